@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace zv::db {
+
+// Error numbers of the original database engine that callers branch on.
+namespace err {
+inline constexpr int NoCurrentRecord = 3021;
+inline constexpr int DuplicateKey = 3022;
+inline constexpr int FileNotFound = 3024;
+inline constexpr int InvalidCriteria = 3075;
+inline constexpr int FieldTooSmall = 3163;
+inline constexpr int RecordDeleted = 3167;
+inline constexpr int ItemNotFound = 3265;
+inline constexpr int UnrecognizedFormat = 3343;
+inline constexpr int General = 3000; // any other engine failure
+} // namespace err
+
+// The one error type of the database layer: the engine's number and its text.
+class DbError : public std::runtime_error {
+public:
+    DbError(int number, const QString& text);
+    int number() const noexcept { return number_; }
+    const QString& text() const noexcept { return text_; }
+
+private:
+    int number_;
+    QString text_;
+};
+
+} // namespace zv::db
