@@ -9,7 +9,8 @@
 
 struct sqlite3;
 
-namespace zv::db {
+namespace zv::db
+{
 
 // A column that a Jet text may name: its real name in the table and its type.
 struct ColumnRef {

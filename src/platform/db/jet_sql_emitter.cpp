@@ -1,0 +1,290 @@
+#include "platform/db/jet_sql_emitter.h"
+
+#include "platform/db/german_collation.h"
+#include "platform/db/jet_functions.h"
+#include "platform/db/jet_lexer.h"
+#include "platform/db/jet_like.h"
+#include "platform/db/jet_values.h"
+
+#include <QDateTime>
+
+namespace zv::db
+{
+
+namespace
+{
+
+QString quotedColumn(const QString& name)
+{
+    QString escaped = name;
+    escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+QString collated(const QString& sql)
+{
+    return sql + QLatin1String(" COLLATE ") + QLatin1String(kGermanCollation);
+}
+
+bool isLiteral(const JetNode& node)
+{
+    return node.kind == JetNode::Kind::Literal;
+}
+
+class Emitter
+{
+  public:
+    SqlFragment run(const JetNode& root)
+    {
+        fragment_.sql = sqlOf(root);
+        return std::move(fragment_);
+    }
+
+  private:
+    [[noreturn]] static void fail(const QString& detail) { throw JetSyntaxError{detail}; }
+
+    QString bind(const QVariant& value)
+    {
+        fragment_.params.push_back(value);
+        return QStringLiteral("?");
+    }
+
+    // A literal converted to the type of what it is compared with, the way the engine would
+    // read it: '80000' against a number column is the number 80000, 5 against a text column "5".
+    QVariant converted(const JetNode& literal, JetType target) const
+    {
+        const QVariant& value = literal.value;
+        switch (literal.type) {
+        case JetType::Date: {
+            const QDateTime date = value.toDateTime();
+            if (target == JetType::Text)
+                return jet::germanDateText(date);
+            return jet::storedDateText(date);
+        }
+        case JetType::Text: {
+            const QString text = value.toString();
+            if (target == JetType::Number) {
+                const auto number = jet::parseGermanNumber(text);
+                if (!number)
+                    fail(QStringLiteral("'%1' ist keine Zahl").arg(text));
+                return *number == static_cast<double>(static_cast<qint64>(*number))
+                           ? QVariant(static_cast<qlonglong>(*number))
+                           : QVariant(*number);
+            }
+            if (target == JetType::Date) {
+                const auto date = jet::parseDateText(text);
+                if (!date)
+                    fail(QStringLiteral("'%1' ist kein Datum").arg(text));
+                return jet::storedDateText(*date);
+            }
+            return text;
+        }
+        case JetType::Number:
+        case JetType::Bool:
+            if (target == JetType::Text)
+                return jet::germanNumberText(value.toDouble());
+            if (target == JetType::Date) {
+                const auto date = jet::dateFromSerial(value.toDouble());
+                if (!date)
+                    fail(QStringLiteral("%1 ist kein Datum").arg(value.toString()));
+                return jet::storedDateText(*date);
+            }
+            return value;
+        case JetType::Null:
+        case JetType::Unknown:
+            break;
+        }
+        return value;
+    }
+
+    // The type a side of a comparison has once a literal on it is converted to the other side's.
+    static JetType comparedType(const JetNode& side, const JetNode& other)
+    {
+        if (isLiteral(side) && !isLiteral(other) && side.type != JetType::Null &&
+            (other.type == JetType::Text || other.type == JetType::Number || other.type == JetType::Date))
+            return other.type;
+        return side.type;
+    }
+
+    // An operand compared with `other`: a literal becomes a parameter of the other side's type.
+    QString operand(const JetNode& node, const JetNode& other)
+    {
+        if (!isLiteral(node))
+            return sqlOf(node);
+        if (node.type == JetType::Null)
+            return QStringLiteral("NULL");
+        return bind(isLiteral(other) ? converted(node, JetType::Unknown) : converted(node, other.type));
+    }
+
+    // An argument where text is expected: dates as the German date text.
+    QString textOperand(const JetNode& node)
+    {
+        if (node.type == JetType::Date)
+            return QStringLiteral("jet_date_text(") + sqlOf(node) + QLatin1Char(')');
+        return sqlOf(node);
+    }
+
+    QString sqlOf(const JetNode& node)
+    {
+        switch (node.kind) {
+        case JetNode::Kind::Literal:
+            if (node.type == JetType::Null)
+                return QStringLiteral("NULL");
+            return bind(converted(node, JetType::Unknown));
+        case JetNode::Kind::Column:
+            return quotedColumn(node.name);
+        case JetNode::Kind::Function:
+            return function(node);
+        case JetNode::Kind::Negate:
+            return QStringLiteral("(- ") + sqlOf(*node.children[0]) + QLatin1Char(')');
+        case JetNode::Kind::Arithmetic:
+            return arithmetic(node);
+        case JetNode::Kind::Compare:
+            return compare(node);
+        case JetNode::Kind::Like:
+            return like(node);
+        case JetNode::Kind::IsNull:
+            return QLatin1Char('(') + sqlOf(*node.children[0]) +
+                   (node.negated ? QLatin1String(" IS NOT NULL)") : QLatin1String(" IS NULL)"));
+        case JetNode::Kind::Between:
+            return between(node);
+        case JetNode::Kind::In:
+            return in(node);
+        case JetNode::Kind::Logical:
+            return logical(node);
+        case JetNode::Kind::Not:
+            return QStringLiteral("(NOT ") + sqlOf(*node.children[0]) + QLatin1Char(')');
+        }
+        fail(QStringLiteral("unbekannter Ausdruck"));
+    }
+
+    QString function(const JetNode& node)
+    {
+        const JetFunction* function = findJetFunction(node.name);
+        if (!function)
+            fail(QStringLiteral("unbekannte Funktion '%1'").arg(node.name));
+        QStringList arguments;
+        for (const JetNodePtr& argument : node.children)
+            arguments << (function->takesText ? textOperand(*argument) : sqlOf(*argument));
+        if (node.name == QLatin1String("Nz") && arguments.size() == 1)
+            arguments << (node.type == JetType::Number ? QStringLiteral("0") : QStringLiteral("''"));
+        return QLatin1String(function->sqlName) + QLatin1Char('(') + arguments.join(QStringLiteral(", ")) +
+               QLatin1Char(')');
+    }
+
+    QString arithmetic(const JetNode& node)
+    {
+        const JetNode& left = *node.children[0];
+        const JetNode& right = *node.children[1];
+        if (node.name == QLatin1String("&")) {
+            const QString a = textOperand(left);
+            return QStringLiteral("jet_concat(") + a + QStringLiteral(", ") + textOperand(right) +
+                   QLatin1Char(')');
+        }
+        if (left.type == JetType::Date || right.type == JetType::Date)
+            fail(QStringLiteral("Rechnen mit Datumswerten wird nicht unterstützt"));
+        const QString a = sqlOf(left);
+        const QString b = sqlOf(right);
+        if (node.type == JetType::Text) // + of two texts joins them
+            return QLatin1Char('(') + a + QStringLiteral(" || ") + b + QLatin1Char(')');
+        if (node.name == QLatin1String("/")) // never SQLite's whole-number division
+            return QStringLiteral("(CAST(") + a + QStringLiteral(" AS REAL) / ") + b + QLatin1Char(')');
+        return QLatin1Char('(') + a + QLatin1Char(' ') + node.name + QLatin1Char(' ') + b + QLatin1Char(')');
+    }
+
+    QString compare(const JetNode& node)
+    {
+        const JetNode& left = *node.children[0];
+        const JetNode& right = *node.children[1];
+        const bool texts =
+            comparedType(left, right) == JetType::Text && comparedType(right, left) == JetType::Text;
+        const QString a = operand(left, right);
+        const QString b = operand(right, left);
+        const QString rhs = texts ? collated(b) : b;
+        return QLatin1Char('(') + a + QLatin1Char(' ') + node.name + QLatin1Char(' ') + rhs +
+               QLatin1Char(')');
+    }
+
+    QString like(const JetNode& node)
+    {
+        const JetNode& value = *node.children[0];
+        const JetNode& pattern = *node.children[1];
+        const QString a = textOperand(value);
+        QString b;
+        if (isLiteral(pattern) && pattern.type != JetType::Null) {
+            const QString text = converted(pattern, JetType::Text).toString();
+            if (!JetLikePattern::compile(text))
+                fail(QStringLiteral("ungültiges Muster '%1'").arg(text));
+            b = bind(text);
+        } else {
+            b = textOperand(pattern);
+        }
+        const QString call = QStringLiteral("jet_like(") + a + QStringLiteral(", ") + b + QLatin1Char(')');
+        return node.negated ? QStringLiteral("(NOT ") + call + QLatin1Char(')') : call;
+    }
+
+    // The value, collated when it is text, for Between and In whose bounds follow its type.
+    QString rangeValue(const JetNode& value)
+    {
+        const QString sql = sqlOf(value);
+        return value.type == JetType::Text ? collated(sql) : sql;
+    }
+
+    QString between(const JetNode& node)
+    {
+        const JetNode& value = *node.children[0];
+        const QString a = rangeValue(value);
+        const QString low = operand(*node.children[1], value);
+        const QString high = operand(*node.children[2], value);
+        return QLatin1Char('(') + a +
+               (node.negated ? QLatin1String(" NOT BETWEEN ") : QLatin1String(" BETWEEN ")) + low +
+               QStringLiteral(" AND ") + high + QLatin1Char(')');
+    }
+
+    QString in(const JetNode& node)
+    {
+        const JetNode& value = *node.children[0];
+        const QString a = rangeValue(value);
+        QStringList items;
+        for (size_t i = 1; i < node.children.size(); ++i)
+            items << operand(*node.children[i], value);
+        return QLatin1Char('(') + a + (node.negated ? QLatin1String(" NOT IN (") : QLatin1String(" IN (")) +
+               items.join(QStringLiteral(", ")) + QStringLiteral("))");
+    }
+
+    QString logical(const JetNode& node)
+    {
+        const QString a = sqlOf(*node.children[0]);
+        const QString b = sqlOf(*node.children[1]);
+        if (node.name == QLatin1String("Xor"))
+            return QStringLiteral("((") + a + QStringLiteral(") <> 0) <> ((") + b + QStringLiteral(") <> 0)");
+        const QLatin1String op =
+            node.name == QLatin1String("And") ? QLatin1String(" AND ") : QLatin1String(" OR ");
+        return QLatin1Char('(') + a + op + b + QLatin1Char(')');
+    }
+
+    SqlFragment fragment_;
+};
+
+} // namespace
+
+SqlFragment emitJetCondition(const JetNode& root)
+{
+    return Emitter().run(root);
+}
+
+SqlFragment emitJetSort(const std::vector<JetSortKey>& keys)
+{
+    QStringList parts;
+    for (const JetSortKey& key : keys) {
+        QString part = quotedColumn(key.column.name);
+        if (key.column.type == FieldType::Text || key.column.type == FieldType::Memo)
+            part = collated(part);
+        if (key.descending)
+            part += QLatin1String(" DESC");
+        parts << part;
+    }
+    return {parts.join(QStringLiteral(", ")), {}};
+}
+
+} // namespace zv::db

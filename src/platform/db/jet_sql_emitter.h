@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/db/jet_ast.h"
+#include "platform/db/jet_condition.h"
+#include "platform/db/jet_parser.h"
+
+namespace zv::db
+{
+
+// Writes a parsed condition as SQLite SQL: columns double-quoted, every literal a bound
+// parameter, text comparisons in the German collation. Throws JetSyntaxError where the
+// condition cannot be carried out (a literal of the wrong type, date arithmetic).
+SqlFragment emitJetCondition(const JetNode& root);
+
+// Writes parsed sort keys as an ORDER BY list; text columns sort in the German collation.
+SqlFragment emitJetSort(const std::vector<JetSortKey>& keys);
+
+} // namespace zv::db
