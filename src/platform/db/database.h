@@ -13,9 +13,15 @@
 
 struct sqlite3;
 
-namespace zv::db {
+namespace zv::db
+{
 
 class Recordset;
+namespace detail
+{
+class Statement;
+class StatementCache;
+} // namespace detail
 
 // One row of a plain query, columns by position and by name.
 struct Row {
@@ -34,8 +40,9 @@ struct TableInfo {
 
 // An open SQLite database with the original engine's behaviour (see README of this folder).
 // Move-only; closing happens in the destructor.
-class Database {
-public:
+class Database
+{
+  public:
     Database() = default;
     ~Database();
     Database(Database&& other) noexcept;
@@ -59,7 +66,7 @@ public:
     // an index of our own that the original schema lacks (never mistaken for the schema's).
     void createIndex(const QString& table, const IndexDef& index, bool extra = false);
     bool tableExists(const QString& table) const;
-    QStringList tableNames() const;           // in creation order
+    QStringList tableNames() const;                  // in creation order
     TableInfo tableInfo(const QString& table) const; // 3265 when the table is missing
     // The SQLite name of an index, chosen by table and original name (3265 when missing).
     QString sqliteIndexName(const QString& table, const QString& originalName) const;
@@ -83,23 +90,28 @@ public:
     // Rebuilds the file in place (SQLite VACUUM, atomic); the database stays open.
     void compact();
 
-private:
+  private:
     explicit Database(sqlite3* handle, QString path);
+    static Database connect(const QString& path, int openFlags, bool exclusive);
+    void requireOpen() const;
+    detail::Statement& preparedQuery(const QString& sql, const QVariantList& params) const;
     sqlite3* handle_ = nullptr;
     QString path_;
+    std::unique_ptr<detail::StatementCache> statements_; // prepared once, reused by execute/query
 };
 
 // Transaction guard: commit explicitly; the destructor rolls back what was not committed.
 // Guards nest (savepoints).
-class Transaction {
-public:
+class Transaction
+{
+  public:
     explicit Transaction(Database& db);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void commit();
 
-private:
+  private:
     Database& db_;
     QString savepoint_;
     bool done_ = false;

@@ -3,10 +3,12 @@
 #include <QString>
 #include <stdexcept>
 
-namespace zv::db {
+namespace zv::db
+{
 
 // Error numbers of the original database engine that callers branch on.
-namespace err {
+namespace err
+{
 inline constexpr int NoCurrentRecord = 3021;
 inline constexpr int DuplicateKey = 3022;
 inline constexpr int FileNotFound = 3024;
@@ -16,18 +18,29 @@ inline constexpr int RecordDeleted = 3167;
 inline constexpr int ItemNotFound = 3265;
 inline constexpr int UnrecognizedFormat = 3343;
 inline constexpr int General = 3000; // any other engine failure
+inline constexpr int TableExists = 3010;
+inline constexpr int ReadOnly = 3027;
+inline constexpr int TableNotFound = 3078;
+inline constexpr int InvalidName = 3125;
+inline constexpr int DatabaseExists = 3204;
+inline constexpr int IndexExists = 3284;
 } // namespace err
 
 // The one error type of the database layer: the engine's number and its text.
-class DbError : public std::runtime_error {
-public:
+class DbError : public std::runtime_error
+{
+  public:
     DbError(int number, const QString& text);
     int number() const noexcept { return number_; }
     const QString& text() const noexcept { return text_; }
 
-private:
+  private:
     int number_;
     QString text_;
 };
+
+// The error with the engine's own text for `number`; `subject` fills the text's placeholder
+// (a file, table or field name) where it has one.
+DbError jetError(int number, const QString& subject = {});
 
 } // namespace zv::db

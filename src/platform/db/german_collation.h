@@ -4,7 +4,8 @@
 
 struct sqlite3;
 
-namespace zv::db {
+namespace zv::db
+{
 
 // The collation declared on every text column: case-insensitive, German order (ä with a, ß as ss).
 // Deterministic and independent of the system locale: an index sorts the same forever.
@@ -12,6 +13,9 @@ inline constexpr const char* kGermanCollation = "ZVDE";
 
 // Compares like the collation: <0, 0, >0.
 int germanCompare(const QString& a, const QString& b);
+// The text as the collation sees it: lower case, umlauts and accents on their base letter, ß as ss.
+// Two texts compare equal exactly when their folded forms are equal.
+QString germanFold(const QString& text);
 void registerGermanCollation(sqlite3* handle);
 
 } // namespace zv::db

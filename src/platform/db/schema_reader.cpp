@@ -1,0 +1,104 @@
+#include "platform/db/schema_reader.h"
+
+#include "platform/db/db_error.h"
+#include "platform/db/schema_names.h"
+#include "platform/db/sqlite_statement.h"
+
+#include <sqlite3.h>
+
+namespace zv::db::detail
+{
+
+namespace
+{
+
+QString text(const Statement& statement, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column)));
+}
+
+QString indexFieldsText(sqlite3* handle, const QString& index)
+{
+    Statement columns(handle, QStringLiteral("SELECT name, desc FROM pragma_index_xinfo(?) WHERE key = 1 "
+                                             "ORDER BY seqno"));
+    columns.bind(1, index);
+    QStringList parts;
+    while (columns.step()) {
+        const QString name = text(columns, 0);
+        parts << (sqlite3_column_int(columns.get(), 1) ? QLatin1Char('-') + name : name);
+    }
+    return parts.join(QLatin1Char(';'));
+}
+
+} // namespace
+
+std::optional<QString> findTable(sqlite3* handle, const QString& name)
+{
+    for (const QString& table : listTables(handle)) {
+        if (sameName(table, name))
+            return table;
+    }
+    return std::nullopt;
+}
+
+QString requireTable(sqlite3* handle, const QString& name, int errorNumber)
+{
+    const std::optional<QString> table = findTable(handle, name);
+    if (!table)
+        throw jetError(errorNumber, name);
+    return *table;
+}
+
+QStringList listTables(sqlite3* handle)
+{
+    Statement tables(handle, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                            "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
+    QStringList names;
+    while (tables.step())
+        names << text(tables, 0);
+    return names;
+}
+
+std::vector<FieldDef> readFields(sqlite3* handle, const QString& table)
+{
+    Statement columns(handle, QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"));
+    columns.bind(1, table);
+    std::vector<FieldDef> fields;
+    while (columns.step())
+        fields.push_back(fieldOfDeclared(text(columns, 0), text(columns, 1)));
+    return fields;
+}
+
+std::vector<IndexEntry> readIndexes(sqlite3* handle, const QString& table)
+{
+    Statement indexes(handle,
+                      QStringLiteral("SELECT m.name, l.\"unique\" FROM sqlite_master m "
+                                     "JOIN pragma_index_list(?) l ON l.name = m.name "
+                                     "WHERE m.type = 'index' AND m.sql IS NOT NULL ORDER BY m.rowid"));
+    indexes.bind(1, table);
+    std::vector<IndexEntry> entries;
+    while (indexes.step()) {
+        IndexEntry entry;
+        entry.sqliteName = text(indexes, 0);
+        const std::optional<ParsedIndexName> parsed = parseIndexName(table, entry.sqliteName);
+        entry.def.name = parsed ? parsed->original : entry.sqliteName;
+        entry.extra = parsed && parsed->extra;
+        entry.def.unique = sqlite3_column_int(indexes.get(), 1) != 0;
+        entries.push_back(std::move(entry));
+    }
+    indexes.reset();
+    for (IndexEntry& entry : entries)
+        entry.def.fields = indexFieldsText(handle, entry.sqliteName);
+    return entries;
+}
+
+IndexEntry requireIndex(sqlite3* handle, const QString& table, const QString& original)
+{
+    for (IndexEntry& entry : readIndexes(handle, table)) {
+        if (!entry.extra && sameName(entry.def.name, original))
+            return entry;
+    }
+    throw jetError(err::ItemNotFound, original);
+}
+
+} // namespace zv::db::detail

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/db/table_def.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+
+namespace zv::db::detail
+{
+
+// The table's name as the file spells it, found without regard to case.
+std::optional<QString> findTable(sqlite3* handle, const QString& name);
+QString requireTable(sqlite3* handle, const QString& name, int errorNumber); // throws errorNumber
+QStringList listTables(sqlite3* handle);                                     // in creation order
+std::vector<FieldDef> readFields(sqlite3* handle, const QString& table);
+
+struct IndexEntry {
+    QString sqliteName;
+    IndexDef def; // original name, fields text "A;-B", unique flag
+    bool extra = false;
+};
+std::vector<IndexEntry> readIndexes(sqlite3* handle, const QString& table); // in creation order
+// A schema index chosen by its original name (without regard to case); 3265 when missing.
+IndexEntry requireIndex(sqlite3* handle, const QString& table, const QString& original);
+
+} // namespace zv::db::detail

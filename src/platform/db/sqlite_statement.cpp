@@ -1,0 +1,228 @@
+#include "platform/db/sqlite_statement.h"
+
+#include "platform/db/date_text.h"
+#include "platform/db/db_error.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <sqlite3.h>
+
+namespace zv::db::detail
+{
+
+void throwSqliteError(sqlite3* handle, int rc, const QString& subject)
+{
+    const int extended = handle ? sqlite3_extended_errcode(handle) : rc;
+    switch (extended) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        throw jetError(err::DuplicateKey);
+    case SQLITE_CONSTRAINT_CHECK:
+        throw jetError(err::FieldTooSmall);
+    default:
+        break;
+    }
+    if ((extended & 0xFF) == SQLITE_NOTADB)
+        throw jetError(err::UnrecognizedFormat, subject);
+    const QString message =
+        handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
+    throw jetError(err::General, message);
+}
+
+void checkSqlite(sqlite3* handle, int rc)
+{
+    if (rc != SQLITE_OK)
+        throwSqliteError(handle, rc);
+}
+
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value)
+{
+    int rc = SQLITE_OK;
+    switch (value.isNull() ? QMetaType::UnknownType : value.typeId()) {
+    case QMetaType::UnknownType:
+        rc = sqlite3_bind_null(stmt, index);
+        break;
+    case QMetaType::QString: {
+        const QString text = value.toString();
+        rc = text.isEmpty() ? sqlite3_bind_null(stmt, index)
+                            : sqlite3_bind_text16(stmt, index, text.utf16(),
+                                                  int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+        break;
+    }
+    case QMetaType::Bool:
+        rc = sqlite3_bind_int(stmt, index, value.toBool() ? 1 : 0);
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        rc = sqlite3_bind_int64(stmt, index, value.toLongLong());
+        break;
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        rc = sqlite3_bind_int64(stmt, index, static_cast<sqlite3_int64>(value.toULongLong()));
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        rc = sqlite3_bind_double(stmt, index, value.toDouble());
+        break;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+    case QMetaType::QTime: {
+        const QByteArray text = dateText(value);
+        rc = text.isEmpty()
+                 ? sqlite3_bind_null(stmt, index)
+                 : sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        rc = sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        const QString text = value.toString();
+        rc = text.isEmpty() ? sqlite3_bind_null(stmt, index)
+                            : sqlite3_bind_text16(stmt, index, text.utf16(),
+                                                  int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+    checkSqlite(sqlite3_db_handle(stmt), rc);
+}
+
+namespace
+{
+
+QString columnText(sqlite3_stmt* stmt, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(stmt, column));
+}
+
+} // namespace
+
+QVariant columnValue(sqlite3_stmt* stmt, int column, std::optional<FieldType> type)
+{
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER: {
+        const sqlite3_int64 v = sqlite3_column_int64(stmt, column);
+        if (type == FieldType::Double)
+            return double(v);
+        if (v >= INT32_MIN && v <= INT32_MAX)
+            return int(v);
+        return qlonglong(v);
+    }
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt, column);
+    case SQLITE_TEXT: {
+        if (sqlite3_column_bytes(stmt, column) == 0)
+            return {};
+        if (type == FieldType::Date) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+            const QDateTime parsed = parseDateText(text, sqlite3_column_bytes(stmt, column));
+            if (parsed.isValid())
+                return parsed;
+        }
+        return columnText(stmt, column);
+    }
+    default: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, column));
+        return QByteArray(data, sqlite3_column_bytes(stmt, column));
+    }
+    }
+}
+
+Statement::Statement(sqlite3* handle, const QString& sql, bool persistent) : handle_(handle)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v3(handle, utf8.constData(), int(utf8.size()),
+                                      persistent ? SQLITE_PREPARE_PERSISTENT : 0, &stmt_, nullptr);
+    if (rc != SQLITE_OK)
+        throwSqliteError(handle, rc);
+}
+
+Statement::Statement(sqlite3* handle, const QByteArray& utf8, int offset, int* tailOffset) : handle_(handle)
+{
+    const char* tail = nullptr;
+    const int rc =
+        sqlite3_prepare_v2(handle, utf8.constData() + offset, int(utf8.size() - offset), &stmt_, &tail);
+    if (rc != SQLITE_OK)
+        throwSqliteError(handle, rc);
+    *tailOffset = tail ? int(tail - utf8.constData()) : int(utf8.size());
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(stmt_);
+}
+
+Statement::Statement(Statement&& other) noexcept : handle_(other.handle_), stmt_(other.stmt_)
+{
+    other.stmt_ = nullptr;
+}
+
+Statement& Statement::operator=(Statement&& other) noexcept
+{
+    if (this != &other) {
+        sqlite3_finalize(stmt_);
+        handle_ = other.handle_;
+        stmt_ = other.stmt_;
+        other.stmt_ = nullptr;
+    }
+    return *this;
+}
+
+void Statement::bindAll(const QVariantList& params)
+{
+    for (int i = 0; i < params.size(); ++i)
+        bindValue(stmt_, i + 1, params.at(i));
+}
+
+void Statement::bindInt64(int index, std::int64_t value)
+{
+    checkSqlite(handle_, sqlite3_bind_int64(stmt_, index, value));
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    sqlite3_reset(stmt_);
+    throwSqliteError(handle_, rc);
+}
+
+void Statement::reset()
+{
+    if (stmt_) {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(stmt_);
+}
+
+QString Statement::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(stmt_, column));
+}
+
+std::int64_t Statement::int64(int column) const
+{
+    return sqlite3_column_int64(stmt_, column);
+}
+
+} // namespace zv::db::detail

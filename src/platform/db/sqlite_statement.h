@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/db/table_def.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <cstdint>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zv::db::detail
+{
+
+// Throws the DbError for a failed SQLite call: unique violations are 3022, length checks 3163,
+// a file that is no database 3343 (`subject`: the file), everything else 3000 with SQLite's text.
+[[noreturn]] void throwSqliteError(sqlite3* handle, int rc, const QString& subject = {});
+void checkSqlite(sqlite3* handle, int rc);
+
+// Binds a value the way the original engine stores it: an empty text is Null, dates are text
+// "YYYY-MM-DD HH:MM:SS", booleans 1/0.
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value);
+// Reads a column as the field type says (nothing: by the value's storage class). An empty text
+// reads as Null; a date text as QDateTime.
+QVariant columnValue(sqlite3_stmt* stmt, int column, std::optional<FieldType> type);
+
+// One prepared statement, finalized in the destructor. Move-only.
+class Statement
+{
+  public:
+    Statement() = default;
+    Statement(sqlite3* handle, const QString& sql, bool persistent = false);
+    // Prepares the first statement of `sql` and tells where the rest begins (UTF-8 offset).
+    Statement(sqlite3* handle, const QByteArray& utf8, int offset, int* tailOffset);
+    ~Statement();
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool isValid() const { return stmt_ != nullptr; }
+    sqlite3_stmt* get() const { return stmt_; }
+    sqlite3* handle() const { return handle_; }
+
+    void bind(int index, const QVariant& value) { bindValue(stmt_, index, value); }
+    void bindAll(const QVariantList& params);
+    void bindInt64(int index, std::int64_t value);
+    // Steps once: true with a row, false when done. Throws the mapped DbError on failure
+    // (the statement is reset then).
+    bool step();
+    void reset();
+    int columnCount() const;
+    QString columnName(int column) const;
+    std::int64_t int64(int column) const;
+
+  private:
+    sqlite3* handle_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+// Resets a statement when the scope ends, so no read lock outlives its use.
+class ResetGuard
+{
+  public:
+    explicit ResetGuard(Statement& statement) : statement_(statement) {}
+    ~ResetGuard() { statement_.reset(); }
+    ResetGuard(const ResetGuard&) = delete;
+    ResetGuard& operator=(const ResetGuard&) = delete;
+
+  private:
+    Statement& statement_;
+};
+
+} // namespace zv::db::detail

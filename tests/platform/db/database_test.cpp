@@ -1,0 +1,303 @@
+#include "db_test_support.h"
+
+#include <QDateTime>
+#include <QFile>
+
+namespace zv::db
+{
+namespace
+{
+
+using test::DatabaseFixture;
+using test::expectDbError;
+
+TableDef customers()
+{
+    return {QStringLiteral("Kunden_Tabelle"),
+            {{QStringLiteral("Kundennummer"), FieldType::Text, 15},
+             {QStringLiteral("Name_Firma"), FieldType::Text, 5},
+             {QStringLiteral("Anzahl"), FieldType::Integer, 0},
+             {QStringLiteral("Umsatz"), FieldType::Double, 0},
+             {QStringLiteral("Datum"), FieldType::Date, 0},
+             {QStringLiteral("Bemerkung"), FieldType::Memo, 0}},
+            {{QStringLiteral("Kundennummer_Index"), QStringLiteral("Kundennummer"), true},
+             {QStringLiteral("Name_Index"), QStringLiteral("Name_Firma"), false}}};
+}
+
+class DatabaseTest : public DatabaseFixture
+{
+  protected:
+    void SetUp() override { db.createTable(customers()); }
+    void insertName(const QString& number, const QString& name)
+    {
+        db.execute(QStringLiteral("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma) VALUES (?, ?)"),
+                   {number, name});
+    }
+};
+
+TEST(DatabaseFiles, OpenAndCreateRefuseWhatIsNoDatabaseOfOurs)
+{
+    zv::test::TempFolder folder;
+    expectDbError(err::FileNotFound, [&] { Database::open(folder.file(QStringLiteral("fehlt.mdb"))); });
+    QByteArray jet(2048, '\0');
+    jet.replace(0, 19, QByteArray("\0\1\0\0Standard Jet DB", 19));
+    const QString fakeJet = folder.write(QStringLiteral("alt.mdb"), jet);
+    const QString garbage = folder.write(QStringLiteral("muell.mdb"), QByteArray(4096, 'x'));
+    const QString empty = folder.write(QStringLiteral("leer.mdb"), QByteArray());
+    // Right header, broken rest: SQLite itself must notice at once.
+    QByteArray brokenBody("SQLite format 3\0", 16);
+    brokenBody += QByteArray(4080, '\x7f');
+    const QString broken = folder.write(QStringLiteral("kaputt.mdb"), brokenBody);
+    for (const QString& path : {fakeJet, garbage, empty, broken})
+        expectDbError(err::UnrecognizedFormat, [&] { Database::open(path); });
+
+    const QString path = folder.file(QStringLiteral("neu.mdb"));
+    {
+        Database created = Database::create(path);
+    }
+    expectDbError(err::DatabaseExists, [&] { Database::create(path); });
+    expectDbError(err::DatabaseExists, [&] { Database::create(fakeJet); });
+    QFile jetFile(fakeJet);
+    ASSERT_TRUE(jetFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(jetFile.readAll(), jet);        // never overwritten
+    Database reopened = Database::open(path); // a new file without tables is still a database
+    EXPECT_TRUE(reopened.tableNames().isEmpty());
+}
+
+TEST_F(DatabaseTest, TextOfItsSizeFitsOneMoreFailsAndWritesNothing)
+{
+    struct Case {
+        QString name;
+        bool fits;
+    };
+    const Case cases[] = {{QStringLiteral("Abcde"), true},
+                          {QStringLiteral("Äöüßé"), true}, // characters, not bytes
+                          {QStringLiteral("Abcdef"), false},
+                          {QStringLiteral("Äöüßéx"), false}};
+    int number = 0;
+    for (const Case& c : cases) {
+        const QString key = QString::number(++number);
+        if (c.fits) {
+            insertName(key, c.name);
+            EXPECT_EQ(
+                db.scalar(QStringLiteral("SELECT Name_Firma FROM Kunden_Tabelle WHERE Kundennummer = ?"),
+                          {key})
+                    .toString(),
+                c.name);
+        } else {
+            expectDbError(err::FieldTooSmall, [&] { insertName(key, c.name); });
+            EXPECT_EQ(
+                db.scalar(QStringLiteral("SELECT count(*) FROM Kunden_Tabelle WHERE Kundennummer = ?"), {key})
+                    .toInt(),
+                0);
+        }
+    }
+    // Updates are checked as well, and a failing multi-row update changes no row at all.
+    expectDbError(err::FieldTooSmall, [&] {
+        db.execute(QStringLiteral("UPDATE Kunden_Tabelle SET Name_Firma = Name_Firma || 'x'"));
+    });
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("SELECT count(*) FROM Kunden_Tabelle WHERE length(Name_Firma) = 5")).toInt(),
+        2);
+}
+
+TEST_F(DatabaseTest, EmptyTextIsStoredAsNull)
+{
+    insertName(QStringLiteral("1"), QString());
+    insertName(QStringLiteral("2"), QStringLiteral(""));
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("SELECT count(*) FROM Kunden_Tabelle WHERE Name_Firma IS NULL")).toInt(), 2);
+    const std::vector<Row> rows =
+        db.query(QStringLiteral("SELECT Kundennummer, Name_Firma FROM Kunden_Tabelle ORDER BY Kundennummer"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].value(QStringLiteral("name_firma")).isNull());
+    EXPECT_EQ(rows[0].value(0).toString(), QStringLiteral("1"));
+}
+
+TEST_F(DatabaseTest, UniqueIndexIgnoresCaseAndUmlauts)
+{
+    struct Case {
+        QString first;
+        QString second;
+        bool collide;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Müller"), QStringLiteral("MÜLLER"), true},
+        {QStringLiteral("Müller"), QStringLiteral("Muller"), true},
+        {QStringLiteral("Straße"), QStringLiteral("STRASSE"), true},
+        {QStringLiteral("Müller"), QStringLiteral("Mueller"), false},
+        {QStringLiteral("K-1"), QStringLiteral("K-2"), false},
+    };
+    for (const Case& c : cases) {
+        db.execute(QStringLiteral("DELETE FROM Kunden_Tabelle"));
+        insertName(c.first, QStringLiteral("x"));
+        if (c.collide)
+            expectDbError(err::DuplicateKey, [&] { insertName(c.second, QStringLiteral("y")); });
+        else
+            insertName(c.second, QStringLiteral("y"));
+        EXPECT_EQ(count(QStringLiteral("Kunden_Tabelle")), c.collide ? 1 : 2) << c.second.toStdString();
+    }
+}
+
+TEST_F(DatabaseTest, TextColumnsSortAndCompareInGermanOrder)
+{
+    const QStringList inserted = {QStringLiteral("Zeh"),  QStringLiteral("öl"),  QStringLiteral("Abt"),
+                                  QStringLiteral("Ähre"), QStringLiteral("oma"), QStringLiteral("Ute")};
+    for (int i = 0; i < inserted.size(); ++i)
+        insertName(QString::number(i), inserted.at(i));
+    QStringList sorted;
+    for (const Row& row :
+         db.query(QStringLiteral("SELECT Name_Firma FROM Kunden_Tabelle ORDER BY Name_Firma")))
+        sorted << row.value(0).toString();
+    EXPECT_EQ(sorted, (QStringList{QStringLiteral("Abt"), QStringLiteral("Ähre"), QStringLiteral("öl"),
+                                   QStringLiteral("oma"), QStringLiteral("Ute"), QStringLiteral("Zeh")}));
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Kunden_Tabelle WHERE Name_Firma = ?"),
+                        {QStringLiteral("ÄHRE")})
+                  .toInt(),
+              1);
+}
+
+TEST_F(DatabaseTest, ValuesKeepTheirTypes)
+{
+    const QDateTime moment(QDate(2024, 2, 29), QTime(13, 45, 7));
+    db.execute(QStringLiteral("INSERT INTO Kunden_Tabelle VALUES (?, ?, ?, ?, ?, ?)"),
+               {QStringLiteral("7"), QStringLiteral("Name"), 12, 2.5, moment, QStringLiteral("lang")});
+    db.execute(QStringLiteral("INSERT INTO Kunden_Tabelle (Kundennummer, Datum, Anzahl) VALUES (?, ?, ?)"),
+               {QStringLiteral("8"), QDate(2023, 1, 2), QStringLiteral("5")});
+    const std::vector<Row> rows =
+        db.query(QStringLiteral("SELECT * FROM Kunden_Tabelle ORDER BY Kundennummer"));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].value(QStringLiteral("Datum")).toDateTime(), moment);
+    EXPECT_EQ(rows[0].value(QStringLiteral("Anzahl")).typeId(), QMetaType::Int);
+    EXPECT_EQ(rows[0].value(QStringLiteral("Umsatz")).toDouble(), 2.5);
+    EXPECT_EQ(rows[1].value(QStringLiteral("Datum")).toDateTime(), QDateTime(QDate(2023, 1, 2), QTime(0, 0)));
+    EXPECT_EQ(rows[1].value(QStringLiteral("Anzahl")).toInt(), 5); // integer affinity converts the text
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT typeof(Anzahl) FROM Kunden_Tabelle WHERE Kundennummer = '8'")),
+              QStringLiteral("integer"));
+}
+
+TEST_F(DatabaseTest, TableInfoReadsTheDefinitionBack)
+{
+    const TableDef all{QStringLiteral("Alle_Tabelle"),
+                       {{QStringLiteral("Klein"), FieldType::Integer, 1},
+                        {QStringLiteral("Lang"), FieldType::Long, 0},
+                        {QStringLiteral("Zahl"), FieldType::Double, 10},
+                        {QStringLiteral("Tag"), FieldType::Date, 0},
+                        {QStringLiteral("Grösse"), FieldType::Text, 25},
+                        {QStringLiteral("Notiz"), FieldType::Memo, 0}},
+                       {{QStringLiteral("Statistik_Index"), QStringLiteral("-Zahl;Grösse"), false},
+                        {QStringLiteral("Bezeichnung_Index"), QStringLiteral("grösse"), true},
+                        {QStringLiteral("Tag_Index"), QStringLiteral("Tag;-Klein;Lang"), false}}};
+    db.createTable(all);
+    db.createIndex(QStringLiteral("alle_tabelle"), {QStringLiteral("Sort_Index"), QStringLiteral("Notiz")},
+                   true);
+
+    const TableInfo info = db.tableInfo(QStringLiteral("ALLE_TABELLE"));
+    EXPECT_EQ(info.name, all.name);
+    ASSERT_EQ(info.fields.size(), all.fields.size());
+    for (std::size_t i = 0; i < all.fields.size(); ++i) {
+        EXPECT_EQ(info.fields[i].name, all.fields[i].name);
+        EXPECT_EQ(info.fields[i].type, all.fields[i].type);
+        EXPECT_EQ(info.fields[i].size, all.fields[i].type == FieldType::Text ? all.fields[i].size : 0);
+    }
+    ASSERT_EQ(info.indexes.size(), 3u); // the extra index is not part of the schema
+    const IndexDef expected[] = {{QStringLiteral("Statistik_Index"), QStringLiteral("-Zahl;Grösse"), false},
+                                 {QStringLiteral("Bezeichnung_Index"), QStringLiteral("Grösse"), true},
+                                 {QStringLiteral("Tag_Index"), QStringLiteral("Tag;-Klein;Lang"), false}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(info.indexes[i].name, expected[i].name);
+        EXPECT_EQ(info.indexes[i].fields, expected[i].fields);
+        EXPECT_EQ(info.indexes[i].unique, expected[i].unique);
+    }
+    EXPECT_EQ(db.tableNames(),
+              (QStringList{QStringLiteral("Kunden_Tabelle"), QStringLiteral("Alle_Tabelle")}));
+    EXPECT_EQ(db.sqliteIndexName(QStringLiteral("alle_tabelle"), QStringLiteral("BEZEICHNUNG_index")),
+              QStringLiteral("Alle_Tabelle__Bezeichnung_Index"));
+}
+
+TEST_F(DatabaseTest, SchemaErrors)
+{
+    expectDbError(err::ItemNotFound, [&] { db.tableInfo(QStringLiteral("Fehlt_Tabelle")); });
+    expectDbError(err::ItemNotFound, [&] {
+        db.sqliteIndexName(QStringLiteral("Kunden_Tabelle"), QStringLiteral("Fehlt_Index"));
+    });
+    expectDbError(err::TableExists, [&] { db.createTable(customers()); });
+    expectDbError(err::InvalidName, [&] {
+        db.createTable(
+            {QStringLiteral("Böse\"; DROP TABLE x; --"), {{QStringLiteral("a"), FieldType::Long, 0}}, {}});
+    });
+    expectDbError(err::InvalidName, [&] {
+        db.createTable({QStringLiteral("Gut_Tabelle"), {{QStringLiteral("a b"), FieldType::Long, 0}}, {}});
+    });
+    EXPECT_FALSE(db.tableExists(QStringLiteral("Gut_Tabelle")));
+    expectDbError(err::ItemNotFound, [&] {
+        db.createIndex(QStringLiteral("Kunden_Tabelle"),
+                       {QStringLiteral("X_Index"), QStringLiteral("Fehlt")});
+    });
+    expectDbError(err::IndexExists, [&] {
+        db.createIndex(QStringLiteral("Kunden_Tabelle"),
+                       {QStringLiteral("name_index"), QStringLiteral("Anzahl")});
+    });
+    // The same original name may stand in another table.
+    db.createTable({QStringLiteral("Lieferanten_Tabelle"),
+                    {{QStringLiteral("Name_Firma"), FieldType::Text, 30}},
+                    {{QStringLiteral("Name_Index"), QStringLiteral("Name_Firma")}}});
+    EXPECT_EQ(db.tableInfo(QStringLiteral("Lieferanten_Tabelle")).indexes.size(), 1u);
+}
+
+TEST_F(DatabaseTest, TransactionsRollBackUnlessCommittedAndNest)
+{
+    {
+        Transaction outer(db);
+        insertName(QStringLiteral("1"), QStringLiteral("a"));
+        {
+            Transaction inner(db);
+            insertName(QStringLiteral("2"), QStringLiteral("b"));
+        } // rolled back: only row 2 goes
+        {
+            Transaction inner(db);
+            insertName(QStringLiteral("3"), QStringLiteral("c"));
+            inner.commit();
+        }
+        outer.commit();
+    }
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT group_concat(Kundennummer) FROM Kunden_Tabelle")).toString(),
+              QStringLiteral("1,3"));
+    try {
+        Transaction transaction(db);
+        insertName(QStringLiteral("4"), QStringLiteral("d"));
+        insertName(QStringLiteral("1"), QStringLiteral("e")); // duplicate: throws, the guard rolls back row 4
+        transaction.commit();
+        FAIL() << "duplicate accepted";
+    } catch (const DbError& error) {
+        EXPECT_EQ(error.number(), err::DuplicateKey);
+    }
+    EXPECT_EQ(count(QStringLiteral("Kunden_Tabelle")), 2);
+}
+
+TEST_F(DatabaseTest, CompactKeepsDataAndStaysOpen)
+{
+    for (int i = 0; i < 200; ++i)
+        insertName(QString::number(i), QStringLiteral("N%1").arg(i % 7));
+    db.execute(QStringLiteral("DELETE FROM Kunden_Tabelle WHERE CAST(Kundennummer AS INTEGER) % 2 = 0"));
+    db.compact();
+    EXPECT_EQ(count(QStringLiteral("Kunden_Tabelle")), 100);
+    insertName(QStringLiteral("neu"), QStringLiteral("x"));
+    const QString path = db.path();
+    db.close();
+    Database reopened = Database::open(path);
+    EXPECT_EQ(reopened.scalar(QStringLiteral("SELECT count(*) FROM Kunden_Tabelle")).toInt(), 101);
+    EXPECT_EQ(reopened.tableInfo(QStringLiteral("Kunden_Tabelle")).indexes.size(), 2u);
+}
+
+TEST_F(DatabaseTest, ExecuteRunsScriptsAndReportsChangedRows)
+{
+    EXPECT_EQ(db.execute(QStringLiteral("INSERT INTO Kunden_Tabelle (Kundennummer) VALUES ('a'); "
+                                        "INSERT INTO Kunden_Tabelle (Kundennummer) VALUES ('b');")),
+              2);
+    EXPECT_EQ(db.execute(QStringLiteral("UPDATE Kunden_Tabelle SET Anzahl = ?"), {3}), 2);
+    EXPECT_FALSE(db.scalar(QStringLiteral("SELECT Kundennummer FROM Kunden_Tabelle WHERE 0")).isValid());
+}
+
+} // namespace
+} // namespace zv::db
