@@ -1,0 +1,50 @@
+#pragma once
+
+// Creation of a firm database: its 77 tables with their indexes, and its default rows.
+
+#include "platform/db/database.h"
+#include "platform/db/table_def.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace zv::schema
+{
+
+// The captions of the eight renameable customer fields as the program starts with them.
+const QStringList& startupCustomerCaptions();
+
+// Creates the tables in the given order, each with its fields and then its indexes.
+void createTables(zv::db::Database& db, const std::vector<zv::db::TableDef>& tables);
+
+// Adds the indexes of our own (extraIndexes()) to a database that holds all firm tables.
+void createExtraIndexes(zv::db::Database& db);
+
+// Appends the twenty further tables of a firm database to the database under construction.
+void Erstelle_Zusatztabellen(zv::db::Database& NeueDB);
+
+// Writes the default rows of a new firm database, in their order, as one unit: all or none.
+// `customerCaptions` are the captions of the eight renameable customer fields the new
+// database takes over (the captions of the firm open before, or the start-up captions);
+// a missing entry takes its start-up caption. Throws zv::db::DbError.
+void Init_Standardwerte(zv::db::Database& db,
+                        const QStringList& customerCaptions = startupCustomerCaptions());
+
+// Creates a firm database file at `path` with all tables, indexes and default rows and returns
+// it open. All or nothing: on any failure the half-made file is removed and the error
+// (zv::db::DbError) passes to the caller. An existing file is never touched: error 3204.
+zv::db::Database createFirmDatabase(const QString& path,
+                                    const QStringList& customerCaptions = startupCustomerCaptions());
+
+// The error number for a database file that exists already.
+inline constexpr int DatabaseAlreadyExists = 3204;
+
+namespace detail
+{
+// createFirmDatabase with the table definitions given: lets tests make a creation fail half-way.
+zv::db::Database createFirmDatabase(const QString& path, const std::vector<zv::db::TableDef>& tables,
+                                    const QStringList& customerCaptions);
+} // namespace detail
+
+} // namespace zv::schema

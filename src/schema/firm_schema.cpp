@@ -1,0 +1,51 @@
+#include "schema/schema_tables.h"
+
+namespace zv::schema
+{
+
+namespace
+{
+
+void append(std::vector<zv::db::TableDef>& all, std::vector<zv::db::TableDef> part)
+{
+    all.insert(all.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+}
+
+} // namespace
+
+std::vector<zv::db::TableDef> firmDatabaseTables()
+{
+    std::vector<zv::db::TableDef> all;
+    append(all, customerArticleSupplierTables());
+    append(all, supplierOrderTables());
+    append(all, firmLookupTables());
+    append(all, articlePresetTables());
+    append(all, bankTransferTables());
+    append(all, documentTables());
+    append(all, vatTermsTables());
+    append(all, additionalTables());
+    append(all, accountAssetTables());
+    append(all, contactVersionTables());
+    return all;
+}
+
+const std::vector<ExtraIndex>& extraIndexes()
+{
+    static const std::vector<ExtraIndex> indexes = {
+        // the customers' default order in the main window
+        {"Kunden_Tabelle", {"Name_Firma_Vorname_Ort_Strasse", "Name_Firma;Vorname;Ort;Strasse", false}},
+        // the documents of one customer
+        {"Rechnung_Tabelle", {"Kundennummer", "Kundennummer", false}},
+        // the contacts of one customer
+        {"Kontakte_Tabelle", {"Datensatz_IdentNr", "Datensatz_IdentNr", false}},
+        // the articles of one VAT group (renaming a group)
+        {"Artikel_Tabelle", {"Umsatzsteuergruppe", "Umsatzsteuergruppe", false}},
+        // the positions of one document in position order
+        {"Gesamt_Bestell_Tabelle", {"Rechnungsnummer_Position", "Rechnungsnummer;Positionsnummer", false}},
+        {"Lft_Gesamt_Bestell_Tabelle",
+         {"Rechnungsnummer_Position", "Rechnungsnummer;Positionsnummer", false}},
+    };
+    return indexes;
+}
+
+} // namespace zv::schema

@@ -1,0 +1,67 @@
+#include "schema/table_shapes.h"
+
+namespace zv::schema::shapes
+{
+
+using zv::db::FieldDef;
+using zv::db::IndexDef;
+using zv::db::TableDef;
+
+TableDef layoutPresetTable(const QString& name)
+{
+    return {name,
+            {{"Beschreibung", Text, 30}, {"Pfad_Dateiname", Text, 255}, {"Dateiname", Text, 255}},
+            {{"Beschreibung_Index", "Beschreibung", false}, {"Dateiname_Index", "Dateiname", false}}};
+}
+
+TableDef savedFilterTable(const QString& name)
+{
+    return {name,
+            {{"Beschreibung", Text, 50}, {"Filter_Str", Text, 255}, {"Ident_Nr", Long, 0}},
+            {{"IdentNr_Index", "Ident_Nr", Unique}}};
+}
+
+TableDef savedSortTable(const QString& name)
+{
+    return {name,
+            {{"Beschreibung", Text, 30},
+             {"Name1", Text, 25},
+             {"Name2", Text, 25},
+             {"Name3", Text, 25},
+             {"Name4", Text, 25},
+             {"Name5", Text, 25}},
+            {}};
+}
+
+TableDef lookupListTable(const QString& name, const QString& field, int size, const QString& index)
+{
+    return {name, {{field, Text, size}}, {{index, field, false}}};
+}
+
+// The VAT rate of a position is six characters wide so that the rate "100,00" of the fixed
+// VAT row "nur Steuer" fits; files made with five characters are read as they are.
+std::vector<FieldDef> positionFields()
+{
+    return {
+        {"Bestellnummer", Text, 25},
+        {"Bezeichnung", Text, 50},
+        {"Zusatz", Text, 250},
+        {"Menge", Text, 15},
+        {QStringLiteral("Maßeinheit"), Text, 25},
+        {"Abmessungen", Text, 25},
+        {QStringLiteral("Grösse"), Text, 25},
+        {"Farbe", Text, 25},
+        {"Freifeld1", Text, 25},
+        {"Freifeld2", Text, 25},
+        {"Freifeld3", Text, 25},
+        {"Einzelpreis", Text, 10},
+        {"MwSt_Prozent", Text, 6},
+        {"Rabatt_Prozent", Text, 5},
+        {"Gesamtpreis_Netto", Text, 12},
+        {"Gesamtpreis_Brutto", Text, 12},
+        {"Positionsnummer", Integer, 0},
+        {"Typ", Text, 1},
+    };
+}
+
+} // namespace zv::schema::shapes
