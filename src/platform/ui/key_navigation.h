@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QChar>
+
+class QWidget;
+
+// Key handling of input fields, one event filter for every window:
+//  - in a window with key navigation, Enter/Return and Page Down move to the next field in tab
+//    order, Page Up to the previous; input fields are line edits, combo boxes, spin and date boxes,
+//    check boxes and option buttons; multi-line text fields keep Enter and move with the page keys
+//    only; buttons, grids and the editors inside grids keep all their keys;
+//  - in such a window a line edit, editable combo box or spin box selects its whole text when it
+//    gets the focus;
+//  - number fields take only digits, the decimal separator and, where allowed, one leading minus;
+//  - upper-case fields (country, BIC, IBAN) turn letters into capitals while they are typed.
+// Control keys (Backspace, Delete, cursor keys, Ctrl+V) pass unchanged.
+namespace zv::ui
+{
+
+// Turns on the field navigation and the selection on entry for every field of the widget's window,
+// also fields added later.
+void installKeyNavigation(QWidget* window);
+
+struct NumberFieldRules {
+    bool allowNegative = false;
+    bool allowDecimals = true;
+    QChar decimalSeparator = QLatin1Char(',');
+};
+
+// Marks a line edit or an editable combo box as a number field:
+//   markAsNumberField(quantityEdit);  markAsNumberField(amountEdit, {.allowNegative = true});
+void markAsNumberField(QWidget* field, NumberFieldRules rules = {});
+
+// Marks a line edit or an editable combo box as a field typed in capitals.
+void markAsUpperCaseField(QWidget* field);
+
+} // namespace zv::ui

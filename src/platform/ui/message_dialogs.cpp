@@ -1,0 +1,108 @@
+#include "platform/ui/message_dialogs.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QPushButton>
+
+namespace zv::ui
+{
+namespace
+{
+
+struct ButtonInfo {
+    MessageButton button;
+    QMessageBox::StandardButton standard;
+    const char* english; // Qt's source text of the button
+    const char* german;  // the text when no German translation is loaded
+};
+
+constexpr ButtonInfo buttonInfos[] = {
+    {MessageButton::Ok, QMessageBox::Ok, "OK", "OK"},
+    {MessageButton::Cancel, QMessageBox::Cancel, "Cancel", "Abbrechen"},
+    {MessageButton::Yes, QMessageBox::Yes, "&Yes", "Ja"},
+    {MessageButton::No, QMessageBox::No, "&No", "Nein"},
+    {MessageButton::Retry, QMessageBox::Retry, "Retry", "Wiederholen"},
+};
+
+const ButtonInfo& infoOf(MessageButton button)
+{
+    for (const auto& info : buttonInfos) {
+        if (info.button == button) {
+            return info;
+        }
+    }
+    return buttonInfos[0];
+}
+
+// Qt's German translation of a standard button, or the German text itself when none is loaded.
+QString germanButtonText(MessageButton button)
+{
+    const auto& info = infoOf(button);
+    const QString translated = QCoreApplication::translate("QPlatformTheme", info.english);
+    return translated == QLatin1String(info.english) ? QString::fromUtf8(info.german) : translated;
+}
+
+QMessageBox::Icon qtIconFor(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::None:
+        return QMessageBox::NoIcon;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString shownText(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> buildMessageBox(const MessageRequest& request, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(request.caption);
+    box->setText(shownText(request.text));
+    box->setTextFormat(Qt::PlainText);
+    box->setIcon(qtIconFor(request.icon));
+    for (const MessageButton button : buttonsOf(request.buttons)) {
+        const auto standard = infoOf(button).standard;
+        box->addButton(standard)->setText(germanButtonText(button));
+        if (request.defaultButton == button) {
+            box->setDefaultButton(standard);
+        }
+    }
+    return box;
+}
+
+std::unique_ptr<QInputDialog> buildInputDialog(const InputRequest& request, QWidget* parent)
+{
+    auto dialog = std::make_unique<QInputDialog>(parent);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setWindowTitle(request.caption);
+    dialog->setLabelText(shownText(request.prompt));
+    dialog->setTextValue(request.defaultText);
+    dialog->setOkButtonText(germanButtonText(MessageButton::Ok));
+    dialog->setCancelButtonText(germanButtonText(MessageButton::Cancel));
+    return dialog;
+}
+
+MessageButton messageButtonFor(QMessageBox::StandardButton button)
+{
+    for (const auto& info : buttonInfos) {
+        if (info.standard == button) {
+            return info.button;
+        }
+    }
+    return MessageButton::Ok;
+}
+
+} // namespace zv::ui
