@@ -1,28 +1,17 @@
 #include "platform/db/jet_fold.h"
 
+#include "platform/db/german_collation.h"
+
 namespace zv::db
 {
 
-QString jetFoldChar(QChar c)
+QString jetFoldChar(QStringView character)
 {
-    if (c == QChar(0x00DF) || c == QChar(0x1E9E)) // ß and capital ß
-        return QStringLiteral("ss");
-    QChar lower = c.toLower();
-    if (lower.decompositionTag() == QChar::Canonical) {
-        const QString parts = lower.decomposition();
-        if (!parts.isEmpty())
-            lower = parts.at(0).toLower();
+    if (character.size() == 1 && character.at(0).unicode() < 0x80) { // quick path: ASCII folds to lower case
+        const char16_t c = character.at(0).unicode();
+        return QString(QChar(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c));
     }
-    return QString(lower);
-}
-
-QString jetFold(const QString& text)
-{
-    QString folded;
-    folded.reserve(text.size());
-    for (const QChar c : text)
-        folded += jetFoldChar(c);
-    return folded;
+    return germanFold(character.toString());
 }
 
 } // namespace zv::db

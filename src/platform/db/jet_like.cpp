@@ -28,8 +28,8 @@ template <typename Element> bool readClass(const QString& pattern, qsizetype& po
             high = pattern.at(i + 2);
             i += 2;
         }
-        const QString foldedLow = jetFoldChar(low);
-        const QString foldedHigh = jetFoldChar(high);
+        const QString foldedLow = jetFoldChar(QStringView(&low, 1));
+        const QString foldedHigh = jetFoldChar(QStringView(&high, 1));
         if (foldedHigh < foldedLow)
             return false;
         element.ranges.push_back({foldedLow, foldedHigh});
@@ -49,7 +49,8 @@ std::optional<JetLikePattern> JetLikePattern::compile(const QString& pattern)
     auto& elements = compiled.elements_;
     qsizetype pos = 0;
     while (pos < pattern.size()) {
-        const QChar c = pattern.at(pos++);
+        const qsizetype start = pos++;
+        const QChar c = pattern.at(start);
         Element element{Element::Kind::Literal, {}, {}, false};
         if (c == QLatin1Char('*')) {
             if (!elements.empty() && elements.back().kind == Element::Kind::AnyText)
@@ -64,11 +65,14 @@ std::optional<JetLikePattern> JetLikePattern::compile(const QString& pattern)
             if (!readClass(pattern, pos, element))
                 return std::nullopt;
         } else {
+            if (c.isHighSurrogate() && pos < pattern.size() && pattern.at(pos).isLowSurrogate())
+                ++pos;
+            const QString folded = jetFoldChar(QStringView(pattern).mid(start, pos - start));
             if (!elements.empty() && elements.back().kind == Element::Kind::Literal) {
-                elements.back().literal += jetFoldChar(c);
+                elements.back().literal += folded;
                 continue;
             }
-            element.literal = jetFoldChar(c);
+            element.literal = folded;
         }
         elements.push_back(std::move(element));
     }
@@ -82,12 +86,15 @@ bool JetLikePattern::matches(const QString& value) const
     std::vector<qsizetype> charEnd;
     folded.reserve(value.size());
     charEnd.reserve(value.size() + 1);
-    for (const QChar c : value) {
+    forEachCharacter(value, [&](qsizetype from, qsizetype to) {
+        const QString unit = jetFoldChar(QStringView(value).mid(from, to - from));
+        if (unit.isEmpty())
+            return; // a character the collation ignores
         const qsizetype start = folded.size();
-        folded += jetFoldChar(c);
+        folded += unit;
         charEnd.resize(folded.size(), -1);
         charEnd[start] = folded.size();
-    }
+    });
     const qsizetype length = folded.size();
 
     // Where one element starting at `pos` ends, or -1 when it does not match there.

@@ -1,3 +1,4 @@
+#include "platform/db/german_collation.h"
 #include "platform/db/jet_fold.h"
 #include "platform/db/jet_like.h"
 
@@ -56,10 +57,17 @@ TEST(JetLikeTest, MalformedPatternsAreRefused)
         EXPECT_FALSE(JetLikePattern::compile(QString::fromUtf8(pattern)).has_value()) << pattern;
 }
 
-TEST(JetFoldTest, FoldsCaseUmlautsAndSharpS)
+// Like must treat letters as equal exactly where the collation of = and < does.
+TEST(JetFoldTest, FoldsEachCharacterLikeTheCollation)
 {
-    EXPECT_EQ(jetFold(QStringLiteral("ÄÖÜäöüßẞÉç")), QStringLiteral("aouaoussssec"));
-    EXPECT_EQ(jetFold(QStringLiteral("Straße 12")), QStringLiteral("strasse 12"));
+    for (char16_t code = 1; code < 0x2000; ++code) {
+        const QChar c(code);
+        if (c.isSurrogate())
+            continue;
+        EXPECT_EQ(jetFoldChar(QStringView(&c, 1)), germanFold(QString(c))) << int(code);
+    }
+    const QString pair = QString::fromUtf8("\xF0\x9D\x90\x80"); // outside the basic plane
+    EXPECT_EQ(jetFoldChar(pair), germanFold(pair));
 }
 
 } // namespace
