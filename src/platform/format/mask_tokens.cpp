@@ -25,7 +25,13 @@ QList<MaskToken> tokenizeMask(QStringView mask)
 bool isDateMask(const QList<MaskToken>& tokens)
 {
     for (const auto& token : tokens) {
-        if (!token.literal && QStringView(u"dmyhnsDMYHNS").contains(token.code)) {
+        if (token.literal) {
+            continue;
+        }
+        if (token.code == u'0' || token.code == u'#') {
+            return false;
+        }
+        if (QStringView(u"dmyhnsDMYHNS").contains(token.code)) {
             return true;
         }
     }

@@ -17,8 +17,9 @@ struct MaskToken {
 
 QList<MaskToken> tokenizeMask(QStringView mask);
 
-// True when the mask is a date/time mask: it holds one of the date and time codes d, m, y, h, n, s
-// (in either case) outside literals.
+// True when the mask is a date/time mask: one of the date and time codes d, m, y, h, n, s (in either
+// case) comes before any digit placeholder "0" or "#" (literals do not count). So "dd.mm.yyyy" and
+// "\#m\/d\/yyyy#" are date masks, "0 Stück" is a number mask.
 bool isDateMask(const QList<MaskToken>& tokens);
 
 } // namespace zv::format::detail

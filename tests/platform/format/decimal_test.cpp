@@ -1,0 +1,122 @@
+#include "error_number.h"
+#include "platform/format/format.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace zv::format
+{
+namespace
+{
+
+Decimal d(const char* text)
+{
+    return Decimal::fromText(QString::fromUtf8(text));
+}
+
+using test::errorNumberOf;
+
+TEST(Decimal, ReadsGermanTextExactly)
+{
+    EXPECT_EQ(d("1.234,56").raw(), 1'234'560'000);
+    EXPECT_EQ(d("-0,000001").raw(), -1);
+    EXPECT_EQ(d("0,0000005").raw(), 1); // rounded to six decimals, half away from zero
+    EXPECT_EQ(d("-0,0000005").raw(), -1);
+    EXPECT_EQ(d("1e3"), Decimal(1000));
+    EXPECT_FALSE(Decimal::parse(u"abc").has_value());
+    EXPECT_FALSE(Decimal::parse(u"").has_value());
+    EXPECT_FALSE(Decimal::parse(u"1e20").has_value());
+    EXPECT_EQ(errorNumberOf([] { d("abc"); }), err::TypeMismatch);
+    EXPECT_EQ(errorNumberOf([] { d("10.000.000.000.000"); }), err::Overflow);
+}
+
+TEST(Decimal, TakesDoublesAtTheir15SignificantDigits)
+{
+    EXPECT_EQ(Decimal::fromDouble(2.675), d("2,675"));
+    EXPECT_EQ(Decimal::fromDouble(0.1 + 0.2), d("0,3"));
+    EXPECT_EQ(Decimal::fromDouble(-1.005), d("-1,005"));
+    EXPECT_EQ(Decimal::fromDouble(100.0 / 3.0), d("33,333333"));
+    EXPECT_DOUBLE_EQ(d("1234,5").toDouble(), 1234.5);
+    EXPECT_EQ(errorNumberOf([] { Decimal::fromDouble(1e13); }), err::Overflow);
+    EXPECT_EQ(errorNumberOf([] { Decimal::fromDouble(std::numeric_limits<double>::quiet_NaN()); }),
+              err::Overflow);
+}
+
+struct RoundCase {
+    const char* value;
+    int places;
+    const char* expected;
+};
+
+class DecimalRounding : public ::testing::TestWithParam<RoundCase>
+{
+};
+
+TEST_P(DecimalRounding, RoundsHalfAwayFromZero)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(d(c.value).rounded(c.places), d(c.expected)) << c.value << " to " << c.places;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DecimalRounding,
+                         ::testing::Values(RoundCase{"2,675", 2, "2,68"}, RoundCase{"-2,675", 2, "-2,68"},
+                                           RoundCase{"0,005", 2, "0,01"}, RoundCase{"-0,005", 2, "-0,01"},
+                                           RoundCase{"0,004999", 2, "0"}, RoundCase{"999,995", 2, "1000"},
+                                           RoundCase{"2,5", 0, "3"}, RoundCase{"-2,5", 0, "-3"},
+                                           RoundCase{"1,2345", 6, "1,2345"},
+                                           RoundCase{"1,23456", 4, "1,2346"}));
+
+TEST(Decimal, ArithmeticIsExact)
+{
+    EXPECT_EQ(d("0,1") + d("0,2"), d("0,3"));
+    EXPECT_EQ(d("10") - d("10,01"), d("-0,01"));
+    EXPECT_EQ(d("19,99") * 3, d("59,97"));
+    EXPECT_EQ(d("2") * d("9") * (d("100") + d("19")) / 100, d("21,42"));
+    EXPECT_EQ(d("-1,5") * d("1,5"), d("-2,25"));
+    Decimal sum;
+    for (int i = 0; i < 1000; ++i) {
+        sum += d("0,01");
+    }
+    EXPECT_EQ(sum, Decimal(10));
+}
+
+TEST(Decimal, ProductsAndQuotientsRoundToSixDecimalsHalfAwayFromZero)
+{
+    EXPECT_EQ(d("0,000001") * d("0,5"), d("0,000001"));
+    EXPECT_EQ(d("-0,000001") * d("0,5"), d("-0,000001"));
+    EXPECT_EQ(d("0,000001") * d("0,4"), Decimal());
+    EXPECT_EQ(Decimal(100) / 3, d("33,333333"));
+    EXPECT_EQ(Decimal(200) / 3, d("66,666667"));
+    EXPECT_EQ(Decimal(-200) / 3, d("-66,666667"));
+    EXPECT_EQ(Decimal(100) * 100 / 119, d("84,033613"));
+}
+
+TEST(Decimal, OverflowAndDivisionByZeroAreErrors)
+{
+    const Decimal largest = Decimal::fromRaw(std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(errorNumberOf([&] { (void)(largest + Decimal::fromRaw(1)); }), err::Overflow);
+    EXPECT_EQ(errorNumberOf([&] { (void)(-largest - Decimal(2)); }), err::Overflow);
+    EXPECT_EQ(errorNumberOf([] { (void)(Decimal(5'000'000) * Decimal(5'000'000)); }), err::Overflow);
+    EXPECT_EQ(errorNumberOf([] { (void)(Decimal(10'000'000) / d("0,000001")); }), err::Overflow);
+    EXPECT_EQ(errorNumberOf([] { (void)(Decimal(1) / Decimal()); }), err::DivisionByZero);
+    EXPECT_EQ(errorNumberOf([] { (void)Decimal::fromWhole(10'000'000'000'000LL); }), err::Overflow);
+    EXPECT_EQ(errorNumberOf([] { (void)(-Decimal::fromRaw(std::numeric_limits<std::int64_t>::min())); }),
+              err::Overflow);
+}
+
+TEST(Decimal, ComparesAndWritesPlainText)
+{
+    EXPECT_LT(d("-0,01"), Decimal());
+    EXPECT_GT(d("1.000"), d("999,999999"));
+    EXPECT_EQ(d("1,50").toText(), "1,5");
+    EXPECT_EQ(d("-1234,000001").toText(), "-1234,000001");
+    EXPECT_EQ(Decimal().toText(), "0");
+    EXPECT_EQ(d("-0,5").abs(), d("0,5"));
+    EXPECT_EQ(d("-0,5").signum(), -1);
+    ScopedDecimalSeparator english(u'.');
+    EXPECT_EQ(Decimal::fromRaw(1'500'000).toText(), "1.5");
+}
+
+} // namespace
+} // namespace zv::format
