@@ -1,0 +1,148 @@
+#include "platform/canvas/preview_widget.h"
+#include "platform/canvas/print_job.h"
+#include "platform/canvas/surface.h"
+#include "support/temp_folder.h"
+
+#include <QApplication>
+#include <QPdfDocument>
+#include <QPdfSelection>
+#include <QPrinter>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace zv::canvas;
+
+namespace
+{
+
+// A document of `pages` pages, each holding the text "Blatt n".
+void fill(Surface& s, int pages)
+{
+    s.startDoc();
+    for (int p = 1; p <= pages; ++p) {
+        if (p > 1) {
+            s.newPage();
+        }
+        s.paragraph("Blatt " + QString::number(p));
+    }
+    s.endDoc();
+}
+
+class Preview : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        fill(surface, 4);
+        preview.resize(800, 600);
+        preview.setDocument(&surface.document());
+        preview.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    }
+    QToolButton* button(const char* name) { return preview.findChild<QToolButton*>(name); }
+
+    Surface surface;
+    PreviewWidget preview;
+};
+
+} // namespace
+
+TEST_F(Preview, ButtonsPageAndStopAtTheEnds)
+{
+    EXPECT_EQ(preview.previewPage(), 1);
+    EXPECT_FALSE(button("previousPageButton")->isEnabled());
+    QTest::mouseClick(button("nextPageButton"), Qt::LeftButton);
+    EXPECT_EQ(preview.previewPage(), 2);
+    QTest::mouseClick(button("lastPageButton"), Qt::LeftButton);
+    EXPECT_EQ(preview.previewPage(), 4);
+    EXPECT_FALSE(button("nextPageButton")->isEnabled());
+    QTest::mouseClick(button("previousPageButton"), Qt::LeftButton);
+    EXPECT_EQ(preview.previewPage(), 3);
+    QTest::mouseClick(button("firstPageButton"), Qt::LeftButton);
+    EXPECT_EQ(preview.previewPage(), 1);
+}
+
+TEST_F(Preview, KeysPageAndZoom)
+{
+    preview.setFocus();
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &preview;
+    QTest::keyClick(target, Qt::Key_PageDown);
+    QTest::keyClick(target, Qt::Key_PageDown);
+    EXPECT_EQ(preview.previewPage(), 3);
+    QTest::keyClick(target, Qt::Key_PageUp);
+    EXPECT_EQ(preview.previewPage(), 2);
+    QTest::keyClick(target, Qt::Key_End);
+    EXPECT_EQ(preview.previewPage(), 4);
+    QTest::keyClick(target, Qt::Key_Home);
+    EXPECT_EQ(preview.previewPage(), 1);
+
+    preview.setZoom(100);
+    QTest::keyClick(target, Qt::Key_Plus);
+    EXPECT_DOUBLE_EQ(preview.zoom(), 125);
+    QTest::keyClick(target, Qt::Key_Minus);
+    QTest::keyClick(target, Qt::Key_Minus);
+    EXPECT_DOUBLE_EQ(preview.zoom(), 75);
+}
+
+TEST_F(Preview, PageAndZoomAreHeldToTheirBounds)
+{
+    preview.setPreviewPage(99);
+    EXPECT_EQ(preview.previewPage(), 4);
+    preview.setPreviewPage(-3);
+    EXPECT_EQ(preview.previewPage(), 1);
+    preview.setZoom(5000);
+    EXPECT_DOUBLE_EQ(preview.zoom(), 400);
+    preview.setZoom(1);
+    EXPECT_DOUBLE_EQ(preview.zoom(), 10);
+    preview.setZoomMode(PreviewWidget::ZoomMode::WholePage);
+    EXPECT_GE(preview.zoom(), 10);
+    EXPECT_LE(preview.zoom(), 400);
+}
+
+TEST_F(Preview, ANewDocumentShowsItsFirstPage)
+{
+    preview.setPreviewPage(3);
+    Surface other;
+    fill(other, 2);
+    preview.setDocument(&other.document());
+    EXPECT_EQ(preview.previewPage(), 1);
+    EXPECT_EQ(preview.pageCount(), 2);
+    preview.setDocument(nullptr);
+    EXPECT_EQ(preview.previewPage(), 0);
+}
+
+TEST(PrintJob, PrintsTheSamePagesAsThePreview)
+{
+    Surface s;
+    fill(s, 3);
+    zv::test::TempFolder folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.file("druck.pdf"));
+    ASSERT_EQ(printDocument(s.document(), printer, nullptr), PrintResult::Printed);
+
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(folder.file("druck.pdf")), QPdfDocument::Error::None);
+    ASSERT_EQ(pdf.pageCount(), 3);
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_TRUE(pdf.getAllText(p).text().contains("Blatt " + QString::number(p + 1)));
+    }
+}
+
+TEST(PrintJob, PrintsThePageRangeOfThePrinter)
+{
+    Surface s;
+    fill(s, 4);
+    zv::test::TempFolder folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.file("teil.pdf"));
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    ASSERT_EQ(printDocument(s.document(), printer, nullptr), PrintResult::Printed);
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(folder.file("teil.pdf")), QPdfDocument::Error::None);
+    ASSERT_EQ(pdf.pageCount(), 2);
+    EXPECT_TRUE(pdf.getAllText(0).text().contains("Blatt 2"));
+}
