@@ -14,6 +14,16 @@ TableDef layoutPresetTable(const QString& name)
             {{"Beschreibung_Index", "Beschreibung", false}, {"Dateiname_Index", "Dateiname", false}}};
 }
 
+TableDef formPresetTable(const QString& name)
+{
+    return {name,
+            {{"Formulartyp", Integer, 0},
+             {"Beschreibung", Text, 30},
+             {"Kopien", Integer, 0},
+             {"Dateiname", Text, 25}},
+            {{"Formular_Index", "Beschreibung", false}}};
+}
+
 TableDef savedFilterTable(const QString& name)
 {
     return {name,

@@ -47,6 +47,8 @@ zv::db::TableDef descriptorTable(const QString& name, const std::array<FeldDef, 
 
 // A layout preset (label, list or card project): description, full path, file name.
 zv::db::TableDef layoutPresetTable(const QString& name);
+// A print-form preset of documents: form type, description, copies, layout file name.
+zv::db::TableDef formPresetTable(const QString& name);
 // A saved, named filter: description, condition text, unique number.
 zv::db::TableDef savedFilterTable(const QString& name);
 // A saved, named sort order: description and up to five field names.

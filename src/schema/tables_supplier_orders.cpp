@@ -61,14 +61,7 @@ std::vector<zv::db::TableDef> supplierOrderTables()
              {"Mitteilung", Text, 250},
          },
          {{"Bestellnummer_Index", "Laufende_Bestellnummer", Unique}}},
-        {"Lft_Formular_Tabelle",
-         {
-             {"Formulartyp", Integer, 0},
-             {"Beschreibung", Text, 30},
-             {"Kopien", Integer, 0},
-             {"Dateiname", Text, 25},
-         },
-         {{"Formular_Index", "Beschreibung", false}}},
+        formPresetTable("Lft_Formular_Tabelle"),
     };
 }
 
