@@ -1,16 +1,68 @@
 #include "app/main_module.h"
 
-#include <QApplication>
-#include <QMainWindow>
+#include "app/KundenInp.h"
+#include "app/fixed_lists.h"
+#include "app/global_state.h"
+#include "app/system_services.h"
+#include "platform/format/number_convention.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/german_translations.h"
 
-namespace zv {
+#include <QApplication>
+
+namespace zv
+{
+namespace
+{
+
+void Fuelle_Feldbeschreibungen()
+{
+    // The tables are built on first use; building them here makes a fault show at the start.
+    (void)Felder_Kunden();
+    (void)Felder_Artikel();
+    (void)Felder_Lieferanten();
+    (void)Felder_Mitarbeiter();
+    (void)Felder_Kasse();
+}
+
+} // namespace
+
+std::unique_ptr<KundenInp> Start(const QString& programmOrdner)
+{
+    try {
+        GlobalState& g = G();
+        Fuelle_Feldbeschreibungen();
+        Fuelle_Feste_Listen(g);
+
+        const QChar dezimalzeichen = format::systemDecimalSeparator();
+        format::setDecimalSeparator(dezimalzeichen);
+        g.Dezimalzeichen = dezimalzeichen;
+
+        g.Homewaehrung = QStringLiteral("EUR");
+        g.Format_Menge = QStringLiteral("#,##0.00");
+        g.Format_Preis = QStringLiteral("#,##0.00");
+        g.AppPfad = programmOrdner;
+        Init_DTA();
+
+        if (QCoreApplication* app = QCoreApplication::instance()) {
+            ui::installGermanTranslations(*app);
+        }
+        auto fenster = std::make_unique<KundenInp>();
+        fenster->show();
+        return fenster;
+    } catch (...) {
+        Fehler_Anzeigen();
+        return nullptr;
+    }
+}
 
 int Main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Zorbel-Vendrak"));
-    window.show();
+    const std::unique_ptr<KundenInp> hauptfenster = Start(QCoreApplication::applicationDirPath());
+    if (!hauptfenster) {
+        return 1;
+    }
     return app.exec();
 }
 

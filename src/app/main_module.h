@@ -1,8 +1,22 @@
 #pragma once
 
-namespace zv {
+#include <QString>
+#include <memory>
 
-// Starts the program: global tables, defaults, program folder, main window; runs the event loop.
+namespace zv
+{
+
+class KundenInp;
+
+// The start-up without the event loop: fills the field descriptors and the fixed lists, sets the
+// decimal separator by the system's numeric test (the number conversions follow it from then on),
+// the home currency "EUR" and the number formats "#,##0.00", records `programmOrdner` as AppPfad,
+// the folder of the bank-code data, installs the German Qt translations and shows the main window
+// without waiting for it. A failure shows the error box and gives no window.
+std::unique_ptr<KundenInp> Start(const QString& programmOrdner);
+
+// The program: the application object, Start with the folder of the executable, then the event
+// loop while a window is open. Returns the program's exit code.
 int Main(int argc, char** argv);
 
 } // namespace zv

@@ -1,0 +1,17 @@
+#include "app/global_state.h"
+
+namespace zv
+{
+
+GlobalState& G()
+{
+    static GlobalState state;
+    return state;
+}
+
+void resetGlobalState()
+{
+    G() = GlobalState{};
+}
+
+} // namespace zv

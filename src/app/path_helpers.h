@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace zv
+{
+
+// Position (1-based) of the last occurrence of `gesucht` in `text` that begins at or before
+// `start` (default: the last position where it fits); 0 when there is none. Exact and
+// case-sensitive.
+int Such_Rueckwaerts(const QString& text, const QString& gesucht, std::optional<int> start = std::nullopt);
+
+// The folder part of a path up to and including its last separator ("/" or, in paths stored by
+// older versions, "\"); the empty text when it holds none.
+QString Get_Pfad(const QString& pfad);
+
+// The part of a path after its last separator; the path itself when it holds none.
+QString Get_Dateiname(const QString& pfad);
+
+// The path without the extension of its file name: cut before the last "." of the last path
+// component. A dot in a folder name does not count ("/a.b/datei" stays as it is).
+QString Ohne_Endung(const QString& name);
+
+// A path in the program folder: AppPfad and the file name joined by one separator.
+QString ProgrammDatei(const QString& dateiname);
+
+} // namespace zv

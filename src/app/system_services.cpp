@@ -1,0 +1,50 @@
+#include "app/system_services.h"
+
+#include "app/global_state.h"
+#include "app/path_helpers.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+#include <QUuid>
+
+namespace zv
+{
+
+QString Get_GUID()
+{
+    try {
+        return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+    } catch (...) {
+        Fehler_Anzeigen();
+        return {};
+    }
+}
+
+void Show_Hilfe(int kontextId)
+{
+    Q_UNUSED(kontextId);
+    try {
+        const QString handbuch = ProgrammDatei(QString::fromLatin1(Handbuch_Datei));
+        if (!QFileInfo::exists(handbuch)) {
+            ui::information(QStringLiteral("Kann Datei ") + handbuch + QStringLiteral(" nicht finden!"));
+            return;
+        }
+        QDesktopServices::openUrl(QUrl::fromLocalFile(handbuch));
+    } catch (...) {
+        Fehler_Anzeigen();
+    }
+}
+
+void Init_DTA()
+{
+    QString ordner = G().AppPfad;
+    if (!ordner.endsWith(QLatin1Char('/'))) {
+        ordner += QLatin1Char('/');
+    }
+    G().DTA_BLZ_Pfad = ordner;
+}
+
+} // namespace zv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace zv
+{
+
+// A new GUID as a 38-character text: braces, upper-case hexadecimal digits in groups of
+// 8, 4, 4, 4 and 12 joined by hyphens.
+QString Get_GUID();
+
+// Name of the program's manual in the program folder.
+inline constexpr const char* Handbuch_Datei = "Handbuch.pdf";
+
+// Opens the manual in the program folder with the desktop's program for it. The manual has no
+// context pages, so the context id only names the caller's topic. A missing manual says so.
+void Show_Hilfe(int kontextId);
+
+// Records the program folder, with a trailing "/", as the folder of the bank-code data.
+void Init_DTA();
+
+} // namespace zv
