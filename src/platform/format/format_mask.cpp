@@ -107,8 +107,13 @@ QString Format(const QString& text, const QString& mask)
     if (moment) {
         return formatMoment(moment->date(), moment->time(), tokens);
     }
+    if (number && !detail::isDateMask(tokens)) {
+        return detail::formatNumberMask(*number, tokens);
+    }
     if (number) {
-        return formatNumber(*number, tokens);
+        // A text is never an error: a number that names no date stays as it is.
+        const auto serial = dateAndTimeOfSerial(number->toDouble());
+        return serial ? detail::formatDateMask(serial->date, serial->time, tokens) : text;
     }
     return text;
 }

@@ -33,7 +33,8 @@ namespace zv::format
 // reads as a number (numeric_text.h) is formatted as that number with a number mask; a text that
 // reads as a date (date_text.h, also the stored form "yyyy-mm-dd hh:mm:ss") as that date with a
 // date mask. With the other kind of mask a date counts as its serial number (date_serial.h) and a
-// number as the date of that serial. Any other text comes back unchanged. An empty mask gives
+// number as the date of that serial. Any other text comes back unchanged, also a number text that
+// names no date ("20240201" with "dd.mm.yyyy"): a text never raises an error. An empty mask gives
 // ToText of the value (value_text.h). A number outside the date range with a date mask, and an
 // infinite or NaN double, raise ConversionError 6.
 QString Format(const QVariant& value, const QString& mask = {});

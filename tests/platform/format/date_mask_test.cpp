@@ -56,9 +56,10 @@ TEST(FormatDateValues, DateWithNumberMaskIsItsSerialNumber)
     EXPECT_EQ(Format(QDateTime(QDate(1899, 12, 31), QTime(12, 0)), "0.00"), "1,50");
 }
 
-TEST(FormatDateValues, NumberOutsideTheDateRangeRaisesOverflow)
+TEST(FormatDateValues, NumberOutsideTheDateRangeRaisesOverflowButTextStays)
 {
     EXPECT_EQ(test::errorNumberOf([] { Format(1e9, "dd.mm.yyyy"); }), err::Overflow);
+    EXPECT_EQ(Format("20240201", "dd.mm.yyyy"), "20240201"); // a text stays as it is
 }
 
 TEST(FormatDateValues, EmptyMaskGivesTheSystemForm)

@@ -116,5 +116,16 @@ TEST(Conversion, CStrWritesTheRuntimesPlainForm)
     EXPECT_EQ(CStr(0.000015), "1,5E-05");
 }
 
+TEST(ValueText, StoredValuesBecomeTheRuntimesText)
+{
+    EXPECT_EQ(ToText(QVariant()), QString());
+    EXPECT_EQ(ToText(QVariant(QMetaType(QMetaType::QString))), QString());
+    EXPECT_EQ(ToText(QVariant(1234.5)), "1234,5");
+    EXPECT_EQ(ToText(QVariant(42)), "42");
+    EXPECT_EQ(ToText(QVariant(true)), "True");
+    EXPECT_EQ(ToText(QVariant::fromValue(Decimal::fromRaw(-1'250'000))), "-1,25");
+    EXPECT_EQ(ToText(QVariant(QStringLiteral(" Text "))), " Text ");
+}
+
 } // namespace
 } // namespace zv::format
