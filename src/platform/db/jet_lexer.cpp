@@ -99,29 +99,32 @@ class Lexer
         token.value = content;
     }
 
+    // The text from behind the current character up to `close`, moving behind `close`.
+    QString enclosed(QChar close, const QString& missing)
+    {
+        const qsizetype end = text_.indexOf(close, pos_ + 1);
+        if (end < 0)
+            fail(missing);
+        const QString inside = text_.mid(pos_ + 1, end - pos_ - 1);
+        pos_ = end + 1;
+        return inside;
+    }
+
     void readName(JetToken& token)
     {
-        const qsizetype close = text_.indexOf(QLatin1Char(']'), pos_ + 1);
-        if (close < 0)
-            fail(QStringLiteral("Feldname ohne schließende Klammer"));
-        const QString name = text_.mid(pos_ + 1, close - pos_ - 1);
+        const QString name = enclosed(QLatin1Char(']'), QStringLiteral("Feldname ohne schließende Klammer"));
         if (name.trimmed().isEmpty() || name.contains(QLatin1Char('[')))
             fail(QStringLiteral("ungültiger Feldname"));
-        pos_ = close + 1;
         token.kind = JetToken::Kind::Name;
         token.text = name;
     }
 
     void readDate(JetToken& token)
     {
-        const qsizetype close = text_.indexOf(QLatin1Char('#'), pos_ + 1);
-        if (close < 0)
-            fail(QStringLiteral("Datum ohne schließendes #"));
-        const QString inside = text_.mid(pos_ + 1, close - pos_ - 1);
+        const QString inside = enclosed(QLatin1Char('#'), QStringLiteral("Datum ohne schließendes #"));
         const auto date = jet::parseDateLiteral(inside);
         if (!date)
             fail(QStringLiteral("ungültiges Datum #%1#").arg(inside));
-        pos_ = close + 1;
         token.kind = JetToken::Kind::Date;
         token.text = inside;
         token.value = *date;

@@ -138,34 +138,24 @@ class Parser
         return node;
     }
 
-    // Or and Xor bind weaker than And, And weaker than Not.
+    // Xor binds weaker than Or, Or weaker than And, And weaker than Not.
     JetNodePtr expression()
     {
         DepthGuard guard(*this);
-        JetNodePtr left = orLevel();
-        while (peek().isWord("Xor")) {
-            next();
-            left = binary(JetNode::Kind::Logical, JetType::Bool, QStringLiteral("Xor"), std::move(left),
-                          orLevel());
+        return logicalChain("Xor", &Parser::orLevel);
+    }
+    JetNodePtr orLevel() { return logicalChain("Or", &Parser::andLevel); }
+    JetNodePtr andLevel() { return logicalChain("And", &Parser::notLevel); }
+
+    // Operands read by `operandLevel` joined by the logical operator `word`, from the left.
+    JetNodePtr logicalChain(const char* word, JetNodePtr (Parser::*operandLevel)())
+    {
+        JetNodePtr left = (this->*operandLevel)();
+        while (acceptWord(word)) {
+            JetNodePtr right = (this->*operandLevel)();
+            left = binary(JetNode::Kind::Logical, JetType::Bool, QLatin1String(word), std::move(left),
+                          std::move(right));
         }
-        return left;
-    }
-
-    JetNodePtr orLevel()
-    {
-        JetNodePtr left = andLevel();
-        while (acceptWord("Or"))
-            left = binary(JetNode::Kind::Logical, JetType::Bool, QStringLiteral("Or"), std::move(left),
-                          andLevel());
-        return left;
-    }
-
-    JetNodePtr andLevel()
-    {
-        JetNodePtr left = notLevel();
-        while (acceptWord("And"))
-            left = binary(JetNode::Kind::Logical, JetType::Bool, QStringLiteral("And"), std::move(left),
-                          notLevel());
         return left;
     }
 
@@ -275,8 +265,16 @@ class Parser
         if (acceptSymbol("+"))
             return unary();
         if (acceptSymbol("-")) {
+            JetNodePtr operand = unary();
+            if (operand->kind == JetNode::Kind::Literal && operand->type == JetType::Number) {
+                // -5 is a number literal, converted like any other where it is compared
+                const QVariant& v = operand->value;
+                operand->value =
+                    v.typeId() == QMetaType::Double ? QVariant(-v.toDouble()) : QVariant(-v.toLongLong());
+                return operand;
+            }
             JetNodePtr node = makeNode(JetNode::Kind::Negate, JetType::Number);
-            node->children.push_back(unary());
+            node->children.push_back(std::move(operand));
             return node;
         }
         return primary();

@@ -45,6 +45,9 @@ class Emitter
 
     QString bind(const QVariant& value)
     {
+        // The empty text is written as such: parameters of empty text may be bound as Null.
+        if (value.typeId() == QMetaType::QString && value.toString().isEmpty())
+            return QStringLiteral("''");
         fragment_.params.push_back(value);
         return QStringLiteral("?");
     }

@@ -206,6 +206,12 @@ TEST_F(JetConditionTest, WritesColumnsQuotedAndLiteralsAsParameters)
         translateJetCondition(QStringLiteral("[Anzahl] = '3' And [Plz] = 80331"), column);
     EXPECT_EQ(number.params, QVariantList({qlonglong(3), QStringLiteral("80331")}));
 
+    // The empty text stays empty (parameters of empty text may be bound as Null); -5 is one literal.
+    const SqlFragment empty = translateJetCondition(QStringLiteral("Nz([Ort]) = '' Or [Plz] = -5"), column);
+    EXPECT_EQ(empty.sql,
+              QStringLiteral(R"(((coalesce("Ort", '') = '' COLLATE ZVDE) OR ("Plz" = ? COLLATE ZVDE)))"));
+    EXPECT_EQ(empty.params, QVariantList({QStringLiteral("-5")}));
+
     EXPECT_TRUE(translateJetCondition(QStringLiteral("  "), column).sql.isEmpty());
 }
 
@@ -276,6 +282,84 @@ TEST_F(JetConditionTest, SortsByWhitelistedFieldsInGermanOrder)
     EXPECT_EQ(sorted(QStringLiteral("[Name], -[Id]")), (std::vector<int>{6, 5, 2, 1, 7, 3, 4}));
     EXPECT_EQ(sorted(QStringLiteral("-Betrag, Id")), (std::vector<int>{2, 1, 6, 7, 4, 3, 5}));
 }
+
+struct FunctionCase {
+    const char* expression;
+    QVariant result; // an invalid QVariant: Null
+    bool fails = false;
+};
+
+void PrintTo(const FunctionCase& c, std::ostream* out)
+{
+    *out << c.expression;
+}
+
+class JetFunctionResults : public JetConditionTest, public ::testing::WithParamInterface<FunctionCase>
+{
+  protected:
+    // The value of one SQL expression, or nothing when SQLite reports an error.
+    std::optional<QVariant> evaluate(const char* expression)
+    {
+        sqlite3_stmt* statement = nullptr;
+        const QByteArray sql = QByteArray("SELECT ") + expression;
+        EXPECT_EQ(sqlite3_prepare_v2(handle_, sql.constData(), -1, &statement, nullptr), SQLITE_OK)
+            << sql.constData();
+        std::optional<QVariant> result;
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+            switch (sqlite3_column_type(statement, 0)) {
+            case SQLITE_INTEGER:
+                result = QVariant(qlonglong(sqlite3_column_int64(statement, 0)));
+                break;
+            case SQLITE_FLOAT:
+                result = QVariant(sqlite3_column_double(statement, 0));
+                break;
+            case SQLITE_TEXT:
+                result = QVariant(
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))));
+                break;
+            default:
+                result = QVariant();
+            }
+        }
+        sqlite3_finalize(statement);
+        return result;
+    }
+};
+
+TEST_P(JetFunctionResults, GiveWhatTheRuntimeGives)
+{
+    const FunctionCase& c = GetParam();
+    const std::optional<QVariant> result = evaluate(c.expression);
+    if (c.fails) {
+        EXPECT_FALSE(result.has_value()) << c.expression;
+        return;
+    }
+    ASSERT_TRUE(result.has_value()) << c.expression << ": " << sqlite3_errmsg(handle_);
+    EXPECT_EQ(*result, c.result) << c.expression << " gave " << result->toString().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, JetFunctionResults,
+    ::testing::Values(
+        FunctionCase{"jet_val('12,5')", qlonglong(12)}, FunctionCase{"jet_val(' 1 2 3')", qlonglong(123)},
+        FunctionCase{"jet_val('12.5abc')", 12.5}, FunctionCase{"jet_val('abc')", qlonglong(0)},
+        FunctionCase{"jet_val('-3.5e2')", qlonglong(-350)}, FunctionCase{"jet_val(NULL)", {}},
+        FunctionCase{"jet_len(NULL)", {}}, FunctionCase{"jet_len('Straße')", qlonglong(6)},
+        FunctionCase{"jet_year('2024-03-01 00:00:00')", qlonglong(2024)},
+        FunctionCase{"jet_month('1.3.2024')", qlonglong(3)}, FunctionCase{"jet_day('kein Datum')", {}},
+        FunctionCase{"jet_str(-3)", QStringLiteral("-3")},
+        FunctionCase{"jet_str(2.5)", QStringLiteral(" 2.5")},
+        FunctionCase{"jet_cstr(2.5)", QStringLiteral("2,5")}, FunctionCase{"jet_clng(2.5)", qlonglong(2)},
+        FunctionCase{"jet_clng(3.5)", qlonglong(4)}, FunctionCase{"jet_clng('abc')", {}, true},
+        FunctionCase{"jet_clng(3e9)", {}, true}, FunctionCase{"jet_cdbl('1.234,5')", 1234.5},
+        FunctionCase{"jet_int(-2.5)", qlonglong(-3)}, FunctionCase{"jet_mid('abc', 0)", {}, true},
+        FunctionCase{"jet_mid('abcdef', 2, 3)", QStringLiteral("bcd")},
+        FunctionCase{"jet_left('abc', -1)", {}, true},
+        FunctionCase{"jet_right('abc', 5)", QStringLiteral("abc")},
+        FunctionCase{"jet_ucase('straße')", QStringLiteral("STRASSE")},
+        FunctionCase{"jet_date_text('2024-03-01 14:30:00')", QStringLiteral("01.03.2024 14:30:00")},
+        FunctionCase{"jet_concat(NULL, NULL)", {}}, FunctionCase{"jet_concat(NULL, 5)", QStringLiteral("5")},
+        FunctionCase{"jet_like(NULL, '*')", {}}, FunctionCase{"jet_like('a', '[')", {}, true}));
 
 class JetSortRefused : public JetConditionTest, public ::testing::WithParamInterface<const char*>
 {
