@@ -48,8 +48,9 @@ TableDef lookupListTable(const QString& name, const QString& field, int size, co
     return {name, {{field, Text, size}}, {{index, field, false}}};
 }
 
-// The VAT rate of a position is six characters wide so that the rate "100,00" of the fixed
-// VAT row "nur Steuer" fits; files made with five characters are read as they are.
+// The VAT rate and the discount of a position are six characters wide: the rate "100,00" of
+// the fixed VAT row "nur Steuer" must fit, and so must a rate or discount of 99,999 that the
+// position entry shows as "100,00". Files made with five characters are read as they are.
 std::vector<FieldDef> positionFields()
 {
     return {
@@ -66,7 +67,7 @@ std::vector<FieldDef> positionFields()
         {"Freifeld3", Text, 25},
         {"Einzelpreis", Text, 10},
         {"MwSt_Prozent", Text, 6},
-        {"Rabatt_Prozent", Text, 5},
+        {"Rabatt_Prozent", Text, 6},
         {"Gesamtpreis_Netto", Text, 12},
         {"Gesamtpreis_Brutto", Text, 12},
         {"Positionsnummer", Integer, 0},

@@ -71,18 +71,18 @@ TEST(FirmDatabase, UniqueIndexesRefuseCaseVariants)
     db.execute(QStringLiteral("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma) VALUES ('2', 'MEIER')"));
 }
 
-// The rate "100,00" of the VAT row "nur Steuer" fits the rate of every position table.
-TEST(FirmDatabase, PositionsHoldTheRateOfTaxOnly)
+// "100,00" (the rate of the VAT row "nur Steuer", or a rate or discount of 99,999 as the
+// position entry shows it) fits the rate and the discount of every position table.
+TEST(FirmDatabase, PositionsHoldAHundredPercent)
 {
     zv::test::TempFolder folder;
     Database db = zv::schema::createFirmDatabase(folder.file("firm.mdb"));
     for (const char* table : {"Bestell_Tabelle", "Gesamt_Bestell_Tabelle", "Lft_Gesamt_Bestell_Tabelle"}) {
         SCOPED_TRACE(table);
-        EXPECT_EQ(
-            db.execute(
-                QStringLiteral("INSERT INTO %1 (MwSt_Prozent) VALUES (?)").arg(QString::fromUtf8(table)),
-                {QStringLiteral("100,00")}),
-            1);
+        EXPECT_EQ(db.execute(QStringLiteral("INSERT INTO %1 (MwSt_Prozent, Rabatt_Prozent) VALUES (?, ?)")
+                                 .arg(QString::fromUtf8(table)),
+                             {QStringLiteral("100,00"), QStringLiteral("100,00")}),
+                  1);
     }
 }
 
@@ -132,6 +132,14 @@ TEST(FirmDatabase, FailureHalfWayLeavesNoFile)
         EXPECT_FALSE(QFileInfo::exists(path));
         EXPECT_TRUE(QDir(folder.path()).isEmpty());
     }
+}
+
+TEST(FirmDatabase, AFolderThatCannotBeWrittenReportsTheError)
+{
+    zv::test::TempFolder folder;
+    const QString path = folder.file("missing/firm.mdb");
+    EXPECT_NE(errorOf([&] { zv::schema::createFirmDatabase(path); }), 0);
+    EXPECT_FALSE(QFileInfo::exists(path));
 }
 
 // The default rows are one unit: when one step fails, none of the earlier rows stays.

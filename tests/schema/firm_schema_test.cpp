@@ -225,7 +225,7 @@ TEST_F(FirmSchema, FieldsAtTheirPositions)
           {10, "Freifeld3", T, 25},
           {11, "Einzelpreis", T, 10},
           {12, "MwSt_Prozent", T, 6},
-          {13, "Rabatt_Prozent", T, 5},
+          {13, "Rabatt_Prozent", T, 6},
           {14, "Gesamtpreis_Netto", T, 12},
           {15, "Gesamtpreis_Brutto", T, 12},
           {16, "Positionsnummer", I, 0},
@@ -233,11 +233,13 @@ TEST_F(FirmSchema, FieldsAtTheirPositions)
           {18, "Rechnungsnummer", T, 15}}},
         {"Bestell_Tabelle",
          {{12, "MwSt_Prozent", T, 6},
+          {13, "Rabatt_Prozent", T, 6},
           {17, "Typ", T, 1},
           {18, "Artikelgruppe", T, 30},
           {19, "Untergruppe", T, 30}}},
         {"Gesamt_Bestell_Tabelle",
          {{12, "MwSt_Prozent", T, 6},
+          {13, "Rabatt_Prozent", T, 6},
           {18, "Rechnungsnummer", T, 15},
           {19, "Artikelgruppe", T, 30},
           {20, "Untergruppe", T, 30}}},
@@ -408,12 +410,32 @@ TEST_F(FirmSchema, ExtraIndexesExistBesideTheSchema)
                 .toInt();
         EXPECT_EQ(inFile, int(db().tableInfo(QString::fromUtf8(table)).indexes.size()) + 1);
     }
-    const auto plan = db().query(QStringLiteral("EXPLAIN QUERY PLAN SELECT rowid FROM Kunden_Tabelle "
-                                                "ORDER BY Name_Firma, Vorname, Ort, Strasse"));
-    ASSERT_FALSE(plan.empty());
-    for (const auto& row : plan)
-        EXPECT_FALSE(row.values.last().toString().contains("TEMP B-TREE"))
-            << row.values.last().toString().toStdString();
+}
+
+// The filters, joins and orders that the program uses on large tables run on an index:
+// no full scan and no sort of their own.
+TEST_F(FirmSchema, OrdersAndFiltersInUseRunOnAnIndex)
+{
+    const char* queries[] = {
+        "SELECT rowid FROM Kunden_Tabelle ORDER BY Name_Firma, Vorname, Ort, Strasse",
+        "SELECT rowid FROM Rechnung_Tabelle WHERE Kundennummer = ?",
+        "SELECT rowid FROM Kontakte_Tabelle WHERE Datensatz_IdentNr = ?",
+        "SELECT rowid FROM Artikel_Tabelle WHERE Umsatzsteuergruppe = ?",
+        "SELECT rowid FROM Gesamt_Bestell_Tabelle WHERE Rechnungsnummer = ? ORDER BY Positionsnummer",
+        "SELECT rowid FROM Lft_Gesamt_Bestell_Tabelle WHERE Rechnungsnummer = ? ORDER BY Positionsnummer",
+    };
+    for (const char* sql : queries) {
+        SCOPED_TRACE(sql);
+        const QString text = QString::fromUtf8(sql);
+        const auto plan =
+            db().query("EXPLAIN QUERY PLAN " + text, text.contains('?') ? QVariantList{"1"} : QVariantList{});
+        ASSERT_FALSE(plan.empty());
+        for (const auto& row : plan) {
+            const QString detail = row.values.last().toString();
+            EXPECT_TRUE(detail.contains("INDEX")) << detail.toStdString();
+            EXPECT_FALSE(detail.contains("TEMP B-TREE")) << detail.toStdString();
+        }
+    }
 }
 
 } // namespace
