@@ -1,0 +1,138 @@
+#pragma once
+
+#include "platform/report/report_types.h"
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+#include <QVector>
+
+namespace zv::report
+{
+
+// All lengths of a layout are millimetres; font sizes are points.
+
+struct FontSpec {
+    QString family = QStringLiteral("Liberation Sans");
+    double pointSize = 10.0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const FontSpec&) const = default;
+};
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+// On which pages an object prints.
+enum class PageCondition { Always, FirstPage, NotFirstPage, LastPage, NotLastPage };
+
+// Whether an object prints: its page condition and, when named, a variable or field that must be
+// non-empty (for a yes/no value: true).
+struct Condition {
+    PageCondition page = PageCondition::Always;
+    QString requiresValue;
+    bool operator==(const Condition&) const = default;
+};
+
+struct TableColumn {
+    QString title; // text of the column header, may insert names
+    double width = 30.0;
+    QString content; // text of a row, e.g. "{Menge}"
+    HAlign align = HAlign::Left;
+    QString mask; // mask of the insertions in content that carry none
+    bool operator==(const TableColumn&) const = default;
+};
+
+// One line printed after the last row; one text per column.
+struct FooterLine {
+    QStringList cells;
+    bool bold = true;
+    bool operator==(const FooterLine&) const = default;
+};
+
+// The table of rows of a list project.
+struct TableSpec {
+    QVector<TableColumn> columns;
+    QVector<FooterLine> footer;
+    FontSpec headerFont{QStringLiteral("Liberation Sans"), 10.0, true};
+    FontSpec rowFont;
+    double headerHeight = 6.0;
+    double rowHeight = 5.0; // least height of a row; rows with wrapped texts grow
+    bool headerOnEveryPage = true;
+    bool wrapText = true;
+    bool gridLines = false; // lines between the columns and rows
+    double lineWidth = 0.2; // the line under the header and above the footer
+    QColor headerBackground = QColor(230, 230, 230);
+    bool operator==(const TableSpec&) const = default;
+};
+
+enum class ObjectType { Text, Line, Rectangle, Picture, Table };
+
+struct LayoutObject {
+    ObjectType type = ObjectType::Text;
+    QString name;
+    QRectF rect; // position and size on the page (list) or on the label/card (others)
+    Condition condition;
+    // Text
+    QString text;
+    QString mask;
+    FontSpec font;
+    HAlign align = HAlign::Left;
+    VAlign valign = VAlign::Top;
+    bool wordWrap = true;
+    QColor textColor = Qt::black;
+    // Frame of texts and rectangles, lines
+    double frameWidth = 0.0; // 0: no frame
+    double lineWidth = 0.3;
+    QColor lineColor = Qt::black;
+    QColor fillColor = QColor(0, 0, 0, 0);
+    // Picture: a file, or a variable whose contents is the path
+    QString pictureFile;
+    QString pictureVariable;
+    bool keepAspectRatio = true;
+    // Table (list projects)
+    TableSpec table;
+    bool operator==(const LayoutObject&) const = default;
+};
+
+struct PageSetup {
+    double width = 210.0; // as printed: a landscape page is wider than high
+    double height = 297.0;
+    bool landscape() const { return width > height; }
+    bool operator==(const PageSetup&) const = default;
+};
+
+// Labels and cards sit in a grid of rows and columns on the sheet.
+struct SheetSetup {
+    int rows = 1;
+    int columns = 1;
+    double itemWidth = 210.0;
+    double itemHeight = 297.0;
+    double left = 0.0; // from the sheet's left edge to the first column
+    double top = 0.0;  // from the sheet's top edge to the first row
+    double horizontalGap = 0.0;
+    double verticalGap = 0.0;
+    int itemsPerPage() const { return std::max(1, rows) * std::max(1, columns); }
+    // Position of item `index` (0-based, row by row) on the sheet.
+    QRectF itemRect(int index) const;
+    bool operator==(const SheetSetup&) const = default;
+};
+
+struct Layout {
+    static constexpr int CurrentVersion = 1;
+    ProjectKind kind = ProjectKind::List;
+    QString description;
+    PageSetup page;
+    SheetSetup sheet; // labels and cards
+    QVector<LayoutObject> objects;
+    bool operator==(const Layout&) const = default;
+
+    // The table object of a list project, or nullptr.
+    const LayoutObject* table() const;
+};
+
+// A new layout of a kind: an empty A4 page; labels get a sheet of 3 × 8 labels of 70 × 37 mm.
+Layout newLayout(ProjectKind kind);
+
+} // namespace zv::report

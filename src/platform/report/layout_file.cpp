@@ -1,0 +1,420 @@
+#include "platform/report/layout_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace zv::report
+{
+namespace
+{
+
+const QString FormatName = QStringLiteral("zorbel-vendrak-layout");
+
+// A description of what is wrong with the file; thrown inside the reader only.
+struct FormatError {
+    QString what;
+};
+
+template <typename E> struct EnumNames {
+    E value;
+    const char* name;
+};
+
+const EnumNames<ProjectKind> KindNames[] = {
+    {ProjectKind::List, "list"}, {ProjectKind::Label, "label"}, {ProjectKind::Card, "card"}};
+const EnumNames<ObjectType> TypeNames[] = {{ObjectType::Text, "text"},
+                                           {ObjectType::Line, "line"},
+                                           {ObjectType::Rectangle, "rectangle"},
+                                           {ObjectType::Picture, "picture"},
+                                           {ObjectType::Table, "table"}};
+const EnumNames<HAlign> HAlignNames[] = {
+    {HAlign::Left, "left"}, {HAlign::Center, "center"}, {HAlign::Right, "right"}};
+const EnumNames<VAlign> VAlignNames[] = {
+    {VAlign::Top, "top"}, {VAlign::Middle, "middle"}, {VAlign::Bottom, "bottom"}};
+const EnumNames<PageCondition> PageNames[] = {{PageCondition::Always, "always"},
+                                              {PageCondition::FirstPage, "first"},
+                                              {PageCondition::NotFirstPage, "notFirst"},
+                                              {PageCondition::LastPage, "last"},
+                                              {PageCondition::NotLastPage, "notLast"}};
+
+template <typename E, std::size_t N> QString enumName(const EnumNames<E> (&names)[N], E value)
+{
+    for (const auto& n : names)
+        if (n.value == value)
+            return QString::fromLatin1(n.name);
+    return {};
+}
+
+template <typename E, std::size_t N>
+E enumValue(const EnumNames<E> (&names)[N], const QJsonValue& v, E fallback, const char* what)
+{
+    if (v.isUndefined())
+        return fallback;
+    const QString s = v.toString();
+    for (const auto& n : names)
+        if (s == QLatin1String(n.name))
+            return n.value;
+    throw FormatError{QStringLiteral("unbekannter Wert \"%1\" für %2").arg(s, QString::fromLatin1(what))};
+}
+
+double number(const QJsonObject& o, const char* key, double fallback)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (v.isUndefined())
+        return fallback;
+    if (!v.isDouble())
+        throw FormatError{QStringLiteral("\"%1\" ist keine Zahl").arg(QLatin1String(key))};
+    return v.toDouble();
+}
+
+QString text(const QJsonObject& o, const char* key, const QString& fallback = {})
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isString() ? v.toString() : fallback;
+}
+
+bool flag(const QJsonObject& o, const char* key, bool fallback)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isBool() ? v.toBool() : fallback;
+}
+
+QColor color(const QJsonObject& o, const char* key, const QColor& fallback)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (!v.isString())
+        return fallback;
+    const QColor c = QColor::fromString(v.toString());
+    if (!c.isValid())
+        throw FormatError{QStringLiteral("ungültige Farbe \"%1\"").arg(v.toString())};
+    return c;
+}
+
+QString colorText(const QColor& c)
+{
+    return c.alpha() == 255 ? c.name(QColor::HexRgb) : c.name(QColor::HexArgb);
+}
+
+QJsonObject fontToJson(const FontSpec& f)
+{
+    return QJsonObject{{"family", f.family},
+                       {"size", f.pointSize},
+                       {"bold", f.bold},
+                       {"italic", f.italic},
+                       {"underline", f.underline}};
+}
+
+FontSpec fontFromJson(const QJsonValue& v, const FontSpec& fallback = {})
+{
+    if (!v.isObject())
+        return fallback;
+    const QJsonObject o = v.toObject();
+    FontSpec f = fallback;
+    f.family = text(o, "family", f.family);
+    f.pointSize = number(o, "size", f.pointSize);
+    if (f.pointSize <= 0 || f.pointSize > 500)
+        throw FormatError{QStringLiteral("ungültige Schriftgröße")};
+    f.bold = flag(o, "bold", f.bold);
+    f.italic = flag(o, "italic", f.italic);
+    f.underline = flag(o, "underline", f.underline);
+    return f;
+}
+
+QJsonObject tableToJson(const TableSpec& t)
+{
+    QJsonArray columns;
+    for (const TableColumn& c : t.columns)
+        columns.append(QJsonObject{{"title", c.title},
+                                   {"width", c.width},
+                                   {"content", c.content},
+                                   {"align", enumName(HAlignNames, c.align)},
+                                   {"mask", c.mask}});
+    QJsonArray footer;
+    for (const FooterLine& f : t.footer)
+        footer.append(QJsonObject{{"cells", QJsonArray::fromStringList(f.cells)}, {"bold", f.bold}});
+    return QJsonObject{{"columns", columns},
+                       {"footer", footer},
+                       {"headerFont", fontToJson(t.headerFont)},
+                       {"rowFont", fontToJson(t.rowFont)},
+                       {"headerHeight", t.headerHeight},
+                       {"rowHeight", t.rowHeight},
+                       {"headerOnEveryPage", t.headerOnEveryPage},
+                       {"wrapText", t.wrapText},
+                       {"gridLines", t.gridLines},
+                       {"lineWidth", t.lineWidth},
+                       {"headerBackground", colorText(t.headerBackground)}};
+}
+
+TableSpec tableFromJson(const QJsonObject& o)
+{
+    TableSpec t;
+    for (const QJsonValue& v : o.value("columns").toArray()) {
+        const QJsonObject c = v.toObject();
+        TableColumn col;
+        col.title = text(c, "title");
+        col.width = number(c, "width", col.width);
+        if (col.width <= 0)
+            throw FormatError{QStringLiteral("Spaltenbreite muss größer als 0 sein")};
+        col.content = text(c, "content");
+        col.align = enumValue(HAlignNames, c.value("align"), HAlign::Left, "align");
+        col.mask = text(c, "mask");
+        t.columns.append(col);
+    }
+    for (const QJsonValue& v : o.value("footer").toArray()) {
+        const QJsonObject f = v.toObject();
+        FooterLine line;
+        for (const QJsonValue& cell : f.value("cells").toArray())
+            line.cells.append(cell.toString());
+        line.bold = flag(f, "bold", true);
+        t.footer.append(line);
+    }
+    t.headerFont = fontFromJson(o.value("headerFont"), t.headerFont);
+    t.rowFont = fontFromJson(o.value("rowFont"), t.rowFont);
+    t.headerHeight = number(o, "headerHeight", t.headerHeight);
+    t.rowHeight = number(o, "rowHeight", t.rowHeight);
+    if (t.rowHeight <= 0 || t.headerHeight < 0)
+        throw FormatError{QStringLiteral("Zeilenhöhe muss größer als 0 sein")};
+    t.headerOnEveryPage = flag(o, "headerOnEveryPage", t.headerOnEveryPage);
+    t.wrapText = flag(o, "wrapText", t.wrapText);
+    t.gridLines = flag(o, "gridLines", t.gridLines);
+    t.lineWidth = number(o, "lineWidth", t.lineWidth);
+    t.headerBackground = color(o, "headerBackground", t.headerBackground);
+    return t;
+}
+
+QJsonObject objectToJson(const LayoutObject& ob)
+{
+    QJsonObject o{{"type", enumName(TypeNames, ob.type)},
+                  {"name", ob.name},
+                  {"x", ob.rect.x()},
+                  {"y", ob.rect.y()},
+                  {"width", ob.rect.width()},
+                  {"height", ob.rect.height()}};
+    if (ob.condition.page != PageCondition::Always || !ob.condition.requiresValue.isEmpty())
+        o.insert("condition", QJsonObject{{"page", enumName(PageNames, ob.condition.page)},
+                                          {"requires", ob.condition.requiresValue}});
+    switch (ob.type) {
+    case ObjectType::Text:
+        o.insert("text", ob.text);
+        o.insert("mask", ob.mask);
+        o.insert("font", fontToJson(ob.font));
+        o.insert("align", enumName(HAlignNames, ob.align));
+        o.insert("valign", enumName(VAlignNames, ob.valign));
+        o.insert("wordWrap", ob.wordWrap);
+        o.insert("textColor", colorText(ob.textColor));
+        o.insert("frameWidth", ob.frameWidth);
+        o.insert("lineColor", colorText(ob.lineColor));
+        o.insert("fillColor", colorText(ob.fillColor));
+        break;
+    case ObjectType::Line:
+        o.insert("lineWidth", ob.lineWidth);
+        o.insert("lineColor", colorText(ob.lineColor));
+        break;
+    case ObjectType::Rectangle:
+        o.insert("frameWidth", ob.frameWidth);
+        o.insert("lineColor", colorText(ob.lineColor));
+        o.insert("fillColor", colorText(ob.fillColor));
+        break;
+    case ObjectType::Picture:
+        o.insert("file", ob.pictureFile);
+        o.insert("variable", ob.pictureVariable);
+        o.insert("keepAspectRatio", ob.keepAspectRatio);
+        break;
+    case ObjectType::Table:
+        o.insert("table", tableToJson(ob.table));
+        break;
+    }
+    return o;
+}
+
+LayoutObject objectFromJson(const QJsonObject& o)
+{
+    LayoutObject ob;
+    ob.type = enumValue(TypeNames, o.value("type"), ObjectType::Text, "type");
+    if (o.value("type").isUndefined())
+        throw FormatError{QStringLiteral("Objekt ohne \"type\"")};
+    ob.name = text(o, "name");
+    ob.rect = QRectF(number(o, "x", 0), number(o, "y", 0), number(o, "width", 0), number(o, "height", 0));
+    if (ob.type != ObjectType::Line && (ob.rect.width() < 0 || ob.rect.height() < 0))
+        throw FormatError{QStringLiteral("Objekt \"%1\" hat eine negative Größe").arg(ob.name)};
+    const QJsonObject cond = o.value("condition").toObject();
+    ob.condition.page = enumValue(PageNames, cond.value("page"), PageCondition::Always, "condition.page");
+    ob.condition.requiresValue = text(cond, "requires");
+    ob.text = text(o, "text");
+    ob.mask = text(o, "mask");
+    ob.font = fontFromJson(o.value("font"));
+    ob.align = enumValue(HAlignNames, o.value("align"), HAlign::Left, "align");
+    ob.valign = enumValue(VAlignNames, o.value("valign"), VAlign::Top, "valign");
+    ob.wordWrap = flag(o, "wordWrap", true);
+    ob.textColor = color(o, "textColor", ob.textColor);
+    ob.frameWidth = number(o, "frameWidth", ob.type == ObjectType::Rectangle ? 0.3 : 0.0);
+    ob.lineWidth = number(o, "lineWidth", ob.lineWidth);
+    ob.lineColor = color(o, "lineColor", ob.lineColor);
+    ob.fillColor = color(o, "fillColor", ob.fillColor);
+    ob.pictureFile = text(o, "file");
+    ob.pictureVariable = text(o, "variable");
+    ob.keepAspectRatio = flag(o, "keepAspectRatio", true);
+    if (ob.type == ObjectType::Table)
+        ob.table = tableFromJson(o.value("table").toObject());
+    return ob;
+}
+
+QJsonObject sheetToJson(const SheetSetup& s)
+{
+    return QJsonObject{{"rows", s.rows},
+                       {"columns", s.columns},
+                       {"itemWidth", s.itemWidth},
+                       {"itemHeight", s.itemHeight},
+                       {"left", s.left},
+                       {"top", s.top},
+                       {"horizontalGap", s.horizontalGap},
+                       {"verticalGap", s.verticalGap}};
+}
+
+SheetSetup sheetFromJson(const QJsonObject& o, const SheetSetup& fallback)
+{
+    SheetSetup s = fallback;
+    s.rows = int(number(o, "rows", s.rows));
+    s.columns = int(number(o, "columns", s.columns));
+    s.itemWidth = number(o, "itemWidth", s.itemWidth);
+    s.itemHeight = number(o, "itemHeight", s.itemHeight);
+    s.left = number(o, "left", s.left);
+    s.top = number(o, "top", s.top);
+    s.horizontalGap = number(o, "horizontalGap", s.horizontalGap);
+    s.verticalGap = number(o, "verticalGap", s.verticalGap);
+    if (s.rows < 1 || s.columns < 1 || s.rows > 1000 || s.columns > 1000 || s.itemWidth <= 0 ||
+        s.itemHeight <= 0)
+        throw FormatError{QStringLiteral("ungültige Bogen-Einteilung")};
+    return s;
+}
+
+Layout layoutFromJson(const QJsonObject& root)
+{
+    if (root.value("format").toString() != FormatName)
+        throw FormatError{QStringLiteral("keine Layout-Datei dieses Programms")};
+    const int version = root.value("version").toInt(0);
+    if (version < 1)
+        throw FormatError{QStringLiteral("Versionsangabe fehlt")};
+    if (version > Layout::CurrentVersion)
+        throw FormatError{
+            QStringLiteral("mit einer neueren Programmversion erstellt (Format-Version %1)").arg(version)};
+    const ProjectKind kind = enumValue(KindNames, root.value("kind"), ProjectKind::List, "kind");
+    Layout layout = newLayout(kind);
+    layout.objects.clear();
+    layout.description = text(root, "description");
+    const QJsonObject page = root.value("page").toObject();
+    layout.page.width = number(page, "width", layout.page.width);
+    layout.page.height = number(page, "height", layout.page.height);
+    if (layout.page.width < 10 || layout.page.height < 10 || layout.page.width > 5000 ||
+        layout.page.height > 5000)
+        throw FormatError{QStringLiteral("ungültige Seitengröße")};
+    if (kind != ProjectKind::List)
+        layout.sheet = sheetFromJson(root.value("sheet").toObject(), layout.sheet);
+    for (const QJsonValue& v : root.value("objects").toArray()) {
+        if (!v.isObject())
+            throw FormatError{QStringLiteral("Objektliste enthält kein Objekt")};
+        layout.objects.append(objectFromJson(v.toObject()));
+    }
+    return layout;
+}
+
+} // namespace
+
+LayoutReadResult parseLayout(const QByteArray& json, const QString& origin)
+{
+    LayoutReadResult r;
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &parseError);
+    auto broken = [&](const QString& why) {
+        r.code = result::LayoutBroken;
+        r.message = QStringLiteral("Die Layout-Datei \"%1\" ist fehlerhaft: %2.").arg(origin, why);
+        return r;
+    };
+    if (parseError.error != QJsonParseError::NoError)
+        return broken(QStringLiteral("%1 an Stelle %2").arg(parseError.errorString()).arg(parseError.offset));
+    if (!doc.isObject())
+        return broken(QStringLiteral("kein JSON-Objekt"));
+    try {
+        r.layout = layoutFromJson(doc.object());
+    } catch (const FormatError& e) {
+        return broken(e.what);
+    }
+    r.ok = true;
+    return r;
+}
+
+LayoutReadResult readLayoutFile(const QString& path)
+{
+    QFile file(path);
+    if (path.trimmed().isEmpty() || !file.exists()) {
+        LayoutReadResult r;
+        r.code = result::LayoutMissing;
+        r.message = QStringLiteral("Die Layout-Datei \"%1\" wurde nicht gefunden.").arg(path);
+        return r;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        LayoutReadResult r;
+        r.code = result::LayoutMissing;
+        r.message = QStringLiteral("Die Layout-Datei \"%1\" kann nicht gelesen werden: %2")
+                        .arg(path, file.errorString());
+        return r;
+    }
+    return parseLayout(file.readAll(), path);
+}
+
+QByteArray layoutToJson(const Layout& layout)
+{
+    QJsonObject root{{"format", FormatName},
+                     {"version", Layout::CurrentVersion},
+                     {"kind", enumName(KindNames, layout.kind)},
+                     {"description", layout.description},
+                     {"page", QJsonObject{{"width", layout.page.width}, {"height", layout.page.height}}}};
+    if (layout.kind != ProjectKind::List)
+        root.insert("sheet", sheetToJson(layout.sheet));
+    QJsonArray objects;
+    for (const LayoutObject& o : layout.objects)
+        objects.append(objectToJson(o));
+    root.insert("objects", objects);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+bool writeLayoutFile(const Layout& layout, const QString& path, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(layoutToJson(layout)) < 0 || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("Die Layout-Datei \"%1\" konnte nicht gespeichert werden: %2")
+                         .arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+ProjectKind kindOfFileName(const QString& path)
+{
+    const QString ext = QFileInfo(path).suffix().toLower();
+    if (ext == QStringLiteral("lbl"))
+        return ProjectKind::Label;
+    if (ext == QStringLiteral("crd"))
+        return ProjectKind::Card;
+    return ProjectKind::List;
+}
+
+QString layoutExtension(ProjectKind kind)
+{
+    switch (kind) {
+    case ProjectKind::Label:
+        return QStringLiteral("lbl");
+    case ProjectKind::Card:
+        return QStringLiteral("crd");
+    case ProjectKind::List:
+        break;
+    }
+    return QStringLiteral("lst");
+}
+
+} // namespace zv::report

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/report/compiled_layout.h"
+#include "platform/report/value_set.h"
+
+#include <functional>
+
+namespace zv::report
+{
+
+// Receives each finished page with its number; false stops the print (the output failed).
+using PageReceiver = std::function<bool(Page&& page, int number)>;
+
+// Lays out the pages of a print and hands each finished page on. A page is finished only when the
+// next one begins or the print ends, so that objects for the last page know where they are.
+class PageComposer
+{
+  public:
+    PageComposer(const CompiledLayout& layout, PageReceiver receiver)
+        : layout_(layout), receiver_(std::move(receiver))
+    {
+    }
+    virtual ~PageComposer() = default;
+    // A list page begins, or one label or card is printed. Ok, or a failure of the output.
+    virtual int print(ValueSet& values) = 0;
+    // One row of a list: Ok, or PageFull when it does not fit (it is then kept for the next page).
+    virtual int printRow(ValueSet& values) { return result::Failed; }
+    // Finishes the last page. Ok, or a failure of the output.
+    virtual int finish(ValueSet& values) = 0;
+    // The page that the next print goes on.
+    virtual int currentPage() const = 0;
+    virtual int itemsPerPage() const { return 1; }
+    int pagesDone() const { return pagesDone_; }
+
+  protected:
+    int hand(Page&& page);
+    Page emptyPage() const;
+
+    const CompiledLayout& layout_;
+    PageReceiver receiver_;
+    int pagesDone_ = 0;
+};
+
+// List projects: the page objects and the table of rows.
+class ListComposer : public PageComposer
+{
+  public:
+    using PageComposer::PageComposer;
+    int print(ValueSet& values) override;
+    int printRow(ValueSet& values) override;
+    int finish(ValueSet& values) override;
+    int currentPage() const override;
+
+  private:
+    int finishPage(bool last);
+    void beginPage(ValueSet& values);
+    void drawHeader(const ValueLookup& values);
+    double footerHeight(const ValueLookup& values) const;
+    void drawFooter(const ValueLookup& values);
+    void drawCells(const ValueLookup& values, const QFont& font, bool header, double height,
+                   const std::vector<QString>& texts);
+
+    bool open_ = false;
+    bool full_ = false;
+    int rowsOnPage_ = 0;
+    double cursor_ = 0; // top of the next row, in millimetres from the page top
+    ValueSnapshot pageValues_;
+    std::vector<PageItem> tableItems_;
+};
+
+// Label and card projects: items in a grid of rows and columns on the sheet.
+class SheetComposer : public PageComposer
+{
+  public:
+    SheetComposer(const CompiledLayout& layout, PageReceiver receiver, int startPosition, int copiesPerItem);
+    int print(ValueSet& values) override;
+    int finish(ValueSet& values) override;
+    int currentPage() const override { return pagesDone_ + 1; }
+    int itemsPerPage() const override { return layout_.layout().sheet.itemsPerPage(); }
+
+  private:
+    int finishPage(bool last);
+    int nextCell_ = 0;
+    int copies_ = 1;
+    std::vector<std::pair<int, ValueSnapshot>> items_; // cell and values of each item on the sheet
+};
+
+} // namespace zv::report

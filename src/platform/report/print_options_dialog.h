@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QSpinBox;
+class QToolButton;
+
+namespace zv::report
+{
+
+// What the options dialog shows and what the user chose.
+struct PrintChoice {
+    QStringList targets; // offered, in order
+    QString target;
+    QString exportFile; // full path of the file of a file target
+    int copies = 1;
+    bool showCopies = true;
+    int firstPage = 1;
+    int lastPage = 32767;
+    bool showPages = true;
+    int startPosition = 1;
+    int itemsPerPage = 0; // labels: positions on the sheet; 0: no start position
+};
+
+// The options dialog of a print: output target, printer (through the system's print dialog), export
+// file, copies, page range and the start position on a label sheet.
+class PrintOptionsDialog : public QDialog
+{
+    Q_OBJECT
+  public:
+    PrintOptionsDialog(QWidget* parent, const QString& title, const PrintChoice& choice, QPrinter& printer);
+    PrintChoice choice() const;
+
+  private:
+    void targetChanged();
+    void choosePrinter();
+    void chooseFile();
+    void updatePrinterText();
+
+    PrintChoice choice_;
+    QPrinter& printer_;
+    QComboBox* target_;
+    QLabel* printerText_;
+    QToolButton* printerButton_;
+    QLineEdit* file_;
+    QToolButton* fileButton_;
+    QSpinBox* copies_;
+    QSpinBox* firstPage_;
+    QSpinBox* lastPage_;
+    QSpinBox* startPosition_;
+};
+
+} // namespace zv::report
