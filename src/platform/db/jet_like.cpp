@@ -87,11 +87,10 @@ bool JetLikePattern::matches(const QString& value) const
     folded.reserve(value.size());
     charEnd.reserve(value.size() + 1);
     forEachCharacter(value, [&](qsizetype from, qsizetype to) {
-        const QString unit = jetFoldChar(QStringView(value).mid(from, to - from));
-        if (unit.isEmpty())
-            return; // a character the collation ignores
         const qsizetype start = folded.size();
-        folded += unit;
+        appendFoldedChar(folded, QStringView(value).mid(from, to - from));
+        if (folded.size() == start)
+            return; // a character the collation ignores
         charEnd.resize(folded.size(), -1);
         charEnd[start] = folded.size();
     });
@@ -147,6 +146,12 @@ bool JetLikePattern::matches(const QString& value) const
             return false;
         element = afterStar;
         pos = ++starPos;
+        if (element < count &&
+            elements_[element].kind == Element::Kind::Literal) { // skip straight to where the literal stands
+            pos = starPos = folded.indexOf(elements_[element].literal, starPos);
+            if (pos < 0)
+                return false;
+        }
     }
 }
 
