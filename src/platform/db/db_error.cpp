@@ -36,6 +36,12 @@ QString engineText(int number)
         return QStringLiteral("Nicht erkennbares Datenbankformat '%1'.");
     case err::TableExists:
         return QStringLiteral("Tabelle '%1' existiert bereits.");
+    case err::NoCurrentIndex:
+        return QStringLiteral("Vorgang ist ohne einen aktuellen Index ungültig.");
+    case err::UpdateWithoutEdit:
+        return QStringLiteral("Update oder CancelUpdate ohne AddNew oder Edit.");
+    case err::NotSupported:
+        return QStringLiteral("Der Vorgang wird für diesen Objekttyp nicht unterstützt.");
     case err::ReadOnly:
         return QStringLiteral("Aktualisieren nicht möglich. Datenbank oder Objekt ist schreibgeschützt.");
     case err::TableNotFound:

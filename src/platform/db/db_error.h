@@ -19,10 +19,13 @@ inline constexpr int ItemNotFound = 3265;
 inline constexpr int UnrecognizedFormat = 3343;
 inline constexpr int General = 3000; // any other engine failure
 inline constexpr int TableExists = 3010;
+inline constexpr int NoCurrentIndex = 3019;
+inline constexpr int UpdateWithoutEdit = 3020;
 inline constexpr int ReadOnly = 3027;
 inline constexpr int TableNotFound = 3078;
 inline constexpr int InvalidName = 3125;
 inline constexpr int DatabaseExists = 3204;
+inline constexpr int NotSupported = 3251;
 inline constexpr int IndexExists = 3284;
 } // namespace err
 

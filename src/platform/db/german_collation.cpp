@@ -365,11 +365,16 @@ template <typename Reader> int compareFolded(FoldedStream<Reader> a, FoldedStrea
 
 int collate(void*, int sizeA, const void* a, int sizeB, const void* b)
 {
-    return compareFolded(FoldedStream(Utf8Reader(static_cast<const unsigned char*>(a), sizeA)),
-                         FoldedStream(Utf8Reader(static_cast<const unsigned char*>(b), sizeB)));
+    return germanCompareUtf8(static_cast<const char*>(a), sizeA, static_cast<const char*>(b), sizeB);
 }
 
 } // namespace
+
+int germanCompareUtf8(const char* a, int sizeA, const char* b, int sizeB)
+{
+    return compareFolded(FoldedStream(Utf8Reader(reinterpret_cast<const unsigned char*>(a), sizeA)),
+                         FoldedStream(Utf8Reader(reinterpret_cast<const unsigned char*>(b), sizeB)));
+}
 
 int germanCompare(const QString& a, const QString& b)
 {

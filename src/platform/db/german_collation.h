@@ -16,6 +16,8 @@ int germanCompare(const QString& a, const QString& b);
 // The text as the collation sees it: lower case, umlauts and accents on their base letter, ß as ss.
 // Two texts compare equal exactly when their folded forms are equal.
 QString germanFold(const QString& text);
+// The same comparison on UTF-8 text as SQLite stores it.
+int germanCompareUtf8(const char* a, int sizeA, const char* b, int sizeB);
 void registerGermanCollation(sqlite3* handle);
 
 } // namespace zv::db

@@ -96,48 +96,61 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value)
     checkSqlite(sqlite3_db_handle(stmt), rc);
 }
 
-namespace
+CellView columnCell(sqlite3_stmt* stmt, int column)
 {
-
-QString columnText(sqlite3_stmt* stmt, int column)
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    return QString::fromUtf8(text, sqlite3_column_bytes(stmt, column));
+    CellView cell;
+    cell.storage = sqlite3_column_type(stmt, column);
+    switch (cell.storage) {
+    case SQLITE_INTEGER:
+        cell.integer = sqlite3_column_int64(stmt, column);
+        break;
+    case SQLITE_FLOAT:
+        cell.real = sqlite3_column_double(stmt, column);
+        break;
+    case SQLITE_TEXT:
+        cell.bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+        cell.size = sqlite3_column_bytes(stmt, column);
+        break;
+    case SQLITE_BLOB:
+        cell.bytes = static_cast<const char*>(sqlite3_column_blob(stmt, column));
+        cell.size = sqlite3_column_bytes(stmt, column);
+        break;
+    default:
+        break;
+    }
+    return cell;
 }
 
-} // namespace
-
-QVariant columnValue(sqlite3_stmt* stmt, int column, std::optional<FieldType> type)
+QVariant cellValue(const CellView& cell, std::optional<FieldType> type)
 {
-    switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_NULL:
-        return {};
-    case SQLITE_INTEGER: {
-        const sqlite3_int64 v = sqlite3_column_int64(stmt, column);
+    switch (cell.storage) {
+    case SQLITE_INTEGER:
         if (type == FieldType::Double)
-            return double(v);
-        if (v >= INT32_MIN && v <= INT32_MAX)
-            return int(v);
-        return qlonglong(v);
-    }
+            return double(cell.integer);
+        if (cell.integer >= INT32_MIN && cell.integer <= INT32_MAX)
+            return int(cell.integer);
+        return qlonglong(cell.integer);
     case SQLITE_FLOAT:
-        return sqlite3_column_double(stmt, column);
-    case SQLITE_TEXT: {
-        if (sqlite3_column_bytes(stmt, column) == 0)
+        return cell.real;
+    case SQLITE_TEXT:
+        if (cell.size == 0)
             return {};
         if (type == FieldType::Date) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-            const QDateTime parsed = parseDateText(text, sqlite3_column_bytes(stmt, column));
+            const QDateTime parsed = parseDateText(cell.bytes, cell.size);
             if (parsed.isValid())
                 return parsed;
         }
-        return columnText(stmt, column);
+        return QString::fromUtf8(cell.bytes, cell.size);
+    case SQLITE_BLOB:
+        return QByteArray(cell.bytes, cell.size);
+    default:
+        return {};
     }
-    default: {
-        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, column));
-        return QByteArray(data, sqlite3_column_bytes(stmt, column));
-    }
-    }
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int column, std::optional<FieldType> type)
+{
+    return cellValue(columnCell(stmt, column), type);
 }
 
 Statement::Statement(sqlite3* handle, const QString& sql, bool persistent) : handle_(handle)

@@ -23,6 +23,18 @@ void checkSqlite(sqlite3* handle, int rc);
 // Binds a value the way the original engine stores it: an empty text is Null, dates are text
 // "YYYY-MM-DD HH:MM:SS", booleans 1/0.
 void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value);
+// One stored value as SQLite hands it out (text and blob point into memory owned elsewhere).
+struct CellView {
+    int storage = 5; // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL
+    std::int64_t integer = 0;
+    double real = 0;
+    const char* bytes = nullptr;
+    int size = 0;
+};
+CellView columnCell(sqlite3_stmt* stmt, int column);
+// A stored value as the field type says (nothing: by the value's storage class). An empty text
+// reads as Null; a date text as QDateTime.
+QVariant cellValue(const CellView& cell, std::optional<FieldType> type);
 // Reads a column as the field type says (nothing: by the value's storage class). An empty text
 // reads as Null; a date text as QDateTime.
 QVariant columnValue(sqlite3_stmt* stmt, int column, std::optional<FieldType> type);

@@ -1,0 +1,427 @@
+#include "platform/db/keyset_recordset.h"
+
+#include "platform/db/db_error.h"
+#include "platform/db/jet_condition.h"
+#include "platform/db/schema_names.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace zv::db::detail
+{
+
+ColumnLookup RecordSource::storedColumns() const
+{
+    return [columns = columns](const QString& name) -> std::optional<ColumnRef> {
+        for (const SourceColumn& column : columns) {
+            if (sameName(column.name, name))
+                return ColumnRef{column.column, column.type};
+        }
+        return std::nullopt;
+    };
+}
+
+namespace
+{
+
+QString columnList(const std::vector<SourceColumn>& columns)
+{
+    QStringList names;
+    for (const SourceColumn& column : columns)
+        names << quoted(column.column);
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+KeysetRecordset::KeysetRecordset(sqlite3* handle, RecordSource source)
+    : handle_(handle), source_(std::move(source)),
+      fetch_(handle_,
+             QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                 .arg(columnList(source_.columns), source_.tableSql),
+             true)
+{
+    loadKeys();
+}
+
+KeysetRecordset::~KeysetRecordset()
+{
+    fetch_ = Statement();
+    insert_ = Statement();
+    updates_.clear();
+    if (!source_.dropOnClose.isEmpty())
+        sqlite3_exec(handle_, source_.dropOnClose.toUtf8().constData(), nullptr, nullptr, nullptr);
+}
+
+void KeysetRecordset::loadKeys()
+{
+    leaveEdit();
+    std::vector<std::int64_t> keys;
+    Statement statement(handle_, source_.keySql);
+    statement.bindAll(source_.keyParams);
+    while (statement.step())
+        keys.push_back(statement.int64(0));
+    keys.shrink_to_fit();
+    keys_ = std::move(keys);
+    pos_ = 0;
+    gap_ = false;
+    fetched_ = false;
+}
+
+// Position.
+
+bool KeysetRecordset::AtBOF() const
+{
+    return keys_.empty() || (!gap_ && pos_ < 0);
+}
+
+bool KeysetRecordset::AtEOF() const
+{
+    return keys_.empty() || (!gap_ && pos_ >= std::ptrdiff_t(keys_.size()));
+}
+
+void KeysetRecordset::moveTo(std::ptrdiff_t position)
+{
+    leaveEdit();
+    pos_ = position;
+    gap_ = false;
+}
+
+void KeysetRecordset::MoveFirst()
+{
+    if (keys_.empty())
+        throw jetError(err::NoCurrentRecord);
+    moveTo(0);
+}
+
+void KeysetRecordset::MoveLast()
+{
+    if (keys_.empty())
+        throw jetError(err::NoCurrentRecord);
+    moveTo(std::ptrdiff_t(keys_.size()) - 1);
+}
+
+void KeysetRecordset::MoveNext()
+{
+    if (gap_)
+        return moveTo(pos_); // the row after the deleted one now stands there
+    if (AtEOF())
+        throw jetError(err::NoCurrentRecord);
+    moveTo(pos_ + 1);
+}
+
+void KeysetRecordset::MovePrevious()
+{
+    if (gap_)
+        return moveTo(pos_ - 1);
+    if (AtBOF())
+        throw jetError(err::NoCurrentRecord);
+    moveTo(pos_ - 1);
+}
+
+std::int64_t KeysetRecordset::currentKey() const
+{
+    if (gap_)
+        throw jetError(err::RecordDeleted);
+    if (pos_ < 0 || pos_ >= std::ptrdiff_t(keys_.size()))
+        throw jetError(err::NoCurrentRecord);
+    return keys_[pos_];
+}
+
+Bookmark KeysetRecordset::bookmark() const
+{
+    return currentKey();
+}
+
+void KeysetRecordset::setBookmark(Bookmark bookmark)
+{
+    const auto found = std::find(keys_.begin(), keys_.end(), bookmark);
+    if (found == keys_.end())
+        throw jetError(err::RecordDeleted);
+    moveTo(found - keys_.begin());
+}
+
+// Find.
+
+const std::vector<std::int64_t>& KeysetRecordset::matchingKeys(const QString& jetCondition)
+{
+    const std::int64_t changes = sqlite3_total_changes64(handle_);
+    std::uint32_t dataVersion = 0;
+    sqlite3_file_control(handle_, "main", SQLITE_FCNTL_DATA_VERSION, &dataVersion);
+    if (jetCondition == matchCondition_ && changes == matchChanges_ && dataVersion == matchDataVersion_)
+        return matches_;
+
+    const SqlFragment condition = translateJetCondition(jetCondition, source_.storedColumns());
+    QString sql = QStringLiteral("SELECT rowid FROM ") + source_.tableSql;
+    if (!condition.sql.isEmpty())
+        sql += QStringLiteral(" WHERE (") + condition.sql + QLatin1Char(')');
+    Statement statement(handle_, sql);
+    statement.bindAll(condition.params);
+    matches_.clear();
+    while (statement.step())
+        matches_.push_back(statement.int64(0));
+    std::sort(matches_.begin(), matches_.end());
+    matchCondition_ = jetCondition;
+    matchChanges_ = changes;
+    matchDataVersion_ = dataVersion;
+    return matches_;
+}
+
+void KeysetRecordset::find(const QString& jetCondition, std::ptrdiff_t start, Direction direction)
+{
+    const std::vector<std::int64_t>& matches = matchingKeys(jetCondition);
+    const std::ptrdiff_t step = direction == Direction::Forward ? 1 : -1;
+    const std::ptrdiff_t size = std::ptrdiff_t(keys_.size());
+    if (!matches.empty()) {
+        for (std::ptrdiff_t i = start; i >= 0 && i < size; i += step) {
+            if (std::binary_search(matches.begin(), matches.end(), keys_[i])) {
+                moveTo(i);
+                noMatch_ = false;
+                return;
+            }
+        }
+    }
+    noMatch_ = true; // the current row stays
+}
+
+void KeysetRecordset::FindFirst(const QString& jetCondition)
+{
+    find(jetCondition, 0, Direction::Forward);
+}
+
+void KeysetRecordset::FindLast(const QString& jetCondition)
+{
+    find(jetCondition, std::ptrdiff_t(keys_.size()) - 1, Direction::Backward);
+}
+
+void KeysetRecordset::FindNext(const QString& jetCondition)
+{
+    find(jetCondition, gap_ ? pos_ : std::max<std::ptrdiff_t>(pos_ + 1, 0), Direction::Forward);
+}
+
+void KeysetRecordset::FindPrevious(const QString& jetCondition)
+{
+    const std::ptrdiff_t last = std::ptrdiff_t(keys_.size()) - 1;
+    find(jetCondition, gap_ ? pos_ - 1 : std::min(pos_ - 1, last), Direction::Backward);
+}
+
+// Table record sets only.
+
+void KeysetRecordset::setIndex(const QString& originalIndexName)
+{
+    throw jetError(err::NotSupported, originalIndexName);
+}
+
+void KeysetRecordset::Seek(const QString& op, const QVariantList& keys)
+{
+    throw jetError(err::NotSupported, op);
+}
+
+// Fields.
+
+const SourceColumn& KeysetRecordset::column(int pos) const
+{
+    if (pos < 0 || pos >= int(source_.columns.size()))
+        throw jetError(err::ItemNotFound, QString::number(pos));
+    return source_.columns[pos];
+}
+
+int KeysetRecordset::fieldIndex(const QString& name) const
+{
+    for (std::size_t i = 0; i < source_.columns.size(); ++i) {
+        if (sameName(source_.columns[i].name, name))
+            return int(i);
+    }
+    throw jetError(err::ItemNotFound, name);
+}
+
+void KeysetRecordset::fetchCurrent() const
+{
+    const std::int64_t key = currentKey();
+    if (fetched_ && fetchedKey_ == key)
+        return;
+    // The statement is reset at once: an open record set holds no lock on the file.
+    Statement& fetch = const_cast<Statement&>(fetch_);
+    ResetGuard guard(fetch);
+    fetch.bindInt64(1, key);
+    if (!fetch.step())
+        throw jetError(err::RecordDeleted);
+    row_.load(fetch.get(), fieldCount());
+    fetchedKey_ = key;
+    fetched_ = true;
+}
+
+QVariant KeysetRecordset::field(int pos) const
+{
+    const SourceColumn& source = column(pos);
+    if (editMode_ != EditMode::None)
+        return editValues_[pos];
+    fetchCurrent();
+    return cellValue(row_.cell(pos), source.type);
+}
+
+void KeysetRecordset::setField(int pos, const QVariant& value)
+{
+    requireEditing();
+    const SourceColumn& source = column(pos);
+    const bool emptyText = value.typeId() == QMetaType::QString && value.toString().isEmpty();
+    editValues_[pos] =
+        emptyText && (source.type == FieldType::Text || source.type == FieldType::Memo) ? QVariant() : value;
+    changed_[pos] = true;
+}
+
+// Editing.
+
+void KeysetRecordset::requireWritable() const
+{
+    if (source_.readOnly)
+        throw jetError(err::ReadOnly);
+}
+
+void KeysetRecordset::requireEditing() const
+{
+    if (editMode_ == EditMode::None)
+        throw jetError(err::UpdateWithoutEdit);
+}
+
+void KeysetRecordset::leaveEdit()
+{
+    editMode_ = EditMode::None;
+    editValues_.clear();
+    changed_.clear();
+}
+
+void KeysetRecordset::AddNew()
+{
+    requireWritable();
+    leaveEdit();
+    editMode_ = EditMode::Adding;
+    editValues_.assign(source_.columns.size(), QVariant());
+    changed_.assign(source_.columns.size(), false);
+}
+
+void KeysetRecordset::Edit()
+{
+    requireWritable();
+    leaveEdit();
+    fetchCurrent();
+    editKey_ = fetchedKey_;
+    editValues_.clear();
+    for (int i = 0; i < fieldCount(); ++i)
+        editValues_.push_back(cellValue(row_.cell(i), source_.columns[i].type));
+    changed_.assign(source_.columns.size(), false);
+    editMode_ = EditMode::Editing;
+}
+
+std::int64_t KeysetRecordset::insertRow()
+{
+    if (!insert_.isValid()) {
+        QStringList marks;
+        for (std::size_t i = 0; i < source_.columns.size(); ++i)
+            marks << QStringLiteral("?");
+        insert_ =
+            Statement(handle_,
+                      QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(source_.tableSql, columnList(source_.columns), marks.join(QLatin1Char(','))),
+                      true);
+    }
+    ResetGuard guard(insert_);
+    for (std::size_t i = 0; i < editValues_.size(); ++i)
+        insert_.bind(int(i) + 1, editValues_[i]);
+    insert_.step();
+    return sqlite3_last_insert_rowid(handle_);
+}
+
+void KeysetRecordset::updateRow(std::int64_t rowid)
+{
+    QString signature;
+    QStringList assignments;
+    for (std::size_t i = 0; i < changed_.size(); ++i) {
+        if (changed_[i]) {
+            signature += QString::number(i) + QLatin1Char(',');
+            assignments << quoted(source_.columns[i].column) + QStringLiteral(" = ?");
+        }
+    }
+    if (assignments.isEmpty())
+        return;
+    std::shared_ptr<Statement>& update = updates_[signature];
+    if (!update)
+        update =
+            std::make_shared<Statement>(handle_,
+                                        QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                            .arg(source_.tableSql, assignments.join(QStringLiteral(", "))),
+                                        true);
+    ResetGuard guard(*update);
+    int index = 0;
+    for (std::size_t i = 0; i < changed_.size(); ++i) {
+        if (changed_[i])
+            update->bind(++index, editValues_[i]);
+    }
+    update->bindInt64(++index, rowid);
+    update->step();
+    if (sqlite3_changes(handle_) == 0)
+        throw jetError(err::RecordDeleted);
+}
+
+std::size_t KeysetRecordset::positionForKey(std::int64_t) const
+{
+    return keys_.size();
+}
+
+void KeysetRecordset::placeKey(std::int64_t rowid, bool wasCurrent)
+{
+    const std::size_t index = positionForKey(rowid);
+    keys_.insert(keys_.begin() + std::ptrdiff_t(index), rowid);
+    if (wasCurrent)
+        pos_ = std::ptrdiff_t(index);
+    else if (pos_ >= std::ptrdiff_t(index))
+        ++pos_; // the current row keeps being current
+}
+
+void KeysetRecordset::Update()
+{
+    requireEditing();
+    if (editMode_ == EditMode::Adding) {
+        const std::int64_t rowid = insertRow();
+        leaveEdit();
+        placeKey(rowid, false);
+        return;
+    }
+    updateRow(editKey_);
+    leaveEdit();
+    fetched_ = false;
+    if (keepsOrderAfterEdit() && !gap_ && pos_ >= 0 && pos_ < std::ptrdiff_t(keys_.size()) &&
+        keys_[pos_] == editKey_) {
+        keys_.erase(keys_.begin() + pos_);
+        placeKey(editKey_, true);
+    }
+}
+
+void KeysetRecordset::CancelUpdate()
+{
+    requireEditing();
+    leaveEdit();
+}
+
+void KeysetRecordset::Delete()
+{
+    requireWritable();
+    const std::int64_t key = currentKey();
+    leaveEdit();
+    Statement remove(handle_, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(source_.tableSql));
+    remove.bindInt64(1, key);
+    remove.step();
+    if (sqlite3_changes(handle_) == 0)
+        throw jetError(err::RecordDeleted);
+    keys_.erase(keys_.begin() + pos_);
+    gap_ = true;
+    fetched_ = false;
+}
+
+void KeysetRecordset::Requery()
+{
+    loadKeys();
+}
+
+} // namespace zv::db::detail

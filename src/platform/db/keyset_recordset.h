@@ -1,0 +1,111 @@
+#pragma once
+
+#include "platform/db/record_source.h"
+#include "platform/db/recordset.h"
+#include "platform/db/row_buffer.h"
+#include "platform/db/sqlite_statement.h"
+
+#include <QHash>
+#include <cstdint>
+#include <vector>
+
+namespace zv::db::detail
+{
+
+// The record set of the original engine as a keyset cursor: the ordered row ids are read once,
+// a row is fetched by its id when a field of it is first read. Dynasets use it as it is.
+class KeysetRecordset : public Recordset
+{
+  public:
+    KeysetRecordset(sqlite3* handle, RecordSource source);
+    ~KeysetRecordset() override;
+
+    bool AtBOF() const override;
+    bool AtEOF() const override;
+    void MoveFirst() override;
+    void MoveLast() override;
+    void MoveNext() override;
+    void MovePrevious() override;
+    long RecordCount() const override { return long(keys_.size()); }
+    Bookmark bookmark() const override;
+    void setBookmark(Bookmark bookmark) override;
+
+    void FindFirst(const QString& jetCondition) override;
+    void FindNext(const QString& jetCondition) override;
+    void FindPrevious(const QString& jetCondition) override;
+    void FindLast(const QString& jetCondition) override;
+    bool NoMatch() const override { return noMatch_; }
+
+    void setIndex(const QString& originalIndexName) override;
+    void Seek(const QString& op, const QVariantList& keys) override;
+
+    int fieldCount() const override { return int(source_.columns.size()); }
+    QString fieldName(int pos) const override { return column(pos).name; }
+    FieldType fieldType(int pos) const override { return column(pos).type; }
+    int fieldSize(int pos) const override { return column(pos).size; }
+    int fieldIndex(const QString& name) const override;
+    QVariant field(int pos) const override;
+    void setField(int pos, const QVariant& value) override;
+
+    void AddNew() override;
+    void Edit() override;
+    void Update() override;
+    void CancelUpdate() override;
+    bool editing() const override { return editMode_ != EditMode::None; }
+    void Delete() override;
+    void Requery() override;
+
+  protected:
+    // Where the id of a row just added goes: a dynaset appends it (its order was fixed when it
+    // opened); a table record set puts it where its index says.
+    virtual std::size_t positionForKey(std::int64_t rowid) const;
+    // Whether an edited row moves to where its new values belong (table record sets).
+    virtual bool keepsOrderAfterEdit() const { return false; }
+
+    void loadKeys(); // reads the ordered ids again; the first row becomes current
+    void moveTo(std::ptrdiff_t position);
+    const SourceColumn& column(int pos) const;
+    void fetchCurrent() const; // 3021 / 3167
+    std::int64_t currentKey() const;
+    void setNoMatch(bool noMatch) { noMatch_ = noMatch; }
+
+    sqlite3* handle_;
+    RecordSource source_;
+    std::vector<std::int64_t> keys_;
+    // -1: BOF; keys_.size(): EOF; with gap_ the row that stood at pos_ was deleted and none is current.
+    std::ptrdiff_t pos_ = 0;
+    bool gap_ = false;
+
+  private:
+    enum class EditMode { None, Adding, Editing };
+    enum class Direction { Forward, Backward };
+    void find(const QString& jetCondition, std::ptrdiff_t start, Direction direction);
+    const std::vector<std::int64_t>& matchingKeys(const QString& jetCondition);
+    void leaveEdit();
+    void requireWritable() const;
+    void requireEditing() const;
+    std::int64_t insertRow();
+    void updateRow(std::int64_t rowid);
+    void placeKey(std::int64_t rowid, bool wasCurrent);
+
+    Statement fetch_;
+    mutable RowBuffer row_;
+    mutable std::int64_t fetchedKey_ = 0;
+    mutable bool fetched_ = false;
+    bool noMatch_ = false;
+
+    EditMode editMode_ = EditMode::None;
+    std::int64_t editKey_ = 0;
+    std::vector<QVariant> editValues_;
+    std::vector<bool> changed_;
+    Statement insert_;
+    QHash<QString, std::shared_ptr<Statement>> updates_; // by the set of changed columns
+
+    // Rows meeting the last Find condition, sorted, valid while the file is unchanged.
+    QString matchCondition_;
+    std::vector<std::int64_t> matches_;
+    std::int64_t matchChanges_ = -1;
+    std::uint32_t matchDataVersion_ = 0;
+};
+
+} // namespace zv::db::detail

@@ -1,0 +1,108 @@
+// The record sets a Database opens.
+#include "platform/db/database.h"
+
+#include "platform/db/jet_condition.h"
+#include "platform/db/keyset_recordset.h"
+#include "platform/db/schema_names.h"
+#include "platform/db/schema_reader.h"
+#include "platform/db/select_source.h"
+#include "platform/db/table_recordset.h"
+
+namespace zv::db
+{
+
+using namespace detail;
+
+namespace
+{
+
+RecordSource tableSource(sqlite3* handle, const QString& table)
+{
+    RecordSource source;
+    source.tableSql = quoted(table);
+    for (const FieldDef& field : readFields(handle, table))
+        source.columns.push_back({field.name, field.name, field.type, field.size});
+    return source;
+}
+
+// Filter and sort through the Jet parser; rows of equal sort keys keep the order in which they
+// were added, and so do all rows without a sort when `addedOrderUnsorted`.
+void orderKeys(RecordSource& source, const QString& selectFrom, const ColumnLookup& columns,
+               const QString& jetFilter, const QString& jetSort, const QString& rowid,
+               bool addedOrderUnsorted)
+{
+    const SqlFragment filter = translateJetCondition(jetFilter, columns);
+    const SqlFragment sort = translateJetSort(jetSort, columns);
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(rowid, selectFrom);
+    if (!filter.sql.isEmpty())
+        sql += QStringLiteral(" WHERE (") + filter.sql + QLatin1Char(')');
+    if (!sort.sql.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + sort.sql + QStringLiteral(", ") + rowid;
+    else if (addedOrderUnsorted)
+        sql += QStringLiteral(" ORDER BY ") + rowid;
+    source.keySql = sql;
+    source.keyParams += filter.params;
+    source.keyParams += sort.params;
+}
+
+// Jet names of a SELECT's fields resolve to its result columns.
+ColumnLookup resultColumns(const std::vector<SourceColumn>& columns)
+{
+    return [columns](const QString& name) -> std::optional<ColumnRef> {
+        for (const SourceColumn& column : columns) {
+            if (sameName(column.name, name))
+                return ColumnRef{column.name, column.type};
+        }
+        return std::nullopt;
+    };
+}
+
+} // namespace
+
+std::unique_ptr<Recordset> Database::openTable(const QString& table)
+{
+    requireOpen();
+    const QString realTable = requireTable(handle_, table, err::TableNotFound);
+    RecordSource source = tableSource(handle_, realTable);
+    source.keySql = QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(source.tableSql);
+    return std::make_unique<TableRecordset>(handle_, std::move(source), realTable);
+}
+
+std::unique_ptr<Recordset> Database::openDynaset(const QString& tableOrSelect, const QString& jetFilter,
+                                                 const QString& jetSort, const QVariantList& params)
+{
+    requireOpen();
+    if (!isSelect(tableOrSelect)) {
+        RecordSource source = tableSource(handle_, requireTable(handle_, tableOrSelect, err::TableNotFound));
+        orderKeys(source, source.tableSql, source.storedColumns(), jetFilter, jetSort,
+                  QStringLiteral("rowid"), true);
+        return std::make_unique<KeysetRecordset>(handle_, std::move(source));
+    }
+    if (std::optional<KeysetSelect> select = keysetSelect(handle_, tableOrSelect, params)) {
+        RecordSource source;
+        source.tableSql = quoted(select->table);
+        source.columns = select->columns;
+        source.keyParams = params;
+        if (jetFilter.trimmed().isEmpty() && jetSort.trimmed().isEmpty()) {
+            source.keySql = select->rowidSelect; // its own order
+        } else {
+            orderKeys(source, QLatin1Char('(') + select->rowidSelect + QLatin1Char(')'),
+                      resultColumns(select->columns), jetFilter, jetSort, QStringLiteral("\"__zv_rowid\""),
+                      false);
+        }
+        return std::make_unique<KeysetRecordset>(handle_, std::move(source));
+    }
+    // Joins, groups and computed fields: a read-only copy of the rows, which filter, sort and Find
+    // work on like on a table.
+    RecordSource source = snapshotSelect(handle_, tableOrSelect, params);
+    try {
+        orderKeys(source, source.tableSql, source.storedColumns(), jetFilter, jetSort,
+                  QStringLiteral("rowid"), true);
+        return std::make_unique<KeysetRecordset>(handle_, std::move(source));
+    } catch (...) {
+        Statement(handle_, source.dropOnClose).step();
+        throw;
+    }
+}
+
+} // namespace zv::db

@@ -1,0 +1,181 @@
+#include "platform/db/select_source.h"
+
+#include "platform/db/db_error.h"
+#include "platform/db/schema_names.h"
+#include "platform/db/schema_reader.h"
+#include "platform/db/sqlite_statement.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <atomic>
+#include <sqlite3.h>
+
+namespace zv::db::detail
+{
+
+namespace
+{
+
+// The words of an SQL text outside quotes and brackets, upper-cased; "(" kept as a word.
+QStringList sqlWords(const QString& sql)
+{
+    QStringList words;
+    QString word;
+    auto flush = [&] {
+        if (!word.isEmpty())
+            words << word.toUpper();
+        word.clear();
+    };
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('[') ||
+            c == QLatin1Char('`')) {
+            flush();
+            const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            i = sql.indexOf(close, i + 1);
+            if (i < 0)
+                break;
+            words << QStringLiteral("'");
+        } else if (c.isLetterOrNumber() || c == QLatin1Char('_')) {
+            word += c;
+        } else {
+            flush();
+            if (c == QLatin1Char('('))
+                words << QStringLiteral("(");
+        }
+    }
+    flush();
+    return words;
+}
+
+bool rowsAreTableRows(const QStringList& words)
+{
+    static const QStringList refused = {QStringLiteral("JOIN"),   QStringLiteral("GROUP"),
+                                        QStringLiteral("UNION"),  QStringLiteral("INTERSECT"),
+                                        QStringLiteral("EXCEPT"), QStringLiteral("DISTINCT"),
+                                        QStringLiteral("HAVING"), QStringLiteral("WINDOW"),
+                                        QStringLiteral("OVER"),   QStringLiteral("VALUES")};
+    if (words.isEmpty() || words.first() != QLatin1String("SELECT"))
+        return false;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        if (refused.contains(words.at(i)))
+            return false;
+        if (words.at(i) == QLatin1String("FROM") && i + 1 < words.size() &&
+            words.at(i + 1) == QLatin1String("("))
+            return false; // rows of a sub-query
+    }
+    return true;
+}
+
+QString text(const char* utf8)
+{
+    return utf8 ? QString::fromUtf8(utf8) : QString();
+}
+
+std::atomic<unsigned> snapshotCounter{0};
+
+} // namespace
+
+bool isSelect(const QString& sql)
+{
+    static const QRegularExpression start(QStringLiteral("^\\s*(SELECT|WITH)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return start.match(sql).hasMatch();
+}
+
+std::optional<KeysetSelect> keysetSelect(sqlite3* handle, const QString& sql, const QVariantList& params)
+{
+    if (!rowsAreTableRows(sqlWords(sql)))
+        return std::nullopt;
+    Statement statement(handle, sql);
+    KeysetSelect result;
+    for (int i = 0; i < statement.columnCount(); ++i) {
+        const QString table = text(sqlite3_column_table_name(statement.get(), i));
+        const QString origin = text(sqlite3_column_origin_name(statement.get(), i));
+        if (table.isEmpty() || origin.isEmpty() ||
+            text(sqlite3_column_database_name(statement.get(), i)) != "main")
+            return std::nullopt;
+        if (result.table.isEmpty())
+            result.table = table;
+        else if (!sameName(result.table, table))
+            return std::nullopt;
+        result.columns.push_back({statement.columnName(i), origin, FieldType::Memo, 0});
+    }
+    if (result.table.isEmpty())
+        return std::nullopt;
+    const std::vector<FieldDef> fields = readFields(handle, result.table);
+    for (SourceColumn& column : result.columns) {
+        for (const FieldDef& field : fields) {
+            if (sameName(field.name, column.column)) {
+                column.type = field.type;
+                column.size = field.size;
+            }
+        }
+    }
+    static const QRegularExpression select(QStringLiteral("^\\s*SELECT\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    result.rowidSelect = sql;
+    result.rowidSelect.replace(select, QStringLiteral("SELECT rowid AS \"__zv_rowid\","));
+    try {
+        Statement check(handle, result.rowidSelect);
+    } catch (const DbError&) {
+        return std::nullopt; // no single row id (e.g. several tables after FROM)
+    }
+    return result;
+}
+
+RecordSource snapshotSelect(sqlite3* handle, const QString& sql, const QVariantList& params)
+{
+    const QString name = QStringLiteral("zv_snapshot_%1").arg(snapshotCounter.fetch_add(1));
+    RecordSource source;
+    source.tableSql = QStringLiteral("temp.") + quoted(name);
+    source.readOnly = true;
+    QStringList definitions;
+    {
+        Statement statement(handle, sql);
+        for (int i = 0; i < statement.columnCount(); ++i) {
+            const QString column = QStringLiteral("c%1").arg(i);
+            const QString declared = text(sqlite3_column_decltype(statement.get(), i));
+            SourceColumn sourceColumn{statement.columnName(i), column, FieldType::Memo, 0};
+            QString definition = quoted(column);
+            if (!declared.isEmpty()) {
+                const FieldDef field = fieldOfDeclared(column, declared);
+                sourceColumn.type = field.type;
+                sourceColumn.size = field.size;
+                definition += QLatin1Char(' ') + declaredType(field);
+            }
+            definitions << definition + QStringLiteral(" COLLATE ZVDE");
+            source.columns.push_back(sourceColumn);
+        }
+    }
+    Statement(
+        handle,
+        QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(quoted(name), definitions.join(QLatin1Char(','))))
+        .step();
+    source.dropOnClose = QStringLiteral("DROP TABLE IF EXISTS ") + source.tableSql;
+    try {
+        Statement fill(handle, QStringLiteral("INSERT INTO %1 ").arg(source.tableSql) + sql);
+        fill.bindAll(params);
+        fill.step();
+        // Fields computed by the query take the type of their first value.
+        Statement probe(handle,
+                        QStringLiteral("SELECT * FROM %1 ORDER BY rowid LIMIT 1").arg(source.tableSql));
+        if (probe.step()) {
+            for (int i = 0; i < int(source.columns.size()); ++i) {
+                SourceColumn& column = source.columns[i];
+                if (column.type != FieldType::Memo)
+                    continue;
+                const int storage = sqlite3_column_type(probe.get(), i);
+                column.type = storage == SQLITE_INTEGER ? FieldType::Long
+                              : storage == SQLITE_FLOAT ? FieldType::Double
+                                                        : FieldType::Memo;
+            }
+        }
+    } catch (...) {
+        sqlite3_exec(handle, source.dropOnClose.toUtf8().constData(), nullptr, nullptr, nullptr);
+        throw;
+    }
+    return source;
+}
+
+} // namespace zv::db::detail
