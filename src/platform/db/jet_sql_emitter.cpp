@@ -62,6 +62,8 @@ class Emitter
             const QDateTime date = value.toDateTime();
             if (target == JetType::Text)
                 return jet::germanDateText(date);
+            if (target == JetType::Number)
+                return jet::serialFromDate(date);
             return jet::storedDateText(date);
         }
         case JetType::Text: {

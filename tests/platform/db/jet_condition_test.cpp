@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         // dates against the stored text
         ConditionCase{"[Datum] =#3/1/2024#", {1}}, ConditionCase{"[Datum] >=#3/1/2024#", {1, 5, 6}},
         ConditionCase{"[Datum] < #2024-01-01#", {2, 7}}, ConditionCase{"[Datum] = '01.03.2024'", {1}},
-        ConditionCase{"[Datum] = #3/1/2024 14:30#", {6}}));
+        ConditionCase{"[Datum] = #3/1/2024 14:30#", {6}}, ConditionCase{"[Anzahl] > #1/1/1900#", {1, 2, 5}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Operators, JetConditionRows,
