@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -152,6 +153,24 @@ bool numberFieldTakes(const QWidget* field, const QLineEdit* edit, const QString
     return true;
 }
 
+// What typing a text into a field comes to.
+enum class Typing { Pass, Refuse, Capitalise };
+
+Typing typingOf(QWidget* field, const QString& typed)
+{
+    const QLineEdit* edit = editorOf(field);
+    if (!edit || isControlText(typed)) {
+        return Typing::Pass;
+    }
+    if (field->property(numberProperty).toBool() && !numberFieldTakes(field, edit, typed)) {
+        return Typing::Refuse;
+    }
+    if (field->property(upperCaseProperty).toBool() && typed.toUpper() != typed) {
+        return Typing::Capitalise;
+    }
+    return Typing::Pass;
+}
+
 class KeyNavigationFilter : public QObject
 {
   public:
@@ -161,18 +180,24 @@ class KeyNavigationFilter : public QObject
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const auto type = event->type();
-        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::FocusIn) {
+        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride && type != QEvent::FocusIn &&
+            type != QEvent::InputMethod) {
             return false;
         }
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget) {
             return false;
         }
-        if (type == QEvent::FocusIn) {
+        switch (type) {
+        case QEvent::FocusIn:
             if (navigationOf(widget) != Navigation::None) {
                 selectWholeTextLater(widget);
             }
             return false;
+        case QEvent::InputMethod:
+            return filterComposedText(widget, static_cast<QInputMethodEvent*>(event));
+        default:
+            break;
         }
         auto* key = static_cast<QKeyEvent*>(event);
         if (const int move = moveOf(key, navigationOf(widget))) {
@@ -183,32 +208,46 @@ class KeyNavigationFilter : public QObject
             }
             return true;
         }
-        if (type == QEvent::KeyPress) {
-            return filterTyping(widget, key);
-        }
-        return false;
+        return type == QEvent::KeyPress && filterKey(widget, key);
     }
 
   private:
-    // True when the key is swallowed.
-    bool filterTyping(QWidget* field, QKeyEvent* key)
+    // True when the key is swallowed (refused, or sent again in capitals).
+    static bool filterKey(QWidget* field, const QKeyEvent* key)
     {
-        const QString typed = key->text();
-        QLineEdit* edit = editorOf(field);
-        if (!edit || isControlText(typed)) {
+        switch (typingOf(field, key->text())) {
+        case Typing::Pass:
             return false;
+        case Typing::Refuse:
+            return true;
+        case Typing::Capitalise:
+            break;
         }
-        if (field->property(numberProperty).toBool() && !numberFieldTakes(field, edit, typed)) {
+        QKeyEvent capital(key->type(), key->key(), key->modifiers(), key->text().toUpper(),
+                          key->isAutoRepeat(), static_cast<quint16>(key->count()));
+        QCoreApplication::sendEvent(field, &capital);
+        return true;
+    }
+
+    // Text composed by an input method (dead keys, on-screen keyboards) follows the same rules.
+    static bool filterComposedText(QWidget* field, const QInputMethodEvent* input)
+    {
+        switch (typingOf(field, input->commitString())) {
+        case Typing::Pass:
+            return false;
+        case Typing::Refuse: {
+            QInputMethodEvent withoutText(input->preeditString(), input->attributes());
+            QCoreApplication::sendEvent(field, &withoutText);
             return true;
         }
-        const QString upper = typed.toUpper();
-        if (field->property(upperCaseProperty).toBool() && upper != typed) {
-            QKeyEvent capital(key->type(), key->key(), key->modifiers(), upper, key->isAutoRepeat(),
-                              static_cast<ushort>(key->count()));
-            QCoreApplication::sendEvent(field, &capital);
-            return true;
+        case Typing::Capitalise:
+            break;
         }
-        return false;
+        QInputMethodEvent capital(input->preeditString(), input->attributes());
+        capital.setCommitString(input->commitString().toUpper(), input->replacementStart(),
+                                input->replacementLength());
+        QCoreApplication::sendEvent(field, &capital);
+        return true;
     }
 };
 

@@ -13,7 +13,8 @@ class QWidget;
 //    gets the focus;
 //  - number fields take only digits, the decimal separator and, where allowed, one leading minus;
 //  - upper-case fields (country, BIC, IBAN) turn letters into capitals while they are typed.
-// Control keys (Backspace, Delete, cursor keys, Ctrl+V) pass unchanged.
+// Text composed by an input method is checked and capitalised like typed keys. Control keys
+// (Backspace, Delete, cursor keys, Ctrl+V) pass unchanged.
 namespace zv::ui
 {
 

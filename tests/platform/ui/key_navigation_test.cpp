@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,6 +24,14 @@ void type(QWidget* field, const QString& text)
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(field, &press);
     }
+}
+
+// Commits a text as an input method does (dead keys, compose).
+void compose(QWidget* field, const QString& text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(field, &event);
 }
 
 // A small form: name, street, notes (multi-line), town, a button.
@@ -163,6 +172,15 @@ TEST(NumberField, TakesOnlyDigitsTheSeparatorAndALeadingMinus)
     }
 }
 
+TEST(NumberField, RefusesComposedLetters)
+{
+    QLineEdit field;
+    markAsNumberField(&field);
+    compose(&field, "ä");
+    compose(&field, "7");
+    EXPECT_EQ(field.text(), "7");
+}
+
 TEST(NumberField, LetsEditingKeysPass)
 {
     QLineEdit field;
@@ -180,7 +198,8 @@ TEST(UpperCaseField, TurnsLettersIntoCapitalsWhileTyping)
     markAsUpperCaseField(&bic);
     QTest::keyClicks(&bic, "deut");
     type(&bic, "dé1ä");
-    EXPECT_EQ(bic.text(), "DEUTDÉ1Ä");
+    compose(&bic, "ü");
+    EXPECT_EQ(bic.text(), "DEUTDÉ1ÄÜ");
 
     QComboBox country;
     country.setEditable(true);
