@@ -97,13 +97,6 @@ std::optional<QDateTime> dateOf(sqlite3_value* value)
     }
 }
 
-QVariant numberResult(double value)
-{
-    if (std::fabs(value) < 9e15 && value == std::floor(value))
-        return static_cast<qlonglong>(value);
-    return value;
-}
-
 qsizetype countArgument(sqlite3_value* value)
 {
     const auto number = numberOf(value);
@@ -144,7 +137,7 @@ template <typename Body> QVariant onDate(Args args, Body body)
 template <typename Body> QVariant onNumber(Args args, Body body)
 {
     const auto number = numberOf(args[0]);
-    return number ? numberResult(body(*number)) : QVariant();
+    return number ? jet::numberValue(body(*number)) : QVariant();
 }
 
 QVariant like(sqlite3_context* context, Args args)
@@ -190,7 +183,7 @@ QVariant str(Args args)
     const auto number = numberOf(args[0]);
     if (!number)
         return {};
-    const QVariant result = numberResult(*number);
+    const QVariant result = jet::numberValue(*number);
     const QString digits = result.typeId() == QMetaType::LongLong ? QString::number(result.toLongLong())
                                                                   : QString::number(*number, 'g', 15);
     return *number < 0 ? digits : QLatin1Char(' ') + digits;
@@ -235,7 +228,7 @@ const Registration kRegistrations[] = {
     {"jet_like", 2, like},
     {"jet_val", 1,
      [](sqlite3_context*, Args a) {
-         return onText(a, [](const QString& t) { return numberResult(jet::val(t)); });
+         return onText(a, [](const QString& t) { return jet::numberValue(jet::val(t)); });
      }},
     {"jet_year", 1,
      [](sqlite3_context*, Args a) { return onDate(a, [](const QDate& d) { return d.year(); }); }},

@@ -72,9 +72,7 @@ class Emitter
                 const auto number = jet::parseGermanNumber(text);
                 if (!number)
                     fail(QStringLiteral("'%1' ist keine Zahl").arg(text));
-                return *number == static_cast<double>(static_cast<qint64>(*number))
-                           ? QVariant(static_cast<qlonglong>(*number))
-                           : QVariant(*number);
+                return jet::numberValue(*number);
             }
             if (target == JetType::Date) {
                 const auto date = jet::parseDateText(text);

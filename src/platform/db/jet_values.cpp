@@ -132,6 +132,13 @@ QString germanNumberText(double value)
     return QString::number(value, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+QVariant numberValue(double value)
+{
+    if (std::fabs(value) < 9e15 && value == std::floor(value))
+        return static_cast<qlonglong>(value);
+    return value;
+}
+
 double val(const QString& text)
 {
     QString compact;

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 // Conversions between the original engine's text forms of dates and numbers and what the
@@ -23,6 +24,8 @@ QString germanDateText(const QDateTime& date);
 // German number text ("12,5", "-1.234,56"); a plain "12.5" is read with its decimal point.
 std::optional<double> parseGermanNumber(const QString& text);
 QString germanNumberText(double value);
+// A whole number as qlonglong (SQLite's integer), any other as double.
+QVariant numberValue(double value);
 // The runtime's Val: blanks ignored, reads up to the first character that is no part of a
 // number, "." as decimal point; 0 when nothing is readable.
 double val(const QString& text);
