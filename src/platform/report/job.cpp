@@ -93,6 +93,8 @@ QString Job::exportParameter(const QString& t, const QString& name) const
     const QFileInfo layout(layoutPath_);
     if (name == exportparam::Path)
         return layoutPath_.isEmpty() ? QString() : layout.absolutePath() + QChar('/');
+    if (name == exportparam::File && t.toUpper() == target::Preview)
+        return layoutPath_.isEmpty() ? QString() : QFileInfo(previewFile(layoutPath_)).fileName();
     if (name == exportparam::File) {
         const QString ext = target::fileExtension(t.toUpper());
         return ext.isEmpty() || layoutPath_.isEmpty() ? QString()

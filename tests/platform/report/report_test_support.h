@@ -4,6 +4,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <ostream>
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace zv::report::test
 {

@@ -1,0 +1,61 @@
+#include "platform/report/text_template.h"
+#include "platform/report/value_format.h"
+
+#include <gtest/gtest.h>
+
+namespace zv::report
+{
+namespace
+{
+
+struct FormatCase {
+    const char* text;
+    const char* mask;
+    const char* expected;
+};
+
+class ValueFormat : public ::testing::TestWithParam<FormatCase>
+{
+};
+
+TEST_P(ValueFormat, FormatsGerman)
+{
+    const FormatCase c = GetParam();
+    EXPECT_EQ(formatValue(QString::fromUtf8(c.text), QString::fromUtf8(c.mask)).toStdString(),
+              std::string(c.expected))
+        << c.text << " " << c.mask;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Masks, ValueFormat,
+    ::testing::Values(FormatCase{"1234,5", "#,##0.00", "1.234,50"},
+                      FormatCase{"1234.5", "#,##0.00", "1.234,50"},
+                      FormatCase{"1.234.567,891", "#,##0.00", "1.234.567,89"},
+                      FormatCase{"0,005", "#,##0.00", "0,01"}, FormatCase{"-0,005", "#,##0.00", "-0,01"},
+                      FormatCase{"-0,001", "#,##0.00", "0,00"}, FormatCase{"999,995", "#,##0.00", "1.000,00"},
+                      FormatCase{"2,5", "0", "3"}, FormatCase{"12", "#,##0.00 €", "12,00 €"},
+                      FormatCase{"7,25", "0.0#", "7,25"}, FormatCase{"7,2", "0.0#", "7,2"},
+                      FormatCase{"abc", "#,##0.00", "abc"}, FormatCase{"", "#,##0.00", ""},
+                      FormatCase{"2024-03-05", "dd.mm.yyyy", "05.03.2024"},
+                      FormatCase{"5.3.24", "dd.mm.yyyy", "05.03.2024"},
+                      FormatCase{"20240305", "d. mmmm yyyy", "5. März 2024"},
+                      FormatCase{"2024-03-05 14:07:09", "dd.mm.yy hh:mm", "05.03.24 14:07"},
+                      FormatCase{"31.02.2024", "dd.mm.yyyy", "31.02.2024"}));
+
+TEST(TextTemplate, InsertsNamesWithMasksAndKeepsBraces)
+{
+    ValueSet values;
+    values.setVariable(QStringLiteral("Nr"), Value{QStringLiteral("4711"), ValueType::Text});
+    values.setField(QStringLiteral("Betrag"), Value{QStringLiteral("1234,5"), ValueType::Number});
+    EXPECT_EQ(
+        TextTemplate(QStringLiteral("Rechnung {Nr}: {Betrag|#,##0.00} EUR {{x}} {Fehlt}.")).evaluate(values),
+        QStringLiteral("Rechnung 4711: 1.234,50 EUR {x} ."));
+    EXPECT_EQ(TextTemplate(QStringLiteral("{Betrag}")).evaluate(values, QStringLiteral("0.000")),
+              QStringLiteral("1234,500"));
+    QSet<QString> names;
+    TextTemplate(QStringLiteral("{ Nr } und {Betrag|0}")).collectNames(names);
+    EXPECT_EQ(names, (QSet<QString>{QStringLiteral("Nr"), QStringLiteral("Betrag")}));
+}
+
+} // namespace
+} // namespace zv::report
