@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The windows of the domain folders that the main window opens from its menu, registered by the
+// name of the menu item ("mnuStammFirma"). The main window lives in this folder and must not know
+// the domain folders; each of them registers its windows at start-up instead (for instance
+// registerSettingsWindows()), and the menu looks its items up here.
+namespace zv
+{
+
+// Opens a window (modally, as a rule) over `parent` and does whatever its menu item does after
+// the window has closed (reloading the values the window may have changed).
+using WindowOpener = std::function<void(QWidget* parent)>;
+
+// Registers the opener of a menu item; a second registration under the same name replaces the first.
+void registerWindow(const QString& menuItemName, WindowOpener opener);
+
+// Whether an opener is registered under the name.
+bool hasWindow(const QString& menuItemName);
+
+// Runs the opener registered under the name; false when there is none.
+bool openWindow(const QString& menuItemName, QWidget* parent);
+
+// Forgets every registration; for tests.
+void clearWindowRegistry();
+
+} // namespace zv
