@@ -1,5 +1,6 @@
 #include "platform/db/jet_functions.h"
 
+#include "platform/db/date_text.h"
 #include "platform/db/db_error.h"
 #include "platform/db/jet_condition.h"
 #include "platform/db/jet_like.h"
@@ -92,8 +93,12 @@ std::optional<QDateTime> dateOf(sqlite3_value* value)
     case SQLITE_INTEGER:
     case SQLITE_FLOAT:
         return jet::dateFromSerial(sqlite3_value_double(value));
-    default:
-        return jet::parseDateText(rawText(value));
+    default: {
+        // The stored form is read straight from SQLite's bytes; other forms go the slow way.
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        const QDateTime stored = detail::parseDateText(bytes, sqlite3_value_bytes(value));
+        return stored.isValid() ? std::optional<QDateTime>(stored) : jet::parseDateText(rawText(value));
+    }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/db/jet_values.h"
 
+#include "platform/db/date_text.h"
+
 #include <QRegularExpression>
 #include <cmath>
 
@@ -58,6 +60,10 @@ std::optional<QDateTime> parseDateLiteral(const QString& text)
 
 std::optional<QDateTime> parseDateText(const QString& text)
 {
+    const QByteArray latin1 = text.toLatin1();
+    if (const QDateTime exact = detail::parseDateText(latin1.constData(), static_cast<int>(latin1.size()));
+        exact.isValid())
+        return exact;
     static const QRegularExpression stored(QStringLiteral(R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2}))") + kTimePart +
                                            QStringLiteral(R"(\s*$)"));
     static const QRegularExpression german(QStringLiteral(R"(^\s*(\d{1,2})\.(\d{1,2})\.(\d{2}|\d{4}))") +
@@ -92,7 +98,7 @@ double serialFromDate(const QDateTime& date)
 
 QString storedDateText(const QDateTime& date)
 {
-    return date.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return QString::fromLatin1(detail::dateText(date));
 }
 
 QString germanDateText(const QDateTime& date)
