@@ -326,35 +326,46 @@ void PreviewWidget::updateControls()
     zoomMode_->setText(QString::number(std::lround(zoom())) + QStringLiteral(" %"));
 }
 
+void PreviewWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (!handleKey(event->key())) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool PreviewWidget::handleKey(int key)
+{
+    switch (key) {
+    case Qt::Key_PageDown:
+        setPreviewPage(page_ + 1);
+        return true;
+    case Qt::Key_PageUp:
+        setPreviewPage(page_ - 1);
+        return true;
+    case Qt::Key_Home:
+        setPreviewPage(1);
+        return true;
+    case Qt::Key_End:
+        setPreviewPage(pageCount());
+        return true;
+    case Qt::Key_Plus:
+        setZoom(zoom() + zoomStep_);
+        return true;
+    case Qt::Key_Minus:
+        setZoom(zoom() - zoomStep_);
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool PreviewWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && watched == scroll_->viewport() && mode_ != ZoomMode::Percent) {
         relayout();
     }
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        switch (key->key()) {
-        case Qt::Key_PageDown:
-            setPreviewPage(page_ + 1);
-            return true;
-        case Qt::Key_PageUp:
-            setPreviewPage(page_ - 1);
-            return true;
-        case Qt::Key_Home:
-            setPreviewPage(1);
-            return true;
-        case Qt::Key_End:
-            setPreviewPage(pageCount());
-            return true;
-        case Qt::Key_Plus:
-            setZoom(zoom() + zoomStep_);
-            return true;
-        case Qt::Key_Minus:
-            setZoom(zoom() - zoomStep_);
-            return true;
-        default:
-            break;
-        }
+    if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event)->key())) {
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QScrollArea;
@@ -60,9 +61,11 @@ class PreviewWidget : public QWidget
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     friend class PageView;
+    bool handleKey(int key);
     void relayout();
     void updateControls();
     double pixelsPerTwip() const;

@@ -112,37 +112,41 @@ TEST_F(Preview, ANewDocumentShowsItsFirstPage)
     EXPECT_EQ(preview.previewPage(), 0);
 }
 
-TEST(PrintJob, PrintsTheSamePagesAsThePreview)
+namespace
+{
+
+// Prints a document of `pages` pages on a PDF printer, the pages `from` to `to` (0: all), and
+// returns the texts of the printed pages.
+QStringList printToPdf(int pages, int from, int to)
 {
     Surface s;
-    fill(s, 3);
+    fill(s, pages);
     zv::test::TempFolder folder;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.file("druck.pdf"));
-    ASSERT_EQ(printDocument(s.document(), printer, nullptr), PrintResult::Printed);
-
-    QPdfDocument pdf;
-    ASSERT_EQ(pdf.load(folder.file("druck.pdf")), QPdfDocument::Error::None);
-    ASSERT_EQ(pdf.pageCount(), 3);
-    for (int p = 0; p < 3; ++p) {
-        EXPECT_TRUE(pdf.getAllText(p).text().contains("Blatt " + QString::number(p + 1)));
+    if (from > 0) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(from, to);
     }
+    EXPECT_EQ(printDocument(s.document(), printer, nullptr), PrintResult::Printed);
+    QPdfDocument pdf;
+    EXPECT_EQ(pdf.load(folder.file("druck.pdf")), QPdfDocument::Error::None);
+    QStringList texts;
+    for (int p = 0; p < pdf.pageCount(); ++p) {
+        texts.append(pdf.getAllText(p).text().trimmed());
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST(PrintJob, PrintsTheSamePagesAsThePreview)
+{
+    EXPECT_EQ(printToPdf(3, 0, 0), (QStringList{"Blatt 1", "Blatt 2", "Blatt 3"}));
 }
 
 TEST(PrintJob, PrintsThePageRangeOfThePrinter)
 {
-    Surface s;
-    fill(s, 4);
-    zv::test::TempFolder folder;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder.file("teil.pdf"));
-    printer.setPrintRange(QPrinter::PageRange);
-    printer.setFromTo(2, 3);
-    ASSERT_EQ(printDocument(s.document(), printer, nullptr), PrintResult::Printed);
-    QPdfDocument pdf;
-    ASSERT_EQ(pdf.load(folder.file("teil.pdf")), QPdfDocument::Error::None);
-    ASSERT_EQ(pdf.pageCount(), 2);
-    EXPECT_TRUE(pdf.getAllText(0).text().contains("Blatt 2"));
+    EXPECT_EQ(printToPdf(4, 2, 3), (QStringList{"Blatt 2", "Blatt 3"}));
 }

@@ -1,0 +1,150 @@
+#include "reports/report_window.h"
+
+#include "platform/canvas/font_map.h"
+#include "platform/canvas/preview_widget.h"
+#include "platform/canvas/surface.h"
+#include "reports/preview_commands.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace zv
+{
+
+namespace
+{
+
+// Design sizes of the window in twips, shown at 15 twips a pixel.
+constexpr int px(int twips)
+{
+    return twips / 15;
+}
+
+} // namespace
+
+ReportWindow::ReportWindow(ReportFrameSpec spec, ReportContext context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      spec_(std::move(spec)), context_(std::move(context)), vp_(std::make_unique<canvas::Surface>()),
+      print_([](const canvas::Document& document, QWidget* window) {
+          return canvas::printWithDialog(document, window, true);
+      })
+{
+    setWindowTitle(QString());
+    resize(px(9510), px(6825));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("ElasticOne2"));
+    bar->setFixedHeight(px(735));
+    QFont buttonFont(canvas::systemFontFamily(QStringLiteral("Cambria")), 9, QFont::Bold, true);
+    const auto button = [&](const QString& name, const QString& caption, const QIcon& icon, int left) {
+        auto* b = new QPushButton(icon, caption, bar);
+        b->setObjectName(name);
+        b->setFont(buttonFont);
+        b->setGeometry(px(left), px(120), px(1335), px(450));
+        return b;
+    };
+    printButton_ = button(QStringLiteral("PrintButton"), QStringLiteral("&Drucken"),
+                          QIcon::fromTheme(QStringLiteral("document-print"),
+                                           style()->standardIcon(QStyle::SP_DialogSaveButton)),
+                          240);
+    endButton_ = button(QStringLiteral("EndButton"), QStringLiteral("&Beenden"),
+                        style()->standardIcon(QStyle::SP_DialogCloseButton), 1800);
+    layout->addWidget(bar);
+
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("ElasticOne1"));
+    auto* areaLayout = new QVBoxLayout(area);
+    areaLayout->setContentsMargins(px(90), px(195) / 2, px(90), px(90));
+    preview_ = new canvas::PreviewWidget(area);
+    preview_->setObjectName(QStringLiteral("vp"));
+    preview_->setZoomLimits(10, 400, 25);
+    areaLayout->addWidget(preview_);
+    layout->addWidget(area, 1);
+    setTabOrder(printButton_, endButton_);
+    setTabOrder(endButton_, preview_);
+
+    connect(printButton_, &QPushButton::clicked, this, &ReportWindow::print);
+    connect(endButton_, &QPushButton::clicked, this, &ReportWindow::reject);
+    connect(vp_.get(), &canvas::Surface::pageStarted, this,
+            [this] { SetPageFrame(*vp_, spec_.pageFrame, table_, context_.today); });
+}
+
+ReportWindow::~ReportWindow()
+{
+    preview_->setDocument(nullptr);
+}
+
+void ReportWindow::load()
+{
+    loaded_ = true;
+    preview_->setDocument(nullptr);
+    try {
+        ShowDaten();
+    } catch (const std::exception& error) {
+        context_.showError(error);
+    }
+    preview_->setDocument(&vp_->document());
+}
+
+int ReportWindow::exec()
+{
+    if (!loaded_) {
+        load();
+    }
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return QDialog::exec();
+}
+
+void ReportWindow::SetTitle(const QString& title)
+{
+    drawReportHeader(*vp_, spec_.header, context_, title, [this] { SetNormal(); });
+}
+
+void ReportWindow::SetNormal()
+{
+    zv::SetNormal(*vp_, spec_.body);
+}
+
+void ReportWindow::ColorTableCell(int row, int column, const QString& text)
+{
+    zv::ColorTableCell(*vp_, row, column, text);
+}
+
+void ReportWindow::GoToPreviewPage(int mode)
+{
+    if (const auto page = previewPageFor(mode, preview_->previewPage(), preview_->pageCount())) {
+        preview_->setPreviewPage(*page);
+    }
+}
+
+void ReportWindow::SetPreviewZoom(int mode)
+{
+    preview_->setZoom(previewZoomFor(mode, preview_->zoom(), preview_->zoomMin(), preview_->zoomMax(),
+                                     preview_->zoomStep()));
+}
+
+void ReportWindow::drawTableHeader()
+{
+    vp_->addTable(table_.Spaltenformat, table_.Kopfzeile, QStringLiteral(" "), table_.Kopffarbe, Qt::white);
+}
+
+void ReportWindow::addRow(const QString& rowText)
+{
+    vp_->addTable(table_.Spaltenformat, QString(), rowText, table_.Kopffarbe, table_.Zeilenfarbe);
+}
+
+void ReportWindow::print()
+{
+    if (print_(vp_->document(), this) == canvas::PrintResult::Failed) {
+        QMessageBox::warning(this, QString(), QStringLiteral("Der Bericht konnte nicht gedruckt werden."));
+    }
+}
+
+} // namespace zv
