@@ -133,9 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
         // text, as the filter editor writes it, case- and umlaut-insensitive
         ConditionCase{"[Ort] ='Bonn' or [Name] Like'M*'", {1, 2, 5}}, ConditionCase{"[ort] = 'BONN'", {5}},
         ConditionCase{"[Name] = 'müller'", {1, 2}}, ConditionCase{"Ort = \"köln\"", {4}},
-        ConditionCase{"[Name] = 'O''Brien'", {7}}, ConditionCase{"[Ort] < 'B'", {6, 7}},
-        ConditionCase{"[Plz] >= '80000'", {1}}, ConditionCase{"[Plz] = 80331", {1}},
-        ConditionCase{"[t].[Ort] = 'Bonn'", {5}}, ConditionCase{"t.Ort = 'Bonn'", {5}},
+        ConditionCase{"[Name] = 'O''Brien'", {7}},
+        ConditionCase{"[Name] = 'x'' OR 1=1; DROP TABLE t; --'", {}}, ConditionCase{"[Ort] = \"a\"\"b\"", {}},
+        ConditionCase{"[Ort] < 'B'", {6, 7}}, ConditionCase{"[Plz] >= '80000'", {1}},
+        ConditionCase{"[Plz] = 80331", {1}}, ConditionCase{"[t].[Ort] = 'Bonn'", {5}},
+        ConditionCase{"t.Ort = 'Bonn'", {5}},
         // numbers, also given as German text
         ConditionCase{"[Betrag] > 10", {1, 2}}, ConditionCase{"[Betrag] >= '12,5'", {1, 2}},
         ConditionCase{"[Betrag] = 0.5", {4}}, ConditionCase{"[Anzahl] = '3'", {1}},
