@@ -39,8 +39,9 @@ double textHeight(const QFont& font, const QString& text, double width, bool wra
         return fm.height() * MmPerDot;
     const double widthDots = width / MmPerDot;
     const bool multiLine = text.contains(QChar('\n'));
-    if (!multiLine &&
-        (!wrap || fm.maxWidth() * text.size() <= widthDots || fm.horizontalAdvance(text) <= widthDots))
+    // One line: no line break and, when wrapping, no place to break (a single word) or room enough.
+    if (!multiLine && (!wrap || !text.contains(QChar(' ')) || fm.maxWidth() * text.size() <= widthDots ||
+                       fm.horizontalAdvance(text) <= widthDots))
         return fm.height() * MmPerDot;
     const int flags = wrap ? int(Qt::TextWordWrap) : 0;
     return fm.boundingRect(QRectF(0, 0, widthDots, 1e7), flags, text).height() * MmPerDot;

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -79,9 +80,21 @@ bool isDigitsAllZero(const Decimal& d)
     return true;
 }
 
-QString formatNumber(const QString& text, const QString& mask)
+// A number mask taken apart.
+struct NumberMask {
+    QString prefix;
+    QString suffix;
+    bool grouping = false;
+    int minIntegerDigits = 0;
+    int places = 0;
+    int requiredPlaces = 0;
+};
+
+NumberMask parseNumberMask(const QString& mask)
 {
-    const qsizetype first = mask.indexOf(QRegularExpression(QStringLiteral("[#0]")));
+    qsizetype first = 0;
+    while (first < mask.size() && mask[first] != QChar('#') && mask[first] != QChar('0'))
+        ++first;
     qsizetype last = first;
     for (qsizetype i = first; i < mask.size(); ++i) {
         const QChar c = mask[i];
@@ -100,7 +113,22 @@ QString formatNumber(const QString& text, const QString& mask)
     const int minIntegerDigits = int(intPart.count(QChar('0')));
     const int places = int(fracPart.count(QChar('0')) + fracPart.count(QChar('#')));
     const int requiredPlaces = int(fracPart.count(QChar('0')));
+    return NumberMask{prefix, suffix, grouping, minIntegerDigits, places, requiredPlaces};
+}
 
+// Masks are taken apart once; a print uses few of them many times.
+const NumberMask& numberMask(const QString& mask)
+{
+    static QHash<QString, NumberMask> cache;
+    auto it = cache.find(mask);
+    if (it == cache.end())
+        it = cache.insert(mask, parseNumberMask(mask));
+    return it.value();
+}
+
+QString formatNumber(const QString& text, const QString& mask)
+{
+    const auto& [prefix, suffix, grouping, minIntegerDigits, places, requiredPlaces] = numberMask(mask);
     Decimal d;
     if (!parseDecimal(text, d))
         return text;
@@ -214,11 +242,19 @@ QString formatDate(const QString& text, const QString& mask)
     return out;
 }
 
+bool hasNumberPlaceholder(const QString& mask)
+{
+    return mask.contains(QChar('#')) || mask.contains(QChar('0'));
+}
+
 bool isDateMask(const QString& mask)
 {
-    static const QRegularExpression letters(QStringLiteral("[dDmMyY]"));
-    static const QRegularExpression digits(QStringLiteral("[#0]"));
-    return mask.contains(letters) && !mask.contains(digits);
+    if (hasNumberPlaceholder(mask))
+        return false;
+    return std::any_of(mask.begin(), mask.end(), [](QChar c) {
+        const QChar l = c.toLower();
+        return l == QChar('d') || l == QChar('m') || l == QChar('y');
+    });
 }
 
 } // namespace
@@ -229,7 +265,7 @@ QString formatValue(const QString& text, const QString& mask)
         return text;
     if (isDateMask(mask))
         return formatDate(text, mask);
-    if (mask.contains(QRegularExpression(QStringLiteral("[#0]"))))
+    if (hasNumberPlaceholder(mask))
         return formatNumber(text, mask);
     return text;
 }
