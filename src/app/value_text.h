@@ -6,8 +6,8 @@
 namespace zv
 {
 
-// A stored value as text: Null gives the empty text, numbers and dates are written in the
-// system's format (decimal separator Dezimalzeichen, dates "dd.mm.yyyy").
+// A stored value as text: Null gives the empty text, numbers and dates are written as the number
+// conversions write them (current decimal separator, dates "dd.mm.yyyy").
 QString Null_zu_Leer(const QVariant& wert);
 
 // A copy of the text in which every character below code 32 except line feed becomes a blank
