@@ -30,8 +30,14 @@ void setDecimalSeparator(QChar separator)
 
 QChar systemDecimalSeparator()
 {
+    // A machine without regional settings (the "C" locale of servers and containers) counts as
+    // German: the program is made for German firms and its stored amounts use the decimal comma.
+    QLocale regional = QLocale::system();
+    if (regional.language() == QLocale::C) {
+        regional = QLocale(QLocale::German, QLocale::Germany);
+    }
     bool ok = false;
-    QLocale::system().toDouble(u"20,0", &ok);
+    regional.toDouble(u"20,0", &ok);
     return ok ? QChar(u',') : QChar(u'.');
 }
 

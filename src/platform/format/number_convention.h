@@ -15,7 +15,7 @@ QChar thousandsSeparator();
 void setDecimalSeparator(QChar separator);
 
 // The start-up test on the system's regional settings: "," when the text "20,0" reads as a number
-// there, "." otherwise.
+// there, "." otherwise. A system without regional settings (the "C" locale) counts as German.
 QChar systemDecimalSeparator();
 
 // Sets the separator for the lifetime of the object and restores the previous one (tests).
