@@ -210,9 +210,15 @@ void Surface::beginPage()
     y_ = marginTop_;
     x_.reset();
     pageBodyStart_ = y_;
-    ++handlerDepth_;
-    Q_EMIT pageStarted();
-    --handlerDepth_;
+    {
+        // The handler's own output never begins a further page, also when the handler throws.
+        struct InHandler {
+            int& depth;
+            explicit InHandler(int& d) : depth(d) { ++depth; }
+            ~InHandler() { --depth; }
+        } inHandler(handlerDepth_);
+        Q_EMIT pageStarted();
+    }
     pageBodyStart_ = y_;
 }
 
