@@ -38,8 +38,9 @@ QStringList rowCells(int i)
             QStringLiteral("%1,%2").arg(i * 13 % 100000).arg(i % 100, 2, 10, QLatin1Char('0'))};
 }
 
-// Returns the number of rows drawn.
-int buildOnSurface(Surface& s)
+// Draws the report with `rows` rows, or, with rows < 0, as many as fill kPages pages; returns the
+// number of rows that stand on the first kPages pages.
+int buildOnSurface(Surface& s, int rows)
 {
     QObject::connect(&s, &Surface::pageStarted, [&s] {
         if (s.pageCount() < 2) {
@@ -57,14 +58,16 @@ int buildOnSurface(Surface& s)
     s.drawLine(s.marginLeft(), s.currentY(), s.pageWidth() - s.marginRight(), s.currentY());
     s.setFont(QStringLiteral("Cambria"), 10, true, true);
     s.addTable(kFormat, kHeader, QStringLiteral(" "), kGrey, Qt::white);
-    int rows = 0;
-    while (s.pageCount() <= kPages) {
-        s.addTable(kFormat, QString(), rowCells(rows).join(QLatin1Char('|')) + QLatin1Char('|'), kGrey,
+    int row = 0;
+    for (; rows < 0 || row < rows; ++row) {
+        s.addTable(kFormat, QString(), rowCells(row).join(QLatin1Char('|')) + QLatin1Char('|'), kGrey,
                    Qt::white);
-        ++rows;
+        if (rows < 0 && s.pageCount() > kPages) {
+            break; // this row began the page after the last
+        }
     }
     s.endDoc();
-    return rows;
+    return row;
 }
 
 // The same report drawn by hand: fixed row height, the header row with its shade on every page,
@@ -135,18 +138,20 @@ int main(int argc, char** argv)
     double bestSurface = 1e300;
     double bestRaw = 1e300;
     int rows = 0;
-    int pages = 0;
+    {
+        Surface counting;
+        rows = buildOnSurface(counting, -1);
+    }
     for (int run = 0; run < 3; ++run) {
         QElapsedTimer timer;
         timer.start();
         Surface surface;
-        rows = buildOnSurface(surface);
+        buildOnSurface(surface, rows);
         const qint64 built = timer.nsecsElapsed();
         writePdf(surface.document(), dir.filePath(QStringLiteral("surface.pdf")));
         const double surfaceSeconds = timer.nsecsElapsed() / 1e9;
-        pages = surface.document().pageCount();
-        std::printf("surface: %d pages, %d rows, build %.3f s, total %.3f s\n", pages, rows, built / 1e9,
-                    surfaceSeconds);
+        std::printf("surface: %d pages, %d rows, build %.3f s, total %.3f s\n",
+                    surface.document().pageCount(), rows, built / 1e9, surfaceSeconds);
 
         timer.restart();
         drawRaw(dir.filePath(QStringLiteral("raw.pdf")), rows);

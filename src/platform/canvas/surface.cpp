@@ -240,6 +240,14 @@ Surface::CellLines Surface::wrapText(const QString& text, int font, double width
         result.lines.append(line);
         result.widths.push_back(fm.horizontalAdvance(line));
     };
+    if (!text.contains(QLatin1Char('\n'))) {
+        const double natural = fm.horizontalAdvance(text);
+        if (natural <= width) { // the common case: one line that fits
+            result.lines.append(text);
+            result.widths.push_back(natural);
+            return result;
+        }
+    }
     const QStringList hardLines = text.split(QLatin1Char('\n'));
     for (const QString& raw : hardLines) {
         const QString line = raw.endsWith(QLatin1Char('\r')) ? raw.chopped(1) : raw;
@@ -327,7 +335,14 @@ void Surface::addTableCells(const QString& format, const QList<QStringList>& hea
 {
     std::vector<ColumnFormat> columns;
     if (!(append && lastTable_)) {
-        columns = parseTableFormat(format, separators_);
+        // The reports pass the same format with every row: read it once.
+        if (format != lastFormatText_ || separators_.cell != lastFormatSeparators_.cell ||
+            separators_.row != lastFormatSeparators_.row) {
+            lastFormatColumns_ = parseTableFormat(format, separators_);
+            lastFormatText_ = format;
+            lastFormatSeparators_ = separators_;
+        }
+        columns = lastFormatColumns_;
     }
     placeTable(columns, headerRows, bodyRows, headerShade.rgb(), bodyShade.rgb(), append && lastTable_);
 }

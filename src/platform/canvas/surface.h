@@ -164,6 +164,9 @@ class Surface : public QObject
     std::vector<QFontMetricsF> metrics_;
     QHash<QString, int> fontIndex_;
     std::optional<TableInHand> lastTable_;
+    QString lastFormatText_;
+    TableSeparators lastFormatSeparators_;
+    std::vector<ColumnFormat> lastFormatColumns_;
 
     QPageSize::PageSizeId paper_ = QPageSize::A4;
     QPageLayout::Orientation orientation_ = QPageLayout::Portrait;
