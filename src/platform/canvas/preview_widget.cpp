@@ -60,6 +60,8 @@ class PageView : public QWidget
                 pages.push_back(i);
             }
         } else {
+            // The document may have changed since the page was chosen.
+            owner_->page_ = std::clamp(owner_->page_, 1, doc->pageCount());
             pages.push_back(owner_->page_ - 1);
             if (mode == PreviewWidget::ZoomMode::TwoPages && owner_->page_ < doc->pageCount()) {
                 pages.push_back(owner_->page_);
@@ -107,7 +109,7 @@ class PageView : public QWidget
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         for (const auto& p : placed_) {
-            if (!p.rect.intersects(QRectF(event->rect()))) {
+            if (p.page >= doc->pageCount() || !p.rect.intersects(QRectF(event->rect()))) {
                 continue;
             }
             painter.fillRect(p.rect, Qt::white);
@@ -265,10 +267,11 @@ double PreviewWidget::zoom() const
     if (mode_ == ZoomMode::Thumbnails) {
         return std::max<double>(kThumbnailZoom, zoomMin_);
     }
-    if (!document_ || page_ == 0) {
+    if (!document_ || page_ == 0 || document_->pageCount() == 0) {
         return 100;
     }
-    const QSizeF page = document_->page(page_ - 1).size / kTwipsPerInch * logicalDpiX(); // pixels at 100 %
+    const QSizeF page = document_->page(std::min(page_, document_->pageCount()) - 1).size / kTwipsPerInch *
+                        logicalDpiX(); // pixels at 100 %
     const QSize area = scroll_->viewport()->size() - QSize(2 * kGap, 2 * kGap);
     double fit = 100;
     if (mode_ == ZoomMode::PageWidth) {

@@ -112,6 +112,15 @@ TEST_F(Preview, ANewDocumentShowsItsFirstPage)
     EXPECT_EQ(preview.previewPage(), 0);
 }
 
+TEST_F(Preview, ADocumentRebuiltUnderThePreviewIsShownSafely)
+{
+    preview.setPreviewPage(4);
+    fill(surface, 2); // the same document object, now shorter
+    preview.setZoomMode(PreviewWidget::ZoomMode::TwoPages);
+    preview.repaint();
+    EXPECT_EQ(preview.previewPage(), 2);
+}
+
 namespace
 {
 
