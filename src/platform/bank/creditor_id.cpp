@@ -30,7 +30,7 @@ bool isValidCreditorId(QStringView creditorId)
         return false;
     }
     const QStringView checkDigits = creditorId.sliced(2, 2);
-    if (!isDigitText(checkDigits)) {
+    if (!isCheckDigitPair(checkDigits)) {
         return false;
     }
     const QStringView nationalId = creditorId.sliced(nationalIdStart);

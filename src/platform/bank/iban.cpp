@@ -1,6 +1,5 @@
 #include "platform/bank/iban.h"
 
-#include "platform/bank/bank_characters.h"
 #include "platform/bank/mod97.h"
 
 #include <QHash>
@@ -44,7 +43,7 @@ bool isValidIban(QStringView iban)
         return false;
     }
     const auto length = ibanLength(iban.first(2));
-    if (!length || iban.size() != *length || !isDigitText(iban.sliced(2, 2))) {
+    if (!length || iban.size() != *length || !isCheckDigitPair(iban.sliced(2, 2))) {
         return false;
     }
     // The country code and check digits go behind the BBAN; mod97 refuses anything but capitals and digits.

@@ -1,5 +1,7 @@
 #include "platform/bank/mod97.h"
 
+#include "platform/bank/bank_characters.h"
+
 #include <QString>
 
 namespace zv::bank
@@ -21,6 +23,15 @@ std::optional<int> mod97(QStringView digitsAndCapitals)
         }
     }
     return remainder;
+}
+
+bool isCheckDigitPair(QStringView twoCharacters)
+{
+    if (twoCharacters.size() != 2 || !isDigitText(twoCharacters)) {
+        return false;
+    }
+    const int value = twoCharacters.toInt();
+    return value >= 2 && value <= 98;
 }
 
 std::optional<int> mod97CheckDigits(QStringView body, QStringView countryCode)

@@ -11,6 +11,9 @@ namespace zv::bank
 // creditor ids. Nothing for an empty text or any other character.
 std::optional<int> mod97(QStringView digitsAndCapitals);
 
+// Two digits from 02 to 98, the only check digits the calculation gives (99 would pass for 02).
+bool isCheckDigitPair(QStringView twoCharacters);
+
 // The two check digits (02 ... 98) that make "<body><country><check digits>" leave remainder 1.
 std::optional<int> mod97CheckDigits(QStringView body, QStringView countryCode);
 

@@ -30,6 +30,8 @@ TEST(Iban, Check)
         {"XX89370400440532013000", false}, // no such country
         {"DEXX370400440532013000", false},
         {"DE89370400440532013-00", false},
+        {"DE02370400440000000024", true},
+        {"DE99370400440000000024", false}, // 99 leaves the remainder of 02, but no IBAN has it
         {"", false},
         {"DE", false},
         {"GB82WEST12345698765432", true},
@@ -105,6 +107,8 @@ TEST(CreditorId, Check)
         {"DE71ZZZ0AB00000123", true}, // letters in the national id
         {"AT61ZZZ01234567890", true},
         {"NL13ZZZZ123456789", true},
+        {"DE02ZZZ00000000030", true},
+        {"DE99ZZZ00000000030", false},
         {"XX98ZZZ09999999999", false},
         {"DEXXZZZ09999999999", false},
         {"DE98ZZZ", false},
