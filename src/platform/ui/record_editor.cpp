@@ -1,0 +1,590 @@
+#include "platform/ui/record_editor.h"
+
+#include "platform/ui/error_box.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace zv::ui
+{
+
+namespace
+{
+
+QPushButton* textButton(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QPushButton* pictureButton(QWidget* parent, const QString& name, QStyle::StandardPixmap picture,
+                           const QString& tooltip)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setIcon(parent->style()->standardIcon(picture));
+    button->setToolTip(tooltip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+bool isNoCurrentRecord(const db::DbError& error)
+{
+    return error.number() == db::err::NoCurrentRecord;
+}
+
+} // namespace
+
+RecordEditor::RecordEditor(db::Database& database, RecordEditorSpec spec, RecordEditState state,
+                           QWidget* parent)
+    : QDialog(parent), database_(database), spec_(std::move(spec)), state_(state)
+{
+    setWindowTitle(spec_.caption);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    if (spec_.background) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, *spec_.background);
+        setPalette(palette);
+        setAutoFillBackground(true);
+    }
+    auto* layout = new QVBoxLayout(this);
+    buildButtons(layout);
+    auto* fieldArea = new QWidget(this);
+    fieldLayout_ = new QFormLayout(fieldArea);
+    fieldLayout_->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(fieldArea);
+    hint_ = new QLabel(spec_.hint, this);
+    hint_->setObjectName(QStringLiteral("Label1"));
+    hint_->setVisible(!spec_.hint.isEmpty());
+    layout->addWidget(hint_);
+    layout->addStretch();
+}
+
+RecordEditor::~RecordEditor() = default;
+
+void RecordEditor::buildButtons(QVBoxLayout* layout)
+{
+    auto* commands = new QHBoxLayout();
+    addButton_ = textButton(this, QStringLiteral("AddButton"), QStringLiteral("&Hinzufügen"));
+    commands->addWidget(addButton_);
+    if (spec_.editButton) {
+        editButton_ = textButton(this, QStringLiteral("EditButton"), QStringLiteral("Ä&ndern"));
+        commands->addWidget(editButton_);
+        connect(editButton_, &QPushButton::clicked, this, &RecordEditor::EditDaten);
+    }
+    delButton_ = textButton(this, QStringLiteral("DelButton"), QStringLiteral("&Löschen"));
+    saveButton_ = textButton(this, QStringLiteral("SaveButton"), QStringLiteral("&Speichern"));
+    cancelButton_ = textButton(this, QStringLiteral("CancelButton"), QStringLiteral("&Abbrechen"));
+    endButton_ = textButton(this, QStringLiteral("EndButton"), QStringLiteral("&Beenden"));
+    for (QPushButton* button : {delButton_, saveButton_, cancelButton_, endButton_})
+        commands->addWidget(button);
+    layout->addLayout(commands);
+
+    auto* moves = new QHBoxLayout();
+    firstButton_ = pictureButton(this, QStringLiteral("FirstButton"), QStyle::SP_MediaSkipBackward,
+                                 QStringLiteral("Erster Datensatz"));
+    prevButton_ = pictureButton(this, QStringLiteral("PrevButton"), QStyle::SP_MediaSeekBackward,
+                                QStringLiteral("Vorheriger Datensatz"));
+    nextButton_ = pictureButton(this, QStringLiteral("NextButton"), QStyle::SP_MediaSeekForward,
+                                QStringLiteral("Nächster Datensatz"));
+    lastButton_ = pictureButton(this, QStringLiteral("LastButton"), QStyle::SP_MediaSkipForward,
+                                QStringLiteral("Letzter Datensatz"));
+    for (QPushButton* button : {firstButton_, prevButton_, nextButton_, lastButton_})
+        moves->addWidget(button);
+    moves->addStretch();
+    layout->addLayout(moves);
+
+    connect(addButton_, &QPushButton::clicked, this, &RecordEditor::AddDaten);
+    connect(delButton_, &QPushButton::clicked, this, &RecordEditor::DelDaten);
+    connect(saveButton_, &QPushButton::clicked, this, &RecordEditor::SaveDaten);
+    connect(cancelButton_, &QPushButton::clicked, this, &RecordEditor::CancelDaten);
+    connect(endButton_, &QPushButton::clicked, this, &QDialog::close);
+    connect(firstButton_, &QPushButton::clicked, this, [this] { browse(&RecordEditor::FirstDaten); });
+    connect(prevButton_, &QPushButton::clicked, this, [this] { browse(&RecordEditor::PrevDaten); });
+    connect(nextButton_, &QPushButton::clicked, this, [this] { browse(&RecordEditor::NextDaten); });
+    connect(lastButton_, &QPushButton::clicked, this, [this] { browse(&RecordEditor::LastDaten); });
+}
+
+RecordField& RecordEditor::addUnplacedField(std::unique_ptr<RecordField> field)
+{
+    field->widget()->setParent(this);
+    field->widget()->setObjectName(QStringLiteral("Field%1").arg(fields_.size()));
+    fields_.push_back(std::move(field));
+    return *fields_.back();
+}
+
+RecordField& RecordEditor::addField(std::unique_ptr<RecordField> field)
+{
+    RecordField& added = addUnplacedField(std::move(field));
+    fieldLayout_->addRow(added.caption(), added.widget());
+    return added;
+}
+
+void RecordEditor::start()
+{
+    applyTabOrder();
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this); // the window sees key releases before its controls
+    runTrapped([this] {
+        recordset_ = database_.openTable(spec_.table);
+        if (!spec_.index.isEmpty())
+            recordset_->setIndex(spec_.index);
+        setFieldsEnabled(false);
+        setMode(Mode::Browse);
+        if (recordset_->RecordCount() > 0)
+            recordset_->MoveFirst();
+        ShowCurrentRecord();
+    });
+}
+
+void RecordEditor::applyTabOrder()
+{
+    std::vector<QWidget*> order;
+    std::vector<QWidget*> buttons = {saveButton_, cancelButton_, endButton_, delButton_, addButton_};
+    if (editButton_)
+        buttons.push_back(editButton_);
+    for (QPushButton* b : {firstButton_, prevButton_, nextButton_, lastButton_})
+        buttons.push_back(b);
+    if (spec_.entryFieldsLastInTabOrder) {
+        std::swap(buttons[0], buttons[2]); // End, Cancel, Save, ...
+        order = buttons;
+    }
+    for (const auto& field : fields_)
+        order.push_back(field->widget());
+    if (!spec_.entryFieldsLastInTabOrder)
+        order.insert(order.end(), buttons.begin(), buttons.end());
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+// ---- showing ----
+
+bool RecordEditor::hasCurrentRow() const
+{
+    return recordset_ && recordset_->RecordCount() > 0 && !recordset_->AtBOF() && !recordset_->AtEOF();
+}
+
+void RecordEditor::ClearDataFields()
+{
+    for (const auto& field : fields_)
+        field->clear();
+}
+
+void RecordEditor::showRow(const db::Recordset& row)
+{
+    for (const auto& field : fields_) {
+        const QVariant value = row.field(field->position());
+        if (value.isValid())
+            field->show(value);
+    }
+}
+
+void RecordEditor::ShowCurrentRecord()
+{
+    ClearDataFields();
+    if (!hasCurrentRow())
+        return;
+    showRow(*recordset_);
+}
+
+void RecordEditor::showMessage(const QString& text, MessageIcon icon)
+{
+    ui::showMessage({.text = text, .icon = icon});
+}
+
+// ---- browsing ----
+
+void RecordEditor::browse(void (RecordEditor::*operation)())
+{
+    try {
+        (this->*operation)();
+    } catch (...) {
+        // The browse buttons ignore errors.
+    }
+    setFocus();
+}
+
+void RecordEditor::FirstDaten()
+{
+    runTrapped([this] {
+        if (recordset_->RecordCount() <= 0) {
+            showMessage(QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt"),
+                        MessageIcon::Warning);
+            return;
+        }
+        recordset_->MoveFirst();
+        ShowCurrentRecord();
+    });
+}
+
+void RecordEditor::LastDaten()
+{
+    runTrapped([this] {
+        if (recordset_->RecordCount() <= 0) {
+            showMessage(QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt"),
+                        MessageIcon::Warning);
+            return;
+        }
+        recordset_->MoveLast();
+        ShowCurrentRecord();
+    });
+}
+
+void RecordEditor::NextDaten()
+{
+    runTrapped([this] {
+        if (recordset_->AtEOF()) {
+            showMessage(QStringLiteral("Kein weiterer Datensatz"), spec_.nextAtEndIcon);
+            return;
+        }
+        recordset_->MoveNext();
+        ShowCurrentRecord();
+    });
+}
+
+void RecordEditor::PrevDaten()
+{
+    runTrapped([this] {
+        try {
+            recordset_->MovePrevious();
+        } catch (const db::DbError& error) {
+            if (!isNoCurrentRecord(error))
+                throw;
+            showMessage(QStringLiteral("Kein weiterer Datensatz"), MessageIcon::None);
+            return;
+        }
+        ShowCurrentRecord();
+    });
+}
+
+// ---- modes ----
+
+void RecordEditor::setFieldsEnabled(bool enabled)
+{
+    for (const auto& field : fields_)
+        field->widget()->setEnabled(enabled);
+}
+
+void RecordEditor::setMode(Mode mode)
+{
+    mode_ = mode;
+    flag(state_.neuModus, ownNeuModus_) = mode == Mode::Adding;
+    flag(state_.editModus, ownEditModus_) = mode == Mode::Editing;
+    if (mode == Mode::Browse)
+        setBrowseButtons();
+    else
+        setEditButtons();
+}
+
+void RecordEditor::setBrowseButtons()
+{
+    for (QPushButton* b : {addButton_, delButton_, endButton_})
+        b->setEnabled(true);
+    if (editButton_)
+        editButton_->setEnabled(true);
+    for (QPushButton* b : {firstButton_, prevButton_, nextButton_, lastButton_})
+        b->setVisible(true);
+    saveButton_->setEnabled(false);
+    cancelButton_->setEnabled(false);
+}
+
+void RecordEditor::setEditButtons()
+{
+    for (QPushButton* b : {addButton_, delButton_, endButton_})
+        b->setEnabled(false);
+    if (editButton_)
+        editButton_->setEnabled(false);
+    for (QPushButton* b : {firstButton_, prevButton_, nextButton_, lastButton_})
+        b->setVisible(false);
+    saveButton_->setEnabled(true);
+    cancelButton_->setEnabled(true);
+}
+
+void RecordEditor::leaveEditMode()
+{
+    setFieldsEnabled(false);
+    setMode(Mode::Browse);
+}
+
+void RecordEditor::rememberPosition()
+{
+    bookmarkMerker() = hasCurrentRow() ? QString::number(recordset_->bookmark()) : QString();
+}
+
+void RecordEditor::moveToRemembered()
+{
+    if (!bookmarkMerker().isEmpty())
+        recordset_->setBookmark(bookmarkMerker().toLongLong());
+}
+
+void RecordEditor::abandonPendingRow()
+{
+    if (recordset_ && recordset_->editing())
+        recordset_->CancelUpdate();
+}
+
+void RecordEditor::AddDaten()
+{
+    runTrapped([this] {
+        if (spec_.rowLimit > 0 && recordset_->RecordCount() >= spec_.rowLimit) {
+            showMessage(QStringLiteral("Keine weitere Eingabe mehr möglich"), MessageIcon::Information);
+            return;
+        }
+        setFieldsEnabled(true);
+        recordset_->AddNew();
+        rememberPosition();
+        setMode(Mode::Adding);
+        ClearDataFields();
+        prepareNewRow();
+        if (!fields_.empty())
+            fields_.front()->widget()->setFocus();
+    });
+}
+
+void RecordEditor::EditDaten()
+{
+    runTrapped([this] {
+        if (!hasCurrentRow()) {
+            showMessage(QStringLiteral("Zuerst einen Datensatz auswählen"), MessageIcon::Warning);
+            return;
+        }
+        beforeEdit();
+        setFieldsEnabled(true);
+        recordset_->Edit();
+        rememberPosition();
+        setMode(Mode::Editing);
+        ShowCurrentRecord();
+        if (!fields_.empty())
+            fields_.front()->widget()->setFocus();
+    });
+}
+
+bool RecordEditor::checkFields()
+{
+    for (const auto& field : fields_) {
+        if (!field->emptyMessage().isEmpty() && field->isEmpty()) {
+            showMessage(field->emptyMessage(), spec_.emptyFieldIcon);
+            field->widget()->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+void RecordEditor::copyFieldsToRow(db::Recordset& row)
+{
+    for (const auto& field : fields_)
+        row.setField(field->position(), field->value());
+}
+
+void RecordEditor::moveAfterSave()
+{
+    if (spec_.afterSave == RecordEditorSpec::AfterSave::RememberedRow && !bookmarkMerker().isEmpty()) {
+        moveToRemembered();
+    } else if (recordset_->RecordCount() > 0) {
+        recordset_->MoveFirst();
+    }
+}
+
+void RecordEditor::finishSave()
+{
+    const bool wasAdding = adding();
+    leaveEditMode();
+    if (wasAdding && spec_.addAgainAfterSave) {
+        AddDaten();
+        return;
+    }
+    moveAfterSave();
+    ShowCurrentRecord();
+}
+
+void RecordEditor::SaveDaten()
+{
+    runTrapped([this] {
+        if (mode_ == Mode::Browse || !checkFields())
+            return;
+        bool written = false;
+        try {
+            copyFieldsToRow(*recordset_);
+            db::Transaction transaction(database_);
+            recordset_->Update();
+            written = true;
+            afterWrite();
+            transaction.commit();
+        } catch (const db::DbError& error) {
+            if (!written && error.number() == db::err::DuplicateKey && !spec_.duplicateMessage.isEmpty()) {
+                showMessage(spec_.duplicateMessage, MessageIcon::Information);
+                if (!fields_.empty())
+                    fields_.front()->widget()->setFocus();
+                return;
+            }
+            Fehler_Anzeigen(error);
+            if (written)
+                recordset_->Requery(); // the write was rolled back with the work that failed after it
+            if (spec_.failedSave == RecordEditorSpec::FailedSave::KeepMode && !written)
+                return;
+            abandonPendingRow();
+            leaveEditMode();
+            runTrapped([this] {
+                moveAfterSave();
+                ShowCurrentRecord();
+            });
+            return;
+        }
+        finishSave();
+    });
+}
+
+void RecordEditor::CancelDaten()
+{
+    runTrapped([this] {
+        leaveEditMode();
+        abandonPendingRow();
+        moveToRemembered();
+        ShowCurrentRecord();
+        setFocus();
+    });
+}
+
+void RecordEditor::DelDaten()
+{
+    runTrapped([this] {
+        if (!hasCurrentRow()) {
+            showMessage(QStringLiteral("Zuerst einen Datensatz auswählen"), MessageIcon::Warning);
+            return;
+        }
+        const MessageButton answer = ui::showMessage({.text = QStringLiteral("Aktuellen Datensatz löschen?"),
+                                                      .icon = MessageIcon::None,
+                                                      .buttons = MessageButtons::YesNo,
+                                                      .defaultButton = MessageButton::Yes});
+        if (answer != MessageButton::Yes)
+            return;
+        recordset_->Delete();
+        if (!recordset_->AtEOF())
+            recordset_->MoveNext();
+        ShowCurrentRecord();
+    });
+}
+
+// ---- closing and keys ----
+
+void RecordEditor::closeEvent(QCloseEvent* event)
+{
+    // Closed by its frame while a row is in hand: the row is dropped and the program-wide flags
+    // are cleared, so that no other window stays locked in its browse keys.
+    if (mode_ != Mode::Browse) {
+        try {
+            abandonPendingRow();
+        } catch (...) {
+        }
+        leaveEditMode();
+    }
+    recordset_.reset();
+    QDialog::closeEvent(event);
+}
+
+void RecordEditor::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (spec_.escapeCancels && cancelButton_->isEnabled())
+            cancelButton_->click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void RecordEditor::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat() && handleWindowKey(event->key()))
+        return event->accept();
+    QDialog::keyReleaseEvent(event);
+}
+
+bool RecordEditor::handleWindowKey(int key)
+{
+    if (flag(state_.neuModus, ownNeuModus_) || flag(state_.editModus, ownEditModus_))
+        return false;
+    void (RecordEditor::*operation)() = nullptr;
+    switch (key) {
+    case Qt::Key_PageDown:
+        operation = &RecordEditor::NextDaten;
+        break;
+    case Qt::Key_PageUp:
+        operation = &RecordEditor::PrevDaten;
+        break;
+    case Qt::Key_Home:
+        operation = &RecordEditor::FirstDaten;
+        break;
+    case Qt::Key_End:
+        operation = &RecordEditor::LastDaten;
+        break;
+    default:
+        return false;
+    }
+    try {
+        (this->*operation)();
+    } catch (...) {
+        // The window keys ignore errors.
+    }
+    return true;
+}
+
+bool RecordEditor::handleEntryFieldKey(QWidget* field, QEvent* event)
+{
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const int k = key->key();
+    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+        if (enter && !qobject_cast<QPlainTextEdit*>(field))
+            return true; // Enter types nothing
+        return plain && (k == Qt::Key_PageDown || k == Qt::Key_PageUp);
+    }
+    if (!plain)
+        return false;
+    if ((enter && !qobject_cast<QPlainTextEdit*>(field)) || k == Qt::Key_PageDown) {
+        moveFocusInTabOrder(field, true);
+        return true;
+    }
+    if (k == Qt::Key_PageUp) {
+        if (!field->property("zvNoPageUp").toBool())
+            moveFocusInTabOrder(field, false);
+        return true;
+    }
+    return false;
+}
+
+bool RecordEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return QDialog::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->isAutoRepeat() && type == QEvent::KeyRelease)
+        return false;
+    if (spec_.entryFieldKeys && mode_ != Mode::Browse) {
+        for (const auto& field : fields_) {
+            if (field->widget() == widget)
+                return handleEntryFieldKey(widget, event);
+        }
+    }
+    if (type == QEvent::KeyRelease)
+        return handleWindowKey(key->key());
+    return false;
+}
+
+} // namespace zv::ui

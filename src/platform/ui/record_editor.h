@@ -1,0 +1,154 @@
+#pragma once
+
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/record_editor_fields.h"
+
+#include <QColor>
+#include <QDialog>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QFormLayout;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+// The record-editor shell shared by the list and settings editors: one row of a table is shown at a
+// time in a column of entry fields; the rows are browsed in the order of the table's index (First,
+// Previous, Next, Last, also by Home, Page Up, Page Down and End while browsing); Add (and Edit,
+// where the editor has it) switch to edit mode: the entry fields open, Add, Edit, Delete and Close
+// are disabled, the browse buttons are hidden and Save and Cancel enabled; Save checks and writes;
+// Cancel leaves edit mode; Delete asks "Aktuellen Datensatz löschen?".
+//
+// An editor is configured by its spec and its entry fields; windows with rules of their own
+// override the hooks (checks, copying the fields into the row, work done with the write).
+namespace zv::ui
+{
+
+// The program-wide edit state that the shell keeps up to date (one pair of flags for all record
+// windows, and the remembered position). A null pointer: the shell keeps the value to itself.
+struct RecordEditState {
+    bool* neuModus = nullptr;
+    bool* editModus = nullptr;
+    QString* bookmarkMerker = nullptr;
+};
+
+struct RecordEditorSpec {
+    QString caption{};
+    QString table{};
+    QString index{};             // original index name; empty: the stored order
+    QString hint{};              // shown below the fields
+    QString duplicateMessage{};  // for a unique index: shown when the index refuses a new row
+    int rowLimit = 0;            // Add refuses while the table holds this many rows (0: no limit)
+    bool editButton = false;     // the editor can change a row in place
+    bool entryFieldKeys = false; // Enter and Page Down move on, Page Up back, in the entry fields
+    bool entryFieldsLastInTabOrder = false;
+    // A Save whose write fails: keep the mode with the row in hand, or drop the row and browse.
+    enum class FailedSave { KeepMode, BackToBrowse } failedSave = FailedSave::KeepMode;
+    // After a Save: the first row in index order, or the row shown when Add or Edit began.
+    enum class AfterSave { FirstRow, RememberedRow } afterSave = AfterSave::FirstRow;
+    bool addAgainAfterSave = false;                   // a saved new row starts the next one at once
+    MessageIcon nextAtEndIcon = MessageIcon::Warning; // "Kein weiterer Datensatz" from Next
+    MessageIcon emptyFieldIcon = MessageIcon::None;
+    bool escapeCancels = false; // Escape acts on the Cancel button
+    std::optional<QColor> background{};
+};
+
+class RecordEditor : public QDialog
+{
+  public:
+    RecordEditor(db::Database& database, RecordEditorSpec spec, RecordEditState state, QWidget* parent);
+    ~RecordEditor() override;
+
+    // The operations of the shape; all trap their errors as the shape says.
+    void ShowCurrentRecord();
+    void ClearDataFields();
+    void FirstDaten();
+    void PrevDaten();
+    void NextDaten();
+    void LastDaten();
+    void AddDaten();
+    void EditDaten();
+    void SaveDaten();
+    void CancelDaten();
+    void DelDaten();
+
+    bool adding() const { return mode_ == Mode::Adding; }
+    bool editing() const { return mode_ == Mode::Editing; }
+    db::Recordset& recordset() { return *recordset_; }
+    RecordField& entryField(int n) { return *fields_.at(std::size_t(n)); }
+    int entryFieldCount() const { return int(fields_.size()); }
+
+  protected:
+    // Adds an entry field (in tab order) with its caption in the field column.
+    RecordField& addField(std::unique_ptr<RecordField> field);
+    // Adds an entry field without placing it: the window lays it out itself.
+    RecordField& addUnplacedField(std::unique_ptr<RecordField> field);
+    QFormLayout* fieldLayout() const { return fieldLayout_; }
+    // Opens the record set and shows the first row; the window calls it once its fields exist.
+    void start();
+
+    // Hooks.
+    virtual bool checkFields();                       // default: the first empty field's message
+    virtual void copyFieldsToRow(db::Recordset& row); // default: every field by its position
+    virtual void afterWrite() {}                      // runs in the transaction of the write
+    virtual void prepareNewRow() {}                   // after Add has emptied the fields
+    virtual void beforeEdit() {}                      // when Edit begins
+    virtual void setFieldsEnabled(bool enabled);
+    virtual void showRow(const db::Recordset& row); // default: every non-Null field
+
+    bool hasCurrentRow() const;
+    void showMessage(const QString& text, MessageIcon icon);
+
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    enum class Mode { Browse, Adding, Editing };
+    void buildButtons(QVBoxLayout* layout);
+    void setBrowseButtons();
+    void setEditButtons();
+    void setMode(Mode mode);
+    void leaveEditMode(); // browse state, flags cleared
+    void rememberPosition();
+    void moveToRemembered();
+    void moveAfterSave();
+    void abandonPendingRow();
+    void finishSave();
+    void browse(void (RecordEditor::*operation)());
+    bool handleWindowKey(int key);
+    bool handleEntryFieldKey(QWidget* field, QEvent* event);
+    void applyTabOrder();
+    bool& flag(bool* external, bool& own) { return external ? *external : own; }
+    QString& bookmarkMerker() { return state_.bookmarkMerker ? *state_.bookmarkMerker : ownBookmark_; }
+
+    db::Database& database_;
+    RecordEditorSpec spec_;
+    RecordEditState state_;
+    bool ownNeuModus_ = false;
+    bool ownEditModus_ = false;
+    QString ownBookmark_;
+    std::unique_ptr<db::Recordset> recordset_;
+    std::vector<std::unique_ptr<RecordField>> fields_;
+    Mode mode_ = Mode::Browse;
+
+    QFormLayout* fieldLayout_ = nullptr;
+    QLabel* hint_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* editButton_ = nullptr;
+    QPushButton* delButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QPushButton* endButton_ = nullptr;
+    QPushButton* firstButton_ = nullptr;
+    QPushButton* prevButton_ = nullptr;
+    QPushButton* nextButton_ = nullptr;
+    QPushButton* lastButton_ = nullptr;
+};
+
+} // namespace zv::ui

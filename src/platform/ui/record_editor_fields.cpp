@@ -1,0 +1,255 @@
+#include "platform/ui/record_editor_fields.h"
+
+#include "platform/ui/key_navigation.h"
+#include "platform/ui/runtime_error.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextCursor>
+#include <QWidget>
+
+namespace zv::ui
+{
+
+RecordField::RecordField(int position, QString caption, QString emptyMessage)
+    : position_(position), caption_(std::move(caption)), emptyMessage_(std::move(emptyMessage))
+{
+}
+
+namespace
+{
+
+QString plainText(const QVariant& value)
+{
+    return value.toString();
+}
+
+// Fields belong to their window once it places them; until then the field owns its widget.
+template <typename W> W* newWidget()
+{
+    return new W();
+}
+
+} // namespace
+
+// ---- TextField ----
+
+TextField::TextField(int position, QString caption, QString emptyMessage, TextFieldOptions options)
+    : RecordField(position, std::move(caption), std::move(emptyMessage)), edit_(newWidget<QLineEdit>()),
+      options_(std::move(options))
+{
+    edit_->setMaxLength(options_.maxLength);
+}
+
+QWidget* TextField::widget() const
+{
+    return edit_;
+}
+
+void TextField::clear()
+{
+    edit_->clear();
+}
+
+void TextField::show(const QVariant& stored)
+{
+    edit_->setText(options_.display ? options_.display(stored) : plainText(stored));
+}
+
+bool TextField::isEmpty() const
+{
+    return options_.blanksAreEmpty ? edit_->text().trimmed().isEmpty() : edit_->text().isEmpty();
+}
+
+QVariant TextField::value() const
+{
+    const QString text = options_.storeTrimmed ? edit_->text().trimmed() : edit_->text();
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+// ---- NumberField ----
+
+NumberField::NumberField(int position, QString caption, QString emptyMessage, int maxLength)
+    : RecordField(position, std::move(caption), std::move(emptyMessage)), edit_(newWidget<QLineEdit>())
+{
+    edit_->setMaxLength(maxLength);
+    markAsNumberField(edit_, {.allowNegative = false, .allowDecimals = false});
+}
+
+QWidget* NumberField::widget() const
+{
+    return edit_;
+}
+
+void NumberField::clear()
+{
+    edit_->clear();
+}
+
+void NumberField::show(const QVariant& stored)
+{
+    edit_->setText(QString::number(stored.toLongLong()));
+}
+
+bool NumberField::isEmpty() const
+{
+    return edit_->text().isEmpty();
+}
+
+QVariant NumberField::value() const
+{
+    bool ok = false;
+    const int number = edit_->text().trimmed().toInt(&ok);
+    if (!ok)
+        throw RuntimeError::standard(runtime_err::TypeMismatch);
+    if (number < -32768 || number > 32767)
+        throw RuntimeError::standard(runtime_err::Overflow);
+    return number;
+}
+
+// ---- MemoField ----
+
+namespace
+{
+
+// Keeps a multi-line text within its maximum length, as a one-line box does by itself.
+void limitLength(QPlainTextEdit* edit, int maxLength)
+{
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, maxLength] {
+        const QString text = edit->toPlainText();
+        if (text.size() <= maxLength)
+            return;
+        QTextCursor cursor = edit->textCursor();
+        const int position = std::min<int>(cursor.position(), maxLength);
+        edit->setPlainText(text.left(maxLength));
+        cursor = edit->textCursor();
+        cursor.setPosition(position);
+        edit->setTextCursor(cursor);
+    });
+}
+
+} // namespace
+
+MemoField::MemoField(int position, QString caption, QString emptyMessage, int maxLength)
+    : RecordField(position, std::move(caption), std::move(emptyMessage)), edit_(newWidget<QPlainTextEdit>())
+{
+    edit_->setTabChangesFocus(true);
+    limitLength(edit_, maxLength);
+}
+
+QWidget* MemoField::widget() const
+{
+    return edit_;
+}
+
+void MemoField::clear()
+{
+    edit_->clear();
+}
+
+void MemoField::show(const QVariant& stored)
+{
+    edit_->setPlainText(stored.toString());
+}
+
+bool MemoField::isEmpty() const
+{
+    return edit_->toPlainText().isEmpty();
+}
+
+QVariant MemoField::value() const
+{
+    const QString text = edit_->toPlainText();
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+// ---- NumberListField ----
+
+NumberListField::NumberListField(int position, QString caption, QString emptyMessage)
+    : RecordField(position, std::move(caption), std::move(emptyMessage)), combo_(newWidget<QComboBox>())
+{
+    combo_->setEditable(false);
+}
+
+QWidget* NumberListField::widget() const
+{
+    return combo_;
+}
+
+void NumberListField::clear()
+{
+    combo_->setCurrentIndex(-1);
+}
+
+void NumberListField::show(const QVariant& stored)
+{
+    combo_->setCurrentIndex(combo_->findData(stored.toInt()));
+}
+
+bool NumberListField::isEmpty() const
+{
+    return combo_->currentIndex() < 0;
+}
+
+QVariant NumberListField::value() const
+{
+    return combo_->currentIndex() < 0 ? QVariant() : combo_->currentData();
+}
+
+// ---- helpers ----
+
+namespace
+{
+
+class SelectOnEntry : public QObject
+{
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            if (auto* edit = qobject_cast<QLineEdit*>(watched))
+                QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void selectTextOnEntry(QLineEdit* edit)
+{
+    edit->installEventFilter(new SelectOnEntry(edit));
+}
+
+void moveFocusInTabOrder(QWidget* from, bool forward)
+{
+    QWidget* window = from->window();
+    for (QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+         w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() &&
+            !w->focusProxy()) {
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+void centreOnScreen(QWidget* window, int verticalDivisor)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(area.left() + (area.width() - size.width()) / 2,
+                 area.top() + (area.height() - size.height()) / std::max(verticalDivisor, 1));
+}
+
+} // namespace zv::ui

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+// The entry fields of the record-editor shell (record_editor.h): each binds one widget to one field
+// of the editor's table, by the field's position.
+namespace zv::ui
+{
+
+class RecordField
+{
+  public:
+    RecordField(int position, QString caption, QString emptyMessage);
+    virtual ~RecordField() = default;
+    RecordField(const RecordField&) = delete;
+    RecordField& operator=(const RecordField&) = delete;
+
+    int position() const { return position_; }
+    const QString& caption() const { return caption_; }
+    // Shown when the field is empty at Save; an empty text lets the field stay empty.
+    const QString& emptyMessage() const { return emptyMessage_; }
+
+    virtual QWidget* widget() const = 0;
+    virtual void clear() = 0;
+    // Shows a stored value (never Null: the shell leaves the field empty for Null).
+    virtual void show(const QVariant& stored) = 0;
+    // Whether the field counts as empty for its empty-field message.
+    virtual bool isEmpty() const = 0;
+    // The value to store; Null (an invalid QVariant) for nothing. Throws when it does not convert.
+    virtual QVariant value() const = 0;
+
+  private:
+    int position_;
+    QString caption_;
+    QString emptyMessage_;
+};
+
+// A one-line text field. Options: the maximum length, whether the stored text is trimmed, whether a
+// text of blanks counts as empty, and how a stored value is shown.
+struct TextFieldOptions {
+    int maxLength = 32767;
+    bool storeTrimmed = false;
+    bool blanksAreEmpty = false;
+    std::function<QString(const QVariant&)> display{}; // default: the value as text
+};
+
+class TextField : public RecordField
+{
+  public:
+    TextField(int position, QString caption, QString emptyMessage, TextFieldOptions options = {});
+    QWidget* widget() const override;
+    QLineEdit* edit() const { return edit_; }
+    void clear() override;
+    void show(const QVariant& stored) override;
+    bool isEmpty() const override;
+    QVariant value() const override;
+
+  private:
+    QLineEdit* edit_;
+    TextFieldOptions options_;
+};
+
+// A field of digits stored as a 16-bit signed integer ("07" is stored as 7 and shown as "7").
+class NumberField : public RecordField
+{
+  public:
+    NumberField(int position, QString caption, QString emptyMessage, int maxLength);
+    QWidget* widget() const override;
+    QLineEdit* edit() const { return edit_; }
+    void clear() override;
+    void show(const QVariant& stored) override;
+    bool isEmpty() const override;
+    QVariant value() const override; // ConversionError 6 beyond the 16-bit range
+
+  private:
+    QLineEdit* edit_;
+};
+
+// A multi-line text field of at most `maxLength` characters, stored exactly as typed.
+class MemoField : public RecordField
+{
+  public:
+    MemoField(int position, QString caption, QString emptyMessage, int maxLength);
+    QWidget* widget() const override;
+    QPlainTextEdit* edit() const { return edit_; }
+    void clear() override;
+    void show(const QVariant& stored) override;
+    bool isEmpty() const override;
+    QVariant value() const override;
+
+  private:
+    QPlainTextEdit* edit_;
+};
+
+// A pick-only list whose entries carry a number (item data): shows a stored number by selecting the
+// entry that carries it (none when no entry does), stores the chosen entry's number or Null.
+class NumberListField : public RecordField
+{
+  public:
+    NumberListField(int position, QString caption, QString emptyMessage = {});
+    QWidget* widget() const override;
+    QComboBox* combo() const { return combo_; }
+    void clear() override;
+    void show(const QVariant& stored) override;
+    bool isEmpty() const override;
+    QVariant value() const override;
+
+  private:
+    QComboBox* combo_;
+};
+
+// Selects the whole text of a line edit whenever it gets the focus.
+void selectTextOnEntry(QLineEdit* edit);
+
+// Moves the focus from `from` to the next (or previous) control of its window that Tab reaches.
+void moveFocusInTabOrder(QWidget* from, bool forward);
+
+// Places a window in the middle of the screen it is on; `verticalDivisor` 3 puts it at one third
+// of the free height instead.
+void centreOnScreen(QWidget* window, int verticalDivisor = 2);
+
+} // namespace zv::ui
