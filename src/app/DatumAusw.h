@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDate>
+#include <QDialog>
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+
+namespace zv
+{
+
+// Asks a range of two dates ("ab Rechnungsdatum:", "bis Rechnungsdatum:"). Opens with
+// Dialog_Ergebnis 0 and Datum_Von/Datum_Bis empty, the boxes on 1 January of this year and today.
+// "&Weiter" checks both dates and hands them over as "dd.mm.yyyy" in Datum_Von and Datum_Bis with
+// Dialog_Ergebnis 1; "&Abbrechen" and the window frame close with Dialog_Ergebnis 0.
+// `heute` is the day the dialog takes as today (tests fix it).
+class DatumAusw : public QDialog
+{
+    Q_OBJECT
+  public:
+    explicit DatumAusw(QWidget* parent = nullptr, QDate heute = QDate::currentDate());
+
+    std::array<QLineEdit*, 2> Text1{}; // start and end date
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void normalisiere(QLineEdit* feld);
+    void weiter();
+    int jahr_;
+};
+
+} // namespace zv

@@ -1,0 +1,87 @@
+#include "app/OrtAusw.h"
+
+#include "app/dialog_placement.h"
+#include "app/global_state.h"
+#include "app/postal_code_database.h"
+#include "platform/format/numeric_text.h"
+#include "platform/ui/error_box.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zv
+{
+
+OrtAusw::OrtAusw(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Bitte einen Ort auswählen..."));
+    List1 = new QListWidget(this);
+    OKButton = new QPushButton(QStringLiteral("&OK"), this);
+    CancelButton = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    OKButton->setAutoDefault(false);
+    CancelButton->setAutoDefault(false);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(OKButton);
+    knoepfe->addWidget(CancelButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(List1);
+    layout->addLayout(knoepfe);
+
+    connect(OKButton, &QPushButton::clicked, this, &OrtAusw::waehleOrt);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &OrtAusw::waehleOrt);
+    List1->installEventFilter(this);
+
+    fuelleListe();
+}
+
+void OrtAusw::fuelleListe()
+{
+    try {
+        const std::int32_t plz = format::CLng(G().Auswahl_Plz);
+        for (const QVariant& ort : Orte_zur_Postleitzahl(G().Auswahl_Land, plz)) {
+            if (!ort.isNull()) {
+                List1->addItem(ort.toString());
+            }
+        }
+        if (List1->count() > 0) {
+            List1->setCurrentRow(0);
+        }
+    } catch (...) {
+        Fehler_Anzeigen();
+    }
+}
+
+void OrtAusw::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    Dialog_Platzieren(this);
+    List1->setFocus();
+}
+
+bool OrtAusw::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == List1 && event->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        const bool enter = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter;
+        if (enter && (taste->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            waehleOrt();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void OrtAusw::waehleOrt()
+{
+    const QListWidgetItem* auswahl = List1->currentItem();
+    G().Auswahl_Ort = auswahl ? auswahl->text() : QString();
+    accept();
+}
+
+} // namespace zv

@@ -1,0 +1,37 @@
+#include "app/check_postleitzahl.h"
+
+#include "app/OrtAusw.h"
+#include "app/global_state.h"
+#include "app/postal_code_database.h"
+#include "platform/format/numeric_text.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+
+namespace zv
+{
+
+void Check_Postleitzahl(const QString& land, const QString& postleitzahl, QWidget* parent)
+{
+    G().Auswahl_Ort.clear();
+    try {
+        if (land.isEmpty() || postleitzahl.isEmpty() || !format::IsNumeric(postleitzahl)) {
+            return;
+        }
+        const std::int32_t plz = format::CLng(postleitzahl);
+        const std::vector<QVariant> orte = Orte_zur_Postleitzahl(land, plz);
+        if (orte.size() == 1) {
+            G().Auswahl_Ort = orte.front().toString().trimmed();
+        } else if (orte.size() >= 2) {
+            G().Auswahl_Land = land;
+            G().Auswahl_Plz = postleitzahl;
+            OrtAusw auswahl(parent);
+            auswahl.exec();
+        }
+    } catch (...) {
+        Fehler_Anzeigen();
+        ui::showMessage(
+            {.text = QStringLiteral("Funktion Check_Postleitzahl"), .icon = ui::MessageIcon::Information});
+    }
+}
+
+} // namespace zv
