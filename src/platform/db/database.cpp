@@ -148,7 +148,7 @@ Database Database::create(const QString& path)
     }
     file.close();
     try {
-        Database db = connect(path, SQLITE_OPEN_READWRITE, false);
+        Database db = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, false);
         // Writes the file header, so the new file is a database even before its first table.
         db.execute(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
         return db;
@@ -165,7 +165,7 @@ Database Database::open(const QString& path, bool exclusive)
         throw jetError(err::FileNotFound, path);
     if (!hasSqliteHeader(path))
         throw jetError(err::UnrecognizedFormat, path);
-    return connect(path, SQLITE_OPEN_READWRITE, exclusive);
+    return connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, exclusive);
 }
 
 void Database::requireOpen() const

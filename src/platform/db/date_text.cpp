@@ -8,21 +8,39 @@ namespace zv::db::detail
 
 QByteArray dateText(const QVariant& value)
 {
-    QDateTime moment;
+    // No QDateTime is built here: each one asks the time-zone files, which is slow in loops.
+    QDate date;
+    QTime time(0, 0);
     switch (value.typeId()) {
     case QMetaType::QDate:
-        moment = QDateTime(value.toDate(), QTime(0, 0));
+        date = value.toDate();
         break;
     case QMetaType::QTime:
-        moment = QDateTime(QDate(1899, 12, 30), value.toTime());
+        date = QDate(1899, 12, 30);
+        time = value.toTime();
         break;
-    default:
-        moment = value.toDateTime();
+    default: {
+        const QDateTime moment = value.toDateTime();
+        date = moment.date();
+        time = moment.time();
         break;
     }
-    if (!moment.isValid())
+    }
+    if (!date.isValid() || !time.isValid() || date.year() < 1 || date.year() > 9999)
         return {};
-    return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1();
+    QByteArray text("0000-00-00 00:00:00", 19);
+    char* out = text.data();
+    const auto put = [out](int at, int value, int digits) {
+        for (int i = at + digits - 1; i >= at; --i, value /= 10)
+            out[i] = char('0' + value % 10);
+    };
+    put(0, date.year(), 4);
+    put(5, date.month(), 2);
+    put(8, date.day(), 2);
+    put(11, time.hour(), 2);
+    put(14, time.minute(), 2);
+    put(17, time.second(), 2);
+    return text;
 }
 
 namespace

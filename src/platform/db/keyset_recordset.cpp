@@ -37,17 +37,14 @@ QString columnList(const std::vector<SourceColumn>& columns)
 
 KeysetRecordset::KeysetRecordset(sqlite3* handle, RecordSource source)
     : handle_(handle), source_(std::move(source)),
-      fetch_(handle_,
-             QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                 .arg(columnList(source_.columns), source_.tableSql),
-             true)
+      rows_(handle_, source_.tableSql, columnList(source_.columns), int(source_.columns.size()))
 {
     loadKeys();
 }
 
 KeysetRecordset::~KeysetRecordset()
 {
-    fetch_ = Statement();
+    rows_.release();
     insert_ = Statement();
     updates_.clear();
     if (!source_.dropOnClose.isEmpty())
@@ -66,7 +63,7 @@ void KeysetRecordset::loadKeys()
     keys_ = std::move(keys);
     pos_ = 0;
     gap_ = false;
-    fetched_ = false;
+    rows_.invalidate();
 }
 
 // Position.
@@ -236,20 +233,10 @@ int KeysetRecordset::fieldIndex(const QString& name) const
     throw jetError(err::ItemNotFound, name);
 }
 
-void KeysetRecordset::fetchCurrent() const
+const RowBuffer& KeysetRecordset::currentRow() const
 {
-    const std::int64_t key = currentKey();
-    if (fetched_ && fetchedKey_ == key)
-        return;
-    // The statement is reset at once: an open record set holds no lock on the file.
-    Statement& fetch = const_cast<Statement&>(fetch_);
-    ResetGuard guard(fetch);
-    fetch.bindInt64(1, key);
-    if (!fetch.step())
-        throw jetError(err::RecordDeleted);
-    row_.load(fetch.get(), fieldCount());
-    fetchedKey_ = key;
-    fetched_ = true;
+    currentKey(); // 3021 / 3167 without a current row
+    return rows_.row(keys_, pos_);
 }
 
 QVariant KeysetRecordset::field(int pos) const
@@ -257,8 +244,7 @@ QVariant KeysetRecordset::field(int pos) const
     const SourceColumn& source = column(pos);
     if (editMode_ != EditMode::None)
         return editValues_[pos];
-    fetchCurrent();
-    return cellValue(row_.cell(pos), source.type);
+    return cellValue(currentRow().cell(pos), source.type);
 }
 
 void KeysetRecordset::setField(int pos, const QVariant& value)
@@ -305,11 +291,11 @@ void KeysetRecordset::Edit()
 {
     requireWritable();
     leaveEdit();
-    fetchCurrent();
-    editKey_ = fetchedKey_;
+    const RowBuffer& row = currentRow();
+    editKey_ = currentKey();
     editValues_.clear();
     for (int i = 0; i < fieldCount(); ++i)
-        editValues_.push_back(cellValue(row_.cell(i), source_.columns[i].type));
+        editValues_.push_back(cellValue(row.cell(i), source_.columns[i].type));
     changed_.assign(source_.columns.size(), false);
     editMode_ = EditMode::Editing;
 }
@@ -390,7 +376,7 @@ void KeysetRecordset::Update()
     }
     updateRow(editKey_);
     leaveEdit();
-    fetched_ = false;
+    rows_.invalidate();
     if (keepsOrderAfterEdit() && !gap_ && pos_ >= 0 && pos_ < std::ptrdiff_t(keys_.size()) &&
         keys_[pos_] == editKey_) {
         keys_.erase(keys_.begin() + pos_);
@@ -416,7 +402,7 @@ void KeysetRecordset::Delete()
         throw jetError(err::RecordDeleted);
     keys_.erase(keys_.begin() + pos_);
     gap_ = true;
-    fetched_ = false;
+    rows_.invalidate();
 }
 
 void KeysetRecordset::Requery()

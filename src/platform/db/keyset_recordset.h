@@ -2,7 +2,7 @@
 
 #include "platform/db/record_source.h"
 #include "platform/db/recordset.h"
-#include "platform/db/row_buffer.h"
+#include "platform/db/row_fetcher.h"
 #include "platform/db/sqlite_statement.h"
 
 #include <QHash>
@@ -65,7 +65,7 @@ class KeysetRecordset : public Recordset
     void loadKeys(); // reads the ordered ids again; the first row becomes current
     void moveTo(std::ptrdiff_t position);
     const SourceColumn& column(int pos) const;
-    void fetchCurrent() const; // 3021 / 3167
+    const RowBuffer& currentRow() const; // 3021 / 3167
     std::int64_t currentKey() const;
     void setNoMatch(bool noMatch) { noMatch_ = noMatch; }
 
@@ -88,10 +88,7 @@ class KeysetRecordset : public Recordset
     void updateRow(std::int64_t rowid);
     void placeKey(std::int64_t rowid, bool wasCurrent);
 
-    Statement fetch_;
-    mutable RowBuffer row_;
-    mutable std::int64_t fetchedKey_ = 0;
-    mutable bool fetched_ = false;
+    mutable RowFetcher rows_;
     bool noMatch_ = false;
 
     EditMode editMode_ = EditMode::None;

@@ -5,12 +5,12 @@
 namespace zv::db::detail
 {
 
-void RowBuffer::load(sqlite3_stmt* stmt, int columnCount)
+void RowBuffer::load(sqlite3_stmt* stmt, int columnCount, int firstColumn)
 {
     cells_.resize(columnCount);
     bytes_.clear();
     for (int i = 0; i < columnCount; ++i) {
-        const CellView view = columnCell(stmt, i);
+        const CellView view = columnCell(stmt, firstColumn + i);
         Cell& cell = cells_[i];
         cell.storage = view.storage;
         cell.integer = view.integer;

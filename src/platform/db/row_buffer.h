@@ -13,7 +13,8 @@ namespace zv::db::detail
 class RowBuffer
 {
   public:
-    void load(sqlite3_stmt* stmt, int columnCount);
+    // Copies `columnCount` columns of the statement's current row, from `firstColumn` on.
+    void load(sqlite3_stmt* stmt, int columnCount, int firstColumn = 0);
     void clear() { cells_.clear(); }
     CellView cell(int column) const;
 

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <sqlite3.h>
+#include <utility>
 
 namespace zv::db::detail
 {
@@ -35,20 +36,33 @@ void checkSqlite(sqlite3* handle, int rc)
         throwSqliteError(handle, rc);
 }
 
-void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value)
+namespace
+{
+
+// An empty text is Null.
+int bindText(sqlite3_stmt* stmt, int index, QByteArray utf8, std::vector<QByteArray>* keepAlive)
+{
+    if (utf8.isEmpty())
+        return sqlite3_bind_null(stmt, index);
+    if (!keepAlive)
+        return sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    keepAlive->push_back(std::move(utf8));
+    const QByteArray& kept = keepAlive->back();
+    return sqlite3_bind_text(stmt, index, kept.constData(), int(kept.size()), SQLITE_STATIC);
+}
+
+} // namespace
+
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, std::vector<QByteArray>* keepAlive)
 {
     int rc = SQLITE_OK;
     switch (value.isNull() ? QMetaType::UnknownType : value.typeId()) {
     case QMetaType::UnknownType:
         rc = sqlite3_bind_null(stmt, index);
         break;
-    case QMetaType::QString: {
-        const QString text = value.toString();
-        rc = text.isEmpty() ? sqlite3_bind_null(stmt, index)
-                            : sqlite3_bind_text16(stmt, index, text.utf16(),
-                                                  int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+    case QMetaType::QString:
+        rc = bindText(stmt, index, value.toString().toUtf8(), keepAlive);
         break;
-    }
     case QMetaType::Bool:
         rc = sqlite3_bind_int(stmt, index, value.toBool() ? 1 : 0);
         break;
@@ -73,25 +87,17 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value)
         break;
     case QMetaType::QDate:
     case QMetaType::QDateTime:
-    case QMetaType::QTime: {
-        const QByteArray text = dateText(value);
-        rc = text.isEmpty()
-                 ? sqlite3_bind_null(stmt, index)
-                 : sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+    case QMetaType::QTime:
+        rc = bindText(stmt, index, dateText(value), keepAlive);
         break;
-    }
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
         rc = sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
         break;
     }
-    default: {
-        const QString text = value.toString();
-        rc = text.isEmpty() ? sqlite3_bind_null(stmt, index)
-                            : sqlite3_bind_text16(stmt, index, text.utf16(),
-                                                  int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+    default:
+        rc = bindText(stmt, index, value.toString().toUtf8(), keepAlive);
         break;
-    }
     }
     checkSqlite(sqlite3_db_handle(stmt), rc);
 }
@@ -177,9 +183,10 @@ Statement::~Statement()
     sqlite3_finalize(stmt_);
 }
 
-Statement::Statement(Statement&& other) noexcept : handle_(other.handle_), stmt_(other.stmt_)
+Statement::Statement(Statement&& other) noexcept
+    : handle_(other.handle_), stmt_(std::exchange(other.stmt_, nullptr)),
+      boundTexts_(std::move(other.boundTexts_))
 {
-    other.stmt_ = nullptr;
 }
 
 Statement& Statement::operator=(Statement&& other) noexcept
@@ -187,8 +194,8 @@ Statement& Statement::operator=(Statement&& other) noexcept
     if (this != &other) {
         sqlite3_finalize(stmt_);
         handle_ = other.handle_;
-        stmt_ = other.stmt_;
-        other.stmt_ = nullptr;
+        stmt_ = std::exchange(other.stmt_, nullptr);
+        boundTexts_ = std::move(other.boundTexts_);
     }
     return *this;
 }
@@ -196,7 +203,7 @@ Statement& Statement::operator=(Statement&& other) noexcept
 void Statement::bindAll(const QVariantList& params)
 {
     for (int i = 0; i < params.size(); ++i)
-        bindValue(stmt_, i + 1, params.at(i));
+        bind(i + 1, params.at(i));
 }
 
 void Statement::bindInt64(int index, std::int64_t value)
@@ -220,6 +227,7 @@ void Statement::reset()
     if (stmt_) {
         sqlite3_reset(stmt_);
         sqlite3_clear_bindings(stmt_);
+        boundTexts_.clear();
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QVariantList>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,7 +23,10 @@ void checkSqlite(sqlite3* handle, int rc);
 
 // Binds a value the way the original engine stores it: an empty text is Null, dates are text
 // "YYYY-MM-DD HH:MM:SS", booleans 1/0.
-void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value);
+// With `keepAlive` the UTF-8 text stays there (until the statement is reset) instead of being
+// copied by SQLite.
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value,
+               std::vector<QByteArray>* keepAlive = nullptr);
 // One stored value as SQLite hands it out (text and blob point into memory owned elsewhere).
 struct CellView {
     int storage = 5; // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL
@@ -57,7 +61,7 @@ class Statement
     sqlite3_stmt* get() const { return stmt_; }
     sqlite3* handle() const { return handle_; }
 
-    void bind(int index, const QVariant& value) { bindValue(stmt_, index, value); }
+    void bind(int index, const QVariant& value) { bindValue(stmt_, index, value, &boundTexts_); }
     void bindAll(const QVariantList& params);
     void bindInt64(int index, std::int64_t value);
     // Steps once: true with a row, false when done. Throws the mapped DbError on failure
@@ -71,6 +75,7 @@ class Statement
   private:
     sqlite3* handle_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
+    std::vector<QByteArray> boundTexts_; // texts bound without a copy, released by reset()
 };
 
 // Resets a statement when the scope ends, so no read lock outlives its use.

@@ -1,0 +1,152 @@
+#include "customer_rows.h"
+
+#include <array>
+#include <cstdio>
+
+namespace zv::bench
+{
+
+using zv::db::FieldType;
+
+zv::db::TableDef customerTable()
+{
+    const auto text = [](const char* name, int size) {
+        return zv::db::FieldDef{QString::fromUtf8(name), FieldType::Text, size};
+    };
+    const auto typed = [](const char* name, FieldType type) {
+        return zv::db::FieldDef{QString::fromUtf8(name), type, 0};
+    };
+    return {QStringLiteral("Kunden_Tabelle"),
+            {text("Kundennummer", 15),
+             text("Name_Firma", 30),
+             text("Vorname", 30),
+             text("Zusatz", 30),
+             text("Strasse", 30),
+             text("Land", 5),
+             text("Plz", 8),
+             text("Ort", 30),
+             text("R_Name_Firma", 30),
+             text("R_Vorname", 30),
+             text("R_Zusatz", 30),
+             text("R_Strasse", 30),
+             text("R_Land", 5),
+             text("R_Plz", 8),
+             text("R_Ort", 30),
+             text("Telefon", 18),
+             text("Telefax", 18),
+             text("E_Mail", 50),
+             text("Anrede", 18),
+             text("Briefanrede", 30),
+             text("Bundesland", 20),
+             typed("LBestellung", FieldType::Date),
+             text("Gruppe", 25),
+             text("Stichwort", 25),
+             text("Freifeld1", 30),
+             text("Freifeld2", 30),
+             text("Freifeld3", 30),
+             typed("Datum", FieldType::Date),
+             text("Preisgruppe", 1),
+             text("Rabatt1", 5),
+             text("Rabatt2", 5),
+             text("Rabatt3", 5),
+             text("Kontoinhaber", 35),
+             text("IBAN", 34),
+             text("BIC", 11),
+             text("Bank", 50),
+             text("Bemerkung", 200),
+             typed("Statist1", FieldType::Double),
+             typed("Statist2", FieldType::Double),
+             typed("Statist3", FieldType::Double),
+             typed("Erfassungsdatum", FieldType::Date),
+             typed("Letzte_Aenderung", FieldType::Date),
+             typed("Kunde_Sperren", FieldType::Integer)},
+            {{QStringLiteral("Name_Vorname_Index"), QStringLiteral("Name_Firma;Vorname"), false},
+             {QStringLiteral("Ort_Strasse_Index"), QStringLiteral("Ort;Strasse"), false},
+             {QStringLiteral("Kundennummer_Index"), QStringLiteral("Kundennummer"), true},
+             {QStringLiteral("Firma_Index"), QStringLiteral("Name_Firma"), false}}};
+}
+
+zv::db::IndexDef customerSortIndex()
+{
+    return {QStringLiteral("Kundensortierung_Index"), QStringLiteral("Name_Firma;Vorname;Ort;Strasse"),
+            false};
+}
+
+namespace
+{
+
+const std::array<const char*, 16> kNames = {"Müller", "Schmidt", "Schneider", "Fischer",  "Weber",   "Meyer",
+                                            "Wagner", "Becker",  "Schulz",    "Hoffmann", "Schäfer", "Koch",
+                                            "Bauer",  "Richter", "Klein",     "Wolf"};
+const std::array<const char*, 12> kFirstNames = {"Anna", "Jürgen", "Monika", "Peter",  "Sabine", "Thomas",
+                                                 "Ute",  "Klaus",  "Özlem",  "Stefan", "Heike",  "Björn"};
+const std::array<const char*, 10> kTowns = {"Berlin", "Hamburg",    "München", "Köln", "Frankfurt",
+                                            "Essen",  "Düsseldorf", "Leipzig", "Bonn", "Würzburg"};
+const std::array<const char*, 8> kStreets = {"Hauptstraße", "Bahnhofstraße", "Gartenweg",  "Lindenallee",
+                                             "Schulstraße", "Am Markt",      "Dorfstraße", "Bergweg"};
+
+Cell textCell(std::string text)
+{
+    Cell cell;
+    cell.kind = Cell::Kind::Text;
+    cell.text = std::move(text);
+    return cell;
+}
+
+} // namespace
+
+unsigned CustomerRows::next()
+{
+    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return unsigned(state_ >> 33);
+}
+
+void CustomerRows::fill(long row, std::vector<Cell>& cells)
+{
+    cells.assign(43, Cell());
+    state_ = static_cast<unsigned long long>(row) * 2654435761ULL + 17;
+    const bool last = row == count_ - 1;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "K%07ld", row + 1);
+    cells[0] = textCell(buffer);
+    // The last row sorts after every other.
+    std::snprintf(buffer, sizeof buffer, "%s %u", kNames[next() % kNames.size()], next() % 1000);
+    cells[1] = textCell(last ? "Zzz Letzte GmbH" : buffer);
+    cells[2] = textCell(kFirstNames[next() % kFirstNames.size()]);
+    if (next() % 4 == 0)
+        cells[3] = textCell("c/o Verwaltung");
+    std::snprintf(buffer, sizeof buffer, "%s %u", kStreets[next() % kStreets.size()], next() % 200 + 1);
+    cells[4] = textCell(buffer);
+    cells[5] = textCell("D");
+    std::snprintf(buffer, sizeof buffer, "%05u", next() % 100000);
+    cells[6] = textCell(buffer);
+    cells[7] = textCell(kTowns[next() % kTowns.size()]);
+    std::snprintf(buffer, sizeof buffer, "0%u/%u", next() % 9000 + 1000, next() % 900000 + 100000);
+    cells[15] = textCell(buffer);
+    std::snprintf(buffer, sizeof buffer, "kunde%ld@example.de", row + 1);
+    cells[17] = textCell(buffer);
+    cells[18] = textCell(next() % 2 ? "Herr" : "Frau");
+    cells[19] = textCell(cells[18].text == "Herr" ? "Sehr geehrter Herr" : "Sehr geehrte Frau");
+    std::snprintf(buffer, sizeof buffer, "20%02u-%02u-%02u 00:00:00", next() % 24, next() % 12 + 1,
+                  next() % 28 + 1);
+    cells[21].kind = Cell::Kind::Date;
+    cells[21].text = buffer;
+    cells[27] = cells[21];
+    cells[28] = textCell("1");
+    cells[29] = textCell("0");
+    std::snprintf(buffer, sizeof buffer, "DE%02u%08u%010u", next() % 100, next() % 100000000,
+                  next() % 1000000000);
+    cells[33] = textCell(buffer);
+    cells[34] = textCell("COBADEFFXXX");
+    cells[35] = textCell("Commerzbank");
+    cells[36] = textCell(last ? kLastRowMark : "Stammkunde");
+    for (int i = 37; i < 40; ++i) {
+        cells[i].kind = Cell::Kind::Real;
+        cells[i].real = 0;
+    }
+    cells[40] = cells[21];
+    cells[41] = cells[21];
+    cells[42].kind = Cell::Kind::Integer;
+}
+
+} // namespace zv::bench

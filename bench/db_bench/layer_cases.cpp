@@ -1,0 +1,90 @@
+#include "layer_cases.h"
+
+#include "customer_rows.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace zv::bench
+{
+
+namespace
+{
+
+int digits(const std::string& text, int from, int count)
+{
+    int value = 0;
+    for (int i = from; i < from + count; ++i)
+        value = value * 10 + (text[i] - '0');
+    return value;
+}
+
+QVariant toVariant(const Cell& cell)
+{
+    switch (cell.kind) {
+    case Cell::Kind::Text:
+        return QString::fromUtf8(cell.text.data(), qsizetype(cell.text.size()));
+    case Cell::Kind::Date:
+        return QDate(digits(cell.text, 0, 4), digits(cell.text, 5, 2), digits(cell.text, 8, 2));
+    case Cell::Kind::Integer:
+        return cell.integer;
+    case Cell::Kind::Real:
+        return cell.real;
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void LayerCases::insert(long count)
+{
+    CustomerRows rows(count);
+    std::vector<Cell> cells;
+    QStringList marks;
+    for (int i = 0; i < 43; ++i)
+        marks << QStringLiteral("?");
+    const QString sql =
+        QStringLiteral("INSERT INTO Kunden_Tabelle VALUES (%1)").arg(marks.join(QLatin1Char(',')));
+    zv::db::Transaction transaction(db_);
+    QVariantList values;
+    for (long row = 0; row < count; ++row) {
+        rows.fill(row, cells);
+        values.clear();
+        for (const Cell& cell : cells)
+            values << toVariant(cell);
+        db_.execute(sql, values);
+    }
+    transaction.commit();
+}
+
+void LayerCases::openSortMoveLast()
+{
+    dynaset_ = db_.openDynaset(QStringLiteral("Kunden_Tabelle"), {}, QString::fromUtf8(kCustomerSort));
+    dynaset_->MoveLast();
+    dynaset_->field(0);
+}
+
+long long LayerCases::moveNextAll()
+{
+    long long checksum = 0;
+    for (dynaset_->MoveFirst(); !dynaset_->AtEOF(); dynaset_->MoveNext()) {
+        for (const int field : {0, 1, 2, 7, 4})
+            checksum += dynaset_->field(field).toString().size();
+    }
+    return checksum;
+}
+
+long LayerCases::findFirstLast()
+{
+    dynaset_->FindFirst(QString::fromUtf8(kLastRowCriterion));
+    if (dynaset_->NoMatch())
+        return -1;
+    long position = 0;
+    const zv::db::Bookmark found = dynaset_->bookmark();
+    for (dynaset_->MoveLast(); dynaset_->bookmark() != found; dynaset_->MovePrevious())
+        ++position;
+    return dynaset_->RecordCount() - 1 - position;
+}
+
+} // namespace zv::bench
