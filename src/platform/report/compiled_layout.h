@@ -27,6 +27,7 @@ class CompiledLayout
 
     const Layout& layout() const { return layout_; }
     bool uses(const QString& name) const { return used_.contains(name); }
+    const QSet<QString>& usedNames() const { return used_; }
 
     // Draws the objects other than the table, moved by `offset`, with the values given.
     void drawObjects(const ValueLookup& values, const PagePosition& where, QPointF offset,

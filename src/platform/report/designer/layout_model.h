@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/report/layout.h"
+
+#include <QObject>
+
+namespace zv::report
+{
+
+// The layout being designed, with the selected object. Every change goes through here and is
+// announced, so that the page, the property panel and the file stay in step.
+class LayoutModel : public QObject
+{
+    Q_OBJECT
+  public:
+    explicit LayoutModel(QObject* parent = nullptr);
+
+    const Layout& layout() const { return layout_; }
+    void setLayout(const Layout& layout);
+    // Reads a layout file; a file that does not exist gives a new layout of `kind`. False with a
+    // message for a file that cannot be read.
+    bool load(const QString& path, ProjectKind kind, QString* error);
+    bool save(const QString& path, QString* error);
+    bool isDirty() const { return dirty_; }
+
+    // The area objects are placed on: the page of a list, one label or card otherwise (millimetres).
+    QSizeF designArea() const;
+
+    int selected() const { return selected_; }
+    const LayoutObject* selectedObject() const;
+    void select(int index);
+    // The topmost object at a point, or -1.
+    int objectAt(QPointF mm) const;
+
+    // Adds an object of a type with its usual settings; it becomes the selected object.
+    int addObject(ObjectType type, const QRectF& rect);
+    void updateObject(int index, const LayoutObject& object);
+    void setObjectRect(int index, const QRectF& rect);
+    void removeObject(int index);
+    // Moves the object one step to the front (+1) or back (-1) of the drawing order.
+    void restack(int index, int step);
+    void setPage(const PageSetup& page);
+    void setSheet(const SheetSetup& sheet);
+    void setDescription(const QString& description);
+
+  Q_SIGNALS:
+    void changed();
+    void selectionChanged(int index);
+
+  private:
+    void touch();
+    Layout layout_;
+    int selected_ = -1;
+    bool dirty_ = false;
+};
+
+} // namespace zv::report

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/report/layout.h"
+#include "platform/report/value_set.h"
+
+#include <QImage>
+#include <QWidget>
+#include <optional>
+
+namespace zv::report
+{
+
+class LayoutModel;
+
+// The page of the designer: shows the layout as it prints and lets the user select, move and resize
+// objects with the mouse (eight handles on the selected object) and the arrow keys, and draw new ones.
+class PageCanvas : public QWidget
+{
+    Q_OBJECT
+  public:
+    PageCanvas(LayoutModel* model, const ValueSet* samples, QString layoutFolder, QWidget* parent = nullptr);
+
+    // Pixels per millimetre.
+    double scale() const { return scale_; }
+    void setScale(double pixelsPerMm);
+    // Shows the sample contents instead of the inserted names.
+    void setShowSamples(bool on);
+    bool showSamples() const { return showSamples_; }
+    // The next drag on the page draws an object of this type.
+    void setInsertTool(std::optional<ObjectType> type);
+    std::optional<ObjectType> insertTool() const { return insertTool_; }
+
+    QPointF toMm(QPointF pixel) const;
+    QPointF toPixel(QPointF mm) const;
+    QSize sizeHint() const override;
+
+  Q_SIGNALS:
+    void objectInserted(int index);
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+
+  private:
+    enum class Drag { None, Move, Resize, Insert };
+    QRectF handleRect(const QRectF& objectPixels, int handle) const;
+    int handleAt(QPointF pixel) const;
+    QRectF objectPixels(const LayoutObject& o) const;
+    QPointF snapped(QPointF mm, Qt::KeyboardModifiers modifiers) const;
+    void invalidate();
+
+    LayoutModel* model_;
+    const ValueSet* samples_;
+    QString folder_;
+    double scale_ = 3.0;
+    bool showSamples_ = false;
+    std::optional<ObjectType> insertTool_;
+    Drag drag_ = Drag::None;
+    int handle_ = -1;
+    QPointF pressMm_;
+    QRectF startRect_;
+    QRectF insertRect_;
+    QImage cache_;
+    bool cacheValid_ = false;
+};
+
+} // namespace zv::report

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/report/layout.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QFontComboBox;
+class QFormLayout;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace zv::report
+{
+
+class LayoutModel;
+
+// The properties of the selected object: position, size, contents, mask, font, alignment, frame,
+// colours, picture, the print condition, and for tables the columns and footer lines.
+class PropertyPanel : public QWidget
+{
+    Q_OBJECT
+  public:
+    PropertyPanel(LayoutModel* model, QWidget* parent = nullptr);
+    // The names offered for pictures and conditions.
+    void setNames(const QStringList& names);
+    // Inserts "{name}" where the user is writing: into the text, or into the current table cell.
+    // False when no text or table is selected.
+    bool insertName(const QString& name);
+
+  private:
+    void load();
+    void store();
+    void loadTable(const TableSpec& table);
+    void storeTable(TableSpec& table) const;
+    void chooseColor(QPushButton* button);
+    void choosePicture();
+    void setRowShown(QWidget* field, bool shown);
+    QDoubleSpinBox* lengthBox(double max = 2000.0);
+
+    LayoutModel* model_;
+    bool loading_ = false;
+    QFormLayout* form_;
+    QLineEdit* name_;
+    QDoubleSpinBox* x_;
+    QDoubleSpinBox* y_;
+    QDoubleSpinBox* width_;
+    QDoubleSpinBox* height_;
+    QPlainTextEdit* text_;
+    QComboBox* mask_;
+    QFontComboBox* fontFamily_;
+    QDoubleSpinBox* fontSize_;
+    QCheckBox* bold_;
+    QCheckBox* italic_;
+    QCheckBox* underline_;
+    QWidget* fontRow_;
+    QComboBox* align_;
+    QComboBox* valign_;
+    QCheckBox* wordWrap_;
+    QDoubleSpinBox* frame_;
+    QDoubleSpinBox* lineWidth_;
+    QPushButton* lineColor_;
+    QPushButton* fillColor_;
+    QPushButton* textColor_;
+    QLineEdit* pictureFile_;
+    QWidget* pictureRow_;
+    QComboBox* pictureVariable_;
+    QCheckBox* keepAspect_;
+    QComboBox* pageCondition_;
+    QComboBox* requires_;
+    QTableWidget* columns_;
+    QTableWidget* footer_;
+    QWidget* columnButtons_;
+    QWidget* footerButtons_;
+    QDoubleSpinBox* headerHeight_;
+    QDoubleSpinBox* rowHeight_;
+    QCheckBox* headerEveryPage_;
+    QCheckBox* gridLines_;
+    QFontComboBox* tableFont_;
+    QDoubleSpinBox* tableFontSize_;
+    QWidget* tableFontRow_;
+};
+
+} // namespace zv::report

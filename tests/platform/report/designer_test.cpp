@@ -1,0 +1,198 @@
+// The designer: round trip of a layout through its model, and the page driven by the mouse.
+#include "report_test_support.h"
+#include "support/temp_folder.h"
+
+#include "platform/report/designer/designer_window.h"
+#include "platform/report/designer/layout_model.h"
+#include "platform/report/designer/page_canvas.h"
+#include "platform/report/designer/property_panel.h"
+#include "platform/report/job.h"
+#include "platform/report/layout_file.h"
+#include "platform/ui/scripted_responder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace zv::report
+{
+namespace
+{
+
+class Designer : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        path = folder.file(QStringLiteral("liste.lst"));
+        ASSERT_TRUE(QFile::copy(test::shippedLayout(QStringLiteral("test_liste.lst")), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        samples.setVariable(QStringLiteral("Titel"), Value{QStringLiteral("Artikelliste"), ValueType::Text});
+        samples.setField(QStringLiteral("Menge"), Value{QStringLiteral("Menge"), ValueType::Number});
+        window = std::make_unique<DesignerWindow>(nullptr, QStringLiteral("Liste bearbeiten"),
+                                                  ProjectKind::List, path, samples);
+        QString error;
+        ASSERT_TRUE(window->load(&error)) << error.toStdString();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    int indexOf(const QString& name) const
+    {
+        const auto& objects = window->model().layout().objects;
+        for (int i = 0; i < objects.size(); ++i)
+            if (objects[i].name == name)
+                return i;
+        return -1;
+    }
+
+    QPoint pixelOf(QPointF mm) const { return window->canvas()->toPixel(mm).toPoint(); }
+
+    zv::test::TempFolder folder;
+    zv::ui::ScriptedResponder messages;
+    QString path;
+    ValueSet samples;
+    std::unique_ptr<DesignerWindow> window;
+};
+
+TEST_F(Designer, ChangesThroughTheModelAndPanelSurviveSaveAndLoad)
+{
+    LayoutModel& model = window->model();
+    const int head = indexOf(QStringLiteral("Kopf"));
+    ASSERT_GE(head, 0);
+    model.select(head);
+    // Through the property panel, as the user types.
+    auto* text = window->properties()->findChild<QPlainTextEdit*>(QStringLiteral("textEdit"));
+    text->setPlainText(QStringLiteral("Liste: "));
+    text->moveCursor(QTextCursor::End);
+    ASSERT_TRUE(window->properties()->insertName(QStringLiteral("Titel")));
+    window->properties()->findChild<QDoubleSpinBox*>(QStringLiteral("xBox"))->setValue(25.5);
+    // Through the model: a new picture bound to a variable, a label sheet geometry on the way.
+    model.addObject(ObjectType::Picture, QRectF(150, 260, 30, 20));
+    LayoutObject picture = *model.selectedObject();
+    picture.pictureVariable = QStringLiteral("Logo");
+    model.updateObject(model.selected(), picture);
+    model.setPage(PageSetup{297, 210});
+    // A table column added in the panel's column table.
+    model.select(indexOf(QStringLiteral("Tabelle")));
+    auto* columns = window->properties()->findChild<QTableWidget*>(QStringLiteral("columnsTable"));
+    ASSERT_EQ(columns->rowCount(), 3);
+    columns->item(1, 2)->setText(QStringLiteral("{Bezeichnung} ({Menge|#,##0.00})"));
+
+    ASSERT_TRUE(model.isDirty());
+    ASSERT_TRUE(window->save());
+    EXPECT_FALSE(model.isDirty());
+
+    const LayoutReadResult read = readLayoutFile(path);
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    EXPECT_EQ(read.layout, model.layout());
+    const LayoutObject& saved = read.layout.objects[head];
+    EXPECT_EQ(saved.text, QStringLiteral("Liste: {Titel}"));
+    EXPECT_DOUBLE_EQ(saved.rect.x(), 25.5);
+    EXPECT_EQ(read.layout.objects.back().pictureVariable, QStringLiteral("Logo"));
+    EXPECT_TRUE(read.layout.page.landscape());
+    EXPECT_EQ(read.layout.table()->table.columns[1].content,
+              QStringLiteral("{Bezeichnung} ({Menge|#,##0.00})"));
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(Designer, DraggingAnObjectWithTheMouseMovesIt)
+{
+    const int head = indexOf(QStringLiteral("Kopf")); // 20, 15, 120 × 8 mm
+    PageCanvas* canvas = window->canvas();
+    const QPoint from = pixelOf(QPointF(30, 19));
+    const QPoint to = pixelOf(QPointF(40, 31));
+    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+    EXPECT_EQ(window->model().selected(), head);
+    QMouseEvent move(QEvent::MouseMove, to, canvas->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(canvas, &move);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+    const QRectF rect = window->model().layout().objects[head].rect;
+    EXPECT_NEAR(rect.x(), 30, 0.5);
+    EXPECT_NEAR(rect.y(), 27, 0.5);
+    EXPECT_DOUBLE_EQ(rect.width(), 120);
+    EXPECT_NEAR(window->properties()->findChild<QDoubleSpinBox*>(QStringLiteral("yBox"))->value(), 27, 0.5);
+
+    // The bottom right handle resizes; the arrow keys move by half a millimetre.
+    const QPoint corner = pixelOf(rect.bottomRight());
+    const QPoint wider = pixelOf(rect.bottomRight() + QPointF(10, 2));
+    QTest::mousePress(canvas, Qt::LeftButton, {}, corner);
+    QMouseEvent resize(QEvent::MouseMove, wider, canvas->mapToGlobal(wider), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(canvas, &resize);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, wider);
+    EXPECT_NEAR(window->model().layout().objects[head].rect.width(), 130, 0.5);
+    EXPECT_NEAR(window->model().layout().objects[head].rect.height(), 10, 0.5);
+    QTest::keyClick(canvas, Qt::Key_Left);
+    EXPECT_NEAR(window->model().layout().objects[head].rect.x(), rect.x() - 0.5, 0.01);
+}
+
+TEST_F(Designer, TheTextToolDrawsANewTextAndADoubleClickedNameGoesIntoIt)
+{
+    const int before = int(window->model().layout().objects.size());
+    window->action(QStringLiteral("textTool"))->trigger();
+    PageCanvas* canvas = window->canvas();
+    const QPoint from = pixelOf(QPointF(100, 200));
+    const QPoint to = pixelOf(QPointF(160, 210));
+    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, canvas->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(canvas, &move);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+    ASSERT_EQ(window->model().layout().objects.size(), before + 1);
+    const LayoutObject& added = window->model().layout().objects.back();
+    EXPECT_EQ(added.type, ObjectType::Text);
+    EXPECT_NEAR(added.rect.width(), 60, 0.5);
+    EXPECT_TRUE(window->action(QStringLiteral("selectTool"))->isChecked());
+    EXPECT_TRUE(window->properties()->insertName(QStringLiteral("Menge")));
+    EXPECT_TRUE(window->model().layout().objects.back().text.endsWith(QStringLiteral("{Menge}")));
+}
+
+TEST_F(Designer, ClosingWithChangesAsksAndSaves)
+{
+    window->model().setObjectRect(0, QRectF(0, 0, 10, 10));
+    messages.answer(zv::ui::MessageButton::Yes);
+    window->close();
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_TRUE(messages.shownTexts().front().contains(QStringLiteral("gespeichert")));
+    EXPECT_EQ(readLayoutFile(path).layout.objects[0].rect, QRectF(0, 0, 10, 10));
+}
+
+TEST(DesignerCall, ABrokenFileIsReportedAndNotOverwritten)
+{
+    zv::test::TempFolder folder;
+    zv::ui::ScriptedResponder messages;
+    const QString path = folder.write(QStringLiteral("kaputt.lbl"), "nicht json");
+    Job job;
+    EXPECT_EQ(job.design(nullptr, QStringLiteral("Etikett bearbeiten"), ProjectKind::Label, path),
+              result::LayoutBroken);
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_TRUE(messages.shownTexts().front().contains(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("nicht json"));
+}
+
+TEST(DesignerCall, ANewFileNameOpensANewLayoutOfTheKind)
+{
+    zv::test::TempFolder folder;
+    const QString path = folder.file(QStringLiteral("neu.lbl"));
+    DesignerWindow window(nullptr, QStringLiteral("Etikett bearbeiten"), ProjectKind::Label, path,
+                          ValueSet{});
+    ASSERT_TRUE(window.load(nullptr));
+    EXPECT_EQ(window.model().layout().kind, ProjectKind::Label);
+    EXPECT_EQ(window.model().designArea(), QSizeF(70, 37));
+    EXPECT_EQ(window.action(QStringLiteral("tableTool")), nullptr) << "tables belong to lists";
+    ASSERT_TRUE(window.save());
+    EXPECT_TRUE(readLayoutFile(path).ok);
+}
+
+} // namespace
+} // namespace zv::report
