@@ -25,19 +25,19 @@ ColumnLookup RecordSource::storedColumns() const
 namespace
 {
 
-QString columnList(const std::vector<SourceColumn>& columns)
+QStringList quotedColumns(const std::vector<SourceColumn>& columns)
 {
     QStringList names;
     for (const SourceColumn& column : columns)
         names << quoted(column.column);
-    return names.join(QStringLiteral(", "));
+    return names;
 }
 
 } // namespace
 
 KeysetRecordset::KeysetRecordset(sqlite3* handle, RecordSource source)
     : handle_(handle), source_(std::move(source)),
-      rows_(handle_, source_.tableSql, columnList(source_.columns), int(source_.columns.size()))
+      rows_(handle_, source_.tableSql, quotedColumns(source_.columns))
 {
     loadKeys();
 }
@@ -236,7 +236,7 @@ int KeysetRecordset::fieldIndex(const QString& name) const
 const RowBuffer& KeysetRecordset::currentRow() const
 {
     currentKey(); // 3021 / 3167 without a current row
-    return rows_.row(keys_, pos_);
+    return rows_.fullRow(keys_, pos_);
 }
 
 QVariant KeysetRecordset::field(int pos) const
@@ -244,7 +244,8 @@ QVariant KeysetRecordset::field(int pos) const
     const SourceColumn& source = column(pos);
     if (editMode_ != EditMode::None)
         return editValues_[pos];
-    return cellValue(currentRow().cell(pos), source.type);
+    currentKey(); // 3021 / 3167 without a current row
+    return cellValue(rows_.cell(keys_, pos_, pos), source.type);
 }
 
 void KeysetRecordset::setField(int pos, const QVariant& value)
@@ -309,7 +310,8 @@ std::int64_t KeysetRecordset::insertRow()
         insert_ =
             Statement(handle_,
                       QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(source_.tableSql, columnList(source_.columns), marks.join(QLatin1Char(','))),
+                          .arg(source_.tableSql, quotedColumns(source_.columns).join(QStringLiteral(", ")),
+                               marks.join(QLatin1Char(','))),
                       true);
     }
     ResetGuard guard(insert_);

@@ -2,25 +2,20 @@
 
 #include "platform/db/db_error.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <sqlite3.h>
 
 namespace zv::db::detail
 {
 
-RowFetcher::RowFetcher(sqlite3* handle, const QString& tableSql, const QString& columnList, int columnCount)
-    : handle_(handle), columnCount_(columnCount),
-      single_(handle, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columnList, tableSql), true)
+RowFetcher::RowFetcher(sqlite3* handle, QString tableSql, QStringList quotedColumns)
+    : handle_(handle), tableSql_(std::move(tableSql)), columns_(std::move(quotedColumns)),
+      single_(handle_,
+              QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                  .arg(columns_.join(QStringLiteral(", ")), tableSql_),
+              true),
+      columnSlot_(std::size_t(columns_.size()), -1), blockRows_(kBlockSize)
 {
-    QStringList marks;
-    for (int i = 0; i < kBlockSize; ++i)
-        marks << QStringLiteral("?");
-    block_ = Statement(handle,
-                       QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
-                           .arg(columnList, tableSql, marks.join(QLatin1Char(','))),
-                       true);
-    blockRows_.resize(kBlockSize);
 }
 
 void RowFetcher::invalidate()
@@ -49,31 +44,47 @@ bool RowFetcher::cacheValid()
     return false;
 }
 
-const RowBuffer& RowFetcher::row(const std::vector<std::int64_t>& keys, std::ptrdiff_t position)
+std::ptrdiff_t RowFetcher::blockSlot(std::int64_t key) const
+{
+    const auto found = std::find(blockKeys_.begin(), blockKeys_.end(), key);
+    return found == blockKeys_.end() ? -1 : found - blockKeys_.begin();
+}
+
+CellView RowFetcher::cell(const std::vector<std::int64_t>& keys, std::ptrdiff_t position, int column)
 {
     const std::int64_t key = keys[position];
     const bool valid = cacheValid();
     const std::ptrdiff_t previous = lastPosition_;
     lastPosition_ = position;
-    if (valid) {
-        if (singleLoaded_ && singleKey_ == key)
-            return singleRow_;
-        const auto cached = std::find(blockKeys_.begin(), blockKeys_.end(), key);
-        if (cached != blockKeys_.end()) {
-            const std::size_t slot = std::size_t(cached - blockKeys_.begin());
-            if (!blockFound_[slot])
-                throw jetError(err::RecordDeleted);
-            return blockRows_[slot];
-        }
+    if (valid && singleLoaded_ && singleKey_ == key)
+        return singleRow_.cell(column);
+    std::ptrdiff_t slot = valid ? blockSlot(key) : -1;
+    const bool inSequence = position == previous + 1 || position == previous - 1;
+    if (slot < 0 && !inSequence)
+        return readSingle(key).cell(column); // a jump: this row only
+    if (columnSlot_[std::size_t(column)] < 0) {
+        columnSlot_[std::size_t(column)] = int(blockColumns_.size());
+        blockColumns_.push_back(column);
+        blockColumnsChanged_ = true;
+        slot = -1; // read the block again with this field
     }
-    if (position != previous + 1 && position != previous - 1)
-        return readSingle(key);
-    const bool forward = position == previous + 1;
-    readBlock(keys, position, forward);
-    const auto slot = std::size_t(std::find(blockKeys_.begin(), blockKeys_.end(), key) - blockKeys_.begin());
-    if (!blockFound_[slot])
+    if (slot < 0) {
+        if (inSequence)
+            lastForward_ = position > previous;
+        readBlock(keys, position, lastForward_);
+        slot = blockSlot(key);
+    }
+    if (!blockFound_[std::size_t(slot)])
         throw jetError(err::RecordDeleted);
-    return blockRows_[slot];
+    return blockRows_[std::size_t(slot)].cell(columnSlot_[std::size_t(column)]);
+}
+
+const RowBuffer& RowFetcher::fullRow(const std::vector<std::int64_t>& keys, std::ptrdiff_t position)
+{
+    const std::int64_t key = keys[position];
+    if (cacheValid() && singleLoaded_ && singleKey_ == key)
+        return singleRow_;
+    return readSingle(key);
 }
 
 const RowBuffer& RowFetcher::readSingle(std::int64_t key)
@@ -83,14 +94,31 @@ const RowBuffer& RowFetcher::readSingle(std::int64_t key)
     single_.bindInt64(1, key);
     if (!single_.step())
         throw jetError(err::RecordDeleted);
-    singleRow_.load(single_.get(), columnCount_);
+    singleRow_.load(single_.get(), int(columns_.size()));
     singleKey_ = key;
     singleLoaded_ = true;
     return singleRow_;
 }
 
+void RowFetcher::prepareBlock()
+{
+    QStringList names;
+    for (const int column : blockColumns_)
+        names << columns_.at(column);
+    QStringList marks;
+    for (int i = 0; i < kBlockSize; ++i)
+        marks << QStringLiteral("?");
+    block_ = Statement(handle_,
+                       QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
+                           .arg(names.join(QStringLiteral(", ")), tableSql_, marks.join(QLatin1Char(','))),
+                       true);
+    blockColumnsChanged_ = false;
+}
+
 void RowFetcher::readBlock(const std::vector<std::int64_t>& keys, std::ptrdiff_t position, bool forward)
 {
+    if (blockColumnsChanged_)
+        prepareBlock();
     const std::ptrdiff_t size = std::ptrdiff_t(keys.size());
     const std::ptrdiff_t first = forward ? position : std::max<std::ptrdiff_t>(0, position - kBlockSize + 1);
     const std::ptrdiff_t last = forward ? std::min(size, position + kBlockSize) : position + 1;
@@ -104,12 +132,10 @@ void RowFetcher::readBlock(const std::vector<std::int64_t>& keys, std::ptrdiff_t
             sqlite3_bind_null(block_.get(), i + 1);
     }
     while (block_.step()) {
-        const std::int64_t rowid = block_.int64(0);
-        const auto slot =
-            std::size_t(std::find(blockKeys_.begin(), blockKeys_.end(), rowid) - blockKeys_.begin());
-        if (slot < blockKeys_.size()) {
-            blockRows_[slot].load(block_.get(), columnCount_, 1);
-            blockFound_[slot] = 1;
+        const std::ptrdiff_t slot = blockSlot(block_.int64(0));
+        if (slot >= 0) {
+            blockRows_[std::size_t(slot)].load(block_.get(), int(blockColumns_.size()), 1);
+            blockFound_[std::size_t(slot)] = 1;
         }
     }
 }

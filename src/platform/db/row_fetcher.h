@@ -3,6 +3,7 @@
 #include "platform/db/row_buffer.h"
 #include "platform/db/sqlite_statement.h"
 
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -10,15 +11,18 @@ namespace zv::db::detail
 {
 
 // Reads the rows of a keyset by row id. A row read on its own costs a read transaction of its
-// own (file locks and checks); so when the reads go through the keyset in sequence, the next
-// block of rows in that direction is read in one statement. Rows read stay valid while nothing
-// was written on this connection and the file is unchanged.
+// own (file locks and checks) and reads every field; so when the reads go through the keyset in
+// sequence, the next block of rows in that direction is read in one statement, with only the
+// fields read so far. Rows read stay valid while nothing was written on this connection and the
+// file is unchanged.
 class RowFetcher
 {
   public:
-    RowFetcher(sqlite3* handle, const QString& tableSql, const QString& columnList, int columnCount);
-    // The row with id keys[position]; 3167 when it no longer exists.
-    const RowBuffer& row(const std::vector<std::int64_t>& keys, std::ptrdiff_t position);
+    RowFetcher(sqlite3* handle, QString tableSql, QStringList quotedColumns);
+    // Field `column` of the row with id keys[position]; 3167 when the row no longer exists.
+    CellView cell(const std::vector<std::int64_t>& keys, std::ptrdiff_t position, int column);
+    // Every field of that row.
+    const RowBuffer& fullRow(const std::vector<std::int64_t>& keys, std::ptrdiff_t position);
     void invalidate();
     void release(); // finalizes the statements (before the table they read goes)
 
@@ -27,17 +31,25 @@ class RowFetcher
     bool cacheValid();
     const RowBuffer& readSingle(std::int64_t key);
     void readBlock(const std::vector<std::int64_t>& keys, std::ptrdiff_t position, bool forward);
+    void prepareBlock();
+    std::ptrdiff_t blockSlot(std::int64_t key) const;
 
     sqlite3* handle_;
-    int columnCount_;
+    QString tableSql_;
+    QStringList columns_;
     Statement single_;
-    Statement block_;
     RowBuffer singleRow_;
     std::int64_t singleKey_ = 0;
     bool singleLoaded_ = false;
-    std::vector<std::int64_t> blockKeys_;
+
+    Statement block_;
+    std::vector<int> blockColumns_; // the fields the block statement reads, in its order
+    std::vector<int> columnSlot_;   // field -> position in a block row, -1: not read
+    bool blockColumnsChanged_ = true;
+    std::vector<std::int64_t> blockKeys_; // ids of the block, in keyset order
     std::vector<RowBuffer> blockRows_;
     std::vector<char> blockFound_;
+    bool lastForward_ = true;
     std::ptrdiff_t lastPosition_ = -2;
     std::int64_t changes_ = -1;
     std::uint32_t dataVersion_ = 0;
