@@ -45,6 +45,9 @@ class frmDlgOpen : public QDialog
     QPushButton* CancelButton = nullptr;
     QPushButton* AuswButton = nullptr;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void oeffnen();
     void fuelleOrdnerliste();
