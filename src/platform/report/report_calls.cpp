@@ -216,10 +216,4 @@ int LlSelectFileDlgTitleExA(Job& job, QWidget* parent, const QString& title, int
     return r;
 }
 
-int ReportControl::selectProjectFile(QWidget* parent, const QString& title, int projectType,
-                                     QString& path) const
-{
-    return LlSelectFileDlgTitleExA(*job_, parent, title, projectType, path, 256);
-}
-
 } // namespace zv::report

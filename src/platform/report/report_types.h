@@ -66,8 +66,6 @@ namespace exportparam
 {
 inline const QString File = QStringLiteral("Export.File");
 inline const QString Path = QStringLiteral("Export.Path");
-inline const QString Quiet = QStringLiteral("Export.Quiet");           // "1": do not ask for the file
-inline const QString ShowResult = QStringLiteral("Export.ShowResult"); // "1": open the file afterwards
 inline const QString SendAsMail =
     QStringLiteral("Export.SendAsMailAvailable"); // accepted, no mail is offered
 } // namespace exportparam
