@@ -16,7 +16,8 @@ namespace zv::db::detail
 namespace
 {
 
-// The words of an SQL text outside quotes and brackets, upper-cased; "(" kept as a word.
+// The words of an SQL text outside quotes and brackets, upper-cased; "(", ")" and "," kept as
+// words, quoted names and texts as "'".
 QStringList sqlWords(const QString& sql)
 {
     QStringList words;
@@ -40,14 +41,15 @@ QStringList sqlWords(const QString& sql)
             word += c;
         } else {
             flush();
-            if (c == QLatin1Char('('))
-                words << QStringLiteral("(");
+            if (c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char(','))
+                words << QString(c);
         }
     }
     flush();
     return words;
 }
 
+// One table after FROM (with an alias at most), nothing that joins or groups rows.
 bool rowsAreTableRows(const QStringList& words)
 {
     static const QStringList refused = {QStringLiteral("JOIN"),   QStringLiteral("GROUP"),
@@ -55,15 +57,30 @@ bool rowsAreTableRows(const QStringList& words)
                                         QStringLiteral("EXCEPT"), QStringLiteral("DISTINCT"),
                                         QStringLiteral("HAVING"), QStringLiteral("WINDOW"),
                                         QStringLiteral("OVER"),   QStringLiteral("VALUES")};
+    static const QStringList clauseEnds = {QStringLiteral("WHERE"), QStringLiteral("ORDER"),
+                                           QStringLiteral("LIMIT")};
     if (words.isEmpty() || words.first() != QLatin1String("SELECT"))
         return false;
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        if (refused.contains(words.at(i)))
+    for (const QString& word : words) {
+        if (refused.contains(word))
             return false;
-        if (words.at(i) == QLatin1String("FROM") && i + 1 < words.size() &&
-            words.at(i + 1) == QLatin1String("("))
-            return false; // rows of a sub-query
     }
+    int depth = 0;
+    qsizetype from = -1;
+    for (qsizetype i = 0; i < words.size() && from < 0; ++i) {
+        depth += words.at(i) == QLatin1String("(") ? 1 : words.at(i) == QLatin1String(")") ? -1 : 0;
+        if (depth == 0 && words.at(i) == QLatin1String("FROM"))
+            from = i;
+    }
+    if (from < 0)
+        return false;
+    qsizetype end = from + 1;
+    while (end < words.size() && !clauseEnds.contains(words.at(end)))
+        ++end;
+    const QStringList source = words.mid(from + 1, end - from - 1);
+    if (source.isEmpty() || source.size() > 3 || source.contains(QStringLiteral("(")) ||
+        source.contains(QStringLiteral(",")))
+        return false;
     return true;
 }
 

@@ -368,6 +368,42 @@ TEST_F(RecordsetTest, DynasetsFilterAndSortByJetTextAndOverSelects)
     expectDbError(err::ReadOnly, [&] { grouped->AddNew(); });
 }
 
+TEST_F(RecordsetTest, SelectsOfTableRowsStayEditableOthersAreReadOnlyCopies)
+{
+    addRows({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    struct Case {
+        const char* sql;
+        long rows;
+        bool editable;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM Kunden_Tabelle WHERE Anzahl > 0", 3, true},
+        {"select k.Nummer, k.Name from Kunden_Tabelle AS k order by k.Name desc", 3, true},
+        {"SELECT Nummer FROM Kunden_Tabelle WHERE Nummer IN (SELECT Nummer FROM Kunden_Tabelle WHERE Anzahl "
+         "< 3)",
+         2, true},
+        {"SELECT * FROM (SELECT * FROM Kunden_Tabelle)", 3, false},
+        {"SELECT a.Nummer FROM Kunden_Tabelle a, Kunden_Tabelle b", 9, false},
+        {"SELECT a.Nummer FROM Kunden_Tabelle a JOIN Kunden_Tabelle b ON a.Ort = b.Ort", 5, false},
+        {"SELECT DISTINCT Ort FROM Kunden_Tabelle", 2, false},
+        {"SELECT Nummer, Betrag * 2 AS Doppelt FROM Kunden_Tabelle", 3, false},
+        {"WITH x AS (SELECT * FROM Kunden_Tabelle) SELECT * FROM x", 3, false},
+        {"SELECT Nummer FROM Kunden_Tabelle UNION ALL SELECT Nummer FROM Kunden_Tabelle", 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        auto rs = db.openDynaset(QString::fromUtf8(c.sql));
+        EXPECT_EQ(rs->RecordCount(), c.rows);
+        if (c.editable) {
+            rs->Edit();
+            rs->setField(0, rs->field(0));
+            rs->Update();
+        } else {
+            expectDbError(err::ReadOnly, [&] { rs->Edit(); });
+        }
+    }
+}
+
 TEST_F(RecordsetTest, RequeryShowsRowsWrittenElsewhere)
 {
     addRows({QStringLiteral("A")});
