@@ -1,0 +1,450 @@
+#include "platform/ui/bound_grid.h"
+
+#include "platform/db/db_error.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <cmath>
+
+namespace zv::ui
+{
+
+namespace
+{
+
+constexpr double kTwipsPerInch = 1440.0;
+
+} // namespace
+
+BoundGrid::BoundGrid(QWidget* parent)
+    : QTableView(parent), model_(new BoundGridModel(this)), frozen_(new QTableView(this))
+{
+    setModel(model_);
+    setEditTriggers(NoEditTriggers);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setShowGrid(true);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsMovable(true);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setSortIndicatorShown(false);
+    horizontalHeader()->setHighlightSections(false);
+
+    frozen_->setModel(model_);
+    frozen_->setSelectionModel(selectionModel());
+    frozen_->setFocusPolicy(Qt::NoFocus);
+    frozen_->setEditTriggers(NoEditTriggers);
+    frozen_->setSelectionBehavior(SelectRows);
+    frozen_->setSelectionMode(SingleSelection);
+    frozen_->verticalHeader()->hide();
+    frozen_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    frozen_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    frozen_->horizontalHeader()->setSectionsClickable(true);
+    frozen_->horizontalHeader()->setHighlightSections(false);
+    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setFrameShape(QFrame::NoFrame);
+    frozen_->hide();
+    viewport()->stackUnder(frozen_);
+
+    for (QHeaderView* header : {horizontalHeader(), frozen_->horizontalHeader()}) {
+        header->viewport()->installEventFilter(this);
+        connect(header, &QHeaderView::sectionClicked, this, &BoundGrid::onHeaderClicked);
+    }
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { syncFrozenView(); });
+    connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this] { syncFrozenView(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { onCurrentChanged(current); });
+    connect(model_, &BoundGridModel::rowsReloaded, this, &BoundGrid::onRowsReloaded);
+    for (QTableView* view : {static_cast<QTableView*>(this), frozen_}) {
+        connect(view, &QTableView::clicked, this,
+                [this](const QModelIndex& index) { Q_EMIT rowClicked(index.row()); });
+        connect(view, &QTableView::doubleClicked, this,
+                [this](const QModelIndex& index) { Q_EMIT rowDoubleClicked(index.row()); });
+    }
+}
+
+BoundGrid::~BoundGrid() = default;
+
+void BoundGrid::bind(db::Database& database, GridSource source)
+{
+    model_->bind(database, std::move(source));
+    frozenCount_ = 0;
+    orderBeforeFreeze_.clear();
+    lastFind_.clear();
+    horizontalHeader()->setSortIndicatorShown(false);
+    showAllColumnsInFieldOrder();
+    syncFrozenView();
+}
+
+void BoundGrid::showAllColumnsInFieldOrder()
+{
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        moveColumnToVisual(c, c);
+        setColumnHidden(c, false);
+        setColumnWidth(c, horizontalHeader()->defaultSectionSize());
+    }
+}
+
+void BoundGrid::moveColumnToVisual(int column, int visual)
+{
+    QHeaderView* header = horizontalHeader();
+    const int from = header->visualIndex(column);
+    if (from >= 0 && from != visual)
+        header->moveSection(from, visual);
+}
+
+// Columns.
+
+int BoundGrid::twipsToPixels(int twips) const
+{
+    return int(std::lround(twips * logicalDpiX() / kTwipsPerInch));
+}
+
+int BoundGrid::pixelsToTwips(int pixels) const
+{
+    return int(std::lround(pixels * kTwipsPerInch / logicalDpiX()));
+}
+
+void BoundGrid::setColumnWidthTwips(int column, int twips)
+{
+    if (column < 0 || column >= model_->columnCount())
+        return;
+    if (twips <= 0) {
+        setColumnHidden(column, true);
+    } else {
+        setColumnHidden(column, false);
+        setColumnWidth(column, twipsToPixels(twips));
+    }
+    syncFrozenView();
+}
+
+int BoundGrid::columnWidthTwips(int column) const
+{
+    return isColumnHidden(column) ? 0 : pixelsToTwips(columnWidth(column));
+}
+
+// Frozen columns.
+
+QList<int> BoundGrid::frozenColumns() const
+{
+    QList<int> columns;
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = 0; visual < header->count() && columns.size() < frozenCount_; ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (!header->isSectionHidden(column))
+            columns.append(column);
+    }
+    return columns;
+}
+
+int BoundGrid::frozenWidth() const
+{
+    int width = 0;
+    for (int column : frozenColumns())
+        width += columnWidth(column);
+    return width;
+}
+
+void BoundGrid::setFrozenColumnCount(int count)
+{
+    frozenCount_ = std::max(0, count);
+    syncFrozenView();
+}
+
+void BoundGrid::freezeColumns(const QList<int>& columns)
+{
+    if (orderBeforeFreeze_.isEmpty()) {
+        for (int visual = 0; visual < horizontalHeader()->count(); ++visual)
+            orderBeforeFreeze_.append(horizontalHeader()->logicalIndex(visual));
+    }
+    int visual = 0;
+    for (int column : columns) {
+        if (column < 0 || column >= model_->columnCount())
+            continue;
+        moveColumnToVisual(column, visual++);
+    }
+    setFrozenColumnCount(visual);
+}
+
+void BoundGrid::releaseFrozenColumns()
+{
+    for (int visual = 0; visual < orderBeforeFreeze_.size(); ++visual)
+        moveColumnToVisual(orderBeforeFreeze_.at(visual), visual);
+    orderBeforeFreeze_.clear();
+    setFrozenColumnCount(0);
+}
+
+void BoundGrid::syncFrozenView()
+{
+    const QList<int> columns = frozenColumns();
+    QHeaderView* header = frozen_->horizontalHeader();
+    for (int visual = 0; visual < horizontalHeader()->count(); ++visual) {
+        const int column = horizontalHeader()->logicalIndex(visual);
+        const int from = header->visualIndex(column);
+        if (from >= 0 && from != visual)
+            header->moveSection(from, visual);
+    }
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        frozen_->setColumnHidden(column, !columns.contains(column));
+        if (columns.contains(column))
+            frozen_->setColumnWidth(column, columnWidth(column));
+    }
+    frozen_->setVisible(!columns.isEmpty());
+    placeFrozenView();
+}
+
+void BoundGrid::placeFrozenView()
+{
+    if (frozen_->isHidden())
+        return;
+    frozen_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    frozen_->setGeometry(verticalHeader()->isVisible() ? verticalHeader()->width() + frameWidth()
+                                                       : frameWidth(),
+                         frameWidth(), frozenWidth(), viewport()->height() + horizontalHeader()->height());
+    frozen_->horizontalScrollBar()->setValue(0);
+    frozen_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void BoundGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    placeFrozenView();
+}
+
+void BoundGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    placeFrozenView();
+}
+
+void BoundGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    if (!index.isValid())
+        return;
+    const QList<int> frozen = frozenColumns();
+    const int horizontal = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hint);
+    if (frozen.contains(index.column())) {
+        horizontalScrollBar()->setValue(horizontal); // a frozen column is always in view
+        return;
+    }
+    const int hiddenBehind = frozenWidth() - columnViewportPosition(index.column());
+    if (!frozen.isEmpty() && hiddenBehind > 0)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hiddenBehind);
+}
+
+// Sort.
+
+bool BoundGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        pressModifiers_ = static_cast<QMouseEvent*>(event)->modifiers();
+    return QTableView::eventFilter(watched, event);
+}
+
+void BoundGrid::onHeaderClicked(int column)
+{
+    if (!headerSort_ || !model_->isBound())
+        return;
+    QList<GridSortKey> keys = model_->sortKeys();
+    const auto found = std::find_if(keys.begin(), keys.end(),
+                                    [column](const GridSortKey& key) { return key.column == column; });
+    const auto flipped = [](Qt::SortOrder order) {
+        return order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    };
+    if (pressModifiers_ & Qt::ControlModifier) {
+        if (found != keys.end())
+            found->order = flipped(found->order);
+        else
+            keys.append({column, Qt::AscendingOrder});
+    } else if (keys.size() == 1 && found != keys.end()) {
+        found->order = flipped(found->order);
+    } else {
+        keys = {{column, Qt::AscendingOrder}};
+    }
+    pressModifiers_ = Qt::NoModifier;
+    sortByColumns(keys);
+}
+
+bool BoundGrid::sortByColumns(const QList<GridSortKey>& keys)
+{
+    try {
+        model_->sortByColumns(keys);
+    } catch (const db::DbError& error) {
+        Q_EMIT sortFailed(error.number(), error.text());
+        return false;
+    }
+    for (QHeaderView* header : {horizontalHeader(), frozen_->horizontalHeader()}) {
+        header->setSortIndicatorShown(!keys.isEmpty());
+        if (!keys.isEmpty())
+            header->setSortIndicator(keys.first().column, keys.first().order);
+    }
+    return true;
+}
+
+// Current row and selection.
+
+void BoundGrid::onCurrentChanged(const QModelIndex& current)
+{
+    if (reloading_)
+        return;
+    model_->setCurrentRow(current.isValid() ? current.row() : -1);
+    Q_EMIT currentRecordChanged(model_->currentRow());
+}
+
+void BoundGrid::onRowsReloaded()
+{
+    const int row = model_->currentRow();
+    reloading_ = true;
+    selectionModel()->clear();
+    reloading_ = false;
+    if (row >= 0)
+        setCurrentRecordRow(row);
+}
+
+void BoundGrid::setCurrentRecordRow(int row)
+{
+    if (row < 0 || row >= model_->rowCount()) {
+        selectionModel()->clear(); // reports the row change to -1
+        if (model_->currentRow() >= 0) {
+            model_->setCurrentRow(-1);
+            Q_EMIT currentRecordChanged(-1);
+        }
+        return;
+    }
+    int column = currentIndex().isValid() ? currentIndex().column() : horizontalHeader()->logicalIndex(0);
+    if (isColumnHidden(column)) {
+        for (int visual = 0; visual < horizontalHeader()->count(); ++visual) {
+            column = horizontalHeader()->logicalIndex(visual);
+            if (!isColumnHidden(column))
+                break;
+        }
+    }
+    const QModelIndex index = model_->index(row, std::max(column, 0));
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
+}
+
+bool BoundGrid::setCurrentBookmark(db::Bookmark bookmark)
+{
+    const int row = model_->rowOfBookmark(bookmark);
+    if (row < 0)
+        return false;
+    setCurrentRecordRow(row);
+    return true;
+}
+
+QList<int> BoundGrid::selectedRecordRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void BoundGrid::setMultiSelection(bool multiple)
+{
+    const SelectionMode mode = multiple ? ExtendedSelection : SingleSelection;
+    setSelectionMode(mode);
+    frozen_->setSelectionMode(mode);
+}
+
+// Find.
+
+bool BoundGrid::findFirst(const QString& jetCondition)
+{
+    lastFind_ = jetCondition;
+    const std::optional<int> row = model_->findFirst(jetCondition);
+    if (row)
+        setCurrentRecordRow(*row);
+    return row.has_value();
+}
+
+bool BoundGrid::findNext()
+{
+    if (lastFind_.isEmpty())
+        return false;
+    const std::optional<int> row = model_->findNext(lastFind_, currentRecordRow());
+    if (row)
+        setCurrentRecordRow(*row);
+    return row.has_value();
+}
+
+// Layout.
+
+GridLayout BoundGrid::columnLayout(const QString& key) const
+{
+    GridLayout layout;
+    layout.key = key;
+    layout.frozenColumns = frozenCount_;
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        layout.columns.append({model_->fieldName(column), columnWidthTwips(column), isColumnHidden(column)});
+    }
+    return layout;
+}
+
+void BoundGrid::applyColumnLayout(const GridLayout& layout)
+{
+    int visual = 0;
+    for (const GridColumnLayout& stored : layout.columns) {
+        const int column = model_->columnOfField(stored.field);
+        if (column < 0)
+            continue;
+        moveColumnToVisual(column, visual++);
+        setColumnWidthTwips(column, stored.hidden ? 0 : stored.widthTwips);
+    }
+    orderBeforeFreeze_.clear();
+    setFrozenColumnCount(layout.frozenColumns);
+}
+
+void BoundGrid::saveLayout(const QString& path, const QString& key) const
+{
+    writeGridLayout(path, columnLayout(key));
+}
+
+bool BoundGrid::loadLayout(const QString& path, const QString& key)
+{
+    const std::optional<GridLayout> layout = readGridLayout(path, key);
+    if (!layout)
+        return false;
+    applyColumnLayout(*layout);
+    return true;
+}
+
+// Export.
+
+QList<GridExportColumn> BoundGrid::shownColumns() const
+{
+    QList<GridExportColumn> columns;
+    const QHeaderView* header = horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (!isColumnHidden(column))
+            columns.append({column, model_->columnCaption(column)});
+    }
+    return columns;
+}
+
+void BoundGrid::exportRows(const QString& path, GridExportFormat format, bool selectedOnly, QChar separator)
+{
+    GridExportOptions options;
+    options.columns = shownColumns();
+    if (selectedOnly)
+        options.rows = selectedRecordRows();
+    options.separator = separator;
+    exportGrid(*model_, path, format, options);
+}
+
+} // namespace zv::ui

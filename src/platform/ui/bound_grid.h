@@ -1,0 +1,125 @@
+#pragma once
+
+#include "platform/ui/bound_grid_export.h"
+#include "platform/ui/bound_grid_layout.h"
+#include "platform/ui/bound_grid_model.h"
+
+#include <QTableView>
+
+// The bound data grid: a table view over a BoundGridModel, read-only, one row per record and one
+// column per field (column c shows field c, counted from 0; rows count from 0, -1 is "none").
+// - Columns: captions, widths in twips (0 hides), hidden columns, alignment, Format masks; the
+//   user may move and resize them.
+// - Frozen columns: the first n visible columns (in the order shown) stay at the left while the
+//   others scroll horizontally beneath them (a second view laid over the left edge).
+// - Header-click sort: a click sorts by that column ascending, a second click descending; a click
+//   with Ctrl held adds the column to the current sort (or turns its direction). The dynaset is
+//   opened again with the sort; the current record stays current.
+// - Find first/next by a Jet condition: the row found becomes current and is scrolled into view.
+// - The current row is the record set's current record; double clicks and row changes are
+//   signalled.
+// - Column layout saved to and loaded from a file; export of all or the selected rows.
+namespace zv::ui
+{
+
+class BoundGrid : public QTableView
+{
+    Q_OBJECT
+
+  public:
+    explicit BoundGrid(QWidget* parent = nullptr);
+    ~BoundGrid() override;
+
+    BoundGridModel& gridModel() const { return *model_; }
+    // Binds the grid to a new dynaset (see BoundGridModel::bind; throws DbError and then keeps
+    // the former binding). Every column is shown in field order with its field name; no row is
+    // current, frozen columns and sort are released.
+    void bind(db::Database& database, GridSource source);
+
+    // Columns.
+    void setColumnCaption(int column, const QString& caption) { model_->setColumnCaption(column, caption); }
+    void setColumnMask(int column, const QString& mask) { model_->setColumnMask(column, mask); }
+    void setColumnAlignment(int column, Qt::Alignment alignment)
+    {
+        model_->setColumnAlignment(column, alignment);
+    }
+    // A width of 0 hides the column, any other shows it with that width.
+    void setColumnWidthTwips(int column, int twips);
+    int columnWidthTwips(int column) const; // 0 for a hidden column
+    int twipsToPixels(int twips) const;
+    int pixelsToTwips(int pixels) const;
+
+    // Frozen columns.
+    void setFrozenColumnCount(int count);
+    int frozenColumnCount() const { return frozenCount_; }
+    // Moves the columns to the front in this order and freezes them; releaseFrozenColumns puts
+    // every column back where it stood before and freezes none.
+    void freezeColumns(const QList<int>& columns);
+    void releaseFrozenColumns();
+    QTableView* frozenView() const { return frozen_; }
+
+    // Sort (as a header click does). False when the database refused the sort (sortFailed tells why).
+    bool sortByColumns(const QList<GridSortKey>& keys);
+    void setHeaderSortEnabled(bool enabled) { headerSort_ = enabled; }
+
+    // Current row and selection.
+    int currentRecordRow() const { return model_->currentRow(); }
+    void setCurrentRecordRow(int row);              // selects and scrolls to it; -1 clears the selection
+    bool setCurrentBookmark(db::Bookmark bookmark); // false when the bookmark is not in the grid
+    QList<int> selectedRecordRows() const;          // ascending
+    void setMultiSelection(bool multiple);
+    QString cellText(int row, int column) const { return model_->cellText(row, column); }
+
+    // Find by a Jet condition (DbError 3075 for a condition that does not parse). False when no
+    // row matches; the current row then stays. findNext goes on after the current row with the
+    // last condition of findFirst.
+    bool findFirst(const QString& jetCondition);
+    bool findNext();
+
+    // Layout: the columns in the order shown with widths and hidden flags, and the frozen count.
+    GridLayout columnLayout(const QString& key) const;
+    void applyColumnLayout(const GridLayout& layout); // columns not in the layout stay, after those that are
+    void saveLayout(const QString& path, const QString& key) const; // throws RuntimeError
+    bool loadLayout(const QString& path, const QString& key); // false: missing or broken, nothing changed
+
+    // Export of the shown columns in the order shown, under their captions: all rows, or the
+    // selected rows (none selected: only the header). Throws GridExportError.
+    void exportRows(const QString& path, GridExportFormat format, bool selectedOnly = false,
+                    QChar separator = QLatin1Char(';'));
+    QList<GridExportColumn> shownColumns() const;
+
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+  Q_SIGNALS:
+    void currentRecordChanged(int row);
+    void rowClicked(int row);
+    void rowDoubleClicked(int row);
+    void sortFailed(int number, const QString& text);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void updateGeometries() override;
+
+  private:
+    void onHeaderClicked(int column);
+    void onCurrentChanged(const QModelIndex& current);
+    void onRowsReloaded();
+    void syncFrozenView();
+    void placeFrozenView();
+    int frozenWidth() const;
+    QList<int> frozenColumns() const;
+    void showAllColumnsInFieldOrder();
+    void moveColumnToVisual(int column, int visual);
+
+    BoundGridModel* model_;
+    QTableView* frozen_;
+    int frozenCount_ = 0;
+    QList<int> orderBeforeFreeze_;
+    bool headerSort_ = true;
+    Qt::KeyboardModifiers pressModifiers_;
+    QString lastFind_;
+    bool reloading_ = false;
+};
+
+} // namespace zv::ui

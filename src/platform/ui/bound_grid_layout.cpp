@@ -1,0 +1,66 @@
+#include "platform/ui/bound_grid_layout.h"
+
+#include "platform/ui/runtime_error.h"
+#include "platform/ui/text_file.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace zv::ui
+{
+
+QString gridLayoutText(const GridLayout& layout)
+{
+    QJsonArray columns;
+    for (const GridColumnLayout& column : layout.columns) {
+        columns.append(QJsonObject{{QStringLiteral("field"), column.field},
+                                   {QStringLiteral("width"), column.widthTwips},
+                                   {QStringLiteral("hidden"), column.hidden}});
+    }
+    const QJsonObject root{{QStringLiteral("key"), layout.key},
+                           {QStringLiteral("frozenColumns"), layout.frozenColumns},
+                           {QStringLiteral("columns"), columns}};
+    return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented));
+}
+
+std::optional<GridLayout> parseGridLayout(const QString& text, const QString& key)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject root = document.object();
+    if (root.value(QStringLiteral("key")).toString() != key ||
+        !root.value(QStringLiteral("columns")).isArray())
+        return std::nullopt;
+    GridLayout layout;
+    layout.key = key;
+    layout.frozenColumns = std::max(0, root.value(QStringLiteral("frozenColumns")).toInt());
+    for (const QJsonValue& value : root.value(QStringLiteral("columns")).toArray()) {
+        const QJsonObject column = value.toObject();
+        const QString field = column.value(QStringLiteral("field")).toString();
+        if (field.isEmpty())
+            return std::nullopt;
+        layout.columns.append({field, std::max(0, column.value(QStringLiteral("width")).toInt()),
+                               column.value(QStringLiteral("hidden")).toBool()});
+    }
+    return layout;
+}
+
+void writeGridLayout(const QString& path, const GridLayout& layout)
+{
+    writeTextFile(path, gridLayoutText(layout), TextEncoding::Utf8);
+}
+
+std::optional<GridLayout> readGridLayout(const QString& path, const QString& key)
+{
+    try {
+        const std::optional<QString> text = readTextFile(path);
+        return text ? parseGridLayout(*text, key) : std::nullopt;
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace zv::ui

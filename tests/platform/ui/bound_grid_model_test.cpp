@@ -1,0 +1,142 @@
+#include "bound_grid_fixture.h"
+
+#include "platform/db/db_error.h"
+
+namespace zv::ui::test
+{
+namespace
+{
+
+class BoundGridModelTest : public BoundGridFixture
+{
+  protected:
+    BoundGridModelTest() { model.bind(db, {"Kunden"}); }
+    QString nameAt(int row) const { return model.cellText(row, Name); }
+
+    BoundGridModel model;
+};
+
+TEST_F(BoundGridModelTest, ShowsEveryFieldOfTheRowsAskedFor)
+{
+    ASSERT_EQ(model.rowCount(), kRows);
+    ASSERT_EQ(model.columnCount(), 6);
+    EXPECT_EQ(model.headerData(Vorname, Qt::Horizontal).toString(), "Vorname");
+    struct Case {
+        int row;
+        int column;
+        QString text;
+    };
+    const Case cases[] = {
+        {0, Nummer, "1"},         {0, Name, "Name001"},
+        {149, Nummer, "150"},     {149, Name, "Apfel"},
+        {299, Nummer, "300"},     {298, Vorname, "Vorname 299"},
+        {9, Vorname, ""},         {0, Betrag, "1000,5"},
+        {0, Datum, "02.03.2024"}, {1, Bemerkung, "Zeile1\nZeile2 Tab CR "},
+        {2, Bemerkung, ""},       {49, Name, "Ärger"},
+    };
+    // Out of order on purpose: the rows come from different blocks of the cache.
+    for (const Case& c : {cases[4], cases[0], cases[2], cases[5], cases[1], cases[3], cases[6], cases[7],
+                          cases[8], cases[9], cases[10], cases[11]})
+        EXPECT_EQ(model.data(model.index(c.row, c.column)).toString(), c.text) << c.row << "/" << c.column;
+    EXPECT_FALSE(model.value(9, Vorname).isValid()); // Null stays Null below the text
+}
+
+TEST_F(BoundGridModelTest, MasksFormatNumbersAndDates)
+{
+    model.setColumnMask(Betrag, "#,##0.00");
+    model.setColumnMask(Datum, "dd.mm.yy");
+    EXPECT_EQ(model.cellText(1, Betrag), "2.001,00");
+    EXPECT_EQ(model.cellText(1, Datum), "03.03.24");
+    EXPECT_EQ(model.data(model.index(1, Betrag), Qt::TextAlignmentRole).toInt() & Qt::AlignRight,
+              Qt::AlignRight);
+    EXPECT_EQ(model.data(model.index(1, Name), Qt::TextAlignmentRole).toInt() & Qt::AlignLeft, Qt::AlignLeft);
+}
+
+TEST_F(BoundGridModelTest, CurrentRowIsTheRecordSetsCurrentRecordWhateverIsRead)
+{
+    model.setCurrentRow(170);
+    for (int row : {0, 299, 100, 5})
+        model.cellText(row, Name);
+    EXPECT_EQ(model.recordset()->field("Nummer").toInt(), 171);
+    EXPECT_EQ(model.rowOfBookmark(model.bookmarkOfRow(170)), 170);
+    EXPECT_EQ(model.rowOfBookmark(model.recordset()->bookmark()), 170);
+    EXPECT_EQ(model.rowOfBookmark(987654), -1);
+}
+
+TEST_F(BoundGridModelTest, SortsInGermanOrderAndKeepsTheCurrentRecord)
+{
+    model.setCurrentRow(149); // Apfel
+    model.sortByColumns({{Name, Qt::AscendingOrder}});
+    EXPECT_EQ(QStringList({nameAt(0), nameAt(1), nameAt(2), nameAt(3), nameAt(4)}),
+              QStringList({"Adler", "Apfel", "Ärger", "Bach", "Name001"}));
+    EXPECT_EQ(nameAt(kRows - 1), "Zander");
+    EXPECT_EQ(model.currentRow(), 1);
+    EXPECT_EQ(model.recordset()->field("Name").toString(), "Apfel");
+
+    model.sortByColumns({{Name, Qt::DescendingOrder}});
+    EXPECT_EQ(nameAt(0), "Zander");
+    EXPECT_EQ(nameAt(kRows - 3), "Ärger");
+    EXPECT_EQ(nameAt(kRows - 1), "Adler");
+
+    model.sortByColumns({}); // back to the source's own order
+    EXPECT_EQ(nameAt(0), "Name001");
+}
+
+TEST_F(BoundGridModelTest, SortOverASelectWithItsOwnOrderAndByTwoColumns)
+{
+    model.bind(db, {"SELECT * FROM Kunden ORDER BY Nummer DESC"});
+    EXPECT_EQ(model.cellText(0, Nummer), "300");
+    model.sortByColumns({{Vorname, Qt::AscendingOrder}, {Nummer, Qt::DescendingOrder}});
+    // Null first-names come first, among them the higher numbers first.
+    EXPECT_EQ(model.cellText(0, Nummer), "300");
+    EXPECT_EQ(model.cellText(1, Nummer), "290");
+    EXPECT_EQ(model.cellText(30, Vorname), "Vorname 1");
+}
+
+TEST_F(BoundGridModelTest, ARefusedBindingOrSortKeepsWhatWasShown)
+{
+    for (const GridSource& bad : {GridSource{"Kunden", "Unbekannt = 1"}, GridSource{"Fehlt"},
+                                  GridSource{"Kunden", {}, "Name; DROP TABLE Kunden"}}) {
+        EXPECT_THROW(model.bind(db, bad), db::DbError) << bad.tableOrSelect.toStdString();
+        EXPECT_EQ(model.rowCount(), kRows);
+        EXPECT_EQ(model.cellText(0, Name), "Name001");
+    }
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM Kunden").toInt(), kRows);
+}
+
+TEST_F(BoundGridModelTest, FindsFirstAndNextByCondition)
+{
+    EXPECT_EQ(model.findFirst("Name Like 'A*'"), 49); // Ärger counts as A
+    EXPECT_EQ(model.findNext("Name Like 'A*'", 49), 99);
+    EXPECT_EQ(model.findNext("Name Like 'A*'", 99), 149);
+    EXPECT_EQ(model.findNext("Name Like 'A*'", 149), std::nullopt);
+    EXPECT_EQ(model.findFirst("Name = 'O''Neill'"), std::nullopt);
+    EXPECT_THROW(model.findFirst("Name ==="), db::DbError);
+}
+
+TEST_F(BoundGridModelTest, FilteredAndEmptyGrids)
+{
+    model.bind(db, {"Kunden", "Nummer > 290"});
+    EXPECT_EQ(model.rowCount(), 10);
+    EXPECT_EQ(model.cellText(0, Nummer), "291");
+    model.bind(db, {"Kunden", "Nummer > 1000"});
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.findFirst("Name = 'Bach'"), std::nullopt);
+    model.setCurrentRow(0);
+    EXPECT_EQ(model.currentRow(), -1);
+}
+
+TEST_F(BoundGridModelTest, RequeryShowsNewRowsAndKeepsTheCurrentOne)
+{
+    model.setCurrentRow(10);
+    model.cellText(0, Name);
+    db.execute("INSERT INTO Kunden (Nummer, Name) VALUES (301, 'Neu')");
+    model.requery();
+    EXPECT_EQ(model.rowCount(), kRows + 1);
+    EXPECT_EQ(model.cellText(kRows, Name), "Neu");
+    EXPECT_EQ(model.currentRow(), 10);
+    EXPECT_EQ(model.recordset()->field("Nummer").toInt(), 11);
+}
+
+} // namespace
+} // namespace zv::ui::test
