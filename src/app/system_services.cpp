@@ -2,6 +2,7 @@
 
 #include "app/global_state.h"
 #include "app/path_helpers.h"
+#include "platform/bank/bank_kit.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 
@@ -26,13 +27,18 @@ QString Get_GUID()
 void Show_Hilfe(int kontextId)
 {
     Q_UNUSED(kontextId);
+    Oeffne_Programmdokument(QString::fromLatin1(Handbuch_Datei));
+}
+
+void Oeffne_Programmdokument(const QString& dateiname)
+{
     try {
-        const QString handbuch = ProgrammDatei(QString::fromLatin1(Handbuch_Datei));
-        if (!QFileInfo::exists(handbuch)) {
-            ui::information(QStringLiteral("Kann Datei ") + handbuch + QStringLiteral(" nicht finden!"));
+        const QString dokument = ProgrammDatei(dateiname);
+        if (!QFileInfo::exists(dokument)) {
+            ui::information(QStringLiteral("Kann Datei ") + dokument + QStringLiteral(" nicht finden!"));
             return;
         }
-        QDesktopServices::openUrl(QUrl::fromLocalFile(handbuch));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(dokument));
     } catch (...) {
         Fehler_Anzeigen();
     }
@@ -45,6 +51,7 @@ void Init_DTA()
         ordner += QLatin1Char('/');
     }
     G().DTA_BLZ_Pfad = ordner;
+    bank::BankKit::setDataFolder(ordner);
 }
 
 } // namespace zv

@@ -1,5 +1,6 @@
 #include "app/global_state.h"
 #include "app/system_services.h"
+#include "platform/bank/bank_kit.h"
 #include "platform/ui/scripted_responder.h"
 #include "support/temp_folder.h"
 
@@ -75,7 +76,7 @@ TEST_F(ShowHilfeTest, MissingManualSaysSo)
     EXPECT_EQ(boxes.shown().first().text, "Kann Datei " + folder.file("Handbuch.pdf") + " nicht finden!");
 }
 
-TEST(InitDta, RecordsTheProgramFolderWithATrailingSeparator)
+TEST(InitDta, HandsTheProgramFolderWithATrailingSeparatorToTheBankKit)
 {
     resetGlobalState();
     const std::pair<const char*, const char*> cases[] = {
@@ -86,6 +87,7 @@ TEST(InitDta, RecordsTheProgramFolderWithATrailingSeparator)
         G().AppPfad = appPfad;
         Init_DTA();
         EXPECT_EQ(G().DTA_BLZ_Pfad, ordner);
+        EXPECT_EQ(bank::BankKit::dataFolder(), ordner);
     }
     resetGlobalState();
 }
