@@ -8,11 +8,14 @@
 #include "raw_cases.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <string>
 
 namespace
 {
@@ -54,8 +57,22 @@ void report(const char* name, double layer, double raw)
 
 } // namespace
 
+// In a process of its own, so that memory freed earlier in the run does not hide what the
+// dynaset takes: the resident memory before and after opening it and moving to its last row.
+int measureDynaset(const QString& path, const char* label)
+{
+    LayerCases layer(path);
+    const long before = residentKiB();
+    layer.openSortMoveLast();
+    const long after = residentKiB();
+    std::printf("MEMORY dynaset_%s %.1f\n", label, double(after - before) / 1024.0);
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], "--measure-dynaset") == 0)
+        return measureDynaset(QString::fromLocal8Bit(argv[2]), argv[3]);
     const long rows = argc > 1 ? std::atol(argv[1]) : 1000000;
     if (rows < 1) {
         std::fprintf(stderr, "usage: db_bench [rows]\n");
@@ -77,16 +94,17 @@ int main(int argc, char** argv)
         report("insert", layerTime, rawTime);
     }
 
-    // Fresh connections: the dynaset's memory includes the page cache it fills.
+    // The dynaset's memory includes the page cache it fills.
+    const std::string label = rows == 1000000 ? "1M" : std::to_string(rows);
+    std::fflush(stdout);
+    QProcess::execute(QString::fromLocal8Bit(argv[0]),
+                      {QStringLiteral("--measure-dynaset"), layerPath, QString::fromStdString(label)});
+
     LayerCases layer(layerPath);
     RawCases raw(rawPath);
-    const long before = residentKiB();
     layerTime = seconds([&] { layer.openSortMoveLast(); });
-    const long after = residentKiB();
     rawTime = seconds([&] { raw.openSortMoveLast(); });
     report("open_sort_movelast", layerTime, rawTime);
-    std::printf("MEMORY dynaset_%s %.1f\n", rows == 1000000 ? "1M" : std::to_string(rows).c_str(),
-                double(after - before) / 1024.0);
 
     long long layerSum = 0;
     long long rawSum = 0;
