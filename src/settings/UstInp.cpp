@@ -1,0 +1,162 @@
+#include "settings/UstInp.h"
+
+#include "platform/format/format.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/record_editor_fields.h"
+#include "settings/settings_context.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zv
+{
+
+// The percentage box: keeps the text as typed, shows it as "#,##0.00" while it has no focus, and
+// empties itself when it is left holding no number.
+class ProzentFeld : public QLineEdit
+{
+  public:
+    using QLineEdit::QLineEdit;
+
+    void setzeGetippt(const QString& text)
+    {
+        getippt_ = text;
+        zeigeFormatiert();
+    }
+    QString getippt() const { return hasFocus() ? text() : getippt_; }
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        setMaxLength(6); // the width of the stored percentage
+        setText(getippt_);
+        QLineEdit::focusInEvent(event);
+        QMetaObject::invokeMethod(this, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        getippt_ = text();
+        if (!getippt_.isEmpty() && !format::IsNumeric(getippt_))
+            getippt_.clear();
+        zeigeFormatiert();
+        QLineEdit::focusOutEvent(event);
+    }
+
+  private:
+    void zeigeFormatiert()
+    {
+        setMaxLength(32767);
+        setText(getippt_.isEmpty() ? QString() : format::Format(getippt_, QStringLiteral("#,##0.00")));
+    }
+    QString getippt_;
+};
+
+UstInp::UstInp(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Steuersätze eingeben"));
+    setzeDialogFarbe(this);
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout();
+    const QStringList heads = {QStringLiteral("Bezeichnung:"), QStringLiteral("Kurzbezeichnung:"),
+                               QStringLiteral("Steuersatz:"), QStringLiteral("in Hundert:")};
+    for (int c = 0; c < heads.size(); ++c)
+        grid->addWidget(new QLabel(heads[c], this), 0, c + 1);
+    QWidget* previous = nullptr;
+    for (int n = 0; n < 10; ++n) {
+        grid->addWidget(new QLabel(QStringLiteral("(%1)").arg(n), this), n + 1, 0);
+        bezeichnung_[n] = new QLineEdit(this);
+        bezeichnung_[n]->setMaxLength(30);
+        kurzbezeichnung_[n] = new QLineEdit(this);
+        kurzbezeichnung_[n]->setMaxLength(15);
+        steuersatz_[n] = new ProzentFeld(this);
+        inHundert_[n] = new QCheckBox(QStringLiteral("in Hundert"), this);
+        const std::array<QWidget*, 4> zeile = {bezeichnung_[n], kurzbezeichnung_[n], steuersatz_[n],
+                                               inHundert_[n]};
+        for (int c = 0; c < 4; ++c) {
+            grid->addWidget(zeile[c], n + 1, c + 1);
+            zeile[c]->setEnabled(n >= 2);
+            if (previous)
+                setTabOrder(previous, zeile[c]);
+            previous = zeile[c];
+        }
+        ui::selectTextOnEntry(bezeichnung_[n]);
+        ui::selectTextOnEntry(kurzbezeichnung_[n]);
+    }
+    layout->addLayout(grid);
+    for (const char* line :
+         {"Wenn Sie das Feld \"in Hundert\" ankreuzen, wird im Kassenbuch zum Bruttobetrag ",
+          "der Mehrwertsteuerbetrag hinzugerechnet (also z.B.: Bruttobetrag= 100,00 und "
+          "Steuer=19,00%,",
+          "ergibt dann 119,00 bei angekreuztem Feld)."})
+        layout->addWidget(new QLabel(QString::fromUtf8(line), this));
+    auto* buttons = new QHBoxLayout();
+    saveButton_ = new QPushButton(QStringLiteral("&Speichern"), this);
+    saveButton_->setObjectName(QStringLiteral("SaveButton"));
+    auto* cancelButton = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    cancelButton->setObjectName(QStringLiteral("CancelButton"));
+    buttons->addWidget(saveButton_);
+    buttons->addWidget(cancelButton);
+    layout->addLayout(buttons);
+    connect(saveButton_, &QPushButton::clicked, this, &UstInp::Speichern);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    laden();
+    ui::centreOnScreen(this);
+}
+
+QLineEdit* UstInp::steuersatz(int zeile) const
+{
+    return steuersatz_.at(zeile);
+}
+
+void UstInp::laden()
+{
+    try {
+        const UstZeilen zeilen = ladeUstZeilen(firmenDatenbank());
+        for (int n = 0; n < 10; ++n) {
+            bezeichnung_[n]->setText(zeilen[n].Bezeichnung);
+            kurzbezeichnung_[n]->setText(zeilen[n].Kurzbezeichnung);
+            steuersatz_[n]->setzeGetippt(zeilen[n].Steuersatz);
+            inHundert_[n]->setChecked(zeilen[n].In_Hundert);
+        }
+    } catch (const std::exception& error) {
+        Fehler_Anzeigen(error);
+        // Rows that were not shown must not be replaced by empty ones.
+        saveButton_->setEnabled(false);
+    }
+}
+
+UstZeilen UstInp::eingaben() const
+{
+    UstZeilen zeilen;
+    for (int n = 0; n < 10; ++n)
+        zeilen[n] = {bezeichnung_[n]->text(), kurzbezeichnung_[n]->text(), steuersatz_[n]->getippt(),
+                     inHundert_[n]->isChecked()};
+    return zeilen;
+}
+
+void UstInp::Speichern()
+{
+    const UstZeilen zeilen = eingaben();
+    if (const auto fehler = pruefeUstZeilen(zeilen)) {
+        ui::information(fehler->meldung);
+        QWidget* feld = fehler->feld == UstFeld::Bezeichnung
+                            ? static_cast<QWidget*>(bezeichnung_[fehler->zeile])
+                        : fehler->feld == UstFeld::Kurzbezeichnung ? kurzbezeichnung_[fehler->zeile]
+                                                                   : steuersatz_[fehler->zeile];
+        feld->setFocus();
+        return;
+    }
+    try {
+        speichereUstZeilen(firmenDatenbank(), zeilen);
+    } catch (const std::exception& error) {
+        Fehler_Anzeigen(error);
+    }
+    accept();
+}
+
+} // namespace zv

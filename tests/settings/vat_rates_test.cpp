@@ -1,0 +1,148 @@
+#include "settings/UstInp.h"
+#include "settings/vat_rates.h"
+
+#include "settings_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+namespace zv
+{
+namespace
+{
+
+using VatRatesTest = test::SettingsTest;
+
+void setRates(db::Database& db, const std::vector<std::array<QVariant, 4>>& rows)
+{
+    db.execute("DELETE FROM Ust_Tabelle");
+    for (const auto& r : rows)
+        db.execute(
+            "INSERT INTO Ust_Tabelle (Bezeichnung, Kurzbezeichnung, Steuersatz, In_Hundert) VALUES (?,?,?,?)",
+            {r[0], r[1], r[2], r[3]});
+}
+
+TEST_F(VatRatesTest, RateLoadKeepsTheRowPlaceAsIndexAndSkipsRowsWithoutName)
+{
+    setRates(firmenDB(), {{"steuerfrei", "steuerfrei", "0,00", 0},
+                          {"nur Steuer", "nur Steuer", "100,00", 0},
+                          {"ermäßigt", "7%", "7", 0},
+                          {QVariant(), QVariant(), "0,00", 0},
+                          {"voll", "19%", "19", 1}});
+    Steuersatz_Tabelle saetze;
+    saetze[3].Bezeichnung = "alt";
+    saetze[4].Summe_Vorsteuer = 5.0;
+    Lade_Steuersaetze(firmenDB(), saetze);
+    EXPECT_EQ(saetze[2].Kurzbezeichnung, "7%");
+    EXPECT_TRUE(saetze[3].Bezeichnung.isEmpty());
+    EXPECT_EQ(saetze[4].Steuersatz, "19");
+    EXPECT_EQ(saetze[4].In_Hundert, 1);
+    EXPECT_EQ(saetze[4].Summe_Vorsteuer, 5.0); // working sums stay
+    EXPECT_TRUE(saetze[5].Bezeichnung.isEmpty());
+
+    QComboBox liste;
+    fuelleSteuersatzListe(&liste, saetze);
+    ASSERT_EQ(liste.count(), 4);
+    EXPECT_EQ(liste.itemText(0), "0:steuerfrei");
+    EXPECT_EQ(liste.itemText(1), "1:nur Steuer");
+    EXPECT_EQ(liste.itemData(3).toInt(), 4); // the fourth entry carries index 4
+    EXPECT_EQ(liste.currentIndex(), -1);
+}
+
+TEST_F(VatRatesTest, ChecksNameShortNameAndPercentageRowByRow)
+{
+    struct Case {
+        UstZeile zeile;
+        std::optional<UstFeld> feld;
+        const char* meldung;
+    };
+    const Case cases[] = {
+        {{"voll", "", "19", false}, UstFeld::Kurzbezeichnung, "Bitte zuerst eine Kurzbezeichnung eingeben"},
+        {{"voll", "19%", "", false}, UstFeld::Steuersatz, "Bitte zuerst einen Prozentsatz eingeben"},
+        {{"", "19%", "", false}, UstFeld::Bezeichnung, "Bitte zuerst eine Bezeichnung eingeben"},
+        {{"   ", "19%", "19", false}, UstFeld::Bezeichnung, "Bitte zuerst eine Bezeichnung eingeben"},
+        {{"", "", "19", false}, UstFeld::Bezeichnung, "Bitte zuerst eine Bezeichnung eingeben"},
+        {{"", "", "", true}, std::nullopt, ""},
+        {{" voll", "19%", "19", false}, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        UstZeilen zeilen;
+        zeilen[5] = c.zeile;
+        const auto pruefung = pruefeUstZeilen(zeilen);
+        ASSERT_EQ(pruefung.has_value(), c.feld.has_value()) << c.meldung;
+        if (pruefung) {
+            EXPECT_EQ(pruefung->zeile, 5);
+            EXPECT_EQ(pruefung->feld, *c.feld);
+            EXPECT_EQ(pruefung->meldung, QString::fromUtf8(c.meldung));
+        }
+    }
+}
+
+TEST_F(VatRatesTest, EditorShowsTheFixedRowsAndSavesTenRows)
+{
+    UstInp* editor = shown(new UstInp());
+    EXPECT_EQ(editor->bezeichnung(0)->text(), "steuerfrei");
+    EXPECT_FALSE(editor->bezeichnung(1)->isEnabled());
+    EXPECT_EQ(editor->steuersatz(1)->text(), "100,00");
+    EXPECT_TRUE(editor->bezeichnung(2)->isEnabled());
+    editor->bezeichnung(2)->setText(" voll");
+    editor->kurzbezeichnung(2)->setText("19%");
+    editor->steuersatz(2)->setFocus();
+    QTest::keyClicks(editor->steuersatz(2), "19");
+    editor->inHundert(4)->setChecked(true);
+    editor->Speichern();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(rows("SELECT * FROM Ust_Tabelle ORDER BY rowid"),
+              (QStringList{"steuerfrei|steuerfrei|0,00|0", "nur Steuer|nur Steuer|100,00|0", " voll|19%|19|0",
+                           "<null>|<null>|0,00|0", "<null>|<null>|0,00|1", "<null>|<null>|0,00|0",
+                           "<null>|<null>|0,00|0", "<null>|<null>|0,00|0", "<null>|<null>|0,00|0",
+                           "<null>|<null>|0,00|0"}));
+    delete editor;
+
+    editor = shown(new UstInp());
+    EXPECT_EQ(editor->steuersatz(2)->text(), "19,00");
+    delete editor;
+}
+
+TEST_F(VatRatesTest, EditorRefusesAnIncompleteRowAndWritesNothing)
+{
+    const QStringList before = rows("SELECT * FROM Ust_Tabelle ORDER BY rowid");
+    UstInp* editor = shown(new UstInp());
+    editor->kurzbezeichnung(3)->setText("x");
+    editor->Speichern();
+    EXPECT_EQ(boxes.shownTexts(), QStringList{"Bitte zuerst eine Bezeichnung eingeben"});
+    EXPECT_EQ(boxes.shown()[0].icon, ui::MessageIcon::Information);
+    EXPECT_EQ(editor->focusWidget(), editor->bezeichnung(3));
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(rows("SELECT * FROM Ust_Tabelle ORDER BY rowid"), before);
+    delete editor;
+}
+
+TEST_F(VatRatesTest, LeavingAPercentageThatIsNoNumberEmptiesIt)
+{
+    UstInp* editor = shown(new UstInp());
+    editor->bezeichnung(2)->setText("voll");
+    editor->kurzbezeichnung(2)->setText("19%");
+    editor->steuersatz(2)->setFocus();
+    QTest::keyClicks(editor->steuersatz(2), "abc");
+    editor->bezeichnung(2)->setFocus();
+    EXPECT_EQ(editor->steuersatz(2)->text(), "");
+    editor->Speichern();
+    EXPECT_EQ(boxes.shownTexts(), QStringList{"Bitte zuerst einen Prozentsatz eingeben"});
+    delete editor;
+}
+
+TEST_F(VatRatesTest, AFailingSaveLeavesTheOldRows)
+{
+    const QStringList before = rows("SELECT * FROM Ust_Tabelle ORDER BY rowid");
+    UstZeilen zeilen = ladeUstZeilen(firmenDB());
+    zeilen[2] = {"voll", "19%", "19", false};
+    zeilen[9] = {QString(31, 'x'), "zu lang", "1", false}; // longer than the field holds
+    EXPECT_THROW(speichereUstZeilen(firmenDB(), zeilen), db::DbError);
+    EXPECT_EQ(rows("SELECT * FROM Ust_Tabelle ORDER BY rowid"), before);
+}
+
+} // namespace
+} // namespace zv
