@@ -15,7 +15,7 @@ PACKAGES=(
   mdbtools-dev mdbtools libshp-dev pxlib-dev libfreexl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fonts-liberation2 fonts-crosextra-caladea fonts-dejavu-core
-  xvfb xauth poppler-utils python3-aiosmtpd
+  xvfb xauth poppler-utils python3-aiosmtpd unzip
   libgl-dev libxkbcommon-dev
 )
 

@@ -29,6 +29,10 @@ class Workbook
     explicit Workbook(const QString& path) : path_(path)
     {
         const QFileInfo target(path);
+        if (!target.absoluteDir().exists())
+            throw GridExportError(-1, runtime_err::PathFileAccessError,
+                                  runtimeErrorText(runtime_err::PathFileAccessError) + QStringLiteral(": ") +
+                                      path);
         temporary_ = target.absoluteDir().filePath(
             QStringLiteral(".%1.%2.tmp").arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128)));
         lxw_workbook_options options{};
