@@ -119,10 +119,15 @@ TEST_F(Designer, DraggingAnObjectWithTheMouseMovesIt)
     EXPECT_NEAR(rect.y(), 27, 0.5);
     EXPECT_DOUBLE_EQ(rect.width(), 120);
     EXPECT_NEAR(window->properties()->findChild<QDoubleSpinBox*>(QStringLiteral("yBox"))->value(), 27, 0.5);
+    // The move can be taken back.
+    window->action(QStringLiteral("undoAction"))->trigger();
+    EXPECT_EQ(window->model().layout().objects[head].rect, QRectF(20, 15, 120, 8));
+    window->model().select(head);
 
     // The bottom right handle resizes; the arrow keys move by half a millimetre.
-    const QPoint corner = pixelOf(rect.bottomRight());
-    const QPoint wider = pixelOf(rect.bottomRight() + QPointF(10, 2));
+    const QRectF original = window->model().layout().objects[head].rect;
+    const QPoint corner = pixelOf(original.bottomRight());
+    const QPoint wider = pixelOf(original.bottomRight() + QPointF(10, 2));
     QTest::mousePress(canvas, Qt::LeftButton, {}, corner);
     QMouseEvent resize(QEvent::MouseMove, wider, canvas->mapToGlobal(wider), Qt::NoButton, Qt::LeftButton,
                        Qt::NoModifier);
@@ -131,7 +136,7 @@ TEST_F(Designer, DraggingAnObjectWithTheMouseMovesIt)
     EXPECT_NEAR(window->model().layout().objects[head].rect.width(), 130, 0.5);
     EXPECT_NEAR(window->model().layout().objects[head].rect.height(), 10, 0.5);
     QTest::keyClick(canvas, Qt::Key_Left);
-    EXPECT_NEAR(window->model().layout().objects[head].rect.x(), rect.x() - 0.5, 0.01);
+    EXPECT_NEAR(window->model().layout().objects[head].rect.x(), original.x() - 0.5, 0.01);
 }
 
 TEST_F(Designer, TheTextToolDrawsANewTextAndADoubleClickedNameGoesIntoIt)

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
@@ -171,6 +172,32 @@ TEST_F(ReportCalls, ALabelRunWithCopiesReadByTheCaller)
         if (const auto* t = std::get_if<TextItem>(&item); t && t->text.startsWith(QStringLiteral("Müller")))
             ++names;
     EXPECT_EQ(names, 3);
+}
+
+TEST_F(ReportCalls, TheProjectFileDialogTakesANewNameOnlyWhenAllowed)
+{
+    const QString typed = folder.file(QStringLiteral("neue_liste"));
+    auto answer = [typed](bool accept) {
+        QTimer::singleShot(0, [typed, accept] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            if (!accept) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(typed);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    };
+    QString path = QString(QChar(0)) + QString(254, QChar(' '));
+    answer(true);
+    ASSERT_EQ(control.selectProjectFile(nullptr, QStringLiteral("Liste auswählen"), 0x8002, path), 0);
+    EXPECT_EQ(path, typed + QStringLiteral(".lst")) << "the extension of the kind is added";
+
+    QString unchanged = QStringLiteral("vorher");
+    answer(false);
+    EXPECT_EQ(control.selectProjectFile(nullptr, QStringLiteral("Liste auswählen"), 0x8002, unchanged), -99);
+    EXPECT_EQ(unchanged, QStringLiteral("vorher"));
 }
 
 TEST(ReportCallCodes, TypeAndKindCodesMap)

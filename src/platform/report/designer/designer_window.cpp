@@ -50,11 +50,12 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
     auto* propertyScroll = new QScrollArea(splitter);
     propertyScroll->setWidget(properties_);
     propertyScroll->setWidgetResizable(true);
-    propertyScroll->setMinimumWidth(340);
+    propertyScroll->setMinimumWidth(380);
     splitter->addWidget(names_);
     splitter->addWidget(canvasScroll);
     splitter->addWidget(propertyScroll);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({240, 760, 440});
     layout->addWidget(splitter, 1);
 
     auto add = [this, bar](const QString& name, const QString& text, const QKeySequence& keys,
@@ -89,6 +90,10 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
     bar->addSeparator();
     add(QStringLiteral("deleteAction"), QStringLiteral("Löschen"), {},
         [this] { model_->removeObject(model_->selected()); });
+    add(QStringLiteral("duplicateAction"), QStringLiteral("Duplizieren"), QKeySequence(Qt::CTRL | Qt::Key_D),
+        [this] { model_->duplicate(model_->selected()); });
+    add(QStringLiteral("undoAction"), QStringLiteral("Rückgängig"), QKeySequence::Undo,
+        [this] { model_->undo(); });
     add(QStringLiteral("frontAction"), QStringLiteral("Nach vorne"), {},
         [this] { model_->restack(model_->selected(), 1); });
     add(QStringLiteral("backAction"), QStringLiteral("Nach hinten"), {},
@@ -133,11 +138,13 @@ bool DesignerWindow::load(QString* error)
 void DesignerWindow::updateActions()
 {
     const bool selected = model_->selectedObject() != nullptr;
-    for (const char* name : {"deleteAction", "frontAction", "backAction"})
+    for (const char* name : {"deleteAction", "duplicateAction", "frontAction", "backAction"})
         if (QAction* a = action(QString::fromLatin1(name)))
             a->setEnabled(selected);
     if (QAction* table = action(QStringLiteral("tableTool")))
         table->setEnabled(model_->layout().table() == nullptr);
+    if (QAction* undo = action(QStringLiteral("undoAction")))
+        undo->setEnabled(model_->canUndo());
 }
 
 bool DesignerWindow::save()

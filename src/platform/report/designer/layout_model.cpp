@@ -2,6 +2,7 @@
 
 #include "platform/report/layout_file.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLineF>
 
@@ -13,6 +14,7 @@ LayoutModel::LayoutModel(QObject* parent) : QObject(parent) {}
 void LayoutModel::setLayout(const Layout& layout)
 {
     layout_ = layout;
+    history_.clear();
     selected_ = -1;
     dirty_ = false;
     Q_EMIT changed();
@@ -41,6 +43,46 @@ bool LayoutModel::save(const QString& path, QString* error)
         return false;
     dirty_ = false;
     return true;
+}
+
+void LayoutModel::remember()
+{
+    constexpr qint64 SameChangeMs = 700;
+    constexpr int MaxSteps = 200;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (history_.isEmpty() || now - lastChange_ > SameChangeMs) {
+        history_.append(layout_);
+        if (history_.size() > MaxSteps)
+            history_.removeFirst();
+    }
+    lastChange_ = now;
+}
+
+void LayoutModel::undo()
+{
+    if (history_.isEmpty())
+        return;
+    layout_ = history_.takeLast();
+    lastChange_ = 0;
+    if (selected_ >= layout_.objects.size())
+        selected_ = -1;
+    dirty_ = true;
+    Q_EMIT changed();
+    Q_EMIT selectionChanged(selected_);
+}
+
+int LayoutModel::duplicate(int index)
+{
+    if (index < 0 || index >= layout_.objects.size())
+        return -1;
+    remember();
+    LayoutObject copy = layout_.objects[index];
+    copy.rect.translate(5, 5);
+    layout_.objects.append(copy);
+    selected_ = int(layout_.objects.size()) - 1;
+    touch();
+    Q_EMIT selectionChanged(selected_);
+    return selected_;
 }
 
 void LayoutModel::touch()
@@ -117,6 +159,7 @@ int LayoutModel::addObject(ObjectType type, const QRectF& rect)
             TableColumn{QStringLiteral("Spalte 1"), std::max(10.0, rect.width()), {}, HAlign::Left, {}}};
         break;
     }
+    remember();
     layout_.objects.append(o);
     selected_ = int(layout_.objects.size()) - 1;
     touch();
@@ -128,6 +171,7 @@ void LayoutModel::updateObject(int index, const LayoutObject& object)
 {
     if (index < 0 || index >= layout_.objects.size() || layout_.objects[index] == object)
         return;
+    remember();
     layout_.objects[index] = object;
     touch();
 }
@@ -136,6 +180,7 @@ void LayoutModel::setObjectRect(int index, const QRectF& rect)
 {
     if (index < 0 || index >= layout_.objects.size() || layout_.objects[index].rect == rect)
         return;
+    remember();
     LayoutObject& o = layout_.objects[index];
     // A table keeps its columns filling its width: the last column takes up the change.
     if (o.type == ObjectType::Table && !o.table.columns.isEmpty() && rect.width() != o.rect.width()) {
@@ -152,6 +197,7 @@ void LayoutModel::removeObject(int index)
 {
     if (index < 0 || index >= layout_.objects.size())
         return;
+    remember();
     layout_.objects.removeAt(index);
     selected_ = -1;
     touch();
@@ -163,6 +209,7 @@ void LayoutModel::restack(int index, int step)
     const int target = index + step;
     if (index < 0 || index >= layout_.objects.size() || target < 0 || target >= layout_.objects.size())
         return;
+    remember();
     layout_.objects.swapItemsAt(index, target);
     selected_ = target;
     touch();
@@ -173,6 +220,7 @@ void LayoutModel::setPage(const PageSetup& page)
 {
     if (layout_.page == page)
         return;
+    remember();
     layout_.page = page;
     touch();
 }
@@ -181,6 +229,7 @@ void LayoutModel::setSheet(const SheetSetup& sheet)
 {
     if (layout_.sheet == sheet)
         return;
+    remember();
     layout_.sheet = sheet;
     touch();
 }
@@ -189,6 +238,7 @@ void LayoutModel::setDescription(const QString& description)
 {
     if (layout_.description == description)
         return;
+    remember();
     layout_.description = description;
     touch();
 }

@@ -42,6 +42,11 @@ class LayoutModel : public QObject
     void setPage(const PageSetup& page);
     void setSheet(const SheetSetup& sheet);
     void setDescription(const QString& description);
+    // A copy of an object, a little below and to the right; it becomes the selected object.
+    int duplicate(int index);
+    // Takes back the last change; changes in quick succession (a drag, typing) count as one.
+    void undo();
+    bool canUndo() const { return !history_.isEmpty(); }
 
   Q_SIGNALS:
     void changed();
@@ -49,7 +54,10 @@ class LayoutModel : public QObject
 
   private:
     void touch();
+    void remember();
     Layout layout_;
+    QVector<Layout> history_;
+    qint64 lastChange_ = 0;
     int selected_ = -1;
     bool dirty_ = false;
 };
