@@ -216,31 +216,28 @@ void LayoutModel::restack(int index, int step)
     Q_EMIT selectionChanged(target);
 }
 
-void LayoutModel::setPage(const PageSetup& page)
+template <typename T> void LayoutModel::change(T& member, const T& value)
 {
-    if (layout_.page == page)
+    if (member == value)
         return;
     remember();
-    layout_.page = page;
+    member = value;
     touch();
+}
+
+void LayoutModel::setPage(const PageSetup& page)
+{
+    change(layout_.page, page);
 }
 
 void LayoutModel::setSheet(const SheetSetup& sheet)
 {
-    if (layout_.sheet == sheet)
-        return;
-    remember();
-    layout_.sheet = sheet;
-    touch();
+    change(layout_.sheet, sheet);
 }
 
 void LayoutModel::setDescription(const QString& description)
 {
-    if (layout_.description == description)
-        return;
-    remember();
-    layout_.description = description;
-    touch();
+    change(layout_.description, description);
 }
 
 } // namespace zv::report

@@ -55,6 +55,8 @@ class LayoutModel : public QObject
   private:
     void touch();
     void remember();
+    // Sets a part of the layout, remembered for undo and announced, when it differs.
+    template <typename T> void change(T& member, const T& value);
     Layout layout_;
     QVector<Layout> history_;
     qint64 lastChange_ = 0;
