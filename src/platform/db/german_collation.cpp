@@ -2,6 +2,7 @@
 
 #include "platform/db/db_error.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <sqlite3.h>
@@ -372,8 +373,25 @@ int collate(void*, int sizeA, const void* a, int sizeB, const void* b)
 
 int germanCompareUtf8(const char* a, int sizeA, const char* b, int sizeB)
 {
-    return compareFolded(FoldedStream(Utf8Reader(reinterpret_cast<const unsigned char*>(a), sizeA)),
-                         FoldedStream(Utf8Reader(reinterpret_cast<const unsigned char*>(b), sizeB)));
+    // Fast path: the leading bytes that are equal, or ASCII letters equal but for case.
+    const auto* x = reinterpret_cast<const unsigned char*>(a);
+    const auto* y = reinterpret_cast<const unsigned char*>(b);
+    const int common = std::min(sizeA, sizeB);
+    int i = 0;
+    for (; i < common; ++i) {
+        if (x[i] == y[i])
+            continue;
+        if ((x[i] | y[i]) >= 0x80)
+            break;
+        const int fx = kAsciiFold[x[i]];
+        const int fy = kAsciiFold[y[i]];
+        if (fx != fy)
+            return fx < fy ? -1 : 1;
+    }
+    while (i > 0 && x[i - 1] >= 0x80) // back to the first byte of the character
+        --i;
+    return compareFolded(FoldedStream(Utf8Reader(x + i, sizeA - i)),
+                         FoldedStream(Utf8Reader(y + i, sizeB - i)));
 }
 
 int germanCompare(const QString& a, const QString& b)

@@ -74,6 +74,29 @@ TEST(GermanCollation, SortsWordsInGermanOrder)
             << i << ": " << shuffled.at(i).toStdString();
 }
 
+TEST(GermanCollation, StoredTextComparesLikeQString)
+{
+    // SQLite hands the collation UTF-8; its fast path must agree with the QString comparison.
+    const QStringList words = {
+        QStringLiteral("Müller"),   QStringLiteral("MÜLLER"),  QStringLiteral("Muller"),
+        QStringLiteral("Mueller"),  QStringLiteral("Müllera"), QStringLiteral("Straße"),
+        QStringLiteral("STRASSE"),  QStringLiteral("Strasze"), QStringLiteral("Straß"),
+        QStringLiteral("ßa"),       QStringLiteral("sSb"),     QStringLiteral("Ærø"),
+        QStringLiteral("aerob"),    QStringLiteral("Ωmega"),   QStringLiteral(""),
+        QStringLiteral("a"),        QStringLiteral("A b"),     QStringLiteral("Ă"),
+        QStringLiteral("Œ"),        QStringLiteral("oe"),      QStringLiteral("Zürich 2"),
+        QStringLiteral("Zurich 10")};
+    for (const QString& a : words) {
+        const QByteArray a8 = a.toUtf8();
+        for (const QString& b : words) {
+            const QByteArray b8 = b.toUtf8();
+            EXPECT_EQ(sign(germanCompareUtf8(a8.constData(), int(a8.size()), b8.constData(), int(b8.size()))),
+                      sign(germanCompare(a, b)))
+                << a.toStdString() << " vs " << b.toStdString();
+        }
+    }
+}
+
 TEST(GermanCollation, FoldsToTheFormItCompares)
 {
     EXPECT_EQ(germanFold(QStringLiteral("Straße MÜLLER Ærø")), QStringLiteral("strasse muller aero"));
