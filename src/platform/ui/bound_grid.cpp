@@ -57,6 +57,9 @@ BoundGrid::BoundGrid(QWidget* parent)
     }
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { syncFrozenView(); });
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this] { syncFrozenView(); });
+    connect(frozen_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        frozen_->horizontalScrollBar()->setValue(0);
+    }); // the frozen part never scrolls sideways
     connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(),
             &QScrollBar::setValue);
     connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),

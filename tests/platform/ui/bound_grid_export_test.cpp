@@ -152,6 +152,19 @@ TEST_F(BoundGridExportTest, AFailedExportLeavesTheFormerFile)
     EXPECT_EQ(bytesOf(path), "alt");
 }
 
+TEST_F(BoundGridExportTest, ChosenColumnsAndRowsWithProgress)
+{
+    QList<long> reported;
+    GridExportOptions options;
+    options.columns = {{Vorname, "Rufname"}, {Nummer, "Nr."}};
+    options.rows = QList<int>{299, 0};
+    options.progress = [&](long done, long total) { reported << done << total; };
+    const QString path = folder.file("teil.txt");
+    exportGrid(grid.gridModel(), path, GridExportFormat::Text, options);
+    EXPECT_EQ(bytesOf(path), "\"Rufname\";\"Nr.\"\r\n\"\";300\r\n\"Vorname 1\";1\r\n");
+    EXPECT_EQ(reported, (QList<long>{2, 2}));
+}
+
 TEST_F(BoundGridExportTest, AnEmptyGridExportsItsHeader)
 {
     grid.bind(db, {"Kunden", "Nummer < 0"});

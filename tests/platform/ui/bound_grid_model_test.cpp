@@ -61,6 +61,9 @@ TEST_F(BoundGridModelTest, CurrentRowIsTheRecordSetsCurrentRecordWhateverIsRead)
     EXPECT_EQ(model.rowOfBookmark(model.bookmarkOfRow(170)), 170);
     EXPECT_EQ(model.rowOfBookmark(model.recordset()->bookmark()), 170);
     EXPECT_EQ(model.rowOfBookmark(987654), -1);
+    model.recordset()->MoveLast(); // moved by the window itself
+    EXPECT_EQ(model.cellText(130, Nummer), "131");
+    EXPECT_EQ(model.recordset()->field("Nummer").toInt(), 171);
 }
 
 TEST_F(BoundGridModelTest, SortsInGermanOrderAndKeepsTheCurrentRecord)
