@@ -374,9 +374,11 @@ void KeysetRecordset::Update()
         const std::int64_t rowid = insertRow();
         leaveEdit();
         placeKey(rowid, false);
+        lastModified_ = rowid;
         return;
     }
     updateRow(editKey_);
+    lastModified_ = editKey_;
     leaveEdit();
     rows_.invalidate();
     if (keepsOrderAfterEdit() && !gap_ && pos_ >= 0 && pos_ < std::ptrdiff_t(keys_.size()) &&
@@ -384,6 +386,13 @@ void KeysetRecordset::Update()
         keys_.erase(keys_.begin() + pos_);
         placeKey(editKey_, true);
     }
+}
+
+Bookmark KeysetRecordset::LastModified() const
+{
+    if (!lastModified_)
+        throw jetError(err::NoCurrentRecord);
+    return *lastModified_;
 }
 
 void KeysetRecordset::CancelUpdate()

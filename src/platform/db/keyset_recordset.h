@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zv::db::detail
@@ -52,6 +53,7 @@ class KeysetRecordset : public Recordset
     void Update() override;
     void CancelUpdate() override;
     bool editing() const override { return editMode_ != EditMode::None; }
+    Bookmark LastModified() const override;
     void Delete() override;
     void Requery() override;
 
@@ -93,6 +95,7 @@ class KeysetRecordset : public Recordset
 
     EditMode editMode_ = EditMode::None;
     std::int64_t editKey_ = 0;
+    std::optional<std::int64_t> lastModified_;
     std::vector<QVariant> editValues_;
     std::vector<bool> changed_;
     Statement insert_;

@@ -9,7 +9,8 @@
 #include <QVariantList>
 #include <cstdint>
 
-namespace zv::db {
+namespace zv::db
+{
 
 class Database;
 
@@ -19,8 +20,9 @@ using Bookmark = std::int64_t;
 // The original engine's record set on SQLite: a keyset cursor (ordered row ids read once,
 // rows fetched by id when they become current). Table record sets and dynasets share it.
 // Errors are DbError: 3021 with no current record, 3167 on a deleted row, 3265 unknown field.
-class Recordset {
-public:
+class Recordset
+{
+  public:
     virtual ~Recordset() = default;
 
     // Position.
@@ -31,8 +33,8 @@ public:
     virtual void MoveNext() = 0;     // 3021 when already at EOF
     virtual void MovePrevious() = 0; // 3021 when already at BOF
     virtual long RecordCount() const = 0;
-    virtual Bookmark bookmark() const = 0;            // 3021 without a current row
-    virtual void setBookmark(Bookmark bookmark) = 0;  // 3167 when that row was deleted
+    virtual Bookmark bookmark() const = 0;           // 3021 without a current row
+    virtual void setBookmark(Bookmark bookmark) = 0; // 3167 when that row was deleted
 
     // Find by a Jet condition, from the first row, after/before the current row, or from the last.
     // NoMatch() tells whether it failed; on failure the current row is unchanged.
@@ -65,6 +67,8 @@ public:
     virtual void Update() = 0;
     virtual void CancelUpdate() = 0;
     virtual bool editing() const = 0; // between AddNew/Edit and Update/CancelUpdate
+    // The bookmark of the row last added or edited through this record set (3021 before any).
+    virtual Bookmark LastModified() const = 0;
     virtual void Delete() = 0; // the row goes; no row is current until the next move
     // Reads the rows again (a dynaset's new rows become visible).
     virtual void Requery() = 0;

@@ -115,6 +115,7 @@ TEST_F(RecordsetTest, AddNewKeepsTheCurrentRowAndAppendsToTheDynaset)
     auto rs = db.openDynaset(QStringLiteral("Kunden_Tabelle"), {}, QStringLiteral("[Name]"));
     EXPECT_EQ(numbers(*rs), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
     rs->MoveFirst();
+    expectDbError(err::NoCurrentRecord, [&] { rs->LastModified(); });
     rs->AddNew();
     EXPECT_TRUE(rs->editing());
     rs->setField(QStringLiteral("Nummer"), QStringLiteral("3"));
@@ -125,6 +126,9 @@ TEST_F(RecordsetTest, AddNewKeepsTheCurrentRowAndAppendsToTheDynaset)
     EXPECT_EQ(number(*rs), QStringLiteral("2"));
     EXPECT_EQ(rs->RecordCount(), 3);
     EXPECT_EQ(numbers(*rs), (QStringList{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("3")}));
+    rs->MoveFirst();
+    rs->setBookmark(rs->LastModified());
+    EXPECT_EQ(number(*rs), QStringLiteral("3"));
     rs->Requery();
     EXPECT_EQ(numbers(*rs), (QStringList{QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")}));
 }
