@@ -102,6 +102,15 @@ int main(int argc, char** argv)
         }
         pages.push_back(timer.nsecsElapsed() / 1e6 / kPages);
     }
+    {
+        // A header click on a column without an index: the dynaset is opened again in that order.
+        zv::ui::BoundGrid grid;
+        grid.bind(db, {"Kunden_Tabelle"});
+        QElapsedTimer timer;
+        timer.start();
+        grid.sortByColumns({{1, Qt::DescendingOrder}});
+        std::printf("MS grid_sort_unindexed_1M %.1f\n", timer.nsecsElapsed() / 1e6);
+    }
     std::printf("MS dynaset_open_1M %.1f\n", median(dynasets));
     std::printf("MS grid_open_1M %.1f\n", median(opens));
     std::printf("MS grid_jump_last %.1f\n", median(jumps));

@@ -1,6 +1,7 @@
 #include "platform/ui/bound_grid.h"
 
 #include "platform/db/db_error.h"
+#include "platform/ui/busy_guard.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -275,6 +276,7 @@ void BoundGrid::onHeaderClicked(int column)
         keys = {{column, Qt::AscendingOrder}};
     }
     pressModifiers_ = Qt::NoModifier;
+    const BusyGuard busy(this); // a sort without a matching index reads the whole table
     sortByColumns(keys);
 }
 
