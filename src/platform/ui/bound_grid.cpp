@@ -282,18 +282,21 @@ void BoundGrid::onHeaderClicked(int column)
 
 bool BoundGrid::sortByColumns(const QList<GridSortKey>& keys)
 {
+    bool sorted = true;
     try {
         model_->sortByColumns(keys);
     } catch (const db::DbError& error) {
         Q_EMIT sortFailed(error.number(), error.text());
-        return false;
+        sorted = false;
     }
+    // The header turns its indicator at a click; it shows the order the rows really have.
+    const QList<GridSortKey>& current = model_->sortKeys();
     for (QHeaderView* header : {horizontalHeader(), frozen_->horizontalHeader()}) {
-        header->setSortIndicatorShown(!keys.isEmpty());
-        if (!keys.isEmpty())
-            header->setSortIndicator(keys.first().column, keys.first().order);
+        header->setSortIndicatorShown(!current.isEmpty());
+        if (!current.isEmpty())
+            header->setSortIndicator(current.first().column, current.first().order);
     }
-    return true;
+    return sorted;
 }
 
 // Current row and selection.

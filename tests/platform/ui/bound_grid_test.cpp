@@ -1,5 +1,6 @@
 #include "bound_grid_fixture.h"
 
+#include "platform/db/db_error.h"
 #include "platform/ui/bound_grid.h"
 
 #include <QHeaderView>
@@ -54,6 +55,19 @@ TEST_F(BoundGridTest, HeaderClicksSortAscendingThenDescendingAndCtrlAddsAColumn)
     EXPECT_EQ(grid.gridModel().sortKeys(),
               (QList<GridSortKey>{{Vorname, Qt::AscendingOrder}, {Nummer, Qt::DescendingOrder}}));
     EXPECT_EQ(grid.cellText(0, Nummer), "300");
+}
+
+TEST_F(BoundGridTest, ARefusedSortIsReportedAndChangesNothing)
+{
+    grid.bind(db, {"SELECT Nummer AS \"Nr]\", Name FROM Kunden ORDER BY Nummer DESC"});
+    QSignalSpy failures(&grid, &BoundGrid::sortFailed);
+    clickHeader(0);
+    ASSERT_EQ(failures.count(), 1);
+    EXPECT_EQ(failures.first().at(0).toInt(), db::err::InvalidCriteria);
+    EXPECT_FALSE(grid.horizontalHeader()->isSortIndicatorShown());
+    EXPECT_EQ(grid.cellText(0, 0), "300");
+    clickHeader(1);
+    EXPECT_EQ(grid.cellText(0, 1), "Adler");
 }
 
 TEST_F(BoundGridTest, SortKeepsTheSelectedRecord)
