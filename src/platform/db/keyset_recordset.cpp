@@ -46,6 +46,7 @@ KeysetRecordset::~KeysetRecordset()
 {
     rows_.release();
     insert_ = Statement();
+    remove_ = Statement();
     updates_.clear();
     if (!source_.dropOnClose.isEmpty())
         sqlite3_exec(handle_, source_.dropOnClose.toUtf8().constData(), nullptr, nullptr, nullptr);
@@ -143,26 +144,54 @@ void KeysetRecordset::setBookmark(Bookmark bookmark)
 
 const std::vector<std::int64_t>& KeysetRecordset::matchingKeys(const QString& jetCondition)
 {
-    const std::int64_t changes = sqlite3_total_changes64(handle_);
-    std::uint32_t dataVersion = 0;
-    sqlite3_file_control(handle_, "main", SQLITE_FCNTL_DATA_VERSION, &dataVersion);
-    if (jetCondition == matchCondition_ && changes == matchChanges_ && dataVersion == matchDataVersion_)
-        return matches_;
+    const FileState now = FileState::of(handle_);
+    if (jetCondition == matches_.condition && now == matches_.state)
+        return matches_.rows;
 
     const SqlFragment condition = translateJetCondition(jetCondition, source_.storedColumns());
-    QString sql = QStringLiteral("SELECT rowid FROM ") + source_.tableSql;
-    if (!condition.sql.isEmpty())
-        sql += QStringLiteral(" WHERE (") + condition.sql + QLatin1Char(')');
-    Statement statement(handle_, sql);
+    const QString where =
+        condition.sql.isEmpty() ? QStringLiteral("1") : QLatin1Char('(') + condition.sql + QLatin1Char(')');
+    Statement statement(handle_,
+                        QStringLiteral("SELECT rowid FROM %1 WHERE %2").arg(source_.tableSql, where));
     statement.bindAll(condition.params);
-    matches_.clear();
+    matches_.rows.clear();
     while (statement.step())
-        matches_.push_back(statement.int64(0));
-    std::sort(matches_.begin(), matches_.end());
-    matchCondition_ = jetCondition;
-    matchChanges_ = changes;
-    matchDataVersion_ = dataVersion;
-    return matches_;
+        matches_.rows.push_back(statement.int64(0));
+    std::sort(matches_.rows.begin(), matches_.rows.end());
+    matches_.condition = jetCondition;
+    matches_.rowTestSql =
+        QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND rowid = ?").arg(source_.tableSql, where);
+    matches_.params = condition.params;
+    matches_.state = now;
+    return matches_.rows;
+}
+
+KeysetRecordset::WriteState KeysetRecordset::beforeWrite()
+{
+    rows_.beforeWrite();
+    return {!matches_.condition.isEmpty() && matches_.state == FileState::of(handle_)};
+}
+
+void KeysetRecordset::afterWrite(const WriteState& before, std::int64_t rowid, bool rowExists)
+{
+    rows_.rowWritten(rowid);
+    if (!before.matchesCurrent)
+        return;
+    bool matches = false;
+    if (rowExists) {
+        Statement test(handle_, matches_.rowTestSql);
+        test.bindAll(matches_.params);
+        test.bindInt64(int(matches_.params.size()) + 1, rowid);
+        matches = test.step();
+    }
+    std::vector<std::int64_t>& rows = matches_.rows;
+    const auto at = std::lower_bound(rows.begin(), rows.end(), rowid);
+    const bool listed = at != rows.end() && *at == rowid;
+    if (matches && !listed)
+        rows.insert(at, rowid);
+    else if (!matches && listed)
+        rows.erase(at);
+    matches_.state = FileState::of(handle_);
 }
 
 void KeysetRecordset::find(const QString& jetCondition, std::ptrdiff_t start, Direction direction)
@@ -370,17 +399,19 @@ void KeysetRecordset::placeKey(std::int64_t rowid, bool wasCurrent)
 void KeysetRecordset::Update()
 {
     requireEditing();
+    const WriteState before = beforeWrite();
     if (editMode_ == EditMode::Adding) {
         const std::int64_t rowid = insertRow();
+        afterWrite(before, rowid, true);
         leaveEdit();
         placeKey(rowid, false);
         lastModified_ = rowid;
         return;
     }
     updateRow(editKey_);
+    afterWrite(before, editKey_, true);
     lastModified_ = editKey_;
     leaveEdit();
-    rows_.invalidate();
     if (keepsOrderAfterEdit() && !gap_ && pos_ >= 0 && pos_ < std::ptrdiff_t(keys_.size()) &&
         keys_[pos_] == editKey_) {
         keys_.erase(keys_.begin() + pos_);
@@ -406,14 +437,20 @@ void KeysetRecordset::Delete()
     requireWritable();
     const std::int64_t key = currentKey();
     leaveEdit();
-    Statement remove(handle_, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(source_.tableSql));
-    remove.bindInt64(1, key);
-    remove.step();
+    if (!remove_.isValid())
+        remove_ =
+            Statement(handle_, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(source_.tableSql), true);
+    const WriteState before = beforeWrite();
+    {
+        ResetGuard guard(remove_);
+        remove_.bindInt64(1, key);
+        remove_.step();
+    }
     if (sqlite3_changes(handle_) == 0)
         throw jetError(err::RecordDeleted);
+    afterWrite(before, key, false);
     keys_.erase(keys_.begin() + pos_);
     gap_ = true;
-    rows_.invalidate();
 }
 
 void KeysetRecordset::Requery()

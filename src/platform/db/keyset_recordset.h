@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/file_state.h"
 #include "platform/db/record_source.h"
 #include "platform/db/recordset.h"
 #include "platform/db/row_fetcher.h"
@@ -99,13 +100,25 @@ class KeysetRecordset : public Recordset
     std::vector<QVariant> editValues_;
     std::vector<bool> changed_;
     Statement insert_;
+    Statement remove_;
     QHash<QString, std::shared_ptr<Statement>> updates_; // by the set of changed columns
 
-    // Rows meeting the last Find condition, sorted, valid while the file is unchanged.
-    QString matchCondition_;
-    std::vector<std::int64_t> matches_;
-    std::int64_t matchChanges_ = -1;
-    std::uint32_t matchDataVersion_ = 0;
+    // Rows meeting the last Find condition, sorted; valid while the file is unchanged but for
+    // the rows written through this record set, which are checked again one by one.
+    struct Matches {
+        QString condition;
+        QString rowTestSql; // "SELECT 1 ... WHERE rowid = ? AND (condition)"
+        QVariantList params;
+        std::vector<std::int64_t> rows;
+        FileState state;
+    };
+    Matches matches_;
+    // Around writing one row: keeps what was read before valid.
+    struct WriteState {
+        bool matchesCurrent;
+    };
+    WriteState beforeWrite();
+    void afterWrite(const WriteState& before, std::int64_t rowid, bool rowExists);
 };
 
 } // namespace zv::db::detail

@@ -33,15 +33,22 @@ void RowFetcher::release()
 
 bool RowFetcher::cacheValid()
 {
-    const std::int64_t changes = sqlite3_total_changes64(handle_);
-    std::uint32_t dataVersion = 0;
-    sqlite3_file_control(handle_, "main", SQLITE_FCNTL_DATA_VERSION, &dataVersion);
-    if (changes == changes_ && dataVersion == dataVersion_)
+    const FileState now = FileState::of(handle_);
+    if (now == state_)
         return true;
-    changes_ = changes;
-    dataVersion_ = dataVersion;
+    state_ = now;
     invalidate();
     return false;
+}
+
+void RowFetcher::rowWritten(std::int64_t rowid)
+{
+    if (singleLoaded_ && singleKey_ == rowid)
+        singleLoaded_ = false;
+    const std::ptrdiff_t slot = blockSlot(rowid);
+    if (slot >= 0)
+        blockKeys_[std::size_t(slot)] = INT64_MIN; // read again when wanted
+    state_ = FileState::of(handle_);
 }
 
 std::ptrdiff_t RowFetcher::blockSlot(std::int64_t key) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/file_state.h"
 #include "platform/db/row_buffer.h"
 #include "platform/db/sqlite_statement.h"
 
@@ -24,6 +25,9 @@ class RowFetcher
     // Every field of that row.
     const RowBuffer& fullRow(const std::vector<std::int64_t>& keys, std::ptrdiff_t position);
     void invalidate();
+    // Around a write of one row by the owner: rows read before stay valid, but for that row.
+    void beforeWrite() { cacheValid(); }
+    void rowWritten(std::int64_t rowid);
     void release(); // finalizes the statements (before the table they read goes)
 
   private:
@@ -51,8 +55,7 @@ class RowFetcher
     std::vector<char> blockFound_;
     bool lastForward_ = true;
     std::ptrdiff_t lastPosition_ = -2;
-    std::int64_t changes_ = -1;
-    std::uint32_t dataVersion_ = 0;
+    FileState state_;
 };
 
 } // namespace zv::db::detail

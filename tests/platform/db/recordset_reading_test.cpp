@@ -79,6 +79,41 @@ TEST_F(RecordsetReadingTest, RowsAreReadAgainAfterWrites)
     EXPECT_EQ(number(*rs), 999);
 }
 
+TEST_F(RecordsetReadingTest, WritesWhileBrowsingAndFindingSeeTheirOwnChanges)
+{
+    auto rs = db.openDynaset(QStringLiteral("Artikel_Tabelle"));
+    Transaction transaction(db);
+    for (; !rs->AtEOF(); rs->MoveNext()) {
+        const QString name = rs->field(1).toString();
+        rs->Edit();
+        rs->setField(1, name.toUpper());
+        rs->Update();
+        ASSERT_EQ(rs->field(1).toString(), name.toUpper());
+    }
+    transaction.commit();
+    EXPECT_EQ(
+        db.scalar(QStringLiteral("SELECT count(*) FROM Artikel_Tabelle WHERE Name GLOB 'ARTIKEL*'")).toInt(),
+        kRows);
+
+    // A Find loop that edits what it finds away from the condition.
+    const QString condition = QStringLiteral("Nummer > 140");
+    int found = 0;
+    for (rs->FindFirst(condition); !rs->NoMatch(); rs->FindNext(condition)) {
+        ++found;
+        rs->Edit();
+        rs->setField(0, -rs->field(0).toInt());
+        rs->Update();
+    }
+    EXPECT_EQ(found, 10);
+    rs->FindFirst(condition);
+    EXPECT_TRUE(rs->NoMatch());
+    rs->FindLast(QStringLiteral("Nummer < 0"));
+    EXPECT_EQ(number(*rs), -150);
+    rs->Delete();
+    rs->FindFirst(QStringLiteral("Nummer = -150"));
+    EXPECT_TRUE(rs->NoMatch());
+}
+
 TEST_F(RecordsetReadingTest, QueryCopiesGoWithTheirRecordset)
 {
     const auto temporaryTables = [&] {
