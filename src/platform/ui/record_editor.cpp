@@ -578,7 +578,7 @@ bool RecordEditor::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (spec_.entryFieldKeys && mode_ != Mode::Browse) {
         for (const auto& field : fields_) {
-            if (field->widget() == widget)
+            if (field->widget() == widget || field->widget()->isAncestorOf(widget))
                 return handleEntryFieldKey(widget, event);
         }
     }

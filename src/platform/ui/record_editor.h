@@ -65,7 +65,7 @@ class RecordEditor : public QDialog
 
     // The operations of the shape; all trap their errors as the shape says.
     void ShowCurrentRecord();
-    void ClearDataFields();
+    virtual void ClearDataFields();
     void FirstDaten();
     void PrevDaten();
     void NextDaten();

@@ -1,0 +1,79 @@
+#include "settings/BausteinAusw.h"
+
+#include "app/global_state.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/record_editor_fields.h"
+#include "settings/settings_context.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace zv
+{
+
+BausteinAusw::BausteinAusw(QWidget* parent) : QDialog(parent)
+{
+    G().Dialog_Ergebnis = 0;
+    setWindowTitle(QStringLiteral("Textbaustein auswählen"));
+    auto* layout = new QVBoxLayout(this);
+    grid_ = new QTableWidget(0, 1, this);
+    grid_->setObjectName(QStringLiteral("sevgrid1"));
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->horizontalHeader()->setVisible(false);
+    grid_->setColumnWidth(0, 400); // 6000 twips
+    grid_->setWordWrap(false);
+    layout->addWidget(grid_);
+    auto* buttons = new QHBoxLayout();
+    auto* command1 = new QPushButton(QStringLiteral("Ü&bernehmen"), this);
+    command1->setObjectName(QStringLiteral("Command1"));
+    auto* command2 = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    command2->setObjectName(QStringLiteral("Command2"));
+    buttons->addWidget(command1);
+    buttons->addWidget(command2);
+    layout->addLayout(buttons);
+    connect(command1, &QPushButton::clicked, this, &BausteinAusw::Uebernehmen);
+    connect(command2, &QPushButton::clicked, this, &BausteinAusw::Abbrechen);
+    connect(grid_, &QTableWidget::cellDoubleClicked, this, &BausteinAusw::Uebernehmen);
+    fuellen();
+    resize(480, 320);
+    ui::centreOnScreen(this);
+}
+
+void BausteinAusw::fuellen()
+{
+    ui::runTrapped([this] {
+        const auto rows = firmenDatenbank().query(
+            QStringLiteral("SELECT Textbaustein FROM Bausteine_Tabelle ORDER BY Textbaustein"));
+        grid_->setRowCount(int(rows.size()));
+        for (int r = 0; r < int(rows.size()); ++r)
+            grid_->setItem(r, 0, new QTableWidgetItem(rows[r].value(0).toString()));
+        if (!rows.empty())
+            grid_->selectRow(0);
+    });
+}
+
+void BausteinAusw::Uebernehmen()
+{
+    const QList<QTableWidgetItem*> selected = grid_->selectedItems();
+    if (selected.isEmpty()) {
+        ui::information(QStringLiteral("Zuerst einen Datensatz markieren"));
+        return;
+    }
+    G().Auswahl_Baustein = selected.front()->text();
+    G().Dialog_Ergebnis = 1;
+    accept();
+}
+
+void BausteinAusw::Abbrechen()
+{
+    G().Dialog_Ergebnis = 0;
+    reject();
+}
+
+} // namespace zv

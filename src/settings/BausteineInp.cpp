@@ -1,0 +1,35 @@
+#include "settings/BausteineInp.h"
+
+#include "settings/settings_context.h"
+
+#include <QPlainTextEdit>
+
+namespace zv
+{
+
+BausteineInp::BausteineInp(QWidget* parent)
+    : ui::RecordEditor(firmenDatenbank(),
+                       {.caption = QStringLiteral("Textbausteine"),
+                        .table = QStringLiteral("Bausteine_Tabelle"),
+                        .editButton = true,
+                        .entryFieldKeys = true,
+                        .afterSave = ui::RecordEditorSpec::AfterSave::RememberedRow,
+                        .addAgainAfterSave = true,
+                        .nextAtEndIcon = ui::MessageIcon::None,
+                        .emptyFieldIcon = ui::MessageIcon::Information,
+                        .escapeCancels = true,
+                        .background = dialogFarbe()},
+                       programmweiterEditZustand(), parent)
+{
+    addField(std::make_unique<ui::MemoField>(0, QStringLiteral("Textbaustein:"),
+                                             QStringLiteral("Zuerst Text eingeben"), 200));
+    start();
+    ui::centreOnScreen(this);
+}
+
+QPlainTextEdit* BausteineInp::textbaustein() const
+{
+    return static_cast<ui::MemoField&>(const_cast<BausteineInp*>(this)->entryField(0)).edit();
+}
+
+} // namespace zv

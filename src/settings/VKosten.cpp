@@ -1,0 +1,134 @@
+#include "settings/VKosten.h"
+
+#include "app/global_state.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+#include "settings/extra_costs.h"
+#include "settings/settings_context.h"
+#include "settings/vat_rates.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace zv
+{
+
+VKosten::VKosten(QWidget* parent)
+    : ui::RecordEditor(firmenDatenbank(),
+                       {.caption = QStringLiteral("Nebenkosten"),
+                        .table = QStringLiteral("Versandkosten_Tabelle"),
+                        .index = QStringLiteral("Versandkosten_Index"),
+                        .rowLimit = 20,
+                        .entryFieldKeys = true,
+                        .background = dialogFarbe()},
+                       programmweiterEditZustand(), parent)
+{
+    auto& name = static_cast<ui::TextField&>(addField(std::make_unique<ui::TextField>(
+        0, QStringLiteral("Bezeichnung:"), QStringLiteral("Zuerst Bezeichnung eingeben"),
+        ui::TextFieldOptions{.maxLength = 40, .storeTrimmed = true, .blanksAreEmpty = true})));
+    name.edit()->setProperty("zvNoPageUp", true);
+
+    text2_ = new QLineEdit(this);
+    text2_->setObjectName(QStringLiteral("Text2"));
+    text2_->setMaxLength(1);
+    text2_->setEnabled(false);
+    text2_->setFixedWidth(text2_->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 12);
+    auto& rate = static_cast<ui::NumberListField&>(
+        addUnplacedField(std::make_unique<ui::NumberListField>(1, QStringLiteral("Ust.-Satz:"))));
+    auto* rateRow = new QHBoxLayout();
+    rateRow->addWidget(text2_);
+    rateRow->addWidget(rate.combo(), 1);
+    fieldLayout()->addRow(QStringLiteral("Ust.-Satz:"), rateRow);
+    connect(rate.combo(), &QComboBox::activated, this,
+            [this, &rate] { text2_->setText(rate.combo()->currentData().toString()); });
+
+    auto& amount = static_cast<ui::TextField&>(addUnplacedField(std::make_unique<ui::TextField>(
+        2, QStringLiteral("Betrag:"), QStringLiteral("Zuerst Betrag eingeben"),
+        ui::TextFieldOptions{.maxLength = 10, .storeTrimmed = true})));
+    label2_ = new QLabel(QStringLiteral("(") + G().Homewaehrung + QStringLiteral(")"), this);
+    label2_->setObjectName(QStringLiteral("Label2"));
+    auto* amountRow = new QHBoxLayout();
+    amountRow->addWidget(amount.edit(), 1);
+    amountRow->addWidget(label2_);
+    fieldLayout()->addRow(QStringLiteral("Betrag:"), amountRow);
+    amount.edit()->installEventFilter(this);
+
+    ui::runTrapped([&rate] {
+        Lade_Steuersaetze(firmenDatenbank(), G().Steuersaetze);
+        fuelleSteuersatzListe(rate.combo(), G().Steuersaetze);
+    });
+    start();
+    ui::centreOnScreen(this);
+}
+
+QLineEdit* VKosten::bezeichnung() const
+{
+    return static_cast<ui::TextField&>(const_cast<VKosten*>(this)->entryField(0)).edit();
+}
+
+QComboBox* VKosten::steuersatzListe() const
+{
+    return static_cast<ui::NumberListField&>(const_cast<VKosten*>(this)->entryField(1)).combo();
+}
+
+QLineEdit* VKosten::betrag() const
+{
+    return static_cast<ui::TextField&>(const_cast<VKosten*>(this)->entryField(2)).edit();
+}
+
+void VKosten::ClearDataFields()
+{
+    ui::RecordEditor::ClearDataFields();
+    text2_->clear();
+}
+
+void VKosten::showRow(const db::Recordset& row)
+{
+    ui::RecordEditor::showRow(row);
+    const QVariant index = row.field(1);
+    if (index.isValid())
+        text2_->setText(QString::number(index.toInt()));
+}
+
+void VKosten::betragVerlassen()
+{
+    if (betrag()->text().isEmpty())
+        return;
+    ui::runTrapped([this] {
+        const Nebenkostenbetrag ergebnis = betragBeimVerlassen(betrag()->text());
+        betrag()->setText(ergebnis.text);
+        if (ergebnis.zuGross) {
+            ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
+            betrag()->setFocus();
+        }
+    });
+}
+
+bool VKosten::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == betrag()) {
+        if (event->type() == QEvent::FocusOut) {
+            betragVerlassen();
+        } else if (event->type() == QEvent::KeyPress) {
+            // Only digits and the decimal comma are typed; "." is taken for the comma.
+            auto* key = static_cast<QKeyEvent*>(event);
+            const QString typed = key->text();
+            if (typed == QStringLiteral(".")) {
+                QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, key->modifiers(), QStringLiteral(","));
+                QCoreApplication::sendEvent(betrag(), &comma);
+                return true;
+            }
+            if (typed.size() == 1 && typed[0].unicode() >= 32 &&
+                (typed[0] < QLatin1Char('0') || typed[0] > QLatin1Char('9')) && typed[0] != QLatin1Char(','))
+                return true;
+        }
+    }
+    return ui::RecordEditor::eventFilter(watched, event);
+}
+
+} // namespace zv

@@ -1,0 +1,44 @@
+#include "settings/shipping_editors.h"
+
+#include "settings/settings_context.h"
+
+namespace zv
+{
+
+NummerTextEditor::NummerTextEditor(const Definition& definition, QWidget* parent)
+    : ui::RecordEditor(firmenDatenbank(),
+                       {.caption = definition.caption,
+                        .table = definition.table,
+                        .index = definition.index,
+                        .hint = definition.hint,
+                        .duplicateMessage = QStringLiteral("Indexnummer existiert schon"),
+                        .entryFieldKeys = true,
+                        .background = dialogFarbe()},
+                       programmweiterEditZustand(), parent)
+{
+    addField(std::make_unique<ui::NumberField>(0, QStringLiteral("Nummer:"),
+                                               QStringLiteral("Zuerst eine Nummer eingeben"), 2));
+    addField(std::make_unique<ui::TextField>(1, definition.textCaption,
+                                             QStringLiteral("Zuerst Text eingeben"),
+                                             ui::TextFieldOptions{.maxLength = definition.textLength}));
+    start();
+    ui::centreOnScreen(this);
+}
+
+Versandart::Versandart(QWidget* parent)
+    : NummerTextEditor({QStringLiteral("Versandarten eingeben"), QStringLiteral("Versandart_Tabelle"),
+                        QStringLiteral("Versandart_Index"), QStringLiteral("Versandart:"), 25,
+                        QStringLiteral("1 Versand per Post, ...")},
+                       parent)
+{
+}
+
+Lieferbed::Lieferbed(QWidget* parent)
+    : NummerTextEditor({QStringLiteral("Lieferbedingunngen eingeben"), QStringLiteral("Lieferbed_Tabelle"),
+                        QStringLiteral("Lieferbed_Index"), QStringLiteral("Lieferbedingung:"), 30,
+                        QStringLiteral("1 Frei Haus, 2 Per Nachnahme, 3 Unfrei,...")},
+                       parent)
+{
+}
+
+} // namespace zv
