@@ -134,9 +134,17 @@ Bookmark KeysetRecordset::bookmark() const
 
 void KeysetRecordset::setBookmark(Bookmark bookmark)
 {
-    const auto found = std::find(keys_.begin(), keys_.end(), bookmark);
-    if (found == keys_.end())
-        throw jetError(err::RecordDeleted);
+    // Jumps go mostly to rows near the current one (a grid scrolling): look there first.
+    constexpr std::ptrdiff_t kNear = 4096;
+    const std::ptrdiff_t size = std::ptrdiff_t(keys_.size());
+    const std::ptrdiff_t from = std::clamp<std::ptrdiff_t>(pos_ - kNear, 0, size);
+    const std::ptrdiff_t to = std::clamp<std::ptrdiff_t>(pos_ + kNear, 0, size);
+    auto found = std::find(keys_.begin() + from, keys_.begin() + to, bookmark);
+    if (found == keys_.begin() + to) {
+        found = std::find(keys_.begin(), keys_.end(), bookmark);
+        if (found == keys_.end())
+            throw jetError(err::RecordDeleted);
+    }
     moveTo(found - keys_.begin());
 }
 
