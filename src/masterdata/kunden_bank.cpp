@@ -1,0 +1,120 @@
+#include "masterdata/kunden_bank.h"
+
+#include "platform/bank/bank_kit.h"
+#include "platform/format/numeric_text.h"
+#include "platform/ui/message_box.h"
+
+namespace zv::kunden
+{
+
+namespace
+{
+bool istZahl(const QString& text)
+{
+    return format::IsNumeric(text.trimmed());
+}
+
+// The bank code of the BIC box: the box itself when it reads as a number, else the code of the BIC.
+QString bankleitzahlAus(const QString& bicBox)
+{
+    const QString text = bicBox.trimmed();
+    return istZahl(text) ? text : bank::BankKit::bicExists(text).bankCode;
+}
+} // namespace
+
+std::optional<BankSuche> sucheBank(const QString& bicBox)
+{
+    if (bicBox.trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    const QString blz = bankleitzahlAus(bicBox);
+    BankSuche suche;
+    suche.kurzname = bank::BankKit::bankInfo(blz).shortName;
+    if (const auto details = bank::BankKit::bankInfoEx(blz)) {
+        suche.bild = Pruefbild::Haken;
+        suche.info = QLatin1String("Institut: ") + details->name + QLatin1String("\r\nPlz Ort: ") +
+                     details->postalCode + QLatin1Char(' ') + details->town + QLatin1String("\r\nBIC: ") +
+                     details->bic;
+    } else {
+        suche.bild = Pruefbild::Kreuz;
+        suche.info = QStringLiteral("Bankleitzahl/BIC nicht gefunden oder falsches Format");
+    }
+    return suche;
+}
+
+Pruefbild pruefeIbanBox(const QString& ibanBox, const QString& bicBox)
+{
+    const QString text = ibanBox.trimmed();
+    if (text.isEmpty()) {
+        return Pruefbild::Keins;
+    }
+    if (!istZahl(text)) {
+        return bank::BankKit::checkIban(text) ? Pruefbild::Haken : Pruefbild::Kreuz;
+    }
+    if (bicBox.trimmed().isEmpty()) {
+        return Pruefbild::Keins;
+    }
+    const QString blz = bankleitzahlAus(bicBox);
+    const QString methode = bank::BankKit::bankInfo(blz).checkMethod;
+    switch (bank::BankKit::checkAccount(blz, text, methode)) {
+    case bank::AccountCheck::Correct:
+        return Pruefbild::Haken;
+    case bank::AccountCheck::Wrong:
+        return Pruefbild::Kreuz;
+    case bank::AccountCheck::NoCheckMethod:
+        return Pruefbild::Strich;
+    default:
+        return Pruefbild::Keins;
+    }
+}
+
+QString Berechne_IBAN(const QString& bankleitzahl, const QString& kontonummer, QString& berechneteBic)
+{
+    QString blz = bankleitzahl;
+    QString konto = kontonummer;
+    blz.remove(QLatin1Char(' '));
+    konto.remove(QLatin1Char(' '));
+    const bank::IbanCalculation rechnung = bank::BankKit::calcIban(blz, konto);
+    berechneteBic = rechnung.bic;
+    switch (rechnung.result) {
+    case bank::IbanCalcResult::Computed:
+        return bank::BankKit::checkIban(rechnung.iban) ? rechnung.iban : QString();
+    case bank::IbanCalcResult::NotUnique:
+        ui::showMessage(
+            {.text = QStringLiteral("Die IBAN-Kontonummer konnte nicht eindeutig berechnet werden\r\n"
+                                    "und sollte vom Zahlungsempfänger/Zahlungspflichtigen geprüft werden!"),
+             .icon = ui::MessageIcon::Information});
+        return {};
+    case bank::IbanCalcResult::NotInPaymentTraffic:
+        ui::showMessage(
+            {.text = QStringLiteral("Es ist keine IBAN-Berechnung möglich, da diese Bankverbindung im "
+                                    "Zahlungsverkehr keine Verwendung findet!"),
+             .icon = ui::MessageIcon::Information});
+        return {};
+    default:
+        ui::showMessage(
+            {.text = QStringLiteral("Die IBAN-Nr. konnte aufgrund eines Fehlers nicht berechnet werden.\r\n"
+                                    "Fehler-Code: ") +
+                     QString::number(int(rechnung.result)),
+             .icon = ui::MessageIcon::Warning});
+        return {};
+    }
+}
+
+std::optional<IbanErsatz> berechneIbanBeimVerlassen(const QString& ibanBox, const QString& bicBox,
+                                                    QString& berechneteBic)
+{
+    const QString blz = bicBox.trimmed();
+    const QString konto = ibanBox.trimmed();
+    if (blz.size() != 8 || !istZahl(blz) || !istZahl(konto)) {
+        return std::nullopt;
+    }
+    berechneteBic.clear();
+    const QString iban = Berechne_IBAN(blz, konto, berechneteBic);
+    if (iban.isEmpty()) {
+        return std::nullopt;
+    }
+    return IbanErsatz{berechneteBic, iban};
+}
+
+} // namespace zv::kunden

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/global_state.h"
+#include "platform/db/database.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+// Reads and writes of the firm database around the customer record (no window involved).
+namespace zv::kunden
+{
+
+// Field 0 of every row of a one-field list table, in the order of its index (original name).
+QStringList leseListe(db::Database& db, const QString& tabelle, const QString& index);
+
+// The firm's five bank connections of Bankname_Tabelle; a bank without a name stays empty.
+std::array<Bankverbindung, 5> leseFirmenbanken(db::Database& db);
+
+// The free captions of a caption table, in table order; more than nine rows is error 9.
+QStringList leseFreifelder(db::Database& db, const QString& tabelle);
+
+// The 37 hide marks of KundenAusbl_Tabelle as texts; rows that are missing leave their entry as it
+// was in `bisher`.
+std::array<QString, 37> leseAusblendungen(db::Database& db, const std::array<QString, 37>& bisher);
+bool istAusgeblendet(const QString& marke);
+
+// AktKundenNummer of Version_Tabelle; nothing when it is Null or the table has no row.
+std::optional<qint64> naechsteKundennummer(db::Database& db);
+// Raises AktKundenNummer by one from its own value (nothing when it is Null).
+void erhoeheKundenzaehler(db::Database& db);
+
+// Carries a customer's number into his documents and contact-log entries.
+void uebertrageKundennummer(db::Database& db, const QString& alt, const QString& neu);
+// Deletes the contact-log entries of a customer.
+void loescheKontakte(db::Database& db, const QString& kundennummer);
+
+} // namespace zv::kunden

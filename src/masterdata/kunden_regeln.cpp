@@ -1,0 +1,141 @@
+#include "masterdata/kunden_regeln.h"
+
+#include "platform/format/date_text.h"
+#include "platform/format/format_mask.h"
+#include "platform/format/numeric_text.h"
+#include "schema/field_descriptors.h"
+
+#include <QDateTime>
+#include <QVariant>
+
+namespace zv::kunden
+{
+
+bool istDatumsbox(int box)
+{
+    return box == LBestellung || box == Datum;
+}
+
+bool istRabattbox(int box)
+{
+    return box == Rabatt1 || box == Rabatt2 || box == Rabatt3;
+}
+
+bool istEditierbareListe(int box)
+{
+    return box == Anrede || box == Briefanrede || box == Bundesland || box == Bank;
+}
+
+bool istAuswahlliste(int box)
+{
+    return box == Gruppe || box == Stichwort;
+}
+
+bool istGrossschriftbox(int box)
+{
+    return box == Land || box == R_Land || box == IBAN || box == BIC;
+}
+
+int maximaleLaenge(int box)
+{
+    if (istDatumsbox(box)) {
+        return 10;
+    }
+    return Felder_Kunden().at(std::size_t(box)).Groesse;
+}
+
+std::optional<QChar> getippterBuchstabe(int box, QChar zeichen, int laenge, QChar dezimalzeichen)
+{
+    if (istEditierbareListe(box) && laenge >= maximaleLaenge(box)) {
+        return std::nullopt;
+    }
+    if (istDatumsbox(box)) {
+        if (zeichen == QLatin1Char(',')) {
+            zeichen = QLatin1Char('.');
+        }
+        return zeichen.isDigit() || zeichen == QLatin1Char('.') ? std::optional(zeichen) : std::nullopt;
+    }
+    if (box == Preisgruppe) {
+        return zeichen >= QLatin1Char('0') && zeichen <= QLatin1Char('3') ? std::optional(zeichen)
+                                                                          : std::nullopt;
+    }
+    if (istRabattbox(box)) {
+        if (zeichen == QLatin1Char('.') || zeichen == QLatin1Char(',')) {
+            return dezimalzeichen;
+        }
+        return zeichen.isDigit() ? std::optional(zeichen) : std::nullopt;
+    }
+    if (istGrossschriftbox(box)) {
+        return zeichen.toUpper();
+    }
+    return zeichen;
+}
+
+Rabattpruefung pruefeRabatt(const QString& text)
+{
+    const auto wert = format::parseNumber(text.trimmed());
+    if (text.isEmpty() || !wert) {
+        return {false, text};
+    }
+    if (*wert >= 100.0) {
+        return {true, {}};
+    }
+    return {false, format::Format(*wert, QStringLiteral("#,##0.00"))};
+}
+
+QString normalisiereDatum(const QString& text)
+{
+    if (text.isEmpty()) {
+        return text;
+    }
+    return format::NormalizeDate(text).value_or(QString());
+}
+
+std::array<QString, 4> anschriftZeilen(const QString& name, const QString& vorname, const QString& zusatz,
+                                       const QString& strasse, const QString& land, const QString& plz,
+                                       const QString& ort)
+{
+    std::array<QString, 4> zeilen;
+    if (!name.isEmpty()) {
+        zeilen[0] = vorname.isEmpty() ? name : vorname + QLatin1Char(' ') + name;
+    }
+    zeilen[1] = zusatz;
+    zeilen[2] = strasse;
+    if (!plz.isEmpty() && !ort.isEmpty()) {
+        zeilen[3] = (land.isEmpty() ? QString() : land + QLatin1String("- ")) + plz + QLatin1Char(' ') + ort;
+    }
+    return zeilen;
+}
+
+QString sortierAusdruck(int art, const std::array<QString, 5>& eigeneFelder)
+{
+    switch (art) {
+    case 0:
+        return QStringLiteral(" [Name_Firma],[Vorname],[Ort],[Strasse]");
+    case 1:
+        return QStringLiteral(" [Ort],[Strasse],[Name_Firma],[Vorname]");
+    case 2:
+        return QStringLiteral("[Kundennummer],[Name_Firma],[Vorname]");
+    default:
+        break;
+    }
+    QString ausdruck = QLatin1Char('[') + eigeneFelder[0] + QLatin1Char(']');
+    for (std::size_t i = 1; i < eigeneFelder.size(); ++i) {
+        if (!eigeneFelder[i].isEmpty()) {
+            ausdruck += QLatin1String(",[") + eigeneFelder[i] + QLatin1Char(']');
+        }
+    }
+    return ausdruck;
+}
+
+QString datumsLabel(const QString& vorspann, const QVariant& zeitpunkt)
+{
+    if (!zeitpunkt.isValid() || zeitpunkt.isNull()) {
+        return {};
+    }
+    const QDateTime moment = zeitpunkt.toDateTime();
+    return vorspann + format::Format(moment, QStringLiteral("dd.mm.yyyy")) + QLatin1Char('/') +
+           format::Format(moment, QStringLiteral("hh:mm"));
+}
+
+} // namespace zv::kunden

@@ -1,0 +1,98 @@
+#include "masterdata/kunden_regeln.h"
+
+#include "platform/format/number_convention.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+namespace zv::kunden
+{
+namespace
+{
+
+struct TasteFall {
+    int box;
+    char zeichen;
+    int laenge;
+    char dezimal;
+    char erwartet; // 0: dropped
+};
+
+TEST(KundenRegeln, TypedCharactersAreFilteredPerBox)
+{
+    const TasteFall faelle[] = {
+        {LBestellung, '1', 0, ',', '1'}, {LBestellung, ',', 1, ',', '.'}, {Datum, 'a', 0, ',', 0},
+        {Preisgruppe, '0', 0, ',', '0'}, {Preisgruppe, '3', 0, ',', '3'}, {Preisgruppe, '4', 0, ',', 0},
+        {Preisgruppe, 'x', 0, ',', 0},   {Rabatt1, '.', 1, ',', ','},     {Rabatt2, ',', 1, '.', '.'},
+        {Rabatt3, '-', 0, ',', 0},       {Land, 'd', 0, ',', 'D'},        {R_Land, 'e', 0, ',', 'E'},
+        {IBAN, 'x', 0, ',', 'X'},        {BIC, 'c', 0, ',', 'C'},         {Name_Firma, 'x', 0, ',', 'x'},
+        {Anrede, 'x', 17, ',', 'x'},     {Anrede, 'x', 18, ',', 0},       {Bank, 'x', 50, ',', 0},
+        {Bundesland, 'x', 20, ',', 0},
+    };
+    for (const TasteFall& fall : faelle) {
+        const auto ergebnis =
+            getippterBuchstabe(fall.box, QChar(fall.zeichen), fall.laenge, QChar(fall.dezimal));
+        if (fall.erwartet == 0) {
+            EXPECT_FALSE(ergebnis) << fall.box << " " << fall.zeichen;
+        } else {
+            ASSERT_TRUE(ergebnis) << fall.box << " " << fall.zeichen;
+            EXPECT_EQ(*ergebnis, QChar(fall.erwartet)) << fall.box;
+        }
+    }
+}
+
+TEST(KundenRegeln, BoxLengthsFollowTheFields)
+{
+    EXPECT_EQ(maximaleLaenge(E_Mail), 50); // the whole field, not 30
+    EXPECT_EQ(maximaleLaenge(Kundennummer), 15);
+    EXPECT_EQ(maximaleLaenge(LBestellung), 10);
+    EXPECT_EQ(maximaleLaenge(Bemerkung), 200);
+}
+
+TEST(KundenRegeln, DiscountsAreCheckedAndFormatted)
+{
+    format::ScopedDecimalSeparator komma(QLatin1Char(','));
+    struct {
+        const char* eingabe;
+        bool zuGross;
+        const char* text;
+    } faelle[] = {{"7", false, "7,00"}, {"12,5", false, "12,50"}, {"99,99", false, "99,99"},
+                  {"100", true, ""},    {"250", true, ""},        {"abc", false, "abc"},
+                  {"", false, ""}};
+    for (const auto& fall : faelle) {
+        const Rabattpruefung pruefung = pruefeRabatt(QString::fromUtf8(fall.eingabe));
+        EXPECT_EQ(pruefung.zuGross, fall.zuGross) << fall.eingabe;
+        if (!fall.zuGross) {
+            EXPECT_EQ(pruefung.text, QString::fromUtf8(fall.text)) << fall.eingabe;
+        }
+    }
+}
+
+TEST(KundenRegeln, DatesAreNormalisedOrEmptied)
+{
+    const QString jahr = QString::number(QDate::currentDate().year());
+    EXPECT_EQ(normalisiereDatum("1.2.17"), "01.02.2017");
+    EXPECT_EQ(normalisiereDatum("5,6,17"), "05.06.2017");
+    EXPECT_EQ(normalisiereDatum("1.2"), "01.02." + jahr);
+    EXPECT_EQ(normalisiereDatum("30.2.2017"), "");
+    EXPECT_EQ(normalisiereDatum(""), "");
+}
+
+TEST(KundenRegeln, AddressLinesForTheDocumentEditor)
+{
+    EXPECT_EQ(anschriftZeilen("Müller", "Eva", "Abt. 3", "Weg 1", "D", "12345", "Bonn"),
+              (std::array<QString, 4>{"Eva Müller", "Abt. 3", "Weg 1", "D- 12345 Bonn"}));
+    EXPECT_EQ(anschriftZeilen("", "Eva", "", "", "D", "12345", ""), (std::array<QString, 4>{"", "", "", ""}));
+    EXPECT_EQ(anschriftZeilen("Müller", "", "", "", "", "12345", "Bonn")[3], "12345 Bonn");
+}
+
+TEST(KundenRegeln, SortExpressions)
+{
+    EXPECT_EQ(sortierAusdruck(0, {}), " [Name_Firma],[Vorname],[Ort],[Strasse]");
+    EXPECT_EQ(sortierAusdruck(1, {}), " [Ort],[Strasse],[Name_Firma],[Vorname]");
+    EXPECT_EQ(sortierAusdruck(2, {}), "[Kundennummer],[Name_Firma],[Vorname]");
+    EXPECT_EQ(sortierAusdruck(3, {"Ort", "", "Plz", "", ""}), "[Ort],[Plz]");
+}
+
+} // namespace
+} // namespace zv::kunden
