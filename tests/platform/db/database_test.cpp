@@ -280,8 +280,14 @@ TEST_F(DatabaseTest, CompactKeepsDataAndStaysOpen)
     for (int i = 0; i < 200; ++i)
         insertName(QString::number(i), QStringLiteral("N%1").arg(i % 7));
     db.execute(QStringLiteral("DELETE FROM Kunden_Tabelle WHERE CAST(Kundennummer AS INTEGER) % 2 = 0"));
+    const QString idsAndNumbers =
+        QStringLiteral("SELECT group_concat(rowid || ':' || Kundennummer) FROM "
+                       "(SELECT rowid, Kundennummer FROM Kunden_Tabelle ORDER BY rowid)");
+    const QString before = db.scalar(idsAndNumbers).toString();
     db.compact();
     EXPECT_EQ(count(QStringLiteral("Kunden_Tabelle")), 100);
+    // Row ids (bookmarks, the order of rows as added) survive: SQLite copies rows with their ids.
+    EXPECT_EQ(db.scalar(idsAndNumbers).toString(), before);
     insertName(QStringLiteral("neu"), QStringLiteral("x"));
     const QString path = db.path();
     db.close();
