@@ -441,8 +441,9 @@ QString Job::previewFile(const QString& layoutPath)
 
 int Job::showPreview(const QString& layoutPath, QWidget* parent)
 {
-    const QString file = previewFile(layoutPath);
-    if (!QFileInfo::exists(file))
+    // Only the preview that this job's last print wrote: a file left by an earlier print is not shown.
+    const QString file = QFileInfo(previewFile(layoutPath)).absoluteFilePath();
+    if (!writtenFiles_.contains(file) || !QFileInfo::exists(file))
         return result::Failed;
     PreviewDialog dialog(parent, QStringLiteral("Vorschau - ") + QFileInfo(layoutPath).fileName());
     dialog.viewer()->setFile(file);

@@ -103,7 +103,8 @@ class Job : public QObject
 
     // ---- preview, files, designer ----
     static QString previewFile(const QString& layoutPath);
-    // Shows the preview file of a layout in a viewer window, if there is one. Ok when shown.
+    // Shows the preview that the last print of this job wrote for a layout, in a viewer window; Failed
+    // (nothing shown) when the last print went elsewhere.
     int showPreview(const QString& layoutPath, QWidget* parent);
     void deletePreviewFiles(const QString& layoutPath);
     // The project-file dialog. With `allowNew` a name of a file that does not exist yet is taken.

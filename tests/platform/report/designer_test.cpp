@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTableWidget>
@@ -158,6 +159,24 @@ TEST_F(Designer, TheTextToolDrawsANewTextAndADoubleClickedNameGoesIntoIt)
     EXPECT_TRUE(window->action(QStringLiteral("selectTool"))->isChecked());
     EXPECT_TRUE(window->properties()->insertName(QStringLiteral("Menge")));
     EXPECT_TRUE(window->model().layout().objects.back().text.endsWith(QStringLiteral("{Menge}")));
+}
+
+TEST_F(Designer, ANameDroppedOnThePageBecomesATextThatInsertsIt)
+{
+    const int before = int(window->model().layout().objects.size());
+    QMimeData data;
+    data.setData(QStringLiteral("application/x-zv-report-name"), "Titel");
+    const QPoint at = pixelOf(QPointF(60, 250));
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->canvas(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window->canvas(), &drop);
+    ASSERT_EQ(window->model().layout().objects.size(), before + 1);
+    const LayoutObject& added = window->model().layout().objects.back();
+    EXPECT_EQ(added.text, QStringLiteral("{Titel}"));
+    EXPECT_NEAR(added.rect.x(), 60, 0.5);
+    EXPECT_NEAR(added.rect.y(), 250, 0.5);
 }
 
 TEST_F(Designer, ClosingWithChangesAsksAndSaves)

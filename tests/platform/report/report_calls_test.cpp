@@ -139,6 +139,17 @@ TEST_F(ReportCalls, APreviewRunWritesTheFileBesideTheLayoutForTheViewer)
     viewer.setFile(QString());
     EXPECT_EQ(viewer.pageCount(), 0);
 
+    // The preview window shows the file the run wrote.
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_EQ(LlPreviewDisplayA(job, layout, QString(), nullptr), 0);
+    // After a print that went elsewhere the file left behind is not shown.
+    ASSERT_EQ(LlPrintStartA(job, 2, layout, 2048, 0), 0);
+    job.setTarget(QStringLiteral("PDF"));
+    LlPrint(job);
+    LlPrintEnd(job, 0);
+    ASSERT_TRUE(QFileInfo::exists(preview));
+    EXPECT_LT(LlPreviewDisplayA(job, layout, QString(), nullptr), 0);
+
     LlPreviewDeleteFilesA(job, layout, QString());
     EXPECT_FALSE(QFileInfo::exists(preview));
     EXPECT_LT(LlPreviewDisplayA(job, layout, QString(), nullptr), 0) << "no preview file: nothing shown";

@@ -162,11 +162,7 @@ void DesignerWindow::insertName(const QString& name)
     if (properties_->insertName(name))
         return;
     // Nothing to write into: the name becomes a text object of its own.
-    model_->addObject(ObjectType::Text, QRectF(10, 10, 50, 6));
-    LayoutObject o = *model_->selectedObject();
-    o.name = name;
-    o.text = QChar('{') + name + QChar('}');
-    model_->updateObject(model_->selected(), o);
+    model_->addNameText(QPointF(10, 10), name);
 }
 
 void DesignerWindow::pageSetup()

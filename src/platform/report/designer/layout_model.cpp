@@ -167,6 +167,15 @@ int LayoutModel::addObject(ObjectType type, const QRectF& rect)
     return selected_;
 }
 
+int LayoutModel::addNameText(QPointF at, const QString& name)
+{
+    const int index = addObject(ObjectType::Text, QRectF(at, QSizeF(45, 5)));
+    layout_.objects[index].name = name;
+    layout_.objects[index].text = QChar('{') + name + QChar('}');
+    Q_EMIT changed();
+    return index;
+}
+
 void LayoutModel::updateObject(int index, const LayoutObject& object)
 {
     if (index < 0 || index >= layout_.objects.size() || layout_.objects[index] == object)

@@ -34,6 +34,8 @@ class LayoutModel : public QObject
 
     // Adds an object of a type with its usual settings; it becomes the selected object.
     int addObject(ObjectType type, const QRectF& rect);
+    // Adds a text object at a point that inserts a variable or field, named after it.
+    int addNameText(QPointF at, const QString& name);
     void updateObject(int index, const LayoutObject& object);
     void setObjectRect(int index, const QRectF& rect);
     void removeObject(int index);

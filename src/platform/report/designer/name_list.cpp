@@ -1,6 +1,7 @@
 #include "platform/report/designer/name_list.h"
 
 #include <QHeaderView>
+#include <QMimeData>
 #include <algorithm>
 
 namespace zv::report
@@ -64,11 +65,24 @@ NameList::NameList(const ValueSet& samples, QWidget* parent) : QTreeWidget(paren
     }
     engine->setExpanded(true);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         const QString name = item->data(0, Qt::UserRole).toString();
         if (!name.isEmpty())
             Q_EMIT insertRequested(name);
     });
+}
+
+QMimeData* NameList::mimeData(const QList<QTreeWidgetItem*>& items) const
+{
+    const QString name = items.isEmpty() ? QString() : items.front()->data(0, Qt::UserRole).toString();
+    if (name.isEmpty())
+        return nullptr;
+    auto* data = new QMimeData;
+    data->setData(mimeType(), name.toUtf8());
+    data->setText(QChar('{') + name + QChar('}'));
+    return data;
 }
 
 } // namespace zv::report

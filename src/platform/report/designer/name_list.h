@@ -16,9 +16,14 @@ class NameList : public QTreeWidget
     NameList(const ValueSet& samples, QWidget* parent = nullptr);
     // Every name, variables first, sorted.
     QStringList names() const { return names_; }
+    // The drag format that carries a name to the page.
+    static QString mimeType() { return QStringLiteral("application/x-zv-report-name"); }
 
   Q_SIGNALS:
     void insertRequested(const QString& name);
+
+  protected:
+    QMimeData* mimeData(const QList<QTreeWidgetItem*>& items) const override;
 
   private:
     QStringList names_;

@@ -4,7 +4,12 @@
 #include "platform/report/designer/layout_model.h"
 #include "platform/report/page_painter.h"
 
+#include "platform/report/designer/name_list.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -25,6 +30,7 @@ PageCanvas::PageCanvas(LayoutModel* model, const ValueSet* samples, QString layo
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAutoFillBackground(true);
+    setAcceptDrops(true);
     setBackgroundRole(QPalette::Dark);
     connect(model_, &LayoutModel::changed, this, &PageCanvas::invalidate);
     connect(model_, &LayoutModel::selectionChanged, this, qOverload<>(&QWidget::update));
@@ -245,6 +251,21 @@ void PageCanvas::mouseReleaseEvent(QMouseEvent* event)
     }
     drag_ = Drag::None;
     handle_ = -1;
+}
+
+void PageCanvas::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasFormat(NameList::mimeType()))
+        event->acceptProposedAction();
+}
+
+void PageCanvas::dropEvent(QDropEvent* event)
+{
+    const QString name = QString::fromUtf8(event->mimeData()->data(NameList::mimeType()));
+    if (name.isEmpty())
+        return;
+    model_->addNameText(snapped(toMm(event->position()), event->modifiers()), name);
+    event->acceptProposedAction();
 }
 
 void PageCanvas::keyPressEvent(QKeyEvent* event)

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QToolButton>
@@ -65,6 +66,35 @@ QColor buttonColor(const QPushButton* button)
 {
     return button->property("color").value<QColor>();
 }
+
+// Cells edited by choosing from a list (the alignment), or from a list that may be typed over (masks).
+class ChoiceDelegate : public QStyledItemDelegate
+{
+  public:
+    ChoiceDelegate(QStringList choices, bool editable, QObject* parent)
+        : QStyledItemDelegate(parent), choices_(std::move(choices)), editable_(editable)
+    {
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* box = new QComboBox(parent);
+        box->setEditable(editable_);
+        box->addItems(choices_);
+        return box;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        static_cast<QComboBox*>(editor)->setCurrentText(index.data().toString());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        model->setData(index, static_cast<QComboBox*>(editor)->currentText());
+    }
+
+  private:
+    QStringList choices_;
+    bool editable_;
+};
 
 QString cellText(const QTableWidget* table, int row, int column)
 {
@@ -209,6 +239,11 @@ PropertyPanel::PropertyPanel(LayoutModel* model, QWidget* parent) : QWidget(pare
                                          QStringLiteral("Format")});
     columns_->horizontalHeader()->setStretchLastSection(true);
     columns_->setMinimumHeight(140);
+    columns_->setItemDelegateForColumn(
+        ColAlign,
+        new ChoiceDelegate({QStringLiteral("links"), QStringLiteral("zentriert"), QStringLiteral("rechts")},
+                           false, columns_));
+    columns_->setItemDelegateForColumn(ColMask, new ChoiceDelegate(Masks, true, columns_));
     form_->addRow(QStringLiteral("Spalten:"), columns_);
     columnButtons_ = new QWidget(this);
     auto* colButtons = new QHBoxLayout(columnButtons_);
