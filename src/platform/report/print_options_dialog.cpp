@@ -64,13 +64,13 @@ PrintOptionsDialog::PrintOptionsDialog(QWidget* parent, const QString& title, co
     auto* pages = new QHBoxLayout;
     firstPage_ = new QSpinBox(this);
     firstPage_->setObjectName(QStringLiteral("firstPageBox"));
-    firstPage_->setRange(1, 32767);
+    firstPage_->setRange(1, AllPages);
     firstPage_->setValue(std::max(1, choice.firstPage));
     lastPage_ = new QSpinBox(this);
     lastPage_->setObjectName(QStringLiteral("lastPageBox"));
-    lastPage_->setRange(1, 32767);
-    lastPage_->setValue(std::clamp(choice.lastPage, 1, 32767));
+    lastPage_->setRange(0, AllPages); // 0 shows as "alle": to the last page
     lastPage_->setSpecialValueText(QStringLiteral("alle"));
+    lastPage_->setValue(choice.lastPage >= AllPages ? 0 : std::max(1, choice.lastPage));
     pages->addWidget(new QLabel(QStringLiteral("von"), this));
     pages->addWidget(firstPage_);
     pages->addWidget(new QLabel(QStringLiteral("bis"), this));
@@ -153,7 +153,7 @@ PrintChoice PrintOptionsDialog::choice() const
     c.exportFile = file_->text().trimmed();
     c.copies = copies_->value();
     c.firstPage = firstPage_->value();
-    c.lastPage = lastPage_->value();
+    c.lastPage = lastPage_->value() == 0 ? AllPages : lastPage_->value();
     c.startPosition = startPosition_->value();
     return c;
 }

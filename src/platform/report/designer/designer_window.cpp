@@ -130,7 +130,9 @@ bool DesignerWindow::load(QString* error)
             *error = QStringLiteral("Die Layout-Datei \"%1\" gehört zu einer anderen Projektart.").arg(path_);
         return false;
     }
-    canvas_->resize(canvas_->sizeHint());
+    // Small labels are shown larger, so that their objects can be handled.
+    const double areaWidth = model_->designArea().width();
+    canvas_->setScale(std::clamp(640.0 / std::max(1.0, areaWidth), 2.5, 8.0));
     updateActions();
     return ok;
 }

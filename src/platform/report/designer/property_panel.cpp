@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTextCursor>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace zv::report
 {
@@ -119,7 +120,11 @@ QDoubleSpinBox* PropertyPanel::lengthBox(double max)
 
 PropertyPanel::PropertyPanel(LayoutModel* model, QWidget* parent) : QWidget(parent), model_(model)
 {
-    form_ = new QFormLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    auto* fields = new QWidget(this);
+    outer->addWidget(fields);
+    outer->addStretch(1);
+    form_ = new QFormLayout(fields);
     form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
     name_ = new QLineEdit(this);
@@ -163,6 +168,7 @@ PropertyPanel::PropertyPanel(LayoutModel* model, QWidget* parent) : QWidget(pare
     fontSize_->setRange(4, 200);
     fontSize_->setDecimals(1);
     fontSize_->setSuffix(QStringLiteral(" pt"));
+    fontSize_->setLocale(QLocale(QLocale::German, QLocale::Germany));
     fontLayout->addWidget(fontFamily_, 1);
     fontLayout->addWidget(fontSize_);
     form_->addRow(QStringLiteral("Schrift:"), fontRow_);
@@ -282,6 +288,7 @@ PropertyPanel::PropertyPanel(LayoutModel* model, QWidget* parent) : QWidget(pare
     tableFontSize_ = new QDoubleSpinBox(tableFontRow_);
     tableFontSize_->setRange(4, 72);
     tableFontSize_->setSuffix(QStringLiteral(" pt"));
+    tableFontSize_->setLocale(QLocale(QLocale::German, QLocale::Germany));
     tableFontLayout->addWidget(tableFont_, 1);
     tableFontLayout->addWidget(tableFontSize_);
     form_->addRow(QStringLiteral("Tabellenschrift:"), tableFontRow_);
