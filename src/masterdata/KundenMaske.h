@@ -1,0 +1,146 @@
+#pragma once
+
+#include "app/customer_panel_hook.h"
+#include "masterdata/kunden_bank.h"
+#include "platform/db/recordset.h"
+
+#include <QString>
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zv
+{
+
+// The customer record half of the main window: the 37 boxes Text1(0..36) of one customer of
+// Kunden_Tabelle, the check box "Kunde sperren", the date labels, the quick search and the sort
+// caption, with the record commands that the main window's menu, toolbar and keys call. It works
+// on one record set, Kunden_Recordset; the customer shown is always its current record.
+class KundenMaske : public CustomerRecordHalf
+{
+    Q_OBJECT
+
+  public:
+    explicit KundenMaske(QWidget* parent = nullptr);
+    ~KundenMaske() override;
+
+    void InitDaten_Kunden() override;
+    void Oeffne_Kunden() override;
+    void Schliesse_Kunden() override;
+    void ShowCurrent_Kunden_Record() override;
+    void Clear_Kunden_DataFields() override;
+    void ShowCurrentRecord() { ShowCurrent_Kunden_Record(); }
+    void ClearDataFields() { Clear_Kunden_DataFields(); }
+
+    void FirstDaten() override;
+    void PrevDaten() override;
+    void NextDaten() override;
+    void LastDaten() override;
+    void AddDaten() override;
+    void EditDaten() override;
+    void SaveDaten() override;
+    void CancelDaten() override;
+    void DelDaten() override;
+    void SeekDaten() override;
+    void SortDaten() override;
+    void ViewDaten() override;
+    void AngebotDaten() override;
+    void BestellDaten() override;
+    void Suche_Beenden() override;
+    void EMailDaten() override;
+
+    void Load_Sort_Conf() override;
+    void Save_Sort_Conf(const QString& sortierung) override;
+    void Load_Feldname_Conf() override;
+    void Save_Feldname_Conf() override;
+
+    // The lists of the boxes 18, 19, 22, 23 and 35 and the captions, read again after their editors.
+    void Lade_Liste(int box);
+    void Lade_Banken();
+    void Lade_Freifeldnamen();
+    void Lade_Ausblendungen();
+
+    // Widgets, for the main window's focus handling and for tests.
+    QWidget* Text1(int box) const { return boxes_.at(std::size_t(box)); }
+    QString boxText(int box) const;
+    QLabel* caption(int box) const { return captions_.at(std::size_t(box)); }
+    QCheckBox* Check1() const { return check1_; }
+    QLabel* Label3(int i) const { return i == 0 ? label3_0_ : label3_1_; }
+    QLabel* Label4() const { return label4_; }
+    QComboBox* Combo2() const { return combo2_; }
+    QLineEdit* Text3() const { return text3_; }
+    QWidget* ElasticOne3() const { return elasticOne3_; }
+    QPushButton* SaveButton() const { return saveButton_; }
+    QPushButton* CancelButton() const { return cancelButton_; }
+    QPushButton* EMailButton() const { return emailButton_; }
+    QLabel* BankInfo_Label() const { return bankInfoLabel_; }
+    kunden::Pruefbild Bild_IBAN() const { return bildIban_; }
+    kunden::Pruefbild Bild_BIC() const { return bildBic_; }
+    db::Recordset* Kunden_Recordset() const { return recordset_.get(); }
+    const QString& Suchkriterium_Kunden() const { return suchkriterium_; }
+    const QString& Berechnete_BIC() const { return berechneteBic_; }
+    QString DSatzText() const { return dsatzText_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildBoxes();
+    void buildLayout();
+    void setBoxText(int box, const QString& text);
+    void setBoxesEnabled(bool edit);
+    void setEditLock(bool locked);
+    void beendeSuchmodus();
+    void zumEnde(bool erster);
+    void schritt(bool vorwaerts);
+    void zeigeAnzahl();
+    bool hatAktuellenDatensatz() const;
+    void oeffneSortiert(const QString& sortierung);
+    void springeZuKundennummer(const QString& nummer);
+    void zeigeBild(QLabel* label, kunden::Pruefbild bild, kunden::Pruefbild& merker);
+    void beleg(bool angebot);
+    void schnellsuche();
+
+    // Entry rules of the boxes.
+    bool tasteGedrueckt(int box, QKeyEvent* event);
+    bool tasteLosgelassen(int box, QKeyEvent* event);
+    void boxVerlassen(int box);
+    void plzVerlassen(int landBox, int plzBox, int ortBox);
+    void bankGewaehlt(int index);
+    int boxOf(QObject* watched) const;
+
+    std::array<QWidget*, 37> boxes_{};
+    std::array<QLabel*, 37> captions_{};
+    std::array<QString, 37> designCaptions_{};
+    QCheckBox* check1_ = nullptr;
+    QLabel* label3_0_ = nullptr;
+    QLabel* label3_1_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QComboBox* combo2_ = nullptr;
+    QLineEdit* text3_ = nullptr;
+    QWidget* elasticOne3_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QPushButton* emailButton_ = nullptr;
+    QLabel* bankInfoLabel_ = nullptr;
+    QLabel* image2_0_ = nullptr; // beside the IBAN box
+    QLabel* image2_1_ = nullptr; // beside the BIC box
+    kunden::Pruefbild bildIban_ = kunden::Pruefbild::Keins;
+    kunden::Pruefbild bildBic_ = kunden::Pruefbild::Keins;
+
+    std::unique_ptr<db::Recordset> recordset_;
+    QString suchkriterium_;
+    QString gespeicherteKundennummer_;
+    QString alteKundennummer_;
+    QString berechneteBic_;
+    QString dsatzText_;
+    bool regelLaeuft_ = false;
+};
+
+} // namespace zv

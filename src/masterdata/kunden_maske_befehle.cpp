@@ -1,0 +1,321 @@
+// The customer commands of the main window beyond browsing and editing: search, sort, quick search,
+// overview, the start of a quote or order, the e-mail button and the settings files.
+#include "masterdata/KundenMaske.h"
+
+#include "app/global_state.h"
+#include "app/path_helpers.h"
+#include "app/window_registry.h"
+#include "masterdata/ListKunden.h"
+#include "masterdata/SeekForm.h"
+#include "masterdata/SortAusw.h"
+#include "masterdata/jet_criteria.h"
+#include "masterdata/kunden_regeln.h"
+#include "platform/format/numeric_text.h"
+#include "platform/ui/busy_guard.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/runtime_error.h"
+#include "platform/ui/sequential_file.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace zv
+{
+
+namespace
+{
+void meldung(const QString& text, ui::MessageIcon icon)
+{
+    ui::showMessage({.text = text, .icon = icon});
+}
+
+const QString Suchhinweis = QStringLiteral("Suche nach Datensätzen");
+} // namespace
+
+void KundenMaske::SeekDaten()
+{
+    ui::runTrapped([this] {
+        if (!recordset_ || recordset_->RecordCount() == 0) {
+            meldung(QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt"),
+                    ui::MessageIcon::Warning);
+            return;
+        }
+        if (G().Suchmodus_Kunden) {
+            beendeSuchmodus();
+        }
+        {
+            SeekForm dialog(customerKind(), this);
+            dialog.exec();
+        }
+        if (G().Such_Abbruch) {
+            return;
+        }
+        ui::BusyGuard beschaeftigt(window());
+        QString kriterium;
+        try {
+            const std::optional<KriteriumZeile> zweite =
+                G().Such_Feldname[1].isEmpty()
+                    ? std::nullopt
+                    : std::optional(
+                          KriteriumZeile{G().Such_Feldname[1], G().Such_Operator[1], G().Such_Wert[1]});
+            kriterium = kriteriumText(
+                {G().Such_Feldname[0], G().Such_Operator[0], G().Such_Wert[0]}, G().Such_Verknuepfung, zweite,
+                [](const QString& feld) {
+                    return customerKind().isDateField(feld) ||
+                           feld.compare(QLatin1String("Erfassungsdatum"), Qt::CaseInsensitive) == 0 ||
+                           feld.compare(QLatin1String("Letzte_Aenderung"), Qt::CaseInsensitive) == 0;
+                });
+            recordset_->FindFirst(kriterium);
+        } catch (const db::DbError& error) {
+            if (error.number() != db::err::NoCurrentRecord) {
+                throw;
+            }
+            meldung(QStringLiteral("Datensatz nicht gefunden"), ui::MessageIcon::Information);
+            return;
+        }
+        if (recordset_->NoMatch()) {
+            meldung(QStringLiteral("Datensatz nicht gefunden"), ui::MessageIcon::Information);
+            if (!hatAktuellenDatensatz()) {
+                recordset_->MoveFirst();
+            }
+            ShowCurrent_Kunden_Record();
+            return;
+        }
+        suchkriterium_ = kriterium;
+        G().Suchmodus_Kunden = true;
+        Q_EMIT searchModeChanged(true, Suchhinweis);
+        ShowCurrent_Kunden_Record();
+    });
+}
+
+void KundenMaske::oeffneSortiert(const QString& sortierung)
+{
+    // The new order is opened before the old record set goes: a refused order leaves the window on
+    // its customers as they were, the one shown still current.
+    std::unique_ptr<db::Recordset> neu =
+        G().FirmenDB.value().openDynaset(QStringLiteral("Kunden_Tabelle"), {}, sortierung);
+    recordset_ = std::move(neu);
+}
+
+void KundenMaske::SortDaten()
+{
+    ui::runTrapped([this] {
+        if (G().Suchmodus_Kunden) {
+            beendeSuchmodus();
+        }
+        G().Dialog_Ergebnis = 0;
+        {
+            SortAusw dialog(this);
+            dialog.exec();
+        }
+        if (G().Dialog_Ergebnis != 1 || !recordset_) {
+            return;
+        }
+        const QString ausdruck = kunden::sortierAusdruck(
+            G().Sortierung_Kunden, {G().Sortfeld_Kunden1, G().Sortfeld_Kunden2, G().Sortfeld_Kunden3,
+                                    G().Sortfeld_Kunden4, G().Sortfeld_Kunden5});
+        oeffneSortiert(ausdruck);
+        if (recordset_->RecordCount() > 0) {
+            recordset_->MoveFirst();
+            ShowCurrent_Kunden_Record();
+        }
+        Save_Sort_Conf(ausdruck);
+        G().Sortfolge_Kunden = ausdruck;
+        label4_->setText(QStringLiteral("Sortierung: ") + ausdruck);
+    });
+}
+
+void KundenMaske::ViewDaten()
+{
+    ui::runTrapped([this] {
+        if (!recordset_) {
+            return;
+        }
+        G().Dialog_Ergebnis = 0;
+        {
+            ListKunden ueberblick(this);
+            ueberblick.exec();
+        }
+        if (G().Dialog_Ergebnis != 1) {
+            return;
+        }
+        beendeSuchmodus();
+        oeffneSortiert(QString::fromLatin1(kunden::Standard_Sortierung));
+        G().Sortierung_Kunden = 0;
+        recordset_->FindFirst(gleichKriterium(QStringLiteral("Kundennummer"), G().Auswahl_Nummer));
+        if (recordset_->NoMatch() && recordset_->RecordCount() > 0) {
+            recordset_->MoveFirst();
+        }
+        ShowCurrent_Kunden_Record();
+    });
+}
+
+void KundenMaske::schnellsuche()
+{
+    if (!G().DB_Offen || !recordset_ || text3_->text().trimmed().isEmpty() || combo2_->currentIndex() < 0) {
+        return;
+    }
+    ui::BusyGuard beschaeftigt(window());
+    if (G().Suchmodus_Kunden) {
+        beendeSuchmodus();
+    }
+    recordset_->FindFirst(schnellsucheKriterium(combo2_->currentText(), text3_->text()));
+    if (!recordset_->NoMatch()) {
+        ShowCurrent_Kunden_Record();
+    }
+}
+
+// ---- Settings files ----
+
+void KundenMaske::Save_Sort_Conf(const QString& sortierung)
+{
+    ui::runTrapped([&sortierung] {
+        ui::SequentialFileWriter datei(ProgrammDatei(QStringLiteral("k_sort.cnf")));
+        datei.write({sortierung});
+        datei.commit();
+    });
+}
+
+void KundenMaske::Load_Sort_Conf()
+{
+    G().Sortierung_Kunden = 0;
+    G().Sortfolge_Kunden = QString::fromLatin1(kunden::Standard_Sortierung);
+    label4_->setText(QStringLiteral("Sortierung: ") + G().Sortfolge_Kunden);
+    ui::runTrapped([this] {
+        auto datei = ui::SequentialFileReader::open(ProgrammDatei(QStringLiteral("k_sort.cnf")));
+        if (!datei) {
+            return;
+        }
+        G().Sortfolge_Kunden = datei->readText();
+        label4_->setText(QStringLiteral("Sortierung: ") + G().Sortfolge_Kunden);
+    });
+}
+
+void KundenMaske::Save_Feldname_Conf()
+{
+    ui::runTrapped([this] {
+        ui::SequentialFileWriter datei(ProgrammDatei(QStringLiteral("fname.cnf")));
+        datei.write({QString::number(combo2_->currentIndex())});
+        datei.commit();
+    });
+}
+
+void KundenMaske::Load_Feldname_Conf()
+{
+    ui::runTrapped([this] {
+        auto datei = ui::SequentialFileReader::open(ProgrammDatei(QStringLiteral("fname.cnf")));
+        if (!datei) {
+            return;
+        }
+        const QString wert = datei->readText();
+        const auto zahl = format::parseNumber(wert);
+        if (!zahl || *zahl < 0) {
+            return;
+        }
+        const int index = format::CLng(*zahl);
+        if (index >= combo2_->count()) {
+            throw ui::RuntimeError(380, QStringLiteral("Invalid property value"));
+        }
+        combo2_->setCurrentIndex(index);
+    });
+}
+
+// ---- Documents and mail ----
+
+void KundenMaske::AngebotDaten()
+{
+    beleg(true);
+}
+
+void KundenMaske::BestellDaten()
+{
+    beleg(false);
+}
+
+void KundenMaske::beleg(bool angebot)
+{
+    ui::runTrapped([this, angebot] {
+        if (!hatAktuellenDatensatz()) {
+            meldung(QStringLiteral("Zuerst ein Kunde auswählen"), ui::MessageIcon::Warning);
+            return;
+        }
+        db::Recordset& rs = *recordset_;
+        // A Null mark reads as not blocked.
+        if (!angebot && rs.field(QStringLiteral("Kunde_Sperren")).toInt() == 1) {
+            meldung(QStringLiteral("Nicht möglich, Kunde ist gesperrt !"), ui::MessageIcon::Warning);
+            return;
+        }
+        auto feld = [&rs](int position) { return rs.field(position).toString(); };
+        G().Akt_Kundennummer = feld(kunden::Kundennummer);
+        const auto liefer =
+            kunden::anschriftZeilen(feld(1), feld(2), feld(3), feld(4), feld(5), feld(6), feld(7));
+        const auto rechnung =
+            kunden::anschriftZeilen(feld(8), feld(9), feld(10), feld(11), feld(12), feld(13), feld(14));
+        G().Beleg_Anschrift1 = liefer[0];
+        G().Beleg_Anschrift2 = liefer[1];
+        G().Beleg_Anschrift3 = liefer[2];
+        G().Beleg_Anschrift4 = liefer[3];
+        G().Beleg_R_Anschrift1 = rechnung[0];
+        G().Beleg_R_Anschrift2 = rechnung[1];
+        G().Beleg_R_Anschrift3 = rechnung[2];
+        G().Beleg_R_Anschrift4 = rechnung[3];
+        const QString preisgruppe = rs.field(QStringLiteral("Preisgruppe")).toString();
+        G().Kunden_Preisgruppe = preisgruppe.isEmpty() ? 0 : format::CInt(preisgruppe);
+        const QString rabatt1 = rs.field(QStringLiteral("Rabatt1")).toString();
+        const QString rabatt2 = rs.field(QStringLiteral("Rabatt2")).toString();
+        const QString rabatt3 = rs.field(QStringLiteral("Rabatt3")).toString();
+        G().Auswahl_Rabatt.clear();
+        bool waehlerNoetig = false;
+        if (!rabatt1.isEmpty() && rabatt2.isEmpty() && rabatt3.isEmpty()) {
+            G().Auswahl_Rabatt = rabatt1;
+        } else if (!rabatt1.isEmpty()) {
+            G().Kunden_Rabatt1 = rabatt1;
+            G().Kunden_Rabatt2 = rabatt2;
+            G().Kunden_Rabatt3 = rabatt3;
+            waehlerNoetig = true;
+        }
+        G().Beleg_Nummer.clear();
+        G().Beleg_Bearbeiten = false;
+        G().Beleg_Duplizieren = false;
+        G().Beleg_Art = angebot ? 1 : 2;
+        if (angebot) {
+            G().Beleg_Sammelrechnung = false;
+        }
+        Q_UNUSED(waehlerNoetig);
+        // The discount picker and the document editor come with the document entry.
+        meldung(QStringLiteral("Die Belegerfassung ist noch nicht verfügbar."), ui::MessageIcon::Information);
+    });
+}
+
+void KundenMaske::EMailDaten()
+{
+    ui::runTrapped([this] {
+        if (!G().DB_Offen) {
+            meldung(QStringLiteral("Noch keine Datenbank geladen"), ui::MessageIcon::Information);
+            return;
+        }
+        if (!hatAktuellenDatensatz()) {
+            meldung(QStringLiteral("Zuerst einen Datensatz auswählen"), ui::MessageIcon::Warning);
+            return;
+        }
+        if (G().SMTP_Versender.isEmpty()) {
+            meldung(QStringLiteral("Zuerst SMTP-Stammdaten eingeben"), ui::MessageIcon::Information);
+            Q_EMIT smtpSettingsRequested();
+            return;
+        }
+        const QString adresse = boxText(kunden::E_Mail).trimmed();
+        if (adresse.isEmpty()) {
+            meldung(QStringLiteral("Noch keine E-Mail-Adresse eingegeben"), ui::MessageIcon::Information);
+            return;
+        }
+        G().Mail_Empfaenger = adresse;
+        if (!openWindow(QStringLiteral("MailInp"), this)) {
+            meldung(QStringLiteral("Der Mailversand ist noch nicht verfügbar."),
+                    ui::MessageIcon::Information);
+        }
+    });
+}
+
+} // namespace zv

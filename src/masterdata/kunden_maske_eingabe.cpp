@@ -1,0 +1,232 @@
+// The entry rules of the customer boxes: what each box takes while the user types, how Enter and
+// the page keys move between the boxes, and what is checked or completed when a box is left.
+#include "masterdata/KundenMaske.h"
+
+#include "app/check_postleitzahl.h"
+#include "app/global_state.h"
+#include "masterdata/kunden_regeln.h"
+#include "platform/format/number_convention.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace zv
+{
+
+namespace
+{
+void bewegeFokus(QWidget* von, bool vorwaerts)
+{
+    QWidget* fenster = von->window();
+    for (QWidget* w = vorwaerts ? von->nextInFocusChain() : von->previousInFocusChain(); w && w != von;
+         w = vorwaerts ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w->window() == fenster && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() &&
+            !w->focusProxy()) {
+            w->setFocus(vorwaerts ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+bool ohneUmschalter(const QKeyEvent* event)
+{
+    return (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+}
+
+bool istEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+QString bildText(kunden::Pruefbild bild)
+{
+    switch (bild) {
+    case kunden::Pruefbild::Haken:
+        return QStringLiteral("<span style='color:#008000'>&#10004;</span>");
+    case kunden::Pruefbild::Kreuz:
+        return QStringLiteral("<span style='color:#c00000'>&#10008;</span>");
+    case kunden::Pruefbild::Strich:
+        return QStringLiteral("<b>&#8212;</b>");
+    default:
+        return {};
+    }
+}
+} // namespace
+
+int KundenMaske::boxOf(QObject* watched) const
+{
+    for (int box = 0; box < kunden::Anzahl_Boxen; ++box) {
+        QWidget* widget = boxes_[std::size_t(box)];
+        if (watched == widget) {
+            return box;
+        }
+    }
+    return -1;
+}
+
+bool KundenMaske::eventFilter(QObject* watched, QEvent* event)
+{
+    const int box = boxOf(watched);
+    if (box < 0) {
+        return CustomerRecordHalf::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return tasteGedrueckt(box, static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease:
+        return tasteLosgelassen(box, static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+        if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(watched)) {
+            QTimer::singleShot(0, memo, &QPlainTextEdit::selectAll);
+        }
+        break;
+    case QEvent::FocusOut: {
+        const auto grund = static_cast<QFocusEvent*>(event)->reason();
+        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && !regelLaeuft_) {
+            regelLaeuft_ = true;
+            ui::runTrapped([&] { boxVerlassen(box); });
+            regelLaeuft_ = false;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return CustomerRecordHalf::eventFilter(watched, event);
+}
+
+bool KundenMaske::tasteGedrueckt(int box, QKeyEvent* event)
+{
+    const int key = event->key();
+    if (istEnter(key)) {
+        if (box == kunden::Bemerkung) {
+            return false; // a new line, with or without Shift
+        }
+        if (ohneUmschalter(event)) {
+            bewegeFokus(boxes_[std::size_t(box)], true);
+        }
+        return true;
+    }
+    if (key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
+        if (ohneUmschalter(event)) {
+            bewegeFokus(boxes_[std::size_t(box)], key == Qt::Key_PageDown);
+        }
+        return true;
+    }
+    const QString text = event->text();
+    if (text.size() != 1 || text.at(0) < QChar(32) || key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+        return false;
+    }
+    const int laenge = boxText(box).size();
+    const std::optional<QChar> zeichen =
+        kunden::getippterBuchstabe(box, text.at(0), laenge, format::decimalSeparator());
+    if (!zeichen) {
+        return true;
+    }
+    if (*zeichen == text.at(0)) {
+        return false;
+    }
+    QWidget* widget = boxes_[std::size_t(box)];
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->insert(QString(*zeichen));
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit()) {
+        combo->lineEdit()->insert(QString(*zeichen));
+    }
+    return true;
+}
+
+bool KundenMaske::tasteLosgelassen(int box, QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete && ohneUmschalter(event)) {
+        if (auto* combo = qobject_cast<QComboBox*>(boxes_[std::size_t(box)]); combo && !combo->isEditable()) {
+            combo->setCurrentIndex(-1);
+        }
+    }
+    return false;
+}
+
+void KundenMaske::boxVerlassen(int box)
+{
+    if (!boxes_[std::size_t(box)]->isEnabled()) {
+        return;
+    }
+    if (box == kunden::Plz) {
+        plzVerlassen(kunden::Land, kunden::Plz, kunden::Ort);
+    } else if (box == kunden::R_Plz) {
+        plzVerlassen(kunden::R_Land, kunden::R_Plz, kunden::R_Ort);
+    } else if (kunden::istDatumsbox(box)) {
+        setBoxText(box, kunden::normalisiereDatum(boxText(box)));
+    } else if (kunden::istRabattbox(box)) {
+        const kunden::Rabattpruefung pruefung = kunden::pruefeRabatt(boxText(box));
+        if (pruefung.zuGross) {
+            ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
+            setBoxText(box, {});
+            boxes_[std::size_t(box)]->setFocus();
+        } else {
+            setBoxText(box, pruefung.text);
+        }
+    } else if (box == kunden::BIC) {
+        bankInfoLabel_->clear();
+        zeigeBild(image2_1_, kunden::Pruefbild::Keins, bildBic_);
+        if (const auto suche = kunden::sucheBank(boxText(kunden::BIC))) {
+            if (!suche->kurzname.isEmpty()) {
+                setBoxText(kunden::Bank, suche->kurzname);
+            }
+            bankInfoLabel_->setText(suche->info);
+            zeigeBild(image2_1_, suche->bild, bildBic_);
+        }
+    } else if (box == kunden::IBAN) {
+        zeigeBild(image2_0_, kunden::Pruefbild::Keins, bildIban_);
+        zeigeBild(image2_0_, kunden::pruefeIbanBox(boxText(kunden::IBAN), boxText(kunden::BIC)), bildIban_);
+        if (const auto ersatz = kunden::berechneIbanBeimVerlassen(boxText(kunden::IBAN), boxText(kunden::BIC),
+                                                                  berechneteBic_)) {
+            setBoxText(kunden::BIC, ersatz->bic);
+            setBoxText(kunden::IBAN, ersatz->iban);
+        }
+    }
+}
+
+void KundenMaske::plzVerlassen(int landBox, int plzBox, int ortBox)
+{
+    const QString land = boxText(landBox).trimmed();
+    const QString plz = boxText(plzBox).trimmed();
+    if (land.isEmpty() || plz.isEmpty()) {
+        return;
+    }
+    Check_Postleitzahl(land, plz, this);
+    if (!G().Auswahl_Ort.isEmpty()) {
+        setBoxText(ortBox, G().Auswahl_Ort);
+    }
+}
+
+void KundenMaske::bankGewaehlt(int index)
+{
+    if (index < 0) {
+        return;
+    }
+    const QString name = qobject_cast<QComboBox*>(boxes_[kunden::Bank])->itemText(index);
+    for (const Bankverbindung& bank : G().Firmenbanken) {
+        if (!bank.Bankname.isEmpty() && bank.Bankname == name) {
+            setBoxText(kunden::IBAN, bank.IBAN);
+            setBoxText(kunden::BIC, bank.BIC);
+            return;
+        }
+    }
+}
+
+void KundenMaske::zeigeBild(QLabel* label, kunden::Pruefbild bild, kunden::Pruefbild& merker)
+{
+    merker = bild;
+    label->setText(bildText(bild));
+}
+
+} // namespace zv

@@ -1,0 +1,149 @@
+#include "bank_fixture.h"
+#include "kunden_fixture.h"
+
+#include "app/postal_code_database.h"
+#include "masterdata/kunden_regeln.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace zv::test
+{
+namespace
+{
+
+using namespace zv::kunden;
+
+class KundenEingabe : public KundenTest
+{
+  protected:
+    void SetUp() override
+    {
+        KundenTest::SetUp();
+        kunde("1", "Adler");
+        oeffne();
+        maske->EditDaten();
+    }
+    QWidget* fokus() const { return QApplication::focusWidget(); }
+};
+
+TEST_F(KundenEingabe, DateBoxesTakeDateKeysAndAreNormalisedWhenLeft)
+{
+    tippe(LBestellung, "5,6,17x");
+    EXPECT_EQ(box(LBestellung), "05.06.2017");
+    tippe(Datum, "30.2.2017");
+    EXPECT_EQ(box(Datum), "");
+}
+
+TEST_F(KundenEingabe, DiscountsOfHundredAndMoreAreRefused)
+{
+    tippe(Rabatt1, "7");
+    EXPECT_EQ(box(Rabatt1), "7,00");
+    tippe(Rabatt2, "12.5");
+    EXPECT_EQ(box(Rabatt2), "12,50");
+    tippe(Rabatt3, "100");
+    EXPECT_EQ(meldungen(), QStringList{"Zahl zu groß"});
+    EXPECT_EQ(box(Rabatt3), "");
+    EXPECT_EQ(fokus(), maske->Text1(Rabatt3));
+}
+
+TEST_F(KundenEingabe, CharacterFiltersAndLimits)
+{
+    tippe(Preisgruppe, "4a2", false);
+    EXPECT_EQ(box(Preisgruppe), "2");
+    tippe(Land, "de", false);
+    EXPECT_EQ(box(Land), "DE");
+    const QString adresse = QString(40, 'a') + "@beispiel"; // 49 characters: more than 30 fit
+    tippe(E_Mail, adresse + "xy", false);
+    EXPECT_EQ(box(E_Mail), adresse + "x");
+    tippe(Anrede, QString(20, 'h'), false);
+    EXPECT_EQ(box(Anrede).size(), 18);
+}
+
+TEST_F(KundenEingabe, EnterAndPageKeysMoveBetweenBoxes)
+{
+    maske->Text1(Vorname)->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(maske->Text1(Vorname), Qt::Key_Return);
+    EXPECT_EQ(fokus(), maske->Text1(Zusatz));
+    QTest::keyClick(fokus(), Qt::Key_PageUp);
+    EXPECT_EQ(fokus(), maske->Text1(Vorname));
+    QTest::keyClick(fokus(), Qt::Key_Return, Qt::ShiftModifier); // nothing typed, no move
+    EXPECT_EQ(fokus(), maske->Text1(Vorname));
+    EXPECT_EQ(box(Vorname), "");
+    maske->Text1(Kontoinhaber)->setFocus();
+    QTest::keyClick(fokus(), Qt::Key_PageDown);
+    EXPECT_EQ(fokus(), maske->Text1(BIC)); // then Bank, IBAN, Bemerkung
+    maske->Text1(Bemerkung)->setFocus();
+    QTest::keyClicks(fokus(), "a");
+    QTest::keyClick(fokus(), Qt::Key_Return);
+    QTest::keyClicks(fokus(), "b");
+    EXPECT_EQ(box(Bemerkung), "a\nb");
+}
+
+TEST_F(KundenEingabe, HiddenFieldsStayClosed)
+{
+    maske->CancelDaten();
+    G().Kunden_Ausblenden[Telefon] = "1";
+    maske->EditDaten();
+    EXPECT_FALSE(maske->Text1(Telefon)->isEnabled());
+    EXPECT_TRUE(maske->Text1(Telefax)->isEnabled());
+}
+
+TEST_F(KundenEingabe, PostalCodeFillsTheTown)
+{
+    ASSERT_TRUE(Neue_Plz_Datenbank());
+    G().PlzDB->execute("INSERT INTO Plz_Tabelle (Land, Postleitzahl, Ort, Postleitzahl_Long) VALUES "
+                       "('DE', '01067', 'Dresden', 1067)");
+    tippe(Ort, "von Hand");
+    tippe(Land, "de");
+    tippe(Plz, "1067");
+    EXPECT_EQ(box(Ort), "Dresden");
+    tippe(R_Plz, "1067"); // no country: no look-up
+    EXPECT_EQ(box(R_Ort), "");
+}
+
+TEST_F(KundenEingabe, BankCodeGivesTheBankAndAccountNumberTheIban)
+{
+    BankData banken;
+    tippe(BIC, "37040044");
+    EXPECT_EQ(box(Bank), "Commerzbank Koeln");
+    EXPECT_EQ(maske->BankInfo_Label()->text(),
+              "Institut: Commerzbank\r\nPlz Ort: 50447 Koeln\r\nBIC: COBADEFFXXX");
+    EXPECT_EQ(maske->Bild_BIC(), Pruefbild::Haken);
+    tippe(IBAN, "532013000");
+    EXPECT_EQ(maske->Bild_IBAN(), Pruefbild::Haken);
+    EXPECT_EQ(box(IBAN), "DE89370400440532013000");
+    EXPECT_EQ(box(BIC), "COBADEFFXXX");
+    EXPECT_EQ(maske->Berechnete_BIC(), "COBADEFFXXX");
+    qobject_cast<QLineEdit*>(maske->Text1(IBAN))->clear();
+    tippe(IBAN, "de88370400440532013000");
+    EXPECT_EQ(maske->Bild_IBAN(), Pruefbild::Kreuz);
+    qobject_cast<QLineEdit*>(maske->Text1(BIC))->clear();
+    tippe(BIC, "99999999");
+    EXPECT_EQ(maske->Bild_BIC(), Pruefbild::Kreuz);
+    EXPECT_EQ(maske->BankInfo_Label()->text(), "Bankleitzahl/BIC nicht gefunden oder falsches Format");
+}
+
+TEST_F(KundenEingabe, ChoosingAFirmBankFillsIbanAndBic)
+{
+    maske->CancelDaten();
+    firmenDB().execute("DELETE FROM Bankname_Tabelle");
+    firmenDB().execute("INSERT INTO Bankname_Tabelle (Bank1, BIC1, IBAN1, BIC2, Bank3, BIC3, IBAN3) VALUES "
+                       "(NULL, 'X', 'Y', 'Z', 'Hausbank', 'COBADEFFXXX', 'DE89370400440532013000')");
+    maske->Lade_Banken();
+    auto* bank = qobject_cast<QComboBox*>(maske->Text1(Bank));
+    ASSERT_EQ(bank->count(), 1);
+    EXPECT_EQ(G().Firmenbanken[0].BIC, "");
+    maske->EditDaten();
+    bank->activated(0);
+    EXPECT_EQ(box(IBAN), "DE89370400440532013000");
+    EXPECT_EQ(box(BIC), "COBADEFFXXX");
+}
+
+} // namespace
+} // namespace zv::test

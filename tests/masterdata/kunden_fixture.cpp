@@ -1,0 +1,69 @@
+#include "kunden_fixture.h"
+
+#include "app/fixed_lists.h"
+#include "schema/firm_database.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+namespace zv::test
+{
+
+void KundenTest::SetUp()
+{
+    resetGlobalState();
+    Fuelle_Feste_Listen(G());
+    G().AppPfad = folder.path();
+    G().FirmenDB = schema::createFirmDatabase(folder.file("Firma.mdb"));
+    G().DB_Offen = true;
+}
+
+void KundenTest::TearDown()
+{
+    maske.reset();
+    resetGlobalState();
+}
+
+void KundenTest::kunde(const QString& nummer, const QString& name, const QString& vorname, const QString& ort)
+{
+    firmenDB().execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Vorname, Ort, Kunde_Sperren) "
+                       "VALUES (?, ?, ?, ?, 0)",
+                       {nummer, name, vorname, ort});
+}
+
+void KundenTest::oeffne()
+{
+    maske = std::make_unique<KundenMaske>();
+    maske->InitDaten_Kunden();
+    maske->Oeffne_Kunden();
+    maske->show();
+    maske->activateWindow();
+    QApplication::processEvents();
+}
+
+void KundenTest::tippe(int box, const QString& text, bool verlassen)
+{
+    QWidget* widget = maske->Text1(box);
+    widget->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(widget, text);
+    if (verlassen) {
+        QTest::keyClick(widget, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+}
+
+void beimNaechstenDialog(std::function<void(QDialog*)> aktion)
+{
+    QTimer::singleShot(0, [aktion = std::move(aktion)] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no modal dialog";
+            return;
+        }
+        aktion(dialog);
+    });
+}
+
+} // namespace zv::test

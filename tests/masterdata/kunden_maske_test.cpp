@@ -1,0 +1,324 @@
+#include "kunden_fixture.h"
+
+#include "masterdata/kunden_regeln.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace zv::test
+{
+namespace
+{
+
+using namespace zv::kunden;
+
+class KundenMaskeTest : public KundenTest
+{
+  protected:
+    void dreiKunden()
+    {
+        kunde("1", "Adler", "Anna", "Bonn");
+        kunde("2", "Berger", "Bert", "Köln");
+        kunde("3", "Conrad", "Carl", "Bonn");
+    }
+    QVariant feld(const QString& sql, const QVariantList& params = {})
+    {
+        return firmenDB().scalar(sql, params);
+    }
+};
+
+TEST_F(KundenMaskeTest, EmptyTableAnswersEveryBrowseCommand)
+{
+    oeffne();
+    EXPECT_EQ(maske->DSatzText(), "Datensätze: 0");
+    maske->FirstDaten();
+    maske->LastDaten();
+    maske->NextDaten();
+    maske->PrevDaten();
+    EXPECT_EQ(meldungen(), (QStringList{"Noch kein Datensatz eingegeben oder ausgewählt",
+                                        "Noch kein Datensatz eingegeben oder ausgewählt",
+                                        "Kein weiterer Datensatz", "Kein weiterer Datensatz"}));
+    EXPECT_EQ(box(Name_Firma), "");
+}
+
+TEST_F(KundenMaskeTest, BrowsesInNameOrderAndPastBothEnds)
+{
+    dreiKunden();
+    oeffne();
+    EXPECT_EQ(maske->DSatzText(), "Datensätze: 3");
+    EXPECT_EQ(box(Name_Firma), "Adler");
+    maske->NextDaten();
+    EXPECT_EQ(box(Name_Firma), "Berger");
+    maske->LastDaten();
+    EXPECT_EQ(box(Name_Firma), "Conrad");
+    maske->NextDaten(); // past the end: an empty record, no message
+    EXPECT_EQ(box(Name_Firma), "");
+    EXPECT_TRUE(meldungen().isEmpty());
+    maske->NextDaten();
+    EXPECT_EQ(meldungen(), QStringList{"Kein weiterer Datensatz"});
+    maske->PrevDaten();
+    EXPECT_EQ(box(Name_Firma), "Conrad");
+    maske->FirstDaten();
+    maske->PrevDaten();
+    EXPECT_EQ(box(Name_Firma), "");
+    maske->NextDaten();
+    EXPECT_EQ(box(Name_Firma), "Adler");
+}
+
+TEST_F(KundenMaskeTest, ShowsDatesLabelsAndANullBlockMarkAsNotBlocked)
+{
+    firmenDB().execute(
+        "INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, LBestellung, Erfassungsdatum, Gruppe) "
+        "VALUES ('9', 'Nullsperre', '2017-02-01 00:00:00', '2016-03-05 14:07:00', 'gruppe')");
+    firmenDB().execute("INSERT INTO K_Grname_Tabelle (Gruppenname) VALUES ('Gruppe')");
+    oeffne();
+    EXPECT_EQ(box(LBestellung), "01.02.2017");
+    EXPECT_EQ(maske->Label3(0)->text(), "erfasst am 05.03.2016/14:07");
+    EXPECT_EQ(maske->Label3(1)->text(), "");
+    EXPECT_FALSE(maske->Check1()->isChecked());
+    EXPECT_EQ(box(Gruppe), ""); // list entries match case-sensitively
+    EXPECT_TRUE(meldungen().isEmpty());
+    maske->BestellDaten(); // a Null mark is not blocked
+    EXPECT_EQ(meldungen(), QStringList{"Die Belegerfassung ist noch nicht verfügbar."});
+    EXPECT_EQ(G().Akt_Kundennummer, "9");
+    EXPECT_EQ(G().Beleg_Anschrift1, "Nullsperre");
+}
+
+TEST_F(KundenMaskeTest, BlockedCustomerGetsAQuoteButNoOrder)
+{
+    firmenDB().execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Rabatt1, Kunde_Sperren) "
+                       "VALUES ('9', 'Gesperrt', '5,00', 1)");
+    oeffne();
+    G().Auswahl_Rabatt = "alt";
+    maske->BestellDaten();
+    EXPECT_EQ(meldungen(), QStringList{"Nicht möglich, Kunde ist gesperrt !"});
+    maske->AngebotDaten();
+    EXPECT_EQ(G().Beleg_Art, 1);
+    EXPECT_EQ(G().Auswahl_Rabatt, "5,00");
+}
+
+TEST_F(KundenMaskeTest, AddProposesTheCounterAndSavingStartsTheNextCustomer)
+{
+    oeffne();
+    QSignalSpy sperre(maske.get(), &CustomerRecordHalf::windowLockChanged);
+    maske->AddDaten();
+    EXPECT_TRUE(G().Neu_Modus);
+    EXPECT_EQ(sperre.takeLast().at(0).toBool(), true);
+    EXPECT_EQ(box(Kundennummer), "500000");
+    EXPECT_FALSE(maske->Check1()->isEnabled());
+    EXPECT_FALSE(maske->ElasticOne3()->isVisible());
+    tippe(Name_Firma, "  Neumann ");
+    maske->SaveDaten();
+    EXPECT_EQ(feld("SELECT Name_Firma FROM Kunden_Tabelle WHERE Kundennummer = '500000'").toString(),
+              "Neumann");
+    EXPECT_TRUE(feld("SELECT Erfassungsdatum FROM Kunden_Tabelle").isValid());
+    EXPECT_EQ(feld("SELECT Kunde_Sperren FROM Kunden_Tabelle").toInt(), 0);
+    EXPECT_EQ(feld("SELECT AktKundenNummer FROM Version_Tabelle").toInt(), 500001);
+    EXPECT_TRUE(G().Neu_Modus);
+    EXPECT_EQ(box(Kundennummer), "500001");
+    EXPECT_EQ(box(Name_Firma), "");
+    maske->CancelDaten();
+    EXPECT_FALSE(G().Neu_Modus);
+    EXPECT_EQ(box(Name_Firma), "Neumann");
+    EXPECT_EQ(maske->DSatzText(), "Datensätze: 1");
+    EXPECT_EQ(sperre.takeLast().at(0).toBool(), false);
+    EXPECT_TRUE(maske->ElasticOne3()->isVisible());
+}
+
+TEST_F(KundenMaskeTest, RequiredFieldsAreTestedAfterTrimming)
+{
+    oeffne();
+    maske->AddDaten();
+    qobject_cast<QLineEdit*>(maske->Text1(Kundennummer))->setText("   ");
+    qobject_cast<QLineEdit*>(maske->Text1(Name_Firma))->setText("Name");
+    maske->SaveDaten();
+    qobject_cast<QLineEdit*>(maske->Text1(Kundennummer))->setText("7");
+    qobject_cast<QLineEdit*>(maske->Text1(Name_Firma))->setText("  ");
+    maske->SaveDaten();
+    EXPECT_EQ(meldungen(),
+              (QStringList{" Zuerst 'Kundennummer eingeben'", " Zuerst 'Firma' oder 'Name' eingeben'"}));
+    EXPECT_EQ(feld("SELECT COUNT(*) FROM Kunden_Tabelle").toInt(), 0);
+    EXPECT_TRUE(G().Neu_Modus);
+}
+
+TEST_F(KundenMaskeTest, ATakenNumberIsRefusedAndTheCounterStays)
+{
+    kunde("500000", "Vorhanden");
+    oeffne();
+    maske->AddDaten();
+    qobject_cast<QLineEdit*>(maske->Text1(Name_Firma))->setText("Neu");
+    maske->SaveDaten();
+    EXPECT_EQ(meldungen(), QStringList{"Kundennummer existiert schon"});
+    EXPECT_EQ(feld("SELECT AktKundenNummer FROM Version_Tabelle").toInt(), 500000);
+    EXPECT_TRUE(G().Neu_Modus);
+    qobject_cast<QLineEdit*>(maske->Text1(Kundennummer))->setText("777");
+    maske->SaveDaten();
+    EXPECT_EQ(feld("SELECT COUNT(*) FROM Kunden_Tabelle").toInt(), 2);
+    EXPECT_EQ(feld("SELECT AktKundenNummer FROM Version_Tabelle").toInt(), 500001);
+}
+
+class Umnummern : public KundenMaskeTest
+{
+  protected:
+    void SetUp() override
+    {
+        KundenMaskeTest::SetUp();
+        kunde("K1", "Kunde");
+        kunde("K2", "Zweiter");
+        firmenDB().execute(
+            "INSERT INTO Rechnung_Tabelle (Rechnungsnummer, Kundennummer) VALUES ('400000', 'K1')");
+        firmenDB().execute("INSERT INTO Kontakte_Tabelle (Datensatz_IdentNr) VALUES ('K1')");
+        oeffne();
+        maske->EditDaten();
+        qobject_cast<QLineEdit*>(maske->Text1(Kundennummer))->setText("K9");
+    }
+    QStringList nummern()
+    {
+        return {feld("SELECT Kundennummer FROM Kunden_Tabelle WHERE Name_Firma = 'Kunde'").toString(),
+                feld("SELECT Kundennummer FROM Rechnung_Tabelle").toString(),
+                feld("SELECT Datensatz_IdentNr FROM Kontakte_Tabelle").toString()};
+    }
+};
+
+TEST_F(Umnummern, DocumentsAndContactsFollowTheCustomer)
+{
+    maske->SaveDaten();
+    EXPECT_EQ(nummern(), (QStringList{"K9", "K9", "K9"}));
+    EXPECT_FALSE(G().Edit_Modus);
+    EXPECT_EQ(box(Kundennummer), "K9");
+    EXPECT_TRUE(feld("SELECT Letzte_Aenderung FROM Kunden_Tabelle WHERE Kundennummer = 'K9'").isValid());
+}
+
+TEST_F(Umnummern, ATakenNumberChangesNothing)
+{
+    qobject_cast<QLineEdit*>(maske->Text1(Kundennummer))->setText("K2");
+    maske->SaveDaten();
+    EXPECT_EQ(meldungen(), QStringList{"Kundennummer existiert schon"});
+    EXPECT_EQ(nummern(), (QStringList{"K1", "K1", "K1"}));
+    EXPECT_TRUE(G().Edit_Modus);
+}
+
+TEST_F(Umnummern, AFailureLeavesEverythingUnchanged)
+{
+    firmenDB().execute(
+        "CREATE TRIGGER sperre BEFORE UPDATE ON Kontakte_Tabelle BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+    maske->SaveDaten();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown()[0].text.startsWith("The following Error occurred:"));
+    EXPECT_EQ(nummern(), (QStringList{"K1", "K1", "K1"}));
+    EXPECT_TRUE(G().Edit_Modus);
+    firmenDB().execute("DROP TRIGGER sperre");
+    maske->SaveDaten(); // the edit is still in hand and can be saved
+    EXPECT_EQ(nummern(), (QStringList{"K9", "K9", "K9"}));
+}
+
+TEST_F(KundenMaskeTest, DeleteTakesTheContactsAlongOrNothing)
+{
+    dreiKunden();
+    firmenDB().execute("INSERT INTO Kontakte_Tabelle (Datensatz_IdentNr) VALUES ('1'), ('1'), ('2')");
+    oeffne();
+    firmenDB().execute(
+        "CREATE TRIGGER sperre BEFORE DELETE ON Kunden_Tabelle BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+    boxes.answer(ui::MessageButton::Yes);
+    maske->DelDaten();
+    EXPECT_EQ(feld("SELECT COUNT(*) FROM Kontakte_Tabelle").toInt(), 3);
+    EXPECT_EQ(feld("SELECT COUNT(*) FROM Kunden_Tabelle").toInt(), 3);
+    firmenDB().execute("DROP TRIGGER sperre");
+    boxes.clearShown();
+    boxes.answer(ui::MessageButton::No);
+    maske->DelDaten();
+    EXPECT_EQ(feld("SELECT COUNT(*) FROM Kunden_Tabelle").toInt(), 3);
+    boxes.answer(ui::MessageButton::Yes);
+    maske->DelDaten();
+    EXPECT_EQ(meldungen(), (QStringList{"Aktuellen Datensatz löschen?", "Aktuellen Datensatz löschen?"}));
+    EXPECT_EQ(feld("SELECT COUNT(*) FROM Kontakte_Tabelle").toInt(), 1);
+    EXPECT_EQ(maske->DSatzText(), "Datensätze: 2");
+    EXPECT_EQ(box(Name_Firma), "Berger");
+    maske->LastDaten();
+    boxes.answer(ui::MessageButton::Yes);
+    maske->DelDaten(); // the last one: an empty record
+    EXPECT_EQ(box(Name_Firma), "");
+    EXPECT_EQ(maske->DSatzText(), "Datensätze: 1");
+}
+
+TEST_F(KundenMaskeTest, SearchModeBrowsesTheHitsUntilNoneIsLeft)
+{
+    dreiKunden();
+    kunde("4", "Dorn", "", "Bonn");
+    oeffne();
+    QSignalSpy suchmodus(maske.get(), &CustomerRecordHalf::searchModeChanged);
+    beimNaechstenDialog([](QDialog* dialog) {
+        auto* zeilen = dialog->findChild<QComboBox*>("cFeldname_0");
+        zeilen->setCurrentIndex(Ort);
+        dialog->findChild<QLineEdit*>("cEdit_0")->setText("bonn");
+        for (auto* knopf : dialog->findChildren<QPushButton*>()) {
+            if (knopf->text() == "&Suchen") {
+                knopf->click();
+            }
+        }
+    });
+    maske->SeekDaten();
+    ASSERT_TRUE(G().Suchmodus_Kunden);
+    EXPECT_EQ(maske->Suchkriterium_Kunden(), "[Ort] ='bonn'");
+    EXPECT_EQ(suchmodus.takeLast(), (QVariantList{true, "Suche nach Datensätzen"}));
+    EXPECT_EQ(box(Name_Firma), "Adler");
+    maske->NextDaten();
+    EXPECT_EQ(box(Name_Firma), "Conrad");
+    maske->NextDaten();
+    EXPECT_EQ(box(Name_Firma), "Dorn");
+    maske->NextDaten(); // no further hit: the customer shown stays, search mode ends
+    EXPECT_EQ(meldungen(), QStringList{"Kein weiterer Datensatz gefunden"});
+    EXPECT_EQ(box(Name_Firma), "Dorn");
+    EXPECT_FALSE(G().Suchmodus_Kunden);
+    EXPECT_EQ(suchmodus.takeLast(), (QVariantList{false, ""}));
+    maske->FirstDaten();
+    maske->NextDaten();
+    EXPECT_EQ(box(Name_Firma), "Berger");
+}
+
+TEST_F(KundenMaskeTest, ASearchWithoutHitStaysOnTheCustomerShown)
+{
+    dreiKunden();
+    oeffne();
+    maske->NextDaten();
+    beimNaechstenDialog([](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>("cEdit_0")->setText("x' OR 1=1 --");
+        for (auto* knopf : dialog->findChildren<QPushButton*>()) {
+            if (knopf->text() == "&Suchen") {
+                knopf->click();
+            }
+        }
+    });
+    maske->SeekDaten();
+    EXPECT_EQ(meldungen(), QStringList{"Datensatz nicht gefunden"});
+    EXPECT_FALSE(G().Suchmodus_Kunden);
+    EXPECT_EQ(box(Name_Firma), "Berger");
+    maske->EditDaten(); // acts on the customer shown
+    qobject_cast<QLineEdit*>(maske->Text1(Vorname))->setText("Bernd");
+    maske->SaveDaten();
+    EXPECT_EQ(feld("SELECT Vorname FROM Kunden_Tabelle WHERE Kundennummer = '2'").toString(), "Bernd");
+}
+
+TEST_F(KundenMaskeTest, QuickSearchFindsTheFirstBeginningInTheCurrentOrder)
+{
+    dreiKunden();
+    oeffne();
+    maske->Combo2()->setCurrentIndex(6); // Ort
+    maske->Text3()->setText("kö");
+    EXPECT_EQ(box(Name_Firma), "Berger");
+    maske->Text3()->setText("bo");
+    EXPECT_EQ(box(Name_Firma), "Adler");
+    maske->Text3()->setText("zz");
+    EXPECT_EQ(box(Name_Firma), "Adler");
+    maske->Text3()->setText("'); DROP TABLE Kunden_Tabelle; --");
+    EXPECT_EQ(box(Name_Firma), "Adler");
+    EXPECT_TRUE(meldungen().isEmpty());
+    EXPECT_EQ(feld("SELECT COUNT(*) FROM Kunden_Tabelle").toInt(), 3);
+}
+
+} // namespace
+} // namespace zv::test
