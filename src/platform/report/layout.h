@@ -60,6 +60,7 @@ struct TableSpec {
     double headerHeight = 6.0;
     double rowHeight = 5.0; // least height of a row; rows with wrapped texts grow
     bool headerOnEveryPage = true;
+    double nextPagesTop = 0.0; // where the table begins on the pages after the first; 0: as on the first
     bool wrapText = true;
     bool gridLines = false; // lines between the columns and rows
     double lineWidth = 0.2; // the line under the header and above the footer

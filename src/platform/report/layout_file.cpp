@@ -143,6 +143,7 @@ QJsonObject tableToJson(const TableSpec& t)
                        {"headerHeight", t.headerHeight},
                        {"rowHeight", t.rowHeight},
                        {"headerOnEveryPage", t.headerOnEveryPage},
+                       {"nextPagesTop", t.nextPagesTop},
                        {"wrapText", t.wrapText},
                        {"gridLines", t.gridLines},
                        {"lineWidth", t.lineWidth},
@@ -179,6 +180,7 @@ TableSpec tableFromJson(const QJsonObject& o)
     if (t.rowHeight <= 0 || t.headerHeight < 0)
         throw FormatError{QStringLiteral("Zeilenhöhe muss größer als 0 sein")};
     t.headerOnEveryPage = flag(o, "headerOnEveryPage", t.headerOnEveryPage);
+    t.nextPagesTop = number(o, "nextPagesTop", t.nextPagesTop);
     t.wrapText = flag(o, "wrapText", t.wrapText);
     t.gridLines = flag(o, "gridLines", t.gridLines);
     t.lineWidth = number(o, "lineWidth", t.lineWidth);

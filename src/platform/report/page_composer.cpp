@@ -43,7 +43,9 @@ void ListComposer::beginPage(ValueSet& values)
     rowsOnPage_ = 0;
     tableItems_.clear();
     const auto* table = layout_.table();
-    cursor_ = table ? table->rect.top() : 0;
+    cursor_ = !table                                             ? 0
+              : (pagesDone_ > 0 && table->spec.nextPagesTop > 0) ? table->spec.nextPagesTop
+                                                                 : table->rect.top();
     if (table && (pagesDone_ == 0 || table->spec.headerOnEveryPage))
         drawHeader(values);
 }

@@ -3,6 +3,8 @@
 #include "support/temp_folder.h"
 
 #include "platform/report/job.h"
+#include "platform/report/layout_file.h"
+#include "platform/report/preview_file.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -89,6 +91,32 @@ TEST_F(ListPrint, ARowTallerThanAPageIsPrintedInsteadOfRefusedForever)
     EXPECT_EQ(job.printRow(), result::PageFull);
     EXPECT_EQ(job.currentPage(), 2);
     EXPECT_EQ(job.end(), result::Ok);
+}
+
+TEST_F(ListPrint, TheTableBeginsHigherOnTheFollowingPagesWhenTheLayoutSaysSo)
+{
+    const QString path = layout();
+    LayoutReadResult read = readLayoutFile(path);
+    ASSERT_TRUE(read.ok);
+    for (LayoutObject& o : read.layout.objects)
+        if (o.type == ObjectType::Table)
+            o.table.nextPagesTop = 20; // the first page keeps its head, the others use the room
+    ASSERT_TRUE(writeLayoutFile(read.layout, path, nullptr));
+    ASSERT_EQ(job.start(ProjectKind::List, path, PrintMode::Preview), result::Ok);
+    ASSERT_EQ(test::printTestList(job, 92), result::Ok);
+    ASSERT_EQ(job.end(), result::Ok);
+    const PreviewDocument doc = readPreviewFile(Job::previewFile(path));
+    ASSERT_EQ(doc.pages.size(),
+              2u); // 45 rows on the first page, 47 and the footer in the longer table of the second
+    auto firstRowTop = [](const Page& page) {
+        for (const PageItem& item : page.items)
+            if (const auto* t = std::get_if<TextItem>(&item);
+                t && t->text.startsWith(QStringLiteral("Zeile")))
+                return t->rect.top();
+        return -1.0;
+    };
+    EXPECT_NEAR(firstRowTop(doc.pages[0]), 35 + 6 + 0.4, 0.01);
+    EXPECT_NEAR(firstRowTop(doc.pages[1]), 20 + 6 + 0.4, 0.01);
 }
 
 TEST_F(ListPrint, CallsWithoutAStartedPrintFail)

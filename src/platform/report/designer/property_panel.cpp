@@ -277,6 +277,12 @@ PropertyPanel::PropertyPanel(LayoutModel* model, QWidget* parent) : QWidget(pare
     rowHeight_->setRange(1, 100);
     form_->addRow(QStringLiteral("Kopfzeilenhöhe:"), headerHeight_);
     form_->addRow(QStringLiteral("Zeilenhöhe:"), rowHeight_);
+    nextPagesTop_ = lengthBox(2000);
+    nextPagesTop_->setObjectName(QStringLiteral("nextPagesTopBox"));
+    nextPagesTop_->setRange(0, 2000);
+    nextPagesTop_->setSpecialValueText(QStringLiteral("wie Seite 1"));
+    nextPagesTop_->setToolTip(QStringLiteral("Oberkante der Tabelle auf den Folgeseiten"));
+    form_->addRow(QStringLiteral("Beginn ab Seite 2:"), nextPagesTop_);
     headerEveryPage_ = new QCheckBox(QStringLiteral("Spaltenköpfe auf jeder Seite"), this);
     gridLines_ = new QCheckBox(QStringLiteral("Gitterlinien"), this);
     form_->addRow(QString(), headerEveryPage_);
@@ -394,7 +400,8 @@ void PropertyPanel::load()
     for (QWidget* w :
          {static_cast<QWidget*>(columns_), columnButtons_, static_cast<QWidget*>(footer_), footerButtons_,
           static_cast<QWidget*>(headerHeight_), static_cast<QWidget*>(rowHeight_),
-          static_cast<QWidget*>(headerEveryPage_), static_cast<QWidget*>(gridLines_), tableFontRow_})
+          static_cast<QWidget*>(nextPagesTop_), static_cast<QWidget*>(headerEveryPage_),
+          static_cast<QWidget*>(gridLines_), tableFontRow_})
         setRowShown(w, table);
     if (any) {
         const QSignalBlocker blocks[] = {QSignalBlocker(name_),
@@ -456,7 +463,7 @@ void PropertyPanel::load()
 void PropertyPanel::loadTable(const TableSpec& t)
 {
     const QSignalBlocker a(columns_), b(footer_), c(headerHeight_), d(rowHeight_), e(headerEveryPage_),
-        f(gridLines_), g(tableFont_), h(tableFontSize_);
+        f(gridLines_), g(tableFont_), h(tableFontSize_), i(nextPagesTop_);
     const int currentRow = columns_->currentRow(), currentColumn = columns_->currentColumn();
     columns_->setRowCount(int(t.columns.size()));
     for (int r = 0; r < t.columns.size(); ++r) {
@@ -488,6 +495,7 @@ void PropertyPanel::loadTable(const TableSpec& t)
         }
     headerHeight_->setValue(t.headerHeight);
     rowHeight_->setValue(t.rowHeight);
+    nextPagesTop_->setValue(t.nextPagesTop);
     headerEveryPage_->setChecked(t.headerOnEveryPage);
     gridLines_->setChecked(t.gridLines);
     tableFont_->setCurrentFont(QFont(systemFontFamily(t.rowFont.family)));
@@ -521,6 +529,7 @@ void PropertyPanel::storeTable(TableSpec& t) const
     t.footer = footer;
     t.headerHeight = headerHeight_->value();
     t.rowHeight = rowHeight_->value();
+    t.nextPagesTop = nextPagesTop_->value();
     t.headerOnEveryPage = headerEveryPage_->isChecked();
     t.gridLines = gridLines_->isChecked();
     t.rowFont.family = tableFont_->currentFont().family();

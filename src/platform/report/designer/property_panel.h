@@ -78,6 +78,7 @@ class PropertyPanel : public QWidget
     QWidget* footerButtons_;
     QDoubleSpinBox* headerHeight_;
     QDoubleSpinBox* rowHeight_;
+    QDoubleSpinBox* nextPagesTop_;
     QCheckBox* headerEveryPage_;
     QCheckBox* gridLines_;
     QFontComboBox* tableFont_;
