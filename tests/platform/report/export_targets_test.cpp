@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPrinter>
 #include <QSpinBox>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -87,6 +88,24 @@ TEST(ExportParameters, AFileChosenByTheCallerIsUsedAndReadBack)
     ASSERT_EQ(job.end(), result::Ok);
     EXPECT_TRUE(QFileInfo::exists(folder.file(QStringLiteral("aus/beleg.pdf"))));
     EXPECT_EQ(job.exportParameter(target::Pdf, QStringLiteral("Export.File")), QStringLiteral("beleg.pdf"));
+}
+
+TEST(PrinterTarget, PagesGoToThePrinterChosen)
+{
+    zv::test::TempFolder folder;
+    Job job;
+    const QString layout = folder.file(QStringLiteral("liste.lst"));
+    ASSERT_TRUE(QFile::copy(test::shippedLayout(QStringLiteral("test_liste.lst")), layout));
+    // The system print dialog's "print to file" printer, as a printer that exists everywhere.
+    const QString printed = folder.file(QStringLiteral("gedruckt.pdf"));
+    job.printer().setOutputFileName(printed);
+    ASSERT_EQ(job.start(ProjectKind::List, layout, PrintMode::Printer), result::Ok);
+    EXPECT_EQ(job.target(), target::Printer);
+    ASSERT_EQ(test::printTestList(job, 50), result::Ok);
+    ASSERT_EQ(job.end(), result::Ok) << job.lastErrorText().toStdString();
+    const QStringList pages = test::pdfPageTexts(printed);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Zeile 0050")));
 }
 
 TEST(ExportParameters, TheOptionsDialogOffersOnlyTheAllowedTargetsAndSetsTheChoice)
