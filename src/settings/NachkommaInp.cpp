@@ -1,0 +1,75 @@
+#include "settings/NachkommaInp.h"
+
+#include "platform/ui/error_box.h"
+#include "platform/ui/key_navigation.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/record_editor_fields.h"
+#include "settings/decimal_places.h"
+#include "settings/settings_context.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zv
+{
+
+NachkommaInp::NachkommaInp(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Nachkomma-Stellen"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout();
+    menge_ = new QLineEdit(this);
+    preis_ = new QLineEdit(this);
+    for (QLineEdit* box : {menge_, preis_}) {
+        ui::markAsNumberField(box, {.allowNegative = false, .allowDecimals = false});
+        ui::selectTextOnEntry(box);
+    }
+    form->addRow(QStringLiteral("Menge:"), menge_);
+    form->addRow(QStringLiteral("Preis:"), preis_);
+    layout->addLayout(form);
+    auto* buttons = new QHBoxLayout();
+    auto* save = new QPushButton(QStringLiteral("&Speichern"), this);
+    save->setObjectName(QStringLiteral("SaveButton"));
+    auto* cancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    for (QPushButton* b : {save, cancel}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+    connect(save, &QPushButton::clicked, this, &NachkommaInp::Speichern);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    try {
+        const auto zeile = ladeNachkommastellen(firmenDatenbank());
+        if (!zeile)
+            throw db::jetError(db::err::NoCurrentRecord);
+        if (zeile->first.isValid())
+            menge_->setText(QString::number(zeile->first.toInt()));
+        if (zeile->second.isValid())
+            preis_->setText(QString::number(zeile->second.toInt()));
+    } catch (const std::exception& error) {
+        Fehler_Anzeigen(error);
+    }
+    ui::centreOnScreen(this);
+}
+
+void NachkommaInp::Speichern()
+{
+    if (const auto fehler = pruefeNachkommastellen(menge_->text(), preis_->text())) {
+        ui::showMessage({.text = fehler->meldung});
+        (fehler->feld == 0 ? menge_ : preis_)->setFocus();
+        return;
+    }
+    try {
+        speichereNachkommastellen(firmenDatenbank(),
+                                  {menge_->text().trimmed().toInt(), preis_->text().trimmed().toInt()});
+    } catch (const std::exception& error) {
+        Fehler_Anzeigen(error);
+    }
+    accept();
+}
+
+} // namespace zv

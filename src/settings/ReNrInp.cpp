@@ -1,0 +1,110 @@
+#include "settings/ReNrInp.h"
+
+#include "platform/ui/error_box.h"
+#include "platform/ui/key_navigation.h"
+#include "platform/ui/record_editor_fields.h"
+#include "settings/settings_context.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zv
+{
+namespace
+{
+
+// Page Up in the first box does nothing (it would leave the boxes backwards).
+class KeinSeiteHoch : public QObject
+{
+  public:
+    explicit KeinSeiteHoch(QWidget* box) : QObject(box), box_(box) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != box_ ||
+            (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride))
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        return key->key() == Qt::Key_PageUp && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    }
+
+  private:
+    QWidget* box_;
+};
+
+} // namespace
+
+ReNrInp::ReNrInp(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Nummernkreise"));
+    setzeDialogFarbe(this);
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout();
+    form->setLabelAlignment(Qt::AlignRight);
+    form->addRow(QString(), new QLabel(QStringLiteral("akt. Nummer"), this));
+    const std::array<const char*, 7> beschriftungen = {
+        "Angebot:", "Bestätigung:", "Lieferschein:",         "Rechnung:",
+        "Kunden:",  "Lieferanten:", "Lieferanten-Bestellung"};
+    for (std::size_t i = 0; i < text1_.size(); ++i) {
+        text1_[i] = new QLineEdit(this);
+        text1_[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        text1_[i]->setMaxLength(8);
+        ui::markAsNumberField(text1_[i], {.allowNegative = false, .allowDecimals = false});
+        form->addRow(QString::fromUtf8(beschriftungen[i]), text1_[i]);
+    }
+    layout->addLayout(form);
+    for (const char* zeile : {"Die Nummernkreise für Angebot, Bestätigung, Lieferschein",
+                              "und Rechnung dürfen sich nicht überschneiden!",
+                              "Benutzen Sie für jeden Nummernkreis am besten eine",
+                              "andere Anfangsnummer (z. B. 100000, 20000, 30000 usw.)",
+                              "und wählen Sie das Intervall entsprechend groß."})
+        layout->addWidget(new QLabel(QString::fromUtf8(zeile), this));
+    auto* buttons = new QHBoxLayout();
+    auto* save = new QPushButton(QStringLiteral("&Speichern"), this);
+    save->setObjectName(QStringLiteral("SaveButton"));
+    auto* cancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    for (QPushButton* b : {save, cancel}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+    connect(save, &QPushButton::clicked, this, &ReNrInp::Speichern);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui::installKeyNavigation(this);
+    // Installed after the shared key handling of the application, so it sees the keys first.
+    qApp->installEventFilter(new KeinSeiteHoch(text1_[0]));
+
+    Nummernkreise gelesen;
+    try {
+        ladeNummernkreise(firmenDatenbank(), gelesen);
+    } catch (const std::exception& error) {
+        Fehler_Anzeigen(error);
+    }
+    for (std::size_t i = 0; i < text1_.size(); ++i)
+        text1_[i]->setText(gelesen[i]);
+    ui::centreOnScreen(this, 3);
+}
+
+void ReNrInp::Speichern()
+{
+    Nummernkreise texte;
+    for (std::size_t i = 0; i < text1_.size(); ++i)
+        texte[i] = text1_[i]->text();
+    try {
+        speichereNummernkreise(firmenDatenbank(), texte);
+    } catch (const std::exception& error) {
+        Fehler_Anzeigen(error);
+    }
+    accept();
+}
+
+} // namespace zv

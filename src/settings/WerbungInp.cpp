@@ -1,0 +1,55 @@
+#include "settings/WerbungInp.h"
+
+#include "platform/ui/error_box.h"
+#include "platform/ui/record_editor_fields.h"
+#include "settings/advertising.h"
+#include "settings/settings_context.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zv
+{
+
+WerbungInp::WerbungInp(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Werbetext eingeben"));
+    setzeDialogFarbe(this);
+    auto* layout = new QVBoxLayout(this);
+    text1_ = new QPlainTextEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
+    layout->addWidget(text1_);
+    auto* buttons = new QHBoxLayout();
+    auto* save = new QPushButton(QStringLiteral("&Speichern"), this);
+    save->setObjectName(QStringLiteral("SaveButton"));
+    auto* cancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    for (QPushButton* b : {save, cancel}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+    connect(save, &QPushButton::clicked, this, &WerbungInp::Speichern);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    try {
+        text1_->setPlainText(ladeWerbetext(firmenDatenbank()));
+    } catch (const std::exception& error) {
+        Fehler_Anzeigen(error);
+    }
+    ui::centreOnScreen(this);
+}
+
+void WerbungInp::Speichern()
+{
+    try {
+        speichereWerbetext(firmenDatenbank(), text1_->toPlainText());
+    } catch (const std::exception& error) {
+        Fehler_Anzeigen(error); // the text stays for another try
+        return;
+    }
+    accept();
+}
+
+} // namespace zv

@@ -1,0 +1,72 @@
+#include "settings/colour_settings.h"
+
+#include "app/path_helpers.h"
+#include "platform/ui/runtime_error.h"
+#include "platform/ui/sequential_file.h"
+
+namespace zv
+{
+namespace
+{
+
+std::optional<int> ganzeZahl(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed.size() > 9)
+        return std::nullopt;
+    for (QChar c : trimmed) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    return trimmed.toInt();
+}
+
+} // namespace
+
+Farbteile Standardfarben()
+{
+    return {QStringLiteral("192"), QStringLiteral("192"), QStringLiteral("192"),
+            QStringLiteral("224"), QStringLiteral("224"), QStringLiteral("224")};
+}
+
+QString Farbe_Conf_Pfad()
+{
+    return ProgrammDatei(QStringLiteral("farbe.cnf"));
+}
+
+std::optional<ui::ErrorInfo> Lade_Farbe_Conf(const QString& pfad, Farbteile& teile)
+{
+    try {
+        std::optional<ui::SequentialFileReader> datei = ui::SequentialFileReader::open(pfad);
+        if (!datei)
+            return std::nullopt;
+        for (QString& teil : teile)
+            teil = datei->readText();
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return ui::errorInfoFrom(error);
+    }
+}
+
+void Save_Farbe_conf(const QString& pfad, const std::array<int, 6>& teile)
+{
+    ui::SequentialFileWriter datei(pfad);
+    for (int teil : teile)
+        datei.write({QString::number(teil)});
+    datei.commit();
+}
+
+std::optional<FarbPruefung> pruefeFarbteile(const QString* teile, int anzahl)
+{
+    for (int i = 0; i < anzahl; ++i) {
+        if (!ganzeZahl(teile[i]))
+            return FarbPruefung{i, QStringLiteral("Zuerst eine Zahl zwischen 0 und 255 eingeben")};
+    }
+    for (int i = 0; i < anzahl; ++i) {
+        if (*ganzeZahl(teile[i]) > 255)
+            return FarbPruefung{i, QStringLiteral("Zahl zu gross")};
+    }
+    return std::nullopt;
+}
+
+} // namespace zv

@@ -1,0 +1,103 @@
+#include "settings/decimal_places.h"
+
+#include "app/global_state.h"
+
+namespace zv
+{
+namespace
+{
+
+// A whole number from `lowest` to `highest`, leading zeros allowed; nothing for anything else.
+std::optional<int> stellenIn(const QString& text, int lowest, int highest)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed.size() > 9)
+        return std::nullopt;
+    for (QChar c : trimmed) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    const int value = trimmed.toInt();
+    if (value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<QString> Zahlenformat(int stellen)
+{
+    switch (stellen) {
+    case 0:
+        return QStringLiteral("#0");
+    case 1:
+        return QStringLiteral("#,#0.0");
+    case 2:
+        return QStringLiteral("#,##0.00");
+    case 3:
+        return QStringLiteral("#,###0.000");
+    case 4:
+        return QStringLiteral("#,####0.0000");
+    case 5:
+        return QStringLiteral("#,#####0.00000");
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> Mengenformat(int stellen)
+{
+    return Zahlenformat(stellen);
+}
+
+std::optional<QString> Preisformat(int stellen)
+{
+    return stellen >= 2 ? Zahlenformat(stellen) : std::nullopt;
+}
+
+void Lade_Zahlenformate(db::Database& db)
+{
+    const auto zeile = ladeNachkommastellen(db);
+    if (!zeile)
+        throw db::jetError(db::err::NoCurrentRecord);
+    if (zeile->first.isValid())
+        if (const auto format = Mengenformat(zeile->first.toInt()))
+            G().Format_Menge = *format;
+    if (zeile->second.isValid())
+        if (const auto format = Preisformat(zeile->second.toInt()))
+            G().Format_Preis = *format;
+}
+
+std::optional<NachkommaPruefung> pruefeNachkommastellen(const QString& menge, const QString& preis)
+{
+    const QString keineZahl = QStringLiteral("Zuerst eine Zahl eingeben");
+    if (menge.trimmed().isEmpty())
+        return NachkommaPruefung{0, keineZahl};
+    if (preis.trimmed().isEmpty())
+        return NachkommaPruefung{1, keineZahl};
+    if (!stellenIn(menge, 0, 5))
+        return NachkommaPruefung{0, QStringLiteral("Zahl muss zwischen 0 und 5 liegen")};
+    if (!stellenIn(preis, 2, 5))
+        return NachkommaPruefung{1, QStringLiteral("Zahl muss zwischen 2 und 5 liegen")};
+    return std::nullopt;
+}
+
+std::optional<std::pair<QVariant, QVariant>> ladeNachkommastellen(db::Database& db)
+{
+    const auto rows = db.query(
+        QStringLiteral("SELECT Artikel_Menge, Artikel_Preis FROM Nachkomma_Tabelle ORDER BY rowid LIMIT 1"));
+    if (rows.empty())
+        return std::nullopt;
+    return std::make_pair(rows.front().value(0), rows.front().value(1));
+}
+
+void speichereNachkommastellen(db::Database& db, const Nachkommastellen& stellen)
+{
+    db::Transaction transaction(db);
+    db.execute(QStringLiteral("DELETE FROM Nachkomma_Tabelle"));
+    db.execute(QStringLiteral("INSERT INTO Nachkomma_Tabelle (Artikel_Menge, Artikel_Preis) VALUES (?, ?)"),
+               {stellen.menge, stellen.preis});
+    transaction.commit();
+}
+
+} // namespace zv

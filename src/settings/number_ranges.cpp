@@ -1,0 +1,54 @@
+#include "settings/number_ranges.h"
+
+#include "platform/ui/runtime_error.h"
+
+#include <QStringList>
+
+namespace zv
+{
+
+void ladeNummernkreise(db::Database& db, Nummernkreise& gelesen)
+{
+    QStringList felder;
+    for (const char* feld : Nummernkreis_Felder)
+        felder << QString::fromLatin1(feld);
+    const auto rows = db.query(
+        QStringLiteral("SELECT %1 FROM Version_Tabelle ORDER BY rowid LIMIT 1").arg(felder.join(", ")));
+    if (rows.empty())
+        throw db::jetError(db::err::NoCurrentRecord);
+    for (std::size_t i = 0; i < gelesen.size(); ++i) {
+        const QVariant wert = rows.front().value(int(i));
+        if (!wert.isValid())
+            throw ui::RuntimeError(94, QStringLiteral("Invalid use of Null"));
+        gelesen[i] = QString::number(wert.toLongLong());
+    }
+}
+
+void speichereNummernkreise(db::Database& db, const Nummernkreise& texte)
+{
+    QVariantList werte;
+    QStringList zuweisungen;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const QString text = texte[i].trimmed();
+        qint64 zahl = 1;
+        if (!text.isEmpty()) {
+            bool ok = false;
+            zahl = text.toLongLong(&ok);
+            if (!ok)
+                throw ui::RuntimeError::standard(ui::runtime_err::TypeMismatch);
+            if (zahl < INT32_MIN || zahl > INT32_MAX)
+                throw ui::RuntimeError::standard(ui::runtime_err::Overflow);
+        }
+        werte << zahl;
+        zuweisungen << QString::fromLatin1(Nummernkreis_Felder[i]) + QStringLiteral(" = ?");
+    }
+    db::Transaction transaction(db);
+    if (db.execute(QStringLiteral("UPDATE Version_Tabelle SET %1 WHERE rowid = (SELECT min(rowid) FROM "
+                                  "Version_Tabelle)")
+                       .arg(zuweisungen.join(", ")),
+                   werte) == 0)
+        throw db::jetError(db::err::NoCurrentRecord);
+    transaction.commit();
+}
+
+} // namespace zv

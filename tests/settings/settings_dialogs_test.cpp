@@ -1,0 +1,299 @@
+#include "settings/FaktInp.h"
+#include "settings/FirmaInp.h"
+#include "settings/NachkommaInp.h"
+#include "settings/RabattAusw.h"
+#include "settings/ReNrInp.h"
+#include "settings/WerbungInp.h"
+#include "settings/advertising.h"
+#include "settings/decimal_places.h"
+#include "settings/number_ranges.h"
+#include "settings/price_mode.h"
+
+#include "platform/format/format.h"
+#include "platform/ui/runtime_error.h"
+#include "settings_fixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+
+namespace zv
+{
+namespace
+{
+
+using SettingsDialogsTest = test::SettingsTest;
+
+// ---- firm data ----
+
+TEST_F(SettingsDialogsTest, FirmDataOpensEmptyAndSavesExactlyOneRow)
+{
+    execute("INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung) VALUES (1800, 'Privat')");
+    execute("INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung) VALUES (1000, 'Kasse')");
+    std::unique_ptr<FirmaInp> window(shown(new FirmaInp()));
+    EXPECT_EQ(window->text(0)->text(), "");
+    ASSERT_EQ(window->konto(25)->count(), 2);
+    EXPECT_EQ(window->konto(25)->itemText(0), "(1000) Kasse");
+    EXPECT_EQ(window->konto(26)->currentIndex(), -1);
+    window->text(0)->setText(" Muster GmbH ");
+    window->text(4)->setText("   ");
+    window->text(5)->setFocus();
+    QTest::keyClicks(window->text(5), "de");
+    QTest::keyClicks(window->text(7), "de");
+    window->text(27)->setText("DE123");
+    window->konto(25)->setCurrentIndex(1);
+    window->Speichern();
+    EXPECT_FALSE(window->isVisible());
+    const auto stored = firmenDB().query("SELECT * FROM Firmendaten_Tabelle");
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].value(0), " Muster GmbH ");
+    EXPECT_FALSE(stored[0].value(4).isValid());
+    EXPECT_EQ(stored[0].value(5), "DE");
+    EXPECT_EQ(stored[0].value(7), "de"); // only country, BIC and IBAN are capitals
+    EXPECT_EQ(stored[0].value(25).toInt(), 1800);
+    EXPECT_FALSE(stored[0].value(26).isValid());
+    EXPECT_EQ(stored[0].value(27), "DE123");
+}
+
+TEST_F(SettingsDialogsTest, FirmDataShowsTheStoredRowAndForgetsAnUnknownAccount)
+{
+    execute("INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung) VALUES (1800, 'Privat')");
+    execute("INSERT INTO Firmendaten_Tabelle (F_Firma, Afa_Privat, Afa_NichtAb) VALUES ('Alt', 1800, 4711)");
+    execute("INSERT INTO Firmendaten_Tabelle (F_Firma) VALUES ('Zweite')");
+    std::unique_ptr<FirmaInp> window(shown(new FirmaInp()));
+    EXPECT_EQ(window->text(0)->text(), "Alt");
+    EXPECT_EQ(window->konto(25)->currentText(), "(1800) Privat");
+    EXPECT_EQ(window->konto(26)->currentIndex(), -1);
+    QTest::keyClick(window->konto(25), Qt::Key_Delete);
+    EXPECT_EQ(window->konto(25)->currentIndex(), -1);
+    window->Speichern();
+    EXPECT_EQ(rows("SELECT F_Firma, Afa_Privat, Afa_NichtAb FROM Firmendaten_Tabelle"),
+              QStringList{"Alt|<null>|<null>"});
+}
+
+TEST_F(SettingsDialogsTest, AFailingFirmDataSaveLeavesTheOldRow)
+{
+    execute("INSERT INTO Firmendaten_Tabelle (F_Firma) VALUES ('Alt')");
+    Firmendaten werte;
+    werte[0] = "Neu";
+    werte[5] = "ZU LANG"; // five characters at most
+    EXPECT_THROW(speichereFirmendaten(firmenDB(), werte), db::DbError);
+    EXPECT_EQ(rows("SELECT F_Firma FROM Firmendaten_Tabelle"), QStringList{"Alt"});
+}
+
+// ---- number ranges ----
+
+TEST_F(SettingsDialogsTest, NumberRangesStoreEveryBoxAndKeepTheOtherFields)
+{
+    std::unique_ptr<ReNrInp> window(shown(new ReNrInp()));
+    const QStringList defaults = {"100000", "200000", "300000", "400000", "500000", "600000", "700000"};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(window->text(i)->text(), defaults[i]);
+    window->text(0)->clear();
+    window->text(1)->setText("0");
+    window->text(2)->setText("00123");
+    window->text(3)->selectAll();
+    window->text(3)->setFocus();
+    QTest::keyClicks(window->text(3), "1-2,a3456789");
+    EXPECT_EQ(window->text(3)->text(), "12345678"); // digits only, eight at most
+    window->Speichern();
+    EXPECT_EQ(rows("SELECT * FROM Version_Tabelle"),
+              QStringList{"240|1|0|123|12345678|1|1|500000|600000|700000"});
+}
+
+TEST_F(SettingsDialogsTest, NumberRangeKeysMoveBetweenTheBoxes)
+{
+    std::unique_ptr<ReNrInp> window(shown(new ReNrInp()));
+    window->text(0)->setFocus();
+    QTest::keyClick(window->text(0), Qt::Key_PageUp);
+    EXPECT_EQ(QApplication::focusWidget(), window->text(0));
+    QTest::keyClick(window->text(0), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window->text(1));
+    QTest::keyClick(window->text(1), Qt::Key_PageDown);
+    EXPECT_EQ(QApplication::focusWidget(), window->text(2));
+    QTest::keyClick(window->text(2), Qt::Key_PageUp);
+    EXPECT_EQ(QApplication::focusWidget(), window->text(1));
+}
+
+TEST_F(SettingsDialogsTest, NumberRangesThatDoNotConvertLeaveTheRow)
+{
+    const QStringList before = rows("SELECT * FROM Version_Tabelle");
+    Nummernkreise texte = {"1", "2", "3", "x", "5", "6", "7"};
+    EXPECT_THROW(speichereNummernkreise(firmenDB(), texte), ui::RuntimeError);
+    texte[3] = "99999999999";
+    EXPECT_THROW(speichereNummernkreise(firmenDB(), texte), ui::RuntimeError);
+    EXPECT_EQ(rows("SELECT * FROM Version_Tabelle"), before);
+
+    execute("UPDATE Version_Tabelle SET AktLieferNummer = NULL");
+    Nummernkreise gelesen;
+    EXPECT_THROW(ladeNummernkreise(firmenDB(), gelesen), ui::RuntimeError);
+    EXPECT_EQ(gelesen[1], "200000"); // the boxes before the failing one are filled
+    EXPECT_EQ(gelesen[2], "");
+}
+
+// ---- price mode and currency ----
+
+TEST_F(SettingsDialogsTest, PriceModeIsStoredAfterConfirmation)
+{
+    std::unique_ptr<FaktInp> window(shown(new FaktInp()));
+    EXPECT_TRUE(window->netto()->isChecked());
+    EXPECT_EQ(window->waehrung()->currentText(), "EUR");
+    window->close();
+    EXPECT_TRUE(window->isVisible()); // cannot be closed before the choice is stored
+    window->waehrung()->setCurrentText(" ");
+    window->Weiter();
+    EXPECT_EQ(boxes.shownTexts(), QStringList{"Zuerst eine Währung eingeben, bzw. auswählen"});
+    window->waehrung()->lineEdit()->clear();
+    window->waehrung()->setFocus();
+    QTest::keyClicks(window->waehrung(), "chfxy9");
+    EXPECT_EQ(window->waehrung()->currentText(), "CHFXY");
+    window->brutto()->setChecked(true);
+    boxes.answer(ui::MessageButton::No);
+    window->Weiter();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(rows("SELECT Homewährung, Fakturierung FROM Währung_Tabelle"), QStringList{"EUR|Brutto"});
+    boxes.answer(ui::MessageButton::Yes);
+    window->Weiter();
+    EXPECT_EQ(boxes.shownTexts().last(), "Sind Sie sicher ? (Kann nicht mehr geändert werden)");
+    EXPECT_TRUE(window->gespeichert());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(rows("SELECT Homewährung, Fakturierung FROM Währung_Tabelle"), QStringList{"CHFXY|Brutto"});
+}
+
+TEST_F(SettingsDialogsTest, PriceModeAddsAMissingCurrencyRow)
+{
+    execute("DELETE FROM Währung_Tabelle");
+    speichereFakturierung(firmenDB(), false, " EUR ");
+    EXPECT_EQ(rows("SELECT Homewährung, Fakturierung FROM Währung_Tabelle"), QStringList{"EUR|Netto"});
+}
+
+// ---- decimal places ----
+
+TEST_F(SettingsDialogsTest, EveryDecimalPlacesSettingGivesItsFormat)
+{
+    struct Case {
+        int places;
+        std::optional<QString> quantity, price;
+        QString shown; // 1234.56789 in the quantity format
+    };
+    const Case cases[] = {
+        {0, "#0", std::nullopt, "1235"},
+        {1, "#,#0.0", std::nullopt, "1.234,6"},
+        {2, "#,##0.00", "#,##0.00", "1.234,57"},
+        {3, "#,###0.000", "#,###0.000", "1.234,568"},
+        {4, "#,####0.0000", "#,####0.0000", "1.234,5679"},
+        {5, "#,#####0.00000", "#,#####0.00000", "1.234,56789"},
+        {6, std::nullopt, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Mengenformat(c.places), c.quantity) << c.places;
+        EXPECT_EQ(Preisformat(c.places), c.price) << c.places;
+        if (c.quantity)
+            EXPECT_EQ(format::Format(1234.56789, *c.quantity), c.shown) << c.places;
+    }
+
+    G().Format_Menge = G().Format_Preis = "#,##0.00";
+    execute("UPDATE Nachkomma_Tabelle SET Artikel_Menge = 0, Artikel_Preis = 1");
+    Lade_Zahlenformate(firmenDB());
+    EXPECT_EQ(G().Format_Menge, "#0");
+    EXPECT_EQ(G().Format_Preis, "#,##0.00"); // one place for prices leaves the format
+}
+
+TEST_F(SettingsDialogsTest, DecimalPlacesAreCheckedInOrder)
+{
+    struct Case {
+        const char* menge;
+        const char* preis;
+        int feld;
+        const char* meldung;
+    };
+    const Case cases[] = {
+        {"", "", 0, "Zuerst eine Zahl eingeben"},
+        {"2", " ", 1, "Zuerst eine Zahl eingeben"},
+        {"6", "2", 0, "Zahl muss zwischen 0 und 5 liegen"},
+        {"99999999999999", "2", 0, "Zahl muss zwischen 0 und 5 liegen"},
+        {"2", "1", 1, "Zahl muss zwischen 2 und 5 liegen"},
+        {"2", "6", 1, "Zahl muss zwischen 2 und 5 liegen"},
+        {"03", "5", -1, ""},
+        {"0", "2", -1, ""},
+    };
+    for (const Case& c : cases) {
+        const auto pruefung = pruefeNachkommastellen(c.menge, c.preis);
+        EXPECT_EQ(pruefung ? pruefung->feld : -1, c.feld) << c.menge << "/" << c.preis;
+        if (pruefung)
+            EXPECT_EQ(pruefung->meldung, QString::fromUtf8(c.meldung));
+    }
+}
+
+TEST_F(SettingsDialogsTest, DecimalPlacesWindowSavesOneRow)
+{
+    std::unique_ptr<NachkommaInp> window(shown(new NachkommaInp()));
+    EXPECT_EQ(window->menge()->text(), "2");
+    window->preis()->setText("1");
+    window->Speichern();
+    EXPECT_EQ(boxes.shownTexts(), QStringList{"Zahl muss zwischen 2 und 5 liegen"});
+    EXPECT_EQ(window->focusWidget(), window->preis());
+    window->menge()->selectAll();
+    window->menge()->setFocus();
+    QTest::keyClicks(window->menge(), "a0");
+    window->preis()->setText("5");
+    window->Speichern();
+    EXPECT_EQ(rows("SELECT * FROM Nachkomma_Tabelle"), QStringList{"0|5"});
+}
+
+// ---- advertising text ----
+
+TEST_F(SettingsDialogsTest, AdvertisingTextKeepsLinesAndDropsSurroundingBlanks)
+{
+    EXPECT_EQ(ladeWerbetext(firmenDB()), "");
+    std::unique_ptr<WerbungInp> window(shown(new WerbungInp()));
+    EXPECT_EQ(window->text()->toPlainText(), "");
+    window->text()->setPlainText("  Zeile 1\nZeile 2 \n  ");
+    window->Speichern();
+    window->Speichern();
+    EXPECT_EQ(rows("SELECT Werbetext FROM Werbung_Tabelle"), QStringList{"Zeile 1\nZeile 2 \n"});
+    speichereWerbetext(firmenDB(), "   ");
+    EXPECT_EQ(rows("SELECT Werbetext FROM Werbung_Tabelle"), QStringList{"<null>"});
+}
+
+// ---- discount picker ----
+
+TEST_F(SettingsDialogsTest, DiscountPickerOffersTheCustomersDiscounts)
+{
+    struct Case {
+        const char* r1;
+        const char* r2;
+        const char* r3;
+        int choose;
+        bool visible2, visible3;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"5", "10", "", 0, true, false, "0"},
+        {"5", "", "10", 3, false, true, "10"},
+        {"5", "7,5", "10", 2, true, true, "7,5"},
+        {"5", "7,5", "", 1, true, false, "5"},
+    };
+    for (const Case& c : cases) {
+        G().Kunden_Rabatt1 = c.r1;
+        G().Kunden_Rabatt2 = c.r2;
+        G().Kunden_Rabatt3 = c.r3;
+        std::unique_ptr<RabattAusw> picker(shown(new RabattAusw()));
+        EXPECT_TRUE(picker->option(0)->isChecked());
+        EXPECT_EQ(picker->option(0)->text(), "Kein Rabatt");
+        EXPECT_EQ(picker->option(2)->isVisible(), c.visible2);
+        EXPECT_EQ(picker->option(3)->isVisible(), c.visible3);
+        picker->option(c.choose)->setChecked(true);
+        picker->Weiter();
+        EXPECT_EQ(G().Auswahl_Rabatt, c.result);
+    }
+    G().Auswahl_Rabatt = "vorher";
+    std::unique_ptr<RabattAusw> picker(shown(new RabattAusw()));
+    picker->close();
+    EXPECT_EQ(G().Auswahl_Rabatt, "vorher");
+}
+
+} // namespace
+} // namespace zv
