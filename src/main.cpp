@@ -1,7 +1,10 @@
-// The program: hands over to the start-up procedure.
+// The program: registers the windows of the domain folders that the main window opens by menu
+// item, then hands over to the start-up procedure.
 #include "app/main_module.h"
+#include "settings/settings_windows.h"
 
 int main(int argc, char** argv)
 {
+    zv::registerSettingsWindows();
     return zv::Main(argc, argv);
 }
