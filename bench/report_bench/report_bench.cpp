@@ -83,7 +83,7 @@ qint64 rawRun(const QString& file)
                    QStringLiteral("Testliste"));
         p.setFont(small);
         p.drawText(mm(150, 15, 40, 6), Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap,
-                   QStringLiteral("Seite %1").arg(page + 1));
+                   QStringLiteral("Seite %1 von %2").arg(page + 1).arg(pages));
         p.setPen(QPen(Qt::black, 0.4 * k));
         p.drawLine(QPointF(20 * k, 25 * k), QPointF(190 * k, 25 * k));
         p.fillRect(mm(20, 35, 170, 6), QColor(230, 230, 230));

@@ -126,6 +126,7 @@ int Job::fail(int code, const QString& message)
 
 void Job::resetPrint()
 {
+    heldPages_.clear();
     composer_.reset();
     sink_.reset();
     layout_.reset();
@@ -361,6 +362,32 @@ bool Job::receivePage(Page&& page, int number)
 {
     if (number < firstPage_ || number > lastPage_)
         return true;
+    if (layout_->uses(QStringLiteral("@Seiten"))) {
+        // The number of pages is known at the end: the pages wait for it.
+        heldPages_.emplace_back(std::move(page), number);
+        return true;
+    }
+    return outputPage(page);
+}
+
+bool Job::releaseHeldPages(int pageCount)
+{
+    const QString marker = pageCountMarker();
+    const QString count = QString::number(pageCount);
+    auto held = std::move(heldPages_);
+    heldPages_.clear();
+    for (auto& [page, number] : held) {
+        for (PageItem& item : page.items)
+            if (auto* t = std::get_if<TextItem>(&item))
+                t->text.replace(marker, count);
+        if (!outputPage(page))
+            return false;
+    }
+    return true;
+}
+
+bool Job::outputPage(const Page& page)
+{
     if (!sink_ && !openSink())
         return false;
     const int times = (kind_ == ProjectKind::List && !copiesRead_) ? copies_ : 1;
@@ -421,6 +448,8 @@ int Job::end()
         return result::Ok;
     int r = result::Ok;
     if (composer_ && composer_->finish(values_) != result::Ok)
+        r = fail(result::OutputFailed, lastError_);
+    if (composer_ && !releaseHeldPages(composer_->pagesDone()) && r == result::Ok)
         r = fail(result::OutputFailed, lastError_);
     if (sink_) {
         if (!sink_->finish(*images_) && r == result::Ok)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/report/page_content.h"
 #include "platform/report/report_types.h"
 #include "platform/report/value_set.h"
 
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -20,8 +22,6 @@ class CompiledLayout;
 class OutputSink;
 class PageComposer;
 class ProgressBox;
-struct Page;
-class ImageStore;
 
 // The printer that a print goes to.
 struct PrinterInfo {
@@ -124,6 +124,8 @@ class Job : public QObject
     int checkAbort();
     void pumpEvents(bool force);
     bool receivePage(Page&& page, int number);
+    bool outputPage(const Page& page);
+    bool releaseHeldPages(int pageCount);
     bool openSink();
     QString exportFilePath() const;
     void resetPrint();
@@ -160,6 +162,7 @@ class Job : public QObject
     QPointer<ProgressBox> box_;
     QPointer<QWidget> parent_;
     qint64 lastPump_ = 0;
+    std::vector<std::pair<Page, int>> heldPages_; // pages waiting for the page count
     int sinkPages_ = 0;
 };
 

@@ -10,7 +10,21 @@ constexpr double CellPadX = 1.0;
 constexpr double CellPadY = 0.4;
 const QString PageName = QStringLiteral("@Seite");
 const QString DateName = QStringLiteral("@Datum");
+const QString PagesName = QStringLiteral("@Seiten");
+
+// The names the engine defines itself on each page.
+void setPageNames(ValueSet& values, int page)
+{
+    values.setBuiltIn(PageName, QString::number(page));
+    values.setBuiltIn(DateName, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    values.setBuiltIn(PagesName, pageCountMarker());
+}
 } // namespace
+
+QString pageCountMarker()
+{
+    return QStringLiteral("\x01@Seiten\x01");
+}
 
 int PageComposer::hand(Page&& page)
 {
@@ -35,8 +49,7 @@ int ListComposer::currentPage() const
 
 void ListComposer::beginPage(ValueSet& values)
 {
-    values.setBuiltIn(PageName, QString::number(pagesDone_ + 1));
-    values.setBuiltIn(DateName, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    setPageNames(values, pagesDone_ + 1);
     pageValues_ = ValueSnapshot(values);
     open_ = true;
     full_ = false;
@@ -230,14 +243,13 @@ int SheetComposer::finishPage(bool last)
 
 int SheetComposer::print(ValueSet& values)
 {
-    values.setBuiltIn(PageName, QString::number(pagesDone_ + 1));
-    values.setBuiltIn(DateName, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    setPageNames(values, pagesDone_ + 1);
     for (int copy = 0; copy < copies_; ++copy) {
         if (nextCell_ >= itemsPerPage()) {
             if (const int r = finishPage(false); r != result::Ok)
                 return r;
             nextCell_ = 0;
-            values.setBuiltIn(PageName, QString::number(pagesDone_ + 1));
+            setPageNames(values, pagesDone_ + 1);
         }
         items_.emplace_back(nextCell_++, ValueSnapshot(values));
     }

@@ -8,6 +8,9 @@
 namespace zv::report
 {
 
+// The text that stands for the number of pages ("@Seiten") until the print ends and it is known.
+QString pageCountMarker();
+
 // Receives each finished page with its number; false stops the print (the output failed).
 using PageReceiver = std::function<bool(Page&& page, int number)>;
 

@@ -52,7 +52,7 @@ TEST_F(ListPrint, EveryRowOnceInOrderWithHeaderOnEachPageAndFooterOnTheLast)
         const QString& text = pages[p];
         EXPECT_TRUE(text.contains(QStringLiteral("Testliste"))) << p;
         EXPECT_TRUE(text.contains(QStringLiteral("Bezeichnung"))) << "column header on page " << p;
-        EXPECT_TRUE(text.contains(QStringLiteral("Seite %1").arg(p + 1))) << p;
+        EXPECT_TRUE(text.contains(QStringLiteral("Seite %1 von 7").arg(p + 1))) << p;
         EXPECT_EQ(text.contains(QStringLiteral("Nur auf Seite 1")), p == 0) << p;
         const bool last = p == pages.size() - 1;
         EXPECT_EQ(text.contains(QStringLiteral("Ende der Liste")), last) << p;

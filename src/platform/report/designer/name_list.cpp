@@ -58,8 +58,10 @@ NameList::NameList(const ValueSet& samples, QWidget* parent) : QTreeWidget(paren
     addGroup(this, QStringLiteral("Felder"), samples.fields(), names_);
     auto* engine = new QTreeWidgetItem(this, {QStringLiteral("Vom Programm")});
     engine->setFlags(Qt::ItemIsEnabled);
-    for (const auto& [name, sample] : {std::pair{QStringLiteral("@Seite"), QStringLiteral("Seitennummer")},
-                                       std::pair{QStringLiteral("@Datum"), QStringLiteral("Druckdatum")}}) {
+    for (const auto& [name, sample] :
+         {std::pair{QStringLiteral("@Seite"), QStringLiteral("Seitennummer")},
+          std::pair{QStringLiteral("@Seiten"), QStringLiteral("Seitenzahl gesamt")},
+          std::pair{QStringLiteral("@Datum"), QStringLiteral("Druckdatum")}}) {
         auto* item = new QTreeWidgetItem(engine, {name, QStringLiteral("Text"), sample});
         item->setData(0, Qt::UserRole, name);
     }
