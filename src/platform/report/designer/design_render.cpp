@@ -29,11 +29,15 @@ Page renderDesignArea(const Layout& layout, const QString& layoutFolder, const V
         for (int row = 0; row < 3 && composer.printRow(values) == result::Ok; ++row) {
         }
         composer.finish(values);
+        for (PageItem& item : page.items) // one page is shown: it is page 1 of 1
+            if (auto* t = std::get_if<TextItem>(&item))
+                t->text.replace(pageCountMarker(), QStringLiteral("1"));
         return page;
     }
     page.width = layout.sheet.itemWidth;
     page.height = layout.sheet.itemHeight;
     values.setBuiltIn(QStringLiteral("@Seite"), QStringLiteral("1"));
+    values.setBuiltIn(QStringLiteral("@Seiten"), QStringLiteral("1"));
     compiled.drawObjects(values, PagePosition{1, true, true}, QPointF(0, 0), page.items);
     return page;
 }
