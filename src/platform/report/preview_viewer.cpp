@@ -2,6 +2,7 @@
 
 #include "platform/report/output/paged_device_sink.h"
 #include "platform/report/page_painter.h"
+#include "platform/ui/message_box.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -135,10 +136,7 @@ void PreviewViewer::printPages()
     if (dialog.exec() != QDialog::Accepted)
         return;
     PagedDeviceSink sink(&printer);
-    for (const Page& page : document_.pages)
-        if (!sink.addPage(page, document_.images))
-            return;
-    sink.finish(document_.images);
+    writeTo(sink);
 }
 
 void PreviewViewer::saveAsPdf()
@@ -150,10 +148,18 @@ void PreviewViewer::saveAsPdf()
     if (file.isEmpty())
         return;
     PagedDeviceSink sink(file, QFileInfo(file_).completeBaseName());
+    writeTo(sink);
+}
+
+void PreviewViewer::writeTo(OutputSink& sink)
+{
+    bool ok = true;
     for (const Page& page : document_.pages)
-        if (!sink.addPage(page, document_.images))
-            return;
-    sink.finish(document_.images);
+        if (!(ok = sink.addPage(page, document_.images)))
+            break;
+    if (!sink.finish(document_.images) || !ok)
+        zv::ui::critical(sink.error().isEmpty() ? QStringLiteral("Die Ausgabe ist fehlgeschlagen.")
+                                                : sink.error());
 }
 
 PreviewDialog::PreviewDialog(QWidget* parent, const QString& title) : QDialog(parent)

@@ -55,6 +55,8 @@ class PreviewViewer : public QWidget
     void showPage();
     void printPages();
     void saveAsPdf();
+    // Sends every page to an output; a failure is shown.
+    void writeTo(OutputSink& sink);
 
     QString file_;
     PreviewDocument document_;
