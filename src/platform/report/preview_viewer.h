@@ -13,6 +13,8 @@ class QScrollArea;
 namespace zv::report
 {
 
+class OutputSink;
+
 // Shows a preview file (".LL"): paging, zoom, printing and saving as PDF.
 class PreviewViewer : public QWidget
 {
