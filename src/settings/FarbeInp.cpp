@@ -5,6 +5,7 @@
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/record_editor_fields.h"
+#include "settings/dialog_buttons.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -81,18 +82,8 @@ FarbeInp::FarbeInp(QWidget* parent) : QDialog(parent)
         connect(standard, &QPushButton::clicked, this, [this, panel] { Standard(panel); });
         layout->addWidget(box);
     }
-    auto* buttons = new QHBoxLayout();
-    auto* save = new QPushButton(QStringLiteral("&Speichern"), this);
-    save->setObjectName(QStringLiteral("SaveButton"));
-    auto* cancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    for (QPushButton* b : {save, cancel}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons);
+    auto* save = speichernUndAbbrechen(this, layout);
     connect(save, &QPushButton::clicked, this, &FarbeInp::Speichern);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     Farbteile teile = Standardfarben();
     const std::optional<ui::ErrorInfo> fehler = Lade_Farbe_Conf(Farbe_Conf_Pfad(), teile);

@@ -3,6 +3,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/record_editor_fields.h"
+#include "settings/dialog_buttons.h"
 #include "settings/settings_context.h"
 
 #include <QComboBox>
@@ -98,16 +99,8 @@ FirmaInp::FirmaInp(QWidget* parent) : QDialog(parent)
     rechts->addWidget(new QLabel(QStringLiteral("USt-IdNr.:"), this));
     rechts->addWidget(text1_[Firmendaten_UstIdNr]);
     rechts->addStretch();
-    saveButton_ = new QPushButton(QStringLiteral("&Speichern"), this);
-    saveButton_->setObjectName(QStringLiteral("SaveButton"));
-    auto* cancelButton = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    cancelButton->setObjectName(QStringLiteral("CancelButton"));
-    for (QPushButton* b : {saveButton_, cancelButton}) {
-        b->setAutoDefault(false);
-        rechts->addWidget(b);
-    }
+    saveButton_ = speichernUndAbbrechen(this, rechts);
     connect(saveButton_, &QPushButton::clicked, this, &FirmaInp::Speichern);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     QWidget* vorher = nullptr;
     for (int i = 0; i < Firmendaten_Felder; ++i) {
@@ -117,7 +110,7 @@ FirmaInp::FirmaInp(QWidget* parent) : QDialog(parent)
         vorher = feld;
     }
     setTabOrder(vorher, saveButton_);
-    setTabOrder(saveButton_, cancelButton);
+    setTabOrder(saveButton_, findChild<QPushButton*>(QStringLiteral("CancelButton")));
     ui::installKeyNavigation(this);
     laden();
     ui::centreOnScreen(this);

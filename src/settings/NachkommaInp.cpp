@@ -5,6 +5,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/record_editor_fields.h"
 #include "settings/decimal_places.h"
+#include "settings/dialog_buttons.h"
 #include "settings/settings_context.h"
 
 #include <QFormLayout>
@@ -30,18 +31,8 @@ NachkommaInp::NachkommaInp(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("Menge:"), menge_);
     form->addRow(QStringLiteral("Preis:"), preis_);
     layout->addLayout(form);
-    auto* buttons = new QHBoxLayout();
-    auto* save = new QPushButton(QStringLiteral("&Speichern"), this);
-    save->setObjectName(QStringLiteral("SaveButton"));
-    auto* cancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    for (QPushButton* b : {save, cancel}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons);
+    auto* save = speichernUndAbbrechen(this, layout);
     connect(save, &QPushButton::clicked, this, &NachkommaInp::Speichern);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     try {
         const auto zeile = ladeNachkommastellen(firmenDatenbank());
         if (!zeile)

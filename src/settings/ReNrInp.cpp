@@ -3,6 +3,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/record_editor_fields.h"
+#include "settings/dialog_buttons.h"
 #include "settings/settings_context.h"
 
 #include <QApplication>
@@ -67,18 +68,8 @@ ReNrInp::ReNrInp(QWidget* parent) : QDialog(parent)
                               "andere Anfangsnummer (z. B. 100000, 20000, 30000 usw.)",
                               "und wählen Sie das Intervall entsprechend groß."})
         layout->addWidget(new QLabel(QString::fromUtf8(zeile), this));
-    auto* buttons = new QHBoxLayout();
-    auto* save = new QPushButton(QStringLiteral("&Speichern"), this);
-    save->setObjectName(QStringLiteral("SaveButton"));
-    auto* cancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    for (QPushButton* b : {save, cancel}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons);
+    auto* save = speichernUndAbbrechen(this, layout);
     connect(save, &QPushButton::clicked, this, &ReNrInp::Speichern);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     ui::installKeyNavigation(this);
     // Installed after the shared key handling of the application, so it sees the keys first.
     qApp->installEventFilter(new KeinSeiteHoch(text1_[0]));

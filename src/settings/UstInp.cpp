@@ -4,6 +4,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/record_editor_fields.h"
+#include "settings/dialog_buttons.h"
 #include "settings/settings_context.h"
 
 #include <QCheckBox>
@@ -94,16 +95,8 @@ UstInp::UstInp(QWidget* parent) : QDialog(parent)
           "Steuer=19,00%,",
           "ergibt dann 119,00 bei angekreuztem Feld)."})
         layout->addWidget(new QLabel(QString::fromUtf8(line), this));
-    auto* buttons = new QHBoxLayout();
-    saveButton_ = new QPushButton(QStringLiteral("&Speichern"), this);
-    saveButton_->setObjectName(QStringLiteral("SaveButton"));
-    auto* cancelButton = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    cancelButton->setObjectName(QStringLiteral("CancelButton"));
-    buttons->addWidget(saveButton_);
-    buttons->addWidget(cancelButton);
-    layout->addLayout(buttons);
+    saveButton_ = speichernUndAbbrechen(this, layout);
     connect(saveButton_, &QPushButton::clicked, this, &UstInp::Speichern);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     laden();
     ui::centreOnScreen(this);
 }

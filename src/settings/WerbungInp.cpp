@@ -3,6 +3,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/record_editor_fields.h"
 #include "settings/advertising.h"
+#include "settings/dialog_buttons.h"
 #include "settings/settings_context.h"
 
 #include <QHBoxLayout>
@@ -21,18 +22,8 @@ WerbungInp::WerbungInp(QWidget* parent) : QDialog(parent)
     text1_ = new QPlainTextEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));
     layout->addWidget(text1_);
-    auto* buttons = new QHBoxLayout();
-    auto* save = new QPushButton(QStringLiteral("&Speichern"), this);
-    save->setObjectName(QStringLiteral("SaveButton"));
-    auto* cancel = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    cancel->setObjectName(QStringLiteral("CancelButton"));
-    for (QPushButton* b : {save, cancel}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons);
+    auto* save = speichernUndAbbrechen(this, layout);
     connect(save, &QPushButton::clicked, this, &WerbungInp::Speichern);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     try {
         text1_->setPlainText(ladeWerbetext(firmenDatenbank()));
     } catch (const std::exception& error) {

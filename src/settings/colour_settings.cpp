@@ -3,26 +3,10 @@
 #include "app/path_helpers.h"
 #include "platform/ui/runtime_error.h"
 #include "platform/ui/sequential_file.h"
+#include "settings/digit_text.h"
 
 namespace zv
 {
-namespace
-{
-
-std::optional<int> ganzeZahl(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || trimmed.size() > 9)
-        return std::nullopt;
-    for (QChar c : trimmed) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-    }
-    return trimmed.toInt();
-}
-
-} // namespace
-
 Farbteile Standardfarben()
 {
     return {QStringLiteral("192"), QStringLiteral("192"), QStringLiteral("192"),
@@ -59,11 +43,11 @@ void Save_Farbe_conf(const QString& pfad, const std::array<int, 6>& teile)
 std::optional<FarbPruefung> pruefeFarbteile(const QString* teile, int anzahl)
 {
     for (int i = 0; i < anzahl; ++i) {
-        if (!ganzeZahl(teile[i]))
+        if (!zahlAusZiffern(teile[i]))
             return FarbPruefung{i, QStringLiteral("Zuerst eine Zahl zwischen 0 und 255 eingeben")};
     }
     for (int i = 0; i < anzahl; ++i) {
-        if (*ganzeZahl(teile[i]) > 255)
+        if (*zahlAusZiffern(teile[i]) > 255)
             return FarbPruefung{i, QStringLiteral("Zahl zu gross")};
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "settings/decimal_places.h"
 
 #include "app/global_state.h"
+#include "settings/digit_text.h"
 
 namespace zv
 {
@@ -10,15 +11,8 @@ namespace
 // A whole number from `lowest` to `highest`, leading zeros allowed; nothing for anything else.
 std::optional<int> stellenIn(const QString& text, int lowest, int highest)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || trimmed.size() > 9)
-        return std::nullopt;
-    for (QChar c : trimmed) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-    }
-    const int value = trimmed.toInt();
-    if (value < lowest || value > highest)
+    const std::optional<int> value = zahlAusZiffern(text);
+    if (!value || *value < lowest || *value > highest)
         return std::nullopt;
     return value;
 }

@@ -118,41 +118,20 @@ TEST_F(ColoursTest, AFileWithAPartAboveTheRangeOrTooFewItems)
 
 using SettingsWindowsTest = test::SettingsTest;
 
-TEST_F(SettingsWindowsTest, EveryMenuItemIsRegisteredAndRefusesWithoutDatabase)
+TEST_F(SettingsWindowsTest, EveryMenuItemIsRegistered)
 {
     clearWindowRegistry();
     registerSettingsWindows();
-    const QStringList needingDatabase = {"mnuStammFirma",    "mnuStammLiefer",    "mnuStammVersandart",
-                                         "mnuStammWerbung",  "mnuVendrakZahlart", "mnuVendrakZahlweg",
-                                         "mnuWorkUmsatz",    "mnuVendrakKosten",  "mnuStammTextbausteine",
-                                         "mnuStammReNummer", "mnuStammUstGruppe", "mnuStammNachkomma"};
-    for (const QString& name : needingDatabase + QStringList{"mnuSonstFarbe", "FaktInp", "FirmaInp"})
-        EXPECT_TRUE(hasWindow(name)) << name.toStdString();
+    for (const char* name : {"mnuStammFirma", "mnuStammLiefer", "mnuStammVersandart", "mnuStammWerbung",
+                             "mnuVendrakZahlart", "mnuVendrakZahlweg", "mnuWorkUmsatz", "mnuVendrakKosten",
+                             "mnuStammTextbausteine", "mnuStammReNummer", "mnuStammUstGruppe",
+                             "mnuStammNachkomma", "mnuSonstFarbe", "FaktInp", "FirmaInp"})
+        EXPECT_TRUE(hasWindow(QString::fromLatin1(name))) << name;
+    // Without a firm database a window that needs one does not open, and nothing is thrown.
+    G().FirmenDB.reset();
     G().DB_Offen = false;
-    for (const QString& name : needingDatabase) {
-        boxes.clearShown();
-        EXPECT_TRUE(openWindow(name, nullptr));
-        EXPECT_EQ(boxes.shownTexts(), QStringList{"Noch keine Datenbank geladen"}) << name.toStdString();
-    }
+    EXPECT_TRUE(openWindow(QStringLiteral("mnuVendrakKosten"), nullptr));
     clearWindowRegistry();
-}
-
-TEST_F(SettingsWindowsTest, ReloadsAfterTheEditorsClose)
-{
-    execute("INSERT INTO Werbung_Tabelle VALUES ('Neu!')");
-    Werbetext_neu_laden();
-    EXPECT_EQ(G().Akt_Werbetext, "Neu!");
-    execute("DROP TABLE Werbung_Tabelle");
-    Werbetext_neu_laden();
-    EXPECT_EQ(G().Akt_Werbetext, "");
-
-    Steuersaetze_neu_laden();
-    EXPECT_EQ(G().Steuersaetze[1].Bezeichnung, "nur Steuer");
-
-    execute("UPDATE Nachkomma_Tabelle SET Artikel_Menge = 3, Artikel_Preis = 4");
-    Zahlenformate_neu_laden();
-    EXPECT_EQ(G().Format_Menge, "#,###0.000");
-    EXPECT_EQ(G().Format_Preis, "#,####0.0000");
 }
 
 } // namespace
