@@ -14,6 +14,9 @@ namespace zv
 
 RabattAusw::RabattAusw(QWidget* parent) : QDialog(parent)
 {
+    // The result is cleared when the picker opens: closed by its frame, it hands back no discount
+    // rather than the choice of an earlier document.
+    G().Auswahl_Rabatt.clear();
     setWindowTitle(QStringLiteral("Rabatt auswählen"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

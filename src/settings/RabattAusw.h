@@ -10,7 +10,8 @@ namespace zv
 {
 
 // "Rabatt auswählen": no discount or one of the customer's discounts (Kunden_Rabatt1 to 3); the
-// choice goes to Auswahl_Rabatt ("0" for none). Closing it by its frame changes nothing.
+// choice goes to Auswahl_Rabatt ("0" for none). It empties Auswahl_Rabatt when it opens, so closing
+// it by its frame hands back the empty text, which its openers take as no discount.
 class RabattAusw : public QDialog
 {
   public:

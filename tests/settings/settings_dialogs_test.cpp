@@ -292,7 +292,7 @@ TEST_F(SettingsDialogsTest, DiscountPickerOffersTheCustomersDiscounts)
     G().Auswahl_Rabatt = "vorher";
     std::unique_ptr<RabattAusw> picker(shown(new RabattAusw()));
     picker->close();
-    EXPECT_EQ(G().Auswahl_Rabatt, "vorher");
+    EXPECT_EQ(G().Auswahl_Rabatt, ""); // no discount of an earlier document
 }
 
 } // namespace

@@ -230,6 +230,21 @@ TEST_F(ExtraCostsTest, RefusalsAndALargeAmount)
     EXPECT_EQ(editor->steuersatzIndex()->text(), "");
 }
 
+TEST_F(ExtraCostsTest, EntryKeysMoveThroughTheFieldsToSave)
+{
+    std::unique_ptr<VKosten> editor(shown(new VKosten()));
+    editor->AddDaten();
+    EXPECT_EQ(QApplication::focusWidget(), editor->bezeichnung());
+    QTest::keyClick(editor->bezeichnung(), Qt::Key_PageUp); // does nothing in the first field
+    EXPECT_EQ(QApplication::focusWidget(), editor->bezeichnung());
+    QTest::keyClick(editor->bezeichnung(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), editor->steuersatzListe()); // the index box is skipped
+    QTest::keyClick(editor->steuersatzListe(), Qt::Key_PageDown);
+    EXPECT_EQ(QApplication::focusWidget(), editor->betrag());
+    QTest::keyClick(editor->betrag(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "SaveButton");
+}
+
 TEST_F(ExtraCostsTest, TwentyPresetsStopAdd)
 {
     for (int i = 0; i < 20; ++i)
