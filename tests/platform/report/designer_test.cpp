@@ -5,6 +5,7 @@
 #include "platform/report/designer/designer_window.h"
 #include "platform/report/designer/layout_model.h"
 #include "platform/report/designer/page_canvas.h"
+#include "platform/report/designer/page_setup_dialog.h"
 #include "platform/report/designer/property_panel.h"
 #include "platform/report/job.h"
 #include "platform/report/layout_file.h"
@@ -12,11 +13,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -187,6 +190,25 @@ TEST_F(Designer, ClosingWithChangesAsksAndSaves)
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_TRUE(messages.shownTexts().front().contains(QStringLiteral("gespeichert")));
     EXPECT_EQ(readLayoutFile(path).layout.objects[0].rect, QRectF(0, 0, 10, 10));
+}
+
+TEST(PageSetup, OrientationSwapsThePageAndTheSheetGeometryIsTaken)
+{
+    Layout layout = newLayout(ProjectKind::Label);
+    PageSetupDialog dialog(layout);
+    auto boxes = dialog.findChildren<QComboBox*>();
+    ASSERT_EQ(boxes.size(), 2); // paper, orientation
+    boxes[1]->setCurrentIndex(1);
+    EXPECT_EQ(dialog.page(), (PageSetup{297, 210}));
+    boxes[0]->setCurrentIndex(1); // A5, still landscape
+    EXPECT_EQ(dialog.page(), (PageSetup{210, 148}));
+    auto spins = dialog.findChildren<QSpinBox*>();
+    ASSERT_EQ(spins.size(), 2); // rows, columns
+    spins[0]->setValue(7);
+    spins[1]->setValue(2);
+    EXPECT_EQ(dialog.sheet().rows, 7);
+    EXPECT_EQ(dialog.sheet().columns, 2);
+    EXPECT_EQ(dialog.sheet().itemWidth, 70);
 }
 
 TEST(DesignerCall, ABrokenFileIsReportedAndNotOverwritten)
