@@ -32,6 +32,7 @@ VKosten::VKosten(QWidget* parent)
         0, QStringLiteral("Bezeichnung:"), QStringLiteral("Zuerst Bezeichnung eingeben"),
         ui::TextFieldOptions{.maxLength = 40, .storeTrimmed = true, .blanksAreEmpty = true})));
     name.edit()->setProperty("zvNoPageUp", true);
+    name.setFocusWhenEmpty(false);
 
     text2_ = new QLineEdit(this);
     text2_->setObjectName(QStringLiteral("Text2"));

@@ -27,9 +27,10 @@ TextListenEditor::TextListenEditor(const Definition& definition, QWidget* parent
                         .background = dialogFarbe()},
                        programmweiterEditZustand(), parent)
 {
-    addField(std::make_unique<ui::TextField>(
+    ui::RecordField& feld = addField(std::make_unique<ui::TextField>(
         0, definition.fieldCaption, QStringLiteral("Zuerst Text eingeben"),
         ui::TextFieldOptions{.maxLength = definition.length, .display = angezeigt}));
+    feld.setFocusWhenEmpty(false); // the focus stays where it is
     start();
     ui::centreOnScreen(this);
 }

@@ -70,7 +70,14 @@ RecordEditor::RecordEditor(db::Database& database, RecordEditorSpec spec, Record
     layout->addStretch();
 }
 
-RecordEditor::~RecordEditor() = default;
+RecordEditor::~RecordEditor()
+{
+    // A window destroyed with a row in hand (without being closed) leaves no flag set either.
+    if (mode_ != Mode::Browse) {
+        flag(state_.neuModus, ownNeuModus_) = false;
+        flag(state_.editModus, ownEditModus_) = false;
+    }
+}
 
 void RecordEditor::buildButtons(QVBoxLayout* layout)
 {
@@ -374,7 +381,8 @@ bool RecordEditor::checkFields()
     for (const auto& field : fields_) {
         if (!field->emptyMessage().isEmpty() && field->isEmpty()) {
             showMessage(field->emptyMessage(), spec_.emptyFieldIcon);
-            field->widget()->setFocus();
+            if (field->focusWhenEmpty())
+                field->widget()->setFocus();
             return false;
         }
     }

@@ -26,6 +26,9 @@ class RecordField
     const QString& caption() const { return caption_; }
     // Shown when the field is empty at Save; an empty text lets the field stay empty.
     const QString& emptyMessage() const { return emptyMessage_; }
+    // Whether the field takes the focus after its empty-field message (by default it does).
+    bool focusWhenEmpty() const { return focusWhenEmpty_; }
+    void setFocusWhenEmpty(bool focus) { focusWhenEmpty_ = focus; }
 
     virtual QWidget* widget() const = 0;
     virtual void clear() = 0;
@@ -40,6 +43,7 @@ class RecordField
     int position_;
     QString caption_;
     QString emptyMessage_;
+    bool focusWhenEmpty_ = true;
 };
 
 // A one-line text field. Options: the maximum length, whether the stored text is trimmed, whether a
