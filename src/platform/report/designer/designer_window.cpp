@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -57,6 +58,15 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({240, 760, 440});
     layout->addWidget(splitter, 1);
+    auto* position = new QLabel(this);
+    position->setObjectName(QStringLiteral("positionText"));
+    position->setContentsMargins(6, 2, 6, 2);
+    layout->addWidget(position);
+    connect(canvas_, &PageCanvas::pointerMoved, position, [position](QPointF mm) {
+        const QLocale german(QLocale::German, QLocale::Germany);
+        position->setText(QStringLiteral("Links %1 mm, Oben %2 mm")
+                              .arg(german.toString(mm.x(), 'f', 1), german.toString(mm.y(), 'f', 1)));
+    });
 
     auto add = [this, bar](const QString& name, const QString& text, const QKeySequence& keys,
                            const std::function<void()>& run) {

@@ -188,6 +188,7 @@ void PageCanvas::mousePressEvent(QMouseEvent* event)
 void PageCanvas::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF pixel = event->position();
+    Q_EMIT pointerMoved(toMm(pixel));
     if (drag_ == Drag::None) {
         const int h = handleAt(pixel);
         static const Qt::CursorShape shapes[] = {

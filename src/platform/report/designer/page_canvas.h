@@ -36,6 +36,8 @@ class PageCanvas : public QWidget
 
   Q_SIGNALS:
     void objectInserted(int index);
+    // The mouse is over this point of the page (millimetres).
+    void pointerMoved(QPointF mm);
 
   protected:
     void paintEvent(QPaintEvent*) override;
