@@ -75,12 +75,13 @@ struct PaymentCase {
     std::function<ui::RecordEditor*()> open;
     const char* table;
     int length;
+    const char* afterField; // where Tab leads from the entry field while adding
 };
 
 std::vector<PaymentCase> paymentCases()
 {
-    return {{"Zahlungsweg", [] { return new Zahlungsweg(); }, "Zahlungsweg_Tabelle", 25},
-            {"Zahlungsbed", [] { return new Zahlungsbed(); }, "Zahlbed_Tabelle", 40}};
+    return {{"Zahlungsweg", [] { return new Zahlungsweg(); }, "Zahlungsweg_Tabelle", 25, "CancelButton"},
+            {"Zahlungsbed", [] { return new Zahlungsbed(); }, "Zahlbed_Tabelle", 40, "SaveButton"}};
 }
 
 TEST_F(ListEditorsTest, PaymentListsHoldTwentyEntriesAndAllowEqualTexts)
@@ -95,6 +96,10 @@ TEST_F(ListEditorsTest, PaymentListsHoldTwentyEntriesAndAllowEqualTexts)
         boxes.clearShown();
         std::unique_ptr<ui::RecordEditor> editor(shown(c.open()));
         EXPECT_EQ(lineEdit(*editor, 0)->maxLength(), c.length);
+        editor->AddDaten();
+        QTest::keyClick(lineEdit(*editor, 0), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.afterField);
+        editor->CancelDaten();
         for (int i = 0; i < 2; ++i) { // the 19th and the 20th entry: the same text twice
             editor->AddDaten();
             lineEdit(*editor, 0)->setText("Bar");
