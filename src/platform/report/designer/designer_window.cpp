@@ -41,6 +41,7 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
     layout->addWidget(bar);
 
     auto* splitter = new QSplitter(this);
+    splitter_ = splitter;
     names_ = new NameList(samples_, splitter);
     canvas_ = new PageCanvas(model_, &samples_, QFileInfo(path_).absolutePath(), splitter);
     auto* canvasScroll = new QScrollArea(splitter);
@@ -125,7 +126,10 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
     resize(1400, 900);
 }
 
-DesignerWindow::~DesignerWindow() = default;
+DesignerWindow::~DesignerWindow()
+{
+    delete splitter_; // the views go before the model they show
+}
 
 QAction* DesignerWindow::action(const QString& objectName) const
 {

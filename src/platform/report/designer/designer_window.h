@@ -56,6 +56,7 @@ class DesignerWindow : public QDialog
     PageCanvas* canvas_;
     PropertyPanel* properties_;
     NameList* names_;
+    QWidget* splitter_;
     QString title_;
 };
 
