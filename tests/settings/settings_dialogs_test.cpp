@@ -8,6 +8,7 @@
 #include "settings/decimal_places.h"
 #include "settings/number_ranges.h"
 #include "settings/price_mode.h"
+#include "settings/vat_rates.h"
 
 #include "platform/format/format.h"
 #include "platform/ui/runtime_error.h"
@@ -71,16 +72,6 @@ TEST_F(SettingsDialogsTest, FirmDataShowsTheStoredRowAndForgetsAnUnknownAccount)
     window->Speichern();
     EXPECT_EQ(rows("SELECT F_Firma, Afa_Privat, Afa_NichtAb FROM Firmendaten_Tabelle"),
               QStringList{"Alt|<null>|<null>"});
-}
-
-TEST_F(SettingsDialogsTest, AFailingFirmDataSaveLeavesTheOldRow)
-{
-    execute("INSERT INTO Firmendaten_Tabelle (F_Firma) VALUES ('Alt')");
-    Firmendaten werte;
-    werte[0] = "Neu";
-    werte[5] = "ZU LANG"; // five characters at most
-    EXPECT_THROW(speichereFirmendaten(firmenDB(), werte), db::DbError);
-    EXPECT_EQ(rows("SELECT F_Firma FROM Firmendaten_Tabelle"), QStringList{"Alt"});
 }
 
 // ---- number ranges ----
@@ -256,6 +247,49 @@ TEST_F(SettingsDialogsTest, AdvertisingTextKeepsLinesAndDropsSurroundingBlanks)
     EXPECT_EQ(rows("SELECT Werbetext FROM Werbung_Tabelle"), QStringList{"Zeile 1\nZeile 2 \n"});
     speichereWerbetext(firmenDB(), "   ");
     EXPECT_EQ(rows("SELECT Werbetext FROM Werbung_Tabelle"), QStringList{"<null>"});
+}
+
+// ---- every delete-and-rewrite save ----
+
+TEST_F(SettingsDialogsTest, AWriteThatFailsAfterTheDeleteLeavesTheOldRows)
+{
+    execute("INSERT INTO Werbung_Tabelle VALUES ('Alt')");
+    execute("INSERT INTO Firmendaten_Tabelle (F_Firma) VALUES ('Alt')");
+    struct Case {
+        const char* table;
+        std::function<void()> save;
+    };
+    const Case cases[] = {
+        {"Ust_Tabelle", [this] { speichereUstZeilen(firmenDB(), ladeUstZeilen(firmenDB())); }},
+        {"Nachkomma_Tabelle",
+         [this] {
+             speichereNachkommastellen(firmenDB(), {3, 4});
+         }},
+        {"Werbung_Tabelle", [this] { speichereWerbetext(firmenDB(), "Neu"); }},
+        {"Firmendaten_Tabelle", [this] { speichereFirmendaten(firmenDB(), Firmendaten{}); }},
+        {"Version_Tabelle",
+         [this] {
+             speichereNummernkreise(firmenDB(), {"1", "2", "3", "4", "5", "6", "7"});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString table = QString::fromLatin1(c.table);
+        const QStringList before = rows("SELECT * FROM " + table);
+        // Another program's lock, a full disk: the write after the delete fails.
+        execute(QStringLiteral(
+                    "CREATE TRIGGER refuse_insert BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'full'); "
+                    "END")
+                    .arg(table));
+        execute(QStringLiteral(
+                    "CREATE TRIGGER refuse_update BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'full'); "
+                    "END")
+                    .arg(table));
+        EXPECT_THROW(c.save(), db::DbError);
+        EXPECT_EQ(rows("SELECT * FROM " + table), before);
+        execute("DROP TRIGGER refuse_insert");
+        execute("DROP TRIGGER refuse_update");
+    }
 }
 
 // ---- discount picker ----

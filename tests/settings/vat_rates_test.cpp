@@ -134,15 +134,5 @@ TEST_F(VatRatesTest, LeavingAPercentageThatIsNoNumberEmptiesIt)
     delete editor;
 }
 
-TEST_F(VatRatesTest, AFailingSaveLeavesTheOldRows)
-{
-    const QStringList before = rows("SELECT * FROM Ust_Tabelle ORDER BY rowid");
-    UstZeilen zeilen = ladeUstZeilen(firmenDB());
-    zeilen[2] = {"voll", "19%", "19", false};
-    zeilen[9] = {QString(31, 'x'), "zu lang", "1", false}; // longer than the field holds
-    EXPECT_THROW(speichereUstZeilen(firmenDB(), zeilen), db::DbError);
-    EXPECT_EQ(rows("SELECT * FROM Ust_Tabelle ORDER BY rowid"), before);
-}
-
 } // namespace
 } // namespace zv
