@@ -1,17 +1,386 @@
 #include "app/KundenInp.h"
 
+#include "app/Copyright.h"
+#include "app/PfadForm2.h"
+#include "app/firm_database_commands.h"
+#include "app/global_state.h"
+#include "app/main_menu.h"
+#include "app/main_toolbar.h"
+#include "app/postal_code_database.h"
+#include "app/program_end.h"
+#include "app/settings_files.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/runtime_error.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
 #include <QStatusBar>
-#include <QWidget>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
 
 namespace zv
 {
+namespace
+{
+
+// Positions of Felder_Kunden offered by the quick search.
+constexpr int Schnellsuche_Felder[] = {0, 1, 2, 3, 4, 6, 7, 23, 24};
+
+QLabel* Panel(QStatusBar* leiste, const char* name, int dehnung = 0)
+{
+    auto* panel = new QLabel(leiste);
+    panel->setObjectName(QString::fromLatin1(name));
+    leiste->addWidget(panel, dehnung);
+    return panel;
+}
+
+} // namespace
 
 KundenInp::KundenInp(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("KundenInp"));
     setWindowTitle(QStringLiteral("Zorbel-Vendrak"));
-    setCentralWidget(new QWidget(this));
-    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    Baue_Fenster();
+    Baue_Befehle();
+    qApp->installEventFilter(this);
+    Form_Load();
+}
+
+KundenInp::~KundenInp()
+{
+    // The record set belongs to the firm database; it goes first.
+    Kunden_Recordset_.reset();
+}
+
+void KundenInp::Baue_Fenster()
+{
+    ElasticOne1 = new QWidget(this);
+    ElasticOne1->setObjectName(QStringLiteral("ElasticOne1"));
+    ElasticOne1->setAutoFillBackground(true);
+    setCentralWidget(ElasticOne1);
+
+    DNameLabel = new QLabel(ElasticOne1);
+    DNameLabel->setObjectName(QStringLiteral("DNameLabel"));
+    Label4 = new QLabel(ElasticOne1);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Combo2 = new QComboBox(ElasticOne1);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Kundenbereich = new QWidget(ElasticOne1);
+    Kundenbereich->setObjectName(QStringLiteral("Kundenbereich"));
+
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(DNameLabel, 1);
+    kopf->addWidget(Label4);
+    kopf->addWidget(Combo2);
+    auto* layout = new QVBoxLayout(ElasticOne1);
+    layout->addLayout(kopf);
+    layout->addWidget(Kundenbereich, 1);
+
+    QStatusBar* leiste = statusBar();
+    leiste->setObjectName(QStringLiteral("StatusBar1"));
+    DSatzPanel = Panel(leiste, "DSatzPanel");
+    WochentagPanel = Panel(leiste, "WochentagPanel");
+    DatumPanel = Panel(leiste, "DatumPanel");
+    ZeitPanel = Panel(leiste, "ZeitPanel");
+    InfoPanel = Panel(leiste, "InfoPanel", 1);
+    auto* uhr = new QTimer(this);
+    const auto stelleUhr = [this] {
+        DatumPanel->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+        ZeitPanel->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+    };
+    connect(uhr, &QTimer::timeout, this, stelleUhr);
+    stelleUhr();
+    uhr->start(1000);
+
+    Baue_Hauptmenue(menuBar(), [this](const QString& name) { Befehl(name); });
+    Toolbar1 = Baue_Werkzeugleiste(this, [this](const QString& schluessel) { Befehl(schluessel); });
+    for (QAction* aktion : findChildren<QAction*>()) {
+        if (!aktion->objectName().isEmpty())
+            aktionen_.insert(aktion->objectName(), aktion);
+    }
+    for (QMenu* menue : menuBar()->findChildren<QMenu*>())
+        connect(menue, &QMenu::aboutToShow, this, &KundenInp::Befehle_Aktualisieren);
+    resize(900, 640);
+}
+
+QAction* KundenInp::Aktion(const QString& name) const
+{
+    return aktionen_.value(name);
+}
+
+// ---- Load ----
+
+void KundenInp::Form_Load()
+{
+    GlobalState& g = G();
+    Aktivierungszaehler_ = 0;
+    WochentagPanel->setText(g.Wochentage.at(QDate::currentDate().dayOfWeek()));
+    if (!Lade_Firmendatenbank_Beim_Start()) {
+        Kunden_Recordset_.reset();
+        Schliesse_Firmendatenbank();
+    }
+    Befehle_Aktualisieren();
+    if (!Oeffne_Plz_Datenbank())
+        Programm_Beenden(1);
+}
+
+bool KundenInp::Lade_Firmendatenbank_Beim_Start()
+{
+    GlobalState& g = G();
+    try {
+        const std::optional<QString> pfad = Lies_Startdatei();
+        if (!pfad)
+            return false;
+        Oeffne_Firma(*pfad);
+        return true;
+    } catch (const db::DbError& fehler) {
+        if (fehler.number() == db::err::FileNotFound)
+            ui::information(QStringLiteral("Kann Datei ") + g.DB_Pfad + QStringLiteral(" nicht finden!"));
+        else if (fehler.number() == db::err::ItemNotFound)
+            ui::warning(QStringLiteral("Ungültige Datenbank"));
+        else
+            Fehler_Anzeigen(fehler);
+    } catch (...) {
+        Fehler_Anzeigen();
+    }
+    return false;
+}
+
+void KundenInp::Oeffne_Firma(const QString& pfad)
+{
+    GlobalState& g = G();
+    Oeffne_Firmendatenbank(pfad);
+    DNameLabel->setText(g.DB_Pfad);
+    Lies_Waehrung(*g.FirmenDB);
+    InitDaten();
+    g.Akt_Werbetext = Lies_Werbetext(*g.FirmenDB);
+    Kundenansicht_Aktualisieren(true);
+}
+
+void KundenInp::InitDaten()
+{
+    Load_Farbe_Conf();
+    Load_Sort_Conf();
+    Uebernimm_Firmeneinstellungen(Alle_Firmenteile());
+}
+
+void KundenInp::Uebernimm_Firmeneinstellungen(const std::vector<Firmenteil>& teile)
+{
+    const Firmeneinstellungen geladen = Lade_Firmeneinstellungen(*G().FirmenDB, teile);
+    for (Firmenteil teil : teile) {
+        if (teil == Firmenteil::Auswahllisten) {
+            Auswahllisten_.Anreden = geladen.listen.Anreden;
+            Auswahllisten_.Briefanreden = geladen.listen.Briefanreden;
+            Auswahllisten_.Gruppen = geladen.listen.Gruppen;
+            Auswahllisten_.Stichworte = geladen.listen.Stichworte;
+        } else if (teil == Firmenteil::Banken) {
+            Auswahllisten_.Banken = geladen.listen.Banken;
+        }
+    }
+    emit Firmendaten_Geladen();
+    if (!geladen.fehler.empty())
+        Fehler_Anzeigen(Ladefehler_Meldung(geladen.fehler));
+}
+
+void KundenInp::Load_Farbe_Conf()
+{
+    try {
+        if (Lies_Farbe_Conf())
+            Zeige_Farbe();
+    } catch (...) {
+        Fehler_Anzeigen();
+    }
+}
+
+void KundenInp::Zeige_Farbe()
+{
+    const GlobalState& g = G();
+    QPalette palette = ElasticOne1->palette();
+    palette.setColor(QPalette::Window,
+                     QColor(g.Farbe_Hauptfenster_R, g.Farbe_Hauptfenster_G, g.Farbe_Hauptfenster_B));
+    ElasticOne1->setPalette(palette);
+}
+
+void KundenInp::Load_Sort_Conf()
+{
+    GlobalState& g = G();
+    const auto zeigeSortierung = [&] {
+        Label4->setText(QStringLiteral("Sortierung: ") + g.Sortfolge_Kunden);
+    };
+    g.Sortierung_Kunden = 0;
+    g.Sortfolge_Kunden = QString::fromLatin1(Kunden_Standardsortierung);
+    zeigeSortierung();
+    try {
+        if (const std::optional<QString> sortierung = Lies_Erstes_Element(Kunden_Sort_Datei)) {
+            g.Sortfolge_Kunden = *sortierung;
+            zeigeSortierung();
+        }
+    } catch (...) {
+        Fehler_Anzeigen();
+    }
+}
+
+void KundenInp::Fuelle_Schnellsuche()
+{
+    Combo2->clear();
+    for (int feld : Schnellsuche_Felder)
+        Combo2->addItem(G().Felder_Kunden().at(feld).Feldname);
+    Combo2->setCurrentIndex(1);
+    Load_Feldname_Conf();
+}
+
+void KundenInp::Load_Feldname_Conf()
+{
+    try {
+        const std::optional<QString> gelesen = Lies_Erstes_Element(Feldname_Datei);
+        if (!gelesen)
+            return;
+        bool zahl = false;
+        const int index = gelesen->trimmed().toInt(&zahl);
+        if (!zahl || index < 0)
+            return;
+        if (index >= Combo2->count())
+            throw ui::RuntimeError(380, QStringLiteral("Invalid property value"));
+        Combo2->setCurrentIndex(index);
+    } catch (...) {
+        Fehler_Anzeigen();
+    }
+}
+
+void KundenInp::Save_Feldname_Conf()
+{
+    try {
+        Schreibe_Einzelnes_Element(Feldname_Datei, QString::number(Combo2->currentIndex()));
+    } catch (...) {
+        Fehler_Anzeigen();
+    }
+}
+
+void KundenInp::ShowCurrent_Kunden_Record()
+{
+    emit Kunde_Anzeigen();
+}
+
+void KundenInp::Kundenansicht_Aktualisieren(bool schnellsuche)
+{
+    Kunden_Recordset_.reset();
+    Kunden_Recordset_ = Oeffne_Kunden_Recordset(*G().FirmenDB);
+    const bool hatKunden = Kunden_Recordset_->RecordCount() > 0;
+    if (hatKunden)
+        Kunden_Recordset_->MoveLast();
+    DSatzPanel->setText(QStringLiteral("Datensätze: ") + QString::number(Kunden_Recordset_->RecordCount()));
+    if (hatKunden)
+        Kunden_Recordset_->MoveFirst();
+    ShowCurrent_Kunden_Record();
+    if (schnellsuche)
+        Fuelle_Schnellsuche();
+}
+
+void KundenInp::Schliesse_Firma()
+{
+    Kunden_Recordset_.reset();
+    Schliesse_Firmendatenbank();
+}
+
+// ---- Activation ----
+
+bool KundenInp::event(QEvent* event)
+{
+    const bool ergebnis = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return ergebnis;
+}
+
+void KundenInp::Form_Activate()
+{
+    if (Aktivierungszaehler_ != 0)
+        return;
+    Aktivierungszaehler_ = 1;
+    Load_Farbe_Conf();
+    Load_Sort_Conf();
+    Check_Copyright_Einblenden();
+}
+
+void KundenInp::Check_Copyright_Einblenden()
+{
+    if (!Copyright_Beim_Start_Anzeigen())
+        return;
+    Copyright fenster(this);
+    fenster.exec();
+}
+
+// ---- Keys ----
+
+bool KundenInp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyRelease || !watched->isWidgetType() ||
+        static_cast<QWidget*>(watched)->window() != this)
+        return false;
+    return Taste(static_cast<QKeyEvent*>(event)->key());
+}
+
+bool KundenInp::Taste(int taste)
+{
+    static const QHash<int, QString> befehle = {
+        {Qt::Key_F1, "mnuSonstHand"},      {Qt::Key_F2, "mnuWorkAddKunde"}, {Qt::Key_F3, "mnuWorkEditKunde"},
+        {Qt::Key_F4, "mnuWorkViewKunden"}, {Qt::Key_F5, "BestellKey"},      {Qt::Key_F6, "mnuArtikel"},
+        {Qt::Key_F7, "mnuLieferant"},      {Qt::Key_Home, "FirstKey"},      {Qt::Key_PageUp, "PrevKey"},
+        {Qt::Key_PageDown, "NextKey"},     {Qt::Key_End, "LastKey"},
+    };
+    const GlobalState& g = G();
+    const auto befehl = befehle.constFind(taste);
+    if (befehl == befehle.constEnd() || !g.DB_Offen || g.Neu_Modus || g.Edit_Modus)
+        return false;
+    if (Befehl_Verfuegbar(*befehl))
+        Befehl(*befehl);
+    return true;
+}
+
+// ---- Close ----
+
+void KundenInp::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void KundenInp::Form_Unload()
+{
+    GlobalState& g = G();
+    try {
+        if (!g.DB_Offen) {
+            Unload_Alle_Forms();
+            return;
+        }
+        if (Combo2->currentIndex() >= 0)
+            Save_Feldname_Conf();
+        Kunden_Recordset_.reset();
+        g.Uebergabe_Text = g.DB_Pfad;
+        Close_Datenbanken();
+        if (ui::showMessage({.text = QStringLiteral("Datensicherung durchführen ?"),
+                             .buttons = ui::MessageButtons::YesNo}) == ui::MessageButton::Yes) {
+            auto* sicherung = new PfadForm2;
+            sicherung->setAttribute(Qt::WA_DeleteOnClose);
+            sicherung->show();
+        } else {
+            Unload_Alle_Forms();
+        }
+    } catch (...) {
+        Fehler_Anzeigen();
+    }
 }
 
 } // namespace zv

@@ -1,17 +1,141 @@
 #pragma once
 
+#include "app/firm_settings.h"
+
+#include <QHash>
 #include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QToolBar;
+
+namespace zv::db
+{
+class Database;
+class Recordset;
+} // namespace zv::db
 
 namespace zv
 {
 
-// The main window: the program's shell and its customer window, captioned "Zorbel-Vendrak".
+// The main window: the program's shell and its customer window, captioned "Zorbel-Vendrak". Its
+// load opens the firm database named in the start file and the postal-code database; its menu,
+// toolbar and keys reach every other window; closing it closes the databases and offers a backup.
+//
+// The customer record itself (the 37 customer fields and the customer procedures AddDaten,
+// FirstDaten, ...) is not part of the shell: its procedures are registered in the window registry
+// under their names and run from here; the area `Kundenbereich` is where its fields go.
 class KundenInp : public QMainWindow
 {
     Q_OBJECT
 
   public:
     explicit KundenInp(QWidget* parent = nullptr);
+    ~KundenInp() override;
+
+    // ---- Controls ----
+    QLabel* DNameLabel = nullptr;     // path of the open firm database
+    QLabel* Label4 = nullptr;         // "Sortierung: " and the customers' sort
+    QComboBox* Combo2 = nullptr;      // the field of the quick search
+    QWidget* ElasticOne1 = nullptr;   // the background panel
+    QWidget* Kundenbereich = nullptr; // the place of the customer record
+    QToolBar* Toolbar1 = nullptr;
+    QLabel* DSatzPanel = nullptr; // status-bar panels
+    QLabel* WochentagPanel = nullptr;
+    QLabel* DatumPanel = nullptr;
+    QLabel* ZeitPanel = nullptr;
+    QLabel* InfoPanel = nullptr;
+
+    // The customers in name order, open while a firm database is open; nullptr otherwise.
+    db::Recordset* Kunden_Recordset() const { return Kunden_Recordset_.get(); }
+    // The choice lists of the customer fields of the open firm (InitDaten).
+    const Kunden_Auswahllisten& Auswahllisten() const { return Auswahllisten_; }
+    int Aktivierungszaehler() const { return Aktivierungszaehler_; }
+
+    // The QAction of a menu item (by control name) or of a toolbar button (by key).
+    QAction* Aktion(const QString& name) const;
+
+    // Runs a command of the menu (control name) or the toolbar (key): the rule "Noch keine
+    // Datenbank geladen" for commands that need a firm database, the command, the main window
+    // takes the focus again. A command whose window is not there does nothing.
+    void Befehl(const QString& name);
+
+    // Enables every command whose window or procedure is there now (registered later windows too).
+    void Befehle_Aktualisieren();
+    // While a customer is added or edited: the ten items of the menu bar and the toolbar disabled.
+    void Befehle_Sperren(bool gesperrt);
+    // Search mode of the customers: shows "BreakKey" and "Suche nach Datensätzen" in InfoPanel,
+    // or hides it and empties the panel.
+    void Suchmodus_Anzeigen(bool aktiv);
+
+    // ---- Procedures of the window ----
+    void InitDaten();
+    void Load_Farbe_Conf();
+    void Load_Sort_Conf();
+    void Load_Feldname_Conf();
+    void Save_Feldname_Conf();
+    void Check_Copyright_Einblenden();
+    // Shows the current customer; the record half does the showing (Kunde_Anzeigen is emitted).
+    void ShowCurrent_Kunden_Record();
+    // Opens the customers in name order, shows the count and the first one; with `schnellsuche`
+    // refills the quick-search field list too.
+    void Kundenansicht_Aktualisieren(bool schnellsuche);
+    void ReadHandbuch();
+
+    // ---- Database commands ----
+    void Datenbank_Laden();
+    void Datenbank_Erstellen();
+    void Aktive_Datei();
+    void Pfad_Loeschen();
+    void Neues_Jahr();
+    void Komprimieren();
+
+  Q_SIGNALS:
+    // The per-firm state was (re)loaded: choice lists, captions, hide flags.
+    void Firmendaten_Geladen();
+    // The current customer of Kunden_Recordset is to be shown (none: empty fields).
+    void Kunde_Anzeigen();
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void Baue_Fenster();
+    void Baue_Befehle();
+    void Form_Load();
+    bool Lade_Firmendatenbank_Beim_Start();
+    // Opens the firm database, its price mode, currency, per-firm state, advertising text and
+    // customers; throws what fails.
+    void Oeffne_Firma(const QString& pfad);
+    void Form_Activate();
+    void Form_Unload();
+    bool Taste(int taste);
+    void Schliesse_Firma();
+    void Fuelle_Schnellsuche();
+    void Zeige_Farbe();
+    void Uebernimm_Firmeneinstellungen(const std::vector<Firmenteil>& teile);
+    bool Befehl_Verfuegbar(const QString& name) const;
+    bool Hat_Kunden() const;
+    void Briefe();
+    void Druckauswahl(const QString& fenster);
+    void Bestellung(bool sammelrechnung);
+    void Kontakte();
+    void Texteditor();
+    void Kalender();
+
+    std::unique_ptr<db::Recordset> Kunden_Recordset_;
+    Kunden_Auswahllisten Auswahllisten_;
+    int Aktivierungszaehler_ = 0;
+    QHash<QString, std::function<void()>> eigeneBefehle_; // commands the window runs itself
+    QHash<QString, std::function<void()>> nachher_;       // what runs after a registered window
+    QHash<QString, QAction*> aktionen_;
+    bool gesperrt_ = false; // a customer is added or edited
 };
 
 } // namespace zv

@@ -1,0 +1,95 @@
+#include "app/Tastatur.h"
+
+#include "app/dialog_placement.h"
+#include "app/global_state.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zv
+{
+namespace
+{
+
+constexpr int Ueberschrift_Zeile = 17;
+// Lines after which a wider gap follows.
+constexpr int Luecke_Nach[] = {10, 14, 16};
+
+QFont Festbreite()
+{
+    QFont schrift(QStringLiteral("Courier New"));
+    schrift.setStyleHint(QFont::Monospace);
+    schrift.setFixedPitch(true);
+    return schrift;
+}
+
+} // namespace
+
+const QStringList& Tastatur::Zeilen()
+{
+    static const QStringList zeilen = {
+        QStringLiteral("<F1>: Handbuch einblenden"),
+        QStringLiteral("<F2>: Kunde neu hinzufügen"),
+        QStringLiteral("<F3>: Kundendaten ändern (aktueller Kunde)"),
+        QStringLiteral("<F4>: Kunden-Überblick"),
+        QStringLiteral("<F5>: Bestellung (aktueller Kunde)"),
+        QStringLiteral("<F6>: Artikel"),
+        QStringLiteral("<F7>: Lieferanten"),
+        QString(),
+        QStringLiteral("<Esc>:   Auswahl abbrechen/zurück"),
+        QStringLiteral("<Enter>: Bestätigen"),
+        QStringLiteral("<Pos1>:       Zum ersten Datensatz"),
+        QStringLiteral("<Bild oben>:  Zum vorherigen Datensatz"),
+        QStringLiteral("<Bild unten>: Zum nächsten Datensatz"),
+        QStringLiteral("<Ende>:       Zum letzten Datensatz"),
+        QStringLiteral("<Alt> + <unterstrichener Buchstabe>: Button aktivieren"),
+        QStringLiteral("Beispiel: Alt+S = Vendrak speichern)"),
+        QStringLiteral("Im Eingabemodus:"),
+        QStringLiteral("<Enter>:      Position weiter"),
+        QStringLiteral("<Esc>:        Eingabe abbrechen"),
+        QStringLiteral("<Bild oben>:  Poition zurück"),
+        QStringLiteral("<Bild unten>: Position weiter"),
+    };
+    return zeilen;
+}
+
+Tastatur::Tastatur(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Tastatur"));
+    setWindowTitle(QStringLiteral("Tastaturbelegung"));
+
+    Frame3 = new QGroupBox(QStringLiteral("Tastaturbelegung"), this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    const GlobalState& g = G();
+    Frame3->setAutoFillBackground(true);
+    QPalette palette = Frame3->palette();
+    palette.setColor(QPalette::Window, QColor(g.Farbe_Dialog_R, g.Farbe_Dialog_G, g.Farbe_Dialog_B));
+    Frame3->setPalette(palette);
+
+    auto* zeilenLayout = new QVBoxLayout(Frame3);
+    zeilenLayout->setSpacing(2);
+    for (int nummer = 1; nummer <= Zeilen().size(); ++nummer) {
+        auto* label = new QLabel(Zeilen().at(nummer - 1), Frame3);
+        label->setObjectName(QStringLiteral("Zeile%1").arg(nummer));
+        if (nummer != Ueberschrift_Zeile)
+            label->setFont(Festbreite());
+        zeilenLayout->addWidget(label);
+        for (int luecke : Luecke_Nach) {
+            if (luecke == nummer)
+                zeilenLayout->addSpacing(10);
+        }
+    }
+
+    Command1 = new QPushButton(QStringLiteral("&Schliessen"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Frame3);
+    layout->addWidget(Command1, 0, Qt::AlignRight);
+    Dialog_Platzieren(this);
+}
+
+} // namespace zv

@@ -1,0 +1,80 @@
+#include "app/backup.h"
+
+#include "app/path_helpers.h"
+#include "platform/ui/runtime_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <sys/stat.h>
+
+namespace zv
+{
+namespace
+{
+
+constexpr qint64 Blockgroesse = 1 << 20;
+
+ui::RuntimeError Dateifehler(int nummer, const QFileDevice& datei)
+{
+    return ui::RuntimeError(nummer, datei.fileName() + QStringLiteral(": ") + datei.errorString());
+}
+
+} // namespace
+
+QString Sicherungsziel(const QString& ordner, const QString& datenbankPfad)
+{
+    QString ziel = ordner;
+    if (!ziel.endsWith(QLatin1Char('/')))
+        ziel += QLatin1Char('/');
+    return ziel + Get_Dateiname(datenbankPfad);
+}
+
+bool Gleiche_Datei(const QString& a, const QString& b)
+{
+    struct stat sa {
+    };
+    struct stat sb {
+    };
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 ||
+        ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+Sicherungsergebnis Sichere_Datenbank(const QString& datenbankPfad, const QString& ordner)
+{
+    return detail::Sichere_Datenbank(datenbankPfad, ordner, {});
+}
+
+Sicherungsergebnis detail::Sichere_Datenbank(const QString& datenbankPfad, const QString& ordner,
+                                             const std::function<void()>& nachBlock)
+{
+    const QString ziel = Sicherungsziel(ordner, datenbankPfad);
+    if (Gleiche_Datei(ziel, datenbankPfad))
+        return Sicherungsergebnis::Gleiche_Datei;
+    if (!QDir(ordner).exists())
+        throw ui::RuntimeError::standard(ui::runtime_err::PathNotFound);
+
+    QFile quelle(datenbankPfad);
+    if (!quelle.open(QIODevice::ReadOnly))
+        throw Dateifehler(
+            quelle.exists() ? ui::runtime_err::PathFileAccessError : ui::runtime_err::FileNotFound, quelle);
+    QSaveFile kopie(ziel);
+    if (!kopie.open(QIODevice::WriteOnly))
+        throw Dateifehler(ui::runtime_err::PathFileAccessError, kopie);
+    while (!quelle.atEnd()) {
+        const QByteArray block = quelle.read(Blockgroesse);
+        if (block.isEmpty() && quelle.error() != QFileDevice::NoError)
+            throw Dateifehler(ui::runtime_err::DeviceIoError, quelle);
+        if (kopie.write(block) != block.size())
+            throw Dateifehler(ui::runtime_err::DeviceIoError, kopie);
+        if (nachBlock)
+            nachBlock();
+    }
+    if (!kopie.commit())
+        throw Dateifehler(ui::runtime_err::DeviceIoError, kopie);
+    return Sicherungsergebnis::Kopiert;
+}
+
+} // namespace zv

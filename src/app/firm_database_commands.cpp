@@ -1,0 +1,121 @@
+#include "app/firm_database_commands.h"
+
+#include "app/global_state.h"
+#include "app/path_helpers.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/message_box.h"
+#include "schema/firm_database.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace zv
+{
+
+void Schliesse_Firmendatenbank()
+{
+    GlobalState& g = G();
+    g.FirmenDB.reset();
+    g.DB_Offen = false;
+    g.DB_Pfad.clear();
+}
+
+void Close_Datenbanken()
+{
+    try {
+        G().PlzDB.reset();
+    } catch (...) {
+        // A postal-code database that will not close is left to the end of the program.
+    }
+    Schliesse_Firmendatenbank();
+}
+
+void Oeffne_Firmendatenbank(const QString& pfad)
+{
+    GlobalState& g = G();
+    g.DB_Pfad = pfad;
+    g.FirmenDB = db::Database::open(pfad);
+    g.DB_Offen = true;
+    g.FirmenDB->openTable(QStringLiteral("Kunden_Tabelle"));
+}
+
+void Neue_Datenbank(const QString& pfad)
+{
+    GlobalState& g = G();
+    QStringList titel;
+    for (int k = 0; k < 8; ++k)
+        titel << g.Freifelder_Kunden.at(k);
+    db::Database neu = schema::createFirmDatabase(pfad, titel);
+    g.FirmenDB = std::move(neu);
+    g.DB_Pfad = pfad;
+    g.DB_Offen = true;
+    ui::information(QStringLiteral("Datenbank erstellt."));
+}
+
+QString Neuer_Datenbankpfad(const QString& gewaehlt)
+{
+    const QString name = Ohne_Endung(Get_Dateiname(gewaehlt)) + QStringLiteral(".mdb");
+    const QString ordner = Get_Pfad(gewaehlt);
+    return ordner.isEmpty() ? name : QDir(ordner).filePath(name);
+}
+
+bool Dateiname_existiert(const QString& pfad)
+{
+    const QFileInfo datei(pfad);
+    if (datei.exists())
+        return true;
+    const QStringList eintraege =
+        datei.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& eintrag : eintraege) {
+        if (eintrag.compare(datei.fileName(), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+std::unique_ptr<db::Recordset> Oeffne_Kunden_Recordset(db::Database& firma)
+{
+    G().Sortierung_Kunden = 0;
+    return firma.openDynaset(QStringLiteral("Kunden_Tabelle"), {},
+                             QString::fromLatin1(Kunden_Standardsortierung));
+}
+
+int Lies_Datenbankversion(db::Database& datenbank)
+{
+    const auto rs = datenbank.openTable(QStringLiteral("Version_Tabelle"));
+    rs->MoveFirst();
+    const QVariant version = rs->field(QStringLiteral("Version"));
+    return version.isNull() ? 0 : version.toInt();
+}
+
+void Uebernimm_Waehrung(db::Database& alt, db::Database& neu)
+{
+    const QString tabelle = QStringLiteral("Währung_Tabelle");
+    db::Transaction transaktion(neu);
+    neu.execute(QStringLiteral("DELETE FROM \"Währung_Tabelle\""));
+    const auto quelle = alt.openTable(tabelle);
+    if (quelle->RecordCount() != 0) {
+        const auto ziel = neu.openTable(tabelle);
+        for (quelle->MoveFirst(); !quelle->AtEOF(); quelle->MoveNext()) {
+            ziel->AddNew();
+            for (int k = 0; k < quelle->fieldCount(); ++k) {
+                const QVariant wert = quelle->field(k);
+                if (!wert.isNull())
+                    ziel->setField(k, wert);
+            }
+            ziel->Update();
+        }
+    }
+    transaktion.commit();
+}
+
+void Komprimiere_Firmendatenbank()
+{
+    GlobalState& g = G();
+    if (!g.FirmenDB || !g.FirmenDB->isOpen())
+        throw db::jetError(db::err::FileNotFound, g.DB_Pfad);
+    g.FirmenDB->compact();
+}
+
+} // namespace zv

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace zv::db
+{
+class Database;
+class Recordset;
+} // namespace zv::db
+
+// The steps of the database commands that need no window: opening, closing, creating and
+// compacting the firm database, and what the new-year command carries over itself.
+namespace zv
+{
+
+// The sort of the customers in the main window.
+inline constexpr const char* Kunden_Standardsortierung = "[Name_Firma],[Vorname],[Ort],[Strasse]";
+
+// Closes the firm database (when one is assigned): FirmenDB none, DB_Offen false, DB_Pfad empty.
+// The postal-code database stays open.
+void Schliesse_Firmendatenbank();
+
+// At exit: closes the postal-code database (ignoring every error) and the firm database
+// (FirmenDB none, DB_Offen false, DB_Pfad empty).
+void Close_Datenbanken();
+
+// Opens the firm database at `pfad` shared and writable as FirmenDB: DB_Pfad and DB_Offen are set
+// once the file is open, then Kunden_Tabelle is opened and closed again as proof that the file is
+// a firm database. Throws the database layer's error (3024 missing file, 3343 no database of ours,
+// the customer table missing); the caller decides what counts as open then.
+void Oeffne_Firmendatenbank(const QString& pfad);
+
+// Creates a firm database at `pfad` with the captions that positions 0 to 7 of Freifelder_Kunden
+// hold now, and only when the file is really there and open sets FirmenDB, DB_Pfad and DB_Offen
+// and says "Datenbank erstellt.". All or nothing: a failure leaves no file and throws.
+void Neue_Datenbank(const QString& pfad);
+
+// The path of a new firm database: the folder and file name chosen, any extension replaced by ".mdb".
+QString Neuer_Datenbankpfad(const QString& gewaehlt);
+
+// Whether a file of that name exists in its folder, the name compared without regard to case
+// ("FIRMA.mdb" also finds firma.mdb).
+bool Dateiname_existiert(const QString& pfad);
+
+// The customers in the main window's order, as a dynaset; sets Sortierung_Kunden to 0.
+std::unique_ptr<db::Recordset> Oeffne_Kunden_Recordset(db::Database& firma);
+
+// The version number of a firm database: Version of the first row of Version_Tabelle, 0 when Null.
+int Lies_Datenbankversion(db::Database& datenbank);
+
+// Replaces the rows of Währung_Tabelle in `neu` by those of `alt`, field by field, Null fields
+// left unset; one unit.
+void Uebernimm_Waehrung(db::Database& alt, db::Database& neu);
+
+// Compacts the open firm database in place (one atomic rebuild). On failure the file is unchanged,
+// the database stays open and the error is thrown.
+void Komprimiere_Firmendatenbank();
+
+} // namespace zv

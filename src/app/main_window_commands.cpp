@@ -1,0 +1,298 @@
+// The main window's commands: dispatch of the menu, the toolbar and the keys, and the commands
+// with logic of their own around the windows of other folders.
+#include "app/Copyright.h"
+#include "app/KundenInp.h"
+#include "app/Tastatur.h"
+#include "app/firm_database_commands.h"
+#include "app/frmDlgOpen.h"
+#include "app/frmKalender.h"
+#include "app/global_state.h"
+#include "app/main_menu.h"
+#include "app/main_toolbar.h"
+#include "app/migration_hooks.h"
+#include "app/system_services.h"
+#include "app/value_text.h"
+#include "app/window_registry.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/runtime_error.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QUrl>
+
+namespace zv
+{
+namespace
+{
+
+// Name of the layout designer's help in the program folder.
+constexpr const char* Designer_Hilfe = "Designer.pdf";
+
+// What a command needs and what runs it, from the menu or the toolbar.
+struct Befehlsangaben {
+    bool db = false;
+    QString fenster;
+    bool waehlbar = true;   // false: switched off in the design
+    bool tutNichts = false; // a heading or a spacer
+};
+
+std::optional<Befehlsangaben> Angaben(const QString& name)
+{
+    if (const Menuepunkt* punkt = Finde_Menuepunkt(name))
+        return Befehlsangaben{punkt->db, punkt->fenster, punkt->art != Menueart::Abgeschaltet,
+                              punkt->art == Menueart::Ueberschrift};
+    if (const Werkzeugknopf* knopf = Finde_Werkzeugknopf(name))
+        return Befehlsangaben{knopf->db, knopf->fenster};
+    return std::nullopt;
+}
+
+// Runs a registered window; errors of a window that only opens are not the menu's business.
+void Oeffne_Ohne_Fehler(const QString& fenster, QWidget* parent)
+{
+    try {
+        openWindow(fenster, parent);
+    } catch (...) {
+    }
+}
+
+bool Ist_Leistenbefehl(const QString& name)
+{
+    for (const Menuepunkt& punkt : Hauptmenue()) {
+        if (punkt.name == name)
+            return true;
+    }
+    return Finde_Werkzeugknopf(name) != nullptr;
+}
+
+} // namespace
+
+void KundenInp::Baue_Befehle()
+{
+    const auto trapped = [this](const char* fenster) {
+        return [this, fenster] { ui::runTrapped([&] { openWindow(QString::fromLatin1(fenster), this); }); };
+    };
+    eigeneBefehle_ = {
+        {"mnuDateiLoad", [this] { Datenbank_Laden(); }},
+        {"mnuDateiCreate", [this] { Datenbank_Erstellen(); }},
+        {"mnuDateiNeuJahr", [this] { Neues_Jahr(); }},
+        {"mnuDateiCompact", [this] { Komprimieren(); }},
+        {"mnuDateiEnd", [this] { close(); }},
+        {"EndKey", [this] { close(); }},
+        {"mnuWorkBriefe1", [this] { Briefe(); }},
+        {"mnuWorkWordpad", [this] { Texteditor(); }},
+        {"mnuWorkEtk", [this] { Druckauswahl(QStringLiteral("mnuWorkEtk")); }},
+        {"mnuWorkListen", [this] { Druckauswahl(QStringLiteral("mnuWorkListen")); }},
+        {"mnuWorkGut",
+         [this] {
+             G().Aufrufmodus = 0;
+             Oeffne_Ohne_Fehler(QStringLiteral("mnuWorkGut"), this);
+         }},
+        {"mnuVendrakBestell", [this] { Bestellung(false); }},
+        {"BestellKey", [this] { Bestellung(false); }},
+        {"mnuVendrakSammelNeu", [this] { Bestellung(true); }},
+        {"mnuKundeKontaktInp", [this] { Kontakte(); }},
+        {"KontaktKey", [this] { Kontakte(); }},
+        {"mnuKasse", trapped("mnuKasse")},
+        {"mnuStammMailText", trapped("mnuStammMailText")},
+        {"mnuSonstAktiv", [this] { Aktive_Datei(); }},
+        {"mnuSonstDel", [this] { Pfad_Loeschen(); }},
+        {"mnuSonstKal", [this] { Kalender(); }},
+        {"DatumKey", [this] { Kalender(); }},
+        {"mnuSonstHand", [this] { ReadHandbuch(); }},
+        {"mnuSonstDesigner", [] { Oeffne_Programmdokument(QString::fromLatin1(Designer_Hilfe)); }},
+        {"mnuSonstCopyright",
+         [this] {
+             Copyright fenster(this);
+             fenster.exec();
+         }},
+        {"mnuSonstTastatur",
+         [this] {
+             Tastatur fenster(this);
+             fenster.exec();
+         }},
+        {"BreakKey", [this] { Suchmodus_Anzeigen(false); }},
+    };
+
+    const auto teil = [this](Firmenteil t) { return [this, t] { Uebernimm_Firmeneinstellungen({t}); }; };
+    const auto kundenNeu = [this] {
+        if (G().DB_Offen)
+            ui::runTrapped([&] { Kundenansicht_Aktualisieren(false); });
+    };
+    nachher_ = {
+        {"mnuStammSMTP", [] { ui::runTrapped([] { Lies_SMTP(*G().FirmenDB); }); }},
+        {"mnuStammWerbung",
+         [] {
+             try {
+                 G().Akt_Werbetext = Lies_Werbetext(*G().FirmenDB);
+             } catch (...) {
+                 G().Akt_Werbetext.clear();
+             }
+         }},
+        {"mnuWorkUmsatz",
+         [] {
+             try {
+                 Lies_Steuersaetze(*G().FirmenDB);
+             } catch (...) {
+             }
+         }},
+        {"mnuWorkBank", teil(Firmenteil::Banken)},
+        {"mnuWorkAnreden", teil(Firmenteil::Auswahllisten)},
+        {"mnuWorkBriefAnreden", teil(Firmenteil::Auswahllisten)},
+        {"mnuWorkGrNamen1", teil(Firmenteil::Auswahllisten)},
+        {"mnuWorkStichworte1", teil(Firmenteil::Auswahllisten)},
+        {"mnuWorkFreifeld1", teil(Firmenteil::Freifelder)},
+        {"mnuWorkAusbl1", teil(Firmenteil::Ausblenden)},
+        {"mnuSonstFarbe", [this] { Zeige_Farbe(); }},
+    };
+    for (const Menuepunkt* punkt : Alle_Menuebefehle()) {
+        if (punkt->name.startsWith(QLatin1String("mnuKunImp")))
+            nachher_.insert(punkt->name, kundenNeu);
+    }
+}
+
+bool KundenInp::Befehl_Verfuegbar(const QString& name) const
+{
+    const std::optional<Befehlsangaben> angaben = Angaben(name);
+    if (!angaben || !angaben->waehlbar)
+        return false;
+    if (name == QLatin1String("mnuDateiNeuJahr"))
+        return hasAltdatenImport(Altversion::V24);
+    return angaben->fenster.isEmpty() || hasWindow(angaben->fenster);
+}
+
+void KundenInp::Befehle_Aktualisieren()
+{
+    for (auto it = aktionen_.cbegin(); it != aktionen_.cend(); ++it) {
+        const std::optional<Befehlsangaben> angaben = Angaben(it.key());
+        if (!angaben)
+            continue;
+        const bool gesperrt = gesperrt_ && Ist_Leistenbefehl(it.key());
+        it.value()->setEnabled(!gesperrt && Befehl_Verfuegbar(it.key()));
+    }
+    // The menus of the bar: only locked while a customer is added or edited.
+    for (const Menuepunkt& punkt : Hauptmenue()) {
+        if (punkt.art == Menueart::Untermenue)
+            Aktion(punkt.name)->setEnabled(!gesperrt_);
+    }
+    Toolbar1->setEnabled(!gesperrt_);
+}
+
+void KundenInp::Befehle_Sperren(bool gesperrt)
+{
+    gesperrt_ = gesperrt;
+    Befehle_Aktualisieren();
+}
+
+void KundenInp::Suchmodus_Anzeigen(bool aktiv)
+{
+    G().Suchmodus_Kunden = aktiv;
+    InfoPanel->setText(aktiv ? QStringLiteral("Suche nach Datensätzen") : QString());
+    Aktion(QStringLiteral("BreakKey"))->setVisible(aktiv);
+}
+
+void KundenInp::Befehl(const QString& name)
+{
+    const std::optional<Befehlsangaben> angaben = Angaben(name);
+    if (!angaben || angaben->tutNichts || !Befehl_Verfuegbar(name)) {
+        activateWindow();
+        return;
+    }
+    if (angaben->db && !G().DB_Offen) {
+        ui::information(QStringLiteral("Noch keine Datenbank geladen"));
+    } else if (const auto eigen = eigeneBefehle_.constFind(name); eigen != eigeneBefehle_.constEnd()) {
+        (*eigen)();
+    } else {
+        Oeffne_Ohne_Fehler(angaben->fenster, this);
+        if (const auto danach = nachher_.constFind(name); danach != nachher_.constEnd())
+            (*danach)();
+    }
+    activateWindow();
+}
+
+bool KundenInp::Hat_Kunden() const
+{
+    return G().FirmenDB->scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"Kunden_Tabelle\")")).toInt() !=
+           0;
+}
+
+void KundenInp::Briefe()
+{
+    ui::runTrapped([&] {
+        if (!Hat_Kunden()) {
+            ui::showMessage({.text = QStringLiteral("Noch kein Kunden-Datensatz eingegeben")});
+            return;
+        }
+        G().Aufrufmodus = 1;
+        openWindow(QStringLiteral("mnuWorkBriefe1"), this);
+    });
+}
+
+void KundenInp::Druckauswahl(const QString& fenster)
+{
+    ui::runTrapped([&] {
+        if (!Hat_Kunden()) {
+            ui::information(QStringLiteral("Noch kein Datensatz eingegeben"));
+            return;
+        }
+        QString kundennummer;
+        if (Kunden_Recordset_ && !Kunden_Recordset_->AtBOF() && !Kunden_Recordset_->AtEOF())
+            kundennummer = Null_zu_Leer(Kunden_Recordset_->field(QStringLiteral("Kundennummer")));
+        G().Druck_Datensatz = kundennummer;
+        openWindow(fenster, this);
+    });
+}
+
+void KundenInp::Bestellung(bool sammelrechnung)
+{
+    G().Beleg_Sammelrechnung = sammelrechnung;
+    Oeffne_Ohne_Fehler(QStringLiteral("BestellDaten"), this);
+}
+
+void KundenInp::Kontakte()
+{
+    if (!Kunden_Recordset_ || Kunden_Recordset_->AtBOF() || Kunden_Recordset_->AtEOF()) {
+        ui::warning(QStringLiteral("Zuerst einen Datensatz auswählen"));
+        return;
+    }
+    ui::runTrapped([&] {
+        G().Kontakt_Kundennummer = Null_zu_Leer(Kunden_Recordset_->field(QStringLiteral("Kundennummer")));
+        openWindow(QStringLiteral("KontaktInp"), this);
+    });
+}
+
+void KundenInp::Texteditor()
+{
+    ui::runTrapped([&] {
+        const std::optional<QString> datei =
+            Datei_Dialog(this, QStringLiteral("Öffne Datei"), QStringLiteral("*.txt"), false);
+        if (!datei)
+            return;
+        QFile text(*datei);
+        if (!text.exists() && !text.open(QIODevice::WriteOnly))
+            throw ui::RuntimeError(ui::runtime_err::PathFileAccessError,
+                                   *datei + QStringLiteral(": ") + text.errorString());
+        text.close();
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(*datei)))
+            ui::information(QStringLiteral("Kein Programm zum Bearbeiten von Textdateien gefunden"));
+    });
+}
+
+void KundenInp::Kalender()
+{
+    frmKalender kalender(this);
+    kalender.exec();
+}
+
+void KundenInp::ReadHandbuch()
+{
+    Show_Hilfe(0);
+}
+
+} // namespace zv

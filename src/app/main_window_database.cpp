@@ -1,0 +1,214 @@
+// The main window's commands on firm database files: load, create, start database, new business
+// year and compacting.
+#include "app/KundenInp.h"
+#include "app/firm_database_commands.h"
+#include "app/frmDlgOpen.h"
+#include "app/global_state.h"
+#include "app/migration_hooks.h"
+#include "app/settings_files.h"
+#include "app/window_registry.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/busy_guard.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/runtime_error.h"
+
+#include <QLabel>
+
+namespace zv
+{
+namespace
+{
+
+const QString Datenbankmuster = QStringLiteral("*.mdb");
+const QString Neue_Datei_Titel = QStringLiteral("Neue Datei speichern unter");
+
+// The file dialog of a database command; nothing when it was cancelled or failed (shown).
+std::optional<QString> Waehle_Datei(QWidget* parent, const QString& titel, bool speichern)
+{
+    try {
+        return Datei_Dialog(parent, titel, Datenbankmuster, speichern);
+    } catch (...) {
+        Fehler_Anzeigen();
+        return std::nullopt;
+    }
+}
+
+bool Existiert_Schon(const QString& pfad)
+{
+    if (!Dateiname_existiert(pfad))
+        return false;
+    ui::information(QStringLiteral("Dateiname existiert schon im ausgewählten Verzeichnis"));
+    return true;
+}
+
+// The price-mode and currency choice of a new firm database, when its window is there.
+void Waehle_Fakturierung(QWidget* parent)
+{
+    openWindow(QStringLiteral("FaktInp"), parent);
+}
+
+// The copy of an older firm database's data into the open one; a version no copy procedure
+// serves is refused.
+void Importiere(QWidget* parent, const QString& quelle)
+{
+    db::Database importDB = db::Database::open(quelle);
+    const std::optional<Altversion> version = Altversion_von(Lies_Datenbankversion(importDB));
+    if (!version)
+        ui::information(
+            QStringLiteral("Nicht möglich! Versionsnummer der zur importierenden Datenbank liegt nicht "
+                           "innerhalb des gültigen Bereichs (2.2 oder 2.4)!"));
+    else if (!Importiere_Altdaten(*version, importDB, parent))
+        ui::information(QString::fromUtf8(Uebernahme_Nicht_Verfuegbar));
+}
+
+} // namespace
+
+void KundenInp::Datenbank_Laden()
+{
+    const std::optional<QString> pfad = Waehle_Datei(this, QStringLiteral("Öffne Datenbank"), false);
+    if (!pfad)
+        return;
+    Schliesse_Firma();
+    try {
+        Oeffne_Firma(*pfad);
+        Befehle_Aktualisieren();
+        ui::information(QStringLiteral("Datenbank geladen"));
+    } catch (const db::DbError& fehler) {
+        Schliesse_Firma();
+        if (fehler.number() == db::err::ItemNotFound)
+            ui::warning(QStringLiteral("Ungültige Datenbank"));
+        else
+            Fehler_Anzeigen(fehler);
+    } catch (...) {
+        Schliesse_Firma();
+        Fehler_Anzeigen();
+    }
+}
+
+void KundenInp::Datenbank_Erstellen()
+{
+    const std::optional<QString> gewaehlt = Waehle_Datei(this, Neue_Datei_Titel, true);
+    if (!gewaehlt)
+        return;
+    try {
+        GlobalState& g = G();
+        const QString pfad = Neuer_Datenbankpfad(*gewaehlt);
+        if (Existiert_Schon(pfad))
+            return;
+        Schliesse_Firma();
+        {
+            ui::BusyGuard sanduhr(this);
+            Neue_Datenbank(pfad);
+        }
+        DNameLabel->setText(g.DB_Pfad);
+        ShowCurrent_Kunden_Record();
+        Befehle_Aktualisieren();
+        Waehle_Fakturierung(this);
+        if (ui::showMessage({.text = QStringLiteral("Daten von einer Vendrak-Datei importieren ?"),
+                             .buttons = ui::MessageButtons::YesNo}) == ui::MessageButton::Yes) {
+            if (const std::optional<QString> quelle = Datei_Dialog(
+                    this, QStringLiteral("Datenbank auswählen zum Datenimport..."), Datenbankmuster, false))
+                Importiere(this, *quelle);
+        }
+        openWindow(QStringLiteral("mnuStammFirma"), this);
+        Lies_Waehrung(*g.FirmenDB);
+        InitDaten();
+        g.Akt_Werbetext.clear();
+        Kundenansicht_Aktualisieren(true);
+    } catch (...) {
+        Fehler_Anzeigen();
+    }
+}
+
+void KundenInp::Aktive_Datei()
+{
+    const std::optional<QString> pfad = Waehle_Datei(
+        this, QStringLiteral("Datenbank wählen, die beim Programmstart geladen werden soll"), false);
+    if (!pfad)
+        return;
+    if (ui::runTrapped([&] { Schreibe_Startdatei(*pfad); }))
+        ui::warning(QStringLiteral("Datei ausgewählt und Pfad abgespeichert"));
+}
+
+void KundenInp::Pfad_Loeschen()
+{
+    try {
+        Loesche_Startdatei();
+        ui::warning(QStringLiteral("Pfad gelöscht"));
+    } catch (const ui::RuntimeError& fehler) {
+        if (fehler.number() == ui::runtime_err::FileNotFound)
+            ui::warning(QStringLiteral("Datei nicht gefunden"));
+        else
+            Fehler_Anzeigen(fehler);
+    }
+}
+
+void KundenInp::Neues_Jahr()
+{
+    GlobalState& g = G();
+    if (!g.DB_Offen) {
+        ui::information(QStringLiteral("Noch keine Datenbank geladen"));
+        return;
+    }
+    if (!hasAltdatenImport(Altversion::V24)) {
+        ui::information(QString::fromUtf8(Uebernahme_Nicht_Verfuegbar));
+        return;
+    }
+    const QString alt = g.DB_Pfad;
+    const std::optional<QString> pfad = Waehle_Datei(this, Neue_Datei_Titel, true);
+    if (!pfad || Existiert_Schon(*pfad))
+        return;
+    Schliesse_Firma();
+    try {
+        ui::BusyGuard sanduhr(this);
+        Neue_Datenbank(*pfad);
+        DNameLabel->setText(g.DB_Pfad);
+        {
+            db::Database importDB = db::Database::open(alt);
+            Importiere_Altdaten(Altversion::V24, importDB, this);
+            Uebernimm_Waehrung(importDB, *g.FirmenDB);
+        }
+        Waehle_Fakturierung(this);
+        Lies_Waehrung(*g.FirmenDB);
+        Uebernimm_Firmeneinstellungen(
+            {Firmenteil::Auswahllisten, Firmenteil::Banken, Firmenteil::Freifelder});
+        Kundenansicht_Aktualisieren(false);
+    } catch (...) {
+        Befehle_Aktualisieren();
+        Fehler_Anzeigen();
+        return;
+    }
+    Befehle_Aktualisieren();
+    ui::information(QStringLiteral("Datenbank erstellt, Daten übernommen"));
+}
+
+void KundenInp::Komprimieren()
+{
+    GlobalState& g = G();
+    if (!g.DB_Offen) {
+        ui::information(QStringLiteral("Noch keine Datenbank geladen"));
+        return;
+    }
+    Kunden_Recordset_.reset();
+    try {
+        {
+            ui::BusyGuard sanduhr(this);
+            Komprimiere_Firmendatenbank();
+        }
+        ui::information(QStringLiteral("OK"));
+    } catch (...) {
+        Fehler_Anzeigen();
+    }
+    g.DB_Offen = g.FirmenDB && g.FirmenDB->isOpen();
+    if (g.DB_Offen) {
+        try {
+            Kundenansicht_Aktualisieren(false);
+        } catch (...) {
+            // The view stays empty; the database itself is open and intact.
+        }
+    }
+}
+
+} // namespace zv

@@ -1,0 +1,105 @@
+#include "app/settings_files.h"
+
+#include "app/global_state.h"
+#include "app/path_helpers.h"
+#include "platform/ui/runtime_error.h"
+#include "platform/ui/sequential_file.h"
+
+#include <QFile>
+#include <array>
+#include <limits>
+
+namespace zv
+{
+namespace
+{
+
+QString dateiImProgrammordner(const char* dateiname)
+{
+    return ProgrammDatei(QString::fromUtf8(dateiname));
+}
+
+// The item as a 16-bit integer, as the colour values are kept.
+int alsInteger16(ui::SequentialFileReader& reader)
+{
+    const int wert = reader.readInt();
+    if (wert < std::numeric_limits<std::int16_t>::min() || wert > std::numeric_limits<std::int16_t>::max())
+        throw ui::RuntimeError::standard(ui::runtime_err::Overflow);
+    return wert;
+}
+
+} // namespace
+
+std::optional<QString> Lies_Erstes_Element(const char* dateiname)
+{
+    std::optional<ui::SequentialFileReader> reader =
+        ui::SequentialFileReader::open(dateiImProgrammordner(dateiname));
+    if (!reader)
+        return std::nullopt;
+    return reader->readText();
+}
+
+void Schreibe_Einzelnes_Element(const char* dateiname, const QString& text)
+{
+    ui::SequentialFileWriter writer(dateiImProgrammordner(dateiname));
+    writer.write({text});
+    writer.commit();
+}
+
+std::optional<QString> Lies_Startdatei()
+{
+    return Lies_Erstes_Element(Startdatei_Name);
+}
+
+void Schreibe_Startdatei(const QString& datenbankPfad)
+{
+    Schreibe_Einzelnes_Element(Startdatei_Name, datenbankPfad);
+}
+
+void Loesche_Startdatei()
+{
+    QFile datei(dateiImProgrammordner(Startdatei_Name));
+    if (!datei.exists())
+        throw ui::RuntimeError::standard(ui::runtime_err::FileNotFound);
+    if (!datei.remove())
+        throw ui::RuntimeError(ui::runtime_err::PermissionDenied, datei.errorString());
+}
+
+bool Lies_Farbe_Conf()
+{
+    GlobalState& g = G();
+    g.Farbe_Hauptfenster_R = g.Farbe_Hauptfenster_G = g.Farbe_Hauptfenster_B = 192;
+    g.Farbe_Dialog_R = g.Farbe_Dialog_G = g.Farbe_Dialog_B = 224;
+
+    std::optional<ui::SequentialFileReader> reader =
+        ui::SequentialFileReader::open(dateiImProgrammordner(Farbe_Datei));
+    if (!reader)
+        return false;
+    const std::array<int*, 6> ziele = {&g.Farbe_Hauptfenster_R, &g.Farbe_Hauptfenster_G,
+                                       &g.Farbe_Hauptfenster_B, &g.Farbe_Dialog_R,
+                                       &g.Farbe_Dialog_G,       &g.Farbe_Dialog_B};
+    for (int* ziel : ziele)
+        *ziel = alsInteger16(*reader);
+    return true;
+}
+
+bool Copyright_Beim_Start_Anzeigen()
+{
+    QString antwort = QStringLiteral("1");
+    try {
+        if (std::optional<QString> gelesen = Lies_Erstes_Element(Copyright_Datei))
+            antwort = *gelesen;
+    } catch (...) {
+        // An unreadable file counts like a missing one.
+    }
+    bool zahl = false;
+    const int wert = antwort.trimmed().toInt(&zahl);
+    return !zahl || wert == 1;
+}
+
+void Schreibe_Copyright_Conf(bool anzeigen)
+{
+    Schreibe_Einzelnes_Element(Copyright_Datei, anzeigen ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+} // namespace zv

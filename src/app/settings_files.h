@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The small settings files of the program folder: sequential files of quoted items, read item by
+// item. A missing file means that the defaults stand; any other failure throws (ui::RuntimeError).
+namespace zv
+{
+
+// File names in the program folder.
+inline constexpr const char* Startdatei_Name = "Vendrak.prf";
+inline constexpr const char* Farbe_Datei = "farbe.cnf";
+inline constexpr const char* Copyright_Datei = "Copyright.cnf";
+inline constexpr const char* Kunden_Sort_Datei = "k_sort.cnf";
+inline constexpr const char* Feldname_Datei = "fname.cnf";
+inline constexpr const char* Sicherungspfad_Datei = "spfad.cnf";
+
+// The first item of a settings file in the program folder; nothing when the file does not exist.
+std::optional<QString> Lies_Erstes_Element(const char* dateiname);
+
+// Replaces a settings file in the program folder by one quoted text item and a line end.
+void Schreibe_Einzelnes_Element(const char* dateiname, const QString& text);
+
+// The start file: the path of the firm database that the start opens.
+std::optional<QString> Lies_Startdatei();
+void Schreibe_Startdatei(const QString& datenbankPfad);
+// Deletes the start file; RuntimeError 53 when there is none.
+void Loesche_Startdatei();
+
+// Reads "farbe.cnf" into the six colour globals after setting their defaults (192 for the main
+// window, 224 for the dialogs). True when the file was read completely; false when it is missing.
+// Values read before a failure stay; the others keep their defaults; the failure is thrown.
+bool Lies_Farbe_Conf();
+
+// Whether the about box shows at start: "Copyright.cnf" holds a number other than 1 to switch it
+// off; a missing or unreadable file, a 1 or anything that is no number shows it.
+bool Copyright_Beim_Start_Anzeigen();
+// Stores the about box's choice: "1" shows it at the next start, "0" not.
+void Schreibe_Copyright_Conf(bool anzeigen);
+
+} // namespace zv

@@ -1,0 +1,437 @@
+#include "main_window_test_support.h"
+
+#include "app/KundenInp.h"
+#include "app/main_menu.h"
+#include "app/main_toolbar.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+namespace zv
+{
+namespace
+{
+
+using test::MainWindowTest;
+
+// The menu as text: one line per item, "name caption", submenus indented, "-" for a separator.
+void Beschreibe(const QList<QAction*>& aktionen, int tiefe, QStringList& zeilen)
+{
+    for (QAction* aktion : aktionen) {
+        const QString einzug(2 * tiefe, QLatin1Char(' '));
+        if (aktion->isSeparator()) {
+            zeilen << einzug + "-";
+            continue;
+        }
+        zeilen << einzug + aktion->objectName() + " " + aktion->text();
+        if (aktion->menu())
+            Beschreibe(aktion->menu()->actions(), tiefe + 1, zeilen);
+    }
+}
+
+const char* const Erwartetes_Menue = R"(mnuDatei &Datei
+  mnuDateiLoad &Datenbank/Firma laden
+  -
+  mnuDateiCreate &Neue Datenbank/Firma
+  -
+  mnuDateiNeuJahr Neues Jahr/Daten übernehmen
+  -
+  mnuDateiCompact Entrümpeln/Reparieren
+  -
+  mnuDateiEnd &Beenden
+mnuKunden &Kunden
+  mnuWorkAddKunde Hinzufügen
+  mnuWorkEditKunde Ändern
+  mnuWorkDelKunde Löschen
+  mniWorkSeekKunde Suchen
+  mnuWorkSortKunde Sortieren
+  -
+  mnuWorkViewKunden Überblick
+  -
+  mnuWorkBriefe1 &Briefe
+  mnuWorkWordpad Wordpad
+  -
+  mnuWorkEtk Etiketten
+  -
+  mnuWorkListen Listen
+  -
+  mnuWorkGut SEPA-Überweisung
+  mnuDateiMaster1 Master-Überweisung
+  -
+  mnuWorkEmpfaenger Empfänger-Adressen
+  mnuWorkVendrakgeber Vendrakgeber-Adressen
+  mnuWorkBankverb Bankverbindungen
+  -
+  mnuWorkGrNamen1 Gruppennamen eingeben
+  mnuWorkStichworte1 Stichworte eingeben
+  mnuWorkFreifeld1 Freifeld-Namen
+  mnuWorkAusbl1 Felder ausblenden
+  -
+  mnuWorkKunImp Import
+    mnuKunImp1 MS-Access
+    -
+    mnuKunImp2 dBase III
+    mnuKunImp3 dBase IV
+    mnuKunImp4 dBase 5.0
+    -
+    mnuKunImpExcel3 Excel 3.0
+    mnuKunImpExcel4 Excel 4.0
+    mnuKunImpExcel5 Excel 5.0
+    mnuKunImpExcel97 Excel 97
+    -
+    mnuKunImp5 Foxpro 2.0
+    mnuKunImp6 Foxpro 2.5
+    mnuKunImp7 Foxpro 2.6
+    mnuKunImp8 Foxpro 3.0
+    -
+    mnuKunImp9 Paradox 3.x
+    mnuKunImp10 Paradox 4.x
+    mnuKunImp11 Paradox 5.x
+    -
+    mnuKunImp12 Textdatei (;)
+  -
+  mnuWorkKunExp Export
+    mnuWorkKunExp1 Textdatei (;)
+    mnuWorkKunExp2 Textdatei (Tab)
+  -
+  mnuKundeKontaktInp Kontakte
+  mnuKontakteDel Kontakte löschen bis
+  mnuKonStichworte Stichworte
+mnuArtikel Artikel
+mnuLieferant Lieferanten
+mnuKasse Kassenbuch
+mnuStamm Stammdaten
+  mnuWorkAnreden Anreden
+  mnuWorkBriefAnreden Briefanreden
+  -
+  mnuWorkBank Banknamen
+  -
+  mnuStammFirma Firmendaten
+  -
+  mnuStammLiefer Lieferbedingungen
+  mnuStammVersandart Versandart
+  mnuStammVerkäufer Mitarbeiter/Verkäufer
+  mnuStammWerbung Werbetext
+  -
+  mnuVendrakZahlart Zahlungsbedingungen
+  mnuVendrakZahlweg Zahlungsweg
+  -
+  mnuWorkUmsatz Steuersätze
+  -
+  mnuVendrakKosten Nebenkosten
+  -
+  mnuStammTextbausteine Textbausteine
+  -
+  mnuStammReNummer Nummernkreise
+  -
+  mnuStammKonten Sachkonten
+  mnuStammViewKonten Überblick
+  -
+  mnuStammPlzImport Postleitzahlen/Orte importieren
+  mnuStammPlzInp Postleitzahl hinzufügen
+  -
+  mnuStammMailversand Stammdaten Mailversand (Formulare)
+  mnuStammMailText E-Mail-Text (Formulare)
+  -
+  mnuStammSMTP Stammdaten (SMTP)
+mnuVendrak &Vendrak
+  mnuVendrakBestell Bestellung/Vendrak
+  -
+  mnuVendrakSammelNeu Sammelvendrak neu
+  mnuVendrakSammelView Sammelvendrak-Überblick
+  -
+  mnuVendrakAng Angebot
+  mnuVendrakView Angebot-Überblick/Angebot übernehmen
+  -
+  mnuVendrakView1 Rechnungen-Überblick
+  -
+  mnuVendrakEingang Zahlungseingänge
+  -
+  mnuVendrakFormulare Voreinstellungen Formulare
+  -
+  mnuVendrakFormDesign Formular-Designer für Angebote und Rechnungen
+  -
+  mnuVendrakDesign2 Listen-Designer für Angebote und Rechnungen
+  mnuVendrakPrint2 Liste drucken
+  -
+  mnuVendrakMahnung Mahnungen
+  mnuVendrakVorein Voreinstellungen
+  mnuVendrakDesign3 Formular-Designer für Mahnungen
+  -
+  mnuVendrakDTA Belegloser Datenträgeraustausch
+  -
+  mnuVendrakSerienMail Serien- E-Mail
+mnuList Listen
+  mnuListDesigner1 Listendesigner
+  mnuListArt1 Artikelbewegung
+  mnuListArt3 Artikel-Umsatzliste
+  mnuListArt7 Artikelgruppen-Umsatzliste
+  mnuListArt4 Artikel-Lieferantenliste1
+  mnuListArt5 Artikel-Lieferantenliste2
+  mnuListArt6 Artikel-Bestandliste
+  -
+  mnuListKunde1 Kunden-Adressenliste
+  mnuListKunde2 Kunden-Telefonliste
+  -
+  mnuListLiefer1 Lieferanten-Adressenliste
+  mnuListLiefer2 Lieferanten-Telefonliste
+  -
+  mnuListVendrak3 Vendräke von/bis
+  -
+  mnuListVendrak4 Vendräke mit Mehrwertsteuer
+  mnuListVendrakMwstDetail Vendräke mit Mehrwertsteuer (Detail)
+  -
+  mnuListVendrak1 Offene Vendräke (nach Artikel sortiert)
+  mnuListVendak2 Offene Vendräke (nach Kunden sortiert)
+  -
+  mnuListVendrak5 Vendräke des aktuellen Kunden
+  mnuListKunden Kunden eines Artikels
+  -
+  mnuListVendrak6 Umsätze der Kunden von/bis
+  -
+  mnuListAng1 Angebote von/bis
+  -
+  mnuListProvision1 Provision Mitarbeiter
+mnuStatistik &Statistik
+  mnuStat1 Kunden
+  mnuStat1a  
+  mnuStat1Gruppen Gruppennamen
+  mnuStat1Stichworte Stichworte
+  mnuStat1Bund Bundesländer
+  mnuStat1Plz Postleitzahlen
+  mnuStat1Land Länder
+  -
+  mnuStat2 Artikel
+  mnuStat2a  
+  mnuStat2Umsatz1 Netto-Umsatz pro Quartal
+  mnuStat2Umsatz2 Netto-Umsatz pro Monat
+  mnuStatMenge1 Menge pro Quartal
+  mnuStat2Menge2 Menge pro Monat
+  -
+  mnuStat3 Lieferanten
+  mnuStat3a  
+  mnuStat3Plz Postleitzahlen
+  mnuStat3Land Länder
+  -
+  mnuStatMonat Monatumsatz
+  mnuStatQuartal Quartalumsatz
+  mnuStatJahr Jahresumsatz
+mnuSonst Sonstiges
+  mnuSonstAktiv &Aktive Datei
+  mnuSonstDel &Pfad löschen
+  -
+  mnuSonstKal &Kalender
+  -
+  mnuSonstHand &Handbuch
+  -
+  mnuSonstDesigner Hilfe zum &Designer
+  -
+  mnuSonstCopyright &Copyright
+  -
+  mnuSonstTastatur &Tastaturbelegung
+  -
+  mnuSonstFarbe Hintergrundfarbe)";
+
+TEST_F(MainWindowTest, MenuTreeHasEveryCaptionNameAndSeparator)
+{
+    KundenInp& w = starte();
+    QStringList zeilen;
+    Beschreibe(w.menuBar()->actions(), 0, zeilen);
+    const QStringList erwartet = QString::fromUtf8(Erwartetes_Menue).split('\n');
+    EXPECT_EQ(zeilen.size(), erwartet.size());
+    for (qsizetype i = 0; i < std::min(zeilen.size(), erwartet.size()); ++i)
+        EXPECT_EQ(zeilen.at(i).toStdString(), erwartet.at(i).toStdString()) << "line " << i;
+}
+
+TEST_F(MainWindowTest, ToolbarHasItsEighteenKeysWithBreakKeyHidden)
+{
+    KundenInp& w = starte();
+    QStringList knoepfe;
+    for (QAction* aktion : w.Toolbar1->actions()) {
+        if (!aktion->isSeparator())
+            knoepfe << aktion->objectName() + " " + aktion->toolTip() +
+                           (aktion->isVisible() ? "" : " (hidden)");
+    }
+    EXPECT_EQ(knoepfe,
+              QStringList(
+                  {"AddKey Datensatz hinzufügen", "EditKey Datensatz ändern", "DelKey Datensatz löschen",
+                   "SeekKey Datensatz suchen", "SortKey Daten sortieren nach...", "ViewKey Überblick",
+                   "EtikettKey Etikett drucken", "GutschriftKey Überweisung drucken", "KontaktKey Kontakte",
+                   "DatumKey Kalender einblenden", "FirstKey Erster Datensatz",
+                   "PrevKey Vorheriger Datensatz", "NextKey Nächster Datensatz", "LastKey Letzter Datensatz",
+                   "BreakKey Suche beenden (hidden)", "BestellKey Bestellung (aktueller Kunde)",
+                   "AngebotKey Angebot an aktuellen Kunden", "EndKey Programm beenden"}));
+
+    w.Suchmodus_Anzeigen(true);
+    EXPECT_TRUE(w.Aktion("BreakKey")->isVisible());
+    EXPECT_EQ(w.InfoPanel->text(), "Suche nach Datensätzen");
+    w.Aktion("BreakKey")->trigger();
+    EXPECT_FALSE(w.Aktion("BreakKey")->isVisible());
+    EXPECT_EQ(w.InfoPanel->text(), "");
+    EXPECT_FALSE(G().Suchmodus_Kunden);
+}
+
+TEST_F(MainWindowTest, CommandsOfWindowsNotBuiltStayDisabledUntilRegistered)
+{
+    KundenInp& w = starte();
+    EXPECT_FALSE(w.Aktion("mnuStammFirma")->isEnabled());
+    EXPECT_FALSE(w.Aktion("AddKey")->isEnabled());
+    EXPECT_FALSE(w.Aktion("mnuDateiNeuJahr")->isEnabled()); // needs the carry-over procedure
+    EXPECT_FALSE(w.Aktion("mnuStammMailversand")->isEnabled());
+    EXPECT_FALSE(w.Aktion("mnuListDesigner1")->isEnabled());
+    EXPECT_FALSE(w.Aktion("mnuStat2a")->isEnabled());
+    EXPECT_TRUE(w.Aktion("mnuDateiLoad")->isEnabled());
+    EXPECT_TRUE(w.Aktion("mnuStat1")->isEnabled());
+
+    registriere("mnuStammFirma");
+    registriere("AddDaten");
+    registerAltdatenImport(Altversion::V24, [](db::Database&, QWidget*) {});
+    emit w.menuBar()->findChild<QMenu*>("mnuStamm")->aboutToShow();
+
+    EXPECT_TRUE(w.Aktion("mnuStammFirma")->isEnabled());
+    EXPECT_TRUE(w.Aktion("AddKey")->isEnabled());
+    EXPECT_TRUE(w.Aktion("mnuWorkAddKunde")->isEnabled());
+    EXPECT_TRUE(w.Aktion("mnuDateiNeuJahr")->isEnabled());
+}
+
+TEST_F(MainWindowTest, CommandsThatNeedADatabaseOnlySaySoWithoutOne)
+{
+    // Menu items and toolbar buttons marked as needing data, and one of each that does not.
+    const QStringList mitDatenbank = {"mnuStammFirma",  "mnuArtikel",   "mnuWorkAddKunde",
+                                      "AddKey",         "EtikettKey",   "mnuVendrakBestell",
+                                      "mnuWorkBriefe1", "mnuStammSMTP", "mnuDateiCompact"};
+    const QStringList ohneDatenbank = {"mnuStammMailText", "mnuSonstFarbe", "GutschriftKey",
+                                       "mnuDateiMaster1"};
+    KundenInp& w = starte();
+    std::map<QString, int*> aufrufe;
+    for (const QString& name : mitDatenbank + ohneDatenbank) {
+        const Menuepunkt* punkt = Finde_Menuepunkt(name);
+        const Werkzeugknopf* knopf = Finde_Werkzeugknopf(name);
+        const QString fenster = punkt ? punkt->fenster : knopf->fenster;
+        if (!fenster.isEmpty())
+            aufrufe[name] = &registriere(fenster);
+    }
+    w.Befehle_Aktualisieren();
+
+    for (const QString& name : mitDatenbank) {
+        boxes.clearShown();
+        w.Aktion(name)->trigger();
+        ASSERT_EQ(boxes.shownTexts(), QStringList{"Noch keine Datenbank geladen"}) << name.toStdString();
+        EXPECT_EQ(boxes.shown().front().icon, ui::MessageIcon::Information);
+        if (aufrufe.count(name))
+            EXPECT_EQ(*aufrufe[name], 0) << name.toStdString();
+    }
+    for (const QString& name : ohneDatenbank) {
+        boxes.clearShown();
+        w.Aktion(name)->trigger();
+        EXPECT_TRUE(boxes.shown().isEmpty()) << name.toStdString();
+        EXPECT_EQ(*aufrufe[name], 1) << name.toStdString();
+    }
+}
+
+class KeyTest : public MainWindowTest
+{
+  protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        startdatei(firma("Firma.mdb", {"Ahrens"}));
+        starte();
+        fenster->show();
+        hinzufuegen = &registriere("AddDaten");
+        artikel = &registriere("mnuArtikel");
+        weiter = &registriere("NextDaten");
+        fenster->Befehle_Aktualisieren();
+    }
+    void taste(Qt::Key key, QWidget* ziel = nullptr) { QTest::keyRelease(ziel ? ziel : fenster.get(), key); }
+
+    int* hinzufuegen = nullptr;
+    int* artikel = nullptr;
+    int* weiter = nullptr;
+};
+
+TEST_F(KeyTest, FunctionAndBrowseKeysRunTheirCommandsFromAnyControl)
+{
+    ASSERT_TRUE(G().DB_Offen);
+    taste(Qt::Key_F2);
+    taste(Qt::Key_F6, fenster->Combo2);
+    taste(Qt::Key_PageDown);
+    EXPECT_EQ(*hinzufuegen, 1);
+    EXPECT_EQ(*artikel, 1);
+    EXPECT_EQ(*weiter, 1);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(KeyTest, KeysDoNothingWhileARecordIsEditedOrWithoutDatabase)
+{
+    G().Edit_Modus = true;
+    fenster->Befehle_Sperren(true);
+    taste(Qt::Key_F2);
+    taste(Qt::Key_PageDown);
+    EXPECT_EQ(*hinzufuegen, 0);
+    EXPECT_EQ(*weiter, 0);
+    // The ten items of the menu bar and the toolbar are locked; items inside the menus stay as they are.
+    for (const char* name : {"mnuDatei", "mnuKunden", "mnuArtikel", "mnuLieferant", "mnuKasse", "mnuStamm",
+                             "mnuVendrak", "mnuList", "mnuStatistik", "mnuSonst"})
+        EXPECT_FALSE(fenster->Aktion(name)->isEnabled()) << name;
+    EXPECT_FALSE(fenster->Toolbar1->isEnabled());
+
+    G().Edit_Modus = false;
+    G().Neu_Modus = true;
+    taste(Qt::Key_F2);
+    EXPECT_EQ(*hinzufuegen, 0);
+
+    G().Neu_Modus = false;
+    fenster->Befehle_Sperren(false);
+    EXPECT_TRUE(fenster->Aktion("mnuDatei")->isEnabled());
+    EXPECT_TRUE(fenster->Aktion("mnuArtikel")->isEnabled());
+    EXPECT_TRUE(fenster->Toolbar1->isEnabled());
+
+    G().DB_Offen = false;
+    taste(Qt::Key_F2);
+    EXPECT_EQ(*hinzufuegen, 0);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(KeyTest, OrderCommandsHandOverWhetherTheOrderIsCollective)
+{
+    std::vector<bool> sammel;
+    registerWindow("BestellDaten", [&](QWidget*) { sammel.push_back(G().Beleg_Sammelrechnung); });
+    fenster->Befehle_Aktualisieren();
+
+    menue("mnuVendrakSammelNeu");
+    menue("mnuVendrakBestell");
+    G().Beleg_Sammelrechnung = true;
+    taste(Qt::Key_F5);
+    G().Beleg_Sammelrechnung = true;
+    menue("BestellKey");
+
+    EXPECT_EQ(sammel, (std::vector<bool>{true, false, false, false}));
+}
+
+TEST_F(KeyTest, ContactsNeedACurrentCustomer)
+{
+    QString kunde;
+    registerWindow("KontaktInp", [&](QWidget*) { kunde = G().Kontakt_Kundennummer; });
+    fenster->Befehle_Aktualisieren();
+
+    menue("KontaktKey");
+    EXPECT_EQ(kunde, "1");
+
+    G().FirmenDB->execute("DELETE FROM Kunden_Tabelle");
+    fenster->Kundenansicht_Aktualisieren(false);
+    kunde.clear();
+    menue("KontaktKey");
+    EXPECT_EQ(kunde, "");
+    EXPECT_EQ(boxes.shownTexts(), QStringList{"Zuerst einen Datensatz auswählen"});
+    EXPECT_EQ(boxes.shown().front().icon, ui::MessageIcon::Warning);
+}
+
+} // namespace
+} // namespace zv

@@ -1,0 +1,165 @@
+#include "main_window_test_support.h"
+
+#include "app/KundenInp.h"
+#include "app/firm_database_commands.h"
+#include "platform/db/recordset.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+
+namespace zv
+{
+namespace
+{
+
+using test::MainWindowTest;
+
+TEST_F(MainWindowTest, WithoutStartFileNoDatabaseOpensAndNothingIsSaid)
+{
+    KundenInp& w = starte();
+
+    EXPECT_FALSE(G().DB_Offen);
+    EXPECT_EQ(G().DB_Pfad, "");
+    EXPECT_EQ(w.DNameLabel->text(), "");
+    EXPECT_EQ(w.DSatzPanel->text(), "");
+    EXPECT_EQ(w.Kunden_Recordset(), nullptr);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    // The postal-code database is created and open all the same.
+    EXPECT_TRUE(QFile::exists(programm.file("Postlz.mdb")));
+    ASSERT_TRUE(G().PlzDB.has_value());
+    EXPECT_TRUE(G().PlzDB->isOpen());
+    EXPECT_FALSE(beendet.has_value());
+    EXPECT_EQ(w.WochentagPanel->text(), G().Wochentage.at(QDate::currentDate().dayOfWeek()));
+}
+
+TEST_F(MainWindowTest, StartFileOpensTheFirmOnItsFirstCustomerInNameOrder)
+{
+    const QString pfad = firma("Firma, mit Komma.mdb", {"Zander", "Ahrens", "Müller"});
+    startdatei(pfad);
+    ui::SequentialFileWriter fname(programm.file("fname.cnf"));
+    fname.write({QStringLiteral("7")});
+    fname.commit();
+
+    KundenInp& w = starte();
+
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.shownTexts().join("|").toStdString();
+    EXPECT_TRUE(G().DB_Offen);
+    EXPECT_EQ(G().DB_Pfad, pfad);
+    EXPECT_EQ(w.DNameLabel->text(), pfad);
+    EXPECT_EQ(w.DSatzPanel->text(), "Datensätze: 3");
+    ASSERT_NE(w.Kunden_Recordset(), nullptr);
+    EXPECT_EQ(w.Kunden_Recordset()->field("Name_Firma").toString(), "Ahrens");
+    EXPECT_EQ(G().Fakturierungsart, "Brutto");
+    EXPECT_EQ(G().Homewaehrung, "EUR");
+    EXPECT_EQ(w.Label4->text(), "Sortierung: [Name_Firma],[Vorname],[Ort],[Strasse]");
+
+    // The quick search offers nine fields; "fname.cnf" chose the eighth.
+    QStringList felder;
+    for (int i = 0; i < w.Combo2->count(); ++i)
+        felder << w.Combo2->itemText(i);
+    EXPECT_EQ(felder, QStringList({"Kundennummer", "Name_Firma", "Vorname", "Zusatz", "Strasse", "Plz", "Ort",
+                                   "Stichwort", "Freifeld1"}));
+    EXPECT_EQ(w.Combo2->currentText(), "Stichwort");
+}
+
+// A start database that cannot be opened: its message, then the window as without a database.
+struct MisslungenerStart {
+    const char* fall;
+    QByteArray inhalt; // the file's bytes; empty: a firm database changed by `sql`, or no file
+    const char* sql;   // run on a fresh firm database; nullptr: no firm database
+    ui::MessageIcon icon;
+    const char* meldung; // the start of the text ("%1": the path)
+};
+
+class MisslungenerStartTest : public MainWindowTest, public ::testing::WithParamInterface<MisslungenerStart>
+{
+  protected:
+    QString datei(const MisslungenerStart& fall)
+    {
+        if (!fall.inhalt.isEmpty())
+            return daten.write("kaputt.mdb", fall.inhalt);
+        if (!fall.sql)
+            return daten.file("fehlt.mdb");
+        const QString pfad = firma("alt.mdb");
+        db::Database db = db::Database::open(pfad);
+        db.execute(QString::fromUtf8(fall.sql));
+        return pfad;
+    }
+};
+
+TEST_P(MisslungenerStartTest, LeavesNoDatabaseOpen)
+{
+    const MisslungenerStart& fall = GetParam();
+    const QString pfad = datei(fall);
+    startdatei(pfad);
+
+    KundenInp& w = starte();
+
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().front().icon, fall.icon);
+    const QString erwartet = QString::fromUtf8(fall.meldung).replace("%1", pfad);
+    EXPECT_TRUE(boxes.shown().front().text.startsWith(erwartet)) << boxes.shown().front().text.toStdString();
+    EXPECT_FALSE(G().DB_Offen);
+    EXPECT_EQ(G().DB_Pfad, "");
+    EXPECT_EQ(w.Kunden_Recordset(), nullptr);
+    EXPECT_TRUE(G().PlzDB.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, MisslungenerStartTest,
+    ::testing::Values(
+        MisslungenerStart{
+            "fehlend", {}, nullptr, ui::MessageIcon::Information, "Kann Datei %1 nicht finden!"},
+        MisslungenerStart{"jet", QByteArray("\0\1\0\0Standard Jet DB\0\0\0\0", 23), nullptr,
+                          ui::MessageIcon::None,
+                          "The following Error occurred:\r\n\r\nNicht erkennbares Datenbankformat"},
+        MisslungenerStart{"muell", QByteArray(4096, 'x'), nullptr, ui::MessageIcon::None,
+                          "The following Error occurred:"},
+        MisslungenerStart{"ohne_feld",
+                          {},
+                          "ALTER TABLE \"Währung_Tabelle\" DROP COLUMN \"Fakturierung\"",
+                          ui::MessageIcon::Warning,
+                          "Ungültige Datenbank"},
+        MisslungenerStart{"ohne_waehrung",
+                          {},
+                          "DELETE FROM \"Währung_Tabelle\"",
+                          ui::MessageIcon::None,
+                          "The following Error occurred:"},
+        MisslungenerStart{"ohne_kunden",
+                          {},
+                          "DROP TABLE \"Kunden_Tabelle\"",
+                          ui::MessageIcon::None,
+                          "The following Error occurred:"}),
+    [](const auto& info) { return std::string(info.param.fall); });
+
+TEST_F(MainWindowTest, AnUnopenablePostalCodeDatabaseEndsTheProgram)
+{
+    // A folder in the way of the file: it can be neither opened nor created.
+    ASSERT_TRUE(QDir(programm.path()).mkdir("Postlz.mdb"));
+
+    starte();
+
+    EXPECT_EQ(beendet, 1);
+    EXPECT_FALSE(boxes.shown().isEmpty());
+}
+
+TEST_F(MainWindowTest, FirstActivationReadsTheFilesAndShowsTheAboutBoxOnlyOnce)
+{
+    KundenInp& w = starte();
+    ASSERT_EQ(w.Aktivierungszaehler(), 0);
+
+    QEvent aktiv(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &aktiv);
+    EXPECT_EQ(w.Aktivierungszaehler(), 1);
+    EXPECT_EQ(G().Farbe_Hauptfenster_R, 192);
+    EXPECT_EQ(G().Farbe_Dialog_B, 224);
+
+    // "Copyright.cnf" says "0": no about box; a second activation changes nothing.
+    QApplication::sendEvent(&w, &aktiv);
+    EXPECT_EQ(w.Aktivierungszaehler(), 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace
+} // namespace zv
