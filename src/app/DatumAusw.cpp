@@ -4,6 +4,7 @@
 #include "app/global_state.h"
 #include "app/picker_fields.h"
 #include "platform/format/date_text.h"
+#include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
 
 #include <QEvent>
@@ -42,8 +43,8 @@ DatumAusw::DatumAusw(QWidget* parent, QDate heute) : QDialog(parent), jahr_(heut
     layout->addLayout(felder);
     layout->addLayout(zeile);
 
+    ui::installKeyNavigation(this);
     for (QLineEdit* feld : Text1) {
-        Auswahl_beim_Eintritt(feld);
         feld->installEventFilter(this);
         // A typed "," becomes "." at once.
         connect(feld, &QLineEdit::textEdited, this, [feld](const QString& text) {

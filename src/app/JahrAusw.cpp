@@ -3,6 +3,7 @@
 #include "app/dialog_placement.h"
 #include "app/global_state.h"
 #include "app/picker_fields.h"
+#include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
 
 #include <QHBoxLayout>
@@ -34,6 +35,7 @@ JahrAusw::JahrAusw(QWidget* parent, QDate heute) : QDialog(parent)
     layout->addLayout(feld);
     layout->addLayout(zeile);
 
+    ui::installKeyNavigation(this);
     connect(OKButton, &QPushButton::clicked, this, &JahrAusw::weiter);
     connect(CancelButton, &QPushButton::clicked, this, [this] {
         G().Dialog_Ergebnis = 0;

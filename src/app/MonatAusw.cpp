@@ -3,6 +3,7 @@
 #include "app/dialog_placement.h"
 #include "app/global_state.h"
 #include "app/picker_fields.h"
+#include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
 
 #include <QComboBox>
@@ -43,6 +44,7 @@ MonatAusw::MonatAusw(QWidget* parent, QDate heute) : QDialog(parent)
     layout->addLayout(felder);
     layout->addLayout(zeile);
 
+    ui::installKeyNavigation(this);
     connect(OKButton, &QPushButton::clicked, this, &MonatAusw::weiter);
     connect(CancelButton, &QPushButton::clicked, this, [this] {
         G().Dialog_Ergebnis = 0;

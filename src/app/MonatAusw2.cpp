@@ -3,6 +3,7 @@
 #include "app/dialog_placement.h"
 #include "app/global_state.h"
 #include "app/picker_fields.h"
+#include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
 
 #include <QComboBox>
@@ -42,6 +43,7 @@ MonatAusw2::MonatAusw2(QWidget* parent, QDate heute) : QDialog(parent)
     layout->addLayout(felder);
     layout->addLayout(zeile);
 
+    ui::installKeyNavigation(this);
     connect(OKButton, &QPushButton::clicked, this, &MonatAusw2::weiter);
     connect(CancelButton, &QPushButton::clicked, this, [this] {
         G().Dialog_Ergebnis = 0;

@@ -13,10 +13,7 @@ class QWidget;
 namespace zv
 {
 
-// Selects the whole text of the box whenever it gets the focus.
-void Auswahl_beim_Eintritt(QLineEdit* feld);
-
-// The year box: up to four digits, its text selected whenever it gets the focus; shows `jahr`.
+// The year box: up to four digits; shows `jahr`.
 QLineEdit* Jahrfeld(QWidget* parent, int jahr);
 
 // The twelve month names of Monatsnamen, entry k for month k + 1, with month `monat` selected.
