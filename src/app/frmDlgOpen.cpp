@@ -188,6 +188,10 @@ void frmDlgOpen::oeffnen()
         fuellt_ = false;
         Fehler_Anzeigen(fehler);
     }
+    // A proposal in a folder that is gone leaves the window in the program folder, never in none.
+    if (ordner_.isEmpty()) {
+        setzeOrdner(g.AppPfad);
+    }
 }
 
 bool frmDlgOpen::setzeOrdner(const QString& ordner)
