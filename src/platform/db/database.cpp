@@ -55,7 +55,7 @@ void configure(sqlite3* handle, const QString& path, bool exclusive)
     registerGermanCollation(handle);
     registerJetFunctions(handle);
     probeFormat(handle, path);
-    QString pragmas = QStringLiteral("PRAGMA journal_mode = DELETE; PRAGMA synchronous = NORMAL; "
+    QString pragmas = QStringLiteral("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; "
                                      "PRAGMA cache_size = -%1; PRAGMA temp_store = MEMORY;")
                           .arg(kCacheSizeKiB);
     if (exclusive)
