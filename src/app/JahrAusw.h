@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QDate>
-#include <QDialog>
+#include "app/picker_dialog.h"
 
-class QLineEdit;
-class QPushButton;
+#include <QDate>
 
 namespace zv
 {
@@ -12,21 +10,16 @@ namespace zv
 // Asks one year ("für das Jahr:", four digits). Opens with Dialog_Ergebnis 0 and this year.
 // "&Weiter" hands over Auswahl_Jahr with Dialog_Ergebnis 1; "&Abbrechen" and the window frame give
 // Dialog_Ergebnis 0.
-class JahrAusw : public QDialog
+class JahrAusw : public Picker_Dialog
 {
     Q_OBJECT
   public:
     explicit JahrAusw(QWidget* parent = nullptr, QDate heute = QDate::currentDate());
 
     QLineEdit* Text1 = nullptr;
-    QPushButton* OKButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
 
   private:
-    void weiter();
+    void weiter() override;
 };
 
 } // namespace zv

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <QDate>
-#include <QDialog>
+#include "app/picker_dialog.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include <QDate>
 
 namespace zv
 {
 
 // "Zeitspanne und Jahr eingeben": a range of months within one year. Opens with Dialog_Ergebnis 0,
 // "Januar" to "Dezember" and this year. "&Weiter" hands over Monat_Von, Monat_Bis (1..12) and
-// Auswahl_Jahr with Dialog_Ergebnis 1; "&Abbrechen" and the window frame give Dialog_Ergebnis 0.
-class MonatAusw : public QDialog
+// Auswahl_Jahr (one to four digits) with Dialog_Ergebnis 1; "&Abbrechen" and the window frame give
+// Dialog_Ergebnis 0. `heute` is the day the dialog takes as today (tests fix it).
+class MonatAusw : public Picker_Dialog
 {
     Q_OBJECT
   public:
@@ -21,15 +19,10 @@ class MonatAusw : public QDialog
 
     QComboBox* Combo1 = nullptr; // "von Monat:"
     QComboBox* Combo2 = nullptr; // "bis Monat:"
-    QLineEdit* Text1 = nullptr;  // "für das Jahr:", up to four digits
-    QPushButton* OKButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
+    QLineEdit* Text1 = nullptr;  // "für das Jahr:"
 
   private:
-    void weiter();
+    void weiter() override;
 };
 
 } // namespace zv

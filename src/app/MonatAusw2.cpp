@@ -1,60 +1,21 @@
 #include "app/MonatAusw2.h"
 
-#include "app/dialog_placement.h"
 #include "app/global_state.h"
-#include "app/picker_fields.h"
-#include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace zv
 {
 
-MonatAusw2::MonatAusw2(QWidget* parent, QDate heute) : QDialog(parent)
+MonatAusw2::MonatAusw2(QWidget* parent, QDate heute) : Picker_Dialog(parent, true)
 {
-    // Cleared on opening like the other pickers: closing by the window frame must not hand back
-    // the OK of an earlier dialog.
-    G().Dialog_Ergebnis = 0;
     setWindowTitle(QStringLiteral("Monat und Jahr eingeben"));
     Combo1 = Monatsliste(this, 1);
     Text1 = Jahrfeld(this, heute.year());
-    const Picker_Knoepfe knoepfe = Weiter_Abbrechen(this);
-    OKButton = knoepfe.weiter;
-    CancelButton = knoepfe.abbrechen;
-
-    auto* felder = new QGridLayout;
-    felder->addWidget(new QLabel(QStringLiteral("Monat:"), this), 0, 0);
-    felder->addWidget(Combo1, 0, 1);
-    felder->addWidget(new QLabel(QStringLiteral("für das Jahr:"), this), 1, 0);
-    felder->addWidget(Text1, 1, 1);
-    auto* zeile = new QHBoxLayout;
-    zeile->addStretch();
-    zeile->addWidget(OKButton);
-    zeile->addWidget(CancelButton);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Ueberblick_Label(this));
-    layout->addLayout(felder);
-    layout->addLayout(zeile);
-
-    ui::installKeyNavigation(this);
-    connect(OKButton, &QPushButton::clicked, this, &MonatAusw2::weiter);
-    connect(CancelButton, &QPushButton::clicked, this, [this] {
-        G().Dialog_Ergebnis = 0;
-        reject();
-    });
-}
-
-void MonatAusw2::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    Dialog_Platzieren(this);
+    Feld(QStringLiteral("Monat:"), Combo1);
+    Feld(QStringLiteral("für das Jahr:"), Text1);
 }
 
 void MonatAusw2::weiter()

@@ -1,34 +1,26 @@
 #pragma once
 
-#include <QDate>
-#include <QDialog>
+#include "app/picker_dialog.h"
 
-class QComboBox;
-class QLineEdit;
-class QPushButton;
+#include <QDate>
 
 namespace zv
 {
 
 // "Monat und Jahr eingeben": one month of one year. Opens with Dialog_Ergebnis 0 (so closing by the
 // window frame never hands back an older OK), "Januar" and this year. "&Weiter" hands over Monat_Von
-// and Auswahl_Jahr with Dialog_Ergebnis 1; "&Abbrechen" gives Dialog_Ergebnis 0.
-class MonatAusw2 : public QDialog
+// and Auswahl_Jahr (one to four digits) with Dialog_Ergebnis 1; "&Abbrechen" gives Dialog_Ergebnis 0.
+class MonatAusw2 : public Picker_Dialog
 {
     Q_OBJECT
   public:
     explicit MonatAusw2(QWidget* parent = nullptr, QDate heute = QDate::currentDate());
 
     QComboBox* Combo1 = nullptr; // "Monat:"
-    QLineEdit* Text1 = nullptr;  // "für das Jahr:", up to four digits
-    QPushButton* OKButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
+    QLineEdit* Text1 = nullptr;  // "für das Jahr:"
 
   private:
-    void weiter();
+    void weiter() override;
 };
 
 } // namespace zv

@@ -54,7 +54,11 @@ TEST_F(MonatJahrAuswTest, MonatAuswDefaultsAndARangeOfOneMonth)
     EXPECT_EQ(dialog.Combo1->currentText(), "Januar");
     EXPECT_EQ(dialog.Combo2->currentText(), "Dezember");
     EXPECT_EQ(dialog.Text1->text(), "2024");
-    EXPECT_NE(dialog.findChild<QLabel*>(), nullptr);
+    QStringList beschriftungen;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        beschriftungen << label->text();
+    }
+    EXPECT_EQ(beschriftungen, QStringList({"Überblick", "von Monat:", "bis Monat:", "für das Jahr:"}));
     EXPECT_EQ(dialog.OKButton->text(), "&Weiter");
     EXPECT_EQ(dialog.CancelButton->text(), "&Abbrechen");
 
