@@ -1,0 +1,308 @@
+#include "main_window_test_support.h"
+
+#include "app/KundenInp.h"
+#include "app/firm_database_commands.h"
+#include "platform/db/recordset.h"
+
+#include <QFile>
+#include <QLabel>
+
+namespace zv
+{
+namespace
+{
+
+using test::DateiDialogSkript;
+using ui::MessageButton;
+
+int Anzahl(db::Database& db, const char* tabelle)
+{
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QString::fromUtf8(tabelle))).toInt();
+}
+
+int Anzahl(const QString& pfad, const char* tabelle)
+{
+    db::Database db = db::Database::open(pfad);
+    return Anzahl(db, tabelle);
+}
+
+// The main window with the firm "Firma.mdb" of two customers open.
+class DatabaseCommandTest : public test::MainWindowTest
+{
+  protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        alteFirma = firma("Firma.mdb", {"Zander", "Ahrens"});
+        startdatei(alteFirma);
+        starte();
+        ASSERT_TRUE(G().DB_Offen);
+    }
+
+    QString alteFirma;
+};
+
+TEST_F(DatabaseCommandTest, LoadOpensTheChosenFirmInPlaceOfTheOpenOne)
+{
+    const QString andere = firma("Andere.mdb", {"Berger"});
+    DateiDialogSkript dialog({andere});
+
+    menue("mnuDateiLoad");
+
+    EXPECT_EQ(dialog.titel, QStringList{"Öffne Datenbank"});
+    EXPECT_EQ(dialog.filter, QStringList{"*.mdb"});
+    EXPECT_EQ(boxes.shownTexts(), QStringList{"Datenbank geladen"});
+    EXPECT_EQ(G().DB_Pfad, andere);
+    EXPECT_EQ(fenster->DNameLabel->text(), andere);
+    EXPECT_EQ(fenster->DSatzPanel->text(), "Datensätze: 1");
+    EXPECT_EQ(fenster->Kunden_Recordset()->field("Name_Firma").toString(), "Berger");
+}
+
+TEST_F(DatabaseCommandTest, CancellingAFileDialogChangesNothing)
+{
+    for (const char* befehl : {"mnuDateiLoad", "mnuDateiCreate", "mnuSonstAktiv"}) {
+        DateiDialogSkript dialog({std::nullopt});
+        menue(befehl);
+        EXPECT_EQ(dialog.titel.size(), 1) << befehl;
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_TRUE(G().DB_Offen);
+    EXPECT_EQ(G().DB_Pfad, alteFirma);
+    EXPECT_EQ(*Lies_Startdatei(), alteFirma);
+}
+
+TEST_F(DatabaseCommandTest, LoadingAFileThatIsNoFirmDatabaseLeavesNoneOpen)
+{
+    DateiDialogSkript dialog({daten.write("kaputt.mdb", QByteArray(2048, '\0'))});
+
+    menue("mnuDateiLoad");
+
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().front().text.startsWith("The following Error occurred:"));
+    EXPECT_FALSE(G().DB_Offen);
+    EXPECT_EQ(G().DB_Pfad, "");
+    EXPECT_EQ(fenster->Kunden_Recordset(), nullptr);
+
+    boxes.clearShown();
+    menue("mnuDateiCompact");
+    EXPECT_EQ(boxes.shownTexts(), QStringList{"Noch keine Datenbank geladen"});
+}
+
+TEST_F(DatabaseCommandTest, CreateMakesAnMdbFileWithTheCurrentCaptionsAndOpensIt)
+{
+    int& fakturierung = registriere("FaktInp");
+    int& firmendaten = registriere("mnuStammFirma");
+    G().Freifelder_Kunden[0] = "Projekt:";
+    DateiDialogSkript dialog({daten.file("Neu.Firma.xyz")});
+    boxes.answer(MessageButton::Ok);
+    boxes.answer(MessageButton::No);
+
+    menue("mnuDateiCreate");
+
+    const QString neu = daten.file("Neu.Firma.mdb");
+    EXPECT_EQ(dialog.titel, QStringList{"Neue Datei speichern unter"});
+    EXPECT_EQ(boxes.shownTexts(),
+              QStringList({"Datenbank erstellt.", "Daten von einer Vendrak-Datei importieren ?"}));
+    EXPECT_EQ(boxes.shown().at(1).icon, ui::MessageIcon::None);
+    EXPECT_TRUE(G().DB_Offen);
+    EXPECT_EQ(G().DB_Pfad, neu);
+    EXPECT_EQ(fenster->DNameLabel->text(), neu);
+    EXPECT_EQ(fenster->DSatzPanel->text(), "Datensätze: 0");
+    EXPECT_EQ(fakturierung, 1);
+    EXPECT_EQ(firmendaten, 1);
+    EXPECT_EQ(
+        G().FirmenDB->scalar("SELECT Freifeld FROM Freifeld_Tabelle1 ORDER BY rowid LIMIT 1").toString(),
+        "Projekt:");
+    EXPECT_EQ(Anzahl(alteFirma, "Kunden_Tabelle"), 2);
+}
+
+TEST_F(DatabaseCommandTest, CreateRefusesANameThatExistsInAnyCaseAndKeepsTheOpenFirm)
+{
+    DateiDialogSkript dialog({daten.file("FIRMA")});
+
+    menue("mnuDateiCreate");
+
+    EXPECT_EQ(boxes.shownTexts(), QStringList{"Dateiname existiert schon im ausgewählten Verzeichnis"});
+    EXPECT_TRUE(G().DB_Offen);
+    EXPECT_EQ(G().DB_Pfad, alteFirma);
+    EXPECT_FALSE(QFile::exists(daten.file("FIRMA.mdb")));
+}
+
+TEST_F(DatabaseCommandTest, ACreationThatFailsLeavesNoFileAndNoDatabase)
+{
+    DateiDialogSkript dialog({daten.file("fehlt/Neu.mdb")});
+
+    menue("mnuDateiCreate");
+
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().front().text.startsWith("The following Error occurred:"));
+    EXPECT_FALSE(G().DB_Offen);
+    EXPECT_FALSE(QFile::exists(daten.file("fehlt/Neu.mdb")));
+}
+
+// The import question of the create command: the version of the chosen database decides.
+struct ImportFall {
+    int version;
+    std::optional<Altversion> registriert;
+    std::optional<Altversion> aufgerufen;
+    const char* meldung; // nullptr: none beyond the creation's own
+};
+
+class CreateImportTest : public DatabaseCommandTest, public ::testing::WithParamInterface<ImportFall>
+{
+};
+
+TEST_P(CreateImportTest, DispatchesByVersion)
+{
+    const ImportFall& fall = GetParam();
+    {
+        db::Database alt = db::Database::open(alteFirma);
+        alt.execute("UPDATE Version_Tabelle SET Version = ?", {fall.version});
+    }
+    std::optional<Altversion> aufgerufen;
+    QString quelle;
+    if (fall.registriert) {
+        registerAltdatenImport(*fall.registriert, [&](db::Database& importDB, QWidget*) {
+            aufgerufen = fall.registriert;
+            quelle = importDB.path();
+        });
+    }
+    DateiDialogSkript dialog({daten.file("Neu.mdb"), alteFirma});
+    boxes.answer(MessageButton::Ok);
+    boxes.answer(MessageButton::Yes);
+
+    menue("mnuDateiCreate");
+
+    EXPECT_EQ(dialog.titel,
+              QStringList({"Neue Datei speichern unter", "Datenbank auswählen zum Datenimport..."}));
+    EXPECT_EQ(aufgerufen, fall.aufgerufen);
+    if (fall.aufgerufen)
+        EXPECT_EQ(quelle, alteFirma);
+    QStringList erwartet = {"Datenbank erstellt.", "Daten von einer Vendrak-Datei importieren ?"};
+    if (fall.meldung)
+        erwartet << QString::fromUtf8(fall.meldung);
+    EXPECT_EQ(boxes.shownTexts(), erwartet);
+    EXPECT_TRUE(G().DB_Offen);
+    EXPECT_EQ(G().DB_Pfad, daten.file("Neu.mdb"));
+}
+
+const char* const Versionsmeldung =
+    "Nicht möglich! Versionsnummer der zur importierenden Datenbank liegt nicht "
+    "innerhalb des gültigen Bereichs (2.2 oder 2.4)!";
+
+INSTANTIATE_TEST_SUITE_P(Versionen, CreateImportTest,
+                         ::testing::Values(ImportFall{229, Altversion::V22, Altversion::V22, nullptr},
+                                           ImportFall{239, Altversion::V23, Altversion::V23, nullptr},
+                                           ImportFall{240, Altversion::V24, Altversion::V24, nullptr},
+                                           ImportFall{245, std::nullopt, std::nullopt,
+                                                      Uebernahme_Nicht_Verfuegbar},
+                                           ImportFall{219, Altversion::V22, std::nullopt, Versionsmeldung},
+                                           ImportFall{250, Altversion::V24, std::nullopt, Versionsmeldung}));
+
+class NewYearTest : public DatabaseCommandTest
+{
+  protected:
+    void SetUp() override
+    {
+        DatabaseCommandTest::SetUp();
+        // The carry-over: the customers of the old firm.
+        registerAltdatenImport(Altversion::V24, [](db::Database& importDB, QWidget*) {
+            for (const db::Row& zeile : importDB.query("SELECT Kundennummer, Name_Firma FROM Kunden_Tabelle"))
+                G().FirmenDB->execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma) VALUES (?, ?)",
+                                      zeile.values);
+        });
+        G().FirmenDB->execute(
+            "UPDATE \"Währung_Tabelle\" SET \"Homewährung\" = 'CHF', Fakturierung = 'Netto'");
+        fenster->Befehle_Aktualisieren();
+    }
+};
+
+TEST_F(NewYearTest, CarriesTheDataIntoANewFileAtExactlyThePathChosen)
+{
+    const QString neu = daten.file("Firma2026.dat");
+    DateiDialogSkript dialog({neu});
+
+    menue("mnuDateiNeuJahr");
+
+    EXPECT_EQ(dialog.titel, QStringList{"Neue Datei speichern unter"});
+    EXPECT_EQ(boxes.shownTexts(),
+              QStringList({"Datenbank erstellt.", "Datenbank erstellt, Daten übernommen"}));
+    EXPECT_EQ(G().DB_Pfad, neu);
+    EXPECT_EQ(fenster->DNameLabel->text(), neu);
+    EXPECT_EQ(Anzahl(*G().FirmenDB, "Kunden_Tabelle"), 2);
+    EXPECT_EQ(Anzahl(*G().FirmenDB, "Währung_Tabelle"), 1);
+    EXPECT_EQ(G().Homewaehrung, "CHF");
+    EXPECT_EQ(G().Fakturierungsart, "Netto");
+    EXPECT_EQ(fenster->DSatzPanel->text(), "Datensätze: 2");
+    EXPECT_EQ(fenster->Kunden_Recordset()->field("Name_Firma").toString(), "Ahrens");
+    EXPECT_EQ(Anzahl(alteFirma, "Kunden_Tabelle"), 2);
+    EXPECT_EQ(*Lies_Startdatei(), alteFirma);
+}
+
+TEST_F(NewYearTest, AnExistingFileIsRefusedBeforeTheOpenFirmCloses)
+{
+    const QString belegt = daten.write("Firma2026.dat", "belegt");
+    for (const QString& pfad : {belegt, alteFirma}) {
+        boxes.clearShown();
+        DateiDialogSkript dialog({pfad});
+        menue("mnuDateiNeuJahr");
+        EXPECT_EQ(boxes.shownTexts(), QStringList{"Dateiname existiert schon im ausgewählten Verzeichnis"});
+        EXPECT_TRUE(G().DB_Offen);
+        EXPECT_EQ(G().DB_Pfad, alteFirma);
+    }
+    QFile datei(belegt);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), "belegt");
+}
+
+TEST_F(DatabaseCommandTest, CompactKeepsTheDataAndTheFirmOpen)
+{
+    G().FirmenDB->execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma) VALUES (3, 'Becker')");
+    G().FirmenDB->execute("DELETE FROM Kunden_Tabelle WHERE Kundennummer = 1");
+
+    menue("mnuDateiCompact");
+
+    EXPECT_EQ(boxes.shownTexts(), QStringList{"OK"});
+    EXPECT_TRUE(G().DB_Offen);
+    EXPECT_EQ(G().DB_Pfad, alteFirma);
+    EXPECT_TRUE(G().FirmenDB->isOpen());
+    EXPECT_EQ(fenster->DSatzPanel->text(), "Datensätze: 2");
+    EXPECT_EQ(fenster->Kunden_Recordset()->field("Name_Firma").toString(), "Ahrens");
+    EXPECT_FALSE(QFile::exists(daten.file("Firma.$$$")));
+    G().FirmenDB.reset();
+    EXPECT_EQ(Anzahl(alteFirma, "Kunden_Tabelle"), 2);
+}
+
+TEST_F(DatabaseCommandTest, TheStartFileIsWrittenQuotedAndDeleted)
+{
+    const QString pfad = daten.file("Firma, Nord \"2\".mdb");
+    DateiDialogSkript dialog({pfad});
+    menue("mnuSonstAktiv");
+    menue("mnuSonstDel");
+    menue("mnuSonstDel");
+
+    EXPECT_EQ(dialog.titel, QStringList{"Datenbank wählen, die beim Programmstart geladen werden soll"});
+    EXPECT_EQ(boxes.shownTexts(), QStringList({"Datei ausgewählt und Pfad abgespeichert", "Pfad gelöscht",
+                                               "Datei nicht gefunden"}));
+    for (const ui::ShownBox& box : boxes.shown())
+        EXPECT_EQ(box.icon, ui::MessageIcon::Warning);
+    EXPECT_FALSE(Lies_Startdatei().has_value());
+    EXPECT_TRUE(G().DB_Offen); // the choice only changes what the next start opens
+}
+
+TEST_F(DatabaseCommandTest, TheChosenStartDatabaseOpensAtTheNextStart)
+{
+    const QString andere = firma("Firma, Süd.mdb", {"Kunde"});
+    DateiDialogSkript dialog({andere});
+    menue("mnuSonstAktiv");
+    fenster.reset();
+    G().FirmenDB.reset();
+
+    starte();
+
+    EXPECT_EQ(G().DB_Pfad, andere);
+    EXPECT_EQ(fenster->DSatzPanel->text(), "Datensätze: 1");
+}
+
+} // namespace
+} // namespace zv

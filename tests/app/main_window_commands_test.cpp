@@ -1,0 +1,145 @@
+#include "main_window_test_support.h"
+
+#include "app/KundenInp.h"
+#include "platform/db/recordset.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace zv
+{
+namespace
+{
+
+// The main window with a firm of one customer open.
+class MainCommandTest : public test::MainWindowTest
+{
+  protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        startdatei(firma("Firma.mdb", {"Ahrens"}));
+        starte();
+        ASSERT_TRUE(G().DB_Offen);
+    }
+
+    // Registers a settings editor that changes its table as the user would.
+    void editor(const QString& name, const QString& sql)
+    {
+        registerWindow(name, [sql](QWidget*) { G().FirmenDB->execute(sql); });
+        fenster->Befehle_Aktualisieren();
+    }
+};
+
+TEST_F(MainCommandTest, SettingsEditorsAreFollowedByAReloadOfWhatTheyChanged)
+{
+    editor("mnuStammSMTP",
+           "INSERT INTO SMTP_Tabelle (Servername, Serverport, SSL) VALUES ('smtp.firma.de', 587, 1)");
+    editor("mnuStammWerbung", "INSERT INTO Werbung_Tabelle (Werbetext) VALUES ('Sommerpreise!')");
+    editor("mnuWorkUmsatz", "INSERT INTO Ust_Tabelle (Bezeichnung, Kurzbezeichnung, Steuersatz, In_Hundert) "
+                            "VALUES ('voll', 'v', '19,00', 0)");
+    editor("mnuWorkAnreden", "INSERT INTO Anrede_Tabelle (Anrede) VALUES ('Firma')");
+    int geladen = 0;
+    QObject::connect(fenster.get(), &KundenInp::Firmendaten_Geladen, [&] { ++geladen; });
+
+    for (const char* befehl : {"mnuStammSMTP", "mnuStammWerbung", "mnuWorkUmsatz", "mnuWorkAnreden"})
+        menue(befehl);
+
+    const GlobalState& g = G();
+    EXPECT_EQ(g.SMTP_Servername, "smtp.firma.de");
+    EXPECT_EQ(g.SMTP_Serverport, "587");
+    EXPECT_EQ(g.SMTP_SSL, 1);
+    EXPECT_EQ(g.Akt_Werbetext, "Sommerpreise!");
+    EXPECT_EQ(g.Steuersaetze[2].Bezeichnung, "voll");
+    EXPECT_EQ(fenster->Auswahllisten().Anreden, QStringList{"Firma"});
+    EXPECT_EQ(geladen, 1);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(MainCommandTest, LabelsAndListsGetTheCurrentCustomer)
+{
+    QStringList gedruckt;
+    for (const char* name : {"mnuWorkEtk", "mnuWorkListen"})
+        registerWindow(name, [&](QWidget*) { gedruckt << G().Druck_Datensatz; });
+    fenster->Befehle_Aktualisieren();
+
+    menue("mnuWorkEtk");
+    fenster->Kunden_Recordset()->MoveNext(); // no current customer, but the table has rows
+    menue("mnuWorkListen");
+    EXPECT_EQ(gedruckt, QStringList({"1", ""}));
+
+    G().FirmenDB->execute("DELETE FROM Kunden_Tabelle");
+    menue("mnuWorkEtk");
+    EXPECT_EQ(gedruckt.size(), 2);
+    EXPECT_EQ(boxes.shownTexts(), QStringList{"Noch kein Datensatz eingegeben"});
+    EXPECT_EQ(boxes.shown().front().icon, ui::MessageIcon::Information);
+}
+
+TEST_F(MainCommandTest, LettersNeedACustomerAndOpenForCustomers)
+{
+    int aufrufmodus = -1;
+    registerWindow("mnuWorkBriefe1", [&](QWidget*) { aufrufmodus = G().Aufrufmodus; });
+    fenster->Befehle_Aktualisieren();
+
+    menue("mnuWorkBriefe1");
+    EXPECT_EQ(aufrufmodus, 1);
+
+    aufrufmodus = -1;
+    G().FirmenDB->execute("DELETE FROM Kunden_Tabelle");
+    menue("mnuWorkBriefe1");
+    EXPECT_EQ(aufrufmodus, -1);
+    EXPECT_EQ(boxes.shownTexts(), QStringList{"Noch kein Kunden-Datensatz eingegeben"});
+    EXPECT_EQ(boxes.shown().front().icon, ui::MessageIcon::None);
+}
+
+TEST_F(MainCommandTest, ManualsOpenFromTheProgramFolderOrSayTheyAreMissing)
+{
+    menue("mnuSonstHand");
+    menue("mnuSonstDesigner");
+    EXPECT_EQ(boxes.shownTexts(),
+              QStringList({"Kann Datei " + programm.file("Handbuch.pdf") + " nicht finden!",
+                           "Kann Datei " + programm.file("Designer.pdf") + " nicht finden!"}));
+}
+
+TEST_F(MainCommandTest, TheTextEditorIsTheDesktopsProgramForTheChosenTextFile)
+{
+    // Stands in for the desktop: a text browser shows the file it is asked to open.
+    QTextBrowser desktop;
+    QDesktopServices::setUrlHandler("file", &desktop, "setSource");
+    const QString text = daten.file("Notiz.txt");
+    test::DateiDialogSkript dialog({text});
+
+    menue("mnuWorkWordpad");
+
+    QDesktopServices::unsetUrlHandler("file");
+    EXPECT_EQ(dialog.titel, QStringList{"Öffne Datei"});
+    EXPECT_EQ(dialog.filter, QStringList{"*.txt"});
+    EXPECT_TRUE(QFile::exists(text));
+    EXPECT_EQ(desktop.source(), QUrl::fromLocalFile(text));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+using StartSettingsTest = test::MainWindowTest;
+
+TEST_F(StartSettingsTest, ASettingThatFailsToLoadIsReportedAndTheFirmStaysOpen)
+{
+    const QString pfad = firma("Firma.mdb", {"Ahrens"});
+    {
+        db::Database db = db::Database::open(pfad);
+        db.execute("DELETE FROM KundenAusbl_Tabelle WHERE rowid > 10");
+    }
+    startdatei(pfad);
+
+    starte();
+
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().front().text.contains("Nicht geladen: ausgeblendete Felder\r\nNumber: 3021"));
+    EXPECT_TRUE(G().DB_Offen);
+    EXPECT_EQ(fenster->DSatzPanel->text(), "Datensätze: 1");
+}
+
+} // namespace
+} // namespace zv
