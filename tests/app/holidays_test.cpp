@@ -31,16 +31,23 @@ TEST(Ostersonntag, AgreesWithAnIndependentComputusForEveryGregorianYear)
 
 TEST(Ostersonntag, KnownDatesIncludingTheExceptionsOfTheSimpleFormula)
 {
-    const std::vector<std::pair<int, QDate>> faelle{
-        {1990, {1990, 4, 15}}, {2000, {2000, 4, 23}}, {2019, {2019, 4, 21}}, {2024, {2024, 3, 31}},
-        {2025, {2025, 4, 20}}, {2050, {2050, 4, 10}}, {2018, {2018, 4, 1}},  {2029, {2029, 4, 1}},
-        {2040, {2040, 4, 1}},  {2049, {2049, 4, 18}}, // the formula with fixed century constants gives 25
-                                                      // April
-        {1981, {1981, 4, 19}},                        // 26 April becomes 19 April
-        {1954, {1954, 4, 18}},                        // 25 April becomes 18 April
-        {2038, {2038, 4, 25}},                        // latest possible date
-        {2285, {2285, 3, 22}},                        // earliest possible date
-        {2100, {2100, 3, 28}}, {1700, {1700, 4, 11}}};
+    const std::vector<std::pair<int, QDate>> faelle{{1990, {1990, 4, 15}},
+                                                    {2000, {2000, 4, 23}},
+                                                    {2019, {2019, 4, 21}},
+                                                    {2024, {2024, 3, 31}},
+                                                    {2025, {2025, 4, 20}},
+                                                    {2050, {2050, 4, 10}},
+                                                    {2018, {2018, 4, 1}},
+                                                    {2029, {2029, 4, 1}},
+                                                    {2040, {2040, 4, 1}},
+                                                    {2049, {2049, 4, 18}}, // the formula with fixed century
+                                                                           // constants gives 25 April
+                                                    {1981, {1981, 4, 19}}, // 26 April becomes 19 April
+                                                    {1954, {1954, 4, 18}}, // 25 April becomes 18 April
+                                                    {2038, {2038, 4, 25}}, // latest possible date
+                                                    {2285, {2285, 3, 22}}, // earliest possible date
+                                                    {2100, {2100, 3, 28}},
+                                                    {1700, {1700, 4, 11}}};
     for (const auto& [jahr, datum] : faelle) {
         EXPECT_EQ(Ostersonntag(jahr), datum) << jahr;
     }
