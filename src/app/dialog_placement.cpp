@@ -14,7 +14,6 @@ void Dialog_Platzieren(QWidget* fenster, int vertikalerTeiler)
     if (!bildschirm) {
         return;
     }
-    fenster->adjustSize();
     const QRect flaeche = bildschirm->availableGeometry();
     const QSize groesse = fenster->frameGeometry().size();
     fenster->move(flaeche.left() + (flaeche.width() - groesse.width()) / 2,
