@@ -206,7 +206,13 @@ void KundenInp::Befehl(const QString& name)
     }
     if (angaben->db && !G().DB_Offen) {
         ui::information(QStringLiteral("Noch keine Datenbank geladen"));
-    } else if (const auto eigen = eigeneBefehle_.constFind(name); eigen != eigeneBefehle_.constEnd()) {
+        activateWindow();
+        return;
+    }
+    // A dialog that hands back a result starts without one: closing it by its frame must not
+    // leave the result of an earlier dialog.
+    G().Dialog_Ergebnis = 0;
+    if (const auto eigen = eigeneBefehle_.constFind(name); eigen != eigeneBefehle_.constEnd()) {
         (*eigen)();
     } else {
         Oeffne_Ohne_Fehler(angaben->fenster, this);

@@ -335,6 +335,19 @@ TEST_F(MainWindowTest, CommandsThatNeedADatabaseOnlySaySoWithoutOne)
     }
 }
 
+TEST_F(MainWindowTest, EveryCommandStartsWithoutADialogResult)
+{
+    KundenInp& w = starte();
+    int gesehen = -1;
+    registerWindow("mnuStammMailText", [&](QWidget*) { gesehen = G().Dialog_Ergebnis; });
+    w.Befehle_Aktualisieren();
+    G().Dialog_Ergebnis = 1;
+
+    w.Aktion("mnuStammMailText")->trigger();
+
+    EXPECT_EQ(gesehen, 0);
+}
+
 class KeyTest : public MainWindowTest
 {
   protected:
