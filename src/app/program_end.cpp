@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QThread>
 #include <QWidget>
 #include <cstdlib>
@@ -41,6 +42,7 @@ void Unload_Alle_Forms()
     if (Entladen_Aktiv)
         return;
     Entladen_Aktiv = true;
+    const auto zurueck = qScopeGuard([] { Entladen_Aktiv = false; });
     QList<QPointer<QWidget>> fenster;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->isVisible())
@@ -50,7 +52,6 @@ void Unload_Alle_Forms()
         if (w)
             w->close();
     }
-    Entladen_Aktiv = false;
 }
 
 ProgrammEndeHandler setProgrammEndeHandler(ProgrammEndeHandler neu)

@@ -273,6 +273,34 @@ TEST_F(DatabaseCommandTest, CompactKeepsTheDataAndTheFirmOpen)
     EXPECT_EQ(Anzahl(alteFirma, "Kunden_Tabelle"), 2);
 }
 
+TEST_F(DatabaseCommandTest, ACompactThatFailsLeavesTheFirmIntactAndOpen)
+{
+    {
+        // A transaction in progress: the rebuild cannot run.
+        db::Transaction offen(*G().FirmenDB);
+        menue("mnuDateiCompact");
+    }
+
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().front().text.startsWith("The following Error occurred:"));
+    EXPECT_TRUE(G().DB_Offen);
+    EXPECT_TRUE(G().FirmenDB->isOpen());
+    EXPECT_EQ(Anzahl(*G().FirmenDB, "Kunden_Tabelle"), 2);
+    EXPECT_EQ(fenster->DSatzPanel->text(), "Datensätze: 2");
+}
+
+TEST_F(NewYearTest, ACreationThatFailsLeavesNoFirmOpen)
+{
+    DateiDialogSkript dialog({daten.file("fehlt/Firma2026.mdb")});
+
+    menue("mnuDateiNeuJahr");
+
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().front().text.startsWith("The following Error occurred:"));
+    EXPECT_FALSE(G().DB_Offen);
+    EXPECT_EQ(Anzahl(alteFirma, "Kunden_Tabelle"), 2);
+}
+
 TEST_F(DatabaseCommandTest, TheStartFileIsWrittenQuotedAndDeleted)
 {
     const QString pfad = daten.file("Firma, Nord \"2\".mdb");
