@@ -292,6 +292,20 @@ void KundenInp::Schliesse_Firma()
 {
     Kunden_Recordset_.reset();
     Schliesse_Firmendatenbank();
+    DSatzPanel->clear();
+    ShowCurrent_Kunden_Record();
+}
+
+void KundenInp::Ansicht_Nach_Fehler()
+{
+    Befehle_Aktualisieren();
+    if (!G().DB_Offen || Kunden_Recordset_)
+        return;
+    try {
+        Kundenansicht_Aktualisieren(true);
+    } catch (...) {
+        // The error box of the command has said what failed; the view stays empty.
+    }
 }
 
 // ---- Activation ----

@@ -117,6 +117,8 @@ class KundenInp : public QMainWindow
     void Form_Unload();
     bool Taste(int taste);
     void Schliesse_Firma();
+    // After a command failed with a firm database open: its customers shown, the commands updated.
+    void Ansicht_Nach_Fehler();
     void Fuelle_Schnellsuche();
     void Zeige_Farbe();
     void Uebernimm_Firmeneinstellungen(const std::vector<Firmenteil>& teile);

@@ -119,6 +119,7 @@ void KundenInp::Datenbank_Erstellen()
         Kundenansicht_Aktualisieren(true);
     } catch (...) {
         Fehler_Anzeigen();
+        Ansicht_Nach_Fehler();
     }
 }
 
@@ -176,8 +177,8 @@ void KundenInp::Neues_Jahr()
             {Firmenteil::Auswahllisten, Firmenteil::Banken, Firmenteil::Freifelder});
         Kundenansicht_Aktualisieren(false);
     } catch (...) {
-        Befehle_Aktualisieren();
         Fehler_Anzeigen();
+        Ansicht_Nach_Fehler();
         return;
     }
     Befehle_Aktualisieren();

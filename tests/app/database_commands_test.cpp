@@ -82,6 +82,7 @@ TEST_F(DatabaseCommandTest, LoadingAFileThatIsNoFirmDatabaseLeavesNoneOpen)
     EXPECT_FALSE(G().DB_Offen);
     EXPECT_EQ(G().DB_Pfad, "");
     EXPECT_EQ(fenster->Kunden_Recordset(), nullptr);
+    EXPECT_EQ(fenster->DSatzPanel->text(), "");
 
     boxes.clearShown();
     menue("mnuDateiCompact");
@@ -138,6 +139,23 @@ TEST_F(DatabaseCommandTest, ACreationThatFailsLeavesNoFileAndNoDatabase)
     EXPECT_TRUE(boxes.shown().front().text.startsWith("The following Error occurred:"));
     EXPECT_FALSE(G().DB_Offen);
     EXPECT_FALSE(QFile::exists(daten.file("fehlt/Neu.mdb")));
+}
+
+TEST_F(DatabaseCommandTest, AnImportSourceThatFailsLeavesTheNewFirmOpenAndShown)
+{
+    int& firmendaten = registriere("mnuStammFirma");
+    DateiDialogSkript dialog({daten.file("Neu.mdb"), daten.write("fremd.mdb", QByteArray(1024, 'x'))});
+    boxes.answer(MessageButton::Ok);
+    boxes.answer(MessageButton::Yes);
+
+    menue("mnuDateiCreate");
+
+    ASSERT_EQ(boxes.shown().size(), 3);
+    EXPECT_TRUE(boxes.shown().at(2).text.startsWith("The following Error occurred:"));
+    EXPECT_EQ(firmendaten, 0); // the steps after the failure do not run
+    EXPECT_TRUE(G().DB_Offen);
+    EXPECT_EQ(G().DB_Pfad, daten.file("Neu.mdb"));
+    EXPECT_EQ(fenster->DSatzPanel->text(), "Datensätze: 0");
 }
 
 // The import question of the create command: the version of the chosen database decides.
