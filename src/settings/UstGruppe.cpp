@@ -1,5 +1,6 @@
 #include "settings/UstGruppe.h"
 
+#include "app/firm_settings.h"
 #include "app/global_state.h"
 #include "platform/format/format.h"
 #include "platform/ui/error_box.h"
@@ -81,7 +82,7 @@ UstGruppe::UstGruppe(QWidget* parent)
     text(3)->installEventFilter(this);
 
     ui::runTrapped([this] {
-        Lade_Steuersaetze(firmenDatenbank(), G().Steuersaetze);
+        Lies_Steuersaetze(firmenDatenbank());
         fuelleSteuersatzListe(liste(2), G().Steuersaetze);
         fuelleSteuersatzListe(liste(4), G().Steuersaetze);
     });

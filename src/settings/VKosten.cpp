@@ -1,5 +1,6 @@
 #include "settings/VKosten.h"
 
+#include "app/firm_settings.h"
 #include "app/global_state.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
@@ -60,7 +61,7 @@ VKosten::VKosten(QWidget* parent)
     amount.edit()->installEventFilter(this);
 
     ui::runTrapped([&rate] {
-        Lade_Steuersaetze(firmenDatenbank(), G().Steuersaetze);
+        Lies_Steuersaetze(firmenDatenbank());
         fuelleSteuersatzListe(rate.combo(), G().Steuersaetze);
     });
     start();

@@ -1,5 +1,6 @@
 #include "settings/WerbungInp.h"
 
+#include "app/firm_settings.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/record_editor_fields.h"
 #include "settings/advertising.h"
@@ -25,7 +26,7 @@ WerbungInp::WerbungInp(QWidget* parent) : QDialog(parent)
     auto* save = speichernUndAbbrechen(this, layout);
     connect(save, &QPushButton::clicked, this, &WerbungInp::Speichern);
     try {
-        text1_->setPlainText(ladeWerbetext(firmenDatenbank()));
+        text1_->setPlainText(Lies_Werbetext(firmenDatenbank()));
     } catch (const std::exception& error) {
         Fehler_Anzeigen(error);
     }

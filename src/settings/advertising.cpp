@@ -3,12 +3,6 @@
 namespace zv
 {
 
-QString ladeWerbetext(db::Database& db)
-{
-    return db.scalar(QStringLiteral("SELECT Werbetext FROM Werbung_Tabelle ORDER BY rowid LIMIT 1"))
-        .toString();
-}
-
 QVariant gespeicherterWerbetext(const QString& text)
 {
     qsizetype first = 0;

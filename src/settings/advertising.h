@@ -4,12 +4,10 @@
 
 #include <QString>
 
-// The advertising text printed on every document: the one row of Werbung_Tabelle.
+// The advertising text printed on every document: the one row of Werbung_Tabelle (read by the
+// start-up's Lies_Werbetext, app/firm_settings.h).
 namespace zv
 {
-
-// The stored text; empty when the table has no row or the field is Null.
-QString ladeWerbetext(db::Database& db);
 
 // The text stored for the box: blanks at its start and end removed (line breaks stay); Null
 // when nothing is left.

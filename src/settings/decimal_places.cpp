@@ -1,6 +1,5 @@
 #include "settings/decimal_places.h"
 
-#include "app/global_state.h"
 #include "settings/digit_text.h"
 
 namespace zv
@@ -18,49 +17,6 @@ std::optional<int> stellenIn(const QString& text, int lowest, int highest)
 }
 
 } // namespace
-
-std::optional<QString> Zahlenformat(int stellen)
-{
-    switch (stellen) {
-    case 0:
-        return QStringLiteral("#0");
-    case 1:
-        return QStringLiteral("#,#0.0");
-    case 2:
-        return QStringLiteral("#,##0.00");
-    case 3:
-        return QStringLiteral("#,###0.000");
-    case 4:
-        return QStringLiteral("#,####0.0000");
-    case 5:
-        return QStringLiteral("#,#####0.00000");
-    default:
-        return std::nullopt;
-    }
-}
-
-std::optional<QString> Mengenformat(int stellen)
-{
-    return Zahlenformat(stellen);
-}
-
-std::optional<QString> Preisformat(int stellen)
-{
-    return stellen >= 2 ? Zahlenformat(stellen) : std::nullopt;
-}
-
-void Lade_Zahlenformate(db::Database& db)
-{
-    const auto zeile = ladeNachkommastellen(db);
-    if (!zeile)
-        throw db::jetError(db::err::NoCurrentRecord);
-    if (zeile->first.isValid())
-        if (const auto format = Mengenformat(zeile->first.toInt()))
-            G().Format_Menge = *format;
-    if (zeile->second.isValid())
-        if (const auto format = Preisformat(zeile->second.toInt()))
-            G().Format_Preis = *format;
-}
 
 std::optional<NachkommaPruefung> pruefeNachkommastellen(const QString& menge, const QString& preis)
 {

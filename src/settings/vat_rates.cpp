@@ -7,29 +7,6 @@
 namespace zv
 {
 
-void Lade_Steuersaetze(db::Database& db, Steuersatz_Tabelle& saetze)
-{
-    for (Steuersatz_Eintrag& eintrag : saetze) {
-        eintrag.Bezeichnung.clear();
-        eintrag.Kurzbezeichnung.clear();
-    }
-    const auto rows = db.query(QStringLiteral("SELECT Bezeichnung, Kurzbezeichnung, Steuersatz, In_Hundert "
-                                              "FROM Ust_Tabelle ORDER BY rowid LIMIT 10"));
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        const db::Row& row = rows[k];
-        if (!row.value(0).isValid())
-            continue;
-        Steuersatz_Eintrag& eintrag = saetze[k];
-        eintrag.Bezeichnung = row.value(0).toString();
-        if (row.value(1).isValid())
-            eintrag.Kurzbezeichnung = row.value(1).toString();
-        if (row.value(2).isValid())
-            eintrag.Steuersatz = row.value(2).toString();
-        if (row.value(3).isValid())
-            eintrag.In_Hundert = row.value(3).toInt();
-    }
-}
-
 std::vector<Steuersatz_Listeneintrag> steuersatzListe(const Steuersatz_Tabelle& saetze)
 {
     std::vector<Steuersatz_Listeneintrag> liste;

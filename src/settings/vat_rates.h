@@ -11,16 +11,12 @@
 class QComboBox;
 
 // The ten VAT rates of Ust_Tabelle: row n in stored order is VAT index n; a row without a name
-// holds no rate. Rows 0 ("steuerfrei") and 1 ("nur Steuer") are fixed.
+// holds no rate. Rows 0 ("steuerfrei") and 1 ("nur Steuer") are fixed. The rate load into
+// Steuersaetze is the start-up's Lies_Steuersaetze (app/firm_settings.h).
 namespace zv
 {
 
 using Steuersatz_Tabelle = std::array<Steuersatz_Eintrag, 10>;
-
-// The rate load: empties name and short name of every entry, then copies each named row of the
-// first ten (the running index counts every row) into its entry; a Null value leaves that member
-// as it was, and the working sums stay untouched.
-void Lade_Steuersaetze(db::Database& db, Steuersatz_Tabelle& saetze);
 
 // The entries of a rate list: the indexes that hold a rate, in order, shown as "2:ermäßigt".
 struct Steuersatz_Listeneintrag {

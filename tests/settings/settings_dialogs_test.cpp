@@ -10,6 +10,7 @@
 #include "settings/price_mode.h"
 #include "settings/vat_rates.h"
 
+#include "app/firm_settings.h"
 #include "platform/format/format.h"
 #include "platform/ui/runtime_error.h"
 #include "settings_fixture.h"
@@ -164,32 +165,29 @@ TEST_F(SettingsDialogsTest, PriceModeAddsAMissingCurrencyRow)
 
 TEST_F(SettingsDialogsTest, EveryDecimalPlacesSettingGivesItsFormat)
 {
+    // What the decimal-places window stores becomes the display formats the next time the
+    // per-firm settings are loaded (after the window closes, and at every database open).
     struct Case {
-        int places;
-        std::optional<QString> quantity, price;
+        int menge, preis;
+        QString formatMenge, formatPreis;
         QString shown; // 1234.56789 in the quantity format
     };
     const Case cases[] = {
-        {0, "#0", std::nullopt, "1235"},
-        {1, "#,#0.0", std::nullopt, "1.234,6"},
-        {2, "#,##0.00", "#,##0.00", "1.234,57"},
-        {3, "#,###0.000", "#,###0.000", "1.234,568"},
-        {4, "#,####0.0000", "#,####0.0000", "1.234,5679"},
-        {5, "#,#####0.00000", "#,#####0.00000", "1.234,56789"},
-        {6, std::nullopt, std::nullopt, ""},
+        {0, 2, "#0", "#,##0.00", "1235"},
+        {1, 3, "#,#0.0", "#,###0.000", "1.234,6"},
+        {2, 4, "#,##0.00", "#,####0.0000", "1.234,57"},
+        {3, 5, "#,###0.000", "#,#####0.00000", "1.234,568"},
+        {4, 2, "#,####0.0000", "#,##0.00", "1.234,5679"},
+        {5, 5, "#,#####0.00000", "#,#####0.00000", "1.234,56789"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Mengenformat(c.places), c.quantity) << c.places;
-        EXPECT_EQ(Preisformat(c.places), c.price) << c.places;
-        if (c.quantity)
-            EXPECT_EQ(format::Format(1234.56789, *c.quantity), c.shown) << c.places;
+        ASSERT_FALSE(pruefeNachkommastellen(QString::number(c.menge), QString::number(c.preis)));
+        speichereNachkommastellen(firmenDB(), {c.menge, c.preis});
+        EXPECT_TRUE(Lade_Firmeneinstellungen(firmenDB(), {Firmenteil::Formate}).fehler.empty());
+        EXPECT_EQ(G().Format_Menge, c.formatMenge) << c.menge;
+        EXPECT_EQ(G().Format_Preis, c.formatPreis) << c.preis;
+        EXPECT_EQ(format::Format(1234.56789, G().Format_Menge), c.shown) << c.menge;
     }
-
-    G().Format_Menge = G().Format_Preis = "#,##0.00";
-    execute("UPDATE Nachkomma_Tabelle SET Artikel_Menge = 0, Artikel_Preis = 1");
-    Lade_Zahlenformate(firmenDB());
-    EXPECT_EQ(G().Format_Menge, "#0");
-    EXPECT_EQ(G().Format_Preis, "#,##0.00"); // one place for prices leaves the format
 }
 
 TEST_F(SettingsDialogsTest, DecimalPlacesAreCheckedInOrder)
@@ -238,13 +236,14 @@ TEST_F(SettingsDialogsTest, DecimalPlacesWindowSavesOneRow)
 
 TEST_F(SettingsDialogsTest, AdvertisingTextKeepsLinesAndDropsSurroundingBlanks)
 {
-    EXPECT_EQ(ladeWerbetext(firmenDB()), "");
     std::unique_ptr<WerbungInp> window(shown(new WerbungInp()));
     EXPECT_EQ(window->text()->toPlainText(), "");
     window->text()->setPlainText("  Zeile 1\nZeile 2 \n  ");
     window->Speichern();
     window->Speichern();
     EXPECT_EQ(rows("SELECT Werbetext FROM Werbung_Tabelle"), QStringList{"Zeile 1\nZeile 2 \n"});
+    std::unique_ptr<WerbungInp> again(shown(new WerbungInp()));
+    EXPECT_EQ(again->text()->toPlainText(), "Zeile 1\nZeile 2 \n");
     speichereWerbetext(firmenDB(), "   ");
     EXPECT_EQ(rows("SELECT Werbetext FROM Werbung_Tabelle"), QStringList{"<null>"});
 }

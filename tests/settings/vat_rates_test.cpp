@@ -1,3 +1,4 @@
+#include "app/firm_settings.h"
 #include "settings/UstInp.h"
 #include "settings/vat_rates.h"
 
@@ -24,26 +25,17 @@ void setRates(db::Database& db, const std::vector<std::array<QVariant, 4>>& rows
             {r[0], r[1], r[2], r[3]});
 }
 
-TEST_F(VatRatesTest, RateLoadKeepsTheRowPlaceAsIndexAndSkipsRowsWithoutName)
+TEST_F(VatRatesTest, RateListOffersTheIndexesThatHoldARate)
 {
     setRates(firmenDB(), {{"steuerfrei", "steuerfrei", "0,00", 0},
                           {"nur Steuer", "nur Steuer", "100,00", 0},
                           {"ermäßigt", "7%", "7", 0},
                           {QVariant(), QVariant(), "0,00", 0},
                           {"voll", "19%", "19", 1}});
-    Steuersatz_Tabelle saetze;
-    saetze[3].Bezeichnung = "alt";
-    saetze[4].Summe_Vorsteuer = 5.0;
-    Lade_Steuersaetze(firmenDB(), saetze);
-    EXPECT_EQ(saetze[2].Kurzbezeichnung, "7%");
-    EXPECT_TRUE(saetze[3].Bezeichnung.isEmpty());
-    EXPECT_EQ(saetze[4].Steuersatz, "19");
-    EXPECT_EQ(saetze[4].In_Hundert, 1);
-    EXPECT_EQ(saetze[4].Summe_Vorsteuer, 5.0); // working sums stay
-    EXPECT_TRUE(saetze[5].Bezeichnung.isEmpty());
-
+    G().Steuersaetze[3].Bezeichnung = "alt";
+    Lies_Steuersaetze(firmenDB());
     QComboBox liste;
-    fuelleSteuersatzListe(&liste, saetze);
+    fuelleSteuersatzListe(&liste, G().Steuersaetze);
     ASSERT_EQ(liste.count(), 4);
     EXPECT_EQ(liste.itemText(0), "0:steuerfrei");
     EXPECT_EQ(liste.itemText(1), "1:nur Steuer");
