@@ -5,10 +5,12 @@
 #include "app/main_toolbar.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -346,6 +348,27 @@ TEST_F(MainWindowTest, EveryCommandStartsWithoutADialogResult)
     w.Aktion("mnuStammMailText")->trigger();
 
     EXPECT_EQ(gesehen, 0);
+}
+
+TEST_F(MainWindowTest, HelpWindowsNeedNoDatabaseAndOpenModally)
+{
+    KundenInp& w = starte();
+    QStringList geoeffnet;
+    QTimer schliesser;
+    QObject::connect(&schliesser, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            geoeffnet << dialog->metaObject()->className();
+            dialog->reject();
+        }
+    });
+    schliesser.start(5);
+
+    for (const char* befehl : {"mnuSonstKal", "DatumKey", "mnuSonstCopyright", "mnuSonstTastatur"})
+        w.Aktion(befehl)->trigger();
+
+    EXPECT_EQ(geoeffnet,
+              QStringList({"zv::frmKalender", "zv::frmKalender", "zv::Copyright", "zv::Tastatur"}));
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 class KeyTest : public MainWindowTest
