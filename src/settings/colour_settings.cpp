@@ -1,6 +1,7 @@
 #include "settings/colour_settings.h"
 
 #include "app/path_helpers.h"
+#include "app/settings_files.h"
 #include "platform/ui/runtime_error.h"
 #include "platform/ui/sequential_file.h"
 #include "settings/digit_text.h"
@@ -15,7 +16,7 @@ Farbteile Standardfarben()
 
 QString Farbe_Conf_Pfad()
 {
-    return ProgrammDatei(QStringLiteral("farbe.cnf"));
+    return ProgrammDatei(QString::fromLatin1(Farbe_Datei));
 }
 
 std::optional<ui::ErrorInfo> Lade_Farbe_Conf(const QString& pfad, Farbteile& teile)
