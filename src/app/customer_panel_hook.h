@@ -48,6 +48,9 @@ class CustomerRecordHalf : public QWidget
     virtual void BestellDaten() = 0;  // the caller sets Beleg_Sammelrechnung first
     virtual void Suche_Beenden() = 0; // the toolbar button BreakKey
     virtual void EMailDaten() = 0;
+    // After the firm's bank connections were edited ("Banknamen"): Firmenbanken and the list of the
+    // Bank box read again, the current customer shown anew.
+    virtual void Banken_Neu_Laden() = 0;
 
     // Settings files of the program folder.
     virtual void Load_Sort_Conf() = 0;

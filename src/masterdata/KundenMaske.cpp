@@ -403,6 +403,12 @@ void KundenMaske::Lade_Banken()
     }
 }
 
+void KundenMaske::Banken_Neu_Laden()
+{
+    ui::runTrapped([this] { Lade_Banken(); });
+    ShowCurrent_Kunden_Record();
+}
+
 void KundenMaske::Lade_Freifeldnamen()
 {
     const QStringList texte = kunden::leseFreifelder(firmenDB(), QStringLiteral("Freifeld_Tabelle1"));

@@ -54,6 +54,7 @@ class KundenMaske : public CustomerRecordHalf
     void BestellDaten() override;
     void Suche_Beenden() override;
     void EMailDaten() override;
+    void Banken_Neu_Laden() override;
 
     void Load_Sort_Conf() override;
     void Save_Sort_Conf(const QString& sortierung) override;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 
 namespace zv::test
 {
@@ -56,14 +57,27 @@ void KundenTest::tippe(int box, const QString& text, bool verlassen)
 
 void beimNaechstenDialog(std::function<void(QDialog*)> aktion)
 {
-    QTimer::singleShot(0, [aktion = std::move(aktion)] {
+    // Waits for the dialog: work done while it is being built may run the event loop before it shows.
+    auto versuch = std::make_shared<std::function<void(int)>>();
+    *versuch = [aktion = std::move(aktion), versuch](int rest) {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog) {
-            ADD_FAILURE() << "no modal dialog";
+        if (dialog && dialog->isVisible()) {
+            aktion(dialog);
+            *versuch = nullptr;
             return;
         }
-        aktion(dialog);
-    });
+        if (rest == 0) {
+            ADD_FAILURE() << "no modal dialog";
+            *versuch = nullptr;
+            return;
+        }
+        QTimer::singleShot(10, [versuch, rest] {
+            if (*versuch) {
+                (*versuch)(rest - 1);
+            }
+        });
+    };
+    QTimer::singleShot(0, [versuch] { (*versuch)(500); });
 }
 
 } // namespace zv::test

@@ -1,0 +1,117 @@
+#include "masterdata/DefListe1.h"
+
+#include "app/global_state.h"
+#include "masterdata/SeekForm.h"
+#include "platform/db/database.h"
+#include "platform/ui/error_box.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zv
+{
+
+AusblendArt kundenAusblendung()
+{
+    AusblendArt art;
+    art.tabelle = QStringLiteral("KundenAusbl_Tabelle");
+    art.beschriftungen = {"Kundennummer", "Name/Firma",
+                          "Vorname",      "Zusatz",
+                          "Strasse",      "Land",
+                          "Plz.",         "Ort",
+                          "Name/Firma",   "Vorname",
+                          "Zusatz",       "Strasse",
+                          "Land",         "Plz.",
+                          "Ort",          "Telefon",
+                          "Telefax",      "E-Mail",
+                          "Anrede",       "Briefanrede",
+                          "Bundesland",   "Letzte Bestellung",
+                          "Gruppe",       "Stichwort",
+                          "Freifeld1",    "Freifeld2",
+                          "Freifeld3",    "Datum",
+                          "Preisgruppe",  "Rabatt1",
+                          "Rabatt2",      "Rabatt3",
+                          "Kontoinhaber", "Konto-Nr.",
+                          "Blz.",         "Bank",
+                          "Bemerkung"};
+    auto bereich = [](int von, int bis) {
+        QList<int> felder;
+        for (int i = von; i <= bis; ++i) {
+            felder << i;
+        }
+        return felder;
+    };
+    art.rahmen = {{QStringLiteral("Lieferanschrift"), bereich(0, 7)},
+                  {QStringLiteral("Rechnungsanschrift"), bereich(8, 14)},
+                  {QString(), bereich(15, 36)}};
+    const std::vector<int>& positionen = customerKind().renameablePositions;
+    for (std::size_t k = 0; k < positionen.size(); ++k) {
+        art.freieBeschriftungen << std::pair{positionen[k], int(k)};
+    }
+    return art;
+}
+
+DefListe1::DefListe1(AusblendArt art, QWidget* parent) : QDialog(parent), art_(std::move(art))
+{
+    setWindowTitle(QStringLiteral("Markieren Sie die nicht benötigten Felder "));
+    auto* layout = new QVBoxLayout(this);
+    auto* rahmenZeile = new QHBoxLayout;
+    for (int feld = 0; feld < art_.beschriftungen.size(); ++feld) {
+        boxen_ << new QCheckBox(art_.beschriftungen[feld], this);
+    }
+    for (const auto& [titel, felder] : art_.rahmen) {
+        auto* rahmen = new QGroupBox(titel, this);
+        auto* grid = new QGridLayout(rahmen);
+        for (int i = 0; i < felder.size(); ++i) {
+            boxen_[felder[i]]->setParent(rahmen);
+            grid->addWidget(boxen_[felder[i]], i % 11, i / 11);
+        }
+        rahmenZeile->addWidget(rahmen);
+    }
+    layout->addLayout(rahmenZeile);
+    saveButton_ = new QPushButton(QStringLiteral("&Speichern"), this);
+    cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(saveButton_);
+    knoepfe->addWidget(cancelButton_);
+    layout->addLayout(knoepfe);
+    connect(saveButton_, &QPushButton::clicked, this, &DefListe1::Speichern);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+
+    ui::runTrapped([this] {
+        const QStringList frei = kundenBeschriftungen(); // refreshes Freifelder_Kunden
+        for (const auto& [feld, slot] : art_.freieBeschriftungen) {
+            if (!G().Freifelder_Kunden[std::size_t(slot)].isEmpty()) {
+                boxen_[feld]->setText(G().Freifelder_Kunden[std::size_t(slot)]);
+            }
+        }
+        const auto zeilen = G().FirmenDB.value().query(
+            QStringLiteral("SELECT Ausblenden FROM \"%1\" ORDER BY rowid").arg(art_.tabelle));
+        for (int i = 0; i < int(zeilen.size()) && i < boxen_.size(); ++i) {
+            boxen_[i]->setChecked(zeilen[std::size_t(i)].value(0).toInt() == 1);
+        }
+    });
+}
+
+void DefListe1::Speichern()
+{
+    ui::runTrapped([this] {
+        db::Database& db = G().FirmenDB.value();
+        // Deleted and written again as one unit: the table always holds one row per field.
+        db::Transaction transaktion(db);
+        db.execute(QStringLiteral("DELETE FROM \"%1\"").arg(art_.tabelle));
+        for (QCheckBox* box : boxen_) {
+            db.execute(QStringLiteral("INSERT INTO \"%1\" (Ausblenden) VALUES (?)").arg(art_.tabelle),
+                       {box->isChecked() ? 1 : 0});
+        }
+        transaktion.commit();
+        accept();
+    });
+}
+
+} // namespace zv

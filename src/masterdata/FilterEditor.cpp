@@ -1,0 +1,211 @@
+#include "masterdata/FilterEditor.h"
+
+#include "app/global_state.h"
+#include "masterdata/SeekForm.h"
+#include "masterdata/kriterien_zeilen.h"
+#include "platform/db/database.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace zv
+{
+
+namespace
+{
+void hinweis(const QString& text)
+{
+    ui::showMessage({.text = text, .icon = ui::MessageIcon::Information});
+}
+
+QString sqlName(const QString& name)
+{
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+} // namespace
+
+qint64 speichereFilter(db::Database& db, const QString& tabelle, const QString& beschreibung,
+                       const QString& bedingung)
+{
+    const QString sql = QStringLiteral("INSERT INTO %1 (Beschreibung, Filter_Str, Ident_Nr) VALUES (?, ?, ?)")
+                            .arg(sqlName(tabelle));
+    for (qint64 n = 1;; ++n) {
+        try {
+            db.execute(sql, {beschreibung, bedingung, n});
+            return n;
+        } catch (const db::DbError& error) {
+            if (error.number() != db::err::DuplicateKey) {
+                throw;
+            }
+        }
+    }
+}
+
+FilterEditor::FilterEditor(const MasterDataKind& kind, const QStringList& beschriftungen, QWidget* parent)
+    : QDialog(parent), kind_(kind)
+{
+    setWindowTitle(QStringLiteral("Feld auswählen und Filterdaten eingeben"));
+    auto* layout = new QVBoxLayout(this);
+    tabs_ = new QTabWidget(this);
+    layout->addWidget(tabs_);
+
+    auto* frei = new QWidget(tabs_);
+    auto* freiLayout = new QVBoxLayout(frei);
+    zeilen_ = new KriterienZeilen(kind, beschriftungen,
+                                  {.wertLaengeNachFeld = true, .verknuepfungEditierbar = true}, frei);
+    freiLayout->addWidget(zeilen_);
+    freiLayout->addWidget(new QLabel(QStringLiteral("Nach einem leeren Feld suchen Sie mit IS NULL"), frei));
+    command3_ = new QPushButton(QStringLiteral("Bedingung speichern"), frei);
+    auto* endButton = new QPushButton(QStringLiteral("&Beenden"), frei);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(command3_);
+    knoepfe->addStretch();
+    knoepfe->addWidget(endButton);
+    freiLayout->addLayout(knoepfe);
+    frame1_ = new QGroupBox(QStringLiteral("Filterbedingung abspeichern"), frei);
+    auto* frameLayout = new QVBoxLayout(frame1_);
+    beschreibung_ = new QLineEdit(frame1_);
+    beschreibung_->setMaxLength(50);
+    bedingung_ = new QLineEdit(frame1_);
+    bedingung_->setReadOnly(true);
+    saveButton_ = new QPushButton(QStringLiteral("&Speichern"), frame1_);
+    cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), frame1_);
+    frameLayout->addWidget(beschreibung_);
+    frameLayout->addWidget(bedingung_);
+    auto* frameKnoepfe = new QHBoxLayout;
+    frameKnoepfe->addWidget(saveButton_);
+    frameKnoepfe->addWidget(cancelButton_);
+    frameLayout->addLayout(frameKnoepfe);
+    freiLayout->addWidget(frame1_);
+    frame1_->hide();
+    tabs_->addTab(frei, QStringLiteral("Freie Eingabe"));
+
+    auto* gespeichert = new QWidget(tabs_);
+    auto* gLayout = new QVBoxLayout(gespeichert);
+    gLayout->addWidget(new QLabel(QStringLiteral("Beschreibung"), gespeichert));
+    gewaehlteBeschreibung_ = new QLineEdit(gespeichert);
+    gewaehlteBeschreibung_->setReadOnly(true);
+    gLayout->addWidget(gewaehlteBeschreibung_);
+    gLayout->addWidget(new QLabel(QStringLiteral("Filterbedingung"), gespeichert));
+    list1_ = new QListWidget(gespeichert);
+    gLayout->addWidget(list1_);
+    delButton_ = new QPushButton(QStringLiteral("&Löschen"), gespeichert);
+    auto* command4 = new QPushButton(QStringLiteral("&Beenden"), gespeichert);
+    auto* gKnoepfe = new QHBoxLayout;
+    gKnoepfe->addWidget(delButton_);
+    gKnoepfe->addStretch();
+    gKnoepfe->addWidget(command4);
+    gLayout->addLayout(gKnoepfe);
+    tabs_->addTab(gespeichert, QStringLiteral("Gespeicherte Filterbedingungen"));
+
+    connect(command3_, &QPushButton::clicked, this, &FilterEditor::BedingungBilden);
+    connect(saveButton_, &QPushButton::clicked, this, &FilterEditor::Speichern);
+    connect(cancelButton_, &QPushButton::clicked, frame1_, &QWidget::hide);
+    connect(delButton_, &QPushButton::clicked, this, &FilterEditor::Loeschen);
+    connect(endButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(command4, &QPushButton::clicked, this, &QDialog::accept);
+    connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) {
+        gewaehlteBeschreibung_->setText(row >= 0 ? beschreibungen_.value(row) : QString());
+    });
+    ui::runTrapped([this] { ladeGespeicherte(); });
+}
+
+QLineEdit* FilterEditor::Text1(int i) const
+{
+    switch (i) {
+    case 0:
+        return beschreibung_;
+    case 1:
+        return bedingung_;
+    default:
+        return gewaehlteBeschreibung_;
+    }
+}
+
+void FilterEditor::ladeGespeicherte()
+{
+    const auto zeilen = G().FirmenDB.value().query(
+        QStringLiteral("SELECT Beschreibung, Filter_Str, Ident_Nr FROM %1 ORDER BY rowid")
+            .arg(sqlName(kind_.filterTable)));
+    for (const db::Row& zeile : zeilen) {
+        list1_->addItem(zeile.value(1).toString());
+        beschreibungen_ << zeile.value(0).toString();
+        nummern_ << zeile.value(2).toLongLong();
+    }
+    if (list1_->count() > 0) {
+        list1_->setCurrentRow(0);
+    }
+}
+
+void FilterEditor::BedingungBilden()
+{
+    ui::runTrapped([this] {
+        if (!zeilen_->hatFeld(0) || !zeilen_->hatOperator(0) || zeilen_->zeile(0).wert.isEmpty()) {
+            hinweis(QStringLiteral("Zuerst alle Spalten in der 1. Reihe ausfüllen"));
+            return;
+        }
+        const bool zweite = zeilen_->hatFeld(1);
+        if (zweite && (!zeilen_->hatOperator(1) || zeilen_->zeile(1).wert.isEmpty())) {
+            hinweis(QStringLiteral("Zuerst alle Spalten in der 2. Reihe ausfüllen"));
+            return;
+        }
+        zeilen_->schreibeSuchUebergabe();
+        const QString text = kriteriumText(zeilen_->zeile(0), zeilen_->verknuepfung(),
+                                           zweite ? std::optional(zeilen_->zeile(1)) : std::nullopt,
+                                           [this](const QString& feld) { return kind_.isDateField(feld); });
+        bedingung_->setText(text);
+        frame1_->show();
+        beschreibung_->clear();
+        beschreibung_->setFocus();
+    });
+}
+
+void FilterEditor::Speichern()
+{
+    ui::runTrapped([this] {
+        if (beschreibung_->text().isEmpty()) {
+            hinweis(QStringLiteral("Zuerst eine Beschreibung eingeben"));
+            beschreibung_->setFocus();
+            return;
+        }
+        const qint64 nummer = speichereFilter(G().FirmenDB.value(), kind_.filterTable, beschreibung_->text(),
+                                              bedingung_->text());
+        list1_->addItem(bedingung_->text());
+        beschreibungen_ << beschreibung_->text();
+        nummern_ << nummer;
+        frame1_->hide();
+    });
+}
+
+void FilterEditor::Loeschen()
+{
+    ui::runTrapped([this] {
+        const int row = list1_->currentRow();
+        if (row < 0 || !list1_->currentItem()->isSelected()) {
+            hinweis(QStringLiteral("Zurst eine Filterbedingung in der Liste markieren"));
+            return;
+        }
+        const qint64 nummer = nummern_.at(row);
+        delete list1_->takeItem(row);
+        beschreibungen_.removeAt(row);
+        nummern_.removeAt(row);
+        list1_->setCurrentRow(-1);
+        gewaehlteBeschreibung_->clear();
+        G().FirmenDB.value().execute(
+            QStringLiteral("DELETE FROM %1 WHERE Ident_Nr = ?").arg(sqlName(kind_.filterTable)), {nummer});
+    });
+}
+
+Filter_Kunden::Filter_Kunden(QWidget* parent) : FilterEditor(customerKind(), kundenBeschriftungen(), parent)
+{
+}
+
+} // namespace zv

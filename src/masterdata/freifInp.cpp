@@ -1,0 +1,69 @@
+#include "masterdata/freifInp.h"
+
+#include "app/global_state.h"
+#include "masterdata/kunden_daten.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/error_box.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zv
+{
+
+freifInp::freifInp(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Feldnamen ändern"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    const char* beschriftungen[] = {"Zusatz (P):", "Zusatz (R):", "Gruppe:",    "Stichwort:",
+                                    "Freifeld1:",  "Freifeld2:",  "Freifeld3:", "Datum:"};
+    for (const char* beschriftung : beschriftungen) {
+        auto* box = new QLineEdit(this);
+        box->setMaxLength(12);
+        boxen_ << box;
+        form->addRow(QString::fromUtf8(beschriftung), box);
+    }
+    layout->addLayout(form);
+    saveButton_ = new QPushButton(QStringLiteral("&Speichern"), this);
+    cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(saveButton_);
+    knoepfe->addWidget(cancelButton_);
+    layout->addLayout(knoepfe);
+    connect(saveButton_, &QPushButton::clicked, this, &freifInp::Speichern);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    ui::runTrapped([this] {
+        const QStringList texte =
+            kunden::leseFreifelder(G().FirmenDB.value(), QStringLiteral("Freifeld_Tabelle1"));
+        for (int k = 0; k < texte.size() && k < boxen_.size(); ++k) {
+            boxen_[k]->setText(texte[k]);
+        }
+    });
+}
+
+void freifInp::Speichern()
+{
+    ui::runTrapped([this] {
+        db::Database& db = G().FirmenDB.value();
+        db::Transaction transaktion(db);
+        auto rs = db.openTable(QStringLiteral("Freifeld_Tabelle1"));
+        rs->MoveFirst();
+        for (int k = 0; k < boxen_.size(); ++k) {
+            rs->Edit();
+            const QString text = boxen_[k]->text();
+            rs->setField(0, text.isEmpty() ? QStringLiteral("Leer%1:").arg(k + 1) : text);
+            rs->Update();
+            rs->MoveNext();
+        }
+        rs.reset();
+        transaktion.commit();
+    });
+    accept();
+}
+
+} // namespace zv

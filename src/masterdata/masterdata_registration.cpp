@@ -1,0 +1,125 @@
+#include "masterdata/masterdata_registration.h"
+
+#include "app/customer_panel_hook.h"
+#include "app/global_state.h"
+#include "app/window_registry.h"
+#include "masterdata/DefListe1.h"
+#include "masterdata/KundenMaske.h"
+#include "masterdata/ListenEditor.h"
+#include "masterdata/PlzInp.h"
+#include "masterdata/freifInp.h"
+#include "masterdata/kunden_regeln.h"
+#include "masterdata/plz_import.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+
+namespace zv
+{
+
+namespace
+{
+bool datenbankOffen()
+{
+    if (!G().DB_Offen) {
+        ui::showMessage(
+            {.text = QStringLiteral("Noch keine Datenbank geladen"), .icon = ui::MessageIcon::Information});
+    }
+    return G().DB_Offen;
+}
+
+KundenMaske* maskeVon(QWidget* parent)
+{
+    if (!parent) {
+        return nullptr;
+    }
+    if (auto* maske = qobject_cast<KundenMaske*>(parent)) {
+        return maske;
+    }
+    return parent->window()->findChild<KundenMaske*>();
+}
+
+// A lookup-list command: the editor, then the list of the customer box again and the customer anew.
+// "Gruppennamen eingeben" and "Stichworte eingeben" pass over errors; the other two show the first.
+void registriereListe(const char* menuepunkt, ListenArt (*art)(), int box, bool fehlerUebergehen)
+{
+    registerWindow(QString::fromLatin1(menuepunkt), [art, box, fehlerUebergehen](QWidget* parent) {
+        if (!datenbankOffen()) {
+            return;
+        }
+        auto schritt = [fehlerUebergehen](const std::function<void()>& koerper) {
+            if (fehlerUebergehen) {
+                try {
+                    koerper();
+                } catch (...) {
+                }
+                return true;
+            }
+            return ui::runTrapped(koerper);
+        };
+        if (!schritt([&] {
+                ListenEditor editor(art(), parent);
+                editor.exec();
+            })) {
+            return;
+        }
+        if (KundenMaske* maske = maskeVon(parent)) {
+            if (schritt([&] { maske->Lade_Liste(box); })) {
+                maske->ShowCurrent_Kunden_Record();
+            }
+        }
+    });
+}
+} // namespace
+
+void registerMasterdataWindows()
+{
+    registerCustomerRecordHalfFactory(
+        [](QWidget* parent) -> CustomerRecordHalf* { return new KundenMaske(parent); });
+
+    registriereListe("mnuWorkAnreden", &anredeListe, kunden::Anrede, false);
+    registriereListe("mnuWorkBriefAnreden", &briefanredeListe, kunden::Briefanrede, false);
+    registriereListe("mnuWorkGrNamen1", &gruppennamenListe, kunden::Gruppe, true);
+    registriereListe("mnuWorkStichworte1", &stichwortListe, kunden::Stichwort, true);
+
+    registerWindow(QStringLiteral("mnuWorkFreifeld1"), [](QWidget* parent) {
+        if (!datenbankOffen()) {
+            return;
+        }
+        ui::runTrapped([parent] {
+            G().Dialog_Ergebnis = 1;
+            {
+                freifInp editor(parent);
+                editor.exec();
+            }
+            if (KundenMaske* maske = maskeVon(parent)) {
+                maske->Lade_Freifeldnamen();
+            }
+        });
+    });
+    registerWindow(QStringLiteral("mnuWorkAusbl1"), [](QWidget* parent) {
+        if (!datenbankOffen()) {
+            return;
+        }
+        try {
+            DefListe1 dialog(kundenAusblendung(), parent);
+            dialog.exec();
+        } catch (...) {
+        }
+        try {
+            if (KundenMaske* maske = maskeVon(parent)) {
+                maske->Lade_Ausblendungen();
+            }
+        } catch (...) {
+        }
+    });
+    registerWindow(QStringLiteral("mnuStammPlzImport"), [](QWidget* parent) { Plz_Import(parent); });
+    registerWindow(QStringLiteral("mnuStammPlzInp"), [](QWidget* parent) {
+        if (!datenbankOffen()) {
+            return;
+        }
+        PlzInp dialog(parent);
+        dialog.exec();
+    });
+}
+
+} // namespace zv

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+class QWidget;
+
+namespace zv
+{
+
+namespace db
+{
+class Database;
+}
+
+// The rows of a postal-code file: one postal code a line, country, postal code and town separated
+// by ";" (further pieces ignored), each piece trimmed, stripped of one pair of quotes and cut to its
+// field. The whole file is read and checked before anything is written.
+struct PlzZeile {
+    QVariant land; // Null when empty
+    QVariant postleitzahl;
+    QVariant ort;
+    QVariant postleitzahlLong; // the postal code as a whole number; Null when it is empty
+};
+
+struct PlzDatei {
+    std::vector<PlzZeile> zeilen;
+    QStringList fehler; // "Zeile n: ..." for every line that cannot be read
+};
+
+PlzDatei lesePlzDatei(const QString& text);
+
+// Writes the rows into Plz_Tabelle in one transaction, after deleting the rows there when asked.
+void schreibePlzZeilen(db::Database& plzDB, const std::vector<PlzZeile>& zeilen, bool vorherLoeschen);
+
+// The menu command "Postleitzahlen/Orte importieren".
+void Plz_Import(QWidget* parent);
+
+} // namespace zv
