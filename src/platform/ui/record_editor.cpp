@@ -562,12 +562,12 @@ bool RecordEditor::handleEntryFieldKey(QWidget* field, QEvent* event)
     if (!plain)
         return false;
     if ((enter && !qobject_cast<QPlainTextEdit*>(field)) || k == Qt::Key_PageDown) {
-        moveFocusInTabOrder(field, true);
+        focusNextPrevChild(true); // as Tab does
         return true;
     }
     if (k == Qt::Key_PageUp) {
         if (!field->property("zvNoPageUp").toBool())
-            moveFocusInTabOrder(field, false);
+            focusNextPrevChild(false); // as Shift+Tab does
         return true;
     }
     return false;

@@ -228,19 +228,6 @@ void selectTextOnEntry(QLineEdit* edit)
     edit->installEventFilter(new SelectOnEntry(edit));
 }
 
-void moveFocusInTabOrder(QWidget* from, bool forward)
-{
-    QWidget* window = from->window();
-    for (QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
-         w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
-        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() &&
-            !w->focusProxy()) {
-            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
-        }
-    }
-}
-
 void centreOnScreen(QWidget* window, int verticalDivisor)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

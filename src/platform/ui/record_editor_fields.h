@@ -123,9 +123,6 @@ class NumberListField : public RecordField
 // Selects the whole text of a line edit whenever it gets the focus.
 void selectTextOnEntry(QLineEdit* edit);
 
-// Moves the focus from `from` to the next (or previous) control of its window that Tab reaches.
-void moveFocusInTabOrder(QWidget* from, bool forward);
-
 // Places a window in the middle of the screen it is on; `verticalDivisor` 3 puts it at one third
 // of the free height instead.
 void centreOnScreen(QWidget* window, int verticalDivisor = 2);
