@@ -1,11 +1,13 @@
 #include "settings/settings_windows.h"
 
 #include "app/window_registry.h"
+#include "settings/BausteinAusw.h"
 #include "settings/BausteineInp.h"
 #include "settings/FaktInp.h"
 #include "settings/FarbeInp.h"
 #include "settings/FirmaInp.h"
 #include "settings/NachkommaInp.h"
+#include "settings/RabattAusw.h"
 #include "settings/ReNrInp.h"
 #include "settings/UstGruppe.h"
 #include "settings/UstInp.h"
@@ -52,6 +54,8 @@ void registerSettingsWindows()
     eintragen<NachkommaInp>("mnuStammNachkomma");
     eintragen<FaktInp>("FaktInp");
     eintragen<FirmaInp>("FirmaInp");
+    eintragen<RabattAusw>("RabattAusw");
+    eintragen<BausteinAusw>("BausteinAusw");
 }
 
 } // namespace zv

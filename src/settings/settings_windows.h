@@ -15,8 +15,11 @@ class QWidget;
 //   mnuStammReNummer ReNrInp          mnuSonstFarbe FarbeInp
 // of the article window:
 //   mnuStammUstGruppe UstGruppe       mnuStammNachkomma NachkommaInp
-// and for the database commands, right after a firm database was created:
+// for the database commands, right after a firm database was created:
 //   FaktInp (price mode and currency) FirmaInp (firm data)
+// and the two pickers, for windows of folders that do not use this one (they hand their result
+// over in the globals: Auswahl_Rabatt; Dialog_Ergebnis and Auswahl_Baustein):
+//   RabattAusw                        BausteinAusw
 namespace zv
 {
 
