@@ -122,10 +122,11 @@ TEST_F(SettingsWindowsTest, EveryMenuItemIsRegistered)
 {
     clearWindowRegistry();
     registerSettingsWindows();
-    for (const char* name : {"mnuStammFirma", "mnuStammLiefer", "mnuStammVersandart", "mnuStammWerbung",
-                             "mnuVendrakZahlart", "mnuVendrakZahlweg", "mnuWorkUmsatz", "mnuVendrakKosten",
-                             "mnuStammTextbausteine", "mnuStammReNummer", "mnuStammUstGruppe",
-                             "mnuStammNachkomma", "mnuSonstFarbe", "FaktInp", "FirmaInp"})
+    for (const char* name :
+         {"mnuStammFirma", "mnuStammLiefer", "mnuStammVersandart", "mnuStammWerbung", "mnuVendrakZahlart",
+          "mnuVendrakZahlweg", "mnuWorkUmsatz", "mnuVendrakKosten", "mnuStammTextbausteine",
+          "mnuStammReNummer", "mnuStammUstGruppe", "mnuStammNachkomma", "mnuSonstFarbe", "FaktInp",
+          "FirmaInp", "RabattAusw", "BausteinAusw"})
         EXPECT_TRUE(hasWindow(QString::fromLatin1(name))) << name;
     // Without a firm database a window that needs one does not open, and nothing is thrown.
     G().FirmenDB.reset();
