@@ -143,9 +143,10 @@ void RecordEditor::start()
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this); // the window sees key releases before its controls
     runTrapped([this] {
-        recordset_ = database_.openTable(spec_.table);
+        std::unique_ptr<db::Recordset> opened = database_.openTable(spec_.table);
         if (!spec_.index.isEmpty())
-            recordset_->setIndex(spec_.index);
+            opened->setIndex(spec_.index);
+        recordset_ = std::move(opened);
         setFieldsEnabled(false);
         setMode(Mode::Browse);
         if (recordset_->RecordCount() > 0)
@@ -176,6 +177,14 @@ void RecordEditor::applyTabOrder()
 
 // ---- showing ----
 
+db::Recordset& RecordEditor::rs()
+{
+    // A window whose table could not be opened has nothing to show or change.
+    if (!recordset_)
+        throw db::jetError(db::err::NoCurrentRecord);
+    return *recordset_;
+}
+
 bool RecordEditor::hasCurrentRow() const
 {
     return recordset_ && recordset_->RecordCount() > 0 && !recordset_->AtBOF() && !recordset_->AtEOF();
@@ -201,7 +210,7 @@ void RecordEditor::ShowCurrentRecord()
     ClearDataFields();
     if (!hasCurrentRow())
         return;
-    showRow(*recordset_);
+    showRow(rs());
 }
 
 void RecordEditor::showMessage(const QString& text, MessageIcon icon)
@@ -224,12 +233,12 @@ void RecordEditor::browse(void (RecordEditor::*operation)())
 void RecordEditor::FirstDaten()
 {
     runTrapped([this] {
-        if (recordset_->RecordCount() <= 0) {
+        if (rs().RecordCount() <= 0) {
             showMessage(QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt"),
                         MessageIcon::Warning);
             return;
         }
-        recordset_->MoveFirst();
+        rs().MoveFirst();
         ShowCurrentRecord();
     });
 }
@@ -237,12 +246,12 @@ void RecordEditor::FirstDaten()
 void RecordEditor::LastDaten()
 {
     runTrapped([this] {
-        if (recordset_->RecordCount() <= 0) {
+        if (rs().RecordCount() <= 0) {
             showMessage(QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt"),
                         MessageIcon::Warning);
             return;
         }
-        recordset_->MoveLast();
+        rs().MoveLast();
         ShowCurrentRecord();
     });
 }
@@ -250,11 +259,11 @@ void RecordEditor::LastDaten()
 void RecordEditor::NextDaten()
 {
     runTrapped([this] {
-        if (recordset_->AtEOF()) {
+        if (rs().AtEOF()) {
             showMessage(QStringLiteral("Kein weiterer Datensatz"), spec_.nextAtEndIcon);
             return;
         }
-        recordset_->MoveNext();
+        rs().MoveNext();
         ShowCurrentRecord();
     });
 }
@@ -263,7 +272,7 @@ void RecordEditor::PrevDaten()
 {
     runTrapped([this] {
         try {
-            recordset_->MovePrevious();
+            rs().MovePrevious();
         } catch (const db::DbError& error) {
             if (!isNoCurrentRecord(error))
                 throw;
@@ -325,13 +334,13 @@ void RecordEditor::leaveEditMode()
 
 void RecordEditor::rememberPosition()
 {
-    bookmarkMerker() = hasCurrentRow() ? QString::number(recordset_->bookmark()) : QString();
+    bookmarkMerker() = hasCurrentRow() ? QString::number(rs().bookmark()) : QString();
 }
 
 void RecordEditor::moveToRemembered()
 {
     if (!bookmarkMerker().isEmpty())
-        recordset_->setBookmark(bookmarkMerker().toLongLong());
+        rs().setBookmark(bookmarkMerker().toLongLong());
 }
 
 void RecordEditor::abandonPendingRow()
@@ -343,12 +352,12 @@ void RecordEditor::abandonPendingRow()
 void RecordEditor::AddDaten()
 {
     runTrapped([this] {
-        if (spec_.rowLimit > 0 && recordset_->RecordCount() >= spec_.rowLimit) {
+        if (spec_.rowLimit > 0 && rs().RecordCount() >= spec_.rowLimit) {
             showMessage(QStringLiteral("Keine weitere Eingabe mehr möglich"), MessageIcon::Information);
             return;
         }
         setFieldsEnabled(true);
-        recordset_->AddNew();
+        rs().AddNew();
         rememberPosition();
         setMode(Mode::Adding);
         ClearDataFields();
@@ -367,7 +376,7 @@ void RecordEditor::EditDaten()
         }
         beforeEdit();
         setFieldsEnabled(true);
-        recordset_->Edit();
+        rs().Edit();
         rememberPosition();
         setMode(Mode::Editing);
         ShowCurrentRecord();
@@ -399,8 +408,8 @@ void RecordEditor::moveAfterSave()
 {
     if (spec_.afterSave == RecordEditorSpec::AfterSave::RememberedRow && !bookmarkMerker().isEmpty()) {
         moveToRemembered();
-    } else if (recordset_->RecordCount() > 0) {
-        recordset_->MoveFirst();
+    } else if (rs().RecordCount() > 0) {
+        rs().MoveFirst();
     }
 }
 
@@ -423,9 +432,9 @@ void RecordEditor::SaveDaten()
             return;
         bool written = false;
         try {
-            copyFieldsToRow(*recordset_);
+            copyFieldsToRow(rs());
             db::Transaction transaction(database_);
-            recordset_->Update();
+            rs().Update();
             written = true;
             afterWrite();
             transaction.commit();
@@ -438,7 +447,7 @@ void RecordEditor::SaveDaten()
             }
             Fehler_Anzeigen(error);
             if (written)
-                recordset_->Requery(); // the write was rolled back with the work that failed after it
+                rs().Requery(); // the write was rolled back with the work that failed after it
             if (spec_.failedSave == RecordEditorSpec::FailedSave::KeepMode && !written)
                 return;
             abandonPendingRow();
@@ -477,9 +486,9 @@ void RecordEditor::DelDaten()
                                                       .defaultButton = MessageButton::Yes});
         if (answer != MessageButton::Yes)
             return;
-        recordset_->Delete();
-        if (!recordset_->AtEOF())
-            recordset_->MoveNext();
+        rs().Delete();
+        if (!rs().AtEOF())
+            rs().MoveNext();
         ShowCurrentRecord();
     });
 }

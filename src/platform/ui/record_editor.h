@@ -78,7 +78,7 @@ class RecordEditor : public QDialog
 
     bool adding() const { return mode_ == Mode::Adding; }
     bool editing() const { return mode_ == Mode::Editing; }
-    db::Recordset& recordset() { return *recordset_; }
+    db::Recordset& recordset() { return rs(); }
     RecordField& entryField(int n) { return *fields_.at(std::size_t(n)); }
     int entryFieldCount() const { return int(fields_.size()); }
 
@@ -101,6 +101,7 @@ class RecordEditor : public QDialog
     virtual void showRow(const db::Recordset& row); // default: every non-Null field
 
     bool hasCurrentRow() const;
+    db::Recordset& rs(); // the window's record set; 3021 when its table could not be opened
     void showMessage(const QString& text, MessageIcon icon);
 
     void closeEvent(QCloseEvent* event) override;

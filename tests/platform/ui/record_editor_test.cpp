@@ -373,5 +373,21 @@ TEST_F(RecordEditorTest, WorkThatFailsAfterTheWriteTakesTheWriteBack)
     EXPECT_FALSE(editModus);
 }
 
+TEST_F(RecordEditorTest, AWindowWhoseTableDoesNotOpenShowsErrorsInsteadOfFailing)
+{
+    RecordEditorSpec s = spec();
+    s.table = QStringLiteral("Fehlt_Tabelle");
+    auto editor = open(s);
+    ASSERT_EQ(boxes.shown().size(), 1); // the table could not be opened
+    for (void (RecordEditor::*operation)() : {&RecordEditor::NextDaten, &RecordEditor::AddDaten,
+                                              &RecordEditor::DelDaten, &RecordEditor::SaveDaten}) {
+        boxes.clearShown();
+        ((*editor).*operation)();
+        EXPECT_LE(boxes.shown().size(), 1);
+    }
+    EXPECT_FALSE(editor->adding());
+    EXPECT_FALSE(neuModus);
+}
+
 } // namespace
 } // namespace zv::ui
