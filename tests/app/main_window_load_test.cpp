@@ -161,5 +161,25 @@ TEST_F(MainWindowTest, FirstActivationReadsTheFilesAndShowsTheAboutBoxOnlyOnce)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+TEST_F(MainWindowTest, ColourFileColoursTheWindowAndABadValueKeepsTheRestAtTheirDefaults)
+{
+    programm.write("farbe.cnf", "\"10\"\r\n\"20\"\r\n\"30\"\r\n\"40\"\r\n\"50\"\r\n\"60\"\r\n");
+    KundenInp& w = starte();
+    w.Load_Farbe_Conf();
+    EXPECT_EQ(w.ElasticOne1->palette().color(QPalette::Window), QColor(10, 20, 30));
+    EXPECT_EQ(G().Farbe_Dialog_B, 60);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    programm.write("farbe.cnf", "\"11\"\r\n\"21\"\r\n\"blau\"\r\n");
+    w.Load_Farbe_Conf();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().front().text.contains("Number: 13"));
+    EXPECT_EQ(G().Farbe_Hauptfenster_R, 11);
+    EXPECT_EQ(G().Farbe_Hauptfenster_G, 21);
+    EXPECT_EQ(G().Farbe_Hauptfenster_B, 192);
+    EXPECT_EQ(G().Farbe_Dialog_R, 224);
+    EXPECT_EQ(w.ElasticOne1->palette().color(QPalette::Window), QColor(10, 20, 30)); // not coloured again
+}
+
 } // namespace
 } // namespace zv
