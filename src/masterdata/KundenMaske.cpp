@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace zv
@@ -65,6 +66,11 @@ const char* const Boxbeschriftungen[kunden::Anzahl_Boxen] = {"Kunden-Nr.:",
                                                              "BIC:",
                                                              "Bank:",
                                                              "Bemerkung:"};
+
+// Fields after the 37 of the boxes, by their position in Kunden_Tabelle.
+constexpr int Feld_Erfassungsdatum = 40;
+constexpr int Feld_Letzte_Aenderung = 41;
+constexpr int Feld_Kunde_Sperren = 42;
 
 void meldung(const QString& text, ui::MessageIcon icon)
 {
@@ -276,12 +282,17 @@ QString KundenMaske::boxText(int box) const
 
 void KundenMaske::setBoxText(int box, const QString& text)
 {
+    // A box is only touched when its text changes: showing record after record stays cheap.
     QWidget* widget = boxes_.at(std::size_t(box));
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->setText(text);
+        if (edit->text() != text) {
+            edit->setText(text);
+        }
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         if (combo->isEditable()) {
-            combo->setEditText(text);
+            if (combo->currentText() != text) {
+                combo->setEditText(text);
+            }
         } else {
             // Only an entry that equals the value exactly (case-sensitive) is chosen.
             int index = -1;
@@ -291,10 +302,14 @@ void KundenMaske::setBoxText(int box, const QString& text)
                     break;
                 }
             }
-            combo->setCurrentIndex(index);
+            if (combo->currentIndex() != index) {
+                combo->setCurrentIndex(index);
+            }
         }
-    } else {
-        qobject_cast<QPlainTextEdit*>(widget)->setPlainText(text);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+        if (memo->document()->isEmpty() ? !text.isEmpty() : memo->toPlainText() != text) {
+            memo->setPlainText(text);
+        }
     }
 }
 
@@ -316,26 +331,27 @@ bool KundenMaske::hatAktuellenDatensatz() const
 void KundenMaske::ShowCurrent_Kunden_Record()
 {
     ui::runTrapped([this] {
-        Clear_Kunden_DataFields();
         if (!hatAktuellenDatensatz()) {
+            Clear_Kunden_DataFields();
             return;
         }
         db::Recordset& rs = *recordset_;
         for (int box = 0; box < kunden::Anzahl_Boxen; ++box) {
             const QVariant wert = rs.field(box);
             if (!wert.isValid() || wert.isNull()) {
-                continue;
+                setBoxText(box, {});
+            } else if (kunden::istDatumsbox(box)) {
+                setBoxText(box, format::Format(wert.toDateTime().date(), QStringLiteral("dd.mm.yyyy")));
+            } else {
+                setBoxText(box, wert.toString());
             }
-            setBoxText(box, kunden::istDatumsbox(box)
-                                ? format::Format(wert.toDateTime().date(), QStringLiteral("dd.mm.yyyy"))
-                                : wert.toString());
         }
         // A Null mark (a row not written by this window) reads as not blocked.
-        check1_->setChecked(rs.field(QStringLiteral("Kunde_Sperren")).toInt() == 1);
+        check1_->setChecked(rs.field(Feld_Kunde_Sperren).toInt() == 1);
         label3_0_->setText(
-            kunden::datumsLabel(QStringLiteral("erfasst am "), rs.field(QStringLiteral("Erfassungsdatum"))));
-        label3_1_->setText(kunden::datumsLabel(QStringLiteral("geändert am "),
-                                               rs.field(QStringLiteral("Letzte_Aenderung"))));
+            kunden::datumsLabel(QStringLiteral("erfasst am "), rs.field(Feld_Erfassungsdatum)));
+        label3_1_->setText(
+            kunden::datumsLabel(QStringLiteral("geändert am "), rs.field(Feld_Letzte_Aenderung)));
     });
 }
 
@@ -433,8 +449,8 @@ void KundenMaske::Oeffne_Kunden()
     ui::runTrapped([this] {
         recordset_.reset();
         G().Sortierung_Kunden = 0;
-        recordset_ = firmenDB().openDynaset(QStringLiteral("Kunden_Tabelle"), {},
-                                            QString::fromLatin1(kunden::Standard_Sortierung));
+        spalten_ = nullptr;
+        oeffneSortiert(QString::fromLatin1(kunden::Standard_Sortierung));
         zeigeAnzahl();
         if (recordset_->RecordCount() > 0) {
             recordset_->MoveFirst();

@@ -2,11 +2,13 @@
 
 #include "app/customer_panel_hook.h"
 #include "masterdata/kunden_bank.h"
+#include "platform/db/jet_condition.h"
 #include "platform/db/recordset.h"
 
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -61,6 +63,10 @@ class KundenMaske : public CustomerRecordHalf
     void Load_Feldname_Conf() override;
     void Save_Feldname_Conf() override;
 
+    // Finds the first customer that meets a Jet criterion and, with a hit, switches search mode on;
+    // without one says "Datensatz nicht gefunden" and stays on the customer shown.
+    bool Suche_Starten(const QString& kriterium);
+
     // The lists of the boxes 18, 19, 22, 23 and 35 and the captions, read again after their editors.
     void Lade_Liste(int box);
     void Lade_Banken();
@@ -107,6 +113,7 @@ class KundenMaske : public CustomerRecordHalf
     void zeigeBild(QLabel* label, kunden::Pruefbild bild, kunden::Pruefbild& merker);
     void beleg(bool angebot);
     void schnellsuche();
+    std::optional<qint64> ersterMitAnfang(const QString& feld, const QString& anfang);
 
     // Entry rules of the boxes.
     bool tasteGedrueckt(int box, QKeyEvent* event);
@@ -137,6 +144,8 @@ class KundenMaske : public CustomerRecordHalf
 
     std::unique_ptr<db::Recordset> recordset_;
     QString suchkriterium_;
+    QString sortierung_; // the Jet sort text of the record set
+    db::ColumnLookup spalten_;
     QString gespeicherteKundennummer_;
     QString alteKundennummer_;
     QString berechneteBic_;

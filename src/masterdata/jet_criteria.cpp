@@ -81,6 +81,17 @@ QString schnellsucheKriterium(const QString& feld, const QString& text)
            jetTextLiteral(text.trimmed() + QLatin1Char('*'));
 }
 
+bool enthaeltLikeMuster(const QString& text)
+{
+    for (QChar zeichen : text) {
+        if (zeichen == QLatin1Char('*') || zeichen == QLatin1Char('?') || zeichen == QLatin1Char('#') ||
+            zeichen == QLatin1Char('[')) {
+            return true;
+        }
+    }
+    return false;
+}
+
 QString gleichKriterium(const QString& feld, const QString& wert)
 {
     return QLatin1Char('[') + feld + QLatin1String("] = ") + jetTextLiteral(wert);

@@ -40,6 +40,9 @@ QString kriteriumText(const KriteriumZeile& zeile1, const QString& verknuepfung,
 // keep their meaning.
 QString schnellsucheKriterium(const QString& feld, const QString& text);
 
+// Whether a text holds a pattern character of Like ("*", "?", "#", "[").
+bool enthaeltLikeMuster(const QString& text);
+
 // "[Feld] = 'wert'".
 QString gleichKriterium(const QString& feld, const QString& wert);
 

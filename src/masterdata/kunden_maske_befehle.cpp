@@ -10,6 +10,7 @@
 #include "masterdata/SortAusw.h"
 #include "masterdata/jet_criteria.h"
 #include "masterdata/kunden_regeln.h"
+#include "platform/db/jet_condition.h"
 #include "platform/format/numeric_text.h"
 #include "platform/ui/busy_guard.h"
 #include "platform/ui/error_box.h"
@@ -67,27 +68,32 @@ void KundenMaske::SeekDaten()
                            feld.compare(QLatin1String("Erfassungsdatum"), Qt::CaseInsensitive) == 0 ||
                            feld.compare(QLatin1String("Letzte_Aenderung"), Qt::CaseInsensitive) == 0;
                 });
-            recordset_->FindFirst(kriterium);
+            Suche_Starten(kriterium);
         } catch (const db::DbError& error) {
             if (error.number() != db::err::NoCurrentRecord) {
                 throw;
             }
             meldung(QStringLiteral("Datensatz nicht gefunden"), ui::MessageIcon::Information);
-            return;
         }
-        if (recordset_->NoMatch()) {
-            meldung(QStringLiteral("Datensatz nicht gefunden"), ui::MessageIcon::Information);
-            if (!hatAktuellenDatensatz()) {
-                recordset_->MoveFirst();
-            }
-            ShowCurrent_Kunden_Record();
-            return;
-        }
-        suchkriterium_ = kriterium;
-        G().Suchmodus_Kunden = true;
-        Q_EMIT searchModeChanged(true, Suchhinweis);
-        ShowCurrent_Kunden_Record();
     });
+}
+
+bool KundenMaske::Suche_Starten(const QString& kriterium)
+{
+    recordset_->FindFirst(kriterium);
+    if (recordset_->NoMatch()) {
+        meldung(QStringLiteral("Datensatz nicht gefunden"), ui::MessageIcon::Information);
+        if (!hatAktuellenDatensatz() && recordset_->RecordCount() > 0) {
+            recordset_->MoveFirst();
+        }
+        ShowCurrent_Kunden_Record();
+        return false;
+    }
+    suchkriterium_ = kriterium;
+    G().Suchmodus_Kunden = true;
+    Q_EMIT searchModeChanged(true, Suchhinweis);
+    ShowCurrent_Kunden_Record();
+    return true;
 }
 
 void KundenMaske::oeffneSortiert(const QString& sortierung)
@@ -97,6 +103,7 @@ void KundenMaske::oeffneSortiert(const QString& sortierung)
     std::unique_ptr<db::Recordset> neu =
         G().FirmenDB.value().openDynaset(QStringLiteral("Kunden_Tabelle"), {}, sortierung);
     recordset_ = std::move(neu);
+    sortierung_ = sortierung;
 }
 
 void KundenMaske::SortDaten()
@@ -161,10 +168,62 @@ void KundenMaske::schnellsuche()
     if (G().Suchmodus_Kunden) {
         beendeSuchmodus();
     }
-    recordset_->FindFirst(schnellsucheKriterium(combo2_->currentText(), text3_->text()));
+    const QString feld = combo2_->currentText();
+    const QString text = text3_->text().trimmed();
+    if (!enthaeltLikeMuster(text)) {
+        // A plain beginning is a range of the field's order: the first customer in the window's order
+        // is read through the indexes instead of testing every row.
+        if (const std::optional<qint64> treffer = ersterMitAnfang(feld, text)) {
+            try {
+                recordset_->setBookmark(*treffer);
+                ShowCurrent_Kunden_Record();
+                return;
+            } catch (const db::DbError& error) {
+                if (error.number() != db::err::RecordDeleted) {
+                    throw;
+                }
+            }
+        } else {
+            return;
+        }
+    }
+    recordset_->FindFirst(schnellsucheKriterium(feld, text));
     if (!recordset_->NoMatch()) {
         ShowCurrent_Kunden_Record();
     }
+}
+
+std::optional<qint64> KundenMaske::ersterMitAnfang(const QString& feld, const QString& anfang)
+{
+    db::Database& db = G().FirmenDB.value();
+    if (!spalten_) {
+        const db::TableInfo info = db.tableInfo(QStringLiteral("Kunden_Tabelle"));
+        auto felder = std::make_shared<std::vector<db::FieldDef>>(info.fields);
+        spalten_ = [felder](const QString& name) -> std::optional<db::ColumnRef> {
+            for (const db::FieldDef& f : *felder) {
+                if (f.name.compare(name, Qt::CaseInsensitive) == 0) {
+                    return db::ColumnRef{f.name, f.type};
+                }
+            }
+            return std::nullopt;
+        };
+    }
+    const std::optional<db::ColumnRef> spalte = spalten_(feld);
+    if (!spalte) {
+        throw db::jetError(db::err::ItemNotFound, feld);
+    }
+    const db::SqlFragment ordnung = db::translateJetSort(sortierung_, spalten_);
+    QVariantList parameter{anfang, anfang + QString::fromUcs4(U"\U0010FFFF")};
+    parameter += ordnung.params;
+    const QString name = QLatin1Char('"') + spalte->name + QLatin1Char('"');
+    const QVariant id = db.scalar(
+        QStringLiteral("SELECT rowid FROM Kunden_Tabelle WHERE %1 >= ? AND %1 < ? ORDER BY %2rowid LIMIT 1")
+            .arg(name, ordnung.sql.isEmpty() ? QString() : ordnung.sql + QLatin1String(", ")),
+        parameter);
+    if (!id.isValid() || id.isNull()) {
+        return std::nullopt;
+    }
+    return id.toLongLong();
 }
 
 // ---- Settings files ----

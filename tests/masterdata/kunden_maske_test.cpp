@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 
 namespace zv::test
@@ -303,6 +304,35 @@ TEST_F(KundenMaskeTest, ASearchWithoutHitStaysOnTheCustomerShown)
     EXPECT_EQ(feld("SELECT Vorname FROM Kunden_Tabelle WHERE Kundennummer = '2'").toString(), "Bernd");
 }
 
+TEST_F(KundenMaskeTest, QuickSearchFoldsUmlautsAndFollowsTheWindowsOrder)
+{
+    kunde("1", "Straße", "", "Zell");
+    kunde("2", "Strasser", "", "Aachen");
+    kunde("3", "Müller", "", "Bonn");
+    kunde("4", "Mueller", "", "Bonn");
+    oeffne();
+    maske->Combo2()->setCurrentIndex(1);
+    maske->Text3()->setText("mul");
+    EXPECT_EQ(box(Name_Firma), "Müller");
+    maske->Text3()->setText("STRASS");
+    EXPECT_EQ(box(Name_Firma), "Straße");
+    beimNaechstenDialog([](QDialog* dialog) {
+        for (auto* knopf : dialog->findChildren<QRadioButton*>()) {
+            if (knopf->text() == "Ort, Strasse") {
+                knopf->click();
+            }
+        }
+        for (auto* knopf : dialog->findChildren<QPushButton*>()) {
+            if (knopf->text() == "&Sortieren") {
+                knopf->click();
+            }
+        }
+    });
+    maske->SortDaten();
+    maske->Text3()->setText("strass");
+    EXPECT_EQ(box(Name_Firma), "Strasser"); // Aachen comes first in the town order
+}
+
 TEST_F(KundenMaskeTest, QuickSearchFindsTheFirstBeginningInTheCurrentOrder)
 {
     dreiKunden();
@@ -314,8 +344,13 @@ TEST_F(KundenMaskeTest, QuickSearchFindsTheFirstBeginningInTheCurrentOrder)
     EXPECT_EQ(box(Name_Firma), "Adler");
     maske->Text3()->setText("zz");
     EXPECT_EQ(box(Name_Firma), "Adler");
+    maske->Combo2()->setCurrentIndex(1); // Name_Firma
+    maske->Text3()->setText("*rger");    // a pattern keeps its meaning
+    EXPECT_EQ(box(Name_Firma), "Berger");
+    maske->Text3()->setText("CON");
+    EXPECT_EQ(box(Name_Firma), "Conrad");
     maske->Text3()->setText("'); DROP TABLE Kunden_Tabelle; --");
-    EXPECT_EQ(box(Name_Firma), "Adler");
+    EXPECT_EQ(box(Name_Firma), "Conrad"); // no match: the customer shown stays
     EXPECT_TRUE(meldungen().isEmpty());
     EXPECT_EQ(feld("SELECT COUNT(*) FROM Kunden_Tabelle").toInt(), 3);
 }
