@@ -11,6 +11,7 @@
 #include "masterdata/jet_criteria.h"
 #include "masterdata/kunden_regeln.h"
 #include "platform/db/jet_condition.h"
+#include "platform/format/conversion_error.h"
 #include "platform/format/numeric_text.h"
 #include "platform/ui/busy_guard.h"
 #include "platform/ui/error_box.h"
@@ -326,14 +327,26 @@ void KundenMaske::beleg(bool angebot)
         const QString rabatt2 = rs.field(QStringLiteral("Rabatt2")).toString();
         const QString rabatt3 = rs.field(QStringLiteral("Rabatt3")).toString();
         G().Auswahl_Rabatt.clear();
-        bool waehlerNoetig = false;
         if (!rabatt1.isEmpty() && rabatt2.isEmpty() && rabatt3.isEmpty()) {
             G().Auswahl_Rabatt = rabatt1;
         } else if (!rabatt1.isEmpty()) {
             G().Kunden_Rabatt1 = rabatt1;
             G().Kunden_Rabatt2 = rabatt2;
             G().Kunden_Rabatt3 = rabatt3;
-            waehlerNoetig = true;
+            // The picker writes "0" for no discount; closed by its frame it leaves the empty text,
+            // and the start of the document is cancelled.
+            if (openWindow(QStringLiteral("RabattAusw"), this)) {
+                if (G().Auswahl_Rabatt.isEmpty()) {
+                    return;
+                }
+                const auto wert = format::parseNumber(G().Auswahl_Rabatt);
+                if (!wert) {
+                    throw format::ConversionError(format::err::TypeMismatch);
+                }
+                if (*wert == 0.0) {
+                    G().Auswahl_Rabatt.clear();
+                }
+            }
         }
         G().Beleg_Nummer.clear();
         G().Beleg_Bearbeiten = false;
@@ -342,7 +355,6 @@ void KundenMaske::beleg(bool angebot)
         if (angebot) {
             G().Beleg_Sammelrechnung = false;
         }
-        Q_UNUSED(waehlerNoetig);
         // The discount picker and the document editor come with the document entry.
         meldung(QStringLiteral("Die Belegerfassung ist noch nicht verfügbar."), ui::MessageIcon::Information);
     });

@@ -1,5 +1,6 @@
 #include "kunden_fixture.h"
 
+#include "app/window_registry.h"
 #include "masterdata/kunden_regeln.h"
 
 #include <QCheckBox>
@@ -100,6 +101,60 @@ TEST_F(KundenMaskeTest, BlockedCustomerGetsAQuoteButNoOrder)
     maske->AngebotDaten();
     EXPECT_EQ(G().Beleg_Art, 1);
     EXPECT_EQ(G().Auswahl_Rabatt, "5,00");
+}
+
+TEST_F(KundenMaskeTest, DiscountPickerClosedByItsFrameCancelsTheDocument)
+{
+    firmenDB().execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Rabatt1, Rabatt2) "
+                       "VALUES ('9', 'Rabatt', '5,00', '10,00')");
+    oeffne();
+    QString gesehen = "nicht geöffnet";
+    QString antwort;
+    registerWindow("RabattAusw", [&](QWidget*) {
+        gesehen = G().Auswahl_Rabatt;
+        G().Auswahl_Rabatt = antwort;
+    });
+    G().Auswahl_Rabatt = "alt";
+    antwort = ""; // closed by the frame
+    maske->BestellDaten();
+    EXPECT_EQ(gesehen, ""); // emptied before the picker opened
+    EXPECT_EQ(G().Kunden_Rabatt2, "10,00");
+    EXPECT_TRUE(meldungen().isEmpty());
+    antwort = "0";
+    maske->BestellDaten();
+    EXPECT_EQ(G().Auswahl_Rabatt, "");
+    EXPECT_EQ(meldungen(), QStringList{"Die Belegerfassung ist noch nicht verfügbar."});
+    antwort = "10,00";
+    maske->AngebotDaten();
+    EXPECT_EQ(G().Auswahl_Rabatt, "10,00");
+    clearWindowRegistry();
+}
+
+TEST_F(KundenMaskeTest, ARefusedSortLeavesTheWindowOnTheCustomerShown)
+{
+    dreiKunden();
+    oeffne();
+    maske->NextDaten();
+    maske->Load_Sort_Conf();
+    beimNaechstenDialog([](QDialog* dialog) {
+        for (auto* knopf : dialog->findChildren<QRadioButton*>()) {
+            if (knopf->text() == "Eigene") {
+                knopf->click(); // no own order stored: five empty fields, the sort "[]"
+            }
+        }
+        for (auto* knopf : dialog->findChildren<QPushButton*>()) {
+            if (knopf->text() == "&Sortieren") {
+                knopf->click();
+            }
+        }
+    });
+    maske->SortDaten();
+    ASSERT_EQ(meldungen().size(), 1);
+    EXPECT_TRUE(meldungen()[0].startsWith("The following Error occurred:"));
+    EXPECT_EQ(maske->Label4()->text(), "Sortierung: [Name_Firma],[Vorname],[Ort],[Strasse]");
+    EXPECT_EQ(box(Name_Firma), "Berger");
+    maske->NextDaten(); // the record set still stands on the customer shown
+    EXPECT_EQ(box(Name_Firma), "Conrad");
 }
 
 TEST_F(KundenMaskeTest, AddProposesTheCounterAndSavingStartsTheNextCustomer)
