@@ -2,6 +2,7 @@
 
 #include "app/Copyright.h"
 #include "app/PfadForm2.h"
+#include "app/customer_panel_hook.h"
 #include "app/firm_database_commands.h"
 #include "app/global_state.h"
 #include "app/main_menu.h"
@@ -61,7 +62,19 @@ KundenInp::KundenInp(QWidget* parent) : QMainWindow(parent)
 KundenInp::~KundenInp()
 {
     // The record set belongs to the firm database; it goes first.
+    Schliesse_Kunden();
+}
+
+db::Recordset* KundenInp::Kunden_Recordset() const
+{
+    return Kundenhaelfte_ ? Kundenhaelfte_->Kunden_Recordset() : Kunden_Recordset_.get();
+}
+
+void KundenInp::Schliesse_Kunden()
+{
     Kunden_Recordset_.reset();
+    if (Kundenhaelfte_)
+        Kundenhaelfte_->Schliesse_Kunden();
 }
 
 void KundenInp::Baue_Fenster()
@@ -87,6 +100,7 @@ void KundenInp::Baue_Fenster()
     auto* layout = new QVBoxLayout(ElasticOne1);
     layout->addLayout(kopf);
     layout->addWidget(Kundenbereich, 1);
+    Kundenhaelfte_ = createCustomerRecordHalf(Kundenbereich);
 
     QStatusBar* leiste = statusBar();
     leiste->setObjectName(QStringLiteral("StatusBar1"));
@@ -112,7 +126,28 @@ void KundenInp::Baue_Fenster()
     }
     for (QMenu* menue : menuBar()->findChildren<QMenu*>())
         connect(menue, &QMenu::aboutToShow, this, &KundenInp::Befehle_Aktualisieren);
+    if (Kundenhaelfte_)
+        Verbinde_Kundenhaelfte();
     resize(900, 640);
+}
+
+void KundenInp::Verbinde_Kundenhaelfte()
+{
+    auto* layout = new QVBoxLayout(Kundenbereich);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Kundenhaelfte_);
+    // The record half shows its own quick search and sort.
+    Combo2->hide();
+    Label4->hide();
+    connect(Kundenhaelfte_, &CustomerRecordHalf::windowLockChanged, this, &KundenInp::Befehle_Sperren);
+    connect(Kundenhaelfte_, &CustomerRecordHalf::searchModeChanged, this,
+            [this](bool aktiv, const QString& text) {
+                Suchmodus_Anzeigen(aktiv);
+                InfoPanel->setText(text);
+            });
+    connect(Kundenhaelfte_, &CustomerRecordHalf::recordCountTextChanged, DSatzPanel, &QLabel::setText);
+    connect(Kundenhaelfte_, &CustomerRecordHalf::smtpSettingsRequested, this,
+            [this] { Befehl(QStringLiteral("mnuStammSMTP")); });
 }
 
 QAction* KundenInp::Aktion(const QString& name) const
@@ -128,7 +163,7 @@ void KundenInp::Form_Load()
     Aktivierungszaehler_ = 0;
     WochentagPanel->setText(g.Wochentage.at(QDate::currentDate().dayOfWeek()));
     if (!Lade_Firmendatenbank_Beim_Start()) {
-        Kunden_Recordset_.reset();
+        Schliesse_Kunden();
         Schliesse_Firmendatenbank();
     }
     Befehle_Aktualisieren();
@@ -174,6 +209,8 @@ void KundenInp::InitDaten()
     Load_Farbe_Conf();
     Load_Sort_Conf();
     Uebernimm_Firmeneinstellungen(Alle_Firmenteile());
+    if (Kundenhaelfte_)
+        Kundenhaelfte_->InitDaten_Kunden();
 }
 
 void KundenInp::Uebernimm_Firmeneinstellungen(const std::vector<Firmenteil>& teile)
@@ -215,6 +252,10 @@ void KundenInp::Zeige_Farbe()
 
 void KundenInp::Load_Sort_Conf()
 {
+    if (Kundenhaelfte_) {
+        Kundenhaelfte_->Load_Sort_Conf();
+        return;
+    }
     GlobalState& g = G();
     const auto zeigeSortierung = [&] {
         Label4->setText(QStringLiteral("Sortierung: ") + g.Sortfolge_Kunden);
@@ -243,6 +284,10 @@ void KundenInp::Fuelle_Schnellsuche()
 
 void KundenInp::Load_Feldname_Conf()
 {
+    if (Kundenhaelfte_) {
+        Kundenhaelfte_->Load_Feldname_Conf();
+        return;
+    }
     try {
         const std::optional<QString> gelesen = Lies_Erstes_Element(Feldname_Datei);
         if (!gelesen)
@@ -261,6 +306,10 @@ void KundenInp::Load_Feldname_Conf()
 
 void KundenInp::Save_Feldname_Conf()
 {
+    if (Kundenhaelfte_) {
+        Kundenhaelfte_->Save_Feldname_Conf();
+        return;
+    }
     try {
         Schreibe_Einzelnes_Element(Feldname_Datei, QString::number(Combo2->currentIndex()));
     } catch (...) {
@@ -270,11 +319,19 @@ void KundenInp::Save_Feldname_Conf()
 
 void KundenInp::ShowCurrent_Kunden_Record()
 {
+    if (Kundenhaelfte_)
+        Kundenhaelfte_->ShowCurrent_Kunden_Record();
     emit Kunde_Anzeigen();
 }
 
 void KundenInp::Kundenansicht_Aktualisieren(bool schnellsuche)
 {
+    if (Kundenhaelfte_) {
+        Kundenhaelfte_->Oeffne_Kunden();
+        if (schnellsuche)
+            Kundenhaelfte_->Load_Feldname_Conf();
+        return;
+    }
     Kunden_Recordset_.reset();
     Kunden_Recordset_ = Oeffne_Kunden_Recordset(*G().FirmenDB);
     const bool hatKunden = Kunden_Recordset_->RecordCount() > 0;
@@ -290,7 +347,7 @@ void KundenInp::Kundenansicht_Aktualisieren(bool schnellsuche)
 
 void KundenInp::Schliesse_Firma()
 {
-    Kunden_Recordset_.reset();
+    Schliesse_Kunden();
     Schliesse_Firmendatenbank();
     DSatzPanel->clear();
     ShowCurrent_Kunden_Record();
@@ -299,7 +356,7 @@ void KundenInp::Schliesse_Firma()
 void KundenInp::Ansicht_Nach_Fehler()
 {
     Befehle_Aktualisieren();
-    if (!G().DB_Offen || Kunden_Recordset_)
+    if (!G().DB_Offen || Kunden_Recordset())
         return;
     try {
         Kundenansicht_Aktualisieren(true);
@@ -379,9 +436,9 @@ void KundenInp::Form_Unload()
             Unload_Alle_Forms();
             return;
         }
-        if (Combo2->currentIndex() >= 0)
+        if (Kundenhaelfte_ || Combo2->currentIndex() >= 0)
             Save_Feldname_Conf();
-        Kunden_Recordset_.reset();
+        Schliesse_Kunden();
         g.Uebergabe_Text = g.DB_Pfad;
         Close_Datenbanken();
         if (ui::showMessage({.text = QStringLiteral("Datensicherung durchführen ?"),

@@ -22,13 +22,17 @@ class Recordset;
 namespace zv
 {
 
+class CustomerRecordHalf;
+
 // The main window: the program's shell and its customer window, captioned "Zorbel-Vendrak". Its
 // load opens the firm database named in the start file and the postal-code database; its menu,
 // toolbar and keys reach every other window; closing it closes the databases and offers a backup.
 //
 // The customer record itself (the 37 customer fields and the customer procedures AddDaten,
-// FirstDaten, ...) is not part of the shell: its procedures are registered in the window registry
-// under their names and run from here; the area `Kundenbereich` is where its fields go.
+// FirstDaten, ...) is not part of the shell: the record half registered with
+// registerCustomerRecordHalfFactory fills the area `Kundenbereich` and runs them. Without one the
+// shell keeps the customers' record set itself and runs the procedures registered in the window
+// registry under their names.
 class KundenInp : public QMainWindow
 {
     Q_OBJECT
@@ -50,8 +54,10 @@ class KundenInp : public QMainWindow
     QLabel* ZeitPanel = nullptr;
     QLabel* InfoPanel = nullptr;
 
-    // The customers in name order, open while a firm database is open; nullptr otherwise.
-    db::Recordset* Kunden_Recordset() const { return Kunden_Recordset_.get(); }
+    // The customers, on the customer shown, open while a firm database is open; nullptr otherwise.
+    db::Recordset* Kunden_Recordset() const;
+    // The record half in `Kundenbereich`; nullptr when none is registered.
+    CustomerRecordHalf* Kundenhaelfte() const { return Kundenhaelfte_; }
     // The choice lists of the customer fields of the open firm (InitDaten).
     const Kunden_Auswahllisten& Auswahllisten() const { return Auswahllisten_; }
     int Aktivierungszaehler() const { return Aktivierungszaehler_; }
@@ -117,6 +123,7 @@ class KundenInp : public QMainWindow
     void Form_Unload();
     bool Taste(int taste);
     void Schliesse_Firma();
+    void Schliesse_Kunden();
     // After a command failed with a firm database open: its customers shown, the commands updated.
     void Ansicht_Nach_Fehler();
     void Fuelle_Schnellsuche();
@@ -131,7 +138,11 @@ class KundenInp : public QMainWindow
     void Texteditor();
     void Kalender();
 
-    std::unique_ptr<db::Recordset> Kunden_Recordset_;
+    bool Kundenprozedur(const QString& name);
+    void Verbinde_Kundenhaelfte();
+
+    std::unique_ptr<db::Recordset> Kunden_Recordset_; // without a record half
+    CustomerRecordHalf* Kundenhaelfte_ = nullptr;
     Kunden_Auswahllisten Auswahllisten_;
     int Aktivierungszaehler_ = 0;
     QHash<QString, std::function<void()>> eigeneBefehle_; // commands the window runs itself

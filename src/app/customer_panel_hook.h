@@ -4,6 +4,11 @@
 #include <QWidget>
 #include <functional>
 
+namespace zv::db
+{
+class Recordset;
+}
+
 // The customer record half of the main window. The main window (this folder) shows the customer
 // record but must not know the master-data folder that builds it: that folder registers a factory
 // here at start-up, and the main window creates the record half through it, places the widget and
@@ -26,6 +31,10 @@ class CustomerRecordHalf : public QWidget
     virtual void InitDaten_Kunden() = 0;
     virtual void Oeffne_Kunden() = 0;
     virtual void Schliesse_Kunden() = 0;
+
+    // The customer record set, on the customer shown (nullptr while none is open); the main
+    // window's commands for the current customer (contacts, labels, lists) read it.
+    virtual db::Recordset* Kunden_Recordset() const { return nullptr; }
 
     // Display.
     virtual void ShowCurrent_Kunden_Record() = 0;

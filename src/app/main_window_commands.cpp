@@ -3,6 +3,7 @@
 #include "app/Copyright.h"
 #include "app/KundenInp.h"
 #include "app/Tastatur.h"
+#include "app/customer_panel_hook.h"
 #include "app/firm_database_commands.h"
 #include "app/frmDlgOpen.h"
 #include "app/frmKalender.h"
@@ -62,6 +63,28 @@ void Oeffne_Ohne_Fehler(const QString& fenster, QWidget* parent)
     }
 }
 
+// The procedures of the customer record half, by the names the menu and the toolbar use.
+using Kundenmethode = void (CustomerRecordHalf::*)();
+const QHash<QString, Kundenmethode>& Kundenprozeduren()
+{
+    static const QHash<QString, Kundenmethode> prozeduren = {
+        {"AddDaten", &CustomerRecordHalf::AddDaten},
+        {"EditDaten", &CustomerRecordHalf::EditDaten},
+        {"DelDaten", &CustomerRecordHalf::DelDaten},
+        {"SeekDaten", &CustomerRecordHalf::SeekDaten},
+        {"SortDaten", &CustomerRecordHalf::SortDaten},
+        {"ViewDaten", &CustomerRecordHalf::ViewDaten},
+        {"FirstDaten", &CustomerRecordHalf::FirstDaten},
+        {"PrevDaten", &CustomerRecordHalf::PrevDaten},
+        {"NextDaten", &CustomerRecordHalf::NextDaten},
+        {"LastDaten", &CustomerRecordHalf::LastDaten},
+        {"AngebotDaten", &CustomerRecordHalf::AngebotDaten},
+        {"BestellDaten", &CustomerRecordHalf::BestellDaten},
+        {"Suche_Beenden", &CustomerRecordHalf::Suche_Beenden},
+    };
+    return prozeduren;
+}
+
 bool Ist_Leistenbefehl(const QString& name)
 {
     for (const Menuepunkt& punkt : Hauptmenue()) {
@@ -117,7 +140,11 @@ void KundenInp::Baue_Befehle()
              Tastatur fenster(this);
              fenster.exec();
          }},
-        {"BreakKey", [this] { Suchmodus_Anzeigen(false); }},
+        {"BreakKey",
+         [this] {
+             if (!Kundenprozedur(QStringLiteral("Suche_Beenden")))
+                 Suchmodus_Anzeigen(false);
+         }},
     };
 
     const auto teil = [this](Firmenteil t) { return [this, t] { Uebernimm_Firmeneinstellungen({t}); }; };
@@ -142,7 +169,12 @@ void KundenInp::Baue_Befehle()
              } catch (...) {
              }
          }},
-        {"mnuWorkBank", teil(Firmenteil::Banken)},
+        {"mnuWorkBank",
+         [this] {
+             Uebernimm_Firmeneinstellungen({Firmenteil::Banken});
+             if (Kundenhaelfte_)
+                 Kundenhaelfte_->Banken_Neu_Laden();
+         }},
         {"mnuWorkAnreden", teil(Firmenteil::Auswahllisten)},
         {"mnuWorkBriefAnreden", teil(Firmenteil::Auswahllisten)},
         {"mnuWorkGrNamen1", teil(Firmenteil::Auswahllisten)},
@@ -164,6 +196,8 @@ bool KundenInp::Befehl_Verfuegbar(const QString& name) const
         return false;
     if (name == QLatin1String("mnuDateiNeuJahr"))
         return hasAltdatenImport(Altversion::V24);
+    if (Kundenhaelfte_ && Kundenprozeduren().contains(angaben->fenster))
+        return true;
     return angaben->fenster.isEmpty() || hasWindow(angaben->fenster);
 }
 
@@ -214,12 +248,21 @@ void KundenInp::Befehl(const QString& name)
     G().Dialog_Ergebnis = 0;
     if (const auto eigen = eigeneBefehle_.constFind(name); eigen != eigeneBefehle_.constEnd()) {
         (*eigen)();
-    } else {
+    } else if (!Kundenprozedur(angaben->fenster)) {
         Oeffne_Ohne_Fehler(angaben->fenster, this);
         if (const auto danach = nachher_.constFind(name); danach != nachher_.constEnd())
             (*danach)();
     }
     activateWindow();
+}
+
+bool KundenInp::Kundenprozedur(const QString& name)
+{
+    const auto prozedur = Kundenprozeduren().constFind(name);
+    if (!Kundenhaelfte_ || prozedur == Kundenprozeduren().constEnd())
+        return false;
+    (Kundenhaelfte_->*(*prozedur))();
+    return true;
 }
 
 bool KundenInp::Hat_Kunden() const
@@ -248,8 +291,9 @@ void KundenInp::Druckauswahl(const QString& fenster)
             return;
         }
         QString kundennummer;
-        if (Kunden_Recordset_ && !Kunden_Recordset_->AtBOF() && !Kunden_Recordset_->AtEOF())
-            kundennummer = Null_zu_Leer(Kunden_Recordset_->field(QStringLiteral("Kundennummer")));
+        const db::Recordset* kunden = Kunden_Recordset();
+        if (kunden && !kunden->AtBOF() && !kunden->AtEOF())
+            kundennummer = Null_zu_Leer(kunden->field(QStringLiteral("Kundennummer")));
         G().Druck_Datensatz = kundennummer;
         openWindow(fenster, this);
     });
@@ -258,17 +302,19 @@ void KundenInp::Druckauswahl(const QString& fenster)
 void KundenInp::Bestellung(bool sammelrechnung)
 {
     G().Beleg_Sammelrechnung = sammelrechnung;
-    Oeffne_Ohne_Fehler(QStringLiteral("BestellDaten"), this);
+    if (!Kundenprozedur(QStringLiteral("BestellDaten")))
+        Oeffne_Ohne_Fehler(QStringLiteral("BestellDaten"), this);
 }
 
 void KundenInp::Kontakte()
 {
-    if (!Kunden_Recordset_ || Kunden_Recordset_->AtBOF() || Kunden_Recordset_->AtEOF()) {
+    const db::Recordset* kunden = Kunden_Recordset();
+    if (!kunden || kunden->AtBOF() || kunden->AtEOF()) {
         ui::warning(QStringLiteral("Zuerst einen Datensatz auswählen"));
         return;
     }
     ui::runTrapped([&] {
-        G().Kontakt_Kundennummer = Null_zu_Leer(Kunden_Recordset_->field(QStringLiteral("Kundennummer")));
+        G().Kontakt_Kundennummer = Null_zu_Leer(kunden->field(QStringLiteral("Kundennummer")));
         openWindow(QStringLiteral("KontaktInp"), this);
     });
 }

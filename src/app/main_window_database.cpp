@@ -192,7 +192,7 @@ void KundenInp::Komprimieren()
         ui::information(QStringLiteral("Noch keine Datenbank geladen"));
         return;
     }
-    Kunden_Recordset_.reset();
+    Schliesse_Kunden();
     try {
         {
             ui::BusyGuard sanduhr(this);
