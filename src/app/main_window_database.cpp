@@ -1,6 +1,7 @@
 // The main window's commands on firm database files: load, create, start database, new business
 // year and compacting.
 #include "app/KundenInp.h"
+#include "app/customer_panel_hook.h"
 #include "app/firm_database_commands.h"
 #include "app/frmDlgOpen.h"
 #include "app/global_state.h"
@@ -175,6 +176,8 @@ void KundenInp::Neues_Jahr()
         Lies_Waehrung(*g.FirmenDB);
         Uebernimm_Firmeneinstellungen(
             {Firmenteil::Auswahllisten, Firmenteil::Banken, Firmenteil::Freifelder});
+        if (Kundenhaelfte_)
+            Kundenhaelfte_->InitDaten_Kunden();
         Kundenansicht_Aktualisieren(false);
     } catch (...) {
         Fehler_Anzeigen();
