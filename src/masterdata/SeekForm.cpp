@@ -1,7 +1,6 @@
 #include "masterdata/SeekForm.h"
 
 #include "app/global_state.h"
-#include "masterdata/kriterien_zeilen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,32 +23,102 @@ QStringList kundenBeschriftungen()
     return offeredCaptions(customerKind(), frei);
 }
 
-SeekForm::SeekForm(const MasterDataKind& kind, QWidget* parent) : QDialog(parent)
+KriterienDialog::KriterienDialog(const MasterDataKind& kind, const QStringList& beschriftungen,
+                                 const KriterienDialogArt& art, QWidget* parent)
+    : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Feld auswählen und Suchdaten eingeben"));
-    const QStringList beschriftungen =
-        &kind == &customerKind() ? kundenBeschriftungen() : offeredCaptions(kind, leseBeschriftungen(kind));
-    zeilen_ = new KriterienZeilen(kind, beschriftungen, {.datumNormalisieren = true}, this);
-    seekButton_ = new QPushButton(QStringLiteral("&Suchen"), this);
-    cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    setWindowTitle(art.titel);
+    zeilen_ = new KriterienZeilen(kind, beschriftungen, art.optionen, this);
+    okButton_ = new QPushButton(art.okText, this);
+    cancelButton_ = new QPushButton(art.abbrechenText, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(zeilen_);
-    layout->addWidget(new QLabel(QStringLiteral("Nach einem leeren Feld suchen Sie mit IS NULL"), this));
+    if (art.hinweis) {
+        layout->addWidget(new QLabel(QStringLiteral("Nach einem leeren Feld suchen Sie mit IS NULL"), this));
+    }
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
-    knoepfe->addWidget(seekButton_);
+    knoepfe->addWidget(okButton_);
     knoepfe->addWidget(cancelButton_);
     layout->addLayout(knoepfe);
-    connect(seekButton_, &QPushButton::clicked, this, [this] {
-        G().Such_Abbruch = false;
+    const bool melden = art.abbruchMelden;
+    connect(okButton_, &QPushButton::clicked, this, [this, melden] {
+        if (melden) {
+            G().Such_Abbruch = false;
+        }
         zeilen_->schreibeSuchUebergabe();
         accept();
     });
-    connect(cancelButton_, &QPushButton::clicked, this, [this] {
-        G().Such_Abbruch = true;
+    connect(cancelButton_, &QPushButton::clicked, this, [this, melden] {
+        if (melden) {
+            G().Such_Abbruch = true;
+        }
         reject();
     });
-    G().Such_Abbruch = true; // closing by the frame counts as cancelled
+    if (melden) {
+        G().Such_Abbruch = true; // closing by the frame counts as cancelled
+    }
+}
+
+namespace
+{
+const QStringList Ohne_IS = {"=", "<>", ">", ">=", "<", "<=", "Like"};
+
+QStringList lieferantenBeschriftungen()
+{
+    return offeredCaptions(supplierKind(), {});
+}
+
+bool istOrtOderTelefon(int position)
+{
+    const QString& name = supplierKind().fields[std::size_t(position)].Feldname;
+    return name == QLatin1String("L_Ort") || name == QLatin1String("L_Telefon");
+}
+} // namespace
+
+SeekForm::SeekForm(QWidget* parent)
+    : KriterienDialog(customerKind(), kundenBeschriftungen(),
+                      {.titel = QStringLiteral("Feld auswählen und Suchdaten eingeben"),
+                       .okText = QStringLiteral("&Suchen"),
+                       .abbrechenText = QStringLiteral("&Abbrechen"),
+                       .optionen = {.datumNormalisieren = true}},
+                      parent)
+{
+}
+
+SeekForm2::SeekForm2(QWidget* parent)
+    : KriterienDialog(supplierKind(), lieferantenBeschriftungen(),
+                      {.titel = QStringLiteral("Feld auswählen und Suchdaten eingeben"),
+                       .okText = QStringLiteral("&Suchen"),
+                       .abbrechenText = QStringLiteral("&Abbrechen"),
+                       .optionen = {.operatorenFuerFeld =
+                                        [](int position) {
+                                            return istOrtOderTelefon(position)
+                                                       ? QStringList{QStringLiteral("Like")}
+                                                       : Ohne_IS;
+                                        },
+                                    .laengeFuerFeld =
+                                        [](int position) {
+                                            return istOrtOderTelefon(position)
+                                                       ? 10
+                                                       : supplierKind().fields[std::size_t(position)].Groesse;
+                                        }}},
+                      parent)
+{
+}
+
+FilterInp2::FilterInp2(QWidget* parent)
+    : KriterienDialog(supplierKind(), lieferantenBeschriftungen(),
+                      {.titel = QStringLiteral("Feld auswählen und Filterdaten eingeben"),
+                       .okText = QStringLiteral("Datensätze &filtern"),
+                       .abbrechenText = QStringLiteral("&Kein Filter"),
+                       .hinweis = false,
+                       .abbruchMelden = false,
+                       .optionen = {.operatoren = Ohne_IS,
+                                    .anzahlFelder = Anzahl_Felder_Lieferanten - 1,
+                                    .wertLaengeNachFeld = true}},
+                      parent)
+{
 }
 
 } // namespace zv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/kriterien_zeilen.h"
 #include "masterdata/masterdata_kind.h"
 
 #include <QDialog>
@@ -9,26 +10,60 @@ class QPushButton;
 namespace zv
 {
 
-class KriterienZeilen;
+// How a criteria dialog looks and answers.
+struct KriterienDialogArt {
+    QString titel;
+    QString okText;
+    QString abbrechenText;
+    bool hinweis = true;       // "Nach einem leeren Feld suchen Sie mit IS NULL"
+    bool abbruchMelden = true; // sets Such_Abbruch (False on OK, True on cancel or a closed frame)
+    KriterienZeilen::Optionen optionen{};
+};
 
-// The search dialog "Feld auswählen und Suchdaten eingeben" of a kind of master data: two rows of
-// field, operator and value joined by "and" or "or", handed back in Such_Feldname, Such_Operator,
-// Such_Wert, Such_Verknuepfung and Such_Abbruch.
-class SeekForm : public QDialog
+// The criteria dialogs of the master data: two rows of field, operator and value joined by "and" or
+// "or", handed back in Such_Feldname, Such_Operator, Such_Wert and Such_Verknuepfung.
+class KriterienDialog : public QDialog
 {
     Q_OBJECT
 
   public:
-    explicit SeekForm(const MasterDataKind& kind = customerKind(), QWidget* parent = nullptr);
+    KriterienDialog(const MasterDataKind& kind, const QStringList& beschriftungen,
+                    const KriterienDialogArt& art, QWidget* parent = nullptr);
 
     KriterienZeilen* zeilen() const { return zeilen_; }
-    QPushButton* SeekButton() const { return seekButton_; }
+    QPushButton* OkButton() const { return okButton_; }
     QPushButton* CancelButton() const { return cancelButton_; }
 
   private:
     KriterienZeilen* zeilen_ = nullptr;
-    QPushButton* seekButton_ = nullptr;
+    QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
+};
+
+// The customer search "Feld auswählen und Suchdaten eingeben"; a date field's value becomes
+// "dd.mm.yyyy" when it is left.
+class SeekForm : public KriterienDialog
+{
+    Q_OBJECT
+  public:
+    explicit SeekForm(QWidget* parent = nullptr);
+};
+
+// The supplier search: no "IS"; L_Ort and L_Telefon take only "Like" and ten characters.
+class SeekForm2 : public KriterienDialog
+{
+    Q_OBJECT
+  public:
+    explicit SeekForm2(QWidget* parent = nullptr);
+};
+
+// The supplier criteria of the serial mail: without "IS" and without Bemerkung; it leaves
+// Such_Abbruch alone.
+class FilterInp2 : public KriterienDialog
+{
+    Q_OBJECT
+  public:
+    explicit FilterInp2(QWidget* parent = nullptr);
 };
 
 // The captions the customer dialogs offer: Freifelder_Kunden refreshed from Freifeld_Tabelle1.

@@ -99,17 +99,26 @@ void KriterienZeilen::schreibeSuchUebergabe() const
 
 void KriterienZeilen::feldGewaehlt(int i)
 {
-    if (!optionen_.wertLaengeNachFeld) {
+    const int position = feld_[std::size_t(i)]->currentIndex();
+    QLineEdit* wert = wert_[std::size_t(i)];
+    if (optionen_.operatorenFuerFeld) {
+        QComboBox* operatoren = operator_[std::size_t(i)];
+        operatoren->clear();
+        operatoren->addItems(position < 0 ? optionen_.operatoren : optionen_.operatorenFuerFeld(position));
+        operatoren->setCurrentIndex(-1);
+    }
+    if (!optionen_.wertLaengeNachFeld && !optionen_.laengeFuerFeld) {
         return;
     }
-    wert_[std::size_t(i)]->clear();
-    const int position = feld_[std::size_t(i)]->currentIndex();
-    int laenge = 32767;
-    if (position >= 0) {
+    wert->clear();
+    int laenge = 0;
+    if (position >= 0 && optionen_.laengeFuerFeld) {
+        laenge = optionen_.laengeFuerFeld(position);
+    } else if (position >= 0) {
         const FeldDef& feld = kind_.fields[std::size_t(position)];
-        laenge = feld.Typ == 8 ? 10 : (feld.Groesse > 0 ? feld.Groesse : 32767);
+        laenge = feld.Typ == 8 ? 10 : feld.Groesse;
     }
-    wert_[std::size_t(i)]->setMaxLength(laenge);
+    wert->setMaxLength(laenge > 0 ? laenge : 32767);
 }
 
 void KriterienZeilen::wertVerlassen(int i)
@@ -149,6 +158,9 @@ bool KriterienZeilen::eventFilter(QObject* watched, QEvent* event)
 QStringList leseBeschriftungen(const MasterDataKind& kind)
 {
     QStringList texte;
+    if (kind.captionTable.isEmpty()) {
+        return texte;
+    }
     try {
         texte = kunden::leseFreifelder(G().FirmenDB.value(), kind.captionTable);
     } catch (...) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -27,6 +28,12 @@ class KriterienZeilen : public QWidget
         bool wertLaengeNachFeld =
             false; // choosing a field empties the value and limits it to the field's size
         bool verknuepfungEditierbar = false;
+        // When set, choosing a field empties the value and rebuilds the row's operator list with
+        // nothing chosen (the preselection of row 1 at load counts as a choice).
+        std::function<QStringList(int position)> operatorenFuerFeld = {};
+        // When set, the longest value after a field is chosen (0: no limit); else the field's size
+        // where wertLaengeNachFeld asks for it.
+        std::function<int(int position)> laengeFuerFeld = {};
     };
 
     KriterienZeilen(const MasterDataKind& kind, const QStringList& beschriftungen, Optionen optionen,

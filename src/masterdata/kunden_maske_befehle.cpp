@@ -48,7 +48,7 @@ void KundenMaske::SeekDaten()
             beendeSuchmodus();
         }
         {
-            SeekForm dialog(customerKind(), this);
+            SeekForm dialog(this);
             dialog.exec();
         }
         if (G().Such_Abbruch) {

@@ -35,6 +35,20 @@ const MasterDataKind& customerKind()
     return kind;
 }
 
+const MasterDataKind& supplierKind()
+{
+    static const MasterDataKind kind = [] {
+        MasterDataKind k;
+        k.table = QStringLiteral("Lieferanten_Tabelle");
+        const auto& all = Felder_Lieferanten();
+        k.fields.assign(all.begin(), all.begin() + Anzahl_Felder_Lieferanten);
+        k.filterTable = QStringLiteral("Lft_Filter_Tabelle");
+        k.sortTable = QStringLiteral("Lft_Sort_Tabelle");
+        return k;
+    }();
+    return kind;
+}
+
 QStringList offeredCaptions(const MasterDataKind& kind, const QStringList& freeCaptions)
 {
     QStringList captions;

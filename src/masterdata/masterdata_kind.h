@@ -30,6 +30,9 @@ struct MasterDataKind {
 // The customers: Kunden_Tabelle, fields 0..36, captions 3, 10, 22..27 renameable.
 const MasterDataKind& customerKind();
 
+// The suppliers: Lieferanten_Tabelle, fields 0..30, no renameable captions.
+const MasterDataKind& supplierKind();
+
 // The captions a chooser shows: each field's Titel, a renameable field's free caption where that
 // is not empty.
 QStringList offeredCaptions(const MasterDataKind& kind, const QStringList& freeCaptions);

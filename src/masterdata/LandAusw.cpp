@@ -1,0 +1,36 @@
+#include "masterdata/LandAusw.h"
+
+#include "app/global_state.h"
+#include "platform/ui/key_navigation.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zv
+{
+
+LandAusw::LandAusw(QWidget* parent) : QDialog(parent)
+{
+    G().Auswahl_Land.clear();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Land:"), this));
+    text1_ = new QLineEdit(this);
+    text1_->setMaxLength(5);
+    ui::markAsUpperCaseField(text1_);
+    layout->addWidget(text1_);
+    auto* hinweis = new QLabel(
+        QStringLiteral("Wenn Sie keine Landkennzeichen eingegeben haben, lassen Sie dieses Feld leer."),
+        this);
+    hinweis->setWordWrap(true);
+    layout->addWidget(hinweis);
+    endButton_ = new QPushButton(QStringLiteral("&Weiter"), this);
+    layout->addWidget(endButton_);
+    connect(endButton_, &QPushButton::clicked, this, [this] {
+        G().Auswahl_Land = text1_->text();
+        accept();
+    });
+}
+
+} // namespace zv
