@@ -89,7 +89,7 @@ class KundenMaske : public CustomerRecordHalf
     QLabel* BankInfo_Label() const { return bankInfoLabel_; }
     kunden::Pruefbild Bild_IBAN() const { return bildIban_; }
     kunden::Pruefbild Bild_BIC() const { return bildBic_; }
-    db::Recordset* Kunden_Recordset() const { return recordset_.get(); }
+    db::Recordset* Kunden_Recordset() const override { return recordset_.get(); }
     const QString& Suchkriterium_Kunden() const { return suchkriterium_; }
     const QString& Berechnete_BIC() const { return berechneteBic_; }
     QString DSatzText() const { return dsatzText_; }

@@ -1,6 +1,8 @@
 #include "masterdata/datei_auswahl.h"
 
-#include <QFileDialog>
+#include "app/frmDlgOpen.h"
+
+#include <utility>
 
 namespace zv
 {
@@ -19,14 +21,7 @@ std::optional<QString> waehleDatei(QWidget* parent, const DateiAnfrage& anfrage)
     if (waehlerSlot()) {
         return waehlerSlot()(parent, anfrage);
     }
-    const QString filter = anfrage.filter.split(QLatin1Char(';')).join(QLatin1Char(' '));
-    const QString pfad = anfrage.speichern
-                             ? QFileDialog::getSaveFileName(parent, anfrage.titel, anfrage.vorgabe, filter)
-                             : QFileDialog::getOpenFileName(parent, anfrage.titel, anfrage.vorgabe, filter);
-    if (pfad.isEmpty()) {
-        return std::nullopt;
-    }
-    return pfad;
+    return Datei_Dialog(parent, anfrage.titel, anfrage.filter, anfrage.speichern, anfrage.vorgabe);
 }
 
 DateiWaehler setzeDateiWaehler(DateiWaehler waehler)

@@ -7,7 +7,7 @@
 class QWidget;
 
 // The file choice of the master-data commands (open or save, patterns separated by ";", a proposed
-// path and a caption), the desktop's file dialog unless a test installs a chooser.
+// path and a caption): the program's own file dialog frmDlgOpen unless a test installs a chooser.
 namespace zv
 {
 

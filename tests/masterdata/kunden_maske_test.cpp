@@ -130,6 +130,30 @@ TEST_F(KundenMaskeTest, DiscountPickerClosedByItsFrameCancelsTheDocument)
     clearWindowRegistry();
 }
 
+TEST_F(KundenMaskeTest, EMailButtonChecksInOrder)
+{
+    oeffne();
+    QSignalSpy smtp(maske.get(), &CustomerRecordHalf::smtpSettingsRequested);
+    maske->EMailDaten();
+    firmenDB().execute(
+        "INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, E_Mail) VALUES ('1', 'Post', '  ')");
+    maske->Oeffne_Kunden();
+    maske->EMailDaten();
+    EXPECT_EQ(smtp.count(), 1);
+    G().SMTP_Versender = "ich@firma.de";
+    maske->EMailDaten();
+    EXPECT_EQ(meldungen(), (QStringList{"Zuerst einen Datensatz auswählen", "Zuerst SMTP-Stammdaten eingeben",
+                                        "Noch keine E-Mail-Adresse eingegeben"}));
+    bool geoeffnet = false;
+    registerWindow("MailInp", [&](QWidget*) { geoeffnet = true; });
+    maske->EditDaten();
+    qobject_cast<QLineEdit*>(maske->Text1(E_Mail))->setText(" kein-at-zeichen ");
+    maske->EMailDaten(); // the box as shown, not tested for its form
+    EXPECT_TRUE(geoeffnet);
+    EXPECT_EQ(G().Mail_Empfaenger, "kein-at-zeichen");
+    clearWindowRegistry();
+}
+
 TEST_F(KundenMaskeTest, ARefusedSortLeavesTheWindowOnTheCustomerShown)
 {
     dreiKunden();
