@@ -193,7 +193,13 @@ int main(int argc, char** argv)
 
     // Next in search mode ([Ort] = 'Bonn').
     maske.FirstDaten();
-    maske.Suche_Starten(QStringLiteral("[Ort] ='Bonn'"));
+    {
+        QElapsedTimer start;
+        start.start();
+        maske.Suche_Starten(QStringLiteral("[Ort] ='Bonn'"));
+        // The first find of a criterion reads the ids of all its hits once (kept while nothing changes).
+        std::printf("MS search_start_first_find %.2f\n", double(start.nsecsElapsed()) / 1e6);
+    }
     maske.NextDaten();
     const double suche = millis([&] { maske.NextDaten(); });
     // Raw: the keys of the row in hand, the next hit after them in the index order, that row read.
