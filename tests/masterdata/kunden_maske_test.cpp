@@ -360,6 +360,24 @@ TEST_F(KundenMaskeTest, SearchModeBrowsesTheHitsUntilNoneIsLeft)
     EXPECT_EQ(box(Name_Firma), "Berger");
 }
 
+TEST_F(KundenMaskeTest, DeletingInSearchModeStepsToTheNextHit)
+{
+    dreiKunden();
+    kunde("4", "Dorn", "", "Bonn");
+    oeffne();
+    ASSERT_TRUE(maske->Suche_Starten("[Ort] ='Bonn'"));
+    boxes.setDefaultAnswer(ui::MessageButton::Yes);
+    maske->DelDaten(); // Adler
+    EXPECT_EQ(box(Name_Firma), "Conrad");
+    EXPECT_TRUE(G().Suchmodus_Kunden);
+    maske->NextDaten();
+    maske->DelDaten(); // Dorn, the last hit: search mode ends
+    EXPECT_FALSE(G().Suchmodus_Kunden);
+    EXPECT_EQ(maske->DSatzText(), "Datensätze: 2");
+    maske->FirstDaten();
+    EXPECT_EQ(box(Name_Firma), "Berger");
+}
+
 TEST_F(KundenMaskeTest, ASearchWithoutHitStaysOnTheCustomerShown)
 {
     dreiKunden();
