@@ -596,10 +596,10 @@ void KundenMaske::EditDaten()
             return;
         }
         alteKundennummer_ = boxText(kunden::Kundennummer);
+        recordset_->Edit(); // first: a refused edit leaves the window browsing
         setBoxesEnabled(true);
         check1_->setEnabled(true);
         setEditLock(true);
-        recordset_->Edit();
         G().Edit_Modus = true;
         G().Bookmark_Merker = QString::number(recordset_->bookmark());
         boxes_[kunden::Kundennummer]->setFocus();
