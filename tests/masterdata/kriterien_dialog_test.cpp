@@ -1,6 +1,7 @@
 #include "kunden_fixture.h"
 
 #include "masterdata/LandAusw.h"
+#include "masterdata/SeekAusw2.h"
 #include "masterdata/SeekForm.h"
 #include "masterdata/kunden_regeln.h"
 
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace zv::test
@@ -88,6 +90,19 @@ TEST_F(KriterienDialoge, SupplierCriteriaLeaveTheCancelFlagAlone)
     EXPECT_TRUE(G().Such_Abbruch);
     EXPECT_EQ(G().Such_Feldname[0], "Lieferantennummer");
     EXPECT_EQ(G().Such_Wert[0], "L100");
+}
+
+TEST_F(KriterienDialoge, ArticleSearchChoiceHandsBackNumberOrDescription)
+{
+    SeekAusw2 dialog;
+    dialog.Text1(0)->setText("A-1");
+    dialog.Option1(1)->click();
+    EXPECT_EQ(dialog.Text1(0)->text(), "");
+    EXPECT_FALSE(dialog.Text1(0)->isEnabled());
+    dialog.Text1(1)->setText("Schraube");
+    dialog.SeekButton()->click();
+    EXPECT_EQ(G().Dialog_Ergebnis, 2);
+    EXPECT_EQ(dialog.Bezeichnung(), "Schraube");
 }
 
 TEST_F(KriterienDialoge, CountryDialogHandsBackCapitals)

@@ -85,6 +85,23 @@ TEST_F(KundenEingabe, EnterAndPageKeysMoveBetweenBoxes)
     EXPECT_EQ(box(Bemerkung), "a\nb");
 }
 
+TEST_F(KundenEingabe, DeleteReleasedEmptiesAPickOnlyList)
+{
+    maske->CancelDaten();
+    firmenDB().execute("INSERT INTO K_Grname_Tabelle (Gruppenname) VALUES ('Handel')");
+    maske->Lade_Liste(Gruppe);
+    maske->EditDaten();
+    auto* gruppe = qobject_cast<QComboBox*>(maske->Text1(Gruppe));
+    gruppe->setCurrentIndex(0);
+    gruppe->setFocus();
+    QTest::keyClick(gruppe, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(box(Gruppe), "Handel");
+    QTest::keyClick(gruppe, Qt::Key_Delete);
+    EXPECT_EQ(box(Gruppe), "");
+    maske->SaveDaten();
+    EXPECT_FALSE(firmenDB().scalar("SELECT Gruppe FROM Kunden_Tabelle").isValid());
+}
+
 TEST_F(KundenEingabe, HiddenFieldsStayClosed)
 {
     maske->CancelDaten();
