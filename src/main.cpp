@@ -1,10 +1,12 @@
 // The program: registers the windows of the domain folders that the main window opens by menu
 // item, then hands over to the start-up procedure.
 #include "app/main_module.h"
+#include "masterdata/masterdata_registration.h"
 #include "settings/settings_windows.h"
 
 int main(int argc, char** argv)
 {
     zv::registerSettingsWindows();
+    zv::registerMasterdataWindows();
     return zv::Main(argc, argv);
 }
