@@ -12,13 +12,7 @@ QString Null_zu_Leer(const QVariant& wert)
 
 QString Entferne_Steuerzeichen(const QString& text)
 {
-    QString ergebnis = text;
-    for (QChar& zeichen : ergebnis) {
-        if (zeichen.unicode() < 32 && zeichen != QLatin1Char('\n')) {
-            zeichen = QLatin1Char(' ');
-        }
-    }
-    return ergebnis;
+    return format::BlankControlCharacters(text);
 }
 
 QString DLL_String(const QString& text)

@@ -49,4 +49,13 @@ QString ToText(const QVariant& value)
     return value.toString(); // texts and whole numbers
 }
 
+QString BlankControlCharacters(QString text)
+{
+    for (QChar& c : text) {
+        if (c.unicode() < 32 && c != QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
 } // namespace zv::format

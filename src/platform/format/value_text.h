@@ -14,4 +14,8 @@ namespace zv::format
 QString ToText(const QVariant& value);
 QString ToText(const QDateTime& moment);
 
+// The text as lists, grids and export lines show it: every character below 32 except line feed
+// becomes a blank (carriage return and tab too).
+QString BlankControlCharacters(QString text);
+
 } // namespace zv::format

@@ -31,11 +31,7 @@ QString gridCellText(const QVariant& value, const QString& mask)
     } catch (const format::ConversionError&) {
         text = format::ToText(value); // a value the mask cannot show (a number beyond the dates)
     }
-    for (QChar& c : text) {
-        if (c.unicode() < 32 && c != QLatin1Char('\n'))
-            c = QLatin1Char(' ');
-    }
-    return text;
+    return format::BlankControlCharacters(std::move(text));
 }
 
 BoundGridModel::BoundGridModel(QObject* parent) : QAbstractTableModel(parent), blocks_(kCachedBlocks) {}
