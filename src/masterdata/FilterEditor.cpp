@@ -60,7 +60,10 @@ FilterEditor::FilterEditor(const MasterDataKind& kind, const QStringList& beschr
     auto* frei = new QWidget(tabs_);
     auto* freiLayout = new QVBoxLayout(frei);
     zeilen_ = new KriterienZeilen(kind, beschriftungen,
-                                  {.wertLaengeNachFeld = true, .verknuepfungEditierbar = true}, frei);
+                                  {.spaltenkoepfe = {"Feldname", "Operator", "Filterdaten"},
+                                   .wertLaengeNachFeld = true,
+                                   .verknuepfungEditierbar = true},
+                                  frei);
     freiLayout->addWidget(zeilen_);
     freiLayout->addWidget(new QLabel(QStringLiteral("Nach einem leeren Feld suchen Sie mit IS NULL"), frei));
     command3_ = new QPushButton(QStringLiteral("Bedingung speichern"), frei);

@@ -140,8 +140,8 @@ void KundenMaske::buildBoxes()
             &KundenMaske::bankGewaehlt);
 
     check1_ = new QCheckBox(QStringLiteral("Kunde sperren"), this);
-    label3_0_ = new QLabel(this);
-    label3_1_ = new QLabel(this);
+    label3_0_ = new QLabel(QStringLiteral("erfasst am"), this);
+    label3_1_ = new QLabel(QStringLiteral("geändert am"), this);
     label4_ = new QLabel(this);
     combo2_ = new QComboBox(this);
     combo2_->setObjectName(QStringLiteral("Combo2"));
@@ -227,6 +227,7 @@ void KundenMaske::buildLayout()
         weitere->addWidget(boxes_[std::size_t(box)], row, 3);
         if (box == kunden::Preisgruppe) {
             auto* rabatte = new QHBoxLayout;
+            rabatte->addWidget(new QLabel(QStringLiteral("(1-3)"), this));
             rabatte->addWidget(captions_[kunden::Rabatt1]);
             for (int r : {kunden::Rabatt1, kunden::Rabatt2, kunden::Rabatt3}) {
                 rabatte->addWidget(boxes_[std::size_t(r)]);

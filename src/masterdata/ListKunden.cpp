@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,6 +39,13 @@ QString layoutDatei()
 {
     return ProgrammDatei(QStringLiteral("grid1.cnf"));
 }
+
+// A tip with a bold title line above its text.
+QString tippMitTitel(const QString& titel, const QString& text)
+{
+    return QStringLiteral("<b>") + titel.toHtmlEscaped() + QStringLiteral("</b><br>") +
+           text.toHtmlEscaped().replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+}
 } // namespace
 
 ListKunden::ListKunden(QWidget* parent) : QDialog(parent)
@@ -45,6 +53,12 @@ ListKunden::ListKunden(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Ausgewählte Adressen..."));
     grid_ = new ui::BoundGrid(this);
     grid_->setObjectName(QStringLiteral("sevgrid1"));
+    grid_->horizontalHeader()->setToolTip(
+        tippMitTitel(QStringLiteral("Info zur Autosort-Funktion"),
+                     QStringLiteral("Klicken Sie auf einen Spaltenbezeicher, um den Inhalt "
+                                    "des DataGrids nach dieser Spalte zu sortieren.\r\n"
+                                    "Drücken Sie gleichzeitig die Strg-Taste, um die Spalte der "
+                                    "der aktuellen Sortierfolge hinzuzufügen.")));
     txtSearch_ = new QLineEdit(this);
     cmdNext_ = new QPushButton(QStringLiteral(">>"), this);
     cmdNext_->setToolTip(QStringLiteral("Weitersuchen"));
@@ -52,7 +66,9 @@ ListKunden::ListKunden(QWidget* parent) : QDialog(parent)
     check1_ = new QCheckBox(QStringLiteral("Name u. Vorname fest"), this);
     cmdSaveColWidth_ = new QPushButton(QStringLiteral("Spaltenbreiten speichern"), this);
     cmdExport_ = new QPushButton(QStringLiteral("Export"), this);
-    cmdExport_->setToolTip(QStringLiteral("Klicken Sie auf den kleinen Pfeil, um das PopUp-Menü zu öffnen."));
+    cmdExport_->setToolTip(
+        tippMitTitel(QStringLiteral("Hinweis"),
+                     QStringLiteral("Klicken Sie auf den kleinen Pfeil, um das PopUp-Menü zu öffnen.")));
     auto* menu = new QMenu(cmdExport_);
     menu->addAction(QStringLiteral("ASCII-Export"), this, [this] { Exportieren(QStringLiteral("txt")); });
     menu->addAction(QStringLiteral("XML-Export"), this, [this] { Exportieren(QStringLiteral("xml")); });

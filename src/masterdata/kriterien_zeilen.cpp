@@ -20,9 +20,9 @@ KriterienZeilen::KriterienZeilen(const MasterDataKind& kind, const QStringList& 
     : QWidget(parent), kind_(kind), optionen_(std::move(optionen))
 {
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Feldname:"), this), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Operator:"), this), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Suchdaten:"), this), 0, 2);
+    for (int spalte = 0; spalte < optionen_.spaltenkoepfe.size(); ++spalte) {
+        grid->addWidget(new QLabel(optionen_.spaltenkoepfe[spalte], this), 0, spalte);
+    }
     const int anzahl = optionen_.anzahlFelder < 0 ? kind.fieldCount() : optionen_.anzahlFelder;
     for (int i = 0; i < 2; ++i) {
         feld_[std::size_t(i)] = new QComboBox(this);

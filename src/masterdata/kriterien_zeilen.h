@@ -23,6 +23,7 @@ class KriterienZeilen : public QWidget
   public:
     struct Optionen {
         QStringList operatoren = {"=", "<>", ">", ">=", "<", "<=", "Like", "IS"};
+        QStringList spaltenkoepfe = {"Feldname:", "Operator:", "Suchdaten:"}; // above the three columns
         int anzahlFelder = -1;           // the first n fields of the kind (-1: all)
         bool datumNormalisieren = false; // a date field's value becomes "dd.mm.yyyy" when left
         bool wertLaengeNachFeld =
