@@ -19,21 +19,24 @@ OrtAusw::OrtAusw(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Bitte einen Ort auswählen..."));
     List1 = new QListWidget(this);
-    OKButton = new QPushButton(QStringLiteral("&OK"), this);
-    CancelButton = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    OKButton->setAutoDefault(false);
-    CancelButton->setAutoDefault(false);
+    List1->setObjectName(QStringLiteral("List1"));
+    Command1 = new QPushButton(QStringLiteral("Ü&bernehmen"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command1->setAutoDefault(false);
+    Command2->setAutoDefault(false);
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch();
-    knoepfe->addWidget(OKButton);
-    knoepfe->addWidget(CancelButton);
+    knoepfe->addWidget(Command1);
+    knoepfe->addWidget(Command2);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(List1);
     layout->addLayout(knoepfe);
 
-    connect(OKButton, &QPushButton::clicked, this, &OrtAusw::waehleOrt);
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command1, &QPushButton::clicked, this, &OrtAusw::waehleOrt);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     connect(List1, &QListWidget::itemDoubleClicked, this, &OrtAusw::waehleOrt);
     List1->installEventFilter(this);
 

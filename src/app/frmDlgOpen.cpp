@@ -77,6 +77,13 @@ frmDlgOpen::frmDlgOpen(QWidget* parent) : QDialog(parent)
     OpenButton->setDefault(true);
     CancelButton->setAutoDefault(false);
     AuswButton->setAutoDefault(false);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    File1->setObjectName(QStringLiteral("File1"));
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Text1->setObjectName(QStringLiteral("Text1"));
+    OpenButton->setObjectName(QStringLiteral("OpenButton"));
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    AuswButton->setObjectName(QStringLiteral("AuswButton"));
 
     auto* listen = new QHBoxLayout;
     listen->addWidget(Dir1);

@@ -127,9 +127,12 @@ TEST_F(CheckPostleitzahlTest, SeveralTownsOfferThePickerAndTheChoiceByKeysIsTake
     EXPECT_EQ(G().Auswahl_Plz, "54340");
 }
 
-TEST_F(CheckPostleitzahlTest, ThePickerTakesTheOkButtonAndTheDoubleClick)
+TEST_F(CheckPostleitzahlTest, ThePickerTakesTheTakeOverButtonAndTheDoubleClick)
 {
-    pruefe("D", "88888", [](OrtAusw& picker) { QTest::mouseClick(picker.OKButton, Qt::LeftButton); });
+    pruefe("D", "88888", [](OrtAusw& picker) {
+        EXPECT_EQ(picker.Command1->text(), "Ü&bernehmen");
+        QTest::mouseClick(picker.Command1, Qt::LeftButton);
+    });
     EXPECT_EQ(G().Auswahl_Ort, "Erstes");
 
     pruefe("D", "88888", [](OrtAusw& picker) {
@@ -145,7 +148,7 @@ TEST_F(CheckPostleitzahlTest, CancellingThePickerOrEnterWithShiftLeavesTheTownEm
 {
     G().Auswahl_Ort = "alt";
     EXPECT_EQ(
-        pruefe("D", "88888", [](OrtAusw& picker) { QTest::mouseClick(picker.CancelButton, Qt::LeftButton); })
+        pruefe("D", "88888", [](OrtAusw& picker) { QTest::mouseClick(picker.Command2, Qt::LeftButton); })
             .size(),
         2);
     EXPECT_EQ(G().Auswahl_Ort, "");
