@@ -25,6 +25,7 @@ FaktInp::FaktInp(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Währung:"), this));
     combo1_ = new QComboBox(this);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->setEditable(true);
     combo1_->addItems({QStringLiteral("EUR"), QStringLiteral("ATS"), QStringLiteral("SFR")});
     combo1_->setCurrentIndex(0);
@@ -34,6 +35,8 @@ FaktInp::FaktInp(QWidget* parent) : QDialog(parent)
     layout->addWidget(new QLabel(QStringLiteral("Preisangaben (Artikel/Vendrakserfassung/Rechnung)"), this));
     brutto_ = new QRadioButton(QStringLiteral("Brutto"), this);
     netto_ = new QRadioButton(QStringLiteral("Netto"), this);
+    brutto_->setObjectName(QStringLiteral("Option1_0"));
+    netto_->setObjectName(QStringLiteral("Option1_1"));
     netto_->setChecked(true);
     layout->addWidget(brutto_);
     layout->addWidget(netto_);

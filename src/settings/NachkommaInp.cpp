@@ -24,6 +24,8 @@ NachkommaInp::NachkommaInp(QWidget* parent) : QDialog(parent)
     auto* form = new QFormLayout();
     menge_ = new QLineEdit(this);
     preis_ = new QLineEdit(this);
+    menge_->setObjectName(QStringLiteral("Text1_0"));
+    preis_->setObjectName(QStringLiteral("Text1_1"));
     for (QLineEdit* box : {menge_, preis_}) {
         ui::markAsNumberField(box, {.allowNegative = false, .allowDecimals = false});
         ui::selectTextOnEntry(box);
