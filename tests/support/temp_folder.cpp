@@ -3,7 +3,8 @@
 #include <QFile>
 #include <stdexcept>
 
-namespace zv::test {
+namespace zv::test
+{
 
 TempFolder::TempFolder()
 {

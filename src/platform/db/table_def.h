@@ -3,14 +3,15 @@
 #include <QString>
 #include <vector>
 
-namespace zv::db {
+namespace zv::db
+{
 
 // The original engine's data-type codes; the firm database uses exactly these six.
 enum class FieldType : int {
     Integer = 3, // 16-bit signed
     Long = 4,    // 32-bit signed
     Double = 7,
-    Date = 8, // stored as text "YYYY-MM-DD HH:MM:SS"
+    Date = 8,  // stored as text "YYYY-MM-DD HH:MM:SS"
     Text = 10, // at most `size` characters; empty text is stored as Null
     Memo = 12,
 };
