@@ -40,7 +40,7 @@ struct PageFrameSpec {
 };
 
 // The footer text of a page: the footer name, "|", "Seite " and the page number (without a name
-// "Seite " and the number alone), then "|" and today's date where the spec asks for it.
+// "Seite " and the number alone), then "|" and today's date when `footerDate` is set.
 QString footerText(const PageFrameSpec& spec, int page, const QDate& today);
 
 // The page-started handler: runs the steps of its kind on the surface. A step that fails is

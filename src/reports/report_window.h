@@ -45,7 +45,7 @@ struct ReportFrameSpec {
 //     }
 //
 // Every page that begins while ShowDaten draws runs the window's page handler (SetPageFrame of the
-// spec's kind: the repeated header row of table(), the footer "Seite n", the colour reset).
+// frame's handler kind: the repeated header row of table(), the footer "Seite n", the colour reset).
 class ReportWindow : public QDialog
 {
     Q_OBJECT

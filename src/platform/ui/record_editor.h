@@ -23,7 +23,7 @@ class QVBoxLayout;
 // are disabled, the browse buttons are hidden and Save and Cancel enabled; Save checks and writes;
 // Cancel leaves edit mode; Delete asks "Aktuellen Datensatz löschen?".
 //
-// An editor is configured by its spec and its entry fields; windows with rules of their own
+// An editor is configured by its RecordEditorSpec and its entry fields; windows with rules of their own
 // override the hooks (checks, copying the fields into the row, work done with the write).
 namespace zv::ui
 {
