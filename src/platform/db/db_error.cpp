@@ -3,11 +3,6 @@
 namespace zv::db
 {
 
-DbError::DbError(int number, const QString& text)
-    : std::runtime_error(text.toStdString()), number_(number), text_(text)
-{
-}
-
 namespace
 {
 

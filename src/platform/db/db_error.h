@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/error/numbered_error.h"
+
 #include <QString>
-#include <stdexcept>
 
 namespace zv::db
 {
@@ -30,16 +31,10 @@ inline constexpr int IndexExists = 3284;
 } // namespace err
 
 // The one error type of the database layer: the engine's number and its text.
-class DbError : public std::runtime_error
+class DbError : public NumberedError
 {
   public:
-    DbError(int number, const QString& text);
-    int number() const noexcept { return number_; }
-    const QString& text() const noexcept { return text_; }
-
-  private:
-    int number_;
-    QString text_;
+    using NumberedError::NumberedError;
 };
 
 // The error with the engine's own text for `number`; `subject` fills the text's placeholder

@@ -22,11 +22,6 @@ const char* errorText(int number)
 
 } // namespace
 
-ConversionError::ConversionError(int number) : std::runtime_error(errorText(number)), number_(number) {}
-
-QString ConversionError::text() const
-{
-    return QString::fromUtf8(what());
-}
+ConversionError::ConversionError(int number) : NumberedError(number, QString::fromUtf8(errorText(number))) {}
 
 } // namespace zv::format

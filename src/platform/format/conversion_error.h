@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QString>
-#include <stdexcept>
+#include "platform/error/numbered_error.h"
 
 namespace zv::format
 {
@@ -15,15 +14,10 @@ inline constexpr int TypeMismatch = 13; // a text that is no number or no date
 } // namespace err
 
 // Raised by the conversions and the exact arithmetic: the runtime's error number and its text.
-class ConversionError : public std::runtime_error
+class ConversionError : public NumberedError
 {
   public:
     explicit ConversionError(int number);
-    int number() const noexcept { return number_; }
-    QString text() const;
-
-  private:
-    int number_;
 };
 
 } // namespace zv::format

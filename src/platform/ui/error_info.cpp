@@ -1,6 +1,6 @@
 #include "platform/ui/error_info.h"
 
-#include "platform/db/db_error.h"
+#include "platform/error/numbered_error.h"
 #include "platform/ui/runtime_error.h"
 
 #include <new>
@@ -11,11 +11,8 @@ namespace zv::ui
 
 ErrorInfo errorInfoFrom(const std::exception& error)
 {
-    if (const auto* dbError = dynamic_cast<const db::DbError*>(&error)) {
-        return {dbError->number(), dbError->text()};
-    }
-    if (const auto* runtimeError = dynamic_cast<const RuntimeError*>(&error)) {
-        return {runtimeError->number(), runtimeError->text()};
+    if (const auto* numbered = dynamic_cast<const NumberedError*>(&error)) {
+        return {numbered->number(), numbered->text()};
     }
     const auto standard = [](int number) { return ErrorInfo{number, runtimeErrorText(number)}; };
     if (dynamic_cast<const std::bad_alloc*>(&error)) {

@@ -15,7 +15,7 @@ struct ErrorInfo {
 };
 
 // The number and text of an exception:
-//  - zv::db::DbError and zv::ui::RuntimeError: their own number and text;
+//  - every zv::NumberedError (database, runtime and conversion errors): its own number and text;
 //  - std::bad_alloc: 7 "Out of memory"; std::out_of_range: 9 "Subscript out of range";
 //    std::overflow_error: 6 "Overflow";
 //  - any other std::exception: 51 with the exception's what() as text.

@@ -3,11 +3,6 @@
 namespace zv::ui
 {
 
-RuntimeError::RuntimeError(int number, const QString& text)
-    : std::runtime_error(text.toStdString()), number_(number), text_(text)
-{
-}
-
 RuntimeError RuntimeError::standard(int number)
 {
     return RuntimeError(number, runtimeErrorText(number));

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/error/numbered_error.h"
+
 #include <QString>
-#include <stdexcept>
 
 namespace zv::ui
 {
@@ -27,19 +28,12 @@ inline constexpr int PathNotFound = 76;
 
 // An error of the program's own runtime (file access, conversions, ranges): a number and a text,
 // shown by the error box like a database error.
-class RuntimeError : public std::runtime_error
+class RuntimeError : public NumberedError
 {
   public:
-    RuntimeError(int number, const QString& text);
+    using NumberedError::NumberedError;
     // The error with the runtime's own text for the number ("File not found" for 53).
     static RuntimeError standard(int number);
-
-    int number() const noexcept { return number_; }
-    const QString& text() const noexcept { return text_; }
-
-  private:
-    int number_;
-    QString text_;
 };
 
 // The runtime's own text for one of the numbers above; "Application-defined or object-defined error"

@@ -1,4 +1,5 @@
 #include "platform/db/db_error.h"
+#include "platform/format/conversion_error.h"
 #include "platform/ui/busy_guard.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/runtime_error.h"
@@ -41,6 +42,9 @@ TEST(ErrorBox, TakesNumberAndTextFromTheException)
         {"runtime",
          std::make_exception_ptr(RuntimeError::standard(runtime_err::FileNotFound)),
          {53, "File not found"}},
+        {"conversion",
+         std::make_exception_ptr(format::ConversionError(format::err::TypeMismatch)),
+         {13, "Typen unverträglich"}},
         {"range", std::make_exception_ptr(std::out_of_range("vector")), {9, "Subscript out of range"}},
         {"memory", std::make_exception_ptr(std::bad_alloc()), {7, "Out of memory"}},
         {"other", std::make_exception_ptr(std::runtime_error("Gerät fehlt")), {51, "Gerät fehlt"}},
