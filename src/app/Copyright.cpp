@@ -1,10 +1,10 @@
 #include "app/Copyright.h"
 
-#include "app/dialog_placement.h"
 #include "app/settings_files.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/error_info.h"
 #include "platform/ui/runtime_error.h"
+#include "platform/ui/window_placement.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -85,7 +85,7 @@ Copyright::Copyright(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     setFixedWidth(420);
 
     try {
-        Dialog_Platzieren(this);
+        ui::centreOnScreen(this);
         OKButton->setMask(Abgerundet(OKButton->size(), 20));
     } catch (...) {
         Fehler_Anzeigen();

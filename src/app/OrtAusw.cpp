@@ -1,10 +1,10 @@
 #include "app/OrtAusw.h"
 
-#include "app/dialog_placement.h"
 #include "app/global_state.h"
 #include "app/postal_code_database.h"
 #include "platform/format/numeric_text.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/window_placement.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -63,7 +63,7 @@ void OrtAusw::fuelleListe()
 void OrtAusw::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    Dialog_Platzieren(this);
+    ui::centreOnScreen(this);
     List1->setFocus();
 }
 

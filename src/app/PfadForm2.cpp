@@ -1,7 +1,6 @@
 #include "app/PfadForm2.h"
 
 #include "app/backup.h"
-#include "app/dialog_placement.h"
 #include "app/global_state.h"
 #include "app/program_end.h"
 #include "app/settings_files.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/runtime_error.h"
+#include "platform/ui/window_placement.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -89,7 +89,7 @@ PfadForm2::PfadForm2(QWidget* parent) : QDialog(parent)
 
 void PfadForm2::Form_Load()
 {
-    Dialog_Platzieren(this);
+    ui::centreOnScreen(this);
     try {
         const std::optional<QString> ordner = Lies_Erstes_Element(Sicherungspfad_Datei);
         if (!ordner)

@@ -1,7 +1,7 @@
 #include "app/Tastatur.h"
 
-#include "app/dialog_placement.h"
 #include "app/global_state.h"
+#include "platform/ui/window_placement.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -89,7 +89,7 @@ Tastatur::Tastatur(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Frame3);
     layout->addWidget(Command1, 0, Qt::AlignRight);
-    Dialog_Platzieren(this);
+    ui::centreOnScreen(this);
 }
 
 } // namespace zv

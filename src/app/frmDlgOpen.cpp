@@ -1,12 +1,12 @@
 #include "app/frmDlgOpen.h"
 
-#include "app/dialog_placement.h"
 #include "app/folder_choice.h"
 #include "app/global_state.h"
 #include "app/path_helpers.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/runtime_error.h"
+#include "platform/ui/window_placement.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -125,7 +125,7 @@ frmDlgOpen::frmDlgOpen(QWidget* parent) : QDialog(parent)
     File1->installEventFilter(this);
 
     oeffnen();
-    Dialog_Platzieren(this);
+    ui::centreOnScreen(this);
 }
 
 bool frmDlgOpen::eventFilter(QObject* watched, QEvent* event)

@@ -1,8 +1,8 @@
 #include "app/frmKalender.h"
 
-#include "app/dialog_placement.h"
 #include "app/fixed_lists.h"
 #include "app/global_state.h"
+#include "platform/ui/window_placement.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -104,7 +104,7 @@ frmKalender::frmKalender(QWidget* parent, QDate heute) : QDialog(parent), heute_
 void frmKalender::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    Dialog_Platzieren(this);
+    ui::centreOnScreen(this);
     WeiterButton->setFocus();
 }
 

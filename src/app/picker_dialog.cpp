@@ -1,8 +1,8 @@
 #include "app/picker_dialog.h"
 
-#include "app/dialog_placement.h"
 #include "app/global_state.h"
 #include "platform/ui/key_navigation.h"
+#include "platform/ui/window_placement.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -61,7 +61,7 @@ void Picker_Dialog::Feld(const QString& beschriftung, QWidget* feld)
 void Picker_Dialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    Dialog_Platzieren(this, vertikalerTeiler_);
+    ui::centreOnScreen(this, vertikalerTeiler_);
 }
 
 QLineEdit* Jahrfeld(QWidget* parent, int jahr)

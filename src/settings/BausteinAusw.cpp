@@ -1,4 +1,5 @@
 #include "settings/BausteinAusw.h"
+#include "platform/ui/window_placement.h"
 
 #include "app/global_state.h"
 #include "platform/ui/error_box.h"

@@ -1,4 +1,5 @@
 #include "settings/BausteineInp.h"
+#include "platform/ui/window_placement.h"
 
 #include "settings/settings_context.h"
 

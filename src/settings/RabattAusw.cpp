@@ -1,4 +1,5 @@
 #include "settings/RabattAusw.h"
+#include "platform/ui/window_placement.h"
 
 #include "app/global_state.h"
 #include "platform/ui/record_editor_fields.h"

@@ -1,4 +1,5 @@
 #include "settings/ReNrInp.h"
+#include "platform/ui/window_placement.h"
 
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_navigation.h"

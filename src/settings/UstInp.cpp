@@ -1,4 +1,5 @@
 #include "settings/UstInp.h"
+#include "platform/ui/window_placement.h"
 
 #include "platform/format/format.h"
 #include "platform/ui/error_box.h"

@@ -1,4 +1,5 @@
 #include "settings/VKosten.h"
+#include "platform/ui/window_placement.h"
 
 #include "app/firm_settings.h"
 #include "app/global_state.h"

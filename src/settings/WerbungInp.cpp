@@ -1,4 +1,5 @@
 #include "settings/WerbungInp.h"
+#include "platform/ui/window_placement.h"
 
 #include "app/firm_settings.h"
 #include "platform/ui/error_box.h"

@@ -1,4 +1,5 @@
 #include "settings/payment_editors.h"
+#include "platform/ui/window_placement.h"
 
 #include "app/value_text.h"
 #include "settings/settings_context.h"

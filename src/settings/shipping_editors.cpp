@@ -1,4 +1,5 @@
 #include "settings/shipping_editors.h"
+#include "platform/ui/window_placement.h"
 
 #include "settings/settings_context.h"
 

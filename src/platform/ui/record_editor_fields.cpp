@@ -5,10 +5,8 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QTextCursor>
 #include <QWidget>
 
@@ -226,17 +224,6 @@ class SelectOnEntry : public QObject
 void selectTextOnEntry(QLineEdit* edit)
 {
     edit->installEventFilter(new SelectOnEntry(edit));
-}
-
-void centreOnScreen(QWidget* window, int verticalDivisor)
-{
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QSize size = window->frameGeometry().size();
-    window->move(area.left() + (area.width() - size.width()) / 2,
-                 area.top() + (area.height() - size.height()) / std::max(verticalDivisor, 1));
 }
 
 } // namespace zv::ui

@@ -123,8 +123,4 @@ class NumberListField : public RecordField
 // Selects the whole text of a line edit whenever it gets the focus.
 void selectTextOnEntry(QLineEdit* edit);
 
-// Places a window in the middle of the screen it is on; `verticalDivisor` 3 puts it at one third
-// of the free height instead.
-void centreOnScreen(QWidget* window, int verticalDivisor = 2);
-
 } // namespace zv::ui
