@@ -1,6 +1,7 @@
 // The entry rules of the customer boxes: what each box takes while the user types, how Enter and
 // the page keys move between the boxes, and what is checked or completed when a box is left.
 #include "masterdata/KundenMaske.h"
+#include "platform/ui/key_navigation.h"
 
 #include "app/check_postleitzahl.h"
 #include "app/global_state.h"
@@ -22,19 +23,6 @@ namespace zv
 
 namespace
 {
-void bewegeFokus(QWidget* von, bool vorwaerts)
-{
-    QWidget* fenster = von->window();
-    for (QWidget* w = vorwaerts ? von->nextInFocusChain() : von->previousInFocusChain(); w && w != von;
-         w = vorwaerts ? w->nextInFocusChain() : w->previousInFocusChain()) {
-        if (w->window() == fenster && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() &&
-            !w->focusProxy()) {
-            w->setFocus(vorwaerts ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
-        }
-    }
-}
-
 bool ohneUmschalter(const QKeyEvent* event)
 {
     return (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
@@ -112,13 +100,13 @@ bool KundenMaske::tasteGedrueckt(int box, QKeyEvent* event)
             return false; // a new line, with or without Shift
         }
         if (ohneUmschalter(event)) {
-            bewegeFokus(boxes_[std::size_t(box)], true);
+            ui::moveFocus(boxes_[std::size_t(box)], true);
         }
         return true;
     }
     if (key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
         if (ohneUmschalter(event)) {
-            bewegeFokus(boxes_[std::size_t(box)], key == Qt::Key_PageDown);
+            ui::moveFocus(boxes_[std::size_t(box)], key == Qt::Key_PageDown);
         }
         return true;
     }

@@ -73,20 +73,6 @@ int moveOf(const QKeyEvent* key, Navigation navigation)
     }
 }
 
-// The next or previous widget in the window's tab order that takes the focus by Tab.
-void moveFocus(QWidget* from, bool forward)
-{
-    QWidget* window = from->window();
-    for (QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
-         w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
-        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() &&
-            !w->focusProxy()) {
-            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
-        }
-    }
-}
-
 void selectWholeTextLater(QWidget* widget)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
@@ -261,6 +247,19 @@ void ensureFilter()
 }
 
 } // namespace
+
+void moveFocus(QWidget* from, bool forward)
+{
+    QWidget* window = from->window();
+    for (QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
+         w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() &&
+            !w->focusProxy()) {
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
 
 void installKeyNavigation(QWidget* window)
 {

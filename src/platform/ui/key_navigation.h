@@ -22,6 +22,10 @@ namespace zv::ui
 // also fields added later.
 void installKeyNavigation(QWidget* window);
 
+// Gives the focus to the next (or previous) widget in the window's tab order that takes the focus
+// by Tab: the move that Enter and the page keys make.
+void moveFocus(QWidget* from, bool forward);
+
 struct NumberFieldRules {
     bool allowNegative = false;
     bool allowDecimals = true;
