@@ -349,6 +349,7 @@ void KundenInp::Schliesse_Firma()
 {
     Schliesse_Kunden();
     Schliesse_Firmendatenbank();
+    DNameLabel->clear(); // no firm open: no path on screen
     DSatzPanel->clear();
     ShowCurrent_Kunden_Record();
 }

@@ -13,6 +13,9 @@ inline constexpr const char* Startdatei_Name = "Vendrak.prf";
 inline constexpr const char* Farbe_Datei = "farbe.cnf";
 inline constexpr const char* Copyright_Datei = "Copyright.cnf";
 inline constexpr const char* Kunden_Sort_Datei = "k_sort.cnf";
+inline constexpr const char* Artikel_Sort_Datei = "ASort.cnf";
+inline constexpr const char* Lieferanten_Sort_Datei = "LSort.cnf";
+inline constexpr const char* Mitarbeiter_Sort_Datei = "m_sort.cnf";
 inline constexpr const char* Feldname_Datei = "fname.cnf";
 inline constexpr const char* Sicherungspfad_Datei = "spfad.cnf";
 

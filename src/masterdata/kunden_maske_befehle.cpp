@@ -4,20 +4,22 @@
 
 #include "app/global_state.h"
 #include "app/path_helpers.h"
+#include "app/settings_files.h"
 #include "app/window_registry.h"
 #include "masterdata/ListKunden.h"
 #include "masterdata/SeekForm.h"
 #include "masterdata/SortAusw.h"
 #include "masterdata/jet_criteria.h"
 #include "masterdata/kunden_regeln.h"
+#include "masterdata/masterdata_kind.h"
 #include "platform/db/jet_condition.h"
 #include "platform/format/conversion_error.h"
 #include "platform/format/numeric_text.h"
 #include "platform/ui/busy_guard.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/record_outcome_message.h"
 #include "platform/ui/runtime_error.h"
-#include "platform/ui/sequential_file.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -32,16 +34,13 @@ void meldung(const QString& text, ui::MessageIcon icon)
 {
     ui::showMessage({.text = text, .icon = icon});
 }
-
-const QString Suchhinweis = QStringLiteral("Suche nach Datensätzen");
 } // namespace
 
 void KundenMaske::SeekDaten()
 {
     ui::runTrapped([this] {
-        if (!recordset_ || recordset_->RecordCount() == 0) {
-            meldung(QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt"),
-                    ui::MessageIcon::Warning);
+        if (!session_ || session_->count() == 0) {
+            ui::showOutcome(record::Outcome::NoRecords);
             return;
         }
         if (G().Suchmodus_Kunden) {
@@ -74,37 +73,17 @@ void KundenMaske::SeekDaten()
             if (error.number() != db::err::NoCurrentRecord) {
                 throw;
             }
-            meldung(QStringLiteral("Datensatz nicht gefunden"), ui::MessageIcon::Information);
+            ui::showOutcome(record::Outcome::NotFound);
         }
     });
 }
 
 bool KundenMaske::Suche_Starten(const QString& kriterium)
 {
-    recordset_->FindFirst(kriterium);
-    if (recordset_->NoMatch()) {
-        meldung(QStringLiteral("Datensatz nicht gefunden"), ui::MessageIcon::Information);
-        if (!hatAktuellenDatensatz() && recordset_->RecordCount() > 0) {
-            recordset_->MoveFirst();
-        }
-        ShowCurrent_Kunden_Record();
-        return false;
-    }
-    suchkriterium_ = kriterium;
-    G().Suchmodus_Kunden = true;
-    Q_EMIT searchModeChanged(true, Suchhinweis);
+    const record::Outcome ergebnis = session_->find(kriterium);
+    ui::showOutcome(ergebnis);
     ShowCurrent_Kunden_Record();
-    return true;
-}
-
-void KundenMaske::oeffneSortiert(const QString& sortierung)
-{
-    // The new order is opened before the old record set goes: a refused order leaves the window on
-    // its customers as they were, the one shown still current.
-    std::unique_ptr<db::Recordset> neu =
-        G().FirmenDB.value().openDynaset(QStringLiteral("Kunden_Tabelle"), {}, sortierung);
-    recordset_ = std::move(neu);
-    sortierung_ = sortierung;
+    return ergebnis == record::Outcome::Done;
 }
 
 void KundenMaske::SortDaten()
@@ -118,15 +97,14 @@ void KundenMaske::SortDaten()
             SortAusw dialog(this);
             dialog.exec();
         }
-        if (G().Dialog_Ergebnis != 1 || !recordset_) {
+        if (G().Dialog_Ergebnis != 1 || !session_) {
             return;
         }
         const QString ausdruck = kunden::sortierAusdruck(
             G().Sortierung_Kunden, {G().Sortfeld_Kunden1, G().Sortfeld_Kunden2, G().Sortfeld_Kunden3,
                                     G().Sortfeld_Kunden4, G().Sortfeld_Kunden5});
-        oeffneSortiert(ausdruck);
-        if (recordset_->RecordCount() > 0) {
-            recordset_->MoveFirst();
+        session_->resort(ausdruck); // a refused order leaves the customers as they were
+        if (session_->count() > 0) {
             ShowCurrent_Kunden_Record();
         }
         Save_Sort_Conf(ausdruck);
@@ -138,7 +116,7 @@ void KundenMaske::SortDaten()
 void KundenMaske::ViewDaten()
 {
     ui::runTrapped([this] {
-        if (!recordset_) {
+        if (!session_) {
             return;
         }
         G().Dialog_Ergebnis = 0;
@@ -150,19 +128,16 @@ void KundenMaske::ViewDaten()
             return;
         }
         beendeSuchmodus();
-        oeffneSortiert(QString::fromLatin1(kunden::Standard_Sortierung));
+        session_->resort(customerKind().defaultSort);
         G().Sortierung_Kunden = 0;
-        recordset_->FindFirst(gleichKriterium(QStringLiteral("Kundennummer"), G().Auswahl_Nummer));
-        if (recordset_->NoMatch() && recordset_->RecordCount() > 0) {
-            recordset_->MoveFirst();
-        }
+        session_->goTo(gleichKriterium(QStringLiteral("Kundennummer"), G().Auswahl_Nummer));
         ShowCurrent_Kunden_Record();
     });
 }
 
 void KundenMaske::schnellsuche()
 {
-    if (!G().DB_Offen || !recordset_ || text3_->text().trimmed().isEmpty() || combo2_->currentIndex() < 0) {
+    if (!G().DB_Offen || !session_ || text3_->text().trimmed().isEmpty() || combo2_->currentIndex() < 0) {
         return;
     }
     ui::BusyGuard beschaeftigt(window());
@@ -176,7 +151,7 @@ void KundenMaske::schnellsuche()
         // is read through the indexes instead of testing every row.
         if (const std::optional<qint64> treffer = ersterMitAnfang(feld, text)) {
             try {
-                recordset_->setBookmark(*treffer);
+                session_->recordset().setBookmark(*treffer);
                 ShowCurrent_Kunden_Record();
                 return;
             } catch (const db::DbError& error) {
@@ -188,8 +163,9 @@ void KundenMaske::schnellsuche()
             return;
         }
     }
-    recordset_->FindFirst(schnellsucheKriterium(feld, text));
-    if (!recordset_->NoMatch()) {
+    db::Recordset& kunden = session_->recordset();
+    kunden.FindFirst(schnellsucheKriterium(feld, text));
+    if (!kunden.NoMatch()) {
         ShowCurrent_Kunden_Record();
     }
 }
@@ -213,7 +189,7 @@ std::optional<qint64> KundenMaske::ersterMitAnfang(const QString& feld, const QS
     if (!spalte) {
         throw db::jetError(db::err::ItemNotFound, feld);
     }
-    const db::SqlFragment ordnung = db::translateJetSort(sortierung_, spalten_);
+    const db::SqlFragment ordnung = db::translateJetSort(session_->sortText(), spalten_);
     QVariantList parameter{anfang, anfang + QString::fromUcs4(U"\U0010FFFF")};
     parameter += ordnung.params;
     const QString name = QLatin1Char('"') + spalte->name + QLatin1Char('"');
@@ -231,45 +207,38 @@ std::optional<qint64> KundenMaske::ersterMitAnfang(const QString& feld, const QS
 
 void KundenMaske::Save_Sort_Conf(const QString& sortierung)
 {
-    ui::runTrapped([&sortierung] {
-        ui::SequentialFileWriter datei(ProgrammDatei(QStringLiteral("k_sort.cnf")));
-        datei.write({sortierung});
-        datei.commit();
-    });
+    ui::runTrapped([&sortierung] { Schreibe_Einzelnes_Element(Kunden_Sort_Datei, sortierung); });
 }
 
 void KundenMaske::Load_Sort_Conf()
 {
     G().Sortierung_Kunden = 0;
-    G().Sortfolge_Kunden = QString::fromLatin1(kunden::Standard_Sortierung);
+    G().Sortfolge_Kunden = customerKind().defaultSort;
     label4_->setText(QStringLiteral("Sortierung: ") + G().Sortfolge_Kunden);
     ui::runTrapped([this] {
-        auto datei = ui::SequentialFileReader::open(ProgrammDatei(QStringLiteral("k_sort.cnf")));
-        if (!datei) {
+        const std::optional<QString> gelesen = Lies_Erstes_Element(Kunden_Sort_Datei);
+        if (!gelesen) {
             return;
         }
-        G().Sortfolge_Kunden = datei->readText();
+        G().Sortfolge_Kunden = *gelesen;
         label4_->setText(QStringLiteral("Sortierung: ") + G().Sortfolge_Kunden);
     });
 }
 
 void KundenMaske::Save_Feldname_Conf()
 {
-    ui::runTrapped([this] {
-        ui::SequentialFileWriter datei(ProgrammDatei(QStringLiteral("fname.cnf")));
-        datei.write({QString::number(combo2_->currentIndex())});
-        datei.commit();
-    });
+    ui::runTrapped(
+        [this] { Schreibe_Einzelnes_Element(Feldname_Datei, QString::number(combo2_->currentIndex())); });
 }
 
 void KundenMaske::Load_Feldname_Conf()
 {
     ui::runTrapped([this] {
-        auto datei = ui::SequentialFileReader::open(ProgrammDatei(QStringLiteral("fname.cnf")));
-        if (!datei) {
+        const std::optional<QString> gelesen = Lies_Erstes_Element(Feldname_Datei);
+        if (!gelesen) {
             return;
         }
-        const QString wert = datei->readText();
+        const QString wert = *gelesen;
         const auto zahl = format::parseNumber(wert);
         if (!zahl || *zahl < 0) {
             return;
@@ -301,7 +270,7 @@ void KundenMaske::beleg(bool angebot)
             meldung(QStringLiteral("Zuerst ein Kunde auswählen"), ui::MessageIcon::Warning);
             return;
         }
-        db::Recordset& rs = *recordset_;
+        db::Recordset& rs = session_->recordset();
         // A Null mark reads as not blocked.
         if (!angebot && rs.field(QStringLiteral("Kunde_Sperren")).toInt() == 1) {
             meldung(QStringLiteral("Nicht möglich, Kunde ist gesperrt !"), ui::MessageIcon::Warning);

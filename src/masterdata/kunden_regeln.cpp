@@ -1,5 +1,6 @@
 #include "masterdata/kunden_regeln.h"
 
+#include "masterdata/masterdata_kind.h"
 #include "platform/format/date_text.h"
 #include "platform/format/format_mask.h"
 #include "platform/format/numeric_text.h"
@@ -33,7 +34,7 @@ bool istAuswahlliste(int box)
 
 bool istGrossschriftbox(int box)
 {
-    return box == Land || box == R_Land || box == IBAN || box == BIC;
+    return customerKind().isUpperCase(box);
 }
 
 int maximaleLaenge(int box)

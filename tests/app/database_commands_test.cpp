@@ -81,6 +81,7 @@ TEST_F(DatabaseCommandTest, LoadingAFileThatIsNoFirmDatabaseLeavesNoneOpen)
     EXPECT_TRUE(boxes.shown().front().text.startsWith("The following Error occurred:"));
     EXPECT_FALSE(G().DB_Offen);
     EXPECT_EQ(G().DB_Pfad, "");
+    EXPECT_EQ(fenster->DNameLabel->text(), ""); // no path of a firm that is closed
     EXPECT_EQ(fenster->Kunden_Recordset(), nullptr);
     EXPECT_EQ(fenster->DSatzPanel->text(), "");
 
