@@ -25,6 +25,12 @@ std::optional<QString> Lies_Erstes_Element(const char* dateiname);
 // Replaces a settings file in the program folder by one quoted text item and a line end.
 void Schreibe_Einzelnes_Element(const char* dateiname, const QString& text);
 
+// The quick-search entry kept in "fname.cnf": its index in a list of `anzahl` entries; nothing when
+// the file is missing or holds no number of 0 or more; RuntimeError 380 when the index is past
+// the list.
+std::optional<int> liesSchnellsuchfeld(int anzahl);
+void schreibeSchnellsuchfeld(int index);
+
 // The start file: the path of the firm database that the start opens.
 std::optional<QString> Lies_Startdatei();
 void Schreibe_Startdatei(const QString& datenbankPfad);

@@ -227,27 +227,15 @@ void KundenMaske::Load_Sort_Conf()
 
 void KundenMaske::Save_Feldname_Conf()
 {
-    ui::runTrapped(
-        [this] { Schreibe_Einzelnes_Element(Feldname_Datei, QString::number(combo2_->currentIndex())); });
+    ui::runTrapped([this] { schreibeSchnellsuchfeld(combo2_->currentIndex()); });
 }
 
 void KundenMaske::Load_Feldname_Conf()
 {
     ui::runTrapped([this] {
-        const std::optional<QString> gelesen = Lies_Erstes_Element(Feldname_Datei);
-        if (!gelesen) {
-            return;
+        if (const std::optional<int> index = liesSchnellsuchfeld(combo2_->count())) {
+            combo2_->setCurrentIndex(*index);
         }
-        const QString wert = *gelesen;
-        const auto zahl = format::parseNumber(wert);
-        if (!zahl || *zahl < 0) {
-            return;
-        }
-        const int index = format::CLng(*zahl);
-        if (index >= combo2_->count()) {
-            throw ui::RuntimeError(380, QStringLiteral("Invalid property value"));
-        }
-        combo2_->setCurrentIndex(index);
     });
 }
 

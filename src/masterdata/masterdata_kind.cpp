@@ -43,8 +43,8 @@ const MasterDataKind& customerKind()
         k.sortTable = QStringLiteral("Sort_Tabelle");
         k.hideTable = QStringLiteral("KundenAusbl_Tabelle");
         k.upperCasePositions = {5, 12, 33, 34};
-        k.quickSearchPositions = {0, 1, 2, 3, 4, 6, 7, 23, 24};
-        k.quickSearchChosen = 1;
+        k.quickSearchPositions.assign(std::begin(KundenSchnellsuchfelder), std::end(KundenSchnellsuchfelder));
+        k.quickSearchChosen = KundenSchnellsucheStart;
         k.defaultSort = QString::fromLatin1(Kunden_Standardsortierung);
         k.sortFile = QString::fromLatin1(Kunden_Sort_Datei);
         k.keyField = QStringLiteral("Kundennummer");
