@@ -1,6 +1,7 @@
 #include "platform/ui/record_editor.h"
 
 #include "platform/ui/error_box.h"
+#include "platform/ui/key_navigation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -484,12 +485,12 @@ bool RecordEditor::handleEntryFieldKey(QWidget* field, QEvent* event)
     if (!plain)
         return false;
     if ((enter && !qobject_cast<QPlainTextEdit*>(field)) || k == Qt::Key_PageDown) {
-        focusNextPrevChild(true); // as Tab does
+        moveFocus(field, true); // as Tab does
         return true;
     }
     if (k == Qt::Key_PageUp) {
         if (!field->property("zvNoPageUp").toBool())
-            focusNextPrevChild(false); // as Shift+Tab does
+            moveFocus(field, false); // as Shift+Tab does
         return true;
     }
     return false;
