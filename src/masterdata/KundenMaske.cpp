@@ -477,7 +477,6 @@ void KundenMaske::Oeffne_Kunden()
     ui::runTrapped([this] {
         session_.reset();
         G().Sortierung_Kunden = 0;
-        spalten_ = nullptr;
         session_ = std::make_unique<record::RecordSession>(
             firmenDB(),
             record::RecordSource{.table = QStringLiteral("Kunden_Tabelle"),

@@ -120,7 +120,6 @@ class KundenMaske : public CustomerRecordHalf
     void zeigeBild(QLabel* label, kunden::Pruefbild bild, kunden::Pruefbild& merker);
     void beleg(bool angebot);
     void schnellsuche();
-    std::optional<qint64> ersterMitAnfang(const QString& feld, const QString& anfang);
 
     // Entry rules of the boxes.
     bool tasteGedrueckt(int box, QKeyEvent* event);
@@ -151,7 +150,6 @@ class KundenMaske : public CustomerRecordHalf
 
     kunden::Kundenregeln regeln_;
     std::unique_ptr<record::RecordSession> session_;
-    db::ColumnLookup spalten_;
     QString berechneteBic_;
     QString dsatzText_;
     bool regelLaeuft_ = false;

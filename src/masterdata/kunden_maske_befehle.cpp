@@ -149,7 +149,7 @@ void KundenMaske::schnellsuche()
     if (!enthaeltLikeMuster(text)) {
         // A plain beginning is a range of the field's order: the first customer in the window's order
         // is read through the indexes instead of testing every row.
-        if (const std::optional<qint64> treffer = ersterMitAnfang(feld, text)) {
+        if (const std::optional<db::Bookmark> treffer = session_->firstWithPrefix(feld, text)) {
             try {
                 session_->recordset().setBookmark(*treffer);
                 ShowCurrent_Kunden_Record();
@@ -168,39 +168,6 @@ void KundenMaske::schnellsuche()
     if (!kunden.NoMatch()) {
         ShowCurrent_Kunden_Record();
     }
-}
-
-std::optional<qint64> KundenMaske::ersterMitAnfang(const QString& feld, const QString& anfang)
-{
-    db::Database& db = G().FirmenDB.value();
-    if (!spalten_) {
-        const db::TableInfo info = db.tableInfo(QStringLiteral("Kunden_Tabelle"));
-        auto felder = std::make_shared<std::vector<db::FieldDef>>(info.fields);
-        spalten_ = [felder](const QString& name) -> std::optional<db::ColumnRef> {
-            for (const db::FieldDef& f : *felder) {
-                if (f.name.compare(name, Qt::CaseInsensitive) == 0) {
-                    return db::ColumnRef{f.name, f.type};
-                }
-            }
-            return std::nullopt;
-        };
-    }
-    const std::optional<db::ColumnRef> spalte = spalten_(feld);
-    if (!spalte) {
-        throw db::jetError(db::err::ItemNotFound, feld);
-    }
-    const db::SqlFragment ordnung = db::translateJetSort(session_->sortText(), spalten_);
-    QVariantList parameter{anfang, anfang + QString::fromUcs4(U"\U0010FFFF")};
-    parameter += ordnung.params;
-    const QString name = QLatin1Char('"') + spalte->name + QLatin1Char('"');
-    const QVariant id = db.scalar(
-        QStringLiteral("SELECT rowid FROM Kunden_Tabelle WHERE %1 >= ? AND %1 < ? ORDER BY %2rowid LIMIT 1")
-            .arg(name, ordnung.sql.isEmpty() ? QString() : ordnung.sql + QLatin1String(", ")),
-        parameter);
-    if (!id.isValid() || id.isNull()) {
-        return std::nullopt;
-    }
-    return id.toLongLong();
 }
 
 // ---- Settings files ----

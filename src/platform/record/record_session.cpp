@@ -142,6 +142,40 @@ Outcome RecordSession::find(const QString& criterion)
     return Outcome::Done;
 }
 
+const db::ColumnLookup& RecordSession::columns()
+{
+    if (!columns_) {
+        auto fields = std::make_shared<std::vector<db::FieldDef>>(database_.tableInfo(source_.table).fields);
+        columns_ = [fields](const QString& name) -> std::optional<db::ColumnRef> {
+            for (const db::FieldDef& f : *fields) {
+                if (f.name.compare(name, Qt::CaseInsensitive) == 0)
+                    return db::ColumnRef{f.name, f.type};
+            }
+            return std::nullopt;
+        };
+    }
+    return columns_;
+}
+
+std::optional<db::Bookmark> RecordSession::firstWithPrefix(const QString& field, const QString& prefix)
+{
+    const std::optional<db::ColumnRef> column = columns()(field);
+    if (!column)
+        throw db::jetError(db::err::ItemNotFound, field);
+    // A beginning is a range of the field's order: [prefix, prefix + the last character).
+    const db::SqlFragment order = db::translateJetSort(source_.sort, columns());
+    QVariantList params{prefix, prefix + QString::fromUcs4(U"\U0010FFFF")};
+    params += order.params;
+    const QString name = QLatin1Char('"') + column->name + QLatin1Char('"');
+    const QVariant id = database_.scalar(
+        QStringLiteral("SELECT rowid FROM \"%1\" WHERE %2 >= ? AND %2 < ? ORDER BY %3rowid LIMIT 1")
+            .arg(source_.table, name, order.sql.isEmpty() ? QString() : order.sql + QLatin1String(", ")),
+        params);
+    if (!id.isValid() || id.isNull())
+        return std::nullopt;
+    return id.toLongLong();
+}
+
 Outcome RecordSession::goTo(const QString& criterion)
 {
     db::Recordset& rs = recordset();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/db/db_error.h"
+#include "platform/db/jet_condition.h"
+#include "platform/db/recordset.h"
 #include "platform/record/record_hooks.h"
 #include "platform/record/record_outcome.h"
 
@@ -92,6 +94,10 @@ class RecordSession
     Outcome find(const QString& criterion);
     // The first row that meets a Jet condition, or the first row when none does (no search mode).
     Outcome goTo(const QString& criterion);
+    // The first row, in the order of the sort text (without one: the stored order), whose field
+    // begins with `prefix`, read through the indexes; nothing when there is none. 3265 for a field
+    // the table does not have.
+    std::optional<db::Bookmark> firstWithPrefix(const QString& field, const QString& prefix);
     void endSearch();
     bool searching() const { return flag(flags_.searchMode, ownSearchMode_); }
     const QString& criterion() const { return criterion_; }
@@ -126,8 +132,11 @@ class RecordSession
     static bool flag(const bool* external, const bool& own) { return external ? *external : own; }
     QString& bookmark() { return flags_.bookmark ? *flags_.bookmark : ownBookmark_; }
 
+    const db::ColumnLookup& columns();
+
     db::Database& database_;
     RecordSource source_;
+    db::ColumnLookup columns_; // the table's fields, read once
     RecordHooks& hooks_;
     SessionRules rules_;
     EditFlags flags_;

@@ -259,6 +259,23 @@ TEST_F(RecordSessionTest, AddRefusesAtTheRowLimitAndARefusedOrderKeepsTheRows)
     EXPECT_EQ(session->sortText(), QStringLiteral("[Nummer] DESC"));
 }
 
+TEST_F(RecordSessionTest, ABeginningFindsTheFirstRowInTheSessionsOrder)
+{
+    for (const auto& [nummer, art] : {std::pair{1, "Brief"}, {2, "Anruf"}, {3, "Besuch"}, {4, "brief"}})
+        db.execute(QStringLiteral("INSERT INTO Art_Tabelle VALUES (?, ?)"), {nummer, QString::fromUtf8(art)});
+    auto session = open();
+    session->resort(QStringLiteral("[Art]"));
+    auto nummerVon = [&](std::optional<db::Bookmark> bookmark) {
+        session->recordset().setBookmark(*bookmark);
+        return shown(*session);
+    };
+    EXPECT_EQ(nummerVon(session->firstWithPrefix(QStringLiteral("Art"), QStringLiteral("B"))), 3);
+    session->resort(QStringLiteral("[Nummer] DESC"));
+    EXPECT_EQ(nummerVon(session->firstWithPrefix(QStringLiteral("art"), QStringLiteral("Bri"))), 4);
+    EXPECT_EQ(session->firstWithPrefix(QStringLiteral("Art"), QStringLiteral("Z")), std::nullopt);
+    EXPECT_THROW(session->firstWithPrefix(QStringLiteral("Farbe"), QStringLiteral("B")), db::DbError);
+}
+
 TEST_F(RecordSessionTest, ASessionThatGoesWithARowInHandLeavesNoFlagSet)
 {
     {
