@@ -3,6 +3,7 @@
 #include "app/global_state.h"
 #include "masterdata/SortInp.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/modal_dialog.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -70,7 +71,7 @@ SortAusw::SortAusw(QWidget* parent) : QDialog(parent)
     connect(command1_, &QPushButton::clicked, this, [this] {
         ui::runTrapped([this] {
             SortInp editor(customerKind(), this);
-            editor.exec();
+            ui::execModal(editor);
             const int option = [this] {
                 for (int i = 0; i < 4; ++i) {
                     if (option1_[std::size_t(i)]->isChecked()) {

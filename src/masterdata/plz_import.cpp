@@ -8,8 +8,8 @@
 #include "platform/ui/busy_guard.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/runtime_error.h"
-#include "platform/ui/text_file.h"
+#include "platform/runtime/runtime_error.h"
+#include "platform/runtime/text_file.h"
 
 #include <QFile>
 
@@ -112,7 +112,7 @@ void Plz_Import(QWidget* parent)
     ui::runTrapped([&] {
         QFile datei(*pfad);
         if (!datei.open(QIODevice::ReadOnly)) {
-            throw ui::RuntimeError::standard(ui::runtime_err::PathFileAccessError);
+            throw runtime::RuntimeError::standard(runtime::runtime_err::PathFileAccessError);
         }
         const QByteArray inhalt = datei.readAll();
         if (inhalt.isEmpty()) {
@@ -120,7 +120,7 @@ void Plz_Import(QWidget* parent)
                              .icon = ui::MessageIcon::Information});
             return;
         }
-        const PlzDatei gelesen = lesePlzDatei(ui::decodeText(inhalt));
+        const PlzDatei gelesen = lesePlzDatei(runtime::decodeText(inhalt));
         if (!gelesen.fehler.isEmpty()) {
             QStringList gezeigt = gelesen.fehler.mid(0, Gezeigte_Fehler);
             if (gelesen.fehler.size() > Gezeigte_Fehler) {

@@ -294,7 +294,7 @@ TEST_F(MainWindowTest, CommandsOfWindowsNotBuiltStayDisabledUntilRegistered)
     registriere("mnuStammFirma");
     registriere("AddDaten");
     registerAltdatenImport(Altversion::V24, [](db::Database&, QWidget*) {});
-    emit w.menuBar()->findChild<QMenu*>("mnuStamm")->aboutToShow();
+    Q_EMIT w.menuBar()->findChild<QMenu*>("mnuStamm")->aboutToShow();
 
     EXPECT_TRUE(w.Aktion("mnuStammFirma")->isEnabled());
     EXPECT_TRUE(w.Aktion("AddKey")->isEnabled());

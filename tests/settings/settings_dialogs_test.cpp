@@ -12,7 +12,7 @@
 
 #include "app/firm_settings.h"
 #include "platform/format/format.h"
-#include "platform/ui/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 #include "settings_fixture.h"
 
 #include <QComboBox>
@@ -113,14 +113,14 @@ TEST_F(SettingsDialogsTest, NumberRangesThatDoNotConvertLeaveTheRow)
 {
     const QStringList before = rows("SELECT * FROM Version_Tabelle");
     Nummernkreise texte = {"1", "2", "3", "x", "5", "6", "7"};
-    EXPECT_THROW(speichereNummernkreise(firmenDB(), texte), ui::RuntimeError);
+    EXPECT_THROW(speichereNummernkreise(firmenDB(), texte), runtime::RuntimeError);
     texte[3] = "99999999999";
-    EXPECT_THROW(speichereNummernkreise(firmenDB(), texte), ui::RuntimeError);
+    EXPECT_THROW(speichereNummernkreise(firmenDB(), texte), runtime::RuntimeError);
     EXPECT_EQ(rows("SELECT * FROM Version_Tabelle"), before);
 
     execute("UPDATE Version_Tabelle SET AktLieferNummer = NULL");
     Nummernkreise gelesen;
-    EXPECT_THROW(ladeNummernkreise(firmenDB(), gelesen), ui::RuntimeError);
+    EXPECT_THROW(ladeNummernkreise(firmenDB(), gelesen), runtime::RuntimeError);
     EXPECT_EQ(gelesen[1], "200000"); // the boxes before the failing one are filled
     EXPECT_EQ(gelesen[2], "");
 }

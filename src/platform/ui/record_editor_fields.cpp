@@ -1,7 +1,7 @@
 #include "platform/ui/record_editor_fields.h"
 
 #include "platform/ui/key_navigation.h"
-#include "platform/ui/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -103,9 +103,9 @@ QVariant NumberField::value() const
     bool ok = false;
     const int number = edit_->text().trimmed().toInt(&ok);
     if (!ok)
-        throw RuntimeError::standard(runtime_err::TypeMismatch);
+        throw runtime::RuntimeError::standard(runtime::runtime_err::TypeMismatch);
     if (number < -32768 || number > 32767)
-        throw RuntimeError::standard(runtime_err::Overflow);
+        throw runtime::RuntimeError::standard(runtime::runtime_err::Overflow);
     return number;
 }
 
