@@ -11,6 +11,11 @@ struct QuotedCase {
     const char* quoted;
 };
 
+void PrintTo(const QuotedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class QuotedNameTest : public ::testing::TestWithParam<QuotedCase>
 {
 };
