@@ -81,7 +81,7 @@ std::unique_ptr<db::Recordset> Oeffne_Kunden_Recordset(db::Database& firma)
                              QString::fromLatin1(Kunden_Standardsortierung));
 }
 
-bool Kunden_vorhanden(const db::Database& firma)
+bool kundenVorhanden(const db::Database& firma)
 {
     return firma.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Kunden_Tabelle)")).toInt() != 0;
 }

@@ -47,7 +47,7 @@ bool Dateiname_existiert(const QString& pfad);
 std::unique_ptr<db::Recordset> Oeffne_Kunden_Recordset(db::Database& firma);
 
 // Whether Kunden_Tabelle holds at least one customer (one indexed look, whatever the table's size).
-bool Kunden_vorhanden(const db::Database& firma);
+bool kundenVorhanden(const db::Database& firma);
 
 // The version number of a firm database: Version of the first row of Version_Tabelle, 0 when Null.
 int Lies_Datenbankversion(db::Database& datenbank);

@@ -267,7 +267,7 @@ bool KundenInp::Kundenprozedur(const QString& name)
 
 bool KundenInp::Hat_Kunden() const
 {
-    return Kunden_vorhanden(*G().FirmenDB);
+    return kundenVorhanden(*G().FirmenDB);
 }
 
 void KundenInp::Briefe()

@@ -11,12 +11,12 @@ using CustomersPresentTest = test::FirmDatabaseTest;
 TEST_F(CustomersPresentTest, SaysWhetherTheCustomerTableHoldsARow)
 {
     firmenDB().execute("CREATE TABLE Kunden_Tabelle (Kundennummer TEXT)");
-    EXPECT_FALSE(Kunden_vorhanden(firmenDB()));
+    EXPECT_FALSE(kundenVorhanden(firmenDB()));
     insert("INSERT INTO Kunden_Tabelle VALUES (?)", {"1"});
     insert("INSERT INTO Kunden_Tabelle VALUES (?)", {"2"});
-    EXPECT_TRUE(Kunden_vorhanden(firmenDB()));
+    EXPECT_TRUE(kundenVorhanden(firmenDB()));
     firmenDB().execute("DELETE FROM Kunden_Tabelle");
-    EXPECT_FALSE(Kunden_vorhanden(firmenDB()));
+    EXPECT_FALSE(kundenVorhanden(firmenDB()));
 }
 
 } // namespace
