@@ -126,18 +126,15 @@ void FilterEditor::ladeGespeicherte()
 void FilterEditor::BedingungBilden()
 {
     ui::runTrapped([this] {
-        if (!zeilen_->hatFeld(0) || !zeilen_->hatOperator(0) || zeilen_->zeile(0).wert.isEmpty()) {
-            hinweis(QStringLiteral("Zuerst alle Spalten in der 1. Reihe ausfüllen"));
-            return;
-        }
-        const bool zweite = zeilen_->hatFeld(1);
-        if (zweite && (!zeilen_->hatOperator(1) || zeilen_->zeile(1).wert.isEmpty())) {
-            hinweis(QStringLiteral("Zuerst alle Spalten in der 2. Reihe ausfüllen"));
+        const KriteriumZeile erste = zeilen_->zeile(0);
+        const KriteriumZeile zweite = zeilen_->zeile(1);
+        if (const int reihe = unvollstaendigeFilterzeile(erste, zweite)) {
+            hinweis(QStringLiteral("Zuerst alle Spalten in der %1. Reihe ausfüllen").arg(reihe));
             return;
         }
         zeilen_->schreibeSuchUebergabe();
-        const QString text = kriteriumText(zeilen_->zeile(0), zeilen_->verknuepfung(),
-                                           zweite ? std::optional(zeilen_->zeile(1)) : std::nullopt,
+        const QString text = kriteriumText(erste, zeilen_->verknuepfung(),
+                                           zweite.feld.isEmpty() ? std::nullopt : std::optional(zweite),
                                            [this](const QString& feld) { return kind_.isDateField(feld); });
         bedingung_->setText(text);
         frame1_->show();

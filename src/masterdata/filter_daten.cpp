@@ -41,4 +41,18 @@ void loescheFilter(db::Database& db, const QString& tabelle, qint64 nummer)
     db.execute(QStringLiteral("DELETE FROM %1 WHERE Ident_Nr = ?").arg(db::quotedName(tabelle)), {nummer});
 }
 
+int unvollstaendigeFilterzeile(const KriteriumZeile& erste, const KriteriumZeile& zweite)
+{
+    const auto vollstaendig = [](const KriteriumZeile& zeile) {
+        return !zeile.feld.isEmpty() && !zeile.op.isEmpty() && !zeile.wert.isEmpty();
+    };
+    if (!vollstaendig(erste)) {
+        return 1;
+    }
+    if (!zweite.feld.isEmpty() && !vollstaendig(zweite)) {
+        return 2;
+    }
+    return 0;
+}
+
 } // namespace zv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "masterdata/jet_criteria.h"
+
 #include <QString>
 #include <vector>
 
@@ -28,5 +30,10 @@ qint64 speichereFilter(db::Database& db, const QString& tabelle, const QString& 
 
 // Deletes the filter stored under `nummer`.
 void loescheFilter(db::Database& db, const QString& tabelle, qint64 nummer);
+
+// The row of the filter editor that keeps a condition from being built: the first row needs a
+// field, an operator and a value; the second row, once it has a field, an operator and a value
+// too. 0 when the rows are complete, else the row counted from 1.
+int unvollstaendigeFilterzeile(const KriteriumZeile& erste, const KriteriumZeile& zweite);
 
 } // namespace zv

@@ -45,5 +45,38 @@ TEST_F(Filterdaten, LoeschenEinerFreienNummerLaesstAllesStehen)
     EXPECT_EQ(leseFilter(firma, tabelle).size(), 1u);
 }
 
+struct ZeilenFall {
+    KriteriumZeile erste;
+    KriteriumZeile zweite;
+    int unvollstaendig;
+};
+
+void PrintTo(const ZeilenFall& fall, std::ostream* out)
+{
+    for (const KriteriumZeile* zeile : {&fall.erste, &fall.zweite}) {
+        *out << '[' << zeile->feld.toStdString() << ' ' << zeile->op.toStdString() << ' '
+             << zeile->wert.toStdString() << ']';
+    }
+}
+
+class Filterzeilen : public ::testing::TestWithParam<ZeilenFall>
+{
+};
+
+TEST_P(Filterzeilen, NenntDieErsteUnvollstaendigeReihe)
+{
+    EXPECT_EQ(unvollstaendigeFilterzeile(GetParam().erste, GetParam().zweite), GetParam().unvollstaendig);
+}
+
+const KriteriumZeile Ort{"Ort", "=", "Bonn"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Filterzeilen,
+    ::testing::Values(ZeilenFall{Ort, {}, 0}, ZeilenFall{Ort, {"Telefon", "IS", "NULL"}, 0},
+                      ZeilenFall{{}, {}, 1}, ZeilenFall{{"Ort", "", "Bonn"}, Ort, 1},
+                      ZeilenFall{{"Ort", "=", ""}, {}, 1}, ZeilenFall{{"", "=", "Bonn"}, Ort, 1},
+                      ZeilenFall{Ort, {"Telefon", "", ""}, 2}, ZeilenFall{Ort, {"Telefon", "IS", ""}, 2},
+                      ZeilenFall{Ort, {"Telefon", "", "NULL"}, 2}, ZeilenFall{Ort, {"", "=", "Bonn"}, 0}));
+
 } // namespace
 } // namespace zv::test
