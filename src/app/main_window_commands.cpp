@@ -268,8 +268,7 @@ bool KundenInp::Kundenprozedur(const QString& name)
 
 bool KundenInp::Hat_Kunden() const
 {
-    return G().FirmenDB->scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"Kunden_Tabelle\")")).toInt() !=
-           0;
+    return kundenVorhanden(*G().FirmenDB);
 }
 
 void KundenInp::Briefe()

@@ -2,6 +2,8 @@
 
 #include "app/global_state.h"
 #include "masterdata/SortInp.h"
+#include "masterdata/eigene_sortierungen.h"
+#include "masterdata/masterdata_kind.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/modal_dialog.h"
 
@@ -15,15 +17,6 @@
 
 namespace zv
 {
-
-namespace
-{
-std::vector<db::Row> sortierungen()
-{
-    return G().FirmenDB.value().query(QStringLiteral(
-        "SELECT Beschreibung, Name1, Name2, Name3, Name4, Name5 FROM Sort_Tabelle ORDER BY rowid"));
-}
-} // namespace
 
 SortAusw::SortAusw(QWidget* parent) : QDialog(parent)
 {
@@ -128,20 +121,20 @@ void SortAusw::ladeListe()
     for (QLineEdit* text : text1_) {
         text->clear();
     }
-    const auto zeilen = sortierungen();
-    for (const db::Row& zeile : zeilen) {
-        list1_->addItem(zeile.value(0).toString());
+    const auto sortierungen = leseSortierungen(G().FirmenDB.value(), customerKind().sortTable);
+    for (const EigeneSortierung& sortierung : sortierungen) {
+        list1_->addItem(sortierung.beschreibung);
     }
-    if (!zeilen.empty()) {
-        zeigeFelder(zeilen.front().values.mid(1));
+    if (!sortierungen.empty()) {
+        zeigeFelder(sortierungen.front().felder);
     }
     list1_->setCurrentRow(-1);
 }
 
-void SortAusw::zeigeFelder(const QVariantList& namen)
+void SortAusw::zeigeFelder(const QStringList& namen)
 {
     for (int i = 0; i < 5; ++i) {
-        text1_[std::size_t(i)]->setText(namen.value(i).toString());
+        text1_[std::size_t(i)]->setText(namen.value(i));
     }
 }
 
@@ -150,13 +143,10 @@ void SortAusw::eintragGewaehlt(int row)
     for (QLineEdit* text : text1_) {
         text->clear();
     }
-    const QString beschreibung = list1_->item(row)->text();
-    const auto zeilen = G().FirmenDB.value().query(
-        QStringLiteral("SELECT Name1, Name2, Name3, Name4, Name5 FROM Sort_Tabelle WHERE Beschreibung = ? "
-                       "ORDER BY rowid LIMIT 1"),
-        {beschreibung});
-    if (!zeilen.empty()) {
-        zeigeFelder(zeilen.front().values);
+    const auto felder =
+        sortierfelder(G().FirmenDB.value(), customerKind().sortTable, list1_->item(row)->text());
+    if (felder) {
+        zeigeFelder(*felder);
     }
     option1_[3]->setChecked(true);
 }

@@ -9,7 +9,7 @@
 #include "masterdata/PlzInp.h"
 #include "masterdata/freifInp.h"
 #include "masterdata/kunden_regeln.h"
-#include "masterdata/plz_import.h"
+#include "masterdata/plz_import_befehl.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
