@@ -1,9 +1,11 @@
 #include "masterdata/DefListe1.h"
 
+#include "app/dialog_colour.h"
 #include "app/global_state.h"
 #include "masterdata/SeekForm.h"
 #include "platform/db/database.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/window_placement.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -96,6 +98,8 @@ DefListe1::DefListe1(AusblendArt art, QWidget* parent) : QDialog(parent), art_(s
             boxen_[i]->setChecked(zeilen[std::size_t(i)].value(0).toInt() == 1);
         }
     });
+    setzeDialogFarbe(this);
+    ui::centreOnScreen(this);
 }
 
 void DefListe1::Speichern()

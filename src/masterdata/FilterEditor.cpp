@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_placement.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -119,6 +120,7 @@ FilterEditor::FilterEditor(const MasterDataKind& kind, const QStringList& beschr
         gewaehlteBeschreibung_->setText(row >= 0 ? beschreibungen_.value(row) : QString());
     });
     ui::runTrapped([this] { ladeGespeicherte(); });
+    ui::centreOnScreen(this);
 }
 
 QLineEdit* FilterEditor::Text1(int i) const

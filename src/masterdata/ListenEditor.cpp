@@ -1,9 +1,11 @@
 #include "masterdata/ListenEditor.h"
 
+#include "app/dialog_colour.h"
 #include "app/global_state.h"
 #include "platform/db/database.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_placement.h"
 
 #include <QCollator>
 #include <QHBoxLayout>
@@ -128,6 +130,8 @@ ListenEditor::ListenEditor(ListenArt art, QWidget* parent) : QDialog(parent), ar
             list1_->addItem(new Eintrag(zeile.value(0).toString()));
         }
     });
+    setzeDialogFarbe(this);
+    ui::centreOnScreen(this);
 }
 
 void ListenEditor::Hinzufuegen()

@@ -1,8 +1,10 @@
 #include "masterdata/SortAusw.h"
 
+#include "app/dialog_colour.h"
 #include "app/global_state.h"
 #include "masterdata/SortInp.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/window_placement.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -118,6 +120,8 @@ SortAusw::SortAusw(QWidget* parent) : QDialog(parent)
     ui::runTrapped([this] { ladeListe(); });
     option1_[0]->setChecked(true);
     list1_->setCurrentRow(-1);
+    setzeDialogFarbe(this);
+    ui::centreOnScreen(this);
 }
 
 void SortAusw::ladeListe()
