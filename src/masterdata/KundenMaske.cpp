@@ -208,7 +208,7 @@ void KundenMaske::buildLayout()
         }
         int spalte = 1;
         for (int box : boxen) {
-            grid->addWidget(boxes_[std::size_t(box)], row, spalte++);
+            grid->addWidget(boxes_[std::size_t(box)], row, spalte++, Qt::AlignLeft);
         }
     };
     const auto dicht = [](QGridLayout* grid) {
@@ -276,7 +276,8 @@ void KundenMaske::buildLayout()
                 mitBild->addWidget(box == kunden::BIC ? image2_1_ : image2_0_);
                 weitere->addLayout(mitBild, row, 2 * s + 1);
             } else {
-                weitere->addWidget(boxes_[std::size_t(box)], row, 2 * s + 1);
+                weitere->addWidget(boxes_[std::size_t(box)], row, 2 * s + 1,
+                                   kunden::sichtbareZeichen(box) <= 10 ? Qt::AlignLeft : Qt::Alignment());
             }
             ++row;
         }
@@ -308,10 +309,12 @@ void KundenMaske::buildLayout()
     suche->addWidget(combo2_);
     suche->addWidget(new QLabel(QStringLiteral("nach"), elasticOne3_));
     suche->addWidget(text3_);
-    suche->addWidget(label4_);
-    suche->addStretch();
-    suche->addWidget(label3_0_);
-    suche->addWidget(label3_1_);
+    suche->addWidget(label4_, 1);
+    auto* daten = new QVBoxLayout;
+    daten->setSpacing(0);
+    daten->addWidget(label3_0_);
+    daten->addWidget(label3_1_);
+    suche->addLayout(daten);
     auto* leiste = new QHBoxLayout;
     leiste->addWidget(saveButton_);
     leiste->addWidget(cancelButton_);
@@ -324,20 +327,26 @@ void KundenMaske::buildLayout()
         ui::readableWhenDisabled(boxes_[std::size_t(box)]);
         if (box != kunden::Bemerkung) {
             ui::widenForCharacters(boxes_[std::size_t(box)], kunden::sichtbareZeichen(box));
+            if (kunden::sichtbareZeichen(box) <= 10) {
+                // Short fields (country, postal code, price group, discounts, dates) keep their width.
+                boxes_[std::size_t(box)]->setMaximumWidth(boxes_[std::size_t(box)]->minimumWidth());
+            }
         }
     }
     ui::readableWhenDisabled(check1_);
     qobject_cast<QPlainTextEdit*>(boxes_[kunden::Bemerkung])
         ->setMinimumHeight(3 * fontMetrics().lineSpacing() + 8);
+    combo2_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Name_Firma")) + 40);
+    text3_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(15, QLatin1Char('0'))));
+    label4_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // a long own order is cut
     // Nothing that comes and goes with the customer shown or the mode moves the other boxes.
     bankInfoLabel_->setFixedHeight(3 * fontMetrics().lineSpacing() + 4);
     bankInfoLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     for (QLabel* datum : {label3_0_, label3_1_}) {
-        datum->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("geändert am 00.00.0000")) + 8);
-        datum->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        datum->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("geändert am 00.00.0000/00:00")) +
+                             8);
     }
-    for (QWidget* wechselnd :
-         std::initializer_list<QWidget*>{elasticOne3_, saveButton_, cancelButton_, emailButton_}) {
+    for (QWidget* wechselnd : std::initializer_list<QWidget*>{elasticOne3_, emailButton_}) {
         QSizePolicy politik = wechselnd->sizePolicy();
         politik.setRetainSizeWhenHidden(true);
         wechselnd->setSizePolicy(politik);
