@@ -240,7 +240,7 @@ TEST_F(KundenDialoge, EntryKeysOfTheCaptionAndOwnOrderEditors)
     freifInp captions;
     captions.show();
     QApplication::setActiveWindow(&captions);
-    captions.Text1(2)->setFocus(Qt::TabFocusReason);
+    captions.Text1(2)->setFocus(Qt::MouseFocusReason); // a click: a plain line edit would select nothing
     QApplication::processEvents();
     EXPECT_EQ(captions.Text1(2)->selectedText(), "Gruppe:");
 
