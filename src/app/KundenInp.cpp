@@ -129,7 +129,7 @@ void KundenInp::Baue_Fenster()
         connect(menue, &QMenu::aboutToShow, this, &KundenInp::Befehle_Aktualisieren);
     if (Kundenhaelfte_)
         Verbinde_Kundenhaelfte();
-    resize(900, 640);
+    resize(1280, 700); // room for the customer half on a 1366 x 768 screen
 }
 
 void KundenInp::Verbinde_Kundenhaelfte()

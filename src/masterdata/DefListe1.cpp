@@ -1,9 +1,11 @@
 #include "masterdata/DefListe1.h"
 
+#include "app/dialog_colour.h"
 #include "app/global_state.h"
 #include "masterdata/SeekForm.h"
 #include "masterdata/ausblend_daten.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/window_placement.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -95,6 +97,8 @@ DefListe1::DefListe1(AusblendArt art, QWidget* parent) : QDialog(parent), art_(s
             boxen_[i]->setChecked(marken[i]);
         }
     });
+    setzeDialogFarbe(this);
+    ui::centreOnScreen(this);
 }
 
 void DefListe1::Speichern()

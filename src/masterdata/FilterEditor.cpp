@@ -5,6 +5,7 @@
 #include "masterdata/kriterien_zeilen.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_placement.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -98,6 +99,7 @@ FilterEditor::FilterEditor(const MasterDataKind& kind, const QStringList& beschr
                                             : QString());
     });
     ui::runTrapped([this] { ladeGespeicherte(); });
+    ui::centreOnScreen(this);
 }
 
 QLineEdit* FilterEditor::Text1(int i) const

@@ -1,8 +1,10 @@
 #include "masterdata/ListenEditor.h"
 
+#include "app/dialog_colour.h"
 #include "app/global_state.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_placement.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -63,6 +65,8 @@ ListenEditor::ListenEditor(ListenArt art, QWidget* parent) : QDialog(parent), ar
             list1_->addItem(new Eintrag(text));
         }
     });
+    setzeDialogFarbe(this);
+    ui::centreOnScreen(this);
 }
 
 void ListenEditor::Hinzufuegen()

@@ -1,10 +1,12 @@
 #include "masterdata/PlzInp.h"
 
+#include "app/dialog_colour.h"
 #include "app/global_state.h"
 #include "masterdata/plz_import.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_placement.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -39,6 +41,8 @@ PlzInp::PlzInp(QWidget* parent) : QDialog(parent)
     layout->addLayout(knoepfe);
     connect(addButton_, &QPushButton::clicked, this, &PlzInp::Hinzufuegen);
     connect(endButton_, &QPushButton::clicked, this, &QDialog::reject);
+    setzeDialogFarbe(this);
+    ui::centreOnScreen(this);
 }
 
 bool PlzInp::eventFilter(QObject* watched, QEvent* event)

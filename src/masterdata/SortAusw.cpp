@@ -1,11 +1,13 @@
 #include "masterdata/SortAusw.h"
 
+#include "app/dialog_colour.h"
 #include "app/global_state.h"
 #include "masterdata/SortInp.h"
 #include "masterdata/eigene_sortierungen.h"
 #include "masterdata/masterdata_kind.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/modal_dialog.h"
+#include "platform/ui/window_placement.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -112,6 +114,8 @@ SortAusw::SortAusw(QWidget* parent) : QDialog(parent)
     ui::runTrapped([this] { ladeListe(); });
     option1_[0]->setChecked(true);
     list1_->setCurrentRow(-1);
+    setzeDialogFarbe(this);
+    ui::centreOnScreen(this);
 }
 
 void SortAusw::ladeListe()

@@ -1,10 +1,13 @@
 #include "masterdata/freifInp.h"
 
+#include "app/dialog_colour.h"
 #include "app/global_state.h"
 #include "masterdata/freifeld_daten.h"
 #include "masterdata/kunden_daten.h"
 #include "masterdata/masterdata_kind.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/record_editor_fields.h"
+#include "platform/ui/window_placement.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -25,6 +28,7 @@ freifInp::freifInp(QWidget* parent) : QDialog(parent)
     for (const char* beschriftung : beschriftungen) {
         auto* box = new QLineEdit(this);
         box->setMaxLength(12);
+        ui::selectTextOnEntry(box);
         boxen_ << box;
         form->addRow(QString::fromUtf8(beschriftung), box);
     }
@@ -43,6 +47,8 @@ freifInp::freifInp(QWidget* parent) : QDialog(parent)
             boxen_[k]->setText(texte[k]);
         }
     });
+    setzeDialogFarbe(this);
+    ui::centreOnScreen(this);
 }
 
 void freifInp::Speichern()

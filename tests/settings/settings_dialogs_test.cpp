@@ -75,6 +75,23 @@ TEST_F(SettingsDialogsTest, FirmDataShowsTheStoredRowAndForgetsAnUnknownAccount)
               QStringList{"Alt|<null>|<null>"});
 }
 
+TEST_F(SettingsDialogsTest, FirmDataAccountListsKeepEnterAndThePageKeys)
+{
+    execute("INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung) VALUES (1800, 'Privat')");
+    std::unique_ptr<FirmaInp> window(shown(new FirmaInp()));
+    window->text(0)->setFocus();
+    QTest::keyClick(window->text(0), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window->text(1)); // the text boxes move on
+    for (int konto : {25, 26}) {
+        for (Qt::Key taste : {Qt::Key_Return, Qt::Key_PageDown, Qt::Key_PageUp}) {
+            window->konto(konto)->setFocus();
+            QTest::keyClick(window->konto(konto), taste);
+            EXPECT_EQ(QApplication::focusWidget(), window->konto(konto)) << konto << " " << taste;
+            EXPECT_TRUE(window->isVisible());
+        }
+    }
+}
+
 // ---- number ranges ----
 
 TEST_F(SettingsDialogsTest, NumberRangesStoreEveryBoxAndKeepTheOtherFields)
