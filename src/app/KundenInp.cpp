@@ -12,9 +12,10 @@
 #include "app/settings_files.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/runtime/runtime_error.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/runtime_error.h"
+#include "platform/ui/modal_dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,7 +126,7 @@ void KundenInp::Baue_Fenster()
         connect(menue, &QMenu::aboutToShow, this, &KundenInp::Befehle_Aktualisieren);
     if (Kundenhaelfte_)
         Verbinde_Kundenhaelfte();
-    resize(900, 640);
+    resize(1280, 700); // room for the customer half on a 1366 x 768 screen
 }
 
 void KundenInp::Verbinde_Kundenhaelfte()
@@ -223,7 +224,7 @@ void KundenInp::Uebernimm_Firmeneinstellungen(const std::vector<Firmenteil>& tei
             Auswahllisten_.Banken = geladen.listen.Banken;
         }
     }
-    emit Firmendaten_Geladen();
+    Q_EMIT Firmendaten_Geladen();
     if (!geladen.fehler.empty())
         Fehler_Anzeigen(Ladefehler_Meldung(geladen.fehler));
 }
@@ -310,7 +311,7 @@ void KundenInp::ShowCurrent_Kunden_Record()
 {
     if (Kundenhaelfte_)
         Kundenhaelfte_->ShowCurrent_Kunden_Record();
-    emit Kunde_Anzeigen();
+    Q_EMIT Kunde_Anzeigen();
 }
 
 void KundenInp::Kundenansicht_Aktualisieren(bool schnellsuche)
@@ -380,7 +381,7 @@ void KundenInp::Check_Copyright_Einblenden()
     if (!Copyright_Beim_Start_Anzeigen())
         return;
     Copyright fenster(this);
-    fenster.exec();
+    ui::execModal(fenster);
 }
 
 // ---- Keys ----

@@ -2,8 +2,10 @@
 
 #include "app/global_state.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/record_outcome_message.h"
+#include "platform/ui/window_placement.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -63,6 +65,7 @@ SortInp::SortInp(const MasterDataKind& kind, QWidget* parent) : QDialog(parent),
     connect(cancelButton_, &QPushButton::clicked, this, &SortInp::CancelDaten);
     connect(delButton_, &QPushButton::clicked, this, &SortInp::DelDaten);
     connect(endButton_, &QPushButton::clicked, this, &QDialog::accept);
+    ui::installKeyNavigation(this);
     G().Neu_Modus = false;
     session_ = std::make_unique<record::RecordSession>(
         G().FirmenDB.value(), record::RecordSource{.table = kind_.sortTable},
@@ -73,6 +76,7 @@ SortInp::SortInp(const MasterDataKind& kind, QWidget* parent) : QDialog(parent),
         session_->open();
         ShowCurrentRecord();
     });
+    ui::centreOnScreen(this);
 }
 
 SortInp::~SortInp() = default;

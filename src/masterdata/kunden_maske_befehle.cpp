@@ -15,11 +15,13 @@
 #include "platform/db/jet_condition.h"
 #include "platform/format/conversion_error.h"
 #include "platform/format/numeric_text.h"
+#include "platform/runtime/runtime_error.h"
+#include "platform/runtime/sequential_file.h"
 #include "platform/ui/busy_guard.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/modal_dialog.h"
 #include "platform/ui/record_outcome_message.h"
-#include "platform/ui/runtime_error.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -48,7 +50,7 @@ void KundenMaske::SeekDaten()
         }
         {
             SeekForm dialog(this);
-            dialog.exec();
+            ui::execModal(dialog);
         }
         if (G().Such_Abbruch) {
             return;
@@ -95,7 +97,7 @@ void KundenMaske::SortDaten()
         G().Dialog_Ergebnis = 0;
         {
             SortAusw dialog(this);
-            dialog.exec();
+            ui::execModal(dialog);
         }
         if (G().Dialog_Ergebnis != 1 || !session_) {
             return;
@@ -122,7 +124,7 @@ void KundenMaske::ViewDaten()
         G().Dialog_Ergebnis = 0;
         {
             ListKunden ueberblick(this);
-            ueberblick.exec();
+            ui::execModal(ueberblick);
         }
         if (G().Dialog_Ergebnis != 1) {
             return;

@@ -20,7 +20,7 @@ std::optional<Ablehnung> pruefeKunde(const Kundeneingabe& eingabe)
 void schreibeKunde(db::Recordset& row, const Kundeneingabe& eingabe, bool neu, const QDateTime& jetzt)
 {
     for (int box = 0; box < Anzahl_Boxen; ++box) {
-        const QString text = eingabe.texte[std::size_t(box)].trimmed();
+        const QString text = gespeicherterText(box, eingabe.texte[std::size_t(box)]);
         if (text.isEmpty())
             row.setField(box, QVariant());
         else if (istDatumsbox(box))

@@ -30,7 +30,8 @@ struct Ablehnung {
 // A number or name of blanks is refused like an empty one.
 std::optional<Ablehnung> pruefeKunde(const Kundeneingabe& eingabe);
 
-// Writes the boxes into the row (an empty or blank box as Null, date boxes as dates), the block
+// Writes the boxes into the row as they are stored (an empty or blank box as Null, date boxes as
+// dates, IBAN and BIC in their electronic form), the block
 // mark, and the entry date of a new customer or the change date of an edited one.
 void schreibeKunde(db::Recordset& row, const Kundeneingabe& eingabe, bool neu, const QDateTime& jetzt);
 

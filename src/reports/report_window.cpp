@@ -3,6 +3,7 @@
 #include "platform/canvas/font_map.h"
 #include "platform/canvas/preview_widget.h"
 #include "platform/canvas/surface.h"
+#include "platform/ui/error_box.h"
 #include "reports/preview_commands.h"
 
 #include <QIcon>
@@ -117,17 +118,22 @@ void ReportWindow::ColorTableCell(int row, int column, const QString& text)
     zv::ColorTableCell(*vp_, row, column, text);
 }
 
+// Both compute first and set last: an overflow shows the error box and leaves the preview as it was.
 void ReportWindow::GoToPreviewPage(int mode)
 {
-    if (const auto page = previewPageFor(mode, preview_->previewPage(), preview_->pageCount())) {
-        preview_->setPreviewPage(*page);
-    }
+    ui::runTrapped([this, mode] {
+        if (const auto page = previewPageFor(mode, preview_->previewPage(), preview_->pageCount())) {
+            preview_->setPreviewPage(*page);
+        }
+    });
 }
 
 void ReportWindow::SetPreviewZoom(int mode)
 {
-    preview_->setZoom(previewZoomFor(mode, preview_->zoom(), preview_->zoomMin(), preview_->zoomMax(),
-                                     preview_->zoomStep()));
+    ui::runTrapped([this, mode] {
+        preview_->setZoom(previewZoomFor(mode, preview_->zoom(), preview_->zoomMin(), preview_->zoomMax(),
+                                         preview_->zoomStep()));
+    });
 }
 
 void ReportWindow::drawTableHeader()

@@ -1,7 +1,7 @@
 #include "main_window_test_support.h"
 
 #include "app/settings_files.h"
-#include "platform/ui/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 
 namespace zv
 {
@@ -32,7 +32,7 @@ TEST_F(SettingsFilesTest, TheQuickSearchEntryIsReadAsANumberWithinTheList)
     try {
         liesSchnellsuchfeld(9);
         ADD_FAILURE() << "an entry past the list";
-    } catch (const ui::RuntimeError& fehler) {
+    } catch (const runtime::RuntimeError& fehler) {
         EXPECT_EQ(fehler.number(), 380);
     }
 }

@@ -3,6 +3,7 @@
 #include "app/postal_code_database.h"
 #include "masterdata/datei_auswahl.h"
 #include "masterdata/plz_import.h"
+#include "masterdata/plz_import_befehl.h"
 
 namespace zv::test
 {

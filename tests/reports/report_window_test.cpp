@@ -1,6 +1,7 @@
 #include "platform/canvas/pdf_export.h"
 #include "platform/canvas/preview_widget.h"
 #include "platform/canvas/surface.h"
+#include "platform/ui/scripted_responder.h"
 #include "sample_report.h"
 #include "support/temp_folder.h"
 
@@ -180,6 +181,21 @@ TEST(ReportWindow, PreviewPagingAndZoomCommands)
     preview.setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
     EXPECT_EQ(preview.previewPage(), 2);
+}
+
+TEST(ReportWindow, OverflowOfThePageAndZoomArithmeticShowsTheErrorBoxAndChangesNothing)
+{
+    SampleStockList window(400, context());
+    window.load();
+    canvas::PreviewWidget& preview = window.preview();
+    preview.setZoom(100);
+    preview.setZoomLimits(10, 40000, 25); // the largest zoom is no 16-bit whole number
+    ui::ScriptedResponder responder;
+    window.SetPreviewZoom(3);
+    window.SetPreviewZoom(2);
+    EXPECT_DOUBLE_EQ(preview.zoom(), 100);
+    ASSERT_EQ(responder.shown().size(), 2);
+    EXPECT_TRUE(responder.shown().front().text.contains("Number: 6"));
 }
 
 TEST(ReportWindow, ErrorsOfTheDataProcedureGoToTheErrorBoxAndTheWindowStillOpens)

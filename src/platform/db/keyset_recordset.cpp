@@ -3,6 +3,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/jet_condition.h"
 #include "platform/db/schema_names.h"
+#include "platform/db/sql_name.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -29,7 +30,7 @@ QStringList quotedColumns(const std::vector<SourceColumn>& columns)
 {
     QStringList names;
     for (const SourceColumn& column : columns)
-        names << quoted(column.column);
+        names << quotedName(column.column);
     return names;
 }
 
@@ -365,7 +366,7 @@ void KeysetRecordset::updateRow(std::int64_t rowid)
     for (std::size_t i = 0; i < changed_.size(); ++i) {
         if (changed_[i]) {
             signature += QString::number(i) + QLatin1Char(',');
-            assignments << quoted(source_.columns[i].column) + QStringLiteral(" = ?");
+            assignments << quotedName(source_.columns[i].column) + QStringLiteral(" = ?");
         }
     }
     if (assignments.isEmpty())

@@ -6,6 +6,7 @@
 #include "platform/db/schema_names.h"
 #include "platform/db/schema_reader.h"
 #include "platform/db/select_source.h"
+#include "platform/db/sql_name.h"
 #include "platform/db/table_recordset.h"
 
 namespace zv::db
@@ -19,7 +20,7 @@ namespace
 RecordSource tableSource(sqlite3* handle, const QString& table)
 {
     RecordSource source;
-    source.tableSql = quoted(table);
+    source.tableSql = quotedName(table);
     for (const FieldDef& field : readFields(handle, table))
         source.columns.push_back({field.name, field.name, field.type, field.size});
     return source;
@@ -80,7 +81,7 @@ std::unique_ptr<Recordset> Database::openDynaset(const QString& tableOrSelect, c
     }
     if (std::optional<KeysetSelect> select = keysetSelect(handle_, tableOrSelect, params)) {
         RecordSource source;
-        source.tableSql = quoted(select->table);
+        source.tableSql = quotedName(select->table);
         source.columns = select->columns;
         source.keyParams = params;
         if (jetFilter.trimmed().isEmpty() && jetSort.trimmed().isEmpty()) {

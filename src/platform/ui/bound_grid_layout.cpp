@@ -1,7 +1,7 @@
 #include "platform/ui/bound_grid_layout.h"
 
-#include "platform/ui/runtime_error.h"
-#include "platform/ui/text_file.h"
+#include "platform/runtime/runtime_error.h"
+#include "platform/runtime/text_file.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -50,15 +50,15 @@ std::optional<GridLayout> parseGridLayout(const QString& text, const QString& ke
 
 void writeGridLayout(const QString& path, const GridLayout& layout)
 {
-    writeTextFile(path, gridLayoutText(layout), TextEncoding::Utf8);
+    runtime::writeTextFile(path, gridLayoutText(layout), runtime::TextEncoding::Utf8);
 }
 
 std::optional<GridLayout> readGridLayout(const QString& path, const QString& key)
 {
     try {
-        const std::optional<QString> text = readTextFile(path);
+        const std::optional<QString> text = runtime::readTextFile(path);
         return text ? parseGridLayout(*text, key) : std::nullopt;
-    } catch (const RuntimeError&) {
+    } catch (const runtime::RuntimeError&) {
         return std::nullopt;
     }
 }

@@ -31,7 +31,7 @@ QString gridLayoutText(const GridLayout& layout);
 // Nothing when the text is no layout or one under another key.
 std::optional<GridLayout> parseGridLayout(const QString& text, const QString& key);
 
-// Writes the file at once (the old one stays until the new one is complete); throws RuntimeError.
+// Writes the file at once (the old one stays until the new one is complete); throws runtime::RuntimeError.
 void writeGridLayout(const QString& path, const GridLayout& layout);
 // Nothing when the file is missing, unreadable, broken or under another key: defaults stand.
 std::optional<GridLayout> readGridLayout(const QString& path, const QString& key);

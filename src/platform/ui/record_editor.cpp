@@ -145,6 +145,11 @@ void RecordEditor::start()
         child->installEventFilter(this); // the window sees key releases before its controls
     runTrapped([this] {
         session_.open();
+        const db::Recordset& opened = session_.recordset();
+        for (const auto& field : fields_) {
+            if (opened.fieldType(field->position()) == db::FieldType::Text)
+                limitToFieldSize(field->widget(), opened.fieldSize(field->position()));
+        }
         showMode();
         ShowCurrentRecord();
     });

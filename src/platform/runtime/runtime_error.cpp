@@ -1,6 +1,6 @@
-#include "platform/ui/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 
-namespace zv::ui
+namespace zv::runtime
 {
 
 RuntimeError RuntimeError::standard(int number)
@@ -45,4 +45,4 @@ QString runtimeErrorText(int number)
     }
 }
 
-} // namespace zv::ui
+} // namespace zv::runtime

@@ -8,7 +8,7 @@
 // (a leading byte-order mark is dropped), else as Windows-1252. The program's own settings files
 // are written as UTF-8; files that other programs read are written in the encoding their readers
 // expect (Windows-1252 unless stated otherwise), where a character the encoding lacks becomes "?".
-namespace zv::ui
+namespace zv::runtime
 {
 
 enum class TextEncoding { Utf8, Windows1252 };
@@ -24,4 +24,4 @@ std::optional<QString> readTextFile(const QString& path);
 // stays. Throws RuntimeError (75 when the file cannot be created, 57 when writing fails).
 void writeTextFile(const QString& path, const QString& text, TextEncoding encoding);
 
-} // namespace zv::ui
+} // namespace zv::runtime

@@ -1,11 +1,11 @@
-#include "platform/ui/runtime_error.h"
-#include "platform/ui/sequential_file.h"
+#include "platform/runtime/runtime_error.h"
+#include "platform/runtime/sequential_file.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
-namespace zv::ui
+namespace zv::runtime
 {
 namespace
 {
@@ -133,4 +133,4 @@ TEST(SequentialFile, RefusesItemsOfOtherTypes)
 }
 
 } // namespace
-} // namespace zv::ui
+} // namespace zv::runtime

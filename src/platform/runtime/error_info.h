@@ -3,7 +3,7 @@
 #include <QString>
 #include <exception>
 
-namespace zv::ui
+namespace zv::runtime
 {
 
 // What the error box shows of an error: its number and its text.
@@ -28,4 +28,4 @@ ErrorInfo errorInfoFrom(const std::exception_ptr& error);
 // Inside a catch block: the number and text of the exception being handled.
 ErrorInfo currentErrorInfo();
 
-} // namespace zv::ui
+} // namespace zv::runtime

@@ -1,12 +1,12 @@
-#include "platform/ui/error_info.h"
+#include "platform/runtime/error_info.h"
 
-#include "platform/error/numbered_error.h"
-#include "platform/ui/runtime_error.h"
+#include "platform/runtime/numbered_error.h"
+#include "platform/runtime/runtime_error.h"
 
 #include <new>
 #include <stdexcept>
 
-namespace zv::ui
+namespace zv::runtime
 {
 
 ErrorInfo errorInfoFrom(const std::exception& error)
@@ -45,4 +45,4 @@ ErrorInfo currentErrorInfo()
     return errorInfoFrom(std::current_exception());
 }
 
-} // namespace zv::ui
+} // namespace zv::runtime

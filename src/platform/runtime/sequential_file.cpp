@@ -1,6 +1,6 @@
-#include "platform/ui/sequential_file.h"
+#include "platform/runtime/sequential_file.h"
 
-#include "platform/ui/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 
 #include <QMetaType>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace zv::ui
+namespace zv::runtime
 {
 namespace
 {
@@ -223,4 +223,4 @@ QStringList SequentialFileReader::readLine()
     return items;
 }
 
-} // namespace zv::ui
+} // namespace zv::runtime

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/text_file.h"
+#include "platform/runtime/text_file.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,7 +14,7 @@
 // Quotes inside a text: the old format could not hold them (a quote ended the item). Here a quote
 // inside a text is written doubled ("Firma ""Nord""") and read back as one quote; texts without a
 // quote are written exactly as before, so files stay readable both ways.
-namespace zv::ui
+namespace zv::runtime
 {
 
 // Writes one file statement by statement; nothing reaches the disk before commit().
@@ -79,4 +79,4 @@ class SequentialFileReader
     qsizetype position_ = 0;
 };
 
-} // namespace zv::ui
+} // namespace zv::runtime

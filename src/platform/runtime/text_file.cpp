@@ -1,6 +1,6 @@
-#include "platform/ui/text_file.h"
+#include "platform/runtime/text_file.h"
 
-#include "platform/ui/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +8,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
-namespace zv::ui
+namespace zv::runtime
 {
 namespace
 {
@@ -97,4 +97,4 @@ void writeTextFile(const QString& path, const QString& text, TextEncoding encodi
     }
 }
 
-} // namespace zv::ui
+} // namespace zv::runtime

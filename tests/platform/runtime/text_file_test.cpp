@@ -1,11 +1,11 @@
-#include "platform/ui/runtime_error.h"
-#include "platform/ui/text_file.h"
+#include "platform/runtime/runtime_error.h"
+#include "platform/runtime/text_file.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
 
-namespace zv::ui
+namespace zv::runtime
 {
 namespace
 {
@@ -64,4 +64,4 @@ TEST(TextFile, WritesAndReadsBackInBothEncodings)
 }
 
 } // namespace
-} // namespace zv::ui
+} // namespace zv::runtime
