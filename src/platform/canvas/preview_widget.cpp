@@ -1,7 +1,8 @@
 #include "platform/canvas/preview_widget.h"
 
-#include "platform/canvas/page_painter.h"
+#include "platform/canvas/page_display.h"
 #include "platform/canvas/units.h"
+#include "platform/print/page_painter.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -72,7 +73,7 @@ class PageView : public QWidget
         double rowHeight = 0;
         double width = 0;
         for (int p : pages) {
-            const QSizeF size = doc->page(p).size * scale;
+            const QSizeF size = doc->page(p).size() * scale;
             if (mode == PreviewWidget::ZoomMode::Thumbnails && x > kGap &&
                 x + size.width() + kGap > viewportWidth) {
                 x = kGap;
@@ -116,8 +117,8 @@ class PageView : public QWidget
             painter.save();
             painter.setClipRect(p.rect);
             painter.translate(p.rect.topLeft());
-            painter.scale(scale_, scale_);
-            paintPage(painter, *doc, p.page);
+            print::ImageStore images;
+            print::paintPage(painter, displayPage(*doc, p.page), scale_, images);
             painter.restore();
             if (owner_->mode_ == PreviewWidget::ZoomMode::Thumbnails && p.page == owner_->page_ - 1) {
                 painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
@@ -270,7 +271,7 @@ double PreviewWidget::zoom() const
     if (!document_ || page_ == 0 || document_->pageCount() == 0) {
         return 100;
     }
-    const QSizeF page = document_->page(std::min(page_, document_->pageCount()) - 1).size / kTwipsPerInch *
+    const QSizeF page = document_->page(std::min(page_, document_->pageCount()) - 1).size() / kTwipsPerInch *
                         logicalDpiX(); // pixels at 100 %
     const QSize area = scroll_->viewport()->size() - QSize(2 * kGap, 2 * kGap);
     double fit = 100;

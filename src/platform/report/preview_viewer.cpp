@@ -1,7 +1,8 @@
 #include "platform/report/preview_viewer.h"
 
+#include "platform/print/page_painter.h"
 #include "platform/report/output/paged_device_sink.h"
-#include "platform/report/page_painter.h"
+#include "platform/report/output/printer_sink.h"
 #include "platform/ui/message_box.h"
 
 #include <QAction>
@@ -120,7 +121,7 @@ void PreviewViewer::showPage()
     }
     pageText_->setText(QStringLiteral("Seite %1 von %2").arg(page_).arg(pageCount()));
     const double dpi = std::max(48, logicalDpiX()) * zoom_;
-    const QImage image = renderPageImage(document_.pages[page_ - 1], dpi, document_.images);
+    const QImage image = print::renderPageImage(document_.pages[page_ - 1], dpi, document_.images);
     canvas_->setText(QString());
     canvas_->setPixmap(QPixmap::fromImage(image));
     canvas_->adjustSize();
@@ -135,8 +136,7 @@ void PreviewViewer::printPages()
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    PagedDeviceSink sink(&printer);
-    writeTo(sink);
+    writeTo(*makePrinterSink(printer));
 }
 
 void PreviewViewer::saveAsPdf()

@@ -1,8 +1,8 @@
 #include "platform/report/designer/page_canvas.h"
 
+#include "platform/print/page_painter.h"
 #include "platform/report/designer/design_render.h"
 #include "platform/report/designer/layout_model.h"
-#include "platform/report/page_painter.h"
 
 #include "platform/report/designer/name_list.h"
 
@@ -122,7 +122,7 @@ void PageCanvas::paintEvent(QPaintEvent*)
     if (!cacheValid_) {
         const Page page = renderDesignArea(model_->layout(), folder_, showSamples_ ? samples_ : nullptr);
         ImageStore images;
-        cache_ = renderPageImage(page, scale_ * 25.4, images);
+        cache_ = print::renderPageImage(page, scale_ * 25.4, images);
         cacheValid_ = true;
     }
     p.fillRect(pageRect.translated(3, 3), QColor(60, 60, 60));

@@ -1,7 +1,7 @@
 #include "platform/report/designer/property_panel.h"
 
+#include "platform/print/font_table.h"
 #include "platform/report/designer/layout_model.h"
-#include "platform/report/font_map.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -435,7 +435,7 @@ void PropertyPanel::load()
         if (text_->toPlainText() != o->text)
             text_->setPlainText(o->text);
         mask_->setCurrentText(o->mask);
-        fontFamily_->setCurrentFont(QFont(systemFontFamily(o->font.family)));
+        fontFamily_->setCurrentFont(QFont(print::systemFontFamily(o->font.family)));
         fontSize_->setValue(o->font.pointSize);
         bold_->setChecked(o->font.bold);
         italic_->setChecked(o->font.italic);
@@ -498,7 +498,7 @@ void PropertyPanel::loadTable(const TableSpec& t)
     nextPagesTop_->setValue(t.nextPagesTop);
     headerEveryPage_->setChecked(t.headerOnEveryPage);
     gridLines_->setChecked(t.gridLines);
-    tableFont_->setCurrentFont(QFont(systemFontFamily(t.rowFont.family)));
+    tableFont_->setCurrentFont(QFont(print::systemFontFamily(t.rowFont.family)));
     tableFontSize_->setValue(t.rowFont.pointSize);
 }
 
@@ -553,7 +553,7 @@ void PropertyPanel::store()
         o.text = text_->toPlainText();
         o.mask = mask_->currentText();
         const QString family = fontFamily_->currentFont().family();
-        if (family != systemFontFamily(o.font.family))
+        if (family != print::systemFontFamily(o.font.family))
             o.font.family = family;
         o.font.pointSize = fontSize_->value();
         o.font.bold = bold_->isChecked();

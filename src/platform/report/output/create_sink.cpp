@@ -2,6 +2,7 @@
 #include "platform/report/output/output_sink.h"
 #include "platform/report/output/paged_device_sink.h"
 #include "platform/report/output/picture_sink.h"
+#include "platform/report/output/printer_sink.h"
 #include "platform/report/report_types.h"
 
 namespace zv::report
@@ -11,7 +12,7 @@ std::unique_ptr<OutputSink> createSink(const QString& t, const QString& file, QP
                                        const QString& title)
 {
     if (t == target::Printer || t == target::File)
-        return printer ? std::make_unique<PagedDeviceSink>(printer) : nullptr;
+        return printer ? makePrinterSink(*printer) : nullptr;
     if (t == target::Pdf)
         return std::make_unique<PagedDeviceSink>(file, title);
     if (t == target::Preview)

@@ -1,18 +1,9 @@
-#include "platform/report/page_painter.h"
+#include "platform/print/page_painter.h"
 
-#include <QFile>
 #include <QPainter>
 
-namespace zv::report
+namespace zv::print
 {
-
-const QImage& ImageStore::image(const QString& path)
-{
-    auto it = images_.find(path);
-    if (it == images_.end())
-        it = images_.insert(path, QImage(path));
-    return it.value();
-}
 
 namespace
 {
@@ -38,19 +29,33 @@ struct ItemPainter {
     QFont currentFont;
     bool fontSet = false;
 
-    void operator()(const TextItem& t)
+    void setFont(const QFont& font)
     {
-        if (!fontSet || !(t.font == currentFont)) {
-            p.setFont(t.font);
-            currentFont = t.font;
+        if (!fontSet || !(font == currentFont)) {
+            p.setFont(font);
+            currentFont = font;
             fontSet = true;
         }
+    }
+    void operator()(const TextItem& t)
+    {
         p.setPen(t.color);
+        if (t.font.pixelSize() > 0) {
+            // Sized in page units: drawn in page units, scaled as a whole.
+            p.save();
+            p.scale(k, k);
+            p.setFont(t.font);
+            p.drawText(t.rect, t.flags, t.text);
+            p.restore();
+            fontSet = false;
+            return;
+        }
+        setFont(t.font);
         p.drawText(toDevice(t.rect, k), t.flags, t.text);
     }
     void operator()(const LineItem& l)
     {
-        p.setPen(QPen(l.color, std::max(l.width * k, 1.0)));
+        p.setPen(QPen(l.color, std::max(l.width * k, 1.0), Qt::SolidLine, l.cap));
         p.drawLine(QLineF(l.line.p1() * k, l.line.p2() * k));
     }
     void operator()(const BoxItem& b)
@@ -72,13 +77,13 @@ struct ItemPainter {
 
 } // namespace
 
-void paintPage(QPainter& painter, const Page& page, double dotsPerMm, ImageStore& images)
+void paintPage(QPainter& painter, const Page& page, double dotsPerUnit, ImageStore& images)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    ItemPainter ip{painter, dotsPerMm, images, {}, false};
+    ItemPainter ip{painter, dotsPerUnit, images, {}, false};
     for (const PageItem& item : page.items)
         std::visit(ip, item);
     painter.restore();
@@ -86,7 +91,7 @@ void paintPage(QPainter& painter, const Page& page, double dotsPerMm, ImageStore
 
 QImage renderPageImage(const Page& page, double dpi, ImageStore& images)
 {
-    const double k = dpi / 25.4;
+    const double k = dpi / page.unitsPerInch;
     QImage image(qMax(1, qRound(page.width * k)), qMax(1, qRound(page.height * k)), QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(dpi / 0.0254));
     image.setDotsPerMeterY(qRound(dpi / 0.0254));
@@ -97,4 +102,4 @@ QImage renderPageImage(const Page& page, double dpi, ImageStore& images)
     return image;
 }
 
-} // namespace zv::report
+} // namespace zv::print
