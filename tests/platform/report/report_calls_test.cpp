@@ -3,8 +3,8 @@
 #include "support/temp_folder.h"
 
 #include "platform/report/preview_file.h"
-#include "platform/report/preview_viewer.h"
-#include "platform/report/report_calls.h"
+#include "platform/report/ui/preview_viewer.h"
+#include "platform/report/ui/report_calls.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,17 +2,13 @@
 #include "platform/report/output/output_sink.h"
 #include "platform/report/output/paged_device_sink.h"
 #include "platform/report/output/picture_sink.h"
-#include "platform/report/output/printer_sink.h"
 #include "platform/report/report_types.h"
 
 namespace zv::report
 {
 
-std::unique_ptr<OutputSink> createSink(const QString& t, const QString& file, QPrinter* printer,
-                                       const QString& title)
+std::unique_ptr<OutputSink> createSink(const QString& t, const QString& file, const QString& title)
 {
-    if (t == target::Printer || t == target::File)
-        return printer ? makePrinterSink(*printer) : nullptr;
     if (t == target::Pdf)
         return std::make_unique<PagedDeviceSink>(file, title);
     if (t == target::Preview)

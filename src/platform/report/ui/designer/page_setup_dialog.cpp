@@ -1,4 +1,4 @@
-#include "platform/report/designer/page_setup_dialog.h"
+#include "platform/report/ui/designer/page_setup_dialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

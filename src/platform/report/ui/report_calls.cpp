@@ -1,4 +1,4 @@
-#include "platform/report/report_calls.h"
+#include "platform/report/ui/report_calls.h"
 
 namespace zv::report
 {

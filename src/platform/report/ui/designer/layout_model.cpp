@@ -1,4 +1,4 @@
-#include "platform/report/designer/layout_model.h"
+#include "platform/report/ui/designer/layout_model.h"
 
 #include "platform/report/layout_file.h"
 

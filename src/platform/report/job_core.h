@@ -6,14 +6,10 @@
 
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <vector>
-
-class QPrinter;
-class QWidget;
 
 namespace zv::report
 {
@@ -21,27 +17,36 @@ namespace zv::report
 class CompiledLayout;
 class OutputSink;
 class PageComposer;
-class ProgressBox;
 
-// The printer that a print goes to.
-struct PrinterInfo {
-    QString name;
-    QString port;
+// What the options dialog shows and what the user chose.
+struct PrintChoice {
+    QStringList targets; // offered, in order
+    QString target;
+    QString exportFile; // full path of the file of a file target
+    int copies = 1;
+    bool showCopies = true;
+    int firstPage = 1;
+    int lastPage = 32767;
+    bool showPages = true;
+    int startPosition = 1;
+    int itemsPerPage = 0; // labels: positions on the sheet; 0: no start position
 };
 
-// One print job of a window: the variables and fields the caller defines, the print started on a
-// layout, its pages and rows, and the output. A window keeps one job for all its prints.
+// The part of a print job without windows: the variables and fields the caller defines, the print
+// started on a layout, its pages and rows, and the output to every target but the printer. The job
+// of the windows (Job) adds the progress box, the options dialog, the printer, the preview window,
+// the file dialog and the designer.
 //
-// Order of a print: define variables (and fields), start(), the options, optionsDialog(), then for
-// each page print() and for each row printRow() (lists), or print() per label or card; end().
+// Order of a print: define variables (and fields), start(), the options, then for each page print()
+// and for each row printRow() (lists), or print() per label or card; end().
 // Results: result::Ok, result::UserAbort (-99), result::PageFull (-998, printRow only), other negatives
 // are failures, described by lastErrorText().
-class Job : public QObject
+class JobCore : public QObject
 {
     Q_OBJECT
   public:
-    explicit Job(QObject* parent = nullptr);
-    ~Job() override;
+    explicit JobCore(QObject* parent = nullptr);
+    ~JobCore() override;
 
     // ---- definitions ----
     // Empties the variables (and the fields).
@@ -67,12 +72,9 @@ class Job : public QObject
     QString exportParameter(const QString& target, const QString& name) const;
 
     // ---- the print ----
-    // Starts a print of a layout file. With a progress box (`boxTitle` its caption) the user can abort.
+    // Starts a print of a layout file.
     // LayoutMissing / LayoutBroken / WrongKind when the file cannot be printed (lastErrorText says why).
     int start(ProjectKind kind, const QString& layoutPath, PrintMode mode);
-    // The same with the progress box, owned by `parent`, captioned `boxTitle`.
-    int startWithProgressBox(ProjectKind kind, const QString& layoutPath, PrintMode mode, QWidget* parent,
-                             const QString& boxTitle);
     bool isStarted() const { return started_; }
     // Options: Copies, FirstPage, LastPage. setPrintOption(o, HiddenInDialog) hides it in the dialog.
     void setPrintOption(PrintOption option, int value);
@@ -82,9 +84,10 @@ class Job : public QObject
     int startPosition() const { return startPosition_; }
     // Chooses the target without the dialog (one of the allowed ones).
     void setTarget(const QString& target);
-    // The options dialog: target, printer, export file, copies, pages, start position.
-    int optionsDialog(QWidget* parent, const QString& title);
-    PrinterInfo printerInfo() const;
+    // What the options dialog offers for the started print (NotStarted without one).
+    int offeredChoice(PrintChoice& choice);
+    // Takes what the user chose in the options dialog.
+    void takeChoice(const PrintChoice& chosen);
     // The page that the next print() begins (lists: while a page is open and not full, that page).
     int currentPage() const;
     int itemsPerPage() const;
@@ -101,34 +104,32 @@ class Job : public QObject
     // The files the last print wrote.
     QStringList writtenFiles() const { return writtenFiles_; }
 
-    // ---- preview, files, designer ----
+    // ---- preview files ----
     static QString previewFile(const QString& layoutPath);
-    // Shows the preview that the last print of this job wrote for a layout, in a viewer window; Failed
-    // (nothing shown) when the last print went elsewhere.
-    int showPreview(const QString& layoutPath, QWidget* parent);
     void deletePreviewFiles(const QString& layoutPath);
-    // The project-file dialog. With `allowNew` a name of a file that does not exist yet is taken.
-    // Ok with the path in `path`, UserAbort when cancelled.
-    int selectProjectFile(QWidget* parent, const QString& title, ProjectKind kind, bool allowNew,
-                          QString& path);
-    // Opens the designer on a layout file (created when missing) and returns when it closes.
-    int design(QWidget* parent, const QString& title, ProjectKind kind, const QString& layoutPath);
 
-    // The printer of a print to "PRN" or "FILE"; made on first use.
-    QPrinter& printer();
+  protected:
+    // Drops the started print, its pages and its output unfinished.
+    void resetPrint();
+    // The progress of a running print, shown by the job of the windows.
+    virtual void showProgress(const QString& text, int percent) {}
+    // Whether the user asked to abort the running print.
+    virtual bool abortRequested() { return false; }
+    // The print ended or was replaced: its progress goes.
+    virtual void closeProgress() {}
+    // The sink of the printer targets ("PRN", "FILE") writing `file` (FILE); nullptr with `error` set
+    // when there is none.
+    virtual std::unique_ptr<OutputSink> openPrinterSink(const QString& target, const QString& file,
+                                                        QString& error);
 
   private:
-    int startPrint(ProjectKind kind, const QString& layoutPath, PrintMode mode, bool withBox, QWidget* parent,
-                   const QString& boxTitle);
     int fail(int code, const QString& message);
     int checkAbort();
-    void pumpEvents(bool force);
     bool receivePage(Page&& page, int number);
     bool outputPage(const Page& page);
     bool releaseHeldPages(int pageCount);
     bool openSink();
     QString exportFilePath() const;
-    void resetPrint();
     QString normalised(const QString& contents) const;
 
     ValueSet values_;
@@ -157,11 +158,6 @@ class Job : public QObject
     std::unique_ptr<PageComposer> composer_;
     std::unique_ptr<OutputSink> sink_;
     std::unique_ptr<ImageStore> images_;
-    std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<QPrinter> filePrinter_;
-    QPointer<ProgressBox> box_;
-    QPointer<QWidget> parent_;
-    qint64 lastPump_ = 0;
     std::vector<std::pair<Page, int>> heldPages_; // pages waiting for the page count
     int sinkPages_ = 0;
 };

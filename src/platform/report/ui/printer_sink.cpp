@@ -1,4 +1,4 @@
-#include "platform/report/output/printer_sink.h"
+#include "platform/report/ui/printer_sink.h"
 
 #include "platform/report/output/paged_device_sink.h"
 

@@ -1,8 +1,8 @@
-#include "platform/report/preview_viewer.h"
+#include "platform/report/ui/preview_viewer.h"
 
 #include "platform/print/page_painter.h"
 #include "platform/report/output/paged_device_sink.h"
-#include "platform/report/output/printer_sink.h"
+#include "platform/report/ui/printer_sink.h"
 #include "platform/ui/message_box.h"
 
 #include <QAction>

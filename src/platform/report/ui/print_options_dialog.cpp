@@ -1,4 +1,4 @@
-#include "platform/report/print_options_dialog.h"
+#include "platform/report/ui/print_options_dialog.h"
 
 #include "platform/report/report_types.h"
 

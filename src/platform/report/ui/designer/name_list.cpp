@@ -1,4 +1,4 @@
-#include "platform/report/designer/name_list.h"
+#include "platform/report/ui/designer/name_list.h"
 
 #include <QHeaderView>
 #include <QMimeData>

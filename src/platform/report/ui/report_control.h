@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/job.h"
+#include "platform/report/ui/job.h"
 
 #include <QObject>
 

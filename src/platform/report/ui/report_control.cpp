@@ -1,6 +1,6 @@
-#include "platform/report/report_control.h"
+#include "platform/report/ui/report_control.h"
 
-#include "platform/report/report_calls.h"
+#include "platform/report/ui/report_calls.h"
 
 namespace zv::report
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/report/job_core.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -11,20 +13,6 @@ class QToolButton;
 
 namespace zv::report
 {
-
-// What the options dialog shows and what the user chose.
-struct PrintChoice {
-    QStringList targets; // offered, in order
-    QString target;
-    QString exportFile; // full path of the file of a file target
-    int copies = 1;
-    bool showCopies = true;
-    int firstPage = 1;
-    int lastPage = 32767;
-    bool showPages = true;
-    int startPosition = 1;
-    int itemsPerPage = 0; // labels: positions on the sheet; 0: no start position
-};
 
 // The options dialog of a print: output target, printer (through the system's print dialog), export
 // file, copies, page range and the start position on a label sheet.

@@ -1,7 +1,7 @@
-#include "platform/report/designer/property_panel.h"
+#include "platform/report/ui/designer/property_panel.h"
 
 #include "platform/print/font_table.h"
-#include "platform/report/designer/layout_model.h"
+#include "platform/report/ui/designer/layout_model.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

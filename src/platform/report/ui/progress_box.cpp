@@ -1,4 +1,4 @@
-#include "platform/report/progress_box.h"
+#include "platform/report/ui/progress_box.h"
 
 #include <QLabel>
 #include <QProgressBar>

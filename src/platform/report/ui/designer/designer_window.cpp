@@ -1,13 +1,13 @@
-#include "platform/report/designer/designer_window.h"
+#include "platform/report/ui/designer/designer_window.h"
 
-#include "platform/report/designer/layout_model.h"
-#include "platform/report/designer/name_list.h"
-#include "platform/report/designer/page_canvas.h"
-#include "platform/report/designer/page_setup_dialog.h"
-#include "platform/report/designer/property_panel.h"
-#include "platform/report/job.h"
+#include "platform/report/job_core.h"
 #include "platform/report/layout_file.h"
-#include "platform/report/preview_viewer.h"
+#include "platform/report/ui/designer/layout_model.h"
+#include "platform/report/ui/designer/name_list.h"
+#include "platform/report/ui/designer/page_canvas.h"
+#include "platform/report/ui/designer/page_setup_dialog.h"
+#include "platform/report/ui/designer/property_panel.h"
+#include "platform/report/ui/preview_viewer.h"
 #include "platform/ui/message_box.h"
 
 #include <QAction>
@@ -206,7 +206,7 @@ void DesignerWindow::preview()
         zv::ui::critical(error);
         return;
     }
-    Job job;
+    JobCore job;
     for (auto it = samples_.variables().cbegin(); it != samples_.variables().cend(); ++it)
         job.defineVariable(it.key(), it.value().text, it.value().type);
     for (auto it = samples_.fields().cbegin(); it != samples_.fields().cend(); ++it)
@@ -231,7 +231,7 @@ void DesignerWindow::preview()
         return;
     }
     PreviewDialog dialog(this, QStringLiteral("Vorschau mit Beispieldaten"));
-    dialog.viewer()->setFile(Job::previewFile(file));
+    dialog.viewer()->setFile(JobCore::previewFile(file));
     dialog.exec();
 }
 

@@ -1,10 +1,10 @@
-#include "platform/report/designer/page_canvas.h"
+#include "platform/report/ui/designer/page_canvas.h"
 
 #include "platform/print/page_painter.h"
-#include "platform/report/designer/design_render.h"
-#include "platform/report/designer/layout_model.h"
+#include "platform/report/ui/designer/design_render.h"
+#include "platform/report/ui/designer/layout_model.h"
 
-#include "platform/report/designer/name_list.h"
+#include "platform/report/ui/designer/name_list.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

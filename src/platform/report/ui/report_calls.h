@@ -5,8 +5,8 @@
 // 0x10000000, ""), LlPrintWithBoxStartA(job, 2, path, 2048, 1, this, "Drucken..."), ...
 // Every call maps onto zv::report::Job; string buffers are plain QString out-parameters.
 
-#include "platform/report/job.h"
-#include "platform/report/report_control.h"
+#include "platform/report/ui/job.h"
+#include "platform/report/ui/report_control.h"
 
 namespace zv::report
 {

@@ -1,42 +1,34 @@
-#include "platform/report/job.h"
+#include "platform/report/job_core.h"
 
 #include "platform/report/compiled_layout.h"
-#include "platform/report/designer/designer_window.h"
 #include "platform/report/layout_file.h"
 #include "platform/report/output/output_sink.h"
 #include "platform/report/page_composer.h"
 #include "platform/report/preview_file.h"
-#include "platform/report/preview_viewer.h"
-#include "platform/report/print_options_dialog.h"
-#include "platform/report/progress_box.h"
 
-#include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 namespace zv::report
 {
 
-Job::Job(QObject* parent) : QObject(parent), images_(std::make_unique<ImageStore>()) {}
+JobCore::JobCore(QObject* parent) : QObject(parent), images_(std::make_unique<ImageStore>()) {}
 
-Job::~Job()
+JobCore::~JobCore()
 {
     resetPrint();
 }
 
 // ---- definitions ----
 
-void Job::startDefinitions()
+void JobCore::startDefinitions()
 {
     values_.clearVariables();
     values_.clearFields();
 }
 
-QString Job::normalised(const QString& contents) const
+QString JobCore::normalised(const QString& contents) const
 {
     if (!convertLineBreaks_ || !contents.contains(QChar('\r')))
         return contents;
@@ -46,24 +38,24 @@ QString Job::normalised(const QString& contents) const
     return text;
 }
 
-void Job::defineVariable(const QString& name, const QString& contents, ValueType type)
+void JobCore::defineVariable(const QString& name, const QString& contents, ValueType type)
 {
     values_.setVariable(name, Value{normalised(contents), type});
 }
 
-void Job::defineField(const QString& name, const QString& contents, ValueType type)
+void JobCore::defineField(const QString& name, const QString& contents, ValueType type)
 {
     values_.setField(name, Value{normalised(contents), type});
 }
 
-bool Job::isUsed(const QString& name) const
+bool JobCore::isUsed(const QString& name) const
 {
     return !layout_ || layout_->uses(name);
 }
 
 // ---- options ----
 
-void Job::setAllowedTargets(const QStringList& targets)
+void JobCore::setAllowedTargets(const QStringList& targets)
 {
     allowedTargets_.clear();
     for (const QString& t : targets) {
@@ -73,17 +65,17 @@ void Job::setAllowedTargets(const QStringList& targets)
     }
 }
 
-QStringList Job::allowedTargets() const
+QStringList JobCore::allowedTargets() const
 {
     return allowedTargets_.isEmpty() ? target::all() : allowedTargets_;
 }
 
-void Job::setExportParameter(const QString& t, const QString& name, const QString& value)
+void JobCore::setExportParameter(const QString& t, const QString& name, const QString& value)
 {
     exportParams_.insert(t.toUpper() + QChar('|') + name, value);
 }
 
-QString Job::exportParameter(const QString& t, const QString& name) const
+QString JobCore::exportParameter(const QString& t, const QString& name) const
 {
     const QString key = t.toUpper() + QChar('|') + name;
     if (auto it = exportParams_.constFind(key); it != exportParams_.constEnd())
@@ -103,7 +95,7 @@ QString Job::exportParameter(const QString& t, const QString& name) const
     return {};
 }
 
-QString Job::exportFilePath() const
+QString JobCore::exportFilePath() const
 {
     if (target_ == target::Preview)
         return previewFile(layoutPath_);
@@ -118,40 +110,24 @@ QString Job::exportFilePath() const
 
 // ---- the print ----
 
-int Job::fail(int code, const QString& message)
+int JobCore::fail(int code, const QString& message)
 {
     lastError_ = message;
     return code;
 }
 
-void Job::resetPrint()
+void JobCore::resetPrint()
 {
     heldPages_.clear();
     composer_.reset();
     sink_.reset();
     layout_.reset();
-    if (box_) {
-        box_->hide();
-        box_->deleteLater();
-    }
-    box_.clear();
+    closeProgress();
     started_ = false;
     printing_ = false;
 }
 
-int Job::start(ProjectKind kind, const QString& layoutPath, PrintMode mode)
-{
-    return startPrint(kind, layoutPath, mode, false, nullptr, {});
-}
-
-int Job::startWithProgressBox(ProjectKind kind, const QString& layoutPath, PrintMode mode, QWidget* parent,
-                              const QString& boxTitle)
-{
-    return startPrint(kind, layoutPath, mode, true, parent, boxTitle);
-}
-
-int Job::startPrint(ProjectKind kind, const QString& layoutPath, PrintMode mode, bool withBox,
-                    QWidget* parent, const QString& boxTitle)
+int JobCore::start(ProjectKind kind, const QString& layoutPath, PrintMode mode)
 {
     resetPrint();
     lastError_.clear();
@@ -184,17 +160,11 @@ int Job::startPrint(ProjectKind kind, const QString& layoutPath, PrintMode mode,
     startPosition_ = 1;
     sinkPages_ = 0;
     aborted_ = false;
-    parent_ = parent;
-    if (withBox) {
-        box_ = new ProgressBox(parent, boxTitle);
-        box_->show();
-        pumpEvents(true);
-    }
     started_ = true;
     return result::Ok;
 }
 
-void Job::setPrintOption(PrintOption option, int value)
+void JobCore::setPrintOption(PrintOption option, int value)
 {
     const bool hide = value == HiddenInDialog;
     switch (option) {
@@ -217,7 +187,7 @@ void Job::setPrintOption(PrintOption option, int value)
     }
 }
 
-int Job::printOption(PrintOption option)
+int JobCore::printOption(PrintOption option)
 {
     switch (option) {
     case PrintOption::Copies:
@@ -232,18 +202,17 @@ int Job::printOption(PrintOption option)
     return 0;
 }
 
-void Job::setTarget(const QString& t)
+void JobCore::setTarget(const QString& t)
 {
     const QString name = t.trimmed().toUpper();
     if (target::all().contains(name))
         target_ = name;
 }
 
-int Job::optionsDialog(QWidget* parent, const QString& title)
+int JobCore::offeredChoice(PrintChoice& choice)
 {
     if (!started_)
         return fail(result::NotStarted, QStringLiteral("Es wurde kein Druck gestartet."));
-    PrintChoice choice;
     choice.targets = mode_ == PrintMode::ChosenByUser ? allowedTargets() : QStringList{target_};
     choice.target = target_;
     choice.exportFile = target::fileExtension(target_).isEmpty()
@@ -257,15 +226,11 @@ int Job::optionsDialog(QWidget* parent, const QString& title)
     choice.showPages = !pagesHidden_;
     choice.startPosition = startPosition_;
     choice.itemsPerPage = kind_ == ProjectKind::List ? 0 : itemsPerPage();
-    if (box_)
-        box_->hide();
-    PrintOptionsDialog dialog(parent, title, choice, printer());
-    const int answer = dialog.exec();
-    if (box_)
-        box_->show();
-    if (answer != QDialog::Accepted)
-        return result::UserAbort;
-    const PrintChoice chosen = dialog.choice();
+    return result::Ok;
+}
+
+void JobCore::takeChoice(const PrintChoice& chosen)
+{
     target_ = chosen.target;
     if (!target::fileExtension(target_).isEmpty() && !chosen.exportFile.isEmpty()) {
         const QFileInfo info(chosen.exportFile);
@@ -276,81 +241,43 @@ int Job::optionsDialog(QWidget* parent, const QString& title)
     firstPage_ = chosen.firstPage;
     lastPage_ = chosen.lastPage;
     startPosition_ = chosen.startPosition;
-    return result::Ok;
 }
 
-QPrinter& Job::printer()
-{
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        const QString name = QPrinterInfo::defaultPrinterName();
-        if (!name.isEmpty())
-            printer_->setPrinterName(name);
-    }
-    return *printer_;
-}
-
-PrinterInfo Job::printerInfo() const
-{
-    PrinterInfo info;
-    info.name = printer_ ? printer_->printerName() : QPrinterInfo::defaultPrinterName();
-    if (!info.name.isEmpty())
-        info.port = QPrinterInfo::printerInfo(info.name).location();
-    return info;
-}
-
-int Job::currentPage() const
+int JobCore::currentPage() const
 {
     return composer_ ? composer_->currentPage() : 1;
 }
 
-int Job::itemsPerPage() const
+int JobCore::itemsPerPage() const
 {
     if (!layout_ || kind_ == ProjectKind::List)
         return 1;
     return layout_->layout().sheet.itemsPerPage();
 }
 
-void Job::pumpEvents(bool force)
+int JobCore::checkAbort()
 {
-    if (!box_)
-        return;
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (force || now - lastPump_ > 100) {
-        lastPump_ = now;
-        QCoreApplication::processEvents();
-    }
-}
-
-int Job::checkAbort()
-{
-    pumpEvents(false);
-    if (box_ && box_->cancelled())
+    if (abortRequested())
         aborted_ = true;
     return aborted_ ? result::UserAbort : result::Ok;
 }
 
-bool Job::openSink()
+std::unique_ptr<OutputSink> JobCore::openPrinterSink(const QString& t, const QString&, QString& error)
 {
-    QPrinter* device = nullptr;
-    QString file;
-    if (target_ == target::Printer) {
-        if (printer().outputFileName().isEmpty() && QPrinterInfo::availablePrinters().isEmpty()) {
-            lastError_ = QStringLiteral("Es ist kein Drucker eingerichtet.");
-            return false;
-        }
-        device = &printer();
-    } else {
-        file = exportFilePath();
+    error = QStringLiteral("Das Ausgabeziel \"%1\" wird nicht unterstützt.").arg(t);
+    return nullptr;
+}
+
+bool JobCore::openSink()
+{
+    const QString file = target_ == target::Printer ? QString() : exportFilePath();
+    if (!file.isEmpty())
         QDir().mkpath(QFileInfo(file).absolutePath());
-        if (target_ == target::File) {
-            filePrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            filePrinter_->setOutputFormat(QPrinter::PdfFormat);
-            filePrinter_->setOutputFileName(file);
-            device = filePrinter_.get();
-        }
+    if (target_ == target::Printer || target_ == target::File) {
+        sink_ = openPrinterSink(target_, file, lastError_);
+        return sink_ != nullptr;
     }
-    sink_ = createSink(target_, file, device, QFileInfo(layoutPath_).completeBaseName());
+    sink_ = createSink(target_, file, QFileInfo(layoutPath_).completeBaseName());
     if (!sink_) {
         lastError_ = QStringLiteral("Das Ausgabeziel \"%1\" wird nicht unterstützt.").arg(target_);
         return false;
@@ -358,7 +285,7 @@ bool Job::openSink()
     return true;
 }
 
-bool Job::receivePage(Page&& page, int number)
+bool JobCore::receivePage(Page&& page, int number)
 {
     if (number < firstPage_ || number > lastPage_)
         return true;
@@ -370,7 +297,7 @@ bool Job::receivePage(Page&& page, int number)
     return outputPage(page);
 }
 
-bool Job::releaseHeldPages(int pageCount)
+bool JobCore::releaseHeldPages(int pageCount)
 {
     const QString marker = pageCountMarker();
     const QString count = QString::number(pageCount);
@@ -386,7 +313,7 @@ bool Job::releaseHeldPages(int pageCount)
     return true;
 }
 
-bool Job::outputPage(const Page& page)
+bool JobCore::outputPage(const Page& page)
 {
     if (!sink_ && !openSink())
         return false;
@@ -401,7 +328,7 @@ bool Job::outputPage(const Page& page)
     return true;
 }
 
-int Job::print()
+int JobCore::print()
 {
     if (!started_)
         return fail(result::NotStarted, QStringLiteral("Es wurde kein Druck gestartet."));
@@ -420,7 +347,7 @@ int Job::print()
     return r == result::Ok ? r : fail(result::OutputFailed, lastError_);
 }
 
-int Job::printRow()
+int JobCore::printRow()
 {
     if (!started_)
         return fail(result::NotStarted, QStringLiteral("Es wurde kein Druck gestartet."));
@@ -433,16 +360,12 @@ int Job::printRow()
     return composer_->printRow(values_);
 }
 
-void Job::setProgress(const QString& text, int percent)
+void JobCore::setProgress(const QString& text, int percent)
 {
-    if (!box_)
-        return;
-    box_->setText(text);
-    box_->setPercent(percent);
-    pumpEvents(false);
+    showProgress(text, percent);
 }
 
-int Job::end()
+int JobCore::end()
 {
     if (!started_)
         return result::Ok;
@@ -456,64 +379,20 @@ int Job::end()
             r = fail(result::OutputFailed, sink_->error());
         writtenFiles_ = sink_->files();
     }
-    filePrinter_.reset();
     resetPrint();
     return r;
 }
 
-// ---- preview, files, designer ----
+// ---- preview files ----
 
-QString Job::previewFile(const QString& layoutPath)
+QString JobCore::previewFile(const QString& layoutPath)
 {
     return previewFileOf(layoutPath);
 }
 
-int Job::showPreview(const QString& layoutPath, QWidget* parent)
-{
-    // Only the preview that this job's last print wrote: a file left by an earlier print is not shown.
-    const QString file = QFileInfo(previewFile(layoutPath)).absoluteFilePath();
-    if (!writtenFiles_.contains(file) || !QFileInfo::exists(file))
-        return result::Failed;
-    PreviewDialog dialog(parent, QStringLiteral("Vorschau - ") + QFileInfo(layoutPath).fileName());
-    dialog.viewer()->setFile(file);
-    dialog.exec();
-    return result::Ok;
-}
-
-void Job::deletePreviewFiles(const QString& layoutPath)
+void JobCore::deletePreviewFiles(const QString& layoutPath)
 {
     QFile::remove(previewFile(layoutPath));
-}
-
-int Job::selectProjectFile(QWidget* parent, const QString& title, ProjectKind kind, bool allowNew,
-                           QString& path)
-{
-    const QString ext = layoutExtension(kind);
-    const QString kindName = kind == ProjectKind::Label  ? QStringLiteral("Etiketten")
-                             : kind == ProjectKind::Card ? QStringLiteral("Karteikarten")
-                                                         : QStringLiteral("Listen");
-    QFileDialog dialog(parent, title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setNameFilters(
-        {QStringLiteral("%1 (*.%2)").arg(kindName, ext), QStringLiteral("Alle Dateien (*)")});
-    dialog.setFileMode(allowNew ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Öffnen"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    if (!path.trimmed().isEmpty())
-        dialog.selectFile(path.trimmed());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return result::UserAbort;
-    QString chosen = dialog.selectedFiles().front();
-    if (QFileInfo(chosen).suffix().isEmpty())
-        chosen += QChar('.') + ext;
-    path = QDir::toNativeSeparators(QFileInfo(chosen).absoluteFilePath());
-    return result::Ok;
-}
-
-int Job::design(QWidget* parent, const QString& title, ProjectKind kind, const QString& layoutPath)
-{
-    return runDesigner(parent, title, kind, layoutPath, values_);
 }
 
 } // namespace zv::report

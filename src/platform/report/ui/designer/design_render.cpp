@@ -1,4 +1,4 @@
-#include "platform/report/designer/design_render.h"
+#include "platform/report/ui/designer/design_render.h"
 
 #include "platform/report/compiled_layout.h"
 #include "platform/report/page_composer.h"
