@@ -1,6 +1,6 @@
 #include "reports/report_window.h"
 
-#include "platform/canvas/preview_widget.h"
+#include "platform/canvas/document_preview.h"
 #include "platform/canvas/surface.h"
 #include "platform/print/font_table.h"
 #include "reports/preview_commands.h"

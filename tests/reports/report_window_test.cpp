@@ -1,5 +1,5 @@
+#include "platform/canvas/document_preview.h"
 #include "platform/canvas/pdf_export.h"
-#include "platform/canvas/preview_widget.h"
 #include "platform/canvas/surface.h"
 #include "sample_report.h"
 #include "support/temp_folder.h"

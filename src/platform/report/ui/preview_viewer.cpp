@@ -1,6 +1,7 @@
 #include "platform/report/ui/preview_viewer.h"
 
-#include "platform/print/page_painter.h"
+#include "platform/print/page_source.h"
+#include "platform/print/ui/preview_widget.h"
 #include "platform/report/output/paged_device_sink.h"
 #include "platform/report/ui/printer_sink.h"
 #include "platform/ui/message_box.h"
@@ -11,13 +12,24 @@
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 namespace zv::report
 {
+
+// The pages of a preview file.
+class PreviewViewer::FilePages : public print::PageSource
+{
+  public:
+    explicit FilePages(PreviewDocument& document) : document_(document) {}
+    int pageCount() const override { return int(document_.pages.size()); }
+    print::Page page(int index) const override { return document_.pages.at(size_t(index)); }
+    print::ImageStore& images() override { return document_.images; }
+
+  private:
+    PreviewDocument& document_;
+};
 
 PreviewViewer::PreviewViewer(QWidget* parent) : QWidget(parent)
 {
@@ -25,15 +37,16 @@ PreviewViewer::PreviewViewer(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QToolBar(this);
     layout->addWidget(bar);
-    scroll_ = new QScrollArea(this);
-    scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    scroll_->setBackgroundRole(QPalette::Dark);
-    canvas_ = new QLabel(scroll_);
-    canvas_->setObjectName(QStringLiteral("previewPage"));
-    canvas_->setAlignment(Qt::AlignCenter);
-    scroll_->setWidget(canvas_);
-    scroll_->setWidgetResizable(false);
-    layout->addWidget(scroll_, 1);
+    messageText_ = new QLabel(this);
+    messageText_->setObjectName(QStringLiteral("previewMessage"));
+    messageText_->setAlignment(Qt::AlignCenter);
+    layout->addWidget(messageText_);
+    preview_ = new print::PreviewWidget(this);
+    preview_->setObjectName(QStringLiteral("previewPage"));
+    preview_->setControlsVisible(false);
+    preview_->setZoomLimits(10, 800, 25);
+    preview_->setZoom(100);
+    layout->addWidget(preview_, 1);
 
     auto toolbar = [bar, this](int id, const QString& text, const std::function<void()>& run) {
         QAction* a = bar->addAction(text);
@@ -44,35 +57,40 @@ PreviewViewer::PreviewViewer(QWidget* parent) : QWidget(parent)
         });
     };
     toolbar(FirstPage, QStringLiteral("|<"), [this] { setCurrentPage(1); });
-    toolbar(PreviousPage, QStringLiteral("<"), [this] { setCurrentPage(page_ - 1); });
+    toolbar(PreviousPage, QStringLiteral("<"), [this] { setCurrentPage(currentPage() - 1); });
     pageText_ = new QLabel(this);
     pageText_->setObjectName(QStringLiteral("pageText"));
     pageText_->setMinimumWidth(90);
     pageText_->setAlignment(Qt::AlignCenter);
     bar->addWidget(pageText_);
-    toolbar(NextPage, QStringLiteral(">"), [this] { setCurrentPage(page_ + 1); });
+    toolbar(NextPage, QStringLiteral(">"), [this] { setCurrentPage(currentPage() + 1); });
     toolbar(LastPage, QStringLiteral(">|"), [this] { setCurrentPage(pageCount()); });
     bar->addSeparator();
-    toolbar(ZoomOut, QStringLiteral("Verkleinern"), [this] { setZoom(zoom_ / 1.25); });
-    toolbar(ZoomIn, QStringLiteral("Vergrößern"), [this] { setZoom(zoom_ * 1.25); });
-    toolbar(FitWidth, QStringLiteral("Seitenbreite"), [this] {
-        if (page_ > 0) {
-            const double pageWidthPx = document_.pages[page_ - 1].width / 25.4 * logicalDpiX();
-            setZoom((scroll_->viewport()->width() - 20) / pageWidthPx);
-        }
-    });
+    toolbar(ZoomOut, QStringLiteral("Verkleinern"), [this] { setZoom(zoom() / 1.25); });
+    toolbar(ZoomIn, QStringLiteral("Vergrößern"), [this] { setZoom(zoom() * 1.25); });
+    toolbar(FitWidth, QStringLiteral("Seitenbreite"),
+            [this] { preview_->setZoomMode(print::PreviewWidget::ZoomMode::PageWidth); });
     bar->addSeparator();
     toolbar(Print, QStringLiteral("Drucken..."), [this] { printPages(); });
     toolbar(SaveAs, QStringLiteral("Als PDF speichern..."), [this] { saveAsPdf(); });
     toolbar(Close, QStringLiteral("Schließen"), [this] { Q_EMIT closeRequested(); });
+    connect(preview_, &print::PreviewWidget::previewPageChanged, this, [this] { showPage(); });
     setFile({});
+}
+
+PreviewViewer::~PreviewViewer()
+{
+    // The preview must not ask for pages that go with this viewer.
+    preview_->setPages(nullptr);
 }
 
 void PreviewViewer::setFile(const QString& path)
 {
     file_ = path;
+    preview_->setPages(nullptr);
     document_ = path.isEmpty() ? PreviewDocument{} : readPreviewFile(path);
-    page_ = document_.pages.empty() ? 0 : 1;
+    pages_ = std::make_unique<FilePages>(document_);
+    preview_->setPages(pages_.get());
     showPage();
 }
 
@@ -81,18 +99,27 @@ QString PreviewViewer::message() const
     return document_.error;
 }
 
+int PreviewViewer::currentPage() const
+{
+    return preview_->previewPage();
+}
+
 void PreviewViewer::setCurrentPage(int page)
 {
     if (document_.pages.empty())
         return;
-    page_ = std::clamp(page, 1, pageCount());
+    preview_->setPreviewPage(page);
     showPage();
+}
+
+double PreviewViewer::zoom() const
+{
+    return preview_->zoom() / 100;
 }
 
 void PreviewViewer::setZoom(double zoom)
 {
-    zoom_ = std::clamp(zoom, 0.1, 8.0);
-    showPage();
+    preview_->setZoom(std::clamp(zoom, 0.1, 8.0) * 100);
 }
 
 void PreviewViewer::setButtonState(int id, int state)
@@ -105,26 +132,17 @@ void PreviewViewer::setButtonState(int id, int state)
 
 void PreviewViewer::showPage()
 {
-    const bool any = page_ > 0;
+    const int page = currentPage();
+    const bool any = page > 0;
     for (int id : {int(FirstPage), int(PreviousPage)})
         if (auto* a = buttons_.value(id); a && a->isVisible())
-            a->setEnabled(any && page_ > 1);
+            a->setEnabled(any && page > 1);
     for (int id : {int(NextPage), int(LastPage)})
         if (auto* a = buttons_.value(id); a && a->isVisible())
-            a->setEnabled(any && page_ < pageCount());
-    if (!any) {
-        pageText_->setText(QString());
-        canvas_->setPixmap(QPixmap());
-        canvas_->setText(document_.error);
-        canvas_->adjustSize();
-        return;
-    }
-    pageText_->setText(QStringLiteral("Seite %1 von %2").arg(page_).arg(pageCount()));
-    const double dpi = std::max(48, logicalDpiX()) * zoom_;
-    const QImage image = print::renderPageImage(document_.pages[page_ - 1], dpi, document_.images);
-    canvas_->setText(QString());
-    canvas_->setPixmap(QPixmap::fromImage(image));
-    canvas_->adjustSize();
+            a->setEnabled(any && page < pageCount());
+    pageText_->setText(any ? QStringLiteral("Seite %1 von %2").arg(page).arg(pageCount()) : QString());
+    messageText_->setText(document_.error);
+    messageText_->setVisible(!any && !document_.error.isEmpty());
 }
 
 void PreviewViewer::printPages()

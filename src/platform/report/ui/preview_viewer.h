@@ -5,17 +5,22 @@
 #include <QDialog>
 #include <QHash>
 #include <QWidget>
+#include <memory>
 
 class QAction;
 class QLabel;
-class QScrollArea;
+
+namespace zv::print
+{
+class PreviewWidget;
+}
 
 namespace zv::report
 {
 
 class OutputSink;
 
-// Shows a preview file (".LL"): paging, zoom, printing and saving as PDF.
+// Shows a preview file (".LL") in the print backend's preview: paging, zoom, printing and saving as PDF.
 class PreviewViewer : public QWidget
 {
     Q_OBJECT
@@ -35,13 +40,15 @@ class PreviewViewer : public QWidget
     };
 
     explicit PreviewViewer(QWidget* parent = nullptr);
+    ~PreviewViewer() override;
     // The file shown; the empty text empties the viewer. A file that cannot be read shows its message.
     void setFile(const QString& path);
     QString file() const { return file_; }
     int pageCount() const { return int(document_.pages.size()); }
-    int currentPage() const { return page_; } // 1-based; 0 when empty
+    int currentPage() const; // 1-based; 0 when empty
     void setCurrentPage(int page);
-    double zoom() const { return zoom_; }
+    // The zoom as a factor of the page's real size (1: 100 %).
+    double zoom() const;
     void setZoom(double zoom);
     // A button's state: -1 hidden, 0 disabled, 1 enabled.
     void setButtonState(int id, int state);
@@ -54,6 +61,7 @@ class PreviewViewer : public QWidget
     void closeRequested();
 
   private:
+    class FilePages;
     void showPage();
     void printPages();
     void saveAsPdf();
@@ -62,12 +70,11 @@ class PreviewViewer : public QWidget
 
     QString file_;
     PreviewDocument document_;
-    int page_ = 0;
-    double zoom_ = 1.0;
+    std::unique_ptr<FilePages> pages_;
     QHash<int, QAction*> buttons_;
     QLabel* pageText_;
-    QLabel* canvas_;
-    QScrollArea* scroll_;
+    QLabel* messageText_;
+    print::PreviewWidget* preview_;
 };
 
 // The viewer in a window of its own.

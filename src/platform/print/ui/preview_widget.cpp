@@ -1,7 +1,5 @@
-#include "platform/canvas/preview_widget.h"
+#include "platform/print/ui/preview_widget.h"
 
-#include "platform/canvas/page_display.h"
-#include "platform/canvas/units.h"
 #include "platform/print/page_painter.h"
 
 #include <QContextMenuEvent>
@@ -19,7 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zv::canvas
+namespace zv::print
 {
 
 namespace
@@ -50,7 +48,7 @@ class PageView : public QWidget
     {
         placed_.clear();
         scale_ = scale;
-        const Document* doc = owner_->document_;
+        PageSource* doc = owner_->pages_;
         if (!doc || doc->pageCount() == 0) {
             return {1, 1};
         }
@@ -61,7 +59,7 @@ class PageView : public QWidget
                 pages.push_back(i);
             }
         } else {
-            // The document may have changed since the page was chosen.
+            // The pages may have changed since the page was chosen.
             owner_->page_ = std::clamp(owner_->page_, 1, doc->pageCount());
             pages.push_back(owner_->page_ - 1);
             if (mode == PreviewWidget::ZoomMode::TwoPages && owner_->page_ < doc->pageCount()) {
@@ -73,7 +71,8 @@ class PageView : public QWidget
         double rowHeight = 0;
         double width = 0;
         for (int p : pages) {
-            const QSizeF size = doc->page(p).size() * scale;
+            const Page page = doc->page(p);
+            const QSizeF size = QSizeF(page.width, page.height) * scale;
             if (mode == PreviewWidget::ZoomMode::Thumbnails && x > kGap &&
                 x + size.width() + kGap > viewportWidth) {
                 x = kGap;
@@ -103,7 +102,7 @@ class PageView : public QWidget
     {
         QPainter painter(this);
         painter.fillRect(event->rect(), palette().color(QPalette::Dark));
-        const Document* doc = owner_->document_;
+        PageSource* doc = owner_->pages_;
         if (!doc) {
             return;
         }
@@ -117,8 +116,7 @@ class PageView : public QWidget
             painter.save();
             painter.setClipRect(p.rect);
             painter.translate(p.rect.topLeft());
-            print::ImageStore images;
-            print::paintPage(painter, displayPage(*doc, p.page), scale_, images);
+            paintPage(painter, doc->page(p.page), scale_, doc->images());
             painter.restore();
             if (owner_->mode_ == PreviewWidget::ZoomMode::Thumbnails && p.page == owner_->page_ - 1) {
                 painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
@@ -157,9 +155,11 @@ PreviewWidget::PreviewWidget(QWidget* parent) : QWidget(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    auto* bar = new QHBoxLayout;
+    controls_ = new QWidget(this);
+    auto* bar = new QHBoxLayout(controls_);
+    bar->setContentsMargins(0, 0, 0, 0);
     const auto button = [&](const QString& name, QStyle::StandardPixmap icon, const QString& tip) {
-        auto* b = new QToolButton(this);
+        auto* b = new QToolButton(controls_);
         b->setObjectName(name);
         b->setIcon(style()->standardIcon(icon));
         b->setToolTip(tip);
@@ -172,7 +172,7 @@ PreviewWidget::PreviewWidget(QWidget* parent) : QWidget(parent)
                     QStringLiteral("Erste Seite"));
     previous_ = button(QStringLiteral("previousPageButton"), QStyle::SP_MediaSeekBackward,
                        QStringLiteral("Vorige Seite"));
-    pageLabel_ = new QLabel(this);
+    pageLabel_ = new QLabel(controls_);
     pageLabel_->setObjectName(QStringLiteral("pageLabel"));
     bar->addWidget(pageLabel_);
     next_ = button(QStringLiteral("nextPageButton"), QStyle::SP_MediaSeekForward,
@@ -191,7 +191,7 @@ PreviewWidget::PreviewWidget(QWidget* parent) : QWidget(parent)
     zoomMode_->setPopupMode(QToolButton::InstantPopup);
     zoomMode_->setMenu(buildZoomMenu(zoomMode_));
     bar->addStretch(1);
-    layout->addLayout(bar);
+    layout->addWidget(controls_);
 
     scroll_ = new QScrollArea(this);
     scroll_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -229,17 +229,22 @@ QMenu* PreviewWidget::buildZoomMenu(QWidget* parent)
     return menu;
 }
 
-void PreviewWidget::setDocument(const Document* document)
+void PreviewWidget::setPages(PageSource* pages)
 {
-    document_ = document;
-    page_ = document_ && document_->pageCount() > 0 ? 1 : 0;
+    pages_ = pages;
+    page_ = pages_ && pages_->pageCount() > 0 ? 1 : 0;
     relayout();
     Q_EMIT previewPageChanged(page_);
 }
 
+void PreviewWidget::setControlsVisible(bool visible)
+{
+    controls_->setVisible(visible);
+}
+
 int PreviewWidget::pageCount() const
 {
-    return document_ ? document_->pageCount() : 0;
+    return pages_ ? pages_->pageCount() : 0;
 }
 
 void PreviewWidget::setPreviewPage(int page)
@@ -255,9 +260,19 @@ void PreviewWidget::setPreviewPage(int page)
     Q_EMIT previewPageChanged(page_);
 }
 
-double PreviewWidget::pixelsPerTwip() const
+QSizeF PreviewWidget::pageSizeAt100() const
 {
-    return zoom() / 100.0 * logicalDpiX() / kTwipsPerInch;
+    const Page page = pages_->page(std::clamp(page_, 1, pages_->pageCount()) - 1);
+    return QSizeF(page.width, page.height) / page.unitsPerInch * logicalDpiX();
+}
+
+double PreviewWidget::pixelsPerUnit() const
+{
+    if (!pages_ || pages_->pageCount() == 0) {
+        return zoom() / 100.0;
+    }
+    const Page page = pages_->page(std::clamp(page_, 1, pages_->pageCount()) - 1);
+    return zoom() / 100.0 * logicalDpiX() / page.unitsPerInch;
 }
 
 double PreviewWidget::zoom() const
@@ -268,11 +283,10 @@ double PreviewWidget::zoom() const
     if (mode_ == ZoomMode::Thumbnails) {
         return std::max<double>(kThumbnailZoom, zoomMin_);
     }
-    if (!document_ || page_ == 0 || document_->pageCount() == 0) {
+    if (!pages_ || page_ == 0 || pages_->pageCount() == 0) {
         return 100;
     }
-    const QSizeF page = document_->page(std::min(page_, document_->pageCount()) - 1).size() / kTwipsPerInch *
-                        logicalDpiX(); // pixels at 100 %
+    const QSizeF page = pageSizeAt100();
     const QSize area = scroll_->viewport()->size() - QSize(2 * kGap, 2 * kGap);
     double fit = 100;
     if (mode_ == ZoomMode::PageWidth) {
@@ -313,7 +327,7 @@ void PreviewWidget::setZoomLimits(int smallest, int largest, int step)
 
 void PreviewWidget::relayout()
 {
-    const QSize size = view_->place(pixelsPerTwip(), scroll_->viewport()->width());
+    const QSize size = view_->place(pixelsPerUnit(), scroll_->viewport()->width());
     view_->resize(size.expandedTo(QSize(1, 1)));
     view_->update();
     updateControls();
@@ -374,4 +388,4 @@ bool PreviewWidget::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace zv::canvas
+} // namespace zv::print

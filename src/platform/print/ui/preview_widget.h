@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/canvas/document.h"
+#include "platform/print/page_source.h"
 
 #include <QWidget>
 
@@ -10,15 +10,15 @@ class QMenu;
 class QScrollArea;
 class QToolButton;
 
-namespace zv::canvas
+namespace zv::print
 {
 
 class PageView;
 
-// The preview of a document: one page (or two side by side, or all as thumbnails) with buttons and
+// The preview of pages: one page (or two side by side, or all as thumbnails) with buttons and
 // keys for paging (Page Down/Up, Home, End) and zoom (+/-, and the zoom choices "Ganze &Seite",
 // "Seite &Breite", "&Zwei Seiten", "Thumb&nail" in the zoom button's menu and the page's context
-// menu). Pages are painted from the document's recorded operations, as print and PDF are.
+// menu). Pages are painted by the print backend's painter, as print and PDF are.
 class PreviewWidget : public QWidget
 {
     Q_OBJECT
@@ -28,10 +28,13 @@ class PreviewWidget : public QWidget
     explicit PreviewWidget(QWidget* parent = nullptr);
     ~PreviewWidget() override;
 
-    // Shows the document from its first page; call again after the document changed (nullptr: none).
-    // The document must outlive the widget or be replaced first.
-    void setDocument(const Document* document);
-    const Document* document() const { return document_; }
+    // Shows the pages from the first one; call again after they changed (nullptr: none).
+    // The source must outlive the widget or be replaced first.
+    void setPages(PageSource* pages);
+
+    // Whether the widget shows its own buttons for paging and zoom (a window with its own toolbar
+    // hides them).
+    void setControlsVisible(bool visible);
 
     int pageCount() const;
     // The page shown, counted from 1 (0 without pages); set values are held to the first and last page.
@@ -68,10 +71,14 @@ class PreviewWidget : public QWidget
     bool handleKey(int key);
     void relayout();
     void updateControls();
-    double pixelsPerTwip() const;
+    // Device pixels per page unit at the zoom in force.
+    double pixelsPerUnit() const;
+    // The size of the page shown (or of the first page) in pixels at 100 %.
+    QSizeF pageSizeAt100() const;
     QMenu* buildZoomMenu(QWidget* parent);
 
-    const Document* document_ = nullptr;
+    PageSource* pages_ = nullptr;
+    QWidget* controls_ = nullptr;
     int page_ = 0;
     ZoomMode mode_ = ZoomMode::WholePage;
     double percent_ = 100;
@@ -91,4 +98,4 @@ class PreviewWidget : public QWidget
     QToolButton* zoomMode_ = nullptr;
 };
 
-} // namespace zv::canvas
+} // namespace zv::print

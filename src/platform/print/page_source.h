@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/print/page.h"
+
+namespace zv::print
+{
+
+// The pages a preview shows, asked for one at a time: a growing document of the drawing surface or
+// the pages of a preview file.
+class PageSource
+{
+  public:
+    virtual ~PageSource() = default;
+    virtual int pageCount() const = 0;
+    // The page as it is drawn, counted from 0.
+    virtual Page page(int index) const = 0;
+    // The pictures the pages show.
+    virtual ImageStore& images() = 0;
+};
+
+} // namespace zv::print
