@@ -12,6 +12,11 @@ class PreviewWidget::DocumentPages : public print::PageSource
     explicit DocumentPages(const Document& document) : document_(document) {}
     int pageCount() const override { return document_.pageCount(); }
     print::Page page(int index) const override { return displayPage(document_, index); }
+    print::Page pageFrame(int index) const override
+    {
+        const print::Page& page = document_.page(index);
+        return print::Page{page.width, page.height, page.unitsPerInch, {}};
+    }
     print::ImageStore& images() override { return images_; }
 
   private:

@@ -71,7 +71,7 @@ class PageView : public QWidget
         double rowHeight = 0;
         double width = 0;
         for (int p : pages) {
-            const Page page = doc->page(p);
+            const Page page = doc->pageFrame(p);
             const QSizeF size = QSizeF(page.width, page.height) * scale;
             if (mode == PreviewWidget::ZoomMode::Thumbnails && x > kGap &&
                 x + size.width() + kGap > viewportWidth) {
@@ -262,7 +262,7 @@ void PreviewWidget::setPreviewPage(int page)
 
 QSizeF PreviewWidget::pageSizeAt100() const
 {
-    const Page page = pages_->page(std::clamp(page_, 1, pages_->pageCount()) - 1);
+    const Page page = pages_->pageFrame(std::clamp(page_, 1, pages_->pageCount()) - 1);
     return QSizeF(page.width, page.height) / page.unitsPerInch * logicalDpiX();
 }
 
@@ -271,7 +271,7 @@ double PreviewWidget::pixelsPerUnit() const
     if (!pages_ || pages_->pageCount() == 0) {
         return zoom() / 100.0;
     }
-    const Page page = pages_->page(std::clamp(page_, 1, pages_->pageCount()) - 1);
+    const Page page = pages_->pageFrame(std::clamp(page_, 1, pages_->pageCount()) - 1);
     return zoom() / 100.0 * logicalDpiX() / page.unitsPerInch;
 }
 

@@ -25,6 +25,11 @@ class PreviewViewer::FilePages : public print::PageSource
     explicit FilePages(PreviewDocument& document) : document_(document) {}
     int pageCount() const override { return int(document_.pages.size()); }
     print::Page page(int index) const override { return document_.pages.at(size_t(index)); }
+    print::Page pageFrame(int index) const override
+    {
+        const print::Page& page = document_.pages.at(size_t(index));
+        return print::Page{page.width, page.height, page.unitsPerInch, {}};
+    }
     print::ImageStore& images() override { return document_.images; }
 
   private:
