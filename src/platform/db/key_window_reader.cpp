@@ -261,4 +261,28 @@ std::optional<std::int64_t> KeyWindowReader::firstMeeting(const SqlFragment& con
     return std::nullopt;
 }
 
+std::optional<std::int64_t> KeyWindowReader::firstAmong(const std::vector<std::int64_t>& rows,
+                                                        ReadDirection direction,
+                                                        const std::function<bool(std::int64_t)>& skip)
+{
+    if (rows.empty())
+        return std::nullopt;
+    QStringList marks;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        marks << QStringLiteral("?");
+    Statement read(handle_, QStringLiteral("SELECT rowid FROM %1%2 ORDER BY %3")
+                                .arg(order_.tableSql,
+                                     where(QStringLiteral("rowid IN (%1)").arg(marks.join(QLatin1Char(',')))),
+                                     orderSql(direction)));
+    read.bindAll(order_.filter.params);
+    int index = int(order_.filter.params.size());
+    for (const std::int64_t row : rows)
+        read.bindInt64(++index, row);
+    while (read.step()) {
+        if (!skip(read.int64(0)))
+            return read.int64(0);
+    }
+    return std::nullopt;
+}
+
 } // namespace zv::db::detail

@@ -62,6 +62,9 @@ class KeyWindowReader
     // `skip` does not refuse.
     std::optional<std::int64_t> firstMeeting(const SqlFragment& condition, ReadDirection direction,
                                              const std::function<bool(std::int64_t)>& skip);
+    // The first of `rows` (a few) in that direction that meets the filter and `skip` does not refuse.
+    std::optional<std::int64_t> firstAmong(const std::vector<std::int64_t>& rows, ReadDirection direction,
+                                           const std::function<bool(std::int64_t)>& skip);
     void release() { statements_.clear(); }
 
   private:

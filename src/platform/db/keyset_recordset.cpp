@@ -130,30 +130,35 @@ void KeysetRecordset::find(const QString& jetCondition, std::ptrdiff_t start, Di
 void KeysetRecordset::findFromEnd(const QString& jetCondition, Direction direction)
 {
     const bool forward = direction == Direction::Forward;
-    if (forward ? atBegin_ : atEnd_)
+    if (!windowed())
         return find(jetCondition, forward ? 0 : std::ptrdiff_t(keys_.size()) - 1, direction);
-    // The slice does not reach that end: the first row meeting the condition in the order is read
-    // through the index; rows added through the record set come after all others.
+    // The first row meeting the condition in the order is read through the index (among the few
+    // rows meeting it, or in the order until one does); rows added through the record set come
+    // after all others.
     const std::vector<std::int64_t>& matches = matchingKeys(jetCondition);
     const auto meets = [&](std::int64_t key) {
         return std::binary_search(matches.begin(), matches.end(), key);
     };
+    const auto added = [&](std::int64_t key) {
+        return std::find(appended_.begin(), appended_.end(), key) != appended_.end();
+    };
+    constexpr std::size_t kFew = 256;
     std::optional<std::int64_t> found;
     if (!forward) {
-        const auto added = std::find_if(appended_.rbegin(), appended_.rend(), meets);
-        if (added != appended_.rend())
-            found = *added;
+        const auto last = std::find_if(appended_.rbegin(), appended_.rend(), meets);
+        if (last != appended_.rend())
+            found = *last;
     }
-    if (!found) {
+    if (!found && matches.size() <= kFew) {
+        found = reader_->firstAmong(matches, direction, added);
+    } else if (!found) {
         const SqlFragment condition = translateJetCondition(jetCondition, source_.storedColumns());
-        found = reader_->firstMeeting(condition, direction, [&](std::int64_t key) {
-            return std::find(appended_.begin(), appended_.end(), key) != appended_.end();
-        });
+        found = reader_->firstMeeting(condition, direction, added);
     }
     if (!found && forward) {
-        const auto added = std::find_if(appended_.begin(), appended_.end(), meets);
-        if (added != appended_.end())
-            found = *added;
+        const auto first = std::find_if(appended_.begin(), appended_.end(), meets);
+        if (first != appended_.end())
+            found = *first;
     }
     noMatch_ = !found;
     if (found)
