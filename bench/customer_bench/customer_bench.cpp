@@ -272,6 +272,17 @@ int main(int argc, char** argv)
     }
     std::sort(rohZeiten.begin(), rohZeiten.end());
     bericht("next_1000", weiterZeiten[1], rohZeiten[1]);
+    // The same steps on the record set alone (every field read), to tell the window's share.
+    const double schicht = millis([&](int lauf) {
+        rs.setAbsolutePosition(start(lauf) + 2000);
+        for (int i = 0; i < 1000; ++i) {
+            rs.MoveNext();
+            for (int f = 0; f < rs.fieldCount(); ++f) {
+                rs.field(f);
+            }
+        }
+    });
+    std::printf("MS next_1000_record_set_only %.2f\n", schicht);
 
     // One keystroke of the quick search in Name_Firma, the prefixes far apart in the order.
     maske.Combo2()->setCurrentIndex(1);
@@ -334,13 +345,19 @@ int main(int argc, char** argv)
     QSize flaeche;
     int zeilen = 0;
     int spalten = 0;
+    std::vector<double> teile(3);
     const double grid = millis([&](int) {
+        QElapsedTimer teil;
+        teil.start();
         zv::ListKunden ueberblick(&maske);
         ueberblick.show(); // laid out as on the screen
+        teile[0] = double(teil.nsecsElapsed()) / 1e6;
         zv::ui::BoundGrid& tabelle = *ueberblick.sevgrid1();
         tabelle.setCurrentRecordRow(tabelle.gridModel().rowCount() - 1);
+        teile[1] = double(teil.nsecsElapsed()) / 1e6 - teile[0];
         QImage bild(tabelle.size(), QImage::Format_ARGB32_Premultiplied);
         tabelle.render(&bild);
+        teile[2] = double(teil.nsecsElapsed()) / 1e6 - teile[0] - teile[1];
         flaeche = tabelle.size();
         zeilen = tabelle.verticalHeader()->defaultSectionSize() > 0
                      ? flaeche.height() / tabelle.verticalHeader()->defaultSectionSize() + 1
@@ -374,6 +391,8 @@ int main(int argc, char** argv)
     std::printf("# overview grid %dx%d pixels, %d rows x %d columns visible\n", flaeche.width(),
                 flaeche.height(), zeilen, spalten);
     bericht("overview_grid_last_row", grid, gridRoh);
+    std::printf("MS overview_grid_parts open %.2f last_row %.2f paint %.2f (last run)\n", teile[0], teile[1],
+                teile[2]);
 
     maske.Schliesse_Kunden();
     zv::resetGlobalState();
