@@ -132,9 +132,10 @@ TEST(PreviewFile, DamagedFilesAreReportedAndShowNothing)
     };
     for (int size = 0; size < Offset::End; ++size)
         cases.push_back({"a file cut short", good.left(size)});
+    int number = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(c.bytes.size()) + " bytes");
-        const QString path = folder.write(QStringLiteral("kaputt.LL"), c.bytes);
+        const QString path = folder.write(QStringLiteral("kaputt%1.LL").arg(++number), c.bytes);
         const PreviewDocument doc = readPreviewFile(path);
         EXPECT_FALSE(doc.ok);
         EXPECT_TRUE(doc.pages.empty());
