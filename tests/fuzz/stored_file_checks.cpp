@@ -1,9 +1,9 @@
 #include "stored_file_checks.h"
 
+#include "platform/format/stored_numbers.h"
 #include "platform/report/layout_file.h"
 #include "platform/report/preview_file.h"
 #include "platform/ui/bound_grid_layout.h"
-#include "platform/ui/stored_numbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@ namespace zv::fuzz
 namespace
 {
 
-using zv::ui::isWithin;
+using zv::format::isWithin;
 
 // The limits each format states for what it holds.
 constexpr double LayoutLength = 5000.0;

@@ -1,6 +1,6 @@
 #include "platform/report/layout_file.h"
 
-#include "platform/ui/stored_numbers.h"
+#include "platform/format/stored_numbers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -94,7 +94,7 @@ N numberWithin(const QJsonObject& o, const char* key, N fallback, N least, N mos
 
 double number(const QJsonObject& o, const char* key, double fallback, double least, double most)
 {
-    return numberWithin(o, key, fallback, least, most, zv::ui::jsonNumberWithin);
+    return numberWithin(o, key, fallback, least, most, zv::format::jsonNumberWithin);
 }
 
 // A length in millimetres: a position may lie left of or above its origin, a size not.
@@ -114,7 +114,7 @@ double lineWidth(const QJsonObject& o, const char* key, double fallback)
 // The whole number under `key`, or `fallback`; checked before it becomes an int.
 int wholeNumber(const QJsonObject& o, const char* key, int fallback, int least, int most)
 {
-    return numberWithin(o, key, fallback, least, most, zv::ui::jsonWholeNumberWithin);
+    return numberWithin(o, key, fallback, least, most, zv::format::jsonWholeNumberWithin);
 }
 
 QString text(const QJsonObject& o, const char* key, const QString& fallback = {})

@@ -1,6 +1,6 @@
 #include "platform/report/preview_file.h"
 
-#include "platform/ui/stored_numbers.h"
+#include "platform/format/stored_numbers.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -141,7 +141,7 @@ class Reader
     {
         double v = 0;
         s_ >> v;
-        if (ok() && !zv::ui::isWithin(v, least, most))
+        if (ok() && !zv::format::isWithin(v, least, most))
             fail();
         return ok() ? v : 0.0;
     }

@@ -1,7 +1,7 @@
 #include "platform/ui/bound_grid_layout.h"
 
+#include "platform/format/stored_numbers.h"
 #include "platform/ui/runtime_error.h"
-#include "platform/ui/stored_numbers.h"
 #include "platform/ui/text_file.h"
 
 #include <QJsonArray>
@@ -42,14 +42,14 @@ std::optional<GridLayout> parseGridLayout(const QString& text, const QString& ke
         const QString field = column.value(QStringLiteral("field")).toString();
         const QJsonValue width = column.value(QStringLiteral("width"));
         const std::optional<int> widthTwips =
-            width.isUndefined() ? 0 : jsonWholeNumberWithin(width, 0, MaxColumnWidthTwips);
+            width.isUndefined() ? 0 : zv::format::jsonWholeNumberWithin(width, 0, MaxColumnWidthTwips);
         if (field.isEmpty() || !widthTwips)
             return std::nullopt;
         layout.columns.append({field, *widthTwips, column.value(QStringLiteral("hidden")).toBool()});
     }
     const QJsonValue frozen = root.value(QStringLiteral("frozenColumns"));
     const std::optional<int> frozenColumns =
-        frozen.isUndefined() ? 0 : jsonWholeNumberWithin(frozen, 0, int(layout.columns.size()));
+        frozen.isUndefined() ? 0 : zv::format::jsonWholeNumberWithin(frozen, 0, int(layout.columns.size()));
     if (!frozenColumns)
         return std::nullopt;
     layout.frozenColumns = *frozenColumns;

@@ -1,8 +1,8 @@
-#include "platform/ui/stored_numbers.h"
+#include "platform/format/stored_numbers.h"
 
 #include <cmath>
 
-namespace zv::ui
+namespace zv::format
 {
 
 bool isWithin(double value, double least, double most)
@@ -25,4 +25,4 @@ std::optional<int> jsonWholeNumberWithin(const QJsonValue& value, int least, int
     return static_cast<int>(*number);
 }
 
-} // namespace zv::ui
+} // namespace zv::format

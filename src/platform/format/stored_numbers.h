@@ -5,7 +5,7 @@
 
 // Numbers read from stored files are used only when they lie in the range their use allows; a
 // number outside it marks the file as broken. Nothing read from a file is cast before this check.
-namespace zv::ui
+namespace zv::format
 {
 
 // True when `value` is finite and least <= value <= most.
@@ -18,4 +18,4 @@ std::optional<double> jsonNumberWithin(const QJsonValue& value, double least, do
 // for numbers outside the range (6666666663 for an int) and for values of other types.
 std::optional<int> jsonWholeNumberWithin(const QJsonValue& value, int least, int most);
 
-} // namespace zv::ui
+} // namespace zv::format
