@@ -25,7 +25,6 @@ QString check(const QByteArray& bytes, const QString& scratch)
     return zv::fuzz::checkPreviewFile(bytes, scratch);
 }
 
-std::unique_ptr<QGuiApplication> application;
 std::unique_ptr<QTemporaryDir> scratch;
 
 } // namespace
@@ -33,7 +32,9 @@ std::unique_ptr<QTemporaryDir> scratch;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    application = std::make_unique<QGuiApplication>(*argc, *argv); // fonts and pictures need it
+    // Fonts and pictures need the application. It is never destroyed: libFuzzer ends the process
+    // with exit(), when Qt's plugins are unloaded already.
+    [[maybe_unused]] static const QGuiApplication* const application = new QGuiApplication(*argc, *argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     scratch = std::make_unique<QTemporaryDir>();
     return 0;
