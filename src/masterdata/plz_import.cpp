@@ -42,10 +42,9 @@ PlzDatei lesePlzDatei(const QString& text)
         QVariant* felder[3] = {&plz.land, &plz.postleitzahl, &plz.ort};
         bool leer = true;
         for (int k = 0; k < 3 && k < stuecke.size(); ++k) {
-            if (!stuecke[k].isEmpty()) {
-                leer = false;
-                *felder[k] = stueck(stuecke[k], Feldgroessen[k]);
-            }
+            // a piece of blanks (or an empty pair of quotes) is an empty field: decided after trimming
+            *felder[k] = stueck(stuecke[k], Feldgroessen[k]);
+            leer = leer && felder[k]->isNull();
         }
         if (leer) {
             continue;

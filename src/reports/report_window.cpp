@@ -1,8 +1,8 @@
 #include "reports/report_window.h"
 
-#include "platform/canvas/font_map.h"
-#include "platform/canvas/preview_widget.h"
+#include "platform/canvas/document_preview.h"
 #include "platform/canvas/surface.h"
+#include "platform/print/font_table.h"
 #include "platform/ui/error_box.h"
 #include "reports/preview_commands.h"
 
@@ -43,7 +43,7 @@ ReportWindow::ReportWindow(ReportFrameSpec spec, ReportContext context, QWidget*
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("ElasticOne2"));
     bar->setFixedHeight(px(735));
-    QFont buttonFont(canvas::systemFontFamily(QStringLiteral("Cambria")), 9, QFont::Bold, true);
+    QFont buttonFont(print::systemFontFamily(QStringLiteral("Cambria")), 9, QFont::Bold, true);
     const auto button = [&](const QString& name, const QString& caption, const QIcon& icon, int left) {
         auto* b = new QPushButton(icon, caption, bar);
         b->setObjectName(name);

@@ -270,17 +270,23 @@ SqlFragment emitJetCondition(const JetNode& root)
     return Emitter().run(root);
 }
 
+std::vector<SortTerm> emitJetSortTerms(const std::vector<JetSortKey>& keys)
+{
+    std::vector<SortTerm> terms;
+    for (const JetSortKey& key : keys) {
+        QString sql = quotedName(key.column.name);
+        if (key.column.type == FieldType::Text || key.column.type == FieldType::Memo)
+            sql = collated(sql);
+        terms.push_back({sql, key.descending});
+    }
+    return terms;
+}
+
 SqlFragment emitJetSort(const std::vector<JetSortKey>& keys)
 {
     QStringList parts;
-    for (const JetSortKey& key : keys) {
-        QString part = quotedName(key.column.name);
-        if (key.column.type == FieldType::Text || key.column.type == FieldType::Memo)
-            part = collated(part);
-        if (key.descending)
-            part += QLatin1String(" DESC");
-        parts << part;
-    }
+    for (const SortTerm& term : emitJetSortTerms(keys))
+        parts << (term.descending ? term.sql + QLatin1String(" DESC") : term.sql);
     return {parts.join(QStringLiteral(", ")), {}};
 }
 

@@ -46,6 +46,14 @@ void orderKeys(RecordSource& source, const QString& selectFrom, const ColumnLook
     source.keyParams += sort.params;
 }
 
+// A table's rows in the order of a Jet sort, for reading the keys in windows.
+KeyOrder tableOrder(const RecordSource& source, const QString& jetFilter, const QString& jetSort)
+{
+    const ColumnLookup columns = source.storedColumns();
+    return {source.tableSql, translateJetCondition(jetFilter, columns),
+            translateJetSortTerms(jetSort, columns)};
+}
+
 // Jet names of a SELECT's fields resolve to its result columns.
 ColumnLookup resultColumns(const std::vector<SourceColumn>& columns)
 {
@@ -77,6 +85,7 @@ std::unique_ptr<Recordset> Database::openDynaset(const QString& tableOrSelect, c
         RecordSource source = tableSource(handle_, requireTable(handle_, tableOrSelect, err::TableNotFound));
         orderKeys(source, source.tableSql, source.storedColumns(), jetFilter, jetSort,
                   QStringLiteral("rowid"), true);
+        source.order = tableOrder(source, jetFilter, jetSort);
         return std::make_unique<KeysetRecordset>(handle_, std::move(source));
     }
     if (std::optional<KeysetSelect> select = keysetSelect(handle_, tableOrSelect, params)) {
