@@ -4,6 +4,7 @@
 #include "masterdata/SeekForm.h"
 #include "masterdata/kriterien_zeilen.h"
 #include "platform/db/database.h"
+#include "platform/db/sql_name.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 
@@ -26,10 +27,7 @@ void hinweis(const QString& text)
     ui::showMessage({.text = text, .icon = ui::MessageIcon::Information});
 }
 
-QString sqlName(const QString& name)
-{
-    return QLatin1Char('"') + name + QLatin1Char('"');
-}
+using db::sqlName;
 } // namespace
 
 qint64 speichereFilter(db::Database& db, const QString& tabelle, const QString& beschreibung,

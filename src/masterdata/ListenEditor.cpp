@@ -2,6 +2,7 @@
 
 #include "app/global_state.h"
 #include "platform/db/database.h"
+#include "platform/db/sql_name.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 
@@ -19,10 +20,7 @@ namespace zv
 
 namespace
 {
-QString sqlName(const QString& name)
-{
-    return QLatin1Char('"') + name + QLatin1Char('"');
-}
+using db::sqlName;
 
 // A list item that sorts alphabetically without regard to case.
 class Eintrag : public QListWidgetItem
