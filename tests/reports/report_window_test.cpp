@@ -1,6 +1,7 @@
+#include "platform/canvas/document_preview.h"
 #include "platform/canvas/pdf_export.h"
-#include "platform/canvas/preview_widget.h"
 #include "platform/canvas/surface.h"
+#include "platform/ui/scripted_responder.h"
 #include "sample_report.h"
 #include "support/temp_folder.h"
 
@@ -18,7 +19,7 @@ using zv::test::SampleStockList;
 namespace
 {
 
-ReportContext context()
+ReportContext contextOfTheDay()
 {
     ReportContext c;
     c.today = QDate(2018, 3, 5);
@@ -34,7 +35,7 @@ bool isArticle(const QString& text)
 
 TEST(ReportWindow, SampleListOverSeveralPages)
 {
-    SampleStockList window(400, context());
+    SampleStockList window(400, contextOfTheDay());
     window.load();
     const canvas::Document& doc = window.vp().document();
     ASSERT_GE(doc.pageCount(), 4);
@@ -71,7 +72,7 @@ TEST(ReportWindow, SampleListOverSeveralPages)
 
 TEST(ReportWindow, ThePdfOfTheReportReadsBackInOrder)
 {
-    SampleStockList window(250, context());
+    SampleStockList window(250, contextOfTheDay());
     window.load();
     zv::test::TempFolder folder;
     canvas::writePdf(window.vp().document(), folder.file("bestand.pdf"));
@@ -88,15 +89,15 @@ TEST(ReportWindow, ThePdfOfTheReportReadsBackInOrder)
 
 TEST(ReportWindow, ExpenseRowContinuesRedBelowTheBlackHeaderAfterABreak)
 {
-    SampleJournal window(300, context());
+    SampleJournal window(300, contextOfTheDay());
     window.load();
     const canvas::Document& doc = window.vp().document();
     ASSERT_GE(doc.pageCount(), 3);
     for (int p = 1; p < doc.pageCount(); ++p) {
-        const canvas::TextOp* header = nullptr;
-        const canvas::TextOp* firstRow = nullptr;
-        for (const auto& op : doc.page(p).ops) {
-            if (const auto* t = std::get_if<canvas::TextOp>(&op)) {
+        const print::TextItem* header = nullptr;
+        const print::TextItem* firstRow = nullptr;
+        for (const auto& item : doc.page(p).items) {
+            if (const auto* t = std::get_if<print::TextItem>(&item)) {
                 if (!header && t->text == "Belegdatum/Nr.") {
                     header = t;
                 }
@@ -106,9 +107,9 @@ TEST(ReportWindow, ExpenseRowContinuesRedBelowTheBlackHeaderAfterABreak)
             }
         }
         ASSERT_TRUE(header && firstRow) << "page " << p + 1;
-        EXPECT_EQ(header->color, QColor(Qt::black).rgb());
+        EXPECT_EQ(header->color.rgb(), QColor(Qt::black).rgb());
         const bool expense = SampleJournal::isExpense(firstRow->text.mid(1).toInt());
-        EXPECT_EQ(firstRow->color, expense ? QColor(255, 0, 0).rgb() : QColor(Qt::black).rgb())
+        EXPECT_EQ(firstRow->color.rgb(), expense ? QColor(255, 0, 0).rgb() : QColor(Qt::black).rgb())
             << "page " << p + 1;
         EXPECT_EQ(doc.page(p).footer, "Buchungen|Seite " + QString::number(p + 1));
     }
@@ -116,7 +117,7 @@ TEST(ReportWindow, ExpenseRowContinuesRedBelowTheBlackHeaderAfterABreak)
 
 TEST(ReportWindow, ButtonsPrintAndClose)
 {
-    SampleStockList window(120, context());
+    SampleStockList window(120, contextOfTheDay());
     int printed = 0;
     const canvas::Document* printedDocument = nullptr;
     window.setPrintFunction([&](const canvas::Document& document, QWidget*) {
@@ -143,7 +144,7 @@ TEST(ReportWindow, ButtonsPrintAndClose)
 
 TEST(ReportWindow, PreviewPagingAndZoomCommands)
 {
-    SampleStockList window(400, context());
+    SampleStockList window(400, contextOfTheDay());
     window.load();
     window.resize(900, 700);
     window.show();
@@ -182,6 +183,21 @@ TEST(ReportWindow, PreviewPagingAndZoomCommands)
     EXPECT_EQ(preview.previewPage(), 2);
 }
 
+TEST(ReportWindow, OverflowOfThePageAndZoomArithmeticShowsTheErrorBoxAndChangesNothing)
+{
+    SampleStockList window(400, contextOfTheDay());
+    window.load();
+    canvas::PreviewWidget& preview = window.preview();
+    preview.setZoom(100);
+    preview.setZoomLimits(10, 40000, 25); // the largest zoom is no 16-bit whole number
+    ui::ScriptedResponder responder;
+    window.SetPreviewZoom(3);
+    window.SetPreviewZoom(2);
+    EXPECT_DOUBLE_EQ(preview.zoom(), 100);
+    ASSERT_EQ(responder.shown().size(), 2);
+    EXPECT_TRUE(responder.shown().front().text.contains("Number: 6"));
+}
+
 TEST(ReportWindow, ErrorsOfTheDataProcedureGoToTheErrorBoxAndTheWindowStillOpens)
 {
     class Failing : public ReportWindow
@@ -197,7 +213,7 @@ TEST(ReportWindow, ErrorsOfTheDataProcedureGoToTheErrorBoxAndTheWindowStillOpens
             vp().addTable("kaputt|;", "", "1|", Qt::gray, Qt::white);
         }
     };
-    ReportContext c = context();
+    ReportContext c = contextOfTheDay();
     QStringList errors;
     c.Fehler_Anzeigen = [&](const std::exception& e) { errors.append(e.what()); };
     Failing window(ReportFrameSpec{}, c);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/error/numbered_error.h"
+#include "platform/runtime/error_numbers.h"
+#include "platform/runtime/numbered_error.h"
 
 #include <QString>
 
@@ -8,27 +9,7 @@ namespace zv::db
 {
 
 // Error numbers of the original database engine that callers branch on.
-namespace err
-{
-inline constexpr int NoCurrentRecord = 3021;
-inline constexpr int DuplicateKey = 3022;
-inline constexpr int FileNotFound = 3024;
-inline constexpr int InvalidCriteria = 3075;
-inline constexpr int FieldTooSmall = 3163;
-inline constexpr int RecordDeleted = 3167;
-inline constexpr int ItemNotFound = 3265;
-inline constexpr int UnrecognizedFormat = 3343;
-inline constexpr int General = 3000; // any other engine failure
-inline constexpr int TableExists = 3010;
-inline constexpr int NoCurrentIndex = 3019;
-inline constexpr int UpdateWithoutEdit = 3020;
-inline constexpr int ReadOnly = 3027;
-inline constexpr int TableNotFound = 3078;
-inline constexpr int InvalidName = 3125;
-inline constexpr int DatabaseExists = 3204;
-inline constexpr int NotSupported = 3251;
-inline constexpr int IndexExists = 3284;
-} // namespace err
+namespace err = error_numbers::database;
 
 // The one error type of the database layer: the engine's number and its text.
 class DbError : public NumberedError

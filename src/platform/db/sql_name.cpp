@@ -1,13 +1,13 @@
 #include "platform/db/sql_name.h"
 
-#include "platform/db/schema_names.h"
-
 namespace zv::db
 {
 
-QString sqlName(const QString& name)
+QString quotedName(const QString& name)
 {
-    return detail::quoted(name);
+    QString escaped = name;
+    escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
 } // namespace zv::db

@@ -5,7 +5,9 @@
 namespace zv::db
 {
 
-// A table or column name ready for SQL text: in double quotes, with inner quotes doubled.
-QString sqlName(const QString& name);
+// A table, field or index name as an SQLite identifier: in double quotes, with every double quote
+// inside doubled, so that any name (also one read back from a file or chosen by a user) stays one
+// identifier and never ends the quoting early. Names are bound this way, values as parameters.
+QString quotedName(const QString& name);
 
 } // namespace zv::db
