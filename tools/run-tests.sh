@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
+# No folder may include a folder after it in the dependency order.
+bash tools/check-layers.sh
 JOBS=$(nproc)
 # Compiler cache hits across checkouts in other folders (CI clones afresh each time).
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
