@@ -7,6 +7,10 @@
 #include "platform/db/jet_values.h"
 
 #include <QDateTime>
+#include <QSet>
+#include <functional>
+#include <memory>
+#include <sqlite3.h>
 
 namespace zv::db
 {
@@ -26,6 +30,76 @@ QString collated(const QString& sql)
     return sql + QLatin1String(" COLLATE ") + QLatin1String(kGermanCollation);
 }
 
+// Operands of an associative chain joined per group, groups joined the same way: the depth of
+// the SQL grows with the logarithm of the chain's length, not with the length.
+constexpr qsizetype kGroupSize = 50;
+
+QString grouped(QStringList parts, const std::function<QString(const QStringList&)>& join)
+{
+    while (parts.size() > kGroupSize) {
+        QStringList groups;
+        for (qsizetype i = 0; i < parts.size(); i += kGroupSize)
+            groups << join(parts.mid(i, kGroupSize));
+        parts = std::move(groups);
+    }
+    return join(parts);
+}
+
+// SQLite refuses statements nested too deeply for its parser or its expression trees. Whether it
+// takes a condition is found out once, by preparing it on a scratch table of this thread that has
+// the columns it reads, in the two shapes the record sets use: over a table and over a SELECT.
+class ScratchTable
+{
+  public:
+    ScratchTable() : handle_(nullptr, sqlite3_close)
+    {
+        sqlite3* handle = nullptr;
+        sqlite3_open_v2(":memory:", &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        handle_.reset(handle);
+        registerGermanCollation(handle);
+        registerJetFunctions(handle);
+        sqlite3_exec(handle, "CREATE TABLE scratch (zv_key)", nullptr, nullptr, nullptr);
+    }
+
+    bool accepts(const QString& condition, const QStringList& columns)
+    {
+        for (const QString& column : columns) {
+            if (!columns_.contains(column.toLower())) {
+                run(QStringLiteral("ALTER TABLE scratch ADD COLUMN ") + quotedColumn(column));
+                columns_.insert(column.toLower());
+            }
+        }
+        const QString where = QStringLiteral(" WHERE (") + condition + QLatin1Char(')');
+        return prepares(QStringLiteral("SELECT 1 FROM scratch") + where + QStringLiteral(" AND rowid = ?")) &&
+               prepares(QStringLiteral("SELECT zv_key FROM (SELECT rowid AS zv_key, * FROM scratch)") +
+                        where + QStringLiteral(" ORDER BY zv_key"));
+    }
+
+  private:
+    void run(const QString& sql)
+    {
+        sqlite3_exec(handle_.get(), sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    }
+    bool prepares(const QString& sql)
+    {
+        const QByteArray utf8 = sql.toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        const int rc =
+            sqlite3_prepare_v2(handle_.get(), utf8.constData(), int(utf8.size()), &statement, nullptr);
+        sqlite3_finalize(statement);
+        return rc == SQLITE_OK;
+    }
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+    QSet<QString> columns_; // lower case
+};
+
+bool sqliteAccepts(const QString& condition, const QStringList& columns)
+{
+    static thread_local ScratchTable scratch;
+    return scratch.accepts(condition, columns);
+}
+
 bool isLiteral(const JetNode& node)
 {
     return node.kind == JetNode::Kind::Literal;
@@ -37,6 +111,8 @@ class Emitter
     SqlFragment run(const JetNode& root)
     {
         fragment_.sql = sqlOf(root);
+        if (!sqliteAccepts(fragment_.sql, columns_))
+            fail(QStringLiteral("zu umfangreich oder zu tief geschachtelt"));
         return std::move(fragment_);
     }
 
@@ -135,6 +211,8 @@ class Emitter
                 return QStringLiteral("NULL");
             return bind(converted(node, JetType::Unknown));
         case JetNode::Kind::Column:
+            if (!columns_.contains(node.name))
+                columns_ << node.name;
             return quotedColumn(node.name);
         case JetNode::Kind::Function:
             return function(node);
@@ -177,22 +255,26 @@ class Emitter
 
     QString arithmetic(const JetNode& node)
     {
-        const JetNode& left = *node.children[0];
-        const JetNode& right = *node.children[1];
+        QStringList parts;
         if (node.name == QLatin1String("&")) {
-            const QString a = textOperand(left);
-            return QStringLiteral("jet_concat(") + a + QStringLiteral(", ") + textOperand(right) +
-                   QLatin1Char(')');
+            for (const JetNodePtr& operand : node.children)
+                parts << textOperand(*operand);
+            return grouped(parts, [](const QStringList& group) {
+                return QStringLiteral("jet_concat(") + group.join(QStringLiteral(", ")) + QLatin1Char(')');
+            });
         }
-        if (left.type == JetType::Date || right.type == JetType::Date)
-            fail(QStringLiteral("Rechnen mit Datumswerten wird nicht unterstützt"));
-        const QString a = sqlOf(left);
-        const QString b = sqlOf(right);
-        if (node.type == JetType::Text) // + of two texts joins them
-            return QLatin1Char('(') + a + QStringLiteral(" || ") + b + QLatin1Char(')');
+        for (const JetNodePtr& operand : node.children) {
+            if (operand->type == JetType::Date)
+                fail(QStringLiteral("Rechnen mit Datumswerten wird nicht unterstützt"));
+            parts << sqlOf(*operand);
+        }
+        if (node.type == JetType::Text) // + of texts joins them
+            return QLatin1Char('(') + parts.join(QStringLiteral(" || ")) + QLatin1Char(')');
         if (node.name == QLatin1String("/")) // never SQLite's whole-number division
-            return QStringLiteral("(CAST(") + a + QStringLiteral(" AS REAL) / ") + b + QLatin1Char(')');
-        return QLatin1Char('(') + a + QLatin1Char(' ') + node.name + QLatin1Char(' ') + b + QLatin1Char(')');
+            parts.first() = QStringLiteral("CAST(") + parts.first() + QStringLiteral(" AS REAL)");
+        // From the left, in one bracket: SQLite's own precedence keeps the order.
+        return QLatin1Char('(') + parts.join(QLatin1Char(' ') + node.name + QLatin1Char(' ')) +
+               QLatin1Char(')');
     }
 
     QString compare(const JetNode& node)
@@ -257,16 +339,23 @@ class Emitter
 
     QString logical(const JetNode& node)
     {
-        const QString a = sqlOf(*node.children[0]);
-        const QString b = sqlOf(*node.children[1]);
-        if (node.name == QLatin1String("Xor"))
-            return QStringLiteral("((") + a + QStringLiteral(") <> 0) <> ((") + b + QStringLiteral(") <> 0)");
-        const QLatin1String op =
-            node.name == QLatin1String("And") ? QLatin1String(" AND ") : QLatin1String(" OR ");
-        return QLatin1Char('(') + a + op + b + QLatin1Char(')');
+        const bool exclusive = node.name == QLatin1String("Xor");
+        QStringList parts;
+        for (const JetNodePtr& operand : node.children) {
+            const QString sql = sqlOf(*operand);
+            parts << (exclusive ? QStringLiteral("((") + sql + QStringLiteral(") <> 0)") : sql);
+        }
+        QString op = QStringLiteral(" <> ");
+        if (!exclusive)
+            op = node.name == QLatin1String("And") ? QStringLiteral(" AND ") : QStringLiteral(" OR ");
+        // an exclusive group yields 0 or 1 (or Null), so groups join like their operands
+        return grouped(parts, [&](const QStringList& group) {
+            return QLatin1Char('(') + group.join(op) + QLatin1Char(')');
+        });
     }
 
     SqlFragment fragment_;
+    QStringList columns_; // the columns the condition reads
 };
 
 } // namespace
