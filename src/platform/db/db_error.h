@@ -28,6 +28,10 @@ inline constexpr int InvalidName = 3125;
 inline constexpr int DatabaseExists = 3204;
 inline constexpr int NotSupported = 3251;
 inline constexpr int IndexExists = 3284;
+// A value a number field cannot take: a text that is no number (what DAO answers when a field
+// gets a value it cannot convert), and a number beyond a 16- or 32-bit integer field's range.
+inline constexpr int TypeConversion = 3421;
+inline constexpr int NumericOverflow = 3349;
 } // namespace err
 
 // The one error type of the database layer: the engine's number and its text.

@@ -1,5 +1,6 @@
 #include "platform/db/sqlite_statement.h"
 
+#include "platform/db/column_rules.h"
 #include "platform/db/date_text.h"
 #include "platform/db/db_error.h"
 
@@ -19,7 +20,8 @@ void throwSqliteError(sqlite3* handle, int rc, const QString& subject)
     case SQLITE_CONSTRAINT_PRIMARYKEY:
         throw jetError(err::DuplicateKey);
     case SQLITE_CONSTRAINT_CHECK:
-        throw jetError(err::FieldTooSmall);
+        throw jetError(constraintError(handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString())
+                           .value_or(err::FieldTooSmall));
     default:
         break;
     }
