@@ -32,6 +32,10 @@ inline constexpr int IndexExists = 3284;
 // gets a value it cannot convert), and a number beyond a 16- or 32-bit integer field's range.
 inline constexpr int TypeConversion = 3421;
 inline constexpr int NumericOverflow = 3349;
+// The file system refused: another program holds the file (3006; ReadOnly above for a
+// read-only file or folder) or the disk is full (3026).
+inline constexpr int DatabaseLocked = 3006;
+inline constexpr int DiskFull = 3026;
 } // namespace err
 
 // The one error type of the database layer: the engine's number and its text.
