@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 mapfile -t order < <(sed -n '/^set(ZV_SOURCE_FOLDERS/,/)/p' src/CMakeLists.txt |
   sed -e 's/set(ZV_SOURCE_FOLDERS//' -e 's/)//' | tr -s ' \t' '\n\n' | grep -v '^$')
 # Folders below the widgets: Qt Core and Gui only.
-widget_free=(platform/runtime platform/format platform/db platform/record platform/bank
+widget_free=(platform/runtime platform/format platform/db platform/record platform/print platform/report
+  platform/bank
   platform/mail platform/foreign)
 
 declare -A rank

@@ -1,9 +1,9 @@
 // A 1,000-page table report built on the drawing surface and written to PDF, against the same
 // texts, shades and lines drawn straight onto a QPdfWriter. Prints
 // "RATIO canvas_pdf_1000p <surface / raw>".
-#include "platform/canvas/font_map.h"
 #include "platform/canvas/pdf_export.h"
 #include "platform/canvas/surface.h"
+#include "platform/print/font_table.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -78,11 +78,11 @@ void drawRaw(const QString& path, int rows)
     writer.setResolution(1440);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     QPainter painter(&writer);
-    QFont font(systemFontFamily(QStringLiteral("Cambria")));
+    QFont font(zv::print::systemFontFamily(QStringLiteral("Cambria")));
     font.setPixelSize(200);
     font.setBold(true);
     font.setItalic(true);
-    QFont footerFont(systemFontFamily(QStringLiteral("Arial")));
+    QFont footerFont(zv::print::systemFontFamily(QStringLiteral("Arial")));
     footerFont.setPixelSize(180);
     const QFontMetricsF fm(font);
     const double rowHeight = fm.lineSpacing() + 50;

@@ -1,6 +1,9 @@
-// The customer window on 1,000,000 customers: each step of the program against raw SQLite doing the
-// same reads on the same connection. Prints "MS <case> <milliseconds>" and
-// "RATIO <case> <program / raw>". Goal: every step under 100 ms, every ratio at most 2.
+// The customer window on 1,000,000 customers (every field filled): each step of the program against
+// raw SQLite doing the same lazy reads on the same connection (the rows counted, the ordered ids
+// read in windows along the sort's index, rows read by id). Prints "MS <case> <milliseconds>" and
+// "RATIO <case> <program / raw>". Goal: every step under 20 ms (1,000 Next under 50 ms), every
+// ratio at most 2.
+#include "../db_bench/customer_rows.h"
 #include "app/fixed_lists.h"
 #include "app/global_state.h"
 #include "masterdata/KundenMaske.h"
@@ -12,12 +15,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
+#include <string>
 #include <vector>
 
 namespace
@@ -27,15 +35,18 @@ namespace
 const int Kunden = qEnvironmentVariableIsSet("ZV_BENCH_KUNDEN")
                        ? qEnvironmentVariableIntValue("ZV_BENCH_KUNDEN")
                        : 1'000'000;
-const char* const Orderby = " ORDER BY Name_Firma, Vorname, Ort, Strasse";
+constexpr int Laeufe = 3;
+constexpr int Fenster = 128; // ids per window
+constexpr int Block = 64;    // rows per read by id
 
-double millis(const std::function<void()>& schritt, int laeufe = 3)
+// The median of `laeufe` runs of `schritt(lauf)`.
+double millis(const std::function<void(int lauf)>& schritt, int laeufe = Laeufe)
 {
     std::vector<double> zeiten;
     for (int i = 0; i < laeufe; ++i) {
         QElapsedTimer uhr;
         uhr.start();
-        schritt();
+        schritt(i);
         zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
     }
     std::sort(zeiten.begin(), zeiten.end());
@@ -50,70 +61,153 @@ void bericht(const char* fall, double programm, double roh)
     std::fflush(stdout);
 }
 
-// Raw SQLite on the program's connection (its collation is registered there).
+// Raw SQLite on the program's connection (its collation is registered there): a browsable cursor
+// over the customers in the window's order, written without the layer.
 class Roh
 {
   public:
-    explicit Roh(sqlite3* db) : db_(db) {}
+    explicit Roh(sqlite3* db) : db_(db)
+    {
+        zeile_ = prepare("SELECT * FROM Kunden_Tabelle WHERE rowid = ?");
+        std::string block = "SELECT * FROM Kunden_Tabelle WHERE rowid IN (?";
+        for (int i = 1; i < Block; ++i) {
+            block += ",?";
+        }
+        block_ = prepare((block + ")").c_str());
+        const std::string spalten = "SELECT rowid, Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle";
+        erste_ = prepare(
+            (spalten + " ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT ?1 OFFSET ?2").c_str());
+        letzte_ = prepare(
+            (spalten + " ORDER BY Name_Firma DESC, Vorname DESC, Ort DESC, Strasse DESC, rowid DESC LIMIT ?1")
+                .c_str());
+        nach_ = prepare((spalten + " WHERE (Name_Firma, Vorname, Ort, Strasse, rowid) > (?1, ?2, ?3, ?4, ?5)"
+                                   " ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT ?6")
+                            .c_str());
+        punkt_ =
+            prepare("SELECT rowid, Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle WHERE rowid = ?");
+        anzahl_ = prepare("SELECT count(*) FROM Kunden_Tabelle");
+    }
+    ~Roh()
+    {
+        for (sqlite3_stmt* stmt : {zeile_, block_, erste_, letzte_, nach_, punkt_, anzahl_}) {
+            sqlite3_finalize(stmt);
+        }
+    }
     sqlite3_stmt* prepare(const char* sql)
     {
         sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
+        if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "%s\n", sqlite3_errmsg(db_));
+            std::exit(1);
+        }
         return stmt;
     }
-    // The ordered row ids of a query, read as a keyset cursor reads them.
-    std::vector<sqlite3_int64> ids(const char* sql, const char* text = nullptr)
+    long anzahl()
     {
-        std::vector<sqlite3_int64> ergebnis;
-        sqlite3_stmt* stmt = prepare(sql);
-        if (text) {
-            sqlite3_bind_text(stmt, 1, text, -1, SQLITE_TRANSIENT);
-        }
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            ergebnis.push_back(sqlite3_column_int64(stmt, 0));
-        }
-        sqlite3_finalize(stmt);
-        return ergebnis;
+        sqlite3_step(anzahl_);
+        const long n = long(sqlite3_column_int64(anzahl_, 0));
+        sqlite3_reset(anzahl_);
+        return n;
     }
-    // Reads every column of the row (as a window showing it does).
-    void zeile(sqlite3_stmt* stmt, sqlite3_int64 id)
+    // A window of ids from the first row (after `ab` rows), from the last row backward, or after
+    // the last id read.
+    std::vector<sqlite3_int64> vonVorn(long ab = 0)
     {
-        sqlite3_reset(stmt);
-        sqlite3_bind_int64(stmt, 1, id);
-        if (sqlite3_step(stmt) == SQLITE_ROW) {
-            for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-                sqlite3_column_text(stmt, i);
+        sqlite3_bind_int(erste_, 1, Fenster);
+        sqlite3_bind_int64(erste_, 2, ab);
+        return lies(erste_);
+    }
+    std::vector<sqlite3_int64> vonHinten()
+    {
+        sqlite3_bind_int(letzte_, 1, Fenster);
+        auto ids = lies(letzte_);
+        std::reverse(ids.begin(), ids.end());
+        return ids;
+    }
+    std::vector<sqlite3_int64> weiter()
+    {
+        for (int i = 0; i < 4; ++i) {
+            sqlite3_bind_text(nach_, i + 1, letzterWert_[std::size_t(i)].data(),
+                              int(letzterWert_[std::size_t(i)].size()), SQLITE_STATIC);
+        }
+        sqlite3_bind_int64(nach_, 5, letzteId_);
+        sqlite3_bind_int(nach_, 6, Fenster);
+        return lies(nach_);
+    }
+    // The sort values of one row (where a jump to it stands in the order).
+    void punkt(sqlite3_int64 id)
+    {
+        sqlite3_bind_int64(punkt_, 1, id);
+        sqlite3_step(punkt_);
+        merke(punkt_);
+        sqlite3_reset(punkt_);
+    }
+    // Every field of one row, as a window showing it reads them.
+    void zeile(sqlite3_int64 id)
+    {
+        sqlite3_bind_int64(zeile_, 1, id);
+        if (sqlite3_step(zeile_) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(zeile_); ++i) {
+                sqlite3_column_text(zeile_, i);
             }
+        }
+        sqlite3_reset(zeile_);
+    }
+    // Every field of up to 64 rows by id, in one statement; `jede` sees each row.
+    void bloecke(const std::vector<sqlite3_int64>& ids, const std::function<void(sqlite3_stmt*)>& jede = {})
+    {
+        for (std::size_t ab = 0; ab < ids.size(); ab += Block) {
+            for (int i = 0; i < Block; ++i) {
+                if (ab + std::size_t(i) < ids.size()) {
+                    sqlite3_bind_int64(block_, i + 1, ids[ab + std::size_t(i)]);
+                } else {
+                    sqlite3_bind_null(block_, i + 1);
+                }
+            }
+            while (sqlite3_step(block_) == SQLITE_ROW) {
+                for (int i = 0; i < sqlite3_column_count(block_); ++i) {
+                    sqlite3_column_text(block_, i);
+                }
+                if (jede) {
+                    jede(block_);
+                }
+            }
+            sqlite3_reset(block_);
         }
     }
 
   private:
-    sqlite3* db_;
-};
-
-void fuelle(zv::db::Database& db)
-{
-    static const char* const namen[] = {"Müller",  "Schmidt",    "Schneider", "Fischer", "Weber",
-                                        "Meyer",   "Wagner",     "Becker",    "Schulz",  "Hoffmann",
-                                        "Koch",    "Richter",    "Klein",     "Wolf",    "Schröder",
-                                        "Neumann", "Zimmermann", "Braun",     "Krüger",  "Hofmann"};
-    static const char* const orte[] = {"Berlin",    "Hamburg",    "München",   "Köln",     "Frankfurt",
-                                       "Stuttgart", "Düsseldorf", "Leipzig",   "Dortmund", "Essen",
-                                       "Bremen",    "Dresden",    "Hannover",  "Nürnberg", "Duisburg",
-                                       "Bochum",    "Wuppertal",  "Bielefeld", "Bonn",     "Münster"};
-    zv::db::Transaction transaktion(db);
-    for (int i = 0; i < Kunden; ++i) {
-        db.execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Vorname, Strasse, Land, Plz, Ort, "
-                   "Telefon, "
-                   "Kunde_Sperren) VALUES (?, ?, ?, ?, 'D', ?, ?, ?, 0)",
-                   {QString::number(100000 + i),
-                    QString::fromUtf8(namen[(i * 7) % 20]) + QString::number(i % 997),
-                    QStringLiteral("Vorname%1").arg(i % 1009), QStringLiteral("Strasse %1").arg(i % 211),
-                    QString::number(10000 + i % 89999), QString::fromUtf8(orte[(i * 13) % 20]),
-                    QStringLiteral("0%1").arg(i)});
+    std::vector<sqlite3_int64> lies(sqlite3_stmt* stmt)
+    {
+        std::vector<sqlite3_int64> ids;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            ids.push_back(sqlite3_column_int64(stmt, 0));
+            merke(stmt);
+        }
+        sqlite3_reset(stmt);
+        return ids;
     }
-    transaktion.commit();
-}
+    void merke(sqlite3_stmt* stmt)
+    {
+        letzteId_ = sqlite3_column_int64(stmt, 0);
+        for (int i = 0; i < 4; ++i) {
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i + 1));
+            letzterWert_[std::size_t(i)].assign(text ? text : "",
+                                                std::size_t(sqlite3_column_bytes(stmt, i + 1)));
+        }
+    }
+
+    sqlite3* db_;
+    sqlite3_stmt* zeile_;
+    sqlite3_stmt* block_;
+    sqlite3_stmt* erste_;
+    sqlite3_stmt* letzte_;
+    sqlite3_stmt* nach_;
+    sqlite3_stmt* punkt_;
+    sqlite3_stmt* anzahl_;
+    std::array<std::string, 4> letzterWert_;
+    sqlite3_int64 letzteId_ = 0;
+};
 
 } // namespace
 
@@ -131,41 +225,56 @@ int main(int argc, char** argv)
     zv::db::Database& db = zv::G().FirmenDB.value();
     QElapsedTimer uhr;
     uhr.start();
-    fuelle(db);
-    std::printf("# %d customers written in %.1f s\n", Kunden, double(uhr.elapsed()) / 1000.0);
+    zv::bench::insertCustomerRows(db.handle(), Kunden);
+    std::printf("# %d customers written in %.1f s; the machine is shared, times vary\n", Kunden,
+                double(uhr.elapsed()) / 1000.0);
     Roh roh(db.handle());
-    sqlite3_stmt* zeile = roh.prepare("SELECT * FROM Kunden_Tabelle WHERE rowid = ?");
-    const std::string ordnung = std::string("SELECT rowid FROM Kunden_Tabelle") + Orderby;
 
     zv::KundenMaske maske;
     maske.InitDaten_Kunden();
 
-    // Opening the main window's record set and showing the first customer.
-    const double oeffnen = millis([&] { maske.Oeffne_Kunden(); });
-    const double oeffnenRoh = millis([&] {
-        const auto ids = roh.ids(ordnung.c_str());
-        roh.zeile(zeile, ids.front());
+    // Opening the window's record set and showing the first customer.
+    const double oeffnen = millis([&](int) { maske.Oeffne_Kunden(); });
+    const double oeffnenRoh = millis([&](int) {
+        roh.anzahl();
+        const auto ids = roh.vonVorn();
+        roh.zeile(ids.front());
     });
     bericht("open_first_customer", oeffnen, oeffnenRoh);
 
-    // 1,000 steps with Next, each customer shown.
-    const auto ids = roh.ids(ordnung.c_str());
-    const double weiter = millis([&] {
-        maske.FirstDaten();
+    // 1,000 steps with Next, each customer shown; each run walks other rows.
+    const auto start = [](int lauf) { return long(Kunden) / 7 * (lauf + 1); };
+    zv::db::Recordset& rs = *maske.Kunden_Recordset();
+    std::vector<double> weiterZeiten;
+    for (int lauf = 0; lauf < Laeufe; ++lauf) {
+        rs.setAbsolutePosition(start(lauf));
+        QElapsedTimer schritte;
+        schritte.start();
         for (int i = 0; i < 1000; ++i) {
             maske.NextDaten();
         }
-    });
-    const double weiterRoh = millis([&] {
-        for (int i = 0; i <= 1000; ++i) {
-            roh.zeile(zeile, ids[std::size_t(i)]);
+        weiterZeiten.push_back(double(schritte.nsecsElapsed()) / 1e6);
+    }
+    std::sort(weiterZeiten.begin(), weiterZeiten.end());
+    std::vector<double> rohZeiten;
+    for (int lauf = 0; lauf < Laeufe; ++lauf) {
+        auto ids = roh.vonVorn(start(lauf) + 3 * Kunden / 7); // rows not read by the program's runs
+        QElapsedTimer schritte;
+        schritte.start();
+        std::vector<sqlite3_int64> folge(ids.begin(), ids.end());
+        while (folge.size() < 1001) {
+            const auto mehr = roh.weiter();
+            folge.insert(folge.end(), mehr.begin(), mehr.end());
         }
-    });
-    bericht("next_1000", weiter, weiterRoh);
+        folge.resize(1001);
+        roh.bloecke(folge);
+        rohZeiten.push_back(double(schritte.nsecsElapsed()) / 1e6);
+    }
+    std::sort(rohZeiten.begin(), rohZeiten.end());
+    bericht("next_1000", weiterZeiten[1], rohZeiten[1]);
     // The same steps on the record set alone (every field read), to tell the window's share.
-    const double schicht = millis([&] {
-        zv::db::Recordset& rs = *maske.Kunden_Recordset();
-        rs.MoveFirst();
+    const double schicht = millis([&](int lauf) {
+        rs.setAbsolutePosition(start(lauf) + 2000);
         for (int i = 0; i < 1000; ++i) {
             rs.MoveNext();
             for (int f = 0; f < rs.fieldCount(); ++f) {
@@ -175,75 +284,116 @@ int main(int argc, char** argv)
     });
     std::printf("MS next_1000_record_set_only %.2f\n", schicht);
 
-    // One keystroke of the quick search in Name_Firma ("Sch" after "Sc").
+    // One keystroke of the quick search in Name_Firma, the prefixes far apart in the order.
     maske.Combo2()->setCurrentIndex(1);
-    maske.Text3()->setText("Sc");
-    int taste = 0;
-    const double schnell = millis([&] { maske.Text3()->setText(taste++ % 2 ? "Sc" : "Sch"); });
-    sqlite3_stmt* erster =
-        roh.prepare("SELECT rowid FROM Kunden_Tabelle WHERE Name_Firma >= ?1 AND Name_Firma < ?1 || 'zzzz'"
-                    " ORDER BY Name_Firma, Vorname, Ort, Strasse LIMIT 1");
-    const double schnellRoh = millis([&] {
-        sqlite3_reset(erster);
-        sqlite3_bind_text(erster, 1, "Sch", -1, SQLITE_TRANSIENT);
+    maske.Text3()->setText("Mü");
+    const char* const anfaenge[] = {"Wo", "Mü"};
+    const double schnell =
+        millis([&](int lauf) { maske.Text3()->setText(QString::fromUtf8(anfaenge[lauf % 2])); });
+    sqlite3_stmt* erster = roh.prepare(
+        "SELECT rowid FROM Kunden_Tabelle WHERE Name_Firma >= ?1 AND Name_Firma < ?1 || char(1114111)"
+        " ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT 1");
+    const double schnellRoh = millis([&](int lauf) {
+        sqlite3_bind_text(erster, 1, anfaenge[lauf % 2], -1, SQLITE_STATIC);
         sqlite3_step(erster);
-        roh.zeile(zeile, sqlite3_column_int64(erster, 0));
+        const sqlite3_int64 id = sqlite3_column_int64(erster, 0);
+        sqlite3_reset(erster);
+        roh.punkt(id);
+        roh.zeile(id);
     });
     bericht("quick_search_keystroke", schnell, schnellRoh);
+    sqlite3_finalize(erster);
 
     // Next in search mode ([Ort] = 'Bonn').
     maske.FirstDaten();
     {
-        QElapsedTimer start;
-        start.start();
+        QElapsedTimer beginn;
+        beginn.start();
         maske.Suche_Starten(QStringLiteral("[Ort] ='Bonn'"));
         // The first find of a criterion reads the ids of all its hits once (kept while nothing changes).
-        std::printf("MS search_start_first_find %.2f\n", double(start.nsecsElapsed()) / 1e6);
+        std::printf("MS search_start_first_find %.2f\n", double(beginn.nsecsElapsed()) / 1e6);
     }
     maske.NextDaten();
-    const double suche = millis([&] { maske.NextDaten(); });
-    // Raw: the keys of the row in hand, the next hit after them in the index order, that row read.
-    sqlite3_stmt* schluessel =
+    const double suche = millis([&](int) { maske.NextDaten(); });
+    // Raw: the next hit after the row in hand in the index order, that row read.
+    sqlite3_stmt* naechster = roh.prepare(
+        "SELECT rowid FROM Kunden_Tabelle WHERE (Name_Firma, Vorname, Ort, Strasse, rowid) > "
+        "(?1, ?2, ?3, ?4, ?5) AND +Ort = 'Bonn' ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT 1");
+    sqlite3_stmt* werte =
         roh.prepare("SELECT Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle WHERE rowid = ?");
-    sqlite3_stmt* naechster =
-        roh.prepare("SELECT rowid FROM Kunden_Tabelle WHERE (Name_Firma, Vorname, Ort, Strasse, rowid) > "
-                    "(?1, ?2, ?3, ?4, ?5)"
-                    " AND +Ort = 'Bonn' ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT 1");
-    sqlite3_int64 stand = ids[5000];
-    const double sucheRoh = millis([&] {
-        sqlite3_reset(schluessel);
-        sqlite3_bind_int64(schluessel, 1, stand);
-        sqlite3_step(schluessel);
-        sqlite3_reset(naechster);
+    sqlite3_int64 stand = roh.vonVorn(Kunden / 3).front();
+    const double sucheRoh = millis([&](int) {
+        sqlite3_bind_int64(werte, 1, stand);
+        sqlite3_step(werte);
         for (int i = 0; i < 4; ++i) {
-            sqlite3_bind_value(naechster, i + 1, sqlite3_column_value(schluessel, i));
+            sqlite3_bind_value(naechster, i + 1, sqlite3_column_value(werte, i));
         }
         sqlite3_bind_int64(naechster, 5, stand);
         if (sqlite3_step(naechster) == SQLITE_ROW) {
             stand = sqlite3_column_int64(naechster, 0);
         }
-        roh.zeile(zeile, stand);
+        sqlite3_reset(naechster);
+        sqlite3_reset(werte);
+        roh.zeile(stand);
     });
     bericht("search_mode_next", suche, sucheRoh);
     maske.Suche_Beenden();
-    sqlite3_finalize(schluessel);
     sqlite3_finalize(naechster);
+    sqlite3_finalize(werte);
 
-    // The overview grid, opened and on its last row.
-    const double grid = millis([&] {
+    // The overview grid, opened on its last row and painted.
+    QSize flaeche;
+    int zeilen = 0;
+    int spalten = 0;
+    std::vector<double> teile(3);
+    const double grid = millis([&](int) {
+        QElapsedTimer teil;
+        teil.start();
         zv::ListKunden ueberblick(&maske);
-        ueberblick.sevgrid1()->setCurrentRecordRow(ueberblick.sevgrid1()->gridModel().rowCount() - 1);
+        ueberblick.show(); // laid out as on the screen
+        teile[0] = double(teil.nsecsElapsed()) / 1e6;
+        zv::ui::BoundGrid& tabelle = *ueberblick.sevgrid1();
+        tabelle.setCurrentRecordRow(tabelle.gridModel().rowCount() - 1);
+        teile[1] = double(teil.nsecsElapsed()) / 1e6 - teile[0];
+        QImage bild(tabelle.size(), QImage::Format_ARGB32_Premultiplied);
+        tabelle.render(&bild);
+        teile[2] = double(teil.nsecsElapsed()) / 1e6 - teile[0] - teile[1];
+        flaeche = tabelle.size();
+        zeilen = tabelle.verticalHeader()->defaultSectionSize() > 0
+                     ? flaeche.height() / tabelle.verticalHeader()->defaultSectionSize() + 1
+                     : 30;
+        spalten = std::max(1, tabelle.columnAt(flaeche.width() - 1) + 1);
     });
-    const double gridRoh = millis([&] {
-        const auto alle = roh.ids(ordnung.c_str());
-        for (std::size_t i = alle.size() - 40; i < alle.size(); ++i) {
-            roh.zeile(zeile, alle[i]); // the rows a grid page shows
-        }
+    const double gridRoh = millis([&](int) {
+        roh.anzahl();
+        const auto ids = roh.vonHinten();
+        const std::vector<sqlite3_int64> sichtbar(ids.end() - std::min<long>(zeilen, long(ids.size())),
+                                                  ids.end());
+        // The same cells as text, drawn in rows and columns.
+        QImage bild(flaeche, QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::white);
+        QPainter maler(&bild);
+        const int breite = std::max(1, flaeche.width() / spalten);
+        const int hoehe = std::max(1, flaeche.height() / std::max(1, zeilen));
+        int zeile = 0;
+        roh.bloecke(sichtbar, [&](sqlite3_stmt* stmt) {
+            for (int c = 0; c < spalten && c < sqlite3_column_count(stmt); ++c) {
+                const QString text =
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
+                                      sqlite3_column_bytes(stmt, c));
+                maler.drawText(QRect(c * breite, zeile * hoehe, breite, hoehe),
+                               Qt::AlignLeft | Qt::AlignVCenter, text);
+                maler.drawRect(QRect(c * breite, zeile * hoehe, breite, hoehe));
+            }
+            ++zeile;
+        });
     });
+    std::printf("# overview grid %dx%d pixels, %d rows x %d columns visible\n", flaeche.width(),
+                flaeche.height(), zeilen, spalten);
     bericht("overview_grid_last_row", grid, gridRoh);
+    std::printf("MS overview_grid_parts open %.2f last_row %.2f paint %.2f (last run)\n", teile[0], teile[1],
+                teile[2]);
 
-    sqlite3_finalize(erster);
-    sqlite3_finalize(zeile);
     maske.Schliesse_Kunden();
     zv::resetGlobalState();
     return 0;

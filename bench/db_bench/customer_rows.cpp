@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdio>
+#include <sqlite3.h>
+#include <stdexcept>
 
 namespace zv::bench
 {
@@ -82,6 +84,8 @@ const std::array<const char*, 12> kFirstNames = {"Anna", "Jürgen", "Monika", "P
                                                  "Ute",  "Klaus",  "Özlem",  "Stefan", "Heike",  "Björn"};
 const std::array<const char*, 10> kTowns = {"Berlin", "Hamburg",    "München", "Köln", "Frankfurt",
                                             "Essen",  "Düsseldorf", "Leipzig", "Bonn", "Würzburg"};
+const std::array<const char*, 6> kStates = {"Bayern", "Berlin",  "Hamburg",
+                                            "Hessen", "Sachsen", "Nordrhein-Westfalen"};
 const std::array<const char*, 8> kStreets = {"Hauptstraße", "Bahnhofstraße", "Gartenweg",  "Lindenallee",
                                              "Schulstraße", "Am Markt",      "Dorfstraße", "Bergweg"};
 
@@ -140,6 +144,24 @@ void CustomerRows::fill(long row, std::vector<Cell>& cells)
     cells[34] = textCell("COBADEFFXXX");
     cells[35] = textCell("Commerzbank");
     cells[36] = textCell(last ? kLastRowMark : "Stammkunde");
+    // The billing address, fax, state, group, key word, free fields, discounts and account holder.
+    for (int i = 8; i <= 14; ++i)
+        cells[std::size_t(i)] = cells[std::size_t(i - 7)];
+    if (cells[10].kind == Cell::Kind::Null)
+        cells[10] = textCell("Buchhaltung");
+    std::snprintf(buffer, sizeof buffer, "0%u/%u", next() % 9000 + 1000, next() % 900000 + 100000);
+    cells[16] = textCell(buffer);
+    cells[20] = textCell(kStates[next() % kStates.size()]);
+    cells[22] = textCell(next() % 2 ? "Handel" : "Handwerk");
+    cells[23] = textCell(next() % 2 ? "Messe" : "Empfehlung");
+    std::snprintf(buffer, sizeof buffer, "Vertreter %u", next() % 40 + 1);
+    cells[24] = textCell(buffer);
+    cells[25] = textCell(next() % 2 ? "Newsletter" : "kein Newsletter");
+    std::snprintf(buffer, sizeof buffer, "Lieferung Tor %u", next() % 9 + 1);
+    cells[26] = textCell(buffer);
+    cells[30] = textCell("2,5");
+    cells[31] = textCell("0");
+    cells[32] = textCell(cells[2].text + " " + cells[1].text);
     for (int i = 37; i < 40; ++i) {
         cells[i].kind = Cell::Kind::Real;
         cells[i].real = 0;
@@ -147,6 +169,52 @@ void CustomerRows::fill(long row, std::vector<Cell>& cells)
     cells[40] = cells[21];
     cells[41] = cells[21];
     cells[42].kind = Cell::Kind::Integer;
+}
+
+void insertCustomerRows(sqlite3* db, long count)
+{
+    const auto check = [db](int rc) {
+        if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(db));
+    };
+    CustomerRows rows(count);
+    std::vector<Cell> cells;
+    std::string sql = "INSERT INTO Kunden_Tabelle (";
+    const zv::db::TableDef table = customerTable();
+    for (std::size_t i = 0; i < table.fields.size(); ++i)
+        sql += (i ? "," : "") + table.fields[i].name.toStdString();
+    sql += ") VALUES (?";
+    for (std::size_t i = 1; i < table.fields.size(); ++i)
+        sql += ",?";
+    sql += ")";
+    sqlite3_stmt* insert = nullptr;
+    check(sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr));
+    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr));
+    for (long row = 0; row < count; ++row) {
+        rows.fill(row, cells);
+        for (int i = 0; i < int(cells.size()); ++i) {
+            const Cell& cell = cells[std::size_t(i)];
+            switch (cell.kind) {
+            case Cell::Kind::Null:
+                sqlite3_bind_null(insert, i + 1);
+                break;
+            case Cell::Kind::Text:
+            case Cell::Kind::Date:
+                sqlite3_bind_text(insert, i + 1, cell.text.data(), int(cell.text.size()), SQLITE_STATIC);
+                break;
+            case Cell::Kind::Integer:
+                sqlite3_bind_int64(insert, i + 1, cell.integer);
+                break;
+            case Cell::Kind::Real:
+                sqlite3_bind_double(insert, i + 1, cell.real);
+                break;
+            }
+        }
+        check(sqlite3_step(insert));
+        sqlite3_reset(insert);
+    }
+    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr));
+    sqlite3_finalize(insert);
 }
 
 } // namespace zv::bench

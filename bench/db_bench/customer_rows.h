@@ -3,6 +3,8 @@
 #include "platform/db/table_def.h"
 
 #include <string>
+
+struct sqlite3;
 #include <vector>
 
 namespace zv::bench
@@ -37,5 +39,9 @@ class CustomerRows
     unsigned long long state_ = 0;
     unsigned next();
 };
+
+// Writes `count` rows of CustomerRows into Kunden_Tabelle (all its fields, in field order) in one
+// transaction, straight through the SQLite C API.
+void insertCustomerRows(sqlite3* db, long count);
 
 } // namespace zv::bench

@@ -1,6 +1,8 @@
-// Times the database layer against the raw SQLite C API doing the same work on the customer
-// table: insert all rows, open the sorted dynaset and go to its last row, MoveNext over every
-// row reading five fields, FindFirst of a criterion only the last row meets.
+// Times the database layer against the raw SQLite C API doing the same work with the same lazy
+// reads on the customer table (all fields filled): insert all rows, open the sorted dynaset and go
+// to its last row (count, last window of ids, the row), MoveNext over every row reading five
+// fields (windows of ids along the index, the five fields of 64 rows at a time), FindFirst of a
+// criterion only the last row meets.
 // Usage: db_bench [rows] (default 1,000,000). Prints "RATIO <case> <layer / raw>" per case and
 // the resident memory that an open dynaset over all rows takes.
 #include "customer_rows.h"

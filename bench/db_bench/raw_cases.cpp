@@ -40,49 +40,28 @@ RawCases::RawCases(const QString& path)
                             "PRAGMA cache_size = -16384; PRAGMA temp_store = MEMORY;",
                             nullptr, nullptr, nullptr));
     fetch_ = prepare(db_, "SELECT * FROM Kunden_Tabelle WHERE rowid = ?");
+    next_ = prepare(db_, "SELECT rowid, Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle"
+                         " WHERE (Name_Firma, Vorname, Ort, Strasse, rowid) > (?, ?, ?, ?, ?)"
+                         " ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT 128");
+    first_ = prepare(db_, "SELECT rowid, Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle"
+                          " ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT 128");
+    std::string block = "SELECT rowid, Kundennummer, Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle"
+                        " WHERE rowid IN (?";
+    for (int i = 1; i < kBlock; ++i)
+        block += ",?";
+    block_ = prepare(db_, (block + ")").c_str());
 }
 
 RawCases::~RawCases()
 {
-    sqlite3_finalize(fetch_);
+    for (sqlite3_stmt* stmt : {fetch_, next_, first_, block_})
+        sqlite3_finalize(stmt);
     sqlite3_close(db_);
 }
 
 void RawCases::insert(long count)
 {
-    CustomerRows rows(count);
-    std::vector<Cell> cells;
-    std::string sql = "INSERT INTO Kunden_Tabelle VALUES (?";
-    for (int i = 1; i < 43; ++i)
-        sql += ",?";
-    sql += ")";
-    sqlite3_stmt* insert = prepare(db_, sql.c_str());
-    check(db_, sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr));
-    for (long row = 0; row < count; ++row) {
-        rows.fill(row, cells);
-        for (int i = 0; i < 43; ++i) {
-            const Cell& cell = cells[i];
-            switch (cell.kind) {
-            case Cell::Kind::Null:
-                sqlite3_bind_null(insert, i + 1);
-                break;
-            case Cell::Kind::Text:
-            case Cell::Kind::Date:
-                sqlite3_bind_text(insert, i + 1, cell.text.data(), int(cell.text.size()), SQLITE_STATIC);
-                break;
-            case Cell::Kind::Integer:
-                sqlite3_bind_int64(insert, i + 1, cell.integer);
-                break;
-            case Cell::Kind::Real:
-                sqlite3_bind_double(insert, i + 1, cell.real);
-                break;
-            }
-        }
-        check(db_, sqlite3_step(insert));
-        sqlite3_reset(insert);
-    }
-    check(db_, sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr));
-    sqlite3_finalize(insert);
+    insertCustomerRows(db_, count);
 }
 
 void RawCases::fetch(std::int64_t rowid)
@@ -95,28 +74,68 @@ void RawCases::fetch(std::int64_t rowid)
 
 void RawCases::openSortMoveLast()
 {
-    keys_.clear();
-    sqlite3_stmt* keys =
-        prepare(db_, "SELECT rowid FROM Kunden_Tabelle ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid");
-    while (sqlite3_step(keys) == SQLITE_ROW)
-        keys_.push_back(sqlite3_column_int64(keys, 0));
-    sqlite3_finalize(keys);
-    fetch(keys_.back());
+    sqlite3_stmt* count = prepare(db_, "SELECT count(*) FROM Kunden_Tabelle");
+    sqlite3_step(count);
+    count_ = long(sqlite3_column_int64(count, 0));
+    sqlite3_finalize(count);
+    sqlite3_stmt* last = prepare(
+        db_, "SELECT rowid, Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle ORDER BY Name_Firma "
+             "DESC, Vorname DESC, Ort DESC, Strasse DESC, rowid DESC LIMIT 128");
+    std::vector<std::int64_t> keys;
+    while (sqlite3_step(last) == SQLITE_ROW)
+        keys.push_back(sqlite3_column_int64(last, 0));
+    sqlite3_finalize(last);
+    last_ = keys.front();
+    fetch(last_);
     sqlite3_column_text(fetch_, 0);
     sqlite3_reset(fetch_);
+}
+
+std::vector<std::int64_t> RawCases::window(bool after)
+{
+    sqlite3_stmt* read = after ? next_ : first_;
+    if (after) {
+        for (int i = 0; i < 4; ++i)
+            sqlite3_bind_text(next_, i + 1, lastValues_[std::size_t(i)].data(),
+                              int(lastValues_[std::size_t(i)].size()), SQLITE_STATIC);
+        sqlite3_bind_int64(next_, 5, lastKey_);
+    }
+    std::vector<std::int64_t> keys;
+    while (sqlite3_step(read) == SQLITE_ROW) {
+        keys.push_back(sqlite3_column_int64(read, 0));
+        lastKey_ = keys.back();
+        // The sort values of the window's last row, kept for the next window.
+        for (int i = 0; i < 4; ++i)
+            lastValues_[std::size_t(i)].assign(
+                reinterpret_cast<const char*>(sqlite3_column_text(read, i + 1)),
+                std::size_t(sqlite3_column_bytes(read, i + 1)));
+    }
+    sqlite3_reset(read);
+    return keys;
 }
 
 long long RawCases::moveNextAll()
 {
     long long checksum = 0;
-    for (const std::int64_t key : keys_) {
-        fetch(key);
-        for (const int column : {0, 1, 2, 7, 4}) {
-            sqlite3_column_text(fetch_, column);
-            checksum += sqlite3_column_bytes(fetch_, column);
+    std::vector<std::int64_t> keys = window(false);
+    while (!keys.empty()) {
+        for (std::size_t from = 0; from < keys.size(); from += kBlock) {
+            for (int i = 0; i < kBlock; ++i) {
+                if (from + std::size_t(i) < keys.size())
+                    sqlite3_bind_int64(block_, i + 1, keys[from + std::size_t(i)]);
+                else
+                    sqlite3_bind_null(block_, i + 1);
+            }
+            while (sqlite3_step(block_) == SQLITE_ROW) {
+                for (int column = 1; column <= 5; ++column) {
+                    sqlite3_column_text(block_, column);
+                    checksum += sqlite3_column_bytes(block_, column);
+                }
+            }
+            sqlite3_reset(block_);
         }
+        keys = window(true);
     }
-    sqlite3_reset(fetch_);
     return checksum;
 }
 
@@ -144,15 +163,21 @@ long RawCases::findFirstLast()
     while (sqlite3_step(find) == SQLITE_ROW)
         matches.push_back(sqlite3_column_int64(find, 0));
     sqlite3_finalize(find);
-    std::sort(matches.begin(), matches.end());
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-        if (std::binary_search(matches.begin(), matches.end(), keys_[i])) {
-            fetch(keys_[i]);
-            sqlite3_reset(fetch_);
-            return long(i);
-        }
-    }
-    return -1;
+    if (matches.empty())
+        return -1;
+    // The first of the few hits in the order, through the index.
+    std::string sql = "SELECT rowid FROM Kunden_Tabelle WHERE rowid IN (?";
+    for (std::size_t i = 1; i < matches.size(); ++i)
+        sql += ",?";
+    sql += ") ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT 1";
+    sqlite3_stmt* first = prepare(db_, sql.c_str());
+    for (std::size_t i = 0; i < matches.size(); ++i)
+        sqlite3_bind_int64(first, int(i) + 1, matches[i]);
+    const std::int64_t found = sqlite3_step(first) == SQLITE_ROW ? sqlite3_column_int64(first, 0) : 0;
+    sqlite3_finalize(first);
+    fetch(found);
+    sqlite3_reset(fetch_);
+    return found == last_ ? count_ - 1 : -1;
 }
 
 } // namespace zv::bench

@@ -3,7 +3,9 @@
 #include "customer_rows.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct sqlite3;
@@ -13,8 +15,9 @@ namespace zv::bench
 {
 
 // The benchmark's work written directly against the SQLite C API, as a careful programmer
-// would do it without the layer: one prepared statement per kind of work, UTF-8 straight from
-// SQLite, the ordered row ids in a vector and rows fetched by id, as a browsable cursor must.
+// would do it without the layer, with the same lazy reads as a browsable cursor: the rows
+// counted, the ordered row ids read in windows along the sort's index, the rows fetched by id in
+// blocks of the fields used; one prepared statement per kind of work, UTF-8 straight from SQLite.
 class RawCases
 {
   public:
@@ -31,10 +34,19 @@ class RawCases
     long findFirstLast(); // returns the position found
 
   private:
+    static constexpr int kBlock = 64;
     void fetch(std::int64_t rowid);
+    // The next window of ids: after the last one read, or from the first row.
+    std::vector<std::int64_t> window(bool after);
     sqlite3* db_ = nullptr;
     sqlite3_stmt* fetch_ = nullptr;
-    std::vector<std::int64_t> keys_;
+    sqlite3_stmt* next_ = nullptr;  // the ids after the sort values of a row
+    sqlite3_stmt* first_ = nullptr; // the first ids
+    sqlite3_stmt* block_ = nullptr; // the used fields of 64 rows by id
+    std::array<std::string, 4> lastValues_;
+    std::int64_t lastKey_ = 0;
+    long count_ = 0;
+    std::int64_t last_ = 0;
 };
 
 } // namespace zv::bench

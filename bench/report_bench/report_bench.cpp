@@ -1,11 +1,11 @@
 // A 10,000-row list to PDF through the report engine, against QPdfWriter drawing the same texts and
 // lines directly. Prints "RATIO list_pdf_10k <engine / raw>".
 #include "platform/report/font_map.h"
-#include "platform/report/job.h"
+#include "platform/report/job_core.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -33,7 +33,7 @@ qint64 engineRun(const QString& layout)
 {
     QElapsedTimer timer;
     timer.start();
-    Job job;
+    JobCore job;
     job.setAllowedTargets({target::Pdf});
     job.start(ProjectKind::List, layout, PrintMode::ChosenByUser);
     int row = 0;
@@ -111,7 +111,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     QTemporaryDir dir;
     const QString layout = dir.filePath(QStringLiteral("liste.lst"));
     QFile::copy(QDir(QStringLiteral(ZV_LAYOUT_DIR)).filePath(QStringLiteral("test_liste.lst")), layout);

@@ -2,8 +2,8 @@
 
 #include "app/settings_files.h"
 #include "platform/ui/error_box.h"
-#include "platform/ui/error_info.h"
-#include "platform/ui/runtime_error.h"
+#include "platform/runtime/error_info.h"
+#include "platform/runtime/runtime_error.h"
 #include "platform/ui/window_placement.h"
 
 #include <QCheckBox>
@@ -124,7 +124,7 @@ void Copyright::OKButton_Click()
     try {
         Schreibe_Copyright_Conf(Check1->isChecked());
     } catch (...) {
-        if (ui::currentErrorInfo().number != ui::runtime_err::PathNotFound)
+        if (runtime::currentErrorInfo().number != runtime::runtime_err::PathNotFound)
             Fehler_Anzeigen();
     }
     accept();

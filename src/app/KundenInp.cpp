@@ -12,9 +12,10 @@
 #include "app/settings_files.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/runtime/runtime_error.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/runtime_error.h"
+#include "platform/ui/modal_dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -128,7 +129,7 @@ void KundenInp::Baue_Fenster()
         connect(menue, &QMenu::aboutToShow, this, &KundenInp::Befehle_Aktualisieren);
     if (Kundenhaelfte_)
         Verbinde_Kundenhaelfte();
-    resize(900, 640);
+    resize(1280, 700); // room for the customer half on a 1366 x 768 screen
 }
 
 void KundenInp::Verbinde_Kundenhaelfte()
@@ -226,7 +227,7 @@ void KundenInp::Uebernimm_Firmeneinstellungen(const std::vector<Firmenteil>& tei
             Auswahllisten_.Banken = geladen.listen.Banken;
         }
     }
-    emit Firmendaten_Geladen();
+    Q_EMIT Firmendaten_Geladen();
     if (!geladen.fehler.empty())
         Fehler_Anzeigen(Ladefehler_Meldung(geladen.fehler));
 }
@@ -297,7 +298,7 @@ void KundenInp::Load_Feldname_Conf()
         if (!zahl || index < 0)
             return;
         if (index >= Combo2->count())
-            throw ui::RuntimeError(380, QStringLiteral("Invalid property value"));
+            throw runtime::RuntimeError(380, QStringLiteral("Invalid property value"));
         Combo2->setCurrentIndex(index);
     } catch (...) {
         Fehler_Anzeigen();
@@ -321,7 +322,7 @@ void KundenInp::ShowCurrent_Kunden_Record()
 {
     if (Kundenhaelfte_)
         Kundenhaelfte_->ShowCurrent_Kunden_Record();
-    emit Kunde_Anzeigen();
+    Q_EMIT Kunde_Anzeigen();
 }
 
 void KundenInp::Kundenansicht_Aktualisieren(bool schnellsuche)
@@ -390,7 +391,7 @@ void KundenInp::Check_Copyright_Einblenden()
     if (!Copyright_Beim_Start_Anzeigen())
         return;
     Copyright fenster(this);
-    fenster.exec();
+    ui::execModal(fenster);
 }
 
 // ---- Keys ----

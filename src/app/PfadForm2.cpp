@@ -7,7 +7,7 @@
 #include "platform/ui/busy_guard.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 #include "platform/ui/window_placement.h"
 
 #include <QComboBox>
@@ -96,7 +96,7 @@ void PfadForm2::Form_Load()
             return;
         Text1->setText(*ordner);
         if (!QDir(*ordner).exists())
-            throw ui::RuntimeError::standard(ui::runtime_err::PathNotFound);
+            throw runtime::RuntimeError::standard(runtime::runtime_err::PathNotFound);
         const QModelIndex index = ordnerModell_->index(*ordner);
         Dir1->setCurrentIndex(index);
         Dir1->scrollTo(index);
@@ -109,7 +109,7 @@ void PfadForm2::Drive1_Change()
 {
     const QString laufwerk = Drive1->currentText();
     if (!QDir(laufwerk).isReadable()) {
-        Fehler_Anzeigen(ui::runtime_err::PathNotFound, ui::runtimeErrorText(ui::runtime_err::PathNotFound));
+        Fehler_Anzeigen(runtime::runtime_err::PathNotFound, runtime::runtimeErrorText(runtime::runtime_err::PathNotFound));
         return;
     }
     Dir1->setRootIndex(ordnerModell_->index(laufwerk));

@@ -1,7 +1,7 @@
 #include "app/backup.h"
 
 #include "app/path_helpers.h"
-#include "platform/ui/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,9 +15,9 @@ namespace
 
 constexpr qint64 Blockgroesse = 1 << 20;
 
-ui::RuntimeError Dateifehler(int nummer, const QFileDevice& datei)
+runtime::RuntimeError Dateifehler(int nummer, const QFileDevice& datei)
 {
-    return ui::RuntimeError(nummer, datei.fileName() + QStringLiteral(": ") + datei.errorString());
+    return runtime::RuntimeError(nummer, datei.fileName() + QStringLiteral(": ") + datei.errorString());
 }
 
 } // namespace
@@ -54,26 +54,26 @@ Sicherungsergebnis detail::Sichere_Datenbank(const QString& datenbankPfad, const
     if (Gleiche_Datei(ziel, datenbankPfad))
         return Sicherungsergebnis::Gleiche_Datei;
     if (!QDir(ordner).exists())
-        throw ui::RuntimeError::standard(ui::runtime_err::PathNotFound);
+        throw runtime::RuntimeError::standard(runtime::runtime_err::PathNotFound);
 
     QFile quelle(datenbankPfad);
     if (!quelle.open(QIODevice::ReadOnly))
         throw Dateifehler(
-            quelle.exists() ? ui::runtime_err::PathFileAccessError : ui::runtime_err::FileNotFound, quelle);
+            quelle.exists() ? runtime::runtime_err::PathFileAccessError : runtime::runtime_err::FileNotFound, quelle);
     QSaveFile kopie(ziel);
     if (!kopie.open(QIODevice::WriteOnly))
-        throw Dateifehler(ui::runtime_err::PathFileAccessError, kopie);
+        throw Dateifehler(runtime::runtime_err::PathFileAccessError, kopie);
     while (!quelle.atEnd()) {
         const QByteArray block = quelle.read(Blockgroesse);
         if (block.isEmpty() && quelle.error() != QFileDevice::NoError)
-            throw Dateifehler(ui::runtime_err::DeviceIoError, quelle);
+            throw Dateifehler(runtime::runtime_err::DeviceIoError, quelle);
         if (kopie.write(block) != block.size())
-            throw Dateifehler(ui::runtime_err::DeviceIoError, kopie);
+            throw Dateifehler(runtime::runtime_err::DeviceIoError, kopie);
         if (nachBlock)
             nachBlock();
     }
     if (!kopie.commit())
-        throw Dateifehler(ui::runtime_err::DeviceIoError, kopie);
+        throw Dateifehler(runtime::runtime_err::DeviceIoError, kopie);
     return Sicherungsergebnis::Kopiert;
 }
 

@@ -22,7 +22,7 @@ enum class Sicherungsergebnis {
 
 // Copies the database file to Sicherungsziel(ordner, datenbankPfad). The copy is written under a
 // temporary name in the target folder and renamed into place when it is complete, so an older
-// backup of that name stays until then and survives a copy that fails. Throws ui::RuntimeError
+// backup of that name stays until then and survives a copy that fails. Throws runtime::RuntimeError
 // when the source cannot be read or the target not written (a missing folder included).
 Sicherungsergebnis Sichere_Datenbank(const QString& datenbankPfad, const QString& ordner);
 

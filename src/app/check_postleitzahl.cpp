@@ -6,6 +6,7 @@
 #include "platform/format/numeric_text.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/modal_dialog.h"
 
 namespace zv
 {
@@ -25,7 +26,7 @@ void Check_Postleitzahl(const QString& land, const QString& postleitzahl, QWidge
             G().Auswahl_Land = land;
             G().Auswahl_Plz = postleitzahl;
             OrtAusw auswahl(parent);
-            auswahl.exec();
+            ui::execModal(auswahl);
         }
     } catch (...) {
         Fehler_Anzeigen();

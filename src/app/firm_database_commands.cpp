@@ -81,6 +81,11 @@ std::unique_ptr<db::Recordset> Oeffne_Kunden_Recordset(db::Database& firma)
                              QString::fromLatin1(Kunden_Standardsortierung));
 }
 
+bool kundenVorhanden(const db::Database& firma)
+{
+    return firma.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Kunden_Tabelle)")).toInt() != 0;
+}
+
 int Lies_Datenbankversion(db::Database& datenbank)
 {
     const auto rs = datenbank.openTable(QStringLiteral("Version_Tabelle"));

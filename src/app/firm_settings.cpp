@@ -237,13 +237,13 @@ Firmeneinstellungen Lade_Firmeneinstellungen(db::Database& firma, const std::vec
             // except the mail settings, which are set field by field over their defaults.
             if (teil == Firmenteil::SMTP)
                 Setze_SMTP_Standard();
-            ergebnis.fehler.push_back({teil, ui::errorInfoFrom(fehler)});
+            ergebnis.fehler.push_back({teil, runtime::errorInfoFrom(fehler)});
         }
     }
     return ergebnis;
 }
 
-ui::ErrorInfo Ladefehler_Meldung(const std::vector<Ladefehler>& fehler)
+runtime::ErrorInfo Ladefehler_Meldung(const std::vector<Ladefehler>& fehler)
 {
     if (fehler.empty())
         return {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/error_info.h"
+#include "platform/runtime/error_info.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,7 +41,7 @@ enum class Firmenteil {
 // A part that could not be loaded, and why.
 struct Ladefehler {
     Firmenteil teil;
-    ui::ErrorInfo fehler;
+    runtime::ErrorInfo fehler;
 };
 
 struct Firmeneinstellungen {
@@ -62,7 +62,7 @@ Firmeneinstellungen Lade_Firmeneinstellungen(db::Database& firma, const std::vec
 
 // The failures as one error for the error box: the number of the first and, after its text, the
 // parts that were not loaded.
-ui::ErrorInfo Ladefehler_Meldung(const std::vector<Ladefehler>& fehler);
+runtime::ErrorInfo Ladefehler_Meldung(const std::vector<Ladefehler>& fehler);
 
 // Fakturierungsart from the first row of Währung_Tabelle (when it has rows) and Homewaehrung from
 // its current row: with an empty table that read fails (3021). 3265 when a field is missing.

@@ -3,9 +3,10 @@
 #include "app/folder_choice.h"
 #include "app/global_state.h"
 #include "app/path_helpers.h"
+#include "platform/runtime/runtime_error.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/runtime_error.h"
+#include "platform/ui/modal_dialog.h"
 #include "platform/ui/window_placement.h"
 
 #include <QComboBox>
@@ -160,13 +161,13 @@ void frmDlgOpen::oeffnen()
                 const QString vorgabeOrdner = Get_Pfad(vorgabe);
                 ordner = vorgabeOrdner.isEmpty() ? g.AppPfad : vorgabeOrdner;
                 if (!setzeOrdner(ordner)) {
-                    throw ui::RuntimeError::standard(ui::runtime_err::PathNotFound);
+                    throw runtime::RuntimeError::standard(runtime::runtime_err::PathNotFound);
                 }
                 Text1->setText(ordner_ + Get_Dateiname(vorgabe));
             }
         }
         if (ordner_.isEmpty() && !setzeOrdner(ordner)) {
-            throw ui::RuntimeError::standard(ui::runtime_err::PathNotFound);
+            throw runtime::RuntimeError::standard(runtime::runtime_err::PathNotFound);
         }
         if (g.DateiDialog_Filter.isEmpty()) {
             return;
@@ -186,9 +187,9 @@ void frmDlgOpen::oeffnen()
             Combo1->setCurrentIndex(0);
             typGewaehlt();
         }
-    } catch (const ui::RuntimeError& fehler) {
+    } catch (const runtime::RuntimeError& fehler) {
         fuellt_ = false;
-        if (fehler.number() != ui::runtime_err::FileNotFound) {
+        if (fehler.number() != runtime::runtime_err::FileNotFound) {
             Fehler_Anzeigen(fehler);
         }
     } catch (const std::exception& fehler) {
@@ -338,7 +339,7 @@ std::optional<QString> Datei_Dialog(QWidget* parent, const QString& caption, con
     g.DateiDialog_Vorgabe = speichern ? vorgabe : QString();
     frmDlgOpen dialog(parent);
     dialog.setWindowTitle(caption);
-    dialog.exec();
+    ui::execModal(dialog);
     if (!g.DateiDialog_OK) {
         return std::nullopt;
     }

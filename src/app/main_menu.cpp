@@ -273,7 +273,8 @@ const std::vector<Menuepunkt>& Hauptmenue()
         untermenue("mnuStamm", "Stammdaten", 1, Menue_Stammdaten()),
         untermenue("mnuVendrak", "&Vendrak", 1, Menue_Vendrak()),
         untermenue("mnuList", "Listen", 1, Menue_Listen()),
-        untermenue("mnuStatistik", "&Statistik", 1, Menue_Statistik()),
+        // Alt+S saves the customer being edited: the charts take Alt+T.
+        untermenue("mnuStatistik", "S&tatistik", 1, Menue_Statistik()),
         untermenue("mnuSonst", "Sonstiges", 1, Menue_Sonstiges()),
     };
     return leiste;

@@ -1,7 +1,10 @@
 #include "app/main_toolbar.h"
 
 #include <QAction>
+#include <QDir>
+#include <QIcon>
 #include <QMainWindow>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
 
@@ -10,30 +13,68 @@ namespace zv
 namespace
 {
 
+// Each button's picture: a freedesktop icon name of the desktop's icon theme, and the picture of the
+// widget style that Qt brings along when no theme has that icon.
 struct Bild {
     const char* schluessel;
-    QStyle::StandardPixmap bild;
+    const char* themenname;
+    QStyle::StandardPixmap ersatz;
 };
 
 constexpr Bild Bilder[] = {
-    {"AddKey", QStyle::SP_FileDialogNewFolder}, {"EditKey", QStyle::SP_FileDialogDetailedView},
-    {"DelKey", QStyle::SP_TrashIcon},           {"SeekKey", QStyle::SP_FileDialogContentsView},
-    {"SortKey", QStyle::SP_FileDialogListView}, {"ViewKey", QStyle::SP_FileDialogInfoView},
-    {"EtikettKey", QStyle::SP_FileIcon},        {"GutschriftKey", QStyle::SP_DialogSaveButton},
-    {"KontaktKey", QStyle::SP_DirHomeIcon},     {"DatumKey", QStyle::SP_FileDialogStart},
-    {"FirstKey", QStyle::SP_MediaSkipBackward}, {"PrevKey", QStyle::SP_MediaSeekBackward},
-    {"NextKey", QStyle::SP_MediaSeekForward},   {"LastKey", QStyle::SP_MediaSkipForward},
-    {"BreakKey", QStyle::SP_BrowserStop},       {"BestellKey", QStyle::SP_ArrowRight},
-    {"AngebotKey", QStyle::SP_ArrowForward},    {"EndKey", QStyle::SP_DialogCloseButton},
+    {"AddKey", "contact-new", QStyle::SP_FileDialogNewFolder},
+    {"EditKey", "document-properties", QStyle::SP_FileDialogDetailedView},
+    {"DelKey", "edit-delete", QStyle::SP_TrashIcon},
+    {"SeekKey", "edit-find", QStyle::SP_FileDialogContentsView},
+    {"SortKey", "view-sort-ascending", QStyle::SP_FileDialogListView},
+    {"ViewKey", "system-file-manager", QStyle::SP_FileDialogInfoView},
+    {"EtikettKey", "document-print", QStyle::SP_FileIcon},
+    {"GutschriftKey", "document-send", QStyle::SP_DialogSaveButton},
+    {"KontaktKey", "address-book-new", QStyle::SP_DirHomeIcon},
+    {"DatumKey", "appointment-new", QStyle::SP_FileDialogStart},
+    {"FirstKey", "go-first", QStyle::SP_MediaSkipBackward},
+    {"PrevKey", "go-previous", QStyle::SP_MediaSeekBackward},
+    {"NextKey", "go-next", QStyle::SP_MediaSeekForward},
+    {"LastKey", "go-last", QStyle::SP_MediaSkipForward},
+    {"BreakKey", "process-stop", QStyle::SP_BrowserStop},
+    {"BestellKey", "document-new", QStyle::SP_ArrowRight},
+    {"AngebotKey", "mail-message-new", QStyle::SP_DialogYesButton},
+    {"EndKey", "application-exit", QStyle::SP_DialogCloseButton},
 };
 
-QStyle::StandardPixmap Bild_zu(const QString& schluessel)
+// The theme that the install script brings: the icon theme where the desktop names none (a bare X
+// session), else the theme that the desktop's theme falls back to.
+constexpr auto Ersatzthema = "Adwaita";
+
+void richteSymbolthemaEin()
 {
+    static bool eingerichtet = false;
+    if (eingerichtet)
+        return;
+    eingerichtet = true;
+    // The icon folders of the desktop's data folders, also where the platform names none.
+    QStringList pfade = QIcon::themeSearchPaths();
+    for (const QString& ordner : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString symbole = QDir(ordner).filePath(QStringLiteral("icons"));
+        if (!pfade.contains(symbole))
+            pfade << symbole;
+    }
+    QIcon::setThemeSearchPaths(pfade);
+    const QString thema = QIcon::themeName();
+    if (thema.isEmpty() || thema == QLatin1String("hicolor"))
+        QIcon::setThemeName(QString::fromLatin1(Ersatzthema));
+    else if (QIcon::fallbackThemeName().isEmpty())
+        QIcon::setFallbackThemeName(QString::fromLatin1(Ersatzthema));
+}
+
+QIcon Bild_zu(const QString& schluessel, const QStyle* stil)
+{
+    richteSymbolthemaEin();
     for (const Bild& bild : Bilder) {
         if (schluessel == QLatin1String(bild.schluessel))
-            return bild.bild;
+            return QIcon::fromTheme(QString::fromLatin1(bild.themenname), stil->standardIcon(bild.ersatz));
     }
-    return QStyle::SP_CustomBase;
+    return {};
 }
 
 } // namespace
@@ -83,8 +124,7 @@ QToolBar* Baue_Werkzeugleiste(QMainWindow* fenster,
         if (knopf.gruppe != gruppe)
             leiste->addSeparator();
         gruppe = knopf.gruppe;
-        QAction* aktion =
-            leiste->addAction(fenster->style()->standardIcon(Bild_zu(knopf.schluessel)), knopf.tooltip);
+        QAction* aktion = leiste->addAction(Bild_zu(knopf.schluessel, fenster->style()), knopf.tooltip);
         aktion->setObjectName(knopf.schluessel);
         aktion->setToolTip(knopf.tooltip);
         aktion->setVisible(knopf.schluessel != QLatin1String("BreakKey"));

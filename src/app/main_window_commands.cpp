@@ -16,9 +16,10 @@
 #include "app/window_registry.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/runtime/runtime_error.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/runtime_error.h"
+#include "platform/ui/modal_dialog.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -133,12 +134,12 @@ void KundenInp::Baue_Befehle()
         {"mnuSonstCopyright",
          [this] {
              Copyright fenster(this);
-             fenster.exec();
+             ui::execModal(fenster);
          }},
         {"mnuSonstTastatur",
          [this] {
              Tastatur fenster(this);
-             fenster.exec();
+             ui::execModal(fenster);
          }},
         {"BreakKey",
          [this] {
@@ -267,8 +268,7 @@ bool KundenInp::Kundenprozedur(const QString& name)
 
 bool KundenInp::Hat_Kunden() const
 {
-    return G().FirmenDB->scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"Kunden_Tabelle\")")).toInt() !=
-           0;
+    return kundenVorhanden(*G().FirmenDB);
 }
 
 void KundenInp::Briefe()
@@ -328,8 +328,8 @@ void KundenInp::Texteditor()
             return;
         QFile text(*datei);
         if (!text.exists() && !text.open(QIODevice::WriteOnly))
-            throw ui::RuntimeError(ui::runtime_err::PathFileAccessError,
-                                   *datei + QStringLiteral(": ") + text.errorString());
+            throw runtime::RuntimeError(runtime::runtime_err::PathFileAccessError,
+                                        *datei + QStringLiteral(": ") + text.errorString());
         text.close();
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(*datei)))
             ui::information(QStringLiteral("Kein Programm zum Bearbeiten von Textdateien gefunden"));
@@ -339,7 +339,7 @@ void KundenInp::Texteditor()
 void KundenInp::Kalender()
 {
     frmKalender kalender(this);
-    kalender.exec();
+    ui::execModal(kalender);
 }
 
 void KundenInp::ReadHandbuch()

@@ -13,7 +13,7 @@
 #include "platform/ui/busy_guard.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 
 #include <QLabel>
 
@@ -139,8 +139,8 @@ void KundenInp::Pfad_Loeschen()
     try {
         Loesche_Startdatei();
         ui::warning(QStringLiteral("Pfad gelöscht"));
-    } catch (const ui::RuntimeError& fehler) {
-        if (fehler.number() == ui::runtime_err::FileNotFound)
+    } catch (const runtime::RuntimeError& fehler) {
+        if (fehler.number() == runtime::runtime_err::FileNotFound)
             ui::warning(QStringLiteral("Datei nicht gefunden"));
         else
             Fehler_Anzeigen(fehler);

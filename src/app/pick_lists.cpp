@@ -3,7 +3,7 @@
 #include "app/global_state.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/error_box.h"
-#include "platform/ui/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 
 #include <array>
 #include <cstddef>
@@ -34,7 +34,7 @@ void ladeListe(std::array<Eintrag, Anzahl_Stamm_Eintraege>& liste, const QString
                     continue;
                 }
                 if (slot >= liste.size()) {
-                    throw ui::RuntimeError::standard(ui::runtime_err::SubscriptOutOfRange);
+                    throw runtime::RuntimeError::standard(runtime::runtime_err::SubscriptOutOfRange);
                 }
                 liste[slot].*member[k] = wert.toString();
             }

@@ -73,7 +73,7 @@ bool Neue_Plz_Datenbank()
                 G().PlzDB.reset();
                 // A half-built file would be taken for a valid postal-code database at the next start.
                 QFile::remove(pfad);
-                const QString text = ui::errorInfoFrom(fehler).text;
+                const QString text = runtime::errorInfoFrom(fehler).text;
                 ui::showMessage({.text = QStringLiteral("Fehler während der Datenbank-Erstellung der "
                                                         "Postleitzahl-Datenbank\r\n") +
                                          text});

@@ -2,8 +2,8 @@
 
 #include "app/global_state.h"
 #include "app/path_helpers.h"
-#include "platform/ui/runtime_error.h"
-#include "platform/ui/sequential_file.h"
+#include "platform/runtime/runtime_error.h"
+#include "platform/runtime/sequential_file.h"
 
 #include <QFile>
 #include <array>
@@ -20,11 +20,11 @@ QString dateiImProgrammordner(const char* dateiname)
 }
 
 // The item as a 16-bit integer, as the colour values are kept.
-int alsInteger16(ui::SequentialFileReader& reader)
+int alsInteger16(runtime::SequentialFileReader& reader)
 {
     const int wert = reader.readInt();
     if (wert < std::numeric_limits<std::int16_t>::min() || wert > std::numeric_limits<std::int16_t>::max())
-        throw ui::RuntimeError::standard(ui::runtime_err::Overflow);
+        throw runtime::RuntimeError::standard(runtime::runtime_err::Overflow);
     return wert;
 }
 
@@ -32,8 +32,8 @@ int alsInteger16(ui::SequentialFileReader& reader)
 
 std::optional<QString> Lies_Erstes_Element(const char* dateiname)
 {
-    std::optional<ui::SequentialFileReader> reader =
-        ui::SequentialFileReader::open(dateiImProgrammordner(dateiname));
+    std::optional<runtime::SequentialFileReader> reader =
+        runtime::SequentialFileReader::open(dateiImProgrammordner(dateiname));
     if (!reader)
         return std::nullopt;
     return reader->readText();
@@ -41,7 +41,7 @@ std::optional<QString> Lies_Erstes_Element(const char* dateiname)
 
 void Schreibe_Einzelnes_Element(const char* dateiname, const QString& text)
 {
-    ui::SequentialFileWriter writer(dateiImProgrammordner(dateiname));
+    runtime::SequentialFileWriter writer(dateiImProgrammordner(dateiname));
     writer.write({text});
     writer.commit();
 }
@@ -60,9 +60,9 @@ void Loesche_Startdatei()
 {
     QFile datei(dateiImProgrammordner(Startdatei_Name));
     if (!datei.exists())
-        throw ui::RuntimeError::standard(ui::runtime_err::FileNotFound);
+        throw runtime::RuntimeError::standard(runtime::runtime_err::FileNotFound);
     if (!datei.remove())
-        throw ui::RuntimeError(ui::runtime_err::PermissionDenied, datei.errorString());
+        throw runtime::RuntimeError(runtime::runtime_err::PermissionDenied, datei.errorString());
 }
 
 bool Lies_Farbe_Conf()
@@ -71,8 +71,8 @@ bool Lies_Farbe_Conf()
     g.Farbe_Hauptfenster_R = g.Farbe_Hauptfenster_G = g.Farbe_Hauptfenster_B = 192;
     g.Farbe_Dialog_R = g.Farbe_Dialog_G = g.Farbe_Dialog_B = 224;
 
-    std::optional<ui::SequentialFileReader> reader =
-        ui::SequentialFileReader::open(dateiImProgrammordner(Farbe_Datei));
+    std::optional<runtime::SequentialFileReader> reader =
+        runtime::SequentialFileReader::open(dateiImProgrammordner(Farbe_Datei));
     if (!reader)
         return false;
     const std::array<int*, 6> ziele = {&g.Farbe_Hauptfenster_R, &g.Farbe_Hauptfenster_G,

@@ -4,7 +4,7 @@
 #include <optional>
 
 // The small settings files of the program folder: sequential files of quoted items, read item by
-// item. A missing file means that the defaults stand; any other failure throws (ui::RuntimeError).
+// item. A missing file means that the defaults stand; any other failure throws (runtime::RuntimeError).
 namespace zv
 {
 

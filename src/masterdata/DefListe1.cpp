@@ -1,9 +1,11 @@
 #include "masterdata/DefListe1.h"
 
+#include "app/dialog_colour.h"
 #include "app/global_state.h"
 #include "masterdata/SeekForm.h"
-#include "platform/db/database.h"
+#include "masterdata/ausblend_daten.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/window_placement.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -90,26 +92,23 @@ DefListe1::DefListe1(AusblendArt art, QWidget* parent) : QDialog(parent), art_(s
                 boxen_[feld]->setText(G().Freifelder_Kunden[std::size_t(slot)]);
             }
         }
-        const auto zeilen = G().FirmenDB.value().query(
-            QStringLiteral("SELECT Ausblenden FROM \"%1\" ORDER BY rowid").arg(art_.tabelle));
-        for (int i = 0; i < int(zeilen.size()) && i < boxen_.size(); ++i) {
-            boxen_[i]->setChecked(zeilen[std::size_t(i)].value(0).toInt() == 1);
+        const QList<bool> marken = leseAusblendmarken(G().FirmenDB.value(), art_.tabelle);
+        for (int i = 0; i < marken.size() && i < boxen_.size(); ++i) {
+            boxen_[i]->setChecked(marken[i]);
         }
     });
+    setzeDialogFarbe(this);
+    ui::centreOnScreen(this);
 }
 
 void DefListe1::Speichern()
 {
     ui::runTrapped([this] {
-        db::Database& db = G().FirmenDB.value();
-        // Deleted and written again as one unit: the table always holds one row per field.
-        db::Transaction transaktion(db);
-        db.execute(QStringLiteral("DELETE FROM \"%1\"").arg(art_.tabelle));
-        for (QCheckBox* box : boxen_) {
-            db.execute(QStringLiteral("INSERT INTO \"%1\" (Ausblenden) VALUES (?)").arg(art_.tabelle),
-                       {box->isChecked() ? 1 : 0});
+        QList<bool> marken;
+        for (const QCheckBox* box : boxen_) {
+            marken << box->isChecked();
         }
-        transaktion.commit();
+        schreibeAusblendmarken(G().FirmenDB.value(), art_.tabelle, marken);
         accept();
     });
 }

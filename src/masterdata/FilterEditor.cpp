@@ -3,9 +3,9 @@
 #include "app/global_state.h"
 #include "masterdata/SeekForm.h"
 #include "masterdata/kriterien_zeilen.h"
-#include "platform/db/database.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_placement.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,29 +25,7 @@ void hinweis(const QString& text)
 {
     ui::showMessage({.text = text, .icon = ui::MessageIcon::Information});
 }
-
-QString sqlName(const QString& name)
-{
-    return QLatin1Char('"') + name + QLatin1Char('"');
-}
 } // namespace
-
-qint64 speichereFilter(db::Database& db, const QString& tabelle, const QString& beschreibung,
-                       const QString& bedingung)
-{
-    const QString sql = QStringLiteral("INSERT INTO %1 (Beschreibung, Filter_Str, Ident_Nr) VALUES (?, ?, ?)")
-                            .arg(sqlName(tabelle));
-    for (qint64 n = 1;; ++n) {
-        try {
-            db.execute(sql, {beschreibung, bedingung, n});
-            return n;
-        } catch (const db::DbError& error) {
-            if (error.number() != db::err::DuplicateKey) {
-                throw;
-            }
-        }
-    }
-}
 
 FilterEditor::FilterEditor(const MasterDataKind& kind, const QStringList& beschriftungen, QWidget* parent)
     : QDialog(parent), kind_(kind)
@@ -116,9 +94,12 @@ FilterEditor::FilterEditor(const MasterDataKind& kind, const QStringList& beschr
     connect(endButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(command4, &QPushButton::clicked, this, &QDialog::accept);
     connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) {
-        gewaehlteBeschreibung_->setText(row >= 0 ? beschreibungen_.value(row) : QString());
+        gewaehlteBeschreibung_->setText(row >= 0 && row < int(gespeicherte_.size())
+                                            ? gespeicherte_[std::size_t(row)].beschreibung
+                                            : QString());
     });
     ui::runTrapped([this] { ladeGespeicherte(); });
+    ui::centreOnScreen(this);
 }
 
 QLineEdit* FilterEditor::Text1(int i) const
@@ -135,13 +116,9 @@ QLineEdit* FilterEditor::Text1(int i) const
 
 void FilterEditor::ladeGespeicherte()
 {
-    const auto zeilen = G().FirmenDB.value().query(
-        QStringLiteral("SELECT Beschreibung, Filter_Str, Ident_Nr FROM %1 ORDER BY rowid")
-            .arg(sqlName(kind_.filterTable)));
-    for (const db::Row& zeile : zeilen) {
-        list1_->addItem(zeile.value(1).toString());
-        beschreibungen_ << zeile.value(0).toString();
-        nummern_ << zeile.value(2).toLongLong();
+    gespeicherte_ = leseFilter(G().FirmenDB.value(), kind_.filterTable);
+    for (const GespeicherterFilter& filter : gespeicherte_) {
+        list1_->addItem(filter.bedingung);
     }
     if (list1_->count() > 0) {
         list1_->setCurrentRow(0);
@@ -151,18 +128,15 @@ void FilterEditor::ladeGespeicherte()
 void FilterEditor::BedingungBilden()
 {
     ui::runTrapped([this] {
-        if (!zeilen_->hatFeld(0) || !zeilen_->hatOperator(0) || zeilen_->zeile(0).wert.isEmpty()) {
-            hinweis(QStringLiteral("Zuerst alle Spalten in der 1. Reihe ausfüllen"));
-            return;
-        }
-        const bool zweite = zeilen_->hatFeld(1);
-        if (zweite && (!zeilen_->hatOperator(1) || zeilen_->zeile(1).wert.isEmpty())) {
-            hinweis(QStringLiteral("Zuerst alle Spalten in der 2. Reihe ausfüllen"));
+        const KriteriumZeile erste = zeilen_->zeile(0);
+        const KriteriumZeile zweite = zeilen_->zeile(1);
+        if (const int reihe = unvollstaendigeFilterzeile(erste, zweite)) {
+            hinweis(QStringLiteral("Zuerst alle Spalten in der %1. Reihe ausfüllen").arg(reihe));
             return;
         }
         zeilen_->schreibeSuchUebergabe();
-        const QString text = kriteriumText(zeilen_->zeile(0), zeilen_->verknuepfung(),
-                                           zweite ? std::optional(zeilen_->zeile(1)) : std::nullopt,
+        const QString text = kriteriumText(erste, zeilen_->verknuepfung(),
+                                           zweite.feld.isEmpty() ? std::nullopt : std::optional(zweite),
                                            [this](const QString& feld) { return kind_.isDateField(feld); });
         bedingung_->setText(text);
         frame1_->show();
@@ -181,9 +155,8 @@ void FilterEditor::Speichern()
         }
         const qint64 nummer = speichereFilter(G().FirmenDB.value(), kind_.filterTable, beschreibung_->text(),
                                               bedingung_->text());
+        gespeicherte_.push_back({beschreibung_->text(), bedingung_->text(), nummer});
         list1_->addItem(bedingung_->text());
-        beschreibungen_ << beschreibung_->text();
-        nummern_ << nummer;
         frame1_->hide();
     });
 }
@@ -196,14 +169,12 @@ void FilterEditor::Loeschen()
             hinweis(QStringLiteral("Zurst eine Filterbedingung in der Liste markieren"));
             return;
         }
-        const qint64 nummer = nummern_.at(row);
+        // The stored row goes first: when that fails, the list still shows what is stored.
+        loescheFilter(G().FirmenDB.value(), kind_.filterTable, gespeicherte_[std::size_t(row)].nummer);
+        gespeicherte_.erase(gespeicherte_.begin() + row);
         delete list1_->takeItem(row);
-        beschreibungen_.removeAt(row);
-        nummern_.removeAt(row);
         list1_->setCurrentRow(-1);
         gewaehlteBeschreibung_->clear();
-        G().FirmenDB.value().execute(
-            QStringLiteral("DELETE FROM %1 WHERE Ident_Nr = ?").arg(sqlName(kind_.filterTable)), {nummer});
     });
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "masterdata/filter_daten.h"
 #include "masterdata/masterdata_kind.h"
-#include "platform/db/database.h"
 
 #include <QDialog>
-#include <QList>
+#include <vector>
 
 class QGroupBox;
 class QLineEdit;
@@ -60,8 +60,7 @@ class FilterEditor : public QDialog
     QPushButton* cancelButton_ = nullptr;
     QListWidget* list1_ = nullptr;
     QPushButton* delButton_ = nullptr;
-    QStringList beschreibungen_; // List2
-    QList<qint64> nummern_;      // List3
+    std::vector<GespeicherterFilter> gespeicherte_; // one per row of List1
 };
 
 // The customers' saved filters in Filter_Tabelle.
@@ -71,9 +70,5 @@ class Filter_Kunden : public FilterEditor
   public:
     explicit Filter_Kunden(QWidget* parent = nullptr);
 };
-
-// Stores a filter under the smallest positive Ident_Nr that no row uses; returns the number.
-qint64 speichereFilter(db::Database& db, const QString& tabelle, const QString& beschreibung,
-                       const QString& bedingung);
 
 } // namespace zv

@@ -5,11 +5,13 @@
 #include "masterdata/kunden_daten.h"
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_kind.h"
+#include "platform/bank/electronic_form.h"
 #include "platform/db/database.h"
 #include "platform/format/date_text.h"
 #include "platform/format/format_mask.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/record_editor_fields.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace zv
 {
@@ -81,6 +84,24 @@ db::Database& firmenDB()
 {
     return G().FirmenDB.value();
 }
+
+// Keeps an IBAN or BIC box in the electronic form: without blanks, in capitals, within the field.
+class ElektronischeForm : public QValidator
+{
+  public:
+    ElektronischeForm(int feldgroesse, QObject* parent) : QValidator(parent), feldgroesse_(feldgroesse) {}
+
+    State validate(QString& text, int& position) const override
+    {
+        const QString vorne = bank::electronicForm(QStringView(text).left(position));
+        text = vorne + bank::electronicForm(QStringView(text).mid(position));
+        position = int(vorne.size());
+        return text.size() <= feldgroesse_ ? Acceptable : Invalid;
+    }
+
+  private:
+    int feldgroesse_;
+};
 } // namespace
 
 KundenMaske::KundenMaske(QWidget* parent) : CustomerRecordHalf(parent)
@@ -115,19 +136,16 @@ void KundenMaske::buildBoxes()
             auto* combo = new QComboBox(this);
             combo->setEditable(kunden::istEditierbareListe(box));
             combo->setInsertPolicy(QComboBox::NoInsert);
-            if (combo->isEditable()) {
-                const int laenge = kunden::maximaleLaenge(box);
-                connect(combo, &QComboBox::editTextChanged, combo, [combo, laenge](const QString& text) {
-                    if (text.size() > laenge) {
-                        combo->setEditText(text.left(laenge));
-                    }
-                });
-            }
             widget = combo;
         } else {
-            auto* edit = new QLineEdit(this);
-            edit->setMaxLength(kunden::maximaleLaenge(box));
-            widget = edit;
+            widget = new QLineEdit(this);
+        }
+        ui::limitToFieldSize(widget, kunden::maximaleLaenge(box));
+        if (box == kunden::IBAN || box == kunden::BIC) {
+            // Typed or pasted in the paper form, the box takes the blanks of the groups in and drops them.
+            auto* edit = qobject_cast<QLineEdit*>(widget);
+            edit->setMaxLength(kunden::maximaleLaenge(box) * 5 / 4 + 1);
+            edit->setValidator(new ElektronischeForm(kunden::maximaleLaenge(box), edit));
         }
         widget->setObjectName(QStringLiteral("Text1_%1").arg(box));
         widget->installEventFilter(this);
@@ -175,26 +193,32 @@ void KundenMaske::buildBoxes()
 
 void KundenMaske::buildLayout()
 {
+    // Two addresses side by side, below them three columns of the other boxes, then the remark
+    // beside the bank lines, and one bar for the commands of the mode: everything in a 1366 x 768
+    // window, every box showing its typical content whole.
     auto* haupt = new QVBoxLayout(this);
-    auto* knopfzeile = new QHBoxLayout;
-    knopfzeile->addWidget(saveButton_);
-    knopfzeile->addWidget(cancelButton_);
-    knopfzeile->addStretch();
-    knopfzeile->addWidget(emailButton_);
-    haupt->addLayout(knopfzeile);
+    haupt->setSpacing(6);
 
+    // A caption and its box, the box over both box columns; country and postal code share a row.
     auto zeile = [this](QGridLayout* grid, int row, std::initializer_list<int> boxen) {
-        int spalte = 0;
-        for (int box : boxen) {
-            if (!designCaptions_[std::size_t(box)].isEmpty() || spalte == 0) {
-                grid->addWidget(captions_[std::size_t(box)], row, spalte++);
-            }
-            grid->addWidget(boxes_[std::size_t(box)], row, spalte++);
+        grid->addWidget(captions_[std::size_t(*boxen.begin())], row, 0);
+        if (boxen.size() == 1) {
+            grid->addWidget(boxes_[std::size_t(*boxen.begin())], row, 1, 1, 2);
+            return;
         }
+        int spalte = 1;
+        for (int box : boxen) {
+            grid->addWidget(boxes_[std::size_t(box)], row, spalte++, Qt::AlignLeft);
+        }
+    };
+    const auto dicht = [](QGridLayout* grid) {
+        grid->setVerticalSpacing(3);
+        grid->setHorizontalSpacing(6);
     };
     auto* anschriften = new QHBoxLayout;
     auto* liefer = new QGroupBox(QStringLiteral("Lieferanschrift / Postanschrift"), this);
     auto* lieferGrid = new QGridLayout(liefer);
+    dicht(lieferGrid);
     zeile(lieferGrid, 0, {kunden::Kundennummer});
     zeile(lieferGrid, 1, {kunden::Name_Firma});
     zeile(lieferGrid, 2, {kunden::Vorname});
@@ -204,66 +228,129 @@ void KundenMaske::buildLayout()
     zeile(lieferGrid, 6, {kunden::Ort});
     auto* rechnung = new QGroupBox(QStringLiteral("Rechnungsanschrift (wenn abw. v. Lieferanschr.)"), this);
     auto* rechnungGrid = new QGridLayout(rechnung);
-    zeile(rechnungGrid, 0, {kunden::R_Name_Firma});
-    zeile(rechnungGrid, 1, {kunden::R_Vorname});
-    zeile(rechnungGrid, 2, {kunden::R_Zusatz});
-    zeile(rechnungGrid, 3, {kunden::R_Strasse});
-    zeile(rechnungGrid, 4, {kunden::R_Land, kunden::R_Plz});
-    zeile(rechnungGrid, 5, {kunden::R_Ort});
-    anschriften->addWidget(liefer);
-    anschriften->addWidget(rechnung);
+    dicht(rechnungGrid);
+    zeile(rechnungGrid, 1, {kunden::R_Name_Firma});
+    zeile(rechnungGrid, 2, {kunden::R_Vorname});
+    zeile(rechnungGrid, 3, {kunden::R_Zusatz});
+    zeile(rechnungGrid, 4, {kunden::R_Strasse});
+    zeile(rechnungGrid, 5, {kunden::R_Land, kunden::R_Plz});
+    zeile(rechnungGrid, 6, {kunden::R_Ort});
+    rechnungGrid->setRowMinimumHeight(
+        0, boxes_[kunden::Kundennummer]->sizeHint().height()); // names side by side
+    for (QGridLayout* grid : {lieferGrid, rechnungGrid}) {
+        grid->setColumnStretch(2, 1); // the postal code box takes what the country box leaves
+    }
+    anschriften->addWidget(liefer, 1);
+    anschriften->addWidget(rechnung, 1);
     haupt->addLayout(anschriften);
 
     auto* weitere = new QGridLayout;
-    int row = 0;
-    for (int box : {kunden::Telefon, kunden::Telefax, kunden::E_Mail, kunden::Anrede, kunden::Briefanrede,
-                    kunden::Bundesland, kunden::LBestellung, kunden::Gruppe, kunden::Stichwort}) {
-        zeile(weitere, row++, {box});
-    }
-    row = 0;
-    for (int box : {kunden::Freifeld1, kunden::Freifeld2, kunden::Freifeld3, kunden::Datum,
-                    kunden::Preisgruppe, kunden::Kontoinhaber, kunden::BIC, kunden::Bank, kunden::IBAN}) {
-        weitere->addWidget(captions_[std::size_t(box)], row, 2);
-        weitere->addWidget(boxes_[std::size_t(box)], row, 3);
-        if (box == kunden::Preisgruppe) {
-            auto* rabatte = new QHBoxLayout;
-            rabatte->addWidget(new QLabel(QStringLiteral("(1-3)"), this));
-            rabatte->addWidget(captions_[kunden::Rabatt1]);
-            for (int r : {kunden::Rabatt1, kunden::Rabatt2, kunden::Rabatt3}) {
-                rabatte->addWidget(boxes_[std::size_t(r)]);
+    dicht(weitere);
+    const std::initializer_list<int> spalten[] = {{kunden::Telefon, kunden::Telefax, kunden::E_Mail,
+                                                   kunden::Anrede, kunden::Briefanrede, kunden::Bundesland},
+                                                  {kunden::LBestellung, kunden::Gruppe, kunden::Stichwort,
+                                                   kunden::Freifeld1, kunden::Freifeld2, kunden::Freifeld3},
+                                                  {kunden::Datum, kunden::Preisgruppe, kunden::Rabatt1,
+                                                   kunden::Kontoinhaber, kunden::BIC, kunden::Bank,
+                                                   kunden::IBAN}};
+    for (int s = 0; s < 3; ++s) {
+        int row = 0;
+        for (int box : spalten[s]) {
+            weitere->addWidget(captions_[std::size_t(box)], row, 2 * s);
+            if (box == kunden::Preisgruppe) {
+                auto* preis = new QHBoxLayout;
+                preis->addWidget(boxes_[std::size_t(box)]);
+                preis->addWidget(new QLabel(QStringLiteral("(1-3)"), this));
+                preis->addStretch();
+                weitere->addLayout(preis, row, 2 * s + 1);
+            } else if (box == kunden::Rabatt1) {
+                auto* rabatte = new QHBoxLayout;
+                for (int r : {kunden::Rabatt1, kunden::Rabatt2, kunden::Rabatt3}) {
+                    rabatte->addWidget(boxes_[std::size_t(r)]);
+                }
+                rabatte->addStretch();
+                weitere->addLayout(rabatte, row, 2 * s + 1);
+            } else if (box == kunden::BIC || box == kunden::IBAN) {
+                auto* mitBild = new QHBoxLayout;
+                mitBild->addWidget(boxes_[std::size_t(box)], 1);
+                mitBild->addWidget(box == kunden::BIC ? image2_1_ : image2_0_);
+                weitere->addLayout(mitBild, row, 2 * s + 1);
+            } else {
+                weitere->addWidget(boxes_[std::size_t(box)], row, 2 * s + 1,
+                                   kunden::sichtbareZeichen(box) <= 10 ? Qt::AlignLeft : Qt::Alignment());
             }
-            weitere->addLayout(rabatte, row, 4);
+            ++row;
         }
-        if (box == kunden::BIC) {
-            weitere->addWidget(image2_1_, row, 4);
-        }
-        if (box == kunden::IBAN) {
-            weitere->addWidget(image2_0_, row, 4);
-        }
-        ++row;
+        weitere->setColumnStretch(2 * s + 1, 1);
     }
     for (int box : {kunden::Rabatt2, kunden::Rabatt3}) {
         captions_[std::size_t(box)]->hide();
     }
     captions_[kunden::Plz]->hide();
     captions_[kunden::R_Plz]->hide();
-    weitere->addWidget(bankInfoLabel_, 9, 0, 1, 2);
     haupt->addLayout(weitere);
-    haupt->addWidget(captions_[kunden::Bemerkung]);
-    haupt->addWidget(boxes_[kunden::Bemerkung]);
-    haupt->addWidget(check1_);
+
+    auto* unten = new QHBoxLayout;
+    auto* bemerkung = new QVBoxLayout;
+    bemerkung->addWidget(captions_[kunden::Bemerkung]);
+    bemerkung->addWidget(boxes_[kunden::Bemerkung], 1);
+    unten->addLayout(bemerkung, 2);
+    auto* bankUndSperre = new QVBoxLayout;
+    bankUndSperre->addWidget(bankInfoLabel_);
+    bankUndSperre->addStretch();
+    bankUndSperre->addWidget(check1_);
+    unten->addLayout(bankUndSperre, 1);
+    haupt->addLayout(unten, 1);
 
     elasticOne3_ = new QWidget(this);
     auto* suche = new QHBoxLayout(elasticOne3_);
+    suche->setContentsMargins(0, 0, 0, 0);
     suche->addWidget(new QLabel(QStringLiteral("Suchen in Feld"), elasticOne3_));
     suche->addWidget(combo2_);
     suche->addWidget(new QLabel(QStringLiteral("nach"), elasticOne3_));
     suche->addWidget(text3_);
-    suche->addWidget(label4_);
-    suche->addStretch();
-    suche->addWidget(label3_0_);
-    suche->addWidget(label3_1_);
-    haupt->addWidget(elasticOne3_);
+    suche->addWidget(label4_, 1);
+    auto* daten = new QVBoxLayout;
+    daten->setSpacing(0);
+    daten->addWidget(label3_0_);
+    daten->addWidget(label3_1_);
+    suche->addLayout(daten);
+    auto* leiste = new QHBoxLayout;
+    leiste->addWidget(saveButton_);
+    leiste->addWidget(cancelButton_);
+    leiste->addWidget(elasticOne3_, 1);
+    leiste->addWidget(emailButton_);
+    haupt->addLayout(leiste);
+
+    // Each box shows its typical content whole, and reads as normal text while browsing.
+    for (int box = 0; box < kunden::Anzahl_Boxen; ++box) {
+        ui::readableWhenDisabled(boxes_[std::size_t(box)]);
+        if (box != kunden::Bemerkung) {
+            ui::widenForCharacters(boxes_[std::size_t(box)], kunden::sichtbareZeichen(box));
+            if (kunden::sichtbareZeichen(box) <= 10) {
+                // Short fields (country, postal code, price group, discounts, dates) keep their width.
+                boxes_[std::size_t(box)]->setMaximumWidth(boxes_[std::size_t(box)]->minimumWidth());
+            }
+        }
+    }
+    ui::readableWhenDisabled(check1_);
+    qobject_cast<QPlainTextEdit*>(boxes_[kunden::Bemerkung])
+        ->setMinimumHeight(3 * fontMetrics().lineSpacing() + 8);
+    combo2_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Name_Firma")) + 40);
+    text3_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(15, QLatin1Char('0'))));
+    label4_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // a long own order is cut
+    // Nothing that comes and goes with the customer shown or the mode moves the other boxes.
+    bankInfoLabel_->setFixedHeight(3 * fontMetrics().lineSpacing() + 4);
+    bankInfoLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    for (QLabel* datum : {label3_0_, label3_1_}) {
+        datum->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("geändert am 00.00.0000/00:00")) +
+                             8);
+    }
+    for (QWidget* wechselnd : std::initializer_list<QWidget*>{elasticOne3_, emailButton_}) {
+        QSizePolicy politik = wechselnd->sizePolicy();
+        politik.setRetainSizeWhenHidden(true);
+        wechselnd->setSizePolicy(politik);
+    }
 }
 
 // ---- Display ----
@@ -627,7 +714,7 @@ void KundenMaske::SaveDaten()
         gespeicherteKundennummer_ = boxText(kunden::Kundennummer).trimmed();
         db::Recordset& rs = *recordset_;
         for (int box = 0; box < kunden::Anzahl_Boxen; ++box) {
-            const QString text = boxText(box).trimmed();
+            const QString text = kunden::gespeicherterText(box, boxText(box));
             if (text.isEmpty()) {
                 rs.setField(box, QVariant());
             } else if (kunden::istDatumsbox(box)) {

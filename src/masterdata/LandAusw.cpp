@@ -1,7 +1,9 @@
 #include "masterdata/LandAusw.h"
 
+#include "app/dialog_colour.h"
 #include "app/global_state.h"
 #include "platform/ui/key_navigation.h"
+#include "platform/ui/window_placement.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +33,8 @@ LandAusw::LandAusw(QWidget* parent) : QDialog(parent)
         G().Auswahl_Land = text1_->text();
         accept();
     });
+    setzeDialogFarbe(this);
+    ui::centreOnScreen(this);
 }
 
 } // namespace zv

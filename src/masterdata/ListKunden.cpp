@@ -1,5 +1,6 @@
 #include "masterdata/ListKunden.h"
 
+#include "app/dialog_colour.h"
 #include "app/global_state.h"
 #include "app/path_helpers.h"
 #include "masterdata/datei_auswahl.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/busy_guard.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_placement.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -111,6 +113,8 @@ ListKunden::ListKunden(QWidget* parent) : QDialog(parent)
     connect(cmdSchliessen_, &QPushButton::clicked, this, &QDialog::reject);
     connect(grid_, &ui::BoundGrid::rowDoubleClicked, this, &ListKunden::Zeile_Gewaehlt);
     laden();
+    setzeDialogFarbe(this);
+    ui::centreOnScreen(this);
 }
 
 void ListKunden::laden()

@@ -1,11 +1,11 @@
 #include "masterdata/ListenEditor.h"
 
+#include "app/dialog_colour.h"
 #include "app/global_state.h"
-#include "platform/db/database.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_placement.h"
 
-#include <QCollator>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,11 +19,6 @@ namespace zv
 
 namespace
 {
-QString sqlName(const QString& name)
-{
-    return QLatin1Char('"') + name + QLatin1Char('"');
-}
-
 // A list item that sorts alphabetically without regard to case.
 class Eintrag : public QListWidgetItem
 {
@@ -36,62 +31,6 @@ class Eintrag : public QListWidgetItem
     }
 };
 } // namespace
-
-ListenArt anredeListe()
-{
-    return {"Anreden eingeben",
-            "Anrede_Tabelle",
-            "Anrede",
-            18,
-            10,
-            "Anreden",
-            "Anrede:",
-            "Zuerst eine Anrede eingeben",
-            "Zuerst eine Anrede in der Liste auswählen",
-            "Anrede löschen ?"};
-}
-
-ListenArt briefanredeListe()
-{
-    return {"Briefanreden eingeben",
-            "Briefanr_Tabelle",
-            "Briefanrede",
-            30,
-            10,
-            "Briefanreden",
-            "Briefanrede:",
-            "Zuerst eine Briefanrede eingeben",
-            "Zuerst eine Briefanrede in der Liste auswählen",
-            "Briefanrede löschen ?"};
-}
-
-ListenArt gruppennamenListe()
-{
-    return {"Gruppennamen eingeben",
-            "K_Grname_Tabelle",
-            "Gruppenname",
-            25,
-            20,
-            "Gruppennamen",
-            "Gruppenname:",
-            "Zuerst ein Gruppenname eingeben",
-            "Zuerst ein Gruppenname in der Liste auswählen",
-            "Gruppenname löschen ?"};
-}
-
-ListenArt stichwortListe()
-{
-    return {"Stichworte eingeben",
-            "K_Stichw_Tabelle",
-            "Stichwort",
-            25,
-            20,
-            "Stichworte",
-            "Stichwort:",
-            "Zuerst ein Stichwort eingeben",
-            "Zuerst ein Stichwort in der Liste auswählen",
-            "Stichwort löschen ?"};
-}
 
 ListenEditor::ListenEditor(ListenArt art, QWidget* parent) : QDialog(parent), art_(std::move(art))
 {
@@ -122,31 +61,31 @@ ListenEditor::ListenEditor(ListenArt art, QWidget* parent) : QDialog(parent), ar
     connect(delButton_, &QPushButton::clicked, this, &ListenEditor::DelEintrag);
     connect(endButton_, &QPushButton::clicked, this, &QDialog::accept);
     ui::runTrapped([this] {
-        const auto zeilen = G().FirmenDB.value().query(
-            QStringLiteral("SELECT %1 FROM %2").arg(sqlName(art_.feld), sqlName(art_.tabelle)));
-        for (const db::Row& zeile : zeilen) {
-            list1_->addItem(new Eintrag(zeile.value(0).toString()));
+        for (const QString& text : leseEintraege(G().FirmenDB.value(), art_)) {
+            list1_->addItem(new Eintrag(text));
         }
     });
+    setzeDialogFarbe(this);
+    ui::centreOnScreen(this);
 }
 
 void ListenEditor::Hinzufuegen()
 {
     ui::runTrapped([this] {
-        if (list1_->count() >= art_.grenze) {
+        const QString text = text1_->text().trimmed();
+        switch (pruefeNeuenEintrag(art_, list1_->count(), text)) {
+        case NeuerEintrag::ListeVoll:
             ui::showMessage({.text = QStringLiteral("Keine weitere Eingabe mehr möglich"),
                              .icon = ui::MessageIcon::Information});
             return;
-        }
-        const QString text = text1_->text().trimmed();
-        if (text.isEmpty()) {
+        case NeuerEintrag::Leer:
             ui::showMessage({.text = art_.leerMeldung});
             text1_->setFocus();
             return;
+        case NeuerEintrag::Moeglich:
+            break;
         }
-        G().FirmenDB.value().execute(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(sqlName(art_.tabelle), sqlName(art_.feld)),
-            {text});
+        speichereEintrag(G().FirmenDB.value(), art_, text);
         list1_->addItem(new Eintrag(text));
         text1_->clear();
         text1_->setFocus();
@@ -166,9 +105,7 @@ void ListenEditor::DelEintrag()
             ui::MessageButton::Yes) {
             return;
         }
-        G().FirmenDB.value().execute(
-            QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(sqlName(art_.tabelle), sqlName(art_.feld)),
-            {eintrag->text()});
+        loescheEintrag(G().FirmenDB.value(), art_, eintrag->text());
         delete list1_->takeItem(list1_->row(eintrag));
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "masterdata/listen_daten.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -10,21 +12,6 @@ class QPushButton;
 
 namespace zv
 {
-
-// What distinguishes one lookup-list editor from another: its table and field, the entry length,
-// the limit of entries and its words.
-struct ListenArt {
-    QString fenster; // window caption
-    QString tabelle;
-    QString feld;
-    int laenge = 0;         // the field's size: the longest entry
-    int grenze = 0;         // the most entries the list takes
-    QString ueberschrift;   // heading over the list
-    QString beschriftung;   // label of the entry box
-    QString leerMeldung;    // Add with an empty entry
-    QString auswahlMeldung; // Delete without a chosen entry
-    QString loeschFrage;
-};
 
 // The lookup-list editors of the master data (salutations, letter salutations, group names,
 // keywords, ...): a sorted list of the stored entries, an entry box, Add, Delete and Close; every
@@ -56,11 +43,5 @@ class ListenEditor : public QDialog
     QPushButton* delButton_ = nullptr;
     QPushButton* endButton_ = nullptr;
 };
-
-// The customer lists: AnredeInp, BriefAnrInp, GrnameInp and StichwInp.
-ListenArt anredeListe();
-ListenArt briefanredeListe();
-ListenArt gruppennamenListe();
-ListenArt stichwortListe();
 
 } // namespace zv

@@ -1,11 +1,12 @@
 #include "masterdata/PlzInp.h"
 
+#include "app/dialog_colour.h"
 #include "app/global_state.h"
-#include "platform/db/database.h"
-#include "platform/format/numeric_text.h"
+#include "masterdata/plz_import.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_placement.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -40,6 +41,8 @@ PlzInp::PlzInp(QWidget* parent) : QDialog(parent)
     layout->addLayout(knoepfe);
     connect(addButton_, &QPushButton::clicked, this, &PlzInp::Hinzufuegen);
     connect(endButton_, &QPushButton::clicked, this, &QDialog::reject);
+    setzeDialogFarbe(this);
+    ui::centreOnScreen(this);
 }
 
 bool PlzInp::eventFilter(QObject* watched, QEvent* event)
@@ -74,12 +77,8 @@ void PlzInp::Hinzufuegen()
         }
     }
     ui::runTrapped([this] {
-        const QString plz = text1_[1]->text().trimmed();
-        const QVariant lang = format::IsNumeric(plz) ? QVariant(format::CLng(plz)) : QVariant();
-        G().PlzDB.value().execute(
-            QStringLiteral(
-                "INSERT INTO Plz_Tabelle (Land, Postleitzahl, Ort, Postleitzahl_Long) VALUES (?, ?, ?, ?)"),
-            {text1_[0]->text().trimmed(), plz, text1_[2]->text().trimmed(), lang});
+        fuegePlzHinzu(G().PlzDB.value(),
+                      eingegebenePlz(text1_[0]->text(), text1_[1]->text(), text1_[2]->text()));
         for (QLineEdit* box : text1_) {
             box->clear();
         }

@@ -1,6 +1,7 @@
 #include "masterdata/SeekAusw2.h"
 
 #include "app/global_state.h"
+#include "platform/ui/window_placement.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -41,6 +42,7 @@ SeekAusw2::SeekAusw2(QWidget* parent) : QDialog(parent)
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     option1_[0]->setChecked(true);
     waehle(0);
+    ui::centreOnScreen(this);
 }
 
 void SeekAusw2::waehle(int i)

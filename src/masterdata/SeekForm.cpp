@@ -1,6 +1,8 @@
 #include "masterdata/SeekForm.h"
 
+#include "app/dialog_colour.h"
 #include "app/global_state.h"
+#include "platform/ui/window_placement.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,6 +60,7 @@ KriterienDialog::KriterienDialog(const MasterDataKind& kind, const QStringList& 
     if (melden) {
         G().Such_Abbruch = true; // closing by the frame counts as cancelled
     }
+    ui::centreOnScreen(this);
 }
 
 namespace
@@ -84,6 +87,7 @@ SeekForm::SeekForm(QWidget* parent)
                        .optionen = {.datumNormalisieren = true}},
                       parent)
 {
+    setzeDialogFarbe(this);
 }
 
 SeekForm2::SeekForm2(QWidget* parent)

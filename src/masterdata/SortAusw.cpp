@@ -1,8 +1,13 @@
 #include "masterdata/SortAusw.h"
 
+#include "app/dialog_colour.h"
 #include "app/global_state.h"
 #include "masterdata/SortInp.h"
+#include "masterdata/eigene_sortierungen.h"
+#include "masterdata/masterdata_kind.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/modal_dialog.h"
+#include "platform/ui/window_placement.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -14,15 +19,6 @@
 
 namespace zv
 {
-
-namespace
-{
-std::vector<db::Row> sortierungen()
-{
-    return G().FirmenDB.value().query(QStringLiteral(
-        "SELECT Beschreibung, Name1, Name2, Name3, Name4, Name5 FROM Sort_Tabelle ORDER BY rowid"));
-}
-} // namespace
 
 SortAusw::SortAusw(QWidget* parent) : QDialog(parent)
 {
@@ -70,7 +66,7 @@ SortAusw::SortAusw(QWidget* parent) : QDialog(parent)
     connect(command1_, &QPushButton::clicked, this, [this] {
         ui::runTrapped([this] {
             SortInp editor(customerKind(), this);
-            editor.exec();
+            ui::execModal(editor);
             const int option = [this] {
                 for (int i = 0; i < 4; ++i) {
                     if (option1_[std::size_t(i)]->isChecked()) {
@@ -118,6 +114,8 @@ SortAusw::SortAusw(QWidget* parent) : QDialog(parent)
     ui::runTrapped([this] { ladeListe(); });
     option1_[0]->setChecked(true);
     list1_->setCurrentRow(-1);
+    setzeDialogFarbe(this);
+    ui::centreOnScreen(this);
 }
 
 void SortAusw::ladeListe()
@@ -127,20 +125,20 @@ void SortAusw::ladeListe()
     for (QLineEdit* text : text1_) {
         text->clear();
     }
-    const auto zeilen = sortierungen();
-    for (const db::Row& zeile : zeilen) {
-        list1_->addItem(zeile.value(0).toString());
+    const auto sortierungen = leseSortierungen(G().FirmenDB.value(), customerKind().sortTable);
+    for (const EigeneSortierung& sortierung : sortierungen) {
+        list1_->addItem(sortierung.beschreibung);
     }
-    if (!zeilen.empty()) {
-        zeigeFelder(zeilen.front().values.mid(1));
+    if (!sortierungen.empty()) {
+        zeigeFelder(sortierungen.front().felder);
     }
     list1_->setCurrentRow(-1);
 }
 
-void SortAusw::zeigeFelder(const QVariantList& namen)
+void SortAusw::zeigeFelder(const QStringList& namen)
 {
     for (int i = 0; i < 5; ++i) {
-        text1_[std::size_t(i)]->setText(namen.value(i).toString());
+        text1_[std::size_t(i)]->setText(namen.value(i));
     }
 }
 
@@ -149,13 +147,10 @@ void SortAusw::eintragGewaehlt(int row)
     for (QLineEdit* text : text1_) {
         text->clear();
     }
-    const QString beschreibung = list1_->item(row)->text();
-    const auto zeilen = G().FirmenDB.value().query(
-        QStringLiteral("SELECT Name1, Name2, Name3, Name4, Name5 FROM Sort_Tabelle WHERE Beschreibung = ? "
-                       "ORDER BY rowid LIMIT 1"),
-        {beschreibung});
-    if (!zeilen.empty()) {
-        zeigeFelder(zeilen.front().values);
+    const auto felder =
+        sortierfelder(G().FirmenDB.value(), customerKind().sortTable, list1_->item(row)->text());
+    if (felder) {
+        zeigeFelder(*felder);
     }
     option1_[3]->setChecked(true);
 }

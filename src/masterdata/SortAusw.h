@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <array>
 
 class QLineEdit;
@@ -31,7 +32,7 @@ class SortAusw : public QDialog
   private:
     void ladeListe();
     void eintragGewaehlt(int row);
-    void zeigeFelder(const QVariantList& namen);
+    void zeigeFelder(const QStringList& namen);
 
     std::array<QRadioButton*, 4> option1_{};
     QListWidget* list1_ = nullptr;

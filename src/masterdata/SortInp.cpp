@@ -2,7 +2,9 @@
 
 #include "app/global_state.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_placement.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -62,6 +64,7 @@ SortInp::SortInp(const MasterDataKind& kind, QWidget* parent) : QDialog(parent),
     connect(delButton_, &QPushButton::clicked, this, &SortInp::DelDaten);
     connect(endButton_, &QPushButton::clicked, this, &QDialog::accept);
     setAdding(false);
+    ui::installKeyNavigation(this);
     G().Neu_Modus = false;
     ui::runTrapped([this] {
         recordset_ = G().FirmenDB.value().openTable(kind_.sortTable);
@@ -70,6 +73,7 @@ SortInp::SortInp(const MasterDataKind& kind, QWidget* parent) : QDialog(parent),
         }
         ShowCurrentRecord();
     });
+    ui::centreOnScreen(this);
 }
 
 SortInp::~SortInp() = default;

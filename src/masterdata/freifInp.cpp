@@ -1,10 +1,13 @@
 #include "masterdata/freifInp.h"
 
+#include "app/dialog_colour.h"
 #include "app/global_state.h"
+#include "masterdata/freifeld_daten.h"
 #include "masterdata/kunden_daten.h"
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "masterdata/masterdata_kind.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/record_editor_fields.h"
+#include "platform/ui/window_placement.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -25,6 +28,7 @@ freifInp::freifInp(QWidget* parent) : QDialog(parent)
     for (const char* beschriftung : beschriftungen) {
         auto* box = new QLineEdit(this);
         box->setMaxLength(12);
+        ui::selectTextOnEntry(box);
         boxen_ << box;
         form->addRow(QString::fromUtf8(beschriftung), box);
     }
@@ -38,30 +42,23 @@ freifInp::freifInp(QWidget* parent) : QDialog(parent)
     connect(saveButton_, &QPushButton::clicked, this, &freifInp::Speichern);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     ui::runTrapped([this] {
-        const QStringList texte =
-            kunden::leseFreifelder(G().FirmenDB.value(), QStringLiteral("Freifeld_Tabelle1"));
+        const QStringList texte = kunden::leseFreifelder(G().FirmenDB.value(), customerKind().captionTable);
         for (int k = 0; k < texte.size() && k < boxen_.size(); ++k) {
             boxen_[k]->setText(texte[k]);
         }
     });
+    setzeDialogFarbe(this);
+    ui::centreOnScreen(this);
 }
 
 void freifInp::Speichern()
 {
     ui::runTrapped([this] {
-        db::Database& db = G().FirmenDB.value();
-        db::Transaction transaktion(db);
-        auto rs = db.openTable(QStringLiteral("Freifeld_Tabelle1"));
-        rs->MoveFirst();
-        for (int k = 0; k < boxen_.size(); ++k) {
-            rs->Edit();
-            const QString text = boxen_[k]->text();
-            rs->setField(0, text.isEmpty() ? QStringLiteral("Leer%1:").arg(k + 1) : text);
-            rs->Update();
-            rs->MoveNext();
+        QStringList texte;
+        for (const QLineEdit* box : boxen_) {
+            texte << box->text();
         }
-        rs.reset();
-        transaktion.commit();
+        schreibeFreifelder(G().FirmenDB.value(), customerKind().captionTable, texte);
     });
     accept();
 }

@@ -1,6 +1,7 @@
 #include "masterdata/kunden_bank.h"
 
 #include "platform/bank/bank_kit.h"
+#include "platform/bank/electronic_form.h"
 #include "platform/format/numeric_text.h"
 #include "platform/ui/message_box.h"
 
@@ -17,7 +18,7 @@ bool istZahl(const QString& text)
 // The bank code of the BIC box: the box itself when it reads as a number, else the code of the BIC.
 QString bankleitzahlAus(const QString& bicBox)
 {
-    const QString text = bicBox.trimmed();
+    const QString text = bank::electronicForm(bicBox);
     return istZahl(text) ? text : bank::BankKit::bicExists(text).bankCode;
 }
 } // namespace
@@ -44,7 +45,7 @@ std::optional<BankSuche> sucheBank(const QString& bicBox)
 
 Pruefbild pruefeIbanBox(const QString& ibanBox, const QString& bicBox)
 {
-    const QString text = ibanBox.trimmed();
+    const QString text = bank::electronicForm(ibanBox);
     if (text.isEmpty()) {
         return Pruefbild::Keins;
     }
@@ -104,8 +105,8 @@ QString Berechne_IBAN(const QString& bankleitzahl, const QString& kontonummer, Q
 std::optional<IbanErsatz> berechneIbanBeimVerlassen(const QString& ibanBox, const QString& bicBox,
                                                     QString& berechneteBic)
 {
-    const QString blz = bicBox.trimmed();
-    const QString konto = ibanBox.trimmed();
+    const QString blz = bank::electronicForm(bicBox);
+    const QString konto = bank::electronicForm(ibanBox);
     if (blz.size() != 8 || !istZahl(blz) || !istZahl(konto)) {
         return std::nullopt;
     }

@@ -4,7 +4,8 @@
 #include <optional>
 
 // The bank rules of the customer boxes BIC (a BIC or a German bank code) and IBAN (an IBAN or an
-// account number), on the banking kit.
+// account number), on the banking kit. The boxes may hold the paper form with blanks; the rules read
+// the electronic form.
 namespace zv::kunden
 {
 

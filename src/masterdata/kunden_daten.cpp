@@ -1,7 +1,7 @@
 #include "masterdata/kunden_daten.h"
 
 #include "platform/db/recordset.h"
-#include "platform/ui/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 
 namespace zv::kunden
 {
@@ -49,7 +49,7 @@ QStringList leseFreifelder(db::Database& db, const QString& tabelle)
     }
     for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) {
         if (texte.size() == 9) {
-            throw ui::RuntimeError::standard(ui::runtime_err::SubscriptOutOfRange);
+            throw runtime::RuntimeError::standard(runtime::runtime_err::SubscriptOutOfRange);
         }
         texte << rs->field(0).toString();
     }

@@ -13,11 +13,12 @@
 #include "platform/db/jet_condition.h"
 #include "platform/format/conversion_error.h"
 #include "platform/format/numeric_text.h"
+#include "platform/runtime/runtime_error.h"
+#include "platform/runtime/sequential_file.h"
 #include "platform/ui/busy_guard.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/runtime_error.h"
-#include "platform/ui/sequential_file.h"
+#include "platform/ui/modal_dialog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -49,7 +50,7 @@ void KundenMaske::SeekDaten()
         }
         {
             SeekForm dialog(this);
-            dialog.exec();
+            ui::execModal(dialog);
         }
         if (G().Such_Abbruch) {
             return;
@@ -116,7 +117,7 @@ void KundenMaske::SortDaten()
         G().Dialog_Ergebnis = 0;
         {
             SortAusw dialog(this);
-            dialog.exec();
+            ui::execModal(dialog);
         }
         if (G().Dialog_Ergebnis != 1 || !recordset_) {
             return;
@@ -144,7 +145,7 @@ void KundenMaske::ViewDaten()
         G().Dialog_Ergebnis = 0;
         {
             ListKunden ueberblick(this);
-            ueberblick.exec();
+            ui::execModal(ueberblick);
         }
         if (G().Dialog_Ergebnis != 1) {
             return;
@@ -232,7 +233,7 @@ std::optional<qint64> KundenMaske::ersterMitAnfang(const QString& feld, const QS
 void KundenMaske::Save_Sort_Conf(const QString& sortierung)
 {
     ui::runTrapped([&sortierung] {
-        ui::SequentialFileWriter datei(ProgrammDatei(QStringLiteral("k_sort.cnf")));
+        runtime::SequentialFileWriter datei(ProgrammDatei(QStringLiteral("k_sort.cnf")));
         datei.write({sortierung});
         datei.commit();
     });
@@ -244,7 +245,7 @@ void KundenMaske::Load_Sort_Conf()
     G().Sortfolge_Kunden = QString::fromLatin1(kunden::Standard_Sortierung);
     label4_->setText(QStringLiteral("Sortierung: ") + G().Sortfolge_Kunden);
     ui::runTrapped([this] {
-        auto datei = ui::SequentialFileReader::open(ProgrammDatei(QStringLiteral("k_sort.cnf")));
+        auto datei = runtime::SequentialFileReader::open(ProgrammDatei(QStringLiteral("k_sort.cnf")));
         if (!datei) {
             return;
         }
@@ -256,7 +257,7 @@ void KundenMaske::Load_Sort_Conf()
 void KundenMaske::Save_Feldname_Conf()
 {
     ui::runTrapped([this] {
-        ui::SequentialFileWriter datei(ProgrammDatei(QStringLiteral("fname.cnf")));
+        runtime::SequentialFileWriter datei(ProgrammDatei(QStringLiteral("fname.cnf")));
         datei.write({QString::number(combo2_->currentIndex())});
         datei.commit();
     });
@@ -265,7 +266,7 @@ void KundenMaske::Save_Feldname_Conf()
 void KundenMaske::Load_Feldname_Conf()
 {
     ui::runTrapped([this] {
-        auto datei = ui::SequentialFileReader::open(ProgrammDatei(QStringLiteral("fname.cnf")));
+        auto datei = runtime::SequentialFileReader::open(ProgrammDatei(QStringLiteral("fname.cnf")));
         if (!datei) {
             return;
         }
@@ -276,7 +277,7 @@ void KundenMaske::Load_Feldname_Conf()
         }
         const int index = format::CLng(*zahl);
         if (index >= combo2_->count()) {
-            throw ui::RuntimeError(380, QStringLiteral("Invalid property value"));
+            throw runtime::RuntimeError(380, QStringLiteral("Invalid property value"));
         }
         combo2_->setCurrentIndex(index);
     });

@@ -163,6 +163,7 @@ void KundenMaske::boxVerlassen(int box)
             setBoxText(box, pruefung.text);
         }
     } else if (box == kunden::BIC) {
+        setBoxText(kunden::BIC, kunden::gespeicherterText(kunden::BIC, boxText(kunden::BIC)));
         bankInfoLabel_->clear();
         zeigeBild(image2_1_, kunden::Pruefbild::Keins, bildBic_);
         if (const auto suche = kunden::sucheBank(boxText(kunden::BIC))) {
@@ -173,6 +174,7 @@ void KundenMaske::boxVerlassen(int box)
             zeigeBild(image2_1_, suche->bild, bildBic_);
         }
     } else if (box == kunden::IBAN) {
+        setBoxText(kunden::IBAN, kunden::gespeicherterText(kunden::IBAN, boxText(kunden::IBAN)));
         zeigeBild(image2_0_, kunden::Pruefbild::Keins, bildIban_);
         zeigeBild(image2_0_, kunden::pruefeIbanBox(boxText(kunden::IBAN), boxText(kunden::BIC)), bildIban_);
         if (const auto ersatz = kunden::berechneIbanBeimVerlassen(boxText(kunden::IBAN), boxText(kunden::BIC),

@@ -1,5 +1,6 @@
 #include "masterdata/kunden_regeln.h"
 
+#include "platform/bank/electronic_form.h"
 #include "platform/format/date_text.h"
 #include "platform/format/format_mask.h"
 #include "platform/format/numeric_text.h"
@@ -36,12 +37,25 @@ bool istGrossschriftbox(int box)
     return box == Land || box == R_Land || box == IBAN || box == BIC;
 }
 
+QString gespeicherterText(int box, const QString& boxText)
+{
+    return box == IBAN || box == BIC ? bank::electronicForm(boxText) : boxText.trimmed();
+}
+
 int maximaleLaenge(int box)
 {
     if (istDatumsbox(box)) {
         return 10;
     }
     return Felder_Kunden().at(std::size_t(box)).Groesse;
+}
+
+int sichtbareZeichen(int box)
+{
+    if (box == IBAN) {
+        return 24; // the 22 characters of a German IBAN
+    }
+    return std::min(maximaleLaenge(box), 30);
 }
 
 std::optional<QChar> getippterBuchstabe(int box, QChar zeichen, int laenge, QChar dezimalzeichen)

@@ -57,8 +57,15 @@ bool istEditierbareListe(int box); // 18, 19, 20, 35
 bool istAuswahlliste(int box);     // 22, 23
 bool istGrossschriftbox(int box);  // 5, 12, 33, 34
 
+// The text that a box stores: trimmed, IBAN and BIC in their electronic form (no blanks).
+QString gespeicherterText(int box, const QString& boxText);
+
 // The number of characters a box takes (the field's size; dates 10).
 int maximaleLaenge(int box);
+
+// How many characters a box shows whole: its field's typical content (a German IBAN, a name of 30
+// characters), at most 30.
+int sichtbareZeichen(int box);
 
 // A character typed into a box: the character that goes in, or nothing when it is dropped.
 // `laenge` is the length of the box's text before the key. Enter is not handled here.

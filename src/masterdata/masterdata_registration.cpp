@@ -9,9 +9,10 @@
 #include "masterdata/PlzInp.h"
 #include "masterdata/freifInp.h"
 #include "masterdata/kunden_regeln.h"
-#include "masterdata/plz_import.h"
+#include "masterdata/plz_import_befehl.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/modal_dialog.h"
 
 namespace zv
 {
@@ -58,7 +59,7 @@ void registriereListe(const char* menuepunkt, ListenArt (*art)(), int box, bool 
         };
         if (!schritt([&] {
                 ListenEditor editor(art(), parent);
-                editor.exec();
+                ui::execModal(editor);
             })) {
             return;
         }
@@ -89,7 +90,7 @@ void registerMasterdataWindows()
             G().Dialog_Ergebnis = 1;
             {
                 freifInp editor(parent);
-                editor.exec();
+                ui::execModal(editor);
             }
             if (KundenMaske* maske = maskeVon(parent)) {
                 maske->Lade_Freifeldnamen();
@@ -102,7 +103,7 @@ void registerMasterdataWindows()
         }
         try {
             DefListe1 dialog(kundenAusblendung(), parent);
-            dialog.exec();
+            ui::execModal(dialog);
         } catch (...) {
         }
         try {
@@ -118,7 +119,7 @@ void registerMasterdataWindows()
             return;
         }
         PlzInp dialog(parent);
-        dialog.exec();
+        ui::execModal(dialog);
     });
 }
 

@@ -1,17 +1,8 @@
 #include "masterdata/plz_import.h"
 
-#include "app/global_state.h"
 #include "app/postal_code_database.h"
-#include "masterdata/datei_auswahl.h"
 #include "platform/db/database.h"
 #include "platform/format/numeric_text.h"
-#include "platform/ui/busy_guard.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/runtime_error.h"
-#include "platform/ui/text_file.h"
-
-#include <QFile>
 
 namespace zv
 {
@@ -20,7 +11,6 @@ namespace
 {
 constexpr int Feldgroessen[3] = {3, 10, 50};
 constexpr int Hoechstens_Trennzeichen = 9;
-constexpr int Gezeigte_Fehler = 20;
 
 QVariant stueck(const QString& text, int groesse)
 {
@@ -52,10 +42,9 @@ PlzDatei lesePlzDatei(const QString& text)
         QVariant* felder[3] = {&plz.land, &plz.postleitzahl, &plz.ort};
         bool leer = true;
         for (int k = 0; k < 3 && k < stuecke.size(); ++k) {
-            if (!stuecke[k].isEmpty()) {
-                leer = false;
-                *felder[k] = stueck(stuecke[k], Feldgroessen[k]);
-            }
+            // a piece of blanks (or an empty pair of quotes) is an empty field: decided after trimming
+            *felder[k] = stueck(stuecke[k], Feldgroessen[k]);
+            leer = leer && felder[k]->isNull();
         }
         if (leer) {
             continue;
@@ -87,64 +76,24 @@ void schreibePlzZeilen(db::Database& plzDB, const std::vector<PlzZeile>& zeilen,
         plzDB.execute(QStringLiteral("DELETE FROM Plz_Tabelle"));
     }
     for (const PlzZeile& zeile : zeilen) {
-        plzDB.execute(
-            QStringLiteral(
-                "INSERT INTO Plz_Tabelle (Land, Postleitzahl, Ort, Postleitzahl_Long) VALUES (?, ?, ?, ?)"),
-            {zeile.land, zeile.postleitzahl, zeile.ort, zeile.postleitzahlLong});
+        fuegePlzHinzu(plzDB, zeile);
     }
     transaktion.commit();
 }
 
-void Plz_Import(QWidget* parent)
+PlzZeile eingegebenePlz(const QString& land, const QString& postleitzahl, const QString& ort)
 {
-    if (!G().DB_Offen) {
-        ui::showMessage(
-            {.text = QStringLiteral("Noch keine Datenbank geladen"), .icon = ui::MessageIcon::Information});
-        return;
-    }
-    const std::optional<QString> pfad = waehleDatei(
-        parent,
-        {.titel = QStringLiteral("Postleitzahl-Datei zum Datenimport auswählen (Land;Posltleitzahl;Ort)"),
-         .filter = QStringLiteral("*.csv;*.txt")});
-    if (!pfad) {
-        return;
-    }
-    ui::runTrapped([&] {
-        QFile datei(*pfad);
-        if (!datei.open(QIODevice::ReadOnly)) {
-            throw ui::RuntimeError::standard(ui::runtime_err::PathFileAccessError);
-        }
-        const QByteArray inhalt = datei.readAll();
-        if (inhalt.isEmpty()) {
-            ui::showMessage({.text = QStringLiteral("Keine Daten in der Datei gefunden"),
-                             .icon = ui::MessageIcon::Information});
-            return;
-        }
-        const PlzDatei gelesen = lesePlzDatei(ui::decodeText(inhalt));
-        if (!gelesen.fehler.isEmpty()) {
-            QStringList gezeigt = gelesen.fehler.mid(0, Gezeigte_Fehler);
-            if (gelesen.fehler.size() > Gezeigte_Fehler) {
-                gezeigt << QStringLiteral("...");
-            }
-            ui::showMessage(
-                {.text = QStringLiteral("Falsches Datei-Format. Es wurde nichts eingelesen.\r\n\r\n") +
-                         gezeigt.join(QStringLiteral("\r\n")),
-                 .icon = ui::MessageIcon::Information});
-            return;
-        }
-        const bool loeschen =
-            ui::showMessage(
-                {.text = QStringLiteral("Bestehende Postleitzahlen in der Postleitzahlen-Tabelle löschen ?"),
-                 .icon = ui::MessageIcon::Question,
-                 .buttons = ui::MessageButtons::YesNo,
-                 .defaultButton = ui::MessageButton::No}) == ui::MessageButton::Yes;
-        {
-            ui::BusyGuard beschaeftigt(parent ? parent->window() : nullptr);
-            schreibePlzZeilen(G().PlzDB.value(), gelesen.zeilen, loeschen);
-        }
-        ui::showMessage(
-            {.text = QStringLiteral("Postleitzahl-Daten eingelesen"), .icon = ui::MessageIcon::Information});
-    });
+    const QString plz = postleitzahl.trimmed();
+    return {land.trimmed(), plz, ort.trimmed(),
+            format::IsNumeric(plz) ? QVariant(format::CLng(plz)) : QVariant()};
+}
+
+void fuegePlzHinzu(db::Database& plzDB, const PlzZeile& zeile)
+{
+    plzDB.execute(
+        QStringLiteral(
+            "INSERT INTO Plz_Tabelle (Land, Postleitzahl, Ort, Postleitzahl_Long) VALUES (?, ?, ?, ?)"),
+        {zeile.land, zeile.postleitzahl, zeile.ort, zeile.postleitzahlLong});
 }
 
 } // namespace zv

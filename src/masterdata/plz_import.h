@@ -5,8 +5,6 @@
 #include <QVariant>
 #include <vector>
 
-class QWidget;
-
 namespace zv
 {
 
@@ -35,7 +33,11 @@ PlzDatei lesePlzDatei(const QString& text);
 // Writes the rows into Plz_Tabelle in one transaction, after deleting the rows there when asked.
 void schreibePlzZeilen(db::Database& plzDB, const std::vector<PlzZeile>& zeilen, bool vorherLoeschen);
 
-// The menu command "Postleitzahlen/Orte importieren".
-void Plz_Import(QWidget* parent);
+// One postal code as typed in "Postleitzahl hinzufügen": the pieces trimmed, the code also as a
+// whole number where it is a number (Null otherwise).
+PlzZeile eingegebenePlz(const QString& land, const QString& postleitzahl, const QString& ort);
+
+// Appends one row to Plz_Tabelle.
+void fuegePlzHinzu(db::Database& plzDB, const PlzZeile& zeile);
 
 } // namespace zv

@@ -1,8 +1,9 @@
 #include "reports/report_window.h"
 
-#include "platform/canvas/font_map.h"
-#include "platform/canvas/preview_widget.h"
+#include "platform/canvas/document_preview.h"
 #include "platform/canvas/surface.h"
+#include "platform/print/font_table.h"
+#include "platform/ui/error_box.h"
 #include "reports/preview_commands.h"
 
 #include <QIcon>
@@ -42,7 +43,7 @@ ReportWindow::ReportWindow(ReportFrameSpec spec, ReportContext context, QWidget*
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("ElasticOne2"));
     bar->setFixedHeight(px(735));
-    QFont buttonFont(canvas::systemFontFamily(QStringLiteral("Cambria")), 9, QFont::Bold, true);
+    QFont buttonFont(print::systemFontFamily(QStringLiteral("Cambria")), 9, QFont::Bold, true);
     const auto button = [&](const QString& name, const QString& caption, const QIcon& icon, int left) {
         auto* b = new QPushButton(icon, caption, bar);
         b->setObjectName(name);
@@ -117,17 +118,22 @@ void ReportWindow::ColorTableCell(int row, int column, const QString& text)
     zv::ColorTableCell(*vp_, row, column, text);
 }
 
+// Both compute first and set last: an overflow shows the error box and leaves the preview as it was.
 void ReportWindow::GoToPreviewPage(int mode)
 {
-    if (const auto page = previewPageFor(mode, preview_->previewPage(), preview_->pageCount())) {
-        preview_->setPreviewPage(*page);
-    }
+    ui::runTrapped([this, mode] {
+        if (const auto page = previewPageFor(mode, preview_->previewPage(), preview_->pageCount())) {
+            preview_->setPreviewPage(*page);
+        }
+    });
 }
 
 void ReportWindow::SetPreviewZoom(int mode)
 {
-    preview_->setZoom(previewZoomFor(mode, preview_->zoom(), preview_->zoomMin(), preview_->zoomMax(),
-                                     preview_->zoomStep()));
+    ui::runTrapped([this, mode] {
+        preview_->setZoom(previewZoomFor(mode, preview_->zoom(), preview_->zoomMin(), preview_->zoomMax(),
+                                         preview_->zoomStep()));
+    });
 }
 
 void ReportWindow::drawTableHeader()

@@ -1,11 +1,7 @@
 #include "schema/firm_database.h"
 
+#include "schema/file_under_construction.h"
 #include "schema/schema_tables.h"
-
-#include <QFile>
-#include <QFileInfo>
-
-#include <utility>
 
 namespace zv::schema
 {
@@ -30,52 +26,28 @@ void Erstelle_Zusatztabellen(zv::db::Database& NeueDB)
     createTables(NeueDB, additionalTables());
 }
 
-namespace
-{
-
-// Removes the database file that a creation made, with SQLite's side files, unless the creation
-// was completed. Declared before the database, so the database is closed when it acts.
-class RemoveUnlessCompleted
-{
-  public:
-    explicit RemoveUnlessCompleted(QString path) : path_(std::move(path)) {}
-    ~RemoveUnlessCompleted()
-    {
-        if (completed_)
-            return;
-        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-            QFile::remove(path_ + QLatin1String(suffix));
-    }
-    RemoveUnlessCompleted(const RemoveUnlessCompleted&) = delete;
-    RemoveUnlessCompleted& operator=(const RemoveUnlessCompleted&) = delete;
-    void completed() { completed_ = true; }
-
-  private:
-    QString path_;
-    bool completed_ = false;
-};
-
-} // namespace
-
 namespace detail
 {
 
 zv::db::Database createFirmDatabase(const QString& path, const std::vector<zv::db::TableDef>& tables,
-                                    const QStringList& customerCaptions)
+                                    const QStringList& customerCaptions,
+                                    const std::function<void(BuildStep)>& reached)
 {
-    if (QFileInfo::exists(path))
-        throw zv::db::DbError(DatabaseAlreadyExists, QStringLiteral("Database already exists."));
-    RemoveUnlessCompleted cleanup(path);
-    zv::db::Database db = zv::db::Database::create(path);
+    FileUnderConstruction file(path);
     {
+        zv::db::Database db = zv::db::Database::create(file.buildingPath());
         zv::db::Transaction transaction(db);
         createTables(db, tables);
+        if (reached)
+            reached(BuildStep::TablesCreated);
         createExtraIndexes(db);
         Init_Standardwerte(db, customerCaptions);
         transaction.commit();
     }
-    cleanup.completed();
-    return db;
+    if (reached)
+        reached(BuildStep::Complete);
+    file.putInPlace();
+    return zv::db::Database::open(path);
 }
 
 } // namespace detail

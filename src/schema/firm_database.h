@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace zv::schema
@@ -32,8 +33,10 @@ void Init_Standardwerte(zv::db::Database& db,
                         const QStringList& customerCaptions = startupCustomerCaptions());
 
 // Creates a firm database file at `path` with all tables, indexes and default rows and returns
-// it open. All or nothing: on any failure the half-made file is removed and the error
-// (zv::db::DbError) passes to the caller. An existing file is never touched: error 3204.
+// it open. All or nothing: the file is built under a hidden name beside `path` and renamed to
+// `path` only when it is complete, so `path` never holds a half-made database, even when the
+// program is killed; on a failure the half-made file is removed and the error (zv::db::DbError)
+// passes to the caller. An existing file is never touched: error 3204.
 zv::db::Database createFirmDatabase(const QString& path,
                                     const QStringList& customerCaptions = startupCustomerCaptions());
 
@@ -42,9 +45,16 @@ inline constexpr int DatabaseAlreadyExists = 3204;
 
 namespace detail
 {
-// createFirmDatabase with the table definitions given: lets tests make a creation fail half-way.
+// The points of a creation at which `reached` is called.
+enum class BuildStep {
+    TablesCreated, // the tables exist, nothing is committed yet
+    Complete,      // the database is complete and closed, not yet put in place
+};
+// createFirmDatabase with the table definitions given and a call at each step: lets tests make a
+// creation fail or stop half-way.
 zv::db::Database createFirmDatabase(const QString& path, const std::vector<zv::db::TableDef>& tables,
-                                    const QStringList& customerCaptions);
+                                    const QStringList& customerCaptions,
+                                    const std::function<void(BuildStep)>& reached = {});
 } // namespace detail
 
 } // namespace zv::schema

@@ -6,6 +6,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/record_editor_fields.h"
 #include "settings/settings_context.h"
+#include "settings/text_blocks.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -49,12 +50,11 @@ BausteinAusw::BausteinAusw(QWidget* parent) : QDialog(parent)
 void BausteinAusw::fuellen()
 {
     ui::runTrapped([this] {
-        const auto rows = firmenDatenbank().query(
-            QStringLiteral("SELECT Textbaustein FROM Bausteine_Tabelle ORDER BY Textbaustein"));
-        grid_->setRowCount(int(rows.size()));
-        for (int r = 0; r < int(rows.size()); ++r)
-            grid_->setItem(r, 0, new QTableWidgetItem(rows[r].value(0).toString()));
-        if (!rows.empty())
+        const QStringList texte = textbausteine(firmenDatenbank());
+        grid_->setRowCount(int(texte.size()));
+        for (int r = 0; r < int(texte.size()); ++r)
+            grid_->setItem(r, 0, new QTableWidgetItem(texte[r]));
+        if (!texte.isEmpty())
             grid_->selectRow(0);
     });
 }

@@ -87,7 +87,7 @@ FarbeInp::FarbeInp(QWidget* parent) : QDialog(parent)
     connect(save, &QPushButton::clicked, this, &FarbeInp::Speichern);
 
     Farbteile teile = Standardfarben();
-    const std::optional<ui::ErrorInfo> fehler = Lade_Farbe_Conf(Farbe_Conf_Pfad(), teile);
+    const std::optional<runtime::ErrorInfo> fehler = Lade_Farbe_Conf(Farbe_Conf_Pfad(), teile);
     for (int i = 0; i < 6; ++i)
         text1_[i]->setText(teile[i]);
     if (fehler) {

@@ -67,6 +67,7 @@ FirmaInp::FirmaInp(QWidget* parent) : QDialog(parent)
             combo1_[i] = new QComboBox(this);
             combo1_[i]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
             combo1_[i]->installEventFilter(this);
+            ui::keepOwnKeys(combo1_[i]);
             continue;
         }
         text1_[i] = new QLineEdit(this);

@@ -2,8 +2,8 @@
 
 #include "app/path_helpers.h"
 #include "app/settings_files.h"
-#include "platform/ui/runtime_error.h"
-#include "platform/ui/sequential_file.h"
+#include "platform/runtime/runtime_error.h"
+#include "platform/runtime/sequential_file.h"
 #include "settings/digit_text.h"
 
 namespace zv
@@ -19,23 +19,23 @@ QString Farbe_Conf_Pfad()
     return ProgrammDatei(QString::fromLatin1(Farbe_Datei));
 }
 
-std::optional<ui::ErrorInfo> Lade_Farbe_Conf(const QString& pfad, Farbteile& teile)
+std::optional<runtime::ErrorInfo> Lade_Farbe_Conf(const QString& pfad, Farbteile& teile)
 {
     try {
-        std::optional<ui::SequentialFileReader> datei = ui::SequentialFileReader::open(pfad);
+        std::optional<runtime::SequentialFileReader> datei = runtime::SequentialFileReader::open(pfad);
         if (!datei)
             return std::nullopt;
         for (QString& teil : teile)
             teil = datei->readText();
         return std::nullopt;
     } catch (const std::exception& error) {
-        return ui::errorInfoFrom(error);
+        return runtime::errorInfoFrom(error);
     }
 }
 
 void Save_Farbe_conf(const QString& pfad, const std::array<int, 6>& teile)
 {
-    ui::SequentialFileWriter datei(pfad);
+    runtime::SequentialFileWriter datei(pfad);
     for (int teil : teile)
         datei.write({QString::number(teil)});
     datei.commit();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/error_info.h"
+#include "platform/runtime/error_info.h"
 
 #include <QString>
 #include <array>
@@ -22,9 +22,9 @@ QString Farbe_Conf_Pfad();
 // Reads the six items of the file over `teile` (each as read). A missing file leaves them and is
 // no error; a file that ends early or cannot be read gives the error, the items read before it
 // kept.
-std::optional<ui::ErrorInfo> Lade_Farbe_Conf(const QString& pfad, Farbteile& teile);
+std::optional<runtime::ErrorInfo> Lade_Farbe_Conf(const QString& pfad, Farbteile& teile);
 
-// Writes the six parts, each as a whole number, one quoted item a line. Throws ui::RuntimeError.
+// Writes the six parts, each as a whole number, one quoted item a line. Throws runtime::RuntimeError.
 void Save_Farbe_conf(const QString& pfad, const std::array<int, 6>& teile);
 
 // The check of boxes in order: first any empty box (or one that holds no whole number),

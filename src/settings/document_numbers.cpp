@@ -1,7 +1,7 @@
 #include "settings/document_numbers.h"
 
 #include "platform/ui/error_box.h"
-#include "platform/ui/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 #include "settings/settings_context.h"
 
 #include <limits>
@@ -28,7 +28,7 @@ constexpr int InvalidUseOfNull = 94;
 std::int32_t raised(std::int64_t n)
 {
     if (n + 1 > std::numeric_limits<std::int32_t>::max())
-        throw ui::RuntimeError::standard(ui::runtime_err::Overflow);
+        throw runtime::RuntimeError::standard(runtime::runtime_err::Overflow);
     return std::int32_t(n + 1);
 }
 
@@ -56,7 +56,7 @@ std::int32_t naechsteBelegnummer(db::Database& db, Belegnummernkreis kreis)
     const QVariant counter =
         db.scalar(QStringLiteral("SELECT %1 FROM Version_Tabelle WHERE %2").arg(k.counterField, firstRow));
     if (!counter.isValid() || counter.isNull())
-        throw ui::RuntimeError(InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+        throw runtime::RuntimeError(InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
     std::int32_t n = counter.toInt();
     const QString used =
         QStringLiteral("SELECT 1 FROM Rechnung_Tabelle WHERE %1 = ? LIMIT 1").arg(k.documentField);

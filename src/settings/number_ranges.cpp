@@ -1,6 +1,6 @@
 #include "settings/number_ranges.h"
 
-#include "platform/ui/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 
 #include <QStringList>
 
@@ -19,7 +19,7 @@ void ladeNummernkreise(db::Database& db, Nummernkreise& gelesen)
     for (std::size_t i = 0; i < gelesen.size(); ++i) {
         const QVariant wert = rows.front().value(int(i));
         if (!wert.isValid())
-            throw ui::RuntimeError(94, QStringLiteral("Invalid use of Null"));
+            throw runtime::RuntimeError(94, QStringLiteral("Invalid use of Null"));
         gelesen[i] = QString::number(wert.toLongLong());
     }
 }
@@ -35,9 +35,9 @@ void speichereNummernkreise(db::Database& db, const Nummernkreise& texte)
             bool ok = false;
             zahl = text.toLongLong(&ok);
             if (!ok)
-                throw ui::RuntimeError::standard(ui::runtime_err::TypeMismatch);
+                throw runtime::RuntimeError::standard(runtime::runtime_err::TypeMismatch);
             if (zahl < INT32_MIN || zahl > INT32_MAX)
-                throw ui::RuntimeError::standard(ui::runtime_err::Overflow);
+                throw runtime::RuntimeError::standard(runtime::runtime_err::Overflow);
         }
         werte << zahl;
         zuweisungen << QString::fromLatin1(Nummernkreis_Felder[i]) + QStringLiteral(" = ?");

@@ -19,17 +19,4 @@ ui::RecordEditState programmweiterEditZustand()
     return {&G().Neu_Modus, &G().Edit_Modus, &G().Bookmark_Merker};
 }
 
-QColor dialogFarbe()
-{
-    return QColor(G().Farbe_Dialog_R, G().Farbe_Dialog_G, G().Farbe_Dialog_B);
-}
-
-void setzeDialogFarbe(QWidget* dialog)
-{
-    QPalette palette = dialog->palette();
-    palette.setColor(QPalette::Window, dialogFarbe());
-    dialog->setPalette(palette);
-    dialog->setAutoFillBackground(true);
-}
-
 } // namespace zv

@@ -1,6 +1,7 @@
 #include "settings/settings_windows.h"
 
 #include "app/window_registry.h"
+#include "platform/ui/modal_dialog.h"
 #include "settings/BausteinAusw.h"
 #include "settings/BausteineInp.h"
 #include "settings/FaktInp.h"
@@ -25,7 +26,7 @@ template <typename Window> void zeigeModal(QWidget* parent)
 {
     try {
         Window window(parent);
-        window.exec();
+        ui::execModal(window);
     } catch (...) {
     }
 }

@@ -1,6 +1,6 @@
 #include "app/backup.h"
 
-#include "platform/ui/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -71,10 +71,10 @@ TEST_F(BackupTest, AnOlderBackupSurvivesACopyThatFailsHalfWay)
     int bloecke = 0;
     const auto abbruch = [&] {
         if (++bloecke == 2)
-            throw ui::RuntimeError(ui::runtime_err::DiskFull, "Disk full");
+            throw runtime::RuntimeError(runtime::runtime_err::DiskFull, "Disk full");
     };
 
-    EXPECT_THROW(detail::Sichere_Datenbank(datenbank, sicherung.path(), abbruch), ui::RuntimeError);
+    EXPECT_THROW(detail::Sichere_Datenbank(datenbank, sicherung.path(), abbruch), runtime::RuntimeError);
 
     EXPECT_EQ(inhalt(sicherung.file("Firma.mdb")), "alte Sicherung");
     EXPECT_EQ(dateienIn(sicherung.path()), QStringList{"Firma.mdb"}); // no half copy left behind
@@ -82,8 +82,8 @@ TEST_F(BackupTest, AnOlderBackupSurvivesACopyThatFailsHalfWay)
 
 TEST_F(BackupTest, AMissingFolderOrDatabaseIsAnError)
 {
-    EXPECT_THROW(Sichere_Datenbank(datenbank, sicherung.file("gibt-es-nicht")), ui::RuntimeError);
-    EXPECT_THROW(Sichere_Datenbank(daten.file("fehlt.mdb"), sicherung.path()), ui::RuntimeError);
+    EXPECT_THROW(Sichere_Datenbank(datenbank, sicherung.file("gibt-es-nicht")), runtime::RuntimeError);
+    EXPECT_THROW(Sichere_Datenbank(daten.file("fehlt.mdb"), sicherung.path()), runtime::RuntimeError);
     EXPECT_TRUE(dateienIn(sicherung.path()).isEmpty());
 }
 

@@ -87,7 +87,7 @@ TEST_F(FirmSettingsTest, APartThatFailsKeepsItsDefaultAndTheOthersStillLoad)
     EXPECT_EQ(geladen.fehler[0].fehler.number, 9);
     EXPECT_EQ(geladen.fehler[1].teil, Firmenteil::Ausblenden);
     EXPECT_EQ(geladen.fehler[1].fehler.number, 3021);
-    const ui::ErrorInfo meldung = Ladefehler_Meldung(geladen.fehler);
+    const runtime::ErrorInfo meldung = Ladefehler_Meldung(geladen.fehler);
     EXPECT_EQ(meldung.number, 9);
     EXPECT_TRUE(meldung.text.endsWith("\r\nNicht geladen: Freifeld-Namen; ausgeblendete Felder"));
 

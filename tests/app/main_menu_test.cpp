@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -200,7 +201,7 @@ mnuList Listen
   mnuListAng1 Angebote von/bis
   -
   mnuListProvision1 Provision Mitarbeiter
-mnuStatistik &Statistik
+mnuStatistik S&tatistik
   mnuStat1 Kunden
   mnuStat1a  
   mnuStat1Gruppen Gruppennamen
@@ -251,6 +252,25 @@ TEST_F(MainWindowTest, MenuTreeHasEveryCaptionNameAndSeparator)
         EXPECT_EQ(zeilen.at(i).toStdString(), erwartet.at(i).toStdString()) << "line " << i;
 }
 
+TEST_F(MainWindowTest, ToolbarPicturesComeFromTheIconThemeAndDifferFromEachOther)
+{
+    KundenInp& w = starte();
+    std::vector<std::pair<QString, QImage>> bilder;
+    for (QAction* aktion : w.Toolbar1->actions()) {
+        if (aktion->isSeparator())
+            continue;
+        SCOPED_TRACE(aktion->objectName().toStdString());
+        EXPECT_FALSE(aktion->toolTip().isEmpty());
+        EXPECT_FALSE(aktion->icon().name().isEmpty()); // a named icon of the theme
+        const QImage bild = aktion->icon().pixmap(24, 24).toImage();
+        EXPECT_FALSE(bild.isNull());
+        for (const auto& [name, anderes] : bilder)
+            EXPECT_NE(bild, anderes) << "same picture as " << name.toStdString();
+        bilder.emplace_back(aktion->objectName(), bild);
+    }
+    EXPECT_EQ(bilder.size(), 18u);
+}
+
 TEST_F(MainWindowTest, ToolbarHasItsEighteenKeysWithBreakKeyHidden)
 {
     KundenInp& w = starte();
@@ -294,7 +314,7 @@ TEST_F(MainWindowTest, CommandsOfWindowsNotBuiltStayDisabledUntilRegistered)
     registriere("mnuStammFirma");
     registriere("AddDaten");
     registerAltdatenImport(Altversion::V24, [](db::Database&, QWidget*) {});
-    emit w.menuBar()->findChild<QMenu*>("mnuStamm")->aboutToShow();
+    Q_EMIT w.menuBar()->findChild<QMenu*>("mnuStamm")->aboutToShow();
 
     EXPECT_TRUE(w.Aktion("mnuStammFirma")->isEnabled());
     EXPECT_TRUE(w.Aktion("AddKey")->isEnabled());

@@ -37,7 +37,7 @@ TEST_F(MainWindowTest, StartFileOpensTheFirmOnItsFirstCustomerInNameOrder)
 {
     const QString pfad = firma("Firma, mit Komma.mdb", {"Zander", "Ahrens", "Müller"});
     startdatei(pfad);
-    ui::SequentialFileWriter fname(programm.file("fname.cnf"));
+    runtime::SequentialFileWriter fname(programm.file("fname.cnf"));
     fname.write({QStringLiteral("7")});
     fname.commit();
 

@@ -10,7 +10,7 @@
 #include "app/window_registry.h"
 #include "platform/db/database.h"
 #include "platform/ui/scripted_responder.h"
-#include "platform/ui/sequential_file.h"
+#include "platform/runtime/sequential_file.h"
 #include "schema/firm_database.h"
 #include "support/temp_folder.h"
 

@@ -5,13 +5,54 @@
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_registration.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QToolBar>
+#include <map>
 
 namespace zv::test
 {
 namespace
 {
+
+// The texts that Alt and a letter reach in the main window, by their letter: the menu bar's titles
+// (a switched-off menu still takes its key) and the shown, enabled controls with an access key.
+std::map<int, QStringList> zugriffstasten(KundenInp& haupt)
+{
+    std::map<int, QStringList> tasten;
+    const auto nimm = [&tasten](const QString& text) {
+        const QKeySequence taste = QKeySequence::mnemonic(text);
+        if (!taste.isEmpty()) {
+            tasten[taste[0].toCombined()] << text;
+        }
+    };
+    for (QAction* titel : haupt.menuBar()->actions()) {
+        if (titel->isVisible()) {
+            nimm(titel->text());
+        }
+    }
+    const auto erreichbar = [&haupt](QWidget* w) { return w->isVisibleTo(&haupt) && w->isEnabled(); };
+    for (QAbstractButton* knopf : haupt.findChildren<QAbstractButton*>()) {
+        if (erreichbar(knopf)) {
+            nimm(knopf->text());
+        }
+    }
+    for (QLabel* beschriftung : haupt.findChildren<QLabel*>()) {
+        if (beschriftung->buddy() && erreichbar(beschriftung) && erreichbar(beschriftung->buddy())) {
+            nimm(beschriftung->text());
+        }
+    }
+    for (QGroupBox* rahmen : haupt.findChildren<QGroupBox*>()) {
+        if (erreichbar(rahmen)) {
+            nimm(rahmen->title());
+        }
+    }
+    return tasten;
+}
 
 // The record half in the real main window, as the program registers it.
 class Hauptfenster : public MainWindowTest
@@ -43,6 +84,29 @@ TEST_F(Hauptfenster, ShowsTheFirstCustomerAndLocksTheShellWhileAdding)
     maske->CancelDaten();
     EXPECT_TRUE(haupt.Toolbar1->isEnabled());
     EXPECT_EQ(maske->boxText(kunden::Name_Firma), "Adler");
+}
+
+TEST_F(Hauptfenster, NoTwoControlsShareAnAccessKeyInAnyMode)
+{
+    startdatei(firma("Firma.mdb", {"Adler"}));
+    KundenInp& haupt = starte();
+    auto* maske = qobject_cast<KundenMaske*>(haupt.Kundenhaelfte());
+    ASSERT_TRUE(maske);
+    const auto pruefe = [&haupt](const char* modus) {
+        for (const auto& [taste, texte] : zugriffstasten(haupt)) {
+            EXPECT_EQ(texte.size(), 1) << modus << ": " << texte.join(" / ").toStdString();
+        }
+    };
+    pruefe("browse");
+    menue("mnuWorkAddKunde");
+    ASSERT_TRUE(G().Neu_Modus);
+    pruefe("add");
+    EXPECT_EQ(QKeySequence::mnemonic(maske->SaveButton()->text()), QKeySequence(Qt::ALT | Qt::Key_S));
+    maske->CancelDaten();
+    menue("mnuWorkEditKunde");
+    ASSERT_TRUE(G().Edit_Modus);
+    pruefe("edit");
+    maske->CancelDaten();
 }
 
 } // namespace

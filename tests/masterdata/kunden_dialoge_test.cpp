@@ -4,8 +4,12 @@
 #include "app/window_registry.h"
 #include "masterdata/DefListe1.h"
 #include "masterdata/FilterEditor.h"
+#include "masterdata/LandAusw.h"
+#include "masterdata/ListKunden.h"
 #include "masterdata/ListenEditor.h"
 #include "masterdata/PlzInp.h"
+#include "masterdata/SeekAusw2.h"
+#include "masterdata/SeekForm.h"
 #include "masterdata/SortAusw.h"
 #include "masterdata/SortInp.h"
 #include "masterdata/freifInp.h"
@@ -13,17 +17,20 @@
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_registration.h"
 #include "platform/db/recordset.h"
+#include "support/bound_boxes.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 namespace zv::test
@@ -164,6 +171,92 @@ TEST_F(KundenDialoge, FreeCaptionsAreEditedInPlace)
     editor.Speichern();
     EXPECT_EQ(feld("SELECT group_concat(Freifeld, '|') FROM Freifeld_Tabelle1").toString(),
               "Zusatz:|Zusatz:|Gruppe:|Leer4:|  |Freifeld2:|Freifeld3:|Datum:");
+}
+
+TEST_F(KundenDialoge, DialogsOpenCentredAndTakeTheDialogColourWhereTheyShould)
+{
+    ASSERT_TRUE(Neue_Plz_Datenbank());
+    G().Farbe_Dialog_R = 10;
+    G().Farbe_Dialog_G = 200;
+    G().Farbe_Dialog_B = 30;
+    struct Fall {
+        const char* name;
+        std::function<QDialog*()> oeffne;
+        bool dialogfarbe; // some keep the colours of their design
+    };
+    const std::vector<Fall> faelle = {
+        {"SeekForm", [] { return new SeekForm(); }, true},
+        {"LandAusw", [] { return new LandAusw(); }, true},
+        {"ListenEditor", [] { return new ListenEditor(anredeListe()); }, true},
+        {"DefListe1", [] { return new DefListe1(); }, true},
+        {"freifInp", [] { return new freifInp(); }, true},
+        {"PlzInp", [] { return new PlzInp(); }, true},
+        {"ListKunden", [] { return new ListKunden(); }, true},
+        {"SortAusw", [] { return new SortAusw(); }, true},
+        {"SeekForm2", [] { return new SeekForm2(); }, false},
+        {"FilterInp2", [] { return new FilterInp2(); }, false},
+        {"SeekAusw2", [] { return new SeekAusw2(); }, false},
+        {"Filter_Kunden", [] { return new Filter_Kunden(); }, false},
+        {"SortInp", [] { return new SortInp(); }, false},
+    };
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::unique_ptr<QDialog> dialog(fall.oeffne());
+        dialog->show();
+        const QPoint abstand = dialog->frameGeometry().center() - frei.center();
+        EXPECT_LE(abstand.manhattanLength(), 4) << abstand.x() << "," << abstand.y();
+        EXPECT_EQ(dialog->palette().color(QPalette::Window) == QColor(10, 200, 30), fall.dialogfarbe);
+        EXPECT_EQ(dialog->autoFillBackground(), fall.dialogfarbe);
+    }
+}
+
+TEST_F(KundenDialoge, EveryBoundBoxTakesAtMostItsField)
+{
+    kunde("1", "Adler");
+    oeffne();
+    maske->EditDaten();
+    const auto tabelle = [this](const char* name) { return firmenDB().openTable(QString::fromLatin1(name)); };
+    std::vector<BoundBox> boxen;
+    const auto kunden = tabelle("Kunden_Tabelle");
+    for (int b = 0; b < Anzahl_Boxen; ++b) {
+        addWhenText(boxen, QStringLiteral("KundenMaske %1").arg(b), maske->Text1(b), *kunden, b);
+    }
+    freifInp captions;
+    const auto freifelder = tabelle("Freifeld_Tabelle1");
+    for (int k = 0; k < 8; ++k) {
+        addWhenText(boxen, QStringLiteral("freifInp %1").arg(k), captions.Text1(k), *freifelder, 0);
+    }
+    SortInp orders;
+    orders.AddDaten();
+    addWhenText(boxen, "SortInp", orders.Text1(), *tabelle("Sort_Tabelle"), 0);
+    expectBoxesHoldAtMostTheirFields(boxen);
+    orders.CancelDaten();
+    maske->CancelDaten();
+}
+
+TEST_F(KundenDialoge, EntryKeysOfTheCaptionAndOwnOrderEditors)
+{
+    freifInp captions;
+    captions.show();
+    QApplication::setActiveWindow(&captions);
+    captions.Text1(2)->setFocus(Qt::MouseFocusReason); // a click: a plain line edit would select nothing
+    QApplication::processEvents();
+    EXPECT_EQ(captions.Text1(2)->selectedText(), "Gruppe:");
+
+    SortInp orders;
+    orders.show();
+    QApplication::setActiveWindow(&orders);
+    orders.AddDaten();
+    for (Qt::Key taste : {Qt::Key_Return, Qt::Key_PageDown}) {
+        orders.Text1()->setFocus();
+        QTest::keyClick(orders.Text1(), taste);
+        EXPECT_EQ(QApplication::focusWidget(), orders.Combo1(1)) << taste;
+    }
+    orders.Text1()->setFocus();
+    QTest::keyClick(orders.Text1(), Qt::Key_PageUp); // the first field has none before it
+    EXPECT_EQ(QApplication::focusWidget(), orders.Text1());
+    orders.CancelDaten();
 }
 
 TEST_F(KundenDialoge, PostalCodeEntry)

@@ -146,6 +146,33 @@ TEST_F(KundenEingabe, BankCodeGivesTheBankAndAccountNumberTheIban)
     EXPECT_EQ(maske->BankInfo_Label()->text(), "Bankleitzahl/BIC nicht gefunden oder falsches Format");
 }
 
+TEST_F(KundenEingabe, PaperFormsOfIbanAndBicAreCheckedAndStoredElectronically)
+{
+    BankData banken;
+    tippe(BIC, "coba de ff xxx");
+    EXPECT_EQ(box(BIC), "COBADEFFXXX");
+    EXPECT_EQ(maske->Bild_BIC(), Pruefbild::Haken);
+    tippe(IBAN, "DE89 3704 0044 0532 0130 00");
+    EXPECT_EQ(box(IBAN), "DE89370400440532013000");
+    EXPECT_EQ(maske->Bild_IBAN(), Pruefbild::Haken);
+
+    // Text put into the box keeps its blanks until the box is left or the customer saved.
+    auto* iban = qobject_cast<QLineEdit*>(maske->Text1(IBAN));
+    iban->setFocus();
+    iban->setText("DE89 3704 0044 0532 0130 00"); // a stored text
+    QTest::keyClick(iban, Qt::Key_Tab);
+    EXPECT_EQ(box(IBAN), "DE89370400440532013000");
+    EXPECT_EQ(maske->Bild_IBAN(), Pruefbild::Haken);
+    iban->clear();
+    iban->insert(" DE89 3704 0044 0532 0130 00 ");
+    qobject_cast<QLineEdit*>(maske->Text1(BIC))->clear();
+    qobject_cast<QLineEdit*>(maske->Text1(BIC))->insert("COBA DEFF XXX");
+    EXPECT_EQ(box(BIC), "COBADEFFXXX");
+    maske->SaveDaten();
+    EXPECT_EQ(firmenDB().scalar("SELECT IBAN || '|' || BIC FROM Kunden_Tabelle").toString(),
+              "DE89370400440532013000|COBADEFFXXX");
+}
+
 TEST_F(KundenEingabe, ChoosingAFirmBankFillsIbanAndBic)
 {
     maske->CancelDaten();

@@ -1,8 +1,10 @@
+#include "bank_fixture.h"
 #include "kunden_fixture.h"
 
 #include "app/window_registry.h"
 #include "masterdata/kunden_regeln.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -32,6 +34,49 @@ class KundenMaskeTest : public KundenTest
         return firmenDB().scalar(sql, params);
     }
 };
+
+TEST_F(KundenMaskeTest, BrowsingShowsReadableBoxesThatKeepTheirPlaces)
+{
+    kunde("1", QString::fromUtf8("Müller-Lüdenscheidt Bau GmbH"), "Eva", "Bonn");
+    firmenDB().execute("UPDATE Kunden_Tabelle SET IBAN = 'DE89370400440532013000', Erfassungsdatum = "
+                       "'2020-05-06 00:00:00', Letzte_Aenderung = '2021-07-08 00:00:00'");
+    BankData banken;
+    oeffne();
+    maske->show();
+    maske->resize(maske->minimumSizeHint());
+    QApplication::processEvents();
+    for (int b = 0; b < Anzahl_Boxen; ++b) {
+        SCOPED_TRACE(b);
+        QWidget* w = maske->Text1(b);
+        EXPECT_FALSE(w->isEnabled()); // no input while browsing
+        for (QPalette::ColorRole rolle : {QPalette::Text, QPalette::Base, QPalette::ButtonText}) {
+            EXPECT_EQ(w->palette().color(QPalette::Disabled, rolle),
+                      w->palette().color(QPalette::Active, rolle));
+        }
+    }
+    // The boxes show their typical content whole.
+    const auto zeigtGanz = [this](int b, const QString& text) {
+        QWidget* w = maske->Text1(b);
+        return w->width() >= w->fontMetrics().horizontalAdvance(text) + 8;
+    };
+    EXPECT_TRUE(zeigtGanz(IBAN, "DE89370400440532013000"));
+    EXPECT_TRUE(zeigtGanz(Name_Firma, box(Name_Firma)));
+    EXPECT_TRUE(zeigtGanz(R_Name_Firma, box(Name_Firma)));
+
+    // Bank lines, dates and the edit mode come and go without moving anything.
+    const QSize vorher = maske->minimumSizeHint();
+    EXPECT_LE(vorher.width(), 1366 - 40);
+    EXPECT_LE(vorher.height(), 768 - 160); // title, menu, toolbar and status bar of the main window
+    const QRect ibanVorher = maske->Text1(IBAN)->geometry();
+    maske->EditDaten();
+    tippe(BIC, "37040044");
+    QApplication::processEvents();
+    EXPECT_EQ(maske->minimumSizeHint(), vorher);
+    maske->CancelDaten();
+    QApplication::processEvents();
+    EXPECT_EQ(maske->minimumSizeHint(), vorher);
+    EXPECT_EQ(maske->Text1(IBAN)->geometry(), ibanVorher);
+}
 
 TEST_F(KundenMaskeTest, EmptyTableAnswersEveryBrowseCommand)
 {

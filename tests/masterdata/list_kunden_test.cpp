@@ -3,7 +3,7 @@
 #include "masterdata/ListKunden.h"
 #include "masterdata/datei_auswahl.h"
 #include "platform/ui/bound_grid.h"
-#include "platform/ui/text_file.h"
+#include "platform/runtime/text_file.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -38,7 +38,7 @@ class ListKundenTest : public KundenTest
     {
         QFile datei(pfad);
         EXPECT_TRUE(datei.open(QIODevice::ReadOnly)) << pfad.toStdString();
-        return ui::decodeText(datei.readAll());
+        return runtime::decodeText(datei.readAll());
     }
 
     std::optional<QString> antwort_;

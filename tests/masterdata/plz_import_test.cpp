@@ -3,6 +3,7 @@
 #include "app/postal_code_database.h"
 #include "masterdata/datei_auswahl.h"
 #include "masterdata/plz_import.h"
+#include "masterdata/plz_import_befehl.h"
 
 namespace zv::test
 {
@@ -15,22 +16,31 @@ TEST(PlzDatei, LinesArePiecesTrimmedUnquotedAndCut)
                                         "\n"
                                         ";12345;\n"
                                         ";;;\n"
-                                        " ; ; \n"
                                         "DEUT;1;\"" +
                                         QString(60, 'x') +
                                         "\";weiter;egal\n"
                                         "AT;\"1010\";\"Wien;Innere Stadt\"");
     ASSERT_TRUE(datei.fehler.isEmpty()) << datei.fehler.join("|").toStdString();
-    ASSERT_EQ(datei.zeilen.size(), 5u);
+    ASSERT_EQ(datei.zeilen.size(), 4u);
     EXPECT_EQ(datei.zeilen[0].postleitzahl.toString(), "01067");
     EXPECT_EQ(datei.zeilen[0].postleitzahlLong.toInt(), 1067);
     EXPECT_FALSE(datei.zeilen[1].land.isValid());
     EXPECT_EQ(datei.zeilen[1].postleitzahlLong.toInt(), 12345);
-    EXPECT_FALSE(datei.zeilen[2].land.isValid()); // blanks: a row with all fields empty
-    EXPECT_FALSE(datei.zeilen[2].postleitzahlLong.isValid());
-    EXPECT_EQ(datei.zeilen[3].land.toString(), "DEU");
-    EXPECT_EQ(datei.zeilen[3].ort.toString().size(), 50);
-    EXPECT_EQ(datei.zeilen[4].ort.toString(), "Wien"); // a ";" inside quotes splits too
+    EXPECT_EQ(datei.zeilen[2].land.toString(), "DEU");
+    EXPECT_EQ(datei.zeilen[2].ort.toString().size(), 50);
+    EXPECT_EQ(datei.zeilen[3].ort.toString(), "Wien"); // a ";" inside quotes splits too
+}
+
+// A line whose pieces are empty once trimmed and unquoted holds no data: no row, no error.
+TEST(PlzDatei, LinesOfBlanksAreNoRows)
+{
+    for (const char* zeile : {" ; ; ", "  ;  ;  ", "\t;\t", "   ", "\"\";\"\";\"\"", " ; ; ;Rest"}) {
+        SCOPED_TRACE(zeile);
+        const PlzDatei datei = lesePlzDatei(QString::fromUtf8(zeile) + "\nDE;01067;Dresden\n");
+        EXPECT_TRUE(datei.fehler.isEmpty()) << datei.fehler.join("|").toStdString();
+        ASSERT_EQ(datei.zeilen.size(), 1u);
+        EXPECT_EQ(datei.zeilen[0].ort.toString(), "Dresden");
+    }
 }
 
 TEST(PlzDatei, BadLinesAreReportedWithTheirNumbers)

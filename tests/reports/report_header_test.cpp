@@ -29,17 +29,17 @@ void draw(DrawnHeader& out, const QString& window, const ReportContext& context,
     const canvas::Page& page = out.surface.document().page(0);
     out.texts = page.texts();
     std::vector<double> ys;
-    int font = -1;
-    for (const auto& op : page.ops) {
-        if (const auto* line = std::get_if<canvas::LineOp>(&op)) {
-            ys.push_back(line->from.y());
-        } else if (const auto* text = std::get_if<canvas::TextOp>(&op); text && font < 0) {
-            font = text->font;
+    const print::TextItem* firstText = nullptr;
+    for (const auto& item : page.items) {
+        if (const auto* line = std::get_if<print::LineItem>(&item)) {
+            ys.push_back(line->line.y1());
+        } else if (const auto* text = std::get_if<print::TextItem>(&item); text && !firstText) {
+            firstText = text;
         }
     }
     out.rules = static_cast<int>(ys.size());
-    if (ys.size() == 2 && font >= 0) {
-        const QFontMetricsF fm(out.surface.document().fonts()[static_cast<size_t>(font)]);
+    if (ys.size() == 2 && firstText) {
+        const QFontMetricsF fm(firstText->font);
         out.linesBetweenRules = (ys[1] - ys[0]) / fm.lineSpacing();
     }
 }
@@ -124,10 +124,10 @@ TEST(ReportHeader, QuickSummaryNotesInTheSmallerSize)
     EXPECT_EQ(h.texts.mid(4), quickSummaryNotes());
     EXPECT_EQ(h.texts[3], "Währung: EUR");
     const auto& doc = h.surface.document();
-    int noteFont = -1;
-    int titleFont = -1;
-    for (const auto& op : doc.page(0).ops) {
-        if (const auto* t = std::get_if<canvas::TextOp>(&op)) {
+    QFont noteFont;
+    QFont titleFont;
+    for (const auto& item : doc.page(0).items) {
+        if (const auto* t = std::get_if<print::TextItem>(&item)) {
             if (t->text.startsWith("(Die")) {
                 noteFont = t->font;
             } else if (t->text.startsWith("Auskunft")) {
@@ -135,9 +135,9 @@ TEST(ReportHeader, QuickSummaryNotesInTheSmallerSize)
             }
         }
     }
-    EXPECT_EQ(doc.fonts()[static_cast<size_t>(noteFont)].pixelSize(), 200);
-    EXPECT_TRUE(doc.fonts()[static_cast<size_t>(noteFont)].italic());
-    EXPECT_EQ(doc.fonts()[static_cast<size_t>(titleFont)].pixelSize(), 240);
+    EXPECT_EQ(noteFont.pixelSize(), 200);
+    EXPECT_TRUE(noteFont.italic());
+    EXPECT_EQ(titleFont.pixelSize(), 240);
 }
 
 TEST(ReportHeader, FirmBlockLeavesOutOnlyNullFields)

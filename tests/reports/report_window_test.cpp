@@ -1,6 +1,7 @@
+#include "platform/canvas/document_preview.h"
 #include "platform/canvas/pdf_export.h"
-#include "platform/canvas/preview_widget.h"
 #include "platform/canvas/surface.h"
+#include "platform/ui/scripted_responder.h"
 #include "sample_report.h"
 #include "support/temp_folder.h"
 
@@ -93,10 +94,10 @@ TEST(ReportWindow, ExpenseRowContinuesRedBelowTheBlackHeaderAfterABreak)
     const canvas::Document& doc = window.vp().document();
     ASSERT_GE(doc.pageCount(), 3);
     for (int p = 1; p < doc.pageCount(); ++p) {
-        const canvas::TextOp* header = nullptr;
-        const canvas::TextOp* firstRow = nullptr;
-        for (const auto& op : doc.page(p).ops) {
-            if (const auto* t = std::get_if<canvas::TextOp>(&op)) {
+        const print::TextItem* header = nullptr;
+        const print::TextItem* firstRow = nullptr;
+        for (const auto& item : doc.page(p).items) {
+            if (const auto* t = std::get_if<print::TextItem>(&item)) {
                 if (!header && t->text == "Belegdatum/Nr.") {
                     header = t;
                 }
@@ -106,9 +107,9 @@ TEST(ReportWindow, ExpenseRowContinuesRedBelowTheBlackHeaderAfterABreak)
             }
         }
         ASSERT_TRUE(header && firstRow) << "page " << p + 1;
-        EXPECT_EQ(header->color, QColor(Qt::black).rgb());
+        EXPECT_EQ(header->color.rgb(), QColor(Qt::black).rgb());
         const bool expense = SampleJournal::isExpense(firstRow->text.mid(1).toInt());
-        EXPECT_EQ(firstRow->color, expense ? QColor(255, 0, 0).rgb() : QColor(Qt::black).rgb())
+        EXPECT_EQ(firstRow->color.rgb(), expense ? QColor(255, 0, 0).rgb() : QColor(Qt::black).rgb())
             << "page " << p + 1;
         EXPECT_EQ(doc.page(p).footer, "Buchungen|Seite " + QString::number(p + 1));
     }
@@ -180,6 +181,21 @@ TEST(ReportWindow, PreviewPagingAndZoomCommands)
     preview.setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
     EXPECT_EQ(preview.previewPage(), 2);
+}
+
+TEST(ReportWindow, OverflowOfThePageAndZoomArithmeticShowsTheErrorBoxAndChangesNothing)
+{
+    SampleStockList window(400, context());
+    window.load();
+    canvas::PreviewWidget& preview = window.preview();
+    preview.setZoom(100);
+    preview.setZoomLimits(10, 40000, 25); // the largest zoom is no 16-bit whole number
+    ui::ScriptedResponder responder;
+    window.SetPreviewZoom(3);
+    window.SetPreviewZoom(2);
+    EXPECT_DOUBLE_EQ(preview.zoom(), 100);
+    ASSERT_EQ(responder.shown().size(), 2);
+    EXPECT_TRUE(responder.shown().front().text.contains("Number: 6"));
 }
 
 TEST(ReportWindow, ErrorsOfTheDataProcedureGoToTheErrorBoxAndTheWindowStillOpens)

@@ -1,6 +1,7 @@
 // Creating a firm database as one unit: the keys of the schema, the failure paths that must
 // leave nothing behind, and a file that exists already.
 
+#include "schema/file_under_construction.h"
 #include "schema/firm_database.h"
 #include "schema/schema_tables.h"
 #include "support/temp_folder.h"
@@ -132,6 +133,70 @@ TEST(FirmDatabase, FailureHalfWayLeavesNoFile)
         EXPECT_FALSE(QFileInfo::exists(path));
         EXPECT_TRUE(QDir(folder.path()).isEmpty());
     }
+}
+
+// The files of a folder that a file dialog for firms ("*.mdb") would list, hidden ones included.
+QStringList firmFilesIn(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.mdb")}, QDir::Files | QDir::Hidden);
+}
+
+// A creation killed at any step leaves nothing at the target nor anything taken for a firm, and
+// creating the same firm again succeeds.
+TEST(FirmDatabase, AKilledCreationLeavesNothingAtTheTarget)
+{
+    // The killed creation runs in a forked copy of this process, so it writes into this folder.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    using zv::schema::detail::BuildStep;
+    for (const BuildStep step : {BuildStep::TablesCreated, BuildStep::Complete}) {
+        SCOPED_TRACE(int(step));
+        zv::test::TempFolder folder;
+        const QString path = folder.file("firm.mdb");
+        EXPECT_EXIT(zv::schema::detail::createFirmDatabase(path, zv::schema::firmDatabaseTables(), {},
+                                                           [step](BuildStep reached) {
+                                                               if (reached == step)
+                                                                   std::_Exit(7);
+                                                           }),
+                    testing::ExitedWithCode(7), "");
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_TRUE(firmFilesIn(folder.path()).isEmpty());
+        Database db = zv::schema::createFirmDatabase(path);
+        EXPECT_EQ(db.tableNames().size(), 77);
+        db.close();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"firm.mdb"});
+    }
+}
+
+// Until the database is complete, the target does not exist.
+TEST(FirmDatabase, TheTargetAppearsOnlyComplete)
+{
+    zv::test::TempFolder folder;
+    const QString path = folder.file("firm.mdb");
+    int steps = 0;
+    Database db = zv::schema::detail::createFirmDatabase(
+        path, zv::schema::firmDatabaseTables(), {}, [&](zv::schema::detail::BuildStep) {
+            ++steps;
+            EXPECT_FALSE(QFileInfo::exists(path));
+            EXPECT_TRUE(firmFilesIn(folder.path()).isEmpty());
+        });
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(db.tableNames().size(), 77);
+}
+
+// What a killed creation left under the building name (a half-made file and its journal) is
+// replaced, not taken over.
+TEST(FirmDatabase, AStaleBuildingFileDoesNotBlockCreation)
+{
+    zv::test::TempFolder folder;
+    const QString path = folder.file("firm.mdb");
+    const QString building = zv::schema::FileUnderConstruction::buildingPathOf(path);
+    folder.write(QFileInfo(building).fileName(), "half made");
+    folder.write(QFileInfo(building).fileName() + "-journal", "stale journal");
+    Database db = zv::schema::createFirmDatabase(path);
+    EXPECT_EQ(db.tableNames().size(), 77);
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM Version_Tabelle")).toInt(), 1);
+    db.close();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"firm.mdb"});
 }
 
 TEST(FirmDatabase, AFolderThatCannotBeWrittenReportsTheError)

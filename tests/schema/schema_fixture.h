@@ -11,26 +11,17 @@
 namespace zv::test
 {
 
-// One new firm database shared by the tests of a suite that only read it.
+// One new firm database shared by every test of the program that only reads it: it is built at
+// the first use and stays open until the program ends.
 class FirmDatabaseFixture : public ::testing::Test
 {
   protected:
-    static void SetUpTestSuite()
+    static zv::db::Database& db()
     {
-        folder_ = std::make_unique<TempFolder>();
-        database_ =
-            std::make_unique<zv::db::Database>(zv::schema::createFirmDatabase(folder_->file("firm.mdb")));
+        static TempFolder folder;
+        static zv::db::Database database = zv::schema::createFirmDatabase(folder.file("firm.mdb"));
+        return database;
     }
-    static void TearDownTestSuite()
-    {
-        database_.reset();
-        folder_.reset();
-    }
-    static zv::db::Database& db() { return *database_; }
-
-  private:
-    static inline std::unique_ptr<TempFolder> folder_;
-    static inline std::unique_ptr<zv::db::Database> database_;
 };
 
 } // namespace zv::test

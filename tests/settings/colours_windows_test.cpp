@@ -3,7 +3,7 @@
 #include "settings/settings_windows.h"
 
 #include "app/window_registry.h"
-#include "platform/ui/text_file.h"
+#include "platform/runtime/text_file.h"
 #include "settings_fixture.h"
 
 #include <QFile>
@@ -45,7 +45,7 @@ TEST_F(ColoursTest, SaveWritesSixQuotedNumbersAndSetsTheGlobals)
     window->text(5)->setText("255");
     window->Speichern();
     EXPECT_TRUE(window->gespeichert());
-    EXPECT_EQ(ui::readTextFile(cnf()).value(),
+    EXPECT_EQ(runtime::readTextFile(cnf()).value(),
               "\"7\"\r\n\"192\"\r\n\"192\"\r\n\"224\"\r\n\"224\"\r\n\"255\"\r\n");
     EXPECT_EQ(G().Farbe_Hauptfenster_R, 7);
     EXPECT_EQ(G().Farbe_Dialog_B, 255);

@@ -3,7 +3,11 @@
 #include "settings/payment_editors.h"
 #include "settings/shipping_editors.h"
 
+#include "settings/FirmaInp.h"
+#include "settings/UstGruppe.h"
+#include "settings/VKosten.h"
 #include "settings_fixture.h"
+#include "support/bound_boxes.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -68,6 +72,41 @@ TEST_F(ListEditorsTest, NumberedTextEditorsTakeNumbersOfTwoDigitsAndRefuseTakenO
         EXPECT_EQ(lineEdit(*editor, 0)->text(), "0"); // the lowest number is shown after a save
         EXPECT_FALSE(G().Neu_Modus);
     }
+}
+
+TEST_F(ListEditorsTest, EveryBoundBoxTakesAtMostItsField)
+{
+    const std::vector<std::pair<const char*, std::function<ui::RecordEditor*()>>> fenster = {
+        {"Versandart", [] { return new Versandart(); }},
+        {"Lieferbed", [] { return new Lieferbed(); }},
+        {"Zahlungsweg", [] { return new Zahlungsweg(); }},
+        {"Zahlungsbed", [] { return new Zahlungsbed(); }},
+        {"BausteineInp", [] { return new BausteineInp(); }},
+        {"UstGruppe", [] { return new UstGruppe(); }},
+        {"VKosten", [] { return new VKosten(); }},
+    };
+    for (const auto& [name, oeffne] : fenster) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<ui::RecordEditor> editor(shown(oeffne()));
+        editor->AddDaten();
+        std::vector<test::BoundBox> boxen;
+        for (int n = 0; n < editor->entryFieldCount(); ++n) {
+            test::addWhenText(boxen, QStringLiteral("%1 %2").arg(QString::fromLatin1(name)).arg(n),
+                              editor->entryField(n).widget(), editor->recordset(),
+                              editor->entryField(n).position());
+        }
+        test::expectBoxesHoldAtMostTheirFields(boxen);
+        editor->CancelDaten();
+    }
+    std::unique_ptr<FirmaInp> firma(shown(new FirmaInp()));
+    const auto firmendaten = firmenDB().openTable(QStringLiteral("Firmendaten_Tabelle"));
+    std::vector<test::BoundBox> boxen;
+    for (int i = 0; i < Firmendaten_Felder; ++i) {
+        if (firma->text(i)) {
+            test::addWhenText(boxen, QStringLiteral("FirmaInp %1").arg(i), firma->text(i), *firmendaten, i);
+        }
+    }
+    test::expectBoxesHoldAtMostTheirFields(boxen);
 }
 
 struct PaymentCase {

@@ -12,7 +12,7 @@
 
 #include "app/firm_settings.h"
 #include "platform/format/format.h"
-#include "platform/ui/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 #include "settings_fixture.h"
 
 #include <QComboBox>
@@ -75,6 +75,23 @@ TEST_F(SettingsDialogsTest, FirmDataShowsTheStoredRowAndForgetsAnUnknownAccount)
               QStringList{"Alt|<null>|<null>"});
 }
 
+TEST_F(SettingsDialogsTest, FirmDataAccountListsKeepEnterAndThePageKeys)
+{
+    execute("INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung) VALUES (1800, 'Privat')");
+    std::unique_ptr<FirmaInp> window(shown(new FirmaInp()));
+    window->text(0)->setFocus();
+    QTest::keyClick(window->text(0), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window->text(1)); // the text boxes move on
+    for (int konto : {25, 26}) {
+        for (Qt::Key taste : {Qt::Key_Return, Qt::Key_PageDown, Qt::Key_PageUp}) {
+            window->konto(konto)->setFocus();
+            QTest::keyClick(window->konto(konto), taste);
+            EXPECT_EQ(QApplication::focusWidget(), window->konto(konto)) << konto << " " << taste;
+            EXPECT_TRUE(window->isVisible());
+        }
+    }
+}
+
 // ---- number ranges ----
 
 TEST_F(SettingsDialogsTest, NumberRangesStoreEveryBoxAndKeepTheOtherFields)
@@ -113,14 +130,14 @@ TEST_F(SettingsDialogsTest, NumberRangesThatDoNotConvertLeaveTheRow)
 {
     const QStringList before = rows("SELECT * FROM Version_Tabelle");
     Nummernkreise texte = {"1", "2", "3", "x", "5", "6", "7"};
-    EXPECT_THROW(speichereNummernkreise(firmenDB(), texte), ui::RuntimeError);
+    EXPECT_THROW(speichereNummernkreise(firmenDB(), texte), runtime::RuntimeError);
     texte[3] = "99999999999";
-    EXPECT_THROW(speichereNummernkreise(firmenDB(), texte), ui::RuntimeError);
+    EXPECT_THROW(speichereNummernkreise(firmenDB(), texte), runtime::RuntimeError);
     EXPECT_EQ(rows("SELECT * FROM Version_Tabelle"), before);
 
     execute("UPDATE Version_Tabelle SET AktLieferNummer = NULL");
     Nummernkreise gelesen;
-    EXPECT_THROW(ladeNummernkreise(firmenDB(), gelesen), ui::RuntimeError);
+    EXPECT_THROW(ladeNummernkreise(firmenDB(), gelesen), runtime::RuntimeError);
     EXPECT_EQ(gelesen[1], "200000"); // the boxes before the failing one are filled
     EXPECT_EQ(gelesen[2], "");
 }

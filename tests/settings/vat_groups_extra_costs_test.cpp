@@ -195,7 +195,7 @@ TEST_F(ExtraCostsTest, PresetWithRateAndAmountIsStoredAsShown)
     editor->AddDaten();
     QTest::keyClicks(editor->bezeichnung(), " Porto ");
     editor->steuersatzListe()->setCurrentIndex(3);
-    emit editor->steuersatzListe()->activated(3);
+    Q_EMIT editor->steuersatzListe()->activated(3);
     EXPECT_EQ(editor->steuersatzIndex()->text(), "4");
     editor->betrag()->setFocus();
     QTest::keyClicks(editor->betrag(), "12.5x");

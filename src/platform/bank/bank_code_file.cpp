@@ -1,7 +1,7 @@
 #include "platform/bank/bank_code_file.h"
 
 #include "platform/bank/bank_characters.h"
-#include "platform/ui/text_file.h"
+#include "platform/runtime/text_file.h"
 
 #include <QFile>
 #include <optional>
@@ -66,7 +66,7 @@ std::optional<BankCodeRecord> parseLine(QStringView line)
 BankCodeFileContents parseBankCodeFile(const QByteArray& bytes)
 {
     BankCodeFileContents contents;
-    const QString text = ui::decodeText(bytes);
+    const QString text = runtime::decodeText(bytes);
     int lineNumber = 0;
     for (QStringView line : QStringView(text).split(u'\n')) {
         ++lineNumber;

@@ -6,8 +6,8 @@ namespace zv::canvas
 QStringList Page::texts() const
 {
     QStringList result;
-    for (const auto& op : ops) {
-        if (const auto* text = std::get_if<TextOp>(&op)) {
+    for (const auto& item : items) {
+        if (const auto* text = std::get_if<print::TextItem>(&item)) {
             result.append(text->text);
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/print/page.h"
+
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -9,39 +11,20 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
-#include <variant>
 #include <vector>
 
 namespace zv::canvas
 {
 
-// The recorded drawing operations of a page, in twips from the paper's top-left corner.
-// Preview, print and PDF all replay the same list, so they show the same thing.
-struct TextOp {
-    QPointF baseline; // left end of the text's baseline
-    QString text;
-    int font = 0; // index into Document::fonts()
-    QRgb color = 0xff000000;
-};
-struct LineOp {
-    QPointF from;
-    QPointF to;
-    double width = 0; // pen width in twips
-    QRgb color = 0xff000000;
-};
-struct FillOp {
-    QRectF rect;
-    QRgb color = 0xffffffff;
-};
-using DrawOp = std::variant<FillOp, LineOp, TextOp>;
-
-struct Page {
-    QSizeF size; // twips
+// A page of the document: the print backend's page in twips from the paper's top-left corner (texts
+// in fonts whose pixel size is in twips), with its paper and the footer in force when it ended.
+// Preview, print and PDF all draw the same page, so they show the same thing.
+struct Page : print::Page {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QPageSize::PageSizeId paper = QPageSize::A4;
-    std::vector<DrawOp> ops;
-    QString footer; // the footer text in force when the page ended; "|" separates its parts
+    QString footer; // "|" separates its parts
 
+    QSizeF size() const { return QSizeF(width, height); }
     // The texts of the page in the order they were placed, the footer's parts last
     // (what a reader of the page or of its PDF sees).
     QStringList texts() const;

@@ -1,11 +1,11 @@
 #include "platform/canvas/pdf_export.h"
 
 #include "platform/canvas/canvas_error.h"
-#include "platform/canvas/page_painter.h"
+#include "platform/canvas/page_display.h"
 #include "platform/canvas/units.h"
+#include "platform/print/paged_output.h"
 
 #include <QFile>
-#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -23,24 +23,20 @@ void writePdf(const Document& document, const QString& path, const QString& titl
     writer.setResolution(static_cast<int>(kTwipsPerInch));
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Zorbel-Vendrak"));
-    const auto layoutOf = [](const Page& page) {
-        return QPageLayout(QPageSize(page.paper), page.orientation, QMarginsF(0, 0, 0, 0));
-    };
-    if (document.pageCount() > 0) {
-        writer.setPageLayout(layoutOf(document.page(0)));
+    print::PagedOutput output(writer);
+    print::ImageStore images;
+    for (int i = 0; i < document.pageCount(); ++i) {
+        if (!output.addPage(displayPage(document, i), images)) {
+            throw CanvasError("cannot write the PDF file " + path.toStdString());
+        }
     }
-    QPainter painter;
-    if (!painter.begin(&writer)) {
+    if (document.pageCount() == 0) {
+        // A document without pages still gives a readable file, of one empty page.
+        QPainter blank(&writer);
+    }
+    if (!output.finish()) {
         throw CanvasError("cannot write the PDF file " + path.toStdString());
     }
-    for (int i = 0; i < document.pageCount(); ++i) {
-        if (i > 0) {
-            writer.setPageLayout(layoutOf(document.page(i)));
-            writer.newPage();
-        }
-        paintPage(painter, document, i);
-    }
-    painter.end();
     file.close();
     if (file.error() != QFileDevice::NoError) {
         throw CanvasError("cannot write the PDF file " + path.toStdString());

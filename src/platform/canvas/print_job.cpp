@@ -1,8 +1,8 @@
 #include "platform/canvas/print_job.h"
 
-#include "platform/canvas/page_painter.h"
+#include "platform/canvas/page_display.h"
+#include "platform/print/paged_output.h"
 
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -67,32 +67,23 @@ PrintResult printDocument(const Document& document, QPrinter& printer, QWidget* 
     progress.setMinimumDuration(0);
     progress.setWindowModality(Qt::WindowModal);
 
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        return PrintResult::Failed;
-    }
+    print::PagedOutput output(printer);
+    print::ImageStore images;
     for (int page = first; page <= last; ++page) {
         progress.setLabelText(progressText(page, last, printer));
         progress.setValue(page - first);
         if (progress.wasCanceled()) {
             printer.abort();
-            painter.end();
+            output.finish();
             return PrintResult::Cancelled;
         }
-        if (page > first) {
-            printer.setPageLayout(layoutOf(document.page(page - 1)));
-            if (!printer.newPage()) {
-                painter.end();
-                return PrintResult::Failed;
-            }
+        if (!output.addPage(displayPage(document, page - 1), images)) {
+            output.finish();
+            return PrintResult::Failed;
         }
-        painter.save();
-        scaleToTwips(painter, printer.resolution());
-        paintPage(painter, document, page - 1);
-        painter.restore();
     }
     progress.setValue(last - first + 1);
-    return painter.end() ? PrintResult::Printed : PrintResult::Failed;
+    return output.finish() ? PrintResult::Printed : PrintResult::Failed;
 }
 
 PrintResult printWithDialog(const Document& document, QWidget* parent, bool showDialog)

@@ -1,8 +1,9 @@
 #include "platform/canvas/surface.h"
 
 #include "platform/canvas/canvas_error.h"
-#include "platform/canvas/font_map.h"
+#include "platform/canvas/page_display.h"
 #include "platform/canvas/units.h"
+#include "platform/print/font_table.h"
 
 #include <QTextLayout>
 #include <QTextOption>
@@ -179,7 +180,7 @@ int Surface::fontIndexFor(const QString& name, double points, bool bold, bool it
     if (found != fontIndex_.constEnd()) {
         return *found;
     }
-    QFont font(systemFontFamily(name));
+    QFont font(print::systemFontFamily(name));
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);
@@ -203,7 +204,9 @@ void Surface::beginPage()
     Page next;
     next.paper = paper_;
     next.orientation = orientation_;
-    next.size = QSizeF(pageWidth(), pageHeight());
+    next.width = pageWidth();
+    next.height = pageHeight();
+    next.unitsPerInch = kTwipsPerInch;
     next.footer = footer_;
     doc_.pages_.push_back(std::move(next));
     pageOpen_ = true;
@@ -314,7 +317,7 @@ void Surface::paragraph(const QString& text)
             } else if (align_ == Align::Center) {
                 x = lineLeft + (right - lineLeft - w) / 2;
             }
-            page().ops.emplace_back(TextOp{QPointF(x, y_ + fm.ascent()), line, font, color_});
+            page().items.emplace_back(textItem(QPointF(x, y_), line, font, w));
         }
         y_ += lineHeight;
     }
@@ -410,7 +413,8 @@ void Surface::emitRow(const TableInHand& table, const QStringList& cells, QRgb s
         width += c.width * table.scale;
     }
     if (shade != kWhite) {
-        p.ops.emplace_back(FillOp{QRectF(table.left, y_, width, height), shade});
+        p.items.emplace_back(print::BoxItem{QRectF(table.left, y_, width, height), 0.0, QColor(Qt::black),
+                                            QColor::fromRgb(shade)});
     }
     double x = table.left;
     for (size_t c = 0; c < count; ++c) {
@@ -426,7 +430,7 @@ void Surface::emitRow(const TableInHand& table, const QStringList& cells, QRgb s
                 tx = x + (colWidth - w) / 2;
             }
             if (!isBlank(cl.lines[i])) {
-                p.ops.emplace_back(TextOp{QPointF(tx, baseline), cl.lines[i], font, color_});
+                p.items.emplace_back(textItem(QPointF(tx, baseline - fm.ascent()), cl.lines[i], font, w));
             }
             baseline += fm.lineSpacing();
         }
@@ -435,10 +439,17 @@ void Surface::emitRow(const TableInHand& table, const QStringList& cells, QRgb s
     y_ += height;
 }
 
+print::TextItem Surface::textItem(QPointF topLeft, const QString& text, int font, double width)
+{
+    return print::TextItem{QRectF(topLeft, QSizeF(width, metrics(font).height())), text,
+                           doc_.fonts()[static_cast<size_t>(font)], kTextLineFlags, QColor::fromRgb(color_)};
+}
+
 void Surface::drawLine(double x1, double y1, double x2, double y2)
 {
     ensurePage();
-    page().ops.emplace_back(LineOp{QPointF(x1, y1), QPointF(x2, y2), penWidth_, penColor_});
+    page().items.emplace_back(
+        print::LineItem{QLineF(x1, y1, x2, y2), penWidth_, QColor::fromRgb(penColor_), Qt::FlatCap});
 }
 
 } // namespace zv::canvas

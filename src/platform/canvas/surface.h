@@ -156,6 +156,8 @@ class Surface : public QObject
     const QFontMetricsF& metrics(int font) const { return metrics_[static_cast<size_t>(font)]; }
     CellLines wrapText(const QString& text, int font, double width, bool wrap) const;
     void emitRow(const TableInHand& table, const QStringList& cells, QRgb shade);
+    // A line of text in a font of the document, placed by the top of the line, in the text colour.
+    print::TextItem textItem(QPointF topLeft, const QString& text, int font, double width);
     void placeTable(const std::vector<ColumnFormat>& columns, const QList<QStringList>& headerRows,
                     const QList<QStringList>& bodyRows, QRgb headerShade, QRgb bodyShade, bool append);
     Page& page() { return doc_.pages_.back(); }

@@ -2,6 +2,7 @@
 
 #include "platform/db/db_error.h"
 #include "platform/db/schema_names.h"
+#include "platform/db/sql_name.h"
 
 #include <limits>
 
@@ -17,7 +18,7 @@ const QString kRangeRule = QStringLiteral("zv_range_");
 
 QString rule(const QString& prefix, const FieldDef& field, const QString& condition)
 {
-    return QStringLiteral(" CONSTRAINT %1 CHECK (%2)").arg(quoted(prefix + field.name), condition);
+    return QStringLiteral(" CONSTRAINT %1 CHECK (%2)").arg(quotedName(prefix + field.name), condition);
 }
 
 template <typename Int> QString rangeCondition(const QString& column)
@@ -42,18 +43,18 @@ QString emptyTextTrigger(const QString& table, const std::vector<FieldDef>& fiel
     for (const FieldDef& field : fields) {
         if (!isText(field))
             continue;
-        const QString column = quoted(field.name);
+        const QString column = quotedName(field.name);
         const QString empty = QStringLiteral("NEW.%1 = '' COLLATE BINARY").arg(column);
         columns << column;
         anyEmpty << empty;
         updates << QStringLiteral("%1 = CASE WHEN %1 = '' COLLATE BINARY THEN NULL ELSE %1 END").arg(column);
     }
-    const QString name = quoted(QStringLiteral("zv_empty_%1_%2").arg(added ? "added" : "changed", table));
+    const QString name = quotedName(QStringLiteral("zv_empty_%1_%2").arg(added ? "added" : "changed", table));
     const QString event =
         added ? QStringLiteral("INSERT") : QStringLiteral("UPDATE OF ") + columns.join(QStringLiteral(", "));
     return QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 WHEN %4 BEGIN UPDATE %3 SET %5 WHERE rowid = "
                           "NEW.rowid; END")
-        .arg(name, event, quoted(table), anyEmpty.join(QStringLiteral(" OR ")),
+        .arg(name, event, quotedName(table), anyEmpty.join(QStringLiteral(" OR ")),
              updates.join(QStringLiteral(", ")));
 }
 

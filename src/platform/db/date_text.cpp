@@ -76,7 +76,10 @@ QDateTime parseDateText(const char* text, int size)
     const QTime time(hour, minute, second);
     if (!date.isValid() || !time.isValid())
         return {};
-    return QDateTime(date, time);
+    // A stored date is a wall-clock time without a zone: kept as it is, not converted through the
+    // local zone (which costs a look at the time-zone file per value and moves the times of the
+    // hour skipped when summer time starts).
+    return QDateTime(date, time, Qt::UTC);
 }
 
 } // namespace zv::db::detail

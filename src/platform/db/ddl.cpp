@@ -5,6 +5,7 @@
 #include "platform/db/german_collation.h"
 #include "platform/db/schema_names.h"
 #include "platform/db/schema_reader.h"
+#include "platform/db/sql_name.h"
 
 namespace zv::db
 {
@@ -38,7 +39,7 @@ QString indexColumns(const std::vector<FieldDef>& fields, const QString& fieldsT
                                         [&](const FieldDef& f) { return sameName(f.name, part); });
         if (field == fields.end())
             throw jetError(err::ItemNotFound, part);
-        columns << quoted(field->name) + (descending ? QStringLiteral(" DESC") : QString());
+        columns << quotedName(field->name) + (descending ? QStringLiteral(" DESC") : QString());
     }
     if (columns.isEmpty())
         throw jetError(err::General, QStringLiteral("index without fields"));
@@ -86,8 +87,8 @@ void Database::createIndex(const QString& table, const IndexDef& index, bool ext
         extra ? extraIndexName(realTable, index.name) : schemaIndexName(realTable, index.name);
     const QString columns = indexColumns(readFields(handle_, realTable), index.fields);
     execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), quoted(sqliteName),
-                     quoted(realTable), columns));
+                .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), quotedName(sqliteName),
+                     quotedName(realTable), columns));
 }
 
 bool Database::tableExists(const QString& table) const

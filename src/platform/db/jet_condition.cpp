@@ -22,16 +22,33 @@ SqlFragment translateJetCondition(const QString& condition, const ColumnLookup& 
     }
 }
 
-SqlFragment translateJetSort(const QString& sort, const ColumnLookup& columns)
+namespace
+{
+
+template <typename Result>
+Result translateSort(const QString& sort, const ColumnLookup& columns,
+                     Result (*write)(const std::vector<JetSortKey>&))
 {
     if (sort.trimmed().isEmpty())
         return {};
     try {
-        return emitJetSort(parseJetSort(sort, columns));
+        return write(parseJetSort(sort, columns));
     } catch (const JetSyntaxError& error) {
         throw DbError(err::InvalidCriteria,
                       QStringLiteral("Syntaxfehler in Sortierausdruck '%1': %2.").arg(sort, error.detail));
     }
+}
+
+} // namespace
+
+SqlFragment translateJetSort(const QString& sort, const ColumnLookup& columns)
+{
+    return translateSort(sort, columns, emitJetSort);
+}
+
+std::vector<SortTerm> translateJetSortTerms(const QString& sort, const ColumnLookup& columns)
+{
+    return translateSort(sort, columns, emitJetSortTerms);
 }
 
 } // namespace zv::db

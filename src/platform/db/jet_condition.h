@@ -6,6 +6,7 @@
 #include <QVariantList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 struct sqlite3;
 
@@ -33,6 +34,14 @@ SqlFragment translateJetCondition(const QString& condition, const ColumnLookup& 
 
 // Turns a Jet sort text ("[Name_Firma],[Vorname]", "Ort DESC", "-Feld") into an ORDER BY list.
 SqlFragment translateJetSort(const QString& sort, const ColumnLookup& columns);
+
+// One key of an ORDER BY list: its SQL (without ASC/DESC) and its direction.
+struct SortTerm {
+    QString sql;
+    bool descending = false;
+};
+// The keys of a Jet sort text one by one (3075 as translateJetSort).
+std::vector<SortTerm> translateJetSortTerms(const QString& sort, const ColumnLookup& columns);
 
 // Registers the SQL functions that translated conditions call (Like, Val, ...) on a connection.
 void registerJetFunctions(sqlite3* handle);

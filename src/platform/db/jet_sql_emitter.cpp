@@ -5,6 +5,7 @@
 #include "platform/db/jet_lexer.h"
 #include "platform/db/jet_like.h"
 #include "platform/db/jet_values.h"
+#include "platform/db/sql_name.h"
 #include "platform/db/sqlite_acceptance.h"
 
 #include <QDateTime>
@@ -15,13 +16,6 @@ namespace zv::db
 
 namespace
 {
-
-QString quotedColumn(const QString& name)
-{
-    QString escaped = name;
-    escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
-}
 
 QString collated(const QString& sql)
 {
@@ -156,7 +150,7 @@ class Emitter
         case JetNode::Kind::Column:
             if (!columns_.contains(node.name))
                 columns_ << node.name;
-            return quotedColumn(node.name);
+            return quotedName(node.name);
         case JetNode::Kind::Function:
             return function(node);
         case JetNode::Kind::Negate:
@@ -308,17 +302,23 @@ SqlFragment emitJetCondition(const JetNode& root)
     return Emitter().run(root);
 }
 
+std::vector<SortTerm> emitJetSortTerms(const std::vector<JetSortKey>& keys)
+{
+    std::vector<SortTerm> terms;
+    for (const JetSortKey& key : keys) {
+        QString sql = quotedName(key.column.name);
+        if (key.column.type == FieldType::Text || key.column.type == FieldType::Memo)
+            sql = collated(sql);
+        terms.push_back({sql, key.descending});
+    }
+    return terms;
+}
+
 SqlFragment emitJetSort(const std::vector<JetSortKey>& keys)
 {
     QStringList parts;
-    for (const JetSortKey& key : keys) {
-        QString part = quotedColumn(key.column.name);
-        if (key.column.type == FieldType::Text || key.column.type == FieldType::Memo)
-            part = collated(part);
-        if (key.descending)
-            part += QLatin1String(" DESC");
-        parts << part;
-    }
+    for (const SortTerm& term : emitJetSortTerms(keys))
+        parts << (term.descending ? term.sql + QLatin1String(" DESC") : term.sql);
     return {parts.join(QStringLiteral(", ")), {}};
 }
 

@@ -14,5 +14,7 @@ SqlFragment emitJetCondition(const JetNode& root);
 
 // Writes parsed sort keys as an ORDER BY list; text columns sort in the German collation.
 SqlFragment emitJetSort(const std::vector<JetSortKey>& keys);
+// The same keys one by one.
+std::vector<SortTerm> emitJetSortTerms(const std::vector<JetSortKey>& keys);
 
 } // namespace zv::db

@@ -3,6 +3,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/jet_condition.h"
 #include "platform/db/schema_names.h"
+#include "platform/db/sql_name.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -29,7 +30,7 @@ QStringList quotedColumns(const std::vector<SourceColumn>& columns)
 {
     QStringList names;
     for (const SourceColumn& column : columns)
-        names << quoted(column.column);
+        names << quotedName(column.column);
     return names;
 }
 
@@ -45,107 +46,13 @@ KeysetRecordset::KeysetRecordset(sqlite3* handle, RecordSource source)
 KeysetRecordset::~KeysetRecordset()
 {
     rows_.release();
+    if (reader_)
+        reader_->release();
     insert_ = Statement();
     remove_ = Statement();
     updates_.clear();
     if (!source_.dropOnClose.isEmpty())
         sqlite3_exec(handle_, source_.dropOnClose.toUtf8().constData(), nullptr, nullptr, nullptr);
-}
-
-void KeysetRecordset::loadKeys()
-{
-    leaveEdit();
-    std::vector<std::int64_t> keys;
-    Statement statement(handle_, source_.keySql);
-    statement.bindAll(source_.keyParams);
-    while (statement.step())
-        keys.push_back(statement.int64(0));
-    keys.shrink_to_fit();
-    keys_ = std::move(keys);
-    pos_ = 0;
-    gap_ = false;
-    rows_.invalidate();
-}
-
-// Position.
-
-bool KeysetRecordset::AtBOF() const
-{
-    return keys_.empty() || (!gap_ && pos_ < 0);
-}
-
-bool KeysetRecordset::AtEOF() const
-{
-    return keys_.empty() || (!gap_ && pos_ >= std::ptrdiff_t(keys_.size()));
-}
-
-void KeysetRecordset::moveTo(std::ptrdiff_t position)
-{
-    leaveEdit();
-    pos_ = position;
-    gap_ = false;
-}
-
-void KeysetRecordset::MoveFirst()
-{
-    if (keys_.empty())
-        throw jetError(err::NoCurrentRecord);
-    moveTo(0);
-}
-
-void KeysetRecordset::MoveLast()
-{
-    if (keys_.empty())
-        throw jetError(err::NoCurrentRecord);
-    moveTo(std::ptrdiff_t(keys_.size()) - 1);
-}
-
-void KeysetRecordset::MoveNext()
-{
-    if (gap_)
-        return moveTo(pos_); // the row after the deleted one now stands there
-    if (AtEOF())
-        throw jetError(err::NoCurrentRecord);
-    moveTo(pos_ + 1);
-}
-
-void KeysetRecordset::MovePrevious()
-{
-    if (gap_)
-        return moveTo(pos_ - 1);
-    if (AtBOF())
-        throw jetError(err::NoCurrentRecord);
-    moveTo(pos_ - 1);
-}
-
-std::int64_t KeysetRecordset::currentKey() const
-{
-    if (gap_)
-        throw jetError(err::RecordDeleted);
-    if (pos_ < 0 || pos_ >= std::ptrdiff_t(keys_.size()))
-        throw jetError(err::NoCurrentRecord);
-    return keys_[pos_];
-}
-
-Bookmark KeysetRecordset::bookmark() const
-{
-    return currentKey();
-}
-
-void KeysetRecordset::setBookmark(Bookmark bookmark)
-{
-    // Jumps go mostly to rows near the current one (a grid scrolling): look there first.
-    constexpr std::ptrdiff_t kNear = 4096;
-    const std::ptrdiff_t size = std::ptrdiff_t(keys_.size());
-    const std::ptrdiff_t from = std::clamp<std::ptrdiff_t>(pos_ - kNear, 0, size);
-    const std::ptrdiff_t to = std::clamp<std::ptrdiff_t>(pos_ + kNear, 0, size);
-    auto found = std::find(keys_.begin() + from, keys_.begin() + to, bookmark);
-    if (found == keys_.begin() + to) {
-        found = std::find(keys_.begin(), keys_.end(), bookmark);
-        if (found == keys_.end())
-            throw jetError(err::RecordDeleted);
-    }
-    moveTo(found - keys_.begin());
 }
 
 // Find.
@@ -206,9 +113,11 @@ void KeysetRecordset::find(const QString& jetCondition, std::ptrdiff_t start, Di
 {
     const std::vector<std::int64_t>& matches = matchingKeys(jetCondition);
     const std::ptrdiff_t step = direction == Direction::Forward ? 1 : -1;
-    const std::ptrdiff_t size = std::ptrdiff_t(keys_.size());
     if (!matches.empty()) {
-        for (std::ptrdiff_t i = start; i >= 0 && i < size; i += step) {
+        for (std::ptrdiff_t i = start;; i += step) {
+            i = reach(i); // keys read before the slice shift the positions
+            if (i < 0 || i >= std::ptrdiff_t(keys_.size()))
+                break;
             if (std::binary_search(matches.begin(), matches.end(), keys_[i])) {
                 moveTo(i);
                 noMatch_ = false;
@@ -219,14 +128,52 @@ void KeysetRecordset::find(const QString& jetCondition, std::ptrdiff_t start, Di
     noMatch_ = true; // the current row stays
 }
 
+void KeysetRecordset::findFromEnd(const QString& jetCondition, Direction direction)
+{
+    const bool forward = direction == Direction::Forward;
+    if (!windowed())
+        return find(jetCondition, forward ? 0 : std::ptrdiff_t(keys_.size()) - 1, direction);
+    // The first row meeting the condition in the order is read through the index (among the few
+    // rows meeting it, or in the order until one does); rows added through the record set come
+    // after all others.
+    const std::vector<std::int64_t>& matches = matchingKeys(jetCondition);
+    const auto meets = [&](std::int64_t key) {
+        return std::binary_search(matches.begin(), matches.end(), key);
+    };
+    const auto added = [&](std::int64_t key) {
+        return std::find(appended_.begin(), appended_.end(), key) != appended_.end();
+    };
+    constexpr std::size_t kFew = 256;
+    std::optional<std::int64_t> found;
+    if (!forward) {
+        const auto last = std::find_if(appended_.rbegin(), appended_.rend(), meets);
+        if (last != appended_.rend())
+            found = *last;
+    }
+    if (!found && matches.size() <= kFew) {
+        found = reader_->firstAmong(matches, direction, added);
+    } else if (!found) {
+        const SqlFragment condition = translateJetCondition(jetCondition, source_.storedColumns());
+        found = reader_->firstMeeting(condition, direction, added);
+    }
+    if (!found && forward) {
+        const auto first = std::find_if(appended_.begin(), appended_.end(), meets);
+        if (first != appended_.end())
+            found = *first;
+    }
+    noMatch_ = !found;
+    if (found)
+        setBookmark(*found);
+}
+
 void KeysetRecordset::FindFirst(const QString& jetCondition)
 {
-    find(jetCondition, 0, Direction::Forward);
+    findFromEnd(jetCondition, Direction::Forward);
 }
 
 void KeysetRecordset::FindLast(const QString& jetCondition)
 {
-    find(jetCondition, std::ptrdiff_t(keys_.size()) - 1, Direction::Backward);
+    findFromEnd(jetCondition, Direction::Backward);
 }
 
 void KeysetRecordset::FindNext(const QString& jetCondition)
@@ -365,7 +312,7 @@ void KeysetRecordset::updateRow(std::int64_t rowid)
     for (std::size_t i = 0; i < changed_.size(); ++i) {
         if (changed_[i]) {
             signature += QString::number(i) + QLatin1Char(',');
-            assignments << quoted(source_.columns[i].column) + QStringLiteral(" = ?");
+            assignments << quotedName(source_.columns[i].column) + QStringLiteral(" = ?");
         }
     }
     if (assignments.isEmpty())
@@ -394,6 +341,17 @@ std::size_t KeysetRecordset::positionForKey(std::int64_t) const
     return keys_.size();
 }
 
+void KeysetRecordset::placeNewKey(std::int64_t rowid)
+{
+    ++count_;
+    if (!windowed())
+        return placeKey(rowid, false);
+    appended_.push_back(rowid);
+    skip_.insert(rowid);
+    if (atEnd_)
+        keys_.push_back(rowid);
+}
+
 void KeysetRecordset::placeKey(std::int64_t rowid, bool wasCurrent)
 {
     const std::size_t index = positionForKey(rowid);
@@ -412,12 +370,14 @@ void KeysetRecordset::Update()
         const std::int64_t rowid = insertRow();
         afterWrite(before, rowid, true);
         leaveEdit();
-        placeKey(rowid, false);
+        placeNewKey(rowid);
         lastModified_ = rowid;
         return;
     }
     updateRow(editKey_);
     afterWrite(before, editKey_, true);
+    if (windowed())
+        skip_.insert(editKey_); // stays where it stood, also when its sort values changed
     lastModified_ = editKey_;
     leaveEdit();
     if (keepsOrderAfterEdit() && !gap_ && pos_ >= 0 && pos_ < std::ptrdiff_t(keys_.size()) &&
@@ -458,6 +418,8 @@ void KeysetRecordset::Delete()
         throw jetError(err::RecordDeleted);
     afterWrite(before, key, false);
     keys_.erase(keys_.begin() + pos_);
+    appended_.erase(std::remove(appended_.begin(), appended_.end(), key), appended_.end());
+    --count_;
     gap_ = true;
 }
 

@@ -8,14 +8,19 @@
 
 #include <QHash>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace zv::db::detail
 {
 
-// The record set of the original engine as a keyset cursor: the ordered row ids are read once,
-// a row is fetched by its id when a field of it is first read. Dynasets use it as it is.
+// The record set of the original engine as a keyset cursor: a row is fetched by its id when a
+// field of it is first read. Where an index gives the order, the ordered ids are read in windows
+// as the record set moves (a slice of the order around the current row, grown at its ends and
+// replaced on a jump), and the rows are counted apart; otherwise they are read at once.
+// Dynasets use it as it is.
 class KeysetRecordset : public Recordset
 {
   public:
@@ -28,7 +33,9 @@ class KeysetRecordset : public Recordset
     void MoveLast() override;
     void MoveNext() override;
     void MovePrevious() override;
-    long RecordCount() const override { return long(keys_.size()); }
+    long RecordCount() const override { return count_; }
+    long AbsolutePosition() const override;
+    void setAbsolutePosition(long position) override;
     Bookmark bookmark() const override;
     void setBookmark(Bookmark bookmark) override;
 
@@ -66,6 +73,7 @@ class KeysetRecordset : public Recordset
     virtual bool keepsOrderAfterEdit() const { return false; }
 
     void loadKeys(); // reads the ordered ids again; the first row becomes current
+    // Makes `position` (of keys_) current, reading further keys when it lies beyond the slice.
     void moveTo(std::ptrdiff_t position);
     const SourceColumn& column(int pos) const;
     const RowBuffer& currentRow() const; // 3021 / 3167
@@ -74,6 +82,8 @@ class KeysetRecordset : public Recordset
 
     sqlite3* handle_;
     RecordSource source_;
+    // The slice of the order in hand: all ids unless windowed; rows added through the record set
+    // follow at its end when the slice reaches the end.
     std::vector<std::int64_t> keys_;
     // -1: BOF; keys_.size(): EOF; with gap_ the row that stood at pos_ was deleted and none is current.
     std::ptrdiff_t pos_ = 0;
@@ -81,7 +91,7 @@ class KeysetRecordset : public Recordset
 
   private:
     enum class EditMode { None, Adding, Editing };
-    enum class Direction { Forward, Backward };
+    using Direction = ReadDirection;
     void find(const QString& jetCondition, std::ptrdiff_t start, Direction direction);
     const std::vector<std::int64_t>& matchingKeys(const QString& jetCondition);
     void leaveEdit();
@@ -90,6 +100,37 @@ class KeysetRecordset : public Recordset
     std::int64_t insertRow();
     void updateRow(std::int64_t rowid);
     void placeKey(std::int64_t rowid, bool wasCurrent);
+
+    // Reading the ordered ids in windows.
+    static constexpr int kWindow = 128;
+    // Jumps within this many rows of the slice grow it instead of replacing it.
+    static constexpr long kNear = 4096;
+    bool windowed() const { return reader_ != nullptr; }
+    std::ptrdiff_t reach(std::ptrdiff_t position);
+    std::size_t extendForward();
+    std::size_t extendBackward();
+    std::vector<std::int64_t> unskipped(const std::vector<std::int64_t>& keys) const;
+    // Replaces the slice by keys read from one end of the order (backward: from the last row).
+    void sliceFromEnd(ReadDirection direction, long offset);
+    void sliceAt(std::int64_t rowid, const SortPoint& point);
+    void endSlice(); // the slice reaches the end: the added rows follow
+    std::ptrdiff_t baseEnd() const;
+    std::optional<long> knownStart() const;
+    std::ptrdiff_t findKey(std::int64_t key) const;
+    void placeNewKey(std::int64_t rowid);
+    // The first row meeting a condition from one end of the whole order.
+    void findFromEnd(const QString& jetCondition, Direction direction);
+
+    std::unique_ptr<KeyWindowReader> reader_;
+    long count_ = 0;
+    bool atBegin_ = true;  // the slice starts with the first row
+    bool atEnd_ = true;    // the slice reaches the last row
+    bool bounded_ = false; // first_ and last_ hold the points of the slice's first and last read rows
+    SortPoint first_;
+    SortPoint last_;
+    mutable std::optional<long> start_;     // the position of keys_[0] in the order, when counted
+    std::vector<std::int64_t> appended_;    // rows added through the record set, in order
+    std::unordered_set<std::int64_t> skip_; // added rows and rows edited in the slice: not read again
 
     mutable RowFetcher rows_;
     bool noMatch_ = false;

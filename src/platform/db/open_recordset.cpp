@@ -6,6 +6,7 @@
 #include "platform/db/schema_names.h"
 #include "platform/db/schema_reader.h"
 #include "platform/db/select_source.h"
+#include "platform/db/sql_name.h"
 #include "platform/db/table_recordset.h"
 
 namespace zv::db
@@ -19,7 +20,7 @@ namespace
 RecordSource tableSource(sqlite3* handle, const QString& table)
 {
     RecordSource source;
-    source.tableSql = quoted(table);
+    source.tableSql = quotedName(table);
     for (const FieldDef& field : readFields(handle, table))
         source.columns.push_back({field.name, field.name, field.type, field.size});
     return source;
@@ -43,6 +44,14 @@ void orderKeys(RecordSource& source, const QString& selectFrom, const ColumnLook
     source.keySql = sql;
     source.keyParams += filter.params;
     source.keyParams += sort.params;
+}
+
+// A table's rows in the order of a Jet sort, for reading the keys in windows.
+KeyOrder tableOrder(const RecordSource& source, const QString& jetFilter, const QString& jetSort)
+{
+    const ColumnLookup columns = source.storedColumns();
+    return {source.tableSql, translateJetCondition(jetFilter, columns),
+            translateJetSortTerms(jetSort, columns)};
 }
 
 // Jet names of a SELECT's fields resolve to its result columns.
@@ -76,11 +85,12 @@ std::unique_ptr<Recordset> Database::openDynaset(const QString& tableOrSelect, c
         RecordSource source = tableSource(handle_, requireTable(handle_, tableOrSelect, err::TableNotFound));
         orderKeys(source, source.tableSql, source.storedColumns(), jetFilter, jetSort,
                   QStringLiteral("rowid"), true);
+        source.order = tableOrder(source, jetFilter, jetSort);
         return std::make_unique<KeysetRecordset>(handle_, std::move(source));
     }
     if (std::optional<KeysetSelect> select = keysetSelect(handle_, tableOrSelect, params)) {
         RecordSource source;
-        source.tableSql = quoted(select->table);
+        source.tableSql = quotedName(select->table);
         source.columns = select->columns;
         source.keyParams = params;
         if (jetFilter.trimmed().isEmpty() && jetSort.trimmed().isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/jet_condition.h"
+#include "platform/db/key_window_reader.h"
 #include "platform/db/table_def.h"
 
 #include <QString>
@@ -27,6 +28,8 @@ struct RecordSource {
     std::vector<SourceColumn> columns;
     QString keySql; // first column: the row ids in record-set order
     QVariantList keyParams;
+    // The same rows and order for reading the keys in windows (none: keySql only).
+    std::optional<KeyOrder> order;
     bool readOnly = false;
     QString dropOnClose; // SQL run when the record set goes (a snapshot's temporary table)
 

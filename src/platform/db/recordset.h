@@ -17,9 +17,10 @@ class Database;
 // A bookmark names one row of one record set for as long as the record set is open.
 using Bookmark = std::int64_t;
 
-// The original engine's record set on SQLite: a keyset cursor (ordered row ids read once,
-// rows fetched by id when they become current). Table record sets and dynasets share it.
-// Errors are DbError: 3021 with no current record, 3167 on a deleted row, 3265 unknown field.
+// The original engine's record set on SQLite: a keyset cursor (ordered row ids, read in windows
+// along an index where one gives the order; rows fetched by id when they become current). Table record sets
+// and dynasets share it. Errors are DbError: 3021 with no current record, 3167 on a deleted row, 3265 unknown
+// field.
 class Recordset
 {
   public:
@@ -33,6 +34,10 @@ class Recordset
     virtual void MoveNext() = 0;     // 3021 when already at EOF
     virtual void MovePrevious() = 0; // 3021 when already at BOF
     virtual long RecordCount() const = 0;
+    // The current row's place in the order, counted from 0 (-1 without a current row); setting it
+    // makes that row current (3021 outside 0 .. RecordCount() - 1).
+    virtual long AbsolutePosition() const = 0;
+    virtual void setAbsolutePosition(long position) = 0;
     virtual Bookmark bookmark() const = 0;           // 3021 without a current row
     virtual void setBookmark(Bookmark bookmark) = 0; // 3167 when that row was deleted
 

@@ -1,6 +1,7 @@
 #include "platform/db/schema_names.h"
 
 #include "platform/db/db_error.h"
+#include "platform/db/sql_name.h"
 
 namespace zv::db::detail
 {
@@ -85,14 +86,7 @@ QString checkedName(const QString& name)
 {
     if (!isValidName(name))
         throw jetError(err::InvalidName, name);
-    return quoted(name);
-}
-
-QString quoted(const QString& name)
-{
-    QString escaped = name;
-    escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
+    return quotedName(name);
 }
 
 QString schemaIndexName(const QString& table, const QString& original)

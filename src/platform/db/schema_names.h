@@ -19,8 +19,6 @@ int textSize(const FieldDef& field); // 1..255, 255 when none is set
 bool isValidName(const QString& name);
 // The name in double quotes; 3125 when it is not a valid name.
 QString checkedName(const QString& name);
-// Any name in double quotes (for names read back from the file).
-QString quoted(const QString& name);
 
 // SQLite's index names: the schema's own are "<table>__<original>", extra ones "zvx_<table>__<original>".
 QString schemaIndexName(const QString& table, const QString& original);

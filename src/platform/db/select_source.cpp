@@ -3,6 +3,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/schema_names.h"
 #include "platform/db/schema_reader.h"
+#include "platform/db/sql_name.h"
 #include "platform/db/sqlite_statement.h"
 
 #include <QRegularExpression>
@@ -145,7 +146,7 @@ RecordSource snapshotSelect(sqlite3* handle, const QString& sql, const QVariantL
 {
     const QString name = QStringLiteral("zv_snapshot_%1").arg(snapshotCounter.fetch_add(1));
     RecordSource source;
-    source.tableSql = QStringLiteral("temp.") + quoted(name);
+    source.tableSql = QStringLiteral("temp.") + quotedName(name);
     source.readOnly = true;
     QStringList definitions;
     {
@@ -154,7 +155,7 @@ RecordSource snapshotSelect(sqlite3* handle, const QString& sql, const QVariantL
             const QString column = QStringLiteral("c%1").arg(i);
             const QString declared = text(sqlite3_column_decltype(statement.get(), i));
             SourceColumn sourceColumn{statement.columnName(i), column, FieldType::Memo, 0};
-            QString definition = quoted(column);
+            QString definition = quotedName(column);
             if (!declared.isEmpty()) {
                 const FieldDef field = fieldOfDeclared(column, declared);
                 sourceColumn.type = field.type;
@@ -167,7 +168,7 @@ RecordSource snapshotSelect(sqlite3* handle, const QString& sql, const QVariantL
     }
     Statement(
         handle,
-        QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(quoted(name), definitions.join(QLatin1Char(','))))
+        QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(quotedName(name), definitions.join(QLatin1Char(','))))
         .step();
     source.dropOnClose = QStringLiteral("DROP TABLE IF EXISTS ") + source.tableSql;
     try {

@@ -3,6 +3,7 @@
 #include "platform/db/german_collation.h"
 #include "platform/db/jet_condition.h"
 #include "platform/db/schema_names.h"
+#include "platform/db/sql_name.h"
 
 #include <QSet>
 #include <memory>
@@ -34,7 +35,7 @@ class ScratchTable
     {
         for (const QString& column : columns) {
             if (!columns_.contains(column.toLower())) {
-                run(QStringLiteral("ALTER TABLE scratch ADD COLUMN ") + quoted(column));
+                run(QStringLiteral("ALTER TABLE scratch ADD COLUMN ") + quotedName(column));
                 columns_.insert(column.toLower());
             }
         }

@@ -4,6 +4,7 @@
 #include "platform/db/index_key.h"
 #include "platform/db/schema_names.h"
 #include "platform/db/schema_reader.h"
+#include "platform/db/sql_name.h"
 
 #include <QStringList>
 #include <sqlite3.h>
@@ -28,7 +29,7 @@ void TableRecordset::setIndex(const QString& originalIndexName)
                 part = part.mid(1);
             const int field = fieldIndex(part);
             columns.push_back({field, descending});
-            order << quoted(source_.columns[field].column) +
+            order << quotedName(source_.columns[field].column) +
                          (descending ? QStringLiteral(" DESC") : QString());
         }
     }
@@ -41,7 +42,7 @@ void TableRecordset::setIndex(const QString& originalIndexName)
     if (!indexColumns_.empty()) {
         QStringList names;
         for (const IndexColumn& column : indexColumns_)
-            names << quoted(source_.columns[column.field].column);
+            names << quotedName(source_.columns[column.field].column);
         indexFetch_ = Statement(handle_,
                                 QStringLiteral("SELECT %1, rowid FROM %2 WHERE rowid = ?")
                                     .arg(names.join(QStringLiteral(", ")), source_.tableSql),

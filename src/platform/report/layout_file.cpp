@@ -1,11 +1,16 @@
 #include "platform/report/layout_file.h"
 
+#include "platform/format/stored_numbers.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+
+#include <algorithm>
+#include <cctype>
 
 namespace zv::report
 {
@@ -61,14 +66,55 @@ E enumValue(const EnumNames<E> (&names)[N], const QJsonValue& v, E fallback, con
     throw FormatError{QStringLiteral("unbekannter Wert \"%1\" für %2").arg(s, QString::fromLatin1(what))};
 }
 
-double number(const QJsonObject& o, const char* key, double fallback)
+// The ranges of the numbers of a layout: lengths in millimetres, line widths, font sizes.
+constexpr double MaxLength = 5000.0;
+constexpr double MaxLineWidth = 100.0;
+constexpr double MaxFontSize = 500.0;
+constexpr int MaxSheetItems = 1000; // rows or columns of a sheet
+
+FormatError outOfRange(const char* key, double least, double most)
+{
+    return FormatError{
+        QStringLiteral("\"%1\" ist keine Zahl von %2 bis %3").arg(QLatin1String(key)).arg(least).arg(most)};
+}
+
+// The number under `key` read by `read`, or `fallback` when there is none; a number outside
+// least..most (or a value that is no number) is an error.
+template <typename N, typename Read>
+N numberWithin(const QJsonObject& o, const char* key, N fallback, N least, N most, Read read)
 {
     const QJsonValue v = o.value(QLatin1String(key));
     if (v.isUndefined())
         return fallback;
-    if (!v.isDouble())
-        throw FormatError{QStringLiteral("\"%1\" ist keine Zahl").arg(QLatin1String(key))};
-    return v.toDouble();
+    const std::optional<N> n = read(v, least, most);
+    if (!n)
+        throw outOfRange(key, least, most);
+    return *n;
+}
+
+double number(const QJsonObject& o, const char* key, double fallback, double least, double most)
+{
+    return numberWithin(o, key, fallback, least, most, zv::format::jsonNumberWithin);
+}
+
+// A length in millimetres: a position may lie left of or above its origin, a size not.
+double position(const QJsonObject& o, const char* key, double fallback)
+{
+    return number(o, key, fallback, -MaxLength, MaxLength);
+}
+double size(const QJsonObject& o, const char* key, double fallback)
+{
+    return number(o, key, fallback, 0.0, MaxLength);
+}
+double lineWidth(const QJsonObject& o, const char* key, double fallback)
+{
+    return number(o, key, fallback, 0.0, MaxLineWidth);
+}
+
+// The whole number under `key`, or `fallback`; checked before it becomes an int.
+int wholeNumber(const QJsonObject& o, const char* key, int fallback, int least, int most)
+{
+    return numberWithin(o, key, fallback, least, most, zv::format::jsonWholeNumberWithin);
 }
 
 QString text(const QJsonObject& o, const char* key, const QString& fallback = {})
@@ -83,20 +129,49 @@ bool flag(const QJsonObject& o, const char* key, bool fallback)
     return v.isBool() ? v.toBool() : fallback;
 }
 
+// "#aaaarrrrggggbbbb": a colour of 16 bits a channel with alpha, which Qt's colour names lack.
+constexpr int DeepArgbLength = 17;
+
+QColor deepArgb(const QString& name)
+{
+    const auto isHexDigit = [](QChar ch) { return ch.unicode() < 128 && std::isxdigit(ch.unicode()); };
+    if (!std::all_of(name.begin() + 1, name.end(), isHexDigit))
+        return {};
+    bool ok = true;
+    quint16 channel[4] = {};
+    for (int k = 0; k < 4 && ok; ++k)
+        channel[k] = name.mid(1 + 4 * k, 4).toUShort(&ok, 16);
+    return ok ? QColor::fromRgba64(channel[1], channel[2], channel[3], channel[0]) : QColor();
+}
+
 QColor color(const QJsonObject& o, const char* key, const QColor& fallback)
 {
     const QJsonValue v = o.value(QLatin1String(key));
     if (!v.isString())
         return fallback;
-    const QColor c = QColor::fromString(v.toString());
+    const QString name = v.toString();
+    const QColor c = name.size() == DeepArgbLength && name.startsWith(QLatin1Char('#'))
+                         ? deepArgb(name)
+                         : QColor::fromString(name);
     if (!c.isValid())
-        throw FormatError{QStringLiteral("ungültige Farbe \"%1\"").arg(v.toString())};
+        throw FormatError{QStringLiteral("ungültige Farbe \"%1\"").arg(name)};
     return c;
 }
 
+// "#rrggbb" or "#aarrggbb" while every channel fits 8 bits; else 16 bits a channel,
+// "#rrrrggggbbbb" or "#aaaarrrrggggbbbb", so that no colour changes on its way through the file.
 QString colorText(const QColor& c)
 {
-    return c.alpha() == 255 ? c.name(QColor::HexRgb) : c.name(QColor::HexArgb);
+    const QRgba64 deep = c.rgba64();
+    const bool eightBits = deep == QRgba64::fromArgb32(deep.toArgb32());
+    const bool opaque = deep.alpha() == 0xffff;
+    if (eightBits)
+        return c.name(opaque ? QColor::HexRgb : QColor::HexArgb);
+    const auto hex = [](quint16 channel) {
+        return QStringLiteral("%1").arg(channel, 4, 16, QLatin1Char('0'));
+    };
+    return QLatin1Char('#') + (opaque ? QString() : hex(deep.alpha())) + hex(deep.red()) + hex(deep.green()) +
+           hex(deep.blue());
 }
 
 QJsonObject fontToJson(const FontSpec& f)
@@ -115,8 +190,8 @@ FontSpec fontFromJson(const QJsonValue& v, const FontSpec& fallback = {})
     const QJsonObject o = v.toObject();
     FontSpec f = fallback;
     f.family = text(o, "family", f.family);
-    f.pointSize = number(o, "size", f.pointSize);
-    if (f.pointSize <= 0 || f.pointSize > 500)
+    f.pointSize = number(o, "size", f.pointSize, 0.0, MaxFontSize);
+    if (f.pointSize <= 0)
         throw FormatError{QStringLiteral("ungültige Schriftgröße")};
     f.bold = flag(o, "bold", f.bold);
     f.italic = flag(o, "italic", f.italic);
@@ -157,7 +232,7 @@ TableSpec tableFromJson(const QJsonObject& o)
         const QJsonObject c = v.toObject();
         TableColumn col;
         col.title = text(c, "title");
-        col.width = number(c, "width", col.width);
+        col.width = size(c, "width", col.width);
         if (col.width <= 0)
             throw FormatError{QStringLiteral("Spaltenbreite muss größer als 0 sein")};
         col.content = text(c, "content");
@@ -175,15 +250,15 @@ TableSpec tableFromJson(const QJsonObject& o)
     }
     t.headerFont = fontFromJson(o.value("headerFont"), t.headerFont);
     t.rowFont = fontFromJson(o.value("rowFont"), t.rowFont);
-    t.headerHeight = number(o, "headerHeight", t.headerHeight);
-    t.rowHeight = number(o, "rowHeight", t.rowHeight);
+    t.headerHeight = size(o, "headerHeight", t.headerHeight);
+    t.rowHeight = size(o, "rowHeight", t.rowHeight);
     if (t.rowHeight <= 0 || t.headerHeight < 0)
         throw FormatError{QStringLiteral("Zeilenhöhe muss größer als 0 sein")};
     t.headerOnEveryPage = flag(o, "headerOnEveryPage", t.headerOnEveryPage);
-    t.nextPagesTop = number(o, "nextPagesTop", t.nextPagesTop);
+    t.nextPagesTop = size(o, "nextPagesTop", t.nextPagesTop);
     t.wrapText = flag(o, "wrapText", t.wrapText);
     t.gridLines = flag(o, "gridLines", t.gridLines);
-    t.lineWidth = number(o, "lineWidth", t.lineWidth);
+    t.lineWidth = lineWidth(o, "lineWidth", t.lineWidth);
     t.headerBackground = color(o, "headerBackground", t.headerBackground);
     return t;
 }
@@ -240,7 +315,9 @@ LayoutObject objectFromJson(const QJsonObject& o)
     if (o.value("type").isUndefined())
         throw FormatError{QStringLiteral("Objekt ohne \"type\"")};
     ob.name = text(o, "name");
-    ob.rect = QRectF(number(o, "x", 0), number(o, "y", 0), number(o, "width", 0), number(o, "height", 0));
+    // a line runs from (x, y) by (width, height), either way
+    ob.rect =
+        QRectF(position(o, "x", 0), position(o, "y", 0), position(o, "width", 0), position(o, "height", 0));
     if (ob.type != ObjectType::Line && (ob.rect.width() < 0 || ob.rect.height() < 0))
         throw FormatError{QStringLiteral("Objekt \"%1\" hat eine negative Größe").arg(ob.name)};
     const QJsonObject cond = o.value("condition").toObject();
@@ -253,8 +330,8 @@ LayoutObject objectFromJson(const QJsonObject& o)
     ob.valign = enumValue(VAlignNames, o.value("valign"), VAlign::Top, "valign");
     ob.wordWrap = flag(o, "wordWrap", true);
     ob.textColor = color(o, "textColor", ob.textColor);
-    ob.frameWidth = number(o, "frameWidth", ob.type == ObjectType::Rectangle ? 0.3 : 0.0);
-    ob.lineWidth = number(o, "lineWidth", ob.lineWidth);
+    ob.frameWidth = lineWidth(o, "frameWidth", ob.type == ObjectType::Rectangle ? 0.3 : 0.0);
+    ob.lineWidth = lineWidth(o, "lineWidth", ob.lineWidth);
     ob.lineColor = color(o, "lineColor", ob.lineColor);
     ob.fillColor = color(o, "fillColor", ob.fillColor);
     ob.pictureFile = text(o, "file");
@@ -280,16 +357,19 @@ QJsonObject sheetToJson(const SheetSetup& s)
 SheetSetup sheetFromJson(const QJsonObject& o, const SheetSetup& fallback)
 {
     SheetSetup s = fallback;
-    s.rows = int(number(o, "rows", s.rows));
-    s.columns = int(number(o, "columns", s.columns));
-    s.itemWidth = number(o, "itemWidth", s.itemWidth);
-    s.itemHeight = number(o, "itemHeight", s.itemHeight);
-    s.left = number(o, "left", s.left);
-    s.top = number(o, "top", s.top);
-    s.horizontalGap = number(o, "horizontalGap", s.horizontalGap);
-    s.verticalGap = number(o, "verticalGap", s.verticalGap);
-    if (s.rows < 1 || s.columns < 1 || s.rows > 1000 || s.columns > 1000 || s.itemWidth <= 0 ||
-        s.itemHeight <= 0)
+    try {
+        s.rows = wholeNumber(o, "rows", s.rows, 1, MaxSheetItems);
+        s.columns = wholeNumber(o, "columns", s.columns, 1, MaxSheetItems);
+        s.itemWidth = size(o, "itemWidth", s.itemWidth);
+        s.itemHeight = size(o, "itemHeight", s.itemHeight);
+        s.left = position(o, "left", s.left);
+        s.top = position(o, "top", s.top);
+        s.horizontalGap = position(o, "horizontalGap", s.horizontalGap);
+        s.verticalGap = position(o, "verticalGap", s.verticalGap);
+    } catch (const FormatError& e) {
+        throw FormatError{QStringLiteral("ungültige Bogen-Einteilung: ") + e.what};
+    }
+    if (s.itemWidth <= 0 || s.itemHeight <= 0)
         throw FormatError{QStringLiteral("ungültige Bogen-Einteilung")};
     return s;
 }
@@ -309,10 +389,9 @@ Layout layoutFromJson(const QJsonObject& root)
     layout.objects.clear();
     layout.description = text(root, "description");
     const QJsonObject page = root.value("page").toObject();
-    layout.page.width = number(page, "width", layout.page.width);
-    layout.page.height = number(page, "height", layout.page.height);
-    if (layout.page.width < 10 || layout.page.height < 10 || layout.page.width > 5000 ||
-        layout.page.height > 5000)
+    layout.page.width = size(page, "width", layout.page.width);
+    layout.page.height = size(page, "height", layout.page.height);
+    if (layout.page.width < 10 || layout.page.height < 10)
         throw FormatError{QStringLiteral("ungültige Seitengröße")};
     if (kind != ProjectKind::List)
         layout.sheet = sheetFromJson(root.value("sheet").toObject(), layout.sheet);

@@ -9,8 +9,11 @@ namespace zv::report
 {
 
 // The preview file (".LL" beside the layout): the finished pages of a preview print, with the pictures
-// they show, so that the viewer can page, zoom and print them later. Binary (QDataStream, Qt 6.4):
-// "ZVLL", format version, the pictures (path, image), then the pages with their items.
+// they show, so that the viewer can page, zoom and print them later. Binary, big-endian: "ZVLL",
+// format version 2, the pictures (path, PNG), then the pages with their items; texts as UTF-8 and
+// fonts as family, size and styles. The reader trusts nothing in the file: every number is
+// checked against its range and every count and length against the bytes left, so a damaged file
+// is reported as such instead of being drawn or allocated from.
 bool writePreviewFile(const QString& path, const std::vector<Page>& pages, ImageStore& images,
                       QString* error);
 

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 namespace zv::ui
@@ -110,12 +111,14 @@ void BoundGrid::moveColumnToVisual(int column, int visual)
 
 int BoundGrid::twipsToPixels(int twips) const
 {
-    return int(std::lround(twips * logicalDpiX() / kTwipsPerInch));
+    const int bounded = std::clamp(twips, 0, MaxColumnWidthTwips);
+    return int(std::lround(double(bounded) * logicalDpiX() / kTwipsPerInch));
 }
 
 int BoundGrid::pixelsToTwips(int pixels) const
 {
-    return int(std::lround(pixels * kTwipsPerInch / logicalDpiX()));
+    const double twips = double(pixels) * kTwipsPerInch / logicalDpiX();
+    return int(std::lround(std::clamp(twips, 0.0, double(MaxColumnWidthTwips))));
 }
 
 void BoundGrid::setColumnWidthTwips(int column, int twips)

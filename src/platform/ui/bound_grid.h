@@ -79,7 +79,7 @@ class BoundGrid : public QTableView
     // Layout: the columns in the order shown with widths and hidden flags, and the frozen count.
     GridLayout columnLayout(const QString& key) const;
     void applyColumnLayout(const GridLayout& layout); // columns not in the layout stay, after those that are
-    void saveLayout(const QString& path, const QString& key) const; // throws RuntimeError
+    void saveLayout(const QString& path, const QString& key) const; // throws runtime::RuntimeError
     bool loadLayout(const QString& path, const QString& key); // false: missing or broken, nothing changed
 
     // Export of the shown columns in the order shown, under their captions: all rows, or the

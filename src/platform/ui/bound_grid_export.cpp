@@ -2,7 +2,7 @@
 
 #include "platform/db/db_error.h"
 #include "platform/ui/bound_grid_model.h"
-#include "platform/ui/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 
 #include <QSaveFile>
 #include <QXmlStreamWriter>
@@ -52,20 +52,20 @@ QList<GridExportColumn> exportColumns(const BoundGridModel& model, const GridExp
 
 GridExportError fileError(const QString& path, int number)
 {
-    return GridExportError(-1, number, runtimeErrorText(number) + QStringLiteral(": ") + path);
+    return GridExportError(-1, number, runtime::runtimeErrorText(number) + QStringLiteral(": ") + path);
 }
 
 // Opens the file that replaces `path` once committed.
 void openSaveFile(QSaveFile& file)
 {
     if (!file.open(QIODevice::WriteOnly))
-        throw fileError(file.fileName(), runtime_err::PathFileAccessError);
+        throw fileError(file.fileName(), runtime::runtime_err::PathFileAccessError);
 }
 
 void commit(QSaveFile& file)
 {
     if (!file.commit())
-        throw fileError(file.fileName(), runtime_err::DeviceIoError);
+        throw fileError(file.fileName(), runtime::runtime_err::DeviceIoError);
 }
 
 QString qualified(const QString& text)
@@ -87,10 +87,10 @@ void exportText(BoundGridModel& model, const QString& path, const QList<GridExpo
     openSaveFile(file);
     auto writeLine = [&](const QStringList& items, long row) {
         const QByteArray bytes =
-            encodeText(items.join(options.separator) + QStringLiteral("\r\n"), options.encoding);
+            runtime::encodeText(items.join(options.separator) + QStringLiteral("\r\n"), options.encoding);
         if (file.write(bytes) != bytes.size())
-            throw GridExportError(row, runtime_err::DeviceIoError,
-                                  runtimeErrorText(runtime_err::DeviceIoError));
+            throw GridExportError(row, runtime::runtime_err::DeviceIoError,
+                                  runtime::runtimeErrorText(runtime::runtime_err::DeviceIoError));
     };
     QStringList items;
     for (const GridExportColumn& column : columns)
@@ -135,14 +135,14 @@ void exportXml(BoundGridModel& model, const QString& path, const QList<GridExpor
         }
         xml.writeEndElement();
         if (xml.hasError())
-            throw GridExportError(exported, runtime_err::DeviceIoError,
-                                  runtimeErrorText(runtime_err::DeviceIoError));
+            throw GridExportError(exported, runtime::runtime_err::DeviceIoError,
+                                  runtime::runtimeErrorText(runtime::runtime_err::DeviceIoError));
     });
     xml.writeEndElement();
     xml.writeEndElement();
     xml.writeEndDocument();
     if (xml.hasError())
-        throw fileError(path, runtime_err::DeviceIoError);
+        throw fileError(path, runtime::runtime_err::DeviceIoError);
     commit(file);
 }
 

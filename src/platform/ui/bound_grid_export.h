@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/text_file.h"
+#include "platform/runtime/text_file.h"
 
 #include <QChar>
 #include <QList>
@@ -47,7 +47,7 @@ struct GridExportOptions {
     QList<GridExportColumn> columns = {}; // empty: every column with its caption, in field order
     std::optional<QList<int>> rows = {};  // the rows to export in this order; none: all in grid order
     QChar separator = QLatin1Char(';');   // text only: ';' or '\t'
-    TextEncoding encoding = TextEncoding::Windows1252; // text only
+    runtime::TextEncoding encoding = runtime::TextEncoding::Windows1252; // text only
     std::function<void(long done, long total)> progress = {};
 };
 

@@ -1,7 +1,8 @@
 #include "platform/ui/bound_grid_layout.h"
 
-#include "platform/ui/runtime_error.h"
-#include "platform/ui/text_file.h"
+#include "platform/format/stored_numbers.h"
+#include "platform/runtime/runtime_error.h"
+#include "platform/runtime/text_file.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,29 +37,36 @@ std::optional<GridLayout> parseGridLayout(const QString& text, const QString& ke
         return std::nullopt;
     GridLayout layout;
     layout.key = key;
-    layout.frozenColumns = std::max(0, root.value(QStringLiteral("frozenColumns")).toInt());
     for (const QJsonValue& value : root.value(QStringLiteral("columns")).toArray()) {
         const QJsonObject column = value.toObject();
         const QString field = column.value(QStringLiteral("field")).toString();
-        if (field.isEmpty())
+        const QJsonValue width = column.value(QStringLiteral("width"));
+        const std::optional<int> widthTwips =
+            width.isUndefined() ? 0 : zv::format::jsonWholeNumberWithin(width, 0, MaxColumnWidthTwips);
+        if (field.isEmpty() || !widthTwips)
             return std::nullopt;
-        layout.columns.append({field, std::max(0, column.value(QStringLiteral("width")).toInt()),
-                               column.value(QStringLiteral("hidden")).toBool()});
+        layout.columns.append({field, *widthTwips, column.value(QStringLiteral("hidden")).toBool()});
     }
+    const QJsonValue frozen = root.value(QStringLiteral("frozenColumns"));
+    const std::optional<int> frozenColumns =
+        frozen.isUndefined() ? 0 : zv::format::jsonWholeNumberWithin(frozen, 0, int(layout.columns.size()));
+    if (!frozenColumns)
+        return std::nullopt;
+    layout.frozenColumns = *frozenColumns;
     return layout;
 }
 
 void writeGridLayout(const QString& path, const GridLayout& layout)
 {
-    writeTextFile(path, gridLayoutText(layout), TextEncoding::Utf8);
+    runtime::writeTextFile(path, gridLayoutText(layout), runtime::TextEncoding::Utf8);
 }
 
 std::optional<GridLayout> readGridLayout(const QString& path, const QString& key)
 {
     try {
-        const std::optional<QString> text = readTextFile(path);
+        const std::optional<QString> text = runtime::readTextFile(path);
         return text ? parseGridLayout(*text, key) : std::nullopt;
-    } catch (const RuntimeError&) {
+    } catch (const runtime::RuntimeError&) {
         return std::nullopt;
     }
 }

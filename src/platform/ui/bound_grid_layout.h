@@ -10,8 +10,12 @@
 //   {"key": "sevDataGrid", "frozenColumns": 0,
 //    "columns": [{"field": "Kundennummer", "width": 1500, "hidden": false}, ...]}
 // Columns are found again by field name, so a layout survives fields added to the table.
+// A width outside 0 to MaxColumnWidthTwips, or more frozen columns than columns, is a broken file.
 namespace zv::ui
 {
+
+// The widest column a layout keeps: 1,000,000 twips (about 17 m), far beyond any screen.
+inline constexpr int MaxColumnWidthTwips = 1'000'000;
 
 struct GridColumnLayout {
     QString field;
@@ -28,10 +32,10 @@ struct GridLayout {
 };
 
 QString gridLayoutText(const GridLayout& layout);
-// Nothing when the text is no layout or one under another key.
+// Nothing when the text is no layout, one under another key, or holds a number out of range.
 std::optional<GridLayout> parseGridLayout(const QString& text, const QString& key);
 
-// Writes the file at once (the old one stays until the new one is complete); throws RuntimeError.
+// Writes the file at once (the old one stays until the new one is complete); throws runtime::RuntimeError.
 void writeGridLayout(const QString& path, const GridLayout& layout);
 // Nothing when the file is missing, unreadable, broken or under another key: defaults stand.
 std::optional<GridLayout> readGridLayout(const QString& path, const QString& key);

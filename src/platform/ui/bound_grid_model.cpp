@@ -12,8 +12,6 @@ namespace zv::ui
 namespace
 {
 
-// Within this many rows the record set is stepped to a row; farther away it jumps by bookmark.
-constexpr int kStepLimit = 256;
 constexpr int kCachedBlocks = 64;
 
 bool isNumeric(db::FieldType type)
@@ -72,7 +70,7 @@ void BoundGridModel::bind(db::Database& database, GridSource source)
             Qt::AlignVCenter | (isNumeric(recordset_->fieldType(c)) ? Qt::AlignRight : Qt::AlignLeft);
     }
     currentRow_ = -1;
-    readBookmarks();
+    readRows();
     endResetModel();
     Q_EMIT rowsReloaded();
 }
@@ -85,7 +83,7 @@ void BoundGridModel::unbind()
     source_ = {};
     columns_.clear();
     sortKeys_.clear();
-    bookmarks_.clear();
+    rows_ = 0;
     blocks_.clear();
     currentRow_ = -1;
     cursorRow_ = -1;
@@ -101,7 +99,7 @@ void BoundGridModel::sortByColumns(const QList<GridSortKey>& keys)
     beginResetModel();
     recordset_ = std::move(recordset);
     sortKeys_ = keys;
-    readBookmarks();
+    readRows();
     currentRow_ = current ? rowOfBookmark(*current) : -1;
     restoreCursor();
     endResetModel();
@@ -115,36 +113,29 @@ void BoundGridModel::requery()
     const std::optional<db::Bookmark> current = currentBookmark();
     beginResetModel();
     recordset_->Requery();
-    readBookmarks();
+    readRows();
     currentRow_ = current ? rowOfBookmark(*current) : -1;
     restoreCursor();
     endResetModel();
     Q_EMIT rowsReloaded();
 }
 
-void BoundGridModel::readBookmarks()
+void BoundGridModel::readRows()
 {
     blocks_.clear();
-    bookmarks_.clear();
     cursorRow_ = -1;
-    const long count = recordset_->RecordCount();
-    if (count <= 0)
-        return;
-    bookmarks_.reserve(std::size_t(count));
-    recordset_->MoveFirst();
-    for (long i = 0; i < count; ++i) {
-        if (i > 0)
-            recordset_->MoveNext();
-        bookmarks_.push_back(recordset_->bookmark());
-    }
-    cursorRow_ = int(count - 1);
+    rows_ = int(std::max(0L, recordset_->RecordCount()));
 }
 
 std::optional<db::Bookmark> BoundGridModel::currentBookmark() const
 {
-    if (currentRow_ < 0 || currentRow_ >= int(bookmarks_.size()))
+    if (currentRow_ < 0 || currentRow_ >= rows_)
         return std::nullopt;
-    return bookmarks_[currentRow_];
+    try {
+        return bookmarkOfRow(currentRow_);
+    } catch (const db::DbError&) {
+        return std::nullopt; // deleted meanwhile
+    }
 }
 
 // Columns.
@@ -192,7 +183,7 @@ void BoundGridModel::setColumnMask(int column, const QString& mask)
     if (column < 0 || column >= int(columns_.size()))
         return;
     columns_[column].mask = mask;
-    if (!bookmarks_.empty())
+    if (rows_ > 0)
         Q_EMIT dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::DisplayRole});
 }
 
@@ -206,7 +197,7 @@ void BoundGridModel::setColumnAlignment(int column, Qt::Alignment alignment)
     if (column < 0 || column >= int(columns_.size()))
         return;
     columns_[column].alignment = alignment;
-    if (!bookmarks_.empty())
+    if (rows_ > 0)
         Q_EMIT dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::TextAlignmentRole});
 }
 
@@ -214,32 +205,20 @@ void BoundGridModel::setColumnAlignment(int column, Qt::Alignment alignment)
 
 void BoundGridModel::moveCursorTo(int row) const
 {
-    const int count = int(bookmarks_.size());
-    bool known = cursorRow_ >= 0 && cursorRow_ < count && !recordset_->AtBOF() && !recordset_->AtEOF();
+    bool known = cursorRow_ == row && !recordset_->AtBOF() && !recordset_->AtEOF();
     if (known) {
         try {
-            known = recordset_->bookmark() == bookmarks_[cursorRow_];
+            known = recordset_->bookmark() == cursorBookmark_;
         } catch (const db::DbError&) {
             known = false; // moved by someone else, or the row was deleted
         }
     }
-    if (!known || std::abs(row - cursorRow_) > kStepLimit) {
-        cursorRow_ = -1;
-        if (row <= kStepLimit) {
-            recordset_->MoveFirst();
-            cursorRow_ = 0;
-        } else if (count - 1 - row <= kStepLimit) {
-            recordset_->MoveLast();
-            cursorRow_ = count - 1;
-        } else {
-            recordset_->setBookmark(bookmarks_[row]);
-            cursorRow_ = row;
-        }
-    }
-    for (; cursorRow_ < row; ++cursorRow_)
-        recordset_->MoveNext();
-    for (; cursorRow_ > row; --cursorRow_)
-        recordset_->MovePrevious();
+    if (known)
+        return;
+    cursorRow_ = -1;
+    recordset_->setAbsolutePosition(row);
+    cursorBookmark_ = recordset_->bookmark();
+    cursorRow_ = row;
 }
 
 void BoundGridModel::restoreCursor() const
@@ -259,7 +238,7 @@ const BoundGridModel::Block* BoundGridModel::block(int blockIndex) const
         return cached;
     const int columns = int(columns_.size());
     const int first = blockIndex * kBlockRows;
-    const int last = std::min(first + kBlockRows, int(bookmarks_.size()));
+    const int last = std::min(first + kBlockRows, rows_);
     auto read = std::make_unique<Block>();
     read->values.resize(std::size_t(last - first) * columns);
     for (int row = first; row < last; ++row) {
@@ -281,8 +260,7 @@ const BoundGridModel::Block* BoundGridModel::block(int blockIndex) const
 
 QVariant BoundGridModel::value(int row, int column) const
 {
-    if (!recordset_ || row < 0 || row >= int(bookmarks_.size()) || column < 0 ||
-        column >= int(columns_.size()))
+    if (!recordset_ || row < 0 || row >= rows_ || column < 0 || column >= int(columns_.size()))
         return {};
     const Block* rows = block(row / kBlockRows);
     return rows->values[std::size_t(row % kBlockRows) * columns_.size() + column];
@@ -304,29 +282,44 @@ QString BoundGridModel::cellText(int row, int column) const
 
 void BoundGridModel::setCurrentRow(int row)
 {
-    currentRow_ = row >= 0 && row < int(bookmarks_.size()) ? row : -1;
+    currentRow_ = row >= 0 && row < rows_ ? row : -1;
     restoreCursor();
 }
 
 db::Bookmark BoundGridModel::bookmarkOfRow(int row) const
 {
-    if (row < 0 || row >= int(bookmarks_.size()))
+    if (!recordset_ || row < 0 || row >= rows_)
         throw db::jetError(db::err::NoCurrentRecord);
-    return bookmarks_[row];
+    moveCursorTo(row);
+    const db::Bookmark bookmark = cursorBookmark_;
+    restoreCursor();
+    return bookmark;
 }
 
 int BoundGridModel::rowOfBookmark(db::Bookmark bookmark) const
 {
-    const auto found = std::find(bookmarks_.begin(), bookmarks_.end(), bookmark);
-    return found == bookmarks_.end() ? -1 : int(found - bookmarks_.begin());
+    if (!recordset_)
+        return -1;
+    int row = -1;
+    try {
+        recordset_->setBookmark(bookmark);
+        row = int(recordset_->AbsolutePosition());
+        cursorRow_ = row;
+        cursorBookmark_ = bookmark;
+    } catch (const db::DbError&) {
+        cursorRow_ = -1; // not among the rows
+    }
+    restoreCursor();
+    return row;
 }
 
 std::optional<int> BoundGridModel::rowAfterFind() const
 {
     std::optional<int> row;
     if (!recordset_->NoMatch()) {
-        cursorRow_ = rowOfBookmark(recordset_->bookmark());
-        row = cursorRow_;
+        row = int(recordset_->AbsolutePosition());
+        cursorRow_ = *row;
+        cursorBookmark_ = recordset_->bookmark();
     }
     restoreCursor();
     if (!row || *row < 0)
@@ -336,7 +329,7 @@ std::optional<int> BoundGridModel::rowAfterFind() const
 
 std::optional<int> BoundGridModel::findFirst(const QString& jetCondition)
 {
-    if (!recordset_ || bookmarks_.empty())
+    if (!recordset_ || rows_ == 0)
         return std::nullopt;
     recordset_->FindFirst(jetCondition);
     return rowAfterFind();
@@ -344,7 +337,7 @@ std::optional<int> BoundGridModel::findFirst(const QString& jetCondition)
 
 std::optional<int> BoundGridModel::findNext(const QString& jetCondition, int afterRow)
 {
-    if (afterRow < 0 || afterRow >= int(bookmarks_.size()))
+    if (afterRow < 0 || afterRow >= rows_)
         return findFirst(jetCondition);
     moveCursorTo(afterRow);
     recordset_->FindNext(jetCondition);
@@ -363,14 +356,14 @@ void BoundGridModel::visitRows(const std::optional<QList<int>>& rows,
         ~Restore() { model.restoreCursor(); }
     } restore{*this};
     if (!rows) {
-        for (int row = 0; row < int(bookmarks_.size()); ++row) {
+        for (int row = 0; row < rows_; ++row) {
             moveCursorTo(row);
             visit(row);
         }
         return;
     }
     for (int row : *rows) {
-        if (row < 0 || row >= int(bookmarks_.size()))
+        if (row < 0 || row >= rows_)
             continue;
         moveCursorTo(row);
         visit(row);
@@ -391,7 +384,7 @@ QString BoundGridModel::cursorText(int column) const
 
 int BoundGridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(bookmarks_.size());
+    return parent.isValid() ? 0 : rows_;
 }
 
 int BoundGridModel::columnCount(const QModelIndex& parent) const

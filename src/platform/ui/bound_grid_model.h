@@ -15,9 +15,10 @@
 
 // The table model of the bound data grid: the rows of a dynaset, one column per field in field
 // order (column c shows field c, counted from 0). Only the rows that are asked for are read: a row
-// is reached through the record set's bookmarks, and the rows around it are read as one block and
-// kept in a small cache, so a table of a million rows opens in the time the record set needs for
-// its keyset. The record set's current record follows the grid's current row.
+// is reached through the record set's absolute position (the record set reads the ordered keys
+// around it), and the rows around it are read as one block and kept in a small cache, so a table
+// of a million rows opens in the time the record set needs for its count and first keys. The
+// record set's current record follows the grid's current row.
 namespace zv::ui
 {
 
@@ -122,7 +123,7 @@ class BoundGridModel : public QAbstractTableModel
     std::unique_ptr<db::Recordset> open(db::Database& database, const GridSource& source,
                                         const QList<GridSortKey>& keys) const;
     QString jetSortText(const QList<GridSortKey>& keys) const;
-    void readBookmarks();
+    void readRows();
     void moveCursorTo(int row) const;
     void restoreCursor() const;
     const Block* block(int blockIndex) const;
@@ -133,11 +134,12 @@ class BoundGridModel : public QAbstractTableModel
     db::Database* database_ = nullptr;
     GridSource source_;
     std::unique_ptr<db::Recordset> recordset_;
-    std::vector<db::Bookmark> bookmarks_; // row → bookmark, read once per opening
+    int rows_ = 0; // the record set's count, read once per opening
     std::vector<Column> columns_;
     QList<GridSortKey> sortKeys_;
     int currentRow_ = -1;
     mutable int cursorRow_ = -1; // where the record set stands, when known
+    mutable db::Bookmark cursorBookmark_ = 0;
     mutable QCache<int, Block> blocks_;
 };
 

@@ -2,7 +2,7 @@
 #include "platform/db/db_error.h"
 #include "platform/ui/bound_grid_export.h"
 #include "platform/ui/bound_grid_model.h"
-#include "platform/ui/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -30,8 +30,8 @@ class Workbook
     {
         const QFileInfo target(path);
         if (!target.absoluteDir().exists())
-            throw GridExportError(-1, runtime_err::PathFileAccessError,
-                                  runtimeErrorText(runtime_err::PathFileAccessError) + QStringLiteral(": ") +
+            throw GridExportError(-1, runtime::runtime_err::PathFileAccessError,
+                                  runtime::runtimeErrorText(runtime::runtime_err::PathFileAccessError) + QStringLiteral(": ") +
                                       path);
         temporary_ = target.absoluteDir().filePath(
             QStringLiteral(".%1.%2.tmp").arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128)));
@@ -40,8 +40,8 @@ class Workbook
         options.use_zip64 = LXW_TRUE;
         workbook_ = workbook_new_opt(QFile::encodeName(temporary_).constData(), &options);
         if (!workbook_)
-            throw GridExportError(-1, runtime_err::PathFileAccessError,
-                                  runtimeErrorText(runtime_err::PathFileAccessError) + QStringLiteral(": ") +
+            throw GridExportError(-1, runtime::runtime_err::PathFileAccessError,
+                                  runtime::runtimeErrorText(runtime::runtime_err::PathFileAccessError) + QStringLiteral(": ") +
                                       path);
     }
     ~Workbook()
@@ -61,10 +61,10 @@ class Workbook
         const lxw_error closed = workbook_close(workbook_);
         workbook_ = nullptr;
         if (closed != LXW_NO_ERROR)
-            throw GridExportError(-1, runtime_err::DeviceIoError, QString::fromUtf8(lxw_strerror(closed)));
+            throw GridExportError(-1, runtime::runtime_err::DeviceIoError, QString::fromUtf8(lxw_strerror(closed)));
         if (std::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(path_).constData()) != 0)
-            throw GridExportError(-1, runtime_err::PathFileAccessError,
-                                  runtimeErrorText(runtime_err::PathFileAccessError) + QStringLiteral(": ") +
+            throw GridExportError(-1, runtime::runtime_err::PathFileAccessError,
+                                  runtime::runtimeErrorText(runtime::runtime_err::PathFileAccessError) + QStringLiteral(": ") +
                                       path_);
     }
 
@@ -77,7 +77,7 @@ class Workbook
 void check(lxw_error error, long row)
 {
     if (error != LXW_NO_ERROR)
-        throw GridExportError(row, runtime_err::DeviceIoError, QString::fromUtf8(lxw_strerror(error)));
+        throw GridExportError(row, runtime::runtime_err::DeviceIoError, QString::fromUtf8(lxw_strerror(error)));
 }
 
 bool isNumber(const QVariant& value)
@@ -106,13 +106,13 @@ void exportGridXlsx(BoundGridModel& model, const QString& path, const QList<Grid
 {
     const long rows = options.rows ? long(options.rows->size()) : long(model.rowCount());
     if (rows + 1 > kSheetRows)
-        throw GridExportError(-1, runtime_err::Overflow,
+        throw GridExportError(-1, runtime::runtime_err::Overflow,
                               QStringLiteral("Ein Excel-Arbeitsblatt fasst höchstens 1.048.575 Zeilen, "
                                              "der Export hätte %1.")
                                   .arg(rows));
     if (columns.size() > LXW_COL_MAX)
         throw GridExportError(
-            -1, runtime_err::Overflow,
+            -1, runtime::runtime_err::Overflow,
             QStringLiteral("Ein Excel-Arbeitsblatt fasst höchstens %1 Spalten.").arg(LXW_COL_MAX));
     Workbook workbook(path);
     lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), "Export");

@@ -10,10 +10,10 @@ namespace zv
 
 void Fehler_Anzeigen(int number, const QString& text)
 {
-    Fehler_Anzeigen(ui::ErrorInfo{number, text});
+    Fehler_Anzeigen(runtime::ErrorInfo{number, text});
 }
 
-void Fehler_Anzeigen(const ui::ErrorInfo& error)
+void Fehler_Anzeigen(const runtime::ErrorInfo& error)
 {
     ui::endPairedBusyStates();
     QApplication::beep();
@@ -25,12 +25,12 @@ void Fehler_Anzeigen(const ui::ErrorInfo& error)
 
 void Fehler_Anzeigen(const std::exception& error)
 {
-    Fehler_Anzeigen(ui::errorInfoFrom(error));
+    Fehler_Anzeigen(runtime::errorInfoFrom(error));
 }
 
 void Fehler_Anzeigen()
 {
-    Fehler_Anzeigen(ui::currentErrorInfo());
+    Fehler_Anzeigen(runtime::currentErrorInfo());
 }
 
 } // namespace zv
@@ -38,7 +38,7 @@ void Fehler_Anzeigen()
 namespace zv::ui
 {
 
-QString errorBoxText(const ErrorInfo& error)
+QString errorBoxText(const runtime::ErrorInfo& error)
 {
     return QStringLiteral("The following Error occurred:\r\n\r\n") + error.text +
            QStringLiteral("\r\nNumber: ") + QString::number(error.number);

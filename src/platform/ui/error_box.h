@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/error_info.h"
+#include "platform/runtime/error_info.h"
 
 #include <QString>
 #include <exception>
@@ -14,9 +14,9 @@ namespace zv
 // a line break, "Number: " and the number. Before it shows, every hourglass set by
 // Mauszeiger_Sanduhr ends, since the procedure that shows the box is left.
 void Fehler_Anzeigen(int number, const QString& text);
-void Fehler_Anzeigen(const ui::ErrorInfo& error);
+void Fehler_Anzeigen(const runtime::ErrorInfo& error);
 void Fehler_Anzeigen(const std::exception& error);
-// Inside a catch block: shows the exception being handled (see ui::errorInfoFrom).
+// Inside a catch block: shows the exception being handled (see runtime::errorInfoFrom).
 void Fehler_Anzeigen();
 
 } // namespace zv
@@ -25,7 +25,7 @@ namespace zv::ui
 {
 
 // The text of the error box: "The following Error occurred:" CR LF CR LF text CR LF "Number: " number.
-QString errorBoxText(const ErrorInfo& error);
+QString errorBoxText(const runtime::ErrorInfo& error);
 
 // Runs a handler body; any exception it throws is shown in the error box and the body is left.
 // Returns true when the body ran to its end.

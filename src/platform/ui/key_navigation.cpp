@@ -25,6 +25,7 @@ constexpr auto negativeProperty = "zvNumberAllowNegative";
 constexpr auto decimalsProperty = "zvNumberAllowDecimals";
 constexpr auto separatorProperty = "zvNumberDecimalSeparator";
 constexpr auto upperCaseProperty = "zvUpperCaseField";
+constexpr auto ownKeysProperty = "zvOwnKeys";
 
 enum class Navigation { None, PagesOnly, EnterAndPages };
 
@@ -40,7 +41,8 @@ bool insideGrid(const QWidget* widget)
 
 Navigation navigationOf(const QWidget* widget)
 {
-    if (!widget->window()->property(windowProperty).toBool() || insideGrid(widget)) {
+    if (!widget->window()->property(windowProperty).toBool() || widget->property(ownKeysProperty).toBool() ||
+        insideGrid(widget)) {
         return Navigation::None;
     }
     if (qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget)) {
@@ -253,6 +255,9 @@ void moveFocus(QWidget* from, bool forward)
     QWidget* window = from->window();
     for (QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain(); w && w != from;
          w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (!forward && w == window) {
+            return; // the first field has none before it
+        }
         if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() &&
             !w->focusProxy()) {
             w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -274,6 +279,11 @@ void markAsNumberField(QWidget* field, NumberFieldRules rules)
     field->setProperty(negativeProperty, rules.allowNegative);
     field->setProperty(decimalsProperty, rules.allowDecimals);
     field->setProperty(separatorProperty, rules.decimalSeparator);
+}
+
+void keepOwnKeys(QWidget* field)
+{
+    field->setProperty(ownKeysProperty, true);
 }
 
 void markAsUpperCaseField(QWidget* field)

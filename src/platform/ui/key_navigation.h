@@ -23,7 +23,8 @@ namespace zv::ui
 void installKeyNavigation(QWidget* window);
 
 // Gives the focus to the next (or previous) widget in the window's tab order that takes the focus
-// by Tab: the move that Enter and the page keys make.
+// by Tab: the move that Enter and the page keys make. Moving back from the window's first field
+// leaves the focus where it is.
 void moveFocus(QWidget* from, bool forward);
 
 struct NumberFieldRules {
@@ -35,6 +36,10 @@ struct NumberFieldRules {
 // Marks a line edit or an editable combo box as a number field:
 //   markAsNumberField(quantityEdit);  markAsNumberField(amountEdit, {.allowNegative = true});
 void markAsNumberField(QWidget* field, NumberFieldRules rules = {});
+
+// Exempts one field of a window with key navigation: Enter and the page keys keep their own meaning
+// there (a choice list whose page keys pick entries) and entering it selects nothing.
+void keepOwnKeys(QWidget* field);
 
 // Marks a line edit or an editable combo box as a field typed in capitals.
 void markAsUpperCaseField(QWidget* field);

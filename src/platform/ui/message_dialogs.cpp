@@ -2,7 +2,11 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace zv::ui
 {
@@ -64,6 +68,21 @@ QString shownText(QString text)
     return text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
 
+// A short message must not cut off its caption: the box is at least as wide as the title bar needs
+// for the caption in a bold face, its icon and its close button.
+void keepCaptionWhole(QMessageBox& box, const QString& caption)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid || caption.isEmpty())
+        return;
+    QFont bold = box.font();
+    bold.setBold(true);
+    constexpr int titleBarButtonsAndMargins = 120;
+    const int width = QFontMetrics(bold).horizontalAdvance(caption) + titleBarButtonsAndMargins;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                  1, grid->columnCount());
+}
+
 } // namespace
 
 std::unique_ptr<QMessageBox> buildMessageBox(const MessageRequest& request, QWidget* parent)
@@ -80,6 +99,7 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MessageRequest& request, QWid
             box->setDefaultButton(standard);
         }
     }
+    keepCaptionWhole(*box, request.caption);
     return box;
 }
 

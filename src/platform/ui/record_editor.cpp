@@ -146,6 +146,10 @@ void RecordEditor::start()
         std::unique_ptr<db::Recordset> opened = database_.openTable(spec_.table);
         if (!spec_.index.isEmpty())
             opened->setIndex(spec_.index);
+        for (const auto& field : fields_) {
+            if (opened->fieldType(field->position()) == db::FieldType::Text)
+                limitToFieldSize(field->widget(), opened->fieldSize(field->position()));
+        }
         recordset_ = std::move(opened);
         setFieldsEnabled(false);
         setMode(Mode::Browse);

@@ -1,11 +1,13 @@
 #include "platform/ui/record_editor_fields.h"
 
 #include "platform/ui/key_navigation.h"
-#include "platform/ui/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QWidget>
@@ -103,9 +105,9 @@ QVariant NumberField::value() const
     bool ok = false;
     const int number = edit_->text().trimmed().toInt(&ok);
     if (!ok)
-        throw RuntimeError::standard(runtime_err::TypeMismatch);
+        throw runtime::RuntimeError::standard(runtime::runtime_err::TypeMismatch);
     if (number < -32768 || number > 32767)
-        throw RuntimeError::standard(runtime_err::Overflow);
+        throw runtime::RuntimeError::standard(runtime::runtime_err::Overflow);
     return number;
 }
 
@@ -114,10 +116,18 @@ QVariant NumberField::value() const
 namespace
 {
 
-// Keeps a multi-line text within its maximum length, as a one-line box does by itself.
+constexpr auto memoLengthProperty = "zvMaxLength";
+
+// Keeps a multi-line text within its maximum length, as a one-line box does by itself; a second call
+// only lowers the limit.
 void limitLength(QPlainTextEdit* edit, int maxLength)
 {
-    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit, maxLength] {
+    const QVariant before = edit->property(memoLengthProperty);
+    edit->setProperty(memoLengthProperty, before.isValid() ? std::min(before.toInt(), maxLength) : maxLength);
+    if (before.isValid())
+        return;
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [edit] {
+        const int maxLength = edit->property(memoLengthProperty).toInt();
         const QString text = edit->toPlainText();
         if (text.size() <= maxLength)
             return;
@@ -199,6 +209,37 @@ QVariant NumberListField::value() const
 }
 
 // ---- helpers ----
+
+void readableWhenDisabled(QWidget* box)
+{
+    QPalette palette = box->palette();
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base, QPalette::WindowText,
+                                           QPalette::Window, QPalette::Button, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    }
+    box->setPalette(palette);
+}
+
+void widenForCharacters(QWidget* box, int characters)
+{
+    const QFontMetrics metrics = box->fontMetrics();
+    constexpr int frameAndMargins = 14; // the box's frame, its text margins and a combo box's arrow
+    const int arrow = qobject_cast<QComboBox*>(box) ? metrics.height() : 0;
+    box->setMinimumWidth(metrics.horizontalAdvance(QString(characters, QLatin1Char('0'))) + frameAndMargins +
+                         arrow);
+}
+
+void limitToFieldSize(QWidget* box, int fieldSize)
+{
+    QLineEdit* line = qobject_cast<QLineEdit*>(box);
+    if (auto* combo = qobject_cast<QComboBox*>(box))
+        line = combo->lineEdit(); // none for a pick-only list: it shows only its entries
+    if (line) {
+        line->setMaxLength(std::min(line->maxLength(), fieldSize));
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(box)) {
+        limitLength(memo, fieldSize);
+    }
+}
 
 namespace
 {

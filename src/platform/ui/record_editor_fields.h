@@ -120,6 +120,18 @@ class NumberListField : public RecordField
     QComboBox* combo_;
 };
 
+// Holds an entry box bound to a text field to the field's size, whatever its kind: a line edit, an
+// editable combo box or a multi-line box (a shorter limit of the box stays). Every window binds its
+// text boxes through it, so no box takes more than its field stores.
+void limitToFieldSize(QWidget* box, int fieldSize);
+
+// Draws a box that is switched off (a record window browsing) in the colours of a box that is on, so
+// its data read as normal text; it still takes no input.
+void readableWhenDisabled(QWidget* box);
+
+// Makes a box wide enough to show `characters` characters of its font whole.
+void widenForCharacters(QWidget* box, int characters);
+
 // Selects the whole text of a line edit whenever it gets the focus.
 void selectTextOnEntry(QLineEdit* edit);
 

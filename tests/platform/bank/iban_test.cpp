@@ -1,5 +1,6 @@
 #include "platform/bank/bic.h"
 #include "platform/bank/creditor_id.h"
+#include "platform/bank/electronic_form.h"
 #include "platform/bank/iban.h"
 
 #include <QFile>
@@ -118,6 +119,33 @@ TEST(CreditorId, Check)
         SCOPED_TRACE(c.id.toStdString());
         EXPECT_EQ(isValidCreditorId(c.id), c.valid);
     }
+}
+
+// Numbers written in groups, as on paper, pass the checks once in their electronic form.
+TEST(ElectronicForm, PaperFormsBecomeValidNumbers)
+{
+    struct Case {
+        QString written;
+        QString electronic;
+        bool (*check)(QStringView);
+    };
+    const Case cases[] = {
+        {"DE89 3704 0044 0532 0130 00", "DE89370400440532013000", isValidIban},
+        {" de89 3704\t0044 0532 0130 00 ", "DE89370400440532013000", isValidIban},
+        {QString::fromUtf8("DE89\u00a03704 0044 0532 0130 00"), "DE89370400440532013000", isValidIban},
+        {"MT84 MALT 0110 0001 2345 MTLC AST0 01S", "MT84MALT011000012345MTLCAST001S", isValidIban},
+        {"COBA DE FF XXX", "COBADEFFXXX", isBicFormat},
+        {"cobadeff", "COBADEFF", isBicFormat},
+        {"DE98 ZZZ 0999 9999 999", "DE98ZZZ09999999999", isValidCreditorId},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written.toStdString());
+        EXPECT_FALSE(c.check(c.written));
+        EXPECT_EQ(electronicForm(c.written), c.electronic);
+        EXPECT_TRUE(c.check(electronicForm(c.written)));
+    }
+    EXPECT_EQ(electronicForm(u""), "");
+    EXPECT_EQ(electronicForm(u"0532 013 000"), "0532013000");
 }
 
 } // namespace

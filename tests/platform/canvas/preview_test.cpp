@@ -1,4 +1,4 @@
-#include "platform/canvas/preview_widget.h"
+#include "platform/canvas/document_preview.h"
 #include "platform/canvas/print_job.h"
 #include "platform/canvas/surface.h"
 #include "support/temp_folder.h"

@@ -64,10 +64,10 @@ class OverflowingTable : public ::testing::Test
     bool expenseRow = false;
 };
 
-const TextOp* findText(const Page& page, const QString& text)
+const zv::print::TextItem* findText(const Page& page, const QString& text)
 {
-    for (const auto& op : page.ops) {
-        if (const auto* t = std::get_if<TextOp>(&op); t && t->text == text) {
+    for (const auto& op : page.items) {
+        if (const auto* t = std::get_if<zv::print::TextItem>(&op); t && t->text == text) {
             return t;
         }
     }
@@ -108,15 +108,15 @@ TEST_F(OverflowingTable, ShadesAlignmentAndColourSurviveTheBreak)
     for (int p = 1; p < doc.pageCount(); ++p) {
         const Page& page = doc.page(p);
         // The header row's grey shade stands first, at the top margin.
-        const auto* shade = std::get_if<FillOp>(&page.ops.front());
+        const auto* shade = std::get_if<zv::print::BoxItem>(&page.items.front());
         ASSERT_NE(shade, nullptr) << "page " << p + 1;
-        EXPECT_EQ(shade->color, kGrey.rgb());
+        EXPECT_EQ(shade->fillColor.rgb(), kGrey.rgb());
         EXPECT_DOUBLE_EQ(shade->rect.top(), surface.marginTop());
         // The header is black; the first row keeps the colour of its kind.
-        EXPECT_EQ(findText(page, "Nummer")->color, QColor(Qt::black).rgb());
-        const TextOp* firstRow = nullptr;
-        for (const auto& op : page.ops) {
-            if (const auto* t = std::get_if<TextOp>(&op);
+        EXPECT_EQ(findText(page, "Nummer")->color.rgb(), QColor(Qt::black).rgb());
+        const zv::print::TextItem* firstRow = nullptr;
+        for (const auto& op : page.items) {
+            if (const auto* t = std::get_if<zv::print::TextItem>(&op);
                 t && t->text.startsWith('R') && t->text.size() == 5) {
                 firstRow = t;
                 break;
@@ -124,14 +124,14 @@ TEST_F(OverflowingTable, ShadesAlignmentAndColourSurviveTheBreak)
         }
         ASSERT_NE(firstRow, nullptr);
         const int number = firstRow->text.mid(1).toInt();
-        EXPECT_EQ(firstRow->color, number % 3 == 0 ? kRed.rgb() : QColor(Qt::black).rgb())
+        EXPECT_EQ(firstRow->color.rgb(), number % 3 == 0 ? kRed.rgb() : QColor(Qt::black).rgb())
             << "page " << p + 1;
         // Amounts stay right-aligned on the same edge.
-        for (const auto& op : page.ops) {
-            const auto* t = std::get_if<TextOp>(&op);
+        for (const auto& op : page.items) {
+            const auto* t = std::get_if<zv::print::TextItem>(&op);
             if (t && t->text.endsWith(",00")) {
-                const QFontMetricsF fm(doc.fonts()[static_cast<size_t>(t->font)]);
-                const double right = t->baseline.x() + fm.horizontalAdvance(t->text);
+                const QFontMetricsF fm(t->font);
+                const double right = t->rect.x() + fm.horizontalAdvance(t->text);
                 if (amountRight < 0) {
                     amountRight = right;
                 }
@@ -161,7 +161,7 @@ TEST(Surface, AppendedRowsContinueTheLastTableWithoutHeader)
     const Page& page = s.document().page(0);
     EXPECT_EQ(page.texts(), (QStringList{"A", "B", "1", "2"}));
     const auto* one = findText(page, "1");
-    EXPECT_NEAR(one->baseline.x(), s.marginLeft() + kCellPaddingX, 0.01);
+    EXPECT_NEAR(one->rect.x(), s.marginLeft() + kCellPaddingX, 0.01);
 }
 
 TEST(Surface, WrappingAndCutColumns)
@@ -228,9 +228,9 @@ TEST(Surface, LinesRecordTheirPositionsAndKeepTheCurrentPosition)
     const double y = s.currentY();
     s.drawLine(s.marginLeft(), y, s.pageWidth() - s.marginRight(), y);
     EXPECT_DOUBLE_EQ(s.currentY(), y);
-    const auto* line = std::get_if<LineOp>(&s.document().page(0).ops.front());
+    const auto* line = std::get_if<zv::print::LineItem>(&s.document().page(0).items.front());
     ASSERT_NE(line, nullptr);
-    EXPECT_DOUBLE_EQ(line->to.x(), s.pageWidth() - s.marginRight());
+    EXPECT_DOUBLE_EQ(line->line.x2(), s.pageWidth() - s.marginRight());
 }
 
 TEST(Surface, LandscapeSwapsTheSides)

@@ -1,5 +1,4 @@
 #include "platform/canvas/canvas_error.h"
-#include "platform/canvas/font_map.h"
 #include "platform/canvas/table_format.h"
 
 #include <gtest/gtest.h>
@@ -48,13 +47,4 @@ TEST(TableFormat, SplitsRowsAndCells)
     EXPECT_EQ(splitTableText(u" "), (Rows{{" "}}));
     EXPECT_EQ(splitTableText(u"x||z|"), (Rows{{"x", "", "z"}}));
     EXPECT_TRUE(splitTableText(u"").isEmpty());
-}
-
-TEST(FontMap, WindowsFontsGetTheirStandIns)
-{
-    EXPECT_EQ(systemFontFamily("Arial"), "Liberation Sans");
-    EXPECT_EQ(systemFontFamily("courier new"), "Liberation Mono");
-    EXPECT_EQ(systemFontFamily("Cambria"), "Caladea");
-    EXPECT_EQ(systemFontFamily("Verdana"), "DejaVu Sans");
-    EXPECT_EQ(systemFontFamily("DejaVu Serif"), "DejaVu Serif");
 }

@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <ctime>
+#include <tuple>
 
 namespace zv::db
 {
@@ -174,6 +176,31 @@ TEST_F(DatabaseTest, ValuesKeepTheirTypes)
     EXPECT_EQ(rows[1].value(QStringLiteral("Anzahl")).toInt(), 5); // integer affinity converts the text
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT typeof(Anzahl) FROM Kunden_Tabelle WHERE Kundennummer = '8'")),
               QStringLiteral("integer"));
+}
+
+TEST_F(DatabaseTest, StoredTimesReadBackAsStoredInAnyTimeZone)
+{
+    // The hour that summer time skips in Germany, and an ordinary winter time.
+    db.execute(QStringLiteral("INSERT INTO Kunden_Tabelle (Kundennummer, Datum) VALUES ('1', ?), ('2', ?)"),
+               {QStringLiteral("2024-03-31 02:30:00"), QStringLiteral("2024-01-15 23:59:59")});
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    const std::vector<Row> rows =
+        db.query(QStringLiteral("SELECT Datum FROM Kunden_Tabelle ORDER BY Kundennummer"));
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto& [row, date, time] : {std::tuple{0, QDate(2024, 3, 31), QTime(2, 30)},
+                                          std::tuple{1, QDate(2024, 1, 15), QTime(23, 59, 59)}}) {
+        const QVariant value = rows[std::size_t(row)].value(0);
+        ASSERT_EQ(value.typeId(), QMetaType::QDateTime) << row;
+        EXPECT_EQ(value.toDateTime().date(), date);
+        EXPECT_EQ(value.toDateTime().time(), time);
+    }
 }
 
 TEST_F(DatabaseTest, TableInfoReadsTheDefinitionBack)

@@ -2,13 +2,13 @@
 #include "report_test_support.h"
 #include "support/temp_folder.h"
 
-#include "platform/report/designer/designer_window.h"
-#include "platform/report/designer/layout_model.h"
-#include "platform/report/designer/page_canvas.h"
-#include "platform/report/designer/page_setup_dialog.h"
-#include "platform/report/designer/property_panel.h"
-#include "platform/report/job.h"
 #include "platform/report/layout_file.h"
+#include "platform/report/ui/designer/designer_window.h"
+#include "platform/report/ui/designer/layout_model.h"
+#include "platform/report/ui/designer/page_canvas.h"
+#include "platform/report/ui/designer/page_setup_dialog.h"
+#include "platform/report/ui/designer/property_panel.h"
+#include "platform/report/ui/job.h"
 #include "platform/ui/scripted_responder.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 #include "report_test_support.h"
 #include "support/temp_folder.h"
 
-#include "platform/report/job.h"
 #include "platform/report/layout_file.h"
+#include "platform/report/ui/job.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +74,56 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{
             "zero label grid",
             "{\"format\":\"zorbel-vendrak-layout\",\"version\":1,\"kind\":\"label\",\"sheet\":{\"rows\":0}}",
-            "Bogen"}));
+            "Bogen"},
+        BrokenCase{"label rows beyond an int",
+                   "{\"format\":\"zorbel-vendrak-layout\",\"version\":1,\"kind\":\"label\",\"sheet\":{"
+                   "\"rows\":6666666663}}",
+                   "\"rows\" ist keine Zahl von 1 bis 1000"},
+        BrokenCase{"label columns not whole",
+                   "{\"format\":\"zorbel-vendrak-layout\",\"version\":1,\"kind\":\"label\",\"sheet\":{"
+                   "\"columns\":2.5}}",
+                   "\"columns\" ist keine Zahl von 1 bis 1000"},
+        BrokenCase{"label gap beyond any sheet",
+                   "{\"format\":\"zorbel-vendrak-layout\",\"version\":1,\"kind\":\"label\",\"sheet\":{"
+                   "\"verticalGap\":1e300}}",
+                   "\"verticalGap\""},
+        BrokenCase{"position beyond any page",
+                   "{\"format\":\"zorbel-vendrak-layout\",\"version\":1,\"kind\":\"list\",\"objects\":[{"
+                   "\"type\":\"text\",\"x\":1e300}]}",
+                   "\"x\""},
+        BrokenCase{"row height beyond any page",
+                   "{\"format\":\"zorbel-vendrak-layout\",\"version\":1,\"kind\":\"list\",\"objects\":[{"
+                   "\"type\":\"table\",\"table\":{\"rowHeight\":1e300}}]}",
+                   "\"rowHeight\""},
+        BrokenCase{"line width beyond any page",
+                   "{\"format\":\"zorbel-vendrak-layout\",\"version\":1,\"kind\":\"list\",\"objects\":[{"
+                   "\"type\":\"line\",\"lineWidth\":-1}]}",
+                   "\"lineWidth\""},
+        BrokenCase{"colour of 16 bits a channel with a stray sign",
+                   "{\"format\":\"zorbel-vendrak-layout\",\"version\":1,\"kind\":\"list\",\"objects\":[{"
+                   "\"type\":\"text\",\"textColor\":\"#+fff1234567890ab\"}]}",
+                   "ungültige Farbe"}));
+
+// Colours of 16 bits a channel, with and without alpha, come back unchanged; colours of 8 bits
+// keep their short names.
+TEST(LayoutFile, ColoursComeBackUnchanged)
+{
+    Layout layout = newLayout(ProjectKind::List);
+    LayoutObject text;
+    text.type = ObjectType::Text;
+    text.textColor = QColor::fromRgba64(0x1234, 0x5678, 0x9abc);
+    text.fillColor = QColor::fromRgba64(0x1234, 0x5678, 0x9abc, 0x8001);
+    text.lineColor = QColor(10, 20, 30, 40);
+    layout.objects.append(text);
+    const QByteArray json = layoutToJson(layout);
+    EXPECT_TRUE(json.contains("\"#123456789abc\"")) << json.toStdString();
+    EXPECT_TRUE(json.contains("\"#8001123456789abc\"")) << json.toStdString();
+    EXPECT_TRUE(json.contains("\"#280a141e\"")) << json.toStdString();
+    const LayoutReadResult read = parseLayout(json, QStringLiteral("farben.lst"));
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    EXPECT_EQ(read.layout, layout);
+    EXPECT_EQ(read.layout.objects.back().fillColor.rgba64(), text.fillColor.rgba64());
+}
 
 TEST(LayoutFile, MissingFileAndWrongKindAreReported)
 {

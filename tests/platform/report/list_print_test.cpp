@@ -2,9 +2,9 @@
 #include "report_test_support.h"
 #include "support/temp_folder.h"
 
-#include "platform/report/job.h"
 #include "platform/report/layout_file.h"
 #include "platform/report/preview_file.h"
+#include "platform/report/ui/job.h"
 
 #include <QFile>
 #include <QRegularExpression>

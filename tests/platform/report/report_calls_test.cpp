@@ -2,9 +2,10 @@
 #include "report_test_support.h"
 #include "support/temp_folder.h"
 
+#include "platform/print/ui/preview_widget.h"
 #include "platform/report/preview_file.h"
-#include "platform/report/preview_viewer.h"
-#include "platform/report/report_calls.h"
+#include "platform/report/ui/preview_viewer.h"
+#include "platform/report/ui/report_calls.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -132,10 +133,12 @@ TEST_F(ReportCalls, APreviewRunWritesTheFileBesideTheLayoutForTheViewer)
     viewer.setCurrentPage(5);
     EXPECT_EQ(viewer.currentPage(), 2);
     EXPECT_EQ(viewer.findChild<QLabel*>(QStringLiteral("pageText"))->text(), QStringLiteral("Seite 2 von 2"));
-    const QSize before = viewer.findChild<QLabel*>(QStringLiteral("previewPage"))->pixmap().size();
+    auto* pages = viewer.findChild<zv::print::PreviewWidget*>(QStringLiteral("previewPage"));
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->previewPage(), 2);
+    const double before = pages->zoom();
     viewer.setZoom(2 * viewer.zoom());
-    EXPECT_NEAR(viewer.findChild<QLabel*>(QStringLiteral("previewPage"))->pixmap().width(),
-                2 * before.width(), 2);
+    EXPECT_NEAR(pages->zoom(), 2 * before, 0.01);
     viewer.setFile(QString());
     EXPECT_EQ(viewer.pageCount(), 0);
 

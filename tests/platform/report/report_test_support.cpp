@@ -12,7 +12,7 @@ QString shippedLayout(const QString& fileName)
     return QDir(QStringLiteral(ZV_LAYOUT_DIR)).filePath(fileName);
 }
 
-int printTestList(Job& job, int rows, int* pageFullCount)
+int printTestList(JobCore& job, int rows, int* pageFullCount)
 {
     int row = 0;
     int last = result::Ok;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/report/job.h"
+#include "platform/report/ui/job.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +21,7 @@ QString shippedLayout(const QString& fileName);
 // Prints `rows` rows of the test list through the page and row loop: each page defines the title,
 // each row its number "Zeile 0001"... and amount; the sum is defined with every row.
 // Returns the last result of the engine; `pageFullCount` counts the -998 answers.
-int printTestList(Job& job, int rows, int* pageFullCount = nullptr);
+int printTestList(JobCore& job, int rows, int* pageFullCount = nullptr);
 
 // The text of each page of a PDF file.
 QStringList pdfPageTexts(const QString& pdfFile);

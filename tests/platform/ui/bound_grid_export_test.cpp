@@ -1,7 +1,7 @@
 #include "bound_grid_fixture.h"
 
 #include "platform/ui/bound_grid.h"
-#include "platform/ui/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 
 #include <QFile>
 #include <QProcess>
@@ -130,7 +130,7 @@ TEST_F(BoundGridExportTest, AFailedExportLeavesTheFormerFile)
         grid.exportRows(folder.file("fehlt/export.txt"), GridExportFormat::Text);
         FAIL() << "a file in a missing folder was written";
     } catch (const GridExportError& error) {
-        EXPECT_EQ(error.number(), runtime_err::PathFileAccessError);
+        EXPECT_EQ(error.number(), runtime::runtime_err::PathFileAccessError);
         EXPECT_EQ(error.row(), -1);
     }
     for (GridExportFormat format : {GridExportFormat::Xml, GridExportFormat::Excel}) {
@@ -138,7 +138,7 @@ TEST_F(BoundGridExportTest, AFailedExportLeavesTheFormerFile)
             grid.exportRows(folder.file("fehlt/export.x"), format);
             ADD_FAILURE() << "a file in a missing folder was written";
         } catch (const GridExportError& error) {
-            EXPECT_EQ(error.number(), runtime_err::PathFileAccessError);
+            EXPECT_EQ(error.number(), runtime::runtime_err::PathFileAccessError);
         }
     }
     db.execute("DELETE FROM Kunden WHERE Nummer = 120");

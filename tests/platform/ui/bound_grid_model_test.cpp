@@ -2,6 +2,9 @@
 
 #include "platform/db/db_error.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace zv::ui::test
 {
 namespace
@@ -139,6 +142,29 @@ TEST_F(BoundGridModelTest, RequeryShowsNewRowsAndKeepsTheCurrentOne)
     EXPECT_EQ(model.cellText(kRows, Name), "Neu");
     EXPECT_EQ(model.currentRow(), 10);
     EXPECT_EQ(model.recordset()->field("Nummer").toInt(), 11);
+}
+
+TEST_F(BoundGridModelTest, RowsOfAnIndexedOrderAreReachedAnywhereWithoutReadingThemAll)
+{
+    db.createIndex("Kunden", {"Name_Index", "Name", false}, true);
+    model.bind(db, {"Kunden", "", "[Name]"});
+    std::vector<int> numbers; // in the grid's order
+    for (const db::Row& row : db.query("SELECT Nummer FROM Kunden ORDER BY Name, rowid"))
+        numbers.push_back(row.value(0).toInt());
+    ASSERT_EQ(model.rowCount(), kRows);
+    // Far jumps first, then rows on both sides of the windows the jumps read.
+    for (const int row : {kRows - 1, 150, 0, 200, 127, 128, 255, 256, 1, kRows - 2}) {
+        EXPECT_EQ(model.cellText(row, Nummer), QString::number(numbers[std::size_t(row)])) << row;
+        const db::Bookmark bookmark = model.bookmarkOfRow(row);
+        EXPECT_EQ(model.rowOfBookmark(bookmark), row);
+    }
+    model.setCurrentRow(kRows - 1);
+    EXPECT_EQ(model.recordset()->field("Nummer").toInt(), numbers.back());
+    EXPECT_EQ(model.recordset()->field("Name").toString(), "Zander");
+    const int apfel = int(std::find(numbers.begin(), numbers.end(), 150) - numbers.begin());
+    EXPECT_EQ(model.findFirst("Nummer = 150"), apfel);
+    EXPECT_EQ(model.findNext("Name Like 'Name*'", apfel), apfel + 3); // after Ärger and Bach
+    EXPECT_EQ(model.currentRow(), kRows - 1);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <limits>
 
 namespace zv::ui::test
 {
@@ -196,6 +197,53 @@ TEST_F(BoundGridTest, LayoutRoundTripAndFilesThatGiveDefaults)
     EXPECT_EQ(other.columnWidthTwips(Name), 3000);
     EXPECT_TRUE(other.isColumnHidden(Bemerkung));
     EXPECT_EQ(other.frozenColumnCount(), 1);
+}
+
+// A width beyond what a layout keeps is shown as the widest column, not as an overflow.
+TEST_F(BoundGridTest, AWidthBeyondTheRangeShowsTheWidestColumn)
+{
+    for (const int twips : {30'018'030, MaxColumnWidthTwips, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(twips);
+        grid.setColumnWidthTwips(Name, twips);
+        EXPECT_FALSE(grid.isColumnHidden(Name));
+        EXPECT_GT(grid.columnWidth(Name), 0);
+        EXPECT_EQ(grid.columnWidthTwips(Name), MaxColumnWidthTwips);
+    }
+}
+
+// A layout file with a number out of its range, or not whole, is broken: the defaults stand.
+TEST(GridLayoutFile, NumbersOutOfRangeMakeTheFileBroken)
+{
+    const auto text = [](const char* width, const char* frozen) {
+        return QStringLiteral(R"({"key": "g", "frozenColumns": %2,
+                                  "columns": [{"field": "Name", "width": %1, "hidden": false}]})")
+            .arg(QLatin1String(width), QLatin1String(frozen));
+    };
+    struct Case {
+        const char* width;
+        const char* frozen;
+        bool read;
+    };
+    const Case cases[] = {
+        {"1500", "1", true},
+        {"1000000", "0", true},
+        {"30018030", "0", false},
+        {"6666666663", "0", false},
+        {"-1", "0", false},
+        {"1500.5", "0", false},
+        {"1e300", "0", false},
+        {"\"1500\"", "0", false},
+        {"1500", "2", false},
+        {"1500", "-1", false},
+        {"1500", "4294967297", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.width) + " " + c.frozen);
+        const std::optional<GridLayout> layout = parseGridLayout(text(c.width, c.frozen), "g");
+        EXPECT_EQ(layout.has_value(), c.read);
+        if (layout)
+            EXPECT_EQ(layout->columns.front().widthTwips, QString::fromLatin1(c.width).toInt());
+    }
 }
 
 TEST_F(BoundGridTest, ALayoutOfAnotherTableAppliesToTheFieldsItNames)

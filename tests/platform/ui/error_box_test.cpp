@@ -2,7 +2,7 @@
 #include "platform/format/conversion_error.h"
 #include "platform/ui/busy_guard.h"
 #include "platform/ui/error_box.h"
-#include "platform/ui/runtime_error.h"
+#include "platform/runtime/runtime_error.h"
 #include "platform/ui/scripted_responder.h"
 
 #include <QGuiApplication>
@@ -33,14 +33,14 @@ TEST(ErrorBox, TakesNumberAndTextFromTheException)
     struct Case {
         const char* name;
         std::exception_ptr error;
-        ErrorInfo expected;
+        runtime::ErrorInfo expected;
     };
     const std::vector<Case> cases{
         {"database",
          std::make_exception_ptr(db::DbError(3021, "Kein aktueller Datensatz.")),
          {3021, "Kein aktueller Datensatz."}},
         {"runtime",
-         std::make_exception_ptr(RuntimeError::standard(runtime_err::FileNotFound)),
+         std::make_exception_ptr(runtime::RuntimeError::standard(runtime::runtime_err::FileNotFound)),
          {53, "File not found"}},
         {"conversion",
          std::make_exception_ptr(format::ConversionError(format::err::TypeMismatch)),
@@ -51,7 +51,7 @@ TEST(ErrorBox, TakesNumberAndTextFromTheException)
         {"no std::exception", std::make_exception_ptr(42), {51, "Internal error"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(errorInfoFrom(c.error), c.expected) << c.name;
+        EXPECT_EQ(runtime::errorInfoFrom(c.error), c.expected) << c.name;
     }
 }
 
@@ -73,7 +73,7 @@ TEST(ErrorBox, InsideACatchBlockShowsTheErrorBeingHandled)
 {
     ScriptedResponder responder;
     try {
-        throw RuntimeError::standard(runtime_err::InputPastEndOfFile);
+        throw runtime::RuntimeError::standard(runtime::runtime_err::InputPastEndOfFile);
     } catch (...) {
         Fehler_Anzeigen();
     }

@@ -4,6 +4,8 @@
 #include "platform/ui/scripted_responder.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -134,6 +136,17 @@ TEST(RealMessageBox, SpeaksGermanWithAndWithoutQtTranslations)
     EXPECT_EQ(input->okButtonText(), "OK");
     EXPECT_EQ(input->cancelButtonText(), "Abbrechen");
     EXPECT_EQ(input->textValue(), "A");
+}
+
+TEST(RealMessageBox, ShortMessagesKeepTheirWholeCaption)
+{
+    const QString caption = "Zorbel-Vendrak - Datenbank/Firma laden";
+    const auto box = buildMessageBox({.text = "OK?", .caption = caption}, nullptr);
+    box->show();
+    QFont bold = box->font();
+    bold.setBold(true);
+    EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(caption) + 80);
+    box->hide();
 }
 
 // Without a responder the box is shown modally; a click on one of its buttons is the answer.

@@ -7,11 +7,8 @@
 namespace zv::report
 {
 
-std::unique_ptr<OutputSink> createSink(const QString& t, const QString& file, QPrinter* printer,
-                                       const QString& title)
+std::unique_ptr<OutputSink> createSink(const QString& t, const QString& file, const QString& title)
 {
-    if (t == target::Printer || t == target::File)
-        return printer ? std::make_unique<PagedDeviceSink>(printer) : nullptr;
     if (t == target::Pdf)
         return std::make_unique<PagedDeviceSink>(file, title);
     if (t == target::Preview)

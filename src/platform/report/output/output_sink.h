@@ -6,8 +6,6 @@
 #include <QStringList>
 #include <memory>
 
-class QPrinter;
-
 namespace zv::report
 {
 
@@ -29,9 +27,9 @@ class OutputSink
     QStringList files_;
 };
 
-// The sink of an output target: `file` is the export file for file targets; `printer` serves "PRN".
-std::unique_ptr<OutputSink> createSink(const QString& target, const QString& file, QPrinter* printer,
-                                       const QString& title);
+// The sink of an output target but the printer ones ("PRN", "FILE"): `file` is the export file;
+// nullptr for a printer target or an unknown one.
+std::unique_ptr<OutputSink> createSink(const QString& target, const QString& file, const QString& title);
 
 // The name of the file of page `page` (1-based) of a picture export: the first page keeps the name,
 // the others get "_<page>" before the extension.

@@ -2,9 +2,9 @@
 
 #include "platform/report/output/output_sink.h"
 
-#include <QPagedPaintDevice>
-#include <QPainter>
+#include "platform/print/paged_output.h"
 
+class QPagedPaintDevice;
 class QPdfWriter;
 
 namespace zv::report
@@ -16,20 +16,17 @@ class PagedDeviceSink : public OutputSink
   public:
     // Writes a PDF file.
     PagedDeviceSink(const QString& pdfFile, const QString& title);
-    // Prints on a printer (which may write to a file); the printer is not owned.
-    explicit PagedDeviceSink(QPrinter* printer);
+    // Draws on a device that is not owned (a printer); `cannotBegin` is the failure text when the
+    // device cannot be started, `files` the files the device writes.
+    PagedDeviceSink(QPagedPaintDevice& device, const QString& cannotBegin, const QStringList& files);
     ~PagedDeviceSink() override;
     bool addPage(const Page& page, ImageStore& images) override;
     bool finish(ImageStore& images) override;
 
   private:
-    bool setPageSize(const Page& page);
     std::unique_ptr<QPdfWriter> pdf_;
-    QPagedPaintDevice* device_ = nullptr;
-    QPrinter* printer_ = nullptr;
-    QPainter painter_;
-    double dotsPerMm_ = 0;
-    int pages_ = 0;
+    print::PagedOutput output_;
+    QString cannotBegin_;
 };
 
 } // namespace zv::report

@@ -1,6 +1,6 @@
 #include "platform/report/output/picture_sink.h"
 
-#include "platform/report/page_painter.h"
+#include "platform/print/page_painter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,11 +41,11 @@ bool PictureSink::addPage(const Page& page, ImageStore& images)
         QPainter painter;
         ok = painter.begin(&svg);
         if (ok) {
-            paintPage(painter, page, k, images);
+            print::paintPage(painter, page, k, images);
             ok = painter.end();
         }
     } else {
-        const QImage image = renderPageImage(page, 150.0, images);
+        const QImage image = print::renderPageImage(page, 150.0, images);
         ok = image.save(path, kind_ == Kind::Jpeg ? "JPEG" : "BMP", kind_ == Kind::Jpeg ? 90 : -1);
     }
     if (!ok) {

@@ -1,0 +1,288 @@
+#include "platform/db/key_window_reader.h"
+
+#include "platform/db/db_error.h"
+
+#include <QStringList>
+#include <sqlite3.h>
+
+namespace zv::db::detail
+{
+
+namespace
+{
+
+std::shared_ptr<sqlite3_value> copyValue(sqlite3_value* value)
+{
+    std::shared_ptr<sqlite3_value> copy(sqlite3_value_dup(value), sqlite3_value_free);
+    if (!copy)
+        throw jetError(err::General, QStringLiteral("Nicht genügend Arbeitsspeicher"));
+    return copy;
+}
+
+// The point of the statement's current row: the row id in column 0, the sort values after it.
+SortPoint pointOfRow(sqlite3_stmt* stmt, int terms)
+{
+    SortPoint point;
+    point.rowid = sqlite3_column_int64(stmt, 0);
+    for (int i = 0; i < terms; ++i)
+        point.values.push_back(copyValue(sqlite3_column_value(stmt, i + 1)));
+    return point;
+}
+
+bool isNull(const std::shared_ptr<sqlite3_value>& value)
+{
+    return sqlite3_value_type(value.get()) == SQLITE_NULL;
+}
+
+} // namespace
+
+KeyWindowReader::KeyWindowReader(sqlite3* handle, KeyOrder order)
+    : handle_(handle), order_(std::move(order)), statements_(handle)
+{
+    // Sorting all rows for every window would cost more than reading every key once.
+    Statement plan(
+        handle_, QStringLiteral("EXPLAIN QUERY PLAN SELECT %1 FROM %2%3 ORDER BY %4")
+                     .arg(columnsSql(), order_.tableSql, where(QString()), orderSql(ReadDirection::Forward)));
+    windowed_ = true;
+    while (plan.step()) {
+        const char* detail = reinterpret_cast<const char*>(sqlite3_column_text(plan.get(), 3));
+        if (detail && QByteArray(detail).contains("TEMP B-TREE"))
+            windowed_ = false;
+    }
+}
+
+QString KeyWindowReader::columnsSql() const
+{
+    QStringList columns{QStringLiteral("rowid")};
+    for (const SortTerm& term : order_.terms)
+        columns << term.sql;
+    return columns.join(QStringLiteral(", "));
+}
+
+QString KeyWindowReader::orderSql(ReadDirection direction) const
+{
+    const bool forward = direction == ReadDirection::Forward;
+    QStringList keys;
+    for (const SortTerm& term : order_.terms)
+        keys << term.sql + (term.descending == forward ? QStringLiteral(" DESC") : QString());
+    keys << (forward ? QStringLiteral("rowid") : QStringLiteral("rowid DESC"));
+    return keys.join(QStringLiteral(", "));
+}
+
+QString KeyWindowReader::where(const QString& condition) const
+{
+    QStringList parts;
+    if (!order_.filter.sql.isEmpty())
+        parts << QLatin1Char('(') + order_.filter.sql + QLatin1Char(')');
+    if (!condition.isEmpty())
+        parts << QLatin1Char('(') + condition + QLatin1Char(')');
+    return parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+}
+
+Statement& KeyWindowReader::statement(const QString& sql)
+{
+    Statement* found = statements_.find(sql);
+    if (!found)
+        throw jetError(err::General, sql);
+    return *found;
+}
+
+long KeyWindowReader::count()
+{
+    Statement& counter =
+        statement(QStringLiteral("SELECT count(*) FROM %1%2").arg(order_.tableSql, where(QString())));
+    ResetGuard guard(counter);
+    counter.bindAll(order_.filter.params);
+    counter.step();
+    return long(counter.int64(0));
+}
+
+// In the order read, a sort key whose ORDER BY says ASC has Null first, DESC has Null last.
+std::vector<KeyWindowReader::Seek> KeyWindowReader::afterConditions(ReadDirection direction,
+                                                                    const SortPoint& from) const
+{
+    const bool forward = direction == ReadDirection::Forward;
+    const int terms = int(order_.terms.size());
+    const auto ascending = [&](int i) { return order_.terms[std::size_t(i)].descending != forward; };
+    const auto sql = [&](int i) { return order_.terms[std::size_t(i)].sql; };
+    // Bound values follow the '?' of the text in order: build the text and its values together.
+    const auto build = [&](int first, const QString& prefix) {
+        Seek seek;
+        std::vector<sqlite3_value*> values; // of the keys equal so far
+        QStringList alternatives;
+        QString equal;
+        for (int i = first; i < terms; ++i) {
+            const std::shared_ptr<sqlite3_value>& value = from.values[std::size_t(i)];
+            QString after;
+            if (isNull(value)) {
+                if (ascending(i))
+                    after = sql(i) + QStringLiteral(" IS NOT NULL");
+            } else {
+                after = ascending(i) ? sql(i) + QStringLiteral(" > ?")
+                                     : QStringLiteral("(%1 < ? OR %1 IS NULL)").arg(sql(i));
+            }
+            if (!after.isEmpty()) {
+                alternatives << equal + after;
+                seek.values.insert(seek.values.end(), values.begin(), values.end());
+                if (!isNull(value))
+                    seek.values.push_back(value.get());
+            }
+            if (isNull(value)) {
+                equal += sql(i) + QStringLiteral(" IS NULL AND ");
+            } else {
+                equal += sql(i) + QStringLiteral(" = ? AND ");
+                values.push_back(value.get());
+            }
+        }
+        alternatives << equal + (forward ? QStringLiteral("rowid > ?") : QStringLiteral("rowid < ?"));
+        seek.values.insert(seek.values.end(), values.begin(), values.end());
+        seek.rowid = from.rowid;
+        seek.sql = prefix + QLatin1Char('(') + alternatives.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        return seek;
+    };
+    std::vector<Seek> seeks;
+    if (terms == 0) {
+        seeks.push_back(build(0, QString()));
+        return seeks;
+    }
+    // The first key bounds the range read from its index; its Nulls are a range of their own.
+    const std::shared_ptr<sqlite3_value>& first = from.values.front();
+    if (isNull(first)) {
+        seeks.push_back(build(1, sql(0) + QStringLiteral(" IS NULL AND ")));
+        if (ascending(0))
+            seeks.push_back({sql(0) + QStringLiteral(" IS NOT NULL"), {}, std::nullopt});
+        return seeks;
+    }
+    Seek range = build(1, QString());
+    Seek bounded;
+    bounded.sql = QStringLiteral("%1 %2 ? AND (%1 %3 ? OR (%1 = ? AND %4))")
+                      .arg(sql(0), ascending(0) ? QStringLiteral(">=") : QStringLiteral("<="),
+                           ascending(0) ? QStringLiteral(">") : QStringLiteral("<"), range.sql);
+    bounded.values = {first.get(), first.get(), first.get()};
+    bounded.values.insert(bounded.values.end(), range.values.begin(), range.values.end());
+    bounded.rowid = range.rowid;
+    seeks.push_back(std::move(bounded));
+    if (!ascending(0))
+        seeks.push_back({sql(0) + QStringLiteral(" IS NULL"), {}, std::nullopt});
+    return seeks;
+}
+
+void KeyWindowReader::bindSeek(Statement& statement, int& index, const Seek& seek)
+{
+    for (sqlite3_value* value : seek.values)
+        sqlite3_bind_value(statement.get(), ++index, value);
+    if (seek.rowid)
+        sqlite3_bind_int64(statement.get(), ++index, *seek.rowid);
+}
+
+void KeyWindowReader::readInto(KeyWindow& window, const Seek& seek, ReadDirection direction, int limit,
+                               long offset)
+{
+    const int wanted = limit - int(window.keys.size());
+    Statement& read =
+        statement(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT ? OFFSET ?")
+                      .arg(columnsSql(), order_.tableSql, where(seek.sql), orderSql(direction)));
+    ResetGuard guard(read);
+    read.bindAll(order_.filter.params);
+    int index = int(order_.filter.params.size());
+    bindSeek(read, index, seek);
+    sqlite3_bind_int(read.get(), ++index, wanted);
+    sqlite3_bind_int64(read.get(), ++index, offset);
+    int got = 0;
+    const int terms = int(order_.terms.size());
+    while (read.step()) {
+        window.farthest = pointOfRow(read.get(), terms);
+        if (window.keys.empty())
+            window.nearest = window.farthest;
+        window.keys.push_back(read.int64(0));
+        ++got;
+    }
+    window.reachedEnd = got < wanted;
+}
+
+KeyWindow KeyWindowReader::readFromEnd(ReadDirection direction, int limit, long offset)
+{
+    KeyWindow window;
+    readInto(window, {}, direction, limit, offset);
+    return window;
+}
+
+KeyWindow KeyWindowReader::readAfter(ReadDirection direction, const SortPoint& from, int limit)
+{
+    KeyWindow window;
+    for (const Seek& seek : afterConditions(direction, from)) {
+        readInto(window, seek, direction, limit, 0);
+        if (!window.reachedEnd)
+            break;
+    }
+    return window;
+}
+
+std::optional<SortPoint> KeyWindowReader::pointOf(std::int64_t rowid)
+{
+    Statement& read = statement(QStringLiteral("SELECT %1 FROM %2%3")
+                                    .arg(columnsSql(), order_.tableSql, where(QStringLiteral("rowid = ?"))));
+    ResetGuard guard(read);
+    read.bindAll(order_.filter.params);
+    read.bindInt64(int(order_.filter.params.size()) + 1, rowid);
+    if (!read.step())
+        return std::nullopt;
+    return pointOfRow(read.get(), int(order_.terms.size()));
+}
+
+long KeyWindowReader::countBefore(const SortPoint& point)
+{
+    long before = 0;
+    for (const Seek& seek : afterConditions(ReadDirection::Backward, point)) {
+        Statement& counter =
+            statement(QStringLiteral("SELECT count(*) FROM %1%2").arg(order_.tableSql, where(seek.sql)));
+        ResetGuard guard(counter);
+        counter.bindAll(order_.filter.params);
+        int index = int(order_.filter.params.size());
+        bindSeek(counter, index, seek);
+        counter.step();
+        before += long(counter.int64(0));
+    }
+    return before;
+}
+
+std::optional<std::int64_t> KeyWindowReader::firstMeeting(const SqlFragment& condition,
+                                                          ReadDirection direction,
+                                                          const std::function<bool(std::int64_t)>& skip)
+{
+    Statement& read = statement(QStringLiteral("SELECT rowid FROM %1%2 ORDER BY %3")
+                                    .arg(order_.tableSql, where(condition.sql), orderSql(direction)));
+    ResetGuard guard(read);
+    read.bindAll(order_.filter.params + condition.params);
+    while (read.step()) {
+        if (!skip(read.int64(0)))
+            return read.int64(0);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> KeyWindowReader::firstAmong(const std::vector<std::int64_t>& rows,
+                                                        ReadDirection direction,
+                                                        const std::function<bool(std::int64_t)>& skip)
+{
+    if (rows.empty())
+        return std::nullopt;
+    QStringList marks;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        marks << QStringLiteral("?");
+    Statement read(handle_, QStringLiteral("SELECT rowid FROM %1%2 ORDER BY %3")
+                                .arg(order_.tableSql,
+                                     where(QStringLiteral("rowid IN (%1)").arg(marks.join(QLatin1Char(',')))),
+                                     orderSql(direction)));
+    read.bindAll(order_.filter.params);
+    int index = int(order_.filter.params.size());
+    for (const std::int64_t row : rows)
+        read.bindInt64(++index, row);
+    while (read.step()) {
+        if (!skip(read.int64(0)))
+            return read.int64(0);
+    }
+    return std::nullopt;
+}
+
+} // namespace zv::db::detail

@@ -1,0 +1,28 @@
+#include "platform/format/stored_numbers.h"
+
+#include <cmath>
+
+namespace zv::format
+{
+
+bool isWithin(double value, double least, double most)
+{
+    return std::isfinite(value) && value >= least && value <= most;
+}
+
+std::optional<double> jsonNumberWithin(const QJsonValue& value, double least, double most)
+{
+    if (!value.isDouble() || !isWithin(value.toDouble(), least, most))
+        return std::nullopt;
+    return value.toDouble();
+}
+
+std::optional<int> jsonWholeNumberWithin(const QJsonValue& value, int least, int most)
+{
+    const std::optional<double> number = jsonNumberWithin(value, least, most);
+    if (!number || std::trunc(*number) != *number)
+        return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+} // namespace zv::format

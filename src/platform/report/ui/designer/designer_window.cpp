@@ -1,0 +1,279 @@
+#include "platform/report/ui/designer/designer_window.h"
+
+#include "platform/report/job_core.h"
+#include "platform/report/layout_file.h"
+#include "platform/report/ui/designer/layout_model.h"
+#include "platform/report/ui/designer/name_list.h"
+#include "platform/report/ui/designer/page_canvas.h"
+#include "platform/report/ui/designer/page_setup_dialog.h"
+#include "platform/report/ui/designer/property_panel.h"
+#include "platform/report/ui/preview_viewer.h"
+#include "platform/ui/message_box.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace zv::report
+{
+
+DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKind kind, QString layoutPath,
+                               const ValueSet& samples)
+    : QDialog(parent), kind_(kind), path_(std::move(layoutPath)), samples_(samples), title_(title)
+{
+    setObjectName(QStringLiteral("DesignerWindow"));
+    setWindowTitle((title.isEmpty() ? QStringLiteral("Layout bearbeiten") : title) + QStringLiteral(" - ") +
+                   QFileInfo(path_).fileName());
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+    model_ = new LayoutModel(this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QToolBar(this);
+    layout->addWidget(bar);
+
+    auto* splitter = new QSplitter(this);
+    splitter_ = splitter;
+    names_ = new NameList(samples_, splitter);
+    canvas_ = new PageCanvas(model_, &samples_, QFileInfo(path_).absolutePath(), splitter);
+    auto* canvasScroll = new QScrollArea(splitter);
+    canvasScroll->setWidget(canvas_);
+    canvasScroll->setBackgroundRole(QPalette::Dark);
+    properties_ = new PropertyPanel(model_, splitter);
+    properties_->setNames(names_->names());
+    auto* propertyScroll = new QScrollArea(splitter);
+    propertyScroll->setWidget(properties_);
+    propertyScroll->setWidgetResizable(true);
+    propertyScroll->setMinimumWidth(380);
+    splitter->addWidget(names_);
+    splitter->addWidget(canvasScroll);
+    splitter->addWidget(propertyScroll);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({240, 760, 440});
+    layout->addWidget(splitter, 1);
+    auto* position = new QLabel(this);
+    position->setObjectName(QStringLiteral("positionText"));
+    position->setContentsMargins(6, 2, 6, 2);
+    layout->addWidget(position);
+    connect(canvas_, &PageCanvas::pointerMoved, position, [position](QPointF mm) {
+        const QLocale german(QLocale::German, QLocale::Germany);
+        position->setText(QStringLiteral("Links %1 mm, Oben %2 mm")
+                              .arg(german.toString(mm.x(), 'f', 1), german.toString(mm.y(), 'f', 1)));
+    });
+
+    auto add = [this, bar](const QString& name, const QString& text, const QKeySequence& keys,
+                           const std::function<void()>& run) {
+        QAction* a = bar->addAction(text);
+        a->setObjectName(name);
+        a->setShortcut(keys);
+        connect(a, &QAction::triggered, this, run);
+        return a;
+    };
+    add(QStringLiteral("saveAction"), QStringLiteral("Speichern"), QKeySequence::Save, [this] { save(); });
+    add(QStringLiteral("previewAction"), QStringLiteral("Vorschau"), QKeySequence(Qt::Key_F5),
+        [this] { preview(); });
+    add(QStringLiteral("pageAction"), QStringLiteral("Seite einrichten..."), {}, [this] { pageSetup(); });
+    bar->addSeparator();
+    auto* tools = new QActionGroup(this);
+    auto tool = [&](const QString& name, const QString& text, std::optional<ObjectType> type) {
+        QAction* a = add(name, text, {}, [this, type] { canvas_->setInsertTool(type); });
+        a->setCheckable(true);
+        tools->addAction(a);
+        return a;
+    };
+    tool(QStringLiteral("selectTool"), QStringLiteral("Auswahl"), std::nullopt)->setChecked(true);
+    tool(QStringLiteral("textTool"), QStringLiteral("Text"), ObjectType::Text);
+    tool(QStringLiteral("lineTool"), QStringLiteral("Linie"), ObjectType::Line);
+    tool(QStringLiteral("rectangleTool"), QStringLiteral("Rechteck"), ObjectType::Rectangle);
+    tool(QStringLiteral("pictureTool"), QStringLiteral("Bild"), ObjectType::Picture);
+    if (kind_ == ProjectKind::List)
+        tool(QStringLiteral("tableTool"), QStringLiteral("Tabelle"), ObjectType::Table);
+    connect(canvas_, &PageCanvas::objectInserted, this,
+            [this] { action(QStringLiteral("selectTool"))->setChecked(true); });
+    bar->addSeparator();
+    add(QStringLiteral("deleteAction"), QStringLiteral("Löschen"), {},
+        [this] { model_->removeObject(model_->selected()); });
+    add(QStringLiteral("duplicateAction"), QStringLiteral("Duplizieren"), QKeySequence(Qt::CTRL | Qt::Key_D),
+        [this] { model_->duplicate(model_->selected()); });
+    add(QStringLiteral("undoAction"), QStringLiteral("Rückgängig"), QKeySequence::Undo,
+        [this] { model_->undo(); });
+    add(QStringLiteral("frontAction"), QStringLiteral("Nach vorne"), {},
+        [this] { model_->restack(model_->selected(), 1); });
+    add(QStringLiteral("backAction"), QStringLiteral("Nach hinten"), {},
+        [this] { model_->restack(model_->selected(), -1); });
+    bar->addSeparator();
+    add(QStringLiteral("zoomOutAction"), QStringLiteral("Verkleinern"), QKeySequence::ZoomOut,
+        [this] { canvas_->setScale(canvas_->scale() / 1.25); });
+    add(QStringLiteral("zoomInAction"), QStringLiteral("Vergrößern"), QKeySequence::ZoomIn,
+        [this] { canvas_->setScale(canvas_->scale() * 1.25); });
+    QAction* samplesAction = add(QStringLiteral("samplesAction"), QStringLiteral("Beispieldaten"), {},
+                                 [this] { canvas_->setShowSamples(!canvas_->showSamples()); });
+    samplesAction->setCheckable(true);
+    bar->addSeparator();
+    add(QStringLiteral("closeAction"), QStringLiteral("Schließen"), {}, [this] { close(); });
+
+    connect(names_, &NameList::insertRequested, this, &DesignerWindow::insertName);
+    connect(model_, &LayoutModel::selectionChanged, this, &DesignerWindow::updateActions);
+    connect(model_, &LayoutModel::changed, this, &DesignerWindow::updateActions);
+    resize(1400, 900);
+}
+
+DesignerWindow::~DesignerWindow()
+{
+    delete splitter_; // the views go before the model they show
+}
+
+QAction* DesignerWindow::action(const QString& objectName) const
+{
+    return findChild<QAction*>(objectName);
+}
+
+bool DesignerWindow::load(QString* error)
+{
+    const bool ok = model_->load(path_, kind_, error);
+    if (ok && model_->layout().kind != kind_) {
+        if (error)
+            *error = QStringLiteral("Die Layout-Datei \"%1\" gehört zu einer anderen Projektart.").arg(path_);
+        return false;
+    }
+    // Small labels are shown larger, so that their objects can be handled.
+    const double areaWidth = model_->designArea().width();
+    canvas_->setScale(std::clamp(640.0 / std::max(1.0, areaWidth), 2.5, 8.0));
+    updateActions();
+    return ok;
+}
+
+void DesignerWindow::updateActions()
+{
+    const bool selected = model_->selectedObject() != nullptr;
+    for (const char* name : {"deleteAction", "duplicateAction", "frontAction", "backAction"})
+        if (QAction* a = action(QString::fromLatin1(name)))
+            a->setEnabled(selected);
+    if (QAction* table = action(QStringLiteral("tableTool")))
+        table->setEnabled(model_->layout().table() == nullptr);
+    if (QAction* undo = action(QStringLiteral("undoAction")))
+        undo->setEnabled(model_->canUndo());
+}
+
+bool DesignerWindow::save()
+{
+    QString error;
+    if (!model_->save(path_, &error)) {
+        zv::ui::critical(error);
+        return false;
+    }
+    return true;
+}
+
+void DesignerWindow::insertName(const QString& name)
+{
+    if (properties_->insertName(name))
+        return;
+    // Nothing to write into: the name becomes a text object of its own.
+    model_->addNameText(QPointF(10, 10), name);
+}
+
+void DesignerWindow::pageSetup()
+{
+    PageSetupDialog dialog(model_->layout(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    model_->setPage(dialog.page());
+    if (kind_ != ProjectKind::List)
+        model_->setSheet(dialog.sheet());
+    model_->setDescription(dialog.description());
+}
+
+void DesignerWindow::preview()
+{
+    QTemporaryDir folder;
+    Layout layout = model_->layout();
+    const QDir layoutFolder = QFileInfo(path_).absoluteDir();
+    for (LayoutObject& o : layout.objects)
+        if (!o.pictureFile.isEmpty() && QDir::isRelativePath(o.pictureFile))
+            o.pictureFile = layoutFolder.filePath(o.pictureFile);
+    const QString file = folder.filePath(QStringLiteral("vorschau.") + layoutExtension(kind_));
+    QString error;
+    if (!writeLayoutFile(layout, file, &error)) {
+        zv::ui::critical(error);
+        return;
+    }
+    JobCore job;
+    for (auto it = samples_.variables().cbegin(); it != samples_.variables().cend(); ++it)
+        job.defineVariable(it.key(), it.value().text, it.value().type);
+    for (auto it = samples_.fields().cbegin(); it != samples_.fields().cend(); ++it)
+        job.defineField(it.key(), it.value().text, it.value().type);
+    if (job.start(kind_, file, PrintMode::Preview) != result::Ok) {
+        zv::ui::critical(job.lastErrorText());
+        return;
+    }
+    if (kind_ == ProjectKind::List) {
+        job.print();
+        for (int row = 0; row < 10;)
+            if (job.printRow() == result::PageFull)
+                job.print();
+            else
+                ++row;
+    } else {
+        for (int i = 0, n = kind_ == ProjectKind::Label ? job.itemsPerPage() : 1; i < n; ++i)
+            job.print();
+    }
+    if (job.end() != result::Ok) {
+        zv::ui::critical(job.lastErrorText());
+        return;
+    }
+    PreviewDialog dialog(this, QStringLiteral("Vorschau mit Beispieldaten"));
+    dialog.viewer()->setFile(JobCore::previewFile(file));
+    dialog.exec();
+}
+
+bool DesignerWindow::mayClose()
+{
+    if (!model_->isDirty())
+        return true;
+    const auto answer =
+        zv::ui::question(QStringLiteral("Sollen die Änderungen am Layout gespeichert werden?"),
+                         zv::ui::MessageButtons::YesNoCancel, zv::ui::MessageButton::Yes);
+    if (answer == zv::ui::MessageButton::Cancel)
+        return false;
+    return answer == zv::ui::MessageButton::No || save();
+}
+
+void DesignerWindow::closeEvent(QCloseEvent* event)
+{
+    if (mayClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void DesignerWindow::reject()
+{
+    if (mayClose())
+        QDialog::reject();
+}
+
+int runDesigner(QWidget* parent, const QString& title, ProjectKind kind, const QString& layoutPath,
+                const ValueSet& samples)
+{
+    if (layoutPath.trimmed().isEmpty())
+        return result::LayoutMissing;
+    DesignerWindow window(parent, title, kind, layoutPath, samples);
+    QString error;
+    if (!window.load(&error)) {
+        zv::ui::critical(error);
+        return result::LayoutBroken;
+    }
+    window.exec();
+    return result::Ok;
+}
+
+} // namespace zv::report

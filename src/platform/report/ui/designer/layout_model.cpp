@@ -1,0 +1,252 @@
+#include "platform/report/ui/designer/layout_model.h"
+
+#include "platform/report/layout_file.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLineF>
+
+namespace zv::report
+{
+
+LayoutModel::LayoutModel(QObject* parent) : QObject(parent) {}
+
+void LayoutModel::setLayout(const Layout& layout)
+{
+    layout_ = layout;
+    history_.clear();
+    selected_ = -1;
+    dirty_ = false;
+    Q_EMIT changed();
+    Q_EMIT selectionChanged(-1);
+}
+
+bool LayoutModel::load(const QString& path, ProjectKind kind, QString* error)
+{
+    if (!QFileInfo::exists(path)) {
+        setLayout(newLayout(kind));
+        return true;
+    }
+    const LayoutReadResult read = readLayoutFile(path);
+    if (!read.ok) {
+        if (error)
+            *error = read.message;
+        return false;
+    }
+    setLayout(read.layout);
+    return true;
+}
+
+bool LayoutModel::save(const QString& path, QString* error)
+{
+    if (!writeLayoutFile(layout_, path, error))
+        return false;
+    dirty_ = false;
+    return true;
+}
+
+void LayoutModel::remember()
+{
+    constexpr qint64 SameChangeMs = 700;
+    constexpr int MaxSteps = 200;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (history_.isEmpty() || now - lastChange_ > SameChangeMs) {
+        history_.append(layout_);
+        if (history_.size() > MaxSteps)
+            history_.removeFirst();
+    }
+    lastChange_ = now;
+}
+
+void LayoutModel::undo()
+{
+    if (history_.isEmpty())
+        return;
+    layout_ = history_.takeLast();
+    lastChange_ = 0;
+    if (selected_ >= layout_.objects.size())
+        selected_ = -1;
+    dirty_ = true;
+    Q_EMIT changed();
+    Q_EMIT selectionChanged(selected_);
+}
+
+int LayoutModel::duplicate(int index)
+{
+    if (index < 0 || index >= layout_.objects.size())
+        return -1;
+    remember();
+    LayoutObject copy = layout_.objects[index];
+    copy.rect.translate(5, 5);
+    layout_.objects.append(copy);
+    selected_ = int(layout_.objects.size()) - 1;
+    touch();
+    Q_EMIT selectionChanged(selected_);
+    return selected_;
+}
+
+void LayoutModel::touch()
+{
+    dirty_ = true;
+    Q_EMIT changed();
+}
+
+QSizeF LayoutModel::designArea() const
+{
+    if (layout_.kind == ProjectKind::List)
+        return QSizeF(layout_.page.width, layout_.page.height);
+    return QSizeF(layout_.sheet.itemWidth, layout_.sheet.itemHeight);
+}
+
+const LayoutObject* LayoutModel::selectedObject() const
+{
+    return selected_ >= 0 && selected_ < layout_.objects.size() ? &layout_.objects[selected_] : nullptr;
+}
+
+void LayoutModel::select(int index)
+{
+    if (index < -1 || index >= layout_.objects.size())
+        index = -1;
+    if (index == selected_)
+        return;
+    selected_ = index;
+    Q_EMIT selectionChanged(index);
+}
+
+int LayoutModel::objectAt(QPointF mm) const
+{
+    constexpr double Tolerance = 1.5;
+    for (int i = int(layout_.objects.size()) - 1; i >= 0; --i) {
+        const LayoutObject& o = layout_.objects[i];
+        if (o.type == ObjectType::Line) {
+            const QLineF line(o.rect.topLeft(), o.rect.bottomRight());
+            const QPointF d = line.p2() - line.p1();
+            const double len2 = QPointF::dotProduct(d, d);
+            const double t =
+                len2 > 0 ? std::clamp(QPointF::dotProduct(mm - line.p1(), d) / len2, 0.0, 1.0) : 0.0;
+            if (QLineF(line.p1() + t * d, mm).length() <= Tolerance)
+                return i;
+        } else if (o.rect.normalized().adjusted(-0.5, -0.5, 0.5, 0.5).contains(mm)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int LayoutModel::addObject(ObjectType type, const QRectF& rect)
+{
+    LayoutObject o;
+    o.type = type;
+    o.rect = rect;
+    switch (type) {
+    case ObjectType::Text:
+        o.name = QStringLiteral("Text");
+        o.text = QStringLiteral("Text");
+        break;
+    case ObjectType::Line:
+        o.name = QStringLiteral("Linie");
+        break;
+    case ObjectType::Rectangle:
+        o.name = QStringLiteral("Rechteck");
+        o.frameWidth = 0.3;
+        break;
+    case ObjectType::Picture:
+        o.name = QStringLiteral("Bild");
+        break;
+    case ObjectType::Table:
+        o.name = QStringLiteral("Tabelle");
+        o.table.columns = {
+            TableColumn{QStringLiteral("Spalte 1"), std::max(10.0, rect.width()), {}, HAlign::Left, {}}};
+        break;
+    }
+    remember();
+    layout_.objects.append(o);
+    selected_ = int(layout_.objects.size()) - 1;
+    touch();
+    Q_EMIT selectionChanged(selected_);
+    return selected_;
+}
+
+int LayoutModel::addNameText(QPointF at, const QString& name)
+{
+    const int index = addObject(ObjectType::Text, QRectF(at, QSizeF(45, 5)));
+    layout_.objects[index].name = name;
+    layout_.objects[index].text = QChar('{') + name + QChar('}');
+    Q_EMIT changed();
+    return index;
+}
+
+void LayoutModel::updateObject(int index, const LayoutObject& object)
+{
+    if (index < 0 || index >= layout_.objects.size() || layout_.objects[index] == object)
+        return;
+    remember();
+    layout_.objects[index] = object;
+    touch();
+}
+
+void LayoutModel::setObjectRect(int index, const QRectF& rect)
+{
+    if (index < 0 || index >= layout_.objects.size() || layout_.objects[index].rect == rect)
+        return;
+    remember();
+    LayoutObject& o = layout_.objects[index];
+    // A table keeps its columns filling its width: the last column takes up the change.
+    if (o.type == ObjectType::Table && !o.table.columns.isEmpty() && rect.width() != o.rect.width()) {
+        double others = 0;
+        for (int c = 0; c + 1 < o.table.columns.size(); ++c)
+            others += o.table.columns[c].width;
+        o.table.columns.back().width = std::max(5.0, rect.width() - others);
+    }
+    o.rect = rect;
+    touch();
+}
+
+void LayoutModel::removeObject(int index)
+{
+    if (index < 0 || index >= layout_.objects.size())
+        return;
+    remember();
+    layout_.objects.removeAt(index);
+    selected_ = -1;
+    touch();
+    Q_EMIT selectionChanged(-1);
+}
+
+void LayoutModel::restack(int index, int step)
+{
+    const int target = index + step;
+    if (index < 0 || index >= layout_.objects.size() || target < 0 || target >= layout_.objects.size())
+        return;
+    remember();
+    layout_.objects.swapItemsAt(index, target);
+    selected_ = target;
+    touch();
+    Q_EMIT selectionChanged(target);
+}
+
+template <typename T> void LayoutModel::change(T& member, const T& value)
+{
+    if (member == value)
+        return;
+    remember();
+    member = value;
+    touch();
+}
+
+void LayoutModel::setPage(const PageSetup& page)
+{
+    change(layout_.page, page);
+}
+
+void LayoutModel::setSheet(const SheetSetup& sheet)
+{
+    change(layout_.sheet, sheet);
+}
+
+void LayoutModel::setDescription(const QString& description)
+{
+    change(layout_.description, description);
+}
+
+} // namespace zv::report

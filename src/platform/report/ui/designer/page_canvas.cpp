@@ -1,0 +1,307 @@
+#include "platform/report/ui/designer/page_canvas.h"
+
+#include "platform/print/page_painter.h"
+#include "platform/report/ui/designer/design_render.h"
+#include "platform/report/ui/designer/layout_model.h"
+
+#include "platform/report/ui/designer/name_list.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zv::report
+{
+namespace
+{
+constexpr int Margin = 20;       // pixels around the page
+constexpr double HandleSize = 7; // pixels
+constexpr double Grid = 0.5;     // millimetres the mouse snaps to
+constexpr double MinSize = 1.0;  // millimetres
+} // namespace
+
+PageCanvas::PageCanvas(LayoutModel* model, const ValueSet* samples, QString layoutFolder, QWidget* parent)
+    : QWidget(parent), model_(model), samples_(samples), folder_(std::move(layoutFolder))
+{
+    setObjectName(QStringLiteral("pageCanvas"));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    setAcceptDrops(true);
+    setBackgroundRole(QPalette::Dark);
+    connect(model_, &LayoutModel::changed, this, &PageCanvas::invalidate);
+    connect(model_, &LayoutModel::selectionChanged, this, qOverload<>(&QWidget::update));
+}
+
+void PageCanvas::invalidate()
+{
+    cacheValid_ = false;
+    updateGeometry();
+    resize(sizeHint());
+    update();
+}
+
+void PageCanvas::setScale(double pixelsPerMm)
+{
+    scale_ = std::clamp(pixelsPerMm, 0.5, 20.0);
+    invalidate();
+}
+
+void PageCanvas::setShowSamples(bool on)
+{
+    showSamples_ = on;
+    invalidate();
+}
+
+void PageCanvas::setInsertTool(std::optional<ObjectType> type)
+{
+    insertTool_ = type;
+    setCursor(type ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+QPointF PageCanvas::toMm(QPointF pixel) const
+{
+    return (pixel - QPointF(Margin, Margin)) / scale_;
+}
+
+QPointF PageCanvas::toPixel(QPointF mm) const
+{
+    return mm * scale_ + QPointF(Margin, Margin);
+}
+
+QSize PageCanvas::sizeHint() const
+{
+    const QSizeF area = model_->designArea();
+    return QSize(qRound(area.width() * scale_) + 2 * Margin, qRound(area.height() * scale_) + 2 * Margin);
+}
+
+QRectF PageCanvas::objectPixels(const LayoutObject& o) const
+{
+    return QRectF(toPixel(o.rect.topLeft()), toPixel(o.rect.bottomRight()));
+}
+
+QRectF PageCanvas::handleRect(const QRectF& r, int handle) const
+{
+    // 0 top left, 1 top, 2 top right, 3 right, 4 bottom right, 5 bottom, 6 bottom left, 7 left
+    static const double xs[] = {0, 0.5, 1, 1, 1, 0.5, 0, 0};
+    static const double ys[] = {0, 0, 0, 0.5, 1, 1, 1, 0.5};
+    const QPointF c(r.left() + xs[handle] * r.width(), r.top() + ys[handle] * r.height());
+    return QRectF(c.x() - HandleSize / 2, c.y() - HandleSize / 2, HandleSize, HandleSize);
+}
+
+int PageCanvas::handleAt(QPointF pixel) const
+{
+    const LayoutObject* o = model_->selectedObject();
+    if (!o)
+        return -1;
+    const QRectF r = objectPixels(*o);
+    for (int h = 0; h < 8; ++h) {
+        if (o->type == ObjectType::Line && h != 0 && h != 4)
+            continue;
+        if (handleRect(r, h).adjusted(-2, -2, 2, 2).contains(pixel))
+            return h;
+    }
+    return -1;
+}
+
+QPointF PageCanvas::snapped(QPointF mm, Qt::KeyboardModifiers modifiers) const
+{
+    if (modifiers & Qt::AltModifier)
+        return mm;
+    return QPointF(std::round(mm.x() / Grid) * Grid, std::round(mm.y() / Grid) * Grid);
+}
+
+void PageCanvas::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QSizeF area = model_->designArea();
+    const QRectF pageRect(toPixel(QPointF(0, 0)), toPixel(QPointF(area.width(), area.height())));
+    if (!cacheValid_) {
+        const Page page = renderDesignArea(model_->layout(), folder_, showSamples_ ? samples_ : nullptr);
+        ImageStore images;
+        cache_ = print::renderPageImage(page, scale_ * 25.4, images);
+        cacheValid_ = true;
+    }
+    p.fillRect(pageRect.translated(3, 3), QColor(60, 60, 60));
+    p.drawImage(pageRect.topLeft(), cache_);
+
+    // Every object's outline, so that empty texts and tables can be found.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const auto& objects = model_->layout().objects;
+    for (int i = 0; i < objects.size(); ++i) {
+        const LayoutObject& o = objects[i];
+        if (o.type == ObjectType::Line)
+            continue;
+        p.setPen(
+            QPen(o.type == ObjectType::Table ? QColor(0, 120, 215) : QColor(170, 170, 170), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(objectPixels(o));
+    }
+    if (const LayoutObject* o = model_->selectedObject()) {
+        const QRectF r = objectPixels(*o);
+        p.setPen(QPen(QColor(0, 120, 215), 1, Qt::DashLine));
+        if (o->type != ObjectType::Line)
+            p.drawRect(r);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        for (int h = 0; h < 8; ++h)
+            if (o->type != ObjectType::Line || h == 0 || h == 4)
+                p.drawRect(handleRect(r, h));
+    }
+    if (drag_ == Drag::Insert) {
+        p.setPen(QPen(QColor(0, 120, 215), 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(toPixel(insertRect_.topLeft()), toPixel(insertRect_.bottomRight())));
+    }
+}
+
+void PageCanvas::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    setFocus();
+    const QPointF pixel = event->position();
+    pressMm_ = snapped(toMm(pixel), event->modifiers());
+    if (insertTool_) {
+        drag_ = Drag::Insert;
+        insertRect_ = QRectF(pressMm_, pressMm_);
+        update();
+        return;
+    }
+    if (const int h = handleAt(pixel); h >= 0) {
+        drag_ = Drag::Resize;
+        handle_ = h;
+        startRect_ = model_->selectedObject()->rect;
+        return;
+    }
+    const int hit = model_->objectAt(toMm(pixel));
+    model_->select(hit);
+    if (hit >= 0) {
+        drag_ = Drag::Move;
+        startRect_ = model_->layout().objects[hit].rect;
+    }
+}
+
+void PageCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF pixel = event->position();
+    Q_EMIT pointerMoved(toMm(pixel));
+    if (drag_ == Drag::None) {
+        const int h = handleAt(pixel);
+        static const Qt::CursorShape shapes[] = {
+            Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
+            Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor};
+        if (!insertTool_)
+            setCursor(h >= 0 ? shapes[h] : Qt::ArrowCursor);
+        return;
+    }
+    const QPointF mm = snapped(toMm(pixel), event->modifiers());
+    const QPointF delta = mm - pressMm_;
+    switch (drag_) {
+    case Drag::Move:
+        model_->setObjectRect(model_->selected(), startRect_.translated(delta));
+        break;
+    case Drag::Resize: {
+        QRectF r = startRect_;
+        const LayoutObject* o = model_->selectedObject();
+        if (o && o->type == ObjectType::Line) {
+            if (handle_ == 0)
+                r.setTopLeft(r.topLeft() + delta);
+            else
+                r.setBottomRight(r.bottomRight() + delta);
+        } else {
+            if (handle_ == 0 || handle_ == 6 || handle_ == 7)
+                r.setLeft(std::min(r.left() + delta.x(), r.right() - MinSize));
+            if (handle_ >= 2 && handle_ <= 4)
+                r.setRight(std::max(r.right() + delta.x(), r.left() + MinSize));
+            if (handle_ <= 2)
+                r.setTop(std::min(r.top() + delta.y(), r.bottom() - MinSize));
+            if (handle_ >= 4 && handle_ <= 6)
+                r.setBottom(std::max(r.bottom() + delta.y(), r.top() + MinSize));
+        }
+        model_->setObjectRect(model_->selected(), r);
+        break;
+    }
+    case Drag::Insert:
+        insertRect_ = QRectF(pressMm_, mm);
+        update();
+        break;
+    case Drag::None:
+        break;
+    }
+}
+
+void PageCanvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (drag_ == Drag::Insert && insertTool_) {
+        const ObjectType type = *insertTool_;
+        QRectF r = type == ObjectType::Line ? insertRect_ : insertRect_.normalized();
+        if (type != ObjectType::Line && (r.width() < MinSize || r.height() < MinSize))
+            r.setSize(type == ObjectType::Text ? QSizeF(50, 6) : QSizeF(40, 20)); // a click: the usual size
+        if (type == ObjectType::Line && QLineF(r.topLeft(), r.bottomRight()).length() < MinSize)
+            r.setSize(QSizeF(50, 0));
+        setInsertTool(std::nullopt);
+        drag_ = Drag::None;
+        Q_EMIT objectInserted(model_->addObject(type, r));
+        return;
+    }
+    drag_ = Drag::None;
+    handle_ = -1;
+}
+
+void PageCanvas::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasFormat(NameList::mimeType()))
+        event->acceptProposedAction();
+}
+
+void PageCanvas::dropEvent(QDropEvent* event)
+{
+    const QString name = QString::fromUtf8(event->mimeData()->data(NameList::mimeType()));
+    if (name.isEmpty())
+        return;
+    model_->addNameText(snapped(toMm(event->position()), event->modifiers()), name);
+    event->acceptProposedAction();
+}
+
+void PageCanvas::keyPressEvent(QKeyEvent* event)
+{
+    const int index = model_->selected();
+    if (index < 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const double step = (event->modifiers() & Qt::ShiftModifier) ? 5.0 : Grid;
+    QPointF delta;
+    switch (event->key()) {
+    case Qt::Key_Delete:
+        model_->removeObject(index);
+        return;
+    case Qt::Key_Left:
+        delta = QPointF(-step, 0);
+        break;
+    case Qt::Key_Right:
+        delta = QPointF(step, 0);
+        break;
+    case Qt::Key_Up:
+        delta = QPointF(0, -step);
+        break;
+    case Qt::Key_Down:
+        delta = QPointF(0, step);
+        break;
+    case Qt::Key_Escape:
+        model_->select(-1);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    model_->setObjectRect(index, model_->layout().objects[index].rect.translated(delta));
+}
+
+} // namespace zv::report

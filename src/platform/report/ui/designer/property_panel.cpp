@@ -1,0 +1,646 @@
+#include "platform/report/ui/designer/property_panel.h"
+
+#include "platform/print/font_table.h"
+#include "platform/report/ui/designer/layout_model.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTextCursor>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zv::report
+{
+namespace
+{
+
+const QStringList Masks{QString(),
+                        QStringLiteral("#,##0.00"),
+                        QStringLiteral("#,##0.000"),
+                        QStringLiteral("#,##0"),
+                        QStringLiteral("0"),
+                        QStringLiteral("0.00"),
+                        QStringLiteral("dd.mm.yyyy"),
+                        QStringLiteral("dd.mm.yy"),
+                        QStringLiteral("d. mmmm yyyy"),
+                        QStringLiteral("hh:mm")};
+enum ColumnField { ColTitle, ColWidth, ColContent, ColAlign, ColMask };
+
+QString alignName(HAlign a)
+{
+    return a == HAlign::Right    ? QStringLiteral("rechts")
+           : a == HAlign::Center ? QStringLiteral("zentriert")
+                                 : QStringLiteral("links");
+}
+
+HAlign alignOfName(const QString& s)
+{
+    const QString t = s.trimmed().toLower();
+    return t.startsWith(QStringLiteral("r"))                                        ? HAlign::Right
+           : t.startsWith(QStringLiteral("z")) || t.startsWith(QStringLiteral("m")) ? HAlign::Center
+                                                                                    : HAlign::Left;
+}
+
+void setButtonColor(QPushButton* button, const QColor& color)
+{
+    button->setProperty("color", color);
+    button->setText(color.alpha() == 0 ? QStringLiteral("keine") : color.name());
+    button->setStyleSheet(color.alpha() == 0
+                              ? QString()
+                              : QStringLiteral("background:%1;color:%2")
+                                    .arg(color.name(), color.lightness() < 128 ? "white" : "black"));
+}
+
+QColor buttonColor(const QPushButton* button)
+{
+    return button->property("color").value<QColor>();
+}
+
+// Cells edited by choosing from a list (the alignment), or from a list that may be typed over (masks).
+class ChoiceDelegate : public QStyledItemDelegate
+{
+  public:
+    ChoiceDelegate(QStringList choices, bool editable, QObject* parent)
+        : QStyledItemDelegate(parent), choices_(std::move(choices)), editable_(editable)
+    {
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        auto* box = new QComboBox(parent);
+        box->setEditable(editable_);
+        box->addItems(choices_);
+        return box;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        static_cast<QComboBox*>(editor)->setCurrentText(index.data().toString());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        model->setData(index, static_cast<QComboBox*>(editor)->currentText());
+    }
+
+  private:
+    QStringList choices_;
+    bool editable_;
+};
+
+QString cellText(const QTableWidget* table, int row, int column)
+{
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+QDoubleSpinBox* PropertyPanel::lengthBox(double max)
+{
+    auto* box = new QDoubleSpinBox(this);
+    box->setRange(-max, max);
+    box->setDecimals(1);
+    box->setSingleStep(0.5);
+    box->setSuffix(QStringLiteral(" mm"));
+    box->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    box->setKeyboardTracking(false);
+    connect(box, &QDoubleSpinBox::valueChanged, this, &PropertyPanel::store);
+    return box;
+}
+
+PropertyPanel::PropertyPanel(LayoutModel* model, QWidget* parent) : QWidget(parent), model_(model)
+{
+    auto* outer = new QVBoxLayout(this);
+    auto* fields = new QWidget(this);
+    outer->addWidget(fields);
+    outer->addStretch(1);
+    form_ = new QFormLayout(fields);
+    form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+
+    name_ = new QLineEdit(this);
+    name_->setObjectName(QStringLiteral("nameEdit"));
+    connect(name_, &QLineEdit::editingFinished, this, &PropertyPanel::store);
+    form_->addRow(QStringLiteral("Name:"), name_);
+    x_ = lengthBox();
+    x_->setObjectName(QStringLiteral("xBox"));
+    y_ = lengthBox();
+    y_->setObjectName(QStringLiteral("yBox"));
+    width_ = lengthBox();
+    width_->setObjectName(QStringLiteral("widthBox"));
+    height_ = lengthBox();
+    height_->setObjectName(QStringLiteral("heightBox"));
+    form_->addRow(QStringLiteral("Links:"), x_);
+    form_->addRow(QStringLiteral("Oben:"), y_);
+    form_->addRow(QStringLiteral("Breite:"), width_);
+    form_->addRow(QStringLiteral("Höhe:"), height_);
+
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName(QStringLiteral("textEdit"));
+    text_->setToolTip(
+        QStringLiteral("Variablen und Felder werden als {Name} eingefügt, mit Format als {Name|#,##0.00}."));
+    text_->setMaximumHeight(90);
+    connect(text_, &QPlainTextEdit::textChanged, this, &PropertyPanel::store);
+    form_->addRow(QStringLiteral("Inhalt:"), text_);
+
+    mask_ = new QComboBox(this);
+    mask_->setObjectName(QStringLiteral("maskBox"));
+    mask_->setEditable(true);
+    mask_->addItems(Masks);
+    connect(mask_, &QComboBox::currentTextChanged, this, &PropertyPanel::store);
+    form_->addRow(QStringLiteral("Format:"), mask_);
+
+    fontRow_ = new QWidget(this);
+    auto* fontLayout = new QHBoxLayout(fontRow_);
+    fontLayout->setContentsMargins(0, 0, 0, 0);
+    fontFamily_ = new QFontComboBox(fontRow_);
+    fontFamily_->setObjectName(QStringLiteral("fontBox"));
+    fontSize_ = new QDoubleSpinBox(fontRow_);
+    fontSize_->setRange(4, 200);
+    fontSize_->setDecimals(1);
+    fontSize_->setSuffix(QStringLiteral(" pt"));
+    fontSize_->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    fontLayout->addWidget(fontFamily_, 1);
+    fontLayout->addWidget(fontSize_);
+    form_->addRow(QStringLiteral("Schrift:"), fontRow_);
+    auto* styles = new QWidget(this);
+    auto* styleLayout = new QHBoxLayout(styles);
+    styleLayout->setContentsMargins(0, 0, 0, 0);
+    bold_ = new QCheckBox(QStringLiteral("fett"), styles);
+    italic_ = new QCheckBox(QStringLiteral("kursiv"), styles);
+    underline_ = new QCheckBox(QStringLiteral("unterstrichen"), styles);
+    styleLayout->addWidget(bold_);
+    styleLayout->addWidget(italic_);
+    styleLayout->addWidget(underline_);
+    form_->addRow(QString(), styles);
+    connect(fontFamily_, &QFontComboBox::currentFontChanged, this, &PropertyPanel::store);
+    connect(fontSize_, &QDoubleSpinBox::valueChanged, this, &PropertyPanel::store);
+    for (QCheckBox* box : {bold_, italic_, underline_})
+        connect(box, &QCheckBox::toggled, this, &PropertyPanel::store);
+
+    align_ = new QComboBox(this);
+    align_->addItems({QStringLiteral("links"), QStringLiteral("zentriert"), QStringLiteral("rechts")});
+    valign_ = new QComboBox(this);
+    valign_->addItems({QStringLiteral("oben"), QStringLiteral("Mitte"), QStringLiteral("unten")});
+    wordWrap_ = new QCheckBox(QStringLiteral("Zeilen umbrechen"), this);
+    form_->addRow(QStringLiteral("Ausrichtung:"), align_);
+    form_->addRow(QStringLiteral("Vertikal:"), valign_);
+    form_->addRow(QString(), wordWrap_);
+    connect(align_, &QComboBox::currentIndexChanged, this, &PropertyPanel::store);
+    connect(valign_, &QComboBox::currentIndexChanged, this, &PropertyPanel::store);
+    connect(wordWrap_, &QCheckBox::toggled, this, &PropertyPanel::store);
+
+    frame_ = lengthBox(20);
+    frame_->setRange(0, 20);
+    frame_->setDecimals(2);
+    frame_->setSingleStep(0.1);
+    form_->addRow(QStringLiteral("Rahmen:"), frame_);
+    lineWidth_ = lengthBox(20);
+    lineWidth_->setRange(0.05, 20);
+    lineWidth_->setDecimals(2);
+    lineWidth_->setSingleStep(0.1);
+    form_->addRow(QStringLiteral("Linienstärke:"), lineWidth_);
+    lineColor_ = new QPushButton(this);
+    fillColor_ = new QPushButton(this);
+    textColor_ = new QPushButton(this);
+    form_->addRow(QStringLiteral("Linienfarbe:"), lineColor_);
+    form_->addRow(QStringLiteral("Füllfarbe:"), fillColor_);
+    form_->addRow(QStringLiteral("Textfarbe:"), textColor_);
+    for (QPushButton* b : {lineColor_, fillColor_, textColor_})
+        connect(b, &QPushButton::clicked, this, [this, b] { chooseColor(b); });
+
+    pictureRow_ = new QWidget(this);
+    auto* pictureLayout = new QHBoxLayout(pictureRow_);
+    pictureLayout->setContentsMargins(0, 0, 0, 0);
+    pictureFile_ = new QLineEdit(pictureRow_);
+    auto* browse = new QToolButton(pictureRow_);
+    browse->setText(QStringLiteral("..."));
+    pictureLayout->addWidget(pictureFile_, 1);
+    pictureLayout->addWidget(browse);
+    form_->addRow(QStringLiteral("Bilddatei:"), pictureRow_);
+    connect(pictureFile_, &QLineEdit::editingFinished, this, &PropertyPanel::store);
+    connect(browse, &QToolButton::clicked, this, &PropertyPanel::choosePicture);
+    pictureVariable_ = new QComboBox(this);
+    pictureVariable_->setEditable(true);
+    form_->addRow(QStringLiteral("Bild aus Variable:"), pictureVariable_);
+    keepAspect_ = new QCheckBox(QStringLiteral("Seitenverhältnis beibehalten"), this);
+    form_->addRow(QString(), keepAspect_);
+    connect(pictureVariable_, &QComboBox::currentTextChanged, this, &PropertyPanel::store);
+    connect(keepAspect_, &QCheckBox::toggled, this, &PropertyPanel::store);
+
+    // Table
+    columns_ = new QTableWidget(0, 5, this);
+    columns_->setObjectName(QStringLiteral("columnsTable"));
+    columns_->setHorizontalHeaderLabels({QStringLiteral("Titel"), QStringLiteral("Breite"),
+                                         QStringLiteral("Inhalt"), QStringLiteral("Ausrichtung"),
+                                         QStringLiteral("Format")});
+    columns_->horizontalHeader()->setStretchLastSection(true);
+    columns_->setMinimumHeight(140);
+    columns_->setItemDelegateForColumn(
+        ColAlign,
+        new ChoiceDelegate({QStringLiteral("links"), QStringLiteral("zentriert"), QStringLiteral("rechts")},
+                           false, columns_));
+    columns_->setItemDelegateForColumn(ColMask, new ChoiceDelegate(Masks, true, columns_));
+    form_->addRow(QStringLiteral("Spalten:"), columns_);
+    columnButtons_ = new QWidget(this);
+    auto* colButtons = new QHBoxLayout(columnButtons_);
+    colButtons->setContentsMargins(0, 0, 0, 0);
+    auto* addColumn = new QPushButton(QStringLiteral("Spalte hinzufügen"), columnButtons_);
+    auto* removeColumn = new QPushButton(QStringLiteral("Spalte entfernen"), columnButtons_);
+    colButtons->addWidget(addColumn);
+    colButtons->addWidget(removeColumn);
+    form_->addRow(QString(), columnButtons_);
+    footer_ = new QTableWidget(0, 0, this);
+    footer_->setObjectName(QStringLiteral("footerTable"));
+    footer_->setMinimumHeight(80);
+    form_->addRow(QStringLiteral("Fußzeilen:"), footer_);
+    footerButtons_ = new QWidget(this);
+    auto* footButtons = new QHBoxLayout(footerButtons_);
+    footButtons->setContentsMargins(0, 0, 0, 0);
+    auto* addFooter = new QPushButton(QStringLiteral("Fußzeile hinzufügen"), footerButtons_);
+    auto* removeFooter = new QPushButton(QStringLiteral("Fußzeile entfernen"), footerButtons_);
+    footButtons->addWidget(addFooter);
+    footButtons->addWidget(removeFooter);
+    form_->addRow(QString(), footerButtons_);
+    headerHeight_ = lengthBox(100);
+    headerHeight_->setRange(0, 100);
+    rowHeight_ = lengthBox(100);
+    rowHeight_->setRange(1, 100);
+    form_->addRow(QStringLiteral("Kopfzeilenhöhe:"), headerHeight_);
+    form_->addRow(QStringLiteral("Zeilenhöhe:"), rowHeight_);
+    nextPagesTop_ = lengthBox(2000);
+    nextPagesTop_->setObjectName(QStringLiteral("nextPagesTopBox"));
+    nextPagesTop_->setRange(0, 2000);
+    nextPagesTop_->setSpecialValueText(QStringLiteral("wie Seite 1"));
+    nextPagesTop_->setToolTip(QStringLiteral("Oberkante der Tabelle auf den Folgeseiten"));
+    form_->addRow(QStringLiteral("Beginn ab Seite 2:"), nextPagesTop_);
+    headerEveryPage_ = new QCheckBox(QStringLiteral("Spaltenköpfe auf jeder Seite"), this);
+    gridLines_ = new QCheckBox(QStringLiteral("Gitterlinien"), this);
+    form_->addRow(QString(), headerEveryPage_);
+    form_->addRow(QString(), gridLines_);
+    tableFontRow_ = new QWidget(this);
+    auto* tableFontLayout = new QHBoxLayout(tableFontRow_);
+    tableFontLayout->setContentsMargins(0, 0, 0, 0);
+    tableFont_ = new QFontComboBox(tableFontRow_);
+    tableFontSize_ = new QDoubleSpinBox(tableFontRow_);
+    tableFontSize_->setRange(4, 72);
+    tableFontSize_->setSuffix(QStringLiteral(" pt"));
+    tableFontSize_->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    tableFontLayout->addWidget(tableFont_, 1);
+    tableFontLayout->addWidget(tableFontSize_);
+    form_->addRow(QStringLiteral("Tabellenschrift:"), tableFontRow_);
+    connect(columns_, &QTableWidget::itemChanged, this, &PropertyPanel::store);
+    connect(footer_, &QTableWidget::itemChanged, this, &PropertyPanel::store);
+    for (QCheckBox* box : {headerEveryPage_, gridLines_})
+        connect(box, &QCheckBox::toggled, this, &PropertyPanel::store);
+    connect(tableFont_, &QFontComboBox::currentFontChanged, this, &PropertyPanel::store);
+    connect(tableFontSize_, &QDoubleSpinBox::valueChanged, this, &PropertyPanel::store);
+    connect(addColumn, &QPushButton::clicked, this, [this] {
+        const int row = columns_->rowCount();
+        columns_->insertRow(row);
+        const QSignalBlocker block(columns_);
+        columns_->setItem(row, ColTitle, new QTableWidgetItem(QStringLiteral("Spalte %1").arg(row + 1)));
+        columns_->setItem(row, ColWidth, new QTableWidgetItem(QStringLiteral("20")));
+        columns_->setItem(row, ColAlign, new QTableWidgetItem(QStringLiteral("links")));
+        store();
+    });
+    connect(removeColumn, &QPushButton::clicked, this, [this] {
+        if (columns_->rowCount() > 1) {
+            columns_->removeRow(columns_->currentRow() >= 0 ? columns_->currentRow()
+                                                            : columns_->rowCount() - 1);
+            store();
+        }
+    });
+    connect(addFooter, &QPushButton::clicked, this, [this] {
+        footer_->insertRow(footer_->rowCount());
+        store();
+    });
+    connect(removeFooter, &QPushButton::clicked, this, [this] {
+        if (footer_->rowCount() > 0) {
+            footer_->removeRow(footer_->currentRow() >= 0 ? footer_->currentRow() : footer_->rowCount() - 1);
+            store();
+        }
+    });
+
+    pageCondition_ = new QComboBox(this);
+    pageCondition_->setObjectName(QStringLiteral("pageConditionBox"));
+    pageCondition_->addItems({QStringLiteral("auf jeder Seite"), QStringLiteral("nur auf der ersten Seite"),
+                              QStringLiteral("nicht auf der ersten Seite"),
+                              QStringLiteral("nur auf der letzten Seite"),
+                              QStringLiteral("nicht auf der letzten Seite")});
+    requires_ = new QComboBox(this);
+    requires_->setEditable(true);
+    requires_->setToolTip(
+        QStringLiteral("Das Objekt wird nur gedruckt, wenn diese Variable gefüllt (Ja/Nein: wahr) ist."));
+    form_->addRow(QStringLiteral("Drucken:"), pageCondition_);
+    form_->addRow(QStringLiteral("nur wenn gefüllt:"), requires_);
+    connect(pageCondition_, &QComboBox::currentIndexChanged, this, &PropertyPanel::store);
+    connect(requires_, &QComboBox::currentTextChanged, this, &PropertyPanel::store);
+
+    connect(model_, &LayoutModel::selectionChanged, this, &PropertyPanel::load);
+    connect(model_, &LayoutModel::changed, this, &PropertyPanel::load);
+    load();
+}
+
+void PropertyPanel::setNames(const QStringList& names)
+{
+    const QSignalBlocker a(pictureVariable_), b(requires_);
+    pictureVariable_->clear();
+    requires_->clear();
+    pictureVariable_->addItem(QString());
+    requires_->addItem(QString());
+    pictureVariable_->addItems(names);
+    requires_->addItems(names);
+    load();
+}
+
+void PropertyPanel::setRowShown(QWidget* field, bool shown)
+{
+    form_->setRowVisible(field, shown);
+}
+
+void PropertyPanel::load()
+{
+    if (loading_)
+        return;
+    loading_ = true;
+    const LayoutObject* o = model_->selectedObject();
+    const bool any = o != nullptr;
+    const ObjectType type = any ? o->type : ObjectType::Text;
+    const bool text = any && type == ObjectType::Text;
+    const bool table = any && type == ObjectType::Table;
+    const bool picture = any && type == ObjectType::Picture;
+    const bool line = any && type == ObjectType::Line;
+    const bool rect = any && type == ObjectType::Rectangle;
+    for (QWidget* w : {static_cast<QWidget*>(name_), static_cast<QWidget*>(x_), static_cast<QWidget*>(y_),
+                       static_cast<QWidget*>(width_), static_cast<QWidget*>(height_),
+                       static_cast<QWidget*>(pageCondition_), static_cast<QWidget*>(requires_)})
+        setRowShown(w, any);
+    for (QWidget* w : {static_cast<QWidget*>(text_), static_cast<QWidget*>(mask_), fontRow_,
+                       static_cast<QWidget*>(align_), static_cast<QWidget*>(valign_),
+                       static_cast<QWidget*>(wordWrap_), static_cast<QWidget*>(textColor_)})
+        setRowShown(w, text);
+    setRowShown(bold_->parentWidget(), text);
+    setRowShown(frame_, text || rect);
+    setRowShown(fillColor_, text || rect);
+    setRowShown(lineColor_, text || rect || line);
+    setRowShown(lineWidth_, line);
+    for (QWidget* w :
+         {pictureRow_, static_cast<QWidget*>(pictureVariable_), static_cast<QWidget*>(keepAspect_)})
+        setRowShown(w, picture);
+    for (QWidget* w :
+         {static_cast<QWidget*>(columns_), columnButtons_, static_cast<QWidget*>(footer_), footerButtons_,
+          static_cast<QWidget*>(headerHeight_), static_cast<QWidget*>(rowHeight_),
+          static_cast<QWidget*>(nextPagesTop_), static_cast<QWidget*>(headerEveryPage_),
+          static_cast<QWidget*>(gridLines_), tableFontRow_})
+        setRowShown(w, table);
+    if (any) {
+        const QSignalBlocker blocks[] = {QSignalBlocker(name_),
+                                         QSignalBlocker(x_),
+                                         QSignalBlocker(y_),
+                                         QSignalBlocker(width_),
+                                         QSignalBlocker(height_),
+                                         QSignalBlocker(text_),
+                                         QSignalBlocker(mask_),
+                                         QSignalBlocker(fontFamily_),
+                                         QSignalBlocker(fontSize_),
+                                         QSignalBlocker(bold_),
+                                         QSignalBlocker(italic_),
+                                         QSignalBlocker(underline_),
+                                         QSignalBlocker(align_),
+                                         QSignalBlocker(valign_),
+                                         QSignalBlocker(wordWrap_),
+                                         QSignalBlocker(frame_),
+                                         QSignalBlocker(lineWidth_),
+                                         QSignalBlocker(pictureFile_),
+                                         QSignalBlocker(pictureVariable_),
+                                         QSignalBlocker(keepAspect_),
+                                         QSignalBlocker(pageCondition_),
+                                         QSignalBlocker(requires_)};
+        if (!name_->hasFocus())
+            name_->setText(o->name);
+        x_->setValue(o->rect.x());
+        y_->setValue(o->rect.y());
+        width_->setValue(o->rect.width());
+        height_->setValue(o->rect.height());
+        if (text_->toPlainText() != o->text)
+            text_->setPlainText(o->text);
+        mask_->setCurrentText(o->mask);
+        fontFamily_->setCurrentFont(QFont(print::systemFontFamily(o->font.family)));
+        fontSize_->setValue(o->font.pointSize);
+        bold_->setChecked(o->font.bold);
+        italic_->setChecked(o->font.italic);
+        underline_->setChecked(o->font.underline);
+        align_->setCurrentIndex(int(o->align));
+        valign_->setCurrentIndex(int(o->valign));
+        wordWrap_->setChecked(o->wordWrap);
+        frame_->setValue(o->frameWidth);
+        lineWidth_->setValue(o->lineWidth);
+        setButtonColor(lineColor_, o->lineColor);
+        setButtonColor(fillColor_, o->fillColor);
+        setButtonColor(textColor_, o->textColor);
+        if (!pictureFile_->hasFocus())
+            pictureFile_->setText(o->pictureFile);
+        pictureVariable_->setCurrentText(o->pictureVariable);
+        keepAspect_->setChecked(o->keepAspectRatio);
+        pageCondition_->setCurrentIndex(int(o->condition.page));
+        requires_->setCurrentText(o->condition.requiresValue);
+        if (table)
+            loadTable(o->table);
+    }
+    loading_ = false;
+}
+
+void PropertyPanel::loadTable(const TableSpec& t)
+{
+    const QSignalBlocker a(columns_), b(footer_), c(headerHeight_), d(rowHeight_), e(headerEveryPage_),
+        f(gridLines_), g(tableFont_), h(tableFontSize_), i(nextPagesTop_);
+    const int currentRow = columns_->currentRow(), currentColumn = columns_->currentColumn();
+    columns_->setRowCount(int(t.columns.size()));
+    for (int r = 0; r < t.columns.size(); ++r) {
+        const TableColumn& c = t.columns[r];
+        const QStringList cells{c.title, QLocale(QLocale::German).toString(c.width, 'f', 1), c.content,
+                                alignName(c.align), c.mask};
+        for (int k = 0; k < cells.size(); ++k) {
+            if (!columns_->item(r, k))
+                columns_->setItem(r, k, new QTableWidgetItem);
+            if (columns_->item(r, k)->text() != cells[k])
+                columns_->item(r, k)->setText(cells[k]);
+        }
+    }
+    if (currentRow >= 0 && currentRow < columns_->rowCount())
+        columns_->setCurrentCell(currentRow, currentColumn);
+    footer_->setColumnCount(int(t.columns.size()));
+    QStringList titles;
+    for (const TableColumn& c : t.columns)
+        titles << c.title;
+    footer_->setHorizontalHeaderLabels(titles);
+    footer_->setRowCount(int(t.footer.size()));
+    for (int r = 0; r < t.footer.size(); ++r)
+        for (int k = 0; k < t.columns.size(); ++k) {
+            if (!footer_->item(r, k))
+                footer_->setItem(r, k, new QTableWidgetItem);
+            const QString cell = k < t.footer[r].cells.size() ? t.footer[r].cells[k] : QString();
+            if (footer_->item(r, k)->text() != cell)
+                footer_->item(r, k)->setText(cell);
+        }
+    headerHeight_->setValue(t.headerHeight);
+    rowHeight_->setValue(t.rowHeight);
+    nextPagesTop_->setValue(t.nextPagesTop);
+    headerEveryPage_->setChecked(t.headerOnEveryPage);
+    gridLines_->setChecked(t.gridLines);
+    tableFont_->setCurrentFont(QFont(print::systemFontFamily(t.rowFont.family)));
+    tableFontSize_->setValue(t.rowFont.pointSize);
+}
+
+void PropertyPanel::storeTable(TableSpec& t) const
+{
+    const QLocale german(QLocale::German);
+    QVector<TableColumn> columns;
+    for (int r = 0; r < columns_->rowCount(); ++r) {
+        TableColumn c;
+        c.title = cellText(columns_, r, ColTitle);
+        bool ok = false;
+        const double width = german.toDouble(cellText(columns_, r, ColWidth), &ok);
+        c.width = ok && width > 0 ? width : (r < t.columns.size() ? t.columns[r].width : 20.0);
+        c.content = cellText(columns_, r, ColContent);
+        c.align = alignOfName(cellText(columns_, r, ColAlign));
+        c.mask = cellText(columns_, r, ColMask);
+        columns << c;
+    }
+    t.columns = columns;
+    QVector<FooterLine> footer;
+    for (int r = 0; r < footer_->rowCount(); ++r) {
+        FooterLine line;
+        line.bold = r < t.footer.size() ? t.footer[r].bold : true;
+        for (int k = 0; k < columns.size(); ++k)
+            line.cells << cellText(footer_, r, k);
+        footer << line;
+    }
+    t.footer = footer;
+    t.headerHeight = headerHeight_->value();
+    t.rowHeight = rowHeight_->value();
+    t.nextPagesTop = nextPagesTop_->value();
+    t.headerOnEveryPage = headerEveryPage_->isChecked();
+    t.gridLines = gridLines_->isChecked();
+    t.rowFont.family = tableFont_->currentFont().family();
+    t.rowFont.pointSize = tableFontSize_->value();
+    t.headerFont.family = t.rowFont.family;
+    t.headerFont.pointSize = t.rowFont.pointSize;
+}
+
+void PropertyPanel::store()
+{
+    if (loading_)
+        return;
+    const int index = model_->selected();
+    const LayoutObject* current = model_->selectedObject();
+    if (!current)
+        return;
+    LayoutObject o = *current;
+    o.name = name_->text();
+    o.rect = QRectF(x_->value(), y_->value(), width_->value(), height_->value());
+    if (o.type == ObjectType::Text) {
+        o.text = text_->toPlainText();
+        o.mask = mask_->currentText();
+        const QString family = fontFamily_->currentFont().family();
+        if (family != print::systemFontFamily(o.font.family))
+            o.font.family = family;
+        o.font.pointSize = fontSize_->value();
+        o.font.bold = bold_->isChecked();
+        o.font.italic = italic_->isChecked();
+        o.font.underline = underline_->isChecked();
+        o.align = HAlign(align_->currentIndex());
+        o.valign = VAlign(valign_->currentIndex());
+        o.wordWrap = wordWrap_->isChecked();
+        o.textColor = buttonColor(textColor_);
+    }
+    if (o.type == ObjectType::Text || o.type == ObjectType::Rectangle) {
+        o.frameWidth = frame_->value();
+        o.fillColor = buttonColor(fillColor_);
+    }
+    if (o.type != ObjectType::Picture && o.type != ObjectType::Table)
+        o.lineColor = buttonColor(lineColor_);
+    if (o.type == ObjectType::Line)
+        o.lineWidth = lineWidth_->value();
+    if (o.type == ObjectType::Picture) {
+        o.pictureFile = pictureFile_->text().trimmed();
+        o.pictureVariable = pictureVariable_->currentText().trimmed();
+        o.keepAspectRatio = keepAspect_->isChecked();
+    }
+    if (o.type == ObjectType::Table) {
+        storeTable(o.table);
+        double width = 0;
+        for (const TableColumn& c : o.table.columns)
+            width += c.width;
+        o.rect.setWidth(width);
+    }
+    o.condition.page = PageCondition(pageCondition_->currentIndex());
+    o.condition.requiresValue = requires_->currentText().trimmed();
+    loading_ = true; // the panel already shows what it stores
+    model_->updateObject(index, o);
+    loading_ = false;
+    if (o.type == ObjectType::Table)
+        load(); // the width follows the columns
+}
+
+void PropertyPanel::chooseColor(QPushButton* button)
+{
+    const QColor color = QColorDialog::getColor(buttonColor(button), this, QStringLiteral("Farbe wählen"),
+                                                QColorDialog::ShowAlphaChannel);
+    if (!color.isValid())
+        return;
+    setButtonColor(button, color);
+    store();
+}
+
+void PropertyPanel::choosePicture()
+{
+    const QString file =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Bild wählen"), pictureFile_->text(),
+                                     QStringLiteral("Bilder (*.png *.jpg *.jpeg *.bmp *.gif *.svg)"));
+    if (file.isEmpty())
+        return;
+    pictureFile_->setText(file);
+    store();
+}
+
+bool PropertyPanel::insertName(const QString& name)
+{
+    const LayoutObject* o = model_->selectedObject();
+    if (!o)
+        return false;
+    const QString insertion = QChar('{') + name + QChar('}');
+    if (o->type == ObjectType::Text) {
+        if (!text_->hasFocus())
+            text_->moveCursor(QTextCursor::End);
+        text_->textCursor().insertText(insertion);
+        return true;
+    }
+    if (o->type == ObjectType::Table) {
+        QTableWidget* table = footer_->hasFocus() && footer_->currentItem() ? footer_ : columns_;
+        int row = table->currentRow(), column = table->currentColumn();
+        if (table == columns_ && (row < 0 || column != ColContent)) {
+            row = row < 0 ? 0 : row;
+            column = ColContent;
+        }
+        if (row < 0 || row >= table->rowCount())
+            return false;
+        if (!table->item(row, column))
+            table->setItem(row, column, new QTableWidgetItem);
+        table->item(row, column)->setText(table->item(row, column)->text() + insertion);
+        return true;
+    }
+    return false;
+}
+
+} // namespace zv::report

@@ -1,0 +1,100 @@
+#include "platform/runtime/text_file.h"
+
+#include "platform/runtime/runtime_error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace zv::runtime
+{
+namespace
+{
+
+constexpr auto windows1252 = "windows-1252";
+
+// The byte of every character above 127 that Windows-1252 holds, taken from the decoder.
+const QHash<char16_t, char>& windows1252Bytes()
+{
+    static const QHash<char16_t, char> table = [] {
+        QHash<char16_t, char> bytes;
+        for (int b = 0x80; b <= 0xff; ++b) {
+            const char byte = static_cast<char>(b);
+            QStringDecoder decoder(windows1252);
+            const QString decoded = decoder.decode(QByteArray(1, byte));
+            if (decoded.size() == 1 && !decoder.hasError()) {
+                bytes.insert(decoded.at(0).unicode(), byte);
+            }
+        }
+        return bytes;
+    }();
+    return table;
+}
+
+} // namespace
+
+QString decodeText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        return text.startsWith(QChar::ByteOrderMark) ? text.mid(1) : text;
+    }
+    QStringDecoder ansi(windows1252);
+    return ansi.isValid() ? QString(ansi.decode(bytes)) : QString::fromLatin1(bytes);
+}
+
+QByteArray encodeText(const QString& text, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8) {
+        return text.toUtf8();
+    }
+    const auto& bytesOf = windows1252Bytes();
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+            continue;
+        }
+        const auto found = bytesOf.constFind(c);
+        bytes += found == bytesOf.constEnd() ? '?' : *found;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i; // one character outside the encoding, one "?"
+        }
+    }
+    return bytes;
+}
+
+std::optional<QString> readTextFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        return std::nullopt;
+    }
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+        throw RuntimeError::standard(runtime_err::PathFileAccessError);
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        throw RuntimeError::standard(runtime_err::DeviceIoError);
+    }
+    return decodeText(bytes);
+}
+
+void writeTextFile(const QString& path, const QString& text, TextEncoding encoding)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw RuntimeError::standard(runtime_err::PathFileAccessError);
+    }
+    const QByteArray bytes = encodeText(text, encoding);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        throw RuntimeError::standard(runtime_err::DeviceIoError);
+    }
+}
+
+} // namespace zv::runtime

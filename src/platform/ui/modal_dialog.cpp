@@ -1,0 +1,53 @@
+#include "platform/ui/modal_dialog.h"
+
+#include <QApplication>
+#include <QDialog>
+
+namespace zv::ui
+{
+
+namespace
+{
+ModalResponder* installedResponder = nullptr;
+} // namespace
+
+int execModal(QDialog& dialog)
+{
+    if (installedResponder)
+        return installedResponder->run(dialog);
+    return dialog.exec();
+}
+
+ModalResponder::ModalResponder() : previous_(installedResponder)
+{
+    installedResponder = this;
+}
+
+ModalResponder::~ModalResponder()
+{
+    installedResponder = previous_;
+}
+
+void ModalResponder::next(Answer answer)
+{
+    queue_.push_back(std::move(answer));
+}
+
+int ModalResponder::run(QDialog& dialog)
+{
+    shown_ << (dialog.windowTitle().isEmpty() ? dialog.objectName() : dialog.windowTitle());
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QApplication::processEvents();
+    if (!queue_.empty()) {
+        Answer answer = std::move(queue_.front());
+        queue_.pop_front();
+        answer(dialog);
+    }
+    if (dialog.isVisible())
+        dialog.reject();
+    return dialog.result();
+}
+
+} // namespace zv::ui

@@ -1,0 +1,80 @@
+#include "schema/file_under_construction.h"
+
+#include "platform/db/db_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace zv::schema
+{
+namespace
+{
+
+// The side files SQLite keeps beside a database while it writes.
+constexpr const char* SideFileSuffixes[] = {"-journal", "-wal", "-shm"};
+
+// Makes a rename in `folder` survive a power loss (the rename itself is atomic already).
+void syncFolder(const QString& folder)
+{
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+} // namespace
+
+QString FileUnderConstruction::buildingPathOf(const QString& target)
+{
+    const QFileInfo info(target);
+    return info.dir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".tmp"));
+}
+
+FileUnderConstruction::FileUnderConstruction(QString target)
+    : target_(std::move(target)), building_(buildingPathOf(target_)),
+      lock_(building_ + QStringLiteral(".lock"))
+{
+    if (QFileInfo::exists(target_))
+        throw zv::db::jetError(zv::db::err::DatabaseExists, target_);
+    lock_.setStaleLockTime(0); // only a lock whose program is gone counts as stale
+    if (!lock_.tryLock()) {
+        if (lock_.error() == QLockFile::LockFailedError)
+            throw zv::db::DbError(zv::db::err::General,
+                                  QStringLiteral("The file is being created by another program: ") + target_);
+        throw zv::db::DbError(zv::db::err::General,
+                              QStringLiteral("The folder cannot be written: ") + target_);
+    }
+    removeBuildingFiles(); // left by a creation that was killed
+}
+
+FileUnderConstruction::~FileUnderConstruction()
+{
+    if (!placed_)
+        removeBuildingFiles();
+}
+
+void FileUnderConstruction::removeBuildingFiles() const
+{
+    QFile::remove(building_);
+    for (const char* suffix : SideFileSuffixes)
+        QFile::remove(building_ + QLatin1String(suffix));
+}
+
+void FileUnderConstruction::putInPlace()
+{
+    QFile building(building_);
+    if (!building.rename(target_)) {
+        if (QFileInfo::exists(target_))
+            throw zv::db::jetError(zv::db::err::DatabaseExists, target_);
+        throw zv::db::DbError(zv::db::err::General, building.errorString() + QStringLiteral(": ") + target_);
+    }
+    placed_ = true;
+    syncFolder(QFileInfo(target_).absolutePath());
+}
+
+} // namespace zv::schema

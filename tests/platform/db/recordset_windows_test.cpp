@@ -1,0 +1,233 @@
+// A dynaset whose order an index gives reads its ordered ids in windows as it moves: every way
+// of moving, jumping, finding and writing gives the rows in the order of one full sorted SELECT,
+// across the edges of the windows, with duplicate and Null sort values.
+#include "db_test_support.h"
+#include "platform/db/recordset.h"
+
+#include <QList>
+#include <algorithm>
+
+namespace zv::db
+{
+namespace
+{
+
+using test::DatabaseFixture;
+using test::expectDbError;
+
+struct Order {
+    const char* jetFilter;
+    const char* jetSort;
+    const char* sqlWhere; // the same rows and order in SQL
+    const char* sqlOrder;
+};
+
+const Order kOrders[] = {
+    {"", "[Name],[Zahl]", "", "Name, Zahl, rowid"},
+    {"", "[Name] DESC,[Zahl] DESC", "", "Name DESC, Zahl DESC, rowid"}, // equal keys: in the order added
+    {"[Ort] = 'B'", "[Name],[Zahl]", " WHERE Ort = 'B'", "Name, Zahl, rowid"},
+    {"", "[Zahl]", "", "Zahl, rowid"},
+    {"", "", "", "rowid"},
+    {"", "[Name],[Zahl] DESC", "", "Name, Zahl DESC, rowid"}, // no index gives it: read at once
+};
+
+class RecordsetWindowsTest : public DatabaseFixture, public ::testing::WithParamInterface<Order>
+{
+  protected:
+    static constexpr int kRows = 700; // several windows of ids
+    void SetUp() override
+    {
+        db.createTable({QStringLiteral("Leute"),
+                        {{QStringLiteral("Name"), FieldType::Text, 20},
+                         {QStringLiteral("Zahl"), FieldType::Long, 0},
+                         {QStringLiteral("Ort"), FieldType::Text, 20}},
+                        {{QStringLiteral("Name_Index"), QStringLiteral("Name;Zahl"), false},
+                         {QStringLiteral("Zahl_Index"), QStringLiteral("Zahl"), false}}});
+        Transaction transaction(db);
+        for (int i = 0; i < kRows; ++i) {
+            // Long runs of equal names, Nulls in both sort fields, umlauts the collation folds.
+            const QVariant name = i % 5 == 0 ? QVariant() : QVariant(QStringLiteral("Mü%1").arg(i % 9));
+            const QVariant zahl = i % 7 == 0 ? QVariant() : QVariant(i % 4);
+            db.execute(QStringLiteral("INSERT INTO Leute VALUES (?, ?, ?)"),
+                       {name, zahl, i % 3 ? QStringLiteral("A") : QStringLiteral("B")});
+        }
+        transaction.commit();
+    }
+    std::unique_ptr<Recordset> open()
+    {
+        return db.openDynaset(QStringLiteral("Leute"), QString::fromLatin1(GetParam().jetFilter),
+                              QString::fromLatin1(GetParam().jetSort));
+    }
+    QList<Bookmark> expected()
+    {
+        QList<Bookmark> ids;
+        for (const Row& row : db.query(QStringLiteral("SELECT rowid FROM Leute%1 ORDER BY %2")
+                                           .arg(QString::fromLatin1(GetParam().sqlWhere),
+                                                QString::fromLatin1(GetParam().sqlOrder))))
+            ids << row.value(0).toLongLong();
+        return ids;
+    }
+    static QList<Bookmark> forward(Recordset& rs)
+    {
+        QList<Bookmark> ids;
+        for (rs.MoveFirst(); !rs.AtEOF(); rs.MoveNext())
+            ids << rs.bookmark();
+        return ids;
+    }
+    static QList<Bookmark> backward(Recordset& rs)
+    {
+        QList<Bookmark> ids;
+        for (rs.MoveLast(); !rs.AtBOF(); rs.MovePrevious())
+            ids.prepend(rs.bookmark());
+        return ids;
+    }
+};
+
+TEST_P(RecordsetWindowsTest, MovingEitherWayGivesTheRowsOfTheSortedSelect)
+{
+    const QList<Bookmark> ids = expected();
+    ASSERT_GT(ids.size(), 200);
+    auto rs = open();
+    EXPECT_EQ(rs->RecordCount(), ids.size());
+    EXPECT_EQ(rs->bookmark(), ids.first()); // the first row is current after opening
+    EXPECT_EQ(backward(*rs), ids);          // from the last row, before the first window is left
+    EXPECT_EQ(forward(*rs), ids);
+    expectDbError(err::NoCurrentRecord, [&] { rs->MoveNext(); });
+    auto again = open();
+    EXPECT_EQ(backward(*again), ids);
+}
+
+TEST_P(RecordsetWindowsTest, BookmarksAndPositionsReachRowsOfWindowsNotRead)
+{
+    const QList<Bookmark> ids = expected();
+    const int last = int(ids.size()) - 1;
+    auto rs = open();
+    for (const int at : {last / 2, last - 1, 1, 128, 127, last / 3, last}) {
+        rs = open();
+        rs->setBookmark(ids.at(at));
+        EXPECT_EQ(rs->bookmark(), ids.at(at));
+        if (at < last) {
+            rs->MoveNext();
+            EXPECT_EQ(rs->bookmark(), ids.at(at + 1));
+            rs->MovePrevious();
+        }
+        rs->MovePrevious();
+        EXPECT_EQ(rs->bookmark(), ids.at(at - 1));
+        EXPECT_EQ(rs->AbsolutePosition(), at - 1);
+        rs->setAbsolutePosition(at);
+        EXPECT_EQ(rs->bookmark(), ids.at(at));
+        // Walking off the slice the jump read, both ways, still gives every row once.
+        QList<Bookmark> after;
+        for (; !rs->AtEOF(); rs->MoveNext())
+            after << rs->bookmark();
+        EXPECT_EQ(after, ids.mid(at));
+        rs->setBookmark(ids.at(at));
+        QList<Bookmark> before;
+        for (; !rs->AtBOF(); rs->MovePrevious())
+            before.prepend(rs->bookmark());
+        EXPECT_EQ(before, ids.mid(0, at + 1));
+    }
+    for (const int at : {0, last, last / 2, last - 130, last * 2 / 3, 5}) {
+        rs->setAbsolutePosition(at);
+        EXPECT_EQ(rs->bookmark(), ids.at(at)) << at;
+        EXPECT_EQ(rs->AbsolutePosition(), at);
+    }
+    expectDbError(err::NoCurrentRecord, [&] { rs->setAbsolutePosition(last + 1); });
+    expectDbError(err::RecordDeleted, [&] { rs->setBookmark(987654); });
+}
+
+TEST_P(RecordsetWindowsTest, DeletesAndAddsAtWindowEdgesKeepTheOrder)
+{
+    QList<Bookmark> ids = expected();
+    auto rs = open();
+    for (int at : {127, 128, 0, -1, 255}) {
+        at = at < 0 ? int(ids.size()) - 1 : std::min(at, int(ids.size()) - 1); // -1: the last row
+        rs->setAbsolutePosition(at);
+        rs->Delete();
+        expectDbError(err::RecordDeleted, [&] { rs->bookmark(); });
+        ids.removeAt(at);
+        rs->MoveNext();
+        if (at < ids.size())
+            EXPECT_EQ(rs->bookmark(), ids.at(at));
+        else
+            EXPECT_TRUE(rs->AtEOF());
+    }
+    EXPECT_EQ(rs->RecordCount(), ids.size());
+    // A row added through the dynaset follows the others, whatever its sort values.
+    rs->MoveFirst();
+    rs->AddNew();
+    rs->setField(QStringLiteral("Name"), QStringLiteral("Aaa"));
+    rs->setField(QStringLiteral("Ort"), QStringLiteral("B"));
+    rs->Update();
+    ids << rs->LastModified();
+    EXPECT_EQ(rs->bookmark(), ids.first()); // the current row stays
+    EXPECT_EQ(rs->RecordCount(), ids.size());
+    EXPECT_EQ(forward(*rs), ids);
+    EXPECT_EQ(backward(*rs), ids);
+    rs->setBookmark(ids.last());
+    rs->MovePrevious();
+    EXPECT_EQ(rs->bookmark(), ids.at(ids.size() - 2));
+    // A row edited in the middle stays where it stood, and only there, also when its new values
+    // belong in a window not read yet.
+    const QList<Bookmark> before = expected();
+    const int middle = int(before.size()) / 2;
+    auto other = open();
+    other->setAbsolutePosition(middle);
+    other->Edit();
+    other->setField(QStringLiteral("Name"), QStringLiteral("Zzz"));
+    other->setField(QStringLiteral("Zahl"), QVariant());
+    other->Update();
+    EXPECT_EQ(other->bookmark(), before.at(middle));
+    QList<Bookmark> after;
+    for (; !other->AtEOF(); other->MoveNext())
+        after << other->bookmark();
+    EXPECT_EQ(after, before.mid(middle));
+    other->setBookmark(before.at(middle));
+    QList<Bookmark> upTo;
+    for (; !other->AtBOF(); other->MovePrevious())
+        upTo.prepend(other->bookmark());
+    EXPECT_EQ(upTo, before.mid(0, middle + 1));
+    other->Requery();
+    EXPECT_EQ(forward(*other), expected());
+}
+
+TEST_P(RecordsetWindowsTest, FindsLookThroughTheWholeOrderFromAnyWindow)
+{
+    const QList<Bookmark> ids = expected();
+    QList<Bookmark> hits;
+    for (const Row& row : db.query(QStringLiteral("SELECT rowid FROM Leute WHERE Zahl = 2")))
+        hits << row.value(0).toLongLong();
+    QList<Bookmark> inOrder;
+    for (const Bookmark id : ids) {
+        if (hits.contains(id))
+            inOrder << id;
+    }
+    ASSERT_GT(inOrder.size(), 20);
+    const QString condition = QStringLiteral("[Zahl] = 2");
+    auto rs = open();
+    rs->setAbsolutePosition(int(ids.size()) / 2);
+    rs->FindFirst(condition);
+    ASSERT_FALSE(rs->NoMatch());
+    EXPECT_EQ(rs->bookmark(), inOrder.first());
+    QList<Bookmark> found{rs->bookmark()};
+    for (rs->FindNext(condition); !rs->NoMatch(); rs->FindNext(condition))
+        found << rs->bookmark();
+    EXPECT_EQ(found, inOrder);
+    rs->setAbsolutePosition(int(ids.size()) / 2);
+    rs->FindLast(condition);
+    EXPECT_EQ(rs->bookmark(), inOrder.last());
+    QList<Bookmark> back{rs->bookmark()};
+    for (rs->FindPrevious(condition); !rs->NoMatch(); rs->FindPrevious(condition))
+        back.prepend(rs->bookmark());
+    EXPECT_EQ(back, inOrder);
+    // No match: the current row stays.
+    rs->setAbsolutePosition(200);
+    rs->FindFirst(QStringLiteral("[Zahl] = 99"));
+    EXPECT_TRUE(rs->NoMatch());
+    EXPECT_EQ(rs->bookmark(), ids.at(200));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, RecordsetWindowsTest, ::testing::ValuesIn(kOrders));
+
+} // namespace
+} // namespace zv::db

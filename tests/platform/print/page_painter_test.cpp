@@ -1,0 +1,159 @@
+#include "platform/print/page_painter.h"
+
+#include <QFont>
+#include <gtest/gtest.h>
+
+using namespace zv::print;
+
+namespace
+{
+
+constexpr double kTwipsPerMillimetre = kTwipsPerInch / kMillimetresPerInch;
+
+// The bounds of the pixels darker than mid-grey; empty on a blank picture.
+QRect inkBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
+}
+
+Page millimetrePage(std::vector<PageItem> items)
+{
+    Page page;
+    page.width = 100;
+    page.height = 50;
+    page.items = std::move(items);
+    return page;
+}
+
+// The same page in twips: every length times the twips of a millimetre.
+Page twipPage(std::vector<PageItem> items)
+{
+    Page page;
+    page.width = 100 * kTwipsPerMillimetre;
+    page.height = 50 * kTwipsPerMillimetre;
+    page.unitsPerInch = kTwipsPerInch;
+    page.items = std::move(items);
+    return page;
+}
+
+QRectF millimetres(double x, double y, double w, double h, double unitsPerMillimetre = 1)
+{
+    return QRectF(x * unitsPerMillimetre, y * unitsPerMillimetre, w * unitsPerMillimetre,
+                  h * unitsPerMillimetre);
+}
+
+QFont pointFont(double points)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+// A font sized in twips, as the drawing surface sizes its fonts.
+QFont twipFont(double points)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(qRound(points * 20));
+    return font;
+}
+
+} // namespace
+
+TEST(PagePainter, PicturesHaveThePageSizeAtTheirResolution)
+{
+    ImageStore images;
+    // 254 dots per inch: ten dots per millimetre.
+    EXPECT_EQ(renderPageImage(millimetrePage({}), 254, images).size(), QSize(1000, 500));
+    EXPECT_EQ(renderPageImage(twipPage({}), 254, images).size(), QSize(1000, 500));
+}
+
+TEST(PagePainter, BoxesAndLinesLandWhereThePageUnitsSay)
+{
+    ImageStore images;
+    for (double unitsPerMm : {1.0, kTwipsPerMillimetre}) {
+        const std::vector<PageItem> items{
+            BoxItem{millimetres(10, 20, 30, 10, unitsPerMm), 0.0, Qt::black, Qt::black},
+            LineItem{QLineF(60 * unitsPerMm, 5 * unitsPerMm, 90 * unitsPerMm, 5 * unitsPerMm),
+                     1.0 * unitsPerMm},
+        };
+        const Page page = unitsPerMm == 1.0 ? millimetrePage(items) : twipPage(items);
+        const QImage image = renderPageImage(page, 254, images);
+        SCOPED_TRACE(unitsPerMm);
+        EXPECT_EQ(qGray(image.pixel(250, 250)), 0);   // inside the box
+        EXPECT_EQ(qGray(image.pixel(95, 250)), 255);  // left of it
+        EXPECT_EQ(qGray(image.pixel(405, 250)), 255); // right of it
+        EXPECT_EQ(qGray(image.pixel(250, 305)), 255); // below it
+        EXPECT_EQ(qGray(image.pixel(750, 50)), 0);    // on the line
+        EXPECT_EQ(qGray(image.pixel(750, 70)), 255);  // beside the line
+    }
+}
+
+TEST(PagePainter, AHairlineStaysVisibleOnACoarseDevice)
+{
+    ImageStore images;
+    const Page page = millimetrePage({LineItem{QLineF(0, 25, 100, 25), 0.0}});
+    const QRect ink = inkBounds(renderPageImage(page, 72, images));
+    EXPECT_FALSE(ink.isEmpty());
+}
+
+TEST(PagePainter, FontsInPointsAndFontsInPageUnitsGiveTheSameText)
+{
+    ImageStore images;
+    const QString text = QStringLiteral("MMMM");
+    const Page inPoints =
+        millimetrePage({TextItem{QRectF(10, 10, 80, 30), text, pointFont(20), Qt::AlignLeft}});
+    const Page inTwips = twipPage(
+        {TextItem{millimetres(10, 10, 80, 30, kTwipsPerMillimetre), text, twipFont(20), Qt::AlignLeft}});
+    const QRect a = inkBounds(renderPageImage(inPoints, 254, images));
+    const QRect b = inkBounds(renderPageImage(inTwips, 254, images));
+    ASSERT_FALSE(a.isEmpty());
+    ASSERT_FALSE(b.isEmpty());
+    // A 20-point capital is about five millimetres (fifty dots) high.
+    EXPECT_NEAR(a.height(), 50, 8);
+    EXPECT_NEAR(b.height(), a.height(), 3);
+    EXPECT_NEAR(b.width(), a.width(), 6);
+    EXPECT_NEAR(b.left(), a.left(), 3);
+}
+
+TEST(PagePainter, TextGrowsWithTheResolution)
+{
+    ImageStore images;
+    for (const QFont& font : {pointFont(12), twipFont(12)}) {
+        const bool twips = font.pixelSize() > 0;
+        const double k = twips ? kTwipsPerMillimetre : 1.0;
+        const TextItem item{millimetres(5, 5, 90, 40, k), QStringLiteral("Rechnung"), font, Qt::AlignLeft};
+        const Page page = twips ? twipPage({item}) : millimetrePage({item});
+        const QRect coarse = inkBounds(renderPageImage(page, 150, images));
+        const QRect fine = inkBounds(renderPageImage(page, 600, images));
+        SCOPED_TRACE(twips ? "twips" : "points");
+        EXPECT_NEAR(double(fine.width()) / coarse.width(), 4.0, 0.3);
+    }
+}
+
+TEST(PagePainter, PicturesKeepTheirAspectRatioWhenAsked)
+{
+    ImageStore images;
+    QImage square(10, 10, QImage::Format_RGB32);
+    square.fill(Qt::black);
+    images.insert(QStringLiteral("square"), square);
+    const QRectF wide(10, 10, 40, 20);
+    const QRect kept = inkBounds(
+        renderPageImage(millimetrePage({ImageItem{wide, QStringLiteral("square"), true}}), 254, images));
+    const QRect stretched = inkBounds(
+        renderPageImage(millimetrePage({ImageItem{wide, QStringLiteral("square"), false}}), 254, images));
+    EXPECT_NEAR(kept.width(), 200, 2);
+    EXPECT_NEAR(kept.left(), 200, 2); // centred in the 40 mm box
+    EXPECT_NEAR(stretched.width(), 400, 2);
+    // A missing picture draws nothing.
+    EXPECT_TRUE(inkBounds(renderPageImage(millimetrePage({ImageItem{wide, QStringLiteral("/no/such.png")}}),
+                                          254, images))
+                    .isEmpty());
+}

@@ -1,0 +1,75 @@
+#include "support/firm_fixture.h"
+
+#include "app/global_state.h"
+#include "schema/firm_database.h"
+
+#include <QFile>
+#include <memory>
+
+namespace zv::test
+{
+
+namespace
+{
+
+// The template firm database of this test program, built at its first use.
+const QString& templateFirmFile()
+{
+    static std::unique_ptr<TempFolder> folder;
+    static QString path;
+    if (!folder) {
+        folder = std::make_unique<TempFolder>();
+        path = folder->file(QStringLiteral("Vorlage.mdb"));
+        schema::createFirmDatabase(path);
+    }
+    return path;
+}
+
+} // namespace
+
+void FirmTest::SetUp()
+{
+    resetGlobalState();
+    G().AppPfad = folder.path();
+    const QString path = folder.file(QStringLiteral("Firma.mdb"));
+    ASSERT_TRUE(QFile::copy(templateFirmFile(), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    G().FirmenDB = db::Database::open(path);
+    G().DB_Pfad = path;
+    G().DB_Offen = true;
+    G().Homewaehrung = QStringLiteral("EUR");
+}
+
+void FirmTest::TearDown()
+{
+    resetGlobalState();
+}
+
+db::Database& FirmTest::firmenDB()
+{
+    return G().FirmenDB.value();
+}
+
+void FirmTest::execute(const QString& sql, const QVariantList& values)
+{
+    firmenDB().execute(sql, values);
+}
+
+QVariant FirmTest::scalar(const QString& sql, const QVariantList& values)
+{
+    return firmenDB().scalar(sql, values);
+}
+
+QStringList FirmTest::rows(const QString& sql)
+{
+    QStringList result;
+    for (const auto& row : firmenDB().query(sql)) {
+        QStringList values;
+        for (const QVariant& v : row.values)
+            values << (v.isValid() ? v.toString() : QStringLiteral("<null>"));
+        result << values.join(QLatin1Char('|'));
+    }
+    return result;
+}
+
+} // namespace zv::test
