@@ -1,11 +1,9 @@
 #include "kunden_fixture.h"
 
 #include "app/fixed_lists.h"
-#include "schema/firm_database.h"
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 namespace zv::test
@@ -13,17 +11,14 @@ namespace zv::test
 
 void KundenTest::SetUp()
 {
-    resetGlobalState();
+    FirmTest::SetUp();
     Fuelle_Feste_Listen(G());
-    G().AppPfad = folder.path();
-    G().FirmenDB = schema::createFirmDatabase(folder.file("Firma.mdb"));
-    G().DB_Offen = true;
 }
 
 void KundenTest::TearDown()
 {
     maske.reset();
-    resetGlobalState();
+    FirmTest::TearDown();
 }
 
 void KundenTest::kunde(const QString& nummer, const QString& name, const QString& vorname, const QString& ort)
@@ -53,31 +48,6 @@ void KundenTest::tippe(int box, const QString& text, bool verlassen)
         QTest::keyClick(widget, Qt::Key_Tab);
         QApplication::processEvents();
     }
-}
-
-void beimNaechstenDialog(std::function<void(QDialog*)> aktion)
-{
-    // Waits for the dialog: work done while it is being built may run the event loop before it shows.
-    auto versuch = std::make_shared<std::function<void(int)>>();
-    *versuch = [aktion = std::move(aktion), versuch](int rest) {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog && dialog->isVisible()) {
-            aktion(dialog);
-            *versuch = nullptr;
-            return;
-        }
-        if (rest == 0) {
-            ADD_FAILURE() << "no modal dialog";
-            *versuch = nullptr;
-            return;
-        }
-        QTimer::singleShot(10, [versuch, rest] {
-            if (*versuch) {
-                (*versuch)(rest - 1);
-            }
-        });
-    };
-    QTimer::singleShot(0, [versuch] { (*versuch)(500); });
 }
 
 } // namespace zv::test

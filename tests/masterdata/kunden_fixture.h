@@ -2,8 +2,7 @@
 
 #include "app/global_state.h"
 #include "masterdata/KundenMaske.h"
-#include "platform/ui/scripted_responder.h"
-#include "support/temp_folder.h"
+#include "support/firm_fixture.h"
 
 #include <QDialog>
 #include <functional>
@@ -13,15 +12,13 @@
 namespace zv::test
 {
 
-// A fresh firm database as FirmenDB, the program folder in a temporary folder, every message box
-// recorded, and the customer record half on it.
-class KundenTest : public ::testing::Test
+// The firm fixture with the fixed lists filled and the customer record half on it.
+class KundenTest : public FirmTest
 {
   protected:
     void SetUp() override;
     void TearDown() override;
 
-    db::Database& firmenDB() { return G().FirmenDB.value(); }
     // Inserts a customer (number, name, first name, town); further fields by name.
     void kunde(const QString& nummer, const QString& name, const QString& vorname = {},
                const QString& ort = {});
@@ -30,14 +27,13 @@ class KundenTest : public ::testing::Test
     QString box(int i) const { return maske->boxText(i); }
     // Types into a box (focus first) and leaves it with Tab.
     void tippe(int box, const QString& text, bool verlassen = true);
-    QStringList meldungen() const { return boxes.shownTexts(); }
+    // Runs `aktion` on the next modal dialog the program shows; what it leaves open is cancelled.
+    void beimNaechstenDialog(std::function<void(QDialog*)> aktion)
+    {
+        dialogs.next([aktion = std::move(aktion)](QDialog& dialog) { aktion(&dialog); });
+    }
 
-    TempFolder folder;
-    ui::ScriptedResponder boxes;
     std::unique_ptr<KundenMaske> maske;
 };
-
-// Runs `aktion` on the next modal dialog once it is shown (then the test's call into exec goes on).
-void beimNaechstenDialog(std::function<void(QDialog*)> aktion);
 
 } // namespace zv::test
