@@ -1,9 +1,9 @@
 #pragma once
 
 // Every error number that the program raises or branches on, in one table: the runtime's own
-// (files, conversions, ranges) and the database engine's. The error box shows these numbers, and
-// callers compare with them; each group is also reachable under its home module's short name
-// (`runtime::runtime_err`, `format::err`, `db::err`).
+// (files, conversions, ranges), the database engine's and the mail sending's. The error box shows these
+// numbers, and callers compare with them; each group is also reachable under its home module's short name
+// (`runtime::runtime_err`, `format::err`, `db::err`, `mail::mail_err`).
 namespace zv::error_numbers
 {
 
@@ -48,5 +48,11 @@ inline constexpr int ItemNotFound = 3265;
 inline constexpr int IndexExists = 3284;
 inline constexpr int UnrecognizedFormat = 3343;
 } // namespace database
+
+// The mail sending's errors.
+namespace mail
+{
+inline constexpr int NoConnection = 11001; // no server reached, or the server stopped answering
+} // namespace mail
 
 } // namespace zv::error_numbers
