@@ -56,6 +56,11 @@ struct ModeCase {
     bool tls;
 };
 
+void PrintTo(const ModeCase& modeCase, std::ostream* out)
+{
+    *out << modeCase.name;
+}
+
 class SendInEveryMode : public ::testing::TestWithParam<ModeCase>
 {
 };
