@@ -37,9 +37,6 @@ namespace zv
 namespace
 {
 
-// Positions of Felder_Kunden offered by the quick search.
-constexpr int Schnellsuche_Felder[] = {0, 1, 2, 3, 4, 6, 7, 23, 24};
-
 QLabel* Panel(QStatusBar* leiste, const char* name, int dehnung = 0)
 {
     auto* panel = new QLabel(leiste);
@@ -277,9 +274,9 @@ void KundenInp::Load_Sort_Conf()
 void KundenInp::Fuelle_Schnellsuche()
 {
     Combo2->clear();
-    for (int feld : Schnellsuche_Felder)
+    for (int feld : KundenSchnellsuchfelder)
         Combo2->addItem(G().Felder_Kunden().at(feld).Feldname);
-    Combo2->setCurrentIndex(1);
+    Combo2->setCurrentIndex(KundenSchnellsucheStart);
     Load_Feldname_Conf();
 }
 
@@ -290,16 +287,8 @@ void KundenInp::Load_Feldname_Conf()
         return;
     }
     try {
-        const std::optional<QString> gelesen = Lies_Erstes_Element(Feldname_Datei);
-        if (!gelesen)
-            return;
-        bool zahl = false;
-        const int index = gelesen->trimmed().toInt(&zahl);
-        if (!zahl || index < 0)
-            return;
-        if (index >= Combo2->count())
-            throw runtime::RuntimeError(380, QStringLiteral("Invalid property value"));
-        Combo2->setCurrentIndex(index);
+        if (const std::optional<int> index = liesSchnellsuchfeld(Combo2->count()))
+            Combo2->setCurrentIndex(*index);
     } catch (...) {
         Fehler_Anzeigen();
     }
@@ -312,7 +301,7 @@ void KundenInp::Save_Feldname_Conf()
         return;
     }
     try {
-        Schreibe_Einzelnes_Element(Feldname_Datei, QString::number(Combo2->currentIndex()));
+        schreibeSchnellsuchfeld(Combo2->currentIndex());
     } catch (...) {
         Fehler_Anzeigen();
     }
@@ -350,6 +339,7 @@ void KundenInp::Schliesse_Firma()
 {
     Schliesse_Kunden();
     Schliesse_Firmendatenbank();
+    DNameLabel->clear(); // no firm open: no path on screen
     DSatzPanel->clear();
     ShowCurrent_Kunden_Record();
 }

@@ -16,6 +16,9 @@ namespace zv
 
 // The sort of the customers in the main window.
 inline constexpr const char* Kunden_Standardsortierung = "[Name_Firma],[Vorname],[Ort],[Strasse]";
+// The positions of Felder_Kunden that the quick search offers, and the entry chosen at the start.
+inline constexpr int KundenSchnellsuchfelder[] = {0, 1, 2, 3, 4, 6, 7, 23, 24};
+inline constexpr int KundenSchnellsucheStart = 1;
 
 // Closes the firm database (when one is assigned): FirmenDB none, DB_Offen false, DB_Pfad empty.
 // The postal-code database stays open.

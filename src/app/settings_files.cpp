@@ -2,6 +2,7 @@
 
 #include "app/global_state.h"
 #include "app/path_helpers.h"
+#include "platform/format/numeric_text.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/runtime/sequential_file.h"
 
@@ -44,6 +45,25 @@ void Schreibe_Einzelnes_Element(const char* dateiname, const QString& text)
     runtime::SequentialFileWriter writer(dateiImProgrammordner(dateiname));
     writer.write({text});
     writer.commit();
+}
+
+std::optional<int> liesSchnellsuchfeld(int anzahl)
+{
+    const std::optional<QString> gelesen = Lies_Erstes_Element(Feldname_Datei);
+    if (!gelesen)
+        return std::nullopt;
+    const std::optional<double> zahl = format::parseNumber(*gelesen);
+    if (!zahl || *zahl < 0)
+        return std::nullopt;
+    const int index = format::CLng(*zahl);
+    if (index >= anzahl)
+        throw runtime::RuntimeError(380, QStringLiteral("Invalid property value"));
+    return index;
+}
+
+void schreibeSchnellsuchfeld(int index)
+{
+    Schreibe_Einzelnes_Element(Feldname_Datei, QString::number(index));
 }
 
 std::optional<QString> Lies_Startdatei()

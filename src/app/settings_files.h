@@ -13,6 +13,9 @@ inline constexpr const char* Startdatei_Name = "Vendrak.prf";
 inline constexpr const char* Farbe_Datei = "farbe.cnf";
 inline constexpr const char* Copyright_Datei = "Copyright.cnf";
 inline constexpr const char* Kunden_Sort_Datei = "k_sort.cnf";
+inline constexpr const char* Artikel_Sort_Datei = "ASort.cnf";
+inline constexpr const char* Lieferanten_Sort_Datei = "LSort.cnf";
+inline constexpr const char* Mitarbeiter_Sort_Datei = "m_sort.cnf";
 inline constexpr const char* Feldname_Datei = "fname.cnf";
 inline constexpr const char* Sicherungspfad_Datei = "spfad.cnf";
 
@@ -21,6 +24,12 @@ std::optional<QString> Lies_Erstes_Element(const char* dateiname);
 
 // Replaces a settings file in the program folder by one quoted text item and a line end.
 void Schreibe_Einzelnes_Element(const char* dateiname, const QString& text);
+
+// The quick-search entry kept in "fname.cnf": its index in a list of `anzahl` entries; nothing when
+// the file is missing or holds no number of 0 or more; RuntimeError 380 when the index is past
+// the list.
+std::optional<int> liesSchnellsuchfeld(int anzahl);
+void schreibeSchnellsuchfeld(int index);
 
 // The start file: the path of the firm database that the start opens.
 std::optional<QString> Lies_Startdatei();

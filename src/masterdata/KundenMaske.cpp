@@ -12,6 +12,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/record_editor_fields.h"
+#include "platform/ui/record_outcome_message.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -70,6 +72,8 @@ const char* const Boxbeschriftungen[kunden::Anzahl_Boxen] = {"Kunden-Nr.:",
                                                              "Bank:",
                                                              "Bemerkung:"};
 
+const QString Suchhinweis = QStringLiteral("Suche nach Datensätzen");
+
 // Fields after the 37 of the boxes, by their position in Kunden_Tabelle.
 constexpr int Feld_Erfassungsdatum = 40;
 constexpr int Feld_Letzte_Aenderung = 41;
@@ -104,20 +108,24 @@ class ElektronischeForm : public QValidator
 };
 } // namespace
 
-KundenMaske::KundenMaske(QWidget* parent) : CustomerRecordHalf(parent)
+KundenMaske::KundenMaske(QWidget* parent)
+    : CustomerRecordHalf(parent), regeln_([this] { return eingabe(); },
+                                          [this](const kunden::Ablehnung& ablehnung) {
+                                              meldung(ablehnung.text, ui::MessageIcon::None);
+                                              boxes_[std::size_t(ablehnung.box)]->setFocus();
+                                          })
 {
     setObjectName(QStringLiteral("KundenMaske"));
     buildBoxes();
     buildLayout();
-    setBoxesEnabled(false);
-    setEditLock(false);
+    zeigeModus();
     for (const QString& name : G().Bundeslaender) {
         qobject_cast<QComboBox*>(boxes_[kunden::Bundesland])->addItem(name);
     }
-    for (int feld : kunden::Schnellsuche_Felder) {
-        combo2_->addItem(Felder_Kunden().at(std::size_t(feld)).Feldname);
+    for (int feld : customerKind().quickSearchPositions) {
+        combo2_->addItem(customerKind().fields.at(std::size_t(feld)).Feldname);
     }
-    combo2_->setCurrentIndex(1);
+    combo2_->setCurrentIndex(customerKind().quickSearchChosen);
     label4_->setText(QStringLiteral("Sortierung:"));
 }
 
@@ -401,6 +409,23 @@ void KundenMaske::setBoxText(int box, const QString& text)
     }
 }
 
+kunden::Kundeneingabe KundenMaske::eingabe() const
+{
+    kunden::Kundeneingabe eingabe;
+    for (int box = 0; box < kunden::Anzahl_Boxen; ++box)
+        eingabe.texte[std::size_t(box)] = boxText(box);
+    eingabe.gesperrt = check1_->isChecked();
+    return eingabe;
+}
+
+void KundenMaske::leereBankzeilen()
+{
+    // The bank line and the check marks belong to the entry of one customer.
+    bankInfoLabel_->clear();
+    zeigeBild(image2_0_, kunden::Pruefbild::Keins, bildIban_);
+    zeigeBild(image2_1_, kunden::Pruefbild::Keins, bildBic_);
+}
+
 void KundenMaske::Clear_Kunden_DataFields()
 {
     for (int box = 0; box < kunden::Anzahl_Boxen; ++box) {
@@ -409,11 +434,12 @@ void KundenMaske::Clear_Kunden_DataFields()
     check1_->setChecked(false);
     label3_0_->clear();
     label3_1_->clear();
+    leereBankzeilen();
 }
 
 bool KundenMaske::hatAktuellenDatensatz() const
 {
-    return recordset_ && !recordset_->AtBOF() && !recordset_->AtEOF();
+    return session_ && session_->hasCurrentRow();
 }
 
 void KundenMaske::ShowCurrent_Kunden_Record()
@@ -423,7 +449,8 @@ void KundenMaske::ShowCurrent_Kunden_Record()
             Clear_Kunden_DataFields();
             return;
         }
-        db::Recordset& rs = *recordset_;
+        leereBankzeilen();
+        db::Recordset& rs = session_->recordset();
         for (int box = 0; box < kunden::Anzahl_Boxen; ++box) {
             const QVariant wert = rs.field(box);
             if (!wert.isValid() || wert.isNull()) {
@@ -445,7 +472,7 @@ void KundenMaske::ShowCurrent_Kunden_Record()
 
 void KundenMaske::zeigeAnzahl()
 {
-    dsatzText_ = QStringLiteral("Datensätze: ") + QString::number(recordset_ ? recordset_->RecordCount() : 0);
+    dsatzText_ = QStringLiteral("Datensätze: ") + QString::number(session_ ? session_->count() : 0);
     Q_EMIT recordCountTextChanged(dsatzText_);
 }
 
@@ -535,30 +562,50 @@ void KundenMaske::Lade_Ausblendungen()
 void KundenMaske::Oeffne_Kunden()
 {
     ui::runTrapped([this] {
-        recordset_.reset();
+        session_.reset();
         G().Sortierung_Kunden = 0;
-        spalten_ = nullptr;
-        oeffneSortiert(QString::fromLatin1(kunden::Standard_Sortierung));
-        zeigeAnzahl();
-        if (recordset_->RecordCount() > 0) {
-            recordset_->MoveFirst();
+        session_ = std::make_unique<record::RecordSession>(
+            firmenDB(),
+            record::RecordSource{.table = QStringLiteral("Kunden_Tabelle"),
+                                 .sort = customerKind().defaultSort},
+            regeln_, record::SessionRules{.addAgainAfterSave = true},
+            record::EditFlags{.adding = &G().Neu_Modus,
+                              .editing = &G().Edit_Modus,
+                              .bookmark = &G().Bookmark_Merker,
+                              .searchMode = &G().Suchmodus_Kunden});
+        session_->setSearchModeObserver([this](bool aktiv) { suchmodusGeaendert(aktiv); });
+        try {
+            session_->open();
+        } catch (...) {
+            session_.reset();
+            throw;
         }
+        zeigeAnzahl();
         ShowCurrent_Kunden_Record();
     });
 }
 
 void KundenMaske::Schliesse_Kunden()
 {
-    recordset_.reset();
+    session_.reset();
     Clear_Kunden_DataFields();
 }
 
 // ---- Search mode ----
 
+void KundenMaske::suchmodusGeaendert(bool aktiv)
+{
+    Q_EMIT searchModeChanged(aktiv, aktiv ? Suchhinweis : QString());
+}
+
 void KundenMaske::beendeSuchmodus()
 {
+    if (session_) {
+        session_->endSearch();
+        return;
+    }
     G().Suchmodus_Kunden = false;
-    Q_EMIT searchModeChanged(false, {});
+    suchmodusGeaendert(false);
 }
 
 void KundenMaske::Suche_Beenden()
@@ -591,55 +638,45 @@ void KundenMaske::PrevDaten()
 void KundenMaske::zumEnde(bool erster)
 {
     ui::runTrapped([this, erster] {
-        if (!recordset_ || recordset_->RecordCount() == 0) {
-            meldung(QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt"),
-                    ui::MessageIcon::Warning);
+        if (!session_) {
+            ui::showOutcome(record::Outcome::NoRecords);
             return;
         }
-        if (G().Suchmodus_Kunden) {
-            // Without a match the customer shown stays current.
-            erster ? recordset_->FindFirst(suchkriterium_) : recordset_->FindLast(suchkriterium_);
-        } else {
-            erster ? recordset_->MoveFirst() : recordset_->MoveLast();
+        const record::Outcome ergebnis = erster ? session_->first() : session_->last();
+        if (!ui::showOutcome(ergebnis)) {
+            ShowCurrent_Kunden_Record();
         }
-        ShowCurrent_Kunden_Record();
     });
 }
 
 void KundenMaske::schritt(bool vorwaerts)
 {
     ui::runTrapped([this, vorwaerts] {
-        try {
-            if (!recordset_) {
-                throw db::jetError(db::err::NoCurrentRecord);
-            }
-            if (G().Suchmodus_Kunden) {
-                vorwaerts ? recordset_->FindNext(suchkriterium_) : recordset_->FindPrevious(suchkriterium_);
-                if (recordset_->NoMatch()) {
-                    meldung(QStringLiteral("Kein weiterer Datensatz gefunden"), ui::MessageIcon::Information);
-                    beendeSuchmodus();
-                }
-            } else {
-                vorwaerts ? recordset_->MoveNext() : recordset_->MovePrevious();
-            }
+        if (!session_) {
+            ui::showOutcome(record::Outcome::AtEnd);
+            return;
+        }
+        const record::Outcome ergebnis = vorwaerts ? session_->next() : session_->previous();
+        ui::showOutcome(ergebnis);
+        if (ergebnis != record::Outcome::AtEnd) {
             ShowCurrent_Kunden_Record();
-        } catch (const db::DbError& error) {
-            if (error.number() != db::err::NoCurrentRecord) {
-                throw;
-            }
-            meldung(QStringLiteral("Kein weiterer Datensatz"), ui::MessageIcon::None);
         }
     });
 }
 
 // ---- Add, edit, save, cancel, delete ----
 
-void KundenMaske::setBoxesEnabled(bool edit)
+void KundenMaske::zeigeModus()
 {
+    const record::Mode modus = session_ ? session_->mode() : record::Mode::Browse;
     for (int box = 0; box < kunden::Anzahl_Boxen; ++box) {
         boxes_[std::size_t(box)]->setEnabled(
-            edit && !kunden::istAusgeblendet(G().Kunden_Ausblenden[std::size_t(box)]));
+            modus != record::Mode::Browse &&
+            !kunden::istAusgeblendet(G().Kunden_Ausblenden[std::size_t(box)]));
     }
+    // A new customer is never blocked; the mark opens only to change one.
+    check1_->setEnabled(modus == record::Mode::Editing);
+    setEditLock(modus != record::Mode::Browse);
 }
 
 void KundenMaske::setEditLock(bool locked)
@@ -654,25 +691,19 @@ void KundenMaske::setEditLock(bool locked)
 void KundenMaske::AddDaten()
 {
     ui::runTrapped([this] {
-        if (!recordset_) {
+        if (!session_) {
             return;
         }
-        if (G().Suchmodus_Kunden) {
-            beendeSuchmodus();
+        const std::optional<qint64> nummer = kunden::naechsteKundennummer(firmenDB());
+        if (session_->add() != record::Outcome::Done) {
+            return;
         }
         Clear_Kunden_DataFields();
-        const std::optional<qint64> nummer = kunden::naechsteKundennummer(firmenDB());
-        setBoxesEnabled(true);
-        check1_->setEnabled(false);
-        check1_->setChecked(false);
         if (nummer) {
             setBoxText(kunden::Kundennummer, QString::number(*nummer));
         }
-        G().Bookmark_Merker = hatAktuellenDatensatz() ? QString::number(recordset_->bookmark()) : QString();
-        recordset_->AddNew();
-        G().Neu_Modus = true;
+        zeigeModus();
         boxes_[kunden::Kundennummer]->setFocus();
-        setEditLock(true);
     });
 }
 
@@ -680,16 +711,14 @@ void KundenMaske::EditDaten()
 {
     ui::runTrapped([this] {
         if (!hatAktuellenDatensatz()) {
-            meldung(QStringLiteral("Zuerst einen Datensatz auswählen"), ui::MessageIcon::Warning);
+            ui::showOutcome(record::Outcome::NoCurrentRecord);
             return;
         }
-        alteKundennummer_ = boxText(kunden::Kundennummer);
-        recordset_->Edit(); // first: a refused edit leaves the window browsing
-        setBoxesEnabled(true);
-        check1_->setEnabled(true);
-        setEditLock(true);
-        G().Edit_Modus = true;
-        G().Bookmark_Merker = QString::number(recordset_->bookmark());
+        regeln_.bearbeitungBeginnt(boxText(kunden::Kundennummer));
+        if (session_->edit() != record::Outcome::Done) {
+            return;
+        }
+        zeigeModus();
         boxes_[kunden::Kundennummer]->setFocus();
     });
 }
@@ -697,99 +726,45 @@ void KundenMaske::EditDaten()
 void KundenMaske::SaveDaten()
 {
     ui::runTrapped([this] {
-        if (!recordset_ || !recordset_->editing()) {
+        if (!session_) {
             return;
         }
-        // A number or name of blanks is refused like an empty one.
-        if (boxText(kunden::Kundennummer).trimmed().isEmpty()) {
-            meldung(QStringLiteral(" Zuerst 'Kundennummer eingeben'"), ui::MessageIcon::None);
+        const record::Outcome ergebnis = session_->save();
+        if (ergebnis == record::Outcome::DuplicateKey) {
+            ui::showOutcome(ergebnis, {.duplicateKey = customerKind().keyTaken});
             boxes_[kunden::Kundennummer]->setFocus();
             return;
         }
-        if (boxText(kunden::Name_Firma).trimmed().isEmpty()) {
-            meldung(QStringLiteral(" Zuerst 'Firma' oder 'Name' eingeben'"), ui::MessageIcon::None);
-            boxes_[kunden::Name_Firma]->setFocus();
+        if (ergebnis == record::Outcome::WriteFailed) {
+            Fehler_Anzeigen(*session_->lastError());
+            session_->settleFailedSave();
             return;
         }
-        gespeicherteKundennummer_ = boxText(kunden::Kundennummer).trimmed();
-        db::Recordset& rs = *recordset_;
-        for (int box = 0; box < kunden::Anzahl_Boxen; ++box) {
-            const QString text = kunden::gespeicherterText(box, boxText(box));
-            if (text.isEmpty()) {
-                rs.setField(box, QVariant());
-            } else if (kunden::istDatumsbox(box)) {
-                rs.setField(box, format::CDate(text));
-            } else {
-                rs.setField(box, text);
-            }
-        }
-        rs.setField(QStringLiteral("Kunde_Sperren"), check1_->isChecked() ? 1 : 0);
-        const bool neu = G().Neu_Modus;
-        rs.setField(neu ? QStringLiteral("Erfassungsdatum") : QStringLiteral("Letzte_Aenderung"),
-                    QDateTime::currentDateTime());
-
-        // The row, the counter and the documents and contacts of a renumbered customer are one unit.
-        try {
-            db::Transaction transaktion(firmenDB());
-            if (neu) {
-                kunden::erhoeheKundenzaehler(firmenDB());
-            } else if (gespeicherteKundennummer_ != alteKundennummer_) {
-                kunden::uebertrageKundennummer(firmenDB(), alteKundennummer_.trimmed(),
-                                               gespeicherteKundennummer_);
-            }
-            rs.Update();
-            transaktion.commit();
-        } catch (const db::DbError& error) {
-            if (error.number() != db::err::DuplicateKey) {
-                throw;
-            }
-            meldung(QStringLiteral("Kundennummer existiert schon"), ui::MessageIcon::Information);
-            boxes_[kunden::Kundennummer]->setFocus();
+        if (ergebnis != record::Outcome::Done) {
             return;
         }
-        setEditLock(false);
-        if (neu) {
-            G().Neu_Modus = false;
-            AddDaten();
+        if (session_->lastSaveAdded()) {
+            setEditLock(false);
+            AddDaten(); // the next new customer at once
             return;
         }
-        G().Neu_Modus = false;
-        G().Edit_Modus = false;
-        setBoxesEnabled(false);
-        check1_->setEnabled(false);
-        springeZuKundennummer(gespeicherteKundennummer_);
+        zeigeModus();
         zeigeAnzahl();
         ShowCurrent_Kunden_Record();
     });
 }
 
-void KundenMaske::springeZuKundennummer(const QString& nummer)
-{
-    recordset_->FindFirst(gleichKriterium(QStringLiteral("Kundennummer"), nummer));
-    if (recordset_->NoMatch() && recordset_->RecordCount() > 0) {
-        recordset_->MoveFirst();
-    }
-}
-
 void KundenMaske::CancelDaten()
 {
     ui::runTrapped([this] {
-        setBoxesEnabled(false);
-        check1_->setEnabled(false);
-        setEditLock(false);
-        G().Neu_Modus = false;
-        G().Edit_Modus = false;
-        if (!recordset_) {
+        if (!session_) {
+            G().Neu_Modus = false;
+            G().Edit_Modus = false;
+            zeigeModus();
             return;
         }
-        if (recordset_->editing()) {
-            recordset_->CancelUpdate();
-        }
-        if (!gespeicherteKundennummer_.isEmpty()) {
-            springeZuKundennummer(gespeicherteKundennummer_);
-        } else if (!G().Bookmark_Merker.isEmpty()) {
-            recordset_->setBookmark(G().Bookmark_Merker.toLongLong());
-        }
+        const auto zeigen = qScopeGuard([this] { zeigeModus(); });
+        session_->cancel();
         zeigeAnzahl();
         ShowCurrent_Kunden_Record();
     });
@@ -799,31 +774,14 @@ void KundenMaske::DelDaten()
 {
     ui::runTrapped([this] {
         if (!hatAktuellenDatensatz()) {
-            meldung(QStringLiteral("Zuerst einen Datensatz auswählen"), ui::MessageIcon::Warning);
+            ui::showOutcome(record::Outcome::NoCurrentRecord);
             return;
         }
         if (ui::showMessage({.text = QStringLiteral("Aktuellen Datensatz löschen?"),
                              .buttons = ui::MessageButtons::YesNo}) != ui::MessageButton::Yes) {
             return;
         }
-        // The contacts and the customer go together or not at all.
-        {
-            db::Transaction transaktion(firmenDB());
-            kunden::loescheKontakte(firmenDB(), recordset_->field(kunden::Kundennummer).toString());
-            recordset_->Delete();
-            transaktion.commit();
-        }
-        if (G().Suchmodus_Kunden) {
-            recordset_->FindNext(suchkriterium_);
-            if (recordset_->NoMatch()) {
-                beendeSuchmodus();
-                if (!recordset_->AtEOF()) {
-                    recordset_->MoveNext();
-                }
-            }
-        } else {
-            recordset_->MoveNext();
-        }
+        session_->remove();
         zeigeAnzahl();
         ShowCurrent_Kunden_Record();
     });

@@ -2,8 +2,10 @@
 
 #include "app/customer_panel_hook.h"
 #include "masterdata/kunden_bank.h"
+#include "masterdata/kunden_speichern.h"
 #include "platform/db/jet_condition.h"
 #include "platform/db/recordset.h"
+#include "platform/record/record_session.h"
 
 #include <QString>
 #include <array>
@@ -22,8 +24,9 @@ namespace zv
 
 // The customer record half of the main window: the 37 boxes Text1(0..36) of one customer of
 // Kunden_Tabelle, the check box "Kunde sperren", the date labels, the quick search and the sort
-// caption, with the record commands that the main window's menu, toolbar and keys call. It works
-// on one record set, Kunden_Recordset; the customer shown is always its current record.
+// caption, with the record commands that the main window's menu, toolbar and keys call. The
+// customers, the mode and the search are its record session (one per firm database); the customer
+// shown is always the current record of the session's record set, Kunden_Recordset.
 class KundenMaske : public CustomerRecordHalf
 {
     Q_OBJECT
@@ -89,8 +92,11 @@ class KundenMaske : public CustomerRecordHalf
     QLabel* BankInfo_Label() const { return bankInfoLabel_; }
     kunden::Pruefbild Bild_IBAN() const { return bildIban_; }
     kunden::Pruefbild Bild_BIC() const { return bildBic_; }
-    db::Recordset* Kunden_Recordset() const override { return recordset_.get(); }
-    const QString& Suchkriterium_Kunden() const { return suchkriterium_; }
+    db::Recordset* Kunden_Recordset() const override
+    {
+        return session_ ? session_->recordsetOrNull() : nullptr;
+    }
+    QString Suchkriterium_Kunden() const { return session_ ? session_->criterion() : QString(); }
     const QString& Berechnete_BIC() const { return berechneteBic_; }
     QString DSatzText() const { return dsatzText_; }
 
@@ -101,19 +107,19 @@ class KundenMaske : public CustomerRecordHalf
     void buildBoxes();
     void buildLayout();
     void setBoxText(int box, const QString& text);
-    void setBoxesEnabled(bool edit);
+    void zeigeModus(); // boxes, block mark and edit lock as the session's mode says
     void setEditLock(bool locked);
     void beendeSuchmodus();
+    void suchmodusGeaendert(bool aktiv);
+    void leereBankzeilen();
+    kunden::Kundeneingabe eingabe() const;
     void zumEnde(bool erster);
     void schritt(bool vorwaerts);
     void zeigeAnzahl();
     bool hatAktuellenDatensatz() const;
-    void oeffneSortiert(const QString& sortierung);
-    void springeZuKundennummer(const QString& nummer);
     void zeigeBild(QLabel* label, kunden::Pruefbild bild, kunden::Pruefbild& merker);
     void beleg(bool angebot);
     void schnellsuche();
-    std::optional<qint64> ersterMitAnfang(const QString& feld, const QString& anfang);
 
     // Entry rules of the boxes.
     bool tasteGedrueckt(int box, QKeyEvent* event);
@@ -142,12 +148,8 @@ class KundenMaske : public CustomerRecordHalf
     kunden::Pruefbild bildIban_ = kunden::Pruefbild::Keins;
     kunden::Pruefbild bildBic_ = kunden::Pruefbild::Keins;
 
-    std::unique_ptr<db::Recordset> recordset_;
-    QString suchkriterium_;
-    QString sortierung_; // the Jet sort text of the record set
-    db::ColumnLookup spalten_;
-    QString gespeicherteKundennummer_;
-    QString alteKundennummer_;
+    kunden::Kundenregeln regeln_;
+    std::unique_ptr<record::RecordSession> session_;
     QString berechneteBic_;
     QString dsatzText_;
     bool regelLaeuft_ = false;

@@ -4,6 +4,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/record_outcome_message.h"
 #include "platform/ui/window_placement.h"
 
 #include <QCloseEvent>
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace zv
@@ -63,14 +65,15 @@ SortInp::SortInp(const MasterDataKind& kind, QWidget* parent) : QDialog(parent),
     connect(cancelButton_, &QPushButton::clicked, this, &SortInp::CancelDaten);
     connect(delButton_, &QPushButton::clicked, this, &SortInp::DelDaten);
     connect(endButton_, &QPushButton::clicked, this, &QDialog::accept);
-    setAdding(false);
     ui::installKeyNavigation(this);
     G().Neu_Modus = false;
+    session_ = std::make_unique<record::RecordSession>(
+        G().FirmenDB.value(), record::RecordSource{.table = kind_.sortTable},
+        static_cast<record::RecordHooks&>(*this), record::SessionRules{},
+        record::EditFlags{.adding = &G().Neu_Modus, .bookmark = &G().Bookmark_Merker});
+    showMode();
     ui::runTrapped([this] {
-        recordset_ = G().FirmenDB.value().openTable(kind_.sortTable);
-        if (recordset_->RecordCount() > 0) {
-            recordset_->MoveFirst();
-        }
+        session_->open();
         ShowCurrentRecord();
     });
     ui::centreOnScreen(this);
@@ -78,8 +81,9 @@ SortInp::SortInp(const MasterDataKind& kind, QWidget* parent) : QDialog(parent),
 
 SortInp::~SortInp() = default;
 
-void SortInp::setAdding(bool adding)
+void SortInp::showMode()
 {
+    const bool adding = session_->adding();
     text1_->setEnabled(adding);
     for (QComboBox* combo : combo1_) {
         combo->setEnabled(adding);
@@ -94,19 +98,25 @@ void SortInp::setAdding(bool adding)
     }
 }
 
+void SortInp::clearFields()
+{
+    text1_->clear();
+    for (QComboBox* combo : combo1_) {
+        combo->setCurrentIndex(-1);
+    }
+}
+
 void SortInp::ShowCurrentRecord()
 {
     ui::runTrapped([this] {
-        text1_->clear();
-        for (QComboBox* combo : combo1_) {
-            combo->setCurrentIndex(-1);
-        }
-        if (!recordset_ || recordset_->AtBOF() || recordset_->AtEOF()) {
+        clearFields();
+        if (!session_->hasCurrentRow()) {
             return;
         }
-        text1_->setText(recordset_->field(0).toString());
+        const db::Recordset& row = session_->recordset();
+        text1_->setText(row.field(0).toString());
         for (int i = 0; i < 5; ++i) {
-            const QString name = recordset_->field(i + 1).toString();
+            const QString name = row.field(i + 1).toString();
             combo1_[std::size_t(i)]->setCurrentIndex(
                 name.isEmpty()
                     ? -1
@@ -118,53 +128,37 @@ void SortInp::ShowCurrentRecord()
 void SortInp::FirstDaten()
 {
     ui::runTrapped([this] {
-        if (recordset_->RecordCount() == 0) {
-            ui::showMessage({.text = QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt"),
-                             .icon = ui::MessageIcon::Warning});
-            return;
+        session_->recordset(); // 3021 without the table
+        if (!ui::showOutcome(session_->first())) {
+            ShowCurrentRecord();
         }
-        recordset_->MoveFirst();
-        ShowCurrentRecord();
     });
 }
 
 void SortInp::LastDaten()
 {
     ui::runTrapped([this] {
-        if (recordset_->RecordCount() == 0) {
-            ui::showMessage({.text = QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt"),
-                             .icon = ui::MessageIcon::Warning});
-            return;
+        session_->recordset();
+        if (!ui::showOutcome(session_->last())) {
+            ShowCurrentRecord();
         }
-        recordset_->MoveLast();
-        ShowCurrentRecord();
     });
 }
 
 void SortInp::NextDaten()
 {
     ui::runTrapped([this] {
-        if (recordset_->AtEOF()) {
-            ui::showMessage(
-                {.text = QStringLiteral("Kein weiterer Datensatz"), .icon = ui::MessageIcon::Warning});
-            return;
+        if (!ui::showOutcome(session_->next(), {.atEndIcon = ui::MessageIcon::Warning})) {
+            ShowCurrentRecord();
         }
-        recordset_->MoveNext();
-        ShowCurrentRecord();
     });
 }
 
 void SortInp::PrevDaten()
 {
     ui::runTrapped([this] {
-        try {
-            recordset_->MovePrevious();
+        if (!ui::showOutcome(session_->previous())) {
             ShowCurrentRecord();
-        } catch (const db::DbError& error) {
-            if (error.number() != db::err::NoCurrentRecord) {
-                throw;
-            }
-            ui::showMessage({.text = QStringLiteral("Kein weiterer Datensatz")});
         }
     });
 }
@@ -172,42 +166,50 @@ void SortInp::PrevDaten()
 void SortInp::AddDaten()
 {
     ui::runTrapped([this] {
-        setAdding(true);
-        G().Bookmark_Merker =
-            recordset_->AtBOF() || recordset_->AtEOF() ? QString() : QString::number(recordset_->bookmark());
-        recordset_->AddNew();
-        G().Neu_Modus = true;
-        text1_->clear();
-        for (QComboBox* combo : combo1_) {
-            combo->setCurrentIndex(-1);
+        session_->recordset();
+        if (session_->add() != record::Outcome::Done) {
+            return;
         }
+        showMode();
+        clearFields();
         text1_->setFocus();
     });
+}
+
+bool SortInp::checkRow()
+{
+    if (text1_->text().trimmed().isEmpty() || combo1_[0]->currentIndex() < 0) {
+        ui::showMessage({.text = QStringLiteral("Zuerst Beschreibung und ein Sortierungsfeld eingeben")});
+        return false;
+    }
+    return true;
+}
+
+void SortInp::copyToRow(db::Recordset& row, bool)
+{
+    row.setField(0, text1_->text().trimmed());
+    int n = 1;
+    for (QComboBox* combo : combo1_) {
+        if (combo->currentIndex() >= 0) {
+            row.setField(n++, combo->currentText());
+        }
+    }
+    for (; n <= 5; ++n) {
+        row.setField(n, QVariant());
+    }
 }
 
 void SortInp::SaveDaten()
 {
     ui::runTrapped([this] {
-        if (text1_->text().trimmed().isEmpty() || combo1_[0]->currentIndex() < 0) {
-            ui::showMessage({.text = QStringLiteral("Zuerst Beschreibung und ein Sortierungsfeld eingeben")});
+        const record::Outcome ergebnis = session_->save();
+        if (ergebnis == record::Outcome::WriteFailed || ergebnis == record::Outcome::DuplicateKey) {
+            throw *session_->lastError(); // the order stays in hand
+        }
+        if (ergebnis != record::Outcome::Done) {
             return;
         }
-        recordset_->setField(0, text1_->text().trimmed());
-        int n = 1;
-        for (QComboBox* combo : combo1_) {
-            if (combo->currentIndex() >= 0) {
-                recordset_->setField(n++, combo->currentText());
-            }
-        }
-        for (; n <= 5; ++n) {
-            recordset_->setField(n, QVariant());
-        }
-        recordset_->Update();
-        G().Neu_Modus = false;
-        setAdding(false);
-        if (recordset_->RecordCount() > 0) {
-            recordset_->MoveFirst();
-        }
+        showMode();
         ShowCurrentRecord();
     });
 }
@@ -215,14 +217,8 @@ void SortInp::SaveDaten()
 void SortInp::CancelDaten()
 {
     ui::runTrapped([this] {
-        setAdding(false);
-        G().Neu_Modus = false;
-        if (recordset_->editing()) {
-            recordset_->CancelUpdate();
-        }
-        if (!G().Bookmark_Merker.isEmpty()) {
-            recordset_->setBookmark(G().Bookmark_Merker.toLongLong());
-        }
+        const auto zeigen = qScopeGuard([this] { showMode(); });
+        session_->cancel();
         ShowCurrentRecord();
     });
 }
@@ -230,24 +226,22 @@ void SortInp::CancelDaten()
 void SortInp::DelDaten()
 {
     ui::runTrapped([this] {
-        if (recordset_->AtBOF() || recordset_->AtEOF()) {
-            ui::showMessage({.text = QStringLiteral("Zuerst einen Datensatz auswählen"),
-                             .icon = ui::MessageIcon::Warning});
+        if (!session_->hasCurrentRow()) {
+            ui::showOutcome(record::Outcome::NoCurrentRecord);
             return;
         }
         if (ui::showMessage({.text = QStringLiteral("Aktuellen Datensatz löschen?"),
                              .buttons = ui::MessageButtons::YesNo}) != ui::MessageButton::Yes) {
             return;
         }
-        recordset_->Delete();
-        recordset_->MoveNext();
+        session_->remove();
         ShowCurrentRecord();
     });
 }
 
 void SortInp::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!G().Neu_Modus) {
+    if (!session_->editFlagsSet()) {
         switch (event->key()) {
         case Qt::Key_Home:
             FirstDaten();
@@ -271,7 +265,7 @@ void SortInp::keyReleaseEvent(QKeyEvent* event)
 void SortInp::closeEvent(QCloseEvent* event)
 {
     // Closing by the frame while adding drops the new order and frees the main window's keys.
-    if (G().Neu_Modus) {
+    if (session_->adding()) {
         CancelDaten();
     }
     QDialog::closeEvent(event);

@@ -2,6 +2,7 @@
 
 #include "masterdata/masterdata_kind.h"
 #include "platform/db/recordset.h"
+#include "platform/record/record_session.h"
 
 #include <QDialog>
 #include <array>
@@ -15,8 +16,9 @@ namespace zv
 {
 
 // The own sort orders of a kind of master data ("Eigene Sortierung definieren"): a description and
-// up to five field names in the kind's sort table, added, browsed and deleted (no edit).
-class SortInp : public QDialog
+// up to five field names in the kind's sort table, added, browsed and deleted (no edit), through a
+// record session on that table.
+class SortInp : public QDialog, private record::RecordHooks
 {
     Q_OBJECT
 
@@ -47,10 +49,13 @@ class SortInp : public QDialog
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void setAdding(bool adding);
+    bool checkRow() override;
+    void copyToRow(db::Recordset& row, bool adding) override;
+    void showMode();
+    void clearFields();
 
     const MasterDataKind& kind_;
-    std::unique_ptr<db::Recordset> recordset_;
+    std::unique_ptr<record::RecordSession> session_;
     QLineEdit* text1_ = nullptr;
     std::array<QComboBox*, 5> combo1_{};
     QPushButton* addButton_ = nullptr;

@@ -4,12 +4,14 @@
 
 #include "app/global_state.h"
 #include "app/path_helpers.h"
+#include "app/settings_files.h"
 #include "app/window_registry.h"
 #include "masterdata/ListKunden.h"
 #include "masterdata/SeekForm.h"
 #include "masterdata/SortAusw.h"
 #include "masterdata/jet_criteria.h"
 #include "masterdata/kunden_regeln.h"
+#include "masterdata/masterdata_kind.h"
 #include "platform/db/jet_condition.h"
 #include "platform/format/conversion_error.h"
 #include "platform/format/numeric_text.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
+#include "platform/ui/record_outcome_message.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -33,16 +36,13 @@ void meldung(const QString& text, ui::MessageIcon icon)
 {
     ui::showMessage({.text = text, .icon = icon});
 }
-
-const QString Suchhinweis = QStringLiteral("Suche nach Datensätzen");
 } // namespace
 
 void KundenMaske::SeekDaten()
 {
     ui::runTrapped([this] {
-        if (!recordset_ || recordset_->RecordCount() == 0) {
-            meldung(QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt"),
-                    ui::MessageIcon::Warning);
+        if (!session_ || session_->count() == 0) {
+            ui::showOutcome(record::Outcome::NoRecords);
             return;
         }
         if (G().Suchmodus_Kunden) {
@@ -75,37 +75,17 @@ void KundenMaske::SeekDaten()
             if (error.number() != db::err::NoCurrentRecord) {
                 throw;
             }
-            meldung(QStringLiteral("Datensatz nicht gefunden"), ui::MessageIcon::Information);
+            ui::showOutcome(record::Outcome::NotFound);
         }
     });
 }
 
 bool KundenMaske::Suche_Starten(const QString& kriterium)
 {
-    recordset_->FindFirst(kriterium);
-    if (recordset_->NoMatch()) {
-        meldung(QStringLiteral("Datensatz nicht gefunden"), ui::MessageIcon::Information);
-        if (!hatAktuellenDatensatz() && recordset_->RecordCount() > 0) {
-            recordset_->MoveFirst();
-        }
-        ShowCurrent_Kunden_Record();
-        return false;
-    }
-    suchkriterium_ = kriterium;
-    G().Suchmodus_Kunden = true;
-    Q_EMIT searchModeChanged(true, Suchhinweis);
+    const record::Outcome ergebnis = session_->find(kriterium);
+    ui::showOutcome(ergebnis);
     ShowCurrent_Kunden_Record();
-    return true;
-}
-
-void KundenMaske::oeffneSortiert(const QString& sortierung)
-{
-    // The new order is opened before the old record set goes: a refused order leaves the window on
-    // its customers as they were, the one shown still current.
-    std::unique_ptr<db::Recordset> neu =
-        G().FirmenDB.value().openDynaset(QStringLiteral("Kunden_Tabelle"), {}, sortierung);
-    recordset_ = std::move(neu);
-    sortierung_ = sortierung;
+    return ergebnis == record::Outcome::Done;
 }
 
 void KundenMaske::SortDaten()
@@ -119,15 +99,14 @@ void KundenMaske::SortDaten()
             SortAusw dialog(this);
             ui::execModal(dialog);
         }
-        if (G().Dialog_Ergebnis != 1 || !recordset_) {
+        if (G().Dialog_Ergebnis != 1 || !session_) {
             return;
         }
         const QString ausdruck = kunden::sortierAusdruck(
             G().Sortierung_Kunden, {G().Sortfeld_Kunden1, G().Sortfeld_Kunden2, G().Sortfeld_Kunden3,
                                     G().Sortfeld_Kunden4, G().Sortfeld_Kunden5});
-        oeffneSortiert(ausdruck);
-        if (recordset_->RecordCount() > 0) {
-            recordset_->MoveFirst();
+        session_->resort(ausdruck); // a refused order leaves the customers as they were
+        if (session_->count() > 0) {
             ShowCurrent_Kunden_Record();
         }
         Save_Sort_Conf(ausdruck);
@@ -139,7 +118,7 @@ void KundenMaske::SortDaten()
 void KundenMaske::ViewDaten()
 {
     ui::runTrapped([this] {
-        if (!recordset_) {
+        if (!session_) {
             return;
         }
         G().Dialog_Ergebnis = 0;
@@ -151,19 +130,16 @@ void KundenMaske::ViewDaten()
             return;
         }
         beendeSuchmodus();
-        oeffneSortiert(QString::fromLatin1(kunden::Standard_Sortierung));
+        session_->resort(customerKind().defaultSort);
         G().Sortierung_Kunden = 0;
-        recordset_->FindFirst(gleichKriterium(QStringLiteral("Kundennummer"), G().Auswahl_Nummer));
-        if (recordset_->NoMatch() && recordset_->RecordCount() > 0) {
-            recordset_->MoveFirst();
-        }
+        session_->goTo(gleichKriterium(QStringLiteral("Kundennummer"), G().Auswahl_Nummer));
         ShowCurrent_Kunden_Record();
     });
 }
 
 void KundenMaske::schnellsuche()
 {
-    if (!G().DB_Offen || !recordset_ || text3_->text().trimmed().isEmpty() || combo2_->currentIndex() < 0) {
+    if (!G().DB_Offen || !session_ || text3_->text().trimmed().isEmpty() || combo2_->currentIndex() < 0) {
         return;
     }
     ui::BusyGuard beschaeftigt(window());
@@ -175,9 +151,9 @@ void KundenMaske::schnellsuche()
     if (!enthaeltLikeMuster(text)) {
         // A plain beginning is a range of the field's order: the first customer in the window's order
         // is read through the indexes instead of testing every row.
-        if (const std::optional<qint64> treffer = ersterMitAnfang(feld, text)) {
+        if (const std::optional<db::Bookmark> treffer = session_->firstWithPrefix(feld, text)) {
             try {
-                recordset_->setBookmark(*treffer);
+                session_->recordset().setBookmark(*treffer);
                 ShowCurrent_Kunden_Record();
                 return;
             } catch (const db::DbError& error) {
@@ -189,97 +165,46 @@ void KundenMaske::schnellsuche()
             return;
         }
     }
-    recordset_->FindFirst(schnellsucheKriterium(feld, text));
-    if (!recordset_->NoMatch()) {
+    db::Recordset& kunden = session_->recordset();
+    kunden.FindFirst(schnellsucheKriterium(feld, text));
+    if (!kunden.NoMatch()) {
         ShowCurrent_Kunden_Record();
     }
-}
-
-std::optional<qint64> KundenMaske::ersterMitAnfang(const QString& feld, const QString& anfang)
-{
-    db::Database& db = G().FirmenDB.value();
-    if (!spalten_) {
-        const db::TableInfo info = db.tableInfo(QStringLiteral("Kunden_Tabelle"));
-        auto felder = std::make_shared<std::vector<db::FieldDef>>(info.fields);
-        spalten_ = [felder](const QString& name) -> std::optional<db::ColumnRef> {
-            for (const db::FieldDef& f : *felder) {
-                if (f.name.compare(name, Qt::CaseInsensitive) == 0) {
-                    return db::ColumnRef{f.name, f.type};
-                }
-            }
-            return std::nullopt;
-        };
-    }
-    const std::optional<db::ColumnRef> spalte = spalten_(feld);
-    if (!spalte) {
-        throw db::jetError(db::err::ItemNotFound, feld);
-    }
-    const db::SqlFragment ordnung = db::translateJetSort(sortierung_, spalten_);
-    QVariantList parameter{anfang, anfang + QString::fromUcs4(U"\U0010FFFF")};
-    parameter += ordnung.params;
-    const QString name = QLatin1Char('"') + spalte->name + QLatin1Char('"');
-    const QVariant id = db.scalar(
-        QStringLiteral("SELECT rowid FROM Kunden_Tabelle WHERE %1 >= ? AND %1 < ? ORDER BY %2rowid LIMIT 1")
-            .arg(name, ordnung.sql.isEmpty() ? QString() : ordnung.sql + QLatin1String(", ")),
-        parameter);
-    if (!id.isValid() || id.isNull()) {
-        return std::nullopt;
-    }
-    return id.toLongLong();
 }
 
 // ---- Settings files ----
 
 void KundenMaske::Save_Sort_Conf(const QString& sortierung)
 {
-    ui::runTrapped([&sortierung] {
-        runtime::SequentialFileWriter datei(ProgrammDatei(QStringLiteral("k_sort.cnf")));
-        datei.write({sortierung});
-        datei.commit();
-    });
+    ui::runTrapped([&sortierung] { Schreibe_Einzelnes_Element(Kunden_Sort_Datei, sortierung); });
 }
 
 void KundenMaske::Load_Sort_Conf()
 {
     G().Sortierung_Kunden = 0;
-    G().Sortfolge_Kunden = QString::fromLatin1(kunden::Standard_Sortierung);
+    G().Sortfolge_Kunden = customerKind().defaultSort;
     label4_->setText(QStringLiteral("Sortierung: ") + G().Sortfolge_Kunden);
     ui::runTrapped([this] {
-        auto datei = runtime::SequentialFileReader::open(ProgrammDatei(QStringLiteral("k_sort.cnf")));
-        if (!datei) {
+        const std::optional<QString> gelesen = Lies_Erstes_Element(Kunden_Sort_Datei);
+        if (!gelesen) {
             return;
         }
-        G().Sortfolge_Kunden = datei->readText();
+        G().Sortfolge_Kunden = *gelesen;
         label4_->setText(QStringLiteral("Sortierung: ") + G().Sortfolge_Kunden);
     });
 }
 
 void KundenMaske::Save_Feldname_Conf()
 {
-    ui::runTrapped([this] {
-        runtime::SequentialFileWriter datei(ProgrammDatei(QStringLiteral("fname.cnf")));
-        datei.write({QString::number(combo2_->currentIndex())});
-        datei.commit();
-    });
+    ui::runTrapped([this] { schreibeSchnellsuchfeld(combo2_->currentIndex()); });
 }
 
 void KundenMaske::Load_Feldname_Conf()
 {
     ui::runTrapped([this] {
-        auto datei = runtime::SequentialFileReader::open(ProgrammDatei(QStringLiteral("fname.cnf")));
-        if (!datei) {
-            return;
+        if (const std::optional<int> index = liesSchnellsuchfeld(combo2_->count())) {
+            combo2_->setCurrentIndex(*index);
         }
-        const QString wert = datei->readText();
-        const auto zahl = format::parseNumber(wert);
-        if (!zahl || *zahl < 0) {
-            return;
-        }
-        const int index = format::CLng(*zahl);
-        if (index >= combo2_->count()) {
-            throw runtime::RuntimeError(380, QStringLiteral("Invalid property value"));
-        }
-        combo2_->setCurrentIndex(index);
     });
 }
 
@@ -302,7 +227,7 @@ void KundenMaske::beleg(bool angebot)
             meldung(QStringLiteral("Zuerst ein Kunde auswählen"), ui::MessageIcon::Warning);
             return;
         }
-        db::Recordset& rs = *recordset_;
+        db::Recordset& rs = session_->recordset();
         // A Null mark reads as not blocked.
         if (!angebot && rs.field(QStringLiteral("Kunde_Sperren")).toInt() == 1) {
             meldung(QStringLiteral("Nicht möglich, Kunde ist gesperrt !"), ui::MessageIcon::Warning);

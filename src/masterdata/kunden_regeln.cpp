@@ -1,5 +1,6 @@
 #include "masterdata/kunden_regeln.h"
 
+#include "masterdata/masterdata_kind.h"
 #include "platform/bank/electronic_form.h"
 #include "platform/format/date_text.h"
 #include "platform/format/format_mask.h"
@@ -34,7 +35,7 @@ bool istAuswahlliste(int box)
 
 bool istGrossschriftbox(int box)
 {
-    return box == Land || box == R_Land || box == IBAN || box == BIC;
+    return customerKind().isUpperCase(box);
 }
 
 QString gespeicherterText(int box, const QString& boxText)

@@ -88,10 +88,6 @@ std::array<QString, 4> anschriftZeilen(const QString& name, const QString& vorna
 
 // The sort expressions of the customer window by kind 0..3 (3 from the five own fields).
 QString sortierAusdruck(int art, const std::array<QString, 5>& eigeneFelder);
-inline constexpr const char* Standard_Sortierung = "[Name_Firma],[Vorname],[Ort],[Strasse]";
-
-// The fields of the quick-search list, in list order.
-inline constexpr int Schnellsuche_Felder[] = {0, 1, 2, 3, 4, 6, 7, 23, 24};
 
 // "erfasst am 05.03.2016/14:07".
 QString datumsLabel(const QString& vorspann, const QVariant& zeitpunkt);

@@ -6,9 +6,11 @@
 #include <QStringList>
 #include <vector>
 
-// What the shared master-data machinery (search and criteria dialogs, saved-filter editor, sort
-// dialogs, hidden fields) needs to know of one kind of master data: its table, the fields it offers
-// in their fixed positions, which of them the firm may rename, and its filter and sort tables.
+// The description of one kind of master data, for the shared master-data machinery (record window,
+// search and criteria dialogs, saved-filter editor, sort dialogs, hidden fields): its table, the
+// fields it offers in their fixed positions (name, type, size, caption), which of them the firm may
+// rename, which are typed in capitals, its filter, sort, caption and hide tables, its quick search,
+// default order and sort file, its key and the counter that proposes the next key.
 namespace zv
 {
 
@@ -17,11 +19,26 @@ struct MasterDataKind {
     std::vector<FeldDef> fields; // the offered fields, position = index
     // Renameable fields: renameablePositions[k] is the field position that takes free caption k.
     std::vector<int> renameablePositions;
-    QString captionTable; // the table of the free captions, one row per renameable field
-    QString filterTable;  // saved filters (Beschreibung, Filter_Str, Ident_Nr)
-    QString sortTable;    // own sort orders (Beschreibung, Name1..Name5)
+    QString captionTable;                // the table of the free captions, one row per renameable field
+    QString filterTable;                 // saved filters (Beschreibung, Filter_Str, Ident_Nr)
+    QString sortTable;                   // own sort orders (Beschreibung, Name1..Name5)
+    QString hideTable;                   // the firm's hide mark per field; empty: the kind hides no field
+    std::vector<int> upperCasePositions; // fields whose letters are typed in capitals
+    // The quick search: the fields offered, by position, and the entry chosen when the window opens.
+    std::vector<int> quickSearchPositions;
+    int quickSearchChosen = 0;
+    QString defaultSort; // the record window's order until the firm's user chooses another
+    QString sortFile;    // the settings file that keeps the user's last order
+    // The key: its field and unique index, and the text shown when a new key is taken already.
+    QString keyField;
+    QString keyIndex;
+    QString keyTaken;
+    QString counterField; // the field of Version_Tabelle proposing the next key; empty: none
 
     int fieldCount() const { return int(fields.size()); }
+    int size(int position) const { return fields.at(std::size_t(position)).Groesse; }
+    bool isDate(int position) const { return fields.at(std::size_t(position)).Typ == 8; }
+    bool isUpperCase(int position) const;
     // The position of a field name (case-insensitive), -1 when the kind has no such field.
     int positionOf(const QString& fieldName) const;
     bool isDateField(const QString& fieldName) const;
@@ -32,6 +49,12 @@ const MasterDataKind& customerKind();
 
 // The suppliers: Lieferanten_Tabelle, fields 0..30, no renameable captions.
 const MasterDataKind& supplierKind();
+
+// The articles: Artikel_Tabelle, fields 0..90, captions 3..9 renameable.
+const MasterDataKind& articleKind();
+
+// The employees: Mitarbeiter_Tabelle, fields 0..32, thirteen renameable captions.
+const MasterDataKind& employeeKind();
 
 // The captions a chooser shows: each field's Titel, a renameable field's free caption where that
 // is not empty.

@@ -81,6 +81,7 @@ TEST_F(DatabaseCommandTest, LoadingAFileThatIsNoFirmDatabaseLeavesNoneOpen)
     EXPECT_TRUE(boxes.shown().front().text.startsWith("The following Error occurred:"));
     EXPECT_FALSE(G().DB_Offen);
     EXPECT_EQ(G().DB_Pfad, "");
+    EXPECT_EQ(fenster->DNameLabel->text(), ""); // no path of a firm that is closed
     EXPECT_EQ(fenster->Kunden_Recordset(), nullptr);
     EXPECT_EQ(fenster->DSatzPanel->text(), "");
 
@@ -194,8 +195,9 @@ TEST_P(CreateImportTest, DispatchesByVersion)
     EXPECT_EQ(dialog.titel,
               QStringList({"Neue Datei speichern unter", "Datenbank auswählen zum Datenimport..."}));
     EXPECT_EQ(aufgerufen, fall.aufgerufen);
-    if (fall.aufgerufen)
+    if (fall.aufgerufen) {
         EXPECT_EQ(quelle, alteFirma);
+    }
     QStringList erwartet = {"Datenbank erstellt.", "Daten von einer Vendrak-Datei importieren ?"};
     if (fall.meldung)
         erwartet << QString::fromUtf8(fall.meldung);

@@ -1,6 +1,7 @@
 #include "platform/ui/record_editor.h"
 
 #include "platform/ui/error_box.h"
+#include "platform/ui/key_navigation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,16 +39,21 @@ QPushButton* pictureButton(QWidget* parent, const QString& name, QStyle::Standar
     return button;
 }
 
-bool isNoCurrentRecord(const db::DbError& error)
-{
-    return error.number() == db::err::NoCurrentRecord;
-}
-
 } // namespace
 
 RecordEditor::RecordEditor(db::Database& database, RecordEditorSpec spec, RecordEditState state,
                            QWidget* parent)
-    : QDialog(parent), database_(database), spec_(std::move(spec)), state_(state)
+    : QDialog(parent), spec_(std::move(spec)),
+      session_(database, {.table = spec_.table, .index = spec_.index}, hooks_,
+               {.rowLimit = spec_.rowLimit,
+                .afterSave = spec_.afterSave == RecordEditorSpec::AfterSave::RememberedRow
+                                 ? record::SessionRules::AfterSave::RememberedRow
+                                 : record::SessionRules::AfterSave::FirstRow,
+                .addAgainAfterSave = spec_.addAgainAfterSave,
+                .failedSave = spec_.failedSave == RecordEditorSpec::FailedSave::BackToBrowse
+                                  ? record::SessionRules::FailedSave::BackToBrowse
+                                  : record::SessionRules::FailedSave::KeepMode},
+               {.adding = state.neuModus, .editing = state.editModus, .bookmark = state.bookmarkMerker})
 {
     setWindowTitle(spec_.caption);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -70,14 +76,9 @@ RecordEditor::RecordEditor(db::Database& database, RecordEditorSpec spec, Record
     layout->addStretch();
 }
 
-RecordEditor::~RecordEditor()
-{
-    // A window destroyed with a row in hand (without being closed) leaves no flag set either.
-    if (mode_ != Mode::Browse) {
-        flag(state_.neuModus, ownNeuModus_) = false;
-        flag(state_.editModus, ownEditModus_) = false;
-    }
-}
+// A window destroyed with a row in hand (without being closed) leaves no flag set either: the
+// session clears them.
+RecordEditor::~RecordEditor() = default;
 
 void RecordEditor::buildButtons(QVBoxLayout* layout)
 {
@@ -143,18 +144,13 @@ void RecordEditor::start()
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this); // the window sees key releases before its controls
     runTrapped([this] {
-        std::unique_ptr<db::Recordset> opened = database_.openTable(spec_.table);
-        if (!spec_.index.isEmpty())
-            opened->setIndex(spec_.index);
+        session_.open();
+        const db::Recordset& opened = session_.recordset();
         for (const auto& field : fields_) {
-            if (opened->fieldType(field->position()) == db::FieldType::Text)
-                limitToFieldSize(field->widget(), opened->fieldSize(field->position()));
+            if (opened.fieldType(field->position()) == db::FieldType::Text)
+                limitToFieldSize(field->widget(), opened.fieldSize(field->position()));
         }
-        recordset_ = std::move(opened);
-        setFieldsEnabled(false);
-        setMode(Mode::Browse);
-        if (recordset_->RecordCount() > 0)
-            recordset_->MoveFirst();
+        showMode();
         ShowCurrentRecord();
     });
 }
@@ -183,15 +179,13 @@ void RecordEditor::applyTabOrder()
 
 db::Recordset& RecordEditor::rs()
 {
-    // A window whose table could not be opened has nothing to show or change.
-    if (!recordset_)
-        throw db::jetError(db::err::NoCurrentRecord);
-    return *recordset_;
+    // A window whose table could not be opened has nothing to show or change: 3021.
+    return session_.recordset();
 }
 
 bool RecordEditor::hasCurrentRow() const
 {
-    return recordset_ && recordset_->RecordCount() > 0 && !recordset_->AtBOF() && !recordset_->AtEOF();
+    return session_.hasCurrentRow();
 }
 
 void RecordEditor::ClearDataFields()
@@ -222,6 +216,17 @@ void RecordEditor::showMessage(const QString& text, MessageIcon icon)
     ui::showMessage({.text = text, .icon = icon});
 }
 
+void RecordEditor::tell(record::Outcome outcome, MessageIcon atEndIcon) const
+{
+    showOutcome(outcome, {.duplicateKey = spec_.duplicateMessage, .atEndIcon = atEndIcon});
+}
+
+void RecordEditor::focusFirstField()
+{
+    if (!fields_.empty())
+        fields_.front()->widget()->setFocus();
+}
+
 // ---- browsing ----
 
 void RecordEditor::browse(void (RecordEditor::*operation)())
@@ -237,53 +242,42 @@ void RecordEditor::browse(void (RecordEditor::*operation)())
 void RecordEditor::FirstDaten()
 {
     runTrapped([this] {
-        if (rs().RecordCount() <= 0) {
-            showMessage(QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt"),
-                        MessageIcon::Warning);
-            return;
-        }
-        rs().MoveFirst();
-        ShowCurrentRecord();
+        rs(); // 3021 without a record set
+        const record::Outcome outcome = session_.first();
+        tell(outcome);
+        if (outcome == record::Outcome::Done)
+            ShowCurrentRecord();
     });
 }
 
 void RecordEditor::LastDaten()
 {
     runTrapped([this] {
-        if (rs().RecordCount() <= 0) {
-            showMessage(QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt"),
-                        MessageIcon::Warning);
-            return;
-        }
-        rs().MoveLast();
-        ShowCurrentRecord();
+        rs(); // 3021 without a record set
+        const record::Outcome outcome = session_.last();
+        tell(outcome);
+        if (outcome == record::Outcome::Done)
+            ShowCurrentRecord();
     });
 }
 
 void RecordEditor::NextDaten()
 {
     runTrapped([this] {
-        if (rs().AtEOF()) {
-            showMessage(QStringLiteral("Kein weiterer Datensatz"), spec_.nextAtEndIcon);
-            return;
-        }
-        rs().MoveNext();
-        ShowCurrentRecord();
+        const record::Outcome outcome = session_.next();
+        tell(outcome, spec_.nextAtEndIcon);
+        if (outcome == record::Outcome::Done)
+            ShowCurrentRecord();
     });
 }
 
 void RecordEditor::PrevDaten()
 {
     runTrapped([this] {
-        try {
-            rs().MovePrevious();
-        } catch (const db::DbError& error) {
-            if (!isNoCurrentRecord(error))
-                throw;
-            showMessage(QStringLiteral("Kein weiterer Datensatz"), MessageIcon::None);
-            return;
-        }
-        ShowCurrentRecord();
+        const record::Outcome outcome = session_.previous();
+        tell(outcome);
+        if (outcome == record::Outcome::Done)
+            ShowCurrentRecord();
     });
 }
 
@@ -295,79 +289,32 @@ void RecordEditor::setFieldsEnabled(bool enabled)
         field->widget()->setEnabled(enabled);
 }
 
-void RecordEditor::setMode(Mode mode)
+void RecordEditor::showMode()
 {
-    mode_ = mode;
-    flag(state_.neuModus, ownNeuModus_) = mode == Mode::Adding;
-    flag(state_.editModus, ownEditModus_) = mode == Mode::Editing;
-    if (mode == Mode::Browse)
-        setBrowseButtons();
-    else
-        setEditButtons();
-}
-
-void RecordEditor::setBrowseButtons()
-{
+    const bool browsing = session_.browsing();
+    setFieldsEnabled(!browsing);
     for (QPushButton* b : {addButton_, delButton_, endButton_})
-        b->setEnabled(true);
+        b->setEnabled(browsing);
     if (editButton_)
-        editButton_->setEnabled(true);
+        editButton_->setEnabled(browsing);
     for (QPushButton* b : {firstButton_, prevButton_, nextButton_, lastButton_})
-        b->setVisible(true);
-    saveButton_->setEnabled(false);
-    cancelButton_->setEnabled(false);
-}
-
-void RecordEditor::setEditButtons()
-{
-    for (QPushButton* b : {addButton_, delButton_, endButton_})
-        b->setEnabled(false);
-    if (editButton_)
-        editButton_->setEnabled(false);
-    for (QPushButton* b : {firstButton_, prevButton_, nextButton_, lastButton_})
-        b->setVisible(false);
-    saveButton_->setEnabled(true);
-    cancelButton_->setEnabled(true);
-}
-
-void RecordEditor::leaveEditMode()
-{
-    setFieldsEnabled(false);
-    setMode(Mode::Browse);
-}
-
-void RecordEditor::rememberPosition()
-{
-    bookmarkMerker() = hasCurrentRow() ? QString::number(rs().bookmark()) : QString();
-}
-
-void RecordEditor::moveToRemembered()
-{
-    if (!bookmarkMerker().isEmpty())
-        rs().setBookmark(bookmarkMerker().toLongLong());
-}
-
-void RecordEditor::abandonPendingRow()
-{
-    if (recordset_ && recordset_->editing())
-        recordset_->CancelUpdate();
+        b->setVisible(browsing);
+    saveButton_->setEnabled(!browsing);
+    cancelButton_->setEnabled(!browsing);
 }
 
 void RecordEditor::AddDaten()
 {
     runTrapped([this] {
-        if (spec_.rowLimit > 0 && rs().RecordCount() >= spec_.rowLimit) {
-            showMessage(QStringLiteral("Keine weitere Eingabe mehr möglich"), MessageIcon::Information);
+        rs(); // 3021 without a record set
+        const record::Outcome outcome = session_.add();
+        tell(outcome);
+        if (outcome != record::Outcome::Done)
             return;
-        }
-        setFieldsEnabled(true);
-        rs().AddNew();
-        rememberPosition();
-        setMode(Mode::Adding);
+        showMode();
         ClearDataFields();
         prepareNewRow();
-        if (!fields_.empty())
-            fields_.front()->widget()->setFocus();
+        focusFirstField();
     });
 }
 
@@ -375,17 +322,15 @@ void RecordEditor::EditDaten()
 {
     runTrapped([this] {
         if (!hasCurrentRow()) {
-            showMessage(QStringLiteral("Zuerst einen Datensatz auswählen"), MessageIcon::Warning);
+            tell(record::Outcome::NoCurrentRecord);
             return;
         }
         beforeEdit();
-        setFieldsEnabled(true);
-        rs().Edit();
-        rememberPosition();
-        setMode(Mode::Editing);
+        if (session_.edit() != record::Outcome::Done)
+            return;
+        showMode();
         ShowCurrentRecord();
-        if (!fields_.empty())
-            fields_.front()->widget()->setFocus();
+        focusFirstField();
     });
 }
 
@@ -408,70 +353,45 @@ void RecordEditor::copyFieldsToRow(db::Recordset& row)
         row.setField(field->position(), field->value());
 }
 
-void RecordEditor::moveAfterSave()
-{
-    if (spec_.afterSave == RecordEditorSpec::AfterSave::RememberedRow && !bookmarkMerker().isEmpty()) {
-        moveToRemembered();
-    } else if (rs().RecordCount() > 0) {
-        rs().MoveFirst();
-    }
-}
-
-void RecordEditor::finishSave()
-{
-    const bool wasAdding = adding();
-    leaveEditMode();
-    if (wasAdding && spec_.addAgainAfterSave) {
-        AddDaten();
-        return;
-    }
-    moveAfterSave();
-    ShowCurrentRecord();
-}
-
 void RecordEditor::SaveDaten()
 {
     runTrapped([this] {
-        if (mode_ == Mode::Browse || !checkFields())
-            return;
-        bool written = false;
-        try {
-            copyFieldsToRow(rs());
-            db::Transaction transaction(database_);
-            rs().Update();
-            written = true;
-            afterWrite();
-            transaction.commit();
-        } catch (const db::DbError& error) {
-            if (!written && error.number() == db::err::DuplicateKey && !spec_.duplicateMessage.isEmpty()) {
-                showMessage(spec_.duplicateMessage, MessageIcon::Information);
-                if (!fields_.empty())
-                    fields_.front()->widget()->setFocus();
+        const record::Outcome outcome = session_.save();
+        switch (outcome) {
+        case record::Outcome::Done:
+            showMode();
+            if (session_.lastSaveAdded() && spec_.addAgainAfterSave) {
+                AddDaten();
                 return;
             }
-            Fehler_Anzeigen(error);
-            if (written)
-                rs().Requery(); // the write was rolled back with the work that failed after it
-            if (spec_.failedSave == RecordEditorSpec::FailedSave::KeepMode && !written)
+            ShowCurrentRecord();
+            return;
+        case record::Outcome::DuplicateKey:
+            if (!spec_.duplicateMessage.isEmpty()) {
+                tell(outcome);
+                focusFirstField();
                 return;
-            abandonPendingRow();
-            leaveEditMode();
-            runTrapped([this] {
-                moveAfterSave();
+            }
+            [[fallthrough]];
+        case record::Outcome::WriteFailed:
+            Fehler_Anzeigen(*session_.lastError());
+            session_.settleFailedSave();
+            if (session_.browsing()) {
+                showMode();
                 ShowCurrentRecord();
-            });
+            }
+            return;
+        default:
             return;
         }
-        finishSave();
     });
 }
 
 void RecordEditor::CancelDaten()
 {
     runTrapped([this] {
-        leaveEditMode();
-        abandonPendingRow();
-        moveToRemembered();
+        session_.cancel();
+        showMode();
         ShowCurrentRecord();
         setFocus();
     });
@@ -481,7 +401,7 @@ void RecordEditor::DelDaten()
 {
     runTrapped([this] {
         if (!hasCurrentRow()) {
-            showMessage(QStringLiteral("Zuerst einen Datensatz auswählen"), MessageIcon::Warning);
+            tell(record::Outcome::NoCurrentRecord);
             return;
         }
         const MessageButton answer = ui::showMessage({.text = QStringLiteral("Aktuellen Datensatz löschen?"),
@@ -490,9 +410,7 @@ void RecordEditor::DelDaten()
                                                       .defaultButton = MessageButton::Yes});
         if (answer != MessageButton::Yes)
             return;
-        rs().Delete();
-        if (!rs().AtEOF())
-            rs().MoveNext();
+        session_.remove();
         ShowCurrentRecord();
     });
 }
@@ -503,14 +421,11 @@ void RecordEditor::closeEvent(QCloseEvent* event)
 {
     // Closed by its frame while a row is in hand: the row is dropped and the program-wide flags
     // are cleared, so that no other window stays locked in its browse keys.
-    if (mode_ != Mode::Browse) {
-        try {
-            abandonPendingRow();
-        } catch (...) {
-        }
-        leaveEditMode();
+    if (!session_.browsing()) {
+        session_.abandon();
+        showMode();
     }
-    recordset_.reset();
+    session_.close();
     QDialog::closeEvent(event);
 }
 
@@ -534,7 +449,7 @@ void RecordEditor::keyReleaseEvent(QKeyEvent* event)
 
 bool RecordEditor::handleWindowKey(int key)
 {
-    if (flag(state_.neuModus, ownNeuModus_) || flag(state_.editModus, ownEditModus_))
+    if (session_.editFlagsSet())
         return false;
     void (RecordEditor::*operation)() = nullptr;
     switch (key) {
@@ -575,12 +490,12 @@ bool RecordEditor::handleEntryFieldKey(QWidget* field, QEvent* event)
     if (!plain)
         return false;
     if ((enter && !qobject_cast<QPlainTextEdit*>(field)) || k == Qt::Key_PageDown) {
-        focusNextPrevChild(true); // as Tab does
+        moveFocus(field, true); // as Tab does
         return true;
     }
     if (k == Qt::Key_PageUp) {
         if (!field->property("zvNoPageUp").toBool())
-            focusNextPrevChild(false); // as Shift+Tab does
+            moveFocus(field, false); // as Shift+Tab does
         return true;
     }
     return false;
@@ -597,7 +512,7 @@ bool RecordEditor::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->isAutoRepeat() && type == QEvent::KeyRelease)
         return false;
-    if (spec_.entryFieldKeys && mode_ != Mode::Browse) {
+    if (spec_.entryFieldKeys && !session_.browsing()) {
         for (const auto& field : fields_) {
             if (field->widget() == widget || field->widget()->isAncestorOf(widget))
                 return handleEntryFieldKey(widget, event);

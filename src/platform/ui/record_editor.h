@@ -2,8 +2,10 @@
 
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/record/record_session.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/record_editor_fields.h"
+#include "platform/ui/record_outcome_message.h"
 
 #include <QColor>
 #include <QDialog>
@@ -24,7 +26,8 @@ class QVBoxLayout;
 // Cancel leaves edit mode; Delete asks "Aktuellen Datensatz löschen?".
 //
 // An editor is configured by its RecordEditorSpec and its entry fields; windows with rules of their own
-// override the hooks (checks, copying the fields into the row, work done with the write).
+// override the hooks (checks, copying the fields into the row, work done with the write). The rows,
+// the mode and the write are the editor's record session; the editor shows them.
 namespace zv::ui
 {
 
@@ -76,8 +79,8 @@ class RecordEditor : public QDialog
     void CancelDaten();
     void DelDaten();
 
-    bool adding() const { return mode_ == Mode::Adding; }
-    bool editing() const { return mode_ == Mode::Editing; }
+    bool adding() const { return session_.adding(); }
+    bool editing() const { return session_.editing(); }
     db::Recordset& recordset() { return rs(); }
     RecordField& entryField(int n) { return *fields_.at(std::size_t(n)); }
     int entryFieldCount() const { return int(fields_.size()); }
@@ -110,33 +113,32 @@ class RecordEditor : public QDialog
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    enum class Mode { Browse, Adding, Editing };
+    // The editor's hooks as the session's.
+    class SessionHooks : public record::RecordHooks
+    {
+      public:
+        explicit SessionHooks(RecordEditor& editor) : editor_(editor) {}
+        bool checkRow() override { return editor_.checkFields(); }
+        void copyToRow(db::Recordset& row, bool) override { editor_.copyFieldsToRow(row); }
+        void afterWrite(db::Database&) override { editor_.afterWrite(); }
+
+      private:
+        RecordEditor& editor_;
+    };
+
     void buildButtons(QVBoxLayout* layout);
-    void setBrowseButtons();
-    void setEditButtons();
-    void setMode(Mode mode);
-    void leaveEditMode(); // browse state, flags cleared
-    void rememberPosition();
-    void moveToRemembered();
-    void moveAfterSave();
-    void abandonPendingRow();
-    void finishSave();
+    void showMode(); // fields, buttons and browse buttons as the session's mode says
+    void tell(record::Outcome outcome, MessageIcon atEndIcon = MessageIcon::None) const;
+    void focusFirstField();
     void browse(void (RecordEditor::*operation)());
     bool handleWindowKey(int key);
     bool handleEntryFieldKey(QWidget* field, QEvent* event);
     void applyTabOrder();
-    bool& flag(bool* external, bool& own) { return external ? *external : own; }
-    QString& bookmarkMerker() { return state_.bookmarkMerker ? *state_.bookmarkMerker : ownBookmark_; }
 
-    db::Database& database_;
     RecordEditorSpec spec_;
-    RecordEditState state_;
-    bool ownNeuModus_ = false;
-    bool ownEditModus_ = false;
-    QString ownBookmark_;
-    std::unique_ptr<db::Recordset> recordset_;
+    SessionHooks hooks_{*this};
+    record::RecordSession session_;
     std::vector<std::unique_ptr<RecordField>> fields_;
-    Mode mode_ = Mode::Browse;
 
     QFormLayout* fieldLayout_ = nullptr;
     QLabel* hint_ = nullptr;
