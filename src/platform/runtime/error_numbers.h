@@ -1,9 +1,9 @@
 #pragma once
 
 // Every error number that the program raises or branches on, in one table: the runtime's own
-// (files, conversions, ranges) and the database engine's. The error box shows these numbers, and
-// callers compare with them; each group is also reachable under its home module's short name
-// (`runtime::runtime_err`, `format::err`, `db::err`).
+// (files, conversions, ranges), the database engine's and the mail sending's. The error box shows these
+// numbers, and callers compare with them; each group is also reachable under its home module's short name
+// (`runtime::runtime_err`, `format::err`, `db::err`, `mail::mail_err`).
 namespace zv::error_numbers
 {
 
@@ -56,5 +56,11 @@ inline constexpr int UnrecognizedFormat = 3343;
 inline constexpr int NumericOverflow = 3349;
 inline constexpr int TypeConversion = 3421;
 } // namespace database
+
+// The mail sending's errors.
+namespace mail
+{
+inline constexpr int NoConnection = 11001; // no server reached, or the server stopped answering
+} // namespace mail
 
 } // namespace zv::error_numbers
