@@ -6,6 +6,7 @@
 #include "masterdata/masterdata_registration.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -84,6 +85,29 @@ TEST_F(Hauptfenster, ShowsTheFirstCustomerAndLocksTheShellWhileAdding)
     maske->CancelDaten();
     EXPECT_TRUE(haupt.Toolbar1->isEnabled());
     EXPECT_EQ(maske->boxText(kunden::Name_Firma), "Adler");
+}
+
+TEST_F(Hauptfenster, ShowsTheSortAndTheQuickSearchFieldOfTheSettingsFilesAndKeepsTheFieldOnClose)
+{
+    startdatei(firma("Firma.mdb", {"Zander", "Adler"}));
+    Schreibe_Einzelnes_Element(Feldname_Datei, QStringLiteral("7"));
+    KundenInp& haupt = starte();
+    auto* maske = qobject_cast<KundenMaske*>(haupt.Kundenhaelfte());
+    ASSERT_TRUE(maske);
+    EXPECT_EQ(maske->Label4()->text(), "Sortierung: [Name_Firma],[Vorname],[Ort],[Strasse]");
+    QStringList felder;
+    for (int i = 0; i < maske->Combo2()->count(); ++i) {
+        felder << maske->Combo2()->itemText(i);
+    }
+    EXPECT_EQ(felder, QStringList({"Kundennummer", "Name_Firma", "Vorname", "Zusatz", "Strasse", "Plz", "Ort",
+                                   "Stichwort", "Freifeld1"}));
+    EXPECT_EQ(maske->Combo2()->currentText(), "Stichwort");
+
+    maske->Combo2()->setCurrentIndex(4);
+    boxes.answer(ui::MessageButton::No);
+    haupt.close();
+    EXPECT_EQ(boxes.shownTexts(), QStringList{"Datensicherung durchführen ?"});
+    EXPECT_EQ(Lies_Erstes_Element(Feldname_Datei), "4");
 }
 
 TEST_F(Hauptfenster, NoTwoControlsShareAnAccessKeyInAnyMode)
