@@ -197,7 +197,7 @@ void KundenInp::InitDaten()
     Load_Farbe_Conf();
     Load_Sort_Conf();
     Uebernimm_Firmeneinstellungen(Alle_Firmenteile());
-    Kundenhaelfte_->InitDaten_Kunden();
+    Kundenhaelfte_->InitDaten_Kunden(Auswahllisten_);
 }
 
 void KundenInp::Uebernimm_Firmeneinstellungen(const std::vector<Firmenteil>& teile)

@@ -176,7 +176,7 @@ void KundenInp::Neues_Jahr()
         Lies_Waehrung(*g.FirmenDB);
         Uebernimm_Firmeneinstellungen(
             {Firmenteil::Auswahllisten, Firmenteil::Banken, Firmenteil::Freifelder});
-        Kundenhaelfte_->InitDaten_Kunden();
+        Kundenhaelfte_->InitDaten_Kunden(Auswahllisten_);
         Kundenansicht_Aktualisieren(false);
     } catch (...) {
         Fehler_Anzeigen();

@@ -21,7 +21,7 @@ class Protokollhaelfte : public CustomerRecordHalf
 
     QStringList aufrufe;
 
-    void InitDaten_Kunden() override { aufrufe << "InitDaten_Kunden"; }
+    void InitDaten_Kunden(const Kunden_Auswahllisten&) override { aufrufe << "InitDaten_Kunden"; }
     void Oeffne_Kunden() override
     {
         aufrufe << "Oeffne_Kunden";

@@ -40,4 +40,8 @@ class KundenTest : public ::testing::Test
 // Runs `aktion` on the next modal dialog once it is shown (then the test's call into exec goes on).
 void beimNaechstenDialog(std::function<void(QDialog*)> aktion);
 
+// As the main window's InitDaten does: the firm settings of the open firm loaded, then the record
+// half shown with them.
+void ladeFirmendaten(CustomerRecordHalf& halb);
+
 } // namespace zv::test
