@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 cmake -S . -B build-app -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=OFF
-cmake --build build-app -j "$(nproc)" --target zorbel_vendrak
+cmake --build build-app -j "$(nproc)" --target zorbel_vendrak zv_collation
 exec build-app/bin/zorbel_vendrak "$@"

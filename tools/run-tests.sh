@@ -3,9 +3,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
+# No folder may include a folder after it in the dependency order.
+bash tools/check-layers.sh
 JOBS=$(nproc)
 # Compiler cache hits across checkouts in other folders (CI clones afresh each time).
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$JOBS"
-QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$JOBS" --timeout 600
+# The CI build type keeps line tables only, and every warning stops the build.
+cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=CI -DZV_WERROR=ON
+cmake --build build-ci -j "$JOBS"
+QT_QPA_PLATFORM=offscreen ctest --test-dir build-ci --output-on-failure -j "$JOBS" --timeout 600

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/database.h"
+#include "platform/format/decimal.h"
 #include "schema/field_descriptors.h"
 
 #include <QString>
@@ -24,17 +25,18 @@ struct Bankverbindung {
     QString IBAN;
 };
 
-// One VAT rate of Ust_Tabelle in memory, with the working sums that the VAT return keeps.
+// One VAT rate of Ust_Tabelle in memory, with the working sums that the VAT return keeps (exact
+// money totals).
 // A slot counts as a rate only while its Bezeichnung is not empty.
 struct Steuersatz_Eintrag {
     QString Bezeichnung;
     QString Kurzbezeichnung;
     QString Steuersatz;
     int In_Hundert = 0;
-    double Summe_Netto_Einnahmen = 0.0;
-    double Summe_Umsatzsteuer = 0.0;
-    double Summe_Netto_Ausgaben = 0.0;
-    double Summe_Vorsteuer = 0.0;
+    format::Decimal Summe_Netto_Einnahmen;
+    format::Decimal Summe_Umsatzsteuer;
+    format::Decimal Summe_Netto_Ausgaben;
+    format::Decimal Summe_Vorsteuer;
 };
 
 // Pick lists of the transfer-form window: payees, originators and banks.

@@ -5,6 +5,7 @@
 #include "app/Tastatur.h"
 #include "app/customer_panel_hook.h"
 #include "app/firm_database_commands.h"
+#include "app/firm_session.h"
 #include "app/frmDlgOpen.h"
 #include "app/frmKalender.h"
 #include "app/global_state.h"
@@ -293,7 +294,7 @@ void KundenInp::Druckauswahl(const QString& fenster)
         const db::Recordset* kunden = Kunden_Recordset();
         if (kunden && !kunden->AtBOF() && !kunden->AtEOF())
             kundennummer = Null_zu_Leer(kunden->field(QStringLiteral("Kundennummer")));
-        G().Druck_Datensatz = kundennummer;
+        uebergibDruckdatensatz(kundennummer);
         openWindow(fenster, this);
     });
 }

@@ -1,6 +1,7 @@
 #include "masterdata/DefListe1.h"
 
 #include "app/dialog_colour.h"
+#include "app/firm_session.h"
 #include "app/global_state.h"
 #include "masterdata/SeekForm.h"
 #include "masterdata/ausblend_daten.h"
@@ -92,7 +93,7 @@ DefListe1::DefListe1(AusblendArt art, QWidget* parent) : QDialog(parent), art_(s
                 boxen_[feld]->setText(G().Freifelder_Kunden[std::size_t(slot)]);
             }
         }
-        const QList<bool> marken = leseAusblendmarken(G().FirmenDB.value(), art_.tabelle);
+        const QList<bool> marken = leseAusblendmarken(firmenDatenbank(), art_.tabelle);
         for (int i = 0; i < marken.size() && i < boxen_.size(); ++i) {
             boxen_[i]->setChecked(marken[i]);
         }
@@ -108,7 +109,7 @@ void DefListe1::Speichern()
         for (const QCheckBox* box : boxen_) {
             marken << box->isChecked();
         }
-        schreibeAusblendmarken(G().FirmenDB.value(), art_.tabelle, marken);
+        schreibeAusblendmarken(firmenDatenbank(), art_.tabelle, marken);
         accept();
     });
 }

@@ -1,5 +1,6 @@
 #include "masterdata/FilterEditor.h"
 
+#include "app/firm_session.h"
 #include "app/global_state.h"
 #include "masterdata/SeekForm.h"
 #include "masterdata/kriterien_zeilen.h"
@@ -116,7 +117,7 @@ QLineEdit* FilterEditor::Text1(int i) const
 
 void FilterEditor::ladeGespeicherte()
 {
-    gespeicherte_ = leseFilter(G().FirmenDB.value(), kind_.filterTable);
+    gespeicherte_ = leseFilter(firmenDatenbank(), kind_.filterTable);
     for (const GespeicherterFilter& filter : gespeicherte_) {
         list1_->addItem(filter.bedingung);
     }
@@ -153,8 +154,8 @@ void FilterEditor::Speichern()
             beschreibung_->setFocus();
             return;
         }
-        const qint64 nummer = speichereFilter(G().FirmenDB.value(), kind_.filterTable, beschreibung_->text(),
-                                              bedingung_->text());
+        const qint64 nummer =
+            speichereFilter(firmenDatenbank(), kind_.filterTable, beschreibung_->text(), bedingung_->text());
         gespeicherte_.push_back({beschreibung_->text(), bedingung_->text(), nummer});
         list1_->addItem(bedingung_->text());
         frame1_->hide();
@@ -170,7 +171,7 @@ void FilterEditor::Loeschen()
             return;
         }
         // The stored row goes first: when that fails, the list still shows what is stored.
-        loescheFilter(G().FirmenDB.value(), kind_.filterTable, gespeicherte_[std::size_t(row)].nummer);
+        loescheFilter(firmenDatenbank(), kind_.filterTable, gespeicherte_[std::size_t(row)].nummer);
         gespeicherte_.erase(gespeicherte_.begin() + row);
         delete list1_->takeItem(row);
         list1_->setCurrentRow(-1);

@@ -1,5 +1,6 @@
 #include "masterdata/KundenMaske.h"
 
+#include "app/firm_session.h"
 #include "app/global_state.h"
 #include "masterdata/jet_criteria.h"
 #include "masterdata/kunden_daten.h"
@@ -86,7 +87,7 @@ void meldung(const QString& text, ui::MessageIcon icon)
 
 db::Database& firmenDB()
 {
-    return G().FirmenDB.value();
+    return firmenDatenbank();
 }
 
 // Keeps an IBAN or BIC box in the electronic form: without blanks, in capitals, within the field.

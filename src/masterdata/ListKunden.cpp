@@ -1,6 +1,7 @@
 #include "masterdata/ListKunden.h"
 
 #include "app/dialog_colour.h"
+#include "app/firm_session.h"
 #include "app/global_state.h"
 #include "app/path_helpers.h"
 #include "masterdata/datei_auswahl.h"
@@ -121,12 +122,12 @@ void ListKunden::laden()
 {
     ui::BusyGuard beschaeftigt(parentWidget() ? parentWidget()->window() : this);
     ui::runTrapped([this] {
-        const QStringList frei = kunden::leseFreifelder(G().FirmenDB.value(), customerKind().captionTable);
+        const QStringList frei = kunden::leseFreifelder(firmenDatenbank(), customerKind().captionTable);
         for (int k = 0; k < frei.size(); ++k) {
             G().Freifelder_Kunden[std::size_t(k)] = frei[k];
         }
         grid_->bind(
-            G().FirmenDB.value(),
+            firmenDatenbank(),
             {QStringLiteral("Kunden_Tabelle"), {}, QStringLiteral("[Name_Firma],[Vorname],[Ort],[Strasse]")});
         const int spalten = grid_->gridModel().columnCount();
         for (int spalte = 0; spalte < spalten && spalte < 43; ++spalte) {

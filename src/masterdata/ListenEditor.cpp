@@ -1,6 +1,7 @@
 #include "masterdata/ListenEditor.h"
 
 #include "app/dialog_colour.h"
+#include "app/firm_session.h"
 #include "app/global_state.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
@@ -61,7 +62,7 @@ ListenEditor::ListenEditor(ListenArt art, QWidget* parent) : QDialog(parent), ar
     connect(delButton_, &QPushButton::clicked, this, &ListenEditor::DelEintrag);
     connect(endButton_, &QPushButton::clicked, this, &QDialog::accept);
     ui::runTrapped([this] {
-        for (const QString& text : leseEintraege(G().FirmenDB.value(), art_)) {
+        for (const QString& text : leseEintraege(firmenDatenbank(), art_)) {
             list1_->addItem(new Eintrag(text));
         }
     });
@@ -85,7 +86,7 @@ void ListenEditor::Hinzufuegen()
         case NeuerEintrag::Moeglich:
             break;
         }
-        speichereEintrag(G().FirmenDB.value(), art_, text);
+        speichereEintrag(firmenDatenbank(), art_, text);
         list1_->addItem(new Eintrag(text));
         text1_->clear();
         text1_->setFocus();
@@ -105,7 +106,7 @@ void ListenEditor::DelEintrag()
             ui::MessageButton::Yes) {
             return;
         }
-        loescheEintrag(G().FirmenDB.value(), art_, eintrag->text());
+        loescheEintrag(firmenDatenbank(), art_, eintrag->text());
         delete list1_->takeItem(list1_->row(eintrag));
     });
 }

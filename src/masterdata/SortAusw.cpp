@@ -1,6 +1,7 @@
 #include "masterdata/SortAusw.h"
 
 #include "app/dialog_colour.h"
+#include "app/firm_session.h"
 #include "app/global_state.h"
 #include "masterdata/SortInp.h"
 #include "masterdata/eigene_sortierungen.h"
@@ -125,7 +126,7 @@ void SortAusw::ladeListe()
     for (QLineEdit* text : text1_) {
         text->clear();
     }
-    const auto sortierungen = leseSortierungen(G().FirmenDB.value(), customerKind().sortTable);
+    const auto sortierungen = leseSortierungen(firmenDatenbank(), customerKind().sortTable);
     for (const EigeneSortierung& sortierung : sortierungen) {
         list1_->addItem(sortierung.beschreibung);
     }
@@ -147,8 +148,7 @@ void SortAusw::eintragGewaehlt(int row)
     for (QLineEdit* text : text1_) {
         text->clear();
     }
-    const auto felder =
-        sortierfelder(G().FirmenDB.value(), customerKind().sortTable, list1_->item(row)->text());
+    const auto felder = sortierfelder(firmenDatenbank(), customerKind().sortTable, list1_->item(row)->text());
     if (felder) {
         zeigeFelder(*felder);
     }

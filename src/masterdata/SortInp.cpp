@@ -1,5 +1,6 @@
 #include "masterdata/SortInp.h"
 
+#include "app/firm_session.h"
 #include "app/global_state.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_navigation.h"
@@ -68,7 +69,7 @@ SortInp::SortInp(const MasterDataKind& kind, QWidget* parent) : QDialog(parent),
     ui::installKeyNavigation(this);
     G().Neu_Modus = false;
     session_ = std::make_unique<record::RecordSession>(
-        G().FirmenDB.value(), record::RecordSource{.table = kind_.sortTable},
+        firmenDatenbank(), record::RecordSource{.table = kind_.sortTable},
         static_cast<record::RecordHooks&>(*this), record::SessionRules{},
         record::EditFlags{.adding = &G().Neu_Modus, .bookmark = &G().Bookmark_Merker});
     showMode();

@@ -15,7 +15,7 @@ struct DateiAnfrage {
     QString titel;
     QString filter; // "*.csv;*.txt"
     bool speichern = false;
-    QString vorgabe; // proposed path
+    QString vorgabe{}; // proposed path; none by default
 };
 
 using DateiWaehler = std::function<std::optional<QString>(QWidget* parent, const DateiAnfrage& anfrage)>;

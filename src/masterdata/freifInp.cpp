@@ -1,6 +1,7 @@
 #include "masterdata/freifInp.h"
 
 #include "app/dialog_colour.h"
+#include "app/firm_session.h"
 #include "app/global_state.h"
 #include "masterdata/freifeld_daten.h"
 #include "masterdata/kunden_daten.h"
@@ -42,7 +43,7 @@ freifInp::freifInp(QWidget* parent) : QDialog(parent)
     connect(saveButton_, &QPushButton::clicked, this, &freifInp::Speichern);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     ui::runTrapped([this] {
-        const QStringList texte = kunden::leseFreifelder(G().FirmenDB.value(), customerKind().captionTable);
+        const QStringList texte = kunden::leseFreifelder(firmenDatenbank(), customerKind().captionTable);
         for (int k = 0; k < texte.size() && k < boxen_.size(); ++k) {
             boxen_[k]->setText(texte[k]);
         }
@@ -58,7 +59,7 @@ void freifInp::Speichern()
         for (const QLineEdit* box : boxen_) {
             texte << box->text();
         }
-        schreibeFreifelder(G().FirmenDB.value(), customerKind().captionTable, texte);
+        schreibeFreifelder(firmenDatenbank(), customerKind().captionTable, texte);
     });
     accept();
 }

@@ -1,5 +1,6 @@
 #include "masterdata/kriterien_zeilen.h"
 
+#include "app/firm_session.h"
 #include "app/global_state.h"
 #include "masterdata/kunden_daten.h"
 #include "platform/format/date_text.h"
@@ -162,7 +163,7 @@ QStringList leseBeschriftungen(const MasterDataKind& kind)
         return texte;
     }
     try {
-        texte = kunden::leseFreifelder(G().FirmenDB.value(), kind.captionTable);
+        texte = kunden::leseFreifelder(firmenDatenbank(), kind.captionTable);
     } catch (...) {
         Fehler_Anzeigen();
     }

@@ -2,6 +2,7 @@
 // overview, the start of a quote or order, the e-mail button and the settings files.
 #include "masterdata/KundenMaske.h"
 
+#include "app/firm_session.h"
 #include "app/global_state.h"
 #include "app/path_helpers.h"
 #include "app/settings_files.h"
@@ -234,21 +235,13 @@ void KundenMaske::beleg(bool angebot)
             return;
         }
         auto feld = [&rs](int position) { return rs.field(position).toString(); };
-        G().Akt_Kundennummer = feld(kunden::Kundennummer);
-        const auto liefer =
-            kunden::anschriftZeilen(feld(1), feld(2), feld(3), feld(4), feld(5), feld(6), feld(7));
-        const auto rechnung =
-            kunden::anschriftZeilen(feld(8), feld(9), feld(10), feld(11), feld(12), feld(13), feld(14));
-        G().Beleg_Anschrift1 = liefer[0];
-        G().Beleg_Anschrift2 = liefer[1];
-        G().Beleg_Anschrift3 = liefer[2];
-        G().Beleg_Anschrift4 = liefer[3];
-        G().Beleg_R_Anschrift1 = rechnung[0];
-        G().Beleg_R_Anschrift2 = rechnung[1];
-        G().Beleg_R_Anschrift3 = rechnung[2];
-        G().Beleg_R_Anschrift4 = rechnung[3];
         const QString preisgruppe = rs.field(QStringLiteral("Preisgruppe")).toString();
-        G().Kunden_Preisgruppe = preisgruppe.isEmpty() ? 0 : format::CInt(preisgruppe);
+        uebergibBelegkunde({.kundennummer = feld(kunden::Kundennummer),
+                            .lieferanschrift = kunden::anschriftZeilen(feld(1), feld(2), feld(3), feld(4),
+                                                                       feld(5), feld(6), feld(7)),
+                            .rechnungsanschrift = kunden::anschriftZeilen(
+                                feld(8), feld(9), feld(10), feld(11), feld(12), feld(13), feld(14)),
+                            .preisgruppe = preisgruppe.isEmpty() ? 0 : format::CInt(preisgruppe)});
         const QString rabatt1 = rs.field(QStringLiteral("Rabatt1")).toString();
         const QString rabatt2 = rs.field(QStringLiteral("Rabatt2")).toString();
         const QString rabatt3 = rs.field(QStringLiteral("Rabatt3")).toString();
@@ -274,13 +267,7 @@ void KundenMaske::beleg(bool angebot)
                 }
             }
         }
-        G().Beleg_Nummer.clear();
-        G().Beleg_Bearbeiten = false;
-        G().Beleg_Duplizieren = false;
-        G().Beleg_Art = angebot ? 1 : 2;
-        if (angebot) {
-            G().Beleg_Sammelrechnung = false;
-        }
+        uebergibNeuenBeleg(angebot ? 1 : 2);
         // The discount picker and the document editor come with the document entry.
         meldung(QStringLiteral("Die Belegerfassung ist noch nicht verfügbar."), ui::MessageIcon::Information);
     });

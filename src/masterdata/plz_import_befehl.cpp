@@ -3,11 +3,11 @@
 #include "app/global_state.h"
 #include "masterdata/datei_auswahl.h"
 #include "masterdata/plz_import.h"
+#include "platform/runtime/runtime_error.h"
+#include "platform/runtime/text_file.h"
 #include "platform/ui/busy_guard.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
-#include "platform/runtime/runtime_error.h"
-#include "platform/runtime/text_file.h"
 
 #include <QFile>
 #include <QWidget>

@@ -5,7 +5,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/record_editor_fields.h"
-#include "settings/settings_context.h"
+#include "app/firm_session.h"
 #include "settings/text_blocks.h"
 
 #include <QHBoxLayout>

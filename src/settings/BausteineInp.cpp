@@ -1,7 +1,7 @@
 #include "settings/BausteineInp.h"
 #include "platform/ui/window_placement.h"
 
-#include "settings/settings_context.h"
+#include "app/firm_session.h"
 
 #include <QPlainTextEdit>
 

@@ -6,7 +6,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/record_editor_fields.h"
 #include "settings/price_mode.h"
-#include "settings/settings_context.h"
+#include "app/firm_session.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

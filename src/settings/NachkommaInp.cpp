@@ -7,7 +7,7 @@
 #include "platform/ui/record_editor_fields.h"
 #include "settings/decimal_places.h"
 #include "settings/dialog_buttons.h"
-#include "settings/settings_context.h"
+#include "app/firm_session.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/record_editor_fields.h"
 #include "settings/dialog_buttons.h"
-#include "settings/settings_context.h"
+#include "app/firm_session.h"
 
 #include <QApplication>
 #include <QEvent>

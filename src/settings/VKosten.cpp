@@ -6,7 +6,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "settings/extra_costs.h"
-#include "settings/settings_context.h"
+#include "app/firm_session.h"
 #include "settings/vat_rates.h"
 
 #include <QComboBox>

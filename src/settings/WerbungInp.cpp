@@ -6,7 +6,7 @@
 #include "platform/ui/record_editor_fields.h"
 #include "settings/advertising.h"
 #include "settings/dialog_buttons.h"
-#include "settings/settings_context.h"
+#include "app/firm_session.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>

@@ -2,7 +2,7 @@
 
 #include "platform/ui/error_box.h"
 #include "platform/runtime/runtime_error.h"
-#include "settings/settings_context.h"
+#include "app/firm_session.h"
 
 #include <limits>
 

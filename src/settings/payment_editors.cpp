@@ -2,7 +2,7 @@
 #include "platform/ui/window_placement.h"
 
 #include "app/value_text.h"
-#include "settings/settings_context.h"
+#include "app/firm_session.h"
 
 namespace zv
 {

@@ -1,7 +1,7 @@
 #include "settings/shipping_editors.h"
 #include "platform/ui/window_placement.h"
 
-#include "settings/settings_context.h"
+#include "app/firm_session.h"
 
 namespace zv
 {

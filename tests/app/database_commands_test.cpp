@@ -195,8 +195,9 @@ TEST_P(CreateImportTest, DispatchesByVersion)
     EXPECT_EQ(dialog.titel,
               QStringList({"Neue Datei speichern unter", "Datenbank auswählen zum Datenimport..."}));
     EXPECT_EQ(aufgerufen, fall.aufgerufen);
-    if (fall.aufgerufen)
+    if (fall.aufgerufen) {
         EXPECT_EQ(quelle, alteFirma);
+    }
     QStringList erwartet = {"Datenbank erstellt.", "Daten von einer Vendrak-Datei importieren ?"};
     if (fall.meldung)
         erwartet << QString::fromUtf8(fall.meldung);

@@ -347,8 +347,9 @@ TEST_F(MainWindowTest, CommandsThatNeedADatabaseOnlySaySoWithoutOne)
         w.Aktion(name)->trigger();
         ASSERT_EQ(boxes.shownTexts(), QStringList{"Noch keine Datenbank geladen"}) << name.toStdString();
         EXPECT_EQ(boxes.shown().front().icon, ui::MessageIcon::Information);
-        if (aufrufe.count(name))
+        if (aufrufe.count(name)) {
             EXPECT_EQ(*aufrufe[name], 0) << name.toStdString();
+        }
     }
     for (const QString& name : ohneDatenbank) {
         boxes.clearShown();

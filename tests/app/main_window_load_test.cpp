@@ -112,7 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                           "The following Error occurred:"},
         MisslungenerStart{"ohne_feld",
                           {},
-                          "ALTER TABLE \"Währung_Tabelle\" DROP COLUMN \"Fakturierung\"",
+                          // the table again without the field (SQLite drops no column that a
+                          // trigger of the table names)
+                          "CREATE TABLE \"Alt\" AS SELECT \"Homewährung\", \"Eurokurs\" FROM "
+                          "\"Währung_Tabelle\"; DROP TABLE \"Währung_Tabelle\"; "
+                          "ALTER TABLE \"Alt\" RENAME TO \"Währung_Tabelle\"",
                           ui::MessageIcon::Warning,
                           "Ungültige Datenbank"},
         MisslungenerStart{"ohne_waehrung",

@@ -6,8 +6,12 @@
 #include "stub_customer_half.h"
 #include "support/temp_folder.h"
 
+#include <QByteArray>
 #include <QStatusBar>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iterator>
 
 namespace zv
 {
@@ -33,16 +37,72 @@ class StartTest : public ::testing::Test
     ui::ScriptedResponder boxes;
 };
 
-TEST_F(StartTest, GlobalsBeforeTheStartAreEmpty)
+// Runs in a fresh copy of the test program, so that nothing but the program's own loading has
+// touched the globals and the regional settings are read from the given environment.
+class FreshProgram : public ::testing::Test
 {
-    EXPECT_EQ(G().AppPfad, "");
-    EXPECT_EQ(G().Homewaehrung, "");
-    EXPECT_EQ(G().Format_Menge, "");
-    EXPECT_EQ(G().Dezimalzeichen, "");
-    EXPECT_FALSE(G().DB_Offen);
-    EXPECT_FALSE(G().FirmenDB.has_value());
-    EXPECT_EQ(G().Bundeslaender[0], "");
-    EXPECT_EQ(G().Monatstage[1], 0);
+  protected:
+    FreshProgram() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+// The exit code of a fresh program: 0 when every global is still empty, else the number of the
+// first one that is not.
+[[noreturn]] void exitWithTheFirstFilledGlobal()
+{
+    const GlobalState& g = G();
+    const bool filled[] = {!g.AppPfad.isEmpty(),
+                           !g.Homewaehrung.isEmpty(),
+                           !g.Format_Menge.isEmpty(),
+                           !g.Dezimalzeichen.isEmpty(),
+                           g.DB_Offen,
+                           g.FirmenDB.has_value(),
+                           !g.Bundeslaender[0].isEmpty(),
+                           g.Monatstage[1] != 0};
+    for (std::size_t i = 0; i < std::size(filled); ++i) {
+        if (filled[i]) {
+            std::_Exit(int(i) + 1);
+        }
+    }
+    std::_Exit(0);
+}
+
+TEST_F(FreshProgram, GlobalsAreEmptyUntilTheStart)
+{
+    EXPECT_EXIT(exitWithTheFirstFilledGlobal(), ::testing::ExitedWithCode(0), "");
+}
+
+// Starts the program in a fresh copy and exits with the separator it chose (its character code),
+// or 1 when the conversions do not follow the global.
+[[noreturn]] void exitWithTheStartsSeparator()
+{
+    const test::TempFolder programmOrdner;
+    ui::ScriptedResponder boxes;
+    const std::unique_ptr<KundenInp> fenster = Start(programmOrdner.path());
+    const QString gewaehlt = G().Dezimalzeichen;
+    if (!fenster || gewaehlt.size() != 1 || gewaehlt[0] != format::decimalSeparator()) {
+        std::_Exit(1);
+    }
+    std::_Exit(gewaehlt[0].unicode());
+}
+
+TEST_F(FreshProgram, TheStartTakesTheSeparatorOfTheRegionalSettings)
+{
+    const QByteArray before = qgetenv("LC_ALL");
+    const bool wasSet = qEnvironmentVariableIsSet("LC_ALL");
+    const struct {
+        const char* regional;
+        char separator;
+    } cases[] = {{"de_DE.UTF-8", ','}, {"en_US.UTF-8", '.'}, {"en_GB.UTF-8", '.'},
+                 {"de_CH.UTF-8", '.'}, {"fr_FR.UTF-8", ','}, {"C", ','}};
+    for (const auto& c : cases) {
+        qputenv("LC_ALL", c.regional);
+        EXPECT_EXIT(exitWithTheStartsSeparator(), ::testing::ExitedWithCode(c.separator), "") << c.regional;
+    }
+    if (wasSet) {
+        qputenv("LC_ALL", before);
+    } else {
+        qunsetenv("LC_ALL");
+    }
 }
 
 TEST_F(StartTest, SetsTheDefaultsAndShowsTheMainWindow)
@@ -63,10 +123,6 @@ TEST_F(StartTest, SetsTheDefaultsAndShowsTheMainWindow)
     EXPECT_EQ(G().DB_Pfad, "");
     EXPECT_EQ(G().AppPfad, programmOrdner.path());
     EXPECT_EQ(G().DTA_BLZ_Pfad, programmOrdner.path() + "/");
-
-    // The separator follows the system's numeric test, and the conversions follow the separator.
-    EXPECT_EQ(G().Dezimalzeichen, QString(format::systemDecimalSeparator()));
-    EXPECT_EQ(QString(format::decimalSeparator()), G().Dezimalzeichen);
 
     // The fixed lists and the field descriptors are there.
     EXPECT_EQ(G().Bundeslaender[15], "Thüringen");

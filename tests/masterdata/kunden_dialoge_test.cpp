@@ -319,9 +319,13 @@ TEST_F(KundenDialoge, SortChoiceAndOwnOrders)
     maske->SortDaten();
     EXPECT_EQ(maske->Label4()->text(), "Sortierung: [Ort],[Name_Firma]");
     EXPECT_EQ(box(Name_Firma), "Berger");
-    EXPECT_EQ(QString::fromUtf8(QFile(folder.file("k_sort.cnf")).exists() ? "ja" : "nein"), "ja");
+    QFile sortDatei(folder.file("k_sort.cnf"));
+    ASSERT_TRUE(sortDatei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sortDatei.readAll(), "\"[Ort],[Name_Firma]\"\r\n");
+    G().Sortfolge_Kunden.clear();
     maske->Load_Sort_Conf();
     EXPECT_EQ(G().Sortfolge_Kunden, "[Ort],[Name_Firma]");
+    EXPECT_EQ(maske->Label4()->text(), "Sortierung: [Ort],[Name_Firma]");
 }
 
 TEST_F(KundenDialoge, QuickSearchFieldFile)

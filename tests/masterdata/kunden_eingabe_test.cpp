@@ -64,6 +64,24 @@ TEST_F(KundenEingabe, CharacterFiltersAndLimits)
     EXPECT_EQ(box(Anrede).size(), 18);
 }
 
+TEST_F(KundenEingabe, TypingStopsAtTheFieldsSize)
+{
+    const struct {
+        int box;
+        int groesse;
+    } faelle[] = {{Name_Firma, 30}, {E_Mail, 50}, {LBestellung, 10}};
+    for (const auto& fall : faelle) {
+        tippe(fall.box, QString(fall.groesse + 5, QLatin1Char('1')), false);
+        EXPECT_EQ(box(fall.box).size(), fall.groesse) << fall.box;
+    }
+}
+
+TEST_F(KundenEingabe, TheRemarkStopsAtTheFieldsSize)
+{
+    tippe(Bemerkung, QString(205, QLatin1Char('x')), false);
+    EXPECT_EQ(box(Bemerkung).size(), 200);
+}
+
 TEST_F(KundenEingabe, EnterAndPageKeysMoveBetweenBoxes)
 {
     maske->Text1(Vorname)->setFocus();

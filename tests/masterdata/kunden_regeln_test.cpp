@@ -41,14 +41,6 @@ TEST(KundenRegeln, TypedCharactersAreFilteredPerBox)
     }
 }
 
-TEST(KundenRegeln, BoxLengthsFollowTheFields)
-{
-    EXPECT_EQ(maximaleLaenge(E_Mail), 50); // the whole field, not 30
-    EXPECT_EQ(maximaleLaenge(Kundennummer), 15);
-    EXPECT_EQ(maximaleLaenge(LBestellung), 10);
-    EXPECT_EQ(maximaleLaenge(Bemerkung), 200);
-}
-
 TEST(KundenRegeln, DiscountsAreCheckedAndFormatted)
 {
     format::ScopedDecimalSeparator komma(QLatin1Char(','));

@@ -30,8 +30,9 @@ TEST_F(MasterDataKindTest, EveryDescriptorNamesWhatAFirmDatabaseHas)
         SCOPED_TRACE(fall.art);
         const MasterDataKind& k = fall.kind;
         for (const QString& tabelle : {k.table, k.captionTable, k.filterTable, k.sortTable, k.hideTable}) {
-            if (!tabelle.isEmpty())
+            if (!tabelle.isEmpty()) {
                 EXPECT_TRUE(firmenDB().tableExists(tabelle)) << tabelle.toStdString();
+            }
         }
         std::unique_ptr<db::Recordset> zeilen = firmenDB().openTable(k.table);
         for (int i = 0; i < k.fieldCount(); ++i)
@@ -39,8 +40,9 @@ TEST_F(MasterDataKindTest, EveryDescriptorNamesWhatAFirmDatabaseHas)
         EXPECT_EQ(k.positionOf(k.keyField), 0);
         EXPECT_NO_THROW(firmenDB().sqliteIndexName(k.table, k.keyIndex));
         EXPECT_EQ(k.keyTaken, k.keyField + " existiert schon");
-        if (!k.counterField.isEmpty())
+        if (!k.counterField.isEmpty()) {
             EXPECT_NO_THROW(firmenDB().scalar("SELECT " + k.counterField + " FROM Version_Tabelle"));
+        }
         std::vector<int> positionen = k.quickSearchPositions;
         positionen.insert(positionen.end(), k.upperCasePositions.begin(), k.upperCasePositions.end());
         positionen.insert(positionen.end(), k.renameablePositions.begin(), k.renameablePositions.end());

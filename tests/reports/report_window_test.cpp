@@ -19,7 +19,7 @@ using zv::test::SampleStockList;
 namespace
 {
 
-ReportContext context()
+ReportContext contextOfTheDay()
 {
     ReportContext c;
     c.today = QDate(2018, 3, 5);
@@ -35,7 +35,7 @@ bool isArticle(const QString& text)
 
 TEST(ReportWindow, SampleListOverSeveralPages)
 {
-    SampleStockList window(400, context());
+    SampleStockList window(400, contextOfTheDay());
     window.load();
     const canvas::Document& doc = window.vp().document();
     ASSERT_GE(doc.pageCount(), 4);
@@ -72,7 +72,7 @@ TEST(ReportWindow, SampleListOverSeveralPages)
 
 TEST(ReportWindow, ThePdfOfTheReportReadsBackInOrder)
 {
-    SampleStockList window(250, context());
+    SampleStockList window(250, contextOfTheDay());
     window.load();
     zv::test::TempFolder folder;
     canvas::writePdf(window.vp().document(), folder.file("bestand.pdf"));
@@ -89,7 +89,7 @@ TEST(ReportWindow, ThePdfOfTheReportReadsBackInOrder)
 
 TEST(ReportWindow, ExpenseRowContinuesRedBelowTheBlackHeaderAfterABreak)
 {
-    SampleJournal window(300, context());
+    SampleJournal window(300, contextOfTheDay());
     window.load();
     const canvas::Document& doc = window.vp().document();
     ASSERT_GE(doc.pageCount(), 3);
@@ -117,7 +117,7 @@ TEST(ReportWindow, ExpenseRowContinuesRedBelowTheBlackHeaderAfterABreak)
 
 TEST(ReportWindow, ButtonsPrintAndClose)
 {
-    SampleStockList window(120, context());
+    SampleStockList window(120, contextOfTheDay());
     int printed = 0;
     const canvas::Document* printedDocument = nullptr;
     window.setPrintFunction([&](const canvas::Document& document, QWidget*) {
@@ -144,7 +144,7 @@ TEST(ReportWindow, ButtonsPrintAndClose)
 
 TEST(ReportWindow, PreviewPagingAndZoomCommands)
 {
-    SampleStockList window(400, context());
+    SampleStockList window(400, contextOfTheDay());
     window.load();
     window.resize(900, 700);
     window.show();
@@ -185,7 +185,7 @@ TEST(ReportWindow, PreviewPagingAndZoomCommands)
 
 TEST(ReportWindow, OverflowOfThePageAndZoomArithmeticShowsTheErrorBoxAndChangesNothing)
 {
-    SampleStockList window(400, context());
+    SampleStockList window(400, contextOfTheDay());
     window.load();
     canvas::PreviewWidget& preview = window.preview();
     preview.setZoom(100);
@@ -213,7 +213,7 @@ TEST(ReportWindow, ErrorsOfTheDataProcedureGoToTheErrorBoxAndTheWindowStillOpens
             vp().addTable("kaputt|;", "", "1|", Qt::gray, Qt::white);
         }
     };
-    ReportContext c = context();
+    ReportContext c = contextOfTheDay();
     QStringList errors;
     c.Fehler_Anzeigen = [&](const std::exception& e) { errors.append(e.what()); };
     Failing window(ReportFrameSpec{}, c);

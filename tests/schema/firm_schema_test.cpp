@@ -171,8 +171,9 @@ void expectFields(const zv::db::TableInfo& info, const std::vector<ExpectedField
         const zv::db::FieldDef& f = info.fields.at(e.pos);
         EXPECT_EQ(f.name, QString::fromUtf8(e.name));
         EXPECT_EQ(f.type, e.type);
-        if (e.type == FieldType::Text)
+        if (e.type == FieldType::Text) {
             EXPECT_EQ(f.size, e.size);
+        }
     }
 }
 

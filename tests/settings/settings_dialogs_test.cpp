@@ -228,8 +228,9 @@ TEST_F(SettingsDialogsTest, DecimalPlacesAreCheckedInOrder)
     for (const Case& c : cases) {
         const auto pruefung = pruefeNachkommastellen(c.menge, c.preis);
         EXPECT_EQ(pruefung ? pruefung->feld : -1, c.feld) << c.menge << "/" << c.preis;
-        if (pruefung)
+        if (pruefung) {
             EXPECT_EQ(pruefung->meldung, QString::fromUtf8(c.meldung));
+        }
     }
 }
 

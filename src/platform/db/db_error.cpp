@@ -47,6 +47,10 @@ QString engineText(int number)
         return QStringLiteral("Datenbank '%1' ist bereits vorhanden.");
     case err::IndexExists:
         return QStringLiteral("Index '%1' ist bereits vorhanden.");
+    case err::TypeConversion:
+        return QStringLiteral("Fehler bei der Datentypkonvertierung.");
+    case err::NumericOverflow:
+        return QStringLiteral("Numerischer Feldüberlauf.");
     default:
         return QStringLiteral("Datenbankfehler: %1");
     }

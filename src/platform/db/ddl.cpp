@@ -1,6 +1,7 @@
 // Schema definition and schema reading of Database.
 #include "platform/db/database.h"
 
+#include "platform/db/column_rules.h"
 #include "platform/db/german_collation.h"
 #include "platform/db/schema_names.h"
 #include "platform/db/schema_reader.h"
@@ -20,9 +21,7 @@ QString columnDefinition(const FieldDef& field)
     QString definition = name + QLatin1Char(' ') + declaredType(field);
     if (field.type == FieldType::Text || field.type == FieldType::Memo)
         definition += QStringLiteral(" COLLATE ") + QLatin1String(kGermanCollation);
-    if (field.type == FieldType::Text)
-        definition += QStringLiteral(" CHECK (length(%1) <= %2)").arg(name).arg(textSize(field));
-    return definition;
+    return definition + columnConstraints(field, name);
 }
 
 // "A;-B" as an SQL column list with the table's own spelling of each field.
@@ -67,6 +66,8 @@ void Database::createTable(const TableDef& table)
     }
     Transaction transaction(*this);
     execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, columns.join(QStringLiteral(", "))));
+    for (const QString& trigger : emptyTextTriggers(table.name, table.fields))
+        execute(trigger);
     for (const IndexDef& index : table.indexes)
         createIndex(table.name, index);
     transaction.commit();

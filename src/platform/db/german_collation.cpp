@@ -1,11 +1,8 @@
 #include "platform/db/german_collation.h"
 
-#include "platform/db/db_error.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <sqlite3.h>
 
 namespace zv::db
 {
@@ -364,11 +361,6 @@ template <typename Reader> int compareFolded(FoldedStream<Reader> a, FoldedStrea
     }
 }
 
-int collate(void*, int sizeA, const void* a, int sizeB, const void* b)
-{
-    return germanCompareUtf8(static_cast<const char*>(a), sizeA, static_cast<const char*>(b), sizeB);
-}
-
 } // namespace
 
 int germanCompareUtf8(const char* a, int sizeA, const char* b, int sizeB)
@@ -416,11 +408,9 @@ QString germanFold(const QString& text)
     return folded;
 }
 
-void registerGermanCollation(sqlite3* handle)
+int germanCollate(void*, int sizeA, const void* a, int sizeB, const void* b)
 {
-    if (sqlite3_create_collation_v2(handle, kGermanCollation, SQLITE_UTF8, nullptr, &collate, nullptr) !=
-        SQLITE_OK)
-        throw DbError(err::General, QString::fromUtf8(sqlite3_errmsg(handle)));
+    return germanCompareUtf8(static_cast<const char*>(a), sizeA, static_cast<const char*>(b), sizeB);
 }
 
 } // namespace zv::db

@@ -18,6 +18,10 @@ int germanCompare(const QString& a, const QString& b);
 QString germanFold(const QString& text);
 // The same comparison on UTF-8 text as SQLite stores it.
 int germanCompareUtf8(const char* a, int sizeA, const char* b, int sizeB);
+// The comparison as SQLite calls a collation (UTF-8 texts).
+int germanCollate(void* unused, int sizeA, const void* a, int sizeB, const void* b);
+// Registers the collation on a connection of the program. The sqlite3 tool loads it as an
+// extension instead (extension/collation_extension.cpp).
 void registerGermanCollation(sqlite3* handle);
 
 } // namespace zv::db

@@ -18,13 +18,13 @@ struct JetNode {
         Column,     // name: the real column name
         Function,   // name: the Jet function name as in the function table; children: arguments
         Negate,     // children[0]
-        Arithmetic, // name: + - * / &; children: left, right
+        Arithmetic, // name: + - * / &; children: two or more operands, joined from the left
         Compare,    // name: = <> < <= > >=; children: left, right
         Like,       // negated; children: value, pattern
         IsNull,     // negated (Is Not Null); children[0]
         Between,    // negated; children: value, low, high
         In,         // negated; children: value, items...
-        Logical,    // name: And Or Xor; children: left, right
+        Logical,    // name: And Or Xor; children: two or more operands
         Not,        // children[0]
     };
     Kind kind = Kind::Literal;

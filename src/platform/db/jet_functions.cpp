@@ -205,11 +205,18 @@ QVariant clng(Args args)
     return static_cast<qlonglong>(rounded);
 }
 
+// & of any number of operands: Null only when every operand is Null.
 QVariant concat(Args args)
 {
-    if (isNull(args[0]) && isNull(args[1]))
-        return {};
-    return textOf(args[0]).value_or(QString()) + textOf(args[1]).value_or(QString());
+    QString joined;
+    bool allNull = true;
+    for (sqlite3_value* value : args) {
+        if (isNull(value))
+            continue;
+        allNull = false;
+        joined += textOf(value).value_or(QString());
+    }
+    return allNull ? QVariant() : QVariant(joined);
 }
 
 QVariant dateText(Args args)
@@ -243,7 +250,8 @@ const Registration kRegistrations[] = {
      [](sqlite3_context*, Args a) { return onDate(a, [](const QDate& d) { return d.day(); }); }},
     {"jet_left", 2, [](sqlite3_context*, Args a) { return leftOrRight(a, true); }},
     {"jet_right", 2, [](sqlite3_context*, Args a) { return leftOrRight(a, false); }},
-    {"jet_mid", -1, [](sqlite3_context*, Args a) { return mid(a); }},
+    {"jet_mid", 2, [](sqlite3_context*, Args a) { return mid(a); }},
+    {"jet_mid", 3, [](sqlite3_context*, Args a) { return mid(a); }},
     {"jet_trim", 1,
      [](sqlite3_context*, Args a) {
          return onText(a, [](const QString& t) { return trimmed(t, true, true); });
@@ -272,7 +280,7 @@ const Registration kRegistrations[] = {
      [](sqlite3_context*, Args a) { return onNumber(a, [](double n) { return std::floor(n); }); }},
     {"jet_abs", 1,
      [](sqlite3_context*, Args a) { return onNumber(a, [](double n) { return std::fabs(n); }); }},
-    {"jet_concat", 2, [](sqlite3_context*, Args a) { return concat(a); }},
+    {"jet_concat", -1, [](sqlite3_context*, Args a) { return concat(a); }},
     {"jet_date_text", 1, [](sqlite3_context*, Args a) { return dateText(a); }},
 };
 
@@ -298,10 +306,6 @@ void setResult(sqlite3_context* context, const QVariant& result)
 void call(sqlite3_context* context, int argc, sqlite3_value** argv)
 {
     const auto* registration = static_cast<const Registration*>(sqlite3_user_data(context));
-    if (registration->args < 0 && (argc < 2 || argc > 3)) { // jet_mid
-        sqlite3_result_error(context, "wrong number of arguments", -1);
-        return;
-    }
     try {
         setResult(context, registration->body(context, Args(argv, static_cast<size_t>(argc))));
     } catch (const FunctionError& error) {

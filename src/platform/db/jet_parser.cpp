@@ -3,6 +3,10 @@
 #include "platform/db/jet_functions.h"
 #include "platform/db/jet_lexer.h"
 
+#include <QScopeGuard>
+#include <algorithm>
+#include <initializer_list>
+
 namespace zv::db
 {
 
@@ -11,6 +15,16 @@ namespace
 
 // Nesting deeper than this is no stored condition but an attempt to exhaust the stack.
 constexpr int kMaxDepth = 100;
+// The original engine took statements of about 64,000 characters; a longer text is refused before
+// it is read.
+constexpr qsizetype kMaxLength = 64000;
+
+std::vector<JetToken> tokensOf(const QString& text)
+{
+    if (text.size() > kMaxLength)
+        throw JetSyntaxError{QStringLiteral("länger als %1 Zeichen").arg(kMaxLength)};
+    return tokenizeJet(text);
+}
 
 bool isReserved(const QString& word)
 {
@@ -51,9 +65,7 @@ JetNodePtr makeNode(JetNode::Kind kind, JetType type, const QString& name = {})
 class Parser
 {
   public:
-    Parser(const QString& text, const ColumnLookup& columns) : tokens_(tokenizeJet(text)), columns_(columns)
-    {
-    }
+    Parser(const QString& text, const ColumnLookup& columns) : tokens_(tokensOf(text)), columns_(columns) {}
 
     JetNodePtr condition()
     {
@@ -147,16 +159,18 @@ class Parser
     JetNodePtr orLevel() { return logicalChain("Or", &Parser::andLevel); }
     JetNodePtr andLevel() { return logicalChain("And", &Parser::notLevel); }
 
-    // Operands read by `operandLevel` joined by the logical operator `word`, from the left.
+    // Operands read by `operandLevel` joined by the logical operator `word`: one node with all of
+    // them, so a long chain costs neither stack nor depth.
     JetNodePtr logicalChain(const char* word, JetNodePtr (Parser::*operandLevel)())
     {
-        JetNodePtr left = (this->*operandLevel)();
-        while (acceptWord(word)) {
-            JetNodePtr right = (this->*operandLevel)();
-            left = binary(JetNode::Kind::Logical, JetType::Bool, QLatin1String(word), std::move(left),
-                          std::move(right));
-        }
-        return left;
+        JetNodePtr first = (this->*operandLevel)();
+        if (!peek().isWord(word))
+            return first;
+        JetNodePtr chain = makeNode(JetNode::Kind::Logical, JetType::Bool, QLatin1String(word));
+        chain->children.push_back(std::move(first));
+        while (acceptWord(word))
+            chain->children.push_back((this->*operandLevel)());
+        return chain;
     }
 
     JetNodePtr notLevel()
@@ -227,36 +241,53 @@ class Parser
         return true;
     }
 
-    JetNodePtr concatenation()
+    JetNodePtr concatenation() { return operatorChain({"&"}, &Parser::additive); }
+
+    JetNodePtr additive() { return operatorChain({"+", "-"}, &Parser::multiplicative); }
+    JetNodePtr multiplicative() { return operatorChain({"*", "/"}, &Parser::unary); }
+
+    // What `left op right` yields: & joins texts, + joins two texts, anything else is a number.
+    static JetType arithmeticType(const QString& op, JetType left, JetType right)
     {
-        JetNodePtr left = additive();
-        while (acceptSymbol("&"))
-            left = binary(JetNode::Kind::Arithmetic, JetType::Text, QStringLiteral("&"), std::move(left),
-                          additive());
-        return left;
+        if (op == QLatin1String("&"))
+            return JetType::Text;
+        if (op == QLatin1String("+") && left == JetType::Text && right == JetType::Text)
+            return JetType::Text;
+        return JetType::Number;
     }
 
-    JetNodePtr additive()
+    // Operands of one precedence level joined from the left. A run of the same operator is one
+    // node with all its operands; where the operator or the result type changes, the run so far
+    // becomes the first operand of the next node, and that nesting counts towards the depth.
+    JetNodePtr operatorChain(std::initializer_list<const char*> operators,
+                             JetNodePtr (Parser::*operandLevel)())
     {
-        JetNodePtr left = multiplicative();
-        while (peek().isSymbol("+") || peek().isSymbol("-")) {
-            const QString op = next().text;
-            JetNodePtr right = multiplicative();
-            const bool texts = left->type == JetType::Text && right->type == JetType::Text;
-            const JetType type = op == QLatin1String("+") && texts ? JetType::Text : JetType::Number;
-            left = binary(JetNode::Kind::Arithmetic, type, op, std::move(left), std::move(right));
+        JetNodePtr chain = (this->*operandLevel)();
+        int nested = 0;
+        const auto release = qScopeGuard([&] { depth_ -= nested; });
+        while (true) {
+            const auto op = std::find_if(operators.begin(), operators.end(),
+                                         [&](const char* symbol) { return peek().isSymbol(symbol); });
+            if (op == operators.end())
+                return chain;
+            next();
+            JetNodePtr operand = (this->*operandLevel)();
+            const QString name = QLatin1String(*op);
+            const JetType type = arithmeticType(name, chain->type, operand->type);
+            const bool extends =
+                chain->kind == JetNode::Kind::Arithmetic && chain->name == name && chain->type == type;
+            if (!extends) {
+                if (chain->kind == JetNode::Kind::Arithmetic) {
+                    ++nested;
+                    if (++depth_ > kMaxDepth)
+                        fail(QStringLiteral("zu tief geschachtelt"));
+                }
+                JetNodePtr node = makeNode(JetNode::Kind::Arithmetic, type, name);
+                node->children.push_back(std::move(chain));
+                chain = std::move(node);
+            }
+            chain->children.push_back(std::move(operand));
         }
-        return left;
-    }
-
-    JetNodePtr multiplicative()
-    {
-        JetNodePtr left = unary();
-        while (peek().isSymbol("*") || peek().isSymbol("/")) {
-            const QString op = next().text;
-            left = binary(JetNode::Kind::Arithmetic, JetType::Number, op, std::move(left), unary());
-        }
-        return left;
     }
 
     JetNodePtr unary()

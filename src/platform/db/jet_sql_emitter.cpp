@@ -6,8 +6,10 @@
 #include "platform/db/jet_like.h"
 #include "platform/db/jet_values.h"
 #include "platform/db/sql_name.h"
+#include "platform/db/sqlite_acceptance.h"
 
 #include <QDateTime>
+#include <functional>
 
 namespace zv::db
 {
@@ -18,6 +20,21 @@ namespace
 QString collated(const QString& sql)
 {
     return sql + QLatin1String(" COLLATE ") + QLatin1String(kGermanCollation);
+}
+
+// Operands of an associative chain joined per group, groups joined the same way: the depth of
+// the SQL grows with the logarithm of the chain's length, not with the length.
+constexpr qsizetype kGroupSize = 50;
+
+QString grouped(QStringList parts, const std::function<QString(const QStringList&)>& join)
+{
+    while (parts.size() > kGroupSize) {
+        QStringList groups;
+        for (qsizetype i = 0; i < parts.size(); i += kGroupSize)
+            groups << join(parts.mid(i, kGroupSize));
+        parts = std::move(groups);
+    }
+    return join(parts);
 }
 
 bool isLiteral(const JetNode& node)
@@ -31,6 +48,8 @@ class Emitter
     SqlFragment run(const JetNode& root)
     {
         fragment_.sql = sqlOf(root);
+        if (!detail::sqliteAcceptsCondition(fragment_.sql, columns_))
+            fail(QStringLiteral("zu umfangreich oder zu tief geschachtelt"));
         return std::move(fragment_);
     }
 
@@ -129,6 +148,8 @@ class Emitter
                 return QStringLiteral("NULL");
             return bind(converted(node, JetType::Unknown));
         case JetNode::Kind::Column:
+            if (!columns_.contains(node.name))
+                columns_ << node.name;
             return quotedName(node.name);
         case JetNode::Kind::Function:
             return function(node);
@@ -171,22 +192,26 @@ class Emitter
 
     QString arithmetic(const JetNode& node)
     {
-        const JetNode& left = *node.children[0];
-        const JetNode& right = *node.children[1];
+        QStringList parts;
         if (node.name == QLatin1String("&")) {
-            const QString a = textOperand(left);
-            return QStringLiteral("jet_concat(") + a + QStringLiteral(", ") + textOperand(right) +
-                   QLatin1Char(')');
+            for (const JetNodePtr& operand : node.children)
+                parts << textOperand(*operand);
+            return grouped(parts, [](const QStringList& group) {
+                return QStringLiteral("jet_concat(") + group.join(QStringLiteral(", ")) + QLatin1Char(')');
+            });
         }
-        if (left.type == JetType::Date || right.type == JetType::Date)
-            fail(QStringLiteral("Rechnen mit Datumswerten wird nicht unterstützt"));
-        const QString a = sqlOf(left);
-        const QString b = sqlOf(right);
-        if (node.type == JetType::Text) // + of two texts joins them
-            return QLatin1Char('(') + a + QStringLiteral(" || ") + b + QLatin1Char(')');
+        for (const JetNodePtr& operand : node.children) {
+            if (operand->type == JetType::Date)
+                fail(QStringLiteral("Rechnen mit Datumswerten wird nicht unterstützt"));
+            parts << sqlOf(*operand);
+        }
+        if (node.type == JetType::Text) // + of texts joins them
+            return QLatin1Char('(') + parts.join(QStringLiteral(" || ")) + QLatin1Char(')');
         if (node.name == QLatin1String("/")) // never SQLite's whole-number division
-            return QStringLiteral("(CAST(") + a + QStringLiteral(" AS REAL) / ") + b + QLatin1Char(')');
-        return QLatin1Char('(') + a + QLatin1Char(' ') + node.name + QLatin1Char(' ') + b + QLatin1Char(')');
+            parts.first() = QStringLiteral("CAST(") + parts.first() + QStringLiteral(" AS REAL)");
+        // From the left, in one bracket: SQLite's own precedence keeps the order.
+        return QLatin1Char('(') + parts.join(QLatin1Char(' ') + node.name + QLatin1Char(' ')) +
+               QLatin1Char(')');
     }
 
     QString compare(const JetNode& node)
@@ -251,16 +276,23 @@ class Emitter
 
     QString logical(const JetNode& node)
     {
-        const QString a = sqlOf(*node.children[0]);
-        const QString b = sqlOf(*node.children[1]);
-        if (node.name == QLatin1String("Xor"))
-            return QStringLiteral("((") + a + QStringLiteral(") <> 0) <> ((") + b + QStringLiteral(") <> 0)");
-        const QLatin1String op =
-            node.name == QLatin1String("And") ? QLatin1String(" AND ") : QLatin1String(" OR ");
-        return QLatin1Char('(') + a + op + b + QLatin1Char(')');
+        const bool exclusive = node.name == QLatin1String("Xor");
+        QStringList parts;
+        for (const JetNodePtr& operand : node.children) {
+            const QString sql = sqlOf(*operand);
+            parts << (exclusive ? QStringLiteral("((") + sql + QStringLiteral(") <> 0)") : sql);
+        }
+        QString op = QStringLiteral(" <> ");
+        if (!exclusive)
+            op = node.name == QLatin1String("And") ? QStringLiteral(" AND ") : QStringLiteral(" OR ");
+        // an exclusive group yields 0 or 1 (or Null), so groups join like their operands
+        return grouped(parts, [&](const QStringList& group) {
+            return QLatin1Char('(') + group.join(op) + QLatin1Char(')');
+        });
     }
 
     SqlFragment fragment_;
+    QStringList columns_; // the columns the condition reads
 };
 
 } // namespace

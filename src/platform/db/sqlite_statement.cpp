@@ -1,7 +1,9 @@
 #include "platform/db/sqlite_statement.h"
 
+#include "platform/db/column_rules.h"
 #include "platform/db/date_text.h"
 #include "platform/db/db_error.h"
+#include "platform/db/file_errors.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -19,12 +21,16 @@ void throwSqliteError(sqlite3* handle, int rc, const QString& subject)
     case SQLITE_CONSTRAINT_PRIMARYKEY:
         throw jetError(err::DuplicateKey);
     case SQLITE_CONSTRAINT_CHECK:
-        throw jetError(err::FieldTooSmall);
+        throw jetError(constraintError(handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString())
+                           .value_or(err::FieldTooSmall));
     default:
         break;
     }
     if ((extended & 0xFF) == SQLITE_NOTADB)
         throw jetError(err::UnrecognizedFormat, subject);
+    const char* file = handle ? sqlite3_db_filename(handle, "main") : nullptr;
+    if (std::optional<DbError> error = fileError(extended, file && *file ? QString::fromUtf8(file) : subject))
+        throw *error;
     const QString message =
         handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
     throw jetError(err::General, message);

@@ -16,8 +16,9 @@ struct sqlite3_stmt;
 namespace zv::db::detail
 {
 
-// Throws the DbError for a failed SQLite call: unique violations are 3022, length checks 3163,
-// a file that is no database 3343 (`subject`: the file), everything else 3000 with SQLite's text.
+// Throws the DbError for a failed SQLite call: unique violations are 3022, failed column rules
+// 3163, 3421 or 3349, a file that is no database 3343 (`subject`: the file), a locked, read-only or
+// full file 3006, 3027 or 3026, everything else 3000 with SQLite's text.
 [[noreturn]] void throwSqliteError(sqlite3* handle, int rc, const QString& subject = {});
 void checkSqlite(sqlite3* handle, int rc);
 

@@ -28,17 +28,21 @@ void setDecimalSeparator(QChar separator)
     }
 }
 
-QChar systemDecimalSeparator()
+QChar decimalSeparatorOf(const QLocale& regional)
 {
     // A machine without regional settings (the "C" locale of servers and containers) counts as
     // German: the program is made for German firms and its stored amounts use the decimal comma.
-    QLocale regional = QLocale::system();
     if (regional.language() == QLocale::C) {
-        regional = QLocale(QLocale::German, QLocale::Germany);
+        return QChar(u',');
     }
     bool ok = false;
     regional.toDouble(u"20,0", &ok);
     return ok ? QChar(u',') : QChar(u'.');
+}
+
+QChar systemDecimalSeparator()
+{
+    return decimalSeparatorOf(QLocale::system());
 }
 
 ScopedDecimalSeparator::ScopedDecimalSeparator(QChar separator) : previous_(decimalSeparator())

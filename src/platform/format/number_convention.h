@@ -2,6 +2,8 @@
 
 #include <QChar>
 
+class QLocale;
+
 namespace zv::format
 {
 
@@ -14,8 +16,10 @@ QChar thousandsSeparator();
 // Sets the separator (only ',' or '.'; anything else is ignored).
 void setDecimalSeparator(QChar separator);
 
-// The start-up test on the system's regional settings: "," when the text "20,0" reads as a number
-// there, "." otherwise. A system without regional settings (the "C" locale) counts as German.
+// The start-up test on regional settings: "," when the text "20,0" reads as a number there, "."
+// otherwise. Settings without a language (the "C" locale) count as German.
+QChar decimalSeparatorOf(const QLocale& regional);
+// The same test on the system's regional settings.
 QChar systemDecimalSeparator();
 
 // Sets the separator for the lifetime of the object and restores the previous one (tests).

@@ -30,12 +30,16 @@ inline constexpr int PathNotFound = 76;
 namespace database
 {
 inline constexpr int General = 3000; // any other engine failure
+// The file system refused: another program holds the file (3006; ReadOnly for a read-only file or
+// folder) or the disk is full (3026).
+inline constexpr int DatabaseLocked = 3006;
 inline constexpr int TableExists = 3010;
 inline constexpr int NoCurrentIndex = 3019;
 inline constexpr int UpdateWithoutEdit = 3020;
 inline constexpr int NoCurrentRecord = 3021;
 inline constexpr int DuplicateKey = 3022;
 inline constexpr int FileNotFound = 3024;
+inline constexpr int DiskFull = 3026;
 inline constexpr int ReadOnly = 3027;
 inline constexpr int InvalidCriteria = 3075;
 inline constexpr int TableNotFound = 3078;
@@ -47,6 +51,10 @@ inline constexpr int NotSupported = 3251;
 inline constexpr int ItemNotFound = 3265;
 inline constexpr int IndexExists = 3284;
 inline constexpr int UnrecognizedFormat = 3343;
+// A value a number field cannot take: a number beyond a 16- or 32-bit integer field's range, and a
+// text that is no number (what DAO answers when a field gets a value it cannot convert).
+inline constexpr int NumericOverflow = 3349;
+inline constexpr int TypeConversion = 3421;
 } // namespace database
 
 } // namespace zv::error_numbers

@@ -10,7 +10,7 @@ namespace zv::ui
 namespace
 {
 
-MessageResponder* installedResponder = nullptr;
+MessageResponder* installedMessageResponder = nullptr;
 
 QString captionOrTitle(const QString& caption)
 {
@@ -94,8 +94,8 @@ MessageButton showMessage(const MessageRequest& request)
     if (!complete.defaultButton || !offered.contains(*complete.defaultButton)) {
         complete.defaultButton = offered.first();
     }
-    if (installedResponder) {
-        return installedResponder->answerMessage(complete);
+    if (installedMessageResponder) {
+        return installedMessageResponder->answerMessage(complete);
     }
     return showRealMessage(complete);
 }
@@ -128,16 +128,16 @@ MessageButton question(const QString& text, MessageButtons buttons,
 std::optional<QString> inputBox(const QString& prompt, const QString& caption, const QString& defaultText)
 {
     const InputRequest complete{prompt, captionOrTitle(caption), defaultText};
-    if (installedResponder) {
-        return installedResponder->answerInput(complete);
+    if (installedMessageResponder) {
+        return installedMessageResponder->answerInput(complete);
     }
     return showRealInput(complete);
 }
 
 MessageResponder* installMessageResponder(MessageResponder* responder)
 {
-    MessageResponder* previous = installedResponder;
-    installedResponder = responder;
+    MessageResponder* previous = installedMessageResponder;
+    installedMessageResponder = responder;
     return previous;
 }
 

@@ -8,24 +8,24 @@ namespace zv::ui
 
 namespace
 {
-ModalResponder* installedResponder = nullptr;
+ModalResponder* installedModalResponder = nullptr;
 } // namespace
 
 int execModal(QDialog& dialog)
 {
-    if (installedResponder)
-        return installedResponder->run(dialog);
+    if (installedModalResponder)
+        return installedModalResponder->run(dialog);
     return dialog.exec();
 }
 
-ModalResponder::ModalResponder() : previous_(installedResponder)
+ModalResponder::ModalResponder() : previous_(installedModalResponder)
 {
-    installedResponder = this;
+    installedModalResponder = this;
 }
 
 ModalResponder::~ModalResponder()
 {
-    installedResponder = previous_;
+    installedModalResponder = previous_;
 }
 
 void ModalResponder::next(Answer answer)

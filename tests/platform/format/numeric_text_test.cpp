@@ -1,6 +1,7 @@
 #include "error_number.h"
 #include "platform/format/format.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -63,8 +64,25 @@ TEST(NumberConvention, StartsGermanAndRefusesOtherSeparators)
         ScopedDecimalSeparator odd(u';');
         EXPECT_EQ(decimalSeparator(), u',');
     }
-    const QChar system = systemDecimalSeparator();
-    EXPECT_TRUE(system == u',' || system == u'.');
+}
+
+TEST(NumberConvention, TheRegionalSettingsChooseTheSeparator)
+{
+    const struct {
+        QLocale regional;
+        char16_t separator;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), u','},
+        {QLocale(QLocale::German, QLocale::Austria), u','},
+        {QLocale(QLocale::French, QLocale::France), u','},
+        {QLocale(QLocale::English, QLocale::UnitedStates), u'.'},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), u'.'},
+        {QLocale(QLocale::German, QLocale::Switzerland), u'.'},
+        {QLocale::c(), u','}, // no regional settings count as German
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(decimalSeparatorOf(c.regional), QChar(c.separator)) << c.regional.name().toStdString();
+    }
 }
 
 TEST(Conversion, CDblRaisesTypeMismatchForNoNumber)

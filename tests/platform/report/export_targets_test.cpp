@@ -55,16 +55,19 @@ TEST_P(ExportTarget, WritesItsFileWhereTheParametersSay)
     QFile file(written);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    if (*c.contains)
+    if (*c.contains) {
         EXPECT_TRUE(bytes.contains(c.contains)) << c.target;
+    }
     if (t == target::Jpeg || t == target::Bmp) {
         EXPECT_FALSE(QImage(written).isNull());
         EXPECT_EQ(job.writtenFiles().size(), 2) << "one picture a page";
     }
-    if (t == target::Pdf || t == target::File)
+    if (t == target::Pdf || t == target::File) {
         EXPECT_EQ(test::pdfPageTexts(written).size(), 2);
-    if (t == target::Preview)
+    }
+    if (t == target::Preview) {
         EXPECT_EQ(readPreviewFile(written).pages.size(), 2u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -38,7 +38,7 @@ TEST_F(JobWithoutWindows, PrintsAListToAPdfFile)
 
 TEST_F(JobWithoutWindows, RefusesThePrinterTargetsWithAReason)
 {
-    for (const QString t : {QStringLiteral("PRN"), QStringLiteral("FILE")}) {
+    for (const QString& t : {QStringLiteral("PRN"), QStringLiteral("FILE")}) {
         ASSERT_EQ(job.start(ProjectKind::List, layout, PrintMode::ChosenByUser), result::Ok);
         job.setTarget(t);
         const int printed = test::printTestList(job, 60);

@@ -241,8 +241,9 @@ TEST(GridLayoutFile, NumbersOutOfRangeMakeTheFileBroken)
         SCOPED_TRACE(std::string(c.width) + " " + c.frozen);
         const std::optional<GridLayout> layout = parseGridLayout(text(c.width, c.frozen), "g");
         EXPECT_EQ(layout.has_value(), c.read);
-        if (layout)
+        if (layout) {
             EXPECT_EQ(layout->columns.front().widthTwips, QString::fromLatin1(c.width).toInt());
+        }
     }
 }
 

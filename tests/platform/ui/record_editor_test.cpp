@@ -97,7 +97,7 @@ class RecordEditorTest : public ::testing::Test
         edit(editor, 1)->setText(text);
     }
 
-    test::TempFolder folder;
+    zv::test::TempFolder folder;
     db::Database db;
     bool neuModus = false;
     bool editModus = false;

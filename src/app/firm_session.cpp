@@ -1,0 +1,56 @@
+#include "app/firm_session.h"
+
+#include "app/global_state.h"
+
+namespace zv
+{
+
+db::Database& firmenDatenbank()
+{
+    if (!G().FirmenDB || !G().FirmenDB->isOpen())
+        throw db::jetError(db::err::FileNotFound);
+    return *G().FirmenDB;
+}
+
+bool firmaGeoeffnet()
+{
+    return G().DB_Offen && G().FirmenDB && G().FirmenDB->isOpen();
+}
+
+ui::RecordEditState programmweiterEditZustand()
+{
+    return {&G().Neu_Modus, &G().Edit_Modus, &G().Bookmark_Merker};
+}
+
+void uebergibBelegkunde(const Belegkunde& kunde)
+{
+    GlobalState& g = G();
+    g.Akt_Kundennummer = kunde.kundennummer;
+    g.Beleg_Anschrift1 = kunde.lieferanschrift[0];
+    g.Beleg_Anschrift2 = kunde.lieferanschrift[1];
+    g.Beleg_Anschrift3 = kunde.lieferanschrift[2];
+    g.Beleg_Anschrift4 = kunde.lieferanschrift[3];
+    g.Beleg_R_Anschrift1 = kunde.rechnungsanschrift[0];
+    g.Beleg_R_Anschrift2 = kunde.rechnungsanschrift[1];
+    g.Beleg_R_Anschrift3 = kunde.rechnungsanschrift[2];
+    g.Beleg_R_Anschrift4 = kunde.rechnungsanschrift[3];
+    g.Kunden_Preisgruppe = kunde.preisgruppe;
+}
+
+void uebergibNeuenBeleg(int belegArt)
+{
+    GlobalState& g = G();
+    g.Beleg_Nummer.clear();
+    g.Beleg_Bearbeiten = false;
+    g.Beleg_Duplizieren = false;
+    g.Beleg_Art = belegArt;
+    if (belegArt == 1)
+        g.Beleg_Sammelrechnung = false;
+}
+
+void uebergibDruckdatensatz(const QString& datensatz)
+{
+    G().Druck_Datensatz = datensatz;
+}
+
+} // namespace zv

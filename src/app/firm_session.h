@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/dialog_colour.h"
+#include "platform/db/database.h"
+#include "platform/ui/record_editor.h"
+
+#include <QString>
+#include <array>
+
+// What the windows of the domain folders take from the open firm and hand to each other: the firm
+// database, the program-wide edit state, the dialog colour (app/dialog_colour.h) and typed
+// hand-overs that fill the hand-over globals in one call. Domain code goes through these instead of
+// reaching into the global state's database or hand-over fields.
+namespace zv
+{
+
+// The open firm database; error 3024 when none is open.
+db::Database& firmenDatenbank();
+
+// A firm database is open (DB_Offen).
+bool firmaGeoeffnet();
+
+// The program-wide edit flags and remembered position, for the record-editor shell.
+ui::RecordEditState programmweiterEditZustand();
+
+// The customer a new document is written for: number, the delivery and the invoice address as the
+// document's four address lines, and the price group (0 when none).
+struct Belegkunde {
+    QString kundennummer;
+    std::array<QString, 4> lieferanschrift;
+    std::array<QString, 4> rechnungsanschrift;
+    int preisgruppe = 0;
+};
+
+// Hands the customer of a new document to the document editor (Akt_Kundennummer, Beleg_Anschrift1-4,
+// Beleg_R_Anschrift1-4, Kunden_Preisgruppe).
+void uebergibBelegkunde(const Belegkunde& kunde);
+
+// Hands the start of a new document to the document editor: no number, neither edited nor
+// duplicated, the kind (1 quote, 2 order/invoice); a quote is never a collective order.
+void uebergibNeuenBeleg(int belegArt);
+
+// Hands the record to print to a label, list or letter window (Druck_Datensatz).
+void uebergibDruckdatensatz(const QString& datensatz);
+
+} // namespace zv

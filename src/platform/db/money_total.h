@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/format/decimal.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+namespace zv::db
+{
+
+class Database;
+
+// One stored amount rounded to the cent, exactly: a number column holds the nearest double of
+// an amount (0.1 is 0.1000000000000000055...), a text column the amount as text. Null and an
+// empty text are no amount (0); a text that is no number raises ConversionError 13.
+format::Decimal centAmount(const QVariant& stored);
+
+// The exact total of the amounts in the first column of a query: each rounded to the cent and
+// added as Decimal, never SQL's SUM, which adds the doubles (100,000 × 0.10 gives
+// 10000.000000018848 there).
+format::Decimal moneyTotal(const Database& db, const QString& sql, const QVariantList& params = {});
+
+} // namespace zv::db
