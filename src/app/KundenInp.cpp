@@ -20,7 +20,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDate>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -31,6 +30,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace zv
 {
@@ -65,14 +65,12 @@ KundenInp::~KundenInp()
 
 db::Recordset* KundenInp::Kunden_Recordset() const
 {
-    return Kundenhaelfte_ ? Kundenhaelfte_->Kunden_Recordset() : Kunden_Recordset_.get();
+    return Kundenhaelfte_->Kunden_Recordset();
 }
 
 void KundenInp::Schliesse_Kunden()
 {
-    Kunden_Recordset_.reset();
-    if (Kundenhaelfte_)
-        Kundenhaelfte_->Schliesse_Kunden();
+    Kundenhaelfte_->Schliesse_Kunden();
 }
 
 void KundenInp::Baue_Fenster()
@@ -84,21 +82,17 @@ void KundenInp::Baue_Fenster()
 
     DNameLabel = new QLabel(ElasticOne1);
     DNameLabel->setObjectName(QStringLiteral("DNameLabel"));
-    Label4 = new QLabel(ElasticOne1);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Combo2 = new QComboBox(ElasticOne1);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
     Kundenbereich = new QWidget(ElasticOne1);
     Kundenbereich->setObjectName(QStringLiteral("Kundenbereich"));
 
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(DNameLabel, 1);
-    kopf->addWidget(Label4);
-    kopf->addWidget(Combo2);
     auto* layout = new QVBoxLayout(ElasticOne1);
     layout->addLayout(kopf);
     layout->addWidget(Kundenbereich, 1);
     Kundenhaelfte_ = createCustomerRecordHalf(Kundenbereich);
+    if (!Kundenhaelfte_)
+        throw std::logic_error("KundenInp: no customer record half registered");
 
     QStatusBar* leiste = statusBar();
     leiste->setObjectName(QStringLiteral("StatusBar1"));
@@ -124,8 +118,7 @@ void KundenInp::Baue_Fenster()
     }
     for (QMenu* menue : menuBar()->findChildren<QMenu*>())
         connect(menue, &QMenu::aboutToShow, this, &KundenInp::Befehle_Aktualisieren);
-    if (Kundenhaelfte_)
-        Verbinde_Kundenhaelfte();
+    Verbinde_Kundenhaelfte();
     resize(1280, 700); // room for the customer half on a 1366 x 768 screen
 }
 
@@ -134,9 +127,6 @@ void KundenInp::Verbinde_Kundenhaelfte()
     auto* layout = new QVBoxLayout(Kundenbereich);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Kundenhaelfte_);
-    // The record half shows its own quick search and sort.
-    Combo2->hide();
-    Label4->hide();
     connect(Kundenhaelfte_, &CustomerRecordHalf::windowLockChanged, this, &KundenInp::Befehle_Sperren);
     connect(Kundenhaelfte_, &CustomerRecordHalf::searchModeChanged, this,
             [this](bool aktiv, const QString& text) {
@@ -207,8 +197,7 @@ void KundenInp::InitDaten()
     Load_Farbe_Conf();
     Load_Sort_Conf();
     Uebernimm_Firmeneinstellungen(Alle_Firmenteile());
-    if (Kundenhaelfte_)
-        Kundenhaelfte_->InitDaten_Kunden();
+    Kundenhaelfte_->InitDaten_Kunden(Auswahllisten_);
 }
 
 void KundenInp::Uebernimm_Firmeneinstellungen(const std::vector<Firmenteil>& teile)
@@ -250,89 +239,30 @@ void KundenInp::Zeige_Farbe()
 
 void KundenInp::Load_Sort_Conf()
 {
-    if (Kundenhaelfte_) {
-        Kundenhaelfte_->Load_Sort_Conf();
-        return;
-    }
-    GlobalState& g = G();
-    const auto zeigeSortierung = [&] {
-        Label4->setText(QStringLiteral("Sortierung: ") + g.Sortfolge_Kunden);
-    };
-    g.Sortierung_Kunden = 0;
-    g.Sortfolge_Kunden = QString::fromLatin1(Kunden_Standardsortierung);
-    zeigeSortierung();
-    try {
-        if (const std::optional<QString> sortierung = Lies_Erstes_Element(Kunden_Sort_Datei)) {
-            g.Sortfolge_Kunden = *sortierung;
-            zeigeSortierung();
-        }
-    } catch (...) {
-        Fehler_Anzeigen();
-    }
-}
-
-void KundenInp::Fuelle_Schnellsuche()
-{
-    Combo2->clear();
-    for (int feld : KundenSchnellsuchfelder)
-        Combo2->addItem(G().Felder_Kunden().at(feld).Feldname);
-    Combo2->setCurrentIndex(KundenSchnellsucheStart);
-    Load_Feldname_Conf();
+    Kundenhaelfte_->Load_Sort_Conf();
 }
 
 void KundenInp::Load_Feldname_Conf()
 {
-    if (Kundenhaelfte_) {
-        Kundenhaelfte_->Load_Feldname_Conf();
-        return;
-    }
-    try {
-        if (const std::optional<int> index = liesSchnellsuchfeld(Combo2->count()))
-            Combo2->setCurrentIndex(*index);
-    } catch (...) {
-        Fehler_Anzeigen();
-    }
+    Kundenhaelfte_->Load_Feldname_Conf();
 }
 
 void KundenInp::Save_Feldname_Conf()
 {
-    if (Kundenhaelfte_) {
-        Kundenhaelfte_->Save_Feldname_Conf();
-        return;
-    }
-    try {
-        schreibeSchnellsuchfeld(Combo2->currentIndex());
-    } catch (...) {
-        Fehler_Anzeigen();
-    }
+    Kundenhaelfte_->Save_Feldname_Conf();
 }
 
 void KundenInp::ShowCurrent_Kunden_Record()
 {
-    if (Kundenhaelfte_)
-        Kundenhaelfte_->ShowCurrent_Kunden_Record();
+    Kundenhaelfte_->ShowCurrent_Kunden_Record();
     Q_EMIT Kunde_Anzeigen();
 }
 
 void KundenInp::Kundenansicht_Aktualisieren(bool schnellsuche)
 {
-    if (Kundenhaelfte_) {
-        Kundenhaelfte_->Oeffne_Kunden();
-        if (schnellsuche)
-            Kundenhaelfte_->Load_Feldname_Conf();
-        return;
-    }
-    Kunden_Recordset_.reset();
-    Kunden_Recordset_ = Oeffne_Kunden_Recordset(*G().FirmenDB);
-    const bool hatKunden = Kunden_Recordset_->RecordCount() > 0;
-    if (hatKunden)
-        Kunden_Recordset_->MoveLast();
-    DSatzPanel->setText(QStringLiteral("Datensätze: ") + QString::number(Kunden_Recordset_->RecordCount()));
-    if (hatKunden)
-        Kunden_Recordset_->MoveFirst();
-    ShowCurrent_Kunden_Record();
+    Kundenhaelfte_->Oeffne_Kunden();
     if (schnellsuche)
-        Fuelle_Schnellsuche();
+        Kundenhaelfte_->Load_Feldname_Conf();
 }
 
 void KundenInp::Schliesse_Firma()
@@ -427,8 +357,7 @@ void KundenInp::Form_Unload()
             Unload_Alle_Forms();
             return;
         }
-        if (Kundenhaelfte_ || Combo2->currentIndex() >= 0)
-            Save_Feldname_Conf();
+        Save_Feldname_Conf();
         Schliesse_Kunden();
         g.Uebergabe_Text = g.DB_Pfad;
         Close_Datenbanken();

@@ -9,7 +9,6 @@
 #include <optional>
 
 class QAction;
-class QComboBox;
 class QLabel;
 class QToolBar;
 
@@ -30,9 +29,8 @@ class CustomerRecordHalf;
 //
 // The customer record itself (the 37 customer fields and the customer procedures AddDaten,
 // FirstDaten, ...) is not part of the shell: the record half registered with
-// registerCustomerRecordHalfFactory fills the area `Kundenbereich` and runs them. Without one the
-// shell keeps the customers' record set itself and runs the procedures registered in the window
-// registry under their names.
+// registerCustomerRecordHalfFactory fills the area `Kundenbereich` and runs them; the window cannot
+// be built without one (std::logic_error).
 class KundenInp : public QMainWindow
 {
     Q_OBJECT
@@ -43,8 +41,6 @@ class KundenInp : public QMainWindow
 
     // ---- Controls ----
     QLabel* DNameLabel = nullptr;     // path of the open firm database
-    QLabel* Label4 = nullptr;         // "Sortierung: " and the customers' sort
-    QComboBox* Combo2 = nullptr;      // the field of the quick search
     QWidget* ElasticOne1 = nullptr;   // the background panel
     QWidget* Kundenbereich = nullptr; // the place of the customer record
     QToolBar* Toolbar1 = nullptr;
@@ -56,7 +52,7 @@ class KundenInp : public QMainWindow
 
     // The customers, on the customer shown, open while a firm database is open; nullptr otherwise.
     db::Recordset* Kunden_Recordset() const;
-    // The record half in `Kundenbereich`; nullptr when none is registered.
+    // The record half in `Kundenbereich`.
     CustomerRecordHalf* Kundenhaelfte() const { return Kundenhaelfte_; }
     // The choice lists of the customer fields of the open firm (InitDaten).
     const Kunden_Auswahllisten& Auswahllisten() const { return Auswahllisten_; }
@@ -126,7 +122,6 @@ class KundenInp : public QMainWindow
     void Schliesse_Kunden();
     // After a command failed with a firm database open: its customers shown, the commands updated.
     void Ansicht_Nach_Fehler();
-    void Fuelle_Schnellsuche();
     void Zeige_Farbe();
     void Uebernimm_Firmeneinstellungen(const std::vector<Firmenteil>& teile);
     bool Befehl_Verfuegbar(const QString& name) const;
@@ -141,7 +136,6 @@ class KundenInp : public QMainWindow
     bool Kundenprozedur(const QString& name);
     void Verbinde_Kundenhaelfte();
 
-    std::unique_ptr<db::Recordset> Kunden_Recordset_; // without a record half
     CustomerRecordHalf* Kundenhaelfte_ = nullptr;
     Kunden_Auswahllisten Auswahllisten_;
     int Aktivierungszaehler_ = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/firm_settings.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -24,11 +26,12 @@ class CustomerRecordHalf : public QWidget
     using QWidget::QWidget;
     ~CustomerRecordHalf() override;
 
-    // Per firm database: the choice lists, bank connections, field captions and hidden-field marks
-    // of the open firm (the customer steps of InitDaten), then the customer record set in name order
-    // with its count, on the first customer. Schliesse_Kunden closes the record set before the
-    // firm database closes.
-    virtual void InitDaten_Kunden() = 0;
+    // Per firm database: shows the choice lists and bank names the main window loaded, and the free
+    // captions of Freifelder_Kunden (the customer steps of InitDaten; the half reads none of these
+    // tables itself); then Oeffne_Kunden opens the customer record set in name order with its
+    // count, on the first customer. Schliesse_Kunden closes the record set before the firm database
+    // closes.
+    virtual void InitDaten_Kunden(const Kunden_Auswahllisten& listen) = 0;
     virtual void Oeffne_Kunden() = 0;
     virtual void Schliesse_Kunden() = 0;
 

@@ -74,13 +74,6 @@ bool Dateiname_existiert(const QString& pfad)
     return false;
 }
 
-std::unique_ptr<db::Recordset> Oeffne_Kunden_Recordset(db::Database& firma)
-{
-    G().Sortierung_Kunden = 0;
-    return firma.openDynaset(QStringLiteral("Kunden_Tabelle"), {},
-                             QString::fromLatin1(Kunden_Standardsortierung));
-}
-
 bool kundenVorhanden(const db::Database& firma)
 {
     return firma.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Kunden_Tabelle)")).toInt() != 0;

@@ -46,9 +46,6 @@ QString Neuer_Datenbankpfad(const QString& gewaehlt);
 // ("FIRMA.mdb" also finds firma.mdb).
 bool Dateiname_existiert(const QString& pfad);
 
-// The customers in the main window's order, as a dynaset; sets Sortierung_Kunden to 0.
-std::unique_ptr<db::Recordset> Oeffne_Kunden_Recordset(db::Database& firma);
-
 // Whether Kunden_Tabelle holds at least one customer (one indexed look, whatever the table's size).
 bool kundenVorhanden(const db::Database& firma);
 

@@ -174,8 +174,7 @@ void KundenInp::Baue_Befehle()
         {"mnuWorkBank",
          [this] {
              Uebernimm_Firmeneinstellungen({Firmenteil::Banken});
-             if (Kundenhaelfte_)
-                 Kundenhaelfte_->Banken_Neu_Laden();
+             Kundenhaelfte_->Banken_Neu_Laden();
          }},
         {"mnuWorkAnreden", teil(Firmenteil::Auswahllisten)},
         {"mnuWorkBriefAnreden", teil(Firmenteil::Auswahllisten)},
@@ -198,7 +197,7 @@ bool KundenInp::Befehl_Verfuegbar(const QString& name) const
         return false;
     if (name == QLatin1String("mnuDateiNeuJahr"))
         return hasAltdatenImport(Altversion::V24);
-    if (Kundenhaelfte_ && Kundenprozeduren().contains(angaben->fenster))
+    if (Kundenprozeduren().contains(angaben->fenster))
         return true;
     return angaben->fenster.isEmpty() || hasWindow(angaben->fenster);
 }
@@ -261,7 +260,7 @@ void KundenInp::Befehl(const QString& name)
 bool KundenInp::Kundenprozedur(const QString& name)
 {
     const auto prozedur = Kundenprozeduren().constFind(name);
-    if (!Kundenhaelfte_ || prozedur == Kundenprozeduren().constEnd())
+    if (prozedur == Kundenprozeduren().constEnd())
         return false;
     (Kundenhaelfte_->*(*prozedur))();
     return true;

@@ -10,10 +10,10 @@
 #include "app/window_registry.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/runtime/runtime_error.h"
 #include "platform/ui/busy_guard.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
-#include "platform/runtime/runtime_error.h"
 
 #include <QLabel>
 
@@ -176,8 +176,7 @@ void KundenInp::Neues_Jahr()
         Lies_Waehrung(*g.FirmenDB);
         Uebernimm_Firmeneinstellungen(
             {Firmenteil::Auswahllisten, Firmenteil::Banken, Firmenteil::Freifelder});
-        if (Kundenhaelfte_)
-            Kundenhaelfte_->InitDaten_Kunden();
+        Kundenhaelfte_->InitDaten_Kunden(Auswahllisten_);
         Kundenansicht_Aktualisieren(false);
     } catch (...) {
         Fehler_Anzeigen();

@@ -479,60 +479,64 @@ void KundenMaske::zeigeAnzahl()
 
 // ---- Per firm database ----
 
-void KundenMaske::InitDaten_Kunden()
+void KundenMaske::InitDaten_Kunden(const Kunden_Auswahllisten& listen)
 {
-    ui::runTrapped([this] {
-        Lade_Liste(kunden::Anrede);
-        Lade_Liste(kunden::Briefanrede);
-        Lade_Liste(kunden::Gruppe);
-        Lade_Liste(kunden::Stichwort);
-        Lade_Banken();
-        Lade_Freifeldnamen();
-        Lade_Ausblendungen();
+    ui::runTrapped([&] {
+        Zeige_Liste(kunden::Anrede, listen.Anreden);
+        Zeige_Liste(kunden::Briefanrede, listen.Briefanreden);
+        Zeige_Liste(kunden::Gruppe, listen.Gruppen);
+        Zeige_Liste(kunden::Stichwort, listen.Stichworte);
+        Zeige_Banken(listen.Banken);
+        Zeige_Freifeldnamen();
     });
+}
+
+Kunden_Auswahllisten KundenMaske::Lade_Firmenteil(Firmenteil teil)
+{
+    const Firmeneinstellungen geladen = Lade_Firmeneinstellungen(firmenDB(), {teil});
+    if (!geladen.fehler.empty()) {
+        Fehler_Anzeigen(Ladefehler_Meldung(geladen.fehler));
+    }
+    return geladen.listen;
+}
+
+void KundenMaske::Zeige_Liste(int box, const QStringList& eintraege)
+{
+    auto* combo = qobject_cast<QComboBox*>(boxes_.at(std::size_t(box)));
+    const QString text = combo->currentText();
+    combo->clear();
+    combo->addItems(eintraege);
+    if (combo->isEditable()) {
+        combo->setEditText(text);
+    } else {
+        combo->setCurrentIndex(-1);
+    }
 }
 
 void KundenMaske::Lade_Liste(int box)
 {
-    struct Quelle {
-        int box;
-        const char* tabelle;
-        const char* index;
-    };
-    static const Quelle quellen[] = {{kunden::Anrede, "Anrede_Tabelle", "Anrede_Index"},
-                                     {kunden::Briefanrede, "Briefanr_Tabelle", "BriefAnr_Index"},
-                                     {kunden::Gruppe, "K_Grname_Tabelle", "K_Grname_Index"},
-                                     {kunden::Stichwort, "K_Stichw_Tabelle", "K_Stichw_Index"}};
-    for (const Quelle& quelle : quellen) {
-        if (quelle.box != box) {
-            continue;
-        }
-        auto* combo = qobject_cast<QComboBox*>(boxes_.at(std::size_t(box)));
-        const QString text = combo->currentText();
-        combo->clear();
-        combo->addItems(kunden::leseListe(firmenDB(), QString::fromLatin1(quelle.tabelle),
-                                          QString::fromLatin1(quelle.index)));
-        if (combo->isEditable()) {
-            combo->setEditText(text);
-        } else {
-            combo->setCurrentIndex(-1);
+    const Kunden_Auswahllisten listen = Lade_Firmenteil(Firmenteil::Auswahllisten);
+    const std::pair<int, const QStringList*> quellen[] = {{kunden::Anrede, &listen.Anreden},
+                                                          {kunden::Briefanrede, &listen.Briefanreden},
+                                                          {kunden::Gruppe, &listen.Gruppen},
+                                                          {kunden::Stichwort, &listen.Stichworte}};
+    for (const auto& [liste, eintraege] : quellen) {
+        if (liste == box) {
+            Zeige_Liste(box, *eintraege);
         }
     }
 }
 
-void KundenMaske::Lade_Banken()
+void KundenMaske::Zeige_Banken(const QStringList& namen)
 {
     auto* combo = qobject_cast<QComboBox*>(boxes_[kunden::Bank]);
-    for (Bankverbindung& bank : G().Firmenbanken) {
-        bank = {};
-    }
     combo->clear();
-    G().Firmenbanken = kunden::leseFirmenbanken(firmenDB());
-    for (const Bankverbindung& bank : G().Firmenbanken) {
-        if (!bank.Bankname.isEmpty()) {
-            combo->addItem(bank.Bankname);
-        }
-    }
+    combo->addItems(namen);
+}
+
+void KundenMaske::Lade_Banken()
+{
+    Zeige_Banken(Lade_Firmenteil(Firmenteil::Banken).Banken);
 }
 
 void KundenMaske::Banken_Neu_Laden()
@@ -541,12 +545,8 @@ void KundenMaske::Banken_Neu_Laden()
     ShowCurrent_Kunden_Record();
 }
 
-void KundenMaske::Lade_Freifeldnamen()
+void KundenMaske::Zeige_Freifeldnamen()
 {
-    const QStringList texte = kunden::leseFreifelder(firmenDB(), QStringLiteral("Freifeld_Tabelle1"));
-    for (int k = 0; k < texte.size(); ++k) {
-        G().Freifelder_Kunden[std::size_t(k)] = texte[k];
-    }
     const std::vector<int>& positionen = customerKind().renameablePositions;
     for (std::size_t k = 0; k < positionen.size(); ++k) {
         if (!G().Freifelder_Kunden[k].isEmpty()) {
@@ -555,9 +555,15 @@ void KundenMaske::Lade_Freifeldnamen()
     }
 }
 
+void KundenMaske::Lade_Freifeldnamen()
+{
+    Lade_Firmenteil(Firmenteil::Freifelder);
+    Zeige_Freifeldnamen();
+}
+
 void KundenMaske::Lade_Ausblendungen()
 {
-    G().Kunden_Ausblenden = kunden::leseAusblendungen(firmenDB(), G().Kunden_Ausblenden);
+    Lade_Firmenteil(Firmenteil::Ausblenden);
 }
 
 void KundenMaske::Oeffne_Kunden()

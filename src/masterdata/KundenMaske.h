@@ -35,7 +35,7 @@ class KundenMaske : public CustomerRecordHalf
     explicit KundenMaske(QWidget* parent = nullptr);
     ~KundenMaske() override;
 
-    void InitDaten_Kunden() override;
+    void InitDaten_Kunden(const Kunden_Auswahllisten& listen) override;
     void Oeffne_Kunden() override;
     void Schliesse_Kunden() override;
     void ShowCurrent_Kunden_Record() override;
@@ -70,12 +70,22 @@ class KundenMaske : public CustomerRecordHalf
     // without one says "Datensatz nicht gefunden" and stays on the customer shown.
     bool Suche_Starten(const QString& kriterium);
 
-    // The lists of the boxes 18, 19, 22, 23 and 35 and the captions, read again after their editors.
+    // The lists of the boxes 18, 19, 22, 23 and 35, the captions and the hide marks, read again after
+    // their editors through the firm settings' loader (each part back to its default, then loaded).
     void Lade_Liste(int box);
     void Lade_Banken();
     void Lade_Freifeldnamen();
     void Lade_Ausblendungen();
 
+  private:
+    // The part loaded by the firm settings' loader; a failure shows its error box and leaves the
+    // part at its default.
+    Kunden_Auswahllisten Lade_Firmenteil(Firmenteil teil);
+    void Zeige_Liste(int box, const QStringList& eintraege);
+    void Zeige_Banken(const QStringList& namen);
+    void Zeige_Freifeldnamen();
+
+  public:
     // Widgets, for the main window's focus handling and for tests.
     QWidget* Text1(int box) const { return boxes_.at(std::size_t(box)); }
     QString boxText(int box) const;

@@ -6,40 +6,6 @@
 namespace zv::kunden
 {
 
-QStringList leseListe(db::Database& db, const QString& tabelle, const QString& index)
-{
-    auto rs = db.openTable(tabelle);
-    rs->setIndex(index);
-    QStringList werte;
-    if (rs->RecordCount() == 0) {
-        return werte;
-    }
-    for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) {
-        werte << rs->field(0).toString();
-    }
-    return werte;
-}
-
-std::array<Bankverbindung, 5> leseFirmenbanken(db::Database& db)
-{
-    std::array<Bankverbindung, 5> banken;
-    const auto zeilen = db.query(QStringLiteral("SELECT * FROM Bankname_Tabelle LIMIT 1"));
-    if (zeilen.empty()) {
-        return banken;
-    }
-    const db::Row& zeile = zeilen.front();
-    for (int k = 0; k < 5; ++k) {
-        const QVariant name = zeile.value(3 * k);
-        if (name.isNull() || !name.isValid()) {
-            continue;
-        }
-        banken[std::size_t(k)].Bankname = name.toString();
-        banken[std::size_t(k)].BIC = zeile.value(3 * k + 1).toString();
-        banken[std::size_t(k)].IBAN = zeile.value(3 * k + 2).toString();
-    }
-    return banken;
-}
-
 QStringList leseFreifelder(db::Database& db, const QString& tabelle)
 {
     QStringList texte;
@@ -54,20 +20,6 @@ QStringList leseFreifelder(db::Database& db, const QString& tabelle)
         texte << rs->field(0).toString();
     }
     return texte;
-}
-
-std::array<QString, 37> leseAusblendungen(db::Database& db, const std::array<QString, 37>& bisher)
-{
-    std::array<QString, 37> marken = bisher;
-    auto rs = db.openTable(QStringLiteral("KundenAusbl_Tabelle"));
-    if (rs->RecordCount() == 0) {
-        return marken;
-    }
-    rs->MoveFirst();
-    for (std::size_t i = 0; i < marken.size() && !rs->AtEOF(); ++i, rs->MoveNext()) {
-        marken[i] = QString::number(rs->field(0).toInt());
-    }
-    return marken;
 }
 
 bool istAusgeblendet(const QString& marke)

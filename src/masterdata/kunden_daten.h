@@ -12,18 +12,9 @@
 namespace zv::kunden
 {
 
-// Field 0 of every row of a one-field list table, in the order of its index (original name).
-QStringList leseListe(db::Database& db, const QString& tabelle, const QString& index);
-
-// The firm's five bank connections of Bankname_Tabelle; a bank without a name stays empty.
-std::array<Bankverbindung, 5> leseFirmenbanken(db::Database& db);
-
 // The free captions of a caption table, in table order; more than nine rows is error 9.
 QStringList leseFreifelder(db::Database& db, const QString& tabelle);
 
-// The 37 hide marks of KundenAusbl_Tabelle as texts; rows that are missing leave their entry as it
-// was in `bisher`.
-std::array<QString, 37> leseAusblendungen(db::Database& db, const std::array<QString, 37>& bisher);
 bool istAusgeblendet(const QString& marke);
 
 // AktKundenNummer of Version_Tabelle; nothing when it is Null or the table has no row.

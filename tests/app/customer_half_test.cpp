@@ -14,80 +14,6 @@ namespace zv
 namespace
 {
 
-// A record half that logs what the main window asks of it and browses the customers by number.
-class Protokollhaelfte : public CustomerRecordHalf
-{
-  public:
-    using CustomerRecordHalf::CustomerRecordHalf;
-
-    QStringList aufrufe;
-
-    void InitDaten_Kunden() override { aufrufe << "InitDaten_Kunden"; }
-    void Oeffne_Kunden() override
-    {
-        aufrufe << "Oeffne_Kunden";
-        kunden_ = G().FirmenDB->openDynaset("Kunden_Tabelle", {}, "[Kundennummer]");
-        if (kunden_->RecordCount() > 0)
-            kunden_->MoveFirst();
-        Q_EMIT recordCountTextChanged(QStringLiteral("Datensätze: %1").arg(kunden_->RecordCount()));
-    }
-    void Schliesse_Kunden() override
-    {
-        aufrufe << "Schliesse_Kunden";
-        kunden_.reset();
-    }
-    db::Recordset* Kunden_Recordset() const override { return kunden_.get(); }
-    void ShowCurrent_Kunden_Record() override { aufrufe << "ShowCurrent_Kunden_Record"; }
-    void Clear_Kunden_DataFields() override { aufrufe << "Clear_Kunden_DataFields"; }
-    void FirstDaten() override { aufrufe << "FirstDaten"; }
-    void PrevDaten() override { aufrufe << "PrevDaten"; }
-    void NextDaten() override
-    {
-        aufrufe << "NextDaten";
-        kunden_->MoveNext();
-    }
-    void LastDaten() override { aufrufe << "LastDaten"; }
-    void AddDaten() override
-    {
-        aufrufe << "AddDaten";
-        Q_EMIT windowLockChanged(true);
-    }
-    void EditDaten() override { aufrufe << "EditDaten"; }
-    void SaveDaten() override { aufrufe << "SaveDaten"; }
-    void CancelDaten() override
-    {
-        aufrufe << "CancelDaten";
-        Q_EMIT windowLockChanged(false);
-    }
-    void DelDaten() override { aufrufe << "DelDaten"; }
-    void SeekDaten() override
-    {
-        aufrufe << "SeekDaten";
-        Q_EMIT searchModeChanged(true, QStringLiteral("Suche nach Datensätzen"));
-    }
-    void SortDaten() override { aufrufe << "SortDaten"; }
-    void ViewDaten() override { aufrufe << "ViewDaten"; }
-    void AngebotDaten() override { aufrufe << "AngebotDaten"; }
-    void BestellDaten() override
-    {
-        aufrufe << (G().Beleg_Sammelrechnung ? "Sammelrechnung" : "BestellDaten");
-    }
-    void Suche_Beenden() override
-    {
-        aufrufe << "Suche_Beenden";
-        Q_EMIT searchModeChanged(false, {});
-    }
-    void EMailDaten() override { aufrufe << "EMailDaten"; }
-    void Banken_Neu_Laden() override { aufrufe << "Banken_Neu_Laden"; }
-    void Load_Sort_Conf() override { aufrufe << "Load_Sort_Conf"; }
-    void Save_Sort_Conf(const QString&) override { aufrufe << "Save_Sort_Conf"; }
-    void Load_Feldname_Conf() override { aufrufe << "Load_Feldname_Conf"; }
-    void Save_Feldname_Conf() override { aufrufe << "Save_Feldname_Conf"; }
-
-  private:
-    std::unique_ptr<db::Recordset> kunden_;
-};
-
 // The main window with a registered record half and a firm of three customers open.
 class CustomerHalfTest : public test::MainWindowTest
 {
@@ -95,26 +21,17 @@ class CustomerHalfTest : public test::MainWindowTest
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        registerCustomerRecordHalfFactory([](QWidget* parent) { return new Protokollhaelfte(parent); });
         startdatei(firma("Firma.mdb", {"Ahrens", "Berger", "Claasen"}));
         starte().show();
-        haelfte = dynamic_cast<Protokollhaelfte*>(fenster->Kundenhaelfte());
+        haelfte = dynamic_cast<test::Protokollhaelfte*>(fenster->Kundenhaelfte());
         ASSERT_NE(haelfte, nullptr);
     }
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        registerCustomerRecordHalfFactory({});
-    }
-
-    Protokollhaelfte* haelfte = nullptr;
+    test::Protokollhaelfte* haelfte = nullptr;
 };
 
 TEST_F(CustomerHalfTest, TheHalfFillsTheCustomerAreaAndLoadsWithTheFirm)
 {
     EXPECT_EQ(haelfte->parentWidget(), fenster->Kundenbereich);
-    EXPECT_TRUE(fenster->Combo2->isHidden());
-    EXPECT_TRUE(fenster->Label4->isHidden());
     EXPECT_EQ(haelfte->aufrufe,
               QStringList({"Load_Sort_Conf", "InitDaten_Kunden", "Oeffne_Kunden", "Load_Feldname_Conf"}));
     EXPECT_EQ(fenster->DSatzPanel->text(), "Datensätze: 3");

@@ -303,7 +303,9 @@ TEST_F(MainWindowTest, CommandsOfWindowsNotBuiltStayDisabledUntilRegistered)
 {
     KundenInp& w = starte();
     EXPECT_FALSE(w.Aktion("mnuStammFirma")->isEnabled());
-    EXPECT_FALSE(w.Aktion("AddKey")->isEnabled());
+    // The record half runs the customer commands: they are there from the start.
+    EXPECT_TRUE(w.Aktion("AddKey")->isEnabled());
+    EXPECT_TRUE(w.Aktion("mnuWorkAddKunde")->isEnabled());
     EXPECT_FALSE(w.Aktion("mnuDateiNeuJahr")->isEnabled()); // needs the carry-over procedure
     EXPECT_FALSE(w.Aktion("mnuStammMailversand")->isEnabled());
     EXPECT_FALSE(w.Aktion("mnuListDesigner1")->isEnabled());
@@ -312,7 +314,6 @@ TEST_F(MainWindowTest, CommandsOfWindowsNotBuiltStayDisabledUntilRegistered)
     EXPECT_TRUE(w.Aktion("mnuStat1")->isEnabled());
 
     registriere("mnuStammFirma");
-    registriere("AddDaten");
     registerAltdatenImport(Altversion::V24, [](db::Database&, QWidget*) {});
     Q_EMIT w.menuBar()->findChild<QMenu*>("mnuStamm")->aboutToShow();
 
@@ -401,27 +402,25 @@ class KeyTest : public MainWindowTest
         startdatei(firma("Firma.mdb", {"Ahrens"}));
         starte();
         fenster->show();
-        hinzufuegen = &registriere("AddDaten");
         artikel = &registriere("mnuArtikel");
-        weiter = &registriere("NextDaten");
         fenster->Befehle_Aktualisieren();
     }
     void taste(Qt::Key key, QWidget* ziel = nullptr) { QTest::keyRelease(ziel ? ziel : fenster.get(), key); }
 
-    int* hinzufuegen = nullptr;
     int* artikel = nullptr;
-    int* weiter = nullptr;
+    // How often the record half ran the procedure since the start.
+    qsizetype aufrufe(const char* prozedur) const { return haelfte().aufrufe.count(prozedur); }
 };
 
 TEST_F(KeyTest, FunctionAndBrowseKeysRunTheirCommandsFromAnyControl)
 {
     ASSERT_TRUE(G().DB_Offen);
     taste(Qt::Key_F2);
-    taste(Qt::Key_F6, fenster->Combo2);
+    taste(Qt::Key_F6, fenster->Kundenhaelfte());
     taste(Qt::Key_PageDown);
-    EXPECT_EQ(*hinzufuegen, 1);
+    EXPECT_EQ(aufrufe("AddDaten"), 1);
+    EXPECT_EQ(aufrufe("NextDaten"), 1);
     EXPECT_EQ(*artikel, 1);
-    EXPECT_EQ(*weiter, 1);
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
@@ -431,8 +430,8 @@ TEST_F(KeyTest, KeysDoNothingWhileARecordIsEditedOrWithoutDatabase)
     fenster->Befehle_Sperren(true);
     taste(Qt::Key_F2);
     taste(Qt::Key_PageDown);
-    EXPECT_EQ(*hinzufuegen, 0);
-    EXPECT_EQ(*weiter, 0);
+    EXPECT_EQ(aufrufe("AddDaten"), 0);
+    EXPECT_EQ(aufrufe("NextDaten"), 0);
     // The ten items of the menu bar and the toolbar are locked; items inside the menus stay as they are.
     for (const char* name : {"mnuDatei", "mnuKunden", "mnuArtikel", "mnuLieferant", "mnuKasse", "mnuStamm",
                              "mnuVendrak", "mnuList", "mnuStatistik", "mnuSonst"})
@@ -442,7 +441,7 @@ TEST_F(KeyTest, KeysDoNothingWhileARecordIsEditedOrWithoutDatabase)
     G().Edit_Modus = false;
     G().Neu_Modus = true;
     taste(Qt::Key_F2);
-    EXPECT_EQ(*hinzufuegen, 0);
+    EXPECT_EQ(aufrufe("AddDaten"), 0);
 
     G().Neu_Modus = false;
     fenster->Befehle_Sperren(false);
@@ -452,16 +451,13 @@ TEST_F(KeyTest, KeysDoNothingWhileARecordIsEditedOrWithoutDatabase)
 
     G().DB_Offen = false;
     taste(Qt::Key_F2);
-    EXPECT_EQ(*hinzufuegen, 0);
+    EXPECT_EQ(aufrufe("AddDaten"), 0);
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 TEST_F(KeyTest, OrderCommandsHandOverWhetherTheOrderIsCollective)
 {
-    std::vector<bool> sammel;
-    registerWindow("BestellDaten", [&](QWidget*) { sammel.push_back(G().Beleg_Sammelrechnung); });
-    fenster->Befehle_Aktualisieren();
-
+    haelfte().aufrufe.clear();
     menue("mnuVendrakSammelNeu");
     menue("mnuVendrakBestell");
     G().Beleg_Sammelrechnung = true;
@@ -469,7 +465,9 @@ TEST_F(KeyTest, OrderCommandsHandOverWhetherTheOrderIsCollective)
     G().Beleg_Sammelrechnung = true;
     menue("BestellKey");
 
-    EXPECT_EQ(sammel, (std::vector<bool>{true, false, false, false}));
+    // The record half logs a collective invoice as "Sammelrechnung".
+    EXPECT_EQ(haelfte().aufrufe,
+              QStringList({"Sammelrechnung", "BestellDaten", "BestellDaten", "BestellDaten"}));
 }
 
 TEST_F(KeyTest, ContactsNeedACurrentCustomer)

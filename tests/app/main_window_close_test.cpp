@@ -68,7 +68,7 @@ TEST_F(CloseTest, WithoutAFirmNothingIsAskedAndEveryWindowCloses)
 TEST_F(CloseTest, NoBackupClosesTheDatabasesAndKeepsTheQuickSearchField)
 {
     mitFirma();
-    fenster->Combo2->setCurrentIndex(4);
+    haelfte().aufrufe.clear();
     boxes.answer(MessageButton::No);
 
     fenster->close();
@@ -76,7 +76,7 @@ TEST_F(CloseTest, NoBackupClosesTheDatabasesAndKeepsTheQuickSearchField)
     ASSERT_EQ(boxes.shownTexts(), QStringList{"Datensicherung durchführen ?"});
     EXPECT_EQ(boxes.shown().front().icon, ui::MessageIcon::None);
     EXPECT_EQ(boxes.shown().front().buttons, ui::MessageButtons::YesNo);
-    EXPECT_EQ(Lies_Erstes_Element(Feldname_Datei), "4");
+    EXPECT_EQ(haelfte().aufrufe, QStringList({"Save_Feldname_Conf", "Schliesse_Kunden"}));
     EXPECT_FALSE(G().DB_Offen);
     EXPECT_EQ(G().DB_Pfad, "");
     EXPECT_FALSE(G().PlzDB.has_value());

@@ -52,15 +52,9 @@ TEST_F(MainWindowTest, StartFileOpensTheFirmOnItsFirstCustomerInNameOrder)
     EXPECT_EQ(w.Kunden_Recordset()->field("Name_Firma").toString(), "Ahrens");
     EXPECT_EQ(G().Fakturierungsart, "Brutto");
     EXPECT_EQ(G().Homewaehrung, "EUR");
-    EXPECT_EQ(w.Label4->text(), "Sortierung: [Name_Firma],[Vorname],[Ort],[Strasse]");
-
-    // The quick search offers nine fields; "fname.cnf" chose the eighth.
-    QStringList felder;
-    for (int i = 0; i < w.Combo2->count(); ++i)
-        felder << w.Combo2->itemText(i);
-    EXPECT_EQ(felder, QStringList({"Kundennummer", "Name_Firma", "Vorname", "Zusatz", "Strasse", "Plz", "Ort",
-                                   "Stichwort", "Freifeld1"}));
-    EXPECT_EQ(w.Combo2->currentText(), "Stichwort");
+    // The record half shows the sort and the quick search, read from their settings files.
+    EXPECT_TRUE(haelfte().aufrufe.contains("Load_Sort_Conf"));
+    EXPECT_TRUE(haelfte().aufrufe.contains("Load_Feldname_Conf"));
 }
 
 // A start database that cannot be opened: its message, then the window as without a database.

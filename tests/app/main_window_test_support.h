@@ -9,9 +9,10 @@
 #include "app/settings_files.h"
 #include "app/window_registry.h"
 #include "platform/db/database.h"
-#include "platform/ui/scripted_responder.h"
 #include "platform/runtime/sequential_file.h"
+#include "platform/ui/scripted_responder.h"
 #include "schema/firm_database.h"
+#include "stub_customer_half.h"
 #include "support/temp_folder.h"
 
 #include <QAction>
@@ -69,7 +70,8 @@ class DateiDialogSkript
 };
 
 // A fresh program folder (the about box switched off for the start), a folder for firm databases,
-// every message box recorded, the end of the program recorded instead of done, no registered windows.
+// every message box recorded, the end of the program recorded instead of done, no registered windows;
+// the main window's record half is the logging stub.
 class MainWindowTest : public ::testing::Test
 {
   protected:
@@ -84,6 +86,7 @@ class MainWindowTest : public ::testing::Test
         G().AppPfad = programm.path();
         Schreibe_Copyright_Conf(false);
         vorherigesEnde_ = setProgrammEndeHandler([this](int code) { beendet = code; });
+        registerCustomerRecordHalfFactory([](QWidget* parent) { return new Protokollhaelfte(parent); });
     }
     void TearDown() override
     {
@@ -91,6 +94,7 @@ class MainWindowTest : public ::testing::Test
         setProgrammEndeHandler(vorherigesEnde_);
         clearWindowRegistry();
         clearAltdatenImporte();
+        registerCustomerRecordHalfFactory({});
         resetGlobalState();
     }
 
@@ -124,6 +128,8 @@ class MainWindowTest : public ::testing::Test
     }
 
     void menue(const QString& name) { fenster->Aktion(name)->trigger(); }
+    // The stub record half of the started window.
+    Protokollhaelfte& haelfte() const { return dynamic_cast<Protokollhaelfte&>(*fenster->Kundenhaelfte()); }
 
     TempFolder programm;
     TempFolder daten;

@@ -3,6 +3,7 @@
 #include "app/main_module.h"
 #include "platform/format/number_convention.h"
 #include "platform/ui/scripted_responder.h"
+#include "stub_customer_half.h"
 #include "support/temp_folder.h"
 
 #include <QByteArray>
@@ -20,8 +21,16 @@ namespace
 class StartTest : public ::testing::Test
 {
   protected:
-    void SetUp() override { resetGlobalState(); }
-    void TearDown() override { resetGlobalState(); }
+    void SetUp() override
+    {
+        resetGlobalState();
+        registerCustomerRecordHalfFactory([](QWidget* parent) { return new test::Protokollhaelfte(parent); });
+    }
+    void TearDown() override
+    {
+        registerCustomerRecordHalfFactory({});
+        resetGlobalState();
+    }
 
     test::TempFolder programmOrdner;
     format::ScopedDecimalSeparator restoreSeparator{format::decimalSeparator()};

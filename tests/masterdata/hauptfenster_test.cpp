@@ -3,9 +3,11 @@
 #include "app/customer_panel_hook.h"
 #include "masterdata/KundenMaske.h"
 #include "masterdata/kunden_regeln.h"
+#include "masterdata/masterdata_kind.h"
 #include "masterdata/masterdata_registration.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -84,6 +86,73 @@ TEST_F(Hauptfenster, ShowsTheFirstCustomerAndLocksTheShellWhileAdding)
     maske->CancelDaten();
     EXPECT_TRUE(haupt.Toolbar1->isEnabled());
     EXPECT_EQ(maske->boxText(kunden::Name_Firma), "Adler");
+}
+
+TEST_F(Hauptfenster, ShowsTheSortAndTheQuickSearchFieldOfTheSettingsFilesAndKeepsTheFieldOnClose)
+{
+    startdatei(firma("Firma.mdb", {"Zander", "Adler"}));
+    Schreibe_Einzelnes_Element(Feldname_Datei, QStringLiteral("7"));
+    KundenInp& haupt = starte();
+    auto* maske = qobject_cast<KundenMaske*>(haupt.Kundenhaelfte());
+    ASSERT_TRUE(maske);
+    EXPECT_EQ(maske->Label4()->text(), "Sortierung: [Name_Firma],[Vorname],[Ort],[Strasse]");
+    QStringList felder;
+    for (int i = 0; i < maske->Combo2()->count(); ++i) {
+        felder << maske->Combo2()->itemText(i);
+    }
+    EXPECT_EQ(felder, QStringList({"Kundennummer", "Name_Firma", "Vorname", "Zusatz", "Strasse", "Plz", "Ort",
+                                   "Stichwort", "Freifeld1"}));
+    EXPECT_EQ(maske->Combo2()->currentText(), "Stichwort");
+
+    maske->Combo2()->setCurrentIndex(4);
+    boxes.answer(ui::MessageButton::No);
+    haupt.close();
+    EXPECT_EQ(boxes.shownTexts(), QStringList{"Datensicherung durchführen ?"});
+    EXPECT_EQ(Lies_Erstes_Element(Feldname_Datei), "4");
+}
+
+// Firm A with its own lists, bank, caption and hide mark, then firm B whose tables hold none of
+// them: every one of A's values is gone, in the globals and in the record half alike.
+TEST_F(Hauptfenster, AnotherFirmShowsItsOwnListsBanksCaptionsAndMarksNeverThoseOfTheFirmBefore)
+{
+    const QString a = firma("A.mdb", {"Adler"});
+    {
+        db::Database db = db::Database::open(a);
+        db.execute("INSERT INTO Anrede_Tabelle (Anrede) VALUES ('Herr')");
+        db.execute("INSERT INTO Bankname_Tabelle (Bank1) VALUES ('Altbank')");
+        db.execute("UPDATE Freifeld_Tabelle1 SET Freifeld = 'Branche'");
+        db.execute("UPDATE KundenAusbl_Tabelle SET Ausblenden = 1");
+    }
+    const QString b = firma("B.mdb", {"Berger"});
+    {
+        db::Database db = db::Database::open(b);
+        db.execute("DELETE FROM Freifeld_Tabelle1");
+        db.execute("DELETE FROM KundenAusbl_Tabelle");
+    }
+    startdatei(a);
+    KundenInp& haupt = starte();
+    auto* maske = qobject_cast<KundenMaske*>(haupt.Kundenhaelfte());
+    ASSERT_TRUE(maske);
+    const int frei = customerKind().renameablePositions.front();
+    ASSERT_EQ(maske->caption(frei)->text(), "Branche");
+    ASSERT_EQ(G().Kunden_Ausblenden[5], "1");
+    ASSERT_EQ(qobject_cast<QComboBox*>(maske->Text1(kunden::Bank))->count(), 1);
+
+    DateiDialogSkript dialog({b});
+    menue("mnuDateiLoad");
+
+    ASSERT_EQ(G().DB_Pfad, b);
+    EXPECT_EQ(maske->caption(frei)->text(), schema::startupCustomerCaptions().front());
+    EXPECT_EQ(G().Freifelder_Kunden[0], schema::startupCustomerCaptions().front());
+    EXPECT_EQ(G().Kunden_Ausblenden[5], "");
+    EXPECT_EQ(G().Firmenbanken[0].Bankname, "");
+    EXPECT_EQ(qobject_cast<QComboBox*>(maske->Text1(kunden::Bank))->count(), 0);
+    EXPECT_EQ(qobject_cast<QComboBox*>(maske->Text1(kunden::Anrede))->count(), 0);
+
+    // The hide marks read again after their dialog follow the same rule.
+    G().Kunden_Ausblenden[5] = "1";
+    maske->Lade_Ausblendungen();
+    EXPECT_EQ(G().Kunden_Ausblenden[5], "");
 }
 
 TEST_F(Hauptfenster, NoTwoControlsShareAnAccessKeyInAnyMode)

@@ -28,7 +28,7 @@ class KundenAnzeige : public KundenTest
     void ladeNeu()
     {
         maske->Schliesse_Kunden();
-        maske->InitDaten_Kunden();
+        ladeFirmendaten(*maske);
         maske->Oeffne_Kunden();
     }
     // Types a bank code and an account number: the bank line and both check marks appear.

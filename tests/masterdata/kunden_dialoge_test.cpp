@@ -355,7 +355,7 @@ TEST_F(KundenDialoge, MenuCommandsReloadTheRecordHalf)
     QWidget hauptfenster;
     auto* halb = createCustomerRecordHalf(&hauptfenster);
     ASSERT_TRUE(halb);
-    halb->InitDaten_Kunden();
+    ladeFirmendaten(*halb);
     halb->Oeffne_Kunden();
     beimNaechstenDialog([](QDialog* dialog) {
         auto* editor = qobject_cast<ListenEditor*>(dialog);

@@ -28,10 +28,15 @@ void KundenTest::kunde(const QString& nummer, const QString& name, const QString
                        {nummer, name, vorname, ort});
 }
 
+void ladeFirmendaten(CustomerRecordHalf& halb)
+{
+    halb.InitDaten_Kunden(Lade_Firmeneinstellungen(*G().FirmenDB, Alle_Firmenteile()).listen);
+}
+
 void KundenTest::oeffne()
 {
     maske = std::make_unique<KundenMaske>();
-    maske->InitDaten_Kunden();
+    ladeFirmendaten(*maske);
     maske->Oeffne_Kunden();
     maske->show();
     maske->activateWindow();

@@ -36,4 +36,8 @@ class KundenTest : public FirmTest
     std::unique_ptr<KundenMaske> maske;
 };
 
+// As the main window's InitDaten does: the firm settings of the open firm loaded, then the record
+// half shown with them.
+void ladeFirmendaten(CustomerRecordHalf& halb);
+
 } // namespace zv::test
