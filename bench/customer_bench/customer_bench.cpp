@@ -4,6 +4,7 @@
 // "RATIO <case> <program / raw>". Goal: every step under 20 ms (1,000 Next under 50 ms), every
 // ratio at most 2.
 #include "../db_bench/customer_rows.h"
+#include "app/firm_settings.h"
 #include "app/fixed_lists.h"
 #include "app/global_state.h"
 #include "masterdata/KundenMaske.h"
@@ -218,7 +219,7 @@ int main(int argc, char** argv)
     zv::ui::ScriptedResponder boxes; // no box may block the run
     QTemporaryDir ordner;
     zv::resetGlobalState();
-    zv::Fuelle_Feste_Listen(zv::G());
+    zv::fuelleFesteListen(zv::G());
     zv::G().AppPfad = ordner.path();
     zv::G().FirmenDB = zv::schema::createFirmDatabase(ordner.filePath("Firma.mdb"));
     zv::G().DB_Offen = true;
@@ -231,10 +232,10 @@ int main(int argc, char** argv)
     Roh roh(db.handle());
 
     zv::KundenMaske maske;
-    maske.InitDaten_Kunden();
+    maske.InitDaten_Kunden(zv::ladeFirmeneinstellungen(db, zv::alleFirmenteile()).listen);
 
     // Opening the window's record set and showing the first customer.
-    const double oeffnen = millis([&](int) { maske.Oeffne_Kunden(); });
+    const double oeffnen = millis([&](int) { maske.oeffneKunden(); });
     const double oeffnenRoh = millis([&](int) {
         roh.anzahl();
         const auto ids = roh.vonVorn();
@@ -337,7 +338,7 @@ int main(int argc, char** argv)
         roh.zeile(stand);
     });
     bericht("search_mode_next", suche, sucheRoh);
-    maske.Suche_Beenden();
+    maske.sucheBeenden();
     sqlite3_finalize(naechster);
     sqlite3_finalize(werte);
 
@@ -394,7 +395,7 @@ int main(int argc, char** argv)
     std::printf("MS overview_grid_parts open %.2f last_row %.2f paint %.2f (last run)\n", teile[0], teile[1],
                 teile[2]);
 
-    maske.Schliesse_Kunden();
+    maske.schliesseKunden();
     zv::resetGlobalState();
     return 0;
 }

@@ -1,9 +1,9 @@
 #include "app/Copyright.h"
 
 #include "app/settings_files.h"
-#include "platform/ui/error_box.h"
 #include "platform/runtime/error_info.h"
 #include "platform/runtime/runtime_error.h"
+#include "platform/ui/error_box.h"
 #include "platform/ui/window_placement.h"
 
 #include <QCheckBox>
@@ -122,7 +122,7 @@ void Copyright::mouseReleaseEvent(QMouseEvent* event)
 void Copyright::OKButton_Click()
 {
     try {
-        Schreibe_Copyright_Conf(Check1->isChecked());
+        schreibeCopyrightConf(Check1->isChecked());
     } catch (...) {
         if (runtime::currentErrorInfo().number != runtime::runtime_err::PathNotFound)
             Fehler_Anzeigen();

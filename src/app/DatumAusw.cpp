@@ -10,7 +10,7 @@
 namespace zv
 {
 
-DatumAusw::DatumAusw(QWidget* parent, QDate heute) : Picker_Dialog(parent, false, 3), jahr_(heute.year())
+DatumAusw::DatumAusw(QWidget* parent, QDate heute) : pickerDialog(parent, false, 3), jahr_(heute.year())
 {
     G().Datum_Von.clear();
     G().Datum_Bis.clear();
@@ -39,7 +39,7 @@ bool DatumAusw::eventFilter(QObject* watched, QEvent* event)
             normalisiere(feld);
         }
     }
-    return Picker_Dialog::eventFilter(watched, event);
+    return pickerDialog::eventFilter(watched, event);
 }
 
 void DatumAusw::normalisiere(QLineEdit* feld)

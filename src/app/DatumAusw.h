@@ -14,7 +14,7 @@ namespace zv
 // "&Weiter" checks both dates and hands them over as "dd.mm.yyyy" in Datum_Von and Datum_Bis with
 // Dialog_Ergebnis 1; "&Abbrechen" and the window frame close with Dialog_Ergebnis 0.
 // `heute` is the day the dialog takes as today (tests fix it).
-class DatumAusw : public Picker_Dialog
+class DatumAusw : public pickerDialog
 {
     Q_OBJECT
   public:

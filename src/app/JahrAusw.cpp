@@ -8,7 +8,7 @@
 namespace zv
 {
 
-JahrAusw::JahrAusw(QWidget* parent, QDate heute) : Picker_Dialog(parent, true)
+JahrAusw::JahrAusw(QWidget* parent, QDate heute) : pickerDialog(parent, true)
 {
     Text1 = Jahrfeld(this, heute.year());
     Feld(QStringLiteral("für das Jahr:"), Text1);

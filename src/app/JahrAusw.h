@@ -10,7 +10,7 @@ namespace zv
 // Asks one year ("für das Jahr:", four digits). Opens with Dialog_Ergebnis 0 and this year.
 // "&Weiter" hands over Auswahl_Jahr with Dialog_Ergebnis 1; "&Abbrechen" and the window frame give
 // Dialog_Ergebnis 0.
-class JahrAusw : public Picker_Dialog
+class JahrAusw : public pickerDialog
 {
     Q_OBJECT
   public:

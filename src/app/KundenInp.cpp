@@ -51,8 +51,8 @@ KundenInp::KundenInp(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("KundenInp"));
     setWindowTitle(QStringLiteral("Zorbel-Vendrak"));
-    Baue_Fenster();
-    Baue_Befehle();
+    baueFenster();
+    baueBefehle();
     qApp->installEventFilter(this);
     Form_Load();
 }
@@ -60,7 +60,7 @@ KundenInp::KundenInp(QWidget* parent) : QMainWindow(parent)
 KundenInp::~KundenInp()
 {
     // The record set belongs to the firm database; it goes first.
-    Schliesse_Kunden();
+    schliesseKunden();
 }
 
 db::Recordset* KundenInp::Kunden_Recordset() const
@@ -68,12 +68,12 @@ db::Recordset* KundenInp::Kunden_Recordset() const
     return Kundenhaelfte_->Kunden_Recordset();
 }
 
-void KundenInp::Schliesse_Kunden()
+void KundenInp::schliesseKunden()
 {
-    Kundenhaelfte_->Schliesse_Kunden();
+    Kundenhaelfte_->schliesseKunden();
 }
 
-void KundenInp::Baue_Fenster()
+void KundenInp::baueFenster()
 {
     ElasticOne1 = new QWidget(this);
     ElasticOne1->setObjectName(QStringLiteral("ElasticOne1"));
@@ -110,27 +110,27 @@ void KundenInp::Baue_Fenster()
     stelleUhr();
     uhr->start(1000);
 
-    Baue_Hauptmenue(menuBar(), [this](const QString& name) { Befehl(name); });
-    Toolbar1 = Baue_Werkzeugleiste(this, [this](const QString& schluessel) { Befehl(schluessel); });
+    baueHauptmenue(menuBar(), [this](const QString& name) { Befehl(name); });
+    Toolbar1 = baueWerkzeugleiste(this, [this](const QString& schluessel) { Befehl(schluessel); });
     for (QAction* aktion : findChildren<QAction*>()) {
         if (!aktion->objectName().isEmpty())
             aktionen_.insert(aktion->objectName(), aktion);
     }
     for (QMenu* menue : menuBar()->findChildren<QMenu*>())
-        connect(menue, &QMenu::aboutToShow, this, &KundenInp::Befehle_Aktualisieren);
-    Verbinde_Kundenhaelfte();
+        connect(menue, &QMenu::aboutToShow, this, &KundenInp::befehleAktualisieren);
+    verbindeKundenhaelfte();
     resize(1280, 700); // room for the customer half on a 1366 x 768 screen
 }
 
-void KundenInp::Verbinde_Kundenhaelfte()
+void KundenInp::verbindeKundenhaelfte()
 {
     auto* layout = new QVBoxLayout(Kundenbereich);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Kundenhaelfte_);
-    connect(Kundenhaelfte_, &CustomerRecordHalf::windowLockChanged, this, &KundenInp::Befehle_Sperren);
+    connect(Kundenhaelfte_, &CustomerRecordHalf::windowLockChanged, this, &KundenInp::befehleSperren);
     connect(Kundenhaelfte_, &CustomerRecordHalf::searchModeChanged, this,
             [this](bool aktiv, const QString& text) {
-                Suchmodus_Anzeigen(aktiv);
+                suchmodusAnzeigen(aktiv);
                 InfoPanel->setText(text);
             });
     connect(Kundenhaelfte_, &CustomerRecordHalf::recordCountTextChanged, DSatzPanel, &QLabel::setText);
@@ -150,23 +150,23 @@ void KundenInp::Form_Load()
     GlobalState& g = G();
     Aktivierungszaehler_ = 0;
     WochentagPanel->setText(g.Wochentage.at(QDate::currentDate().dayOfWeek()));
-    if (!Lade_Firmendatenbank_Beim_Start()) {
-        Schliesse_Kunden();
-        Schliesse_Firmendatenbank();
+    if (!ladeFirmendatenbankBeimStart()) {
+        schliesseKunden();
+        schliesseFirmendatenbank();
     }
-    Befehle_Aktualisieren();
-    if (!Oeffne_Plz_Datenbank())
-        Programm_Beenden(1);
+    befehleAktualisieren();
+    if (!oeffnePlzDatenbank())
+        programmBeenden(1);
 }
 
-bool KundenInp::Lade_Firmendatenbank_Beim_Start()
+bool KundenInp::ladeFirmendatenbankBeimStart()
 {
     GlobalState& g = G();
     try {
-        const std::optional<QString> pfad = Lies_Startdatei();
+        const std::optional<QString> pfad = liesStartdatei();
         if (!pfad)
             return false;
-        Oeffne_Firma(*pfad);
+        oeffneFirma(*pfad);
         return true;
     } catch (const db::DbError& fehler) {
         if (fehler.number() == db::err::FileNotFound)
@@ -181,28 +181,28 @@ bool KundenInp::Lade_Firmendatenbank_Beim_Start()
     return false;
 }
 
-void KundenInp::Oeffne_Firma(const QString& pfad)
+void KundenInp::oeffneFirma(const QString& pfad)
 {
     GlobalState& g = G();
-    Oeffne_Firmendatenbank(pfad);
+    oeffneFirmendatenbank(pfad);
     DNameLabel->setText(g.DB_Pfad);
-    Lies_Waehrung(*g.FirmenDB);
+    liesWaehrung(*g.FirmenDB);
     InitDaten();
-    g.Akt_Werbetext = Lies_Werbetext(*g.FirmenDB);
-    Kundenansicht_Aktualisieren(true);
+    g.Akt_Werbetext = liesWerbetext(*g.FirmenDB);
+    kundenansichtAktualisieren(true);
 }
 
 void KundenInp::InitDaten()
 {
     Load_Farbe_Conf();
     Load_Sort_Conf();
-    Uebernimm_Firmeneinstellungen(Alle_Firmenteile());
+    uebernimmFirmeneinstellungen(alleFirmenteile());
     Kundenhaelfte_->InitDaten_Kunden(Auswahllisten_);
 }
 
-void KundenInp::Uebernimm_Firmeneinstellungen(const std::vector<Firmenteil>& teile)
+void KundenInp::uebernimmFirmeneinstellungen(const std::vector<Firmenteil>& teile)
 {
-    const Firmeneinstellungen geladen = Lade_Firmeneinstellungen(*G().FirmenDB, teile);
+    const Firmeneinstellungen geladen = ladeFirmeneinstellungen(*G().FirmenDB, teile);
     for (Firmenteil teil : teile) {
         if (teil == Firmenteil::Auswahllisten) {
             Auswahllisten_.Anreden = geladen.listen.Anreden;
@@ -213,22 +213,22 @@ void KundenInp::Uebernimm_Firmeneinstellungen(const std::vector<Firmenteil>& tei
             Auswahllisten_.Banken = geladen.listen.Banken;
         }
     }
-    Q_EMIT Firmendaten_Geladen();
+    Q_EMIT firmendatenGeladen();
     if (!geladen.fehler.empty())
-        Fehler_Anzeigen(Ladefehler_Meldung(geladen.fehler));
+        Fehler_Anzeigen(ladefehlerMeldung(geladen.fehler));
 }
 
 void KundenInp::Load_Farbe_Conf()
 {
     try {
-        if (Lies_Farbe_Conf())
-            Zeige_Farbe();
+        if (liesFarbeConf())
+            zeigeFarbe();
     } catch (...) {
         Fehler_Anzeigen();
     }
 }
 
-void KundenInp::Zeige_Farbe()
+void KundenInp::zeigeFarbe()
 {
     const GlobalState& g = G();
     QPalette palette = ElasticOne1->palette();
@@ -255,32 +255,32 @@ void KundenInp::Save_Feldname_Conf()
 void KundenInp::ShowCurrent_Kunden_Record()
 {
     Kundenhaelfte_->ShowCurrent_Kunden_Record();
-    Q_EMIT Kunde_Anzeigen();
+    Q_EMIT kundeAnzeigen();
 }
 
-void KundenInp::Kundenansicht_Aktualisieren(bool schnellsuche)
+void KundenInp::kundenansichtAktualisieren(bool schnellsuche)
 {
-    Kundenhaelfte_->Oeffne_Kunden();
+    Kundenhaelfte_->oeffneKunden();
     if (schnellsuche)
         Kundenhaelfte_->Load_Feldname_Conf();
 }
 
-void KundenInp::Schliesse_Firma()
+void KundenInp::schliesseFirma()
 {
-    Schliesse_Kunden();
-    Schliesse_Firmendatenbank();
+    schliesseKunden();
+    schliesseFirmendatenbank();
     DNameLabel->clear(); // no firm open: no path on screen
     DSatzPanel->clear();
     ShowCurrent_Kunden_Record();
 }
 
-void KundenInp::Ansicht_Nach_Fehler()
+void KundenInp::ansichtNachFehler()
 {
-    Befehle_Aktualisieren();
+    befehleAktualisieren();
     if (!G().DB_Offen || Kunden_Recordset())
         return;
     try {
-        Kundenansicht_Aktualisieren(true);
+        kundenansichtAktualisieren(true);
     } catch (...) {
         // The error box of the command has said what failed; the view stays empty.
     }
@@ -308,7 +308,7 @@ void KundenInp::Form_Activate()
 
 void KundenInp::Check_Copyright_Einblenden()
 {
-    if (!Copyright_Beim_Start_Anzeigen())
+    if (!copyrightBeimStartAnzeigen())
         return;
     Copyright fenster(this);
     ui::execModal(fenster);
@@ -336,7 +336,7 @@ bool KundenInp::Taste(int taste)
     const auto befehl = befehle.constFind(taste);
     if (befehl == befehle.constEnd() || !g.DB_Offen || g.Neu_Modus || g.Edit_Modus)
         return false;
-    if (Befehl_Verfuegbar(*befehl))
+    if (befehlVerfuegbar(*befehl))
         Befehl(*befehl);
     return true;
 }
@@ -358,7 +358,7 @@ void KundenInp::Form_Unload()
             return;
         }
         Save_Feldname_Conf();
-        Schliesse_Kunden();
+        schliesseKunden();
         g.Uebergabe_Text = g.DB_Pfad;
         Close_Datenbanken();
         if (ui::showMessage({.text = QStringLiteral("Datensicherung durchführen ?"),

@@ -67,12 +67,12 @@ class KundenInp : public QMainWindow
     void Befehl(const QString& name);
 
     // Enables every command whose window or procedure is there now (registered later windows too).
-    void Befehle_Aktualisieren();
+    void befehleAktualisieren();
     // While a customer is added or edited: the ten items of the menu bar and the toolbar disabled.
-    void Befehle_Sperren(bool gesperrt);
+    void befehleSperren(bool gesperrt);
     // Search mode of the customers: shows "BreakKey" and "Suche nach Datensätzen" in InfoPanel,
     // or hides it and empties the panel.
-    void Suchmodus_Anzeigen(bool aktiv);
+    void suchmodusAnzeigen(bool aktiv);
 
     // ---- Procedures of the window ----
     void InitDaten();
@@ -81,26 +81,26 @@ class KundenInp : public QMainWindow
     void Load_Feldname_Conf();
     void Save_Feldname_Conf();
     void Check_Copyright_Einblenden();
-    // Shows the current customer; the record half does the showing (Kunde_Anzeigen is emitted).
+    // Shows the current customer; the record half does the showing (kundeAnzeigen is emitted).
     void ShowCurrent_Kunden_Record();
     // Opens the customers in name order, shows the count and the first one; with `schnellsuche`
     // refills the quick-search field list too.
-    void Kundenansicht_Aktualisieren(bool schnellsuche);
+    void kundenansichtAktualisieren(bool schnellsuche);
     void ReadHandbuch();
 
     // ---- Database commands ----
-    void Datenbank_Laden();
-    void Datenbank_Erstellen();
-    void Aktive_Datei();
-    void Pfad_Loeschen();
-    void Neues_Jahr();
+    void datenbankLaden();
+    void datenbankErstellen();
+    void aktiveDatei();
+    void pfadLoeschen();
+    void neuesJahr();
     void Komprimieren();
 
   Q_SIGNALS:
     // The per-firm state was (re)loaded: choice lists, captions, hide flags.
-    void Firmendaten_Geladen();
+    void firmendatenGeladen();
     // The current customer of Kunden_Recordset is to be shown (none: empty fields).
-    void Kunde_Anzeigen();
+    void kundeAnzeigen();
 
   protected:
     bool event(QEvent* event) override;
@@ -108,24 +108,24 @@ class KundenInp : public QMainWindow
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void Baue_Fenster();
-    void Baue_Befehle();
+    void baueFenster();
+    void baueBefehle();
     void Form_Load();
-    bool Lade_Firmendatenbank_Beim_Start();
+    bool ladeFirmendatenbankBeimStart();
     // Opens the firm database, its price mode, currency, per-firm state, advertising text and
     // customers; throws what fails.
-    void Oeffne_Firma(const QString& pfad);
+    void oeffneFirma(const QString& pfad);
     void Form_Activate();
     void Form_Unload();
     bool Taste(int taste);
-    void Schliesse_Firma();
-    void Schliesse_Kunden();
+    void schliesseFirma();
+    void schliesseKunden();
     // After a command failed with a firm database open: its customers shown, the commands updated.
-    void Ansicht_Nach_Fehler();
-    void Zeige_Farbe();
-    void Uebernimm_Firmeneinstellungen(const std::vector<Firmenteil>& teile);
-    bool Befehl_Verfuegbar(const QString& name) const;
-    bool Hat_Kunden() const;
+    void ansichtNachFehler();
+    void zeigeFarbe();
+    void uebernimmFirmeneinstellungen(const std::vector<Firmenteil>& teile);
+    bool befehlVerfuegbar(const QString& name) const;
+    bool hatKundendaten() const;
     void Briefe();
     void Druckauswahl(const QString& fenster);
     void Bestellung(bool sammelrechnung);
@@ -134,7 +134,7 @@ class KundenInp : public QMainWindow
     void Kalender();
 
     bool Kundenprozedur(const QString& name);
-    void Verbinde_Kundenhaelfte();
+    void verbindeKundenhaelfte();
 
     CustomerRecordHalf* Kundenhaelfte_ = nullptr;
     Kunden_Auswahllisten Auswahllisten_;

@@ -9,7 +9,7 @@
 namespace zv
 {
 
-MonatAusw::MonatAusw(QWidget* parent, QDate heute) : Picker_Dialog(parent, true)
+MonatAusw::MonatAusw(QWidget* parent, QDate heute) : pickerDialog(parent, true)
 {
     setWindowTitle(QStringLiteral("Zeitspanne und Jahr eingeben"));
     Combo1 = Monatsliste(this, 1);

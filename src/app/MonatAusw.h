@@ -11,7 +11,7 @@ namespace zv
 // "Januar" to "Dezember" and this year. "&Weiter" hands over Monat_Von, Monat_Bis (1..12) and
 // Auswahl_Jahr (one to four digits) with Dialog_Ergebnis 1; "&Abbrechen" and the window frame give
 // Dialog_Ergebnis 0. `heute` is the day the dialog takes as today (tests fix it).
-class MonatAusw : public Picker_Dialog
+class MonatAusw : public pickerDialog
 {
     Q_OBJECT
   public:

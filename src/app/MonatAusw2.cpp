@@ -9,7 +9,7 @@
 namespace zv
 {
 
-MonatAusw2::MonatAusw2(QWidget* parent, QDate heute) : Picker_Dialog(parent, true)
+MonatAusw2::MonatAusw2(QWidget* parent, QDate heute) : pickerDialog(parent, true)
 {
     setWindowTitle(QStringLiteral("Monat und Jahr eingeben"));
     Combo1 = Monatsliste(this, 1);

@@ -47,7 +47,7 @@ void OrtAusw::fuelleListe()
 {
     try {
         const std::int32_t plz = format::CLng(G().Auswahl_Plz);
-        for (const QVariant& ort : Orte_zur_Postleitzahl(G().Auswahl_Land, plz)) {
+        for (const QVariant& ort : orteZurPostleitzahl(G().Auswahl_Land, plz)) {
             if (!ort.isNull()) {
                 List1->addItem(ort.toString());
             }

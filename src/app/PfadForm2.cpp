@@ -4,10 +4,10 @@
 #include "app/global_state.h"
 #include "app/program_end.h"
 #include "app/settings_files.h"
+#include "platform/runtime/runtime_error.h"
 #include "platform/ui/busy_guard.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
-#include "platform/runtime/runtime_error.h"
 #include "platform/ui/window_placement.h"
 
 #include <QComboBox>
@@ -91,7 +91,7 @@ void PfadForm2::Form_Load()
 {
     ui::centreOnScreen(this);
     try {
-        const std::optional<QString> ordner = Lies_Erstes_Element(Sicherungspfad_Datei);
+        const std::optional<QString> ordner = liesErstesElement(Sicherungspfad_Datei);
         if (!ordner)
             return;
         Text1->setText(*ordner);
@@ -109,7 +109,8 @@ void PfadForm2::Drive1_Change()
 {
     const QString laufwerk = Drive1->currentText();
     if (!QDir(laufwerk).isReadable()) {
-        Fehler_Anzeigen(runtime::runtime_err::PathNotFound, runtime::runtimeErrorText(runtime::runtime_err::PathNotFound));
+        Fehler_Anzeigen(runtime::runtime_err::PathNotFound,
+                        runtime::runtimeErrorText(runtime::runtime_err::PathNotFound));
         return;
     }
     Dir1->setRootIndex(ordnerModell_->index(laufwerk));
@@ -128,13 +129,13 @@ void PfadForm2::SaveButton_Click()
         return;
     }
     try {
-        Schreibe_Einzelnes_Element(Sicherungspfad_Datei, ordner);
+        schreibeEinzelnesElement(Sicherungspfad_Datei, ordner);
         Sicherungsergebnis ergebnis;
         {
             ui::BusyGuard sanduhr(this);
-            ergebnis = Sichere_Datenbank(G().Uebergabe_Text, ordner);
+            ergebnis = sichereDatenbank(G().Uebergabe_Text, ordner);
         }
-        if (ergebnis == Sicherungsergebnis::Gleiche_Datei) {
+        if (ergebnis == Sicherungsergebnis::gleicheDatei) {
             ui::information(
                 QStringLiteral("Nicht möglich!\n\rOriginalverzeichnis und Sicherungsverzeichnis darf "
                                "nicht dasselbe sein."));
@@ -145,7 +146,7 @@ void PfadForm2::SaveButton_Click()
         Fehler_Anzeigen();
     }
     accept();
-    Programm_Beenden();
+    programmBeenden();
 }
 
 } // namespace zv

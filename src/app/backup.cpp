@@ -30,7 +30,7 @@ QString Sicherungsziel(const QString& ordner, const QString& datenbankPfad)
     return ziel + Get_Dateiname(datenbankPfad);
 }
 
-bool Gleiche_Datei(const QString& a, const QString& b)
+bool gleicheDatei(const QString& a, const QString& b)
 {
     struct stat sa {
     };
@@ -42,24 +42,25 @@ bool Gleiche_Datei(const QString& a, const QString& b)
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-Sicherungsergebnis Sichere_Datenbank(const QString& datenbankPfad, const QString& ordner)
+Sicherungsergebnis sichereDatenbank(const QString& datenbankPfad, const QString& ordner)
 {
-    return detail::Sichere_Datenbank(datenbankPfad, ordner, {});
+    return detail::sichereDatenbank(datenbankPfad, ordner, {});
 }
 
-Sicherungsergebnis detail::Sichere_Datenbank(const QString& datenbankPfad, const QString& ordner,
-                                             const std::function<void()>& nachBlock)
+Sicherungsergebnis detail::sichereDatenbank(const QString& datenbankPfad, const QString& ordner,
+                                            const std::function<void()>& nachBlock)
 {
     const QString ziel = Sicherungsziel(ordner, datenbankPfad);
-    if (Gleiche_Datei(ziel, datenbankPfad))
-        return Sicherungsergebnis::Gleiche_Datei;
+    if (gleicheDatei(ziel, datenbankPfad))
+        return Sicherungsergebnis::gleicheDatei;
     if (!QDir(ordner).exists())
         throw runtime::RuntimeError::standard(runtime::runtime_err::PathNotFound);
 
     QFile quelle(datenbankPfad);
     if (!quelle.open(QIODevice::ReadOnly))
-        throw Dateifehler(
-            quelle.exists() ? runtime::runtime_err::PathFileAccessError : runtime::runtime_err::FileNotFound, quelle);
+        throw Dateifehler(quelle.exists() ? runtime::runtime_err::PathFileAccessError
+                                          : runtime::runtime_err::FileNotFound,
+                          quelle);
     QSaveFile kopie(ziel);
     if (!kopie.open(QIODevice::WriteOnly))
         throw Dateifehler(runtime::runtime_err::PathFileAccessError, kopie);

@@ -13,24 +13,24 @@ QString Sicherungsziel(const QString& ordner, const QString& datenbankPfad);
 
 // Whether two paths name the same existing file: the same device and inode, however the paths
 // are written (trailing separators, "./", "..", symbolic and hard links).
-bool Gleiche_Datei(const QString& a, const QString& b);
+bool gleicheDatei(const QString& a, const QString& b);
 
 enum class Sicherungsergebnis {
     Kopiert,
-    Gleiche_Datei, // the target is the database file itself: nothing was done
+    gleicheDatei, // the target is the database file itself: nothing was done
 };
 
 // Copies the database file to Sicherungsziel(ordner, datenbankPfad). The copy is written under a
 // temporary name in the target folder and renamed into place when it is complete, so an older
 // backup of that name stays until then and survives a copy that fails. Throws runtime::RuntimeError
 // when the source cannot be read or the target not written (a missing folder included).
-Sicherungsergebnis Sichere_Datenbank(const QString& datenbankPfad, const QString& ordner);
+Sicherungsergebnis sichereDatenbank(const QString& datenbankPfad, const QString& ordner);
 
 namespace detail
 {
-// Sichere_Datenbank with a hook run after each block written (tests make the copy fail half-way).
-Sicherungsergebnis Sichere_Datenbank(const QString& datenbankPfad, const QString& ordner,
-                                     const std::function<void()>& nachBlock);
+// sichereDatenbank with a hook run after each block written (tests make the copy fail half-way).
+Sicherungsergebnis sichereDatenbank(const QString& datenbankPfad, const QString& ordner,
+                                    const std::function<void()>& nachBlock);
 } // namespace detail
 
 } // namespace zv

@@ -19,7 +19,7 @@ void Check_Postleitzahl(const QString& land, const QString& postleitzahl, QWidge
             return;
         }
         const std::int32_t plz = format::CLng(postleitzahl);
-        const std::vector<QVariant> orte = Orte_zur_Postleitzahl(land, plz);
+        const std::vector<QVariant> orte = orteZurPostleitzahl(land, plz);
         if (orte.size() == 1) {
             G().Auswahl_Ort = orte.front().toString().trimmed();
         } else if (orte.size() >= 2) {

@@ -28,12 +28,12 @@ class CustomerRecordHalf : public QWidget
 
     // Per firm database: shows the choice lists and bank names the main window loaded, and the free
     // captions of Freifelder_Kunden (the customer steps of InitDaten; the half reads none of these
-    // tables itself); then Oeffne_Kunden opens the customer record set in name order with its
-    // count, on the first customer. Schliesse_Kunden closes the record set before the firm database
+    // tables itself); then oeffneKunden opens the customer record set in name order with its
+    // count, on the first customer. schliesseKunden closes the record set before the firm database
     // closes.
     virtual void InitDaten_Kunden(const Kunden_Auswahllisten& listen) = 0;
-    virtual void Oeffne_Kunden() = 0;
-    virtual void Schliesse_Kunden() = 0;
+    virtual void oeffneKunden() = 0;
+    virtual void schliesseKunden() = 0;
 
     // The customer record set, on the customer shown (nullptr while none is open); the main
     // window's commands for the current customer (contacts, labels, lists) read it.
@@ -57,12 +57,12 @@ class CustomerRecordHalf : public QWidget
     virtual void SortDaten() = 0;
     virtual void ViewDaten() = 0;
     virtual void AngebotDaten() = 0;
-    virtual void BestellDaten() = 0;  // the caller sets Beleg_Sammelrechnung first
-    virtual void Suche_Beenden() = 0; // the toolbar button BreakKey
+    virtual void BestellDaten() = 0; // the caller sets Beleg_Sammelrechnung first
+    virtual void sucheBeenden() = 0; // the toolbar button BreakKey
     virtual void EMailDaten() = 0;
     // After the firm's bank connections were edited ("Banknamen"): Firmenbanken and the list of the
     // Bank box read again, the current customer shown anew.
-    virtual void Banken_Neu_Laden() = 0;
+    virtual void bankenNeuLaden() = 0;
 
     // Settings files of the program folder.
     virtual void Load_Sort_Conf() = 0;

@@ -13,7 +13,7 @@
 namespace zv
 {
 
-void Schliesse_Firmendatenbank()
+void schliesseFirmendatenbank()
 {
     GlobalState& g = G();
     g.FirmenDB.reset();
@@ -28,10 +28,10 @@ void Close_Datenbanken()
     } catch (...) {
         // A postal-code database that will not close is left to the end of the program.
     }
-    Schliesse_Firmendatenbank();
+    schliesseFirmendatenbank();
 }
 
-void Oeffne_Firmendatenbank(const QString& pfad)
+void oeffneFirmendatenbank(const QString& pfad)
 {
     GlobalState& g = G();
     g.DB_Pfad = pfad;
@@ -53,14 +53,14 @@ void Neue_Datenbank(const QString& pfad)
     ui::information(QStringLiteral("Datenbank erstellt."));
 }
 
-QString Neuer_Datenbankpfad(const QString& gewaehlt)
+QString neuerDatenbankpfad(const QString& gewaehlt)
 {
     const QString name = Ohne_Endung(Get_Dateiname(gewaehlt)) + QStringLiteral(".mdb");
     const QString ordner = Get_Pfad(gewaehlt);
     return ordner.isEmpty() ? name : QDir(ordner).filePath(name);
 }
 
-bool Dateiname_existiert(const QString& pfad)
+bool dateinameExistiert(const QString& pfad)
 {
     const QFileInfo datei(pfad);
     if (datei.exists())
@@ -79,7 +79,7 @@ bool kundenVorhanden(const db::Database& firma)
     return firma.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Kunden_Tabelle)")).toInt() != 0;
 }
 
-int Lies_Datenbankversion(db::Database& datenbank)
+int liesDatenbankversion(db::Database& datenbank)
 {
     const auto rs = datenbank.openTable(QStringLiteral("Version_Tabelle"));
     rs->MoveFirst();
@@ -87,7 +87,7 @@ int Lies_Datenbankversion(db::Database& datenbank)
     return version.isNull() ? 0 : version.toInt();
 }
 
-void Uebernimm_Waehrung(db::Database& alt, db::Database& neu)
+void uebernimmWaehrung(db::Database& alt, db::Database& neu)
 {
     const QString tabelle = QStringLiteral("Währung_Tabelle");
     db::Transaction transaktion(neu);
@@ -108,7 +108,7 @@ void Uebernimm_Waehrung(db::Database& alt, db::Database& neu)
     transaktion.commit();
 }
 
-void Komprimiere_Firmendatenbank()
+void komprimiereFirmendatenbank()
 {
     GlobalState& g = G();
     if (!g.FirmenDB || !g.FirmenDB->isOpen())

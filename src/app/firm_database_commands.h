@@ -22,7 +22,7 @@ inline constexpr int KundenSchnellsucheStart = 1;
 
 // Closes the firm database (when one is assigned): FirmenDB none, DB_Offen false, DB_Pfad empty.
 // The postal-code database stays open.
-void Schliesse_Firmendatenbank();
+void schliesseFirmendatenbank();
 
 // At exit: closes the postal-code database (ignoring every error) and the firm database
 // (FirmenDB none, DB_Offen false, DB_Pfad empty).
@@ -32,7 +32,7 @@ void Close_Datenbanken();
 // once the file is open, then Kunden_Tabelle is opened and closed again as proof that the file is
 // a firm database. Throws the database layer's error (3024 missing file, 3343 no database of ours,
 // the customer table missing); the caller decides what counts as open then.
-void Oeffne_Firmendatenbank(const QString& pfad);
+void oeffneFirmendatenbank(const QString& pfad);
 
 // Creates a firm database at `pfad` with the captions that positions 0 to 7 of Freifelder_Kunden
 // hold now, and only when the file is really there and open sets FirmenDB, DB_Pfad and DB_Offen
@@ -40,24 +40,24 @@ void Oeffne_Firmendatenbank(const QString& pfad);
 void Neue_Datenbank(const QString& pfad);
 
 // The path of a new firm database: the folder and file name chosen, any extension replaced by ".mdb".
-QString Neuer_Datenbankpfad(const QString& gewaehlt);
+QString neuerDatenbankpfad(const QString& gewaehlt);
 
 // Whether a file of that name exists in its folder, the name compared without regard to case
 // ("FIRMA.mdb" also finds firma.mdb).
-bool Dateiname_existiert(const QString& pfad);
+bool dateinameExistiert(const QString& pfad);
 
 // Whether Kunden_Tabelle holds at least one customer (one indexed look, whatever the table's size).
 bool kundenVorhanden(const db::Database& firma);
 
 // The version number of a firm database: Version of the first row of Version_Tabelle, 0 when Null.
-int Lies_Datenbankversion(db::Database& datenbank);
+int liesDatenbankversion(db::Database& datenbank);
 
 // Replaces the rows of Währung_Tabelle in `neu` by those of `alt`, field by field, Null fields
 // left unset; one unit.
-void Uebernimm_Waehrung(db::Database& alt, db::Database& neu);
+void uebernimmWaehrung(db::Database& alt, db::Database& neu);
 
 // Compacts the open firm database in place (one atomic rebuild). On failure the file is unchanged,
 // the database stays open and the error is thrown.
-void Komprimiere_Firmendatenbank();
+void komprimiereFirmendatenbank();
 
 } // namespace zv

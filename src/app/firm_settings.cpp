@@ -187,7 +187,7 @@ void Lade(Firmenteil teil, db::Database& firma, Kunden_Auswahllisten& listen)
         Lade_Ausblenden(firma);
         break;
     case Firmenteil::SMTP:
-        Lies_SMTP(firma);
+        liesSMTP(firma);
         break;
     case Firmenteil::Formate:
         Lade_Formate(firma);
@@ -216,7 +216,7 @@ QString Bezeichnung(Firmenteil teil)
     return {};
 }
 
-const std::vector<Firmenteil>& Alle_Firmenteile()
+const std::vector<Firmenteil>& alleFirmenteile()
 {
     static const std::vector<Firmenteil> teile = {Firmenteil::Auswahllisten, Firmenteil::Banken,
                                                   Firmenteil::Freifelder,    Firmenteil::Ausblenden,
@@ -224,7 +224,7 @@ const std::vector<Firmenteil>& Alle_Firmenteile()
     return teile;
 }
 
-Firmeneinstellungen Lade_Firmeneinstellungen(db::Database& firma, const std::vector<Firmenteil>& teile)
+Firmeneinstellungen ladeFirmeneinstellungen(db::Database& firma, const std::vector<Firmenteil>& teile)
 {
     Firmeneinstellungen ergebnis;
     for (Firmenteil teil : teile)
@@ -243,7 +243,7 @@ Firmeneinstellungen Lade_Firmeneinstellungen(db::Database& firma, const std::vec
     return ergebnis;
 }
 
-runtime::ErrorInfo Ladefehler_Meldung(const std::vector<Ladefehler>& fehler)
+runtime::ErrorInfo ladefehlerMeldung(const std::vector<Ladefehler>& fehler)
 {
     if (fehler.empty())
         return {};
@@ -254,7 +254,7 @@ runtime::ErrorInfo Ladefehler_Meldung(const std::vector<Ladefehler>& fehler)
                                               teile.join(QStringLiteral("; "))};
 }
 
-void Lies_Waehrung(db::Database& firma)
+void liesWaehrung(db::Database& firma)
 {
     const auto rs = firma.openTable(QStringLiteral("Währung_Tabelle"));
     if (rs->RecordCount() != 0) {
@@ -264,7 +264,7 @@ void Lies_Waehrung(db::Database& firma)
     G().Homewaehrung = text(*rs, rs->fieldIndex(QStringLiteral("Homewährung")));
 }
 
-QString Lies_Werbetext(db::Database& firma)
+QString liesWerbetext(db::Database& firma)
 {
     const auto rs = firma.openTable(QStringLiteral("Werbung_Tabelle"));
     if (rs->RecordCount() == 0)
@@ -273,7 +273,7 @@ QString Lies_Werbetext(db::Database& firma)
     return text(*rs, rs->fieldIndex(QStringLiteral("Werbetext")));
 }
 
-void Lies_SMTP(db::Database& firma)
+void liesSMTP(db::Database& firma)
 {
     Setze_SMTP_Standard();
     const auto rs = firma.openTable(QStringLiteral("SMTP_Tabelle"));
@@ -300,7 +300,7 @@ void Lies_SMTP(db::Database& firma)
     uebernimmZahl("TSL", g.SMTP_TSL);
 }
 
-void Lies_Steuersaetze(db::Database& firma)
+void liesSteuersaetze(db::Database& firma)
 {
     GlobalState& g = G();
     for (Steuersatz_Eintrag& satz : g.Steuersaetze) {

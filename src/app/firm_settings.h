@@ -53,31 +53,31 @@ struct Firmeneinstellungen {
 QString Bezeichnung(Firmenteil teil);
 
 // All parts of the per-firm state, in the order in which they are loaded.
-const std::vector<Firmenteil>& Alle_Firmenteile();
+const std::vector<Firmenteil>& alleFirmenteile();
 
 // Loads the given parts from the firm database. Each part first goes back to its default (the
 // value before any firm was opened) and is then loaded on its own, so a part that fails keeps its
 // default, never a value of the firm open before, and the other parts still load.
-Firmeneinstellungen Lade_Firmeneinstellungen(db::Database& firma, const std::vector<Firmenteil>& teile);
+Firmeneinstellungen ladeFirmeneinstellungen(db::Database& firma, const std::vector<Firmenteil>& teile);
 
 // The failures as one error for the error box: the number of the first and, after its text, the
 // parts that were not loaded.
-runtime::ErrorInfo Ladefehler_Meldung(const std::vector<Ladefehler>& fehler);
+runtime::ErrorInfo ladefehlerMeldung(const std::vector<Ladefehler>& fehler);
 
 // Fakturierungsart from the first row of Währung_Tabelle (when it has rows) and Homewaehrung from
 // its current row: with an empty table that read fails (3021). 3265 when a field is missing.
-void Lies_Waehrung(db::Database& firma);
+void liesWaehrung(db::Database& firma);
 
 // The advertising text: Werbetext of the first row of Werbung_Tabelle, the empty text when there
 // is no row or the field is Null. Throws the database layer's error.
-QString Lies_Werbetext(db::Database& firma);
+QString liesWerbetext(db::Database& firma);
 
 // Reloads the mail-server globals: defaults first (empty texts, port "25", both flags 0), then every
 // field of the first row of SMTP_Tabelle that is not Null. The password stays in its stored form.
-void Lies_SMTP(db::Database& firma);
+void liesSMTP(db::Database& firma);
 
 // Reloads the ten VAT rates in memory: names emptied, then row k of Ust_Tabelle (k at most 9) with a
 // name fills rate k; Null fields keep the record's value; the report sums are not touched.
-void Lies_Steuersaetze(db::Database& firma);
+void liesSteuersaetze(db::Database& firma);
 
 } // namespace zv

@@ -5,7 +5,7 @@
 namespace zv
 {
 
-void Fuelle_Feste_Listen(GlobalState& state)
+void fuelleFesteListen(GlobalState& state)
 {
     // Position 8 of the customer captions stays empty.
     state.Freifelder_Kunden = {"Zusatz:",    "Zusatz:", "Gruppe:", "Stichwort:", "Freifeld1:", "Freifeld2:",
@@ -73,7 +73,7 @@ int Februartage(int jahr)
     return schaltjahr ? 29 : 28;
 }
 
-void Setze_Februar(GlobalState& state, int jahr)
+void setzeFebruar(GlobalState& state, int jahr)
 {
     state.Monatstage[2] = Februartage(jahr);
 }

@@ -329,8 +329,8 @@ void frmDlgOpen::annehmen()
     accept();
 }
 
-std::optional<QString> Datei_Dialog(QWidget* parent, const QString& caption, const QString& filter,
-                                    bool speichern, const QString& vorgabe)
+std::optional<QString> dateiDialog(QWidget* parent, const QString& caption, const QString& filter,
+                                   bool speichern, const QString& vorgabe)
 {
     GlobalState& g = G();
     g.DateiDialog_OK = false;

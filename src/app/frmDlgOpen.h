@@ -68,7 +68,7 @@ class frmDlgOpen : public QDialog
 
 // The whole calling sequence in one: sets the hand-over values, shows frmDlgOpen modally with the
 // caption and gives back the accepted path, or nothing when the user cancelled.
-std::optional<QString> Datei_Dialog(QWidget* parent, const QString& caption, const QString& filter,
-                                    bool speichern, const QString& vorgabe = {});
+std::optional<QString> dateiDialog(QWidget* parent, const QString& caption, const QString& filter,
+                                   bool speichern, const QString& vorgabe = {});
 
 } // namespace zv

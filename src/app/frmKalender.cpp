@@ -90,7 +90,7 @@ frmKalender::frmKalender(QWidget* parent, QDate heute) : QDialog(parent), heute_
         setFocus();
     });
     connect(ZurueckButton, &QPushButton::clicked, this, [this] {
-        Monat_Zurueck();
+        monatZurueck();
         setFocus();
     });
     connect(EndButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -116,7 +116,7 @@ void frmKalender::keyReleaseEvent(QKeyEvent* event)
             return;
         }
         if (event->key() == Qt::Key_PageUp) {
-            Monat_Zurueck();
+            monatZurueck();
             return;
         }
     }
@@ -135,7 +135,7 @@ void frmKalender::Monat_Weiter()
     Zeige_Monat();
 }
 
-void frmKalender::Monat_Zurueck()
+void frmKalender::monatZurueck()
 {
     if (monat_ > 1) {
         --monat_;
@@ -149,7 +149,7 @@ void frmKalender::Monat_Zurueck()
 
 void frmKalender::Setze_Jahr()
 {
-    Setze_Februar(G(), jahr_);
+    setzeFebruar(G(), jahr_);
     feiertage_ = Berechne_Feiertage(jahr_);
 }
 

@@ -27,7 +27,7 @@ class frmKalender : public QDialog
 
     // One month forward or back within January 1990 .. December 2050 (at the ends nothing changes).
     void Monat_Weiter();
-    void Monat_Zurueck();
+    void monatZurueck();
 
     int angezeigterMonat() const { return monat_; }
     int angezeigtesJahr() const { return jahr_; }

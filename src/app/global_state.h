@@ -207,7 +207,7 @@ struct GlobalState {
     std::array<Stamm2_Eintrag, Anzahl_Stamm_Eintraege> Stamm2_Liste;
     std::array<Stamm3_Eintrag, Anzahl_Stamm_Eintraege> Stamm3_Liste;
 
-    // ---- Fixed lists (filled at start by Fuelle_Feste_Listen) ----
+    // ---- Fixed lists (filled at start by fuelleFesteListen) ----
     std::array<QString, 16> Bundeslaender;
     std::array<Formulartyp, 11> Formulartypen;
     std::array<QString, 13> Monatsnamen; // month m at position m - 1

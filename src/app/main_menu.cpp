@@ -280,23 +280,23 @@ const std::vector<Menuepunkt>& Hauptmenue()
     return leiste;
 }
 
-std::vector<const Menuepunkt*> Alle_Menuebefehle()
+std::vector<const Menuepunkt*> alleMenuebefehle()
 {
     std::vector<const Menuepunkt*> befehle;
     Sammle_Befehle(Hauptmenue(), befehle);
     return befehle;
 }
 
-const Menuepunkt* Finde_Menuepunkt(const QString& name)
+const Menuepunkt* findeMenuepunkt(const QString& name)
 {
-    for (const Menuepunkt* punkt : Alle_Menuebefehle()) {
+    for (const Menuepunkt* punkt : alleMenuebefehle()) {
         if (punkt->name == name)
             return punkt;
     }
     return nullptr;
 }
 
-void Baue_Hauptmenue(QMenuBar* leiste, const std::function<void(const QString& name)>& ausloesen)
+void baueHauptmenue(QMenuBar* leiste, const std::function<void(const QString& name)>& ausloesen)
 {
     for (const Menuepunkt& punkt : Hauptmenue())
         Fuege_Hinzu(leiste, punkt, ausloesen);

@@ -36,14 +36,14 @@ struct Menuepunkt {
 const std::vector<Menuepunkt>& Hauptmenue();
 
 // Every command item of the tree (no submenus), in menu order.
-std::vector<const Menuepunkt*> Alle_Menuebefehle();
+std::vector<const Menuepunkt*> alleMenuebefehle();
 
 // The item of that control name; nullptr when there is none.
-const Menuepunkt* Finde_Menuepunkt(const QString& name);
+const Menuepunkt* findeMenuepunkt(const QString& name);
 
 // Builds the menu bar: one QMenu (object name = control name) for each submenu, one QAction
 // (object name = control name) for each item, separators between groups. Items switched off in
 // the design are disabled. Choosing an item sends its control name to `ausloesen`.
-void Baue_Hauptmenue(QMenuBar* leiste, const std::function<void(const QString& name)>& ausloesen);
+void baueHauptmenue(QMenuBar* leiste, const std::function<void(const QString& name)>& ausloesen);
 
 } // namespace zv

@@ -32,7 +32,7 @@ std::unique_ptr<KundenInp> Start(const QString& programmOrdner)
     try {
         GlobalState& g = G();
         Fuelle_Feldbeschreibungen();
-        Fuelle_Feste_Listen(g);
+        fuelleFesteListen(g);
 
         const QChar dezimalzeichen = format::systemDecimalSeparator();
         format::setDecimalSeparator(dezimalzeichen);

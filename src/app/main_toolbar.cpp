@@ -104,7 +104,7 @@ const std::vector<Werkzeugknopf>& Werkzeugleiste()
     return knoepfe;
 }
 
-const Werkzeugknopf* Finde_Werkzeugknopf(const QString& schluessel)
+const Werkzeugknopf* findeWerkzeugknopf(const QString& schluessel)
 {
     for (const Werkzeugknopf& knopf : Werkzeugleiste()) {
         if (knopf.schluessel == schluessel)
@@ -113,8 +113,8 @@ const Werkzeugknopf* Finde_Werkzeugknopf(const QString& schluessel)
     return nullptr;
 }
 
-QToolBar* Baue_Werkzeugleiste(QMainWindow* fenster,
-                              const std::function<void(const QString& schluessel)>& ausloesen)
+QToolBar* baueWerkzeugleiste(QMainWindow* fenster,
+                             const std::function<void(const QString& schluessel)>& ausloesen)
 {
     QToolBar* leiste = fenster->addToolBar(QString());
     leiste->setObjectName(QStringLiteral("Toolbar1"));

@@ -24,11 +24,11 @@ struct Werkzeugknopf {
 // The 18 buttons in order.
 const std::vector<Werkzeugknopf>& Werkzeugleiste();
 
-const Werkzeugknopf* Finde_Werkzeugknopf(const QString& schluessel);
+const Werkzeugknopf* findeWerkzeugknopf(const QString& schluessel);
 
 // Builds the toolbar "Toolbar1" into the window; a click sends the button's key to `ausloesen`.
 // "BreakKey" starts hidden: only the customer search shows it.
-QToolBar* Baue_Werkzeugleiste(QMainWindow* fenster,
-                              const std::function<void(const QString& schluessel)>& ausloesen);
+QToolBar* baueWerkzeugleiste(QMainWindow* fenster,
+                             const std::function<void(const QString& schluessel)>& ausloesen);
 
 } // namespace zv

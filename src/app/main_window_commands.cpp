@@ -48,10 +48,10 @@ struct Befehlsangaben {
 
 std::optional<Befehlsangaben> Angaben(const QString& name)
 {
-    if (const Menuepunkt* punkt = Finde_Menuepunkt(name))
+    if (const Menuepunkt* punkt = findeMenuepunkt(name))
         return Befehlsangaben{punkt->db, punkt->fenster, punkt->art != Menueart::Abgeschaltet,
                               punkt->art == Menueart::Ueberschrift};
-    if (const Werkzeugknopf* knopf = Finde_Werkzeugknopf(name))
+    if (const Werkzeugknopf* knopf = findeWerkzeugknopf(name))
         return Befehlsangaben{knopf->db, knopf->fenster};
     return std::nullopt;
 }
@@ -82,7 +82,7 @@ const QHash<QString, Kundenmethode>& Kundenprozeduren()
         {"LastDaten", &CustomerRecordHalf::LastDaten},
         {"AngebotDaten", &CustomerRecordHalf::AngebotDaten},
         {"BestellDaten", &CustomerRecordHalf::BestellDaten},
-        {"Suche_Beenden", &CustomerRecordHalf::Suche_Beenden},
+        {"sucheBeenden", &CustomerRecordHalf::sucheBeenden},
     };
     return prozeduren;
 }
@@ -93,20 +93,20 @@ bool Ist_Leistenbefehl(const QString& name)
         if (punkt.name == name)
             return true;
     }
-    return Finde_Werkzeugknopf(name) != nullptr;
+    return findeWerkzeugknopf(name) != nullptr;
 }
 
 } // namespace
 
-void KundenInp::Baue_Befehle()
+void KundenInp::baueBefehle()
 {
     const auto trapped = [this](const char* fenster) {
         return [this, fenster] { ui::runTrapped([&] { openWindow(QString::fromLatin1(fenster), this); }); };
     };
     eigeneBefehle_ = {
-        {"mnuDateiLoad", [this] { Datenbank_Laden(); }},
-        {"mnuDateiCreate", [this] { Datenbank_Erstellen(); }},
-        {"mnuDateiNeuJahr", [this] { Neues_Jahr(); }},
+        {"mnuDateiLoad", [this] { datenbankLaden(); }},
+        {"mnuDateiCreate", [this] { datenbankErstellen(); }},
+        {"mnuDateiNeuJahr", [this] { neuesJahr(); }},
         {"mnuDateiCompact", [this] { Komprimieren(); }},
         {"mnuDateiEnd", [this] { close(); }},
         {"EndKey", [this] { close(); }},
@@ -126,12 +126,12 @@ void KundenInp::Baue_Befehle()
         {"KontaktKey", [this] { Kontakte(); }},
         {"mnuKasse", trapped("mnuKasse")},
         {"mnuStammMailText", trapped("mnuStammMailText")},
-        {"mnuSonstAktiv", [this] { Aktive_Datei(); }},
-        {"mnuSonstDel", [this] { Pfad_Loeschen(); }},
+        {"mnuSonstAktiv", [this] { aktiveDatei(); }},
+        {"mnuSonstDel", [this] { pfadLoeschen(); }},
         {"mnuSonstKal", [this] { Kalender(); }},
         {"DatumKey", [this] { Kalender(); }},
         {"mnuSonstHand", [this] { ReadHandbuch(); }},
-        {"mnuSonstDesigner", [] { Oeffne_Programmdokument(QString::fromLatin1(Designer_Hilfe)); }},
+        {"mnuSonstDesigner", [] { oeffneProgrammdokument(QString::fromLatin1(Designer_Hilfe)); }},
         {"mnuSonstCopyright",
          [this] {
              Copyright fenster(this);
@@ -144,22 +144,22 @@ void KundenInp::Baue_Befehle()
          }},
         {"BreakKey",
          [this] {
-             if (!Kundenprozedur(QStringLiteral("Suche_Beenden")))
-                 Suchmodus_Anzeigen(false);
+             if (!Kundenprozedur(QStringLiteral("sucheBeenden")))
+                 suchmodusAnzeigen(false);
          }},
     };
 
-    const auto teil = [this](Firmenteil t) { return [this, t] { Uebernimm_Firmeneinstellungen({t}); }; };
+    const auto teil = [this](Firmenteil t) { return [this, t] { uebernimmFirmeneinstellungen({t}); }; };
     const auto kundenNeu = [this] {
         if (G().DB_Offen)
-            ui::runTrapped([&] { Kundenansicht_Aktualisieren(false); });
+            ui::runTrapped([&] { kundenansichtAktualisieren(false); });
     };
     nachher_ = {
-        {"mnuStammSMTP", [] { ui::runTrapped([] { Lies_SMTP(*G().FirmenDB); }); }},
+        {"mnuStammSMTP", [] { ui::runTrapped([] { liesSMTP(*G().FirmenDB); }); }},
         {"mnuStammWerbung",
          [] {
              try {
-                 G().Akt_Werbetext = Lies_Werbetext(*G().FirmenDB);
+                 G().Akt_Werbetext = liesWerbetext(*G().FirmenDB);
              } catch (...) {
                  G().Akt_Werbetext.clear();
              }
@@ -167,14 +167,14 @@ void KundenInp::Baue_Befehle()
         {"mnuWorkUmsatz",
          [] {
              try {
-                 Lies_Steuersaetze(*G().FirmenDB);
+                 liesSteuersaetze(*G().FirmenDB);
              } catch (...) {
              }
          }},
         {"mnuWorkBank",
          [this] {
-             Uebernimm_Firmeneinstellungen({Firmenteil::Banken});
-             Kundenhaelfte_->Banken_Neu_Laden();
+             uebernimmFirmeneinstellungen({Firmenteil::Banken});
+             Kundenhaelfte_->bankenNeuLaden();
          }},
         {"mnuWorkAnreden", teil(Firmenteil::Auswahllisten)},
         {"mnuWorkBriefAnreden", teil(Firmenteil::Auswahllisten)},
@@ -182,15 +182,15 @@ void KundenInp::Baue_Befehle()
         {"mnuWorkStichworte1", teil(Firmenteil::Auswahllisten)},
         {"mnuWorkFreifeld1", teil(Firmenteil::Freifelder)},
         {"mnuWorkAusbl1", teil(Firmenteil::Ausblenden)},
-        {"mnuSonstFarbe", [this] { Zeige_Farbe(); }},
+        {"mnuSonstFarbe", [this] { zeigeFarbe(); }},
     };
-    for (const Menuepunkt* punkt : Alle_Menuebefehle()) {
+    for (const Menuepunkt* punkt : alleMenuebefehle()) {
         if (punkt->name.startsWith(QLatin1String("mnuKunImp")))
             nachher_.insert(punkt->name, kundenNeu);
     }
 }
 
-bool KundenInp::Befehl_Verfuegbar(const QString& name) const
+bool KundenInp::befehlVerfuegbar(const QString& name) const
 {
     const std::optional<Befehlsangaben> angaben = Angaben(name);
     if (!angaben || !angaben->waehlbar)
@@ -202,14 +202,14 @@ bool KundenInp::Befehl_Verfuegbar(const QString& name) const
     return angaben->fenster.isEmpty() || hasWindow(angaben->fenster);
 }
 
-void KundenInp::Befehle_Aktualisieren()
+void KundenInp::befehleAktualisieren()
 {
     for (auto it = aktionen_.cbegin(); it != aktionen_.cend(); ++it) {
         const std::optional<Befehlsangaben> angaben = Angaben(it.key());
         if (!angaben)
             continue;
         const bool gesperrt = gesperrt_ && Ist_Leistenbefehl(it.key());
-        it.value()->setEnabled(!gesperrt && Befehl_Verfuegbar(it.key()));
+        it.value()->setEnabled(!gesperrt && befehlVerfuegbar(it.key()));
     }
     // The menus of the bar: only locked while a customer is added or edited.
     for (const Menuepunkt& punkt : Hauptmenue()) {
@@ -219,13 +219,13 @@ void KundenInp::Befehle_Aktualisieren()
     Toolbar1->setEnabled(!gesperrt_);
 }
 
-void KundenInp::Befehle_Sperren(bool gesperrt)
+void KundenInp::befehleSperren(bool gesperrt)
 {
     gesperrt_ = gesperrt;
-    Befehle_Aktualisieren();
+    befehleAktualisieren();
 }
 
-void KundenInp::Suchmodus_Anzeigen(bool aktiv)
+void KundenInp::suchmodusAnzeigen(bool aktiv)
 {
     G().Suchmodus_Kunden = aktiv;
     InfoPanel->setText(aktiv ? QStringLiteral("Suche nach Datensätzen") : QString());
@@ -235,7 +235,7 @@ void KundenInp::Suchmodus_Anzeigen(bool aktiv)
 void KundenInp::Befehl(const QString& name)
 {
     const std::optional<Befehlsangaben> angaben = Angaben(name);
-    if (!angaben || angaben->tutNichts || !Befehl_Verfuegbar(name)) {
+    if (!angaben || angaben->tutNichts || !befehlVerfuegbar(name)) {
         activateWindow();
         return;
     }
@@ -266,7 +266,7 @@ bool KundenInp::Kundenprozedur(const QString& name)
     return true;
 }
 
-bool KundenInp::Hat_Kunden() const
+bool KundenInp::hatKundendaten() const
 {
     return kundenVorhanden(*G().FirmenDB);
 }
@@ -274,7 +274,7 @@ bool KundenInp::Hat_Kunden() const
 void KundenInp::Briefe()
 {
     ui::runTrapped([&] {
-        if (!Hat_Kunden()) {
+        if (!hatKundendaten()) {
             ui::showMessage({.text = QStringLiteral("Noch kein Kunden-Datensatz eingegeben")});
             return;
         }
@@ -286,7 +286,7 @@ void KundenInp::Briefe()
 void KundenInp::Druckauswahl(const QString& fenster)
 {
     ui::runTrapped([&] {
-        if (!Hat_Kunden()) {
+        if (!hatKundendaten()) {
             ui::information(QStringLiteral("Noch kein Datensatz eingegeben"));
             return;
         }
@@ -323,7 +323,7 @@ void KundenInp::Texteditor()
 {
     ui::runTrapped([&] {
         const std::optional<QString> datei =
-            Datei_Dialog(this, QStringLiteral("Öffne Datei"), QStringLiteral("*.txt"), false);
+            dateiDialog(this, QStringLiteral("Öffne Datei"), QStringLiteral("*.txt"), false);
         if (!datei)
             return;
         QFile text(*datei);

@@ -29,7 +29,7 @@ const QString Neue_Datei_Titel = QStringLiteral("Neue Datei speichern unter");
 std::optional<QString> Waehle_Datei(QWidget* parent, const QString& titel, bool speichern)
 {
     try {
-        return Datei_Dialog(parent, titel, Datenbankmuster, speichern);
+        return dateiDialog(parent, titel, Datenbankmuster, speichern);
     } catch (...) {
         Fehler_Anzeigen();
         return std::nullopt;
@@ -38,7 +38,7 @@ std::optional<QString> Waehle_Datei(QWidget* parent, const QString& titel, bool 
 
 bool Existiert_Schon(const QString& pfad)
 {
-    if (!Dateiname_existiert(pfad))
+    if (!dateinameExistiert(pfad))
         return false;
     ui::information(QStringLiteral("Dateiname existiert schon im ausgewählten Verzeichnis"));
     return true;
@@ -55,89 +55,89 @@ void Waehle_Fakturierung(QWidget* parent)
 void Importiere(QWidget* parent, const QString& quelle)
 {
     db::Database importDB = db::Database::open(quelle);
-    const std::optional<Altversion> version = Altversion_von(Lies_Datenbankversion(importDB));
+    const std::optional<Altversion> version = altversionVon(liesDatenbankversion(importDB));
     if (!version)
         ui::information(
             QStringLiteral("Nicht möglich! Versionsnummer der zur importierenden Datenbank liegt nicht "
                            "innerhalb des gültigen Bereichs (2.2 oder 2.4)!"));
-    else if (!Importiere_Altdaten(*version, importDB, parent))
+    else if (!importiereAltdaten(*version, importDB, parent))
         ui::information(QString::fromUtf8(Uebernahme_Nicht_Verfuegbar));
 }
 
 } // namespace
 
-void KundenInp::Datenbank_Laden()
+void KundenInp::datenbankLaden()
 {
     const std::optional<QString> pfad = Waehle_Datei(this, QStringLiteral("Öffne Datenbank"), false);
     if (!pfad)
         return;
-    Schliesse_Firma();
+    schliesseFirma();
     try {
-        Oeffne_Firma(*pfad);
-        Befehle_Aktualisieren();
+        oeffneFirma(*pfad);
+        befehleAktualisieren();
         ui::information(QStringLiteral("Datenbank geladen"));
     } catch (const db::DbError& fehler) {
-        Schliesse_Firma();
+        schliesseFirma();
         if (fehler.number() == db::err::ItemNotFound)
             ui::warning(QStringLiteral("Ungültige Datenbank"));
         else
             Fehler_Anzeigen(fehler);
     } catch (...) {
-        Schliesse_Firma();
+        schliesseFirma();
         Fehler_Anzeigen();
     }
 }
 
-void KundenInp::Datenbank_Erstellen()
+void KundenInp::datenbankErstellen()
 {
     const std::optional<QString> gewaehlt = Waehle_Datei(this, Neue_Datei_Titel, true);
     if (!gewaehlt)
         return;
     try {
         GlobalState& g = G();
-        const QString pfad = Neuer_Datenbankpfad(*gewaehlt);
+        const QString pfad = neuerDatenbankpfad(*gewaehlt);
         if (Existiert_Schon(pfad))
             return;
-        Schliesse_Firma();
+        schliesseFirma();
         {
             ui::BusyGuard sanduhr(this);
             Neue_Datenbank(pfad);
         }
         DNameLabel->setText(g.DB_Pfad);
         ShowCurrent_Kunden_Record();
-        Befehle_Aktualisieren();
+        befehleAktualisieren();
         Waehle_Fakturierung(this);
         if (ui::showMessage({.text = QStringLiteral("Daten von einer Vendrak-Datei importieren ?"),
                              .buttons = ui::MessageButtons::YesNo}) == ui::MessageButton::Yes) {
-            if (const std::optional<QString> quelle = Datei_Dialog(
+            if (const std::optional<QString> quelle = dateiDialog(
                     this, QStringLiteral("Datenbank auswählen zum Datenimport..."), Datenbankmuster, false))
                 Importiere(this, *quelle);
         }
         openWindow(QStringLiteral("mnuStammFirma"), this);
-        Lies_Waehrung(*g.FirmenDB);
+        liesWaehrung(*g.FirmenDB);
         InitDaten();
         g.Akt_Werbetext.clear();
-        Kundenansicht_Aktualisieren(true);
+        kundenansichtAktualisieren(true);
     } catch (...) {
         Fehler_Anzeigen();
-        Ansicht_Nach_Fehler();
+        ansichtNachFehler();
     }
 }
 
-void KundenInp::Aktive_Datei()
+void KundenInp::aktiveDatei()
 {
     const std::optional<QString> pfad = Waehle_Datei(
         this, QStringLiteral("Datenbank wählen, die beim Programmstart geladen werden soll"), false);
     if (!pfad)
         return;
-    if (ui::runTrapped([&] { Schreibe_Startdatei(*pfad); }))
+    if (ui::runTrapped([&] { schreibeStartdatei(*pfad); }))
         ui::warning(QStringLiteral("Datei ausgewählt und Pfad abgespeichert"));
 }
 
-void KundenInp::Pfad_Loeschen()
+void KundenInp::pfadLoeschen()
 {
     try {
-        Loesche_Startdatei();
+        loescheStartdatei();
         ui::warning(QStringLiteral("Pfad gelöscht"));
     } catch (const runtime::RuntimeError& fehler) {
         if (fehler.number() == runtime::runtime_err::FileNotFound)
@@ -147,7 +147,7 @@ void KundenInp::Pfad_Loeschen()
     }
 }
 
-void KundenInp::Neues_Jahr()
+void KundenInp::neuesJahr()
 {
     GlobalState& g = G();
     if (!g.DB_Offen) {
@@ -162,28 +162,27 @@ void KundenInp::Neues_Jahr()
     const std::optional<QString> pfad = Waehle_Datei(this, Neue_Datei_Titel, true);
     if (!pfad || Existiert_Schon(*pfad))
         return;
-    Schliesse_Firma();
+    schliesseFirma();
     try {
         ui::BusyGuard sanduhr(this);
         Neue_Datenbank(*pfad);
         DNameLabel->setText(g.DB_Pfad);
         {
             db::Database importDB = db::Database::open(alt);
-            Importiere_Altdaten(Altversion::V24, importDB, this);
-            Uebernimm_Waehrung(importDB, *g.FirmenDB);
+            importiereAltdaten(Altversion::V24, importDB, this);
+            uebernimmWaehrung(importDB, *g.FirmenDB);
         }
         Waehle_Fakturierung(this);
-        Lies_Waehrung(*g.FirmenDB);
-        Uebernimm_Firmeneinstellungen(
-            {Firmenteil::Auswahllisten, Firmenteil::Banken, Firmenteil::Freifelder});
+        liesWaehrung(*g.FirmenDB);
+        uebernimmFirmeneinstellungen({Firmenteil::Auswahllisten, Firmenteil::Banken, Firmenteil::Freifelder});
         Kundenhaelfte_->InitDaten_Kunden(Auswahllisten_);
-        Kundenansicht_Aktualisieren(false);
+        kundenansichtAktualisieren(false);
     } catch (...) {
         Fehler_Anzeigen();
-        Ansicht_Nach_Fehler();
+        ansichtNachFehler();
         return;
     }
-    Befehle_Aktualisieren();
+    befehleAktualisieren();
     ui::information(QStringLiteral("Datenbank erstellt, Daten übernommen"));
 }
 
@@ -194,11 +193,11 @@ void KundenInp::Komprimieren()
         ui::information(QStringLiteral("Noch keine Datenbank geladen"));
         return;
     }
-    Schliesse_Kunden();
+    schliesseKunden();
     try {
         {
             ui::BusyGuard sanduhr(this);
-            Komprimiere_Firmendatenbank();
+            komprimiereFirmendatenbank();
         }
         ui::information(QStringLiteral("OK"));
     } catch (...) {
@@ -207,7 +206,7 @@ void KundenInp::Komprimieren()
     g.DB_Offen = g.FirmenDB && g.FirmenDB->isOpen();
     if (g.DB_Offen) {
         try {
-            Kundenansicht_Aktualisieren(false);
+            kundenansichtAktualisieren(false);
         } catch (...) {
             // The view stays empty; the database itself is open and intact.
         }

@@ -30,7 +30,7 @@ void clearAltdatenImporte()
     importe().clear();
 }
 
-std::optional<Altversion> Altversion_von(int versionsnummer)
+std::optional<Altversion> altversionVon(int versionsnummer)
 {
     if (versionsnummer >= 220 && versionsnummer <= 229)
         return Altversion::V22;
@@ -41,7 +41,7 @@ std::optional<Altversion> Altversion_von(int versionsnummer)
     return std::nullopt;
 }
 
-bool Importiere_Altdaten(Altversion version, db::Database& importDB, QWidget* parent)
+bool importiereAltdaten(Altversion version, db::Database& importDB, QWidget* parent)
 {
     // A copy: the procedure may register others while it runs.
     const Altdaten_Import import = importe().value(static_cast<int>(version));

@@ -29,10 +29,10 @@ bool hasAltdatenImport(Altversion version);
 void clearAltdatenImporte();
 
 // The version family of a stored version number: 220 to 229, 230 to 239, 240 to 249.
-std::optional<Altversion> Altversion_von(int versionsnummer);
+std::optional<Altversion> altversionVon(int versionsnummer);
 
 // Runs the registered procedure; false when none is registered.
-bool Importiere_Altdaten(Altversion version, db::Database& importDB, QWidget* parent);
+bool importiereAltdaten(Altversion version, db::Database& importDB, QWidget* parent);
 
 // The message while the copy procedures are not there.
 inline constexpr const char* Uebernahme_Nicht_Verfuegbar =

@@ -16,7 +16,7 @@
 namespace zv
 {
 
-Picker_Dialog::Picker_Dialog(QWidget* parent, bool mitUeberblick, int vertikalerTeiler)
+pickerDialog::pickerDialog(QWidget* parent, bool mitUeberblick, int vertikalerTeiler)
     : QDialog(parent), vertikalerTeiler_(vertikalerTeiler)
 {
     G().Dialog_Ergebnis = 0;
@@ -45,7 +45,7 @@ Picker_Dialog::Picker_Dialog(QWidget* parent, bool mitUeberblick, int vertikaler
     });
 }
 
-void Picker_Dialog::Feld(const QString& beschriftung, QWidget* feld)
+void pickerDialog::Feld(const QString& beschriftung, QWidget* feld)
 {
     const int zeile = felder_->rowCount();
     felder_->addWidget(new QLabel(beschriftung, this), zeile, 0);
@@ -58,7 +58,7 @@ void Picker_Dialog::Feld(const QString& beschriftung, QWidget* feld)
     letztesFeld_ = feld;
 }
 
-void Picker_Dialog::showEvent(QShowEvent* event)
+void pickerDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     ui::centreOnScreen(this, vertikalerTeiler_);

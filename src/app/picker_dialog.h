@@ -16,7 +16,7 @@ namespace zv
 // under the other with the field navigation of every input window, the buttons "&Weiter" (the
 // default button, runs `weiter`) and "&Abbrechen" (Dialog_Ergebnis 0, closes), placement in the
 // middle of the screen (or with its top at `vertikalerTeiler` parts of the free height).
-class Picker_Dialog : public QDialog
+class pickerDialog : public QDialog
 {
     Q_OBJECT
   public:
@@ -24,7 +24,7 @@ class Picker_Dialog : public QDialog
     QPushButton* CancelButton = nullptr;
 
   protected:
-    Picker_Dialog(QWidget* parent, bool mitUeberblick, int vertikalerTeiler = 2);
+    pickerDialog(QWidget* parent, bool mitUeberblick, int vertikalerTeiler = 2);
 
     // Adds a field with its label below the fields added before (and before the buttons in tab order).
     void Feld(const QString& beschriftung, QWidget* feld);

@@ -36,7 +36,7 @@ class Sanduhr
 
 } // namespace
 
-db::TableDef Plz_Tabellendefinition()
+db::TableDef plzTabellendefinition()
 {
     using db::FieldType;
     return db::TableDef{QStringLiteral("Plz_Tabelle"),
@@ -63,7 +63,7 @@ bool Neue_Plz_Datenbank()
         }
         if (neu) {
             try {
-                neu->createTable(Plz_Tabellendefinition());
+                neu->createTable(plzTabellendefinition());
                 neu->close();
                 neu.reset();
                 G().PlzDB = db::Database::open(pfad);
@@ -85,7 +85,7 @@ bool Neue_Plz_Datenbank()
     return false;
 }
 
-bool Oeffne_Plz_Datenbank()
+bool oeffnePlzDatenbank()
 {
     G().PlzDB_Pfad = ProgrammDatei(QString::fromLatin1(PlzDB_Dateiname));
     try {
@@ -101,7 +101,7 @@ bool Oeffne_Plz_Datenbank()
     return Neue_Plz_Datenbank();
 }
 
-std::vector<QVariant> Orte_zur_Postleitzahl(const QString& land, std::int32_t plz)
+std::vector<QVariant> orteZurPostleitzahl(const QString& land, std::int32_t plz)
 {
     if (!G().PlzDB || !G().PlzDB->isOpen()) {
         throw db::jetError(db::err::General, QStringLiteral("Postleitzahl-Datenbank nicht geöffnet"));

@@ -15,7 +15,7 @@ inline constexpr const char* PlzDB_Dateiname = "Postlz.mdb";
 
 // The one table of the postal-code database: Land (Text 3), Postleitzahl (Text 10), Ort (Text 50),
 // Postleitzahl_Long (Long), with the non-unique indexes Land_Index, Plz_Index and Plz_Long_Index.
-db::TableDef Plz_Tabellendefinition();
+db::TableDef plzTabellendefinition();
 
 // Creates "Postlz.mdb" in the program folder with its table and indexes, sets PlzDB_Pfad and leaves
 // the new file open in PlzDB. When the file cannot be created it says "Konnte Postleitzahl-Datenbank
@@ -29,12 +29,12 @@ bool Neue_Plz_Datenbank();
 // PlzDB and, when it is missing, creates it with Neue_Plz_Datenbank. Any other failure shows the
 // error box. Returns false when no postal-code database is open afterwards (a message has been
 // shown; the caller ends the program).
-bool Oeffne_Plz_Datenbank();
+bool oeffnePlzDatenbank();
 
 // The Ort values (Null included) of the Plz_Tabelle rows of PlzDB whose Postleitzahl_Long is `plz`
 // and whose Land equals `land` without regard to case, in the order of Plz_Long_Index. Throws the
 // database layer's error when PlzDB is not open.
-std::vector<QVariant> Orte_zur_Postleitzahl(const QString& land, std::int32_t plz);
+std::vector<QVariant> orteZurPostleitzahl(const QString& land, std::int32_t plz);
 
 // The value with one leading and then one trailing double quote removed, where present
 // (the postal-code import strips its fields with it).

@@ -22,7 +22,7 @@ ProgrammEndeHandler& handler()
 
 } // namespace
 
-void Programm_Beenden(int exitCode)
+void programmBeenden(int exitCode)
 {
     if (handler()) {
         handler()(exitCode);

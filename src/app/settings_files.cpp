@@ -31,7 +31,7 @@ int alsInteger16(runtime::SequentialFileReader& reader)
 
 } // namespace
 
-std::optional<QString> Lies_Erstes_Element(const char* dateiname)
+std::optional<QString> liesErstesElement(const char* dateiname)
 {
     std::optional<runtime::SequentialFileReader> reader =
         runtime::SequentialFileReader::open(dateiImProgrammordner(dateiname));
@@ -40,7 +40,7 @@ std::optional<QString> Lies_Erstes_Element(const char* dateiname)
     return reader->readText();
 }
 
-void Schreibe_Einzelnes_Element(const char* dateiname, const QString& text)
+void schreibeEinzelnesElement(const char* dateiname, const QString& text)
 {
     runtime::SequentialFileWriter writer(dateiImProgrammordner(dateiname));
     writer.write({text});
@@ -49,7 +49,7 @@ void Schreibe_Einzelnes_Element(const char* dateiname, const QString& text)
 
 std::optional<int> liesSchnellsuchfeld(int anzahl)
 {
-    const std::optional<QString> gelesen = Lies_Erstes_Element(Feldname_Datei);
+    const std::optional<QString> gelesen = liesErstesElement(Feldname_Datei);
     if (!gelesen)
         return std::nullopt;
     const std::optional<double> zahl = format::parseNumber(*gelesen);
@@ -63,20 +63,20 @@ std::optional<int> liesSchnellsuchfeld(int anzahl)
 
 void schreibeSchnellsuchfeld(int index)
 {
-    Schreibe_Einzelnes_Element(Feldname_Datei, QString::number(index));
+    schreibeEinzelnesElement(Feldname_Datei, QString::number(index));
 }
 
-std::optional<QString> Lies_Startdatei()
+std::optional<QString> liesStartdatei()
 {
-    return Lies_Erstes_Element(Startdatei_Name);
+    return liesErstesElement(Startdatei_Name);
 }
 
-void Schreibe_Startdatei(const QString& datenbankPfad)
+void schreibeStartdatei(const QString& datenbankPfad)
 {
-    Schreibe_Einzelnes_Element(Startdatei_Name, datenbankPfad);
+    schreibeEinzelnesElement(Startdatei_Name, datenbankPfad);
 }
 
-void Loesche_Startdatei()
+void loescheStartdatei()
 {
     QFile datei(dateiImProgrammordner(Startdatei_Name));
     if (!datei.exists())
@@ -85,7 +85,7 @@ void Loesche_Startdatei()
         throw runtime::RuntimeError(runtime::runtime_err::PermissionDenied, datei.errorString());
 }
 
-bool Lies_Farbe_Conf()
+bool liesFarbeConf()
 {
     GlobalState& g = G();
     g.Farbe_Hauptfenster_R = g.Farbe_Hauptfenster_G = g.Farbe_Hauptfenster_B = 192;
@@ -103,11 +103,11 @@ bool Lies_Farbe_Conf()
     return true;
 }
 
-bool Copyright_Beim_Start_Anzeigen()
+bool copyrightBeimStartAnzeigen()
 {
     QString antwort = QStringLiteral("1");
     try {
-        if (std::optional<QString> gelesen = Lies_Erstes_Element(Copyright_Datei))
+        if (std::optional<QString> gelesen = liesErstesElement(Copyright_Datei))
             antwort = *gelesen;
     } catch (...) {
         // An unreadable file counts like a missing one.
@@ -117,9 +117,9 @@ bool Copyright_Beim_Start_Anzeigen()
     return !zahl || wert == 1;
 }
 
-void Schreibe_Copyright_Conf(bool anzeigen)
+void schreibeCopyrightConf(bool anzeigen)
 {
-    Schreibe_Einzelnes_Element(Copyright_Datei, anzeigen ? QStringLiteral("1") : QStringLiteral("0"));
+    schreibeEinzelnesElement(Copyright_Datei, anzeigen ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 } // namespace zv

@@ -20,10 +20,10 @@ inline constexpr const char* Feldname_Datei = "fname.cnf";
 inline constexpr const char* Sicherungspfad_Datei = "spfad.cnf";
 
 // The first item of a settings file in the program folder; nothing when the file does not exist.
-std::optional<QString> Lies_Erstes_Element(const char* dateiname);
+std::optional<QString> liesErstesElement(const char* dateiname);
 
 // Replaces a settings file in the program folder by one quoted text item and a line end.
-void Schreibe_Einzelnes_Element(const char* dateiname, const QString& text);
+void schreibeEinzelnesElement(const char* dateiname, const QString& text);
 
 // The quick-search entry kept in "fname.cnf": its index in a list of `anzahl` entries; nothing when
 // the file is missing or holds no number of 0 or more; RuntimeError 380 when the index is past
@@ -32,20 +32,20 @@ std::optional<int> liesSchnellsuchfeld(int anzahl);
 void schreibeSchnellsuchfeld(int index);
 
 // The start file: the path of the firm database that the start opens.
-std::optional<QString> Lies_Startdatei();
-void Schreibe_Startdatei(const QString& datenbankPfad);
+std::optional<QString> liesStartdatei();
+void schreibeStartdatei(const QString& datenbankPfad);
 // Deletes the start file; RuntimeError 53 when there is none.
-void Loesche_Startdatei();
+void loescheStartdatei();
 
 // Reads "farbe.cnf" into the six colour globals after setting their defaults (192 for the main
 // window, 224 for the dialogs). True when the file was read completely; false when it is missing.
 // Values read before a failure stay; the others keep their defaults; the failure is thrown.
-bool Lies_Farbe_Conf();
+bool liesFarbeConf();
 
 // Whether the about box shows at start: "Copyright.cnf" holds a number other than 1 to switch it
 // off; a missing or unreadable file, a 1 or anything that is no number shows it.
-bool Copyright_Beim_Start_Anzeigen();
+bool copyrightBeimStartAnzeigen();
 // Stores the about box's choice: "1" shows it at the next start, "0" not.
-void Schreibe_Copyright_Conf(bool anzeigen);
+void schreibeCopyrightConf(bool anzeigen);
 
 } // namespace zv

@@ -27,10 +27,10 @@ QString Get_GUID()
 void Show_Hilfe(int kontextId)
 {
     Q_UNUSED(kontextId);
-    Oeffne_Programmdokument(QString::fromLatin1(Handbuch_Datei));
+    oeffneProgrammdokument(QString::fromLatin1(Handbuch_Datei));
 }
 
-void Oeffne_Programmdokument(const QString& dateiname)
+void oeffneProgrammdokument(const QString& dateiname)
 {
     try {
         const QString dokument = ProgrammDatei(dateiname);

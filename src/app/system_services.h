@@ -18,7 +18,7 @@ void Show_Hilfe(int kontextId);
 
 // Opens a document of the program folder (a manual, a help file) with the desktop's program for
 // it; a missing file says "Kann Datei ", the path and " nicht finden!". Throws nothing it catches.
-void Oeffne_Programmdokument(const QString& dateiname);
+void oeffneProgrammdokument(const QString& dateiname);
 
 // Records the program folder, with a trailing "/", as the folder of the bank-code data.
 void Init_DTA();

@@ -493,9 +493,9 @@ void KundenMaske::InitDaten_Kunden(const Kunden_Auswahllisten& listen)
 
 Kunden_Auswahllisten KundenMaske::Lade_Firmenteil(Firmenteil teil)
 {
-    const Firmeneinstellungen geladen = Lade_Firmeneinstellungen(firmenDB(), {teil});
+    const Firmeneinstellungen geladen = ladeFirmeneinstellungen(firmenDB(), {teil});
     if (!geladen.fehler.empty()) {
-        Fehler_Anzeigen(Ladefehler_Meldung(geladen.fehler));
+        Fehler_Anzeigen(ladefehlerMeldung(geladen.fehler));
     }
     return geladen.listen;
 }
@@ -539,7 +539,7 @@ void KundenMaske::Lade_Banken()
     Zeige_Banken(Lade_Firmenteil(Firmenteil::Banken).Banken);
 }
 
-void KundenMaske::Banken_Neu_Laden()
+void KundenMaske::bankenNeuLaden()
 {
     ui::runTrapped([this] { Lade_Banken(); });
     ShowCurrent_Kunden_Record();
@@ -566,7 +566,7 @@ void KundenMaske::Lade_Ausblendungen()
     Lade_Firmenteil(Firmenteil::Ausblenden);
 }
 
-void KundenMaske::Oeffne_Kunden()
+void KundenMaske::oeffneKunden()
 {
     ui::runTrapped([this] {
         session_.reset();
@@ -592,7 +592,7 @@ void KundenMaske::Oeffne_Kunden()
     });
 }
 
-void KundenMaske::Schliesse_Kunden()
+void KundenMaske::schliesseKunden()
 {
     session_.reset();
     Clear_Kunden_DataFields();
@@ -615,7 +615,7 @@ void KundenMaske::beendeSuchmodus()
     suchmodusGeaendert(false);
 }
 
-void KundenMaske::Suche_Beenden()
+void KundenMaske::sucheBeenden()
 {
     beendeSuchmodus();
 }

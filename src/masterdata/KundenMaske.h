@@ -36,8 +36,8 @@ class KundenMaske : public CustomerRecordHalf
     ~KundenMaske() override;
 
     void InitDaten_Kunden(const Kunden_Auswahllisten& listen) override;
-    void Oeffne_Kunden() override;
-    void Schliesse_Kunden() override;
+    void oeffneKunden() override;
+    void schliesseKunden() override;
     void ShowCurrent_Kunden_Record() override;
     void Clear_Kunden_DataFields() override;
     void ShowCurrentRecord() { ShowCurrent_Kunden_Record(); }
@@ -57,9 +57,9 @@ class KundenMaske : public CustomerRecordHalf
     void ViewDaten() override;
     void AngebotDaten() override;
     void BestellDaten() override;
-    void Suche_Beenden() override;
+    void sucheBeenden() override;
     void EMailDaten() override;
-    void Banken_Neu_Laden() override;
+    void bankenNeuLaden() override;
 
     void Load_Sort_Conf() override;
     void Save_Sort_Conf(const QString& sortierung) override;

@@ -21,7 +21,7 @@ std::optional<QString> waehleDatei(QWidget* parent, const DateiAnfrage& anfrage)
     if (waehlerSlot()) {
         return waehlerSlot()(parent, anfrage);
     }
-    return Datei_Dialog(parent, anfrage.titel, anfrage.filter, anfrage.speichern, anfrage.vorgabe);
+    return dateiDialog(parent, anfrage.titel, anfrage.filter, anfrage.speichern, anfrage.vorgabe);
 }
 
 DateiWaehler setzeDateiWaehler(DateiWaehler waehler)

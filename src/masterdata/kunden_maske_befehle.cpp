@@ -177,7 +177,7 @@ void KundenMaske::schnellsuche()
 
 void KundenMaske::Save_Sort_Conf(const QString& sortierung)
 {
-    ui::runTrapped([&sortierung] { Schreibe_Einzelnes_Element(Kunden_Sort_Datei, sortierung); });
+    ui::runTrapped([&sortierung] { schreibeEinzelnesElement(Kunden_Sort_Datei, sortierung); });
 }
 
 void KundenMaske::Load_Sort_Conf()
@@ -186,7 +186,7 @@ void KundenMaske::Load_Sort_Conf()
     G().Sortfolge_Kunden = customerKind().defaultSort;
     label4_->setText(QStringLiteral("Sortierung: ") + G().Sortfolge_Kunden);
     ui::runTrapped([this] {
-        const std::optional<QString> gelesen = Lies_Erstes_Element(Kunden_Sort_Datei);
+        const std::optional<QString> gelesen = liesErstesElement(Kunden_Sort_Datei);
         if (!gelesen) {
             return;
         }

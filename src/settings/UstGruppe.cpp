@@ -1,12 +1,12 @@
 #include "settings/UstGruppe.h"
 #include "platform/ui/window_placement.h"
 
+#include "app/firm_session.h"
 #include "app/firm_settings.h"
 #include "app/global_state.h"
 #include "platform/format/format.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
-#include "app/firm_session.h"
 #include "settings/vat_groups.h"
 #include "settings/vat_rates.h"
 
@@ -83,7 +83,7 @@ UstGruppe::UstGruppe(QWidget* parent)
     text(3)->installEventFilter(this);
 
     ui::runTrapped([this] {
-        Lies_Steuersaetze(firmenDatenbank());
+        liesSteuersaetze(firmenDatenbank());
         fuelleSteuersatzListe(liste(2), G().Steuersaetze);
         fuelleSteuersatzListe(liste(4), G().Steuersaetze);
     });

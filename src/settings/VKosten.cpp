@@ -1,12 +1,12 @@
 #include "settings/VKosten.h"
 #include "platform/ui/window_placement.h"
 
+#include "app/firm_session.h"
 #include "app/firm_settings.h"
 #include "app/global_state.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "settings/extra_costs.h"
-#include "app/firm_session.h"
 #include "settings/vat_rates.h"
 
 #include <QComboBox>
@@ -62,7 +62,7 @@ VKosten::VKosten(QWidget* parent)
     amount.edit()->installEventFilter(this);
 
     ui::runTrapped([&rate] {
-        Lies_Steuersaetze(firmenDatenbank());
+        liesSteuersaetze(firmenDatenbank());
         fuelleSteuersatzListe(rate.combo(), G().Steuersaetze);
     });
     start();

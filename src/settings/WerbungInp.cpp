@@ -1,12 +1,12 @@
 #include "settings/WerbungInp.h"
 #include "platform/ui/window_placement.h"
 
+#include "app/firm_session.h"
 #include "app/firm_settings.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/record_editor_fields.h"
 #include "settings/advertising.h"
 #include "settings/dialog_buttons.h"
-#include "app/firm_session.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -27,7 +27,7 @@ WerbungInp::WerbungInp(QWidget* parent) : QDialog(parent)
     auto* save = speichernUndAbbrechen(this, layout);
     connect(save, &QPushButton::clicked, this, &WerbungInp::Speichern);
     try {
-        text1_->setPlainText(Lies_Werbetext(firmenDatenbank()));
+        text1_->setPlainText(liesWerbetext(firmenDatenbank()));
     } catch (const std::exception& error) {
         Fehler_Anzeigen(error);
     }

@@ -5,7 +5,7 @@
 #include <QString>
 
 // The advertising text printed on every document: the one row of Werbung_Tabelle (read by the
-// start-up's Lies_Werbetext, app/firm_settings.h).
+// start-up's liesWerbetext, app/firm_settings.h).
 namespace zv
 {
 

@@ -7,7 +7,7 @@
 
 // The decimal places of quantities (0 to 5) and prices (2 to 5): the one row of Nachkomma_Tabelle.
 // The display formats Format_Menge and Format_Preis are derived from it by the per-firm settings
-// of the start-up (Lade_Firmeneinstellungen with Firmenteil::Formate, app/firm_settings.h).
+// of the start-up (ladeFirmeneinstellungen with Firmenteil::Formate, app/firm_settings.h).
 namespace zv
 {
 

@@ -46,30 +46,30 @@ TEST_F(AboutBoxTest, NamesTheProductAndStoresWhetherItShowsAtStart)
     box.Check1->click();
     QTest::mouseClick(box.OKButton, Qt::LeftButton);
     EXPECT_FALSE(box.isVisible());
-    EXPECT_EQ(Lies_Erstes_Element(Copyright_Datei), "0");
-    EXPECT_FALSE(Copyright_Beim_Start_Anzeigen());
+    EXPECT_EQ(liesErstesElement(Copyright_Datei), "0");
+    EXPECT_FALSE(copyrightBeimStartAnzeigen());
 
     // Opened again the box is ticked, whatever the file says; Escape stores nothing.
     Copyright wieder;
     wieder.show();
     EXPECT_TRUE(wieder.Check1->isChecked());
     QTest::keyClick(&wieder, Qt::Key_Escape);
-    EXPECT_EQ(Lies_Erstes_Element(Copyright_Datei), "0");
+    EXPECT_EQ(liesErstesElement(Copyright_Datei), "0");
     Copyright dritte;
     dritte.show();
     QTest::mouseClick(dritte.OKButton, Qt::LeftButton);
-    EXPECT_EQ(Lies_Erstes_Element(Copyright_Datei), "1");
+    EXPECT_EQ(liesErstesElement(Copyright_Datei), "1");
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 TEST_F(AboutBoxTest, TheStartFileDecidesWhetherTheBoxShows)
 {
-    EXPECT_TRUE(Copyright_Beim_Start_Anzeigen()); // no file
+    EXPECT_TRUE(copyrightBeimStartAnzeigen()); // no file
     const std::pair<const char*, bool> faelle[] = {
         {"\"0\"\r\n", false}, {"\"2\"\r\n", false}, {"\"1\"\r\n", true}, {"\"ja\"\r\n", true}, {"", true}};
     for (const auto& [inhalt, anzeigen] : faelle) {
         programm.write("Copyright.cnf", inhalt);
-        EXPECT_EQ(Copyright_Beim_Start_Anzeigen(), anzeigen) << inhalt;
+        EXPECT_EQ(copyrightBeimStartAnzeigen(), anzeigen) << inhalt;
     }
 }
 

@@ -49,7 +49,7 @@ TEST_F(BackupTest, TheDatabaseItselfIsRefusedHoweverItsFolderIsWritten)
         sicherung.path() /* a hard link of the database under the same name */,
     };
     for (const QString& schreibweise : schreibweisen) {
-        EXPECT_EQ(Sichere_Datenbank(datenbank, schreibweise), Sicherungsergebnis::Gleiche_Datei)
+        EXPECT_EQ(sichereDatenbank(datenbank, schreibweise), Sicherungsergebnis::gleicheDatei)
             << schreibweise.toStdString();
     }
     EXPECT_EQ(inhalt(datenbank), firmendaten);
@@ -59,7 +59,7 @@ TEST_F(BackupTest, CopiesTheFileUnderItsNameAndReplacesAnOlderBackup)
 {
     sicherung.write("Firma.mdb", "alte Sicherung");
 
-    EXPECT_EQ(Sichere_Datenbank(datenbank, sicherung.path() + "/"), Sicherungsergebnis::Kopiert);
+    EXPECT_EQ(sichereDatenbank(datenbank, sicherung.path() + "/"), Sicherungsergebnis::Kopiert);
 
     EXPECT_EQ(inhalt(sicherung.file("Firma.mdb")), firmendaten);
     EXPECT_EQ(dateienIn(sicherung.path()), QStringList{"Firma.mdb"});
@@ -74,7 +74,7 @@ TEST_F(BackupTest, AnOlderBackupSurvivesACopyThatFailsHalfWay)
             throw runtime::RuntimeError(runtime::runtime_err::DiskFull, "Disk full");
     };
 
-    EXPECT_THROW(detail::Sichere_Datenbank(datenbank, sicherung.path(), abbruch), runtime::RuntimeError);
+    EXPECT_THROW(detail::sichereDatenbank(datenbank, sicherung.path(), abbruch), runtime::RuntimeError);
 
     EXPECT_EQ(inhalt(sicherung.file("Firma.mdb")), "alte Sicherung");
     EXPECT_EQ(dateienIn(sicherung.path()), QStringList{"Firma.mdb"}); // no half copy left behind
@@ -82,8 +82,8 @@ TEST_F(BackupTest, AnOlderBackupSurvivesACopyThatFailsHalfWay)
 
 TEST_F(BackupTest, AMissingFolderOrDatabaseIsAnError)
 {
-    EXPECT_THROW(Sichere_Datenbank(datenbank, sicherung.file("gibt-es-nicht")), runtime::RuntimeError);
-    EXPECT_THROW(Sichere_Datenbank(daten.file("fehlt.mdb"), sicherung.path()), runtime::RuntimeError);
+    EXPECT_THROW(sichereDatenbank(datenbank, sicherung.file("gibt-es-nicht")), runtime::RuntimeError);
+    EXPECT_THROW(sichereDatenbank(daten.file("fehlt.mdb"), sicherung.path()), runtime::RuntimeError);
     EXPECT_TRUE(dateienIn(sicherung.path()).isEmpty());
 }
 

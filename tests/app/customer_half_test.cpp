@@ -33,7 +33,7 @@ TEST_F(CustomerHalfTest, TheHalfFillsTheCustomerAreaAndLoadsWithTheFirm)
 {
     EXPECT_EQ(haelfte->parentWidget(), fenster->Kundenbereich);
     EXPECT_EQ(haelfte->aufrufe,
-              QStringList({"Load_Sort_Conf", "InitDaten_Kunden", "Oeffne_Kunden", "Load_Feldname_Conf"}));
+              QStringList({"Load_Sort_Conf", "InitDaten_Kunden", "oeffneKunden", "Load_Feldname_Conf"}));
     EXPECT_EQ(fenster->DSatzPanel->text(), "Datensätze: 3");
     EXPECT_EQ(fenster->Kunden_Recordset(), haelfte->Kunden_Recordset());
 }
@@ -58,7 +58,7 @@ TEST_F(CustomerHalfTest, CommandsForTheCurrentCustomerTakeTheHalfsCustomer)
 {
     QString kunde;
     registerWindow("KontaktInp", [&](QWidget*) { kunde = G().Kontakt_Kundennummer; });
-    fenster->Befehle_Aktualisieren();
+    fenster->befehleAktualisieren();
 
     menue("NextKey");
     menue("KontaktKey");
@@ -78,7 +78,7 @@ TEST_F(CustomerHalfTest, AddAndSearchLockTheMenuAndShowTheSearch)
     EXPECT_TRUE(fenster->Aktion("BreakKey")->isVisible());
     EXPECT_EQ(fenster->InfoPanel->text(), "Suche nach Datensätzen");
     menue("BreakKey");
-    EXPECT_TRUE(haelfte->aufrufe.contains("Suche_Beenden"));
+    EXPECT_TRUE(haelfte->aufrufe.contains("sucheBeenden"));
     EXPECT_FALSE(fenster->Aktion("BreakKey")->isVisible());
     EXPECT_EQ(fenster->InfoPanel->text(), "");
 }
@@ -90,7 +90,7 @@ TEST_F(CustomerHalfTest, ClosingSavesTheQuickSearchAndClosesTheCustomersBeforeTh
 
     fenster->close();
 
-    EXPECT_EQ(haelfte->aufrufe, QStringList({"Save_Feldname_Conf", "Schliesse_Kunden"}));
+    EXPECT_EQ(haelfte->aufrufe, QStringList({"Save_Feldname_Conf", "schliesseKunden"}));
     EXPECT_FALSE(G().DB_Offen);
 }
 

@@ -68,7 +68,7 @@ TEST_F(DatabaseCommandTest, CancellingAFileDialogChangesNothing)
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_TRUE(G().DB_Offen);
     EXPECT_EQ(G().DB_Pfad, alteFirma);
-    EXPECT_EQ(*Lies_Startdatei(), alteFirma);
+    EXPECT_EQ(*liesStartdatei(), alteFirma);
 }
 
 TEST_F(DatabaseCommandTest, LoadingAFileThatIsNoFirmDatabaseLeavesNoneOpen)
@@ -233,7 +233,7 @@ class NewYearTest : public DatabaseCommandTest
         });
         G().FirmenDB->execute(
             "UPDATE \"Währung_Tabelle\" SET \"Homewährung\" = 'CHF', Fakturierung = 'Netto'");
-        fenster->Befehle_Aktualisieren();
+        fenster->befehleAktualisieren();
     }
 };
 
@@ -256,7 +256,7 @@ TEST_F(NewYearTest, CarriesTheDataIntoANewFileAtExactlyThePathChosen)
     EXPECT_EQ(fenster->DSatzPanel->text(), "Datensätze: 2");
     EXPECT_EQ(fenster->Kunden_Recordset()->field("Name_Firma").toString(), "Ahrens");
     EXPECT_EQ(Anzahl(alteFirma, "Kunden_Tabelle"), 2);
-    EXPECT_EQ(*Lies_Startdatei(), alteFirma);
+    EXPECT_EQ(*liesStartdatei(), alteFirma);
 }
 
 TEST_F(NewYearTest, AnExistingFileIsRefusedBeforeTheOpenFirmCloses)
@@ -334,7 +334,7 @@ TEST_F(DatabaseCommandTest, TheStartFileIsWrittenQuotedAndDeleted)
                                                "Datei nicht gefunden"}));
     for (const ui::ShownBox& box : boxes.shown())
         EXPECT_EQ(box.icon, ui::MessageIcon::Warning);
-    EXPECT_FALSE(Lies_Startdatei().has_value());
+    EXPECT_FALSE(liesStartdatei().has_value());
     EXPECT_TRUE(G().DB_Offen); // the choice only changes what the next start opens
 }
 

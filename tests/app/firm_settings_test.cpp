@@ -21,7 +21,7 @@ class FirmSettingsTest : public ::testing::Test
     void SetUp() override
     {
         resetGlobalState();
-        Fuelle_Feste_Listen(G());
+        fuelleFesteListen(G());
         datenbank = schema::createFirmDatabase(ordner.file("Firma.mdb"));
         GlobalState& g = G();
         g.SMTP_Servername = "mail.vorher.de";
@@ -37,7 +37,7 @@ class FirmSettingsTest : public ::testing::Test
     }
     void TearDown() override { resetGlobalState(); }
 
-    Firmeneinstellungen lade() { return Lade_Firmeneinstellungen(firma(), Alle_Firmenteile()); }
+    Firmeneinstellungen lade() { return ladeFirmeneinstellungen(firma(), alleFirmenteile()); }
 
     test::TempFolder ordner;
     std::optional<db::Database> datenbank;
@@ -87,7 +87,7 @@ TEST_F(FirmSettingsTest, APartThatFailsKeepsItsDefaultAndTheOthersStillLoad)
     EXPECT_EQ(geladen.fehler[0].fehler.number, 9);
     EXPECT_EQ(geladen.fehler[1].teil, Firmenteil::Ausblenden);
     EXPECT_EQ(geladen.fehler[1].fehler.number, 3021);
-    const runtime::ErrorInfo meldung = Ladefehler_Meldung(geladen.fehler);
+    const runtime::ErrorInfo meldung = ladefehlerMeldung(geladen.fehler);
     EXPECT_EQ(meldung.number, 9);
     EXPECT_TRUE(meldung.text.endsWith("\r\nNicht geladen: Freifeld-Namen; ausgeblendete Felder"));
 
@@ -115,7 +115,7 @@ TEST_F(FirmSettingsTest, DecimalPlacesGiveTheNumberFormats)
     for (const Fall& fall : faelle) {
         firma().execute("UPDATE Nachkomma_Tabelle SET Artikel_Menge = ?, Artikel_Preis = ?",
                         {fall.menge, fall.preis});
-        Lade_Firmeneinstellungen(firma(), {Firmenteil::Formate});
+        ladeFirmeneinstellungen(firma(), {Firmenteil::Formate});
         EXPECT_EQ(G().Format_Menge, fall.formatMenge) << fall.menge;
         EXPECT_EQ(G().Format_Preis, fall.formatPreis) << fall.preis;
     }
@@ -129,7 +129,7 @@ TEST_F(FirmSettingsTest, VatRatesKeepTheirRowNumbersWhenANameIsEmpty)
     G().Steuersaetze[1].Bezeichnung = "alt";
     G().Steuersaetze[1].Summe_Umsatzsteuer = format::Decimal::fromRaw(12'500'000);
 
-    Lies_Steuersaetze(firma());
+    liesSteuersaetze(firma());
 
     const auto& saetze = G().Steuersaetze;
     EXPECT_EQ(saetze[0].Bezeichnung, "steuerfrei");
@@ -143,16 +143,16 @@ TEST_F(FirmSettingsTest, VatRatesKeepTheirRowNumbersWhenANameIsEmpty)
 
 TEST_F(FirmSettingsTest, CurrencyAndAdvertisingText)
 {
-    Lies_Waehrung(firma());
+    liesWaehrung(firma());
     EXPECT_EQ(G().Fakturierungsart, "Brutto");
     EXPECT_EQ(G().Homewaehrung, "EUR");
-    EXPECT_EQ(Lies_Werbetext(firma()), "");
+    EXPECT_EQ(liesWerbetext(firma()), "");
     firma().execute("INSERT INTO Werbung_Tabelle (Werbetext) VALUES ('Jetzt neu!')");
-    EXPECT_EQ(Lies_Werbetext(firma()), "Jetzt neu!");
+    EXPECT_EQ(liesWerbetext(firma()), "Jetzt neu!");
 
     firma().execute("DELETE FROM \"Währung_Tabelle\"");
     try {
-        Lies_Waehrung(firma());
+        liesWaehrung(firma());
         FAIL() << "an empty currency table is no firm setting";
     } catch (const db::DbError& fehler) {
         EXPECT_EQ(fehler.number(), db::err::NoCurrentRecord);

@@ -14,7 +14,7 @@ class FixedListsTest : public ::testing::Test
     void SetUp() override
     {
         resetGlobalState();
-        Fuelle_Feste_Listen(G());
+        fuelleFesteListen(G());
     }
     void TearDown() override { resetGlobalState(); }
 };
@@ -109,7 +109,7 @@ TEST_F(FixedListsTest, DaysPerMonthWithFebruaryByYear)
 
     const std::pair<int, int> februar[] = {{2023, 28}, {2024, 29}, {1900, 28}, {2000, 29}, {2100, 28}};
     for (const auto& [jahr, tage] : februar) {
-        Setze_Februar(G(), jahr);
+        setzeFebruar(G(), jahr);
         EXPECT_EQ(G().Monatstage[2], tage) << jahr;
     }
     // The last year set stays for later readers; the other months are untouched.

@@ -278,11 +278,11 @@ TEST_F(DateiDialogTest, DateiDialogRunsTheWholeCallingSequence)
         QTest::mouseClick(dialog->OpenButton, Qt::LeftButton);
     });
     EXPECT_EQ(
-        Datei_Dialog(nullptr, "Daten speichern unter", "*.txt", true, programm.path() + "/Export/daten.txt"),
+        dateiDialog(nullptr, "Daten speichern unter", "*.txt", true, programm.path() + "/Export/daten.txt"),
         ordner("Export") + "daten.txt");
 
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
-    EXPECT_EQ(Datei_Dialog(nullptr, "Öffne Datei", "*.txt", false), std::nullopt);
+    EXPECT_EQ(dateiDialog(nullptr, "Öffne Datei", "*.txt", false), std::nullopt);
     EXPECT_FALSE(G().DateiDialog_OK);
 }
 

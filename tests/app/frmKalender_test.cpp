@@ -25,7 +25,7 @@ class KalenderTest : public ::testing::Test
     void SetUp() override
     {
         resetGlobalState();
-        Fuelle_Feste_Listen(G());
+        fuelleFesteListen(G());
         G().Farbe_Dialog_R = 224;
         G().Farbe_Dialog_G = 224;
         G().Farbe_Dialog_B = 224;
@@ -45,7 +45,7 @@ class KalenderTest : public ::testing::Test
             kalender.Monat_Weiter();
         }
         while (kalender.angezeigtesJahr() * 12 + kalender.angezeigterMonat() > jahr * 12 + monat) {
-            kalender.Monat_Zurueck();
+            kalender.monatZurueck();
         }
     }
     static QStringList liste(const frmKalender& kalender)
@@ -187,7 +187,7 @@ TEST_F(KalenderTest, PagingStopsAtTheEndsAndFollowsKeysAndButtons)
     EXPECT_EQ(kalender.angezeigtesJahr(), 1990);
     EXPECT_EQ(kalender.MonatLabel->text(), "Januar");
     QTest::keyClick(&kalender, Qt::Key_PageUp);
-    kalender.Monat_Zurueck();
+    kalender.monatZurueck();
     EXPECT_EQ(kalender.angezeigtesJahr(), 1990);
 
     QTest::mouseClick(kalender.EndButton, Qt::LeftButton);

@@ -290,7 +290,7 @@ TEST_F(MainWindowTest, ToolbarHasItsEighteenKeysWithBreakKeyHidden)
                    "BreakKey Suche beenden (hidden)", "BestellKey Bestellung (aktueller Kunde)",
                    "AngebotKey Angebot an aktuellen Kunden", "EndKey Programm beenden"}));
 
-    w.Suchmodus_Anzeigen(true);
+    w.suchmodusAnzeigen(true);
     EXPECT_TRUE(w.Aktion("BreakKey")->isVisible());
     EXPECT_EQ(w.InfoPanel->text(), "Suche nach Datensätzen");
     w.Aktion("BreakKey")->trigger();
@@ -334,13 +334,13 @@ TEST_F(MainWindowTest, CommandsThatNeedADatabaseOnlySaySoWithoutOne)
     KundenInp& w = starte();
     std::map<QString, int*> aufrufe;
     for (const QString& name : mitDatenbank + ohneDatenbank) {
-        const Menuepunkt* punkt = Finde_Menuepunkt(name);
-        const Werkzeugknopf* knopf = Finde_Werkzeugknopf(name);
+        const Menuepunkt* punkt = findeMenuepunkt(name);
+        const Werkzeugknopf* knopf = findeWerkzeugknopf(name);
         const QString fenster = punkt ? punkt->fenster : knopf->fenster;
         if (!fenster.isEmpty())
             aufrufe[name] = &registriere(fenster);
     }
-    w.Befehle_Aktualisieren();
+    w.befehleAktualisieren();
 
     for (const QString& name : mitDatenbank) {
         boxes.clearShown();
@@ -364,7 +364,7 @@ TEST_F(MainWindowTest, EveryCommandStartsWithoutADialogResult)
     KundenInp& w = starte();
     int gesehen = -1;
     registerWindow("mnuStammMailText", [&](QWidget*) { gesehen = G().Dialog_Ergebnis; });
-    w.Befehle_Aktualisieren();
+    w.befehleAktualisieren();
     G().Dialog_Ergebnis = 1;
 
     w.Aktion("mnuStammMailText")->trigger();
@@ -403,7 +403,7 @@ class KeyTest : public MainWindowTest
         starte();
         fenster->show();
         artikel = &registriere("mnuArtikel");
-        fenster->Befehle_Aktualisieren();
+        fenster->befehleAktualisieren();
     }
     void taste(Qt::Key key, QWidget* ziel = nullptr) { QTest::keyRelease(ziel ? ziel : fenster.get(), key); }
 
@@ -427,7 +427,7 @@ TEST_F(KeyTest, FunctionAndBrowseKeysRunTheirCommandsFromAnyControl)
 TEST_F(KeyTest, KeysDoNothingWhileARecordIsEditedOrWithoutDatabase)
 {
     G().Edit_Modus = true;
-    fenster->Befehle_Sperren(true);
+    fenster->befehleSperren(true);
     taste(Qt::Key_F2);
     taste(Qt::Key_PageDown);
     EXPECT_EQ(aufrufe("AddDaten"), 0);
@@ -444,7 +444,7 @@ TEST_F(KeyTest, KeysDoNothingWhileARecordIsEditedOrWithoutDatabase)
     EXPECT_EQ(aufrufe("AddDaten"), 0);
 
     G().Neu_Modus = false;
-    fenster->Befehle_Sperren(false);
+    fenster->befehleSperren(false);
     EXPECT_TRUE(fenster->Aktion("mnuDatei")->isEnabled());
     EXPECT_TRUE(fenster->Aktion("mnuArtikel")->isEnabled());
     EXPECT_TRUE(fenster->Toolbar1->isEnabled());
@@ -474,13 +474,13 @@ TEST_F(KeyTest, ContactsNeedACurrentCustomer)
 {
     QString kunde;
     registerWindow("KontaktInp", [&](QWidget*) { kunde = G().Kontakt_Kundennummer; });
-    fenster->Befehle_Aktualisieren();
+    fenster->befehleAktualisieren();
 
     menue("KontaktKey");
     EXPECT_EQ(kunde, "1");
 
     G().FirmenDB->execute("DELETE FROM Kunden_Tabelle");
-    fenster->Kundenansicht_Aktualisieren(false);
+    fenster->kundenansichtAktualisieren(false);
     kunde.clear();
     menue("KontaktKey");
     EXPECT_EQ(kunde, "");

@@ -76,7 +76,7 @@ TEST_F(CloseTest, NoBackupClosesTheDatabasesAndKeepsTheQuickSearchField)
     ASSERT_EQ(boxes.shownTexts(), QStringList{"Datensicherung durchführen ?"});
     EXPECT_EQ(boxes.shown().front().icon, ui::MessageIcon::None);
     EXPECT_EQ(boxes.shown().front().buttons, ui::MessageButtons::YesNo);
-    EXPECT_EQ(haelfte().aufrufe, QStringList({"Save_Feldname_Conf", "Schliesse_Kunden"}));
+    EXPECT_EQ(haelfte().aufrufe, QStringList({"Save_Feldname_Conf", "schliesseKunden"}));
     EXPECT_FALSE(G().DB_Offen);
     EXPECT_EQ(G().DB_Pfad, "");
     EXPECT_FALSE(G().PlzDB.has_value());
@@ -86,7 +86,7 @@ TEST_F(CloseTest, NoBackupClosesTheDatabasesAndKeepsTheQuickSearchField)
 
 TEST_F(CloseTest, BackupCopiesIntoTheChosenFolderAndEndsTheProgram)
 {
-    Schreibe_Einzelnes_Element(Sicherungspfad_Datei, sicherung.path());
+    schreibeEinzelnesElement(Sicherungspfad_Datei, sicherung.path());
     mitFirma();
     boxes.answer(MessageButton::Yes);
 
@@ -127,7 +127,7 @@ TEST_F(CloseTest, TheDatabaseFolderIsRefusedButRememberedAndTheDialogStays)
     EXPECT_EQ(boxes.shownTexts().last(),
               "Nicht möglich!\n\rOriginalverzeichnis und Sicherungsverzeichnis darf nicht dasselbe sein.");
     EXPECT_EQ(boxes.shown().last().icon, ui::MessageIcon::Information);
-    EXPECT_EQ(Lies_Erstes_Element(Sicherungspfad_Datei), selberOrdner);
+    EXPECT_EQ(liesErstesElement(Sicherungspfad_Datei), selberOrdner);
     EXPECT_EQ(Sicherungsdialog(), dialog);
     EXPECT_FALSE(beendet.has_value());
 

@@ -30,7 +30,7 @@ class MainCommandTest : public test::MainWindowTest
     void editor(const QString& name, const QString& sql)
     {
         registerWindow(name, [sql](QWidget*) { G().FirmenDB->execute(sql); });
-        fenster->Befehle_Aktualisieren();
+        fenster->befehleAktualisieren();
     }
 };
 
@@ -43,7 +43,7 @@ TEST_F(MainCommandTest, SettingsEditorsAreFollowedByAReloadOfWhatTheyChanged)
                             "VALUES ('voll', 'v', '19,00', 0)");
     editor("mnuWorkAnreden", "INSERT INTO Anrede_Tabelle (Anrede) VALUES ('Firma')");
     int geladen = 0;
-    QObject::connect(fenster.get(), &KundenInp::Firmendaten_Geladen, [&] { ++geladen; });
+    QObject::connect(fenster.get(), &KundenInp::firmendatenGeladen, [&] { ++geladen; });
 
     for (const char* befehl : {"mnuStammSMTP", "mnuStammWerbung", "mnuWorkUmsatz", "mnuWorkAnreden"})
         menue(befehl);
@@ -64,7 +64,7 @@ TEST_F(MainCommandTest, LabelsAndListsGetTheCurrentCustomer)
     QStringList gedruckt;
     for (const char* name : {"mnuWorkEtk", "mnuWorkListen"})
         registerWindow(name, [&](QWidget*) { gedruckt << G().Druck_Datensatz; });
-    fenster->Befehle_Aktualisieren();
+    fenster->befehleAktualisieren();
 
     menue("mnuWorkEtk");
     fenster->Kunden_Recordset()->MoveNext(); // no current customer, but the table has rows
@@ -82,7 +82,7 @@ TEST_F(MainCommandTest, LettersNeedACustomerAndOpenForCustomers)
 {
     int aufrufmodus = -1;
     registerWindow("mnuWorkBriefe1", [&](QWidget*) { aufrufmodus = G().Aufrufmodus; });
-    fenster->Befehle_Aktualisieren();
+    fenster->befehleAktualisieren();
 
     menue("mnuWorkBriefe1");
     EXPECT_EQ(aufrufmodus, 1);

@@ -80,11 +80,11 @@ class MainWindowTest : public ::testing::Test
         resetGlobalState();
         clearWindowRegistry();
         clearAltdatenImporte();
-        Fuelle_Feste_Listen(G());
+        fuelleFesteListen(G());
         G().Homewaehrung = QStringLiteral("EUR");
         G().Format_Menge = G().Format_Preis = QStringLiteral("#,##0.00");
         G().AppPfad = programm.path();
-        Schreibe_Copyright_Conf(false);
+        schreibeCopyrightConf(false);
         vorherigesEnde_ = setProgrammEndeHandler([this](int code) { beendet = code; });
         registerCustomerRecordHalfFactory([](QWidget* parent) { return new Protokollhaelfte(parent); });
     }
@@ -117,7 +117,7 @@ class MainWindowTest : public ::testing::Test
         return pfad;
     }
 
-    void startdatei(const QString& pfad) { Schreibe_Startdatei(pfad); }
+    void startdatei(const QString& pfad) { schreibeStartdatei(pfad); }
 
     // Runs a registered window under the name and counts its calls.
     int& registriere(const QString& name)

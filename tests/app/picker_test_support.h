@@ -20,7 +20,7 @@ class PickerTest : public ::testing::Test
     void SetUp() override
     {
         resetGlobalState();
-        Fuelle_Feste_Listen(G());
+        fuelleFesteListen(G());
     }
     void TearDown() override { resetGlobalState(); }
 

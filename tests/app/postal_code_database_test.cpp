@@ -61,7 +61,7 @@ TEST_F(PostalCodeTest, AFolderThatCannotTakeTheFileEndsWithTheCreationMessage)
 {
     G().AppPfad = programmOrdner.file("fehlt/auch");
 
-    EXPECT_FALSE(Oeffne_Plz_Datenbank());
+    EXPECT_FALSE(oeffnePlzDatenbank());
     EXPECT_FALSE(G().PlzDB.has_value());
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, "Konnte Postleitzahl-Datenbank nicht erstellen");
@@ -73,7 +73,7 @@ TEST_F(PostalCodeTest, AFileOfAnotherFormatShowsTheErrorBoxAndIsKept)
 {
     const QString pfad = programmOrdner.write("Postlz.mdb", "Standard Jet DB garbage");
 
-    EXPECT_FALSE(Oeffne_Plz_Datenbank());
+    EXPECT_FALSE(oeffnePlzDatenbank());
     EXPECT_FALSE(G().PlzDB.has_value());
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxes.shown()[0].text.startsWith("The following Error occurred:"));

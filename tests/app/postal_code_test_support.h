@@ -24,7 +24,7 @@ class PostalCodeTest : public ::testing::Test
     }
     void TearDown() override { resetGlobalState(); }
 
-    void oeffne() { ASSERT_TRUE(Oeffne_Plz_Datenbank()); }
+    void oeffne() { ASSERT_TRUE(oeffnePlzDatenbank()); }
 
     // One row of Plz_Tabelle; `plzLong` Null when the code has no numeric value.
     void ort(const QString& land, const QString& plz, const QVariant& ort, const QVariant& plzLong)

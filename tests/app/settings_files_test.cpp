@@ -24,11 +24,11 @@ TEST_F(SettingsFilesTest, TheQuickSearchEntryIsReadAsANumberWithinTheList)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.inhalt);
-        Schreibe_Einzelnes_Element(Feldname_Datei, QString::fromLatin1(fall.inhalt));
+        schreibeEinzelnesElement(Feldname_Datei, QString::fromLatin1(fall.inhalt));
         EXPECT_EQ(liesSchnellsuchfeld(9), fall.index);
     }
     schreibeSchnellsuchfeld(9);
-    EXPECT_EQ(Lies_Erstes_Element(Feldname_Datei), "9");
+    EXPECT_EQ(liesErstesElement(Feldname_Datei), "9");
     try {
         liesSchnellsuchfeld(9);
         ADD_FAILURE() << "an entry past the list";

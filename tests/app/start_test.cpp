@@ -77,6 +77,7 @@ TEST_F(FreshProgram, GlobalsAreEmptyUntilTheStart)
 {
     const test::TempFolder programmOrdner;
     ui::ScriptedResponder boxes;
+    registerCustomerRecordHalfFactory([](QWidget* parent) { return new test::Protokollhaelfte(parent); });
     const std::unique_ptr<KundenInp> fenster = Start(programmOrdner.path());
     const QString gewaehlt = G().Dezimalzeichen;
     if (!fenster || gewaehlt.size() != 1 || gewaehlt[0] != format::decimalSeparator()) {

@@ -22,18 +22,18 @@ class Protokollhaelfte : public CustomerRecordHalf
     QStringList aufrufe;
 
     void InitDaten_Kunden(const Kunden_Auswahllisten&) override { aufrufe << "InitDaten_Kunden"; }
-    void Oeffne_Kunden() override
+    void oeffneKunden() override
     {
-        aufrufe << "Oeffne_Kunden";
+        aufrufe << "oeffneKunden";
         kunden_ =
             G().FirmenDB->openDynaset("Kunden_Tabelle", {}, QString::fromLatin1(Kunden_Standardsortierung));
         if (kunden_->RecordCount() > 0)
             kunden_->MoveFirst();
         Q_EMIT recordCountTextChanged(QStringLiteral("Datensätze: %1").arg(kunden_->RecordCount()));
     }
-    void Schliesse_Kunden() override
+    void schliesseKunden() override
     {
-        aufrufe << "Schliesse_Kunden";
+        aufrufe << "schliesseKunden";
         kunden_.reset();
     }
     db::Recordset* Kunden_Recordset() const override { return kunden_.get(); }
@@ -72,13 +72,13 @@ class Protokollhaelfte : public CustomerRecordHalf
     {
         aufrufe << (G().Beleg_Sammelrechnung ? "Sammelrechnung" : "BestellDaten");
     }
-    void Suche_Beenden() override
+    void sucheBeenden() override
     {
-        aufrufe << "Suche_Beenden";
+        aufrufe << "sucheBeenden";
         Q_EMIT searchModeChanged(false, {});
     }
     void EMailDaten() override { aufrufe << "EMailDaten"; }
-    void Banken_Neu_Laden() override { aufrufe << "Banken_Neu_Laden"; }
+    void bankenNeuLaden() override { aufrufe << "bankenNeuLaden"; }
     void Load_Sort_Conf() override { aufrufe << "Load_Sort_Conf"; }
     void Save_Sort_Conf(const QString&) override { aufrufe << "Save_Sort_Conf"; }
     void Load_Feldname_Conf() override { aufrufe << "Load_Feldname_Conf"; }

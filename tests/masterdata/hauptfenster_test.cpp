@@ -91,7 +91,7 @@ TEST_F(Hauptfenster, ShowsTheFirstCustomerAndLocksTheShellWhileAdding)
 TEST_F(Hauptfenster, ShowsTheSortAndTheQuickSearchFieldOfTheSettingsFilesAndKeepsTheFieldOnClose)
 {
     startdatei(firma("Firma.mdb", {"Zander", "Adler"}));
-    Schreibe_Einzelnes_Element(Feldname_Datei, QStringLiteral("7"));
+    schreibeEinzelnesElement(Feldname_Datei, QStringLiteral("7"));
     KundenInp& haupt = starte();
     auto* maske = qobject_cast<KundenMaske*>(haupt.Kundenhaelfte());
     ASSERT_TRUE(maske);
@@ -108,7 +108,7 @@ TEST_F(Hauptfenster, ShowsTheSortAndTheQuickSearchFieldOfTheSettingsFilesAndKeep
     boxes.answer(ui::MessageButton::No);
     haupt.close();
     EXPECT_EQ(boxes.shownTexts(), QStringList{"Datensicherung durchführen ?"});
-    EXPECT_EQ(Lies_Erstes_Element(Feldname_Datei), "4");
+    EXPECT_EQ(liesErstesElement(Feldname_Datei), "4");
 }
 
 // Firm A with its own lists, bank, caption and hide mark, then firm B whose tables hold none of

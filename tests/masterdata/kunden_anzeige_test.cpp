@@ -27,9 +27,9 @@ class KundenAnzeige : public KundenTest
     // As the main window does when it loads another firm database.
     void ladeNeu()
     {
-        maske->Schliesse_Kunden();
+        maske->schliesseKunden();
         ladeFirmendaten(*maske);
-        maske->Oeffne_Kunden();
+        maske->oeffneKunden();
     }
     // Types a bank code and an account number: the bank line and both check marks appear.
     void bankPruefen()

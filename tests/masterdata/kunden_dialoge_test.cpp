@@ -356,7 +356,7 @@ TEST_F(KundenDialoge, MenuCommandsReloadTheRecordHalf)
     auto* halb = createCustomerRecordHalf(&hauptfenster);
     ASSERT_TRUE(halb);
     ladeFirmendaten(*halb);
-    halb->Oeffne_Kunden();
+    halb->oeffneKunden();
     beimNaechstenDialog([](QDialog* dialog) {
         auto* editor = qobject_cast<ListenEditor*>(dialog);
         ASSERT_TRUE(editor);

@@ -12,7 +12,7 @@ namespace zv::test
 void KundenTest::SetUp()
 {
     FirmTest::SetUp();
-    Fuelle_Feste_Listen(G());
+    fuelleFesteListen(G());
 }
 
 void KundenTest::TearDown()
@@ -30,14 +30,14 @@ void KundenTest::kunde(const QString& nummer, const QString& name, const QString
 
 void ladeFirmendaten(CustomerRecordHalf& halb)
 {
-    halb.InitDaten_Kunden(Lade_Firmeneinstellungen(*G().FirmenDB, Alle_Firmenteile()).listen);
+    halb.InitDaten_Kunden(ladeFirmeneinstellungen(*G().FirmenDB, alleFirmenteile()).listen);
 }
 
 void KundenTest::oeffne()
 {
     maske = std::make_unique<KundenMaske>();
     ladeFirmendaten(*maske);
-    maske->Oeffne_Kunden();
+    maske->oeffneKunden();
     maske->show();
     maske->activateWindow();
     QApplication::processEvents();

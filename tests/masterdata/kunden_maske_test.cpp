@@ -182,7 +182,7 @@ TEST_F(KundenMaskeTest, EMailButtonChecksInOrder)
     maske->EMailDaten();
     firmenDB().execute(
         "INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, E_Mail) VALUES ('1', 'Post', '  ')");
-    maske->Oeffne_Kunden();
+    maske->oeffneKunden();
     maske->EMailDaten();
     EXPECT_EQ(smtp.count(), 1);
     G().SMTP_Versender = "ich@firma.de";

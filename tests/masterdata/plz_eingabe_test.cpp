@@ -29,7 +29,7 @@ TEST_P(EingegebenePlz, WirdGetrimmtUndAlsZahlGelesenWoSieEineIst)
 {
     TempFolder ordner;
     db::Database plzDB = db::Database::create(ordner.file(QStringLiteral("Postlz.mdb")));
-    plzDB.createTable(Plz_Tabellendefinition());
+    plzDB.createTable(plzTabellendefinition());
     fuegePlzHinzu(plzDB, eingegebenePlz(QStringLiteral(" DE "), QString::fromUtf8(GetParam().postleitzahl),
                                         QStringLiteral("  Köln ")));
     const auto zeilen =

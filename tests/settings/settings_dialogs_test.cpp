@@ -200,7 +200,7 @@ TEST_F(SettingsDialogsTest, EveryDecimalPlacesSettingGivesItsFormat)
     for (const Case& c : cases) {
         ASSERT_FALSE(pruefeNachkommastellen(QString::number(c.menge), QString::number(c.preis)));
         speichereNachkommastellen(firmenDB(), {c.menge, c.preis});
-        EXPECT_TRUE(Lade_Firmeneinstellungen(firmenDB(), {Firmenteil::Formate}).fehler.empty());
+        EXPECT_TRUE(ladeFirmeneinstellungen(firmenDB(), {Firmenteil::Formate}).fehler.empty());
         EXPECT_EQ(G().Format_Menge, c.formatMenge) << c.menge;
         EXPECT_EQ(G().Format_Preis, c.formatPreis) << c.preis;
         EXPECT_EQ(format::Format(1234.56789, G().Format_Menge), c.shown) << c.menge;

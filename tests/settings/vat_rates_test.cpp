@@ -33,7 +33,7 @@ TEST_F(VatRatesTest, RateListOffersTheIndexesThatHoldARate)
                           {QVariant(), QVariant(), "0,00", 0},
                           {"voll", "19%", "19", 1}});
     G().Steuersaetze[3].Bezeichnung = "alt";
-    Lies_Steuersaetze(firmenDB());
+    liesSteuersaetze(firmenDB());
     QComboBox liste;
     fuelleSteuersatzListe(&liste, G().Steuersaetze);
     ASSERT_EQ(liste.count(), 4);
