@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace zv::mail
@@ -106,7 +107,10 @@ TEST_P(SendInEveryMode, DeliversUmlautsAndAttachmentIntactAndKeepsTheLoginOutOfT
     EXPECT_FALSE(log.contains(Password.toUtf8()));
     EXPECT_FALSE(log.contains(Password.toUtf8().toBase64()));
     EXPECT_FALSE(log.contains(('\0' + User.toUtf8() + '\0' + Password.toUtf8()).toBase64()));
-    EXPECT_FALSE(log.contains("334")) << log.toStdString();
+    // No challenge of the login (a server answer "334 ..."); the port number may hold the digits.
+    EXPECT_FALSE(
+        QString::fromUtf8(log).contains(QRegularExpression(QStringLiteral("(^|\\n)\\S*\\s*334[ -]"))))
+        << log.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SendInEveryMode,
