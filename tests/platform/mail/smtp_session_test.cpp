@@ -41,6 +41,16 @@ MailMessage letter(const QString& recipient = QStringLiteral("kunde@example.org"
             {}};
 }
 
+// The session's log file; false when it was not written.
+bool readLog(const SmtpSettings& settings, QByteArray& log)
+{
+    QFile logFile(settings.logPath);
+    if (!logFile.open(QIODevice::ReadOnly))
+        return false;
+    log = logFile.readAll();
+    return true;
+}
+
 QByteArray attachmentBytes()
 {
     QByteArray bytes;
@@ -100,9 +110,8 @@ TEST_P(SendInEveryMode, DeliversUmlautsAndAttachmentIntactAndKeepsTheLoginOutOfT
               attachmentBytes());
     EXPECT_EQ(server.logins(), QStringList{User});
 
-    QFile logFile(settings.logPath);
-    ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
-    const QByteArray log = logFile.readAll();
+    QByteArray log;
+    ASSERT_TRUE(readLog(settings, log));
     EXPECT_TRUE(log.contains("MAIL FROM")) << log.toStdString();
     EXPECT_FALSE(log.contains(Password.toUtf8()));
     EXPECT_FALSE(log.contains(Password.toUtf8().toBase64()));
@@ -165,9 +174,8 @@ TEST(SmtpSession, ReportsARefusedLoginWithoutWritingThePassword)
     EXPECT_FALSE(result.errorText.isEmpty());
     EXPECT_FALSE(result.errorText.contains(Password));
     EXPECT_TRUE(server.received().isEmpty());
-    QFile logFile(settings.logPath);
-    ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
-    const QByteArray log = logFile.readAll();
+    QByteArray log;
+    ASSERT_TRUE(readLog(settings, log));
     EXPECT_FALSE(log.contains(Password.toUtf8()));
     EXPECT_FALSE(log.contains(Password.toUtf8().toBase64()));
 }
