@@ -13,10 +13,6 @@ namespace zv
 namespace
 {
 
-constexpr int Ueberschrift_Zeile = 17;
-// Lines after which a wider gap follows.
-constexpr int Luecke_Nach[] = {10, 14, 16};
-
 QFont Festbreite()
 {
     QFont schrift(QStringLiteral("Courier New"));
@@ -55,10 +51,19 @@ const QStringList& Tastatur::Zeilen()
     return zeilen;
 }
 
-Tastatur::Tastatur(QWidget* parent) : QDialog(parent)
+Tastatur::Tastatur(QWidget* parent)
+    : Tastatur({.titel = QStringLiteral("Tastaturbelegung"),
+                .zeilen = Zeilen(),
+                .ueberschrift = 17,
+                .lueckenNach = {10, 14, 16}},
+               parent)
 {
     setObjectName(QStringLiteral("Tastatur"));
-    setWindowTitle(QStringLiteral("Tastaturbelegung"));
+}
+
+Tastatur::Tastatur(const Tastenhilfe& hilfe, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(hilfe.titel);
 
     Frame3 = new QGroupBox(QStringLiteral("Tastaturbelegung"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
@@ -70,16 +75,14 @@ Tastatur::Tastatur(QWidget* parent) : QDialog(parent)
 
     auto* zeilenLayout = new QVBoxLayout(Frame3);
     zeilenLayout->setSpacing(2);
-    for (int nummer = 1; nummer <= Zeilen().size(); ++nummer) {
-        auto* label = new QLabel(Zeilen().at(nummer - 1), Frame3);
+    for (int nummer = 1; nummer <= hilfe.zeilen.size(); ++nummer) {
+        auto* label = new QLabel(hilfe.zeilen.at(nummer - 1), Frame3);
         label->setObjectName(QStringLiteral("Zeile%1").arg(nummer));
-        if (nummer != Ueberschrift_Zeile)
+        if (nummer != hilfe.ueberschrift)
             label->setFont(Festbreite());
         zeilenLayout->addWidget(label);
-        for (int luecke : Luecke_Nach) {
-            if (luecke == nummer)
-                zeilenLayout->addSpacing(10);
-        }
+        if (hilfe.lueckenNach.contains(nummer))
+            zeilenLayout->addSpacing(10);
     }
 
     Command1 = new QPushButton(QStringLiteral("&Schliessen"), this);

@@ -13,6 +13,7 @@
 #include "masterdata/jet_criteria.h"
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_kind.h"
+#include "masterdata/schnellsuche.h"
 #include "platform/db/jet_condition.h"
 #include "platform/format/conversion_error.h"
 #include "platform/format/numeric_text.h"
@@ -147,28 +148,7 @@ void KundenMaske::schnellsuche()
     if (G().Suchmodus_Kunden) {
         beendeSuchmodus();
     }
-    const QString feld = combo2_->currentText();
-    const QString text = text3_->text().trimmed();
-    if (!enthaeltLikeMuster(text)) {
-        // A plain beginning is a range of the field's order: the first customer in the window's order
-        // is read through the indexes instead of testing every row.
-        if (const std::optional<db::Bookmark> treffer = session_->firstWithPrefix(feld, text)) {
-            try {
-                session_->recordset().setBookmark(*treffer);
-                ShowCurrent_Kunden_Record();
-                return;
-            } catch (const db::DbError& error) {
-                if (error.number() != db::err::RecordDeleted) {
-                    throw;
-                }
-            }
-        } else {
-            return;
-        }
-    }
-    db::Recordset& kunden = session_->recordset();
-    kunden.FindFirst(schnellsucheKriterium(feld, text));
-    if (!kunden.NoMatch()) {
+    if (springeZuAnfang(*session_, combo2_->currentText(), text3_->text().trimmed())) {
         ShowCurrent_Kunden_Record();
     }
 }

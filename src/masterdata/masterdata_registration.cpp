@@ -3,6 +3,7 @@
 #include "app/customer_panel_hook.h"
 #include "app/global_state.h"
 #include "app/window_registry.h"
+#include "masterdata/ArtikelInp.h"
 #include "masterdata/DefListe1.h"
 #include "masterdata/KundenMaske.h"
 #include "masterdata/ListenEditor.h"
@@ -111,6 +112,19 @@ void registerMasterdataWindows()
                 maske->Lade_Ausblendungen();
             }
         } catch (...) {
+        }
+    });
+    registerWindow(QStringLiteral("mnuArtikel"), [](QWidget* parent) {
+        if (!datenbankOffen()) {
+            return;
+        }
+        try {
+            ArtikelInp fenster(parent);
+            ui::execModal(fenster);
+        } catch (...) {
+        }
+        if (parent) {
+            parent->window()->activateWindow();
         }
     });
     registerWindow(QStringLiteral("mnuStammPlzImport"), [](QWidget* parent) { Plz_Import(parent); });

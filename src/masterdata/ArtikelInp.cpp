@@ -1,0 +1,766 @@
+// The article window: its boxes, panes, menus, toolbar and status bar, its load and the display of
+// the current article.
+#include "masterdata/ArtikelInp.h"
+
+#include "app/dialog_colour.h"
+#include "app/firm_session.h"
+#include "app/global_state.h"
+#include "app/settings_files.h"
+#include "masterdata/artikel_daten.h"
+#include "masterdata/masterdata_kind.h"
+#include "platform/db/database.h"
+#include "platform/runtime/error_numbers.h"
+#include "platform/runtime/runtime_error.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/record_editor_fields.h"
+#include "platform/ui/window_placement.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace zv
+{
+
+namespace
+{
+// The design captions of the boxes that have a caption of their own.
+QString entwurfsBeschriftung(int box)
+{
+    using namespace artikel;
+    switch (box) {
+    case Lieferant1:
+    case Lieferant2:
+        return QStringLiteral("Lieferant:");
+    case Lieferanten_Nr1:
+    case Lieferanten_Nr2:
+        return QStringLiteral("Lieferanten-Nr.:");
+    case Bestell_Nr1:
+    case Bestell_Nr2:
+        return QStringLiteral("Bestell-Nr.:");
+    case Bestellmenge1:
+    case Bestellmenge2:
+        return QStringLiteral("Bestellmenge:");
+    case Lieferzeit1:
+    case Lieferzeit2:
+        return QStringLiteral("Lieferzeit:");
+    case Einkaufspreis:
+    case Einkaufspreis1:
+    case Einkaufspreis2:
+        return QStringLiteral("Einkaufspreis:");
+    case AktBestand:
+        return QStringLiteral("Aktueller Bestand:");
+    default:
+        break;
+    }
+    if (box >= Erste_Preisbox && box <= Letzte_Preisbox) {
+        return {};
+    }
+    return articleKind().fields.at(std::size_t(box)).Feldname + QLatin1Char(':');
+}
+} // namespace
+
+ArtikelInp::ArtikelInp(QWidget* parent)
+    : QDialog(parent), regeln_([this] { return eingabe(); },
+                               [this](const artikel::Ablehnung& ablehnung) {
+                                   ui::showMessage({.text = ablehnung.text});
+                                   waehleSeite(0);
+                                   activateWindow();
+                                   boxes_[std::size_t(ablehnung.box)]->setFocus();
+                               })
+{
+    setObjectName(QStringLiteral("ArtikelInp"));
+    setWindowTitle(QStringLiteral("Artikelverwaltung"));
+    buildBoxes();
+    buildLayout();
+    qApp->installEventFilter(this);
+    laden();
+}
+
+ArtikelInp::~ArtikelInp()
+{
+    qApp->removeEventFilter(this);
+}
+
+QMenu* ArtikelInp::menu(const QString& name) const
+{
+    return menuBar_->findChild<QMenu*>(name);
+}
+
+QLineEdit* ArtikelInp::lineEdit(int box) const
+{
+    return qobject_cast<QLineEdit*>(boxes_.at(std::size_t(box)));
+}
+
+QComboBox* ArtikelInp::Combo1(int box) const
+{
+    return qobject_cast<QComboBox*>(boxes_.at(std::size_t(box)));
+}
+
+// ---- Construction ----
+
+void ArtikelInp::buildBoxes()
+{
+    using artikel::Boxart;
+    for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
+        QWidget* widget = nullptr;
+        const Boxart art = artikel::boxart(box);
+        if (art == Boxart::Mehrzeilig || box == artikel::Lagerort) {
+            auto* memo = new QPlainTextEdit(this);
+            memo->setTabChangesFocus(true);
+            memo->setFixedHeight(3 * fontMetrics().lineSpacing() + 10);
+            widget = memo;
+        } else if (art == Boxart::EditierbareListe || art == Boxart::Auswahlliste) {
+            auto* combo = new QComboBox(this);
+            combo->setEditable(art == Boxart::EditierbareListe);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            widget = combo;
+        } else if (art == Boxart::Haken) {
+            check1_ = new QCheckBox(QStringLiteral("Lagerartikel"), this);
+            widget = check1_;
+        } else {
+            widget = new QLineEdit(this);
+        }
+        if (artikel::maximaleLaenge(box) > 0) {
+            ui::limitToFieldSize(widget, artikel::maximaleLaenge(box));
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            ui::selectTextOnEntry(edit);
+        }
+        widget->setObjectName(QStringLiteral("Text1_%1").arg(box));
+        ui::readableWhenDisabled(widget);
+        boxes_[std::size_t(box)] = widget;
+        designCaptions_[std::size_t(box)] = entwurfsBeschriftung(box);
+        captions_[std::size_t(box)] = new QLabel(designCaptions_[std::size_t(box)], this);
+        captions_[std::size_t(box)]->setBuddy(widget);
+    }
+
+    text2_ = new QLineEdit(this);
+    text2_->setObjectName(QStringLiteral("Text2"));
+    text2_->setMaxLength(artikel::maximaleLaenge(artikel::Bewegungsbox));
+    ui::selectTextOnEntry(text2_);
+    connect(text2_, &QLineEdit::textChanged, this, [this] { bewegungGeaendert(); });
+    text3_ = new QLineEdit(this);
+    text3_->setObjectName(QStringLiteral("Text3"));
+    text3_->setMaxLength(12);
+    text4_ = new QLineEdit(this);
+    text4_->setObjectName(QStringLiteral("Text4"));
+    ui::selectTextOnEntry(text4_);
+    connect(text4_, &QLineEdit::textChanged, this, [this] { schnellsuche(); });
+    combo2_ = new QComboBox(this);
+    combo2_->setObjectName(QStringLiteral("Combo2"));
+    label4_ = new QLabel(this);
+    label4_->setObjectName(QStringLiteral("Label4"));
+    label2_0_ = new QLabel(this);
+    label2_0_->setObjectName(QStringLiteral("Label2_0"));
+    for (QLabel*& label : waehrungsLabels_) {
+        label = new QLabel(QStringLiteral("DM"), this);
+    }
+
+    picVorschau_ = new QLabel(this);
+    picVorschau_->setObjectName(QStringLiteral("picVorschau"));
+    picVorschau_->setFrameShape(QFrame::StyledPanel);
+    picVorschau_->setAlignment(Qt::AlignCenter);
+    picVorschau_->setFixedSize(200, 150);
+    picVorschau_->installEventFilter(this);
+    bildLabel_ = new QLabel(this);
+    bildLabel_->setObjectName(QStringLiteral("BildLabel"));
+    bildLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bildAuswButton_ = new QPushButton(QStringLiteral("Aus&wählen"), this);
+    bildAuswButton_->setToolTip(QStringLiteral("Bild-Datei auswählen"));
+    bildDelButton_ = new QPushButton(QStringLiteral("Löschen"), this);
+    bildDelButton_->setToolTip(QStringLiteral("Bild aus Liste entfernen"));
+    connect(bildAuswButton_, &QPushButton::clicked, this, [this] { bildWaehlen(); });
+    connect(bildDelButton_, &QPushButton::clicked, this, [this] { bildEntfernen(); });
+    for (int i = 0; i < 2; ++i) {
+        auto* knopf = new QPushButton(QStringLiteral("..."), this);
+        knopf->setObjectName(QStringLiteral("LftAuswButton_%1").arg(i));
+        knopf->setToolTip(QStringLiteral("Lieferant suchen (F4)"));
+        knopf->setFocusPolicy(Qt::NoFocus);
+        connect(knopf, &QPushButton::clicked, this, [this, i] { lieferantWaehlen(i); });
+        lftAuswButton_[std::size_t(i)] = knopf;
+    }
+    saveButton_ = new QPushButton(QStringLiteral("&Speichern"), this);
+    saveButton_->setObjectName(QStringLiteral("SaveButton"));
+    cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    cancelButton_->setObjectName(QStringLiteral("CancelButton"));
+    connect(saveButton_, &QPushButton::clicked, this, [this] { SaveDaten(); });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { CancelDaten(); });
+    for (QPushButton* knopf : findChildren<QPushButton*>()) {
+        knopf->setAutoDefault(false);
+    }
+
+    const char* const seiten[] = {"Arti&kel", "&Preise", "&Lieferanten"};
+    for (int i = 0; i < 3; ++i) {
+        option1_[std::size_t(i)] = new QRadioButton(QString::fromUtf8(seiten[i]), this);
+        option1_[std::size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        connect(option1_[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { waehleSeite(i); });
+    }
+}
+
+QWidget* ArtikelInp::buildArticlePane()
+{
+    using namespace artikel;
+    auto* seite = new QWidget(this);
+    seite->setObjectName(QStringLiteral("ElasticOne2"));
+    auto* grid = new QGridLayout(seite);
+    grid->setVerticalSpacing(3);
+    int zeile = 0;
+    for (int box = Bestellnummer; box <= Provision; ++box) {
+        grid->addWidget(captions_[std::size_t(box)], zeile, 0);
+        if (box == Abmessungen || box == Provision) {
+            auto* mitHinweis = new QHBoxLayout;
+            mitHinweis->addWidget(boxes_[std::size_t(box)]);
+            mitHinweis->addWidget(new QLabel(
+                box == Abmessungen ? QStringLiteral("B x T x H (mm)") : QStringLiteral("(J/N)"), seite));
+            mitHinweis->addStretch();
+            grid->addLayout(mitHinweis, zeile, 1);
+        } else {
+            grid->addWidget(boxes_[std::size_t(box)], zeile, 1);
+        }
+        ++zeile;
+    }
+    {
+        for (int box :
+             {int(Bestellnummer), int(Bezeichnung), int(Abmessungen), int(Freifeld1), 8, int(Freifeld3)}) {
+            ui::widenForCharacters(boxes_[std::size_t(box)], box == Bezeichnung ? 40 : 25);
+        }
+        lineEdit(Provision)->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 12);
+    }
+
+    auto* rechts = new QGridLayout;
+    rechts->setVerticalSpacing(3);
+    int r = 0;
+    auto rechtsZeile = [&](QWidget* beschriftung, QWidget* box) {
+        rechts->addWidget(beschriftung, r, 0);
+        rechts->addWidget(box, r, 1);
+        ++r;
+    };
+    rechtsZeile(captions_[AktBestand], boxes_[AktBestand]);
+    rechtsZeile(new QLabel(QStringLiteral("Zugang/Abgang:"), seite), text2_);
+    rechtsZeile(new QLabel(QStringLiteral("Neuer Bestand:"), seite), text3_);
+    rechtsZeile(captions_[Mindestbestand], boxes_[Mindestbestand]);
+    auto* hinweis = new QLabel(QStringLiteral("Abgänge sind mit (-) zu erfassen. Bsp.: -10)"), seite);
+    rechts->addWidget(hinweis, r++, 0, 1, 2);
+    rechts->addWidget(check1_, r++, 1);
+    rechtsZeile(captions_[Lagerort], boxes_[Lagerort]);
+    auto* bild = new QGridLayout;
+    bild->addWidget(picVorschau_, 0, 0, 2, 1);
+    bild->addWidget(bildAuswButton_, 0, 1, Qt::AlignTop);
+    bild->addWidget(bildDelButton_, 1, 1, Qt::AlignTop);
+    rechts->addLayout(bild, r++, 1);
+    rechts->setRowStretch(r, 1);
+    grid->addLayout(rechts, 0, 2, zeile, 1);
+    grid->setColumnMinimumWidth(2, 380);
+    grid->setColumnStretch(1, 1);
+    grid->addWidget(bildLabel_, zeile, 0, 1, 3);
+    grid->setRowStretch(zeile + 1, 1);
+    return seite;
+}
+
+QWidget* ArtikelInp::buildPricePane()
+{
+    using namespace artikel;
+    auto* seite = new QWidget(this);
+    seite->setObjectName(QStringLiteral("ElasticOne3"));
+    auto* spalte = new QVBoxLayout(seite);
+    spalte->addWidget(label2_0_);
+    auto* einkauf = new QHBoxLayout;
+    einkauf->addWidget(captions_[Einkaufspreis]);
+    einkauf->addWidget(boxes_[Einkaufspreis]);
+    einkauf->addStretch();
+    spalte->addLayout(einkauf);
+    auto* bloecke = new QHBoxLayout;
+    for (int gruppe = 1; gruppe <= Anzahl_Preisgruppen; ++gruppe) {
+        auto* block = new QGroupBox(QStringLiteral("Preisgruppe%1").arg(gruppe), seite);
+        auto* grid = new QGridLayout(block);
+        grid->setVerticalSpacing(3);
+        grid->addWidget(new QLabel(QStringLiteral("ab Einheit:"), block), 0, 0);
+        grid->addWidget(waehrungsLabels_[std::size_t(gruppe + 1)], 0, 1);
+        for (int stufe = 1; stufe <= Anzahl_Mengenstufen; ++stufe) {
+            for (int seiteDerStufe = 0; seiteDerStufe < 2; ++seiteDerStufe) {
+                QWidget* box = boxes_[std::size_t(mengenstufePosition(stufe, gruppe) + seiteDerStufe)];
+                ui::widenForCharacters(box, 10);
+                grid->addWidget(box, stufe, seiteDerStufe);
+                captions_[std::size_t(mengenstufePosition(stufe, gruppe) + seiteDerStufe)]->hide();
+            }
+        }
+        bloecke->addWidget(block);
+    }
+    spalte->addLayout(bloecke);
+    spalte->addStretch();
+    return seite;
+}
+
+QWidget* ArtikelInp::buildSupplierPane()
+{
+    using namespace artikel;
+    auto* seite = new QWidget(this);
+    seite->setObjectName(QStringLiteral("ElasticOne4"));
+    auto* spalte = new QVBoxLayout(seite);
+    for (int block = 0; block < 2; ++block) {
+        auto* rahmen = new QGroupBox(QStringLiteral("Lieferant %1").arg(block + 1), seite);
+        auto* grid = new QGridLayout(rahmen);
+        grid->setVerticalSpacing(3);
+        const int erste = block == 0 ? Lieferant1 : Lieferant2;
+        for (int i = 0; i < 6; ++i) {
+            const int box = erste + i;
+            grid->addWidget(captions_[std::size_t(box)], i, 0);
+            auto* zeile = new QHBoxLayout;
+            zeile->addWidget(boxes_[std::size_t(box)]);
+            if (i == 1) {
+                zeile->addWidget(lftAuswButton_[std::size_t(block)]);
+            } else if (i == 4) {
+                zeile->addWidget(new QLabel(QStringLiteral("Tage"), rahmen));
+            } else if (i == 5) {
+                zeile->addWidget(waehrungsLabels_[std::size_t(block)]);
+            }
+            zeile->addStretch();
+            grid->addLayout(zeile, i, 1);
+            const int zeichen[] = {40, 15, 25, 8, 4, 10};
+            ui::widenForCharacters(boxes_[std::size_t(box)], zeichen[i]);
+        }
+        grid->setColumnStretch(1, 1);
+        spalte->addWidget(rahmen);
+    }
+    spalte->addStretch();
+    return seite;
+}
+
+void ArtikelInp::buildMenus(QMenuBar* bar)
+{
+    auto neuesMenue = [bar](const char* name, const char* titel) {
+        QMenu* menue = bar->addMenu(QString::fromUtf8(titel));
+        menue->setObjectName(QString::fromLatin1(name));
+        return menue;
+    };
+    QMenu* artikelMenue = neuesMenue("mnuArtikel", "&Artikel");
+    struct Punkt {
+        const char* name;
+        const char* titel;
+        void (ArtikelInp::*befehl)();
+    };
+    const Punkt punkte[] = {
+        {"mnuArtikelAdd", "&Hinzufügen", &ArtikelInp::AddDaten},
+        {"mnuArtikelEdit", "Ä&ndern", &ArtikelInp::EditDaten},
+        {"mnuArtikelDel", "&Löschen", &ArtikelInp::DelDaten},
+        {"mnuArtikelDelAll", "Alle Artikel löschen", &ArtikelInp::DelAlleDaten},
+        {"mnuArtikelSort", "Sortieren", &ArtikelInp::SortDaten},
+        {"mnuartikelSeek", "Suchen", &ArtikelInp::SeekDaten},
+        {"mnuArtikelFirst", "Erster Artikel", &ArtikelInp::FirstDaten},
+        {"mnuArtikelPrev", "Vorheriger Artikel", &ArtikelInp::PrevDaten},
+        {"mnuArtikelNext", "Nächster Artikel", &ArtikelInp::NextDaten},
+        {"mnuArtikelLast", "Letzter Artikel", &ArtikelInp::LastDaten},
+    };
+    int nummer = 0;
+    for (const Punkt& punkt : punkte) {
+        if (nummer > 0 && nummer % 2 == 0) {
+            artikelMenue->addSeparator();
+        }
+        QAction* aktion = artikelMenue->addAction(QString::fromUtf8(punkt.titel));
+        aktion->setObjectName(QString::fromLatin1(punkt.name));
+        const auto befehl = punkt.befehl;
+        connect(aktion, &QAction::triggered, this, [this, befehl] {
+            (this->*befehl)();
+            activateWindow();
+        });
+        ++nummer;
+    }
+    neuesMenue("mnuStamm", "&Stammdaten");
+    neuesMenue("mnuForm", "&Formulare");
+    neuesMenue("mnuImport", "&Import");
+    neuesMenue("mnuExport", "&Export");
+    QMenu* tastatur = neuesMenue("mnuTastatur", "&Tastaturbelegung");
+    QAction* hilfe = tastatur->addAction(QStringLiteral("&Tastaturbelegung"));
+    hilfe->setObjectName(QStringLiteral("mnuTastaturArtikel"));
+    connect(hilfe, &QAction::triggered, this, [this] { openTastatur(); });
+}
+
+void ArtikelInp::buildToolbar()
+{
+    toolbar1_ = new QToolBar(this);
+    toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar1_->setIconSize(QSize(20, 20));
+    struct Knopf {
+        const char* key;
+        const char* tipp;
+        QStyle::StandardPixmap bild;
+        void (ArtikelInp::*befehl)();
+        int luecken; // separators after the button
+    };
+    const Knopf knoepfe[] = {
+        {"SaveKey", "Daten abspeichern", QStyle::SP_DialogSaveButton, nullptr, 1},
+        {"AddKey", "Datensatz hinzufügen", QStyle::SP_FileIcon, &ArtikelInp::AddDaten, 0},
+        {"EditKey", "Datensatz ändern", QStyle::SP_FileDialogDetailedView, &ArtikelInp::EditDaten, 0},
+        {"DelKey", "Datensatz löschen", QStyle::SP_TrashIcon, &ArtikelInp::DelDaten, 1},
+        {"FirstKey", "Erster Datensatz", QStyle::SP_MediaSkipBackward, &ArtikelInp::FirstDaten, 0},
+        {"PrevKey", "Vorheriger Datensatz", QStyle::SP_MediaSeekBackward, &ArtikelInp::PrevDaten, 0},
+        {"NextKey", "Nächster Datensatz", QStyle::SP_MediaSeekForward, &ArtikelInp::NextDaten, 0},
+        {"LastKey", "Letzter Datensatz", QStyle::SP_MediaSkipForward, &ArtikelInp::LastDaten, 1},
+        {"EndKey", "Zurück zum Hauptmenü", QStyle::SP_DialogCloseButton, nullptr, 0},
+    };
+    for (const Knopf& knopf : knoepfe) {
+        QAction* aktion =
+            toolbar1_->addAction(style()->standardIcon(knopf.bild), QString::fromUtf8(knopf.tipp));
+        aktion->setObjectName(QString::fromLatin1(knopf.key));
+        aktion->setToolTip(QString::fromUtf8(knopf.tipp));
+        if (QString::fromLatin1(knopf.key) == QLatin1String("EndKey")) {
+            connect(aktion, &QAction::triggered, this, [this] { close(); });
+        } else if (knopf.befehl) {
+            const auto befehl = knopf.befehl;
+            connect(aktion, &QAction::triggered, this, [this, befehl] {
+                (this->*befehl)();
+                activateWindow();
+            });
+        }
+        for (int i = 0; i < knopf.luecken; ++i) {
+            toolbar1_->addSeparator();
+        }
+    }
+}
+
+void ArtikelInp::buildLayout()
+{
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(0, 0, 0, 0);
+    haupt->setSpacing(4);
+    menuBar_ = new QMenuBar(this);
+    buildMenus(menuBar_);
+    haupt->setMenuBar(menuBar_);
+    buildToolbar();
+    haupt->addWidget(toolbar1_);
+
+    auto* hintergrund = new QWidget(this);
+    hintergrund->setObjectName(QStringLiteral("ElasticOne1"));
+    auto* innen = new QVBoxLayout(hintergrund);
+    auto* optionen = new QHBoxLayout;
+    for (QRadioButton* option : option1_) {
+        optionen->addWidget(option);
+    }
+    optionen->addStretch();
+    innen->addLayout(optionen);
+    stapel_ = new QStackedWidget(hintergrund);
+    panes_ = {buildArticlePane(), buildPricePane(), buildSupplierPane()};
+    for (QWidget* seite : panes_) {
+        seite->setAutoFillBackground(true);
+        QPalette farbe = seite->palette();
+        farbe.setColor(QPalette::Window, dialogFarbe());
+        seite->setPalette(farbe);
+        stapel_->addWidget(seite);
+    }
+    innen->addWidget(stapel_, 1);
+
+    elasticOne7_ = new QWidget(hintergrund);
+    elasticOne7_->setObjectName(QStringLiteral("ElasticOne7"));
+    auto* suche = new QHBoxLayout(elasticOne7_);
+    suche->setContentsMargins(0, 0, 0, 0);
+    suche->addWidget(new QLabel(QStringLiteral("Suchen in Feld"), elasticOne7_));
+    suche->addWidget(combo2_);
+    suche->addWidget(new QLabel(QStringLiteral("nach"), elasticOne7_));
+    suche->addWidget(text4_);
+    suche->addStretch();
+    QSizePolicy bleibt = elasticOne7_->sizePolicy();
+    bleibt.setRetainSizeWhenHidden(true);
+    elasticOne7_->setSizePolicy(bleibt);
+    combo2_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Bestellnummer")) + 40);
+    text4_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(20, QLatin1Char('0'))));
+    auto* leiste = new QHBoxLayout;
+    leiste->addWidget(elasticOne7_);
+    leiste->addWidget(label4_, 1);
+    leiste->addWidget(saveButton_);
+    leiste->addWidget(cancelButton_);
+    label4_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    innen->addLayout(leiste);
+    haupt->addWidget(hintergrund, 1);
+
+    auto* statusleiste = new QStatusBar(this);
+    statusleiste->setSizeGripEnabled(false);
+    dsatzPanel_ = new QLabel(statusleiste);
+    dsatzPanel_->setObjectName(QStringLiteral("DSatzPanel"));
+    dsatzPanel_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Datensätze: 0000000")) + 8);
+    auto* wochentag = new QLabel(statusleiste);
+    wochentag->setObjectName(QStringLiteral("WochentagPanel"));
+    auto* datum = new QLabel(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), statusleiste);
+    auto* zeit = new QLabel(QTime::currentTime().toString(QStringLiteral("HH:mm")), statusleiste);
+    infoPanel_ = new QLabel(statusleiste);
+    infoPanel_->setObjectName(QStringLiteral("InfoPanel"));
+    statusleiste->addWidget(dsatzPanel_);
+    statusleiste->addWidget(wochentag);
+    statusleiste->addWidget(infoPanel_, 1);
+    statusleiste->addPermanentWidget(datum);
+    statusleiste->addPermanentWidget(zeit);
+    haupt->addWidget(statusleiste);
+
+    // Tab order within each pane, as the boxes are numbered.
+    QList<QWidget*> reihenfolge;
+    for (int box = 0; box <= artikel::AktBestand; ++box) {
+        reihenfolge << boxes_[std::size_t(box)];
+    }
+    reihenfolge << text2_ << text3_ << boxes_[artikel::Mindestbestand] << check1_
+                << boxes_[artikel::Lagerort];
+    for (int box = artikel::Einkaufspreis; box < artikel::Anzahl_Boxen; ++box) {
+        reihenfolge << boxes_[std::size_t(box)];
+    }
+    for (int i = 1; i < reihenfolge.size(); ++i) {
+        setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
+    }
+    resize(900, 640);
+}
+
+// ---- Load ----
+
+void ArtikelInp::laden()
+{
+    ui::runTrapped([this] {
+        GlobalState& g = G();
+        g.Neu_Modus = false;
+        g.Edit_Modus = false;
+        zeigeModus();
+        db::Database& firma = firmenDatenbank();
+        artikel::liesFreifelderArtikel(firma);
+        for (int n = 0; n < 7; ++n) {
+            const int box = articleKind().renameablePositions.at(std::size_t(n));
+            captions_[std::size_t(box)]->setText(artikel::freieBeschriftung(
+                g.Freifelder_Artikel[std::size_t(n)], designCaptions_[std::size_t(box)]));
+        }
+        ladeListen();
+        label2_0_->setText(artikel::preisHinweis(firma));
+        for (QLabel* label : waehrungsLabels_) {
+            label->setText(g.Homewaehrung);
+        }
+        g.Sortfolge_Artikel = articleKind().defaultSort;
+        Load_SortConf();
+        label4_->setText(QStringLiteral("Sortierung: ") + g.Sortfolge_Artikel);
+        combo2_->clear();
+        for (int feld : articleKind().quickSearchPositions) {
+            combo2_->addItem(articleKind().fields.at(std::size_t(feld)).Feldname);
+        }
+        combo2_->setCurrentIndex(0);
+        option1_[0]->setChecked(true);
+        waehleSeite(0);
+        oeffneArtikel();
+    });
+    ui::centreOnScreen(this);
+}
+
+void ArtikelInp::ladeListen()
+{
+    for (const artikel::Codeliste& liste : artikel::Codelisten) {
+        QComboBox* combo = Combo1(liste.box);
+        combo->clear();
+        combo->addItems(artikel::ersteSpalte(firmenDatenbank(), QString::fromUtf8(liste.tabelle),
+                                             QString::fromUtf8(liste.index)));
+        combo->setCurrentIndex(-1);
+    }
+}
+
+void ArtikelInp::oeffneArtikel()
+{
+    session_.reset();
+    session_ = std::make_unique<record::RecordSession>(
+        firmenDatenbank(), record::RecordSource{.table = articleKind().table, .sort = G().Sortfolge_Artikel},
+        regeln_,
+        record::SessionRules{.afterSave = record::SessionRules::AfterSave::RememberedRow,
+                             .addAgainAfterSave = true},
+        record::EditFlags{
+            .adding = &G().Neu_Modus, .editing = &G().Edit_Modus, .bookmark = &G().Bookmark_Merker});
+    session_->open();
+    if (session_->count() > 0) {
+        zeigeAnzahl();
+    }
+    ShowCurrent_Artikel_Record();
+}
+
+void ArtikelInp::Load_SortConf()
+{
+    ui::runTrapped([] {
+        if (const std::optional<QString> gelesen = liesErstesElement(Artikel_Sort_Datei)) {
+            G().Sortfolge_Artikel = *gelesen;
+        }
+    });
+}
+
+// ---- Display ----
+
+QString ArtikelInp::boxText(int box) const
+{
+    QWidget* widget = boxes_.at(std::size_t(box));
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        return edit->text();
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        return combo->isEditable() ? combo->currentText()
+                                   : (combo->currentIndex() < 0 ? QString() : combo->currentText());
+    }
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+        return memo->toPlainText();
+    }
+    return check1_->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+void ArtikelInp::setBoxText(int box, const QString& text)
+{
+    QWidget* widget = boxes_.at(std::size_t(box));
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        if (edit->text() != text) {
+            edit->setText(text);
+        }
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        if (combo->isEditable()) {
+            if (text.isEmpty()) {
+                combo->setCurrentIndex(-1);
+            }
+            combo->setEditText(text);
+        } else {
+            // Only an entry that equals the value exactly (case-sensitive) is chosen.
+            int index = -1;
+            for (int i = 0; i < combo->count() && !text.isEmpty(); ++i) {
+                if (combo->itemText(i) == text) {
+                    index = i;
+                    break;
+                }
+            }
+            combo->setCurrentIndex(index);
+        }
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+        if (memo->toPlainText() != text) {
+            memo->setPlainText(text);
+        }
+    } else if (widget == check1_) {
+        check1_->setChecked(text == QLatin1String("1"));
+    }
+}
+
+artikel::Zahlformate ArtikelInp::formate() const
+{
+    return {.menge = G().Format_Menge, .preis = G().Format_Preis};
+}
+
+void ArtikelInp::Clear_Artikel_DataFields()
+{
+    ui::runTrapped([this] {
+        const bool zeigte = zeigt_;
+        zeigt_ = true;
+        for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
+            setBoxText(box, {});
+        }
+        text2_->clear();
+        text3_->clear();
+        picVorschau_->clear();
+        bildLabel_->clear();
+        zeigt_ = zeigte;
+    });
+}
+
+bool ArtikelInp::hatAktuellenDatensatz() const
+{
+    return session_ && session_->isOpen() && session_->hasCurrentRow();
+}
+
+void ArtikelInp::ShowCurrent_Artikel_Record()
+{
+    Clear_Artikel_DataFields();
+    ui::runTrapped([this] {
+        if (!hatAktuellenDatensatz()) {
+            return;
+        }
+        db::Recordset& rs = session_->recordset();
+        const artikel::Zahlformate zahlformate = formate();
+        for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
+            const QVariant wert = rs.field(box);
+            if (wert.isNull()) {
+                continue;
+            }
+            if (box == artikel::Lagerartikel) {
+                check1_->setChecked(wert.toInt() == 1);
+                continue;
+            }
+            setBoxText(box, artikel::anzeigeText(box, wert, zahlformate));
+        }
+        const QVariant pfad = rs.field(artikel::Bildpfad);
+        if (!pfad.isNull()) {
+            zeigeBild(pfad.toString());
+        }
+    });
+}
+
+void ArtikelInp::zeigeBild(const QString& pfad)
+{
+    bildLabel_->setText(pfad);
+    zeigePixmap(ladeBild(pfad));
+}
+
+QImage ArtikelInp::ladeBild(const QString& pfad)
+{
+    QImageReader leser(pfad);
+    leser.setAutoTransform(true);
+    const QImage bild = leser.read();
+    if (bild.isNull()) {
+        throw runtime::RuntimeError::standard(leser.error() == QImageReader::FileNotFoundError
+                                                  ? runtime::runtime_err::FileNotFound
+                                                  : runtime::runtime_err::PathFileAccessError);
+    }
+    return bild;
+}
+
+void ArtikelInp::zeigePixmap(const QImage& bild)
+{
+    picVorschau_->setPixmap(QPixmap::fromImage(
+        bild.scaled(picVorschau_->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void ArtikelInp::zeigeAnzahl()
+{
+    dsatzPanel_->setText(QStringLiteral("Datensätze: ") + QString::number(session_ ? session_->count() : 0));
+}
+
+void ArtikelInp::zeigeModus()
+{
+    const bool eingabe = session_ && !session_->browsing();
+    for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
+        boxes_[std::size_t(box)]->setEnabled(eingabe && box != artikel::AktBestand);
+    }
+    text2_->setEnabled(eingabe);
+    text3_->setEnabled(false);
+    for (QPushButton* knopf : {saveButton_, cancelButton_, lftAuswButton_[0], lftAuswButton_[1],
+                               bildAuswButton_, bildDelButton_}) {
+        knopf->setVisible(eingabe);
+    }
+    for (const char* name : {"mnuArtikel", "mnuStamm", "mnuForm", "mnuImport", "mnuExport", "mnuTastatur"}) {
+        menu(QString::fromLatin1(name))->menuAction()->setEnabled(!eingabe);
+    }
+    toolbar1_->setVisible(!eingabe);
+    elasticOne7_->setVisible(!eingabe);
+}
+
+artikel::Artikeleingabe ArtikelInp::eingabe() const
+{
+    artikel::Artikeleingabe eingabe;
+    for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
+        eingabe.texte[std::size_t(box)] = boxText(box);
+    }
+    eingabe.lagerartikel = check1_->isChecked();
+    eingabe.neuerBestand = text3_->text();
+    eingabe.bildpfad = bildLabel_->text();
+    return eingabe;
+}
+
+} // namespace zv

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "masterdata/artikel_regeln.h"
+#include "masterdata/artikel_speichern.h"
+#include "platform/record/record_session.h"
+
+#include <QDialog>
+#include <QString>
+#include <array>
+#include <memory>
+
+class QAction;
+class QImage;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QToolBar;
+
+namespace zv
+{
+
+// The article window "Artikelverwaltung": one article of Artikel_Tabelle at a time on three panes
+// (article with stock and picture, the price matrix, the two suppliers), browsed in the user's
+// article order, with add, edit, save, cancel, delete, search, quick search and re-sort. Box i
+// (Text1, Combo1 or Check1) shows field i. The articles, the mode and the row in hand are its
+// record session; the article shown is always the session's current row.
+class ArtikelInp : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    explicit ArtikelInp(QWidget* parent = nullptr);
+    ~ArtikelInp() override;
+
+    void ShowCurrent_Artikel_Record();
+    void Clear_Artikel_DataFields();
+    void Load_SortConf();
+
+    void AddDaten();
+    void EditDaten();
+    void SaveDaten();
+    void CancelDaten();
+    void DelDaten();
+    void DelAlleDaten();
+    void FirstDaten();
+    void PrevDaten();
+    void NextDaten();
+    void LastDaten();
+    void SeekDaten();
+    void SortDaten();
+    void ReadHandbuch();
+    void reject() override; // Escape: cancels an article in hand, else closes
+
+    // Widgets, for the windows that read or fill the article boxes and for tests.
+    QWidget* Text1(int box) const { return boxes_.at(std::size_t(box)); }
+    QLineEdit* lineEdit(int box) const;
+    QComboBox* Combo1(int box) const;
+    QCheckBox* Check1() const { return check1_; }
+    QString boxText(int box) const;
+    QLabel* Label1(int box) const { return captions_.at(std::size_t(box)); }
+    QRadioButton* Option1(int i) const { return option1_.at(std::size_t(i)); }
+    QWidget* pane(int i) const { return panes_.at(std::size_t(i)); }
+    QLineEdit* Text2() const { return text2_; }
+    QLineEdit* Text3() const { return text3_; }
+    QLineEdit* Text4() const { return text4_; }
+    QComboBox* Combo2() const { return combo2_; }
+    QLabel* Label4() const { return label4_; }
+    QLabel* Label2_0() const { return label2_0_; }
+    QLabel* picVorschau() const { return picVorschau_; }
+    QLabel* BildLabel() const { return bildLabel_; }
+    QPushButton* SaveButton() const { return saveButton_; }
+    QPushButton* CancelButton() const { return cancelButton_; }
+    QPushButton* BildAuswButton() const { return bildAuswButton_; }
+    QPushButton* BildDelButton() const { return bildDelButton_; }
+    QPushButton* LftAuswButton(int i) const { return lftAuswButton_.at(std::size_t(i)); }
+    QToolBar* Toolbar1() const { return toolbar1_; }
+    QWidget* ElasticOne7() const { return elasticOne7_; }
+    QLabel* DSatzPanel() const { return dsatzPanel_; }
+    QLabel* InfoPanel() const { return infoPanel_; }
+    QMenu* menu(const QString& name) const;
+    record::RecordSession* session() const { return session_.get(); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    // Construction and load.
+    void buildBoxes();
+    QWidget* buildArticlePane();
+    QWidget* buildPricePane();
+    QWidget* buildSupplierPane();
+    void buildMenus(QMenuBar* bar);
+    void buildToolbar();
+    void buildLayout();
+    void laden();
+    void ladeListen();
+    void oeffneArtikel();
+
+    // Display.
+    void setBoxText(int box, const QString& text);
+    void zeigeBild(const QString& pfad);
+    static QImage ladeBild(const QString& pfad); // the file's error when it is no readable picture
+    void zeigePixmap(const QImage& bild);
+    void zeigeAnzahl();
+    void zeigeModus(); // boxes, buttons, menus and bars as the session's mode says
+    bool hatAktuellenDatensatz() const;
+    artikel::Artikeleingabe eingabe() const;
+    artikel::Zahlformate formate() const;
+
+    // Commands.
+    void zumEnde(bool erster);
+    void schritt(bool vorwaerts);
+    void schnellsuche();
+    bool hotkey(int key);
+    void waehleSeite(int seite);
+    void lieferantWaehlen(int block);
+    void bildWaehlen();
+    void bildEntfernen();
+    void bildOeffnen();
+    void neuOeffnen();
+    void openTastatur();
+
+    // Entry rules of the boxes.
+    int boxOf(const QObject* watched) const;
+    bool tasteGedrueckt(int box, QKeyEvent* event);
+    bool tasteLosgelassen(int box, QKeyEvent* event);
+    void boxVerlassen(int box);
+    void bewegungGeaendert();
+
+    std::array<QWidget*, artikel::Anzahl_Boxen> boxes_{};
+    std::array<QLabel*, artikel::Anzahl_Boxen> captions_{};
+    std::array<QString, artikel::Anzahl_Boxen> designCaptions_{};
+    QCheckBox* check1_ = nullptr;
+    std::array<QRadioButton*, 3> option1_{};
+    std::array<QWidget*, 3> panes_{};
+    QStackedWidget* stapel_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    QLineEdit* text3_ = nullptr;
+    QLineEdit* text4_ = nullptr;
+    QComboBox* combo2_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QLabel* label2_0_ = nullptr;
+    std::array<QLabel*, 5> waehrungsLabels_{};
+    QLabel* picVorschau_ = nullptr;
+    QLabel* bildLabel_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QPushButton* bildAuswButton_ = nullptr;
+    QPushButton* bildDelButton_ = nullptr;
+    std::array<QPushButton*, 2> lftAuswButton_{};
+    QMenuBar* menuBar_ = nullptr;
+    QToolBar* toolbar1_ = nullptr;
+    QWidget* elasticOne7_ = nullptr;
+    QLabel* dsatzPanel_ = nullptr;
+    QLabel* infoPanel_ = nullptr;
+
+    artikel::Artikelregeln regeln_;
+    std::unique_ptr<record::RecordSession> session_;
+    bool regelLaeuft_ = false;
+    bool zeigt_ = false; // a record is being shown: the movement box is emptied without arithmetic
+};
+
+} // namespace zv

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "masterdata/artikel_regeln.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <array>
+
+namespace zv::db
+{
+class Database;
+}
+
+// What the article window reads of the firm's tables besides the articles: the code lists, the
+// free captions, the price note, and how a stored value is shown in its box.
+namespace zv::artikel
+{
+
+// The first field of every row of a table, as text: in the order of an index (by its original
+// name), or in stored order when `index` is empty.
+QStringList ersteSpalte(db::Database& db, const QString& tabelle, const QString& index = {});
+
+// One code list of the article window: its box, table and index (empty: stored order).
+struct Codeliste {
+    int box;
+    const char* tabelle;
+    const char* index;
+};
+inline constexpr std::array<Codeliste, 6> Codelisten = {{
+    {Einheit, "Einheit_Tabelle", ""},
+    {Groesse, "Groesse_Tabelle", "Groesse_Index"},
+    {Farbe, "Farben_Tabelle", ""},
+    {Umsatzsteuergruppe, "UstGruppe_Tabelle", "UstGruppe_Index"},
+    {Artikelgruppe, "ArtGruppe_Tabelle", "ArtGruppe_Index"},
+    {Untergruppe, "UnterGruppe_Tabelle", "UnterGruppe_Index"},
+}};
+
+// The free captions of Freifeld_Tabelle2 into the global list, from its entry 0 on; an empty table
+// leaves the captions as they were.
+void liesFreifelderArtikel(db::Database& db);
+
+// The caption of a renameable label: the free caption with ":" appended when it has none, or the
+// design caption when the free caption is empty.
+QString freieBeschriftung(const QString& freifeld, const QString& entwurf);
+
+// "Preisangaben: Brutto" from Währung_Tabelle; empty when it has no row.
+QString preisHinweis(db::Database& db);
+
+// The text a box shows for a stored value (never Null): Provision in "#,##0.00", the stocks in the
+// quantity format, the purchase prices in the price format (a text that is no number unchanged),
+// every other field as stored.
+QString anzeigeText(int box, const QVariant& wert, const Zahlformate& formate);
+
+} // namespace zv::artikel

@@ -1,0 +1,275 @@
+// The commands of the article window: add, edit, save, cancel, delete, delete all, browse, the
+// search by number, the quick search, the re-sort, the manual and the keyboard overview.
+#include "masterdata/ArtikelInp.h"
+
+#include "app/firm_session.h"
+#include "app/global_state.h"
+#include "app/system_services.h"
+#include "masterdata/ArtikelSortAusw.h"
+#include "masterdata/NummerInp.h"
+#include "masterdata/TastaturArtikel.h"
+#include "masterdata/jet_criteria.h"
+#include "masterdata/masterdata_kind.h"
+#include "masterdata/schnellsuche.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/busy_guard.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/modal_dialog.h"
+#include "platform/ui/record_outcome_message.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace zv
+{
+
+void ArtikelInp::AddDaten()
+{
+    ui::runTrapped([this] {
+        if (!session_ || !session_->isOpen()) {
+            return;
+        }
+        if (firmenDatenbank().openTable(QStringLiteral("UstGruppe_Tabelle"))->RecordCount() == 0) {
+            ui::information(QStringLiteral("Zuerst Umsatzsteuergruppe(n) in Stammdaten eingeben"));
+            return;
+        }
+        Clear_Artikel_DataFields();
+        waehleSeite(0);
+        if (session_->add() != record::Outcome::Done) {
+            return;
+        }
+        zeigeModus();
+        boxes_[artikel::Bestellnummer]->setFocus();
+    });
+}
+
+void ArtikelInp::EditDaten()
+{
+    if (!hatAktuellenDatensatz()) {
+        ui::showOutcome(record::Outcome::NoCurrentRecord);
+        return;
+    }
+    ui::runTrapped([this] {
+        if (session_->edit() != record::Outcome::Done) {
+            return;
+        }
+        zeigeModus();
+        waehleSeite(0);
+        boxes_[artikel::Bestellnummer]->setFocus();
+    });
+}
+
+void ArtikelInp::SaveDaten()
+{
+    ui::runTrapped([this] {
+        if (!session_) {
+            return;
+        }
+        const record::Outcome ergebnis = session_->save();
+        if (ergebnis == record::Outcome::DuplicateKey) {
+            ui::showOutcome(ergebnis, {.duplicateKey = articleKind().keyTaken});
+            waehleSeite(0);
+            boxes_[artikel::Bestellnummer]->setFocus();
+            return;
+        }
+        if (ergebnis == record::Outcome::WriteFailed) {
+            Fehler_Anzeigen(*session_->lastError());
+            session_->settleFailedSave();
+            return;
+        }
+        if (ergebnis != record::Outcome::Done) {
+            return;
+        }
+        if (session_->lastSaveAdded()) {
+            zeigeAnzahl();
+            AddDaten(); // the next new article at once
+            return;
+        }
+        zeigeModus();
+        text2_->clear();
+        zeigeAnzahl();
+        ShowCurrent_Artikel_Record();
+    });
+}
+
+void ArtikelInp::CancelDaten()
+{
+    ui::runTrapped([this] {
+        if (session_) {
+            session_->cancel();
+        }
+        zeigeModus();
+        text2_->clear();
+        zeigeAnzahl();
+        ShowCurrent_Artikel_Record();
+    });
+}
+
+void ArtikelInp::DelDaten()
+{
+    ui::runTrapped([this] {
+        if (!hatAktuellenDatensatz()) {
+            ui::showOutcome(record::Outcome::NoCurrentRecord);
+            return;
+        }
+        if (ui::showMessage({.text = QStringLiteral("Aktuellen Datensatz löschen?"),
+                             .buttons = ui::MessageButtons::YesNo,
+                             .defaultButton = ui::MessageButton::Yes}) != ui::MessageButton::Yes) {
+            return;
+        }
+        session_->remove();
+        zeigeAnzahl();
+        ShowCurrent_Artikel_Record();
+    });
+}
+
+void ArtikelInp::DelAlleDaten()
+{
+    ui::runTrapped([this] {
+        for (const char* frage : {"Alle Artikel in der Artikeldatei löschen?",
+                                  "Sind Sie sicher ? Alle Artikel in der Artikel werden gelöscht!"}) {
+            if (ui::showMessage({.text = QString::fromUtf8(frage),
+                                 .icon = ui::MessageIcon::Critical,
+                                 .buttons = ui::MessageButtons::YesNo,
+                                 .defaultButton = ui::MessageButton::No}) != ui::MessageButton::Yes) {
+                return;
+            }
+        }
+        {
+            db::Database& firma = firmenDatenbank();
+            db::Transaction transaktion(firma);
+            firma.execute(QStringLiteral("DELETE FROM \"Artikel_Tabelle\""));
+            transaktion.commit();
+        }
+        ui::information(QStringLiteral("Alle Artikel gelöscht"));
+        neuOeffnen();
+    });
+}
+
+// ---- Browse ----
+
+void ArtikelInp::FirstDaten()
+{
+    zumEnde(true);
+}
+
+void ArtikelInp::LastDaten()
+{
+    zumEnde(false);
+}
+
+void ArtikelInp::NextDaten()
+{
+    schritt(true);
+}
+
+void ArtikelInp::PrevDaten()
+{
+    schritt(false);
+}
+
+void ArtikelInp::zumEnde(bool erster)
+{
+    ui::runTrapped([this, erster] {
+        if (!session_ || !session_->isOpen()) {
+            ui::showOutcome(record::Outcome::NoRecords);
+            return;
+        }
+        if (!ui::showOutcome(erster ? session_->first() : session_->last())) {
+            ShowCurrent_Artikel_Record();
+        }
+    });
+}
+
+void ArtikelInp::schritt(bool vorwaerts)
+{
+    ui::runTrapped([this, vorwaerts] {
+        if (!session_ || !session_->isOpen()) {
+            ui::showOutcome(record::Outcome::AtEnd);
+            return;
+        }
+        const record::Outcome ergebnis = vorwaerts ? session_->next() : session_->previous();
+        ui::showOutcome(ergebnis);
+        if (ergebnis != record::Outcome::AtEnd) {
+            ShowCurrent_Artikel_Record();
+        }
+    });
+}
+
+// ---- Search and order ----
+
+void ArtikelInp::SeekDaten()
+{
+    ui::runTrapped([this] {
+        G().Auswahl_Bestellnummer.clear();
+        {
+            NummerInp fenster(this);
+            ui::execModal(fenster);
+        }
+        const QString nummer = G().Auswahl_Bestellnummer;
+        if (nummer.isEmpty() || !session_ || !session_->isOpen()) {
+            return;
+        }
+        db::Recordset& artikelSatz = session_->recordset();
+        artikelSatz.FindFirst(gleichKriterium(articleKind().keyField, nummer));
+        if (!artikelSatz.NoMatch()) {
+            ShowCurrent_Artikel_Record();
+        }
+    });
+    activateWindow();
+}
+
+void ArtikelInp::schnellsuche()
+{
+    const QString text = text4_->text().trimmed();
+    if (text.isEmpty() || !session_ || !session_->isOpen() || combo2_->currentIndex() < 0) {
+        return;
+    }
+    ui::runTrapped([this, &text] {
+        ui::BusyGuard beschaeftigt(this);
+        infoPanel_->clear();
+        if (springeZuAnfang(*session_, combo2_->currentText(), text)) {
+            ShowCurrent_Artikel_Record();
+        }
+    });
+}
+
+void ArtikelInp::SortDaten()
+{
+    ui::runTrapped([this] {
+        {
+            ArtikelSortAusw dialog(this);
+            ui::execModal(dialog);
+        }
+        label4_->setText(QStringLiteral("Sortierung: ") + G().Sortfolge_Artikel);
+        neuOeffnen();
+    });
+    activateWindow();
+}
+
+void ArtikelInp::neuOeffnen()
+{
+    // The order goes through the database layer's sort parser: a refused one leaves the window
+    // without articles until it is opened again.
+    session_.reset();
+    ShowCurrent_Artikel_Record();
+    oeffneArtikel();
+    zeigeAnzahl();
+}
+
+void ArtikelInp::ReadHandbuch()
+{
+    ui::runTrapped([] { oeffneProgrammdokument(QString::fromLatin1(Handbuch_Datei)); });
+}
+
+void ArtikelInp::openTastatur()
+{
+    TastaturArtikel fenster(this);
+    ui::execModal(fenster);
+}
+
+} // namespace zv

@@ -1,0 +1,351 @@
+// The entry rules of the article window: the window's hot keys, the keys and characters of the
+// boxes, the number checks when a box is left, the stock movement, the panes, the supplier picker
+// and the picture.
+#include "masterdata/ArtikelInp.h"
+
+#include "app/frmDlgOpen.h"
+#include "app/global_state.h"
+#include "app/window_registry.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/key_navigation.h"
+#include "platform/ui/message_box.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QStackedWidget>
+#include <QUrl>
+
+namespace zv
+{
+
+namespace
+{
+bool ohneUmschalter(const QKeyEvent* event)
+{
+    return (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+}
+
+bool istEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool istGefiltert(int box)
+{
+    using artikel::Boxart;
+    switch (artikel::boxart(box)) {
+    case Boxart::JaNein:
+    case Boxart::Menge:
+    case Boxart::Preis:
+    case Boxart::Bestellmenge:
+    case Boxart::Lieferzeit:
+    case Boxart::Lieferantenpreis:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool istLieferantenbox(int box)
+{
+    return box == artikel::Lieferant1 || box == artikel::Lieferanten_Nr1 || box == artikel::Lieferant2 ||
+           box == artikel::Lieferanten_Nr2;
+}
+} // namespace
+
+int ArtikelInp::boxOf(const QObject* watched) const
+{
+    if (watched == text2_) {
+        return artikel::Bewegungsbox;
+    }
+    for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
+        if (boxes_[std::size_t(box)] == watched) {
+            return box;
+        }
+    }
+    return -1;
+}
+
+bool ArtikelInp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picVorschau_ && event->type() == QEvent::MouseButtonDblClick) {
+        bildOeffnen();
+        return true;
+    }
+    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) {
+        return false;
+    }
+    const bool eingabe = session_ && !session_->browsing();
+    if (event->type() == QEvent::FocusOut && eingabe) {
+        const int box = boxOf(watched);
+        if (box != -1) {
+            boxVerlassen(box);
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
+        return false;
+    }
+    // A key goes first to the box with the focus: the window looks at it once, there.
+    QWidget* ziel = QApplication::focusWidget();
+    if (watched != (ziel ? ziel : this)) {
+        return false;
+    }
+    auto* taste = static_cast<QKeyEvent*>(event);
+    if (!eingabe) {
+        return event->type() == QEvent::KeyRelease && hotkey(taste->key());
+    }
+    const int box = boxOf(watched);
+    if (box == -1) {
+        return false;
+    }
+    return event->type() == QEvent::KeyPress ? tasteGedrueckt(box, taste) : tasteLosgelassen(box, taste);
+}
+
+void ArtikelInp::keyPressEvent(QKeyEvent* event)
+{
+    // Enter belongs to the boxes, never to a default button.
+    if (istEnter(event->key())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ArtikelInp::reject()
+{
+    if (session_ && !session_->browsing()) {
+        CancelDaten();
+        return;
+    }
+    QDialog::reject();
+}
+
+void ArtikelInp::closeEvent(QCloseEvent* event)
+{
+    // Closed with an article in hand: the row goes, the program's edit flags are cleared.
+    if (session_) {
+        session_->abandon();
+    }
+    event->accept();
+}
+
+bool ArtikelInp::hotkey(int key)
+{
+    struct Befehl {
+        int key;
+        void (ArtikelInp::*befehl)();
+    };
+    static const Befehl befehle[] = {
+        {Qt::Key_F1, &ArtikelInp::ReadHandbuch},    {Qt::Key_F2, &ArtikelInp::AddDaten},
+        {Qt::Key_F3, &ArtikelInp::EditDaten},       {Qt::Key_F4, &ArtikelInp::DelDaten},
+        {Qt::Key_Home, &ArtikelInp::FirstDaten},    {Qt::Key_PageUp, &ArtikelInp::PrevDaten},
+        {Qt::Key_PageDown, &ArtikelInp::NextDaten}, {Qt::Key_End, &ArtikelInp::LastDaten},
+    };
+    if (!G().DB_Offen || G().Neu_Modus || G().Edit_Modus) {
+        return false;
+    }
+    for (const Befehl& eintrag : befehle) {
+        if (eintrag.key == key) {
+            (this->*eintrag.befehl)();
+            activateWindow();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ArtikelInp::tasteGedrueckt(int box, QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) && ohneUmschalter(event)) {
+        return true;
+    }
+    if (istEnter(key)) {
+        // Zusatz takes Enter as a new line; every other box moves on when Enter is released.
+        return box != artikel::Zusatz || !ohneUmschalter(event);
+    }
+    const QString text = event->text();
+    if (text.isEmpty()) {
+        return false;
+    }
+    const QChar zeichen = text.at(0);
+    const bool gefiltert = istGefiltert(box);
+    if (zeichen == QLatin1Char('\b') || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+        key == Qt::Key_Escape) {
+        return false; // Backspace edits; Tab and Escape are no characters of the box
+    }
+    if (zeichen.unicode() < 32) {
+        return gefiltert; // Ctrl+C, Ctrl+V and the like do not reach a number box
+    }
+    int laenge = 0;
+    if (auto* combo = qobject_cast<QComboBox*>(boxes_.at(std::size_t(std::max(box, 0)))); combo && box >= 0) {
+        laenge = int(combo->currentText().size());
+    }
+    const QChar dezimal = G().Dezimalzeichen.isEmpty() ? QLatin1Char(',') : G().Dezimalzeichen.at(0);
+    const std::optional<QChar> rein = artikel::getippterBuchstabe(box, zeichen, laenge, dezimal);
+    if (!rein) {
+        return true;
+    }
+    if (*rein == zeichen) {
+        return false;
+    }
+    QLineEdit* edit = box == artikel::Bewegungsbox ? text2_ : lineEdit(box);
+    if (edit) {
+        edit->insert(QString(*rein));
+    }
+    return true;
+}
+
+bool ArtikelInp::tasteLosgelassen(int box, QKeyEvent* event)
+{
+    const int key = event->key();
+    QWidget* feld = box == artikel::Bewegungsbox ? text2_ : boxes_.at(std::size_t(box));
+    const bool textbox = box >= 0 && (qobject_cast<QLineEdit*>(feld) || qobject_cast<QPlainTextEdit*>(feld));
+    if (key == Qt::Key_F4 && textbox) {
+        if (istLieferantenbox(box)) {
+            lieferantWaehlen(box >= artikel::Lieferant2 ? 1 : 0);
+        }
+        return true;
+    }
+    if (!ohneUmschalter(event)) {
+        return false;
+    }
+    if (istEnter(key)) {
+        if (box == artikel::Zusatz) {
+            return false;
+        }
+        ui::moveFocus(feld, true);
+        return true;
+    }
+    if (key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
+        ui::moveFocus(feld, key == Qt::Key_PageDown);
+        return true;
+    }
+    if (key == Qt::Key_Delete) {
+        if (auto* combo = qobject_cast<QComboBox*>(feld)) {
+            combo->setCurrentIndex(-1);
+            if (combo->isEditable()) {
+                combo->setEditText(QString());
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+void ArtikelInp::boxVerlassen(int box)
+{
+    if (regelLaeuft_) {
+        return;
+    }
+    QLineEdit* edit = box == artikel::Bewegungsbox ? text2_ : lineEdit(box);
+    if (!edit) {
+        return;
+    }
+    regelLaeuft_ = true;
+    const auto ende = qScopeGuard([this] { regelLaeuft_ = false; });
+    const artikel::Verlassen ergebnis = artikel::boxVerlassen(box, edit->text(), formate());
+    if (ergebnis.zuGross) {
+        ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
+        edit->clear();
+        edit->setFocus();
+        return;
+    }
+    if (edit->text() != ergebnis.text) {
+        edit->setText(ergebnis.text);
+    }
+}
+
+void ArtikelInp::bewegungGeaendert()
+{
+    if (zeigt_ || !session_ || session_->browsing()) {
+        return;
+    }
+    ui::runTrapped([this] {
+        const artikel::NeuerBestand bestand =
+            artikel::neuerBestand(lineEdit(artikel::AktBestand)->text(), text2_->text(), G().Format_Menge);
+        if (bestand.zuGross) {
+            ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
+            text2_->clear();
+            text2_->setFocus();
+            return;
+        }
+        if (bestand.text) {
+            text3_->setText(*bestand.text);
+        }
+    });
+}
+
+// ---- Panes, supplier, picture ----
+
+void ArtikelInp::waehleSeite(int seite)
+{
+    option1_[std::size_t(seite)]->setChecked(true);
+    stapel_->setCurrentIndex(seite);
+    for (int i = 0; i < 3; ++i) {
+        panes_[std::size_t(i)]->setEnabled(i == seite);
+    }
+    if (session_ && !session_->browsing()) {
+        const int erste[] = {artikel::Bestellnummer, artikel::Erste_Preisbox, artikel::Lieferant1};
+        boxes_[std::size_t(erste[seite])]->setFocus();
+    }
+}
+
+void ArtikelInp::lieferantWaehlen(int block)
+{
+    try {
+        G().Dialog_Ergebnis = block == 0 ? 0 : 1;
+        openWindow(QStringLiteral("LieferantAusw"), this);
+    } catch (...) {
+        // The picker's failures leave the supplier boxes as they were.
+    }
+    boxes_[std::size_t(block == 0 ? artikel::Bestell_Nr1 : artikel::Bestell_Nr2)]->setFocus();
+}
+
+void ArtikelInp::bildWaehlen()
+{
+    ui::runTrapped([this] {
+        const std::optional<QString> pfad =
+            dateiDialog(this, QStringLiteral("Bild-Datei auswählen"), artikel::bildMuster(), false,
+                        G().DateiDialog_Vorgabe);
+        if (!pfad) {
+            return;
+        }
+        const QImage bild = ladeBild(*pfad); // a file that is no picture leaves the one shown
+        bildLabel_->setText(*pfad);
+        zeigePixmap(bild);
+    });
+}
+
+void ArtikelInp::bildEntfernen()
+{
+    picVorschau_->clear();
+    bildLabel_->clear();
+}
+
+void ArtikelInp::bildOeffnen()
+{
+    ui::runTrapped([this] {
+        const QString pfad = bildLabel_->text();
+        if (!hatAktuellenDatensatz() || pfad.isEmpty()) {
+            return;
+        }
+        // Only a picture goes to the desktop's viewer: a stored path never starts a program.
+        if (artikel::istBilddatei(pfad)) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
+        }
+    });
+}
+
+} // namespace zv

@@ -1,0 +1,466 @@
+#include "artikel_fixture.h"
+
+#include "app/global_state.h"
+#include "app/settings_files.h"
+#include "masterdata/ArtikelSortAusw.h"
+#include "masterdata/NummerInp.h"
+#include "masterdata/TastaturArtikel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolBar>
+
+namespace zv::test
+{
+namespace
+{
+
+using namespace zv::artikel;
+
+class ArtikelInpTest : public ArtikelTest
+{
+  protected:
+    void dreiArtikel()
+    {
+        artikel("A-1", "Schraube");
+        artikel("B-2", "Mutter");
+        artikel("C-3", "Dübel");
+    }
+    // Starts a new article with the needed entries typed.
+    void neuerArtikel(const QString& nummer, const QString& bezeichnung)
+    {
+        fenster->AddDaten();
+        tippe(Bestellnummer, nummer);
+        tippe(Bezeichnung, bezeichnung);
+        fenster->Combo1(Umsatzsteuergruppe)->setCurrentText("Voll");
+    }
+};
+
+TEST_F(ArtikelInpTest, AnEmptyFirmShowsNoArticleAndNoCount)
+{
+    oeffne();
+    EXPECT_TRUE(meldungen().isEmpty());
+    EXPECT_TRUE(fenster->DSatzPanel()->text().isEmpty());
+    EXPECT_EQ(fenster->Label4()->text(), "Sortierung: Bezeichnung");
+    EXPECT_TRUE(box(Bestellnummer).isEmpty());
+    EXPECT_FALSE(fenster->Text1(Bestellnummer)->isEnabled());
+    EXPECT_FALSE(fenster->SaveButton()->isVisible());
+    EXPECT_EQ(fenster->Combo2()->count(), 10);
+    EXPECT_EQ(fenster->Combo2()->currentText(), "Bestellnummer");
+    EXPECT_EQ(fenster->Combo1(Umsatzsteuergruppe)->count(), 2);
+}
+
+TEST_F(ArtikelInpTest, TheRecordIsShownInItsBoxesWithTheFormatsOfItsFields)
+{
+    artikel("A-1", "Schraube", "Alt",
+            {{"Einheit", "Palette"},
+             {"Provision", "J"},
+             {"AktBestand", 1234.5},
+             {"Mindestbestand", 5},
+             {"Einkaufspreis", "5"},
+             {"ab_Einheit1_1", "1,5"},
+             {"Preis1_1", "2,5"},
+             {"Lagerartikel", 1},
+             {"Lieferant2", "Holz AG"},
+             {"Einkaufspreis2", "3"}});
+    execute("INSERT INTO Freifeld_Tabelle2 VALUES ('Menge'), ('Maße:'), (NULL)");
+    oeffne();
+    EXPECT_EQ(fenster->DSatzPanel()->text(), QString::fromUtf8("Datensätze: 1"));
+    EXPECT_EQ(box(Bestellnummer), "A-1");
+    EXPECT_EQ(box(Einheit), "Palette");     // not in the list, still shown
+    EXPECT_EQ(box(Umsatzsteuergruppe), ""); // no longer a VAT group: nothing chosen
+    EXPECT_EQ(box(Provision), "J");
+    EXPECT_EQ(box(AktBestand), "1.234,50");
+    EXPECT_EQ(box(Mindestbestand), "5,00");
+    EXPECT_EQ(box(Einkaufspreis), "5,00");
+    EXPECT_EQ(box(mengenstufePosition(1, 1)), "1,5"); // the matrix as stored
+    EXPECT_EQ(box(stufenpreisPosition(1, 1)), "2,5");
+    EXPECT_TRUE(fenster->Check1()->isChecked());
+    EXPECT_EQ(box(Lieferant2), "Holz AG");
+    EXPECT_EQ(box(Einkaufspreis2), "3,00");
+    EXPECT_EQ(fenster->Label1(Einheit)->text(), "Menge:");
+    EXPECT_EQ(fenster->Label1(Abmessungen)->text(), QString::fromUtf8("Maße:"));
+    EXPECT_EQ(fenster->Label1(Groesse)->text(), QString::fromUtf8("Grösse:"));
+    EXPECT_EQ(fenster->Label2_0()->text(), "Preisangaben: Brutto");
+}
+
+TEST_F(ArtikelInpTest, AStoredSortOrderIsUsedAndShown)
+{
+    dreiArtikel();
+    schreibeEinzelnesElement(Artikel_Sort_Datei, "[Umsatzsteuergruppe],[Bestellnummer]");
+    oeffne();
+    EXPECT_EQ(fenster->Label4()->text(), "Sortierung: [Umsatzsteuergruppe],[Bestellnummer]");
+    EXPECT_EQ(box(Bestellnummer), "A-1");
+    fenster->LastDaten();
+    EXPECT_EQ(box(Bestellnummer), "C-3");
+}
+
+TEST_F(ArtikelInpTest, AddingWithoutVatGroupsOnlySaysSo)
+{
+    execute("DELETE FROM UstGruppe_Tabelle");
+    artikel("A-1", "Schraube");
+    oeffne();
+    fenster->AddDaten();
+    EXPECT_EQ(meldungen(), QStringList{"Zuerst Umsatzsteuergruppe(n) in Stammdaten eingeben"});
+    EXPECT_FALSE(G().Neu_Modus);
+    EXPECT_EQ(box(Bestellnummer), "A-1");
+}
+
+TEST_F(ArtikelInpTest, SavingANewArticleStoresItAndStartsTheNext)
+{
+    oeffne();
+    neuerArtikel("  N-1 ", QString::fromUtf8("Hülse"));
+    EXPECT_TRUE(fenster->SaveButton()->isVisible());
+    EXPECT_FALSE(fenster->Toolbar1()->isVisible());
+    EXPECT_FALSE(fenster->menu("mnuArtikel")->menuAction()->isEnabled());
+    tippe(Abmessungen, "   ");
+    tippe(fenster->Text2(), "10");
+    EXPECT_EQ(fenster->Text3()->text(), "10,00");
+    fenster->Combo1(Einheit)->setEditText(QString::fromUtf8("Stück"));
+    fenster->SaveButton()->click();
+    EXPECT_TRUE(meldungen().isEmpty());
+    EXPECT_EQ(rows("SELECT Bestellnummer, Bezeichnung, Abmessungen, AktBestand, Einheit, Umsatzsteuergruppe, "
+                   "Lagerartikel FROM Artikel_Tabelle"),
+              QStringList{QString::fromUtf8("N-1|Hülse|<null>|10|Stück|Voll|0")});
+    // Continuous entry: empty boxes, still adding, the focus on the number.
+    EXPECT_TRUE(G().Neu_Modus);
+    EXPECT_TRUE(box(Bestellnummer).isEmpty());
+    EXPECT_TRUE(fenster->Text3()->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), fenster->Text1(Bestellnummer));
+    fenster->CancelDaten();
+    EXPECT_FALSE(G().Neu_Modus);
+    EXPECT_EQ(box(Bestellnummer), "N-1");
+}
+
+TEST_F(ArtikelInpTest, ANewArticleWithoutMovementHasNoStock)
+{
+    oeffne();
+    neuerArtikel("N-1", "Nagel");
+    fenster->SaveDaten();
+    EXPECT_EQ(rows("SELECT AktBestand FROM Artikel_Tabelle"), QStringList{"<null>"});
+}
+
+TEST_F(ArtikelInpTest, RequiredEntriesAreTestedInOrderAfterTrimming)
+{
+    oeffne();
+    fenster->AddDaten();
+    fenster->Option1(1)->click();
+    tippe(Bestellnummer, "   ");
+    fenster->SaveDaten();
+    EXPECT_EQ(meldungen(), QStringList{" Zuerst 'Bestellnummer' eingeben"});
+    EXPECT_TRUE(fenster->Option1(0)->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), fenster->Text1(Bestellnummer));
+    tippe(Bestellnummer, "X");
+    tippe(Bezeichnung, " ");
+    fenster->SaveDaten();
+    tippe(Bezeichnung, "Y");
+    fenster->SaveDaten();
+    EXPECT_EQ(meldungen().mid(1),
+              (QStringList{" Zuerst 'Bezeichnung' eingeben",
+                           QString::fromUtf8(" Zuerst eine 'Umsatzsteuergruppe' auswählen")}));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Artikel_Tabelle").toInt(), 0);
+    EXPECT_TRUE(G().Neu_Modus);
+}
+
+TEST_F(ArtikelInpTest, ATakenNumberIsRefusedAlsoInOtherCase)
+{
+    artikel("abc-1", "Schraube");
+    artikel(QString::fromUtf8("Öse-1"), "Öse");
+    oeffne();
+    for (const QString& nummer : {QString("ABC-1"), QString("abc-1"), QString::fromUtf8("öSE-1")}) {
+        SCOPED_TRACE(nummer.toStdString());
+        boxes.clearShown();
+        neuerArtikel(nummer, "Doppelt");
+        fenster->SaveDaten();
+        EXPECT_EQ(meldungen(), QStringList{"Bestellnummer existiert schon"});
+        EXPECT_TRUE(G().Neu_Modus);
+        EXPECT_EQ(box(Bestellnummer), nummer);
+        EXPECT_EQ(QApplication::focusWidget(), fenster->Text1(Bestellnummer));
+        fenster->CancelDaten();
+    }
+    neuerArtikel("A", "Doppelt");
+    fenster->SaveDaten();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Artikel_Tabelle").toInt(), 3);
+}
+
+TEST_F(ArtikelInpTest, AnEditWithAMovementStoresTheNewStockAndCancelRestores)
+{
+    artikel("A-1", "Schraube", "Voll", {{"AktBestand", 1234}});
+    artikel("B-2", "Mutter");
+    oeffne();
+    fenster->NextDaten(); // Schraube after Mutter
+    ASSERT_EQ(box(Bestellnummer), "A-1");
+    fenster->EditDaten();
+    EXPECT_TRUE(G().Edit_Modus);
+    EXPECT_FALSE(fenster->Text1(AktBestand)->isEnabled());
+    tippe(fenster->Text2(), "-4");
+    EXPECT_EQ(fenster->Text3()->text(), "1.230,00");
+    fenster->SaveDaten();
+    EXPECT_FALSE(G().Edit_Modus);
+    EXPECT_EQ(scalar("SELECT AktBestand FROM Artikel_Tabelle WHERE Bestellnummer = 'A-1'").toDouble(),
+              1230.0);
+    EXPECT_EQ(box(Bestellnummer), "A-1"); // back to the article edited
+    EXPECT_TRUE(fenster->Text2()->text().isEmpty());
+
+    fenster->EditDaten();
+    tippe(Bezeichnung, "Anders");
+    tippe(Lagerort, "Regal 4");
+    fenster->CancelDaten();
+    EXPECT_EQ(box(Bezeichnung), "Schraube");
+    EXPECT_EQ(box(Lagerort), "");
+    EXPECT_EQ(scalar("SELECT Bezeichnung FROM Artikel_Tabelle WHERE Bestellnummer = 'A-1'").toString(),
+              "Schraube");
+}
+
+TEST_F(ArtikelInpTest, BrowsingPastAnEndShowsEmptyBoxesThenSaysSo)
+{
+    dreiArtikel();
+    oeffne();
+    ASSERT_EQ(box(Bezeichnung), QString::fromUtf8("Dübel"));
+    taste(fenster->Text4(), Qt::Key_PageDown);
+    EXPECT_EQ(box(Bezeichnung), "Mutter");
+    taste(fenster->Text4(), Qt::Key_End);
+    EXPECT_EQ(box(Bezeichnung), "Schraube");
+    taste(fenster->Text4(), Qt::Key_PageDown);
+    EXPECT_TRUE(box(Bezeichnung).isEmpty());
+    EXPECT_TRUE(meldungen().isEmpty());
+    taste(fenster->Text4(), Qt::Key_PageDown);
+    EXPECT_EQ(meldungen(), QStringList{"Kein weiterer Datensatz"});
+    taste(fenster->Text4(), Qt::Key_PageUp);
+    EXPECT_EQ(box(Bezeichnung), "Schraube");
+    taste(fenster->Text4(), Qt::Key_Home);
+    EXPECT_EQ(box(Bezeichnung), QString::fromUtf8("Dübel"));
+
+    fenster->LastDaten();
+    fenster->NextDaten();
+    boxes.clearShown();
+    fenster->EditDaten();
+    fenster->DelDaten();
+    EXPECT_EQ(meldungen(), QStringList(2, "Zuerst einen Datensatz auswählen"));
+    EXPECT_FALSE(G().Edit_Modus);
+}
+
+TEST_F(ArtikelInpTest, HotKeysRestWhileAnArticleIsInHand)
+{
+    dreiArtikel();
+    oeffne();
+    fenster->EditDaten();
+    QWidget* nummer = fenster->Text1(Bestellnummer);
+    taste(nummer, Qt::Key_PageDown);
+    EXPECT_EQ(QApplication::focusWidget(), fenster->Text1(Bezeichnung)); // moves between fields
+    taste(fenster->Text1(Bezeichnung), Qt::Key_F2);
+    taste(fenster->Text1(Bezeichnung), Qt::Key_End);
+    EXPECT_TRUE(G().Edit_Modus);
+    EXPECT_FALSE(G().Neu_Modus);
+    EXPECT_EQ(box(Bestellnummer), "C-3");
+    fenster->CancelDaten();
+    taste(fenster->Text4(), Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_TRUE(G().Neu_Modus);
+}
+
+TEST_F(ArtikelInpTest, DeletingTheLastArticleLeavesEmptyBoxesAndTheRestStays)
+{
+    dreiArtikel();
+    oeffne();
+    fenster->LastDaten();
+    boxes.answer(ui::MessageButton::No);
+    fenster->DelDaten();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Artikel_Tabelle").toInt(), 3);
+    fenster->DelDaten(); // Yes is the default
+    EXPECT_EQ(rows("SELECT Bestellnummer FROM Artikel_Tabelle ORDER BY Bestellnummer"),
+              (QStringList{"B-2", "C-3"}));
+    EXPECT_TRUE(box(Bestellnummer).isEmpty());
+    EXPECT_EQ(fenster->DSatzPanel()->text(), QString::fromUtf8("Datensätze: 2"));
+    fenster->PrevDaten();
+    EXPECT_EQ(box(Bezeichnung), "Mutter");
+}
+
+TEST_F(ArtikelInpTest, DeleteAllAsksTwiceAndEmptiesTheTable)
+{
+    dreiArtikel();
+    oeffne();
+    boxes.answer(ui::MessageButton::Yes);
+    boxes.answer(ui::MessageButton::No);
+    fenster->DelAlleDaten();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Artikel_Tabelle").toInt(), 3);
+    boxes.clearShown();
+    boxes.answer(ui::MessageButton::Yes);
+    boxes.answer(ui::MessageButton::Yes);
+    fenster->DelAlleDaten();
+    EXPECT_EQ(
+        meldungen(),
+        (QStringList{QString::fromUtf8("Alle Artikel in der Artikeldatei löschen?"),
+                     QString::fromUtf8("Sind Sie sicher ? Alle Artikel in der Artikel werden gelöscht!"),
+                     QString::fromUtf8("Alle Artikel gelöscht")}));
+    EXPECT_EQ(boxes.shown().at(0).defaultButton, ui::MessageButton::No);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Artikel_Tabelle").toInt(), 0);
+    EXPECT_EQ(fenster->DSatzPanel()->text(), QString::fromUtf8("Datensätze: 0"));
+    EXPECT_TRUE(box(Bezeichnung).isEmpty());
+    boxes.clearShown();
+    fenster->FirstDaten();
+    EXPECT_EQ(meldungen(), QStringList{QString::fromUtf8("Noch kein Datensatz eingegeben oder ausgewählt")});
+}
+
+TEST_F(ArtikelInpTest, TheNumberSearchFindsTheTrimmedNumberInAnyCase)
+{
+    dreiArtikel();
+    artikel("O'Neill-7", "Spezial");
+    oeffne();
+    struct Fall {
+        QString getippt;
+        QString gefunden;
+    };
+    const Fall faelle[] = {{"  b-2  ", "B-2"}, {"O'Neill-7", "O'Neill-7"}, {"fehlt", "O'Neill-7"}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.getippt.toStdString());
+        beimNaechstenDialog([&](QDialog* dialog) {
+            auto* suche = qobject_cast<NummerInp*>(dialog);
+            ASSERT_NE(suche, nullptr);
+            suche->Text1()->setText(fall.getippt);
+            suche->SeekButton()->click();
+        });
+        fenster->SeekDaten();
+        EXPECT_EQ(box(Bestellnummer), fall.gefunden);
+    }
+    EXPECT_TRUE(meldungen().isEmpty());
+    beimNaechstenDialog([](QDialog* dialog) {
+        auto* suche = qobject_cast<NummerInp*>(dialog);
+        suche->Text1()->setText("   ");
+        suche->SeekButton()->click();
+        EXPECT_TRUE(dialog->isVisible());
+    });
+    fenster->SeekDaten();
+    EXPECT_EQ(meldungen(), QStringList{"Zuerst eine Artikelnummer eingeben"});
+}
+
+TEST_F(ArtikelInpTest, TheQuickSearchFollowsTheTyping)
+{
+    dreiArtikel();
+    artikel("D-4", "Mutterring");
+    oeffne();
+    fenster->Combo2()->setCurrentIndex(1); // Bezeichnung
+    tippe(fenster->Text4(), "mu", false);
+    EXPECT_EQ(box(Bestellnummer), "B-2");
+    tippe(fenster->Text4(), "tterr", false);
+    EXPECT_EQ(box(Bestellnummer), "D-4");
+    tippe(fenster->Text4(), "x", false);
+    EXPECT_EQ(box(Bestellnummer), "D-4");
+    fenster->Text4()->clear();
+    EXPECT_EQ(box(Bestellnummer), "D-4");
+    fenster->Combo2()->setCurrentIndex(0);
+    fenster->Text4()->setText("c");
+    EXPECT_EQ(box(Bestellnummer), "C-3");
+    EXPECT_TRUE(meldungen().isEmpty());
+}
+
+TEST_F(ArtikelInpTest, TheSortDialogWritesTheOrderAndCancelStillReopens)
+{
+    dreiArtikel();
+    oeffne();
+    fenster->NextDaten();
+    beimNaechstenDialog([](QDialog* dialog) {
+        auto* sortieren = qobject_cast<ArtikelSortAusw*>(dialog);
+        ASSERT_NE(sortieren, nullptr);
+        sortieren->SortButton()->click();
+        EXPECT_TRUE(dialog->isVisible()); // the first field is needed
+        sortieren->Combo1(0)->setCurrentText("Bestellnummer");
+        sortieren->SortButton()->click();
+    });
+    fenster->SortDaten();
+    EXPECT_EQ(meldungen(), QStringList{QString::fromUtf8("Zuerst ein Sortierfeld auswählen")});
+    EXPECT_EQ(liesErstesElement(Artikel_Sort_Datei), std::optional<QString>("[Bestellnummer]"));
+    EXPECT_EQ(fenster->Label4()->text(), "Sortierung: [Bestellnummer]");
+    EXPECT_EQ(box(Bestellnummer), "A-1");
+    fenster->NextDaten();
+    fenster->SortDaten(); // cancelled: the stored order again, from its first article
+    EXPECT_EQ(box(Bestellnummer), "A-1");
+}
+
+TEST_F(ArtikelInpTest, BoxesTakeOnlyTheirCharactersAndCheckNumbersWhenLeft)
+{
+    oeffne();
+    fenster->AddDaten();
+    tippe(Provision, "x");
+    tippe(Provision, "j");
+    EXPECT_EQ(box(Provision), "J");
+    fenster->Option1(1)->click();
+    EXPECT_EQ(QApplication::focusWidget(), fenster->Text1(mengenstufePosition(1, 1)));
+    tippe(Einkaufspreis, "-12.5a");
+    EXPECT_EQ(box(Einkaufspreis), "12,50");
+    tippe(stufenpreisPosition(1, 1), "1000000");
+    EXPECT_EQ(meldungen(), QStringList{QString::fromUtf8("Zahl zu groß")});
+    EXPECT_TRUE(box(stufenpreisPosition(1, 1)).isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), fenster->Text1(stufenpreisPosition(1, 1)));
+    fenster->Option1(0)->click();
+    QWidget* zusatz = fenster->Text1(Zusatz);
+    zusatz->setFocus();
+    taste(zusatz, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), zusatz);
+    EXPECT_EQ(box(Zusatz), "\n");
+    QWidget* lagerort = fenster->Text1(Lagerort);
+    lagerort->setFocus();
+    taste(lagerort, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), lagerort);
+    EXPECT_TRUE(box(Lagerort).isEmpty());
+    fenster->Combo1(Umsatzsteuergruppe)->setCurrentIndex(1);
+    fenster->Combo1(Umsatzsteuergruppe)->setFocus();
+    taste(fenster->Combo1(Umsatzsteuergruppe), Qt::Key_Delete);
+    EXPECT_TRUE(box(Umsatzsteuergruppe).isEmpty());
+    tippe(fenster->Combo1(Einheit), QString(30, 'x'));
+    EXPECT_EQ(box(Einheit).size(), 25);
+}
+
+TEST_F(ArtikelInpTest, ClosingWithAnArticleInHandClearsTheEditState)
+{
+    artikel("A-1", "Schraube");
+    oeffne();
+    fenster->AddDaten();
+    ASSERT_TRUE(G().Neu_Modus);
+    fenster->close();
+    EXPECT_FALSE(G().Neu_Modus);
+    oeffne();
+    fenster->EditDaten();
+    tippe(Bezeichnung, "Anders");
+    fenster->reject(); // Escape cancels the edit
+    EXPECT_FALSE(G().Edit_Modus);
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(scalar("SELECT Bezeichnung FROM Artikel_Tabelle").toString(), "Schraube");
+}
+
+TEST_F(ArtikelInpTest, AMissingPictureFileIsReportedWithThePathStillShown)
+{
+    const QString fehlt = folder.file("weg.png");
+    artikel("A-1", "Schraube", "Voll", {{"Bildpfad", fehlt}});
+    oeffne();
+    EXPECT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(meldungen().value(0).contains("53"));
+    EXPECT_EQ(fenster->BildLabel()->text(), fehlt);
+    EXPECT_EQ(box(Bezeichnung), "Schraube");
+}
+
+TEST_F(ArtikelInpTest, TheKeyboardOverviewShowsTheArticleKeys)
+{
+    oeffne();
+    beimNaechstenDialog([](QDialog* dialog) {
+        auto* hilfe = qobject_cast<TastaturArtikel*>(dialog);
+        ASSERT_NE(hilfe, nullptr);
+        EXPECT_TRUE(dialog->windowTitle().isEmpty());
+        EXPECT_EQ(dialog->findChild<QLabel*>("Zeile19")->text(), "<F4>: Lieferant aus Stammdaten auswählen");
+        EXPECT_FALSE(dialog->findChild<QLabel*>("Zeile14")->font().fixedPitch());
+        EXPECT_TRUE(dialog->findChild<QLabel*>("Zeile13")->font().fixedPitch());
+    });
+    fenster->findChild<QAction*>("mnuTastaturArtikel")->trigger();
+    EXPECT_EQ(dialogs.shown().size(), 1);
+}
+
+} // namespace
+} // namespace zv::test

@@ -1,0 +1,237 @@
+#include "masterdata/artikel_regeln.h"
+#include "masterdata/artikel_speichern.h"
+#include "schema/field_descriptors.h"
+#include "support/temp_folder.h"
+
+#include <QFile>
+#include <QImage>
+#include <QMap>
+#include <gtest/gtest.h>
+
+namespace zv::test
+{
+namespace
+{
+
+using namespace zv::artikel;
+
+TEST(ArtikelPreismatrix, StepAndPriceOfEachGroupStandAtTheirFieldPositions)
+{
+    struct Fall {
+        int stufe, gruppe;
+        const char* mengenfeld;
+        const char* preisfeld;
+    };
+    const Fall faelle[] = {
+        {1, 1, "ab_Einheit1_1", "Preis1_1"},    {2, 1, "ab_Einheit2_1", "Preis2_1"},
+        {10, 1, "ab_Einheit10_1", "Preis10_1"}, {1, 2, "ab_Einheit1_2", "Preis1_2"},
+        {5, 2, "ab_Einheit5_2", "Preis5_2"},    {1, 3, "ab_Einheit1_3", "Preis1_3"},
+        {10, 3, "ab_Einheit10_3", "Preis10_3"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.mengenfeld);
+        EXPECT_EQ(Felder_Artikel()[std::size_t(mengenstufePosition(fall.stufe, fall.gruppe))].Feldname,
+                  QString::fromLatin1(fall.mengenfeld));
+        EXPECT_EQ(Felder_Artikel()[std::size_t(stufenpreisPosition(fall.stufe, fall.gruppe))].Feldname,
+                  QString::fromLatin1(fall.preisfeld));
+    }
+    EXPECT_EQ(mengenstufePosition(10, 3), Letzte_Preisbox - 1);
+}
+
+TEST(ArtikelPreismatrix, PriceOfAQuantityIsTheLastStepInStepOrderThatApplies)
+{
+    // Group 1: steps 1 (from 1), 2 (from 10), 3 (from 5: out of order), 4 without a quantity.
+    // Group 2: only step 1 with a price and no quantity.
+    QMap<int, QString> artikel = {
+        {mengenstufePosition(1, 1), "1"},    {stufenpreisPosition(1, 1), "10,00"},
+        {mengenstufePosition(2, 1), "10"},   {stufenpreisPosition(2, 1), "9,00"},
+        {mengenstufePosition(3, 1), "5"},    {stufenpreisPosition(3, 1), "9,50"},
+        {stufenpreisPosition(4, 1), "1,00"}, {stufenpreisPosition(1, 2), "8,00"},
+        {mengenstufePosition(1, 3), "2,5"},  {stufenpreisPosition(1, 3), "7,00"},
+    };
+    const auto feld = [&artikel](int position) {
+        return artikel.contains(position) ? QVariant(artikel[position]) : QVariant();
+    };
+    struct Fall {
+        int gruppe;
+        double menge;
+        const char* gewaehlt;
+        const char* preis;
+    };
+    const Fall faelle[] = {
+        {1, 1, "", "10,00"},        // step 1
+        {1, 4, "", "10,00"},        // still step 1
+        {1, 5, "", "9,50"},         // step 3 applies
+        {1, 12, "", "9,50"},        // steps 2 and 3 apply: step 3 comes later and wins
+        {0, 12, "", "9,50"},        // group 0 is group 1
+        {1, 0.5, "", "10,00"},      // no step: the price of step 1
+        {1, 0.5, "11,11", "11,11"}, // no step: the chosen price first
+        {1, 5, "11,11", "9,50"},    // a step beats the chosen price
+        {2, 100, "", "8,00"},       // no quantities in group 2: step 1's price
+        {3, 2, "", "7,00"},         // below the only step: the price of step 1
+        {3, 2.5, "", "7,00"},       // decimal quantity of the step
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(QString("Gruppe %1, Menge %2").arg(fall.gruppe).arg(fall.menge).toStdString());
+        EXPECT_EQ(preisFuerMenge(feld, fall.gruppe, fall.menge, QString::fromUtf8(fall.gewaehlt)),
+                  QString::fromUtf8(fall.preis));
+    }
+}
+
+TEST(ArtikelEingabe, EachBoxTakesOnlyItsCharacters)
+{
+    struct Fall {
+        int box;
+        char zeichen;
+        int laenge;
+        std::optional<char> rein;
+    };
+    const Fall faelle[] = {
+        {Provision, 'j', 0, 'J'},
+        {Provision, 'N', 0, 'N'},
+        {Provision, 'x', 0, std::nullopt},
+        {Provision, '1', 0, std::nullopt},
+        {Einkaufspreis, '.', 0, ','},
+        {Einkaufspreis, '7', 0, '7'},
+        {Einkaufspreis, '-', 0, std::nullopt},
+        {stufenpreisPosition(3, 2), 'a', 0, std::nullopt},
+        {mengenstufePosition(3, 2), '-', 0, std::nullopt},
+        {Mindestbestand, '-', 0, '-'},
+        {Mindestbestand, '.', 0, ','},
+        {Bewegungsbox, '-', 0, '-'},
+        {Bewegungsbox, 'x', 0, std::nullopt},
+        {Bestellmenge1, ',', 0, ','},
+        {Lieferzeit2, '-', 0, std::nullopt},
+        {Einkaufspreis2, '.', 0, ','},
+        {Einheit, 'x', 24, 'x'},
+        {Einheit, 'x', 25, std::nullopt},
+        {Farbe, 'x', 25, std::nullopt},
+        {Bezeichnung, '-', 49, '-'},
+        {Zusatz, '\r', 0, '\r'},
+        {Lagerort, '\r', 0, std::nullopt},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(QString("Box %1 Zeichen %2").arg(fall.box).arg(QChar(fall.zeichen)).toStdString());
+        const std::optional<QChar> rein =
+            getippterBuchstabe(fall.box, QLatin1Char(fall.zeichen), fall.laenge, QLatin1Char(','));
+        ASSERT_EQ(rein.has_value(), fall.rein.has_value());
+        if (rein) {
+            EXPECT_EQ(*rein, QLatin1Char(*fall.rein));
+        }
+    }
+    // With a decimal point the comma becomes a point.
+    EXPECT_EQ(getippterBuchstabe(Einkaufspreis, QLatin1Char(','), 0, QLatin1Char('.')), QLatin1Char('.'));
+}
+
+TEST(ArtikelEingabe, LeavingANumberBoxFormatsItOrRefusesItAtTheFormatsLimit)
+{
+    const Zahlformate zweiStellen{"#,##0.00", "#,##0.00"};
+    const Zahlformate fuenfStellen{"#,#####0.00000", "#,#####0.00000"};
+    const Zahlformate ganz{"#0", "#0"};
+    struct Fall {
+        int box;
+        Zahlformate formate;
+        const char* text;
+        bool zuGross;
+        const char* neu;
+    };
+    const Fall faelle[] = {
+        {Einkaufspreis, zweiStellen, "999999,99", false, "999.999,99"},
+        {Einkaufspreis, zweiStellen, "1000000", true, ""},
+        {stufenpreisPosition(2, 1), fuenfStellen, "1000", true, ""},
+        {stufenpreisPosition(2, 1), fuenfStellen, "999", false, "999,00000"},
+        {Einkaufspreis1, fuenfStellen, "999999", false, "999.999,00000"},
+        {Einkaufspreis2, zweiStellen, "1000000", true, ""},
+        {mengenstufePosition(1, 1), ganz, "1000000", true, ""},
+        {mengenstufePosition(1, 1), ganz, "999999", false, "999999"},
+        {stufenpreisPosition(1, 1), ganz, "5000000", false, "5000000"}, // no price limit for "#0"
+        {Mindestbestand, zweiStellen, "-5", false, "-5,00"},
+        {Mindestbestand, zweiStellen, "abc", false, ""},
+        {Mindestbestand, zweiStellen, "  ", false, "  "},
+        {Bestellmenge1, zweiStellen, "10", false, "10"},
+        {Bestellmenge1, zweiStellen, "10,5", false, "10,50"},
+        {Bestellmenge2, zweiStellen, "12345678", false, "12345678"},
+        {Bewegungsbox, zweiStellen, "-", false, ""},
+        {Lieferzeit1, zweiStellen, "abc", false, "abc"},
+        {Bezeichnung, zweiStellen, " 12 ", false, " 12 "},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(QString("Box %1 Text %2").arg(fall.box).arg(fall.text).toStdString());
+        const Verlassen ergebnis = boxVerlassen(fall.box, QString::fromUtf8(fall.text), fall.formate);
+        EXPECT_EQ(ergebnis.zuGross, fall.zuGross);
+        if (!fall.zuGross) {
+            EXPECT_EQ(ergebnis.text, QString::fromUtf8(fall.neu));
+        }
+    }
+}
+
+TEST(ArtikelEingabe, TheMovementGivesTheNewStock)
+{
+    struct Fall {
+        const char* bestand;
+        const char* bewegung;
+        bool zuGross;
+        std::optional<const char*> neu;
+    };
+    const Fall faelle[] = {
+        {"100,00", "-10", false, "90,00"},     {"100,00", "", false, "100,00"},
+        {"100,00", "-", false, std::nullopt},  {"", "10", false, "10,00"},
+        {"1.234,00", "-4", false, "1.230,00"}, {"0,10", "0,2", false, "0,30"},
+        {"5", "1000000", true, std::nullopt},  {"5", "-2000000", false, "-1.999.995,00"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(QString("%1 %2").arg(fall.bestand, fall.bewegung).toStdString());
+        const NeuerBestand neu = neuerBestand(fall.bestand, fall.bewegung, "#,##0.00");
+        EXPECT_EQ(neu.zuGross, fall.zuGross);
+        ASSERT_EQ(neu.text.has_value(), fall.neu.has_value());
+        if (neu.text) {
+            EXPECT_EQ(*neu.text, QString::fromUtf8(*fall.neu));
+        }
+    }
+}
+
+TEST(ArtikelEingabe, NumberAndDescriptionOfBlanksAreRefusedLikeEmptyOnes)
+{
+    Artikeleingabe eingabe;
+    eingabe.texte[Bestellnummer] = "   ";
+    eingabe.texte[Bezeichnung] = "Schraube";
+    eingabe.texte[Umsatzsteuergruppe] = "Voll";
+    ASSERT_TRUE(pruefeArtikel(eingabe));
+    EXPECT_EQ(pruefeArtikel(eingabe)->text, " Zuerst 'Bestellnummer' eingeben");
+    eingabe.texte[Bestellnummer] = "A1";
+    eingabe.texte[Bezeichnung] = "  ";
+    EXPECT_EQ(pruefeArtikel(eingabe)->box, Bezeichnung);
+    eingabe.texte[Bezeichnung] = "Schraube";
+    eingabe.texte[Umsatzsteuergruppe].clear();
+    EXPECT_EQ(pruefeArtikel(eingabe)->text, QString::fromUtf8(" Zuerst eine 'Umsatzsteuergruppe' auswählen"));
+    eingabe.texte[Umsatzsteuergruppe] = "Voll";
+    EXPECT_FALSE(pruefeArtikel(eingabe));
+}
+
+TEST(ArtikelSortierung, ChosenFieldsBecomeBracketedNamesInListOrder)
+{
+    EXPECT_EQ(sortAusdruck({"Bezeichnung", "", "Bestellnummer", "", ""}), "[Bezeichnung],[Bestellnummer]");
+    EXPECT_EQ(sortAusdruck({"Grösse"}), QString::fromUtf8("[Grösse]"));
+}
+
+TEST(ArtikelBild, OnlyAPictureByItsContentsIsHandedToTheViewer)
+{
+    TempFolder ordner;
+    QImage bild(4, 4, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    const QString png = ordner.file("bild.png");
+    ASSERT_TRUE(bild.save(png));
+    EXPECT_TRUE(istBilddatei(png));
+    const QString skript = ordner.write("bild.jpg", "#!/bin/sh\necho hallo\n");
+    EXPECT_FALSE(istBilddatei(skript));
+    const QString programm = ordner.file("programm.png");
+    ASSERT_TRUE(QFile::copy(png, programm));
+    QFile::setPermissions(programm, QFile::permissions(programm) | QFile::ExeOwner);
+    EXPECT_FALSE(istBilddatei(programm));
+    EXPECT_FALSE(istBilddatei(ordner.file("fehlt.png")));
+    EXPECT_TRUE(bildMuster().startsWith("*.bmp;*.dib;*.gif;*.jpg;*.wmf"));
+    EXPECT_TRUE(bildMuster().contains("*.png"));
+}
+
+} // namespace
+} // namespace zv::test
