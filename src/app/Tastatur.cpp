@@ -23,17 +23,9 @@ QFont Festbreite()
 
 } // namespace
 
-const QStringList& Tastatur::Zeilen()
+const QStringList& Tastatur::Blaetterzeilen()
 {
     static const QStringList zeilen = {
-        QStringLiteral("<F1>: Handbuch einblenden"),
-        QStringLiteral("<F2>: Kunde neu hinzufügen"),
-        QStringLiteral("<F3>: Kundendaten ändern (aktueller Kunde)"),
-        QStringLiteral("<F4>: Kunden-Überblick"),
-        QStringLiteral("<F5>: Bestellung (aktueller Kunde)"),
-        QStringLiteral("<F6>: Artikel"),
-        QStringLiteral("<F7>: Lieferanten"),
-        QString(),
         QStringLiteral("<Esc>:   Auswahl abbrechen/zurück"),
         QStringLiteral("<Enter>: Bestätigen"),
         QStringLiteral("<Pos1>:       Zum ersten Datensatz"),
@@ -42,12 +34,36 @@ const QStringList& Tastatur::Zeilen()
         QStringLiteral("<Ende>:       Zum letzten Datensatz"),
         QStringLiteral("<Alt> + <unterstrichener Buchstabe>: Button aktivieren"),
         QStringLiteral("Beispiel: Alt+S = Vendrak speichern)"),
+    };
+    return zeilen;
+}
+
+const QStringList& Tastatur::Eingabezeilen()
+{
+    static const QStringList zeilen = {
         QStringLiteral("Im Eingabemodus:"),
         QStringLiteral("<Enter>:      Position weiter"),
         QStringLiteral("<Esc>:        Eingabe abbrechen"),
         QStringLiteral("<Bild oben>:  Poition zurück"),
         QStringLiteral("<Bild unten>: Position weiter"),
     };
+    return zeilen;
+}
+
+const QStringList& Tastatur::Zeilen()
+{
+    static const QStringList zeilen =
+        QStringList{
+            QStringLiteral("<F1>: Handbuch einblenden"),
+            QStringLiteral("<F2>: Kunde neu hinzufügen"),
+            QStringLiteral("<F3>: Kundendaten ändern (aktueller Kunde)"),
+            QStringLiteral("<F4>: Kunden-Überblick"),
+            QStringLiteral("<F5>: Bestellung (aktueller Kunde)"),
+            QStringLiteral("<F6>: Artikel"),
+            QStringLiteral("<F7>: Lieferanten"),
+            QString(),
+        } +
+        Blaetterzeilen() + Eingabezeilen();
     return zeilen;
 }
 

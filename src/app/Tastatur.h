@@ -30,6 +30,10 @@ class Tastatur : public QDialog
 
     // The 21 lines of the overview from top to bottom (line 8 is empty, line 17 a heading).
     static const QStringList& Zeilen();
+    // The lines that every overview shares: the browse keys, and the keys while a record is entered
+    // (with their heading first).
+    static const QStringList& Blaetterzeilen();
+    static const QStringList& Eingabezeilen();
 
     QGroupBox* Frame3 = nullptr;     // "Tastaturbelegung"
     QPushButton* Command1 = nullptr; // "&Schliessen"

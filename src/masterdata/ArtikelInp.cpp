@@ -7,6 +7,7 @@
 #include "app/global_state.h"
 #include "app/settings_files.h"
 #include "masterdata/artikel_daten.h"
+#include "masterdata/eingabeboxen.h"
 #include "masterdata/masterdata_kind.h"
 #include "platform/db/database.h"
 #include "platform/runtime/error_numbers.h"
@@ -602,51 +603,12 @@ void ArtikelInp::Load_SortConf()
 
 QString ArtikelInp::boxText(int box) const
 {
-    QWidget* widget = boxes_.at(std::size_t(box));
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        return edit->text();
-    }
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        return combo->isEditable() ? combo->currentText()
-                                   : (combo->currentIndex() < 0 ? QString() : combo->currentText());
-    }
-    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
-        return memo->toPlainText();
-    }
-    return check1_->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    return eingabeText(boxes_.at(std::size_t(box)));
 }
 
 void ArtikelInp::setBoxText(int box, const QString& text)
 {
-    QWidget* widget = boxes_.at(std::size_t(box));
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        if (edit->text() != text) {
-            edit->setText(text);
-        }
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        if (combo->isEditable()) {
-            if (text.isEmpty()) {
-                combo->setCurrentIndex(-1);
-            }
-            combo->setEditText(text);
-        } else {
-            // Only an entry that equals the value exactly (case-sensitive) is chosen.
-            int index = -1;
-            for (int i = 0; i < combo->count() && !text.isEmpty(); ++i) {
-                if (combo->itemText(i) == text) {
-                    index = i;
-                    break;
-                }
-            }
-            combo->setCurrentIndex(index);
-        }
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
-        if (memo->toPlainText() != text) {
-            memo->setPlainText(text);
-        }
-    } else if (widget == check1_) {
-        check1_->setChecked(text == QLatin1String("1"));
-    }
+    setzeEingabeText(boxes_.at(std::size_t(box)), text);
 }
 
 artikel::Zahlformate ArtikelInp::formate() const

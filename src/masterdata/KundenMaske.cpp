@@ -2,6 +2,7 @@
 
 #include "app/firm_session.h"
 #include "app/global_state.h"
+#include "masterdata/eingabeboxen.h"
 #include "masterdata/jet_criteria.h"
 #include "masterdata/kunden_daten.h"
 #include "masterdata/kunden_regeln.h"
@@ -366,48 +367,12 @@ void KundenMaske::buildLayout()
 
 QString KundenMaske::boxText(int box) const
 {
-    QWidget* widget = boxes_.at(std::size_t(box));
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        return edit->text();
-    }
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        return combo->isEditable() ? combo->currentText()
-                                   : (combo->currentIndex() < 0 ? QString() : combo->currentText());
-    }
-    return qobject_cast<QPlainTextEdit*>(widget)->toPlainText();
+    return eingabeText(boxes_.at(std::size_t(box)));
 }
 
 void KundenMaske::setBoxText(int box, const QString& text)
 {
-    // A box is only touched when its text changes: showing record after record stays cheap.
-    QWidget* widget = boxes_.at(std::size_t(box));
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        if (edit->text() != text) {
-            edit->setText(text);
-        }
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        if (combo->isEditable()) {
-            if (combo->currentText() != text) {
-                combo->setEditText(text);
-            }
-        } else {
-            // Only an entry that equals the value exactly (case-sensitive) is chosen.
-            int index = -1;
-            for (int i = 0; i < combo->count() && !text.isEmpty(); ++i) {
-                if (combo->itemText(i) == text) {
-                    index = i;
-                    break;
-                }
-            }
-            if (combo->currentIndex() != index) {
-                combo->setCurrentIndex(index);
-            }
-        }
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
-        if (memo->document()->isEmpty() ? !text.isEmpty() : memo->toPlainText() != text) {
-            memo->setPlainText(text);
-        }
-    }
+    setzeEingabeText(boxes_.at(std::size_t(box)), text);
 }
 
 kunden::Kundeneingabe KundenMaske::eingabe() const
@@ -645,12 +610,7 @@ void KundenMaske::PrevDaten()
 void KundenMaske::zumEnde(bool erster)
 {
     ui::runTrapped([this, erster] {
-        if (!session_) {
-            ui::showOutcome(record::Outcome::NoRecords);
-            return;
-        }
-        const record::Outcome ergebnis = erster ? session_->first() : session_->last();
-        if (!ui::showOutcome(ergebnis)) {
+        if (zv::zumEnde(session_.get(), erster)) {
             ShowCurrent_Kunden_Record();
         }
     });
@@ -659,13 +619,7 @@ void KundenMaske::zumEnde(bool erster)
 void KundenMaske::schritt(bool vorwaerts)
 {
     ui::runTrapped([this, vorwaerts] {
-        if (!session_) {
-            ui::showOutcome(record::Outcome::AtEnd);
-            return;
-        }
-        const record::Outcome ergebnis = vorwaerts ? session_->next() : session_->previous();
-        ui::showOutcome(ergebnis);
-        if (ergebnis != record::Outcome::AtEnd) {
+        if (zv::schritt(session_.get(), vorwaerts)) {
             ShowCurrent_Kunden_Record();
         }
     });
@@ -780,17 +734,10 @@ void KundenMaske::CancelDaten()
 void KundenMaske::DelDaten()
 {
     ui::runTrapped([this] {
-        if (!hatAktuellenDatensatz()) {
-            ui::showOutcome(record::Outcome::NoCurrentRecord);
-            return;
+        if (loescheNachFrage(session_.get())) {
+            zeigeAnzahl();
+            ShowCurrent_Kunden_Record();
         }
-        if (ui::showMessage({.text = QStringLiteral("Aktuellen Datensatz löschen?"),
-                             .buttons = ui::MessageButtons::YesNo}) != ui::MessageButton::Yes) {
-            return;
-        }
-        session_->remove();
-        zeigeAnzahl();
-        ShowCurrent_Kunden_Record();
     });
 }
 

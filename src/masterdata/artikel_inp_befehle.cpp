@@ -8,6 +8,7 @@
 #include "masterdata/ArtikelSortAusw.h"
 #include "masterdata/NummerInp.h"
 #include "masterdata/TastaturArtikel.h"
+#include "masterdata/eingabeboxen.h"
 #include "masterdata/jet_criteria.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/schnellsuche.h"
@@ -112,18 +113,10 @@ void ArtikelInp::CancelDaten()
 void ArtikelInp::DelDaten()
 {
     ui::runTrapped([this] {
-        if (!hatAktuellenDatensatz()) {
-            ui::showOutcome(record::Outcome::NoCurrentRecord);
-            return;
+        if (loescheNachFrage(session_.get())) {
+            zeigeAnzahl();
+            ShowCurrent_Artikel_Record();
         }
-        if (ui::showMessage({.text = QStringLiteral("Aktuellen Datensatz löschen?"),
-                             .buttons = ui::MessageButtons::YesNo,
-                             .defaultButton = ui::MessageButton::Yes}) != ui::MessageButton::Yes) {
-            return;
-        }
-        session_->remove();
-        zeigeAnzahl();
-        ShowCurrent_Artikel_Record();
     });
 }
 
@@ -175,11 +168,7 @@ void ArtikelInp::PrevDaten()
 void ArtikelInp::zumEnde(bool erster)
 {
     ui::runTrapped([this, erster] {
-        if (!session_ || !session_->isOpen()) {
-            ui::showOutcome(record::Outcome::NoRecords);
-            return;
-        }
-        if (!ui::showOutcome(erster ? session_->first() : session_->last())) {
+        if (zv::zumEnde(session_.get(), erster)) {
             ShowCurrent_Artikel_Record();
         }
     });
@@ -188,13 +177,7 @@ void ArtikelInp::zumEnde(bool erster)
 void ArtikelInp::schritt(bool vorwaerts)
 {
     ui::runTrapped([this, vorwaerts] {
-        if (!session_ || !session_->isOpen()) {
-            ui::showOutcome(record::Outcome::AtEnd);
-            return;
-        }
-        const record::Outcome ergebnis = vorwaerts ? session_->next() : session_->previous();
-        ui::showOutcome(ergebnis);
-        if (ergebnis != record::Outcome::AtEnd) {
+        if (zv::schritt(session_.get(), vorwaerts)) {
             ShowCurrent_Artikel_Record();
         }
     });

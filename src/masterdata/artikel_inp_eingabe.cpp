@@ -6,6 +6,7 @@
 #include "app/frmDlgOpen.h"
 #include "app/global_state.h"
 #include "app/window_registry.h"
+#include "masterdata/eingabeboxen.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
@@ -30,16 +31,6 @@ namespace zv
 
 namespace
 {
-bool ohneUmschalter(const QKeyEvent* event)
-{
-    return (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
-}
-
-bool istEnter(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 bool istGefiltert(int box)
 {
     using artikel::Boxart;

@@ -1,6 +1,8 @@
 // The entry rules of the customer boxes: what each box takes while the user types, how Enter and
 // the page keys move between the boxes, and what is checked or completed when a box is left.
 #include "masterdata/KundenMaske.h"
+
+#include "masterdata/eingabeboxen.h"
 #include "platform/ui/key_navigation.h"
 
 #include "app/check_postleitzahl.h"
@@ -23,16 +25,6 @@ namespace zv
 
 namespace
 {
-bool ohneUmschalter(const QKeyEvent* event)
-{
-    return (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
-}
-
-bool istEnter(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 QString bildText(kunden::Pruefbild bild)
 {
     switch (bild) {

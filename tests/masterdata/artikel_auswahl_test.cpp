@@ -1,0 +1,285 @@
+#include "artikel_fixture.h"
+
+#include "app/global_state.h"
+#include "masterdata/ArtikelAusw.h"
+#include "masterdata/ArtikelAusw2.h"
+#include "masterdata/Lft_ArtikelAusw.h"
+#include "masterdata/artikel_auswahl.h"
+#include "masterdata/artikel_regeln.h"
+#include "platform/ui/bound_grid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace zv::test
+{
+namespace
+{
+
+using namespace zv::artikel;
+
+TEST(ArtikelAuswahlRegeln, TheDocumentPickerStartsFromTheTrimmedFields)
+{
+    struct Fall {
+        const char* nummer;
+        const char* bezeichnung;
+        const char* filter;
+    };
+    const Fall faelle[] = {
+        {"ROHRSTUECK", "", "[Bestellnummer] Like 'ROHRST*'"},
+        {" RO", "Rohr", "[Bestellnummer] Like 'RO*'"}, // the leading blank is no part of the beginning
+        {"  ", " Dübel ", "[Bezeichnung] Like 'Dübel*'"},
+        {"O'N", "", "[Bestellnummer] Like 'O''N*'"},
+        {"", " ", ""},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.nummer);
+        EXPECT_EQ(startFilter(QString::fromUtf8(fall.nummer), QString::fromUtf8(fall.bezeichnung)),
+                  QString::fromUtf8(fall.filter));
+    }
+    EXPECT_EQ(gruppenFilter("Holz", "Kanten"), "[Artikelgruppe] = 'Holz' And [Untergruppe] = 'Kanten'");
+    EXPECT_EQ(gruppenFilter("", "Kanten"), "[Untergruppe] = 'Kanten'");
+    EXPECT_EQ(suchFilter(" it's "), "[Bezeichnung] Like '*it''s*' Or [Zusatz] Like '*it''s*'");
+    EXPECT_EQ(lieferantenFilter("L1"), "[Lieferanten_Nr1] = 'L1' Or [Lieferanten_Nr2] = 'L1'");
+}
+
+TEST(ArtikelAuswahlRegeln, TheCustomersPriceGroupAndItsSteps)
+{
+    const std::pair<int, int> gruppen[] = {{0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 0}, {-1, 0}};
+    for (const auto& [kunde, gruppe] : gruppen) {
+        EXPECT_EQ(preisgruppeDesKunden(kunde), gruppe) << kunde;
+    }
+    const auto zelle = [](int position) {
+        return position == mengenstufePosition(7, 2) ? QStringLiteral("0") : QString();
+    };
+    EXPECT_TRUE(hatMengenstufen(zelle, 2)); // "0" counts as a step
+    EXPECT_FALSE(hatMengenstufen(zelle, 1));
+    EXPECT_FALSE(hatMengenstufen(zelle, 0));
+}
+
+class ArtikelAuswahlTest : public ArtikelTest
+{
+  protected:
+    void SetUp() override
+    {
+        ArtikelTest::SetUp();
+        execute("INSERT INTO ArtGruppe_Tabelle (Artikelgruppe) VALUES ('Holz'), ('Metall'), ('O''Brien')");
+        execute("INSERT INTO UnterGruppe_Tabelle (Untergruppe) VALUES ('Kanten'), ('Platten')");
+        artikel("ROHR-1", "Rohr kurz", "Voll",
+                {{"ab_Einheit1_2", "0"}, {"Preis1_2", "3,00"}, {"Artikelgruppe", "Metall"}});
+        artikel("ROHR-2", "Rohr lang", "Voll",
+                {{"ab_Einheit1_1", "5"},
+                 {"Preis1_2", "5,00"},
+                 {"Preis3_2", "7,00"},
+                 {"Artikelgruppe", "Metall"},
+                 {"Untergruppe", "Kanten"}});
+        artikel("H-1", "Holzschraube", "Voll", {{"Artikelgruppe", "Holz"}, {"Untergruppe", "Kanten"}});
+        artikel("B-1", "Brett", "Voll", {{"Zusatz", "mit SCHRAUBE"}, {"Artikelgruppe", "O'Brien"}});
+    }
+    static QStringList nummern(ui::BoundGrid* grid)
+    {
+        QStringList liste;
+        for (int zeile = 0; zeile < grid->gridModel().rowCount(); ++zeile) {
+            liste << grid->cellText(zeile, Bestellnummer);
+        }
+        return liste;
+    }
+    static int zeileVon(ui::BoundGrid* grid, const QString& nummer)
+    {
+        return int(nummern(grid).indexOf(nummer));
+    }
+    static void klicke(ui::BoundGrid* grid, const QString& nummer, bool doppelt = false)
+    {
+        const QRect zelle = grid->visualRect(grid->gridModel().index(zeileVon(grid, nummer), Bezeichnung));
+        ASSERT_TRUE(zelle.isValid()) << nummer.toStdString();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, zelle.center());
+        if (doppelt) {
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, zelle.center());
+        }
+        QApplication::processEvents();
+    }
+    static void waehleEintrag(QListWidget* liste, const QString& text)
+    {
+        const QList<QListWidgetItem*> treffer = liste->findItems(text, Qt::MatchExactly);
+        ASSERT_FALSE(treffer.isEmpty()) << text.toStdString();
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                          liste->visualItemRect(treffer.first()).center());
+        QApplication::processEvents();
+    }
+    template <typename Fenster> static void zeige(Fenster& fenster)
+    {
+        fenster.show();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(ArtikelAuswahlTest, TheDocumentPickerHandsBackTheArticleOrItsFixedPrice)
+{
+    G().Kunden_Preisgruppe = 2;
+    ArtikelAusw picker("ROHR", "", nullptr);
+    zeige(picker);
+    EXPECT_EQ(nummern(picker.sevgrid1()), (QStringList{"ROHR-1", "ROHR-2"})); // ordered by Bezeichnung
+    EXPECT_EQ(picker.sevgrid1()->currentRecordRow(), -1);
+    EXPECT_EQ(picker.sevgrid1()->columnWidthTwips(Zusatz), 0);
+    EXPECT_EQ(picker.sevgrid1()->gridModel().headerData(AktBestand, Qt::Horizontal).toString(), "Bestand");
+
+    klicke(picker.sevgrid1(), "ROHR-1"); // a step "0" in group 2 is a step
+    EXPECT_EQ(G().Auswahl_Artikel, "ROHR-1");
+    EXPECT_FALSE(picker.Frame1()->isVisible());
+    EXPECT_TRUE(picker.Command2()->isVisible());
+
+    klicke(picker.sevgrid1(), "ROHR-2"); // steps only in group 1: the fixed prices of group 2
+    EXPECT_EQ(G().Auswahl_Artikel, "ROHR-2");
+    EXPECT_TRUE(picker.Frame1()->isVisible());
+    EXPECT_FALSE(picker.Command2()->isVisible());
+    EXPECT_TRUE(picker.Option1(1)->isChecked());
+    EXPECT_EQ(picker.Text1(0)->text(), "5,00");
+    EXPECT_EQ(picker.Text1(1)->text(), "");
+    EXPECT_EQ(picker.Text1(2)->text(), "7,00");
+    picker.Option1(0)->click(); // another group's prices to look at
+    EXPECT_EQ(picker.Text1(0)->text(), "");
+    picker.Option1(1)->click();
+    picker.Option2(2)->click();
+    picker.Command1()->click();
+    EXPECT_EQ(G().Auswahl_Preis, "7,00");
+    EXPECT_EQ(G().Auswahl_Artikel, "ROHR-2");
+    EXPECT_EQ(picker.result(), QDialog::Accepted);
+}
+
+TEST_F(ArtikelAuswahlTest, TheDocumentPickerWithoutAGroupOrSelectionOrByItsFrame)
+{
+    G().Kunden_Preisgruppe = 7; // no price group: every row opens the panel with no group set
+    {
+        ArtikelAusw picker("", "", nullptr);
+        zeige(picker);
+        EXPECT_EQ(picker.sevgrid1()->gridModel().rowCount(), 4);
+        picker.Command2()->click();
+        EXPECT_EQ(meldungen(), QStringList{"Zuerst einen Datensatz auswählen"});
+        EXPECT_TRUE(picker.isVisible());
+        klicke(picker.sevgrid1(), "ROHR-1");
+        EXPECT_TRUE(picker.Frame1()->isVisible());
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(picker.Option1(i)->isChecked());
+        }
+        picker.close(); // by its frame: a cancel
+        EXPECT_TRUE(G().Auswahl_Artikel.isEmpty());
+        EXPECT_TRUE(G().Auswahl_Preis.isEmpty());
+    }
+    G().Kunden_Preisgruppe = 1;
+    ArtikelAusw picker("", " Hol", nullptr);
+    zeige(picker);
+    EXPECT_EQ(nummern(picker.sevgrid1()), QStringList{"H-1"});
+    klicke(picker.sevgrid1(), "H-1", true); // a double click takes the article, no fixed price
+    EXPECT_EQ(G().Auswahl_Artikel, "H-1");
+    EXPECT_TRUE(G().Auswahl_Preis.isEmpty());
+    EXPECT_FALSE(picker.isVisible());
+}
+
+TEST_F(ArtikelAuswahlTest, GroupsSubgroupsAndTheSearchNarrowTheDocumentPicker)
+{
+    ArtikelAusw picker("", "", nullptr);
+    zeige(picker);
+    EXPECT_EQ(picker.ArtGruppeList()->item(0)->text(), "Alle Artikel");
+    waehleEintrag(picker.ArtGruppeList(), "Metall");
+    EXPECT_EQ(nummern(picker.sevgrid1()), (QStringList{"ROHR-1", "ROHR-2"}));
+    waehleEintrag(picker.UnterGruppeList(), "Kanten");
+    EXPECT_EQ(nummern(picker.sevgrid1()), QStringList{"ROHR-2"});
+    waehleEintrag(picker.ArtGruppeList(), "Alle Artikel");
+    EXPECT_TRUE(picker.UnterGruppeList()->selectedItems().isEmpty());
+    EXPECT_EQ(picker.sevgrid1()->gridModel().rowCount(), 4);
+    waehleEintrag(picker.UnterGruppeList(), "Kanten");
+    EXPECT_EQ(nummern(picker.sevgrid1()), (QStringList{"H-1", "ROHR-2"}));
+    waehleEintrag(picker.ArtGruppeList(), "O'Brien");
+    EXPECT_EQ(nummern(picker.sevgrid1()), QStringList{"B-1"});
+    picker.Text2()->setText("schraube");
+    picker.Text2()->setFocus();
+    QTest::keyClick(picker.Text2(), Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_EQ(nummern(picker.sevgrid1()), QStringList{"B-1"}); // Shift+F2 does nothing
+    QTest::keyClick(picker.Text2(), Qt::Key_F2);
+    EXPECT_EQ(nummern(picker.sevgrid1()), (QStringList{"B-1", "H-1"}));
+    EXPECT_TRUE(picker.ArtGruppeList()->selectedItems().isEmpty());
+    EXPECT_TRUE(meldungen().isEmpty());
+}
+
+TEST_F(ArtikelAuswahlTest, TheSupplierOrderPickerHandsBackTheSuppliersOrderNumber)
+{
+    artikel("L-A", "Anker", "Voll",
+            {{"Lieferant1", "Stahl AG"},
+             {"Lieferanten_Nr1", "L1"},
+             {"Bestell_Nr1", " XY-1 "},
+             {"Bestellmenge1", "12,5"},
+             {"Einkaufspreis1", "1234"},
+             {"Lieferant2", "Holz KG"},
+             {"Bestell_Nr2", "H-9"}});
+    artikel("L-B", "Bolzen", "Voll", {{"Lieferanten_Nr2", "l1"}, {"Bestell_Nr2", "B-2"}});
+    G().Akt_Kundennummer = "L1";
+    G().Auswahl_Bestellnummer.clear();
+    Lft_ArtikelAusw picker(nullptr);
+    zeige(picker);
+    EXPECT_TRUE(picker.Option2()->isChecked());
+    EXPECT_EQ(nummern(picker.sevgrid1()), (QStringList{"L-A", "L-B"}));
+    klicke(picker.sevgrid1(), "L-A");
+    EXPECT_EQ(G().Auswahl_Bestellnummer, "L-A");
+    EXPECT_EQ(picker.Text1(0)->text(), "Stahl AG");
+    EXPECT_EQ(picker.Text1(2)->text(), "12,50");
+    EXPECT_EQ(picker.Text1(4)->text(), "1.234,00");
+    EXPECT_EQ(picker.Text1(5)->text(), "Holz KG");
+    EXPECT_EQ(picker.Text1(6)->text(), "H-9");
+    waehleEintrag(picker.ArtGruppeList(), "Holz");
+    EXPECT_EQ(nummern(picker.sevgrid1()), QStringList{"H-1"});
+    EXPECT_FALSE(picker.Option1()->isChecked());
+    EXPECT_FALSE(picker.Option2()->isChecked());
+    picker.Option1()->click();
+    EXPECT_EQ(picker.sevgrid1()->gridModel().rowCount(), 6);
+    EXPECT_EQ(picker.Text1(6)->text(), "H-9"); // the blocks keep the last click
+    picker.Command1()->click();
+    EXPECT_EQ(G().Auswahl_Artikel, "XY-1");
+    EXPECT_FALSE(picker.isVisible());
+}
+
+TEST_F(ArtikelAuswahlTest, CancellingTheSupplierOrderPickerKeepsTheLastClickedArticle)
+{
+    artikel("L-A", "Anker", "Voll", {{"Lieferanten_Nr1", "L1"}, {"Bestell_Nr1", "XY-1"}});
+    G().Akt_Kundennummer = "L1";
+    Lft_ArtikelAusw picker(nullptr);
+    zeige(picker);
+    klicke(picker.sevgrid1(), "L-A");
+    G().Auswahl_Artikel = "alt";
+    picker.CancelButton()->click();
+    EXPECT_TRUE(G().Auswahl_Artikel.isEmpty());
+    EXPECT_EQ(G().Auswahl_Bestellnummer, "L-A");
+}
+
+TEST_F(ArtikelAuswahlTest, TheReportPickerListsAllByDescriptionAndPinsTwoColumns)
+{
+    {
+        ArtikelAusw2 picker(nullptr);
+        zeige(picker);
+        EXPECT_EQ(nummern(picker.sevgrid1()), (QStringList{"B-1", "H-1", "ROHR-1", "ROHR-2"}));
+        EXPECT_EQ(picker.sevgrid1()->currentRecordRow(), 0);
+        EXPECT_EQ(picker.sevgrid1()->columnWidthTwips(Freifeld1), 0);
+        picker.Check1()->click();
+        EXPECT_EQ(picker.sevgrid1()->frozenColumnCount(), 2);
+        picker.Check1()->click();
+        EXPECT_EQ(picker.sevgrid1()->frozenColumnCount(), 0);
+        klicke(picker.sevgrid1(), "H-1");
+        EXPECT_EQ(G().Auswahl_Artikel, "H-1");
+        picker.close(); // the frame is a cancel
+        EXPECT_TRUE(G().Auswahl_Artikel.isEmpty());
+    }
+    ArtikelAusw2 picker(nullptr);
+    zeige(picker);
+    klicke(picker.sevgrid1(), "H-1");
+    klicke(picker.sevgrid1(), "ROHR-2", true);
+    EXPECT_EQ(G().Auswahl_Artikel, "ROHR-2");
+    EXPECT_FALSE(picker.isVisible());
+}
+
+} // namespace
+} // namespace zv::test
