@@ -385,10 +385,30 @@ void ArtikelInp::buildMenus(QMenuBar* bar)
         });
         ++nummer;
     }
-    neuesMenue("mnuStamm", "&Stammdaten");
+    QMenu* stamm = neuesMenue("mnuStamm", "&Stammdaten");
+    const std::pair<const char*, const char*> stammdaten[] = {{"mnuStammUstGruppe", "Umsatzsteuergruppe"},
+                                                              {"mnuStammNachkomma", "Nachkomma-Stellen"}};
+    for (const auto& [name, titel] : stammdaten) {
+        QAction* aktion = stamm->addAction(QString::fromUtf8(titel));
+        aktion->setObjectName(QString::fromLatin1(name));
+        const QString befehl = QString::fromLatin1(name);
+        connect(aktion, &QAction::triggered, this, [this, befehl] {
+            stammdatenBefehl(befehl);
+            activateWindow();
+        });
+    }
     neuesMenue("mnuForm", "&Formulare");
     neuesMenue("mnuImport", "&Import");
-    neuesMenue("mnuExport", "&Export");
+    QMenu* export_ = neuesMenue("mnuExport", "&Export");
+    for (int modus = 1; modus <= 2; ++modus) {
+        QAction* aktion = export_->addAction(modus == 1 ? QStringLiteral("Textdatei (;)")
+                                                        : QStringLiteral("Textdatei (Tab)"));
+        aktion->setObjectName(QStringLiteral("mnuExp%1").arg(modus));
+        connect(aktion, &QAction::triggered, this, [this, modus] {
+            exportieren(modus);
+            activateWindow();
+        });
+    }
     QMenu* tastatur = neuesMenue("mnuTastatur", "&Tastaturbelegung");
     QAction* hilfe = tastatur->addAction(QStringLiteral("&Tastaturbelegung"));
     hilfe->setObjectName(QStringLiteral("mnuTastaturArtikel"));

@@ -126,6 +126,8 @@ class ArtikelInp : public QDialog
     void bildEntfernen();
     void bildOeffnen();
     void neuOeffnen();
+    void stammdatenBefehl(const QString& fenster); // the editor of a code list, then the list again
+    void exportieren(int modus);                   // 1 ";", 2 the tab character
     void openTastatur();
 
     // Entry rules of the boxes.

@@ -3,11 +3,15 @@
 #include "masterdata/ArtikelInp.h"
 
 #include "app/firm_session.h"
+#include "app/firm_settings.h"
 #include "app/global_state.h"
 #include "app/system_services.h"
+#include "app/window_registry.h"
 #include "masterdata/ArtikelSortAusw.h"
 #include "masterdata/NummerInp.h"
 #include "masterdata/TastaturArtikel.h"
+#include "masterdata/WordAusw2.h"
+#include "masterdata/artikel_export.h"
 #include "masterdata/eingabeboxen.h"
 #include "masterdata/jet_criteria.h"
 #include "masterdata/masterdata_kind.h"
@@ -242,6 +246,48 @@ void ArtikelInp::neuOeffnen()
     ShowCurrent_Artikel_Record();
     oeffneArtikel();
     zeigeAnzahl();
+}
+
+void ArtikelInp::stammdatenBefehl(const QString& fenster)
+{
+    ui::runTrapped([this, &fenster] {
+        openWindow(fenster, this);
+        if (fenster == QLatin1String("mnuStammNachkomma")) {
+            // The firm settings' loader owns the formats; they take effect at the next display.
+            const Firmeneinstellungen geladen =
+                ladeFirmeneinstellungen(firmenDatenbank(), {Firmenteil::Formate});
+            if (!geladen.fehler.empty()) {
+                Fehler_Anzeigen(ladefehlerMeldung(geladen.fehler));
+            }
+            return;
+        }
+        ladeListen();
+        ShowCurrent_Artikel_Record();
+    });
+}
+
+void ArtikelInp::exportieren(int modus)
+{
+    ui::runTrapped([this, modus] {
+        db::Database& firma = firmenDatenbank();
+        if (firma.openTable(articleKind().table)->RecordCount() == 0) {
+            ui::information(QStringLiteral("Noch kein Datensatz eingegeben"));
+            return;
+        }
+        GlobalState& g = G();
+        g.Dialog_Ergebnis = modus;
+        {
+            WordAusw2 auswahl(this);
+            ui::execModal(auswahl);
+        }
+        if (g.Dialog_Ergebnis == 0) {
+            return;
+        }
+        artikel::schreibeArtikelExport(firma, g.Export_Datei, g.Export_Kopfzeile, g.Export_Felder,
+                                       modus == 1 ? QLatin1Char(';') : QLatin1Char('\t'),
+                                       g.Sortfolge_Artikel);
+        ui::information(QStringLiteral("Daten abgespeichert"));
+    });
 }
 
 void ArtikelInp::ReadHandbuch()

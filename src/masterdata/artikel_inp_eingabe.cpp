@@ -5,11 +5,12 @@
 
 #include "app/frmDlgOpen.h"
 #include "app/global_state.h"
-#include "app/window_registry.h"
+#include "masterdata/LieferantAusw.h"
 #include "masterdata/eingabeboxen.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/modal_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -297,10 +298,17 @@ void ArtikelInp::lieferantWaehlen(int block)
 {
     try {
         G().Dialog_Ergebnis = block == 0 ? 0 : 1;
-        openWindow(QStringLiteral("LieferantAusw"), this);
+        LieferantAusw auswahl(this);
+        ui::execModal(auswahl);
+        if (const auto& lieferant = auswahl.gewaehlt()) {
+            const bool erster = G().Dialog_Ergebnis == 0;
+            setBoxText(erster ? artikel::Lieferanten_Nr1 : artikel::Lieferanten_Nr2, lieferant->first);
+            setBoxText(erster ? artikel::Lieferant1 : artikel::Lieferant2, lieferant->second);
+        }
     } catch (...) {
         // The picker's failures leave the supplier boxes as they were.
     }
+    activateWindow();
     boxes_[std::size_t(block == 0 ? artikel::Bestell_Nr1 : artikel::Bestell_Nr2)]->setFocus();
 }
 

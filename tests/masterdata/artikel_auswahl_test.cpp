@@ -17,9 +17,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-namespace zv::test
-{
-namespace
+namespace zv::test::artikel_auswahl
 {
 
 using namespace zv::artikel;
@@ -281,5 +279,4 @@ TEST_F(ArtikelAuswahlTest, TheReportPickerListsAllByDescriptionAndPinsTwoColumns
     EXPECT_FALSE(picker.isVisible());
 }
 
-} // namespace
-} // namespace zv::test
+} // namespace zv::test::artikel_auswahl

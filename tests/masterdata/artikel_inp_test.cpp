@@ -19,9 +19,7 @@
 #include <QTest>
 #include <QToolBar>
 
-namespace zv::test
-{
-namespace
+namespace zv::test::artikel_fenster
 {
 
 using namespace zv::artikel;
@@ -462,5 +460,4 @@ TEST_F(ArtikelInpTest, TheKeyboardOverviewShowsTheArticleKeys)
     EXPECT_EQ(dialogs.shown().size(), 1);
 }
 
-} // namespace
-} // namespace zv::test
+} // namespace zv::test::artikel_fenster

@@ -8,9 +8,7 @@
 #include <QMap>
 #include <gtest/gtest.h>
 
-namespace zv::test
-{
-namespace
+namespace zv::test::artikel_regeln
 {
 
 using namespace zv::artikel;
@@ -233,5 +231,4 @@ TEST(ArtikelBild, OnlyAPictureByItsContentsIsHandedToTheViewer)
     EXPECT_TRUE(bildMuster().contains("*.png"));
 }
 
-} // namespace
-} // namespace zv::test
+} // namespace zv::test::artikel_regeln

@@ -67,7 +67,7 @@ TEST_F(KundenDialoge, FilterEditorStoresConditionsAsJetTextThatOnlyTheParserRuns
     EXPECT_TRUE(meldungen().last().contains("3075"));
     EXPECT_FALSE(editor.Frame1()->isVisibleTo(&editor));
     zeilen->cEdit(1)->setText("not null");
-    zeilen->cFeldname(1)->setCurrentIndex(Ort);
+    zeilen->cFeldname(1)->setCurrentIndex(kunden::Ort);
     zeilen->cOperator(1)->setCurrentText("=");
     zeilen->cEdit(1)->setText("x' OR 1=1 --");
     editor.BedingungBilden();
@@ -106,7 +106,7 @@ TEST_F(KundenDialoge, FilterOnDateFieldsAndTypedJoinWords)
     zeilen->cEdit(0)->setText("1.3.2017");
     editor.BedingungBilden();
     EXPECT_EQ(editor.Text1(1)->text(), "[LBestellung] =#3/1/2017#");
-    zeilen->cFeldname(1)->setCurrentIndex(Ort);
+    zeilen->cFeldname(1)->setCurrentIndex(kunden::Ort);
     zeilen->cOperator(1)->setCurrentText("=");
     zeilen->cEdit(1)->setText("Bonn");
     zeilen->Combo1()->setEditText("or 1=1 or");
