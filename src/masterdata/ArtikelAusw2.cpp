@@ -2,6 +2,7 @@
 
 #include "app/dialog_colour.h"
 #include "app/global_state.h"
+#include "masterdata/artikel_spalten.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/window_placement.h"
@@ -36,7 +37,7 @@ ArtikelAusw2::ArtikelAusw2(QWidget* parent)
 
 void ArtikelAusw2::spaltenEinrichten()
 {
-    richteSpaltenEin({2000, 3500, 4500, 2000, 1600, 1600, 1600, 0, 0, 0, 0, 2500, 1600, 0, 1100, 1500});
+    richteSpaltenEin(artikel::Uebersichtsbreiten);
     if (sevgrid1()->gridModel().rowCount() > 0) {
         sevgrid1()->setCurrentRecordRow(0);
     }
@@ -45,11 +46,7 @@ void ArtikelAusw2::spaltenEinrichten()
 
 void ArtikelAusw2::festeSpalten(bool an)
 {
-    if (an) {
-        sevgrid1()->freezeColumns({0, 1});
-    } else if (sevgrid1()->frozenColumnCount() > 0) {
-        sevgrid1()->releaseFrozenColumns();
-    }
+    artikel::festeArtikelspalten(*sevgrid1(), an);
 }
 
 void ArtikelAusw2::zeileGeklickt(int zeile)

@@ -5,6 +5,7 @@
 #include "masterdata/artikel_auswahl.h"
 #include "masterdata/artikel_daten.h"
 #include "masterdata/artikel_regeln.h"
+#include "masterdata/artikel_spalten.h"
 #include "masterdata/eingabeboxen.h"
 #include "masterdata/masterdata_kind.h"
 #include "platform/ui/bound_grid.h"
@@ -141,18 +142,7 @@ void ArtikelAuswahlBasis::setzeFilter(const QString& filter)
 
 void ArtikelAuswahlBasis::richteSpaltenEin(const std::array<int, 16>& breiten)
 {
-    const int spalten = grid_->gridModel().columnCount();
-    for (int spalte = 0; spalte < spalten; ++spalte) {
-        grid_->setColumnWidthTwips(spalte, spalte < int(breiten.size()) ? breiten[std::size_t(spalte)] : 0);
-    }
-    const std::vector<int>& frei = articleKind().renameablePositions;
-    for (std::size_t k = 0; k < frei.size(); ++k) {
-        const QString& caption = G().Freifelder_Artikel[k];
-        if (!caption.isEmpty()) {
-            grid_->setColumnCaption(frei[k], caption);
-        }
-    }
-    grid_->setColumnCaption(14, QStringLiteral("Bestand"));
+    artikel::richteArtikelspaltenEin(*grid_, breiten);
 }
 
 void ArtikelAuswahlBasis::richteEinstellbareSpaltenEin(const std::array<int, 12>& spaltenbreite)

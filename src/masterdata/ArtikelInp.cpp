@@ -366,6 +366,7 @@ void ArtikelInp::buildMenus(QMenuBar* bar)
         {"mnuArtikelDelAll", "Alle Artikel löschen", &ArtikelInp::DelAlleDaten},
         {"mnuArtikelSort", "Sortieren", &ArtikelInp::SortDaten},
         {"mnuartikelSeek", "Suchen", &ArtikelInp::SeekDaten},
+        {"mnuArtikelView", "Überblick", &ArtikelInp::ViewDaten},
         {"mnuArtikelFirst", "Erster Artikel", &ArtikelInp::FirstDaten},
         {"mnuArtikelPrev", "Vorheriger Artikel", &ArtikelInp::PrevDaten},
         {"mnuArtikelNext", "Nächster Artikel", &ArtikelInp::NextDaten},

@@ -54,6 +54,7 @@ class ArtikelInp : public QDialog
     void LastDaten();
     void SeekDaten();
     void SortDaten();
+    void ViewDaten();
     void ReadHandbuch();
     void reject() override; // Escape: cancels an article in hand, else closes
 

@@ -8,6 +8,7 @@
 #include "app/system_services.h"
 #include "app/window_registry.h"
 #include "masterdata/ArtikelSortAusw.h"
+#include "masterdata/ListArtikel.h"
 #include "masterdata/NummerInp.h"
 #include "masterdata/TastaturArtikel.h"
 #include "masterdata/WordAusw2.h"
@@ -234,6 +235,31 @@ void ArtikelInp::SortDaten()
         }
         label4_->setText(QStringLiteral("Sortierung: ") + G().Sortfolge_Artikel);
         neuOeffnen();
+    });
+    activateWindow();
+}
+
+void ArtikelInp::ViewDaten()
+{
+    ui::runTrapped([this] {
+        G().Dialog_Ergebnis = 0;
+        {
+            ListArtikel ueberblick(this);
+            ui::execModal(ueberblick);
+        }
+        if (G().Dialog_Ergebnis != 1) {
+            return;
+        }
+        // All articles again in the window's order, on the chosen one; after the last when it is gone.
+        session_.reset();
+        oeffneArtikel();
+        db::Recordset& artikelSatz = session_->recordset();
+        artikelSatz.FindFirst(gleichKriterium(articleKind().keyField, G().Auswahl_Nummer));
+        if (artikelSatz.NoMatch() && artikelSatz.RecordCount() > 0) {
+            artikelSatz.MoveLast();
+            artikelSatz.MoveNext();
+        }
+        ShowCurrent_Artikel_Record();
     });
     activateWindow();
 }

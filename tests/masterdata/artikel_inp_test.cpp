@@ -3,8 +3,10 @@
 #include "app/global_state.h"
 #include "app/settings_files.h"
 #include "masterdata/ArtikelSortAusw.h"
+#include "masterdata/ListArtikel.h"
 #include "masterdata/NummerInp.h"
 #include "masterdata/TastaturArtikel.h"
+#include "platform/ui/bound_grid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -458,6 +460,35 @@ TEST_F(ArtikelInpTest, TheKeyboardOverviewShowsTheArticleKeys)
     });
     fenster->findChild<QAction*>("mnuTastaturArtikel")->trigger();
     EXPECT_EQ(dialogs.shown().size(), 1);
+}
+
+TEST_F(ArtikelInpTest, TheOverviewMovesTheWindowToTheArticleChosen)
+{
+    dreiArtikel();
+    oeffne();
+    beimNaechstenDialog([](QDialog* dialog) {
+        auto* ueberblick = qobject_cast<ListArtikel*>(dialog);
+        ASSERT_NE(ueberblick, nullptr);
+        ui::BoundGrid* grid = ueberblick->sevgrid1();
+        ASSERT_EQ(grid->gridModel().rowCount(), 3);
+        EXPECT_EQ(grid->cellText(2, Bestellnummer), "A-1"); // in the window's order
+        EXPECT_EQ(grid->columnWidthTwips(Freifeld1), 0);
+        ueberblick->Check1()->click();
+        EXPECT_EQ(grid->frozenColumnCount(), 2);
+        const QRect zelle = grid->visualRect(grid->gridModel().index(1, Zusatz));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, zelle.center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, zelle.center());
+    });
+    taste(fenster->Text4(), Qt::Key_F5);
+    EXPECT_EQ(G().Dialog_Ergebnis, 1);
+    EXPECT_EQ(box(Bestellnummer), "B-2");
+    fenster->NextDaten();
+    EXPECT_EQ(box(Bestellnummer), "A-1");
+
+    beimNaechstenDialog([](QDialog* dialog) { qobject_cast<ListArtikel*>(dialog)->BackButton()->click(); });
+    fenster->ViewDaten();
+    EXPECT_EQ(G().Dialog_Ergebnis, 0);
+    EXPECT_EQ(box(Bestellnummer), "A-1");
 }
 
 } // namespace zv::test::artikel_fenster

@@ -1,0 +1,40 @@
+#include "masterdata/artikel_spalten.h"
+
+#include "app/global_state.h"
+#include "masterdata/artikel_regeln.h"
+#include "masterdata/masterdata_kind.h"
+#include "platform/ui/bound_grid.h"
+
+namespace zv::artikel
+{
+
+void richteArtikelspaltenEin(ui::BoundGrid& grid, const std::array<int, 16>& breiten,
+                             bool freieBeschriftungen)
+{
+    const int spalten = grid.gridModel().columnCount();
+    for (int spalte = 0; spalte < spalten; ++spalte) {
+        grid.setColumnWidthTwips(spalte, spalte < int(breiten.size()) ? breiten[std::size_t(spalte)] : 0);
+    }
+    if (!freieBeschriftungen) {
+        return;
+    }
+    const std::vector<int>& frei = articleKind().renameablePositions;
+    for (std::size_t k = 0; k < frei.size(); ++k) {
+        const QString& caption = G().Freifelder_Artikel[k];
+        if (!caption.isEmpty()) {
+            grid.setColumnCaption(frei[k], caption);
+        }
+    }
+    grid.setColumnCaption(AktBestand, QStringLiteral("Bestand"));
+}
+
+void festeArtikelspalten(ui::BoundGrid& grid, bool fest)
+{
+    if (fest) {
+        grid.freezeColumns({Bestellnummer, Bezeichnung});
+    } else if (grid.frozenColumnCount() > 0) {
+        grid.releaseFrozenColumns();
+    }
+}
+
+} // namespace zv::artikel
