@@ -387,9 +387,19 @@ void ArtikelInp::buildMenus(QMenuBar* bar)
         ++nummer;
     }
     QMenu* stamm = neuesMenue("mnuStamm", "&Stammdaten");
-    const std::pair<const char*, const char*> stammdaten[] = {{"mnuStammUstGruppe", "Umsatzsteuergruppe"},
+    const std::pair<const char*, const char*> stammdaten[] = {{"mnuStammEinheit", "Maßeinheit"},
+                                                              {"mnuStammGroesse", "Grösse"},
+                                                              {"mnuStammFarben", "Farben"},
+                                                              {"mnuStammUstGruppe", "Umsatzsteuergruppe"},
+                                                              {"mnuStammArtGruppe", "Artikelgruppe"},
+                                                              {"mnuStammUnterGruppe", "Untergruppe"},
                                                               {"mnuStammNachkomma", "Nachkomma-Stellen"}};
+    int eintrag = 0;
     for (const auto& [name, titel] : stammdaten) {
+        if (eintrag > 0 && eintrag % 2 == 0) {
+            stamm->addSeparator();
+        }
+        ++eintrag;
         QAction* aktion = stamm->addAction(QString::fromUtf8(titel));
         aktion->setObjectName(QString::fromLatin1(name));
         const QString befehl = QString::fromLatin1(name);

@@ -3,6 +3,7 @@
 #include "app/dialog_colour.h"
 #include "app/firm_session.h"
 #include "app/global_state.h"
+#include "platform/db/db_error.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_placement.h"
@@ -31,6 +32,14 @@ class Eintrag : public QListWidgetItem
         return vergleich != 0 ? vergleich < 0 : text() < other.text();
     }
 };
+
+// An item that knows its row, so that deleting it deletes exactly that row.
+QListWidgetItem* neuerEintrag(const Listeneintrag& eintrag)
+{
+    auto* item = new Eintrag(eintrag.text);
+    item->setData(Qt::UserRole, eintrag.zeile);
+    return item;
+}
 } // namespace
 
 ListenEditor::ListenEditor(ListenArt art, QWidget* parent) : QDialog(parent), art_(std::move(art))
@@ -62,8 +71,8 @@ ListenEditor::ListenEditor(ListenArt art, QWidget* parent) : QDialog(parent), ar
     connect(delButton_, &QPushButton::clicked, this, &ListenEditor::DelEintrag);
     connect(endButton_, &QPushButton::clicked, this, &QDialog::accept);
     ui::runTrapped([this] {
-        for (const QString& text : leseEintraege(firmenDatenbank(), art_)) {
-            list1_->addItem(new Eintrag(text));
+        for (const Listeneintrag& eintrag : leseZeilen(firmenDatenbank(), art_)) {
+            list1_->addItem(neuerEintrag(eintrag));
         }
     });
     setzeDialogFarbe(this);
@@ -86,8 +95,18 @@ void ListenEditor::Hinzufuegen()
         case NeuerEintrag::Moeglich:
             break;
         }
-        speichereEintrag(firmenDatenbank(), art_, text);
-        list1_->addItem(new Eintrag(text));
+        qint64 zeile = 0;
+        try {
+            zeile = speichereEintrag(firmenDatenbank(), art_, text);
+        } catch (const db::DbError& fehler) {
+            if (fehler.number() != db::err::DuplicateKey || art_.doppeltMeldung.isEmpty()) {
+                throw;
+            }
+            ui::showMessage({.text = art_.doppeltMeldung, .icon = ui::MessageIcon::Information});
+            text1_->setFocus();
+            return;
+        }
+        list1_->addItem(neuerEintrag({zeile, text}));
         text1_->clear();
         text1_->setFocus();
     });
@@ -106,7 +125,7 @@ void ListenEditor::DelEintrag()
             ui::MessageButton::Yes) {
             return;
         }
-        loescheEintrag(firmenDatenbank(), art_, eintrag->text());
+        loescheZeile(firmenDatenbank(), art_, eintrag->data(Qt::UserRole).toLongLong());
         delete list1_->takeItem(list1_->row(eintrag));
     });
 }

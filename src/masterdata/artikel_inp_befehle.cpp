@@ -9,10 +9,12 @@
 #include "app/window_registry.h"
 #include "masterdata/ArtikelSortAusw.h"
 #include "masterdata/ListArtikel.h"
+#include "masterdata/ListenEditor.h"
 #include "masterdata/NummerInp.h"
 #include "masterdata/TastaturArtikel.h"
 #include "masterdata/WordAusw2.h"
 #include "masterdata/artikel_export.h"
+#include "masterdata/artikel_listen.h"
 #include "masterdata/eingabeboxen.h"
 #include "masterdata/jet_criteria.h"
 #include "masterdata/masterdata_kind.h"
@@ -277,7 +279,23 @@ void ArtikelInp::neuOeffnen()
 void ArtikelInp::stammdatenBefehl(const QString& fenster)
 {
     ui::runTrapped([this, &fenster] {
-        openWindow(fenster, this);
+        const std::pair<const char*, ListenArt (*)()> listen[] = {
+            {"mnuStammEinheit", &artikel::masseinheitenListe},
+            {"mnuStammGroesse", &artikel::groessenListe},
+            {"mnuStammFarben", &artikel::farbenListe},
+            {"mnuStammArtGruppe", &artikel::artikelgruppenListe},
+            {"mnuStammUnterGruppe", &artikel::untergruppenListe}};
+        bool liste = false;
+        for (const auto& [name, art] : listen) {
+            if (fenster == QLatin1String(name)) {
+                ListenEditor editor(art(), this);
+                ui::execModal(editor);
+                liste = true;
+            }
+        }
+        if (!liste) {
+            openWindow(fenster, this);
+        }
         if (fenster == QLatin1String("mnuStammNachkomma")) {
             // The firm settings' loader owns the formats; they take effect at the next display.
             const Firmeneinstellungen geladen =

@@ -70,29 +70,37 @@ NeuerEintrag pruefeNeuenEintrag(const ListenArt& art, int anzahl, const QString&
     return text.trimmed().isEmpty() ? NeuerEintrag::Leer : NeuerEintrag::Moeglich;
 }
 
-QStringList leseEintraege(db::Database& db, const ListenArt& art)
+std::vector<Listeneintrag> leseZeilen(db::Database& db, const ListenArt& art)
 {
-    QStringList eintraege;
-    const auto zeilen = db.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+    std::vector<Listeneintrag> eintraege;
+    const auto zeilen = db.query(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
                                      .arg(db::quotedName(art.feld), db::quotedName(art.tabelle)));
     for (const db::Row& zeile : zeilen) {
-        eintraege << zeile.value(0).toString();
+        eintraege.push_back({zeile.value(0).toLongLong(), zeile.value(1).toString()});
     }
     return eintraege;
 }
 
-void speichereEintrag(db::Database& db, const ListenArt& art, const QString& text)
+QStringList leseEintraege(db::Database& db, const ListenArt& art)
+{
+    QStringList texte;
+    for (const Listeneintrag& eintrag : leseZeilen(db, art)) {
+        texte << eintrag.text;
+    }
+    return texte;
+}
+
+qint64 speichereEintrag(db::Database& db, const ListenArt& art, const QString& text)
 {
     db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
                    .arg(db::quotedName(art.tabelle), db::quotedName(art.feld)),
                {text});
+    return db.scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
 }
 
-void loescheEintrag(db::Database& db, const ListenArt& art, const QString& text)
+void loescheZeile(db::Database& db, const ListenArt& art, qint64 zeile)
 {
-    db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                   .arg(db::quotedName(art.tabelle), db::quotedName(art.feld)),
-               {text});
+    db.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db::quotedName(art.tabelle)), {zeile});
 }
 
 } // namespace zv

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace zv
 {
@@ -24,6 +25,7 @@ struct ListenArt {
     QString leerMeldung;    // Add with an empty entry
     QString auswahlMeldung; // Delete without a chosen entry
     QString loeschFrage;
+    QString doppeltMeldung{}; // a list whose unique index refuses an entry that exists already
 };
 
 // The customer lists: AnredeInp, BriefAnrInp, GrnameInp and StichwInp.
@@ -37,11 +39,18 @@ ListenArt stichwortListe();
 enum class NeuerEintrag { Moeglich, ListeVoll, Leer };
 NeuerEintrag pruefeNeuenEintrag(const ListenArt& art, int anzahl, const QString& text);
 
+// One stored entry: its row and its text.
+struct Listeneintrag {
+    qint64 zeile = 0;
+    QString text;
+};
+
 // The stored entries of a list, in the order they were added.
+std::vector<Listeneintrag> leseZeilen(db::Database& db, const ListenArt& art);
 QStringList leseEintraege(db::Database& db, const ListenArt& art);
-// Adds one entry to the list's table.
-void speichereEintrag(db::Database& db, const ListenArt& art, const QString& text);
-// Deletes every row whose entry equals `text` (the table's own comparison: without regard to case).
-void loescheEintrag(db::Database& db, const ListenArt& art, const QString& text);
+// Adds one entry to the list's table; its row.
+qint64 speichereEintrag(db::Database& db, const ListenArt& art, const QString& text);
+// Deletes exactly that row: an entry of the same text in another case, or twice, stays.
+void loescheZeile(db::Database& db, const ListenArt& art, qint64 zeile);
 
 } // namespace zv

@@ -4,6 +4,7 @@
 #include "app/settings_files.h"
 #include "masterdata/ArtikelSortAusw.h"
 #include "masterdata/ListArtikel.h"
+#include "masterdata/ListenEditor.h"
 #include "masterdata/NummerInp.h"
 #include "masterdata/TastaturArtikel.h"
 #include "platform/ui/bound_grid.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -489,6 +491,46 @@ TEST_F(ArtikelInpTest, TheOverviewMovesTheWindowToTheArticleChosen)
     fenster->ViewDaten();
     EXPECT_EQ(G().Dialog_Ergebnis, 0);
     EXPECT_EQ(box(Bestellnummer), "A-1");
+}
+
+TEST_F(ArtikelInpTest, CodeListsAreEditedAndReloadedAndDeleteExactlyTheRowChosen)
+{
+    execute("INSERT INTO Einheit_Tabelle VALUES ('kg')"); // a second "kg"
+    execute("INSERT INTO ArtGruppe_Tabelle (Artikelgruppe) VALUES ('Holz')");
+    artikel("A-1", "Schraube", "Voll", {{"Einheit", "kg"}, {"Artikelgruppe", "Metall"}});
+    oeffne();
+    beimNaechstenDialog([this](QDialog* dialog) {
+        auto* editor = qobject_cast<ListenEditor*>(dialog);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("Maßeinheiten eingeben"));
+        ASSERT_EQ(editor->List1()->count(), 3);
+        QListWidgetItem* kg = editor->List1()->findItems("kg", Qt::MatchExactly).first();
+        editor->List1()->setCurrentItem(kg);
+        editor->DelEintrag(); // Yes is the default
+        editor->Text1()->setText("Palette");
+        editor->Hinzufuegen();
+        EXPECT_EQ(rows("SELECT Masseinheit FROM Einheit_Tabelle ORDER BY rowid"),
+                  (QStringList{QString::fromUtf8("Stück"), "kg", "Palette"}));
+    });
+    fenster->findChild<QAction*>("mnuStammEinheit")->trigger();
+    QStringList einheiten;
+    for (int i = 0; i < fenster->Combo1(Einheit)->count(); ++i) {
+        einheiten << fenster->Combo1(Einheit)->itemText(i);
+    }
+    EXPECT_EQ(einheiten, (QStringList{QString::fromUtf8("Stück"), "kg", "Palette"}));
+    EXPECT_EQ(box(Einheit), "kg"); // the article shown again
+
+    beimNaechstenDialog([](QDialog* dialog) {
+        auto* editor = qobject_cast<ListenEditor*>(dialog);
+        editor->Text1()->setText("HOLZ");
+        editor->Hinzufuegen();
+        editor->Text1()->setText("Metall");
+        editor->Hinzufuegen();
+    });
+    fenster->findChild<QAction*>("mnuStammArtGruppe")->trigger();
+    EXPECT_EQ(meldungen(), (QStringList{QString::fromUtf8("Aktuellen Datensatz löschen?"),
+                                        "Artikelgruppe existiert schon"}));
+    EXPECT_EQ(box(Artikelgruppe), "Metall"); // now in the list
 }
 
 } // namespace zv::test::artikel_fenster

@@ -114,7 +114,7 @@ TEST_F(KundenDialoge, FilterOnDateFieldsAndTypedJoinWords)
     EXPECT_TRUE(meldungen().last().contains("3075"));
 }
 
-TEST_F(KundenDialoge, LookupListEditorKeepsItsLimitAndDeletesEveryEqualRow)
+TEST_F(KundenDialoge, LookupListEditorKeepsItsLimitAndDeletesExactlyTheRowChosen)
 {
     for (int i = 0; i < 9; ++i) {
         firmenDB().execute("INSERT INTO Anrede_Tabelle (Anrede) VALUES (?)", {QString("A%1").arg(i)});
@@ -142,7 +142,9 @@ TEST_F(KundenDialoge, LookupListEditorKeepsItsLimitAndDeletesEveryEqualRow)
     boxes.answer(ui::MessageButton::Yes);
     stichworte.DelEintrag();
     EXPECT_EQ(meldungen().last(), "Stichwort löschen ?");
-    EXPECT_EQ(feld("SELECT COUNT(*) FROM K_Stichw_Tabelle").toInt(), 2);
+    // One of the two equal entries went: the list and the table still agree.
+    EXPECT_EQ(feld("SELECT COUNT(*) FROM K_Stichw_Tabelle").toInt(), 3);
+    EXPECT_EQ(feld("SELECT COUNT(*) FROM K_Stichw_Tabelle WHERE Stichwort = 'd''Artagnan'").toInt(), 1);
     EXPECT_EQ(stichworte.List1()->count(), 3);
 }
 

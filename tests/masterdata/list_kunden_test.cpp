@@ -2,8 +2,8 @@
 
 #include "masterdata/ListKunden.h"
 #include "masterdata/datei_auswahl.h"
-#include "platform/ui/bound_grid.h"
 #include "platform/runtime/text_file.h"
+#include "platform/ui/bound_grid.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -39,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, NeuerListeneintrag,
 
 using Listendaten = FirmenDbTest;
 
-// Every customer list reads back what was added, in that order, and deletes every row equal to
-// the chosen entry without regard to case; the other rows and the other lists stay.
+// Every customer list reads back what was added, in that order, and deletes exactly the chosen
+// row: the same text in another case, the other rows and the other lists stay.
 TEST_F(Listendaten, JedeListeLiestSchreibtUndLoeschtNurIhreEigenenZeilen)
 {
     const std::vector<ListenArt> listen = {anredeListe(), briefanredeListe(), gruppennamenListe(),
@@ -57,12 +57,13 @@ TEST_F(Listendaten, JedeListeLiestSchreibtUndLoeschtNurIhreEigenenZeilen)
     for (const ListenArt& art : listen) {
         SCOPED_TRACE(art.tabelle.toStdString());
         EXPECT_EQ(leseEintraege(firma, art), (QStringList{"Müller", "d'Artagnan", "MÜLLER", art.feld}));
-        loescheEintrag(firma, art, QStringLiteral("müller"));
-        EXPECT_EQ(leseEintraege(firma, art), (QStringList{"d'Artagnan", art.feld}));
+        loescheZeile(firma, art, leseZeilen(firma, art).front().zeile);
+        EXPECT_EQ(leseEintraege(firma, art), (QStringList{"d'Artagnan", "MÜLLER", art.feld}));
     }
-    loescheEintrag(firma, stichwortListe(), QStringLiteral("d'Artagnan"));
-    EXPECT_EQ(leseEintraege(firma, stichwortListe()), QStringList{"Stichwort"});
-    EXPECT_EQ(leseEintraege(firma, gruppennamenListe()), (QStringList{"d'Artagnan", "Gruppenname"}));
+    loescheZeile(firma, stichwortListe(), leseZeilen(firma, stichwortListe()).front().zeile);
+    EXPECT_EQ(leseEintraege(firma, stichwortListe()), (QStringList{"MÜLLER", "Stichwort"}));
+    EXPECT_EQ(leseEintraege(firma, gruppennamenListe()),
+              (QStringList{"d'Artagnan", "MÜLLER", "Gruppenname"}));
 }
 
 TEST_F(Listendaten, EinZuLangerEintragWirdNichtGeschrieben)
