@@ -4,12 +4,14 @@
 #include "app/firm_session.h"
 #include "app/global_state.h"
 #include "app/settings_files.h"
+#include "masterdata/DefArtSpalten.h"
 #include "masterdata/artikel_auswahl.h"
 #include "masterdata/artikel_regeln.h"
 #include "masterdata/masterdata_kind.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/modal_dialog.h"
 #include "platform/ui/window_placement.h"
 
 #include <QButtonGroup>
@@ -82,6 +84,22 @@ ArtikelAusw::ArtikelAusw(const QString& nummerFeld, const QString& bezeichnungFe
     seitenleiste()->addWidget(frame1_);
     seitenleiste()->addStretch();
     frame1_->hide();
+
+    command3_ = new QPushButton(QStringLiteral("Spaltenbreiten definieren"), this);
+    command3_->setObjectName(QStringLiteral("Command3"));
+    knopfleiste()->insertWidget(0, command3_);
+    connect(command3_, &QPushButton::clicked, this, [this] {
+        try {
+            DefArtSpalten breiten(this);
+            ui::execModal(breiten);
+        } catch (...) {
+        }
+        ui::runTrapped([this] {
+            spaltenbreite_ = artikel::spaltenbreiten(firmenDatenbank());
+            RefreshGrid();
+        });
+        activateWindow();
+    });
 
     command2_ = new QPushButton(QStringLiteral("Ü&bernehmen"), this);
     command2_->setObjectName(QStringLiteral("Command2"));

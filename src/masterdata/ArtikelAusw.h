@@ -42,6 +42,7 @@ class ArtikelAusw : public ArtikelAuswahlBasis
     QLineEdit* Text1(int i) const { return text1_.at(std::size_t(i)); }
     QPushButton* Command1() const { return command1_; }
     QPushButton* Command2() const { return command2_; }
+    QPushButton* Command3() const { return command3_; }
 
     // 1 when the row has quantity steps in the customer's price group, else 0.
     int Check_Preise(int zeile) const;
@@ -65,6 +66,7 @@ class ArtikelAusw : public ArtikelAuswahlBasis
     QLabel* label1_ = nullptr;
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
+    QPushButton* command3_ = nullptr;
 };
 
 } // namespace zv

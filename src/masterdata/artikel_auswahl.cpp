@@ -4,6 +4,7 @@
 #include "masterdata/jet_criteria.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/runtime/runtime_error.h"
 
 namespace zv::artikel
 {
@@ -87,6 +88,26 @@ std::array<int, 12> spaltenbreiten(db::Database& db)
         breiten[i] = rs->field(0).toInt();
     }
     return breiten;
+}
+
+void speichereSpaltenbreiten(db::Database& db, const std::array<QString, 12>& texte)
+{
+    std::array<int, 12> breiten{};
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const QString text = texte[i].trimmed();
+        bool zahl = true;
+        breiten[i] = text.isEmpty() ? 0 : text.toInt(&zahl);
+        if (!zahl || breiten[i] < 0 || breiten[i] > 9999) {
+            throw runtime::RuntimeError::standard(runtime::runtime_err::TypeMismatch);
+        }
+    }
+    db::Transaction transaktion(db);
+    db.execute(QStringLiteral("DELETE FROM \"Artikel_Spalten_Tabelle\""));
+    for (int breite : breiten) {
+        db.execute(QStringLiteral("INSERT INTO \"Artikel_Spalten_Tabelle\" (\"Breite\") VALUES (?)"),
+                   {breite});
+    }
+    transaktion.commit();
 }
 
 } // namespace zv::artikel

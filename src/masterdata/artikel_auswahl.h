@@ -43,6 +43,10 @@ bool hatMengenstufen(const std::function<QString(int position)>& zelle, int prei
 // Artikel_Spalten_Tabelle in stored order; missing rows give 0.
 std::array<int, 12> spaltenbreiten(db::Database& db);
 
+// Replaces the twelve rows by the twelve box texts in column order (trimmed; empty is 0), in one
+// transaction; a text that is no whole number from 0 to 9999 changes nothing (error 13).
+void speichereSpaltenbreiten(db::Database& db, const std::array<QString, 12>& texte);
+
 // The field positions that the twelve widths belong to: Bestellnummer to Freifeld3, Artikelgruppe
 // and Untergruppe.
 inline constexpr std::array<int, 12> Breitenspalten = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12};

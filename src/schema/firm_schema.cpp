@@ -40,6 +40,9 @@ const std::vector<ExtraIndex>& extraIndexes()
         {"Kontakte_Tabelle", {"Datensatz_IdentNr", "Datensatz_IdentNr", false}},
         // the articles of one VAT group (renaming a group)
         {"Artikel_Tabelle", {"Umsatzsteuergruppe", "Umsatzsteuergruppe", false}},
+        // the articles of one supplier, as first or second supplier (the supplier-order picker)
+        {"Artikel_Tabelle", {"Lieferanten_Nr1", "Lieferanten_Nr1", false}},
+        {"Artikel_Tabelle", {"Lieferanten_Nr2", "Lieferanten_Nr2", false}},
         // the positions of one document in position order
         {"Gesamt_Bestell_Tabelle", {"Rechnungsnummer_Position", "Rechnungsnummer;Positionsnummer", false}},
         {"Lft_Gesamt_Bestell_Tabelle",

@@ -3,6 +3,7 @@
 #include "app/global_state.h"
 #include "masterdata/ArtikelAusw.h"
 #include "masterdata/ArtikelAusw2.h"
+#include "masterdata/DefArtSpalten.h"
 #include "masterdata/Lft_ArtikelAusw.h"
 #include "masterdata/artikel_auswahl.h"
 #include "masterdata/artikel_regeln.h"
@@ -277,6 +278,37 @@ TEST_F(ArtikelAuswahlTest, TheReportPickerListsAllByDescriptionAndPinsTwoColumns
     klicke(picker.sevgrid1(), "ROHR-2", true);
     EXPECT_EQ(G().Auswahl_Artikel, "ROHR-2");
     EXPECT_FALSE(picker.isVisible());
+}
+
+TEST_F(ArtikelAuswahlTest, TheColumnWidthsAreSavedAsTwelveRowsOrNotAtAll)
+{
+    execute("INSERT INTO Artikel_Spalten_Tabelle (Breite) VALUES (777)"); // a thirteenth row
+    execute("INSERT INTO Freifeld_Tabelle2 VALUES ('Menge'), (NULL)");
+    G().Kunden_Preisgruppe = 1;
+    ArtikelAusw picker("", "", nullptr);
+    zeige(picker);
+    EXPECT_EQ(picker.sevgrid1()->columnWidthTwips(Zusatz), 0);
+    beimNaechstenDialog([](QDialog* dialog) {
+        auto* breiten = qobject_cast<DefArtSpalten*>(dialog);
+        ASSERT_NE(breiten, nullptr);
+        EXPECT_EQ(breiten->Text1(0)->text(), "1800");
+        EXPECT_EQ(breiten->Text1(2)->text(), "0");
+        EXPECT_EQ(breiten->Label(3)->text(), "Menge");
+        EXPECT_EQ(breiten->Label(4)->text(), "Abmessungen:");
+        breiten->Text1(2)->setText("0045");
+        breiten->Text1(11)->setText("  ");
+        breiten->SaveButton()->click();
+    });
+    picker.Command3()->click();
+    EXPECT_EQ(rows("SELECT Breite FROM Artikel_Spalten_Tabelle ORDER BY rowid"),
+              (QStringList{"1800", "4000", "45", "2000", "2000", "2000", "2000", "2500", "2500", "2500",
+                           "2500", "0"}));
+    EXPECT_GT(picker.sevgrid1()->columnWidthTwips(Zusatz), 0);
+    EXPECT_EQ(picker.sevgrid1()->columnWidthTwips(Untergruppe), 0);
+
+    const std::array<QString, 12> falsch = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "x"};
+    EXPECT_ANY_THROW(speichereSpaltenbreiten(firmenDB(), falsch));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Artikel_Spalten_Tabelle").toInt(), 12);
 }
 
 } // namespace zv::test::artikel_auswahl

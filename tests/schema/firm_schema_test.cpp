@@ -399,9 +399,10 @@ TEST_F(FirmSchema, IndexesWithFieldsAndUniqueFlag)
 // Our own indexes stand beside the schema's (not among them) and find rows in the orders in use.
 TEST_F(FirmSchema, ExtraIndexesExistBesideTheSchema)
 {
-    const char* tables[] = {"Kunden_Tabelle",  "Rechnung_Tabelle",       "Kontakte_Tabelle",
-                            "Artikel_Tabelle", "Gesamt_Bestell_Tabelle", "Lft_Gesamt_Bestell_Tabelle"};
-    for (const char* table : tables) {
+    const std::pair<const char*, int> tables[] = {
+        {"Kunden_Tabelle", 1},  {"Rechnung_Tabelle", 1},       {"Kontakte_Tabelle", 1},
+        {"Artikel_Tabelle", 3}, {"Gesamt_Bestell_Tabelle", 1}, {"Lft_Gesamt_Bestell_Tabelle", 1}};
+    for (const auto& [table, extra] : tables) {
         SCOPED_TRACE(table);
         const int inFile =
             db().scalar(
@@ -409,7 +410,7 @@ TEST_F(FirmSchema, ExtraIndexesExistBesideTheSchema)
                                    "AND sql IS NOT NULL"),
                     {QString::fromUtf8(table)})
                 .toInt();
-        EXPECT_EQ(inFile, int(db().tableInfo(QString::fromUtf8(table)).indexes.size()) + 1);
+        EXPECT_EQ(inFile, int(db().tableInfo(QString::fromUtf8(table)).indexes.size()) + extra);
     }
 }
 
@@ -422,6 +423,8 @@ TEST_F(FirmSchema, OrdersAndFiltersInUseRunOnAnIndex)
         "SELECT rowid FROM Rechnung_Tabelle WHERE Kundennummer = ?",
         "SELECT rowid FROM Kontakte_Tabelle WHERE Datensatz_IdentNr = ?",
         "SELECT rowid FROM Artikel_Tabelle WHERE Umsatzsteuergruppe = ?",
+        "SELECT rowid FROM Artikel_Tabelle WHERE Lieferanten_Nr1 = ?",
+        "SELECT rowid FROM Artikel_Tabelle WHERE Lieferanten_Nr2 = ?",
         "SELECT rowid FROM Gesamt_Bestell_Tabelle WHERE Rechnungsnummer = ? ORDER BY Positionsnummer",
         "SELECT rowid FROM Lft_Gesamt_Bestell_Tabelle WHERE Rechnungsnummer = ? ORDER BY Positionsnummer",
     };
