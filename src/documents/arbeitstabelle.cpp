@@ -15,7 +15,6 @@ namespace
 {
 
 const QString kArbeitstabelle = QStringLiteral("Bestell_Tabelle");
-const QString kGespeichert = QStringLiteral("Gesamt_Bestell_Tabelle");
 
 const QStringList& positionsfelder()
 {
@@ -204,33 +203,27 @@ void rueckeArbeitspositionenAb(db::Database& db, int ab)
                {ab});
 }
 
-std::vector<Position> liesGespeichertePositionen(db::Database& db, const QString& rechnungsnummer)
+void speichereArbeitstabelle(db::Database& db, const QString& rechnungsnummer)
 {
-    std::vector<Position> positionen;
-    for (const db::Row& zeile :
-         db.query(auswahl(kGespeichert) + QStringLiteral(" WHERE \"Rechnungsnummer\" = ? ORDER BY rowid"),
-                  {rechnungsnummer}))
-        positionen.push_back(ausZeile(zeile));
-    return positionen;
-}
-
-void schreibeGespeichertePosition(db::Database& db, const Position& position, const QString& rechnungsnummer)
-{
+    richteArbeitstabelleEin(db);
     QStringList felder = positionsfelder();
     felder << QStringLiteral("Rechnungsnummer");
-    QVariantList parameter = werte(position);
-    parameter << rechnungsnummer;
-    db.execute(QStringLiteral("INSERT INTO \"Gesamt_Bestell_Tabelle\" (%1) VALUES (%2)")
-                   .arg(feldliste(felder), platzhalter(felder.size())),
-               parameter);
+    db.execute(
+        QStringLiteral("INSERT INTO \"Gesamt_Bestell_Tabelle\" (%1) SELECT %2, ? FROM \"Bestell_Tabelle\" "
+                       "ORDER BY \"Positionsnummer\"")
+            .arg(feldliste(felder), feldliste(positionsfelder())),
+        {rechnungsnummer});
 }
 
 void ladeGespeichertePositionen(db::Database& db, const QString& rechnungsnummer)
 {
     db::Transaction transaktion(db);
     leereArbeitstabelle(db);
-    for (const Position& position : liesGespeichertePositionen(db, rechnungsnummer))
-        fuegeArbeitspositionAn(db, position);
+    db.execute(
+        QStringLiteral("INSERT INTO \"Bestell_Tabelle\" (%1) SELECT %1 FROM \"Gesamt_Bestell_Tabelle\" "
+                       "WHERE \"Rechnungsnummer\" = ? ORDER BY rowid")
+            .arg(feldliste(positionsfelder())),
+        {rechnungsnummer});
     transaktion.commit();
 }
 

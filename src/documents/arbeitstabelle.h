@@ -33,9 +33,8 @@ bool loescheArbeitsposition(db::Database& db, int positionsnummer);
 // Every row whose number is at least `ab` moves down by one (insertion above `ab`).
 void rueckeArbeitspositionenAb(db::Database& db, int ab);
 
-// The stored positions of a document in the order they were written.
-std::vector<Position> liesGespeichertePositionen(db::Database& db, const QString& rechnungsnummer);
-void schreibeGespeichertePosition(db::Database& db, const Position& position, const QString& rechnungsnummer);
+// Every position of the work table stored under the document number, field by field.
+void speichereArbeitstabelle(db::Database& db, const QString& rechnungsnummer);
 // The work table emptied and filled with the stored positions of the document.
 void ladeGespeichertePositionen(db::Database& db, const QString& rechnungsnummer);
 

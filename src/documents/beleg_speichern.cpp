@@ -106,7 +106,7 @@ Kopfzeile baueKopfzeile(db::Database& db, const Belegauftrag& auftrag, const Bel
         z.setze(kundenfelder()[i], kunde.front().value(i));
     for (int i = 0; i < 4; ++i)
         z.setze(QStringLiteral("Anschrift%1").arg(i + 1), kopf.anschrift[static_cast<std::size_t>(i)]);
-    const Belegsummen summen = berechneBelegsummen(liesArbeitstabelle(db), kopf.teilzahlungBrutto);
+    const Belegsummen summen = berechneArbeitssummen(db, kopf.teilzahlungBrutto);
     z.setze(QStringLiteral("SummeNetto"), summenText(summen.netto));
     // The amount still due: what payments, dunning, the collection and the cash book take over.
     z.setze(QStringLiteral("SummeBrutto"), summenText(summen.faellig));
@@ -190,8 +190,7 @@ std::variant<Gespeichert, Ablehnung> speichereBeleg(db::Database& db, const Bele
             zeile.setzeNummer(nummer, auftrag.art == 1);
         }
     }
-    for (const Position& position : liesArbeitstabelle(db))
-        schreibeGespeichertePosition(db, position, nummer);
+    speichereArbeitstabelle(db, nummer);
     if (!auftrag.bearbeiten)
         rueckeZaehlerVor(db, auftrag, nummer);
     transaktion.commit();

@@ -1,5 +1,6 @@
 #include "documents/beleg_summen.h"
 
+#include "documents/arbeitstabelle.h"
 #include "platform/db/money_total.h"
 #include "platform/format/format_mask.h"
 
@@ -8,14 +9,15 @@ namespace zv::belege
 
 using format::Decimal;
 
-Belegsummen berechneBelegsummen(const std::vector<Position>& positionen,
-                                const std::array<QString, 3>& teilzahlungen)
+namespace
+{
+
+Belegsummen ausBetraegen(const Decimal& netto, const Decimal& brutto,
+                         const std::array<QString, 3>& teilzahlungen)
 {
     Belegsummen summen;
-    for (const Position& p : positionen) {
-        summen.netto += db::centAmount(p.Gesamtpreis_Netto);
-        summen.brutto += db::centAmount(p.Gesamtpreis_Brutto);
-    }
+    summen.netto = netto;
+    summen.brutto = brutto;
     summen.mwst = summen.brutto - summen.netto;
     summen.faellig = summen.brutto;
     for (const QString& zahlung : teilzahlungen) {
@@ -23,6 +25,28 @@ Belegsummen berechneBelegsummen(const std::vector<Position>& positionen,
             summen.faellig -= Decimal::fromText(zahlung);
     }
     return summen;
+}
+
+} // namespace
+
+Belegsummen berechneBelegsummen(const std::vector<Position>& positionen,
+                                const std::array<QString, 3>& teilzahlungen)
+{
+    Decimal netto, brutto;
+    for (const Position& p : positionen) {
+        netto += db::centAmount(p.Gesamtpreis_Netto);
+        brutto += db::centAmount(p.Gesamtpreis_Brutto);
+    }
+    return ausBetraegen(netto, brutto, teilzahlungen);
+}
+
+Belegsummen berechneArbeitssummen(db::Database& db, const std::array<QString, 3>& teilzahlungen)
+{
+    richteArbeitstabelleEin(db);
+    return ausBetraegen(
+        db::moneyTotal(db, QStringLiteral("SELECT \"Gesamtpreis_Netto\" FROM \"Bestell_Tabelle\"")),
+        db::moneyTotal(db, QStringLiteral("SELECT \"Gesamtpreis_Brutto\" FROM \"Bestell_Tabelle\"")),
+        teilzahlungen);
 }
 
 QString summenText(const Decimal& betrag)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/position.h"
+#include "platform/db/database.h"
 #include "platform/format/decimal.h"
 
 #include <QString>
@@ -23,6 +24,9 @@ struct Belegsummen {
 // payment is none.
 Belegsummen berechneBelegsummen(const std::vector<Position>& positionen,
                                 const std::array<QString, 3>& teilzahlungen);
+
+// The same over the work table of the connection.
+Belegsummen berechneArbeitssummen(db::Database& db, const std::array<QString, 3>& teilzahlungen);
 
 // A total as shown and stored: "#,##0.00".
 QString summenText(const format::Decimal& betrag);
