@@ -21,6 +21,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -117,6 +118,7 @@ void BestellInp::ladeBeleg()
         if (auftrag_.nummer.isEmpty())
             belege::leereArbeitstabelle(db);
         naechstePositionsnummer_ = belege::naechstePositionsnummer(db);
+        ladeFeldnamen();
         ladeListen();
         liesSteuersaetze(db);
         setTextOf(Text5(1), format::dateText(QDate::currentDate()));
@@ -278,9 +280,34 @@ void BestellInp::reject()
         QDialog::reject();
 }
 
-void BestellInp::keyReleaseEvent(QKeyEvent* event)
+// Delete in the seller list removes the choice, so the document is stored without a seller.
+bool BestellInp::eventFilter(QObject* watched, QEvent* event)
 {
-    QDialog::keyReleaseEvent(event);
+    if (watched == Text5(7) && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        static_cast<QComboBox*>(Text5(7))->setCurrentIndex(-1);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// The captions of the article fields that the firm renamed (unit to free field 3), with a colon.
+void BestellInp::ladeFeldnamen()
+{
+    const std::vector<db::Row> zeilen = firmenDatenbank().query(
+        QStringLiteral("SELECT \"Freifeld\" FROM \"Freifeld_Tabelle2\" ORDER BY rowid LIMIT 7"));
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+        G().Freifelder_Artikel[i] = zeilen[i].value(0).toString();
+    for (std::size_t i = 0; i < 7; ++i) {
+        QString name = G().Freifelder_Artikel[i];
+        if (name.isEmpty())
+            continue;
+        if (!name.endsWith(QLatin1Char(':')))
+            name += QLatin1Char(':');
+        label1_[4 + i]->setText(name);
+        label2_[3 + i]->setText(name);
+    }
 }
 
 void BestellInp::schliesse(int ergebnis)

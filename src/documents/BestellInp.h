@@ -69,7 +69,7 @@ class BestellInp : public QDialog
   protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
-    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     enum Panel { Stamm = 0, Manuell = 1, TextPanel = 2, Neben = 3 };
@@ -78,6 +78,7 @@ class BestellInp : public QDialog
     void buildHeaderPage(QWidget* page);
     void ladeBeleg();
     void ladeListen();
+    void ladeFeldnamen();
     void InitDaten();
     void Berechne_GesamtBetrag();
     void zeigePanel(int panel);
@@ -109,6 +110,8 @@ class BestellInp : public QDialog
 
     std::array<QWidget*, 14> text1_{};
     std::array<QWidget*, 13> text2_{};
+    std::array<QLabel*, 14> label1_{};
+    std::array<QLabel*, 13> label2_{};
     std::array<QWidget*, 17> text5_{};
     QLineEdit* artikelgruppeText_ = nullptr;
     QLineEdit* untergruppeText_ = nullptr;

@@ -58,7 +58,8 @@ QPlainTextEdit* mehrzeilig(QWidget* parent)
 // is a list, with "*" several lines.
 template <std::size_t N>
 void artikelboxen(QWidget* panel, QGridLayout* raster, const std::array<const char*, N>& beschriftungen,
-                  const std::array<int, N>& laengen, std::array<QWidget*, N>& boxen, const char* praefix)
+                  const std::array<int, N>& laengen, std::array<QWidget*, N>& boxen,
+                  std::array<QLabel*, N>& labels, const char* praefix)
 {
     for (std::size_t i = 0; i < N; ++i) {
         QString beschriftung = QString::fromUtf8(beschriftungen[i]);
@@ -75,7 +76,8 @@ void artikelboxen(QWidget* panel, QGridLayout* raster, const std::array<const ch
         box->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(praefix)).arg(i));
         const int r = static_cast<int>(i % 7);
         const int c = static_cast<int>(i / 7) * 2;
-        raster->addWidget(new QLabel(beschriftung, panel), r, c);
+        labels[i] = new QLabel(beschriftung, panel);
+        raster->addWidget(labels[i], r, c);
         raster->addWidget(box, r, c + 1);
         boxen[i] = box;
     }
@@ -151,7 +153,7 @@ void BestellInp::buildPositionsPage(QWidget* page)
         stamm, raster[0],
         {"Bestellnummer:", "Bezeichnung:", "*Zusatz:", "Menge:", "~Einheit:", "Abmessungen:", "~Grösse:",
          "~Farbe:", "Freifeld1:", "Freifeld2:", "Freifeld3:", "Einzelpreis:", "Umsatzsteuer:", "Rabatt (%)"},
-        {25, 50, 250, 10, 25, 25, 25, 25, 25, 25, 25, 10, 11, 12}, text1_, "Text1");
+        {25, 50, 250, 10, 25, 25, 25, 25, 25, 25, 25, 10, 11, 12}, text1_, label1_, "Text1");
     artikelgruppeText_ = zeile(stamm, 30);
     artikelgruppeText_->hide();
     untergruppeText_ = zeile(stamm, 30);
@@ -163,7 +165,7 @@ void BestellInp::buildPositionsPage(QWidget* page)
         manuell, raster[1],
         {"Bezeichnung:", "*Zusatz:", "Menge:", "~Einheit:", "Abmessungen:", "~Grösse:", "~Farbe:",
          "Freifeld1:", "Freifeld2:", "Freifeld3:", "Einzelpreis:", "Umsatzsteuer:", "Rabatt (%)"},
-        {40, 250, 10, 25, 25, 25, 25, 25, 25, 25, 10, 11, 12}, text2_, "Text2");
+        {40, 250, 10, 25, 25, 25, 25, 25, 25, 25, 10, 11, 12}, text2_, label2_, "Text2");
     QWidget* textPanel = panels_->widget(TextPanel);
     Text3_0 = mehrzeilig(textPanel);
     Text3_0->setObjectName(QStringLiteral("Text3_0"));
@@ -306,6 +308,7 @@ void BestellInp::buildHeaderPage(QWidget* page)
     B_CancelButton = knopf(page, "B_CancelButton", QStringLiteral("&Zurück"));
     raster->addWidget(B_EndButton, 11, 3);
     raster->addWidget(B_CancelButton, 11, 4);
+    Text5(7)->installEventFilter(this);
     Text5(8)->setEnabled(false);
     Text5(9)->setEnabled(false);
 

@@ -266,6 +266,29 @@ TEST_F(BestellInpTest, StoredDocumentsOpenForEditAndAsDuplicate)
     EXPECT_EQ(scalar("SELECT count(*) FROM Rechnung_Tabelle").toInt(), 2);
 }
 
+TEST_F(BestellInpTest, RenamedArticleFieldsAndDeleteInTheSellerList)
+{
+    execute("INSERT INTO Freifeld_Tabelle2 (Freifeld) VALUES ('Stück'), ('Maße:')");
+    neuerBeleg(2);
+    BestellInp e;
+    e.show();
+    QStringList beschriftungen;
+    for (QLabel* label : e.findChildren<QLabel*>())
+        beschriftungen << label->text();
+    EXPECT_EQ(beschriftungen.count("Stück:"), 2);
+    EXPECT_EQ(beschriftungen.count("Maße:"), 2);
+    EXPECT_EQ(beschriftungen.count("Grösse:"), 2); // no third row: the caption stays
+    artikelposition(e, QStringLiteral("1"));
+    klicke(e.Command2);
+    auto* verkaeufer = static_cast<QComboBox*>(e.Text5(7));
+    verkaeufer->setCurrentIndex(0);
+    verkaeufer->setFocus();
+    QTest::keyClick(verkaeufer, Qt::Key_Delete);
+    EXPECT_EQ(verkaeufer->currentIndex(), -1);
+    klicke(e.B_EndButton);
+    EXPECT_EQ(rows("SELECT Verkäufer, GUID_IdentNr FROM Rechnung_Tabelle"), QStringList({"<null>|<null>"}));
+}
+
 TEST_F(BestellInpTest, TheDownPaymentFillsTheTextPanelAndNetsBackToTheGross)
 {
     neuerBeleg(2);

@@ -135,6 +135,22 @@ TEST_F(KundenMaskeTest, ShowsDatesLabelsAndANullBlockMarkAsNotBlocked)
     EXPECT_EQ(G().Beleg_Anschrift1, "Nullsperre");
 }
 
+TEST_F(KundenMaskeTest, QuoteAndOrderOpenTheRegisteredDocumentEditorWithTheHandOver)
+{
+    firmenDB().execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma) VALUES ('9', 'Editor')");
+    oeffne();
+    QStringList geoeffnet;
+    registerWindow("BestellInp", [&](QWidget*) {
+        geoeffnet
+            << QStringLiteral("%1|%2|%3").arg(G().Beleg_Art).arg(G().Akt_Kundennummer, G().Beleg_Anschrift1);
+    });
+    maske->AngebotDaten();
+    maske->BestellDaten();
+    clearWindowRegistry();
+    EXPECT_EQ(geoeffnet, QStringList({"1|9|Editor", "2|9|Editor"}));
+    EXPECT_TRUE(meldungen().isEmpty());
+}
+
 TEST_F(KundenMaskeTest, BlockedCustomerGetsAQuoteButNoOrder)
 {
     firmenDB().execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Rabatt1, Kunde_Sperren) "
