@@ -118,6 +118,7 @@ void BestellInp::ladeBeleg()
         if (auftrag_.nummer.isEmpty())
             belege::leereArbeitstabelle(db);
         naechstePositionsnummer_ = belege::naechstePositionsnummer(db);
+        g.Naechste_Positionsnummer = naechstePositionsnummer_;
         ladeFeldnamen();
         ladeListen();
         liesSteuersaetze(db);
