@@ -518,9 +518,9 @@ void PropertyPanel::storeTable(TableSpec& t) const
         columns << c;
     }
     t.columns = columns;
-    QVector<FooterLine> footer;
+    QVector<TableLine> footer;
     for (int r = 0; r < footer_->rowCount(); ++r) {
-        FooterLine line;
+        TableLine line;
         line.bold = r < t.footer.size() ? t.footer[r].bold : true;
         for (int k = 0; k < columns.size(); ++k)
             line.cells << cellText(footer_, r, k);
