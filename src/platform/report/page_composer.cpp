@@ -8,6 +8,8 @@ namespace
 {
 constexpr double CellPadX = 1.0;
 constexpr double CellPadY = 0.4;
+// How much the carry-over at a page's bottom may grow from one row to the next (its sums get wider).
+constexpr double CarryGrowth = 10.0;
 const QString PageName = QStringLiteral("@Seite");
 const QString DateName = QStringLiteral("@Datum");
 const QString PagesName = QStringLiteral("@Seiten");
@@ -98,6 +100,7 @@ void ListComposer::beginPage(ValueSet& values, bool withTable)
         drawHeader(values);
     if (pagesDone_ > 0)
         drawLines(layLines(table->carryTop, lastRow_, table->footerFont), false);
+    carryHeight_ = heightOf(layLines(table->carryBottom, lastRow_, table->footerFont));
 }
 
 int ListComposer::finishPage(bool last)
@@ -260,9 +263,19 @@ int ListComposer::printRow(ValueSet& values)
     }
     // Room is kept for the carry-over at the page's bottom. A row taller than an empty page is printed
     // cut rather than refused forever.
-    const std::vector<LaidLine> carry = layLines(table->carryBottom, lastRow_, table->footerFont);
-    if (cursor_ + height + heightOf(carry) > table->rect.bottom() + 0.01 && rowsOnPage_ > 0) {
-        drawLines(carry, false);
+    // The carry-over is laid out anew only near the bottom, where its height matters.
+    const double bottom = table->rect.bottom() + 0.01;
+    if (!table->carryBottom.empty() && cursor_ + height + carryHeight_ + CarryGrowth > bottom &&
+        rowsOnPage_ > 0) {
+        const std::vector<LaidLine> carry = layLines(table->carryBottom, lastRow_, table->footerFont);
+        carryHeight_ = heightOf(carry);
+        if (cursor_ + height + carryHeight_ > bottom) {
+            drawLines(carry, false);
+            full_ = true;
+            return result::PageFull;
+        }
+    }
+    if (cursor_ + height > bottom && rowsOnPage_ > 0) {
         full_ = true;
         return result::PageFull;
     }

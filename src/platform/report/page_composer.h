@@ -87,7 +87,8 @@ class ListComposer : public PageComposer
     bool full_ = false;
     bool sumsPublished_ = false;
     int rowsOnPage_ = 0;
-    double cursor_ = 0; // top of the next row, in millimetres from the page top
+    double cursor_ = 0;      // top of the next row, in millimetres from the page top
+    double carryHeight_ = 0; // of the carry-over at the bottom, as last laid out
     ValueSnapshot
         pageValues_;        // what the page objects show: the last printed row, at the end the final values
     ValueSnapshot lastRow_; // the values as the last row printed, for the carry-over lines
