@@ -59,21 +59,37 @@ qint64 engineRun(const QString& layout)
     return timer.nsecsElapsed();
 }
 
+// QPdfWriter with its painter set up as the engine's PDF output: A4, 600 dpi, no margins.
+struct RawPdf {
+    static constexpr double DotsPerMm = 600 / 25.4;
+    explicit RawPdf(const QString& file) : pdf(file)
+    {
+        pdf.setResolution(600);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        painter.begin(&pdf);
+    }
+    static QRectF mm(double x, double y, double w, double h)
+    {
+        return QRectF(x * DotsPerMm, y * DotsPerMm, w * DotsPerMm, h * DotsPerMm);
+    }
+    QPdfWriter pdf;
+    QPainter painter;
+};
+
 qint64 rawRun(const QString& file)
 {
     QElapsedTimer timer;
     timer.start();
-    QPdfWriter pdf(file);
-    pdf.setResolution(600);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter p(&pdf);
-    const double k = 600 / 25.4;
+    RawPdf raw(file);
+    QPdfWriter& pdf = raw.pdf;
+    QPainter& p = raw.painter;
+    const double k = RawPdf::DotsPerMm;
     const QFont title = makeFont(FontSpec{QStringLiteral("Arial"), 14, true});
     const QFont small = makeFont(FontSpec{QStringLiteral("Arial"), 9});
     const QFont header = makeFont(FontSpec{QStringLiteral("Arial"), 10, true});
     const QFont body = makeFont(FontSpec{QStringLiteral("Arial"), 10});
-    auto mm = [k](double x, double y, double w, double h) { return QRectF(x * k, y * k, w * k, h * k); };
+    const auto mm = [](double x, double y, double w, double h) { return RawPdf::mm(x, y, w, h); };
     const int pages = (Rows + RowsPerPage - 1) / RowsPerPage;
     int row = 0;
     for (int page = 0; page < pages; ++page) {
@@ -167,17 +183,15 @@ qint64 rawInvoice(const QString& file)
 {
     QElapsedTimer timer;
     timer.start();
-    QPdfWriter pdf(file);
-    pdf.setResolution(600);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter p(&pdf);
-    const double k = 600 / 25.4;
+    RawPdf raw(file);
+    QPdfWriter& pdf = raw.pdf;
+    QPainter& p = raw.painter;
+    const double k = RawPdf::DotsPerMm;
     const QFont title = makeFont(FontSpec{QStringLiteral("Arial"), 14, true});
     const QFont small = makeFont(FontSpec{QStringLiteral("Arial"), 8});
     const QFont header = makeFont(FontSpec{QStringLiteral("Arial"), 10, true});
     const QFont body = makeFont(FontSpec{QStringLiteral("Arial"), 10});
-    auto mm = [k](double x, double y, double w, double h) { return QRectF(x * k, y * k, w * k, h * k); };
+    const auto mm = [](double x, double y, double w, double h) { return RawPdf::mm(x, y, w, h); };
     const int left = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     const int right = Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap;
     const int pages = 1 + (Positions - FirstPageRows + NextPageRows - 1) / NextPageRows;
