@@ -5,6 +5,7 @@
 #include "platform/report/layout_file.h"
 #include "platform/report/ui/designer/designer_window.h"
 #include "platform/report/ui/designer/layout_model.h"
+#include "platform/report/ui/designer/name_list.h"
 #include "platform/report/ui/designer/page_canvas.h"
 #include "platform/report/ui/designer/page_setup_dialog.h"
 #include "platform/report/ui/designer/property_panel.h"
@@ -190,6 +191,106 @@ TEST_F(Designer, ClosingWithChangesAsksAndSaves)
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_TRUE(messages.shownTexts().front().contains(QStringLiteral("gespeichert")));
     EXPECT_EQ(readLayoutFile(path).layout.objects[0].rect, QRectF(0, 0, 10, 10));
+}
+
+// Esc cancels a drawing tool or a drag under way, then clears the selection; it never closes the
+// designer nor asks about the changes.
+TEST_F(Designer, EscCancelsAndClearsButNeverCloses)
+{
+    PageCanvas* canvas = window->canvas();
+    window->model().setObjectRect(indexOf(QStringLiteral("Fuss")), QRectF(20, 285, 100, 6)); // not to be lost
+    window->action(QStringLiteral("textTool"))->trigger();
+    QTest::keyClick(canvas, Qt::Key_Escape);
+    EXPECT_FALSE(canvas->insertTool().has_value());
+    EXPECT_TRUE(window->action(QStringLiteral("selectTool"))->isChecked());
+
+    const int head = indexOf(QStringLiteral("Kopf"));
+    const QRectF original = window->model().layout().objects[head].rect;
+    const QPoint from = pixelOf(QPointF(30, 19));
+    const QPoint to = pixelOf(QPointF(60, 40));
+    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, canvas->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(canvas, &move);
+    ASSERT_NE(window->model().layout().objects[head].rect, original);
+    QTest::keyClick(canvas, Qt::Key_Escape);
+    EXPECT_EQ(window->model().layout().objects[head].rect, original) << "the drag is taken back";
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+    EXPECT_EQ(window->model().layout().objects[head].rect, original);
+    EXPECT_EQ(window->model().selected(), head);
+
+    QTest::keyClick(canvas, Qt::Key_Escape);
+    EXPECT_EQ(window->model().selected(), -1);
+    QTest::keyClick(canvas, Qt::Key_Escape);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->model().isDirty());
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(Designer, ALayoutKeepsOneTable)
+{
+    LayoutModel& model = window->model();
+    const int count = int(model.layout().objects.size());
+    model.select(indexOf(QStringLiteral("Tabelle")));
+    EXPECT_FALSE(window->action(QStringLiteral("duplicateAction"))->isEnabled());
+    window->action(QStringLiteral("duplicateAction"))->trigger();
+    EXPECT_EQ(model.duplicate(model.selected()), -1);
+    EXPECT_EQ(model.addObject(ObjectType::Table, QRectF(10, 10, 50, 50)), -1);
+    EXPECT_EQ(model.layout().objects.size(), count);
+    EXPECT_FALSE(window->action(QStringLiteral("tableTool"))->isEnabled());
+    model.select(indexOf(QStringLiteral("Kopf")));
+    EXPECT_TRUE(window->action(QStringLiteral("duplicateAction"))->isEnabled());
+    EXPECT_GE(model.duplicate(model.selected()), 0) << "other objects are copied";
+}
+
+// A double-clicked name goes into the selected text; with the table or nothing selected it becomes a new
+// text in the middle of the view, never a part of a column.
+TEST_F(Designer, ADoubleClickedNameGoesIntoTheSelectedTextElseANewTextInView)
+{
+    LayoutModel& model = window->model();
+    NameList* names = window->names();
+    const auto doubleClick = [names](const QString& name) {
+        const auto items = names->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(items.size(), 1);
+        Q_EMIT names->itemDoubleClicked(items.front(), 0);
+    };
+    const int table = indexOf(QStringLiteral("Tabelle"));
+    const TableSpec columnsBefore = model.layout().objects[table].table;
+    model.select(table);
+    const int count = int(model.layout().objects.size());
+    doubleClick(QStringLiteral("Titel"));
+    EXPECT_EQ(model.layout().objects[table].table, columnsBefore) << "nothing went into a column";
+    ASSERT_EQ(model.layout().objects.size(), count + 1);
+    const LayoutObject& added = model.layout().objects.back();
+    EXPECT_EQ(added.text, QStringLiteral("{Titel}"));
+    QWidget* viewport = window->canvas()->parentWidget();
+    const QRect seen(window->canvas()->mapFrom(viewport, QPoint(0, 0)), viewport->size());
+    EXPECT_TRUE(seen.contains(pixelOf(added.rect.topLeft()))) << "the new text lies in view";
+
+    model.select(indexOf(QStringLiteral("Kopf")));
+    doubleClick(QStringLiteral("Menge"));
+    EXPECT_EQ(model.layout().objects.size(), count + 1);
+    EXPECT_TRUE(model.selectedObject()->text.endsWith(QStringLiteral("{Menge}")));
+}
+
+TEST_F(Designer, RedoMakesAnUndoneChangeAgainUntilANewChange)
+{
+    LayoutModel& model = window->model();
+    const QRectF first = model.layout().objects[0].rect;
+    model.setObjectRect(0, QRectF(1, 2, 30, 4));
+    window->action(QStringLiteral("undoAction"))->trigger();
+    EXPECT_EQ(model.layout().objects[0].rect, first);
+    EXPECT_TRUE(window->action(QStringLiteral("redoAction"))->isEnabled());
+    const QList<QKeySequence> keys = window->action(QStringLiteral("redoAction"))->shortcuts();
+    EXPECT_TRUE(keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    EXPECT_TRUE(keys.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+    window->action(QStringLiteral("redoAction"))->trigger();
+    EXPECT_EQ(model.layout().objects[0].rect, QRectF(1, 2, 30, 4));
+    window->action(QStringLiteral("undoAction"))->trigger();
+    model.setObjectRect(1, QRectF(5, 5, 5, 5));
+    EXPECT_FALSE(model.canRedo()) << "a new change ends what could be made again";
+    EXPECT_FALSE(window->action(QStringLiteral("redoAction"))->isEnabled());
 }
 
 TEST(PageSetup, OrientationSwapsThePageAndTheSheetGeometryIsTaken)

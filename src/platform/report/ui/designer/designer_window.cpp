@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSplitter>
@@ -45,6 +46,7 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
     names_ = new NameList(samples_, splitter);
     canvas_ = new PageCanvas(model_, &samples_, QFileInfo(path_).absolutePath(), splitter);
     auto* canvasScroll = new QScrollArea(splitter);
+    canvasScroll_ = canvasScroll;
     canvasScroll->setWidget(canvas_);
     canvasScroll->setBackgroundRole(QPalette::Dark);
     properties_ = new PropertyPanel(model_, splitter);
@@ -105,6 +107,9 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
         [this] { model_->duplicate(model_->selected()); });
     add(QStringLiteral("undoAction"), QStringLiteral("Rückgängig"), QKeySequence::Undo,
         [this] { model_->undo(); });
+    add(QStringLiteral("redoAction"), QStringLiteral("Wiederholen"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+        [this] { model_->redo(); })
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     add(QStringLiteral("frontAction"), QStringLiteral("Nach vorne"), {},
         [this] { model_->restack(model_->selected(), 1); });
     add(QStringLiteral("backAction"), QStringLiteral("Nach hinten"), {},
@@ -157,10 +162,14 @@ void DesignerWindow::updateActions()
     for (const char* name : {"deleteAction", "duplicateAction", "frontAction", "backAction"})
         if (QAction* a = action(QString::fromLatin1(name)))
             a->setEnabled(selected);
+    if (QAction* duplicate = action(QStringLiteral("duplicateAction")); duplicate && selected)
+        duplicate->setEnabled(model_->selectedObject()->type != ObjectType::Table);
     if (QAction* table = action(QStringLiteral("tableTool")))
         table->setEnabled(model_->layout().table() == nullptr);
     if (QAction* undo = action(QStringLiteral("undoAction")))
         undo->setEnabled(model_->canUndo());
+    if (QAction* redo = action(QStringLiteral("redoAction")))
+        redo->setEnabled(model_->canRedo());
 }
 
 bool DesignerWindow::save()
@@ -175,10 +184,33 @@ bool DesignerWindow::save()
 
 void DesignerWindow::insertName(const QString& name)
 {
-    if (properties_->insertName(name))
+    const LayoutObject* selected = model_->selectedObject();
+    if (selected && selected->type == ObjectType::Text && properties_->insertName(name))
         return;
-    // Nothing to write into: the name becomes a text object of its own.
-    model_->addNameText(QPointF(10, 10), name);
+    // No text selected: the name becomes a text object of its own where the user looks.
+    model_->addNameText(viewCentre(), name);
+}
+
+QPointF DesignerWindow::viewCentre() const
+{
+    const QWidget* viewport = canvasScroll_->viewport();
+    const QPointF mm = canvas_->toMm(canvas_->mapFrom(viewport, viewport->rect().center()));
+    const QSizeF area = model_->designArea();
+    return QPointF(std::clamp(std::round(mm.x()), 0.0, std::max(0.0, area.width() - 10)),
+                   std::clamp(std::round(mm.y()), 0.0, std::max(0.0, area.height() - 5)));
+}
+
+void DesignerWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (canvas_->cancelAction())
+        action(QStringLiteral("selectTool"))->setChecked(true);
+    else
+        model_->select(-1);
 }
 
 void DesignerWindow::pageSetup()

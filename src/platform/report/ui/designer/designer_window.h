@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QAction;
+class QScrollArea;
 
 namespace zv::report
 {
@@ -43,10 +44,14 @@ class DesignerWindow : public QDialog
   protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    // Esc cancels what is under way or clears the selection; it never closes the designer.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     bool mayClose();
+    // A double-clicked name goes into the selected text, else into a new text at the view's centre.
     void insertName(const QString& name);
+    QPointF viewCentre() const;
     void updateActions();
 
     ProjectKind kind_;
@@ -57,6 +62,7 @@ class DesignerWindow : public QDialog
     PropertyPanel* properties_;
     NameList* names_;
     QWidget* splitter_;
+    QScrollArea* canvasScroll_;
     QString title_;
 };
 

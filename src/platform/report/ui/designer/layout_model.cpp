@@ -15,6 +15,7 @@ void LayoutModel::setLayout(const Layout& layout)
 {
     layout_ = layout;
     history_.clear();
+    future_.clear();
     selected_ = -1;
     dirty_ = false;
     Q_EMIT changed();
@@ -50,6 +51,7 @@ void LayoutModel::remember()
     constexpr qint64 SameChangeMs = 700;
     constexpr int MaxSteps = 200;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    future_.clear();
     if (history_.isEmpty() || now - lastChange_ > SameChangeMs) {
         history_.append(layout_);
         if (history_.size() > MaxSteps)
@@ -58,11 +60,12 @@ void LayoutModel::remember()
     lastChange_ = now;
 }
 
-void LayoutModel::undo()
+void LayoutModel::restore(QVector<Layout>& from, QVector<Layout>& to)
 {
-    if (history_.isEmpty())
+    if (from.isEmpty())
         return;
-    layout_ = history_.takeLast();
+    to.append(layout_);
+    layout_ = from.takeLast();
     lastChange_ = 0;
     if (selected_ >= layout_.objects.size())
         selected_ = -1;
@@ -71,9 +74,19 @@ void LayoutModel::undo()
     Q_EMIT selectionChanged(selected_);
 }
 
+void LayoutModel::undo()
+{
+    restore(history_, future_);
+}
+
+void LayoutModel::redo()
+{
+    restore(future_, history_);
+}
+
 int LayoutModel::duplicate(int index)
 {
-    if (index < 0 || index >= layout_.objects.size())
+    if (index < 0 || index >= layout_.objects.size() || layout_.objects[index].type == ObjectType::Table)
         return -1;
     remember();
     LayoutObject copy = layout_.objects[index];
@@ -135,6 +148,8 @@ int LayoutModel::objectAt(QPointF mm) const
 
 int LayoutModel::addObject(ObjectType type, const QRectF& rect)
 {
+    if (type == ObjectType::Table && layout_.table())
+        return -1;
     LayoutObject o;
     o.type = type;
     o.rect = rect;

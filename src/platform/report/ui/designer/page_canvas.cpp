@@ -62,6 +62,22 @@ void PageCanvas::setInsertTool(std::optional<ObjectType> type)
     setCursor(type ? Qt::CrossCursor : Qt::ArrowCursor);
 }
 
+bool PageCanvas::cancelAction()
+{
+    const Drag drag = std::exchange(drag_, Drag::None);
+    handle_ = -1;
+    if ((drag == Drag::Move || drag == Drag::Resize) && model_->selectedObject()) {
+        model_->setObjectRect(model_->selected(), startRect_);
+        return true;
+    }
+    if (insertTool_) {
+        setInsertTool(std::nullopt);
+        update();
+        return true;
+    }
+    return drag != Drag::None;
+}
+
 QPointF PageCanvas::toMm(QPointF pixel) const
 {
     return (pixel - QPointF(Margin, Margin)) / scale_;
@@ -272,6 +288,10 @@ void PageCanvas::dropEvent(QDropEvent* event)
 void PageCanvas::keyPressEvent(QKeyEvent* event)
 {
     const int index = model_->selected();
+    if (event->key() == Qt::Key_Escape) {
+        QWidget::keyPressEvent(event); // the window cancels or clears the selection
+        return;
+    }
     if (index < 0) {
         QWidget::keyPressEvent(event);
         return;
@@ -294,9 +314,6 @@ void PageCanvas::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down:
         delta = QPointF(0, step);
         break;
-    case Qt::Key_Escape:
-        model_->select(-1);
-        return;
     default:
         QWidget::keyPressEvent(event);
         return;

@@ -30,6 +30,10 @@ class PageCanvas : public QWidget
     void setInsertTool(std::optional<ObjectType> type);
     std::optional<ObjectType> insertTool() const { return insertTool_; }
 
+    // Cancels the drag under way (the object goes back where it was) or the chosen drawing tool;
+    // false when there was neither.
+    bool cancelAction();
+
     QPointF toMm(QPointF pixel) const;
     QPointF toPixel(QPointF mm) const;
     QSize sizeHint() const override;
