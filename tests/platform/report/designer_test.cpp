@@ -9,17 +9,23 @@
 #include "platform/report/ui/designer/page_canvas.h"
 #include "platform/report/ui/designer/page_setup_dialog.h"
 #include "platform/report/ui/designer/property_panel.h"
+#include "platform/report/ui/designer/sums_dialog.h"
+#include "platform/report/ui/designer/table_lines_editor.h"
 #include "platform/report/ui/job.h"
 #include "platform/ui/scripted_responder.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -291,6 +297,67 @@ TEST_F(Designer, RedoMakesAnUndoneChangeAgainUntilANewChange)
     model.setObjectRect(1, QRectF(5, 5, 5, 5));
     EXPECT_FALSE(model.canRedo()) << "a new change ends what could be made again";
     EXPECT_FALSE(window->action(QStringLiteral("redoAction"))->isEnabled());
+}
+
+// Sums, conditions, carry-over lines with spans, texts after the table and empty lines left out are set
+// up in the panel and the sums dialog; a broken expression is shown there; all of it is saved.
+TEST_F(Designer, TheInvoiceFeaturesAreSetUpInThePanelAndSaved)
+{
+    LayoutModel& model = window->model();
+    PropertyPanel* panel = window->properties();
+    const int head = indexOf(QStringLiteral("Kopf"));
+    model.select(head);
+    auto* condition = panel->findChild<QLineEdit*>(QStringLiteral("conditionEdit"));
+    auto* errors = panel->findChild<QLabel*>(QStringLiteral("expressionErrors"));
+    condition->setText(QStringLiteral("Menge >"));
+    Q_EMIT condition->editingFinished();
+    EXPECT_TRUE(errors->text().contains(QStringLiteral("Menge >"))) << errors->text().toStdString();
+    condition->setText(QStringLiteral("Menge > 0"));
+    Q_EMIT condition->editingFinished();
+    EXPECT_TRUE(errors->text().isEmpty());
+    panel->findChild<QCheckBox*>(QStringLiteral("dropEmptyLinesBox"))->click();
+    panel->findChild<QCheckBox*>(QStringLiteral("followsTableBox"))->click();
+    panel->findChild<QDoubleSpinBox*>(QStringLiteral("spaceAboveBox"))->setValue(4);
+
+    model.select(indexOf(QStringLiteral("Tabelle")));
+    auto* carry = panel->findChild<QTableWidget*>(QStringLiteral("carryBottomTable"));
+    auto* carryEditor = static_cast<TableLinesEditor*>(carry->parentWidget());
+    for (QPushButton* b : carryEditor->findChildren<QPushButton*>())
+        if (b->text().endsWith(QStringLiteral("hinzufügen")))
+            b->click();
+    ASSERT_EQ(carry->rowCount(), 1);
+    ASSERT_EQ(carry->columnCount(), 3 + 4); // the table's columns, then spans, condition, bold, left out
+    carry->item(0, 0)->setText(QStringLiteral("Übertrag"));
+    carry->setItem(0, 1, new QTableWidgetItem(QStringLiteral("{NettoSumme}")));
+    carry->setItem(0, 3, new QTableWidgetItem(QStringLiteral("2, 1")));
+
+    SumsDialog sums(model.layout().sums, window.get());
+    sums.findChild<QPushButton*>(QStringLiteral("addSumButton"))->click();
+    sums.table()->item(0, 0)->setText(QStringLiteral("NettoSumme"));
+    sums.table()->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Betrag *")));
+    EXPECT_TRUE(
+        sums.findChild<QLabel*>(QStringLiteral("sumErrors"))->text().contains(QStringLiteral("Betrag *")));
+    sums.table()->item(0, 1)->setText(QStringLiteral("Betrag"));
+    EXPECT_TRUE(sums.findChild<QLabel*>(QStringLiteral("sumErrors"))->text().isEmpty());
+    model.setSums(sums.sums());
+    EXPECT_NE(window->action(QStringLiteral("sumsAction")), nullptr);
+
+    ASSERT_TRUE(window->save());
+    const LayoutReadResult read = readLayoutFile(path);
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    EXPECT_EQ(read.layout, model.layout());
+    const LayoutObject& saved = read.layout.objects[head];
+    EXPECT_EQ(saved.condition.expression, QStringLiteral("Menge > 0"));
+    EXPECT_TRUE(saved.dropEmptyLines);
+    EXPECT_TRUE(saved.followsTable);
+    EXPECT_DOUBLE_EQ(saved.spaceAbove, 4);
+    const TableSpec& table = read.layout.table()->table;
+    ASSERT_EQ(table.carryBottom.size(), 1);
+    EXPECT_EQ(table.carryBottom[0].cells,
+              (QStringList{QStringLiteral("Übertrag"), QStringLiteral("{NettoSumme}")}));
+    EXPECT_EQ(table.carryBottom[0].spans, (QVector<int>{2, 1}));
+    EXPECT_EQ(read.layout.sums,
+              (QVector<SumSpec>{SumSpec{QStringLiteral("NettoSumme"), QStringLiteral("Betrag"), {}, false}}));
 }
 
 TEST(PageSetup, OrientationSwapsThePageAndTheSheetGeometryIsTaken)

@@ -1,5 +1,6 @@
 #include "platform/report/ui/designer/designer_window.h"
 
+#include "platform/report/compiled_layout.h"
 #include "platform/report/job_core.h"
 #include "platform/report/layout_file.h"
 #include "platform/report/ui/designer/layout_model.h"
@@ -7,6 +8,7 @@
 #include "platform/report/ui/designer/page_canvas.h"
 #include "platform/report/ui/designer/page_setup_dialog.h"
 #include "platform/report/ui/designer/property_panel.h"
+#include "platform/report/ui/designer/sums_dialog.h"
 #include "platform/report/ui/preview_viewer.h"
 #include "platform/ui/message_box.h"
 
@@ -83,6 +85,8 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
     add(QStringLiteral("previewAction"), QStringLiteral("Vorschau"), QKeySequence(Qt::Key_F5),
         [this] { preview(); });
     add(QStringLiteral("pageAction"), QStringLiteral("Seite einrichten..."), {}, [this] { pageSetup(); });
+    if (kind_ == ProjectKind::List)
+        add(QStringLiteral("sumsAction"), QStringLiteral("Summen..."), {}, [this] { editSums(); });
     bar->addSeparator();
     auto* tools = new QActionGroup(this);
     auto tool = [&](const QString& name, const QString& text, std::optional<ObjectType> type) {
@@ -213,6 +217,13 @@ void DesignerWindow::keyPressEvent(QKeyEvent* event)
         model_->select(-1);
 }
 
+void DesignerWindow::editSums()
+{
+    SumsDialog dialog(model_->layout().sums, this);
+    if (dialog.exec() == QDialog::Accepted)
+        model_->setSums(dialog.sums());
+}
+
 void DesignerWindow::pageSetup()
 {
     PageSetupDialog dialog(model_->layout(), this);
@@ -238,6 +249,10 @@ void DesignerWindow::preview()
         zv::ui::critical(error);
         return;
     }
+    // Broken expressions print empty: the user learns which and why before looking at the preview.
+    if (const QStringList errors = CompiledLayout(layout, layoutFolder.path()).errors(); !errors.isEmpty())
+        zv::ui::warning(QStringLiteral("Diese Ausdrücke sind fehlerhaft und bleiben leer:\n") +
+                        errors.join(QChar('\n')));
     JobCore job;
     for (auto it = samples_.variables().cbegin(); it != samples_.variables().cend(); ++it)
         job.defineVariable(it.key(), it.value().text, it.value().type);

@@ -34,6 +34,8 @@ class DesignerWindow : public QDialog
     // Renders the layout with the sample data into a preview and shows it.
     void preview();
     void pageSetup();
+    // The sums and counters of a list.
+    void editSums();
 
     LayoutModel& model() const { return *model_; }
     PageCanvas* canvas() const { return canvas_; }

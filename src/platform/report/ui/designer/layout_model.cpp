@@ -249,6 +249,11 @@ template <typename T> void LayoutModel::change(T& member, const T& value)
     touch();
 }
 
+void LayoutModel::setSums(const QVector<SumSpec>& sums)
+{
+    change(layout_.sums, sums);
+}
+
 void LayoutModel::setPage(const PageSetup& page)
 {
     change(layout_.page, page);

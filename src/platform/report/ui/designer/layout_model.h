@@ -45,6 +45,7 @@ class LayoutModel : public QObject
     void setPage(const PageSetup& page);
     void setSheet(const SheetSetup& sheet);
     void setDescription(const QString& description);
+    void setSums(const QVector<SumSpec>& sums);
     // A copy of an object, a little below and to the right; it becomes the selected object. The table
     // is not copied (-1): a list has one table.
     int duplicate(int index);
