@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -29,6 +30,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace zv::report
@@ -358,6 +360,89 @@ TEST_F(Designer, TheInvoiceFeaturesAreSetUpInThePanelAndSaved)
     EXPECT_EQ(table.carryBottom[0].spans, (QVector<int>{2, 1}));
     EXPECT_EQ(read.layout.sums,
               (QVector<SumSpec>{SumSpec{QStringLiteral("NettoSumme"), QStringLiteral("Betrag"), {}, false}}));
+}
+
+TEST_F(Designer, CopyAndPasteGoThroughTheClipboardAndTheTableStaysOne)
+{
+    LayoutModel& model = window->model();
+    const int count = int(model.layout().objects.size());
+    const int head = indexOf(QStringLiteral("Kopf"));
+    model.select(head);
+    window->action(QStringLiteral("copyAction"))->trigger();
+    ASSERT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(
+        QStringLiteral("application/x-zv-report-objects")));
+    window->action(QStringLiteral("pasteAction"))->trigger();
+    ASSERT_EQ(model.layout().objects.size(), count + 1);
+    LayoutObject pasted = model.layout().objects.back();
+    EXPECT_EQ(pasted.rect, model.layout().objects[head].rect.translated(5, 5));
+    pasted.rect = model.layout().objects[head].rect;
+    EXPECT_EQ(pasted, model.layout().objects[head]) << "the copy is whole";
+    EXPECT_EQ(model.selected(), count);
+
+    model.select(indexOf(QStringLiteral("Tabelle")));
+    window->action(QStringLiteral("copyAction"))->trigger();
+    window->action(QStringLiteral("pasteAction"))->trigger();
+    EXPECT_EQ(model.layout().objects.size(), count + 1) << "a second table is not pasted";
+}
+
+TEST_F(Designer, RightClickSelectsTheObjectForTheContextMenu)
+{
+    const int head = indexOf(QStringLiteral("Kopf"));
+    QTest::mouseClick(window->canvas(), Qt::RightButton, {}, pixelOf(QPointF(30, 19)));
+    EXPECT_EQ(window->model().selected(), head);
+    QStringList names;
+    for (QAction* a : window->canvas()->actions())
+        names << a->objectName();
+    for (const char* name :
+         {"copyAction", "pasteAction", "duplicateAction", "deleteAction", "frontAction", "backAction"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(window->canvas()->contextMenuPolicy(), Qt::ActionsContextMenu);
+}
+
+TEST_F(Designer, ObjectsOffThePageAreFittedBackAndTheTableKeepsItsColumnsInside)
+{
+    LayoutModel& model = window->model();
+    EXPECT_FALSE(window->action(QStringLiteral("fitAction"))->isEnabled());
+    model.setPage(PageSetup{148, 210}); // A5: the table of 170 mm and the head no longer fit
+    const int table = indexOf(QStringLiteral("Tabelle"));
+    EXPECT_FALSE(model.liesInArea(model.layout().objects[table]));
+    EXPECT_TRUE(window->action(QStringLiteral("fitAction"))->isEnabled());
+    window->action(QStringLiteral("fitAction"))->trigger();
+    for (const LayoutObject& o : model.layout().objects)
+        EXPECT_TRUE(model.liesInArea(o)) << o.name.toStdString();
+    double columns = 0;
+    for (const TableColumn& c : model.layout().objects[table].table.columns)
+        columns += c.width;
+    EXPECT_NEAR(columns, model.layout().objects[table].rect.width(), 0.01);
+    EXPECT_NEAR(columns, 148, 0.01);
+}
+
+TEST_F(Designer, CtrlAndTheWheelZoomAndShiftDrawsStraightLines)
+{
+    PageCanvas* canvas = window->canvas();
+    auto* zoom = window->findChild<QSpinBox*>(QStringLiteral("zoomBox"));
+    const int before = zoom->value();
+    EXPECT_EQ(before, canvas->zoomPercent());
+    const QPointF at = pixelOf(QPointF(50, 50));
+    QWheelEvent wheel(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &wheel);
+    EXPECT_GT(zoom->value(), before);
+    zoom->setValue(100);
+    EXPECT_EQ(canvas->zoomPercent(), 100);
+
+    window->action(QStringLiteral("lineTool"))->trigger();
+    const QPoint from = pixelOf(QPointF(40, 200));
+    const QPoint to = pixelOf(QPointF(90, 204));
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::ShiftModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, canvas->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::ShiftModifier);
+    QApplication::sendEvent(canvas, &move);
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::ShiftModifier, to);
+    const LayoutObject& line = window->model().layout().objects.back();
+    ASSERT_EQ(line.type, ObjectType::Line);
+    EXPECT_DOUBLE_EQ(line.rect.height(), 0) << "Shift keeps the line straight";
+    EXPECT_NEAR(line.rect.width(), 50, 0.5);
 }
 
 TEST(PageSetup, OrientationSwapsThePageAndTheSheetGeometryIsTaken)

@@ -14,12 +14,16 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -56,12 +60,12 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
     auto* propertyScroll = new QScrollArea(splitter);
     propertyScroll->setWidget(properties_);
     propertyScroll->setWidgetResizable(true);
-    propertyScroll->setMinimumWidth(380);
+    propertyScroll->setMinimumWidth(500); // column alignment and masks without scrolling sideways
     splitter->addWidget(names_);
     splitter->addWidget(canvasScroll);
     splitter->addWidget(propertyScroll);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({240, 760, 440});
+    splitter->setSizes({300, 700, 560});
     layout->addWidget(splitter, 1);
     auto* position = new QLabel(this);
     position->setObjectName(QStringLiteral("positionText"));
@@ -109,6 +113,8 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
         [this] { model_->removeObject(model_->selected()); });
     add(QStringLiteral("duplicateAction"), QStringLiteral("Duplizieren"), QKeySequence(Qt::CTRL | Qt::Key_D),
         [this] { model_->duplicate(model_->selected()); });
+    add(QStringLiteral("copyAction"), QStringLiteral("Kopieren"), QKeySequence::Copy, [this] { copy(); });
+    add(QStringLiteral("pasteAction"), QStringLiteral("Einfügen"), QKeySequence::Paste, [this] { paste(); });
     add(QStringLiteral("undoAction"), QStringLiteral("Rückgängig"), QKeySequence::Undo,
         [this] { model_->undo(); });
     add(QStringLiteral("redoAction"), QStringLiteral("Wiederholen"), QKeySequence(Qt::CTRL | Qt::Key_Y),
@@ -121,14 +127,36 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
     bar->addSeparator();
     add(QStringLiteral("zoomOutAction"), QStringLiteral("Verkleinern"), QKeySequence::ZoomOut,
         [this] { canvas_->setScale(canvas_->scale() / 1.25); });
+    auto* zoom = new QSpinBox(bar);
+    zoom->setObjectName(QStringLiteral("zoomBox"));
+    zoom->setRange(10, 1000);
+    zoom->setSuffix(QStringLiteral(" %"));
+    zoom->setKeyboardTracking(false);
+    zoom->setToolTip(QStringLiteral("Zoom (Strg und Mausrad)"));
+    bar->addWidget(zoom);
+    const auto showZoom = [this, zoom] {
+        const QSignalBlocker block(zoom);
+        zoom->setValue(canvas_->zoomPercent());
+    };
+    connect(canvas_, &PageCanvas::scaleChanged, zoom, showZoom);
+    connect(zoom, &QSpinBox::valueChanged, canvas_, &PageCanvas::setZoomPercent);
+    showZoom();
     add(QStringLiteral("zoomInAction"), QStringLiteral("Vergrößern"), QKeySequence::ZoomIn,
         [this] { canvas_->setScale(canvas_->scale() * 1.25); });
+    add(QStringLiteral("fitAction"), QStringLiteral("Einpassen"), {}, [this] { model_->fitIntoArea(); })
+        ->setToolTip(
+            QStringLiteral("Rot umrandete Objekte ragen über die Seite hinaus; Einpassen holt sie zurück."));
     QAction* samplesAction = add(QStringLiteral("samplesAction"), QStringLiteral("Beispieldaten"), {},
                                  [this] { canvas_->setShowSamples(!canvas_->showSamples()); });
     samplesAction->setCheckable(true);
     bar->addSeparator();
     add(QStringLiteral("closeAction"), QStringLiteral("Schließen"), {}, [this] { close(); });
 
+    // The context menu of the page: what can be done with the object under the mouse.
+    canvas_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const char* name :
+         {"copyAction", "pasteAction", "duplicateAction", "deleteAction", "frontAction", "backAction"})
+        canvas_->addAction(action(QString::fromLatin1(name)));
     connect(names_, &NameList::insertRequested, this, &DesignerWindow::insertName);
     connect(model_, &LayoutModel::selectionChanged, this, &DesignerWindow::updateActions);
     connect(model_, &LayoutModel::changed, this, &DesignerWindow::updateActions);
@@ -163,7 +191,7 @@ bool DesignerWindow::load(QString* error)
 void DesignerWindow::updateActions()
 {
     const bool selected = model_->selectedObject() != nullptr;
-    for (const char* name : {"deleteAction", "duplicateAction", "frontAction", "backAction"})
+    for (const char* name : {"deleteAction", "duplicateAction", "frontAction", "backAction", "copyAction"})
         if (QAction* a = action(QString::fromLatin1(name)))
             a->setEnabled(selected);
     if (QAction* duplicate = action(QStringLiteral("duplicateAction")); duplicate && selected)
@@ -174,6 +202,11 @@ void DesignerWindow::updateActions()
         undo->setEnabled(model_->canUndo());
     if (QAction* redo = action(QStringLiteral("redoAction")))
         redo->setEnabled(model_->canRedo());
+    if (QAction* fit = action(QStringLiteral("fitAction"))) {
+        const auto& objects = model_->layout().objects;
+        fit->setEnabled(std::any_of(objects.begin(), objects.end(),
+                                    [this](const LayoutObject& o) { return !model_->liesInArea(o); }));
+    }
 }
 
 bool DesignerWindow::save()
@@ -215,6 +248,27 @@ void DesignerWindow::keyPressEvent(QKeyEvent* event)
         action(QStringLiteral("selectTool"))->setChecked(true);
     else
         model_->select(-1);
+}
+
+void DesignerWindow::copy()
+{
+    if (model_->selected() < 0)
+        return;
+    auto* data = new QMimeData;
+    data->setData(objectsMimeType(), model_->objectsText({model_->selected()}));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void DesignerWindow::paste()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data && data->hasFormat(objectsMimeType()))
+        model_->pasteObjects(data->data(objectsMimeType()));
+}
+
+QString DesignerWindow::objectsMimeType()
+{
+    return QStringLiteral("application/x-zv-report-objects");
 }
 
 void DesignerWindow::editSums()

@@ -36,6 +36,10 @@ class DesignerWindow : public QDialog
     void pageSetup();
     // The sums and counters of a list.
     void editSums();
+    // The selected object to the clipboard, and the clipboard's objects into the layout.
+    void copy();
+    void paste();
+    static QString objectsMimeType();
 
     LayoutModel& model() const { return *model_; }
     PageCanvas* canvas() const { return canvas_; }

@@ -98,6 +98,82 @@ int LayoutModel::duplicate(int index)
     return selected_;
 }
 
+QByteArray LayoutModel::objectsText(const QList<int>& indexes) const
+{
+    Layout copied;
+    copied.kind = layout_.kind;
+    for (int i : indexes)
+        if (i >= 0 && i < layout_.objects.size())
+            copied.objects.append(layout_.objects[i]);
+    return layoutToJson(copied);
+}
+
+int LayoutModel::pasteObjects(const QByteArray& text)
+{
+    const LayoutReadResult read = parseLayout(text, QStringLiteral("Zwischenablage"));
+    if (!read.ok)
+        return 0;
+    QVector<LayoutObject> added;
+    bool hasTable = layout_.table() != nullptr;
+    for (LayoutObject o : read.layout.objects) {
+        if (o.type == ObjectType::Table && (hasTable || layout_.kind != ProjectKind::List))
+            continue;
+        hasTable = hasTable || o.type == ObjectType::Table;
+        o.rect.translate(5, 5);
+        added.append(o);
+    }
+    if (added.isEmpty())
+        return 0;
+    remember();
+    layout_.objects.append(added);
+    selected_ = int(layout_.objects.size()) - 1;
+    touch();
+    Q_EMIT selectionChanged(selected_);
+    return int(added.size());
+}
+
+bool LayoutModel::liesInArea(const LayoutObject& o) const
+{
+    const QSizeF area = designArea();
+    const QRectF r = o.rect.normalized();
+    constexpr double Tolerance = 0.01;
+    return r.left() >= -Tolerance && r.top() >= -Tolerance && r.right() <= area.width() + Tolerance &&
+           r.bottom() <= area.height() + Tolerance;
+}
+
+int LayoutModel::fitIntoArea()
+{
+    const QSizeF area = designArea();
+    Layout fitted = layout_;
+    int count = 0;
+    for (LayoutObject& o : fitted.objects) {
+        if (liesInArea(o))
+            continue;
+        ++count;
+        const QRectF before = o.rect.normalized();
+        QRectF r = before;
+        if (r.width() > area.width()) {
+            if (o.type == ObjectType::Table && r.width() > 0)
+                for (TableColumn& c : o.table.columns)
+                    c.width *= area.width() / r.width();
+            r.setWidth(area.width());
+        }
+        r.setHeight(std::min(r.height(), area.height()));
+        r.moveLeft(std::clamp(r.left(), 0.0, area.width() - r.width()));
+        r.moveTop(std::clamp(r.top(), 0.0, area.height() - r.height()));
+        if (o.type == ObjectType::Line && r.size() == before.size())
+            o.rect.translate(r.topLeft() - before.topLeft()); // a line keeps its direction
+        else
+            o.rect = r;
+    }
+    if (count > 0) {
+        remember();
+        layout_ = fitted;
+        touch();
+    }
+    return count;
+}
+
 void LayoutModel::touch()
 {
     dirty_ = true;

@@ -49,6 +49,16 @@ class LayoutModel : public QObject
     // A copy of an object, a little below and to the right; it becomes the selected object. The table
     // is not copied (-1): a list has one table.
     int duplicate(int index);
+    // The objects at `indexes` as the text that the clipboard carries (a layout holding just them).
+    QByteArray objectsText(const QList<int>& indexes) const;
+    // Adds the objects of a clipboard text, a little below and to the right of where they were; the
+    // last becomes the selected object. A table is left out when the layout has one. The number added.
+    int pasteObjects(const QByteArray& text);
+    // Whether an object lies wholly on the design area.
+    bool liesInArea(const LayoutObject& o) const;
+    // Moves every object that leaves the design area back onto it, narrowing (a table: its columns)
+    // or lowering what is larger than the area. The number of objects changed.
+    int fitIntoArea();
     // Takes back the last change; changes in quick succession (a drag, typing) count as one.
     void undo();
     bool canUndo() const { return !history_.isEmpty(); }

@@ -246,7 +246,11 @@ PropertyPanel::PropertyPanel(LayoutModel* model, QWidget* parent) : QWidget(pare
     columns_->setHorizontalHeaderLabels({QStringLiteral("Titel"), QStringLiteral("Breite"),
                                          QStringLiteral("Inhalt"), QStringLiteral("Ausrichtung"),
                                          QStringLiteral("Format")});
-    columns_->horizontalHeader()->setStretchLastSection(true);
+    // The contents take the room left; the other columns as much as they show.
+    columns_->horizontalHeader()->setStretchLastSection(false);
+    for (int c : {ColTitle, ColWidth, ColAlign, ColMask})
+        columns_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    columns_->horizontalHeader()->setSectionResizeMode(ColContent, QHeaderView::Stretch);
     columns_->setMinimumHeight(140);
     columns_->setItemDelegateForColumn(
         ColAlign,

@@ -1,6 +1,7 @@
 #include "platform/report/ui/designer/sums_dialog.h"
 
 #include "platform/report/compiled_layout.h"
+#include "platform/report/ui/designer/table_lines_editor.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -16,14 +17,6 @@ namespace
 {
 
 enum SumColumn { SumName, SumValue, SumCondition, SumCounter, SumColumnCount };
-
-QTableWidgetItem* counterItem(bool counter)
-{
-    auto* item = new QTableWidgetItem;
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-    item->setCheckState(counter ? Qt::Checked : Qt::Unchecked);
-    return item;
-}
 
 } // namespace
 
@@ -48,7 +41,7 @@ SumsDialog::SumsDialog(const QVector<SumSpec>& sums, QWidget* parent)
         table_->setItem(r, SumName, new QTableWidgetItem(sums[r].name));
         table_->setItem(r, SumValue, new QTableWidgetItem(sums[r].value));
         table_->setItem(r, SumCondition, new QTableWidgetItem(sums[r].condition));
-        table_->setItem(r, SumCounter, counterItem(sums[r].counter));
+        table_->setItem(r, SumCounter, checkableItem(sums[r].counter));
     }
     layout->addWidget(table_, 1);
     auto* rowButtons = new QHBoxLayout;
@@ -71,7 +64,7 @@ SumsDialog::SumsDialog(const QVector<SumSpec>& sums, QWidget* parent)
         const int row = table_->rowCount();
         table_->insertRow(row);
         table_->setItem(row, SumName, new QTableWidgetItem(QStringLiteral("Summe%1").arg(row + 1)));
-        table_->setItem(row, SumCounter, counterItem(false));
+        table_->setItem(row, SumCounter, checkableItem(false));
         table_->setCurrentCell(row, SumValue);
     });
     connect(remove, &QPushButton::clicked, this, [this] {

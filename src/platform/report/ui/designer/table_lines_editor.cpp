@@ -16,14 +16,6 @@ namespace
 // The columns after the cells: spans, condition, bold, left out when empty.
 enum LineColumn { SpansColumn, ConditionColumn, BoldColumn, DropColumn, LineColumnCount };
 
-QTableWidgetItem* checkItem(bool checked)
-{
-    auto* item = new QTableWidgetItem;
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    return item;
-}
-
 QString textAt(const QTableWidget* table, int row, int column)
 {
     const QTableWidgetItem* item = table->item(row, column);
@@ -37,6 +29,14 @@ bool checkedAt(const QTableWidget* table, int row, int column)
 }
 
 } // namespace
+
+QTableWidgetItem* checkableItem(bool checked)
+{
+    auto* item = new QTableWidgetItem;
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+    item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    return item;
+}
 
 QString spansText(const QVector<int>& spans)
 {
@@ -79,8 +79,8 @@ TableLinesEditor::TableLinesEditor(const QString& objectName, const QString& nou
         const QSignalBlocker block(table_);
         const int row = table_->rowCount();
         table_->insertRow(row);
-        table_->setItem(row, columns_ + BoldColumn, checkItem(true));
-        table_->setItem(row, columns_ + DropColumn, checkItem(false));
+        table_->setItem(row, columns_ + BoldColumn, checkableItem(true));
+        table_->setItem(row, columns_ + DropColumn, checkableItem(false));
         Q_EMIT edited();
     });
     connect(remove, &QPushButton::clicked, this, [this] {
@@ -112,8 +112,8 @@ void TableLinesEditor::setLines(const QVector<TableLine>& lines, const QStringLi
             if (table_->item(r, k)->text() != texts[k])
                 table_->item(r, k)->setText(texts[k]);
         }
-        table_->setItem(r, columns_ + BoldColumn, checkItem(line.bold));
-        table_->setItem(r, columns_ + DropColumn, checkItem(line.dropIfEmpty));
+        table_->setItem(r, columns_ + BoldColumn, checkableItem(line.bold));
+        table_->setItem(r, columns_ + DropColumn, checkableItem(line.dropIfEmpty));
     }
 }
 

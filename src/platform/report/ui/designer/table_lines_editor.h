@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace zv::report
 {
@@ -30,6 +31,9 @@ class TableLinesEditor : public QWidget
     QTableWidget* table_;
     int columns_ = 0; // table columns shown
 };
+
+// A table cell with a check box, checked or not.
+QTableWidgetItem* checkableItem(bool checked);
 
 // "3, 1" for the spans of a line, and back; an empty text is one column a cell.
 QString spansText(const QVector<int>& spans);
