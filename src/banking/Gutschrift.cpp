@@ -495,6 +495,8 @@ QList<int> Gutschrift::markierteNummern() const
     QList<int> nummern;
     for (const int zeile : sevgrid1->selectedRecordRows())
         nummern.append(sevgrid1->cellText(zeile, Spalte_FormNr).toInt());
+    if (nummern.isEmpty())
+        ui::information(QStringLiteral("Zuerst einen Datensatz markieren"));
     return nummern;
 }
 
@@ -502,10 +504,8 @@ void Gutschrift::Daten_Uebernahme()
 {
     ui::runTrapped([this] {
         const QList<int> nummern = markierteNummern();
-        if (nummern.isEmpty()) {
-            ui::information(QStringLiteral("Zuerst einen Datensatz markieren"));
+        if (nummern.isEmpty())
             return;
-        }
         if (const std::optional<Formularfelder> werte = ausArchiv(G().FirmenDB.value(), nummern.first()))
             setzeFelder(*werte);
     });
@@ -515,10 +515,8 @@ void Gutschrift::archivLoeschen()
 {
     ui::runTrapped([this] {
         const QList<int> nummern = markierteNummern();
-        if (nummern.isEmpty()) {
-            ui::information(QStringLiteral("Zuerst einen Datensatz markieren"));
+        if (nummern.isEmpty())
             return;
-        }
         ausArchivLoeschen(G().FirmenDB.value(), nummern);
         RefreshDaten();
     });

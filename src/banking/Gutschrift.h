@@ -75,6 +75,7 @@ class Gutschrift : public QDialog
     void speichern();
     void archivLoeschen();
     void spaltenSpeichern();
+    // The numbers of the marked archive rows; none marked: the message, and the empty list.
     QList<int> markierteNummern() const;
 
     Zahlscheinbild* bild_ = nullptr;

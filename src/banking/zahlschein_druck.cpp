@@ -1,16 +1,15 @@
 #include "banking/zahlschein_druck.h"
 
 #include "app/global_state.h"
+#include "app/item_print.h"
 #include "app/main_report_control.h"
 #include "app/path_helpers.h"
 #include "app/report_values.h"
 #include "platform/format/date_text.h"
 #include "platform/report/ui/report_calls.h"
 #include "platform/report/ui/report_control.h"
-#include "platform/ui/message_box.h"
 
 #include <QDate>
-#include <cmath>
 
 namespace zv::gutschrift
 {
@@ -18,8 +17,6 @@ namespace
 {
 
 using namespace report;
-
-const QString Druckfehler = QStringLiteral("Fehler beim Formular drucken");
 
 struct Variablenquelle {
     const char* name;
@@ -70,81 +67,18 @@ QList<Formularvariable> leereFormularvariablen(bool mitNamen)
     return variablen;
 }
 
-// Print steps shared by both prints: the definitions, the start, the options dialog. False when
-// the print did not get past them (the job is ended then).
-bool beginneDruck(Job& job, QWidget* haupt, bool mitBildpfad, bool kopienWaehlbar)
-{
-    const QString projekt = kartenprojektPfad();
-    LlDefineVariableStart(job);
-    definiereKundenvariablen(job, false);
-    if (mitBildpfad)
-        LlDefineVariableExtA(job, QStringLiteral("Bildpfad"), {}, typecode::Picture);
-    definiereFormularvariablen(job, leereFormularvariablen(false));
-    LlSetOptionStringA(job, option::ExportModule, QStringLiteral("cmll13ex.llx"));
-    LlXSetParameterA(job, 1, {}, exportparam::SendAsMail, QStringLiteral("0"));
-    if (LlPrintWithBoxStartA(job, int(ProjectKind::Card), projekt, printmode::ChosenInDialog, 1, haupt,
-                             QStringLiteral("Drucken...")) < 0) {
-        ui::showMessage({.text = Druckfehler});
-        LlPrintEnd(job, 0);
-        return false;
-    }
-    LlPrintSetOption(job, int(PrintOption::FirstPage), HiddenInDialog);
-    if (!kopienWaehlbar)
-        LlPrintSetOption(job, int(PrintOption::Copies), HiddenInDialog);
-    if (const int antwort = LlPrintOptionsDialogA(job, haupt, {}); antwort != result::Ok) {
-        if (antwort != result::UserAbort)
-            ui::showMessage({.text = Druckfehler});
-        LlPrintEnd(job, 0);
-        return false;
-    }
-    return true;
-}
-
-// One form per copy; stops at the first failed print call.
-void druckeKopien(Job& job, const QList<Formularvariable>& variablen, int kopien)
-{
-    QString drucker, anschluss;
-    LlPrintGetPrinterInfoA(job, drucker, 80, anschluss, 80);
-    for (int kopie = 1; kopie <= kopien; ++kopie) {
-        LlDefineVariableStart(job);
-        definiereFormularvariablen(job, variablen);
-        LlPrintSetBoxTextA(job, QStringLiteral("Druck auf ") + drucker,
-                           int(std::lround(kopie * 100.0 / kopien)));
-        if (const int ergebnis = LlPrint(job); ergebnis < 0) {
-            if (ergebnis != result::UserAbort)
-                ui::showMessage({.text = Druckfehler});
-            break;
-        }
-    }
-}
-
-// After the job has ended: the preview of a preview print, then its files go; nothing here is
-// reported.
-void zeigeVorschau(ReportControl& control, QWidget* haupt)
-{
-    try {
-        control.afterPrint(115);
-        control.afterPrint(116);
-        LlPreviewDisplayA(control.job(), kartenprojektPfad(), {}, haupt);
-        LlPreviewDeleteFilesA(control.job(), kartenprojektPfad(), {});
-    } catch (...) {
-    }
-}
-
 void drucke(QWidget* fenster, const QList<Formularvariable>& variablen, bool ausFenster)
 {
     ReportControl& control = ListLabel1(fenster);
-    QWidget* haupt = Hauptfenster(fenster);
     Job& job = control.job();
-    if (!beginneDruck(job, haupt, ausFenster, ausFenster))
-        return;
-    int kopien = 1;
+    LlDefineVariableStart(job);
+    definiereKundenvariablen(job, false);
     if (ausFenster)
-        kopien = std::max(1, LlPrintGetOption(job, int(PrintOption::Copies)));
-    LlPrintSetOption(job, int(PrintOption::Copies), 1);
-    druckeKopien(job, variablen, kopien);
-    LlPrintEnd(job, 0);
-    zeigeVorschau(control, haupt);
+        LlDefineVariableExtA(job, QStringLiteral("Bildpfad"), {}, typecode::Picture);
+    definiereFormularvariablen(job, leereFormularvariablen(false));
+    druckeEinzeln(control, Hauptfenster(fenster),
+                  {ProjectKind::Card, kartenprojektPfad(), QStringLiteral("Fehler beim Formular drucken"),
+                   ausFenster, [&variablen](Job& kopie) { definiereFormularvariablen(kopie, variablen); }});
 }
 
 } // namespace
