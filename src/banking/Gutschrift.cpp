@@ -106,8 +106,15 @@ void Gutschrift::baueFenster()
             connect(combo, &QComboBox::activated, this,
                     [this, feld](int eintrag) { listenwahl(feld, eintrag); });
         }
-        zeile->setProperty("gutschriftFeld", feld);
-        zeile->installEventFilter(this);
+        // Keys and the focus reach an editable combo box itself, which hands them on to its line
+        // edit directly, or the line edit: both are watched.
+        QWidget* combo = Combo1[std::size_t(feld)];
+        for (QWidget* teil : {static_cast<QWidget*>(zeile), combo}) {
+            if (!teil)
+                continue;
+            teil->setProperty("gutschriftFeld", feld);
+            teil->installEventFilter(this);
+        }
         if (const int marke = markeVon(feld); marke >= 0) {
             auto* bildchen = new QLabel(bild_);
             bildchen->setObjectName(QStringLiteral("Image2_%1").arg(marke));
@@ -288,7 +295,7 @@ bool Gutschrift::eventFilter(QObject* watched, QEvent* event)
     const QVariant feld = watched->property("gutschriftFeld");
     if (!feld.isValid())
         return QDialog::eventFilter(watched, event);
-    auto* zeile = static_cast<QLineEdit*>(watched);
+    QLineEdit* zeile = eingabe(feld.toInt());
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:

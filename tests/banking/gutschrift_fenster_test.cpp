@@ -259,3 +259,63 @@ TEST_F(GutschriftFenster, TheSavedColumnLayoutComesBackAtTheNextOpening)
 
 } // namespace
 } // namespace zv::gutschrift
+
+namespace zv::gutschrift
+{
+namespace
+{
+
+class GutschriftTasten : public GutschriftFenster
+{
+  protected:
+    void SetUp() override
+    {
+        GutschriftFenster::SetUp();
+        oeffne();
+        fenster->show();
+        fenster->activateWindow();
+        QApplication::setActiveWindow(fenster.get());
+    }
+    // The field that holds the focus: a combo field by its combo box.
+    QWidget* feldMitFokus(int nummer)
+    {
+        return fenster->Text1[std::size_t(nummer)]
+                   ? static_cast<QWidget*>(fenster->Text1[std::size_t(nummer)])
+                   : static_cast<QWidget*>(fenster->Combo1[std::size_t(nummer)]);
+    }
+    bool hatFokus(int nummer)
+    {
+        QWidget* fokus = QApplication::focusWidget();
+        return fokus == feldMitFokus(nummer) || fokus == feld(nummer);
+    }
+};
+
+TEST_F(GutschriftTasten, KeysThatReachTheComboBoxAreRuledLikeTheFieldsOwn)
+{
+    QWidget* empfaenger = feldMitFokus(Empfaenger);
+    empfaenger->setFocus();
+    QTest::keyClicks(empfaenger, "<a>\"");
+    EXPECT_EQ(feld(Empfaenger)->text(), "(a)'");
+    QWidget* betrag = feldMitFokus(Betrag);
+    betrag->setFocus();
+    QTest::keyClicks(betrag, "3.5x");
+    EXPECT_EQ(feld(Betrag)->text(), "3,5");
+    feldMitFokus(Verwzweck1)->setFocus();
+    EXPECT_EQ(feld(Betrag)->text(), "3,50");
+}
+
+TEST_F(GutschriftTasten, EnterMovesOnInTheKeyboardOrderOfThePaperForm)
+{
+    feldMitFokus(Bank1)->setFocus();
+    ASSERT_TRUE(hatFokus(Bank1));
+    const int folge[] = {BIC,        Empfaenger,   IBAN2, BIC2,  Betrag, Verwzweck1,
+                         Verwzweck2, Vendrakgeber, IBAN1, Datum, Bank2,  Waehrung};
+    for (const int naechstes : folge) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(hatFokus(naechstes)) << naechstes;
+    }
+    EXPECT_EQ(feld(Datum)->text(), format::dateText(QDate::currentDate())); // Enter typed nothing
+}
+
+} // namespace
+} // namespace zv::gutschrift
