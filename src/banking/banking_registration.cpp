@@ -15,7 +15,7 @@ void registerBankingWindows()
         ui::execModal(fenster);
     });
     registerWindow(QStringLiteral("mnuDateiMaster1"), &gutschrift::waehleMaster);
-    registerWindow(QStringLiteral("Print_Überweisung"), &gutschrift::druckeMasterFuerKunden);
+    registerWindow(QStringLiteral("Print_Überweisung"), &gutschrift::druckeMasterFuerHauptfensterkunden);
 }
 
 } // namespace zv

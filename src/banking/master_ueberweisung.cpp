@@ -26,9 +26,9 @@ void waehleMaster(QWidget* fenster)
     });
 }
 
-void druckeMasterFuerKunden(QWidget* fenster)
+void druckeMasterFuerKunden(QWidget* fenster, db::Recordset* kunden)
 {
-    ui::runTrapped([fenster] {
+    ui::runTrapped([fenster, kunden] {
         const std::optional<QString> master = liesMasterpfad();
         if (!master) {
             ui::information(QStringLiteral("Zuerst ein Master-Überweisung-Formular auswählen"));
@@ -36,8 +36,6 @@ void druckeMasterFuerKunden(QWidget* fenster)
         }
         G().Gutschrift_Pfad = *master;
         leseFormular(G().Gutschrift_Pfad, G().Master_Gutschrift);
-        auto* haupt = qobject_cast<KundenInp*>(Hauptfenster(fenster));
-        db::Recordset* kunden = haupt ? haupt->Kunden_Recordset() : nullptr;
         if (!kunden || kunden->AtBOF() || kunden->AtEOF()) {
             ui::warning(QStringLiteral("Zuerst einen Datensatz auswählen"));
             return;
@@ -46,6 +44,12 @@ void druckeMasterFuerKunden(QWidget* fenster)
             fuelleMaster(G().Master_Gutschrift, [kunden](int position) { return kunden->field(position); });
         druckeKundenformular(fenster, G().Gutschrift_Felder);
     });
+}
+
+void druckeMasterFuerHauptfensterkunden(QWidget* fenster)
+{
+    auto* haupt = qobject_cast<KundenInp*>(Hauptfenster(fenster));
+    druckeMasterFuerKunden(fenster, haupt ? haupt->Kunden_Recordset() : nullptr);
 }
 
 } // namespace zv::gutschrift

@@ -8,6 +8,7 @@
 
 #include "app/fixed_lists.h"
 #include "app/global_state.h"
+#include "platform/db/recordset.h"
 #include "platform/format/date_text.h"
 
 #include <QDate>
@@ -126,20 +127,48 @@ TEST_F(ZahlscheinDruck, ACustomersFormPrintsOnceWithTheAmountAsWritten)
 TEST_F(ZahlscheinDruck, TheCustomersPrintNeedsAMasterAndACustomer)
 {
     QWidget hauptfenster;
-    druckeMasterFuerKunden(&hauptfenster);
+    druckeMasterFuerHauptfensterkunden(&hauptfenster);
     EXPECT_EQ(meldungen(), QStringList{"Zuerst ein Master-Überweisung-Formular auswählen"});
 
     schreibeFormular(folder.file("master.gut"), formular());
     schreibeMasterpfad(folder.file("master.gut"));
-    druckeMasterFuerKunden(&hauptfenster);
+    druckeMasterFuerHauptfensterkunden(&hauptfenster);
     EXPECT_EQ(meldungen().last(), "Zuerst einen Datensatz auswählen");
     EXPECT_EQ(G().Gutschrift_Pfad, folder.file("master.gut"));
     EXPECT_EQ(G().Master_Gutschrift[Empfaenger], " Stadtwerke Nord ");
 
     schreibeMasterpfad(folder.file("fehlt.gut"));
-    druckeMasterFuerKunden(&hauptfenster);
+    druckeMasterFuerHauptfensterkunden(&hauptfenster);
     EXPECT_TRUE(meldungen().last().startsWith("The following Error occurred:"));
     EXPECT_TRUE(meldungen().last().endsWith("Number: 53"));
+}
+
+TEST_F(ZahlscheinDruck, TheMasterFormIsFilledForTheCurrentCustomer)
+{
+    const auto& p = G().Platzhalter_Namen;
+    Formularfelder master = formular();
+    master[Empfaenger] = p[1] + " " + p[2];
+    master[IBAN2] = p[7];
+    master[BIC2] = p[8];
+    master[Verwzweck2] = "Kd. " + p[0] + " <Gruss>";
+    schreibeFormular(folder.file("master.gut"), master);
+    schreibeMasterpfad(folder.file("master.gut"));
+    execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Vorname, IBAN, BIC) "
+            "VALUES ('K-9', 'Ahrens', NULL, 'DE02120300000000202051', 'BYLADEM1001')");
+    std::unique_ptr<db::Recordset> kunden = firmenDB().openDynaset("Kunden_Tabelle");
+
+    test::answerPrintOptions("PDF", 2);
+    QWidget hauptfenster;
+    druckeMasterFuerKunden(&hauptfenster, kunden.get());
+
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join("|").toStdString();
+    EXPECT_EQ(G().Gutschrift_Felder[Empfaenger], "Ahrens ");
+    EXPECT_EQ(G().Gutschrift_Felder[Verwzweck2], "Kd. K-9 <Gruss>");
+    const QStringList texte = seiten();
+    ASSERT_EQ(texte.size(), 1);
+    for (const char* erwartet :
+         {"Ahrens", "DE02120300000000202051", "BYLADEM1001", "Kd. K-9 <Gruss>", "1.234,50"})
+        EXPECT_TRUE(texte[0].contains(QString::fromUtf8(erwartet))) << erwartet;
 }
 
 } // namespace
