@@ -304,10 +304,14 @@ bool Gutschrift::eventFilter(QObject* watched, QEvent* event)
         if (istTextfeld(feld.toInt()))
             zeile->selectAll();
         break;
-    case QEvent::FocusOut:
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+    case QEvent::FocusOut: {
+        // The field is left for another control of the window; its own list opening or another
+        // window coming to the front do not leave it.
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
+        if (grund != Qt::PopupFocusReason && grund != Qt::ActiveWindowFocusReason)
             feldVerlassen(feld.toInt());
         break;
+    }
     default:
         break;
     }
