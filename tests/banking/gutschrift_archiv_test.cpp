@@ -5,6 +5,7 @@
 #include "app/fixed_lists.h"
 #include "app/global_state.h"
 #include "platform/db/db_error.h"
+#include "platform/db/recordset.h"
 
 namespace zv::gutschrift
 {
@@ -52,7 +53,8 @@ TEST_F(GutschriftArchiv, FieldsAreStoredUnalteredAndEmptyOnesAsNull)
     felder[Verwzweck1] = "< Name/Firma                 >";
     insArchiv(firmenDB(), felder);
     EXPECT_EQ(
-        rows("SELECT Empfänger, CAST(Datum AS TEXT), Betrag, Verwzweck1, Bank2, BetragWdh FROM Gutschrift_Tabelle"),
+        rows("SELECT Empfänger, CAST(Datum AS TEXT), Betrag, Verwzweck1, Bank2, BetragWdh FROM "
+             "Gutschrift_Tabelle"),
         QStringList{"  Müller  |2026-12-17 00:00:00|1.234,50|< Name/Firma                 >|<null>|<null>"});
 
     const std::optional<Formularfelder> zurueck = ausArchiv(firmenDB(), 1);
@@ -77,6 +79,24 @@ TEST_F(GutschriftArchiv, ValuesTheTableWouldRefuseAreNamedBeforeAnythingIsWritte
 
     EXPECT_THROW(insArchiv(firmenDB(), waehrung), db::DbError);
     EXPECT_TRUE(nummern().isEmpty());
+}
+
+TEST_F(GutschriftArchiv, TheGridListsFormsByRecipientAndNumberWithoutARecipientFirst)
+{
+    insArchiv(firmenDB(), formular("Zoo"));
+    insArchiv(firmenDB(), formular("Äpfel"));
+    Formularfelder nurDatum;
+    nurDatum[Datum] = "01.02.2024";
+    insArchiv(firmenDB(), nurDatum);
+    insArchiv(firmenDB(), formular("apfel"));
+    insArchiv(firmenDB(), formular("Zoo"));
+    const ui::GridSource quelle = archivQuelle();
+    std::unique_ptr<db::Recordset> zeilen =
+        firmenDB().openDynaset(quelle.tableOrSelect, quelle.jetFilter, quelle.jetSort);
+    QStringList folge;
+    for (zeilen->MoveFirst(); !zeilen->AtEOF(); zeilen->MoveNext())
+        folge << zeilen->field(Empfaenger).toString() + "/" + zeilen->field(Spalte_FormNr).toString();
+    EXPECT_EQ(folge, QStringList({"/3", "Äpfel/2", "apfel/4", "Zoo/1", "Zoo/5"}));
 }
 
 } // namespace
