@@ -262,6 +262,7 @@ QWidget* ArtikelInp::buildArticlePane()
     auto* hinweis = new QLabel(QStringLiteral("Abgänge sind mit (-) zu erfassen. Bsp.: -10)"), seite);
     rechts->addWidget(hinweis, r++, 0, 1, 2);
     rechts->addWidget(check1_, r++, 1);
+    captions_[Lagerartikel]->hide(); // the check box carries its caption
     rechtsZeile(captions_[Lagerort], boxes_[Lagerort]);
     auto* bild = new QGridLayout;
     bild->addWidget(picVorschau_, 0, 0, 2, 1);
@@ -479,6 +480,9 @@ void ArtikelInp::buildLayout()
     haupt->setMenuBar(menuBar_);
     buildToolbar();
     haupt->addWidget(toolbar1_);
+    QSizePolicy bleibtStehen = toolbar1_->sizePolicy(); // the panes keep their place in every mode
+    bleibtStehen.setRetainSizeWhenHidden(true);
+    toolbar1_->setSizePolicy(bleibtStehen);
 
     auto* hintergrund = new QWidget(this);
     hintergrund->setObjectName(QStringLiteral("ElasticOne1"));
