@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -221,14 +222,22 @@ int main(int argc, char** argv)
     zv::resetGlobalState();
     zv::fuelleFesteListen(zv::G());
     zv::G().AppPfad = ordner.path();
-    zv::G().FirmenDB = zv::schema::createFirmDatabase(ordner.filePath("Firma.mdb"));
+    // ZV_BENCH_DB names a firm file kept between runs: written once, opened as it is afterwards
+    // (with the same ZV_BENCH_KUNDEN).
+    const QString datei = qEnvironmentVariableIsSet("ZV_BENCH_DB") ? qEnvironmentVariable("ZV_BENCH_DB")
+                                                                    : ordner.filePath("Firma.mdb");
+    const bool vorhanden = QFileInfo::exists(datei);
+    zv::G().FirmenDB =
+        vorhanden ? zv::db::Database::open(datei) : zv::schema::createFirmDatabase(datei);
     zv::G().DB_Offen = true;
     zv::db::Database& db = zv::G().FirmenDB.value();
-    QElapsedTimer uhr;
-    uhr.start();
-    zv::bench::insertCustomerRows(db.handle(), Kunden);
-    std::printf("# %d customers written in %.1f s; the machine is shared, times vary\n", Kunden,
-                double(uhr.elapsed()) / 1000.0);
+    if (!vorhanden) {
+        QElapsedTimer uhr;
+        uhr.start();
+        zv::bench::insertCustomerRows(db.handle(), Kunden);
+        std::printf("# %d customers written in %.1f s; the machine is shared, times vary\n", Kunden,
+                    double(uhr.elapsed()) / 1000.0);
+    }
     Roh roh(db.handle());
 
     zv::KundenMaske maske;
