@@ -225,10 +225,9 @@ int main(int argc, char** argv)
     // ZV_BENCH_DB names a firm file kept between runs: written once, opened as it is afterwards
     // (with the same ZV_BENCH_KUNDEN).
     const QString datei = qEnvironmentVariableIsSet("ZV_BENCH_DB") ? qEnvironmentVariable("ZV_BENCH_DB")
-                                                                    : ordner.filePath("Firma.mdb");
+                                                                   : ordner.filePath("Firma.mdb");
     const bool vorhanden = QFileInfo::exists(datei);
-    zv::G().FirmenDB =
-        vorhanden ? zv::db::Database::open(datei) : zv::schema::createFirmDatabase(datei);
+    zv::G().FirmenDB = vorhanden ? zv::db::Database::open(datei) : zv::schema::createFirmDatabase(datei);
     zv::G().DB_Offen = true;
     zv::db::Database& db = zv::G().FirmenDB.value();
     if (!vorhanden) {
@@ -368,6 +367,7 @@ int main(int argc, char** argv)
         QImage bild(tabelle.size(), QImage::Format_ARGB32_Premultiplied);
         tabelle.render(&bild);
         teile[2] = double(teil.nsecsElapsed()) / 1e6 - teile[0] - teile[1];
+        std::printf("# overview run: open %.2f last_row %.2f paint %.2f\n", teile[0], teile[1], teile[2]);
         flaeche = tabelle.size();
         zeilen = tabelle.verticalHeader()->defaultSectionSize() > 0
                      ? flaeche.height() / tabelle.verticalHeader()->defaultSectionSize() + 1

@@ -67,7 +67,8 @@ bool meansMinutes(const QList<Run>& runs, qsizetype index)
 
 QString number(int value, int width)
 {
-    return QStringLiteral("%1").arg(value, width, 10, QChar(u'0'));
+    QString digits = QString::number(value);
+    return digits.size() >= width || value < 0 ? digits : QString(width - digits.size(), u'0') + digits;
 }
 
 QString writeRun(const Run& run, bool minutes, const QDate& date, const QTime& time)
