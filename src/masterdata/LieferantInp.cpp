@@ -419,7 +419,8 @@ void LieferantInp::buildLayout()
     leiste->addWidget(cancelButton_);
     leiste->addWidget(elasticOne6_, 1);
     haupt->addLayout(leiste);
-    for (QWidget* wechselnd : std::initializer_list<QWidget*>{elasticOne6_, emailButton_}) {
+    // Nothing that comes and goes with the mode moves the boxes.
+    for (QWidget* wechselnd : std::initializer_list<QWidget*>{elasticOne6_, emailButton_, toolbar_}) {
         QSizePolicy politik = wechselnd->sizePolicy();
         politik.setRetainSizeWhenHidden(true);
         wechselnd->setSizePolicy(politik);

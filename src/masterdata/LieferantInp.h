@@ -62,6 +62,8 @@ class LieferantInp : public QDialog, private record::RecordHooks
     void Listen_Auswahl();
     void Formular_Auswahl();
     void sucheBeenden();
+    // The window's record set opened anew in Sortfolge_Lieferanten, on its first supplier (at load).
+    void oeffneLieferanten();
     // Reads "LSort.cnf" into Sortfolge_Lieferanten (a missing file leaves it as it was).
     static void Load_SortConf();
 
@@ -100,7 +102,6 @@ class LieferantInp : public QDialog, private record::RecordHooks
     void buildToolbar();
     void buildLayout();
     void ladeListen();
-    void oeffneLieferanten();
     void setBoxText(int box, const QString& text);
     void zeigeModus();
     void zeigeSortierung();
