@@ -209,19 +209,9 @@ void LieferantInp::buildMenus()
           {{"mnuBestellInp", "Eingeben", [this] { BestellDaten(); }},
            {"mnuBestellView", "Überblick", [this] { BestellUeberblick(); }},
            {"mnuBestellDesigner", "Formular-Designer für Bestellungen",
-            [this] {
-                oeffneOderMelde(QStringLiteral("mnuBestellDesigner"),
-                                QString::fromUtf8(nichtVerfuegbar::Formulardruck));
-            }},
+            [this] { oeffneMitFirma(QStringLiteral("mnuBestellDesigner"), nichtVerfuegbar::Formulardruck); }},
            {"mnuBestellFormulare", "Voreinstellungen Formulare",
-            [this] {
-                if (firmaGeoeffnet()) {
-                    oeffneOderMelde(QStringLiteral("LftFormAusw"),
-                                    QString::fromUtf8(nichtVerfuegbar::Formulardruck));
-                } else {
-                    ui::information(QStringLiteral("Noch keine Datenbank geladen"));
-                }
-            }},
+            [this] { oeffneMitFirma(QStringLiteral("LftFormAusw"), nichtVerfuegbar::Formulardruck); }},
            {"mnuBestellMailText", "E-Mail-Text (Formulare)", [this] {
                 oeffneOderMelde(QStringLiteral("Lft_MailText"),
                                 QString::fromUtf8(nichtVerfuegbar::Mailversand));
@@ -236,13 +226,7 @@ void LieferantInp::buildMenus()
         {"mnuImport12", "Textdatei (;)"}};
     for (const auto& [name, titel] : quellen) {
         const QString befehl = QString::fromLatin1(name);
-        importe.push_back({name, titel, [this, befehl] {
-                               if (!firmaGeoeffnet()) {
-                                   ui::information(QStringLiteral("Noch keine Datenbank geladen"));
-                                   return;
-                               }
-                               oeffneOderMelde(befehl, QString::fromUtf8(nichtVerfuegbar::Import));
-                           }});
+        importe.push_back({name, titel, [this, befehl] { oeffneMitFirma(befehl, nichtVerfuegbar::Import); }});
     }
     QMenu* import = menue("mnuImport", "&Import", importe);
     // MS-Access | dBase | Excel | Foxpro | Paradox | text file.

@@ -112,6 +112,8 @@ class LieferantInp : public QDialog, private record::RecordHooks
     void neuSortiert(); // the record set again in Sortfolge_Lieferanten, on its first supplier
     // Opens a window of another part of the program, or says that it is not available yet.
     void oeffneOderMelde(const QString& fenster, const QString& fehltText);
+    // The same after the check that a firm database is open ("Noch keine Datenbank geladen").
+    void oeffneMitFirma(const QString& fenster, const char* fehltText);
     void druckdialog(const QString& fenster);
     bool windowKey(int key);
 

@@ -91,6 +91,15 @@ void LieferantInp::oeffneOderMelde(const QString& fenster, const QString& fehltT
     });
 }
 
+void LieferantInp::oeffneMitFirma(const QString& fenster, const char* fehltText)
+{
+    if (!firmaGeoeffnet()) {
+        hinweis(QStringLiteral("Noch keine Datenbank geladen"));
+        return;
+    }
+    oeffneOderMelde(fenster, QString::fromUtf8(fehltText));
+}
+
 // ---- Search ----
 
 void LieferantInp::SeekDaten()

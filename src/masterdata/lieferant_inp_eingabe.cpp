@@ -74,25 +74,25 @@ bool LieferantInp::eventFilter(QObject* watched, QEvent* event)
 
 bool LieferantInp::windowKey(int key)
 {
-    if (!firmaGeoeffnet()) {
-        return false;
-    }
     static const QHash<int, QString> befehle = {
         {Qt::Key_F2, QStringLiteral("AddKey")},        {Qt::Key_F3, QStringLiteral("EditKey")},
         {Qt::Key_F4, QStringLiteral("DelKey")},        {Qt::Key_F5, QStringLiteral("ViewKey")},
         {Qt::Key_Home, QStringLiteral("FirstKey")},    {Qt::Key_PageUp, QStringLiteral("PrevKey")},
         {Qt::Key_PageDown, QStringLiteral("NextKey")}, {Qt::Key_End, QStringLiteral("LastKey")},
     };
+    if (key != Qt::Key_F1 && !befehle.contains(key)) {
+        return false;
+    }
+    if (!firmaGeoeffnet()) {
+        ui::information(QStringLiteral("Noch keine Datenbank geladen"));
+        return true;
+    }
     if (key == Qt::Key_F1) {
         ui::runTrapped([] { Show_Hilfe(0); });
         setFocus();
         return true;
     }
-    const auto befehl = befehle.constFind(key);
-    if (befehl == befehle.constEnd()) {
-        return false;
-    }
-    Befehl(*befehl);
+    Befehl(befehle.value(key));
     return true;
 }
 

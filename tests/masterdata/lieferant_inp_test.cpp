@@ -512,6 +512,14 @@ TEST_F(LieferantenTest, HandOversCheckFirstAndSayWhatIsNotThereYet)
     EXPECT_EQ(G().Druck_Datensatz, "");
     fenster->Print_Adressetikett();
     EXPECT_EQ(meldungen().last(), "Zuerst einen Datensatz auswählen");
+    fenster->Befehl("mnuImport12");
+    EXPECT_EQ(meldungen().last(), "Der Datenimport ist noch nicht verfügbar.");
+    G().DB_Offen = false;
+    for (const char* befehl : {"mnuImport1", "mnuBestellFormulare", "mnuBestellInp", "mnuFormPrint3"}) {
+        boxes.clearShown();
+        fenster->Befehl(befehl);
+        EXPECT_EQ(meldungen(), QStringList{"Noch keine Datenbank geladen"}) << befehl;
+    }
 }
 
 TEST_F(LieferantenTest, MainWindowOpensTheSupplierWindow)
