@@ -249,8 +249,9 @@ void KundenMaske::beleg(bool angebot)
             }
         }
         uebergibNeuenBeleg(angebot ? 1 : 2);
-        // The discount picker and the document editor come with the document entry.
-        meldung(QString::fromUtf8(nichtVerfuegbar::Belegerfassung), ui::MessageIcon::Information);
+        if (!openWindow(QStringLiteral("BestellInp"), this)) {
+            meldung(QString::fromUtf8(nichtVerfuegbar::Belegerfassung), ui::MessageIcon::Information);
+        }
     });
 }
 

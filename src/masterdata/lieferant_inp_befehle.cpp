@@ -4,6 +4,7 @@
 #include "masterdata/LieferantInp.h"
 
 #include "app/Tastatur.h"
+#include "app/address_label.h"
 #include "app/firm_session.h"
 #include "app/frmKalender.h"
 #include "app/global_state.h"
@@ -15,7 +16,6 @@
 #include "masterdata/ListLiefer.h"
 #include "masterdata/SeekForm.h"
 #include "masterdata/jet_criteria.h"
-#include "masterdata/lieferanten_etikett.h"
 #include "masterdata/schnellsuche.h"
 #include "platform/db/database.h"
 #include "platform/ui/busy_guard.h"
@@ -216,13 +216,7 @@ void LieferantInp::ListAdressen()
 
 void LieferantInp::Print_Adressetikett()
 {
-    ui::runTrapped([this] {
-        if (!hatAktuellenDatensatz()) {
-            ui::showOutcome(record::Outcome::NoCurrentRecord);
-            return;
-        }
-        druckeAdressetikett(*listLabel1_, firmenDatenbank(), session_->recordset(), this);
-    });
+    druckeAdressetikett(*listLabel1_, this, session_ ? session_->recordsetOrNull() : nullptr, Anzahl_Boxen);
 }
 
 // ---- Orders, mail and print dialogs ----

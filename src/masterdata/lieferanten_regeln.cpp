@@ -9,13 +9,6 @@
 namespace zv::lieferanten
 {
 
-namespace
-{
-// The report engine's type codes of a label variable (the firm database keeps no Boolean field).
-constexpr int Typ_Zahl = 0x8000000;
-constexpr int Typ_Text = 0x10000000;
-} // namespace
-
 bool istListe(int box)
 {
     return box == Anrede || box == Bank || box == Zahlungsweg || box == Waehrung;
@@ -98,25 +91,6 @@ void uebergibBestellLieferant(const db::Recordset& lieferant)
              kunden::anschriftZeilen(feld(L_Name_Firma), feld(L_Vorname), feld(L_Zusatz), feld(L_Strasse),
                                      feld(L_Land), feld(L_Plz), feld(L_Ort))});
     uebergibNeuenBeleg(2);
-}
-
-std::vector<Etikettvariable> etikettvariablen(const db::Recordset& row, int felder)
-{
-    std::vector<Etikettvariable> variablen;
-    for (int i = 0; i < felder && i < row.fieldCount(); ++i) {
-        int typ = Typ_Text;
-        switch (row.fieldType(i)) {
-        case db::FieldType::Integer:
-        case db::FieldType::Long:
-        case db::FieldType::Double:
-            typ = Typ_Zahl;
-            break;
-        default:
-            break;
-        }
-        variablen.push_back({row.fieldName(i), row.field(i).toString(), typ});
-    }
-    return variablen;
 }
 
 } // namespace zv::lieferanten

@@ -4,7 +4,6 @@
 #include <QVariant>
 #include <array>
 #include <optional>
-#include <vector>
 
 namespace zv::db
 {
@@ -91,15 +90,5 @@ QString sortierAusdruck(const std::array<QString, 5>& felder);
 // The supplier of a new supplier order: the hand-over globals from the stored record (number, the
 // address and the alternative address as four lines each, a new order of kind 2).
 void uebergibBestellLieferant(const db::Recordset& lieferant);
-
-// One variable of the address label: the field's name, its text (Null as the empty text) and the
-// report engine's type code for the field's type.
-struct Etikettvariable {
-    QString name;
-    QString wert;
-    int typ = 0;
-};
-// The label variables of every field of a row (the firm data, the supplier's 31 fields).
-std::vector<Etikettvariable> etikettvariablen(const db::Recordset& row, int felder);
 
 } // namespace zv::lieferanten

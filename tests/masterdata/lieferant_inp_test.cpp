@@ -26,12 +26,14 @@
 #include <QTest>
 #include <memory>
 
-namespace zv::test
+// The supplier box names stay qualified (lf::): the customer tests built in the same unit use the
+// same names for the customer boxes.
+namespace zv::test::lieferanten_tests
 {
 namespace
 {
 
-using namespace zv::lieferanten;
+namespace lf = zv::lieferanten;
 
 // ---- Rules without a window ----
 
@@ -43,17 +45,18 @@ TEST(LieferantenRegeln, NumberIsTestedTrimmedAndNameAsTyped)
         std::optional<int> box;
     };
     const Fall faelle[] = {
-        {"", "Adler", Lieferantennummer},
-        {"   ", "Adler", Lieferantennummer},
-        {"7", "", Name_Firma},
+        {"", "Adler", lf::Lieferantennummer},
+        {"   ", "Adler", lf::Lieferantennummer},
+        {"7", "", lf::Name_Firma},
         {"7", "Adler", std::nullopt},
     };
     for (const Fall& fall : faelle) {
-        const auto ablehnung = pruefeLieferant(QString::fromUtf8(fall.nummer), QString::fromUtf8(fall.name));
+        const auto ablehnung =
+            lf::pruefeLieferant(QString::fromUtf8(fall.nummer), QString::fromUtf8(fall.name));
         ASSERT_EQ(ablehnung.has_value(), fall.box.has_value()) << fall.nummer << "/" << fall.name;
         if (ablehnung) {
             EXPECT_EQ(ablehnung->box, *fall.box);
-            EXPECT_EQ(ablehnung->text, *fall.box == Lieferantennummer
+            EXPECT_EQ(ablehnung->text, *fall.box == lf::Lieferantennummer
                                            ? " Zuerst 'Lieferantennummer eingeben'"
                                            : " Zuerst 'Firma' oder 'Name' eingeben'");
         }
@@ -68,28 +71,28 @@ TEST(LieferantenRegeln, TextBoxesStoreTrimmedListsAsTypedEmptyAsNull)
         QVariant erwartet;
     };
     const Fall faelle[] = {
-        {Name_Firma, "  Adler  ", QStringLiteral("Adler")},
-        {Name_Firma, "   ", QVariant()},
-        {Anrede, "  Herr ", QStringLiteral("  Herr ")},
-        {Bank, "   ", QStringLiteral("   ")},
-        {Zahlungsweg, "", QVariant()},
-        {Bemerkung, " zwei\nZeilen ", QStringLiteral("zwei\nZeilen")},
+        {lf::Name_Firma, "  Adler  ", QStringLiteral("Adler")},
+        {lf::Name_Firma, "   ", QVariant()},
+        {lf::Anrede, "  Herr ", QStringLiteral("  Herr ")},
+        {lf::Bank, "   ", QStringLiteral("   ")},
+        {lf::Zahlungsweg, "", QVariant()},
+        {lf::Bemerkung, " zwei\nZeilen ", QStringLiteral("zwei\nZeilen")},
     };
     for (const Fall& fall : faelle) {
-        EXPECT_EQ(gespeicherterWert(fall.box, QString::fromUtf8(fall.text)), fall.erwartet) << fall.text;
+        EXPECT_EQ(lf::gespeicherterWert(fall.box, QString::fromUtf8(fall.text)), fall.erwartet) << fall.text;
     }
-    EXPECT_EQ(maximaleLaenge(Ort), 25);
-    EXPECT_EQ(maximaleLaenge(L_Ort), 25);
-    EXPECT_EQ(maximaleLaenge(Anrede), 18);
+    EXPECT_EQ(lf::maximaleLaenge(lf::Ort), 25);
+    EXPECT_EQ(lf::maximaleLaenge(lf::L_Ort), 25);
+    EXPECT_EQ(lf::maximaleLaenge(lf::Anrede), 18);
 }
 
 TEST(LieferantenRegeln, SortExpressionSkipsEmptyBoxes)
 {
-    EXPECT_EQ(sortierAusdruck({"Ort", "", "Plz", "", ""}), "[Ort],[Plz]");
-    EXPECT_EQ(sortierAusdruck({"Ort", "Ort", "Ort", "Ort", "Ort"}), "[Ort],[Ort],[Ort],[Ort],[Ort]");
-    EXPECT_EQ(sortierAusdruck({"", "Ort", "", "", ""}), "");
-    EXPECT_EQ(geaenderteNummer("100", " 100 "), std::nullopt);
-    EXPECT_EQ(geaenderteNummer("abc", "ABC"), std::optional<QString>("ABC"));
+    EXPECT_EQ(lf::sortierAusdruck({"Ort", "", "Plz", "", ""}), "[Ort],[Plz]");
+    EXPECT_EQ(lf::sortierAusdruck({"Ort", "Ort", "Ort", "Ort", "Ort"}), "[Ort],[Ort],[Ort],[Ort],[Ort]");
+    EXPECT_EQ(lf::sortierAusdruck({"", "Ort", "", "", ""}), "");
+    EXPECT_EQ(lf::geaenderteNummer("100", " 100 "), std::nullopt);
+    EXPECT_EQ(lf::geaenderteNummer("abc", "ABC"), std::optional<QString>("ABC"));
 }
 
 // ---- The window ----
@@ -151,7 +154,7 @@ class LieferantenTest : public FirmTest
 TEST_F(LieferantenTest, EmptyTableSaysWhatIsMissing)
 {
     oeffne();
-    EXPECT_EQ(box(Lieferantennummer), "");
+    EXPECT_EQ(box(lf::Lieferantennummer), "");
     fenster->FirstDaten();
     fenster->LastDaten();
     fenster->NextDaten();
@@ -174,16 +177,16 @@ TEST_F(LieferantenTest, BrowsesInNameOrderAndPastTheEnd)
     lieferant("2", "Zander");
     lieferant("1", "Adler");
     oeffne();
-    EXPECT_EQ(box(Name_Firma), "Adler");
+    EXPECT_EQ(box(lf::Name_Firma), "Adler");
     fenster->NextDaten();
-    EXPECT_EQ(box(Name_Firma), "Zander");
+    EXPECT_EQ(box(lf::Name_Firma), "Zander");
     fenster->NextDaten(); // past the last: empty, no message
-    EXPECT_EQ(box(Name_Firma), "");
+    EXPECT_EQ(box(lf::Name_Firma), "");
     EXPECT_TRUE(meldungen().isEmpty());
     fenster->NextDaten();
     EXPECT_EQ(meldungen(), QStringList{"Kein weiterer Datensatz"});
     fenster->PrevDaten();
-    EXPECT_EQ(box(Name_Firma), "Zander");
+    EXPECT_EQ(box(lf::Name_Firma), "Zander");
 }
 
 TEST_F(LieferantenTest, NewSupplierIsStoredAndTheNextStartsAtOnce)
@@ -194,27 +197,27 @@ TEST_F(LieferantenTest, NewSupplierIsStoredAndTheNextStartsAtOnce)
     EXPECT_TRUE(fenster->SaveButton()->isVisible());
     EXPECT_FALSE(fenster->Toolbar1()->isVisible());
     EXPECT_FALSE(fenster->aktion("mnuLieferant")->isEnabled());
-    tippe(Lieferantennummer, "   ");
-    tippe(Name_Firma, "Berger");
+    tippe(lf::Lieferantennummer, "   ");
+    tippe(lf::Name_Firma, "Berger");
     fenster->SaveDaten(); // a number of blanks is no number
     EXPECT_EQ(meldungen(), QStringList{" Zuerst 'Lieferantennummer eingeben'"});
-    zeile(Lieferantennummer)->setText("1");
+    zeile(lf::Lieferantennummer)->setText("1");
     fenster->SaveDaten(); // taken
     EXPECT_EQ(meldungen().last(), "Lieferantennummer existiert schon");
-    EXPECT_EQ(box(Name_Firma), "Berger");
-    EXPECT_TRUE(fenster->Text1(Lieferantennummer)->hasFocus());
-    zeile(Lieferantennummer)->setText(" 2 ");
-    zeile(Strasse)->setText("   ");
-    qobject_cast<QComboBox*>(fenster->Text1(Anrede))->setEditText("  ");
+    EXPECT_EQ(box(lf::Name_Firma), "Berger");
+    EXPECT_TRUE(fenster->Text1(lf::Lieferantennummer)->hasFocus());
+    zeile(lf::Lieferantennummer)->setText(" 2 ");
+    zeile(lf::Strasse)->setText("   ");
+    qobject_cast<QComboBox*>(fenster->Text1(lf::Anrede))->setEditText("  ");
     fenster->SaveDaten();
     EXPECT_EQ(rows("SELECT Lieferantennummer, Name_Firma, Strasse, Anrede FROM Lieferanten_Tabelle "
                    "WHERE Name_Firma = 'Berger'"),
               QStringList{"2|Berger|<null>|  "});
     EXPECT_TRUE(G().Neu_Modus); // the next new supplier
-    EXPECT_EQ(box(Name_Firma), "");
+    EXPECT_EQ(box(lf::Name_Firma), "");
     fenster->CancelDaten(); // back to the supplier shown before the first addition
     EXPECT_FALSE(G().Neu_Modus);
-    EXPECT_EQ(box(Name_Firma), "Adler");
+    EXPECT_EQ(box(lf::Name_Firma), "Adler");
     EXPECT_TRUE(fenster->Toolbar1()->isVisible());
 }
 
@@ -230,10 +233,10 @@ TEST_F(LieferantenTest, ChangedNumberIsCarriedIntoTheArticlesOnly)
             "VALUES (700000, '100')");
     oeffne();
     fenster->EditDaten();
-    zeile(Lieferantennummer)->setText("200 ");
+    zeile(lf::Lieferantennummer)->setText("200 ");
     fenster->SaveDaten();
     EXPECT_FALSE(G().Edit_Modus);
-    EXPECT_EQ(box(Lieferantennummer), "200");
+    EXPECT_EQ(box(lf::Lieferantennummer), "200");
     EXPECT_EQ(rows("SELECT Bestellnummer, Lieferanten_Nr1, Lieferanten_Nr2 FROM Artikel_Tabelle "
                    "ORDER BY Bestellnummer"),
               (QStringList{"A1|200|7", "A2|7|200", "A3|200|200", "A4|O'Brien|200"}));
@@ -241,13 +244,13 @@ TEST_F(LieferantenTest, ChangedNumberIsCarriedIntoTheArticlesOnly)
 
     fenster->NextDaten(); // O'Brien: an apostrophe is a value like any other
     fenster->EditDaten();
-    zeile(Lieferantennummer)->setText("300");
+    zeile(lf::Lieferantennummer)->setText("300");
     fenster->SaveDaten();
     EXPECT_EQ(scalar("SELECT Lieferanten_Nr1 FROM Artikel_Tabelle WHERE Bestellnummer = 'A4'").toString(),
               "300");
 
     fenster->EditDaten(); // other fields only: no article is touched
-    zeile(Ort)->setText("Kassel");
+    zeile(lf::Ort)->setText("Kassel");
     execute("UPDATE Artikel_Tabelle SET Lieferanten_Nr2 = '300' WHERE Bestellnummer = 'A1'");
     execute("CREATE TRIGGER keine_aenderung BEFORE UPDATE ON Artikel_Tabelle BEGIN "
             "SELECT RAISE(ABORT, 'angefasst'); END");
@@ -267,8 +270,8 @@ TEST_F(LieferantenTest, RenumberingThatFailsHalfWayChangesNothing)
             "SELECT RAISE(ABORT, 'Platte voll'); END");
     oeffne();
     fenster->EditDaten();
-    zeile(Lieferantennummer)->setText("200");
-    zeile(Ort)->setText("Kassel");
+    zeile(lf::Lieferantennummer)->setText("200");
+    zeile(lf::Ort)->setText("Kassel");
     fenster->SaveDaten();
     ASSERT_EQ(meldungen().size(), 1);
     EXPECT_TRUE(meldungen().first().contains("Platte voll"));
@@ -276,7 +279,7 @@ TEST_F(LieferantenTest, RenumberingThatFailsHalfWayChangesNothing)
     EXPECT_EQ(rows("SELECT Lieferanten_Nr1, Lieferanten_Nr2 FROM Artikel_Tabelle ORDER BY Bestellnummer"),
               (QStringList{"100|<null>", "<null>|100"}));
     EXPECT_FALSE(G().Edit_Modus);
-    EXPECT_EQ(box(Lieferantennummer), "100");
+    EXPECT_EQ(box(lf::Lieferantennummer), "100");
 }
 
 TEST_F(LieferantenTest, DeleteAsksAndLeavesTheArticlesAlone)
@@ -291,7 +294,7 @@ TEST_F(LieferantenTest, DeleteAsksAndLeavesTheArticlesAlone)
     boxes.answer(ui::MessageButton::Yes);
     fenster->DelDaten();
     EXPECT_EQ(meldungen(), (QStringList{"Aktuellen Datensatz löschen?", "Aktuellen Datensatz löschen?"}));
-    EXPECT_EQ(box(Name_Firma), "Berger");
+    EXPECT_EQ(box(lf::Name_Firma), "Berger");
     EXPECT_EQ(scalar("SELECT Lieferanten_Nr1 FROM Artikel_Tabelle").toString(), "1");
 }
 
@@ -301,14 +304,14 @@ TEST_F(LieferantenTest, EntryKeysMoveCapitaliseLimitAndEmpty)
     execute("INSERT INTO Zahlungsweg_Tabelle (Zahlungsweg) VALUES ('Überweisung')");
     oeffne();
     fenster->EditDaten();
-    QWidget* nummer = fenster->Text1(Lieferantennummer);
+    QWidget* nummer = fenster->Text1(lf::Lieferantennummer);
     taste(nummer, Qt::Key_Return);
-    EXPECT_TRUE(fenster->Text1(KdNr_Lieferant)->hasFocus());
-    taste(fenster->Text1(KdNr_Lieferant), Qt::Key_PageUp);
+    EXPECT_TRUE(fenster->Text1(lf::KdNr_Lieferant)->hasFocus());
+    taste(fenster->Text1(lf::KdNr_Lieferant), Qt::Key_PageUp);
     EXPECT_TRUE(nummer->hasFocus());
     taste(nummer, Qt::Key_PageUp); // the first field stays
     EXPECT_TRUE(nummer->hasFocus());
-    auto* bemerkung = qobject_cast<QPlainTextEdit*>(fenster->Text1(Bemerkung));
+    auto* bemerkung = qobject_cast<QPlainTextEdit*>(fenster->Text1(lf::Bemerkung));
     bemerkung->setFocus();
     QTest::keyClicks(bemerkung, "a");
     taste(bemerkung, Qt::Key_Return);
@@ -316,16 +319,16 @@ TEST_F(LieferantenTest, EntryKeysMoveCapitaliseLimitAndEmpty)
     EXPECT_TRUE(bemerkung->hasFocus());
     EXPECT_EQ(bemerkung->toPlainText(), "a\n");
 
-    tippe(Land, "de");
-    EXPECT_EQ(box(Land), "DE");
-    zeile(L_Land)->setText("at"); // set or pasted text stays as it is
-    EXPECT_EQ(box(L_Land), "at");
-    auto* anrede = qobject_cast<QComboBox*>(fenster->Text1(Anrede));
-    tippe(Anrede, QString(19, QLatin1Char('x')));
-    EXPECT_EQ(box(Anrede).size(), 18);
+    tippe(lf::Land, "de");
+    EXPECT_EQ(box(lf::Land), "DE");
+    zeile(lf::L_Land)->setText("at"); // set or pasted text stays as it is
+    EXPECT_EQ(box(lf::L_Land), "at");
+    auto* anrede = qobject_cast<QComboBox*>(fenster->Text1(lf::Anrede));
+    tippe(lf::Anrede, QString(19, QLatin1Char('x')));
+    EXPECT_EQ(box(lf::Anrede).size(), 18);
     anrede->lineEdit()->setText(QString(25, QLatin1Char('y')));
-    EXPECT_EQ(box(Anrede).size(), 18);
-    auto* zahlungsweg = qobject_cast<QComboBox*>(fenster->Text1(Zahlungsweg));
+    EXPECT_EQ(box(lf::Anrede).size(), 18);
+    auto* zahlungsweg = qobject_cast<QComboBox*>(fenster->Text1(lf::Zahlungsweg));
     ASSERT_GT(zahlungsweg->count(), 0);
     zahlungsweg->setCurrentIndex(0);
     zahlungsweg->setFocus();
@@ -339,16 +342,16 @@ TEST_F(LieferantenTest, BankPickFillsIbanAndBicOfTheNamedConnection)
     execute("INSERT INTO Bankname_Tabelle (Bank1, BIC1, IBAN1, BIC2, IBAN2, Bank3, BIC3, IBAN3) VALUES "
             "('Erste', 'BIC1XXXX', 'DE01', 'BIC2XXXX', 'DE02', 'Dritte', 'BIC3XXXX', 'DE03')");
     oeffne();
-    auto* bank = qobject_cast<QComboBox*>(fenster->Text1(Bank));
+    auto* bank = qobject_cast<QComboBox*>(fenster->Text1(lf::Bank));
     ASSERT_EQ(bank->count(), 2);
     EXPECT_EQ(bank->itemText(1), "Dritte");
     fenster->AddDaten();
-    zeile(Kontoinhaber)->setText("Getippt");
+    zeile(lf::Kontoinhaber)->setText("Getippt");
     bank->setCurrentIndex(1);
     Q_EMIT bank->activated(1);
-    EXPECT_EQ(box(IBAN), "DE03");
-    EXPECT_EQ(box(BIC), "BIC3XXXX");
-    EXPECT_EQ(box(Kontoinhaber), "Getippt");
+    EXPECT_EQ(box(lf::IBAN), "DE03");
+    EXPECT_EQ(box(lf::BIC), "BIC3XXXX");
+    EXPECT_EQ(box(lf::Kontoinhaber), "Getippt");
 }
 
 TEST_F(LieferantenTest, WindowKeysActOnlyWhileBrowsing)
@@ -359,14 +362,14 @@ TEST_F(LieferantenTest, WindowKeysActOnlyWhileBrowsing)
     oeffne();
     fenster->Text3()->setFocus();
     taste(fenster->Text3(), Qt::Key_End);
-    EXPECT_EQ(box(Name_Firma), "Cäsar");
+    EXPECT_EQ(box(lf::Name_Firma), "Cäsar");
     taste(fenster->Text3(), Qt::Key_Home);
-    EXPECT_EQ(box(Name_Firma), "Adler");
+    EXPECT_EQ(box(lf::Name_Firma), "Adler");
     taste(fenster->Text3(), Qt::Key_F3);
     EXPECT_TRUE(G().Edit_Modus);
-    taste(fenster->Text1(Name_Firma), Qt::Key_F2); // ignored while a supplier is in hand
+    taste(fenster->Text1(lf::Name_Firma), Qt::Key_F2); // ignored while a supplier is in hand
     EXPECT_FALSE(G().Neu_Modus);
-    taste(fenster->Text1(Name_Firma), Qt::Key_Escape);
+    taste(fenster->Text1(lf::Name_Firma), Qt::Key_Escape);
     EXPECT_FALSE(G().Edit_Modus);
     EXPECT_TRUE(fenster->isVisible());
     taste(fenster.get(), Qt::Key_F2);
@@ -392,19 +395,19 @@ TEST_F(LieferantenTest, SearchFindsQuotedNamesAndWalksTheMatches)
         fenster->SeekDaten();
     };
     suche("Name_Firma", "=", "O'Brien");
-    EXPECT_EQ(box(Name_Firma), "O'Brien");
+    EXPECT_EQ(box(lf::Name_Firma), "O'Brien");
     EXPECT_TRUE(fenster->aktion("BreakKey")->isVisible());
     suche("Ort", "=", "Bonn");
-    EXPECT_EQ(box(Name_Firma), "Adler");
+    EXPECT_EQ(box(lf::Name_Firma), "Adler");
     fenster->NextDaten();
-    EXPECT_EQ(box(Name_Firma), "Zander");
+    EXPECT_EQ(box(lf::Name_Firma), "Zander");
     fenster->NextDaten();
     EXPECT_EQ(meldungen().last(), "Kein weiterer Datensatz gefunden");
     EXPECT_FALSE(G().Suchmodus_Lieferanten);
     EXPECT_FALSE(fenster->aktion("BreakKey")->isVisible());
     suche("Name_Firma", "=", "x' OR 1=1 OR Name_Firma='");
     EXPECT_EQ(meldungen().last(), "Datensatz nicht gefunden");
-    EXPECT_EQ(box(Name_Firma), "Zander");
+    EXPECT_EQ(box(lf::Name_Firma), "Zander");
 }
 
 TEST_F(LieferantenTest, QuickSearchJumpsWithoutMessagesAndEndsSearchMode)
@@ -415,14 +418,14 @@ TEST_F(LieferantenTest, QuickSearchJumpsWithoutMessagesAndEndsSearchMode)
     oeffne();
     G().Suchmodus_Lieferanten = true;
     fenster->Text3()->setText("mü");
-    EXPECT_EQ(box(Name_Firma), "Müller");
+    EXPECT_EQ(box(lf::Name_Firma), "Müller");
     EXPECT_FALSE(G().Suchmodus_Lieferanten);
     fenster->Text3()->setText("xyz");
     fenster->Text3()->setText("   ");
-    EXPECT_EQ(box(Name_Firma), "Müller");
+    EXPECT_EQ(box(lf::Name_Firma), "Müller");
     fenster->Combo2()->setCurrentIndex(0);
     fenster->Text3()->setText("3");
-    EXPECT_EQ(box(Name_Firma), "Zander");
+    EXPECT_EQ(box(lf::Name_Firma), "Zander");
     EXPECT_TRUE(meldungen().isEmpty());
 }
 
@@ -441,7 +444,7 @@ TEST_F(LieferantenTest, SortChoiceIsKeptInTheSortFileAndApplied)
     fenster->SortDaten();
     EXPECT_EQ(meldungen(), QStringList{"Zuerst ein Sortierfeld auswählen"});
     EXPECT_EQ(G().Sortfolge_Lieferanten, "[Ort],[Plz]");
-    EXPECT_EQ(box(Name_Firma), "Zander");
+    EXPECT_EQ(box(lf::Name_Firma), "Zander");
     EXPECT_TRUE(fenster->Frame1()->title().endsWith("Sortierung: [Ort],[Plz]"));
     QFile datei(folder.file("LSort.cnf"));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
@@ -451,7 +454,7 @@ TEST_F(LieferantenTest, SortChoiceIsKeptInTheSortFileAndApplied)
     fenster.reset();
     G().Sortfolge_Lieferanten = "[Name_Firma],[Vorname],[Ort],[Strasse]";
     oeffne(); // the next opening reads the file
-    EXPECT_EQ(box(Name_Firma), "Zander");
+    EXPECT_EQ(box(lf::Name_Firma), "Zander");
     beimNaechstenDialog([](QDialog* dialog) { dialog->reject(); });
     fenster->SortDaten(); // a cancel applies the order read from the file
     EXPECT_EQ(G().Sortfolge_Lieferanten, "[Ort],[Plz]");
@@ -467,7 +470,7 @@ TEST_F(LieferantenTest, OverviewChoiceMovesTheWindowAndEndsSearchMode)
     G().Suchmodus_Lieferanten = true;
     fenster->ListAdressen(); // closed without a choice: everything stays
     EXPECT_TRUE(G().Suchmodus_Lieferanten);
-    EXPECT_EQ(box(Name_Firma), "Adler");
+    EXPECT_EQ(box(lf::Name_Firma), "Adler");
     beimNaechstenDialog([](QDialog* dialog) {
         auto* liste = static_cast<ListLiefer*>(dialog);
         liste->Refresh_Grid();
@@ -476,10 +479,10 @@ TEST_F(LieferantenTest, OverviewChoiceMovesTheWindowAndEndsSearchMode)
     });
     fenster->ListAdressen();
     EXPECT_EQ(G().Auswahl_Nummer, "2");
-    EXPECT_EQ(box(Name_Firma), "Berger");
+    EXPECT_EQ(box(lf::Name_Firma), "Berger");
     EXPECT_FALSE(G().Suchmodus_Lieferanten);
     fenster->NextDaten();
-    EXPECT_EQ(box(Name_Firma), "Zander");
+    EXPECT_EQ(box(lf::Name_Firma), "Zander");
 }
 
 TEST_F(LieferantenTest, HandOversCheckFirstAndSayWhatIsNotThereYet)
@@ -543,16 +546,16 @@ TEST_F(LieferantenTest, SupplierFilterTakesHostileValuesAsValues)
     lieferant("1", "O'Brien", "Bonn");
     Filter_Lieferanten editor;
     KriterienZeilen* zeilen = editor.zeilen();
-    zeilen->cFeldname(0)->setCurrentIndex(KdNr_Lieferant);
-    Q_EMIT zeilen->cFeldname(0)->activated(KdNr_Lieferant);
+    zeilen->cFeldname(0)->setCurrentIndex(lf::KdNr_Lieferant);
+    Q_EMIT zeilen->cFeldname(0)->activated(lf::KdNr_Lieferant);
     EXPECT_EQ(zeilen->cFeldname(0)->currentText(), "Kd.-Nr. beim Lieferant");
     EXPECT_EQ(zeilen->cEdit(0)->maxLength(), 15);
-    zeilen->cFeldname(0)->setCurrentIndex(L_Name_Firma);
-    Q_EMIT zeilen->cFeldname(0)->activated(L_Name_Firma);
+    zeilen->cFeldname(0)->setCurrentIndex(lf::L_Name_Firma);
+    Q_EMIT zeilen->cFeldname(0)->activated(lf::L_Name_Firma);
     zeilen->cOperator(0)->setCurrentText("Like");
     zeilen->cEdit(0)->setText("O'B*");
     zeilen->Combo1()->setCurrentText("or 1=1 or");
-    zeilen->cFeldname(1)->setCurrentIndex(Ort);
+    zeilen->cFeldname(1)->setCurrentIndex(lf::Ort);
     zeilen->cOperator(1)->setCurrentText("=");
     zeilen->cEdit(1)->setText("Bonn");
     editor.BedingungBilden(); // a joining word of its own is not a joining word
@@ -619,4 +622,4 @@ TEST_F(LieferantenTest, SupplierOwnOrdersKeepTheirFieldsPacked)
 }
 
 } // namespace
-} // namespace zv::test
+} // namespace zv::test::lieferanten_tests

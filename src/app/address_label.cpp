@@ -1,0 +1,84 @@
+#include "app/address_label.h"
+
+#include "app/global_state.h"
+#include "app/item_print.h"
+#include "app/main_report_control.h"
+#include "app/report_values.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/report/ui/report_calls.h"
+#include "platform/report/ui/report_control.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+
+namespace zv
+{
+namespace
+{
+
+using namespace report;
+
+// The firm data as variables: in the first definitions each holds its own name; in a print only the
+// variables the label uses are defined, with the values of the table's first row.
+void definiereFirmendaten(Job& job, bool mitWerten)
+{
+    std::unique_ptr<db::Recordset> firma =
+        G().FirmenDB.value().openTable(QStringLiteral("Firmendaten_Tabelle"));
+    for (int feld = 0; feld < firma->fieldCount(); ++feld) {
+        const QString name = firma->fieldName(feld);
+        if (!mitWerten) {
+            job.defineVariable(name, name, berichtstyp(firma->fieldType(feld)));
+        } else if (LlPrintIsVariableUsedA(job, name) != 0) {
+            definiereFeldvariable(job, name, firma->fieldType(feld), firma->field(feld));
+        }
+    }
+}
+
+void definiereDatensatz(Job& job, const db::Recordset& zeile, int felder, bool nurBenutzte)
+{
+    const int anzahl = std::min(felder, zeile.fieldCount());
+    for (int feld = 0; feld < anzahl; ++feld) {
+        const QString name = zeile.fieldName(feld);
+        if (!nurBenutzte || LlPrintIsVariableUsedA(job, name) != 0)
+            definiereFeldvariable(job, name, zeile.fieldType(feld), zeile.field(feld));
+    }
+}
+
+} // namespace
+
+void Print_Adressetikett(QWidget* hauptfenster, db::Recordset* kunden)
+{
+    druckeAdressetikett(ListLabel1(hauptfenster), Hauptfenster(hauptfenster), kunden,
+                        Anzahl_Etikett_Kundenfelder);
+}
+
+void druckeAdressetikett(ReportControl& control, QWidget* haupt, const db::Recordset* datensaetze, int felder)
+{
+    if (!datensaetze || datensaetze->AtBOF() || datensaetze->AtEOF()) {
+        ui::warning(QStringLiteral("Zuerst einen Datensatz auswählen"));
+        return;
+    }
+    Job& job = control.job();
+    ui::runTrapped([&] {
+        QString etikett;
+        const int wahl = LlSelectFileDlgTitleExA(job, haupt, QStringLiteral("Etikett zum Drucken auswählen"),
+                                                 int(ProjectKind::Label), etikett);
+        if (wahl == result::UserAbort)
+            return;
+        if (wahl < 0) {
+            ui::showMessage({.text = QStringLiteral("Kein Etikett ausgewählt oder falsches Etikett")});
+            return;
+        }
+        LlDefineVariableStart(job);
+        definiereFirmendaten(job, false);
+        definiereDatensatz(job, *datensaetze, felder, false);
+        druckeEinzeln(control, haupt,
+                      {ProjectKind::Label, etikett, QStringLiteral("Fehler beim Etiketten drucken"), true,
+                       [datensaetze, felder](Job& kopie) {
+                           definiereFirmendaten(kopie, true);
+                           definiereDatensatz(kopie, *datensaetze, felder, true);
+                       }});
+    });
+}
+
+} // namespace zv
