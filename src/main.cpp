@@ -1,6 +1,7 @@
 // The program: registers the windows of the domain folders that the main window opens by menu
 // item, then hands over to the start-up procedure.
 #include "app/main_module.h"
+#include "mail/mail_registration.h"
 #include "masterdata/masterdata_registration.h"
 #include "settings/settings_windows.h"
 
@@ -8,5 +9,6 @@ int main(int argc, char** argv)
 {
     zv::registerSettingsWindows();
     zv::registerMasterdataWindows();
+    zv::registerMailWindows();
     return zv::Main(argc, argv);
 }
