@@ -25,22 +25,6 @@
 
 namespace zv
 {
-namespace
-{
-
-// Trims blanks (spaces) only: line breaks and tabs count as text.
-QString ohneLeerzeichen(const QString& text)
-{
-    qsizetype anfang = 0;
-    qsizetype ende = text.size();
-    while (anfang < ende && text.at(anfang) == QLatin1Char(' '))
-        ++anfang;
-    while (ende > anfang && text.at(ende - 1) == QLatin1Char(' '))
-        --ende;
-    return text.mid(anfang, ende - anfang);
-}
-
-} // namespace
 
 MailInp::MailInp(QWidget* parent, Art art) : QDialog(parent)
 {
@@ -142,24 +126,13 @@ void MailInp::Save_eMailText()
     ui::showMessage({.text = QStringLiteral("Text gespeichert"), .icon = ui::MessageIcon::Information});
 }
 
-bool MailInp::fehlt(bool leer, const QString& meldung, QWidget* box)
-{
-    if (!leer)
-        return false;
-    ui::showMessage({.text = meldung, .icon = ui::MessageIcon::Information});
-    box->setFocus();
-    return true;
-}
-
 void MailInp::senden()
 {
-    const QString empfaenger = ohneLeerzeichen(Text3->text());
-    if (fehlt(empfaenger.isEmpty(), QStringLiteral("Zuerst eine eMail-Adresse eingeben"), Text3) ||
-        fehlt(!empfaenger.contains(QLatin1Char('@')), QStringLiteral("eMail-Adresse ist ungültig"), Text3) ||
-        fehlt(ohneLeerzeichen(Text1->text()).isEmpty(),
-              QStringLiteral("Zuerst Text in die Betreff-Zeile eingeben"), Text1) ||
-        fehlt(ohneLeerzeichen(Text2->toPlainText()).isEmpty(),
-              QStringLiteral("Zuerst einen E-Mail-Text eingeben"), Text2))
+    const QString empfaenger = ohneRandleerzeichen(Text3->text());
+    if (fehltEingabe(empfaenger.isEmpty(), QStringLiteral("Zuerst eine eMail-Adresse eingeben"), Text3) ||
+        fehltEingabe(!empfaenger.contains(QLatin1Char('@')), QStringLiteral("eMail-Adresse ist ungültig"),
+                     Text3) ||
+        betreffOderTextFehlt(Text1, Text2))
         return;
     ui::runTrapped([this] { Versende_EASendmail_SMTP(); });
 }
@@ -167,13 +140,13 @@ void MailInp::senden()
 void MailInp::Versende_EASendmail_SMTP()
 {
     // Everything is read at the moment of the send: recipient, subject, body, attached file.
-    const QString empfaenger = ohneLeerzeichen(Text3->text());
+    const QString empfaenger = ohneRandleerzeichen(Text3->text());
     try {
         mail::SmtpSession session(smtpAusGlobalen());
         InfoPanel->setText(QStringLiteral("Sende Mail an ") + empfaenger);
         const mail::SendResult ergebnis = session.send({.sender = G().SMTP_Versender,
                                                         .recipient = empfaenger,
-                                                        .subject = ohneLeerzeichen(Text1->text()),
+                                                        .subject = ohneRandleerzeichen(Text1->text()),
                                                         .body = Text2->toPlainText(),
                                                         .attachmentPath = List1->anlage()});
         if (!ergebnis.sent) {

@@ -43,7 +43,6 @@ class MailInp : public QDialog
 
   private:
     void senden();
-    bool fehlt(bool leer, const QString& meldung, QWidget* box);
 };
 
 } // namespace zv

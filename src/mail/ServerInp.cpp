@@ -117,19 +117,15 @@ void ServerInp::laden()
     }
 }
 
-bool ServerInp::fehltEingabe(int box, const QString& meldung)
+bool ServerInp::boxFehlt(int box, const QString& meldung)
 {
-    if (!Text1[std::size_t(box)]->text().isEmpty())
-        return false;
-    ui::showMessage({.text = meldung, .icon = ui::MessageIcon::Information});
-    Text1[std::size_t(box)]->setFocus();
-    return true;
+    return fehltEingabe(Text1[std::size_t(box)]->text().isEmpty(), meldung, Text1[std::size_t(box)]);
 }
 
 void ServerInp::speichern()
 {
-    if (fehltEingabe(Server, QStringLiteral("Zuerst 'Name oder IP-Adresse Server' eingeben")) ||
-        fehltEingabe(Port, QStringLiteral("Zuerst einen Server-Port eingeben")))
+    if (boxFehlt(Server, QStringLiteral("Zuerst 'Name oder IP-Adresse Server' eingeben")) ||
+        boxFehlt(Port, QStringLiteral("Zuerst einen Server-Port eingeben")))
         return;
     try {
         SmtpZeile zeile;
@@ -150,10 +146,10 @@ void ServerInp::speichern()
 void ServerInp::Verbindung_testen()
 {
     if (Text1[Server]->text().isEmpty()) {
-        fehltEingabe(Server, QStringLiteral("Zuerst 'Name oder IP-Adresse SMTP-Server' eingeben"));
+        boxFehlt(Server, QStringLiteral("Zuerst 'Name oder IP-Adresse SMTP-Server' eingeben"));
         return;
     }
-    if (fehltEingabe(Versender, QStringLiteral("Zuerst 'eMail Versender' eingeben")))
+    if (boxFehlt(Versender, QStringLiteral("Zuerst 'eMail Versender' eingeben")))
         return;
     Mauszeiger_Sanduhr(this);
     List1->clear();

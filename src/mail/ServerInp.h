@@ -32,7 +32,7 @@ class ServerInp : public QDialog
     void laden();
     void speichern();
     void Verbindung_testen();
-    bool fehltEingabe(int box, const QString& meldung);
+    bool boxFehlt(int box, const QString& meldung);
 };
 
 } // namespace zv
