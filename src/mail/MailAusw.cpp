@@ -118,6 +118,7 @@ MailAusw::MailAusw(const Serienart& art, QWidget* parent) : QDialog(parent), art
     Fortschritt->setAutoClose(false);
     Fortschritt->setAutoReset(false);
     Fortschritt->setMinimumDuration(0);
+    Fortschritt->setMinimumWidth(380);
     Fortschritt->setWindowModality(Qt::NonModal);
     Fortschritt->reset();
     Fortschritt->hide();

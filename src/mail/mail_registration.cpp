@@ -3,6 +3,7 @@
 #include "app/window_registry.h"
 #include "mail/MailInp.h"
 #include "mail/MailText.h"
+#include "mail/ServerInp.h"
 #include "mail/serien_befehle.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/modal_dialog.h"
@@ -24,7 +25,8 @@ template <typename Window, typename... Args> void zeigeModal(QWidget* parent, Ar
 
 void registerMailWindows()
 {
-    registerWindow(QStringLiteral("mnuStammSMTP"), &SMTP_Stammdaten);
+    // The main window loads the SMTP globals again after the window closes.
+    registerWindow(QStringLiteral("mnuStammSMTP"), [](QWidget* parent) { zeigeModal<ServerInp>(parent); });
     registerWindow(QStringLiteral("mnuVendrakSerienMail"), &Serienmail_Kunden);
     registerWindow(QStringLiteral("mnuStammSerienMail"), &Serienmail_Mitarbeiter);
     registerWindow(QStringLiteral("mnuStammMailText"), [](QWidget* parent) { zeigeModal<MailText>(parent); });

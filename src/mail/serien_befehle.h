@@ -14,7 +14,8 @@ void Serienmail_Kunden(QWidget* parent);
 // address only the message.
 void Serienmail_Mitarbeiter(QWidget* parent);
 
-// The SMTP settings window, then the SMTP globals loaded again from the saved row.
+// The SMTP settings window, then the SMTP globals loaded again from the saved row, as the main
+// window's "Stammdaten (SMTP)" does.
 void SMTP_Stammdaten(QWidget* parent);
 
 } // namespace zv

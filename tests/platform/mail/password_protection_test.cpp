@@ -64,10 +64,14 @@ TEST_F(PasswordProtection, AValueStoredAsTypedIsUsedUnchanged)
 
 TEST_F(PasswordProtection, ADamagedValueGivesNoPassword)
 {
-    QString stored = protectPassword(QStringLiteral("geheim"));
-    stored[stored.size() - 3] =
-        stored.at(stored.size() - 3) == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
-    EXPECT_EQ(revealPassword(stored), std::nullopt);
+    const QString stored = protectPassword(QStringLiteral("geheim"));
+    const QByteArray packed = QByteArray::fromBase64(stored.mid(ProtectedPrefix.size()).toLatin1());
+    for (qsizetype at : {qsizetype(0), qsizetype(14), packed.size() - 1}) { // nonce, cipher text, tag
+        QByteArray damaged = packed;
+        damaged[at] = char(damaged.at(at) ^ 0x01);
+        EXPECT_EQ(revealPassword(ProtectedPrefix + QString::fromLatin1(damaged.toBase64())), std::nullopt)
+            << at;
+    }
     EXPECT_EQ(revealPassword(ProtectedPrefix + QStringLiteral("kurz")), std::nullopt);
 }
 
