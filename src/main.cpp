@@ -1,6 +1,8 @@
 // The program: registers the windows of the domain folders that the main window opens by menu
 // item, then hands over to the start-up procedure.
 #include "app/main_module.h"
+#include "banking/banking_registration.h"
+#include "documents/documents_registration.h"
 #include "mail/mail_registration.h"
 #include "masterdata/masterdata_registration.h"
 #include "settings/settings_windows.h"
@@ -9,6 +11,8 @@ int main(int argc, char** argv)
 {
     zv::registerSettingsWindows();
     zv::registerMasterdataWindows();
+    zv::registerDocumentWindows();
+    zv::registerBankingWindows();
     zv::registerMailWindows();
     return zv::Main(argc, argv);
 }

@@ -88,7 +88,7 @@ const std::vector<Werkzeugknopf>& Werkzeugleiste()
         {"SeekKey", "Datensatz suchen", 2, true, "SeekDaten"},
         {"SortKey", "Daten sortieren nach...", 2, true, "SortDaten"},
         {"ViewKey", "Überblick", 2, true, "ViewDaten"},
-        {"EtikettKey", "Etikett drucken", 3, true, "Print_Adressetikett"},
+        {"EtikettKey", "Etikett drucken", 3, true, {}},
         {"GutschriftKey", "Überweisung drucken", 3, false, "Print_Überweisung"},
         {"KontaktKey", "Kontakte", 3, true, "KontaktInp"},
         {"DatumKey", "Kalender einblenden", 4, false, {}},

@@ -3,6 +3,7 @@
 #include "app/Copyright.h"
 #include "app/KundenInp.h"
 #include "app/Tastatur.h"
+#include "app/address_label.h"
 #include "app/customer_panel_hook.h"
 #include "app/firm_database_commands.h"
 #include "app/firm_session.h"
@@ -114,6 +115,7 @@ void KundenInp::baueBefehle()
         {"mnuWorkWordpad", [this] { Texteditor(); }},
         {"mnuWorkEtk", [this] { Druckauswahl(QStringLiteral("mnuWorkEtk")); }},
         {"mnuWorkListen", [this] { Druckauswahl(QStringLiteral("mnuWorkListen")); }},
+        {"EtikettKey", [this] { Print_Adressetikett(this, Kunden_Recordset()); }},
         {"mnuWorkGut",
          [this] {
              G().Aufrufmodus = 0;

@@ -268,8 +268,10 @@ void KundenMaske::beleg(bool angebot)
             }
         }
         uebergibNeuenBeleg(angebot ? 1 : 2);
-        // The discount picker and the document editor come with the document entry.
-        meldung(QStringLiteral("Die Belegerfassung ist noch nicht verfügbar."), ui::MessageIcon::Information);
+        if (!openWindow(QStringLiteral("BestellInp"), this)) {
+            meldung(QStringLiteral("Die Belegerfassung ist noch nicht verfügbar."),
+                    ui::MessageIcon::Information);
+        }
     });
 }
 

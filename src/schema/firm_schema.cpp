@@ -44,6 +44,9 @@ const std::vector<ExtraIndex>& extraIndexes()
         {"Gesamt_Bestell_Tabelle", {"Rechnungsnummer_Position", "Rechnungsnummer;Positionsnummer", false}},
         {"Lft_Gesamt_Bestell_Tabelle",
          {"Rechnungsnummer_Position", "Rechnungsnummer;Positionsnummer", false}},
+        // the transfer-form archive by recipient and number
+        {"Gutschrift_Tabelle",
+         {QStringLiteral("Empfänger_FormNr"), QStringLiteral("Empfänger;FormNr"), false}},
     };
     return indexes;
 }

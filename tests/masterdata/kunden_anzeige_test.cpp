@@ -1,5 +1,5 @@
-#include "bank_fixture.h"
 #include "kunden_fixture.h"
+#include "support/bank_data.h"
 
 #include "masterdata/kunden_regeln.h"
 

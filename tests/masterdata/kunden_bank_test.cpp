@@ -1,7 +1,7 @@
 #include "masterdata/kunden_bank.h"
 
-#include "bank_fixture.h"
 #include "platform/ui/scripted_responder.h"
+#include "support/bank_data.h"
 
 #include <gtest/gtest.h>
 

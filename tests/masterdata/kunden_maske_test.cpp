@@ -1,5 +1,5 @@
-#include "bank_fixture.h"
 #include "kunden_fixture.h"
+#include "support/bank_data.h"
 
 #include "app/window_registry.h"
 #include "masterdata/kunden_regeln.h"
@@ -133,6 +133,22 @@ TEST_F(KundenMaskeTest, ShowsDatesLabelsAndANullBlockMarkAsNotBlocked)
     EXPECT_EQ(meldungen(), QStringList{"Die Belegerfassung ist noch nicht verfügbar."});
     EXPECT_EQ(G().Akt_Kundennummer, "9");
     EXPECT_EQ(G().Beleg_Anschrift1, "Nullsperre");
+}
+
+TEST_F(KundenMaskeTest, QuoteAndOrderOpenTheRegisteredDocumentEditorWithTheHandOver)
+{
+    firmenDB().execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma) VALUES ('9', 'Editor')");
+    oeffne();
+    QStringList geoeffnet;
+    registerWindow("BestellInp", [&](QWidget*) {
+        geoeffnet
+            << QStringLiteral("%1|%2|%3").arg(G().Beleg_Art).arg(G().Akt_Kundennummer, G().Beleg_Anschrift1);
+    });
+    maske->AngebotDaten();
+    maske->BestellDaten();
+    clearWindowRegistry();
+    EXPECT_EQ(geoeffnet, QStringList({"1|9|Editor", "2|9|Editor"}));
+    EXPECT_TRUE(meldungen().isEmpty());
 }
 
 TEST_F(KundenMaskeTest, BlockedCustomerGetsAQuoteButNoOrder)

@@ -56,9 +56,61 @@ int alignmentFlags(HAlign h, VAlign v, bool wrap)
     return flags;
 }
 
+void CompiledLayout::noteErrors(const QString& owner, const QStringList& errors)
+{
+    for (const QString& e : errors)
+        errors_ << owner + QStringLiteral(": ") + e;
+}
+
+void CompiledLayout::noteError(const QString& owner, const Expression& e)
+{
+    if (!e.error().isEmpty())
+        errors_ << owner + QStringLiteral(": ") + e.error();
+}
+
+std::vector<CompiledLayout::Line> CompiledLayout::compileLines(const QVector<TableLine>& lines)
+{
+    std::vector<Line> out;
+    for (const TableLine& l : lines) {
+        Line line;
+        for (qsizetype k = 0; k < l.cells.size(); ++k) {
+            line.cells.emplace_back(l.cells[k]);
+            line.cells.back().collectNames(used_);
+            noteErrors(QStringLiteral("Tabelle"), line.cells.back().errors());
+            line.spans.push_back(l.span(k));
+        }
+        line.bold = l.bold;
+        line.condition = Expression(l.condition);
+        line.condition.collectNames(used_);
+        noteError(QStringLiteral("Tabelle"), line.condition);
+        line.dropIfEmpty = l.dropIfEmpty;
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
+CompiledLayout::Object CompiledLayout::compileObject(const LayoutObject& o, const QString& layoutFolder)
+{
+    Object ob{&o,
+              TextTemplate(o.text),
+              makeFont(o.font),
+              alignmentFlags(o.align, o.valign, o.wordWrap),
+              {},
+              Expression(o.condition.expression)};
+    ob.text.collectNames(used_);
+    ob.condition.collectNames(used_);
+    noteErrors(o.name, ob.text.errors());
+    noteError(o.name, ob.condition);
+    if (!o.pictureVariable.isEmpty())
+        used_.insert(o.pictureVariable);
+    if (!o.pictureFile.isEmpty())
+        ob.pictureFile =
+            QDir::isAbsolutePath(o.pictureFile) ? o.pictureFile : QDir(layoutFolder).filePath(o.pictureFile);
+    return ob;
+}
+
 CompiledLayout::CompiledLayout(Layout layout, const QString& layoutFolder) : layout_(std::move(layout))
 {
-    const QDir folder(layoutFolder);
     for (const LayoutObject& o : layout_.objects) {
         if (!o.condition.requiresValue.isEmpty())
             used_.insert(o.condition.requiresValue);
@@ -82,36 +134,51 @@ CompiledLayout::CompiledLayout(Layout layout, const QString& layoutFolder) : lay
                            c.width};
                 col.title.collectNames(used_);
                 col.content.collectNames(used_);
+                noteErrors(o.name, col.title.errors());
+                noteErrors(o.name, col.content.errors());
                 left += c.width;
                 t.columns.push_back(std::move(col));
             }
-            for (const FooterLine& f : o.table.footer) {
-                std::vector<TextTemplate> cells;
-                for (const QString& cell : f.cells) {
-                    cells.emplace_back(cell);
-                    cells.back().collectNames(used_);
-                }
-                t.footer.push_back(std::move(cells));
-                t.footerBold.push_back(f.bold);
-            }
+            t.headerLines = compileLines(o.table.headerLines);
+            t.footer = compileLines(o.table.footer);
+            t.carryBottom = compileLines(o.table.carryBottom);
+            t.carryTop = compileLines(o.table.carryTop);
+            t.rowStyleCondition = Expression(o.table.rowStyle.condition);
+            t.rowStyleCondition.collectNames(used_);
+            noteError(o.name, t.rowStyleCondition);
             table_ = std::move(t);
             continue;
         }
-        Object ob{
-            &o, TextTemplate(o.text), makeFont(o.font), alignmentFlags(o.align, o.valign, o.wordWrap), {}};
-        ob.text.collectNames(used_);
-        if (!o.pictureVariable.isEmpty())
-            used_.insert(o.pictureVariable);
-        if (!o.pictureFile.isEmpty())
-            ob.pictureFile =
-                QDir::isAbsolutePath(o.pictureFile) ? o.pictureFile : folder.filePath(o.pictureFile);
-        objects_.push_back(std::move(ob));
+        (o.followsTable ? flowing_ : objects_).push_back(compileObject(o, layoutFolder));
+    }
+    if (layout_.kind == ProjectKind::List) {
+        for (const SumSpec& s : layout_.sums) {
+            Sum sum{s.name, Expression(s.counter ? QString() : s.value), Expression(s.condition), s.counter};
+            sum.value.collectNames(used_);
+            sum.condition.collectNames(used_);
+            noteError(s.name, sum.value);
+            noteError(s.name, sum.condition);
+            sums_.push_back(std::move(sum));
+        }
     }
 }
 
-bool CompiledLayout::printsOn(const Condition& c, const ValueLookup& values, const PagePosition& where) const
+bool CompiledLayout::conditionHolds(const Object& ob, const ValueLookup& values) const
 {
-    switch (c.page) {
+    const Condition& c = ob.source->condition;
+    if (!c.requiresValue.isEmpty()) {
+        const Value* v = values.find(c.requiresValue);
+        if (!v)
+            return false;
+        if (v->type == ValueType::Boolean ? !isTrueText(v->text) : v->text.trimmed().isEmpty())
+            return false;
+    }
+    return ob.condition.holds(values);
+}
+
+bool CompiledLayout::printsOn(const Object& ob, const ValueLookup& values, const PagePosition& where) const
+{
+    switch (ob.source->condition.page) {
     case PageCondition::Always:
         break;
     case PageCondition::FirstPage:
@@ -131,56 +198,75 @@ bool CompiledLayout::printsOn(const Condition& c, const ValueLookup& values, con
             return false;
         break;
     }
-    if (c.requiresValue.isEmpty())
-        return true;
-    const Value* v = values.find(c.requiresValue);
-    if (!v)
-        return false;
-    if (v->type == ValueType::Boolean)
-        return isTrueText(v->text);
-    return !v->text.trimmed().isEmpty();
+    return conditionHolds(ob, values);
+}
+
+void CompiledLayout::drawObject(const Object& ob, const ValueLookup& values, const QRectF& rect,
+                                std::vector<PageItem>& out) const
+{
+    const LayoutObject& o = *ob.source;
+    switch (o.type) {
+    case ObjectType::Text: {
+        if (o.fillColor.alpha() > 0 || o.frameWidth > 0)
+            out.emplace_back(BoxItem{rect, o.frameWidth, o.lineColor, o.fillColor});
+        const QString text = ob.text.evaluate(values, o.mask, o.dropEmptyLines);
+        if (!text.isEmpty()) {
+            const double pad = o.frameWidth > 0 ? 0.8 : 0.0;
+            out.emplace_back(
+                TextItem{rect.adjusted(pad, pad, -pad, -pad), text, ob.font, ob.flags, o.textColor});
+        }
+        break;
+    }
+    case ObjectType::Line:
+        out.emplace_back(LineItem{QLineF(rect.topLeft(), rect.bottomRight()), o.lineWidth, o.lineColor});
+        break;
+    case ObjectType::Rectangle:
+        out.emplace_back(BoxItem{rect, o.frameWidth, o.lineColor, o.fillColor});
+        break;
+    case ObjectType::Picture: {
+        QString source = ob.pictureFile;
+        if (!o.pictureVariable.isEmpty()) {
+            const Value* v = values.find(o.pictureVariable);
+            source = v ? v->text.trimmed() : QString();
+        }
+        if (!source.isEmpty())
+            out.emplace_back(ImageItem{rect, source, o.keepAspectRatio});
+        break;
+    }
+    case ObjectType::Table:
+        break;
+    }
 }
 
 void CompiledLayout::drawObjects(const ValueLookup& values, const PagePosition& where, QPointF offset,
                                  std::vector<PageItem>& out) const
 {
-    for (const Object& ob : objects_) {
-        const LayoutObject& o = *ob.source;
-        if (!printsOn(o.condition, values, where))
-            continue;
-        const QRectF rect = o.rect.translated(offset);
-        switch (o.type) {
-        case ObjectType::Text: {
-            if (o.fillColor.alpha() > 0 || o.frameWidth > 0)
-                out.emplace_back(BoxItem{rect, o.frameWidth, o.lineColor, o.fillColor});
-            const QString text = ob.text.evaluate(values, o.mask);
-            if (!text.isEmpty()) {
-                const double pad = o.frameWidth > 0 ? 0.8 : 0.0;
-                out.emplace_back(
-                    TextItem{rect.adjusted(pad, pad, -pad, -pad), text, ob.font, ob.flags, o.textColor});
-            }
-            break;
-        }
-        case ObjectType::Line:
-            out.emplace_back(LineItem{QLineF(rect.topLeft(), rect.bottomRight()), o.lineWidth, o.lineColor});
-            break;
-        case ObjectType::Rectangle:
-            out.emplace_back(BoxItem{rect, o.frameWidth, o.lineColor, o.fillColor});
-            break;
-        case ObjectType::Picture: {
-            QString source = ob.pictureFile;
-            if (!o.pictureVariable.isEmpty()) {
-                const Value* v = values.find(o.pictureVariable);
-                source = v ? v->text.trimmed() : QString();
-            }
-            if (!source.isEmpty())
-                out.emplace_back(ImageItem{rect, source, o.keepAspectRatio});
-            break;
-        }
-        case ObjectType::Table:
-            break;
-        }
-    }
+    for (const Object& ob : objects_)
+        if (printsOn(ob, values, where))
+            drawObject(ob, values, ob.source->rect.translated(offset), out);
+}
+
+bool CompiledLayout::flowingPrints(std::size_t index, const ValueLookup& values) const
+{
+    return conditionHolds(flowing_[index], values);
+}
+
+double CompiledLayout::flowingHeight(std::size_t index, const ValueLookup& values) const
+{
+    const Object& ob = flowing_[index];
+    const LayoutObject& o = *ob.source;
+    const double pad = o.frameWidth > 0 ? 0.8 : 0.0;
+    const QString text = ob.text.evaluate(values, o.mask, o.dropEmptyLines);
+    return std::max(o.rect.height(),
+                    textHeight(ob.font, text, o.rect.width() - 2 * pad, o.wordWrap) + 2 * pad);
+}
+
+void CompiledLayout::drawFlowing(std::size_t index, const ValueLookup& values, double top,
+                                 std::vector<PageItem>& out) const
+{
+    const Object& ob = flowing_[index];
+    const QRectF rect(ob.source->rect.left(), top, ob.source->rect.width(), flowingHeight(index, values));
+    drawObject(ob, values, rect, out);
 }
 
 } // namespace zv::report

@@ -29,9 +29,32 @@ class CompiledLayout
     bool uses(const QString& name) const { return used_.contains(name); }
     const QSet<QString>& usedNames() const { return used_; }
 
-    // Draws the objects other than the table, moved by `offset`, with the values given.
+    // What is wrong with the layout's expressions, one message each; empty when all are valid.
+    const QStringList& errors() const { return errors_; }
+
+    // Draws the objects other than the table and the texts after it, moved by `offset`, with the
+    // values given.
     void drawObjects(const ValueLookup& values, const PagePosition& where, QPointF offset,
                      std::vector<PageItem>& out) const;
+
+    // The texts that follow the table, in drawing order.
+    std::size_t flowingCount() const { return flowing_.size(); }
+    // Whether flowing text `index` prints with these values, and how high it is then.
+    bool flowingPrints(std::size_t index, const ValueLookup& values) const;
+    double flowingHeight(std::size_t index, const ValueLookup& values) const;
+    double flowingSpaceAbove(std::size_t index) const { return flowing_[index].source->spaceAbove; }
+    // Draws flowing text `index` with its top at `top`.
+    void drawFlowing(std::size_t index, const ValueLookup& values, double top,
+                     std::vector<PageItem>& out) const;
+
+    // A sum over the printed rows.
+    struct Sum {
+        QString name;
+        Expression value;
+        Expression condition;
+        bool counter = false;
+    };
+    const std::vector<Sum>& sums() const { return sums_; }
 
     struct Column {
         TextTemplate title;
@@ -41,11 +64,22 @@ class CompiledLayout
         double left = 0; // from the table's left edge
         double width = 0;
     };
+    // A header, footer or carry-over line of the table.
+    struct Line {
+        std::vector<TextTemplate> cells;
+        std::vector<int> spans;
+        bool bold = true;
+        Expression condition;
+        bool dropIfEmpty = false;
+    };
     struct Table {
         QRectF rect;
         std::vector<Column> columns;
-        std::vector<std::vector<TextTemplate>> footer;
-        std::vector<bool> footerBold;
+        std::vector<Line> headerLines;
+        std::vector<Line> footer;
+        std::vector<Line> carryBottom;
+        std::vector<Line> carryTop;
+        Expression rowStyleCondition;
         QFont headerFont;
         QFont rowFont;
         QFont footerFont;
@@ -60,11 +94,22 @@ class CompiledLayout
         QFont font;
         int flags = 0;
         QString pictureFile; // made absolute
+        Expression condition;
     };
-    bool printsOn(const Condition& condition, const ValueLookup& values, const PagePosition& where) const;
+    bool printsOn(const Object& ob, const ValueLookup& values, const PagePosition& where) const;
+    bool conditionHolds(const Object& ob, const ValueLookup& values) const;
+    void drawObject(const Object& ob, const ValueLookup& values, const QRectF& rect,
+                    std::vector<PageItem>& out) const;
+    Object compileObject(const LayoutObject& o, const QString& layoutFolder);
+    std::vector<Line> compileLines(const QVector<TableLine>& lines);
+    void noteErrors(const QString& owner, const QStringList& errors);
+    void noteError(const QString& owner, const Expression& e);
 
     Layout layout_;
     std::vector<Object> objects_;
+    std::vector<Object> flowing_;
+    std::vector<Sum> sums_;
+    QStringList errors_;
     std::optional<Table> table_;
     QSet<QString> used_;
 };

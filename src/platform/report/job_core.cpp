@@ -25,7 +25,6 @@ JobCore::~JobCore()
 void JobCore::startDefinitions()
 {
     values_.clearVariables();
-    values_.clearFields();
 }
 
 QString JobCore::normalised(const QString& contents) const

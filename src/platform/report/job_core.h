@@ -49,7 +49,7 @@ class JobCore : public QObject
     ~JobCore() override;
 
     // ---- definitions ----
-    // Empties the variables (and the fields).
+    // Empties the variables; the fields stay defined (a row defines its fields anew).
     void startDefinitions();
     void defineVariable(const QString& name, const QString& contents, ValueType type);
     void defineField(const QString& name, const QString& contents, ValueType type);

@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QVector>
+#include <algorithm>
 
 namespace zv::report
 {
@@ -27,11 +29,12 @@ enum class VAlign { Top, Middle, Bottom };
 // On which pages an object prints.
 enum class PageCondition { Always, FirstPage, NotFirstPage, LastPage, NotLastPage };
 
-// Whether an object prints: its page condition and, when named, a variable or field that must be
-// non-empty (for a yes/no value: true).
+// Whether an object prints: its page condition, when named a variable or field that must be
+// non-empty (for a yes/no value: true), and when given an expression that must hold.
 struct Condition {
     PageCondition page = PageCondition::Always;
     QString requiresValue;
+    QString expression; // e.g. "Rabatt > 0"; empty: no condition
     bool operator==(const Condition&) const = default;
 };
 
@@ -44,17 +47,34 @@ struct TableColumn {
     bool operator==(const TableColumn&) const = default;
 };
 
-// One line printed after the last row; one text per column.
-struct FooterLine {
+// One line of the table's header, footer or carry-over: one text per cell, a cell covering one
+// column or, with its span, several side by side.
+struct TableLine {
     QStringList cells;
+    QVector<int> spans; // columns covered by each cell; missing or below 1: one
     bool bold = true;
-    bool operator==(const FooterLine&) const = default;
+    QString condition;        // an expression; the line prints only where it holds (empty: always)
+    bool dropIfEmpty = false; // left out when every insertion of its cells gives the empty text
+    bool operator==(const TableLine&) const = default;
+    int span(qsizetype cell) const { return cell < spans.size() ? std::max(1, spans[cell]) : 1; }
+};
+
+// How a row is set off where an expression holds (e.g. "Menge < 0"): bold and a background.
+struct RowStyle {
+    QString condition;
+    bool bold = false;
+    QColor fillColor = QColor(0, 0, 0, 0);
+    bool operator==(const RowStyle&) const = default;
 };
 
 // The table of rows of a list project.
 struct TableSpec {
     QVector<TableColumn> columns;
-    QVector<FooterLine> footer;
+    QVector<TableLine> headerLines; // above the column titles, wherever the header prints
+    QVector<TableLine> footer;      // after the last row
+    QVector<TableLine> carryBottom; // at the bottom of a page that the table goes on from ("Übertrag")
+    QVector<TableLine> carryTop;    // under the header of a page that goes on with the table
+    RowStyle rowStyle;
     FontSpec headerFont{QStringLiteral("Liberation Sans"), 10.0, true};
     FontSpec rowFont;
     double headerHeight = 6.0;
@@ -88,6 +108,12 @@ struct LayoutObject {
     double lineWidth = 0.3;
     QColor lineColor = Qt::black;
     QColor fillColor = QColor(0, 0, 0, 0);
+    bool dropEmptyLines = false; // text: a line whose insertions all give the empty text leaves no gap
+    // Text after the table: printed once below the end of the table (its footer included), `spaceAbove`
+    // under what precedes it, at the object's x and width, as high as its text needs (at least its
+    // height); on a new page when it does not fit above the table's bottom.
+    bool followsTable = false;
+    double spaceAbove = 2.0;
     // Picture: a file, or a variable whose contents is the path
     QString pictureFile;
     QString pictureVariable;
@@ -120,13 +146,24 @@ struct SheetSetup {
     bool operator==(const SheetSetup&) const = default;
 };
 
+// A sum over the printed rows of a list: of an expression (a field, "Menge * Preis"), over the rows
+// where `condition` holds; or, as a counter, the number of those rows. Layouts insert it by its name.
+struct SumSpec {
+    QString name;
+    QString value; // expression; unused by a counter
+    QString condition;
+    bool counter = false;
+    bool operator==(const SumSpec&) const = default;
+};
+
 struct Layout {
-    static constexpr int CurrentVersion = 1;
+    static constexpr int CurrentVersion = 2;
     ProjectKind kind = ProjectKind::List;
     QString description;
     PageSetup page;
     SheetSetup sheet; // labels and cards
     QVector<LayoutObject> objects;
+    QVector<SumSpec> sums; // lists
     bool operator==(const Layout&) const = default;
 
     // The table object of a list project, or nullptr.

@@ -199,6 +199,50 @@ FontSpec fontFromJson(const QJsonValue& v, const FontSpec& fallback = {})
     return f;
 }
 
+QJsonArray linesToJson(const QVector<TableLine>& lines)
+{
+    QJsonArray array;
+    for (const TableLine& l : lines) {
+        QJsonObject o{{"cells", QJsonArray::fromStringList(l.cells)}, {"bold", l.bold}};
+        if (std::any_of(l.spans.begin(), l.spans.end(), [](int n) { return n > 1; })) {
+            QJsonArray spans;
+            for (int n : l.spans)
+                spans.append(std::max(1, n));
+            o.insert("spans", spans);
+        }
+        if (!l.condition.isEmpty())
+            o.insert("condition", l.condition);
+        if (l.dropIfEmpty)
+            o.insert("dropIfEmpty", true);
+        array.append(o);
+    }
+    return array;
+}
+
+constexpr int MaxSpan = 1000; // columns a cell may cover
+
+QVector<TableLine> linesFromJson(const QJsonValue& v)
+{
+    QVector<TableLine> lines;
+    for (const QJsonValue& item : v.toArray()) {
+        const QJsonObject f = item.toObject();
+        TableLine line;
+        for (const QJsonValue& cell : f.value("cells").toArray())
+            line.cells.append(cell.toString());
+        for (const QJsonValue& span : f.value("spans").toArray()) {
+            const std::optional<int> n = zv::format::jsonWholeNumberWithin(span, 1, MaxSpan);
+            if (!n)
+                throw outOfRange("spans", 1, MaxSpan);
+            line.spans.append(*n);
+        }
+        line.bold = flag(f, "bold", true);
+        line.condition = text(f, "condition");
+        line.dropIfEmpty = flag(f, "dropIfEmpty", false);
+        lines.append(line);
+    }
+    return lines;
+}
+
 QJsonObject tableToJson(const TableSpec& t)
 {
     QJsonArray columns;
@@ -208,11 +252,14 @@ QJsonObject tableToJson(const TableSpec& t)
                                    {"content", c.content},
                                    {"align", enumName(HAlignNames, c.align)},
                                    {"mask", c.mask}});
-    QJsonArray footer;
-    for (const FooterLine& f : t.footer)
-        footer.append(QJsonObject{{"cells", QJsonArray::fromStringList(f.cells)}, {"bold", f.bold}});
     return QJsonObject{{"columns", columns},
-                       {"footer", footer},
+                       {"headerLines", linesToJson(t.headerLines)},
+                       {"footer", linesToJson(t.footer)},
+                       {"carryBottom", linesToJson(t.carryBottom)},
+                       {"carryTop", linesToJson(t.carryTop)},
+                       {"rowStyle", QJsonObject{{"condition", t.rowStyle.condition},
+                                                {"bold", t.rowStyle.bold},
+                                                {"fillColor", colorText(t.rowStyle.fillColor)}}},
                        {"headerFont", fontToJson(t.headerFont)},
                        {"rowFont", fontToJson(t.rowFont)},
                        {"headerHeight", t.headerHeight},
@@ -240,14 +287,14 @@ TableSpec tableFromJson(const QJsonObject& o)
         col.mask = text(c, "mask");
         t.columns.append(col);
     }
-    for (const QJsonValue& v : o.value("footer").toArray()) {
-        const QJsonObject f = v.toObject();
-        FooterLine line;
-        for (const QJsonValue& cell : f.value("cells").toArray())
-            line.cells.append(cell.toString());
-        line.bold = flag(f, "bold", true);
-        t.footer.append(line);
-    }
+    t.headerLines = linesFromJson(o.value("headerLines"));
+    t.footer = linesFromJson(o.value("footer"));
+    t.carryBottom = linesFromJson(o.value("carryBottom"));
+    t.carryTop = linesFromJson(o.value("carryTop"));
+    const QJsonObject style = o.value("rowStyle").toObject();
+    t.rowStyle.condition = text(style, "condition");
+    t.rowStyle.bold = flag(style, "bold", false);
+    t.rowStyle.fillColor = color(style, "fillColor", t.rowStyle.fillColor);
     t.headerFont = fontFromJson(o.value("headerFont"), t.headerFont);
     t.rowFont = fontFromJson(o.value("rowFont"), t.rowFont);
     t.headerHeight = size(o, "headerHeight", t.headerHeight);
@@ -271,9 +318,10 @@ QJsonObject objectToJson(const LayoutObject& ob)
                   {"y", ob.rect.y()},
                   {"width", ob.rect.width()},
                   {"height", ob.rect.height()}};
-    if (ob.condition.page != PageCondition::Always || !ob.condition.requiresValue.isEmpty())
+    if (ob.condition != Condition{})
         o.insert("condition", QJsonObject{{"page", enumName(PageNames, ob.condition.page)},
-                                          {"requires", ob.condition.requiresValue}});
+                                          {"requires", ob.condition.requiresValue},
+                                          {"expression", ob.condition.expression}});
     switch (ob.type) {
     case ObjectType::Text:
         o.insert("text", ob.text);
@@ -286,6 +334,11 @@ QJsonObject objectToJson(const LayoutObject& ob)
         o.insert("frameWidth", ob.frameWidth);
         o.insert("lineColor", colorText(ob.lineColor));
         o.insert("fillColor", colorText(ob.fillColor));
+        o.insert("dropEmptyLines", ob.dropEmptyLines);
+        if (ob.followsTable) {
+            o.insert("followsTable", true);
+            o.insert("spaceAbove", ob.spaceAbove);
+        }
         break;
     case ObjectType::Line:
         o.insert("lineWidth", ob.lineWidth);
@@ -323,6 +376,7 @@ LayoutObject objectFromJson(const QJsonObject& o)
     const QJsonObject cond = o.value("condition").toObject();
     ob.condition.page = enumValue(PageNames, cond.value("page"), PageCondition::Always, "condition.page");
     ob.condition.requiresValue = text(cond, "requires");
+    ob.condition.expression = text(cond, "expression");
     ob.text = text(o, "text");
     ob.mask = text(o, "mask");
     ob.font = fontFromJson(o.value("font"));
@@ -337,9 +391,40 @@ LayoutObject objectFromJson(const QJsonObject& o)
     ob.pictureFile = text(o, "file");
     ob.pictureVariable = text(o, "variable");
     ob.keepAspectRatio = flag(o, "keepAspectRatio", true);
+    ob.dropEmptyLines = flag(o, "dropEmptyLines", false);
+    ob.followsTable = ob.type == ObjectType::Text && flag(o, "followsTable", false);
+    ob.spaceAbove = size(o, "spaceAbove", ob.spaceAbove);
     if (ob.type == ObjectType::Table)
         ob.table = tableFromJson(o.value("table").toObject());
     return ob;
+}
+
+QJsonArray sumsToJson(const QVector<SumSpec>& sums)
+{
+    QJsonArray array;
+    for (const SumSpec& s : sums) {
+        QJsonObject o{{"name", s.name}, {"condition", s.condition}};
+        if (s.counter)
+            o.insert("counter", true);
+        else
+            o.insert("value", s.value);
+        array.append(o);
+    }
+    return array;
+}
+
+QVector<SumSpec> sumsFromJson(const QJsonValue& v)
+{
+    QVector<SumSpec> sums;
+    for (const QJsonValue& item : v.toArray()) {
+        const QJsonObject o = item.toObject();
+        SumSpec s{text(o, "name").trimmed(), text(o, "value"), text(o, "condition"),
+                  flag(o, "counter", false)};
+        if (s.name.isEmpty())
+            throw FormatError{QStringLiteral("Summe ohne Namen")};
+        sums.append(s);
+    }
+    return sums;
 }
 
 QJsonObject sheetToJson(const SheetSetup& s)
@@ -400,6 +485,8 @@ Layout layoutFromJson(const QJsonObject& root)
             throw FormatError{QStringLiteral("Objektliste enthält kein Objekt")};
         layout.objects.append(objectFromJson(v.toObject()));
     }
+    if (kind == ProjectKind::List)
+        layout.sums = sumsFromJson(root.value("sums"));
     return layout;
 }
 
@@ -460,6 +547,8 @@ QByteArray layoutToJson(const Layout& layout)
     for (const LayoutObject& o : layout.objects)
         objects.append(objectToJson(o));
     root.insert("objects", objects);
+    if (layout.kind == ProjectKind::List)
+        root.insert("sums", sumsToJson(layout.sums));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

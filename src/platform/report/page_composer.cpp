@@ -8,6 +8,8 @@ namespace
 {
 constexpr double CellPadX = 1.0;
 constexpr double CellPadY = 0.4;
+// How much the carry-over at a page's bottom may grow from one row to the next (its sums get wider).
+constexpr double CarryGrowth = 10.0;
 const QString PageName = QStringLiteral("@Seite");
 const QString DateName = QStringLiteral("@Datum");
 const QString PagesName = QStringLiteral("@Seiten");
@@ -47,10 +49,43 @@ int ListComposer::currentPage() const
     return pagesDone_ + ((open_ && !full_) ? 1 : (open_ ? 2 : 1));
 }
 
-void ListComposer::beginPage(ValueSet& values)
+void ListComposer::publishSums(ValueSet& values) const
+{
+    const auto& sums = layout_.sums();
+    for (std::size_t i = 0; i < sums.size(); ++i)
+        values.setBuiltIn(sums[i].name, sums_[i].toText(), ValueType::Number);
+}
+
+void ListComposer::addToSums(ValueSet& values)
+{
+    const auto& sums = layout_.sums();
+    for (std::size_t i = 0; i < sums.size(); ++i) {
+        if (!sums[i].condition.holds(values))
+            continue;
+        try {
+            if (sums[i].counter) {
+                sums_[i] += format::Decimal(1);
+            } else if (const auto v = sums[i].value.evaluate(values)) {
+                if (const auto n = v->toNumber())
+                    sums_[i] += *n;
+            }
+        } catch (const std::exception&) {
+            // a sum beyond the range of the exact decimals keeps its last value
+        }
+    }
+    publishSums(values);
+}
+
+void ListComposer::beginPage(ValueSet& values, bool withTable)
 {
     setPageNames(values, pagesDone_ + 1);
+    if (!sumsPublished_) {
+        sums_.assign(layout_.sums().size(), format::Decimal());
+        publishSums(values);
+        sumsPublished_ = true;
+    }
     pageValues_ = ValueSnapshot(values);
+    lastRow_.setBuiltIn(PageName, QString::number(pagesDone_ + 1));
     open_ = true;
     full_ = false;
     rowsOnPage_ = 0;
@@ -59,8 +94,13 @@ void ListComposer::beginPage(ValueSet& values)
     cursor_ = !table                                             ? 0
               : (pagesDone_ > 0 && table->spec.nextPagesTop > 0) ? table->spec.nextPagesTop
                                                                  : table->rect.top();
-    if (table && (pagesDone_ == 0 || table->spec.headerOnEveryPage))
+    if (!table || !withTable)
+        return;
+    if (pagesDone_ == 0 || table->spec.headerOnEveryPage)
         drawHeader(values);
+    if (pagesDone_ > 0)
+        drawLines(layLines(table->carryTop, lastRow_, table->footerFont), false);
+    carryHeight_ = heightOf(layLines(table->carryBottom, lastRow_, table->footerFont));
 }
 
 int ListComposer::finishPage(bool last)
@@ -81,55 +121,117 @@ int ListComposer::print(ValueSet& values)
         if (const int r = finishPage(false); r != result::Ok)
             return r;
     }
-    beginPage(values);
+    beginPage(values, true);
     return result::Ok;
 }
 
-void ListComposer::drawCells(const ValueLookup&, const QFont& font, bool header, double height,
-                             const std::vector<QString>& texts)
+void ListComposer::drawCells(const std::vector<Cell>& cells, const QFont& font, bool header, double height,
+                             const QColor& fill)
 {
     const auto* table = layout_.table();
     const double left = table->rect.left();
     const double right =
         left + (table->columns.empty() ? 0 : table->columns.back().left + table->columns.back().width);
-    if (header && table->spec.headerBackground.alpha() > 0)
-        tableItems_.emplace_back(BoxItem{QRectF(left, cursor_, right - left, height), 0.0, Qt::black,
-                                         table->spec.headerBackground});
-    for (std::size_t i = 0; i < table->columns.size() && i < texts.size(); ++i) {
-        if (texts[i].isEmpty())
+    const QColor background = header ? table->spec.headerBackground : fill;
+    if (background.alpha() > 0)
+        tableItems_.emplace_back(
+            BoxItem{QRectF(left, cursor_, right - left, height), 0.0, Qt::black, background});
+    for (const Cell& c : cells) {
+        if (c.text.isEmpty())
             continue;
-        const auto& col = table->columns[i];
-        const QRectF cell(left + col.left + CellPadX, cursor_ + CellPadY, col.width - 2 * CellPadX,
+        const QRectF rect(left + c.left + CellPadX, cursor_ + CellPadY, c.width - 2 * CellPadX,
                           height - 2 * CellPadY);
-        tableItems_.emplace_back(TextItem{cell, texts[i], font, col.flags, Qt::black});
+        tableItems_.emplace_back(TextItem{rect, c.text, font, c.flags, Qt::black});
     }
     if (table->spec.gridLines) {
         const double lw = table->spec.lineWidth;
         tableItems_.emplace_back(
             LineItem{QLineF(left, cursor_ + height, right, cursor_ + height), lw, Qt::black});
-        for (const auto& col : table->columns)
+        // a line left of each cell, and of each column after the last cell
+        const double covered = cells.empty() ? 0.0 : cells.back().left + cells.back().width;
+        for (const Cell& c : cells)
             tableItems_.emplace_back(
-                LineItem{QLineF(left + col.left, cursor_, left + col.left, cursor_ + height), lw, Qt::black});
+                LineItem{QLineF(left + c.left, cursor_, left + c.left, cursor_ + height), lw, Qt::black});
+        for (const auto& col : table->columns)
+            if (col.left >= covered - 0.001)
+                tableItems_.emplace_back(LineItem{
+                    QLineF(left + col.left, cursor_, left + col.left, cursor_ + height), lw, Qt::black});
         tableItems_.emplace_back(LineItem{QLineF(right, cursor_, right, cursor_ + height), lw, Qt::black});
         if (header)
             tableItems_.emplace_back(LineItem{QLineF(left, cursor_, right, cursor_), lw, Qt::black});
     }
 }
 
+std::vector<ListComposer::LaidLine> ListComposer::layLines(const Lines& lines, const ValueLookup& values,
+                                                           const QFont& font) const
+{
+    const auto* table = layout_.table();
+    const auto& columns = table->columns;
+    std::vector<LaidLine> laid;
+    for (const auto& line : lines) {
+        if (!line.condition.holds(values))
+            continue;
+        LaidLine l;
+        l.font = font;
+        l.font.setBold(line.bold);
+        l.height = table->spec.rowHeight;
+        bool inserts = false;
+        bool filled = false;
+        std::size_t column = 0;
+        for (std::size_t k = 0; k < line.cells.size() && column < columns.size(); ++k) {
+            const std::size_t last = std::min(columns.size(), column + std::size_t(line.spans[k])) - 1;
+            Cell cell{columns[column].left,
+                      columns[last].left + columns[last].width - columns[column].left,
+                      columns[column].flags,
+                      {}};
+            bool cellFilled = false;
+            cell.text = line.cells[k].evaluate(values, columns[column].mask, false, &cellFilled);
+            inserts = inserts || line.cells[k].hasInsertions();
+            filled = filled || cellFilled;
+            l.height = std::max(
+                l.height, textHeight(l.font, cell.text, cell.width - 2 * CellPadX, table->spec.wrapText) +
+                              2 * CellPadY);
+            l.cells.push_back(std::move(cell));
+            column = last + 1;
+        }
+        if (line.dropIfEmpty && inserts && !filled)
+            continue;
+        laid.push_back(std::move(l));
+    }
+    return laid;
+}
+
+double ListComposer::heightOf(const std::vector<LaidLine>& lines)
+{
+    double h = 0;
+    for (const LaidLine& l : lines)
+        h += l.height;
+    return h;
+}
+
+void ListComposer::drawLines(const std::vector<LaidLine>& lines, bool header)
+{
+    for (const LaidLine& l : lines) {
+        drawCells(l.cells, l.font, header, l.height);
+        cursor_ += l.height;
+    }
+}
+
 void ListComposer::drawHeader(const ValueLookup& values)
 {
     const auto* table = layout_.table();
+    drawLines(layLines(table->headerLines, values, table->headerFont), true);
     if (table->spec.headerHeight <= 0)
         return;
-    std::vector<QString> texts;
+    std::vector<Cell> cells;
     bool any = false;
     for (const auto& col : table->columns) {
-        texts.push_back(col.title.evaluate(values));
-        any = any || !texts.back().isEmpty();
+        cells.push_back(Cell{col.left, col.width, col.flags, col.title.evaluate(values)});
+        any = any || !cells.back().text.isEmpty();
     }
     if (!any)
         return;
-    drawCells(values, table->headerFont, true, table->spec.headerHeight, texts);
+    drawCells(cells, table->headerFont, true, table->spec.headerHeight);
     const double left = table->rect.left();
     const double right = left + table->rect.width();
     cursor_ += table->spec.headerHeight;
@@ -145,79 +247,98 @@ int ListComposer::printRow(ValueSet& values)
         return result::Ok; // a list without a table prints no rows
     if (!open_ || full_)
         return result::PageFull;
-    std::vector<QString> texts;
-    texts.reserve(table->columns.size());
+    std::vector<Cell> cells;
+    cells.reserve(table->columns.size());
+    const bool styled = !table->rowStyleCondition.isEmpty() && table->rowStyleCondition.holds(values);
+    QFont font = table->rowFont;
+    if (styled && table->spec.rowStyle.bold)
+        font.setBold(true);
     double height = table->spec.rowHeight;
     for (const auto& col : table->columns) {
-        texts.push_back(col.content.evaluate(values, col.mask));
-        if (table->spec.wrapText || texts.back().contains(QChar('\n')))
-            height = std::max(height, textHeight(table->rowFont, texts.back(), col.width - 2 * CellPadX,
-                                                 table->spec.wrapText) +
+        cells.push_back(Cell{col.left, col.width, col.flags, col.content.evaluate(values, col.mask)});
+        const QString& text = cells.back().text;
+        if (table->spec.wrapText || text.contains(QChar('\n')))
+            height = std::max(height, textHeight(font, text, col.width - 2 * CellPadX, table->spec.wrapText) +
                                           2 * CellPadY);
     }
-    // A row taller than an empty page is printed cut rather than refused forever.
-    if (cursor_ + height > table->rect.bottom() + 0.01 && rowsOnPage_ > 0) {
+    // Room is kept for the carry-over at the page's bottom. A row taller than an empty page is printed
+    // cut rather than refused forever.
+    // The carry-over is laid out anew only near the bottom, where its height matters.
+    const double bottom = table->rect.bottom() + 0.01;
+    if (!table->carryBottom.empty() && cursor_ + height + carryHeight_ + CarryGrowth > bottom &&
+        rowsOnPage_ > 0) {
+        const std::vector<LaidLine> carry = layLines(table->carryBottom, lastRow_, table->footerFont);
+        carryHeight_ = heightOf(carry);
+        if (cursor_ + height + carryHeight_ > bottom) {
+            drawLines(carry, false);
+            full_ = true;
+            return result::PageFull;
+        }
+    }
+    if (cursor_ + height > bottom && rowsOnPage_ > 0) {
         full_ = true;
         return result::PageFull;
     }
-    drawCells(values, table->rowFont, false, height, texts);
+    drawCells(cells, font, false, height, styled ? table->spec.rowStyle.fillColor : QColor(0, 0, 0, 0));
     cursor_ += height;
     ++rowsOnPage_;
+    addToSums(values);
+    pageValues_ = ValueSnapshot(values);
+    lastRow_ = pageValues_;
     return result::Ok;
 }
 
-double ListComposer::footerHeight(const ValueLookup& values) const
+int ListComposer::printFlowingTexts(ValueSet& values)
 {
     const auto* table = layout_.table();
-    double h = 0;
-    for (const auto& line : table->footer) {
-        double lh = table->spec.rowHeight;
-        for (std::size_t i = 0; i < line.size() && i < table->columns.size(); ++i)
-            lh = std::max(lh, textHeight(table->footerFont, line[i].evaluate(values, table->columns[i].mask),
-                                         table->columns[i].width - 2 * CellPadX, table->spec.wrapText) +
-                                  2 * CellPadY);
-        h += lh;
-    }
-    return h;
-}
-
-void ListComposer::drawFooter(const ValueLookup& values)
-{
-    const auto* table = layout_.table();
-    const double left = table->rect.left();
-    const double right = left + table->rect.width();
-    if (!table->footer.empty() && table->spec.lineWidth > 0 && !table->spec.gridLines)
-        tableItems_.emplace_back(
-            LineItem{QLineF(left, cursor_, right, cursor_), table->spec.lineWidth, Qt::black});
-    for (std::size_t l = 0; l < table->footer.size(); ++l) {
-        const auto& line = table->footer[l];
-        std::vector<QString> texts;
-        double lh = table->spec.rowHeight;
-        QFont font = table->footerFont;
-        font.setBold(table->footerBold[l]);
-        for (std::size_t i = 0; i < line.size() && i < table->columns.size(); ++i) {
-            texts.push_back(line[i].evaluate(values, table->columns[i].mask));
-            lh = std::max(lh, textHeight(font, texts.back(), table->columns[i].width - 2 * CellPadX,
-                                         table->spec.wrapText) +
-                                  2 * CellPadY);
+    const double bottom = table ? table->rect.bottom() : layout_.layout().page.height;
+    bool pageHoldsSome = table != nullptr;
+    for (std::size_t i = 0; i < layout_.flowingCount(); ++i) {
+        if (!layout_.flowingPrints(i, pageValues_))
+            continue;
+        const double height = layout_.flowingHeight(i, pageValues_);
+        double top = cursor_ + layout_.flowingSpaceAbove(i);
+        if (top + height > bottom + 0.01 && pageHoldsSome) {
+            if (const int r = finishPage(false); r != result::Ok)
+                return r;
+            beginPage(values, false);
+            top = cursor_;
         }
-        drawCells(values, font, false, lh, texts);
-        cursor_ += lh;
+        layout_.drawFlowing(i, pageValues_, top, tableItems_);
+        cursor_ = top + height;
+        pageHoldsSome = true;
     }
+    return result::Ok;
 }
 
 int ListComposer::finish(ValueSet& values)
 {
     if (!open_)
         return result::Ok;
+    pageValues_ = ValueSnapshot(values);
+    lastRow_ = pageValues_;
     if (const auto* table = layout_.table(); table && !table->footer.empty()) {
-        if (cursor_ + footerHeight(values) > table->rect.bottom() + 0.01 && rowsOnPage_ > 0) {
+        std::vector<LaidLine> footer = layLines(table->footer, values, table->footerFont);
+        // A page that a refused row left full already ends with its carry-over.
+        bool newPage = full_;
+        if (!newPage && cursor_ + heightOf(footer) > table->rect.bottom() + 0.01 && rowsOnPage_ > 0) {
+            drawLines(layLines(table->carryBottom, values, table->footerFont), false);
+            newPage = true;
+        }
+        if (newPage) {
             if (const int r = finishPage(false); r != result::Ok)
                 return r;
-            beginPage(values);
+            beginPage(values, true);
+            footer = layLines(table->footer, values, table->footerFont);
         }
-        drawFooter(values);
+        if (!footer.empty() && table->spec.lineWidth > 0 && !table->spec.gridLines)
+            tableItems_.emplace_back(
+                LineItem{QLineF(table->rect.left(), cursor_, table->rect.right(), cursor_),
+                         table->spec.lineWidth, Qt::black});
+        drawLines(footer, false);
     }
+    if (const int r = printFlowingTexts(values); r != result::Ok)
+        return r;
     return finishPage(true);
 }
 

@@ -44,7 +44,8 @@ class PageComposer
     int pagesDone_ = 0;
 };
 
-// List projects: the page objects and the table of rows.
+// List projects: the page objects, the table of rows with its sums and carry-over lines, and the
+// texts that follow the table.
 class ListComposer : public PageComposer
 {
   public:
@@ -55,19 +56,43 @@ class ListComposer : public PageComposer
     int currentPage() const override;
 
   private:
+    // One cell of a table line: where it lies across the table, and its text.
+    struct Cell {
+        double left = 0;
+        double width = 0;
+        int flags = 0;
+        QString text;
+    };
+    // A table line laid out with the values of the moment.
+    struct LaidLine {
+        std::vector<Cell> cells;
+        QFont font;
+        double height = 0;
+    };
+    using Lines = std::vector<CompiledLayout::Line>;
+
     int finishPage(bool last);
-    void beginPage(ValueSet& values);
+    void beginPage(ValueSet& values, bool withTable);
     void drawHeader(const ValueLookup& values);
-    double footerHeight(const ValueLookup& values) const;
-    void drawFooter(const ValueLookup& values);
-    void drawCells(const ValueLookup& values, const QFont& font, bool header, double height,
-                   const std::vector<QString>& texts);
+    std::vector<LaidLine> layLines(const Lines& lines, const ValueLookup& values, const QFont& font) const;
+    static double heightOf(const std::vector<LaidLine>& lines);
+    void drawLines(const std::vector<LaidLine>& lines, bool header);
+    void drawCells(const std::vector<Cell>& cells, const QFont& font, bool header, double height,
+                   const QColor& fill = QColor(0, 0, 0, 0));
+    void addToSums(ValueSet& values);
+    void publishSums(ValueSet& values) const;
+    int printFlowingTexts(ValueSet& values);
 
     bool open_ = false;
     bool full_ = false;
+    bool sumsPublished_ = false;
     int rowsOnPage_ = 0;
-    double cursor_ = 0; // top of the next row, in millimetres from the page top
-    ValueSnapshot pageValues_;
+    double cursor_ = 0;      // top of the next row, in millimetres from the page top
+    double carryHeight_ = 0; // of the carry-over at the bottom, as last laid out
+    ValueSnapshot
+        pageValues_;        // what the page objects show: the last printed row, at the end the final values
+    ValueSnapshot lastRow_; // the values as the last row printed, for the carry-over lines
+    std::vector<format::Decimal> sums_;
     std::vector<PageItem> tableItems_;
 };
 

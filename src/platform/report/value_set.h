@@ -23,7 +23,8 @@ class ValueLookup
     virtual const Value* find(const QString& name) const = 0;
 };
 
-// The variables and fields a caller defined, plus the engine's own names ("@Seite", "@Datum").
+// The variables and fields a caller defined, plus the engine's own names ("@Seite", "@Datum") and the
+// layout's sums; a name the caller defines hides an engine's name.
 class ValueSet : public ValueLookup
 {
   public:
@@ -31,9 +32,9 @@ class ValueSet : public ValueLookup
     void clearFields() { fields_.clear(); }
     void setVariable(const QString& name, Value v) { variables_.insert(name, std::move(v)); }
     void setField(const QString& name, Value v) { fields_.insert(name, std::move(v)); }
-    void setBuiltIn(const QString& name, const QString& text)
+    void setBuiltIn(const QString& name, const QString& text, ValueType type = ValueType::Text)
     {
-        builtIns_.insert(name, Value{text, ValueType::Text});
+        builtIns_.insert(name, Value{text, type});
     }
     const QHash<QString, Value>& variables() const { return variables_; }
     const QHash<QString, Value>& fields() const { return fields_; }

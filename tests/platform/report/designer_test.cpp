@@ -5,23 +5,32 @@
 #include "platform/report/layout_file.h"
 #include "platform/report/ui/designer/designer_window.h"
 #include "platform/report/ui/designer/layout_model.h"
+#include "platform/report/ui/designer/name_list.h"
 #include "platform/report/ui/designer/page_canvas.h"
 #include "platform/report/ui/designer/page_setup_dialog.h"
 #include "platform/report/ui/designer/property_panel.h"
+#include "platform/report/ui/designer/sums_dialog.h"
+#include "platform/report/ui/designer/table_lines_editor.h"
 #include "platform/report/ui/job.h"
 #include "platform/ui/scripted_responder.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace zv::report
@@ -190,6 +199,250 @@ TEST_F(Designer, ClosingWithChangesAsksAndSaves)
     ASSERT_EQ(messages.shown().size(), 1);
     EXPECT_TRUE(messages.shownTexts().front().contains(QStringLiteral("gespeichert")));
     EXPECT_EQ(readLayoutFile(path).layout.objects[0].rect, QRectF(0, 0, 10, 10));
+}
+
+// Esc cancels a drawing tool or a drag under way, then clears the selection; it never closes the
+// designer nor asks about the changes.
+TEST_F(Designer, EscCancelsAndClearsButNeverCloses)
+{
+    PageCanvas* canvas = window->canvas();
+    window->model().setObjectRect(indexOf(QStringLiteral("Fuss")), QRectF(20, 285, 100, 6)); // not to be lost
+    window->action(QStringLiteral("textTool"))->trigger();
+    QTest::keyClick(canvas, Qt::Key_Escape);
+    EXPECT_FALSE(canvas->insertTool().has_value());
+    EXPECT_TRUE(window->action(QStringLiteral("selectTool"))->isChecked());
+
+    const int head = indexOf(QStringLiteral("Kopf"));
+    const QRectF original = window->model().layout().objects[head].rect;
+    const QPoint from = pixelOf(QPointF(30, 19));
+    const QPoint to = pixelOf(QPointF(60, 40));
+    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, canvas->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(canvas, &move);
+    ASSERT_NE(window->model().layout().objects[head].rect, original);
+    QTest::keyClick(canvas, Qt::Key_Escape);
+    EXPECT_EQ(window->model().layout().objects[head].rect, original) << "the drag is taken back";
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+    EXPECT_EQ(window->model().layout().objects[head].rect, original);
+    EXPECT_EQ(window->model().selected(), head);
+
+    QTest::keyClick(canvas, Qt::Key_Escape);
+    EXPECT_EQ(window->model().selected(), -1);
+    QTest::keyClick(canvas, Qt::Key_Escape);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->model().isDirty());
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(Designer, ALayoutKeepsOneTable)
+{
+    LayoutModel& model = window->model();
+    const int count = int(model.layout().objects.size());
+    model.select(indexOf(QStringLiteral("Tabelle")));
+    EXPECT_FALSE(window->action(QStringLiteral("duplicateAction"))->isEnabled());
+    window->action(QStringLiteral("duplicateAction"))->trigger();
+    EXPECT_EQ(model.duplicate(model.selected()), -1);
+    EXPECT_EQ(model.addObject(ObjectType::Table, QRectF(10, 10, 50, 50)), -1);
+    EXPECT_EQ(model.layout().objects.size(), count);
+    EXPECT_FALSE(window->action(QStringLiteral("tableTool"))->isEnabled());
+    model.select(indexOf(QStringLiteral("Kopf")));
+    EXPECT_TRUE(window->action(QStringLiteral("duplicateAction"))->isEnabled());
+    EXPECT_GE(model.duplicate(model.selected()), 0) << "other objects are copied";
+}
+
+// A double-clicked name goes into the selected text; with the table or nothing selected it becomes a new
+// text in the middle of the view, never a part of a column.
+TEST_F(Designer, ADoubleClickedNameGoesIntoTheSelectedTextElseANewTextInView)
+{
+    LayoutModel& model = window->model();
+    NameList* names = window->names();
+    const auto doubleClick = [names](const QString& name) {
+        const auto items = names->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(items.size(), 1);
+        Q_EMIT names->itemDoubleClicked(items.front(), 0);
+    };
+    const int table = indexOf(QStringLiteral("Tabelle"));
+    const TableSpec columnsBefore = model.layout().objects[table].table;
+    model.select(table);
+    const int count = int(model.layout().objects.size());
+    doubleClick(QStringLiteral("Titel"));
+    EXPECT_EQ(model.layout().objects[table].table, columnsBefore) << "nothing went into a column";
+    ASSERT_EQ(model.layout().objects.size(), count + 1);
+    const LayoutObject& added = model.layout().objects.back();
+    EXPECT_EQ(added.text, QStringLiteral("{Titel}"));
+    QWidget* viewport = window->canvas()->parentWidget();
+    const QRect seen(window->canvas()->mapFrom(viewport, QPoint(0, 0)), viewport->size());
+    EXPECT_TRUE(seen.contains(pixelOf(added.rect.topLeft()))) << "the new text lies in view";
+
+    model.select(indexOf(QStringLiteral("Kopf")));
+    doubleClick(QStringLiteral("Menge"));
+    EXPECT_EQ(model.layout().objects.size(), count + 1);
+    EXPECT_TRUE(model.selectedObject()->text.endsWith(QStringLiteral("{Menge}")));
+}
+
+TEST_F(Designer, RedoMakesAnUndoneChangeAgainUntilANewChange)
+{
+    LayoutModel& model = window->model();
+    const QRectF first = model.layout().objects[0].rect;
+    model.setObjectRect(0, QRectF(1, 2, 30, 4));
+    window->action(QStringLiteral("undoAction"))->trigger();
+    EXPECT_EQ(model.layout().objects[0].rect, first);
+    EXPECT_TRUE(window->action(QStringLiteral("redoAction"))->isEnabled());
+    const QList<QKeySequence> keys = window->action(QStringLiteral("redoAction"))->shortcuts();
+    EXPECT_TRUE(keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    EXPECT_TRUE(keys.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+    window->action(QStringLiteral("redoAction"))->trigger();
+    EXPECT_EQ(model.layout().objects[0].rect, QRectF(1, 2, 30, 4));
+    window->action(QStringLiteral("undoAction"))->trigger();
+    model.setObjectRect(1, QRectF(5, 5, 5, 5));
+    EXPECT_FALSE(model.canRedo()) << "a new change ends what could be made again";
+    EXPECT_FALSE(window->action(QStringLiteral("redoAction"))->isEnabled());
+}
+
+// Sums, conditions, carry-over lines with spans, texts after the table and empty lines left out are set
+// up in the panel and the sums dialog; a broken expression is shown there; all of it is saved.
+TEST_F(Designer, TheInvoiceFeaturesAreSetUpInThePanelAndSaved)
+{
+    LayoutModel& model = window->model();
+    PropertyPanel* panel = window->properties();
+    const int head = indexOf(QStringLiteral("Kopf"));
+    model.select(head);
+    auto* condition = panel->findChild<QLineEdit*>(QStringLiteral("conditionEdit"));
+    auto* errors = panel->findChild<QLabel*>(QStringLiteral("expressionErrors"));
+    condition->setText(QStringLiteral("Menge >"));
+    Q_EMIT condition->editingFinished();
+    EXPECT_TRUE(errors->text().contains(QStringLiteral("Menge >"))) << errors->text().toStdString();
+    condition->setText(QStringLiteral("Menge > 0"));
+    Q_EMIT condition->editingFinished();
+    EXPECT_TRUE(errors->text().isEmpty());
+    panel->findChild<QCheckBox*>(QStringLiteral("dropEmptyLinesBox"))->click();
+    panel->findChild<QCheckBox*>(QStringLiteral("followsTableBox"))->click();
+    panel->findChild<QDoubleSpinBox*>(QStringLiteral("spaceAboveBox"))->setValue(4);
+
+    model.select(indexOf(QStringLiteral("Tabelle")));
+    auto* carry = panel->findChild<QTableWidget*>(QStringLiteral("carryBottomTable"));
+    auto* carryEditor = static_cast<TableLinesEditor*>(carry->parentWidget());
+    for (QPushButton* b : carryEditor->findChildren<QPushButton*>())
+        if (b->text().endsWith(QStringLiteral("hinzufügen")))
+            b->click();
+    ASSERT_EQ(carry->rowCount(), 1);
+    ASSERT_EQ(carry->columnCount(), 3 + 4); // the table's columns, then spans, condition, bold, left out
+    carry->item(0, 0)->setText(QStringLiteral("Übertrag"));
+    carry->setItem(0, 1, new QTableWidgetItem(QStringLiteral("{NettoSumme}")));
+    carry->setItem(0, 3, new QTableWidgetItem(QStringLiteral("2, 1")));
+
+    SumsDialog sums(model.layout().sums, window.get());
+    sums.findChild<QPushButton*>(QStringLiteral("addSumButton"))->click();
+    sums.table()->item(0, 0)->setText(QStringLiteral("NettoSumme"));
+    sums.table()->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Betrag *")));
+    EXPECT_TRUE(
+        sums.findChild<QLabel*>(QStringLiteral("sumErrors"))->text().contains(QStringLiteral("Betrag *")));
+    sums.table()->item(0, 1)->setText(QStringLiteral("Betrag"));
+    EXPECT_TRUE(sums.findChild<QLabel*>(QStringLiteral("sumErrors"))->text().isEmpty());
+    model.setSums(sums.sums());
+    EXPECT_NE(window->action(QStringLiteral("sumsAction")), nullptr);
+
+    ASSERT_TRUE(window->save());
+    const LayoutReadResult read = readLayoutFile(path);
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    EXPECT_EQ(read.layout, model.layout());
+    const LayoutObject& saved = read.layout.objects[head];
+    EXPECT_EQ(saved.condition.expression, QStringLiteral("Menge > 0"));
+    EXPECT_TRUE(saved.dropEmptyLines);
+    EXPECT_TRUE(saved.followsTable);
+    EXPECT_DOUBLE_EQ(saved.spaceAbove, 4);
+    const TableSpec& table = read.layout.table()->table;
+    ASSERT_EQ(table.carryBottom.size(), 1);
+    EXPECT_EQ(table.carryBottom[0].cells,
+              (QStringList{QStringLiteral("Übertrag"), QStringLiteral("{NettoSumme}")}));
+    EXPECT_EQ(table.carryBottom[0].spans, (QVector<int>{2, 1}));
+    EXPECT_EQ(read.layout.sums,
+              (QVector<SumSpec>{SumSpec{QStringLiteral("NettoSumme"), QStringLiteral("Betrag"), {}, false}}));
+}
+
+TEST_F(Designer, CopyAndPasteGoThroughTheClipboardAndTheTableStaysOne)
+{
+    LayoutModel& model = window->model();
+    const int count = int(model.layout().objects.size());
+    const int head = indexOf(QStringLiteral("Kopf"));
+    model.select(head);
+    window->action(QStringLiteral("copyAction"))->trigger();
+    ASSERT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(
+        QStringLiteral("application/x-zv-report-objects")));
+    window->action(QStringLiteral("pasteAction"))->trigger();
+    ASSERT_EQ(model.layout().objects.size(), count + 1);
+    LayoutObject pasted = model.layout().objects.back();
+    EXPECT_EQ(pasted.rect, model.layout().objects[head].rect.translated(5, 5));
+    pasted.rect = model.layout().objects[head].rect;
+    EXPECT_EQ(pasted, model.layout().objects[head]) << "the copy is whole";
+    EXPECT_EQ(model.selected(), count);
+
+    model.select(indexOf(QStringLiteral("Tabelle")));
+    window->action(QStringLiteral("copyAction"))->trigger();
+    window->action(QStringLiteral("pasteAction"))->trigger();
+    EXPECT_EQ(model.layout().objects.size(), count + 1) << "a second table is not pasted";
+}
+
+TEST_F(Designer, RightClickSelectsTheObjectForTheContextMenu)
+{
+    const int head = indexOf(QStringLiteral("Kopf"));
+    QTest::mouseClick(window->canvas(), Qt::RightButton, {}, pixelOf(QPointF(30, 19)));
+    EXPECT_EQ(window->model().selected(), head);
+    QStringList names;
+    for (QAction* a : window->canvas()->actions())
+        names << a->objectName();
+    for (const char* name :
+         {"copyAction", "pasteAction", "duplicateAction", "deleteAction", "frontAction", "backAction"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(window->canvas()->contextMenuPolicy(), Qt::ActionsContextMenu);
+}
+
+TEST_F(Designer, ObjectsOffThePageAreFittedBackAndTheTableKeepsItsColumnsInside)
+{
+    LayoutModel& model = window->model();
+    EXPECT_FALSE(window->action(QStringLiteral("fitAction"))->isEnabled());
+    model.setPage(PageSetup{148, 210}); // A5: the table of 170 mm and the head no longer fit
+    const int table = indexOf(QStringLiteral("Tabelle"));
+    EXPECT_FALSE(model.liesInArea(model.layout().objects[table]));
+    EXPECT_TRUE(window->action(QStringLiteral("fitAction"))->isEnabled());
+    window->action(QStringLiteral("fitAction"))->trigger();
+    for (const LayoutObject& o : model.layout().objects)
+        EXPECT_TRUE(model.liesInArea(o)) << o.name.toStdString();
+    double columns = 0;
+    for (const TableColumn& c : model.layout().objects[table].table.columns)
+        columns += c.width;
+    EXPECT_NEAR(columns, model.layout().objects[table].rect.width(), 0.01);
+    EXPECT_NEAR(columns, 148, 0.01);
+}
+
+TEST_F(Designer, CtrlAndTheWheelZoomAndShiftDrawsStraightLines)
+{
+    PageCanvas* canvas = window->canvas();
+    auto* zoom = window->findChild<QSpinBox*>(QStringLiteral("zoomBox"));
+    const int before = zoom->value();
+    EXPECT_EQ(before, canvas->zoomPercent());
+    const QPointF at = pixelOf(QPointF(50, 50));
+    QWheelEvent wheel(at, canvas->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &wheel);
+    EXPECT_GT(zoom->value(), before);
+    zoom->setValue(100);
+    EXPECT_EQ(canvas->zoomPercent(), 100);
+
+    window->action(QStringLiteral("lineTool"))->trigger();
+    const QPoint from = pixelOf(QPointF(40, 200));
+    const QPoint to = pixelOf(QPointF(90, 204));
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::ShiftModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, canvas->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::ShiftModifier);
+    QApplication::sendEvent(canvas, &move);
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::ShiftModifier, to);
+    const LayoutObject& line = window->model().layout().objects.back();
+    ASSERT_EQ(line.type, ObjectType::Line);
+    EXPECT_DOUBLE_EQ(line.rect.height(), 0) << "Shift keeps the line straight";
+    EXPECT_NEAR(line.rect.width(), 50, 0.5);
 }
 
 TEST(PageSetup, OrientationSwapsThePageAndTheSheetGeometryIsTaken)

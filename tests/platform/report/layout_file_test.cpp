@@ -15,7 +15,7 @@ namespace
 TEST(LayoutFile, ShippedLayoutsReadAndWriteBackUnchanged)
 {
     zv::test::TempFolder folder;
-    for (const char* name : {"test_liste.lst", "test_etikett.lbl"}) {
+    for (const char* name : {"test_liste.lst", "test_etikett.lbl", "test_rechnung.lst"}) {
         const LayoutReadResult read = readLayoutFile(test::shippedLayout(QString::fromLatin1(name)));
         ASSERT_TRUE(read.ok) << read.message.toStdString();
         EXPECT_EQ(read.layout.kind, kindOfFileName(QString::fromLatin1(name)));
@@ -99,10 +99,50 @@ INSTANTIATE_TEST_SUITE_P(
                    "{\"format\":\"zorbel-vendrak-layout\",\"version\":1,\"kind\":\"list\",\"objects\":[{"
                    "\"type\":\"line\",\"lineWidth\":-1}]}",
                    "\"lineWidth\""},
+        BrokenCase{"cell spanning no column",
+                   "{\"format\":\"zorbel-vendrak-layout\",\"version\":2,\"kind\":\"list\",\"objects\":[{"
+                   "\"type\":\"table\",\"table\":{\"footer\":[{\"cells\":[\"a\"],\"spans\":[0]}]}}]}",
+                   "\"spans\""},
+        BrokenCase{"sum without a name",
+                   "{\"format\":\"zorbel-vendrak-layout\",\"version\":2,\"kind\":\"list\",\"sums\":[{"
+                   "\"value\":\"Netto\"}]}",
+                   "Summe ohne Namen"},
         BrokenCase{"colour of 16 bits a channel with a stray sign",
                    "{\"format\":\"zorbel-vendrak-layout\",\"version\":1,\"kind\":\"list\",\"objects\":[{"
                    "\"type\":\"text\",\"textColor\":\"#+fff1234567890ab\"}]}",
                    "ungültige Farbe"}));
+
+// A file of the first format version reads with the defaults of what it lacks and is written as the
+// current version.
+TEST(LayoutFile, AFileOfTheFirstVersionIsReadAndWrittenAsTheCurrentOne)
+{
+    const QByteArray first =
+        "{\"format\":\"zorbel-vendrak-layout\",\"version\":1,\"kind\":\"list\",\"objects\":["
+        "{\"type\":\"text\",\"name\":\"Kopf\",\"text\":\"{Titel}\",\"condition\":{\"page\":\"last\","
+        "\"requires\":\"Titel\"}},"
+        "{\"type\":\"table\",\"table\":{\"columns\":[{\"title\":\"A\",\"width\":20},{\"title\":\"B\","
+        "\"width\":30}],\"footer\":[{\"cells\":[\"Summe\",\"{Summe}\"],\"bold\":false}]}}]}";
+    const LayoutReadResult read = parseLayout(first, QStringLiteral("alt.lst"));
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    ASSERT_EQ(read.layout.objects.size(), 2);
+    const LayoutObject& head = read.layout.objects[0];
+    EXPECT_EQ(head.condition, (Condition{PageCondition::LastPage, QStringLiteral("Titel"), QString()}));
+    EXPECT_FALSE(head.followsTable);
+    EXPECT_FALSE(head.dropEmptyLines);
+    const TableSpec& table = read.layout.objects[1].table;
+    ASSERT_EQ(table.footer.size(), 1);
+    EXPECT_EQ(table.footer[0].cells, (QStringList{QStringLiteral("Summe"), QStringLiteral("{Summe}")}));
+    EXPECT_FALSE(table.footer[0].bold);
+    EXPECT_EQ(table.footer[0].span(0), 1);
+    EXPECT_TRUE(table.carryBottom.isEmpty());
+    EXPECT_TRUE(read.layout.sums.isEmpty());
+
+    const QByteArray written = layoutToJson(read.layout);
+    EXPECT_TRUE(written.contains("\"version\": 2"));
+    const LayoutReadResult again = parseLayout(written, QStringLiteral("neu.lst"));
+    ASSERT_TRUE(again.ok);
+    EXPECT_EQ(again.layout, read.layout);
+}
 
 // Colours of 16 bits a channel, with and without alpha, come back unchanged; colours of 8 bits
 // keep their short names.

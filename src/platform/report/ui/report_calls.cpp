@@ -192,6 +192,11 @@ int LlPreviewDisplayA(Job& job, const QString& layoutPath, const QString&, QWidg
     return job.showPreview(layoutPath.section(QChar('\0'), 0, 0), parent);
 }
 
+int LlPreviewSetTempPathA(Job&, const QString&)
+{
+    return result::Ok; // the preview file is always written beside the layout
+}
+
 int LlPreviewDeleteFilesA(Job& job, const QString& layoutPath, const QString&)
 {
     job.deletePreviewFiles(layoutPath.section(QChar('\0'), 0, 0));

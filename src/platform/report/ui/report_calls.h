@@ -70,6 +70,7 @@ int LlPrintSetBoxTextA(Job& job, const QString& text, int percent);
 int LlPrintGetOptionStringA(Job& job, int option, QString& buffer, int size = 255);
 int LlPrintEnd(Job& job, int pages = 0);
 int LlPreviewDisplayA(Job& job, const QString& layoutPath, const QString& folder, QWidget* parent);
+int LlPreviewSetTempPathA(Job& job, const QString& folder);
 int LlPreviewDeleteFilesA(Job& job, const QString& layoutPath, const QString& folder);
 int LlDefineLayoutA(Job& job, QWidget* parent, const QString& title, int projectType,
                     const QString& layoutPath);

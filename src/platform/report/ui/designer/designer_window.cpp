@@ -1,5 +1,6 @@
 #include "platform/report/ui/designer/designer_window.h"
 
+#include "platform/report/compiled_layout.h"
 #include "platform/report/job_core.h"
 #include "platform/report/layout_file.h"
 #include "platform/report/ui/designer/layout_model.h"
@@ -7,16 +8,22 @@
 #include "platform/report/ui/designer/page_canvas.h"
 #include "platform/report/ui/designer/page_setup_dialog.h"
 #include "platform/report/ui/designer/property_panel.h"
+#include "platform/report/ui/designer/sums_dialog.h"
 #include "platform/report/ui/preview_viewer.h"
 #include "platform/ui/message_box.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -45,6 +52,7 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
     names_ = new NameList(samples_, splitter);
     canvas_ = new PageCanvas(model_, &samples_, QFileInfo(path_).absolutePath(), splitter);
     auto* canvasScroll = new QScrollArea(splitter);
+    canvasScroll_ = canvasScroll;
     canvasScroll->setWidget(canvas_);
     canvasScroll->setBackgroundRole(QPalette::Dark);
     properties_ = new PropertyPanel(model_, splitter);
@@ -52,12 +60,12 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
     auto* propertyScroll = new QScrollArea(splitter);
     propertyScroll->setWidget(properties_);
     propertyScroll->setWidgetResizable(true);
-    propertyScroll->setMinimumWidth(380);
+    propertyScroll->setMinimumWidth(500); // column alignment and masks without scrolling sideways
     splitter->addWidget(names_);
     splitter->addWidget(canvasScroll);
     splitter->addWidget(propertyScroll);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({240, 760, 440});
+    splitter->setSizes({300, 700, 560});
     layout->addWidget(splitter, 1);
     auto* position = new QLabel(this);
     position->setObjectName(QStringLiteral("positionText"));
@@ -81,6 +89,8 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
     add(QStringLiteral("previewAction"), QStringLiteral("Vorschau"), QKeySequence(Qt::Key_F5),
         [this] { preview(); });
     add(QStringLiteral("pageAction"), QStringLiteral("Seite einrichten..."), {}, [this] { pageSetup(); });
+    if (kind_ == ProjectKind::List)
+        add(QStringLiteral("sumsAction"), QStringLiteral("Summen..."), {}, [this] { editSums(); });
     bar->addSeparator();
     auto* tools = new QActionGroup(this);
     auto tool = [&](const QString& name, const QString& text, std::optional<ObjectType> type) {
@@ -103,8 +113,13 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
         [this] { model_->removeObject(model_->selected()); });
     add(QStringLiteral("duplicateAction"), QStringLiteral("Duplizieren"), QKeySequence(Qt::CTRL | Qt::Key_D),
         [this] { model_->duplicate(model_->selected()); });
+    add(QStringLiteral("copyAction"), QStringLiteral("Kopieren"), QKeySequence::Copy, [this] { copy(); });
+    add(QStringLiteral("pasteAction"), QStringLiteral("Einfügen"), QKeySequence::Paste, [this] { paste(); });
     add(QStringLiteral("undoAction"), QStringLiteral("Rückgängig"), QKeySequence::Undo,
         [this] { model_->undo(); });
+    add(QStringLiteral("redoAction"), QStringLiteral("Wiederholen"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+        [this] { model_->redo(); })
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     add(QStringLiteral("frontAction"), QStringLiteral("Nach vorne"), {},
         [this] { model_->restack(model_->selected(), 1); });
     add(QStringLiteral("backAction"), QStringLiteral("Nach hinten"), {},
@@ -112,14 +127,36 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
     bar->addSeparator();
     add(QStringLiteral("zoomOutAction"), QStringLiteral("Verkleinern"), QKeySequence::ZoomOut,
         [this] { canvas_->setScale(canvas_->scale() / 1.25); });
+    auto* zoom = new QSpinBox(bar);
+    zoom->setObjectName(QStringLiteral("zoomBox"));
+    zoom->setRange(10, 1000);
+    zoom->setSuffix(QStringLiteral(" %"));
+    zoom->setKeyboardTracking(false);
+    zoom->setToolTip(QStringLiteral("Zoom (Strg und Mausrad)"));
+    bar->addWidget(zoom);
+    const auto showZoom = [this, zoom] {
+        const QSignalBlocker block(zoom);
+        zoom->setValue(canvas_->zoomPercent());
+    };
+    connect(canvas_, &PageCanvas::scaleChanged, zoom, showZoom);
+    connect(zoom, &QSpinBox::valueChanged, canvas_, &PageCanvas::setZoomPercent);
+    showZoom();
     add(QStringLiteral("zoomInAction"), QStringLiteral("Vergrößern"), QKeySequence::ZoomIn,
         [this] { canvas_->setScale(canvas_->scale() * 1.25); });
+    add(QStringLiteral("fitAction"), QStringLiteral("Einpassen"), {}, [this] { model_->fitIntoArea(); })
+        ->setToolTip(
+            QStringLiteral("Rot umrandete Objekte ragen über die Seite hinaus; Einpassen holt sie zurück."));
     QAction* samplesAction = add(QStringLiteral("samplesAction"), QStringLiteral("Beispieldaten"), {},
                                  [this] { canvas_->setShowSamples(!canvas_->showSamples()); });
     samplesAction->setCheckable(true);
     bar->addSeparator();
     add(QStringLiteral("closeAction"), QStringLiteral("Schließen"), {}, [this] { close(); });
 
+    // The context menu of the page: what can be done with the object under the mouse.
+    canvas_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const char* name :
+         {"copyAction", "pasteAction", "duplicateAction", "deleteAction", "frontAction", "backAction"})
+        canvas_->addAction(action(QString::fromLatin1(name)));
     connect(names_, &NameList::insertRequested, this, &DesignerWindow::insertName);
     connect(model_, &LayoutModel::selectionChanged, this, &DesignerWindow::updateActions);
     connect(model_, &LayoutModel::changed, this, &DesignerWindow::updateActions);
@@ -154,13 +191,22 @@ bool DesignerWindow::load(QString* error)
 void DesignerWindow::updateActions()
 {
     const bool selected = model_->selectedObject() != nullptr;
-    for (const char* name : {"deleteAction", "duplicateAction", "frontAction", "backAction"})
+    for (const char* name : {"deleteAction", "duplicateAction", "frontAction", "backAction", "copyAction"})
         if (QAction* a = action(QString::fromLatin1(name)))
             a->setEnabled(selected);
+    if (QAction* duplicate = action(QStringLiteral("duplicateAction")); duplicate && selected)
+        duplicate->setEnabled(model_->selectedObject()->type != ObjectType::Table);
     if (QAction* table = action(QStringLiteral("tableTool")))
         table->setEnabled(model_->layout().table() == nullptr);
     if (QAction* undo = action(QStringLiteral("undoAction")))
         undo->setEnabled(model_->canUndo());
+    if (QAction* redo = action(QStringLiteral("redoAction")))
+        redo->setEnabled(model_->canRedo());
+    if (QAction* fit = action(QStringLiteral("fitAction"))) {
+        const auto& objects = model_->layout().objects;
+        fit->setEnabled(std::any_of(objects.begin(), objects.end(),
+                                    [this](const LayoutObject& o) { return !model_->liesInArea(o); }));
+    }
 }
 
 bool DesignerWindow::save()
@@ -175,10 +221,61 @@ bool DesignerWindow::save()
 
 void DesignerWindow::insertName(const QString& name)
 {
-    if (properties_->insertName(name))
+    const LayoutObject* selected = model_->selectedObject();
+    if (selected && selected->type == ObjectType::Text && properties_->insertName(name))
         return;
-    // Nothing to write into: the name becomes a text object of its own.
-    model_->addNameText(QPointF(10, 10), name);
+    // No text selected: the name becomes a text object of its own where the user looks.
+    model_->addNameText(viewCentre(), name);
+}
+
+QPointF DesignerWindow::viewCentre() const
+{
+    const QWidget* viewport = canvasScroll_->viewport();
+    const QPointF mm = canvas_->toMm(canvas_->mapFrom(viewport, viewport->rect().center()));
+    const QSizeF area = model_->designArea();
+    return QPointF(std::clamp(std::round(mm.x()), 0.0, std::max(0.0, area.width() - 10)),
+                   std::clamp(std::round(mm.y()), 0.0, std::max(0.0, area.height() - 5)));
+}
+
+void DesignerWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (canvas_->cancelAction())
+        action(QStringLiteral("selectTool"))->setChecked(true);
+    else
+        model_->select(-1);
+}
+
+void DesignerWindow::copy()
+{
+    if (model_->selected() < 0)
+        return;
+    auto* data = new QMimeData;
+    data->setData(objectsMimeType(), model_->objectsText({model_->selected()}));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void DesignerWindow::paste()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data && data->hasFormat(objectsMimeType()))
+        model_->pasteObjects(data->data(objectsMimeType()));
+}
+
+QString DesignerWindow::objectsMimeType()
+{
+    return QStringLiteral("application/x-zv-report-objects");
+}
+
+void DesignerWindow::editSums()
+{
+    SumsDialog dialog(model_->layout().sums, this);
+    if (dialog.exec() == QDialog::Accepted)
+        model_->setSums(dialog.sums());
 }
 
 void DesignerWindow::pageSetup()
@@ -206,6 +303,10 @@ void DesignerWindow::preview()
         zv::ui::critical(error);
         return;
     }
+    // Broken expressions print empty: the user learns which and why before looking at the preview.
+    if (const QStringList errors = CompiledLayout(layout, layoutFolder.path()).errors(); !errors.isEmpty())
+        zv::ui::warning(QStringLiteral("Diese Ausdrücke sind fehlerhaft und bleiben leer:\n") +
+                        errors.join(QChar('\n')));
     JobCore job;
     for (auto it = samples_.variables().cbegin(); it != samples_.variables().cend(); ++it)
         job.defineVariable(it.key(), it.value().text, it.value().type);

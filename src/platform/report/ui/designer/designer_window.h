@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QAction;
+class QScrollArea;
 
 namespace zv::report
 {
@@ -33,6 +34,12 @@ class DesignerWindow : public QDialog
     // Renders the layout with the sample data into a preview and shows it.
     void preview();
     void pageSetup();
+    // The sums and counters of a list.
+    void editSums();
+    // The selected object to the clipboard, and the clipboard's objects into the layout.
+    void copy();
+    void paste();
+    static QString objectsMimeType();
 
     LayoutModel& model() const { return *model_; }
     PageCanvas* canvas() const { return canvas_; }
@@ -43,10 +50,14 @@ class DesignerWindow : public QDialog
   protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    // Esc cancels what is under way or clears the selection; it never closes the designer.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     bool mayClose();
+    // A double-clicked name goes into the selected text, else into a new text at the view's centre.
     void insertName(const QString& name);
+    QPointF viewCentre() const;
     void updateActions();
 
     ProjectKind kind_;
@@ -57,6 +68,7 @@ class DesignerWindow : public QDialog
     PropertyPanel* properties_;
     NameList* names_;
     QWidget* splitter_;
+    QScrollArea* canvasScroll_;
     QString title_;
 };
 

@@ -15,6 +15,7 @@ void LayoutModel::setLayout(const Layout& layout)
 {
     layout_ = layout;
     history_.clear();
+    future_.clear();
     selected_ = -1;
     dirty_ = false;
     Q_EMIT changed();
@@ -50,6 +51,7 @@ void LayoutModel::remember()
     constexpr qint64 SameChangeMs = 700;
     constexpr int MaxSteps = 200;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    future_.clear();
     if (history_.isEmpty() || now - lastChange_ > SameChangeMs) {
         history_.append(layout_);
         if (history_.size() > MaxSteps)
@@ -58,11 +60,12 @@ void LayoutModel::remember()
     lastChange_ = now;
 }
 
-void LayoutModel::undo()
+void LayoutModel::restore(QVector<Layout>& from, QVector<Layout>& to)
 {
-    if (history_.isEmpty())
+    if (from.isEmpty())
         return;
-    layout_ = history_.takeLast();
+    to.append(layout_);
+    layout_ = from.takeLast();
     lastChange_ = 0;
     if (selected_ >= layout_.objects.size())
         selected_ = -1;
@@ -71,9 +74,19 @@ void LayoutModel::undo()
     Q_EMIT selectionChanged(selected_);
 }
 
+void LayoutModel::undo()
+{
+    restore(history_, future_);
+}
+
+void LayoutModel::redo()
+{
+    restore(future_, history_);
+}
+
 int LayoutModel::duplicate(int index)
 {
-    if (index < 0 || index >= layout_.objects.size())
+    if (index < 0 || index >= layout_.objects.size() || layout_.objects[index].type == ObjectType::Table)
         return -1;
     remember();
     LayoutObject copy = layout_.objects[index];
@@ -83,6 +96,82 @@ int LayoutModel::duplicate(int index)
     touch();
     Q_EMIT selectionChanged(selected_);
     return selected_;
+}
+
+QByteArray LayoutModel::objectsText(const QList<int>& indexes) const
+{
+    Layout copied;
+    copied.kind = layout_.kind;
+    for (int i : indexes)
+        if (i >= 0 && i < layout_.objects.size())
+            copied.objects.append(layout_.objects[i]);
+    return layoutToJson(copied);
+}
+
+int LayoutModel::pasteObjects(const QByteArray& text)
+{
+    const LayoutReadResult read = parseLayout(text, QStringLiteral("Zwischenablage"));
+    if (!read.ok)
+        return 0;
+    QVector<LayoutObject> added;
+    bool hasTable = layout_.table() != nullptr;
+    for (LayoutObject o : read.layout.objects) {
+        if (o.type == ObjectType::Table && (hasTable || layout_.kind != ProjectKind::List))
+            continue;
+        hasTable = hasTable || o.type == ObjectType::Table;
+        o.rect.translate(5, 5);
+        added.append(o);
+    }
+    if (added.isEmpty())
+        return 0;
+    remember();
+    layout_.objects.append(added);
+    selected_ = int(layout_.objects.size()) - 1;
+    touch();
+    Q_EMIT selectionChanged(selected_);
+    return int(added.size());
+}
+
+bool LayoutModel::liesInArea(const LayoutObject& o) const
+{
+    const QSizeF area = designArea();
+    const QRectF r = o.rect.normalized();
+    constexpr double Tolerance = 0.01;
+    return r.left() >= -Tolerance && r.top() >= -Tolerance && r.right() <= area.width() + Tolerance &&
+           r.bottom() <= area.height() + Tolerance;
+}
+
+int LayoutModel::fitIntoArea()
+{
+    const QSizeF area = designArea();
+    Layout fitted = layout_;
+    int count = 0;
+    for (LayoutObject& o : fitted.objects) {
+        if (liesInArea(o))
+            continue;
+        ++count;
+        const QRectF before = o.rect.normalized();
+        QRectF r = before;
+        if (r.width() > area.width()) {
+            if (o.type == ObjectType::Table && r.width() > 0)
+                for (TableColumn& c : o.table.columns)
+                    c.width *= area.width() / r.width();
+            r.setWidth(area.width());
+        }
+        r.setHeight(std::min(r.height(), area.height()));
+        r.moveLeft(std::clamp(r.left(), 0.0, area.width() - r.width()));
+        r.moveTop(std::clamp(r.top(), 0.0, area.height() - r.height()));
+        if (o.type == ObjectType::Line && r.size() == before.size())
+            o.rect.translate(r.topLeft() - before.topLeft()); // a line keeps its direction
+        else
+            o.rect = r;
+    }
+    if (count > 0) {
+        remember();
+        layout_ = fitted;
+        touch();
+    }
+    return count;
 }
 
 void LayoutModel::touch()
@@ -135,6 +224,8 @@ int LayoutModel::objectAt(QPointF mm) const
 
 int LayoutModel::addObject(ObjectType type, const QRectF& rect)
 {
+    if (type == ObjectType::Table && layout_.table())
+        return -1;
     LayoutObject o;
     o.type = type;
     o.rect = rect;
@@ -232,6 +323,11 @@ template <typename T> void LayoutModel::change(T& member, const T& value)
     remember();
     member = value;
     touch();
+}
+
+void LayoutModel::setSums(const QVector<SumSpec>& sums)
+{
+    change(layout_.sums, sums);
 }
 
 void LayoutModel::setPage(const PageSetup& page)

@@ -32,7 +32,8 @@ class LayoutModel : public QObject
     // The topmost object at a point, or -1.
     int objectAt(QPointF mm) const;
 
-    // Adds an object of a type with its usual settings; it becomes the selected object.
+    // Adds an object of a type with its usual settings; it becomes the selected object. A second
+    // table is refused (-1): a list has one table.
     int addObject(ObjectType type, const QRectF& rect);
     // Adds a text object at a point that inserts a variable or field, named after it.
     int addNameText(QPointF at, const QString& name);
@@ -44,11 +45,26 @@ class LayoutModel : public QObject
     void setPage(const PageSetup& page);
     void setSheet(const SheetSetup& sheet);
     void setDescription(const QString& description);
-    // A copy of an object, a little below and to the right; it becomes the selected object.
+    void setSums(const QVector<SumSpec>& sums);
+    // A copy of an object, a little below and to the right; it becomes the selected object. The table
+    // is not copied (-1): a list has one table.
     int duplicate(int index);
+    // The objects at `indexes` as the text that the clipboard carries (a layout holding just them).
+    QByteArray objectsText(const QList<int>& indexes) const;
+    // Adds the objects of a clipboard text, a little below and to the right of where they were; the
+    // last becomes the selected object. A table is left out when the layout has one. The number added.
+    int pasteObjects(const QByteArray& text);
+    // Whether an object lies wholly on the design area.
+    bool liesInArea(const LayoutObject& o) const;
+    // Moves every object that leaves the design area back onto it, narrowing (a table: its columns)
+    // or lowering what is larger than the area. The number of objects changed.
+    int fitIntoArea();
     // Takes back the last change; changes in quick succession (a drag, typing) count as one.
     void undo();
     bool canUndo() const { return !history_.isEmpty(); }
+    // Makes the last change taken back again, until a new change is made.
+    void redo();
+    bool canRedo() const { return !future_.isEmpty(); }
 
   Q_SIGNALS:
     void changed();
@@ -57,10 +73,13 @@ class LayoutModel : public QObject
   private:
     void touch();
     void remember();
+    // Makes the last layout of `from` the current one; the current one goes to `to`.
+    void restore(QVector<Layout>& from, QVector<Layout>& to);
     // Sets a part of the layout, remembered for undo and announced, when it differs.
     template <typename T> void change(T& member, const T& value);
     Layout layout_;
     QVector<Layout> history_;
+    QVector<Layout> future_; // changes taken back, the last taken back last
     qint64 lastChange_ = 0;
     int selected_ = -1;
     bool dirty_ = false;

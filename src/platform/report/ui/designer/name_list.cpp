@@ -67,6 +67,7 @@ NameList::NameList(const ValueSet& samples, QWidget* parent) : QTreeWidget(paren
     }
     engine->setExpanded(true);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    header()->setSectionResizeMode(1, QHeaderView::ResizeToContents); // the sample contents stay in view
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace zv::report
 {
@@ -46,8 +47,45 @@ void PageCanvas::invalidate()
 
 void PageCanvas::setScale(double pixelsPerMm)
 {
-    scale_ = std::clamp(pixelsPerMm, 0.5, 20.0);
+    const double scale = std::clamp(pixelsPerMm, 0.5, 20.0);
+    if (scale == scale_)
+        return;
+    scale_ = scale;
     invalidate();
+    Q_EMIT scaleChanged(scale_);
+}
+
+double PageCanvas::realSizeScale() const
+{
+    return logicalDpiX() / 25.4;
+}
+
+int PageCanvas::zoomPercent() const
+{
+    return qRound(scale_ / realSizeScale() * 100);
+}
+
+void PageCanvas::setZoomPercent(int percent)
+{
+    setScale(realSizeScale() * percent / 100.0);
+}
+
+void PageCanvas::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier) || event->angleDelta().y() == 0) {
+        QWidget::wheelEvent(event); // scrolls
+        return;
+    }
+    setScale(event->angleDelta().y() > 0 ? scale_ * 1.1 : scale_ / 1.1);
+    event->accept();
+}
+
+QPointF PageCanvas::straightened(QPointF from, QPointF to, Qt::KeyboardModifiers modifiers)
+{
+    if (!(modifiers & Qt::ShiftModifier))
+        return to;
+    const QPointF d = to - from;
+    return std::abs(d.x()) >= std::abs(d.y()) ? QPointF(to.x(), from.y()) : QPointF(from.x(), to.y());
 }
 
 void PageCanvas::setShowSamples(bool on)
@@ -60,6 +98,22 @@ void PageCanvas::setInsertTool(std::optional<ObjectType> type)
 {
     insertTool_ = type;
     setCursor(type ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+bool PageCanvas::cancelAction()
+{
+    const Drag drag = std::exchange(drag_, Drag::None);
+    handle_ = -1;
+    if ((drag == Drag::Move || drag == Drag::Resize) && model_->selectedObject()) {
+        model_->setObjectRect(model_->selected(), startRect_);
+        return true;
+    }
+    if (insertTool_) {
+        setInsertTool(std::nullopt);
+        update();
+        return true;
+    }
+    return drag != Drag::None;
 }
 
 QPointF PageCanvas::toMm(QPointF pixel) const
@@ -135,11 +189,29 @@ void PageCanvas::paintEvent(QPaintEvent*)
         const LayoutObject& o = objects[i];
         if (o.type == ObjectType::Line)
             continue;
-        p.setPen(
-            QPen(o.type == ObjectType::Table ? QColor(0, 120, 215) : QColor(170, 170, 170), 1, Qt::DotLine));
+        const bool outside = !model_->liesInArea(o);
+        p.setPen(QPen(outside                       ? QColor(220, 0, 0)
+                      : o.type == ObjectType::Table ? QColor(0, 120, 215)
+                                                    : QColor(170, 170, 170),
+                      outside ? 2 : 1, outside ? Qt::SolidLine : Qt::DotLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(objectPixels(o));
+        if (o.type == ObjectType::Picture) {
+            // the frame says where the picture comes from
+            const QString source = !o.pictureVariable.isEmpty() ? QChar('{') + o.pictureVariable + QChar('}')
+                                   : !o.pictureFile.isEmpty()   ? o.pictureFile.section(QChar('/'), -1)
+                                                                : QStringLiteral("(kein Bild)");
+            p.setPen(QColor(90, 90, 90));
+            p.drawText(objectPixels(o).adjusted(3, 2, -3, -2),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, source);
+        }
     }
+    // Lines that leave the area are marked too.
+    for (const LayoutObject& o : objects)
+        if (o.type == ObjectType::Line && !model_->liesInArea(o)) {
+            p.setPen(QPen(QColor(220, 0, 0), 2));
+            p.drawLine(toPixel(o.rect.topLeft()), toPixel(o.rect.bottomRight()));
+        }
     if (const LayoutObject* o = model_->selectedObject()) {
         const QRectF r = objectPixels(*o);
         p.setPen(QPen(QColor(0, 120, 215), 1, Qt::DashLine));
@@ -160,6 +232,10 @@ void PageCanvas::paintEvent(QPaintEvent*)
 
 void PageCanvas::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton && drag_ == Drag::None) {
+        model_->select(model_->objectAt(toMm(event->position()))); // the context menu acts on it
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return;
     setFocus();
@@ -209,9 +285,9 @@ void PageCanvas::mouseMoveEvent(QMouseEvent* event)
         const LayoutObject* o = model_->selectedObject();
         if (o && o->type == ObjectType::Line) {
             if (handle_ == 0)
-                r.setTopLeft(r.topLeft() + delta);
+                r.setTopLeft(straightened(r.bottomRight(), r.topLeft() + delta, event->modifiers()));
             else
-                r.setBottomRight(r.bottomRight() + delta);
+                r.setBottomRight(straightened(r.topLeft(), r.bottomRight() + delta, event->modifiers()));
         } else {
             if (handle_ == 0 || handle_ == 6 || handle_ == 7)
                 r.setLeft(std::min(r.left() + delta.x(), r.right() - MinSize));
@@ -226,7 +302,8 @@ void PageCanvas::mouseMoveEvent(QMouseEvent* event)
         break;
     }
     case Drag::Insert:
-        insertRect_ = QRectF(pressMm_, mm);
+        insertRect_ = QRectF(
+            pressMm_, insertTool_ == ObjectType::Line ? straightened(pressMm_, mm, event->modifiers()) : mm);
         update();
         break;
     case Drag::None:
@@ -272,6 +349,10 @@ void PageCanvas::dropEvent(QDropEvent* event)
 void PageCanvas::keyPressEvent(QKeyEvent* event)
 {
     const int index = model_->selected();
+    if (event->key() == Qt::Key_Escape) {
+        QWidget::keyPressEvent(event); // the window cancels or clears the selection
+        return;
+    }
     if (index < 0) {
         QWidget::keyPressEvent(event);
         return;
@@ -294,9 +375,6 @@ void PageCanvas::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Down:
         delta = QPointF(0, step);
         break;
-    case Qt::Key_Escape:
-        model_->select(-1);
-        return;
     default:
         QWidget::keyPressEvent(event);
         return;

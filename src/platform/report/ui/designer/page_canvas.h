@@ -30,12 +30,21 @@ class PageCanvas : public QWidget
     void setInsertTool(std::optional<ObjectType> type);
     std::optional<ObjectType> insertTool() const { return insertTool_; }
 
+    // Cancels the drag under way (the object goes back where it was) or the chosen drawing tool;
+    // false when there was neither.
+    bool cancelAction();
+
     QPointF toMm(QPointF pixel) const;
     QPointF toPixel(QPointF mm) const;
     QSize sizeHint() const override;
 
+    // The scale as a percentage of the real size on this screen.
+    int zoomPercent() const;
+    void setZoomPercent(int percent);
+
   Q_SIGNALS:
     void objectInserted(int index);
+    void scaleChanged(double pixelsPerMm);
     // The mouse is over this point of the page (millimetres).
     void pointerMoved(QPointF mm);
 
@@ -45,6 +54,8 @@ class PageCanvas : public QWidget
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
+    // Ctrl and the wheel zoom.
+    void wheelEvent(QWheelEvent*) override;
     void dragEnterEvent(QDragEnterEvent*) override;
     void dropEvent(QDropEvent*) override;
 
@@ -54,6 +65,9 @@ class PageCanvas : public QWidget
     int handleAt(QPointF pixel) const;
     QRectF objectPixels(const LayoutObject& o) const;
     QPointF snapped(QPointF mm, Qt::KeyboardModifiers modifiers) const;
+    // With Shift a line runs straight across or down from `from`.
+    static QPointF straightened(QPointF from, QPointF to, Qt::KeyboardModifiers modifiers);
+    double realSizeScale() const;
     void invalidate();
 
     LayoutModel* model_;

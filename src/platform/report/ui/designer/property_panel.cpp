@@ -1,7 +1,9 @@
 #include "platform/report/ui/designer/property_panel.h"
 
 #include "platform/print/font_table.h"
+#include "platform/report/compiled_layout.h"
 #include "platform/report/ui/designer/layout_model.h"
+#include "platform/report/ui/designer/table_lines_editor.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -12,6 +14,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -243,7 +246,11 @@ PropertyPanel::PropertyPanel(LayoutModel* model, QWidget* parent) : QWidget(pare
     columns_->setHorizontalHeaderLabels({QStringLiteral("Titel"), QStringLiteral("Breite"),
                                          QStringLiteral("Inhalt"), QStringLiteral("Ausrichtung"),
                                          QStringLiteral("Format")});
-    columns_->horizontalHeader()->setStretchLastSection(true);
+    // The contents take the room left; the other columns as much as they show.
+    columns_->horizontalHeader()->setStretchLastSection(false);
+    for (int c : {ColTitle, ColWidth, ColAlign, ColMask})
+        columns_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    columns_->horizontalHeader()->setSectionResizeMode(ColContent, QHeaderView::Stretch);
     columns_->setMinimumHeight(140);
     columns_->setItemDelegateForColumn(
         ColAlign,
@@ -259,18 +266,27 @@ PropertyPanel::PropertyPanel(LayoutModel* model, QWidget* parent) : QWidget(pare
     colButtons->addWidget(addColumn);
     colButtons->addWidget(removeColumn);
     form_->addRow(QString(), columnButtons_);
-    footer_ = new QTableWidget(0, 0, this);
-    footer_->setObjectName(QStringLiteral("footerTable"));
-    footer_->setMinimumHeight(80);
+    headerLines_ =
+        new TableLinesEditor(QStringLiteral("headerLinesTable"), QStringLiteral("Kopfzeile"), this);
+    form_->addRow(QStringLiteral("Kopfzeilen:"), headerLines_);
+    footer_ = new TableLinesEditor(QStringLiteral("footerTable"), QStringLiteral("Fußzeile"), this);
     form_->addRow(QStringLiteral("Fußzeilen:"), footer_);
-    footerButtons_ = new QWidget(this);
-    auto* footButtons = new QHBoxLayout(footerButtons_);
-    footButtons->setContentsMargins(0, 0, 0, 0);
-    auto* addFooter = new QPushButton(QStringLiteral("Fußzeile hinzufügen"), footerButtons_);
-    auto* removeFooter = new QPushButton(QStringLiteral("Fußzeile entfernen"), footerButtons_);
-    footButtons->addWidget(addFooter);
-    footButtons->addWidget(removeFooter);
-    form_->addRow(QString(), footerButtons_);
+    carryBottom_ = new TableLinesEditor(QStringLiteral("carryBottomTable"), QStringLiteral("Zeile"), this);
+    carryBottom_->setToolTip(QStringLiteral("Am Fuß einer Seite, nach der die Tabelle weitergeht"));
+    form_->addRow(QStringLiteral("Übertrag unten:"), carryBottom_);
+    carryTop_ = new TableLinesEditor(QStringLiteral("carryTopTable"), QStringLiteral("Zeile"), this);
+    carryTop_->setToolTip(QStringLiteral("Unter dem Tabellenkopf jeder Folgeseite"));
+    form_->addRow(QStringLiteral("Übertrag oben:"), carryTop_);
+    for (TableLinesEditor* editor : {headerLines_, footer_, carryBottom_, carryTop_})
+        connect(editor, &TableLinesEditor::edited, this, &PropertyPanel::store);
+    rowStyleCondition_ = new QLineEdit(this);
+    rowStyleCondition_->setObjectName(QStringLiteral("rowStyleEdit"));
+    rowStyleCondition_->setPlaceholderText(QStringLiteral("z. B. Menge < 0"));
+    rowStyleBold_ = new QCheckBox(QStringLiteral("fett"), this);
+    form_->addRow(QStringLiteral("Zeilen hervorheben wenn:"), rowStyleCondition_);
+    form_->addRow(QString(), rowStyleBold_);
+    connect(rowStyleCondition_, &QLineEdit::editingFinished, this, &PropertyPanel::store);
+    connect(rowStyleBold_, &QCheckBox::toggled, this, &PropertyPanel::store);
     headerHeight_ = lengthBox(100);
     headerHeight_->setRange(0, 100);
     rowHeight_ = lengthBox(100);
@@ -299,7 +315,6 @@ PropertyPanel::PropertyPanel(LayoutModel* model, QWidget* parent) : QWidget(pare
     tableFontLayout->addWidget(tableFontSize_);
     form_->addRow(QStringLiteral("Tabellenschrift:"), tableFontRow_);
     connect(columns_, &QTableWidget::itemChanged, this, &PropertyPanel::store);
-    connect(footer_, &QTableWidget::itemChanged, this, &PropertyPanel::store);
     for (QCheckBox* box : {headerEveryPage_, gridLines_})
         connect(box, &QCheckBox::toggled, this, &PropertyPanel::store);
     connect(tableFont_, &QFontComboBox::currentFontChanged, this, &PropertyPanel::store);
@@ -320,17 +335,6 @@ PropertyPanel::PropertyPanel(LayoutModel* model, QWidget* parent) : QWidget(pare
             store();
         }
     });
-    connect(addFooter, &QPushButton::clicked, this, [this] {
-        footer_->insertRow(footer_->rowCount());
-        store();
-    });
-    connect(removeFooter, &QPushButton::clicked, this, [this] {
-        if (footer_->rowCount() > 0) {
-            footer_->removeRow(footer_->currentRow() >= 0 ? footer_->currentRow() : footer_->rowCount() - 1);
-            store();
-        }
-    });
-
     pageCondition_ = new QComboBox(this);
     pageCondition_->setObjectName(QStringLiteral("pageConditionBox"));
     pageCondition_->addItems({QStringLiteral("auf jeder Seite"), QStringLiteral("nur auf der ersten Seite"),
@@ -345,6 +349,29 @@ PropertyPanel::PropertyPanel(LayoutModel* model, QWidget* parent) : QWidget(pare
     form_->addRow(QStringLiteral("nur wenn gefüllt:"), requires_);
     connect(pageCondition_, &QComboBox::currentIndexChanged, this, &PropertyPanel::store);
     connect(requires_, &QComboBox::currentTextChanged, this, &PropertyPanel::store);
+    condition_ = new QLineEdit(this);
+    condition_->setObjectName(QStringLiteral("conditionEdit"));
+    condition_->setPlaceholderText(QStringLiteral("z. B. Rabatt > 0"));
+    condition_->setToolTip(QStringLiteral("Das Objekt wird nur gedruckt, wo dieser Ausdruck zutrifft."));
+    form_->addRow(QStringLiteral("nur wenn:"), condition_);
+    connect(condition_, &QLineEdit::editingFinished, this, &PropertyPanel::store);
+    dropEmptyLines_ = new QCheckBox(QStringLiteral("leere Zeilen weglassen"), this);
+    dropEmptyLines_->setObjectName(QStringLiteral("dropEmptyLinesBox"));
+    form_->addRow(QString(), dropEmptyLines_);
+    followsTable_ = new QCheckBox(QStringLiteral("folgt dem Ende der Tabelle"), this);
+    followsTable_->setObjectName(QStringLiteral("followsTableBox"));
+    form_->addRow(QString(), followsTable_);
+    spaceAbove_ = lengthBox(100);
+    spaceAbove_->setObjectName(QStringLiteral("spaceAboveBox"));
+    spaceAbove_->setRange(0, 100);
+    form_->addRow(QStringLiteral("Abstand darüber:"), spaceAbove_);
+    for (QCheckBox* box : {dropEmptyLines_, followsTable_})
+        connect(box, &QCheckBox::toggled, this, &PropertyPanel::store);
+    errors_ = new QLabel(this);
+    errors_->setObjectName(QStringLiteral("expressionErrors"));
+    errors_->setWordWrap(true);
+    errors_->setStyleSheet(QStringLiteral("color:#b00000"));
+    form_->addRow(errors_);
 
     connect(model_, &LayoutModel::selectionChanged, this, &PropertyPanel::load);
     connect(model_, &LayoutModel::changed, this, &PropertyPanel::load);
@@ -398,11 +425,18 @@ void PropertyPanel::load()
          {pictureRow_, static_cast<QWidget*>(pictureVariable_), static_cast<QWidget*>(keepAspect_)})
         setRowShown(w, picture);
     for (QWidget* w :
-         {static_cast<QWidget*>(columns_), columnButtons_, static_cast<QWidget*>(footer_), footerButtons_,
-          static_cast<QWidget*>(headerHeight_), static_cast<QWidget*>(rowHeight_),
-          static_cast<QWidget*>(nextPagesTop_), static_cast<QWidget*>(headerEveryPage_),
-          static_cast<QWidget*>(gridLines_), tableFontRow_})
+         {static_cast<QWidget*>(columns_), columnButtons_, static_cast<QWidget*>(headerLines_),
+          static_cast<QWidget*>(footer_), static_cast<QWidget*>(carryBottom_),
+          static_cast<QWidget*>(carryTop_), static_cast<QWidget*>(rowStyleCondition_),
+          static_cast<QWidget*>(rowStyleBold_), static_cast<QWidget*>(headerHeight_),
+          static_cast<QWidget*>(rowHeight_), static_cast<QWidget*>(nextPagesTop_),
+          static_cast<QWidget*>(headerEveryPage_), static_cast<QWidget*>(gridLines_), tableFontRow_})
         setRowShown(w, table);
+    setRowShown(condition_, any);
+    setRowShown(dropEmptyLines_, text);
+    setRowShown(followsTable_, text && model_->layout().kind == ProjectKind::List);
+    setRowShown(spaceAbove_, text && o->followsTable);
+    setRowShown(errors_, any);
     if (any) {
         const QSignalBlocker blocks[] = {QSignalBlocker(name_),
                                          QSignalBlocker(x_),
@@ -425,7 +459,11 @@ void PropertyPanel::load()
                                          QSignalBlocker(pictureVariable_),
                                          QSignalBlocker(keepAspect_),
                                          QSignalBlocker(pageCondition_),
-                                         QSignalBlocker(requires_)};
+                                         QSignalBlocker(requires_),
+                                         QSignalBlocker(condition_),
+                                         QSignalBlocker(dropEmptyLines_),
+                                         QSignalBlocker(followsTable_),
+                                         QSignalBlocker(spaceAbove_)};
         if (!name_->hasFocus())
             name_->setText(o->name);
         x_->setValue(o->rect.x());
@@ -454,16 +492,22 @@ void PropertyPanel::load()
         keepAspect_->setChecked(o->keepAspectRatio);
         pageCondition_->setCurrentIndex(int(o->condition.page));
         requires_->setCurrentText(o->condition.requiresValue);
+        if (!condition_->hasFocus())
+            condition_->setText(o->condition.expression);
+        dropEmptyLines_->setChecked(o->dropEmptyLines);
+        followsTable_->setChecked(o->followsTable);
+        spaceAbove_->setValue(o->spaceAbove);
         if (table)
             loadTable(o->table);
+        showErrors(*o);
     }
     loading_ = false;
 }
 
 void PropertyPanel::loadTable(const TableSpec& t)
 {
-    const QSignalBlocker a(columns_), b(footer_), c(headerHeight_), d(rowHeight_), e(headerEveryPage_),
-        f(gridLines_), g(tableFont_), h(tableFontSize_), i(nextPagesTop_);
+    const QSignalBlocker a(columns_), c(headerHeight_), d(rowHeight_), e(headerEveryPage_), f(gridLines_),
+        g(tableFont_), h(tableFontSize_), i(nextPagesTop_);
     const int currentRow = columns_->currentRow(), currentColumn = columns_->currentColumn();
     columns_->setRowCount(int(t.columns.size()));
     for (int r = 0; r < t.columns.size(); ++r) {
@@ -479,20 +523,17 @@ void PropertyPanel::loadTable(const TableSpec& t)
     }
     if (currentRow >= 0 && currentRow < columns_->rowCount())
         columns_->setCurrentCell(currentRow, currentColumn);
-    footer_->setColumnCount(int(t.columns.size()));
     QStringList titles;
     for (const TableColumn& c : t.columns)
         titles << c.title;
-    footer_->setHorizontalHeaderLabels(titles);
-    footer_->setRowCount(int(t.footer.size()));
-    for (int r = 0; r < t.footer.size(); ++r)
-        for (int k = 0; k < t.columns.size(); ++k) {
-            if (!footer_->item(r, k))
-                footer_->setItem(r, k, new QTableWidgetItem);
-            const QString cell = k < t.footer[r].cells.size() ? t.footer[r].cells[k] : QString();
-            if (footer_->item(r, k)->text() != cell)
-                footer_->item(r, k)->setText(cell);
-        }
+    headerLines_->setLines(t.headerLines, titles);
+    footer_->setLines(t.footer, titles);
+    carryBottom_->setLines(t.carryBottom, titles);
+    carryTop_->setLines(t.carryTop, titles);
+    const QSignalBlocker j(rowStyleCondition_), k(rowStyleBold_);
+    if (!rowStyleCondition_->hasFocus())
+        rowStyleCondition_->setText(t.rowStyle.condition);
+    rowStyleBold_->setChecked(t.rowStyle.bold);
     headerHeight_->setValue(t.headerHeight);
     rowHeight_->setValue(t.rowHeight);
     nextPagesTop_->setValue(t.nextPagesTop);
@@ -518,15 +559,12 @@ void PropertyPanel::storeTable(TableSpec& t) const
         columns << c;
     }
     t.columns = columns;
-    QVector<FooterLine> footer;
-    for (int r = 0; r < footer_->rowCount(); ++r) {
-        FooterLine line;
-        line.bold = r < t.footer.size() ? t.footer[r].bold : true;
-        for (int k = 0; k < columns.size(); ++k)
-            line.cells << cellText(footer_, r, k);
-        footer << line;
-    }
-    t.footer = footer;
+    t.headerLines = headerLines_->lines();
+    t.footer = footer_->lines();
+    t.carryBottom = carryBottom_->lines();
+    t.carryTop = carryTop_->lines();
+    t.rowStyle.condition = rowStyleCondition_->text().trimmed();
+    t.rowStyle.bold = rowStyleBold_->isChecked();
     t.headerHeight = headerHeight_->value();
     t.rowHeight = rowHeight_->value();
     t.nextPagesTop = nextPagesTop_->value();
@@ -563,6 +601,9 @@ void PropertyPanel::store()
         o.valign = VAlign(valign_->currentIndex());
         o.wordWrap = wordWrap_->isChecked();
         o.textColor = buttonColor(textColor_);
+        o.dropEmptyLines = dropEmptyLines_->isChecked();
+        o.followsTable = followsTable_->isChecked() && model_->layout().kind == ProjectKind::List;
+        o.spaceAbove = spaceAbove_->value();
     }
     if (o.type == ObjectType::Text || o.type == ObjectType::Rectangle) {
         o.frameWidth = frame_->value();
@@ -586,6 +627,8 @@ void PropertyPanel::store()
     }
     o.condition.page = PageCondition(pageCondition_->currentIndex());
     o.condition.requiresValue = requires_->currentText().trimmed();
+    o.condition.expression = condition_->text().trimmed();
+    showErrors(o);
     loading_ = true; // the panel already shows what it stores
     model_->updateObject(index, o);
     loading_ = false;
@@ -626,21 +669,15 @@ bool PropertyPanel::insertName(const QString& name)
         text_->textCursor().insertText(insertion);
         return true;
     }
-    if (o->type == ObjectType::Table) {
-        QTableWidget* table = footer_->hasFocus() && footer_->currentItem() ? footer_ : columns_;
-        int row = table->currentRow(), column = table->currentColumn();
-        if (table == columns_ && (row < 0 || column != ColContent)) {
-            row = row < 0 ? 0 : row;
-            column = ColContent;
-        }
-        if (row < 0 || row >= table->rowCount())
-            return false;
-        if (!table->item(row, column))
-            table->setItem(row, column, new QTableWidgetItem);
-        table->item(row, column)->setText(table->item(row, column)->text() + insertion);
-        return true;
-    }
     return false;
+}
+
+void PropertyPanel::showErrors(const LayoutObject& o)
+{
+    Layout alone;
+    alone.kind = model_->layout().kind;
+    alone.objects = {o};
+    errors_->setText(CompiledLayout(alone, QString()).errors().join(QChar('\n')));
 }
 
 } // namespace zv::report

@@ -9,6 +9,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QFontComboBox;
 class QFormLayout;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -18,9 +19,11 @@ namespace zv::report
 {
 
 class LayoutModel;
+class TableLinesEditor;
 
 // The properties of the selected object: position, size, contents, mask, font, alignment, frame,
-// colours, picture, the print condition, and for tables the columns and footer lines.
+// colours, picture, the print conditions, texts after the table, and for tables the columns, the
+// header, footer and carry-over lines and the row style. Broken expressions of the object are shown.
 class PropertyPanel : public QWidget
 {
     Q_OBJECT
@@ -28,14 +31,14 @@ class PropertyPanel : public QWidget
     PropertyPanel(LayoutModel* model, QWidget* parent = nullptr);
     // The names offered for pictures and conditions.
     void setNames(const QStringList& names);
-    // Inserts "{name}" where the user is writing: into the text, or into the current table cell.
-    // False when no text or table is selected.
+    // Inserts "{name}" where the user is writing in the selected text. False when no text is selected.
     bool insertName(const QString& name);
 
   private:
     void load();
     void store();
     void loadTable(const TableSpec& table);
+    void showErrors(const LayoutObject& o);
     void storeTable(TableSpec& table) const;
     void chooseColor(QPushButton* button);
     void choosePicture();
@@ -73,9 +76,18 @@ class PropertyPanel : public QWidget
     QComboBox* pageCondition_;
     QComboBox* requires_;
     QTableWidget* columns_;
-    QTableWidget* footer_;
     QWidget* columnButtons_;
-    QWidget* footerButtons_;
+    TableLinesEditor* headerLines_;
+    TableLinesEditor* footer_;
+    TableLinesEditor* carryBottom_;
+    TableLinesEditor* carryTop_;
+    QLineEdit* rowStyleCondition_;
+    QCheckBox* rowStyleBold_;
+    QLineEdit* condition_;
+    QCheckBox* dropEmptyLines_;
+    QCheckBox* followsTable_;
+    QDoubleSpinBox* spaceAbove_;
+    QLabel* errors_;
     QDoubleSpinBox* headerHeight_;
     QDoubleSpinBox* rowHeight_;
     QDoubleSpinBox* nextPagesTop_;

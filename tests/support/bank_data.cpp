@@ -1,4 +1,4 @@
-#include "bank_fixture.h"
+#include "support/bank_data.h"
 
 #include "platform/bank/bank_kit.h"
 

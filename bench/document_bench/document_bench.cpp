@@ -1,0 +1,236 @@
+// The document editor on a document of 1,000 positions: adding one more position (with totals and
+// grid refresh), inserting one at the top (renumbering), saving the document and loading it for
+// edit, each against raw SQLite doing the same writes and reads in one transaction. Prints
+// "MS <case> <milliseconds>" and "RATIO <case> <program / raw>". Goal: each step under 100 ms, each
+// ratio at most 2.
+#include "app/global_state.h"
+#include "documents/BestellInp.h"
+#include "documents/arbeitstabelle.h"
+#include "documents/beleg_abbrechen.h"
+#include "documents/beleg_laden.h"
+#include "documents/beleg_speichern.h"
+#include "documents/positionen_buchen.h"
+#include "documents/positions_erfassung.h"
+#include "platform/ui/bound_grid.h"
+#include "platform/ui/scripted_responder.h"
+#include "schema/firm_database.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr int Positionen = 1000;
+constexpr int Laeufe = 5;
+const QString Nummer = QStringLiteral("400000");
+
+double millis(const std::function<void()>& schritt)
+{
+    std::vector<double> zeiten;
+    for (int i = 0; i < Laeufe; ++i) {
+        QElapsedTimer uhr;
+        uhr.start();
+        schritt();
+        zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    return zeiten[zeiten.size() / 2];
+}
+
+void bericht(const char* fall, double programm, double roh)
+{
+    std::printf("MS %s %.2f\n", fall, programm);
+    std::printf("RATIO %s %.2f\n", fall, roh > 0 ? programm / roh : 0.0);
+    std::printf("MS %s_raw %.2f\n", fall, roh);
+    std::fflush(stdout);
+}
+
+// Raw SQLite on the program's connection.
+class Roh
+{
+  public:
+    explicit Roh(sqlite3* db) : db_(db) {}
+    void sql(const char* text) { sqlite3_exec(db_, text, nullptr, nullptr, nullptr); }
+    // Every column of every row of a query read once.
+    void lies(const char* text)
+    {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db_, text, -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(s); ++i)
+                sqlite3_column_text(s, i);
+        }
+        sqlite3_finalize(s);
+    }
+    void zeileAnhaengen(int nummer)
+    {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db_,
+                           "INSERT INTO Bestell_Tabelle (Bezeichnung, Menge, Einzelpreis, MwSt_Prozent, "
+                           "Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ) VALUES "
+                           "('Montage', '1', '50,00', '19,00', '50,00', '59,5', ?, 'M')",
+                           -1, &s, nullptr);
+        sqlite3_bind_int(s, 1, nummer);
+        sqlite3_step(s);
+        sqlite3_finalize(s);
+    }
+
+  private:
+    sqlite3* db_;
+};
+
+void manuellePosition(zv::BestellInp& e)
+{
+    zv::BestellInp::setTextOf(e.Text2(0), QStringLiteral("Montage"));
+    zv::BestellInp::setTextOf(e.Text2(10), QStringLiteral("50"));
+    zv::BestellInp::setTextOf(e.Text2(11), QStringLiteral("19"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    zv::ui::ScriptedResponder antworten;
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("Firma.mdb"));
+    zv::schema::createFirmDatabase(pfad);
+    zv::GlobalState& g = zv::G();
+    g.AppPfad = ordner.path();
+    g.FirmenDB = zv::db::Database::open(pfad);
+    g.DB_Offen = true;
+    g.Fakturierungsart = QStringLiteral("Netto");
+    g.Format_Preis = QStringLiteral("#,##0.00");
+    g.Homewaehrung = QStringLiteral("EUR");
+    zv::db::Database& db = *g.FirmenDB;
+    db.execute(
+        QStringLiteral("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma) VALUES ('K1', 'Muster')"));
+
+    // The stored document of 1,000 positions.
+    int naechste = 1;
+    const auto position =
+        std::get<zv::belege::Position>(zv::belege::erfasseManuellenArtikel({QStringLiteral("Montage"),
+                                                                            {},
+                                                                            QStringLiteral("1"),
+                                                                            {},
+                                                                            {},
+                                                                            {},
+                                                                            {},
+                                                                            {},
+                                                                            {},
+                                                                            {},
+                                                                            QStringLiteral("50"),
+                                                                            QStringLiteral("19"),
+                                                                            {}},
+                                                                           zv::belege::Preismodus{}));
+    {
+        zv::db::Transaction t(db);
+        for (int i = 0; i < Positionen; ++i)
+            zv::belege::speicherePosition(db, position, zv::belege::Platzierung::Anhaengen, 0, naechste);
+        t.commit();
+    }
+    zv::belege::Belegauftrag auftrag;
+    auftrag.kundennummer = QStringLiteral("K1");
+    zv::belege::Belegkopf kopf;
+    kopf.rechnungsdatum = QStringLiteral("16.12.2026");
+    kopf.nummer = Nummer;
+    zv::belege::speichereBeleg(db, auftrag, kopf, QStringLiteral("EUR"));
+    auftrag.nummer = Nummer;
+    auftrag.bearbeiten = true;
+
+    g.Beleg_Art = 2;
+    g.Beleg_Nummer = Nummer;
+    g.Beleg_Bearbeiten = true;
+    g.Akt_Kundennummer = QStringLiteral("K1");
+    Roh roh(db.handle());
+
+    // Loading for edit: the stored positions into the work table, the header and the editor's load.
+    const double laden = millis([&] {
+        zv::belege::ladeZumBearbeiten(db, Nummer);
+        zv::BestellInp e;
+    });
+    const double ladenRoh = millis([&] {
+        roh.sql("BEGIN");
+        roh.sql("DELETE FROM Bestell_Tabelle");
+        roh.sql("INSERT INTO Bestell_Tabelle SELECT Bestellnummer, Bezeichnung, Zusatz, Menge, Maßeinheit, "
+                "Abmessungen, Grösse, Farbe, Freifeld1, Freifeld2, Freifeld3, Einzelpreis, MwSt_Prozent, "
+                "Rabatt_Prozent, Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ, Artikelgruppe, "
+                "Untergruppe FROM Gesamt_Bestell_Tabelle WHERE Rechnungsnummer = '400000'");
+        roh.lies("SELECT * FROM Rechnung_Tabelle WHERE Rechnungsnummer = '400000'");
+        roh.lies(
+            "SELECT Gesamtpreis_Netto, Gesamtpreis_Brutto FROM Bestell_Tabelle ORDER BY Positionsnummer");
+        roh.lies("SELECT * FROM Bestell_Tabelle ORDER BY Positionsnummer");
+        roh.sql("COMMIT");
+    });
+    bericht("load_for_edit", laden, ladenRoh);
+
+    zv::belege::ladeZumBearbeiten(db, Nummer);
+    zv::BestellInp editor;
+    editor.ManuellButton->click();
+    int rohNummer = 100000;
+    const double anhaengen = millis([&] {
+        manuellePosition(editor);
+        editor.SaveButtons[1]->click();
+    });
+    const double anhaengenRoh = millis([&] {
+        roh.sql("BEGIN");
+        roh.zeileAnhaengen(rohNummer++);
+        roh.lies(
+            "SELECT Gesamtpreis_Netto, Gesamtpreis_Brutto FROM Bestell_Tabelle ORDER BY Positionsnummer");
+        roh.lies("SELECT * FROM Bestell_Tabelle ORDER BY Positionsnummer");
+        roh.sql("COMMIT");
+    });
+    bericht("add_position", anhaengen, anhaengenRoh);
+
+    const double einfuegen = millis([&] {
+        editor.sevgrid1->setCurrentRecordRow(0);
+        manuellePosition(editor);
+        editor.InsertButtons[1]->click();
+    });
+    const double einfuegenRoh = millis([&] {
+        roh.sql("BEGIN");
+        roh.sql(
+            "UPDATE Bestell_Tabelle SET Positionsnummer = Positionsnummer + 1 WHERE Positionsnummer >= 1");
+        roh.zeileAnhaengen(1);
+        roh.lies(
+            "SELECT Gesamtpreis_Netto, Gesamtpreis_Brutto FROM Bestell_Tabelle ORDER BY Positionsnummer");
+        roh.lies("SELECT * FROM Bestell_Tabelle ORDER BY Positionsnummer");
+        roh.sql("COMMIT");
+    });
+    bericht("insert_at_top", einfuegen, einfuegenRoh);
+
+    const double speichern =
+        millis([&] { zv::belege::speichereBeleg(db, auftrag, kopf, QStringLiteral("EUR")); });
+    const double speichernRoh = millis([&] {
+        roh.sql("BEGIN");
+        roh.lies("SELECT * FROM Rechnung_Tabelle WHERE Rechnungsnummer = '400000'");
+        roh.sql("DELETE FROM Gesamt_Bestell_Tabelle WHERE Rechnungsnummer = '400000'");
+        roh.sql("DELETE FROM Rechnung_Tabelle WHERE Rechnungsnummer = '400000'");
+        roh.lies("SELECT * FROM Kunden_Tabelle WHERE Kundennummer = 'K1'");
+        roh.lies("SELECT Gesamtpreis_Netto, Gesamtpreis_Brutto FROM Bestell_Tabelle");
+        roh.sql("INSERT INTO Rechnung_Tabelle (VendrakArt, Rechnungsnummer, Kundennummer) VALUES (2, "
+                "'400000', 'K1')");
+        roh.sql(
+            "INSERT INTO Gesamt_Bestell_Tabelle (Bestellnummer, Bezeichnung, Zusatz, Menge, Maßeinheit, "
+            "Abmessungen, Grösse, Farbe, Freifeld1, Freifeld2, Freifeld3, Einzelpreis, MwSt_Prozent, "
+            "Rabatt_Prozent, Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ, Rechnungsnummer, "
+            "Artikelgruppe, Untergruppe) SELECT Bestellnummer, Bezeichnung, Zusatz, Menge, Maßeinheit, "
+            "Abmessungen, Grösse, Farbe, Freifeld1, Freifeld2, Freifeld3, Einzelpreis, MwSt_Prozent, "
+            "Rabatt_Prozent, Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ, '400000', "
+            "Artikelgruppe, Untergruppe FROM Bestell_Tabelle");
+        roh.sql("COMMIT");
+    });
+    bericht("save_document", speichern, speichernRoh);
+    return 0;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/db/table_def.h"
+#include "platform/report/report_types.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace zv::report
+{
+class JobCore;
+}
+
+// Database fields handed to the report engine as variables: the number types become numeric
+// variables, every other type (dates included) a text variable; the content is the stored value
+// as text in the program's number and date formats (Null_zu_Leer), Null the empty text.
+namespace zv
+{
+
+report::ValueType berichtstyp(db::FieldType typ);
+
+// Defines the variable `name` with the field's type and value.
+void definiereFeldvariable(report::JobCore& job, const QString& name, db::FieldType typ,
+                           const QVariant& wert);
+
+} // namespace zv

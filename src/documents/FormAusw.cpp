@@ -1,0 +1,103 @@
+#include "documents/FormAusw.h"
+
+#include "app/firm_session.h"
+#include "app/frmDlgOpen.h"
+#include "app/global_state.h"
+#include "documents/formular_vorgaben.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/window_placement.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zv
+{
+
+FormAusw::FormAusw(QWidget* parent)
+    : ui::RecordEditor(firmenDatenbank(),
+                       {.caption = QStringLiteral("Formulare-Voreinstellungen"),
+                        .table = QStringLiteral("Formular_Tabelle"),
+                        .index = QStringLiteral("Formular_Index"),
+                        .editButton = true},
+                       programmweiterEditZustand(), parent)
+{
+    auto& typ = static_cast<ui::NumberListField&>(addUnplacedField(std::make_unique<ui::NumberListField>(
+        0, QStringLiteral("Formulartyp:"), QStringLiteral("Zuerst ein Formulartyp auswählen"))));
+    auto& beschreibung = addUnplacedField(std::make_unique<ui::TextField>(
+        1, QStringLiteral("Formularbeschreibung:"),
+        QStringLiteral("Zuerst eine Formularbeschreibung eingeben"),
+        ui::TextFieldOptions{.maxLength = 30, .storeTrimmed = true, .blanksAreEmpty = true}));
+    auto& kopien = addUnplacedField(std::make_unique<ui::NumberField>(
+        2, QStringLiteral("Anzahl Kopien:"), QStringLiteral("Zuerst Anzahl Kopien eingeben"), 2));
+    auto& datei = addUnplacedField(std::make_unique<ui::TextField>(
+        3, QStringLiteral("Formular-Dateiname:"), QStringLiteral("Zuerst ein Formularname auswählen"),
+        ui::TextFieldOptions{.maxLength = 25, .storeTrimmed = true, .blanksAreEmpty = true}));
+    for (std::size_t i = 0; i < 8; ++i) {
+        const Formulartyp& t = G().Formulartypen[i];
+        typ.combo()->addItem(t.Bezeichnung, t.Code);
+    }
+    fieldLayout()->addRow(QStringLiteral("Formulartyp:"), typ.widget());
+    fieldLayout()->addRow(QStringLiteral("Formularbeschreibung:"), beschreibung.widget());
+    fieldLayout()->addRow(QStringLiteral("Anzahl Kopien:"), kopien.widget());
+    auto* zeile = new QHBoxLayout();
+    zeile->addWidget(datei.widget());
+    AuswButton = new QPushButton(QStringLiteral("..."), this);
+    AuswButton->setObjectName(QStringLiteral("AuswButton"));
+    AuswButton->setToolTip(QStringLiteral("Formular auswählen"));
+    zeile->addWidget(AuswButton);
+    fieldLayout()->addRow(QStringLiteral("Formular-Dateiname:"), zeile);
+    connect(AuswButton, &QPushButton::clicked, this, [this] { ui::runTrapped([this] { waehleDatei(); }); });
+    start();
+    ui::centreOnScreen(this);
+}
+
+QComboBox* FormAusw::formulartyp() const
+{
+    return static_cast<ui::NumberListField&>(const_cast<FormAusw*>(this)->entryField(0)).combo();
+}
+
+QLineEdit* FormAusw::text(int n) const
+{
+    auto& feld = const_cast<FormAusw*>(this)->entryField(n);
+    if (n == 2)
+        return static_cast<ui::NumberField&>(feld).edit();
+    return static_cast<ui::TextField&>(feld).edit();
+}
+
+bool FormAusw::checkFields()
+{
+    if (!belege::istBloesserLayoutname(text(3)->text())) {
+        ui::showMessage(
+            {.text = QStringLiteral("Nur der Name einer Datei im Programmordner ist erlaubt, ohne Ordner "
+                                    "und ohne \"..\".")});
+        text(3)->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void FormAusw::prepareNewRow()
+{
+    formulartyp()->setCurrentIndex(0);
+    text(2)->setText(QStringLiteral("1"));
+}
+
+void FormAusw::waehleDatei()
+{
+    const belege::Formularauswahl auswahl = belege::formularauswahl(formulartyp()->currentData().toInt());
+    const std::optional<QString> pfad = dateiDialog(this, auswahl.titel, auswahl.muster, false);
+    if (!pfad)
+        return;
+    const std::optional<QString> name = belege::layoutnameImProgrammordner(*pfad, G().AppPfad);
+    if (!name) {
+        ui::showMessage({.text = QStringLiteral("Nur eine Datei im Programmordner kann gewählt werden.")});
+        return;
+    }
+    text(3)->setText(*name);
+}
+
+} // namespace zv

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/format/decimal.h"
+
+#include <QString>
+#include <optional>
+
+// The down payment: its net amount from the gross amount and VAT rate, the text built for it, and
+// the price the text position takes over.
+namespace zv::belege
+{
+
+struct Abschlag {
+    format::Decimal netto;  // gross × 100 / (VAT + 100), exact to six decimals
+    QString nettoText;      // "#,##0.00"
+    QString text;           // "Abschlagzahlung: 100,00 EUR (-19,00% 15,97 EUR)"
+    QString positionspreis; // the negative price of the text position: gross in gross mode, else net
+};
+
+// Nothing when either text is no number.
+std::optional<Abschlag> berechneAbschlag(const QString& brutto, const QString& mwst, const QString& waehrung,
+                                         bool bruttoModus);
+
+} // namespace zv::belege

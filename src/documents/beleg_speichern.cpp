@@ -1,0 +1,200 @@
+#include "documents/beleg_speichern.h"
+
+#include "documents/arbeitstabelle.h"
+#include "documents/beleg_summen.h"
+#include "documents/belegnummer.h"
+#include "documents/feldliste.h"
+#include "platform/db/db_error.h"
+#include "platform/db/sql_name.h"
+#include "platform/format/date_text.h"
+#include "platform/runtime/error_numbers.h"
+
+#include <QStringList>
+
+namespace zv::belege
+{
+
+namespace
+{
+
+// The fields of the stored header that the editor does not show and a new save must keep: the
+// dunning levels and the order confirmation and delivery note already issued.
+const QStringList& bewahrteFelder()
+{
+    static const QStringList felder = {
+        QStringLiteral("Mahnung1"),         QStringLiteral("Mahnung2"),
+        QStringLiteral("Mahnung3"),         QStringLiteral("VendrakbestNummer"),
+        QStringLiteral("VendrakbestDatum"), QStringLiteral("Lieferscheinnummer"),
+        QStringLiteral("Lieferscheindatum")};
+    return felder;
+}
+
+// The customer's fields copied into the document at every save.
+const QStringList& kundenfelder()
+{
+    static const QStringList felder = {
+        QStringLiteral("Name_Firma"), QStringLiteral("Vorname"),     QStringLiteral("Zusatz"),
+        QStringLiteral("Anrede"),     QStringLiteral("Briefanrede"), QStringLiteral("Strasse"),
+        QStringLiteral("Land"),       QStringLiteral("Plz"),         QStringLiteral("Ort"),
+        QStringLiteral("Telefon"),    QStringLiteral("Telefax"),     QStringLiteral("Freifeld1"),
+        QStringLiteral("Freifeld2"),  QStringLiteral("Freifeld3"),   QStringLiteral("R_Name_Firma"),
+        QStringLiteral("R_Vorname"),  QStringLiteral("R_Zusatz"),    QStringLiteral("R_Strasse"),
+        QStringLiteral("R_Land"),     QStringLiteral("R_Plz"),       QStringLiteral("R_Ort")};
+    return felder;
+}
+
+// A date box: Null when empty; ConversionError 13 when its text is no date.
+QVariant datumswert(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    return format::CDate(text);
+}
+
+// The header row being written, field by field.
+struct Kopfzeile {
+    QStringList felder;
+    QVariantList werte;
+    void setze(const QString& feld, const QVariant& wert)
+    {
+        felder << feld;
+        werte << wert;
+    }
+    void setzeNummer(const QString& nummer, bool angebot)
+    {
+        werte[felder.indexOf(QStringLiteral("Rechnungsnummer"))] = nummer;
+        if (angebot)
+            werte[felder.indexOf(QStringLiteral("Angebotnummer"))] = nummer;
+    }
+};
+
+Kopfzeile baueKopfzeile(db::Database& db, const Belegauftrag& auftrag, const Belegkopf& kopf,
+                        const QString& waehrung, const std::optional<db::Row>& bewahrt)
+{
+    const bool angebot = auftrag.art == 1;
+    Kopfzeile z;
+    z.setze(QStringLiteral("VendrakArt"), auftrag.art);
+    z.setze(QStringLiteral("Währung"), waehrung);
+    z.setze(QStringLiteral("Bezahlt"), kopf.bezahlt ? 1 : 0);
+    z.setze(QStringLiteral("Zahlungsdatum"), kopf.bezahlt ? datumswert(kopf.zahlungsdatum) : QVariant());
+    z.setze(QStringLiteral("Zahlungsweg"), kopf.bezahlt ? kopf.zahlungsweg : QString());
+    z.setze(QStringLiteral("Bestelldatum"), datumswert(kopf.bestelldatum));
+    const QVariant rechnungsdatum = datumswert(kopf.rechnungsdatum);
+    z.setze(QStringLiteral("Rechnungsdatum"), rechnungsdatum);
+    z.setze(QStringLiteral("Angebotdatum"), angebot ? rechnungsdatum : QVariant());
+    z.setze(QStringLiteral("R_SortDatum"), format::ToSortNumber(rechnungsdatum.toDate()));
+    z.setze(QStringLiteral("Zahlungsziel"), datumswert(kopf.zahlungsziel));
+    z.setze(QStringLiteral("Lieferbedingung"), kopf.lieferbedingung);
+    z.setze(QStringLiteral("Versandart"), kopf.versandart);
+    z.setze(QStringLiteral("Zahlungsbedingung"), kopf.zahlungsbedingung);
+    const bool mitVerkaeufer = !kopf.verkaeufer.isEmpty();
+    z.setze(QStringLiteral("Verkäufer"), mitVerkaeufer ? kopf.verkaeufer : QString());
+    z.setze(QStringLiteral("GUID_IdentNr"), mitVerkaeufer ? kopf.verkaeuferGuid : QString());
+    z.setze(QStringLiteral("Mitteilung"), kopf.mitteilung);
+    for (int i = 0; i < 3; ++i) {
+        z.setze(QStringLiteral("Teilzahlung%1_Brutto").arg(i + 1), kopf.teilzahlungBrutto[i]);
+        z.setze(QStringLiteral("Teilzahlung%1_Text").arg(i + 1), kopf.teilzahlungText[i]);
+    }
+    z.setze(QStringLiteral("Kundennummer"), auftrag.kundennummer);
+    const std::vector<db::Row> kunde =
+        db.query(QStringLiteral("SELECT %1 FROM \"Kunden_Tabelle\" WHERE \"Kundennummer\" = ? LIMIT 1")
+                     .arg(feldliste(kundenfelder())),
+                 {auftrag.kundennummer});
+    if (kunde.empty())
+        throw db::jetError(error_numbers::database::NoCurrentRecord);
+    for (int i = 0; i < kundenfelder().size(); ++i)
+        z.setze(kundenfelder()[i], kunde.front().value(i));
+    for (int i = 0; i < 4; ++i)
+        z.setze(QStringLiteral("Anschrift%1").arg(i + 1), kopf.anschrift[static_cast<std::size_t>(i)]);
+    const Belegsummen summen = berechneArbeitssummen(db, kopf.teilzahlungBrutto);
+    z.setze(QStringLiteral("SummeNetto"), summenText(summen.netto));
+    // The amount still due: what payments, dunning, the collection and the cash book take over.
+    z.setze(QStringLiteral("SummeBrutto"), summenText(summen.faellig));
+    z.setze(QStringLiteral("Sammelrechnung"), auftrag.sammelrechnung ? 1 : 0);
+    for (int i = 0; i < bewahrteFelder().size(); ++i) {
+        const QVariant alt = bewahrt ? bewahrt->value(i) : QVariant();
+        const bool mahnung = i < 3;
+        z.setze(bewahrteFelder()[i], mahnung && alt.isNull() ? QVariant(0) : alt);
+    }
+    z.setze(QStringLiteral("Rechnungsnummer"), kopf.nummer);
+    z.setze(QStringLiteral("Angebotnummer"), QVariant());
+    z.setzeNummer(kopf.nummer, angebot);
+    return z;
+}
+
+void rueckeZaehlerVor(db::Database& db, const Belegauftrag& auftrag, const QString& nummer)
+{
+    const QString feld =
+        auftrag.art == 1 ? QStringLiteral("AktAngebotNummer") : QStringLiteral("AktRechnNummer");
+    const std::vector<db::Row> zeile =
+        db.query(QStringLiteral("SELECT rowid, %1 FROM \"Version_Tabelle\" ORDER BY rowid LIMIT 1")
+                     .arg(db::quotedName(feld)));
+    if (zeile.empty())
+        throw db::jetError(error_numbers::database::NoCurrentRecord);
+    const std::optional<int> neu = zaehlerNachSpeichern(nummer, zeile.front().value(1).toInt());
+    if (neu) {
+        db.execute(
+            QStringLiteral("UPDATE \"Version_Tabelle\" SET %1 = ? WHERE rowid = ?").arg(db::quotedName(feld)),
+            {*neu, zeile.front().value(0)});
+    }
+}
+
+} // namespace
+
+std::variant<Gespeichert, Ablehnung> speichereBeleg(db::Database& db, const Belegauftrag& auftrag,
+                                                    const Belegkopf& kopf, const QString& waehrung)
+{
+    if (kopf.rechnungsdatum.isEmpty())
+        return Ablehnung{QStringLiteral("Zuerst Rechnungsdatum eingeben"), 1};
+    if (kopf.nummer.isEmpty()) {
+        return Ablehnung{auftrag.art == 1 ? QStringLiteral("Zuerst Angebotnummer eingeben")
+                                          : QStringLiteral("Zuerst Rechnungsnummer eingeben"),
+                         2};
+    }
+    if (!arbeitstabelleHatZeilen(db))
+        return Ablehnung{QStringLiteral("Zmindest eine Bestellung muß eingegeben werden"), -1};
+
+    db::Transaction transaktion(db);
+    std::optional<db::Row> bewahrt;
+    if (!auftrag.nummer.isEmpty() && !auftrag.duplizieren) {
+        const std::vector<db::Row> alt = db.query(
+            QStringLiteral("SELECT %1 FROM \"Rechnung_Tabelle\" WHERE \"Rechnungsnummer\" = ? LIMIT 1")
+                .arg(feldliste(bewahrteFelder())),
+            {auftrag.nummer});
+        if (!alt.empty())
+            bewahrt = alt.front();
+        db.execute(QStringLiteral("DELETE FROM \"Gesamt_Bestell_Tabelle\" WHERE \"Rechnungsnummer\" = ?"),
+                   {auftrag.nummer});
+        db.execute(QStringLiteral("DELETE FROM \"Rechnung_Tabelle\" WHERE \"Rechnungsnummer\" = ?"),
+                   {auftrag.nummer});
+    }
+    Kopfzeile zeile = baueKopfzeile(db, auftrag, kopf, waehrung, bewahrt);
+    const QString einfuegen = QStringLiteral("INSERT INTO \"Rechnung_Tabelle\" (%1) VALUES (%2)")
+                                  .arg(feldliste(zeile.felder), platzhalter(zeile.felder.size()));
+    QString nummer = kopf.nummer;
+    for (;;) {
+        try {
+            db.execute(einfuegen, zeile.werte);
+            break;
+        } catch (const db::DbError& fehler) {
+            if (fehler.number() != error_numbers::database::DuplicateKey)
+                throw;
+            const std::optional<QString> naechste = naechsteFreieNummer(nummer);
+            if (!naechste) {
+                return Ablehnung{
+                    QStringLiteral("Die Nummer %1 ist schon vergeben. Bitte eine andere Nummer eingeben.")
+                        .arg(nummer),
+                    2};
+            }
+            nummer = *naechste;
+            zeile.setzeNummer(nummer, auftrag.art == 1);
+        }
+    }
+    speichereArbeitstabelle(db, nummer);
+    if (!auftrag.bearbeiten)
+        rueckeZaehlerVor(db, auftrag, nummer);
+    transaktion.commit();
+    return Gespeichert{nummer};
+}
+
+} // namespace zv::belege

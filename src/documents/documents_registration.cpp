@@ -1,0 +1,47 @@
+#include "documents/documents_registration.h"
+
+#include "app/firm_session.h"
+#include "app/global_state.h"
+#include "app/window_registry.h"
+#include "documents/BestellInp.h"
+#include "documents/FormAusw.h"
+#include "documents/beleg_abbrechen.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/modal_dialog.h"
+
+namespace zv
+{
+
+void registerDocumentWindows()
+{
+    registerWindow(QStringLiteral("BestellInp"), [](QWidget* parent) { zeigeBestellInp(parent); });
+    registerWindow(QStringLiteral("mnuVendrakFormulare"), [](QWidget* parent) {
+        if (!G().DB_Offen) {
+            ui::information(QStringLiteral("Noch keine Datenbank geladen"));
+            return;
+        }
+        FormAusw fenster(parent);
+        ui::execModal(fenster);
+    });
+}
+
+void oeffneGespeichertenBeleg(QWidget* parent, Belegoeffnung art, int belegArt, const QString& nummer)
+{
+    GlobalState& g = G();
+    g.Beleg_Art = art == Belegoeffnung::Bearbeiten ? belegArt : 2;
+    g.Beleg_Nummer = nummer;
+    g.Beleg_Bearbeiten = art != Belegoeffnung::Duplizieren;
+    g.Beleg_Duplizieren = art == Belegoeffnung::Duplizieren;
+    g.Beleg_Sammelrechnung = false;
+    const bool bereit = ui::runTrapped([&] {
+        if (art == Belegoeffnung::Duplizieren)
+            belege::ladeAlsDuplikat(firmenDatenbank(), nummer);
+        else
+            belege::ladeZumBearbeiten(firmenDatenbank(), nummer);
+    });
+    if (bereit)
+        zeigeBestellInp(parent);
+}
+
+} // namespace zv

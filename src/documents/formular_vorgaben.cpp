@@ -1,0 +1,49 @@
+#include "documents/formular_vorgaben.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace zv::belege
+{
+
+bool istBloesserLayoutname(const QString& name)
+{
+    const QString n = name.trimmed();
+    return !n.isEmpty() && n.size() <= 25 && !n.contains(QLatin1Char('/')) &&
+           !n.contains(QLatin1Char('\\')) && !n.contains(QLatin1Char(':')) &&
+           !n.contains(QStringLiteral("..")) && n != QStringLiteral(".");
+}
+
+std::optional<QString> layoutnameImProgrammordner(const QString& pfad, const QString& programmordner)
+{
+    const QFileInfo datei(pfad);
+    if (QDir::cleanPath(datei.absolutePath()) != QDir::cleanPath(QDir(programmordner).absolutePath()))
+        return std::nullopt;
+    if (!istBloesserLayoutname(datei.fileName()))
+        return std::nullopt;
+    return datei.fileName();
+}
+
+Formularauswahl formularauswahl(int formulartyp)
+{
+    switch (formulartyp) {
+    case 1:
+        return {QStringLiteral("Rechnungs-Formular auswählen"), QStringLiteral("*.lst")};
+    case 2:
+        return {QStringLiteral("Angebot-Formular auswählen"), QStringLiteral("*.lst")};
+    case 3:
+        return {QStringLiteral("Lieferschein-Formular auswählen"), QStringLiteral("*.lst")};
+    case 4:
+        return {QStringLiteral("Vendraksbestätigung-Formular auswählen"), QStringLiteral("*.lst")};
+    case 6:
+        return {QStringLiteral("Gutschrift-Formular auswählen"), QStringLiteral("*.gut")};
+    case 8:
+        return {QStringLiteral("Etikett auswählen"), QStringLiteral("*.lbl")};
+    case 9:
+        return {QStringLiteral("Brief auswählen"), QStringLiteral("*.hed")};
+    default:
+        return {QStringLiteral("Sonstiges Formular auswählen"), QStringLiteral("*.lst")};
+    }
+}
+
+} // namespace zv::belege

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The layout-file presets of Formular_Tabelle: a layout file is named by its bare name and lies in
+// the program folder; nothing else is stored or opened.
+namespace zv::belege
+{
+
+// True for a name without folder separators, drive colon or "..", of at most 25 characters.
+bool istBloesserLayoutname(const QString& name);
+
+// The bare name of a chosen file when it lies in the program folder; nothing otherwise.
+std::optional<QString> layoutnameImProgrammordner(const QString& pfad, const QString& programmordner);
+
+// The file pattern and dialog title of the select button for a form type code.
+struct Formularauswahl {
+    QString titel;
+    QString muster;
+};
+Formularauswahl formularauswahl(int formulartyp);
+
+} // namespace zv::belege

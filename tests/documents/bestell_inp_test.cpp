@@ -1,0 +1,338 @@
+// The document editor window offscreen: positions of the four kinds, the header page, save and
+// cancel, the stored-document modes and the down payment.
+#include "app/global_state.h"
+#include "documents/Abschlag.h"
+#include "documents/BestellInp.h"
+#include "documents/arbeitstabelle.h"
+#include "documents/artikelauswahl.h"
+#include "documents/documents_registration.h"
+#include "platform/ui/bound_grid.h"
+#include "support/firm_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace zv
+{
+namespace
+{
+
+class BestellInpTest : public test::FirmTest
+{
+  protected:
+    void SetUp() override
+    {
+        FirmTest::SetUp();
+        G().Fakturierungsart = QStringLiteral("Netto");
+        G().Format_Preis = QStringLiteral("#,##0.00");
+        G().Format_Menge = QStringLiteral("#,##0.00");
+        execute("INSERT INTO Ust_Tabelle (Bezeichnung, Kurzbezeichnung, Steuersatz, In_Hundert) VALUES "
+                "('voll', 'voll', '19', 0)");
+        execute("INSERT INTO UstGruppe_Tabelle (Umsatzsteuergruppe, Steuersatz1, Steuersatz2) VALUES "
+                "('Voll', 2, 2)");
+        execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma) VALUES ('K1', 'Muster GmbH')");
+        execute("INSERT INTO Artikel_Tabelle (Bestellnummer, Bezeichnung, Umsatzsteuergruppe, Lagerartikel, "
+                "AktBestand, ab_Einheit1_1, Preis1_1, ab_Einheit2_1, Preis2_1) VALUES "
+                "('A', 'Schraube', 'Voll', 1, 10, '1', '9,90', '10', '8,50')");
+        execute("INSERT INTO Mitarbeiter_Tabelle (Name, Vorname, GUID_IdentNr) VALUES "
+                "('Meier', 'Anna', '{A}'), ('Meier', NULL, '{B}')");
+        G().Akt_Kundennummer = QStringLiteral("K1");
+        G().Beleg_Anschrift1 = QStringLiteral("Muster GmbH");
+        G().Beleg_R_Anschrift1 = QStringLiteral("Muster Zentrale");
+    }
+
+    void neuerBeleg(int art)
+    {
+        G().Beleg_Art = art;
+        G().Beleg_Nummer.clear();
+        G().Beleg_Bearbeiten = false;
+        G().Beleg_Duplizieren = false;
+    }
+
+    // Types into a box of an active window and leaves it with Tab.
+    static void tippe(QWidget* box, const QString& text)
+    {
+        QWidget* fenster = box->window();
+        if (!fenster->isActiveWindow()) {
+            fenster->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(fenster));
+        }
+        box->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(box))
+            edit->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+
+    static void klicke(QPushButton* knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
+
+    double bestand()
+    {
+        return scalar("SELECT AktBestand FROM Artikel_Tabelle WHERE Bestellnummer = 'A'").toDouble();
+    }
+
+    // One article position A of the quantity through the article panel.
+    void artikelposition(BestellInp& e, const QString& menge)
+    {
+        klicke(e.StammButton);
+        tippe(e.Text1(0), QStringLiteral("A"));
+        tippe(e.Text1(3), menge);
+        klicke(e.SaveButtons[0]);
+    }
+};
+
+TEST_F(BestellInpTest, AnInvoiceWithPositionsOfEveryKindIsSavedUnderTheCounterNumber)
+{
+    neuerBeleg(2);
+    BestellInp e;
+    e.show();
+    EXPECT_EQ(BestellInp::textOf(e.Text5(2)), "400000");
+    EXPECT_EQ(e.shownPanel(), 0);
+
+    // Article: looked up on leaving its number, priced by quantity steps, taxed by its VAT group.
+    klicke(e.StammButton);
+    tippe(e.Text1(0), QStringLiteral("A"));
+    EXPECT_EQ(BestellInp::textOf(e.Text1(1)), "Schraube");
+    EXPECT_EQ(BestellInp::textOf(e.Text1(12)), "19,00");
+    EXPECT_EQ(BestellInp::textOf(e.Text1(11)), "9,90");
+    tippe(e.Text1(3), QStringLiteral("10"));
+    EXPECT_EQ(BestellInp::textOf(e.Text1(11)), "8,50");
+    klicke(e.SaveButtons[0]);
+    EXPECT_DOUBLE_EQ(bestand(), 0.0);
+    EXPECT_EQ(BestellInp::textOf(e.Text1(3)), "1"); // the panel is ready for the next article
+
+    klicke(e.ManuellButton);
+    tippe(e.Text2(0), QStringLiteral("Montage"));
+    tippe(e.Text2(10), QStringLiteral("50"));
+    klicke(e.SaveButtons[1]);
+
+    klicke(e.TextButton);
+    e.Text3_0->setFocus();
+    QTest::keyClicks(e.Text3_0, QStringLiteral("Lieferung frei Haus"));
+    klicke(e.SaveButtons[2]);
+
+    klicke(e.NebenButton);
+    tippe(e.Text4[0], QStringLiteral("Versand"));
+    tippe(e.Text4[1], QStringLiteral("5"));
+    tippe(e.Text4[2], QStringLiteral("19"));
+    klicke(e.SaveButtons[3]);
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(" / ").toStdString();
+    EXPECT_EQ(e.sevgrid1->gridModel().rowCount(), 4);
+
+    klicke(e.Command2);
+    EXPECT_EQ(e.shownPanel(), 4);
+    // 85 + 50 + 5 net; 101,15 + 50 + 5,95 gross.
+    EXPECT_EQ(e.Label10[0]->text(), "140,00");
+    EXPECT_EQ(e.Label10[1]->text(), "17,10");
+    EXPECT_EQ(e.Label10[2]->text(), "157,10");
+    tippe(e.Text5(11), QStringLiteral("57,1"));
+    EXPECT_EQ(BestellInp::textOf(e.Text5(11)), "57,10");
+    EXPECT_EQ(e.Label10[2]->text(), "100,00");
+    auto* verkaeufer = static_cast<QComboBox*>(e.Text5(7));
+    ASSERT_EQ(verkaeufer->count(), 2);
+    EXPECT_EQ(verkaeufer->itemText(1), "Meier Anna");
+    verkaeufer->setCurrentIndex(1);
+
+    klicke(e.B_EndButton);
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(G().Dialog_Ergebnis, 1);
+    EXPECT_EQ(G().Akt_Belegnummer, "400000");
+    EXPECT_EQ(rows("SELECT Rechnungsnummer, SummeNetto, SummeBrutto, Verkäufer, GUID_IdentNr, Anschrift1 "
+                   "FROM Rechnung_Tabelle"),
+              QStringList({"400000|140,00|100,00|Meier Anna|{A}|Muster GmbH"}));
+    EXPECT_EQ(rows("SELECT Typ FROM Gesamt_Bestell_Tabelle ORDER BY Positionsnummer"),
+              QStringList({"S", "M", "T", "N"}));
+    EXPECT_EQ(scalar("SELECT AktRechnNummer FROM Version_Tabelle").toInt(), 400001);
+}
+
+TEST_F(BestellInpTest, TheWindowClosesOnlyBySaveOrCancelAndTheCancelGivesStockBack)
+{
+    neuerBeleg(1);
+    BestellInp e;
+    e.show();
+    EXPECT_EQ(BestellInp::textOf(e.Text5(2)), "100000");
+    artikelposition(e, QStringLiteral("1,5"));
+    EXPECT_DOUBLE_EQ(bestand(), 8.5);
+    EXPECT_FALSE(e.close());
+    QTest::keyClick(&e, Qt::Key_Escape);
+    EXPECT_TRUE(e.isVisible());
+
+    boxes.answer(ui::MessageButton::No);
+    klicke(e.CancelButton);
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_DOUBLE_EQ(bestand(), 8.5);
+
+    boxes.answer(ui::MessageButton::Yes);
+    klicke(e.CancelButton);
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(G().Dialog_Ergebnis, 0);
+    EXPECT_FALSE(G().Neu_Modus);
+    EXPECT_DOUBLE_EQ(bestand(), 10.0);
+    EXPECT_EQ(meldungen(), QStringList({"Bestelleingabe abbrechen ?", "Bestelleingabe abbrechen ?"}));
+}
+
+TEST_F(BestellInpTest, ChangingInsertingAndDeletingPositionsMoveStock)
+{
+    neuerBeleg(2);
+    BestellInp e;
+    e.show();
+    artikelposition(e, QStringLiteral("2"));
+    artikelposition(e, QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(bestand(), 5.0);
+
+    e.sevgrid1->setCurrentRecordRow(0);
+    klicke(e.EditButton);
+    EXPECT_TRUE(G().Edit_Modus);
+    EXPECT_EQ(BestellInp::textOf(e.Text1(3)), "2");
+    klicke(e.InsertButtons[0]);
+    EXPECT_EQ(meldungen().last(), "Im Ändern-Modus nicht möglich");
+    tippe(e.Text1(3), QStringLiteral("4"));
+    klicke(e.SaveButtons[0]);
+    EXPECT_DOUBLE_EQ(bestand(), 3.0);
+
+    e.sevgrid1->setCurrentRecordRow(0);
+    klicke(e.TextButton);
+    e.Text3_0->setFocus();
+    QTest::keyClicks(e.Text3_0, QStringLiteral("Oben"));
+    e.sevgrid1->setCurrentRecordRow(0);
+    klicke(e.InsertButtons[2]);
+    QStringList nummern;
+    for (const belege::Position& p : belege::liesArbeitstabelle(firmenDB()))
+        nummern << QString::number(p.Positionsnummer) + p.Typ + p.Menge;
+    EXPECT_EQ(nummern, QStringList({"1T", "2S4", "3S3"}));
+
+    e.sevgrid1->setCurrentRecordRow(1);
+    klicke(e.DelButton);
+    EXPECT_DOUBLE_EQ(bestand(), 7.0);
+    e.sevgrid1->setCurrentRecordRow(-1);
+    klicke(e.DelButton);
+    EXPECT_EQ(meldungen().last(), "Zuerst die zu löschende Zeile markieren");
+}
+
+TEST_F(BestellInpTest, StoredDocumentsOpenForEditAndAsDuplicate)
+{
+    registerDocumentWindows();
+    neuerBeleg(2);
+    {
+        BestellInp e;
+        e.show();
+        artikelposition(e, QStringLiteral("1"));
+        klicke(e.Command2);
+        static_cast<QComboBox*>(e.Text5(7))->setCurrentIndex(1);
+        e.Check5->setChecked(true);
+        tippe(e.Text5(8), QStringLiteral("1,2,2026"));
+        EXPECT_EQ(BestellInp::textOf(e.Text5(8)), "01.02.2026");
+        klicke(e.B_EndButton);
+    }
+    ASSERT_EQ(G().Dialog_Ergebnis, 1);
+    EXPECT_DOUBLE_EQ(bestand(), 9.0);
+    // A second employee takes the name the first one had: the seller stays the one stored by identity.
+    execute("UPDATE Mitarbeiter_Tabelle SET Vorname = 'Anna' WHERE GUID_IdentNr = '{B}'");
+    execute("UPDATE Mitarbeiter_Tabelle SET Vorname = 'Berta' WHERE GUID_IdentNr = '{A}'");
+
+    QString nummer, verkaeufer;
+    bool bezahlt = false;
+    dialogs.next([&](QDialog& d) {
+        auto& e = static_cast<BestellInp&>(d);
+        nummer = BestellInp::textOf(e.Text5(2));
+        verkaeufer = BestellInp::textOf(e.Text5(7));
+        bezahlt = e.Check5->isChecked();
+        boxes.answer(ui::MessageButton::Yes);
+        klicke(e.CancelButton);
+    });
+    oeffneGespeichertenBeleg(nullptr, Belegoeffnung::Bearbeiten, 2, QStringLiteral("400000"));
+    EXPECT_EQ(nummer, "400000");
+    EXPECT_EQ(verkaeufer, "Meier Berta");
+    EXPECT_TRUE(bezahlt);
+    EXPECT_DOUBLE_EQ(bestand(), 9.0);
+    EXPECT_EQ(belege::liesArbeitstabelle(firmenDB()).size(), 1u);
+
+    dialogs.next([&](QDialog& d) {
+        auto& e = static_cast<BestellInp&>(d);
+        nummer = BestellInp::textOf(e.Text5(2));
+        klicke(e.Command2);
+        klicke(e.B_EndButton);
+    });
+    oeffneGespeichertenBeleg(nullptr, Belegoeffnung::Duplizieren, 2, QStringLiteral("400000"));
+    EXPECT_EQ(nummer, "400001"); // the counter's next number, not the model's
+    EXPECT_EQ(G().Akt_Belegnummer, "400001");
+    EXPECT_DOUBLE_EQ(bestand(), 8.0);
+    EXPECT_EQ(scalar("SELECT count(*) FROM Rechnung_Tabelle").toInt(), 2);
+}
+
+TEST_F(BestellInpTest, RenamedArticleFieldsAndDeleteInTheSellerList)
+{
+    execute("INSERT INTO Freifeld_Tabelle2 (Freifeld) VALUES ('Stück'), ('Maße:')");
+    neuerBeleg(2);
+    BestellInp e;
+    e.show();
+    QStringList beschriftungen;
+    for (QLabel* label : e.findChildren<QLabel*>())
+        beschriftungen << label->text();
+    EXPECT_EQ(beschriftungen.count("Stück:"), 2);
+    EXPECT_EQ(beschriftungen.count("Maße:"), 2);
+    EXPECT_EQ(beschriftungen.count("Grösse:"), 2); // no third row: the caption stays
+    artikelposition(e, QStringLiteral("1"));
+    klicke(e.Command2);
+    auto* verkaeufer = static_cast<QComboBox*>(e.Text5(7));
+    verkaeufer->setCurrentIndex(0);
+    verkaeufer->setFocus();
+    QTest::keyClick(verkaeufer, Qt::Key_Delete);
+    EXPECT_EQ(verkaeufer->currentIndex(), -1);
+    klicke(e.B_EndButton);
+    EXPECT_EQ(rows("SELECT Verkäufer, GUID_IdentNr FROM Rechnung_Tabelle"), QStringList({"<null>|<null>"}));
+}
+
+TEST_F(BestellInpTest, TheDownPaymentFillsTheTextPanelAndNetsBackToTheGross)
+{
+    neuerBeleg(2);
+    BestellInp e;
+    e.show();
+    artikelposition(e, QStringLiteral("20")); // 20 × 8,50 = 170 net, 202,30 gross
+    klicke(e.TextButton);
+    dialogs.next([](QDialog& d) {
+        auto& a = static_cast<Abschlag&>(d);
+        tippe(a.Text1[0], QStringLiteral("100"));
+        tippe(a.Text1[1], QStringLiteral("19"));
+        EXPECT_EQ(a.Text1[2]->text(), "84,03");
+        EXPECT_EQ(a.Text1_3->toPlainText(), "Abschlagzahlung: 100,00 EUR (-19,00% 15,97 EUR)");
+        klicke(a.Command1);
+    });
+    klicke(e.AbschlagButton);
+    EXPECT_EQ(e.Text3[1]->text(), "-84,033613");
+    klicke(e.SaveButtons[2]);
+    klicke(e.Command2);
+    EXPECT_EQ(e.Label10[0]->text(), "85,97");
+    EXPECT_EQ(e.Label10[2]->text(), "102,30"); // 202,30 less exactly the 100,00 paid
+}
+
+TEST_F(BestellInpTest, TheArticlePickerIsReachedThroughItsEntry)
+{
+    neuerBeleg(2);
+    QString gefragt;
+    belege::setzeArtikelauswahl([&](QWidget*, const QString& nummer, const QString&) {
+        gefragt = nummer;
+        G().Auswahl_Artikel = QStringLiteral("A");
+        G().Auswahl_Preis = QStringLiteral("7,77");
+    });
+    BestellInp e;
+    e.show();
+    klicke(e.StammButton);
+    QTest::keyClicks(e.Text1(0), QStringLiteral("Sch"));
+    klicke(e.Command1);
+    belege::setzeArtikelauswahl({});
+    EXPECT_EQ(gefragt, "Sch");
+    EXPECT_EQ(BestellInp::textOf(e.Text1(0)), "A");
+    EXPECT_EQ(BestellInp::textOf(e.Text1(11)), "9,90"); // a reached step wins over the picked price
+    tippe(e.Text1(3), QStringLiteral("0,5"));
+    EXPECT_EQ(BestellInp::textOf(e.Text1(11)), "7,77"); // no step reached: the picked price
+}
+
+} // namespace
+} // namespace zv

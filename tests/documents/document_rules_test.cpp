@@ -1,0 +1,230 @@
+// Totals, quantity price steps, VAT by validity dates and document numbers.
+#include "documents/beleg_summen.h"
+#include "documents/belegnummer.h"
+#include "documents/mengenstaffel.h"
+#include "documents/steuersatz_nach_datum.h"
+#include "platform/format/conversion_error.h"
+#include "platform/runtime/runtime_error.h"
+
+#include <gtest/gtest.h>
+
+namespace zv::belege
+{
+namespace
+{
+
+Position betrag(const QString& netto, const QString& brutto)
+{
+    Position p;
+    p.Gesamtpreis_Netto = netto;
+    p.Gesamtpreis_Brutto = brutto;
+    return p;
+}
+
+struct Summenfall {
+    const char* name;
+    std::vector<std::pair<QString, QString>> positionen;
+    std::array<QString, 3> teilzahlungen;
+    const char *netto, *mwst, *brutto, *faellig;
+};
+
+class Summen : public ::testing::TestWithParam<Summenfall>
+{
+};
+
+TEST_P(Summen, NetVatGrossAndAmountDue)
+{
+    const Summenfall& f = GetParam();
+    std::vector<Position> positionen;
+    for (const auto& [netto, brutto] : f.positionen)
+        positionen.push_back(betrag(netto, brutto));
+    const Belegsummen s = berechneBelegsummen(positionen, f.teilzahlungen);
+    EXPECT_EQ(summenText(s.netto), f.netto);
+    EXPECT_EQ(summenText(s.mwst), f.mwst);
+    EXPECT_EQ(summenText(s.brutto), f.brutto);
+    EXPECT_EQ(summenText(s.faellig), f.faellig);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedNumbers, Summen,
+    ::testing::Values(
+        Summenfall{"Empty", {}, {}, "0,00", "0,00", "0,00", "0,00"},
+        Summenfall{"TextsWithoutPrice", {{"", ""}, {"", ""}}, {}, "0,00", "0,00", "0,00", "0,00"},
+        Summenfall{
+            "TwoPositions", {{"100", "119"}, {"50,5", "60,1"}}, {}, "150,50", "28,60", "179,10", "179,10"},
+        Summenfall{"PartialPayment",
+                   {{"100", "119"}, {"50,5", "60,1"}},
+                   {"79,10"},
+                   "150,50",
+                   "28,60",
+                   "179,10",
+                   "100,00"},
+        Summenfall{
+            "PaymentsAboveGross", {{"100", "119"}}, {"100", "", "50"}, "100,00", "19,00", "119,00", "-31,00"},
+        // VAT is gross less net of the shown cents: 84,03 + 15,97 = 100,00.
+        Summenfall{"GrossModeCents", {{"84,033613", "100,00"}}, {}, "84,03", "15,97", "100,00", "100,00"},
+        Summenfall{"DownPayment",
+                   {{"1.000,00", "1190"}, {"-84,03", "-99,9957"}},
+                   {},
+                   "915,97",
+                   "174,03",
+                   "1.090,00",
+                   "1.090,00"},
+        Summenfall{"Thousands", {{"1.200,50", "1200,5"}}, {}, "1.200,50", "0,00", "1.200,50", "1.200,50"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Summen, AnAmountThatIsNoNumberIsAConversionError)
+{
+    EXPECT_THROW(berechneBelegsummen({betrag("abc", "1")}, {}), format::ConversionError);
+    EXPECT_THROW(berechneBelegsummen({}, {QStringLiteral("zehn")}), format::ConversionError);
+}
+
+Preisstaffel staffel(std::initializer_list<std::pair<const char*, const char*>> stufen)
+{
+    Preisstaffel s;
+    std::size_t k = 0;
+    for (const auto& [schwelle, preis] : stufen) {
+        s.schwellen[k] = QString::fromUtf8(schwelle);
+        s.preise[k] = QString::fromUtf8(preis);
+        ++k;
+    }
+    return s;
+}
+
+struct Staffelfall {
+    const char* name;
+    Preisstaffel staffel;
+    const char* menge;
+    const char* auswahl;
+    const char* preis; // empty: no price
+};
+
+class Staffeln : public ::testing::TestWithParam<Staffelfall>
+{
+};
+
+TEST_P(Staffeln, PriceByQuantity)
+{
+    const Staffelfall& f = GetParam();
+    const std::optional<QString> preis = staffelpreis(f.staffel, QString(f.menge), f.auswahl);
+    EXPECT_EQ(preis.value_or(QString()), f.preis);
+}
+
+const Preisstaffel kDreiStufen = staffel({{"1", "9,90"}, {"10", "8,50"}, {"50", "7,00"}});
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedNumbers, Staffeln,
+    ::testing::Values(
+        Staffelfall{"One", kDreiStufen, "1", "", "9,90"},
+        Staffelfall{"ThresholdInclusive", kDreiStufen, "10", "", "8,50"},
+        Staffelfall{"BetweenSteps", kDreiStufen, "49,5", "", "8,50"},
+        Staffelfall{"Fifty", kDreiStufen, "50", "", "7,00"},
+        Staffelfall{"Thousand", kDreiStufen, " 1000 ", "", "7,00"},
+        Staffelfall{"BelowFirstStepPicked", kDreiStufen, "0,5", "9,00", "9,00"},
+        Staffelfall{"BelowFirstStepFirstPrice", kDreiStufen, "0,5", "", "9,90"},
+        Staffelfall{"ReachedStepWinsOverPicked", kDreiStufen, "10", "9,00", "8,50"},
+        Staffelfall{"OutOfOrderSeven", staffel({{"10", "5,00"}, {"5", "6,00"}}), "7", "", "6,00"},
+        Staffelfall{"OutOfOrderTwelve", staffel({{"10", "5,00"}, {"5", "6,00"}}), "12", "", "6,00"},
+        Staffelfall{"ReachedStepWithoutPrice", staffel({{"1", "9,90"}, {"10", ""}}), "20", "", "9,90"},
+        Staffelfall{"NegativeQuantity", kDreiStufen, "-1", "", "9,90"},
+        Staffelfall{"NoThresholdsPicked", staffel({{"", "4,00"}}), "100", "3,50", "3,50"},
+        Staffelfall{"NoThresholdsFirstPrice", staffel({{"", "4,00"}}), "100", "", "4,00"},
+        Staffelfall{"EmptyQuantityKeepsBox", kDreiStufen, "  ", "9,00", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Staffeln, GroupsAndConversionErrors)
+{
+    EXPECT_EQ(preisgruppe(0), 1);
+    EXPECT_EQ(preisgruppe(1), 1);
+    EXPECT_EQ(preisgruppe(3), 3);
+    EXPECT_FALSE(preisgruppe(4));
+    EXPECT_EQ(staffelpreis(std::nullopt, u"5", QStringLiteral("2,00")).value_or(""), "2,00");
+    EXPECT_FALSE(staffelpreis(std::nullopt, u"5", QString()));
+    EXPECT_THROW(staffelpreis(kDreiStufen, u"viel", QString()), format::ConversionError);
+    EXPECT_THROW(staffelpreis(staffel({{"zehn", "1"}}), u"5", QString()), format::ConversionError);
+}
+
+std::array<Steuersatz_Eintrag, 10> saetze()
+{
+    std::array<Steuersatz_Eintrag, 10> s;
+    s[0].Steuersatz = QStringLiteral("0");
+    s[2].Steuersatz = QStringLiteral("19");
+    s[3].Steuersatz = QStringLiteral("16");
+    s[4].Steuersatz = QStringLiteral("7");
+    return s;
+}
+
+struct Steuerfall {
+    const char* name;
+    UstGruppenzeile gruppe;
+    QDate heute;
+    const char* prozent;
+};
+
+class Steuersaetze : public ::testing::TestWithParam<Steuerfall>
+{
+};
+
+TEST_P(Steuersaetze, RateOnTheDay)
+{
+    EXPECT_EQ(steuersatzAm(GetParam().gruppe, GetParam().heute, saetze()), GetParam().prozent);
+}
+
+const UstGruppenzeile kSenkung2020{QDate(2020, 6, 30), 2, QDate(2020, 7, 1), 3};
+
+INSTANTIATE_TEST_SUITE_P(
+    ValidityDates, Steuersaetze,
+    ::testing::Values(
+        Steuerfall{"LastDayOfRateOne", kSenkung2020, QDate(2020, 6, 30), "19,00"},
+        Steuerfall{"FirstDayOfRateTwo", kSenkung2020, QDate(2020, 7, 1), "16,00"},
+        Steuerfall{"LongAfter", kSenkung2020, QDate(2021, 3, 1), "16,00"},
+        Steuerfall{"NoDates", UstGruppenzeile{std::nullopt, 4, std::nullopt, 2}, QDate(2026, 1, 1), "19,00"},
+        Steuerfall{"Overlap", UstGruppenzeile{QDate(2020, 12, 31), 2, QDate(2020, 7, 1), 3},
+                   QDate(2020, 9, 1), "16,00"},
+        Steuerfall{"OnlyFromDateBeforeIt", UstGruppenzeile{std::nullopt, 4, QDate(2030, 1, 1), 2},
+                   QDate(2026, 1, 1), "19,00"},
+        Steuerfall{"GapBetweenDates", UstGruppenzeile{QDate(2020, 6, 30), 2, QDate(2020, 8, 1), 4},
+                   QDate(2020, 7, 15), "7,00"},
+        Steuerfall{"NoRates", UstGruppenzeile{}, QDate(2026, 1, 1), ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Steuersaetze, ARowIndexOutsideTheTableIsError9)
+{
+    try {
+        steuersatzAm(UstGruppenzeile{std::nullopt, 0, std::nullopt, 12}, QDate(2026, 1, 1), saetze());
+        FAIL() << "no error";
+    } catch (const runtime::RuntimeError& fehler) {
+        EXPECT_EQ(fehler.number(), 9);
+    }
+}
+
+TEST(Belegnummern, NextNumberAfterATakenOne)
+{
+    const std::vector<std::pair<const char*, const char*>> faelle = {
+        {"0815", "816"},    {"400000", "400001"},        {"12,0", "13"}, {"12,5", ""}, {"R-12", ""}, {"", ""},
+        {"2147483647", ""}, {"2147483646", "2147483647"}};
+    for (const auto& [vergeben, naechste] : faelle)
+        EXPECT_EQ(naechsteFreieNummer(QString(vergeben)).value_or(QString()), naechste) << vergeben;
+}
+
+TEST(Belegnummern, TheCounterNeverMovesBackwards)
+{
+    struct Fall {
+        const char* gespeichert;
+        int bisher;
+        int erwartet; // -1: unchanged
+    };
+    const std::vector<Fall> faelle = {{"400000", 400000, 400001},
+                                      {"400100", 400000, 400101},
+                                      {"0815", 400000, 400000},
+                                      {"0815", 100, 816},
+                                      {"99999998", 1, 99999999},
+                                      {"99999999", 5, -1},
+                                      {"A17", 5, -1}};
+    for (const Fall& f : faelle)
+        EXPECT_EQ(zaehlerNachSpeichern(QString(f.gespeichert), f.bisher).value_or(-1), f.erwartet)
+            << f.gespeichert;
+}
+
+} // namespace
+} // namespace zv::belege

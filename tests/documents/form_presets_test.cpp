@@ -1,0 +1,67 @@
+// The layout-file presets: only bare names of files in the program folder are stored.
+#include "app/fixed_lists.h"
+#include "app/global_state.h"
+#include "documents/FormAusw.h"
+#include "documents/formular_vorgaben.h"
+#include "support/firm_fixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace zv
+{
+namespace
+{
+
+TEST(Formularvorgaben, OnlyBareNamesAreLayoutNames)
+{
+    const std::vector<std::pair<const char*, bool>> faelle = {
+        {"Rechnung1.lst", true},     {" Brief.hed ", true}, {"", false},
+        {"../Rechnung1.lst", false}, {"..", false},         {"sub/Rechnung.lst", false},
+        {"C:Rechnung.lst", false},   {"a\\b.lst", false},   {"ein_sehr_langer_name_ueber_25.lst", false}};
+    for (const auto& [name, erlaubt] : faelle)
+        EXPECT_EQ(belege::istBloesserLayoutname(QString::fromUtf8(name)), erlaubt) << name;
+}
+
+TEST(Formularvorgaben, AChosenFileMustLieInTheProgramFolder)
+{
+    EXPECT_EQ(belege::layoutnameImProgrammordner("/prog/Rechnung1.lst", "/prog").value_or("-"),
+              "Rechnung1.lst");
+    EXPECT_EQ(belege::layoutnameImProgrammordner("/prog/../Rechnung1.lst", "/prog").value_or("-"), "-");
+    EXPECT_EQ(belege::layoutnameImProgrammordner("/anders/Rechnung1.lst", "/prog").value_or("-"), "-");
+}
+
+class FormAuswTest : public test::FirmTest
+{
+};
+
+TEST_F(FormAuswTest, APathIsRefusedAndABareNameStored)
+{
+    fuelleFesteListen(G());
+    FormAusw fenster;
+    fenster.show();
+    const auto knopf = [&](const char* name) {
+        QTest::mouseClick(fenster.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+    };
+    knopf("AddButton");
+    EXPECT_EQ(fenster.formulartyp()->currentText(), "Rechnungs-Formular");
+    EXPECT_EQ(fenster.text(2)->text(), "1");
+    fenster.formulartyp()->setCurrentIndex(6);
+    fenster.text(1)->setText(QStringLiteral("Etikett gross"));
+    fenster.text(3)->setText(QStringLiteral("../../etc/x.lbl"));
+    knopf("SaveButton");
+    EXPECT_EQ(scalar("SELECT count(*) FROM Formular_Tabelle WHERE Beschreibung = 'Etikett gross'").toInt(),
+              0);
+    fenster.text(3)->setText(QStringLiteral(" Etikett9.lbl "));
+    knopf("SaveButton");
+    EXPECT_EQ(rows("SELECT Formulartyp, Kopien, Dateiname FROM Formular_Tabelle WHERE Beschreibung = "
+                   "'Etikett gross'"),
+              QStringList({"8|1|Etikett9.lbl"}));
+}
+
+} // namespace
+} // namespace zv

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTimer>
+#include <functional>
+
+// Answers for dialogs that the platform shows with their own exec() (the report engine's options
+// dialog and project-file dialog), not through ui::execModal: a timer watches for the next modal
+// dialog of the type and hands it to the answer, until the answer takes one (returns true).
+namespace zv::test
+{
+
+template <class Dialog> void answerNextDialog(std::function<bool(Dialog&)> answer)
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog || !answer(*dialog))
+            return;
+        timer->stop();
+        timer->deleteLater();
+    });
+    timer->start(5);
+}
+
+// The report engine's options dialog: the target (by its name, "PDF"), the copies and the file of
+// a file target (empty: the one proposed), then OK.
+inline void answerPrintOptions(const QString& target, int copies = 1, const QString& file = {})
+{
+    answerNextDialog<QDialog>([target, copies, file](QDialog& dialog) {
+        auto* targets = dialog.findChild<QComboBox*>(QStringLiteral("targetBox"));
+        if (!targets)
+            return false;
+        targets->setCurrentIndex(targets->findData(target));
+        if (auto* copiesBox = dialog.findChild<QSpinBox*>(QStringLiteral("copiesBox")))
+            copiesBox->setValue(copies);
+        if (!file.isEmpty())
+            dialog.findChild<QLineEdit*>(QStringLiteral("fileEdit"))->setText(file);
+        dialog.accept();
+        return true;
+    });
+}
+
+// The report engine's project-file dialog: the file chosen.
+inline void answerProjectFile(const QString& path)
+{
+    answerNextDialog<QFileDialog>([path](QFileDialog& dialog) {
+        dialog.selectFile(path);
+        static_cast<QDialog&>(dialog).accept();
+        return true;
+    });
+}
+
+} // namespace zv::test
