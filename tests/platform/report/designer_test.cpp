@@ -67,6 +67,19 @@ class Designer : public ::testing::Test
 
     QPoint pixelOf(QPointF mm) const { return window->canvas()->toPixel(mm).toPoint(); }
 
+    // Presses the left button at one point of the page, moves to another and lets go there.
+    void dragOnPage(QPointF fromMm, QPointF toMm, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
+    {
+        PageCanvas* canvas = window->canvas();
+        const QPoint from = pixelOf(fromMm);
+        const QPoint to = pixelOf(toMm);
+        QTest::mousePress(canvas, Qt::LeftButton, modifiers, from);
+        QMouseEvent move(QEvent::MouseMove, to, canvas->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         modifiers);
+        QApplication::sendEvent(canvas, &move);
+        QTest::mouseRelease(canvas, Qt::LeftButton, modifiers, to);
+    }
+
     zv::test::TempFolder folder;
     zv::ui::ScriptedResponder messages;
     QString path;
@@ -432,18 +445,84 @@ TEST_F(Designer, CtrlAndTheWheelZoomAndShiftDrawsStraightLines)
     EXPECT_EQ(canvas->zoomPercent(), 100);
 
     window->action(QStringLiteral("lineTool"))->trigger();
-    const QPoint from = pixelOf(QPointF(40, 200));
-    const QPoint to = pixelOf(QPointF(90, 204));
-    QTest::mousePress(canvas, Qt::LeftButton, Qt::ShiftModifier, from);
-    QMouseEvent move(QEvent::MouseMove, to, canvas->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                     Qt::ShiftModifier);
-    QApplication::sendEvent(canvas, &move);
-    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::ShiftModifier, to);
+    dragOnPage(QPointF(40, 200), QPointF(90, 204), Qt::ShiftModifier);
     const LayoutObject& line = window->model().layout().objects.back();
     ASSERT_EQ(line.type, ObjectType::Line);
     EXPECT_DOUBLE_EQ(line.rect.height(), 0) << "Shift keeps the line straight";
     EXPECT_NEAR(line.rect.width(), 50, 0.5);
 }
+
+// Shift and Ctrl with a click add to the selection, a frame drawn from an empty place selects what it
+// touches; the selected objects move, take the arrow keys and are deleted together.
+TEST_F(Designer, SeveralObjectsAreSelectedByClicksAndAFrameAndMoveTogether)
+{
+    LayoutModel& model = window->model();
+    PageCanvas* canvas = window->canvas();
+    const int head = indexOf(QStringLiteral("Kopf"));             // 20, 15, 120 × 8
+    const int pageNumber = indexOf(QStringLiteral("Seitenzahl")); // 150, 15, 40 × 6
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, pixelOf(QPointF(30, 19)));
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::ShiftModifier, pixelOf(QPointF(170, 17)));
+    EXPECT_EQ(model.selection(), (QList<int>{head, pageNumber}));
+    EXPECT_EQ(model.selected(), pageNumber) << "the panel shows the object clicked last";
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::ControlModifier, pixelOf(QPointF(30, 19)));
+    EXPECT_EQ(model.selection(), QList<int>{pageNumber});
+
+    // a frame over the head line touches the head, the page number and the line under them
+    dragOnPage(QPointF(5, 5), QPointF(200, 26));
+    const int line = indexOf(QStringLiteral("Kopflinie"));
+    EXPECT_EQ(model.selection(), (QList<int>{head, pageNumber, line}));
+
+    dragOnPage(QPointF(30, 19), QPointF(30, 29));
+    EXPECT_NEAR(model.layout().objects[head].rect.y(), 25, 0.5);
+    EXPECT_NEAR(model.layout().objects[pageNumber].rect.y(), 25, 0.5);
+    EXPECT_NEAR(model.layout().objects[line].rect.y(), 35, 0.5);
+    QTest::keyClick(canvas, Qt::Key_Right);
+    EXPECT_NEAR(model.layout().objects[pageNumber].rect.x(), 150.5, 0.01);
+    EXPECT_NEAR(model.layout().objects[head].rect.x(), 20.5, 0.01);
+
+    const int count = int(model.layout().objects.size());
+    QTest::keyClick(canvas, Qt::Key_Delete);
+    EXPECT_EQ(model.layout().objects.size(), count - 3);
+    EXPECT_TRUE(model.selection().isEmpty());
+}
+
+struct ArrangeCase {
+    LayoutModel::Arrangement how;
+    QRectF first, second, third; // expected; the third was selected last
+};
+
+class Arranging : public ::testing::TestWithParam<ArrangeCase>
+{
+};
+
+TEST_P(Arranging, LinesUpOrSpreadsTheSelection)
+{
+    LayoutModel model;
+    model.setLayout(newLayout(ProjectKind::Card));
+    model.addObject(ObjectType::Text, QRectF(10, 10, 20, 5));
+    model.addObject(ObjectType::Text, QRectF(50, 30, 10, 8));
+    model.addObject(ObjectType::Text, QRectF(100, 60, 30, 10));
+    model.selectObjects({0, 1, 2});
+    model.arrange(GetParam().how);
+    EXPECT_EQ(model.layout().objects[0].rect, GetParam().first);
+    EXPECT_EQ(model.layout().objects[1].rect, GetParam().second);
+    EXPECT_EQ(model.layout().objects[2].rect, GetParam().third);
+}
+
+using A = LayoutModel::Arrangement;
+INSTANTIATE_TEST_SUITE_P(
+    Designer, Arranging,
+    ::testing::Values(ArrangeCase{A::Left, {100, 10, 20, 5}, {100, 30, 10, 8}, {100, 60, 30, 10}},
+                      ArrangeCase{A::Right, {110, 10, 20, 5}, {120, 30, 10, 8}, {100, 60, 30, 10}},
+                      ArrangeCase{A::Top, {10, 60, 20, 5}, {50, 60, 10, 8}, {100, 60, 30, 10}},
+                      ArrangeCase{A::Bottom, {10, 65, 20, 5}, {50, 62, 10, 8}, {100, 60, 30, 10}},
+                      ArrangeCase{A::CentreAcross, {105, 10, 20, 5}, {110, 30, 10, 8}, {100, 60, 30, 10}},
+                      ArrangeCase{A::SameWidth, {10, 10, 30, 5}, {50, 30, 30, 8}, {100, 60, 30, 10}},
+                      ArrangeCase{A::SameHeight, {10, 10, 20, 10}, {50, 30, 10, 10}, {100, 60, 30, 10}},
+                      // 10..130 holds 60 mm of objects: two gaps of 30 mm
+                      ArrangeCase{A::DistributeAcross, {10, 10, 20, 5}, {60, 30, 10, 8}, {100, 60, 30, 10}},
+                      // 10..70 holds 23 mm of objects: two gaps of 18.5 mm
+                      ArrangeCase{A::DistributeDown, {10, 10, 20, 5}, {50, 33.5, 10, 8}, {100, 60, 30, 10}}));
 
 TEST(PageSetup, OrientationSwapsThePageAndTheSheetGeometryIsTaken)
 {

@@ -27,7 +27,9 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace zv::report
 {
@@ -109,8 +111,7 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
     connect(canvas_, &PageCanvas::objectInserted, this,
             [this] { action(QStringLiteral("selectTool"))->setChecked(true); });
     bar->addSeparator();
-    add(QStringLiteral("deleteAction"), QStringLiteral("Löschen"), {},
-        [this] { model_->removeObject(model_->selected()); });
+    add(QStringLiteral("deleteAction"), QStringLiteral("Löschen"), {}, [this] { model_->removeSelection(); });
     add(QStringLiteral("duplicateAction"), QStringLiteral("Duplizieren"), QKeySequence(Qt::CTRL | Qt::Key_D),
         [this] { model_->duplicate(model_->selected()); });
     add(QStringLiteral("copyAction"), QStringLiteral("Kopieren"), QKeySequence::Copy, [this] { copy(); });
@@ -124,6 +125,31 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
         [this] { model_->restack(model_->selected(), 1); });
     add(QStringLiteral("backAction"), QStringLiteral("Nach hinten"), {},
         [this] { model_->restack(model_->selected(), -1); });
+    auto* arrange = new QToolButton(bar);
+    arrange->setObjectName(QStringLiteral("arrangeButton"));
+    arrange->setText(QStringLiteral("Ausrichten"));
+    arrange->setPopupMode(QToolButton::InstantPopup);
+    arrange->setToolTip(
+        QStringLiteral("Mehrere Objekte (Umschalt- oder Strg-Klick, Rahmen ziehen) am zuletzt "
+                       "gewählten ausrichten"));
+    using A = LayoutModel::Arrangement;
+    for (const auto& [name, text, how] :
+         {std::tuple{"alignLeftAction", "Links bündig", A::Left},
+          std::tuple{"alignRightAction", "Rechts bündig", A::Right},
+          std::tuple{"alignTopAction", "Oben bündig", A::Top},
+          std::tuple{"alignBottomAction", "Unten bündig", A::Bottom},
+          std::tuple{"centreAcrossAction", "Waagerecht zentriert", A::CentreAcross},
+          std::tuple{"centreDownAction", "Senkrecht zentriert", A::CentreDown},
+          std::tuple{"distributeAcrossAction", "Waagerecht verteilen", A::DistributeAcross},
+          std::tuple{"distributeDownAction", "Senkrecht verteilen", A::DistributeDown},
+          std::tuple{"sameWidthAction", "Gleiche Breite", A::SameWidth},
+          std::tuple{"sameHeightAction", "Gleiche Höhe", A::SameHeight}}) {
+        auto* a = new QAction(QString::fromUtf8(text), arrange);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, how] { model_->arrange(how); });
+        arrange->addAction(a);
+    }
+    bar->addWidget(arrange);
     bar->addSeparator();
     add(QStringLiteral("zoomOutAction"), QStringLiteral("Verkleinern"), QKeySequence::ZoomOut,
         [this] { canvas_->setScale(canvas_->scale() / 1.25); });
@@ -165,6 +191,7 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
 
 DesignerWindow::~DesignerWindow()
 {
+    hide();           // the window lets go of its focus while its widgets still live
     delete splitter_; // the views go before the model they show
 }
 
@@ -202,6 +229,9 @@ void DesignerWindow::updateActions()
         undo->setEnabled(model_->canUndo());
     if (QAction* redo = action(QStringLiteral("redoAction")))
         redo->setEnabled(model_->canRedo());
+    const qsizetype count = model_->selection().size();
+    for (QAction* a : findChild<QToolButton*>(QStringLiteral("arrangeButton"))->actions())
+        a->setEnabled(count >= (a->objectName().startsWith(QStringLiteral("distribute")) ? 3 : 2));
     if (QAction* fit = action(QStringLiteral("fitAction"))) {
         const auto& objects = model_->layout().objects;
         fit->setEnabled(std::any_of(objects.begin(), objects.end(),
@@ -255,7 +285,7 @@ void DesignerWindow::copy()
     if (model_->selected() < 0)
         return;
     auto* data = new QMimeData;
-    data->setData(objectsMimeType(), model_->objectsText({model_->selected()}));
+    data->setData(objectsMimeType(), model_->objectsText(model_->selection()));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

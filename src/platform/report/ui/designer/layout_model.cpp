@@ -17,6 +17,7 @@ void LayoutModel::setLayout(const Layout& layout)
     history_.clear();
     future_.clear();
     selected_ = -1;
+    others_.clear();
     dirty_ = false;
     Q_EMIT changed();
     Q_EMIT selectionChanged(-1);
@@ -69,6 +70,7 @@ void LayoutModel::restore(QVector<Layout>& from, QVector<Layout>& to)
     lastChange_ = 0;
     if (selected_ >= layout_.objects.size())
         selected_ = -1;
+    others_.clear();
     dirty_ = true;
     Q_EMIT changed();
     Q_EMIT selectionChanged(selected_);
@@ -93,6 +95,7 @@ int LayoutModel::duplicate(int index)
     copy.rect.translate(5, 5);
     layout_.objects.append(copy);
     selected_ = int(layout_.objects.size()) - 1;
+    others_.clear();
     touch();
     Q_EMIT selectionChanged(selected_);
     return selected_;
@@ -127,6 +130,7 @@ int LayoutModel::pasteObjects(const QByteArray& text)
     remember();
     layout_.objects.append(added);
     selected_ = int(layout_.objects.size()) - 1;
+    others_.clear();
     touch();
     Q_EMIT selectionChanged(selected_);
     return int(added.size());
@@ -196,10 +200,154 @@ void LayoutModel::select(int index)
 {
     if (index < -1 || index >= layout_.objects.size())
         index = -1;
-    if (index == selected_)
+    if (index == selected_ && others_.isEmpty())
         return;
     selected_ = index;
+    others_.clear();
     Q_EMIT selectionChanged(index);
+}
+
+QList<int> LayoutModel::selection() const
+{
+    QList<int> all = others_;
+    if (selected_ >= 0)
+        all.append(selected_);
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+bool LayoutModel::isSelected(int index) const
+{
+    return index >= 0 && (index == selected_ || others_.contains(index));
+}
+
+void LayoutModel::toggleSelected(int index)
+{
+    if (index < 0 || index >= layout_.objects.size())
+        return;
+    if (index == selected_) {
+        selected_ = others_.isEmpty() ? -1 : others_.takeLast();
+    } else if (others_.contains(index)) {
+        others_.removeAll(index);
+    } else if (selected_ < 0) {
+        selected_ = index;
+    } else {
+        others_.append(selected_); // the object clicked last is the one the panel shows
+        selected_ = index;
+    }
+    Q_EMIT selectionChanged(selected_);
+}
+
+void LayoutModel::selectObjects(const QList<int>& indexes)
+{
+    QList<int> valid;
+    for (int i : indexes)
+        if (i >= 0 && i < layout_.objects.size() && !valid.contains(i))
+            valid.append(i);
+    selected_ = valid.isEmpty() ? -1 : valid.takeLast();
+    others_ = valid;
+    Q_EMIT selectionChanged(selected_);
+}
+
+void LayoutModel::setObjectRects(const QList<int>& indexes, const QVector<QRectF>& rects)
+{
+    bool differs = false;
+    for (qsizetype k = 0; k < indexes.size() && k < rects.size(); ++k)
+        differs = differs || layout_.objects[indexes[k]].rect != rects[k];
+    if (!differs)
+        return;
+    remember();
+    for (qsizetype k = 0; k < indexes.size() && k < rects.size(); ++k)
+        layout_.objects[indexes[k]].rect = rects[k];
+    touch();
+}
+
+void LayoutModel::removeSelection()
+{
+    const QList<int> all = selection();
+    if (all.isEmpty())
+        return;
+    remember();
+    for (auto it = all.crbegin(); it != all.crend(); ++it)
+        layout_.objects.removeAt(*it);
+    selected_ = -1;
+    others_.clear();
+    touch();
+    Q_EMIT selectionChanged(-1);
+}
+
+void LayoutModel::arrange(Arrangement how)
+{
+    const QList<int> all = selection();
+    const LayoutObject* reference = selectedObject();
+    if (all.size() < 2 || !reference)
+        return;
+    const QRectF ref = reference->rect.normalized();
+    QVector<QRectF> rects;
+    for (int i : all)
+        rects.append(layout_.objects[i].rect);
+    // distributing: the objects keep their order and the outer ones their places; the gaps become equal
+    const bool across = how == Arrangement::DistributeAcross;
+    if (how == Arrangement::DistributeAcross || how == Arrangement::DistributeDown) {
+        if (all.size() < 3)
+            return;
+        QList<qsizetype> order;
+        for (qsizetype k = 0; k < rects.size(); ++k)
+            order.append(k);
+        const auto start = [&](qsizetype k) {
+            return across ? rects[k].normalized().left() : rects[k].normalized().top();
+        };
+        const auto extent = [&](qsizetype k) {
+            return across ? rects[k].normalized().width() : rects[k].normalized().height();
+        };
+        std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return start(a) < start(b); });
+        double total = 0;
+        for (qsizetype k : order)
+            total += extent(k);
+        const double first = start(order.front());
+        const double last = start(order.back()) + extent(order.back());
+        const double gap = (last - first - total) / double(order.size() - 1);
+        double at = first;
+        for (qsizetype k : order) {
+            const QPointF shift = across ? QPointF(at - start(k), 0) : QPointF(0, at - start(k));
+            rects[k].translate(shift);
+            at += extent(k) + gap;
+        }
+    } else {
+        for (QRectF& r : rects) {
+            const QRectF n = r.normalized();
+            switch (how) {
+            case Arrangement::Left:
+                r.translate(ref.left() - n.left(), 0);
+                break;
+            case Arrangement::Right:
+                r.translate(ref.right() - n.right(), 0);
+                break;
+            case Arrangement::Top:
+                r.translate(0, ref.top() - n.top());
+                break;
+            case Arrangement::Bottom:
+                r.translate(0, ref.bottom() - n.bottom());
+                break;
+            case Arrangement::CentreAcross:
+                r.translate(ref.center().x() - n.center().x(), 0);
+                break;
+            case Arrangement::CentreDown:
+                r.translate(0, ref.center().y() - n.center().y());
+                break;
+            case Arrangement::SameWidth:
+                r.setWidth(r.width() < 0 ? -ref.width() : ref.width());
+                break;
+            case Arrangement::SameHeight:
+                r.setHeight(r.height() < 0 ? -ref.height() : ref.height());
+                break;
+            case Arrangement::DistributeAcross:
+            case Arrangement::DistributeDown:
+                break;
+            }
+        }
+    }
+    setObjectRects(all, rects);
 }
 
 int LayoutModel::objectAt(QPointF mm) const
@@ -253,6 +401,7 @@ int LayoutModel::addObject(ObjectType type, const QRectF& rect)
     remember();
     layout_.objects.append(o);
     selected_ = int(layout_.objects.size()) - 1;
+    others_.clear();
     touch();
     Q_EMIT selectionChanged(selected_);
     return selected_;
@@ -300,6 +449,7 @@ void LayoutModel::removeObject(int index)
     remember();
     layout_.objects.removeAt(index);
     selected_ = -1;
+    others_.clear();
     touch();
     Q_EMIT selectionChanged(-1);
 }
@@ -312,6 +462,7 @@ void LayoutModel::restack(int index, int step)
     remember();
     layout_.objects.swapItemsAt(index, target);
     selected_ = target;
+    others_.clear();
     touch();
     Q_EMIT selectionChanged(target);
 }

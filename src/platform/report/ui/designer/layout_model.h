@@ -26,9 +26,36 @@ class LayoutModel : public QObject
     // The area objects are placed on: the page of a list, one label or card otherwise (millimetres).
     QSizeF designArea() const;
 
+    // The selected object that the property panel shows (-1: none); others may be selected with it.
     int selected() const { return selected_; }
     const LayoutObject* selectedObject() const;
+    // Selects one object alone (-1: none).
     void select(int index);
+    // Every selected object, in drawing order.
+    QList<int> selection() const;
+    bool isSelected(int index) const;
+    // Adds an object to the selection or takes it out (Shift or Ctrl and a click).
+    void toggleSelected(int index);
+    // Selects these objects; the last one is the one the panel shows.
+    void selectObjects(const QList<int>& indexes);
+    // Sets the places of several objects as one change.
+    void setObjectRects(const QList<int>& indexes, const QVector<QRectF>& rects);
+    void removeSelection();
+    // Lines the selected objects up with the one the panel shows, gives them its size, or spreads
+    // them evenly between the outer ones.
+    enum class Arrangement {
+        Left,
+        Right,
+        Top,
+        Bottom,
+        CentreAcross,
+        CentreDown,
+        DistributeAcross,
+        DistributeDown,
+        SameWidth,
+        SameHeight
+    };
+    void arrange(Arrangement how);
     // The topmost object at a point, or -1.
     int objectAt(QPointF mm) const;
 
@@ -82,6 +109,7 @@ class LayoutModel : public QObject
     QVector<Layout> future_; // changes taken back, the last taken back last
     qint64 lastChange_ = 0;
     int selected_ = -1;
+    QList<int> others_; // further selected objects
     bool dirty_ = false;
 };
 

@@ -104,7 +104,11 @@ bool PageCanvas::cancelAction()
 {
     const Drag drag = std::exchange(drag_, Drag::None);
     handle_ = -1;
-    if ((drag == Drag::Move || drag == Drag::Resize) && model_->selectedObject()) {
+    if (drag == Drag::Move) {
+        model_->setObjectRects(moving_, movingRects_);
+        return true;
+    }
+    if (drag == Drag::Resize && model_->selectedObject()) {
         model_->setObjectRect(model_->selected(), startRect_);
         return true;
     }
@@ -223,6 +227,17 @@ void PageCanvas::paintEvent(QPaintEvent*)
             if (o->type != ObjectType::Line || h == 0 || h == 4)
                 p.drawRect(handleRect(r, h));
     }
+    // the other selected objects: a frame without handles
+    p.setPen(QPen(QColor(0, 120, 215), 1, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    for (int i : model_->selection())
+        if (i != model_->selected())
+            p.drawRect(objectPixels(objects[i]).normalized().adjusted(-2, -2, 2, 2));
+    if (drag_ == Drag::Frame) {
+        p.setPen(QPen(QColor(0, 120, 215), 1, Qt::DotLine));
+        p.setBrush(QColor(0, 120, 215, 30));
+        p.drawRect(QRectF(toPixel(frame_.topLeft()), toPixel(frame_.bottomRight())).normalized());
+    }
     if (drag_ == Drag::Insert) {
         p.setPen(QPen(QColor(0, 120, 215), 1, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
@@ -254,11 +269,27 @@ void PageCanvas::mousePressEvent(QMouseEvent* event)
         return;
     }
     const int hit = model_->objectAt(toMm(pixel));
-    model_->select(hit);
-    if (hit >= 0) {
-        drag_ = Drag::Move;
-        startRect_ = model_->layout().objects[hit].rect;
+    const bool adding = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+    if (hit < 0) {
+        // an empty place: a selection frame begins
+        if (!adding)
+            model_->select(-1);
+        drag_ = Drag::Frame;
+        frameAdds_ = adding;
+        frame_ = QRectF(toMm(pixel), QSizeF());
+        return;
     }
+    if (adding) {
+        model_->toggleSelected(hit);
+        return;
+    }
+    if (!model_->isSelected(hit))
+        model_->select(hit);
+    drag_ = Drag::Move;
+    moving_ = model_->selection();
+    movingRects_.clear();
+    for (int i : moving_)
+        movingRects_.append(model_->layout().objects[i].rect);
 }
 
 void PageCanvas::mouseMoveEvent(QMouseEvent* event)
@@ -277,8 +308,16 @@ void PageCanvas::mouseMoveEvent(QMouseEvent* event)
     const QPointF mm = snapped(toMm(pixel), event->modifiers());
     const QPointF delta = mm - pressMm_;
     switch (drag_) {
-    case Drag::Move:
-        model_->setObjectRect(model_->selected(), startRect_.translated(delta));
+    case Drag::Move: {
+        QVector<QRectF> rects = movingRects_;
+        for (QRectF& r : rects)
+            r.translate(delta);
+        model_->setObjectRects(moving_, rects);
+        break;
+    }
+    case Drag::Frame:
+        frame_ = QRectF(frame_.topLeft(), toMm(pixel));
+        update();
         break;
     case Drag::Resize: {
         QRectF r = startRect_;
@@ -327,6 +366,18 @@ void PageCanvas::mouseReleaseEvent(QMouseEvent* event)
         Q_EMIT objectInserted(model_->addObject(type, r));
         return;
     }
+    if (drag_ == Drag::Frame) {
+        const QRectF frame = frame_.normalized();
+        QList<int> chosen = frameAdds_ ? model_->selection() : QList<int>();
+        const auto& objects = model_->layout().objects;
+        for (int i = 0; i < objects.size(); ++i) {
+            const QRectF r = objects[i].rect.normalized();
+            if (!chosen.contains(i) && frame.intersects(r.adjusted(-0.01, -0.01, 0.01, 0.01)))
+                chosen.append(i);
+        }
+        model_->selectObjects(chosen);
+        update();
+    }
     drag_ = Drag::None;
     handle_ = -1;
 }
@@ -361,7 +412,7 @@ void PageCanvas::keyPressEvent(QKeyEvent* event)
     QPointF delta;
     switch (event->key()) {
     case Qt::Key_Delete:
-        model_->removeObject(index);
+        model_->removeSelection();
         return;
     case Qt::Key_Left:
         delta = QPointF(-step, 0);
@@ -379,7 +430,11 @@ void PageCanvas::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    model_->setObjectRect(index, model_->layout().objects[index].rect.translated(delta));
+    const QList<int> all = model_->selection();
+    QVector<QRectF> rects;
+    for (int i : all)
+        rects.append(model_->layout().objects[i].rect.translated(delta));
+    model_->setObjectRects(all, rects);
 }
 
 } // namespace zv::report

@@ -14,6 +14,8 @@ class LayoutModel;
 
 // The page of the designer: shows the layout as it prints and lets the user select, move and resize
 // objects with the mouse (eight handles on the selected object) and the arrow keys, and draw new ones.
+// Shift or Ctrl and a click add an object to the selection or take it out; a drag from an empty place
+// draws a frame that selects what it touches; the selected objects move together.
 class PageCanvas : public QWidget
 {
     Q_OBJECT
@@ -60,7 +62,7 @@ class PageCanvas : public QWidget
     void dropEvent(QDropEvent*) override;
 
   private:
-    enum class Drag { None, Move, Resize, Insert };
+    enum class Drag { None, Move, Resize, Insert, Frame };
     QRectF handleRect(const QRectF& objectPixels, int handle) const;
     int handleAt(QPointF pixel) const;
     QRectF objectPixels(const LayoutObject& o) const;
@@ -80,6 +82,10 @@ class PageCanvas : public QWidget
     int handle_ = -1;
     QPointF pressMm_;
     QRectF startRect_;
+    QList<int> moving_;           // the objects a move drags
+    QVector<QRectF> movingRects_; // where they were when it began
+    QRectF frame_;                // the selection frame being drawn
+    bool frameAdds_ = false;      // the frame adds to the selection (Shift or Ctrl)
     QRectF insertRect_;
     QImage cache_;
     bool cacheValid_ = false;

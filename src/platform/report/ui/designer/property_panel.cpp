@@ -371,7 +371,8 @@ PropertyPanel::PropertyPanel(LayoutModel* model, QWidget* parent) : QWidget(pare
     errors_->setObjectName(QStringLiteral("expressionErrors"));
     errors_->setWordWrap(true);
     errors_->setStyleSheet(QStringLiteral("color:#b00000"));
-    form_->addRow(errors_);
+    // Below the form: a word-wrapped label in a form whose rows come and go upsets this Qt's form layout.
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, errors_);
 
     connect(model_, &LayoutModel::selectionChanged, this, &PropertyPanel::load);
     connect(model_, &LayoutModel::changed, this, &PropertyPanel::load);
@@ -435,8 +436,9 @@ void PropertyPanel::load()
     setRowShown(condition_, any);
     setRowShown(dropEmptyLines_, text);
     setRowShown(followsTable_, text && model_->layout().kind == ProjectKind::List);
-    setRowShown(spaceAbove_, text && o->followsTable);
-    setRowShown(errors_, any);
+    setRowShown(spaceAbove_, text && model_->layout().kind == ProjectKind::List);
+    spaceAbove_->setEnabled(text && o->followsTable);
+    errors_->setVisible(any);
     if (any) {
         const QSignalBlocker blocks[] = {QSignalBlocker(name_),
                                          QSignalBlocker(x_),
