@@ -23,7 +23,7 @@ QFont Festbreite()
 
 } // namespace
 
-const QStringList& Tastatur::Blaetterzeilen()
+const QStringList& Tastatur::gemeinsameZeilen()
 {
     static const QStringList zeilen = {
         QStringLiteral("<Esc>:   Auswahl abbrechen/zurück"),
@@ -34,13 +34,6 @@ const QStringList& Tastatur::Blaetterzeilen()
         QStringLiteral("<Ende>:       Zum letzten Datensatz"),
         QStringLiteral("<Alt> + <unterstrichener Buchstabe>: Button aktivieren"),
         QStringLiteral("Beispiel: Alt+S = Vendrak speichern)"),
-    };
-    return zeilen;
-}
-
-const QStringList& Tastatur::Eingabezeilen()
-{
-    static const QStringList zeilen = {
         QStringLiteral("Im Eingabemodus:"),
         QStringLiteral("<Enter>:      Position weiter"),
         QStringLiteral("<Esc>:        Eingabe abbrechen"),
@@ -63,7 +56,7 @@ const QStringList& Tastatur::Zeilen()
             QStringLiteral("<F7>: Lieferanten"),
             QString(),
         } +
-        Blaetterzeilen() + Eingabezeilen();
+        gemeinsameZeilen();
     return zeilen;
 }
 

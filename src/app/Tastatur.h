@@ -30,10 +30,9 @@ class Tastatur : public QDialog
 
     // The 21 lines of the overview from top to bottom (line 8 is empty, line 17 a heading).
     static const QStringList& Zeilen();
-    // The lines that every overview shares: the browse keys, and the keys while a record is entered
-    // (with their heading first).
-    static const QStringList& Blaetterzeilen();
-    static const QStringList& Eingabezeilen();
+    // The lines every record window's overview carries after its own keys: from "<Esc>" to the keys
+    // of the entry mode under the heading "Im Eingabemodus:".
+    static const QStringList& gemeinsameZeilen();
 
     QGroupBox* Frame3 = nullptr;     // "Tastaturbelegung"
     QPushButton* Command1 = nullptr; // "&Schliessen"

@@ -6,10 +6,10 @@
 #include "masterdata/artikel_daten.h"
 #include "masterdata/artikel_regeln.h"
 #include "masterdata/artikel_spalten.h"
-#include "masterdata/eingabeboxen.h"
 #include "masterdata/masterdata_kind.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/key_navigation.h"
 #include "platform/ui/record_editor_fields.h"
 #include "platform/ui/window_placement.h"
 
@@ -219,7 +219,7 @@ bool ArtikelAuswahlBasis::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == text2_ && art_.suchtaste && event->type() == QEvent::KeyRelease) {
         auto* taste = static_cast<QKeyEvent*>(event);
-        if (taste->key() == Qt::Key_F2 && ohneUmschalter(taste)) {
+        if (taste->key() == Qt::Key_F2 && ui::withoutModifiers(taste)) {
             Suche_Artikel();
             activateWindow();
             return true;

@@ -3,6 +3,7 @@
 #include "masterdata/artikel_regeln.h"
 #include "masterdata/artikel_speichern.h"
 #include "platform/record/record_session.h"
+#include "platform/ui/record_outcome_message.h"
 
 #include <QDialog>
 #include <QString>
@@ -117,8 +118,7 @@ class ArtikelInp : public QDialog
     artikel::Zahlformate formate() const;
 
     // Commands.
-    void zumEnde(bool erster);
-    void schritt(bool vorwaerts);
+    void blaettern(ui::BrowseStep schritt);
     void schnellsuche();
     bool hotkey(int key);
     void waehleSeite(int seite);

@@ -175,7 +175,8 @@ void KundenMaske::buildBoxes()
     combo2_->setObjectName(QStringLiteral("Combo2"));
     text3_ = new QLineEdit(this);
     text3_->setObjectName(QStringLiteral("Text3"));
-    connect(text3_, &QLineEdit::textChanged, this, [this] { ui::runTrapped([this] { schnellsuche(); }); });
+    connect(text3_, &QLineEdit::textChanged, this,
+            [this] { ui::runTrapped([this] { schnellsucheAusfuehren(); }); });
     saveButton_ = new QPushButton(QStringLiteral("&Speichern"), this);
     cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
     emailButton_ = new QPushButton(QStringLiteral("E-Mail"), this);
@@ -589,37 +590,28 @@ void KundenMaske::sucheBeenden()
 
 void KundenMaske::FirstDaten()
 {
-    zumEnde(true);
+    blaettern(ui::BrowseStep::First);
 }
 
 void KundenMaske::LastDaten()
 {
-    zumEnde(false);
+    blaettern(ui::BrowseStep::Last);
 }
 
 void KundenMaske::NextDaten()
 {
-    schritt(true);
+    blaettern(ui::BrowseStep::Next);
 }
 
 void KundenMaske::PrevDaten()
 {
-    schritt(false);
+    blaettern(ui::BrowseStep::Previous);
 }
 
-void KundenMaske::zumEnde(bool erster)
+void KundenMaske::blaettern(ui::BrowseStep schritt)
 {
-    ui::runTrapped([this, erster] {
-        if (zv::zumEnde(session_.get(), erster)) {
-            ShowCurrent_Kunden_Record();
-        }
-    });
-}
-
-void KundenMaske::schritt(bool vorwaerts)
-{
-    ui::runTrapped([this, vorwaerts] {
-        if (zv::schritt(session_.get(), vorwaerts)) {
+    ui::runTrapped([this, schritt] {
+        if (ui::browseAndTell(session_.get(), schritt)) {
             ShowCurrent_Kunden_Record();
         }
     });
@@ -734,10 +726,11 @@ void KundenMaske::CancelDaten()
 void KundenMaske::DelDaten()
 {
     ui::runTrapped([this] {
-        if (loescheNachFrage(session_.get())) {
-            zeigeAnzahl();
-            ShowCurrent_Kunden_Record();
+        if (!ui::deleteCurrentRow(session_.get())) {
+            return;
         }
+        zeigeAnzahl();
+        ShowCurrent_Kunden_Record();
     });
 }
 

@@ -13,8 +13,7 @@ const QStringList& TastaturArtikel::Zeilen()
             QStringLiteral("<F4>: Artikel löschen"),
             QStringLiteral("<F5>: Artikel-Überblick"),
         } +
-        Blaetterzeilen() + Eingabezeilen() +
-        QStringList{QStringLiteral("<F4>: Lieferant aus Stammdaten auswählen")};
+        gemeinsameZeilen() + QStringList{QStringLiteral("<F4>: Lieferant aus Stammdaten auswählen")};
     return zeilen;
 }
 

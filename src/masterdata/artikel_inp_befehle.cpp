@@ -15,7 +15,6 @@
 #include "masterdata/WordAusw2.h"
 #include "masterdata/artikel_export.h"
 #include "masterdata/artikel_listen.h"
-#include "masterdata/eingabeboxen.h"
 #include "masterdata/jet_criteria.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/schnellsuche.h"
@@ -120,7 +119,7 @@ void ArtikelInp::CancelDaten()
 void ArtikelInp::DelDaten()
 {
     ui::runTrapped([this] {
-        if (loescheNachFrage(session_.get())) {
+        if (ui::deleteCurrentRow(session_.get())) {
             zeigeAnzahl();
             ShowCurrent_Artikel_Record();
         }
@@ -154,37 +153,28 @@ void ArtikelInp::DelAlleDaten()
 
 void ArtikelInp::FirstDaten()
 {
-    zumEnde(true);
+    blaettern(ui::BrowseStep::First);
 }
 
 void ArtikelInp::LastDaten()
 {
-    zumEnde(false);
+    blaettern(ui::BrowseStep::Last);
 }
 
 void ArtikelInp::NextDaten()
 {
-    schritt(true);
+    blaettern(ui::BrowseStep::Next);
 }
 
 void ArtikelInp::PrevDaten()
 {
-    schritt(false);
+    blaettern(ui::BrowseStep::Previous);
 }
 
-void ArtikelInp::zumEnde(bool erster)
+void ArtikelInp::blaettern(ui::BrowseStep schritt)
 {
-    ui::runTrapped([this, erster] {
-        if (zv::zumEnde(session_.get(), erster)) {
-            ShowCurrent_Artikel_Record();
-        }
-    });
-}
-
-void ArtikelInp::schritt(bool vorwaerts)
-{
-    ui::runTrapped([this, vorwaerts] {
-        if (zv::schritt(session_.get(), vorwaerts)) {
+    ui::runTrapped([this, schritt] {
+        if (ui::browseAndTell(session_.get(), schritt)) {
             ShowCurrent_Artikel_Record();
         }
     });
@@ -222,7 +212,7 @@ void ArtikelInp::schnellsuche()
     ui::runTrapped([this, &text] {
         ui::BusyGuard beschaeftigt(this);
         infoPanel_->clear();
-        if (springeZuAnfang(*session_, combo2_->currentText(), text)) {
+        if (zv::schnellsuche(*session_, combo2_->currentText(), text)) {
             ShowCurrent_Artikel_Record();
         }
     });

@@ -6,7 +6,6 @@
 #include "app/frmDlgOpen.h"
 #include "app/global_state.h"
 #include "masterdata/LieferantAusw.h"
-#include "masterdata/eingabeboxen.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
@@ -107,7 +106,7 @@ bool ArtikelInp::eventFilter(QObject* watched, QEvent* event)
 void ArtikelInp::keyPressEvent(QKeyEvent* event)
 {
     // Enter belongs to the boxes, never to a default button.
-    if (istEnter(event->key())) {
+    if (ui::isEnterKey(event->key())) {
         event->accept();
         return;
     }
@@ -161,12 +160,12 @@ bool ArtikelInp::hotkey(int key)
 bool ArtikelInp::tasteGedrueckt(int box, QKeyEvent* event)
 {
     const int key = event->key();
-    if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) && ohneUmschalter(event)) {
+    if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) && ui::withoutModifiers(event)) {
         return true;
     }
-    if (istEnter(key)) {
+    if (ui::isEnterKey(key)) {
         // Zusatz takes Enter as a new line; every other box moves on when Enter is released.
-        return box != artikel::Zusatz || !ohneUmschalter(event);
+        return box != artikel::Zusatz || !ui::withoutModifiers(event);
     }
     const QString text = event->text();
     if (text.isEmpty()) {
@@ -211,10 +210,10 @@ bool ArtikelInp::tasteLosgelassen(int box, QKeyEvent* event)
         }
         return true;
     }
-    if (!ohneUmschalter(event)) {
+    if (!ui::withoutModifiers(event)) {
         return false;
     }
-    if (istEnter(key)) {
+    if (ui::isEnterKey(key)) {
         if (box == artikel::Zusatz) {
             return false;
         }

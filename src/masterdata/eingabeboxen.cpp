@@ -1,12 +1,7 @@
 #include "masterdata/eingabeboxen.h"
 
-#include "platform/record/record_session.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/record_outcome_message.h"
-
 #include <QCheckBox>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -65,51 +60,6 @@ void setzeEingabeText(QWidget* box, const QString& text)
     } else if (auto* check = qobject_cast<QCheckBox*>(box)) {
         check->setChecked(text == QLatin1String("1"));
     }
-}
-
-bool ohneUmschalter(const QKeyEvent* event)
-{
-    return (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
-}
-
-bool istEnter(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-bool zumEnde(record::RecordSession* session, bool erster)
-{
-    if (!session || !session->isOpen()) {
-        ui::showOutcome(record::Outcome::NoRecords);
-        return false;
-    }
-    return !ui::showOutcome(erster ? session->first() : session->last());
-}
-
-bool schritt(record::RecordSession* session, bool vorwaerts)
-{
-    if (!session || !session->isOpen()) {
-        ui::showOutcome(record::Outcome::AtEnd);
-        return false;
-    }
-    const record::Outcome ergebnis = vorwaerts ? session->next() : session->previous();
-    ui::showOutcome(ergebnis);
-    return ergebnis != record::Outcome::AtEnd;
-}
-
-bool loescheNachFrage(record::RecordSession* session)
-{
-    if (!session || !session->hasCurrentRow()) {
-        ui::showOutcome(record::Outcome::NoCurrentRecord);
-        return false;
-    }
-    if (ui::showMessage({.text = QStringLiteral("Aktuellen Datensatz löschen?"),
-                         .buttons = ui::MessageButtons::YesNo,
-                         .defaultButton = ui::MessageButton::Yes}) != ui::MessageButton::Yes) {
-        return false;
-    }
-    session->remove();
-    return true;
 }
 
 } // namespace zv

@@ -4,6 +4,7 @@
 
 #include "app/firm_session.h"
 #include "app/global_state.h"
+#include "app/nicht_verfuegbar.h"
 #include "app/path_helpers.h"
 #include "app/settings_files.h"
 #include "app/window_registry.h"
@@ -139,7 +140,7 @@ void KundenMaske::ViewDaten()
     });
 }
 
-void KundenMaske::schnellsuche()
+void KundenMaske::schnellsucheAusfuehren()
 {
     if (!G().DB_Offen || !session_ || text3_->text().trimmed().isEmpty() || combo2_->currentIndex() < 0) {
         return;
@@ -148,7 +149,7 @@ void KundenMaske::schnellsuche()
     if (G().Suchmodus_Kunden) {
         beendeSuchmodus();
     }
-    if (springeZuAnfang(*session_, combo2_->currentText(), text3_->text().trimmed())) {
+    if (schnellsuche(*session_, combo2_->currentText(), text3_->text())) {
         ShowCurrent_Kunden_Record();
     }
 }
@@ -249,8 +250,7 @@ void KundenMaske::beleg(bool angebot)
         }
         uebergibNeuenBeleg(angebot ? 1 : 2);
         if (!openWindow(QStringLiteral("BestellInp"), this)) {
-            meldung(QStringLiteral("Die Belegerfassung ist noch nicht verfügbar."),
-                    ui::MessageIcon::Information);
+            meldung(QString::fromUtf8(nichtVerfuegbar::Belegerfassung), ui::MessageIcon::Information);
         }
     });
 }
@@ -278,8 +278,7 @@ void KundenMaske::EMailDaten()
         }
         G().Mail_Empfaenger = adresse;
         if (!openWindow(QStringLiteral("MailInp"), this)) {
-            meldung(QStringLiteral("Der Mailversand ist noch nicht verfügbar."),
-                    ui::MessageIcon::Information);
+            meldung(QString::fromUtf8(nichtVerfuegbar::Mailversand), ui::MessageIcon::Information);
         }
     });
 }

@@ -1,8 +1,6 @@
 // The entry rules of the customer boxes: what each box takes while the user types, how Enter and
 // the page keys move between the boxes, and what is checked or completed when a box is left.
 #include "masterdata/KundenMaske.h"
-
-#include "masterdata/eingabeboxen.h"
 #include "platform/ui/key_navigation.h"
 
 #include "app/check_postleitzahl.h"
@@ -25,6 +23,7 @@ namespace zv
 
 namespace
 {
+
 QString bildText(kunden::Pruefbild bild)
 {
     switch (bild) {
@@ -87,17 +86,17 @@ bool KundenMaske::eventFilter(QObject* watched, QEvent* event)
 bool KundenMaske::tasteGedrueckt(int box, QKeyEvent* event)
 {
     const int key = event->key();
-    if (istEnter(key)) {
+    if (ui::isEnterKey(key)) {
         if (box == kunden::Bemerkung) {
             return false; // a new line, with or without Shift
         }
-        if (ohneUmschalter(event)) {
+        if (ui::withoutModifiers(event)) {
             ui::moveFocus(boxes_[std::size_t(box)], true);
         }
         return true;
     }
     if (key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
-        if (ohneUmschalter(event)) {
+        if (ui::withoutModifiers(event)) {
             ui::moveFocus(boxes_[std::size_t(box)], key == Qt::Key_PageDown);
         }
         return true;
@@ -126,7 +125,7 @@ bool KundenMaske::tasteGedrueckt(int box, QKeyEvent* event)
 
 bool KundenMaske::tasteLosgelassen(int box, QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Delete && ohneUmschalter(event)) {
+    if (event->key() == Qt::Key_Delete && ui::withoutModifiers(event)) {
         if (auto* combo = qobject_cast<QComboBox*>(boxes_[std::size_t(box)]); combo && !combo->isEditable()) {
             combo->setCurrentIndex(-1);
         }

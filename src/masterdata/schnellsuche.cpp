@@ -8,12 +8,13 @@
 namespace zv
 {
 
-bool springeZuAnfang(record::RecordSession& session, const QString& feld, const QString& text)
+bool schnellsuche(record::RecordSession& session, const QString& feld, const QString& text)
 {
-    if (!enthaeltLikeMuster(text)) {
+    const QString anfang = text.trimmed();
+    if (!enthaeltLikeMuster(anfang)) {
         // A plain beginning is a range of the field's order: the first row in the window's order is
         // read through the indexes instead of testing every row.
-        const std::optional<db::Bookmark> treffer = session.firstWithPrefix(feld, text);
+        const std::optional<db::Bookmark> treffer = session.firstWithPrefix(feld, anfang);
         if (!treffer) {
             return false;
         }
@@ -26,9 +27,9 @@ bool springeZuAnfang(record::RecordSession& session, const QString& feld, const 
             }
         }
     }
-    db::Recordset& rows = session.recordset();
-    rows.FindFirst(schnellsucheKriterium(feld, text));
-    return !rows.NoMatch();
+    db::Recordset& zeilen = session.recordset();
+    zeilen.FindFirst(schnellsucheKriterium(feld, anfang));
+    return !zeilen.NoMatch();
 }
 
 } // namespace zv

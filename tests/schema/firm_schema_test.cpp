@@ -400,8 +400,9 @@ TEST_F(FirmSchema, IndexesWithFieldsAndUniqueFlag)
 TEST_F(FirmSchema, ExtraIndexesExistBesideTheSchema)
 {
     const std::pair<const char*, int> tables[] = {
-        {"Kunden_Tabelle", 1},  {"Rechnung_Tabelle", 1},       {"Kontakte_Tabelle", 1},
-        {"Artikel_Tabelle", 3}, {"Gesamt_Bestell_Tabelle", 1}, {"Lft_Gesamt_Bestell_Tabelle", 1}};
+        {"Kunden_Tabelle", 1},     {"Rechnung_Tabelle", 1},       {"Kontakte_Tabelle", 1},
+        {"Artikel_Tabelle", 3},    {"Gesamt_Bestell_Tabelle", 1}, {"Lft_Gesamt_Bestell_Tabelle", 1},
+        {"Lieferanten_Tabelle", 1}};
     for (const auto& [table, extra] : tables) {
         SCOPED_TRACE(table);
         const int inFile =
@@ -427,6 +428,7 @@ TEST_F(FirmSchema, OrdersAndFiltersInUseRunOnAnIndex)
         "SELECT rowid FROM Artikel_Tabelle WHERE Lieferanten_Nr2 = ?",
         "SELECT rowid FROM Gesamt_Bestell_Tabelle WHERE Rechnungsnummer = ? ORDER BY Positionsnummer",
         "SELECT rowid FROM Lft_Gesamt_Bestell_Tabelle WHERE Rechnungsnummer = ? ORDER BY Positionsnummer",
+        "SELECT rowid FROM Lieferanten_Tabelle ORDER BY Name_Firma, Vorname, Ort, Strasse",
     };
     for (const char* sql : queries) {
         SCOPED_TRACE(sql);
