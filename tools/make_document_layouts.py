@@ -33,7 +33,7 @@ def line(name, x, y, w, width=0.3, color="#606060", **extra):
 
 def columns(kind):
     """The position columns of a kind: (title, width, content, align, mask)."""
-    desc = "{Bezeichnung}\n{Zusatz}"
+    desc = "{=If(Empty(Zusatz), Bezeichnung, Bezeichnung & \"\n\" & Zusatz)}"
     cols = [("Pos.", 10, "{Positionsnummer}", "right", "")]
     if kind["artnr"]:
         cols.append(("Art.-Nr.", 22, "{Bestellnummer}", "left", ""))
@@ -43,7 +43,7 @@ def columns(kind):
     if kind["prices"]:
         cols.append(("Einzelpreis", 21, "{Einzelpreis|#,##0.00}", "right", ""))
         if kind["discount"]:
-            cols.append(("Rabatt %", 14, "{Rabatt_Prozent}", "right", ""))
+            cols.append(("Rabatt", 14, "{Rabatt_Prozent}", "right", ""))
         cols.append(("USt %", 11, "{MwSt_Prozent}", "right", ""))
         cols.append(("Gesamt", 24, "{Gesamtpreis}", "right", ""))
     fixed = sum(c[1] for c in cols)
@@ -96,8 +96,6 @@ def layout(kind, variant):
     if not plain and kind["prices"]:
         labels += ["Steuernummer:", "USt-IdNr.:"]
         values += ["{F_Steuernummer}", "{F_UstIdNr}"]
-    labels += ["Ansprechpartner:"]
-    values += ["{Verkäufer}"]
     objects += [
         text("Infobeschriftung", 125, 52, 34, 40, "\n".join(labels), 8.5, textColor="#404040",
              condition={"page": "first"}),
@@ -187,14 +185,13 @@ KINDS = {
         "title": "Rechnung", "number": "Rechnungsnummer", "numberLabel": "Rechnungs-Nr.:",
         "info": [("Rechnungsdatum:", "{Rechnungsdatum}"), ("Leistungsdatum:", "{Rechnungsdatum}"),
                  ("Bestelldatum:", "{Bestelldatum}")],
-        "intro": "Wir berechnen Ihnen die folgenden Lieferungen und Leistungen. Das Leistungsdatum entspricht "
-                 "dem Rechnungsdatum, soweit nicht anders angegeben.",
+        "intro": "Für unsere Lieferungen und Leistungen berechnen wir Ihnen:",
         "prices": True, "totalLabel": "Rechnungsbetrag", "closing": INVOICE_CLOSING,
     },
     "Angebot": {
         "title": "Angebot", "number": "Rechnungsnummer", "numberLabel": "Angebots-Nr.:",
         "info": [("Angebotsdatum:", "{Rechnungsdatum}")],
-        "intro": "{Briefanrede}\nvielen Dank für Ihre Anfrage. Gern bieten wir Ihnen an:",
+        "intro": "Vielen Dank für Ihre Anfrage. Gern bieten wir Ihnen an:",
         "prices": True, "totalLabel": "Angebotssumme",
         "closing": [("Zahlungsbedingung", "Zahlungsbedingung: {Zahlungsbedingung}", "Zahlungsbedingung"),
                     ("Lieferbedingung", "Lieferbedingung: {Lieferbedingung}", "Lieferbedingung"),
