@@ -1,7 +1,8 @@
 // The customer window on 1,000,000 customers (every field filled): each step of the program against
 // raw SQLite doing the same lazy reads on the same connection (the rows counted, the ordered ids
 // read in windows along the sort's index, rows read by id). Prints "MS <case> <milliseconds>" and
-// "RATIO <case> <program / raw>". Goal: every step under 20 ms (1,000 Next under 50 ms), every
+// "RATIO <case> <program / raw>", and "CPU <case> ..." with the thread's processor time of both
+// sides (steadier on a shared machine). Goal: every step under 20 ms (1,000 Next under 50 ms), every
 // ratio at most 2.
 #include "../db_bench/customer_rows.h"
 #include "app/firm_settings.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <sqlite3.h>
 #include <string>
@@ -37,28 +40,67 @@ const int Kunden = qEnvironmentVariableIsSet("ZV_BENCH_KUNDEN")
                        ? qEnvironmentVariableIntValue("ZV_BENCH_KUNDEN")
                        : 1'000'000;
 constexpr int Laeufe = 3;
-constexpr int Fenster = 128; // ids per window
-constexpr int Block = 64;    // rows per read by id
+constexpr int KurzeLaeufe = 21; // steps well under a millisecond: more runs for a steady median
+constexpr int Fenster = 128;    // ids per window
+constexpr int Block = 64;       // rows per read by id
 
-// The median of `laeufe` runs of `schritt(lauf)`.
-double millis(const std::function<void(int lauf)>& schritt, int laeufe = Laeufe)
+// Wall-clock and this thread's processor time: on a shared machine the processor time varies less.
+struct Messung {
+    double ms = 0;
+    double cpu = 0;
+};
+
+double cpuMillis()
 {
-    std::vector<double> zeiten;
-    for (int i = 0; i < laeufe; ++i) {
-        QElapsedTimer uhr;
-        uhr.start();
-        schritt(i);
-        zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
-    }
-    std::sort(zeiten.begin(), zeiten.end());
-    return zeiten[zeiten.size() / 2];
+    timespec zeit{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &zeit);
+    return double(zeit.tv_sec) * 1e3 + double(zeit.tv_nsec) / 1e6;
 }
 
-void bericht(const char* fall, double programm, double roh)
+class Stoppuhr
 {
-    std::printf("MS %s %.2f\n", fall, programm);
-    std::printf("RATIO %s %.2f\n", fall, roh > 0 ? programm / roh : 0.0);
-    std::printf("MS %s_raw %.2f\n", fall, roh);
+  public:
+    Stoppuhr() : cpu_(cpuMillis()) { uhr_.start(); }
+    Messung stand() const { return {double(uhr_.nsecsElapsed()) / 1e6, cpuMillis() - cpu_}; }
+
+  private:
+    QElapsedTimer uhr_;
+    double cpu_;
+};
+
+// The medians of several runs.
+Messung median(std::vector<Messung> laeufe)
+{
+    const auto mitte = [&](double Messung::*wert) {
+        std::vector<double> werte;
+        for (const Messung& lauf : laeufe) {
+            werte.push_back(lauf.*wert);
+        }
+        std::sort(werte.begin(), werte.end());
+        return werte[werte.size() / 2];
+    };
+    return {mitte(&Messung::ms), mitte(&Messung::cpu)};
+}
+
+// The medians of `laeufe` runs of `schritt(lauf)`.
+Messung millis(const std::function<void(int lauf)>& schritt, int laeufe = Laeufe)
+{
+    std::vector<Messung> zeiten;
+    for (int i = 0; i < laeufe; ++i) {
+        const Stoppuhr uhr;
+        schritt(i);
+        zeiten.push_back(uhr.stand());
+    }
+    return median(zeiten);
+}
+
+void bericht(const char* fall, Messung programm, Messung roh)
+{
+    std::printf("MS %s %.2f\n", fall, programm.ms);
+    std::printf("RATIO %s %.2f\n", fall, roh.ms > 0 ? programm.ms / roh.ms : 0.0);
+    std::printf("MS %s_raw %.2f\n", fall, roh.ms);
+    std::printf("CPU %s %.2f raw %.2f ratio %.2f\n", fall, programm.cpu, roh.cpu,
+                roh.cpu > 0 ? programm.cpu / roh.cpu : 0.0);
     std::fflush(stdout);
 }
 
@@ -221,22 +263,29 @@ int main(int argc, char** argv)
     zv::resetGlobalState();
     zv::fuelleFesteListen(zv::G());
     zv::G().AppPfad = ordner.path();
-    zv::G().FirmenDB = zv::schema::createFirmDatabase(ordner.filePath("Firma.mdb"));
+    // ZV_BENCH_DB names a firm file kept between runs: written once, opened as it is afterwards
+    // (with the same ZV_BENCH_KUNDEN).
+    const QString datei = qEnvironmentVariableIsSet("ZV_BENCH_DB") ? qEnvironmentVariable("ZV_BENCH_DB")
+                                                                   : ordner.filePath("Firma.mdb");
+    const bool vorhanden = QFileInfo::exists(datei);
+    zv::G().FirmenDB = vorhanden ? zv::db::Database::open(datei) : zv::schema::createFirmDatabase(datei);
     zv::G().DB_Offen = true;
     zv::db::Database& db = zv::G().FirmenDB.value();
-    QElapsedTimer uhr;
-    uhr.start();
-    zv::bench::insertCustomerRows(db.handle(), Kunden);
-    std::printf("# %d customers written in %.1f s; the machine is shared, times vary\n", Kunden,
-                double(uhr.elapsed()) / 1000.0);
+    if (!vorhanden) {
+        QElapsedTimer uhr;
+        uhr.start();
+        zv::bench::insertCustomerRows(db.handle(), Kunden);
+        std::printf("# %d customers written in %.1f s; the machine is shared, times vary\n", Kunden,
+                    double(uhr.elapsed()) / 1000.0);
+    }
     Roh roh(db.handle());
 
     zv::KundenMaske maske;
     maske.InitDaten_Kunden(zv::ladeFirmeneinstellungen(db, zv::alleFirmenteile()).listen);
 
     // Opening the window's record set and showing the first customer.
-    const double oeffnen = millis([&](int) { maske.oeffneKunden(); });
-    const double oeffnenRoh = millis([&](int) {
+    const Messung oeffnen = millis([&](int) { maske.oeffneKunden(); });
+    const Messung oeffnenRoh = millis([&](int) {
         roh.anzahl();
         const auto ids = roh.vonVorn();
         roh.zeile(ids.front());
@@ -246,22 +295,19 @@ int main(int argc, char** argv)
     // 1,000 steps with Next, each customer shown; each run walks other rows.
     const auto start = [](int lauf) { return long(Kunden) / 7 * (lauf + 1); };
     zv::db::Recordset& rs = *maske.Kunden_Recordset();
-    std::vector<double> weiterZeiten;
+    std::vector<Messung> weiterZeiten;
     for (int lauf = 0; lauf < Laeufe; ++lauf) {
         rs.setAbsolutePosition(start(lauf));
-        QElapsedTimer schritte;
-        schritte.start();
+        const Stoppuhr schritte;
         for (int i = 0; i < 1000; ++i) {
             maske.NextDaten();
         }
-        weiterZeiten.push_back(double(schritte.nsecsElapsed()) / 1e6);
+        weiterZeiten.push_back(schritte.stand());
     }
-    std::sort(weiterZeiten.begin(), weiterZeiten.end());
-    std::vector<double> rohZeiten;
+    std::vector<Messung> rohZeiten;
     for (int lauf = 0; lauf < Laeufe; ++lauf) {
         auto ids = roh.vonVorn(start(lauf) + 3 * Kunden / 7); // rows not read by the program's runs
-        QElapsedTimer schritte;
-        schritte.start();
+        const Stoppuhr schritte;
         std::vector<sqlite3_int64> folge(ids.begin(), ids.end());
         while (folge.size() < 1001) {
             const auto mehr = roh.weiter();
@@ -269,12 +315,11 @@ int main(int argc, char** argv)
         }
         folge.resize(1001);
         roh.bloecke(folge);
-        rohZeiten.push_back(double(schritte.nsecsElapsed()) / 1e6);
+        rohZeiten.push_back(schritte.stand());
     }
-    std::sort(rohZeiten.begin(), rohZeiten.end());
-    bericht("next_1000", weiterZeiten[1], rohZeiten[1]);
+    bericht("next_1000", median(weiterZeiten), median(rohZeiten));
     // The same steps on the record set alone (every field read), to tell the window's share.
-    const double schicht = millis([&](int lauf) {
+    const Messung schicht = millis([&](int lauf) {
         rs.setAbsolutePosition(start(lauf) + 2000);
         for (int i = 0; i < 1000; ++i) {
             rs.MoveNext();
@@ -283,25 +328,28 @@ int main(int argc, char** argv)
             }
         }
     });
-    std::printf("MS next_1000_record_set_only %.2f\n", schicht);
+    std::printf("MS next_1000_record_set_only %.2f\n", schicht.ms);
+    std::printf("CPU next_1000_record_set_only %.2f\n", schicht.cpu);
 
     // One keystroke of the quick search in Name_Firma, the prefixes far apart in the order.
     maske.Combo2()->setCurrentIndex(1);
     maske.Text3()->setText("Mü");
     const char* const anfaenge[] = {"Wo", "Mü"};
-    const double schnell =
-        millis([&](int lauf) { maske.Text3()->setText(QString::fromUtf8(anfaenge[lauf % 2])); });
+    const Messung schnell =
+        millis([&](int lauf) { maske.Text3()->setText(QString::fromUtf8(anfaenge[lauf % 2])); }, KurzeLaeufe);
     sqlite3_stmt* erster = roh.prepare(
         "SELECT rowid FROM Kunden_Tabelle WHERE Name_Firma >= ?1 AND Name_Firma < ?1 || char(1114111)"
         " ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT 1");
-    const double schnellRoh = millis([&](int lauf) {
-        sqlite3_bind_text(erster, 1, anfaenge[lauf % 2], -1, SQLITE_STATIC);
-        sqlite3_step(erster);
-        const sqlite3_int64 id = sqlite3_column_int64(erster, 0);
-        sqlite3_reset(erster);
-        roh.punkt(id);
-        roh.zeile(id);
-    });
+    const Messung schnellRoh = millis(
+        [&](int lauf) {
+            sqlite3_bind_text(erster, 1, anfaenge[lauf % 2], -1, SQLITE_STATIC);
+            sqlite3_step(erster);
+            const sqlite3_int64 id = sqlite3_column_int64(erster, 0);
+            sqlite3_reset(erster);
+            roh.punkt(id);
+            roh.zeile(id);
+        },
+        KurzeLaeufe);
     bericht("quick_search_keystroke", schnell, schnellRoh);
     sqlite3_finalize(erster);
 
@@ -315,7 +363,7 @@ int main(int argc, char** argv)
         std::printf("MS search_start_first_find %.2f\n", double(beginn.nsecsElapsed()) / 1e6);
     }
     maske.NextDaten();
-    const double suche = millis([&](int) { maske.NextDaten(); });
+    const Messung suche = millis([&](int) { maske.NextDaten(); }, KurzeLaeufe);
     // Raw: the next hit after the row in hand in the index order, that row read.
     sqlite3_stmt* naechster = roh.prepare(
         "SELECT rowid FROM Kunden_Tabelle WHERE (Name_Firma, Vorname, Ort, Strasse, rowid) > "
@@ -323,20 +371,22 @@ int main(int argc, char** argv)
     sqlite3_stmt* werte =
         roh.prepare("SELECT Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle WHERE rowid = ?");
     sqlite3_int64 stand = roh.vonVorn(Kunden / 3).front();
-    const double sucheRoh = millis([&](int) {
-        sqlite3_bind_int64(werte, 1, stand);
-        sqlite3_step(werte);
-        for (int i = 0; i < 4; ++i) {
-            sqlite3_bind_value(naechster, i + 1, sqlite3_column_value(werte, i));
-        }
-        sqlite3_bind_int64(naechster, 5, stand);
-        if (sqlite3_step(naechster) == SQLITE_ROW) {
-            stand = sqlite3_column_int64(naechster, 0);
-        }
-        sqlite3_reset(naechster);
-        sqlite3_reset(werte);
-        roh.zeile(stand);
-    });
+    const Messung sucheRoh = millis(
+        [&](int) {
+            sqlite3_bind_int64(werte, 1, stand);
+            sqlite3_step(werte);
+            for (int i = 0; i < 4; ++i) {
+                sqlite3_bind_value(naechster, i + 1, sqlite3_column_value(werte, i));
+            }
+            sqlite3_bind_int64(naechster, 5, stand);
+            if (sqlite3_step(naechster) == SQLITE_ROW) {
+                stand = sqlite3_column_int64(naechster, 0);
+            }
+            sqlite3_reset(naechster);
+            sqlite3_reset(werte);
+            roh.zeile(stand);
+        },
+        KurzeLaeufe);
     bericht("search_mode_next", suche, sucheRoh);
     maske.sucheBeenden();
     sqlite3_finalize(naechster);
@@ -347,7 +397,7 @@ int main(int argc, char** argv)
     int zeilen = 0;
     int spalten = 0;
     std::vector<double> teile(3);
-    const double grid = millis([&](int) {
+    const Messung grid = millis([&](int) {
         QElapsedTimer teil;
         teil.start();
         zv::ListKunden ueberblick(&maske);
@@ -359,13 +409,14 @@ int main(int argc, char** argv)
         QImage bild(tabelle.size(), QImage::Format_ARGB32_Premultiplied);
         tabelle.render(&bild);
         teile[2] = double(teil.nsecsElapsed()) / 1e6 - teile[0] - teile[1];
+        std::printf("# overview run: open %.2f last_row %.2f paint %.2f\n", teile[0], teile[1], teile[2]);
         flaeche = tabelle.size();
         zeilen = tabelle.verticalHeader()->defaultSectionSize() > 0
                      ? flaeche.height() / tabelle.verticalHeader()->defaultSectionSize() + 1
                      : 30;
         spalten = std::max(1, tabelle.columnAt(flaeche.width() - 1) + 1);
     });
-    const double gridRoh = millis([&](int) {
+    const Messung gridRoh = millis([&](int) {
         roh.anzahl();
         const auto ids = roh.vonHinten();
         const std::vector<sqlite3_int64> sichtbar(ids.end() - std::min<long>(zeilen, long(ids.size())),

@@ -19,8 +19,11 @@ using detail::Statement;
 namespace
 {
 
-constexpr int kBusyTimeoutMs = 30000;                // two programs on one file wait for each other
-constexpr int kCacheSizeKiB = 16384;                 // page cache per connection
+constexpr int kBusyTimeoutMs = 30000; // two programs on one file wait for each other
+constexpr int kCacheSizeKiB = 16384;  // page cache per connection
+// Reads go through a memory map of the file (no copy per page read); writes still go through the
+// file, so nothing but reading changes.
+constexpr std::int64_t kMemoryMapBytes = std::int64_t(256) * 1024 * 1024;
 constexpr std::int32_t kApplicationId = 0x5A56444Bu; // "ZVDB", marks files this layer created
 
 bool hasSqliteHeader(const QString& path)
@@ -56,8 +59,10 @@ void configure(sqlite3* handle, const QString& path, bool exclusive)
     registerJetFunctions(handle);
     probeFormat(handle, path);
     QString pragmas = QStringLiteral("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; "
-                                     "PRAGMA cache_size = -%1; PRAGMA temp_store = MEMORY;")
-                          .arg(kCacheSizeKiB);
+                                     "PRAGMA cache_size = -%1; PRAGMA temp_store = MEMORY; "
+                                     "PRAGMA mmap_size = %2;")
+                          .arg(kCacheSizeKiB)
+                          .arg(kMemoryMapBytes);
     if (exclusive)
         pragmas += QStringLiteral("PRAGMA locking_mode = EXCLUSIVE;");
     detail::runScript(handle, pragmas, {});

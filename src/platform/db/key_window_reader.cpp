@@ -250,8 +250,13 @@ std::optional<std::int64_t> KeyWindowReader::firstMeeting(const SqlFragment& con
                                                           ReadDirection direction,
                                                           const std::function<bool(std::int64_t)>& skip)
 {
+    // Many rows meet the condition (the caller looks among a few rows itself): walking the order's
+    // index finds the first soon. Marked likely, the condition does not lead SQLite to read every
+    // row meeting it through another index and sort them all first.
+    const QString likely =
+        condition.sql.isEmpty() ? QString() : QStringLiteral("likely(%1)").arg(condition.sql);
     Statement& read = statement(QStringLiteral("SELECT rowid FROM %1%2 ORDER BY %3")
-                                    .arg(order_.tableSql, where(condition.sql), orderSql(direction)));
+                                    .arg(order_.tableSql, where(likely), orderSql(direction)));
     ResetGuard guard(read);
     read.bindAll(order_.filter.params + condition.params);
     while (read.step()) {

@@ -53,8 +53,15 @@ void RowFetcher::rowWritten(std::int64_t rowid)
 
 std::ptrdiff_t RowFetcher::blockSlot(std::int64_t key) const
 {
+    // Reads in sequence ask for the slot after the last one found.
+    for (const std::ptrdiff_t guess : {lastSlot_, lastSlot_ + 1, lastSlot_ - 1}) {
+        if (guess >= 0 && guess < std::ptrdiff_t(blockKeys_.size()) && blockKeys_[std::size_t(guess)] == key)
+            return lastSlot_ = guess;
+    }
     const auto found = std::find(blockKeys_.begin(), blockKeys_.end(), key);
-    return found == blockKeys_.end() ? -1 : found - blockKeys_.begin();
+    if (found == blockKeys_.end())
+        return -1;
+    return lastSlot_ = found - blockKeys_.begin();
 }
 
 CellView RowFetcher::cell(const std::vector<std::int64_t>& keys, std::ptrdiff_t position, int column)
@@ -70,9 +77,16 @@ CellView RowFetcher::cell(const std::vector<std::int64_t>& keys, std::ptrdiff_t 
     if (slot < 0 && !inSequence)
         return readSingle(key).cell(column); // a jump: this row only
     if (columnSlot_[std::size_t(column)] < 0) {
-        columnSlot_[std::size_t(column)] = int(blockColumns_.size());
-        blockColumns_.push_back(column);
-        blockColumnsChanged_ = true;
+        // A reader of one field gets blocks of that field; one that reads a second field reads
+        // most of the row, so the block is read again once, with every field.
+        if (blockColumns_.empty()) {
+            addBlockColumn(column);
+        } else {
+            for (int other = 0; other < int(columns_.size()); ++other) {
+                if (columnSlot_[std::size_t(other)] < 0)
+                    addBlockColumn(other);
+            }
+        }
         slot = -1; // read the block again with this field
     }
     if (slot < 0) {
@@ -84,6 +98,13 @@ CellView RowFetcher::cell(const std::vector<std::int64_t>& keys, std::ptrdiff_t 
     if (!blockFound_[std::size_t(slot)])
         throw jetError(err::RecordDeleted);
     return blockRows_[std::size_t(slot)].cell(columnSlot_[std::size_t(column)]);
+}
+
+void RowFetcher::addBlockColumn(int column)
+{
+    columnSlot_[std::size_t(column)] = int(blockColumns_.size());
+    blockColumns_.push_back(column);
+    blockColumnsChanged_ = true;
 }
 
 const RowBuffer& RowFetcher::fullRow(const std::vector<std::int64_t>& keys, std::ptrdiff_t position)

@@ -13,9 +13,9 @@ namespace zv::db::detail
 
 // Reads the rows of a keyset by row id. A row read on its own costs a read transaction of its
 // own (file locks and checks) and reads every field; so when the reads go through the keyset in
-// sequence, the next block of rows in that direction is read in one statement, with only the
-// fields read so far. Rows read stay valid while nothing was written on this connection and the
-// file is unchanged.
+// sequence, the next block of rows in that direction is read in one statement: with the one
+// field read so far, or with every field once a second one is read. Rows read stay valid while nothing was
+// written on this connection and the file is unchanged.
 class RowFetcher
 {
   public:
@@ -37,6 +37,7 @@ class RowFetcher
     void readBlock(const std::vector<std::int64_t>& keys, std::ptrdiff_t position, bool forward);
     void prepareBlock();
     std::ptrdiff_t blockSlot(std::int64_t key) const;
+    void addBlockColumn(int column);
 
     sqlite3* handle_;
     QString tableSql_;
@@ -53,6 +54,7 @@ class RowFetcher
     std::vector<std::int64_t> blockKeys_; // ids of the block, in keyset order
     std::vector<RowBuffer> blockRows_;
     std::vector<char> blockFound_;
+    mutable std::ptrdiff_t lastSlot_ = 0; // where the last row was found in the block
     bool lastForward_ = true;
     std::ptrdiff_t lastPosition_ = -2;
     FileState state_;

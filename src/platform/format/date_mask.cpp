@@ -2,6 +2,8 @@
 
 #include "platform/format/german_names.h"
 
+#include <array>
+
 namespace zv::format::detail
 {
 
@@ -67,7 +69,8 @@ bool meansMinutes(const QList<Run>& runs, qsizetype index)
 
 QString number(int value, int width)
 {
-    return QStringLiteral("%1").arg(value, width, 10, QChar(u'0'));
+    QString digits = QString::number(value);
+    return digits.size() >= width || value < 0 ? digits : QString(width - digits.size(), u'0') + digits;
 }
 
 QString writeRun(const Run& run, bool minutes, const QDate& date, const QTime& time)
@@ -109,11 +112,35 @@ QString writeRun(const Run& run, bool minutes, const QDate& date, const QTime& t
     }
 }
 
+// The runs of a mask, taken apart once: masks come from tokenizeMask, which hands out the same
+// shared token list for the same mask, so the list's data tells a mask again. Each entry keeps its
+// token list, so that data stays that mask's while it is remembered.
+const QList<Run>& runsOfShared(const QList<MaskToken>& tokens)
+{
+    struct Entry {
+        QList<MaskToken> tokens;
+        QList<Run> runs;
+    };
+    constexpr std::size_t kEntries = 8;
+    thread_local std::array<Entry, kEntries> entries;
+    thread_local std::size_t nextEntry = 0;
+    for (const Entry& entry : entries) {
+        if (!entry.tokens.isEmpty() && entry.tokens.constData() == tokens.constData() &&
+            entry.tokens.size() == tokens.size()) {
+            return entry.runs;
+        }
+    }
+    Entry& entry = entries[nextEntry];
+    nextEntry = (nextEntry + 1) % kEntries;
+    entry = {tokens, runsOf(tokens)};
+    return entry.runs;
+}
+
 } // namespace
 
 QString formatDateMask(const QDate& date, const QTime& time, const QList<MaskToken>& tokens)
 {
-    const QList<Run> runs = runsOf(tokens);
+    const QList<Run>& runs = runsOfShared(tokens);
     QString text;
     for (qsizetype i = 0; i < runs.size(); ++i) {
         const bool minutes = runs[i].code == u'm' && meansMinutes(runs, i);

@@ -1,10 +1,18 @@
 #include "platform/format/mask_tokens.h"
 
+#include <QHash>
+
 namespace zv::format::detail
 {
 
 QList<MaskToken> tokenizeMask(QStringView mask)
 {
+    // Windows and grids format value after value with the same few masks: each is taken apart once.
+    thread_local QHash<QString, QList<MaskToken>> taken;
+    const QString key = mask.toString();
+    if (const auto found = taken.constFind(key); found != taken.cend()) {
+        return *found;
+    }
     QList<MaskToken> tokens;
     for (qsizetype i = 0; i < mask.size(); ++i) {
         const QChar c = mask[i];
@@ -19,6 +27,11 @@ QList<MaskToken> tokenizeMask(QStringView mask)
             tokens.append({false, c, {}});
         }
     }
+    constexpr qsizetype kKeptMasks = 64;
+    if (taken.size() >= kKeptMasks) {
+        taken.clear();
+    }
+    taken.insert(key, tokens);
     return tokens;
 }
 

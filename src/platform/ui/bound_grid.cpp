@@ -35,8 +35,6 @@ BoundGrid::BoundGrid(QWidget* parent)
     horizontalHeader()->setSortIndicatorShown(false);
     horizontalHeader()->setHighlightSections(false);
 
-    frozen_->setModel(model_);
-    frozen_->setSelectionModel(selectionModel());
     frozen_->setFocusPolicy(Qt::NoFocus);
     frozen_->setEditTriggers(NoEditTriggers);
     frozen_->setSelectionBehavior(SelectRows);
@@ -190,9 +188,22 @@ void BoundGrid::releaseFrozenColumns()
     setFrozenColumnCount(0);
 }
 
+void BoundGrid::attachFrozenView()
+{
+    // A view over the rows keeps a header entry per row: the frozen part takes the model only
+    // when columns are frozen, so a grid of a million rows opens with one such header.
+    if (frozen_->model() == model_)
+        return;
+    frozen_->setModel(model_);
+    frozen_->setSelectionModel(selectionModel());
+}
+
 void BoundGrid::syncFrozenView()
 {
     const QList<int> columns = frozenColumns();
+    if (columns.isEmpty() && frozen_->model() != model_)
+        return frozen_->hide();
+    attachFrozenView();
     QHeaderView* header = frozen_->horizontalHeader();
     for (int visual = 0; visual < horizontalHeader()->count(); ++visual) {
         const int column = horizontalHeader()->logicalIndex(visual);

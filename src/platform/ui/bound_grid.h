@@ -105,6 +105,7 @@ class BoundGrid : public QTableView
     void onHeaderClicked(int column);
     void onCurrentChanged(const QModelIndex& current);
     void onRowsReloaded();
+    void attachFrozenView();
     void syncFrozenView();
     void placeFrozenView();
     int frozenWidth() const;

@@ -160,6 +160,25 @@ TEST_F(BoundGridTest, ClicksAndDoubleClicksNameTheRow)
     EXPECT_EQ(grid.cellText(3, Nummer), "4");
 }
 
+TEST_F(BoundGridTest, TheFrozenPartShowsTheRowsAndSelectionOfTheGrid)
+{
+    grid.setCurrentRecordRow(5);
+    grid.freezeColumns({Name});
+    QTableView* frozen = grid.frozenView();
+    ASSERT_EQ(frozen->model()->rowCount(), grid.gridModel().rowCount());
+    EXPECT_EQ(frozen->model()->index(5, Name).data().toString(), nameAt(5));
+    EXPECT_TRUE(frozen->selectionModel()->isRowSelected(5, {})); // selected before the freeze
+
+    QSignalSpy doubleClicks(&grid, &BoundGrid::rowDoubleClicked);
+    const QRect cell = frozen->visualRect(frozen->model()->index(3, Name));
+    QTest::mouseClick(frozen->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(grid.currentRecordRow(), 3);
+    EXPECT_EQ(grid.selectedRecordRows(), (QList<int>{3}));
+    QTest::mouseDClick(frozen->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(doubleClicks.count(), 1);
+    EXPECT_EQ(doubleClicks.first().at(0).toInt(), 3);
+}
+
 TEST_F(BoundGridTest, WidthsInTwipsAndHiddenColumns)
 {
     grid.setColumnWidthTwips(Vorname, 0);
