@@ -1,0 +1,168 @@
+#include "printing/beleg_berichtsdaten.h"
+
+#include "app/report_values.h"
+#include "app/value_text.h"
+#include "documents/arbeitstabelle.h"
+#include "platform/db/sql_name.h"
+#include "platform/format/decimal.h"
+#include "platform/format/format_mask.h"
+#include "platform/report/job_core.h"
+
+#include <QStringList>
+
+namespace zv::druck
+{
+namespace
+{
+
+const QString Waehrung = QStringLiteral("Währung");
+const QString Mitteilung = QStringLiteral("Mitteilung");
+const QString Zusatz = QStringLiteral("Zusatz");
+const QString Summenformat = QStringLiteral("#,##0.00");
+
+// Every row of a query on `table`, each value with its field's name and type, in field order.
+std::vector<Zeile> liesZeilen(db::Database& db, const QString& table, const QString& bedingung,
+                              const QVariantList& werte)
+{
+    const db::TableInfo info = db.tableInfo(table);
+    QStringList namen;
+    for (const db::FieldDef& feld : info.fields)
+        namen << db::quotedName(feld.name);
+    const std::vector<db::Row> rows = db.query(
+        QStringLiteral("SELECT %1 FROM %2 %3").arg(namen.join(u','), db::quotedName(table), bedingung),
+        werte);
+    std::vector<Zeile> zeilen;
+    zeilen.reserve(rows.size());
+    for (const db::Row& row : rows) {
+        Zeile zeile;
+        zeile.reserve(info.fields.size());
+        for (std::size_t i = 0; i < info.fields.size(); ++i)
+            zeile.push_back({info.fields[i].name, info.fields[i].type, row.value(int(i))});
+        zeilen.push_back(std::move(zeile));
+    }
+    return zeilen;
+}
+
+Zeile ersteZeile(std::vector<Zeile> zeilen)
+{
+    if (zeilen.empty())
+        throw db::jetError(db::err::NoCurrentRecord);
+    return std::move(zeilen.front());
+}
+
+QVariant wertVon(const Zeile& zeile, const QString& name)
+{
+    for (const Feldwert& feld : zeile)
+        if (feld.name == name)
+            return feld.wert;
+    return {};
+}
+
+QString ohneWagenruecklauf(QString text)
+{
+    return text.remove(QChar(13));
+}
+
+void definiereVariable(report::JobCore& job, const Feldwert& feld, bool ohneCr)
+{
+    const QString text = Null_zu_Leer(feld.wert);
+    job.defineVariable(feld.name, ohneCr ? ohneWagenruecklauf(text) : text, berichtstyp(feld.typ));
+}
+
+void definiereFeld(report::JobCore& job, const Feldwert& feld, bool ohneCr)
+{
+    const QString text = Null_zu_Leer(feld.wert);
+    job.defineField(feld.name, ohneCr ? ohneWagenruecklauf(text) : text, berichtstyp(feld.typ));
+}
+
+void definiereText(report::JobCore& job, const QString& name, const QString& text)
+{
+    job.defineVariable(name, text, report::ValueType::Text);
+}
+
+std::optional<format::Decimal> betrag(const QVariant& gespeichert)
+{
+    if (gespeichert.isNull())
+        return std::nullopt;
+    return format::Decimal::parse(Null_zu_Leer(gespeichert));
+}
+
+} // namespace
+
+QString betragstext(const QVariant& gespeichert)
+{
+    const auto wert = betrag(gespeichert);
+    return wert ? format::Format(*wert, Summenformat) : QString();
+}
+
+BelegBerichtsdaten::BelegBerichtsdaten(db::Database& db, const QString& belegnummer, Preisangaben preise)
+    : preise_(std::move(preise))
+{
+    belege::richteArbeitstabelleEin(db);
+    firma_ = ersteZeile(
+        liesZeilen(db, QStringLiteral("Firmendaten_Tabelle"), QStringLiteral("ORDER BY rowid LIMIT 1"), {}));
+    beleg_ = ersteZeile(liesZeilen(db, QStringLiteral("Rechnung_Tabelle"),
+                                   QStringLiteral("WHERE \"Rechnungsnummer\" = ?"), {belegnummer}));
+    positionen_ = liesZeilen(db, QStringLiteral("Bestell_Tabelle"),
+                             QStringLiteral("ORDER BY \"Positionsnummer\", rowid"), {});
+    if (positionen_.empty())
+        throw db::jetError(db::err::NoCurrentRecord);
+    waehrung_ = Null_zu_Leer(wertVon(beleg_, Waehrung));
+    const QVariant netto = wertVon(beleg_, QStringLiteral("SummeNetto"));
+    const QVariant brutto = wertVon(beleg_, QStringLiteral("SummeBrutto"));
+    nettosumme_ = betragstext(netto);
+    gesamtsumme_ = betragstext(brutto);
+    if (const auto n = betrag(netto), b = betrag(brutto); n && b)
+        mwstsumme_ = format::Format(*b - *n, Summenformat);
+}
+
+void BelegBerichtsdaten::definiereVorDemStart(report::JobCore& job) const
+{
+    job.startDefinitions();
+    for (const Feldwert& feld : positionen_.front())
+        definiereFeld(job, feld, false);
+    job.defineField(QStringLiteral("Gesamtpreis"), {}, report::ValueType::Text);
+    for (const Feldwert& feld : firma_)
+        definiereVariable(job, feld, false);
+    for (const Feldwert& feld : beleg_)
+        definiereVariable(job, feld, false);
+    for (const char* name : {"Nettosumme", "Mwstsumme", "Gesamtsumme", "Rechnungswährung", "Werbetext"})
+        definiereText(job, QString::fromUtf8(name), {});
+}
+
+void BelegBerichtsdaten::definiereSeite(report::JobCore& job) const
+{
+    job.startDefinitions();
+    for (const Feldwert& feld : firma_)
+        if (job.isUsed(feld.name))
+            definiereVariable(job, feld, false);
+    for (const Feldwert& feld : beleg_)
+        if (job.isUsed(feld.name))
+            definiereVariable(job, feld, feld.name == Mitteilung);
+    definiereText(job, QStringLiteral("Rechnungswährung"), waehrung_);
+    definiereText(job, QStringLiteral("Werbetext"), preise_.werbetext);
+}
+
+void BelegBerichtsdaten::definiereZeile(report::JobCore& job, int index) const
+{
+    const Zeile& position = positionen_.at(std::size_t(index));
+    for (const Feldwert& feld : position)
+        definiereFeld(job, feld, feld.name == Zusatz);
+    job.defineField(QStringLiteral("Gesamtpreis"), gesamtpreis(position), report::ValueType::Text);
+    definiereText(job, QStringLiteral("Nettosumme"), nettosumme_);
+    definiereText(job, QStringLiteral("Mwstsumme"), mwstsumme_);
+    definiereText(job, QStringLiteral("Gesamtsumme"), gesamtsumme_);
+}
+
+QString BelegBerichtsdaten::gesamtpreis(const Zeile& position) const
+{
+    const bool brutto = preise_.fakturierungsart == QStringLiteral("Brutto");
+    const QVariant wert = wertVon(position, brutto ? QStringLiteral("Gesamtpreis_Brutto")
+                                                   : QStringLiteral("Gesamtpreis_Netto"));
+    if (wert.isNull())
+        return {};
+    const auto zahl = betrag(wert);
+    return zahl ? format::Format(*zahl, preise_.formatPreis) : Null_zu_Leer(wert);
+}
+
+} // namespace zv::druck

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <QString>
+#include <vector>
+
+namespace zv::report
+{
+class JobCore;
+}
+
+// What a document layout receives: every field of the firm row and of the document row as a
+// variable, every field of the work table Bestell_Tabelle as a field, under the names the file
+// gives them and in its field order, and the computed names "Gesamtpreis", "Nettosumme",
+// "Mwstsumme", "Gesamtsumme", "Rechnungswährung" and "Werbetext". The rows are read once; the three
+// definitions of a print hand them over before the start, before each page and before each row.
+namespace zv::druck
+{
+
+// The price settings and the advertising line the definitions use.
+struct Preisangaben {
+    QString fakturierungsart; // "Brutto": "Gesamtpreis" is the gross total of a position
+    QString formatPreis;      // mask of "Gesamtpreis"
+    QString werbetext;
+};
+
+// One named value of a row with the field type it came from.
+struct Feldwert {
+    QString name;
+    db::FieldType typ = db::FieldType::Text;
+    QVariant wert;
+};
+using Zeile = std::vector<Feldwert>;
+
+class BelegBerichtsdaten
+{
+  public:
+    // Reads the firm row, the document row of `belegnummer` and the work table's positions in
+    // Positionsnummer order. Throws 3021 (no current record) when the firm data, the document or
+    // every position is missing, and 94 when the document has no currency.
+    BelegBerichtsdaten(db::Database& db, const QString& belegnummer, Preisangaben preise);
+
+    int anzahlPositionen() const { return int(positionen_.size()); }
+
+    // Before the start: the fields of the first position, "Gesamtpreis" empty, every firm and
+    // document variable and the five computed variables empty. Line breaks stay as stored.
+    void definiereVorDemStart(report::JobCore& job) const;
+    // Before a page: the firm and document variables the layout uses (Mitteilung without carriage
+    // returns), then "Rechnungswährung" and "Werbetext".
+    void definiereSeite(report::JobCore& job) const;
+    // Before a row: every field of position `index` (0-based; Zusatz without carriage returns),
+    // "Gesamtpreis" and the three totals of the document.
+    void definiereZeile(report::JobCore& job, int index) const;
+
+  private:
+    QString gesamtpreis(const Zeile& position) const;
+
+    Preisangaben preise_;
+    Zeile firma_;
+    Zeile beleg_;
+    std::vector<Zeile> positionen_;
+    QString waehrung_;
+    QString nettosumme_;
+    QString mwstsumme_;
+    QString gesamtsumme_;
+};
+
+// "#,##0.00" of a stored amount text; empty when the text reads as no number.
+QString betragstext(const QVariant& gespeichert);
+
+} // namespace zv::druck

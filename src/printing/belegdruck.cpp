@@ -1,0 +1,150 @@
+#include "printing/belegdruck.h"
+
+#include "app/global_state.h"
+#include "platform/report/ui/report_calls.h"
+#include "platform/report/ui/report_control.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+
+#include <cmath>
+
+namespace zv::druck
+{
+namespace
+{
+
+using namespace report;
+
+constexpr int VersteckterWert = -32768;
+
+void melde(int ergebnis)
+{
+    if (ergebnis != result::UserAbort)
+        ui::showMessage({.text = QStringLiteral("Fehler beim Listendruck")});
+}
+
+std::optional<Belegnummernkreis> kreisDesKnopfs(const Belegdruck& druck)
+{
+    if (druck.fenster == Belegfenster::Angebote)
+        return std::nullopt;
+    if (druck.formularknopf == knopf::Bestaetigung)
+        return Belegnummernkreis::Auftragsbestaetigung;
+    if (druck.formularknopf == knopf::Lieferschein)
+        return Belegnummernkreis::Lieferschein;
+    return std::nullopt;
+}
+
+QString angeboteneZiele(Belegfenster fenster)
+{
+    return fenster == Belegfenster::Sammelrechnungen
+               ? QStringLiteral("PRN;FILE;HTML;RTF;PICTURE_JPEG;PICTURE_EMF;PICTURE_BMP")
+               : QStringLiteral("PRN;FILE;HTML;RTF;PDF;PICTURE_JPEG;PICTURE_EMF;PICTURE_BMP");
+}
+
+// Ends the job after a failure of the engine and stops the series.
+void brichAb(Job& job, int ergebnis, Kopienreihe& reihe)
+{
+    melde(ergebnis);
+    LlPrintEnd(job, 0);
+    reihe.Kopien_Abbruch = 1;
+}
+
+// From the start to the end of the job.
+void druckeJob(Job& job, QWidget* fenster, const BelegBerichtsdaten& daten, const Belegdruck& druck,
+               const QString& layoutPfad, Kopienreihe& reihe)
+{
+    LlSetOptionStringA(job, option::ExportModule, QStringLiteral("cmll13ex.llx"));
+    LlXSetParameterA(job, 1, {}, QStringLiteral("Export.SendAsMailAvailable"), QStringLiteral("0"));
+    if (const int start = LlPrintWithBoxStartA(job, 2, layoutPfad, printmode::ChosenInDialog, 1, fenster,
+                                               QStringLiteral("Drucken..."));
+        start < 0) {
+        brichAb(job, start, reihe);
+        return;
+    }
+    LlPrintSetOption(job, 0, VersteckterWert);
+    LlPrintSetOption(job, 1, VersteckterWert);
+    LlSetOptionStringA(job, option::AllowedTargets, angeboteneZiele(druck.fenster));
+    if (reihe.Akt_Kopie == 1) {
+        if (const int antwort = LlPrintOptionsDialogA(job, fenster, QStringLiteral("Drucken")); antwort < 0) {
+            brichAb(job, antwort, reihe);
+            return;
+        }
+    }
+    QString drucker, anschluss;
+    LlPrintGetPrinterInfoA(job, drucker, 80, anschluss, 80);
+
+    const int anzahl = daten.anzahlPositionen();
+    int zeile = 0;
+    while (zeile < anzahl && LlPrintGetCurrentPage(job) <= LlPrintGetOption(job, 6)) {
+        daten.definiereSeite(job);
+        int letztes = LlPrint(job);
+        if (letztes < 0) {
+            brichAb(job, letztes, reihe);
+            return;
+        }
+        while (zeile < anzahl && letztes == 0) {
+            daten.definiereZeile(job, zeile);
+            LlPrintSetBoxTextA(job, QStringLiteral("Drucke zu ") + drucker,
+                               int(std::nearbyint((zeile + 1) * 100.0 / anzahl)));
+            letztes = LlPrintFields(job);
+            if (letztes == result::PageFull)
+                break; // the same position again on the next page
+            if (letztes < 0) {
+                brichAb(job, letztes, reihe);
+                return;
+            }
+            ++zeile;
+        }
+    }
+    QString ziel;
+    LlPrintGetOptionStringA(job, option::UsedTarget, ziel, 255);
+    LlPrintEnd(job, 0);
+    if (ziel.trimmed() != QStringLiteral("PRN"))
+        reihe.Kopien_Abbruch = 1;
+}
+
+} // namespace
+
+Preisangaben preisangabenFuer(Belegfenster fenster)
+{
+    const GlobalState& g = G();
+    const bool zweiStellen = fenster == Belegfenster::Angebote || fenster == Belegfenster::Sammelrechnungen;
+    return {g.Fakturierungsart, zweiStellen ? QStringLiteral("#,##0.00") : g.Format_Preis, g.Akt_Werbetext};
+}
+
+std::optional<Erstdrucknummer> PrintAuswForm(report::ReportControl& control, QWidget* fenster,
+                                             db::Database& db, const Belegdruck& druck,
+                                             const QString& layoutPfad, Kopienreihe& reihe)
+{
+    Job& job = control.job();
+    std::optional<Erstdrucknummer> nummer;
+    try {
+        if (const auto kreis = kreisDesKnopfs(druck))
+            nummer = vergibNummerBeimErstdruck(db, druck.belegnummer, *kreis, QDate::currentDate());
+        if (druck.fenster != Belegfenster::Angebote)
+            LlSetOption(job, option::ConvertLineBreaks, -1);
+        if (db.query(QStringLiteral("SELECT 1 FROM \"Firmendaten_Tabelle\" LIMIT 1")).empty())
+            ui::information(QStringLiteral("Warnung! Keine Firmendaten eingegeben"));
+        const BelegBerichtsdaten daten(db, druck.belegnummer, druck.preise);
+        daten.definiereVorDemStart(job);
+        druckeJob(job, fenster, daten, druck, layoutPfad, reihe);
+    } catch (...) {
+        if (job.isStarted())
+            LlPrintEnd(job, 0);
+        reihe.Kopien_Abbruch = 1;
+        Fehler_Anzeigen();
+    }
+    return nummer;
+}
+
+void druckeBeleg(report::ReportControl& control, QWidget* fenster, db::Database& db, const Belegdruck& druck,
+                 const QString& layoutPfad, int kopien, Kopienreihe& reihe)
+{
+    reihe = {};
+    for (int i = 0; i < std::max(1, kopien) && reihe.Kopien_Abbruch == 0; ++i) {
+        PrintAuswForm(control, fenster, db, druck, layoutPfad, reihe);
+        ++reihe.Akt_Kopie;
+    }
+}
+
+} // namespace zv::druck

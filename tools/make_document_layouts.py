@@ -1,0 +1,270 @@
+#!/usr/bin/env python3
+"""Writes the default document layouts of layouts/ (invoices, quotes, delivery notes, order
+confirmations, cancellations) from one description, so that all of them share letterhead, address
+window, information block, table, totals and footer. Run from the project root:
+    python3 tools/make_document_layouts.py
+"""
+import json
+import pathlib
+
+OUT = pathlib.Path(__file__).resolve().parent.parent / "layouts"
+FONT = "Liberation Sans"
+LEFT, RIGHT = 20.0, 195.0
+RATES = ["19", "7", "16", "5"]
+
+
+def font(size, bold=False, italic=False):
+    return {"family": FONT, "size": size, "bold": bold, "italic": italic, "underline": False}
+
+
+def text(name, x, y, w, h, content, size=9, bold=False, align="left", **extra):
+    obj = {"type": "text", "name": name, "x": x, "y": y, "width": w, "height": h, "text": content,
+           "font": font(size, bold), "align": align, "valign": "top", "wordWrap": True}
+    obj.update(extra)
+    return obj
+
+
+def line(name, x, y, w, width=0.3, color="#606060", **extra):
+    obj = {"type": "line", "name": name, "x": x, "y": y, "width": w, "height": 0, "lineWidth": width,
+           "lineColor": color}
+    obj.update(extra)
+    return obj
+
+
+def columns(kind):
+    """The position columns of a kind: (title, width, content, align, mask)."""
+    desc = "{=If(Empty(Zusatz), Bezeichnung, Bezeichnung & \"\n\" & Zusatz)}"
+    cols = [("Pos.", 10, "{Positionsnummer}", "right", "")]
+    if kind["artnr"]:
+        cols.append(("Art.-Nr.", 22, "{Bestellnummer}", "left", ""))
+    cols.append(("Bezeichnung", 0, desc, "left", ""))
+    cols.append(("Menge", 16, "{Menge}", "right", ""))
+    cols.append(("Einheit", 14, "{Maßeinheit}", "left", ""))
+    if kind["prices"]:
+        cols.append(("Einzelpreis", 21, "{Einzelpreis|#,##0.00}", "right", ""))
+        if kind["discount"]:
+            cols.append(("Rabatt", 14, "{Rabatt_Prozent}", "right", ""))
+        cols.append(("USt %", 11, "{MwSt_Prozent}", "right", ""))
+        cols.append(("Gesamt", 24, "{Gesamtpreis}", "right", ""))
+    fixed = sum(c[1] for c in cols)
+    width = RIGHT - LEFT
+    return [{"title": t, "width": (w if w else width - fixed), "content": c, "align": a, "mask": m}
+            for (t, w, c, a, m) in cols]
+
+
+def money_line(cols, label, value, bold=False, condition="", drop=False):
+    n = len(cols)
+    ln = {"cells": [label, value], "spans": [n - 1, 1], "bold": bold}
+    if condition:
+        ln["condition"] = condition
+    if drop:
+        ln["dropIfEmpty"] = True
+    return ln
+
+
+def layout(kind, variant):
+    plain = variant["plain"]
+    sign = kind.get("sign", "")
+    objects = []
+    # Letterhead (plain paper only; a preprinted sheet brings its own).
+    if plain:
+        objects += [
+            text("Firmenname", 110, 12, 85, 9, "{F_Firma}", 16, True, "right"),
+            text("Firmenzusatz", 110, 21, 85, 10, "{F_Zusatz1}\n{F_Zusatz2}", 9, False, "right",
+                 dropEmptyLines=True, textColor="#404040"),
+            line("Kopflinie", LEFT, 33, RIGHT - LEFT, 0.6, "#1f4e79", condition={"page": "first"}),
+        ]
+    # Pages after the first: a short running head.
+    objects += [
+        text("Folgekopf", LEFT, 12, RIGHT - LEFT - 90, 6, kind["title"] + " {" + kind["number"] + "}", 9,
+             True, condition={"page": "notFirst"}),
+        line("Folgelinie", LEFT, 19, RIGHT - LEFT, 0.3, condition={"page": "notFirst"}),
+    ]
+    # The address in the window of a DIN 5008 envelope (form B: 45 mm from the top).
+    objects += [
+        text("Absenderzeile", 25, 47, 85, 4, "{F_Firma} · {F_Strasse} · {F_Plz} {F_Ort}", 6.5,
+             condition={"page": "first"}, textColor="#404040"),
+        text("Anschrift", 25, 55, 85, 35, "{Anschrift1}\n{Anschrift2}\n{Anschrift3}\n{Anschrift4}", 10,
+             dropEmptyLines=True, condition={"page": "first", "expression": "Not Empty(Anschrift1)"}),
+        text("Kundenanschrift", 25, 55, 85, 35,
+             "{Anrede}\n{Vorname} {Name_Firma}\n{Zusatz}\n{Strasse}\n{Plz} {Ort}", 10, dropEmptyLines=True,
+             condition={"page": "first", "expression": "Empty(Anschrift1)"}),
+    ]
+    # Information block beside the window.
+    labels = [kind["numberLabel"]] + [l for (l, _) in kind["info"]] + ["Kundennummer:"]
+    values = ["{" + kind["number"] + "}"] + [v for (_, v) in kind["info"]] + ["{Kundennummer}"]
+    if not plain and kind["prices"]:
+        labels += ["Steuernummer:", "USt-IdNr.:"]
+        values += ["{F_Steuernummer}", "{F_UstIdNr}"]
+    objects += [
+        text("Infobeschriftung", 125, 52, 34, 40, "\n".join(labels), 8.5, textColor="#404040",
+             condition={"page": "first"}),
+        text("Infowerte", 159, 52, 36, 40, "\n".join(values), 8.5, True, condition={"page": "first"}),
+        text("Titel", LEFT, 98, RIGHT - LEFT, 8, kind["title"] + " Nr. {" + kind["number"] + "}", 14, True,
+             condition={"page": "first"}),
+        text("Einleitung", LEFT, 107, RIGHT - LEFT, 5, kind["intro"], 9.5, condition={"page": "first"}),
+    ]
+    cols = columns(kind)
+    table = {
+        "columns": cols,
+        "headerFont": font(8.5, True),
+        "rowFont": font(9),
+        "headerHeight": 6.5,
+        "rowHeight": 5,
+        "headerOnEveryPage": True,
+        "wrapText": True,
+        "nextPagesTop": 24,
+        "gridLines": False,
+        "lineWidth": 0.2,
+        "headerBackground": "#dce6f0",
+    }
+    sums = []
+    if kind["prices"]:
+        sums.append({"name": "NettoLaufend", "value": "Gesamtpreis_Netto"})
+        for r in RATES + ["0"]:
+            sums.append({"name": "Netto" + r, "value": "Gesamtpreis_Netto", "condition": "MwSt_Prozent = " + r})
+        table["carryBottom"] = [money_line(cols, "Zwischensumme netto", sign + "{NettoLaufend|#,##0.00}", True)]
+        table["carryTop"] = [money_line(cols, "Übertrag netto", sign + "{NettoLaufend|#,##0.00}", True)]
+        footer = [money_line(cols, "Summe netto", sign + "{Nettosumme}", True)]
+        for r in RATES:
+            footer.append(money_line(cols, "zzgl. " + r + " % USt auf " + sign + "{Netto" + r + "|#,##0.00}",
+                                     sign + "{=Round(Netto" + r + " * " + r + " / 100, 2)|#,##0.00}",
+                                     condition="Netto" + r + " <> 0"))
+        footer.append(money_line(cols, "steuerfrei " + sign + "{Netto0|#,##0.00}", "0,00",
+                                 condition="Netto0 <> 0"))
+        footer.append(money_line(cols, kind["totalLabel"] + " {Rechnungswährung}", sign + "{Gesamtsumme}", True))
+        table["footer"] = footer
+    else:
+        sums.append({"name": "Positionen", "counter": True})
+        table["footer"] = [{"cells": ["", "{Positionen} Positionen"], "spans": [1, len(cols) - 1], "bold": True}]
+    objects.append({"type": "table", "name": "Positionen", "x": LEFT, "y": 114, "width": RIGHT - LEFT,
+                    "height": 150 if plain else 158, "table": table})
+    # Texts after the table.
+    after = []
+    for (name, content, requires) in kind["closing"]:
+        obj = text(name, LEFT, 0, RIGHT - LEFT, 5, content, 9.5, followsTable=True, spaceAbove=4)
+        if requires:
+            obj["condition"] = {"requires": requires}
+        after.append(obj)
+    if variant.get("signature"):
+        after.append(text("Empfang", LEFT, 0, 80, 14, "\n\n______________________________\nWare vollständig erhalten:"
+                          " Datum, Unterschrift", 8.5, followsTable=True, spaceAbove=10))
+    objects += after
+    # Page number, and the footer of a plain sheet with the firm's addresses, bank and tax numbers.
+    bottom = 266 if plain else 276
+    objects.append(text("Seitenzahl", 125, bottom, 70, 4, "Seite {@Seite} von {@Seiten}", 8, False, "right",
+                        textColor="#404040"))
+    if plain:
+        objects += [
+            line("Fusslinie", LEFT, 271, RIGHT - LEFT, 0.3, "#1f4e79"),
+            text("Fuss1", LEFT, 273, 55, 16, "{F_Firma}\n{F_Strasse}\n{F_Plz} {F_Ort}\n{F_Postfach}", 7,
+                 dropEmptyLines=True, textColor="#404040"),
+            text("Fuss2", 77, 273, 55, 16, "Tel. {F_Telefon1}\nFax {F_Telefax}\n{F_EMail}\n{F_Internet}", 7,
+                 dropEmptyLines=True, textColor="#404040"),
+            text("Fuss3", 134, 273, 61, 16,
+                 "{F_Bank1}\nIBAN {F_IBAN1}\nBIC {F_BIC1}\nSteuernr. {F_Steuernummer} · USt-IdNr. {F_UstIdNr}", 7,
+                 dropEmptyLines=True, textColor="#404040"),
+        ]
+    return {"format": "zorbel-vendrak-layout", "version": 2, "kind": "list",
+            "description": kind["title"] + " – " + variant["description"],
+            "page": {"width": 210, "height": 297}, "objects": objects, "sums": sums}
+
+
+INVOICE_CLOSING = [
+    ("Zahlungsbedingung", "Zahlungsbedingung: {Zahlungsbedingung}", "Zahlungsbedingung"),
+    ("Zahlungsziel", "Bitte überweisen Sie den Rechnungsbetrag bis zum {Zahlungsziel} unter Angabe der "
+                     "Rechnungsnummer {Rechnungsnummer}.", "Zahlungsziel"),
+    ("Lieferbedingung", "Lieferbedingung: {Lieferbedingung} · Versandart: {Versandart}", "Lieferbedingung"),
+    ("Mitteilung", "{Mitteilung}", "Mitteilung"),
+    ("Werbetext", "{Werbetext}", "Werbetext"),
+    ("Dank", "Vielen Dank für Ihren Auftrag.", ""),
+]
+
+KINDS = {
+    "Rechnung": {
+        "title": "Rechnung", "number": "Rechnungsnummer", "numberLabel": "Rechnungs-Nr.:",
+        "info": [("Rechnungsdatum:", "{Rechnungsdatum}"), ("Leistungsdatum:", "{Rechnungsdatum}"),
+                 ("Bestelldatum:", "{Bestelldatum}")],
+        "intro": "Für unsere Lieferungen und Leistungen berechnen wir Ihnen:",
+        "prices": True, "totalLabel": "Rechnungsbetrag", "closing": INVOICE_CLOSING,
+    },
+    "Angebot": {
+        "title": "Angebot", "number": "Rechnungsnummer", "numberLabel": "Angebots-Nr.:",
+        "info": [("Angebotsdatum:", "{Rechnungsdatum}")],
+        "intro": "Vielen Dank für Ihre Anfrage. Gern bieten wir Ihnen an:",
+        "prices": True, "totalLabel": "Angebotssumme",
+        "closing": [("Zahlungsbedingung", "Zahlungsbedingung: {Zahlungsbedingung}", "Zahlungsbedingung"),
+                    ("Lieferbedingung", "Lieferbedingung: {Lieferbedingung}", "Lieferbedingung"),
+                    ("Mitteilung", "{Mitteilung}", "Mitteilung"),
+                    ("Werbetext", "{Werbetext}", "Werbetext"),
+                    ("Gruss", "Wir freuen uns auf Ihren Auftrag.", "")],
+    },
+    "Bestätigung": {
+        "title": "Auftragsbestätigung", "number": "VendrakbestNummer", "numberLabel": "Bestätigungs-Nr.:",
+        "info": [("Datum:", "{VendrakbestDatum}"), ("Auftrag:", "{Rechnungsnummer}"),
+                 ("Bestelldatum:", "{Bestelldatum}")],
+        "intro": "Vielen Dank für Ihre Bestellung. Wir bestätigen Ihren Auftrag wie folgt:",
+        "prices": True, "totalLabel": "Auftragssumme",
+        "closing": [("Lieferbedingung", "Lieferbedingung: {Lieferbedingung} · Versandart: {Versandart}",
+                     "Lieferbedingung"),
+                    ("Zahlungsbedingung", "Zahlungsbedingung: {Zahlungsbedingung}", "Zahlungsbedingung"),
+                    ("Mitteilung", "{Mitteilung}", "Mitteilung"),
+                    ("Werbetext", "{Werbetext}", "Werbetext")],
+    },
+    "Lieferschein": {
+        "title": "Lieferschein", "number": "Lieferscheinnummer", "numberLabel": "Lieferschein-Nr.:",
+        "info": [("Lieferdatum:", "{Lieferscheindatum}"), ("Auftrag:", "{Rechnungsnummer}"),
+                 ("Versandart:", "{Versandart}")],
+        "intro": "Wir liefern Ihnen die folgenden Artikel:",
+        "prices": False,
+        "closing": [("Lieferbedingung", "Lieferbedingung: {Lieferbedingung}", "Lieferbedingung"),
+                    ("Mitteilung", "{Mitteilung}", "Mitteilung")],
+    },
+    "Storno": {
+        "title": "Stornorechnung", "number": "Rechnungsnummer", "numberLabel": "zu Rechnung:",
+        "info": [("Rechnungsdatum:", "{Rechnungsdatum}"), ("Stornodatum:", "{@Datum}")],
+        "intro": "Hiermit stornieren wir die Rechnung Nr. {Rechnungsnummer} vom {Rechnungsdatum} in voller Höhe.",
+        "prices": True, "totalLabel": "Gutschriftsbetrag", "sign": "-",
+        "closing": [("Erstattung", "Der Betrag wird mit offenen Forderungen verrechnet oder Ihnen erstattet.", ""),
+                    ("Mitteilung", "{Mitteilung}", "Mitteilung")],
+    },
+}
+
+PLAIN = {"plain": True, "description": "Briefbogen mit Kopf und Fuß"}
+PREPRINTED = {"plain": False, "description": "für vorgedrucktes Briefpapier"}
+
+# file → kind, variant, discount column, article numbers
+FILES = {
+    "Rechnung1": ("Rechnung", PLAIN, False, True),
+    "Rechnung2": ("Rechnung", PLAIN, True, True),
+    "Rechnung3": ("Rechnung", PREPRINTED, False, True),
+    "Rechnung4": ("Rechnung", PREPRINTED, True, True),
+    "Rechnung5": ("Rechnung", PLAIN, False, False),
+    "Rechnung6": ("Rechnung", PREPRINTED, False, False),
+    "Angebot1": ("Angebot", PLAIN, False, True),
+    "Angebot2": ("Angebot", PLAIN, True, True),
+    "Angebot3": ("Angebot", PREPRINTED, False, True),
+    "Bestätigung1": ("Bestätigung", PLAIN, False, True),
+    "Bestätigung2": ("Bestätigung", PLAIN, True, True),
+    "Bestätigung3": ("Bestätigung", PREPRINTED, False, True),
+    "Lieferschein1": ("Lieferschein", PLAIN, False, True),
+    "Lieferschein2": ("Lieferschein", dict(PLAIN, signature=True, description="mit Empfangsbestätigung"),
+                      False, True),
+    "Lieferschein3": ("Lieferschein", PREPRINTED, False, True),
+    "Storno1": ("Storno", PLAIN, False, True),
+    "Storno2": ("Storno", PLAIN, True, True),
+    "Storno3": ("Storno", PREPRINTED, False, True),
+}
+
+
+def main():
+    for name, (kind_name, variant, discount, artnr) in FILES.items():
+        kind = dict(KINDS[kind_name], discount=discount, artnr=artnr)
+        data = layout(kind, variant)
+        if discount:
+            data["description"] += ", mit Rabattspalte"
+        (OUT / (name + ".lst")).write_text(json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
