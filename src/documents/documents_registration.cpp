@@ -5,7 +5,9 @@
 #include "app/window_registry.h"
 #include "documents/BestellInp.h"
 #include "documents/FormAusw.h"
+#include "documents/artikelauswahl.h"
 #include "documents/beleg_abbrechen.h"
+#include "masterdata/ArtikelAusw.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
@@ -15,6 +17,11 @@ namespace zv
 
 void registerDocumentWindows()
 {
+    // The article panel's picker is the master data's article picker for customer documents.
+    belege::setzeArtikelauswahl([](QWidget* parent, const QString& nummer, const QString& bezeichnung) {
+        ArtikelAusw picker(nummer, bezeichnung, parent);
+        ui::execModal(picker);
+    });
     registerWindow(QStringLiteral("BestellInp"), [](QWidget* parent) { zeigeBestellInp(parent); });
     registerWindow(QStringLiteral("mnuVendrakFormulare"), [](QWidget* parent) {
         if (!G().DB_Offen) {

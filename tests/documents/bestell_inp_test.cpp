@@ -6,6 +6,7 @@
 #include "documents/arbeitstabelle.h"
 #include "documents/artikelauswahl.h"
 #include "documents/documents_registration.h"
+#include "masterdata/ArtikelAusw.h"
 #include "platform/ui/bound_grid.h"
 #include "support/firm_fixture.h"
 
@@ -213,6 +214,27 @@ TEST_F(BestellInpTest, ChangingInsertingAndDeletingPositionsMoveStock)
     e.sevgrid1->setCurrentRecordRow(-1);
     klicke(e.DelButton);
     EXPECT_EQ(meldungen().last(), "Zuerst die zu löschende Zeile markieren");
+}
+
+TEST_F(BestellInpTest, TheArticlePanelOpensTheArticlePickerOfTheMasterData)
+{
+    registerDocumentWindows();
+    neuerBeleg(2);
+    BestellInp e;
+    e.show();
+    klicke(e.StammButton);
+    tippe(e.Text1(0), QStringLiteral("A"));
+    bool pickerGezeigt = false;
+    dialogs.next([&](QDialog& d) {
+        pickerGezeigt = dynamic_cast<ArtikelAusw*>(&d) != nullptr;
+        d.reject();
+    });
+    klicke(e.Command1);
+    EXPECT_TRUE(pickerGezeigt);
+    EXPECT_EQ(dialogs.pending(), 0);
+    // A cancelled pick leaves the article typed in.
+    EXPECT_EQ(BestellInp::textOf(e.Text1(0)), "A");
+    EXPECT_FALSE(meldungen().contains(QStringLiteral("Die Artikel-Übersicht ist noch nicht verfügbar.")));
 }
 
 TEST_F(BestellInpTest, StoredDocumentsOpenForEditAndAsDuplicate)
