@@ -556,6 +556,51 @@ TEST_F(Designer, MovedAndResizedObjectsSnapToTheGridAndToOtherEdges)
     EXPECT_DOUBLE_EQ(model.layout().objects[head].rect.x(), original.x() + 2);
 }
 
+// A border between two columns dragged on the page trades width between them; the last border widens
+// or narrows the table. Each drag is one undo step, apart from a change made right after it.
+TEST_F(Designer, TableColumnsAreResizedByDraggingTheirBorders)
+{
+    LayoutModel& model = window->model();
+    const int table = indexOf(QStringLiteral("Tabelle")); // at 20 mm, 170 wide: 20 | 110 | 40
+    const auto widths = [&] {
+        QVector<double> w;
+        for (const TableColumn& c : model.layout().objects[table].table.columns)
+            w.append(c.width);
+        return w;
+    };
+    dragOnPage(QPointF(40, 100), QPointF(52.1, 120));
+    EXPECT_EQ(widths(), (QVector<double>{32, 98, 40})) << "the border lands on the grid";
+    EXPECT_EQ(model.layout().objects[table].rect, QRectF(20, 35, 170, 235)) << "the table stays put";
+    EXPECT_EQ(model.selected(), table);
+
+    dragOnPage(QPointF(190, 200), QPointF(180, 200));
+    EXPECT_EQ(widths(), (QVector<double>{32, 98, 30}));
+    EXPECT_DOUBLE_EQ(model.layout().objects[table].rect.width(), 160);
+    QTest::keyClick(window->canvas(), Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(model.layout().objects[table].rect.y(), 35.5);
+
+    window->action(QStringLiteral("undoAction"))->trigger();
+    EXPECT_DOUBLE_EQ(model.layout().objects[table].rect.y(), 35) << "the key press is a step of its own";
+    EXPECT_EQ(widths(), (QVector<double>{32, 98, 30}));
+    window->action(QStringLiteral("undoAction"))->trigger();
+    EXPECT_EQ(widths(), (QVector<double>{32, 98, 40}));
+    window->action(QStringLiteral("undoAction"))->trigger();
+    EXPECT_EQ(widths(), (QVector<double>{20, 110, 40}));
+
+    // a border is not dragged past its neighbour, and Esc puts it back
+    dragOnPage(QPointF(40, 100), QPointF(170, 100));
+    EXPECT_EQ(widths(), (QVector<double>{128, 2, 40}));
+    PageCanvas* canvas = window->canvas();
+    const QPoint to = pixelOf(QPointF(100, 100));
+    QTest::mousePress(canvas, Qt::LeftButton, {}, pixelOf(QPointF(148, 100)));
+    QMouseEvent move(QEvent::MouseMove, to, canvas->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(canvas, &move);
+    EXPECT_EQ(widths(), (QVector<double>{80, 50, 40}));
+    QTest::keyClick(canvas, Qt::Key_Escape);
+    EXPECT_EQ(widths(), (QVector<double>{128, 2, 40}));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+}
+
 // Shift and Ctrl with a click add to the selection, a frame drawn from an empty place selects what it
 // touches; the selected objects move, take the arrow keys and are deleted together.
 TEST_F(Designer, SeveralObjectsAreSelectedByClicksAndAFrameAndMoveTogether)

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QWheelEvent>
 
 namespace zv::report
@@ -124,6 +125,7 @@ bool PageCanvas::cancelAction()
 {
     const Drag drag = std::exchange(drag_, Drag::None);
     handle_ = -1;
+    const auto gestureEnds = qScopeGuard([this] { model_->endGesture(); });
     snapLinesX_.clear();
     snapLinesY_.clear();
     if (drag == Drag::Move) {
@@ -132,6 +134,10 @@ bool PageCanvas::cancelAction()
     }
     if (drag == Drag::Resize && model_->selectedObject()) {
         model_->setObjectRect(model_->selected(), startRect_);
+        return true;
+    }
+    if (drag == Drag::Column) {
+        model_->updateObject(column_.first, columnStart_);
         return true;
     }
     if (insertTool_) {
@@ -170,6 +176,27 @@ QRectF PageCanvas::handleRect(const QRectF& r, int handle) const
     static const double ys[] = {0, 0, 0, 0.5, 1, 1, 1, 0.5};
     const QPointF c(r.left() + xs[handle] * r.width(), r.top() + ys[handle] * r.height());
     return QRectF(c.x() - HandleSize / 2, c.y() - HandleSize / 2, HandleSize, HandleSize);
+}
+
+std::pair<int, int> PageCanvas::columnBorderAt(QPointF pixel) const
+{
+    constexpr double Reach = 3; // pixels either side of a border
+    const auto& objects = model_->layout().objects;
+    for (int i = 0; i < objects.size(); ++i) {
+        const LayoutObject& o = objects[i];
+        if (o.type != ObjectType::Table)
+            continue;
+        const QRectF r = objectPixels(o).normalized();
+        if (pixel.y() < r.top() || pixel.y() > r.bottom())
+            continue;
+        double x = o.rect.left();
+        for (int c = 0; c < o.table.columns.size(); ++c) {
+            x += o.table.columns[c].width;
+            if (std::abs(toPixel(QPointF(x, 0)).x() - pixel.x()) <= Reach)
+                return {i, c};
+        }
+    }
+    return {-1, -1};
 }
 
 int PageCanvas::handleAt(QPointF pixel) const
@@ -358,6 +385,15 @@ void PageCanvas::mousePressEvent(QMouseEvent* event)
         drag_ = Drag::Resize;
         handle_ = h;
         startRect_ = model_->selectedObject()->rect;
+        model_->beginGesture();
+        return;
+    }
+    if (const auto border = columnBorderAt(pixel); border.first >= 0) {
+        drag_ = Drag::Column;
+        column_ = border;
+        columnStart_ = model_->layout().objects[border.first];
+        model_->select(border.first);
+        model_->beginGesture();
         return;
     }
     const int hit = model_->objectAt(toMm(pixel));
@@ -378,6 +414,7 @@ void PageCanvas::mousePressEvent(QMouseEvent* event)
     if (!model_->isSelected(hit))
         model_->select(hit);
     drag_ = Drag::Move;
+    model_->beginGesture();
     moving_ = model_->selection();
     movingRects_.clear();
     for (int i : moving_)
@@ -394,7 +431,9 @@ void PageCanvas::mouseMoveEvent(QMouseEvent* event)
             Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
             Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor};
         if (!insertTool_)
-            setCursor(h >= 0 ? shapes[h] : Qt::ArrowCursor);
+            setCursor(h >= 0                             ? shapes[h]
+                      : columnBorderAt(pixel).first >= 0 ? Qt::SplitHCursor
+                                                         : Qt::ArrowCursor);
         return;
     }
     snapLinesX_.clear();
@@ -448,6 +487,10 @@ void PageCanvas::mouseMoveEvent(QMouseEvent* event)
         update();
         break;
     }
+    case Drag::Column:
+        model_->moveColumnBorder(column_.first, column_.second,
+                                 snappedValue(toMm(pixel).x(), Qt::Horizontal, modifiers));
+        break;
     case Drag::None:
         break;
     }
@@ -460,6 +503,7 @@ void PageCanvas::mouseReleaseEvent(QMouseEvent* event)
     snapLinesX_.clear();
     snapLinesY_.clear();
     update();
+    model_->endGesture();
     if (drag_ == Drag::Insert && insertTool_) {
         const ObjectType type = *insertTool_;
         QRectF r = type == ObjectType::Line ? insertRect_ : insertRect_.normalized();
