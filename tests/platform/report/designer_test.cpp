@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -33,6 +34,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -599,6 +601,44 @@ TEST_F(Designer, TableColumnsAreResizedByDraggingTheirBorders)
     QTest::keyClick(canvas, Qt::Key_Escape);
     EXPECT_EQ(widths(), (QVector<double>{128, 2, 40}));
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+}
+
+// The background of the rows a condition highlights is chosen with a colour button in the panel.
+TEST_F(Designer, TheFillOfHighlightedRowsIsChosenInThePanel)
+{
+    LayoutModel& model = window->model();
+    PropertyPanel* panel = window->properties();
+    const int table = indexOf(QStringLiteral("Tabelle"));
+    model.select(table);
+    auto* condition = panel->findChild<QLineEdit*>(QStringLiteral("rowStyleEdit"));
+    condition->setText(QStringLiteral("Menge < 0"));
+    Q_EMIT condition->editingFinished();
+    auto* fill = panel->findChild<QPushButton*>(QStringLiteral("rowStyleFillButton"));
+    ASSERT_TRUE(fill);
+    EXPECT_TRUE(fill->isVisibleTo(panel));
+    const QColor pink(255, 220, 220);
+    QTimer::singleShot(0, [pink] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->setCurrentColor(pink);
+        dialog->accept();
+    });
+    fill->click();
+    EXPECT_EQ(model.layout().objects[table].table.rowStyle.fillColor, pink);
+    EXPECT_EQ(model.layout().objects[table].table.rowStyle.condition, QStringLiteral("Menge < 0"));
+
+    ASSERT_TRUE(window->save());
+    const LayoutReadResult read = readLayoutFile(path);
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    EXPECT_EQ(read.layout.table()->table.rowStyle.fillColor, pink);
+
+    // the button shows the colour of the table selected
+    model.select(indexOf(QStringLiteral("Kopf")));
+    model.select(table);
+    EXPECT_EQ(fill->text(), pink.name());
+    window->action(QStringLiteral("undoAction"))->trigger();
+    EXPECT_EQ(model.layout().objects[table].table.rowStyle.fillColor, QColor(0, 0, 0, 0));
+    EXPECT_EQ(fill->text(), QStringLiteral("keine"));
 }
 
 // Shift and Ctrl with a click add to the selection, a frame drawn from an empty place selects what it
