@@ -3,6 +3,7 @@
 #include "app/main_module.h"
 #include "banking/banking_registration.h"
 #include "documents/documents_registration.h"
+#include "mail/mail_registration.h"
 #include "masterdata/masterdata_registration.h"
 #include "settings/settings_windows.h"
 
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     zv::registerMasterdataWindows();
     zv::registerDocumentWindows();
     zv::registerBankingWindows();
+    zv::registerMailWindows();
     return zv::Main(argc, argv);
 }

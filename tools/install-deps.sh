@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-charts-dev qt6-svg-dev
   qt6-pdf-dev qt6-translations-l10n qt6-l10n-tools libqt6sql6-sqlite
   libsqlite3-dev sqlite3
-  libcurl4-openssl-dev libxml2-dev libxml2-utils
+  libcurl4-openssl-dev libssl-dev libxml2-dev libxml2-utils
   libktoblzcheck1-dev ktoblzcheck
   mdbtools-dev mdbtools libshp-dev pxlib-dev libfreexl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

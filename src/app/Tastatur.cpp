@@ -14,8 +14,6 @@ namespace
 {
 
 constexpr int Ueberschrift_Zeile = 17;
-// Lines after which a wider gap follows.
-constexpr int Luecke_Nach[] = {10, 14, 16};
 
 QFont Festbreite()
 {
@@ -29,15 +27,24 @@ QFont Festbreite()
 
 const QStringList& Tastatur::Zeilen()
 {
+    static const QStringList zeilen =
+        QStringList{
+            QStringLiteral("<F1>: Handbuch einblenden"),
+            QStringLiteral("<F2>: Kunde neu hinzufügen"),
+            QStringLiteral("<F3>: Kundendaten ändern (aktueller Kunde)"),
+            QStringLiteral("<F4>: Kunden-Überblick"),
+            QStringLiteral("<F5>: Bestellung (aktueller Kunde)"),
+            QStringLiteral("<F6>: Artikel"),
+            QStringLiteral("<F7>: Lieferanten"),
+            QString(),
+        } +
+        gemeinsameZeilen();
+    return zeilen;
+}
+
+const QStringList& Tastatur::gemeinsameZeilen()
+{
     static const QStringList zeilen = {
-        QStringLiteral("<F1>: Handbuch einblenden"),
-        QStringLiteral("<F2>: Kunde neu hinzufügen"),
-        QStringLiteral("<F3>: Kundendaten ändern (aktueller Kunde)"),
-        QStringLiteral("<F4>: Kunden-Überblick"),
-        QStringLiteral("<F5>: Bestellung (aktueller Kunde)"),
-        QStringLiteral("<F6>: Artikel"),
-        QStringLiteral("<F7>: Lieferanten"),
-        QString(),
         QStringLiteral("<Esc>:   Auswahl abbrechen/zurück"),
         QStringLiteral("<Enter>: Bestätigen"),
         QStringLiteral("<Pos1>:       Zum ersten Datensatz"),
@@ -55,7 +62,11 @@ const QStringList& Tastatur::Zeilen()
     return zeilen;
 }
 
-Tastatur::Tastatur(QWidget* parent) : QDialog(parent)
+Tastatur::Tastatur(QWidget* parent) : Tastatur(parent, Zeilen(), Ueberschrift_Zeile, {10, 14, 16}) {}
+
+Tastatur::Tastatur(QWidget* parent, const QStringList& zeilen, int ueberschriftZeile,
+                   const QList<int>& lueckeNach)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("Tastatur"));
     setWindowTitle(QStringLiteral("Tastaturbelegung"));
@@ -70,16 +81,14 @@ Tastatur::Tastatur(QWidget* parent) : QDialog(parent)
 
     auto* zeilenLayout = new QVBoxLayout(Frame3);
     zeilenLayout->setSpacing(2);
-    for (int nummer = 1; nummer <= Zeilen().size(); ++nummer) {
-        auto* label = new QLabel(Zeilen().at(nummer - 1), Frame3);
+    for (int nummer = 1; nummer <= zeilen.size(); ++nummer) {
+        auto* label = new QLabel(zeilen.at(nummer - 1), Frame3);
         label->setObjectName(QStringLiteral("Zeile%1").arg(nummer));
-        if (nummer != Ueberschrift_Zeile)
+        if (nummer != ueberschriftZeile)
             label->setFont(Festbreite());
         zeilenLayout->addWidget(label);
-        for (int luecke : Luecke_Nach) {
-            if (luecke == nummer)
-                zeilenLayout->addSpacing(10);
-        }
+        if (lueckeNach.contains(nummer))
+            zeilenLayout->addSpacing(10);
     }
 
     Command1 = new QPushButton(QStringLiteral("&Schliessen"), this);

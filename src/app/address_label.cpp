@@ -34,13 +34,13 @@ void definiereFirmendaten(Job& job, bool mitWerten)
     }
 }
 
-void definiereKunde(Job& job, const db::Recordset& kunden, bool nurBenutzte)
+void definiereDatensatz(Job& job, const db::Recordset& zeile, int felder, bool nurBenutzte)
 {
-    const int anzahl = std::min(Anzahl_Etikett_Kundenfelder, kunden.fieldCount());
+    const int anzahl = std::min(felder, zeile.fieldCount());
     for (int feld = 0; feld < anzahl; ++feld) {
-        const QString name = kunden.fieldName(feld);
+        const QString name = zeile.fieldName(feld);
         if (!nurBenutzte || LlPrintIsVariableUsedA(job, name) != 0)
-            definiereFeldvariable(job, name, kunden.fieldType(feld), kunden.field(feld));
+            definiereFeldvariable(job, name, zeile.fieldType(feld), zeile.field(feld));
     }
 }
 
@@ -48,12 +48,16 @@ void definiereKunde(Job& job, const db::Recordset& kunden, bool nurBenutzte)
 
 void Print_Adressetikett(QWidget* hauptfenster, db::Recordset* kunden)
 {
-    if (!kunden || kunden->AtBOF() || kunden->AtEOF()) {
+    druckeAdressetikett(ListLabel1(hauptfenster), Hauptfenster(hauptfenster), kunden,
+                        Anzahl_Etikett_Kundenfelder);
+}
+
+void druckeAdressetikett(ReportControl& control, QWidget* haupt, const db::Recordset* datensaetze, int felder)
+{
+    if (!datensaetze || datensaetze->AtBOF() || datensaetze->AtEOF()) {
         ui::warning(QStringLiteral("Zuerst einen Datensatz auswählen"));
         return;
     }
-    ReportControl& control = ListLabel1(hauptfenster);
-    QWidget* haupt = Hauptfenster(hauptfenster);
     Job& job = control.job();
     ui::runTrapped([&] {
         QString etikett;
@@ -67,12 +71,12 @@ void Print_Adressetikett(QWidget* hauptfenster, db::Recordset* kunden)
         }
         LlDefineVariableStart(job);
         definiereFirmendaten(job, false);
-        definiereKunde(job, *kunden, false);
+        definiereDatensatz(job, *datensaetze, felder, false);
         druckeEinzeln(control, haupt,
                       {ProjectKind::Label, etikett, QStringLiteral("Fehler beim Etiketten drucken"), true,
-                       [kunden](Job& kopie) {
+                       [datensaetze, felder](Job& kopie) {
                            definiereFirmendaten(kopie, true);
-                           definiereKunde(kopie, *kunden, true);
+                           definiereDatensatz(kopie, *datensaetze, felder, true);
                        }});
     });
 }

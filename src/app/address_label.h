@@ -7,6 +7,11 @@ namespace zv::db
 class Recordset;
 }
 
+namespace zv::report
+{
+class ReportControl;
+}
+
 namespace zv
 {
 
@@ -18,5 +23,10 @@ inline constexpr int Anzahl_Etikett_Kundenfelder = 37;
 // customer's fields as variables named like their fields; ends with the engine's preview when the
 // user chose it. Reports its own failures.
 void Print_Adressetikett(QWidget* hauptfenster, db::Recordset* kunden);
+
+// The same for the current row of any record window (a supplier): its first `felder` fields as
+// variables, on the window's own report control.
+void druckeAdressetikett(report::ReportControl& control, QWidget* fenster, const db::Recordset* datensaetze,
+                         int felder);
 
 } // namespace zv

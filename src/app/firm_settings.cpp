@@ -4,6 +4,7 @@
 #include "app/value_text.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/mail/password_protection.h"
 #include "schema/firm_database.h"
 
 #include <QHash>
@@ -273,14 +274,13 @@ QString liesWerbetext(db::Database& firma)
     return text(*rs, rs->fieldIndex(QStringLiteral("Werbetext")));
 }
 
-void liesSMTP(db::Database& firma)
+SmtpZeile liesSmtpZeile(db::Database& firma)
 {
-    Setze_SMTP_Standard();
+    SmtpZeile zeile;
     const auto rs = firma.openTable(QStringLiteral("SMTP_Tabelle"));
     if (rs->RecordCount() == 0)
-        return;
+        return zeile;
     rs->MoveFirst();
-    GlobalState& g = G();
     const auto uebernimm = [&](const char* feld, QString& ziel) {
         const QVariant wert = rs->field(QString::fromLatin1(feld));
         if (!wert.isNull())
@@ -291,13 +291,29 @@ void liesSMTP(db::Database& firma)
         if (!wert.isNull())
             ziel = wert.toInt();
     };
-    uebernimm("Servername", g.SMTP_Servername);
-    uebernimm("Serverport", g.SMTP_Serverport);
-    uebernimm("Benutzername", g.SMTP_Benutzername);
-    uebernimm("Passwort", g.SMTP_Passwort);
-    uebernimm("Versender", g.SMTP_Versender);
-    uebernimmZahl("SSL", g.SMTP_SSL);
-    uebernimmZahl("TSL", g.SMTP_TSL);
+    uebernimm("Servername", zeile.servername);
+    uebernimm("Serverport", zeile.serverport);
+    uebernimm("Benutzername", zeile.benutzername);
+    uebernimm("Passwort", zeile.passwort);
+    uebernimm("Versender", zeile.versender);
+    uebernimmZahl("SSL", zeile.ssl);
+    uebernimmZahl("TSL", zeile.tsl);
+    zeile.passwort = mail::revealPassword(zeile.passwort).value_or(QString());
+    return zeile;
+}
+
+void liesSMTP(db::Database& firma)
+{
+    Setze_SMTP_Standard();
+    const SmtpZeile zeile = liesSmtpZeile(firma);
+    GlobalState& g = G();
+    g.SMTP_Servername = zeile.servername;
+    g.SMTP_Serverport = zeile.serverport;
+    g.SMTP_Benutzername = zeile.benutzername;
+    g.SMTP_Passwort = zeile.passwort;
+    g.SMTP_Versender = zeile.versender;
+    g.SMTP_SSL = zeile.ssl;
+    g.SMTP_TSL = zeile.tsl;
 }
 
 void liesSteuersaetze(db::Database& firma)

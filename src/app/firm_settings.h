@@ -72,8 +72,22 @@ void liesWaehrung(db::Database& firma);
 // is no row or the field is Null. Throws the database layer's error.
 QString liesWerbetext(db::Database& firma);
 
-// Reloads the mail-server globals: defaults first (empty texts, port "25", both flags 0), then every
-// field of the first row of SMTP_Tabelle that is not Null. The password stays in its stored form.
+// The mail-server settings of the first row of SMTP_Tabelle: the defaults (empty texts, port "25",
+// both flags 0) where the table has no row or a field is Null, the port as the digits of its
+// number, the password turned back from its protected form (a password stored as typed as it is; a
+// protected one that cannot be turned back here, on another machine or account, as the empty text).
+struct SmtpZeile {
+    QString servername;
+    QString serverport = QStringLiteral("25");
+    QString benutzername;
+    QString passwort;
+    QString versender;
+    int ssl = 0;
+    int tsl = 0;
+};
+SmtpZeile liesSmtpZeile(db::Database& firma);
+
+// Reloads the mail-server globals SMTP_Servername ... SMTP_TSL from liesSmtpZeile.
 void liesSMTP(db::Database& firma);
 
 // Reloads the ten VAT rates in memory: names emptied, then row k of Ust_Tabelle (k at most 9) with a

@@ -67,7 +67,9 @@ void richteSymbolthemaEin()
         QIcon::setFallbackThemeName(QString::fromLatin1(Ersatzthema));
 }
 
-QIcon Bild_zu(const QString& schluessel, const QStyle* stil)
+} // namespace
+
+QIcon werkzeugknopfBild(const QString& schluessel, const QStyle* stil)
 {
     richteSymbolthemaEin();
     for (const Bild& bild : Bilder) {
@@ -76,8 +78,6 @@ QIcon Bild_zu(const QString& schluessel, const QStyle* stil)
     }
     return {};
 }
-
-} // namespace
 
 const std::vector<Werkzeugknopf>& Werkzeugleiste()
 {
@@ -124,7 +124,8 @@ QToolBar* baueWerkzeugleiste(QMainWindow* fenster,
         if (knopf.gruppe != gruppe)
             leiste->addSeparator();
         gruppe = knopf.gruppe;
-        QAction* aktion = leiste->addAction(Bild_zu(knopf.schluessel, fenster->style()), knopf.tooltip);
+        QAction* aktion =
+            leiste->addAction(werkzeugknopfBild(knopf.schluessel, fenster->style()), knopf.tooltip);
         aktion->setObjectName(knopf.schluessel);
         aktion->setToolTip(knopf.tooltip);
         aktion->setVisible(knopf.schluessel != QLatin1String("BreakKey"));

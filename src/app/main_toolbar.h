@@ -4,7 +4,9 @@
 #include <functional>
 #include <vector>
 
+class QIcon;
 class QMainWindow;
+class QStyle;
 class QToolBar;
 
 // The toolbar of the main window as data: each button is told apart by its key, shows an image
@@ -23,6 +25,10 @@ struct Werkzeugknopf {
 
 // The 18 buttons in order.
 const std::vector<Werkzeugknopf>& Werkzeugleiste();
+
+// The picture of a toolbar button by its key ("AddKey"), for every window's toolbar: the desktop's
+// icon of that kind, else the widget style's; an empty icon for an unknown key.
+QIcon werkzeugknopfBild(const QString& schluessel, const QStyle* stil);
 
 const Werkzeugknopf* findeWerkzeugknopf(const QString& schluessel);
 

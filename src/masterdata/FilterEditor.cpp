@@ -4,6 +4,7 @@
 #include "app/global_state.h"
 #include "masterdata/SeekForm.h"
 #include "masterdata/kriterien_zeilen.h"
+#include "platform/db/table_columns.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_placement.h"
@@ -26,6 +27,16 @@ void hinweis(const QString& text)
 {
     ui::showMessage({.text = text, .icon = ui::MessageIcon::Information});
 }
+
+// The longest value of a field: its size; a date or a whole-number mark 10 characters.
+int filterwertLaenge(const MasterDataKind& kind, int position)
+{
+    const FeldDef& feld = kind.fields[std::size_t(position)];
+    return feld.Typ == 8 || feld.Typ == 3 ? 10 : feld.Groesse;
+}
+
+// The longest condition a filter table keeps.
+constexpr int Bedingung_Laenge = 255;
 } // namespace
 
 FilterEditor::FilterEditor(const MasterDataKind& kind, const QStringList& beschriftungen, QWidget* parent)
@@ -38,11 +49,13 @@ FilterEditor::FilterEditor(const MasterDataKind& kind, const QStringList& beschr
 
     auto* frei = new QWidget(tabs_);
     auto* freiLayout = new QVBoxLayout(frei);
-    zeilen_ = new KriterienZeilen(kind, beschriftungen,
-                                  {.spaltenkoepfe = {"Feldname", "Operator", "Filterdaten"},
-                                   .wertLaengeNachFeld = true,
-                                   .verknuepfungEditierbar = true},
-                                  frei);
+    zeilen_ = new KriterienZeilen(
+        kind, beschriftungen,
+        {.spaltenkoepfe = {"Feldname", "Operator", "Filterdaten"},
+         .wertLaengeNachFeld = true,
+         .verknuepfungEditierbar = true,
+         .laengeFuerFeld = [&kind](int position) { return filterwertLaenge(kind, position); }},
+        frei);
     freiLayout->addWidget(zeilen_);
     freiLayout->addWidget(new QLabel(QStringLiteral("Nach einem leeren Feld suchen Sie mit IS NULL"), frei));
     command3_ = new QPushButton(QStringLiteral("Bedingung speichern"), frei);
@@ -136,9 +149,20 @@ void FilterEditor::BedingungBilden()
             return;
         }
         zeilen_->schreibeSuchUebergabe();
-        const QString text = kriteriumText(erste, zeilen_->verknuepfung(),
-                                           zweite.feld.isEmpty() ? std::nullopt : std::optional(zweite),
-                                           [this](const QString& feld) { return kind_.isDateField(feld); });
+        // A number field compares with a whole number, every other field with a quoted literal.
+        const auto term = [this](const KriteriumZeile& zeile) {
+            const int position = kind_.positionOf(zeile.feld);
+            return position >= 0 && kind_.fields[std::size_t(position)].Typ == 7
+                       ? zahlKriteriumTerm(zeile)
+                       : kriteriumTerm(zeile, kind_.isDateField(zeile.feld));
+        };
+        QString text = term(erste);
+        if (!zweite.feld.isEmpty()) {
+            text = verbindeTerme(text, zeilen_->verknuepfung(), term(zweite));
+        }
+        text = text.left(Bedingung_Laenge);
+        // What is stored is what the readers will run: the parser has to take it whole.
+        db::checkJetCondition(firmenDatenbank(), kind_.table, text);
         bedingung_->setText(text);
         frame1_->show();
         beschreibung_->clear();
@@ -181,6 +205,31 @@ void FilterEditor::Loeschen()
 
 Filter_Kunden::Filter_Kunden(QWidget* parent) : FilterEditor(customerKind(), kundenBeschriftungen(), parent)
 {
+}
+
+Filter_Lieferanten::Filter_Lieferanten(QWidget* parent)
+    : FilterEditor(supplierKind(), offeredCaptions(supplierKind(), {}), parent)
+{
+    setObjectName(QStringLiteral("Filter_Lieferanten"));
+}
+
+namespace
+{
+// The article captions, the free captions read again into Freifelder_Artikel first.
+QStringList artikelBeschriftungen()
+{
+    const QStringList frei = leseBeschriftungen(articleKind());
+    for (int k = 0; k < frei.size() && k < int(G().Freifelder_Artikel.size()); ++k) {
+        G().Freifelder_Artikel[std::size_t(k)] = frei[k];
+    }
+    return offeredCaptions(articleKind(),
+                           QStringList(G().Freifelder_Artikel.begin(), G().Freifelder_Artikel.end()));
+}
+} // namespace
+
+Filter_Artikel::Filter_Artikel(QWidget* parent) : FilterEditor(articleKind(), artikelBeschriftungen(), parent)
+{
+    setObjectName(QStringLiteral("Filter_Artikel"));
 }
 
 } // namespace zv

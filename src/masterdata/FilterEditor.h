@@ -63,6 +63,23 @@ class FilterEditor : public QDialog
     std::vector<GespeicherterFilter> gespeicherte_; // one per row of List1
 };
 
+// The suppliers' saved filters in Lft_Filter_Tabelle.
+class Filter_Lieferanten : public FilterEditor
+{
+    Q_OBJECT
+  public:
+    explicit Filter_Lieferanten(QWidget* parent = nullptr);
+};
+
+// The articles' saved filters in Artikel_Filter_Tabelle: the renamed captions of the free fields,
+// stock and minimum stock compared as whole numbers.
+class Filter_Artikel : public FilterEditor
+{
+    Q_OBJECT
+  public:
+    explicit Filter_Artikel(QWidget* parent = nullptr);
+};
+
 // The customers' saved filters in Filter_Tabelle.
 class Filter_Kunden : public FilterEditor
 {

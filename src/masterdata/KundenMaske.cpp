@@ -2,6 +2,7 @@
 
 #include "app/firm_session.h"
 #include "app/global_state.h"
+#include "masterdata/box_inhalt.h"
 #include "masterdata/jet_criteria.h"
 #include "masterdata/kunden_daten.h"
 #include "masterdata/kunden_regeln.h"
@@ -174,7 +175,8 @@ void KundenMaske::buildBoxes()
     combo2_->setObjectName(QStringLiteral("Combo2"));
     text3_ = new QLineEdit(this);
     text3_->setObjectName(QStringLiteral("Text3"));
-    connect(text3_, &QLineEdit::textChanged, this, [this] { ui::runTrapped([this] { schnellsuche(); }); });
+    connect(text3_, &QLineEdit::textChanged, this,
+            [this] { ui::runTrapped([this] { schnellsucheAusfuehren(); }); });
     saveButton_ = new QPushButton(QStringLiteral("&Speichern"), this);
     cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
     emailButton_ = new QPushButton(QStringLiteral("E-Mail"), this);
@@ -366,48 +368,12 @@ void KundenMaske::buildLayout()
 
 QString KundenMaske::boxText(int box) const
 {
-    QWidget* widget = boxes_.at(std::size_t(box));
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        return edit->text();
-    }
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        return combo->isEditable() ? combo->currentText()
-                                   : (combo->currentIndex() < 0 ? QString() : combo->currentText());
-    }
-    return qobject_cast<QPlainTextEdit*>(widget)->toPlainText();
+    return boxInhalt(boxes_.at(std::size_t(box)));
 }
 
 void KundenMaske::setBoxText(int box, const QString& text)
 {
-    // A box is only touched when its text changes: showing record after record stays cheap.
-    QWidget* widget = boxes_.at(std::size_t(box));
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        if (edit->text() != text) {
-            edit->setText(text);
-        }
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        if (combo->isEditable()) {
-            if (combo->currentText() != text) {
-                combo->setEditText(text);
-            }
-        } else {
-            // Only an entry that equals the value exactly (case-sensitive) is chosen.
-            int index = -1;
-            for (int i = 0; i < combo->count() && !text.isEmpty(); ++i) {
-                if (combo->itemText(i) == text) {
-                    index = i;
-                    break;
-                }
-            }
-            if (combo->currentIndex() != index) {
-                combo->setCurrentIndex(index);
-            }
-        }
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
-        if (memo->document()->isEmpty() ? !text.isEmpty() : memo->toPlainText() != text) {
-            memo->setPlainText(text);
-        }
-    }
+    setzeBoxInhalt(boxes_.at(std::size_t(box)), text);
 }
 
 kunden::Kundeneingabe KundenMaske::eingabe() const
@@ -624,48 +590,28 @@ void KundenMaske::sucheBeenden()
 
 void KundenMaske::FirstDaten()
 {
-    zumEnde(true);
+    blaettern(ui::BrowseStep::First);
 }
 
 void KundenMaske::LastDaten()
 {
-    zumEnde(false);
+    blaettern(ui::BrowseStep::Last);
 }
 
 void KundenMaske::NextDaten()
 {
-    schritt(true);
+    blaettern(ui::BrowseStep::Next);
 }
 
 void KundenMaske::PrevDaten()
 {
-    schritt(false);
+    blaettern(ui::BrowseStep::Previous);
 }
 
-void KundenMaske::zumEnde(bool erster)
+void KundenMaske::blaettern(ui::BrowseStep schritt)
 {
-    ui::runTrapped([this, erster] {
-        if (!session_) {
-            ui::showOutcome(record::Outcome::NoRecords);
-            return;
-        }
-        const record::Outcome ergebnis = erster ? session_->first() : session_->last();
-        if (!ui::showOutcome(ergebnis)) {
-            ShowCurrent_Kunden_Record();
-        }
-    });
-}
-
-void KundenMaske::schritt(bool vorwaerts)
-{
-    ui::runTrapped([this, vorwaerts] {
-        if (!session_) {
-            ui::showOutcome(record::Outcome::AtEnd);
-            return;
-        }
-        const record::Outcome ergebnis = vorwaerts ? session_->next() : session_->previous();
-        ui::showOutcome(ergebnis);
-        if (ergebnis != record::Outcome::AtEnd) {
+    ui::runTrapped([this, schritt] {
+        if (ui::browseAndTell(session_.get(), schritt)) {
             ShowCurrent_Kunden_Record();
         }
     });
@@ -780,15 +726,9 @@ void KundenMaske::CancelDaten()
 void KundenMaske::DelDaten()
 {
     ui::runTrapped([this] {
-        if (!hatAktuellenDatensatz()) {
-            ui::showOutcome(record::Outcome::NoCurrentRecord);
+        if (!ui::deleteCurrentRow(session_.get())) {
             return;
         }
-        if (ui::showMessage({.text = QStringLiteral("Aktuellen Datensatz löschen?"),
-                             .buttons = ui::MessageButtons::YesNo}) != ui::MessageButton::Yes) {
-            return;
-        }
-        session_->remove();
         zeigeAnzahl();
         ShowCurrent_Kunden_Record();
     });

@@ -6,6 +6,7 @@
 #include "platform/db/jet_condition.h"
 #include "platform/db/recordset.h"
 #include "platform/record/record_session.h"
+#include "platform/ui/record_outcome_message.h"
 
 #include <QString>
 #include <array>
@@ -123,13 +124,12 @@ class KundenMaske : public CustomerRecordHalf
     void suchmodusGeaendert(bool aktiv);
     void leereBankzeilen();
     kunden::Kundeneingabe eingabe() const;
-    void zumEnde(bool erster);
-    void schritt(bool vorwaerts);
+    void blaettern(ui::BrowseStep schritt);
     void zeigeAnzahl();
     bool hatAktuellenDatensatz() const;
     void zeigeBild(QLabel* label, kunden::Pruefbild bild, kunden::Pruefbild& merker);
     void beleg(bool angebot);
-    void schnellsuche();
+    void schnellsucheAusfuehren();
 
     // Entry rules of the boxes.
     bool tasteGedrueckt(int box, QKeyEvent* event);

@@ -227,16 +227,9 @@ void SortInp::CancelDaten()
 void SortInp::DelDaten()
 {
     ui::runTrapped([this] {
-        if (!session_->hasCurrentRow()) {
-            ui::showOutcome(record::Outcome::NoCurrentRecord);
-            return;
+        if (ui::deleteCurrentRow(session_.get())) {
+            ShowCurrentRecord();
         }
-        if (ui::showMessage({.text = QStringLiteral("Aktuellen Datensatz löschen?"),
-                             .buttons = ui::MessageButtons::YesNo}) != ui::MessageButton::Yes) {
-            return;
-        }
-        session_->remove();
-        ShowCurrentRecord();
     });
 }
 
@@ -270,6 +263,12 @@ void SortInp::closeEvent(QCloseEvent* event)
         CancelDaten();
     }
     QDialog::closeEvent(event);
+}
+
+LftSortInp::LftSortInp(QWidget* parent) : SortInp(supplierKind(), parent)
+{
+    setObjectName(QStringLiteral("LftSortInp"));
+    setWindowTitle(QStringLiteral("Eigene Sortierung definieren (Lieferanten)"));
 }
 
 } // namespace zv

@@ -66,4 +66,12 @@ class SortInp : public QDialog, private record::RecordHooks
     std::array<QPushButton*, 4> browse_{};
 };
 
+// The suppliers' own sort orders in Lft_Sort_Tabelle, opened by the supplier print dialogs.
+class LftSortInp : public SortInp
+{
+    Q_OBJECT
+  public:
+    explicit LftSortInp(QWidget* parent = nullptr);
+};
+
 } // namespace zv

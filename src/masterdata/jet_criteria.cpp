@@ -1,7 +1,9 @@
 #include "masterdata/jet_criteria.h"
 
 #include "platform/db/db_error.h"
+#include "platform/format/conversion_error.h"
 #include "platform/format/date_text.h"
+#include "platform/format/numeric_text.h"
 
 #include <QRegularExpression>
 
@@ -60,6 +62,28 @@ QString kriteriumTerm(const KriteriumZeile& zeile, bool datumsfeld)
     return feld + zeile.op + jetTextLiteral(zeile.wert);
 }
 
+QString zahlKriteriumTerm(const KriteriumZeile& zeile)
+{
+    if (zeile.op == QLatin1String("IS")) {
+        return kriteriumTerm(zeile, false);
+    }
+    kriteriumTerm({zeile.feld, zeile.op, {}}, false); // field and operator as for any term
+    const std::optional<double> zahl = format::parseNumber(zeile.wert);
+    if (!zahl) {
+        throw format::ConversionError(format::err::TypeMismatch);
+    }
+    return QLatin1Char('[') + zeile.feld + QLatin1String("] ") + zeile.op +
+           QString::number(format::CLng(*zahl));
+}
+
+QString verbindeTerme(const QString& term1, const QString& verknuepfung, const QString& term2)
+{
+    if (verknuepfung != QLatin1String("and") && verknuepfung != QLatin1String("or")) {
+        ungueltig(verknuepfung);
+    }
+    return term1 + QLatin1Char(' ') + verknuepfung + QLatin1Char(' ') + term2;
+}
+
 QString kriteriumText(const KriteriumZeile& zeile1, const QString& verknuepfung,
                       const std::optional<KriteriumZeile>& zeile2,
                       const std::function<bool(const QString& feld)>& istDatumsfeld)
@@ -68,11 +92,7 @@ QString kriteriumText(const KriteriumZeile& zeile1, const QString& verknuepfung,
     if (!zeile2 || zeile2->feld.isEmpty()) {
         return term1;
     }
-    if (verknuepfung != QLatin1String("and") && verknuepfung != QLatin1String("or")) {
-        ungueltig(verknuepfung);
-    }
-    return term1 + QLatin1Char(' ') + verknuepfung + QLatin1Char(' ') +
-           kriteriumTerm(*zeile2, istDatumsfeld(zeile2->feld));
+    return verbindeTerme(term1, verknuepfung, kriteriumTerm(*zeile2, istDatumsfeld(zeile2->feld)));
 }
 
 QString schnellsucheKriterium(const QString& feld, const QString& text)

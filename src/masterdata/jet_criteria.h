@@ -31,6 +31,14 @@ QString jetDateLiteral(const QDate& date);
 // name, is DbError 3075.
 QString kriteriumTerm(const KriteriumZeile& zeile, bool datumsfeld);
 
+// A term on a number field: "[AktBestand] <5", the value read in the system's number format and
+// rounded to a whole number (a half to the even neighbour); IS takes NULL and NOT NULL as for any
+// field. ConversionError 13 for a value that is no number, 6 beyond the 32-bit range.
+QString zahlKriteriumTerm(const KriteriumZeile& zeile);
+
+// Two terms joined by "and" or "or" (any other joining word: DbError 3075).
+QString verbindeTerme(const QString& term1, const QString& verknuepfung, const QString& term2);
+
 // One term, or two joined by "and" or "or" (any other joining word: DbError 3075).
 QString kriteriumText(const KriteriumZeile& zeile1, const QString& verknuepfung,
                       const std::optional<KriteriumZeile>& zeile2,

@@ -4,6 +4,7 @@
 
 #include "app/firm_session.h"
 #include "app/global_state.h"
+#include "app/nicht_verfuegbar.h"
 #include "app/path_helpers.h"
 #include "app/settings_files.h"
 #include "app/window_registry.h"
@@ -13,6 +14,7 @@
 #include "masterdata/jet_criteria.h"
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_kind.h"
+#include "masterdata/schnellsuche.h"
 #include "platform/db/jet_condition.h"
 #include "platform/format/conversion_error.h"
 #include "platform/format/numeric_text.h"
@@ -138,7 +140,7 @@ void KundenMaske::ViewDaten()
     });
 }
 
-void KundenMaske::schnellsuche()
+void KundenMaske::schnellsucheAusfuehren()
 {
     if (!G().DB_Offen || !session_ || text3_->text().trimmed().isEmpty() || combo2_->currentIndex() < 0) {
         return;
@@ -147,28 +149,7 @@ void KundenMaske::schnellsuche()
     if (G().Suchmodus_Kunden) {
         beendeSuchmodus();
     }
-    const QString feld = combo2_->currentText();
-    const QString text = text3_->text().trimmed();
-    if (!enthaeltLikeMuster(text)) {
-        // A plain beginning is a range of the field's order: the first customer in the window's order
-        // is read through the indexes instead of testing every row.
-        if (const std::optional<db::Bookmark> treffer = session_->firstWithPrefix(feld, text)) {
-            try {
-                session_->recordset().setBookmark(*treffer);
-                ShowCurrent_Kunden_Record();
-                return;
-            } catch (const db::DbError& error) {
-                if (error.number() != db::err::RecordDeleted) {
-                    throw;
-                }
-            }
-        } else {
-            return;
-        }
-    }
-    db::Recordset& kunden = session_->recordset();
-    kunden.FindFirst(schnellsucheKriterium(feld, text));
-    if (!kunden.NoMatch()) {
+    if (schnellsuche(*session_, combo2_->currentText(), text3_->text())) {
         ShowCurrent_Kunden_Record();
     }
 }
@@ -269,8 +250,7 @@ void KundenMaske::beleg(bool angebot)
         }
         uebergibNeuenBeleg(angebot ? 1 : 2);
         if (!openWindow(QStringLiteral("BestellInp"), this)) {
-            meldung(QStringLiteral("Die Belegerfassung ist noch nicht verfügbar."),
-                    ui::MessageIcon::Information);
+            meldung(QString::fromUtf8(nichtVerfuegbar::Belegerfassung), ui::MessageIcon::Information);
         }
     });
 }
@@ -298,8 +278,7 @@ void KundenMaske::EMailDaten()
         }
         G().Mail_Empfaenger = adresse;
         if (!openWindow(QStringLiteral("MailInp"), this)) {
-            meldung(QStringLiteral("Der Mailversand ist noch nicht verfügbar."),
-                    ui::MessageIcon::Information);
+            meldung(QString::fromUtf8(nichtVerfuegbar::Mailversand), ui::MessageIcon::Information);
         }
     });
 }

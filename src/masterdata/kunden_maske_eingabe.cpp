@@ -23,15 +23,6 @@ namespace zv
 
 namespace
 {
-bool ohneUmschalter(const QKeyEvent* event)
-{
-    return (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
-}
-
-bool istEnter(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 QString bildText(kunden::Pruefbild bild)
 {
@@ -95,17 +86,17 @@ bool KundenMaske::eventFilter(QObject* watched, QEvent* event)
 bool KundenMaske::tasteGedrueckt(int box, QKeyEvent* event)
 {
     const int key = event->key();
-    if (istEnter(key)) {
+    if (ui::isEnterKey(key)) {
         if (box == kunden::Bemerkung) {
             return false; // a new line, with or without Shift
         }
-        if (ohneUmschalter(event)) {
+        if (ui::withoutModifiers(event)) {
             ui::moveFocus(boxes_[std::size_t(box)], true);
         }
         return true;
     }
     if (key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
-        if (ohneUmschalter(event)) {
+        if (ui::withoutModifiers(event)) {
             ui::moveFocus(boxes_[std::size_t(box)], key == Qt::Key_PageDown);
         }
         return true;
@@ -134,7 +125,7 @@ bool KundenMaske::tasteGedrueckt(int box, QKeyEvent* event)
 
 bool KundenMaske::tasteLosgelassen(int box, QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Delete && ohneUmschalter(event)) {
+    if (event->key() == Qt::Key_Delete && ui::withoutModifiers(event)) {
         if (auto* combo = qobject_cast<QComboBox*>(boxes_[std::size_t(box)]); combo && !combo->isEditable()) {
             combo->setCurrentIndex(-1);
         }

@@ -4,9 +4,12 @@
 #include "app/global_state.h"
 #include "app/window_registry.h"
 #include "masterdata/DefListe1.h"
+#include "masterdata/FilterEditor.h"
 #include "masterdata/KundenMaske.h"
+#include "masterdata/LieferantInp.h"
 #include "masterdata/ListenEditor.h"
 #include "masterdata/PlzInp.h"
+#include "masterdata/SortInp.h"
 #include "masterdata/freifInp.h"
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/plz_import_befehl.h"
@@ -112,6 +115,29 @@ void registerMasterdataWindows()
             }
         } catch (...) {
         }
+    });
+    registerWindow(QStringLiteral("mnuLieferant"), [](QWidget* parent) {
+        if (!datenbankOffen()) {
+            return;
+        }
+        ui::runTrapped([parent] {
+            LieferantInp fenster(parent);
+            ui::execModal(fenster);
+        });
+    });
+    // The editors of the suppliers' own orders and saved filters and of the articles' saved filters,
+    // for the print dialogs that offer them.
+    registerWindow(QStringLiteral("LftSortInp"), [](QWidget* parent) {
+        LftSortInp editor(parent);
+        ui::execModal(editor);
+    });
+    registerWindow(QStringLiteral("Filter_Lieferanten"), [](QWidget* parent) {
+        Filter_Lieferanten editor(parent);
+        ui::execModal(editor);
+    });
+    registerWindow(QStringLiteral("Filter_Artikel"), [](QWidget* parent) {
+        Filter_Artikel editor(parent);
+        ui::execModal(editor);
     });
     registerWindow(QStringLiteral("mnuStammPlzImport"), [](QWidget* parent) { Plz_Import(parent); });
     registerWindow(QStringLiteral("mnuStammPlzInp"), [](QWidget* parent) {

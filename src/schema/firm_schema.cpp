@@ -38,6 +38,11 @@ const std::vector<ExtraIndex>& extraIndexes()
         {"Rechnung_Tabelle", {"Kundennummer", "Kundennummer", false}},
         // the contacts of one customer
         {"Kontakte_Tabelle", {"Datensatz_IdentNr", "Datensatz_IdentNr", false}},
+        // the suppliers' default order in the supplier window
+        {"Lieferanten_Tabelle", {"Name_Firma_Vorname_Ort_Strasse", "Name_Firma;Vorname;Ort;Strasse", false}},
+        // the articles of one supplier (a renumbered supplier)
+        {"Artikel_Tabelle", {"Lieferanten_Nr1", "Lieferanten_Nr1", false}},
+        {"Artikel_Tabelle", {"Lieferanten_Nr2", "Lieferanten_Nr2", false}},
         // the articles of one VAT group (renaming a group)
         {"Artikel_Tabelle", {"Umsatzsteuergruppe", "Umsatzsteuergruppe", false}},
         // the positions of one document in position order

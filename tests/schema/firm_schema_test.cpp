@@ -399,9 +399,11 @@ TEST_F(FirmSchema, IndexesWithFieldsAndUniqueFlag)
 // Our own indexes stand beside the schema's (not among them) and find rows in the orders in use.
 TEST_F(FirmSchema, ExtraIndexesExistBesideTheSchema)
 {
-    const char* tables[] = {"Kunden_Tabelle",  "Rechnung_Tabelle",       "Kontakte_Tabelle",
-                            "Artikel_Tabelle", "Gesamt_Bestell_Tabelle", "Lft_Gesamt_Bestell_Tabelle"};
-    for (const char* table : tables) {
+    const std::pair<const char*, int> tables[] = {
+        {"Kunden_Tabelle", 1},     {"Rechnung_Tabelle", 1},       {"Kontakte_Tabelle", 1},
+        {"Artikel_Tabelle", 3},    {"Gesamt_Bestell_Tabelle", 1}, {"Lft_Gesamt_Bestell_Tabelle", 1},
+        {"Lieferanten_Tabelle", 1}};
+    for (const auto& [table, extra] : tables) {
         SCOPED_TRACE(table);
         const int inFile =
             db().scalar(
@@ -409,7 +411,7 @@ TEST_F(FirmSchema, ExtraIndexesExistBesideTheSchema)
                                    "AND sql IS NOT NULL"),
                     {QString::fromUtf8(table)})
                 .toInt();
-        EXPECT_EQ(inFile, int(db().tableInfo(QString::fromUtf8(table)).indexes.size()) + 1);
+        EXPECT_EQ(inFile, int(db().tableInfo(QString::fromUtf8(table)).indexes.size()) + extra);
     }
 }
 
@@ -424,6 +426,9 @@ TEST_F(FirmSchema, OrdersAndFiltersInUseRunOnAnIndex)
         "SELECT rowid FROM Artikel_Tabelle WHERE Umsatzsteuergruppe = ?",
         "SELECT rowid FROM Gesamt_Bestell_Tabelle WHERE Rechnungsnummer = ? ORDER BY Positionsnummer",
         "SELECT rowid FROM Lft_Gesamt_Bestell_Tabelle WHERE Rechnungsnummer = ? ORDER BY Positionsnummer",
+        "SELECT rowid FROM Lieferanten_Tabelle ORDER BY Name_Firma, Vorname, Ort, Strasse",
+        "SELECT rowid FROM Artikel_Tabelle WHERE Lieferanten_Nr1 = ?",
+        "SELECT rowid FROM Artikel_Tabelle WHERE Lieferanten_Nr2 = ?",
     };
     for (const char* sql : queries) {
         SCOPED_TRACE(sql);

@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/db/table_columns.h"
 
 namespace zv::record
 {
@@ -144,16 +145,8 @@ Outcome RecordSession::find(const QString& criterion)
 
 const db::ColumnLookup& RecordSession::columns()
 {
-    if (!columns_) {
-        auto fields = std::make_shared<std::vector<db::FieldDef>>(database_.tableInfo(source_.table).fields);
-        columns_ = [fields](const QString& name) -> std::optional<db::ColumnRef> {
-            for (const db::FieldDef& f : *fields) {
-                if (f.name.compare(name, Qt::CaseInsensitive) == 0)
-                    return db::ColumnRef{f.name, f.type};
-            }
-            return std::nullopt;
-        };
-    }
+    if (!columns_)
+        columns_ = db::tableColumns(database_, source_.table);
     return columns_;
 }
 

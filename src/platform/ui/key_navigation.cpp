@@ -286,6 +286,16 @@ void keepOwnKeys(QWidget* field)
     field->setProperty(ownKeysProperty, true);
 }
 
+bool withoutModifiers(const QKeyEvent* event)
+{
+    return (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+}
+
+bool isEnterKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 void markAsUpperCaseField(QWidget* field)
 {
     ensureFilter();

@@ -2,6 +2,7 @@
 
 #include <QChar>
 
+class QKeyEvent;
 class QWidget;
 
 // Key handling of input fields, one event filter for every window:
@@ -40,6 +41,11 @@ void markAsNumberField(QWidget* field, NumberFieldRules rules = {});
 // Exempts one field of a window with key navigation: Enter and the page keys keep their own meaning
 // there (a choice list whose page keys pick entries) and entering it selects nothing.
 void keepOwnKeys(QWidget* field);
+
+// A key with none of Shift, Ctrl and Alt held: the keys that move between fields act only so.
+bool withoutModifiers(const QKeyEvent* event);
+// Enter on the main keyboard or on the keypad.
+bool isEnterKey(int key);
 
 // Marks a line edit or an editable combo box as a field typed in capitals.
 void markAsUpperCaseField(QWidget* field);

@@ -35,4 +35,41 @@ bool showOutcome(record::Outcome outcome, const OutcomeTexts& texts)
     return false;
 }
 
+bool browseAndTell(record::RecordSession* session, BrowseStep step, const OutcomeTexts& texts)
+{
+    const bool toEnd = step == BrowseStep::First || step == BrowseStep::Last;
+    if (!session) {
+        showOutcome(toEnd ? record::Outcome::NoRecords : record::Outcome::AtEnd, texts);
+        return false;
+    }
+    switch (step) {
+    case BrowseStep::First:
+        return !showOutcome(session->first(), texts);
+    case BrowseStep::Last:
+        return !showOutcome(session->last(), texts);
+    case BrowseStep::Next:
+    case BrowseStep::Previous: {
+        // A step past the end says so and stays; a search that ends shows the row it stays on.
+        const record::Outcome outcome = step == BrowseStep::Next ? session->next() : session->previous();
+        showOutcome(outcome, texts);
+        return outcome != record::Outcome::AtEnd;
+    }
+    }
+    return false;
+}
+
+bool deleteCurrentRow(record::RecordSession* session)
+{
+    if (!session || !session->hasCurrentRow()) {
+        showOutcome(record::Outcome::NoCurrentRecord);
+        return false;
+    }
+    if (showMessage({.text = QStringLiteral("Aktuellen Datensatz löschen?"),
+                     .buttons = MessageButtons::YesNo}) != MessageButton::Yes) {
+        return false;
+    }
+    session->remove();
+    return true;
+}
+
 } // namespace zv::ui

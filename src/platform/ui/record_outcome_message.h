@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/record/record_outcome.h"
+#include "platform/record/record_session.h"
 #include "platform/ui/message_box.h"
 
 #include <QString>
@@ -21,5 +22,15 @@ struct OutcomeTexts {
 // Shows the message of `outcome` (none for Done, Refused, WriteFailed, NotEditing and NotOpen, nor
 // for DuplicateKey without a text); true when one was shown.
 bool showOutcome(record::Outcome outcome, const OutcomeTexts& texts = {});
+
+// A browse command of a record window: runs the step on the session (without one, as on an empty
+// record set) and says what it did. True when the window is to show the current row again.
+enum class BrowseStep { First, Last, Next, Previous };
+bool browseAndTell(record::RecordSession* session, BrowseStep step, const OutcomeTexts& texts = {});
+
+// The delete of a record window: without a current row "Zuerst einen Datensatz auswählen";
+// otherwise the question "Aktuellen Datensatz löschen?" (Yes and No) and, on Yes, the delete.
+// True when the row went.
+bool deleteCurrentRow(record::RecordSession* session);
 
 } // namespace zv::ui

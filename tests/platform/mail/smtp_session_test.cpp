@@ -1,6 +1,6 @@
 #include "platform/mail/smtp_session.h"
 #include "platform/runtime/numbered_error.h"
-#include "smtp_test_server.h"
+#include "support/smtp_test_server.h"
 #include "support/temp_folder.h"
 
 #include <QFile>

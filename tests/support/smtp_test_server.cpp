@@ -1,10 +1,9 @@
-#include "smtp_test_server.h"
+#include "support/smtp_test_server.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace zv::test

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/ usr / bin / env python3
 """An SMTP server on the loopback address for the mail tests.
 
 Prints the port it listens on as the first line of its output, then serves until it is ended.
@@ -33,20 +33,19 @@ class Recorder:
         body = message.get_body(preferencelist=("plain",))
         attachments = [
             {
-                "filename": part.get_filename(),
-                "content": base64.b64encode(part.get_payload(decode=True)).decode("ascii"),
+    "filename" : part.get_filename(),
+        "content" : base64.b64encode(part.get_payload(decode = True)).decode("ascii"),
             }
             for part in message.iter_attachments()
         ]
         record = {
-            "mail_from": envelope.mail_from,
-            "rcpt_tos": envelope.rcpt_tos,
-            "from": str(message["From"]),
-            "to": str(message["To"]),
-            "subject": str(message["Subject"]),
-            "body": body.get_content().replace("\r\n", "\n") if body is not None else None,
-            "attachments": attachments,
-            "client_port": session.peer[1],
+    "mail_from" : envelope.mail_from, "rcpt_tos" : envelope.rcpt_tos, "from" : str(message["From"]),
+                                                                               "to" : str(message["To"]),
+                                                                                      "subject"
+        : str(message["Subject"]),
+          "body" : body.get_content().replace("\r\n", "\n") if body is not None else None,
+          "attachments" : attachments,
+                          "client_port" : session.peer[1],
         }
         self.count += 1
         path = os.path.join(self.folder, "message-%d.json" % self.count)

@@ -1,0 +1,285 @@
+// The supplier window on 1,000,000 suppliers and 1,000,000 articles (every supplier field filled):
+// each step of the program against raw SQLite doing the same reads and writes on the same
+// connection. Prints "MS <case> <milliseconds>" and "RATIO <case> <program / raw>". Goal: every step
+// under 100 ms (the renumbering of a supplier that 1,000 articles name under 500 ms), every ratio
+// at most 2.
+#include "app/fixed_lists.h"
+#include "app/global_state.h"
+#include "masterdata/LieferantInp.h"
+#include "masterdata/SeekForm.h"
+#include "platform/ui/modal_dialog.h"
+#include "platform/ui/scripted_responder.h"
+#include "schema/firm_database.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// ZV_BENCH_LIEFERANTEN sets another number of suppliers and articles (for profiling).
+const int Anzahl = qEnvironmentVariableIsSet("ZV_BENCH_LIEFERANTEN")
+                       ? qEnvironmentVariableIntValue("ZV_BENCH_LIEFERANTEN")
+                       : 1'000'000;
+constexpr int Laeufe = 3;
+constexpr int Artikel_Je_Lieferant = 1000;
+const char* const Namen[] = {"Adler", "Becker", "Müller", "Schmidt", "Wolf", "Zander", "Ölmann", "Krause"};
+const char* const Orte[] = {"Bonn", "Köln", "Kassel", "Aachen", "Dresden", "Zwickau"};
+
+double millis(const std::function<void(int lauf)>& schritt, int laeufe = Laeufe)
+{
+    std::vector<double> zeiten;
+    for (int i = 0; i < laeufe; ++i) {
+        QElapsedTimer uhr;
+        uhr.start();
+        schritt(i);
+        zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    return zeiten[zeiten.size() / 2];
+}
+
+void bericht(const char* fall, double programm, double roh)
+{
+    std::printf("MS %s %.2f\n", fall, programm);
+    std::printf("RATIO %s %.2f\n", fall, roh > 0 ? programm / roh : 0.0);
+    std::printf("MS %s_raw %.2f\n", fall, roh);
+    std::fflush(stdout);
+}
+
+sqlite3_stmt* vorbereiten(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        std::exit(1);
+    }
+    return stmt;
+}
+
+void ausfuehren(sqlite3* db, const char* sql)
+{
+    char* fehler = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &fehler) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", fehler);
+        std::exit(1);
+    }
+}
+
+// Every row read whole, as a window showing it reads it.
+void zeileLesen(sqlite3_stmt* stmt, sqlite3_int64 id)
+{
+    sqlite3_bind_int64(stmt, 1, id);
+    if (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+            sqlite3_column_text(stmt, i);
+        }
+    }
+    sqlite3_reset(stmt);
+}
+
+// Suppliers "L<n>" with all 31 fields filled; articles "A<n>" naming supplier n / 1000 first and
+// (n + 1) / 1000 second, so that supplier "L7" is named by 1,000 articles in either field.
+void schreibeDaten(sqlite3* db, int anzahl)
+{
+    ausfuehren(db, "BEGIN");
+    std::string sql = "INSERT INTO Lieferanten_Tabelle VALUES (?";
+    for (int i = 1; i < 31; ++i) {
+        sql += ",?";
+    }
+    sqlite3_stmt* lieferant = vorbereiten(db, (sql + ",0,0,0)").c_str());
+    for (int n = 0; n < anzahl; ++n) {
+        const std::string nummer = "L" + std::to_string(n);
+        const std::string name = std::string(Namen[n % 8]) + " " + std::to_string(n % 9973);
+        const std::string ort = Orte[(n / 8) % 6];
+        std::vector<std::string> felder(31, std::to_string(n % 100000));
+        felder[0] = nummer;
+        felder[2] = name;
+        felder[3] = "Vorname" + std::to_string(n % 50);
+        felder[6] = "D";
+        felder[8] = ort;
+        felder[17] = ort;
+        felder[20] = "info" + std::to_string(n) + "@beispiel.de";
+        felder[25] = "DE02120300000000202051";
+        felder[26] = "BYLADEM1001";
+        felder[29] = "EUR";
+        for (int i = 0; i < 31; ++i) {
+            sqlite3_bind_text(lieferant, i + 1, felder[std::size_t(i)].c_str(), -1, SQLITE_TRANSIENT);
+        }
+        sqlite3_step(lieferant);
+        sqlite3_reset(lieferant);
+    }
+    sqlite3_finalize(lieferant);
+    sqlite3_stmt* artikel = vorbereiten(
+        db, "INSERT INTO Artikel_Tabelle (Bestellnummer, Bezeichnung, Lieferanten_Nr1, Lieferanten_Nr2) "
+            "VALUES (?, ?, ?, ?)");
+    for (int n = 0; n < anzahl; ++n) {
+        const std::string nummer = "A" + std::to_string(n);
+        const std::string erster = "L" + std::to_string(n / Artikel_Je_Lieferant);
+        const std::string zweiter = "L" + std::to_string((n + 500) / Artikel_Je_Lieferant);
+        sqlite3_bind_text(artikel, 1, nummer.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(artikel, 2, "Artikel", -1, SQLITE_STATIC);
+        sqlite3_bind_text(artikel, 3, erster.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(artikel, 4, zweiter.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(artikel);
+        sqlite3_reset(artikel);
+    }
+    sqlite3_finalize(artikel);
+    ausfuehren(db, "COMMIT");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    zv::ui::ScriptedResponder boxes; // no box may block the run
+    zv::ui::ModalResponder dialoge;
+    QTemporaryDir ordner;
+    zv::resetGlobalState();
+    zv::fuelleFesteListen(zv::G());
+    zv::G().AppPfad = ordner.path();
+    zv::G().FirmenDB = zv::schema::createFirmDatabase(ordner.filePath("Firma.mdb"));
+    zv::G().DB_Offen = true;
+    zv::db::Database& db = zv::G().FirmenDB.value();
+    sqlite3* roh = db.handle();
+    QElapsedTimer uhr;
+    uhr.start();
+    schreibeDaten(roh, Anzahl);
+    std::printf("# %d suppliers and %d articles written in %.1f s; the machine is shared, times vary\n",
+                Anzahl, Anzahl, double(uhr.elapsed()) / 1000.0);
+    sqlite3_stmt* zeile = vorbereiten(roh, "SELECT * FROM Lieferanten_Tabelle WHERE rowid = ?");
+    sqlite3_stmt* anzahl = vorbereiten(roh, "SELECT count(*) FROM Lieferanten_Tabelle");
+    sqlite3_stmt* erste = vorbereiten(
+        roh,
+        "SELECT rowid FROM Lieferanten_Tabelle ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT 128");
+
+    zv::LieferantInp inp;
+    const double oeffnen = millis([&](int) { inp.oeffneLieferanten(); });
+    const double oeffnenRoh = millis([&](int) {
+        sqlite3_step(anzahl);
+        sqlite3_reset(anzahl);
+        sqlite3_int64 id = 0;
+        while (sqlite3_step(erste) == SQLITE_ROW) {
+            if (id == 0) {
+                id = sqlite3_column_int64(erste, 0);
+            }
+        }
+        sqlite3_reset(erste);
+        zeileLesen(zeile, id);
+    });
+    bericht("open_first_supplier", oeffnen, oeffnenRoh);
+    // The whole window besides: lists, layout, the record set and the first supplier.
+    const double fenster = millis([&](int) { zv::LieferantInp ganz; }, 5);
+    std::printf("MS open_window_whole %.2f\n", fenster);
+
+    // One keystroke of the quick search in Name_Firma, the prefixes far apart in the order.
+    const char* const anfaenge[] = {"Wo", "Mü"};
+    inp.Text3()->setText("Ad");
+    const double schnell =
+        millis([&](int lauf) { inp.Text3()->setText(QString::fromUtf8(anfaenge[lauf % 2])); });
+    sqlite3_stmt* erster = vorbereiten(
+        roh,
+        "SELECT rowid FROM Lieferanten_Tabelle WHERE Name_Firma >= ?1 AND Name_Firma < ?1 || char(1114111)"
+        " ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT 1");
+    const double schnellRoh = millis([&](int lauf) {
+        sqlite3_bind_text(erster, 1, anfaenge[lauf % 2], -1, SQLITE_STATIC);
+        sqlite3_step(erster);
+        const sqlite3_int64 id = sqlite3_column_int64(erster, 0);
+        sqlite3_reset(erster);
+        zeileLesen(zeile, id);
+    });
+    bericht("quick_search_keystroke", schnell, schnellRoh);
+    sqlite3_finalize(erster);
+
+    // Next in search mode ([Ort] = 'Bonn'), the search started through the search dialog.
+    inp.FirstDaten();
+    dialoge.next([](QDialog& dialog) {
+        zv::G().Such_Abbruch = false;
+        zv::G().Such_Feldname = {QStringLiteral("Ort"), QString()};
+        zv::G().Such_Operator = {QStringLiteral("="), QString()};
+        zv::G().Such_Wert = {QStringLiteral("Bonn"), QString()};
+        zv::G().Such_Verknuepfung = QStringLiteral("and");
+        dialog.accept();
+    });
+    {
+        QElapsedTimer beginn;
+        beginn.start();
+        inp.SeekDaten();
+        std::printf("MS search_start_first_find %.2f\n", double(beginn.nsecsElapsed()) / 1e6);
+    }
+    inp.NextDaten();
+    const double suche = millis([&](int) { inp.NextDaten(); });
+    sqlite3_stmt* naechster = vorbereiten(
+        roh,
+        "SELECT rowid FROM Lieferanten_Tabelle WHERE (Name_Firma, Vorname, Ort, Strasse, rowid) > "
+        "(?1, ?2, ?3, ?4, ?5) AND +Ort = 'Bonn' ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT 1");
+    sqlite3_stmt* werte =
+        vorbereiten(roh, "SELECT Name_Firma, Vorname, Ort, Strasse FROM Lieferanten_Tabelle WHERE rowid = ?");
+    sqlite3_int64 stand = 1000;
+    const double sucheRoh = millis([&](int) {
+        sqlite3_bind_int64(werte, 1, stand);
+        sqlite3_step(werte);
+        for (int i = 0; i < 4; ++i) {
+            sqlite3_bind_value(naechster, i + 1, sqlite3_column_value(werte, i));
+        }
+        sqlite3_bind_int64(naechster, 5, stand);
+        if (sqlite3_step(naechster) == SQLITE_ROW) {
+            stand = sqlite3_column_int64(naechster, 0);
+        }
+        sqlite3_reset(naechster);
+        sqlite3_reset(werte);
+        zeileLesen(zeile, stand);
+    });
+    bericht("search_mode_next", suche, sucheRoh);
+    sqlite3_finalize(naechster);
+    sqlite3_finalize(werte);
+    inp.sucheBeenden();
+
+    // Renumbering supplier L7, named by 1,000 articles in each supplier field, back and forth.
+    inp.Lieferanten_Recordset()->FindFirst(QStringLiteral("[Lieferantennummer] = 'L7'"));
+    inp.ShowCurrent_Kunden_Record();
+    const char* const nummern[] = {"L7", "N7"};
+    int jetzt = 0;
+    const double umnummern = millis([&](int) {
+        inp.EditDaten();
+        qobject_cast<QLineEdit*>(inp.Text1(0))->setText(QString::fromLatin1(nummern[1 - jetzt]));
+        inp.SaveDaten();
+        jetzt = 1 - jetzt;
+    });
+    if (zv::G().Edit_Modus || inp.boxText(0) != QString::fromLatin1(nummern[jetzt])) {
+        std::fprintf(stderr, "renumbering did not end as expected\n");
+        return 1;
+    }
+    sqlite3_stmt* lieferantNeu = vorbereiten(roh, "UPDATE Lieferanten_Tabelle SET Lieferantennummer = ?1 "
+                                                  "WHERE Lieferantennummer = ?2");
+    sqlite3_stmt* nr1 =
+        vorbereiten(roh, "UPDATE Artikel_Tabelle SET Lieferanten_Nr1 = ?1 WHERE Lieferanten_Nr1 = ?2");
+    sqlite3_stmt* nr2 =
+        vorbereiten(roh, "UPDATE Artikel_Tabelle SET Lieferanten_Nr2 = ?1 WHERE Lieferanten_Nr2 = ?2");
+    const double umnummernRoh = millis([&](int) {
+        ausfuehren(roh, "BEGIN");
+        for (sqlite3_stmt* stmt : {lieferantNeu, nr1, nr2}) {
+            sqlite3_bind_text(stmt, 1, nummern[1 - jetzt], -1, SQLITE_STATIC);
+            sqlite3_bind_text(stmt, 2, nummern[jetzt], -1, SQLITE_STATIC);
+            sqlite3_step(stmt);
+            sqlite3_reset(stmt);
+        }
+        ausfuehren(roh, "COMMIT");
+        jetzt = 1 - jetzt;
+    });
+    bericht("renumber_supplier_1000_articles", umnummern, umnummernRoh);
+    for (sqlite3_stmt* stmt : {lieferantNeu, nr1, nr2, zeile, anzahl, erste}) {
+        sqlite3_finalize(stmt);
+    }
+    return 0;
+}

@@ -1,0 +1,100 @@
+#include "mail/bedienelemente.h"
+
+#include "platform/ui/message_box.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace zv
+{
+namespace
+{
+
+class AuswahlBeimEintritt : public QObject
+{
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            auto* box = static_cast<QLineEdit*>(watched);
+            QTimer::singleShot(0, box, [box] { box->selectAll(); });
+        }
+        return false;
+    }
+};
+
+class Ziffernfilter : public QObject
+{
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers().testFlag(Qt::ControlModifier))
+            return false; // copy, paste and the other shortcuts
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Backspace)
+            return false;
+        const QString text = key->text();
+        if (text.isEmpty() && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        return !(text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9'));
+    }
+};
+
+} // namespace
+
+QPushButton* mailKnopf(const QString& text, const char* name, QWidget* parent, const QString& tipp)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    button->setToolTip(tipp);
+    return button;
+}
+
+QString ohneRandleerzeichen(const QString& text)
+{
+    qsizetype anfang = 0;
+    qsizetype ende = text.size();
+    while (anfang < ende && text.at(anfang) == QLatin1Char(' '))
+        ++anfang;
+    while (ende > anfang && text.at(ende - 1) == QLatin1Char(' '))
+        --ende;
+    return text.mid(anfang, ende - anfang);
+}
+
+bool fehltEingabe(bool leer, const QString& meldung, QWidget* box)
+{
+    if (!leer)
+        return false;
+    ui::showMessage({.text = meldung, .icon = ui::MessageIcon::Information});
+    box->setFocus();
+    return true;
+}
+
+bool betreffOderTextFehlt(QLineEdit* betreff, QPlainTextEdit* text)
+{
+    return fehltEingabe(ohneRandleerzeichen(betreff->text()).isEmpty(),
+                        QStringLiteral("Zuerst Text in die Betreff-Zeile eingeben"), betreff) ||
+           fehltEingabe(ohneRandleerzeichen(text->toPlainText()).isEmpty(),
+                        QStringLiteral("Zuerst einen E-Mail-Text eingeben"), text);
+}
+
+void waehltBeimEintritt(QLineEdit* box)
+{
+    box->installEventFilter(new AuswahlBeimEintritt(box));
+}
+
+void nurZiffern(QLineEdit* box)
+{
+    box->installEventFilter(new Ziffernfilter(box));
+}
+
+} // namespace zv

@@ -1,0 +1,39 @@
+#include "mail/mail_registration.h"
+
+#include "app/window_registry.h"
+#include "mail/MailInp.h"
+#include "mail/MailText.h"
+#include "mail/ServerInp.h"
+#include "mail/serien_befehle.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/modal_dialog.h"
+
+namespace zv
+{
+namespace
+{
+
+template <typename Window, typename... Args> void zeigeModal(QWidget* parent, Args... args)
+{
+    ui::runTrapped([&] {
+        Window window(parent, args...);
+        ui::execModal(window);
+    });
+}
+
+} // namespace
+
+void registerMailWindows()
+{
+    // The main window loads the SMTP globals again after the window closes.
+    registerWindow(QStringLiteral("mnuStammSMTP"), [](QWidget* parent) { zeigeModal<ServerInp>(parent); });
+    registerWindow(QStringLiteral("mnuVendrakSerienMail"), &Serienmail_Kunden);
+    registerWindow(QStringLiteral("mnuStammSerienMail"), &Serienmail_Mitarbeiter);
+    registerWindow(QStringLiteral("mnuStammMailText"), [](QWidget* parent) { zeigeModal<MailText>(parent); });
+    registerWindow(QStringLiteral("MailInp"),
+                   [](QWidget* parent) { zeigeModal<MailInp>(parent, MailInp::Art::Einzelmail); });
+    registerWindow(QStringLiteral("MailInp2"),
+                   [](QWidget* parent) { zeigeModal<MailInp>(parent, MailInp::Art::Dokumentmail); });
+}
+
+} // namespace zv

@@ -1,0 +1,81 @@
+#include "mail/serien_befehle.h"
+
+#include "app/firm_session.h"
+#include "app/firm_settings.h"
+#include "app/global_state.h"
+#include "mail/MailAusw.h"
+#include "mail/ServerInp.h"
+#include "platform/db/database.h"
+#include "platform/db/sql_name.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/modal_dialog.h"
+
+namespace zv
+{
+namespace
+{
+
+void information(const QString& text)
+{
+    ui::showMessage({.text = text, .icon = ui::MessageIcon::Information});
+}
+
+// The tests before a serial mail window opens; true when it may open.
+bool serienmailMoeglich(const Serienart& art, QWidget* parent, bool einstellungenOeffnen)
+{
+    if (!firmaGeoeffnet()) {
+        information(QStringLiteral("Noch keine Datenbank geladen"));
+        return false;
+    }
+    if (firmenDatenbank()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM ") + db::quotedName(art.tabelle))
+            .toInt() == 0) {
+        information(QStringLiteral("Noch kein Datensatz eingegeben"));
+        return false;
+    }
+    if (G().SMTP_Versender.isEmpty()) {
+        information(QStringLiteral("Zuerst SMTP-Stammdaten eingeben"));
+        if (einstellungenOeffnen)
+            SMTP_Stammdaten(parent);
+        return false;
+    }
+    return true;
+}
+
+void zeigeSerienmail(const Serienart& art, QWidget* parent, bool einstellungenOeffnen)
+{
+    ui::runTrapped([&] {
+        if (!serienmailMoeglich(art, parent, einstellungenOeffnen))
+            return;
+        MailAusw fenster(art, parent);
+        fenster.setObjectName(&art == &kundenSerie() ? QStringLiteral("MailAusw")
+                                                     : QStringLiteral("MailAusw2"));
+        ui::execModal(fenster);
+    });
+}
+
+} // namespace
+
+void Serienmail_Kunden(QWidget* parent)
+{
+    zeigeSerienmail(kundenSerie(), parent, true);
+}
+
+void Serienmail_Mitarbeiter(QWidget* parent)
+{
+    zeigeSerienmail(mitarbeiterSerie(), parent, false);
+}
+
+void SMTP_Stammdaten(QWidget* parent)
+{
+    ui::runTrapped([parent] {
+        {
+            ServerInp fenster(parent);
+            ui::execModal(fenster);
+        }
+        liesSMTP(firmenDatenbank());
+    });
+}
+
+} // namespace zv

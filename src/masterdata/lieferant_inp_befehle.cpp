@@ -1,0 +1,332 @@
+// The supplier window's commands beyond browsing and editing: the dispatch of menu, toolbar and
+// keys, search, quick search, sort, overview, the address label and the hand-overs to the order,
+// mail and print windows.
+#include "masterdata/LieferantInp.h"
+
+#include "app/Tastatur.h"
+#include "app/address_label.h"
+#include "app/firm_session.h"
+#include "app/frmKalender.h"
+#include "app/global_state.h"
+#include "app/nicht_verfuegbar.h"
+#include "app/settings_files.h"
+#include "app/system_services.h"
+#include "app/window_registry.h"
+#include "masterdata/LieferantSortAusw.h"
+#include "masterdata/ListLiefer.h"
+#include "masterdata/SeekForm.h"
+#include "masterdata/jet_criteria.h"
+#include "masterdata/schnellsuche.h"
+#include "platform/db/database.h"
+#include "platform/ui/busy_guard.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/modal_dialog.h"
+#include "platform/ui/record_outcome_message.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace zv
+{
+
+using namespace lieferanten;
+
+namespace
+{
+void hinweis(const QString& text)
+{
+    ui::showMessage({.text = text, .icon = ui::MessageIcon::Information});
+}
+
+const QStringList& tastaturZeilen()
+{
+    static const QStringList zeilen =
+        QStringList{
+            QStringLiteral("<F1>: Handbuch einblenden"),
+            QStringLiteral("<F2>: Lieferant neu hinzufügen"),
+            QStringLiteral("<F3>: Lieferantendaten ändern (aktueller Lieferant)"),
+            QStringLiteral("<F4>: Lieferant löschen"),
+            QStringLiteral("<F5>: Lieferanten-Überblick"),
+        } +
+        Tastatur::gemeinsameZeilen();
+    return zeilen;
+}
+} // namespace
+
+void LieferantInp::Befehl(const QString& name)
+{
+    const auto befehl = befehle_.constFind(name);
+    if (befehl == befehle_.constEnd()) {
+        return;
+    }
+    // A command passes over errors of its own; the operation it runs reports its errors itself.
+    try {
+        (*befehl)();
+    } catch (...) {
+    }
+    if (name != QLatin1String("EndKey") && isVisible()) {
+        setFocus();
+    }
+}
+
+void LieferantInp::oeffneOderMelde(const QString& fenster, const QString& fehltText)
+{
+    ui::runTrapped([&] {
+        if (fenster == QLatin1String("frmKalender")) {
+            frmKalender kalender(this);
+            ui::execModal(kalender);
+            return;
+        }
+        if (fenster == QLatin1String("TastaturLieferant")) {
+            Tastatur hilfe(this, tastaturZeilen(), 14, {});
+            hilfe.setObjectName(fenster);
+            hilfe.setWindowTitle(QString());
+            ui::execModal(hilfe);
+            return;
+        }
+        if (!openWindow(fenster, this) && !fehltText.isEmpty()) {
+            hinweis(fehltText);
+        }
+    });
+}
+
+void LieferantInp::oeffneMitFirma(const QString& fenster, const char* fehltText)
+{
+    if (!firmaGeoeffnet()) {
+        hinweis(QStringLiteral("Noch keine Datenbank geladen"));
+        return;
+    }
+    oeffneOderMelde(fenster, QString::fromUtf8(fehltText));
+}
+
+// ---- Search ----
+
+void LieferantInp::SeekDaten()
+{
+    ui::runTrapped([this] {
+        if (!session_ || session_->count() == 0) {
+            ui::showOutcome(record::Outcome::NoRecords);
+            return;
+        }
+        beendeSuchmodus();
+        {
+            SeekForm2 dialog(this);
+            ui::execModal(dialog);
+        }
+        if (G().Such_Abbruch) {
+            return;
+        }
+        ui::BusyGuard beschaeftigt(this);
+        try {
+            const std::optional<KriteriumZeile> zweite =
+                G().Such_Feldname[1].isEmpty()
+                    ? std::nullopt
+                    : std::optional(
+                          KriteriumZeile{G().Such_Feldname[1], G().Such_Operator[1], G().Such_Wert[1]});
+            const QString kriterium =
+                kriteriumText({G().Such_Feldname[0], G().Such_Operator[0], G().Such_Wert[0]},
+                              G().Such_Verknuepfung, zweite, [](const QString&) { return false; });
+            ui::showOutcome(session_->find(kriterium));
+            ShowCurrent_Kunden_Record();
+        } catch (const db::DbError& error) {
+            if (error.number() != db::err::NoCurrentRecord) {
+                throw;
+            }
+            ui::showOutcome(record::Outcome::NotFound);
+        }
+    });
+}
+
+void LieferantInp::schnellsucheAusfuehren()
+{
+    if (!session_ || text3_->text().trimmed().isEmpty() || combo2_->currentIndex() < 0) {
+        return;
+    }
+    ui::BusyGuard beschaeftigt(this);
+    beendeSuchmodus();
+    if (schnellsuche(*session_, combo2_->currentText(), text3_->text())) {
+        ShowCurrent_Kunden_Record();
+    }
+}
+
+// ---- Sort ----
+
+void LieferantInp::Load_SortConf()
+{
+    ui::runTrapped([] {
+        if (const std::optional<QString> gelesen = liesErstesElement(Lieferanten_Sort_Datei)) {
+            G().Sortfolge_Lieferanten = *gelesen;
+        }
+    });
+}
+
+void LieferantInp::neuSortiert()
+{
+    zeigeSortierung();
+    if (session_) {
+        session_->resort(G().Sortfolge_Lieferanten); // a refused order leaves the suppliers as they were
+    }
+}
+
+void LieferantInp::SortDaten()
+{
+    ui::runTrapped([this] {
+        beendeSuchmodus();
+        {
+            LieferantSortAusw auswahl(this);
+            ui::execModal(auswahl);
+        }
+        // Also after a cancel: the order read when the choice opened.
+        const auto zeigen = qScopeGuard([this] { ShowCurrent_Kunden_Record(); });
+        neuSortiert();
+    });
+}
+
+// ---- Overview ----
+
+void LieferantInp::ListAdressen()
+{
+    ui::runTrapped([this] {
+        if (!session_) {
+            return;
+        }
+        G().Dialog_Ergebnis = 0;
+        {
+            ListLiefer ueberblick(this);
+            ui::execModal(ueberblick);
+        }
+        if (G().Dialog_Ergebnis != 1) {
+            return;
+        }
+        beendeSuchmodus();
+        session_->resort(G().Sortfolge_Lieferanten);
+        db::Recordset& rs = session_->recordset();
+        rs.FindFirst(gleichKriterium(supplierKind().keyField, G().Auswahl_Nummer));
+        if (rs.NoMatch() && rs.RecordCount() > 0) {
+            // No longer there: the position after the last supplier, with empty fields.
+            rs.MoveLast();
+            rs.MoveNext();
+        }
+        ShowCurrent_Kunden_Record();
+    });
+}
+
+// ---- Label ----
+
+void LieferantInp::Print_Adressetikett()
+{
+    druckeAdressetikett(*listLabel1_, this, session_ ? session_->recordsetOrNull() : nullptr, Anzahl_Boxen);
+}
+
+// ---- Orders, mail and print dialogs ----
+
+void LieferantInp::BestellDaten()
+{
+    ui::runTrapped([this] {
+        if (!firmaGeoeffnet()) {
+            hinweis(QStringLiteral("Noch keine Datenbank geladen"));
+            return;
+        }
+        if (!hatAktuellenDatensatz()) {
+            ui::showMessage(
+                {.text = QStringLiteral("Zuerst ein Lieferant auswählen"), .icon = ui::MessageIcon::Warning});
+            return;
+        }
+        uebergibBestellLieferant(session_->recordset());
+        if (!openWindow(QStringLiteral("LftBestellInp"), this)) {
+            hinweis(QString::fromUtf8(nichtVerfuegbar::Belegerfassung));
+            return;
+        }
+        if (G().Dialog_Ergebnis != 0) {
+            oeffneOderMelde(QStringLiteral("Lft_Formausw"),
+                            QString::fromUtf8(nichtVerfuegbar::Formulardruck));
+        }
+    });
+}
+
+void LieferantInp::BestellUeberblick()
+{
+    ui::runTrapped([this] {
+        if (!firmaGeoeffnet()) {
+            hinweis(QStringLiteral("Noch keine Datenbank geladen"));
+            return;
+        }
+        if (!hatAktuellenDatensatz()) {
+            ui::showMessage({.text = QStringLiteral("Zuerst einen Lieferanten auswählen"),
+                             .icon = ui::MessageIcon::Warning});
+            return;
+        }
+        if (!firmenDatenbank()
+                 .scalar(QStringLiteral("SELECT 1 FROM Bestellungen_Lieferanten_Tabelle LIMIT 1"))
+                 .isValid()) {
+            hinweis(QStringLiteral("Keine Bestellungen gefunden"));
+            return;
+        }
+        oeffneOderMelde(QStringLiteral("View_LftBestellungen"),
+                        QString::fromUtf8(nichtVerfuegbar::Belegerfassung));
+    });
+}
+
+void LieferantInp::EMailDaten()
+{
+    ui::runTrapped([this] {
+        if (!firmaGeoeffnet()) {
+            hinweis(QStringLiteral("Noch keine Datenbank geladen"));
+            return;
+        }
+        if (!hatAktuellenDatensatz()) {
+            ui::showOutcome(record::Outcome::NoCurrentRecord);
+            return;
+        }
+        if (G().SMTP_Versender.isEmpty()) {
+            hinweis(QStringLiteral("Zuerst SMTP-Stammdaten eingeben"));
+            return;
+        }
+        const QString adresse = boxText(E_Mail).trimmed();
+        if (adresse.isEmpty()) {
+            hinweis(QStringLiteral("Noch keine E-Mail-Adresse eingegeben"));
+            return;
+        }
+        G().Mail_Empfaenger = adresse;
+        if (!openWindow(QStringLiteral("MailInp"), this)) {
+            hinweis(QString::fromUtf8(nichtVerfuegbar::Mailversand));
+        }
+    });
+}
+
+void LieferantInp::druckdialog(const QString& fenster)
+{
+    ui::runTrapped([&] {
+        if (!firmaGeoeffnet()) {
+            hinweis(QStringLiteral("Noch keine Datenbank geladen"));
+            return;
+        }
+        if (!firmenDatenbank()
+                 .scalar(QStringLiteral("SELECT 1 FROM Lieferanten_Tabelle LIMIT 1"))
+                 .isValid()) {
+            hinweis(QStringLiteral("Noch kein Datensatz eingegeben"));
+            return;
+        }
+        uebergibDruckdatensatz(
+            hatAktuellenDatensatz() ? session_->recordset().field(Lieferantennummer).toString() : QString());
+        oeffneOderMelde(fenster, QString::fromUtf8(nichtVerfuegbar::Formulardruck));
+    });
+}
+
+void LieferantInp::Etiketten_Auswahl()
+{
+    druckdialog(QStringLiteral("LftEtiketten"));
+}
+
+void LieferantInp::Listen_Auswahl()
+{
+    druckdialog(QStringLiteral("LftListen"));
+}
+
+void LieferantInp::Formular_Auswahl()
+{
+    druckdialog(QStringLiteral("LftFormulare"));
+}
+
+} // namespace zv

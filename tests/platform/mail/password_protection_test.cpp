@@ -1,0 +1,79 @@
+#include "platform/mail/password_protection.h"
+#include "support/temp_folder.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace zv::mail
+{
+namespace
+{
+
+// Each test has a configuration folder of its own, as if it ran under another user.
+class PasswordProtection : public ::testing::Test
+{
+  protected:
+    void SetUp() override { useConfigFolder(home.path()); }
+    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
+    static void useConfigFolder(const QString& folder) { qputenv("XDG_CONFIG_HOME", folder.toUtf8()); }
+
+    test::TempFolder home;
+};
+
+TEST_F(PasswordProtection, StoresNoTraceOfThePasswordAndTurnsItBack)
+{
+    const QString password = QStringLiteral("Geh31m!Pässwort");
+    const QString stored = protectPassword(password);
+
+    EXPECT_TRUE(stored.startsWith(ProtectedPrefix));
+    EXPECT_FALSE(stored.contains(QStringLiteral("Geh31m")));
+    EXPECT_FALSE(QByteArray::fromBase64(stored.mid(ProtectedPrefix.size()).toLatin1()).contains("Geh31m"));
+    EXPECT_EQ(revealPassword(stored), password);
+    // A fresh nonce each time: the same password never gives the same stored text.
+    EXPECT_NE(protectPassword(password), stored);
+}
+
+TEST_F(PasswordProtection, KeepsTheKeyInAFileOnlyTheUserMayRead)
+{
+    protectPassword(QStringLiteral("x"));
+    struct stat info {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(passwordKeyFile()).constData(), &info), 0);
+    EXPECT_TRUE(passwordKeyFile().startsWith(home.path()));
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(PasswordProtection, AValueCopiedToAnotherUserOrMachineGivesNoPassword)
+{
+    const QString stored = protectPassword(QStringLiteral("geheim"));
+    test::TempFolder otherHome;
+    useConfigFolder(otherHome.path());
+    EXPECT_EQ(revealPassword(stored), std::nullopt); // no key there
+    protectPassword(QStringLiteral("anderes"));      // a key of its own
+    EXPECT_EQ(revealPassword(stored), std::nullopt);
+}
+
+TEST_F(PasswordProtection, AValueStoredAsTypedIsUsedUnchanged)
+{
+    EXPECT_FALSE(isProtectedPassword(QStringLiteral("alt123")));
+    EXPECT_EQ(revealPassword(QStringLiteral("alt123")), QStringLiteral("alt123"));
+    EXPECT_EQ(revealPassword(QString()), QString());
+    EXPECT_EQ(protectPassword(QString()), QString());
+}
+
+TEST_F(PasswordProtection, ADamagedValueGivesNoPassword)
+{
+    const QString stored = protectPassword(QStringLiteral("geheim"));
+    const QByteArray packed = QByteArray::fromBase64(stored.mid(ProtectedPrefix.size()).toLatin1());
+    for (qsizetype at : {qsizetype(0), qsizetype(14), packed.size() - 1}) { // nonce, cipher text, tag
+        QByteArray damaged = packed;
+        damaged[at] = char(damaged.at(at) ^ 0x01);
+        EXPECT_EQ(revealPassword(ProtectedPrefix + QString::fromLatin1(damaged.toBase64())), std::nullopt)
+            << at;
+    }
+    EXPECT_EQ(revealPassword(ProtectedPrefix + QStringLiteral("kurz")), std::nullopt);
+}
+
+} // namespace
+} // namespace zv::mail
