@@ -7,6 +7,7 @@
 #include "platform/report/ui/designer/layout_model.h"
 #include "platform/report/ui/designer/name_list.h"
 #include "platform/report/ui/designer/page_canvas.h"
+#include "platform/report/ui/designer/page_ruler.h"
 #include "platform/report/ui/designer/page_setup_dialog.h"
 #include "platform/report/ui/designer/property_panel.h"
 #include "platform/report/ui/designer/sums_dialog.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -27,9 +29,12 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -450,6 +455,190 @@ TEST_F(Designer, CtrlAndTheWheelZoomAndShiftDrawsStraightLines)
     ASSERT_EQ(line.type, ObjectType::Line);
     EXPECT_DOUBLE_EQ(line.rect.height(), 0) << "Shift keeps the line straight";
     EXPECT_NEAR(line.rect.width(), 50, 0.5);
+}
+
+// The rulers carry their centimetre marks beside the same places of the page however it is zoomed and
+// scrolled; the letter margins show as a dashed frame on the page.
+TEST_F(Designer, TheRulersFollowZoomAndScrollingAndTheMarginsShow)
+{
+    PageCanvas* canvas = window->canvas();
+    auto* top = window->findChild<PageRuler*>(QStringLiteral("topRuler"));
+    auto* left = window->findChild<PageRuler*>(QStringLiteral("leftRuler"));
+    ASSERT_TRUE(top && left);
+    // whether the ruler shows a long mark across from a place of the page
+    const auto markedAt = [&](PageRuler* ruler, QPointF mm) {
+        const QPoint onRuler = ruler->mapFrom(window.get(), canvas->mapTo(window.get(), pixelOf(mm)));
+        const QImage image = ruler->grab().toImage();
+        const bool across = ruler == top;
+        const int along = across ? onRuler.x() : onRuler.y();
+        int dark = 0;
+        for (int depth = 3; depth < 10; ++depth) {
+            const QPoint at =
+                across ? QPoint(along, image.height() - depth) : QPoint(image.width() - depth, along);
+            dark += image.rect().contains(at) && qGray(image.pixel(at)) < 100;
+        }
+        return dark >= 6;
+    };
+    auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("pageScroll"));
+    ASSERT_TRUE(scroll);
+    for (const int zoom : {100, 250}) {
+        window->findChild<QSpinBox*>(QStringLiteral("zoomBox"))->setValue(zoom);
+        scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum() / 2);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum() / 3);
+        QApplication::processEvents();
+        const QPointF place = canvas->toMm(
+            canvas->mapFromGlobal(scroll->viewport()->mapToGlobal(scroll->viewport()->rect().center())));
+        const QPointF centimetre(std::round(place.x() / 10) * 10, std::round(place.y() / 10) * 10);
+        EXPECT_TRUE(markedAt(top, centimetre)) << zoom;
+        EXPECT_TRUE(markedAt(left, centimetre)) << zoom;
+        EXPECT_FALSE(markedAt(top, centimetre + QPointF(2.5, 2.5))) << zoom;
+        EXPECT_FALSE(markedAt(left, centimetre + QPointF(2.5, 2.5))) << zoom;
+    }
+
+    EXPECT_EQ(canvas->marginGuide(), PageCanvas::letterMargins());
+    const QImage page = canvas->grab().toImage();
+    int guide = 0;
+    for (double y = 100; y < 110; y += 0.25) {
+        const QColor c = page.pixelColor(pixelOf(QPointF(25, y)));
+        guide += c.blue() > c.red() + 40;
+    }
+    EXPECT_GT(guide, 5) << "the dashed left margin at 25 mm";
+}
+
+// Dragged objects and dragged edges land on the grid, or on an edge of another object within a few
+// pixels; Alt or snapping switched off leaves them where the mouse puts them; one undo step each.
+TEST_F(Designer, MovedAndResizedObjectsSnapToTheGridAndToOtherEdges)
+{
+    struct Case {
+        const char* what;
+        double grid;
+        bool snapping;
+        Qt::KeyboardModifiers modifiers;
+        QPointF from, to; // the head (20, 15, 120 × 8) is grabbed in the middle or at its bottom right
+        QRectF expected;
+        double tolerance;
+    };
+    const Case cases[] = {
+        {"moved onto the grid", 5, true, {}, {30, 19}, {36.8, 60.2}, {25, 55, 120, 8}, 1e-9},
+        {"right edge onto the page number's left",
+         0.5,
+         true,
+         {},
+         {30, 19},
+         {39.3, 59.2},
+         {30, 55, 120, 8},
+         1e-9},
+        {"free with Alt", 5, true, Qt::AltModifier, {30, 19}, {37.3, 60.2}, {27.3, 56.2, 120, 8}, 0.4},
+        {"free with snapping off", 5, false, {}, {30, 19}, {37.3, 60.2}, {27.3, 56.2, 120, 8}, 0.4},
+        {"corner onto the grid", 5, true, {}, {140, 23}, {163, 52}, {20, 15, 145, 35}, 1e-9},
+        {"corner onto two edges", 0.5, true, {}, {140, 23}, {149.2, 26.6}, {20, 15, 130, 12}, 1e-9},
+    };
+    LayoutModel& model = window->model();
+    const int head = indexOf(QStringLiteral("Kopf"));
+    const QRectF original = model.layout().objects[head].rect;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->findChild<QDoubleSpinBox*>(QStringLiteral("gridBox"))->setValue(c.grid);
+        if (window->action(QStringLiteral("snapAction"))->isChecked() != c.snapping)
+            window->action(QStringLiteral("snapAction"))->trigger();
+        model.select(head);
+        dragOnPage(c.from, c.to, c.modifiers);
+        const QRectF r = model.layout().objects[head].rect;
+        EXPECT_NEAR(r.x(), c.expected.x(), c.tolerance);
+        EXPECT_NEAR(r.y(), c.expected.y(), c.tolerance);
+        EXPECT_NEAR(r.width(), c.expected.width(), c.tolerance);
+        EXPECT_NEAR(r.height(), c.expected.height(), c.tolerance);
+        window->action(QStringLiteral("undoAction"))->trigger();
+        EXPECT_EQ(model.layout().objects[head].rect, original);
+    }
+    // the arrow keys move by the grid
+    window->findChild<QDoubleSpinBox*>(QStringLiteral("gridBox"))->setValue(2);
+    model.select(head);
+    QTest::keyClick(window->canvas(), Qt::Key_Right);
+    EXPECT_DOUBLE_EQ(model.layout().objects[head].rect.x(), original.x() + 2);
+}
+
+// A border between two columns dragged on the page trades width between them; the last border widens
+// or narrows the table. Each drag is one undo step, apart from a change made right after it.
+TEST_F(Designer, TableColumnsAreResizedByDraggingTheirBorders)
+{
+    LayoutModel& model = window->model();
+    const int table = indexOf(QStringLiteral("Tabelle")); // at 20 mm, 170 wide: 20 | 110 | 40
+    const auto widths = [&] {
+        QVector<double> w;
+        for (const TableColumn& c : model.layout().objects[table].table.columns)
+            w.append(c.width);
+        return w;
+    };
+    dragOnPage(QPointF(40, 100), QPointF(52.1, 120));
+    EXPECT_EQ(widths(), (QVector<double>{32, 98, 40})) << "the border lands on the grid";
+    EXPECT_EQ(model.layout().objects[table].rect, QRectF(20, 35, 170, 235)) << "the table stays put";
+    EXPECT_EQ(model.selected(), table);
+
+    dragOnPage(QPointF(190, 200), QPointF(180, 200));
+    EXPECT_EQ(widths(), (QVector<double>{32, 98, 30}));
+    EXPECT_DOUBLE_EQ(model.layout().objects[table].rect.width(), 160);
+    QTest::keyClick(window->canvas(), Qt::Key_Down);
+    EXPECT_DOUBLE_EQ(model.layout().objects[table].rect.y(), 35.5);
+
+    window->action(QStringLiteral("undoAction"))->trigger();
+    EXPECT_DOUBLE_EQ(model.layout().objects[table].rect.y(), 35) << "the key press is a step of its own";
+    EXPECT_EQ(widths(), (QVector<double>{32, 98, 30}));
+    window->action(QStringLiteral("undoAction"))->trigger();
+    EXPECT_EQ(widths(), (QVector<double>{32, 98, 40}));
+    window->action(QStringLiteral("undoAction"))->trigger();
+    EXPECT_EQ(widths(), (QVector<double>{20, 110, 40}));
+
+    // a border is not dragged past its neighbour, and Esc puts it back
+    dragOnPage(QPointF(40, 100), QPointF(170, 100));
+    EXPECT_EQ(widths(), (QVector<double>{128, 2, 40}));
+    PageCanvas* canvas = window->canvas();
+    const QPoint to = pixelOf(QPointF(100, 100));
+    QTest::mousePress(canvas, Qt::LeftButton, {}, pixelOf(QPointF(148, 100)));
+    QMouseEvent move(QEvent::MouseMove, to, canvas->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(canvas, &move);
+    EXPECT_EQ(widths(), (QVector<double>{80, 50, 40}));
+    QTest::keyClick(canvas, Qt::Key_Escape);
+    EXPECT_EQ(widths(), (QVector<double>{128, 2, 40}));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+}
+
+// The background of the rows a condition highlights is chosen with a colour button in the panel.
+TEST_F(Designer, TheFillOfHighlightedRowsIsChosenInThePanel)
+{
+    LayoutModel& model = window->model();
+    PropertyPanel* panel = window->properties();
+    const int table = indexOf(QStringLiteral("Tabelle"));
+    model.select(table);
+    auto* condition = panel->findChild<QLineEdit*>(QStringLiteral("rowStyleEdit"));
+    condition->setText(QStringLiteral("Menge < 0"));
+    Q_EMIT condition->editingFinished();
+    auto* fill = panel->findChild<QPushButton*>(QStringLiteral("rowStyleFillButton"));
+    ASSERT_TRUE(fill);
+    EXPECT_TRUE(fill->isVisibleTo(panel));
+    const QColor pink(255, 220, 220);
+    QTimer::singleShot(0, [pink] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->setCurrentColor(pink);
+        dialog->accept();
+    });
+    fill->click();
+    EXPECT_EQ(model.layout().objects[table].table.rowStyle.fillColor, pink);
+    EXPECT_EQ(model.layout().objects[table].table.rowStyle.condition, QStringLiteral("Menge < 0"));
+
+    ASSERT_TRUE(window->save());
+    const LayoutReadResult read = readLayoutFile(path);
+    ASSERT_TRUE(read.ok) << read.message.toStdString();
+    EXPECT_EQ(read.layout.table()->table.rowStyle.fillColor, pink);
+
+    // the button shows the colour of the table selected
+    model.select(indexOf(QStringLiteral("Kopf")));
+    model.select(table);
+    EXPECT_EQ(fill->text(), pink.name());
+    window->action(QStringLiteral("undoAction"))->trigger();
+    EXPECT_EQ(model.layout().objects[table].table.rowStyle.fillColor, QColor(0, 0, 0, 0));
+    EXPECT_EQ(fill->text(), QStringLiteral("keine"));
 }
 
 // Shift and Ctrl with a click add to the selection, a frame drawn from an empty place selects what it

@@ -6,6 +6,7 @@
 #include "platform/report/ui/designer/layout_model.h"
 #include "platform/report/ui/designer/name_list.h"
 #include "platform/report/ui/designer/page_canvas.h"
+#include "platform/report/ui/designer/page_ruler.h"
 #include "platform/report/ui/designer/page_setup_dialog.h"
 #include "platform/report/ui/designer/property_panel.h"
 #include "platform/report/ui/designer/sums_dialog.h"
@@ -17,7 +18,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -53,10 +56,21 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
     splitter_ = splitter;
     names_ = new NameList(samples_, splitter);
     canvas_ = new PageCanvas(model_, &samples_, QFileInfo(path_).absolutePath(), splitter);
-    auto* canvasScroll = new QScrollArea(splitter);
+    // the page with a ruler along its top and its left
+    auto* pageView = new QWidget(splitter);
+    auto* pageGrid = new QGridLayout(pageView);
+    pageGrid->setContentsMargins(0, 0, 0, 0);
+    pageGrid->setSpacing(0);
+    auto* canvasScroll = new QScrollArea(pageView);
     canvasScroll_ = canvasScroll;
+    canvasScroll->setObjectName(QStringLiteral("pageScroll"));
     canvasScroll->setWidget(canvas_);
     canvasScroll->setBackgroundRole(QPalette::Dark);
+    pageGrid->addWidget(new PageRuler(Qt::Horizontal, canvas_, pageView), 0, 1);
+    pageGrid->addWidget(new PageRuler(Qt::Vertical, canvas_, pageView), 1, 0);
+    pageGrid->addWidget(canvasScroll, 1, 1);
+    if (kind_ == ProjectKind::List)
+        canvas_->setMarginGuide(PageCanvas::letterMargins());
     properties_ = new PropertyPanel(model_, splitter);
     properties_->setNames(names_->names());
     auto* propertyScroll = new QScrollArea(splitter);
@@ -64,7 +78,7 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
     propertyScroll->setWidgetResizable(true);
     propertyScroll->setMinimumWidth(500); // column alignment and masks without scrolling sideways
     splitter->addWidget(names_);
-    splitter->addWidget(canvasScroll);
+    splitter->addWidget(pageView);
     splitter->addWidget(propertyScroll);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({300, 700, 560});
@@ -150,6 +164,24 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
         arrange->addAction(a);
     }
     bar->addWidget(arrange);
+    bar->addSeparator();
+    QAction* snap = add(QStringLiteral("snapAction"), QStringLiteral("Raster"), {}, [] {});
+    snap->setCheckable(true);
+    snap->setChecked(canvas_->snapping());
+    connect(snap, &QAction::toggled, canvas_, &PageCanvas::setSnapping);
+    snap->setToolTip(QStringLiteral("Beim Ziehen am Raster und an den Kanten anderer Objekte einrasten "
+                                    "(Alt gedrückt: frei)"));
+    auto* grid = new QDoubleSpinBox(bar);
+    grid->setObjectName(QStringLiteral("gridBox"));
+    grid->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    grid->setRange(0.5, 20);
+    grid->setSingleStep(0.5);
+    grid->setDecimals(1);
+    grid->setSuffix(QStringLiteral(" mm"));
+    grid->setValue(canvas_->gridSize());
+    grid->setToolTip(QStringLiteral("Rasterweite; die Pfeiltasten verschieben um sie"));
+    connect(grid, &QDoubleSpinBox::valueChanged, canvas_, &PageCanvas::setGridSize);
+    bar->addWidget(grid);
     bar->addSeparator();
     add(QStringLiteral("zoomOutAction"), QStringLiteral("Verkleinern"), QKeySequence::ZoomOut,
         [this] { canvas_->setScale(canvas_->scale() / 1.25); });

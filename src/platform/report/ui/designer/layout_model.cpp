@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLineF>
+#include <utility>
 
 namespace zv::report
 {
@@ -53,12 +54,26 @@ void LayoutModel::remember()
     constexpr int MaxSteps = 200;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     future_.clear();
-    if (history_.isEmpty() || now - lastChange_ > SameChangeMs) {
+    const bool newStep = inGesture_ ? !std::exchange(gestureRemembered_, true)
+                                    : history_.isEmpty() || now - lastChange_ > SameChangeMs;
+    if (newStep) {
         history_.append(layout_);
         if (history_.size() > MaxSteps)
             history_.removeFirst();
     }
     lastChange_ = now;
+}
+
+void LayoutModel::beginGesture()
+{
+    inGesture_ = true;
+    gestureRemembered_ = false;
+}
+
+void LayoutModel::endGesture()
+{
+    inGesture_ = false;
+    lastChange_ = 0;
 }
 
 void LayoutModel::restore(QVector<Layout>& from, QVector<Layout>& to)
@@ -423,6 +438,29 @@ void LayoutModel::updateObject(int index, const LayoutObject& object)
     remember();
     layout_.objects[index] = object;
     touch();
+}
+
+void LayoutModel::moveColumnBorder(int index, int column, double x)
+{
+    constexpr double MinWidth = 2.0;
+    if (index < 0 || index >= layout_.objects.size())
+        return;
+    LayoutObject o = layout_.objects[index];
+    QVector<TableColumn>& columns = o.table.columns;
+    if (o.type != ObjectType::Table || column < 0 || column >= columns.size())
+        return;
+    double left = o.rect.left();
+    for (int c = 0; c < column; ++c)
+        left += columns[c].width;
+    if (column + 1 < columns.size()) {
+        const double both = columns[column].width + columns[column + 1].width;
+        columns[column].width = std::clamp(x - left, MinWidth, both - MinWidth);
+        columns[column + 1].width = both - columns[column].width;
+    } else {
+        columns[column].width = std::max(MinWidth, x - left);
+        o.rect.setRight(left + columns[column].width);
+    }
+    updateObject(index, o);
 }
 
 void LayoutModel::setObjectRect(int index, const QRectF& rect)

@@ -66,6 +66,9 @@ class LayoutModel : public QObject
     int addNameText(QPointF at, const QString& name);
     void updateObject(int index, const LayoutObject& object);
     void setObjectRect(int index, const QRectF& rect);
+    // Moves the right border of a table's column to `x` (millimetres): an inner border takes the width
+    // from the next column or gives it to it, the last border widens or narrows the table.
+    void moveColumnBorder(int index, int column, double x);
     void removeObject(int index);
     // Moves the object one step to the front (+1) or back (-1) of the drawing order.
     void restack(int index, int step);
@@ -86,6 +89,10 @@ class LayoutModel : public QObject
     // Moves every object that leaves the design area back onto it, narrowing (a table: its columns)
     // or lowering what is larger than the area. The number of objects changed.
     int fitIntoArea();
+    // The changes between the two, a drag with the mouse, are taken back as one; the next change is
+    // a step of its own.
+    void beginGesture();
+    void endGesture();
     // Takes back the last change; changes in quick succession (a drag, typing) count as one.
     void undo();
     bool canUndo() const { return !history_.isEmpty(); }
@@ -108,6 +115,8 @@ class LayoutModel : public QObject
     QVector<Layout> history_;
     QVector<Layout> future_; // changes taken back, the last taken back last
     qint64 lastChange_ = 0;
+    bool inGesture_ = false;
+    bool gestureRemembered_ = false;
     int selected_ = -1;
     QList<int> others_; // further selected objects
     bool dirty_ = false;

@@ -2,6 +2,7 @@
 
 #include "platform/print/page_painter.h"
 #include "platform/report/ui/designer/design_render.h"
+#include "platform/report/ui/designer/edge_snap.h"
 #include "platform/report/ui/designer/layout_model.h"
 
 #include "platform/report/ui/designer/name_list.h"
@@ -12,16 +13,18 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QWheelEvent>
 
 namespace zv::report
 {
 namespace
 {
-constexpr int Margin = 20;       // pixels around the page
-constexpr double HandleSize = 7; // pixels
-constexpr double Grid = 0.5;     // millimetres the mouse snaps to
-constexpr double MinSize = 1.0;  // millimetres
+constexpr int Margin = 20;         // pixels around the page
+constexpr double HandleSize = 7;   // pixels
+constexpr double SnapReach = 4;    // pixels from another object's edge that snap onto it
+constexpr double MinGridSpace = 8; // pixels between the grid's dots
+constexpr double MinSize = 1.0;    // millimetres
 } // namespace
 
 PageCanvas::PageCanvas(LayoutModel* model, const ValueSet* samples, QString layoutFolder, QWidget* parent)
@@ -80,6 +83,24 @@ void PageCanvas::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
+void PageCanvas::setMarginGuide(const QMarginsF& margins)
+{
+    marginGuide_ = margins;
+    update();
+}
+
+void PageCanvas::setGridSize(double mm)
+{
+    grid_ = std::clamp(mm, 0.1, 50.0);
+    update();
+}
+
+void PageCanvas::setSnapping(bool on)
+{
+    snapping_ = on;
+    update();
+}
+
 QPointF PageCanvas::straightened(QPointF from, QPointF to, Qt::KeyboardModifiers modifiers)
 {
     if (!(modifiers & Qt::ShiftModifier))
@@ -104,12 +125,19 @@ bool PageCanvas::cancelAction()
 {
     const Drag drag = std::exchange(drag_, Drag::None);
     handle_ = -1;
+    const auto gestureEnds = qScopeGuard([this] { model_->endGesture(); });
+    snapLinesX_.clear();
+    snapLinesY_.clear();
     if (drag == Drag::Move) {
         model_->setObjectRects(moving_, movingRects_);
         return true;
     }
     if (drag == Drag::Resize && model_->selectedObject()) {
         model_->setObjectRect(model_->selected(), startRect_);
+        return true;
+    }
+    if (drag == Drag::Column) {
+        model_->updateObject(column_.first, columnStart_);
         return true;
     }
     if (insertTool_) {
@@ -150,6 +178,27 @@ QRectF PageCanvas::handleRect(const QRectF& r, int handle) const
     return QRectF(c.x() - HandleSize / 2, c.y() - HandleSize / 2, HandleSize, HandleSize);
 }
 
+std::pair<int, int> PageCanvas::columnBorderAt(QPointF pixel) const
+{
+    constexpr double Reach = 3; // pixels either side of a border
+    const auto& objects = model_->layout().objects;
+    for (int i = 0; i < objects.size(); ++i) {
+        const LayoutObject& o = objects[i];
+        if (o.type != ObjectType::Table)
+            continue;
+        const QRectF r = objectPixels(o).normalized();
+        if (pixel.y() < r.top() || pixel.y() > r.bottom())
+            continue;
+        double x = o.rect.left();
+        for (int c = 0; c < o.table.columns.size(); ++c) {
+            x += o.table.columns[c].width;
+            if (std::abs(toPixel(QPointF(x, 0)).x() - pixel.x()) <= Reach)
+                return {i, c};
+        }
+    }
+    return {-1, -1};
+}
+
 int PageCanvas::handleAt(QPointF pixel) const
 {
     const LayoutObject* o = model_->selectedObject();
@@ -165,11 +214,67 @@ int PageCanvas::handleAt(QPointF pixel) const
     return -1;
 }
 
-QPointF PageCanvas::snapped(QPointF mm, Qt::KeyboardModifiers modifiers) const
+QVector<double> PageCanvas::edgesToSnapTo(Qt::Orientation orientation) const
 {
-    if (modifiers & Qt::AltModifier)
+    const bool across = orientation == Qt::Horizontal;
+    const QSizeF area = model_->designArea();
+    QVector<double> edges{0, across ? area.width() : area.height()};
+    if (!marginGuide_.isNull())
+        edges << (across ? marginGuide_.left() : marginGuide_.top())
+              << (across ? area.width() - marginGuide_.right() : area.height() - marginGuide_.bottom());
+    const auto& objects = model_->layout().objects;
+    for (int i = 0; i < objects.size(); ++i) {
+        if (model_->isSelected(i))
+            continue;
+        const QRectF r = objects[i].rect.normalized();
+        edges << (across ? r.left() : r.top()) << (across ? r.right() : r.bottom());
+    }
+    return edges;
+}
+
+double PageCanvas::snappedValue(double mm, Qt::Orientation orientation, Qt::KeyboardModifiers modifiers)
+{
+    if (!snapping_ || (modifiers & Qt::AltModifier))
         return mm;
-    return QPointF(std::round(mm.x() / Grid) * Grid, std::round(mm.y() / Grid) * Grid);
+    const EdgeSnap edge = snapToEdges({mm}, edgesToSnapTo(orientation), SnapReach / scale_);
+    if (!edge.target)
+        return onGrid(mm);
+    (orientation == Qt::Horizontal ? snapLinesX_ : snapLinesY_).append(*edge.target);
+    return *edge.target;
+}
+
+QPointF PageCanvas::snapped(QPointF mm, Qt::KeyboardModifiers modifiers)
+{
+    return QPointF(snappedValue(mm.x(), Qt::Horizontal, modifiers),
+                   snappedValue(mm.y(), Qt::Vertical, modifiers));
+}
+
+QPointF PageCanvas::snappedShift(const QRectF& bounds, QPointF shift, Qt::KeyboardModifiers modifiers)
+{
+    if (!snapping_ || (modifiers & Qt::AltModifier))
+        return shift;
+    const QRectF r = bounds.translated(shift);
+    const double reach = SnapReach / scale_;
+    const EdgeSnap x = snapToEdges({r.left(), r.right()}, edgesToSnapTo(Qt::Horizontal), reach);
+    const EdgeSnap y = snapToEdges({r.top(), r.bottom()}, edgesToSnapTo(Qt::Vertical), reach);
+    if (x.target)
+        snapLinesX_.append(*x.target);
+    if (y.target)
+        snapLinesY_.append(*y.target);
+    return shift + QPointF(x.target ? x.shift : onGrid(r.left()) - r.left(),
+                           y.target ? y.shift : onGrid(r.top()) - r.top());
+}
+
+void PageCanvas::paintGrid(QPainter& p, const QSizeF& area) const
+{
+    // every grid point when they lie far enough apart, else every n-th
+    const double step = grid_ * std::ceil(MinGridSpace / (grid_ * scale_));
+    QVector<QPointF> dots;
+    for (double y = step; y < area.height(); y += step)
+        for (double x = step; x < area.width(); x += step)
+            dots.append(toPixel(QPointF(x, y)));
+    p.setPen(QPen(QColor(150, 150, 150), 1));
+    p.drawPoints(dots.constData(), int(dots.size()));
 }
 
 void PageCanvas::paintEvent(QPaintEvent*)
@@ -185,6 +290,14 @@ void PageCanvas::paintEvent(QPaintEvent*)
     }
     p.fillRect(pageRect.translated(3, 3), QColor(60, 60, 60));
     p.drawImage(pageRect.topLeft(), cache_);
+    if (snapping_)
+        paintGrid(p, area);
+    if (!marginGuide_.isNull()) {
+        p.setPen(QPen(QColor(120, 160, 220), 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        const QRectF inner = QRectF(QPointF(0, 0), area).marginsRemoved(marginGuide_);
+        p.drawRect(QRectF(toPixel(inner.topLeft()), toPixel(inner.bottomRight())));
+    }
 
     // Every object's outline, so that empty texts and tables can be found.
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -238,6 +351,11 @@ void PageCanvas::paintEvent(QPaintEvent*)
         p.setBrush(QColor(0, 120, 215, 30));
         p.drawRect(QRectF(toPixel(frame_.topLeft()), toPixel(frame_.bottomRight())).normalized());
     }
+    p.setPen(QPen(QColor(220, 0, 180), 1));
+    for (const double x : snapLinesX_)
+        p.drawLine(toPixel(QPointF(x, 0)), toPixel(QPointF(x, area.height())));
+    for (const double y : snapLinesY_)
+        p.drawLine(toPixel(QPointF(0, y)), toPixel(QPointF(area.width(), y)));
     if (drag_ == Drag::Insert) {
         p.setPen(QPen(QColor(0, 120, 215), 1, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
@@ -255,9 +373,10 @@ void PageCanvas::mousePressEvent(QMouseEvent* event)
         return;
     setFocus();
     const QPointF pixel = event->position();
-    pressMm_ = snapped(toMm(pixel), event->modifiers());
+    pressMm_ = toMm(pixel);
     if (insertTool_) {
         drag_ = Drag::Insert;
+        pressMm_ = snapped(pressMm_, event->modifiers());
         insertRect_ = QRectF(pressMm_, pressMm_);
         update();
         return;
@@ -266,6 +385,15 @@ void PageCanvas::mousePressEvent(QMouseEvent* event)
         drag_ = Drag::Resize;
         handle_ = h;
         startRect_ = model_->selectedObject()->rect;
+        model_->beginGesture();
+        return;
+    }
+    if (const auto border = columnBorderAt(pixel); border.first >= 0) {
+        drag_ = Drag::Column;
+        column_ = border;
+        columnStart_ = model_->layout().objects[border.first];
+        model_->select(border.first);
+        model_->beginGesture();
         return;
     }
     const int hit = model_->objectAt(toMm(pixel));
@@ -286,6 +414,7 @@ void PageCanvas::mousePressEvent(QMouseEvent* event)
     if (!model_->isSelected(hit))
         model_->select(hit);
     drag_ = Drag::Move;
+    model_->beginGesture();
     moving_ = model_->selection();
     movingRects_.clear();
     for (int i : moving_)
@@ -302,13 +431,21 @@ void PageCanvas::mouseMoveEvent(QMouseEvent* event)
             Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor,
             Qt::SizeFDiagCursor, Qt::SizeVerCursor, Qt::SizeBDiagCursor, Qt::SizeHorCursor};
         if (!insertTool_)
-            setCursor(h >= 0 ? shapes[h] : Qt::ArrowCursor);
+            setCursor(h >= 0                             ? shapes[h]
+                      : columnBorderAt(pixel).first >= 0 ? Qt::SplitHCursor
+                                                         : Qt::ArrowCursor);
         return;
     }
-    const QPointF mm = snapped(toMm(pixel), event->modifiers());
-    const QPointF delta = mm - pressMm_;
+    snapLinesX_.clear();
+    snapLinesY_.clear();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    QPointF delta = toMm(pixel) - pressMm_;
     switch (drag_) {
     case Drag::Move: {
+        QRectF bounds;
+        for (const QRectF& r : movingRects_)
+            bounds |= r.normalized();
+        delta = snappedShift(bounds, delta, modifiers);
         QVector<QRectF> rects = movingRects_;
         for (QRectF& r : rects)
             r.translate(delta);
@@ -324,26 +461,35 @@ void PageCanvas::mouseMoveEvent(QMouseEvent* event)
         const LayoutObject* o = model_->selectedObject();
         if (o && o->type == ObjectType::Line) {
             if (handle_ == 0)
-                r.setTopLeft(straightened(r.bottomRight(), r.topLeft() + delta, event->modifiers()));
+                r.setTopLeft(
+                    straightened(r.bottomRight(), snapped(r.topLeft() + delta, modifiers), modifiers));
             else
-                r.setBottomRight(straightened(r.topLeft(), r.bottomRight() + delta, event->modifiers()));
+                r.setBottomRight(
+                    straightened(r.topLeft(), snapped(r.bottomRight() + delta, modifiers), modifiers));
         } else {
+            const auto edge = [&](double mm, Qt::Orientation o) { return snappedValue(mm, o, modifiers); };
             if (handle_ == 0 || handle_ == 6 || handle_ == 7)
-                r.setLeft(std::min(r.left() + delta.x(), r.right() - MinSize));
+                r.setLeft(std::min(edge(r.left() + delta.x(), Qt::Horizontal), r.right() - MinSize));
             if (handle_ >= 2 && handle_ <= 4)
-                r.setRight(std::max(r.right() + delta.x(), r.left() + MinSize));
+                r.setRight(std::max(edge(r.right() + delta.x(), Qt::Horizontal), r.left() + MinSize));
             if (handle_ <= 2)
-                r.setTop(std::min(r.top() + delta.y(), r.bottom() - MinSize));
+                r.setTop(std::min(edge(r.top() + delta.y(), Qt::Vertical), r.bottom() - MinSize));
             if (handle_ >= 4 && handle_ <= 6)
-                r.setBottom(std::max(r.bottom() + delta.y(), r.top() + MinSize));
+                r.setBottom(std::max(edge(r.bottom() + delta.y(), Qt::Vertical), r.top() + MinSize));
         }
         model_->setObjectRect(model_->selected(), r);
         break;
     }
-    case Drag::Insert:
-        insertRect_ = QRectF(
-            pressMm_, insertTool_ == ObjectType::Line ? straightened(pressMm_, mm, event->modifiers()) : mm);
+    case Drag::Insert: {
+        const QPointF mm = snapped(toMm(pixel), modifiers);
+        insertRect_ =
+            QRectF(pressMm_, insertTool_ == ObjectType::Line ? straightened(pressMm_, mm, modifiers) : mm);
         update();
+        break;
+    }
+    case Drag::Column:
+        model_->moveColumnBorder(column_.first, column_.second,
+                                 snappedValue(toMm(pixel).x(), Qt::Horizontal, modifiers));
         break;
     case Drag::None:
         break;
@@ -354,6 +500,10 @@ void PageCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    snapLinesX_.clear();
+    snapLinesY_.clear();
+    update();
+    model_->endGesture();
     if (drag_ == Drag::Insert && insertTool_) {
         const ObjectType type = *insertTool_;
         QRectF r = type == ObjectType::Line ? insertRect_ : insertRect_.normalized();
@@ -408,7 +558,7 @@ void PageCanvas::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    const double step = (event->modifiers() & Qt::ShiftModifier) ? 5.0 : Grid;
+    const double step = (event->modifiers() & Qt::ShiftModifier) ? 5.0 : grid_;
     QPointF delta;
     switch (event->key()) {
     case Qt::Key_Delete:

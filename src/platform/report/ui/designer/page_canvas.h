@@ -4,8 +4,12 @@
 #include "platform/report/value_set.h"
 
 #include <QImage>
+#include <QMarginsF>
 #include <QWidget>
+#include <cmath>
 #include <optional>
+
+class QPainter;
 
 namespace zv::report
 {
@@ -32,6 +36,7 @@ class PageCanvas : public QWidget
     void setInsertTool(std::optional<ObjectType> type);
     std::optional<ObjectType> insertTool() const { return insertTool_; }
 
+    // Dragging a border between the columns of the table on the page resizes the columns.
     // Cancels the drag under way (the object goes back where it was) or the chosen drawing tool;
     // false when there was neither.
     bool cancelAction();
@@ -39,6 +44,21 @@ class PageCanvas : public QWidget
     QPointF toMm(QPointF pixel) const;
     QPointF toPixel(QPointF mm) const;
     QSize sizeHint() const override;
+
+    // A thin dashed frame this far inside the page's edges (millimetres) shows where the text of a
+    // business letter keeps to; none when empty.
+    void setMarginGuide(const QMarginsF& margins);
+    QMarginsF marginGuide() const { return marginGuide_; }
+    // The margins of a German business letter: 25 mm left, 20 mm at the other edges.
+    static QMarginsF letterMargins() { return QMarginsF(25, 20, 20, 20); }
+
+    // Dragged and drawn objects snap to a grid of this size (millimetres) and to the edges of the other
+    // objects and of the page; the arrow keys move by it. With snapping off (or Alt held while
+    // dragging) they go where the mouse puts them. The grid shows while snapping is on.
+    void setGridSize(double mm);
+    double gridSize() const { return grid_; }
+    void setSnapping(bool on);
+    bool snapping() const { return snapping_; }
 
     // The scale as a percentage of the real size on this screen.
     int zoomPercent() const;
@@ -62,11 +82,22 @@ class PageCanvas : public QWidget
     void dropEvent(QDropEvent*) override;
 
   private:
-    enum class Drag { None, Move, Resize, Insert, Frame };
+    enum class Drag { None, Move, Resize, Insert, Frame, Column };
     QRectF handleRect(const QRectF& objectPixels, int handle) const;
     int handleAt(QPointF pixel) const;
+    // The table and its column whose right border is under a point of the page ({-1, -1}: none).
+    std::pair<int, int> columnBorderAt(QPointF pixel) const;
     QRectF objectPixels(const LayoutObject& o) const;
-    QPointF snapped(QPointF mm, Qt::KeyboardModifiers modifiers) const;
+    QPointF snapped(QPointF mm, Qt::KeyboardModifiers modifiers);
+    // A coordinate on the nearest edge within reach, else on the grid; the edge it met is shown.
+    double snappedValue(double mm, Qt::Orientation orientation, Qt::KeyboardModifiers modifiers);
+    // The shift of a moved group whose outline is `bounds`: its edges onto another's, else its top
+    // left corner onto the grid.
+    QPointF snappedShift(const QRectF& bounds, QPointF shift, Qt::KeyboardModifiers modifiers);
+    // The edges of the unselected objects, the page and the margin guide across (x) or down (y).
+    QVector<double> edgesToSnapTo(Qt::Orientation orientation) const;
+    double onGrid(double mm) const { return std::round(mm / grid_) * grid_; }
+    void paintGrid(QPainter& p, const QSizeF& area) const;
     // With Shift a line runs straight across or down from `from`.
     static QPointF straightened(QPointF from, QPointF to, Qt::KeyboardModifiers modifiers);
     double realSizeScale() const;
@@ -80,6 +111,8 @@ class PageCanvas : public QWidget
     std::optional<ObjectType> insertTool_;
     Drag drag_ = Drag::None;
     int handle_ = -1;
+    std::pair<int, int> column_{-1, -1}; // the table and column whose border is dragged
+    LayoutObject columnStart_;           // the table as it was when the drag began
     QPointF pressMm_;
     QRectF startRect_;
     QList<int> moving_;           // the objects a move drags
@@ -87,6 +120,10 @@ class PageCanvas : public QWidget
     QRectF frame_;                // the selection frame being drawn
     bool frameAdds_ = false;      // the frame adds to the selection (Shift or Ctrl)
     QRectF insertRect_;
+    QMarginsF marginGuide_;
+    double grid_ = 0.5;
+    bool snapping_ = true;
+    QVector<double> snapLinesX_, snapLinesY_; // the edges met during the drag under way
     QImage cache_;
     bool cacheValid_ = false;
 };

@@ -285,6 +285,10 @@ PropertyPanel::PropertyPanel(LayoutModel* model, QWidget* parent) : QWidget(pare
     rowStyleBold_ = new QCheckBox(QStringLiteral("fett"), this);
     form_->addRow(QStringLiteral("Zeilen hervorheben wenn:"), rowStyleCondition_);
     form_->addRow(QString(), rowStyleBold_);
+    rowStyleFill_ = new QPushButton(this);
+    rowStyleFill_->setObjectName(QStringLiteral("rowStyleFillButton"));
+    form_->addRow(QStringLiteral("Hervorhebungsfarbe:"), rowStyleFill_);
+    connect(rowStyleFill_, &QPushButton::clicked, this, [this] { chooseColor(rowStyleFill_); });
     connect(rowStyleCondition_, &QLineEdit::editingFinished, this, &PropertyPanel::store);
     connect(rowStyleBold_, &QCheckBox::toggled, this, &PropertyPanel::store);
     headerHeight_ = lengthBox(100);
@@ -425,13 +429,13 @@ void PropertyPanel::load()
     for (QWidget* w :
          {pictureRow_, static_cast<QWidget*>(pictureVariable_), static_cast<QWidget*>(keepAspect_)})
         setRowShown(w, picture);
-    for (QWidget* w :
-         {static_cast<QWidget*>(columns_), columnButtons_, static_cast<QWidget*>(headerLines_),
-          static_cast<QWidget*>(footer_), static_cast<QWidget*>(carryBottom_),
-          static_cast<QWidget*>(carryTop_), static_cast<QWidget*>(rowStyleCondition_),
-          static_cast<QWidget*>(rowStyleBold_), static_cast<QWidget*>(headerHeight_),
-          static_cast<QWidget*>(rowHeight_), static_cast<QWidget*>(nextPagesTop_),
-          static_cast<QWidget*>(headerEveryPage_), static_cast<QWidget*>(gridLines_), tableFontRow_})
+    for (QWidget* w : {static_cast<QWidget*>(columns_), columnButtons_, static_cast<QWidget*>(headerLines_),
+                       static_cast<QWidget*>(footer_), static_cast<QWidget*>(carryBottom_),
+                       static_cast<QWidget*>(carryTop_), static_cast<QWidget*>(rowStyleCondition_),
+                       static_cast<QWidget*>(rowStyleBold_), static_cast<QWidget*>(rowStyleFill_),
+                       static_cast<QWidget*>(headerHeight_), static_cast<QWidget*>(rowHeight_),
+                       static_cast<QWidget*>(nextPagesTop_), static_cast<QWidget*>(headerEveryPage_),
+                       static_cast<QWidget*>(gridLines_), tableFontRow_})
         setRowShown(w, table);
     setRowShown(condition_, any);
     setRowShown(dropEmptyLines_, text);
@@ -536,6 +540,7 @@ void PropertyPanel::loadTable(const TableSpec& t)
     if (!rowStyleCondition_->hasFocus())
         rowStyleCondition_->setText(t.rowStyle.condition);
     rowStyleBold_->setChecked(t.rowStyle.bold);
+    setButtonColor(rowStyleFill_, t.rowStyle.fillColor);
     headerHeight_->setValue(t.headerHeight);
     rowHeight_->setValue(t.rowHeight);
     nextPagesTop_->setValue(t.nextPagesTop);
@@ -567,6 +572,7 @@ void PropertyPanel::storeTable(TableSpec& t) const
     t.carryTop = carryTop_->lines();
     t.rowStyle.condition = rowStyleCondition_->text().trimmed();
     t.rowStyle.bold = rowStyleBold_->isChecked();
+    t.rowStyle.fillColor = buttonColor(rowStyleFill_);
     t.headerHeight = headerHeight_->value();
     t.rowHeight = rowHeight_->value();
     t.nextPagesTop = nextPagesTop_->value();

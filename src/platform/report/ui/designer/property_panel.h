@@ -83,6 +83,7 @@ class PropertyPanel : public QWidget
     TableLinesEditor* carryTop_;
     QLineEdit* rowStyleCondition_;
     QCheckBox* rowStyleBold_;
+    QPushButton* rowStyleFill_; // the background of the highlighted rows
     QLineEdit* condition_;
     QCheckBox* dropEmptyLines_;
     QCheckBox* followsTable_;
