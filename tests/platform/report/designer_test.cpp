@@ -29,12 +29,14 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -57,6 +59,8 @@ class Designer : public ::testing::Test
                                                   ProjectKind::List, path, samples);
         QString error;
         ASSERT_TRUE(window->load(&error)) << error.toStdString();
+        // the size it takes on a large screen (the offscreen screen is smaller)
+        window->resize(1400, 900);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -455,6 +459,19 @@ TEST_F(Designer, CtrlAndTheWheelZoomAndShiftDrawsStraightLines)
     ASSERT_EQ(line.type, ObjectType::Line);
     EXPECT_DOUBLE_EQ(line.rect.height(), 0) << "Shift keeps the line straight";
     EXPECT_NEAR(line.rect.width(), 50, 0.5);
+}
+
+// The designer opens no larger than the screen, and its two rows of tools fit a laptop screen's width.
+TEST_F(Designer, TheWindowFitsTheScreenAndItsToolsFitALaptopScreen)
+{
+    DesignerWindow fresh(nullptr, QStringLiteral("Liste bearbeiten"), ProjectKind::List, path, samples);
+    const QSize room = fresh.screen()->availableSize();
+    EXPECT_LE(fresh.width(), room.width());
+    EXPECT_LE(fresh.height(), room.height());
+    const QList<QToolBar*> rows = window->findChildren<QToolBar*>();
+    ASSERT_EQ(rows.size(), 2);
+    for (const QToolBar* row : rows)
+        EXPECT_LE(row->sizeHint().width(), 1366) << "tools would hide behind the overflow arrow";
 }
 
 // The rulers carry their centimetre marks beside the same places of the page however it is zoomed and

@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
@@ -49,8 +50,11 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // Two rows of tools, so that nothing hides behind the overflow arrow on a laptop screen.
     auto* bar = new QToolBar(this);
     layout->addWidget(bar);
+    auto* arrangeBar = new QToolBar(this);
+    layout->addWidget(arrangeBar);
 
     auto* splitter = new QSplitter(this);
     splitter_ = splitter;
@@ -81,7 +85,7 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
     splitter->addWidget(pageView);
     splitter->addWidget(propertyScroll);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({300, 700, 560});
+    splitter->setSizes({260, 760, 480});
     layout->addWidget(splitter, 1);
     auto* position = new QLabel(this);
     position->setObjectName(QStringLiteral("positionText"));
@@ -93,9 +97,10 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
                               .arg(german.toString(mm.x(), 'f', 1), german.toString(mm.y(), 'f', 1)));
     });
 
-    auto add = [this, bar](const QString& name, const QString& text, const QKeySequence& keys,
-                           const std::function<void()>& run) {
-        QAction* a = bar->addAction(text);
+    QToolBar* row = bar;
+    auto add = [this, &row](const QString& name, const QString& text, const QKeySequence& keys,
+                            const std::function<void()>& run) {
+        QAction* a = row->addAction(text);
         a->setObjectName(name);
         a->setShortcut(keys);
         connect(a, &QAction::triggered, this, run);
@@ -139,7 +144,8 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
         [this] { model_->restack(model_->selected(), 1); });
     add(QStringLiteral("backAction"), QStringLiteral("Nach hinten"), {},
         [this] { model_->restack(model_->selected(), -1); });
-    auto* arrange = new QToolButton(bar);
+    row = arrangeBar;
+    auto* arrange = new QToolButton(arrangeBar);
     arrange->setObjectName(QStringLiteral("arrangeButton"));
     arrange->setText(QStringLiteral("Ausrichten"));
     arrange->setPopupMode(QToolButton::InstantPopup);
@@ -163,15 +169,15 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
         connect(a, &QAction::triggered, this, [this, how] { model_->arrange(how); });
         arrange->addAction(a);
     }
-    bar->addWidget(arrange);
-    bar->addSeparator();
+    arrangeBar->addWidget(arrange);
+    arrangeBar->addSeparator();
     QAction* snap = add(QStringLiteral("snapAction"), QStringLiteral("Raster"), {}, [] {});
     snap->setCheckable(true);
     snap->setChecked(canvas_->snapping());
     connect(snap, &QAction::toggled, canvas_, &PageCanvas::setSnapping);
     snap->setToolTip(QStringLiteral("Beim Ziehen am Raster und an den Kanten anderer Objekte einrasten "
                                     "(Alt gedrückt: frei)"));
-    auto* grid = new QDoubleSpinBox(bar);
+    auto* grid = new QDoubleSpinBox(arrangeBar);
     grid->setObjectName(QStringLiteral("gridBox"));
     grid->setLocale(QLocale(QLocale::German, QLocale::Germany));
     grid->setRange(0.5, 20);
@@ -181,17 +187,17 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
     grid->setValue(canvas_->gridSize());
     grid->setToolTip(QStringLiteral("Rasterweite; die Pfeiltasten verschieben um sie"));
     connect(grid, &QDoubleSpinBox::valueChanged, canvas_, &PageCanvas::setGridSize);
-    bar->addWidget(grid);
-    bar->addSeparator();
+    arrangeBar->addWidget(grid);
+    arrangeBar->addSeparator();
     add(QStringLiteral("zoomOutAction"), QStringLiteral("Verkleinern"), QKeySequence::ZoomOut,
         [this] { canvas_->setScale(canvas_->scale() / 1.25); });
-    auto* zoom = new QSpinBox(bar);
+    auto* zoom = new QSpinBox(arrangeBar);
     zoom->setObjectName(QStringLiteral("zoomBox"));
     zoom->setRange(10, 1000);
     zoom->setSuffix(QStringLiteral(" %"));
     zoom->setKeyboardTracking(false);
     zoom->setToolTip(QStringLiteral("Zoom (Strg und Mausrad)"));
-    bar->addWidget(zoom);
+    arrangeBar->addWidget(zoom);
     const auto showZoom = [this, zoom] {
         const QSignalBlocker block(zoom);
         zoom->setValue(canvas_->zoomPercent());
@@ -207,7 +213,7 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
     QAction* samplesAction = add(QStringLiteral("samplesAction"), QStringLiteral("Beispieldaten"), {},
                                  [this] { canvas_->setShowSamples(!canvas_->showSamples()); });
     samplesAction->setCheckable(true);
-    bar->addSeparator();
+    arrangeBar->addSeparator();
     add(QStringLiteral("closeAction"), QStringLiteral("Schließen"), {}, [this] { close(); });
 
     // The context menu of the page: what can be done with the object under the mouse.
@@ -218,7 +224,11 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
     connect(names_, &NameList::insertRequested, this, &DesignerWindow::insertName);
     connect(model_, &LayoutModel::selectionChanged, this, &DesignerWindow::updateActions);
     connect(model_, &LayoutModel::changed, this, &DesignerWindow::updateActions);
-    resize(1400, 900);
+    // As large as the screen allows, the page taking what the name list and the panel leave.
+    QSize size(1400, 900);
+    if (const QScreen* shownOn = screen())
+        size = size.boundedTo(shownOn->availableSize());
+    resize(size);
 }
 
 DesignerWindow::~DesignerWindow()
