@@ -5,6 +5,8 @@
 #include "documents/documents_registration.h"
 #include "mail/mail_registration.h"
 #include "masterdata/masterdata_registration.h"
+#include "overviews/overviews_registration.h"
+#include "purchasing/purchasing_registration.h"
 #include "settings/settings_windows.h"
 
 int main(int argc, char** argv)
@@ -12,7 +14,9 @@ int main(int argc, char** argv)
     zv::registerSettingsWindows();
     zv::registerMasterdataWindows();
     zv::registerDocumentWindows();
+    zv::registerPurchasingWindows();
     zv::registerBankingWindows();
     zv::registerMailWindows();
+    zv::registerOverviewWindows();
     return zv::Main(argc, argv);
 }

@@ -1,0 +1,12 @@
+#include "overviews/overviews_registration.h"
+
+#include "app/window_registry.h"
+
+namespace zv
+{
+
+void registerOverviewWindows()
+{
+}
+
+} // namespace zv

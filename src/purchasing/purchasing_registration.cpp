@@ -1,0 +1,12 @@
+#include "purchasing/purchasing_registration.h"
+
+#include "app/window_registry.h"
+
+namespace zv
+{
+
+void registerPurchasingWindows()
+{
+}
+
+} // namespace zv
