@@ -25,28 +25,6 @@
 namespace zv
 {
 
-void BestellInp::zumKopf()
-{
-    if (!belege::arbeitstabelleHatZeilen(firmenDatenbank())) {
-        ui::information(QStringLiteral("Zmindest eine Bestellung muß eingegeben werden"));
-        return;
-    }
-    seiten_->setCurrentIndex(1);
-    G().Neu_Modus = false;
-    G().Edit_Modus = false;
-    Text5(0)->setFocus();
-}
-
-void BestellInp::zurueckZuPositionen()
-{
-    seiten_->setCurrentIndex(0);
-    panels_->setCurrentIndex(Stamm);
-    G().Neu_Modus = true;
-    G().Edit_Modus = false;
-    G().Einfuege_Modus = false;
-    Text1(0)->setFocus();
-}
-
 void BestellInp::zeigeVorschau()
 {
     if (!belege::arbeitstabelleHatZeilen(firmenDatenbank())) {

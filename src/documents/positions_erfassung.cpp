@@ -145,9 +145,10 @@ Erfassung erfasseStammartikel(const Stammeingabe& eingabe, const Preismodus& mod
     return artikelBetraege(p, f[3], f[11], f[12], f[13], {3, 11, 12, 13}, modus, true);
 }
 
-Erfassung erfasseManuellenArtikel(const std::array<QString, 13>& f, const Preismodus& modus)
+Erfassung erfasseManuellenArtikel(const std::array<QString, 13>& f, const Preismodus& modus,
+                                  bool bezeichnungPflicht)
 {
-    if (f[0].isEmpty() && f[1].isEmpty())
+    if (f[0].isEmpty() && (bezeichnungPflicht || f[1].isEmpty()))
         return Ablehnung{QStringLiteral("Zuerst eine Bezeichung eingeben"), -1};
     Position p;
     p.Bezeichnung = f[0];
