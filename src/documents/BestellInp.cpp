@@ -78,8 +78,7 @@ void BestellInp::ladeBeleg()
         ladeListen();
         liesSteuersaetze(db);
         setTextOf(Text5(1), format::dateText(QDate::currentDate()));
-        const std::array<QString, 4> anschrift = {g.Beleg_Anschrift1, g.Beleg_Anschrift2, g.Beleg_Anschrift3,
-                                                  g.Beleg_Anschrift4};
+        const std::array<QString, 4> anschrift = uebergebeneAnschrift(false);
         for (std::size_t i = 0; i < 4; ++i)
             Text6[i]->setText(anschrift[i]);
         const QVariant tage =

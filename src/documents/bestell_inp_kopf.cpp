@@ -77,13 +77,7 @@ void BestellInp::bezahltGeaendert()
 
 void BestellInp::anschriftGewaehlt()
 {
-    const GlobalState& g = G();
-    const bool liefer = Option6[0]->isChecked();
-    const std::array<QString, 4> zeilen =
-        liefer ? std::array<QString, 4>{g.Beleg_Anschrift1, g.Beleg_Anschrift2, g.Beleg_Anschrift3,
-                                        g.Beleg_Anschrift4}
-               : std::array<QString, 4>{g.Beleg_R_Anschrift1, g.Beleg_R_Anschrift2, g.Beleg_R_Anschrift3,
-                                        g.Beleg_R_Anschrift4};
+    const std::array<QString, 4> zeilen = uebergebeneAnschrift(!Option6[0]->isChecked());
     for (std::size_t i = 0; i < 4; ++i)
         Text6[i]->setText(zeilen[i]);
 }

@@ -70,8 +70,10 @@ std::variant<Position, Ablehnung> artikelBetraege(Position p, QString menge, con
     const auto einzelpreis = einzelpreisText(*l, modus.formatPreis);
     if (!einzelpreis)
         return Ablehnung{platzFehlt(QStringLiteral("Einzelpreis")), boxen.preis};
-    const auto netto = gesamtpreisText(betraege.netto, !modus.brutto, modus.formatPreis);
-    const auto brutto = gesamtpreisText(betraege.brutto, modus.brutto, modus.formatPreis);
+    const auto netto =
+        gesamtpreisText(betraege.netto, modus.beideFormatiert || !modus.brutto, modus.formatPreis);
+    const auto brutto =
+        gesamtpreisText(betraege.brutto, modus.beideFormatiert || modus.brutto, modus.formatPreis);
     if (!netto || !brutto)
         return Ablehnung{platzFehlt(QStringLiteral("Gesamtpreis")), boxen.menge};
     p.Menge = menge;
@@ -116,8 +118,10 @@ std::variant<Position, Ablehnung> einzelbetrag(Position p, const QString& preist
     const Positionsbetraege betraege =
         berechnePositionsbetraege(Decimal(1), preis, mwst, Decimal(), modus.brutto);
     const auto einzelpreis = einzelpreisText(preis, modus.formatPreis);
-    const auto netto = gesamtpreisText(betraege.netto, !modus.brutto, modus.formatPreis);
-    const auto brutto = gesamtpreisText(betraege.brutto, modus.brutto, modus.formatPreis);
+    const auto netto =
+        gesamtpreisText(betraege.netto, modus.beideFormatiert || !modus.brutto, modus.formatPreis);
+    const auto brutto =
+        gesamtpreisText(betraege.brutto, modus.beideFormatiert || modus.brutto, modus.formatPreis);
     if (!einzelpreis || !netto || !brutto)
         return Ablehnung{platzFehlt(QStringLiteral("Preis")), preisbox};
     p.Einzelpreis = *einzelpreis;

@@ -68,6 +68,14 @@ void Positionseditor::fuelleListe(QComboBox* box, const QString& sql)
     box->setEditText(QString());
 }
 
+std::array<QString, 4> Positionseditor::uebergebeneAnschrift(bool alternative)
+{
+    const GlobalState& g = G();
+    if (alternative)
+        return {g.Beleg_R_Anschrift1, g.Beleg_R_Anschrift2, g.Beleg_R_Anschrift3, g.Beleg_R_Anschrift4};
+    return {g.Beleg_Anschrift1, g.Beleg_Anschrift2, g.Beleg_Anschrift3, g.Beleg_Anschrift4};
+}
+
 QString Positionseditor::textOf(const QWidget* box)
 {
     if (const auto* edit = qobject_cast<const QLineEdit*>(box))

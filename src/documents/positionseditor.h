@@ -23,19 +23,20 @@ namespace zv
 
 // What tells the editors of positions apart on their positions page.
 struct Panelvarianten {
-    bool mitLager = true;                   // positions take and give back article stock
-    QString textKnopf;                      // caption of TextButton
-    bool mitVorschau = false;               // a VorschauButton on the button bar
-    QString artikelKnopf;                   // caption of Command1, the article picker
-    QString artikelKnopfTipp;               // its tool tip
-    int freifeldLaenge = 25;                // Text1(8) to Text1(10)
-    int manuelleMengeLaenge = 10;           // Text2(2)
-    bool negativeMengen = true;             // the quantity boxes take a minus
-    bool bezeichnungPflicht = false;        // a manual article needs its description, not only a text
-    QString nebenBeschriftung;              // caption of Text4(0)
-    int abschlagErgebnis = 1;               // Dialog_Ergebnis handed to the down-payment dialog
-    bool zahlenBeimVerlassen = false;       // quantity, price, VAT and discount tidied on leaving
-    std::array<int, 3> spaltenbreiten = {}; // grid columns 1 to 3 in twips
+    bool mitLager = true;                     // positions take and give back article stock
+    QString textKnopf;                        // caption of TextButton
+    bool mitVorschau = false;                 // a VorschauButton on the button bar
+    QString artikelKnopf;                     // caption of Command1, the article picker
+    QString artikelKnopfTipp;                 // its tool tip
+    int freifeldLaenge = 25;                  // Text1(8) to Text1(10)
+    int manuelleMengeLaenge = 10;             // Text2(2)
+    bool negativeMengen = true;               // the quantity boxes take a minus
+    bool bezeichnungPflicht = false;          // a manual article needs its description, not only a text
+    QString nebenBeschriftung;                // caption of Text4(0)
+    int abschlagErgebnis = 1;                 // Dialog_Ergebnis handed to the down-payment dialog
+    bool zahlenBeimVerlassen = false;         // quantity, price, VAT and discount tidied on leaving
+    bool beideGesamtpreiseFormatiert = false; // net and gross of a line both in the price format
+    std::array<int, 3> spaltenbreiten = {};   // grid columns 1 to 3 in twips
 };
 
 // The shape that the document editor and the supplier-order editor share: the position grid on
@@ -79,6 +80,9 @@ class Positionseditor : public QDialog
     enum Panel { Stamm = 0, Manuell = 1, TextPanel = 2, Neben = 3 };
 
     Positionseditor(const Panelvarianten& varianten, QWidget* parent);
+
+    // The four address lines handed over: the main address, or the alternative one.
+    static std::array<QString, 4> uebergebeneAnschrift(bool alternative);
 
     // The first field of every row of a code table, in stored order, as a list's entries.
     static void fuelleListe(QComboBox* box, const QString& sql);

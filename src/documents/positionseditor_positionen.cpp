@@ -102,7 +102,8 @@ void Positionseditor::speicherePanel(int panel, bool einfuegen)
     } else {
         g.Einfuege_Modus = false;
     }
-    const belege::Preismodus modus = belege::aktuellerPreismodus();
+    belege::Preismodus modus = belege::aktuellerPreismodus();
+    modus.beideFormatiert = varianten_.beideGesamtpreiseFormatiert;
     belege::Erfassung erfassung;
     switch (panel) {
     case Stamm: {
