@@ -1,6 +1,7 @@
 // The preview of a stored document in a window's viewer: rendered into the layout's preview file
 // and read back, the labels of each window and form type, and what a failure leaves behind.
-#include "beleg_testdaten.h"
+#include "beleg_fixture.h"
+#include "beleg_pruefung.h"
 
 #include "platform/report/preview_file.h"
 #include "platform/report/ui/preview_viewer.h"
@@ -16,6 +17,8 @@ namespace zv::druck
 {
 namespace
 {
+
+using namespace testbeleg;
 
 // The text of each page of a preview file, line by line from the top, each line left to right.
 QStringList vorschauSeitentexte(const QString& datei)
@@ -43,19 +46,9 @@ QStringList vorschauSeitentexte(const QString& datei)
     return seiten;
 }
 
-class BelegVorschau : public BelegTest
+class BelegVorschau : public DokumentDruck
 {
   protected:
-    Belegdruck auftrag(int knopfNr = knopf::Rechnung, Belegfenster fenster = Belegfenster::Rechnungen)
-    {
-        return {fenster,
-                knopfNr,
-                QString::fromLatin1(Beleg),
-                {QStringLiteral("Netto"), QStringLiteral("#,##0.00"),
-                 QStringLiteral("Jetzt neu: Frühjahrskatalog")}};
-    }
-
-    report::ReportControl control;
     report::PreviewViewer viewer;
 };
 

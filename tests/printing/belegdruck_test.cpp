@@ -1,87 +1,18 @@
 // The print of a stored document through the default layouts, read back from the PDF; the report
 // data of a document; the numbers at first print; the copy series.
-#include "beleg_testdaten.h"
-#include "report_test_support.h"
+#include "beleg_fixture.h"
+#include "beleg_pruefung.h"
 
 #include "app/global_state.h"
-#include "documents/arbeitstabelle.h"
-#include "platform/report/ui/report_control.h"
-#include "printing/belegdruck.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QDialog>
-#include <QFile>
-#include <QFileInfo>
-#include <QLineEdit>
 #include <QRegularExpression>
-#include <QTimer>
-#include <gtest/gtest.h>
 
 namespace zv::druck
 {
 namespace
 {
 
-// Answers the next options dialog once it shows (the progress box lets events through before it).
-void beantworteOptionsdialog(std::function<void(QDialog&)> antwort, int versuche = 200)
-{
-    QTimer::singleShot(5, [antwort = std::move(antwort), versuche]() mutable {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog && dialog->findChild<QComboBox*>(QStringLiteral("targetBox")))
-            antwort(*dialog);
-        else if (versuche > 0)
-            beantworteOptionsdialog(std::move(antwort), versuche - 1);
-    });
-}
-
-void waehleNaechstesMalPdf(const QString& datei)
-{
-    beantworteOptionsdialog([datei](QDialog& dialog) {
-        auto* ziel = dialog.findChild<QComboBox*>(QStringLiteral("targetBox"));
-        ziel->setCurrentIndex(ziel->findData(QStringLiteral("PDF")));
-        dialog.findChild<QLineEdit*>(QStringLiteral("fileEdit"))->setText(datei);
-        dialog.accept();
-    });
-}
-
-void brichNaechstenDialogAb()
-{
-    beantworteOptionsdialog([](QDialog& dialog) { dialog.reject(); });
-}
-
-class DokumentDruck : public BelegTest
-{
-  protected:
-    zv::druck::Belegdruck auftrag(int knopfNr = knopf::Rechnung,
-                                  Belegfenster fenster = Belegfenster::Rechnungen)
-    {
-        return {fenster,
-                knopfNr,
-                QString::fromLatin1(Beleg),
-                {QStringLiteral("Netto"), QStringLiteral("#,##0.00"),
-                 QStringLiteral("Jetzt neu: Frühjahrskatalog")}};
-    }
-
-    // Prints a copy to PDF and returns its pages' texts.
-    QStringList druckeAlsPdf(const QString& name, int knopfNr = knopf::Rechnung)
-    {
-        const QString pfad = layout(name);
-        const QString pdf = pfad.left(pfad.size() - 4) + QStringLiteral(".pdf");
-        QFile::remove(pdf);
-        waehleNaechstesMalPdf(pdf);
-        Kopienreihe reihe;
-        druckeBeleg(control, &fenster, firmenDB(), auftrag(knopfNr), pfad, 3, reihe);
-        EXPECT_EQ(reihe.Akt_Kopie, 2) << "an export ends the series after one copy";
-        EXPECT_FALSE(control.job().isStarted());
-        if (const QByteArray ablage = qgetenv("ZV_KEEP_PDF"); !ablage.isEmpty())
-            QFile::copy(pdf, QString::fromLocal8Bit(ablage) + QLatin1Char('/') + QFileInfo(pdf).fileName());
-        return report::test::pdfPageTexts(pdf);
-    }
-
-    QWidget fenster;
-    report::ReportControl control;
-};
+using namespace testbeleg;
 
 constexpr Vorlage Vorlagen[] = {
     {"Rechnung1.lst", "Rechnung Nr. R-2024-0815", true, "", "Rechnungsbetrag EUR"},

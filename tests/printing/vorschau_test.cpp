@@ -1,6 +1,6 @@
 // The preview window of the document in entry: the form type offered first, the presets listed,
 // the chosen layout rendered with the editor's header values, a layout rendered only once.
-#include "beleg_testdaten.h"
+#include "beleg_fixture.h"
 
 #include "app/global_state.h"
 #include "platform/report/job_core.h"
@@ -33,12 +33,12 @@ QString vorschautext(const QString& datei)
     return text;
 }
 
-class EingabeVorschau : public druck::BelegTest
+class EingabeVorschau : public druck::testbeleg::DokumentDruck
 {
   protected:
     void SetUp() override
     {
-        BelegTest::SetUp();
+        DokumentDruck::SetUp();
         for (const char* name : {"Rechnung1.lst", "Rechnung2.lst", "Angebot1.lst"})
             layout(QString::fromUtf8(name));
         kopf.anschrift = {QStringLiteral("Firma Neukunde"), QStringLiteral("Frau Erika Beispiel"),
@@ -120,7 +120,9 @@ TEST_F(EingabeVorschau, TheReportDataTakeTheTotalsFromTheEditorAndLeaveTheStored
     for (const auto& [name, wert] : erwartet)
         EXPECT_EQ(v.value(QString::fromUtf8(name)).text, QString::fromUtf8(wert)) << name;
     EXPECT_EQ(job.values().fields().value(QStringLiteral("Gesamtpreis")).text,
-              druck::geld(druck::nettoCent(1) + druck::steuerCent(druck::nettoCent(1), druck::steuersatz(1))))
+              druck::testbeleg::geld(druck::testbeleg::nettoCent(1) +
+                                     druck::testbeleg::steuerCent(druck::testbeleg::nettoCent(1),
+                                                                  druck::testbeleg::steuersatz(1))))
         << "the gross total of the position in the gross price mode";
 }
 

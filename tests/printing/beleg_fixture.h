@@ -1,20 +1,29 @@
 #pragma once
 
-// A stored document of many positions with known amounts, for the print and preview tests.
+// A stored document with its positions in the work table, its firm data and the shipped layouts, for
+// the prints and exports of documents; the options dialog answered with a target.
 #include "report_test_support.h"
 #include "support/firm_fixture.h"
 
 #include "documents/arbeitstabelle.h"
+#include "platform/report/ui/report_control.h"
+#include "printing/belegdruck.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QFile>
-#include <QRegularExpression>
-#include <QString>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
-namespace zv::druck
+namespace zv::druck::testbeleg
 {
 
-inline constexpr auto Beleg = "R-2024-0815";
+constexpr auto Beleg = "R-2024-0815";
 
 // Net amount of position `pos` (1-based) in cents, and its VAT rate.
 inline qint64 nettoCent(int pos)
@@ -58,75 +67,55 @@ inline Summen summen(int positionen)
     return s;
 }
 
-// The money amount after `label` on a page, or an empty text.
-inline QString betragNach(const QString& seite, const QString& label)
+// Answers the next options dialog once it shows (the progress box lets events through before it).
+inline void beantworteOptionsdialog(std::function<void(QDialog&)> antwort, int versuche = 200)
 {
-    const QRegularExpression re(QRegularExpression::escape(label) + QStringLiteral("\\s+(-?[\\d.]+,\\d\\d)"));
-    const auto m = re.match(seite);
-    return m.hasMatch() ? m.captured(1) : QString();
+    QTimer::singleShot(5, [antwort = std::move(antwort), versuche]() mutable {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->findChild<QComboBox*>(QStringLiteral("targetBox")))
+            antwort(*dialog);
+        else if (versuche > 0)
+            beantworteOptionsdialog(std::move(antwort), versuche - 1);
+    });
 }
 
-struct Vorlage {
-    const char* datei;
-    const char* titel;
-    bool preise;
-    const char* vorzeichen;
-    const char* endbetrag;
+// What the options dialog offered when it was answered.
+struct Angebot {
+    QString titel;
+    QStringList ziele;
+    bool kopienSichtbar = false;
+    bool seitenSichtbar = false;
 };
 
-// Every position once and in order over the pages, carry-over on every page break, the totals
-// and the VAT of each rate equal to the document's.
-inline void pruefeBeleg(const QStringList& seiten, const Vorlage& v, int positionen)
+// Chooses `ziel` with the file `datei` in the next options dialog; what it offered goes to `angebot`.
+inline void waehleNaechstesMal(const QString& ziel, const QString& datei,
+                               std::shared_ptr<Angebot> angebot = std::make_shared<Angebot>())
 {
-    ASSERT_GE(seiten.size(), 2) << "45 positions take more than one page";
-    static const QRegularExpression zeile(QStringLiteral("Artikel (\\d{3})"));
-    const QString vz = QString::fromLatin1(v.vorzeichen);
-    int naechste = 1;
-    qint64 netto = 0;
-    for (int p = 0; p < seiten.size(); ++p) {
-        const QString& seite = seiten[p];
-        SCOPED_TRACE(QStringLiteral("Seite %1").arg(p + 1).toStdString());
-        EXPECT_EQ(seite.count(QStringLiteral("Seite %1 von %2").arg(p + 1).arg(seiten.size())), 1);
-        if (v.preise && p > 0 && naechste <= positionen) {
-            EXPECT_EQ(betragNach(seite, QStringLiteral("Übertrag netto")), vz + geld(netto));
-        }
-        for (auto it = zeile.globalMatch(seite); it.hasNext();) {
-            EXPECT_EQ(it.next().captured(1).toInt(), naechste) << "every position once, in order";
-            netto += nettoCent(naechste);
-            ++naechste;
-        }
-        if (v.preise && p + 1 < seiten.size() && naechste <= positionen) {
-            EXPECT_EQ(betragNach(seite, QStringLiteral("Zwischensumme netto")), vz + geld(netto));
-        }
-    }
-    EXPECT_EQ(naechste, positionen + 1);
-    const QString alles = seiten.join(QChar('\n'));
-    EXPECT_TRUE(seiten.front().contains(QString::fromUtf8(v.titel))) << seiten.front().toStdString();
-    EXPECT_TRUE(seiten.front().contains(QStringLiteral("Kunde & Co. KG")));
-    EXPECT_TRUE(seiten.front().contains(QStringLiteral("10042")));
-    if (v.preise) {
-        EXPECT_TRUE(alles.contains(QStringLiteral("DE123456789")))
-            << "the VAT id on plain and preprinted paper";
-    }
-    EXPECT_TRUE(alles.contains(QStringLiteral("Zweite Zeile")));
-    if (!v.preise) {
-        EXPECT_FALSE(alles.contains(QStringLiteral("Einzelpreis")));
-        EXPECT_TRUE(alles.contains(QStringLiteral("%1 Positionen").arg(positionen)));
-        return;
-    }
-    const Summen s = summen(positionen);
-    const QString& letzte = seiten.back();
-    EXPECT_EQ(betragNach(letzte, QStringLiteral("Summe netto")), vz + geld(s.netto));
-    EXPECT_EQ(betragNach(letzte, QStringLiteral("zzgl. 19 % USt auf ") + vz + geld(s.netto19)),
-              vz + geld(steuerCent(s.netto19, 19)));
-    EXPECT_EQ(betragNach(letzte, QStringLiteral("zzgl. 7 % USt auf ") + vz + geld(s.netto7)),
-              vz + geld(steuerCent(s.netto7, 7)));
-    EXPECT_FALSE(letzte.contains(QStringLiteral("16 % USt"))) << "a rate not used has no line";
-    EXPECT_EQ(betragNach(letzte, QString::fromUtf8(v.endbetrag)), vz + geld(s.brutto()));
+    beantworteOptionsdialog([ziel, datei, angebot](QDialog& dialog) {
+        auto* ziele = dialog.findChild<QComboBox*>(QStringLiteral("targetBox"));
+        angebot->titel = dialog.windowTitle();
+        for (int i = 0; i < ziele->count(); ++i)
+            angebot->ziele << ziele->itemData(i).toString();
+        angebot->kopienSichtbar = !dialog.findChild<QWidget*>(QStringLiteral("copiesBox"))->isHidden();
+        angebot->seitenSichtbar =
+            !dialog.findChild<QWidget*>(QStringLiteral("firstPageBox"))->parentWidget()->isHidden();
+        ziele->setCurrentIndex(ziele->findData(ziel));
+        dialog.findChild<QLineEdit*>(QStringLiteral("fileEdit"))->setText(datei);
+        dialog.accept();
+    });
 }
 
-// A firm with its data and the stored document `Beleg` whose positions stand in the work table.
-class BelegTest : public test::FirmTest
+inline void waehleNaechstesMalPdf(const QString& datei)
+{
+    waehleNaechstesMal(QStringLiteral("PDF"), datei);
+}
+
+inline void brichNaechstenDialogAb()
+{
+    beantworteOptionsdialog([](QDialog& dialog) { dialog.reject(); });
+}
+
+class DokumentDruck : public test::FirmTest
 {
   protected:
     void SetUp() override
@@ -180,6 +169,35 @@ class BelegTest : public test::FirmTest
         EXPECT_TRUE(QFile::copy(report::test::shippedLayout(name), pfad)) << name.toStdString();
         return pfad;
     }
+
+    zv::druck::Belegdruck auftrag(int knopfNr = knopf::Rechnung,
+                                  Belegfenster fenster = Belegfenster::Rechnungen)
+    {
+        return {fenster,
+                knopfNr,
+                QString::fromLatin1(Beleg),
+                {QStringLiteral("Netto"), QStringLiteral("#,##0.00"),
+                 QStringLiteral("Jetzt neu: Frühjahrskatalog")}};
+    }
+
+    // Prints a copy to PDF and returns its pages' texts.
+    QStringList druckeAlsPdf(const QString& name, int knopfNr = knopf::Rechnung)
+    {
+        const QString pfad = layout(name);
+        const QString pdf = pfad.left(pfad.size() - 4) + QStringLiteral(".pdf");
+        QFile::remove(pdf);
+        waehleNaechstesMalPdf(pdf);
+        Kopienreihe reihe;
+        druckeBeleg(control, &fenster, firmenDB(), auftrag(knopfNr), pfad, 3, reihe);
+        EXPECT_EQ(reihe.Akt_Kopie, 2) << "an export ends the series after one copy";
+        EXPECT_FALSE(control.job().isStarted());
+        if (const QByteArray ablage = qgetenv("ZV_KEEP_PDF"); !ablage.isEmpty())
+            QFile::copy(pdf, QString::fromLocal8Bit(ablage) + QLatin1Char('/') + QFileInfo(pdf).fileName());
+        return report::test::pdfPageTexts(pdf);
+    }
+
+    QWidget fenster;
+    report::ReportControl control;
 };
 
-} // namespace zv::druck
+} // namespace zv::druck::testbeleg
