@@ -7,6 +7,7 @@
 #include "documents/arbeitstabelle.h"
 #include "documents/beleg_speichern.h"
 #include "documents/beleg_summen.h"
+#include "documents/eingabe_vorschau.h"
 #include "documents/mitteilung_text.h"
 #include "documents/positions_betraege.h"
 #include "platform/format/date_text.h"
@@ -31,7 +32,17 @@ void BestellInp::zeigeVorschau()
         ui::information(QStringLiteral("Zmindest eine Bestellung muß eingegeben werden"));
         return;
     }
-    ui::information(QStringLiteral("Die Vorschau ist noch nicht verfügbar."));
+    const GlobalState& g = G();
+    belege::Eingabekopf kopf{.belegArt = g.Beleg_Art,
+                             .anschrift = {},
+                             .kundennummer = g.Akt_Kundennummer,
+                             .waehrung = g.Homewaehrung,
+                             .summeNetto = Label10[0]->text(),
+                             .summeBrutto = Label10[2]->text()};
+    for (std::size_t i = 0; i < kopf.anschrift.size(); ++i)
+        kopf.anschrift[i] = Text6[i]->text();
+    if (!belege::zeigeEingabevorschau(this, kopf))
+        ui::information(QStringLiteral("Die Vorschau ist noch nicht verfügbar."));
 }
 
 void BestellInp::datumVerlassen(int index)

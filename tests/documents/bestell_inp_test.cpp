@@ -6,6 +6,7 @@
 #include "documents/arbeitstabelle.h"
 #include "documents/artikelauswahl.h"
 #include "documents/documents_registration.h"
+#include "documents/eingabe_vorschau.h"
 #include "masterdata/ArtikelAusw.h"
 #include "platform/ui/bound_grid.h"
 #include "support/firm_fixture.h"
@@ -343,6 +344,40 @@ TEST_F(BestellInpTest, TheArticlePickerIsReachedThroughItsEntry)
     EXPECT_EQ(BestellInp::textOf(e.Text1(11)), "9,90"); // a reached step wins over the picked price
     tippe(e.Text1(3), QStringLiteral("0,5"));
     EXPECT_EQ(BestellInp::textOf(e.Text1(11)), "7,77"); // no step reached: the picked price
+}
+
+TEST_F(BestellInpTest, ThePreviewGetsTheDocumentInEntryWithItsAddressTotalsAndKind)
+{
+    for (const int art : {1, 2}) {
+        SCOPED_TRACE(art);
+        neuerBeleg(art);
+        belege::leereArbeitstabelle(firmenDB());
+        std::optional<belege::Eingabekopf> gezeigt;
+        belege::setzeEingabevorschau([&](QWidget*, const belege::Eingabekopf& kopf) { gezeigt = kopf; });
+        BestellInp e;
+        e.show();
+        klicke(e.VorschauButton);
+        EXPECT_FALSE(gezeigt) << "no preview without a position";
+        EXPECT_EQ(meldungen().value(0), QStringLiteral("Zmindest eine Bestellung muß eingegeben werden"));
+        artikelposition(e, QStringLiteral("10"));
+        klicke(e.ManuellButton);
+        tippe(e.Text2(0), QStringLiteral("Montage"));
+        tippe(e.Text2(10), QStringLiteral("14"));
+        klicke(e.SaveButtons[1]);
+        e.Text6[3]->setText(QStringLiteral("70565 Stuttgart"));
+        klicke(e.VorschauButton);
+        belege::setzeEingabevorschau({});
+        ASSERT_TRUE(gezeigt);
+        EXPECT_EQ(gezeigt->belegArt, art);
+        EXPECT_EQ(gezeigt->anschrift[0], QStringLiteral("Muster GmbH"));
+        EXPECT_EQ(gezeigt->anschrift[3], QStringLiteral("70565 Stuttgart"));
+        EXPECT_EQ(gezeigt->kundennummer, QStringLiteral("K1"));
+        EXPECT_EQ(gezeigt->waehrung, G().Homewaehrung);
+        EXPECT_EQ(gezeigt->summeNetto, QStringLiteral("99,00"));
+        EXPECT_EQ(gezeigt->summeBrutto, QStringLiteral("115,15"))
+            << "19 % on the screws, none on the fitting";
+        boxes.clearShown();
+    }
 }
 
 } // namespace
