@@ -99,6 +99,7 @@ void druckeJob(Job& job, QWidget* fenster, const BelegBerichtsdaten& daten, cons
     QString ziel;
     LlPrintGetOptionStringA(job, option::UsedTarget, ziel, 255);
     LlPrintEnd(job, 0);
+    ++reihe.gedruckt;
     if (ziel.trimmed() != QStringLiteral("PRN"))
         reihe.Kopien_Abbruch = 1;
 }

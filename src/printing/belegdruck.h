@@ -36,6 +36,7 @@ constexpr int Sonstige = 4;
 struct Kopienreihe {
     int Akt_Kopie = 1;
     int Kopien_Abbruch = 0;
+    int gedruckt = 0; // copies whose job ran to its end
 };
 
 struct Belegdruck {

@@ -36,6 +36,12 @@ const std::vector<ExtraIndex>& extraIndexes()
         {"Kunden_Tabelle", {"Name_Firma_Vorname_Ort_Strasse", "Name_Firma;Vorname;Ort;Strasse", false}},
         // the documents of one customer
         {"Rechnung_Tabelle", {"Kundennummer", "Kundennummer", false}},
+        // the open orders and invoices, oldest first (incoming payments)
+        {"Rechnung_Tabelle",
+         {"VendrakArt_Bezahlt_Rechnungsdatum", "VendrakArt;Bezahlt;Rechnungsdatum;Rechnungsnummer", false}},
+        // the overdue ones, longest overdue first (dunning run)
+        {"Rechnung_Tabelle",
+         {"VendrakArt_Bezahlt_Zahlungsziel", "VendrakArt;Bezahlt;Zahlungsziel;Rechnungsdatum", false}},
         // the contacts of one customer
         {"Kontakte_Tabelle", {"Datensatz_IdentNr", "Datensatz_IdentNr", false}},
         // the suppliers' default order in the supplier window
