@@ -246,6 +246,9 @@ void ZahlEing2::layoutGeklickt()
     FormularPreview(layoutPfad);
 }
 
+// The invoice in hand on the chosen layout, rendered into the layout's preview file for LLViewer.
+// Not rendered yet: the viewer stays empty until the print folder offers the document preview that
+// the document windows share.
 void ZahlEing2::FormularPreview(const QString& layoutPfad)
 {
     Q_UNUSED(layoutPfad);

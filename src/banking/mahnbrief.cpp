@@ -13,12 +13,19 @@ int druckeMahnbrief(report::ReportControl& control, QWidget* fenster, db::Databa
     belege::ladeGespeichertePositionen(db, rechnungsnummer);
     const druck::Belegdruck druck{druck::Belegfenster::Rechnungen, druck::knopf::Rechnung, rechnungsnummer,
                                   druck::preisangabenFuer(druck::Belegfenster::Rechnungen)};
-    druck::Kopienreihe reihe;
-    for (int kopie = 1; kopie <= kopien && reihe.Kopien_Abbruch == 0; ++kopie) {
-        druck::PrintAuswForm(control, fenster, db, druck, projektPfad, reihe);
-        ++reihe.Akt_Kopie;
+    int gedruckt = 0;
+    for (int kopie = 1; kopie <= kopien; ++kopie) {
+        const druck::Belegjob lauf = druck::druckeBelegjob(
+            control, fenster, db, druck, projektPfad,
+            {QStringLiteral("PRN;FILE;PRV;HTML;RTF;PDF;PICTURE_JPEG;PICTURE_EMF;PICTURE_BMP"),
+             QStringLiteral("Drucken"), kopie == 1});
+        if (!lauf.ziel)
+            break; // cancelled, failed or aborted: no further copy
+        ++gedruckt;
+        if (*lauf.ziel != QStringLiteral("PRN"))
+            break; // a file or preview holds the letter once
     }
-    return reihe.gedruckt;
+    return gedruckt;
 }
 
 } // namespace zv::mahnung

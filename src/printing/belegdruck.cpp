@@ -41,33 +41,33 @@ QString angeboteneZiele(Belegfenster fenster)
                : QStringLiteral("PRN;FILE;HTML;RTF;PDF;PICTURE_JPEG;PICTURE_EMF;PICTURE_BMP");
 }
 
-// Ends the job after a failure of the engine and stops the series.
-void brichAb(Job& job, int ergebnis, Kopienreihe& reihe)
+// Ends the job after a failure of the engine.
+void brichAb(Job& job, int ergebnis)
 {
     melde(ergebnis);
     LlPrintEnd(job, 0);
-    reihe.Kopien_Abbruch = 1;
 }
 
-// From the start to the end of the job.
-void druckeJob(Job& job, QWidget* fenster, const BelegBerichtsdaten& daten, const Belegdruck& druck,
-               const QString& layoutPfad, Kopienreihe& reihe)
+// From the start to the end of the job: the target used when every row was printed and the output
+// completed, nothing after a failure or an abort.
+std::optional<QString> druckeJob(Job& job, QWidget* fenster, const BelegBerichtsdaten& daten,
+                                 const QString& layoutPfad, const Jobausgabe& ausgabe)
 {
     LlSetOptionStringA(job, option::ExportModule, QStringLiteral("cmll13ex.llx"));
     LlXSetParameterA(job, 1, {}, QStringLiteral("Export.SendAsMailAvailable"), QStringLiteral("0"));
     if (const int start = LlPrintWithBoxStartA(job, 2, layoutPfad, printmode::ChosenInDialog, 1, fenster,
                                                QStringLiteral("Drucken..."));
         start < 0) {
-        brichAb(job, start, reihe);
-        return;
+        brichAb(job, start);
+        return std::nullopt;
     }
     LlPrintSetOption(job, 0, VersteckterWert);
     LlPrintSetOption(job, 1, VersteckterWert);
-    LlSetOptionStringA(job, option::AllowedTargets, angeboteneZiele(druck.fenster));
-    if (reihe.Akt_Kopie == 1) {
-        if (const int antwort = LlPrintOptionsDialogA(job, fenster, QStringLiteral("Drucken")); antwort < 0) {
-            brichAb(job, antwort, reihe);
-            return;
+    LlSetOptionStringA(job, option::AllowedTargets, ausgabe.ziele);
+    if (ausgabe.optionsdialog) {
+        if (const int antwort = LlPrintOptionsDialogA(job, fenster, ausgabe.dialogtitel); antwort < 0) {
+            brichAb(job, antwort);
+            return std::nullopt;
         }
     }
     QString drucker, anschluss;
@@ -79,8 +79,8 @@ void druckeJob(Job& job, QWidget* fenster, const BelegBerichtsdaten& daten, cons
         daten.definiereSeite(job);
         int letztes = LlPrint(job);
         if (letztes < 0) {
-            brichAb(job, letztes, reihe);
-            return;
+            brichAb(job, letztes);
+            return std::nullopt;
         }
         while (zeile < anzahl && letztes == 0) {
             daten.definiereZeile(job, zeile);
@@ -90,18 +90,19 @@ void druckeJob(Job& job, QWidget* fenster, const BelegBerichtsdaten& daten, cons
             if (letztes == result::PageFull)
                 break; // the same position again on the next page
             if (letztes < 0) {
-                brichAb(job, letztes, reihe);
-                return;
+                brichAb(job, letztes);
+                return std::nullopt;
             }
             ++zeile;
         }
     }
     QString ziel;
     LlPrintGetOptionStringA(job, option::UsedTarget, ziel, 255);
-    LlPrintEnd(job, 0);
-    ++reihe.gedruckt;
-    if (ziel.trimmed() != QStringLiteral("PRN"))
-        reihe.Kopien_Abbruch = 1;
+    if (const int ende = LlPrintEnd(job, 0); ende < 0) {
+        melde(ende);
+        return std::nullopt;
+    }
+    return ziel.trimmed();
 }
 
 } // namespace
@@ -113,29 +114,41 @@ Preisangaben preisangabenFuer(Belegfenster fenster)
     return {g.Fakturierungsart, zweiStellen ? QStringLiteral("#,##0.00") : g.Format_Preis, g.Akt_Werbetext};
 }
 
-std::optional<Erstdrucknummer> PrintAuswForm(report::ReportControl& control, QWidget* fenster,
-                                             db::Database& db, const Belegdruck& druck,
-                                             const QString& layoutPfad, Kopienreihe& reihe)
+Belegjob druckeBelegjob(report::ReportControl& control, QWidget* fenster, db::Database& db,
+                        const Belegdruck& druck, const QString& layoutPfad, const Jobausgabe& ausgabe)
 {
     Job& job = control.job();
-    std::optional<Erstdrucknummer> nummer;
+    Belegjob lauf;
     try {
         if (const auto kreis = kreisDesKnopfs(druck))
-            nummer = vergibNummerBeimErstdruck(db, druck.belegnummer, *kreis, QDate::currentDate());
+            lauf.nummer = vergibNummerBeimErstdruck(db, druck.belegnummer, *kreis, QDate::currentDate());
         if (druck.fenster != Belegfenster::Angebote)
             LlSetOption(job, option::ConvertLineBreaks, -1);
         if (db.query(QStringLiteral("SELECT 1 FROM \"Firmendaten_Tabelle\" LIMIT 1")).empty())
             ui::information(QStringLiteral("Warnung! Keine Firmendaten eingegeben"));
         const BelegBerichtsdaten daten(db, druck.belegnummer, druck.preise);
         daten.definiereVorDemStart(job);
-        druckeJob(job, fenster, daten, druck, layoutPfad, reihe);
+        lauf.ziel = druckeJob(job, fenster, daten, layoutPfad, ausgabe);
     } catch (...) {
         if (job.isStarted())
             LlPrintEnd(job, 0);
-        reihe.Kopien_Abbruch = 1;
+        lauf.ziel.reset();
         Fehler_Anzeigen();
     }
-    return nummer;
+    return lauf;
+}
+
+std::optional<Erstdrucknummer> PrintAuswForm(report::ReportControl& control, QWidget* fenster,
+                                             db::Database& db, const Belegdruck& druck,
+                                             const QString& layoutPfad, Kopienreihe& reihe)
+{
+    const Belegjob lauf =
+        druckeBelegjob(control, fenster, db, druck, layoutPfad,
+                       {angeboteneZiele(druck.fenster), QStringLiteral("Drucken"), reihe.Akt_Kopie == 1});
+    // A failure stops the series, and so does a print to any target but the printer.
+    if (lauf.ziel != QStringLiteral("PRN"))
+        reihe.Kopien_Abbruch = 1;
+    return lauf.nummer;
 }
 
 void druckeBeleg(report::ReportControl& control, QWidget* fenster, db::Database& db, const Belegdruck& druck,
