@@ -43,6 +43,12 @@ const std::vector<ExtraIndex>& extraIndexes()
          {"VendrakArt_R_SortDatum",
           "VendrakArt;R_SortDatum;Sammelrechnung;Bezahlt;Rechnungsdatum;Rechnungsnummer", false}},
         {"Rechnung_Tabelle", {"Sammelrechnung", "Sammelrechnung", false}},
+        // the open orders and invoices, oldest first (incoming payments)
+        {"Rechnung_Tabelle",
+         {"VendrakArt_Bezahlt_Rechnungsdatum", "VendrakArt;Bezahlt;Rechnungsdatum;Rechnungsnummer", false}},
+        // the overdue ones, longest overdue first (dunning run)
+        {"Rechnung_Tabelle",
+         {"VendrakArt_Bezahlt_Zahlungsziel", "VendrakArt;Bezahlt;Zahlungsziel;Rechnungsdatum", false}},
         // the contacts of one customer
         {"Kontakte_Tabelle", {"Datensatz_IdentNr", "Datensatz_IdentNr", false}},
         // the suppliers' default order in the supplier window
