@@ -53,8 +53,8 @@ BelegUeberblick::BelegUeberblick(ueberblick::Fenster fenster, QWidget* parent)
     : QDialog(parent), variante_(ueberblick::variante(fenster))
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    setWindowState(Qt::WindowMaximized);
     baueOberflaeche();
+    setWindowState(windowState() | Qt::WindowMaximized);
     lade();
 }
 

@@ -5,8 +5,7 @@
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
-
-#include <cmath>
+#include "printing/listenlauf.h"
 
 namespace zv::druck
 {
@@ -14,8 +13,6 @@ namespace
 {
 
 using namespace report;
-
-constexpr int VersteckterWert = -32768;
 
 void melde(int ergebnis)
 {
@@ -61,8 +58,8 @@ std::optional<QString> druckeJob(Job& job, QWidget* fenster, const BelegBerichts
         brichAb(job, start);
         return std::nullopt;
     }
-    LlPrintSetOption(job, 0, VersteckterWert);
-    LlPrintSetOption(job, 1, VersteckterWert);
+    LlPrintSetOption(job, 0, HiddenInDialog);
+    LlPrintSetOption(job, 1, HiddenInDialog);
     LlSetOptionStringA(job, option::AllowedTargets, ausgabe.ziele);
     if (ausgabe.optionsdialog) {
         if (const int antwort = LlPrintOptionsDialogA(job, fenster, ausgabe.dialogtitel); antwort < 0) {
@@ -73,28 +70,9 @@ std::optional<QString> druckeJob(Job& job, QWidget* fenster, const BelegBerichts
     QString drucker, anschluss;
     LlPrintGetPrinterInfoA(job, drucker, 80, anschluss, 80);
 
-    const int anzahl = daten.anzahlPositionen();
-    int zeile = 0;
-    while (zeile < anzahl && LlPrintGetCurrentPage(job) <= LlPrintGetOption(job, 6)) {
-        daten.definiereSeite(job);
-        int letztes = LlPrint(job);
-        if (letztes < 0) {
-            brichAb(job, letztes);
-            return std::nullopt;
-        }
-        while (zeile < anzahl && letztes == 0) {
-            daten.definiereZeile(job, zeile);
-            LlPrintSetBoxTextA(job, QStringLiteral("Drucke zu ") + drucker,
-                               int(std::nearbyint((zeile + 1) * 100.0 / anzahl)));
-            letztes = LlPrintFields(job);
-            if (letztes == result::PageFull)
-                break; // the same position again on the next page
-            if (letztes < 0) {
-                brichAb(job, letztes);
-                return std::nullopt;
-            }
-            ++zeile;
-        }
+    if (const int ergebnis = druckeSeitenUndZeilen(job, daten, drucker); ergebnis < 0) {
+        brichAb(job, ergebnis);
+        return std::nullopt;
     }
     QString ziel;
     LlPrintGetOptionStringA(job, option::UsedTarget, ziel, 255);
@@ -124,8 +102,7 @@ Belegjob druckeBelegjob(report::ReportControl& control, QWidget* fenster, db::Da
             lauf.nummer = vergibNummerBeimErstdruck(db, druck.belegnummer, *kreis, QDate::currentDate());
         if (druck.fenster != Belegfenster::Angebote)
             LlSetOption(job, option::ConvertLineBreaks, -1);
-        if (db.query(QStringLiteral("SELECT 1 FROM \"Firmendaten_Tabelle\" LIMIT 1")).empty())
-            ui::information(QStringLiteral("Warnung! Keine Firmendaten eingegeben"));
+        warneOhneFirmendaten(db);
         const BelegBerichtsdaten daten(db, druck.belegnummer, druck.preise);
         daten.definiereVorDemStart(job);
         lauf.ziel = druckeJob(job, fenster, daten, layoutPfad, ausgabe);
