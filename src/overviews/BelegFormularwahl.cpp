@@ -5,12 +5,14 @@
 #include "app/nicht_verfuegbar.h"
 #include "app/window_registry.h"
 #include "banking/Gutschrift.h"
+#include "mail/beleg_mail_befehl.h"
 #include "platform/format/numeric_text.h"
 #include "platform/report/ui/preview_viewer.h"
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
+#include "printing/beleg_etikett.h"
 #include "printing/belegdruck.h"
 
 #include <QFrame>
@@ -207,8 +209,10 @@ void BelegFormularwahl::waehleEintrag()
         return;
     if (LLViewer->file() == ueberblick::vorschauDatei(gewaehlt.dateiname) && !vorschauTimer_.isActive())
         return;
-    if (option == Etiketten)
-        return; // the address label's preview is not part of this build
+    if (option == Etiketten) {
+        zeigeEtikettvorschau(gewaehlt.dateiname);
+        return;
+    }
     fordereVorschauAn(ueberblick::layoutPfad(gewaehlt.dateiname));
 }
 
@@ -284,7 +288,7 @@ void BelegFormularwahl::PrintDaten(const std::function<bool()>& briefkunde)
         switch (gewaehlteOption()) {
         case Etiketten:
             if (!g.Akt_Belegnummer.isEmpty())
-                ui::information(QString::fromUtf8(nichtVerfuegbar::Formulardruck));
+                druck::PrintAuswEtk(*ListLabel1, this, firmenDatenbank(), g.Akt_Belegnummer, pfad);
             return;
         case Briefe:
             g.Brief_Datei = pfad;
@@ -329,6 +333,31 @@ void BelegFormularwahl::druckeDokument(const QString& layoutPfad)
     // A number given at this first print shows in the date and number lines of the new preview.
     if (druck.formularknopf == druck::knopf::Bestaetigung ||
         druck.formularknopf == druck::knopf::Lieferschein)
+        neuerBeleg();
+}
+
+// The label of the current document's customer: a preview that fails leaves the viewer empty.
+void BelegFormularwahl::zeigeEtikettvorschau(const QString& dateiname)
+{
+    leereVorschau();
+    const QString belegnummer = G().Akt_Belegnummer;
+    if (belegnummer.isEmpty())
+        return;
+    if (const auto datei = druck::EtikettPreview(*ListLabel1, this, firmenDatenbank(), belegnummer,
+                                                 ueberblick::layoutPfad(dateiname), Text1->text()))
+        LLViewer->setFile(*datei);
+}
+
+void BelegFormularwahl::mailen()
+{
+    const int eintrag = gewaehlterEintrag();
+    const Dokumentauswahl auswahl{G().Akt_Belegnummer, gewaehlteOption(),
+                                  eintrag >= 0 && eintrag < int(eintraege_.size())
+                                      ? eintraege_[std::size_t(eintrag)].dateiname
+                                      : QString()};
+    const auto nummer = belegMailen(this, *ListLabel1, firmenDatenbank(),
+                                    ueberblick::variante(fenster_).belegfenster, auswahl);
+    if (nummer && nummer->neuVergeben)
         neuerBeleg();
 }
 
