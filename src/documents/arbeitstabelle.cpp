@@ -203,27 +203,43 @@ void rueckeArbeitspositionenAb(db::Database& db, int ab)
                {ab});
 }
 
-void speichereArbeitstabelle(db::Database& db, const QString& rechnungsnummer)
+namespace
 {
-    richteArbeitstabelleEin(db);
-    QStringList felder = positionsfelder();
-    felder << QStringLiteral("Rechnungsnummer");
-    db.execute(
-        QStringLiteral("INSERT INTO \"Gesamt_Bestell_Tabelle\" (%1) SELECT %2, ? FROM \"Bestell_Tabelle\" "
-                       "ORDER BY \"Positionsnummer\"")
-            .arg(feldliste(felder), feldliste(positionsfelder())),
-        {rechnungsnummer});
+
+QString ablagetabelle(Positionsablage ablage)
+{
+    return ablage == Positionsablage::Kundenbelege ? QStringLiteral("\"Gesamt_Bestell_Tabelle\"")
+                                                   : QStringLiteral("\"Lft_Gesamt_Bestell_Tabelle\"");
 }
 
-void ladeGespeichertePositionen(db::Database& db, const QString& rechnungsnummer)
+// The position fields that the store keeps: all, or the 18 without article group and subgroup.
+QStringList abgelegteFelder(Positionsablage ablage)
+{
+    return ablage == Positionsablage::Kundenbelege ? positionsfelder() : positionsfelder().mid(0, 18);
+}
+
+} // namespace
+
+void speichereArbeitstabelle(db::Database& db, const QString& rechnungsnummer, Positionsablage ablage)
+{
+    richteArbeitstabelleEin(db);
+    const QStringList positionen = abgelegteFelder(ablage);
+    QStringList felder = positionen;
+    felder << QStringLiteral("Rechnungsnummer");
+    db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3, ? FROM \"Bestell_Tabelle\" "
+                              "ORDER BY \"Positionsnummer\"")
+                   .arg(ablagetabelle(ablage), feldliste(felder), feldliste(positionen)),
+               {rechnungsnummer});
+}
+
+void ladeGespeichertePositionen(db::Database& db, const QString& rechnungsnummer, Positionsablage ablage)
 {
     db::Transaction transaktion(db);
     leereArbeitstabelle(db);
-    db.execute(
-        QStringLiteral("INSERT INTO \"Bestell_Tabelle\" (%1) SELECT %1 FROM \"Gesamt_Bestell_Tabelle\" "
-                       "WHERE \"Rechnungsnummer\" = ? ORDER BY rowid")
-            .arg(feldliste(positionsfelder())),
-        {rechnungsnummer});
+    db.execute(QStringLiteral("INSERT INTO \"Bestell_Tabelle\" (%1) SELECT %1 FROM %2 "
+                              "WHERE \"Rechnungsnummer\" = ? ORDER BY rowid")
+                   .arg(feldliste(abgelegteFelder(ablage)), ablagetabelle(ablage)),
+               {rechnungsnummer});
     transaktion.commit();
 }
 

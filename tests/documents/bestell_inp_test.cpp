@@ -10,6 +10,7 @@
 #include "masterdata/ArtikelAusw.h"
 #include "platform/ui/bound_grid.h"
 #include "support/firm_fixture.h"
+#include "support/typing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,19 +59,7 @@ class BestellInpTest : public test::FirmTest
     }
 
     // Types into a box of an active window and leaves it with Tab.
-    static void tippe(QWidget* box, const QString& text)
-    {
-        QWidget* fenster = box->window();
-        if (!fenster->isActiveWindow()) {
-            fenster->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(fenster));
-        }
-        box->setFocus();
-        if (auto* edit = qobject_cast<QLineEdit*>(box))
-            edit->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
-    }
+    static void tippe(QWidget* box, const QString& text) { test::typeAndLeave(box, text); }
 
     static void klicke(QPushButton* knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
 
