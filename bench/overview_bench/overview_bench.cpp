@@ -2,8 +2,12 @@
 // (a first argument gives another count), spread over ten years: opening the invoice overview for
 // one year and showing its first row, moving the selection by one row (positions copied into the
 // work table, the preview asked for and rendered after the move), and jumping to the last row,
-// each against raw SQLite doing the same reads and writes. Prints "MS <case> <milliseconds>" and
-// "RATIO <case> <program / raw>". Goal: open and move under 100 ms, each ratio at most 2.
+// each against raw SQLite doing the same reads and writes; then printing a document of 100
+// positions and the document list of one year to PDF against raw SQLite and a raw QPdfWriter. Prints "MS
+// <case> <milliseconds>" and "RATIO <case> <program / raw>". Goal: open and move under 100 ms, each ratio at
+// most 2.
+#include "druck_faelle.h"
+
 #include "app/global_state.h"
 #include "overviews/BelegFormularwahl.h"
 #include "overviews/BelegUeberblick.h"
@@ -273,5 +277,8 @@ int main(int argc, char** argv)
     zv::ViewRechn2 fenster;
     fallZeileWeiter(db.handle(), fenster);
     fallLetzteZeile(db.handle(), fenster);
+
+    zv::bench::fallBelegDrucken(db, ordner.path());
+    zv::bench::fallBeleglisteDrucken(db, ordner.path());
     return 0;
 }
