@@ -411,7 +411,12 @@ int main(int argc, char** argv)
         int zeilen = 0;
         int spalten = 0;
         std::vector<double> teile(3);
-        const Messung grid = millis([&](int) {
+        // The screen both sides draw on, there before the overview opens (a fresh image costs the
+        // first side its pages).
+        QImage bild(QSize(1366, 768), QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::white);
+        double ersterLauf = 0;
+        const Messung grid = millis([&](int lauf) {
             QElapsedTimer teil;
             teil.start();
             zv::ListKunden ueberblick(&maske);
@@ -420,10 +425,11 @@ int main(int argc, char** argv)
             zv::ui::BoundGrid& tabelle = *ueberblick.sevgrid1();
             tabelle.setCurrentRecordRow(tabelle.gridModel().rowCount() - 1);
             teile[1] = double(teil.nsecsElapsed()) / 1e6 - teile[0];
-            QImage bild(tabelle.size(), QImage::Format_ARGB32_Premultiplied);
             tabelle.render(&bild);
             teile[2] = double(teil.nsecsElapsed()) / 1e6 - teile[0] - teile[1];
             std::printf("# overview run: open %.2f last_row %.2f paint %.2f\n", teile[0], teile[1], teile[2]);
+            if (lauf == 0)
+                ersterLauf = teile[0] + teile[1] + teile[2];
             flaeche = tabelle.size();
             zeilen = tabelle.verticalHeader()->defaultSectionSize() > 0
                          ? flaeche.height() / tabelle.verticalHeader()->defaultSectionSize() + 1
@@ -436,7 +442,6 @@ int main(int argc, char** argv)
             const std::vector<sqlite3_int64> sichtbar(ids.end() - std::min<long>(zeilen, long(ids.size())),
                                                       ids.end());
             // The same cells as text, drawn in rows and columns.
-            QImage bild(flaeche, QImage::Format_ARGB32_Premultiplied);
             bild.fill(Qt::white);
             QPainter maler(&bild);
             const int breite = std::max(1, flaeche.width() / spalten);
@@ -457,6 +462,8 @@ int main(int argc, char** argv)
         std::printf("# overview grid %dx%d pixels, %d rows x %d columns visible\n", flaeche.width(),
                     flaeche.height(), zeilen, spalten);
         bericht("overview_grid_last_row", grid, gridRoh);
+        // The first opening in a process also pays the fresh memory of the grid's row header.
+        std::printf("MS overview_grid_last_row_first_opening %.2f\n", ersterLauf);
         std::printf("MS overview_grid_parts open %.2f last_row %.2f paint %.2f (last run)\n", teile[0],
                     teile[1], teile[2]);
     }
