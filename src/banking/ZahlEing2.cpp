@@ -251,11 +251,13 @@ void ZahlEing2::layoutGeklickt()
 // with the data and totals of its print; the viewer stays empty when nothing could be rendered.
 void ZahlEing2::FormularPreview(const QString& layoutPfad)
 {
-    if (G().Akt_Belegnummer.isEmpty()) {
+    // No invoice in hand, or a layout file that is not there: an empty viewer, no message.
+    if (G().Akt_Belegnummer.isEmpty() || sevgrid1->currentRecordRow() < 0 || !QFileInfo::exists(layoutPfad)) {
         LLViewer->setFile({});
         return;
     }
-    const druck::Belegdruck druck{druck::Belegfenster::Rechnungen, druck::knopf::Rechnung, G().Akt_Belegnummer,
+    const druck::Belegdruck druck{druck::Belegfenster::Rechnungen, druck::knopf::Rechnung,
+                                  G().Akt_Belegnummer,
                                   druck::preisangabenFuer(druck::Belegfenster::Rechnungen)};
     druck::belegVorschau(*ListLabel1, firmenDB(), druck, layoutPfad, *LLViewer);
 }

@@ -13,8 +13,10 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
 #include "printing/beleg_etikett.h"
+#include "printing/beleg_vorschau.h"
 #include "printing/belegdruck.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace zv
@@ -261,9 +264,23 @@ void BelegFormularwahl::rendereVorschau()
 {
     const QString layout = ausstehendesLayout_;
     ausstehendesLayout_.clear();
-    if (layout.isEmpty() || G().Akt_Belegnummer.isEmpty())
+    if (layout.isEmpty() || G().Akt_Belegnummer.isEmpty() || ausgabeLaeuft_)
         return;
-    Q_UNUSED(layout);
+    // A layout file that is not there shows an empty viewer, not a message at every row change.
+    if (!QFileInfo::exists(layout)) {
+        LLViewer->setFile(QString());
+        return;
+    }
+    const druck::Belegfenster belegfenster = ueberblick::variante(fenster_).belegfenster;
+    const druck::Belegdruck druck{.fenster = belegfenster,
+                                  .formularknopf = gewaehlteOption(),
+                                  .belegnummer = G().Akt_Belegnummer,
+                                  .preise = druck::preisangabenFuer(belegfenster)};
+    const druck::Vorschauergebnis ergebnis =
+        druck::belegVorschau(*ListLabel1, firmenDatenbank(), druck, layout, *LLViewer);
+    if (ergebnis.kennzeichen)
+        zeigeKennzeichen(ergebnis.kennzeichen->datumTitel, ergebnis.kennzeichen->datum,
+                         ergebnis.kennzeichen->nummerTitel, ergebnis.kennzeichen->nummer);
 }
 
 void BelegFormularwahl::zeigeKennzeichen(const QString& datumTitel, const QString& datum,
@@ -279,6 +296,8 @@ void BelegFormularwahl::zeigeKennzeichen(const QString& datumTitel, const QStrin
 
 void BelegFormularwahl::PrintDaten(const std::function<bool()>& briefkunde)
 {
+    rendereAusstehendeVorschau();
+    const QScopedValueRollback<bool> laeuft(ausgabeLaeuft_, true);
     ui::runTrapped([&] {
         const int eintrag = gewaehlterEintrag();
         if (eintrag < 0 || eintrag >= int(eintraege_.size()))
@@ -350,6 +369,8 @@ void BelegFormularwahl::zeigeEtikettvorschau(const QString& dateiname)
 
 void BelegFormularwahl::mailen()
 {
+    rendereAusstehendeVorschau();
+    const QScopedValueRollback<bool> laeuft(ausgabeLaeuft_, true);
     const int eintrag = gewaehlterEintrag();
     const Dokumentauswahl auswahl{G().Akt_Belegnummer, gewaehlteOption(),
                                   eintrag >= 0 && eintrag < int(eintraege_.size())

@@ -96,6 +96,9 @@ class BelegFormularwahl : public QWidget
     std::vector<ueberblick::Formulareintrag> eintraege_;
     QString ausstehendesLayout_;
     QTimer vorschauTimer_;
+    // Set while a print, export or mail of the window runs: the report control is busy, so a preview
+    // asked for meanwhile is not rendered.
+    bool ausgabeLaeuft_ = false;
 };
 
 } // namespace zv

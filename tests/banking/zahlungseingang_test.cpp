@@ -7,10 +7,13 @@
 
 #include "app/global_state.h"
 #include "platform/db/db_error.h"
+#include "platform/report/ui/preview_viewer.h"
 #include "platform/ui/bound_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -147,6 +150,26 @@ TEST_F(Zahlungseingang, TheWindowListsTheOpenOrdersAndInvoicesOldestFirst)
     EXPECT_EQ(rows("SELECT Bezeichnung FROM Bestell_Tabelle"), QStringList({"Schrauben"}));
     EXPECT_EQ(fenster.List1->count(), 6) << "the invoice layouts of Formular_Tabelle";
     EXPECT_EQ(fenster.layoutDatei(0), "Rechnung1.lst");
+}
+
+TEST_F(Zahlungseingang, TheInvoiceInHandIsPreviewedOnTheChosenLayout)
+{
+    execute("INSERT INTO Firmendaten_Tabelle (F_Firma, F_Strasse, F_Plz, F_Ort) VALUES ('Zorbel Werkzeuge "
+            "GmbH', 'Industriestraße 12', '70565', 'Stuttgart')");
+    beleg("R1", 2, 0, "2024-03-01 00:00:00");
+    beleg("R2", 2, 0, "2024-03-02 00:00:00");
+    position("R1", 1, "Schrauben");
+    position("R2", 1, "Kabel");
+    for (const char* name : {"Rechnung1.lst", "Rechnung2.lst"})
+        ASSERT_TRUE(QFile::copy(QDir(ZV_LAYOUT_DIR).filePath(name), folder.file(name)));
+    G().Rechnungsfilter = offeneRechnungenFilter();
+    ZahlEing2 fenster;
+    const QString vorschau = folder.file("Rechnung1.LL");
+    EXPECT_EQ(fenster.LLViewer->file(), vorschau) << "the first layout, rendered at opening";
+    EXPECT_GE(fenster.LLViewer->pageCount(), 1);
+
+    fenster.List1->setCurrentRow(1);
+    EXPECT_EQ(fenster.LLViewer->file(), folder.file("Rechnung2.LL"));
 }
 
 TEST_F(Zahlungseingang, BookingInTheWindowWritesTheInvoiceAndRefreshesTheGrid)
