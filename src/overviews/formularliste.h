@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/database.h"
+#include "printing/formularliste.h"
 
 #include <QString>
 #include <vector>
@@ -10,18 +11,16 @@
 namespace zv::ueberblick
 {
 
-struct Formulareintrag {
-    QString beschreibung;
-    QString kopien;
-    QString dateiname;
-};
+// An entry of the list: description, copies and file name.
+using Formulareintrag = druck::Formularvorgabe;
 
 // The rows of the form type ordered by their description; a field without a value is an empty text.
 std::vector<Formulareintrag> liesFormulare(db::Database& db, int formulartyp);
 
-// The layout file in the program folder, of any length.
+// The layout file in the program folder, of any length; the empty text for a stored name that is not
+// a bare file name (a folder, a drive or ".." in it).
 QString layoutPfad(const QString& dateiname);
-// Its preview file: the layout's path with the extension ".LL".
+// Its preview file: the layout's path with the extension ".LL" (the empty text as above).
 QString vorschauDatei(const QString& dateiname);
 
 } // namespace zv::ueberblick

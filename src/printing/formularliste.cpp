@@ -15,7 +15,7 @@ std::vector<Formularvorgabe> formularvorgaben(db::Database& db, int formulartyp)
     std::vector<Formularvorgabe> vorgaben;
     for (const db::Row& row : db.query(
              QStringLiteral("SELECT \"Beschreibung\", \"Kopien\", \"Dateiname\" FROM \"Formular_Tabelle\" "
-                            "WHERE \"Formulartyp\" = ? ORDER BY \"Beschreibung\""),
+                            "WHERE \"Formulartyp\" = ? ORDER BY \"Beschreibung\", rowid"),
              {formulartyp}))
         vorgaben.push_back(
             {Null_zu_Leer(row.value(0)), Null_zu_Leer(row.value(1)), Null_zu_Leer(row.value(2))});

@@ -109,6 +109,11 @@ TEST_F(BelegRegelnTest, TheLayoutListHoldsTheRowsOfOneTypeByDescription)
     EXPECT_EQ(liesFormulare(firmenDB(), formulartypDerOption(druck::knopf::Rechnung)).size(), 6u);
     EXPECT_TRUE(liesFormulare(firmenDB(), formulartypDerOption(knopf::Lastschrift)).empty());
     EXPECT_TRUE(vorschauDatei(QStringLiteral("Rechnung1.lst")).endsWith(QStringLiteral("/Rechnung1.LL")));
+    for (const char* fremd : {"../Rechnung1.lst", "/tmp/Rechnung1.lst", "Formulare/Rechnung1.lst"}) {
+        SCOPED_TRACE(fremd);
+        EXPECT_TRUE(layoutPfad(QString::fromUtf8(fremd)).isEmpty()) << "only bare names in the program folder";
+        EXPECT_TRUE(vorschauDatei(QString::fromUtf8(fremd)).isEmpty());
+    }
 }
 
 TEST_F(BelegRegelnTest, DeleteGivesBackTheStockOfStockArticlesOnlyAndOnlyOnce)
