@@ -215,16 +215,33 @@ void speichereArbeitstabelle(db::Database& db, const QString& rechnungsnummer)
         {rechnungsnummer});
 }
 
-void ladeGespeichertePositionen(db::Database& db, const QString& rechnungsnummer)
+namespace
+{
+
+// The work table emptied and filled with the first `anzahl` position fields of the rows stored under
+// the number in `ablage`, in the order they were stored.
+void ladePositionenAus(db::Database& db, const QString& ablage, const QString& nummer, int anzahl)
 {
     db::Transaction transaktion(db);
     leereArbeitstabelle(db);
-    db.execute(
-        QStringLiteral("INSERT INTO \"Bestell_Tabelle\" (%1) SELECT %1 FROM \"Gesamt_Bestell_Tabelle\" "
-                       "WHERE \"Rechnungsnummer\" = ? ORDER BY rowid")
-            .arg(feldliste(positionsfelder())),
-        {rechnungsnummer});
+    db.execute(QStringLiteral("INSERT INTO \"Bestell_Tabelle\" (%1) SELECT %1 FROM %2 "
+                              "WHERE \"Rechnungsnummer\" = ? ORDER BY rowid")
+                   .arg(feldliste(positionsfelder().mid(0, anzahl)), db::quotedName(ablage)),
+               {nummer});
     transaktion.commit();
+}
+
+} // namespace
+
+void ladeGespeichertePositionen(db::Database& db, const QString& rechnungsnummer)
+{
+    ladePositionenAus(db, QStringLiteral("Gesamt_Bestell_Tabelle"), rechnungsnummer,
+                      int(positionsfelder().size()));
+}
+
+void ladeGespeicherteLieferpositionen(db::Database& db, const QString& bestellnummer)
+{
+    ladePositionenAus(db, QStringLiteral("Lft_Gesamt_Bestell_Tabelle"), bestellnummer, 18);
 }
 
 } // namespace zv::belege

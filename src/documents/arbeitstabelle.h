@@ -37,5 +37,8 @@ void rueckeArbeitspositionenAb(db::Database& db, int ab);
 void speichereArbeitstabelle(db::Database& db, const QString& rechnungsnummer);
 // The work table emptied and filled with the stored positions of the document.
 void ladeGespeichertePositionen(db::Database& db, const QString& rechnungsnummer);
+// The same for a stored supplier order: its 18 position fields from Lft_Gesamt_Bestell_Tabelle
+// (Artikelgruppe and Untergruppe stay empty).
+void ladeGespeicherteLieferpositionen(db::Database& db, const QString& bestellnummer);
 
 } // namespace zv::belege

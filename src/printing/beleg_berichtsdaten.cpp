@@ -16,32 +16,8 @@ namespace
 {
 
 const QString Waehrung = QStringLiteral("Währung");
-const QString Mitteilung = QStringLiteral("Mitteilung");
 const QString Zusatz = QStringLiteral("Zusatz");
 const QString Summenformat = QStringLiteral("#,##0.00");
-
-// Every row of a query on `table`, each value with its field's name and type, in field order.
-std::vector<Zeile> liesZeilen(db::Database& db, const QString& table, const QString& bedingung,
-                              const QVariantList& werte)
-{
-    const db::TableInfo info = db.tableInfo(table);
-    QStringList namen;
-    for (const db::FieldDef& feld : info.fields)
-        namen << db::quotedName(feld.name);
-    const std::vector<db::Row> rows = db.query(
-        QStringLiteral("SELECT %1 FROM %2 %3").arg(namen.join(u','), db::quotedName(table), bedingung),
-        werte);
-    std::vector<Zeile> zeilen;
-    zeilen.reserve(rows.size());
-    for (const db::Row& row : rows) {
-        Zeile zeile;
-        zeile.reserve(info.fields.size());
-        for (std::size_t i = 0; i < info.fields.size(); ++i)
-            zeile.push_back({info.fields[i].name, info.fields[i].type, row.value(int(i))});
-        zeilen.push_back(std::move(zeile));
-    }
-    return zeilen;
-}
 
 Zeile ersteZeile(std::vector<Zeile> zeilen)
 {
@@ -89,22 +65,58 @@ std::optional<format::Decimal> betrag(const QVariant& gespeichert)
 
 } // namespace
 
+Belegquelle kundenbeleg()
+{
+    return {QStringLiteral("Rechnung_Tabelle"), QStringLiteral("Rechnungsnummer"),
+            QStringLiteral("Mitteilung"), true};
+}
+
+Belegquelle lieferantenbestellung()
+{
+    return {QStringLiteral("Bestellungen_Lieferanten_Tabelle"), QStringLiteral("Laufende_Bestellnummer"),
+            QStringLiteral("Lieferbedingung"), false};
+}
+
+std::vector<Zeile> liesFeldzeilen(db::Database& db, const QString& table, const QString& bedingung,
+                                  const QVariantList& werte)
+{
+    const db::TableInfo info = db.tableInfo(table);
+    QStringList namen;
+    for (const db::FieldDef& feld : info.fields)
+        namen << db::quotedName(feld.name);
+    const std::vector<db::Row> rows = db.query(
+        QStringLiteral("SELECT %1 FROM %2 %3").arg(namen.join(u','), db::quotedName(table), bedingung),
+        werte);
+    std::vector<Zeile> zeilen;
+    zeilen.reserve(rows.size());
+    for (const db::Row& row : rows) {
+        Zeile zeile;
+        zeile.reserve(info.fields.size());
+        for (std::size_t i = 0; i < info.fields.size(); ++i)
+            zeile.push_back({info.fields[i].name, info.fields[i].type, row.value(int(i))});
+        zeilen.push_back(std::move(zeile));
+    }
+    return zeilen;
+}
+
 QString betragstext(const QVariant& gespeichert)
 {
     const auto wert = betrag(gespeichert);
     return wert ? format::Format(*wert, Summenformat) : QString();
 }
 
-BelegBerichtsdaten::BelegBerichtsdaten(db::Database& db, const QString& belegnummer, Preisangaben preise)
-    : preise_(std::move(preise))
+BelegBerichtsdaten::BelegBerichtsdaten(db::Database& db, const QString& belegnummer, Preisangaben preise,
+                                       Belegquelle quelle)
+    : preise_(std::move(preise)), quelle_(std::move(quelle))
 {
     belege::richteArbeitstabelleEin(db);
-    firma_ = ersteZeile(
-        liesZeilen(db, QStringLiteral("Firmendaten_Tabelle"), QStringLiteral("ORDER BY rowid LIMIT 1"), {}));
-    beleg_ = ersteZeile(liesZeilen(db, QStringLiteral("Rechnung_Tabelle"),
-                                   QStringLiteral("WHERE \"Rechnungsnummer\" = ?"), {belegnummer}));
-    positionen_ = liesZeilen(db, QStringLiteral("Bestell_Tabelle"),
-                             QStringLiteral("ORDER BY \"Positionsnummer\", rowid"), {});
+    firma_ = ersteZeile(liesFeldzeilen(db, QStringLiteral("Firmendaten_Tabelle"),
+                                       QStringLiteral("ORDER BY rowid LIMIT 1"), {}));
+    beleg_ = ersteZeile(liesFeldzeilen(
+        db, quelle_.kopftabelle, QStringLiteral("WHERE %1 = ?").arg(db::quotedName(quelle_.nummernfeld)),
+        {belegnummer}));
+    positionen_ = liesFeldzeilen(db, QStringLiteral("Bestell_Tabelle"),
+                                 QStringLiteral("ORDER BY \"Positionsnummer\", rowid"), {});
     if (positionen_.empty())
         throw db::jetError(db::err::NoCurrentRecord);
     waehrung_ = Null_zu_Leer(wertVon(beleg_, Waehrung));
@@ -138,7 +150,7 @@ void BelegBerichtsdaten::definiereSeite(report::JobCore& job) const
             definiereVariable(job, feld, false);
     for (const Feldwert& feld : beleg_)
         if (job.isUsed(feld.name))
-            definiereVariable(job, feld, feld.name == Mitteilung);
+            definiereVariable(job, feld, feld.name == quelle_.seitenfeldOhneCr);
     definiereText(job, QStringLiteral("Rechnungswährung"), waehrung_);
     definiereText(job, QStringLiteral("Werbetext"), preise_.werbetext);
 }
@@ -161,6 +173,8 @@ QString BelegBerichtsdaten::gesamtpreis(const Zeile& position) const
                                                    : QStringLiteral("Gesamtpreis_Netto"));
     if (wert.isNull())
         return {};
+    if (!quelle_.preisMaskieren)
+        return Null_zu_Leer(wert);
     const auto zahl = betrag(wert);
     return zahl ? format::Format(*zahl, preise_.formatPreis) : Null_zu_Leer(wert);
 }

@@ -5,8 +5,7 @@
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
-
-#include <cmath>
+#include "printing/listendruck.h"
 
 namespace zv::druck
 {
@@ -14,14 +13,6 @@ namespace
 {
 
 using namespace report;
-
-constexpr int VersteckterWert = -32768;
-
-void melde(int ergebnis)
-{
-    if (ergebnis != result::UserAbort)
-        ui::showMessage({.text = QStringLiteral("Fehler beim Listendruck")});
-}
 
 std::optional<Belegnummernkreis> kreisDesKnopfs(const Belegdruck& druck)
 {
@@ -41,65 +32,15 @@ QString angeboteneZiele(Belegfenster fenster)
                : QStringLiteral("PRN;FILE;HTML;RTF;PDF;PICTURE_JPEG;PICTURE_EMF;PICTURE_BMP");
 }
 
-// Ends the job after a failure of the engine and stops the series.
-void brichAb(Job& job, int ergebnis, Kopienreihe& reihe)
-{
-    melde(ergebnis);
-    LlPrintEnd(job, 0);
-    reihe.Kopien_Abbruch = 1;
-}
-
-// From the start to the end of the job.
+// From the start to the end of the job: a failure stops the series, and so does a print to any target
+// but the printer.
 void druckeJob(Job& job, QWidget* fenster, const BelegBerichtsdaten& daten, const Belegdruck& druck,
                const QString& layoutPfad, Kopienreihe& reihe)
 {
-    LlSetOptionStringA(job, option::ExportModule, QStringLiteral("cmll13ex.llx"));
-    LlXSetParameterA(job, 1, {}, QStringLiteral("Export.SendAsMailAvailable"), QStringLiteral("0"));
-    if (const int start = LlPrintWithBoxStartA(job, 2, layoutPfad, printmode::ChosenInDialog, 1, fenster,
-                                               QStringLiteral("Drucken..."));
-        start < 0) {
-        brichAb(job, start, reihe);
-        return;
-    }
-    LlPrintSetOption(job, 0, VersteckterWert);
-    LlPrintSetOption(job, 1, VersteckterWert);
-    LlSetOptionStringA(job, option::AllowedTargets, angeboteneZiele(druck.fenster));
-    if (reihe.Akt_Kopie == 1) {
-        if (const int antwort = LlPrintOptionsDialogA(job, fenster, QStringLiteral("Drucken")); antwort < 0) {
-            brichAb(job, antwort, reihe);
-            return;
-        }
-    }
-    QString drucker, anschluss;
-    LlPrintGetPrinterInfoA(job, drucker, 80, anschluss, 80);
-
-    const int anzahl = daten.anzahlPositionen();
-    int zeile = 0;
-    while (zeile < anzahl && LlPrintGetCurrentPage(job) <= LlPrintGetOption(job, 6)) {
-        daten.definiereSeite(job);
-        int letztes = LlPrint(job);
-        if (letztes < 0) {
-            brichAb(job, letztes, reihe);
-            return;
-        }
-        while (zeile < anzahl && letztes == 0) {
-            daten.definiereZeile(job, zeile);
-            LlPrintSetBoxTextA(job, QStringLiteral("Drucke zu ") + drucker,
-                               int(std::nearbyint((zeile + 1) * 100.0 / anzahl)));
-            letztes = LlPrintFields(job);
-            if (letztes == result::PageFull)
-                break; // the same position again on the next page
-            if (letztes < 0) {
-                brichAb(job, letztes, reihe);
-                return;
-            }
-            ++zeile;
-        }
-    }
-    QString ziel;
-    LlPrintGetOptionStringA(job, option::UsedTarget, ziel, 255);
-    LlPrintEnd(job, 0);
-    if (ziel.trimmed() != QStringLiteral("PRN"))
+    const Laufergebnis lauf =
+        druckeListe(job, fenster, daten, layoutPfad,
+                    {.ziele = angeboteneZiele(druck.fenster), .optionsdialog = reihe.Akt_Kopie == 1});
+    if (!lauf.beendet || lauf.ziel != QStringLiteral("PRN"))
         reihe.Kopien_Abbruch = 1;
 }
 

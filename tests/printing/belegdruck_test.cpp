@@ -1,5 +1,6 @@
 // The print of a stored document through the default layouts, read back from the PDF; the report
 // data of a document; the numbers at first print; the copy series.
+#include "geldtext.h"
 #include "report_test_support.h"
 #include "support/firm_fixture.h"
 
@@ -23,6 +24,9 @@ namespace zv::druck
 namespace
 {
 
+using pruefung::betragNach;
+using pruefung::geld;
+
 constexpr auto Beleg = "R-2024-0815";
 
 // Net amount of position `pos` (1-based) in cents, and its VAT rate.
@@ -37,14 +41,6 @@ int steuersatz(int pos)
 qint64 steuerCent(qint64 netto, int satz)
 {
     return (netto * satz + 50) / 100;
-}
-// "12.345,67" for 1234567 cents.
-QString geld(qint64 cent)
-{
-    QString ganz = QString::number(cent / 100);
-    for (qsizetype i = ganz.size() - 3; i > 0; i -= 3)
-        ganz.insert(i, QChar('.'));
-    return ganz + QChar(',') + QStringLiteral("%1").arg(cent % 100, 2, 10, QChar('0'));
 }
 // "123,45" as stored.
 QString gespeichert(qint64 cent)
@@ -178,14 +174,6 @@ class DokumentDruck : public test::FirmTest
     QWidget fenster;
     report::ReportControl control;
 };
-
-// The money amount after `label` on a page, or an empty text.
-QString betragNach(const QString& seite, const QString& label)
-{
-    const QRegularExpression re(QRegularExpression::escape(label) + QStringLiteral("\\s+(-?[\\d.]+,\\d\\d)"));
-    const auto m = re.match(seite);
-    return m.hasMatch() ? m.captured(1) : QString();
-}
 
 struct Vorlage {
     const char* datei;
