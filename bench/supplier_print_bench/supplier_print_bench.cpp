@@ -131,9 +131,9 @@ void programmdruck(zv::db::Database& db, const QString& layout, const QString& p
     const zv::druck::BelegBerichtsdaten daten(db, QStringLiteral("B-1"), {QStringLiteral("Netto"), {}, {}},
                                               zv::druck::lieferantenbestellung());
     daten.definiereVorDemStart(job);
-    const zv::druck::Laufergebnis lauf = zv::druck::druckeListe(
-        job, nullptr, daten, layout, {.ziele = QStringLiteral("PDF"), .optionsdialog = false});
-    if (!lauf.vollstaendig)
+    const std::optional<QString> ziel = zv::druck::druckeListe(
+        job, nullptr, daten, layout, {QStringLiteral("PDF"), QStringLiteral("Drucken"), false});
+    if (!ziel)
         std::fprintf(stderr, "the print did not end in order\n");
 }
 

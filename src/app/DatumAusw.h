@@ -22,11 +22,7 @@ class DatumAusw : public pickerDialog
 
     std::array<QLineEdit*, 2> Text1{}; // start and end date
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
-    void normalisiere(QLineEdit* feld);
     void weiter() override;
     int jahr_;
 };

@@ -46,6 +46,24 @@ void definiereDatensatz(Job& job, const db::Recordset& zeile, int felder, bool n
 
 } // namespace
 
+void definiereEtikettvariablen(Job& job, const db::Recordset& datensatz, int felder, bool fuerEinEtikett)
+{
+    definiereFirmendaten(job, fuerEinEtikett);
+    definiereDatensatz(job, datensatz, felder, fuerEinEtikett);
+}
+
+void druckeEtikett(ReportControl& control, QWidget* fenster, const db::Recordset& datensatz, int felder,
+                   const QString& etikett)
+{
+    Job& job = control.job();
+    LlDefineVariableStart(job);
+    definiereEtikettvariablen(job, datensatz, felder, false);
+    druckeEinzeln(
+        control, fenster,
+        {ProjectKind::Label, etikett, QStringLiteral("Fehler beim Etiketten drucken"), true,
+         [&datensatz, felder](Job& kopie) { definiereEtikettvariablen(kopie, datensatz, felder, true); }});
+}
+
 void Print_Adressetikett(QWidget* hauptfenster, db::Recordset* kunden)
 {
     druckeAdressetikett(ListLabel1(hauptfenster), Hauptfenster(hauptfenster), kunden,
@@ -69,15 +87,7 @@ void druckeAdressetikett(ReportControl& control, QWidget* haupt, const db::Recor
             ui::showMessage({.text = QStringLiteral("Kein Etikett ausgewählt oder falsches Etikett")});
             return;
         }
-        LlDefineVariableStart(job);
-        definiereFirmendaten(job, false);
-        definiereDatensatz(job, *datensaetze, felder, false);
-        druckeEinzeln(control, haupt,
-                      {ProjectKind::Label, etikett, QStringLiteral("Fehler beim Etiketten drucken"), true,
-                       [datensaetze, felder](Job& kopie) {
-                           definiereFirmendaten(kopie, true);
-                           definiereDatensatz(kopie, *datensaetze, felder, true);
-                       }});
+        druckeEtikett(control, haupt, *datensaetze, felder, etikett);
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QWidget;
 
 namespace zv::db
@@ -9,8 +11,9 @@ class Recordset;
 
 namespace zv::report
 {
+class Job;
 class ReportControl;
-}
+} // namespace zv::report
 
 namespace zv
 {
@@ -28,5 +31,18 @@ void Print_Adressetikett(QWidget* hauptfenster, db::Recordset* kunden);
 // variables, on the window's own report control.
 void druckeAdressetikett(report::ReportControl& control, QWidget* fenster, const db::Recordset* datensaetze,
                          int felder);
+
+// The variables of the label of one record: every field of the firm data (Firmendaten_Tabelle) and
+// the first `felder` fields of the current row of `datensatz`, named like their fields. Before the
+// start the firm fields carry their own names; for one label only the variables the started label
+// uses are defined, with their values.
+void definiereEtikettvariablen(report::Job& job, const db::Recordset& datensatz, int felder,
+                               bool fuerEinEtikett);
+
+// Prints the label project `etikett` for the current row of `datensatz`: as many labels as copies
+// chosen in the options dialog, then the engine's preview when the user chose it. Reports the
+// failures of the engine with "Fehler beim Etiketten drucken"; an error passes on.
+void druckeEtikett(report::ReportControl& control, QWidget* fenster, const db::Recordset& datensatz,
+                   int felder, const QString& etikett);
 
 } // namespace zv

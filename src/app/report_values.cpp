@@ -26,4 +26,9 @@ void definiereFeldvariable(report::JobCore& job, const QString& name, db::FieldT
     job.defineVariable(name, Null_zu_Leer(wert), berichtstyp(typ));
 }
 
+void definiereListenfeld(report::JobCore& job, const QString& name, db::FieldType typ, const QVariant& wert)
+{
+    job.defineField(name, Null_zu_Leer(wert), berichtstyp(typ));
+}
+
 } // namespace zv

@@ -33,14 +33,15 @@ void registerDocumentWindows()
     });
 }
 
-void oeffneGespeichertenBeleg(QWidget* parent, Belegoeffnung art, int belegArt, const QString& nummer)
+void oeffneGespeichertenBeleg(QWidget* parent, Belegoeffnung art, int belegArt, const QString& nummer,
+                              bool sammelrechnung)
 {
     GlobalState& g = G();
     g.Beleg_Art = art == Belegoeffnung::Bearbeiten ? belegArt : 2;
     g.Beleg_Nummer = nummer;
     g.Beleg_Bearbeiten = art != Belegoeffnung::Duplizieren;
     g.Beleg_Duplizieren = art == Belegoeffnung::Duplizieren;
-    g.Beleg_Sammelrechnung = false;
+    g.Beleg_Sammelrechnung = sammelrechnung && g.Beleg_Art == 2;
     const bool bereit = ui::runTrapped([&] {
         if (art == Belegoeffnung::Duplizieren)
             belege::ladeAlsDuplikat(firmenDatenbank(), nummer);

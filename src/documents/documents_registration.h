@@ -20,7 +20,9 @@ enum class Belegoeffnung {
 };
 
 // For the document overviews, after they handed over the document's customer: sets the mode
-// globals, fills the work table with the stored positions and shows the editor.
-void oeffneGespeichertenBeleg(QWidget* parent, Belegoeffnung art, int belegArt, const QString& nummer);
+// globals, fills the work table with the stored positions and shows the editor. The document is
+// saved as an open collective order when `sammelrechnung` is set and it is no quote.
+void oeffneGespeichertenBeleg(QWidget* parent, Belegoeffnung art, int belegArt, const QString& nummer,
+                              bool sammelrechnung = false);
 
 } // namespace zv

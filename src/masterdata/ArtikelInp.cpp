@@ -388,13 +388,11 @@ void ArtikelInp::buildMenus(QMenuBar* bar)
         ++nummer;
     }
     QMenu* stamm = neuesMenue("mnuStamm", "&Stammdaten");
-    const std::pair<const char*, const char*> stammdaten[] = {{"mnuStammEinheit", "Maßeinheit"},
-                                                              {"mnuStammGroesse", "Grösse"},
-                                                              {"mnuStammFarben", "Farben"},
-                                                              {"mnuStammUstGruppe", "Umsatzsteuergruppe"},
-                                                              {"mnuStammArtGruppe", "Artikelgruppe"},
-                                                              {"mnuStammUnterGruppe", "Untergruppe"},
-                                                              {"mnuStammNachkomma", "Nachkomma-Stellen"}};
+    const std::pair<const char*, const char*> stammdaten[] = {
+        {"mnuStammEinheit", "Maßeinheit"},      {"mnuStammGroesse", "Grösse"},
+        {"mnuStammFarben", "Farben"},           {"mnuStammUstGruppe", "Umsatzsteuergruppe"},
+        {"mnuStammArtGruppe", "Artikelgruppe"}, {"mnuStammUnterGruppe", "Untergruppe"},
+        {"mnuStammFreifeld", "Freifeld-Namen"}, {"mnuStammNachkomma", "Nachkomma-Stellen"}};
     int eintrag = 0;
     for (const auto& [name, titel] : stammdaten) {
         if (eintrag > 0 && eintrag % 2 == 0) {
@@ -409,7 +407,22 @@ void ArtikelInp::buildMenus(QMenuBar* bar)
             activateWindow();
         });
     }
-    neuesMenue("mnuForm", "&Formulare");
+    QMenu* formulare = neuesMenue("mnuForm", "&Formulare");
+    const std::pair<const char*, const char*> formularpunkte[] = {{"mnuFormPrint1", "Artikel-Etiketten"},
+                                                                  {"mnuFormPrint2", "Artikel-Listen"},
+                                                                  {"mnuFormMindest", "Mindestliste"}};
+    for (const auto& [name, titel] : formularpunkte) {
+        if (formulare->actions().size() == 2) {
+            formulare->addSeparator();
+        }
+        QAction* aktion = formulare->addAction(QString::fromUtf8(titel));
+        aktion->setObjectName(QString::fromLatin1(name));
+        const QString punkt = QString::fromLatin1(name);
+        connect(aktion, &QAction::triggered, this, [this, punkt] {
+            formularBefehl(punkt);
+            activateWindow();
+        });
+    }
     neuesMenue("mnuImport", "&Import");
     QMenu* export_ = neuesMenue("mnuExport", "&Export");
     for (int modus = 1; modus <= 2; ++modus) {
@@ -572,11 +585,7 @@ void ArtikelInp::laden()
         zeigeModus();
         db::Database& firma = firmenDatenbank();
         artikel::liesFreifelderArtikel(firma);
-        for (int n = 0; n < 7; ++n) {
-            const int box = articleKind().renameablePositions.at(std::size_t(n));
-            captions_[std::size_t(box)]->setText(artikel::freieBeschriftung(
-                g.Freifelder_Artikel[std::size_t(n)], designCaptions_[std::size_t(box)]));
-        }
+        zeigeFreifeldnamen();
         ladeListen();
         label2_0_->setText(artikel::preisHinweis(firma));
         for (QLabel* label : waehrungsLabels_) {
@@ -600,11 +609,25 @@ void ArtikelInp::laden()
 void ArtikelInp::ladeListen()
 {
     for (const artikel::Codeliste& liste : artikel::Codelisten) {
-        QComboBox* combo = Combo1(liste.box);
-        combo->clear();
-        combo->addItems(artikel::ersteSpalte(firmenDatenbank(), QString::fromUtf8(liste.tabelle),
-                                             QString::fromUtf8(liste.index)));
-        combo->setCurrentIndex(-1);
+        ladeListe(liste, QString::fromUtf8(liste.index));
+    }
+}
+
+void ArtikelInp::ladeListe(const artikel::Codeliste& liste, const QString& index)
+{
+    QComboBox* combo = Combo1(liste.box);
+    combo->clear();
+    combo->addItems(artikel::ersteSpalte(firmenDatenbank(), QString::fromUtf8(liste.tabelle), index));
+    combo->setCurrentIndex(-1);
+}
+
+void ArtikelInp::zeigeFreifeldnamen()
+{
+    const GlobalState& g = G();
+    for (int n = 0; n < int(g.Freifelder_Artikel.size()); ++n) {
+        const int box = articleKind().renameablePositions.at(std::size_t(n));
+        captions_[std::size_t(box)]->setText(artikel::freieBeschriftung(g.Freifelder_Artikel[std::size_t(n)],
+                                                                        captions_[std::size_t(box)]->text()));
     }
 }
 

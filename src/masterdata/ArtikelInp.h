@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/artikel_daten.h"
 #include "masterdata/artikel_regeln.h"
 #include "masterdata/artikel_speichern.h"
 #include "platform/record/record_session.h"
@@ -57,6 +58,8 @@ class ArtikelInp : public QDialog
     void SortDaten();
     void ViewDaten();
     void ReadHandbuch();
+    void Etiketten_Auswahl();
+    void Listen_Auswahl();
     void reject() override; // Escape: cancels an article in hand, else closes
 
     // Widgets, for the windows that read or fill the article boxes and for tests.
@@ -104,6 +107,8 @@ class ArtikelInp : public QDialog
     void buildLayout();
     void laden();
     void ladeListen();
+    void ladeListe(const artikel::Codeliste& liste, const QString& index);
+    void zeigeFreifeldnamen();
     void oeffneArtikel();
 
     // Display.
@@ -128,7 +133,10 @@ class ArtikelInp : public QDialog
     void bildOeffnen();
     void neuOeffnen();
     void stammdatenBefehl(const QString& fenster); // the editor of a code list, then the list again
-    void exportieren(int modus);                   // 1 ";", 2 the tab character
+    void formularBefehl(const QString& punkt);     // the items of "&Formulare"
+    void druckAuswahl(const QString& dialog);      // the hand-over to the label or list dialog
+    void mindestliste();
+    void exportieren(int modus); // 1 ";", 2 the tab character
     void openTastatur();
 
     // Entry rules of the boxes.

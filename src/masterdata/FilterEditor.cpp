@@ -205,6 +205,14 @@ void FilterEditor::Loeschen()
 
 Filter_Kunden::Filter_Kunden(QWidget* parent) : FilterEditor(customerKind(), kundenBeschriftungen(), parent)
 {
+    setObjectName(QStringLiteral("Filter_Kunden"));
+}
+
+Filter_Mitarbeiter::Filter_Mitarbeiter(QWidget* parent)
+    : FilterEditor(employeeKind(), offeredCaptions(employeeKind(), leseBeschriftungen(employeeKind())),
+                   parent)
+{
+    setObjectName(QStringLiteral("Filter_Mitarbeiter"));
 }
 
 Filter_Lieferanten::Filter_Lieferanten(QWidget* parent)

@@ -88,4 +88,12 @@ class Filter_Kunden : public FilterEditor
     explicit Filter_Kunden(QWidget* parent = nullptr);
 };
 
+// The employees' saved filters in M_Filter_Tabelle, under the employees' free captions.
+class Filter_Mitarbeiter : public FilterEditor
+{
+    Q_OBJECT
+  public:
+    explicit Filter_Mitarbeiter(QWidget* parent = nullptr);
+};
+
 } // namespace zv

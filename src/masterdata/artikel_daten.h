@@ -21,19 +21,23 @@ namespace zv::artikel
 // name), or in stored order when `index` is empty.
 QStringList ersteSpalte(db::Database& db, const QString& tabelle, const QString& index = {});
 
-// One code list of the article window: its box, table and index (empty: stored order).
+// One code list of the article window: its box, its table, the order of its items when the window
+// opens (an index; empty: stored order), the order after its editor has closed, and the menu item
+// of that editor.
 struct Codeliste {
     int box;
     const char* tabelle;
     const char* index;
+    const char* nachladeIndex;
+    const char* menuepunkt;
 };
 inline constexpr std::array<Codeliste, 6> Codelisten = {{
-    {Einheit, "Einheit_Tabelle", ""},
-    {Groesse, "Groesse_Tabelle", "Groesse_Index"},
-    {Farbe, "Farben_Tabelle", ""},
-    {Umsatzsteuergruppe, "UstGruppe_Tabelle", "UstGruppe_Index"},
-    {Artikelgruppe, "ArtGruppe_Tabelle", "ArtGruppe_Index"},
-    {Untergruppe, "UnterGruppe_Tabelle", "UnterGruppe_Index"},
+    {Einheit, "Einheit_Tabelle", "", "Einheit_Index", "mnuStammEinheit"},
+    {Groesse, "Groesse_Tabelle", "Groesse_Index", "Groesse_Index", "mnuStammGroesse"},
+    {Farbe, "Farben_Tabelle", "", "Farben_Index", "mnuStammFarben"},
+    {Umsatzsteuergruppe, "UstGruppe_Tabelle", "UstGruppe_Index", "UstGruppe_Index", "mnuStammUstGruppe"},
+    {Artikelgruppe, "ArtGruppe_Tabelle", "ArtGruppe_Index", "ArtGruppe_Index", "mnuStammArtGruppe"},
+    {Untergruppe, "UnterGruppe_Tabelle", "UnterGruppe_Index", "UnterGruppe_Index", "mnuStammUnterGruppe"},
 }};
 
 // The free captions of Freifeld_Tabelle2 into the global list, from its entry 0 on; an empty table

@@ -8,6 +8,7 @@
 #include "app/system_services.h"
 #include "app/window_registry.h"
 #include "masterdata/ArtikelSortAusw.h"
+#include "masterdata/FarbenInp.h"
 #include "masterdata/ListArtikel.h"
 #include "masterdata/ListenEditor.h"
 #include "masterdata/NummerInp.h"
@@ -15,6 +16,7 @@
 #include "masterdata/WordAusw2.h"
 #include "masterdata/artikel_export.h"
 #include "masterdata/artikel_listen.h"
+#include "masterdata/freifInp.h"
 #include "masterdata/jet_criteria.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/schnellsuche.h"
@@ -272,18 +274,32 @@ void ArtikelInp::stammdatenBefehl(const QString& fenster)
         const std::pair<const char*, ListenArt (*)()> listen[] = {
             {"mnuStammEinheit", &artikel::masseinheitenListe},
             {"mnuStammGroesse", &artikel::groessenListe},
-            {"mnuStammFarben", &artikel::farbenListe},
             {"mnuStammArtGruppe", &artikel::artikelgruppenListe},
             {"mnuStammUnterGruppe", &artikel::untergruppenListe}};
-        bool liste = false;
+        bool geoeffnet = false;
         for (const auto& [name, art] : listen) {
             if (fenster == QLatin1String(name)) {
                 ListenEditor editor(art(), this);
                 ui::execModal(editor);
-                liste = true;
+                geoeffnet = true;
             }
         }
-        if (!liste) {
+        if (fenster == QLatin1String("mnuStammFarben")) {
+            FarbenInp editor(this);
+            ui::execModal(editor);
+            geoeffnet = true;
+        }
+        if (fenster == QLatin1String("mnuStammFreifeld")) {
+            {
+                freifInp2 editor(this);
+                ui::execModal(editor);
+            }
+            // The captions again, whether saved or not; the boxes keep what they show.
+            artikel::liesFreifelderArtikel(firmenDatenbank());
+            zeigeFreifeldnamen();
+            return;
+        }
+        if (!geoeffnet) {
             openWindow(fenster, this);
         }
         if (fenster == QLatin1String("mnuStammNachkomma")) {
@@ -295,7 +311,12 @@ void ArtikelInp::stammdatenBefehl(const QString& fenster)
             }
             return;
         }
-        ladeListen();
+        // The edited list again, now in the order of its index.
+        for (const artikel::Codeliste& liste : artikel::Codelisten) {
+            if (fenster == QLatin1String(liste.menuepunkt)) {
+                ladeListe(liste, QString::fromUtf8(liste.nachladeIndex));
+            }
+        }
         ShowCurrent_Artikel_Record();
     });
 }

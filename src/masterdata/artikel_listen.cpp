@@ -37,11 +37,6 @@ ListenArt groessenListe()
     return codeliste("Grössen eingeben", "Groesse_Tabelle", "Groesse", 20, "Grössen", "Grössen:");
 }
 
-ListenArt farbenListe()
-{
-    return codeliste("Farben eingeben", "Farben_Tabelle", "Farbe", OhneGrenze, "Farben", "Farbe:");
-}
-
 ListenArt artikelgruppenListe()
 {
     return codeliste("Artikelgruppennamen eingeben", "ArtGruppe_Tabelle", "Artikelgruppe", OhneGrenze,

@@ -3,13 +3,13 @@
 #include "masterdata/listen_daten.h"
 
 // The code lists of the articles, kept in the master data's list editor: units (MassInp), sizes
-// (GroesseInp), colours (FarbenInp), article groups (ArtGruppeInp) and subgroups (UnterGruppeInp).
+// (GroesseInp), article groups (ArtGruppeInp) and subgroups (UnterGruppeInp). The colours have an
+// editor of their own (FarbenInp).
 namespace zv::artikel
 {
 
 ListenArt masseinheitenListe();
 ListenArt groessenListe();
-ListenArt farbenListe();
 ListenArt artikelgruppenListe();
 ListenArt untergruppenListe();
 

@@ -2,7 +2,6 @@
 
 #include "app/dialog_colour.h"
 #include "app/firm_session.h"
-#include "app/global_state.h"
 #include "masterdata/freifeld_daten.h"
 #include "masterdata/kunden_daten.h"
 #include "masterdata/masterdata_kind.h"
@@ -19,16 +18,25 @@
 namespace zv
 {
 
-freifInp::freifInp(QWidget* parent) : QDialog(parent)
+namespace
+{
+constexpr int Beschriftungslaenge = 12; // the width of the field Freifeld
+
+const std::vector<const char*> Kundenbeschriftungen = {
+    "Zusatz (P):", "Zusatz (R):", "Gruppe:",    "Stichwort:",
+    "Freifeld1:",  "Freifeld2:",  "Freifeld3:", "Datum:"};
+} // namespace
+
+FreifeldnamenInp::FreifeldnamenInp(QString tabelle, const std::vector<const char*>& beschriftungen,
+                                   QWidget* parent)
+    : QDialog(parent), tabelle_(std::move(tabelle))
 {
     setWindowTitle(QStringLiteral("Feldnamen ändern"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
-    const char* beschriftungen[] = {"Zusatz (P):", "Zusatz (R):", "Gruppe:",    "Stichwort:",
-                                    "Freifeld1:",  "Freifeld2:",  "Freifeld3:", "Datum:"};
     for (const char* beschriftung : beschriftungen) {
         auto* box = new QLineEdit(this);
-        box->setMaxLength(12);
+        box->setMaxLength(Beschriftungslaenge);
         ui::selectTextOnEntry(box);
         boxen_ << box;
         form->addRow(QString::fromUtf8(beschriftung), box);
@@ -40,28 +48,52 @@ freifInp::freifInp(QWidget* parent) : QDialog(parent)
     knoepfe->addWidget(saveButton_);
     knoepfe->addWidget(cancelButton_);
     layout->addLayout(knoepfe);
-    connect(saveButton_, &QPushButton::clicked, this, &freifInp::Speichern);
+    connect(saveButton_, &QPushButton::clicked, this, &FreifeldnamenInp::Speichern);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     ui::runTrapped([this] {
-        const QStringList texte = kunden::leseFreifelder(firmenDatenbank(), customerKind().captionTable);
+        const QStringList texte = kunden::leseFreifelder(firmenDatenbank(), tabelle_);
         for (int k = 0; k < texte.size() && k < boxen_.size(); ++k) {
             boxen_[k]->setText(texte[k]);
         }
     });
-    setzeDialogFarbe(this);
     ui::centreOnScreen(this);
 }
 
-void freifInp::Speichern()
+void FreifeldnamenInp::Speichern()
 {
     ui::runTrapped([this] {
         QStringList texte;
         for (const QLineEdit* box : boxen_) {
             texte << box->text();
         }
-        schreibeFreifelder(firmenDatenbank(), customerKind().captionTable, texte);
+        schreibe(texte);
     });
     accept();
+}
+
+freifInp::freifInp(QWidget* parent)
+    : FreifeldnamenInp(customerKind().captionTable, Kundenbeschriftungen, parent)
+{
+    setzeDialogFarbe(this);
+}
+
+void freifInp::schreibe(const QStringList& texte)
+{
+    schreibeFreifelder(firmenDatenbank(), tabelle(), texte);
+}
+
+freifInp2::freifInp2(QWidget* parent)
+    : FreifeldnamenInp(articleKind().captionTable, Artikel_Freifelder, parent)
+{
+    setAutoFillBackground(true);
+    QPalette farbe = palette();
+    farbe.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(farbe);
+}
+
+void freifInp2::schreibe(const QStringList& texte)
+{
+    schreibeFreifelderNeu(firmenDatenbank(), tabelle(), texte, Artikel_Freifelder);
 }
 
 } // namespace zv

@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/db/sql_name.h"
 
 namespace zv
 {
@@ -22,6 +23,23 @@ void schreibeFreifelder(db::Database& db, const QString& tabelle, const QStringL
             rs->setField(0, gespeicherteFreifeldBeschriftung(k, texte[k]));
             rs->Update();
             rs->MoveNext();
+        }
+    }
+    transaktion.commit();
+}
+
+void schreibeFreifelderNeu(db::Database& db, const QString& tabelle, const QStringList& texte,
+                           const std::vector<const char*>& vorgaben)
+{
+    db::Transaction transaktion(db);
+    db.execute(QStringLiteral("DELETE FROM ") + db::quotedName(tabelle));
+    {
+        auto rs = db.openTable(tabelle);
+        for (int k = 0; k < texte.size(); ++k) {
+            rs->AddNew();
+            const bool leer = texte[k].isEmpty() && k < int(vorgaben.size());
+            rs->setField(0, leer ? QString::fromUtf8(vorgaben[std::size_t(k)]) : texte[k]);
+            rs->Update();
         }
     }
     transaktion.commit();

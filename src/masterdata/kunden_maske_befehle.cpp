@@ -11,6 +11,7 @@
 #include "masterdata/ListKunden.h"
 #include "masterdata/SeekForm.h"
 #include "masterdata/SortAusw.h"
+#include "masterdata/beleg_kunde.h"
 #include "masterdata/jet_criteria.h"
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_kind.h"
@@ -215,43 +216,22 @@ void KundenMaske::beleg(bool angebot)
             meldung(QStringLiteral("Nicht möglich, Kunde ist gesperrt !"), ui::MessageIcon::Warning);
             return;
         }
-        auto feld = [&rs](int position) { return rs.field(position).toString(); };
-        const QString preisgruppe = rs.field(QStringLiteral("Preisgruppe")).toString();
-        uebergibBelegkunde({.kundennummer = feld(kunden::Kundennummer),
-                            .lieferanschrift = kunden::anschriftZeilen(feld(1), feld(2), feld(3), feld(4),
-                                                                       feld(5), feld(6), feld(7)),
-                            .rechnungsanschrift = kunden::anschriftZeilen(
-                                feld(8), feld(9), feld(10), feld(11), feld(12), feld(13), feld(14)),
-                            .preisgruppe = preisgruppe.isEmpty() ? 0 : format::CInt(preisgruppe)});
-        const QString rabatt1 = rs.field(QStringLiteral("Rabatt1")).toString();
-        const QString rabatt2 = rs.field(QStringLiteral("Rabatt2")).toString();
-        const QString rabatt3 = rs.field(QStringLiteral("Rabatt3")).toString();
-        G().Auswahl_Rabatt.clear();
-        if (!rabatt1.isEmpty() && rabatt2.isEmpty() && rabatt3.isEmpty()) {
-            G().Auswahl_Rabatt = rabatt1;
-        } else if (!rabatt1.isEmpty()) {
-            G().Kunden_Rabatt1 = rabatt1;
-            G().Kunden_Rabatt2 = rabatt2;
-            G().Kunden_Rabatt3 = rabatt3;
-            // The picker writes "0" for no discount; closed by its frame it leaves the empty text,
-            // and the start of the document is cancelled.
-            if (openWindow(QStringLiteral("RabattAusw"), this)) {
-                if (G().Auswahl_Rabatt.isEmpty()) {
-                    return;
-                }
-                const auto wert = format::parseNumber(G().Auswahl_Rabatt);
-                if (!wert) {
-                    throw format::ConversionError(format::err::TypeMismatch);
-                }
-                if (*wert == 0.0) {
-                    G().Auswahl_Rabatt.clear();
-                }
-            }
-        }
+        uebergibBelegkunde(belegkunde([&rs](int position) { return rs.field(position).toString(); },
+                                      rs.field(QStringLiteral("Preisgruppe")).toString()));
+        // Closed without a choice, the discount picker cancels the start of the document.
+        if (!waehleBelegrabatt(this, rs.field(QStringLiteral("Rabatt1")).toString(),
+                               rs.field(QStringLiteral("Rabatt2")).toString(),
+                               rs.field(QStringLiteral("Rabatt3")).toString()))
+            return;
         uebergibNeuenBeleg(angebot ? 1 : 2);
+        G().Dialog_Ergebnis = 0;
         if (!openWindow(QStringLiteral("BestellInp"), this)) {
             meldung(QString::fromUtf8(nichtVerfuegbar::Belegerfassung), ui::MessageIcon::Information);
+            return;
         }
+        // A saved document is offered for printing at once.
+        if (G().Dialog_Ergebnis != 0)
+            openWindow(QStringLiteral("Formausw3"), this);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "masterdata/LieferantInp.h"
 #include "masterdata/ListenEditor.h"
 #include "masterdata/PlzInp.h"
+#include "masterdata/PrintAusw.h"
 #include "masterdata/SortInp.h"
 #include "masterdata/freifInp.h"
 #include "masterdata/kunden_regeln.h"
@@ -152,6 +153,23 @@ void registerMasterdataWindows()
     registerWindow(QStringLiteral("Filter_Artikel"), [](QWidget* parent) {
         Filter_Artikel editor(parent);
         ui::execModal(editor);
+    });
+    // The customers' and employees' saved filters and marking grids, for the serial mails.
+    registerWindow(QStringLiteral("Filter_Kunden"), [](QWidget* parent) {
+        Filter_Kunden editor(parent);
+        ui::execModal(editor);
+    });
+    registerWindow(QStringLiteral("Filter_Mitarbeiter"), [](QWidget* parent) {
+        Filter_Mitarbeiter editor(parent);
+        ui::execModal(editor);
+    });
+    registerWindow(QStringLiteral("PrintAusw3"), [](QWidget* parent) {
+        PrintAusw3 raster(parent);
+        ui::execModal(raster);
+    });
+    registerWindow(QStringLiteral("PrintAusw6"), [](QWidget* parent) {
+        PrintAusw6 raster(parent);
+        ui::execModal(raster);
     });
     registerWindow(QStringLiteral("mnuStammPlzImport"), [](QWidget* parent) { Plz_Import(parent); });
     registerWindow(QStringLiteral("mnuStammPlzInp"), [](QWidget* parent) {

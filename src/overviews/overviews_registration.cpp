@@ -2,6 +2,7 @@
 
 #include "app/window_registry.h"
 #include "overviews/View_LftBestellungen.h"
+#include "overviews/beleg_ueberblick_oeffnen.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/modal_dialog.h"
 
@@ -10,6 +11,11 @@ namespace zv
 
 void registerOverviewWindows()
 {
+    registerWindow(QStringLiteral("mnuVendrakView1"), &ueberblick::oeffneRechnungen);
+    registerWindow(QStringLiteral("mnuVendrakView"), &ueberblick::oeffneAngebote);
+    registerWindow(QStringLiteral("mnuVendrakSammelView"), &ueberblick::oeffneSammelrechnungen);
+    // The customer window's new documents offer the print dialog after their save.
+    registerWindow(QStringLiteral("Formausw3"), &ueberblick::oeffneDruckNachSpeichern);
     registerWindow(QStringLiteral("View_LftBestellungen"), [](QWidget* parent) {
         ui::runTrapped([parent] {
             View_LftBestellungen fenster(parent);

@@ -32,18 +32,6 @@ QString angeboteneZiele(Belegfenster fenster)
                : QStringLiteral("PRN;FILE;HTML;RTF;PDF;PICTURE_JPEG;PICTURE_EMF;PICTURE_BMP");
 }
 
-// From the start to the end of the job: a failure stops the series, and so does a print to any target
-// but the printer.
-void druckeJob(Job& job, QWidget* fenster, const BelegBerichtsdaten& daten, const Belegdruck& druck,
-               const QString& layoutPfad, Kopienreihe& reihe)
-{
-    const Laufergebnis lauf =
-        druckeListe(job, fenster, daten, layoutPfad,
-                    {.ziele = angeboteneZiele(druck.fenster), .optionsdialog = reihe.Akt_Kopie == 1});
-    if (!lauf.beendet || lauf.ziel != QStringLiteral("PRN"))
-        reihe.Kopien_Abbruch = 1;
-}
-
 } // namespace
 
 Preisangaben preisangabenFuer(Belegfenster fenster)
@@ -53,29 +41,41 @@ Preisangaben preisangabenFuer(Belegfenster fenster)
     return {g.Fakturierungsart, zweiStellen ? QStringLiteral("#,##0.00") : g.Format_Preis, g.Akt_Werbetext};
 }
 
-std::optional<Erstdrucknummer> PrintAuswForm(report::ReportControl& control, QWidget* fenster,
-                                             db::Database& db, const Belegdruck& druck,
-                                             const QString& layoutPfad, Kopienreihe& reihe)
+Belegjob druckeBelegjob(report::ReportControl& control, QWidget* fenster, db::Database& db,
+                        const Belegdruck& druck, const QString& layoutPfad, const Jobausgabe& ausgabe)
 {
     Job& job = control.job();
-    std::optional<Erstdrucknummer> nummer;
+    Belegjob lauf;
     try {
         if (const auto kreis = kreisDesKnopfs(druck))
-            nummer = vergibNummerBeimErstdruck(db, druck.belegnummer, *kreis, QDate::currentDate());
+            lauf.nummer = vergibNummerBeimErstdruck(db, druck.belegnummer, *kreis, QDate::currentDate());
         if (druck.fenster != Belegfenster::Angebote)
             LlSetOption(job, option::ConvertLineBreaks, -1);
         if (db.query(QStringLiteral("SELECT 1 FROM \"Firmendaten_Tabelle\" LIMIT 1")).empty())
             ui::information(QStringLiteral("Warnung! Keine Firmendaten eingegeben"));
         const BelegBerichtsdaten daten(db, druck.belegnummer, druck.preise);
         daten.definiereVorDemStart(job);
-        druckeJob(job, fenster, daten, druck, layoutPfad, reihe);
+        lauf.ziel = druckeListe(job, fenster, daten, layoutPfad, ausgabe);
     } catch (...) {
         if (job.isStarted())
             LlPrintEnd(job, 0);
-        reihe.Kopien_Abbruch = 1;
+        lauf.ziel.reset();
         Fehler_Anzeigen();
     }
-    return nummer;
+    return lauf;
+}
+
+std::optional<Erstdrucknummer> PrintAuswForm(report::ReportControl& control, QWidget* fenster,
+                                             db::Database& db, const Belegdruck& druck,
+                                             const QString& layoutPfad, Kopienreihe& reihe)
+{
+    const Belegjob lauf =
+        druckeBelegjob(control, fenster, db, druck, layoutPfad,
+                       {angeboteneZiele(druck.fenster), QStringLiteral("Drucken"), reihe.Akt_Kopie == 1});
+    // A failure stops the series, and so does a print to any target but the printer.
+    if (lauf.ziel != QStringLiteral("PRN"))
+        reihe.Kopien_Abbruch = 1;
+    return lauf.nummer;
 }
 
 void druckeBeleg(report::ReportControl& control, QWidget* fenster, db::Database& db, const Belegdruck& druck,

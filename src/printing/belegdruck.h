@@ -2,6 +2,7 @@
 
 #include "printing/beleg_berichtsdaten.h"
 #include "printing/erstdruck_nummer.h"
+#include "printing/listendruck.h"
 
 #include <QString>
 #include <optional>
@@ -48,6 +49,20 @@ struct Belegdruck {
 // The price settings of the open firm as the window prints them: the quote and collective-order
 // windows show "Gesamtpreis" with two decimals.
 Preisangaben preisangabenFuer(Belegfenster fenster);
+
+// What one job did: the number given at first print, and the target used when the job ran to its
+// end with every row printed and its output complete (nothing after a failure or an abort).
+struct Belegjob {
+    std::optional<Erstdrucknummer> nummer;
+    std::optional<QString> ziel;
+};
+
+// One job of the document through the list layout: the number at first print (order confirmation
+// and delivery note, not in the quote window) is given before anything else and kept whatever
+// follows. A failure of the engine shows "Fehler beim Listendruck" (a user abort nothing); a
+// started job is ended on every path; an error is shown in the error box.
+Belegjob druckeBelegjob(report::ReportControl& control, QWidget* fenster, db::Database& db,
+                        const Belegdruck& druck, const QString& layoutPfad, const Jobausgabe& ausgabe);
 
 // One copy. The number at first print (order confirmation and delivery note, not in the quote
 // window) is given before anything else and kept whatever follows; it is returned for the window's

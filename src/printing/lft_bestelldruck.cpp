@@ -6,6 +6,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "printing/beleg_berichtsdaten.h"
+#include "printing/beleg_export.h"
 #include "printing/listendruck.h"
 
 namespace zv::druck
@@ -16,7 +17,6 @@ namespace
 using namespace report;
 
 const QString DruckZiele = QStringLiteral("PRN;FILE;HTML;RTF;PDF;PICTURE_JPEG;PICTURE_EMF;PICTURE_BMP");
-const QString ExportZiele = QStringLiteral("PDF;PICTURE_JPEG;PICTURE_BMP");
 
 Preisangaben lieferantenPreise()
 {
@@ -34,21 +34,21 @@ BelegBerichtsdaten berichtsdaten(Job& job, db::Database& db, const QString& best
     return daten;
 }
 
-// A run of the shared list print; an error of the data or the engine shows the error box and ends a
-// started job.
-Laufergebnis laufe(ReportControl& control, QWidget* fenster, db::Database& db, const QString& bestellnummer,
-                   const QString& layoutPfad, const Listenlauf& lauf)
+// A run of the shared list print (or of its preview); an error of the data or the engine shows the
+// error box and ends a started job.
+template <typename Lauf>
+auto laufe(ReportControl& control, db::Database& db, const QString& bestellnummer, Lauf lauf)
 {
     Job& job = control.job();
     try {
         const BelegBerichtsdaten daten = berichtsdaten(job, db, bestellnummer);
-        return druckeListe(job, fenster, daten, layoutPfad, lauf);
+        return lauf(job, daten);
     } catch (...) {
         if (job.isStarted())
             LlPrintEnd(job, 0);
         Fehler_Anzeigen();
     }
-    return {};
+    return decltype(lauf(job, std::declval<const BelegBerichtsdaten&>())){};
 }
 
 } // namespace
@@ -56,9 +56,12 @@ Laufergebnis laufe(ReportControl& control, QWidget* fenster, db::Database& db, c
 bool druckeLftBestellung(ReportControl& control, QWidget* fenster, db::Database& db,
                          const QString& bestellnummer, const QString& layoutPfad, bool optionsdialog)
 {
-    const Laufergebnis lauf = laufe(control, fenster, db, bestellnummer, layoutPfad,
-                                    {.ziele = DruckZiele, .optionsdialog = optionsdialog});
-    return lauf.beendet && lauf.ziel == QStringLiteral("PRN");
+    const std::optional<QString> ziel =
+        laufe(control, db, bestellnummer, [&](Job& job, const BelegBerichtsdaten& daten) {
+            return druckeListe(job, fenster, daten, layoutPfad,
+                               {DruckZiele, QStringLiteral("Drucken"), optionsdialog});
+        });
+    return ziel == QStringLiteral("PRN");
 }
 
 void druckeLftKopien(ReportControl& control, QWidget* fenster, db::Database& db, const QString& bestellnummer,
@@ -75,12 +78,12 @@ void druckeLftKopien(ReportControl& control, QWidget* fenster, db::Database& db,
 std::optional<QString> exportiereLftBestellung(ReportControl& control, QWidget* fenster, db::Database& db,
                                                const QString& bestellnummer, const QString& layoutPfad)
 {
-    const Laufergebnis lauf =
-        laufe(control, fenster, db, bestellnummer, layoutPfad,
-              {.ziele = ExportZiele, .dialogtitel = QStringLiteral("Ausgabe-Format wählen")});
-    if (!lauf.vollstaendig || !ExportZiele.split(u';').contains(lauf.ziel))
-        return std::nullopt;
-    return exportdatei(control.job(), lauf.ziel);
+    const std::optional<QString> ziel =
+        laufe(control, db, bestellnummer, [&](Job& job, const BelegBerichtsdaten& daten) {
+            return druckeListe(job, fenster, daten, layoutPfad,
+                               {Exportziele, QStringLiteral("Ausgabe-Format wählen"), true});
+        });
+    return ziel ? exportierteDatei(control.job(), *ziel) : std::nullopt;
 }
 
 void zeigeLftBestellVorschau(ReportControl& control, db::Database& db, const QString& bestellnummer,
@@ -88,7 +91,8 @@ void zeigeLftBestellVorschau(ReportControl& control, db::Database& db, const QSt
 {
     LlPreviewDeleteFilesA(control.job(), layoutPfad, {});
     LlSetOption(control.job(), option::ConvertLineBreaks, -1);
-    laufe(control, nullptr, db, bestellnummer, layoutPfad, {.vorschau = true});
+    laufe(control, db, bestellnummer,
+          [&](Job& job, const BelegBerichtsdaten& daten) { return zeigeListe(job, daten, layoutPfad); });
 }
 
 int kopienzahl(const QString& kopienText)

@@ -15,51 +15,33 @@ using namespace report;
 
 constexpr int VersteckterWert = -32768;
 
-// Shows the failure (a user's cancel or abort quietly) and ends the job.
-Laufergebnis brichAb(Job& job, int ergebnis)
+void melde(int ergebnis)
 {
     if (ergebnis != result::UserAbort)
         ui::showMessage({.text = QStringLiteral("Fehler beim Listendruck")});
-    LlPrintEnd(job, 0);
-    return {};
 }
 
-} // namespace
-
-Laufergebnis druckeListe(Job& job, QWidget* fenster, const BelegBerichtsdaten& daten,
-                         const QString& layoutPfad, const Listenlauf& lauf)
+// Ends the job after a failure of the engine.
+void brichAb(Job& job, int ergebnis)
 {
-    if (lauf.vorschau) {
-        int start = LlPrintStartA(job, 2, layoutPfad, printmode::Preview, 0);
-        if (start >= 0)
-            start = LlSetOption(job, option::AfterPreviewStart, 0);
-        if (start < 0)
-            return brichAb(job, start);
-    } else {
-        LlSetOptionStringA(job, option::ExportModule, QStringLiteral("cmll13ex.llx"));
-        LlXSetParameterA(job, 1, {}, QStringLiteral("Export.SendAsMailAvailable"), QStringLiteral("0"));
-        if (const int start = LlPrintWithBoxStartA(job, 2, layoutPfad, printmode::ChosenInDialog, 1, fenster,
-                                                   QStringLiteral("Drucken..."));
-            start < 0)
-            return brichAb(job, start);
-        LlPrintSetOption(job, 0, VersteckterWert);
-        LlPrintSetOption(job, 1, VersteckterWert);
-        LlSetOptionStringA(job, option::AllowedTargets, lauf.ziele);
-        if (lauf.optionsdialog) {
-            if (const int antwort = LlPrintOptionsDialogA(job, fenster, lauf.dialogtitel); antwort < 0)
-                return brichAb(job, antwort);
-        }
-    }
+    melde(ergebnis);
+    LlPrintEnd(job, 0);
+}
+
+// The pages and rows of a started job; false after a failure (the job then ended).
+bool druckeSeiten(Job& job, const BelegBerichtsdaten& daten)
+{
     QString drucker, anschluss;
     LlPrintGetPrinterInfoA(job, drucker, 80, anschluss, 80);
-
     const int anzahl = daten.anzahlPositionen();
     int zeile = 0;
     while (zeile < anzahl && LlPrintGetCurrentPage(job) <= LlPrintGetOption(job, 6)) {
         daten.definiereSeite(job);
         int letztes = LlPrint(job);
-        if (letztes < 0)
-            return brichAb(job, letztes);
+        if (letztes < 0) {
+            brichAb(job, letztes);
+            return false;
+        }
         while (zeile < anzahl && letztes == 0) {
             daten.definiereZeile(job, zeile);
             LlPrintSetBoxTextA(job, QStringLiteral("Drucke zu ") + drucker,
@@ -67,30 +49,65 @@ Laufergebnis druckeListe(Job& job, QWidget* fenster, const BelegBerichtsdaten& d
             letztes = LlPrintFields(job);
             if (letztes == result::PageFull)
                 break; // the same position again on the next page
-            if (letztes < 0)
-                return brichAb(job, letztes);
+            if (letztes < 0) {
+                brichAb(job, letztes);
+                return false;
+            }
             ++zeile;
         }
     }
-    Laufergebnis ergebnis;
-    LlPrintGetOptionStringA(job, option::UsedTarget, ergebnis.ziel, 255);
-    ergebnis.ziel = ergebnis.ziel.trimmed();
-    LlPrintEnd(job, 0);
-    ergebnis.beendet = true;
-    ergebnis.vollstaendig = zeile == anzahl;
-    return ergebnis;
+    return true;
 }
 
-QString exportdatei(Job& job, const QString& ziel)
+} // namespace
+
+std::optional<QString> druckeListe(Job& job, QWidget* fenster, const BelegBerichtsdaten& daten,
+                                   const QString& layoutPfad, const Jobausgabe& ausgabe)
 {
-    QString ordner, datei;
-    LlXGetParameterA(job, 1, ziel, QStringLiteral("Export.Path"), ordner, 255);
-    LlXGetParameterA(job, 1, ziel, QStringLiteral("Export.File"), datei, 255);
-    ordner = ordner.trimmed();
-    datei = datei.trimmed();
-    if (!ordner.isEmpty() && !ordner.endsWith(u'/') && !ordner.endsWith(u'\\'))
-        ordner += u'/';
-    return ordner + datei;
+    LlSetOptionStringA(job, option::ExportModule, QStringLiteral("cmll13ex.llx"));
+    LlXSetParameterA(job, 1, {}, QStringLiteral("Export.SendAsMailAvailable"), QStringLiteral("0"));
+    if (const int start = LlPrintWithBoxStartA(job, 2, layoutPfad, printmode::ChosenInDialog, 1, fenster,
+                                               QStringLiteral("Drucken..."));
+        start < 0) {
+        brichAb(job, start);
+        return std::nullopt;
+    }
+    LlPrintSetOption(job, 0, VersteckterWert);
+    LlPrintSetOption(job, 1, VersteckterWert);
+    LlSetOptionStringA(job, option::AllowedTargets, ausgabe.ziele);
+    if (ausgabe.optionsdialog) {
+        if (const int antwort = LlPrintOptionsDialogA(job, fenster, ausgabe.dialogtitel); antwort < 0) {
+            brichAb(job, antwort);
+            return std::nullopt;
+        }
+    }
+    if (!druckeSeiten(job, daten))
+        return std::nullopt;
+    QString ziel;
+    LlPrintGetOptionStringA(job, option::UsedTarget, ziel, 255);
+    if (const int ende = LlPrintEnd(job, 0); ende < 0) {
+        melde(ende);
+        return std::nullopt;
+    }
+    return ziel.trimmed();
+}
+
+bool zeigeListe(Job& job, const BelegBerichtsdaten& daten, const QString& layoutPfad)
+{
+    int start = LlPrintStartA(job, 2, layoutPfad, printmode::Preview, 0);
+    if (start >= 0)
+        start = LlSetOption(job, option::AfterPreviewStart, 0);
+    if (start < 0) {
+        brichAb(job, start);
+        return false;
+    }
+    if (!druckeSeiten(job, daten))
+        return false;
+    if (const int ende = LlPrintEnd(job, 0); ende < 0) {
+        melde(ende);
+        return false;
+    }
+    return true;
 }
 
 } // namespace zv::druck

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -18,25 +19,22 @@ namespace zv::druck
 
 class BelegBerichtsdaten;
 
-struct Listenlauf {
-    QString ziele = {}; // the targets offered, joined by ";"
-    QString dialogtitel = QStringLiteral("Drucken");
-    bool optionsdialog = true; // false: the choice of an earlier copy stands
-    bool vorschau = false;     // into the layout's preview file: no progress box, options or targets
+// What a job offers and asks: the targets (";"-separated), the title of the options dialog, and
+// whether the dialog is shown (a second copy keeps the first one's choice).
+struct Jobausgabe {
+    QString ziele;
+    QString dialogtitel;
+    bool optionsdialog = true;
 };
 
-struct Laufergebnis {
-    bool vollstaendig = false; // every position printed, the job ended in order
-    bool beendet = false;      // ended in order, possibly before the last page asked for
-    QString ziel;              // the target used ("PRN", "PDF", ...)
-};
+// From the start to the end of the job, the data defined before the start by the caller: the target
+// used when every row was printed and the output completed, nothing after a failure or an abort. A
+// failure of the engine shows "Fehler beim Listendruck" (a user's cancel or abort nothing).
+std::optional<QString> druckeListe(report::Job& job, QWidget* fenster, const BelegBerichtsdaten& daten,
+                                   const QString& layoutPfad, const Jobausgabe& ausgabe);
 
-// The data are defined before the start (definiereVorDemStart) by the caller. A failure of the engine
-// shows "Fehler beim Listendruck" (a user's cancel or abort nothing) and ends the job.
-Laufergebnis druckeListe(report::Job& job, QWidget* fenster, const BelegBerichtsdaten& daten,
-                         const QString& layoutPfad, const Listenlauf& lauf);
-
-// The file an export wrote: the export folder and file name of the target, joined with a separator.
-QString exportdatei(report::Job& job, const QString& ziel);
+// The same pages into the layout's preview file, without progress box, options dialog or targets;
+// true when every row was output.
+bool zeigeListe(report::Job& job, const BelegBerichtsdaten& daten, const QString& layoutPfad);
 
 } // namespace zv::druck

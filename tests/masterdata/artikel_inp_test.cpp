@@ -517,7 +517,7 @@ TEST_F(ArtikelInpTest, CodeListsAreEditedAndReloadedAndDeleteExactlyTheRowChosen
     for (int i = 0; i < fenster->Combo1(Einheit)->count(); ++i) {
         einheiten << fenster->Combo1(Einheit)->itemText(i);
     }
-    EXPECT_EQ(einheiten, (QStringList{QString::fromUtf8("Stück"), "kg", "Palette"}));
+    EXPECT_EQ(einheiten, (QStringList{"kg", "Palette", QString::fromUtf8("Stück")})); // by Einheit_Index
     EXPECT_EQ(box(Einheit), "kg"); // the article shown again
 
     beimNaechstenDialog([](QDialog* dialog) {

@@ -1,5 +1,6 @@
 // The report data of a stored supplier order, its print through the default layouts read back from
 // the PDF, the copies, and the export for mailing that hands on a file only when it ran to its end.
+#include "beleg_fixture.h"
 #include "geldtext.h"
 #include "report_test_support.h"
 #include "support/dialog_answers.h"
@@ -18,13 +19,13 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-namespace zv::druck
+namespace zv::druck::lft_test
 {
 namespace
 {
 
 using pruefung::betragNach;
-using pruefung::geld;
+using testbeleg::geld;
 
 constexpr auto Bestellung = "B-4711";
 
@@ -352,4 +353,4 @@ TEST_F(LftBestellDruck, AnExportThatIsCancelledOrFailsHandsOnNothing)
 }
 
 } // namespace
-} // namespace zv::druck
+} // namespace zv::druck::lft_test

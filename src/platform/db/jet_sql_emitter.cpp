@@ -5,6 +5,7 @@
 #include "platform/db/jet_lexer.h"
 #include "platform/db/jet_like.h"
 #include "platform/db/jet_values.h"
+#include "platform/db/like_prefix_range.h"
 #include "platform/db/sql_name.h"
 #include "platform/db/sqlite_acceptance.h"
 
@@ -232,17 +233,40 @@ class Emitter
         const JetNode& value = *node.children[0];
         const JetNode& pattern = *node.children[1];
         const QString a = textOperand(value);
-        QString b;
         if (isLiteral(pattern) && pattern.type != JetType::Null) {
             const QString text = converted(pattern, JetType::Text).toString();
             if (!JetLikePattern::compile(text))
                 fail(QStringLiteral("ungültiges Muster '%1'").arg(text));
-            b = bind(text);
-        } else {
-            b = textOperand(pattern);
+            const QString range = node.negated ? QString() : prefixRange(value, text);
+            const QString call = likeCall(a, bind(text), node.negated);
+            return range.isEmpty()
+                       ? call
+                       : QLatin1Char('(') + range + QStringLiteral(" AND ") + call + QLatin1Char(')');
         }
-        const QString call = QStringLiteral("jet_like(") + a + QStringLiteral(", ") + b + QLatin1Char(')');
-        return node.negated ? QStringLiteral("(NOT ") + call + QLatin1Char(')') : call;
+        return likeCall(a, textOperand(pattern), node.negated);
+    }
+
+    static QString likeCall(const QString& value, const QString& pattern, bool negated)
+    {
+        const QString call =
+            QStringLiteral("jet_like(") + value + QStringLiteral(", ") + pattern + QLatin1Char(')');
+        return negated ? QStringLiteral("(NOT ") + call + QLatin1Char(')') : call;
+    }
+
+    // A text column compared with a pattern that begins with a literal: the collation range of its
+    // matches, which an index on the column reads directly (like_prefix_range.h). Empty otherwise.
+    QString prefixRange(const JetNode& value, const QString& pattern)
+    {
+        if (value.kind != JetNode::Kind::Column || value.type != JetType::Text)
+            return {};
+        const std::optional<LikePrefixRange> range = likePrefixRange(pattern);
+        if (!range)
+            return {};
+        const QString column = sqlOf(value);
+        QString sql = column + QStringLiteral(" >= ") + collated(bind(range->low));
+        if (range->high)
+            sql += QStringLiteral(" AND ") + column + QStringLiteral(" < ") + collated(bind(*range->high));
+        return sql;
     }
 
     // The value, collated when it is text, for Between and In whose bounds follow its type.

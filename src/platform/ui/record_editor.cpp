@@ -361,6 +361,10 @@ void RecordEditor::SaveDaten()
         case record::Outcome::Done:
             showMode();
             if (session_.lastSaveAdded() && spec_.addAgainAfterSave) {
+                if (spec_.firstRowBeforeAddAgain && rs().RecordCount() > 0) {
+                    rs().MoveFirst();
+                    ShowCurrentRecord();
+                }
                 AddDaten();
                 return;
             }

@@ -53,7 +53,8 @@ struct RecordEditorSpec {
     enum class FailedSave { KeepMode, BackToBrowse } failedSave = FailedSave::KeepMode;
     // After a Save: the first row in index order, or the row shown when Add or Edit began.
     enum class AfterSave { FirstRow, RememberedRow } afterSave = AfterSave::FirstRow;
-    bool addAgainAfterSave = false;                   // a saved new row starts the next one at once
+    bool addAgainAfterSave = false;      // a saved new row starts the next one at once
+    bool firstRowBeforeAddAgain = false; // ... from the first row, which a cancel of it then shows
     MessageIcon nextAtEndIcon = MessageIcon::Warning; // "Kein weiterer Datensatz" from Next
     MessageIcon emptyFieldIcon = MessageIcon::None;
     bool escapeCancels = false; // Escape acts on the Cancel button

@@ -197,8 +197,12 @@ TEST_F(JetConditionTest, WritesColumnsQuotedAndLiteralsAsParameters)
 {
     const SqlFragment text =
         translateJetCondition(QStringLiteral("[Ort] ='Bonn' or [name] Like'M*'"), column);
-    EXPECT_EQ(text.sql, QStringLiteral(R"((("Ort" = ? COLLATE ZVDE) OR jet_like("Name", ?)))"));
-    EXPECT_EQ(text.params, QVariantList({QStringLiteral("Bonn"), QStringLiteral("M*")}));
+    // A Like with a literal beginning carries the collation range of its matches (for an index).
+    EXPECT_EQ(text.sql,
+              QStringLiteral(R"((("Ort" = ? COLLATE ZVDE) OR ("Name" >= ? COLLATE ZVDE AND "Name" < ? )"
+                             R"(COLLATE ZVDE AND jet_like("Name", ?))))"));
+    EXPECT_EQ(text.params, QVariantList({QStringLiteral("Bonn"), QStringLiteral("m"), QStringLiteral("n"),
+                                         QStringLiteral("M*")}));
 
     const SqlFragment date = translateJetCondition(QStringLiteral("[Datum] >=#3/1/2017#"), column);
     EXPECT_EQ(date.sql, QStringLiteral(R"(("Datum" >= ?))"));

@@ -1,0 +1,103 @@
+#include "masterdata/PrintAusw.h"
+
+#include "app/firm_session.h"
+#include "app/global_state.h"
+#include "platform/ui/bound_grid.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/window_placement.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zv
+{
+
+Markierraster::Markierraster(const Markierart& art, QWidget* parent) : QDialog(parent), art_(art)
+{
+    setWindowTitle(art.titel);
+    auto* layout = new QVBoxLayout(this);
+    Label1 = new QLabel(
+        QStringLiteral("Mehrere Datensätze auswählen bei gedrückter STRG-Taste und linker Maustaste."), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    sevgrid1 = new ui::BoundGrid(this);
+    sevgrid1->setObjectName(QStringLiteral("sevgrid1"));
+    sevgrid1->setMultiSelection(true);
+    PrintButton = new QPushButton(QStringLiteral("&Weiter"), this);
+    PrintButton->setObjectName(QStringLiteral("PrintButton"));
+    CancelButton = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(PrintButton);
+    knoepfe->addWidget(CancelButton);
+    layout->addWidget(Label1);
+    layout->addWidget(sevgrid1, 1);
+    layout->addLayout(knoepfe);
+    connect(PrintButton, &QPushButton::clicked, this, [this] { ui::runTrapped([this] { markieren(); }); });
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    resize(900, 520);
+    ui::centreOnScreen(this);
+}
+
+void Markierraster::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!gefuellt_) {
+        gefuellt_ = true; // a selection survives a second activation
+        Refresh_Grid();
+    }
+}
+
+void Markierraster::Refresh_Grid()
+{
+    ui::runTrapped([this] {
+        const GlobalState& g = G();
+        sevgrid1->bind(firmenDatenbank(), {art_.tabelle, g.Druck_Filter, g.Druck_Sortierung});
+        auto& modell = sevgrid1->gridModel();
+        for (int spalte = 0; spalte < modell.columnCount(); ++spalte)
+            sevgrid1->setColumnWidthTwips(spalte, 0);
+        for (const auto& [feld, breite] : art_.spalten) {
+            if (const int spalte = modell.columnOfField(feld); spalte >= 0)
+                sevgrid1->setColumnWidthTwips(spalte, breite);
+        }
+        if (const int spalte = modell.columnOfField(QStringLiteral("LBestellung")); spalte >= 0)
+            sevgrid1->setColumnAlignment(spalte, Qt::AlignLeft | Qt::AlignVCenter);
+        sevgrid1->setCurrentRecordRow(-1);
+    });
+}
+
+void Markierraster::markieren()
+{
+    const QList<int> zeilen = sevgrid1->selectedRecordRows();
+    if (zeilen.isEmpty()) {
+        ui::information(QStringLiteral("Zuerst einen Datensatz auswählen"));
+        return;
+    }
+    const int schluesselSpalte = sevgrid1->gridModel().columnOfField(art_.schluessel);
+    QStringList schluessel;
+    for (const int zeile : zeilen) {
+        const QString nummer = sevgrid1->gridModel().value(zeile, schluesselSpalte).toString();
+        if (nummer.isEmpty())
+            ui::information(art_.ohneSchluessel);
+        else
+            schluessel << nummer;
+    }
+    markiere(firmenDatenbank(), art_, schluessel);
+    G().Dialog_Ergebnis = 1;
+    accept();
+}
+
+PrintAusw3::PrintAusw3(QWidget* parent) : Markierraster(kundenMarkierung(), parent)
+{
+    setObjectName(QStringLiteral("PrintAusw3"));
+}
+
+PrintAusw6::PrintAusw6(QWidget* parent) : Markierraster(mitarbeiterMarkierung(), parent)
+{
+    setObjectName(QStringLiteral("PrintAusw6"));
+}
+
+} // namespace zv

@@ -1,0 +1,127 @@
+// The marking grids of customers and employees: the rows offered, the marks written, and the ways
+// out that write nothing.
+#include "support/firm_fixture.h"
+
+#include "app/global_state.h"
+#include "masterdata/PrintAusw.h"
+#include "platform/ui/bound_grid.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+namespace zv::test
+{
+namespace
+{
+
+class Druckmarkierung : public FirmTest
+{
+  protected:
+    void SetUp() override
+    {
+        FirmTest::SetUp();
+        const std::pair<const char*, const char*> kunden[] = {
+            {"K-3", "Cäsar"}, {"K-1", "Anton"}, {"K-2", "Berta"}, {"K-4", "Dora"}};
+        for (const auto& [nummer, name] : kunden)
+            execute(
+                "INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Ort, Statist1) VALUES (?, ?, ?, 7)",
+                {QString::fromLatin1(nummer), QString::fromUtf8(name),
+                 QString::fromLatin1(nummer) == "K-4" ? QStringLiteral("Bonn") : QStringLiteral("Köln")});
+        G().Druck_Filter.clear();
+        G().Druck_Sortierung = "[Name_Firma],[Vorname],[Ort],[Strasse]";
+        G().Dialog_Ergebnis = 0;
+    }
+
+    // The grid shown, as the user sees it: the key column of each row.
+    static QStringList schluessel(Markierraster& raster)
+    {
+        QStringList alle;
+        for (int zeile = 0; zeile < raster.sevgrid1->gridModel().rowCount(); ++zeile)
+            alle << raster.sevgrid1->cellText(zeile, 0);
+        return alle;
+    }
+
+    // Clicks the rows, the first plainly, the others with Ctrl held.
+    static void waehle(Markierraster& raster, const QList<int>& zeilen)
+    {
+        auto* grid = raster.sevgrid1;
+        bool erste = true;
+        for (const int zeile : zeilen) {
+            const QRect zelle = grid->visualRect(grid->model()->index(zeile, 1));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, erste ? Qt::NoModifier : Qt::ControlModifier,
+                              zelle.center());
+            erste = false;
+        }
+    }
+
+    QStringList marken()
+    {
+        return rows("SELECT Kundennummer, Statist1 FROM Kunden_Tabelle ORDER BY Kundennummer");
+    }
+};
+
+TEST_F(Druckmarkierung, TheChosenCustomersAreMarkedAndEveryOtherOneIsNot)
+{
+    G().Druck_Filter = "[Ort] = 'Köln'";
+    PrintAusw3 raster;
+    raster.show();
+    EXPECT_EQ(raster.windowTitle(), "Datensätze auswählen");
+    ASSERT_EQ(schluessel(raster), (QStringList{"K-1", "K-2", "K-3"})) << "filtered and sorted";
+    EXPECT_TRUE(raster.sevgrid1->selectedRecordRows().isEmpty());
+    EXPECT_GT(raster.sevgrid1->columnWidthTwips(raster.sevgrid1->gridModel().columnOfField("Name_Firma")), 0);
+    EXPECT_EQ(raster.sevgrid1->columnWidthTwips(raster.sevgrid1->gridModel().columnOfField("E_Mail")), 0);
+
+    waehle(raster, {0, 2});
+    QTest::mouseClick(raster.PrintButton, Qt::LeftButton);
+    EXPECT_EQ(marken(), (QStringList{"K-1|1", "K-2|0", "K-3|1", "K-4|0"}))
+        << "a customer the grid did not show loses its mark as well";
+    EXPECT_EQ(G().Dialog_Ergebnis, 1);
+    EXPECT_TRUE(meldungen().isEmpty());
+    EXPECT_EQ(raster.result(), QDialog::Accepted);
+}
+
+TEST_F(Druckmarkierung, WithoutAChoiceOrOnCancelNothingIsWritten)
+{
+    PrintAusw3 raster;
+    raster.show();
+    QTest::mouseClick(raster.PrintButton, Qt::LeftButton);
+    EXPECT_EQ(meldungen(), QStringList{"Zuerst einen Datensatz auswählen"});
+    EXPECT_TRUE(raster.isVisible()) << "the grid stays open";
+
+    waehle(raster, {1});
+    QTest::mouseClick(raster.CancelButton, Qt::LeftButton);
+    EXPECT_EQ(marken(), (QStringList{"K-1|7", "K-2|7", "K-3|7", "K-4|7"}));
+    EXPECT_EQ(G().Dialog_Ergebnis, 0);
+}
+
+TEST_F(Druckmarkierung, AConditionTheParserRefusesShowsTheErrorBoxAndAnEmptyGrid)
+{
+    G().Druck_Filter = "[Ort] = 'Köln'; DELETE FROM Kunden_Tabelle";
+    PrintAusw3 raster;
+    raster.show();
+    EXPECT_EQ(raster.sevgrid1->gridModel().rowCount(), 0);
+    ASSERT_EQ(meldungen().size(), 1);
+    EXPECT_TRUE(meldungen().front().contains("Number: 3075")) << meldungen().front().toStdString();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Kunden_Tabelle").toInt(), 4);
+}
+
+TEST_F(Druckmarkierung, EmployeesAreMarkedByTheirNumberAndARowWithoutOneIsPassedOver)
+{
+    execute("INSERT INTO Mitarbeiter_Tabelle (Mitarbeiternummer, Name) VALUES ('M-2', 'Zander'), "
+            "('M-1', 'Abel'), (NULL, 'Ohne')");
+    G().Druck_Sortierung = "[Name],[Vorname],[Ort],[Strasse]";
+    PrintAusw6 raster;
+    raster.show();
+    EXPECT_EQ(raster.windowTitle(), "Mitarbeiter/Verkäufer auswählen");
+    ASSERT_EQ(schluessel(raster), (QStringList{"M-1", "", "M-2"}));
+    waehle(raster, {0, 1});
+    QTest::mouseClick(raster.PrintButton, Qt::LeftButton);
+    EXPECT_EQ(meldungen(), QStringList{"Auswahl nicht möglich, Datensatz besitzt keine Mitarbeiternummer"});
+    EXPECT_EQ(rows("SELECT Name, Statist1 FROM Mitarbeiter_Tabelle ORDER BY Name"),
+              (QStringList{"Abel|1", "Ohne|0", "Zander|0"}));
+    EXPECT_EQ(G().Dialog_Ergebnis, 1);
+}
+
+} // namespace
+} // namespace zv::test
