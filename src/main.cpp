@@ -6,6 +6,7 @@
 #include "mail/mail_registration.h"
 #include "masterdata/masterdata_registration.h"
 #include "overviews/overviews_registration.h"
+#include "printing/document_print_registration.h"
 #include "printing/lft_druck_registration.h"
 #include "purchasing/purchasing_registration.h"
 #include "settings/settings_windows.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     zv::registerDocumentWindows();
     zv::registerPurchasingWindows();
     zv::registerSupplierPrintWindows();
+    zv::registerDocumentPrintWindows();
     zv::registerBankingWindows();
     zv::registerMailWindows();
     zv::registerOverviewWindows();

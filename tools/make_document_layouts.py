@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the default document layouts of layouts/ (invoices, quotes, delivery notes, order
-confirmations, cancellations, purchase orders to suppliers and the supplier's address label) from one
-description, so that all of them share letterhead, address window, information block, table, totals
-and footer. Run from the project root:
+confirmations, cancellations, the dunning letters of three levels, purchase orders to suppliers and
+the supplier's address label) from one description, so that all of them share letterhead, address
+window, information block, table, totals and footer. Run from the project root:
     python3 tools/make_document_layouts.py
 """
 import json
@@ -102,8 +102,8 @@ def layout(kind, variant):
         text("Infobeschriftung", 125, 52, 34, 40, "\n".join(labels), 8.5, textColor="#404040",
              condition={"page": "first"}),
         text("Infowerte", 159, 52, 36, 40, "\n".join(values), 8.5, True, condition={"page": "first"}),
-        text("Titel", LEFT, 98, RIGHT - LEFT, 8, kind["title"] + " Nr. {" + kind["number"] + "}", 14, True,
-             condition={"page": "first"}),
+        text("Titel", LEFT, 98, RIGHT - LEFT, 8, kind.get("heading", kind["title"] + " Nr. {" + kind["number"] + "}"),
+             14, True, condition={"page": "first"}),
         text("Einleitung", LEFT, 107, RIGHT - LEFT, 5, kind["intro"], 9.5, condition={"page": "first"}),
     ]
     cols = columns(kind)
@@ -254,6 +254,44 @@ KINDS["Bestellung"] = {
     "closing": ORDER_CLOSING,
 }
 
+DUNNING_INFO = [("Rechnungsdatum:", "{Rechnungsdatum}"), ("Fällig seit:", "{Zahlungsziel}"),
+                ("Datum:", "{@Datum}")]
+DUNNING_BANK = ("Bank", "Bankverbindung: {F_Bank1} · IBAN {F_IBAN1} · BIC {F_BIC1}", "F_IBAN1")
+DUNNING_PAID = ("Erledigt", "Sollten Sie die Zahlung inzwischen geleistet haben, betrachten Sie dieses Schreiben "
+                            "bitte als gegenstandslos.", "")
+
+
+def dunning(title, intro, request, closing):
+    return {
+        "title": title, "heading": title + " zur Rechnung Nr. {Rechnungsnummer}", "number": "Rechnungsnummer",
+        "numberLabel": "Rechnungs-Nr.:", "info": DUNNING_INFO, "intro": intro, "prices": True,
+        "totalLabel": "Offener Betrag",
+        "closing": [("Aufforderung", request, ""), DUNNING_BANK] + closing,
+    }
+
+
+KINDS["Mahnung1"] = dunning(
+    "Zahlungserinnerung",
+    "Sicher ist es Ihrer Aufmerksamkeit entgangen, dass die folgende Rechnung noch offen ist:",
+    "Wir bitten Sie, den offenen Betrag von {Gesamtsumme} {Rechnungswährung} innerhalb der nächsten "
+    "7 Tage unter Angabe der Rechnungsnummer {Rechnungsnummer} zu überweisen.",
+    [DUNNING_PAID, ("Gruss", "Mit freundlichen Grüßen", "")])
+KINDS["Mahnung2"] = dunning(
+    "2. Mahnung",
+    "Auf unsere Zahlungserinnerung hin ist für die folgende Rechnung noch keine Zahlung eingegangen:",
+    "Bitte überweisen Sie den offenen Betrag von {Gesamtsumme} {Rechnungswährung} umgehend, spätestens "
+    "innerhalb von 7 Tagen, unter Angabe der Rechnungsnummer {Rechnungsnummer}.",
+    [DUNNING_PAID, ("Gruss", "Mit freundlichen Grüßen", "")])
+KINDS["Mahnung3"] = dunning(
+    "Letzte Mahnung",
+    "Trotz Zahlungserinnerung und Mahnung ist die folgende Rechnung bis heute nicht beglichen:",
+    "Wir fordern Sie hiermit letztmalig auf, den offenen Betrag von {Gesamtsumme} {Rechnungswährung} "
+    "innerhalb von 7 Tagen unter Angabe der Rechnungsnummer {Rechnungsnummer} zu überweisen. Geht die "
+    "Zahlung bis dahin nicht ein, übergeben wir die Forderung ohne weitere Ankündigung einem "
+    "Inkassounternehmen bzw. leiten gerichtliche Schritte ein; die dadurch entstehenden Kosten gehen zu "
+    "Ihren Lasten.",
+    [("Gruss", "Mit freundlichen Grüßen", "")])
+
 PLAIN = {"plain": True, "description": "Briefbogen mit Kopf und Fuß"}
 PREPRINTED = {"plain": False, "description": "für vorgedrucktes Briefpapier"}
 
@@ -280,6 +318,9 @@ FILES = {
     "Storno3": ("Storno", PREPRINTED, False, True),
     "Bestellung1": ("Bestellung", PLAIN, False, True),
     "Bestellung2": ("Bestellung", PREPRINTED, False, True),
+    "Mahnung1": ("Mahnung1", PLAIN, False, True),
+    "Mahnung2": ("Mahnung2", PLAIN, False, True),
+    "Mahnung3": ("Mahnung3", PLAIN, False, True),
 }
 
 

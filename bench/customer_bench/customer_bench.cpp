@@ -39,6 +39,12 @@ namespace
 const int Kunden = qEnvironmentVariableIsSet("ZV_BENCH_KUNDEN")
                        ? qEnvironmentVariableIntValue("ZV_BENCH_KUNDEN")
                        : 1'000'000;
+// ZV_BENCH_NUR runs only the named case after the opening (for profiling one case).
+bool laeuft(const char* fall)
+{
+    return !qEnvironmentVariableIsSet("ZV_BENCH_NUR") ||
+           qEnvironmentVariable("ZV_BENCH_NUR") == QLatin1String(fall);
+}
 constexpr int Laeufe = 3;
 constexpr int KurzeLaeufe = 21; // steps well under a millisecond: more runs for a steady median
 constexpr int Fenster = 128;    // ids per window
@@ -292,159 +298,175 @@ int main(int argc, char** argv)
     });
     bericht("open_first_customer", oeffnen, oeffnenRoh);
 
-    // 1,000 steps with Next, each customer shown; each run walks other rows.
-    const auto start = [](int lauf) { return long(Kunden) / 7 * (lauf + 1); };
-    zv::db::Recordset& rs = *maske.Kunden_Recordset();
-    std::vector<Messung> weiterZeiten;
-    for (int lauf = 0; lauf < Laeufe; ++lauf) {
-        rs.setAbsolutePosition(start(lauf));
-        const Stoppuhr schritte;
-        for (int i = 0; i < 1000; ++i) {
-            maske.NextDaten();
+    if (laeuft("next_1000")) {
+        // 1,000 steps with Next, each customer shown; each run walks other rows.
+        const auto start = [](int lauf) { return long(Kunden) / 7 * (lauf + 1); };
+        zv::db::Recordset& rs = *maske.Kunden_Recordset();
+        std::vector<Messung> weiterZeiten;
+        for (int lauf = 0; lauf < Laeufe; ++lauf) {
+            rs.setAbsolutePosition(start(lauf));
+            const Stoppuhr schritte;
+            for (int i = 0; i < 1000; ++i) {
+                maske.NextDaten();
+            }
+            weiterZeiten.push_back(schritte.stand());
         }
-        weiterZeiten.push_back(schritte.stand());
-    }
-    std::vector<Messung> rohZeiten;
-    for (int lauf = 0; lauf < Laeufe; ++lauf) {
-        auto ids = roh.vonVorn(start(lauf) + 3 * Kunden / 7); // rows not read by the program's runs
-        const Stoppuhr schritte;
-        std::vector<sqlite3_int64> folge(ids.begin(), ids.end());
-        while (folge.size() < 1001) {
-            const auto mehr = roh.weiter();
-            folge.insert(folge.end(), mehr.begin(), mehr.end());
+        std::vector<Messung> rohZeiten;
+        for (int lauf = 0; lauf < Laeufe; ++lauf) {
+            auto ids = roh.vonVorn(start(lauf) + 3 * Kunden / 7); // rows not read by the program's runs
+            const Stoppuhr schritte;
+            std::vector<sqlite3_int64> folge(ids.begin(), ids.end());
+            while (folge.size() < 1001) {
+                const auto mehr = roh.weiter();
+                folge.insert(folge.end(), mehr.begin(), mehr.end());
+            }
+            folge.resize(1001);
+            roh.bloecke(folge);
+            rohZeiten.push_back(schritte.stand());
         }
-        folge.resize(1001);
-        roh.bloecke(folge);
-        rohZeiten.push_back(schritte.stand());
-    }
-    bericht("next_1000", median(weiterZeiten), median(rohZeiten));
-    // The same steps on the record set alone (every field read), to tell the window's share.
-    const Messung schicht = millis([&](int lauf) {
-        rs.setAbsolutePosition(start(lauf) + 2000);
-        for (int i = 0; i < 1000; ++i) {
-            rs.MoveNext();
-            for (int f = 0; f < rs.fieldCount(); ++f) {
-                rs.field(f);
+        bericht("next_1000", median(weiterZeiten), median(rohZeiten));
+        // The same steps on the record set alone (every field read), to tell the window's share.
+        const Messung schicht = millis([&](int lauf) {
+            rs.setAbsolutePosition(start(lauf) + 2000);
+            for (int i = 0; i < 1000; ++i) {
+                rs.MoveNext();
+                for (int f = 0; f < rs.fieldCount(); ++f) {
+                    rs.field(f);
+                }
             }
-        }
-    });
-    std::printf("MS next_1000_record_set_only %.2f\n", schicht.ms);
-    std::printf("CPU next_1000_record_set_only %.2f\n", schicht.cpu);
-
-    // One keystroke of the quick search in Name_Firma, the prefixes far apart in the order.
-    maske.Combo2()->setCurrentIndex(1);
-    maske.Text3()->setText("Mü");
-    const char* const anfaenge[] = {"Wo", "Mü"};
-    const Messung schnell =
-        millis([&](int lauf) { maske.Text3()->setText(QString::fromUtf8(anfaenge[lauf % 2])); }, KurzeLaeufe);
-    sqlite3_stmt* erster = roh.prepare(
-        "SELECT rowid FROM Kunden_Tabelle WHERE Name_Firma >= ?1 AND Name_Firma < ?1 || char(1114111)"
-        " ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT 1");
-    const Messung schnellRoh = millis(
-        [&](int lauf) {
-            sqlite3_bind_text(erster, 1, anfaenge[lauf % 2], -1, SQLITE_STATIC);
-            sqlite3_step(erster);
-            const sqlite3_int64 id = sqlite3_column_int64(erster, 0);
-            sqlite3_reset(erster);
-            roh.punkt(id);
-            roh.zeile(id);
-        },
-        KurzeLaeufe);
-    bericht("quick_search_keystroke", schnell, schnellRoh);
-    sqlite3_finalize(erster);
-
-    // Next in search mode ([Ort] = 'Bonn').
-    maske.FirstDaten();
-    {
-        QElapsedTimer beginn;
-        beginn.start();
-        maske.Suche_Starten(QStringLiteral("[Ort] ='Bonn'"));
-        // The first find of a criterion reads the ids of all its hits once (kept while nothing changes).
-        std::printf("MS search_start_first_find %.2f\n", double(beginn.nsecsElapsed()) / 1e6);
-    }
-    maske.NextDaten();
-    const Messung suche = millis([&](int) { maske.NextDaten(); }, KurzeLaeufe);
-    // Raw: the next hit after the row in hand in the index order, that row read.
-    sqlite3_stmt* naechster = roh.prepare(
-        "SELECT rowid FROM Kunden_Tabelle WHERE (Name_Firma, Vorname, Ort, Strasse, rowid) > "
-        "(?1, ?2, ?3, ?4, ?5) AND +Ort = 'Bonn' ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT 1");
-    sqlite3_stmt* werte =
-        roh.prepare("SELECT Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle WHERE rowid = ?");
-    sqlite3_int64 stand = roh.vonVorn(Kunden / 3).front();
-    const Messung sucheRoh = millis(
-        [&](int) {
-            sqlite3_bind_int64(werte, 1, stand);
-            sqlite3_step(werte);
-            for (int i = 0; i < 4; ++i) {
-                sqlite3_bind_value(naechster, i + 1, sqlite3_column_value(werte, i));
-            }
-            sqlite3_bind_int64(naechster, 5, stand);
-            if (sqlite3_step(naechster) == SQLITE_ROW) {
-                stand = sqlite3_column_int64(naechster, 0);
-            }
-            sqlite3_reset(naechster);
-            sqlite3_reset(werte);
-            roh.zeile(stand);
-        },
-        KurzeLaeufe);
-    bericht("search_mode_next", suche, sucheRoh);
-    maske.sucheBeenden();
-    sqlite3_finalize(naechster);
-    sqlite3_finalize(werte);
-
-    // The overview grid, opened on its last row and painted.
-    QSize flaeche;
-    int zeilen = 0;
-    int spalten = 0;
-    std::vector<double> teile(3);
-    const Messung grid = millis([&](int) {
-        QElapsedTimer teil;
-        teil.start();
-        zv::ListKunden ueberblick(&maske);
-        ueberblick.show(); // laid out as on the screen
-        teile[0] = double(teil.nsecsElapsed()) / 1e6;
-        zv::ui::BoundGrid& tabelle = *ueberblick.sevgrid1();
-        tabelle.setCurrentRecordRow(tabelle.gridModel().rowCount() - 1);
-        teile[1] = double(teil.nsecsElapsed()) / 1e6 - teile[0];
-        QImage bild(tabelle.size(), QImage::Format_ARGB32_Premultiplied);
-        tabelle.render(&bild);
-        teile[2] = double(teil.nsecsElapsed()) / 1e6 - teile[0] - teile[1];
-        std::printf("# overview run: open %.2f last_row %.2f paint %.2f\n", teile[0], teile[1], teile[2]);
-        flaeche = tabelle.size();
-        zeilen = tabelle.verticalHeader()->defaultSectionSize() > 0
-                     ? flaeche.height() / tabelle.verticalHeader()->defaultSectionSize() + 1
-                     : 30;
-        spalten = std::max(1, tabelle.columnAt(flaeche.width() - 1) + 1);
-    });
-    const Messung gridRoh = millis([&](int) {
-        roh.anzahl();
-        const auto ids = roh.vonHinten();
-        const std::vector<sqlite3_int64> sichtbar(ids.end() - std::min<long>(zeilen, long(ids.size())),
-                                                  ids.end());
-        // The same cells as text, drawn in rows and columns.
-        QImage bild(flaeche, QImage::Format_ARGB32_Premultiplied);
-        bild.fill(Qt::white);
-        QPainter maler(&bild);
-        const int breite = std::max(1, flaeche.width() / spalten);
-        const int hoehe = std::max(1, flaeche.height() / std::max(1, zeilen));
-        int zeile = 0;
-        roh.bloecke(sichtbar, [&](sqlite3_stmt* stmt) {
-            for (int c = 0; c < spalten && c < sqlite3_column_count(stmt); ++c) {
-                const QString text =
-                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
-                                      sqlite3_column_bytes(stmt, c));
-                maler.drawText(QRect(c * breite, zeile * hoehe, breite, hoehe),
-                               Qt::AlignLeft | Qt::AlignVCenter, text);
-                maler.drawRect(QRect(c * breite, zeile * hoehe, breite, hoehe));
-            }
-            ++zeile;
         });
-    });
-    std::printf("# overview grid %dx%d pixels, %d rows x %d columns visible\n", flaeche.width(),
-                flaeche.height(), zeilen, spalten);
-    bericht("overview_grid_last_row", grid, gridRoh);
-    std::printf("MS overview_grid_parts open %.2f last_row %.2f paint %.2f (last run)\n", teile[0], teile[1],
-                teile[2]);
+        std::printf("MS next_1000_record_set_only %.2f\n", schicht.ms);
+        std::printf("CPU next_1000_record_set_only %.2f\n", schicht.cpu);
+    }
+
+    if (laeuft("quick_search_keystroke")) {
+        // One keystroke of the quick search in Name_Firma, the prefixes far apart in the order.
+        maske.Combo2()->setCurrentIndex(1);
+        maske.Text3()->setText("Mü");
+        const char* const anfaenge[] = {"Wo", "Mü"};
+        const Messung schnell = millis(
+            [&](int lauf) { maske.Text3()->setText(QString::fromUtf8(anfaenge[lauf % 2])); }, KurzeLaeufe);
+        sqlite3_stmt* erster = roh.prepare(
+            "SELECT rowid FROM Kunden_Tabelle WHERE Name_Firma >= ?1 AND Name_Firma < ?1 || char(1114111)"
+            " ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT 1");
+        const Messung schnellRoh = millis(
+            [&](int lauf) {
+                sqlite3_bind_text(erster, 1, anfaenge[lauf % 2], -1, SQLITE_STATIC);
+                sqlite3_step(erster);
+                const sqlite3_int64 id = sqlite3_column_int64(erster, 0);
+                sqlite3_reset(erster);
+                roh.punkt(id);
+                roh.zeile(id);
+            },
+            KurzeLaeufe);
+        bericht("quick_search_keystroke", schnell, schnellRoh);
+        sqlite3_finalize(erster);
+    }
+
+    if (laeuft("search_mode_next")) {
+        // Next in search mode ([Ort] = 'Bonn').
+        maske.FirstDaten();
+        {
+            QElapsedTimer beginn;
+            beginn.start();
+            maske.Suche_Starten(QStringLiteral("[Ort] ='Bonn'"));
+            // The first find of a criterion reads the ids of all its hits once (kept while nothing changes).
+            std::printf("MS search_start_first_find %.2f\n", double(beginn.nsecsElapsed()) / 1e6);
+        }
+        maske.NextDaten();
+        const Messung suche = millis([&](int) { maske.NextDaten(); }, KurzeLaeufe);
+        // Raw: the next hit after the row in hand in the index order, that row read.
+        sqlite3_stmt* naechster =
+            roh.prepare("SELECT rowid FROM Kunden_Tabelle WHERE (Name_Firma, Vorname, Ort, Strasse, rowid) > "
+                        "(?1, ?2, ?3, ?4, ?5) AND +Ort = 'Bonn' ORDER BY Name_Firma, Vorname, Ort, Strasse, "
+                        "rowid LIMIT 1");
+        sqlite3_stmt* werte =
+            roh.prepare("SELECT Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle WHERE rowid = ?");
+        sqlite3_int64 stand = roh.vonVorn(Kunden / 3).front();
+        const Messung sucheRoh = millis(
+            [&](int) {
+                sqlite3_bind_int64(werte, 1, stand);
+                sqlite3_step(werte);
+                for (int i = 0; i < 4; ++i) {
+                    sqlite3_bind_value(naechster, i + 1, sqlite3_column_value(werte, i));
+                }
+                sqlite3_bind_int64(naechster, 5, stand);
+                if (sqlite3_step(naechster) == SQLITE_ROW) {
+                    stand = sqlite3_column_int64(naechster, 0);
+                }
+                sqlite3_reset(naechster);
+                sqlite3_reset(werte);
+                roh.zeile(stand);
+            },
+            KurzeLaeufe);
+        bericht("search_mode_next", suche, sucheRoh);
+        maske.sucheBeenden();
+        sqlite3_finalize(naechster);
+        sqlite3_finalize(werte);
+    }
+
+    if (laeuft("overview_grid_last_row")) {
+        // The overview grid, opened on its last row and painted.
+        QSize flaeche;
+        int zeilen = 0;
+        int spalten = 0;
+        std::vector<double> teile(3);
+        // The screen both sides draw on, there before the overview opens (a fresh image costs the
+        // first side its pages).
+        QImage bild(QSize(1366, 768), QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::white);
+        double ersterLauf = 0;
+        const Messung grid = millis([&](int lauf) {
+            QElapsedTimer teil;
+            teil.start();
+            zv::ListKunden ueberblick(&maske);
+            ueberblick.show(); // laid out as on the screen
+            teile[0] = double(teil.nsecsElapsed()) / 1e6;
+            zv::ui::BoundGrid& tabelle = *ueberblick.sevgrid1();
+            tabelle.setCurrentRecordRow(tabelle.gridModel().rowCount() - 1);
+            teile[1] = double(teil.nsecsElapsed()) / 1e6 - teile[0];
+            tabelle.render(&bild);
+            teile[2] = double(teil.nsecsElapsed()) / 1e6 - teile[0] - teile[1];
+            std::printf("# overview run: open %.2f last_row %.2f paint %.2f\n", teile[0], teile[1], teile[2]);
+            if (lauf == 0)
+                ersterLauf = teile[0] + teile[1] + teile[2];
+            flaeche = tabelle.size();
+            zeilen = tabelle.verticalHeader()->defaultSectionSize() > 0
+                         ? flaeche.height() / tabelle.verticalHeader()->defaultSectionSize() + 1
+                         : 30;
+            spalten = std::max(1, tabelle.columnAt(flaeche.width() - 1) + 1);
+        });
+        const Messung gridRoh = millis([&](int) {
+            roh.anzahl();
+            const auto ids = roh.vonHinten();
+            const std::vector<sqlite3_int64> sichtbar(ids.end() - std::min<long>(zeilen, long(ids.size())),
+                                                      ids.end());
+            // The same cells as text, drawn in rows and columns.
+            bild.fill(Qt::white);
+            QPainter maler(&bild);
+            const int breite = std::max(1, flaeche.width() / spalten);
+            const int hoehe = std::max(1, flaeche.height() / std::max(1, zeilen));
+            int zeile = 0;
+            roh.bloecke(sichtbar, [&](sqlite3_stmt* stmt) {
+                for (int c = 0; c < spalten && c < sqlite3_column_count(stmt); ++c) {
+                    const QString text =
+                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)),
+                                          sqlite3_column_bytes(stmt, c));
+                    maler.drawText(QRect(c * breite, zeile * hoehe, breite, hoehe),
+                                   Qt::AlignLeft | Qt::AlignVCenter, text);
+                    maler.drawRect(QRect(c * breite, zeile * hoehe, breite, hoehe));
+                }
+                ++zeile;
+            });
+        });
+        std::printf("# overview grid %dx%d pixels, %d rows x %d columns visible\n", flaeche.width(),
+                    flaeche.height(), zeilen, spalten);
+        bericht("overview_grid_last_row", grid, gridRoh);
+        // The first opening in a process also pays the fresh memory of the grid's row header.
+        std::printf("MS overview_grid_last_row_first_opening %.2f\n", ersterLauf);
+        std::printf("MS overview_grid_parts open %.2f last_row %.2f paint %.2f (last run)\n", teile[0],
+                    teile[1], teile[2]);
+    }
 
     maske.schliesseKunden();
     zv::resetGlobalState();

@@ -117,7 +117,8 @@ void schreibeDaten(zv::db::Database& db, int bestellungen)
     sqlite3_finalize(kopf);
     sqlite3_finalize(position);
     ausfuehren(roh, "COMMIT");
-    zv::belege::ladeGespeicherteLieferpositionen(db, QStringLiteral("B-1"));
+    zv::belege::ladeGespeichertePositionen(db, QStringLiteral("B-1"),
+                                           zv::belege::Positionsablage::Lieferantenbestellungen);
 }
 
 // The program's print of the order: report data, the shared list run, the engine, into a PDF file.

@@ -3,6 +3,7 @@
 #include "app/window_registry.h"
 #include "banking/Gutschrift.h"
 #include "banking/master_ueberweisung.h"
+#include "banking/zahlung_mahnung_befehle.h"
 #include "platform/ui/modal_dialog.h"
 
 namespace zv
@@ -16,6 +17,9 @@ void registerBankingWindows()
     });
     registerWindow(QStringLiteral("mnuDateiMaster1"), &gutschrift::waehleMaster);
     registerWindow(QStringLiteral("Print_Überweisung"), &gutschrift::druckeMasterFuerHauptfensterkunden);
+    registerWindow(QStringLiteral("mnuVendrakEingang"), &zahlung::oeffneZahlungseingaenge);
+    registerWindow(QStringLiteral("mnuVendrakMahnung"), &zahlung::oeffneMahnungen);
+    registerWindow(QStringLiteral("mnuVendrakVorein"), &zahlung::oeffneMahneinstellungen);
 }
 
 } // namespace zv

@@ -36,95 +36,49 @@ namespace zv
 namespace
 {
 
-// The first field of every row of a code table, in stored order, as a list's entries.
-void fuelleListe(QComboBox* box, const QString& sql)
+Panelvarianten kundenbelegVarianten()
 {
-    box->clear();
-    for (const db::Row& z : firmenDatenbank().query(sql))
-        box->addItem(z.value(0).toString());
-    box->setCurrentIndex(-1);
-    box->setEditText(QString());
+    Panelvarianten v;
+    v.mitLager = true;
+    v.textKnopf = QStringLiteral("&TextButton");
+    v.mitVorschau = true;
+    v.artikelKnopf = QStringLiteral("Artikel-Übersicht");
+    v.nebenBeschriftung = QStringLiteral("Bezeichnung:");
+    v.abschlagErgebnis = 1;
+    v.spaltenbreiten = {1600, 2800, 3500};
+    return v;
 }
 
 } // namespace
 
-QString BestellInp::textOf(const QWidget* box)
-{
-    if (const auto* edit = qobject_cast<const QLineEdit*>(box))
-        return edit->text();
-    if (const auto* text = qobject_cast<const QPlainTextEdit*>(box))
-        return text->toPlainText();
-    if (const auto* combo = qobject_cast<const QComboBox*>(box))
-        return combo->currentText();
-    return {};
-}
-
-void BestellInp::setTextOf(QWidget* box, const QString& text)
-{
-    if (auto* edit = qobject_cast<QLineEdit*>(box))
-        edit->setText(text);
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
-        plain->setPlainText(text);
-    else if (auto* combo = qobject_cast<QComboBox*>(box))
-        combo->setEditText(text);
-}
-
-BestellInp::BestellInp(QWidget* parent) : QDialog(parent)
+BestellInp::BestellInp(QWidget* parent) : Positionseditor(kundenbelegVarianten(), parent)
 {
     setObjectName(QStringLiteral("BestellInp"));
     setWindowTitle(QStringLiteral("Bestellung/Vendrak"));
-    auto* layout = new QVBoxLayout(this);
-    sevgrid1 = new ui::BoundGrid(this);
-    sevgrid1->setObjectName(QStringLiteral("sevgrid1"));
-    sevgrid1->setHeaderSortEnabled(false);
-    layout->addWidget(sevgrid1, 1);
-    seiten_ = new QStackedWidget(this);
-    auto* positionen = new QWidget(seiten_);
-    auto* kopf = new QWidget(seiten_);
-    buildPositionsPage(positionen);
-    buildHeaderPage(kopf);
-    seiten_->addWidget(positionen);
-    seiten_->addWidget(kopf);
-    layout->addWidget(seiten_);
-    ui::installKeyNavigation(this);
+    buildHeaderPage(kopfSeite());
     ladeBeleg();
     ui::runTrapped([this] { InitDaten(); });
 }
 
 BestellInp::~BestellInp() = default;
 
-int BestellInp::shownPanel() const
-{
-    return seiten_->currentIndex() == 1 ? 4 : panels_->currentIndex();
-}
-
 // ---- The load ----
 
 void BestellInp::ladeBeleg()
 {
     GlobalState& g = G();
-    schliessenErlaubt_ = false;
-    g.Einfuege_Modus = false;
-    g.Neu_Modus = true;
-    g.Edit_Modus = false;
-    g.Auswahl_Artikel.clear();
-    g.Auswahl_Preis.clear();
     auftrag_ = {g.Beleg_Art,         g.Beleg_Nummer,         g.Beleg_Bearbeiten,
                 g.Beleg_Duplizieren, g.Beleg_Sammelrechnung, g.Akt_Kundennummer};
     for (QLabel* label : Label10)
         label->setText(QStringLiteral("0,00"));
     ui::runTrapped([&] {
         db::Database& db = firmenDatenbank();
-        if (auftrag_.nummer.isEmpty())
-            belege::leereArbeitstabelle(db);
-        naechstePositionsnummer_ = belege::naechstePositionsnummer(db);
-        g.Naechste_Positionsnummer = naechstePositionsnummer_;
+        beginneEingabe(auftrag_.nummer.isEmpty());
         ladeFeldnamen();
         ladeListen();
         liesSteuersaetze(db);
         setTextOf(Text5(1), format::dateText(QDate::currentDate()));
-        const std::array<QString, 4> anschrift = {g.Beleg_Anschrift1, g.Beleg_Anschrift2, g.Beleg_Anschrift3,
-                                                  g.Beleg_Anschrift4};
+        const std::array<QString, 4> anschrift = uebergebeneAnschrift(false);
         for (std::size_t i = 0; i < 4; ++i)
             Text6[i]->setText(anschrift[i]);
         const QVariant tage =
@@ -188,15 +142,7 @@ void BestellInp::ladeBeleg()
 
 void BestellInp::ladeListen()
 {
-    const QString einheit = QStringLiteral("SELECT \"Masseinheit\" FROM \"Einheit_Tabelle\" ORDER BY rowid");
-    const QString groesse = QStringLiteral("SELECT \"Groesse\" FROM \"Groesse_Tabelle\" ORDER BY rowid");
-    const QString farbe = QStringLiteral("SELECT \"Farbe\" FROM \"Farben_Tabelle\" ORDER BY rowid");
-    fuelleListe(static_cast<QComboBox*>(Text1(4)), einheit);
-    fuelleListe(static_cast<QComboBox*>(Text1(6)), groesse);
-    fuelleListe(static_cast<QComboBox*>(Text1(7)), farbe);
-    fuelleListe(static_cast<QComboBox*>(Text2(3)), einheit);
-    fuelleListe(static_cast<QComboBox*>(Text2(5)), groesse);
-    fuelleListe(static_cast<QComboBox*>(Text2(6)), farbe);
+    ladePanellisten();
     fuelleListe(static_cast<QComboBox*>(Text5(4)),
                 QStringLiteral("SELECT \"Lieferbedingung\" FROM \"Lieferbed_Tabelle\" ORDER BY \"Nummer\""));
     fuelleListe(static_cast<QComboBox*>(Text5(5)),
@@ -223,63 +169,33 @@ void BestellInp::ladeListen()
 
 void BestellInp::InitDaten()
 {
-    findChild<QLabel*>(QStringLiteral("Label7"))
-        ->setText(QStringLiteral("Preisangaben: ") + G().Fakturierungsart);
-    findChild<QLabel*>(QStringLiteral("Label8"))->setText(QStringLiteral("Währung: ") + G().Homewaehrung);
-    sevGrid2->bind(firmenDatenbank(),
-                   {QStringLiteral("SELECT * FROM \"Versandkosten_Tabelle\" ORDER BY \"Bezeichnung\"")});
-    sevGrid2->setColumnWidthTwips(0, 4000);
-    sevGrid2->setColumnWidthTwips(1, 0);
-    sevGrid2->setColumnWidthTwips(2, 1200);
-    sevGrid2->setColumnCaption(2, QStringLiteral("Betrag"));
-    Berechne_GesamtBetrag();
+    initPositionen();
 }
 
-// ---- Totals and grid ----
-
-void BestellInp::Berechne_GesamtBetrag()
+std::array<QString, 3> BestellInp::teilzahlungen() const
 {
-    ui::runTrapped([this] {
-        db::Database& db = firmenDatenbank();
-        const belege::Belegsummen summen =
-            belege::berechneArbeitssummen(db, {textOf(Text5(11)), textOf(Text5(13)), textOf(Text5(15))});
-        Label10[0]->setText(belege::summenText(summen.netto));
-        Label10[1]->setText(belege::summenText(summen.mwst));
-        Label10[2]->setText(belege::summenText(summen.faellig));
-        sevgrid1->bind(db,
-                       {QStringLiteral("SELECT * FROM \"Bestell_Tabelle\" ORDER BY \"Positionsnummer\"")});
-        const bool netto = G().Fakturierungsart == QStringLiteral("Netto");
-        const int breiten[20] = {
-            1600, 2800, 3500, 700, 0, 0, 0, 0, 0, 0, 0, 1100, 1000, 1000, netto ? 1400 : 0, netto ? 0 : 1400,
-            0,    0,    0,    0};
-        for (int spalte = 0; spalte < 20; ++spalte)
-            sevgrid1->setColumnWidthTwips(spalte, breiten[spalte]);
-        sevgrid1->setColumnAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
-        sevgrid1->setColumnCaption(11, QStringLiteral("Einzelpreis"));
-        sevgrid1->setColumnMask(11, QStringLiteral("#,##0.00"));
-        sevgrid1->setColumnCaption(12, QStringLiteral("Mwst(%)"));
-        sevgrid1->setColumnCaption(13, QStringLiteral("Rabatt(%)"));
-        sevgrid1->setColumnCaption(14, QStringLiteral("Gesamt netto"));
-        sevgrid1->setColumnCaption(15, QStringLiteral("Gesamt brutto"));
-        sevgrid1->setCurrentRecordRow(-1);
-    });
+    return {textOf(Text5(11)), textOf(Text5(13)), textOf(Text5(15))};
+}
+
+void BestellInp::zeigeSummen(const belege::Belegsummen& summen)
+{
+    Label10[0]->setText(belege::summenText(summen.netto));
+    Label10[1]->setText(belege::summenText(summen.mwst));
+    Label10[2]->setText(belege::summenText(summen.faellig));
+}
+
+void BestellInp::panelVorbelegen(int panel, bool nachBuchung)
+{
+    const QString& rabatt = G().Auswahl_Rabatt;
+    if (rabatt.isEmpty())
+        return;
+    if (panel == Manuell)
+        setTextOf(Text2(12), rabatt);
+    else if (panel == Stamm && nachBuchung)
+        setTextOf(Text1(13), rabatt);
 }
 
 // ---- Closing ----
-
-void BestellInp::closeEvent(QCloseEvent* event)
-{
-    if (schliessenErlaubt_)
-        event->accept();
-    else
-        event->ignore();
-}
-
-void BestellInp::reject()
-{
-    if (schliessenErlaubt_)
-        QDialog::reject();
-}
 
 // Delete in the seller list removes the choice, so the document is stored without a seller.
 bool BestellInp::eventFilter(QObject* watched, QEvent* event)
@@ -290,43 +206,12 @@ bool BestellInp::eventFilter(QObject* watched, QEvent* event)
         static_cast<QComboBox*>(Text5(7))->setCurrentIndex(-1);
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return Positionseditor::eventFilter(watched, event);
 }
 
-// The captions of the article fields that the firm renamed (unit to free field 3), with a colon.
-void BestellInp::ladeFeldnamen()
+void BestellInp::verwirfEingabe()
 {
-    const std::vector<db::Row> zeilen = firmenDatenbank().query(
-        QStringLiteral("SELECT \"Freifeld\" FROM \"Freifeld_Tabelle2\" ORDER BY rowid LIMIT 7"));
-    for (std::size_t i = 0; i < zeilen.size(); ++i)
-        G().Freifelder_Artikel[i] = zeilen[i].value(0).toString();
-    for (std::size_t i = 0; i < 7; ++i) {
-        QString name = G().Freifelder_Artikel[i];
-        if (name.isEmpty())
-            continue;
-        if (!name.endsWith(QLatin1Char(':')))
-            name += QLatin1Char(':');
-        label1_[4 + i]->setText(name);
-        label2_[3 + i]->setText(name);
-    }
-}
-
-void BestellInp::schliesse(int ergebnis)
-{
-    G().Neu_Modus = false;
-    G().Edit_Modus = false;
-    G().Dialog_Ergebnis = ergebnis;
-    schliessenErlaubt_ = true;
-    done(ergebnis == 1 ? QDialog::Accepted : QDialog::Rejected);
-}
-
-void BestellInp::brichAb()
-{
-    if (ui::showMessage({.text = QStringLiteral("Bestelleingabe abbrechen ?"),
-                         .buttons = ui::MessageButtons::YesNo}) != ui::MessageButton::Yes)
-        return;
-    ui::runTrapped([this] { belege::brichBelegAb(firmenDatenbank(), auftrag_); });
-    schliesse(0);
+    belege::brichBelegAb(firmenDatenbank(), auftrag_);
 }
 
 void zeigeBestellInp(QWidget* parent)

@@ -203,45 +203,44 @@ void rueckeArbeitspositionenAb(db::Database& db, int ab)
                {ab});
 }
 
-void speichereArbeitstabelle(db::Database& db, const QString& rechnungsnummer)
-{
-    richteArbeitstabelleEin(db);
-    QStringList felder = positionsfelder();
-    felder << QStringLiteral("Rechnungsnummer");
-    db.execute(
-        QStringLiteral("INSERT INTO \"Gesamt_Bestell_Tabelle\" (%1) SELECT %2, ? FROM \"Bestell_Tabelle\" "
-                       "ORDER BY \"Positionsnummer\"")
-            .arg(feldliste(felder), feldliste(positionsfelder())),
-        {rechnungsnummer});
-}
-
 namespace
 {
 
-// The work table emptied and filled with the first `anzahl` position fields of the rows stored under
-// the number in `ablage`, in the order they were stored.
-void ladePositionenAus(db::Database& db, const QString& ablage, const QString& nummer, int anzahl)
+QString ablagetabelle(Positionsablage ablage)
+{
+    return ablage == Positionsablage::Kundenbelege ? QStringLiteral("\"Gesamt_Bestell_Tabelle\"")
+                                                   : QStringLiteral("\"Lft_Gesamt_Bestell_Tabelle\"");
+}
+
+// The position fields that the store keeps: all, or the 18 without article group and subgroup.
+QStringList abgelegteFelder(Positionsablage ablage)
+{
+    return ablage == Positionsablage::Kundenbelege ? positionsfelder() : positionsfelder().mid(0, 18);
+}
+
+} // namespace
+
+void speichereArbeitstabelle(db::Database& db, const QString& rechnungsnummer, Positionsablage ablage)
+{
+    richteArbeitstabelleEin(db);
+    const QStringList positionen = abgelegteFelder(ablage);
+    QStringList felder = positionen;
+    felder << QStringLiteral("Rechnungsnummer");
+    db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3, ? FROM \"Bestell_Tabelle\" "
+                              "ORDER BY \"Positionsnummer\"")
+                   .arg(ablagetabelle(ablage), feldliste(felder), feldliste(positionen)),
+               {rechnungsnummer});
+}
+
+void ladeGespeichertePositionen(db::Database& db, const QString& rechnungsnummer, Positionsablage ablage)
 {
     db::Transaction transaktion(db);
     leereArbeitstabelle(db);
     db.execute(QStringLiteral("INSERT INTO \"Bestell_Tabelle\" (%1) SELECT %1 FROM %2 "
                               "WHERE \"Rechnungsnummer\" = ? ORDER BY rowid")
-                   .arg(feldliste(positionsfelder().mid(0, anzahl)), db::quotedName(ablage)),
-               {nummer});
+                   .arg(feldliste(abgelegteFelder(ablage)), ablagetabelle(ablage)),
+               {rechnungsnummer});
     transaktion.commit();
-}
-
-} // namespace
-
-void ladeGespeichertePositionen(db::Database& db, const QString& rechnungsnummer)
-{
-    ladePositionenAus(db, QStringLiteral("Gesamt_Bestell_Tabelle"), rechnungsnummer,
-                      int(positionsfelder().size()));
-}
-
-void ladeGespeicherteLieferpositionen(db::Database& db, const QString& bestellnummer)
-{
-    ladePositionenAus(db, QStringLiteral("Lft_Gesamt_Bestell_Tabelle"), bestellnummer, 18);
 }
 
 } // namespace zv::belege

@@ -33,12 +33,15 @@ bool loescheArbeitsposition(db::Database& db, int positionsnummer);
 // Every row whose number is at least `ab` moves down by one (insertion above `ab`).
 void rueckeArbeitspositionenAb(db::Database& db, int ab);
 
+// Where the positions of stored documents are kept: those of customer documents with their article
+// group and subgroup, those of supplier orders without.
+enum class Positionsablage { Kundenbelege, Lieferantenbestellungen };
+
 // Every position of the work table stored under the document number, field by field.
-void speichereArbeitstabelle(db::Database& db, const QString& rechnungsnummer);
+void speichereArbeitstabelle(db::Database& db, const QString& rechnungsnummer,
+                             Positionsablage ablage = Positionsablage::Kundenbelege);
 // The work table emptied and filled with the stored positions of the document.
-void ladeGespeichertePositionen(db::Database& db, const QString& rechnungsnummer);
-// The same for a stored supplier order: its 18 position fields from Lft_Gesamt_Bestell_Tabelle
-// (Artikelgruppe and Untergruppe stay empty).
-void ladeGespeicherteLieferpositionen(db::Database& db, const QString& bestellnummer);
+void ladeGespeichertePositionen(db::Database& db, const QString& rechnungsnummer,
+                                Positionsablage ablage = Positionsablage::Kundenbelege);
 
 } // namespace zv::belege

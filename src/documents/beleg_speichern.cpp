@@ -122,23 +122,6 @@ Kopfzeile baueKopfzeile(db::Database& db, const Belegauftrag& auftrag, const Bel
     return z;
 }
 
-void rueckeZaehlerVor(db::Database& db, const Belegauftrag& auftrag, const QString& nummer)
-{
-    const QString feld =
-        auftrag.art == 1 ? QStringLiteral("AktAngebotNummer") : QStringLiteral("AktRechnNummer");
-    const std::vector<db::Row> zeile =
-        db.query(QStringLiteral("SELECT rowid, %1 FROM \"Version_Tabelle\" ORDER BY rowid LIMIT 1")
-                     .arg(db::quotedName(feld)));
-    if (zeile.empty())
-        throw db::jetError(error_numbers::database::NoCurrentRecord);
-    const std::optional<int> neu = zaehlerNachSpeichern(nummer, zeile.front().value(1).toInt());
-    if (neu) {
-        db.execute(
-            QStringLiteral("UPDATE \"Version_Tabelle\" SET %1 = ? WHERE rowid = ?").arg(db::quotedName(feld)),
-            {*neu, zeile.front().value(0)});
-    }
-}
-
 } // namespace
 
 std::variant<Gespeichert, Ablehnung> speichereBeleg(db::Database& db, const Belegauftrag& auftrag,
@@ -171,28 +154,19 @@ std::variant<Gespeichert, Ablehnung> speichereBeleg(db::Database& db, const Bele
     Kopfzeile zeile = baueKopfzeile(db, auftrag, kopf, waehrung, bewahrt);
     const QString einfuegen = QStringLiteral("INSERT INTO \"Rechnung_Tabelle\" (%1) VALUES (%2)")
                                   .arg(feldliste(zeile.felder), platzhalter(zeile.felder.size()));
-    QString nummer = kopf.nummer;
-    for (;;) {
-        try {
-            db.execute(einfuegen, zeile.werte);
-            break;
-        } catch (const db::DbError& fehler) {
-            if (fehler.number() != error_numbers::database::DuplicateKey)
-                throw;
-            const std::optional<QString> naechste = naechsteFreieNummer(nummer);
-            if (!naechste) {
-                return Ablehnung{
-                    QStringLiteral("Die Nummer %1 ist schon vergeben. Bitte eine andere Nummer eingeben.")
-                        .arg(nummer),
-                    2};
-            }
-            nummer = *naechste;
-            zeile.setzeNummer(nummer, auftrag.art == 1);
-        }
-    }
+    const std::optional<QString> frei = schreibeUnterFreierNummer(kopf.nummer, [&](const QString& nummer) {
+        zeile.setzeNummer(nummer, auftrag.art == 1);
+        db.execute(einfuegen, zeile.werte);
+    });
+    if (!frei)
+        return Ablehnung{nummerVergebenMeldung(kopf.nummer), 2};
+    const QString nummer = *frei;
     speichereArbeitstabelle(db, nummer);
-    if (!auftrag.bearbeiten)
-        rueckeZaehlerVor(db, auftrag, nummer);
+    if (!auftrag.bearbeiten) {
+        rueckeZaehlerVor(
+            db, auftrag.art == 1 ? QStringLiteral("AktAngebotNummer") : QStringLiteral("AktRechnNummer"),
+            nummer);
+    }
     transaktion.commit();
     return Gespeichert{nummer};
 }

@@ -1,6 +1,9 @@
 #include "documents/belegnummer.h"
 
+#include "platform/db/db_error.h"
+#include "platform/db/sql_name.h"
 #include "platform/format/decimal.h"
+#include "platform/runtime/error_numbers.h"
 
 #include <algorithm>
 #include <limits>
@@ -28,6 +31,45 @@ std::optional<int> zaehlerNachSpeichern(QStringView gespeichert, int bisher)
         return std::nullopt;
     const auto ganz = static_cast<int>(wert->rounded(0).raw() / Decimal::Scale);
     return std::max(bisher, ganz + 1);
+}
+
+std::optional<QString> schreibeUnterFreierNummer(const QString& nummer,
+                                                 const std::function<void(const QString&)>& schreibe)
+{
+    QString versuch = nummer;
+    for (;;) {
+        try {
+            schreibe(versuch);
+            return versuch;
+        } catch (const db::DbError& fehler) {
+            if (fehler.number() != error_numbers::database::DuplicateKey)
+                throw;
+            const std::optional<QString> naechste = naechsteFreieNummer(versuch);
+            if (!naechste)
+                return std::nullopt;
+            versuch = *naechste;
+        }
+    }
+}
+
+QString nummerVergebenMeldung(const QString& nummer)
+{
+    return QStringLiteral("Die Nummer %1 ist schon vergeben. Bitte eine andere Nummer eingeben.").arg(nummer);
+}
+
+void rueckeZaehlerVor(db::Database& db, const QString& zaehlerfeld, const QString& nummer)
+{
+    const std::vector<db::Row> zeile =
+        db.query(QStringLiteral("SELECT rowid, %1 FROM \"Version_Tabelle\" ORDER BY rowid LIMIT 1")
+                     .arg(db::quotedName(zaehlerfeld)));
+    if (zeile.empty())
+        throw db::jetError(error_numbers::database::NoCurrentRecord);
+    const std::optional<int> neu = zaehlerNachSpeichern(nummer, zeile.front().value(1).toInt());
+    if (neu) {
+        db.execute(QStringLiteral("UPDATE \"Version_Tabelle\" SET %1 = ? WHERE rowid = ?")
+                       .arg(db::quotedName(zaehlerfeld)),
+                   {*neu, zeile.front().value(0)});
+    }
 }
 
 } // namespace zv::belege

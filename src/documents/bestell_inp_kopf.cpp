@@ -7,6 +7,7 @@
 #include "documents/arbeitstabelle.h"
 #include "documents/beleg_speichern.h"
 #include "documents/beleg_summen.h"
+#include "documents/eingabe_vorschau.h"
 #include "documents/mitteilung_text.h"
 #include "documents/positions_betraege.h"
 #include "platform/format/date_text.h"
@@ -25,35 +26,23 @@
 namespace zv
 {
 
-void BestellInp::zumKopf()
-{
-    if (!belege::arbeitstabelleHatZeilen(firmenDatenbank())) {
-        ui::information(QStringLiteral("Zmindest eine Bestellung muß eingegeben werden"));
-        return;
-    }
-    seiten_->setCurrentIndex(1);
-    G().Neu_Modus = false;
-    G().Edit_Modus = false;
-    Text5(0)->setFocus();
-}
-
-void BestellInp::zurueckZuPositionen()
-{
-    seiten_->setCurrentIndex(0);
-    panels_->setCurrentIndex(Stamm);
-    G().Neu_Modus = true;
-    G().Edit_Modus = false;
-    G().Einfuege_Modus = false;
-    Text1(0)->setFocus();
-}
-
 void BestellInp::zeigeVorschau()
 {
     if (!belege::arbeitstabelleHatZeilen(firmenDatenbank())) {
         ui::information(QStringLiteral("Zmindest eine Bestellung muß eingegeben werden"));
         return;
     }
-    ui::information(QStringLiteral("Die Vorschau ist noch nicht verfügbar."));
+    const GlobalState& g = G();
+    belege::Eingabekopf kopf{.belegArt = g.Beleg_Art,
+                             .anschrift = {},
+                             .kundennummer = g.Akt_Kundennummer,
+                             .waehrung = g.Homewaehrung,
+                             .summeNetto = Label10[0]->text(),
+                             .summeBrutto = Label10[2]->text()};
+    for (std::size_t i = 0; i < kopf.anschrift.size(); ++i)
+        kopf.anschrift[i] = Text6[i]->text();
+    if (!belege::zeigeEingabevorschau(this, kopf))
+        ui::information(QStringLiteral("Die Vorschau ist noch nicht verfügbar."));
 }
 
 void BestellInp::datumVerlassen(int index)
@@ -99,13 +88,7 @@ void BestellInp::bezahltGeaendert()
 
 void BestellInp::anschriftGewaehlt()
 {
-    const GlobalState& g = G();
-    const bool liefer = Option6[0]->isChecked();
-    const std::array<QString, 4> zeilen =
-        liefer ? std::array<QString, 4>{g.Beleg_Anschrift1, g.Beleg_Anschrift2, g.Beleg_Anschrift3,
-                                        g.Beleg_Anschrift4}
-               : std::array<QString, 4>{g.Beleg_R_Anschrift1, g.Beleg_R_Anschrift2, g.Beleg_R_Anschrift3,
-                                        g.Beleg_R_Anschrift4};
+    const std::array<QString, 4> zeilen = uebergebeneAnschrift(!Option6[0]->isChecked());
     for (std::size_t i = 0; i < 4; ++i)
         Text6[i]->setText(zeilen[i]);
 }

@@ -16,6 +16,9 @@ namespace zv::belege
 struct Preismodus {
     bool brutto = false;
     QString formatPreis = QStringLiteral("#,##0.00");
+    // Both line totals shown in the price format (supplier orders); otherwise the total of the
+    // other mode keeps its plain text.
+    bool beideFormatiert = false;
 };
 // The price mode of the open firm.
 Preismodus aktuellerPreismodus();

@@ -70,8 +70,10 @@ std::variant<Position, Ablehnung> artikelBetraege(Position p, QString menge, con
     const auto einzelpreis = einzelpreisText(*l, modus.formatPreis);
     if (!einzelpreis)
         return Ablehnung{platzFehlt(QStringLiteral("Einzelpreis")), boxen.preis};
-    const auto netto = gesamtpreisText(betraege.netto, !modus.brutto, modus.formatPreis);
-    const auto brutto = gesamtpreisText(betraege.brutto, modus.brutto, modus.formatPreis);
+    const auto netto =
+        gesamtpreisText(betraege.netto, modus.beideFormatiert || !modus.brutto, modus.formatPreis);
+    const auto brutto =
+        gesamtpreisText(betraege.brutto, modus.beideFormatiert || modus.brutto, modus.formatPreis);
     if (!netto || !brutto)
         return Ablehnung{platzFehlt(QStringLiteral("Gesamtpreis")), boxen.menge};
     p.Menge = menge;
@@ -116,8 +118,10 @@ std::variant<Position, Ablehnung> einzelbetrag(Position p, const QString& preist
     const Positionsbetraege betraege =
         berechnePositionsbetraege(Decimal(1), preis, mwst, Decimal(), modus.brutto);
     const auto einzelpreis = einzelpreisText(preis, modus.formatPreis);
-    const auto netto = gesamtpreisText(betraege.netto, !modus.brutto, modus.formatPreis);
-    const auto brutto = gesamtpreisText(betraege.brutto, modus.brutto, modus.formatPreis);
+    const auto netto =
+        gesamtpreisText(betraege.netto, modus.beideFormatiert || !modus.brutto, modus.formatPreis);
+    const auto brutto =
+        gesamtpreisText(betraege.brutto, modus.beideFormatiert || modus.brutto, modus.formatPreis);
     if (!einzelpreis || !netto || !brutto)
         return Ablehnung{platzFehlt(QStringLiteral("Preis")), preisbox};
     p.Einzelpreis = *einzelpreis;
@@ -145,9 +149,10 @@ Erfassung erfasseStammartikel(const Stammeingabe& eingabe, const Preismodus& mod
     return artikelBetraege(p, f[3], f[11], f[12], f[13], {3, 11, 12, 13}, modus, true);
 }
 
-Erfassung erfasseManuellenArtikel(const std::array<QString, 13>& f, const Preismodus& modus)
+Erfassung erfasseManuellenArtikel(const std::array<QString, 13>& f, const Preismodus& modus,
+                                  bool bezeichnungPflicht)
 {
-    if (f[0].isEmpty() && f[1].isEmpty())
+    if (f[0].isEmpty() && (bezeichnungPflicht || f[1].isEmpty()))
         return Ablehnung{QStringLiteral("Zuerst eine Bezeichung eingeben"), -1};
     Position p;
     p.Bezeichnung = f[0];

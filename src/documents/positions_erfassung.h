@@ -31,8 +31,10 @@ struct Stammeingabe {
 };
 Erfassung erfasseStammartikel(const Stammeingabe& eingabe, const Preismodus& modus);
 
-// Article typed in: the boxes Text2/Combo2 0..12 (Bezeichnung to discount).
-Erfassung erfasseManuellenArtikel(const std::array<QString, 13>& felder, const Preismodus& modus);
+// Article typed in: the boxes Text2/Combo2 0..12 (Bezeichnung to discount). It needs a description
+// or an additional text; with `bezeichnungPflicht` the description itself.
+Erfassung erfasseManuellenArtikel(const std::array<QString, 13>& felder, const Preismodus& modus,
+                                  bool bezeichnungPflicht = false);
 
 // Text, with an optional price (a down payment has a negative one) and VAT percentage.
 Erfassung erfasseText(const QString& text, const QString& preis, const QString& mwst,

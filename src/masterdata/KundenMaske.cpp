@@ -118,6 +118,7 @@ KundenMaske::KundenMaske(QWidget* parent)
                                           })
 {
     setObjectName(QStringLiteral("KundenMaske"));
+    ui::layOutTextsUnshaped(this);
     buildBoxes();
     buildLayout();
     zeigeModus();
@@ -423,7 +424,7 @@ void KundenMaske::ShowCurrent_Kunden_Record()
             if (!wert.isValid() || wert.isNull()) {
                 setBoxText(box, {});
             } else if (kunden::istDatumsbox(box)) {
-                setBoxText(box, format::Format(wert.toDateTime().date(), QStringLiteral("dd.mm.yyyy")));
+                setBoxText(box, format::dateText(wert.toDateTime().date()));
             } else {
                 setBoxText(box, wert.toString());
             }

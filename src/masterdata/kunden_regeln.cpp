@@ -149,8 +149,11 @@ QString datumsLabel(const QString& vorspann, const QVariant& zeitpunkt)
         return {};
     }
     const QDateTime moment = zeitpunkt.toDateTime();
-    return vorspann + format::Format(moment, QStringLiteral("dd.mm.yyyy")) + QLatin1Char('/') +
-           format::Format(moment, QStringLiteral("hh:mm"));
+    const QTime zeit = moment.time();
+    return vorspann + format::dateText(moment.date()) + QLatin1Char('/') +
+           QStringLiteral("%1:%2")
+               .arg(zeit.hour(), 2, 10, QLatin1Char('0'))
+               .arg(zeit.minute(), 2, 10, QLatin1Char('0'));
 }
 
 } // namespace zv::kunden

@@ -5,14 +5,18 @@
 #include "app/nicht_verfuegbar.h"
 #include "app/window_registry.h"
 #include "banking/Gutschrift.h"
+#include "mail/beleg_mail_befehl.h"
 #include "platform/format/numeric_text.h"
 #include "platform/report/ui/preview_viewer.h"
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
+#include "printing/beleg_etikett.h"
+#include "printing/beleg_vorschau.h"
 #include "printing/belegdruck.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace zv
@@ -207,8 +212,10 @@ void BelegFormularwahl::waehleEintrag()
         return;
     if (LLViewer->file() == ueberblick::vorschauDatei(gewaehlt.dateiname) && !vorschauTimer_.isActive())
         return;
-    if (option == Etiketten)
-        return; // the address label's preview is not part of this build
+    if (option == Etiketten) {
+        zeigeEtikettvorschau(gewaehlt.dateiname);
+        return;
+    }
     fordereVorschauAn(ueberblick::layoutPfad(gewaehlt.dateiname));
 }
 
@@ -257,9 +264,23 @@ void BelegFormularwahl::rendereVorschau()
 {
     const QString layout = ausstehendesLayout_;
     ausstehendesLayout_.clear();
-    if (layout.isEmpty() || G().Akt_Belegnummer.isEmpty())
+    if (layout.isEmpty() || G().Akt_Belegnummer.isEmpty() || ausgabeLaeuft_)
         return;
-    Q_UNUSED(layout);
+    // A layout file that is not there shows an empty viewer, not a message at every row change.
+    if (!QFileInfo::exists(layout)) {
+        LLViewer->setFile(QString());
+        return;
+    }
+    const druck::Belegfenster belegfenster = ueberblick::variante(fenster_).belegfenster;
+    const druck::Belegdruck druck{.fenster = belegfenster,
+                                  .formularknopf = gewaehlteOption(),
+                                  .belegnummer = G().Akt_Belegnummer,
+                                  .preise = druck::preisangabenFuer(belegfenster)};
+    const druck::Vorschauergebnis ergebnis =
+        druck::belegVorschau(*ListLabel1, firmenDatenbank(), druck, layout, *LLViewer);
+    if (ergebnis.kennzeichen)
+        zeigeKennzeichen(ergebnis.kennzeichen->datumTitel, ergebnis.kennzeichen->datum,
+                         ergebnis.kennzeichen->nummerTitel, ergebnis.kennzeichen->nummer);
 }
 
 void BelegFormularwahl::zeigeKennzeichen(const QString& datumTitel, const QString& datum,
@@ -275,6 +296,8 @@ void BelegFormularwahl::zeigeKennzeichen(const QString& datumTitel, const QStrin
 
 void BelegFormularwahl::PrintDaten(const std::function<bool()>& briefkunde)
 {
+    rendereAusstehendeVorschau();
+    const QScopedValueRollback<bool> laeuft(ausgabeLaeuft_, true);
     ui::runTrapped([&] {
         const int eintrag = gewaehlterEintrag();
         if (eintrag < 0 || eintrag >= int(eintraege_.size()))
@@ -284,7 +307,7 @@ void BelegFormularwahl::PrintDaten(const std::function<bool()>& briefkunde)
         switch (gewaehlteOption()) {
         case Etiketten:
             if (!g.Akt_Belegnummer.isEmpty())
-                ui::information(QString::fromUtf8(nichtVerfuegbar::Formulardruck));
+                druck::PrintAuswEtk(*ListLabel1, this, firmenDatenbank(), g.Akt_Belegnummer, pfad);
             return;
         case Briefe:
             g.Brief_Datei = pfad;
@@ -329,6 +352,33 @@ void BelegFormularwahl::druckeDokument(const QString& layoutPfad)
     // A number given at this first print shows in the date and number lines of the new preview.
     if (druck.formularknopf == druck::knopf::Bestaetigung ||
         druck.formularknopf == druck::knopf::Lieferschein)
+        neuerBeleg();
+}
+
+// The label of the current document's customer: a preview that fails leaves the viewer empty.
+void BelegFormularwahl::zeigeEtikettvorschau(const QString& dateiname)
+{
+    leereVorschau();
+    const QString belegnummer = G().Akt_Belegnummer;
+    if (belegnummer.isEmpty())
+        return;
+    if (const auto datei = druck::EtikettPreview(*ListLabel1, this, firmenDatenbank(), belegnummer,
+                                                 ueberblick::layoutPfad(dateiname), Text1->text()))
+        LLViewer->setFile(*datei);
+}
+
+void BelegFormularwahl::mailen()
+{
+    rendereAusstehendeVorschau();
+    const QScopedValueRollback<bool> laeuft(ausgabeLaeuft_, true);
+    const int eintrag = gewaehlterEintrag();
+    const Dokumentauswahl auswahl{G().Akt_Belegnummer, gewaehlteOption(),
+                                  eintrag >= 0 && eintrag < int(eintraege_.size())
+                                      ? eintraege_[std::size_t(eintrag)].dateiname
+                                      : QString()};
+    const auto nummer = belegMailen(this, *ListLabel1, firmenDatenbank(),
+                                    ueberblick::variante(fenster_).belegfenster, auswahl);
+    if (nummer && nummer->neuVergeben)
         neuerBeleg();
 }
 

@@ -77,6 +77,9 @@ class BelegFormularwahl : public QWidget
     // the chosen layout. `briefkunde` names the customer of a letter (none: the command ends; it
     // has shown its message).
     void PrintDaten(const std::function<bool()>& briefkunde);
+    // The mail command (click of EMailButton): the current document, exported through the chosen
+    // layout, to its customer; a number given at the first export shows in the date and number lines.
+    void mailen();
 
   private:
     void baueOberflaeche();
@@ -87,11 +90,15 @@ class BelegFormularwahl : public QWidget
     void zeigeKennzeichen(const QString& datumTitel, const QString& datum, const QString& nummerTitel,
                           const QString& nummer);
     void druckeDokument(const QString& layoutPfad);
+    void zeigeEtikettvorschau(const QString& dateiname);
 
     ueberblick::Fenster fenster_;
     std::vector<ueberblick::Formulareintrag> eintraege_;
     QString ausstehendesLayout_;
     QTimer vorschauTimer_;
+    // Set while a print, export or mail of the window runs: the report control is busy, so a preview
+    // asked for meanwhile is not rendered.
+    bool ausgabeLaeuft_ = false;
 };
 
 } // namespace zv

@@ -2,7 +2,6 @@
 
 #include "app/firm_session.h"
 #include "app/global_state.h"
-#include "app/nicht_verfuegbar.h"
 #include "documents/arbeitstabelle.h"
 #include "documents/documents_registration.h"
 #include "overviews/BelegFormularwahl.h"
@@ -54,8 +53,8 @@ BelegUeberblick::BelegUeberblick(ueberblick::Fenster fenster, QWidget* parent)
     : QDialog(parent), variante_(ueberblick::variante(fenster))
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    setWindowState(Qt::WindowMaximized);
     baueOberflaeche();
+    setWindowState(windowState() | Qt::WindowMaximized);
     lade();
 }
 
@@ -101,10 +100,7 @@ void BelegUeberblick::baueOberflaeche()
     connect(formularwahl->PrintButton, &QPushButton::clicked, this, &BelegUeberblick::drucken);
     connect(formularwahl->EndButton, &QPushButton::clicked, this, &QDialog::reject);
     if (formularwahl->EMailButton) {
-        connect(formularwahl->EMailButton, &QPushButton::clicked, this, [] {
-            if (!G().Akt_Belegnummer.isEmpty())
-                ui::information(QString::fromUtf8(nichtVerfuegbar::Mailversand));
-        });
+        connect(formularwahl->EMailButton, &QPushButton::clicked, formularwahl, &BelegFormularwahl::mailen);
     }
 
     auto* layout = new QVBoxLayout(this);

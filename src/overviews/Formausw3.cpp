@@ -2,7 +2,6 @@
 
 #include "app/firm_session.h"
 #include "app/global_state.h"
-#include "app/nicht_verfuegbar.h"
 #include "overviews/BelegFormularwahl.h"
 #include "platform/format/date_text.h"
 #include "platform/ui/error_box.h"
@@ -27,8 +26,7 @@ Formausw3::Formausw3(QWidget* parent) : QDialog(parent)
     connect(formularwahl->PrintButton, &QPushButton::clicked, this,
             [this] { formularwahl->PrintDaten([] { return true; }); });
     connect(formularwahl->EndButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(formularwahl->EMailButton, &QPushButton::clicked, this,
-            [] { ui::information(QString::fromUtf8(nichtVerfuegbar::Mailversand)); });
+    connect(formularwahl->EMailButton, &QPushButton::clicked, formularwahl, &BelegFormularwahl::mailen);
     lade();
 }
 

@@ -25,7 +25,6 @@ RechnAusw::RechnAusw(QWidget* parent, QDate heute, bool angebote)
     G().Datum_Bis.clear();
     EndButton = OKButton;
     EndButton->setText(QStringLiteral("Ü&berblick"));
-    const QString art = angebote ? QStringLiteral("Angebot") : QStringLiteral("Rechnung");
     Text1[0] = new QLineEdit(QStringLiteral("01.01.") + QString::number(heute.year()), this);
     Text1[1] = new QLineEdit(format::dateText(heute), this);
     Text1[2] = new QLineEdit(this);
@@ -36,10 +35,10 @@ RechnAusw::RechnAusw(QWidget* parent, QDate heute, bool angebote)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,8}")), Text1[2]));
     auto* format = new QLabel(QStringLiteral("(TT.MM.JJJJ)"), this);
     format->setObjectName(QStringLiteral("Label2"));
-    Feld(QStringLiteral("ab ") + art + QStringLiteral("datum:"), Text1[0]);
-    Feld(QStringLiteral("bis ") + art + QStringLiteral("datum:"), Text1[1]);
+    Feld(angebote ? QStringLiteral("ab Angebotdatum:") : QStringLiteral("ab Rechnungsdatum:"), Text1[0]);
+    Feld(angebote ? QStringLiteral("bis Angebotdatum:") : QStringLiteral("bis Rechnungsdatum:"), Text1[1]);
     Feld(QString(), format);
-    Feld(art + QStringLiteral("nummer:"), Text1[2]);
+    Feld(angebote ? QStringLiteral("Angebotnummer:") : QStringLiteral("Rechnungsnummer:"), Text1[2]);
     for (int i = 0; i < 2; ++i)
         richteDatumsfeldEin(Text1[std::size_t(i)], jahr_);
     if (!angebote) {

@@ -2,16 +2,13 @@
 
 #include "app/firm_session.h"
 #include "app/global_state.h"
-#include "app/nicht_verfuegbar.h"
-#include "app/window_registry.h"
-#include "masterdata/lieferanten_regeln.h"
 #include "overviews/lft_bestellungen_regeln.h"
 #include "platform/db/database.h"
-#include "platform/db/recordset.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "printing/LftFormularwahl.h"
+#include "purchasing/lft_bestellung_oeffnen.h"
 
 #include <QMenuBar>
 #include <QSplitter>
@@ -114,27 +111,26 @@ void View_LftBestellungen::oeffneImEditor(bool duplizieren)
         ui::information(QStringLiteral("Zuerst eine Bestellung auswählen"));
         return;
     }
+    const QString nummer = sevgrid1->cellText(zeile, uebersicht::LftNummernfeld);
+    const QString lieferant = sevgrid1->cellText(zeile, uebersicht::LftLieferantenfeld);
+    bool lieferantDa = false;
+    if (!ui::runTrapped([&] {
+            lieferantDa = !firmenDatenbank()
+                               .query(QStringLiteral("SELECT 1 FROM \"Lieferanten_Tabelle\" "
+                                                     "WHERE \"Lieferantennummer\" = ? LIMIT 1"),
+                                      {lieferant})
+                               .empty();
+        }))
+        return;
+    if (!lieferantDa) {
+        ui::information(QStringLiteral("Lieferantennummer nicht gefunden"));
+        return;
+    }
+    einkauf::oeffneLftBestellung(this,
+                                 duplizieren ? einkauf::LftBestelloeffnung::Duplizieren
+                                             : einkauf::LftBestelloeffnung::Bearbeiten,
+                                 nummer);
     ui::runTrapped([&] {
-        const QString nummer = sevgrid1->cellText(zeile, uebersicht::LftNummernfeld);
-        const QString lieferant = sevgrid1->cellText(zeile, uebersicht::LftLieferantenfeld);
-        db::Database& db = firmenDatenbank();
-        std::unique_ptr<db::Recordset> lieferanten = db.openTable(QStringLiteral("Lieferanten_Tabelle"));
-        lieferanten->setIndex(QStringLiteral("Lieferantennummer_Index"));
-        lieferanten->Seek(QStringLiteral("="), {lieferant});
-        if (lieferanten->NoMatch()) {
-            ui::information(QStringLiteral("Lieferantennummer nicht gefunden"));
-            return;
-        }
-        lieferanten::uebergibBestellLieferant(*lieferanten);
-        GlobalState& g = G();
-        if (duplizieren)
-            g.Akt_Kundennummer = lieferant;
-        g.Beleg_Nummer = nummer;
-        g.Beleg_Bearbeiten = !duplizieren;
-        g.Beleg_Duplizieren = duplizieren;
-        uebersicht::macheLftBestellungAktuell(db, nummer);
-        if (!openWindow(QStringLiteral("LftBestellInp"), this))
-            ui::information(QString::fromUtf8(nichtVerfuegbar::Belegerfassung));
         G().Akt_Belegnummer.clear(); // the editor may have changed the stored order: load it afresh
         RefreshGrid(zeile);
         formulare->waehleArt(druck::LftFormularart::Bestellformular);

@@ -15,7 +15,7 @@ void macheLftBestellungAktuell(db::Database& db, const QString& bestellnummer)
         belege::leereArbeitstabelle(db);
         return;
     }
-    belege::ladeGespeicherteLieferpositionen(db, bestellnummer);
+    belege::ladeGespeichertePositionen(db, bestellnummer, belege::Positionsablage::Lieferantenbestellungen);
 }
 
 void loescheLftBestellung(db::Database& db, const QString& bestellnummer)

@@ -7,6 +7,7 @@
 #include "platform/format/decimal.h"
 #include "platform/format/format_mask.h"
 #include "platform/report/job_core.h"
+#include "platform/ui/message_box.h"
 
 #include <QStringList>
 
@@ -99,6 +100,12 @@ std::vector<Zeile> liesFeldzeilen(db::Database& db, const QString& table, const 
     return zeilen;
 }
 
+void warneOhneFirmendaten(db::Database& db)
+{
+    if (db.query(QStringLiteral("SELECT 1 FROM \"Firmendaten_Tabelle\" LIMIT 1")).empty())
+        ui::information(QStringLiteral("Warnung! Keine Firmendaten eingegeben"));
+}
+
 QString betragstext(const QVariant& gespeichert)
 {
     const auto wert = betrag(gespeichert);
@@ -109,16 +116,10 @@ BelegBerichtsdaten::BelegBerichtsdaten(db::Database& db, const QString& belegnum
                                        Belegquelle quelle)
     : preise_(std::move(preise)), quelle_(std::move(quelle))
 {
-    belege::richteArbeitstabelleEin(db);
-    firma_ = ersteZeile(liesFeldzeilen(db, QStringLiteral("Firmendaten_Tabelle"),
-                                       QStringLiteral("ORDER BY rowid LIMIT 1"), {}));
+    liesFirmaUndPositionen(db);
     beleg_ = ersteZeile(liesFeldzeilen(
         db, quelle_.kopftabelle, QStringLiteral("WHERE %1 = ?").arg(db::quotedName(quelle_.nummernfeld)),
         {belegnummer}));
-    positionen_ = liesFeldzeilen(db, QStringLiteral("Bestell_Tabelle"),
-                                 QStringLiteral("ORDER BY \"Positionsnummer\", rowid"), {});
-    if (positionen_.empty())
-        throw db::jetError(db::err::NoCurrentRecord);
     waehrung_ = Null_zu_Leer(wertVon(beleg_, Waehrung));
     const QVariant netto = wertVon(beleg_, QStringLiteral("SummeNetto"));
     const QVariant brutto = wertVon(beleg_, QStringLiteral("SummeBrutto"));
@@ -126,6 +127,41 @@ BelegBerichtsdaten::BelegBerichtsdaten(db::Database& db, const QString& belegnum
     gesamtsumme_ = betragstext(brutto);
     if (const auto n = betrag(netto), b = betrag(brutto); n && b)
         mwstsumme_ = format::Format(*b - *n, Summenformat);
+}
+
+BelegBerichtsdaten::BelegBerichtsdaten(db::Database& db, const belege::Eingabekopf& kopf, const QDate& heute,
+                                       Preisangaben preise)
+    : preise_(std::move(preise)), quelle_(kundenbeleg())
+{
+    liesFirmaUndPositionen(db);
+    for (const db::FieldDef& feld : db.tableInfo(quelle_.kopftabelle).fields)
+        beleg_.push_back({feld.name, feld.type, QVariant()});
+    Zeile werte;
+    for (std::size_t i = 0; i < kopf.anschrift.size(); ++i)
+        werte.push_back({QStringLiteral("Anschrift%1").arg(i + 1), db::FieldType::Text, kopf.anschrift[i]});
+    werte.push_back({QStringLiteral("Kundennummer"), db::FieldType::Text, kopf.kundennummer});
+    werte.push_back({Waehrung, db::FieldType::Text, kopf.waehrung});
+    werte.push_back({QStringLiteral("Rechnungsdatum"), db::FieldType::Text,
+                     heute.toString(QStringLiteral("dd.MM.yyyy"))});
+    werte.push_back({QStringLiteral("SummeNetto"), db::FieldType::Text, kopf.summeNetto});
+    werte.push_back({QStringLiteral("SummeBrutto"), db::FieldType::Text, kopf.summeBrutto});
+    eingabekopf_ = std::move(werte);
+    nettosumme_ = kopf.summeNetto;
+    gesamtsumme_ = kopf.summeBrutto;
+    if (const auto n = format::Decimal::parse(kopf.summeNetto), b = format::Decimal::parse(kopf.summeBrutto);
+        n && b)
+        mwstsumme_ = format::Format(*b - *n, Summenformat);
+}
+
+void BelegBerichtsdaten::liesFirmaUndPositionen(db::Database& db)
+{
+    belege::richteArbeitstabelleEin(db);
+    firma_ = ersteZeile(liesFeldzeilen(db, QStringLiteral("Firmendaten_Tabelle"),
+                                       QStringLiteral("ORDER BY rowid LIMIT 1"), {}));
+    positionen_ = liesFeldzeilen(db, QStringLiteral("Bestell_Tabelle"),
+                                 QStringLiteral("ORDER BY \"Positionsnummer\", rowid"), {});
+    if (positionen_.empty())
+        throw db::jetError(db::err::NoCurrentRecord);
 }
 
 void BelegBerichtsdaten::definiereVorDemStart(report::JobCore& job) const
@@ -148,6 +184,11 @@ void BelegBerichtsdaten::definiereSeite(report::JobCore& job) const
     for (const Feldwert& feld : firma_)
         if (job.isUsed(feld.name))
             definiereVariable(job, feld, false);
+    if (eingabekopf_) {
+        for (const Feldwert& feld : *eingabekopf_)
+            definiereVariable(job, feld, false);
+        return;
+    }
     for (const Feldwert& feld : beleg_)
         if (job.isUsed(feld.name))
             definiereVariable(job, feld, feld.name == quelle_.seitenfeldOhneCr);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "documents/eingabe_vorschau.h"
 #include "platform/db/database.h"
+#include "printing/listendaten.h"
 
+#include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace zv::report
@@ -48,7 +52,7 @@ struct Feldwert {
 };
 using Zeile = std::vector<Feldwert>;
 
-class BelegBerichtsdaten
+class BelegBerichtsdaten : public Listendaten
 {
   public:
     // Reads the firm row, the document row of `belegnummer` and the work table's positions in
@@ -56,20 +60,29 @@ class BelegBerichtsdaten
     // every position is missing, and 94 when the document has no currency.
     BelegBerichtsdaten(db::Database& db, const QString& belegnummer, Preisangaben preise,
                        Belegquelle quelle = kundenbeleg());
+    // The document in entry, not stored yet: the firm row and the work table's positions as above;
+    // every field of Rechnung_Tabelle is named before the start with an empty value, and every page
+    // gives the header values of the editor as texts under the names of the document fields
+    // ("Anschrift1" to "Anschrift4", "Kundennummer", "Währung", "SummeNetto", "SummeBrutto") and
+    // "Rechnungsdatum" as the day `heute`. The three totals are the editor's, "Mwstsumme" the gross
+    // less the net; "Rechnungswährung" and "Werbetext" stay empty.
+    BelegBerichtsdaten(db::Database& db, const belege::Eingabekopf& kopf, const QDate& heute,
+                       Preisangaben preise);
 
-    int anzahlPositionen() const { return int(positionen_.size()); }
+    int anzahlZeilen() const override { return int(positionen_.size()); }
 
     // Before the start: the fields of the first position, "Gesamtpreis" empty, every firm and
     // document variable and the five computed variables empty. Line breaks stay as stored.
-    void definiereVorDemStart(report::JobCore& job) const;
+    void definiereVorDemStart(report::JobCore& job) const override;
     // Before a page: the firm and document variables the layout uses (the source's field without
     // carriage returns), then "Rechnungswährung" and "Werbetext".
-    void definiereSeite(report::JobCore& job) const;
+    void definiereSeite(report::JobCore& job) const override;
     // Before a row: every field of position `index` (0-based; Zusatz without carriage returns),
     // "Gesamtpreis" and the three totals of the document.
-    void definiereZeile(report::JobCore& job, int index) const;
+    void definiereZeile(report::JobCore& job, int index) const override;
 
   private:
+    void liesFirmaUndPositionen(db::Database& db);
     QString gesamtpreis(const Zeile& position) const;
 
     Preisangaben preise_;
@@ -77,6 +90,7 @@ class BelegBerichtsdaten
     Zeile firma_;
     Zeile beleg_;
     std::vector<Zeile> positionen_;
+    std::optional<Zeile> eingabekopf_; // the editor's header values of the document in entry
     QString waehrung_;
     QString nettosumme_;
     QString mwstsumme_;
@@ -87,6 +101,9 @@ class BelegBerichtsdaten
 // each value with its field's name and type, in the table's field order.
 std::vector<Zeile> liesFeldzeilen(db::Database& db, const QString& table, const QString& bedingung,
                                   const QVariantList& werte);
+
+// "Warnung! Keine Firmendaten eingegeben" when the firm has no data row.
+void warneOhneFirmendaten(db::Database& db);
 
 // "#,##0.00" of a stored amount text; empty when the text reads as no number.
 QString betragstext(const QVariant& gespeichert);

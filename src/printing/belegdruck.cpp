@@ -51,8 +51,7 @@ Belegjob druckeBelegjob(report::ReportControl& control, QWidget* fenster, db::Da
             lauf.nummer = vergibNummerBeimErstdruck(db, druck.belegnummer, *kreis, QDate::currentDate());
         if (druck.fenster != Belegfenster::Angebote)
             LlSetOption(job, option::ConvertLineBreaks, -1);
-        if (db.query(QStringLiteral("SELECT 1 FROM \"Firmendaten_Tabelle\" LIMIT 1")).empty())
-            ui::information(QStringLiteral("Warnung! Keine Firmendaten eingegeben"));
+        warneOhneFirmendaten(db);
         const BelegBerichtsdaten daten(db, druck.belegnummer, druck.preise);
         daten.definiereVorDemStart(job);
         lauf.ziel = druckeListe(job, fenster, daten, layoutPfad, ausgabe);

@@ -2,9 +2,7 @@
 
 #include "platform/report/ui/report_calls.h"
 #include "platform/ui/message_box.h"
-#include "printing/beleg_berichtsdaten.h"
-
-#include <cmath>
+#include "printing/listenlauf.h"
 
 namespace zv::druck
 {
@@ -12,8 +10,6 @@ namespace
 {
 
 using namespace report;
-
-constexpr int VersteckterWert = -32768;
 
 void melde(int ergebnis)
 {
@@ -29,39 +25,20 @@ void brichAb(Job& job, int ergebnis)
 }
 
 // The pages and rows of a started job; false after a failure (the job then ended).
-bool druckeSeiten(Job& job, const BelegBerichtsdaten& daten)
+bool druckeSeiten(Job& job, const Listendaten& daten)
 {
     QString drucker, anschluss;
     LlPrintGetPrinterInfoA(job, drucker, 80, anschluss, 80);
-    const int anzahl = daten.anzahlPositionen();
-    int zeile = 0;
-    while (zeile < anzahl && LlPrintGetCurrentPage(job) <= LlPrintGetOption(job, 6)) {
-        daten.definiereSeite(job);
-        int letztes = LlPrint(job);
-        if (letztes < 0) {
-            brichAb(job, letztes);
-            return false;
-        }
-        while (zeile < anzahl && letztes == 0) {
-            daten.definiereZeile(job, zeile);
-            LlPrintSetBoxTextA(job, QStringLiteral("Drucke zu ") + drucker,
-                               int(std::nearbyint((zeile + 1) * 100.0 / anzahl)));
-            letztes = LlPrintFields(job);
-            if (letztes == result::PageFull)
-                break; // the same position again on the next page
-            if (letztes < 0) {
-                brichAb(job, letztes);
-                return false;
-            }
-            ++zeile;
-        }
+    if (const int ergebnis = druckeSeitenUndZeilen(job, daten, drucker); ergebnis < 0) {
+        brichAb(job, ergebnis);
+        return false;
     }
     return true;
 }
 
 } // namespace
 
-std::optional<QString> druckeListe(Job& job, QWidget* fenster, const BelegBerichtsdaten& daten,
+std::optional<QString> druckeListe(Job& job, QWidget* fenster, const Listendaten& daten,
                                    const QString& layoutPfad, const Jobausgabe& ausgabe)
 {
     LlSetOptionStringA(job, option::ExportModule, QStringLiteral("cmll13ex.llx"));
@@ -72,8 +49,8 @@ std::optional<QString> druckeListe(Job& job, QWidget* fenster, const BelegBerich
         brichAb(job, start);
         return std::nullopt;
     }
-    LlPrintSetOption(job, 0, VersteckterWert);
-    LlPrintSetOption(job, 1, VersteckterWert);
+    LlPrintSetOption(job, 0, HiddenInDialog);
+    LlPrintSetOption(job, 1, HiddenInDialog);
     LlSetOptionStringA(job, option::AllowedTargets, ausgabe.ziele);
     if (ausgabe.optionsdialog) {
         if (const int antwort = LlPrintOptionsDialogA(job, fenster, ausgabe.dialogtitel); antwort < 0) {
@@ -92,7 +69,7 @@ std::optional<QString> druckeListe(Job& job, QWidget* fenster, const BelegBerich
     return ziel.trimmed();
 }
 
-bool zeigeListe(Job& job, const BelegBerichtsdaten& daten, const QString& layoutPfad)
+bool zeigeListe(Job& job, const Listendaten& daten, const QString& layoutPfad)
 {
     int start = LlPrintStartA(job, 2, layoutPfad, printmode::Preview, 0);
     if (start >= 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/listendaten.h"
+
 #include <QString>
 #include <optional>
 
@@ -17,8 +19,6 @@ class Job;
 namespace zv::druck
 {
 
-class BelegBerichtsdaten;
-
 // What a job offers and asks: the targets (";"-separated), the title of the options dialog, and
 // whether the dialog is shown (a second copy keeps the first one's choice).
 struct Jobausgabe {
@@ -30,11 +30,11 @@ struct Jobausgabe {
 // From the start to the end of the job, the data defined before the start by the caller: the target
 // used when every row was printed and the output completed, nothing after a failure or an abort. A
 // failure of the engine shows "Fehler beim Listendruck" (a user's cancel or abort nothing).
-std::optional<QString> druckeListe(report::Job& job, QWidget* fenster, const BelegBerichtsdaten& daten,
+std::optional<QString> druckeListe(report::Job& job, QWidget* fenster, const Listendaten& daten,
                                    const QString& layoutPfad, const Jobausgabe& ausgabe);
 
 // The same pages into the layout's preview file, without progress box, options dialog or targets;
 // true when every row was output.
-bool zeigeListe(report::Job& job, const BelegBerichtsdaten& daten, const QString& layoutPfad);
+bool zeigeListe(report::Job& job, const Listendaten& daten, const QString& layoutPfad);
 
 } // namespace zv::druck

@@ -36,6 +36,19 @@ const std::vector<ExtraIndex>& extraIndexes()
         {"Kunden_Tabelle", {"Name_Firma_Vorname_Ort_Strasse", "Name_Firma;Vorname;Ort;Strasse", false}},
         // the documents of one customer
         {"Rechnung_Tabelle", {"Kundennummer", "Kundennummer", false}},
+        // the document overviews: the orders/invoices or quotes of a period, with the fields of
+        // the other terms and of the order, so that the rows found are counted and ordered from
+        // the index alone; the open collective orders
+        {"Rechnung_Tabelle",
+         {"VendrakArt_R_SortDatum",
+          "VendrakArt;R_SortDatum;Sammelrechnung;Bezahlt;Rechnungsdatum;Rechnungsnummer", false}},
+        {"Rechnung_Tabelle", {"Sammelrechnung", "Sammelrechnung", false}},
+        // the open orders and invoices, oldest first (incoming payments)
+        {"Rechnung_Tabelle",
+         {"VendrakArt_Bezahlt_Rechnungsdatum", "VendrakArt;Bezahlt;Rechnungsdatum;Rechnungsnummer", false}},
+        // the overdue ones, longest overdue first (dunning run)
+        {"Rechnung_Tabelle",
+         {"VendrakArt_Bezahlt_Zahlungsziel", "VendrakArt;Bezahlt;Zahlungsziel;Rechnungsdatum", false}},
         // the contacts of one customer
         {"Kontakte_Tabelle", {"Datensatz_IdentNr", "Datensatz_IdentNr", false}},
         // the suppliers' default order in the supplier window

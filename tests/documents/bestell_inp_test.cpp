@@ -6,9 +6,11 @@
 #include "documents/arbeitstabelle.h"
 #include "documents/artikelauswahl.h"
 #include "documents/documents_registration.h"
+#include "documents/eingabe_vorschau.h"
 #include "masterdata/ArtikelAusw.h"
 #include "platform/ui/bound_grid.h"
 #include "support/firm_fixture.h"
+#include "support/typing.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,19 +59,7 @@ class BestellInpTest : public test::FirmTest
     }
 
     // Types into a box of an active window and leaves it with Tab.
-    static void tippe(QWidget* box, const QString& text)
-    {
-        QWidget* fenster = box->window();
-        if (!fenster->isActiveWindow()) {
-            fenster->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(fenster));
-        }
-        box->setFocus();
-        if (auto* edit = qobject_cast<QLineEdit*>(box))
-            edit->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
-    }
+    static void tippe(QWidget* box, const QString& text) { test::typeAndLeave(box, text); }
 
     static void klicke(QPushButton* knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
 
@@ -354,6 +344,40 @@ TEST_F(BestellInpTest, TheArticlePickerIsReachedThroughItsEntry)
     EXPECT_EQ(BestellInp::textOf(e.Text1(11)), "9,90"); // a reached step wins over the picked price
     tippe(e.Text1(3), QStringLiteral("0,5"));
     EXPECT_EQ(BestellInp::textOf(e.Text1(11)), "7,77"); // no step reached: the picked price
+}
+
+TEST_F(BestellInpTest, ThePreviewGetsTheDocumentInEntryWithItsAddressTotalsAndKind)
+{
+    for (const int art : {1, 2}) {
+        SCOPED_TRACE(art);
+        neuerBeleg(art);
+        belege::leereArbeitstabelle(firmenDB());
+        std::optional<belege::Eingabekopf> gezeigt;
+        belege::setzeEingabevorschau([&](QWidget*, const belege::Eingabekopf& kopf) { gezeigt = kopf; });
+        BestellInp e;
+        e.show();
+        klicke(e.VorschauButton);
+        EXPECT_FALSE(gezeigt) << "no preview without a position";
+        EXPECT_EQ(meldungen().value(0), QStringLiteral("Zmindest eine Bestellung muß eingegeben werden"));
+        artikelposition(e, QStringLiteral("10"));
+        klicke(e.ManuellButton);
+        tippe(e.Text2(0), QStringLiteral("Montage"));
+        tippe(e.Text2(10), QStringLiteral("14"));
+        klicke(e.SaveButtons[1]);
+        e.Text6[3]->setText(QStringLiteral("70565 Stuttgart"));
+        klicke(e.VorschauButton);
+        belege::setzeEingabevorschau({});
+        ASSERT_TRUE(gezeigt);
+        EXPECT_EQ(gezeigt->belegArt, art);
+        EXPECT_EQ(gezeigt->anschrift[0], QStringLiteral("Muster GmbH"));
+        EXPECT_EQ(gezeigt->anschrift[3], QStringLiteral("70565 Stuttgart"));
+        EXPECT_EQ(gezeigt->kundennummer, QStringLiteral("K1"));
+        EXPECT_EQ(gezeigt->waehrung, G().Homewaehrung);
+        EXPECT_EQ(gezeigt->summeNetto, QStringLiteral("99,00"));
+        EXPECT_EQ(gezeigt->summeBrutto, QStringLiteral("115,15"))
+            << "19 % on the screws, none on the fitting";
+        boxes.clearShown();
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/report/ui/preview_viewer.h"
 #include "platform/ui/bound_grid.h"
 #include "printing/LftFormularwahl.h"
+#include "purchasing/LftBestellInp.h"
 
 #include <QDir>
 #include <QFile>
@@ -155,16 +156,19 @@ TEST_F(LftUebersicht, EditAndDuplicateHandTheCurrentOrderWithItsSupplierToTheEdi
         QStringList positionen;
     };
     std::vector<Uebergabe> uebergaben;
-    registerWindow("LftBestellInp", [&](QWidget*) {
+    const auto uebernimm = [&](QDialog& d) {
         const GlobalState& g = G();
         uebergaben.push_back({g.Beleg_Nummer, g.Akt_Kundennummer, g.Beleg_Anschrift1, g.Beleg_Anschrift4,
                               g.Beleg_Bearbeiten, g.Beleg_Duplizieren, arbeitstabelle()});
-    });
+        dynamic_cast<LftBestellInp&>(d).CancelButton->click();
+    };
     View_LftBestellungen w;
     w.sevgrid1->setCurrentRecordRow(1);
     belege::leereArbeitstabelle(firmenDB());
+    dialogs.next(uebernimm);
     w.Bearbeiten();
     w.sevgrid1->setCurrentRecordRow(2);
+    dialogs.next(uebernimm);
     w.Duplizieren();
     ASSERT_EQ(uebergaben.size(), 2u);
     EXPECT_EQ(uebergaben[0].nummer, "10");
@@ -177,6 +181,9 @@ TEST_F(LftUebersicht, EditAndDuplicateHandTheCurrentOrderWithItsSupplierToTheEdi
     EXPECT_TRUE(uebergaben[1].duplizieren);
     EXPECT_FALSE(uebergaben[1].bearbeiten);
     EXPECT_EQ(w.sevgrid1->currentRecordRow(), 2);
+
+    EXPECT_EQ(meldungen(), QStringList(2, "Bestelleingabe abbrechen ?")) << "the editor itself ran and was left";
+    boxes.clearShown();
 
     // The order of a supplier that is gone opens nothing.
     w.sevgrid1->setCurrentRecordRow(0);

@@ -120,7 +120,18 @@ TEST_F(UeberblickBefehleTest, TheSelectionDialogsHandOverTheirChoice)
 {
     G().Auswahl_Nur_Kunde = false;
     G().Auswahl_Art = 3;
+    const auto beschriftungen = [](QWidget& dialog) {
+        QStringList texte;
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (!label->text().isEmpty())
+                texte << label->text();
+        }
+        texte.sort();
+        return texte;
+    };
     RechnAusw dialog(nullptr, QDate(2024, 6, 15));
+    EXPECT_EQ(beschriftungen(dialog),
+              QStringList({"(TT.MM.JJJJ)", "Rechnungsnummer:", "ab Rechnungsdatum:", "bis Rechnungsdatum:"}));
     EXPECT_EQ(dialog.Text1[0]->text(), "01.01.2024");
     EXPECT_EQ(dialog.Text1[1]->text(), "15.06.2024");
     EXPECT_TRUE(dialog.Option1[0]->isChecked());
@@ -138,6 +149,8 @@ TEST_F(UeberblickBefehleTest, TheSelectionDialogsHandOverTheirChoice)
 
     // The quote dialog shows the state of the last choice and leaves the payment state alone.
     RechnAusw3 angebote(nullptr, QDate(2024, 6, 15));
+    EXPECT_EQ(beschriftungen(angebote),
+              QStringList({"(TT.MM.JJJJ)", "Angebotnummer:", "ab Angebotdatum:", "bis Angebotdatum:"}));
     EXPECT_TRUE(angebote.Check1->isChecked());
     EXPECT_EQ(angebote.Option1[0], nullptr);
     angebote.Text1[0]->setText(QString());

@@ -367,6 +367,25 @@ TEST_F(UeberblickFensterTest, PrintingNothingWithoutCopiesAndOnePdfForAnExport)
     EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(UeberblickFensterTest, ThePreviewFollowsTheCurrentDocumentAfterTheMove)
+{
+    kopiereLayouts();
+    fuenfRechnungen();
+    ViewRechn2 fenster;
+    BelegFormularwahl& wahl = *fenster.formularwahl;
+    wahl.rendereAusstehendeVorschau();
+    EXPECT_FALSE(wahl.LLViewer->file().isEmpty());
+    EXPECT_GE(wahl.LLViewer->pageCount(), 1);
+    EXPECT_EQ(wahl.Label3[1]->text(), "11");
+
+    waehleZeile(fenster, 2);
+    EXPECT_TRUE(wahl.vorschauAusstehend()) << "rendered after the move, not during it";
+    wahl.rendereAusstehendeVorschau();
+    EXPECT_EQ(wahl.Label3[1]->text(), "10");
+    EXPECT_GE(wahl.LLViewer->pageCount(), 1);
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(UeberblickFensterTest, TheFirstPrintOfADeliveryNoteNumbersTheCurrentDocumentOnly)
 {
     kopiereLayouts();

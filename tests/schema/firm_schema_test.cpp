@@ -400,7 +400,7 @@ TEST_F(FirmSchema, IndexesWithFieldsAndUniqueFlag)
 TEST_F(FirmSchema, ExtraIndexesExistBesideTheSchema)
 {
     const std::pair<const char*, int> tables[] = {
-        {"Kunden_Tabelle", 1},     {"Rechnung_Tabelle", 1},       {"Kontakte_Tabelle", 1},
+        {"Kunden_Tabelle", 1},     {"Rechnung_Tabelle", 5},       {"Kontakte_Tabelle", 1},
         {"Artikel_Tabelle", 3},    {"Gesamt_Bestell_Tabelle", 1}, {"Lft_Gesamt_Bestell_Tabelle", 1},
         {"Lieferanten_Tabelle", 1}};
     for (const auto& [table, extra] : tables) {
@@ -422,6 +422,16 @@ TEST_F(FirmSchema, OrdersAndFiltersInUseRunOnAnIndex)
     const char* queries[] = {
         "SELECT rowid FROM Kunden_Tabelle ORDER BY Name_Firma, Vorname, Ort, Strasse",
         "SELECT rowid FROM Rechnung_Tabelle WHERE Kundennummer = ?",
+        "SELECT count(*) FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Sammelrechnung = 0 AND R_SortDatum "
+        ">= ? "
+        "AND R_SortDatum <= ? AND Bezahlt = 0",
+        "SELECT count(*) FROM Rechnung_Tabelle WHERE VendrakArt = 1 AND R_SortDatum >= ? AND R_SortDatum <= "
+        "?",
+        "SELECT count(*) FROM Rechnung_Tabelle WHERE Sammelrechnung = 1",
+        "SELECT rowid FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Bezahlt = 0 ORDER BY Rechnungsdatum, "
+        "Rechnungsnummer, rowid",
+        "SELECT rowid FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Bezahlt = 0 AND Zahlungsziel < ? "
+        "ORDER BY Zahlungsziel, Rechnungsdatum, rowid",
         "SELECT rowid FROM Kontakte_Tabelle WHERE Datensatz_IdentNr = ?",
         "SELECT rowid FROM Artikel_Tabelle WHERE Umsatzsteuergruppe = ?",
         "SELECT rowid FROM Artikel_Tabelle WHERE Lieferanten_Nr1 = ?",

@@ -11,4 +11,8 @@ namespace zv::test
 // also characters that QTest::keyClicks cannot send (umlauts, ß, €).
 void typeText(QWidget* widget, const QString& text);
 
+// Types a text into a box of its window, made active first (a line edit's whole text is replaced),
+// and leaves the box with Tab, so that the box's leaving rules run.
+void typeAndLeave(QWidget* box, const QString& text);
+
 } // namespace zv::test

@@ -3,6 +3,7 @@
 #include "platform/format/conversion_error.h"
 
 #include <QList>
+#include <iterator>
 
 namespace zv::format
 {
@@ -226,7 +227,20 @@ std::optional<QString> NormalizeDate(QStringView text)
 
 QString dateText(const QDate& date)
 {
-    return date.isValid() ? date.toString(u"dd.MM.yyyy") : QString();
+    if (!date.isValid())
+        return {};
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 0 || year > 9999)
+        return date.toString(u"dd.MM.yyyy");
+    // Written digit by digit: a record window shows several dates per row it steps to.
+    const auto digit = [](int value) { return QChar(char16_t(u'0' + value % 10)); };
+    const QChar text[] = {digit(day / 10),  digit(day),       QLatin1Char('.'),   digit(month / 10),
+                          digit(month),     QLatin1Char('.'), digit(year / 1000), digit(year / 100),
+                          digit(year / 10), digit(year)};
+    return QString(text, std::size(text));
 }
 
 int ToSortNumber(const QDate& date)

@@ -152,18 +152,25 @@ const db::ColumnLookup& RecordSession::columns()
 
 std::optional<db::Bookmark> RecordSession::firstWithPrefix(const QString& field, const QString& prefix)
 {
-    const std::optional<db::ColumnRef> column = columns()(field);
-    if (!column)
-        throw db::jetError(db::err::ItemNotFound, field);
-    // A beginning is a range of the field's order: [prefix, prefix + the last character).
-    const db::SqlFragment order = db::translateJetSort(source_.sort, columns());
+    if (!prefixQuery_ || prefixQuery_->field != field || prefixQuery_->sort != source_.sort) {
+        const std::optional<db::ColumnRef> column = columns()(field);
+        if (!column)
+            throw db::jetError(db::err::ItemNotFound, field);
+        // A beginning is a range of the field's order: [prefix, prefix + the last character).
+        const db::SqlFragment order = db::translateJetSort(source_.sort, columns());
+        const QString name = QLatin1Char('"') + column->name + QLatin1Char('"');
+        prefixQuery_ = PrefixQuery{
+            .field = field,
+            .sort = source_.sort,
+            .sql =
+                QStringLiteral("SELECT rowid FROM \"%1\" WHERE %2 >= ? AND %2 < ? ORDER BY %3rowid LIMIT 1")
+                    .arg(source_.table, name,
+                         order.sql.isEmpty() ? QString() : order.sql + QLatin1String(", ")),
+            .orderParams = order.params};
+    }
     QVariantList params{prefix, prefix + QString::fromUcs4(U"\U0010FFFF")};
-    params += order.params;
-    const QString name = QLatin1Char('"') + column->name + QLatin1Char('"');
-    const QVariant id = database_.scalar(
-        QStringLiteral("SELECT rowid FROM \"%1\" WHERE %2 >= ? AND %2 < ? ORDER BY %3rowid LIMIT 1")
-            .arg(source_.table, name, order.sql.isEmpty() ? QString() : order.sql + QLatin1String(", ")),
-        params);
+    params += prefixQuery_->orderParams;
+    const QVariant id = database_.scalar(prefixQuery_->sql, params);
     if (!id.isValid() || id.isNull())
         return std::nullopt;
     return id.toLongLong();

@@ -134,6 +134,15 @@ class RecordSession
 
     const db::ColumnLookup& columns();
 
+    // The statement of firstWithPrefix for one field and sort text, built once for the keystrokes
+    // of a quick search.
+    struct PrefixQuery {
+        QString field;
+        QString sort;
+        QString sql;
+        QVariantList orderParams;
+    };
+
     db::Database& database_;
     RecordSource source_;
     db::ColumnLookup columns_; // the table's fields, read once
@@ -149,6 +158,7 @@ class RecordSession
     QString criterion_;
     std::function<void(bool)> searchObserver_;
     std::optional<db::DbError> lastError_;
+    std::optional<PrefixQuery> prefixQuery_;
     bool failedAfterWrite_ = false;
     bool lastSaveAdded_ = false;
 };

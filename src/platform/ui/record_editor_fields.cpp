@@ -1,10 +1,11 @@
 #include "platform/ui/record_editor_fields.h"
 
-#include "platform/ui/key_navigation.h"
 #include "platform/runtime/runtime_error.h"
+#include "platform/ui/key_navigation.h"
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFont>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPalette>
@@ -227,6 +228,13 @@ void widenForCharacters(QWidget* box, int characters)
     const int arrow = qobject_cast<QComboBox*>(box) ? metrics.height() : 0;
     box->setMinimumWidth(metrics.horizontalAdvance(QString(characters, QLatin1Char('0'))) + frameAndMargins +
                          arrow);
+}
+
+void layOutTextsUnshaped(QWidget* window)
+{
+    QFont font = window->font();
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    window->setFont(font);
 }
 
 void limitToFieldSize(QWidget* box, int fieldSize)

@@ -132,6 +132,11 @@ void readableWhenDisabled(QWidget* box);
 // Makes a box wide enough to show `characters` characters of its font whole.
 void widenForCharacters(QWidget* box, int characters);
 
+// Lays out the texts of a window's boxes without OpenType shaping (kerning, ligatures) where their
+// script needs none: a record window sets dozens of box texts for each row it steps to, and shaping
+// is most of what a short text costs to lay out. Scripts that need shaping are still shaped.
+void layOutTextsUnshaped(QWidget* window);
+
 // Selects the whole text of a line edit whenever it gets the focus.
 void selectTextOnEntry(QLineEdit* edit);
 

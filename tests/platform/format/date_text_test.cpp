@@ -95,5 +95,23 @@ TEST(DateText, SortNumbersBothWays)
     EXPECT_EQ(dateText(QDate(2024, 2, 1)), "01.02.2024");
 }
 
+TEST(DateText, DatesAsDayMonthAndFourDigitYear)
+{
+    const struct {
+        QDate date;
+        const char* text;
+    } cases[] = {
+        {QDate(2024, 2, 1), "01.02.2024"},
+        {QDate(1999, 12, 31), "31.12.1999"},
+        {QDate(2020, 10, 9), "09.10.2020"},
+        {QDate(999, 7, 4), "04.07.0999"},
+        {QDate(45, 1, 1), "01.01.0045"},
+        {QDate(9999, 12, 31), "31.12.9999"},
+        {QDate(), ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dateText(c.date), QString::fromLatin1(c.text)) << c.text;
+}
+
 } // namespace
 } // namespace zv::format

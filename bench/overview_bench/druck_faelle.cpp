@@ -1,0 +1,171 @@
+#include "druck_faelle.h"
+
+#include "app/global_state.h"
+#include "documents/arbeitstabelle.h"
+#include "platform/db/database.h"
+#include "platform/report/report_types.h"
+#include "platform/report/ui/job.h"
+#include "printing/beleg_berichtsdaten.h"
+#include "printing/belegliste.h"
+#include "printing/listenlauf.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+#include <vector>
+
+namespace zv::bench
+{
+namespace
+{
+
+constexpr const char* Rechnung = "1000000";
+
+double millis(int laeufe, const std::function<void()>& schritt)
+{
+    std::vector<double> zeiten;
+    for (int i = 0; i < laeufe; ++i) {
+        QElapsedTimer uhr;
+        uhr.start();
+        schritt();
+        zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    return zeiten[zeiten.size() / 2];
+}
+
+void bericht(const char* fall, double programm, double roh)
+{
+    std::printf("MS %s %.2f\n", fall, programm);
+    std::printf("RATIO %s %.2f\n", fall, roh > 0 ? programm / roh : 0.0);
+    std::printf("MS %s_raw %.2f\n", fall, roh);
+    std::fflush(stdout);
+}
+
+QString kopiereLayout(const QString& name, const QString& programmordner)
+{
+    const QString ziel = QDir(programmordner).filePath(name);
+    QFile::remove(ziel);
+    QFile::copy(QStringLiteral(ZV_LAYOUT_DIR "/") + name, ziel);
+    return ziel;
+}
+
+// The program: the data through the shared page and row loop of the prints into a PDF file.
+void druckeAlsPdf(const druck::Listendaten& daten, const QString& layout, const QString& pdf)
+{
+    report::Job job;
+    job.setAllowedTargets({report::target::Pdf});
+    daten.definiereVorDemStart(job);
+    job.start(report::ProjectKind::List, layout, report::PrintMode::ChosenByUser);
+    job.setTarget(report::target::Pdf);
+    const QFileInfo datei(pdf);
+    job.setExportParameter(report::target::Pdf, report::exportparam::File, datei.fileName());
+    job.setExportParameter(report::target::Pdf, report::exportparam::Path, datei.absolutePath() + QChar('/'));
+    if (druck::druckeSeitenUndZeilen(job, daten, {}) < 0 || job.end() < 0)
+        std::fprintf(stderr, "print failed: %s\n", qPrintable(job.lastErrorText()));
+}
+
+// Raw SQLite: every column of every row of a query, as texts.
+std::vector<std::vector<QString>> lies(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+    std::vector<std::vector<QString>> zeilen;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        std::vector<QString> zeile;
+        for (int i = 0; i < sqlite3_column_count(s); ++i)
+            zeile.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i))));
+        zeilen.push_back(std::move(zeile));
+    }
+    sqlite3_finalize(s);
+    return zeilen;
+}
+
+// Raw QPdfWriter: a head of `kopf` texts on every page, then `spalten` columns of each row,
+// `jeSeite` rows a page.
+void schreibePdf(const QString& pdf, const std::vector<std::vector<QString>>& zeilen, int kopf, int jeSeite,
+                 bool quer)
+{
+    QPdfWriter writer(pdf);
+    writer.setResolution(600);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(quer ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPainter maler(&writer);
+    maler.setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    const double mm = 600 / 25.4;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const int aufSeite = int(i % std::size_t(jeSeite));
+        if (aufSeite == 0) {
+            if (i > 0)
+                writer.newPage();
+            for (int k = 0; k < kopf; ++k)
+                maler.drawText(QRectF(20 * mm, (10 + k * 4) * mm, 80 * mm, 4 * mm),
+                               QStringLiteral("Kopfzeile %1").arg(k));
+        }
+        const std::vector<QString>& zeile = zeilen[i];
+        const double y = (80 + aufSeite * 5) * mm;
+        for (std::size_t c = 0; c < std::min<std::size_t>(zeile.size(), 9); ++c)
+            maler.drawText(QRectF((20 + double(c) * 28) * mm, y, 27 * mm, 5 * mm), Qt::AlignLeft, zeile[c]);
+    }
+}
+
+} // namespace
+
+void fallBelegDrucken(db::Database& db, const QString& programmordner)
+{
+    const QString layout = kopiereLayout(QStringLiteral("Rechnung1.lst"), programmordner);
+    belege::richteArbeitstabelleEin(db);
+    belege::leereArbeitstabelle(db);
+    for (int p = 1; p <= 100; ++p)
+        db.execute(
+            QStringLiteral("INSERT INTO Bestell_Tabelle (Positionsnummer, Bestellnummer, Bezeichnung, Menge, "
+                           "Maßeinheit, Einzelpreis, MwSt_Prozent, Gesamtpreis_Netto, Gesamtpreis_Brutto, "
+                           "Typ) VALUES (?, 'A-1', ?, '2', 'Stk', '10,00', '19', '20,00', '23,80', 'S')"),
+            {p, QStringLiteral("Schraube %1").arg(p)});
+    const GlobalState& g = G();
+    const QString pdf = QDir(programmordner).filePath(QStringLiteral("Rechnung.pdf"));
+    const double programm = millis(5, [&] {
+        const druck::BelegBerichtsdaten daten(db, QString::fromLatin1(Rechnung),
+                                              {g.Fakturierungsart, g.Format_Preis, g.Akt_Werbetext});
+        druckeAlsPdf(daten, layout, pdf);
+    });
+    const QString rohPdf = QDir(programmordner).filePath(QStringLiteral("Rechnung_roh.pdf"));
+    const double roh = millis(5, [&] {
+        lies(db.handle(), "SELECT * FROM Firmendaten_Tabelle LIMIT 1");
+        lies(db.handle(), "SELECT * FROM Rechnung_Tabelle WHERE Rechnungsnummer = '1000000'");
+        schreibePdf(rohPdf, lies(db.handle(), "SELECT * FROM Bestell_Tabelle ORDER BY Positionsnummer"), 25,
+                    30, false);
+    });
+    bericht("print_invoice_100", programm, roh);
+}
+
+void fallBeleglisteDrucken(db::Database& db, const QString& programmordner)
+{
+    const QString layout = kopiereLayout(QStringLiteral("Belegliste.lst"), programmordner);
+    const QString pdf = QDir(programmordner).filePath(QStringLiteral("Belegliste.pdf"));
+    const double programm = millis(1, [&] {
+        const druck::Beleglistendaten daten(db, {QStringLiteral("01.01.2024"), QStringLiteral("31.12.2024"),
+                                                 2, 3, QStringLiteral("Rechnungen 2024")});
+        druckeAlsPdf(daten, layout, pdf);
+    });
+    const QString rohPdf = QDir(programmordner).filePath(QStringLiteral("Belegliste_roh.pdf"));
+    const double roh = millis(1, [&] {
+        schreibePdf(rohPdf,
+                    lies(db.handle(),
+                         "SELECT Rechnungsdatum, Rechnungsnummer, Kundennummer, Name_Firma, Plz, Ort, "
+                         "Bezahlt, SummeNetto, SummeBrutto FROM Rechnung_Tabelle WHERE VendrakArt = 2 "
+                         "AND R_SortDatum >= 20240101 AND R_SortDatum <= 20241231 ORDER BY "
+                         "Rechnungsdatum, rowid"),
+                    3, 30, true);
+    });
+    bericht("print_list_year", programm, roh);
+}
+
+} // namespace zv::bench

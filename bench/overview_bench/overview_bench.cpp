@@ -1,0 +1,284 @@
+// The overviews of customer documents on a firm of 1,000,000 stored documents of 10 positions each
+// (a first argument gives another count), spread over ten years: opening the invoice overview for
+// one year and showing its first row, moving the selection by one row (positions copied into the
+// work table, the preview asked for and rendered after the move), and jumping to the last row,
+// each against raw SQLite doing the same reads and writes; then printing a document of 100
+// positions and the document list of one year to PDF against raw SQLite and a raw QPdfWriter. Prints "MS
+// <case> <milliseconds>" and "RATIO <case> <program / raw>". Goal: open and move under 100 ms, each ratio at
+// most 2.
+#include "druck_faelle.h"
+
+#include "app/global_state.h"
+#include "overviews/BelegFormularwahl.h"
+#include "overviews/BelegUeberblick.h"
+#include "overviews/beleg_auswahl.h"
+#include "platform/ui/bound_grid.h"
+#include "platform/ui/scripted_responder.h"
+#include "schema/firm_database.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr int Positionen = 10;
+constexpr int Jahre = 10;
+constexpr int ErstesJahr = 2015;
+constexpr int Laeufe = 5;
+constexpr int Zeilenlaeufe = 51; // a move costs a fraction of a millisecond: more runs for a steady median
+
+double millis(const std::function<void()>& schritt, const std::function<void()>& danach = {},
+              int laeufe = Laeufe)
+{
+    std::vector<double> zeiten;
+    for (int i = 0; i < laeufe; ++i) {
+        QElapsedTimer uhr;
+        uhr.start();
+        schritt();
+        zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+        if (danach)
+            danach();
+    }
+    std::sort(zeiten.begin(), zeiten.end());
+    return zeiten[zeiten.size() / 2];
+}
+
+void bericht(const char* fall, double programm, double roh)
+{
+    std::printf("MS %s %.2f\n", fall, programm);
+    std::printf("RATIO %s %.2f\n", fall, roh > 0 ? programm / roh : 0.0);
+    std::printf("MS %s_raw %.2f\n", fall, roh);
+    std::fflush(stdout);
+}
+
+class Anweisung
+{
+  public:
+    Anweisung(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &s_, nullptr); }
+    ~Anweisung() { sqlite3_finalize(s_); }
+    Anweisung(const Anweisung&) = delete;
+    Anweisung& operator=(const Anweisung&) = delete;
+    sqlite3_stmt* operator*() const { return s_; }
+    // Every column of every row read once.
+    void lies()
+    {
+        while (sqlite3_step(s_) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(s_); ++i)
+                sqlite3_column_text(s_, i);
+        }
+        sqlite3_reset(s_);
+    }
+    void fuehreAus()
+    {
+        sqlite3_step(s_);
+        sqlite3_reset(s_);
+    }
+
+  private:
+    sqlite3_stmt* s_ = nullptr;
+};
+
+// The stored documents: numbers "1000000" upwards in date order, dates spread evenly over the
+// years, each with `Positionen` positions.
+void fuelleFirma(sqlite3* db, int belege)
+{
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    Anweisung kopf(db,
+                   "INSERT INTO Rechnung_Tabelle (VendrakArt, Bezahlt, Rechnungsdatum, Rechnungsnummer, "
+                   "Kundennummer, Name_Firma, Anschrift1, Anschrift3, Anschrift4, SummeNetto, SummeBrutto, "
+                   "R_SortDatum, Währung, Sammelrechnung) VALUES (2, ?, ?, ?, 'K1', 'Muster GmbH', "
+                   "'Muster GmbH', 'Hauptstr. 1', '50667 Köln', '100,00', '119,00', ?, 'EUR', 0)");
+    Anweisung position(db,
+                       "INSERT INTO Gesamt_Bestell_Tabelle (Bestellnummer, Bezeichnung, Menge, Einzelpreis, "
+                       "MwSt_Prozent, Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ, "
+                       "Rechnungsnummer) VALUES ('A', 'Schraube', '1', '10,00', '19', '10,00', '11,90', ?, "
+                       "'S', ?)");
+    const QDate start(ErstesJahr, 1, 1);
+    const qint64 tage = start.daysTo(QDate(ErstesJahr + Jahre, 1, 1));
+    for (int i = 0; i < belege; ++i) {
+        const QDate datum = start.addDays(qint64(i) * tage / belege);
+        const std::string nummer = std::to_string(1000000 + i);
+        const std::string zeit = datum.toString(Qt::ISODate).toStdString() + " 00:00:00";
+        sqlite3_bind_int(*kopf, 1, i % 3 == 0 ? 1 : 0);
+        sqlite3_bind_text(*kopf, 2, zeit.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(*kopf, 3, nummer.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(*kopf, 4, datum.year() * 10000 + datum.month() * 100 + datum.day());
+        kopf.fuehreAus();
+        for (int p = 1; p <= Positionen; ++p) {
+            sqlite3_bind_int(*position, 1, p);
+            sqlite3_bind_text(*position, 2, nummer.c_str(), -1, SQLITE_TRANSIENT);
+            position.fuehreAus();
+        }
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "ANALYZE", nullptr, nullptr, nullptr);
+}
+
+// Raw SQLite: the work table filled with the positions of one document.
+class Positionskopie
+{
+  public:
+    explicit Positionskopie(sqlite3* db)
+        : db_(db), leeren_(db, "DELETE FROM Bestell_Tabelle"),
+          kopieren_(db,
+                    "INSERT INTO Bestell_Tabelle (Bestellnummer, Bezeichnung, Zusatz, Menge, Maßeinheit, "
+                    "Abmessungen, Grösse, Farbe, Freifeld1, Freifeld2, Freifeld3, Einzelpreis, MwSt_Prozent, "
+                    "Rabatt_Prozent, Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ) SELECT "
+                    "Bestellnummer, Bezeichnung, Zusatz, Menge, Maßeinheit, Abmessungen, Grösse, Farbe, "
+                    "Freifeld1, Freifeld2, Freifeld3, Einzelpreis, MwSt_Prozent, Rabatt_Prozent, "
+                    "Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ FROM Gesamt_Bestell_Tabelle "
+                    "WHERE Rechnungsnummer = ? ORDER BY rowid")
+    {
+    }
+    void kopiere(const std::string& nummer)
+    {
+        sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+        leeren_.fuehreAus();
+        sqlite3_bind_text(*kopieren_, 1, nummer.c_str(), -1, SQLITE_TRANSIENT);
+        kopieren_.fuehreAus();
+        sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    }
+
+  private:
+    sqlite3* db_;
+    Anweisung leeren_;
+    Anweisung kopieren_;
+};
+
+// The number of a document row read by a statement's first row.
+std::string ersteNummer(Anweisung& abfrage)
+{
+    std::string nummer;
+    while (sqlite3_step(*abfrage) == SQLITE_ROW) {
+        for (int i = 0; i < sqlite3_column_count(*abfrage); ++i)
+            sqlite3_column_text(*abfrage, i);
+        if (nummer.empty())
+            nummer = reinterpret_cast<const char*>(sqlite3_column_text(*abfrage, 4));
+    }
+    sqlite3_reset(*abfrage);
+    return nummer;
+}
+
+const char* const JahrFilter = "VendrakArt = 2 AND Sammelrechnung = 0 AND R_SortDatum >= 20240101 AND "
+                               "R_SortDatum <= 20241231";
+
+// Opening the overview of one year and showing its first row.
+void fallOeffnen(sqlite3* db)
+{
+    const double programm = millis([] { zv::ViewRechn2 fenster; });
+    // Raw SQLite reads what the grid holds from its open: the count, the ordered row ids (the last
+    // row is reached through them), then the first row and its positions.
+    Positionskopie kopie(db);
+    const std::string zaehlen = std::string("SELECT count(*) FROM Rechnung_Tabelle WHERE ") + JahrFilter;
+    const std::string ids = std::string("SELECT rowid FROM Rechnung_Tabelle WHERE ") + JahrFilter +
+                            " ORDER BY Rechnungsdatum, Rechnungsnummer, rowid";
+    Anweisung anzahl(db, zaehlen.c_str());
+    Anweisung reihenfolge(db, ids.c_str());
+    Anweisung zeilenwahl(db, "SELECT * FROM Rechnung_Tabelle WHERE rowid = ?");
+    const double roh = millis([&] {
+        anzahl.lies();
+        sqlite3_int64 erste = -1;
+        while (sqlite3_step(*reihenfolge) == SQLITE_ROW) {
+            if (erste < 0)
+                erste = sqlite3_column_int64(*reihenfolge, 0);
+        }
+        sqlite3_reset(*reihenfolge);
+        sqlite3_bind_int64(*zeilenwahl, 1, erste);
+        kopie.kopiere(ersteNummer(zeilenwahl));
+    });
+    bericht("open_year", programm, roh);
+}
+
+// Moving the selection one row down; the preview follows once the move has returned.
+void fallZeileWeiter(sqlite3* db, zv::ViewRechn2& fenster)
+{
+    int zeile = 0;
+    const double programm = millis([&] { fenster.sevgrid1->setCurrentRecordRow(++zeile); },
+                                   [&] { fenster.formularwahl->rendereAusstehendeVorschau(); }, Zeilenlaeufe);
+    const double vorschau = millis([&] {
+        fenster.sevgrid1->setCurrentRecordRow(++zeile);
+        fenster.formularwahl->rendereAusstehendeVorschau();
+    });
+    Positionskopie kopie(db);
+    Anweisung zeilenwahl(db, "SELECT * FROM Rechnung_Tabelle WHERE rowid = ?");
+    sqlite3_int64 rowid = 800000;
+    const double roh = millis(
+        [&] {
+            sqlite3_bind_int64(*zeilenwahl, 1, ++rowid);
+            kopie.kopiere(ersteNummer(zeilenwahl));
+        },
+        {}, Zeilenlaeufe);
+    bericht("move_row", programm, roh);
+    std::printf("MS move_row_with_preview %.2f\n", vorschau);
+    std::fflush(stdout);
+}
+
+// Jumping to the last row of the year.
+void fallLetzteZeile(sqlite3* db, zv::ViewRechn2& fenster)
+{
+    const int letzte = fenster.sevgrid1->gridModel().rowCount() - 1;
+    const double programm = millis([&] { fenster.sevgrid1->setCurrentRecordRow(letzte); },
+                                   [&] {
+                                       fenster.sevgrid1->setCurrentRecordRow(0);
+                                       fenster.formularwahl->leereVorschau();
+                                   });
+    // Raw SQLite holds the ordered row ids of the year as the program does since the open.
+    Positionskopie kopie(db);
+    const std::string idsSql = std::string("SELECT rowid FROM Rechnung_Tabelle WHERE ") + JahrFilter +
+                               " ORDER BY Rechnungsdatum, Rechnungsnummer, rowid";
+    Anweisung ids(db, idsSql.c_str());
+    sqlite3_int64 letzteId = 0;
+    while (sqlite3_step(*ids) == SQLITE_ROW)
+        letzteId = sqlite3_column_int64(*ids, 0);
+    sqlite3_reset(*ids);
+    Anweisung zeilenwahl(db, "SELECT * FROM Rechnung_Tabelle WHERE rowid = ?");
+    const double roh = millis([&] {
+        sqlite3_bind_int64(*zeilenwahl, 1, letzteId);
+        kopie.kopiere(ersteNummer(zeilenwahl));
+    });
+    bericht("last_row", programm, roh);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int belege = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000000;
+    zv::ui::ScriptedResponder antworten;
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("Firma.mdb"));
+    zv::schema::createFirmDatabase(pfad);
+    zv::GlobalState& g = zv::G();
+    g.AppPfad = ordner.path();
+    g.FirmenDB = zv::db::Database::open(pfad);
+    g.DB_Offen = true;
+    g.Fakturierungsart = QStringLiteral("Netto");
+    g.Format_Preis = QStringLiteral("#,##0.00");
+    g.Homewaehrung = QStringLiteral("EUR");
+    zv::db::Database& db = *g.FirmenDB;
+    db.execute(
+        QStringLiteral("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma) VALUES ('K1', 'Muster')"));
+    db.execute(QStringLiteral("INSERT INTO Firmendaten_Tabelle (F_Firma) VALUES ('Zorbel Handel')"));
+    fuelleFirma(db.handle(), belege);
+    g.Rechnungsfilter = zv::ueberblick::rechnungsfilter({QDate(2024, 1, 1), QDate(2024, 12, 31)});
+
+    fallOeffnen(db.handle());
+    zv::ViewRechn2 fenster;
+    fallZeileWeiter(db.handle(), fenster);
+    fallLetzteZeile(db.handle(), fenster);
+
+    zv::bench::fallBelegDrucken(db, ordner.path());
+    zv::bench::fallBeleglisteDrucken(db, ordner.path());
+    return 0;
+}

@@ -1,0 +1,206 @@
+#include "printing/belegliste.h"
+
+#include "app/firm_session.h"
+#include "app/frmDlgOpen.h"
+#include "app/global_state.h"
+#include "app/main_report_control.h"
+#include "app/report_values.h"
+#include "app/value_text.h"
+#include "platform/db/sql_name.h"
+#include "platform/report/ui/report_calls.h"
+#include "platform/report/ui/report_control.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/modal_dialog.h"
+#include "printing/PrintAusw.h"
+#include "printing/listenlauf.h"
+
+#include <QDate>
+#include <QHash>
+#include <QStringList>
+#include <QWidget>
+
+namespace zv::druck
+{
+namespace
+{
+
+using namespace report;
+
+constexpr int Blockgroesse = 500;
+
+// "dd.mm.yyyy" as the number yyyymmdd that R_SortDatum holds.
+qint64 sortdatum(const QString& datum)
+{
+    return QDate::fromString(datum, QStringLiteral("dd.MM.yyyy"))
+        .toString(QStringLiteral("yyyyMMdd"))
+        .toLongLong();
+}
+
+} // namespace
+
+Listenauswahl listenauswahlAusDialog()
+{
+    const GlobalState& g = G();
+    return {g.Datum_Von, g.Datum_Bis, g.Auswahl_Art, g.Auswahl_Zahlstatus, g.Auswahl_Titel};
+}
+
+Beleglistendaten::Beleglistendaten(db::Database& db, const Listenauswahl& auswahl)
+    : db_(db), titel_(auswahl.titel), felder_(db.tableInfo(QStringLiteral("Rechnung_Tabelle")).fields)
+{
+    QStringList namen;
+    for (const db::FieldDef& feld : felder_)
+        namen << db::quotedName(feld.name);
+    spalten_ = namen.join(u',');
+    QString bedingung = QStringLiteral("\"VendrakArt\" = ?");
+    QVariantList werte{auswahl.art == 1 ? 1 : 2};
+    if (auswahl.art != 1 && (auswahl.zahlstatus == 1 || auswahl.zahlstatus == 2)) {
+        bedingung += QStringLiteral(" AND \"Bezahlt\" = ?");
+        werte << (auswahl.zahlstatus == 1 ? 1 : 0);
+    }
+    bedingung += QStringLiteral(" AND \"R_SortDatum\" >= ? AND \"R_SortDatum\" <= ?");
+    werte << sortdatum(auswahl.von) << sortdatum(auswahl.bis);
+    for (const db::Row& row :
+         db.query(QStringLiteral("SELECT rowid FROM \"Rechnung_Tabelle\" WHERE %1 ORDER BY "
+                                 "\"Rechnungsdatum\", rowid")
+                      .arg(bedingung),
+                  werte))
+        rowids_.push_back(row.value(0).toLongLong());
+}
+
+const QVariantList& Beleglistendaten::zeile(int index) const
+{
+    const int anfang = index - index % Blockgroesse;
+    if (anfang != blockAnfang_) {
+        const int ende = std::min(anfang + Blockgroesse, anzahlZeilen());
+        QVariantList ids;
+        QStringList platzhalter;
+        for (int i = anfang; i < ende; ++i) {
+            ids << QVariant::fromValue(rowids_[std::size_t(i)]);
+            platzhalter << QStringLiteral("?");
+        }
+        QHash<qint64, QVariantList> gelesen;
+        for (const db::Row& row :
+             db_.query(QStringLiteral("SELECT rowid, %1 FROM \"Rechnung_Tabelle\" WHERE rowid IN (%2)")
+                           .arg(spalten_, platzhalter.join(u',')),
+                       ids)) {
+            QVariantList werte = row.values;
+            const qint64 id = werte.takeFirst().toLongLong();
+            gelesen.insert(id, std::move(werte));
+        }
+        block_.clear();
+        for (int i = anfang; i < ende; ++i)
+            block_.push_back(gelesen.value(rowids_[std::size_t(i)]));
+        blockAnfang_ = anfang;
+    }
+    return block_.at(std::size_t(index - anfang));
+}
+
+void Beleglistendaten::definiereVorDemStart(JobCore& job) const
+{
+    job.startDefinitions();
+    job.defineVariable(QStringLiteral("TitelString"), {}, ValueType::Text);
+    if (!rowids_.empty())
+        definiereZeile(job, 0);
+}
+
+void Beleglistendaten::definiereSeite(JobCore& job) const
+{
+    job.startDefinitions();
+    job.defineVariable(QStringLiteral("TitelString"), titel_, ValueType::Text);
+}
+
+void Beleglistendaten::definiereZeile(JobCore& job, int index) const
+{
+    const QVariantList& werte = zeile(index);
+    for (std::size_t i = 0; i < felder_.size(); ++i)
+        job.defineField(felder_[i].name, Null_zu_Leer(werte.value(int(i))), berichtstyp(felder_[i].type));
+}
+
+namespace
+{
+
+// The layout chosen in the program's file dialog; empty when cancelled.
+QString waehleListe(QWidget* haupt)
+{
+    GlobalState& g = G();
+    g.DateiDialog_OK = false;
+    g.DateiDialog_Speichern = false;
+    g.DateiDialog_Filter = QStringLiteral("*.lst");
+    frmDlgOpen dialog(haupt);
+    dialog.setWindowTitle(QStringLiteral("Liste zum Drucken auswählen"));
+    ui::execModal(dialog);
+    return g.DateiDialog_OK ? g.DateiDialog_Pfad : QString();
+}
+
+// An engine failure: the message unless the user cancelled, and the job ended.
+void beendeNachFehler(Job& job, int ergebnis)
+{
+    if (ergebnis != result::UserAbort)
+        ui::showMessage({.text = QStringLiteral("Fehler beim Listendruck")});
+    LlPrintEnd(job, 0);
+}
+
+void druckeListe(Job& job, QWidget* haupt, const Beleglistendaten& daten, const QString& layoutPfad)
+{
+    daten.definiereVorDemStart(job);
+    if (const int start = LlPrintWithBoxStartA(job, 2, layoutPfad, printmode::ChosenInDialog, 1, haupt,
+                                               QStringLiteral("Drucken..."));
+        start < 0) {
+        ui::showMessage({.text = QStringLiteral("Fehler beim Listendruck")});
+        LlPrintEnd(job, 0);
+        return;
+    }
+    LlSetOptionStringA(job, option::AllowedTargets, QStringLiteral("PRN;PDF"));
+    LlPrintSetOption(job, 0, HiddenInDialog);
+    if (const int antwort = LlPrintOptionsDialogA(job, haupt, QStringLiteral("Drucker- Optionen wählen"));
+        antwort < 0) {
+        beendeNachFehler(job, antwort);
+        return;
+    }
+    QString drucker, anschluss;
+    LlPrintGetPrinterInfoA(job, drucker, 80, anschluss, 80);
+    if (const int ergebnis = druckeSeitenUndZeilen(job, daten, drucker); ergebnis < 0) {
+        ui::showMessage({.text = QStringLiteral("Fehler beim Listendruck")});
+        LlPrintEnd(job, 0);
+        return;
+    }
+    if (LlPrintEnd(job, 0) < 0)
+        ui::showMessage({.text = QStringLiteral("Fehler beim Listendruck")});
+}
+
+} // namespace
+
+void druckeBelegliste(QWidget* fenster)
+{
+    if (!G().DB_Offen) {
+        ui::information(QStringLiteral("Noch keine Datenbank geladen"));
+        return;
+    }
+    QWidget* haupt = Hauptfenster(fenster);
+    Job& job = ListLabel1(fenster).job();
+    try {
+        {
+            PrintAusw auswahl(haupt);
+            ui::execModal(auswahl);
+        }
+        if (G().Dialog_Ergebnis == 0)
+            return;
+        const Beleglistendaten daten(firmenDatenbank(), listenauswahlAusDialog());
+        if (daten.anzahlZeilen() == 0) {
+            ui::information(QStringLiteral("Keine Angebote oder Rechnungen gefunden"));
+            return;
+        }
+        const QString layoutPfad = waehleListe(haupt);
+        if (layoutPfad.isEmpty())
+            return;
+        druckeListe(job, haupt, daten, layoutPfad);
+    } catch (...) {
+        if (job.isStarted())
+            LlPrintEnd(job, 0);
+        Fehler_Anzeigen();
+    }
+    haupt->setFocus();
+}
+
+} // namespace zv::druck

@@ -1,0 +1,151 @@
+#include "printing/formular_designer.h"
+
+#include "app/firm_session.h"
+#include "app/global_state.h"
+#include "app/main_report_control.h"
+#include "app/report_values.h"
+#include "platform/report/ui/report_calls.h"
+#include "platform/report/ui/report_control.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+
+#include <QWidget>
+
+namespace zv::druck
+{
+namespace
+{
+
+using namespace report;
+
+enum class Muster { Leer, EigenerName };
+
+void definiereTabellenfelder(JobCore& job, db::Database& db, const QString& tabelle, bool alsVariablen,
+                             Muster muster)
+{
+    for (const db::FieldDef& feld : db.tableInfo(tabelle).fields) {
+        const QString inhalt = muster == Muster::EigenerName ? feld.name : QString();
+        if (alsVariablen)
+            job.defineVariable(feld.name, inhalt, berichtstyp(feld.type));
+        else
+            job.defineField(feld.name, inhalt, berichtstyp(feld.type));
+    }
+}
+
+// What the commands differ in.
+struct Befehlsart {
+    const char* dialogtitel;
+    const char* fehlwahl;
+    const char* designertitel;
+    bool fehlerUebergehen; // a failing step is skipped without a word
+    bool fokusZurueck;     // the main window takes the focus afterwards
+};
+
+Befehlsart artDes(Designerbefehl befehl)
+{
+    constexpr Befehlsart Formular{"Formular auswählen oder neuen Namen eingeben",
+                                  "Kein Formular ausgewählt oder falsches Formular", "Formular bearbeiten",
+                                  false, true};
+    constexpr Befehlsart Liste{"Liste auswählen oder neuen Namen eingeben",
+                               "Keine Liste ausgewählt oder falsche Liste", "Liste bearbeiten", false, true};
+    switch (befehl) {
+    case Designerbefehl::Belegformulare:
+        return Formular;
+    case Designerbefehl::Mahnformulare:
+        return {Formular.dialogtitel, Formular.fehlwahl, Formular.designertitel, true, true};
+    case Designerbefehl::Belegliste:
+        return {Liste.dialogtitel, Liste.fehlwahl, Liste.designertitel, true, true};
+    case Designerbefehl::FreieListe:
+        return {Liste.dialogtitel, Liste.fehlwahl, Liste.designertitel, false, false};
+    }
+    return Formular;
+}
+
+void definiereMuster(JobCore& job, db::Database& db, Designerbefehl befehl)
+{
+    switch (befehl) {
+    case Designerbefehl::Belegformulare:
+        definiereBelegmuster(job, db, true);
+        break;
+    case Designerbefehl::Mahnformulare:
+        definiereBelegmuster(job, db, false);
+        break;
+    case Designerbefehl::Belegliste:
+        definiereBeleglistenmuster(job, db);
+        break;
+    case Designerbefehl::FreieListe:
+        definiereFreieListenmuster(job, db);
+        break;
+    }
+}
+
+} // namespace
+
+void definiereBelegmuster(JobCore& job, db::Database& db, bool mitWerbetext)
+{
+    job.startDefinitions();
+    definiereTabellenfelder(job, db, QStringLiteral("Bestell_Tabelle"), false, Muster::Leer);
+    job.defineField(QStringLiteral("Gesamtpreis"), {}, ValueType::Text);
+    definiereTabellenfelder(job, db, QStringLiteral("Firmendaten_Tabelle"), true, Muster::EigenerName);
+    definiereTabellenfelder(job, db, QStringLiteral("Rechnung_Tabelle"), true, Muster::EigenerName);
+    for (const char* name : {"Nettosumme", "Mwstsumme", "Gesamtsumme", "Rechnungswährung", "Werbetext"}) {
+        const QString n = QString::fromUtf8(name);
+        job.defineVariable(n, mitWerbetext || n != QStringLiteral("Werbetext") ? n : QString(),
+                           ValueType::Text);
+    }
+}
+
+void definiereBeleglistenmuster(JobCore& job, db::Database& db)
+{
+    job.startDefinitions();
+    job.defineVariable(QStringLiteral("TitelString"), {}, ValueType::Text);
+    definiereTabellenfelder(job, db, QStringLiteral("Rechnung_Tabelle"), false, Muster::Leer);
+}
+
+void definiereFreieListenmuster(JobCore& job, db::Database& db)
+{
+    job.startDefinitions();
+    for (const char* name : {"TitelStr1", "TitelStr2", "TitelStr3"})
+        job.defineVariable(QString::fromUtf8(name), QString::fromUtf8(name), ValueType::Text);
+    job.defineField(QStringLiteral("Gesamtsumme1"), QStringLiteral("Gesamtsumme1"), ValueType::Text);
+    for (const db::FieldDef& feld : db.tableInfo(QStringLiteral("Artikel_Tabelle")).fields) {
+        const bool statistik = feld.name == QStringLiteral("Statist1") ||
+                               feld.name == QStringLiteral("Statist2") ||
+                               feld.name == QStringLiteral("Statist3");
+        job.defineField(feld.name, feld.name, statistik ? ValueType::Text : berichtstyp(feld.type));
+    }
+}
+
+void starteDesigner(QWidget* fenster, Designerbefehl befehl)
+{
+    if (!G().DB_Offen) {
+        ui::information(QStringLiteral("Noch keine Datenbank geladen"));
+        return;
+    }
+    const Befehlsart art = artDes(befehl);
+    QWidget* haupt = Hauptfenster(fenster);
+    Job& job = ListLabel1(fenster).job();
+    QString pfad;
+    const int wahl = LlSelectFileDlgTitleExA(job, haupt, QString::fromUtf8(art.dialogtitel), 32770, pfad);
+    if (wahl == result::UserAbort)
+        return;
+    if (wahl != result::Ok) {
+        ui::showMessage({.text = QString::fromUtf8(art.fehlwahl)});
+        return;
+    }
+    const auto schritte = [&] {
+        try {
+            definiereMuster(job, firmenDatenbank(), befehl);
+        } catch (...) {
+            if (!art.fehlerUebergehen)
+                throw;
+        }
+        LlSetOption(job, option::ConvertLineBreaks, -1);
+        LlDefineLayoutA(job, haupt, QString::fromUtf8(art.designertitel), 2, pfad);
+    };
+    ui::runTrapped(schritte);
+    if (art.fokusZurueck)
+        haupt->setFocus();
+}
+
+} // namespace zv::druck

@@ -1,0 +1,461 @@
+// The supplier-order editor offscreen: positions of the four kinds with their amounts, their
+// numbering, the article picker, the header step, save and cancel, and reopening a stored order.
+#include "app/global_state.h"
+#include "app/window_registry.h"
+#include "documents/arbeitstabelle.h"
+#include "masterdata/Lft_ArtikelAusw.h"
+#include "platform/ui/bound_grid.h"
+#include "purchasing/LftBestellInp.h"
+#include "purchasing/lft_bestell_fixture.h"
+#include "purchasing/lft_bestellung_oeffnen.h"
+#include "purchasing/purchasing_registration.h"
+#include "support/typing.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace zv
+{
+namespace
+{
+
+QString text(const QWidget* box)
+{
+    return LftBestellInp::textOf(box);
+}
+
+void klicke(QPushButton* knopf)
+{
+    QTest::mouseClick(knopf, Qt::LeftButton);
+}
+
+void tippe(QWidget* box, const QString& eingabe)
+{
+    test::typeAndLeave(box, eingabe);
+}
+
+class LftBestellInpTest : public test::LftBestellTest
+{
+  protected:
+    void SetUp() override
+    {
+        LftBestellTest::SetUp();
+        neueBestellung();
+    }
+
+    QStringList arbeitstabelle(const char* felder)
+    {
+        return rows(QStringLiteral("SELECT %1 FROM Bestell_Tabelle ORDER BY Positionsnummer")
+                        .arg(QString::fromLatin1(felder)));
+    }
+
+    // Chooses the panel (0 master, 1 manual, 2 text, 3 extra cost) and fills its boxes from pairs of
+    // box index and text.
+    static void fuellePanel(LftBestellInp& e, int panel, const std::vector<const char*>& boxen)
+    {
+        const std::array<QPushButton*, 4> panelknopf = {e.StammButton, e.ManuellButton, e.TextButton,
+                                                        e.NebenButton};
+        klicke(panelknopf[static_cast<std::size_t>(panel)]);
+        for (std::size_t i = 0; i + 1 < boxen.size(); i += 2) {
+            const auto box = static_cast<std::size_t>(QString::fromLatin1(boxen[i]).toInt());
+            QWidget* ziel = panel == 0   ? e.Text1(static_cast<int>(box))
+                            : panel == 1 ? e.Text2(static_cast<int>(box))
+                            : panel == 2 ? (box == 0 ? static_cast<QWidget*>(e.Text3_0) : e.Text3[box])
+                                         : e.Text4[box];
+            LftBestellInp::setTextOf(ziel, QString::fromUtf8(boxen[i + 1]));
+        }
+    }
+
+    // A manual article of the name at the price, taken over at the end.
+    static void manuell(LftBestellInp& e, const QString& name, const QString& preis)
+    {
+        klicke(e.ManuellButton);
+        LftBestellInp::setTextOf(e.Text2(0), name);
+        LftBestellInp::setTextOf(e.Text2(10), preis);
+        klicke(e.SaveButtons[1]);
+    }
+};
+
+// ---- The four kinds of positions and their amounts ----
+
+struct Positionsfall {
+    const char* name;
+    const char* preismodus;
+    int panel;                      // 0 master, 1 manual, 2 text, 3 extra cost
+    std::vector<const char*> boxen; // box index, then text, in pairs
+    const char* gespeichert;        // Typ|Menge|Einzelpreis|MwSt_Prozent|Rabatt_Prozent|netto|brutto
+};
+
+class Positionen : public LftBestellInpTest, public ::testing::WithParamInterface<Positionsfall>
+{
+};
+
+TEST_P(Positionen, AreTakenOverWithTheirAmounts)
+{
+    const Positionsfall& f = GetParam();
+    G().Fakturierungsart = QString::fromLatin1(f.preismodus);
+    LftBestellInp e;
+    e.show();
+    fuellePanel(e, f.panel, f.boxen);
+    klicke(e.SaveButtons[static_cast<std::size_t>(f.panel)]);
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(" / ").toStdString();
+    EXPECT_EQ(arbeitstabelle("Typ, Menge, Einzelpreis, MwSt_Prozent, Rabatt_Prozent, Gesamtpreis_Netto, "
+                             "Gesamtpreis_Brutto, Positionsnummer"),
+              QStringList{QString::fromUtf8(f.gespeichert) + QStringLiteral("|1")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VierArten, Positionen,
+    ::testing::Values(Positionsfall{"MasterNet",
+                                    "Netto",
+                                    0,
+                                    {"0", "H-1", "3", "3", "11", "12,50", "12", "19", "13", "10"},
+                                    "S|3|12,50|19,00|10,00|33,75|40,16"},
+                      Positionsfall{"MasterGross",
+                                    "Brutto",
+                                    0,
+                                    {"0", "H-1", "3", "3", "11", "12,50", "12", "19", "13", "10"},
+                                    "S|3|12,50|19,00|10,00|28,36|33,75"},
+                      Positionsfall{"MasterEmptyQuantityAndVat",
+                                    "Netto",
+                                    0,
+                                    {"0", "H-1", "3", "", "11", "2"},
+                                    "S|1|2,00|0,00|<null>|2,00|2,00"},
+                      Positionsfall{"ManualNet",
+                                    "Netto",
+                                    1,
+                                    {"0", "Leim", "2", "3", "10", "10", "11", "19", "12", "10"},
+                                    "M|3|10,00|19,00|10,00|27,00|32,13"},
+                      Positionsfall{"ManualGross",
+                                    "Brutto",
+                                    1,
+                                    {"0", "Leim", "2", "2", "10", "119", "11", "19"},
+                                    "M|2|119,00|19,00|<null>|200,00|238,00"},
+                      Positionsfall{"TextWithoutPrice",
+                                    "Netto",
+                                    2,
+                                    {"0", "Bitte liefern", "2", "19"},
+                                    "T|<null>|<null>|<null>|<null>|<null>|<null>"},
+                      Positionsfall{"TextNet",
+                                    "Netto",
+                                    2,
+                                    {"0", "Pauschale", "1", "100", "2", "19"},
+                                    "T|<null>|100,00|19,00|<null>|100,00|119,00"},
+                      Positionsfall{"DownPaymentNet",
+                                    "Netto",
+                                    2,
+                                    {"0", "Abschlag", "1", "-500", "2", "19"},
+                                    "T|<null>|-500,00|19,00|<null>|-500,00|-595,00"},
+                      Positionsfall{"ExtraCostNet",
+                                    "Netto",
+                                    3,
+                                    {"0", "Fracht", "1", "10", "2", "19"},
+                                    "N|1|10,00|19,00|<null>|10,00|11,90"},
+                      Positionsfall{"ExtraCostGross",
+                                    "Brutto",
+                                    3,
+                                    {"0", "Fracht", "1", "100", "2", "19"},
+                                    "N|1|100,00|19,00|<null>|84,03|100,00"},
+                      Positionsfall{"ExtraCostSmall",
+                                    "Netto",
+                                    3,
+                                    {"0", "Porto", "1", "4,99", "2", "7"},
+                                    "N|1|4,99|7,00|<null>|4,99|5,34"}),
+    [](const ::testing::TestParamInfo<Positionsfall>& info) { return std::string(info.param.name); });
+
+struct Ablehnungsfall {
+    const char* name;
+    int panel;
+    std::vector<const char*> boxen;
+    const char* meldung;
+};
+
+class Panelablehnungen : public LftBestellInpTest, public ::testing::WithParamInterface<Ablehnungsfall>
+{
+};
+
+TEST_P(Panelablehnungen, StoreNothing)
+{
+    const Ablehnungsfall& f = GetParam();
+    LftBestellInp e;
+    e.show();
+    fuellePanel(e, f.panel, f.boxen);
+    klicke(e.SaveButtons[static_cast<std::size_t>(f.panel)]);
+    EXPECT_EQ(meldungen(), QStringList{QString::fromUtf8(f.meldung)});
+    EXPECT_TRUE(arbeitstabelle("Typ").isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pruefungen, Panelablehnungen,
+    ::testing::Values(
+        Ablehnungsfall{"MasterWithoutNumber", 0, {"11", "5"}, "Zuerst ein Artikel auswählen"},
+        Ablehnungsfall{"MasterVatOfHundred",
+                       0,
+                       {"0", "H-1", "11", "5", "12", "100,00"},
+                       "Zahl bei Umsatzsteuer zu groß, überprüfen Sie die Umsatzsteuergruppe!"},
+        Ablehnungsfall{"ManualWithOnlyAnAdditionalText",
+                       1,
+                       {"1", "nur Zusatz", "10", "5"},
+                       "Zuerst eine Bezeichung eingeben"},
+        Ablehnungsfall{"ManualWithoutPrice", 1, {"0", "Leim"}, "Zuerst einen Betrag eingeben"},
+        Ablehnungsfall{"ExtraCostWithoutAnything", 3, {}, "Zuerst eine Bezeichnung eingeben"},
+        Ablehnungsfall{"ExtraCostWithoutAmount", 3, {"0", "Fracht"}, "Zuerst ein Betrag eingeben"},
+        Ablehnungsfall{"ExtraCostAmountAsWord", 3, {"0", "Fracht", "1", "zehn"}, "Ungültige Betragangabe"}),
+    [](const ::testing::TestParamInfo<Ablehnungsfall>& info) { return std::string(info.param.name); });
+
+TEST_F(LftBestellInpTest, LeavingANumberBoxTidiesOrRefusesIt)
+{
+    LftBestellInp e;
+    e.show();
+    klicke(e.ManuellButton);
+    tippe(e.Text2(2), QStringLiteral("2,5"));
+    EXPECT_EQ(text(e.Text2(2)), "2,50");
+    tippe(e.Text2(10), QStringLiteral("1000000"));
+    EXPECT_EQ(text(e.Text2(10)), "");
+    tippe(e.Text2(11), QStringLiteral("99,995"));
+    EXPECT_EQ(text(e.Text2(11)), "");
+    EXPECT_EQ(meldungen(), QStringList({"Zahl zu groß", "Zahl zu groß"}));
+    LftBestellInp::setTextOf(e.Text2(2), QString());
+    tippe(e.Text2(2), QStringLiteral("-"));
+    EXPECT_EQ(text(e.Text2(2)), ""); // no minus in a supplier order's quantity
+}
+
+// ---- Numbering ----
+
+TEST_F(LftBestellInpTest, InsertChangeAndDeleteKeepEveryNumberOwn)
+{
+    LftBestellInp e;
+    e.show();
+    for (const char* name : {"eins", "zwei", "drei"})
+        manuell(e, QString::fromLatin1(name), QStringLiteral("1"));
+    // Insert above position 2: the old 2 and 3 move down, the new one is 2, the next is 5.
+    e.sevgrid1->setCurrentRecordRow(1);
+    LftBestellInp::setTextOf(e.Text2(0), QStringLiteral("neu"));
+    LftBestellInp::setTextOf(e.Text2(10), QStringLiteral("2"));
+    klicke(e.InsertButtons[1]);
+    EXPECT_EQ(arbeitstabelle("Positionsnummer, Bezeichnung"),
+              QStringList({"1|eins", "2|neu", "3|zwei", "4|drei"}));
+    manuell(e, QStringLiteral("fünf"), QStringLiteral("1"));
+    // A change keeps the number and the place.
+    e.sevgrid1->setCurrentRecordRow(2);
+    klicke(e.EditButton);
+    EXPECT_EQ(text(e.Text2(0)), "zwei");
+    LftBestellInp::setTextOf(e.Text2(0), QStringLiteral("zwei*"));
+    klicke(e.SaveButtons[1]);
+    // Delete of position 3 by the Delete key in the grid leaves a gap; the next number stays 6.
+    e.sevgrid1->setCurrentRecordRow(2);
+    e.sevgrid1->setFocus();
+    QTest::keyClick(e.sevgrid1, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(arbeitstabelle("Positionsnummer").size(), 5);
+    QTest::keyClick(e.sevgrid1, Qt::Key_Delete);
+    manuell(e, QStringLiteral("sechs"), QStringLiteral("1"));
+    EXPECT_EQ(arbeitstabelle("Positionsnummer, Bezeichnung"),
+              QStringList({"1|eins", "2|neu", "4|drei", "5|fünf", "6|sechs"}));
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(" / ").toStdString();
+}
+
+// ---- The article picker and the take-over helpers ----
+
+TEST_F(LftBestellInpTest, ThePickedArticleFillsThePanelFromItsSupplierBlock)
+{
+    LftBestellInp e;
+    e.show();
+    klicke(e.StammButton);
+    bool auswahlFuerL1 = false;
+    dialogs.next([&](QDialog& d) {
+        auswahlFuerL1 = dynamic_cast<Lft_ArtikelAusw*>(&d) != nullptr && G().Akt_Kundennummer == "L1";
+        G().Auswahl_Bestellnummer = QStringLiteral("A");
+        G().Auswahl_Artikel = QStringLiteral("X-9");
+        d.accept();
+    });
+    klicke(e.Command1);
+    EXPECT_TRUE(auswahlFuerL1);
+    EXPECT_EQ(text(e.Text1(0)), "X-9");
+    EXPECT_EQ(text(e.Text1(1)), "Brett");
+    EXPECT_EQ(text(e.Text1(4)), "Stk");
+    EXPECT_EQ(text(e.Text1(3)), "10,00");
+    EXPECT_EQ(text(e.Text1(11)), "3,00");
+    EXPECT_EQ(text(e.Text1(12)), "19,00");
+    // A number typed over it is taken as typed: nothing is looked up.
+    LftBestellInp::setTextOf(e.Text1(1), QString());
+    tippe(e.Text1(0), QStringLiteral("H-1"));
+    EXPECT_EQ(text(e.Text1(1)), "");
+}
+
+TEST_F(LftBestellInpTest, TakeOverHelpersOfTheManualAndTextPanels)
+{
+    LftBestellInp e;
+    e.show();
+    klicke(e.ManuellButton);
+    QTest::keyClick(e.Text2(0), Qt::Key_F6); // nothing taken over yet
+    EXPECT_EQ(text(e.Text2(1)), "");
+    LftBestellInp::setTextOf(e.Text2(0), QStringLiteral("Leim"));
+    QTest::keyClick(e.Text2(0), Qt::Key_F5);
+    EXPECT_EQ(text(e.Text2(1)), "Leim");
+    LftBestellInp::setTextOf(e.Text2(10), QStringLiteral("1"));
+    klicke(e.SaveButtons[1]);
+    QTest::keyClick(e.Text2(0), Qt::Key_F6);
+    EXPECT_EQ(text(e.Text2(1)), "Leim");
+
+    klicke(e.TextButton);
+    e.Text3_0->setPlainText(QStringLiteral("Lieferung frei Haus"));
+    klicke(e.SaveButtons[2]);
+    QTest::keyClick(e.Text3_0, Qt::Key_F7);
+    EXPECT_EQ(e.Text3_0->toPlainText(), "Lieferung frei Haus");
+    execute("INSERT INTO Bausteine_Tabelle (Textbaustein) VALUES ('Zahlbar sofort')");
+    dialogs.next([](QDialog& d) {
+        G().Auswahl_Baustein = QStringLiteral("Zahlbar sofort");
+        G().Dialog_Ergebnis = 1;
+        d.accept();
+    });
+    QTest::keyClick(e.Text3_0, Qt::Key_F8);
+    EXPECT_EQ(e.Text3_0->toPlainText(), "Zahlbar sofort");
+}
+
+// ---- Header step, save and cancel ----
+
+TEST_F(LftBestellInpTest, ANewOrderIsStoredWithItsHeaderUnderTheCounterNumber)
+{
+    execute(
+        "INSERT INTO Mitarbeiter_Tabelle (Mitarbeiternummer, Name) VALUES ('M-2', 'Berg'), ('M-1', 'Adam')");
+    LftBestellInp e;
+    e.show();
+    EXPECT_EQ(text(e.Text5(1)), "17");
+    EXPECT_EQ(e.shownPanel(), 0);
+    klicke(e.Command2);
+    EXPECT_EQ(meldungen(), QStringList{"Zmindest eine Bestellung muß eingegeben werden"});
+    EXPECT_EQ(e.shownPanel(), 0);
+    manuell(e, QStringLiteral("Leim"), QStringLiteral("10"));
+    klicke(e.NebenButton);
+    LftBestellInp::setTextOf(e.Text4[0], QStringLiteral("Fracht"));
+    LftBestellInp::setTextOf(e.Text4[1], QStringLiteral("5"));
+    LftBestellInp::setTextOf(e.Text4[2], QStringLiteral("19"));
+    klicke(e.SaveButtons[3]);
+
+    klicke(e.Command2);
+    EXPECT_EQ(e.shownPanel(), 4);
+    EXPECT_EQ(e.Label10[0]->text(), "15,00");
+    EXPECT_EQ(e.Label10[1]->text(), "0,95");
+    EXPECT_EQ(e.Label10[2]->text(), "15,95");
+    auto* besteller = static_cast<QComboBox*>(e.Text5(5));
+    ASSERT_EQ(besteller->count(), 2);
+    EXPECT_EQ(besteller->itemText(0), "M-1"); // employee numbers, in their order
+    tippe(e.Text5(0), QStringLiteral("3,4,17"));
+    EXPECT_EQ(text(e.Text5(0)), "03.04.2017");
+    QTest::mouseClick(e.Option6[1], Qt::LeftButton);
+    EXPECT_EQ(e.Text6[2]->text(), "Hafen 2");
+    klicke(e.B_CancelButton); // back and forth keeps the header
+    EXPECT_EQ(e.shownPanel(), 0);
+    klicke(e.Command2);
+    EXPECT_EQ(text(e.Text5(0)), "03.04.2017");
+    klicke(e.B_EndButton);
+
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(G().Dialog_Ergebnis, 1);
+    EXPECT_EQ(G().Akt_Belegnummer, "17");
+    EXPECT_EQ(rows("SELECT Laufende_Bestellnummer, substr(Bestelldatum, 1, 10), Anschrift3, SummeNetto, "
+                   "SummeBrutto, B_SortDatum "
+                   "FROM Bestellungen_Lieferanten_Tabelle"),
+              QStringList{"17|2017-04-03|Hafen 2|15,00|15,95|20170403"});
+    EXPECT_EQ(rows("SELECT Typ, Rechnungsnummer FROM Lft_Gesamt_Bestell_Tabelle ORDER BY Positionsnummer"),
+              QStringList({"M|17", "N|17"}));
+    EXPECT_EQ(scalar("SELECT AktLftBestellnummer FROM Version_Tabelle").toInt(), 18);
+    EXPECT_EQ(arbeitstabelle("Typ").size(), 2); // the work table keeps the saved positions
+}
+
+TEST_F(LftBestellInpTest, TheWindowClosesOnlyBySaveOrCancelAndANewOrderStoresNothingOnCancel)
+{
+    LftBestellInp e;
+    e.show();
+    manuell(e, QStringLiteral("Leim"), QStringLiteral("10"));
+    EXPECT_FALSE(e.close());
+    QTest::keyClick(&e, Qt::Key_Escape);
+    EXPECT_TRUE(e.isVisible());
+    boxes.answer(ui::MessageButton::No);
+    klicke(e.CancelButton);
+    EXPECT_TRUE(e.isVisible());
+    boxes.answer(ui::MessageButton::Yes);
+    klicke(e.CancelButton);
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(G().Dialog_Ergebnis, 0);
+    EXPECT_EQ(scalar("SELECT count(*) FROM Bestellungen_Lieferanten_Tabelle").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT AktLftBestellnummer FROM Version_Tabelle").toInt(), 17);
+}
+
+// ---- Reopening ----
+
+TEST_F(LftBestellInpTest, AChangedOrderOpensWithItsHeaderAndTotalsAndItsCancelRestoresThePositions)
+{
+    gespeicherteBestellung(QStringLiteral("15"), {QStringLiteral("1,00"), QStringLiteral("2,00")});
+    belege::richteArbeitstabelleEin(firmenDB());
+    QString nummer, datum, versand, netto, anschrift;
+    int naechste = 0;
+    dialogs.next([&](QDialog& d) {
+        auto& e = dynamic_cast<LftBestellInp&>(d);
+        nummer = text(e.Text5(1));
+        datum = text(e.Text5(0));
+        versand = text(e.Text5(3));
+        netto = e.Label10[0]->text();
+        anschrift = e.Text6[2]->text();
+        manuell(e, QStringLiteral("dazu"), QStringLiteral("5"));
+        naechste = G().Naechste_Positionsnummer;
+        e.sevgrid1->setCurrentRecordRow(0);
+        klicke(e.DelButton);
+        boxes.answer(ui::MessageButton::Yes);
+        klicke(e.CancelButton);
+    });
+    EXPECT_FALSE(
+        einkauf::oeffneLftBestellung(nullptr, einkauf::LftBestelloeffnung::Bearbeiten, QStringLiteral("15")));
+    EXPECT_EQ(nummer, "15");
+    EXPECT_EQ(datum, "05.03.2017");
+    EXPECT_EQ(versand, "Spedition");
+    EXPECT_EQ(netto, "3,00");
+    EXPECT_EQ(anschrift, "Waldweg 1"); // the supplier's current address
+    EXPECT_EQ(naechste, 4);
+    EXPECT_EQ(arbeitstabelle("Positionsnummer, Gesamtpreis_Netto"), QStringList({"1|1,00", "2|2,00"}));
+    EXPECT_EQ(rows("SELECT count(*) FROM Lft_Gesamt_Bestell_Tabelle"), QStringList{"2"});
+}
+
+TEST_F(LftBestellInpTest, ADuplicateIsStoredUnderTheFirstFreeNumberAboveItsModel)
+{
+    gespeicherteBestellung(QStringLiteral("15"), {QStringLiteral("1,00")});
+    gespeicherteBestellung(QStringLiteral("16"), {QStringLiteral("1,00")});
+    QString gezeigt;
+    dialogs.next([&](QDialog& d) {
+        auto& e = dynamic_cast<LftBestellInp&>(d);
+        gezeigt = text(e.Text5(1));
+        klicke(e.Command2);
+        klicke(e.B_EndButton);
+    });
+    EXPECT_TRUE(einkauf::oeffneLftBestellung(nullptr, einkauf::LftBestelloeffnung::Duplizieren,
+                                             QStringLiteral("15")));
+    EXPECT_EQ(gezeigt, "15");
+    EXPECT_EQ(G().Akt_Belegnummer, "17");
+    EXPECT_EQ(rows("SELECT Rechnungsnummer FROM Lft_Gesamt_Bestell_Tabelle ORDER BY Rechnungsnummer"),
+              QStringList({"15", "16", "17"}));
+}
+
+TEST_F(LftBestellInpTest, TheSupplierWindowsOrderCommandReachesTheEditorByName)
+{
+    registerPurchasingWindows();
+    QString geoeffnet;
+    dialogs.next([&](QDialog& d) {
+        geoeffnet = d.objectName();
+        boxes.answer(ui::MessageButton::Yes);
+        klicke(dynamic_cast<LftBestellInp&>(d).CancelButton);
+    });
+    EXPECT_TRUE(openWindow(QStringLiteral("LftBestellInp"), nullptr));
+    EXPECT_EQ(geoeffnet, "LftBestellInp");
+    EXPECT_FALSE(
+        einkauf::oeffneLftBestellung(nullptr, einkauf::LftBestelloeffnung::Bearbeiten, QStringLiteral("99")));
+    EXPECT_EQ(dialogs.shown(), QStringList{"LftBestellInp"});
+}
+
+} // namespace
+} // namespace zv
