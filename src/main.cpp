@@ -7,6 +7,7 @@
 #include "masterdata/masterdata_registration.h"
 #include "overviews/overviews_registration.h"
 #include "printing/document_print_registration.h"
+#include "printing/lft_druck_registration.h"
 #include "purchasing/purchasing_registration.h"
 #include "settings/settings_windows.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     zv::registerMasterdataWindows();
     zv::registerDocumentWindows();
     zv::registerPurchasingWindows();
+    zv::registerSupplierPrintWindows();
     zv::registerDocumentPrintWindows();
     zv::registerBankingWindows();
     zv::registerMailWindows();

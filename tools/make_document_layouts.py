@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the default document layouts of layouts/ (invoices, quotes, delivery notes, order
-confirmations, cancellations, the dunning letters of three levels) from one description, so that all of them share letterhead, address
+confirmations, cancellations, the dunning letters of three levels, purchase orders to suppliers and
+the supplier's address label) from one description, so that all of them share letterhead, address
 window, information block, table, totals and footer. Run from the project root:
     python3 tools/make_document_layouts.py
 """
@@ -36,7 +37,7 @@ def columns(kind):
     desc = "{=If(Empty(Zusatz), Bezeichnung, Bezeichnung & \"\n\" & Zusatz)}"
     cols = [("Pos.", 10, "{Positionsnummer}", "right", "")]
     if kind["artnr"]:
-        cols.append(("Art.-Nr.", 22, "{Bestellnummer}", "left", ""))
+        cols.append((kind.get("articleTitle", "Art.-Nr."), 22, "{Bestellnummer}", "left", ""))
     cols.append(("Bezeichnung", 0, desc, "left", ""))
     cols.append(("Menge", 16, "{Menge}", "right", ""))
     cols.append(("Einheit", 14, "{Maßeinheit}", "left", ""))
@@ -91,8 +92,9 @@ def layout(kind, variant):
              condition={"page": "first", "expression": "Empty(Anschrift1)"}),
     ]
     # Information block beside the window.
-    labels = [kind["numberLabel"]] + [l for (l, _) in kind["info"]] + ["Kundennummer:"]
-    values = ["{" + kind["number"] + "}"] + [v for (_, v) in kind["info"]] + ["{Kundennummer}"]
+    party_label, party_value = kind.get("party", ("Kundennummer:", "{Kundennummer}"))
+    labels = [kind["numberLabel"]] + [l for (l, _) in kind["info"]] + [party_label]
+    values = ["{" + kind["number"] + "}"] + [v for (_, v) in kind["info"]] + [party_value]
     if not plain and kind["prices"]:
         labels += ["Steuernummer:", "USt-IdNr.:"]
         values += ["{F_Steuernummer}", "{F_UstIdNr}"]
@@ -121,17 +123,20 @@ def layout(kind, variant):
     sums = []
     if kind["prices"]:
         sums.append({"name": "NettoLaufend", "value": "Gesamtpreis_Netto"})
-        for r in RATES + ["0"]:
+        for r in ([] if kind.get("vatTotal") else RATES + ["0"]):
             sums.append({"name": "Netto" + r, "value": "Gesamtpreis_Netto", "condition": "MwSt_Prozent = " + r})
         table["carryBottom"] = [money_line(cols, "Zwischensumme netto", sign + "{NettoLaufend|#,##0.00}", True)]
         table["carryTop"] = [money_line(cols, "Übertrag netto", sign + "{NettoLaufend|#,##0.00}", True)]
         footer = [money_line(cols, "Summe netto", sign + "{Nettosumme}", True)]
-        for r in RATES:
+        if kind.get("vatTotal"):
+            footer.append(money_line(cols, "zzgl. Umsatzsteuer", "{Mwstsumme}"))
+        for r in ([] if kind.get("vatTotal") else RATES):
             footer.append(money_line(cols, "zzgl. " + r + " % USt auf " + sign + "{Netto" + r + "|#,##0.00}",
                                      sign + "{=Round(Netto" + r + " * " + r + " / 100, 2)|#,##0.00}",
                                      condition="Netto" + r + " <> 0"))
-        footer.append(money_line(cols, "steuerfrei " + sign + "{Netto0|#,##0.00}", "0,00",
-                                 condition="Netto0 <> 0"))
+        if not kind.get("vatTotal"):
+            footer.append(money_line(cols, "steuerfrei " + sign + "{Netto0|#,##0.00}", "0,00",
+                                     condition="Netto0 <> 0"))
         footer.append(money_line(cols, kind["totalLabel"] + " {Rechnungswährung}", sign + "{Gesamtsumme}", True))
         table["footer"] = footer
     else:
@@ -230,6 +235,25 @@ KINDS = {
     },
 }
 
+ORDER_CLOSING = [
+    ("Lieferbedingung", "Lieferbedingung: {Lieferbedingung}", "Lieferbedingung"),
+    ("Versandart", "Versandart: {Versandart}", "Versandart"),
+    ("Zahlungsbedingung", "Zahlungsbedingung: {Zahlungsbedingung}", "Zahlungsbedingung"),
+    ("Mitteilung", "{Mitteilung}", "Mitteilung"),
+    ("Bitte", "Bitte bestätigen Sie uns die Bestellung mit dem Liefertermin und geben Sie bei Lieferung und "
+              "Rechnung unsere Bestellnummer {Laufende_Bestellnummer} an.", ""),
+    ("Gruss", "Mit freundlichen Grüßen\n{Besteller}", ""),
+]
+
+KINDS["Bestellung"] = {
+    "title": "Bestellung", "number": "Laufende_Bestellnummer", "numberLabel": "Bestell-Nr.:",
+    "info": [("Bestelldatum:", "{Bestelldatum}"), ("Besteller:", "{Besteller}")],
+    "party": ("Unsere Kunden-Nr.:", "{Kundennummer_beim_Lieferanten}"),
+    "intro": "Wir bestellen bei Ihnen zu den vereinbarten Bedingungen:",
+    "prices": True, "totalLabel": "Bestellsumme", "vatTotal": True, "articleTitle": "Ihre Art.-Nr.",
+    "closing": ORDER_CLOSING,
+}
+
 DUNNING_INFO = [("Rechnungsdatum:", "{Rechnungsdatum}"), ("Fällig seit:", "{Zahlungsziel}"),
                 ("Datum:", "{@Datum}")]
 DUNNING_BANK = ("Bank", "Bankverbindung: {F_Bank1} · IBAN {F_IBAN1} · BIC {F_BIC1}", "F_IBAN1")
@@ -292,10 +316,34 @@ FILES = {
     "Storno1": ("Storno", PLAIN, False, True),
     "Storno2": ("Storno", PLAIN, True, True),
     "Storno3": ("Storno", PREPRINTED, False, True),
+    "Bestellung1": ("Bestellung", PLAIN, False, True),
+    "Bestellung2": ("Bestellung", PREPRINTED, False, True),
     "Mahnung1": ("Mahnung1", PLAIN, False, True),
     "Mahnung2": ("Mahnung2", PLAIN, False, True),
     "Mahnung3": ("Mahnung3", PLAIN, False, True),
 }
+
+
+def supplier_label():
+    """The supplier's address label, 70 x 37 mm, 3 x 8 on A4, with the firm as sender."""
+    def lbl_text(name, y, h, content, size=10, **extra):
+        obj = {"type": "text", "name": name, "x": 5, "y": y, "width": 60, "height": h, "text": content,
+               "font": {"family": FONT, "size": size}, "wordWrap": False}
+        obj.update(extra)
+        return obj
+    objects = [
+        lbl_text("Absender", 3, 4, "{F_Firma} · {F_Strasse} · {F_Plz} {F_Ort}", 6),
+        lbl_text("Name", 9, 9, "{Vorname} {Name_Firma}\n{Zusatz}", dropEmptyLines=True),
+        lbl_text("Ansprechpartner", 18, 4.5, "z. Hd. {Ansprechpartner}", 9, condition={"requires": "Ansprechpartner"}),
+        lbl_text("Strasse und Ort", 23, 10, "{Strasse}\n{Land}{=If(Empty(Land), \"\", \"-\")}{Plz} {Ort}"),
+    ]
+    objects[1]["font"]["bold"] = True
+    return {"format": "zorbel-vendrak-layout", "version": 1, "kind": "label",
+            "description": "Adressetikett des Lieferanten, 70 x 37 mm, 3 x 8 auf A4",
+            "page": {"width": 210, "height": 297},
+            "sheet": {"rows": 8, "columns": 3, "itemWidth": 70, "itemHeight": 37, "left": 0, "top": 0.5,
+                      "horizontalGap": 0, "verticalGap": 0},
+            "objects": objects}
 
 
 def main():
@@ -305,6 +353,8 @@ def main():
         if discount:
             data["description"] += ", mit Rabattspalte"
         (OUT / (name + ".lst")).write_text(json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    (OUT / "LftEtikett.lbl").write_text(json.dumps(supplier_label(), ensure_ascii=False, indent=1) + "\n",
+                                        encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -2,11 +2,14 @@
 // each step of the program against raw SQLite doing the same reads and writes on the same
 // connection. Prints "MS <case> <milliseconds>" and "RATIO <case> <program / raw>". Goal: every step
 // under 100 ms (the renumbering of a supplier that 1,000 articles name under 500 ms), every ratio
-// at most 2.
+// at most 2. With 1,000,000 supplier orders of three positions each: the supplier-order overview
+// opened (grid, first order with its positions) and one row moved.
 #include "app/fixed_lists.h"
 #include "app/global_state.h"
 #include "masterdata/LieferantInp.h"
 #include "masterdata/SeekForm.h"
+#include "overviews/View_LftBestellungen.h"
+#include "platform/ui/bound_grid.h"
 #include "platform/ui/modal_dialog.h"
 #include "platform/ui/scripted_responder.h"
 #include "schema/firm_database.h"
@@ -133,6 +136,39 @@ void schreibeDaten(sqlite3* db, int anzahl)
         sqlite3_reset(artikel);
     }
     sqlite3_finalize(artikel);
+    ausfuehren(db, "COMMIT");
+}
+
+// Supplier orders "B<n>" of supplier "L<n>" with three positions each, dates over two years.
+void schreibeBestellungen(sqlite3* db, int anzahl)
+{
+    ausfuehren(db, "BEGIN");
+    sqlite3_stmt* kopf = vorbereiten(
+        db,
+        "INSERT INTO Bestellungen_Lieferanten_Tabelle (Bestelldatum, Laufende_Bestellnummer, "
+        "Lft_Kundennummer, "
+        "Anschrift1, Anschrift3, Anschrift4, SummeNetto, SummeBrutto, Währung) VALUES (date('2023-01-01', "
+        "'+' || "
+        "(?1 % 730) || ' days') || ' 00:00:00', 'B' || ?1, 'L' || ?1, 'Lieferant ' || ?1, 'Hauptstraße 1', "
+        "'D- 53111 Bonn', '300,00', '357,00', 'EUR')");
+    sqlite3_stmt* position = vorbereiten(
+        db,
+        "INSERT INTO Lft_Gesamt_Bestell_Tabelle (Bestellnummer, Bezeichnung, Menge, Einzelpreis, "
+        "Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ, Rechnungsnummer) VALUES ('LS-' || ?2, "
+        "'Teil ' || ?2, '1', '100,00', '100,00', '119,00', ?2, 'S', 'B' || ?1)");
+    for (int n = 0; n < anzahl; ++n) {
+        sqlite3_bind_int(kopf, 1, n);
+        sqlite3_step(kopf);
+        sqlite3_reset(kopf);
+        for (int pos = 1; pos <= 3; ++pos) {
+            sqlite3_bind_int(position, 1, n);
+            sqlite3_bind_int(position, 2, pos);
+            sqlite3_step(position);
+            sqlite3_reset(position);
+        }
+    }
+    sqlite3_finalize(kopf);
+    sqlite3_finalize(position);
     ausfuehren(db, "COMMIT");
 }
 
@@ -281,5 +317,47 @@ int main(int argc, char** argv)
     for (sqlite3_stmt* stmt : {lieferantNeu, nr1, nr2, zeile, anzahl, erste}) {
         sqlite3_finalize(stmt);
     }
+
+    uhr.restart();
+    schreibeBestellungen(roh, Anzahl);
+    std::printf("# %d supplier orders written in %.1f s\n", Anzahl, double(uhr.elapsed()) / 1000.0);
+    sqlite3_stmt* bestellungen = vorbereiten(roh, "SELECT count(*) FROM Bestellungen_Lieferanten_Tabelle");
+    sqlite3_stmt* ersteBestellungen = vorbereiten(roh, "SELECT * FROM Bestellungen_Lieferanten_Tabelle ORDER "
+                                                       "BY Bestelldatum, Laufende_Bestellnummer LIMIT 128");
+    sqlite3_stmt* positionen = vorbereiten(
+        roh,
+        "INSERT INTO Bestell_Tabelle (Bestellnummer, Bezeichnung, Menge, Einzelpreis, Gesamtpreis_Netto, "
+        "Gesamtpreis_Brutto, Positionsnummer, Typ) SELECT Bestellnummer, Bezeichnung, Menge, Einzelpreis, "
+        "Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ FROM Lft_Gesamt_Bestell_Tabelle WHERE "
+        "Rechnungsnummer = ? ORDER BY rowid");
+    const auto positionenRoh = [&](const char* nummer) {
+        ausfuehren(roh, "BEGIN");
+        ausfuehren(roh, "DELETE FROM Bestell_Tabelle");
+        sqlite3_bind_text(positionen, 1, nummer, -1, SQLITE_STATIC);
+        sqlite3_step(positionen);
+        sqlite3_reset(positionen);
+        ausfuehren(roh, "COMMIT");
+    };
+    const double uebersicht = millis([&](int) { zv::View_LftBestellungen fenster; });
+    const double uebersichtRoh = millis([&](int) {
+        sqlite3_step(bestellungen);
+        sqlite3_reset(bestellungen);
+        while (sqlite3_step(ersteBestellungen) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(ersteBestellungen); ++i) {
+                sqlite3_column_text(ersteBestellungen, i);
+            }
+        }
+        sqlite3_reset(ersteBestellungen);
+        positionenRoh("B0");
+    });
+    bericht("overview_open", uebersicht, uebersichtRoh);
+    zv::View_LftBestellungen ueberblick;
+    int reihe = 0;
+    const double bewegen = millis([&](int) { ueberblick.sevgrid1->setCurrentRecordRow(++reihe); }, 5);
+    const double bewegenRoh = millis([&](int) { positionenRoh("B730"); }, 5);
+    bericht("overview_move", bewegen, bewegenRoh);
+    sqlite3_finalize(bestellungen);
+    sqlite3_finalize(ersteBestellungen);
+    sqlite3_finalize(positionen);
     return 0;
 }

@@ -17,13 +17,15 @@
 namespace zv
 {
 
-FormAusw::FormAusw(QWidget* parent)
+FormAusw::FormAusw(QWidget* parent, Vorgaben vorgaben)
     : ui::RecordEditor(firmenDatenbank(),
                        {.caption = QStringLiteral("Formulare-Voreinstellungen"),
-                        .table = QStringLiteral("Formular_Tabelle"),
+                        .table = vorgaben == Vorgaben::Dokumente ? QStringLiteral("Formular_Tabelle")
+                                                                 : QStringLiteral("Lft_Formular_Tabelle"),
                         .index = QStringLiteral("Formular_Index"),
                         .editButton = true},
-                       programmweiterEditZustand(), parent)
+                       programmweiterEditZustand(), parent),
+      vorgaben_(vorgaben)
 {
     auto& typ = static_cast<ui::NumberListField&>(addUnplacedField(std::make_unique<ui::NumberListField>(
         0, QStringLiteral("Formulartyp:"), QStringLiteral("Zuerst ein Formulartyp auswählen"))));
@@ -36,9 +38,15 @@ FormAusw::FormAusw(QWidget* parent)
     auto& datei = addUnplacedField(std::make_unique<ui::TextField>(
         3, QStringLiteral("Formular-Dateiname:"), QStringLiteral("Zuerst ein Formularname auswählen"),
         ui::TextFieldOptions{.maxLength = 25, .storeTrimmed = true, .blanksAreEmpty = true}));
-    for (std::size_t i = 0; i < 8; ++i) {
-        const Formulartyp& t = G().Formulartypen[i];
-        typ.combo()->addItem(t.Bezeichnung, t.Code);
+    if (vorgaben == Vorgaben::Dokumente) {
+        for (std::size_t i = 0; i < 8; ++i) {
+            const Formulartyp& t = G().Formulartypen[i];
+            typ.combo()->addItem(t.Bezeichnung, t.Code);
+        }
+    } else {
+        int code = 1;
+        for (const char* art : {"Bestell-Formular", "Sonstiges Formular", "Adressen-Etikett"})
+            typ.combo()->addItem(QString::fromUtf8(art), code++);
     }
     fieldLayout()->addRow(QStringLiteral("Formulartyp:"), typ.widget());
     fieldLayout()->addRow(QStringLiteral("Formularbeschreibung:"), beschreibung.widget());
@@ -88,7 +96,11 @@ void FormAusw::prepareNewRow()
 
 void FormAusw::waehleDatei()
 {
-    const belege::Formularauswahl auswahl = belege::formularauswahl(formulartyp()->currentData().toInt());
+    const int code = formulartyp()->currentData().toInt();
+    if (formulartyp()->currentIndex() < 0)
+        return;
+    const belege::Formularauswahl auswahl =
+        vorgaben_ == Vorgaben::Dokumente ? belege::formularauswahl(code) : belege::lftFormularauswahl(code);
     const std::optional<QString> pfad = dateiDialog(this, auswahl.titel, auswahl.muster, false);
     if (!pfad)
         return;

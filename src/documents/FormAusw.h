@@ -9,12 +9,15 @@ class QPushButton;
 namespace zv
 {
 
-// "Formulare-Voreinstellungen": the layout files of Formular_Tabelle per form type, with copies.
-// A file name is stored only as a bare name of a file in the program folder.
+// "Formulare-Voreinstellungen": the layout files of Formular_Tabelle (customer documents) or of
+// Lft_Formular_Tabelle (supplier orders) per form type, with copies. A file name is stored only as a
+// bare name of a file in the program folder.
 class FormAusw : public ui::RecordEditor
 {
   public:
-    explicit FormAusw(QWidget* parent = nullptr);
+    enum class Vorgaben { Dokumente, Lieferantenbestellungen };
+
+    explicit FormAusw(QWidget* parent = nullptr, Vorgaben vorgaben = Vorgaben::Dokumente);
 
     QComboBox* formulartyp() const;
     QLineEdit* text(int n) const;
@@ -26,6 +29,8 @@ class FormAusw : public ui::RecordEditor
 
   private:
     void waehleDatei();
+
+    Vorgaben vorgaben_;
 };
 
 } // namespace zv

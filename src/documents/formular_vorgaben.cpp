@@ -46,4 +46,16 @@ Formularauswahl formularauswahl(int formulartyp)
     }
 }
 
+Formularauswahl lftFormularauswahl(int formulartyp)
+{
+    switch (formulartyp) {
+    case 1:
+        return {QStringLiteral("Bestell-Formular auswählen"), QStringLiteral("*.lst")};
+    case 3:
+        return formularauswahl(8);
+    default:
+        return {QStringLiteral("Sonstiges Formular auswählen"), QStringLiteral("*.lst")};
+    }
+}
+
 } // namespace zv::belege

@@ -21,4 +21,8 @@ struct Formularauswahl {
 };
 Formularauswahl formularauswahl(int formulartyp);
 
+// The same for the kinds of the supplier-order presets Lft_Formular_Tabelle (1 order form, 2 other
+// form, 3 address label).
+Formularauswahl lftFormularauswahl(int formulartyp);
+
 } // namespace zv::belege

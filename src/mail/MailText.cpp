@@ -20,7 +20,9 @@
 namespace zv
 {
 
-MailText::MailText(QWidget* parent) : QDialog(parent)
+MailText::MailText(QWidget* parent) : MailText(parent, FormMailTextDatei) {}
+
+MailText::MailText(QWidget* parent, const QString& dateiname) : QDialog(parent), dateiname_(dateiname)
 {
     setWindowTitle(QStringLiteral("E-Mail-Text (Formulare)"));
     auto* layout = new QVBoxLayout(this);
@@ -72,7 +74,7 @@ void MailText::Load_eMailText()
 {
     Formulartext text;
     try {
-        liesFormulartext(text);
+        liesFormulartext(text, dateiname_);
     } catch (const std::exception& error) {
         Text1->setText(text.betreff);
         Text2->setPlainText(text.text);
@@ -86,7 +88,7 @@ void MailText::Load_eMailText()
 void MailText::Save_eMailText()
 {
     try {
-        schreibeFormulartext({Text1->text(), Text2->toPlainText()});
+        schreibeFormulartext({Text1->text(), Text2->toPlainText()}, dateiname_);
     } catch (const std::exception& error) {
         Fehler_Anzeigen(error);
         return;

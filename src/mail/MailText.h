@@ -11,11 +11,12 @@ namespace zv
 {
 
 // "E-Mail-Text (Formulare)": subject and body of the mails that carry a document, kept in
-// "F_Mail.txt" of the program folder.
+// "F_Mail.txt" of the program folder, or of those that carry a supplier order, in "L_Mail.txt".
 class MailText : public QDialog
 {
   public:
     explicit MailText(QWidget* parent = nullptr);
+    MailText(QWidget* parent, const QString& dateiname);
 
     QGroupBox* Frame3 = nullptr;
     QLineEdit* Text1 = nullptr;      // "Betreff:"
@@ -28,6 +29,9 @@ class MailText : public QDialog
 
   protected:
     bool event(QEvent* event) override;
+
+  private:
+    QString dateiname_;
 };
 
 } // namespace zv

@@ -61,19 +61,26 @@ void Dokument_Mailen(QWidget* parent, const Dokumentauswahl& auswahl, const Mail
             Fehler_Anzeigen(fehler); // what was read stands
         }
 
-        G().Dialog_Ergebnis = 0;
-        const std::optional<QString> datei = exportieren(ProgrammDatei(auswahl.layoutDatei));
-        if (!datei || datei->isEmpty() || !QFileInfo(*datei).isFile())
-            return; // cancelled or failed: nothing is attached or mailed
-        GlobalState& g = G();
-        g.Mail_Anhang = *datei;
-        g.Dialog_Ergebnis = 1;
-        g.Mail_Empfaenger = adresse;
-        g.Mail_Betreff = text.betreff;
-        g.Mail_Text = text.text;
-        MailInp fenster(parent, MailInp::Art::Dokumentmail);
-        ui::execModal(fenster);
+        maileExport(parent, ProgrammDatei(auswahl.layoutDatei), exportieren, adresse, text.betreff,
+                    text.text);
     });
+}
+
+void maileExport(QWidget* parent, const QString& layoutPfad, const Mailexport& exportieren,
+                 const QString& adresse, const QString& betreff, const QString& text)
+{
+    G().Dialog_Ergebnis = 0;
+    const std::optional<QString> datei = exportieren(layoutPfad);
+    if (!datei || datei->isEmpty() || !QFileInfo(*datei).isFile())
+        return; // cancelled or failed: nothing is attached or mailed
+    GlobalState& g = G();
+    g.Mail_Anhang = *datei;
+    g.Dialog_Ergebnis = 1;
+    g.Mail_Empfaenger = adresse;
+    g.Mail_Betreff = betreff;
+    g.Mail_Text = text;
+    MailInp fenster(parent, MailInp::Art::Dokumentmail);
+    ui::execModal(fenster);
 }
 
 } // namespace zv

@@ -48,4 +48,11 @@ QString kundenadresseDesBelegs(db::Database& firma, const QString& belegnummer);
 // cancelled export opens no mail window and leaves the hand-over as it was.
 void Dokument_Mailen(QWidget* parent, const Dokumentauswahl& auswahl, const Mailexport& exportieren);
 
+// The end of every document mail command once its checks passed: Dialog_Ergebnis 0 and the export
+// through the layout file (its full path); only an export that ran to its end and wrote its file sets
+// Mail_Anhang and Dialog_Ergebnis 1, fills the mail hand-over with the recipient and the text and
+// shows the document mail window.
+void maileExport(QWidget* parent, const QString& layoutPfad, const Mailexport& exportieren,
+                 const QString& adresse, const QString& betreff, const QString& text);
+
 } // namespace zv

@@ -1,12 +1,17 @@
 #include "mail/mail_registration.h"
 
+#include "app/firm_session.h"
 #include "app/window_registry.h"
 #include "mail/MailInp.h"
 #include "mail/MailText.h"
 #include "mail/ServerInp.h"
+#include "mail/lft_bestellung_mail.h"
+#include "mail/mail_texte.h"
 #include "mail/serien_befehle.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/modal_dialog.h"
+#include "printing/LftFormularwahl.h"
+#include "printing/lft_bestelldruck.h"
 
 namespace zv
 {
@@ -30,6 +35,16 @@ void registerMailWindows()
     registerWindow(QStringLiteral("mnuVendrakSerienMail"), &Serienmail_Kunden);
     registerWindow(QStringLiteral("mnuStammSerienMail"), &Serienmail_Mitarbeiter);
     registerWindow(QStringLiteral("mnuStammMailText"), [](QWidget* parent) { zeigeModal<MailText>(parent); });
+    // The supplier-order windows of the printing folder mail through this folder's mail window.
+    druck::setzeLftMailbefehl([](QWidget* fenster, report::ReportControl& control,
+                                 const QString& bestellnummer, const QString& layoutDatei) {
+        Lft_Bestellung_Mailen(fenster, bestellnummer, layoutDatei, [&](const QString& layoutPfad) {
+            return druck::exportiereLftBestellung(control, fenster, firmenDatenbank(), bestellnummer,
+                                                  layoutPfad);
+        });
+    });
+    registerWindow(QStringLiteral("Lft_MailText"),
+                   [](QWidget* parent) { zeigeModal<MailText>(parent, LieferMailTextDatei); });
     registerWindow(QStringLiteral("MailInp"),
                    [](QWidget* parent) { zeigeModal<MailInp>(parent, MailInp::Art::Einzelmail); });
     registerWindow(QStringLiteral("MailInp2"),

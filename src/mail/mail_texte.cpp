@@ -58,9 +58,9 @@ void schreibeMailText(const QString& dateiname, const QString& text)
     schreibeItems(dateiname, {text});
 }
 
-bool liesFormulartext(Formulartext& ziel)
+bool liesFormulartext(Formulartext& ziel, const QString& dateiname)
 {
-    auto reader = runtime::SequentialFileReader::open(ProgrammDatei(FormMailTextDatei));
+    auto reader = runtime::SequentialFileReader::open(ProgrammDatei(dateiname));
     if (!reader)
         return false;
     ziel.betreff = alsBoxzeilen(reader->readText());
@@ -68,9 +68,9 @@ bool liesFormulartext(Formulartext& ziel)
     return true;
 }
 
-void schreibeFormulartext(const Formulartext& text)
+void schreibeFormulartext(const Formulartext& text, const QString& dateiname)
 {
-    schreibeItems(FormMailTextDatei, {text.betreff, text.text});
+    schreibeItems(dateiname, {text.betreff, text.text});
 }
 
 } // namespace zv

@@ -1,7 +1,10 @@
 #include "overviews/overviews_registration.h"
 
 #include "app/window_registry.h"
+#include "overviews/View_LftBestellungen.h"
 #include "overviews/beleg_ueberblick_oeffnen.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/modal_dialog.h"
 
 namespace zv
 {
@@ -13,6 +16,12 @@ void registerOverviewWindows()
     registerWindow(QStringLiteral("mnuVendrakSammelView"), &ueberblick::oeffneSammelrechnungen);
     // The customer window's new documents offer the print dialog after their save.
     registerWindow(QStringLiteral("Formausw3"), &ueberblick::oeffneDruckNachSpeichern);
+    registerWindow(QStringLiteral("View_LftBestellungen"), [](QWidget* parent) {
+        ui::runTrapped([parent] {
+            View_LftBestellungen fenster(parent);
+            ui::execModal(fenster);
+        });
+    });
 }
 
 } // namespace zv

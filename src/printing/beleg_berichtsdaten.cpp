@@ -17,32 +17,8 @@ namespace
 {
 
 const QString Waehrung = QStringLiteral("Währung");
-const QString Mitteilung = QStringLiteral("Mitteilung");
 const QString Zusatz = QStringLiteral("Zusatz");
 const QString Summenformat = QStringLiteral("#,##0.00");
-
-// Every row of a query on `table`, each value with its field's name and type, in field order.
-std::vector<Zeile> liesZeilen(db::Database& db, const QString& table, const QString& bedingung,
-                              const QVariantList& werte)
-{
-    const db::TableInfo info = db.tableInfo(table);
-    QStringList namen;
-    for (const db::FieldDef& feld : info.fields)
-        namen << db::quotedName(feld.name);
-    const std::vector<db::Row> rows = db.query(
-        QStringLiteral("SELECT %1 FROM %2 %3").arg(namen.join(u','), db::quotedName(table), bedingung),
-        werte);
-    std::vector<Zeile> zeilen;
-    zeilen.reserve(rows.size());
-    for (const db::Row& row : rows) {
-        Zeile zeile;
-        zeile.reserve(info.fields.size());
-        for (std::size_t i = 0; i < info.fields.size(); ++i)
-            zeile.push_back({info.fields[i].name, info.fields[i].type, row.value(int(i))});
-        zeilen.push_back(std::move(zeile));
-    }
-    return zeilen;
-}
 
 Zeile ersteZeile(std::vector<Zeile> zeilen)
 {
@@ -90,6 +66,40 @@ std::optional<format::Decimal> betrag(const QVariant& gespeichert)
 
 } // namespace
 
+Belegquelle kundenbeleg()
+{
+    return {QStringLiteral("Rechnung_Tabelle"), QStringLiteral("Rechnungsnummer"),
+            QStringLiteral("Mitteilung"), true};
+}
+
+Belegquelle lieferantenbestellung()
+{
+    return {QStringLiteral("Bestellungen_Lieferanten_Tabelle"), QStringLiteral("Laufende_Bestellnummer"),
+            QStringLiteral("Lieferbedingung"), false};
+}
+
+std::vector<Zeile> liesFeldzeilen(db::Database& db, const QString& table, const QString& bedingung,
+                                  const QVariantList& werte)
+{
+    const db::TableInfo info = db.tableInfo(table);
+    QStringList namen;
+    for (const db::FieldDef& feld : info.fields)
+        namen << db::quotedName(feld.name);
+    const std::vector<db::Row> rows = db.query(
+        QStringLiteral("SELECT %1 FROM %2 %3").arg(namen.join(u','), db::quotedName(table), bedingung),
+        werte);
+    std::vector<Zeile> zeilen;
+    zeilen.reserve(rows.size());
+    for (const db::Row& row : rows) {
+        Zeile zeile;
+        zeile.reserve(info.fields.size());
+        for (std::size_t i = 0; i < info.fields.size(); ++i)
+            zeile.push_back({info.fields[i].name, info.fields[i].type, row.value(int(i))});
+        zeilen.push_back(std::move(zeile));
+    }
+    return zeilen;
+}
+
 void warneOhneFirmendaten(db::Database& db)
 {
     if (db.query(QStringLiteral("SELECT 1 FROM \"Firmendaten_Tabelle\" LIMIT 1")).empty())
@@ -102,12 +112,14 @@ QString betragstext(const QVariant& gespeichert)
     return wert ? format::Format(*wert, Summenformat) : QString();
 }
 
-BelegBerichtsdaten::BelegBerichtsdaten(db::Database& db, const QString& belegnummer, Preisangaben preise)
-    : preise_(std::move(preise))
+BelegBerichtsdaten::BelegBerichtsdaten(db::Database& db, const QString& belegnummer, Preisangaben preise,
+                                       Belegquelle quelle)
+    : preise_(std::move(preise)), quelle_(std::move(quelle))
 {
     liesFirmaUndPositionen(db);
-    beleg_ = ersteZeile(liesZeilen(db, QStringLiteral("Rechnung_Tabelle"),
-                                   QStringLiteral("WHERE \"Rechnungsnummer\" = ?"), {belegnummer}));
+    beleg_ = ersteZeile(liesFeldzeilen(
+        db, quelle_.kopftabelle, QStringLiteral("WHERE %1 = ?").arg(db::quotedName(quelle_.nummernfeld)),
+        {belegnummer}));
     waehrung_ = Null_zu_Leer(wertVon(beleg_, Waehrung));
     const QVariant netto = wertVon(beleg_, QStringLiteral("SummeNetto"));
     const QVariant brutto = wertVon(beleg_, QStringLiteral("SummeBrutto"));
@@ -119,10 +131,10 @@ BelegBerichtsdaten::BelegBerichtsdaten(db::Database& db, const QString& belegnum
 
 BelegBerichtsdaten::BelegBerichtsdaten(db::Database& db, const belege::Eingabekopf& kopf, const QDate& heute,
                                        Preisangaben preise)
-    : preise_(std::move(preise))
+    : preise_(std::move(preise)), quelle_(kundenbeleg())
 {
     liesFirmaUndPositionen(db);
-    for (const db::FieldDef& feld : db.tableInfo(QStringLiteral("Rechnung_Tabelle")).fields)
+    for (const db::FieldDef& feld : db.tableInfo(quelle_.kopftabelle).fields)
         beleg_.push_back({feld.name, feld.type, QVariant()});
     Zeile werte;
     for (std::size_t i = 0; i < kopf.anschrift.size(); ++i)
@@ -144,10 +156,10 @@ BelegBerichtsdaten::BelegBerichtsdaten(db::Database& db, const belege::Eingabeko
 void BelegBerichtsdaten::liesFirmaUndPositionen(db::Database& db)
 {
     belege::richteArbeitstabelleEin(db);
-    firma_ = ersteZeile(
-        liesZeilen(db, QStringLiteral("Firmendaten_Tabelle"), QStringLiteral("ORDER BY rowid LIMIT 1"), {}));
-    positionen_ = liesZeilen(db, QStringLiteral("Bestell_Tabelle"),
-                             QStringLiteral("ORDER BY \"Positionsnummer\", rowid"), {});
+    firma_ = ersteZeile(liesFeldzeilen(db, QStringLiteral("Firmendaten_Tabelle"),
+                                       QStringLiteral("ORDER BY rowid LIMIT 1"), {}));
+    positionen_ = liesFeldzeilen(db, QStringLiteral("Bestell_Tabelle"),
+                                 QStringLiteral("ORDER BY \"Positionsnummer\", rowid"), {});
     if (positionen_.empty())
         throw db::jetError(db::err::NoCurrentRecord);
 }
@@ -179,7 +191,7 @@ void BelegBerichtsdaten::definiereSeite(report::JobCore& job) const
     }
     for (const Feldwert& feld : beleg_)
         if (job.isUsed(feld.name))
-            definiereVariable(job, feld, feld.name == Mitteilung);
+            definiereVariable(job, feld, feld.name == quelle_.seitenfeldOhneCr);
     definiereText(job, QStringLiteral("Rechnungswährung"), waehrung_);
     definiereText(job, QStringLiteral("Werbetext"), preise_.werbetext);
 }
@@ -202,6 +214,8 @@ QString BelegBerichtsdaten::gesamtpreis(const Zeile& position) const
                                                    : QStringLiteral("Gesamtpreis_Netto"));
     if (wert.isNull())
         return {};
+    if (!quelle_.preisMaskieren)
+        return Null_zu_Leer(wert);
     const auto zahl = betrag(wert);
     return zahl ? format::Format(*zahl, preise_.formatPreis) : Null_zu_Leer(wert);
 }

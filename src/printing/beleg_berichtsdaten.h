@@ -19,8 +19,23 @@ class JobCore;
 // gives them and in its field order, and the computed names "Gesamtpreis", "Nettosumme",
 // "Mwstsumme", "Gesamtsumme", "Rechnungswährung" and "Werbetext". The rows are read once; the three
 // definitions of a print hand them over before the start, before each page and before each row.
+// Customer documents and supplier orders share all of it but the header table and two details.
 namespace zv::druck
 {
+
+// Where the header of a printed document lies and what differs between the two kinds.
+struct Belegquelle {
+    QString kopftabelle;        // the table of the header rows
+    QString nummernfeld;        // its field holding the number
+    QString seitenfeldOhneCr;   // the header field that loses its carriage returns before a page
+    bool preisMaskieren = true; // "Gesamtpreis" written with the price mask, else the stored text
+};
+
+// Customer documents: Rechnung_Tabelle by Rechnungsnummer, Mitteilung without carriage returns.
+Belegquelle kundenbeleg();
+// Supplier orders: Bestellungen_Lieferanten_Tabelle by Laufende_Bestellnummer, Lieferbedingung
+// without carriage returns, "Gesamtpreis" the stored text.
+Belegquelle lieferantenbestellung();
 
 // The price settings and the advertising line the definitions use.
 struct Preisangaben {
@@ -43,7 +58,8 @@ class BelegBerichtsdaten : public Listendaten
     // Reads the firm row, the document row of `belegnummer` and the work table's positions in
     // Positionsnummer order. Throws 3021 (no current record) when the firm data, the document or
     // every position is missing, and 94 when the document has no currency.
-    BelegBerichtsdaten(db::Database& db, const QString& belegnummer, Preisangaben preise);
+    BelegBerichtsdaten(db::Database& db, const QString& belegnummer, Preisangaben preise,
+                       Belegquelle quelle = kundenbeleg());
     // The document in entry, not stored yet: the firm row and the work table's positions as above;
     // every field of Rechnung_Tabelle is named before the start with an empty value, and every page
     // gives the header values of the editor as texts under the names of the document fields
@@ -58,8 +74,8 @@ class BelegBerichtsdaten : public Listendaten
     // Before the start: the fields of the first position, "Gesamtpreis" empty, every firm and
     // document variable and the five computed variables empty. Line breaks stay as stored.
     void definiereVorDemStart(report::JobCore& job) const override;
-    // Before a page: the firm and document variables the layout uses (Mitteilung without carriage
-    // returns), then "Rechnungswährung" and "Werbetext".
+    // Before a page: the firm and document variables the layout uses (the source's field without
+    // carriage returns), then "Rechnungswährung" and "Werbetext".
     void definiereSeite(report::JobCore& job) const override;
     // Before a row: every field of position `index` (0-based; Zusatz without carriage returns),
     // "Gesamtpreis" and the three totals of the document.
@@ -70,6 +86,7 @@ class BelegBerichtsdaten : public Listendaten
     QString gesamtpreis(const Zeile& position) const;
 
     Preisangaben preise_;
+    Belegquelle quelle_;
     Zeile firma_;
     Zeile beleg_;
     std::vector<Zeile> positionen_;
@@ -79,6 +96,11 @@ class BelegBerichtsdaten : public Listendaten
     QString mwstsumme_;
     QString gesamtsumme_;
 };
+
+// Every row of `table` that `bedingung` ("WHERE ... ORDER BY ...", values bound from `werte`) selects,
+// each value with its field's name and type, in the table's field order.
+std::vector<Zeile> liesFeldzeilen(db::Database& db, const QString& table, const QString& bedingung,
+                                  const QVariantList& werte);
 
 // "Warnung! Keine Firmendaten eingegeben" when the firm has no data row.
 void warneOhneFirmendaten(db::Database& db);

@@ -5,7 +5,7 @@
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
-#include "printing/listenlauf.h"
+#include "printing/listendruck.h"
 
 namespace zv::druck
 {
@@ -13,12 +13,6 @@ namespace
 {
 
 using namespace report;
-
-void melde(int ergebnis)
-{
-    if (ergebnis != result::UserAbort)
-        ui::showMessage({.text = QStringLiteral("Fehler beim Listendruck")});
-}
 
 std::optional<Belegnummernkreis> kreisDesKnopfs(const Belegdruck& druck)
 {
@@ -36,51 +30,6 @@ QString angeboteneZiele(Belegfenster fenster)
     return fenster == Belegfenster::Sammelrechnungen
                ? QStringLiteral("PRN;FILE;HTML;RTF;PICTURE_JPEG;PICTURE_EMF;PICTURE_BMP")
                : QStringLiteral("PRN;FILE;HTML;RTF;PDF;PICTURE_JPEG;PICTURE_EMF;PICTURE_BMP");
-}
-
-// Ends the job after a failure of the engine.
-void brichAb(Job& job, int ergebnis)
-{
-    melde(ergebnis);
-    LlPrintEnd(job, 0);
-}
-
-// From the start to the end of the job: the target used when every row was printed and the output
-// completed, nothing after a failure or an abort.
-std::optional<QString> druckeJob(Job& job, QWidget* fenster, const BelegBerichtsdaten& daten,
-                                 const QString& layoutPfad, const Jobausgabe& ausgabe)
-{
-    LlSetOptionStringA(job, option::ExportModule, QStringLiteral("cmll13ex.llx"));
-    LlXSetParameterA(job, 1, {}, QStringLiteral("Export.SendAsMailAvailable"), QStringLiteral("0"));
-    if (const int start = LlPrintWithBoxStartA(job, 2, layoutPfad, printmode::ChosenInDialog, 1, fenster,
-                                               QStringLiteral("Drucken..."));
-        start < 0) {
-        brichAb(job, start);
-        return std::nullopt;
-    }
-    LlPrintSetOption(job, 0, HiddenInDialog);
-    LlPrintSetOption(job, 1, HiddenInDialog);
-    LlSetOptionStringA(job, option::AllowedTargets, ausgabe.ziele);
-    if (ausgabe.optionsdialog) {
-        if (const int antwort = LlPrintOptionsDialogA(job, fenster, ausgabe.dialogtitel); antwort < 0) {
-            brichAb(job, antwort);
-            return std::nullopt;
-        }
-    }
-    QString drucker, anschluss;
-    LlPrintGetPrinterInfoA(job, drucker, 80, anschluss, 80);
-
-    if (const int ergebnis = druckeSeitenUndZeilen(job, daten, drucker); ergebnis < 0) {
-        brichAb(job, ergebnis);
-        return std::nullopt;
-    }
-    QString ziel;
-    LlPrintGetOptionStringA(job, option::UsedTarget, ziel, 255);
-    if (const int ende = LlPrintEnd(job, 0); ende < 0) {
-        melde(ende);
-        return std::nullopt;
-    }
-    return ziel.trimmed();
 }
 
 } // namespace
@@ -105,7 +54,7 @@ Belegjob druckeBelegjob(report::ReportControl& control, QWidget* fenster, db::Da
         warneOhneFirmendaten(db);
         const BelegBerichtsdaten daten(db, druck.belegnummer, druck.preise);
         daten.definiereVorDemStart(job);
-        lauf.ziel = druckeJob(job, fenster, daten, layoutPfad, ausgabe);
+        lauf.ziel = druckeListe(job, fenster, daten, layoutPfad, ausgabe);
     } catch (...) {
         if (job.isStarted())
             LlPrintEnd(job, 0);

@@ -2,6 +2,7 @@
 
 #include "printing/beleg_berichtsdaten.h"
 #include "printing/erstdruck_nummer.h"
+#include "printing/listendruck.h"
 
 #include <QString>
 #include <optional>
@@ -48,14 +49,6 @@ struct Belegdruck {
 // The price settings of the open firm as the window prints them: the quote and collective-order
 // windows show "Gesamtpreis" with two decimals.
 Preisangaben preisangabenFuer(Belegfenster fenster);
-
-// What a job offers and asks: the targets (";"-separated), the title of the options dialog, and
-// whether the dialog is shown (a second copy keeps the first one's choice).
-struct Jobausgabe {
-    QString ziele;
-    QString dialogtitel;
-    bool optionsdialog = true;
-};
 
 // What one job did: the number given at first print, and the target used when the job ran to its
 // end with every row printed and its output complete (nothing after a failure or an abort).

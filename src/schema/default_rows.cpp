@@ -37,6 +37,13 @@ constexpr FormFile StandardForms[] = {
     {5, "Storno-Fomular3", "Storno3.lst"},
 };
 
+// Kinds: 1 supplier-order form, 2 other form, 3 the supplier's address label.
+constexpr FormFile StandardSupplierForms[] = {
+    {1, "Bestellformular1", "Bestellung1.lst"},
+    {1, "Bestellformular2", "Bestellung2.lst"},
+    {3, "Lieferanten-Etikett", "LftEtikett.lbl"},
+};
+
 // Widths in twips of the twelve article-picker columns, in column order.
 constexpr int ArticlePickerWidths[] = {1800, 4000, 0, 2000, 2000, 2000, 2000, 2500, 2500, 2500, 2500, 2500};
 
@@ -62,11 +69,12 @@ void writeCustomerCaptions(zv::db::Database& db, const QStringList& captions)
     }
 }
 
-void writeForms(zv::db::Database& db)
+void writeForms(zv::db::Database& db, const QString& table, const auto& forms)
 {
-    for (const FormFile& form : StandardForms)
-        db.execute(QStringLiteral("INSERT INTO \"Formular_Tabelle\" (\"Formulartyp\", \"Beschreibung\", "
-                                  "\"Kopien\", \"Dateiname\") VALUES (?, ?, ?, ?)"),
+    for (const FormFile& form : forms)
+        db.execute(QStringLiteral("INSERT INTO \"%1\" (\"Formulartyp\", \"Beschreibung\", "
+                                  "\"Kopien\", \"Dateiname\") VALUES (?, ?, ?, ?)")
+                       .arg(table),
                    {form.type, QString::fromUtf8(form.description), 1, QString::fromUtf8(form.file)});
 }
 
@@ -131,7 +139,8 @@ void Init_Standardwerte(zv::db::Database& db, const QStringList& customerCaption
                CustomerFieldCount, {0});
     appendRows(db, QStringLiteral("INSERT INTO \"LieferAusbl_Tabelle\" (\"Ausblenden\") VALUES (?)"),
                SupplierFieldCount, {0});
-    writeForms(db);
+    writeForms(db, QStringLiteral("Formular_Tabelle"), StandardForms);
+    writeForms(db, QStringLiteral("Lft_Formular_Tabelle"), StandardSupplierForms);
     writeDunning(db);
     writeVatRates(db);
     appendRows(db, QStringLiteral("INSERT INTO \"Konto_DuplAusw_Tabelle\" (\"Duplizieren\") VALUES (?)"),

@@ -63,6 +63,9 @@ const std::vector<ExtraIndex>& extraIndexes()
         {"Gesamt_Bestell_Tabelle", {"Rechnungsnummer_Position", "Rechnungsnummer;Positionsnummer", false}},
         {"Lft_Gesamt_Bestell_Tabelle",
          {"Rechnungsnummer_Position", "Rechnungsnummer;Positionsnummer", false}},
+        // the supplier-order overview: by date, and within a date by number
+        {"Bestellungen_Lieferanten_Tabelle",
+         {"Bestelldatum_Nummer", "Bestelldatum;Laufende_Bestellnummer", false}},
         // the transfer-form archive by recipient and number
         {"Gutschrift_Tabelle",
          {QStringLiteral("Empfänger_FormNr"), QStringLiteral("Empfänger;FormNr"), false}},

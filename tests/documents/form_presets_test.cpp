@@ -65,3 +65,53 @@ TEST_F(FormAuswTest, APathIsRefusedAndABareNameStored)
 
 } // namespace
 } // namespace zv
+
+namespace zv
+{
+namespace
+{
+
+struct LftDateiwahl {
+    int art; // list entry
+    const char* titel;
+    const char* muster;
+};
+
+TEST_F(FormAuswTest, SupplierOrderPresetsOfferTheirThreeKindsAndTheirFilePatterns)
+{
+    FormAusw fenster(nullptr, FormAusw::Vorgaben::Lieferantenbestellungen);
+    fenster.show();
+    ASSERT_EQ(fenster.formulartyp()->count(), 3);
+    EXPECT_EQ(fenster.formulartyp()->itemText(0), "Bestell-Formular");
+    EXPECT_EQ(fenster.formulartyp()->itemText(1), "Sonstiges Formular");
+    EXPECT_EQ(fenster.formulartyp()->itemText(2), "Adressen-Etikett");
+    QTest::mouseClick(fenster.findChild<QPushButton*>("AddButton"), Qt::LeftButton);
+    EXPECT_EQ(fenster.formulartyp()->currentIndex(), 0);
+    const LftDateiwahl faelle[] = {{0, "Bestell-Formular auswählen", "*.lst"},
+                                   {1, "Sonstiges Formular auswählen", "*.lst"},
+                                   {2, "Etikett auswählen", "*.lbl"}};
+    for (const LftDateiwahl& fall : faelle) {
+        SCOPED_TRACE(fall.titel);
+        fenster.formulartyp()->setCurrentIndex(fall.art);
+        QString titel;
+        dialogs.next([&](QDialog& dialog) {
+            titel = dialog.windowTitle();
+            dialog.reject();
+        });
+        QTest::mouseClick(fenster.AuswButton, Qt::LeftButton);
+        EXPECT_EQ(titel, fall.titel);
+        EXPECT_EQ(belege::lftFormularauswahl(fall.art + 1).muster, fall.muster);
+    }
+    fenster.formulartyp()->setCurrentIndex(2);
+    fenster.text(1)->setText("Etikett Lieferant");
+    fenster.text(3)->setText("LftEtikett2.lbl");
+    QTest::mouseClick(fenster.findChild<QPushButton*>("SaveButton"), Qt::LeftButton);
+    EXPECT_EQ(rows("SELECT Formulartyp, Kopien, Dateiname FROM Lft_Formular_Tabelle WHERE Beschreibung = "
+                   "'Etikett Lieferant'"),
+              QStringList({"3|1|LftEtikett2.lbl"}));
+    EXPECT_EQ(
+        scalar("SELECT count(*) FROM Formular_Tabelle WHERE Beschreibung = 'Etikett Lieferant'").toInt(), 0);
+}
+
+} // namespace
+} // namespace zv

@@ -3,6 +3,7 @@
 // The check of a printed document read back page by page: every position once and in order, the
 // carried-over subtotals and the totals with the VAT of each rate.
 #include "beleg_fixture.h"
+#include "geldtext.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -11,13 +12,7 @@
 namespace zv::druck::testbeleg
 {
 
-// The money amount after `label` on a page, or an empty text.
-inline QString betragNach(const QString& seite, const QString& label)
-{
-    const QRegularExpression re(QRegularExpression::escape(label) + QStringLiteral("\\s+(-?[\\d.]+,\\d\\d)"));
-    const auto m = re.match(seite);
-    return m.hasMatch() ? m.captured(1) : QString();
-}
+using pruefung::betragNach;
 
 struct Vorlage {
     const char* datei;

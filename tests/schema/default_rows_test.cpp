@@ -107,18 +107,20 @@ TEST_F(DefaultRows, DunningVatCurrencyDecimalsWidthsVersion)
     expectRows(rows("Nachkomma_Tabelle"), {{2, 2}});
     expectRows(rows("Artikel_Spalten_Tabelle"),
                {{1800}, {4000}, {0}, {2000}, {2000}, {2000}, {2000}, {2500}, {2500}, {2500}, {2500}, {2500}});
+    expectRows(rows("Lft_Formular_Tabelle"), {{1, "Bestellformular1", 1, "Bestellung1.lst"},
+                                              {1, "Bestellformular2", 1, "Bestellung2.lst"},
+                                              {3, "Lieferanten-Etikett", 1, "LftEtikett.lbl"}});
     expectRows(rows("Version_Tabelle"),
                {{240, 100000, 200000, 300000, 400000, 1, 1, 500000, 600000, 700000}});
 }
 
 TEST_F(DefaultRows, EveryOtherTableStartsEmpty)
 {
-    const QStringList filled = {"Freifeld_Tabelle1",      "KundenAusbl_Tabelle",
-                                "LieferAusbl_Tabelle",    "Formular_Tabelle",
-                                "Mahntage_Tabelle",       "Ust_Tabelle",
-                                "Konto_DuplAusw_Tabelle", QStringLiteral("Währung_Tabelle"),
-                                "Nachkomma_Tabelle",      "Artikel_Spalten_Tabelle",
-                                "Version_Tabelle"};
+    const QStringList filled = {
+        "Freifeld_Tabelle1", "KundenAusbl_Tabelle",     "LieferAusbl_Tabelle",
+        "Formular_Tabelle",  "Lft_Formular_Tabelle",    "Mahntage_Tabelle",
+        "Ust_Tabelle",       "Konto_DuplAusw_Tabelle",  QStringLiteral("Währung_Tabelle"),
+        "Nachkomma_Tabelle", "Artikel_Spalten_Tabelle", "Version_Tabelle"};
     for (const QString& table : db().tableNames()) {
         if (filled.contains(table))
             continue;

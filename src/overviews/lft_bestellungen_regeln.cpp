@@ -1,0 +1,32 @@
+#include "overviews/lft_bestellungen_regeln.h"
+
+#include "app/global_state.h"
+#include "documents/arbeitstabelle.h"
+#include "platform/db/database.h"
+
+namespace zv::uebersicht
+{
+
+void macheLftBestellungAktuell(db::Database& db, const QString& bestellnummer)
+{
+    G().Akt_Belegnummer = bestellnummer;
+    if (bestellnummer.isEmpty()) {
+        belege::richteArbeitstabelleEin(db);
+        belege::leereArbeitstabelle(db);
+        return;
+    }
+    belege::ladeGespeichertePositionen(db, bestellnummer, belege::Positionsablage::Lieferantenbestellungen);
+}
+
+void loescheLftBestellung(db::Database& db, const QString& bestellnummer)
+{
+    db::Transaction transaktion(db);
+    db.execute(QStringLiteral("DELETE FROM Lft_Gesamt_Bestell_Tabelle WHERE Rechnungsnummer = ?"),
+               {bestellnummer});
+    db.execute(
+        QStringLiteral("DELETE FROM Bestellungen_Lieferanten_Tabelle WHERE Laufende_Bestellnummer = ?"),
+        {bestellnummer});
+    transaktion.commit();
+}
+
+} // namespace zv::uebersicht

@@ -1,0 +1,53 @@
+#include "printing/lft_formular_designer.h"
+
+#include "app/firm_session.h"
+#include "app/frmDlgOpen.h"
+#include "app/global_state.h"
+#include "app/report_values.h"
+#include "platform/db/database.h"
+#include "platform/report/ui/report_calls.h"
+#include "platform/report/ui/report_control.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+
+namespace zv::druck
+{
+
+void definiereLftDesignerwerte(report::JobCore& job, db::Database& db)
+{
+    job.startDefinitions();
+    for (const db::FieldDef& feld : db.tableInfo(QStringLiteral("Bestell_Tabelle")).fields) {
+        const report::ValueType typ = berichtstyp(feld.type);
+        job.defineField(feld.name, typ == report::ValueType::Number ? QStringLiteral("1") : feld.name, typ);
+    }
+    job.defineField(QStringLiteral("Gesamtpreis"), QStringLiteral("Gesamtpreis"), report::ValueType::Text);
+    for (const char* tabelle : {"Firmendaten_Tabelle", "Bestellungen_Lieferanten_Tabelle"})
+        for (const db::FieldDef& feld : db.tableInfo(QString::fromUtf8(tabelle)).fields)
+            job.defineVariable(feld.name, feld.name, berichtstyp(feld.type));
+    for (const char* name : {"Nettosumme", "Mwstsumme", "Gesamtsumme", "Rechnungswährung", "Werbetext"})
+        job.defineVariable(QString::fromUtf8(name), QString::fromUtf8(name), report::ValueType::Text);
+}
+
+void Lft_Formular_Designer(QWidget* fenster, report::ReportControl& control)
+{
+    if (!G().DB_Offen) {
+        ui::information(QStringLiteral("Noch keine Datenbank geladen"));
+        return;
+    }
+    ui::runTrapped([&] {
+        report::Job& job = control.job();
+        report::LlDefineVariableStart(job);
+        const std::optional<QString> pfad =
+            dateiDialog(fenster, QStringLiteral("Formular auswählen oder neuen Namen eingeben"),
+                        QStringLiteral("*.lst"), false);
+        if (!pfad)
+            return;
+        definiereLftDesignerwerte(job, firmenDatenbank());
+        report::LlSetOption(job, report::option::ConvertLineBreaks, -1);
+        report::LlDefineLayoutA(job, fenster, QStringLiteral("Formular bearbeiten"), 2, pfad->left(255));
+        if (fenster)
+            fenster->activateWindow();
+    });
+}
+
+} // namespace zv::druck
