@@ -4,6 +4,7 @@
 // "MS <case> <milliseconds>" and "RATIO <case> <program / raw>". Goal: each step under 100 ms, each
 // ratio at most 2.
 #include "app/global_state.h"
+#include "bench_bericht.h"
 #include "documents/BestellInp.h"
 #include "documents/arbeitstabelle.h"
 #include "documents/beleg_abbrechen.h"
@@ -30,6 +31,8 @@
 namespace
 {
 
+using zv::bench::bericht;
+
 constexpr int Positionen = 1000;
 constexpr int Laeufe = 5;
 const QString Nummer = QStringLiteral("400000");
@@ -45,14 +48,6 @@ double millis(const std::function<void()>& schritt)
     }
     std::sort(zeiten.begin(), zeiten.end());
     return zeiten[zeiten.size() / 2];
-}
-
-void bericht(const char* fall, double programm, double roh)
-{
-    std::printf("MS %s %.2f\n", fall, programm);
-    std::printf("RATIO %s %.2f\n", fall, roh > 0 ? programm / roh : 0.0);
-    std::printf("MS %s_raw %.2f\n", fall, roh);
-    std::fflush(stdout);
 }
 
 // Raw SQLite on the program's connection.

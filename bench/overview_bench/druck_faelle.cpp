@@ -1,4 +1,5 @@
 #include "druck_faelle.h"
+#include "bench_bericht.h"
 
 #include "app/global_state.h"
 #include "documents/arbeitstabelle.h"
@@ -39,14 +40,6 @@ double millis(int laeufe, const std::function<void()>& schritt)
     }
     std::sort(zeiten.begin(), zeiten.end());
     return zeiten[zeiten.size() / 2];
-}
-
-void bericht(const char* fall, double programm, double roh)
-{
-    std::printf("MS %s %.2f\n", fall, programm);
-    std::printf("RATIO %s %.2f\n", fall, roh > 0 ? programm / roh : 0.0);
-    std::printf("MS %s_raw %.2f\n", fall, roh);
-    std::fflush(stdout);
 }
 
 QString kopiereLayout(const QString& name, const QString& programmordner)

@@ -6,6 +6,7 @@
 // positions and the document list of one year to PDF against raw SQLite and a raw QPdfWriter. Prints "MS
 // <case> <milliseconds>" and "RATIO <case> <program / raw>". Goal: open and move under 100 ms, each ratio at
 // most 2.
+#include "bench_bericht.h"
 #include "druck_faelle.h"
 
 #include "app/global_state.h"
@@ -30,6 +31,8 @@
 namespace
 {
 
+using zv::bench::bericht;
+
 constexpr int Positionen = 10;
 constexpr int Jahre = 10;
 constexpr int ErstesJahr = 2015;
@@ -50,14 +53,6 @@ double millis(const std::function<void()>& schritt, const std::function<void()>&
     }
     std::sort(zeiten.begin(), zeiten.end());
     return zeiten[zeiten.size() / 2];
-}
-
-void bericht(const char* fall, double programm, double roh)
-{
-    std::printf("MS %s %.2f\n", fall, programm);
-    std::printf("RATIO %s %.2f\n", fall, roh > 0 ? programm / roh : 0.0);
-    std::printf("MS %s_raw %.2f\n", fall, roh);
-    std::fflush(stdout);
 }
 
 class Anweisung

@@ -10,6 +10,7 @@
 #include "banking/ZahlEing2.h"
 #include "banking/mahnlauf.h"
 #include "banking/zahlungseingang.h"
+#include "bench_bericht.h"
 #include "documents/arbeitstabelle.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/scripted_responder.h"
@@ -32,6 +33,8 @@
 namespace
 {
 
+using zv::bench::bericht;
+
 constexpr int Dokumente = 1000000;
 constexpr int Laeufe = 5;
 constexpr int Zeilen = 40; // rows a maximised grid shows
@@ -47,14 +50,6 @@ double millis(const std::function<void()>& schritt)
     }
     std::sort(zeiten.begin(), zeiten.end());
     return zeiten[zeiten.size() / 2];
-}
-
-void bericht(const char* fall, double programm, double roh)
-{
-    std::printf("MS %s %.2f\n", fall, programm);
-    std::printf("RATIO %s %.2f\n", fall, roh > 0 ? programm / roh : 0.0);
-    std::printf("MS %s_raw %.2f\n", fall, roh);
-    std::fflush(stdout);
 }
 
 // Raw SQLite on the program's connection.

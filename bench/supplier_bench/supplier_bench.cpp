@@ -6,6 +6,7 @@
 // opened (grid, first order with its positions) and one row moved.
 #include "app/fixed_lists.h"
 #include "app/global_state.h"
+#include "bench_bericht.h"
 #include "masterdata/LieferantInp.h"
 #include "masterdata/SeekForm.h"
 #include "overviews/View_LftBestellungen.h"
@@ -28,6 +29,8 @@
 namespace
 {
 
+using zv::bench::bericht;
+
 // ZV_BENCH_LIEFERANTEN sets another number of suppliers and articles (for profiling).
 const int Anzahl = qEnvironmentVariableIsSet("ZV_BENCH_LIEFERANTEN")
                        ? qEnvironmentVariableIntValue("ZV_BENCH_LIEFERANTEN")
@@ -48,14 +51,6 @@ double millis(const std::function<void(int lauf)>& schritt, int laeufe = Laeufe)
     }
     std::sort(zeiten.begin(), zeiten.end());
     return zeiten[zeiten.size() / 2];
-}
-
-void bericht(const char* fall, double programm, double roh)
-{
-    std::printf("MS %s %.2f\n", fall, programm);
-    std::printf("RATIO %s %.2f\n", fall, roh > 0 ? programm / roh : 0.0);
-    std::printf("MS %s_raw %.2f\n", fall, roh);
-    std::fflush(stdout);
 }
 
 sqlite3_stmt* vorbereiten(sqlite3* db, const char* sql)
