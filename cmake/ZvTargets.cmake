@@ -1,7 +1,9 @@
-# Build speed: every library and test program precompiles the standard library and Qt headers it
-# uses, and a target that names UNITY_BATCH compiles its sources in batches of that many files.
+# Build speed: a target that names UNITY_BATCH compiles its sources in batches of that many files,
+# and on request every library and test program precompiles the standard library and Qt headers it
+# uses. Precompiled headers are off by default: the compiler cache hands a precompiled header built
+# in one checkout to another, and GCC 12 was seen to crash on such a header.
 # See docs/build-time.md for the measurements and for how to keep a file out of a batch.
-option(ZV_PRECOMPILED_HEADERS "Precompile the standard library and Qt headers once per target" ON)
+option(ZV_PRECOMPILED_HEADERS "Precompile the standard library and Qt headers once per target" OFF)
 option(ZV_UNITY_BUILD "Compile the sources of targets that name UNITY_BATCH in batches" ON)
 
 # zv_speed_up_build(<target> <unity batch size or empty> [extra headers to precompile ...])

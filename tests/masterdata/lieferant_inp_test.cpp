@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <memory>
 
 // The supplier box names stay qualified (lf::): the customer tests built in the same unit use the

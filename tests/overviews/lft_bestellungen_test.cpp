@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPdfDocument>
+#include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -182,7 +183,8 @@ TEST_F(LftUebersicht, EditAndDuplicateHandTheCurrentOrderWithItsSupplierToTheEdi
     EXPECT_FALSE(uebergaben[1].bearbeiten);
     EXPECT_EQ(w.sevgrid1->currentRecordRow(), 2);
 
-    EXPECT_EQ(meldungen(), QStringList(2, "Bestelleingabe abbrechen ?")) << "the editor itself ran and was left";
+    EXPECT_EQ(meldungen(), QStringList(2, "Bestelleingabe abbrechen ?"))
+        << "the editor itself ran and was left";
     boxes.clearShown();
 
     // The order of a supplier that is gone opens nothing.
