@@ -244,6 +244,30 @@ TEST_P(RecordsetWindowsTest, FindsLookThroughTheWholeOrderFromAnyWindow)
     EXPECT_EQ(rs->bookmark(), ids.at(200));
 }
 
+TEST_P(RecordsetWindowsTest, FindsAmongManyMatchingRowsWalkTheOrderFromEitherEnd)
+{
+    QList<Bookmark> hits;
+    for (const Row& row : db.query(QStringLiteral("SELECT rowid FROM Leute WHERE Zahl < ?"), {3}))
+        hits << row.value(0).toLongLong();
+    ASSERT_GT(hits.size(), 300); // too many to look among one by one
+    QList<Bookmark> inOrder;
+    for (const Bookmark id : expected()) {
+        if (hits.contains(id))
+            inOrder << id;
+    }
+    ASSERT_GT(inOrder.size(), 20);
+    const QString condition = QStringLiteral("[Zahl] < 3");
+    auto rs = open();
+    rs->setAbsolutePosition(rs->RecordCount() / 2);
+    rs->FindFirst(condition);
+    ASSERT_FALSE(rs->NoMatch());
+    EXPECT_EQ(rs->bookmark(), inOrder.first());
+    rs->setAbsolutePosition(rs->RecordCount() / 2);
+    rs->FindLast(condition);
+    ASSERT_FALSE(rs->NoMatch());
+    EXPECT_EQ(rs->bookmark(), inOrder.last());
+}
+
 INSTANTIATE_TEST_SUITE_P(Orders, RecordsetWindowsTest, ::testing::ValuesIn(kOrders));
 
 // The statements SQLite starts while `step` runs.
