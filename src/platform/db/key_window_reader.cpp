@@ -40,21 +40,26 @@ KeyWindowReader::KeyWindowReader(sqlite3* handle, KeyOrder order)
     : handle_(handle), order_(std::move(order)), statements_(handle)
 {
     // Sorting all rows for every window would cost more than reading every key once.
-    windowed_ = !sortsAll(rowsSql(QString(), ReadDirection::Forward, QString()));
+    windowed_ = !planSays(rowsSql(QString(), ReadDirection::Forward, QString()), {"TEMP B-TREE"});
     if (!windowed_ && order_.alternatives.size() > 1) {
+        // Merged only where each alternative searches its own rows: an alternative that walks
+        // the whole order looking for its rows would read as much for every window.
         merged_ = true;
-        windowed_ = !sortsAll(rowsSql(QString(), ReadDirection::Forward, QString()));
+        windowed_ =
+            !planSays(rowsSql(QString(), ReadDirection::Forward, QString()), {"TEMP B-TREE", "SCAN "});
         merged_ = windowed_;
     }
 }
 
-bool KeyWindowReader::sortsAll(const QString& select)
+bool KeyWindowReader::planSays(const QString& select, std::initializer_list<const char*> words)
 {
     Statement plan(handle_, QStringLiteral("EXPLAIN QUERY PLAN ") + select);
     while (plan.step()) {
-        const char* detail = reinterpret_cast<const char*>(sqlite3_column_text(plan.get(), 3));
-        if (detail && QByteArray(detail).contains("TEMP B-TREE"))
-            return true;
+        const QByteArray detail(reinterpret_cast<const char*>(sqlite3_column_text(plan.get(), 3)));
+        for (const char* word : words) {
+            if (detail.contains(word))
+                return true;
+        }
     }
     return false;
 }

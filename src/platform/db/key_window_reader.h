@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -76,7 +77,9 @@ class KeyWindowReader
     QString columnsSql() const;
     QString orderSql(ReadDirection direction) const;
     QString where(const QString& condition) const;
-    bool sortsAll(const QString& select); // the plan sorts all rows meeting the filter
+    // Whether a line of SQLite's plan for `select` holds one of `words` ("TEMP B-TREE": it sorts
+    // all rows meeting the filter; "SCAN ": it reads a whole table or index).
+    bool planSays(const QString& select, std::initializer_list<const char*> words);
     // The row ids and sort values of the rows meeting the filter and `condition` ("": none) in
     // that direction, followed by `tail` (LIMIT ...): one SELECT, or when merged a UNION of one
     // SELECT per alternative. bindRows binds the values of the filter and, through
