@@ -149,16 +149,18 @@ int main(int argc, char** argv)
     zv::bench::RohLesen roh(db.handle(), "Artikel_Tabelle");
     Reihenfolge reihe(roh);
 
-    // The window, its record set opened, the count shown and the first article shown.
-    std::unique_ptr<zv::ArtikelInp> fenster;
-    zv::bench::bericht("open_first_article", messe([&](int) {
-                           fenster.reset();
-                           fenster = std::make_unique<zv::ArtikelInp>();
+    // The window, its record set opened, the count shown and the first article shown. Each run
+    // opens a window of its own; the windows of the runs before are closed outside the clock.
+    std::vector<std::unique_ptr<zv::ArtikelInp>> laeufe(3);
+    zv::bench::bericht("open_first_article", messe([&](int lauf) {
+                           laeufe[std::size_t(lauf)] = std::make_unique<zv::ArtikelInp>();
                        }),
                        messe([&](int) {
                            reihe.zaehle();
                            roh.zeilen({reihe.vonVorn().front()});
                        }));
+    std::unique_ptr<zv::ArtikelInp> fenster = std::move(laeufe.back());
+    laeufe.clear();
 
     if (laeuft("next_1000")) {
         // 1,000 steps with Next, each article shown; each run walks other rows (the raw side yet
