@@ -266,22 +266,31 @@ void KeyWindowReader::readInto(KeyWindow& window, const Seek& seek, ReadDirectio
                                long offset)
 {
     const int wanted = limit - int(window.keys.size());
-    Statement& read = statement(rowsSql(seek.sql, direction, QStringLiteral(" LIMIT ? OFFSET ?")));
-    ResetGuard guard(read);
-    int index = 0;
-    bindRows(read, index, [&seek](Statement& statement, int& at) { bindSeek(statement, at, seek); });
-    sqlite3_bind_int(read.get(), ++index, wanted);
-    sqlite3_bind_int64(read.get(), ++index, offset);
     int got = 0;
-    const int terms = int(order_.terms.size());
-    while (read.step()) {
-        window.farthest = pointOfRow(read.get(), terms);
-        if (window.keys.empty())
-            window.nearest = window.farthest;
-        window.keys.push_back(read.int64(0));
-        ++got;
+    {
+        Statement& read = statement(rowsSql(seek.sql, direction, QStringLiteral(" LIMIT ? OFFSET ?")));
+        ResetGuard guard(read);
+        int index = 0;
+        bindRows(read, index, [&seek](Statement& statement, int& at) { bindSeek(statement, at, seek); });
+        sqlite3_bind_int(read.get(), ++index, wanted);
+        sqlite3_bind_int64(read.get(), ++index, offset);
+        // Only the ends of a window are kept as points: copying the sort values of every row read
+        // would cost more than reading the row.
+        const int terms = int(order_.terms.size());
+        while (read.step()) {
+            if (window.keys.empty())
+                window.nearest = pointOfRow(read.get(), terms);
+            window.keys.push_back(read.int64(0));
+            if (++got == wanted)
+                window.farthest = pointOfRow(read.get(), terms);
+        }
     }
     window.reachedEnd = got < wanted;
+    if (got > 0 && window.reachedEnd) {
+        // The rows ran out before the window was full: the last one read is the farthest.
+        if (std::optional<SortPoint> last = pointOf(window.keys.back()))
+            window.farthest = std::move(*last);
+    }
 }
 
 KeyWindow KeyWindowReader::readFromEnd(ReadDirection direction, int limit, long offset)
