@@ -77,6 +77,16 @@ std::optional<std::int64_t> plainMillionths(const char* bytes, int size, Separat
     return negative ? -value : value;
 }
 
+// Millionths rounded to the cent, half away from zero, as Decimal::rounded(2) rounds them (here
+// without its wide arithmetic: plain amounts stay far inside the 64-bit range).
+format::Decimal roundedToCents(std::int64_t millionths)
+{
+    constexpr std::int64_t kMillionthsPerCent = format::Decimal::Scale / 100;
+    const std::int64_t magnitude = millionths < 0 ? -millionths : millionths;
+    const std::int64_t cents = (magnitude + kMillionthsPerCent / 2) / kMillionthsPerCent * kMillionthsPerCent;
+    return format::Decimal::fromRaw(millionths < 0 ? -cents : cents);
+}
+
 // A cell read straight from the statement: a text in the plain form of an amount becomes cents
 // from its bytes, without a row, a QVariant or a QString in between; every other cell counts as
 // centAmount counts its value.
@@ -86,7 +96,7 @@ format::Decimal cellAmount(sqlite3_stmt* statement, int column, Separators separ
     if (cell.storage != SQLITE_TEXT)
         return centAmount(detail::cellValue(cell, std::nullopt));
     if (const auto millionths = plainMillionths(cell.bytes, cell.size, separators))
-        return format::Decimal::fromRaw(*millionths).rounded(kCents);
+        return roundedToCents(*millionths);
     return cell.size == 0 ? format::Decimal() : textAmount(QString::fromUtf8(cell.bytes, cell.size));
 }
 

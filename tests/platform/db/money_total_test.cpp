@@ -79,6 +79,8 @@ TEST_F(MoneyTotalTest, EveryStoredFormGivesItsCents)
         {',', QStringLiteral("9.000.000.000.000,00"), 9'000'000'000'000'000'000},
         {',', QStringLiteral("   "), 0}, // blanks are no amount
         {',', QStringLiteral("+5"), 5000000},
+        {',', QStringLiteral("0,004999"), 0},
+        {',', QStringLiteral("-2,994999"), -2990000},
         {',', QStringLiteral("12,"), 12000000},
         {',', QStringLiteral(",5"), 500000},
         {',', QStringLiteral("1.234.567,891234"), 1234567890000},            // six decimals
