@@ -81,16 +81,19 @@ class Roh
 {
   public:
     explicit Roh(sqlite3* db) : db_(db) {}
-    void sql(const char* text) { sqlite3_exec(db_, text, nullptr, nullptr, nullptr); }
+    // A statement that fails is reported: a raw side that skips its work would be fast for nothing.
+    void sql(const char* text) { pruefe(sqlite3_exec(db_, text, nullptr, nullptr, nullptr), text); }
     // Every column of every row of a query read once.
     void lies(const char* text)
     {
         sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db_, text, -1, &s, nullptr);
-        while (sqlite3_step(s) == SQLITE_ROW) {
+        pruefe(sqlite3_prepare_v2(db_, text, -1, &s, nullptr), text);
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
             for (int i = 0; i < sqlite3_column_count(s); ++i)
                 sqlite3_column_text(s, i);
         }
+        pruefe(rc == SQLITE_DONE ? SQLITE_OK : rc, text);
         sqlite3_finalize(s);
     }
     // The amounts of every position for the totals (in any order: a total needs no sort).
@@ -103,20 +106,45 @@ class Roh
         lies("SELECT count(*) FROM Bestell_Tabelle");
         lies("SELECT * FROM Bestell_Tabelle ORDER BY Positionsnummer LIMIT 64");
     }
+    // What the editor reads besides the document when it opens: the captions of the article fields,
+    // the lists of its boxes (each once), the VAT rates, the payment term, the counter and the
+    // extra-cost presets its second grid shows.
+    void editorlisten()
+    {
+        lies("SELECT Freifeld FROM Freifeld_Tabelle2 ORDER BY rowid LIMIT 7");
+        lies("SELECT Masseinheit FROM Einheit_Tabelle ORDER BY rowid");
+        lies("SELECT Groesse FROM Groesse_Tabelle ORDER BY rowid");
+        lies("SELECT Farbe FROM Farben_Tabelle ORDER BY rowid");
+        lies("SELECT Lieferbedingung FROM Lieferbed_Tabelle ORDER BY Nummer");
+        lies("SELECT Versandart FROM Versandart_Tabelle ORDER BY Nummer");
+        lies("SELECT Zahlungsbedingung FROM Zahlbed_Tabelle ORDER BY Zahlungsbedingung");
+        lies("SELECT Zahlungsweg FROM Zahlungsweg_Tabelle ORDER BY Zahlungsweg");
+        lies("SELECT Name, Vorname, GUID_IdentNr FROM Mitarbeiter_Tabelle ORDER BY Name, Vorname");
+        lies("SELECT * FROM Ust_Tabelle ORDER BY rowid");
+        lies("SELECT Anz_Tage4 FROM Mahntage_Tabelle LIMIT 1");
+        lies("SELECT AktRechnNummer FROM Version_Tabelle LIMIT 1");
+        lies("SELECT * FROM Versandkosten_Tabelle ORDER BY Bezeichnung LIMIT 64");
+    }
     void zeileAnhaengen(int nummer)
     {
+        static const char* const text =
+            "INSERT INTO Bestell_Tabelle (Bezeichnung, Menge, Einzelpreis, MwSt_Prozent, Gesamtpreis_Netto, "
+            "Gesamtpreis_Brutto, Positionsnummer, Typ) VALUES ('Montage', '1', '50,00', '19,00', '50,00', "
+            "'59,5', ?, 'M')";
         sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db_,
-                           "INSERT INTO Bestell_Tabelle (Bezeichnung, Menge, Einzelpreis, MwSt_Prozent, "
-                           "Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ) VALUES "
-                           "('Montage', '1', '50,00', '19,00', '50,00', '59,5', ?, 'M')",
-                           -1, &s, nullptr);
+        pruefe(sqlite3_prepare_v2(db_, text, -1, &s, nullptr), text);
         sqlite3_bind_int(s, 1, nummer);
-        sqlite3_step(s);
+        const int rc = sqlite3_step(s);
+        pruefe(rc == SQLITE_DONE ? SQLITE_OK : rc, text);
         sqlite3_finalize(s);
     }
 
   private:
+    void pruefe(int rc, const char* text) const
+    {
+        if (rc != SQLITE_OK)
+            std::fprintf(stderr, "raw statement failed (%s): %s\n", sqlite3_errmsg(db_), text);
+    }
     sqlite3* db_;
 };
 
@@ -203,6 +231,7 @@ int main(int argc, char** argv)
                 "Rabatt_Prozent, Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ, Artikelgruppe, "
                 "Untergruppe FROM Gesamt_Bestell_Tabelle WHERE Rechnungsnummer = '400000'");
         roh.lies("SELECT * FROM Rechnung_Tabelle WHERE Rechnungsnummer = '400000'");
+        roh.editorlisten();
         roh.summen();
         roh.raster();
         roh.sql("COMMIT");
@@ -215,7 +244,9 @@ int main(int argc, char** argv)
     editor.show();
     editor.ManuellButton->click();
     QApplication::processEvents();
-    int rohNummer = 100000;
+    // After the program's positions and inside the field's 16-bit range (a number beyond it is
+    // refused, and a raw side whose insert fails writes nothing).
+    int rohNummer = 2 * Positionen + 1;
     const double anhaengen = millis([&] {
         manuellePosition(editor);
         editor.SaveButtons[1]->click();
