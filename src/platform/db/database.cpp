@@ -224,6 +224,15 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params) const
     return rowValues(statement).value(0);
 }
 
+void Database::forEachRow(const QString& sql, const QVariantList& params,
+                          const std::function<void(sqlite3_stmt*)>& visit) const
+{
+    Statement& statement = preparedQuery(sql, params);
+    ResetGuard guard(statement);
+    while (statement.step())
+        visit(statement.get());
+}
+
 void Database::compact()
 {
     requireOpen();
