@@ -42,14 +42,15 @@ class Beleglistendaten : public Listendaten
     void definiereZeile(report::JobCore& job, int index) const override;
 
   private:
-    const QVariantList& zeile(int index) const;
+    // The values of fields `spalten` (positions in felder_) of row `index`, read with its block.
+    const QVariantList& zeile(int index, const std::vector<std::size_t>& spalten) const;
 
     db::Database& db_;
     QString titel_;
     std::vector<db::FieldDef> felder_;
-    QString spalten_;
     std::vector<std::int64_t> rowids_;
     mutable int blockAnfang_ = -1;
+    mutable std::vector<std::size_t> blockSpalten_;
     mutable std::vector<QVariantList> block_;
 };
 
