@@ -100,6 +100,7 @@ void Beleglistendaten::definiereVorDemStart(JobCore& job) const
 {
     job.startDefinitions();
     job.defineVariable(QStringLiteral("TitelString"), {}, ValueType::Text);
+    genutztFuer_.reset();
     if (!rowids_.empty())
         definiereZeile(job, 0);
 }
@@ -108,19 +109,25 @@ void Beleglistendaten::definiereSeite(JobCore& job) const
 {
     job.startDefinitions();
     job.defineVariable(QStringLiteral("TitelString"), titel_, ValueType::Text);
+    genutztFuer_.reset();
 }
 
 // Only the fields the started layout uses are read and defined (before the start: every field).
+// Which ones is asked again at the start of the print and on each page.
 void Beleglistendaten::definiereZeile(JobCore& job, int index) const
 {
-    std::vector<std::size_t> genutzt;
-    for (std::size_t i = 0; i < felder_.size(); ++i) {
-        if (job.isUsed(felder_[i].name))
-            genutzt.push_back(i);
+    const std::pair<const JobCore*, bool> fuer{&job, job.isStarted()};
+    if (genutztFuer_ != fuer) {
+        genutzt_.clear();
+        for (std::size_t i = 0; i < felder_.size(); ++i) {
+            if (job.isUsed(felder_[i].name))
+                genutzt_.push_back(i);
+        }
+        genutztFuer_ = fuer;
     }
-    const QVariantList& werte = zeile(index, genutzt);
-    for (std::size_t k = 0; k < genutzt.size(); ++k) {
-        const db::FieldDef& feld = felder_[genutzt[k]];
+    const QVariantList& werte = zeile(index, genutzt_);
+    for (std::size_t k = 0; k < genutzt_.size(); ++k) {
+        const db::FieldDef& feld = felder_[genutzt_[k]];
         job.defineField(feld.name, Null_zu_Leer(werte.value(int(k))), berichtstyp(feld.type));
     }
 }

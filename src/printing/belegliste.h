@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -49,6 +51,9 @@ class Beleglistendaten : public Listendaten
     QString titel_;
     std::vector<db::FieldDef> felder_;
     std::vector<std::int64_t> rowids_;
+    // The fields a row defines (positions in felder_), for the job and its started state named.
+    mutable std::vector<std::size_t> genutzt_;
+    mutable std::optional<std::pair<const report::JobCore*, bool>> genutztFuer_;
     mutable int blockAnfang_ = -1;
     mutable std::vector<std::size_t> blockSpalten_;
     mutable std::vector<QVariantList> block_;
