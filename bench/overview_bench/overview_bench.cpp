@@ -277,6 +277,12 @@ int main(int argc, char** argv)
         zv::schema::createFirmDatabase(pfad);
     zv::GlobalState& g = zv::G();
     g.AppPfad = ordner;
+    // The default layouts lie in the program folder as after an installation, so that the preview
+    // after a move renders the document on its layout (without them it would render nothing).
+    for (const QString& layout : QDir(QStringLiteral(ZV_LAYOUT_DIR)).entryList({QStringLiteral("*.lst")})) {
+        QFile::remove(QDir(ordner).filePath(layout));
+        QFile::copy(QStringLiteral(ZV_LAYOUT_DIR "/") + layout, QDir(ordner).filePath(layout));
+    }
     g.FirmenDB = zv::db::Database::open(pfad);
     g.DB_Offen = true;
     g.Fakturierungsart = QStringLiteral("Netto");
