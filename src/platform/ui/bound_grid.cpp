@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace zv::ui
 {
@@ -18,6 +19,37 @@ namespace
 
 constexpr double kTwipsPerInch = 1440.0;
 
+// The view's selection, telling when a command clears it (a click without Ctrl, a jump, a reload):
+// the rows kept outside the window go with it.
+class GridSelectionModel : public QItemSelectionModel
+{
+  public:
+    GridSelectionModel(QAbstractItemModel* model, QObject* parent, std::function<void()> cleared)
+        : QItemSelectionModel(model, parent), cleared_(std::move(cleared))
+    {
+    }
+    using QItemSelectionModel::select;
+    void select(const QItemSelection& selection, SelectionFlags command) override
+    {
+        if (command & Clear)
+            cleared_();
+        QItemSelectionModel::select(selection, command);
+    }
+    void clear() override
+    {
+        cleared_();
+        QItemSelectionModel::clear();
+    }
+    void reset() override
+    {
+        cleared_();
+        QItemSelectionModel::reset();
+    }
+
+  private:
+    std::function<void()> cleared_;
+};
+
 } // namespace
 
 BoundGrid::BoundGrid(QWidget* parent)
@@ -25,6 +57,9 @@ BoundGrid::BoundGrid(QWidget* parent)
       rowBar_(new QScrollBar(Qt::Vertical, this)), frozen_(new QTableView(this))
 {
     setModel(window_);
+    QItemSelectionModel* plain = selectionModel();
+    setSelectionModel(new GridSelectionModel(window_, this, [this] { forgetSelectionOutsideWindow(); }));
+    delete plain;
     setVerticalScrollMode(ScrollPerItem);
     setEditTriggers(NoEditTriggers);
     setSelectionBehavior(SelectRows);
@@ -281,15 +316,58 @@ int BoundGrid::windowMargin() const
 
 void BoundGrid::coverRows(int from, int to)
 {
+    if (window_->covers(from, to, windowMargin()))
+        return;
     const int before = window_->firstRow();
     const int top = before + verticalScrollBar()->value();
     movingWindow_ = true;
+    keepSelectionOutsideWindow();
     window_->cover(from, to, windowMargin());
-    if (window_->firstRow() != before)
-        verticalScrollBar()->setValue(top - window_->firstRow()); // the view stays on its rows
+    verticalScrollBar()->setValue(top - window_->firstRow()); // the view stays on its rows
+    selectKeptRowsInsideWindow();
     movingWindow_ = false;
     if (window_->firstRow() != before)
         onWindowMoved();
+}
+
+void BoundGrid::keepSelectionOutsideWindow()
+{
+    if (selectionMode() == SingleSelection || allRowsSelected_)
+        return;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        keptRows_.insert(window_->gridRow(index.row()));
+}
+
+void BoundGrid::selectKeptRowsInsideWindow()
+{
+    const int first = window_->firstRow();
+    const int end = first + window_->rowCount();
+    QItemSelection inside;
+    if (allRowsSelected_) {
+        inside.select(window_->index(0, 0), window_->index(window_->rowCount() - 1, 0));
+    } else {
+        const auto from = keptRows_.lower_bound(first);
+        const auto to = keptRows_.lower_bound(end);
+        for (auto row = from; row != to; ++row) {
+            const QModelIndex index = window_->index(*row - first, 0);
+            inside.select(index, index);
+        }
+        keptRows_.erase(from, to);
+    }
+    if (!inside.isEmpty())
+        selectionModel()->select(inside, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void BoundGrid::forgetSelectionOutsideWindow()
+{
+    keptRows_.clear();
+    allRowsSelected_ = false;
+}
+
+void BoundGrid::selectAll()
+{
+    QTableView::selectAll();
+    allRowsSelected_ = selectionMode() != SingleSelection && window_->isPartial();
 }
 
 void BoundGrid::onWindowMoved()
@@ -500,6 +578,13 @@ QList<int> BoundGrid::selectedRecordRows() const
     QList<int> rows;
     for (const QModelIndex& index : selectionModel()->selectedRows())
         rows.append(window_->gridRow(index.row()));
+    if (allRowsSelected_) {
+        for (int row = 0; row < model_->rowCount(); ++row) {
+            if (window_->windowRow(row) < 0)
+                rows.append(row);
+        }
+    }
+    rows.append(QList<int>(keptRows_.begin(), keptRows_.end()));
     std::sort(rows.begin(), rows.end());
     return rows;
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/bound_grid_window.h"
 
 #include <QTableView>
+#include <set>
 
 class QScrollBar;
 
@@ -101,6 +102,8 @@ class BoundGrid : public QTableView
     // An index of the grid model or of the row window.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     QRect visualRect(const QModelIndex& index) const override;
+    // With several rows selectable: every row, also those outside the window.
+    void selectAll() override;
     // The scroll bar over all rows (shown while the window holds only a part of them).
     QScrollBar* rowScrollBar() const { return rowBar_; }
 
@@ -135,6 +138,9 @@ class BoundGrid : public QTableView
     void scrollToTopRow(int row);
     void syncRowScrollBar();
     void onWindowMoved();
+    void keepSelectionOutsideWindow();
+    void selectKeptRowsInsideWindow();
+    void forgetSelectionOutsideWindow();
 
     BoundGridModel* model_;
     BoundGridWindow* window_;
@@ -147,6 +153,10 @@ class BoundGrid : public QTableView
     QString lastFind_;
     bool reloading_ = false;
     bool movingWindow_ = false;
+    // With several rows selectable: the selected rows outside the window (the view's selection
+    // holds only rows inside it), or every row outside it after "select all".
+    std::set<int> keptRows_;
+    bool allRowsSelected_ = false;
 };
 
 } // namespace zv::ui

@@ -70,14 +70,17 @@ void BoundGridWindow::moveTo(int first)
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
+bool BoundGridWindow::covers(int from, int to, int margin) const
+{
+    const int wantedFrom = std::max(0, from - margin);
+    const int wantedTo = std::min(rows_.rowCount() - 1, to + margin);
+    return wantedFrom >= first_ && wantedTo < first_ + rowCount();
+}
+
 void BoundGridWindow::cover(int from, int to, int margin)
 {
-    const int last = rows_.rowCount() - 1;
-    const int wantedFrom = std::max(0, from - margin);
-    const int wantedTo = std::min(last, to + margin);
-    if (wantedFrom >= first_ && wantedTo < first_ + rowCount())
-        return;
-    moveTo(from + (to - from) / 2 - rowCount() / 2);
+    if (!covers(from, to, margin))
+        moveTo(from + (to - from) / 2 - rowCount() / 2);
 }
 
 int BoundGridWindow::rowCount(const QModelIndex& parent) const

@@ -41,6 +41,7 @@ class BoundGridWindow : public QAbstractTableModel
     // Moves the window, when needed, so that the rows `from`..`to` lie inside it with `margin`
     // rows on each side where the grid has them; the rows then stand in the window's middle.
     void cover(int from, int to, int margin);
+    bool covers(int from, int to, int margin) const; // cover would leave the window where it is
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -174,6 +174,42 @@ TEST_F(BoundGridWindowTest, ClicksBeyondTheWindowNameTheGridRow)
     EXPECT_EQ(grid.selectedRecordRows(), (QList<int>{152, 156}));
 }
 
+TEST_F(BoundGridWindowTest, SelectedRowsStaySelectedWhileTheWindowMoves)
+{
+    grid.setMultiSelection(true);
+    const auto click = [this](int row, Qt::KeyboardModifiers modifiers) {
+        const QRect cell = grid.visualRect(grid.gridModel().index(row, Nummer));
+        ASSERT_TRUE(cell.isValid());
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, modifiers, cell.center());
+    };
+    click(5, Qt::NoModifier);
+    click(7, Qt::ControlModifier);
+    grid.rowScrollBar()->setValue(200);
+    click(202, Qt::ControlModifier);
+    EXPECT_EQ(grid.selectedRecordRows(), (QList<int>{5, 7, 202}));
+    grid.rowScrollBar()->setValue(0);
+    EXPECT_TRUE(grid.selectionModel()->isRowSelected(grid.rowWindow().windowRow(5), {}));
+    click(7, Qt::ControlModifier); // deselects it
+    grid.rowScrollBar()->setValue(grid.rowScrollBar()->maximum());
+    EXPECT_EQ(grid.selectedRecordRows(), (QList<int>{5, 202}));
+
+    // A click without Ctrl selects only its row, also when the others lie outside the window.
+    click(kRows - 1, Qt::NoModifier);
+    EXPECT_EQ(grid.selectedRecordRows(), QList<int>{kRows - 1});
+    grid.rowScrollBar()->setValue(200);
+    EXPECT_FALSE(grid.selectionModel()->isRowSelected(grid.rowWindow().windowRow(202), {}));
+
+    // Select all: every row, wherever the window stands.
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(grid.selectedRecordRows().size(), kRows);
+    grid.rowScrollBar()->setValue(0);
+    EXPECT_EQ(grid.selectedRecordRows().size(), kRows);
+    EXPECT_TRUE(grid.selectionModel()->isRowSelected(grid.rowWindow().windowRow(3), {}));
+    click(4, Qt::NoModifier);
+    EXPECT_EQ(grid.selectedRecordRows(), QList<int>{4});
+}
+
 TEST_F(BoundGridWindowTest, JumpsSortAndFindShowTheirRowBeyondTheWindow)
 {
     grid.setCurrentRecordRow(kRows - 1);
