@@ -2,7 +2,8 @@
 // grid refresh), inserting one at the top (renumbering), saving the document and loading it for
 // edit, each against raw SQLite doing the same writes and reads in one transaction. Prints
 // "MS <case> <milliseconds>" and "RATIO <case> <program / raw>". Goal: each step under 100 ms, each
-// ratio at most 2.
+// ratio at most 2. The editor is shown, so a step ends with its window drawn anew (the grid reading
+// the rows it shows); "# <case> paint" tells how much of the program's time that drawing took.
 #include "app/global_state.h"
 #include "bench_bericht.h"
 #include "documents/BestellInp.h"
@@ -50,37 +51,100 @@ double millis(const std::function<void()>& schritt)
     return zeiten[zeiten.size() / 2];
 }
 
+// The paint that ends a program step (the shown editor drawn anew, its grid reading the rows it
+// shows), timed apart so the lines below tell the database work from the drawing that raw SQLite
+// has no part in.
+class Zeichnen
+{
+  public:
+    void operator()()
+    {
+        QElapsedTimer uhr;
+        uhr.start();
+        QApplication::processEvents();
+        zeiten_.push_back(double(uhr.nsecsElapsed()) / 1e6);
+    }
+    // "# <case> paint <median ms>", and starts afresh for the next case.
+    void bericht(const char* fall)
+    {
+        std::sort(zeiten_.begin(), zeiten_.end());
+        std::printf("# %s paint %.2f\n", fall, zeiten_.empty() ? 0.0 : zeiten_[zeiten_.size() / 2]);
+        zeiten_.clear();
+    }
+
+  private:
+    std::vector<double> zeiten_;
+};
+
 // Raw SQLite on the program's connection.
 class Roh
 {
   public:
     explicit Roh(sqlite3* db) : db_(db) {}
-    void sql(const char* text) { sqlite3_exec(db_, text, nullptr, nullptr, nullptr); }
+    // A statement that fails is reported: a raw side that skips its work would be fast for nothing.
+    void sql(const char* text) { pruefe(sqlite3_exec(db_, text, nullptr, nullptr, nullptr), text); }
     // Every column of every row of a query read once.
     void lies(const char* text)
     {
         sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db_, text, -1, &s, nullptr);
-        while (sqlite3_step(s) == SQLITE_ROW) {
+        pruefe(sqlite3_prepare_v2(db_, text, -1, &s, nullptr), text);
+        int rc = SQLITE_ROW;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
             for (int i = 0; i < sqlite3_column_count(s); ++i)
                 sqlite3_column_text(s, i);
         }
+        pruefe(rc == SQLITE_DONE ? SQLITE_OK : rc, text);
         sqlite3_finalize(s);
+    }
+    // The amounts of every position for the totals (in any order: a total needs no sort).
+    void summen() { lies("SELECT Gesamtpreis_Netto, Gesamtpreis_Brutto FROM Bestell_Tabelle"); }
+    // What the position grid reads when it is refreshed: the count of the rows and the block of rows
+    // it shows first (the program's grid reads rows only as they come into view, so reading every
+    // row here would make the raw side do more than the program must).
+    void raster()
+    {
+        lies("SELECT count(*) FROM Bestell_Tabelle");
+        lies("SELECT * FROM Bestell_Tabelle ORDER BY Positionsnummer LIMIT 64");
+    }
+    // What the editor reads besides the document when it opens: the captions of the article fields,
+    // the lists of its boxes (each once), the VAT rates, the payment term, the counter and the
+    // extra-cost presets its second grid shows.
+    void editorlisten()
+    {
+        lies("SELECT Freifeld FROM Freifeld_Tabelle2 ORDER BY rowid LIMIT 7");
+        lies("SELECT Masseinheit FROM Einheit_Tabelle ORDER BY rowid");
+        lies("SELECT Groesse FROM Groesse_Tabelle ORDER BY rowid");
+        lies("SELECT Farbe FROM Farben_Tabelle ORDER BY rowid");
+        lies("SELECT Lieferbedingung FROM Lieferbed_Tabelle ORDER BY Nummer");
+        lies("SELECT Versandart FROM Versandart_Tabelle ORDER BY Nummer");
+        lies("SELECT Zahlungsbedingung FROM Zahlbed_Tabelle ORDER BY Zahlungsbedingung");
+        lies("SELECT Zahlungsweg FROM Zahlungsweg_Tabelle ORDER BY Zahlungsweg");
+        lies("SELECT Name, Vorname, GUID_IdentNr FROM Mitarbeiter_Tabelle ORDER BY Name, Vorname");
+        lies("SELECT * FROM Ust_Tabelle ORDER BY rowid");
+        lies("SELECT Anz_Tage4 FROM Mahntage_Tabelle LIMIT 1");
+        lies("SELECT AktRechnNummer FROM Version_Tabelle LIMIT 1");
+        lies("SELECT * FROM Versandkosten_Tabelle ORDER BY Bezeichnung LIMIT 64");
     }
     void zeileAnhaengen(int nummer)
     {
+        static const char* const text =
+            "INSERT INTO Bestell_Tabelle (Bezeichnung, Menge, Einzelpreis, MwSt_Prozent, Gesamtpreis_Netto, "
+            "Gesamtpreis_Brutto, Positionsnummer, Typ) VALUES ('Montage', '1', '50,00', '19,00', '50,00', "
+            "'59,5', ?, 'M')";
         sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db_,
-                           "INSERT INTO Bestell_Tabelle (Bezeichnung, Menge, Einzelpreis, MwSt_Prozent, "
-                           "Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ) VALUES "
-                           "('Montage', '1', '50,00', '19,00', '50,00', '59,5', ?, 'M')",
-                           -1, &s, nullptr);
+        pruefe(sqlite3_prepare_v2(db_, text, -1, &s, nullptr), text);
         sqlite3_bind_int(s, 1, nummer);
-        sqlite3_step(s);
+        const int rc = sqlite3_step(s);
+        pruefe(rc == SQLITE_DONE ? SQLITE_OK : rc, text);
         sqlite3_finalize(s);
     }
 
   private:
+    void pruefe(int rc, const char* text) const
+    {
+        if (rc != SQLITE_OK)
+            std::fprintf(stderr, "raw statement failed (%s): %s\n", sqlite3_errmsg(db_), text);
+    }
     sqlite3* db_;
 };
 
@@ -151,9 +215,13 @@ int main(int argc, char** argv)
     Roh roh(db.handle());
 
     // Loading for edit: the stored positions into the work table, the header and the editor's load.
+    // The editor is shown and painted, so its grid reads the rows it shows.
+    Zeichnen zeichnen;
     const double laden = millis([&] {
         zv::belege::ladeZumBearbeiten(db, Nummer);
         zv::BestellInp e;
+        e.show();
+        zeichnen();
     });
     const double ladenRoh = millis([&] {
         roh.sql("BEGIN");
@@ -163,47 +231,54 @@ int main(int argc, char** argv)
                 "Rabatt_Prozent, Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ, Artikelgruppe, "
                 "Untergruppe FROM Gesamt_Bestell_Tabelle WHERE Rechnungsnummer = '400000'");
         roh.lies("SELECT * FROM Rechnung_Tabelle WHERE Rechnungsnummer = '400000'");
-        roh.lies(
-            "SELECT Gesamtpreis_Netto, Gesamtpreis_Brutto FROM Bestell_Tabelle ORDER BY Positionsnummer");
-        roh.lies("SELECT * FROM Bestell_Tabelle ORDER BY Positionsnummer");
+        roh.editorlisten();
+        roh.summen();
+        roh.raster();
         roh.sql("COMMIT");
     });
     bericht("load_for_edit", laden, ladenRoh);
+    zeichnen.bericht("load_for_edit");
 
     zv::belege::ladeZumBearbeiten(db, Nummer);
     zv::BestellInp editor;
+    editor.show();
     editor.ManuellButton->click();
-    int rohNummer = 100000;
+    QApplication::processEvents();
+    // After the program's positions and inside the field's 16-bit range (a number beyond it is
+    // refused, and a raw side whose insert fails writes nothing).
+    int rohNummer = 2 * Positionen + 1;
     const double anhaengen = millis([&] {
         manuellePosition(editor);
         editor.SaveButtons[1]->click();
+        zeichnen();
     });
     const double anhaengenRoh = millis([&] {
         roh.sql("BEGIN");
         roh.zeileAnhaengen(rohNummer++);
-        roh.lies(
-            "SELECT Gesamtpreis_Netto, Gesamtpreis_Brutto FROM Bestell_Tabelle ORDER BY Positionsnummer");
-        roh.lies("SELECT * FROM Bestell_Tabelle ORDER BY Positionsnummer");
+        roh.summen();
+        roh.raster();
         roh.sql("COMMIT");
     });
     bericht("add_position", anhaengen, anhaengenRoh);
+    zeichnen.bericht("add_position");
 
     const double einfuegen = millis([&] {
         editor.sevgrid1->setCurrentRecordRow(0);
         manuellePosition(editor);
         editor.InsertButtons[1]->click();
+        zeichnen();
     });
     const double einfuegenRoh = millis([&] {
         roh.sql("BEGIN");
         roh.sql(
             "UPDATE Bestell_Tabelle SET Positionsnummer = Positionsnummer + 1 WHERE Positionsnummer >= 1");
         roh.zeileAnhaengen(1);
-        roh.lies(
-            "SELECT Gesamtpreis_Netto, Gesamtpreis_Brutto FROM Bestell_Tabelle ORDER BY Positionsnummer");
-        roh.lies("SELECT * FROM Bestell_Tabelle ORDER BY Positionsnummer");
+        roh.summen();
+        roh.raster();
         roh.sql("COMMIT");
     });
     bericht("insert_at_top", einfuegen, einfuegenRoh);
+    zeichnen.bericht("insert_at_top");
 
     const double speichern =
         millis([&] { zv::belege::speichereBeleg(db, auftrag, kopf, QStringLiteral("EUR")); });
@@ -213,7 +288,7 @@ int main(int argc, char** argv)
         roh.sql("DELETE FROM Gesamt_Bestell_Tabelle WHERE Rechnungsnummer = '400000'");
         roh.sql("DELETE FROM Rechnung_Tabelle WHERE Rechnungsnummer = '400000'");
         roh.lies("SELECT * FROM Kunden_Tabelle WHERE Kundennummer = 'K1'");
-        roh.lies("SELECT Gesamtpreis_Netto, Gesamtpreis_Brutto FROM Bestell_Tabelle");
+        roh.summen();
         roh.sql("INSERT INTO Rechnung_Tabelle (VendrakArt, Rechnungsnummer, Kundennummer) VALUES (2, "
                 "'400000', 'K1')");
         roh.sql(

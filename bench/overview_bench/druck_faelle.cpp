@@ -109,6 +109,77 @@ void schreibePdf(const QString& pdf, const std::vector<std::vector<QString>>& ze
     }
 }
 
+// Raw QPdfWriter drawing as many texts in the same fonts as "Belegliste.lst" draws: on each page
+// the title (15 pt bold), page number and print date (9 pt) and the note at the foot (7.5 pt), the
+// nine column titles (8.5 pt bold), the carry-over line of four texts (bold) at the top from the
+// second page and at the bottom, `jeSeite` rows of nine texts (8.5 pt) on the first page and one
+// less on the others; the last page ends with the two total lines instead.
+void schreibeListenPdf(const QString& pdf, const std::vector<std::vector<QString>>& zeilen, int jeSeite)
+{
+    QPdfWriter writer(pdf);
+    writer.setResolution(600);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Landscape);
+    QPainter maler(&writer);
+    const double mm = 600 / 25.4;
+    const auto schrift = [](double punkte, bool fett) {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPointSizeF(punkte);
+        font.setBold(fett);
+        return font;
+    };
+    const QFont titel = schrift(15, true), klein = schrift(9, false), fuss = schrift(7.5, false),
+                kopf = schrift(8.5, true), zeile = schrift(8.5, false);
+    const auto text = [&](double x, double y, double breite, const QString& inhalt) {
+        maler.drawText(QRectF(x * mm, y * mm, breite * mm, 4 * mm), Qt::AlignLeft, inhalt);
+    };
+    const auto vierTexte = [&](double y, const QString& erster) {
+        maler.setFont(kopf);
+        text(18, y, 150, erster);
+        for (int c = 0; c < 3; ++c)
+            text(212 + c * 26, y, 24, QStringLiteral("1.234,56"));
+    };
+    // Later pages hold one row less: the carry-over line at the top takes its place.
+    const std::size_t folgend = std::size_t(jeSeite - 1);
+    const int seiten = zeilen.size() <= std::size_t(jeSeite)
+                           ? 1
+                           : 1 + int((zeilen.size() - std::size_t(jeSeite) + folgend - 1) / folgend);
+    std::size_t von = 0;
+    for (int seite = 0; seite < seiten; ++seite) {
+        if (seite > 0)
+            writer.newPage();
+        maler.setFont(titel);
+        text(17, 12, 180, QStringLiteral("Rechnungen 2024"));
+        maler.setFont(klein);
+        text(200, 12, 80, QStringLiteral("Seite %1 von %2").arg(seite + 1).arg(seiten));
+        text(200, 17, 80, QStringLiteral("Druckdatum 01.01.2025"));
+        maler.setFont(fuss);
+        text(17, 196, 263, QStringLiteral("Beträge in der Währung der Belege"));
+        maler.setFont(kopf);
+        for (int c = 0; c < 9; ++c)
+            text(18 + c * 29, 29, 27, QStringLiteral("Spalte %1").arg(c));
+        double y = 34;
+        if (seite > 0) {
+            vierTexte(y, QStringLiteral("Übertrag"));
+            y += 5;
+        }
+        maler.setFont(zeile);
+        const std::size_t bis = std::min(zeilen.size(), von + (seite == 0 ? std::size_t(jeSeite) : folgend));
+        for (std::size_t i = von; i < bis; ++i, y += 5) {
+            const std::vector<QString>& werte = zeilen[i];
+            for (std::size_t c = 0; c < std::min<std::size_t>(werte.size(), 9); ++c)
+                text(18 + double(c) * 29, y, 27, werte[c]);
+        }
+        if (seite + 1 < seiten) {
+            vierTexte(y, QStringLiteral("Zwischensumme"));
+        } else {
+            vierTexte(y, QStringLiteral("Summe"));
+            vierTexte(y + 5, QStringLiteral("davon offen"));
+        }
+        von = bis;
+    }
+}
+
 } // namespace
 
 void fallBelegDrucken(db::Database& db, const QString& programmordner)
@@ -150,13 +221,13 @@ void fallBeleglisteDrucken(db::Database& db, const QString& programmordner)
     });
     const QString rohPdf = QDir(programmordner).filePath(QStringLiteral("Belegliste_roh.pdf"));
     const double roh = millis(1, [&] {
-        schreibePdf(rohPdf,
-                    lies(db.handle(),
-                         "SELECT Rechnungsdatum, Rechnungsnummer, Kundennummer, Name_Firma, Plz, Ort, "
-                         "Bezahlt, SummeNetto, SummeBrutto FROM Rechnung_Tabelle WHERE VendrakArt = 2 "
-                         "AND R_SortDatum >= 20240101 AND R_SortDatum <= 20241231 ORDER BY "
-                         "Rechnungsdatum, rowid"),
-                    3, 30, true);
+        schreibeListenPdf(rohPdf,
+                          lies(db.handle(),
+                               "SELECT Rechnungsdatum, Rechnungsnummer, Kundennummer, Name_Firma, Plz, Ort, "
+                               "Bezahlt, SummeNetto, SummeBrutto FROM Rechnung_Tabelle WHERE VendrakArt = 2 "
+                               "AND R_SortDatum >= 20240101 AND R_SortDatum <= 20241231 ORDER BY "
+                               "Rechnungsdatum, rowid"),
+                          30);
     });
     bericht("print_list_year", programm, roh);
 }

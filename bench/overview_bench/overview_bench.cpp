@@ -3,8 +3,9 @@
 // one year and showing its first row, moving the selection by one row (positions copied into the
 // work table, the preview asked for and rendered after the move), and jumping to the last row,
 // each against raw SQLite doing the same reads and writes; then printing a document of 100
-// positions and the document list of one year to PDF against raw SQLite and a raw QPdfWriter. Prints "MS
-// <case> <milliseconds>" and "RATIO <case> <program / raw>". Goal: open and move under 100 ms, each ratio at
+// positions and the document list of one year to PDF against raw SQLite and a raw QPdfWriter (a
+// second argument keeps the firm in that folder for the next run). Prints "MS <case> <milliseconds>"
+// and "RATIO <case> <program / raw>". Goal: open and move under 100 ms, each ratio at
 // most 2.
 #include "bench_bericht.h"
 #include "druck_faelle.h"
@@ -18,7 +19,9 @@
 #include "schema/firm_database.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -166,28 +169,46 @@ std::string ersteNummer(Anweisung& abfrage)
 const char* const JahrFilter = "VendrakArt = 2 AND Sammelrechnung = 0 AND R_SortDatum >= 20240101 AND "
                                "R_SortDatum <= 20241231";
 
+// The overviews' order: by date (R_SortDatum, then the stored date), then number, then as added.
+const char* const Reihenfolge = "R_SortDatum, Rechnungsdatum, Rechnungsnummer, rowid";
+const char* const Rueckwaerts = "R_SortDatum DESC, Rechnungsdatum DESC, Rechnungsnummer DESC, rowid DESC";
+
+// The first window of the year's ordered keys (row id and sort values) read from one end.
+std::string fensterSql(const char* folge)
+{
+    return std::string("SELECT rowid, R_SortDatum, Rechnungsdatum, Rechnungsnummer FROM Rechnung_Tabelle "
+                       "WHERE ") +
+           JahrFilter + " ORDER BY " + folge + " LIMIT 128";
+}
+
+// The row id first read by a window.
+sqlite3_int64 ersteId(Anweisung& fenster)
+{
+    sqlite3_int64 erste = -1;
+    while (sqlite3_step(*fenster) == SQLITE_ROW) {
+        if (erste < 0)
+            erste = sqlite3_column_int64(*fenster, 0);
+        for (int i = 1; i < sqlite3_column_count(*fenster); ++i)
+            sqlite3_column_value(*fenster, i);
+    }
+    sqlite3_reset(*fenster);
+    return erste;
+}
+
 // Opening the overview of one year and showing its first row.
 void fallOeffnen(sqlite3* db)
 {
     const double programm = millis([] { zv::ViewRechn2 fenster; });
-    // Raw SQLite reads what the grid holds from its open: the count, the ordered row ids (the last
-    // row is reached through them), then the first row and its positions.
+    // Raw SQLite reads what the grid needs from its open: the count, the first window of the
+    // ordered keys along the period's index, then the first row and its positions.
     Positionskopie kopie(db);
     const std::string zaehlen = std::string("SELECT count(*) FROM Rechnung_Tabelle WHERE ") + JahrFilter;
-    const std::string ids = std::string("SELECT rowid FROM Rechnung_Tabelle WHERE ") + JahrFilter +
-                            " ORDER BY Rechnungsdatum, Rechnungsnummer, rowid";
     Anweisung anzahl(db, zaehlen.c_str());
-    Anweisung reihenfolge(db, ids.c_str());
+    Anweisung fenster(db, fensterSql(Reihenfolge).c_str());
     Anweisung zeilenwahl(db, "SELECT * FROM Rechnung_Tabelle WHERE rowid = ?");
     const double roh = millis([&] {
         anzahl.lies();
-        sqlite3_int64 erste = -1;
-        while (sqlite3_step(*reihenfolge) == SQLITE_ROW) {
-            if (erste < 0)
-                erste = sqlite3_column_int64(*reihenfolge, 0);
-        }
-        sqlite3_reset(*reihenfolge);
-        sqlite3_bind_int64(*zeilenwahl, 1, erste);
+        sqlite3_bind_int64(*zeilenwahl, 1, ersteId(fenster));
         kopie.kopiere(ersteNummer(zeilenwahl));
     });
     bericht("open_year", programm, roh);
@@ -226,18 +247,12 @@ void fallLetzteZeile(sqlite3* db, zv::ViewRechn2& fenster)
                                        fenster.sevgrid1->setCurrentRecordRow(0);
                                        fenster.formularwahl->leereVorschau();
                                    });
-    // Raw SQLite holds the ordered row ids of the year as the program does since the open.
+    // Raw SQLite reads the last window of the ordered keys from the end, as the program does.
     Positionskopie kopie(db);
-    const std::string idsSql = std::string("SELECT rowid FROM Rechnung_Tabelle WHERE ") + JahrFilter +
-                               " ORDER BY Rechnungsdatum, Rechnungsnummer, rowid";
-    Anweisung ids(db, idsSql.c_str());
-    sqlite3_int64 letzteId = 0;
-    while (sqlite3_step(*ids) == SQLITE_ROW)
-        letzteId = sqlite3_column_int64(*ids, 0);
-    sqlite3_reset(*ids);
+    Anweisung letztesFenster(db, fensterSql(Rueckwaerts).c_str());
     Anweisung zeilenwahl(db, "SELECT * FROM Rechnung_Tabelle WHERE rowid = ?");
     const double roh = millis([&] {
-        sqlite3_bind_int64(*zeilenwahl, 1, letzteId);
+        sqlite3_bind_int64(*zeilenwahl, 1, ersteId(letztesFenster));
         kopie.kopiere(ersteNummer(zeilenwahl));
     });
     bericht("last_row", programm, roh);
@@ -251,21 +266,35 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int belege = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000000;
     zv::ui::ScriptedResponder antworten;
-    QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("Firma.mdb"));
-    zv::schema::createFirmDatabase(pfad);
+    // A second argument names a folder that keeps the filled firm between runs (filling a million
+    // documents takes minutes); without one the firm lives in a temporary folder.
+    QTemporaryDir temporaer;
+    const QString ordner = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporaer.path();
+    QDir().mkpath(ordner);
+    const QString pfad = QDir(ordner).filePath(QStringLiteral("Firma_%1.mdb").arg(belege));
+    const bool vorhanden = argc > 2 && QFile::exists(pfad);
+    if (!vorhanden)
+        zv::schema::createFirmDatabase(pfad);
     zv::GlobalState& g = zv::G();
-    g.AppPfad = ordner.path();
+    g.AppPfad = ordner;
+    // The default layouts lie in the program folder as after an installation, so that the preview
+    // after a move renders the document on its layout (without them it would render nothing).
+    for (const QString& layout : QDir(QStringLiteral(ZV_LAYOUT_DIR)).entryList({QStringLiteral("*.lst")})) {
+        QFile::remove(QDir(ordner).filePath(layout));
+        QFile::copy(QStringLiteral(ZV_LAYOUT_DIR "/") + layout, QDir(ordner).filePath(layout));
+    }
     g.FirmenDB = zv::db::Database::open(pfad);
     g.DB_Offen = true;
     g.Fakturierungsart = QStringLiteral("Netto");
     g.Format_Preis = QStringLiteral("#,##0.00");
     g.Homewaehrung = QStringLiteral("EUR");
     zv::db::Database& db = *g.FirmenDB;
-    db.execute(
-        QStringLiteral("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma) VALUES ('K1', 'Muster')"));
-    db.execute(QStringLiteral("INSERT INTO Firmendaten_Tabelle (F_Firma) VALUES ('Zorbel Handel')"));
-    fuelleFirma(db.handle(), belege);
+    if (!vorhanden) {
+        db.execute(
+            QStringLiteral("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma) VALUES ('K1', 'Muster')"));
+        db.execute(QStringLiteral("INSERT INTO Firmendaten_Tabelle (F_Firma) VALUES ('Zorbel Handel')"));
+        fuelleFirma(db.handle(), belege);
+    }
     g.Rechnungsfilter = zv::ueberblick::rechnungsfilter({QDate(2024, 1, 1), QDate(2024, 12, 31)});
 
     fallOeffnen(db.handle());
@@ -273,7 +302,7 @@ int main(int argc, char** argv)
     fallZeileWeiter(db.handle(), fenster);
     fallLetzteZeile(db.handle(), fenster);
 
-    zv::bench::fallBelegDrucken(db, ordner.path());
-    zv::bench::fallBeleglisteDrucken(db, ordner.path());
+    zv::bench::fallBelegDrucken(db, ordner);
+    zv::bench::fallBeleglisteDrucken(db, ordner);
     return 0;
 }

@@ -43,10 +43,10 @@ Belegsummen berechneBelegsummen(const std::vector<Position>& positionen,
 Belegsummen berechneArbeitssummen(db::Database& db, const std::array<QString, 3>& teilzahlungen)
 {
     richteArbeitstabelleEin(db);
-    return ausBetraegen(
-        db::moneyTotal(db, QStringLiteral("SELECT \"Gesamtpreis_Netto\" FROM \"Bestell_Tabelle\"")),
-        db::moneyTotal(db, QStringLiteral("SELECT \"Gesamtpreis_Brutto\" FROM \"Bestell_Tabelle\"")),
-        teilzahlungen);
+    const std::vector<Decimal> summen = db::moneyTotals(
+        db, 2,
+        QStringLiteral("SELECT \"Gesamtpreis_Netto\", \"Gesamtpreis_Brutto\" FROM \"Bestell_Tabelle\""));
+    return ausBetraegen(summen[0], summen[1], teilzahlungen);
 }
 
 QString summenText(const Decimal& betrag)

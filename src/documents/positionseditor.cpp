@@ -376,8 +376,13 @@ void Positionseditor::Berechne_GesamtBetrag()
     ui::runTrapped([this] {
         db::Database& db = firmenDatenbank();
         zeigeSummen(belege::berechneArbeitssummen(db, teilzahlungen()));
-        sevgrid1->bind(db,
-                       {QStringLiteral("SELECT * FROM \"Bestell_Tabelle\" ORDER BY \"Positionsnummer\"")});
+        // The table itself in position order: the grid reads its rows as they come into view, never
+        // a copy of the whole work table per change. Bound once; after a change its rows are read
+        // again.
+        if (sevgrid1->gridModel().isBound())
+            sevgrid1->gridModel().requery();
+        else
+            sevgrid1->bind(db, {QStringLiteral("Bestell_Tabelle"), {}, QStringLiteral("Positionsnummer")});
         const bool netto = G().Fakturierungsart == QStringLiteral("Netto");
         const auto& b = varianten_.spaltenbreiten;
         const int breiten[20] = {

@@ -354,9 +354,12 @@ void KundenMaske::buildLayout()
     // Nothing that comes and goes with the customer shown or the mode moves the other boxes.
     bankInfoLabel_->setFixedHeight(3 * fontMetrics().lineSpacing() + 4);
     bankInfoLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // Labels of a fixed size: their texts change with every customer shown without laying out the
+    // window again.
     for (QLabel* datum : {label3_0_, label3_1_}) {
-        datum->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("geändert am 00.00.0000/00:00")) +
-                             8);
+        datum->setFixedSize(fontMetrics().horizontalAdvance(QStringLiteral("geändert am 00.00.0000/00:00")) +
+                                8,
+                            fontMetrics().height());
     }
     for (QWidget* wechselnd : std::initializer_list<QWidget*>{elasticOne3_, emailButton_}) {
         QSizePolicy politik = wechselnd->sizePolicy();
@@ -388,8 +391,11 @@ kunden::Kundeneingabe KundenMaske::eingabe() const
 
 void KundenMaske::leereBankzeilen()
 {
-    // The bank line and the check marks belong to the entry of one customer.
-    bankInfoLabel_->clear();
+    // The bank line and the check marks belong to the entry of one customer. An empty label stays
+    // untouched: clearing it would lay out the window again.
+    if (!bankInfoLabel_->text().isEmpty()) {
+        bankInfoLabel_->clear();
+    }
     zeigeBild(image2_0_, kunden::Pruefbild::Keins, bildIban_);
     zeigeBild(image2_1_, kunden::Pruefbild::Keins, bildBic_);
 }

@@ -56,9 +56,13 @@ bool findetBelege(db::Database& db, const QString& filter)
     return !belege->AtEOF();
 }
 
+// R_SortDatum is the document date as yyyymmdd, stored with the date on every save: leading with
+// it orders the rows as the date does, and the period's index (VendrakArt, R_SortDatum,
+// Rechnungsdatum, Rechnungsnummer) then gives the order, so the overview reads its rows in windows
+// instead of sorting the whole period when it opens.
 QString belegsortierung()
 {
-    return QStringLiteral("[Rechnungsdatum],[Rechnungsnummer]");
+    return QStringLiteral("[R_SortDatum],[Rechnungsdatum],[Rechnungsnummer]");
 }
 
 } // namespace zv::ueberblick

@@ -48,10 +48,6 @@ Listenauswahl listenauswahlAusDialog()
 Beleglistendaten::Beleglistendaten(db::Database& db, const Listenauswahl& auswahl)
     : db_(db), titel_(auswahl.titel), felder_(db.tableInfo(QStringLiteral("Rechnung_Tabelle")).fields)
 {
-    QStringList namen;
-    for (const db::FieldDef& feld : felder_)
-        namen << db::quotedName(feld.name);
-    spalten_ = namen.join(u',');
     QString bedingung = QStringLiteral("\"VendrakArt\" = ?");
     QVariantList werte{auswahl.art == 1 ? 1 : 2};
     if (auswahl.art != 1 && (auswahl.zahlstatus == 1 || auswahl.zahlstatus == 2)) {
@@ -68,11 +64,14 @@ Beleglistendaten::Beleglistendaten(db::Database& db, const Listenauswahl& auswah
         rowids_.push_back(row.value(0).toLongLong());
 }
 
-const QVariantList& Beleglistendaten::zeile(int index) const
+const QVariantList& Beleglistendaten::zeile(int index, const std::vector<std::size_t>& spalten) const
 {
     const int anfang = index - index % Blockgroesse;
-    if (anfang != blockAnfang_) {
+    if (anfang != blockAnfang_ || spalten != blockSpalten_) {
         const int ende = std::min(anfang + Blockgroesse, anzahlZeilen());
+        QStringList namen{QStringLiteral("rowid")};
+        for (const std::size_t spalte : spalten)
+            namen << db::quotedName(felder_[spalte].name);
         QVariantList ids;
         QStringList platzhalter;
         for (int i = anfang; i < ende; ++i) {
@@ -81,8 +80,8 @@ const QVariantList& Beleglistendaten::zeile(int index) const
         }
         QHash<qint64, QVariantList> gelesen;
         for (const db::Row& row :
-             db_.query(QStringLiteral("SELECT rowid, %1 FROM \"Rechnung_Tabelle\" WHERE rowid IN (%2)")
-                           .arg(spalten_, platzhalter.join(u',')),
+             db_.query(QStringLiteral("SELECT %1 FROM \"Rechnung_Tabelle\" WHERE rowid IN (%2)")
+                           .arg(namen.join(u','), platzhalter.join(u',')),
                        ids)) {
             QVariantList werte = row.values;
             const qint64 id = werte.takeFirst().toLongLong();
@@ -92,6 +91,7 @@ const QVariantList& Beleglistendaten::zeile(int index) const
         for (int i = anfang; i < ende; ++i)
             block_.push_back(gelesen.value(rowids_[std::size_t(i)]));
         blockAnfang_ = anfang;
+        blockSpalten_ = spalten;
     }
     return block_.at(std::size_t(index - anfang));
 }
@@ -100,6 +100,7 @@ void Beleglistendaten::definiereVorDemStart(JobCore& job) const
 {
     job.startDefinitions();
     job.defineVariable(QStringLiteral("TitelString"), {}, ValueType::Text);
+    genutztFuer_.reset();
     if (!rowids_.empty())
         definiereZeile(job, 0);
 }
@@ -108,13 +109,27 @@ void Beleglistendaten::definiereSeite(JobCore& job) const
 {
     job.startDefinitions();
     job.defineVariable(QStringLiteral("TitelString"), titel_, ValueType::Text);
+    genutztFuer_.reset();
 }
 
+// Only the fields the started layout uses are read and defined (before the start: every field).
+// Which ones is asked again at the start of the print and on each page.
 void Beleglistendaten::definiereZeile(JobCore& job, int index) const
 {
-    const QVariantList& werte = zeile(index);
-    for (std::size_t i = 0; i < felder_.size(); ++i)
-        job.defineField(felder_[i].name, Null_zu_Leer(werte.value(int(i))), berichtstyp(felder_[i].type));
+    const std::pair<const JobCore*, bool> fuer{&job, job.isStarted()};
+    if (genutztFuer_ != fuer) {
+        genutzt_.clear();
+        for (std::size_t i = 0; i < felder_.size(); ++i) {
+            if (job.isUsed(felder_[i].name))
+                genutzt_.push_back(i);
+        }
+        genutztFuer_ = fuer;
+    }
+    const QVariantList& werte = zeile(index, genutzt_);
+    for (std::size_t k = 0; k < genutzt_.size(); ++k) {
+        const db::FieldDef& feld = felder_[genutzt_[k]];
+        job.defineField(feld.name, Null_zu_Leer(werte.value(int(k))), berichtstyp(feld.type));
+    }
 }
 
 namespace

@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -42,14 +44,18 @@ class Beleglistendaten : public Listendaten
     void definiereZeile(report::JobCore& job, int index) const override;
 
   private:
-    const QVariantList& zeile(int index) const;
+    // The values of fields `spalten` (positions in felder_) of row `index`, read with its block.
+    const QVariantList& zeile(int index, const std::vector<std::size_t>& spalten) const;
 
     db::Database& db_;
     QString titel_;
     std::vector<db::FieldDef> felder_;
-    QString spalten_;
     std::vector<std::int64_t> rowids_;
+    // The fields a row defines (positions in felder_), for the job and its started state named.
+    mutable std::vector<std::size_t> genutzt_;
+    mutable std::optional<std::pair<const report::JobCore*, bool>> genutztFuer_;
     mutable int blockAnfang_ = -1;
+    mutable std::vector<std::size_t> blockSpalten_;
     mutable std::vector<QVariantList> block_;
 };
 

@@ -42,6 +42,11 @@ const std::vector<ExtraIndex>& extraIndexes()
         {"Rechnung_Tabelle",
          {"VendrakArt_R_SortDatum",
           "VendrakArt;R_SortDatum;Sammelrechnung;Bezahlt;Rechnungsdatum;Rechnungsnummer", false}},
+        // the same periods in the overviews' order (date, then number, then as added): SQLite
+        // walks a period along it, so a window of rows costs a few index reads, not a sort
+        {"Rechnung_Tabelle",
+         {"VendrakArt_R_SortDatum_Rechnungsdatum", "VendrakArt;R_SortDatum;Rechnungsdatum;Rechnungsnummer",
+          false}},
         {"Rechnung_Tabelle", {"Sammelrechnung", "Sammelrechnung", false}},
         // the open orders and invoices, oldest first (incoming payments)
         {"Rechnung_Tabelle",

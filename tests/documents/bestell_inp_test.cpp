@@ -197,10 +197,18 @@ TEST_F(BestellInpTest, ChangingInsertingAndDeletingPositionsMoveStock)
     for (const belege::Position& p : belege::liesArbeitstabelle(firmenDB()))
         nummern << QString::number(p.Positionsnummer) + p.Typ + p.Menge;
     EXPECT_EQ(nummern, QStringList({"1T", "2S4", "3S3"}));
+    // the grid shows the rows anew, in position order
+    QStringList gezeigt;
+    const ui::BoundGridModel& raster = e.sevgrid1->gridModel();
+    for (int zeile = 0; zeile < raster.rowCount(); ++zeile)
+        gezeigt << raster.cellText(zeile, 16) + raster.cellText(zeile, 17) + raster.cellText(zeile, 3);
+    EXPECT_EQ(gezeigt, QStringList({"1T", "2S4", "3S3"}));
 
     e.sevgrid1->setCurrentRecordRow(1);
     klicke(e.DelButton);
     EXPECT_DOUBLE_EQ(bestand(), 7.0);
+    EXPECT_EQ(e.sevgrid1->gridModel().rowCount(), 2);
+    EXPECT_EQ(e.sevgrid1->gridModel().cellText(1, 3), "3");
     e.sevgrid1->setCurrentRecordRow(-1);
     klicke(e.DelButton);
     EXPECT_EQ(meldungen().last(), "Zuerst die zu löschende Zeile markieren");

@@ -3,7 +3,10 @@
 
 #include "masterdata/kunden_regeln.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -89,6 +92,51 @@ TEST_F(KundenAnzeige, BankLinesAndCheckMarksGoWithTheCustomer)
         fall.aktion();
         expectNoBankLines();
     }
+}
+
+// Counts the requests to lay a window out again.
+class LayoutRequests : public QObject
+{
+  public:
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++count;
+        return false;
+    }
+};
+
+TEST_F(KundenAnzeige, StepsBetweenCustomersLeaveTheWindowLayoutAlone)
+{
+    // Every text the window shows differs between the two customers, the date lines included.
+    firmenDB().execute("UPDATE Kunden_Tabelle SET Erfassungsdatum = ?, Letzte_Aenderung = ?, Telefon = ?, "
+                       "Bemerkung = ? WHERE Kundennummer = 1",
+                       {QDateTime(QDate(2024, 1, 2), QTime(8, 5)),
+                        QDateTime(QDate(2024, 3, 4), QTime(17, 45)), "0228 12345", "Ruft nur vormittags an"});
+    oeffne();
+    QApplication::processEvents(); // the layout of the first showing settles
+    LayoutRequests anfragen;
+    maske->installEventFilter(&anfragen);
+    const struct {
+        const char* schritt;
+        void (KundenMaske::*befehl)();
+        const char* name;
+    } schritte[] = {{"next", &KundenMaske::NextDaten, "Berger"},
+                    {"previous", &KundenMaske::PrevDaten, "Adler"},
+                    {"last", &KundenMaske::LastDaten, "Berger"},
+                    {"first", &KundenMaske::FirstDaten, "Adler"}};
+    for (const auto& schritt : schritte) {
+        SCOPED_TRACE(schritt.schritt);
+        (maske.get()->*schritt.befehl)();
+        QApplication::processEvents();
+        ASSERT_EQ(box(Name_Firma), schritt.name);
+        EXPECT_EQ(anfragen.count, 0);
+    }
+    EXPECT_EQ(maske->Label3(0)->text(), "erfasst am 02.01.2024/08:05");
+    EXPECT_EQ(maske->Label3(1)->text(), "geändert am 04.03.2024/17:45");
 }
 
 } // namespace

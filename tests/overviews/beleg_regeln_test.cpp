@@ -4,6 +4,7 @@
 #include "overviews/beleg_auswahl.h"
 #include "overviews/beleg_ueberblick_art.h"
 #include "overviews/formularliste.h"
+#include "platform/db/jet_condition.h"
 #include "platform/db/recordset.h"
 #include "ueberblick_fixture.h"
 
@@ -94,6 +95,38 @@ TEST_F(BelegRegelnTest, TheConditionsFindExactlyTheirDocuments)
     EXPECT_FALSE(findetBelege(firmenDB(), rechnungsfilter({Jan1, Dez31, QStringLiteral("0100")})));
 }
 
+// The overviews read the ordered keys of a period in windows: SQLite must walk an index in the
+// overviews' order instead of sorting the whole period (rows of equal keys follow as added).
+TEST_F(BelegRegelnTest, ThePeriodsAreReadInOrderAlongAnIndex)
+{
+    const db::TableInfo tabelle = firmenDB().tableInfo(QStringLiteral("Rechnung_Tabelle"));
+    const db::ColumnLookup spalten = [&tabelle](const QString& name) -> std::optional<db::ColumnRef> {
+        for (const db::FieldDef& feld : tabelle.fields) {
+            if (feld.name.compare(name, Qt::CaseInsensitive) == 0)
+                return db::ColumnRef{feld.name, feld.type};
+        }
+        return std::nullopt;
+    };
+    const QString filter[] = {rechnungsfilter({Jan1, Dez31}),
+                              rechnungsfilter({Jan1, Dez31, {}, Zahlstatus::Offen}),
+                              angebotsfilter({Jan1, Dez31})};
+    for (const QString& jetFilter : filter) {
+        SCOPED_TRACE(jetFilter.toStdString());
+        const db::SqlFragment bedingung = db::translateJetCondition(jetFilter, spalten);
+        const db::SqlFragment folge = db::translateJetSort(belegsortierung(), spalten);
+        const std::vector<db::Row> plan = firmenDB().query(
+            QStringLiteral("EXPLAIN QUERY PLAN SELECT rowid FROM Rechnung_Tabelle WHERE ") + bedingung.sql +
+                QStringLiteral(" ORDER BY ") + folge.sql + QStringLiteral(", rowid"),
+            bedingung.params + folge.params);
+        ASSERT_FALSE(plan.empty());
+        for (const db::Row& zeile : plan) {
+            const QString detail = zeile.values.last().toString();
+            EXPECT_TRUE(detail.contains(QStringLiteral("INDEX"))) << detail.toStdString();
+            EXPECT_FALSE(detail.contains(QStringLiteral("TEMP B-TREE"))) << detail.toStdString();
+        }
+    }
+}
+
 TEST_F(BelegRegelnTest, TheLayoutListHoldsTheRowsOfOneTypeByDescription)
 {
     execute("INSERT INTO Formular_Tabelle (Formulartyp, Beschreibung, Kopien, Dateiname) VALUES "
@@ -111,7 +144,8 @@ TEST_F(BelegRegelnTest, TheLayoutListHoldsTheRowsOfOneTypeByDescription)
     EXPECT_TRUE(vorschauDatei(QStringLiteral("Rechnung1.lst")).endsWith(QStringLiteral("/Rechnung1.LL")));
     for (const char* fremd : {"../Rechnung1.lst", "/tmp/Rechnung1.lst", "Formulare/Rechnung1.lst"}) {
         SCOPED_TRACE(fremd);
-        EXPECT_TRUE(layoutPfad(QString::fromUtf8(fremd)).isEmpty()) << "only bare names in the program folder";
+        EXPECT_TRUE(layoutPfad(QString::fromUtf8(fremd)).isEmpty())
+            << "only bare names in the program folder";
         EXPECT_TRUE(vorschauDatei(QString::fromUtf8(fremd)).isEmpty());
     }
 }

@@ -400,7 +400,7 @@ TEST_F(FirmSchema, IndexesWithFieldsAndUniqueFlag)
 TEST_F(FirmSchema, ExtraIndexesExistBesideTheSchema)
 {
     const std::pair<const char*, int> tables[] = {
-        {"Kunden_Tabelle", 1},     {"Rechnung_Tabelle", 5},       {"Kontakte_Tabelle", 1},
+        {"Kunden_Tabelle", 1},     {"Rechnung_Tabelle", 6},       {"Kontakte_Tabelle", 1},
         {"Artikel_Tabelle", 3},    {"Gesamt_Bestell_Tabelle", 1}, {"Lft_Gesamt_Bestell_Tabelle", 1},
         {"Lieferanten_Tabelle", 1}};
     for (const auto& [table, extra] : tables) {
@@ -428,6 +428,15 @@ TEST_F(FirmSchema, OrdersAndFiltersInUseRunOnAnIndex)
         "SELECT count(*) FROM Rechnung_Tabelle WHERE VendrakArt = 1 AND R_SortDatum >= ? AND R_SortDatum <= "
         "?",
         "SELECT count(*) FROM Rechnung_Tabelle WHERE Sammelrechnung = 1",
+        // the overviews' rows of a period in their order, read in windows
+        "SELECT rowid FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Sammelrechnung = 0 AND R_SortDatum >= ? "
+        "AND R_SortDatum <= ? ORDER BY R_SortDatum, Rechnungsdatum, Rechnungsnummer, rowid",
+        "SELECT rowid FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Sammelrechnung = 0 AND R_SortDatum >= ? "
+        "AND R_SortDatum <= ? AND Bezahlt = 1 ORDER BY R_SortDatum DESC, Rechnungsdatum DESC, "
+        "Rechnungsnummer "
+        "DESC, rowid DESC",
+        "SELECT rowid FROM Rechnung_Tabelle WHERE VendrakArt = 1 AND R_SortDatum >= ? AND R_SortDatum <= ? "
+        "ORDER BY R_SortDatum, Rechnungsdatum, Rechnungsnummer, rowid",
         "SELECT rowid FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Bezahlt = 0 ORDER BY Rechnungsdatum, "
         "Rechnungsnummer, rowid",
         "SELECT rowid FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Bezahlt = 0 AND Zahlungsziel < ? "

@@ -8,7 +8,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 #include <sqlite3.h>
+#include <vector>
 
 namespace zv::db
 {
@@ -68,18 +70,26 @@ void configure(sqlite3* handle, const QString& path, bool exclusive)
     detail::runScript(handle, pragmas, {});
 }
 
-QVariantList rowValues(const Statement& statement)
+// The field type of each result column by its declared type (none for an expression); the same for
+// every row of a statement.
+std::vector<std::optional<FieldType>> declaredTypes(const Statement& statement)
+{
+    std::vector<std::optional<FieldType>> types;
+    for (int i = 0; i < statement.columnCount(); ++i) {
+        const char* declared = sqlite3_column_decltype(statement.get(), i);
+        types.push_back(declared
+                            ? std::optional(detail::fieldOfDeclared({}, QString::fromUtf8(declared)).type)
+                            : std::nullopt);
+    }
+    return types;
+}
+
+QVariantList rowValues(const Statement& statement, const std::vector<std::optional<FieldType>>& types)
 {
     QVariantList values;
-    const int count = statement.columnCount();
-    values.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const char* declared = sqlite3_column_decltype(statement.get(), i);
-        std::optional<FieldType> type;
-        if (declared)
-            type = detail::fieldOfDeclared({}, QString::fromUtf8(declared)).type;
-        values << detail::columnValue(statement.get(), i, type);
-    }
+    values.reserve(qsizetype(types.size()));
+    for (std::size_t i = 0; i < types.size(); ++i)
+        values << detail::columnValue(statement.get(), int(i), types[i]);
     return values;
 }
 
@@ -210,8 +220,9 @@ std::vector<Row> Database::query(const QString& sql, const QVariantList& params)
     QStringList names;
     for (int i = 0; i < statement.columnCount(); ++i)
         names << statement.columnName(i);
+    const std::vector<std::optional<FieldType>> types = declaredTypes(statement);
     while (statement.step())
-        rows.push_back(Row{names, rowValues(statement)});
+        rows.push_back(Row{names, rowValues(statement, types)});
     return rows;
 }
 
@@ -221,7 +232,16 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params) const
     ResetGuard guard(statement);
     if (!statement.step() || statement.columnCount() == 0)
         return {};
-    return rowValues(statement).value(0);
+    return rowValues(statement, declaredTypes(statement)).value(0);
+}
+
+void Database::forEachRow(const QString& sql, const QVariantList& params,
+                          const std::function<void(sqlite3_stmt*)>& visit) const
+{
+    Statement& statement = preparedQuery(sql, params);
+    ResetGuard guard(statement);
+    while (statement.step())
+        visit(statement.get());
 }
 
 void Database::compact()

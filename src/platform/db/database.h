@@ -7,11 +7,13 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace zv::db
 {
@@ -77,6 +79,12 @@ class Database
     std::vector<Row> query(const QString& sql, const QVariantList& params = {}) const;
     // First column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {}) const;
+    // Steps the query's statement (prepared once per connection) and hands it to `visit` at each
+    // row, which reads the cells it needs straight from SQLite (detail::columnCell): nothing is
+    // copied or converted for it. `visit` must not run the same query again (its statement is in
+    // use until the last row).
+    void forEachRow(const QString& sql, const QVariantList& params,
+                    const std::function<void(sqlite3_stmt*)>& visit) const;
 
     // Record sets.
     // A table record set: all rows, ordered by the current index (none: insertion order); Seek works on it.

@@ -179,25 +179,34 @@ void KeyWindowReader::readInto(KeyWindow& window, const Seek& seek, ReadDirectio
                                long offset)
 {
     const int wanted = limit - int(window.keys.size());
-    Statement& read =
-        statement(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT ? OFFSET ?")
-                      .arg(columnsSql(), order_.tableSql, where(seek.sql), orderSql(direction)));
-    ResetGuard guard(read);
-    read.bindAll(order_.filter.params);
-    int index = int(order_.filter.params.size());
-    bindSeek(read, index, seek);
-    sqlite3_bind_int(read.get(), ++index, wanted);
-    sqlite3_bind_int64(read.get(), ++index, offset);
     int got = 0;
-    const int terms = int(order_.terms.size());
-    while (read.step()) {
-        window.farthest = pointOfRow(read.get(), terms);
-        if (window.keys.empty())
-            window.nearest = window.farthest;
-        window.keys.push_back(read.int64(0));
-        ++got;
+    {
+        Statement& read =
+            statement(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT ? OFFSET ?")
+                          .arg(columnsSql(), order_.tableSql, where(seek.sql), orderSql(direction)));
+        ResetGuard guard(read);
+        read.bindAll(order_.filter.params);
+        int index = int(order_.filter.params.size());
+        bindSeek(read, index, seek);
+        sqlite3_bind_int(read.get(), ++index, wanted);
+        sqlite3_bind_int64(read.get(), ++index, offset);
+        // Only the ends of a window are kept as points: copying the sort values of every row read
+        // would cost more than reading the row.
+        const int terms = int(order_.terms.size());
+        while (read.step()) {
+            if (window.keys.empty())
+                window.nearest = pointOfRow(read.get(), terms);
+            window.keys.push_back(read.int64(0));
+            if (++got == wanted)
+                window.farthest = pointOfRow(read.get(), terms);
+        }
     }
     window.reachedEnd = got < wanted;
+    if (got > 0 && window.reachedEnd) {
+        // The rows ran out before the window was full: the last one read is the farthest.
+        if (std::optional<SortPoint> last = pointOf(window.keys.back()))
+            window.farthest = std::move(*last);
+    }
 }
 
 KeyWindow KeyWindowReader::readFromEnd(ReadDirection direction, int limit, long offset)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <vector>
 
 namespace zv::db
 {
@@ -20,5 +21,10 @@ format::Decimal centAmount(const QVariant& stored);
 // added as Decimal, never SQL's SUM, which adds the doubles (100,000 × 0.10 gives
 // 10000.000000018848 there).
 format::Decimal moneyTotal(const Database& db, const QString& sql, const QVariantList& params = {});
+
+// The exact totals of the first `columns` columns of a query in one pass over its rows, each
+// amount counted as centAmount counts it.
+std::vector<format::Decimal> moneyTotals(const Database& db, int columns, const QString& sql,
+                                         const QVariantList& params = {});
 
 } // namespace zv::db

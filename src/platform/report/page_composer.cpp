@@ -59,8 +59,19 @@ void ListComposer::publishSums(ValueSet& values) const
 void ListComposer::addToSums(ValueSet& values)
 {
     const auto& sums = layout_.sums();
+    // Sums under the same condition (the net and the gross of a part) ask it once a row.
+    std::vector<std::pair<const QString*, bool>> asked;
+    const auto holds = [&](const Expression& condition) {
+        for (const auto& [source, result] : asked) {
+            if (*source == condition.source())
+                return result;
+        }
+        const bool result = condition.holds(values);
+        asked.emplace_back(&condition.source(), result);
+        return result;
+    };
     for (std::size_t i = 0; i < sums.size(); ++i) {
-        if (!sums[i].condition.holds(values))
+        if (!holds(sums[i].condition))
             continue;
         try {
             if (sums[i].counter) {

@@ -1,5 +1,7 @@
 #include "db_test_support.h"
 #include "platform/db/money_total.h"
+#include "platform/format/conversion_error.h"
+#include "platform/format/number_convention.h"
 
 namespace zv::db
 {
@@ -51,6 +53,86 @@ TEST_F(MoneyTotalTest, EachStoredAmountCountsRoundedToTheCent)
     // each amount counts as it is shown, 0,33 + 0,33 + 0,33, not as the unrounded 1,000
     db.execute(QStringLiteral("INSERT INTO Posten (Betrag) VALUES (0.333), (0.333), (0.334), (NULL)"));
     EXPECT_EQ(moneyTotal(db, QStringLiteral("SELECT Betrag FROM Posten")), Decimal::fromRaw(990000));
+}
+
+// Every storage form an amount can have in a cell, read by the total straight from the statement:
+// each must give the cents that the amount's value gives (the value bound as it is stored).
+TEST_F(MoneyTotalTest, EveryStoredFormGivesItsCents)
+{
+    struct Fall {
+        QChar separator;
+        QVariant stored;
+        std::int64_t millionths;
+    };
+    const Fall cases[] = {
+        {',', 7, 7000000},                                              // integer
+        {',', qlonglong(9'000'000'000'000), 9'000'000'000'000'000'000}, // big integer
+        {',', -3, -3000000},
+        {',', 2.675, 2680000},                            // real, shown as 2,675
+        {',', -0.005, -10000},                            // real, half away from zero
+        {',', 123456789012.345, 123'456'789'012'350'000}, // big real, shown as ...012,345
+        {',', QVariant(), 0},                             // Null
+        {',', QStringLiteral("1.234,565"), 1234570000},   // German text
+        {',', QStringLiteral(" -12,5 "), -12500000},      // negative, padded
+        {',', QStringLiteral("-0,005"), -10000},
+        {',', QStringLiteral("1234.56"), 123456000000}, // English text under German settings
+        {',', QStringLiteral("9.000.000.000.000,00"), 9'000'000'000'000'000'000},
+        {',', QStringLiteral("   "), 0}, // blanks are no amount
+        {',', QStringLiteral("+5"), 5000000},
+        {',', QStringLiteral("0,004999"), 0},
+        {',', QStringLiteral("-2,994999"), -2990000},
+        {',', QStringLiteral("12,"), 12000000},
+        {',', QStringLiteral(",5"), 500000},
+        {',', QStringLiteral("1.234.567,891234"), 1234567890000},            // six decimals
+        {',', QStringLiteral("0,0049995"), 10000},                           // seven: 0,005000, then 0,01
+        {',', QStringLiteral("1234567890123,4"), 1'234'567'890'123'400'000}, // thirteen digits
+        {',', QStringLiteral("1e3"), 1000000000},                            // exponent
+        {'.', QStringLiteral("1,234.565"), 1234570000}, // English text under English settings
+        {'.', QStringLiteral("1234,56"), 123456000000},
+        {'.', 2.675, 2680000},
+    };
+    for (const auto& [separator, stored, millionths] : cases) {
+        const format::ScopedDecimalSeparator settings(separator);
+        const std::vector<Decimal> totals =
+            moneyTotals(db, 2, QStringLiteral("SELECT ?, ?"), {stored, stored});
+        EXPECT_EQ(moneyTotal(db, QStringLiteral("SELECT ?"), {stored}), Decimal::fromRaw(millionths))
+            << stored.toString().toStdString() << " under " << separator.toLatin1();
+        EXPECT_EQ(totals, (std::vector<Decimal>{Decimal::fromRaw(millionths), Decimal::fromRaw(millionths)}))
+            << stored.toString().toStdString();
+        EXPECT_EQ(centAmount(stored), Decimal::fromRaw(millionths)) << stored.toString().toStdString();
+    }
+}
+
+TEST_F(MoneyTotalTest, TotalsOfSeveralColumnsComeFromOnePassOverTheRows)
+{
+    db.execute(QStringLiteral("INSERT INTO Posten (Betrag, Text) VALUES (0.1, '1,10'), (NULL, '2,205'), "
+                              "(0.333, NULL)"));
+    const auto totals =
+        moneyTotals(db, 2, QStringLiteral("SELECT Betrag, Text FROM Posten WHERE rowid >= ?"), {1});
+    EXPECT_EQ(totals, (std::vector<Decimal>{Decimal::fromRaw(430000), Decimal::fromRaw(3310000)}));
+    EXPECT_EQ(moneyTotals(db, 2, QStringLiteral("SELECT Betrag, Text FROM Posten WHERE rowid > 3")),
+              (std::vector<Decimal>{Decimal(), Decimal()}));
+}
+
+TEST_F(MoneyTotalTest, AStoredTextThatIsNoAmountFailsTheTotal)
+{
+    const std::pair<QString, int> cases[] = {
+        {QStringLiteral("12 EUR"), 13},
+        {QStringLiteral("abc"), 13},
+        {QStringLiteral("99999999999999"), 6}, // beyond the exact decimal's range
+    };
+    for (const auto& [stored, number] : cases) {
+        db.execute(QStringLiteral("DELETE FROM Posten"));
+        db.execute(QStringLiteral("INSERT INTO Posten (Betrag, Text) VALUES (1, ?)"), {stored});
+        try {
+            moneyTotal(db, QStringLiteral("SELECT Text FROM Posten"));
+            ADD_FAILURE() << "no error for " << stored.toStdString();
+        } catch (const format::ConversionError& error) {
+            EXPECT_EQ(error.number(), number) << stored.toStdString();
+        }
+        // the failed total leaves the statement ready for the next one
+        EXPECT_EQ(moneyTotal(db, QStringLiteral("SELECT Betrag FROM Posten")), Decimal(1));
+    }
 }
 
 } // namespace
