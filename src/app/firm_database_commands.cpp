@@ -36,6 +36,7 @@ void oeffneFirmendatenbank(const QString& pfad)
     GlobalState& g = G();
     g.DB_Pfad = pfad;
     g.FirmenDB = db::Database::open(pfad);
+    schema::updateExtraIndexes(*g.FirmenDB);
     g.DB_Offen = true;
     g.FirmenDB->openTable(QStringLiteral("Kunden_Tabelle"));
 }

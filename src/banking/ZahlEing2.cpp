@@ -302,7 +302,7 @@ void ZahlEing2::buchen()
         sevgrid1->setCurrentRecordRow(naechste);
         gridLaedt_ = false;
         if (naechste >= 0)
-            sevgrid1->scrollTo(sevgrid1->model()->index(naechste, 0), QAbstractItemView::PositionAtTop);
+            sevgrid1->scrollTo(sevgrid1->gridModel().index(naechste, 0), QAbstractItemView::PositionAtTop);
         zeileGewechselt(naechste);
     });
     gridLaedt_ = false;

@@ -1,5 +1,6 @@
 #include "schema/firm_database.h"
 
+#include "platform/db/db_error.h"
 #include "schema/file_under_construction.h"
 #include "schema/schema_tables.h"
 
@@ -19,6 +20,20 @@ void createExtraIndexes(zv::db::Database& db)
 {
     for (const ExtraIndex& extra : extraIndexes())
         db.createIndex(extra.table, extra.index, true);
+}
+
+void updateExtraIndexes(zv::db::Database& db)
+{
+    try {
+        zv::db::Transaction transaction(db);
+        for (const ExtraIndex& extra : extraIndexes()) {
+            if (db.tableExists(extra.table))
+                db.ensureExtraIndex(extra.table, extra.index);
+        }
+        transaction.commit();
+    } catch (const zv::db::DbError&) {
+        // Left as it is: every read works without them.
+    }
 }
 
 void Erstelle_Zusatztabellen(zv::db::Database& NeueDB)

@@ -21,6 +21,10 @@ void createTables(zv::db::Database& db, const std::vector<zv::db::TableDef>& tab
 
 // Adds the indexes of our own (extraIndexes()) to a database that holds all firm tables.
 void createExtraIndexes(zv::db::Database& db);
+// Brings the indexes of our own of a firm database made by an earlier version up to date (adds the
+// missing ones, builds those of another shape again). They only speed up reading, so a file that
+// cannot take them (read-only, locked, or not holding every firm table) is used as it is.
+void updateExtraIndexes(zv::db::Database& db);
 
 // Appends the twenty further tables of a firm database to the database under construction.
 void Erstelle_Zusatztabellen(zv::db::Database& NeueDB);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -251,3 +252,41 @@ TEST(FirmDatabase, FurtherTablesAppendTwentyTablesInOrder)
 }
 
 } // namespace
+
+// A firm made by an earlier version lacks indexes of our own or holds them in another shape;
+// opening brings them to the shape a new firm has, and a second time changes nothing.
+TEST(FirmDatabase, IndexesOfOurOwnAreBroughtUpToDate)
+{
+    zv::test::TempFolder folder;
+    Database db = zv::schema::createFirmDatabase(folder.file("firm.mdb"));
+    const auto indexSql = [&db] {
+        QStringList all;
+        for (const auto& row : db.query("SELECT name || ': ' || sql FROM sqlite_master WHERE type = 'index' "
+                                        "AND sql IS NOT NULL ORDER BY name"))
+            all << row.values.value(0).toString();
+        return all;
+    };
+    const QStringList asNew = indexSql();
+    const std::vector<zv::schema::ExtraIndex>& extras = zv::schema::extraIndexes();
+    ASSERT_GE(extras.size(), 2u);
+    // the file names them "zvx_<table>__<name>"
+    const auto fileName = [](const zv::schema::ExtraIndex& extra) {
+        return "\"zvx_" + extra.table + "__" + extra.index.name + "\"";
+    };
+    const zv::schema::ExtraIndex& missing = extras[0];
+    const auto reshapedAt = std::find_if(extras.begin() + 1, extras.end(),
+                                         [](const auto& extra) { return extra.index.fields.contains(';'); });
+    ASSERT_NE(reshapedAt, extras.end());
+    const zv::schema::ExtraIndex& reshaped = *reshapedAt;
+    db.execute("DROP INDEX " + fileName(missing));
+    db.execute("DROP INDEX " + fileName(reshaped));
+    zv::db::IndexDef older = reshaped.index;
+    older.fields = older.fields.section(';', 0, 0);
+    db.createIndex(reshaped.table, older, true);
+    ASSERT_NE(indexSql(), asNew);
+
+    zv::schema::updateExtraIndexes(db);
+    EXPECT_EQ(indexSql(), asNew);
+    for (const zv::schema::ExtraIndex& extra : extras)
+        EXPECT_FALSE(db.ensureExtraIndex(extra.table, extra.index)) << extra.index.name.toStdString();
+}

@@ -67,6 +67,9 @@ class Database
     // Adds an index of the schema (named after table and original name) or, with `extra`,
     // an index of our own that the original schema lacks (never mistaken for the schema's).
     void createIndex(const QString& table, const IndexDef& index, bool extra = false);
+    // Makes an index of our own match `index`: created when missing, built again when its fields or
+    // its uniqueness differ (a file made by an earlier version). True when something changed.
+    bool ensureExtraIndex(const QString& table, const IndexDef& index);
     bool tableExists(const QString& table) const;
     QStringList tableNames() const;                  // in creation order
     TableInfo tableInfo(const QString& table) const; // 3265 when the table is missing

@@ -46,6 +46,32 @@ QString indexColumns(const std::vector<FieldDef>& fields, const QString& fieldsT
     return columns.join(QStringLiteral(", "));
 }
 
+// "A; -b" and "a;-B" name the same index columns.
+bool sameIndexFields(const QString& a, const QString& b)
+{
+    const auto parts = [](const QString& fields) {
+        QStringList list;
+        for (const QString& part : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            QString field = part.trimmed();
+            if (field.startsWith(QLatin1Char('+')))
+                field = field.mid(1).trimmed();
+            else if (field.startsWith(QLatin1Char('-')))
+                field = QLatin1Char('-') + field.mid(1).trimmed();
+            list << field;
+        }
+        return list;
+    };
+    const QStringList left = parts(a);
+    const QStringList right = parts(b);
+    if (left.size() != right.size())
+        return false;
+    for (qsizetype i = 0; i < left.size(); ++i) {
+        if (!sameName(left[i], right[i]))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void Database::createTable(const TableDef& table)
@@ -89,6 +115,25 @@ void Database::createIndex(const QString& table, const IndexDef& index, bool ext
     execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
                 .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), quotedName(sqliteName),
                      quotedName(realTable), columns));
+}
+
+bool Database::ensureExtraIndex(const QString& table, const IndexDef& index)
+{
+    requireOpen();
+    const QString realTable = requireTable(handle_, table, err::TableNotFound);
+    for (const IndexEntry& existing : readIndexes(handle_, realTable)) {
+        if (!existing.extra || !sameName(existing.def.name, index.name))
+            continue;
+        if (existing.def.unique == index.unique && sameIndexFields(existing.def.fields, index.fields))
+            return false;
+        Transaction transaction(*this);
+        execute(QStringLiteral("DROP INDEX %1").arg(quotedName(existing.sqliteName)));
+        createIndex(table, index, true);
+        transaction.commit();
+        return true;
+    }
+    createIndex(table, index, true);
+    return true;
 }
 
 bool Database::tableExists(const QString& table) const

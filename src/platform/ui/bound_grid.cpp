@@ -6,8 +6,10 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace zv::ui
 {
@@ -17,12 +19,48 @@ namespace
 
 constexpr double kTwipsPerInch = 1440.0;
 
+// The view's selection, telling when a command clears it (a click without Ctrl, a jump, a reload):
+// the rows kept outside the window go with it.
+class GridSelectionModel : public QItemSelectionModel
+{
+  public:
+    GridSelectionModel(QAbstractItemModel* model, QObject* parent, std::function<void()> cleared)
+        : QItemSelectionModel(model, parent), cleared_(std::move(cleared))
+    {
+    }
+    using QItemSelectionModel::select;
+    void select(const QItemSelection& selection, SelectionFlags command) override
+    {
+        if (command & Clear)
+            cleared_();
+        QItemSelectionModel::select(selection, command);
+    }
+    void clear() override
+    {
+        cleared_();
+        QItemSelectionModel::clear();
+    }
+    void reset() override
+    {
+        cleared_();
+        QItemSelectionModel::reset();
+    }
+
+  private:
+    std::function<void()> cleared_;
+};
+
 } // namespace
 
 BoundGrid::BoundGrid(QWidget* parent)
-    : QTableView(parent), model_(new BoundGridModel(this)), frozen_(new QTableView(this))
+    : QTableView(parent), model_(new BoundGridModel(this)), window_(new BoundGridWindow(*model_, this)),
+      rowBar_(new QScrollBar(Qt::Vertical, this)), frozen_(new QTableView(this))
 {
-    setModel(model_);
+    setModel(window_);
+    QItemSelectionModel* plain = selectionModel();
+    setSelectionModel(new GridSelectionModel(window_, this, [this] { forgetSelectionOutsideWindow(); }));
+    delete plain;
+    setVerticalScrollMode(ScrollPerItem);
     setEditTriggers(NoEditTriggers);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
@@ -51,6 +89,16 @@ BoundGrid::BoundGrid(QWidget* parent)
     frozen_->hide();
     viewport()->stackUnder(frozen_);
 
+    // The scroll bar over all rows stands where the view's own one stands; the view's one keeps
+    // scrolling inside the window, hidden while the window holds only a part of the rows.
+    addScrollBarWidget(rowBar_, Qt::AlignTop);
+    rowBar_->hide();
+    connect(rowBar_, &QScrollBar::valueChanged, this, &BoundGrid::scrollToTopRow);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        keepViewInsideWindow();
+        syncRowScrollBar();
+    });
+
     for (QHeaderView* header : {horizontalHeader(), frozen_->horizontalHeader()}) {
         header->viewport()->installEventFilter(this);
         connect(header, &QHeaderView::sectionClicked, this, &BoundGrid::onHeaderClicked);
@@ -69,9 +117,9 @@ BoundGrid::BoundGrid(QWidget* parent)
     connect(model_, &BoundGridModel::rowsReloaded, this, &BoundGrid::onRowsReloaded);
     for (QTableView* view : {static_cast<QTableView*>(this), frozen_}) {
         connect(view, &QTableView::clicked, this,
-                [this](const QModelIndex& index) { Q_EMIT rowClicked(index.row()); });
+                [this](const QModelIndex& index) { Q_EMIT rowClicked(window_->gridRow(index.row())); });
         connect(view, &QTableView::doubleClicked, this,
-                [this](const QModelIndex& index) { Q_EMIT rowDoubleClicked(index.row()); });
+                [this](const QModelIndex& index) { Q_EMIT rowDoubleClicked(window_->gridRow(index.row())); });
     }
 }
 
@@ -192,16 +240,16 @@ void BoundGrid::attachFrozenView()
 {
     // A view over the rows keeps a header entry per row: the frozen part takes the model only
     // when columns are frozen, so a grid of a million rows opens with one such header.
-    if (frozen_->model() == model_)
+    if (frozen_->model() == window_)
         return;
-    frozen_->setModel(model_);
+    frozen_->setModel(window_);
     frozen_->setSelectionModel(selectionModel());
 }
 
 void BoundGrid::syncFrozenView()
 {
     const QList<int> columns = frozenColumns();
-    if (columns.isEmpty() && frozen_->model() != model_)
+    if (columns.isEmpty() && frozen_->model() != window_)
         return frozen_->hide();
     attachFrozenView();
     QHeaderView* header = frozen_->horizontalHeader();
@@ -242,10 +290,162 @@ void BoundGrid::updateGeometries()
 {
     QTableView::updateGeometries();
     placeFrozenView();
+    syncRowScrollBar();
 }
 
-void BoundGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
+// The row window.
+
+void BoundGrid::setWindowCapacity(int rows)
 {
+    window_->setCapacity(rows);
+    onRowsReloaded();
+    syncRowScrollBar();
+}
+
+int BoundGrid::rowsInView() const
+{
+    const int height = verticalHeader()->defaultSectionSize();
+    return height > 0 ? viewport()->height() / height + 1 : 1;
+}
+
+int BoundGrid::windowMargin() const
+{
+    // Rows beyond the view on each side, so that a step or a page with the keys lands inside.
+    return std::max(0, std::min(2 * rowsInView(), (window_->capacity() - rowsInView()) / 2));
+}
+
+void BoundGrid::coverRows(int from, int to)
+{
+    if (window_->covers(from, to, windowMargin()))
+        return;
+    const int before = window_->firstRow();
+    const int top = before + verticalScrollBar()->value();
+    movingWindow_ = true;
+    keepSelectionOutsideWindow();
+    window_->cover(from, to, windowMargin());
+    verticalScrollBar()->setValue(top - window_->firstRow()); // the view stays on its rows
+    selectKeptRowsInsideWindow();
+    movingWindow_ = false;
+    if (window_->firstRow() != before)
+        onWindowMoved();
+}
+
+void BoundGrid::keepSelectionOutsideWindow()
+{
+    if (selectionMode() == SingleSelection || allRowsSelected_)
+        return;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        keptRows_.insert(window_->gridRow(index.row()));
+}
+
+void BoundGrid::selectKeptRowsInsideWindow()
+{
+    const int first = window_->firstRow();
+    const int end = first + window_->rowCount();
+    QItemSelection inside;
+    if (allRowsSelected_) {
+        inside.select(window_->index(0, 0), window_->index(window_->rowCount() - 1, 0));
+    } else {
+        const auto from = keptRows_.lower_bound(first);
+        const auto to = keptRows_.lower_bound(end);
+        for (auto row = from; row != to; ++row) {
+            const QModelIndex index = window_->index(*row - first, 0);
+            inside.select(index, index);
+        }
+        keptRows_.erase(from, to);
+    }
+    if (!inside.isEmpty())
+        selectionModel()->select(inside, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void BoundGrid::forgetSelectionOutsideWindow()
+{
+    keptRows_.clear();
+    allRowsSelected_ = false;
+}
+
+void BoundGrid::selectAll()
+{
+    QTableView::selectAll();
+    allRowsSelected_ = selectionMode() != SingleSelection && window_->isPartial();
+}
+
+void BoundGrid::onWindowMoved()
+{
+    // The current row left the view's indexes when it left the window; back inside, it is shown
+    // as current again.
+    const int row = window_->windowRow(model_->currentRow());
+    if (row < 0 || currentIndex().isValid())
+        return;
+    movingWindow_ = true;
+    selectionModel()->setCurrentIndex(window_->index(row, shownColumn()),
+                                      selectionMode() == SingleSelection
+                                          ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                          : QItemSelectionModel::NoUpdate);
+    movingWindow_ = false;
+}
+
+void BoundGrid::keepViewInsideWindow()
+{
+    if (movingWindow_ || !window_->isPartial())
+        return;
+    const int top = window_->firstRow() + verticalScrollBar()->value();
+    coverRows(top, top + rowsInView() - 1);
+}
+
+void BoundGrid::scrollToTopRow(int row)
+{
+    coverRows(row, row + rowsInView() - 1);
+    verticalScrollBar()->setValue(row - window_->firstRow());
+}
+
+void BoundGrid::syncRowScrollBar()
+{
+    const bool partial = window_->isPartial();
+    if (verticalScrollBar()->isHidden() != partial)
+        verticalScrollBar()->setHidden(partial);
+    if (rowBar_->isHidden() == partial)
+        rowBar_->setVisible(partial);
+    if (!partial)
+        return;
+    const QSignalBlocker quiet(rowBar_);
+    const QScrollBar* inner = verticalScrollBar();
+    rowBar_->setRange(0, inner->maximum() + model_->rowCount() - window_->rowCount());
+    rowBar_->setPageStep(inner->pageStep());
+    rowBar_->setSingleStep(inner->singleStep());
+    rowBar_->setValue(window_->firstRow() + inner->value());
+}
+
+QModelIndex BoundGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    if (!window_->isPartial())
+        return QTableView::moveCursor(cursorAction, modifiers);
+    if (model_->currentRow() >= 0)
+        coverRows(model_->currentRow(), model_->currentRow()); // steps and pages count from it
+    const QModelIndex moved = QTableView::moveCursor(cursorAction, modifiers);
+    const bool toEdge =
+        (cursorAction == MoveHome || cursorAction == MoveEnd) && (modifiers & Qt::ControlModifier);
+    if (!toEdge || !moved.isValid())
+        return moved;
+    const int row = cursorAction == MoveHome ? 0 : model_->rowCount() - 1;
+    coverRows(row, row);
+    return window_->index(window_->windowRow(row), moved.column());
+}
+
+QRect BoundGrid::visualRect(const QModelIndex& index) const
+{
+    if (index.model() == model_)
+        return QTableView::visualRect(window_->fromGrid(index));
+    return QTableView::visualRect(index);
+}
+
+void BoundGrid::scrollTo(const QModelIndex& gridOrWindowIndex, ScrollHint hint)
+{
+    QModelIndex index = gridOrWindowIndex;
+    if (index.isValid() && index.model() == model_) {
+        coverRows(index.row(), index.row());
+        index = window_->fromGrid(index);
+    }
     if (!index.isValid())
         return;
     const QList<int> frozen = frozenColumns();
@@ -319,7 +519,9 @@ void BoundGrid::onCurrentChanged(const QModelIndex& current)
 {
     if (reloading_)
         return;
-    model_->setCurrentRow(current.isValid() ? current.row() : -1);
+    if (movingWindow_)
+        return;
+    model_->setCurrentRow(current.isValid() ? window_->gridRow(current.row()) : -1);
     Q_EMIT currentRecordChanged(model_->currentRow());
 }
 
@@ -343,6 +545,14 @@ void BoundGrid::setCurrentRecordRow(int row)
         }
         return;
     }
+    coverRows(row, row);
+    const QModelIndex index = window_->index(window_->windowRow(row), shownColumn());
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
+}
+
+int BoundGrid::shownColumn() const
+{
     int column = currentIndex().isValid() ? currentIndex().column() : horizontalHeader()->logicalIndex(0);
     if (isColumnHidden(column)) {
         for (int visual = 0; visual < horizontalHeader()->count(); ++visual) {
@@ -351,9 +561,7 @@ void BoundGrid::setCurrentRecordRow(int row)
                 break;
         }
     }
-    const QModelIndex index = model_->index(row, std::max(column, 0));
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    scrollTo(index);
+    return std::max(column, 0);
 }
 
 bool BoundGrid::setCurrentBookmark(db::Bookmark bookmark)
@@ -369,7 +577,14 @@ QList<int> BoundGrid::selectedRecordRows() const
 {
     QList<int> rows;
     for (const QModelIndex& index : selectionModel()->selectedRows())
-        rows.append(index.row());
+        rows.append(window_->gridRow(index.row()));
+    if (allRowsSelected_) {
+        for (int row = 0; row < model_->rowCount(); ++row) {
+            if (window_->windowRow(row) < 0)
+                rows.append(row);
+        }
+    }
+    rows.append(QList<int>(keptRows_.begin(), keptRows_.end()));
     std::sort(rows.begin(), rows.end());
     return rows;
 }

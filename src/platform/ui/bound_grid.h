@@ -3,8 +3,12 @@
 #include "platform/ui/bound_grid_export.h"
 #include "platform/ui/bound_grid_layout.h"
 #include "platform/ui/bound_grid_model.h"
+#include "platform/ui/bound_grid_window.h"
 
 #include <QTableView>
+#include <set>
+
+class QScrollBar;
 
 // The bound data grid: a table view over a BoundGridModel, read-only, one row per record and one
 // column per field (column c shows field c, counted from 0; rows count from 0, -1 is "none").
@@ -19,6 +23,9 @@
 // - The current row is the record set's current record; double clicks and row changes are
 //   signalled.
 // - Column layout saved to and loaded from a file; export of all or the selected rows.
+// - The table view holds a window of the rows (see BoundGridWindow); on a grid with more rows the
+//   grid's own scroll bar spans all rows, and scrolling, keys and jumps move the window. Indexes of
+//   the grid model given to visualRect and scrollTo are taken as grid rows.
 namespace zv::ui
 {
 
@@ -31,6 +38,10 @@ class BoundGrid : public QTableView
     ~BoundGrid() override;
 
     BoundGridModel& gridModel() const { return *model_; }
+    // The rows the view holds; rows of its indexes are window rows (see BoundGridWindow::gridRow).
+    BoundGridWindow& rowWindow() const { return *window_; }
+    // The number of rows the view holds at a time (BoundGridWindow::kDefaultCapacity).
+    void setWindowCapacity(int rows);
     // Binds the grid to a new dynaset (see BoundGridModel::bind; throws DbError and then keeps
     // the former binding). Every column is shown in field order with its field name; no row is
     // current, frozen columns and sort are released.
@@ -88,7 +99,13 @@ class BoundGrid : public QTableView
                     QChar separator = QLatin1Char(';'));
     QList<GridExportColumn> shownColumns() const;
 
+    // An index of the grid model or of the row window.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    QRect visualRect(const QModelIndex& index) const override;
+    // With several rows selectable: every row, also those outside the window.
+    void selectAll() override;
+    // The scroll bar over all rows (shown while the window holds only a part of them).
+    QScrollBar* rowScrollBar() const { return rowBar_; }
 
   Q_SIGNALS:
     void currentRecordChanged(int row);
@@ -100,6 +117,7 @@ class BoundGrid : public QTableView
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void updateGeometries() override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
   private:
     void onHeaderClicked(int column);
@@ -112,8 +130,21 @@ class BoundGrid : public QTableView
     QList<int> frozenColumns() const;
     void showAllColumnsInFieldOrder();
     void moveColumnToVisual(int column, int visual);
+    int rowsInView() const;
+    int windowMargin() const;
+    void coverRows(int from, int to);
+    void keepViewInsideWindow();
+    int shownColumn() const;
+    void scrollToTopRow(int row);
+    void syncRowScrollBar();
+    void onWindowMoved();
+    void keepSelectionOutsideWindow();
+    void selectKeptRowsInsideWindow();
+    void forgetSelectionOutsideWindow();
 
     BoundGridModel* model_;
+    BoundGridWindow* window_;
+    QScrollBar* rowBar_;
     QTableView* frozen_;
     int frozenCount_ = 0;
     QList<int> orderBeforeFreeze_;
@@ -121,6 +152,11 @@ class BoundGrid : public QTableView
     Qt::KeyboardModifiers pressModifiers_;
     QString lastFind_;
     bool reloading_ = false;
+    bool movingWindow_ = false;
+    // With several rows selectable: the selected rows outside the window (the view's selection
+    // holds only rows inside it), or every row outside it after "select all".
+    std::set<int> keptRows_;
+    bool allRowsSelected_ = false;
 };
 
 } // namespace zv::ui

@@ -118,7 +118,7 @@ class BoundGridModel : public QAbstractTableModel
     struct Block {
         std::vector<QVariant> values; // rows × columns
     };
-    static constexpr int kBlockRows = 64;
+    static constexpr int kBlockRows = 32;
 
     std::unique_ptr<db::Recordset> open(db::Database& database, const GridSource& source,
                                         const QList<GridSortKey>& keys) const;
