@@ -24,7 +24,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -180,7 +179,7 @@ void ArtikelInp::buildBoxes()
     picVorschau_->setObjectName(QStringLiteral("picVorschau"));
     picVorschau_->setFrameShape(QFrame::StyledPanel);
     picVorschau_->setAlignment(Qt::AlignCenter);
-    picVorschau_->setFixedSize(200, 150);
+    picVorschau_->setFixedSize(kVorschau);
     picVorschau_->installEventFilter(this);
     bildLabel_ = new QLabel(this);
     bildLabel_->setObjectName(QStringLiteral("BildLabel"));
@@ -684,8 +683,7 @@ void ArtikelInp::Clear_Artikel_DataFields()
         }
         text2_->clear();
         text3_->clear();
-        picVorschau_->clear();
-        bildLabel_->clear();
+        leereBild();
         zeigt_ = zeigte;
     });
 }
@@ -697,54 +695,74 @@ bool ArtikelInp::hatAktuellenDatensatz() const
 
 void ArtikelInp::ShowCurrent_Artikel_Record()
 {
-    Clear_Artikel_DataFields();
+    if (!hatAktuellenDatensatz()) {
+        Clear_Artikel_DataFields();
+        return;
+    }
     ui::runTrapped([this] {
-        if (!hatAktuellenDatensatz()) {
-            return;
+        // Every field is read before a box changes: an article that cannot be read leaves the
+        // boxes empty. Each box is then written once, and only where its text changes.
+        std::array<QVariant, artikel::Anzahl_Boxen> werte;
+        QVariant pfad;
+        try {
+            db::Recordset& rs = session_->recordset();
+            for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
+                werte[std::size_t(box)] = rs.field(box);
+            }
+            pfad = rs.field(artikel::Bildpfad);
+        } catch (...) {
+            Clear_Artikel_DataFields();
+            throw;
         }
-        db::Recordset& rs = session_->recordset();
         const artikel::Zahlformate zahlformate = formate();
         for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
-            const QVariant wert = rs.field(box);
-            if (wert.isNull()) {
-                continue;
-            }
+            const QVariant& wert = werte[std::size_t(box)];
             if (box == artikel::Lagerartikel) {
-                check1_->setChecked(wert.toInt() == 1);
+                check1_->setChecked(!wert.isNull() && wert.toInt() == 1);
                 continue;
             }
-            setBoxText(box, artikel::anzeigeText(box, wert, zahlformate));
+            setBoxText(box, wert.isNull() ? QString() : artikel::anzeigeText(box, wert, zahlformate));
         }
-        const QVariant pfad = rs.field(artikel::Bildpfad);
-        if (!pfad.isNull()) {
+        const bool zeigte = zeigt_;
+        zeigt_ = true;
+        text2_->clear();
+        text3_->clear();
+        zeigt_ = zeigte;
+        if (pfad.isNull()) {
+            leereBild();
+        } else {
             zeigeBild(pfad.toString());
         }
     });
 }
 
+void ArtikelInp::leereBild()
+{
+    picVorschau_->clear();
+    bildLabel_->clear();
+    vorschauPfad_.clear();
+}
+
 void ArtikelInp::zeigeBild(const QString& pfad)
 {
     bildLabel_->setText(pfad);
-    zeigePixmap(ladeBild(pfad));
-}
-
-QImage ArtikelInp::ladeBild(const QString& pfad)
-{
-    QImageReader leser(pfad);
-    leser.setAutoTransform(true);
-    const QImage bild = leser.read();
-    if (bild.isNull()) {
-        throw runtime::RuntimeError::standard(leser.error() == QImageReader::FileNotFoundError
-                                                  ? runtime::runtime_err::FileNotFound
-                                                  : runtime::runtime_err::PathFileAccessError);
+    if (pfad == vorschauPfad_) {
+        return;
     }
-    return bild;
+    picVorschau_->clear();
+    vorschauPfad_.clear();
+    if (stapel_->currentIndex() != 0) {
+        return; // read when the article pane is shown
+    }
+    picVorschau_->setPixmap(vorschauen_.vorschau(pfad));
+    vorschauPfad_ = pfad;
 }
 
-void ArtikelInp::zeigePixmap(const QImage& bild)
+void ArtikelInp::zeigeGewaehltesBild(const QString& pfad, const QImage& bild)
 {
-    picVorschau_->setPixmap(QPixmap::fromImage(
-        bild.scaled(picVorschau_->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    bildLabel_->setText(pfad);
+    picVorschau_->setPixmap(vorschauen_.vorschau(pfad, bild));
+    vorschauPfad_ = pfad;
 }
 
 void ArtikelInp::zeigeAnzahl()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/artikel_bild.h"
 #include "masterdata/artikel_daten.h"
 #include "masterdata/artikel_regeln.h"
 #include "masterdata/artikel_speichern.h"
@@ -113,9 +114,11 @@ class ArtikelInp : public QDialog
 
     // Display.
     void setBoxText(int box, const QString& text);
+    // The picture's path, and its preview while the article pane is shown (else when it is shown
+    // next); the file's error when it is no readable picture.
     void zeigeBild(const QString& pfad);
-    static QImage ladeBild(const QString& pfad); // the file's error when it is no readable picture
-    void zeigePixmap(const QImage& bild);
+    void zeigeGewaehltesBild(const QString& pfad, const QImage& bild); // a file chosen anew
+    void leereBild();
     void zeigeAnzahl();
     void zeigeModus(); // boxes, buttons, menus and bars as the session's mode says
     bool hatAktuellenDatensatz() const;
@@ -160,7 +163,10 @@ class ArtikelInp : public QDialog
     QLabel* label4_ = nullptr;
     QLabel* label2_0_ = nullptr;
     std::array<QLabel*, 5> waehrungsLabels_{};
+    static constexpr QSize kVorschau{200, 150};
     QLabel* picVorschau_ = nullptr;
+    artikel::Bildvorschauen vorschauen_{kVorschau - QSize(4, 4)};
+    QString vorschauPfad_; // the picture the preview shows, empty for none
     QLabel* bildLabel_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;

@@ -16,7 +16,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -288,6 +287,9 @@ void ArtikelInp::waehleSeite(int seite)
     for (int i = 0; i < 3; ++i) {
         panes_[std::size_t(i)]->setEnabled(i == seite);
     }
+    if (seite == 0 && !bildLabel_->text().isEmpty()) {
+        ui::runTrapped([this] { zeigeBild(bildLabel_->text()); }); // deferred while another pane was shown
+    }
     if (session_ && !session_->browsing()) {
         const int erste[] = {artikel::Bestellnummer, artikel::Erste_Preisbox, artikel::Lieferant1};
         boxes_[std::size_t(erste[seite])]->setFocus();
@@ -321,16 +323,14 @@ void ArtikelInp::bildWaehlen()
         if (!pfad) {
             return;
         }
-        const QImage bild = ladeBild(*pfad); // a file that is no picture leaves the one shown
-        bildLabel_->setText(*pfad);
-        zeigePixmap(bild);
+        // A file that is no picture leaves the one shown.
+        zeigeGewaehltesBild(*pfad, artikel::ladeBild(*pfad));
     });
 }
 
 void ArtikelInp::bildEntfernen()
 {
-    picVorschau_->clear();
-    bildLabel_->clear();
+    leereBild();
 }
 
 void ArtikelInp::bildOeffnen()

@@ -60,10 +60,10 @@ const std::vector<ExtraIndex>& extraIndexes()
         {"Lieferanten_Tabelle", {"Name_Firma_Vorname_Ort_Strasse", "Name_Firma;Vorname;Ort;Strasse", false}},
         // the articles of one VAT group (renaming a group)
         {"Artikel_Tabelle", {"Umsatzsteuergruppe", "Umsatzsteuergruppe", false}},
-        // the articles of one supplier, as first or second supplier (a renumbered supplier, the
-        // supplier-order picker)
-        {"Artikel_Tabelle", {"Lieferanten_Nr1", "Lieferanten_Nr1", false}},
-        {"Artikel_Tabelle", {"Lieferanten_Nr2", "Lieferanten_Nr2", false}},
+        // the articles of one supplier, as first or second supplier (a renumbered supplier), and
+        // in description order (the supplier-order picker reads both in that order and merges them)
+        {"Artikel_Tabelle", {"Lieferanten_Nr1_Bezeichnung", "Lieferanten_Nr1;Bezeichnung", false}},
+        {"Artikel_Tabelle", {"Lieferanten_Nr2_Bezeichnung", "Lieferanten_Nr2;Bezeichnung", false}},
         // the positions of one document in position order
         {"Gesamt_Bestell_Tabelle", {"Rechnungsnummer_Position", "Rechnungsnummer;Positionsnummer", false}},
         {"Lft_Gesamt_Bestell_Tabelle",

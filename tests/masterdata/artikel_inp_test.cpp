@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -447,6 +449,57 @@ TEST_F(ArtikelInpTest, AMissingPictureFileIsReportedWithThePathStillShown)
     EXPECT_TRUE(meldungen().value(0).contains("53"));
     EXPECT_EQ(fenster->BildLabel()->text(), fehlt);
     EXPECT_EQ(box(Bezeichnung), "Schraube");
+}
+
+TEST_F(ArtikelInpTest, BrowsingEmptiesTheBoxesOfFieldsTheNextArticleLacks)
+{
+    artikel("A-1", "Anker", "Voll",
+            {{"Einheit", "Palette"}, {"AktBestand", 3}, {"Preis1_1", "2,5"}, {"Lagerartikel", 1},
+             {"Lieferant2", "Holz AG"}, {"Bildpfad", folder.file("weg.png")}});
+    artikel("B-2", "Bolzen");
+    oeffne();
+    ASSERT_EQ(box(Einheit), "Palette");
+    fenster->NextDaten();
+    EXPECT_EQ(box(Bestellnummer), "B-2");
+    for (const int leer : {int(Einheit), int(AktBestand), stufenpreisPosition(1, 1), int(Lieferant2)}) {
+        EXPECT_TRUE(box(leer).isEmpty()) << leer;
+    }
+    EXPECT_FALSE(fenster->Check1()->isChecked());
+    EXPECT_TRUE(fenster->BildLabel()->text().isEmpty());
+    EXPECT_TRUE(fenster->picVorschau()->pixmap().isNull());
+}
+
+TEST_F(ArtikelInpTest, APictureIsReadWhenItsPaneIsShownAndOnceForArticlesSharingIt)
+{
+    const QString bild = folder.file("teil.png");
+    QImage rot(40, 30, QImage::Format_RGB32);
+    rot.fill(Qt::red);
+    ASSERT_TRUE(rot.save(bild));
+    const QString fehlt = folder.file("weg.png");
+    artikel("A-1", "Anker", "Voll", {{"Bildpfad", bild}});
+    artikel("B-2", "Bolzen", "Voll", {{"Bildpfad", bild}});
+    artikel("C-3", "Clip", "Voll", {{"Bildpfad", fehlt}});
+    artikel("D-4", "Dübel", "Voll", {{"Bildpfad", bild}});
+    oeffne();
+    EXPECT_FALSE(fenster->picVorschau()->pixmap().isNull());
+    ASSERT_TRUE(QFile::remove(bild));
+    fenster->NextDaten(); // the same picture: not read again
+    EXPECT_EQ(box(Bestellnummer), "B-2");
+    EXPECT_FALSE(fenster->picVorschau()->pixmap().isNull());
+    EXPECT_TRUE(meldungen().isEmpty());
+    // On the price pane no picture is read; the article pane reads the one of the article shown.
+    fenster->Option1(1)->click();
+    fenster->NextDaten();
+    EXPECT_EQ(fenster->BildLabel()->text(), fehlt);
+    EXPECT_TRUE(fenster->picVorschau()->pixmap().isNull());
+    EXPECT_TRUE(meldungen().isEmpty());
+    fenster->Option1(0)->click();
+    ASSERT_EQ(meldungen().size(), 1);
+    EXPECT_TRUE(meldungen().value(0).contains("53"));
+    fenster->NextDaten(); // the picture kept from before is shown, though its file is gone
+    EXPECT_EQ(fenster->BildLabel()->text(), bild);
+    EXPECT_FALSE(fenster->picVorschau()->pixmap().isNull());
+    EXPECT_EQ(meldungen().size(), 1);
 }
 
 TEST_F(ArtikelInpTest, TheKeyboardOverviewShowsTheArticleKeys)

@@ -8,6 +8,17 @@
 namespace zv::db
 {
 
+namespace
+{
+
+DbError conditionError(const QString& condition, const JetSyntaxError& error)
+{
+    return DbError(err::InvalidCriteria,
+                   QStringLiteral("Syntaxfehler in Abfrageausdruck '%1': %2.").arg(condition, error.detail));
+}
+
+} // namespace
+
 SqlFragment translateJetCondition(const QString& condition, const ColumnLookup& columns)
 {
     if (condition.trimmed().isEmpty())
@@ -16,9 +27,26 @@ SqlFragment translateJetCondition(const QString& condition, const ColumnLookup& 
         const JetNodePtr root = parseJetCondition(condition, columns);
         return emitJetCondition(*root);
     } catch (const JetSyntaxError& error) {
-        throw DbError(
-            err::InvalidCriteria,
-            QStringLiteral("Syntaxfehler in Abfrageausdruck '%1': %2.").arg(condition, error.detail));
+        throw conditionError(condition, error);
+    }
+}
+
+std::vector<SqlFragment> translateJetAlternatives(const QString& condition, const ColumnLookup& columns)
+{
+    if (condition.trimmed().isEmpty())
+        return {};
+    try {
+        const JetNodePtr root = parseJetCondition(condition, columns);
+        std::vector<SqlFragment> alternatives;
+        if (root->kind == JetNode::Kind::Logical && root->name == QLatin1String("Or")) {
+            for (const JetNodePtr& alternative : root->children)
+                alternatives.push_back(emitJetCondition(*alternative));
+        } else {
+            alternatives.push_back(emitJetCondition(*root));
+        }
+        return alternatives;
+    } catch (const JetSyntaxError& error) {
+        throw conditionError(condition, error);
     }
 }
 

@@ -32,6 +32,11 @@ struct SqlFragment {
 // is DbError 3075 carrying the original text. An empty condition gives an empty fragment.
 SqlFragment translateJetCondition(const QString& condition, const ColumnLookup& columns);
 
+// The alternatives of a Jet condition joined by Or at its top ("A Or B Or (C And D)"), each
+// translated as translateJetCondition does: a row meets the condition when it meets one of them.
+// A condition without an Or at its top gives one alternative, an empty condition none.
+std::vector<SqlFragment> translateJetAlternatives(const QString& condition, const ColumnLookup& columns);
+
 // Turns a Jet sort text ("[Name_Firma],[Vorname]", "Ort DESC", "-Feld") into an ORDER BY list.
 SqlFragment translateJetSort(const QString& sort, const ColumnLookup& columns);
 

@@ -40,15 +40,28 @@ KeyWindowReader::KeyWindowReader(sqlite3* handle, KeyOrder order)
     : handle_(handle), order_(std::move(order)), statements_(handle)
 {
     // Sorting all rows for every window would cost more than reading every key once.
-    Statement plan(
-        handle_, QStringLiteral("EXPLAIN QUERY PLAN SELECT %1 FROM %2%3 ORDER BY %4")
-                     .arg(columnsSql(), order_.tableSql, where(QString()), orderSql(ReadDirection::Forward)));
-    windowed_ = true;
-    while (plan.step()) {
-        const char* detail = reinterpret_cast<const char*>(sqlite3_column_text(plan.get(), 3));
-        if (detail && QByteArray(detail).contains("TEMP B-TREE"))
-            windowed_ = false;
+    windowed_ = !planSays(rowsSql(QString(), ReadDirection::Forward, QString()), {"TEMP B-TREE"});
+    if (!windowed_ && order_.alternatives.size() > 1) {
+        // Merged only where each alternative searches its own rows: an alternative that walks
+        // the whole order looking for its rows would read as much for every window.
+        merged_ = true;
+        windowed_ =
+            !planSays(rowsSql(QString(), ReadDirection::Forward, QString()), {"TEMP B-TREE", "SCAN "});
+        merged_ = windowed_;
     }
+}
+
+bool KeyWindowReader::planSays(const QString& select, std::initializer_list<const char*> words)
+{
+    Statement plan(handle_, QStringLiteral("EXPLAIN QUERY PLAN ") + select);
+    while (plan.step()) {
+        const QByteArray detail(reinterpret_cast<const char*>(sqlite3_column_text(plan.get(), 3)));
+        for (const char* word : words) {
+            if (detail.contains(word))
+                return true;
+        }
+    }
+    return false;
 }
 
 QString KeyWindowReader::columnsSql() const
@@ -87,14 +100,88 @@ Statement& KeyWindowReader::statement(const QString& sql)
     return *found;
 }
 
+QString KeyWindowReader::rowsSql(const QString& condition, ReadDirection direction, const QString& tail) const
+{
+    if (!merged_) {
+        return QStringLiteral("SELECT ") + columnsSql() + QStringLiteral(" FROM ") + order_.tableSql +
+               where(condition) + QStringLiteral(" ORDER BY ") + orderSql(direction) + tail;
+    }
+    // SQLite merges the ordered reads of a compound's parts; the rows meeting several
+    // alternatives are the same result row in each part and are taken once.
+    QStringList parts;
+    for (const SqlFragment& alternative : order_.alternatives) {
+        QString part = QStringLiteral("SELECT ") + columnsSql() + QStringLiteral(" FROM ") + order_.tableSql +
+                       QStringLiteral(" WHERE (") + alternative.sql + QLatin1Char(')');
+        if (!condition.isEmpty())
+            part += QStringLiteral(" AND (") + condition + QLatin1Char(')');
+        parts << part;
+    }
+    // A compound is ordered by its result columns: the sort values, then the row id.
+    const bool forward = direction == ReadDirection::Forward;
+    QStringList keys;
+    for (std::size_t i = 0; i < order_.terms.size(); ++i)
+        keys << QString::number(i + 2) +
+                    (order_.terms[i].descending == forward ? QStringLiteral(" DESC") : QString());
+    keys << (forward ? QStringLiteral("1") : QStringLiteral("1 DESC"));
+    return parts.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY ") +
+           keys.join(QStringLiteral(", ")) + tail;
+}
+
+void KeyWindowReader::bindRows(Statement& statement, int& index, const ConditionBinder& bindCondition) const
+{
+    const auto bindPart = [&](const QVariantList& params) {
+        for (const QVariant& value : params)
+            statement.bind(++index, value);
+        if (bindCondition)
+            bindCondition(statement, index);
+    };
+    if (!merged_)
+        return bindPart(order_.filter.params);
+    for (const SqlFragment& alternative : order_.alternatives)
+        bindPart(alternative.params);
+}
+
+long KeyWindowReader::countWhere(const QString& condition, const ConditionBinder& bindCondition)
+{
+    if (!merged_) {
+        Statement& counter =
+            statement(QStringLiteral("SELECT count(*) FROM ") + order_.tableSql + where(condition));
+        ResetGuard guard(counter);
+        int index = 0;
+        bindRows(counter, index, bindCondition);
+        counter.step();
+        return long(counter.int64(0));
+    }
+    // Each alternative counts the rows that no alternative before it met, along its own index.
+    long total = 0;
+    QStringList earlier;
+    QVariantList earlierParams;
+    for (const SqlFragment& alternative : order_.alternatives) {
+        QString sql = QStringLiteral("SELECT count(*) FROM ") + order_.tableSql + QStringLiteral(" WHERE (") +
+                      alternative.sql + QLatin1Char(')');
+        if (!earlier.isEmpty())
+            sql += QStringLiteral(" AND (") + earlier.join(QStringLiteral(" OR ")) +
+                   QStringLiteral(") IS NOT TRUE");
+        if (!condition.isEmpty())
+            sql += QStringLiteral(" AND (") + condition + QLatin1Char(')');
+        Statement& counter = statement(sql);
+        ResetGuard guard(counter);
+        int index = 0;
+        for (const QVariant& value : alternative.params + earlierParams)
+            counter.bind(++index, value);
+        if (bindCondition)
+            bindCondition(counter, index);
+        counter.step();
+        total += long(counter.int64(0));
+        earlier << QLatin1Char('(') + alternative.sql + QLatin1Char(')');
+        earlierParams += alternative.params;
+    }
+    return total;
+}
+
 long KeyWindowReader::count()
 {
-    Statement& counter =
-        statement(QStringLiteral("SELECT count(*) FROM %1%2").arg(order_.tableSql, where(QString())));
-    ResetGuard guard(counter);
-    counter.bindAll(order_.filter.params);
-    counter.step();
-    return long(counter.int64(0));
+    return countWhere(QString(), {});
 }
 
 // In the order read, a sort key whose ORDER BY says ASC has Null first, DESC has Null last.
@@ -181,13 +268,10 @@ void KeyWindowReader::readInto(KeyWindow& window, const Seek& seek, ReadDirectio
     const int wanted = limit - int(window.keys.size());
     int got = 0;
     {
-        Statement& read =
-            statement(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4 LIMIT ? OFFSET ?")
-                          .arg(columnsSql(), order_.tableSql, where(seek.sql), orderSql(direction)));
+        Statement& read = statement(rowsSql(seek.sql, direction, QStringLiteral(" LIMIT ? OFFSET ?")));
         ResetGuard guard(read);
-        read.bindAll(order_.filter.params);
-        int index = int(order_.filter.params.size());
-        bindSeek(read, index, seek);
+        int index = 0;
+        bindRows(read, index, [&seek](Statement& statement, int& at) { bindSeek(statement, at, seek); });
         sqlite3_bind_int(read.get(), ++index, wanted);
         sqlite3_bind_int64(read.get(), ++index, offset);
         // Only the ends of a window are kept as points: copying the sort values of every row read
@@ -243,14 +327,8 @@ long KeyWindowReader::countBefore(const SortPoint& point)
 {
     long before = 0;
     for (const Seek& seek : afterConditions(ReadDirection::Backward, point)) {
-        Statement& counter =
-            statement(QStringLiteral("SELECT count(*) FROM %1%2").arg(order_.tableSql, where(seek.sql)));
-        ResetGuard guard(counter);
-        counter.bindAll(order_.filter.params);
-        int index = int(order_.filter.params.size());
-        bindSeek(counter, index, seek);
-        counter.step();
-        before += long(counter.int64(0));
+        before += countWhere(seek.sql,
+                             [&seek](Statement& statement, int& index) { bindSeek(statement, index, seek); });
     }
     return before;
 }
@@ -264,10 +342,13 @@ std::optional<std::int64_t> KeyWindowReader::firstMeeting(const SqlFragment& con
     // row meeting it through another index and sort them all first.
     const QString likely =
         condition.sql.isEmpty() ? QString() : QStringLiteral("likely(%1)").arg(condition.sql);
-    Statement& read = statement(QStringLiteral("SELECT rowid FROM %1%2 ORDER BY %3")
-                                    .arg(order_.tableSql, where(likely), orderSql(direction)));
+    Statement& read = statement(rowsSql(likely, direction, QString()));
     ResetGuard guard(read);
-    read.bindAll(order_.filter.params + condition.params);
+    int index = 0;
+    bindRows(read, index, [&condition](Statement& statement, int& at) {
+        for (const QVariant& value : condition.params)
+            statement.bind(++at, value);
+    });
     while (read.step()) {
         if (!skip(read.int64(0)))
             return read.int64(0);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,6 +21,10 @@ struct KeyOrder {
     QString tableSql;
     SqlFragment filter;
     std::vector<SortTerm> terms;
+    // The filter's alternatives when it is an Or of two or more (else empty): where no one index
+    // gives the order of the rows meeting any of them, each alternative may still be read in order
+    // along an index of its own, and the windows are merged from those reads.
+    std::vector<SqlFragment> alternatives = {};
 };
 
 // Where one row stands in the order: its sort values (copies of the stored values) and its id.
@@ -47,7 +52,8 @@ class KeyWindowReader
   public:
     KeyWindowReader(sqlite3* handle, KeyOrder order);
 
-    // Whether SQLite reads the order from an index (no sorting of all rows per window).
+    // Whether SQLite reads the order from an index (no sorting of all rows per window), for the
+    // filter as a whole or merged from its alternatives.
     bool windowed() const { return windowed_; }
     long count();
     // Up to `limit` keys from the start in that direction (skipping `offset` rows first), or the
@@ -71,6 +77,19 @@ class KeyWindowReader
     QString columnsSql() const;
     QString orderSql(ReadDirection direction) const;
     QString where(const QString& condition) const;
+    // Whether a line of SQLite's plan for `select` holds one of `words` ("TEMP B-TREE": it sorts
+    // all rows meeting the filter; "SCAN ": it reads a whole table or index).
+    bool planSays(const QString& select, std::initializer_list<const char*> words);
+    // The row ids and sort values of the rows meeting the filter and `condition` ("": none) in
+    // that direction, followed by `tail` (LIMIT ...): one SELECT, or when merged a UNION of one
+    // SELECT per alternative. bindRows binds the values of the filter and, through
+    // `bindCondition`, those of the condition, where the text wants them.
+    QString rowsSql(const QString& condition, ReadDirection direction, const QString& tail) const;
+    using ConditionBinder = std::function<void(Statement& statement, int& index)>;
+    void bindRows(Statement& statement, int& index, const ConditionBinder& bindCondition) const;
+    // How many rows meet the filter and `condition`; when merged, each row is counted with the
+    // first alternative it meets.
+    long countWhere(const QString& condition, const ConditionBinder& bindCondition);
     // The rows after `from`, as one or two conditions each read in turn (the second holds the
     // rows with Null in the first sort key where they come after the others), with parameters.
     struct Seek {
@@ -86,6 +105,7 @@ class KeyWindowReader
     sqlite3* handle_;
     KeyOrder order_;
     bool windowed_ = false;
+    bool merged_ = false; // read through the filter's alternatives
     StatementCache statements_;
 };
 

@@ -50,8 +50,12 @@ void orderKeys(RecordSource& source, const QString& selectFrom, const ColumnLook
 KeyOrder tableOrder(const RecordSource& source, const QString& jetFilter, const QString& jetSort)
 {
     const ColumnLookup columns = source.storedColumns();
-    return {source.tableSql, translateJetCondition(jetFilter, columns),
-            translateJetSortTerms(jetSort, columns)};
+    KeyOrder order{source.tableSql, translateJetCondition(jetFilter, columns),
+                   translateJetSortTerms(jetSort, columns)};
+    if (std::vector<SqlFragment> alternatives = translateJetAlternatives(jetFilter, columns);
+        alternatives.size() > 1)
+        order.alternatives = std::move(alternatives);
+    return order;
 }
 
 // Jet names of a SELECT's fields resolve to its result columns.

@@ -3,6 +3,7 @@
 #include "platform/db/jet_condition.h"
 
 #include <QMap>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -240,6 +241,37 @@ void expectRefused(const std::function<SqlFragment(const QString&)>& translate, 
         EXPECT_EQ(error.number(), err::InvalidCriteria) << text.toStdString();
         EXPECT_TRUE(error.text().contains(text)) << error.text().toStdString();
     }
+}
+
+TEST_F(JetConditionTest, SplitsAnOrAtTheTopIntoAlternativesThatTogetherSelectTheSameRows)
+{
+    struct Case {
+        const char* condition;
+        std::size_t alternatives;
+    };
+    for (const Case& c : {Case{"[Ort] = 'Bonn' Or [Plz] Like '8*' Or ([Anzahl] > 2 And [Betrag] < 50)", 3},
+                          Case{"([Name] = 'müller' Or [Anzahl] = 0)", 2}, // one bracket around the whole
+                          Case{"[Name] = 'müller' And ([Ort] = 'Berlin' Or [Anzahl] = 3)", 1},
+                          Case{"Not ([Ort] = 'Bonn' Or [Anzahl] = 7)", 1},
+                          Case{"[Notiz] Is Null Or [Anzahl] Is Null", 2}, Case{"[Betrag] > 1", 1}}) {
+        const QString condition = QString::fromUtf8(c.condition);
+        const std::vector<SqlFragment> alternatives = translateJetAlternatives(condition, column);
+        ASSERT_EQ(alternatives.size(), c.alternatives) << c.condition;
+        std::vector<int> together;
+        for (const SqlFragment& alternative : alternatives) {
+            const std::vector<int> rows = select(alternative);
+            together.insert(together.end(), rows.begin(), rows.end());
+        }
+        std::sort(together.begin(), together.end());
+        together.erase(std::unique(together.begin(), together.end()), together.end());
+        std::vector<int> whole = select(translateJetCondition(condition, column));
+        std::sort(whole.begin(), whole.end());
+        EXPECT_FALSE(whole.empty()) << c.condition;
+        EXPECT_EQ(together, whole) << c.condition;
+    }
+    EXPECT_TRUE(translateJetAlternatives(QStringLiteral(" "), column).empty());
+    expectRefused([](const QString& text) { return translateJetAlternatives(text, column).front(); },
+                  QStringLiteral("[Ort] = 'Bonn' Or [Gibtsnicht] = 1"));
 }
 
 class JetConditionRefused : public JetConditionTest, public ::testing::WithParamInterface<const char*>

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <algorithm>
+#include <sqlite3.h>
 
 namespace zv::db
 {
@@ -29,6 +30,14 @@ const Order kOrders[] = {
     {"", "[Zahl]", "", "Zahl, rowid"},
     {"", "", "", "rowid"},
     {"", "[Name],[Zahl] DESC", "", "Name, Zahl DESC, rowid"}, // no index gives it: read at once
+    // An Or of alternatives each read in order along an index of its own, merged; rows meeting
+    // both are taken once.
+    {"[Gruppe] = 'x' Or [Farbe] = 'rot'", "[Name],[Zahl]", " WHERE Gruppe = 'x' OR Farbe = 'rot'",
+     "Name, Zahl, rowid"},
+    {"[Farbe] = 'rot' Or [Gruppe] = 'x' Or [Gruppe] = 'y'", "[Name] DESC,[Zahl] DESC",
+     " WHERE Farbe = 'rot' OR Gruppe IN ('x', 'y')", "Name DESC, Zahl DESC, rowid"},
+    {"[Gruppe] = 'z' Or [Farbe] Is Null", "[Name],[Zahl]", " WHERE Gruppe = 'z' OR Farbe IS NULL",
+     "Name, Zahl, rowid"},
 };
 
 class RecordsetWindowsTest : public DatabaseFixture, public ::testing::WithParamInterface<Order>
@@ -40,16 +49,24 @@ class RecordsetWindowsTest : public DatabaseFixture, public ::testing::WithParam
         db.createTable({QStringLiteral("Leute"),
                         {{QStringLiteral("Name"), FieldType::Text, 20},
                          {QStringLiteral("Zahl"), FieldType::Long, 0},
-                         {QStringLiteral("Ort"), FieldType::Text, 20}},
+                         {QStringLiteral("Ort"), FieldType::Text, 20},
+                         {QStringLiteral("Gruppe"), FieldType::Text, 20},
+                         {QStringLiteral("Farbe"), FieldType::Text, 20}},
                         {{QStringLiteral("Name_Index"), QStringLiteral("Name;Zahl"), false},
-                         {QStringLiteral("Zahl_Index"), QStringLiteral("Zahl"), false}}});
+                         {QStringLiteral("Zahl_Index"), QStringLiteral("Zahl"), false},
+                         {QStringLiteral("Gruppe_Index"), QStringLiteral("Gruppe;Name;Zahl"), false},
+                         {QStringLiteral("Farbe_Index"), QStringLiteral("Farbe;Name;Zahl"), false}}});
         Transaction transaction(db);
         for (int i = 0; i < kRows; ++i) {
             // Long runs of equal names, Nulls in both sort fields, umlauts the collation folds.
             const QVariant name = i % 5 == 0 ? QVariant() : QVariant(QStringLiteral("Mü%1").arg(i % 9));
             const QVariant zahl = i % 7 == 0 ? QVariant() : QVariant(i % 4);
-            db.execute(QStringLiteral("INSERT INTO Leute VALUES (?, ?, ?)"),
-                       {name, zahl, i % 3 ? QStringLiteral("A") : QStringLiteral("B")});
+            // Groups and colours overlap; some of each are Null.
+            const QVariant gruppe = i % 4 == 3 ? QVariant() : QVariant(QString(QLatin1Char("xyz"[i % 4])));
+            const QVariant farbe =
+                i % 6 == 1 ? QVariant() : QVariant(i % 3 ? QStringLiteral("blau") : QStringLiteral("rot"));
+            db.execute(QStringLiteral("INSERT INTO Leute VALUES (?, ?, ?, ?, ?)"),
+                       {name, zahl, i % 3 ? QStringLiteral("A") : QStringLiteral("B"), gruppe, farbe});
         }
         transaction.commit();
     }
@@ -227,7 +244,70 @@ TEST_P(RecordsetWindowsTest, FindsLookThroughTheWholeOrderFromAnyWindow)
     EXPECT_EQ(rs->bookmark(), ids.at(200));
 }
 
+TEST_P(RecordsetWindowsTest, FindsAmongManyMatchingRowsWalkTheOrderFromEitherEnd)
+{
+    QList<Bookmark> hits;
+    for (const Row& row : db.query(QStringLiteral("SELECT rowid FROM Leute WHERE Zahl < ?"), {3}))
+        hits << row.value(0).toLongLong();
+    ASSERT_GT(hits.size(), 300); // too many to look among one by one
+    QList<Bookmark> inOrder;
+    for (const Bookmark id : expected()) {
+        if (hits.contains(id))
+            inOrder << id;
+    }
+    ASSERT_GT(inOrder.size(), 20);
+    const QString condition = QStringLiteral("[Zahl] < 3");
+    auto rs = open();
+    rs->setAbsolutePosition(rs->RecordCount() / 2);
+    rs->FindFirst(condition);
+    ASSERT_FALSE(rs->NoMatch());
+    EXPECT_EQ(rs->bookmark(), inOrder.first());
+    rs->setAbsolutePosition(rs->RecordCount() / 2);
+    rs->FindLast(condition);
+    ASSERT_FALSE(rs->NoMatch());
+    EXPECT_EQ(rs->bookmark(), inOrder.last());
+}
+
 INSTANTIATE_TEST_SUITE_P(Orders, RecordsetWindowsTest, ::testing::ValuesIn(kOrders));
+
+// The statements SQLite starts while `step` runs.
+QStringList statementsRun(sqlite3* handle, const std::function<void()>& step)
+{
+    QStringList run;
+    const auto record = [](unsigned, void* list, void* statement, void*) {
+        static_cast<QStringList*>(list)->append(
+            QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))));
+        return 0;
+    };
+    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, record, &run);
+    step();
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    return run;
+}
+
+TEST_F(RecordsetWindowsTest, AnOrOfAlternativesWithIndexesOfTheirOwnReadsOnlyWindows)
+{
+    struct Case {
+        const char* jetFilter;
+        const char* jetSort;
+        bool windowed;
+    };
+    for (const Case& c : {Case{"[Gruppe] = 'x' Or [Farbe] = 'rot'", "[Name],[Zahl]", true},
+                          Case{"[Farbe] = 'rot' Or [Gruppe] = 'x' Or [Gruppe] = 'y'", "[Name],[Zahl]", true},
+                          Case{"[Gruppe] = 'x' Or [Farbe] = 'rot'", "[Ort]", false}}) { // no index gives it
+        std::unique_ptr<Recordset> rs;
+        const QStringList run = statementsRun(db.handle(), [&] {
+            rs = db.openDynaset(QStringLiteral("Leute"), QString::fromLatin1(c.jetFilter),
+                                QString::fromLatin1(c.jetSort));
+            rs->MoveLast();
+        });
+        const bool readsAll = std::any_of(run.begin(), run.end(), [](const QString& sql) {
+            return sql.startsWith(QLatin1String("SELECT rowid")) && sql.contains(QLatin1String("ORDER BY")) &&
+                   !sql.contains(QLatin1String("LIMIT"));
+        });
+        EXPECT_EQ(readsAll, !c.windowed) << c.jetFilter << "\n" << run.join(QLatin1Char('\n')).toStdString();
+    }
+}
 
 } // namespace
 } // namespace zv::db
