@@ -12,6 +12,7 @@
 #include "masterdata/ListKunden.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/scripted_responder.h"
+#include "roh_lesen.h"
 #include "schema/firm_database.h"
 
 #include <QApplication>
@@ -48,7 +49,6 @@ bool laeuft(const char* fall)
 constexpr int Laeufe = 3;
 constexpr int KurzeLaeufe = 21; // steps well under a millisecond: more runs for a steady median
 constexpr int Fenster = 128;    // ids per window
-constexpr int Block = 64;       // rows per read by id
 
 // Wall-clock and this thread's processor time: on a shared machine the processor time varies less.
 struct Messung {
@@ -115,14 +115,9 @@ void bericht(const char* fall, Messung programm, Messung roh)
 class Roh
 {
   public:
-    explicit Roh(sqlite3* db) : db_(db)
+    explicit Roh(sqlite3* db) : lesen_(db, "Kunden_Tabelle")
     {
         zeile_ = prepare("SELECT * FROM Kunden_Tabelle WHERE rowid = ?");
-        std::string block = "SELECT * FROM Kunden_Tabelle WHERE rowid IN (?";
-        for (int i = 1; i < Block; ++i) {
-            block += ",?";
-        }
-        block_ = prepare((block + ")").c_str());
         const std::string spalten = "SELECT rowid, Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle";
         erste_ = prepare(
             (spalten + " ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT ?1 OFFSET ?2").c_str());
@@ -136,21 +131,7 @@ class Roh
             prepare("SELECT rowid, Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle WHERE rowid = ?");
         anzahl_ = prepare("SELECT count(*) FROM Kunden_Tabelle");
     }
-    ~Roh()
-    {
-        for (sqlite3_stmt* stmt : {zeile_, block_, erste_, letzte_, nach_, punkt_, anzahl_}) {
-            sqlite3_finalize(stmt);
-        }
-    }
-    sqlite3_stmt* prepare(const char* sql)
-    {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "%s\n", sqlite3_errmsg(db_));
-            std::exit(1);
-        }
-        return stmt;
-    }
+    sqlite3_stmt* prepare(const std::string& sql) { return lesen_.prepare(sql); }
     long anzahl()
     {
         sqlite3_step(anzahl_);
@@ -205,36 +186,17 @@ class Roh
     // Every field of up to 64 rows by id, in one statement; `jede` sees each row.
     void bloecke(const std::vector<sqlite3_int64>& ids, const std::function<void(sqlite3_stmt*)>& jede = {})
     {
-        for (std::size_t ab = 0; ab < ids.size(); ab += Block) {
-            for (int i = 0; i < Block; ++i) {
-                if (ab + std::size_t(i) < ids.size()) {
-                    sqlite3_bind_int64(block_, i + 1, ids[ab + std::size_t(i)]);
-                } else {
-                    sqlite3_bind_null(block_, i + 1);
-                }
+        lesen_.zeilen(ids, [&jede](sqlite3_stmt* stmt) {
+            if (jede) {
+                jede(stmt);
             }
-            while (sqlite3_step(block_) == SQLITE_ROW) {
-                for (int i = 0; i < sqlite3_column_count(block_); ++i) {
-                    sqlite3_column_text(block_, i);
-                }
-                if (jede) {
-                    jede(block_);
-                }
-            }
-            sqlite3_reset(block_);
-        }
+        });
     }
 
   private:
     std::vector<sqlite3_int64> lies(sqlite3_stmt* stmt)
     {
-        std::vector<sqlite3_int64> ids;
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            ids.push_back(sqlite3_column_int64(stmt, 0));
-            merke(stmt);
-        }
-        sqlite3_reset(stmt);
-        return ids;
+        return zv::bench::RohLesen::zahlen(stmt, [this](sqlite3_stmt* zeile) { merke(zeile); });
     }
     void merke(sqlite3_stmt* stmt)
     {
@@ -246,9 +208,8 @@ class Roh
         }
     }
 
-    sqlite3* db_;
+    zv::bench::RohLesen lesen_; // owns every statement below
     sqlite3_stmt* zeile_;
-    sqlite3_stmt* block_;
     sqlite3_stmt* erste_;
     sqlite3_stmt* letzte_;
     sqlite3_stmt* nach_;
@@ -360,7 +321,6 @@ int main(int argc, char** argv)
             },
             KurzeLaeufe);
         bericht("quick_search_keystroke", schnell, schnellRoh);
-        sqlite3_finalize(erster);
     }
 
     if (laeuft("search_mode_next")) {
@@ -401,8 +361,6 @@ int main(int argc, char** argv)
             KurzeLaeufe);
         bericht("search_mode_next", suche, sucheRoh);
         maske.sucheBeenden();
-        sqlite3_finalize(naechster);
-        sqlite3_finalize(werte);
     }
 
     if (laeuft("overview_grid_last_row")) {

@@ -63,8 +63,10 @@ class RohLesen
         sqlite3_reset(stmt);
         return werte;
     }
-    // Every field of the rows with these ids, up to 64 per statement.
-    void zeilen(const std::vector<sqlite3_int64>& ids)
+    // Every field of the rows with these ids, up to 64 per statement; `jede` sees each row.
+    template <typename Jede = void (*)(sqlite3_stmt*)>
+    void zeilen(
+        const std::vector<sqlite3_int64>& ids, Jede jede = [](sqlite3_stmt*) {})
     {
         for (std::size_t ab = 0; ab < ids.size(); ab += Block) {
             for (int i = 0; i < Block; ++i) {
@@ -78,6 +80,7 @@ class RohLesen
                 for (int i = 0; i < sqlite3_column_count(block_); ++i) {
                     sqlite3_column_text(block_, i);
                 }
+                jede(block_);
             }
             sqlite3_reset(block_);
         }
