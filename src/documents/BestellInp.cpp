@@ -78,9 +78,7 @@ void BestellInp::ladeBeleg()
         ladeListen();
         liesSteuersaetze(db);
         setTextOf(Text5(1), format::dateText(QDate::currentDate()));
-        const std::array<QString, 4> anschrift = uebergebeneAnschrift(false);
-        for (std::size_t i = 0; i < 4; ++i)
-            Text6[i]->setText(anschrift[i]);
+        zeigeUebergebeneAnschrift(Text6, false);
         const QVariant tage =
             db.scalar(QStringLiteral("SELECT \"Anz_Tage4\" FROM \"Mahntage_Tabelle\" LIMIT 1"));
         const int zahlungsfrist = tage.isNull() ? 0 : tage.toInt();

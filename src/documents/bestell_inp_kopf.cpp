@@ -88,9 +88,7 @@ void BestellInp::bezahltGeaendert()
 
 void BestellInp::anschriftGewaehlt()
 {
-    const std::array<QString, 4> zeilen = uebergebeneAnschrift(!Option6[0]->isChecked());
-    for (std::size_t i = 0; i < 4; ++i)
-        Text6[i]->setText(zeilen[i]);
+    zeigeUebergebeneAnschrift(Text6, !Option6[0]->isChecked());
 }
 
 belege::Belegkopf BestellInp::kopfAusMaske() const

@@ -76,6 +76,13 @@ std::array<QString, 4> Positionseditor::uebergebeneAnschrift(bool alternative)
     return {g.Beleg_Anschrift1, g.Beleg_Anschrift2, g.Beleg_Anschrift3, g.Beleg_Anschrift4};
 }
 
+void Positionseditor::zeigeUebergebeneAnschrift(const std::array<QLineEdit*, 4>& boxen, bool alternative)
+{
+    const std::array<QString, 4> zeilen = uebergebeneAnschrift(alternative);
+    for (std::size_t i = 0; i < boxen.size(); ++i)
+        boxen[i]->setText(zeilen[i]);
+}
+
 QString Positionseditor::textOf(const QWidget* box)
 {
     if (const auto* edit = qobject_cast<const QLineEdit*>(box))

@@ -83,6 +83,8 @@ class Positionseditor : public QDialog
 
     // The four address lines handed over: the main address, or the alternative one.
     static std::array<QString, 4> uebergebeneAnschrift(bool alternative);
+    // Writes those four lines into the header's address boxes.
+    static void zeigeUebergebeneAnschrift(const std::array<QLineEdit*, 4>& boxen, bool alternative);
 
     // The first field of every row of a code table, in stored order, as a list's entries.
     static void fuelleListe(QComboBox* box, const QString& sql);

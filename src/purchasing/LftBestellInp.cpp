@@ -150,9 +150,7 @@ void LftBestellInp::ladeBestellung()
         ladePanellisten();
         liesSteuersaetze(db);
         setTextOf(Text5(0), format::dateText(QDate::currentDate()));
-        const std::array<QString, 4> anschrift = uebergebeneAnschrift(false);
-        for (std::size_t i = 0; i < 4; ++i)
-            Text6[i]->setText(anschrift[i]);
+        zeigeUebergebeneAnschrift(Text6, false);
         fuelleListe(
             static_cast<QComboBox*>(Text5(2)),
             QStringLiteral("SELECT \"Lieferbedingung\" FROM \"Lieferbed_Tabelle\" ORDER BY \"Nummer\""));
@@ -259,9 +257,7 @@ void LftBestellInp::datumVerlassen()
 
 void LftBestellInp::anschriftGewaehlt()
 {
-    const std::array<QString, 4> zeilen = uebergebeneAnschrift(!Option6[0]->isChecked());
-    for (std::size_t i = 0; i < 4; ++i)
-        Text6[i]->setText(zeilen[i]);
+    zeigeUebergebeneAnschrift(Text6, !Option6[0]->isChecked());
 }
 
 einkauf::LftBestellkopf LftBestellInp::kopfAusMaske() const
