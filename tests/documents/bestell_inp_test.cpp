@@ -348,6 +348,27 @@ TEST_F(BestellInpTest, ListsCompleteTypedTextFromTheirEntries)
     }
 }
 
+TEST_F(BestellInpTest, APresetOfTheExtraCostPanelFillsItsBoxes)
+{
+    execute(
+        "INSERT INTO Versandkosten_Tabelle (Bezeichnung, UstIndex, Betrag) VALUES ('Versand', 2, '4,90'), "
+        "('Porto', NULL, '1,50')");
+    neuerBeleg(2);
+    BestellInp e;
+    e.show();
+    klicke(e.NebenButton);
+    auto* vorgaben = e.findChild<ui::BoundGrid*>(QStringLiteral("sevGrid2"));
+    ASSERT_NE(vorgaben, nullptr);
+    ASSERT_TRUE(vorgaben->isVisible());
+    const auto waehle = [&](int zeile) {
+        QTest::mouseClick(vorgaben->viewport(), Qt::LeftButton, {},
+                          vorgaben->visualRect(vorgaben->model()->index(zeile, 0)).center());
+        return QStringList{e.Text4[0]->text(), e.Text4[1]->text(), e.Text4[2]->text()};
+    };
+    EXPECT_EQ(waehle(1), QStringList({"Versand", "4,90", "19,00"}));
+    EXPECT_EQ(waehle(0), QStringList({"Porto", "1,50", ""}));
+}
+
 TEST_F(BestellInpTest, TheDownPaymentFillsTheTextPanelAndNetsBackToTheGross)
 {
     neuerBeleg(2);
