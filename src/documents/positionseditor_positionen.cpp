@@ -29,7 +29,7 @@ namespace zv
 void Positionseditor::zeigePanel(int panel)
 {
     seiten_->setCurrentIndex(0);
-    panels_->setCurrentIndex(panel);
+    zeigePanelseite(panel);
     G().Neu_Modus = true;
     G().Edit_Modus = false;
     if (panel == Stamm) {
@@ -195,7 +195,7 @@ void Positionseditor::aendereMarkiertePosition()
         if (panel < 0)
             return;
         seiten_->setCurrentIndex(0);
-        panels_->setCurrentIndex(panel);
+        zeigePanelseite(panel);
         leerePanel(panel);
         const std::array<QString, 14> artikel = {
             p->Bestellnummer, p->Bezeichnung, p->Zusatz,       p->Menge,         p->Masseinheit,
