@@ -51,15 +51,21 @@ void Positionseditor::zeigePanel(int panel)
 
 void Positionseditor::leerePanel(int panel)
 {
+    // The quantity goes straight to 1 (not through an empty box), so emptying a panel after a
+    // take-over does not redraw a quantity that stays 1.
     switch (panel) {
     case Stamm:
-        for (QWidget* box : text1_)
-            setTextOf(box, QString());
+        for (QWidget* box : text1_) {
+            if (box != Text1(3))
+                setTextOf(box, QString());
+        }
         setTextOf(Text1(3), QStringLiteral("1"));
         break;
     case Manuell:
-        for (QWidget* box : text2_)
-            setTextOf(box, QString());
+        for (QWidget* box : text2_) {
+            if (box != Text2(2))
+                setTextOf(box, QString());
+        }
         setTextOf(Text2(2), QStringLiteral("1"));
         break;
     case TextPanel:
