@@ -99,6 +99,7 @@ QComboBox* neueListe(QWidget* parent, int laenge, bool editierbar)
         box->setLineEdit(zeile);
         zeile->setCompleter(nullptr);
         new SpaeteVervollstaendigung(box);
+        box->adjustSize();
         if (laenge > 0)
             zeile->setMaxLength(laenge);
     }
