@@ -149,13 +149,28 @@ int main(int argc, char** argv)
     zv::bench::RohLesen roh(db.handle(), "Artikel_Tabelle");
     Reihenfolge reihe(roh);
 
-    // The window, its record set opened, the count shown and the first article shown. Each run
-    // opens a window of its own; the windows of the runs before are closed outside the clock.
+    // The window, its record set opened, the count shown and the first article shown: the window
+    // is shown and its pending events processed (its layout and first paint). Each run opens a
+    // window of its own; the windows of the runs before are closed outside the clock.
     std::vector<std::unique_ptr<zv::ArtikelInp>> laeufe(3);
-    zv::bench::bericht("open_first_article", messe([&](int lauf) {
-                           laeufe[std::size_t(lauf)] = std::make_unique<zv::ArtikelInp>();
-                       }),
-                       messe([&](int) {
+    std::vector<double> oeffnungen;
+    for (std::size_t lauf = 0; lauf < laeufe.size(); ++lauf) {
+        if (lauf > 0) {
+            laeufe[lauf - 1]->hide();
+        }
+        QElapsedTimer uhr;
+        uhr.start();
+        laeufe[lauf] = std::make_unique<zv::ArtikelInp>();
+        laeufe[lauf]->show();
+        QApplication::processEvents();
+        oeffnungen.push_back(double(uhr.nsecsElapsed()) / 1e6);
+    }
+    // The first opening also loads what the program keeps for later windows (fonts, the toolbar's
+    // pictures); the case is the median of the three openings.
+    std::printf("# open_first_article first opening %.2f ms\n", oeffnungen.front());
+    std::vector<double> sortiert = oeffnungen;
+    std::sort(sortiert.begin(), sortiert.end());
+    zv::bench::bericht("open_first_article", sortiert[1], messe([&](int) {
                            reihe.zaehle();
                            roh.zeilen({reihe.vonVorn().front()});
                        }));
