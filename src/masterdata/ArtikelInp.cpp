@@ -15,6 +15,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/record_editor_fields.h"
+#include "platform/ui/standard_icon.h"
 #include "platform/ui/window_placement.h"
 
 #include <QApplication>
@@ -463,8 +464,7 @@ void ArtikelInp::buildToolbar()
         {"EndKey", "Zurück zum Hauptmenü", QStyle::SP_DialogCloseButton, nullptr, 0},
     };
     for (const Knopf& knopf : knoepfe) {
-        QAction* aktion =
-            toolbar1_->addAction(style()->standardIcon(knopf.bild), QString::fromUtf8(knopf.tipp));
+        QAction* aktion = toolbar1_->addAction(ui::standardIcon(knopf.bild), QString::fromUtf8(knopf.tipp));
         aktion->setObjectName(QString::fromLatin1(knopf.key));
         aktion->setToolTip(QString::fromUtf8(knopf.tipp));
         if (QString::fromLatin1(knopf.key) == QLatin1String("EndKey")) {

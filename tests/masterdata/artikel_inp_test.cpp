@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
 
 namespace zv::test::artikel_fenster
 {
@@ -454,8 +455,12 @@ TEST_F(ArtikelInpTest, AMissingPictureFileIsReportedWithThePathStillShown)
 TEST_F(ArtikelInpTest, BrowsingEmptiesTheBoxesOfFieldsTheNextArticleLacks)
 {
     artikel("A-1", "Anker", "Voll",
-            {{"Einheit", "Palette"}, {"AktBestand", 3}, {"Preis1_1", "2,5"}, {"Lagerartikel", 1},
-             {"Lieferant2", "Holz AG"}, {"Bildpfad", folder.file("weg.png")}});
+            {{"Einheit", "Palette"},
+             {"AktBestand", 3},
+             {"Preis1_1", "2,5"},
+             {"Lagerartikel", 1},
+             {"Lieferant2", "Holz AG"},
+             {"Bildpfad", folder.file("weg.png")}});
     artikel("B-2", "Bolzen");
     oeffne();
     ASSERT_EQ(box(Einheit), "Palette");
@@ -584,6 +589,50 @@ TEST_F(ArtikelInpTest, CodeListsAreEditedAndReloadedAndDeleteExactlyTheRowChosen
     EXPECT_EQ(meldungen(), (QStringList{QString::fromUtf8("Aktuellen Datensatz löschen?"),
                                         "Artikelgruppe existiert schon"}));
     EXPECT_EQ(box(Artikelgruppe), "Metall"); // now in the list
+}
+
+TEST_F(ArtikelInpTest, CodeListsOpenInStoredOrderOrInTheGermanOrderOfTheirIndex)
+{
+    execute("INSERT INTO Groesse_Tabelle VALUES ('XL'), ('äußerst klein'), ('M')");
+    execute("INSERT INTO Farben_Tabelle VALUES ('Rot'), ('Blau'), ('Grün')");
+    execute("INSERT INTO ArtGruppe_Tabelle (Artikelgruppe) VALUES ('Werkzeug'), ('Öle'), ('Draht')");
+    execute("INSERT INTO UnterGruppe_Tabelle (Untergruppe) VALUES ('Zangen'), ('Bohrer'), ('Ösen')");
+    oeffne();
+    const struct {
+        int box;
+        QStringList eintraege;
+    } faelle[] = {
+        {Einheit, {QString::fromUtf8("Stück"), "kg"}},                    // stored order
+        {Farbe, {"Rot", "Blau", QString::fromUtf8("Grün")}},              // stored order
+        {Groesse, {QString::fromUtf8("äußerst klein"), "M", "XL"}},       // Groesse_Index
+        {Umsatzsteuergruppe, {QString::fromUtf8("Ermäßigt"), "Voll"}},    // UstGruppe_Index
+        {Artikelgruppe, {"Draht", QString::fromUtf8("Öle"), "Werkzeug"}}, // ArtGruppe_Index
+        {Untergruppe, {"Bohrer", QString::fromUtf8("Ösen"), "Zangen"}},   // UnterGruppe_Index
+    };
+    for (const auto& fall : faelle) {
+        QStringList eintraege;
+        for (int i = 0; i < fenster->Combo1(fall.box)->count(); ++i) {
+            eintraege << fenster->Combo1(fall.box)->itemText(i);
+        }
+        EXPECT_EQ(eintraege, fall.eintraege) << "box " << fall.box;
+    }
+}
+
+TEST_F(ArtikelInpTest, EveryIndexOfACodeListIsOverItsFirstFieldAlone)
+{
+    for (const Codeliste& liste : Codelisten) {
+        const db::TableInfo tabelle = firmenDB().tableInfo(QString::fromUtf8(liste.tabelle));
+        for (const char* index : {liste.index, liste.nachladeIndex}) {
+            if (*index == 0) {
+                continue;
+            }
+            const auto def =
+                std::find_if(tabelle.indexes.begin(), tabelle.indexes.end(),
+                             [index](const db::IndexDef& d) { return d.name == QLatin1String(index); });
+            ASSERT_NE(def, tabelle.indexes.end()) << index;
+            EXPECT_EQ(def->fields, tabelle.fields.front().name) << index;
+        }
+    }
 }
 
 } // namespace zv::test::artikel_fenster
