@@ -168,6 +168,8 @@ int main(int argc, char** argv)
     // The first opening also loads what the program keeps for later windows (fonts, the toolbar's
     // pictures); the case is the median of the three openings.
     std::printf("# open_first_article first opening %.2f ms\n", oeffnungen.front());
+    std::printf("# deferred: the price and supplier panes are built when first shown; until then "
+                "their boxes' texts are kept without widgets (next_1000 browses on the article pane)\n");
     std::vector<double> sortiert = oeffnungen;
     std::sort(sortiert.begin(), sortiert.end());
     zv::bench::bericht("open_first_article", sortiert[1], messe([&](int) {

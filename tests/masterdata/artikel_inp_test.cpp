@@ -635,4 +635,42 @@ TEST_F(ArtikelInpTest, EveryIndexOfACodeListIsOverItsFirstFieldAlone)
     }
 }
 
+TEST_F(ArtikelInpTest, PanesShownFirstAfterBrowsingShowTheArticleInHand)
+{
+    artikel("A-1", "Anker", "Voll", {{"Preis1_1", "1,5"}, {"Lieferant1", "Holz AG"}});
+    artikel("B-2", "Bolzen", "Voll",
+            {{"Preis1_1", "2,5"}, {"Lieferant1", "Eisen KG"}, {"Bestell_Nr1", "E-7"}});
+    artikel("C-3", "Copfen");
+    oeffne();
+    fenster->NextDaten();
+    fenster->Option1(1)->click();
+    auto* preis = qobject_cast<QLineEdit*>(
+        fenster->pane(1)->findChild<QWidget*>(QStringLiteral("Text1_%1").arg(stufenpreisPosition(1, 1))));
+    ASSERT_NE(preis, nullptr);
+    EXPECT_EQ(preis->text(), "2,5");
+    EXPECT_TRUE(preis->isVisible());
+    fenster->Option1(2)->click();
+    for (const auto& [feld, text] :
+         {std::pair{int(Lieferant1), "Eisen KG"}, std::pair{int(Bestell_Nr1), "E-7"}}) {
+        auto* box = qobject_cast<QLineEdit*>(
+            fenster->pane(2)->findChild<QWidget*>(QStringLiteral("Text1_%1").arg(feld)));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), text);
+    }
+    fenster->NextDaten(); // the built panes follow the browsing
+    EXPECT_TRUE(preis->text().isEmpty());
+}
+
+TEST_F(ArtikelInpTest, SavingAnArticleKeepsThePricesAndSuppliersOfPanesNeverShown)
+{
+    artikel("A-1", "Anker", "Voll",
+            {{"Preis1_1", "1,5"}, {"Lieferant2", "Holz AG"}, {"Einkaufspreis", "0,75"}});
+    oeffne();
+    fenster->EditDaten();
+    tippe(Bezeichnung, "Anker 2");
+    fenster->SaveDaten();
+    EXPECT_EQ(rows("SELECT Bezeichnung, Preis1_1, Lieferant2, Einkaufspreis FROM Artikel_Tabelle"),
+              QStringList{"Anker 2|1,5|Holz AG|0,75"});
+}
+
 } // namespace zv::test::artikel_fenster
