@@ -178,8 +178,12 @@ int main(int argc, char** argv)
                        }));
     std::unique_ptr<zv::ArtikelInp> fenster = std::move(laeufe.back());
     laeufe.clear();
+    // The article window stays shown: what a case before left to paint is painted before the next
+    // case's clock starts.
+    const auto gemalt = [] { QApplication::processEvents(); };
 
     if (laeuft("next_1000")) {
+        gemalt();
         // 1,000 steps with Next, each article shown; each run walks other rows (the raw side yet
         // others). The jump to a run's first row is outside the clock on both sides.
         const auto start = [](int lauf) { return long(Artikel) / 7 * (lauf + 1); };
@@ -209,6 +213,7 @@ int main(int argc, char** argv)
     }
 
     if (laeuft("quick_search_key")) {
+        gemalt();
         fenster->Combo2()->setCurrentIndex(1); // Bezeichnung
         sqlite3_stmt* ab = roh.prepare(
             "SELECT rowid FROM Artikel_Tabelle WHERE Bezeichnung >= 'q' ORDER BY Bezeichnung, rowid "
@@ -221,6 +226,7 @@ int main(int argc, char** argv)
     }
 
     if (laeuft("number_search")) {
+        gemalt();
         const std::string nummer = "A" + std::to_string(Artikel / 2 + 10'000'000).substr(1);
         sqlite3_stmt* gesucht = roh.prepare("SELECT rowid FROM Artikel_Tabelle WHERE Bestellnummer = ?");
         zv::bench::bericht(
@@ -234,6 +240,11 @@ int main(int argc, char** argv)
                 roh.zeilen(zv::bench::RohLesen::zahlen(gesucht));
             }));
     }
+
+    // The overview and the pickers are measured on their own: the article window is closed, as it
+    // is not their owner (its deactivation would otherwise be painted inside their clocks).
+    fenster->hide();
+    gemalt();
 
     if (laeuft("overview_last_row")) {
         // The grid counts its rows (its scroll bar) and reads the last window of ids; the rows are
