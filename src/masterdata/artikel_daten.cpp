@@ -2,6 +2,7 @@
 
 #include "app/global_state.h"
 #include "platform/db/database.h"
+#include "platform/db/db_error.h"
 #include "platform/db/sql_name.h"
 #include "platform/format/format_mask.h"
 #include "platform/format/numeric_text.h"
@@ -9,8 +10,22 @@
 namespace zv::artikel
 {
 
+namespace
+{
+
+// A missing list is reported with the engine's own "table not found", as opening it did.
+void verlangeTabelle(db::Database& db, const QString& tabelle)
+{
+    if (!db.tableExists(tabelle)) {
+        throw db::jetError(db::err::TableNotFound, tabelle);
+    }
+}
+
+} // namespace
+
 QStringList ersteSpalte(db::Database& db, const QString& tabelle, const QString& index)
 {
+    verlangeTabelle(db, tabelle);
     // Every index named here is over the table's first field alone; equal keys stand in the order
     // they were added, as in the index itself.
     const QString sql =
@@ -43,6 +58,7 @@ QString freieBeschriftung(const QString& freifeld, const QString& entwurf)
 
 QString preisHinweis(db::Database& db)
 {
+    verlangeTabelle(db, QStringLiteral("Währung_Tabelle"));
     const std::vector<db::Row> erste =
         db.query(QStringLiteral("SELECT Fakturierung FROM %1 ORDER BY rowid LIMIT 1")
                      .arg(db::quotedName(QStringLiteral("Währung_Tabelle"))));

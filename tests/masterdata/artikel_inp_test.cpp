@@ -7,6 +7,7 @@
 #include "masterdata/ListenEditor.h"
 #include "masterdata/NummerInp.h"
 #include "masterdata/TastaturArtikel.h"
+#include "platform/db/db_error.h"
 #include "platform/ui/bound_grid.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <algorithm>
+#include <functional>
 
 namespace zv::test::artikel_fenster
 {
@@ -631,6 +633,23 @@ TEST_F(ArtikelInpTest, EveryIndexOfACodeListIsOverItsFirstFieldAlone)
                              [index](const db::IndexDef& d) { return d.name == QLatin1String(index); });
             ASSERT_NE(def, tabelle.indexes.end()) << index;
             EXPECT_EQ(def->fields, tabelle.fields.front().name) << index;
+        }
+    }
+}
+
+TEST_F(ArtikelInpTest, AMissingCodeListOrCurrencyTableIsReportedAsTableNotFound)
+{
+    execute("DROP TABLE Farben_Tabelle");
+    execute("DROP TABLE \"Währung_Tabelle\"");
+    for (const auto& lies : std::vector<std::function<void()>>{
+             [&] { ersteSpalte(firmenDB(), "Farben_Tabelle"); },
+             [&] { preisHinweis(firmenDB()); },
+         }) {
+        try {
+            lies();
+            ADD_FAILURE() << "no error";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.number(), db::err::TableNotFound);
         }
     }
 }
