@@ -1,6 +1,7 @@
 #include "platform/ui/bound_grid.h"
 
 #include "platform/db/db_error.h"
+#include "platform/ui/bound_grid_delegate.h"
 #include "platform/ui/busy_guard.h"
 
 #include <QHeaderView>
@@ -60,6 +61,7 @@ BoundGrid::BoundGrid(QWidget* parent)
     QItemSelectionModel* plain = selectionModel();
     setSelectionModel(new GridSelectionModel(window_, this, [this] { forgetSelectionOutsideWindow(); }));
     delete plain;
+    setItemDelegate(new BoundGridDelegate(this));
     setVerticalScrollMode(ScrollPerItem);
     setEditTriggers(NoEditTriggers);
     setSelectionBehavior(SelectRows);
@@ -73,6 +75,7 @@ BoundGrid::BoundGrid(QWidget* parent)
     horizontalHeader()->setSortIndicatorShown(false);
     horizontalHeader()->setHighlightSections(false);
 
+    frozen_->setItemDelegate(new BoundGridDelegate(frozen_));
     frozen_->setFocusPolicy(Qt::NoFocus);
     frozen_->setEditTriggers(NoEditTriggers);
     frozen_->setSelectionBehavior(SelectRows);
