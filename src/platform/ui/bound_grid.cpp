@@ -2,6 +2,7 @@
 
 #include "platform/db/db_error.h"
 #include "platform/ui/bound_grid_delegate.h"
+#include "platform/ui/bound_grid_header.h"
 #include "platform/ui/busy_guard.h"
 
 #include <QHeaderView>
@@ -57,6 +58,8 @@ BoundGrid::BoundGrid(QWidget* parent)
     : QTableView(parent), model_(new BoundGridModel(this)), window_(new BoundGridWindow(*model_, this)),
       rowBar_(new QScrollBar(Qt::Vertical, this)), frozen_(new QTableView(this))
 {
+    setHorizontalHeader(new BoundGridHeader(Qt::Horizontal, this));
+    frozen_->setHorizontalHeader(new BoundGridHeader(Qt::Horizontal, frozen_));
     setModel(window_);
     QItemSelectionModel* plain = selectionModel();
     setSelectionModel(new GridSelectionModel(window_, this, [this] { forgetSelectionOutsideWindow(); }));

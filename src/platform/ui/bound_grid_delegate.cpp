@@ -1,6 +1,7 @@
 #include "platform/ui/bound_grid_delegate.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
@@ -21,9 +22,30 @@ bool drawsCellsAsCommonStyle(const QStyle& style)
     return std::strcmp(name, "QFusionStyle") == 0 || std::strcmp(name, "QWindowsStyle") == 0;
 }
 
-// States in which the style draws more than the text (a highlight, a focus frame, an editor).
-constexpr QStyle::State kOwnLook =
-    QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing | QStyle::State_MouseOver;
+// States in which the style draws more than the text and its highlight (a focus frame, an editor,
+// a hovered cell).
+constexpr QStyle::State kOwnLook = QStyle::State_HasFocus | QStyle::State_Editing | QStyle::State_MouseOver;
+
+// The colour group the style takes for a cell's text, and for its highlight.
+QPalette::ColorGroup colourGroup(bool enabled, const QStyleOptionViewItem& option)
+{
+    if (!enabled)
+        return QPalette::Disabled;
+    return (option.state & QStyle::State_Active) ? QPalette::Normal : QPalette::Inactive;
+}
+
+// Lays the text out as the style does for a cell: every line as wide as the text rectangle.
+void layOut(QTextLayout& layout, int width)
+{
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+}
 
 } // namespace
 
@@ -77,25 +99,39 @@ bool BoundGridDelegate::paintPlainText(QPainter* painter, const QStyleOptionView
     textOption.setAlignment(QStyle::visualAlignment(option.direction, alignment));
     QTextLayout layout(text, option.font);
     layout.setTextOption(textOption);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(textRect.width());
-    line.setPosition(QPointF(0, 0));
-    const bool moreLines = layout.createLine().isValid();
-    layout.endLayout();
+    layOut(layout, textRect.width());
     const QSize textSize = layout.boundingRect().size().toSize();
-    if (moreLines || line.naturalTextWidth() > textRect.width() || textSize.height() > textRect.height())
-        return false; // wrapped, elided or cut: the style decides what shows
+    if (layout.lineCount() != 1 || textSize.height() > textRect.height())
+        return false; // wrapped or cut: the style decides which lines show
+    // A text wider than its column ends in an ellipsis (the text measuring treats U+009C as a
+    // separator of variants).
+    const bool elided = layout.lineAt(0).naturalTextWidth() > textRect.width();
+    if (elided && text.contains(QChar(0x9c)))
+        return false;
 
+    const bool selected = option.state & QStyle::State_Selected;
     const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, alignment, textSize, textRect);
-    QPalette::ColorGroup group =
-        (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-    if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
-        group = QPalette::Inactive;
+    const QPointF start(textRect.x(), placed.top());
     painter->save();
     painter->setClipRect(option.rect);
-    painter->setPen(option.palette.color(group, QPalette::Text));
-    layout.draw(painter, QPointF(textRect.x(), placed.top()));
+    if (selected) {
+        painter->fillRect(
+            option.rect, option.palette.brush(colourGroup(widget ? widget->isEnabled()
+                                                                 : bool(option.state & QStyle::State_Enabled),
+                                                          option),
+                                              QPalette::Highlight));
+    }
+    painter->setPen(option.palette.color(colourGroup(option.state & QStyle::State_Enabled, option),
+                                         selected ? QPalette::HighlightedText : QPalette::Text));
+    if (elided) {
+        QTextLayout shown(QFontMetrics(option.font).elidedText(text, option.textElideMode, textRect.width()),
+                          option.font);
+        shown.setTextOption(textOption);
+        layOut(shown, textRect.width());
+        shown.draw(painter, start);
+    } else {
+        layout.draw(painter, start);
+    }
     painter->restore();
     return true;
 }

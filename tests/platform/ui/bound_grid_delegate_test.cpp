@@ -26,7 +26,7 @@ class BoundGridDelegateTest : public BoundGridFixture
         grid.bind(db, {"Kunden", {}, "[Nummer] DESC"});
         grid.resize(620, 420);
         grid.setColumnWidthTwips(Nummer, 700);
-        grid.setColumnWidthTwips(Name, 1500);
+        grid.setColumnWidthTwips(Name, 600);     // "Name297" cut
         grid.setColumnWidthTwips(Vorname, 1000); // "Vorname 297" wraps or is cut
         grid.setColumnWidthTwips(Betrag, 1300);
         grid.setColumnWidthTwips(Datum, 600); // dates cut
