@@ -1,18 +1,13 @@
 #pragma once
 
-#include <QFont>
 #include <QHeaderView>
-#include <QSize>
-#include <QString>
-#include <optional>
-#include <vector>
 
 // The column header of a bound grid. The table view asks the header for its height whenever it
-// lays itself out, and the header then measures every caption anew once a column was resized,
-// moved or renamed (a text layout per caption: 91 of them for the articles). This header keeps the
-// measured size of each plain caption (a text without icon, font or size of its own) while its
-// text, the header's font and style and the sort indicator stay the same, so the height is the
-// same as measured afresh.
+// lays itself out, and the header then measures every shown caption anew (a text layout each: 43
+// for the customers, 91 for the articles) once a column was added, resized, moved or renamed.
+// This header measures a plain caption (a text without icon, font or size of its own) once for
+// its font, style and sort indicator and keeps the size for every grid of the program, so the
+// height is the same as measured afresh and an overview opened again measures nothing.
 namespace zv::ui
 {
 
@@ -27,21 +22,7 @@ class BoundGridHeader : public QHeaderView
     QSize sectionSizeFromContents(int logicalIndex) const override;
 
   private:
-    struct Measured {
-        QString caption;
-        QFont font;
-        const QStyle* style = nullptr;
-        bool sortIndicator = false;
-        QSize size;
-        bool operator==(const Measured& other) const
-        {
-            return caption == other.caption && font == other.font && style == other.style &&
-                   sortIndicator == other.sortIndicator;
-        }
-    };
     bool hasPlainCaption(int logicalIndex) const;
-
-    mutable std::vector<std::optional<Measured>> measured_; // by logical section
 };
 
 } // namespace zv::ui
