@@ -420,7 +420,9 @@ int main(int argc, char** argv)
         std::printf("# overview grid %dx%d pixels, %d rows x %d columns visible\n", flaeche.width(),
                     flaeche.height(), zeilen, spalten);
         bericht("overview_grid_last_row", grid, gridRoh);
-        // The first opening in a process also pays the fresh memory of the grid's row header.
+        // The first opening in a process also pays the fresh memory of the grid's row header, and
+        // measures the column captions (the grids keep the sizes for the process).
+        std::printf("# column captions are measured at the first opening only (their sizes are kept)\n");
         std::printf("MS overview_grid_last_row_first_opening %.2f\n", ersterLauf);
         std::printf("MS overview_grid_parts open %.2f last_row %.2f paint %.2f (last run)\n", teile[0],
                     teile[1], teile[2]);

@@ -1,6 +1,8 @@
 #include "platform/ui/bound_grid.h"
 
 #include "platform/db/db_error.h"
+#include "platform/ui/bound_grid_delegate.h"
+#include "platform/ui/bound_grid_header.h"
 #include "platform/ui/busy_guard.h"
 
 #include <QHeaderView>
@@ -56,10 +58,13 @@ BoundGrid::BoundGrid(QWidget* parent)
     : QTableView(parent), model_(new BoundGridModel(this)), window_(new BoundGridWindow(*model_, this)),
       rowBar_(new QScrollBar(Qt::Vertical, this)), frozen_(new QTableView(this))
 {
+    setHorizontalHeader(new BoundGridHeader(Qt::Horizontal, this));
+    frozen_->setHorizontalHeader(new BoundGridHeader(Qt::Horizontal, frozen_));
     setModel(window_);
     QItemSelectionModel* plain = selectionModel();
     setSelectionModel(new GridSelectionModel(window_, this, [this] { forgetSelectionOutsideWindow(); }));
     delete plain;
+    setItemDelegate(new BoundGridDelegate(this));
     setVerticalScrollMode(ScrollPerItem);
     setEditTriggers(NoEditTriggers);
     setSelectionBehavior(SelectRows);
@@ -73,6 +78,7 @@ BoundGrid::BoundGrid(QWidget* parent)
     horizontalHeader()->setSortIndicatorShown(false);
     horizontalHeader()->setHighlightSections(false);
 
+    frozen_->setItemDelegate(new BoundGridDelegate(frozen_));
     frozen_->setFocusPolicy(Qt::NoFocus);
     frozen_->setEditTriggers(NoEditTriggers);
     frozen_->setSelectionBehavior(SelectRows);
