@@ -250,8 +250,17 @@ int main(int argc, char** argv)
     zv::KundenMaske maske;
     maske.InitDaten_Kunden(zv::ladeFirmeneinstellungen(db, zv::alleFirmenteile()).listen);
 
-    // Opening the window's record set and showing the first customer.
-    const Messung oeffnen = millis([&](int) { maske.oeffneKunden(); });
+    // Opening the window's record set and showing the first customer. The first opening in the
+    // process also brings the pages of the index counted into memory; the raw side, run after it,
+    // finds them there: it is printed apart (the median of the three is one of the later openings).
+    double ersteOeffnung = 0;
+    const Messung oeffnen = millis([&](int lauf) {
+        const Stoppuhr uhr;
+        maske.oeffneKunden();
+        if (lauf == 0)
+            ersteOeffnung = uhr.stand().ms;
+    });
+    std::printf("# first opening in the process %.2f ms\n", ersteOeffnung);
     const Messung oeffnenRoh = millis([&](int) {
         roh.anzahl();
         const auto ids = roh.vonVorn();

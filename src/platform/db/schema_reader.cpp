@@ -34,6 +34,14 @@ QString indexFieldsText(sqlite3* handle, const QString& index)
 
 std::optional<QString> findTable(sqlite3* handle, const QString& name)
 {
+    // Looked up by its name first (SQLite folds the case of ASCII letters); only a name that differs
+    // from the stored one in the case of other letters needs the whole list.
+    Statement byName(handle,
+                     QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 "
+                                    "COLLATE NOCASE AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"));
+    byName.bind(1, name);
+    if (byName.step())
+        return text(byName, 0);
     for (const QString& table : listTables(handle)) {
         if (sameName(table, name))
             return table;
