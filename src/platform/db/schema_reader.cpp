@@ -77,6 +77,17 @@ std::vector<FieldDef> readFields(sqlite3* handle, const QString& table)
     return fields;
 }
 
+std::vector<FieldDef> columnFields(sqlite3_stmt* statement)
+{
+    std::vector<FieldDef> fields;
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+        const char* declared = sqlite3_column_decltype(statement, i);
+        fields.push_back(fieldOfDeclared(QString::fromUtf8(sqlite3_column_name(statement, i)),
+                                         declared ? QString::fromUtf8(declared) : QString()));
+    }
+    return fields;
+}
+
 std::vector<IndexEntry> readIndexes(sqlite3* handle, const QString& table)
 {
     Statement indexes(handle,

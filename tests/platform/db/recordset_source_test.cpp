@@ -3,6 +3,11 @@
 #include "db_test_support.h"
 #include "platform/db/recordset.h"
 
+#include <QDate>
+#include <QDateTime>
+#include <memory>
+#include <vector>
+
 namespace zv::db
 {
 namespace
@@ -57,6 +62,31 @@ INSTANTIATE_TEST_SUITE_P(
                       SourceCase{"WITH t AS (SELECT Nummer FROM Select_Tabelle) SELECT * FROM t", 3}));
 
 using RecordsetTableLookupTest = DatabaseFixture;
+
+TEST_F(RecordsetTableLookupTest, ATableOpensWithItsFieldsInOrderAndEveryKindOfField)
+{
+    const std::vector<FieldDef> fields{
+        {QStringLiteral("Klein"), FieldType::Integer, 0}, {QStringLiteral("Nummer"), FieldType::Long, 0},
+        {QStringLiteral("Betrag"), FieldType::Double, 0}, {QStringLiteral("Datum"), FieldType::Date, 0},
+        {QStringLiteral("Name"), FieldType::Text, 30},    {QStringLiteral("Notiz"), FieldType::Memo, 0}};
+    db.createTable({QStringLiteral("Arten_Tabelle"), fields, {}});
+    db.execute(
+        QStringLiteral("INSERT INTO Arten_Tabelle VALUES (1, 2, 2.5, '2024-03-01 00:00:00', 'Ä', 'x')"));
+    std::unique_ptr<Recordset> opened[] = {db.openDynaset(QStringLiteral("arten_tabelle")),
+                                           db.openTable(QStringLiteral("ARTEN_TABELLE"))};
+    for (const auto& rs : opened) {
+        ASSERT_EQ(rs->fieldCount(), int(fields.size()));
+        for (int i = 0; i < rs->fieldCount(); ++i) {
+            EXPECT_EQ(rs->fieldName(i), fields[std::size_t(i)].name);
+            EXPECT_EQ(rs->fieldType(i), fields[std::size_t(i)].type);
+            if (fields[std::size_t(i)].type == FieldType::Text) {
+                EXPECT_EQ(rs->fieldSize(i), 30);
+            }
+        }
+        EXPECT_EQ(rs->field(QStringLiteral("Name")).toString(), QStringLiteral("Ä"));
+        EXPECT_EQ(rs->field(QStringLiteral("Datum")).toDateTime().date(), QDate(2024, 3, 1));
+    }
+}
 
 TEST_F(RecordsetTableLookupTest, ATableThatIsMissingOrInternalIsNotFound)
 {
