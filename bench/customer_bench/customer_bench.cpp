@@ -115,12 +115,10 @@ void bericht(const char* fall, Messung programm, Messung roh)
 class Roh
 {
   public:
-    explicit Roh(sqlite3* db) : lesen_(db, "Kunden_Tabelle")
+    explicit Roh(sqlite3* db) : db_(db), lesen_(db, "Kunden_Tabelle")
     {
-        zeile_ = prepare("SELECT * FROM Kunden_Tabelle WHERE rowid = ?");
+        oeffnungUebersetzen();
         const std::string spalten = "SELECT rowid, Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle";
-        erste_ = prepare(
-            (spalten + " ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT ?1 OFFSET ?2").c_str());
         letzte_ = prepare(
             (spalten + " ORDER BY Name_Firma DESC, Vorname DESC, Ort DESC, Strasse DESC, rowid DESC LIMIT ?1")
                 .c_str());
@@ -129,7 +127,28 @@ class Roh
                             .c_str());
         punkt_ =
             prepare("SELECT rowid, Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle WHERE rowid = ?");
-        anzahl_ = prepare("SELECT count(*) FROM Kunden_Tabelle");
+    }
+    ~Roh() { oeffnungVerwerfen(); }
+    Roh(const Roh&) = delete;
+    Roh& operator=(const Roh&) = delete;
+    // The statements an opening runs (count, first window, one row), compiled again and those before
+    // dropped, as a first opening must compile them: the program's record set compiles its own at
+    // every opening and drops those of the one before.
+    void oeffnungUebersetzen()
+    {
+        oeffnungVerwerfen();
+        const auto uebersetzen = [this](const char* sql) {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+                std::fprintf(stderr, "%s\n%s\n", sqlite3_errmsg(db_), sql);
+                std::exit(1);
+            }
+            return stmt;
+        };
+        zeile_ = uebersetzen("SELECT * FROM Kunden_Tabelle WHERE rowid = ?");
+        erste_ = uebersetzen("SELECT rowid, Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle"
+                             " ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT ?1 OFFSET ?2");
+        anzahl_ = uebersetzen("SELECT count(*) FROM Kunden_Tabelle");
     }
     sqlite3_stmt* prepare(const std::string& sql) { return lesen_.prepare(sql); }
     long anzahl()
@@ -208,13 +227,21 @@ class Roh
         }
     }
 
-    zv::bench::RohLesen lesen_; // owns every statement below
-    sqlite3_stmt* zeile_;
-    sqlite3_stmt* erste_;
+    void oeffnungVerwerfen()
+    {
+        for (sqlite3_stmt* stmt : {zeile_, erste_, anzahl_}) {
+            sqlite3_finalize(stmt);
+        }
+    }
+
+    sqlite3* db_;
+    zv::bench::RohLesen lesen_;      // owns every statement below but those of an opening
+    sqlite3_stmt* zeile_ = nullptr;  // of an opening
+    sqlite3_stmt* erste_ = nullptr;  // of an opening
+    sqlite3_stmt* anzahl_ = nullptr; // of an opening
     sqlite3_stmt* letzte_;
     sqlite3_stmt* nach_;
     sqlite3_stmt* punkt_;
-    sqlite3_stmt* anzahl_;
     std::array<std::string, 4> letzterWert_;
     sqlite3_int64 letzteId_ = 0;
 };
@@ -250,13 +277,29 @@ int main(int argc, char** argv)
     zv::KundenMaske maske;
     maske.InitDaten_Kunden(zv::ladeFirmeneinstellungen(db, zv::alleFirmenteile()).listen);
 
-    // Opening the window's record set and showing the first customer.
-    const Messung oeffnen = millis([&](int) { maske.oeffneKunden(); });
-    const Messung oeffnenRoh = millis([&](int) {
-        roh.anzahl();
-        const auto ids = roh.vonVorn();
-        roh.zeile(ids.front());
+    // Opening the window's record set and showing the first customer. The first opening in the
+    // process also brings the pages of the index counted into memory; the raw side, run after it,
+    // finds them there: it is printed apart (the median of the three is one of the later openings).
+    double ersteOeffnung = 0;
+    const Messung oeffnen = millis([&](int lauf) {
+        const Stoppuhr uhr;
+        maske.oeffneKunden();
+        if (lauf == 0)
+            ersteOeffnung = uhr.stand().ms;
     });
+    std::printf("# first opening in the process %.2f ms\n", ersteOeffnung);
+    const auto oeffnenRohMit = [&](bool uebersetzen) {
+        return millis([&](int) {
+            if (uebersetzen)
+                roh.oeffnungUebersetzen();
+            roh.anzahl();
+            const auto ids = roh.vonVorn();
+            roh.zeile(ids.front());
+        });
+    };
+    const Messung oeffnenRoh = oeffnenRohMit(true);
+    std::printf("# open_first_customer_raw with its statements compiled before the clock starts %.2f ms\n",
+                oeffnenRohMit(false).ms);
     bericht("open_first_customer", oeffnen, oeffnenRoh);
 
     if (laeuft("next_1000")) {

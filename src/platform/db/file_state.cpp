@@ -9,7 +9,9 @@ FileState FileState::of(sqlite3* handle)
 {
     FileState state;
     state.changes = sqlite3_total_changes64(handle);
-    sqlite3_file_control(handle, "main", SQLITE_FCNTL_DATA_VERSION, &state.dataVersion);
+    // No name stands for the main database: SQLite then skips looking the name up, which costs more
+    // than the rest of this check (done for every field read).
+    sqlite3_file_control(handle, nullptr, SQLITE_FCNTL_DATA_VERSION, &state.dataVersion);
     return state;
 }
 

@@ -21,7 +21,12 @@ RecordSource tableSource(sqlite3* handle, const QString& table)
 {
     RecordSource source;
     source.tableSql = quotedName(table);
-    for (const FieldDef& field : readFields(handle, table))
+    // One compiled statement tells the fields (the names and declared types of its columns) and
+    // reads a row by its id: compiling a statement of every field costs more than the rest of an
+    // opening but the count.
+    source.rowStatement = std::make_shared<Statement>(
+        handle, QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(source.tableSql), true);
+    for (const FieldDef& field : columnFields(source.rowStatement->get()))
         source.columns.push_back({field.name, field.name, field.type, field.size});
     return source;
 }

@@ -2,10 +2,12 @@
 
 #include "platform/db/jet_condition.h"
 #include "platform/db/key_window_reader.h"
+#include "platform/db/sqlite_statement.h"
 #include "platform/db/table_def.h"
 
 #include <QString>
 #include <QVariantList>
+#include <memory>
 #include <vector>
 
 struct sqlite3;
@@ -32,6 +34,9 @@ struct RecordSource {
     std::optional<KeyOrder> order;
     bool readOnly = false;
     QString dropOnClose; // SQL run when the record set goes (a snapshot's temporary table)
+    // Reads every field of one row by its id, in the order of `columns`, where the source compiled
+    // it already (handed on to the record set's row reader).
+    std::shared_ptr<Statement> rowStatement{};
 
     // Resolves Jet field names against the stored columns (for Find).
     ColumnLookup storedColumns() const;

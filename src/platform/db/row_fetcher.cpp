@@ -8,14 +8,16 @@
 namespace zv::db::detail
 {
 
-RowFetcher::RowFetcher(sqlite3* handle, QString tableSql, QStringList quotedColumns)
+RowFetcher::RowFetcher(sqlite3* handle, QString tableSql, QStringList quotedColumns,
+                       std::shared_ptr<Statement> single)
     : handle_(handle), tableSql_(std::move(tableSql)), columns_(std::move(quotedColumns)),
-      single_(handle_,
-              QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                  .arg(columns_.join(QStringLiteral(", ")), tableSql_),
-              true),
-      columnSlot_(std::size_t(columns_.size()), -1), blockRows_(kBlockSize)
+      single_(std::move(single)), columnSlot_(std::size_t(columns_.size()), -1), blockRows_(kBlockSize)
 {
+    if (!single_)
+        single_ = std::make_shared<Statement>(handle_,
+                                              QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                                  .arg(columns_.join(QStringLiteral(", ")), tableSql_),
+                                              true);
 }
 
 void RowFetcher::invalidate()
@@ -27,7 +29,7 @@ void RowFetcher::invalidate()
 void RowFetcher::release()
 {
     invalidate();
-    single_ = Statement();
+    single_.reset();
     block_ = Statement();
 }
 
@@ -118,11 +120,11 @@ const RowBuffer& RowFetcher::fullRow(const std::vector<std::int64_t>& keys, std:
 const RowBuffer& RowFetcher::readSingle(std::int64_t key)
 {
     singleLoaded_ = false;
-    ResetGuard guard(single_);
-    single_.bindInt64(1, key);
-    if (!single_.step())
+    ResetGuard guard(*single_);
+    single_->bindInt64(1, key);
+    if (!single_->step())
         throw jetError(err::RecordDeleted);
-    singleRow_.load(single_.get(), int(columns_.size()));
+    singleRow_.load(single_->get(), int(columns_.size()));
     singleKey_ = key;
     singleLoaded_ = true;
     return singleRow_;

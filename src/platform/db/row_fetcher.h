@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace zv::db::detail
@@ -19,7 +20,10 @@ namespace zv::db::detail
 class RowFetcher
 {
   public:
-    RowFetcher(sqlite3* handle, QString tableSql, QStringList quotedColumns);
+    // `single` reads every field of one row by its id ("... WHERE rowid = ?"), compiled already by
+    // the caller; without it the fetcher compiles its own.
+    RowFetcher(sqlite3* handle, QString tableSql, QStringList quotedColumns,
+               std::shared_ptr<Statement> single = {});
     // Field `column` of the row with id keys[position]; 3167 when the row no longer exists.
     CellView cell(const std::vector<std::int64_t>& keys, std::ptrdiff_t position, int column);
     // Every field of that row.
@@ -42,7 +46,7 @@ class RowFetcher
     sqlite3* handle_;
     QString tableSql_;
     QStringList columns_;
-    Statement single_;
+    std::shared_ptr<Statement> single_;
     RowBuffer singleRow_;
     std::int64_t singleKey_ = 0;
     bool singleLoaded_ = false;

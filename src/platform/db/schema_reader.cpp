@@ -34,6 +34,14 @@ QString indexFieldsText(sqlite3* handle, const QString& index)
 
 std::optional<QString> findTable(sqlite3* handle, const QString& name)
 {
+    // Looked up by its name first (SQLite folds the case of ASCII letters); only a name that differs
+    // from the stored one in the case of other letters needs the whole list.
+    Statement byName(handle,
+                     QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 "
+                                    "COLLATE NOCASE AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"));
+    byName.bind(1, name);
+    if (byName.step())
+        return text(byName, 0);
     for (const QString& table : listTables(handle)) {
         if (sameName(table, name))
             return table;
@@ -66,6 +74,17 @@ std::vector<FieldDef> readFields(sqlite3* handle, const QString& table)
     std::vector<FieldDef> fields;
     while (columns.step())
         fields.push_back(fieldOfDeclared(text(columns, 0), text(columns, 1)));
+    return fields;
+}
+
+std::vector<FieldDef> columnFields(sqlite3_stmt* statement)
+{
+    std::vector<FieldDef> fields;
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+        const char* declared = sqlite3_column_decltype(statement, i);
+        fields.push_back(fieldOfDeclared(QString::fromUtf8(sqlite3_column_name(statement, i)),
+                                         declared ? QString::fromUtf8(declared) : QString()));
+    }
     return fields;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace zv::db::detail
 {
@@ -17,6 +18,8 @@ std::optional<QString> findTable(sqlite3* handle, const QString& name);
 QString requireTable(sqlite3* handle, const QString& name, int errorNumber); // throws errorNumber
 QStringList listTables(sqlite3* handle);                                     // in creation order
 std::vector<FieldDef> readFields(sqlite3* handle, const QString& table);
+// The fields of a statement's result columns of a table, by their names and declared types.
+std::vector<FieldDef> columnFields(sqlite3_stmt* statement);
 
 struct IndexEntry {
     QString sqliteName;

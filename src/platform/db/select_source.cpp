@@ -96,9 +96,16 @@ std::atomic<unsigned> snapshotCounter{0};
 
 bool isSelect(const QString& sql)
 {
-    static const QRegularExpression start(QStringLiteral("^\\s*(SELECT|WITH)\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    return start.match(sql).hasMatch();
+    // The first word, read by hand: every record set opened asks this of its source.
+    qsizetype begin = 0;
+    while (begin < sql.size() && sql.at(begin).isSpace())
+        ++begin;
+    qsizetype end = begin;
+    while (end < sql.size() && (sql.at(end).isLetterOrNumber() || sql.at(end) == QLatin1Char('_')))
+        ++end;
+    const QStringView word = QStringView(sql).mid(begin, end - begin);
+    return word.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0 ||
+           word.compare(QLatin1String("WITH"), Qt::CaseInsensitive) == 0;
 }
 
 std::optional<KeysetSelect> keysetSelect(sqlite3* handle, const QString& sql, const QVariantList& params)

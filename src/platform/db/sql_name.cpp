@@ -5,9 +5,16 @@ namespace zv::db
 
 QString quotedName(const QString& name)
 {
-    QString escaped = name;
-    escaped.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + escaped + QLatin1Char('"');
+    QString quoted;
+    quoted.reserve(name.size() + 2);
+    quoted += QLatin1Char('"');
+    for (const QChar c : name) {
+        quoted += c;
+        if (c == QLatin1Char('"'))
+            quoted += c; // doubled inside the quotes
+    }
+    quoted += QLatin1Char('"');
+    return quoted;
 }
 
 } // namespace zv::db
