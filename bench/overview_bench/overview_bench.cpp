@@ -121,20 +121,22 @@ void fuelleFirma(sqlite3* db, int belege)
     sqlite3_exec(db, "ANALYZE", nullptr, nullptr, nullptr);
 }
 
-// Raw SQLite: the work table filled with the positions of one document.
+// Raw SQLite: the work table filled with the positions of one document, every stored field as the
+// program copies them (article group and subgroup included).
 class Positionskopie
 {
   public:
     explicit Positionskopie(sqlite3* db)
         : db_(db), leeren_(db, "DELETE FROM Bestell_Tabelle"),
-          kopieren_(db,
-                    "INSERT INTO Bestell_Tabelle (Bestellnummer, Bezeichnung, Zusatz, Menge, Maßeinheit, "
-                    "Abmessungen, Grösse, Farbe, Freifeld1, Freifeld2, Freifeld3, Einzelpreis, MwSt_Prozent, "
-                    "Rabatt_Prozent, Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ) SELECT "
-                    "Bestellnummer, Bezeichnung, Zusatz, Menge, Maßeinheit, Abmessungen, Grösse, Farbe, "
-                    "Freifeld1, Freifeld2, Freifeld3, Einzelpreis, MwSt_Prozent, Rabatt_Prozent, "
-                    "Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ FROM Gesamt_Bestell_Tabelle "
-                    "WHERE Rechnungsnummer = ? ORDER BY rowid")
+          kopieren_(
+              db,
+              "INSERT INTO Bestell_Tabelle (Bestellnummer, Bezeichnung, Zusatz, Menge, Maßeinheit, "
+              "Abmessungen, Grösse, Farbe, Freifeld1, Freifeld2, Freifeld3, Einzelpreis, MwSt_Prozent, "
+              "Rabatt_Prozent, Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ, Artikelgruppe, "
+              "Untergruppe) SELECT Bestellnummer, Bezeichnung, Zusatz, Menge, Maßeinheit, Abmessungen, "
+              "Grösse, Farbe, Freifeld1, Freifeld2, Freifeld3, Einzelpreis, MwSt_Prozent, Rabatt_Prozent, "
+              "Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ, Artikelgruppe, Untergruppe "
+              "FROM Gesamt_Bestell_Tabelle WHERE Rechnungsnummer = ? ORDER BY rowid")
     {
     }
     void kopiere(const std::string& nummer)
@@ -195,6 +197,16 @@ sqlite3_int64 ersteId(Anweisung& fenster)
     return erste;
 }
 
+// Every row id read by a window, in its order.
+std::vector<sqlite3_int64> alleIds(Anweisung& fenster)
+{
+    std::vector<sqlite3_int64> ids;
+    while (sqlite3_step(*fenster) == SQLITE_ROW)
+        ids.push_back(sqlite3_column_int64(*fenster, 0));
+    sqlite3_reset(*fenster);
+    return ids;
+}
+
 // Opening the overview of one year and showing its first row.
 void fallOeffnen(sqlite3* db)
 {
@@ -224,12 +236,18 @@ void fallZeileWeiter(sqlite3* db, zv::ViewRechn2& fenster)
         fenster.sevgrid1->setCurrentRecordRow(++zeile);
         fenster.formularwahl->rendereAusstehendeVorschau();
     });
+    // Raw SQLite moves over the year's rows in the overview's order as the program does (the row
+    // ids come from the first window of ordered keys, which the grid holds from its open): the
+    // selected row read by its id, then its document's positions copied into the work table. Its
+    // rows follow those the program moved over, so that it reads no row the program read before.
     Positionskopie kopie(db);
     Anweisung zeilenwahl(db, "SELECT * FROM Rechnung_Tabelle WHERE rowid = ?");
-    sqlite3_int64 rowid = 800000;
+    Anweisung schluessel(db, fensterSql(Reihenfolge).c_str());
+    const std::vector<sqlite3_int64> ids = alleIds(schluessel);
+    std::size_t naechste = std::min<std::size_t>(std::size_t(zeile) + 1, ids.size());
     const double roh = millis(
         [&] {
-            sqlite3_bind_int64(*zeilenwahl, 1, ++rowid);
+            sqlite3_bind_int64(*zeilenwahl, 1, ids.empty() ? -1 : ids[naechste++ % ids.size()]);
             kopie.kopiere(ersteNummer(zeilenwahl));
         },
         {}, Zeilenlaeufe);
