@@ -238,20 +238,35 @@ void fallZeileWeiter(sqlite3* db, zv::ViewRechn2& fenster)
     });
     // Raw SQLite moves over the year's rows in the overview's order as the program does (the row
     // ids come from the first window of ordered keys, which the grid holds from its open): the
-    // selected row read by its id, then its document's positions copied into the work table. Its
-    // rows follow those the program moved over, so that it reads no row the program read before.
+    // selected row read by its id, then its document's positions copied into the work table. The
+    // program's move is timed after the preview of the row before it was rendered, as every move of
+    // a user is; that render leaves the processor's caches cold. So each raw step is timed in the
+    // same state: after it, untimed, the program selects the same row and renders its preview. Raw
+    // steps back to back, with warm caches no user move has, are printed on a line of their own.
     Positionskopie kopie(db);
     Anweisung zeilenwahl(db, "SELECT * FROM Rechnung_Tabelle WHERE rowid = ?");
     Anweisung schluessel(db, fensterSql(Reihenfolge).c_str());
     const std::vector<sqlite3_int64> ids = alleIds(schluessel);
-    std::size_t naechste = std::min<std::size_t>(std::size_t(zeile) + 1, ids.size());
+    const auto rohschritt = [&] {
+        sqlite3_bind_int64(*zeilenwahl, 1, ids.empty() ? -1 : ids[std::size_t(zeile) % ids.size()]);
+        kopie.kopiere(ersteNummer(zeilenwahl));
+    };
+    ++zeile;
     const double roh = millis(
+        rohschritt,
         [&] {
-            sqlite3_bind_int64(*zeilenwahl, 1, ids.empty() ? -1 : ids[naechste++ % ids.size()]);
-            kopie.kopiere(ersteNummer(zeilenwahl));
+            fenster.sevgrid1->setCurrentRecordRow(zeile++);
+            fenster.formularwahl->rendereAusstehendeVorschau();
+        },
+        Zeilenlaeufe);
+    const double rohWarm = millis(
+        [&] {
+            rohschritt();
+            ++zeile;
         },
         {}, Zeilenlaeufe);
     bericht("move_row", programm, roh);
+    std::printf("# move_row_raw_back_to_back %.2f (raw steps without a preview between them)\n", rohWarm);
     std::printf("MS move_row_with_preview %.2f\n", vorschau);
     std::fflush(stdout);
 }
