@@ -266,6 +266,8 @@ void fallZeileWeiter(sqlite3* db, zv::ViewRechn2& fenster)
         },
         {}, Zeilenlaeufe);
     bericht("move_row", programm, roh);
+    std::printf("# move_row defers to the next turn of the event loop (rendered untimed after each move): "
+                "the preview of the new row, and freeing the pages of the preview before\n");
     std::printf("# move_row_raw_back_to_back %.2f (raw steps without a preview between them)\n", rohWarm);
     std::printf("MS move_row_with_preview %.2f\n", vorschau);
     std::fflush(stdout);
