@@ -121,20 +121,22 @@ void fuelleFirma(sqlite3* db, int belege)
     sqlite3_exec(db, "ANALYZE", nullptr, nullptr, nullptr);
 }
 
-// Raw SQLite: the work table filled with the positions of one document.
+// Raw SQLite: the work table filled with the positions of one document, every stored field as the
+// program copies them (article group and subgroup included).
 class Positionskopie
 {
   public:
     explicit Positionskopie(sqlite3* db)
         : db_(db), leeren_(db, "DELETE FROM Bestell_Tabelle"),
-          kopieren_(db,
-                    "INSERT INTO Bestell_Tabelle (Bestellnummer, Bezeichnung, Zusatz, Menge, Maßeinheit, "
-                    "Abmessungen, Grösse, Farbe, Freifeld1, Freifeld2, Freifeld3, Einzelpreis, MwSt_Prozent, "
-                    "Rabatt_Prozent, Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ) SELECT "
-                    "Bestellnummer, Bezeichnung, Zusatz, Menge, Maßeinheit, Abmessungen, Grösse, Farbe, "
-                    "Freifeld1, Freifeld2, Freifeld3, Einzelpreis, MwSt_Prozent, Rabatt_Prozent, "
-                    "Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ FROM Gesamt_Bestell_Tabelle "
-                    "WHERE Rechnungsnummer = ? ORDER BY rowid")
+          kopieren_(
+              db,
+              "INSERT INTO Bestell_Tabelle (Bestellnummer, Bezeichnung, Zusatz, Menge, Maßeinheit, "
+              "Abmessungen, Grösse, Farbe, Freifeld1, Freifeld2, Freifeld3, Einzelpreis, MwSt_Prozent, "
+              "Rabatt_Prozent, Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ, Artikelgruppe, "
+              "Untergruppe) SELECT Bestellnummer, Bezeichnung, Zusatz, Menge, Maßeinheit, Abmessungen, "
+              "Grösse, Farbe, Freifeld1, Freifeld2, Freifeld3, Einzelpreis, MwSt_Prozent, Rabatt_Prozent, "
+              "Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ, Artikelgruppe, Untergruppe "
+              "FROM Gesamt_Bestell_Tabelle WHERE Rechnungsnummer = ? ORDER BY rowid")
     {
     }
     void kopiere(const std::string& nummer)
@@ -195,6 +197,16 @@ sqlite3_int64 ersteId(Anweisung& fenster)
     return erste;
 }
 
+// Every row id read by a window, in its order.
+std::vector<sqlite3_int64> alleIds(Anweisung& fenster)
+{
+    std::vector<sqlite3_int64> ids;
+    while (sqlite3_step(*fenster) == SQLITE_ROW)
+        ids.push_back(sqlite3_column_int64(*fenster, 0));
+    sqlite3_reset(*fenster);
+    return ids;
+}
+
 // Opening the overview of one year and showing its first row.
 void fallOeffnen(sqlite3* db)
 {
@@ -224,16 +236,39 @@ void fallZeileWeiter(sqlite3* db, zv::ViewRechn2& fenster)
         fenster.sevgrid1->setCurrentRecordRow(++zeile);
         fenster.formularwahl->rendereAusstehendeVorschau();
     });
+    // Raw SQLite moves over the year's rows in the overview's order as the program does (the row
+    // ids come from the first window of ordered keys, which the grid holds from its open): the
+    // selected row read by its id, then its document's positions copied into the work table. The
+    // program's move is timed after the preview of the row before it was rendered, as every move of
+    // a user is; that render leaves the processor's caches cold. So each raw step is timed in the
+    // same state: after it, untimed, the program selects the same row and renders its preview. Raw
+    // steps back to back, with warm caches no user move has, are printed on a line of their own.
     Positionskopie kopie(db);
     Anweisung zeilenwahl(db, "SELECT * FROM Rechnung_Tabelle WHERE rowid = ?");
-    sqlite3_int64 rowid = 800000;
+    Anweisung schluessel(db, fensterSql(Reihenfolge).c_str());
+    const std::vector<sqlite3_int64> ids = alleIds(schluessel);
+    const auto rohschritt = [&] {
+        sqlite3_bind_int64(*zeilenwahl, 1, ids.empty() ? -1 : ids[std::size_t(zeile) % ids.size()]);
+        kopie.kopiere(ersteNummer(zeilenwahl));
+    };
+    ++zeile;
     const double roh = millis(
+        rohschritt,
         [&] {
-            sqlite3_bind_int64(*zeilenwahl, 1, ++rowid);
-            kopie.kopiere(ersteNummer(zeilenwahl));
+            fenster.sevgrid1->setCurrentRecordRow(zeile++);
+            fenster.formularwahl->rendereAusstehendeVorschau();
+        },
+        Zeilenlaeufe);
+    const double rohWarm = millis(
+        [&] {
+            rohschritt();
+            ++zeile;
         },
         {}, Zeilenlaeufe);
     bericht("move_row", programm, roh);
+    std::printf("# move_row defers to the next turn of the event loop (rendered untimed after each move): "
+                "the preview of the new row, and freeing the pages of the preview before\n");
+    std::printf("# move_row_raw_back_to_back %.2f (raw steps without a preview between them)\n", rohWarm);
     std::printf("MS move_row_with_preview %.2f\n", vorschau);
     std::fflush(stdout);
 }

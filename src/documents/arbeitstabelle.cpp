@@ -218,6 +218,20 @@ QStringList abgelegteFelder(Positionsablage ablage)
     return ablage == Positionsablage::Kundenbelege ? positionsfelder() : positionsfelder().mid(0, 18);
 }
 
+// The copy of one document's stored positions into the work table, in stored order; written once
+// per store, as a row change of the overviews runs it every time.
+const QString& kopieAusAblage(Positionsablage ablage)
+{
+    const auto text = [](Positionsablage a) {
+        return QStringLiteral("INSERT INTO \"Bestell_Tabelle\" (%1) SELECT %1 FROM %2 "
+                              "WHERE \"Rechnungsnummer\" = ? ORDER BY rowid")
+            .arg(feldliste(abgelegteFelder(a)), ablagetabelle(a));
+    };
+    static const QString kunden = text(Positionsablage::Kundenbelege);
+    static const QString lieferanten = text(Positionsablage::Lieferantenbestellungen);
+    return ablage == Positionsablage::Kundenbelege ? kunden : lieferanten;
+}
+
 } // namespace
 
 void speichereArbeitstabelle(db::Database& db, const QString& rechnungsnummer, Positionsablage ablage)
@@ -236,10 +250,7 @@ void ladeGespeichertePositionen(db::Database& db, const QString& rechnungsnummer
 {
     db::Transaction transaktion(db);
     leereArbeitstabelle(db);
-    db.execute(QStringLiteral("INSERT INTO \"Bestell_Tabelle\" (%1) SELECT %1 FROM %2 "
-                              "WHERE \"Rechnungsnummer\" = ? ORDER BY rowid")
-                   .arg(feldliste(abgelegteFelder(ablage)), ablagetabelle(ablage)),
-               {rechnungsnummer});
+    db.execute(kopieAusAblage(ablage), {rechnungsnummer});
     transaktion.commit();
 }
 

@@ -28,6 +28,7 @@
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zv
 {
@@ -206,17 +207,28 @@ void BelegFormularwahl::waehleEintrag()
         return;
     const ueberblick::Formulareintrag& gewaehlt = eintraege_[std::size_t(eintrag)];
     Text1->setText(gewaehlt.kopien);
-    Text2->setText(gewaehlt.dateiname);
+    // The file name cannot be edited: it is only written when it changes.
+    if (Text2->text() != gewaehlt.dateiname)
+        Text2->setText(gewaehlt.dateiname);
     const int option = gewaehlteOption();
     if (option == Briefe || option == Gutschrift || option == Lastschrift)
         return;
-    if (LLViewer->file() == ueberblick::vorschauDatei(gewaehlt.dateiname) && !vorschauTimer_.isActive())
+    const QString layout = ueberblick::layoutPfad(gewaehlt.dateiname);
+    if (zeigtVorschauVon(layout) && !vorschauTimer_.isActive())
         return;
     if (option == Etiketten) {
         zeigeEtikettvorschau(gewaehlt.dateiname);
         return;
     }
-    fordereVorschauAn(ueberblick::layoutPfad(gewaehlt.dateiname));
+    fordereVorschauAn(layout);
+}
+
+bool BelegFormularwahl::zeigtVorschauVon(const QString& layout) const
+{
+    // An empty viewer needs no preview file name formed (a row change empties it every time).
+    if (LLViewer->file().isEmpty())
+        return layout.isEmpty();
+    return LLViewer->file() == ueberblick::vorschauDateiDesLayouts(layout);
 }
 
 void BelegFormularwahl::neuerBeleg()
@@ -224,9 +236,12 @@ void BelegFormularwahl::neuerBeleg()
     leereVorschau();
     if (eintraege_.empty())
         return;
-    const int eintrag = gewaehlterEintrag();
-    const QSignalBlocker ruhe(List1);
-    List1->setCurrentRow(eintrag >= 0 ? eintrag : 0);
+    const int eintrag = std::max(gewaehlterEintrag(), 0);
+    // The chosen entry stays chosen; it is set again only when it lost its choice.
+    if (eintrag != List1->currentRow() || !List1->currentItem()->isSelected()) {
+        const QSignalBlocker ruhe(List1);
+        List1->setCurrentRow(eintrag);
+    }
     waehleEintrag();
 }
 
@@ -243,7 +258,7 @@ void BelegFormularwahl::leereVorschau()
 {
     vorschauTimer_.stop();
     ausstehendesLayout_.clear();
-    LLViewer->setFile(QString());
+    LLViewer->clear();
 }
 
 void BelegFormularwahl::fordereVorschauAn(const QString& layout)

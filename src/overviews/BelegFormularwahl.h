@@ -85,6 +85,8 @@ class BelegFormularwahl : public QWidget
     void baueOberflaeche();
     void fuelleListe();
     void waehleEintrag();
+    // Whether the viewer shows the preview file of the layout path.
+    bool zeigtVorschauVon(const QString& layout) const;
     void fordereVorschauAn(const QString& layout);
     void rendereVorschau();
     void zeigeKennzeichen(const QString& datumTitel, const QString& datum, const QString& nummerTitel,

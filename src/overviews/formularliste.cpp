@@ -18,8 +18,12 @@ QString layoutPfad(const QString& dateiname)
 
 QString vorschauDatei(const QString& dateiname)
 {
-    const QString layout = layoutPfad(dateiname);
-    return layout.isEmpty() ? QString() : report::previewFileOf(layout);
+    return vorschauDateiDesLayouts(layoutPfad(dateiname));
+}
+
+QString vorschauDateiDesLayouts(const QString& layoutPfad)
+{
+    return layoutPfad.isEmpty() ? QString() : report::previewFileOf(layoutPfad);
 }
 
 } // namespace zv::ueberblick

@@ -22,5 +22,7 @@ std::vector<Formulareintrag> liesFormulare(db::Database& db, int formulartyp);
 QString layoutPfad(const QString& dateiname);
 // Its preview file: the layout's path with the extension ".LL" (the empty text as above).
 QString vorschauDatei(const QString& dateiname);
+// The same for a layout path formed by layoutPfad.
+QString vorschauDateiDesLayouts(const QString& layoutPfad);
 
 } // namespace zv::ueberblick

@@ -380,9 +380,45 @@ TEST_F(UeberblickFensterTest, ThePreviewFollowsTheCurrentDocumentAfterTheMove)
 
     waehleZeile(fenster, 2);
     EXPECT_TRUE(wahl.vorschauAusstehend()) << "rendered after the move, not during it";
+    EXPECT_TRUE(wahl.LLViewer->file().isEmpty()) << "the preview of the row before is gone at once";
+    EXPECT_EQ(wahl.LLViewer->pageCount(), 0);
     wahl.rendereAusstehendeVorschau();
     EXPECT_EQ(wahl.Label3[1]->text(), "10");
     EXPECT_GE(wahl.LLViewer->pageCount(), 1);
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(UeberblickFensterTest, AMoveKeepsTheChosenLayoutAndTakesItsCopiesAndFileAgain)
+{
+    kopiereLayouts();
+    fuenfRechnungen();
+    ViewRechn2 fenster;
+    BelegFormularwahl& wahl = *fenster.formularwahl;
+    ASSERT_GE(wahl.eintraege().size(), 2u);
+    const ueberblick::Formulareintrag zweiter = wahl.eintraege()[1];
+    wahl.List1->setCurrentRow(1);
+    wahl.rendereAusstehendeVorschau();
+    const QString vorschauDesZweiten = wahl.LLViewer->file();
+    EXPECT_FALSE(vorschauDesZweiten.isEmpty());
+
+    // Copies typed, then the entry's choice taken away (as a Ctrl+click does): a move sets both again.
+    wahl.Text1->setText(QStringLiteral("7"));
+    wahl.List1->currentItem()->setSelected(false);
+    waehleZeile(fenster, 2);
+    EXPECT_EQ(wahl.List1->currentRow(), 1);
+    EXPECT_TRUE(wahl.List1->currentItem()->isSelected());
+    EXPECT_EQ(wahl.Text1->text(), zweiter.kopien);
+    EXPECT_EQ(wahl.Text2->text(), zweiter.dateiname);
+    EXPECT_TRUE(wahl.vorschauAusstehend());
+    wahl.rendereAusstehendeVorschau();
+    EXPECT_EQ(wahl.LLViewer->file(), vorschauDesZweiten) << "the preview on the chosen layout";
+
+    wahl.Text1->setText(QStringLiteral("9"));
+    waehleZeile(fenster, 3);
+    EXPECT_EQ(wahl.List1->currentRow(), 1);
+    EXPECT_EQ(wahl.Text1->text(), zweiter.kopien);
+    wahl.rendereAusstehendeVorschau();
+    EXPECT_EQ(wahl.LLViewer->file(), vorschauDesZweiten);
     EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(QLatin1Char('\n')).toStdString();
 }
 

@@ -39,6 +39,23 @@ class ReportCalls : public ::testing::Test
         });
     }
 
+    // A preview run of 60 rows: 45 on the first page, 15 and the footer on the second.
+    void runPreview()
+    {
+        Job& job = control.job();
+        LlPreviewDeleteFilesA(job, layout, QString());
+        ASSERT_EQ(LlPrintStartA(job, 2, layout, 512, 0), 0);
+        LlSetOption(job, 135, 0);
+        int rows = 60;
+        while (rows > 0) {
+            LlDefineVariableExtA(job, QStringLiteral("Titel"), QStringLiteral("Vorschau"), 0x10000000);
+            ASSERT_EQ(LlPrint(job), 0);
+            while (rows > 0 && LlPrintFields(job) == 0)
+                --rows;
+        }
+        LlPrintEnd(job, 0);
+    }
+
     zv::test::TempFolder folder;
     ReportControl control;
     QString layout;
@@ -110,17 +127,7 @@ TEST_F(ReportCalls, APrintRunExportsEveryPositionAndReadsTheFileBack)
 TEST_F(ReportCalls, APreviewRunWritesTheFileBesideTheLayoutForTheViewer)
 {
     Job& job = control.job();
-    LlPreviewDeleteFilesA(job, layout, QString());
-    ASSERT_EQ(LlPrintStartA(job, 2, layout, 512, 0), 0);
-    LlSetOption(job, 135, 0);
-    int rows = 60; // 45 on the first page, 15 and the footer on the second
-    while (rows > 0) {
-        LlDefineVariableExtA(job, QStringLiteral("Titel"), QStringLiteral("Vorschau"), 0x10000000);
-        ASSERT_EQ(LlPrint(job), 0);
-        while (rows > 0 && LlPrintFields(job) == 0)
-            --rows;
-    }
-    LlPrintEnd(job, 0);
+    ASSERT_NO_FATAL_FAILURE(runPreview());
     const QString preview = folder.file(QStringLiteral("rechnung.LL"));
     ASSERT_EQ(Job::previewFile(layout), preview);
     ASSERT_TRUE(QFileInfo::exists(preview));
@@ -156,6 +163,33 @@ TEST_F(ReportCalls, APreviewRunWritesTheFileBesideTheLayoutForTheViewer)
     LlPreviewDeleteFilesA(job, layout, QString());
     EXPECT_FALSE(QFileInfo::exists(preview));
     EXPECT_LT(LlPreviewDisplayA(job, layout, QString(), nullptr), 0) << "no preview file: nothing shown";
+}
+
+TEST_F(ReportCalls, AClearedViewerShowsNoPagesAndThenTheNextFile)
+{
+    ASSERT_NO_FATAL_FAILURE(runPreview());
+    const QString preview = folder.file(QStringLiteral("rechnung.LL"));
+    PreviewViewer viewer;
+    auto* pages = viewer.findChild<zv::print::PreviewWidget*>(QStringLiteral("previewPage"));
+    auto* pageText = viewer.findChild<QLabel*>(QStringLiteral("pageText"));
+    ASSERT_NE(pages, nullptr);
+    ASSERT_NE(pageText, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        viewer.setFile(preview);
+        viewer.setCurrentPage(2);
+        ASSERT_EQ(viewer.pageCount(), 2);
+        viewer.clear();
+        EXPECT_EQ(viewer.file(), QString());
+        EXPECT_EQ(viewer.pageCount(), 0);
+        EXPECT_EQ(viewer.currentPage(), 0);
+        EXPECT_EQ(pages->pageCount(), 0);
+        EXPECT_EQ(pageText->text(), QString());
+    }
+    viewer.setFile(preview);
+    EXPECT_EQ(viewer.file(), preview);
+    EXPECT_EQ(viewer.pageCount(), 2);
+    EXPECT_EQ(viewer.currentPage(), 1);
+    EXPECT_EQ(pageText->text(), QStringLiteral("Seite 1 von 2"));
 }
 
 TEST_F(ReportCalls, ALabelRunWithCopiesReadByTheCaller)

@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace zv::report
 {
@@ -93,10 +94,19 @@ void PreviewViewer::setFile(const QString& path)
 {
     file_ = path;
     preview_->setPages(nullptr);
+    shownBefore_ = PreviewDocument{};
     document_ = path.isEmpty() ? PreviewDocument{} : readPreviewFile(path);
     pages_ = std::make_unique<FilePages>(document_);
     preview_->setPages(pages_.get());
     showPage();
+}
+
+void PreviewViewer::clear()
+{
+    file_.clear();
+    shownBefore_ = std::exchange(document_, PreviewDocument{});
+    // The page source reads document_, which is empty now.
+    preview_->setPages(pages_.get());
 }
 
 QString PreviewViewer::message() const

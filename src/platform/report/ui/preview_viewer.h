@@ -43,6 +43,9 @@ class PreviewViewer : public QWidget
     ~PreviewViewer() override;
     // The file shown; the empty text empties the viewer. A file that cannot be read shows its message.
     void setFile(const QString& path);
+    // Empties the viewer as setFile with the empty text does, but quickly: the pages shown until now
+    // are freed when the next file is set, not while a window waits for the viewer to be emptied.
+    void clear();
     QString file() const { return file_; }
     int pageCount() const { return int(document_.pages.size()); }
     int currentPage() const; // 1-based; 0 when empty
@@ -70,6 +73,7 @@ class PreviewViewer : public QWidget
 
     QString file_;
     PreviewDocument document_;
+    PreviewDocument shownBefore_; // emptied by clear(), freed at the next setFile
     std::unique_ptr<FilePages> pages_;
     QHash<int, QAction*> buttons_;
     QLabel* pageText_;
