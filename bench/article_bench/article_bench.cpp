@@ -149,20 +149,41 @@ int main(int argc, char** argv)
     zv::bench::RohLesen roh(db.handle(), "Artikel_Tabelle");
     Reihenfolge reihe(roh);
 
-    // The window, its record set opened, the count shown and the first article shown. Each run
-    // opens a window of its own; the windows of the runs before are closed outside the clock.
+    // The window, its record set opened, the count shown and the first article shown: the window
+    // is shown and its pending events processed (its layout and first paint). Each run opens a
+    // window of its own; the windows of the runs before are closed outside the clock.
     std::vector<std::unique_ptr<zv::ArtikelInp>> laeufe(3);
-    zv::bench::bericht("open_first_article", messe([&](int lauf) {
-                           laeufe[std::size_t(lauf)] = std::make_unique<zv::ArtikelInp>();
-                       }),
-                       messe([&](int) {
+    std::vector<double> oeffnungen;
+    for (std::size_t lauf = 0; lauf < laeufe.size(); ++lauf) {
+        if (lauf > 0) {
+            laeufe[lauf - 1]->hide();
+        }
+        QElapsedTimer uhr;
+        uhr.start();
+        laeufe[lauf] = std::make_unique<zv::ArtikelInp>();
+        laeufe[lauf]->show();
+        QApplication::processEvents();
+        oeffnungen.push_back(double(uhr.nsecsElapsed()) / 1e6);
+    }
+    // The first opening also loads what the program keeps for later windows (fonts, the toolbar's
+    // pictures); the case is the median of the three openings.
+    std::printf("# open_first_article first opening %.2f ms\n", oeffnungen.front());
+    std::printf("# deferred: the price and supplier panes are built when first shown; until then "
+                "their boxes' texts are kept without widgets (next_1000 browses on the article pane)\n");
+    std::vector<double> sortiert = oeffnungen;
+    std::sort(sortiert.begin(), sortiert.end());
+    zv::bench::bericht("open_first_article", sortiert[1], messe([&](int) {
                            reihe.zaehle();
                            roh.zeilen({reihe.vonVorn().front()});
                        }));
     std::unique_ptr<zv::ArtikelInp> fenster = std::move(laeufe.back());
     laeufe.clear();
+    // The article window stays shown: what a case before left to paint is painted before the next
+    // case's clock starts.
+    const auto gemalt = [] { QApplication::processEvents(); };
 
     if (laeuft("next_1000")) {
+        gemalt();
         // 1,000 steps with Next, each article shown; each run walks other rows (the raw side yet
         // others). The jump to a run's first row is outside the clock on both sides.
         const auto start = [](int lauf) { return long(Artikel) / 7 * (lauf + 1); };
@@ -192,6 +213,7 @@ int main(int argc, char** argv)
     }
 
     if (laeuft("quick_search_key")) {
+        gemalt();
         fenster->Combo2()->setCurrentIndex(1); // Bezeichnung
         sqlite3_stmt* ab = roh.prepare(
             "SELECT rowid FROM Artikel_Tabelle WHERE Bezeichnung >= 'q' ORDER BY Bezeichnung, rowid "
@@ -204,6 +226,7 @@ int main(int argc, char** argv)
     }
 
     if (laeuft("number_search")) {
+        gemalt();
         const std::string nummer = "A" + std::to_string(Artikel / 2 + 10'000'000).substr(1);
         sqlite3_stmt* gesucht = roh.prepare("SELECT rowid FROM Artikel_Tabelle WHERE Bestellnummer = ?");
         zv::bench::bericht(
@@ -217,6 +240,11 @@ int main(int argc, char** argv)
                 roh.zeilen(zv::bench::RohLesen::zahlen(gesucht));
             }));
     }
+
+    // The overview and the pickers are measured on their own: the article window is closed, as it
+    // is not their owner (its deactivation would otherwise be painted inside their clocks).
+    fenster->hide();
+    gemalt();
 
     if (laeuft("overview_last_row")) {
         // The grid counts its rows (its scroll bar) and reads the last window of ids; the rows are

@@ -15,6 +15,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/record_editor_fields.h"
+#include "platform/ui/standard_icon.h"
 #include "platform/ui/window_placement.h"
 
 #include <QApplication>
@@ -76,6 +77,22 @@ QString entwurfsBeschriftung(int box)
     }
     return articleKind().fields.at(std::size_t(box)).Feldname + QLatin1Char(':');
 }
+
+// The pane that shows a box: the article, the prices or the suppliers.
+int seiteDerBox(int box)
+{
+    if (box < artikel::Einkaufspreis) {
+        return 0;
+    }
+    return box < artikel::Lieferant1 ? 1 : 2;
+}
+
+// The boxes of a pane, as a range [erste, ende).
+std::pair<int, int> boxenDerSeite(int seite)
+{
+    const int grenzen[] = {0, artikel::Einkaufspreis, artikel::Lieferant1, artikel::Anzahl_Boxen};
+    return {grenzen[seite], grenzen[seite + 1]};
+}
 } // namespace
 
 ArtikelInp::ArtikelInp(QWidget* parent)
@@ -84,7 +101,7 @@ ArtikelInp::ArtikelInp(QWidget* parent)
                                    ui::showMessage({.text = ablehnung.text});
                                    waehleSeite(0);
                                    activateWindow();
-                                   boxes_[std::size_t(ablehnung.box)]->setFocus();
+                                   Text1(ablehnung.box)->setFocus();
                                })
 {
     setObjectName(QStringLiteral("ArtikelInp"));
@@ -105,52 +122,88 @@ QMenu* ArtikelInp::menu(const QString& name) const
     return menuBar_->findChild<QMenu*>(name);
 }
 
+QWidget* ArtikelInp::Text1(int box) const
+{
+    const_cast<ArtikelInp*>(this)->baueSeite(seiteDerBox(box));
+    return boxes_.at(std::size_t(box));
+}
+
 QLineEdit* ArtikelInp::lineEdit(int box) const
 {
-    return qobject_cast<QLineEdit*>(boxes_.at(std::size_t(box)));
+    return qobject_cast<QLineEdit*>(Text1(box));
 }
 
 QComboBox* ArtikelInp::Combo1(int box) const
 {
-    return qobject_cast<QComboBox*>(boxes_.at(std::size_t(box)));
+    return qobject_cast<QComboBox*>(Text1(box));
+}
+
+QLabel* ArtikelInp::Label1(int box) const
+{
+    const_cast<ArtikelInp*>(this)->baueSeite(seiteDerBox(box));
+    return captions_.at(std::size_t(box));
+}
+
+QWidget* ArtikelInp::pane(int i) const
+{
+    const_cast<ArtikelInp*>(this)->baueSeite(i);
+    return panes_.at(std::size_t(i));
+}
+
+QLabel* ArtikelInp::Label2_0() const
+{
+    const_cast<ArtikelInp*>(this)->baueSeite(1);
+    return label2_0_;
+}
+
+QPushButton* ArtikelInp::LftAuswButton(int i) const
+{
+    const_cast<ArtikelInp*>(this)->baueSeite(2);
+    return lftAuswButton_.at(std::size_t(i));
 }
 
 // ---- Construction ----
 
-void ArtikelInp::buildBoxes()
+QWidget* ArtikelInp::baueBox(int box, QWidget* eltern)
 {
     using artikel::Boxart;
-    for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
-        QWidget* widget = nullptr;
-        const Boxart art = artikel::boxart(box);
-        if (art == Boxart::Mehrzeilig || box == artikel::Lagerort) {
-            auto* memo = new QPlainTextEdit(this);
-            memo->setTabChangesFocus(true);
-            memo->setFixedHeight(3 * fontMetrics().lineSpacing() + 10);
-            widget = memo;
-        } else if (art == Boxart::EditierbareListe || art == Boxart::Auswahlliste) {
-            auto* combo = new QComboBox(this);
-            combo->setEditable(art == Boxart::EditierbareListe);
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            widget = combo;
-        } else if (art == Boxart::Haken) {
-            check1_ = new QCheckBox(QStringLiteral("Lagerartikel"), this);
-            widget = check1_;
-        } else {
-            widget = new QLineEdit(this);
-        }
-        if (artikel::maximaleLaenge(box) > 0) {
-            ui::limitToFieldSize(widget, artikel::maximaleLaenge(box));
-        }
-        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            ui::selectTextOnEntry(edit);
-        }
-        widget->setObjectName(QStringLiteral("Text1_%1").arg(box));
-        ui::readableWhenDisabled(widget);
-        boxes_[std::size_t(box)] = widget;
-        designCaptions_[std::size_t(box)] = entwurfsBeschriftung(box);
-        captions_[std::size_t(box)] = new QLabel(designCaptions_[std::size_t(box)], this);
-        captions_[std::size_t(box)]->setBuddy(widget);
+    QWidget* widget = nullptr;
+    const Boxart art = artikel::boxart(box);
+    if (art == Boxart::Mehrzeilig || box == artikel::Lagerort) {
+        auto* memo = new QPlainTextEdit(eltern);
+        memo->setTabChangesFocus(true);
+        memo->setFixedHeight(3 * fontMetrics().lineSpacing() + 10);
+        widget = memo;
+    } else if (art == Boxart::EditierbareListe || art == Boxart::Auswahlliste) {
+        auto* combo = new QComboBox(eltern);
+        combo->setEditable(art == Boxart::EditierbareListe);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        widget = combo;
+    } else if (art == Boxart::Haken) {
+        check1_ = new QCheckBox(QStringLiteral("Lagerartikel"), eltern);
+        widget = check1_;
+    } else {
+        widget = new QLineEdit(eltern);
+    }
+    if (artikel::maximaleLaenge(box) > 0) {
+        ui::limitToFieldSize(widget, artikel::maximaleLaenge(box));
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        ui::selectTextOnEntry(edit);
+    }
+    widget->setObjectName(QStringLiteral("Text1_%1").arg(box));
+    ui::readableWhenDisabled(widget);
+    boxes_[std::size_t(box)] = widget;
+    captions_[std::size_t(box)] = new QLabel(entwurfsBeschriftung(box), eltern);
+    captions_[std::size_t(box)]->setBuddy(widget);
+    return widget;
+}
+
+void ArtikelInp::buildBoxes()
+{
+    const auto [erste, ende] = boxenDerSeite(0);
+    for (int box = erste; box < ende; ++box) {
+        baueBox(box, this);
     }
 
     text2_ = new QLineEdit(this);
@@ -169,11 +222,6 @@ void ArtikelInp::buildBoxes()
     combo2_->setObjectName(QStringLiteral("Combo2"));
     label4_ = new QLabel(this);
     label4_->setObjectName(QStringLiteral("Label4"));
-    label2_0_ = new QLabel(this);
-    label2_0_->setObjectName(QStringLiteral("Label2_0"));
-    for (QLabel*& label : waehrungsLabels_) {
-        label = new QLabel(QStringLiteral("DM"), this);
-    }
 
     picVorschau_ = new QLabel(this);
     picVorschau_->setObjectName(QStringLiteral("picVorschau"));
@@ -190,14 +238,6 @@ void ArtikelInp::buildBoxes()
     bildDelButton_->setToolTip(QStringLiteral("Bild aus Liste entfernen"));
     connect(bildAuswButton_, &QPushButton::clicked, this, [this] { bildWaehlen(); });
     connect(bildDelButton_, &QPushButton::clicked, this, [this] { bildEntfernen(); });
-    for (int i = 0; i < 2; ++i) {
-        auto* knopf = new QPushButton(QStringLiteral("..."), this);
-        knopf->setObjectName(QStringLiteral("LftAuswButton_%1").arg(i));
-        knopf->setToolTip(QStringLiteral("Lieferant suchen (F4)"));
-        knopf->setFocusPolicy(Qt::NoFocus);
-        connect(knopf, &QPushButton::clicked, this, [this, i] { lieferantWaehlen(i); });
-        lftAuswButton_[std::size_t(i)] = knopf;
-    }
     saveButton_ = new QPushButton(QStringLiteral("&Speichern"), this);
     saveButton_->setObjectName(QStringLiteral("SaveButton"));
     cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
@@ -216,11 +256,9 @@ void ArtikelInp::buildBoxes()
     }
 }
 
-QWidget* ArtikelInp::buildArticlePane()
+void ArtikelInp::buildArticlePane(QWidget* seite)
 {
     using namespace artikel;
-    auto* seite = new QWidget(this);
-    seite->setObjectName(QStringLiteral("ElasticOne2"));
     auto* grid = new QGridLayout(seite);
     grid->setVerticalSpacing(3);
     int zeile = 0;
@@ -274,14 +312,17 @@ QWidget* ArtikelInp::buildArticlePane()
     grid->setColumnStretch(1, 1);
     grid->addWidget(bildLabel_, zeile, 0, 1, 3);
     grid->setRowStretch(zeile + 1, 1);
-    return seite;
 }
 
-QWidget* ArtikelInp::buildPricePane()
+void ArtikelInp::buildPricePane(QWidget* seite)
 {
     using namespace artikel;
-    auto* seite = new QWidget(this);
-    seite->setObjectName(QStringLiteral("ElasticOne3"));
+    const auto [erste, ende] = boxenDerSeite(1);
+    for (int box = erste; box < ende; ++box) {
+        baueBox(box, seite);
+    }
+    label2_0_ = new QLabel(preisHinweis_, seite);
+    label2_0_->setObjectName(QStringLiteral("Label2_0"));
     auto* spalte = new QVBoxLayout(seite);
     spalte->addWidget(label2_0_);
     auto* einkauf = new QHBoxLayout;
@@ -295,6 +336,7 @@ QWidget* ArtikelInp::buildPricePane()
         auto* grid = new QGridLayout(block);
         grid->setVerticalSpacing(3);
         grid->addWidget(new QLabel(QStringLiteral("ab Einheit:"), block), 0, 0);
+        waehrungsLabels_[std::size_t(gruppe + 1)] = new QLabel(G().Homewaehrung, block);
         grid->addWidget(waehrungsLabels_[std::size_t(gruppe + 1)], 0, 1);
         for (int stufe = 1; stufe <= Anzahl_Mengenstufen; ++stufe) {
             for (int seiteDerStufe = 0; seiteDerStufe < 2; ++seiteDerStufe) {
@@ -308,14 +350,24 @@ QWidget* ArtikelInp::buildPricePane()
     }
     spalte->addLayout(bloecke);
     spalte->addStretch();
-    return seite;
 }
 
-QWidget* ArtikelInp::buildSupplierPane()
+void ArtikelInp::buildSupplierPane(QWidget* seite)
 {
     using namespace artikel;
-    auto* seite = new QWidget(this);
-    seite->setObjectName(QStringLiteral("ElasticOne4"));
+    const auto [erste, ende] = boxenDerSeite(2);
+    for (int box = erste; box < ende; ++box) {
+        baueBox(box, seite);
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto* knopf = new QPushButton(QStringLiteral("..."), seite);
+        knopf->setObjectName(QStringLiteral("LftAuswButton_%1").arg(i));
+        knopf->setToolTip(QStringLiteral("Lieferant suchen (F4)"));
+        knopf->setFocusPolicy(Qt::NoFocus);
+        knopf->setAutoDefault(false);
+        connect(knopf, &QPushButton::clicked, this, [this, i] { lieferantWaehlen(i); });
+        lftAuswButton_[std::size_t(i)] = knopf;
+    }
     auto* spalte = new QVBoxLayout(seite);
     for (int block = 0; block < 2; ++block) {
         auto* rahmen = new QGroupBox(QStringLiteral("Lieferant %1").arg(block + 1), seite);
@@ -332,6 +384,7 @@ QWidget* ArtikelInp::buildSupplierPane()
             } else if (i == 4) {
                 zeile->addWidget(new QLabel(QStringLiteral("Tage"), rahmen));
             } else if (i == 5) {
+                waehrungsLabels_[std::size_t(block)] = new QLabel(G().Homewaehrung, rahmen);
                 zeile->addWidget(waehrungsLabels_[std::size_t(block)]);
             }
             zeile->addStretch();
@@ -343,7 +396,42 @@ QWidget* ArtikelInp::buildSupplierPane()
         spalte->addWidget(rahmen);
     }
     spalte->addStretch();
-    return seite;
+}
+
+void ArtikelInp::baueSeite(int seite)
+{
+    if (seiteGebaut_.at(std::size_t(seite))) {
+        return;
+    }
+    seiteGebaut_[std::size_t(seite)] = true;
+    QWidget* flaeche = panes_[std::size_t(seite)];
+    if (seite == 0) {
+        buildArticlePane(flaeche);
+    } else if (seite == 1) {
+        buildPricePane(flaeche);
+    } else {
+        buildSupplierPane(flaeche);
+    }
+    // The boxes take the texts written while they were not built, and the state of the mode.
+    const bool eingabe = session_ && !session_->browsing();
+    const auto [erste, ende] = boxenDerSeite(seite);
+    for (int box = erste; box < ende; ++box) {
+        QString& text = ungebaut_[std::size_t(box)];
+        if (!text.isEmpty()) {
+            setzeEingabeText(boxes_[std::size_t(box)], text);
+        }
+        text.clear();
+        boxes_[std::size_t(box)]->setEnabled(eingabe && box != artikel::AktBestand);
+    }
+    if (seite == 2) {
+        for (QPushButton* knopf : lftAuswButton_) {
+            knopf->setVisible(eingabe);
+        }
+    }
+    if (seite != 0) {
+        zeigeFreifeldnamen(); // the article pane is built before the captions are read
+    }
+    ordneTabfolge();
 }
 
 void ArtikelInp::buildMenus(QMenuBar* bar)
@@ -463,8 +551,7 @@ void ArtikelInp::buildToolbar()
         {"EndKey", "Zurück zum Hauptmenü", QStyle::SP_DialogCloseButton, nullptr, 0},
     };
     for (const Knopf& knopf : knoepfe) {
-        QAction* aktion =
-            toolbar1_->addAction(style()->standardIcon(knopf.bild), QString::fromUtf8(knopf.tipp));
+        QAction* aktion = toolbar1_->addAction(ui::standardIcon(knopf.bild), QString::fromUtf8(knopf.tipp));
         aktion->setObjectName(QString::fromLatin1(knopf.key));
         aktion->setToolTip(QString::fromUtf8(knopf.tipp));
         if (QString::fromLatin1(knopf.key) == QLatin1String("EndKey")) {
@@ -506,7 +593,12 @@ void ArtikelInp::buildLayout()
     optionen->addStretch();
     innen->addLayout(optionen);
     stapel_ = new QStackedWidget(hintergrund);
-    panes_ = {buildArticlePane(), buildPricePane(), buildSupplierPane()};
+    const char* const flaechen[] = {"ElasticOne2", "ElasticOne3", "ElasticOne4"};
+    for (int i = 0; i < 3; ++i) {
+        panes_[std::size_t(i)] = new QWidget(this);
+        panes_[std::size_t(i)]->setObjectName(QString::fromLatin1(flaechen[i]));
+    }
+    baueSeite(0); // the others when first shown
     for (QWidget* seite : panes_) {
         seite->setAutoFillBackground(true);
         QPalette farbe = seite->palette();
@@ -557,7 +649,11 @@ void ArtikelInp::buildLayout()
     statusleiste->addPermanentWidget(zeit);
     haupt->addWidget(statusleiste);
 
-    // Tab order within each pane, as the boxes are numbered.
+    resize(900, 640);
+}
+
+void ArtikelInp::ordneTabfolge()
+{
     QList<QWidget*> reihenfolge;
     for (int box = 0; box <= artikel::AktBestand; ++box) {
         reihenfolge << boxes_[std::size_t(box)];
@@ -567,10 +663,10 @@ void ArtikelInp::buildLayout()
     for (int box = artikel::Einkaufspreis; box < artikel::Anzahl_Boxen; ++box) {
         reihenfolge << boxes_[std::size_t(box)];
     }
+    reihenfolge.removeAll(nullptr);
     for (int i = 1; i < reihenfolge.size(); ++i) {
         setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
     }
-    resize(900, 640);
 }
 
 // ---- Load ----
@@ -586,9 +682,14 @@ void ArtikelInp::laden()
         artikel::liesFreifelderArtikel(firma);
         zeigeFreifeldnamen();
         ladeListen();
-        label2_0_->setText(artikel::preisHinweis(firma));
+        preisHinweis_ = artikel::preisHinweis(firma);
+        if (label2_0_) {
+            label2_0_->setText(preisHinweis_);
+        }
         for (QLabel* label : waehrungsLabels_) {
-            label->setText(g.Homewaehrung);
+            if (label) {
+                label->setText(g.Homewaehrung);
+            }
         }
         g.Sortfolge_Artikel = articleKind().defaultSort;
         Load_SortConf();
@@ -625,6 +726,9 @@ void ArtikelInp::zeigeFreifeldnamen()
     const GlobalState& g = G();
     for (int n = 0; n < int(g.Freifelder_Artikel.size()); ++n) {
         const int box = articleKind().renameablePositions.at(std::size_t(n));
+        if (!captions_[std::size_t(box)]) {
+            continue; // relabelled when its pane is built
+        }
         captions_[std::size_t(box)]->setText(artikel::freieBeschriftung(g.Freifelder_Artikel[std::size_t(n)],
                                                                         captions_[std::size_t(box)]->text()));
     }
@@ -660,12 +764,19 @@ void ArtikelInp::Load_SortConf()
 
 QString ArtikelInp::boxText(int box) const
 {
-    return eingabeText(boxes_.at(std::size_t(box)));
+    const QWidget* widget = boxes_.at(std::size_t(box));
+    return widget ? eingabeText(widget) : ungebaut_.at(std::size_t(box));
 }
 
 void ArtikelInp::setBoxText(int box, const QString& text)
 {
-    setzeEingabeText(boxes_.at(std::size_t(box)), text);
+    if (QWidget* widget = boxes_.at(std::size_t(box))) {
+        setzeEingabeText(widget, text);
+        return;
+    }
+    // Kept as the box would keep it: a box of these panes is one line of its field's length.
+    const int laenge = artikel::maximaleLaenge(box);
+    ungebaut_[std::size_t(box)] = laenge > 0 ? text.left(laenge) : text;
 }
 
 artikel::Zahlformate ArtikelInp::formate() const
@@ -774,13 +885,17 @@ void ArtikelInp::zeigeModus()
 {
     const bool eingabe = session_ && !session_->browsing();
     for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
-        boxes_[std::size_t(box)]->setEnabled(eingabe && box != artikel::AktBestand);
+        if (QWidget* widget = boxes_[std::size_t(box)]) {
+            widget->setEnabled(eingabe && box != artikel::AktBestand);
+        }
     }
     text2_->setEnabled(eingabe);
     text3_->setEnabled(false);
     for (QPushButton* knopf : {saveButton_, cancelButton_, lftAuswButton_[0], lftAuswButton_[1],
                                bildAuswButton_, bildDelButton_}) {
-        knopf->setVisible(eingabe);
+        if (knopf) {
+            knopf->setVisible(eingabe);
+        }
     }
     for (const char* name : {"mnuArtikel", "mnuStamm", "mnuForm", "mnuImport", "mnuExport", "mnuTastatur"}) {
         menu(QString::fromLatin1(name))->menuAction()->setEnabled(!eingabe);

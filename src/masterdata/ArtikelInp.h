@@ -63,28 +63,29 @@ class ArtikelInp : public QDialog
     void Listen_Auswahl();
     void reject() override; // Escape: cancels an article in hand, else closes
 
-    // Widgets, for the windows that read or fill the article boxes and for tests.
-    QWidget* Text1(int box) const { return boxes_.at(std::size_t(box)); }
+    // Widgets, for the windows that read or fill the article boxes and for tests. The price and
+    // supplier panes are built when first shown or when one of their widgets is asked for here.
+    QWidget* Text1(int box) const;
     QLineEdit* lineEdit(int box) const;
     QComboBox* Combo1(int box) const;
     QCheckBox* Check1() const { return check1_; }
     QString boxText(int box) const;
-    QLabel* Label1(int box) const { return captions_.at(std::size_t(box)); }
+    QLabel* Label1(int box) const;
     QRadioButton* Option1(int i) const { return option1_.at(std::size_t(i)); }
-    QWidget* pane(int i) const { return panes_.at(std::size_t(i)); }
+    QWidget* pane(int i) const;
     QLineEdit* Text2() const { return text2_; }
     QLineEdit* Text3() const { return text3_; }
     QLineEdit* Text4() const { return text4_; }
     QComboBox* Combo2() const { return combo2_; }
     QLabel* Label4() const { return label4_; }
-    QLabel* Label2_0() const { return label2_0_; }
+    QLabel* Label2_0() const;
     QLabel* picVorschau() const { return picVorschau_; }
     QLabel* BildLabel() const { return bildLabel_; }
     QPushButton* SaveButton() const { return saveButton_; }
     QPushButton* CancelButton() const { return cancelButton_; }
     QPushButton* BildAuswButton() const { return bildAuswButton_; }
     QPushButton* BildDelButton() const { return bildDelButton_; }
-    QPushButton* LftAuswButton(int i) const { return lftAuswButton_.at(std::size_t(i)); }
+    QPushButton* LftAuswButton(int i) const;
     QToolBar* Toolbar1() const { return toolbar1_; }
     QWidget* ElasticOne7() const { return elasticOne7_; }
     QLabel* DSatzPanel() const { return dsatzPanel_; }
@@ -100,9 +101,12 @@ class ArtikelInp : public QDialog
   private:
     // Construction and load.
     void buildBoxes();
-    QWidget* buildArticlePane();
-    QWidget* buildPricePane();
-    QWidget* buildSupplierPane();
+    QWidget* baueBox(int box, QWidget* eltern); // the box and its caption
+    void baueSeite(int seite);                  // builds a pane not built yet
+    void buildArticlePane(QWidget* seite);
+    void buildPricePane(QWidget* seite);
+    void buildSupplierPane(QWidget* seite);
+    void ordneTabfolge(); // tab order within each pane, as the boxes are numbered
     void buildMenus(QMenuBar* bar);
     void buildToolbar();
     void buildLayout();
@@ -149,9 +153,12 @@ class ArtikelInp : public QDialog
     void boxVerlassen(int box);
     void bewegungGeaendert();
 
+    // A box of a pane not built yet is null; its text is kept in `ungebaut_` until it is built.
     std::array<QWidget*, artikel::Anzahl_Boxen> boxes_{};
     std::array<QLabel*, artikel::Anzahl_Boxen> captions_{};
-    std::array<QString, artikel::Anzahl_Boxen> designCaptions_{};
+    std::array<QString, artikel::Anzahl_Boxen> ungebaut_{};
+    std::array<bool, 3> seiteGebaut_{};
+    QString preisHinweis_;
     QCheckBox* check1_ = nullptr;
     std::array<QRadioButton*, 3> option1_{};
     std::array<QWidget*, 3> panes_{};

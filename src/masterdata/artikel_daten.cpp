@@ -2,25 +2,38 @@
 
 #include "app/global_state.h"
 #include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "platform/db/db_error.h"
+#include "platform/db/sql_name.h"
 #include "platform/format/format_mask.h"
 #include "platform/format/numeric_text.h"
 
 namespace zv::artikel
 {
 
+namespace
+{
+
+// A missing list is reported with the engine's own "table not found", as opening it did.
+void verlangeTabelle(db::Database& db, const QString& tabelle)
+{
+    if (!db.tableExists(tabelle)) {
+        throw db::jetError(db::err::TableNotFound, tabelle);
+    }
+}
+
+} // namespace
+
 QStringList ersteSpalte(db::Database& db, const QString& tabelle, const QString& index)
 {
-    std::unique_ptr<db::Recordset> rs = db.openTable(tabelle);
-    if (!index.isEmpty()) {
-        rs->setIndex(index);
-    }
+    verlangeTabelle(db, tabelle);
+    // Every index named here is over the table's first field alone; equal keys stand in the order
+    // they were added, as in the index itself.
+    const QString sql =
+        QStringLiteral("SELECT * FROM %1 ORDER BY %2rowid")
+            .arg(db::quotedName(tabelle), index.isEmpty() ? QString() : QStringLiteral("1, "));
     QStringList werte;
-    if (rs->RecordCount() == 0) {
-        return werte;
-    }
-    for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) {
-        const QVariant wert = rs->field(0);
+    for (const db::Row& zeile : db.query(sql)) {
+        const QVariant wert = zeile.value(0);
         werte << (wert.isNull() ? QString() : wert.toString());
     }
     return werte;
@@ -45,12 +58,14 @@ QString freieBeschriftung(const QString& freifeld, const QString& entwurf)
 
 QString preisHinweis(db::Database& db)
 {
-    std::unique_ptr<db::Recordset> rs = db.openTable(QStringLiteral("Währung_Tabelle"));
-    if (rs->RecordCount() == 0) {
+    verlangeTabelle(db, QStringLiteral("Währung_Tabelle"));
+    const std::vector<db::Row> erste =
+        db.query(QStringLiteral("SELECT Fakturierung FROM %1 ORDER BY rowid LIMIT 1")
+                     .arg(db::quotedName(QStringLiteral("Währung_Tabelle"))));
+    if (erste.empty()) {
         return {};
     }
-    rs->MoveFirst();
-    return QStringLiteral("Preisangaben: ") + rs->field(QStringLiteral("Fakturierung")).toString();
+    return QStringLiteral("Preisangaben: ") + erste.front().value(0).toString();
 }
 
 QString anzeigeText(int box, const QVariant& wert, const Zahlformate& formate)

@@ -18,7 +18,8 @@ namespace zv::artikel
 {
 
 // The first field of every row of a table, as text: in the order of an index (by its original
-// name), or in stored order when `index` is empty.
+// name; every index named is over the first field alone), or in stored order when `index` is
+// empty.
 QStringList ersteSpalte(db::Database& db, const QString& tabelle, const QString& index = {});
 
 // One code list of the article window: its box, its table, the order of its items when the window

@@ -282,6 +282,7 @@ void ArtikelInp::bewegungGeaendert()
 
 void ArtikelInp::waehleSeite(int seite)
 {
+    baueSeite(seite);
     option1_[std::size_t(seite)]->setChecked(true);
     stapel_->setCurrentIndex(seite);
     for (int i = 0; i < 3; ++i) {
@@ -292,7 +293,7 @@ void ArtikelInp::waehleSeite(int seite)
     }
     if (session_ && !session_->browsing()) {
         const int erste[] = {artikel::Bestellnummer, artikel::Erste_Preisbox, artikel::Lieferant1};
-        boxes_[std::size_t(erste[seite])]->setFocus();
+        Text1(erste[seite])->setFocus();
     }
 }
 
@@ -311,7 +312,7 @@ void ArtikelInp::lieferantWaehlen(int block)
         // The picker's failures leave the supplier boxes as they were.
     }
     activateWindow();
-    boxes_[std::size_t(block == 0 ? artikel::Bestell_Nr1 : artikel::Bestell_Nr2)]->setFocus();
+    Text1(block == 0 ? artikel::Bestell_Nr1 : artikel::Bestell_Nr2)->setFocus();
 }
 
 void ArtikelInp::bildWaehlen()

@@ -7,6 +7,7 @@
 #include "masterdata/ListenEditor.h"
 #include "masterdata/NummerInp.h"
 #include "masterdata/TastaturArtikel.h"
+#include "platform/db/db_error.h"
 #include "platform/ui/bound_grid.h"
 
 #include <QAction>
@@ -24,6 +25,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
+#include <functional>
 
 namespace zv::test::artikel_fenster
 {
@@ -454,8 +457,12 @@ TEST_F(ArtikelInpTest, AMissingPictureFileIsReportedWithThePathStillShown)
 TEST_F(ArtikelInpTest, BrowsingEmptiesTheBoxesOfFieldsTheNextArticleLacks)
 {
     artikel("A-1", "Anker", "Voll",
-            {{"Einheit", "Palette"}, {"AktBestand", 3}, {"Preis1_1", "2,5"}, {"Lagerartikel", 1},
-             {"Lieferant2", "Holz AG"}, {"Bildpfad", folder.file("weg.png")}});
+            {{"Einheit", "Palette"},
+             {"AktBestand", 3},
+             {"Preis1_1", "2,5"},
+             {"Lagerartikel", 1},
+             {"Lieferant2", "Holz AG"},
+             {"Bildpfad", folder.file("weg.png")}});
     artikel("B-2", "Bolzen");
     oeffne();
     ASSERT_EQ(box(Einheit), "Palette");
@@ -584,6 +591,105 @@ TEST_F(ArtikelInpTest, CodeListsAreEditedAndReloadedAndDeleteExactlyTheRowChosen
     EXPECT_EQ(meldungen(), (QStringList{QString::fromUtf8("Aktuellen Datensatz löschen?"),
                                         "Artikelgruppe existiert schon"}));
     EXPECT_EQ(box(Artikelgruppe), "Metall"); // now in the list
+}
+
+TEST_F(ArtikelInpTest, CodeListsOpenInStoredOrderOrInTheGermanOrderOfTheirIndex)
+{
+    execute("INSERT INTO Groesse_Tabelle VALUES ('XL'), ('äußerst klein'), ('M')");
+    execute("INSERT INTO Farben_Tabelle VALUES ('Rot'), ('Blau'), ('Grün')");
+    execute("INSERT INTO ArtGruppe_Tabelle (Artikelgruppe) VALUES ('Werkzeug'), ('Öle'), ('Draht')");
+    execute("INSERT INTO UnterGruppe_Tabelle (Untergruppe) VALUES ('Zangen'), ('Bohrer'), ('Ösen')");
+    oeffne();
+    const struct {
+        int box;
+        QStringList eintraege;
+    } faelle[] = {
+        {Einheit, {QString::fromUtf8("Stück"), "kg"}},                    // stored order
+        {Farbe, {"Rot", "Blau", QString::fromUtf8("Grün")}},              // stored order
+        {Groesse, {QString::fromUtf8("äußerst klein"), "M", "XL"}},       // Groesse_Index
+        {Umsatzsteuergruppe, {QString::fromUtf8("Ermäßigt"), "Voll"}},    // UstGruppe_Index
+        {Artikelgruppe, {"Draht", QString::fromUtf8("Öle"), "Werkzeug"}}, // ArtGruppe_Index
+        {Untergruppe, {"Bohrer", QString::fromUtf8("Ösen"), "Zangen"}},   // UnterGruppe_Index
+    };
+    for (const auto& fall : faelle) {
+        QStringList eintraege;
+        for (int i = 0; i < fenster->Combo1(fall.box)->count(); ++i) {
+            eintraege << fenster->Combo1(fall.box)->itemText(i);
+        }
+        EXPECT_EQ(eintraege, fall.eintraege) << "box " << fall.box;
+    }
+}
+
+TEST_F(ArtikelInpTest, EveryIndexOfACodeListIsOverItsFirstFieldAlone)
+{
+    for (const Codeliste& liste : Codelisten) {
+        const db::TableInfo tabelle = firmenDB().tableInfo(QString::fromUtf8(liste.tabelle));
+        for (const char* index : {liste.index, liste.nachladeIndex}) {
+            if (*index == 0) {
+                continue;
+            }
+            const auto def =
+                std::find_if(tabelle.indexes.begin(), tabelle.indexes.end(),
+                             [index](const db::IndexDef& d) { return d.name == QLatin1String(index); });
+            ASSERT_NE(def, tabelle.indexes.end()) << index;
+            EXPECT_EQ(def->fields, tabelle.fields.front().name) << index;
+        }
+    }
+}
+
+TEST_F(ArtikelInpTest, AMissingCodeListOrCurrencyTableIsReportedAsTableNotFound)
+{
+    execute("DROP TABLE Farben_Tabelle");
+    execute("DROP TABLE \"Währung_Tabelle\"");
+    for (const auto& lies : std::vector<std::function<void()>>{
+             [&] { ersteSpalte(firmenDB(), "Farben_Tabelle"); },
+             [&] { preisHinweis(firmenDB()); },
+         }) {
+        try {
+            lies();
+            ADD_FAILURE() << "no error";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.number(), db::err::TableNotFound);
+        }
+    }
+}
+
+TEST_F(ArtikelInpTest, PanesShownFirstAfterBrowsingShowTheArticleInHand)
+{
+    artikel("A-1", "Anker", "Voll", {{"Preis1_1", "1,5"}, {"Lieferant1", "Holz AG"}});
+    artikel("B-2", "Bolzen", "Voll",
+            {{"Preis1_1", "2,5"}, {"Lieferant1", "Eisen KG"}, {"Bestell_Nr1", "E-7"}});
+    artikel("C-3", "Copfen");
+    oeffne();
+    fenster->NextDaten();
+    fenster->Option1(1)->click();
+    auto* preis = qobject_cast<QLineEdit*>(
+        fenster->pane(1)->findChild<QWidget*>(QStringLiteral("Text1_%1").arg(stufenpreisPosition(1, 1))));
+    ASSERT_NE(preis, nullptr);
+    EXPECT_EQ(preis->text(), "2,5");
+    EXPECT_TRUE(preis->isVisible());
+    fenster->Option1(2)->click();
+    for (const auto& [feld, text] :
+         {std::pair{int(Lieferant1), "Eisen KG"}, std::pair{int(Bestell_Nr1), "E-7"}}) {
+        auto* box = qobject_cast<QLineEdit*>(
+            fenster->pane(2)->findChild<QWidget*>(QStringLiteral("Text1_%1").arg(feld)));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), text);
+    }
+    fenster->NextDaten(); // the built panes follow the browsing
+    EXPECT_TRUE(preis->text().isEmpty());
+}
+
+TEST_F(ArtikelInpTest, SavingAnArticleKeepsThePricesAndSuppliersOfPanesNeverShown)
+{
+    artikel("A-1", "Anker", "Voll",
+            {{"Preis1_1", "1,5"}, {"Lieferant2", "Holz AG"}, {"Einkaufspreis", "0,75"}});
+    oeffne();
+    fenster->EditDaten();
+    tippe(Bezeichnung, "Anker 2");
+    fenster->SaveDaten();
+    EXPECT_EQ(rows("SELECT Bezeichnung, Preis1_1, Lieferant2, Einkaufspreis FROM Artikel_Tabelle"),
+              QStringList{"Anker 2|1,5|Holz AG|0,75"});
 }
 
 } // namespace zv::test::artikel_fenster
