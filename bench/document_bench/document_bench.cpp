@@ -107,8 +107,8 @@ class Roh
         lies("SELECT * FROM Bestell_Tabelle ORDER BY Positionsnummer LIMIT 64");
     }
     // What the editor reads besides the document when it opens: the captions of the article fields,
-    // the lists of its boxes (each once), the VAT rates, the payment term, the counter and the
-    // extra-cost presets its second grid shows.
+    // the lists of its boxes (each once), the VAT rates, the payment term and the counter. The
+    // extra-cost presets are read only when their panel is first shown.
     void editorlisten()
     {
         lies("SELECT Freifeld FROM Freifeld_Tabelle2 ORDER BY rowid LIMIT 7");
@@ -123,7 +123,6 @@ class Roh
         lies("SELECT * FROM Ust_Tabelle ORDER BY rowid");
         lies("SELECT Anz_Tage4 FROM Mahntage_Tabelle LIMIT 1");
         lies("SELECT AktRechnNummer FROM Version_Tabelle LIMIT 1");
-        lies("SELECT * FROM Versandkosten_Tabelle ORDER BY Bezeichnung LIMIT 64");
     }
     void zeileAnhaengen(int nummer)
     {
@@ -236,6 +235,8 @@ int main(int argc, char** argv)
         roh.raster();
         roh.sql("COMMIT");
     });
+    std::printf("# load_for_edit: the extra-cost panel's preset grid is built and read when that panel is "
+                "first shown; the lists' inline completers are made at their first focus or key\n");
     bericht("load_for_edit", laden, ladenRoh);
     zeichnen.bericht("load_for_edit");
 

@@ -259,9 +259,7 @@ void Positionseditor::buildPositionsPage(QWidget* page)
         raster[3]->addWidget(new QLabel(nebenBeschriftung[i], neben), i, 0);
         raster[3]->addWidget(Text4[n], i, 1);
     }
-    sevGrid2 = new ui::BoundGrid(neben);
-    sevGrid2->setObjectName(QStringLiteral("sevGrid2"));
-    raster[3]->addWidget(sevGrid2, 0, 2, 4, 1);
+    nebenRaster_ = raster[3];
     layout->addWidget(panels_);
 
     const bool negativ = varianten_.negativeMengen;
@@ -297,7 +295,6 @@ void Positionseditor::buildPositionsPage(QWidget* page)
             [this] { artikelNachschlagen(); });
     connect(static_cast<QLineEdit*>(Text1(3)), &QLineEdit::editingFinished, this,
             [this] { mengeVerlassen(); });
-    connect(sevGrid2, &ui::BoundGrid::rowClicked, this, [this](int row) { nebenkostenVorgabe(row); });
     if (varianten_.zahlenBeimVerlassen) {
         const std::pair<QWidget*, int> zahlboxen[] = {
             {Text1(3), 0},  {Text1(11), 1}, {Text1(12), 2}, {Text1(13), 2}, {Text2(2), 0},
@@ -367,13 +364,29 @@ void Positionseditor::initPositionen()
     findChild<QLabel*>(QStringLiteral("Label7"))
         ->setText(QStringLiteral("Preisangaben: ") + G().Fakturierungsart);
     findChild<QLabel*>(QStringLiteral("Label8"))->setText(QStringLiteral("Währung: ") + G().Homewaehrung);
-    sevGrid2->bind(firmenDatenbank(),
-                   {QStringLiteral("SELECT * FROM \"Versandkosten_Tabelle\" ORDER BY \"Bezeichnung\"")});
-    sevGrid2->setColumnWidthTwips(0, 4000);
-    sevGrid2->setColumnWidthTwips(1, 0);
-    sevGrid2->setColumnWidthTwips(2, 1200);
-    sevGrid2->setColumnCaption(2, QStringLiteral("Betrag"));
     Berechne_GesamtBetrag();
+}
+
+// The extra-cost presets are read into their grid when the extra-cost panel is first shown, not
+// with every opening of the editor.
+void Positionseditor::zeigePanelseite(int panel)
+{
+    if (panel == Neben && !sevGrid2) {
+        sevGrid2 = new ui::BoundGrid(panels_->widget(Neben));
+        sevGrid2->setObjectName(QStringLiteral("sevGrid2"));
+        nebenRaster_->addWidget(sevGrid2, 0, 2, 4, 1);
+        connect(sevGrid2, &ui::BoundGrid::rowClicked, this, [this](int row) { nebenkostenVorgabe(row); });
+        ui::runTrapped([this] {
+            sevGrid2->bind(
+                firmenDatenbank(),
+                {QStringLiteral("SELECT * FROM \"Versandkosten_Tabelle\" ORDER BY \"Bezeichnung\"")});
+            sevGrid2->setColumnWidthTwips(0, 4000);
+            sevGrid2->setColumnWidthTwips(1, 0);
+            sevGrid2->setColumnWidthTwips(2, 1200);
+            sevGrid2->setColumnCaption(2, QStringLiteral("Betrag"));
+        });
+    }
+    panels_->setCurrentIndex(panel);
 }
 
 // ---- Totals and grid ----

@@ -7,6 +7,7 @@
 #include <array>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -59,7 +60,7 @@ class Positionseditor : public QDialog
     std::array<QLineEdit*, 3> Text3{};
     std::array<QLineEdit*, 3> Text4{};
     ui::BoundGrid* sevgrid1 = nullptr;
-    ui::BoundGrid* sevGrid2 = nullptr;
+    ui::BoundGrid* sevGrid2 = nullptr; // the extra-cost presets, made when their panel is first shown
     QPushButton *StammButton = nullptr, *EditButton = nullptr, *ManuellButton = nullptr, *DelButton = nullptr,
                 *TextButton = nullptr, *CancelButton = nullptr, *NebenButton = nullptr, *Command2 = nullptr,
                 *VorschauButton = nullptr, *Command1 = nullptr, *AbschlagButton = nullptr;
@@ -117,6 +118,8 @@ class Positionseditor : public QDialog
     void Berechne_GesamtBetrag();
 
     void zeigePanel(int panel);
+    // Shows the entry panel without emptying it.
+    void zeigePanelseite(int panel);
     void leerePanel(int panel);
     void zumKopf();
     void zurueckZuPositionen();
@@ -154,6 +157,7 @@ class Positionseditor : public QDialog
     std::array<QWidget*, 13> text2_{};
     QStackedWidget* seiten_ = nullptr;
     QStackedWidget* panels_ = nullptr;
+    QGridLayout* nebenRaster_ = nullptr;
     QWidget* kopfSeite_ = nullptr;
     QString letzterZusatz_, letzterText_;
     int naechstePositionsnummer_ = 1;

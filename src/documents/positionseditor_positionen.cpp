@@ -29,7 +29,7 @@ namespace zv
 void Positionseditor::zeigePanel(int panel)
 {
     seiten_->setCurrentIndex(0);
-    panels_->setCurrentIndex(panel);
+    zeigePanelseite(panel);
     G().Neu_Modus = true;
     G().Edit_Modus = false;
     if (panel == Stamm) {
@@ -51,15 +51,21 @@ void Positionseditor::zeigePanel(int panel)
 
 void Positionseditor::leerePanel(int panel)
 {
+    // The quantity goes straight to 1 (not through an empty box), so emptying a panel after a
+    // take-over does not redraw a quantity that stays 1.
     switch (panel) {
     case Stamm:
-        for (QWidget* box : text1_)
-            setTextOf(box, QString());
+        for (QWidget* box : text1_) {
+            if (box != Text1(3))
+                setTextOf(box, QString());
+        }
         setTextOf(Text1(3), QStringLiteral("1"));
         break;
     case Manuell:
-        for (QWidget* box : text2_)
-            setTextOf(box, QString());
+        for (QWidget* box : text2_) {
+            if (box != Text2(2))
+                setTextOf(box, QString());
+        }
         setTextOf(Text2(2), QStringLiteral("1"));
         break;
     case TextPanel:
@@ -195,7 +201,7 @@ void Positionseditor::aendereMarkiertePosition()
         if (panel < 0)
             return;
         seiten_->setCurrentIndex(0);
-        panels_->setCurrentIndex(panel);
+        zeigePanelseite(panel);
         leerePanel(panel);
         const std::array<QString, 14> artikel = {
             p->Bestellnummer, p->Bezeichnung, p->Zusatz,       p->Menge,         p->Masseinheit,

@@ -12,6 +12,7 @@
 #include "support/firm_fixture.h"
 #include "support/typing.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace zv
@@ -307,6 +309,64 @@ TEST_F(BestellInpTest, RenamedArticleFieldsAndDeleteInTheSellerList)
     EXPECT_EQ(verkaeufer->currentIndex(), -1);
     klicke(e.B_EndButton);
     EXPECT_EQ(rows("SELECT Verkäufer, GUID_IdentNr FROM Rechnung_Tabelle"), QStringList({"<null>|<null>"}));
+}
+
+// The lists that take typed text complete it inline from their entries, in every panel and on the
+// header page, however late the box is first used.
+TEST_F(BestellInpTest, ListsCompleteTypedTextFromTheirEntries)
+{
+    execute("INSERT INTO Einheit_Tabelle (Masseinheit) VALUES ('Stunde'), ('Stück')");
+    execute("INSERT INTO Farben_Tabelle (Farbe) VALUES ('Rot'), ('Blau')");
+    execute("INSERT INTO Lieferbed_Tabelle (Nummer, Lieferbedingung) VALUES (1, 'frei Haus')");
+    neuerBeleg(2);
+    BestellInp e;
+    e.show();
+    QApplication::setActiveWindow(&e);
+    struct Fall {
+        std::function<void()> seite;
+        QWidget* box;
+        QString getippt;
+        QString erwartet;
+    };
+    const Fall faelle[] = {
+        {[&] { klicke(e.StammButton); }, e.Text1(4), QStringLiteral("stü"), QStringLiteral("stück")},
+        {[&] { klicke(e.StammButton); }, e.Text1(7), QStringLiteral("b"), QStringLiteral("blau")},
+        {[&] { klicke(e.ManuellButton); }, e.Text2(3), QStringLiteral("Stu"), QStringLiteral("Stunde")},
+        {[&] { klicke(e.ManuellButton); }, e.Text2(6), QStringLiteral("x"), QStringLiteral("x")},
+        {[&] {
+             artikelposition(e, QStringLiteral("1"));
+             klicke(e.Command2);
+         },
+         e.Text5(4), QStringLiteral("frei"), QStringLiteral("frei Haus")},
+    };
+    for (const Fall& f : faelle) {
+        f.seite();
+        auto* liste = static_cast<QComboBox*>(f.box);
+        liste->setFocus();
+        test::typeText(liste, f.getippt);
+        EXPECT_EQ(liste->currentText(), f.erwartet) << f.box->objectName().toStdString();
+    }
+}
+
+TEST_F(BestellInpTest, APresetOfTheExtraCostPanelFillsItsBoxes)
+{
+    execute(
+        "INSERT INTO Versandkosten_Tabelle (Bezeichnung, UstIndex, Betrag) VALUES ('Versand', 2, '4,90'), "
+        "('Porto', NULL, '1,50')");
+    neuerBeleg(2);
+    BestellInp e;
+    e.show();
+    klicke(e.NebenButton);
+    auto* vorgaben = e.findChild<ui::BoundGrid*>(QStringLiteral("sevGrid2"));
+    ASSERT_NE(vorgaben, nullptr);
+    ASSERT_TRUE(vorgaben->isVisible());
+    const auto waehle = [&](int zeile) {
+        QTest::mouseClick(vorgaben->viewport(), Qt::LeftButton, {},
+                          vorgaben->visualRect(vorgaben->model()->index(zeile, 0)).center());
+        return QStringList{e.Text4[0]->text(), e.Text4[1]->text(), e.Text4[2]->text()};
+    };
+    EXPECT_EQ(waehle(1), QStringList({"Versand", "4,90", "19,00"}));
+    EXPECT_EQ(waehle(0), QStringList({"Porto", "1,50", ""}));
 }
 
 TEST_F(BestellInpTest, TheDownPaymentFillsTheTextPanelAndNetsBackToTheGross)
