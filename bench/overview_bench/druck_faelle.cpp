@@ -81,31 +81,106 @@ std::vector<std::vector<QString>> lies(sqlite3* db, const char* sql)
     return zeilen;
 }
 
-// Raw QPdfWriter: a head of `kopf` texts on every page, then `spalten` columns of each row,
-// `jeSeite` rows a page.
-void schreibePdf(const QString& pdf, const std::vector<std::vector<QString>>& zeilen, int kopf, int jeSeite,
-                 bool quer)
+// Raw QPdfWriter drawing as many texts in the same fonts as "Rechnung1.lst" draws, on as many pages:
+// on each page the firm's name (16 pt bold) and addition (9 pt, two lines), the page number (8 pt),
+// the three footer blocks (7 pt), a line and the table's head (a filled box and eight
+// titles, 8.5 pt bold); on the first page the sender line (6.5 pt), the address (10 pt, four lines),
+// the information labels and values (8.5 pt and 8.5 pt bold, five lines each), the title (14 pt bold),
+// the introduction (9.5 pt) and a line; on the others the short head (9 pt bold), a line and the
+// carry-over line of two texts (9 pt bold); 27 rows of eight texts (9 pt) on the first page and 44 on
+// the others; the carry-over line at the bottom but on the last page, which ends with the three
+// total lines and the closing text instead. (It drew one font only, 25 texts a head and 30 rows a
+// page, so that it embedded one font less than the layout and drew other texts on other pages.)
+void schreibeRechnungPdf(const QString& pdf, const std::vector<std::vector<QString>>& zeilen)
 {
     QPdfWriter writer(pdf);
     writer.setResolution(600);
     writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(quer ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPainter maler(&writer);
-    maler.setFont(QFont(QStringLiteral("Liberation Sans"), 9));
     const double mm = 600 / 25.4;
-    for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        const int aufSeite = int(i % std::size_t(jeSeite));
-        if (aufSeite == 0) {
-            if (i > 0)
-                writer.newPage();
-            for (int k = 0; k < kopf; ++k)
-                maler.drawText(QRectF(20 * mm, (10 + k * 4) * mm, 80 * mm, 4 * mm),
-                               QStringLiteral("Kopfzeile %1").arg(k));
+    const auto schrift = [](double punkte, bool fett) {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPointSizeF(punkte);
+        font.setBold(fett);
+        return font;
+    };
+    const QFont* gesetzt = nullptr;
+    const auto text = [&](const QFont& font, double x, double y, double breite, double hoehe,
+                          const QString& inhalt) {
+        if (gesetzt != &font) {
+            maler.setFont(font);
+            gesetzt = &font;
         }
-        const std::vector<QString>& zeile = zeilen[i];
-        const double y = (80 + aufSeite * 5) * mm;
-        for (std::size_t c = 0; c < std::min<std::size_t>(zeile.size(), 9); ++c)
-            maler.drawText(QRectF((20 + double(c) * 28) * mm, y, 27 * mm, 5 * mm), Qt::AlignLeft, zeile[c]);
+        maler.drawText(QRectF(x * mm, y * mm, breite * mm, hoehe * mm), Qt::AlignLeft | Qt::TextWordWrap,
+                       inhalt);
+    };
+    const auto linie = [&](double y) { maler.drawLine(QPointF(20 * mm, y * mm), QPointF(195 * mm, y * mm)); };
+    const QFont zeile = schrift(9, false), zeileFett = schrift(9, true), kopf = schrift(8.5, true),
+                fuss = schrift(7, false), firma = schrift(16, true), seitenzahl = schrift(8, false),
+                absender = schrift(6.5, false), anschrift = schrift(10, false), info = schrift(8.5, false),
+                titelzeile = schrift(14, true), fliesstext = schrift(9.5, false);
+    const auto zweiTexte = [&](double y, const QFont& font, const QString& erster) {
+        text(font, 21, y, 150, 5, erster);
+        text(font, 172, y, 22, 5, QStringLiteral("1.234,56"));
+    };
+    const QString titel[] = {QStringLiteral("Pos."),        QStringLiteral("Art.-Nr."),
+                             QStringLiteral("Bezeichnung"), QStringLiteral("Menge"),
+                             QStringLiteral("Einheit"),     QStringLiteral("Einzelpreis"),
+                             QStringLiteral("USt %"),       QStringLiteral("Gesamt")};
+    constexpr std::size_t ersteSeite = 27, folgende = 44;
+    const int seiten =
+        zeilen.size() <= ersteSeite ? 1 : 1 + int((zeilen.size() - ersteSeite + folgende - 1) / folgende);
+    std::size_t von = 0;
+    for (int seite = 0; seite < seiten; ++seite) {
+        if (seite > 0)
+            writer.newPage();
+        text(firma, 110, 12, 85, 9, QStringLiteral("Zorbel Handel"));
+        text(zeile, 110, 21, 85, 10, QString());
+        text(seitenzahl, 125, 266, 70, 5, QStringLiteral("Seite %1 von %2").arg(seite + 1).arg(seiten));
+        linie(271);
+        text(fuss, 20, 273, 55, 14, QStringLiteral("Zorbel Handel"));
+        text(fuss, 77, 273, 55, 14, QString());
+        text(fuss, 134, 273, 61, 14, QString());
+        double y = 114;
+        if (seite == 0) {
+            linie(33);
+            text(absender, 25, 47, 85, 4, QStringLiteral("Zorbel Handel · ·"));
+            text(anschrift, 25, 55, 85, 25, QStringLiteral("Muster GmbH\nHauptstr. 1\n50667 Köln"));
+            text(info, 125, 52, 34, 25,
+                 QStringLiteral(
+                     "Rechnungs-Nr.:\nRechnungsdatum:\nLeistungsdatum:\nBestelldatum:\nKundennummer:"));
+            text(kopf, 159, 52, 36, 25, QStringLiteral("1000000\n01.01.2015\n01.01.2015\n\nK1"));
+            text(titelzeile, 20, 98, 175, 8, QStringLiteral("Rechnung Nr. 1000000"));
+            text(fliesstext, 20, 107, 175, 6,
+                 QStringLiteral("Für unsere Lieferungen und Leistungen berechnen wir Ihnen:"));
+        } else {
+            text(zeileFett, 20, 12, 85, 6, QStringLiteral("Rechnung 1000000"));
+            linie(19);
+            y = 24;
+        }
+        maler.fillRect(QRectF(20 * mm, y * mm, 175 * mm, 6.5 * mm), QColor(0xdc, 0xe6, 0xf0));
+        for (int c = 0; c < 8; ++c)
+            text(kopf, 21 + c * 22, y + 1, 20, 5, titel[c]);
+        y += 6.5;
+        if (seite > 0) {
+            zweiTexte(y, zeileFett, QStringLiteral("Übertrag netto"));
+            y += 5;
+        }
+        const std::size_t bis = std::min(zeilen.size(), von + (seite == 0 ? ersteSeite : folgende));
+        for (std::size_t i = von; i < bis; ++i, y += 5) {
+            const std::vector<QString>& werte = zeilen[i];
+            for (std::size_t c = 0; c < std::min<std::size_t>(werte.size(), 8); ++c)
+                text(zeile, 21 + double(c) * 22, y, 21, 5, werte[c]);
+        }
+        if (seite + 1 < seiten) {
+            zweiTexte(y, zeileFett, QStringLiteral("Zwischensumme netto"));
+        } else {
+            zweiTexte(y, zeileFett, QStringLiteral("Summe netto"));
+            zweiTexte(y + 5, zeile, QStringLiteral("zzgl. 19 % USt auf 2.000,00"));
+            zweiTexte(y + 10, zeileFett, QStringLiteral("Rechnungsbetrag EUR"));
+            text(fliesstext, 20, y + 18, 175, 6, QStringLiteral("Vielen Dank für Ihren Auftrag."));
+        }
+        von = bis;
     }
 }
 
@@ -204,8 +279,12 @@ void fallBelegDrucken(db::Database& db, const QString& programmordner)
     const double roh = millis(5, [&] {
         lies(db.handle(), "SELECT * FROM Firmendaten_Tabelle LIMIT 1");
         lies(db.handle(), "SELECT * FROM Rechnung_Tabelle WHERE Rechnungsnummer = '1000000'");
-        schreibePdf(rohPdf, lies(db.handle(), "SELECT * FROM Bestell_Tabelle ORDER BY Positionsnummer"), 25,
-                    30, false);
+        // Every field of the positions, as the program reads them, and the eight the layout shows first.
+        schreibeRechnungPdf(rohPdf,
+                            lies(db.handle(),
+                                 "SELECT Positionsnummer, Bestellnummer, Bezeichnung, Menge, Maßeinheit, "
+                                 "Einzelpreis, MwSt_Prozent, Gesamtpreis_Netto, * FROM Bestell_Tabelle "
+                                 "ORDER BY Positionsnummer"));
     });
     bericht("print_invoice_100", programm, roh);
 }

@@ -81,9 +81,9 @@ Belegquelle lieferantenbestellung()
 std::vector<Zeile> liesFeldzeilen(db::Database& db, const QString& table, const QString& bedingung,
                                   const QVariantList& werte)
 {
-    const db::TableInfo info = db.tableInfo(table);
+    const std::vector<db::FieldDef> felder = db.tableFields(table);
     QStringList namen;
-    for (const db::FieldDef& feld : info.fields)
+    for (const db::FieldDef& feld : felder)
         namen << db::quotedName(feld.name);
     const std::vector<db::Row> rows = db.query(
         QStringLiteral("SELECT %1 FROM %2 %3").arg(namen.join(u','), db::quotedName(table), bedingung),
@@ -92,9 +92,9 @@ std::vector<Zeile> liesFeldzeilen(db::Database& db, const QString& table, const 
     zeilen.reserve(rows.size());
     for (const db::Row& row : rows) {
         Zeile zeile;
-        zeile.reserve(info.fields.size());
-        for (std::size_t i = 0; i < info.fields.size(); ++i)
-            zeile.push_back({info.fields[i].name, info.fields[i].type, row.value(int(i))});
+        zeile.reserve(felder.size());
+        for (std::size_t i = 0; i < felder.size(); ++i)
+            zeile.push_back({felder[i].name, felder[i].type, row.value(int(i))});
         zeilen.push_back(std::move(zeile));
     }
     return zeilen;
@@ -134,7 +134,7 @@ BelegBerichtsdaten::BelegBerichtsdaten(db::Database& db, const belege::Eingabeko
     : preise_(std::move(preise)), quelle_(kundenbeleg())
 {
     liesFirmaUndPositionen(db);
-    for (const db::FieldDef& feld : db.tableInfo(quelle_.kopftabelle).fields)
+    for (const db::FieldDef& feld : db.tableFields(quelle_.kopftabelle))
         beleg_.push_back({feld.name, feld.type, QVariant()});
     Zeile werte;
     for (std::size_t i = 0; i < kopf.anschrift.size(); ++i)

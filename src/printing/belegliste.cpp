@@ -46,7 +46,7 @@ Listenauswahl listenauswahlAusDialog()
 }
 
 Beleglistendaten::Beleglistendaten(db::Database& db, const Listenauswahl& auswahl)
-    : db_(db), titel_(auswahl.titel), felder_(db.tableInfo(QStringLiteral("Rechnung_Tabelle")).fields)
+    : db_(db), titel_(auswahl.titel), felder_(db.tableFields(QStringLiteral("Rechnung_Tabelle")))
 {
     QString bedingung = QStringLiteral("\"VendrakArt\" = ?");
     QVariantList werte{auswahl.art == 1 ? 1 : 2};

@@ -23,7 +23,7 @@ enum class Muster { Leer, EigenerName };
 void definiereTabellenfelder(JobCore& job, db::Database& db, const QString& tabelle, bool alsVariablen,
                              Muster muster)
 {
-    for (const db::FieldDef& feld : db.tableInfo(tabelle).fields) {
+    for (const db::FieldDef& feld : db.tableFields(tabelle)) {
         const QString inhalt = muster == Muster::EigenerName ? feld.name : QString();
         if (alsVariablen)
             job.defineVariable(feld.name, inhalt, berichtstyp(feld.type));
@@ -108,7 +108,7 @@ void definiereFreieListenmuster(JobCore& job, db::Database& db)
     for (const char* name : {"TitelStr1", "TitelStr2", "TitelStr3"})
         job.defineVariable(QString::fromUtf8(name), QString::fromUtf8(name), ValueType::Text);
     job.defineField(QStringLiteral("Gesamtsumme1"), QStringLiteral("Gesamtsumme1"), ValueType::Text);
-    for (const db::FieldDef& feld : db.tableInfo(QStringLiteral("Artikel_Tabelle")).fields) {
+    for (const db::FieldDef& feld : db.tableFields(QStringLiteral("Artikel_Tabelle"))) {
         const bool statistik = feld.name == QStringLiteral("Statist1") ||
                                feld.name == QStringLiteral("Statist2") ||
                                feld.name == QStringLiteral("Statist3");

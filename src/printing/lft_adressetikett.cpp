@@ -57,7 +57,7 @@ class Etikettdaten
     void definiereVorDemStart(Job& job) const
     {
         LlDefineVariableStart(job);
-        for (const db::FieldDef& feld : db_.tableInfo(QStringLiteral("Firmendaten_Tabelle")).fields)
+        for (const db::FieldDef& feld : db_.tableFields(QStringLiteral("Firmendaten_Tabelle")))
             job.defineVariable(feld.name, feld.name, berichtstyp(feld.type));
         for (const Feldwert& feld : lieferant_)
             job.defineVariable(feld.name, {}, berichtstyp(feld.typ));
@@ -67,7 +67,7 @@ class Etikettdaten
     {
         const std::vector<Zeile> firma = liesFeldzeilen(db_, QStringLiteral("Firmendaten_Tabelle"),
                                                         QStringLiteral("ORDER BY rowid LIMIT 1"), {});
-        for (const db::FieldDef& feld : db_.tableInfo(QStringLiteral("Firmendaten_Tabelle")).fields) {
+        for (const db::FieldDef& feld : db_.tableFields(QStringLiteral("Firmendaten_Tabelle"))) {
             if (LlPrintIsVariableUsedA(job, feld.name) == 0)
                 continue;
             if (firma.empty())

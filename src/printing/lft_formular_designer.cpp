@@ -16,13 +16,13 @@ namespace zv::druck
 void definiereLftDesignerwerte(report::JobCore& job, db::Database& db)
 {
     job.startDefinitions();
-    for (const db::FieldDef& feld : db.tableInfo(QStringLiteral("Bestell_Tabelle")).fields) {
+    for (const db::FieldDef& feld : db.tableFields(QStringLiteral("Bestell_Tabelle"))) {
         const report::ValueType typ = berichtstyp(feld.type);
         job.defineField(feld.name, typ == report::ValueType::Number ? QStringLiteral("1") : feld.name, typ);
     }
     job.defineField(QStringLiteral("Gesamtpreis"), QStringLiteral("Gesamtpreis"), report::ValueType::Text);
     for (const char* tabelle : {"Firmendaten_Tabelle", "Bestellungen_Lieferanten_Tabelle"})
-        for (const db::FieldDef& feld : db.tableInfo(QString::fromUtf8(tabelle)).fields)
+        for (const db::FieldDef& feld : db.tableFields(QString::fromUtf8(tabelle)))
             job.defineVariable(feld.name, feld.name, berichtstyp(feld.type));
     for (const char* name : {"Nettosumme", "Mwstsumme", "Gesamtsumme", "Rechnungswährung", "Werbetext"})
         job.defineVariable(QString::fromUtf8(name), QString::fromUtf8(name), report::ValueType::Text);

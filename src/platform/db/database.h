@@ -73,6 +73,8 @@ class Database
     bool tableExists(const QString& table) const;
     QStringList tableNames() const;                  // in creation order
     TableInfo tableInfo(const QString& table) const; // 3265 when the table is missing
+    // The fields of tableInfo alone, without reading the indexes; 3265 when the table is missing.
+    std::vector<FieldDef> tableFields(const QString& table) const;
     // The SQLite name of an index, chosen by table and original name (3265 when missing).
     QString sqliteIndexName(const QString& table, const QString& originalName) const;
 

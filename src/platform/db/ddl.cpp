@@ -161,6 +161,12 @@ TableInfo Database::tableInfo(const QString& table) const
     return info;
 }
 
+std::vector<FieldDef> Database::tableFields(const QString& table) const
+{
+    requireOpen();
+    return readFields(handle_, requireTable(handle_, table, err::ItemNotFound));
+}
+
 QString Database::sqliteIndexName(const QString& table, const QString& originalName) const
 {
     requireOpen();

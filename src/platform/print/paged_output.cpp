@@ -1,5 +1,6 @@
 #include "platform/print/paged_output.h"
 
+#include "platform/print/heap_limits.h"
 #include "platform/print/page_painter.h"
 
 #include <QPageLayout>
@@ -46,6 +47,7 @@ bool PagedOutput::addPage(const Page& page, ImageStore& images)
 {
     const QPageLayout layout = layoutOf(page);
     if (pages_ == 0) {
+        raiseHeapLimits();
         device_.setPageLayout(layout);
         if (!painter_.begin(&device_))
             return fail(Failure::CannotBegin);

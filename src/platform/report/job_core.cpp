@@ -308,6 +308,9 @@ bool JobCore::releaseHeldPages(int pageCount)
                 t->text.replace(marker, count);
         if (!outputPage(page))
             return false;
+        // Each page goes as soon as it is written: the output's buffers of the next pages reuse its
+        // memory instead of growing the heap and handing it back to the system page after page.
+        page = Page();
     }
     return true;
 }

@@ -227,6 +227,13 @@ TEST_F(DatabaseTest, TableInfoReadsTheDefinitionBack)
         EXPECT_EQ(info.fields[i].type, all.fields[i].type);
         EXPECT_EQ(info.fields[i].size, all.fields[i].type == FieldType::Text ? all.fields[i].size : 0);
     }
+    // The fields alone, as a print reads them, whatever the case of the table's name.
+    const std::vector<FieldDef> fields = db.tableFields(QStringLiteral("alle_TABELLE"));
+    ASSERT_EQ(fields.size(), all.fields.size());
+    for (std::size_t i = 0; i < all.fields.size(); ++i) {
+        EXPECT_EQ(fields[i].name, all.fields[i].name);
+        EXPECT_EQ(fields[i].type, all.fields[i].type);
+    }
     ASSERT_EQ(info.indexes.size(), 3u); // the extra index is not part of the schema
     const IndexDef expected[] = {{QStringLiteral("Statistik_Index"), QStringLiteral("-Zahl;Grösse"), false},
                                  {QStringLiteral("Bezeichnung_Index"), QStringLiteral("Grösse"), true},
@@ -245,6 +252,7 @@ TEST_F(DatabaseTest, TableInfoReadsTheDefinitionBack)
 TEST_F(DatabaseTest, SchemaErrors)
 {
     expectDbError(err::ItemNotFound, [&] { db.tableInfo(QStringLiteral("Fehlt_Tabelle")); });
+    expectDbError(err::ItemNotFound, [&] { db.tableFields(QStringLiteral("Fehlt_Tabelle")); });
     expectDbError(err::ItemNotFound, [&] {
         db.sqliteIndexName(QStringLiteral("Kunden_Tabelle"), QStringLiteral("Fehlt_Index"));
     });

@@ -71,3 +71,26 @@ TEST(PagedOutput, ADeviceThatCannotBeginFailsAtTheFirstPage)
     EXPECT_EQ(output.failure(), PagedOutput::Failure::CannotBegin);
     EXPECT_EQ(output.pageCount(), 0);
 }
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+
+// The PDF writer fetches and frees buffers of ten megabytes on every page: once an output has begun,
+// blocks of that size come from the heap and stay there, instead of being mapped and unmapped.
+TEST(PagedOutput, LargeBlocksStayInTheHeapOnceAnOutputBegan)
+{
+    zv::test::TempFolder folder;
+    {
+        QPdfWriter writer(folder.file(QStringLiteral("eine.pdf")));
+        PagedOutput output(writer);
+        ImageStore images;
+        ASSERT_TRUE(output.addPage(Page(), images));
+        ASSERT_TRUE(output.finish());
+    }
+    const std::size_t mappedBefore = mallinfo2().hblkhd;
+    constexpr std::size_t kBlock = 20 * 1024 * 1024;
+    auto block = std::make_unique<char[]>(kBlock);
+    block[kBlock - 1] = 1;
+    EXPECT_EQ(mallinfo2().hblkhd, mappedBefore);
+}
+#endif
