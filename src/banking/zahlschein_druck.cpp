@@ -41,10 +41,11 @@ constexpr Variablenquelle Variablen[] = {
 // number variable holds its name; in the designer every one holds its name.
 void definiereKundenvariablen(Job& job, bool alleMitNamen)
 {
-    const db::TableInfo kunden = G().FirmenDB.value().tableInfo(QStringLiteral("Kunden_Tabelle"));
-    const std::size_t anzahl = std::min<std::size_t>(Anzahl_Kundenvariablen, kunden.fields.size());
+    const std::vector<db::FieldDef> kunden =
+        G().FirmenDB.value().tableFields(QStringLiteral("Kunden_Tabelle"));
+    const std::size_t anzahl = std::min<std::size_t>(Anzahl_Kundenvariablen, kunden.size());
     for (std::size_t position = 0; position < anzahl; ++position) {
-        const db::FieldDef& feld = kunden.fields[position];
+        const db::FieldDef& feld = kunden[position];
         const ValueType typ = berichtstyp(feld.type);
         const QString inhalt = alleMitNamen || typ != ValueType::Text ? feld.name : QString();
         job.defineVariable(feld.name, inhalt, typ);

@@ -9,7 +9,7 @@ namespace zv::db
 
 ColumnLookup tableColumns(const Database& database, const QString& table)
 {
-    auto fields = std::make_shared<std::vector<FieldDef>>(database.tableInfo(table).fields);
+    auto fields = std::make_shared<std::vector<FieldDef>>(database.tableFields(table));
     return [fields](const QString& name) -> std::optional<ColumnRef> {
         for (const FieldDef& f : *fields) {
             if (f.name.compare(name, Qt::CaseInsensitive) == 0)
