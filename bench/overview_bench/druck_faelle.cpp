@@ -65,6 +65,15 @@ void druckeAlsPdf(const druck::Listendaten& daten, const QString& layout, const 
         std::fprintf(stderr, "print failed: %s\n", qPrintable(job.lastErrorText()));
 }
 
+// The layouts' font at a size, plain or bold.
+QFont schrift(double punkte, bool fett)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(punkte);
+    font.setBold(fett);
+    return font;
+}
+
 // Raw SQLite: every column of every row of a query, as texts.
 std::vector<std::vector<QString>> lies(sqlite3* db, const char* sql)
 {
@@ -98,12 +107,6 @@ void schreibeRechnungPdf(const QString& pdf, const std::vector<std::vector<QStri
     writer.setPageSize(QPageSize(QPageSize::A4));
     QPainter maler(&writer);
     const double mm = 600 / 25.4;
-    const auto schrift = [](double punkte, bool fett) {
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPointSizeF(punkte);
-        font.setBold(fett);
-        return font;
-    };
     const QFont* gesetzt = nullptr;
     const auto text = [&](const QFont& font, double x, double y, double breite, double hoehe,
                           const QString& inhalt) {
@@ -197,12 +200,6 @@ void schreibeListenPdf(const QString& pdf, const std::vector<std::vector<QString
     writer.setPageOrientation(QPageLayout::Landscape);
     QPainter maler(&writer);
     const double mm = 600 / 25.4;
-    const auto schrift = [](double punkte, bool fett) {
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPointSizeF(punkte);
-        font.setBold(fett);
-        return font;
-    };
     const QFont titel = schrift(15, true), klein = schrift(9, false), fuss = schrift(7.5, false),
                 kopf = schrift(8.5, true), zeile = schrift(8.5, false);
     const auto text = [&](double x, double y, double breite, const QString& inhalt) {
