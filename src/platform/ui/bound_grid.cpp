@@ -3,6 +3,7 @@
 #include "platform/db/db_error.h"
 #include "platform/ui/bound_grid_delegate.h"
 #include "platform/ui/bound_grid_header.h"
+#include "platform/ui/bound_grid_scroll_bar.h"
 #include "platform/ui/busy_guard.h"
 
 #include <QHeaderView>
@@ -99,6 +100,8 @@ BoundGrid::BoundGrid(QWidget* parent)
     // scrolling inside the window, hidden while the window holds only a part of the rows.
     addScrollBarWidget(rowBar_, Qt::AlignTop);
     rowBar_->hide();
+    for (QScrollBar* bar : {rowBar_, horizontalScrollBar(), verticalScrollBar()})
+        bar->installEventFilter(this); // drawn from kept pictures (see bound_grid_scroll_bar.h)
     connect(rowBar_, &QScrollBar::valueChanged, this, &BoundGrid::scrollToTopRow);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         keepViewInsideWindow();
@@ -472,6 +475,9 @@ bool BoundGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress)
         pressModifiers_ = static_cast<QMouseEvent*>(event)->modifiers();
+    if ((watched == rowBar_ || watched == horizontalScrollBar() || watched == verticalScrollBar()) &&
+        paintScrollBarFromPicture(*static_cast<QScrollBar*>(watched), event->type()))
+        return true;
     return QTableView::eventFilter(watched, event);
 }
 
