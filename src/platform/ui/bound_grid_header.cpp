@@ -127,11 +127,10 @@ bool BoundGridHeader::paintSectionFromPicture(QPainter& painter, const QRect& re
     if (!key.addColours(option.palette))
         return false;
     const QFont font = painter.font();
-    return drawKeptPicture(painter, *viewport(), rect.topLeft(), rect.size(), key.text(),
-                           [&](QPainter& onPicture) {
-                               onPicture.setFont(font);
-                               style()->drawControl(QStyle::CE_Header, &option, &onPicture, this);
-                           });
+    return drawKeptPicture(painter, *viewport(), rect.topLeft(), rect.size(), key, [&](QPainter& onPicture) {
+        onPicture.setFont(font);
+        style()->drawControl(QStyle::CE_Header, &option, &onPicture, this);
+    });
 }
 
 } // namespace zv::ui

@@ -1,18 +1,27 @@
 #include "platform/ui/bound_grid_picture.h"
 
+#include <QCache>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QStyle>
 #include <cstring>
+#include <memory>
 
 namespace zv::ui
 {
 
 namespace
 {
+
+// At most this many bytes of pictures are kept.
+constexpr qsizetype kKeptBytes = 4 * 1024 * 1024;
+
+QCache<QByteArray, QImage>& keptPictures()
+{
+    static QCache<QByteArray, QImage> pictures(kKeptBytes);
+    return pictures;
+}
 
 bool wholeImageOpaque(const QImage& image)
 {
@@ -60,31 +69,29 @@ bool LookKey::addColours(const QPalette& palette)
     return true;
 }
 
-QString LookKey::text() const
-{
-    return QStringLiteral("zv-grid-part-") + QLatin1String(bytes_.toBase64());
-}
-
 bool drawKeptPicture(QPainter& painter, const QPaintDevice& shownOn, QPoint at, QSize size,
-                     const QString& key, const std::function<void(QPainter&)>& draw)
+                     const LookKey& key, const std::function<void(QPainter&)>& draw)
 {
-    QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        const qreal pixelRatio = shownOn.devicePixelRatioF();
-        picture = QPixmap(size * pixelRatio);
-        picture.setDevicePixelRatio(pixelRatio);
-        if (picture.logicalDpiX() != shownOn.logicalDpiX() || picture.logicalDpiY() != shownOn.logicalDpiY())
-            return false;
-        picture.fill(Qt::transparent);
-        {
-            QPainter onPicture(&picture);
-            draw(onPicture);
-        }
-        if (!wholeImageOpaque(picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)))
-            return false;
-        QPixmapCache::insert(key, picture);
+    if (const QImage* kept = keptPictures().object(key.bytes())) {
+        painter.drawImage(at, *kept);
+        return true;
     }
-    painter.drawPixmap(at, picture);
+    const qreal pixelRatio = shownOn.devicePixelRatioF();
+    auto picture = std::make_unique<QImage>(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    picture->setDevicePixelRatio(pixelRatio);
+    if (picture->isNull() || picture->logicalDpiX() != shownOn.logicalDpiX() ||
+        picture->logicalDpiY() != shownOn.logicalDpiY())
+        return false;
+    picture->fill(Qt::transparent);
+    {
+        QPainter onPicture(picture.get());
+        draw(onPicture);
+    }
+    if (!wholeImageOpaque(*picture))
+        return false;
+    painter.drawImage(at, *picture);
+    const qsizetype bytes = picture->sizeInBytes();
+    keptPictures().insert(key.bytes(), picture.release(), bytes); // the cache owns it
     return true;
 }
 

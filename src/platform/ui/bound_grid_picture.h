@@ -17,9 +17,11 @@ class QStyle;
 // and Qt's raster painter hands every run of more than about a hundred pixels to its worker
 // threads and waits for them: some fifty hand-overs for a grid, each a switch of threads, which
 // cost more than the rest of the grid's drawing. A part's look (size, state, values, texts,
-// colours, fonts, style) is drawn by the style once and kept in the pixmap cache, as the style
-// keeps its own pictures of arrows and gradients; the part then shows the same pixels. A picture
-// that is not wholly opaque would blend with what lies beneath: such a part is drawn as before.
+// colours, fonts, style) is drawn by the style once and kept, as the style keeps its own pictures
+// of arrows and gradients; the part then shows the same pixels. The pictures are kept apart from
+// the style's pixmap cache (a scrolled bar leaves a picture per position), and beyond a few
+// megabytes the least used go first. A picture that is not wholly opaque would blend with what
+// lies beneath: such a part is drawn as before.
 namespace zv::ui
 {
 
@@ -42,7 +44,7 @@ class LookKey
     // Every colour of the palette; false (and the look cannot be kept) when a brush is more than a
     // plain colour.
     bool addColours(const QPalette& palette);
-    QString text() const;
+    const QByteArray& bytes() const { return bytes_; }
 
   private:
     QByteArray bytes_;
@@ -52,7 +54,7 @@ class LookKey
 // picture of `size` drawn by `draw` first when none is kept). False when the picture is not wholly
 // opaque or measures texts otherwise than the widget (another resolution): nothing is drawn.
 bool drawKeptPicture(QPainter& painter, const QPaintDevice& shownOn, QPoint at, QSize size,
-                     const QString& key, const std::function<void(QPainter&)>& draw);
+                     const LookKey& key, const std::function<void(QPainter&)>& draw);
 
 // True when a painter draws pictures pixel for pixel as it draws the parts themselves (moved by
 // whole pixels, not scaled, turned, faded or blended otherwise).

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <optional>
 
 namespace zv::ui
 {
@@ -23,7 +24,8 @@ struct ScrollBarStyleOption : QScrollBar {
 
 // What the look of a scroll bar depends on, drawn as QScrollBar::paintEvent draws it while no part
 // is hovered or pressed; empty when it cannot be told.
-QString scrollBarLook(const QScrollBar& bar, const QStyleOptionSlider& option, qreal pixelRatio)
+std::optional<LookKey> scrollBarLook(const QScrollBar& bar, const QStyleOptionSlider& option,
+                                     qreal pixelRatio)
 {
     LookKey key("scroll-bar");
     key.add(quintptr(bar.style())).add(pixelRatio);
@@ -32,12 +34,12 @@ QString scrollBarLook(const QScrollBar& bar, const QStyleOptionSlider& option, q
                       option.sliderValue, option.singleStep, option.pageStep, int(option.upsideDown)})
         key.add(value);
     if (!key.addColours(option.palette))
-        return {};
+        return std::nullopt;
     // The style tells a dark background by the colours of the scroll area around the bar.
     const QWidget* area = bar.parentWidget() ? bar.parentWidget()->parentWidget() : nullptr;
     if (area && !key.addColours(area->palette()))
-        return {};
-    return key.text();
+        return std::nullopt;
+    return key;
 }
 
 } // namespace
@@ -69,13 +71,13 @@ bool paintScrollBarFromPicture(QScrollBar& bar, QEvent::Type event)
     option.subControls = QStyle::SC_All;
     option.activeSubControls = QStyle::SC_None;
     const qreal pixelRatio = bar.devicePixelRatioF();
-    const QString key = scrollBarLook(bar, option, pixelRatio);
-    if (key.isEmpty())
+    const std::optional<LookKey> key = scrollBarLook(bar, option, pixelRatio);
+    if (!key)
         return false;
     QPainter painter(&bar);
     if (!drawsPicturesAsParts(painter))
         return false;
-    return drawKeptPicture(painter, bar, {}, option.rect.size(), key, [&](QPainter& onPicture) {
+    return drawKeptPicture(painter, bar, {}, option.rect.size(), *key, [&](QPainter& onPicture) {
         bar.style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &onPicture, &bar);
     });
 }
