@@ -355,8 +355,9 @@ void KundenMaske::buildLayout()
     bankInfoLabel_->setFixedHeight(3 * fontMetrics().lineSpacing() + 4);
     bankInfoLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     // Labels of a fixed size: their texts change with every customer shown without laying out the
-    // window again.
+    // window again; plain text, which Qt need not look at for markup first.
     for (QLabel* datum : {label3_0_, label3_1_}) {
+        datum->setTextFormat(Qt::PlainText);
         datum->setFixedSize(fontMetrics().horizontalAdvance(QStringLiteral("geändert am 00.00.0000/00:00")) +
                                 8,
                             fontMetrics().height());
