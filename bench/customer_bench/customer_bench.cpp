@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -311,18 +312,27 @@ int main(int argc, char** argv)
     bericht("open_first_customer", median(oeffnungen), median(oeffnungenRoh));
 
     if (laeuft("next_1000")) {
-        // 1,000 steps with Next, each customer shown; each run walks other rows.
+        // 1,000 steps with Next on the window shown, each customer written into the boxes; each run
+        // walks other rows. The boxes of a browsing window lay out their texts when they are drawn, so
+        // each run ends with the window drawn (as the screen shows the customer reached).
+        std::printf("# next_1000: the window is shown; box texts are laid out when drawn, and each run"
+                    " draws the window once after its steps\n");
+        maske.show();
+        QCoreApplication::processEvents();
         const auto start = [](int lauf) { return long(Kunden) / 7 * (lauf + 1); };
         zv::db::Recordset& rs = *maske.Kunden_Recordset();
         std::vector<Messung> weiterZeiten;
         for (int lauf = 0; lauf < Laeufe; ++lauf) {
             rs.setAbsolutePosition(start(lauf));
+            QCoreApplication::processEvents();
             const Stoppuhr schritte;
             for (int i = 0; i < 1000; ++i) {
                 maske.NextDaten();
             }
+            QCoreApplication::processEvents(); // the window drawn with the last customer
             weiterZeiten.push_back(schritte.stand());
         }
+        maske.hide();
         std::vector<Messung> rohZeiten;
         for (int lauf = 0; lauf < Laeufe; ++lauf) {
             auto ids = roh.vonVorn(start(lauf) + 3 * Kunden / 7); // rows not read by the program's runs
@@ -372,6 +382,18 @@ int main(int argc, char** argv)
             },
             KurzeLaeufe);
         bericht("quick_search_keystroke", schnell, schnellRoh);
+        // The same keystrokes on the window shown, each followed by drawing the boxes it changed.
+        maske.show();
+        QCoreApplication::processEvents();
+        const Messung gezeichnet = millis(
+            [&](int lauf) {
+                maske.Text3()->setText(QString::fromUtf8(anfaenge[lauf % 2]));
+                QCoreApplication::processEvents();
+            },
+            KurzeLaeufe);
+        maske.hide();
+        std::printf("# quick_search_keystroke on the window shown, drawn after each keystroke %.2f ms\n",
+                    gezeichnet.ms);
     }
 
     if (laeuft("search_mode_next")) {

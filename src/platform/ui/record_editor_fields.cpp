@@ -2,6 +2,7 @@
 
 #include "platform/runtime/runtime_error.h"
 #include "platform/ui/key_navigation.h"
+#include "platform/ui/text_laid_out_when_drawn.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -219,6 +220,11 @@ void readableWhenDisabled(QWidget* box)
         palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
     }
     box->setPalette(palette);
+    QLineEdit* line = qobject_cast<QLineEdit*>(box);
+    if (auto* combo = qobject_cast<QComboBox*>(box))
+        line = combo->lineEdit(); // none for a pick-only list
+    if (line)
+        layOutTextWhenDrawn(line);
 }
 
 void widenForCharacters(QWidget* box, int characters)

@@ -126,7 +126,8 @@ class NumberListField : public RecordField
 void limitToFieldSize(QWidget* box, int fieldSize);
 
 // Draws a box that is switched off (a record window browsing) in the colours of a box that is on, so
-// its data read as normal text; it still takes no input.
+// its data read as normal text; it still takes no input. A line of text (also an editable list's) is
+// laid out only when drawn while the box is off.
 void readableWhenDisabled(QWidget* box);
 
 // Makes a box wide enough to show `characters` characters of its font whole.
