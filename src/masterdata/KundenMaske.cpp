@@ -428,7 +428,10 @@ void KundenMaske::ShowCurrent_Kunden_Record()
         db::Recordset& rs = session_->recordset();
         for (int box = 0; box < kunden::Anzahl_Boxen; ++box) {
             const QVariant wert = rs.field(box);
-            if (!wert.isValid() || wert.isNull()) {
+            if (wert.typeId() == QMetaType::QString && !kunden::istDatumsbox(box)) {
+                // Most fields are texts: shown as read, without converting the value again.
+                setBoxText(box, *static_cast<const QString*>(wert.constData()));
+            } else if (!wert.isValid() || wert.isNull()) {
                 setBoxText(box, {});
             } else if (kunden::istDatumsbox(box)) {
                 setBoxText(box, format::dateText(wert.toDateTime().date()));
