@@ -51,6 +51,7 @@ bool laeuft(const char* fall)
 constexpr int Laeufe = 3;
 constexpr int KurzeLaeufe = 21; // steps well under a millisecond: more runs for a steady median
 constexpr int Fenster = 128;    // ids per window
+constexpr int Oeffnungen = 9;   // openings of each side, taken in turns
 
 // Wall-clock and this thread's processor time: on a shared machine the processor time varies less.
 struct Messung {
@@ -280,29 +281,36 @@ int main(int argc, char** argv)
     maske.InitDaten_Kunden(zv::ladeFirmeneinstellungen(db, zv::alleFirmenteile()).listen);
 
     // Opening the window's record set and showing the first customer. The first opening in the
-    // process also brings the pages of the index counted into memory; the raw side, run after it,
-    // finds them there: it is printed apart (the median of the three is one of the later openings).
-    double ersteOeffnung = 0;
-    const Messung oeffnen = millis([&](int lauf) {
+    // process also brings the pages of the index counted into memory: it is printed apart, and the
+    // raw side's first run is not measured either. Then each opening of the program is followed by
+    // one of the raw side: measured one side after the other, the side run first would still warm
+    // the memory the other finds warm (the count walks the whole index).
+    const auto oeffnenRoh = [&](bool uebersetzen) {
+        if (uebersetzen)
+            roh.oeffnungUebersetzen();
+        roh.anzahl();
+        const auto ids = roh.vonVorn();
+        roh.zeile(ids.front());
+    };
+    {
         const Stoppuhr uhr;
         maske.oeffneKunden();
-        if (lauf == 0)
-            ersteOeffnung = uhr.stand().ms;
-    });
-    std::printf("# first opening in the process %.2f ms\n", ersteOeffnung);
-    const auto oeffnenRohMit = [&](bool uebersetzen) {
-        return millis([&](int) {
-            if (uebersetzen)
-                roh.oeffnungUebersetzen();
-            roh.anzahl();
-            const auto ids = roh.vonVorn();
-            roh.zeile(ids.front());
-        });
-    };
-    const Messung oeffnenRoh = oeffnenRohMit(true);
+        std::printf("# first opening in the process %.2f ms\n", uhr.stand().ms);
+        oeffnenRoh(true);
+    }
+    std::vector<Messung> oeffnungen;
+    std::vector<Messung> oeffnungenRoh;
+    for (int lauf = 0; lauf < Oeffnungen; ++lauf) {
+        const Stoppuhr programm;
+        maske.oeffneKunden();
+        oeffnungen.push_back(programm.stand());
+        const Stoppuhr rohUhr;
+        oeffnenRoh(true);
+        oeffnungenRoh.push_back(rohUhr.stand());
+    }
     std::printf("# open_first_customer_raw with its statements compiled before the clock starts %.2f ms\n",
-                oeffnenRohMit(false).ms);
-    bericht("open_first_customer", oeffnen, oeffnenRoh);
+                millis([&](int) { oeffnenRoh(false); }).ms);
+    bericht("open_first_customer", median(oeffnungen), median(oeffnungenRoh));
 
     if (laeuft("next_1000")) {
         // 1,000 steps with Next on the window shown, each customer written into the boxes; each run

@@ -355,8 +355,9 @@ void KundenMaske::buildLayout()
     bankInfoLabel_->setFixedHeight(3 * fontMetrics().lineSpacing() + 4);
     bankInfoLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     // Labels of a fixed size: their texts change with every customer shown without laying out the
-    // window again.
+    // window again; plain text, which Qt need not look at for markup first.
     for (QLabel* datum : {label3_0_, label3_1_}) {
+        datum->setTextFormat(Qt::PlainText);
         datum->setFixedSize(fontMetrics().horizontalAdvance(QStringLiteral("geändert am 00.00.0000/00:00")) +
                                 8,
                             fontMetrics().height());
@@ -427,7 +428,10 @@ void KundenMaske::ShowCurrent_Kunden_Record()
         db::Recordset& rs = session_->recordset();
         for (int box = 0; box < kunden::Anzahl_Boxen; ++box) {
             const QVariant wert = rs.field(box);
-            if (!wert.isValid() || wert.isNull()) {
+            if (wert.typeId() == QMetaType::QString && !kunden::istDatumsbox(box)) {
+                // Most fields are texts: shown as read, without converting the value again.
+                setBoxText(box, *static_cast<const QString*>(wert.constData()));
+            } else if (!wert.isValid() || wert.isNull()) {
                 setBoxText(box, {});
             } else if (kunden::istDatumsbox(box)) {
                 setBoxText(box, format::dateText(wert.toDateTime().date()));

@@ -163,6 +163,7 @@ void KeysetRecordset::moveTo(std::ptrdiff_t position)
     leaveEdit();
     gap_ = false;
     pos_ = reach(position);
+    rows_.moved();
 }
 
 std::ptrdiff_t KeysetRecordset::findKey(std::int64_t key) const

@@ -24,6 +24,7 @@ void RowFetcher::invalidate()
 {
     singleLoaded_ = false;
     blockKeys_.clear();
+    lastRow_ = nullptr;
 }
 
 void RowFetcher::release()
@@ -35,7 +36,12 @@ void RowFetcher::release()
 
 bool RowFetcher::cacheValid()
 {
+    // The count of rows this connection changed is a cheap read; asking for the file's version
+    // costs more than the rest of a field read.
+    if (fileChecked_ && sqlite3_total_changes64(handle_) == state_.changes)
+        return true;
     const FileState now = FileState::of(handle_);
+    fileChecked_ = true;
     if (now == state_)
         return true;
     state_ = now;
@@ -43,10 +49,18 @@ bool RowFetcher::cacheValid()
     return false;
 }
 
+void RowFetcher::beforeWrite()
+{
+    // Rows read before stay valid after the write only when they are valid now.
+    fileChecked_ = false;
+    cacheValid();
+}
+
 void RowFetcher::rowWritten(std::int64_t rowid)
 {
     if (singleLoaded_ && singleKey_ == rowid)
         singleLoaded_ = false;
+    lastRow_ = nullptr;
     const std::ptrdiff_t slot = blockSlot(rowid);
     if (slot >= 0)
         blockKeys_[std::size_t(slot)] = INT64_MIN; // read again when wanted
@@ -70,14 +84,20 @@ CellView RowFetcher::cell(const std::vector<std::int64_t>& keys, std::ptrdiff_t 
 {
     const std::int64_t key = keys[position];
     const bool valid = cacheValid();
+    if (valid && lastRow_ && lastKey_ == key && lastPosition_ == position) {
+        // A window shows a row by reading its fields one after the other.
+        const int at = lastRowFull_ ? column : columnSlot_[std::size_t(column)];
+        if (at >= 0)
+            return lastRow_->cell(at);
+    }
     const std::ptrdiff_t previous = lastPosition_;
     lastPosition_ = position;
     if (valid && singleLoaded_ && singleKey_ == key)
-        return singleRow_.cell(column);
+        return keepLast(singleRow_, key, true).cell(column);
     std::ptrdiff_t slot = valid ? blockSlot(key) : -1;
     const bool inSequence = position == previous + 1 || position == previous - 1;
     if (slot < 0 && !inSequence)
-        return readSingle(key).cell(column); // a jump: this row only
+        return keepLast(readSingle(key), key, true).cell(column); // a jump: this row only
     if (columnSlot_[std::size_t(column)] < 0) {
         // A reader of one field gets blocks of that field; one that reads a second field reads
         // most of the row, so the block is read again once, with every field.
@@ -99,7 +119,15 @@ CellView RowFetcher::cell(const std::vector<std::int64_t>& keys, std::ptrdiff_t 
     }
     if (!blockFound_[std::size_t(slot)])
         throw jetError(err::RecordDeleted);
-    return blockRows_[std::size_t(slot)].cell(columnSlot_[std::size_t(column)]);
+    return keepLast(blockRows_[std::size_t(slot)], key, false).cell(columnSlot_[std::size_t(column)]);
+}
+
+const RowBuffer& RowFetcher::keepLast(const RowBuffer& row, std::int64_t key, bool full)
+{
+    lastRow_ = &row;
+    lastKey_ = key;
+    lastRowFull_ = full;
+    return row;
 }
 
 void RowFetcher::addBlockColumn(int column)
@@ -112,6 +140,7 @@ void RowFetcher::addBlockColumn(int column)
 const RowBuffer& RowFetcher::fullRow(const std::vector<std::int64_t>& keys, std::ptrdiff_t position)
 {
     const std::int64_t key = keys[position];
+    fileChecked_ = false; // a row about to be edited is read as the file holds it now
     if (cacheValid() && singleLoaded_ && singleKey_ == key)
         return singleRow_;
     return readSingle(key);
@@ -120,6 +149,7 @@ const RowBuffer& RowFetcher::fullRow(const std::vector<std::int64_t>& keys, std:
 const RowBuffer& RowFetcher::readSingle(std::int64_t key)
 {
     singleLoaded_ = false;
+    lastRow_ = nullptr;
     ResetGuard guard(*single_);
     single_->bindInt64(1, key);
     if (!single_->step())
@@ -147,6 +177,7 @@ void RowFetcher::prepareBlock()
 
 void RowFetcher::readBlock(const std::vector<std::int64_t>& keys, std::ptrdiff_t position, bool forward)
 {
+    lastRow_ = nullptr;
     if (blockColumnsChanged_)
         prepareBlock();
     const std::ptrdiff_t size = std::ptrdiff_t(keys.size());

@@ -16,7 +16,10 @@ namespace zv::db::detail
 // own (file locks and checks) and reads every field; so when the reads go through the keyset in
 // sequence, the next block of rows in that direction is read in one statement: with the one
 // field read so far, or with every field once a second one is read. Rows read stay valid while nothing was
-// written on this connection and the file is unchanged.
+// written on this connection and the file is unchanged: this connection's writes are looked for at
+// every read, the file's version once per move of the owner (it changes with the writes of other
+// connections, seen when this connection reads the file again), so a row shows the file as it was
+// when the row became current.
 class RowFetcher
 {
   public:
@@ -29,8 +32,10 @@ class RowFetcher
     // Every field of that row.
     const RowBuffer& fullRow(const std::vector<std::int64_t>& keys, std::ptrdiff_t position);
     void invalidate();
+    // The owner moved to another row: the file's version is checked at the next read.
+    void moved() { fileChecked_ = false; }
     // Around a write of one row by the owner: rows read before stay valid, but for that row.
-    void beforeWrite() { cacheValid(); }
+    void beforeWrite();
     void rowWritten(std::int64_t rowid);
     void release(); // finalizes the statements (before the table they read goes)
 
@@ -38,6 +43,7 @@ class RowFetcher
     static constexpr int kBlockSize = 64;
     bool cacheValid();
     const RowBuffer& readSingle(std::int64_t key);
+    const RowBuffer& keepLast(const RowBuffer& row, std::int64_t key, bool full);
     void readBlock(const std::vector<std::int64_t>& keys, std::ptrdiff_t position, bool forward);
     void prepareBlock();
     std::ptrdiff_t blockSlot(std::int64_t key) const;
@@ -61,7 +67,12 @@ class RowFetcher
     mutable std::ptrdiff_t lastSlot_ = 0; // where the last row was found in the block
     bool lastForward_ = true;
     std::ptrdiff_t lastPosition_ = -2;
+    // The row read last (in singleRow_ or a block), for the reads of its other fields that follow.
+    const RowBuffer* lastRow_ = nullptr;
+    std::int64_t lastKey_ = 0;
+    bool lastRowFull_ = false; // every field by its number (else where columnSlot_ says)
     FileState state_;
+    bool fileChecked_ = false; // state_.dataVersion was checked since the last move
 };
 
 } // namespace zv::db::detail

@@ -110,22 +110,26 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, std::vector
 
 CellView columnCell(sqlite3_stmt* stmt, int column)
 {
+    // The column is looked up once and read as a value: each sqlite3_column_* call looks it up
+    // again. The connections are opened without a mutex (SQLITE_OPEN_NOMUTEX), where the value
+    // may be read directly.
+    sqlite3_value* value = sqlite3_column_value(stmt, column);
     CellView cell;
-    cell.storage = sqlite3_column_type(stmt, column);
+    cell.storage = sqlite3_value_type(value);
     switch (cell.storage) {
     case SQLITE_INTEGER:
-        cell.integer = sqlite3_column_int64(stmt, column);
+        cell.integer = sqlite3_value_int64(value);
         break;
     case SQLITE_FLOAT:
-        cell.real = sqlite3_column_double(stmt, column);
+        cell.real = sqlite3_value_double(value);
         break;
     case SQLITE_TEXT:
-        cell.bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-        cell.size = sqlite3_column_bytes(stmt, column);
+        cell.bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        cell.size = sqlite3_value_bytes(value);
         break;
     case SQLITE_BLOB:
-        cell.bytes = static_cast<const char*>(sqlite3_column_blob(stmt, column));
-        cell.size = sqlite3_column_bytes(stmt, column);
+        cell.bytes = static_cast<const char*>(sqlite3_value_blob(value));
+        cell.size = sqlite3_value_bytes(value);
         break;
     default:
         break;

@@ -79,6 +79,18 @@ TEST_F(RecordsetReadingTest, RowsAreReadAgainAfterWrites)
     EXPECT_EQ(number(*rs), 999);
 }
 
+TEST_F(RecordsetReadingTest, TheCurrentRowShowsWritesOfItsConnectionWithoutAMove)
+{
+    auto rs = db.openDynaset(QStringLiteral("Artikel_Tabelle"));
+    rs->MoveNext();
+    rs->MoveNext(); // in sequence: read with the rows ahead
+    EXPECT_EQ(rs->field(1).toString(), QStringLiteral("Artikel 148"));
+    db.execute(QStringLiteral("UPDATE Artikel_Tabelle SET Name = 'Neu' WHERE Nummer = 3"));
+    EXPECT_EQ(rs->field(1).toString(), QStringLiteral("Neu"));
+    db.execute(QStringLiteral("DELETE FROM Artikel_Tabelle WHERE Nummer = 3"));
+    expectDbError(err::RecordDeleted, [&] { rs->field(0); });
+}
+
 TEST_F(RecordsetReadingTest, WritesWhileBrowsingAndFindingSeeTheirOwnChanges)
 {
     auto rs = db.openDynaset(QStringLiteral("Artikel_Tabelle"));
