@@ -295,7 +295,8 @@ int main(int argc, char** argv)
     {
         const Stoppuhr uhr;
         maske.oeffneKunden();
-        std::printf("# first opening in the process %.2f ms\n", uhr.stand().ms);
+        std::printf("# first opening in the process %.2f ms (processor %.2f ms)\n", uhr.stand().ms,
+                    uhr.stand().cpu);
         oeffnenRoh(true);
     }
     std::vector<Messung> oeffnungen;
@@ -311,6 +312,20 @@ int main(int argc, char** argv)
     std::printf("# open_first_customer_raw with its statements compiled before the clock starts %.2f ms\n",
                 millis([&](int) { oeffnenRoh(false); }).ms);
     bericht("open_first_customer", median(oeffnungen), median(oeffnungenRoh));
+    {
+        // The boxes of a browsing window lay out their texts when drawn: the same opening on the
+        // window shown, with the whole window drawn after it (as at its first showing).
+        maske.show();
+        QCoreApplication::processEvents();
+        const Messung gezeichnet = millis([&](int) {
+            maske.oeffneKunden();
+            maske.repaint();
+        });
+        maske.hide();
+        std::printf("# open_first_customer on the window shown, the whole window drawn after the opening"
+                    " %.2f ms\n",
+                    gezeichnet.ms);
+    }
 
     if (laeuft("next_1000")) {
         // 1,000 steps with Next on the window shown, each customer written into the boxes; each run
