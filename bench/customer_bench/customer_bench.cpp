@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -456,31 +457,35 @@ int main(int argc, char** argv)
         QSize flaeche;
         int zeilen = 0;
         int spalten = 0;
-        std::vector<double> teile(3);
+        std::vector<double> teile(4);
         // The screen both sides draw on, there before the overview opens (a fresh image costs the
         // first side its pages).
         QImage bild(QSize(1366, 768), QImage::Format_ARGB32_Premultiplied);
         bild.fill(Qt::white);
         double ersterLauf = 0;
+        QElapsedTimer teil;
         const Messung grid = millis([&](int lauf) {
-            QElapsedTimer teil;
             teil.start();
-            zv::ListKunden ueberblick(&maske);
-            ueberblick.show(); // laid out as on the screen
+            std::optional<zv::ListKunden> ueberblick(std::in_place, &maske);
+            ueberblick->show(); // laid out as on the screen
             teile[0] = double(teil.nsecsElapsed()) / 1e6;
-            zv::ui::BoundGrid& tabelle = *ueberblick.sevgrid1();
+            zv::ui::BoundGrid& tabelle = *ueberblick->sevgrid1();
             tabelle.setCurrentRecordRow(tabelle.gridModel().rowCount() - 1);
             teile[1] = double(teil.nsecsElapsed()) / 1e6 - teile[0];
             tabelle.render(&bild);
             teile[2] = double(teil.nsecsElapsed()) / 1e6 - teile[0] - teile[1];
-            std::printf("# overview run: open %.2f last_row %.2f paint %.2f\n", teile[0], teile[1], teile[2]);
-            if (lauf == 0)
-                ersterLauf = teile[0] + teile[1] + teile[2];
             flaeche = tabelle.size();
             zeilen = tabelle.verticalHeader()->defaultSectionSize() > 0
                          ? flaeche.height() / tabelle.verticalHeader()->defaultSectionSize() + 1
                          : 30;
             spalten = std::max(1, tabelle.columnAt(flaeche.width() - 1) + 1);
+            const double bisGemalt = double(teil.nsecsElapsed()) / 1e6;
+            ueberblick.reset(); // closed
+            teile[3] = double(teil.nsecsElapsed()) / 1e6 - bisGemalt;
+            std::printf("# overview run: open %.2f last_row %.2f paint %.2f close %.2f\n", teile[0], teile[1],
+                        teile[2], teile[3]);
+            if (lauf == 0)
+                ersterLauf = teile[0] + teile[1] + teile[2] + teile[3];
         });
         const Messung gridRoh = millis([&](int) {
             roh.anzahl();
@@ -511,9 +516,12 @@ int main(int argc, char** argv)
         // The first opening in a process also pays the fresh memory of the grid's row header, and
         // measures the column captions (the grids keep the sizes for the process).
         std::printf("# column captions are measured at the first opening only (their sizes are kept)\n");
+        std::printf(
+            "# scroll bars and column headers are drawn from pictures kept per look (size, position,\n"
+            "# captions, colours), drawn by the style at the first opening\n");
         std::printf("MS overview_grid_last_row_first_opening %.2f\n", ersterLauf);
-        std::printf("MS overview_grid_parts open %.2f last_row %.2f paint %.2f (last run)\n", teile[0],
-                    teile[1], teile[2]);
+        std::printf("MS overview_grid_parts open %.2f last_row %.2f paint %.2f close %.2f (last run)\n",
+                    teile[0], teile[1], teile[2], teile[3]);
     }
 
     maske.schliesseKunden();

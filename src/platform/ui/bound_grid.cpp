@@ -3,6 +3,7 @@
 #include "platform/db/db_error.h"
 #include "platform/ui/bound_grid_delegate.h"
 #include "platform/ui/bound_grid_header.h"
+#include "platform/ui/bound_grid_scroll_bar.h"
 #include "platform/ui/busy_guard.h"
 
 #include <QHeaderView>
@@ -56,10 +57,9 @@ class GridSelectionModel : public QItemSelectionModel
 
 BoundGrid::BoundGrid(QWidget* parent)
     : QTableView(parent), model_(new BoundGridModel(this)), window_(new BoundGridWindow(*model_, this)),
-      rowBar_(new QScrollBar(Qt::Vertical, this)), frozen_(new QTableView(this))
+      rowBar_(new QScrollBar(Qt::Vertical, this))
 {
     setHorizontalHeader(new BoundGridHeader(Qt::Horizontal, this));
-    frozen_->setHorizontalHeader(new BoundGridHeader(Qt::Horizontal, frozen_));
     setModel(window_);
     QItemSelectionModel* plain = selectionModel();
     setSelectionModel(new GridSelectionModel(window_, this, [this] { forgetSelectionOutsideWindow(); }));
@@ -78,39 +78,68 @@ BoundGrid::BoundGrid(QWidget* parent)
     horizontalHeader()->setSortIndicatorShown(false);
     horizontalHeader()->setHighlightSections(false);
 
-    frozen_->setItemDelegate(new BoundGridDelegate(frozen_));
-    frozen_->setFocusPolicy(Qt::NoFocus);
-    frozen_->setEditTriggers(NoEditTriggers);
-    frozen_->setSelectionBehavior(SelectRows);
-    frozen_->setSelectionMode(SingleSelection);
-    frozen_->verticalHeader()->hide();
-    frozen_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    frozen_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
-    frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    frozen_->horizontalHeader()->setSectionsClickable(true);
-    frozen_->horizontalHeader()->setHighlightSections(false);
-    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    frozen_->setFrameShape(QFrame::NoFrame);
-    frozen_->hide();
-    viewport()->stackUnder(frozen_);
-
     // The scroll bar over all rows stands where the view's own one stands; the view's one keeps
     // scrolling inside the window, hidden while the window holds only a part of the rows.
     addScrollBarWidget(rowBar_, Qt::AlignTop);
     rowBar_->hide();
+    for (QScrollBar* bar : {rowBar_, horizontalScrollBar(), verticalScrollBar()})
+        bar->installEventFilter(this); // drawn from kept pictures (see bound_grid_scroll_bar.h)
     connect(rowBar_, &QScrollBar::valueChanged, this, &BoundGrid::scrollToTopRow);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         keepViewInsideWindow();
         syncRowScrollBar();
     });
 
-    for (QHeaderView* header : {horizontalHeader(), frozen_->horizontalHeader()}) {
-        header->viewport()->installEventFilter(this);
-        connect(header, &QHeaderView::sectionClicked, this, &BoundGrid::onHeaderClicked);
-    }
+    horizontalHeader()->viewport()->installEventFilter(this);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &BoundGrid::onHeaderClicked);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { syncFrozenView(); });
     connect(horizontalHeader(), &QHeaderView::sectionMoved, this, [this] { syncFrozenView(); });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { onCurrentChanged(current); });
+    connect(model_, &BoundGridModel::rowsReloaded, this, &BoundGrid::onRowsReloaded);
+    connectRowClicks(*this);
+}
+
+void BoundGrid::connectRowClicks(QTableView& view)
+{
+    connect(&view, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { Q_EMIT rowClicked(window_->gridRow(index.row())); });
+    connect(&view, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { Q_EMIT rowDoubleClicked(window_->gridRow(index.row())); });
+}
+
+QTableView& BoundGrid::frozenPart()
+{
+    if (frozen_)
+        return *frozen_;
+    // Built when first asked for (most grids never freeze a column): a second view with its header
+    // and scroll bars costs as much to build as the grid's own.
+    frozen_ = new QTableView(this);
+    frozen_->setHorizontalHeader(new BoundGridHeader(Qt::Horizontal, frozen_));
+    frozen_->setItemDelegate(new BoundGridDelegate(frozen_));
+    frozen_->setFocusPolicy(Qt::NoFocus);
+    frozen_->setEditTriggers(NoEditTriggers);
+    frozen_->setSelectionBehavior(SelectRows);
+    frozen_->setSelectionMode(selectionMode());
+    frozen_->verticalHeader()->hide();
+    frozen_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    frozen_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    frozen_->horizontalHeader()->setSectionsClickable(true);
+    frozen_->horizontalHeader()->setHighlightSections(false);
+    frozen_->horizontalHeader()->setSortIndicatorShown(horizontalHeader()->isSortIndicatorShown());
+    frozen_->horizontalHeader()->setSortIndicator(horizontalHeader()->sortIndicatorSection(),
+                                                  horizontalHeader()->sortIndicatorOrder());
+    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setFrameShape(QFrame::NoFrame);
+    frozen_->hide();
+    // Over the cells, under the column header.
+    frozen_->stackUnder(horizontalHeader());
+    viewport()->stackUnder(frozen_);
+
+    frozen_->horizontalHeader()->viewport()->installEventFilter(this);
+    connect(frozen_->horizontalHeader(), &QHeaderView::sectionClicked, this, &BoundGrid::onHeaderClicked);
     connect(frozen_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         frozen_->horizontalScrollBar()->setValue(0);
     }); // the frozen part never scrolls sideways
@@ -118,15 +147,8 @@ BoundGrid::BoundGrid(QWidget* parent)
             &QScrollBar::setValue);
     connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
             &QScrollBar::setValue);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) { onCurrentChanged(current); });
-    connect(model_, &BoundGridModel::rowsReloaded, this, &BoundGrid::onRowsReloaded);
-    for (QTableView* view : {static_cast<QTableView*>(this), frozen_}) {
-        connect(view, &QTableView::clicked, this,
-                [this](const QModelIndex& index) { Q_EMIT rowClicked(window_->gridRow(index.row())); });
-        connect(view, &QTableView::doubleClicked, this,
-                [this](const QModelIndex& index) { Q_EMIT rowDoubleClicked(window_->gridRow(index.row())); });
-    }
+    connectRowClicks(*frozen_);
+    return *frozen_;
 }
 
 BoundGrid::~BoundGrid() = default;
@@ -246,17 +268,21 @@ void BoundGrid::attachFrozenView()
 {
     // A view over the rows keeps a header entry per row: the frozen part takes the model only
     // when columns are frozen, so a grid of a million rows opens with one such header.
-    if (frozen_->model() == window_)
+    QTableView& frozen = frozenPart();
+    if (frozen.model() == window_)
         return;
-    frozen_->setModel(window_);
-    frozen_->setSelectionModel(selectionModel());
+    frozen.setModel(window_);
+    frozen.setSelectionModel(selectionModel());
 }
 
 void BoundGrid::syncFrozenView()
 {
     const QList<int> columns = frozenColumns();
-    if (columns.isEmpty() && frozen_->model() != window_)
-        return frozen_->hide();
+    if (columns.isEmpty() && (!frozen_ || frozen_->model() != window_)) {
+        if (frozen_)
+            frozen_->hide();
+        return;
+    }
     attachFrozenView();
     QHeaderView* header = frozen_->horizontalHeader();
     for (int visual = 0; visual < horizontalHeader()->count(); ++visual) {
@@ -276,7 +302,7 @@ void BoundGrid::syncFrozenView()
 
 void BoundGrid::placeFrozenView()
 {
-    if (frozen_->isHidden())
+    if (!frozen_ || frozen_->isHidden())
         return;
     frozen_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     frozen_->setGeometry(verticalHeader()->isVisible() ? verticalHeader()->width() + frameWidth()
@@ -472,6 +498,9 @@ bool BoundGrid::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress)
         pressModifiers_ = static_cast<QMouseEvent*>(event)->modifiers();
+    if ((watched == rowBar_ || watched == horizontalScrollBar() || watched == verticalScrollBar()) &&
+        paintScrollBarFromPicture(*static_cast<QScrollBar*>(watched), event->type()))
+        return true;
     return QTableView::eventFilter(watched, event);
 }
 
@@ -511,7 +540,9 @@ bool BoundGrid::sortByColumns(const QList<GridSortKey>& keys)
     }
     // The header turns its indicator at a click; it shows the order the rows really have.
     const QList<GridSortKey>& current = model_->sortKeys();
-    for (QHeaderView* header : {horizontalHeader(), frozen_->horizontalHeader()}) {
+    for (QHeaderView* header : {horizontalHeader(), frozen_ ? frozen_->horizontalHeader() : nullptr}) {
+        if (!header)
+            continue;
         header->setSortIndicatorShown(!current.isEmpty());
         if (!current.isEmpty())
             header->setSortIndicator(current.first().column, current.first().order);
@@ -599,7 +630,8 @@ void BoundGrid::setMultiSelection(bool multiple)
 {
     const SelectionMode mode = multiple ? ExtendedSelection : SingleSelection;
     setSelectionMode(mode);
-    frozen_->setSelectionMode(mode);
+    if (frozen_)
+        frozen_->setSelectionMode(mode);
 }
 
 // Find.

@@ -67,7 +67,7 @@ class BoundGrid : public QTableView
     // every column back where it stood before and freezes none.
     void freezeColumns(const QList<int>& columns);
     void releaseFrozenColumns();
-    QTableView* frozenView() const { return frozen_; }
+    QTableView* frozenView() { return &frozenPart(); }
 
     // Sort (as a header click does). False when the database refused the sort (sortFailed tells why).
     bool sortByColumns(const QList<GridSortKey>& keys);
@@ -123,6 +123,8 @@ class BoundGrid : public QTableView
     void onHeaderClicked(int column);
     void onCurrentChanged(const QModelIndex& current);
     void onRowsReloaded();
+    QTableView& frozenPart();
+    void connectRowClicks(QTableView& view);
     void attachFrozenView();
     void syncFrozenView();
     void placeFrozenView();
@@ -145,7 +147,7 @@ class BoundGrid : public QTableView
     BoundGridModel* model_;
     BoundGridWindow* window_;
     QScrollBar* rowBar_;
-    QTableView* frozen_;
+    QTableView* frozen_ = nullptr; // built when first needed (see frozenPart)
     int frozenCount_ = 0;
     QList<int> orderBeforeFreeze_;
     bool headerSort_ = true;

@@ -1,10 +1,14 @@
 #include "platform/ui/bound_grid_header.h"
 
+#include "platform/ui/bound_grid_picture.h"
+
 #include <QAbstractItemModel>
 #include <QFont>
 #include <QHash>
+#include <QPainter>
 #include <QSet>
 #include <QStyle>
+#include <QStyleOptionHeaderV2>
 
 namespace zv::ui
 {
@@ -86,6 +90,47 @@ QSize BoundGridHeader::sectionSizeFromContents(int logicalIndex) const
     const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
     measuredCaptions().keep(look, size);
     return size;
+}
+
+void BoundGridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    if (!rect.isValid() || !paintSectionFromPicture(*painter, rect, logicalIndex))
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+}
+
+bool BoundGridHeader::paintSectionFromPicture(QPainter& painter, const QRect& rect, int logicalIndex) const
+{
+    if (!drawsPartsFromPictures(*style()) || !drawsPicturesAsParts(painter))
+        return false;
+    // The option as QHeaderView::paintSection makes it.
+    QStyleOptionHeaderV2 option;
+    initStyleOption(&option);
+    const QBrush button = option.palette.brush(QPalette::Button);
+    const QBrush window = option.palette.brush(QPalette::Window);
+    initStyleOptionForIndex(&option, logicalIndex);
+    if (option.palette.brush(QPalette::Button) != button ||
+        option.palette.brush(QPalette::Window) != window || !option.icon.isNull())
+        return false; // drawn from the section's own brush origin, or with an icon
+    option.rect = QRect(QPoint(0, 0), rect.size());
+    const qreal pixelRatio = devicePixelRatioF();
+    LookKey key("header-section");
+    key.add(quintptr(style()))
+        .add(pixelRatio)
+        .add(option.text)
+        .add(painter.font().toString())
+        .add(font().toString());
+    for (int value : {option.rect.width(), option.rect.height(), int(option.state), int(option.direction),
+                      option.section, int(option.textAlignment), int(option.iconAlignment),
+                      int(option.position), int(option.selectedPosition), int(option.sortIndicator),
+                      int(option.orientation), int(option.textElideMode), int(option.isSectionDragTarget)})
+        key.add(value);
+    if (!key.addColours(option.palette))
+        return false;
+    const QFont font = painter.font();
+    return drawKeptPicture(painter, *viewport(), rect.topLeft(), rect.size(), key, [&](QPainter& onPicture) {
+        onPicture.setFont(font);
+        style()->drawControl(QStyle::CE_Header, &option, &onPicture, this);
+    });
 }
 
 } // namespace zv::ui

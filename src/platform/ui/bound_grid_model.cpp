@@ -85,6 +85,7 @@ void BoundGridModel::unbind()
     sortKeys_.clear();
     rows_ = 0;
     blocks_.clear();
+    blockOrigin_ = -1;
     currentRow_ = -1;
     cursorRow_ = -1;
     endResetModel();
@@ -123,6 +124,7 @@ void BoundGridModel::requery()
 void BoundGridModel::readRows()
 {
     blocks_.clear();
+    blockOrigin_ = -1;
     cursorRow_ = -1;
     rows_ = int(std::max(0L, recordset_->RecordCount()));
 }
@@ -237,8 +239,8 @@ const BoundGridModel::Block* BoundGridModel::block(int blockIndex) const
     if (const Block* cached = blocks_.object(blockIndex))
         return cached;
     const int columns = int(columns_.size());
-    const int first = blockIndex * kBlockRows;
-    const int last = std::min(first + kBlockRows, rows_);
+    const int first = firstRowOfBlock(blockIndex);
+    const int last = std::min(blockOrigin_ + blockIndex * kBlockRows, rows_);
     auto read = std::make_unique<Block>();
     read->values.resize(std::size_t(last - first) * columns);
     for (int row = first; row < last; ++row) {
@@ -262,8 +264,22 @@ QVariant BoundGridModel::value(int row, int column) const
 {
     if (!recordset_ || row < 0 || row >= rows_ || column < 0 || column >= int(columns_.size()))
         return {};
-    const Block* rows = block(row / kBlockRows);
-    return rows->values[std::size_t(row % kBlockRows) * columns_.size() + column];
+    if (blockOrigin_ < 0)
+        blockOrigin_ = row % kBlockRows;
+    const int blockIndex = blockOf(row);
+    const Block* rows = block(blockIndex);
+    return rows->values[std::size_t(row - firstRowOfBlock(blockIndex)) * columns_.size() + column];
+}
+
+// Block 0 holds the rows before the origin, block i > 0 the rows from origin + (i - 1) * kBlockRows.
+int BoundGridModel::blockOf(int row) const
+{
+    return (row - blockOrigin_ + kBlockRows) / kBlockRows;
+}
+
+int BoundGridModel::firstRowOfBlock(int blockIndex) const
+{
+    return std::max(0, blockOrigin_ + (blockIndex - 1) * kBlockRows);
 }
 
 QString BoundGridModel::textOf(const QVariant& value, int column) const

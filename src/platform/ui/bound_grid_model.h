@@ -127,6 +127,8 @@ class BoundGridModel : public QAbstractTableModel
     void moveCursorTo(int row) const;
     void restoreCursor() const;
     const Block* block(int blockIndex) const;
+    int blockOf(int row) const;
+    int firstRowOfBlock(int blockIndex) const;
     QString textOf(const QVariant& value, int column) const;
     std::optional<db::Bookmark> currentBookmark() const;
     std::optional<int> rowAfterFind() const;
@@ -141,6 +143,9 @@ class BoundGridModel : public QAbstractTableModel
     mutable int cursorRow_ = -1; // where the record set stands, when known
     mutable db::Bookmark cursorBookmark_ = 0;
     mutable QCache<int, Block> blocks_;
+    // Where blocks start: the first row read after the rows were read (the top row of the view that
+    // asks first), so that a view opened anywhere reads the rows it shows and not the rows before.
+    mutable int blockOrigin_ = -1; // -1: no row read yet; else the first row of a block modulo kBlockRows
 };
 
 // The text a grid shows for a value: Null empty, `mask` applied through Format, characters below

@@ -44,6 +44,21 @@ TEST_F(BoundGridModelTest, ShowsEveryFieldOfTheRowsAskedFor)
     EXPECT_FALSE(model.value(9, Vorname).isValid()); // Null stays Null below the text
 }
 
+// Rows are read in blocks that start at the first row asked for (a view opened at the end reads
+// the rows it shows): every row reads right after a first read anywhere, to both sides of it.
+TEST_F(BoundGridModelTest, EveryRowReadsRightWhereverTheFirstReadStands)
+{
+    for (int first : {0, 1, 13, 31, 32, 150, 283, 298, 299}) {
+        SCOPED_TRACE(first);
+        model.bind(db, {"Kunden"});
+        EXPECT_EQ(model.cellText(first, Nummer), QString::number(first + 1));
+        for (int row = kRows - 1; row >= 0; row -= 7)
+            EXPECT_EQ(model.cellText(row, Nummer), QString::number(row + 1)) << row;
+        for (int row = 0; row < kRows; ++row)
+            ASSERT_EQ(model.value(row, Nummer).toInt(), row + 1) << row;
+    }
+}
+
 TEST_F(BoundGridModelTest, MasksFormatNumbersAndDates)
 {
     model.setColumnMask(Betrag, "#,##0.00");
