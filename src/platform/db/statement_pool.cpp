@@ -21,16 +21,17 @@ std::shared_ptr<Statement> StatementPool::take(const QString& sql)
             return nullptr;
     }
     std::weak_ptr<StatementPool> pool = weak_from_this();
-    return std::shared_ptr<Statement>(statement.release(), [pool, sql](Statement* used) {
+    return std::shared_ptr<Statement>(statement.release(), [pool, sql, version = version_](Statement* used) {
         std::unique_ptr<Statement> owned(used);
         if (const std::shared_ptr<StatementPool> alive = pool.lock())
-            alive->giveBack(sql, std::move(owned));
+            alive->giveBack(sql, std::move(owned), version);
     });
 }
 
-void StatementPool::giveBack(const QString& sql, std::unique_ptr<Statement> statement)
+void StatementPool::giveBack(const QString& sql, std::unique_ptr<Statement> statement, std::int64_t version)
 {
-    if (closed_ || kept_.size() >= kMaxKept)
+    // A schema change seen since it was taken: compiled for the former schema.
+    if (closed_ || version != version_ || kept_.size() >= kMaxKept)
         return; // finalized
     statement->reset();
     kept_.emplace(sql, std::move(*statement));

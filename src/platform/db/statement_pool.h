@@ -14,8 +14,9 @@ namespace zv::db::detail
 // takes the statements it needs when it opens and gives them back when it goes, so that opening
 // it again compiles nothing. A statement taken is its taker's alone until it comes back; it comes
 // back reset and without bindings. Statements kept are dropped when the file's schema changes (a
-// statement compiled before tells the former columns until it runs) and when the connection
-// closes; statements given back after that are finalized.
+// statement compiled before tells the former columns until it runs), and so are statements taken
+// before the change that come back after it; all are dropped when the connection closes, and
+// statements given back after that are finalized.
 class StatementPool : public std::enable_shared_from_this<StatementPool>
 {
   public:
@@ -32,7 +33,7 @@ class StatementPool : public std::enable_shared_from_this<StatementPool>
   private:
     static constexpr int kMaxKept = 64;
     void dropWhenSchemaChanged();
-    void giveBack(const QString& sql, std::unique_ptr<Statement> statement);
+    void giveBack(const QString& sql, std::unique_ptr<Statement> statement, std::int64_t version);
 
     sqlite3* handle_;
     bool closed_ = false;

@@ -111,6 +111,14 @@ TEST_F(RecordsetStatementsTest, ASchemaChangeShowsInTheNextOpening)
     auto dynaset = db.openDynaset(QStringLiteral("Kunden"), {}, QStringLiteral("Name"));
     EXPECT_EQ(dynaset->fieldCount(), 4);
     EXPECT_EQ(dynaset->field(2).toString(), QStringLiteral("Bonn"));
+
+    // A record set opened before a change and closed after it leaves nothing of the former schema.
+    auto before = db.openTable(QStringLiteral("Kunden"));
+    db.execute(QStringLiteral("ALTER TABLE Kunden ADD COLUMN Land TEXT"));
+    auto after = db.openTable(QStringLiteral("Kunden"));
+    before.reset();
+    EXPECT_EQ(db.openTable(QStringLiteral("Kunden"))->fieldCount(), 5);
+    EXPECT_EQ(after->fieldCount(), 5);
 }
 
 TEST_F(RecordsetStatementsTest, ARecordSetMayOutliveItsConnection)
