@@ -1,6 +1,6 @@
 #include "masterdata/kunden_daten.h"
 
-#include "platform/db/recordset.h"
+#include "platform/db/sql_name.h"
 #include "platform/runtime/runtime_error.h"
 
 namespace zv::kunden
@@ -8,16 +8,18 @@ namespace zv::kunden
 
 QStringList leseFreifelder(db::Database& db, const QString& tabelle)
 {
-    QStringList texte;
-    auto rs = db.openTable(tabelle);
-    if (rs->RecordCount() == 0) {
-        return texte;
+    if (!db.tableExists(tabelle)) {
+        throw db::jetError(db::err::TableNotFound, tabelle);
     }
-    for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) {
+    // The first field of each row in table order; a tenth row is enough to tell that there are too many.
+    const std::vector<db::Row> zeilen =
+        db.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid LIMIT 10").arg(db::quotedName(tabelle)));
+    QStringList texte;
+    for (const db::Row& zeile : zeilen) {
         if (texte.size() == 9) {
             throw runtime::RuntimeError::standard(runtime::runtime_err::SubscriptOutOfRange);
         }
-        texte << rs->field(0).toString();
+        texte << zeile.value(0).toString();
     }
     return texte;
 }

@@ -4,6 +4,7 @@
 #include "masterdata/kunden_daten.h"
 #include "masterdata/masterdata_kind.h"
 #include "platform/db/recordset.h"
+#include "platform/runtime/runtime_error.h"
 
 namespace zv::test
 {
@@ -75,6 +76,34 @@ INSTANTIATE_TEST_SUITE_P(Faelle, GespeicherteBeschriftung,
                                            BeschriftungsFall{7, "", "Leer8:"},
                                            BeschriftungsFall{2, "Branche:", "Branche:"},
                                            BeschriftungsFall{4, " ", " "}));
+
+// Captions are read in table order, a Null one as empty; a tenth row is error 9, a missing table 3078.
+TEST_F(Freifelddaten, LesenInTabellenreihenfolgeMitGrenzen)
+{
+    firma.execute("DELETE FROM Freifeld_Tabelle1");
+    firma.execute(
+        "INSERT INTO Freifeld_Tabelle1 (rowid, Freifeld) VALUES (7, 'Dritte:'), (2, 'Erste:'), (5, NULL)");
+    EXPECT_EQ(kunden::leseFreifelder(firma, "freifeld_tabelle1"), (QStringList{"Erste:", "", "Dritte:"}));
+    firma.execute("DELETE FROM Freifeld_Tabelle1");
+    EXPECT_EQ(kunden::leseFreifelder(firma, "Freifeld_Tabelle1"), QStringList());
+    for (int zeile = 1; zeile <= 9; ++zeile)
+        firma.execute("INSERT INTO Freifeld_Tabelle1 (Freifeld) VALUES (?)",
+                      {QStringLiteral("F%1:").arg(zeile)});
+    EXPECT_EQ(kunden::leseFreifelder(firma, "Freifeld_Tabelle1").size(), 9);
+    firma.execute("INSERT INTO Freifeld_Tabelle1 (Freifeld) VALUES ('Zehnte:')");
+    try {
+        kunden::leseFreifelder(firma, "Freifeld_Tabelle1");
+        ADD_FAILURE() << "expected error 9";
+    } catch (const runtime::RuntimeError& fehler) {
+        EXPECT_EQ(fehler.number(), runtime::runtime_err::SubscriptOutOfRange);
+    }
+    try {
+        kunden::leseFreifelder(firma, "Keine_Tabelle");
+        ADD_FAILURE() << "expected error 3078";
+    } catch (const db::DbError& fehler) {
+        EXPECT_EQ(fehler.number(), db::err::TableNotFound);
+    }
+}
 
 TEST_F(Freifelddaten, SchreibtZeileFuerZeileUndLaesstDieUebrigen)
 {

@@ -105,7 +105,8 @@ QVariant Row::value(const QString& name) const
 }
 
 Database::Database(sqlite3* handle, QString path)
-    : handle_(handle), path_(std::move(path)), statements_(std::make_unique<detail::StatementCache>(handle))
+    : handle_(handle), path_(std::move(path)), statements_(std::make_unique<detail::StatementCache>(
+                                                   handle, std::make_shared<detail::StatementPool>(handle)))
 {
 }
 
@@ -133,6 +134,8 @@ Database& Database::operator=(Database&& other) noexcept
 
 void Database::close()
 {
+    if (statements_)
+        statements_->pool()->close(); // statements of record sets still open are finalized as they go
     statements_.reset();
     if (handle_) {
         // Record sets still open keep the connection until they go (they must not be used then).
@@ -248,6 +251,7 @@ void Database::compact()
 {
     requireOpen();
     statements_->clear();
+    statements_->pool()->clear();
     detail::runScript(handle_, QStringLiteral("VACUUM"), {});
 }
 

@@ -6,6 +6,7 @@
 #include "platform/db/schema_names.h"
 #include "platform/db/schema_reader.h"
 #include "platform/db/sql_name.h"
+#include "platform/db/statement_cache.h"
 
 namespace zv::db
 {
@@ -139,7 +140,7 @@ bool Database::ensureExtraIndex(const QString& table, const IndexDef& index)
 bool Database::tableExists(const QString& table) const
 {
     requireOpen();
-    return findTable(handle_, table).has_value();
+    return findTable(handle_, table, statements_->pool()).has_value();
 }
 
 QStringList Database::tableNames() const

@@ -36,8 +36,8 @@ bool isNull(const std::shared_ptr<sqlite3_value>& value)
 
 } // namespace
 
-KeyWindowReader::KeyWindowReader(sqlite3* handle, KeyOrder order)
-    : handle_(handle), order_(std::move(order)), statements_(handle)
+KeyWindowReader::KeyWindowReader(sqlite3* handle, KeyOrder order, std::shared_ptr<StatementPool> statements)
+    : handle_(handle), order_(std::move(order)), statements_(handle, std::move(statements))
 {
     // Sorting all rows for every window would cost more than reading every key once.
     windowed_ = !planSays(rowsSql(QString(), ReadDirection::Forward, QString()), {"TEMP B-TREE"});
@@ -53,7 +53,8 @@ KeyWindowReader::KeyWindowReader(sqlite3* handle, KeyOrder order)
 
 bool KeyWindowReader::planSays(const QString& select, std::initializer_list<const char*> words)
 {
-    Statement plan(handle_, QStringLiteral("EXPLAIN QUERY PLAN ") + select);
+    Statement& plan = statement(QStringLiteral("EXPLAIN QUERY PLAN ") + select);
+    ResetGuard guard(plan);
     while (plan.step()) {
         const QByteArray detail(reinterpret_cast<const char*>(sqlite3_column_text(plan.get(), 3)));
         for (const char* word : words) {

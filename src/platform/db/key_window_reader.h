@@ -50,7 +50,8 @@ struct KeyWindow {
 class KeyWindowReader
 {
   public:
-    KeyWindowReader(sqlite3* handle, KeyOrder order);
+    // Statements come from `statements` where given.
+    KeyWindowReader(sqlite3* handle, KeyOrder order, std::shared_ptr<StatementPool> statements = {});
 
     // Whether SQLite reads the order from an index (no sorting of all rows per window), for the
     // filter as a whole or merged from its alternatives.

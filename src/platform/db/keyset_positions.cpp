@@ -20,7 +20,7 @@ void KeysetRecordset::loadKeys()
     gap_ = false;
     rows_.invalidate();
     if (!reader_ && source_.order) {
-        auto reader = std::make_unique<KeyWindowReader>(handle_, *source_.order);
+        auto reader = std::make_unique<KeyWindowReader>(handle_, *source_.order, source_.statements);
         if (reader->windowed())
             reader_ = std::move(reader);
     }
@@ -29,7 +29,9 @@ void KeysetRecordset::loadKeys()
         sliceFromEnd(ReadDirection::Forward, 0);
         return;
     }
-    Statement statement(handle_, source_.keySql);
+    const std::shared_ptr<Statement> keys = takeStatement(handle_, source_.statements, source_.keySql);
+    Statement& statement = *keys;
+    ResetGuard guard(statement);
     statement.bindAll(source_.keyParams);
     while (statement.step())
         keys_.push_back(statement.int64(0));

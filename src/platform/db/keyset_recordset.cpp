@@ -38,7 +38,8 @@ QStringList quotedColumns(const std::vector<SourceColumn>& columns)
 
 KeysetRecordset::KeysetRecordset(sqlite3* handle, RecordSource source)
     : handle_(handle), source_(std::move(source)),
-      rows_(handle_, source_.tableSql, quotedColumns(source_.columns), std::move(source_.rowStatement))
+      rows_(handle_, source_.tableSql, quotedColumns(source_.columns), std::move(source_.rowStatement),
+            source_.statements)
 {
     loadKeys();
 }

@@ -7,6 +7,7 @@
 #include "platform/db/schema_reader.h"
 #include "platform/db/select_source.h"
 #include "platform/db/sql_name.h"
+#include "platform/db/statement_cache.h"
 #include "platform/db/table_recordset.h"
 
 namespace zv::db
@@ -17,15 +18,16 @@ using namespace detail;
 namespace
 {
 
-RecordSource tableSource(sqlite3* handle, const QString& table)
+RecordSource tableSource(const std::shared_ptr<StatementPool>& statements, const QString& table)
 {
     RecordSource source;
     source.tableSql = quotedName(table);
+    source.statements = statements;
     // One compiled statement tells the fields (the names and declared types of its columns) and
     // reads a row by its id: compiling a statement of every field costs more than the rest of an
     // opening but the count.
-    source.rowStatement = std::make_shared<Statement>(
-        handle, QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(source.tableSql), true);
+    source.rowStatement =
+        statements->take(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(source.tableSql));
     for (const FieldDef& field : columnFields(source.rowStatement->get()))
         source.columns.push_back({field.name, field.name, field.type, field.size});
     return source;
@@ -80,8 +82,8 @@ ColumnLookup resultColumns(const std::vector<SourceColumn>& columns)
 std::unique_ptr<Recordset> Database::openTable(const QString& table)
 {
     requireOpen();
-    const QString realTable = requireTable(handle_, table, err::TableNotFound);
-    RecordSource source = tableSource(handle_, realTable);
+    const QString realTable = requireTable(handle_, table, err::TableNotFound, statements_->pool());
+    RecordSource source = tableSource(statements_->pool(), realTable);
     source.keySql = QStringLiteral("SELECT rowid FROM %1 ORDER BY rowid").arg(source.tableSql);
     return std::make_unique<TableRecordset>(handle_, std::move(source), realTable);
 }
@@ -91,7 +93,9 @@ std::unique_ptr<Recordset> Database::openDynaset(const QString& tableOrSelect, c
 {
     requireOpen();
     if (!isSelect(tableOrSelect)) {
-        RecordSource source = tableSource(handle_, requireTable(handle_, tableOrSelect, err::TableNotFound));
+        RecordSource source =
+            tableSource(statements_->pool(),
+                        requireTable(handle_, tableOrSelect, err::TableNotFound, statements_->pool()));
         orderKeys(source, source.tableSql, source.storedColumns(), jetFilter, jetSort,
                   QStringLiteral("rowid"), true);
         source.order = tableOrder(source, jetFilter, jetSort);
@@ -100,6 +104,7 @@ std::unique_ptr<Recordset> Database::openDynaset(const QString& tableOrSelect, c
     if (std::optional<KeysetSelect> select = keysetSelect(handle_, tableOrSelect, params)) {
         RecordSource source;
         source.tableSql = quotedName(select->table);
+        source.statements = statements_->pool();
         source.columns = select->columns;
         source.keyParams = params;
         if (jetFilter.trimmed().isEmpty() && jetSort.trimmed().isEmpty()) {

@@ -3,6 +3,7 @@
 #include "platform/db/jet_condition.h"
 #include "platform/db/key_window_reader.h"
 #include "platform/db/sqlite_statement.h"
+#include "platform/db/statement_pool.h"
 #include "platform/db/table_def.h"
 
 #include <QString>
@@ -37,6 +38,8 @@ struct RecordSource {
     // Reads every field of one row by its id, in the order of `columns`, where the source compiled
     // it already (handed on to the record set's row reader).
     std::shared_ptr<Statement> rowStatement{};
+    // Where the record set's statements come from (none: compiled for it alone).
+    std::shared_ptr<StatementPool> statements{};
 
     // Resolves Jet field names against the stored columns (for Find).
     ColumnLookup storedColumns() const;

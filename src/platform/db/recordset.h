@@ -61,6 +61,10 @@ class Recordset
     virtual int fieldSize(int pos) const = 0;
     virtual int fieldIndex(const QString& name) const = 0; // 3265 when missing
     virtual QVariant field(int pos) const = 0;
+    // The reader reads every field of each row it reaches (a grid): the rows are read whole from
+    // the start. Without it a reader of one field reads that field of the rows around, and the
+    // whole rows once it reads a second field.
+    virtual void readWholeRows() {}
     QVariant field(const QString& name) const { return field(fieldIndex(name)); }
     virtual void setField(int pos, const QVariant& value) = 0; // only between AddNew/Edit and Update
     void setField(const QString& name, const QVariant& value) { setField(fieldIndex(name), value); }

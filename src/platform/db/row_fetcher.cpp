@@ -9,15 +9,15 @@ namespace zv::db::detail
 {
 
 RowFetcher::RowFetcher(sqlite3* handle, QString tableSql, QStringList quotedColumns,
-                       std::shared_ptr<Statement> single)
+                       std::shared_ptr<Statement> single, std::shared_ptr<StatementPool> statements)
     : handle_(handle), tableSql_(std::move(tableSql)), columns_(std::move(quotedColumns)),
-      single_(std::move(single)), columnSlot_(std::size_t(columns_.size()), -1), blockRows_(kBlockSize)
+      statements_(std::move(statements)), single_(std::move(single)),
+      columnSlot_(std::size_t(columns_.size()), -1), blockRows_(kBlockSize)
 {
     if (!single_)
-        single_ = std::make_shared<Statement>(handle_,
-                                              QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                                  .arg(columns_.join(QStringLiteral(", ")), tableSql_),
-                                              true);
+        single_ = takeStatement(handle_, statements_,
+                                QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                    .arg(columns_.join(QStringLiteral(", ")), tableSql_));
 }
 
 void RowFetcher::invalidate()
@@ -31,7 +31,7 @@ void RowFetcher::release()
 {
     invalidate();
     single_.reset();
-    block_ = Statement();
+    block_.reset();
 }
 
 bool RowFetcher::cacheValid()
@@ -101,14 +101,10 @@ CellView RowFetcher::cell(const std::vector<std::int64_t>& keys, std::ptrdiff_t 
     if (columnSlot_[std::size_t(column)] < 0) {
         // A reader of one field gets blocks of that field; one that reads a second field reads
         // most of the row, so the block is read again once, with every field.
-        if (blockColumns_.empty()) {
+        if (blockColumns_.empty())
             addBlockColumn(column);
-        } else {
-            for (int other = 0; other < int(columns_.size()); ++other) {
-                if (columnSlot_[std::size_t(other)] < 0)
-                    addBlockColumn(other);
-            }
-        }
+        else
+            addMissingBlockColumns();
         slot = -1; // read the block again with this field
     }
     if (slot < 0) {
@@ -135,6 +131,23 @@ void RowFetcher::addBlockColumn(int column)
     columnSlot_[std::size_t(column)] = int(blockColumns_.size());
     blockColumns_.push_back(column);
     blockColumnsChanged_ = true;
+}
+
+void RowFetcher::addMissingBlockColumns()
+{
+    for (int column = 0; column < int(columns_.size()); ++column) {
+        if (columnSlot_[std::size_t(column)] < 0)
+            addBlockColumn(column);
+    }
+}
+
+void RowFetcher::readWholeRows()
+{
+    if (blockColumns_.size() == std::size_t(columns_.size()))
+        return;
+    addMissingBlockColumns();
+    blockKeys_.clear(); // a block read before lacks the fields added now
+    lastRow_ = nullptr;
 }
 
 const RowBuffer& RowFetcher::fullRow(const std::vector<std::int64_t>& keys, std::ptrdiff_t position)
@@ -168,10 +181,11 @@ void RowFetcher::prepareBlock()
     QStringList marks;
     for (int i = 0; i < kBlockSize; ++i)
         marks << QStringLiteral("?");
-    block_ = Statement(handle_,
-                       QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
-                           .arg(names.join(QStringLiteral(", ")), tableSql_, marks.join(QLatin1Char(','))),
-                       true);
+    block_.reset(); // back to the pool before a statement of other fields is taken
+    block_ =
+        takeStatement(handle_, statements_,
+                      QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
+                          .arg(names.join(QStringLiteral(", ")), tableSql_, marks.join(QLatin1Char(','))));
     blockColumnsChanged_ = false;
 }
 
@@ -185,17 +199,18 @@ void RowFetcher::readBlock(const std::vector<std::int64_t>& keys, std::ptrdiff_t
     const std::ptrdiff_t last = forward ? std::min(size, position + kBlockSize) : position + 1;
     blockKeys_.assign(keys.begin() + first, keys.begin() + last);
     blockFound_.assign(blockKeys_.size(), 0);
-    ResetGuard guard(block_);
+    Statement& block = *block_;
+    ResetGuard guard(block);
     for (int i = 0; i < kBlockSize; ++i) {
         if (i < int(blockKeys_.size()))
-            block_.bindInt64(i + 1, blockKeys_[std::size_t(i)]);
+            block.bindInt64(i + 1, blockKeys_[std::size_t(i)]);
         else
-            sqlite3_bind_null(block_.get(), i + 1);
+            sqlite3_bind_null(block.get(), i + 1);
     }
-    while (block_.step()) {
-        const std::ptrdiff_t slot = blockSlot(block_.int64(0));
+    while (block.step()) {
+        const std::ptrdiff_t slot = blockSlot(block.int64(0));
         if (slot >= 0) {
-            blockRows_[std::size_t(slot)].load(block_.get(), int(blockColumns_.size()), 1);
+            blockRows_[std::size_t(slot)].load(block.get(), int(blockColumns_.size()), 1);
             blockFound_[std::size_t(slot)] = 1;
         }
     }

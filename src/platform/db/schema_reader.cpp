@@ -32,13 +32,17 @@ QString indexFieldsText(sqlite3* handle, const QString& index)
 
 } // namespace
 
-std::optional<QString> findTable(sqlite3* handle, const QString& name)
+std::optional<QString> findTable(sqlite3* handle, const QString& name,
+                                 const std::shared_ptr<StatementPool>& statements)
 {
     // Looked up by its name first (SQLite folds the case of ASCII letters); only a name that differs
     // from the stored one in the case of other letters needs the whole list.
-    Statement byName(handle,
-                     QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 "
-                                    "COLLATE NOCASE AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"));
+    const std::shared_ptr<Statement> taken =
+        takeStatement(handle, statements,
+                      QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 "
+                                     "COLLATE NOCASE AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"));
+    Statement& byName = *taken;
+    ResetGuard guard(byName);
     byName.bind(1, name);
     if (byName.step())
         return text(byName, 0);
@@ -49,9 +53,10 @@ std::optional<QString> findTable(sqlite3* handle, const QString& name)
     return std::nullopt;
 }
 
-QString requireTable(sqlite3* handle, const QString& name, int errorNumber)
+QString requireTable(sqlite3* handle, const QString& name, int errorNumber,
+                     const std::shared_ptr<StatementPool>& statements)
 {
-    const std::optional<QString> table = findTable(handle, name);
+    const std::optional<QString> table = findTable(handle, name, statements);
     if (!table)
         throw jetError(errorNumber, name);
     return *table;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/statement_pool.h"
 #include "platform/db/table_def.h"
 
 #include <QString>
@@ -13,9 +14,12 @@ struct sqlite3_stmt;
 namespace zv::db::detail
 {
 
-// The table's name as the file spells it, found without regard to case.
-std::optional<QString> findTable(sqlite3* handle, const QString& name);
-QString requireTable(sqlite3* handle, const QString& name, int errorNumber); // throws errorNumber
+// The table's name as the file spells it, found without regard to case (with a statement from
+// `statements` where given).
+std::optional<QString> findTable(sqlite3* handle, const QString& name,
+                                 const std::shared_ptr<StatementPool>& statements = {});
+QString requireTable(sqlite3* handle, const QString& name, int errorNumber,
+                     const std::shared_ptr<StatementPool>& statements = {}); // throws errorNumber
 QStringList listTables(sqlite3* handle);                                     // in creation order
 std::vector<FieldDef> readFields(sqlite3* handle, const QString& table);
 // The fields of a statement's result columns of a table, by their names and declared types.

@@ -20,15 +20,23 @@ bool isBlank(const QByteArray& utf8, int from)
 
 } // namespace
 
+std::unique_ptr<Statement> compileOne(sqlite3* handle, const QString& sql)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    int tail = 0;
+    auto statement = std::make_unique<Statement>(handle, utf8, 0, &tail);
+    if (!isBlank(utf8, tail))
+        return nullptr;
+    return statement;
+}
+
 Statement* StatementCache::find(const QString& sql)
 {
     const auto found = statements_.constFind(sql);
     if (found != statements_.constEnd())
         return found.value().get();
-    const QByteArray utf8 = sql.toUtf8();
-    int tail = 0;
-    auto statement = std::make_shared<Statement>(handle_, utf8, 0, &tail);
-    if (!isBlank(utf8, tail))
+    std::shared_ptr<Statement> statement = pool_ ? pool_->take(sql) : compileOne(handle_, sql);
+    if (!statement)
         return nullptr;
     if (statements_.size() >= kMaxStatements)
         statements_.clear();

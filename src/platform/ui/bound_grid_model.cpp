@@ -40,7 +40,10 @@ std::unique_ptr<db::Recordset> BoundGridModel::open(db::Database& database, cons
                                                     const QList<GridSortKey>& keys) const
 {
     const QString sort = keys.isEmpty() ? source.jetSort : jetSortText(keys);
-    return database.openDynaset(source.tableOrSelect, source.jetFilter, sort, source.params);
+    std::unique_ptr<db::Recordset> recordset =
+        database.openDynaset(source.tableOrSelect, source.jetFilter, sort, source.params);
+    recordset->readWholeRows(); // a block of the grid holds every field of its rows
+    return recordset;
 }
 
 QString BoundGridModel::jetSortText(const QList<GridSortKey>& keys) const

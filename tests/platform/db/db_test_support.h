@@ -3,8 +3,10 @@
 #include "platform/db/database.h"
 #include "support/temp_folder.h"
 
+#include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace zv::db::test
 {
@@ -18,6 +20,30 @@ inline void expectDbError(int number, const std::function<void()>& action)
     } catch (const DbError& error) {
         EXPECT_EQ(error.number(), number) << error.text().toStdString();
     }
+}
+
+// The statements SQLite starts while `step` runs; `withValues`: with their bound values in place.
+inline QStringList statementsRun(sqlite3* handle, const std::function<void()>& step, bool withValues = false)
+{
+    QStringList run;
+    const auto record = [](unsigned, void* list, void* statement, void*) {
+        static_cast<QStringList*>(list)->append(
+            QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))));
+        return 0;
+    };
+    const auto recordWithValues = [](unsigned, void* list, void* statement, void*) {
+        char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+        static_cast<QStringList*>(list)->append(QString::fromUtf8(sql));
+        sqlite3_free(sql);
+        return 0;
+    };
+    if (withValues)
+        sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, recordWithValues, &run);
+    else
+        sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, record, &run);
+    step();
+    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
+    return run;
 }
 
 // A new database file in a fresh folder.

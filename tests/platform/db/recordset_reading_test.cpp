@@ -3,6 +3,7 @@
 #include "db_test_support.h"
 #include "platform/db/recordset.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace zv::db
@@ -12,6 +13,7 @@ namespace
 
 using test::DatabaseFixture;
 using test::expectDbError;
+using test::statementsRun;
 
 class RecordsetReadingTest : public DatabaseFixture
 {
@@ -54,6 +56,36 @@ TEST_F(RecordsetReadingTest, BrowsingEitherWayAcrossBlocksReadsEveryRowInOrder)
     EXPECT_EQ(number(*rs), forward.at(68));
     rs->MoveNext();
     EXPECT_EQ(number(*rs), forward.at(69));
+}
+
+TEST_F(RecordsetReadingTest, AReaderOfWholeRowsReadsEachBlockOfRowsOnce)
+{
+    // A grid reads every field of each row; other readers may read one field only.
+    for (const bool wholeRows : {true, false}) {
+        auto rs = db.openDynaset(QStringLiteral("Artikel_Tabelle"), {}, QStringLiteral("Name"));
+        if (wholeRows)
+            rs->readWholeRows();
+        QStringList shown;
+        const QStringList run = statementsRun(
+            db.handle(),
+            [&] {
+                for (; !rs->AtEOF(); rs->MoveNext())
+                    shown << rs->field(0).toString() + QLatin1Char(' ') + rs->field(1).toString();
+            },
+            true);
+        ASSERT_EQ(shown.size(), kRows);
+        EXPECT_EQ(shown.first(), QStringLiteral("150 Artikel 001"));
+        EXPECT_EQ(shown.last(), QStringLiteral("1 Artikel 150"));
+        QStringList blocks;
+        for (const QString& sql : run) {
+            if (sql.contains(QLatin1String("rowid IN")))
+                blocks << sql.mid(sql.indexOf(QLatin1String("rowid IN")));
+        }
+        ASSERT_GE(blocks.size(), 2);
+        const bool eachBlockOnce = QSet<QString>(blocks.begin(), blocks.end()).size() == blocks.size();
+        EXPECT_EQ(eachBlockOnce, wholeRows)
+            << blocks.size() << (wholeRows ? " whole rows" : " one field first");
+    }
 }
 
 TEST_F(RecordsetReadingTest, RowsAreReadAgainAfterWrites)

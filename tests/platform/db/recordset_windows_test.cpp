@@ -15,6 +15,7 @@ namespace
 
 using test::DatabaseFixture;
 using test::expectDbError;
+using test::statementsRun;
 
 struct Order {
     const char* jetFilter;
@@ -269,21 +270,6 @@ TEST_P(RecordsetWindowsTest, FindsAmongManyMatchingRowsWalkTheOrderFromEitherEnd
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, RecordsetWindowsTest, ::testing::ValuesIn(kOrders));
-
-// The statements SQLite starts while `step` runs.
-QStringList statementsRun(sqlite3* handle, const std::function<void()>& step)
-{
-    QStringList run;
-    const auto record = [](unsigned, void* list, void* statement, void*) {
-        static_cast<QStringList*>(list)->append(
-            QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))));
-        return 0;
-    };
-    sqlite3_trace_v2(handle, SQLITE_TRACE_STMT, record, &run);
-    step();
-    sqlite3_trace_v2(handle, 0, nullptr, nullptr);
-    return run;
-}
 
 TEST_F(RecordsetWindowsTest, AnOrOfAlternativesWithIndexesOfTheirOwnReadsOnlyWindows)
 {
