@@ -212,6 +212,20 @@ QVariant NumberListField::value() const
 
 // ---- helpers ----
 
+namespace
+{
+
+// The line of text of a box: a line edit's own, an editable list's; none for a pick-only list (it
+// shows only its entries) and other boxes.
+QLineEdit* lineOf(QWidget* box)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(box))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(box);
+}
+
+} // namespace
+
 void readableWhenDisabled(QWidget* box)
 {
     QPalette palette = box->palette();
@@ -220,10 +234,7 @@ void readableWhenDisabled(QWidget* box)
         palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
     }
     box->setPalette(palette);
-    QLineEdit* line = qobject_cast<QLineEdit*>(box);
-    if (auto* combo = qobject_cast<QComboBox*>(box))
-        line = combo->lineEdit(); // none for a pick-only list
-    if (line)
+    if (QLineEdit* line = lineOf(box))
         layOutTextWhenDrawn(line);
 }
 
@@ -245,10 +256,7 @@ void layOutTextsUnshaped(QWidget* window)
 
 void limitToFieldSize(QWidget* box, int fieldSize)
 {
-    QLineEdit* line = qobject_cast<QLineEdit*>(box);
-    if (auto* combo = qobject_cast<QComboBox*>(box))
-        line = combo->lineEdit(); // none for a pick-only list: it shows only its entries
-    if (line) {
+    if (QLineEdit* line = lineOf(box)) {
         line->setMaxLength(std::min(line->maxLength(), fieldSize));
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(box)) {
         limitLength(memo, fieldSize);
