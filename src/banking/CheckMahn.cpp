@@ -232,7 +232,7 @@ void CheckMahn::drucken()
     if (druckeMahnbrief(*ListLabel1, this, firmenDB(), nummer, projekt, druck.kopien) == 0)
         return;
     if (const auto vermerkt = zuVermerkendeStufe(mahnstand(*dokumente_))) {
-        vermerkeStufe(*dokumente_, *vermerkt, true);
+        vermerkeStufe(firmenDB(), *dokumente_, *vermerkt, true);
         MahnCheck[std::size_t(*vermerkt - 1)]->setChecked(true);
     }
 }
@@ -242,7 +242,7 @@ void CheckMahn::zuruecknehmen()
     if (!hatDokument())
         throw db::jetError(db::err::NoCurrentRecord);
     if (const auto stufe = zurueckzunehmendeStufe(mahnstand(*dokumente_))) {
-        vermerkeStufe(*dokumente_, *stufe, false);
+        vermerkeStufe(firmenDB(), *dokumente_, *stufe, false);
         MahnCheck[std::size_t(*stufe - 1)]->setChecked(false);
     }
 }
