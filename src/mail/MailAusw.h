@@ -72,6 +72,7 @@ class MailAusw : public QDialog
     void versenden();
     bool markiereAdressen();
     void Versende_EMails_SMTP(const QString& bedingung);
+    void zeigeStatus(const QString& text);
     void sperren(bool gesperrt);
 
     const Serienart& art_;
