@@ -226,6 +226,8 @@ void Positionseditor::buildPositionsPage(QWidget* page)
                                   QStringLiteral("Letzen Zusatz übernehmen (F6)"));
     raster[1]->addWidget(Command3, 0, 4);
     raster[1]->addWidget(Command4, 1, 4);
+    if (varianten_.mitAufschlag)
+        baueAufschlag(manuell, raster[1]);
     QWidget* textPanel = panels_->widget(TextPanel);
     Text3_0 = belege::neuesMehrzeilig(textPanel);
     Text3_0->setObjectName(QStringLiteral("Text3_0"));

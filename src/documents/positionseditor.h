@@ -37,6 +37,7 @@ struct Panelvarianten {
     int abschlagErgebnis = 1;                 // Dialog_Ergebnis handed to the down-payment dialog
     bool zahlenBeimVerlassen = false;         // quantity, price, VAT and discount tidied on leaving
     bool beideGesamtpreiseFormatiert = false; // net and gross of a line both in the price format
+    bool mitAufschlag = false;                // the markup calculator beside the manual unit price
     std::array<int, 3> spaltenbreiten = {};   // grid columns 1 to 3 in twips
 };
 
@@ -67,6 +68,11 @@ class Positionseditor : public QDialog
     // The take-over helpers: description as additional text (F5), last additional text (F6), last
     // text (F7), a stored text module (F8).
     QPushButton *Command3 = nullptr, *Command4 = nullptr, *Command5 = nullptr, *Command6 = nullptr;
+    // The markup calculator of the manual panel (where the editor has one): "+", the percentage
+    // and "%" beside the unit price, the button "..." under the percentage.
+    QLineEdit* ZText = nullptr;
+    QPushButton* ZButton = nullptr;
+    std::array<QLabel*, 2> Label11{};
     std::array<QPushButton*, 4> SaveButtons{};   // Ü&bernehmen of the four panels
     std::array<QPushButton*, 4> InsertButtons{}; // &Einfügen of the four panels
 
@@ -151,6 +157,8 @@ class Positionseditor : public QDialog
     void letzterZusatz();
     void letzterText();
     void zahlVerlassen(QLineEdit* box, int art);
+    void baueAufschlag(QWidget* panel, QGridLayout* raster);
+    void aufschlagBerechnen();
 
     Panelvarianten varianten_;
     std::array<QWidget*, 14> text1_{};
