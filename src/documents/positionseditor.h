@@ -146,6 +146,15 @@ class Positionseditor : public QDialog
   private:
     void buildPositionsPage(QWidget* page);
     void speicherePanel(int panel, bool einfuegen);
+    // The save of each panel (its insert is speicherePanel(panel, true)).
+    void Save_Stamm_Daten() { speicherePanel(Stamm, false); }
+    void Save_Manuelle_Daten() { speicherePanel(Manuell, false); }
+    void Save_Text_Daten() { speicherePanel(TextPanel, false); }
+    void Save_Neben_Daten() { speicherePanel(Neben, false); }
+    static constexpr std::array<void (Positionseditor::*)(), 4> panelSpeichern = {
+        &Positionseditor::Save_Stamm_Daten, &Positionseditor::Save_Manuelle_Daten,
+        &Positionseditor::Save_Text_Daten, &Positionseditor::Save_Neben_Daten};
+    void Refresh_Grid2();
     void nachBuchung(int panel, const belege::Positionsbuchung& buchung);
     void aendereMarkiertePosition();
     void DelPosition();

@@ -226,16 +226,22 @@ void MailAusw::versenden()
         g.Druck_Sortierung = art_.sortierung;
         g.Druck_Filter.clear();
         if (Option1[0]->isChecked()) {
-            if (!FilterOption->isChecked() && FilterList1->currentItem())
-                g.Druck_Filter = FilterList1->currentItem()->text();
-            Versende_EMails_SMTP(g.Druck_Filter);
-        } else if (markiereAdressen()) {
+            Versende_EMails_SMTP(Auswahl_Filter_Adressen());
+        } else if (Markiere_Adressen()) {
             Versende_EMails_SMTP(QStringLiteral("[Statist1]= 1"));
         }
     });
 }
 
-bool MailAusw::markiereAdressen()
+// The saved filter chosen in the window, or none (every address).
+QString MailAusw::Auswahl_Filter_Adressen()
+{
+    if (!FilterOption->isChecked() && FilterList1->currentItem())
+        G().Druck_Filter = FilterList1->currentItem()->text();
+    return G().Druck_Filter;
+}
+
+bool MailAusw::Markiere_Adressen()
 {
     G().Dialog_Ergebnis = 0;
     if (!openWindow(art_.markierfenster, this)) {
