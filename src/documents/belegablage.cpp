@@ -223,6 +223,10 @@ std::optional<QString> legeBelegAb(db::Database& db, const Belegablage& ablage)
     });
     if (!frei)
         return std::nullopt;
+    // Positions left under the number without their document (a document deleted by hand) are
+    // not this document's.
+    db.execute(QStringLiteral("DELETE FROM \"Gesamt_Bestell_Tabelle\" WHERE \"Rechnungsnummer\" = ?"),
+               {*frei});
     richteArbeitstabelleEin(db);
     const QStringList positionen = abgelegteFelder(Positionsablage::Kundenbelege);
     db.execute(QStringLiteral("INSERT INTO \"Gesamt_Bestell_Tabelle\" (%1, \"Rechnungsnummer\") SELECT %1, ? "

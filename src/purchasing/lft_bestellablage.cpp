@@ -61,6 +61,9 @@ std::optional<QString> legeLftBestellungAb(db::Database& db, const LftBestellabl
         });
     if (!frei)
         return std::nullopt;
+    // Positions left under the number without their order are not this order's.
+    db.execute(QStringLiteral("DELETE FROM \"Lft_Gesamt_Bestell_Tabelle\" WHERE \"Rechnungsnummer\" = ?"),
+               {*frei});
     belege::richteArbeitstabelleEin(db);
     const QStringList positionen = belege::abgelegteFelder(belege::Positionsablage::Lieferantenbestellungen);
     db.execute(

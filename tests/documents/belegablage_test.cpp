@@ -82,6 +82,16 @@ TEST_F(Belegablage, AnIssuedNumberAndDateAreTakenOnce)
         vergibErstdruck(firmenDB(), QStringLiteral("fehlt"), Belegnummernkreis::Lieferschein, heute));
 }
 
+TEST_F(Belegablage, PositionsLeftWithoutTheirDocumentDoNotJoinANewOneOfTheNumber)
+{
+    execute("DELETE FROM Rechnung_Tabelle");
+    anhaengen(stamm("B", "1", "4"));
+    gespeichert(speichereBeleg(firmenDB(), neu(2), kopf("400000"), "EUR"));
+    EXPECT_EQ(rows("SELECT Bestellnummer, Menge FROM Gesamt_Bestell_Tabelle ORDER BY rowid"),
+              QStringList({"A|2", "B|1"}));
+    EXPECT_EQ(rows("SELECT SummeNetto, SummeBrutto FROM Rechnung_Tabelle"), QStringList({"24,00|28,56"}));
+}
+
 // Each write path of the writer, with the trigger condition that makes a faulty write of it.
 struct Schreibweg {
     const char* name;
