@@ -75,7 +75,7 @@ bool ArtikelInp::eventFilter(QObject* watched, QEvent* event)
     if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) {
         return false;
     }
-    const bool eingabe = session_ && !session_->browsing();
+    const bool eingabe = rowInHand();
     if (event->type() == QEvent::FocusOut && eingabe) {
         const int box = boxOf(watched);
         if (box != -1) {
@@ -114,7 +114,7 @@ void ArtikelInp::keyPressEvent(QKeyEvent* event)
 
 void ArtikelInp::reject()
 {
-    if (session_ && !session_->browsing()) {
+    if (rowInHand()) {
         CancelDaten();
         return;
     }
@@ -123,11 +123,8 @@ void ArtikelInp::reject()
 
 void ArtikelInp::closeEvent(QCloseEvent* event)
 {
-    // Closed with an article in hand: the row goes, the program's edit flags are cleared.
-    if (session_) {
-        session_->abandon();
-    }
-    event->accept();
+    // Closed with an article in hand: saved, dropped (the program's edit flags cleared) or kept.
+    closeWithQuestion(event);
 }
 
 bool ArtikelInp::hotkey(int key)
@@ -260,7 +257,7 @@ void ArtikelInp::boxVerlassen(int box)
 
 void ArtikelInp::bewegungGeaendert()
 {
-    if (zeigt_ || !session_ || session_->browsing()) {
+    if (zeigt_ || !rowInHand()) {
         return;
     }
     ui::runTrapped([this] {
@@ -291,7 +288,7 @@ void ArtikelInp::waehleSeite(int seite)
     if (seite == 0 && !bildLabel_->text().isEmpty()) {
         ui::runTrapped([this] { zeigeBild(bildLabel_->text()); }); // deferred while another pane was shown
     }
-    if (session_ && !session_->browsing()) {
+    if (rowInHand()) {
         const int erste[] = {artikel::Bestellnummer, artikel::Erste_Preisbox, artikel::Lieferant1};
         Text1(erste[seite])->setFocus();
     }
@@ -338,7 +335,7 @@ void ArtikelInp::bildOeffnen()
 {
     ui::runTrapped([this] {
         const QString pfad = bildLabel_->text();
-        if (!hatAktuellenDatensatz() || pfad.isEmpty()) {
+        if (!hasCurrentRow() || pfad.isEmpty()) {
             return;
         }
         // Only a picture goes to the desktop's viewer: a stored path never starts a program.
