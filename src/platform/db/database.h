@@ -114,7 +114,8 @@ class Database
 };
 
 // Transaction guard: commit explicitly; the destructor rolls back what was not committed.
-// Guards nest (savepoints).
+// The outermost guard is a write transaction from its start (it waits while another program
+// writes); guards inside it nest (savepoints).
 class Transaction
 {
   public:
@@ -127,6 +128,7 @@ class Transaction
   private:
     Database& db_;
     QString savepoint_;
+    bool outermost_ = false;
     bool done_ = false;
 };
 
