@@ -114,8 +114,7 @@ class Database
 };
 
 // Transaction guard: commit explicitly; the destructor rolls back what was not committed.
-// The outermost guard is a write transaction from its start (it waits while another program
-// writes); guards inside it nest (savepoints).
+// Guards nest (savepoints).
 class Transaction
 {
   public:
@@ -128,7 +127,6 @@ class Transaction
   private:
     Database& db_;
     QString savepoint_;
-    bool outermost_ = false;
     bool done_ = false;
 };
 

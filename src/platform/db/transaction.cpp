@@ -7,13 +7,16 @@ namespace zv::db
 
 // The outermost guard starts as a writer (BEGIN IMMEDIATE): it waits for another program's write to
 // end (the busy wait) before it reads, instead of reading first and being refused at its first write
-// while the other program writes. Guards inside it nest strictly (scopes), so one savepoint name
-// serves all: SQLite releases and rolls back the innermost savepoint of a name.
-Transaction::Transaction(Database& db)
-    : db_(db), savepoint_(QStringLiteral("zv_transaction")),
-      outermost_(sqlite3_get_autocommit(db.handle()) != 0)
+// while the other program writes. It has no savepoint name. Guards inside it nest strictly (scopes),
+// so one savepoint name serves all: SQLite releases and rolls back the innermost savepoint of a name.
+Transaction::Transaction(Database& db) : db_(db)
 {
-    db_.execute(outermost_ ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT ") + savepoint_);
+    if (sqlite3_get_autocommit(db.handle()) != 0) {
+        db_.execute(QStringLiteral("BEGIN IMMEDIATE"));
+        return;
+    }
+    savepoint_ = QStringLiteral("zv_transaction");
+    db_.execute(QStringLiteral("SAVEPOINT ") + savepoint_);
 }
 
 Transaction::~Transaction()
@@ -21,7 +24,7 @@ Transaction::~Transaction()
     if (done_ || !db_.isOpen())
         return;
     try {
-        if (outermost_) {
+        if (savepoint_.isEmpty()) {
             if (sqlite3_get_autocommit(db_.handle()) == 0)
                 db_.execute(QStringLiteral("ROLLBACK"));
             return;
@@ -37,7 +40,7 @@ void Transaction::commit()
 {
     if (done_)
         return;
-    db_.execute(outermost_ ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint_);
+    db_.execute(savepoint_.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint_);
     done_ = true;
 }
 
