@@ -83,15 +83,18 @@ TEST_F(LongConditionTest, ChainsOfAHundredThousandTermsWorkOrAreRefused)
 }
 
 // Alternatives along an index in a sorted record set are read as one merged query of a part each
-// while they are few; many of them are read the plain way.
+// while they are few; more than that query takes are read the plain way, and those too many for
+// SQLite at all are refused with 3075 (never 3000).
 TEST_F(LongConditionTest, ManyAlternativesAlongAnIndexWorkInASortedRecordSet)
 {
     db.createIndex(QStringLiteral("Posten"), {QStringLiteral("Id_Index"), QStringLiteral("Id")});
     struct Fall {
         int terms;
         long rows;
+        bool mayBeRefused;
     };
-    const Fall faelle[] = {{3, 2}, {500, 3}, {501, 3}, {1000, 3}, {4999, 3}};
+    const Fall faelle[] = {{3, 2, false},    {500, 3, false}, {501, 3, false},
+                           {1000, 3, false}, {4999, 3, true}, {20000, 3, true}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.terms);
         try {
@@ -103,7 +106,8 @@ TEST_F(LongConditionTest, ManyAlternativesAlongAnIndexWorkInASortedRecordSet)
             rs->MoveLast();
             EXPECT_EQ(rs->field(QStringLiteral("Name")).toString(), "a");
         } catch (const DbError& error) {
-            ADD_FAILURE() << error.number() << ": " << error.text().left(200).toStdString();
+            EXPECT_TRUE(fall.mayBeRefused) << error.number() << ": " << error.text().left(200).toStdString();
+            EXPECT_EQ(error.number(), err::InvalidCriteria) << error.text().left(200).toStdString();
         }
     }
 }
