@@ -10,13 +10,24 @@
 namespace zv
 {
 
+QString firmenLand()
+{
+    if (!G().FirmenDB)
+        return {};
+    return G()
+        .FirmenDB
+        ->scalar(QStringLiteral("SELECT \"F_Land\" FROM \"Firmendaten_Tabelle\" ORDER BY rowid LIMIT 1"))
+        .toString();
+}
+
 Belegkunde belegkunde(const std::function<QString(int position)>& feld, const QString& preisgruppe)
 {
+    const QString eigenesLand = firmenLand();
     return {.kundennummer = feld(kunden::Kundennummer),
-            .lieferanschrift =
-                kunden::anschriftZeilen(feld(1), feld(2), feld(3), feld(4), feld(5), feld(6), feld(7)),
-            .rechnungsanschrift =
-                kunden::anschriftZeilen(feld(8), feld(9), feld(10), feld(11), feld(12), feld(13), feld(14)),
+            .lieferanschrift = kunden::anschriftZeilen(feld(1), feld(2), feld(3), feld(4), feld(5), feld(6),
+                                                       feld(7), eigenesLand),
+            .rechnungsanschrift = kunden::anschriftZeilen(feld(8), feld(9), feld(10), feld(11), feld(12),
+                                                          feld(13), feld(14), eigenesLand),
             .preisgruppe = preisgruppe.isEmpty() ? 0 : format::CInt(preisgruppe)};
 }
 

@@ -21,7 +21,11 @@ namespace zv
 // The customer of a document from the customer's fields by position (0 the number, 1 to 7 the
 // address, 8 to 14 the invoice address, Null as the empty text) and the text of Preisgruppe (empty:
 // price group 0, a text that is no number ConversionError 13).
+// The address lines leave out the country when it is the firm's own (firmenLand).
 Belegkunde belegkunde(const std::function<QString(int position)>& feld, const QString& preisgruppe);
+
+// The firm's own country (F_Land of the open firm's data; empty without them).
+QString firmenLand();
 
 // The discount a customer's document starts with, handed over in Auswahl_Rabatt: none without a
 // first discount, the first one as stored when it is the only one, else the choice of the discount

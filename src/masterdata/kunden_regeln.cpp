@@ -109,7 +109,7 @@ QString normalisiereDatum(const QString& text)
 
 std::array<QString, 4> anschriftZeilen(const QString& name, const QString& vorname, const QString& zusatz,
                                        const QString& strasse, const QString& land, const QString& plz,
-                                       const QString& ort)
+                                       const QString& ort, const QString& eigenesLand)
 {
     std::array<QString, 4> zeilen;
     if (!name.isEmpty()) {
@@ -118,7 +118,9 @@ std::array<QString, 4> anschriftZeilen(const QString& name, const QString& vorna
     zeilen[1] = zusatz;
     zeilen[2] = strasse;
     if (!plz.isEmpty() && !ort.isEmpty()) {
-        zeilen[3] = (land.isEmpty() ? QString() : land + QLatin1String("- ")) + plz + QLatin1Char(' ') + ort;
+        const bool inland = land.trimmed().isEmpty() ||
+                            land.trimmed().compare(eigenesLand.trimmed(), Qt::CaseInsensitive) == 0;
+        zeilen[3] = (inland ? QString() : land + QLatin1String("- ")) + plz + QLatin1Char(' ') + ort;
     }
     return zeilen;
 }

@@ -81,10 +81,11 @@ Rabattpruefung pruefeRabatt(const QString& text);
 // A date box that is left: "dd.mm.yyyy", or the empty text when it is no date (an empty box stays).
 QString normalisiereDatum(const QString& text);
 
-// The four lines of an address block handed to the document editor.
+// The four lines of an address block handed to the document editor; the country goes before the
+// postal code ("A- 1010 Wien") unless it is `eigenesLand`, the firm's own.
 std::array<QString, 4> anschriftZeilen(const QString& name, const QString& vorname, const QString& zusatz,
                                        const QString& strasse, const QString& land, const QString& plz,
-                                       const QString& ort);
+                                       const QString& ort, const QString& eigenesLand = {});
 
 // The sort expressions of the customer window by kind 0..3 (3 from the five own fields).
 QString sortierAusdruck(int art, const std::array<QString, 5>& eigeneFelder);

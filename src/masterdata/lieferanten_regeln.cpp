@@ -1,6 +1,7 @@
 #include "masterdata/lieferanten_regeln.h"
 
 #include "app/firm_session.h"
+#include "masterdata/beleg_kunde.h"
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_kind.h"
 #include "platform/db/database.h"
@@ -83,13 +84,14 @@ QString sortierAusdruck(const std::array<QString, 5>& felder)
 void uebergibBestellLieferant(const db::Recordset& lieferant)
 {
     const auto feld = [&lieferant](int position) { return lieferant.field(position).toString(); };
-    uebergibBelegkunde(
-        {.kundennummer = feld(Lieferantennummer),
-         .lieferanschrift = kunden::anschriftZeilen(feld(Name_Firma), feld(Vorname), feld(Zusatz),
-                                                    feld(Strasse), feld(Land), feld(Plz), feld(Ort)),
-         .rechnungsanschrift =
-             kunden::anschriftZeilen(feld(L_Name_Firma), feld(L_Vorname), feld(L_Zusatz), feld(L_Strasse),
-                                     feld(L_Land), feld(L_Plz), feld(L_Ort))});
+    const QString eigenesLand = firmenLand();
+    uebergibBelegkunde({.kundennummer = feld(Lieferantennummer),
+                        .lieferanschrift = kunden::anschriftZeilen(feld(Name_Firma), feld(Vorname),
+                                                                   feld(Zusatz), feld(Strasse), feld(Land),
+                                                                   feld(Plz), feld(Ort), eigenesLand),
+                        .rechnungsanschrift = kunden::anschriftZeilen(
+                            feld(L_Name_Firma), feld(L_Vorname), feld(L_Zusatz), feld(L_Strasse),
+                            feld(L_Land), feld(L_Plz), feld(L_Ort), eigenesLand)});
     uebergibNeuenBeleg(2);
 }
 

@@ -94,6 +94,12 @@ TEST(KundenRegeln, AddressLinesForTheDocumentEditor)
               (std::array<QString, 4>{"Eva Müller", "Abt. 3", "Weg 1", "D- 12345 Bonn"}));
     EXPECT_EQ(anschriftZeilen("", "Eva", "", "", "D", "12345", ""), (std::array<QString, 4>{"", "", "", ""}));
     EXPECT_EQ(anschriftZeilen("Müller", "", "", "", "", "12345", "Bonn")[3], "12345 Bonn");
+    // the firm's own country is not written before the postal code, a foreign one is
+    EXPECT_EQ(anschriftZeilen("Müller", "", "", "", "D", "58507", "Lüdenscheid", "D")[3],
+              "58507 Lüdenscheid");
+    EXPECT_EQ(anschriftZeilen("Müller", "", "", "", " d ", "58507", "Lüdenscheid", "D")[3],
+              "58507 Lüdenscheid");
+    EXPECT_EQ(anschriftZeilen("Huber", "", "", "", "A", "1010", "Wien", "D")[3], "A- 1010 Wien");
 }
 
 TEST(KundenRegeln, SortExpressions)

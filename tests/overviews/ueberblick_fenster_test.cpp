@@ -7,6 +7,7 @@
 #include "overviews/BelegFormularwahl.h"
 #include "overviews/BelegUeberblick.h"
 #include "overviews/beleg_auswahl.h"
+#include "overviews/beleg_uebergabe.h"
 #include "platform/report/ui/preview_viewer.h"
 #include "platform/ui/bound_grid.h"
 #include "support/dialog_answers.h"
@@ -263,6 +264,15 @@ TEST_F(UeberblickFensterTest, TheCollectiveOrderOverviewDeletesAndClosesOntoItsF
     EXPECT_EQ(fenster.ausgewaehlteZeile(), 1);
     EXPECT_TRUE(fenster.formularwahl->LLViewer->file().isEmpty());
     EXPECT_EQ(positionenVon("12"), 1);
+}
+
+TEST_F(UeberblickFensterTest, TheFirmsOwnCountryIsNotWrittenBeforeThePostalCode)
+{
+    fuenfRechnungen();
+    execute("DELETE FROM Firmendaten_Tabelle");
+    execute("INSERT INTO Firmendaten_Tabelle (F_Firma, F_Land) VALUES ('Zorbel Werkzeuge GmbH', 'D')");
+    ASSERT_TRUE(uebergibKundenDesBelegs(nullptr, firmenDB(), "K1"));
+    EXPECT_EQ(G().Beleg_Anschrift4, "50667 Köln");
 }
 
 TEST_F(UeberblickFensterTest, EditHandsOverTheCustomerAsItIsNowAndShowsTheSameRowAfterwards)
