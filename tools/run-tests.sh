@@ -5,7 +5,8 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 # No folder may include a folder after it in the dependency order.
 bash tools/check-layers.sh
-JOBS=$(nproc)
+# ZV_JOBS chooses fewer build and test jobs on a small machine (default: one per processor).
+JOBS=${ZV_JOBS:-$(nproc)}
 # Compiler cache hits across checkouts in other folders (CI clones afresh each time).
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 # The CI build type keeps line tables only, and every warning stops the build.

@@ -178,9 +178,10 @@ class Roh
     }
     std::vector<sqlite3_int64> weiter()
     {
+        // Copied when bound: reading the window overwrites them with the values of its rows.
         for (int i = 0; i < 4; ++i) {
             sqlite3_bind_text(nach_, i + 1, letzterWert_[std::size_t(i)].data(),
-                              int(letzterWert_[std::size_t(i)].size()), SQLITE_STATIC);
+                              int(letzterWert_[std::size_t(i)].size()), SQLITE_TRANSIENT);
         }
         sqlite3_bind_int64(nach_, 5, letzteId_);
         sqlite3_bind_int(nach_, 6, Fenster);

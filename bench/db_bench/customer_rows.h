@@ -26,6 +26,12 @@ struct Cell {
     double real = 0;
 };
 
+// The rows a reading case visited and a checksum of the fields it read.
+struct Visited {
+    long rows = 0;
+    long long checksum = 0;
+};
+
 // Deterministic rows; the row `count - 1` is the last one in the customer order and the only one
 // whose Bemerkung is kLastRowMark.
 class CustomerRows

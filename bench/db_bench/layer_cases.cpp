@@ -65,14 +65,15 @@ void LayerCases::openSortMoveLast()
     dynaset_->field(0);
 }
 
-long long LayerCases::moveNextAll()
+Visited LayerCases::moveNextAll()
 {
-    long long checksum = 0;
+    Visited visited;
     for (dynaset_->MoveFirst(); !dynaset_->AtEOF(); dynaset_->MoveNext()) {
+        ++visited.rows;
         for (const int field : {0, 1, 2, 7, 4})
-            checksum += dynaset_->field(field).toString().size();
+            visited.checksum += dynaset_->field(field).toString().size();
     }
-    return checksum;
+    return visited;
 }
 
 long LayerCases::findFirstLast()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customer_rows.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 
@@ -15,7 +16,7 @@ class LayerCases
     explicit LayerCases(const QString& path) : db_(zv::db::Database::open(path)) {}
     void insert(long count);
     void openSortMoveLast();
-    long long moveNextAll();
+    Visited moveNextAll();
     long findFirstLast();
     void closeDynaset() { dynaset_.reset(); }
 

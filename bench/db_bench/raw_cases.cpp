@@ -95,9 +95,10 @@ std::vector<std::int64_t> RawCases::window(bool after)
 {
     sqlite3_stmt* read = after ? next_ : first_;
     if (after) {
+        // Copied when bound: the values are overwritten with those of the rows stepped through.
         for (int i = 0; i < 4; ++i)
             sqlite3_bind_text(next_, i + 1, lastValues_[std::size_t(i)].data(),
-                              int(lastValues_[std::size_t(i)].size()), SQLITE_STATIC);
+                              int(lastValues_[std::size_t(i)].size()), SQLITE_TRANSIENT);
         sqlite3_bind_int64(next_, 5, lastKey_);
     }
     std::vector<std::int64_t> keys;
@@ -114,9 +115,9 @@ std::vector<std::int64_t> RawCases::window(bool after)
     return keys;
 }
 
-long long RawCases::moveNextAll()
+Visited RawCases::moveNextAll()
 {
-    long long checksum = 0;
+    Visited visited;
     std::vector<std::int64_t> keys = window(false);
     while (!keys.empty()) {
         for (std::size_t from = 0; from < keys.size(); from += kBlock) {
@@ -127,16 +128,17 @@ long long RawCases::moveNextAll()
                     sqlite3_bind_null(block_, i + 1);
             }
             while (sqlite3_step(block_) == SQLITE_ROW) {
+                ++visited.rows;
                 for (int column = 1; column <= 5; ++column) {
                     sqlite3_column_text(block_, column);
-                    checksum += sqlite3_column_bytes(block_, column);
+                    visited.checksum += sqlite3_column_bytes(block_, column);
                 }
             }
             sqlite3_reset(block_);
         }
         keys = window(true);
     }
-    return checksum;
+    return visited;
 }
 
 long long RawCases::streamAll()

@@ -28,7 +28,7 @@ class RawCases
 
     void insert(long count);
     void openSortMoveLast();
-    long long moveNextAll(); // returns a checksum of the fields read
+    Visited moveNextAll();
     // For comparison only: the five fields straight from one sorted SELECT (no cursor).
     long long streamAll();
     long findFirstLast(); // returns the position found

@@ -38,7 +38,9 @@ void oeffneFirmendatenbank(const QString& pfad)
     g.FirmenDB = db::Database::open(pfad);
     schema::updateExtraIndexes(*g.FirmenDB);
     g.DB_Offen = true;
-    g.FirmenDB->openTable(QStringLiteral("Kunden_Tabelle"));
+    // A file without the customer table is refused here; the customer window reads its rows.
+    if (!g.FirmenDB->tableExists(QStringLiteral("Kunden_Tabelle")))
+        throw db::jetError(db::err::TableNotFound, QStringLiteral("Kunden_Tabelle"));
 }
 
 void Neue_Datenbank(const QString& pfad)

@@ -29,9 +29,10 @@ void schliesseFirmendatenbank();
 void Close_Datenbanken();
 
 // Opens the firm database at `pfad` shared and writable as FirmenDB: DB_Pfad and DB_Offen are set
-// once the file is open, then Kunden_Tabelle is opened and closed again as proof that the file is
-// a firm database. Throws the database layer's error (3024 missing file, 3343 no database of ours,
-// the customer table missing); the caller decides what counts as open then.
+// once the file is open, then the file must hold Kunden_Tabelle as proof that it is a firm
+// database (looked up in the schema; none of its rows is read). Throws the database layer's error
+// (3024 missing file, 3343 no database of ours, 3078 the customer table missing); the caller
+// decides what counts as open then.
 void oeffneFirmendatenbank(const QString& pfad);
 
 // Creates a firm database at `pfad` with the captions that positions 0 to 7 of Freifelder_Kunden

@@ -9,6 +9,7 @@
 #include "platform/ui/german_translations.h"
 
 #include <QApplication>
+#include <cstdio>
 
 namespace zv
 {
@@ -56,8 +57,23 @@ std::unique_ptr<KundenInp> Start(const QString& programmOrdner)
     }
 }
 
+bool grafischeAnzeigeVorhanden()
+{
+    // A platform chosen by name (offscreen, vnc, ...) leaves the choice to Qt.
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return true;
+    }
+    return false;
+}
+
 int Main(int argc, char** argv)
 {
+    // Without a display Qt would end the program with its own English message and an abort.
+    if (!grafischeAnzeigeVorhanden()) {
+        std::fprintf(stderr, "%s\n", KeineAnzeigeMeldung);
+        return 1;
+    }
     QApplication app(argc, argv);
     const std::unique_ptr<KundenInp> hauptfenster = Start(QCoreApplication::applicationDirPath());
     if (!hauptfenster) {

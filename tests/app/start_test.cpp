@@ -71,6 +71,53 @@ TEST_F(FreshProgram, GlobalsAreEmptyUntilTheStart)
     EXPECT_EXIT(exitWithTheFirstFilledGlobal(), ::testing::ExitedWithCode(0), "");
 }
 
+// The program without any display: it must end with its own sentence before Qt aborts.
+[[noreturn]] void exitFromTheProgramWithoutADisplay()
+{
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        qunsetenv(variable);
+    char name[] = "zorbel_vendrak";
+    char* argv[] = {name, nullptr};
+    std::exit(Main(1, argv));
+}
+
+TEST_F(FreshProgram, WithoutADisplayTheProgramSaysSoInGermanAndEnds)
+{
+    EXPECT_EXIT(exitFromTheProgramWithoutADisplay(), ::testing::ExitedWithCode(1),
+                "findet keine grafische Anzeige");
+}
+
+TEST(DisplayTest, ADisplayOfTheSessionOrAChosenQtPlatformLetsTheProgramStart)
+{
+    const char* variables[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+    QByteArray before[3];
+    for (int i = 0; i < 3; ++i)
+        before[i] = qgetenv(variables[i]);
+    struct Case {
+        const char* values[3];
+        bool shown;
+    };
+    const Case cases[] = {{{"", "", ""}, false},
+                          {{"offscreen", "", ""}, true},
+                          {{"", ":0", ""}, true},
+                          {{"", "", "wayland-0"}, true}};
+    for (const Case& c : cases) {
+        for (int i = 0; i < 3; ++i) {
+            if (*c.values[i])
+                qputenv(variables[i], c.values[i]);
+            else
+                qunsetenv(variables[i]);
+        }
+        EXPECT_EQ(grafischeAnzeigeVorhanden(), c.shown) << c.values[0] << c.values[1] << c.values[2];
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (before[i].isNull())
+            qunsetenv(variables[i]);
+        else
+            qputenv(variables[i], before[i]);
+    }
+}
+
 // Starts the program in a fresh copy and exits with the separator it chose (its character code),
 // or 1 when the conversions do not follow the global.
 [[noreturn]] void exitWithTheStartsSeparator()

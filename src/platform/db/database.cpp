@@ -22,10 +22,12 @@ namespace
 {
 
 constexpr int kBusyTimeoutMs = 30000; // two programs on one file wait for each other
-constexpr int kCacheSizeKiB = 16384;  // page cache per connection
-// Reads go through a memory map of the file (no copy per page read); writes still go through the
-// file, so nothing but reading changes.
-constexpr std::int64_t kMemoryMapBytes = std::int64_t(256) * 1024 * 1024;
+// SQLite's own page cache per connection, at SQLite's default size, and no memory map: the pages
+// come from the system's file cache. A larger cache or a map costs a page fault for each page at
+// its first reading, which at the first opening of a large file (a count walks a whole index)
+// costs more than the copies they save afterwards.
+constexpr int kCacheSizeKiB = 2048;
+constexpr std::int64_t kMemoryMapBytes = 0;
 constexpr std::int32_t kApplicationId = 0x5A56444Bu; // "ZVDB", marks files this layer created
 
 bool hasSqliteHeader(const QString& path)

@@ -184,7 +184,24 @@ long KeyWindowReader::countWhere(const QString& condition, const ConditionBinder
 
 long KeyWindowReader::count()
 {
-    return countWhere(QString(), {});
+    // Kept by the connection while the file is unchanged: counting walks a whole index.
+    const std::shared_ptr<StatementPool>& pool = statements_.pool();
+    QString key = rowsSql(QString(), ReadDirection::Forward, QString());
+    QVariantList params = order_.filter.params;
+    if (merged_) {
+        for (const SqlFragment& alternative : order_.alternatives)
+            params += alternative.params;
+    }
+    for (const QVariant& value : params)
+        key += QStringLiteral("\n%1:%2").arg(value.typeId()).arg(value.toString());
+    if (pool) {
+        if (const std::optional<long> kept = pool->keptCount(key))
+            return *kept;
+    }
+    const long counted = countWhere(QString(), {});
+    if (pool)
+        pool->keepCount(key, counted);
+    return counted;
 }
 
 // In the order read, a sort key whose ORDER BY says ASC has Null first, DESC has Null last.

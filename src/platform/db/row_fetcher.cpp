@@ -99,9 +99,9 @@ CellView RowFetcher::cell(const std::vector<std::int64_t>& keys, std::ptrdiff_t 
     if (slot < 0 && !inSequence)
         return keepLast(readSingle(key), key, true).cell(column); // a jump: this row only
     if (columnSlot_[std::size_t(column)] < 0) {
-        // A reader of one field gets blocks of that field; one that reads a second field reads
-        // most of the row, so the block is read again once, with every field.
-        if (blockColumns_.empty())
+        // A reader of a few fields gets blocks of those fields; one that reads more reads most of
+        // the row, so the block is read again once, with every field.
+        if (blockColumns_.size() < kFewColumns)
             addBlockColumn(column);
         else
             addMissingBlockColumns();

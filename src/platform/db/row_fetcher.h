@@ -15,9 +15,9 @@ namespace zv::db::detail
 
 // Reads the rows of a keyset by row id. A row read on its own costs a read transaction of its
 // own (file locks and checks) and reads every field; so when the reads go through the keyset in
-// sequence, the next block of rows in that direction is read in one statement: with the one
-// field read so far, or with every field once a second one is read (or from the start, for a reader
-// of whole rows). Rows read stay valid while nothing was
+// sequence, the next block of rows in that direction is read in one statement: with the fields
+// read so far while they are few, or with every field once more are read (or from the start, for a
+// reader of whole rows). Rows read stay valid while nothing was
 // written on this connection and the file is unchanged: this connection's writes are looked for at
 // every read, the file's version once per move of the owner (it changes with the writes of other
 // connections, seen when this connection reads the file again), so a row shows the file as it was
@@ -47,6 +47,7 @@ class RowFetcher
 
   private:
     static constexpr int kBlockSize = 64;
+    static constexpr std::size_t kFewColumns = 8; // blocks of more fields read every field
     bool cacheValid();
     const RowBuffer& readSingle(std::int64_t key);
     const RowBuffer& keepLast(const RowBuffer& row, std::int64_t key, bool full);

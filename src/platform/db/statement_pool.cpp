@@ -37,10 +37,28 @@ void StatementPool::giveBack(const QString& sql, std::unique_ptr<Statement> stat
     kept_.emplace(sql, std::move(*statement));
 }
 
+std::optional<long> StatementPool::keptCount(const QString& key)
+{
+    // Reading the schema's version begins a read of the file: the file's version is current then.
+    dropWhenSchemaChanged();
+    const auto found = counts_.constFind(key);
+    if (found == counts_.constEnd() || !(found->state == FileState::of(handle_)))
+        return std::nullopt;
+    return found->count;
+}
+
+void StatementPool::keepCount(const QString& key, long count)
+{
+    if (counts_.size() >= kMaxCounts)
+        counts_.clear();
+    counts_.insert(key, {FileState::of(handle_), count}); // as of the read that counted
+}
+
 void StatementPool::close()
 {
     closed_ = true;
     kept_.clear();
+    counts_.clear();
     schemaVersion_ = Statement();
 }
 
@@ -50,8 +68,10 @@ void StatementPool::dropWhenSchemaChanged()
         schemaVersion_ = Statement(handle_, QStringLiteral("PRAGMA schema_version"), true);
     ResetGuard guard(schemaVersion_);
     const std::int64_t version = schemaVersion_.step() ? schemaVersion_.int64(0) : -1;
-    if (version != version_)
+    if (version != version_) {
         kept_.clear();
+        counts_.clear();
+    }
     version_ = version;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/db/file_state.h"
 #include "platform/db/sqlite_statement.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace zv::db::detail
@@ -27,17 +30,32 @@ class StatementPool : public std::enable_shared_from_this<StatementPool>
     // A statement of `sql` for the caller alone, back to the pool when the last copy of the
     // pointer goes; nothing when `sql` holds more than one statement.
     std::shared_ptr<Statement> take(const QString& sql);
-    void clear() { kept_.clear(); }
+    void clear()
+    {
+        kept_.clear();
+        counts_.clear();
+    }
+    // The number of rows a count by `key` (its SQL and values) gave before, while the file is
+    // unchanged since (neither this connection nor another wrote): a record set opened again over
+    // the same rows need not count them again.
+    std::optional<long> keptCount(const QString& key);
+    void keepCount(const QString& key, long count);
     void close(); // before the connection closes
 
   private:
     static constexpr int kMaxKept = 64;
+    static constexpr int kMaxCounts = 32;
     void dropWhenSchemaChanged();
     void giveBack(const QString& sql, std::unique_ptr<Statement> statement, std::int64_t version);
 
     sqlite3* handle_;
     bool closed_ = false;
     std::unordered_multimap<QString, Statement> kept_;
+    struct KeptCount {
+        FileState state;
+        long count;
+    };
+    QHash<QString, KeptCount> counts_;
     Statement schemaVersion_;
     std::int64_t version_ = -1;
 };

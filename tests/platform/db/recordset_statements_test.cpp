@@ -93,6 +93,46 @@ TEST_F(RecordsetStatementsTest, RecordSetsOpenTogetherReadEachTheirOwnRows)
     }
 }
 
+TEST_F(RecordsetStatementsTest, OpeningAgainCountsAgainOnlyAfterAWrite)
+{
+    // The count of a sorted dynaset is kept by the connection while the file is unchanged.
+    const auto opened = [&](long& rows) {
+        return test::statementsRun(db.handle(),
+                                   [&] {
+                                       rows = db.openDynaset(QStringLiteral("Kunden"), {},
+                                                             QStringLiteral("Name"))
+                                                  ->RecordCount();
+                                   })
+            .filter(QStringLiteral("count(*)"))
+            .size();
+    };
+    long rows = 0;
+    EXPECT_EQ(opened(rows), 1);
+    EXPECT_EQ(rows, 300);
+    EXPECT_EQ(opened(rows), 0);
+    EXPECT_EQ(rows, 300);
+
+    Database other = Database::open(db.path());
+    other.execute(QStringLiteral("INSERT INTO Kunden VALUES (301, 'Fremd')"));
+    EXPECT_EQ(opened(rows), 1);
+    EXPECT_EQ(rows, 301);
+    db.execute(QStringLiteral("DELETE FROM Kunden WHERE Nummer <= 2"));
+    EXPECT_EQ(opened(rows), 1);
+    EXPECT_EQ(rows, 299);
+    auto rs = db.openDynaset(QStringLiteral("Kunden"), {}, QStringLiteral("Name"));
+    rs->AddNew();
+    rs->setField(0, 302);
+    rs->Update();
+    EXPECT_EQ(opened(rows), 1);
+    EXPECT_EQ(rows, 300);
+    // Another filter is another count.
+    EXPECT_EQ(db.openDynaset(QStringLiteral("Kunden"), QStringLiteral("Nummer > 290"), QStringLiteral("Name"))
+                  ->RecordCount(),
+              12);
+    EXPECT_EQ(opened(rows), 0);
+    EXPECT_EQ(rows, 300);
+}
+
 TEST_F(RecordsetStatementsTest, ASchemaChangeShowsInTheNextOpening)
 {
     browse(db);
