@@ -35,4 +35,16 @@ void Check_Postleitzahl(const QString& land, const QString& postleitzahl, QWidge
     }
 }
 
+std::optional<QString> ortZurPostleitzahl(const QString& land, const QString& postleitzahl, QWidget* parent)
+{
+    const QString l = land.trimmed();
+    const QString plz = postleitzahl.trimmed();
+    if (l.isEmpty() || plz.isEmpty())
+        return std::nullopt;
+    Check_Postleitzahl(l, plz, parent);
+    if (G().Auswahl_Ort.isEmpty())
+        return std::nullopt;
+    return G().Auswahl_Ort;
+}
+
 } // namespace zv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -14,5 +15,9 @@ namespace zv
 // Callers pass the trimmed contents of their fields and copy Auswahl_Ort into their town field only
 // when it is not empty. Errors show the error box and "Funktion Check_Postleitzahl".
 void Check_Postleitzahl(const QString& land, const QString& postleitzahl, QWidget* parent = nullptr);
+
+// What a record window does when its postal-code box is left: with country and code given (blanks
+// around them ignored), the town Check_Postleitzahl finds; nothing when it finds none.
+std::optional<QString> ortZurPostleitzahl(const QString& land, const QString& postleitzahl, QWidget* parent);
 
 } // namespace zv

@@ -1,6 +1,7 @@
 #include "app/firm_session.h"
 
 #include "app/global_state.h"
+#include "platform/ui/message_box.h"
 
 namespace zv
 {
@@ -15,6 +16,14 @@ db::Database& firmenDatenbank()
 bool firmaGeoeffnet()
 {
     return G().DB_Offen && G().FirmenDB && G().FirmenDB->isOpen();
+}
+
+bool requireFirm()
+{
+    if (G().DB_Offen)
+        return true;
+    ui::information(QStringLiteral("Noch keine Datenbank geladen"));
+    return false;
 }
 
 ui::RecordEditState programmweiterEditZustand()

@@ -20,6 +20,10 @@ db::Database& firmenDatenbank();
 // A firm database is open (DB_Offen).
 bool firmaGeoeffnet();
 
+// The guard of every command that works on the firm: true with a firm database open (DB_Offen);
+// otherwise the user reads "Noch keine Datenbank geladen" and the command does nothing.
+bool requireFirm();
+
 // The program-wide edit flags and remembered position, for the record-editor shell.
 ui::RecordEditState programmweiterEditZustand();
 

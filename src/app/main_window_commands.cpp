@@ -241,8 +241,7 @@ void KundenInp::Befehl(const QString& name)
         activateWindow();
         return;
     }
-    if (angaben->db && !G().DB_Offen) {
-        ui::information(QStringLiteral("Noch keine Datenbank geladen"));
+    if (angaben->db && !requireFirm()) {
         activateWindow();
         return;
     }

@@ -149,11 +149,10 @@ void KundenInp::pfadLoeschen()
 
 void KundenInp::neuesJahr()
 {
-    GlobalState& g = G();
-    if (!g.DB_Offen) {
-        ui::information(QStringLiteral("Noch keine Datenbank geladen"));
+    if (!requireFirm()) {
         return;
     }
+    GlobalState& g = G();
     if (!hasAltdatenImport(Altversion::V24)) {
         ui::information(QString::fromUtf8(Uebernahme_Nicht_Verfuegbar));
         return;
@@ -188,11 +187,10 @@ void KundenInp::neuesJahr()
 
 void KundenInp::Komprimieren()
 {
-    GlobalState& g = G();
-    if (!g.DB_Offen) {
-        ui::information(QStringLiteral("Noch keine Datenbank geladen"));
+    if (!requireFirm()) {
         return;
     }
+    GlobalState& g = G();
     schliesseKunden();
     try {
         {

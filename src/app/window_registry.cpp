@@ -1,5 +1,7 @@
 #include "app/window_registry.h"
 
+#include "app/firm_session.h"
+
 #include <QHash>
 
 namespace zv
@@ -7,17 +9,22 @@ namespace zv
 namespace
 {
 
-QHash<QString, WindowOpener>& registry()
+struct Registration {
+    WindowOpener opener;
+    WindowNeeds needs = WindowNeeds::Nothing;
+};
+
+QHash<QString, Registration>& registry()
 {
-    static QHash<QString, WindowOpener> openers;
+    static QHash<QString, Registration> openers;
     return openers;
 }
 
 } // namespace
 
-void registerWindow(const QString& menuItemName, WindowOpener opener)
+void registerWindow(const QString& menuItemName, WindowOpener opener, WindowNeeds needs)
 {
-    registry().insert(menuItemName, std::move(opener));
+    registry().insert(menuItemName, {std::move(opener), needs});
 }
 
 bool hasWindow(const QString& menuItemName)
@@ -28,10 +35,12 @@ bool hasWindow(const QString& menuItemName)
 bool openWindow(const QString& menuItemName, QWidget* parent)
 {
     const auto found = registry().constFind(menuItemName);
-    if (found == registry().constEnd() || !*found)
+    if (found == registry().constEnd() || !found->opener)
         return false;
+    if (found->needs == WindowNeeds::Firm && !requireFirm())
+        return true;
     // A copy: the opener may register windows itself while it runs.
-    const WindowOpener opener = *found;
+    const WindowOpener opener = found->opener;
     opener(parent);
     return true;
 }

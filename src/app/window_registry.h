@@ -16,8 +16,13 @@ namespace zv
 // the window has closed (reloading the values the window may have changed).
 using WindowOpener = std::function<void(QWidget* parent)>;
 
+// What a window needs before it opens: nothing, or an open firm database (without one the window
+// stays shut and the user reads "Noch keine Datenbank geladen").
+enum class WindowNeeds { Nothing, Firm };
+
 // Registers the opener of a menu item; a second registration under the same name replaces the first.
-void registerWindow(const QString& menuItemName, WindowOpener opener);
+void registerWindow(const QString& menuItemName, WindowOpener opener,
+                    WindowNeeds needs = WindowNeeds::Nothing);
 
 // Whether an opener is registered under the name.
 bool hasWindow(const QString& menuItemName);

@@ -77,16 +77,14 @@ QLineEdit* FormAusw::text(int n) const
     return static_cast<ui::TextField&>(feld).edit();
 }
 
-bool FormAusw::checkFields()
+std::optional<record::Refusal> FormAusw::checkFields()
 {
     if (!istBloesserDateiname(text(3)->text())) {
-        ui::showMessage(
-            {.text = QStringLiteral("Nur der Name einer Datei im Programmordner ist erlaubt, ohne Ordner "
-                                    "und ohne \"..\".")});
-        text(3)->setFocus();
-        return false;
+        return record::Refusal{QStringLiteral("Nur der Name einer Datei im Programmordner ist erlaubt, ohne "
+                                              "Ordner und ohne \"..\"."),
+                               3};
     }
-    return true;
+    return std::nullopt;
 }
 
 void FormAusw::prepareNewRow()

@@ -24,7 +24,7 @@ class FormAusw : public ui::RecordEditor
     QPushButton* AuswButton = nullptr;
 
   protected:
-    bool checkFields() override;
+    std::optional<record::Refusal> checkFields() override;
     void prepareNewRow() override;
 
   private:

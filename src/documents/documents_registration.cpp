@@ -27,14 +27,13 @@ void registerDocumentWindows()
     });
     registerKundennummernwechsel(&belege::uebertrageKundennummer);
     registerWindow(QStringLiteral("BestellInp"), [](QWidget* parent) { zeigeBestellInp(parent); });
-    registerWindow(QStringLiteral("mnuVendrakFormulare"), [](QWidget* parent) {
-        if (!G().DB_Offen) {
-            ui::information(QStringLiteral("Noch keine Datenbank geladen"));
-            return;
-        }
-        FormAusw fenster(parent);
-        ui::execModal(fenster);
-    });
+    registerWindow(
+        QStringLiteral("mnuVendrakFormulare"),
+        [](QWidget* parent) {
+            FormAusw fenster(parent);
+            ui::execModal(fenster);
+        },
+        WindowNeeds::Firm);
 }
 
 void oeffneGespeichertenBeleg(QWidget* parent, Belegoeffnung art, int belegArt, const QString& nummer,

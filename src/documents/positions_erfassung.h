@@ -2,6 +2,7 @@
 
 #include "documents/position.h"
 #include "documents/positions_betraege.h"
+#include "platform/record/record_hooks.h"
 
 #include <QString>
 #include <array>
@@ -15,10 +16,7 @@ namespace zv::belege
 
 // A refused entry: the message for an information box and the panel box that takes the focus
 // (-1: the focus stays where it is).
-struct Ablehnung {
-    QString meldung;
-    int feld = -1;
-};
+using Ablehnung = record::Refusal;
 
 using Erfassung = std::variant<Position, Ablehnung>;
 

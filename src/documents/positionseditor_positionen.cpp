@@ -140,14 +140,14 @@ void Positionseditor::speicherePanel(int panel, bool einfuegen)
         erfassung = belege::erfasseNebenkosten(Text4[0]->text(), Text4[1]->text(), Text4[2]->text(), modus);
     }
     if (const auto* ablehnung = std::get_if<belege::Ablehnung>(&erfassung)) {
-        ui::information(ablehnung->meldung);
-        if (ablehnung->feld >= 0) {
-            QWidget* box = panel == Stamm     ? Text1(ablehnung->feld)
-                           : panel == Manuell ? Text2(ablehnung->feld)
+        ui::information(ablehnung->text);
+        if (ablehnung->field >= 0) {
+            QWidget* box = panel == Stamm     ? Text1(ablehnung->field)
+                           : panel == Manuell ? Text2(ablehnung->field)
                            : panel == TextPanel
-                               ? (ablehnung->feld == 0 ? static_cast<QWidget*>(Text3_0)
-                                                       : Text3[static_cast<std::size_t>(ablehnung->feld)])
-                               : Text4[static_cast<std::size_t>(ablehnung->feld)];
+                               ? (ablehnung->field == 0 ? static_cast<QWidget*>(Text3_0)
+                                                        : Text3[static_cast<std::size_t>(ablehnung->field)])
+                               : Text4[static_cast<std::size_t>(ablehnung->field)];
             box->setFocus();
         }
         return;

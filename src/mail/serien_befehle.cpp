@@ -24,10 +24,8 @@ void information(const QString& text)
 // The tests before a serial mail window opens; true when it may open.
 bool serienmailMoeglich(const Serienart& art, QWidget* parent, bool einstellungenOeffnen)
 {
-    if (!firmaGeoeffnet()) {
-        information(QStringLiteral("Noch keine Datenbank geladen"));
+    if (!requireFirm())
         return false;
-    }
     if (firmenDatenbank()
             .scalar(QStringLiteral("SELECT COUNT(*) FROM ") + db::quotedName(art.tabelle))
             .toInt() == 0) {

@@ -97,14 +97,7 @@ std::pair<int, int> boxenDerSeite(int seite)
 } // namespace
 
 ArtikelInp::ArtikelInp(QWidget* parent)
-    : QDialog(parent), ui::RecordWindow(static_cast<QWidget&>(*this)),
-      regeln_([this] { return eingabe(); },
-              [this](const artikel::Ablehnung& ablehnung) {
-                  ui::showMessage({.text = ablehnung.text});
-                  waehleSeite(0);
-                  activateWindow();
-                  Text1(ablehnung.box)->setFocus();
-              })
+    : QDialog(parent), ui::RecordWindow(static_cast<QWidget&>(*this)), regeln_([this] { return eingabe(); })
 {
     setObjectName(QStringLiteral("ArtikelInp"));
     setWindowTitle(QStringLiteral("Artikelverwaltung"));
@@ -612,12 +605,7 @@ void ArtikelInp::buildLayout()
 
     elasticOne7_ = new QWidget(hintergrund);
     elasticOne7_->setObjectName(QStringLiteral("ElasticOne7"));
-    auto* suche = new QHBoxLayout(elasticOne7_);
-    suche->setContentsMargins(0, 0, 0, 0);
-    suche->addWidget(new QLabel(QStringLiteral("Suchen in Feld"), elasticOne7_));
-    suche->addWidget(combo2_);
-    suche->addWidget(new QLabel(QStringLiteral("nach"), elasticOne7_));
-    suche->addWidget(text4_);
+    QHBoxLayout* suche = ui::layOutQuickSearch(elasticOne7_, combo2_, text4_);
     suche->addStretch();
     QSizePolicy bleibt = elasticOne7_->sizePolicy();
     bleibt.setRetainSizeWhenHidden(true);
@@ -813,9 +801,9 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
         try {
             db::Recordset& rs = session()->recordset();
             for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
-                werte[std::size_t(box)] = rs.field(box);
+                werte[std::size_t(box)] = rs.field(articleKind().fieldName(box));
             }
-            pfad = rs.field(artikel::Bildpfad);
+            pfad = rs.field(QStringLiteral("Bildpfad"));
         } catch (...) {
             Clear_Artikel_DataFields();
             throw;

@@ -94,6 +94,7 @@ class ArtikelInp : public QDialog, public ui::RecordWindow
     void clearFields() override { Clear_Artikel_DataFields(); }
     void showMode() override; // boxes, buttons, menus and bars as the session's mode says
     void focusFirstBox() override;
+    QWidget* refusedBox(int box) override;
     void showCount() override;
     bool beforeAdd() override;
 

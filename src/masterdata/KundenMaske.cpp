@@ -77,16 +77,6 @@ const char* const Boxbeschriftungen[kunden::Anzahl_Boxen] = {"Kunden-Nr.:",
 
 const QString Suchhinweis = QStringLiteral("Suche nach Datensätzen");
 
-// Fields after the 37 of the boxes, by their position in Kunden_Tabelle.
-constexpr int Feld_Erfassungsdatum = 40;
-constexpr int Feld_Letzte_Aenderung = 41;
-constexpr int Feld_Kunde_Sperren = 42;
-
-void meldung(const QString& text, ui::MessageIcon icon)
-{
-    ui::showMessage({.text = text, .icon = icon});
-}
-
 db::Database& firmenDB()
 {
     return firmenDatenbank();
@@ -113,11 +103,7 @@ class ElektronischeForm : public QValidator
 
 KundenMaske::KundenMaske(QWidget* parent)
     : CustomerRecordHalf(parent), ui::RecordWindow(static_cast<QWidget&>(*this)),
-      regeln_([this] { return eingabe(); },
-              [this](const kunden::Ablehnung& ablehnung) {
-                  meldung(ablehnung.text, ui::MessageIcon::None);
-                  boxes_[std::size_t(ablehnung.box)]->setFocus();
-              })
+      regeln_([this] { return eingabe(); })
 {
     setObjectName(QStringLiteral("KundenMaske"));
     ui::layOutTextsUnshaped(this);
@@ -317,12 +303,7 @@ void KundenMaske::buildLayout()
     haupt->addLayout(unten, 1);
 
     elasticOne3_ = new QWidget(this);
-    auto* suche = new QHBoxLayout(elasticOne3_);
-    suche->setContentsMargins(0, 0, 0, 0);
-    suche->addWidget(new QLabel(QStringLiteral("Suchen in Feld"), elasticOne3_));
-    suche->addWidget(combo2_);
-    suche->addWidget(new QLabel(QStringLiteral("nach"), elasticOne3_));
-    suche->addWidget(text3_);
+    QHBoxLayout* suche = ui::layOutQuickSearch(elasticOne3_, combo2_, text3_);
     suche->addWidget(label4_, 1);
     auto* daten = new QVBoxLayout;
     daten->setSpacing(0);
@@ -424,7 +405,7 @@ void KundenMaske::ShowCurrent_Kunden_Record()
         leereBankzeilen();
         db::Recordset& rs = session()->recordset();
         for (int box = 0; box < kunden::Anzahl_Boxen; ++box) {
-            const QVariant wert = rs.field(box);
+            const QVariant wert = rs.field(customerKind().fieldName(box));
             if (wert.typeId() == QMetaType::QString && !kunden::istDatumsbox(box)) {
                 // Most fields are texts: shown as read, without converting the value again.
                 setBoxText(box, *static_cast<const QString*>(wert.constData()));
@@ -437,11 +418,11 @@ void KundenMaske::ShowCurrent_Kunden_Record()
             }
         }
         // A Null mark (a row not written by this window) reads as not blocked.
-        check1_->setChecked(rs.field(Feld_Kunde_Sperren).toInt() == 1);
+        check1_->setChecked(rs.field(QStringLiteral("Kunde_Sperren")).toInt() == 1);
         label3_0_->setText(
-            kunden::datumsLabel(QStringLiteral("erfasst am "), rs.field(Feld_Erfassungsdatum)));
-        label3_1_->setText(
-            kunden::datumsLabel(QStringLiteral("geändert am "), rs.field(Feld_Letzte_Aenderung)));
+            kunden::datumsLabel(QStringLiteral("erfasst am "), rs.field(QStringLiteral("Erfassungsdatum"))));
+        label3_1_->setText(kunden::datumsLabel(QStringLiteral("geändert am "),
+                                               rs.field(QStringLiteral("Letzte_Aenderung"))));
     });
 }
 

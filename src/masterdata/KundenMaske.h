@@ -121,6 +121,7 @@ class KundenMaske : public CustomerRecordHalf, public ui::RecordWindow
     void clearFields() override { Clear_Kunden_DataFields(); }
     void showMode() override; // boxes, block mark and edit lock as the session's mode says
     void focusFirstBox() override;
+    QWidget* refusedBox(int box) override { return boxes_.at(std::size_t(box)); }
     void showCount() override;
     void searchModeSwitched(bool aktiv) override;
     bool beforeAdd() override;

@@ -390,12 +390,7 @@ void LieferantInp::buildLayout()
     haupt->addWidget(boxes_[Bemerkung], 1);
 
     elasticOne6_ = new QWidget(this);
-    auto* suche = new QHBoxLayout(elasticOne6_);
-    suche->setContentsMargins(0, 0, 0, 0);
-    suche->addWidget(new QLabel(QStringLiteral("Suchen in Feld"), elasticOne6_));
-    suche->addWidget(combo2_);
-    suche->addWidget(new QLabel(QStringLiteral("nach"), elasticOne6_));
-    suche->addWidget(text3_);
+    QHBoxLayout* suche = ui::layOutQuickSearch(elasticOne6_, combo2_, text3_);
     suche->addStretch();
     combo2_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Lieferantennummer")) + 40);
     text3_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(20, QLatin1Char('0'))));
@@ -494,7 +489,7 @@ void LieferantInp::ShowCurrent_Kunden_Record()
         }
         db::Recordset& rs = session()->recordset();
         for (int box = 0; box < Anzahl_Boxen; ++box) {
-            const QVariant wert = rs.field(box);
+            const QVariant wert = rs.field(supplierKind().fieldName(box));
             if (wert.isValid() && !wert.isNull()) {
                 setBoxText(box, wert.toString());
             }
@@ -540,20 +535,15 @@ void LieferantInp::sucheBeenden()
     endSearch();
 }
 
-bool LieferantInp::checkRow()
+std::optional<record::Refusal> LieferantInp::checkRow()
 {
-    if (const auto ablehnung = pruefeLieferant(boxText(Lieferantennummer), boxText(Name_Firma))) {
-        ui::showMessage({.text = ablehnung->text});
-        boxes_[std::size_t(ablehnung->box)]->setFocus();
-        return false;
-    }
-    return true;
+    return pruefeLieferant(boxText(Lieferantennummer), boxText(Name_Firma));
 }
 
 void LieferantInp::copyToRow(db::Recordset& row, bool)
 {
     for (int box = 0; box < Anzahl_Boxen; ++box) {
-        row.setField(box, gespeicherterWert(box, boxText(box)));
+        row.setField(supplierKind().fieldName(box), gespeicherterWert(box, boxText(box)));
     }
 }
 

@@ -88,7 +88,7 @@ class LieferantInp : public QDialog, public ui::RecordWindow, private record::Re
 
   private:
     // The session's hooks.
-    bool checkRow() override;
+    std::optional<record::Refusal> checkRow() override;
     void copyToRow(db::Recordset& row, bool adding) override;
     void afterWrite(db::Database& db) override;
 
@@ -97,6 +97,7 @@ class LieferantInp : public QDialog, public ui::RecordWindow, private record::Re
     void clearFields() override { Clear_Kunden_DataFields(); }
     void showMode() override;
     void focusFirstBox() override;
+    QWidget* refusedBox(int box) override { return boxes_.at(std::size_t(box)); }
     void editBegins() override;
     void searchModeSwitched(bool on) override;
 

@@ -177,13 +177,12 @@ void SortInp::AddDaten()
     });
 }
 
-bool SortInp::checkRow()
+std::optional<record::Refusal> SortInp::checkRow()
 {
     if (text1_->text().trimmed().isEmpty() || combo1_[0]->currentIndex() < 0) {
-        ui::showMessage({.text = QStringLiteral("Zuerst Beschreibung und ein Sortierungsfeld eingeben")});
-        return false;
+        return record::Refusal{QStringLiteral("Zuerst Beschreibung und ein Sortierungsfeld eingeben")};
     }
-    return true;
+    return std::nullopt;
 }
 
 void SortInp::copyToRow(db::Recordset& row, bool)
@@ -204,6 +203,10 @@ void SortInp::SaveDaten()
 {
     ui::runTrapped([this] {
         const record::Outcome ergebnis = session_->save();
+        if (ergebnis == record::Outcome::Refused) {
+            ui::showOutcome(*session_->lastRefusal(), nullptr);
+            return;
+        }
         if (ergebnis == record::Outcome::WriteFailed || ergebnis == record::Outcome::DuplicateKey) {
             throw *session_->lastError(); // the order stays in hand
         }

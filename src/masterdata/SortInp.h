@@ -49,7 +49,7 @@ class SortInp : public QDialog, private record::RecordHooks
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    bool checkRow() override;
+    std::optional<record::Refusal> checkRow() override;
     void copyToRow(db::Recordset& row, bool adding) override;
     void showMode();
     void clearFields();

@@ -20,6 +20,7 @@
 #include "masterdata/jet_criteria.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/schnellsuche.h"
+#include "masterdata/ueberblick_wahl.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/busy_guard.h"
@@ -45,6 +46,13 @@ bool ArtikelInp::beforeAdd()
     Clear_Artikel_DataFields();
     waehleSeite(0);
     return true;
+}
+
+QWidget* ArtikelInp::refusedBox(int box)
+{
+    waehleSeite(0);
+    activateWindow();
+    return Text1(box);
 }
 
 void ArtikelInp::focusFirstBox()
@@ -130,23 +138,12 @@ void ArtikelInp::SortDaten()
 void ArtikelInp::ViewDaten()
 {
     ui::runTrapped([this] {
-        G().Dialog_Ergebnis = 0;
-        {
-            ListArtikel ueberblick(this);
-            ui::execModal(ueberblick);
-        }
-        if (G().Dialog_Ergebnis != 1) {
+        if (!ueberblickGewaehlt<ListArtikel>(this)) {
             return;
         }
         // All articles again in the window's order, on the chosen one; after the last when it is gone.
         oeffneArtikel();
-        db::Recordset& artikelSatz = session()->recordset();
-        artikelSatz.FindFirst(gleichKriterium(articleKind().keyField, G().Auswahl_Nummer));
-        if (artikelSatz.NoMatch() && artikelSatz.RecordCount() > 0) {
-            artikelSatz.MoveLast();
-            artikelSatz.MoveNext();
-        }
-        ShowCurrent_Artikel_Record();
+        showFirstMatch(gleichKriterium(articleKind().keyField, G().Auswahl_Nummer));
     });
     activateWindow();
 }

@@ -42,17 +42,16 @@ void ArtikelInp::Listen_Auswahl()
 void ArtikelInp::druckAuswahl(const QString& dialog)
 {
     ui::runTrapped([this, &dialog] {
-        GlobalState& g = G();
-        if (!g.DB_Offen) {
-            ui::information(QStringLiteral("Noch keine Datenbank geladen"));
+        if (!requireFirm()) {
             return;
         }
+        GlobalState& g = G();
         if (firmenDatenbank().openTable(articleKind().table)->RecordCount() == 0) {
             ui::information(QStringLiteral("Noch kein Datensatz eingegeben"));
             return;
         }
         g.Druck_Datensatz =
-            hasCurrentRow() ? session()->recordset().field(artikel::Bestellnummer).toString() : QString();
+            hasCurrentRow() ? session()->recordset().field(articleKind().keyField).toString() : QString();
         // The dialogs register themselves under their window names when they are built.
         if (!openWindow(dialog, this)) {
             ui::information(QString::fromUtf8(nichtVerfuegbar::Formulardruck));

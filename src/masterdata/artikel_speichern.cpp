@@ -1,5 +1,6 @@
 #include "masterdata/artikel_speichern.h"
 
+#include "masterdata/masterdata_kind.h"
 #include "platform/db/recordset.h"
 #include "platform/format/numeric_text.h"
 
@@ -40,38 +41,31 @@ void schreibeArtikel(db::Recordset& row, const Artikeleingabe& eingabe)
         const QString& text = eingabe.texte[std::size_t(box)];
         switch (boxart(box)) {
         case Boxart::Haken:
-            row.setField(box, eingabe.lagerartikel ? 1 : 0);
+            row.setField(articleKind().fieldName(box), eingabe.lagerartikel ? 1 : 0);
             break;
         case Boxart::EditierbareListe:
         case Boxart::Auswahlliste:
-            row.setField(box, textOderNull(text));
+            row.setField(articleKind().fieldName(box), textOderNull(text));
             break;
         case Boxart::Bestand:
             break; // below, from the new stock
         default:
-            row.setField(box,
+            row.setField(articleKind().fieldName(box),
                          box == Mindestbestand ? zahlOderNull(text.trimmed()) : textOderNull(text.trimmed()));
             break;
         }
     }
     const QString neu = eingabe.neuerBestand.trimmed();
-    row.setField(AktBestand, zahlOderNull(neu.isEmpty() ? eingabe.texte[AktBestand].trimmed() : neu));
-    row.setField(Bildpfad, textOderNull(eingabe.bildpfad));
+    row.setField(articleKind().fieldName(AktBestand),
+                 zahlOderNull(neu.isEmpty() ? eingabe.texte[AktBestand].trimmed() : neu));
+    row.setField(QStringLiteral("Bildpfad"), textOderNull(eingabe.bildpfad));
 }
 
-Artikelregeln::Artikelregeln(std::function<Artikeleingabe()> eingabe,
-                             std::function<void(const Ablehnung&)> ablehnen)
-    : eingabe_(std::move(eingabe)), ablehnen_(std::move(ablehnen))
-{
-}
+Artikelregeln::Artikelregeln(std::function<Artikeleingabe()> eingabe) : eingabe_(std::move(eingabe)) {}
 
-bool Artikelregeln::checkRow()
+std::optional<record::Refusal> Artikelregeln::checkRow()
 {
-    if (const std::optional<Ablehnung> ablehnung = pruefeArtikel(eingabe_())) {
-        ablehnen_(*ablehnung);
-        return false;
-    }
-    return true;
+    return pruefeArtikel(eingabe_());
 }
 
 void Artikelregeln::copyToRow(db::Recordset& row, bool)

@@ -23,10 +23,7 @@ struct Artikeleingabe {
 };
 
 // Why an article cannot be saved: the text to show and the box to go to.
-struct Ablehnung {
-    QString text;
-    int box = Bestellnummer;
-};
+using Ablehnung = record::Refusal;
 
 // The number, the description and the VAT group are needed; a number or description of blanks is
 // refused like an empty one.
@@ -37,19 +34,17 @@ std::optional<Ablehnung> pruefeArtikel(const Artikeleingabe& eingabe);
 // from the new stock after a movement; the picture path.
 void schreibeArtikel(db::Recordset& row, const Artikeleingabe& eingabe);
 
-// The record rules of articles, with the window's reading of its boxes and its way of saying why
-// an article is refused.
+// The record rules of articles, with the window's reading of its boxes.
 class Artikelregeln : public record::RecordHooks
 {
   public:
-    Artikelregeln(std::function<Artikeleingabe()> eingabe, std::function<void(const Ablehnung&)> ablehnen);
+    explicit Artikelregeln(std::function<Artikeleingabe()> eingabe);
 
-    bool checkRow() override;
+    std::optional<record::Refusal> checkRow() override;
     void copyToRow(db::Recordset& row, bool adding) override;
 
   private:
     std::function<Artikeleingabe()> eingabe_;
-    std::function<void(const Ablehnung&)> ablehnen_;
 };
 
 } // namespace zv::artikel

@@ -16,6 +16,7 @@
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/schnellsuche.h"
+#include "masterdata/ueberblick_wahl.h"
 #include "platform/db/jet_condition.h"
 #include "platform/format/conversion_error.h"
 #include "platform/format/date_text.h"
@@ -123,12 +124,7 @@ void KundenMaske::ViewDaten()
         if (!session()) {
             return;
         }
-        G().Dialog_Ergebnis = 0;
-        {
-            ListKunden ueberblick(this);
-            ui::execModal(ueberblick);
-        }
-        if (G().Dialog_Ergebnis != 1) {
+        if (!ueberblickGewaehlt<ListKunden>(this)) {
             return;
         }
         endSearch();
@@ -214,8 +210,9 @@ void KundenMaske::beleg(bool angebot)
             meldung(QStringLiteral("Nicht möglich, Kunde ist gesperrt !"), ui::MessageIcon::Warning);
             return;
         }
-        uebergibBelegkunde(belegkunde([&rs](int position) { return rs.field(position).toString(); },
-                                      rs.field(QStringLiteral("Preisgruppe")).toString()));
+        uebergibBelegkunde(belegkunde(
+            [&rs](int position) { return rs.field(customerKind().fieldName(position)).toString(); },
+            rs.field(QStringLiteral("Preisgruppe")).toString()));
         // Closed without a choice, the discount picker cancels the start of the document.
         if (!waehleBelegrabatt(this, rs.field(QStringLiteral("Rabatt1")).toString(),
                                rs.field(QStringLiteral("Rabatt2")).toString(),
@@ -241,8 +238,7 @@ void KundenMaske::beleg(bool angebot)
 void KundenMaske::EMailDaten()
 {
     ui::runTrapped([this] {
-        if (!G().DB_Offen) {
-            meldung(QStringLiteral("Noch keine Datenbank geladen"), ui::MessageIcon::Information);
+        if (!requireFirm()) {
             return;
         }
         if (!hasCurrentRow()) {

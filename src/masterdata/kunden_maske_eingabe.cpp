@@ -178,14 +178,8 @@ void KundenMaske::boxVerlassen(int box)
 
 void KundenMaske::plzVerlassen(int landBox, int plzBox, int ortBox)
 {
-    const QString land = boxText(landBox).trimmed();
-    const QString plz = boxText(plzBox).trimmed();
-    if (land.isEmpty() || plz.isEmpty()) {
-        return;
-    }
-    Check_Postleitzahl(land, plz, this);
-    if (!G().Auswahl_Ort.isEmpty()) {
-        setBoxText(ortBox, G().Auswahl_Ort);
+    if (const std::optional<QString> ort = ortZurPostleitzahl(boxText(landBox), boxText(plzBox), this)) {
+        setBoxText(ortBox, *ort);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "masterdata/jet_criteria.h"
 #include "masterdata/kunden_daten.h"
+#include "masterdata/masterdata_kind.h"
 #include "platform/db/recordset.h"
 #include "platform/format/date_text.h"
 
@@ -21,12 +22,13 @@ void schreibeKunde(db::Recordset& row, const Kundeneingabe& eingabe, bool neu, c
 {
     for (int box = 0; box < Anzahl_Boxen; ++box) {
         const QString text = gespeicherterText(box, eingabe.texte[std::size_t(box)]);
+        const QString& feld = customerKind().fieldName(box);
         if (text.isEmpty())
-            row.setField(box, QVariant());
+            row.setField(feld, QVariant());
         else if (istDatumsbox(box))
-            row.setField(box, format::CDate(text));
+            row.setField(feld, format::CDate(text));
         else
-            row.setField(box, text);
+            row.setField(feld, text);
     }
     row.setField(QStringLiteral("Kunde_Sperren"), eingabe.gesperrt ? 1 : 0);
     row.setField(neu ? QStringLiteral("Erfassungsdatum") : QStringLiteral("Letzte_Aenderung"), jetzt);
@@ -39,18 +41,11 @@ void springeZuKundennummer(db::Recordset& rows, const QString& nummer)
         rows.MoveFirst();
 }
 
-Kundenregeln::Kundenregeln(std::function<Kundeneingabe()> eingabe,
-                           std::function<void(const Ablehnung&)> ablehnen)
-    : eingabe_(std::move(eingabe)), ablehnen_(std::move(ablehnen))
-{
-}
+Kundenregeln::Kundenregeln(std::function<Kundeneingabe()> eingabe) : eingabe_(std::move(eingabe)) {}
 
-bool Kundenregeln::checkRow()
+std::optional<record::Refusal> Kundenregeln::checkRow()
 {
-    const std::optional<Ablehnung> ablehnung = pruefeKunde(eingabe_());
-    if (ablehnung)
-        ablehnen_(*ablehnung);
-    return !ablehnung;
+    return pruefeKunde(eingabe_());
 }
 
 void Kundenregeln::copyToRow(db::Recordset& row, bool adding)
@@ -72,7 +67,7 @@ void Kundenregeln::beforeWrite(db::Database& db, bool adding)
 void Kundenregeln::beforeDelete(db::Database& db, const db::Recordset& row)
 {
     // The contacts and the customer go together or not at all.
-    loescheKontakte(db, row.field(Kundennummer).toString());
+    loescheKontakte(db, row.field(customerKind().fieldName(Kundennummer)).toString());
 }
 
 bool Kundenregeln::positionAfterSave(db::Recordset& rows)

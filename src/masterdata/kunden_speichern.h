@@ -22,10 +22,7 @@ struct Kundeneingabe {
 };
 
 // Why a customer cannot be saved: the text to show and the box to go to.
-struct Ablehnung {
-    QString text;
-    int box = Kundennummer;
-};
+using Ablehnung = record::Refusal;
 
 // A number or name of blanks is refused like an empty one.
 std::optional<Ablehnung> pruefeKunde(const Kundeneingabe& eingabe);
@@ -35,19 +32,18 @@ std::optional<Ablehnung> pruefeKunde(const Kundeneingabe& eingabe);
 // mark, and the entry date of a new customer or the change date of an edited one.
 void schreibeKunde(db::Recordset& row, const Kundeneingabe& eingabe, bool neu, const QDateTime& jetzt);
 
-// The record rules of customers, with the window's reading of its boxes and its way of saying why
-// a customer is refused.
+// The record rules of customers, with the window's reading of its boxes.
 class Kundenregeln : public record::RecordHooks
 {
   public:
-    Kundenregeln(std::function<Kundeneingabe()> eingabe, std::function<void(const Ablehnung&)> ablehnen);
+    explicit Kundenregeln(std::function<Kundeneingabe()> eingabe);
 
     // The number of the customer when edit began: a changed number is carried along at the save.
     void bearbeitungBeginnt(const QString& nummer) { alteNummer_ = nummer.trimmed(); }
     // The number last given to a save (kept after a failed one): cancel and save return to it.
     const QString& gespeicherteNummer() const { return gespeicherteNummer_; }
 
-    bool checkRow() override;
+    std::optional<record::Refusal> checkRow() override;
     void copyToRow(db::Recordset& row, bool adding) override;
     void beforeWrite(db::Database& db, bool adding) override;
     void beforeDelete(db::Database& db, const db::Recordset& row) override;
@@ -56,7 +52,6 @@ class Kundenregeln : public record::RecordHooks
 
   private:
     std::function<Kundeneingabe()> eingabe_;
-    std::function<void(const Ablehnung&)> ablehnen_;
     QString alteNummer_;
     QString gespeicherteNummer_;
 };

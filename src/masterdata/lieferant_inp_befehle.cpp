@@ -16,7 +16,9 @@
 #include "masterdata/ListLiefer.h"
 #include "masterdata/SeekForm.h"
 #include "masterdata/jet_criteria.h"
+#include "masterdata/masterdata_kind.h"
 #include "masterdata/schnellsuche.h"
+#include "masterdata/ueberblick_wahl.h"
 #include "platform/db/database.h"
 #include "platform/ui/busy_guard.h"
 #include "platform/ui/error_box.h"
@@ -93,8 +95,7 @@ void LieferantInp::oeffneOderMelde(const QString& fenster, const QString& fehltT
 
 void LieferantInp::oeffneMitFirma(const QString& fenster, const char* fehltText)
 {
-    if (!firmaGeoeffnet()) {
-        hinweis(QStringLiteral("Noch keine Datenbank geladen"));
+    if (!requireFirm()) {
         return;
     }
     oeffneOderMelde(fenster, QString::fromUtf8(fehltText));
@@ -190,24 +191,12 @@ void LieferantInp::ListAdressen()
         if (!session()) {
             return;
         }
-        G().Dialog_Ergebnis = 0;
-        {
-            ListLiefer ueberblick(this);
-            ui::execModal(ueberblick);
-        }
-        if (G().Dialog_Ergebnis != 1) {
+        if (!ueberblickGewaehlt<ListLiefer>(this)) {
             return;
         }
         endSearch();
         session()->resort(G().Sortfolge_Lieferanten);
-        db::Recordset& rs = session()->recordset();
-        rs.FindFirst(gleichKriterium(supplierKind().keyField, G().Auswahl_Nummer));
-        if (rs.NoMatch() && rs.RecordCount() > 0) {
-            // No longer there: the position after the last supplier, with empty fields.
-            rs.MoveLast();
-            rs.MoveNext();
-        }
-        ShowCurrent_Kunden_Record();
+        showFirstMatch(gleichKriterium(supplierKind().keyField, G().Auswahl_Nummer));
     });
 }
 
@@ -223,8 +212,7 @@ void LieferantInp::Print_Adressetikett()
 void LieferantInp::BestellDaten()
 {
     ui::runTrapped([this] {
-        if (!firmaGeoeffnet()) {
-            hinweis(QStringLiteral("Noch keine Datenbank geladen"));
+        if (!requireFirm()) {
             return;
         }
         if (!hasCurrentRow()) {
@@ -247,8 +235,7 @@ void LieferantInp::BestellDaten()
 void LieferantInp::BestellUeberblick()
 {
     ui::runTrapped([this] {
-        if (!firmaGeoeffnet()) {
-            hinweis(QStringLiteral("Noch keine Datenbank geladen"));
+        if (!requireFirm()) {
             return;
         }
         if (!hasCurrentRow()) {
@@ -270,8 +257,7 @@ void LieferantInp::BestellUeberblick()
 void LieferantInp::EMailDaten()
 {
     ui::runTrapped([this] {
-        if (!firmaGeoeffnet()) {
-            hinweis(QStringLiteral("Noch keine Datenbank geladen"));
+        if (!requireFirm()) {
             return;
         }
         if (!hasCurrentRow()) {
@@ -297,8 +283,7 @@ void LieferantInp::EMailDaten()
 void LieferantInp::druckdialog(const QString& fenster)
 {
     ui::runTrapped([&] {
-        if (!firmaGeoeffnet()) {
-            hinweis(QStringLiteral("Noch keine Datenbank geladen"));
+        if (!requireFirm()) {
             return;
         }
         if (!firmenDatenbank()
@@ -307,8 +292,8 @@ void LieferantInp::druckdialog(const QString& fenster)
             hinweis(QStringLiteral("Noch kein Datensatz eingegeben"));
             return;
         }
-        uebergibDruckdatensatz(hasCurrentRow() ? session()->recordset().field(Lieferantennummer).toString()
-                                               : QString());
+        uebergibDruckdatensatz(
+            hasCurrentRow() ? session()->recordset().field(supplierKind().keyField).toString() : QString());
         oeffneOderMelde(fenster, QString::fromUtf8(nichtVerfuegbar::Formulardruck));
     });
 }

@@ -84,8 +84,7 @@ bool LieferantInp::windowKey(int key)
     if (key != Qt::Key_F1 && !befehle.contains(key)) {
         return false;
     }
-    if (!firmaGeoeffnet()) {
-        ui::information(QStringLiteral("Noch keine Datenbank geladen"));
+    if (!requireFirm()) {
         return true;
     }
     if (key == Qt::Key_F1) {
@@ -169,14 +168,8 @@ void LieferantInp::boxVerlassen(int box)
     }
     const int landBox = box == Plz ? Land : L_Land;
     const int ortBox = box == Plz ? Ort : L_Ort;
-    const QString land = boxText(landBox).trimmed();
-    const QString plz = boxText(box).trimmed();
-    if (land.isEmpty() || plz.isEmpty()) {
-        return;
-    }
-    Check_Postleitzahl(land, plz, this);
-    if (!G().Auswahl_Ort.isEmpty()) {
-        setBoxText(ortBox, G().Auswahl_Ort);
+    if (const std::optional<QString> ort = ortZurPostleitzahl(boxText(landBox), boxText(box), this)) {
+        setBoxText(ortBox, *ort);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/record/record_hooks.h"
+
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -67,10 +69,7 @@ int maximaleLaenge(int box);
 QVariant gespeicherterWert(int box, const QString& boxText);
 
 // Why a save is refused: the message and the box that takes the focus.
-struct Ablehnung {
-    QString text;
-    int box = 0;
-};
+using Ablehnung = record::Refusal;
 // The supplier number (tested after trimming: a number of blanks is no number) and the name.
 std::optional<Ablehnung> pruefeLieferant(const QString& nummer, const QString& name);
 

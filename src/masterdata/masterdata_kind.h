@@ -37,6 +37,8 @@ struct MasterDataKind {
 
     int fieldCount() const { return int(fields.size()); }
     int size(int position) const { return fields.at(std::size_t(position)).Groesse; }
+    // The name of the field at a position: a window's box is bound to its field by this name.
+    const QString& fieldName(int position) const { return fields.at(std::size_t(position)).Feldname; }
     bool isDate(int position) const { return fields.at(std::size_t(position)).Typ == 8; }
     bool isUpperCase(int position) const;
     // The position of a field name (case-insensitive), -1 when the kind has no such field.

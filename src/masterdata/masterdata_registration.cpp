@@ -24,15 +24,6 @@ namespace zv
 
 namespace
 {
-bool datenbankOffen()
-{
-    if (!G().DB_Offen) {
-        ui::showMessage(
-            {.text = QStringLiteral("Noch keine Datenbank geladen"), .icon = ui::MessageIcon::Information});
-    }
-    return G().DB_Offen;
-}
-
 KundenMaske* maskeVon(QWidget* parent)
 {
     if (!parent) {
@@ -48,32 +39,32 @@ KundenMaske* maskeVon(QWidget* parent)
 // "Gruppennamen eingeben" and "Stichworte eingeben" pass over errors; the other two show the first.
 void registriereListe(const char* menuepunkt, ListenArt (*art)(), int box, bool fehlerUebergehen)
 {
-    registerWindow(QString::fromLatin1(menuepunkt), [art, box, fehlerUebergehen](QWidget* parent) {
-        if (!datenbankOffen()) {
-            return;
-        }
-        auto schritt = [fehlerUebergehen](const std::function<void()>& koerper) {
-            if (fehlerUebergehen) {
-                try {
-                    koerper();
-                } catch (...) {
+    registerWindow(
+        QString::fromLatin1(menuepunkt),
+        [art, box, fehlerUebergehen](QWidget* parent) {
+            auto schritt = [fehlerUebergehen](const std::function<void()>& koerper) {
+                if (fehlerUebergehen) {
+                    try {
+                        koerper();
+                    } catch (...) {
+                    }
+                    return true;
                 }
-                return true;
+                return ui::runTrapped(koerper);
+            };
+            if (!schritt([&] {
+                    ListenEditor editor(art(), parent);
+                    ui::execModal(editor);
+                })) {
+                return;
             }
-            return ui::runTrapped(koerper);
-        };
-        if (!schritt([&] {
-                ListenEditor editor(art(), parent);
-                ui::execModal(editor);
-            })) {
-            return;
-        }
-        if (KundenMaske* maske = maskeVon(parent)) {
-            if (schritt([&] { maske->Lade_Liste(box); })) {
-                maske->ShowCurrent_Kunden_Record();
+            if (KundenMaske* maske = maskeVon(parent)) {
+                if (schritt([&] { maske->Lade_Liste(box); })) {
+                    maske->ShowCurrent_Kunden_Record();
+                }
             }
-        }
-    });
+        },
+        WindowNeeds::Firm);
 }
 } // namespace
 
@@ -87,59 +78,59 @@ void registerMasterdataWindows()
     registriereListe("mnuWorkGrNamen1", &gruppennamenListe, kunden::Gruppe, true);
     registriereListe("mnuWorkStichworte1", &stichwortListe, kunden::Stichwort, true);
 
-    registerWindow(QStringLiteral("mnuWorkFreifeld1"), [](QWidget* parent) {
-        if (!datenbankOffen()) {
-            return;
-        }
-        ui::runTrapped([parent] {
-            G().Dialog_Ergebnis = 1;
-            {
-                freifInp editor(parent);
-                ui::execModal(editor);
+    registerWindow(
+        QStringLiteral("mnuWorkFreifeld1"),
+        [](QWidget* parent) {
+            ui::runTrapped([parent] {
+                G().Dialog_Ergebnis = 1;
+                {
+                    freifInp editor(parent);
+                    ui::execModal(editor);
+                }
+                if (KundenMaske* maske = maskeVon(parent)) {
+                    maske->Lade_Freifeldnamen();
+                }
+            });
+        },
+        WindowNeeds::Firm);
+    registerWindow(
+        QStringLiteral("mnuWorkAusbl1"),
+        [](QWidget* parent) {
+            try {
+                DefListe1 dialog(kundenAusblendung(), parent);
+                ui::execModal(dialog);
+            } catch (...) {
             }
-            if (KundenMaske* maske = maskeVon(parent)) {
-                maske->Lade_Freifeldnamen();
+            try {
+                if (KundenMaske* maske = maskeVon(parent)) {
+                    maske->Lade_Ausblendungen();
+                }
+            } catch (...) {
             }
-        });
-    });
-    registerWindow(QStringLiteral("mnuWorkAusbl1"), [](QWidget* parent) {
-        if (!datenbankOffen()) {
-            return;
-        }
-        try {
-            DefListe1 dialog(kundenAusblendung(), parent);
-            ui::execModal(dialog);
-        } catch (...) {
-        }
-        try {
-            if (KundenMaske* maske = maskeVon(parent)) {
-                maske->Lade_Ausblendungen();
+        },
+        WindowNeeds::Firm);
+    registerWindow(
+        QStringLiteral("mnuArtikel"),
+        [](QWidget* parent) {
+            try {
+                ArtikelInp fenster(parent);
+                ui::execModal(fenster);
+            } catch (...) {
             }
-        } catch (...) {
-        }
-    });
-    registerWindow(QStringLiteral("mnuArtikel"), [](QWidget* parent) {
-        if (!datenbankOffen()) {
-            return;
-        }
-        try {
-            ArtikelInp fenster(parent);
-            ui::execModal(fenster);
-        } catch (...) {
-        }
-        if (parent) {
-            parent->window()->activateWindow();
-        }
-    });
-    registerWindow(QStringLiteral("mnuLieferant"), [](QWidget* parent) {
-        if (!datenbankOffen()) {
-            return;
-        }
-        ui::runTrapped([parent] {
-            LieferantInp fenster(parent);
-            ui::execModal(fenster);
-        });
-    });
+            if (parent) {
+                parent->window()->activateWindow();
+            }
+        },
+        WindowNeeds::Firm);
+    registerWindow(
+        QStringLiteral("mnuLieferant"),
+        [](QWidget* parent) {
+            ui::runTrapped([parent] {
+                LieferantInp fenster(parent);
+                ui::execModal(fenster);
+            });
+        },
+        WindowNeeds::Firm);
     // The editors of the suppliers' own orders and saved filters and of the articles' saved filters,
     // for the print dialogs that offer them.
     registerWindow(QStringLiteral("LftSortInp"), [](QWidget* parent) {
@@ -172,13 +163,13 @@ void registerMasterdataWindows()
         ui::execModal(raster);
     });
     registerWindow(QStringLiteral("mnuStammPlzImport"), [](QWidget* parent) { Plz_Import(parent); });
-    registerWindow(QStringLiteral("mnuStammPlzInp"), [](QWidget* parent) {
-        if (!datenbankOffen()) {
-            return;
-        }
-        PlzInp dialog(parent);
-        ui::execModal(dialog);
-    });
+    registerWindow(
+        QStringLiteral("mnuStammPlzInp"),
+        [](QWidget* parent) {
+            PlzInp dialog(parent);
+            ui::execModal(dialog);
+        },
+        WindowNeeds::Firm);
 }
 
 } // namespace zv

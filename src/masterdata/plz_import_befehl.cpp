@@ -1,5 +1,6 @@
 #include "masterdata/plz_import_befehl.h"
 
+#include "app/firm_session.h"
 #include "app/global_state.h"
 #include "masterdata/datei_auswahl.h"
 #include "masterdata/plz_import.h"
@@ -22,9 +23,7 @@ constexpr int Gezeigte_Fehler = 20;
 
 void Plz_Import(QWidget* parent)
 {
-    if (!G().DB_Offen) {
-        ui::showMessage(
-            {.text = QStringLiteral("Noch keine Datenbank geladen"), .icon = ui::MessageIcon::Information});
+    if (!requireFirm()) {
         return;
     }
     const std::optional<QString> pfad = waehleDatei(

@@ -23,14 +23,6 @@ namespace zv::ueberblick
 namespace
 {
 
-bool datenbankOffen()
-{
-    if (G().DB_Offen)
-        return true;
-    ui::information(QStringLiteral("Noch keine Datenbank geladen"));
-    return false;
-}
-
 // The customer the main window shows; none when its record set has no current record.
 std::optional<QString> aktuellerKunde(QWidget* parent)
 {
@@ -86,7 +78,7 @@ void gibFokusZurueck(QWidget* parent)
 void oeffneRechnungen(QWidget* parent)
 {
     ui::runTrapped([parent] {
-        if (!datenbankOffen())
+        if (!requireFirm())
             return;
         const std::optional<QString> filter = waehleBelege(parent, false);
         if (!filter)
@@ -102,7 +94,7 @@ void oeffneRechnungen(QWidget* parent)
 void oeffneAngebote(QWidget* parent)
 {
     ui::runTrapped([parent] {
-        if (!datenbankOffen())
+        if (!requireFirm())
             return;
         const std::optional<QString> filter = waehleBelege(parent, true);
         if (!filter)
@@ -129,7 +121,7 @@ void oeffneAngebote(QWidget* parent)
 void oeffneSammelrechnungen(QWidget* parent)
 {
     ui::runTrapped([parent] {
-        if (!datenbankOffen())
+        if (!requireFirm())
             return;
         G().Beleg_Sammelrechnung = true;
         G().Rechnungsfilter = sammelfilter();

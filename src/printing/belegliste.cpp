@@ -188,10 +188,8 @@ void druckeListe(Job& job, QWidget* haupt, const Beleglistendaten& daten, const 
 
 void druckeBelegliste(QWidget* fenster)
 {
-    if (!G().DB_Offen) {
-        ui::information(QStringLiteral("Noch keine Datenbank geladen"));
+    if (!requireFirm())
         return;
-    }
     QWidget* haupt = Hauptfenster(fenster);
     Job& job = ListLabel1(fenster).job();
     try {

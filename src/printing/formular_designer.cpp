@@ -118,10 +118,8 @@ void definiereFreieListenmuster(JobCore& job, db::Database& db)
 
 void starteDesigner(QWidget* fenster, Designerbefehl befehl)
 {
-    if (!G().DB_Offen) {
-        ui::information(QStringLiteral("Noch keine Datenbank geladen"));
+    if (!requireFirm())
         return;
-    }
     const Befehlsart art = artDes(befehl);
     QWidget* haupt = Hauptfenster(fenster);
     Job& job = ListLabel1(fenster).job();

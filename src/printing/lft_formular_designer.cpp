@@ -30,10 +30,8 @@ void definiereLftDesignerwerte(report::JobCore& job, db::Database& db)
 
 void Lft_Formular_Designer(QWidget* fenster, report::ReportControl& control)
 {
-    if (!G().DB_Offen) {
-        ui::information(QStringLiteral("Noch keine Datenbank geladen"));
+    if (!requireFirm())
         return;
-    }
     ui::runTrapped([&] {
         report::Job& job = control.job();
         report::LlDefineVariableStart(job);

@@ -283,9 +283,8 @@ void LftBestellInp::speichereBestellung()
         const auto ergebnis =
             einkauf::speichereLftBestellung(firmenDatenbank(), auftrag_, kopfAusMaske(), G().Homewaehrung);
         if (const auto* ablehnung = std::get_if<belege::Ablehnung>(&ergebnis)) {
-            ui::information(ablehnung->meldung);
-            if (ablehnung->feld >= 0)
-                Text5(ablehnung->feld)->setFocus();
+            ui::showOutcome(*ablehnung, ablehnung->field >= 0 ? Text5(ablehnung->field) : nullptr,
+                            ui::MessageIcon::Information);
             return;
         }
         const QString nummer = std::get<belege::Gespeichert>(ergebnis).nummer;

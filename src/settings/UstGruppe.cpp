@@ -101,13 +101,12 @@ QComboBox* UstGruppe::liste(int n) const
     return static_cast<ui::NumberListField&>(const_cast<UstGruppe*>(this)->entryField(n)).combo();
 }
 
-bool UstGruppe::checkFields()
+std::optional<record::Refusal> UstGruppe::checkFields()
 {
     if (name()->text().trimmed().isEmpty()) {
-        ui::showMessage({.text = QStringLiteral("Zuerst Umsatzsteuergruppe eingeben")});
-        return false;
+        return record::Refusal{QStringLiteral("Zuerst Umsatzsteuergruppe eingeben")};
     }
-    return true;
+    return std::nullopt;
 }
 
 void UstGruppe::copyFieldsToRow(db::Recordset& row)

@@ -22,7 +22,7 @@ class UstGruppe : public ui::RecordEditor
     QComboBox* abSteuersatz() const { return liste(4); }
 
   protected:
-    bool checkFields() override;
+    std::optional<record::Refusal> checkFields() override;
     void copyFieldsToRow(db::Recordset& row) override;
     void afterWrite() override;
     void prepareNewRow() override;

@@ -66,7 +66,7 @@ class Belege : public test::FirmTest
     QString gespeichert(const std::variant<Gespeichert, Ablehnung>& ergebnis)
     {
         if (const auto* a = std::get_if<Ablehnung>(&ergebnis))
-            ADD_FAILURE() << "refused: " << a->meldung.toStdString();
+            ADD_FAILURE() << "refused: " << a->text.toStdString();
         return std::holds_alternative<Gespeichert>(ergebnis) ? std::get<Gespeichert>(ergebnis).nummer
                                                              : QString();
     }

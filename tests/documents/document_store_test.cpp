@@ -122,7 +122,7 @@ TEST_F(Belege, ATakenNumberThatIsNoWholeNumberIsReported)
     anhaengen(stamm("A", "1"));
     const auto ergebnis = speichereBeleg(firmenDB(), neu(2), kopf("R-1"), "EUR");
     ASSERT_TRUE(std::holds_alternative<Ablehnung>(ergebnis));
-    EXPECT_EQ(std::get<Ablehnung>(ergebnis).feld, 2);
+    EXPECT_EQ(std::get<Ablehnung>(ergebnis).field, 2);
     EXPECT_EQ(scalar("SELECT count(*) FROM Rechnung_Tabelle").toInt(), 1);
 }
 
@@ -130,13 +130,13 @@ TEST_F(Belege, ChecksBeforeSaving)
 {
     Belegkopf ohneDatum = kopf("1");
     ohneDatum.rechnungsdatum.clear();
-    EXPECT_EQ(std::get<Ablehnung>(speichereBeleg(firmenDB(), neu(2), ohneDatum, "EUR")).meldung,
+    EXPECT_EQ(std::get<Ablehnung>(speichereBeleg(firmenDB(), neu(2), ohneDatum, "EUR")).text,
               "Zuerst Rechnungsdatum eingeben");
-    EXPECT_EQ(std::get<Ablehnung>(speichereBeleg(firmenDB(), neu(1), kopf(""), "EUR")).meldung,
+    EXPECT_EQ(std::get<Ablehnung>(speichereBeleg(firmenDB(), neu(1), kopf(""), "EUR")).text,
               "Zuerst Angebotnummer eingeben");
-    EXPECT_EQ(std::get<Ablehnung>(speichereBeleg(firmenDB(), neu(2), kopf(""), "EUR")).meldung,
+    EXPECT_EQ(std::get<Ablehnung>(speichereBeleg(firmenDB(), neu(2), kopf(""), "EUR")).text,
               "Zuerst Rechnungsnummer eingeben");
-    EXPECT_EQ(std::get<Ablehnung>(speichereBeleg(firmenDB(), neu(2), kopf("1"), "EUR")).meldung,
+    EXPECT_EQ(std::get<Ablehnung>(speichereBeleg(firmenDB(), neu(2), kopf("1"), "EUR")).text,
               "Zmindest eine Bestellung muß eingegeben werden");
 }
 

@@ -14,7 +14,7 @@ const Preismodus kBrutto{true, QStringLiteral("#,##0.00")};
 Position erfasst(const Erfassung& e)
 {
     if (const auto* a = std::get_if<Ablehnung>(&e))
-        ADD_FAILURE() << "refused: " << a->meldung.toStdString();
+        ADD_FAILURE() << "refused: " << a->text.toStdString();
     return std::holds_alternative<Position>(e) ? std::get<Position>(e) : Position{};
 }
 
@@ -103,8 +103,8 @@ TEST_P(Ablehnungen, ArticlePanelRefusesWithItsMessageAndBox)
 {
     const Ablehnungsfall& f = GetParam();
     const Ablehnung a = abgelehnt(erfasseStammartikel(artikel(f.menge, f.preis, f.mwst, f.rabatt), kNetto));
-    EXPECT_EQ(a.meldung, f.meldung);
-    EXPECT_EQ(a.feld, f.feld);
+    EXPECT_EQ(a.text, f.meldung);
+    EXPECT_EQ(a.field, f.feld);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,18 +126,18 @@ TEST(PositionEntry, TotalsThatWouldNotFitAreRefusedNotCut)
 {
     // 100 000 × 999 999,99 net: "99.999.999.000,00" has 17 characters, Gesamtpreis_Netto holds 12.
     const Ablehnung a = abgelehnt(erfasseStammartikel(artikel("100000", "999999,99", "19", ""), kNetto));
-    EXPECT_TRUE(a.meldung.contains("Gesamtpreis")) << a.meldung.toStdString();
+    EXPECT_TRUE(a.text.contains("Gesamtpreis")) << a.text.toStdString();
     // A unit price whose text would not fit Einzelpreis.
     const Ablehnung b = abgelehnt(erfasseStammartikel(artikel("1", "99999999", "19", ""),
                                                       Preismodus{false, QStringLiteral("#,##0.00")}));
-    EXPECT_TRUE(b.meldung.contains("Einzelpreis")) << b.meldung.toStdString();
+    EXPECT_TRUE(b.text.contains("Einzelpreis")) << b.text.toStdString();
 }
 
 TEST(PositionEntry, ManualArticleNeedsANameOrAnAdditionalText)
 {
     std::array<QString, 13> felder;
     felder[10] = QStringLiteral("10");
-    EXPECT_EQ(abgelehnt(erfasseManuellenArtikel(felder, kNetto)).meldung, "Zuerst eine Bezeichung eingeben");
+    EXPECT_EQ(abgelehnt(erfasseManuellenArtikel(felder, kNetto)).text, "Zuerst eine Bezeichung eingeben");
     felder[1] = QStringLiteral("Sonderanfertigung");
     felder[2] = QStringLiteral("-2");
     const Position p = erfasst(erfasseManuellenArtikel(felder, kNetto));
@@ -163,8 +163,8 @@ TEST(PositionEntry, TextPositionsWithAndWithoutPrice)
     EXPECT_EQ(abschlag.Gesamtpreis_Netto, "-84,03");
     EXPECT_EQ(abschlag.Gesamtpreis_Brutto, "-99,9957");
 
-    EXPECT_EQ(abgelehnt(erfasseText(QString(), "1", "", kNetto)).meldung, "Zuerst einen Text eingeben");
-    EXPECT_EQ(abgelehnt(erfasseText("x", "-", "", kNetto)).meldung, "Ungültige Betragangabe");
+    EXPECT_EQ(abgelehnt(erfasseText(QString(), "1", "", kNetto)).text, "Zuerst einen Text eingeben");
+    EXPECT_EQ(abgelehnt(erfasseText("x", "-", "", kNetto)).text, "Ungültige Betragangabe");
     EXPECT_EQ(erfasst(erfasseText("x", "5", "", kNetto)).MwSt_Prozent, "0,00");
 }
 
@@ -175,9 +175,9 @@ TEST(PositionEntry, ExtraCostIsOnePieceWithoutArticle)
     EXPECT_EQ(p.Typ, "N");
     EXPECT_EQ(p.Gesamtpreis_Brutto, "4,90");
     EXPECT_EQ(p.Gesamtpreis_Netto, "4,117647");
-    EXPECT_EQ(abgelehnt(erfasseNebenkosten("", "1", "", kNetto)).meldung, "Zuerst eine Bezeichnung eingeben");
-    EXPECT_EQ(abgelehnt(erfasseNebenkosten("V", "", "", kNetto)).meldung, "Zuerst ein Betrag eingeben");
-    EXPECT_EQ(abgelehnt(erfasseNebenkosten("V", "a", "", kNetto)).meldung, "Ungültige Betragangabe");
+    EXPECT_EQ(abgelehnt(erfasseNebenkosten("", "1", "", kNetto)).text, "Zuerst eine Bezeichnung eingeben");
+    EXPECT_EQ(abgelehnt(erfasseNebenkosten("V", "", "", kNetto)).text, "Zuerst ein Betrag eingeben");
+    EXPECT_EQ(abgelehnt(erfasseNebenkosten("V", "a", "", kNetto)).text, "Ungültige Betragangabe");
 }
 
 } // namespace

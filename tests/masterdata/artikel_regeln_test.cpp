@@ -198,7 +198,7 @@ TEST(ArtikelEingabe, NumberAndDescriptionOfBlanksAreRefusedLikeEmptyOnes)
     EXPECT_EQ(pruefeArtikel(eingabe)->text, " Zuerst 'Bestellnummer' eingeben");
     eingabe.texte[Bestellnummer] = "A1";
     eingabe.texte[Bezeichnung] = "  ";
-    EXPECT_EQ(pruefeArtikel(eingabe)->box, Bezeichnung);
+    EXPECT_EQ(pruefeArtikel(eingabe)->field, Bezeichnung);
     eingabe.texte[Bezeichnung] = "Schraube";
     eingabe.texte[Umsatzsteuergruppe].clear();
     EXPECT_EQ(pruefeArtikel(eingabe)->text, QString::fromUtf8(" Zuerst eine 'Umsatzsteuergruppe' auswählen"));

@@ -36,7 +36,7 @@ TEST(KundenPruefung, NumberAndNameAreNeededEvenWhenOnlyBlanksWereTyped)
         ASSERT_EQ(ablehnung.has_value(), fall.box.has_value());
         if (!ablehnung)
             continue;
-        EXPECT_EQ(ablehnung->box, *fall.box);
+        EXPECT_EQ(ablehnung->field, *fall.box);
         EXPECT_EQ(ablehnung->text, *fall.box == Kundennummer ? " Zuerst 'Kundennummer eingeben'"
                                                              : " Zuerst 'Firma' oder 'Name' eingeben'");
     }
@@ -56,9 +56,7 @@ class KundenSpeichern : public KundenTest
     QVariant wert(const QString& sql) { return firmenDB().scalar(sql); }
 
     Kundeneingabe eingabe;
-    QStringList abgelehnt;
-    Kundenregeln regeln{[this] { return eingabe; },
-                        [this](const Ablehnung& ablehnung) { abgelehnt << ablehnung.text; }};
+    Kundenregeln regeln{[this] { return eingabe; }};
 };
 
 TEST_F(KundenSpeichern, ANewCustomerIsWrittenTrimmedWithItsEntryDateAndRaisesTheCounter)
@@ -78,7 +76,7 @@ TEST_F(KundenSpeichern, ANewCustomerIsWrittenTrimmedWithItsEntryDateAndRaisesThe
     EXPECT_FALSE(wert("SELECT Letzte_Aenderung FROM Kunden_Tabelle").isValid());
     EXPECT_EQ(wert("SELECT AktKundenNummer FROM Version_Tabelle").toLongLong(), zaehler.toLongLong() + 1);
     EXPECT_EQ(regeln.gespeicherteNummer(), "17");
-    EXPECT_TRUE(abgelehnt.isEmpty());
+    EXPECT_FALSE(kunden->lastRefusal());
 }
 
 TEST_F(KundenSpeichern, ARefusedCustomerIsNamedAndNothingIsWritten)
@@ -87,7 +85,7 @@ TEST_F(KundenSpeichern, ARefusedCustomerIsNamedAndNothingIsWritten)
     ASSERT_EQ(kunden->add(), record::Outcome::Done);
     eingabe = mit({{Kundennummer, "17"}});
     EXPECT_EQ(kunden->save(), record::Outcome::Refused);
-    EXPECT_EQ(abgelehnt, QStringList{" Zuerst 'Firma' oder 'Name' eingeben'"});
+    EXPECT_EQ(kunden->lastRefusal()->text, " Zuerst 'Firma' oder 'Name' eingeben'");
     EXPECT_EQ(wert("SELECT count(*) FROM Kunden_Tabelle").toInt(), 0);
 }
 

@@ -56,7 +56,7 @@ TEST(LieferantenRegeln, NumberIsTestedTrimmedAndNameAsTyped)
             lf::pruefeLieferant(QString::fromUtf8(fall.nummer), QString::fromUtf8(fall.name));
         ASSERT_EQ(ablehnung.has_value(), fall.box.has_value()) << fall.nummer << "/" << fall.name;
         if (ablehnung) {
-            EXPECT_EQ(ablehnung->box, *fall.box);
+            EXPECT_EQ(ablehnung->field, *fall.box);
             EXPECT_EQ(ablehnung->text, *fall.box == lf::Lieferantennummer
                                            ? " Zuerst 'Lieferantennummer eingeben'"
                                            : " Zuerst 'Firma' oder 'Name' eingeben'");

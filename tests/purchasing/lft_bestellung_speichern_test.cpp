@@ -55,8 +55,8 @@ TEST_P(Ablehnungen, RefuseWithTheirMessageAndStoreNothing)
     k.bestelldatum = QString::fromUtf8(f.datum);
     const auto ergebnis = speichere(neu(), k);
     ASSERT_TRUE(std::holds_alternative<belege::Ablehnung>(ergebnis));
-    EXPECT_EQ(std::get<belege::Ablehnung>(ergebnis).meldung, QString::fromUtf8(f.meldung));
-    EXPECT_EQ(std::get<belege::Ablehnung>(ergebnis).feld, f.feld);
+    EXPECT_EQ(std::get<belege::Ablehnung>(ergebnis).text, QString::fromUtf8(f.meldung));
+    EXPECT_EQ(std::get<belege::Ablehnung>(ergebnis).field, f.feld);
     EXPECT_EQ(scalar("SELECT count(*) FROM Bestellungen_Lieferanten_Tabelle").toInt(), 0);
     EXPECT_EQ(scalar("SELECT AktLftBestellnummer FROM Version_Tabelle").toInt(), 17);
 }
@@ -141,7 +141,7 @@ TEST_F(Speichern, ATakenNumberThatIsNoWholeNumberIsReportedNotRetried)
     inArbeitstabelle({position("M", "2,00", "2,38")});
     const auto ergebnis = speichere(neu(), kopf(QStringLiteral("B-7")));
     ASSERT_TRUE(std::holds_alternative<belege::Ablehnung>(ergebnis));
-    EXPECT_EQ(std::get<belege::Ablehnung>(ergebnis).feld, 1);
+    EXPECT_EQ(std::get<belege::Ablehnung>(ergebnis).field, 1);
     EXPECT_EQ(rows("SELECT Laufende_Bestellnummer, SummeNetto FROM Bestellungen_Lieferanten_Tabelle"),
               QStringList{"B-7|1,00"});
     EXPECT_EQ(scalar("SELECT AktLftBestellnummer FROM Version_Tabelle").toInt(), 17);

@@ -280,7 +280,8 @@ Outcome RecordSession::save()
 {
     if (mode_ == Mode::Browse || !recordset_ || !recordset_->editing())
         return Outcome::NotEditing;
-    if (!hooks_.checkRow())
+    lastRefusal_ = hooks_.checkRow();
+    if (lastRefusal_)
         return Outcome::Refused;
     const bool wasAdding = adding();
     bool written = false;

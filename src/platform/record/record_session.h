@@ -114,6 +114,8 @@ class RecordSession
     void settleFailedSave();
     // The error of the last save that failed.
     const std::optional<db::DbError>& lastError() const { return lastError_; }
+    // Why the last save was refused (nothing after a save that was not).
+    const std::optional<Refusal>& lastRefusal() const { return lastRefusal_; }
     bool lastSaveAdded() const { return lastSaveAdded_; }
     // Deletes the current row (with the hook's work, in one transaction) and moves on.
     Outcome remove();
@@ -158,6 +160,7 @@ class RecordSession
     QString criterion_;
     std::function<void(bool)> searchObserver_;
     std::optional<db::DbError> lastError_;
+    std::optional<Refusal> lastRefusal_;
     std::optional<PrefixQuery> prefixQuery_;
     bool failedAfterWrite_ = false;
     bool lastSaveAdded_ = false;

@@ -50,7 +50,7 @@ RecordEditor::RecordEditor(db::Database& database, RecordEditorSpec spec, Record
         {.source = {.table = spec_.table, .index = spec_.index},
          .rules = spec_.rules,
          .flags = {.adding = state.neuModus, .editing = state.editModus, .bookmark = state.bookmarkMerker},
-         .texts = {.duplicateKey = spec_.duplicateMessage},
+         .texts = {.duplicateKey = spec_.duplicateMessage, .refusalIcon = spec_.emptyFieldIcon},
          .nextAtEndIcon = spec_.nextAtEndIcon},
         hooks_);
     setWindowTitle(spec_.caption);
@@ -249,17 +249,14 @@ void RecordEditor::showMode()
     cancelButton_->setEnabled(!browsing);
 }
 
-bool RecordEditor::checkFields()
+std::optional<record::Refusal> RecordEditor::checkFields()
 {
-    for (const auto& field : fields_) {
-        if (!field->emptyMessage().isEmpty() && field->isEmpty()) {
-            showMessage(field->emptyMessage(), spec_.emptyFieldIcon);
-            if (field->focusWhenEmpty())
-                field->widget()->setFocus();
-            return false;
-        }
+    for (std::size_t n = 0; n < fields_.size(); ++n) {
+        const RecordField& field = *fields_[n];
+        if (!field.emptyMessage().isEmpty() && field.isEmpty())
+            return record::Refusal{field.emptyMessage(), field.focusWhenEmpty() ? int(n) : -1};
     }
-    return true;
+    return std::nullopt;
 }
 
 void RecordEditor::copyFieldsToRow(db::Recordset& row)

@@ -83,7 +83,8 @@ class RecordEditor : public QDialog, public RecordWindow
     void start();
 
     // Hooks.
-    virtual bool checkFields();                       // default: the first empty field's message
+    // Default: the first empty field's message, on that field where it takes the focus.
+    virtual std::optional<record::Refusal> checkFields();
     virtual void copyFieldsToRow(db::Recordset& row); // default: every field by its position
     virtual void afterWrite() {}                      // runs in the transaction of the write
     virtual void prepareNewRow() {}                   // after Add has emptied the fields
@@ -105,7 +106,7 @@ class RecordEditor : public QDialog, public RecordWindow
     {
       public:
         explicit SessionHooks(RecordEditor& editor) : editor_(editor) {}
-        bool checkRow() override { return editor_.checkFields(); }
+        std::optional<record::Refusal> checkRow() override { return editor_.checkFields(); }
         void copyToRow(db::Recordset& row, bool) override { editor_.copyFieldsToRow(row); }
         void afterWrite(db::Database&) override { editor_.afterWrite(); }
 
@@ -118,6 +119,7 @@ class RecordEditor : public QDialog, public RecordWindow
     void clearFields() override { ClearDataFields(); }
     void showMode() override; // fields, buttons and browse buttons as the session's mode says
     void focusFirstBox() override;
+    QWidget* refusedBox(int field) override { return entryField(field).widget(); }
     void requireRows() override { rs(); } // 3021 when the table could not be opened
     void newRowBegun() override { prepareNewRow(); }
     void editBegins() override { beforeEdit(); }

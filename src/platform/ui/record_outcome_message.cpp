@@ -1,5 +1,7 @@
 #include "platform/ui/record_outcome_message.h"
 
+#include <QWidget>
+
 namespace zv::ui
 {
 
@@ -33,6 +35,16 @@ bool showOutcome(record::Outcome outcome, const OutcomeTexts& texts)
         return false;
     }
     return false;
+}
+
+void showOutcome(const record::Refusal& refusal, QWidget* field, MessageIcon icon)
+{
+    if (!refusal.text.isEmpty()) {
+        showMessage({.text = refusal.text, .icon = icon});
+    }
+    if (field) {
+        field->setFocus();
+    }
 }
 
 bool browseAndTell(record::RecordSession* session, BrowseStep step, const OutcomeTexts& texts)

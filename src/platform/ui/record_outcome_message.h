@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // The program's texts for the outcomes of a record session: the one place where record windows
 // turn what a command did into a message.
 namespace zv::ui
@@ -17,11 +19,15 @@ struct OutcomeTexts {
     QString duplicateKey{};
     MessageIcon atEndIcon = MessageIcon::None;
     MessageIcon noRecordsIcon = MessageIcon::Warning;
+    MessageIcon refusalIcon = MessageIcon::None;
 };
 
 // Shows the message of `outcome` (none for Done, Refused, WriteFailed, NotEditing and NotOpen, nor
 // for DuplicateKey without a text); true when one was shown.
 bool showOutcome(record::Outcome outcome, const OutcomeTexts& texts = {});
+
+// Shows why a row was refused (nothing for an empty text) and puts the focus on `field` (if any).
+void showOutcome(const record::Refusal& refusal, QWidget* field, MessageIcon icon = MessageIcon::None);
 
 // A browse command of a record window: runs the step on the session (without an open one, as on an
 // empty record set) and says what it did. True when the window is to show the current row again.

@@ -3,6 +3,10 @@
 #include "platform/ui/error_box.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QWidget>
 
@@ -105,6 +109,12 @@ void RecordWindow::SaveDaten()
         }
         const record::Outcome outcome = session_->save();
         lastSaveWritten_ = outcome == record::Outcome::Done;
+        if (outcome == record::Outcome::Refused) {
+            const record::Refusal& refusal = *session_->lastRefusal();
+            showOutcome(refusal, refusal.field >= 0 ? refusedBox(refusal.field) : nullptr,
+                        spec_.texts.refusalIcon);
+            return;
+        }
         if (outcome == record::Outcome::DuplicateKey && !spec_.texts.duplicateKey.isEmpty()) {
             showOutcome(outcome, spec_.texts);
             keyRefused();
@@ -174,6 +184,17 @@ bool RecordWindow::findAndShow(const QString& criterion)
     return outcome == record::Outcome::Done;
 }
 
+void RecordWindow::showFirstMatch(const QString& criterion)
+{
+    db::Recordset& rows = session_->recordset();
+    rows.FindFirst(criterion);
+    if (rows.NoMatch() && rows.RecordCount() > 0) {
+        rows.MoveLast();
+        rows.MoveNext();
+    }
+    showCurrentRow();
+}
+
 void RecordWindow::endSearch()
 {
     if (session_) {
@@ -221,6 +242,17 @@ void RecordWindow::closeWithQuestion(QCloseEvent* event)
         return;
     }
     event->accept();
+}
+
+QHBoxLayout* layOutQuickSearch(QWidget* bar, QComboBox* fields, QLineEdit* text)
+{
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new QLabel(QStringLiteral("Suchen in Feld"), bar));
+    row->addWidget(fields);
+    row->addWidget(new QLabel(QStringLiteral("nach"), bar));
+    row->addWidget(text);
+    return row;
 }
 
 } // namespace zv::ui

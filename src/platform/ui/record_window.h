@@ -9,6 +9,9 @@
 #include <memory>
 
 class QCloseEvent;
+class QComboBox;
+class QHBoxLayout;
+class QLineEdit;
 class QWidget;
 
 namespace zv::db
@@ -66,6 +69,9 @@ class RecordWindow
 
     // Search: the first row meeting a Jet criterion, said and shown; true on a hit (search mode).
     bool findAndShow(const QString& criterion);
+    // The first row meeting a Jet criterion, shown; without one the place after the last row (the
+    // boxes empty), as after a choice in an overview of a row that has gone since.
+    void showFirstMatch(const QString& criterion);
     // Ends search mode (the flag alone without a session).
     void endSearch();
 
@@ -92,6 +98,8 @@ class RecordWindow
     virtual void beforeAddAgain() {}               // a new row saved, before the next one begins
     virtual void afterCancel() {}                  // after the row shown again
     virtual void keyRefused() { focusFirstBox(); } // a key taken already
+    // The box of a refusal's field (nullptr: the focus stays); it may bring the box into view.
+    virtual QWidget* refusedBox(int /*field*/) { return nullptr; }
 
     QWidget& window_;
 
@@ -102,5 +110,9 @@ class RecordWindow
     std::unique_ptr<record::RecordSession> session_;
     bool lastSaveWritten_ = false;
 };
+
+// The quick search of a record window laid out in `bar`: "Suchen in Feld", the fields, "nach" and the
+// text; the window adds what follows on the row.
+QHBoxLayout* layOutQuickSearch(QWidget* bar, QComboBox* fields, QLineEdit* text);
 
 } // namespace zv::ui

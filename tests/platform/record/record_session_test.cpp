@@ -23,7 +23,7 @@ class NumberedTextRules : public RecordHooks
     std::function<void(db::Database&)> onWrite;
     std::function<void(db::Database&)> onDelete;
 
-    bool checkRow() override { return !refuse; }
+    std::optional<Refusal> checkRow() override { return refuse ? std::optional(Refusal{}) : std::nullopt; }
     void copyToRow(db::Recordset& row, bool) override
     {
         row.setField(0, number);
