@@ -221,16 +221,20 @@ void MailAusw::versenden()
     if (betreffOderTextFehlt(Text1, Text2))
         return;
     ui::runTrapped([this] {
-        GlobalState& g = G();
-        g.Druck_Sortierung = art_.sortierung;
-        g.Druck_Filter.clear();
         if (Option1[0]->isChecked()) {
-            if (!FilterOption->isChecked() && FilterList1->currentItem())
-                g.Druck_Filter = FilterList1->currentItem()->text();
-            Versende_EMails_SMTP(g.Druck_Filter);
-        } else if (markiereAdressen()) {
-            Versende_EMails_SMTP(QStringLiteral("[Statist1]= 1"));
+            const QString filter = !FilterOption->isChecked() && FilterList1->currentItem()
+                                       ? FilterList1->currentItem()->text()
+                                       : QString();
+            const RowSelection auswahl = RowSelection::filtered(*art_.stammart, filter, art_.sortierung);
+            auswahl.handOver();
+            Versende_EMails_SMTP(auswahl);
+            return;
         }
+        // The marking grid reads the order (and no filter) from the hand-over.
+        const RowSelection auswahl = RowSelection::marked(*art_.stammart, art_.sortierung);
+        auswahl.handOver();
+        if (markiereAdressen())
+            Versende_EMails_SMTP(auswahl);
     });
 }
 
@@ -253,10 +257,10 @@ void MailAusw::sperren(bool gesperrt)
         befehl->setEnabled(!gesperrt);
 }
 
-void MailAusw::Versende_EMails_SMTP(const QString& bedingung)
+void MailAusw::Versende_EMails_SMTP(const RowSelection& auswahl)
 {
     // The recipients, the mail and the settings are read when the run starts.
-    const QVariantList adressen = serienEmpfaenger(firmenDatenbank(), art_, bedingung);
+    const QVariantList adressen = serienEmpfaenger(firmenDatenbank(), auswahl);
     if (adressen.isEmpty())
         return;
     laeuft_ = true;

@@ -71,7 +71,7 @@ class MailAusw : public QDialog
     void neuerFilter();
     void versenden();
     bool markiereAdressen();
-    void Versende_EMails_SMTP(const QString& bedingung);
+    void Versende_EMails_SMTP(const RowSelection& auswahl);
     void sperren(bool gesperrt);
 
     const Serienart& art_;

@@ -9,6 +9,7 @@
 #include "masterdata/ListMindest.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/mindestliste.h"
+#include "masterdata/row_selection.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/error_box.h"
@@ -51,9 +52,11 @@ void ArtikelInp::druckAuswahl(const QString& dialog)
             ui::information(QStringLiteral("Noch kein Datensatz eingegeben"));
             return;
         }
-        g.Druck_Datensatz = hatAktuellenDatensatz()
-                                ? session_->recordset().field(artikel::Bestellnummer).toString()
-                                : QString();
+        RowSelection::current(articleKind(),
+                              hatAktuellenDatensatz()
+                                  ? session_->recordset().field(artikel::Bestellnummer).toString()
+                                  : QString())
+            .handOver();
         // The dialogs register themselves under their window names when they are built.
         if (!openWindow(dialog, this)) {
             ui::information(QString::fromUtf8(nichtVerfuegbar::Formulardruck));

@@ -16,6 +16,7 @@
 #include "masterdata/ListLiefer.h"
 #include "masterdata/SeekForm.h"
 #include "masterdata/jet_criteria.h"
+#include "masterdata/row_selection.h"
 #include "masterdata/schnellsuche.h"
 #include "platform/db/database.h"
 #include "platform/ui/busy_guard.h"
@@ -308,8 +309,10 @@ void LieferantInp::druckdialog(const QString& fenster)
             hinweis(QStringLiteral("Noch kein Datensatz eingegeben"));
             return;
         }
-        uebergibDruckdatensatz(
-            hatAktuellenDatensatz() ? session_->recordset().field(Lieferantennummer).toString() : QString());
+        RowSelection::current(supplierKind(), hatAktuellenDatensatz()
+                                                  ? session_->recordset().field(Lieferantennummer).toString()
+                                                  : QString())
+            .handOver();
         oeffneOderMelde(fenster, QString::fromUtf8(nichtVerfuegbar::Formulardruck));
     });
 }
