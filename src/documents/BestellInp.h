@@ -48,6 +48,8 @@ class BestellInp : public Positionseditor
 
   private:
     void buildHeaderPage(QWidget* page);
+    void CheckSteuersatz();
+    void CheckPreis();
     void ladeBeleg();
     void ladeListen();
     void InitDaten();
@@ -57,7 +59,7 @@ class BestellInp : public Positionseditor
     void anschriftGewaehlt();
     void speichereBeleg();
     void Load_Mitteilung_Text();
-    void speichereMitteilungAlsVorgabe();
+    void Save_Mitteilung_Text();
     void loescheMitteilungsvorgabe();
     belege::Belegkopf kopfAusMaske() const;
 

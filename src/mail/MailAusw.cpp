@@ -29,6 +29,7 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace zv
 {
@@ -222,10 +223,8 @@ void MailAusw::versenden()
         return;
     ui::runTrapped([this] {
         if (Option1[0]->isChecked()) {
-            const QString filter = !FilterOption->isChecked() && FilterList1->currentItem()
-                                       ? FilterList1->currentItem()->text()
-                                       : QString();
-            const RowSelection auswahl = RowSelection::filtered(*art_.stammart, filter, art_.sortierung);
+            const RowSelection auswahl =
+                RowSelection::filtered(*art_.stammart, Auswahl_Filter_Adressen(), art_.sortierung);
             auswahl.handOver();
             Versende_EMails_SMTP(auswahl);
             return;
@@ -233,12 +232,19 @@ void MailAusw::versenden()
         // The marking grid reads the order (and no filter) from the hand-over.
         const RowSelection auswahl = RowSelection::marked(*art_.stammart, art_.sortierung);
         auswahl.handOver();
-        if (markiereAdressen())
+        if (Markiere_Adressen())
             Versende_EMails_SMTP(auswahl);
     });
 }
 
-bool MailAusw::markiereAdressen()
+// The saved filter chosen in the window, or none (every address).
+QString MailAusw::Auswahl_Filter_Adressen()
+{
+    return !FilterOption->isChecked() && FilterList1->currentItem() ? FilterList1->currentItem()->text()
+                                                                    : QString();
+}
+
+bool MailAusw::Markiere_Adressen()
 {
     G().Dialog_Ergebnis = 0;
     if (!openWindow(art_.markierfenster, this)) {
@@ -257,6 +263,13 @@ void MailAusw::sperren(bool gesperrt)
         befehl->setEnabled(!gesperrt);
 }
 
+// The status line of a run, drawn at once: the run holds the event loop between its steps.
+void MailAusw::zeigeStatus(const QString& text)
+{
+    InfoPanel->setText(text);
+    QCoreApplication::processEvents();
+}
+
 void MailAusw::Versende_EMails_SMTP(const RowSelection& auswahl)
 {
     // The recipients, the mail and the settings are read when the run starts.
@@ -272,8 +285,8 @@ void MailAusw::Versende_EMails_SMTP(const RowSelection& auswahl)
         Fortschritt->hide();
         InfoPanel->clear();
     });
-    InfoPanel->setText(QStringLiteral("Verbindung zum Mail-Server herstellen..."));
-    mail::SmtpSession session(smtpAusGlobalen());
+    zeigeStatus(QStringLiteral("Verbindung zum Mail-Server herstellen..."));
+    auto session = std::make_unique<mail::SmtpSession>(smtpAusGlobalen());
     const mail::MailMessage vorlage{.sender = G().SMTP_Versender,
                                     .recipient = {},
                                     .subject = ohneRandleerzeichen(Text1->text()),
@@ -285,7 +298,7 @@ void MailAusw::Versende_EMails_SMTP(const RowSelection& auswahl)
     Fortschritt->show();
     int gemeldet = 0;
     const SerienErgebnis ergebnis = versendeSerie(
-        session, vorlage, adressen,
+        *session, vorlage, adressen,
         [&](int erledigt, int, const SerienErgebnis& bisher, const QString& adresse) {
             if (bisher.versendet != gemeldet) {
                 gemeldet = bisher.versendet;
@@ -296,10 +309,15 @@ void MailAusw::Versende_EMails_SMTP(const RowSelection& auswahl)
                                           .arg(adresse)
                                           .arg(bisher.versendet)
                                           .arg(gesamt));
-            InfoPanel->setText(QStringLiteral("Sende Mail an ") + adresse);
-            QCoreApplication::processEvents(); // repaints, and takes a click on "&Abbrechen"
+            zeigeStatus(QStringLiteral("Sende Mail an ") + adresse); // takes a click on "&Abbrechen" too
             return !abbruch_;
-        });
+        },
+        [this] { zeigeStatus(QStringLiteral("Verbindung hergestellt!")); });
+    if (ergebnis.versendet > 0) {
+        zeigeStatus(QStringLiteral("Verbindung beenden..."));
+        session.reset(); // the connection is closed here
+        zeigeStatus({});
+    }
     if (ergebnis.versendet != gemeldet)
         Q_EMIT mailVersendet(ergebnis.versendet);
     if (ergebnis.keineVerbindung) {
@@ -307,7 +325,7 @@ void MailAusw::Versende_EMails_SMTP(const RowSelection& auswahl)
         if (ergebnis.versendet + ergebnis.fehlgeschlagen == 0)
             return; // nothing went out: the window stays as it was
     }
-    InfoPanel->setText(QStringLiteral("E-Mails wurden versendet!"));
+    zeigeStatus(QStringLiteral("E-Mails wurden versendet!"));
     for (const QString& text : serienBericht(ergebnis, art_))
         ui::showMessage({.text = text, .icon = ui::MessageIcon::Information});
     accept();

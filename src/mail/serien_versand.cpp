@@ -61,7 +61,8 @@ QVariantList serienEmpfaenger(db::Database& firma, const RowSelection& auswahl)
 }
 
 SerienErgebnis versendeSerie(mail::SmtpSession& session, const mail::MailMessage& vorlage,
-                             const QVariantList& adressen, const Serienfortschritt& fortschritt)
+                             const QVariantList& adressen, const Serienfortschritt& fortschritt,
+                             const std::function<void()>& verbunden)
 {
     SerienErgebnis ergebnis;
     const int gesamt = int(adressen.size());
@@ -82,7 +83,8 @@ SerienErgebnis versendeSerie(mail::SmtpSession& session, const mail::MailMessage
         try {
             const mail::SendResult gesendet = session.send(nachricht);
             if (gesendet.sent) {
-                ++ergebnis.versendet;
+                if (++ergebnis.versendet == 1 && verbunden)
+                    verbunden();
             } else {
                 ++ergebnis.fehlgeschlagen;
                 ergebnis.fehler << empfaenger + QStringLiteral(": ") + gesendet.errorText;
