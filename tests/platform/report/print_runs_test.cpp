@@ -8,6 +8,7 @@
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/scripted_responder.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -93,6 +94,8 @@ TEST_F(PrintRuns, ACancelPassesSilentlyAndAFailureOfTheEngineShowsThePrintsMessa
         {"options dialog cancelled",
          [] {
              zv::test::answerNextDialog<QDialog>([](QDialog& dialog) {
+                 if (!dialog.findChild<QComboBox*>(QStringLiteral("targetBox")))
+                     return false; // the progress box, not the options dialog
                  dialog.reject();
                  return true;
              });
