@@ -52,10 +52,9 @@ void ArtikelInp::druckAuswahl(const QString& dialog)
             ui::information(QStringLiteral("Noch kein Datensatz eingegeben"));
             return;
         }
-        RowSelection::current(articleKind(),
-                              hatAktuellenDatensatz()
-                                  ? session_->recordset().field(artikel::Bestellnummer).toString()
-                                  : QString())
+        RowSelection::current(
+            articleKind(),
+            hasCurrentRow() ? session()->recordset().field(artikel::Bestellnummer).toString() : QString())
             .handOver();
         // The dialogs register themselves under their window names when they are built.
         if (!openWindow(dialog, this)) {
