@@ -6,9 +6,10 @@
 #include "platform/db/database.h"
 #include "platform/report/report_types.h"
 #include "platform/report/ui/job.h"
+#include "platform/report/ui/print_runs.h"
 #include "printing/beleg_berichtsdaten.h"
 #include "printing/belegliste.h"
-#include "printing/listenlauf.h"
+#include "printing/listendruck.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -61,7 +62,7 @@ void druckeAlsPdf(const druck::Listendaten& daten, const QString& layout, const 
     const QFileInfo datei(pdf);
     job.setExportParameter(report::target::Pdf, report::exportparam::File, datei.fileName());
     job.setExportParameter(report::target::Pdf, report::exportparam::Path, datei.absolutePath() + QChar('/'));
-    if (druck::druckeSeitenUndZeilen(job, daten, {}) < 0 || job.end() < 0)
+    if (report::printListRows(job, druck::zeilenVon(daten), {}) < 0 || job.end() < 0)
         std::fprintf(stderr, "print failed: %s\n", qPrintable(job.lastErrorText()));
 }
 

@@ -6,7 +6,6 @@
 #include "app/report_values.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
-#include "platform/report/ui/report_calls.h"
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
@@ -20,7 +19,7 @@ using namespace report;
 
 // The firm data as variables: in the first definitions each holds its own name; in a print only the
 // variables the label uses are defined, with the values of the table's first row.
-void definiereFirmendaten(Job& job, bool mitWerten)
+void definiereFirmendaten(JobCore& job, bool mitWerten)
 {
     std::unique_ptr<db::Recordset> firma =
         G().FirmenDB.value().openTable(QStringLiteral("Firmendaten_Tabelle"));
@@ -28,25 +27,25 @@ void definiereFirmendaten(Job& job, bool mitWerten)
         const QString name = firma->fieldName(feld);
         if (!mitWerten) {
             job.defineVariable(name, name, berichtstyp(firma->fieldType(feld)));
-        } else if (LlPrintIsVariableUsedA(job, name) != 0) {
+        } else if (job.isUsed(name)) {
             definiereFeldvariable(job, name, firma->fieldType(feld), firma->field(feld));
         }
     }
 }
 
-void definiereDatensatz(Job& job, const db::Recordset& zeile, int felder, bool nurBenutzte)
+void definiereDatensatz(JobCore& job, const db::Recordset& zeile, int felder, bool nurBenutzte)
 {
     const int anzahl = std::min(felder, zeile.fieldCount());
     for (int feld = 0; feld < anzahl; ++feld) {
         const QString name = zeile.fieldName(feld);
-        if (!nurBenutzte || LlPrintIsVariableUsedA(job, name) != 0)
+        if (!nurBenutzte || job.isUsed(name))
             definiereFeldvariable(job, name, zeile.fieldType(feld), zeile.field(feld));
     }
 }
 
 } // namespace
 
-void definiereEtikettvariablen(Job& job, const db::Recordset& datensatz, int felder, bool fuerEinEtikett)
+void definiereEtikettvariablen(JobCore& job, const db::Recordset& datensatz, int felder, bool fuerEinEtikett)
 {
     definiereFirmendaten(job, fuerEinEtikett);
     definiereDatensatz(job, datensatz, felder, fuerEinEtikett);
@@ -56,12 +55,13 @@ void druckeEtikett(ReportControl& control, QWidget* fenster, const db::Recordset
                    const QString& etikett)
 {
     Job& job = control.job();
-    LlDefineVariableStart(job);
+    job.startDefinitions();
     definiereEtikettvariablen(job, datensatz, felder, false);
-    druckeEinzeln(
-        control, fenster,
-        {ProjectKind::Label, etikett, QStringLiteral("Fehler beim Etiketten drucken"), true,
-         [&datensatz, felder](Job& kopie) { definiereEtikettvariablen(kopie, datensatz, felder, true); }});
+    druckeEinzeln(control, fenster,
+                  {ProjectKind::Label, etikett, QStringLiteral("Fehler beim Etiketten drucken"), true,
+                   [&datensatz, felder](JobCore& kopie) {
+                       definiereEtikettvariablen(kopie, datensatz, felder, true);
+                   }});
 }
 
 void Print_Adressetikett(QWidget* hauptfenster, db::Recordset* kunden)
@@ -79,8 +79,8 @@ void druckeAdressetikett(ReportControl& control, QWidget* haupt, const db::Recor
     Job& job = control.job();
     ui::runTrapped([&] {
         QString etikett;
-        const int wahl = LlSelectFileDlgTitleExA(job, haupt, QStringLiteral("Etikett zum Drucken auswählen"),
-                                                 int(ProjectKind::Label), etikett);
+        const int wahl = job.selectProjectFile(haupt, QStringLiteral("Etikett zum Drucken auswählen"),
+                                               ProjectKind::Label, false, etikett);
         if (wahl == result::UserAbort)
             return;
         if (wahl < 0) {

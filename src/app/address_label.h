@@ -11,7 +11,7 @@ class Recordset;
 
 namespace zv::report
 {
-class Job;
+class JobCore;
 class ReportControl;
 } // namespace zv::report
 
@@ -36,7 +36,7 @@ void druckeAdressetikett(report::ReportControl& control, QWidget* fenster, const
 // the first `felder` fields of the current row of `datensatz`, named like their fields. Before the
 // start the firm fields carry their own names; for one label only the variables the started label
 // uses are defined, with their values.
-void definiereEtikettvariablen(report::Job& job, const db::Recordset& datensatz, int felder,
+void definiereEtikettvariablen(report::JobCore& job, const db::Recordset& datensatz, int felder,
                                bool fuerEinEtikett);
 
 // Prints the label project `etikett` for the current row of `datensatz`: as many labels as copies

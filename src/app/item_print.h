@@ -9,14 +9,13 @@ class QWidget;
 
 namespace zv::report
 {
-class Job;
+class JobCore;
 class ReportControl;
 } // namespace zv::report
 
-// The print run of the label and card prints of the main window's report control: the job is
-// started with its progress box and the destination chosen in the options dialog (no page
-// choice), each copy is one print call of one item with its own definitions, and after the job
-// the preview of a preview print is shown and its files deleted.
+// The label and card prints of the main window's report control: the item run with the destination
+// chosen in the options dialog (no page choice), each copy one item with its own definitions, and
+// after the job the preview of a preview print shown and its files deleted.
 namespace zv
 {
 
@@ -26,7 +25,7 @@ struct Einzeldruck {
     QString fehlertext;         // the print's own message for a failure of the engine
     bool kopienWaehlbar = true; // false: the options dialog offers no copies and one item prints
     // The definitions of one copy, after the variable list was started anew.
-    std::function<void(report::Job&)> definiereKopie;
+    std::function<void(report::JobCore&)> definiereKopie;
 };
 
 // Runs the print with the definitions the caller made before. A user abort passes silently, every

@@ -1,6 +1,5 @@
 #include "app/main_report_control.h"
 
-#include "platform/report/ui/report_calls.h"
 #include "platform/report/ui/report_control.h"
 
 #include <QWidget>
@@ -24,7 +23,7 @@ report::ReportControl& ListLabel1(QWidget* fenster)
         return *vorhanden;
     auto* control = new report::ReportControl(haupt);
     control->setObjectName(name);
-    report::LlSetOption(control->job(), report::option::ConvertLineBreaks, -1);
+    control->job().setConvertLineBreaks(true);
     return *control;
 }
 

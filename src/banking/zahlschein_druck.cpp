@@ -6,7 +6,6 @@
 #include "app/path_helpers.h"
 #include "app/report_values.h"
 #include "platform/format/date_text.h"
-#include "platform/report/ui/report_calls.h"
 #include "platform/report/ui/report_control.h"
 
 #include <QDate>
@@ -39,7 +38,7 @@ constexpr Variablenquelle Variablen[] = {
 
 // The first 37 fields of Kunden_Tabelle as variables. In a print a text variable is empty and a
 // number variable holds its name; in the designer every one holds its name.
-void definiereKundenvariablen(Job& job, bool alleMitNamen)
+void definiereKundenvariablen(JobCore& job, bool alleMitNamen)
 {
     const std::vector<db::FieldDef> kunden =
         G().FirmenDB.value().tableFields(QStringLiteral("Kunden_Tabelle"));
@@ -52,10 +51,10 @@ void definiereKundenvariablen(Job& job, bool alleMitNamen)
     }
 }
 
-void definiereFormularvariablen(Job& job, const QList<Formularvariable>& variablen)
+void definiereFormularvariablen(JobCore& job, const QList<Formularvariable>& variablen)
 {
     for (const Formularvariable& variable : variablen)
-        LlDefineVariableExtA(job, variable.name, variable.wert, typecode::Text);
+        job.defineVariable(variable.name, variable.wert, ValueType::Text);
 }
 
 QList<Formularvariable> leereFormularvariablen(bool mitNamen)
@@ -72,14 +71,15 @@ void drucke(QWidget* fenster, const QList<Formularvariable>& variablen, bool aus
 {
     ReportControl& control = ListLabel1(fenster);
     Job& job = control.job();
-    LlDefineVariableStart(job);
+    job.startDefinitions();
     definiereKundenvariablen(job, false);
     if (ausFenster)
-        LlDefineVariableExtA(job, QStringLiteral("Bildpfad"), {}, typecode::Picture);
+        job.defineVariable(QStringLiteral("Bildpfad"), {}, ValueType::Picture);
     definiereFormularvariablen(job, leereFormularvariablen(false));
     druckeEinzeln(control, Hauptfenster(fenster),
                   {ProjectKind::Card, kartenprojektPfad(), QStringLiteral("Fehler beim Formular drucken"),
-                   ausFenster, [&variablen](Job& kopie) { definiereFormularvariablen(kopie, variablen); }});
+                   ausFenster,
+                   [&variablen](JobCore& kopie) { definiereFormularvariablen(kopie, variablen); }});
 }
 
 } // namespace
@@ -119,9 +119,9 @@ void oeffneDesigner(QWidget* fenster)
     Job& job = control.job();
     definiereKundenvariablen(job, true);
     definiereFormularvariablen(job, leereFormularvariablen(true));
-    LlSetOption(job, option::ConvertLineBreaks, -1);
-    LlDefineLayoutA(job, Hauptfenster(fenster), QStringLiteral("Formular bearbeiten"), int(ProjectKind::Card),
-                    kartenprojektPfad());
+    job.setConvertLineBreaks(true);
+    job.design(Hauptfenster(fenster), QStringLiteral("Formular bearbeiten"), ProjectKind::Card,
+               kartenprojektPfad().trimmed());
 }
 
 } // namespace zv::gutschrift

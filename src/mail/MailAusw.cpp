@@ -222,23 +222,26 @@ void MailAusw::versenden()
     if (betreffOderTextFehlt(Text1, Text2))
         return;
     ui::runTrapped([this] {
-        GlobalState& g = G();
-        g.Druck_Sortierung = art_.sortierung;
-        g.Druck_Filter.clear();
         if (Option1[0]->isChecked()) {
-            Versende_EMails_SMTP(Auswahl_Filter_Adressen());
-        } else if (Markiere_Adressen()) {
-            Versende_EMails_SMTP(QStringLiteral("[Statist1]= 1"));
+            const RowSelection auswahl =
+                RowSelection::filtered(*art_.stammart, Auswahl_Filter_Adressen(), art_.sortierung);
+            auswahl.handOver();
+            Versende_EMails_SMTP(auswahl);
+            return;
         }
+        // The marking grid reads the order (and no filter) from the hand-over.
+        const RowSelection auswahl = RowSelection::marked(*art_.stammart, art_.sortierung);
+        auswahl.handOver();
+        if (Markiere_Adressen())
+            Versende_EMails_SMTP(auswahl);
     });
 }
 
 // The saved filter chosen in the window, or none (every address).
 QString MailAusw::Auswahl_Filter_Adressen()
 {
-    if (!FilterOption->isChecked() && FilterList1->currentItem())
-        G().Druck_Filter = FilterList1->currentItem()->text();
-    return G().Druck_Filter;
+    return !FilterOption->isChecked() && FilterList1->currentItem() ? FilterList1->currentItem()->text()
+                                                                    : QString();
 }
 
 bool MailAusw::Markiere_Adressen()
@@ -267,10 +270,10 @@ void MailAusw::zeigeStatus(const QString& text)
     QCoreApplication::processEvents();
 }
 
-void MailAusw::Versende_EMails_SMTP(const QString& bedingung)
+void MailAusw::Versende_EMails_SMTP(const RowSelection& auswahl)
 {
     // The recipients, the mail and the settings are read when the run starts.
-    const QVariantList adressen = serienEmpfaenger(firmenDatenbank(), art_, bedingung);
+    const QVariantList adressen = serienEmpfaenger(firmenDatenbank(), auswahl);
     if (adressen.isEmpty())
         return;
     laeuft_ = true;

@@ -72,7 +72,7 @@ class MailAusw : public QDialog
     void versenden();
     QString Auswahl_Filter_Adressen();
     bool Markiere_Adressen();
-    void Versende_EMails_SMTP(const QString& bedingung);
+    void Versende_EMails_SMTP(const RowSelection& auswahl);
     void zeigeStatus(const QString& text);
     void sperren(bool gesperrt);
 

@@ -16,7 +16,8 @@ const Serienart& kundenSerie()
         QStringLiteral("Mail.txt"),
         QStringLiteral("PrintAusw3"),
         QStringLiteral("Filter_Kunden"),
-        QStringLiteral(" Vendräke konnten nicht versendet werden, da keine oder ungültige E-Mail-Adresse!")};
+        QStringLiteral(" Vendräke konnten nicht versendet werden, da keine oder ungültige E-Mail-Adresse!"),
+        &customerKind()};
     return art;
 }
 
@@ -29,7 +30,8 @@ const Serienart& mitarbeiterSerie()
         QStringLiteral("M_Mail.txt"),
         QStringLiteral("PrintAusw6"),
         QStringLiteral("Filter_Mitarbeiter"),
-        QStringLiteral(" E-Mails konnten nicht versendet werden, da keine oder ungültige E-Mail-Adresse!")};
+        QStringLiteral(" E-Mails konnten nicht versendet werden, da keine oder ungültige E-Mail-Adresse!"),
+        &employeeKind()};
     return art;
 }
 
@@ -48,10 +50,10 @@ bool istVersandadresse(const QVariant& adresse)
     return true;
 }
 
-QVariantList serienEmpfaenger(db::Database& firma, const Serienart& art, const QString& bedingung)
+QVariantList serienEmpfaenger(db::Database& firma, const RowSelection& auswahl)
 {
     QVariantList adressen;
-    const auto rs = firma.openDynaset(art.tabelle, bedingung, art.sortierung);
+    const auto rs = firma.openDynaset(auswahl.kind().table, auswahl.condition(), auswahl.sort());
     const int feld = rs->fieldIndex(QStringLiteral("E_Mail"));
     for (; !rs->AtEOF(); rs->MoveNext())
         adressen << rs->field(feld);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/row_selection.h"
 #include "platform/mail/mail_message.h"
 
 #include <QString>
@@ -27,6 +28,7 @@ struct Serienart {
     QString markierfenster;    // the marking grid that sets Statist1
     QString filtereditor;      // the saved-filter editor
     QString uebersprungenText; // follows the count of recipients skipped for want of an address
+    const MasterDataKind* stammart = nullptr; // the kind of master data of the recipients
 };
 const Serienart& kundenSerie();
 const Serienart& mitarbeiterSerie();
@@ -35,10 +37,10 @@ const Serienart& mitarbeiterSerie();
 // both sides and neither blank nor control character inside.
 bool istVersandadresse(const QVariant& adresse);
 
-// The E_Mail of every candidate in the order of sending: all rows of the table, or those that the
-// condition selects. The condition is stored or built text in the database engine's filter syntax;
-// it runs only through the database layer's condition parser (3075 when it is no valid condition).
-QVariantList serienEmpfaenger(db::Database& firma, const Serienart& art, const QString& bedingung);
+// The E_Mail of every candidate of the selection (filtered or marked records) in its order. The
+// condition runs only through the database layer's condition parser (3075 when it is no valid
+// condition).
+QVariantList serienEmpfaenger(db::Database& firma, const RowSelection& auswahl);
 
 // The honest account of a run.
 struct SerienErgebnis {

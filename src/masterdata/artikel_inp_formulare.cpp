@@ -9,6 +9,7 @@
 #include "masterdata/ListMindest.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/mindestliste.h"
+#include "masterdata/row_selection.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/error_box.h"
@@ -50,8 +51,10 @@ void ArtikelInp::druckAuswahl(const QString& dialog)
             ui::information(QStringLiteral("Noch kein Datensatz eingegeben"));
             return;
         }
-        g.Druck_Datensatz =
-            hasCurrentRow() ? session()->recordset().field(articleKind().keyField).toString() : QString();
+        RowSelection::current(
+            articleKind(),
+            hasCurrentRow() ? session()->recordset().field(articleKind().keyField).toString() : QString())
+            .handOver();
         // The dialogs register themselves under their window names when they are built.
         if (!openWindow(dialog, this)) {
             ui::information(QString::fromUtf8(nichtVerfuegbar::Formulardruck));

@@ -17,6 +17,7 @@
 #include "masterdata/SeekForm.h"
 #include "masterdata/jet_criteria.h"
 #include "masterdata/masterdata_kind.h"
+#include "masterdata/row_selection.h"
 #include "masterdata/schnellsuche.h"
 #include "masterdata/ueberblick_wahl.h"
 #include "platform/db/database.h"
@@ -292,8 +293,10 @@ void LieferantInp::druckdialog(const QString& fenster)
             hinweis(QStringLiteral("Noch kein Datensatz eingegeben"));
             return;
         }
-        uebergibDruckdatensatz(
-            hasCurrentRow() ? session()->recordset().field(supplierKind().keyField).toString() : QString());
+        RowSelection::current(supplierKind(), hasCurrentRow()
+                                                  ? session()->recordset().field(supplierKind().keyField).toString()
+                                                  : QString())
+            .handOver();
         oeffneOderMelde(fenster, QString::fromUtf8(nichtVerfuegbar::Formulardruck));
     });
 }

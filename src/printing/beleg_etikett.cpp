@@ -4,13 +4,11 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/format/numeric_text.h"
-#include "platform/report/ui/report_calls.h"
+#include "platform/report/ui/print_runs.h"
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 
-#include <QFile>
-#include <cmath>
 #include <memory>
 
 namespace zv::druck
@@ -47,32 +45,6 @@ std::unique_ptr<db::Recordset> kundeDesBelegs(db::Database& firma, const QString
     return kunden;
 }
 
-// The preview's labels, from the start to the end of the job; true when every label was output.
-bool zeigeEtiketten(Job& job, const db::Recordset& kunde, const QString& projekt, const QString& anzahlText)
-{
-    if (LlPrintStartA(job, int(ProjectKind::Label), projekt, printmode::Preview, 0) < 0) {
-        ui::showMessage({.text = EtikettFehler});
-        LlPrintEnd(job, 0);
-        return false;
-    }
-    const QString text = anzahlText.trimmed();
-    const int anzahl = text.isEmpty() ? 1 : format::CInt(text);
-    QString drucker, anschluss;
-    LlPrintGetPrinterInfoA(job, drucker, 80, anschluss, 80);
-    for (int etikett = 1; etikett <= anzahl; ++etikett) {
-        LlDefineVariableStart(job);
-        definiereEtikettvariablen(job, kunde, kunde.fieldCount(), true);
-        LlPrintSetBoxTextA(job, QStringLiteral("Druck auf ") + drucker,
-                           int(std::nearbyint(etikett * 100.0 / anzahl)));
-        if (LlPrint(job) < 0) {
-            ui::showMessage({.text = EtikettFehler});
-            LlPrintEnd(job, 0);
-            return false;
-        }
-    }
-    return LlPrintEnd(job, 0) >= 0;
-}
-
 } // namespace
 
 std::optional<QString> EtikettPreview(ReportControl& control, QWidget*, db::Database& firma,
@@ -80,27 +52,23 @@ std::optional<QString> EtikettPreview(ReportControl& control, QWidget*, db::Data
                                       const QString& anzahl)
 {
     Job& job = control.job();
-    const QString vorschau = JobCore::previewFile(projekt);
-    QFile::remove(vorschau);
-    bool gezeigt = false;
+    job.deletePreviewFiles(projekt);
+    std::optional<QString> vorschau;
     ui::runTrapped([&] {
-        try {
-            const auto kunde = kundeDesBelegs(firma, belegnummer);
-            if (!kunde)
-                return;
-            LlDefineVariableStart(job);
-            definiereEtikettvariablen(job, *kunde, kunde->fieldCount(), false);
-            gezeigt = zeigeEtiketten(job, *kunde, projekt, anzahl);
-        } catch (...) {
-            if (job.isStarted())
-                LlPrintEnd(job, 0);
-            throw;
-        }
+        const auto kunde = kundeDesBelegs(firma, belegnummer);
+        if (!kunde)
+            return;
+        job.startDefinitions();
+        definiereEtikettvariablen(job, *kunde, kunde->fieldCount(), false);
+        const QString text = anzahl.trimmed();
+        const RunResult lauf =
+            runPreview(job, {ProjectKind::Label, projekt, EtikettFehler},
+                       text.isEmpty() ? 1 : format::CInt(text), [&kunde](JobCore& etikett) {
+                           definiereEtikettvariablen(etikett, *kunde, kunde->fieldCount(), true);
+                       });
+        if (lauf.done())
+            vorschau = lauf.file;
     });
-    if (!gezeigt) {
-        QFile::remove(vorschau); // a part of a preview is none
-        return std::nullopt;
-    }
     return vorschau;
 }
 

@@ -1,6 +1,5 @@
 #include "printing/beleg_export.h"
 
-#include "platform/report/ui/report_calls.h"
 #include "platform/report/ui/report_control.h"
 
 #include <QDir>

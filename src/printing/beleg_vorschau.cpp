@@ -1,13 +1,11 @@
 #include "printing/beleg_vorschau.h"
 
 #include "app/value_text.h"
-#include "platform/report/preview_file.h"
 #include "platform/report/ui/preview_viewer.h"
-#include "platform/report/ui/report_calls.h"
+#include "platform/report/ui/print_runs.h"
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
-#include "printing/listenlauf.h"
+#include "printing/listendruck.h"
 
 namespace zv::druck
 {
@@ -74,39 +72,18 @@ bool fehlenStill(Belegfenster fenster)
     return fenster == Belegfenster::Rechnungen || fenster == Belegfenster::Angebote;
 }
 
-// An engine failure: the message, the job ended, the unfinished preview file removed.
-QString scheitere(Job& job, const QString& layoutPfad)
-{
-    ui::showMessage({.text = QStringLiteral("Fehler beim Listendruck")});
-    LlPrintEnd(job, 0);
-    LlPreviewDeleteFilesA(job, layoutPfad, {});
-    return {};
-}
-
 } // namespace
 
 QString rendereVorschau(Job& job, const Listendaten& daten, const QString& layoutPfad)
 {
-    LlPreviewDeleteFilesA(job, layoutPfad, {});
     try {
-        LlSetOption(job, option::ConvertLineBreaks, -1);
+        job.setConvertLineBreaks(true);
         daten.definiereVorDemStart(job);
-        int ergebnis = LlPrintStartA(job, 2, layoutPfad, printmode::Preview, 0);
-        if (ergebnis >= 0)
-            ergebnis = LlSetOption(job, option::AfterPreviewStart, 0);
-        if (ergebnis < 0)
-            return scheitere(job, layoutPfad);
-        QString drucker, anschluss;
-        LlPrintGetPrinterInfoA(job, drucker, 80, anschluss, 80);
-        if (druckeSeitenUndZeilen(job, daten, drucker) < 0)
-            return scheitere(job, layoutPfad);
-        if (LlPrintEnd(job, 0) < 0)
-            return scheitere(job, layoutPfad);
-        return previewFileOf(layoutPfad.section(QChar('\0'), 0, 0));
+        return runPreview(job, {ProjectKind::List, layoutPfad, QStringLiteral("Fehler beim Listendruck")},
+                          zeilenVon(daten))
+            .file;
     } catch (...) {
-        if (job.isStarted())
-            LlPrintEnd(job, 0);
-        LlPreviewDeleteFilesA(job, layoutPfad, {});
+        job.deletePreviewFiles(layoutPfad);
         Fehler_Anzeigen();
         return {};
     }
@@ -116,7 +93,7 @@ Vorschauergebnis belegVorschau(ReportControl& control, db::Database& db, const B
                                const QString& layoutPfad)
 {
     Job& job = control.job();
-    LlPreviewDeleteFilesA(job, layoutPfad, {});
+    job.deletePreviewFiles(layoutPfad);
     Vorschauergebnis ergebnis;
     try {
         warneOhneFirmendaten(db);

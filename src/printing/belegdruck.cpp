@@ -1,7 +1,6 @@
 #include "printing/belegdruck.h"
 
 #include "app/global_state.h"
-#include "platform/report/ui/report_calls.h"
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
@@ -50,14 +49,12 @@ Belegjob druckeBelegjob(report::ReportControl& control, QWidget* fenster, db::Da
         if (const auto kreis = kreisDesKnopfs(druck))
             lauf.nummer = vergibNummerBeimErstdruck(db, druck.belegnummer, *kreis, QDate::currentDate());
         if (druck.fenster != Belegfenster::Angebote)
-            LlSetOption(job, option::ConvertLineBreaks, -1);
+            job.setConvertLineBreaks(true);
         warneOhneFirmendaten(db);
         const BelegBerichtsdaten daten(db, druck.belegnummer, druck.preise);
         daten.definiereVorDemStart(job);
         lauf.ziel = druckeListe(job, fenster, daten, layoutPfad, ausgabe);
     } catch (...) {
-        if (job.isStarted())
-            LlPrintEnd(job, 0);
         lauf.ziel.reset();
         Fehler_Anzeigen();
     }

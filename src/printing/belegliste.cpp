@@ -7,13 +7,13 @@
 #include "app/report_values.h"
 #include "app/value_text.h"
 #include "platform/db/sql_name.h"
-#include "platform/report/ui/report_calls.h"
+#include "platform/report/ui/print_runs.h"
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
 #include "printing/PrintAusw.h"
-#include "printing/listenlauf.h"
+#include "printing/listendruck.h"
 
 #include <QDate>
 #include <QHash>
@@ -148,40 +148,17 @@ QString waehleListe(QWidget* haupt)
     return g.DateiDialog_OK ? g.DateiDialog_Pfad : QString();
 }
 
-// An engine failure: the message unless the user cancelled, and the job ended.
-void beendeNachFehler(Job& job, int ergebnis)
-{
-    if (ergebnis != result::UserAbort)
-        ui::showMessage({.text = QStringLiteral("Fehler beim Listendruck")});
-    LlPrintEnd(job, 0);
-}
-
-void druckeListe(Job& job, QWidget* haupt, const Beleglistendaten& daten, const QString& layoutPfad)
+void druckeAuswahl(Job& job, QWidget* haupt, const Beleglistendaten& daten, const QString& layoutPfad)
 {
     daten.definiereVorDemStart(job);
-    if (const int start = LlPrintWithBoxStartA(job, 2, layoutPfad, printmode::ChosenInDialog, 1, haupt,
-                                               QStringLiteral("Drucken..."));
-        start < 0) {
-        ui::showMessage({.text = QStringLiteral("Fehler beim Listendruck")});
-        LlPrintEnd(job, 0);
-        return;
-    }
-    LlSetOptionStringA(job, option::AllowedTargets, QStringLiteral("PRN;PDF"));
-    LlPrintSetOption(job, 0, HiddenInDialog);
-    if (const int antwort = LlPrintOptionsDialogA(job, haupt, QStringLiteral("Drucker- Optionen wählen"));
-        antwort < 0) {
-        beendeNachFehler(job, antwort);
-        return;
-    }
-    QString drucker, anschluss;
-    LlPrintGetPrinterInfoA(job, drucker, 80, anschluss, 80);
-    if (const int ergebnis = druckeSeitenUndZeilen(job, daten, drucker); ergebnis < 0) {
-        ui::showMessage({.text = QStringLiteral("Fehler beim Listendruck")});
-        LlPrintEnd(job, 0);
-        return;
-    }
-    if (LlPrintEnd(job, 0) < 0)
-        ui::showMessage({.text = QStringLiteral("Fehler beim Listendruck")});
+    runList(job,
+            {.layoutPath = layoutPfad,
+             .parent = haupt,
+             .failureText = QStringLiteral("Fehler beim Listendruck"),
+             .dialogTitle = QStringLiteral("Drucker- Optionen wählen"),
+             .targets = QStringList{QStringLiteral("PRN"), QStringLiteral("PDF")},
+             .pagesShown = true},
+            zeilenVon(daten));
 }
 
 } // namespace
@@ -207,10 +184,8 @@ void druckeBelegliste(QWidget* fenster)
         const QString layoutPfad = waehleListe(haupt);
         if (layoutPfad.isEmpty())
             return;
-        druckeListe(job, haupt, daten, layoutPfad);
+        druckeAuswahl(job, haupt, daten, layoutPfad);
     } catch (...) {
-        if (job.isStarted())
-            LlPrintEnd(job, 0);
         Fehler_Anzeigen();
     }
     haupt->setFocus();

@@ -4,7 +4,6 @@
 #include "app/global_state.h"
 #include "app/main_report_control.h"
 #include "app/report_values.h"
-#include "platform/report/ui/report_calls.h"
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
@@ -124,7 +123,8 @@ void starteDesigner(QWidget* fenster, Designerbefehl befehl)
     QWidget* haupt = Hauptfenster(fenster);
     Job& job = ListLabel1(fenster).job();
     QString pfad;
-    const int wahl = LlSelectFileDlgTitleExA(job, haupt, QString::fromUtf8(art.dialogtitel), 32770, pfad);
+    const int wahl =
+        job.selectProjectFile(haupt, QString::fromUtf8(art.dialogtitel), ProjectKind::List, true, pfad);
     if (wahl == result::UserAbort)
         return;
     if (wahl != result::Ok) {
@@ -138,8 +138,8 @@ void starteDesigner(QWidget* fenster, Designerbefehl befehl)
             if (!art.fehlerUebergehen)
                 throw;
         }
-        LlSetOption(job, option::ConvertLineBreaks, -1);
-        LlDefineLayoutA(job, haupt, QString::fromUtf8(art.designertitel), 2, pfad);
+        job.setConvertLineBreaks(true);
+        job.design(haupt, QString::fromUtf8(art.designertitel), ProjectKind::List, pfad.trimmed());
     };
     ui::runTrapped(schritte);
     if (art.fokusZurueck)

@@ -4,13 +4,12 @@
 #include "app/report_values.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
-#include "platform/report/ui/report_calls.h"
+#include "platform/report/ui/print_runs.h"
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "printing/beleg_berichtsdaten.h"
 
-#include <cmath>
 #include <optional>
 
 namespace zv::druck
@@ -54,21 +53,21 @@ class Etikettdaten
   public:
     Etikettdaten(db::Database& db, Zeile lieferant) : db_(db), lieferant_(std::move(lieferant)) {}
 
-    void definiereVorDemStart(Job& job) const
+    void definiereVorDemStart(JobCore& job) const
     {
-        LlDefineVariableStart(job);
+        job.startDefinitions();
         for (const db::FieldDef& feld : db_.tableFields(QStringLiteral("Firmendaten_Tabelle")))
             job.defineVariable(feld.name, feld.name, berichtstyp(feld.type));
         for (const Feldwert& feld : lieferant_)
             job.defineVariable(feld.name, {}, berichtstyp(feld.typ));
     }
 
-    void definiereEtikett(Job& job) const
+    void definiereEtikett(JobCore& job) const
     {
         const std::vector<Zeile> firma = liesFeldzeilen(db_, QStringLiteral("Firmendaten_Tabelle"),
                                                         QStringLiteral("ORDER BY rowid LIMIT 1"), {});
         for (const db::FieldDef& feld : db_.tableFields(QStringLiteral("Firmendaten_Tabelle"))) {
-            if (LlPrintIsVariableUsedA(job, feld.name) == 0)
+            if (!job.isUsed(feld.name))
                 continue;
             if (firma.empty())
                 throw db::jetError(db::err::NoCurrentRecord);
@@ -77,7 +76,7 @@ class Etikettdaten
                     definiereFeldvariable(job, wert.name, wert.typ, wert.wert);
         }
         for (const Feldwert& feld : lieferant_)
-            if (LlPrintIsVariableUsedA(job, feld.name) != 0)
+            if (job.isUsed(feld.name))
                 definiereFeldvariable(job, feld.name, feld.typ, feld.wert);
     }
 
@@ -93,36 +92,14 @@ void zeigeLftEtikettVorschau(ReportControl& control, db::Database& db, const QSt
 {
     Job& job = control.job();
     ui::runTrapped([&] {
-        try {
-            const std::optional<Zeile> lieferant =
-                lieferantDerBestellung(db, bestellnummer, QStringLiteral("Lieferant nicht gefunden"));
-            if (!lieferant)
-                return;
-            const Etikettdaten daten(db, *lieferant);
-            daten.definiereVorDemStart(job);
-            if (const int start = LlPrintStartA(job, 1, layoutPfad, printmode::Preview, 0); start < 0) {
-                ui::showMessage({.text = Etikettfehler});
-                LlPrintEnd(job, 0);
-                return;
-            }
-            QString drucker, anschluss;
-            LlPrintGetPrinterInfoA(job, drucker, 80, anschluss, 80);
-            for (int i = 1; i <= anzahl; ++i) {
-                LlDefineVariableStart(job);
-                daten.definiereEtikett(job);
-                LlPrintSetBoxTextA(job, QStringLiteral("Druck auf ") + drucker,
-                                   int(std::nearbyint(i * 100.0 / anzahl)));
-                if (LlPrint(job) < 0) {
-                    ui::showMessage({.text = Etikettfehler});
-                    break;
-                }
-            }
-            LlPrintEnd(job, 0);
-        } catch (...) {
-            if (job.isStarted())
-                LlPrintEnd(job, 0);
-            throw;
-        }
+        const std::optional<Zeile> lieferant =
+            lieferantDerBestellung(db, bestellnummer, QStringLiteral("Lieferant nicht gefunden"));
+        if (!lieferant)
+            return;
+        const Etikettdaten daten(db, *lieferant);
+        daten.definiereVorDemStart(job);
+        runPreview(job, {ProjectKind::Label, layoutPfad, Etikettfehler}, anzahl,
+                   [&daten](JobCore& etikett) { daten.definiereEtikett(etikett); });
     });
 }
 
@@ -138,7 +115,7 @@ void druckeLftEtikett(ReportControl& control, QWidget* fenster, db::Database& db
         daten.definiereVorDemStart(control.job());
         druckeEinzeln(control, fenster,
                       {ProjectKind::Label, layoutPfad, Etikettfehler, true,
-                       [&daten](Job& job) { daten.definiereEtikett(job); }});
+                       [&daten](JobCore& job) { daten.definiereEtikett(job); }});
     });
 }
 

@@ -1,7 +1,6 @@
 #include "printing/lft_bestelldruck.h"
 
 #include "app/global_state.h"
-#include "platform/report/ui/report_calls.h"
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
@@ -44,8 +43,6 @@ auto laufe(ReportControl& control, db::Database& db, const QString& bestellnumme
         const BelegBerichtsdaten daten = berichtsdaten(job, db, bestellnummer);
         return lauf(job, daten);
     } catch (...) {
-        if (job.isStarted())
-            LlPrintEnd(job, 0);
         Fehler_Anzeigen();
     }
     return decltype(lauf(job, std::declval<const BelegBerichtsdaten&>())){};
@@ -89,8 +86,8 @@ std::optional<QString> exportiereLftBestellung(ReportControl& control, QWidget* 
 void zeigeLftBestellVorschau(ReportControl& control, db::Database& db, const QString& bestellnummer,
                              const QString& layoutPfad)
 {
-    LlPreviewDeleteFilesA(control.job(), layoutPfad, {});
-    LlSetOption(control.job(), option::ConvertLineBreaks, -1);
+    control.job().deletePreviewFiles(layoutPfad);
+    control.job().setConvertLineBreaks(true);
     laufe(control, db, bestellnummer,
           [&](Job& job, const BelegBerichtsdaten& daten) { return zeigeListe(job, daten, layoutPfad); });
 }

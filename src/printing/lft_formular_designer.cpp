@@ -5,7 +5,6 @@
 #include "app/global_state.h"
 #include "app/report_values.h"
 #include "platform/db/database.h"
-#include "platform/report/ui/report_calls.h"
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
@@ -34,15 +33,16 @@ void Lft_Formular_Designer(QWidget* fenster, report::ReportControl& control)
         return;
     ui::runTrapped([&] {
         report::Job& job = control.job();
-        report::LlDefineVariableStart(job);
+        job.startDefinitions();
         const std::optional<QString> pfad =
             dateiDialog(fenster, QStringLiteral("Formular auswählen oder neuen Namen eingeben"),
                         QStringLiteral("*.lst"), false);
         if (!pfad)
             return;
         definiereLftDesignerwerte(job, firmenDatenbank());
-        report::LlSetOption(job, report::option::ConvertLineBreaks, -1);
-        report::LlDefineLayoutA(job, fenster, QStringLiteral("Formular bearbeiten"), 2, pfad->left(255));
+        job.setConvertLineBreaks(true);
+        job.design(fenster, QStringLiteral("Formular bearbeiten"), report::ProjectKind::List,
+                   pfad->left(255).trimmed());
         if (fenster)
             fenster->activateWindow();
     });

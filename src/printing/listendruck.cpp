@@ -1,90 +1,40 @@
 #include "printing/listendruck.h"
 
-#include "platform/report/ui/report_calls.h"
-#include "platform/ui/message_box.h"
-#include "printing/listenlauf.h"
+#include "platform/report/ui/job.h"
+#include "platform/report/ui/print_runs.h"
 
 namespace zv::druck
 {
-namespace
-{
 
-using namespace report;
-
-void melde(int ergebnis)
+report::ListRows zeilenVon(const Listendaten& daten)
 {
-    if (ergebnis != result::UserAbort)
-        ui::showMessage({.text = QStringLiteral("Fehler beim Listendruck")});
+    return {daten.anzahlZeilen(), [&daten](report::JobCore& job) { daten.definiereSeite(job); },
+            [&daten](report::JobCore& job, int index) { daten.definiereZeile(job, index); }};
 }
 
-// Ends the job after a failure of the engine.
-void brichAb(Job& job, int ergebnis)
-{
-    melde(ergebnis);
-    LlPrintEnd(job, 0);
-}
-
-// The pages and rows of a started job; false after a failure (the job then ended).
-bool druckeSeiten(Job& job, const Listendaten& daten)
-{
-    QString drucker, anschluss;
-    LlPrintGetPrinterInfoA(job, drucker, 80, anschluss, 80);
-    if (const int ergebnis = druckeSeitenUndZeilen(job, daten, drucker); ergebnis < 0) {
-        brichAb(job, ergebnis);
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
-std::optional<QString> druckeListe(Job& job, QWidget* fenster, const Listendaten& daten,
+std::optional<QString> druckeListe(report::Job& job, QWidget* fenster, const Listendaten& daten,
                                    const QString& layoutPfad, const Jobausgabe& ausgabe)
 {
-    LlSetOptionStringA(job, option::ExportModule, QStringLiteral("cmll13ex.llx"));
-    LlXSetParameterA(job, 1, {}, QStringLiteral("Export.SendAsMailAvailable"), QStringLiteral("0"));
-    if (const int start = LlPrintWithBoxStartA(job, 2, layoutPfad, printmode::ChosenInDialog, 1, fenster,
-                                               QStringLiteral("Drucken..."));
-        start < 0) {
-        brichAb(job, start);
+    const report::RunResult lauf =
+        report::runList(job,
+                        {.layoutPath = layoutPfad,
+                         .parent = fenster,
+                         .failureText = QStringLiteral("Fehler beim Listendruck"),
+                         .dialogTitle = ausgabe.dialogtitel,
+                         .optionsDialog = ausgabe.optionsdialog,
+                         .targets = ausgabe.ziele.split(QChar(';'), Qt::SkipEmptyParts)},
+                        zeilenVon(daten));
+    if (!lauf.done())
         return std::nullopt;
-    }
-    LlPrintSetOption(job, 0, HiddenInDialog);
-    LlPrintSetOption(job, 1, HiddenInDialog);
-    LlSetOptionStringA(job, option::AllowedTargets, ausgabe.ziele);
-    if (ausgabe.optionsdialog) {
-        if (const int antwort = LlPrintOptionsDialogA(job, fenster, ausgabe.dialogtitel); antwort < 0) {
-            brichAb(job, antwort);
-            return std::nullopt;
-        }
-    }
-    if (!druckeSeiten(job, daten))
-        return std::nullopt;
-    QString ziel;
-    LlPrintGetOptionStringA(job, option::UsedTarget, ziel, 255);
-    if (const int ende = LlPrintEnd(job, 0); ende < 0) {
-        melde(ende);
-        return std::nullopt;
-    }
-    return ziel.trimmed();
+    return lauf.target;
 }
 
-bool zeigeListe(Job& job, const Listendaten& daten, const QString& layoutPfad)
+bool zeigeListe(report::Job& job, const Listendaten& daten, const QString& layoutPfad)
 {
-    int start = LlPrintStartA(job, 2, layoutPfad, printmode::Preview, 0);
-    if (start >= 0)
-        start = LlSetOption(job, option::AfterPreviewStart, 0);
-    if (start < 0) {
-        brichAb(job, start);
-        return false;
-    }
-    if (!druckeSeiten(job, daten))
-        return false;
-    if (const int ende = LlPrintEnd(job, 0); ende < 0) {
-        melde(ende);
-        return false;
-    }
-    return true;
+    return report::runPreview(
+               job, {report::ProjectKind::List, layoutPfad, QStringLiteral("Fehler beim Listendruck")},
+               zeilenVon(daten))
+        .done();
 }
 
 } // namespace zv::druck

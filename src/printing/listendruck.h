@@ -10,7 +10,8 @@ class QWidget;
 namespace zv::report
 {
 class Job;
-}
+struct ListRows;
+} // namespace zv::report
 
 // The run of one print of a stored document through a list layout, shared by customer documents and
 // supplier orders: the export module, the start with its progress box, the hidden copies and page
@@ -18,6 +19,9 @@ class Job;
 // the end of the job. A started job is ended on every path.
 namespace zv::druck
 {
+
+// The rows of a list print or preview from the data.
+report::ListRows zeilenVon(const Listendaten& daten);
 
 // What a job offers and asks: the targets (";"-separated), the title of the options dialog, and
 // whether the dialog is shown (a second copy keeps the first one's choice).
@@ -34,7 +38,7 @@ std::optional<QString> druckeListe(report::Job& job, QWidget* fenster, const Lis
                                    const QString& layoutPfad, const Jobausgabe& ausgabe);
 
 // The same pages into the layout's preview file, without progress box, options dialog or targets;
-// true when every row was output.
+// true when every row was output (a failed preview leaves no file).
 bool zeigeListe(report::Job& job, const Listendaten& daten, const QString& layoutPfad);
 
 } // namespace zv::druck

@@ -1,0 +1,179 @@
+// The list, item and preview runs: every row once over the pages, one label per copy, and how a
+// cancel, a failure of the engine and an exception end a run.
+#include "report_test_support.h"
+#include "support/dialog_answers.h"
+#include "support/temp_folder.h"
+
+#include "platform/report/ui/print_runs.h"
+#include "platform/report/ui/report_control.h"
+#include "platform/ui/scripted_responder.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace zv::report
+{
+namespace
+{
+
+using Outcome = RunResult::Outcome;
+
+const QString Failure = QStringLiteral("Fehler beim Testdruck");
+
+// The rows of the test list: "Zeile 0001", ...
+ListRows testRows(int count)
+{
+    return {count,
+            [](JobCore& job) {
+                job.startDefinitions();
+                job.defineVariable(QStringLiteral("Titel"), QStringLiteral("Testliste"), ValueType::Text);
+            },
+            [](JobCore& job, int row) {
+                job.defineField(QStringLiteral("Bezeichnung"),
+                                QStringLiteral("Zeile %1").arg(row + 1, 4, 10, QChar('0')), ValueType::Text);
+            }};
+}
+
+class PrintRuns : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        list = folder.file(QStringLiteral("liste.lst"));
+        label = folder.file(QStringLiteral("etikett.lbl"));
+        ASSERT_TRUE(QFile::copy(test::shippedLayout(QStringLiteral("test_liste.lst")), list));
+        ASSERT_TRUE(QFile::copy(test::shippedLayout(QStringLiteral("test_etikett.lbl")), label));
+    }
+
+    PrintRun listRun() const
+    {
+        return {.layoutPath = list,
+                .parent = const_cast<QWidget*>(&window),
+                .failureText = Failure,
+                .dialogTitle = QStringLiteral("Drucken")};
+    }
+
+    zv::test::TempFolder folder;
+    ui::ScriptedResponder boxes;
+    QWidget window;
+    ReportControl control;
+    QString list;
+    QString label;
+};
+
+TEST_F(PrintRuns, AListRunPrintsEveryRowOnceOverThePagesAndNamesTheTarget)
+{
+    const QString pdf = folder.file(QStringLiteral("liste.pdf"));
+    zv::test::answerPrintOptions(QStringLiteral("PDF"), 1, pdf);
+    const RunResult result = runList(control.job(), listRun(), testRows(120));
+
+    EXPECT_EQ(result.outcome, Outcome::Done);
+    EXPECT_EQ(result.target, QStringLiteral("PDF"));
+    EXPECT_TRUE(boxes.shownTexts().isEmpty()) << boxes.shownTexts().join(u'|').toStdString();
+    EXPECT_FALSE(control.job().isStarted());
+    const QStringList pages = test::pdfPageTexts(pdf);
+    ASSERT_GE(pages.size(), 2) << "120 rows take more than one page";
+    const QString all = pages.join(QChar('\n'));
+    for (int row = 1; row <= 120; ++row)
+        EXPECT_EQ(all.count(QStringLiteral("Zeile %1").arg(row, 4, 10, QChar('0'))), 1) << row;
+}
+
+struct EndCase {
+    const char* name;
+    std::function<void()> arrange;
+    Outcome outcome;
+    bool message;
+};
+
+TEST_F(PrintRuns, ACancelPassesSilentlyAndAFailureOfTheEngineShowsThePrintsMessage)
+{
+    const EndCase cases[] = {
+        {"options dialog cancelled",
+         [] {
+             zv::test::answerNextDialog<QDialog>([](QDialog& dialog) {
+                 if (!dialog.findChild<QComboBox*>(QStringLiteral("targetBox")))
+                     return false; // the progress box, not the options dialog
+                 dialog.reject();
+                 return true;
+             });
+         },
+         Outcome::Cancelled, false},
+        {"layout missing", [this] { QFile::remove(list); }, Outcome::Failed, true},
+        {"file not writable",
+         [this] {
+             zv::test::answerPrintOptions(QStringLiteral("PDF"), 1,
+                                          folder.file(QStringLiteral("fehlt/liste.pdf")));
+         },
+         Outcome::Failed, true},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clearShown();
+        c.arrange();
+        const RunResult result = runList(control.job(), listRun(), testRows(3));
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(boxes.shownTexts(), c.message ? QStringList{Failure} : QStringList{});
+        EXPECT_EQ(result.message, c.message ? Failure : QString());
+        EXPECT_FALSE(control.job().isStarted());
+    }
+}
+
+TEST_F(PrintRuns, AnExceptionInARowEndsTheJobAndPassesOn)
+{
+    zv::test::answerPrintOptions(QStringLiteral("PDF"), 1, folder.file(QStringLiteral("liste.pdf")));
+    ListRows rows = testRows(5);
+    rows.defineRow = [](JobCore&, int row) {
+        if (row == 2)
+            throw std::runtime_error("row 3");
+    };
+    EXPECT_THROW(runList(control.job(), listRun(), rows), std::runtime_error);
+    EXPECT_FALSE(control.job().isStarted());
+}
+
+TEST_F(PrintRuns, AnItemRunPrintsOneLabelPerCopyEachWithItsOwnDefinitions)
+{
+    const QString pdf = folder.file(QStringLiteral("etikett.pdf"));
+    zv::test::answerPrintOptions(QStringLiteral("PDF"), 3, pdf);
+    int copy = 0;
+    const RunResult result =
+        runItems(control.job(),
+                 {.kind = ProjectKind::Label,
+                  .layoutPath = label,
+                  .parent = &window,
+                  .failureText = Failure,
+                  .copiesShown = true},
+                 [&copy](JobCore& job) {
+                     job.defineVariable(QStringLiteral("Name"), QStringLiteral("Kopie %1").arg(++copy),
+                                        ValueType::Text);
+                 });
+
+    EXPECT_EQ(result.outcome, Outcome::Done);
+    EXPECT_EQ(copy, 3);
+    const QString all = test::pdfPageTexts(pdf).join(QChar('\n'));
+    for (const char* text : {"Kopie 1", "Kopie 2", "Kopie 3"})
+        EXPECT_EQ(all.count(QString::fromLatin1(text)), 1) << text;
+    EXPECT_FALSE(all.contains(QStringLiteral("Kopie 4")));
+}
+
+TEST_F(PrintRuns, APreviewRunWritesThePreviewFileAndAFailedOneLeavesNone)
+{
+    const QString file = JobCore::previewFile(list);
+    const RunResult shown = runPreview(control.job(), {ProjectKind::List, list, Failure}, testRows(60));
+    EXPECT_EQ(shown.outcome, Outcome::Done);
+    EXPECT_EQ(shown.file, file);
+    EXPECT_TRUE(QFile::exists(file));
+
+    // A label layout is no list: the start fails, and the older preview is gone as well.
+    const RunResult failed =
+        runPreview(control.job(), {ProjectKind::Label, list, Failure}, 2, [](JobCore&) {});
+    EXPECT_EQ(failed.outcome, Outcome::Failed);
+    EXPECT_TRUE(failed.file.isEmpty());
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(boxes.shownTexts(), QStringList{Failure});
+}
+
+} // namespace
+} // namespace zv::report
