@@ -75,7 +75,7 @@ const QString Feldstil = QStringLiteral("QLineEdit, QComboBox { background: tran
 
 Gutschrift::Gutschrift(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("SEPA-Überweisung"));
     setObjectName(QStringLiteral("Gutschrift"));
     baueFenster();
     setzeDialogFarbe(this);

@@ -120,6 +120,8 @@ Positionseditor::Positionseditor(const Panelvarianten& varianten, QWidget* paren
     buildPositionsPage(positionen);
     seiten_->addWidget(positionen);
     seiten_->addWidget(kopfSeite_);
+    // The room the pages do not need goes to the grid of positions.
+    seiten_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     layout->addWidget(seiten_);
     ui::installKeyNavigation(this);
 }

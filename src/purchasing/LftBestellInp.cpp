@@ -11,6 +11,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
+#include "platform/ui/window_placement.h"
 #include "purchasing/lft_artikel_uebernahme.h"
 #include "purchasing/lft_bestellung_laden.h"
 #include "purchasing/lft_bestellung_speichern.h"
@@ -57,10 +58,12 @@ constexpr int kMitteilungLaenge = 250;
 LftBestellInp::LftBestellInp(QWidget* parent) : Positionseditor(lieferantenbestellVarianten(), parent)
 {
     setObjectName(QStringLiteral("LftBestellInp"));
+    setWindowTitle(QStringLiteral("Lieferanten-Bestellung"));
     buildHeaderPage(kopfSeite());
     ladeBestellung();
     ui::runTrapped([this] { initPositionen(); });
     Text1(0)->setFocus();
+    ui::fillScreen(this);
 }
 
 LftBestellInp::~LftBestellInp() = default;

@@ -7,6 +7,7 @@
 #include "platform/report/ui/print_options_dialog.h"
 #include "platform/report/ui/printer_sink.h"
 #include "platform/report/ui/progress_box.h"
+#include "platform/ui/window_placement.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -156,6 +157,7 @@ int Job::selectProjectFile(QWidget* parent, const QString& title, ProjectKind ki
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
     if (!path.trimmed().isEmpty())
         dialog.selectFile(path.trimmed());
+    ui::centreOnScreen(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return result::UserAbort;
     QString chosen = dialog.selectedFiles().front();
