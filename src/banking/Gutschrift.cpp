@@ -362,8 +362,13 @@ void Gutschrift::feldVerlassen(int feld)
     case BIC:
     case BIC2: {
         const BicPruefung bic = pruefeBic(zeile->text());
-        if (feld == BIC && !bic.bankname.isEmpty())
-            eingabe(Bank1)->setText(bic.bankname);
+        // The bank's name goes into an empty bank box, or over the name an earlier BIC put there;
+        // a name the user typed stays.
+        QLineEdit* bank = eingabe(Bank1);
+        if (feld == BIC && !bic.bankname.isEmpty() && (bank->text().trimmed().isEmpty() || bank->text() == bankAusBic_)) {
+            bank->setText(bic.bankname);
+            bankAusBic_ = bic.bankname;
+        }
         if (bic.neuerText)
             zeile->setText(*bic.neuerText);
         setzeZeichen(feld, bic.zeichen);

@@ -708,6 +708,7 @@ void KundenMaske::SaveDaten()
             return;
         }
         if (session_->lastSaveAdded()) {
+            zeigeAnzahl(); // the customer just added counts
             setEditLock(false);
             AddDaten(); // the next new customer at once
             return;

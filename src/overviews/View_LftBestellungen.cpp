@@ -79,8 +79,7 @@ void View_LftBestellungen::RefreshGrid(int zeile)
         for (int c = 0; c < spalten; ++c)
             sevgrid1->setColumnWidthTwips(c, 0);
         for (const uebersicht::LftSpalte& spalte : LftBestellSpalten) {
-            if (*spalte.titel)
-                sevgrid1->setColumnCaption(spalte.feld, QString::fromUtf8(spalte.titel));
+            sevgrid1->setColumnCaption(spalte.feld, QString::fromUtf8(spalte.titel));
             sevgrid1->setColumnWidthTwips(spalte.feld, spalte.breite);
         }
     });

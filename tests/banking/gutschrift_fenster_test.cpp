@@ -153,6 +153,25 @@ TEST_F(GutschriftFenster, LeavingIbansBicsAndTheDateShowsTheResult)
     EXPECT_EQ(feld(Datum)->text(), "");
 }
 
+TEST_F(GutschriftFenster, ABicNamesTheBankOnlyWhereNoNameWasTyped)
+{
+    test::BankData banken;
+    oeffne();
+    feld(Bank1)->setText("Meine Hausbank");
+    feld(BIC)->setText("37040044");
+    verlasse(BIC);
+    EXPECT_EQ(feld(BIC)->text(), "COBADEFFXXX");
+    EXPECT_EQ(feld(Bank1)->text(), "Meine Hausbank");
+
+    feld(Bank1)->clear();
+    verlasse(BIC);
+    EXPECT_EQ(feld(Bank1)->text(), "Commerzbank Koeln");
+    // The name a BIC gave gives way to the next BIC's.
+    feld(BIC)->setText("50010517");
+    verlasse(BIC);
+    EXPECT_EQ(feld(Bank1)->text(), "ING-DiBa");
+}
+
 TEST_F(GutschriftFenster, ADocumentsFormTakesItsAmountAndReferences)
 {
     const QString vorlage =

@@ -51,7 +51,7 @@ class Designer : public ::testing::Test
     void SetUp() override
     {
         path = folder.file(QStringLiteral("liste.lst"));
-        ASSERT_TRUE(QFile::copy(test::shippedLayout(QStringLiteral("test_liste.lst")), path));
+        ASSERT_TRUE(QFile::copy(test::testLayout(QStringLiteral("test_liste.lst")), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         samples.setVariable(QStringLiteral("Titel"), Value{QStringLiteral("Artikelliste"), ValueType::Text});
         samples.setField(QStringLiteral("Menge"), Value{QStringLiteral("Menge"), ValueType::Number});
