@@ -1,5 +1,6 @@
 #include "banking/Gutschrift.h"
 
+#include "app/datumsfeld.h"
 #include "app/dialog_colour.h"
 #include "app/frmDlgOpen.h"
 #include "app/global_state.h"
@@ -365,7 +366,8 @@ void Gutschrift::feldVerlassen(int feld)
         // The bank's name goes into an empty bank box, or over the name an earlier BIC put there;
         // a name the user typed stays.
         QLineEdit* bank = eingabe(Bank1);
-        if (feld == BIC && !bic.bankname.isEmpty() && (bank->text().trimmed().isEmpty() || bank->text() == bankAusBic_)) {
+        if (feld == BIC && !bic.bankname.isEmpty() &&
+            (bank->text().trimmed().isEmpty() || bank->text() == bankAusBic_)) {
             bank->setText(bic.bankname);
             bankAusBic_ = bic.bankname;
         }
@@ -375,7 +377,7 @@ void Gutschrift::feldVerlassen(int feld)
         break;
     }
     case Datum:
-        zeile->setText(pruefeDatum(zeile->text()));
+        verlasseDatumsbox(zeile);
         break;
     default:
         break;

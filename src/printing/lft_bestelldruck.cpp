@@ -7,6 +7,7 @@
 #include "platform/ui/message_box.h"
 #include "printing/beleg_berichtsdaten.h"
 #include "printing/beleg_export.h"
+#include "printing/belegdruck.h"
 #include "printing/listendruck.h"
 
 namespace zv::druck
@@ -59,7 +60,8 @@ bool druckeLftBestellung(ReportControl& control, QWidget* fenster, db::Database&
     const std::optional<QString> ziel =
         laufe(control, db, bestellnummer, [&](Job& job, const BelegBerichtsdaten& daten) {
             return druckeListe(job, fenster, daten, layoutPfad,
-                               {DruckZiele, QStringLiteral("Drucken"), optionsdialog});
+                               {DruckZiele, QStringLiteral("Drucken"), optionsdialog,
+                                exportDateiname(QStringLiteral("Bestellung"), bestellnummer)});
         });
     return ziel == QStringLiteral("PRN");
 }

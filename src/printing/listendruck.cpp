@@ -49,6 +49,8 @@ std::optional<QString> druckeListe(Job& job, QWidget* fenster, const Listendaten
         brichAb(job, start);
         return std::nullopt;
     }
+    if (!ausgabe.dateiname.isEmpty())
+        job.setExportParameter({}, exportparam::File, ausgabe.dateiname + QStringLiteral(".pdf"));
     LlPrintSetOption(job, 0, HiddenInDialog);
     LlPrintSetOption(job, 1, HiddenInDialog);
     LlSetOptionStringA(job, option::AllowedTargets, ausgabe.ziele);

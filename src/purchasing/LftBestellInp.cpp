@@ -1,5 +1,6 @@
 #include "purchasing/LftBestellInp.h"
 
+#include "app/datumsfeld.h"
 #include "app/firm_session.h"
 #include "app/firm_settings.h"
 #include "app/global_state.h"
@@ -252,10 +253,7 @@ void LftBestellInp::zeigeSummen(const belege::Belegsummen& summen)
 
 void LftBestellInp::datumVerlassen()
 {
-    auto* box = static_cast<QLineEdit*>(Text5(0));
-    if (box->text().isEmpty())
-        return;
-    box->setText(format::NormalizeDate(box->text()).value_or(QString()));
+    verlasseDatumsbox(static_cast<QLineEdit*>(Text5(0)));
 }
 
 void LftBestellInp::anschriftGewaehlt()

@@ -620,6 +620,38 @@ TEST_F(Designer, TableColumnsAreResizedByDraggingTheirBorders)
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
 }
 
+// A column dragged by its title moves among the others with its width and contents; the table stays
+// put, one undo step takes the move back. A table dragged towards the page's edge stops at it.
+TEST_F(Designer, ATableColumnMovesByItsTitleAndATableStaysOnThePage)
+{
+    LayoutModel& model = window->model();
+    const int table = indexOf(QStringLiteral("Tabelle")); // at 20 mm, 170 wide: 20 | 110 | 40
+    const auto spalten = [&] {
+        QStringList s;
+        for (const TableColumn& c : model.layout().objects[table].table.columns)
+            s << QStringLiteral("%1:%2").arg(c.content).arg(c.width);
+        return s;
+    };
+    const QStringList vorher = spalten();
+    ASSERT_EQ(vorher.size(), 3);
+    dragOnPage(QPointF(25, 37), QPointF(100, 37));
+    EXPECT_EQ(spalten(), (QStringList{vorher[1], vorher[0], vorher[2]}));
+    EXPECT_EQ(model.layout().objects[table].rect, QRectF(20, 35, 170, 235)) << "the table stays put";
+    dragOnPage(QPointF(140, 37), QPointF(185, 37));
+    EXPECT_EQ(spalten(), (QStringList{vorher[1], vorher[2], vorher[0]}));
+    window->action(QStringLiteral("undoAction"))->trigger();
+    window->action(QStringLiteral("undoAction"))->trigger();
+    EXPECT_EQ(spalten(), vorher);
+
+    dragOnPage(QPointF(100, 150), QPointF(300, 400));
+    const QRectF r = model.layout().objects[table].rect;
+    const QSizeF seite = model.designArea();
+    EXPECT_EQ(r.size(), QSizeF(170, 235));
+    EXPECT_LE(r.right(), seite.width());
+    EXPECT_LE(r.bottom(), seite.height());
+    EXPECT_GT(r.left(), 20) << "it moved as far as the page lets it";
+}
+
 // The background of the rows a condition highlights is chosen with a colour button in the panel.
 TEST_F(Designer, TheFillOfHighlightedRowsIsChosenInThePanel)
 {

@@ -20,6 +20,43 @@
 namespace zv::report
 {
 
+namespace
+{
+
+// The output the user chose last in an options dialog: the next dialog of the program's run offers
+// the same target and the same folder again.
+struct LastOutput {
+    QString target;
+    QString folder;
+};
+
+LastOutput& lastOutput()
+{
+    static LastOutput last;
+    return last;
+}
+
+// The offered choice with the last target (when this print offers it) and the last folder (when it
+// is still there).
+void offerLastOutput(PrintChoice& choice)
+{
+    const LastOutput& last = lastOutput();
+    if (!last.target.isEmpty() && choice.targets.contains(last.target))
+        choice.target = last.target;
+    if (!last.folder.isEmpty() && QFileInfo(last.folder).isDir() && !choice.exportFile.isEmpty())
+        choice.exportFile = QDir(last.folder).filePath(QFileInfo(choice.exportFile).fileName());
+}
+
+void rememberOutput(const PrintChoice& chosen)
+{
+    LastOutput& last = lastOutput();
+    last.target = chosen.target;
+    if (!target::fileExtension(chosen.target).isEmpty() && !chosen.exportFile.isEmpty())
+        last.folder = QFileInfo(chosen.exportFile).absolutePath();
+}
+
+} // namespace
+
 Job::Job(QObject* parent) : JobCore(parent) {}
 
 Job::~Job()
@@ -80,6 +117,7 @@ int Job::optionsDialog(QWidget* parent, const QString& title)
     PrintChoice choice;
     if (const int r = offeredChoice(choice); r != result::Ok)
         return r;
+    offerLastOutput(choice);
     if (box_)
         box_->hide();
     PrintOptionsDialog dialog(parent, title, choice, printer());
@@ -89,6 +127,7 @@ int Job::optionsDialog(QWidget* parent, const QString& title)
     if (answer != QDialog::Accepted)
         return result::UserAbort;
     takeChoice(dialog.choice());
+    rememberOutput(dialog.choice());
     return result::Ok;
 }
 
