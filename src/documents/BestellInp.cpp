@@ -47,6 +47,7 @@ Panelvarianten kundenbelegVarianten()
     v.nebenBeschriftung = QStringLiteral("Bezeichnung:");
     v.abschlagErgebnis = 1;
     v.spaltenbreiten = {1600, 2800, 3500};
+    v.mitAufschlag = true;
     return v;
 }
 

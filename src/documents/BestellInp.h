@@ -49,6 +49,8 @@ class BestellInp : public Positionseditor
 
   private:
     void buildHeaderPage(QWidget* page);
+    void CheckSteuersatz();
+    void CheckPreis();
     void ladeBeleg();
     void ladeListen();
     void InitDaten();
@@ -58,7 +60,7 @@ class BestellInp : public Positionseditor
     void anschriftGewaehlt();
     void speichereBeleg();
     void Load_Mitteilung_Text();
-    void speichereMitteilungAlsVorgabe();
+    void Save_Mitteilung_Text();
     void loescheMitteilungsvorgabe();
     belege::Belegkopf kopfAusMaske() const;
 

@@ -94,6 +94,8 @@ void FormAusw::prepareNewRow()
     text(2)->setText(QStringLiteral("1"));
 }
 
+// The file choice of the select button by the selected type: AuswFormulare, AuswGutBankFormulare,
+// AuswEtiketten and AuswBriefe in one, the title and file pattern taken from the type.
 void FormAusw::waehleDatei()
 {
     const int code = formulartyp()->currentData().toInt();

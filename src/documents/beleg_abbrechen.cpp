@@ -9,12 +9,19 @@ namespace zv::belege
 namespace
 {
 
-void bucheArbeitstabelle(db::Database& db, int richtung)
+// Books every position of the work table; the number of bookings that left an article below its
+// minimum stock.
+int bucheArbeitstabelle(db::Database& db, int richtung)
 {
+    int unterMindestbestand = 0;
     for (const Position& position : liesArbeitstabelle(db)) {
         const format::Decimal menge = lagermenge(position.Menge);
-        bucheLager(db, position.Bestellnummer, richtung < 0 ? -menge : menge);
+        const std::optional<Lagerstand> stand =
+            bucheLager(db, position.Bestellnummer, richtung < 0 ? -menge : menge);
+        if (stand && stand->unterMindestbestand)
+            ++unterMindestbestand;
     }
+    return unterMindestbestand;
 }
 
 } // namespace
@@ -24,12 +31,13 @@ void ladeZumBearbeiten(db::Database& db, const QString& nummer)
     ladeGespeichertePositionen(db, nummer);
 }
 
-void ladeAlsDuplikat(db::Database& db, const QString& nummer)
+int ladeAlsDuplikat(db::Database& db, const QString& nummer)
 {
     db::Transaction transaktion(db);
     ladeGespeichertePositionen(db, nummer);
-    bucheArbeitstabelle(db, -1);
+    const int unterMindestbestand = bucheArbeitstabelle(db, -1);
     transaktion.commit();
+    return unterMindestbestand;
 }
 
 void brichBelegAb(db::Database& db, const Belegauftrag& auftrag)

@@ -10,8 +10,9 @@ namespace zv::belege
 
 // For an edit (or a quote taken over): the work table holds the stored positions.
 void ladeZumBearbeiten(db::Database& db, const QString& nummer);
-// For a duplicate: the work table holds the model's positions, their stock already taken.
-void ladeAlsDuplikat(db::Database& db, const QString& nummer);
+// For a duplicate: the work table holds the model's positions, their stock already taken. Gives the
+// number of take-outs that left their article below its minimum stock, one warning each.
+[[nodiscard]] int ladeAlsDuplikat(db::Database& db, const QString& nummer);
 
 // Gives back the stock of every position in the work table; when a stored document was being
 // edited, puts its stored positions back into the work table and takes their stock again.

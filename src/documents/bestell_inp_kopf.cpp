@@ -150,7 +150,7 @@ void BestellInp::Load_Mitteilung_Text()
     });
 }
 
-void BestellInp::speichereMitteilungAlsVorgabe()
+void BestellInp::Save_Mitteilung_Text()
 {
     ui::runTrapped([this] {
         belege::speichereMitteilung(G().AppPfad, textOf(Text5(10)));

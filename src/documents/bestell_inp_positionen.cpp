@@ -62,17 +62,28 @@ void BestellInp::artikelNachschlagen()
         artikelgruppeText_->setText(a.value(9).toString());
         untergruppeText_->setText(a.value(10).toString());
         akt_Umsatzsteuergruppe_ = a.value(11).toString();
-        ui::runTrapped([&] {
-            setTextOf(Text1(12), QString());
-            setTextOf(Text1(12), belege::steuersatzDerGruppe(db, akt_Umsatzsteuergruppe_,
-                                                             QDate::currentDate(), G().Steuersaetze));
-        });
-        const auto preis =
-            belege::preisFuerPosition(db, nummer, textOf(Text1(3)), G().Kunden_Preisgruppe, G().Auswahl_Preis,
-                                      belege::aktuellerPreismodus().formatPreis);
-        if (preis)
-            setTextOf(Text1(11), *preis);
+        ui::runTrapped([&] { CheckSteuersatz(); });
+        CheckPreis();
     });
+}
+
+// The VAT percentage of the article's VAT group on today's date.
+void BestellInp::CheckSteuersatz()
+{
+    setTextOf(Text1(12), QString());
+    setTextOf(Text1(12), belege::steuersatzDerGruppe(firmenDatenbank(), akt_Umsatzsteuergruppe_,
+                                                     QDate::currentDate(), G().Steuersaetze));
+}
+
+// The unit price of the article and quantity in the panel; the price box keeps its text when no
+// price applies.
+void BestellInp::CheckPreis()
+{
+    const auto preis = belege::preisFuerPosition(firmenDatenbank(), textOf(Text1(0)), textOf(Text1(3)),
+                                                 G().Kunden_Preisgruppe, G().Auswahl_Preis,
+                                                 belege::aktuellerPreismodus().formatPreis);
+    if (preis)
+        setTextOf(Text1(11), *preis);
 }
 
 void BestellInp::mengeVerlassen()
@@ -88,13 +99,7 @@ void BestellInp::mengeVerlassen()
         Text1(3)->setFocus();
         return;
     }
-    ui::runTrapped([&] {
-        const auto preis =
-            belege::preisFuerPosition(firmenDatenbank(), textOf(Text1(0)), menge, G().Kunden_Preisgruppe,
-                                      G().Auswahl_Preis, belege::aktuellerPreismodus().formatPreis);
-        if (preis)
-            setTextOf(Text1(11), *preis);
-    });
+    ui::runTrapped([&] { CheckPreis(); });
 }
 
 void BestellInp::zeigeArtikelauswahl()

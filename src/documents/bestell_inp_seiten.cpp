@@ -112,7 +112,7 @@ void BestellInp::buildHeaderPage(QWidget* page)
     connect(Option6[1], &QRadioButton::clicked, this, [this] { anschriftGewaehlt(); });
     connect(B_EndButton, &QPushButton::clicked, this, [this] { speichereBeleg(); });
     connect(B_CancelButton, &QPushButton::clicked, this, [this] { zurueckZuPositionen(); });
-    connect(Command7, &QPushButton::clicked, this, [this] { speichereMitteilungAlsVorgabe(); });
+    connect(Command7, &QPushButton::clicked, this, [this] { Save_Mitteilung_Text(); });
     connect(Command8, &QPushButton::clicked, this, [this] { loescheMitteilungsvorgabe(); });
 }
 

@@ -42,14 +42,20 @@ void oeffneGespeichertenBeleg(QWidget* parent, Belegoeffnung art, int belegArt, 
     g.Beleg_Bearbeiten = art != Belegoeffnung::Duplizieren;
     g.Beleg_Duplizieren = art == Belegoeffnung::Duplizieren;
     g.Beleg_Sammelrechnung = sammelrechnung && g.Beleg_Art == 2;
+    int unterMindestbestand = 0;
     const bool bereit = ui::runTrapped([&] {
         if (art == Belegoeffnung::Duplizieren)
-            belege::ladeAlsDuplikat(firmenDatenbank(), nummer);
+            unterMindestbestand = belege::ladeAlsDuplikat(firmenDatenbank(), nummer);
         else
             belege::ladeZumBearbeiten(firmenDatenbank(), nummer);
     });
-    if (bereit)
-        zeigeBestellInp(parent);
+    if (!bereit)
+        return;
+    // The warning of the editor's own booking, once for each copied position that took its article
+    // below the minimum; shown once the take-out is stored.
+    for (int i = 0; i < unterMindestbestand; ++i)
+        ui::information(QStringLiteral("Mindestbestand unterschritten"));
+    zeigeBestellInp(parent);
 }
 
 } // namespace zv

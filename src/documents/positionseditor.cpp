@@ -196,7 +196,7 @@ void Positionseditor::buildPositionsPage(QWidget* page)
         knoepfe->addWidget(loeschen);
         panelLayout->addLayout(knoepfe);
         panels_->addWidget(panel);
-        connect(SaveButtons[n], &QPushButton::clicked, this, [this, i] { speicherePanel(i, false); });
+        connect(SaveButtons[n], &QPushButton::clicked, this, [this, n] { (this->*panelSpeichern[n])(); });
         connect(InsertButtons[n], &QPushButton::clicked, this, [this, i] { speicherePanel(i, true); });
         connect(loeschen, &QPushButton::clicked, this, [this, i] {
             leerePanel(i);
@@ -233,6 +233,8 @@ void Positionseditor::buildPositionsPage(QWidget* page)
                                   QStringLiteral("Letzen Zusatz übernehmen (F6)"));
     raster[1]->addWidget(Command3, 0, 4);
     raster[1]->addWidget(Command4, 1, 4);
+    if (varianten_.mitAufschlag)
+        baueAufschlag(manuell, raster[1]);
     QWidget* textPanel = panels_->widget(TextPanel);
     Text3_0 = belege::neuesMehrzeilig(textPanel);
     Text3_0->setObjectName(QStringLiteral("Text3_0"));
@@ -383,17 +385,20 @@ void Positionseditor::zeigePanelseite(int panel)
         sevGrid2->setObjectName(QStringLiteral("sevGrid2"));
         nebenRaster_->addWidget(sevGrid2, 0, 2, 4, 1);
         connect(sevGrid2, &ui::BoundGrid::rowClicked, this, [this](int row) { nebenkostenVorgabe(row); });
-        ui::runTrapped([this] {
-            sevGrid2->bind(
-                firmenDatenbank(),
-                {QStringLiteral("SELECT * FROM \"Versandkosten_Tabelle\" ORDER BY \"Bezeichnung\"")});
-            sevGrid2->setColumnWidthTwips(0, 4000);
-            sevGrid2->setColumnWidthTwips(1, 0);
-            sevGrid2->setColumnWidthTwips(2, 1200);
-            sevGrid2->setColumnCaption(2, QStringLiteral("Betrag"));
-        });
+        ui::runTrapped([this] { Refresh_Grid2(); });
     }
     panels_->setCurrentIndex(panel);
+}
+
+// The extra-cost presets in their grid, ordered by name.
+void Positionseditor::Refresh_Grid2()
+{
+    sevGrid2->bind(firmenDatenbank(),
+                   {QStringLiteral("SELECT * FROM \"Versandkosten_Tabelle\" ORDER BY \"Bezeichnung\"")});
+    sevGrid2->setColumnWidthTwips(0, 4000);
+    sevGrid2->setColumnWidthTwips(1, 0);
+    sevGrid2->setColumnWidthTwips(2, 1200);
+    sevGrid2->setColumnCaption(2, QStringLiteral("Betrag"));
 }
 
 // ---- Totals and grid ----

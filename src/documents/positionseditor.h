@@ -37,6 +37,7 @@ struct Panelvarianten {
     int abschlagErgebnis = 1;                 // Dialog_Ergebnis handed to the down-payment dialog
     bool zahlenBeimVerlassen = false;         // quantity, price, VAT and discount tidied on leaving
     bool beideGesamtpreiseFormatiert = false; // net and gross of a line both in the price format
+    bool mitAufschlag = false;                // the markup calculator beside the manual unit price
     std::array<int, 3> spaltenbreiten = {};   // grid columns 1 to 3 in twips
 };
 
@@ -67,6 +68,11 @@ class Positionseditor : public QDialog
     // The take-over helpers: description as additional text (F5), last additional text (F6), last
     // text (F7), a stored text module (F8).
     QPushButton *Command3 = nullptr, *Command4 = nullptr, *Command5 = nullptr, *Command6 = nullptr;
+    // The markup calculator of the manual panel (where the editor has one): "+", the percentage
+    // and "%" beside the unit price, the button "..." under the percentage.
+    QLineEdit* ZText = nullptr;
+    QPushButton* ZButton = nullptr;
+    std::array<QLabel*, 2> Label11{};
     std::array<QPushButton*, 4> SaveButtons{};   // Ü&bernehmen of the four panels
     std::array<QPushButton*, 4> InsertButtons{}; // &Einfügen of the four panels
 
@@ -142,6 +148,15 @@ class Positionseditor : public QDialog
   private:
     void buildPositionsPage(QWidget* page);
     void speicherePanel(int panel, bool einfuegen);
+    // The save of each panel (its insert is speicherePanel(panel, true)).
+    void Save_Stamm_Daten() { speicherePanel(Stamm, false); }
+    void Save_Manuelle_Daten() { speicherePanel(Manuell, false); }
+    void Save_Text_Daten() { speicherePanel(TextPanel, false); }
+    void Save_Neben_Daten() { speicherePanel(Neben, false); }
+    static constexpr std::array<void (Positionseditor::*)(), 4> panelSpeichern = {
+        &Positionseditor::Save_Stamm_Daten, &Positionseditor::Save_Manuelle_Daten,
+        &Positionseditor::Save_Text_Daten, &Positionseditor::Save_Neben_Daten};
+    void Refresh_Grid2();
     void nachBuchung(int panel, const belege::Positionsbuchung& buchung);
     void aendereMarkiertePosition();
     void DelPosition();
@@ -153,6 +168,8 @@ class Positionseditor : public QDialog
     void letzterZusatz();
     void letzterText();
     void zahlVerlassen(QLineEdit* box, int art);
+    void baueAufschlag(QWidget* panel, QGridLayout* raster);
+    void aufschlagBerechnen();
 
     Panelvarianten varianten_;
     std::array<QWidget*, 14> text1_{};

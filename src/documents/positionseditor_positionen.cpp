@@ -6,6 +6,8 @@
 #include "app/global_state.h"
 #include "documents/Abschlag.h"
 #include "documents/arbeitstabelle.h"
+#include "documents/aufschlag.h"
+#include "documents/editor_boxen.h"
 #include "documents/positions_erfassung.h"
 #include "documents/zahl_verlassen.h"
 #include "platform/format/format_mask.h"
@@ -14,10 +16,13 @@
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
+#include "platform/ui/record_editor_fields.h"
 #include "settings/BausteinAusw.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -330,11 +335,63 @@ void Positionseditor::zahlVerlassen(QLineEdit* box, int art)
     }
 }
 
+// ---- The markup calculator ----
+
+void Positionseditor::baueAufschlag(QWidget* panel, QGridLayout* raster)
+{
+    Label11[0] = new QLabel(QStringLiteral("+"), panel);
+    Label11[1] = new QLabel(QStringLiteral("%"), panel);
+    ZText = belege::neueZeile(panel, 5);
+    ZText->setObjectName(QStringLiteral("ZText"));
+    ZButton = belege::neuerKnopf(panel, QStringLiteral("ZButton"), QStringLiteral("..."),
+                                 QStringLiteral("Berechnen"));
+    // Beside the unit price (row 3, columns 2 and 3 of the panel), the button under the percentage.
+    auto* aufschlag = new QGridLayout;
+    aufschlag->addWidget(Label11[0], 0, 0);
+    aufschlag->addWidget(ZText, 0, 1);
+    aufschlag->addWidget(Label11[1], 0, 2);
+    aufschlag->addWidget(ZButton, 1, 1);
+    raster->addLayout(aufschlag, 3, 4, 2, 1, Qt::AlignLeft | Qt::AlignTop);
+    ui::markAsNumberField(ZText);
+    ui::keepOwnKeys(ZText); // Enter and the page keys move nowhere from the percentage
+    ui::selectTextOnEntry(ZText);
+    ZText->installEventFilter(this);
+    connect(ZText, &QLineEdit::editingFinished, this, [this] {
+        try {
+            zahlVerlassen(ZText, static_cast<int>(belege::Zahlbox::Prozent));
+        } catch (...) {
+            // leaving the percentage ignores errors
+        }
+    });
+    connect(ZButton, &QPushButton::clicked, this, [this] { aufschlagBerechnen(); });
+}
+
+// The unit price raised by the percentage, the focus on the price; nothing while either is empty.
+void Positionseditor::aufschlagBerechnen()
+{
+    ui::runTrapped([this] {
+        auto* preis = static_cast<QLineEdit*>(Text2(10));
+        const QString formatPreis =
+            G().Format_Preis.isEmpty() ? QStringLiteral("#,##0.00") : G().Format_Preis;
+        const std::optional<QString> neu =
+            belege::preisMitAufschlag(preis->text(), ZText->text(), formatPreis);
+        if (!neu)
+            return;
+        preis->setText(*neu);
+        preis->setFocus();
+    });
+}
+
 bool Positionseditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const auto* taste = static_cast<QKeyEvent*>(event);
+    if (watched == ZText) {
+        if (ui::isEnterKey(taste->key()))
+            return true; // Enter is dropped
+        return QDialog::eventFilter(watched, event);
+    }
     if (watched == sevgrid1) {
         if (taste->key() == Qt::Key_Delete && ui::withoutModifiers(taste)) {
             DelPosition();

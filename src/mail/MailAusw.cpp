@@ -29,6 +29,7 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace zv
 {
@@ -225,16 +226,22 @@ void MailAusw::versenden()
         g.Druck_Sortierung = art_.sortierung;
         g.Druck_Filter.clear();
         if (Option1[0]->isChecked()) {
-            if (!FilterOption->isChecked() && FilterList1->currentItem())
-                g.Druck_Filter = FilterList1->currentItem()->text();
-            Versende_EMails_SMTP(g.Druck_Filter);
-        } else if (markiereAdressen()) {
+            Versende_EMails_SMTP(Auswahl_Filter_Adressen());
+        } else if (Markiere_Adressen()) {
             Versende_EMails_SMTP(QStringLiteral("[Statist1]= 1"));
         }
     });
 }
 
-bool MailAusw::markiereAdressen()
+// The saved filter chosen in the window, or none (every address).
+QString MailAusw::Auswahl_Filter_Adressen()
+{
+    if (!FilterOption->isChecked() && FilterList1->currentItem())
+        G().Druck_Filter = FilterList1->currentItem()->text();
+    return G().Druck_Filter;
+}
+
+bool MailAusw::Markiere_Adressen()
 {
     G().Dialog_Ergebnis = 0;
     if (!openWindow(art_.markierfenster, this)) {
@@ -253,6 +260,13 @@ void MailAusw::sperren(bool gesperrt)
         befehl->setEnabled(!gesperrt);
 }
 
+// The status line of a run, drawn at once: the run holds the event loop between its steps.
+void MailAusw::zeigeStatus(const QString& text)
+{
+    InfoPanel->setText(text);
+    QCoreApplication::processEvents();
+}
+
 void MailAusw::Versende_EMails_SMTP(const QString& bedingung)
 {
     // The recipients, the mail and the settings are read when the run starts.
@@ -268,8 +282,8 @@ void MailAusw::Versende_EMails_SMTP(const QString& bedingung)
         Fortschritt->hide();
         InfoPanel->clear();
     });
-    InfoPanel->setText(QStringLiteral("Verbindung zum Mail-Server herstellen..."));
-    mail::SmtpSession session(smtpAusGlobalen());
+    zeigeStatus(QStringLiteral("Verbindung zum Mail-Server herstellen..."));
+    auto session = std::make_unique<mail::SmtpSession>(smtpAusGlobalen());
     const mail::MailMessage vorlage{.sender = G().SMTP_Versender,
                                     .recipient = {},
                                     .subject = ohneRandleerzeichen(Text1->text()),
@@ -281,7 +295,7 @@ void MailAusw::Versende_EMails_SMTP(const QString& bedingung)
     Fortschritt->show();
     int gemeldet = 0;
     const SerienErgebnis ergebnis = versendeSerie(
-        session, vorlage, adressen,
+        *session, vorlage, adressen,
         [&](int erledigt, int, const SerienErgebnis& bisher, const QString& adresse) {
             if (bisher.versendet != gemeldet) {
                 gemeldet = bisher.versendet;
@@ -292,10 +306,15 @@ void MailAusw::Versende_EMails_SMTP(const QString& bedingung)
                                           .arg(adresse)
                                           .arg(bisher.versendet)
                                           .arg(gesamt));
-            InfoPanel->setText(QStringLiteral("Sende Mail an ") + adresse);
-            QCoreApplication::processEvents(); // repaints, and takes a click on "&Abbrechen"
+            zeigeStatus(QStringLiteral("Sende Mail an ") + adresse); // takes a click on "&Abbrechen" too
             return !abbruch_;
-        });
+        },
+        [this] { zeigeStatus(QStringLiteral("Verbindung hergestellt!")); });
+    if (ergebnis.versendet > 0) {
+        zeigeStatus(QStringLiteral("Verbindung beenden..."));
+        session.reset(); // the connection is closed here
+        zeigeStatus({});
+    }
     if (ergebnis.versendet != gemeldet)
         Q_EMIT mailVersendet(ergebnis.versendet);
     if (ergebnis.keineVerbindung) {
@@ -303,7 +322,7 @@ void MailAusw::Versende_EMails_SMTP(const QString& bedingung)
         if (ergebnis.versendet + ergebnis.fehlgeschlagen == 0)
             return; // nothing went out: the window stays as it was
     }
-    InfoPanel->setText(QStringLiteral("E-Mails wurden versendet!"));
+    zeigeStatus(QStringLiteral("E-Mails wurden versendet!"));
     for (const QString& text : serienBericht(ergebnis, art_))
         ui::showMessage({.text = text, .icon = ui::MessageIcon::Information});
     accept();

@@ -70,8 +70,10 @@ class MailAusw : public QDialog
     void filterGewaehlt();
     void neuerFilter();
     void versenden();
-    bool markiereAdressen();
+    QString Auswahl_Filter_Adressen();
+    bool Markiere_Adressen();
     void Versende_EMails_SMTP(const QString& bedingung);
+    void zeigeStatus(const QString& text);
     void sperren(bool gesperrt);
 
     const Serienart& art_;

@@ -36,8 +36,8 @@ struct Dokumentauswahl {
 // a delivery note its number and date.
 using Mailexport = std::function<std::optional<QString>(const QString& layoutPfad)>;
 
-// The E_Mail of the customer of the document; the empty text when the document has no customer or
-// the customer no address.
+// Load_Mail_Daten: the E_Mail of the customer of the document; the empty text when the document has
+// no customer or the customer no address.
 QString kundenadresseDesBelegs(db::Database& firma, const QString& belegnummer);
 
 // The click of EMailButton: "Zuerst SMTP-Stammdaten eingeben" without a sender address, "Kunde hat

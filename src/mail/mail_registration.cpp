@@ -26,6 +26,12 @@ template <typename Window, typename... Args> void zeigeModal(QWidget* parent, Ar
     });
 }
 
+// The mail text of the supplier orders, "L_Mail.txt": the form mail text window on that file.
+void Lft_MailText(QWidget* parent)
+{
+    zeigeModal<MailText>(parent, LieferMailTextDatei);
+}
+
 } // namespace
 
 void registerMailWindows()
@@ -43,8 +49,7 @@ void registerMailWindows()
                                                   layoutPfad);
         });
     });
-    registerWindow(QStringLiteral("Lft_MailText"),
-                   [](QWidget* parent) { zeigeModal<MailText>(parent, LieferMailTextDatei); });
+    registerWindow(QStringLiteral("Lft_MailText"), &Lft_MailText);
     registerWindow(QStringLiteral("MailInp"),
                    [](QWidget* parent) { zeigeModal<MailInp>(parent, MailInp::Art::Einzelmail); });
     registerWindow(QStringLiteral("MailInp2"),

@@ -59,7 +59,8 @@ QVariantList serienEmpfaenger(db::Database& firma, const Serienart& art, const Q
 }
 
 SerienErgebnis versendeSerie(mail::SmtpSession& session, const mail::MailMessage& vorlage,
-                             const QVariantList& adressen, const Serienfortschritt& fortschritt)
+                             const QVariantList& adressen, const Serienfortschritt& fortschritt,
+                             const std::function<void()>& verbunden)
 {
     SerienErgebnis ergebnis;
     const int gesamt = int(adressen.size());
@@ -80,7 +81,8 @@ SerienErgebnis versendeSerie(mail::SmtpSession& session, const mail::MailMessage
         try {
             const mail::SendResult gesendet = session.send(nachricht);
             if (gesendet.sent) {
-                ++ergebnis.versendet;
+                if (++ergebnis.versendet == 1 && verbunden)
+                    verbunden();
             } else {
                 ++ergebnis.fehlgeschlagen;
                 ergebnis.fehler << empfaenger + QStringLiteral(": ") + gesendet.errorText;

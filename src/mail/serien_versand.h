@@ -59,8 +59,10 @@ using Serienfortschritt =
 // Sends the mail to every candidate with a valid address through the one session (so over one
 // connection), each mail to its one recipient. A mail the server refuses is counted and the run
 // goes on; a lost connection (11001) ends the run with the rest not reached.
+// `verbunden` is called once, after the first mail the server took: the connection stands.
 SerienErgebnis versendeSerie(mail::SmtpSession& session, const mail::MailMessage& vorlage,
-                             const QVariantList& adressen, const Serienfortschritt& fortschritt);
+                             const QVariantList& adressen, const Serienfortschritt& fortschritt,
+                             const std::function<void()>& verbunden = {});
 
 // The texts of the boxes that close a run: the count sent, then the counts skipped, refused and
 // not reached, each only when it is above 0.

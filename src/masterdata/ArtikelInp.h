@@ -152,6 +152,7 @@ class ArtikelInp : public QDialog
     bool tasteLosgelassen(int box, QKeyEvent* event);
     void boxVerlassen(int box);
     void bewegungGeaendert();
+    void bestandNurUeberBewegung();
 
     // A box of a pane not built yet is null; its text is kept in `ungebaut_` until it is built.
     std::array<QWidget*, artikel::Anzahl_Boxen> boxes_{};

@@ -76,6 +76,10 @@ bool ArtikelInp::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     const bool eingabe = session_ && !session_->browsing();
+    if (event->type() == QEvent::MouseButtonPress && eingabe && watched == boxes_[artikel::AktBestand]) {
+        bestandNurUeberBewegung();
+        return true;
+    }
     if (event->type() == QEvent::FocusOut && eingabe) {
         const int box = boxOf(watched);
         if (box != -1) {
@@ -256,6 +260,13 @@ void ArtikelInp::boxVerlassen(int box)
     if (edit->text() != ergebnis.text) {
         edit->setText(ergebnis.text);
     }
+}
+
+void ArtikelInp::bestandNurUeberBewegung()
+{
+    // The stock is never typed: a click on it while entering says where a stock is entered.
+    ui::showMessage({.text = QStringLiteral("Den Bestand bitte über 'Zugang/Abgang' eingeben")});
+    text2_->setFocus();
 }
 
 void ArtikelInp::bewegungGeaendert()

@@ -3,6 +3,7 @@
 #include "app/global_state.h"
 #include "app/window_registry.h"
 #include "masterdata/kunden_regeln.h"
+#include "platform/db/recordset.h"
 #include "platform/format/conversion_error.h"
 #include "platform/format/numeric_text.h"
 
@@ -44,6 +45,18 @@ bool waehleBelegrabatt(QWidget* parent, const QString& rabatt1, const QString& r
     if (*wert == 0.0)
         g.Auswahl_Rabatt.clear();
     return true;
+}
+
+void stempleLetzteBestellung(db::Recordset& kunden, const QDate& tag)
+{
+    kunden.Edit();
+    try {
+        kunden.setField(kunden::LBestellung, tag);
+        kunden.Update();
+    } catch (...) {
+        kunden.CancelUpdate();
+        throw;
+    }
 }
 
 } // namespace zv

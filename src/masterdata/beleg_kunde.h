@@ -2,10 +2,16 @@
 
 #include "app/firm_session.h"
 
+#include <QDate>
 #include <QString>
 #include <functional>
 
 class QWidget;
+
+namespace zv::db
+{
+class Recordset;
+}
 
 // A customer handed to the document editor, for a new document from the customer window and for a
 // stored one from the document overviews.
@@ -23,5 +29,10 @@ Belegkunde belegkunde(const std::function<QString(int position)>& feld, const QS
 // ConversionError 13). False when the picker was closed without a choice (Auswahl_Rabatt empty).
 bool waehleBelegrabatt(QWidget* parent, const QString& rabatt1, const QString& rabatt2,
                        const QString& rabatt3);
+
+// Writes the date of the customer's last quote or order into the current row of `kunden` and
+// nothing else (not the date of the last change). A refused write leaves the row unchanged and no
+// edit pending, and is thrown on.
+void stempleLetzteBestellung(db::Recordset& kunden, const QDate& tag);
 
 } // namespace zv

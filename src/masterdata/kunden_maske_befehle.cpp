@@ -18,6 +18,7 @@
 #include "masterdata/schnellsuche.h"
 #include "platform/db/jet_condition.h"
 #include "platform/format/conversion_error.h"
+#include "platform/format/date_text.h"
 #include "platform/format/numeric_text.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/runtime/sequential_file.h"
@@ -229,9 +230,14 @@ void KundenMaske::beleg(bool angebot)
             meldung(QString::fromUtf8(nichtVerfuegbar::Belegerfassung), ui::MessageIcon::Information);
             return;
         }
-        // A saved document is offered for printing at once.
-        if (G().Dialog_Ergebnis != 0)
-            openWindow(QStringLiteral("Formausw3"), this);
+        if (G().Dialog_Ergebnis == 0)
+            return;
+        // The customer keeps the date of his last quote or order; the saved document is then
+        // offered for printing at once.
+        const QDate heute = QDate::currentDate();
+        stempleLetzteBestellung(rs, heute);
+        setBoxText(kunden::LBestellung, format::dateText(heute));
+        openWindow(QStringLiteral("Formausw3"), this);
     });
 }
 

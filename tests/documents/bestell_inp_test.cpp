@@ -71,6 +71,17 @@ class BestellInpTest : public test::FirmTest
         return scalar("SELECT AktBestand FROM Artikel_Tabelle WHERE Bestellnummer = 'A'").toDouble();
     }
 
+    // An invoice of one position A × 1, saved through the editor: 400000.
+    void speichereRechnungMitArtikelA()
+    {
+        neuerBeleg(2);
+        BestellInp e;
+        e.show();
+        artikelposition(e, QStringLiteral("1"));
+        klicke(e.Command2);
+        klicke(e.B_EndButton);
+    }
+
     // One article position A of the quantity through the article panel.
     void artikelposition(BestellInp& e, const QString& menge)
     {
@@ -143,6 +154,56 @@ TEST_F(BestellInpTest, AnInvoiceWithPositionsOfEveryKindIsSavedUnderTheCounterNu
     EXPECT_EQ(rows("SELECT Typ FROM Gesamt_Bestell_Tabelle ORDER BY Positionsnummer"),
               QStringList({"S", "M", "T", "N"}));
     EXPECT_EQ(scalar("SELECT AktRechnNummer FROM Version_Tabelle").toInt(), 400001);
+}
+
+TEST_F(BestellInpTest, TheMarkupRaisesTheManualPriceByThePercentageThatStaysForTheNextPosition)
+{
+    neuerBeleg(2);
+    BestellInp e;
+    e.show();
+    klicke(e.ManuellButton);
+    ASSERT_NE(e.ZText, nullptr);
+    EXPECT_EQ(e.Label11[0]->text(), "+");
+    EXPECT_EQ(e.Label11[1]->text(), "%");
+    EXPECT_EQ(e.ZButton->text(), "...");
+    EXPECT_EQ(e.ZButton->toolTip(), "Berechnen");
+    EXPECT_EQ(e.ZText->maxLength(), 5);
+    EXPECT_TRUE(e.ZText->isVisible());
+
+    auto* preis = static_cast<QLineEdit*>(e.Text2(10));
+    const struct {
+        const char* preis;
+        const char* prozent; // typed into the percentage and left
+        const char* prozentDanach;
+        const char* preisDanach;
+    } faelle[] = {{"100", "19", "19,00", "119,00"}, {"", "19", "19,00", ""},
+                  {"100", "", "", "100"},           {"1.000,50", "7,5", "7,50", "1.075,54"},
+                  {"80", "100", "", "80"},          {"80", "12,5", "12,50", "90,00"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.preis) + " + " + fall.prozent);
+        preis->setText(QString::fromUtf8(fall.preis));
+        e.ZText->clear();
+        if (*fall.prozent)
+            tippe(e.ZText, QString::fromUtf8(fall.prozent));
+        EXPECT_EQ(e.ZText->text(), QString::fromUtf8(fall.prozentDanach));
+        klicke(e.ZButton);
+        EXPECT_EQ(preis->text(), QString::fromUtf8(fall.preisDanach));
+        if (*fall.preis && *fall.prozentDanach) {
+            EXPECT_EQ(QApplication::focusWidget(), preis);
+        }
+    }
+    EXPECT_EQ(meldungen(), QStringList{"Zahl zu groß"}); // 100 % only
+
+    // Enter in the percentage is dropped and moves nowhere; the percentage outlives the save.
+    e.ZText->setFocus();
+    QTest::keyClick(e.ZText, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), e.ZText);
+    EXPECT_TRUE(e.isVisible());
+    tippe(e.Text2(0), QStringLiteral("Montage"));
+    klicke(e.SaveButtons[1]);
+    EXPECT_EQ(meldungen().size(), 1) << meldungen().join(" / ").toStdString();
+    EXPECT_EQ(e.sevgrid1->gridModel().rowCount(), 1);
+    EXPECT_EQ(e.ZText->text(), "12,50");
 }
 
 TEST_F(BestellInpTest, TheWindowClosesOnlyBySaveOrCancelAndTheCancelGivesStockBack)
@@ -326,6 +387,27 @@ TEST_F(BestellInpTest, StoredDocumentsOpenForEditAndAsDuplicate)
     EXPECT_EQ(G().Akt_Belegnummer, "400001");
     EXPECT_DOUBLE_EQ(bestand(), 8.0);
     EXPECT_EQ(scalar("SELECT count(*) FROM Rechnung_Tabelle").toInt(), 2);
+}
+
+TEST_F(BestellInpTest, ADuplicateThatTakesStockBelowTheMinimumWarnsBeforeTheEditorOpens)
+{
+    registerDocumentWindows();
+    speichereRechnungMitArtikelA();
+    ASSERT_EQ(G().Dialog_Ergebnis, 1);
+    execute("UPDATE Artikel_Tabelle SET Mindestbestand = 8.5 WHERE Bestellnummer = 'A'");
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(" / ").toStdString();
+
+    QStringList vorDemEditor;
+    dialogs.next([&](QDialog& d) {
+        vorDemEditor = meldungen();
+        auto& e = static_cast<BestellInp&>(d);
+        klicke(e.Command2);
+        klicke(e.B_EndButton);
+    });
+    oeffneGespeichertenBeleg(nullptr, Belegoeffnung::Duplizieren, 2, QStringLiteral("400000"));
+    EXPECT_EQ(vorDemEditor, QStringList{"Mindestbestand unterschritten"});
+    EXPECT_DOUBLE_EQ(bestand(), 8.0);
+    EXPECT_EQ(meldungen(), QStringList{"Mindestbestand unterschritten"});
 }
 
 TEST_F(BestellInpTest, RenamedArticleFieldsAndDeleteInTheSellerList)

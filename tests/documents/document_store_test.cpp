@@ -296,7 +296,7 @@ TEST_F(Belege, CancellingGivesStockBackAndRestoresAnEditedDocument)
     EXPECT_EQ(liesArbeitstabelle(firmenDB()).front().Bestellnummer, "A");
 
     // Duplicate: the opener books the model's positions; cancelling without changes gives them back.
-    ladeAlsDuplikat(firmenDB(), QStringLiteral("400000"));
+    EXPECT_EQ(ladeAlsDuplikat(firmenDB(), QStringLiteral("400000")), 0);
     EXPECT_DOUBLE_EQ(bestand("A"), 4.0);
     Belegauftrag duplikat = neu(2);
     duplikat.nummer = QStringLiteral("400000");
@@ -313,11 +313,32 @@ TEST_F(Belege, CancellingGivesStockBackAndRestoresAnEditedDocument)
     EXPECT_EQ(scalar("SELECT count(*) FROM Rechnung_Tabelle").toInt(), 1);
 }
 
+TEST_F(Belege, ADuplicateCountsTheTakeOutsThatFallBelowTheMinimumStock)
+{
+    artikelAnlegen("C", 13.0, 1, 8.0);
+    artikelAnlegen("OhneBestand", QVariant(), 1, 8.0);
+    artikelAnlegen("OhneMindest", 1.0, 1);
+    anhaengen(stamm("C", "2"));
+    anhaengen(stamm("C", "1"));
+    anhaengen(stamm("OhneBestand", "5"));
+    anhaengen(stamm("OhneMindest", "5"));
+    gespeichert(speichereBeleg(firmenDB(), neu(2), kopf("400000"), "EUR"));
+    execute("UPDATE Artikel_Tabelle SET AktBestand = 10 WHERE Bestellnummer = 'C'");
+
+    // C: 10 - 2 leaves the minimum of 8 (no warning), - 1 leaves 7 (a warning); no stock or no
+    // minimum gives none.
+    EXPECT_EQ(ladeAlsDuplikat(firmenDB(), QStringLiteral("400000")), 1);
+    EXPECT_DOUBLE_EQ(bestand("C"), 7.0);
+    EXPECT_TRUE(
+        scalar("SELECT AktBestand FROM Artikel_Tabelle WHERE Bestellnummer = 'OhneBestand'").isNull());
+    EXPECT_DOUBLE_EQ(bestand("OhneMindest"), -9.0);
+}
+
 TEST_F(Belege, ADuplicateIsStoredBesideItsModel)
 {
     anhaengen(stamm("A", "1"));
     gespeichert(speichereBeleg(firmenDB(), neu(2), kopf("400000"), "EUR"));
-    ladeAlsDuplikat(firmenDB(), QStringLiteral("400000"));
+    EXPECT_EQ(ladeAlsDuplikat(firmenDB(), QStringLiteral("400000")), 0);
     Belegauftrag duplikat = neu(2);
     duplikat.nummer = QStringLiteral("400000");
     duplikat.duplizieren = true;

@@ -4,6 +4,7 @@
 #include "mail/mail_registration.h"
 #include "mail/serien_versand.h"
 #include "mail_fixture.h"
+#include "support/drawn_texts.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -111,6 +112,30 @@ TEST_F(SerienMailTest, FiftyCustomersOverOneConnectionWithAnHonestCount)
                                         "E-Mail-Adresse!"}));
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_FALSE(smtpLog().contains(Passwort));
+}
+
+TEST_F(SerienMailTest, TheStatusLineFollowsTheConnectionFromMakingItToEndingIt)
+{
+    SmtpTestServer server(SmtpTestServer::Mode::Plain);
+    smtpGlobale(server);
+    G().SMTP_Benutzername.clear();
+    kunde(1, adresse(1));
+    kunde(2, QVariant());
+    kunde(3, adresse(3));
+    MailAusw w(kundenSerie());
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    DrawnTexts status;
+    status.watch(w.InfoPanel);
+    schreibe(w);
+    QTest::mouseClick(w.PrintButton, Qt::LeftButton);
+
+    QStringList gezeigt = status.drawnTexts(w.InfoPanel);
+    gezeigt.removeAll(QString());
+    EXPECT_EQ(gezeigt, (QStringList{"Verbindung zum Mail-Server herstellen...", "Sende Mail an " + adresse(1),
+                                    "Verbindung hergestellt!", "Sende Mail an " + adresse(3),
+                                    "Verbindung beenden...", "E-Mails wurden versendet!"}));
+    EXPECT_EQ(empfaenger(server), (QStringList{adresse(1), adresse(3)}));
 }
 
 TEST_F(SerienMailTest, AStoredFilterNarrowsTheRecipientsThroughTheConditionParser)

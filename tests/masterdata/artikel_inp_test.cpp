@@ -122,6 +122,26 @@ TEST_F(ArtikelInpTest, AddingWithoutVatGroupsOnlySaysSo)
     EXPECT_EQ(box(Bestellnummer), "A-1");
 }
 
+TEST_F(ArtikelInpTest, TheStockIsNotTypedAClickOnItPointsToTheMovementThatStoresTheOpeningStock)
+{
+    artikel("A-1", "Schraube");
+    oeffne();
+    QWidget* bestand = fenster->Text1(AktBestand);
+    QTest::mouseClick(bestand, Qt::LeftButton);
+    EXPECT_TRUE(meldungen().isEmpty()) << "browsing";
+
+    neuerArtikel("N-1", "Nagel");
+    EXPECT_FALSE(bestand->isEnabled());
+    QTest::mouseClick(bestand, Qt::LeftButton);
+    EXPECT_EQ(meldungen(), QStringList{"Den Bestand bitte über 'Zugang/Abgang' eingeben"});
+    ASSERT_EQ(QApplication::focusWidget(), fenster->Text2());
+    QTest::keyClicks(fenster->Text2(), "25");
+    EXPECT_EQ(fenster->Text3()->text(), "25,00");
+    fenster->SaveButton()->click();
+    EXPECT_EQ(meldungen().size(), 1);
+    EXPECT_EQ(rows("SELECT AktBestand FROM Artikel_Tabelle WHERE Bestellnummer = 'N-1'"), QStringList{"25"});
+}
+
 TEST_F(ArtikelInpTest, SavingANewArticleStoresItAndStartsTheNext)
 {
     oeffne();

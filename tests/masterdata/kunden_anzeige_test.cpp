@@ -1,5 +1,6 @@
 #include "kunden_fixture.h"
 #include "support/bank_data.h"
+#include "support/drawn_texts.h"
 
 #include "masterdata/kunden_regeln.h"
 
@@ -9,6 +10,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace zv::test
 {
@@ -137,6 +139,66 @@ TEST_F(KundenAnzeige, StepsBetweenCustomersLeaveTheWindowLayoutAlone)
     }
     EXPECT_EQ(maske->Label3(0)->text(), "erfasst am 02.01.2024/08:05");
     EXPECT_EQ(maske->Label3(1)->text(), "geändert am 04.03.2024/17:45");
+}
+
+TEST_F(KundenAnzeige, EveryBoxShowsTheCustomerInHandWhileBrowsing)
+{
+    // Numbers, postal codes, phone numbers and discounts of the same length from customer to
+    // customer: every box must be drawn with the customer in hand, not the one before.
+    firmenDB().execute("DELETE FROM Kunden_Tabelle");
+    const struct {
+        const char* nummer;
+        const char* name;
+        const char* plz;
+        const char* ort;
+        const char* telefon;
+        const char* rabatt;
+    } kunden[] = {{"500000", "Müller", "58507", "Lüdenscheid", "02351 1111", "2"},
+                  {"500001", "Öko-Bäckerei", "80331", "München", "089 222222", "3"},
+                  {"500002", "Schmidt", "10115", "Berlin", "030 333333", "4"}};
+    for (const auto& k : kunden) {
+        kunde(k.nummer, k.name, {}, k.ort);
+        firmenDB().execute(
+            "UPDATE Kunden_Tabelle SET Plz = ?, R_Plz = ?, Telefon = ?, Rabatt1 = ?, Land = 'D' "
+            "WHERE Kundennummer = ?",
+            {k.plz, k.plz, k.telefon, k.rabatt, k.nummer});
+    }
+    oeffne();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(maske.get()));
+    DrawnTexts drawn;
+    for (int i = 0; i < Anzahl_Boxen; ++i)
+        drawn.watch(maske->Text1(i));
+    maske->update(); // every box drawn once with the first customer
+    QApplication::processEvents();
+
+    const struct {
+        const char* schritt;
+        void (KundenMaske::*befehl)();
+        int kunde; // -1: none, past the end
+    } schritte[] = {{"start", &KundenMaske::FirstDaten, 0}, {"next", &KundenMaske::NextDaten, 1},
+                    {"next", &KundenMaske::NextDaten, 2},   {"past the end", &KundenMaske::NextDaten, -1},
+                    {"back", &KundenMaske::PrevDaten, 2},   {"back", &KundenMaske::PrevDaten, 1},
+                    {"first", &KundenMaske::FirstDaten, 0}, {"last", &KundenMaske::LastDaten, 2}};
+    for (const auto& schritt : schritte) {
+        SCOPED_TRACE(schritt.schritt);
+        (maske.get()->*schritt.befehl)();
+        QApplication::processEvents();
+        if (schritt.kunde < 0) {
+            EXPECT_EQ(box(Name_Firma), "");
+            EXPECT_EQ(drawn.drawnText(maske->Text1(Kundennummer)), "");
+        } else {
+            const auto& k = kunden[schritt.kunde];
+            ASSERT_EQ(box(Name_Firma), QString::fromUtf8(k.name));
+            EXPECT_EQ(drawn.drawnText(maske->Text1(Kundennummer)), k.nummer);
+            EXPECT_EQ(drawn.drawnText(maske->Text1(Plz)), k.plz);
+            EXPECT_EQ(drawn.drawnText(maske->Text1(R_Plz)), k.plz);
+            EXPECT_EQ(drawn.drawnText(maske->Text1(Telefon)), k.telefon);
+            EXPECT_EQ(drawn.drawnText(maske->Text1(Rabatt1)), k.rabatt);
+        }
+        for (int i = 0; i < Anzahl_Boxen; ++i) {
+            EXPECT_EQ(drawn.drawnText(maske->Text1(i)), DrawnTexts::textOf(maske->Text1(i))) << "box " << i;
+        }
+    }
 }
 
 } // namespace

@@ -151,6 +151,52 @@ TEST_F(KundenMaskeTest, QuoteAndOrderOpenTheRegisteredDocumentEditorWithTheHandO
     EXPECT_TRUE(meldungen().isEmpty());
 }
 
+TEST_F(KundenMaskeTest, ASavedQuoteOrOrderStampsTheLastOrderDateAndACancelledOneDoesNot)
+{
+    const QDateTime geaendert(QDate(2020, 5, 6), QTime(7, 8));
+    firmenDB().execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, LBestellung, Letzte_Aenderung) "
+                       "VALUES ('9', 'Stempel', '2017-02-01 00:00:00', ?)",
+                       {geaendert});
+    kunde("10", "Zweiter");
+    oeffne();
+    int gespeichert = 0;
+    QStringList druckdialoge;
+    registerWindow("BestellInp", [&](QWidget*) { G().Dialog_Ergebnis = gespeichert; });
+    registerWindow("Formausw3", [&](QWidget*) { druckdialoge << G().Akt_Kundennummer; });
+    const QString heute = QDate::currentDate().toString("dd.MM.yyyy");
+    const struct {
+        const char* fall;
+        void (KundenMaske::*befehl)();
+        int gespeichert;
+        const char* datum;
+    } faelle[] = {{"quote cancelled", &KundenMaske::AngebotDaten, 0, "01.02.2017"},
+                  {"order cancelled", &KundenMaske::BestellDaten, 0, "01.02.2017"},
+                  {"quote saved", &KundenMaske::AngebotDaten, 1, nullptr},
+                  {"order saved", &KundenMaske::BestellDaten, 1, nullptr}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        firmenDB().execute(
+            "UPDATE Kunden_Tabelle SET LBestellung = '2017-02-01 00:00:00' WHERE Kundennummer = '9'");
+        maske->FirstDaten();
+        gespeichert = fall.gespeichert;
+        (maske.get()->*fall.befehl)();
+        const QString erwartet = fall.datum ? QString(fall.datum) : heute;
+        EXPECT_EQ(box(LBestellung), erwartet);
+        EXPECT_EQ(feld("SELECT LBestellung FROM Kunden_Tabelle WHERE Kundennummer = '9'")
+                      .toDate()
+                      .toString("dd.MM.yyyy"),
+                  erwartet);
+        EXPECT_EQ(feld("SELECT Letzte_Aenderung FROM Kunden_Tabelle WHERE Kundennummer = '9'")
+                      .toDateTime()
+                      .toString("dd.MM.yyyy hh:mm"),
+                  "06.05.2020 07:08");
+        EXPECT_TRUE(feld("SELECT LBestellung FROM Kunden_Tabelle WHERE Kundennummer = '10'").isNull());
+    }
+    clearWindowRegistry();
+    EXPECT_EQ(druckdialoge, QStringList({"9", "9"}));
+    EXPECT_TRUE(meldungen().isEmpty());
+}
+
 TEST_F(KundenMaskeTest, BlockedCustomerGetsAQuoteButNoOrder)
 {
     firmenDB().execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Rabatt1, Kunde_Sperren) "

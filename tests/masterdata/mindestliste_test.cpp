@@ -2,10 +2,12 @@
 // shipped layout read back from the PDF, and the article window's menu item that opens it.
 #include "artikel_fixture.h"
 #include "support/dialog_answers.h"
+#include "support/golden_pages.h"
 
 #include "app/global_state.h"
 #include "masterdata/ListMindest.h"
 #include "masterdata/mindestliste.h"
+#include "platform/report/ui/preview_viewer.h"
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/bound_grid_export.h"
@@ -148,6 +150,28 @@ TEST_F(MindestlisteTest, ALongListGoesOnOverPagesWithEveryArticleOnce)
     for (int i = 1; i <= 70; ++i)
         EXPECT_EQ(alles.count(QString("N-%1").arg(i, 3, 10, QChar('0'))), 1) << i;
     EXPECT_TRUE(seiten.last().contains("Artikel unter Mindestbestand: 70"));
+}
+
+TEST_F(MindestlisteTest, ThePreviewShowsTheExpectedPages)
+{
+    lager("B-2", "Zange", 1.0, 3.0);
+    lager("B-1", QString::fromUtf8("Ölkanne"), 0.0, 2.5);
+    lager("B-4", "Anker", 2.0, 4.0);
+    execute("UPDATE Artikel_Tabelle SET Lieferant1 = 'Eisen Krause', Lagerort = 'Regal 7' "
+            "WHERE Bestellnummer = 'B-2'");
+    ListMindest liste;
+    answerPrintOptions("PRV");
+    QString seiten;
+    answerNextDialog<report::PreviewDialog>([&](report::PreviewDialog& vorschau) {
+        seiten = previewFileAsText(vorschau.viewer()->file());
+        vorschau.reject();
+        return true;
+    });
+    liste.Drucken();
+
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join("|").toStdString();
+    EXPECT_TRUE(matchesGoldenFile(seiten, QDir(ZV_GOLDEN_DIR).filePath("mindestliste.txt")));
+    EXPECT_FALSE(QFile::exists(folder.file("Mindest.LL"))) << "the preview's file goes when it closes";
 }
 
 TEST_F(MindestlisteTest, ACancelledOptionsDialogEndsWithoutMessageOrFile)

@@ -25,6 +25,13 @@ class TextLaidOutWhenDrawn final : public QObject
     explicit TextLaidOutWhenDrawn(QLineEdit* box) : QObject(box), box_(box)
     {
         box_->installEventFilter(this);
+        // Without an echo the line edit draws nothing, so it asks to be drawn again only when its
+        // cursor moves: a text of the same length as the one before (the next customer's number
+        // or postal code) would leave the former one on the screen.
+        connect(box_, &QLineEdit::textChanged, this, [this] {
+            if (deferred_)
+                box_->update();
+        });
         follow();
     }
 

@@ -1,9 +1,12 @@
 #include "platform/ui/record_editor_fields.h"
+#include "support/drawn_texts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -125,6 +128,37 @@ TEST(TextLaidOutWhenDrawn, PasswordAndMaskedBoxesAreLeftAsTheyAre)
     EXPECT_EQ(password.echoMode(), QLineEdit::Password);
     EXPECT_EQ(masked.echoMode(), QLineEdit::Normal);
     EXPECT_EQ(masked.displayText(), QStringLiteral("01.02.2026"));
+}
+
+TEST(TextLaidOutWhenDrawn, AShownBoxIsDrawnAgainWithEveryTextItIsGiven)
+{
+    // A browsing window writes the next record's texts into boxes on the screen; texts of the same
+    // length as the ones before (numbers, postal codes) must be drawn as well as any other.
+    QWidget window;
+    QLineEdit line(&window);
+    QComboBox list(&window);
+    list.setEditable(true);
+    list.move(0, 40);
+    QWidget* boxes[] = {&line, &list};
+    zv::test::DrawnTexts drawn;
+    for (QWidget* box : boxes) {
+        zv::ui::readableWhenDisabled(box);
+        box->setEnabled(false);
+        drawn.watch(box);
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QString texts[] = {QStringLiteral("500000"), QStringLiteral("500001"), QStringLiteral("58507"),
+                             QStringLiteral("80331"),  QStringLiteral("1"),      QString(),
+                             QStringLiteral("2")};
+    for (const QString& text : texts) {
+        line.setText(text);
+        list.setEditText(text);
+        QApplication::processEvents();
+        for (QWidget* box : boxes) {
+            EXPECT_EQ(drawn.drawnText(box), text) << box->metaObject()->className();
+        }
+    }
 }
 
 } // namespace
