@@ -52,7 +52,7 @@ void BestellInp::artikelNachschlagen()
                 "\"Umsatzsteuergruppe\" FROM \"Artikel_Tabelle\" WHERE \"Bestellnummer\" = ? LIMIT 1"),
             {nummer});
         if (zeilen.empty()) {
-            ui::explainInput(Text1(0), unbekannterArtikelHinweis(nummer));
+            ui::explainInput(Text1(0), belege::unbekannterArtikelHinweis(nummer));
             return;
         }
         const db::Row& a = zeilen.front();

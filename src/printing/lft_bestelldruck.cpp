@@ -83,7 +83,8 @@ std::optional<QString> exportiereLftBestellung(ReportControl& control, QWidget* 
     const std::optional<QString> ziel =
         laufe(control, db, bestellnummer, [&](Job& job, const BelegBerichtsdaten& daten) {
             return druckeListe(job, fenster, daten, layoutPfad,
-                               {Exportziele, QStringLiteral("Ausgabe-Format wählen"), true});
+                               {Exportziele, QStringLiteral("Ausgabe-Format wählen"), true,
+                                exportDateiname(QStringLiteral("Bestellung"), bestellnummer)});
         });
     return ziel ? exportierteDatei(control.job(), *ziel) : std::nullopt;
 }

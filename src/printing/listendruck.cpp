@@ -49,8 +49,16 @@ std::optional<QString> druckeListe(Job& job, QWidget* fenster, const Listendaten
         brichAb(job, start);
         return std::nullopt;
     }
-    if (!ausgabe.dateiname.isEmpty())
+    // The file of every file target is named after the document, also where an earlier print of the
+    // job named it otherwise.
+    if (!ausgabe.dateiname.isEmpty()) {
         job.setExportParameter({}, exportparam::File, ausgabe.dateiname + QStringLiteral(".pdf"));
+        for (const QString& ziel : ausgabe.ziele.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            if (const QString endung = target::fileExtension(ziel.trimmed().toUpper()); !endung.isEmpty())
+                job.setExportParameter(ziel.trimmed(), exportparam::File,
+                                       ausgabe.dateiname + QLatin1Char('.') + endung);
+        }
+    }
     LlPrintSetOption(job, 0, HiddenInDialog);
     LlPrintSetOption(job, 1, HiddenInDialog);
     LlSetOptionStringA(job, option::AllowedTargets, ausgabe.ziele);

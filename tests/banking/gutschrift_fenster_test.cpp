@@ -175,7 +175,7 @@ TEST_F(GutschriftFenster, ABicNamesTheBankOnlyWhereNoNameWasTyped)
     // The name a BIC gave gives way to the next BIC's.
     feld(BIC)->setText("50010517");
     verlasse(BIC);
-    EXPECT_EQ(feld(Bank1)->text(), "ING-DiBa");
+    EXPECT_EQ(feld(Bank1)->text(), "ING-DiBa Frankfurt");
 }
 
 TEST_F(GutschriftFenster, ADocumentsFormTakesItsAmountAndReferences)
