@@ -45,7 +45,7 @@ constexpr Spalte GezeigteSpalten[] = {
     {"Anschrift1", "Name/Firma", 2800},
     {"Anschrift3", "Strasse", 2500},
     {"Anschrift4", "PLZ/Ort", 2500},
-    {"SummeBrutto", "Gesamt brutto", 1500},
+    {"SummeBrutto", "Offen brutto", 1500}, // the gross total less the partial payments
 };
 
 db::Database& firmenDB()

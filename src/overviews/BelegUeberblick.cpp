@@ -38,14 +38,15 @@ struct Spalte {
 };
 
 // The eight columns shown; every other field is hidden. The address lines hold the name, the
-// street and the postal code with the town.
+// street and the postal code with the town. SummeBrutto is the gross total less the partial
+// payments, and its caption says so.
 constexpr std::array<Spalte, 8> GezeigteSpalten = {{{3, "Re.-Datum", 1200},
                                                     {4, "Re.-Nr.", 1200},
                                                     {9, "Kunden-Nr.", 1100},
                                                     {19, "Name/Firma", 2800},
                                                     {21, "Strasse", 2500},
                                                     {22, "PLZ/Ort", 2500},
-                                                    {24, "Gesamt brutto", 1500},
+                                                    {24, "Restbetrag brutto", 1700},
                                                     {25, "Zahlungsdatum", 1500}}};
 
 // A quote's date and number are headed as a quote's.

@@ -107,7 +107,8 @@ TEST_F(UeberblickFensterTest, TheGridListsTheFilteredDocumentsByDateAndNumberAsT
             gezeigt << fenster.sevgrid1->gridModel().columnCaption(spalte);
     }
     EXPECT_EQ(gezeigt, QStringList({"Re.-Datum", "Re.-Nr.", "Kunden-Nr.", "Name/Firma", "Strasse", "PLZ/Ort",
-                                    "Gesamt brutto", "Zahlungsdatum"}));
+                                    "Restbetrag brutto", "Zahlungsdatum"}))
+        << "SummeBrutto is the gross less the partial payments; the caption says which";
     EXPECT_EQ(fenster.mnuRechnung->title(), "Rechnung");
     QStringList menue;
     for (QAction* punkt : fenster.mnuRechnung->actions())
@@ -126,7 +127,7 @@ TEST_F(UeberblickFensterTest, TheQuoteOverviewHeadsItsDateAndNumberAsAQuotes)
             gezeigt << fenster.sevgrid1->gridModel().columnCaption(spalte);
     }
     EXPECT_EQ(gezeigt, QStringList({"Ang.-Datum", "Ang.-Nr.", "Kunden-Nr.", "Name/Firma", "Strasse", "PLZ/Ort",
-                                    "Gesamt brutto", "Zahlungsdatum"}));
+                                    "Restbetrag brutto", "Zahlungsdatum"}));
 }
 
 TEST_F(UeberblickFensterTest, TheCurrentDocumentFollowsTheSelectedRow)
