@@ -30,7 +30,11 @@ endfunction()
 # zv_add_library(<name> SOURCES ... [DEPENDS ...] [UNITY_BATCH <n>])
 #   One library target per source folder; its folder's parent "src" is the include root.
 function(zv_add_library name)
-  cmake_parse_arguments(ARG "" "UNITY_BATCH" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "UNITY_BATCH;QPA" "SOURCES;DEPENDS" ${ARGN})
+  # The platform of the windows: offscreen, unless the program asks for a screen of its own.
+  if(NOT ARG_QPA)
+    set(ARG_QPA offscreen)
+  endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE zv_warnings)
@@ -40,7 +44,11 @@ endfunction()
 # zv_add_test(<name> SOURCES ... [DEPENDS ...] [UNITY_BATCH <n>])
 #   One GoogleTest program per test folder, run by ctest with windows offscreen.
 function(zv_add_test name)
-  cmake_parse_arguments(ARG "" "UNITY_BATCH" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "UNITY_BATCH;QPA" "SOURCES;DEPENDS" ${ARGN})
+  # The platform of the windows: offscreen, unless the program asks for a screen of its own.
+  if(NOT ARG_QPA)
+    set(ARG_QPA offscreen)
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} zv_test_support zv_warnings)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -48,6 +56,6 @@ function(zv_add_test name)
                     "$<$<COMPILE_LANGUAGE:CXX>:<gmock/gmock.h>>")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZV_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${ARG_QPA};ZV_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
     DISCOVERY_TIMEOUT 60)
 endfunction()

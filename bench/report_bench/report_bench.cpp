@@ -291,7 +291,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTemporaryDir dir;
-    const QDir layouts(QStringLiteral(ZV_LAYOUT_DIR));
+    const QDir layouts(QStringLiteral(ZV_TEST_LAYOUT_DIR));
     const QString list = dir.filePath(QStringLiteral("liste.lst"));
     const QString invoice = dir.filePath(QStringLiteral("rechnung.lst"));
     QFile::copy(layouts.filePath(QStringLiteral("test_liste.lst")), list);

@@ -133,7 +133,7 @@ void programmdruck(zv::db::Database& db, const QString& layout, const QString& p
                                               zv::druck::lieferantenbestellung());
     daten.definiereVorDemStart(job);
     const std::optional<QString> ziel = zv::druck::druckeListe(
-        job, nullptr, daten, layout, {QStringLiteral("PDF"), QStringLiteral("Drucken"), false});
+        job, nullptr, daten, layout, {QStringLiteral("PDF"), QStringLiteral("Drucken"), false, {}});
     if (!ziel)
         std::fprintf(stderr, "the print did not end in order\n");
 }

@@ -11,6 +11,7 @@ namespace zv
 
 DatumAusw::DatumAusw(QWidget* parent, QDate heute) : pickerDialog(parent, false, 3), jahr_(heute.year())
 {
+    setWindowTitle(QStringLiteral("Zeitraum eingeben"));
     G().Datum_Von.clear();
     G().Datum_Bis.clear();
     Text1[0] = new QLineEdit(QStringLiteral("01.01.") + QString::number(heute.year()), this);

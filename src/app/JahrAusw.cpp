@@ -10,6 +10,7 @@ namespace zv
 
 JahrAusw::JahrAusw(QWidget* parent, QDate heute) : pickerDialog(parent, true)
 {
+    setWindowTitle(QStringLiteral("Jahr eingeben"));
     Text1 = Jahrfeld(this, heute.year());
     Feld(QStringLiteral("für das Jahr:"), Text1);
 }

@@ -14,6 +14,7 @@
 #include "platform/db/recordset.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/input_hint.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
 
@@ -25,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
@@ -59,6 +61,7 @@ KundenInp::KundenInp(QWidget* parent) : QMainWindow(parent)
 
 KundenInp::~KundenInp()
 {
+    ui::setMainStatusHint({});
     // The record set belongs to the firm database; it goes first.
     schliesseKunden();
 }
@@ -106,6 +109,16 @@ void KundenInp::baueFenster()
         DatumPanel->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
         ZeitPanel->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
     };
+    // The hints of the input boxes of windows without a status bar of their own.
+    ui::setMainStatusHint([panel = QPointer<QLabel>(InfoPanel)](const QString& text) {
+        if (!panel)
+            return;
+        panel->setText(text);
+        QTimer::singleShot(ui::InputHintTimeout, panel, [panel, text] {
+            if (panel && panel->text() == text)
+                panel->clear();
+        });
+    });
     connect(uhr, &QTimer::timeout, this, stelleUhr);
     stelleUhr();
     uhr->start(1000);

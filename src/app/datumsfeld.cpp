@@ -1,6 +1,7 @@
 #include "app/datumsfeld.h"
 
 #include "platform/format/date_text.h"
+#include "platform/ui/input_hint.h"
 #include "platform/ui/message_box.h"
 
 #include <QEvent>
@@ -45,9 +46,26 @@ void richteDatumsfeldEin(QLineEdit* feld, int jahr)
 
 void normalisiereDatumsfeld(QLineEdit* feld, int jahr)
 {
-    if (feld->text().isEmpty())
+    verlasseDatumsbox(feld, jahr);
+}
+
+QString keinDatumHinweis(const QString& getippt)
+{
+    return QStringLiteral("\"%1\" ist kein gültiges Datum: ein Datum wird als TT.MM.JJJJ eingegeben, "
+                          "zum Beispiel 31.01.2026.")
+        .arg(getippt.trimmed());
+}
+
+void verlasseDatumsbox(QLineEdit* feld, std::optional<int> jahr)
+{
+    const QString getippt = feld->text();
+    if (getippt.isEmpty())
         return;
-    feld->setText(format::NormalizeDate(feld->text(), jahr).value_or(QString()));
+    const std::optional<QString> datum =
+        jahr ? format::NormalizeDate(getippt, *jahr) : format::NormalizeDate(getippt);
+    feld->setText(datum.value_or(QString()));
+    if (!datum)
+        ui::explainInput(feld, keinDatumHinweis(getippt));
 }
 
 bool pruefeDatumsfelder(std::initializer_list<QLineEdit*> felder)

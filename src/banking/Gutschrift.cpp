@@ -1,5 +1,6 @@
 #include "banking/Gutschrift.h"
 
+#include "app/datumsfeld.h"
 #include "app/dialog_colour.h"
 #include "app/frmDlgOpen.h"
 #include "app/global_state.h"
@@ -75,7 +76,7 @@ const QString Feldstil = QStringLiteral("QLineEdit, QComboBox { background: tran
 
 Gutschrift::Gutschrift(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("SEPA-Überweisung"));
     setObjectName(QStringLiteral("Gutschrift"));
     baueFenster();
     setzeDialogFarbe(this);
@@ -362,15 +363,21 @@ void Gutschrift::feldVerlassen(int feld)
     case BIC:
     case BIC2: {
         const BicPruefung bic = pruefeBic(zeile->text());
-        if (feld == BIC && !bic.bankname.isEmpty())
-            eingabe(Bank1)->setText(bic.bankname);
+        // The bank's name goes into an empty bank box, or over the name an earlier BIC put there;
+        // a name the user typed stays.
+        QLineEdit* bank = eingabe(Bank1);
+        if (feld == BIC && !bic.bankname.isEmpty() &&
+            (bank->text().trimmed().isEmpty() || bank->text() == bankAusBic_)) {
+            bank->setText(bic.bankname);
+            bankAusBic_ = bic.bankname;
+        }
         if (bic.neuerText)
             zeile->setText(*bic.neuerText);
         setzeZeichen(feld, bic.zeichen);
         break;
     }
     case Datum:
-        zeile->setText(pruefeDatum(zeile->text()));
+        verlasseDatumsbox(zeile);
         break;
     default:
         break;

@@ -80,6 +80,7 @@ class Gutschrift : public QDialog
 
     Zahlscheinbild* bild_ = nullptr;
     std::array<Pruefzeichen, 4> zeichen_{};
+    QString bankAusBic_; // the bank name that the last BIC put into Bank1
 };
 
 } // namespace zv::gutschrift

@@ -32,7 +32,7 @@ namespace zv::zahlung
 namespace
 {
 
-// The columns shown, by field: heading (empty: the field's name) and width in twips.
+// The columns shown, by field: heading and width in twips.
 struct Spalte {
     const char* feld;
     const char* titel;
@@ -41,11 +41,11 @@ struct Spalte {
 constexpr Spalte GezeigteSpalten[] = {
     {"Rechnungsdatum", "Re.-Datum", 1100},
     {"Rechnungsnummer", "Re.-Nr.", 1300},
-    {"Zahlungsziel", "", 1200},
+    {"Zahlungsziel", "Zahlungsziel", 1200},
     {"Kundennummer", "Kunden-Nr.", 1100},
-    {"Anschrift1", "", 2800},
-    {"Anschrift3", "", 2500},
-    {"Anschrift4", "", 2500},
+    {"Anschrift1", "Name/Firma", 2800},
+    {"Anschrift3", "Strasse", 2500},
+    {"Anschrift4", "PLZ/Ort", 2500},
     {"SummeBrutto", "Offen brutto", 1500}, // the gross total less the partial payments
 };
 
@@ -194,8 +194,7 @@ void ZahlEing2::richteSpaltenEin()
     for (const Spalte& s : GezeigteSpalten) {
         const int spalte = modell.columnOfField(QString::fromUtf8(s.feld));
         sevgrid1->setColumnWidthTwips(spalte, s.breite);
-        if (*s.titel)
-            sevgrid1->setColumnCaption(spalte, QString::fromUtf8(s.titel));
+        sevgrid1->setColumnCaption(spalte, QString::fromUtf8(s.titel));
         if (modell.fieldType(spalte) == db::FieldType::Date)
             sevgrid1->setColumnMask(spalte, QStringLiteral("dd.mm.yyyy"));
     }

@@ -18,7 +18,8 @@ int druckeMahnbrief(report::ReportControl& control, QWidget* fenster, db::Databa
         const druck::Belegjob lauf = druck::druckeBelegjob(
             control, fenster, db, druck, projektPfad,
             {QStringLiteral("PRN;FILE;PRV;HTML;RTF;PDF;PICTURE_JPEG;PICTURE_EMF;PICTURE_BMP"),
-             QStringLiteral("Drucken"), kopie == 1});
+             QStringLiteral("Drucken"), kopie == 1,
+             druck::exportDateiname(QStringLiteral("Mahnung"), rechnungsnummer)});
         if (!lauf.ziel)
             break; // cancelled, failed or aborted: no further copy
         ++gedruckt;

@@ -14,6 +14,7 @@
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
+#include "platform/ui/window_placement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -59,6 +60,7 @@ BestellInp::BestellInp(QWidget* parent) : Positionseditor(kundenbelegVarianten()
     buildHeaderPage(kopfSeite());
     ladeBeleg();
     ui::runTrapped([this] { InitDaten(); });
+    ui::fillScreen(this);
 }
 
 BestellInp::~BestellInp() = default;

@@ -37,6 +37,7 @@ class BestellInp : public Positionseditor
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void artikelNachschlagen() override;
+    bool istStammartikel(const QString& nummer) const override;
     void mengeVerlassen() override;
     void zeigeArtikelauswahl() override;
     void zeigeVorschau() override;

@@ -2,6 +2,7 @@
 // boxes, the default message, the save.
 #include "documents/BestellInp.h"
 
+#include "app/datumsfeld.h"
 #include "app/firm_session.h"
 #include "app/global_state.h"
 #include "documents/arbeitstabelle.h"
@@ -13,6 +14,7 @@
 #include "platform/format/date_text.h"
 #include "platform/format/format_mask.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/input_hint.h"
 #include "platform/ui/message_box.h"
 
 #include <QCheckBox>
@@ -47,10 +49,7 @@ void BestellInp::zeigeVorschau()
 
 void BestellInp::datumVerlassen(int index)
 {
-    auto* box = static_cast<QLineEdit*>(Text5(index));
-    if (box->text().isEmpty())
-        return;
-    box->setText(format::NormalizeDate(box->text()).value_or(QString()));
+    verlasseDatumsbox(static_cast<QLineEdit*>(Text5(index)));
 }
 
 void BestellInp::teilzahlungVerlassen(int index)
@@ -60,6 +59,9 @@ void BestellInp::teilzahlungVerlassen(int index)
     if (!text.isEmpty()) {
         const auto zahl = format::Decimal::parse(text);
         if (!zahl) {
+            ui::explainInput(box, QStringLiteral("\"%1\" ist kein Betrag: eine Teilzahlung wird als Zahl "
+                                                 "eingegeben, zum Beispiel 100,00.")
+                                      .arg(text));
             box->clear();
         } else if (*zahl >= format::Decimal(1'000'000)) {
             ui::showMessage({.text = QStringLiteral("Zahl zu groß")});

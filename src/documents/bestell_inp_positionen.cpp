@@ -14,6 +14,7 @@
 #include "platform/format/format_mask.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/input_hint.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
 
@@ -25,6 +26,15 @@
 
 namespace zv
 {
+
+bool BestellInp::istStammartikel(const QString& nummer) const
+{
+    return !firmenDatenbank()
+                .query(
+                    QStringLiteral("SELECT 1 FROM \"Artikel_Tabelle\" WHERE \"Bestellnummer\" = ? LIMIT 1"),
+                    {nummer.trimmed()})
+                .empty();
+}
 
 void BestellInp::artikelNachschlagen()
 {
@@ -41,8 +51,10 @@ void BestellInp::artikelNachschlagen()
                 "\"Freifeld1\", \"Freifeld2\", \"Freifeld3\", \"Artikelgruppe\", \"Untergruppe\", "
                 "\"Umsatzsteuergruppe\" FROM \"Artikel_Tabelle\" WHERE \"Bestellnummer\" = ? LIMIT 1"),
             {nummer});
-        if (zeilen.empty())
+        if (zeilen.empty()) {
+            ui::explainInput(Text1(0), belege::unbekannterArtikelHinweis(nummer));
             return;
+        }
         const db::Row& a = zeilen.front();
         const int boxen[9] = {1, 2, 4, 5, 6, 7, 8, 9, 10};
         for (int i = 0; i < 9; ++i)

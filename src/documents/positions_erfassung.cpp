@@ -133,11 +133,21 @@ std::variant<Position, Ablehnung> einzelbetrag(Position p, const QString& preist
 
 } // namespace
 
+QString unbekannterArtikelHinweis(const QString& nummer)
+{
+    return QStringLiteral("Artikel-Nr. \"%1\" gibt es nicht: ein Stammartikel wird mit seiner Nummer oder "
+                          "über die Artikel-Übersicht gewählt.")
+        .arg(nummer.trimmed());
+}
+
 Erfassung erfasseStammartikel(const Stammeingabe& eingabe, const Preismodus& modus)
 {
     const auto& f = eingabe.felder;
     if (f[0].trimmed().isEmpty())
         return Ablehnung{QStringLiteral("Zuerst ein Artikel auswählen"), 0};
+    // An unknown number brought no price: the number is what is wrong, not a missing amount.
+    if (!eingabe.artikelBekannt && f[11].trimmed().isEmpty())
+        return Ablehnung{QStringLiteral("Artikelnummer nicht gefunden"), 0};
     Position p;
     p.Bestellnummer = f[0].trimmed(); // one form of the number for look-up, booking and storing
     p.Bezeichnung = f[1];

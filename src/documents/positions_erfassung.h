@@ -26,7 +26,11 @@ struct Stammeingabe {
     std::array<QString, 14> felder;
     QString artikelgruppe;
     QString untergruppe;
+    bool artikelBekannt = true; // a master article of the number exists
 };
+
+// Why nothing was taken over from an article number that no master article has.
+QString unbekannterArtikelHinweis(const QString& nummer);
 Erfassung erfasseStammartikel(const Stammeingabe& eingabe, const Preismodus& modus);
 
 // Article typed in: the boxes Text2/Combo2 0..12 (Bezeichnung to discount). It needs a description

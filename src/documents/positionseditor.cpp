@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace zv
@@ -120,7 +121,13 @@ Positionseditor::Positionseditor(const Panelvarianten& varianten, QWidget* paren
     buildPositionsPage(positionen);
     seiten_->addWidget(positionen);
     seiten_->addWidget(kopfSeite_);
+    // The room the pages do not need goes to the grid of positions.
+    seiten_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     layout->addWidget(seiten_);
+    // Where a box says why it did not keep what was typed.
+    auto* statusleiste = new QStatusBar(this);
+    statusleiste->setSizeGripEnabled(false);
+    layout->addWidget(statusleiste);
     ui::installKeyNavigation(this);
 }
 

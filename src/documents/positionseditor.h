@@ -101,7 +101,9 @@ class Positionseditor : public QDialog
 
     // What each editor does its own way.
     virtual void artikelNachschlagen() = 0; // Text1(0) left
-    virtual void mengeVerlassen() {}        // Text1(3) left
+    // Whether a master article of the number exists; an editor that cannot tell says yes.
+    virtual bool istStammartikel(const QString& /*nummer*/) const { return true; }
+    virtual void mengeVerlassen() {} // Text1(3) left
     virtual void zeigeArtikelauswahl() = 0;
     virtual void zeigeVorschau() {}
     virtual std::array<QString, 3> teilzahlungen() const { return {}; }

@@ -123,6 +123,7 @@ void Positionseditor::speicherePanel(int panel, bool einfuegen)
             eingabe.felder[i] = textOf(text1_[i]);
         eingabe.artikelgruppe = artikelgruppeText_->text();
         eingabe.untergruppe = untergruppeText_->text();
+        eingabe.artikelBekannt = eingabe.felder[0].trimmed().isEmpty() || istStammartikel(eingabe.felder[0]);
         erfassung = belege::erfasseStammartikel(eingabe, modus);
         break;
     }

@@ -38,7 +38,8 @@ enum Box { Server, Port, Benutzer, Passwort, Versender };
 
 ServerInp::ServerInp(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QString());
+    setObjectName(QStringLiteral("ServerInp"));
+    setWindowTitle(QStringLiteral("Stammdaten (SMTP)"));
     auto* layout = new QVBoxLayout(this);
     Frame1 = new QGroupBox(QStringLiteral("Stammdaten (SMTP)"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

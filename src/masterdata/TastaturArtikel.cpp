@@ -18,7 +18,11 @@ const QStringList& TastaturArtikel::Zeilen()
 }
 
 TastaturArtikel::TastaturArtikel(QWidget* parent)
-    : Tastatur({.titel = {}, .zeilen = Zeilen(), .ueberschrift = 14, .lueckenNach = {5, 11, 13}}, parent)
+    : Tastatur({.titel = QStringLiteral("Tastaturbelegung"),
+                .zeilen = Zeilen(),
+                .ueberschrift = 14,
+                .lueckenNach = {5, 11, 13}},
+               parent)
 {
     setObjectName(QStringLiteral("TastaturArtikel"));
 }

@@ -35,20 +35,31 @@ constexpr int SpalteKunde = 9;
 
 struct Spalte {
     int feld;
-    const char* titel; // nullptr: the field's name
-    int breite;        // twips
+    const char* titel;
+    int breite; // twips
 };
 
-// The eight columns shown; every other field is hidden. SummeBrutto is the gross total less the
-// partial payments, and its caption says so.
+// The eight columns shown; every other field is hidden. The address lines hold the name, the
+// street and the postal code with the town. SummeBrutto is the gross total less the partial
+// payments, and its caption says so.
 constexpr std::array<Spalte, 8> GezeigteSpalten = {{{3, "Re.-Datum", 1200},
                                                     {4, "Re.-Nr.", 1200},
                                                     {9, "Kunden-Nr.", 1100},
-                                                    {19, nullptr, 2800},
-                                                    {21, nullptr, 2500},
-                                                    {22, nullptr, 2500},
+                                                    {19, "Name/Firma", 2800},
+                                                    {21, "Strasse", 2500},
+                                                    {22, "PLZ/Ort", 2500},
                                                     {24, "Restbetrag brutto", 1700},
-                                                    {25, nullptr, 1500}}};
+                                                    {25, "Zahlungsdatum", 1500}}};
+
+// A quote's date and number are headed as a quote's.
+const char* titelFuer(const Spalte& spalte, ueberblick::Fenster fenster)
+{
+    if (fenster == ueberblick::Fenster::Angebote && spalte.feld == 3)
+        return "Ang.-Datum";
+    if (fenster == ueberblick::Fenster::Angebote && spalte.feld == 4)
+        return "Ang.-Nr.";
+    return spalte.titel;
+}
 
 } // namespace
 
@@ -148,8 +159,7 @@ void BelegUeberblick::richteSpaltenEin()
     for (int feld = 0; feld < felder; ++feld)
         sevgrid1->setColumnWidthTwips(feld, 0);
     for (const Spalte& spalte : GezeigteSpalten) {
-        if (spalte.titel)
-            sevgrid1->setColumnCaption(spalte.feld, QString::fromUtf8(spalte.titel));
+        sevgrid1->setColumnCaption(spalte.feld, QString::fromUtf8(titelFuer(spalte, variante_.fenster)));
         sevgrid1->setColumnWidthTwips(spalte.feld, spalte.breite);
     }
 }

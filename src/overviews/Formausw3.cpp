@@ -17,6 +17,7 @@ namespace zv
 Formausw3::Formausw3(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Formausw3"));
+    setWindowTitle(QStringLiteral("Drucken"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     setWindowState(Qt::WindowMaximized);
     formularwahl = new BelegFormularwahl(ueberblick::Fenster::NachSpeichern, this);

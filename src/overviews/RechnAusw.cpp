@@ -21,6 +21,8 @@ RechnAusw::RechnAusw(QWidget* parent, QDate heute, bool angebote)
     : pickerDialog(parent, false, 3), jahr_(heute.year())
 {
     setObjectName(angebote ? QStringLiteral("RechnAusw3") : QStringLiteral("RechnAusw"));
+    setWindowTitle(angebote ? QStringLiteral("Angebot-Überblick/Angebot übernehmen")
+                            : QStringLiteral("Rechnungen-Überblick"));
     G().Datum_Von.clear();
     G().Datum_Bis.clear();
     EndButton = OKButton;

@@ -8,6 +8,7 @@
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/window_placement.h"
 #include "printing/LftFormularwahl.h"
 #include "purchasing/lft_bestellablage.h"
 #include "purchasing/lft_bestellung_oeffnen.h"
@@ -63,6 +64,7 @@ View_LftBestellungen::View_LftBestellungen(QWidget* parent) : QDialog(parent)
     connect(sevgrid1, &ui::BoundGrid::currentRecordChanged, this, [this] { zeileGewechselt(); });
 
     resize(1200, 820);
+    ui::centreOnScreen(this);    // smaller on a screen of less height
     G().Akt_Belegnummer.clear(); // the work table may hold another document: the first row is loaded
     RefreshGrid(0);
     formulare->waehleArt(druck::LftFormularart::Bestellformular);
@@ -79,8 +81,7 @@ void View_LftBestellungen::RefreshGrid(int zeile)
         for (int c = 0; c < spalten; ++c)
             sevgrid1->setColumnWidthTwips(c, 0);
         for (const uebersicht::LftSpalte& spalte : LftBestellSpalten) {
-            if (*spalte.titel)
-                sevgrid1->setColumnCaption(spalte.feld, QString::fromUtf8(spalte.titel));
+            sevgrid1->setColumnCaption(spalte.feld, QString::fromUtf8(spalte.titel));
             sevgrid1->setColumnWidthTwips(spalte.feld, spalte.breite);
         }
     });

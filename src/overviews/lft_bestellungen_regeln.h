@@ -11,7 +11,7 @@ class Database;
 namespace zv::uebersicht
 {
 
-// One column of the overview's grid: the field's position, its caption (empty: the field's name)
+// One column of the overview's grid: the field's position, its caption
 // and its width in twips (0: hidden).
 struct LftSpalte {
     int feld;
@@ -22,11 +22,11 @@ struct LftSpalte {
 // The shown columns of Bestellungen_Lieferanten_Tabelle; every other column is hidden.
 inline constexpr LftSpalte LftBestellSpalten[] = {
     {1, "lfd. Bestell-Nr.", 1300},
-    {5, "", 1100},
+    {5, "Unsere Kunden-Nr.", 1100},
     {6, "Lft-Kunden-Nr.", 1100},
-    {15, "", 2000},
-    {17, "", 2000},
-    {18, "", 2000},
+    {15, "Name/Firma", 2000},
+    {17, "Strasse", 2000},
+    {18, "PLZ/Ort", 2000},
     {20, "Gesamt brutto", 1500},
 };
 // The fields of the order number and of the supplier number.

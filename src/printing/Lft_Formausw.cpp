@@ -11,6 +11,7 @@ namespace zv::druck
 Lft_Formausw::Lft_Formausw(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Lft_Formausw"));
+    setWindowTitle(QStringLiteral("Drucken"));
     auto* layout = new QVBoxLayout(this);
     const QString bestellung = G().Akt_Belegnummer;
     formulare_ = new LftFormularwahl([bestellung](LftFormularwahl::Anlass) { return bestellung; }, this);

@@ -37,7 +37,7 @@ QWidget* knopfreihe(QWidget* parent, std::array<QRadioButton*, N>& knoepfe,
 PrintAusw::PrintAusw(QWidget* parent, QDate heute) : DatumAusw(parent, heute)
 {
     setObjectName(QStringLiteral("PrintAusw"));
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("Liste drucken"));
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setMaxLength(40);

@@ -25,8 +25,9 @@ std::optional<QString> exportierteDatei(report::JobCore& job, const QString& zie
 Belegexport SaveAuswForm(report::ReportControl& control, QWidget* fenster, db::Database& db,
                          const Belegdruck& druck, const QString& layoutPfad)
 {
-    const Belegjob lauf = druckeBelegjob(control, fenster, db, druck, layoutPfad,
-                                         {Exportziele, QStringLiteral("Ausgabe-Format wählen"), true});
+    const Belegjob lauf =
+        druckeBelegjob(control, fenster, db, druck, layoutPfad,
+                       {Exportziele, QStringLiteral("Ausgabe-Format wählen"), true, belegDateiname(druck)});
     Belegexport ergebnis{lauf.nummer, std::nullopt};
     if (lauf.ziel)
         ergebnis.datei = exportierteDatei(control.job(), *lauf.ziel);

@@ -33,6 +33,33 @@ QString angeboteneZiele(Belegfenster fenster)
 
 } // namespace
 
+QString exportDateiname(const QString& art, const QString& nummer)
+{
+    QString name = art + QLatin1Char(' ') + nummer.trimmed();
+    // Characters that a file name cannot hold on any system the file may travel to.
+    for (QChar& zeichen : name) {
+        if (QStringLiteral("/\\:*?\"<>|").contains(zeichen) || zeichen.unicode() < 0x20)
+            zeichen = QLatin1Char('-');
+    }
+    return name.trimmed();
+}
+
+QString belegDateiname(const Belegdruck& druck)
+{
+    if (druck.fenster == Belegfenster::Angebote || druck.formularknopf == knopf::Angebot)
+        return exportDateiname(QStringLiteral("Angebot"), druck.belegnummer);
+    switch (druck.formularknopf) {
+    case knopf::Bestaetigung:
+        return exportDateiname(QStringLiteral("Vendrakbestätigung"), druck.belegnummer);
+    case knopf::Lieferschein:
+        return exportDateiname(QStringLiteral("Lieferschein"), druck.belegnummer);
+    case knopf::Rechnung:
+        return exportDateiname(QStringLiteral("Rechnung"), druck.belegnummer);
+    default:
+        return exportDateiname(QStringLiteral("Beleg"), druck.belegnummer);
+    }
+}
+
 Preisangaben preisangabenFuer(Belegfenster fenster)
 {
     const GlobalState& g = G();
@@ -65,9 +92,9 @@ std::optional<Erstdrucknummer> PrintAuswForm(report::ReportControl& control, QWi
                                              db::Database& db, const Belegdruck& druck,
                                              const QString& layoutPfad, Kopienreihe& reihe)
 {
-    const Belegjob lauf =
-        druckeBelegjob(control, fenster, db, druck, layoutPfad,
-                       {angeboteneZiele(druck.fenster), QStringLiteral("Drucken"), reihe.Akt_Kopie == 1});
+    const Belegjob lauf = druckeBelegjob(control, fenster, db, druck, layoutPfad,
+                                         {angeboteneZiele(druck.fenster), QStringLiteral("Drucken"),
+                                          reihe.Akt_Kopie == 1, belegDateiname(druck)});
     // A failure stops the series, and so does a print to any target but the printer.
     if (lauf.ziel != QStringLiteral("PRN"))
         reihe.Kopien_Abbruch = 1;

@@ -46,6 +46,11 @@ struct Belegdruck {
     Preisangaben preise;
 };
 
+// The name of a document's export file without its extension: the kind of the form and the
+// number ("Rechnung RE-1"), with characters a file name cannot hold replaced by "-".
+QString exportDateiname(const QString& art, const QString& nummer);
+QString belegDateiname(const Belegdruck& druck);
+
 // The price settings of the open firm as the window prints them: the quote and collective-order
 // windows show "Gesamtpreis" with two decimals.
 Preisangaben preisangabenFuer(Belegfenster fenster);

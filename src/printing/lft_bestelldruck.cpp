@@ -6,6 +6,7 @@
 #include "platform/ui/message_box.h"
 #include "printing/beleg_berichtsdaten.h"
 #include "printing/beleg_export.h"
+#include "printing/belegdruck.h"
 #include "printing/listendruck.h"
 
 namespace zv::druck
@@ -56,7 +57,8 @@ bool druckeLftBestellung(ReportControl& control, QWidget* fenster, db::Database&
     const std::optional<QString> ziel =
         laufe(control, db, bestellnummer, [&](Job& job, const BelegBerichtsdaten& daten) {
             return druckeListe(job, fenster, daten, layoutPfad,
-                               {DruckZiele, QStringLiteral("Drucken"), optionsdialog});
+                               {DruckZiele, QStringLiteral("Drucken"), optionsdialog,
+                                exportDateiname(QStringLiteral("Bestellung"), bestellnummer)});
         });
     return ziel == QStringLiteral("PRN");
 }
@@ -78,7 +80,8 @@ std::optional<QString> exportiereLftBestellung(ReportControl& control, QWidget* 
     const std::optional<QString> ziel =
         laufe(control, db, bestellnummer, [&](Job& job, const BelegBerichtsdaten& daten) {
             return druckeListe(job, fenster, daten, layoutPfad,
-                               {Exportziele, QStringLiteral("Ausgabe-Format wählen"), true});
+                               {Exportziele, QStringLiteral("Ausgabe-Format wählen"), true,
+                                exportDateiname(QStringLiteral("Bestellung"), bestellnummer)});
         });
     return ziel ? exportierteDatei(control.job(), *ziel) : std::nullopt;
 }

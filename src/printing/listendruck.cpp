@@ -22,7 +22,8 @@ std::optional<QString> druckeListe(report::Job& job, QWidget* fenster, const Lis
                          .failureText = QStringLiteral("Fehler beim Listendruck"),
                          .dialogTitle = ausgabe.dialogtitel,
                          .optionsDialog = ausgabe.optionsdialog,
-                         .targets = ausgabe.ziele.split(QChar(';'), Qt::SkipEmptyParts)},
+                         .targets = ausgabe.ziele.split(QChar(';'), Qt::SkipEmptyParts),
+                         .exportFileName = ausgabe.dateiname},
                         zeilenVon(daten));
     if (!lauf.done())
         return std::nullopt;

@@ -29,6 +29,7 @@ struct Jobausgabe {
     QString ziele;
     QString dialogtitel;
     bool optionsdialog = true;
+    QString dateiname; // the name of an export file without its extension; empty: the layout's
 };
 
 // From the start to the end of the job, the data defined before the start by the caller: the target

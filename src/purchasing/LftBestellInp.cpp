@@ -1,5 +1,6 @@
 #include "purchasing/LftBestellInp.h"
 
+#include "app/datumsfeld.h"
 #include "app/firm_session.h"
 #include "app/firm_settings.h"
 #include "app/global_state.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
+#include "platform/ui/window_placement.h"
 #include "purchasing/lft_artikel_uebernahme.h"
 #include "purchasing/lft_bestellung_laden.h"
 #include "purchasing/lft_bestellung_speichern.h"
@@ -57,10 +59,12 @@ constexpr int kMitteilungLaenge = 250;
 LftBestellInp::LftBestellInp(QWidget* parent) : Positionseditor(lieferantenbestellVarianten(), parent)
 {
     setObjectName(QStringLiteral("LftBestellInp"));
+    setWindowTitle(QStringLiteral("Lieferanten-Bestellung"));
     buildHeaderPage(kopfSeite());
     ladeBestellung();
     ui::runTrapped([this] { initPositionen(); });
     Text1(0)->setFocus();
+    ui::fillScreen(this);
 }
 
 LftBestellInp::~LftBestellInp() = default;
@@ -249,10 +253,7 @@ void LftBestellInp::zeigeSummen(const belege::Belegsummen& summen)
 
 void LftBestellInp::datumVerlassen()
 {
-    auto* box = static_cast<QLineEdit*>(Text5(0));
-    if (box->text().isEmpty())
-        return;
-    box->setText(format::NormalizeDate(box->text()).value_or(QString()));
+    verlasseDatumsbox(static_cast<QLineEdit*>(Text5(0)));
 }
 
 void LftBestellInp::anschriftGewaehlt()

@@ -1,12 +1,13 @@
 #include "settings/UstInp.h"
 #include "platform/ui/window_placement.h"
 
+#include "app/firm_session.h"
 #include "platform/format/format.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/input_hint.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/record_editor_fields.h"
 #include "settings/dialog_buttons.h"
-#include "app/firm_session.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -43,8 +44,12 @@ class ProzentFeld : public QLineEdit
     void focusOutEvent(QFocusEvent* event) override
     {
         getippt_ = text();
-        if (!getippt_.isEmpty() && !format::IsNumeric(getippt_))
+        if (!getippt_.isEmpty() && !format::IsNumeric(getippt_)) {
+            ui::explainInput(this, QStringLiteral("\"%1\" ist keine Zahl: der Steuersatz wird als Zahl in "
+                                                  "Prozent eingegeben, zum Beispiel 19,00.")
+                                       .arg(getippt_));
             getippt_.clear();
+        }
         zeigeFormatiert();
         QLineEdit::focusOutEvent(event);
     }

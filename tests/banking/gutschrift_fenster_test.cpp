@@ -9,6 +9,7 @@
 #include "app/global_state.h"
 #include "platform/format/date_text.h"
 #include "platform/ui/bound_grid.h"
+#include "platform/ui/input_hint.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -148,9 +149,33 @@ TEST_F(GutschriftFenster, LeavingIbansBicsAndTheDateShowsTheResult)
     feld(Datum)->setText("1,2,2024");
     verlasse(Datum);
     EXPECT_EQ(feld(Datum)->text(), "01.02.2024");
+    QStringList hinweise;
+    ui::setMainStatusHint([&hinweise](const QString& text) { hinweise << text; });
     feld(Datum)->setText("31.2.2024");
     verlasse(Datum);
+    ui::setMainStatusHint({});
     EXPECT_EQ(feld(Datum)->text(), "");
+    EXPECT_EQ(hinweise, QStringList{"\"31.2.2024\" ist kein gültiges Datum: ein Datum wird als TT.MM.JJJJ "
+                                    "eingegeben, zum Beispiel 31.01.2026."});
+}
+
+TEST_F(GutschriftFenster, ABicNamesTheBankOnlyWhereNoNameWasTyped)
+{
+    test::BankData banken;
+    oeffne();
+    feld(Bank1)->setText("Meine Hausbank");
+    feld(BIC)->setText("37040044");
+    verlasse(BIC);
+    EXPECT_EQ(feld(BIC)->text(), "COBADEFFXXX");
+    EXPECT_EQ(feld(Bank1)->text(), "Meine Hausbank");
+
+    feld(Bank1)->clear();
+    verlasse(BIC);
+    EXPECT_EQ(feld(Bank1)->text(), "Commerzbank Koeln");
+    // The name a BIC gave gives way to the next BIC's.
+    feld(BIC)->setText("50010517");
+    verlasse(BIC);
+    EXPECT_EQ(feld(Bank1)->text(), "ING-DiBa Frankfurt");
 }
 
 TEST_F(GutschriftFenster, ADocumentsFormTakesItsAmountAndReferences)

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -296,6 +297,45 @@ TEST_F(BestellInpTest, TheArticlePanelOpensTheArticlePickerOfTheMasterData)
     // A cancelled pick leaves the article typed in.
     EXPECT_EQ(BestellInp::textOf(e.Text1(0)), "A");
     EXPECT_FALSE(meldungen().contains(QStringLiteral("Die Artikel-Übersicht ist noch nicht verfügbar.")));
+}
+
+TEST_F(BestellInpTest, WhatABoxDoesNotKeepIsExplainedInTheStatusBar)
+{
+    neuerBeleg(2);
+    BestellInp e;
+    e.show();
+    auto* leiste = e.findChild<QStatusBar*>();
+    ASSERT_TRUE(leiste);
+    klicke(e.StammButton);
+    tippe(e.Text1(0), QStringLiteral("XYZ"));
+    EXPECT_EQ(leiste->currentMessage(), "Artikel-Nr. \"XYZ\" gibt es nicht: ein Stammartikel wird mit seiner "
+                                        "Nummer oder über die Artikel-Übersicht gewählt.");
+    klicke(e.SaveButtons[0]);
+    EXPECT_EQ(meldungen(), QStringList{"Artikelnummer nicht gefunden"});
+
+    klicke(e.Command2);
+    const struct {
+        int box;
+        const char* getippt;
+    } faelle[] = {{3, "14"}, {0, "31.02.2026"}, {1, "morgen"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        tippe(e.Text5(fall.box), QString::fromUtf8(fall.getippt));
+        EXPECT_EQ(BestellInp::textOf(e.Text5(fall.box)), "");
+        EXPECT_EQ(leiste->currentMessage(),
+                  QStringLiteral("\"%1\" ist kein gültiges Datum: ein Datum wird als "
+                                 "TT.MM.JJJJ eingegeben, zum Beispiel 31.01.2026.")
+                      .arg(QString::fromUtf8(fall.getippt)));
+    }
+    tippe(e.Text5(3), QStringLiteral("14.1.2026"));
+    EXPECT_EQ(BestellInp::textOf(e.Text5(3)), "14.01.2026");
+    // A pasted amount that is no number.
+    auto* teilzahlung = static_cast<QLineEdit*>(e.Text5(11));
+    teilzahlung->setText(QStringLiteral("1,2,3"));
+    Q_EMIT teilzahlung->editingFinished();
+    EXPECT_EQ(teilzahlung->text(), "");
+    EXPECT_EQ(leiste->currentMessage(),
+              "\"1,2,3\" ist kein Betrag: eine Teilzahlung wird als Zahl eingegeben, zum Beispiel 100,00.");
 }
 
 TEST_F(BestellInpTest, StoredDocumentsOpenForEditAndAsDuplicate)

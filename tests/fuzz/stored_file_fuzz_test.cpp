@@ -132,7 +132,7 @@ class Mutator
 std::vector<QByteArray> seedFiles(const QStringList& patterns)
 {
     std::vector<QByteArray> seeds;
-    for (const char* folder : {ZV_FUZZ_SEED_DIR, ZV_LAYOUT_DIR}) {
+    for (const char* folder : {ZV_FUZZ_SEED_DIR, ZV_LAYOUT_DIR, ZV_TEST_LAYOUT_DIR}) {
         const QDir dir(QString::fromUtf8(folder));
         for (const QString& name : dir.entryList(patterns, QDir::Files, QDir::Name)) {
             QFile file(dir.filePath(name));

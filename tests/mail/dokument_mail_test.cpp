@@ -113,6 +113,7 @@ TEST_F(DokumentMailTest, TheExportedDocumentReachesTheCustomerWithTheFormMailTex
     EXPECT_EQ(mail["subject"].toString(), "Ihre Rechnung");
     ASSERT_EQ(mail["attachments"].toArray().size(), 1);
     EXPECT_EQ(mail["attachments"].toArray().at(0)["filename"].toString(), "RE-1.pdf");
+    EXPECT_EQ(mail["attachments"].toArray().at(0)["content_type"].toString(), "application/pdf");
     EXPECT_EQ(QByteArray::fromBase64(mail["attachments"].toArray().at(0)["content"].toString().toLatin1()),
               "%PDF-1.4 Rechnung");
     EXPECT_EQ(meldungen(), QStringList{"E-Mail wurde versendet!"});

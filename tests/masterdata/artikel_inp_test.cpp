@@ -535,7 +535,7 @@ TEST_F(ArtikelInpTest, TheKeyboardOverviewShowsTheArticleKeys)
     beimNaechstenDialog([](QDialog* dialog) {
         auto* hilfe = qobject_cast<TastaturArtikel*>(dialog);
         ASSERT_NE(hilfe, nullptr);
-        EXPECT_TRUE(dialog->windowTitle().isEmpty());
+        EXPECT_EQ(dialog->windowTitle(), "Tastaturbelegung");
         EXPECT_EQ(dialog->findChild<QLabel*>("Zeile19")->text(), "<F4>: Lieferant aus Stammdaten auswählen");
         EXPECT_FALSE(dialog->findChild<QLabel*>("Zeile14")->font().fixedPitch());
         EXPECT_TRUE(dialog->findChild<QLabel*>("Zeile13")->font().fixedPitch());

@@ -90,6 +90,24 @@ TEST_F(Hauptfenster, ShowsTheFirstCustomerAndLocksTheShellWhileAdding)
     EXPECT_EQ(maske->boxText(kunden::Name_Firma), "Adler");
 }
 
+TEST_F(Hauptfenster, TheRecordCountFollowsEachCustomerAdded)
+{
+    startdatei(firma("Firma.mdb", {"Zander", "Adler"}));
+    KundenInp& haupt = starte();
+    auto* maske = qobject_cast<KundenMaske*>(haupt.Kundenhaelfte());
+    ASSERT_TRUE(maske);
+    menue("mnuWorkAddKunde");
+    for (const char* name : {"Berger", "Claasen"}) {
+        auto* box = qobject_cast<QLineEdit*>(maske->Text1(kunden::Name_Firma));
+        ASSERT_TRUE(box);
+        box->setText(QString::fromLatin1(name));
+        maske->SaveDaten();
+    }
+    EXPECT_EQ(haupt.DSatzPanel->text(), "Datensätze: 4");
+    maske->CancelDaten();
+    EXPECT_EQ(haupt.DSatzPanel->text(), "Datensätze: 4");
+}
+
 TEST_F(Hauptfenster, ShowsTheSortAndTheQuickSearchFieldOfTheSettingsFilesAndKeepsTheFieldOnClose)
 {
     startdatei(firma("Firma.mdb", {"Zander", "Adler"}));

@@ -81,6 +81,13 @@ TEST_F(LftUebersicht, OpensOnTheFirstOrderByDateThenNumberAsTextWithItsPositions
     EXPECT_FALSE(w.sevgrid1->isColumnHidden(1));
     EXPECT_TRUE(w.sevgrid1->isColumnHidden(0));
     EXPECT_EQ(w.sevgrid1->model()->headerData(6, Qt::Horizontal).toString(), "Lft-Kunden-Nr.");
+    QStringList gezeigt;
+    for (int spalte = 0; spalte < w.sevgrid1->model()->columnCount(); ++spalte) {
+        if (!w.sevgrid1->isColumnHidden(spalte))
+            gezeigt << w.sevgrid1->model()->headerData(spalte, Qt::Horizontal).toString();
+    }
+    EXPECT_EQ(gezeigt, QStringList({"lfd. Bestell-Nr.", "Unsere Kunden-Nr.", "Lft-Kunden-Nr.", "Name/Firma", "Strasse",
+                                    "PLZ/Ort", "Gesamt brutto"}));
     EXPECT_TRUE(w.formulare->Option1[0]->isChecked());
     EXPECT_EQ(w.formulare->List1->count(), 2);
 

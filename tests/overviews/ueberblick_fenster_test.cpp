@@ -107,14 +107,28 @@ TEST_F(UeberblickFensterTest, TheGridListsTheFilteredDocumentsByDateAndNumberAsT
         if (!fenster.sevgrid1->isColumnHidden(spalte))
             gezeigt << fenster.sevgrid1->gridModel().columnCaption(spalte);
     }
-    EXPECT_EQ(gezeigt, QStringList({"Re.-Datum", "Re.-Nr.", "Kunden-Nr.", "Anschrift1", "Anschrift3",
-                                    "Anschrift4", "Restbetrag brutto", "Zahlungsdatum"}))
+    EXPECT_EQ(gezeigt, QStringList({"Re.-Datum", "Re.-Nr.", "Kunden-Nr.", "Name/Firma", "Strasse", "PLZ/Ort",
+                                    "Restbetrag brutto", "Zahlungsdatum"}))
         << "SummeBrutto is the gross less the partial payments; the caption says which";
     EXPECT_EQ(fenster.mnuRechnung->title(), "Rechnung");
     QStringList menue;
     for (QAction* punkt : fenster.mnuRechnung->actions())
         menue << punkt->text();
     EXPECT_EQ(menue, QStringList({"&Bearbeiten", "Dupliziere&n", "&Drucken", "&Löschen"}));
+}
+
+TEST_F(UeberblickFensterTest, TheQuoteOverviewHeadsItsDateAndNumberAsAQuotes)
+{
+    speichere({QStringLiteral("A7"), QDate(2024, 2, 1), 1, 0, 0, QStringLiteral("K1"), {"A|1"}});
+    G().Rechnungsfilter = ueberblick::angebotsfilter({QDate(2024, 1, 1), QDate(2024, 12, 31)});
+    ViewAngebot fenster;
+    QStringList gezeigt;
+    for (int spalte = 0; spalte < 60; ++spalte) {
+        if (!fenster.sevgrid1->isColumnHidden(spalte))
+            gezeigt << fenster.sevgrid1->gridModel().columnCaption(spalte);
+    }
+    EXPECT_EQ(gezeigt, QStringList({"Ang.-Datum", "Ang.-Nr.", "Kunden-Nr.", "Name/Firma", "Strasse", "PLZ/Ort",
+                                    "Restbetrag brutto", "Zahlungsdatum"}));
 }
 
 TEST_F(UeberblickFensterTest, TheCurrentDocumentFollowsTheSelectedRow)

@@ -5,6 +5,7 @@
 
 #include "app/global_state.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace zv::druck
@@ -95,6 +96,59 @@ TEST_F(DokumentDruck, AConfirmationGetsItsNumberAndDateAtTheFirstPrintOnly)
         scalar(QStringLiteral("SELECT Lieferscheinnummer FROM Rechnung_Tabelle WHERE Rechnungsnummer = "
                               "'R-2024-0815'"))
             .isNull());
+}
+
+TEST_F(DokumentDruck, AnExportIsNamedAfterTheDocumentAndTheNextPrintOffersTheLastOutputAgain)
+{
+    const struct {
+        Belegfenster fenster;
+        int knopf;
+        const char* nummer;
+        const char* name;
+    } faelle[] = {{Belegfenster::Rechnungen, knopf::Rechnung, "R-2024-0815", "Rechnung R-2024-0815"},
+                  {Belegfenster::Rechnungen, knopf::Lieferschein, "LS/7", "Lieferschein LS-7"},
+                  {Belegfenster::Rechnungen, knopf::Bestaetigung, "300001", "Vendrakbestätigung 300001"},
+                  {Belegfenster::Angebote, knopf::Angebot, "A:1", "Angebot A-1"}};
+    for (const auto& fall : faelle) {
+        Belegdruck druck = auftrag(fall.knopf, fall.fenster);
+        druck.belegnummer = QString::fromLatin1(fall.nummer);
+        EXPECT_EQ(belegDateiname(druck), QString::fromUtf8(fall.name));
+    }
+
+    struct Vorschlag {
+        QString ziel;
+        QString datei;
+    };
+    const auto merkeVorschlag = [](std::shared_ptr<Vorschlag> vorschlag, QString ziel, QString datei) {
+        beantworteOptionsdialog([=](QDialog& dialog) {
+            auto* ziele = dialog.findChild<QComboBox*>(QStringLiteral("targetBox"));
+            auto* dateifeld = dialog.findChild<QLineEdit*>(QStringLiteral("fileEdit"));
+            *vorschlag = {ziele->currentData().toString(), dateifeld->text()};
+            ziele->setCurrentIndex(ziele->findData(ziel));
+            if (!datei.isEmpty())
+                dateifeld->setText(datei);
+            dialog.accept();
+        });
+    };
+    const QString pfad = layout(QStringLiteral("Rechnung1.lst"));
+    const QString ablage = folder.file(QStringLiteral("Ablage"));
+    ASSERT_TRUE(QDir().mkpath(ablage));
+    auto erster = std::make_shared<Vorschlag>();
+    merkeVorschlag(erster, QStringLiteral("PDF"), ablage + QStringLiteral("/Rechnung R-2024-0815.pdf"));
+    Kopienreihe reihe;
+    druckeBeleg(control, &fenster, firmenDB(), auftrag(), pfad, 1, reihe);
+    EXPECT_EQ(QFileInfo(erster->datei).fileName(), QStringLiteral("Rechnung R-2024-0815.pdf"));
+    EXPECT_TRUE(QFile::exists(ablage + QStringLiteral("/Rechnung R-2024-0815.pdf")));
+
+    auto zweiter = std::make_shared<Vorschlag>();
+    merkeVorschlag(zweiter, QStringLiteral("PDF"), {});
+    druckeBeleg(control, &fenster, firmenDB(), auftrag(knopf::Lieferschein),
+                layout(QStringLiteral("Lieferschein1.lst")), 1, reihe);
+    EXPECT_EQ(zweiter->ziel, QStringLiteral("PDF"));
+    EXPECT_EQ(QFileInfo(zweiter->datei).absolutePath(), QFileInfo(ablage).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(zweiter->datei).fileName().startsWith(QStringLiteral("Lieferschein ")))
+        << zweiter->datei.toStdString();
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(u'|').toStdString();
 }
 
 TEST_F(DokumentDruck, ADocumentWithoutPositionsTakesNoNumber)

@@ -454,7 +454,7 @@ TEST_F(LftBestellInpTest, TheSupplierWindowsOrderCommandReachesTheEditorByName)
     EXPECT_EQ(geoeffnet, "LftBestellInp");
     EXPECT_FALSE(
         einkauf::oeffneLftBestellung(nullptr, einkauf::LftBestelloeffnung::Bearbeiten, QStringLiteral("99")));
-    EXPECT_EQ(dialogs.shown(), QStringList{"LftBestellInp"});
+    EXPECT_EQ(dialogs.shown(), QStringList{"Lieferanten-Bestellung"});
 }
 
 } // namespace

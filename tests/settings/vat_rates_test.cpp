@@ -1,4 +1,5 @@
 #include "app/firm_settings.h"
+#include "platform/ui/input_hint.h"
 #include "settings/UstInp.h"
 #include "settings/vat_rates.h"
 
@@ -7,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace zv
@@ -112,8 +114,11 @@ TEST_F(VatRatesTest, EditorRefusesAnIncompleteRowAndWritesNothing)
     delete editor;
 }
 
-TEST_F(VatRatesTest, LeavingAPercentageThatIsNoNumberEmptiesIt)
+TEST_F(VatRatesTest, LeavingAPercentageThatIsNoNumberEmptiesItAndTheStatusBarSaysWhy)
 {
+    QStringList hinweise;
+    ui::setMainStatusHint([&hinweise](const QString& text) { hinweise << text; });
+    const auto ende = qScopeGuard([] { ui::setMainStatusHint({}); });
     UstInp* editor = shown(new UstInp());
     editor->bezeichnung(2)->setText("voll");
     editor->kurzbezeichnung(2)->setText("19%");
@@ -121,6 +126,9 @@ TEST_F(VatRatesTest, LeavingAPercentageThatIsNoNumberEmptiesIt)
     QTest::keyClicks(editor->steuersatz(2), "abc");
     editor->bezeichnung(2)->setFocus();
     EXPECT_EQ(editor->steuersatz(2)->text(), "");
+    EXPECT_EQ(hinweise,
+              QStringList{"\"abc\" ist keine Zahl: der Steuersatz wird als Zahl in Prozent eingegeben, "
+                          "zum Beispiel 19,00."});
     editor->Speichern();
     EXPECT_EQ(boxes.shownTexts(), QStringList{"Bitte zuerst einen Prozentsatz eingeben"});
     delete editor;

@@ -34,6 +34,7 @@ class Recorder:
         attachments = [
             {
     "filename" : part.get_filename(),
+    "content_type" : part.get_content_type(),
         "content" : base64.b64encode(part.get_payload(decode = True)).decode("ascii"),
             }
             for part in message.iter_attachments()

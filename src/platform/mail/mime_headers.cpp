@@ -1,5 +1,6 @@
 #include "platform/mail/mime_headers.h"
 
+#include <QMimeDatabase>
 #include <QStringList>
 
 namespace zv::mail
@@ -44,6 +45,12 @@ QByteArray headerText(const QString& text)
         words << "=?UTF-8?B?" + chunk.toBase64() + "?=";
     }
     return words.join(' ');
+}
+
+QByteArray attachmentType(const QString& fileName)
+{
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
+    return type.isValid() && !type.isDefault() ? type.name().toLatin1() : QByteArray("application/octet-stream");
 }
 
 QByteArray attachmentDisposition(const QString& fileName)

@@ -14,6 +14,10 @@ QByteArray headerText(const QString& text);
 // plain ASCII, otherwise as a UTF-8 parameter value ("filename*=UTF-8''...") so that umlauts arrive.
 QByteArray attachmentDisposition(const QString& fileName);
 
+// The content type of an attached file by its name's extension ("application/pdf" for a PDF);
+// "application/octet-stream" for a name that tells none.
+QByteArray attachmentType(const QString& fileName);
+
 // An address for the envelope and the address headers, with line breaks and other control
 // characters removed so that no text can add a header of its own.
 QByteArray addressText(const QString& address);

@@ -252,7 +252,7 @@ struct SmtpSession::Connection {
             curl_mimepart* attachment = curl_mime_addpart(mime.get());
             curl_mime_filedata(attachment, QFile::encodeName(message.attachmentPath).constData());
             curl_mime_filename(attachment, nullptr); // the disposition below names it
-            curl_mime_type(attachment, "application/octet-stream");
+            curl_mime_type(attachment, attachmentType(message.attachmentPath).constData());
             curl_mime_encoder(attachment, "base64");
             append(attachmentHeaders,
                    "Content-Disposition: " +

@@ -40,6 +40,8 @@ int ModalResponder::run(QDialog& dialog)
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     QApplication::processEvents();
+    if (watcher_)
+        watcher_(dialog);
     if (!queue_.empty()) {
         Answer answer = std::move(queue_.front());
         queue_.pop_front();

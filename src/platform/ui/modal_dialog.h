@@ -34,6 +34,8 @@ class ModalResponder
     int pending() const { return static_cast<int>(queue_.size()); }
     // The window titles of the dialogs shown, in order (the object name where a title is empty).
     const QStringList& shown() const { return shown_; }
+    // Every dialog shown is first handed to the watcher, shown and laid out, before its answer.
+    void watch(Answer watcher) { watcher_ = std::move(watcher); }
 
     int run(QDialog& dialog);
 
@@ -41,6 +43,7 @@ class ModalResponder
     ModalResponder* previous_;
     std::deque<Answer> queue_;
     QStringList shown_;
+    Answer watcher_;
 };
 
 } // namespace zv::ui

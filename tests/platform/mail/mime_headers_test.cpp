@@ -57,6 +57,20 @@ TEST(MimeHeaders, AttachmentNamesWithUmlautsTravelAsUtf8Parameters)
               QByteArray("attachment; filename*=UTF-8''a%22b.pdf"));
 }
 
+TEST(MimeHeaders, AttachmentsTravelWithTheTypeTheirNameTells)
+{
+    const struct {
+        const char* name;
+        const char* type;
+    } faelle[] = {{"Rechnung RE-1.pdf", "application/pdf"},
+                  {"/tmp/Bestätigung.PDF", "application/pdf"},
+                  {"Liste.txt", "text/plain"},
+                  {"Daten.xyzq", "application/octet-stream"},
+                  {"ohne Endung", "application/octet-stream"}};
+    for (const auto& fall : faelle)
+        EXPECT_EQ(attachmentType(QString::fromUtf8(fall.name)), QByteArray(fall.type)) << fall.name;
+}
+
 TEST(MimeHeaders, AddressesLoseLineBreaksSoThatNoHeaderCanBeAdded)
 {
     EXPECT_EQ(addressText(QStringLiteral(" kunde@example.org\r\nBcc: x@example.org ")),

@@ -51,7 +51,7 @@ class Designer : public ::testing::Test
     void SetUp() override
     {
         path = folder.file(QStringLiteral("liste.lst"));
-        ASSERT_TRUE(QFile::copy(test::shippedLayout(QStringLiteral("test_liste.lst")), path));
+        ASSERT_TRUE(QFile::copy(test::testLayout(QStringLiteral("test_liste.lst")), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         samples.setVariable(QStringLiteral("Titel"), Value{QStringLiteral("Artikelliste"), ValueType::Text});
         samples.setField(QStringLiteral("Menge"), Value{QStringLiteral("Menge"), ValueType::Number});
@@ -623,6 +623,38 @@ TEST_F(Designer, TableColumnsAreResizedByDraggingTheirBorders)
     QTest::keyClick(canvas, Qt::Key_Escape);
     EXPECT_EQ(widths(), (QVector<double>{128, 2, 40}));
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+}
+
+// A column dragged by its title moves among the others with its width and contents; the table stays
+// put, one undo step takes the move back. A table dragged towards the page's edge stops at it.
+TEST_F(Designer, ATableColumnMovesByItsTitleAndATableStaysOnThePage)
+{
+    LayoutModel& model = window->model();
+    const int table = indexOf(QStringLiteral("Tabelle")); // at 20 mm, 170 wide: 20 | 110 | 40
+    const auto spalten = [&] {
+        QStringList s;
+        for (const TableColumn& c : model.layout().objects[table].table.columns)
+            s << QStringLiteral("%1:%2").arg(c.content).arg(c.width);
+        return s;
+    };
+    const QStringList vorher = spalten();
+    ASSERT_EQ(vorher.size(), 3);
+    dragOnPage(QPointF(25, 37), QPointF(100, 37));
+    EXPECT_EQ(spalten(), (QStringList{vorher[1], vorher[0], vorher[2]}));
+    EXPECT_EQ(model.layout().objects[table].rect, QRectF(20, 35, 170, 235)) << "the table stays put";
+    dragOnPage(QPointF(140, 37), QPointF(185, 37));
+    EXPECT_EQ(spalten(), (QStringList{vorher[1], vorher[2], vorher[0]}));
+    window->action(QStringLiteral("undoAction"))->trigger();
+    window->action(QStringLiteral("undoAction"))->trigger();
+    EXPECT_EQ(spalten(), vorher);
+
+    dragOnPage(QPointF(100, 150), QPointF(300, 400));
+    const QRectF r = model.layout().objects[table].rect;
+    const QSizeF seite = model.designArea();
+    EXPECT_EQ(r.size(), QSizeF(170, 235));
+    EXPECT_LE(r.right(), seite.width());
+    EXPECT_LE(r.bottom(), seite.height());
+    EXPECT_GT(r.left(), 20) << "it moved as far as the page lets it";
 }
 
 // The background of the rows a condition highlights is chosen with a colour button in the panel.

@@ -38,7 +38,7 @@ TEST_P(ExportTarget, WritesItsFileWhereTheParametersSay)
 {
     const TargetCase c = GetParam();
     const QString layout = folder.file(QStringLiteral("liste.lst"));
-    ASSERT_TRUE(QFile::copy(test::shippedLayout(QStringLiteral("test_liste.lst")), layout));
+    ASSERT_TRUE(QFile::copy(test::testLayout(QStringLiteral("test_liste.lst")), layout));
     const QString t = QString::fromLatin1(c.target);
     job.setAllowedTargets({t});
     ASSERT_EQ(job.start(ProjectKind::List, layout, PrintMode::ChosenByUser), result::Ok);
@@ -82,7 +82,7 @@ TEST(ExportParameters, AFileChosenByTheCallerIsUsedAndReadBack)
     zv::test::TempFolder folder;
     Job job;
     const QString layout = folder.file(QStringLiteral("liste.lst"));
-    ASSERT_TRUE(QFile::copy(test::shippedLayout(QStringLiteral("test_liste.lst")), layout));
+    ASSERT_TRUE(QFile::copy(test::testLayout(QStringLiteral("test_liste.lst")), layout));
     job.setExportParameter(QString(), QStringLiteral("Export.Path"), folder.file(QStringLiteral("aus/")));
     job.setExportParameter(target::Pdf, QStringLiteral("Export.File"), QStringLiteral("beleg.pdf"));
     ASSERT_EQ(job.start(ProjectKind::List, layout, PrintMode::ChosenByUser), result::Ok);
@@ -98,7 +98,7 @@ TEST(PrinterTarget, PagesGoToThePrinterChosen)
     zv::test::TempFolder folder;
     Job job;
     const QString layout = folder.file(QStringLiteral("liste.lst"));
-    ASSERT_TRUE(QFile::copy(test::shippedLayout(QStringLiteral("test_liste.lst")), layout));
+    ASSERT_TRUE(QFile::copy(test::testLayout(QStringLiteral("test_liste.lst")), layout));
     // The system print dialog's "print to file" printer, as a printer that exists everywhere.
     const QString printed = folder.file(QStringLiteral("gedruckt.pdf"));
     job.printer().setOutputFileName(printed);
@@ -116,7 +116,7 @@ TEST(ExportParameters, TheOptionsDialogOffersOnlyTheAllowedTargetsAndSetsTheChoi
     zv::test::TempFolder folder;
     Job job;
     const QString layout = folder.file(QStringLiteral("liste.lst"));
-    ASSERT_TRUE(QFile::copy(test::shippedLayout(QStringLiteral("test_liste.lst")), layout));
+    ASSERT_TRUE(QFile::copy(test::testLayout(QStringLiteral("test_liste.lst")), layout));
     job.setAllowedTargets(
         {QStringLiteral("PDF"), QStringLiteral("PICTURE_JPEG"), QStringLiteral("PICTURE_BMP")});
     ASSERT_EQ(job.start(ProjectKind::List, layout, PrintMode::ChosenByUser), result::Ok);

@@ -80,7 +80,7 @@ class InvoicePrint : public ::testing::Test
     {
         const QString path = folder.file(QStringLiteral("rechnung.lst"));
         QFile::remove(path);
-        QFile::copy(test::shippedLayout(QStringLiteral("test_rechnung.lst")), path);
+        QFile::copy(test::testLayout(QStringLiteral("test_rechnung.lst")), path);
         return path;
     }
     // The text of each page of the invoice printed to PDF.

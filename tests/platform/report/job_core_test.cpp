@@ -18,7 +18,7 @@ class JobWithoutWindows : public ::testing::Test
     void SetUp() override
     {
         layout = folder.file(QStringLiteral("liste.lst"));
-        ASSERT_TRUE(QFile::copy(test::shippedLayout(QStringLiteral("test_liste.lst")), layout));
+        ASSERT_TRUE(QFile::copy(test::testLayout(QStringLiteral("test_liste.lst")), layout));
     }
     zv::test::TempFolder folder;
     QString layout;

@@ -16,7 +16,7 @@ TEST(LayoutFile, ShippedLayoutsReadAndWriteBackUnchanged)
 {
     zv::test::TempFolder folder;
     for (const char* name : {"test_liste.lst", "test_etikett.lbl", "test_rechnung.lst"}) {
-        const LayoutReadResult read = readLayoutFile(test::shippedLayout(QString::fromLatin1(name)));
+        const LayoutReadResult read = readLayoutFile(test::testLayout(QString::fromLatin1(name)));
         ASSERT_TRUE(read.ok) << read.message.toStdString();
         EXPECT_EQ(read.layout.kind, kindOfFileName(QString::fromLatin1(name)));
         const QString copy = folder.file(QString::fromLatin1(name));
@@ -174,7 +174,7 @@ TEST(LayoutFile, MissingFileAndWrongKindAreReported)
     EXPECT_TRUE(job.lastErrorText().contains(QStringLiteral("nicht gefunden")));
     EXPECT_TRUE(job.lastErrorText().contains(missing));
 
-    EXPECT_EQ(job.start(ProjectKind::List, test::shippedLayout(QStringLiteral("test_etikett.lbl")),
+    EXPECT_EQ(job.start(ProjectKind::List, test::testLayout(QStringLiteral("test_etikett.lbl")),
                         PrintMode::Preview),
               result::WrongKind);
     EXPECT_FALSE(job.lastErrorText().isEmpty());

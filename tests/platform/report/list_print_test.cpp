@@ -22,7 +22,7 @@ class ListPrint : public ::testing::Test
     QString layout() const
     {
         const QString path = folder.file(QStringLiteral("liste.lst"));
-        QFile::copy(test::shippedLayout(QStringLiteral("test_liste.lst")), path);
+        QFile::copy(test::testLayout(QStringLiteral("test_liste.lst")), path);
         return path;
     }
     zv::test::TempFolder folder;

@@ -28,7 +28,7 @@ class ReportCalls : public ::testing::Test
     void SetUp() override
     {
         layout = folder.file(QStringLiteral("rechnung.lst"));
-        ASSERT_TRUE(QFile::copy(test::shippedLayout(QStringLiteral("test_liste.lst")), layout));
+        ASSERT_TRUE(QFile::copy(test::testLayout(QStringLiteral("test_liste.lst")), layout));
     }
     // Accepts the next options dialog as the user would.
     static void acceptNextDialog()
@@ -195,7 +195,7 @@ TEST_F(ReportCalls, AClearedViewerShowsNoPagesAndThenTheNextFile)
 TEST_F(ReportCalls, ALabelRunWithCopiesReadByTheCaller)
 {
     const QString labels = folder.file(QStringLiteral("etikett.lbl"));
-    ASSERT_TRUE(QFile::copy(test::shippedLayout(QStringLiteral("test_etikett.lbl")), labels));
+    ASSERT_TRUE(QFile::copy(test::testLayout(QStringLiteral("test_etikett.lbl")), labels));
     Job& job = control.job();
     LlDefineVariableStart(job);
     LlDefineVariableExtA(job, QStringLiteral("Name"), QStringLiteral("Name"), 0x10000000);

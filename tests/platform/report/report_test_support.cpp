@@ -12,6 +12,11 @@ QString shippedLayout(const QString& fileName)
     return QDir(QStringLiteral(ZV_LAYOUT_DIR)).filePath(fileName);
 }
 
+QString testLayout(const QString& fileName)
+{
+    return QDir(QStringLiteral(ZV_TEST_LAYOUT_DIR)).filePath(fileName);
+}
+
 int printTestList(JobCore& job, int rows, int* pageFullCount)
 {
     int row = 0;

@@ -17,6 +17,8 @@ namespace zv::report::test
 
 // The shipped layout of the given file name in the layouts folder.
 QString shippedLayout(const QString& fileName);
+// The layout of the given file name that the tests keep for themselves (tests/layouts).
+QString testLayout(const QString& fileName);
 
 // Prints `rows` rows of the test list through the page and row loop: each page defines the title,
 // each row its number "Zeile 0001"... and amount; the sum is defined with every row.

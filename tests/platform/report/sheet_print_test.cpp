@@ -67,7 +67,7 @@ class SheetPrint : public ::testing::Test
 TEST_F(SheetPrint, LabelsBeginAtTheStartPositionAndFillTheSheetRowByRow)
 {
     const QString path = folder.file(QStringLiteral("etikett.lbl"));
-    ASSERT_TRUE(QFile::copy(test::shippedLayout(QStringLiteral("test_etikett.lbl")), path));
+    ASSERT_TRUE(QFile::copy(test::testLayout(QStringLiteral("test_etikett.lbl")), path));
     const auto pages = printItems(ProjectKind::Label, path, 22, [this] {
         EXPECT_EQ(job.itemsPerPage(), 24);
         job.setStartPosition(5);

@@ -7,6 +7,7 @@
 #include "platform/report/ui/print_options_dialog.h"
 #include "platform/report/ui/printer_sink.h"
 #include "platform/report/ui/progress_box.h"
+#include "platform/ui/window_placement.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,6 +19,43 @@
 
 namespace zv::report
 {
+
+namespace
+{
+
+// The output the user chose last in an options dialog: the next dialog of the program's run offers
+// the same target and the same folder again.
+struct LastOutput {
+    QString target;
+    QString folder;
+};
+
+LastOutput& lastOutput()
+{
+    static LastOutput last;
+    return last;
+}
+
+// The offered choice with the last target (when this print offers it) and the last folder (when it
+// is still there).
+void offerLastOutput(PrintChoice& choice)
+{
+    const LastOutput& last = lastOutput();
+    if (!last.target.isEmpty() && choice.targets.contains(last.target))
+        choice.target = last.target;
+    if (!last.folder.isEmpty() && QFileInfo(last.folder).isDir() && !choice.exportFile.isEmpty())
+        choice.exportFile = QDir(last.folder).filePath(QFileInfo(choice.exportFile).fileName());
+}
+
+void rememberOutput(const PrintChoice& chosen)
+{
+    LastOutput& last = lastOutput();
+    last.target = chosen.target;
+    if (!target::fileExtension(chosen.target).isEmpty() && !chosen.exportFile.isEmpty())
+        last.folder = QFileInfo(chosen.exportFile).absolutePath();
+}
+
+} // namespace
 
 Job::Job(QObject* parent) : JobCore(parent) {}
 
@@ -79,6 +117,7 @@ int Job::optionsDialog(QWidget* parent, const QString& title)
     PrintChoice choice;
     if (const int r = offeredChoice(choice); r != result::Ok)
         return r;
+    offerLastOutput(choice);
     if (box_)
         box_->hide();
     PrintOptionsDialog dialog(parent, title, choice, printer());
@@ -88,6 +127,7 @@ int Job::optionsDialog(QWidget* parent, const QString& title)
     if (answer != QDialog::Accepted)
         return result::UserAbort;
     takeChoice(dialog.choice());
+    rememberOutput(dialog.choice());
     return result::Ok;
 }
 
@@ -156,6 +196,7 @@ int Job::selectProjectFile(QWidget* parent, const QString& title, ProjectKind ki
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
     if (!path.trimmed().isEmpty())
         dialog.selectFile(path.trimmed());
+    ui::centreOnScreen(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return result::UserAbort;
     QString chosen = dialog.selectedFiles().front();

@@ -117,6 +117,17 @@ int startWithOptions(Job& job, const PrintRun& run)
         job.setPrintOption(PrintOption::FirstPage, HiddenInDialog);
     if (!run.copiesShown)
         job.setPrintOption(PrintOption::Copies, HiddenInDialog);
+    // The file of every file target is named as the run asks, also where an earlier print of the job
+    // named it otherwise.
+    if (!run.exportFileName.isEmpty()) {
+        job.setExportParameter({}, exportparam::File, run.exportFileName + QStringLiteral(".pdf"));
+        for (const QString& target : run.targets.value_or(QStringList{})) {
+            if (const QString extension = target::fileExtension(target.trimmed().toUpper());
+                !extension.isEmpty())
+                job.setExportParameter(target.trimmed(), exportparam::File,
+                                       run.exportFileName + QLatin1Char('.') + extension);
+        }
+    }
     if (run.targets)
         job.setAllowedTargets(*run.targets);
     if (run.optionsDialog)

@@ -50,6 +50,8 @@ struct PrintRun {
     bool copiesShown = false;             // items: the copies chosen, one item each; else one copy
     bool pagesShown = false;              // the page choice in the options dialog
     bool showPreview = false;             // a print to the preview is shown in a viewer, then removed
+    QString exportFileName{}; // the name of every file target's file without its extension; empty:
+                              // as the job names it
 };
 
 // A list: each page with its variables and as many rows as fit, with the progress "Drucke zu

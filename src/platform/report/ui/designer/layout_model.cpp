@@ -463,6 +463,28 @@ void LayoutModel::moveColumnBorder(int index, int column, double x)
     updateObject(index, o);
 }
 
+void LayoutModel::moveColumn(int index, int from, int to)
+{
+    if (index < 0 || index >= layout_.objects.size())
+        return;
+    LayoutObject o = layout_.objects[index];
+    const int count = int(o.table.columns.size());
+    if (o.type != ObjectType::Table || from < 0 || from >= count || to < 0 || to >= count || from == to)
+        return;
+    o.table.columns.move(from, to);
+    for (QVector<TableLine>* lines :
+         {&o.table.headerLines, &o.table.footer, &o.table.carryBottom, &o.table.carryTop}) {
+        for (TableLine& line : *lines) {
+            bool oneCellEach = line.cells.size() == count;
+            for (qsizetype c = 0; c < line.cells.size(); ++c)
+                oneCellEach = oneCellEach && line.span(c) == 1;
+            if (oneCellEach)
+                line.cells.move(from, to);
+        }
+    }
+    updateObject(index, o);
+}
+
 void LayoutModel::setObjectRect(int index, const QRectF& rect)
 {
     if (index < 0 || index >= layout_.objects.size() || layout_.objects[index].rect == rect)

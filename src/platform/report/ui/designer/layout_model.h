@@ -69,6 +69,9 @@ class LayoutModel : public QObject
     // Moves the right border of a table's column to `x` (millimetres): an inner border takes the width
     // from the next column or gives it to it, the last border widens or narrows the table.
     void moveColumnBorder(int index, int column, double x);
+    // Moves a table's column `from` to the place `to`, with its width, title and contents; the cells of
+    // header, footer and carry-over lines that have one cell per column go along.
+    void moveColumn(int index, int from, int to);
     void removeObject(int index);
     // Moves the object one step to the front (+1) or back (-1) of the drawing order.
     void restack(int index, int step);

@@ -136,7 +136,7 @@ bool PageCanvas::cancelAction()
         model_->setObjectRect(model_->selected(), startRect_);
         return true;
     }
-    if (drag == Drag::Column) {
+    if (drag == Drag::Column || drag == Drag::ColumnMove) {
         model_->updateObject(column_.first, columnStart_);
         return true;
     }
@@ -197,6 +197,34 @@ std::pair<int, int> PageCanvas::columnBorderAt(QPointF pixel) const
         }
     }
     return {-1, -1};
+}
+
+std::pair<int, int> PageCanvas::columnHeadAt(QPointF pixel) const
+{
+    const QPointF mm = toMm(pixel);
+    const auto& objects = model_->layout().objects;
+    for (int i = objects.size() - 1; i >= 0; --i) {
+        const LayoutObject& o = objects[i];
+        if (o.type != ObjectType::Table || o.table.columns.isEmpty())
+            continue;
+        const QRectF r = o.rect.normalized();
+        if (mm.x() < r.left() || mm.x() > r.right() || mm.y() < r.top() ||
+            mm.y() > r.top() + o.table.headerHeight)
+            continue;
+        return {i, columnAcross(o, mm.x())};
+    }
+    return {-1, -1};
+}
+
+int PageCanvas::columnAcross(const LayoutObject& table, double xMm) const
+{
+    double right = table.rect.left();
+    for (int c = 0; c < table.table.columns.size(); ++c) {
+        right += table.table.columns[c].width;
+        if (xMm < right)
+            return c;
+    }
+    return int(table.table.columns.size()) - 1;
 }
 
 int PageCanvas::handleAt(QPointF pixel) const
@@ -396,6 +424,15 @@ void PageCanvas::mousePressEvent(QMouseEvent* event)
         model_->beginGesture();
         return;
     }
+    if (const auto head = columnHeadAt(pixel);
+        head.first >= 0 && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+        drag_ = Drag::ColumnMove;
+        column_ = head;
+        columnStart_ = model_->layout().objects[head.first];
+        model_->select(head.first);
+        model_->beginGesture();
+        return;
+    }
     const int hit = model_->objectAt(toMm(pixel));
     const bool adding = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
     if (hit < 0) {
@@ -446,6 +483,12 @@ void PageCanvas::mouseMoveEvent(QMouseEvent* event)
         for (const QRectF& r : movingRects_)
             bounds |= r.normalized();
         delta = snappedShift(bounds, delta, modifiers);
+        // What lay on the page stays on it.
+        const QRectF area(QPointF(0, 0), model_->designArea());
+        if (area.contains(bounds)) {
+            delta.setX(std::clamp(delta.x(), area.left() - bounds.left(), area.right() - bounds.right()));
+            delta.setY(std::clamp(delta.y(), area.top() - bounds.top(), area.bottom() - bounds.bottom()));
+        }
         QVector<QRectF> rects = movingRects_;
         for (QRectF& r : rects)
             r.translate(delta);
@@ -491,6 +534,14 @@ void PageCanvas::mouseMoveEvent(QMouseEvent* event)
         model_->moveColumnBorder(column_.first, column_.second,
                                  snappedValue(toMm(pixel).x(), Qt::Horizontal, modifiers));
         break;
+    case Drag::ColumnMove: {
+        const int to = columnAcross(model_->layout().objects[column_.first], toMm(pixel).x());
+        if (to != column_.second) {
+            model_->moveColumn(column_.first, column_.second, to);
+            column_.second = to;
+        }
+        break;
+    }
     case Drag::None:
         break;
     }

@@ -36,7 +36,9 @@ class PageCanvas : public QWidget
     void setInsertTool(std::optional<ObjectType> type);
     std::optional<ObjectType> insertTool() const { return insertTool_; }
 
-    // Dragging a border between the columns of the table on the page resizes the columns.
+    // Dragging a border between the columns of the table on the page resizes the columns; dragging a
+    // column by its title (the table's header band) moves the column among the others. A moved object
+    // stays on the page.
     // Cancels the drag under way (the object goes back where it was) or the chosen drawing tool;
     // false when there was neither.
     bool cancelAction();
@@ -82,11 +84,15 @@ class PageCanvas : public QWidget
     void dropEvent(QDropEvent*) override;
 
   private:
-    enum class Drag { None, Move, Resize, Insert, Frame, Column };
+    enum class Drag { None, Move, Resize, Insert, Frame, Column, ColumnMove };
     QRectF handleRect(const QRectF& objectPixels, int handle) const;
     int handleAt(QPointF pixel) const;
     // The table and its column whose right border is under a point of the page ({-1, -1}: none).
     std::pair<int, int> columnBorderAt(QPointF pixel) const;
+    // The table and its column whose title band is under a point of the page ({-1, -1}: none).
+    std::pair<int, int> columnHeadAt(QPointF pixel) const;
+    // The column of a table across a point of the page, the first or last beyond its sides.
+    int columnAcross(const LayoutObject& table, double xMm) const;
     QRectF objectPixels(const LayoutObject& o) const;
     QPointF snapped(QPointF mm, Qt::KeyboardModifiers modifiers);
     // A coordinate on the nearest edge within reach, else on the grid; the edge it met is shown.
@@ -111,7 +117,7 @@ class PageCanvas : public QWidget
     std::optional<ObjectType> insertTool_;
     Drag drag_ = Drag::None;
     int handle_ = -1;
-    std::pair<int, int> column_{-1, -1}; // the table and column whose border is dragged
+    std::pair<int, int> column_{-1, -1}; // the table and column whose border, or which, is dragged
     LayoutObject columnStart_;           // the table as it was when the drag began
     QPointF pressMm_;
     QRectF startRect_;

@@ -1,0 +1,154 @@
+// Every window that the main window's menu opens, as a user at a 1366 x 768 screen sees it.
+#include "app/main_window_test_support.h"
+
+#include "banking/banking_registration.h"
+#include "documents/documents_registration.h"
+#include "mail/mail_registration.h"
+#include "masterdata/masterdata_registration.h"
+#include "overviews/overviews_registration.h"
+#include "platform/ui/modal_dialog.h"
+#include "printing/document_print_registration.h"
+#include "printing/lft_druck_registration.h"
+#include "purchasing/purchasing_registration.h"
+#include "settings/settings_windows.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+namespace zv::test
+{
+namespace
+{
+
+struct Gesehen {
+    QString befehl;
+    QString klasse;
+    QString titel;
+    QRect rahmen;
+};
+
+class AlleFenster : public MainWindowTest
+{
+  protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        registerSettingsWindows();
+        registerMasterdataWindows();
+        registerDocumentWindows();
+        registerPurchasingWindows();
+        registerSupplierPrintWindows();
+        registerDocumentPrintWindows();
+        registerBankingWindows();
+        registerMailWindows();
+        registerOverviewWindows();
+        dialogs.watch([this](QDialog& d) { sieh(d); });
+        QObject::connect(&wache_, &QTimer::timeout, [this] {
+            if (auto* w = QApplication::activeModalWidget()) {
+                sieh(*w);
+                w->close();
+            }
+        });
+        wache_.start(20);
+    }
+    void TearDown() override
+    {
+        wache_.stop();
+        MainWindowTest::TearDown();
+        registerCustomerRecordHalfFactory({});
+    }
+    void sieh(QWidget& w)
+    {
+        // Windows without a class of their own by their object name.
+        const QString klasse = QString::fromLatin1(w.metaObject()->className());
+        gesehen.push_back({befehl, klasse.startsWith(QLatin1String("zv::")) ? klasse : w.objectName(),
+                           w.windowTitle(), w.frameGeometry()});
+    }
+
+    void offeneSchliessen(QWidget& haupt)
+    {
+        QApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != &haupt && w->isVisible() && !w->inherits("QMenu")) {
+                sieh(*w);
+                w->close();
+            }
+        }
+    }
+
+    ui::ModalResponder dialogs;
+    QString befehl;
+    std::vector<Gesehen> gesehen;
+
+  private:
+    QTimer wache_;
+};
+
+TEST_F(AlleFenster, FitTheScreenCentredAndCarryTheirCaptions)
+{
+    const QString datei = firma("Firma.mdb", {"Adler", "Zander"});
+    {
+        db::Database db = db::Database::open(datei);
+        db.execute("INSERT INTO Artikel_Tabelle (Bestellnummer, Bezeichnung) VALUES ('A1', 'Schraube')");
+        db.execute(
+            "INSERT INTO Lieferanten_Tabelle (Lieferantennummer, Name_Firma) VALUES ('L1', 'Lieferant')");
+    }
+    startdatei(datei);
+    KundenInp& haupt = starte();
+    haupt.show();
+    QStringList befehle;
+    for (QAction* a : haupt.findChildren<QAction*>()) {
+        const QString n = a->objectName();
+        if (n.startsWith(QLatin1String("mnu")) && n != QLatin1String("mnuDateiEnd") && a->menu() == nullptr)
+            befehle << n;
+    }
+    for (const QString& n : befehle) {
+        befehl = n;
+        menue(n);
+        offeneSchliessen(haupt);
+    }
+    // The windows that other windows open by name.
+    for (const char* n :
+         {"mnuArtikel", "mnuLieferant", "BestellInp", "LftBestellInp", "Formausw3", "View_LftBestellungen",
+          "LftFormAusw", "Lft_Formausw", "mnuBestellDesigner", "Lft_MailText", "MailInp", "MailInp2",
+          "LftSortInp", "Filter_Kunden", "Filter_Artikel", "Filter_Lieferanten", "PrintAusw3", "PrintAusw6",
+          "mnuStammSerienMail"}) {
+        befehl = QString::fromLatin1(n);
+        openWindow(befehl, &haupt);
+        offeneSchliessen(haupt);
+    }
+    // The windows of the menu and of the buttons that open further windows were all seen.
+    QStringList klassen;
+    for (const Gesehen& g : gesehen)
+        klassen << g.klasse;
+    for (const char* k : {"zv::BestellInp", "zv::LftBestellInp", "zv::gutschrift::Gutschrift",
+                          "zv::RechnAusw", "zv::RechnAusw3", "zv::PrintAusw", "zv::Formausw3", "Lft_Formausw",
+                          "zv::View_LftBestellungen", "zv::ArtikelInp", "zv::LieferantInp", "ServerInp"})
+        EXPECT_TRUE(klassen.contains(QString::fromLatin1(k))) << k;
+
+    const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(schirm.size(), QSize(1366, 768))
+        << "run with the screen of 1366 x 768 (tests/program/CMakeLists.txt)";
+    for (const Gesehen& g : gesehen) {
+        const std::string wo = (g.befehl + QStringLiteral(": ") + g.klasse).toStdString();
+        EXPECT_FALSE(g.titel.trimmed().isEmpty()) << wo;
+        EXPECT_NE(g.titel, QStringLiteral("zorbel_vendrak")) << wo;
+        EXPECT_TRUE(schirm.contains(g.rahmen)) << wo << " at " << g.rahmen.x() << "," << g.rahmen.y() << " "
+                                               << g.rahmen.width() << "x" << g.rahmen.height();
+        const int links = g.rahmen.left() - schirm.left();
+        const int rechts = schirm.right() - g.rahmen.right();
+        EXPECT_LE(std::abs(links - rechts), 12) << wo << " is not centred: " << links << " | " << rechts;
+    }
+    // The two editors give their grid of positions the screen's height.
+    for (const Gesehen& g : gesehen) {
+        if (g.klasse == QLatin1String("zv::BestellInp") || g.klasse == QLatin1String("zv::LftBestellInp")) {
+            EXPECT_GE(g.rahmen.height(), 700) << g.klasse.toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace zv::test
