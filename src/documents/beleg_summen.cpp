@@ -4,6 +4,8 @@
 #include "platform/db/money_total.h"
 #include "platform/format/format_mask.h"
 
+#include <algorithm>
+
 namespace zv::belege
 {
 
@@ -12,13 +14,43 @@ using format::Decimal;
 namespace
 {
 
-Belegsummen ausBetraegen(const Decimal& netto, const Decimal& brutto,
-                         const std::array<QString, 3>& teilzahlungen)
+// A rate that is no number counts as 0 %: it moves the VAT between the rates' lines, never the totals.
+Decimal satzVon(const QVariant& gespeichert)
+{
+    return Decimal::parse(gespeichert.toString().trimmed()).value_or(Decimal());
+}
+
+bool ohneBetrag(const QVariant& gespeichert)
+{
+    return gespeichert.isNull() || gespeichert.toString().trimmed().isEmpty();
+}
+
+} // namespace
+
+Belegsummen berechneSummen(const std::vector<Positionsbetrag>& positionen,
+                           const std::array<QString, 3>& teilzahlungen)
 {
     Belegsummen summen;
-    summen.netto = netto;
-    summen.brutto = brutto;
-    summen.mwst = summen.brutto - summen.netto;
+    for (const Positionsbetrag& p : positionen) {
+        const Decimal netto = db::centAmount(p.netto);
+        const Decimal brutto = db::centAmount(p.brutto);
+        if (ohneBetrag(p.netto) && ohneBetrag(p.brutto))
+            continue; // a text line has no rate of its own
+        const Decimal satz = satzVon(p.mwstProzent);
+        auto teil = std::find_if(summen.jeSatz.begin(), summen.jeSatz.end(),
+                                 [&](const Steuersatzsumme& s) { return s.satz == satz; });
+        if (teil == summen.jeSatz.end()) {
+            teil = std::upper_bound(summen.jeSatz.begin(), summen.jeSatz.end(), satz,
+                                    [](const Decimal& x, const Steuersatzsumme& s) { return x < s.satz; });
+            teil = summen.jeSatz.insert(teil, Steuersatzsumme{satz, {}, {}});
+        }
+        teil->netto += netto;
+        teil->mwst += brutto - netto;
+        summen.netto += netto;
+        summen.brutto += brutto;
+    }
+    for (const Steuersatzsumme& teil : summen.jeSatz)
+        summen.mwst += teil.mwst;
     summen.faellig = summen.brutto;
     for (const QString& zahlung : teilzahlungen) {
         if (!zahlung.trimmed().isEmpty())
@@ -27,26 +59,24 @@ Belegsummen ausBetraegen(const Decimal& netto, const Decimal& brutto,
     return summen;
 }
 
-} // namespace
-
 Belegsummen berechneBelegsummen(const std::vector<Position>& positionen,
                                 const std::array<QString, 3>& teilzahlungen)
 {
-    Decimal netto, brutto;
-    for (const Position& p : positionen) {
-        netto += db::centAmount(p.Gesamtpreis_Netto);
-        brutto += db::centAmount(p.Gesamtpreis_Brutto);
-    }
-    return ausBetraegen(netto, brutto, teilzahlungen);
+    std::vector<Positionsbetrag> betraege;
+    betraege.reserve(positionen.size());
+    for (const Position& p : positionen)
+        betraege.push_back({p.MwSt_Prozent, p.Gesamtpreis_Netto, p.Gesamtpreis_Brutto});
+    return berechneSummen(betraege, teilzahlungen);
 }
 
 Belegsummen berechneArbeitssummen(db::Database& db, const std::array<QString, 3>& teilzahlungen)
 {
     richteArbeitstabelleEin(db);
-    const std::vector<Decimal> summen = db::moneyTotals(
-        db, 2,
-        QStringLiteral("SELECT \"Gesamtpreis_Netto\", \"Gesamtpreis_Brutto\" FROM \"Bestell_Tabelle\""));
-    return ausBetraegen(summen[0], summen[1], teilzahlungen);
+    std::vector<Positionsbetrag> betraege;
+    for (const db::Row& row : db.query(QStringLiteral("SELECT \"MwSt_Prozent\", \"Gesamtpreis_Netto\", "
+                                                      "\"Gesamtpreis_Brutto\" FROM \"Bestell_Tabelle\"")))
+        betraege.push_back({row.value(0), row.value(1), row.value(2)});
+    return berechneSummen(betraege, teilzahlungen);
 }
 
 QString summenText(const Decimal& betrag)

@@ -5,20 +5,44 @@
 #include "platform/format/decimal.h"
 
 #include <QString>
+#include <QVariant>
 #include <array>
 #include <vector>
 
-// The totals of a document: net and gross over its positions (each stored amount to the cent,
-// exactly), VAT as gross less net, and the amount due as gross less the partial payments.
+// The totals of a document, by one rule for the editor, the save, the prints, payments and
+// dunning: each position's net and gross amount to the cent as stored (rounded per line); the
+// net and gross totals their sums; the VAT of a rate the sum of its positions' gross less net, and
+// the VAT the sum over the rates, so that net plus VAT is the gross total to the cent; the amount
+// due the gross total less the partial payments.
 namespace zv::belege
 {
+
+// The part of one VAT rate.
+struct Steuersatzsumme {
+    format::Decimal satz;
+    format::Decimal netto;
+    format::Decimal mwst;
+};
 
 struct Belegsummen {
     format::Decimal netto;
     format::Decimal mwst;
     format::Decimal brutto;
-    format::Decimal faellig; // gross less the partial payments
+    format::Decimal faellig;             // gross less the partial payments
+    std::vector<Steuersatzsumme> jeSatz; // the rates used, ascending
 };
+
+// One position's amounts as stored.
+struct Positionsbetrag {
+    QVariant mwstProzent;
+    QVariant netto;
+    QVariant brutto;
+};
+
+// Raises ConversionError 13 for a stored amount or a partial payment that is no number; an empty
+// payment is none; a rate that is empty or no number is 0 %.
+Belegsummen berechneSummen(const std::vector<Positionsbetrag>& positionen,
+                           const std::array<QString, 3>& teilzahlungen);
 
 // Raises ConversionError 13 for a stored amount or a partial payment that is no number; an empty
 // payment is none.

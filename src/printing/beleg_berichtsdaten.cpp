@@ -3,6 +3,7 @@
 #include "app/report_values.h"
 #include "app/value_text.h"
 #include "documents/arbeitstabelle.h"
+#include "documents/beleg_summen.h"
 #include "platform/db/sql_name.h"
 #include "platform/format/decimal.h"
 #include "platform/format/format_mask.h"
@@ -62,6 +63,19 @@ std::optional<format::Decimal> betrag(const QVariant& gespeichert)
     if (gespeichert.isNull())
         return std::nullopt;
     return format::Decimal::parse(Null_zu_Leer(gespeichert));
+}
+
+// The VAT of the positions by the document's rule, partial payments aside: the sum of each rate's
+// gross less net, so that the net total and it make the gross total.
+QString mwstDerPositionen(const std::vector<Zeile>& positionen)
+{
+    std::vector<belege::Positionsbetrag> betraege;
+    betraege.reserve(positionen.size());
+    for (const Zeile& p : positionen)
+        betraege.push_back({wertVon(p, QStringLiteral("MwSt_Prozent")),
+                            wertVon(p, QStringLiteral("Gesamtpreis_Netto")),
+                            wertVon(p, QStringLiteral("Gesamtpreis_Brutto"))});
+    return format::Format(belege::berechneSummen(betraege, {}).mwst, Summenformat);
 }
 
 } // namespace
@@ -125,8 +139,7 @@ BelegBerichtsdaten::BelegBerichtsdaten(db::Database& db, const QString& belegnum
     const QVariant brutto = wertVon(beleg_, QStringLiteral("SummeBrutto"));
     nettosumme_ = betragstext(netto);
     gesamtsumme_ = betragstext(brutto);
-    if (const auto n = betrag(netto), b = betrag(brutto); n && b)
-        mwstsumme_ = format::Format(*b - *n, Summenformat);
+    mwstsumme_ = mwstDerPositionen(positionen_);
 }
 
 BelegBerichtsdaten::BelegBerichtsdaten(db::Database& db, const belege::Eingabekopf& kopf, const QDate& heute,
@@ -148,9 +161,7 @@ BelegBerichtsdaten::BelegBerichtsdaten(db::Database& db, const belege::Eingabeko
     eingabekopf_ = std::move(werte);
     nettosumme_ = kopf.summeNetto;
     gesamtsumme_ = kopf.summeBrutto;
-    if (const auto n = format::Decimal::parse(kopf.summeNetto), b = format::Decimal::parse(kopf.summeBrutto);
-        n && b)
-        mwstsumme_ = format::Format(*b - *n, Summenformat);
+    mwstsumme_ = mwstDerPositionen(positionen_);
 }
 
 void BelegBerichtsdaten::liesFirmaUndPositionen(db::Database& db)

@@ -19,6 +19,9 @@ class JobCore;
 // gives them and in its field order, and the computed names "Gesamtpreis", "Nettosumme",
 // "Mwstsumme", "Gesamtsumme", "Rechnungswährung" and "Werbetext". The rows are read once; the three
 // definitions of a print hand them over before the start, before each page and before each row.
+// "Nettosumme" is the stored net total, "Gesamtsumme" the stored SummeBrutto (the amount still due,
+// after partial payments), "Mwstsumme" the VAT of the positions by the document's rule (each rate's
+// gross less net), so that a partial payment never lowers the printed VAT.
 // Customer documents and supplier orders share all of it but the header table and two details.
 namespace zv::druck
 {
@@ -64,8 +67,8 @@ class BelegBerichtsdaten : public Listendaten
     // every field of Rechnung_Tabelle is named before the start with an empty value, and every page
     // gives the header values of the editor as texts under the names of the document fields
     // ("Anschrift1" to "Anschrift4", "Kundennummer", "Währung", "SummeNetto", "SummeBrutto") and
-    // "Rechnungsdatum" as the day `heute`. The three totals are the editor's, "Mwstsumme" the gross
-    // less the net; "Rechnungswährung" and "Werbetext" stay empty.
+    // "Rechnungsdatum" as the day `heute`. The net and gross totals are the editor's, "Mwstsumme" the
+    // VAT of the positions; "Rechnungswährung" and "Werbetext" stay empty.
     BelegBerichtsdaten(db::Database& db, const belege::Eingabekopf& kopf, const QDate& heute,
                        Preisangaben preise);
 

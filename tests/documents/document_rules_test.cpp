@@ -73,6 +73,57 @@ INSTANTIATE_TEST_SUITE_P(
         Summenfall{"Thousands", {{"1.200,50", "1200,5"}}, {}, "1.200,50", "0,00", "1.200,50", "1.200,50"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The VAT of a rate is the sum of its positions' gross less net, so that net plus VAT of every rate
+// and of the whole document is the gross to the cent; rates in ascending order.
+struct Satzfall {
+    const char* name;
+    std::vector<std::array<QString, 3>> positionen; // rate, net, gross
+    std::vector<std::array<const char*, 3>> jeSatz; // rate, net, VAT
+    const char* mwst;
+};
+
+class SummenJeSatz : public ::testing::TestWithParam<Satzfall>
+{
+};
+
+TEST_P(SummenJeSatz, TheVatOfARateIsTheSumOfItsPositionsGrossLessNet)
+{
+    const Satzfall& f = GetParam();
+    std::vector<Position> positionen;
+    for (const auto& [satz, netto, brutto] : f.positionen) {
+        positionen.push_back(betrag(netto, brutto));
+        positionen.back().MwSt_Prozent = satz;
+    }
+    const Belegsummen s = berechneBelegsummen(positionen, {});
+    ASSERT_EQ(s.jeSatz.size(), f.jeSatz.size());
+    for (std::size_t i = 0; i < f.jeSatz.size(); ++i) {
+        EXPECT_EQ(s.jeSatz[i].satz.toText(), f.jeSatz[i][0]);
+        EXPECT_EQ(summenText(s.jeSatz[i].netto), f.jeSatz[i][1]);
+        EXPECT_EQ(summenText(s.jeSatz[i].mwst), f.jeSatz[i][2]);
+    }
+    EXPECT_EQ(summenText(s.mwst), f.mwst);
+    EXPECT_EQ(s.netto + s.mwst, s.brutto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedNumbers, SummenJeSatz,
+    ::testing::Values(
+        // 3 × 10,13 at 19 %: 30,39 net and 3 × 1,92 VAT = 5,76, not 19 % of 30,39 (5,77).
+        Satzfall{"PerLineRounding",
+                 {{"19", "10,13", "12,05"}, {"19", "10,13", "12,05"}, {"19", "10,13", "12,05"}},
+                 {{"19", "30,39", "5,76"}},
+                 "5,76"},
+        Satzfall{
+            "RatesAscendingAnyRate",
+            {{"19", "100", "119"}, {"10,7", "10", "11,07"}, {"13", "20,00", "22,60"}, {"19,00", "1", "1,19"}},
+            {{"10,7", "10,00", "1,07"}, {"13", "20,00", "2,60"}, {"19", "101,00", "19,19"}},
+            "22,86"},
+        Satzfall{"FreeOfTaxAndTextLines",
+                 {{"0", "50", "50"}, {"", "", ""}, {"19", "", ""}, {"7", "10,00", "10,70"}},
+                 {{"0", "50,00", "0,00"}, {"7", "10,00", "0,70"}},
+                 "0,70"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Summen, AnAmountThatIsNoNumberIsAConversionError)
 {
     EXPECT_THROW(berechneBelegsummen({betrag("abc", "1")}, {}), format::ConversionError);

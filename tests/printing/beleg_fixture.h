@@ -52,9 +52,10 @@ inline QString gespeichert(qint64 cent)
     return QStringLiteral("%1,%2").arg(cent / 100).arg(cent % 100, 2, 10, QChar('0'));
 }
 
+// The VAT of a rate is the sum of its positions' VAT, each rounded to the cent as stored.
 struct Summen {
-    qint64 netto = 0, netto19 = 0, netto7 = 0;
-    qint64 brutto() const { return netto + steuerCent(netto19, 19) + steuerCent(netto7, 7); }
+    qint64 netto = 0, netto19 = 0, netto7 = 0, mwst19 = 0, mwst7 = 0;
+    qint64 brutto() const { return netto + mwst19 + mwst7; }
 };
 
 inline Summen summen(int positionen)
@@ -62,7 +63,9 @@ inline Summen summen(int positionen)
     Summen s;
     for (int pos = 1; pos <= positionen; ++pos) {
         s.netto += nettoCent(pos);
-        (steuersatz(pos) == 19 ? s.netto19 : s.netto7) += nettoCent(pos);
+        const bool neunzehn = steuersatz(pos) == 19;
+        (neunzehn ? s.netto19 : s.netto7) += nettoCent(pos);
+        (neunzehn ? s.mwst19 : s.mwst7) += steuerCent(nettoCent(pos), steuersatz(pos));
     }
     return s;
 }

@@ -66,9 +66,9 @@ inline void pruefeBeleg(const QStringList& seiten, const Vorlage& v, int positio
     const QString& letzte = seiten.back();
     EXPECT_EQ(betragNach(letzte, QStringLiteral("Summe netto")), vz + geld(s.netto));
     EXPECT_EQ(betragNach(letzte, QStringLiteral("zzgl. 19 % USt auf ") + vz + geld(s.netto19)),
-              vz + geld(steuerCent(s.netto19, 19)));
+              vz + geld(s.mwst19));
     EXPECT_EQ(betragNach(letzte, QStringLiteral("zzgl. 7 % USt auf ") + vz + geld(s.netto7)),
-              vz + geld(steuerCent(s.netto7, 7)));
+              vz + geld(s.mwst7));
     EXPECT_FALSE(letzte.contains(QStringLiteral("16 % USt"))) << "a rate not used has no line";
     EXPECT_EQ(betragNach(letzte, QString::fromUtf8(v.endbetrag)), vz + geld(s.brutto()));
 }

@@ -243,7 +243,10 @@ TEST_F(LftBestellDruck, AStoredTotalThatIsNoNumberIsHandedOnAsItIsAndTheGrossTot
     daten.definiereVorDemStart(job);
     daten.definiereZeile(job, 0);
     EXPECT_EQ(job.values().variables().value(QStringLiteral("Nettosumme")).text, QStringLiteral("1.000,00"));
-    EXPECT_EQ(job.values().variables().value(QStringLiteral("Mwstsumme")).text, QStringLiteral("190,00"));
+    // the VAT of the positions (position 1 now 12,50 net), not the stored totals' difference
+    const Bestellsummen s = bestellsummen(40);
+    EXPECT_EQ(job.values().variables().value(QStringLiteral("Mwstsumme")).text,
+              geld(s.brutto - s.netto + bestellNettoCent(1) - 1250));
     EXPECT_EQ(job.values().fields().value(QStringLiteral("Gesamtpreis")).text, QStringLiteral("12,5"));
 }
 
@@ -278,7 +281,8 @@ TEST_F(LftBestellDruck, EveryDefaultLayoutPrintsTheWholeOrderWithItsTotals)
         EXPECT_TRUE(erste.contains(QStringLiteral("03.06.2024")));
         const QString& letzte = seiten.back();
         EXPECT_EQ(betragNach(letzte, QStringLiteral("Summe netto")), geld(s.netto));
-        EXPECT_EQ(betragNach(letzte, QStringLiteral("zzgl. Umsatzsteuer")), geld(s.brutto - s.netto));
+        EXPECT_EQ(betragNach(letzte, QStringLiteral("zzgl. 19 % USt auf ") + geld(s.netto)),
+                  geld(s.brutto - s.netto));
         EXPECT_EQ(betragNach(letzte, QStringLiteral("Bestellsumme EUR")), geld(s.brutto));
         const QString alles = seiten.join(u'\n');
         EXPECT_TRUE(alles.contains(QStringLiteral("Lieferbedingung: frei Haus")));

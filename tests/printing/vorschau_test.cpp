@@ -109,7 +109,7 @@ TEST_F(EingabeVorschau, TheReportDataTakeTheTotalsFromTheEditorAndLeaveTheStored
         {"SummeNetto", "1.000,00"},
         {"SummeBrutto", "1.190,00"},
         {"Nettosumme", "1.000,00"},
-        {"Mwstsumme", "190,00"},
+        {"Mwstsumme", "1.682,35"}, // the VAT of the 45 positions, whatever the editor's totals
         {"Gesamtsumme", "1.190,00"},
         {"Rechnungsnummer", ""},
         {"Mitteilung", ""},

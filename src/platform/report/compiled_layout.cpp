@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFontMetricsF>
 #include <QImage>
+#include <algorithm>
 
 namespace zv::report
 {
@@ -84,9 +85,26 @@ std::vector<CompiledLayout::Line> CompiledLayout::compileLines(const QVector<Tab
         line.condition.collectNames(used_);
         noteError(QStringLiteral("Tabelle"), line.condition);
         line.dropIfEmpty = l.dropIfEmpty;
+        line.forEach = l.forEach.trimmed();
         out.push_back(std::move(line));
     }
     return out;
+}
+
+void CompiledLayout::noteUngroupedLines()
+{
+    if (!table_)
+        return;
+    for (const auto* lines :
+         {&table_->headerLines, &table_->footer, &table_->carryBottom, &table_->carryTop}) {
+        for (const Line& line : *lines) {
+            const bool grouped = std::any_of(sums_.begin(), sums_.end(), [&](const Sum& s) {
+                return !s.groupBy.isEmpty() && s.groupBy.source() == line.forEach;
+            });
+            if (!line.forEach.isEmpty() && !grouped)
+                errors_ << QStringLiteral("Tabelle: keine Summe ist nach %1 gruppiert").arg(line.forEach);
+        }
+    }
 }
 
 CompiledLayout::Object CompiledLayout::compileObject(const LayoutObject& o, const QString& layoutFolder)
@@ -153,13 +171,17 @@ CompiledLayout::CompiledLayout(Layout layout, const QString& layoutFolder) : lay
     }
     if (layout_.kind == ProjectKind::List) {
         for (const SumSpec& s : layout_.sums) {
-            Sum sum{s.name, Expression(s.counter ? QString() : s.value), Expression(s.condition), s.counter};
+            Sum sum{s.name, Expression(s.counter ? QString() : s.value), Expression(s.condition), s.counter,
+                    Expression(s.groupBy.trimmed())};
             sum.value.collectNames(used_);
             sum.condition.collectNames(used_);
+            sum.groupBy.collectNames(used_);
             noteError(s.name, sum.value);
             noteError(s.name, sum.condition);
+            noteError(s.name, sum.groupBy);
             sums_.push_back(std::move(sum));
         }
+        noteUngroupedLines();
     }
 }
 

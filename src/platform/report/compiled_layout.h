@@ -53,6 +53,7 @@ class CompiledLayout
         Expression value;
         Expression condition;
         bool counter = false;
+        Expression groupBy; // empty: not grouped
     };
     const std::vector<Sum>& sums() const { return sums_; }
 
@@ -71,6 +72,7 @@ class CompiledLayout
         bool bold = true;
         Expression condition;
         bool dropIfEmpty = false;
+        QString forEach; // the grouping whose values the line repeats for; empty: printed once
     };
     struct Table {
         QRectF rect;
@@ -104,6 +106,7 @@ class CompiledLayout
     std::vector<Line> compileLines(const QVector<TableLine>& lines);
     void noteErrors(const QString& owner, const QStringList& errors);
     void noteError(const QString& owner, const Expression& e);
+    void noteUngroupedLines();
 
     Layout layout_;
     std::vector<Object> objects_;

@@ -55,6 +55,10 @@ struct TableLine {
     bool bold = true;
     QString condition;        // an expression; the line prints only where it holds (empty: always)
     bool dropIfEmpty = false; // left out when every insertion of its cells gives the empty text
+    // A grouping (the `groupBy` of the sums, e.g. "MwSt_Prozent"): the line prints once for each
+    // value of it that the rows used, in ascending order, with "@Gruppe" the value and each sum
+    // grouped by it the part of that value. Empty: the line prints once.
+    QString forEach;
     bool operator==(const TableLine&) const = default;
     int span(qsizetype cell) const { return cell < spans.size() ? std::max(1, spans[cell]) : 1; }
 };
@@ -148,11 +152,14 @@ struct SheetSetup {
 
 // A sum over the printed rows of a list: of an expression (a field, "Menge * Preis"), over the rows
 // where `condition` holds; or, as a counter, the number of those rows. Layouts insert it by its name.
+// With `groupBy` (an expression, e.g. "MwSt_Prozent") the sum also keeps a part for each value of it;
+// table lines with that `forEach` print the parts, one line a value.
 struct SumSpec {
     QString name;
     QString value; // expression; unused by a counter
     QString condition;
     bool counter = false;
+    QString groupBy;
     bool operator==(const SumSpec&) const = default;
 };
 

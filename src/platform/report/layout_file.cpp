@@ -214,6 +214,8 @@ QJsonArray linesToJson(const QVector<TableLine>& lines)
             o.insert("condition", l.condition);
         if (l.dropIfEmpty)
             o.insert("dropIfEmpty", true);
+        if (!l.forEach.isEmpty())
+            o.insert("forEach", l.forEach);
         array.append(o);
     }
     return array;
@@ -238,6 +240,7 @@ QVector<TableLine> linesFromJson(const QJsonValue& v)
         line.bold = flag(f, "bold", true);
         line.condition = text(f, "condition");
         line.dropIfEmpty = flag(f, "dropIfEmpty", false);
+        line.forEach = text(f, "forEach").trimmed();
         lines.append(line);
     }
     return lines;
@@ -408,6 +411,8 @@ QJsonArray sumsToJson(const QVector<SumSpec>& sums)
             o.insert("counter", true);
         else
             o.insert("value", s.value);
+        if (!s.groupBy.isEmpty())
+            o.insert("groupBy", s.groupBy);
         array.append(o);
     }
     return array;
@@ -419,7 +424,7 @@ QVector<SumSpec> sumsFromJson(const QJsonValue& v)
     for (const QJsonValue& item : v.toArray()) {
         const QJsonObject o = item.toObject();
         SumSpec s{text(o, "name").trimmed(), text(o, "value"), text(o, "condition"),
-                  flag(o, "counter", false)};
+                  flag(o, "counter", false), text(o, "groupBy").trimmed()};
         if (s.name.isEmpty())
             throw FormatError{QStringLiteral("Summe ohne Namen")};
         sums.append(s);

@@ -74,11 +74,15 @@ void ListComposer::addToSums(ValueSet& values)
         if (!holds(sums[i].condition))
             continue;
         try {
+            std::optional<format::Decimal> amount;
             if (sums[i].counter) {
-                sums_[i] += format::Decimal(1);
+                amount = format::Decimal(1);
             } else if (const auto v = sums[i].value.evaluate(values)) {
-                if (const auto n = v->toNumber())
-                    sums_[i] += *n;
+                amount = v->toNumber();
+            }
+            if (amount) {
+                sums_[i] += *amount;
+                sumGroups_.add(sums[i], i, values, *amount);
             }
         } catch (const std::exception&) {
             // a sum beyond the range of the exact decimals keeps its last value
@@ -92,6 +96,7 @@ void ListComposer::beginPage(ValueSet& values, bool withTable)
     setPageNames(values, pagesDone_ + 1);
     if (!sumsPublished_) {
         sums_.assign(layout_.sums().size(), format::Decimal());
+        sumGroups_.reset(layout_.sums().size());
         publishSums(values);
         sumsPublished_ = true;
     }
@@ -176,40 +181,51 @@ void ListComposer::drawCells(const std::vector<Cell>& cells, const QFont& font, 
 std::vector<ListComposer::LaidLine> ListComposer::layLines(const Lines& lines, const ValueLookup& values,
                                                            const QFont& font) const
 {
-    const auto* table = layout_.table();
-    const auto& columns = table->columns;
     std::vector<LaidLine> laid;
     for (const auto& line : lines) {
-        if (!line.condition.holds(values))
+        if (line.forEach.isEmpty()) {
+            layLine(line, values, font, laid);
             continue;
-        LaidLine l;
-        l.font = font;
-        l.font.setBold(line.bold);
-        l.height = table->spec.rowHeight;
-        bool inserts = false;
-        bool filled = false;
-        std::size_t column = 0;
-        for (std::size_t k = 0; k < line.cells.size() && column < columns.size(); ++k) {
-            const std::size_t last = std::min(columns.size(), column + std::size_t(line.spans[k])) - 1;
-            Cell cell{columns[column].left,
-                      columns[last].left + columns[last].width - columns[column].left,
-                      columns[column].flags,
-                      {}};
-            bool cellFilled = false;
-            cell.text = line.cells[k].evaluate(values, columns[column].mask, false, &cellFilled);
-            inserts = inserts || line.cells[k].hasInsertions();
-            filled = filled || cellFilled;
-            l.height = std::max(
-                l.height, textHeight(l.font, cell.text, cell.width - 2 * CellPadX, table->spec.wrapText) +
-                              2 * CellPadY);
-            l.cells.push_back(std::move(cell));
-            column = last + 1;
         }
-        if (line.dropIfEmpty && inserts && !filled)
-            continue;
-        laid.push_back(std::move(l));
+        for (const QString& value : sumGroups_.values(layout_.sums(), line.forEach))
+            layLine(line, GroupValues(values, sumGroups_, layout_.sums(), line.forEach, value), font, laid);
     }
     return laid;
+}
+
+void ListComposer::layLine(const CompiledLayout::Line& line, const ValueLookup& values, const QFont& font,
+                           std::vector<LaidLine>& laid) const
+{
+    const auto* table = layout_.table();
+    const auto& columns = table->columns;
+    if (!line.condition.holds(values))
+        return;
+    LaidLine l;
+    l.font = font;
+    l.font.setBold(line.bold);
+    l.height = table->spec.rowHeight;
+    bool inserts = false;
+    bool filled = false;
+    std::size_t column = 0;
+    for (std::size_t k = 0; k < line.cells.size() && column < columns.size(); ++k) {
+        const std::size_t last = std::min(columns.size(), column + std::size_t(line.spans[k])) - 1;
+        Cell cell{columns[column].left,
+                  columns[last].left + columns[last].width - columns[column].left,
+                  columns[column].flags,
+                  {}};
+        bool cellFilled = false;
+        cell.text = line.cells[k].evaluate(values, columns[column].mask, false, &cellFilled);
+        inserts = inserts || line.cells[k].hasInsertions();
+        filled = filled || cellFilled;
+        l.height = std::max(l.height,
+                            textHeight(l.font, cell.text, cell.width - 2 * CellPadX, table->spec.wrapText) +
+                                2 * CellPadY);
+        l.cells.push_back(std::move(cell));
+        column = last + 1;
+    }
+    if (line.dropIfEmpty && inserts && !filled)
+        return;
+    laid.push_back(std::move(l));
 }
 
 double ListComposer::heightOf(const std::vector<LaidLine>& lines)

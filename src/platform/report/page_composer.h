@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/report/compiled_layout.h"
+#include "platform/report/sum_groups.h"
 #include "platform/report/value_set.h"
 
 #include <functional>
@@ -75,6 +76,8 @@ class ListComposer : public PageComposer
     void beginPage(ValueSet& values, bool withTable);
     void drawHeader(const ValueLookup& values);
     std::vector<LaidLine> layLines(const Lines& lines, const ValueLookup& values, const QFont& font) const;
+    void layLine(const CompiledLayout::Line& line, const ValueLookup& values, const QFont& font,
+                 std::vector<LaidLine>& laid) const;
     static double heightOf(const std::vector<LaidLine>& lines);
     void drawLines(const std::vector<LaidLine>& lines, bool header);
     void drawCells(const std::vector<Cell>& cells, const QFont& font, bool header, double height,
@@ -93,6 +96,7 @@ class ListComposer : public PageComposer
         pageValues_;        // what the page objects show: the last printed row, at the end the final values
     ValueSnapshot lastRow_; // the values as the last row printed, for the carry-over lines
     std::vector<format::Decimal> sums_;
+    SumGroups sumGroups_;
     std::vector<PageItem> tableItems_;
 };
 

@@ -350,7 +350,8 @@ TEST_F(Designer, TheInvoiceFeaturesAreSetUpInThePanelAndSaved)
         if (b->text().endsWith(QStringLiteral("hinzufügen")))
             b->click();
     ASSERT_EQ(carry->rowCount(), 1);
-    ASSERT_EQ(carry->columnCount(), 3 + 4); // the table's columns, then spans, condition, bold, left out
+    ASSERT_EQ(carry->columnCount(), 3 + 5); // the table's columns, then spans, condition, bold, left out,
+                                            // the grouping it repeats for
     carry->item(0, 0)->setText(QStringLiteral("Übertrag"));
     carry->setItem(0, 1, new QTableWidgetItem(QStringLiteral("{NettoSumme}")));
     carry->setItem(0, 3, new QTableWidgetItem(QStringLiteral("2, 1")));
@@ -362,6 +363,7 @@ TEST_F(Designer, TheInvoiceFeaturesAreSetUpInThePanelAndSaved)
     EXPECT_TRUE(
         sums.findChild<QLabel*>(QStringLiteral("sumErrors"))->text().contains(QStringLiteral("Betrag *")));
     sums.table()->item(0, 1)->setText(QStringLiteral("Betrag"));
+    sums.table()->setItem(0, 4, new QTableWidgetItem(QStringLiteral("MwSt_Prozent")));
     EXPECT_TRUE(sums.findChild<QLabel*>(QStringLiteral("sumErrors"))->text().isEmpty());
     model.setSums(sums.sums());
     EXPECT_NE(window->action(QStringLiteral("sumsAction")), nullptr);
@@ -380,8 +382,11 @@ TEST_F(Designer, TheInvoiceFeaturesAreSetUpInThePanelAndSaved)
     EXPECT_EQ(table.carryBottom[0].cells,
               (QStringList{QStringLiteral("Übertrag"), QStringLiteral("{NettoSumme}")}));
     EXPECT_EQ(table.carryBottom[0].spans, (QVector<int>{2, 1}));
-    EXPECT_EQ(read.layout.sums,
-              (QVector<SumSpec>{SumSpec{QStringLiteral("NettoSumme"), QStringLiteral("Betrag"), {}, false}}));
+    EXPECT_EQ(read.layout.sums, (QVector<SumSpec>{SumSpec{QStringLiteral("NettoSumme"),
+                                                          QStringLiteral("Betrag"),
+                                                          {},
+                                                          false,
+                                                          QStringLiteral("MwSt_Prozent")}}));
 }
 
 TEST_F(Designer, CopyAndPasteGoThroughTheClipboardAndTheTableStaysOne)

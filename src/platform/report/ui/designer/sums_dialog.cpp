@@ -16,7 +16,7 @@ namespace zv::report
 namespace
 {
 
-enum SumColumn { SumName, SumValue, SumCondition, SumCounter, SumColumnCount };
+enum SumColumn { SumName, SumValue, SumCondition, SumCounter, SumGroupBy, SumColumnCount };
 
 } // namespace
 
@@ -25,15 +25,21 @@ SumsDialog::SumsDialog(const QVector<SumSpec>& sums, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Summen und Zähler"));
     auto* layout = new QVBoxLayout(this);
-    auto* hint =
-        new QLabel(QStringLiteral("Summen über die gedruckten Zeilen, in Texten als {Name} einzufügen. "
-                                  "Wert und Bedingung sind Ausdrücke, z. B. Menge * Preis und MwSt = 19."),
-                   this);
+    auto* hint = new QLabel(
+        QStringLiteral("Summen über die gedruckten Zeilen, in Texten als {Name} einzufügen. "
+                       "Wert und Bedingung sind Ausdrücke, z. B. Menge * Preis und MwSt = 19.\n"
+                       "Gruppiert nach: ein Ausdruck, z. B. MwSt_Prozent; die Summe führt dann "
+                       "einen Teil je Wert. Eine Tabellenzeile mit \"je Gruppe\" = MwSt_Prozent "
+                       "druckt sich einmal je benutztem Wert, aufsteigend: darin ist {@Gruppe} der "
+                       "Wert und {Name} der Teil der Summe, z. B. \"zzgl. {@Gruppe} % USt auf "
+                       "{NettoJeSatz|#,##0.00}\"."),
+        this);
     hint->setWordWrap(true);
     layout->addWidget(hint);
     table_->setObjectName(QStringLiteral("sumsTable"));
     table_->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Wert"),
-                                       QStringLiteral("Bedingung"), QStringLiteral("Zähler")});
+                                       QStringLiteral("Bedingung"), QStringLiteral("Zähler"),
+                                       QStringLiteral("Gruppiert nach")});
     table_->horizontalHeader()->setSectionResizeMode(SumValue, QHeaderView::Stretch);
     table_->horizontalHeader()->setSectionResizeMode(SumCondition, QHeaderView::Stretch);
     table_->setRowCount(int(sums.size()));
@@ -42,6 +48,7 @@ SumsDialog::SumsDialog(const QVector<SumSpec>& sums, QWidget* parent)
         table_->setItem(r, SumValue, new QTableWidgetItem(sums[r].value));
         table_->setItem(r, SumCondition, new QTableWidgetItem(sums[r].condition));
         table_->setItem(r, SumCounter, checkableItem(sums[r].counter));
+        table_->setItem(r, SumGroupBy, new QTableWidgetItem(sums[r].groupBy));
     }
     layout->addWidget(table_, 1);
     auto* rowButtons = new QHBoxLayout;
@@ -73,7 +80,7 @@ SumsDialog::SumsDialog(const QVector<SumSpec>& sums, QWidget* parent)
         showErrors();
     });
     connect(table_, &QTableWidget::itemChanged, this, &SumsDialog::showErrors);
-    resize(640, 360);
+    resize(760, 400);
     showErrors();
 }
 
@@ -87,7 +94,7 @@ QVector<SumSpec> SumsDialog::sums() const
         };
         const QTableWidgetItem* counter = table_->item(r, SumCounter);
         SumSpec s{text(SumName), text(SumValue), text(SumCondition),
-                  counter && counter->checkState() == Qt::Checked};
+                  counter && counter->checkState() == Qt::Checked, text(SumGroupBy)};
         if (!s.name.isEmpty())
             sums << s;
     }

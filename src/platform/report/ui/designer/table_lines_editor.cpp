@@ -13,8 +13,8 @@ namespace zv::report
 namespace
 {
 
-// The columns after the cells: spans, condition, bold, left out when empty.
-enum LineColumn { SpansColumn, ConditionColumn, BoldColumn, DropColumn, LineColumnCount };
+// The columns after the cells: spans, condition, bold, left out when empty, the grouping repeated for.
+enum LineColumn { SpansColumn, ConditionColumn, BoldColumn, DropColumn, ForEachColumn, LineColumnCount };
 
 QString textAt(const QTableWidget* table, int row, int column)
 {
@@ -98,7 +98,8 @@ void TableLinesEditor::setLines(const QVector<TableLine>& lines, const QStringLi
     table_->setColumnCount(columns_ + LineColumnCount);
     table_->setHorizontalHeaderLabels(
         columnTitles + QStringList{QStringLiteral("Spalten je Zelle"), QStringLiteral("Bedingung"),
-                                   QStringLiteral("fett"), QStringLiteral("leer: weglassen")});
+                                   QStringLiteral("fett"), QStringLiteral("leer: weglassen"),
+                                   QStringLiteral("je Gruppe")});
     table_->setRowCount(int(lines.size()));
     for (int r = 0; r < lines.size(); ++r) {
         const TableLine& line = lines[r];
@@ -114,6 +115,7 @@ void TableLinesEditor::setLines(const QVector<TableLine>& lines, const QStringLi
         }
         table_->setItem(r, columns_ + BoldColumn, checkableItem(line.bold));
         table_->setItem(r, columns_ + DropColumn, checkableItem(line.dropIfEmpty));
+        table_->setItem(r, columns_ + ForEachColumn, new QTableWidgetItem(line.forEach));
     }
 }
 
@@ -134,6 +136,7 @@ QVector<TableLine> TableLinesEditor::lines() const
         line.condition = textAt(table_, r, columns_ + ConditionColumn).trimmed();
         line.bold = checkedAt(table_, r, columns_ + BoldColumn);
         line.dropIfEmpty = checkedAt(table_, r, columns_ + DropColumn);
+        line.forEach = textAt(table_, r, columns_ + ForEachColumn).trimmed();
         lines << line;
     }
     return lines;

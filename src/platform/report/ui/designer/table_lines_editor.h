@@ -12,8 +12,8 @@ namespace zv::report
 
 // Edits the header, footer or carry-over lines of a table: a row per line with its cells from the
 // left, then how many columns each cell spans ("3, 1": the first cell covers three columns, the
-// second the fourth), the line's condition, and whether it is bold and left out when its insertions
-// are all empty. Buttons add and remove lines.
+// second the fourth), the line's condition, whether it is bold and left out when its insertions
+// are all empty, and the grouping of sums it prints once a value for. Buttons add and remove lines.
 class TableLinesEditor : public QWidget
 {
     Q_OBJECT
