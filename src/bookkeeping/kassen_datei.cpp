@@ -1,6 +1,9 @@
 #include "bookkeeping/kassen_datei.h"
 
 #include "app/path_helpers.h"
+#include "platform/db/column_rules.h"
+#include "platform/db/schema_names.h"
+#include "platform/db/sql_name.h"
 #include "schema/field_descriptors.h"
 #include "schema/file_under_construction.h"
 
@@ -107,8 +110,13 @@ void Check_Feldnamen(db::Database& firmenDB)
     }
     db::Transaction transaction(firmenDB);
     for (const char* name : {"Summe_Einnahmen_Vorjahr", "Summe_Ausgaben_Vorjahr", "Summe_MwstEin_Vorjahr",
-                             "Summe_MwstAus_Vorjahr"})
-        firmenDB.appendNumberField(tabelle, {QLatin1String(name), FieldType::Double, 0});
+                             "Summe_MwstAus_Vorjahr"}) {
+        const FieldDef feld{QLatin1String(name), FieldType::Double, 0};
+        const QString spalte = db::quotedName(feld.name);
+        firmenDB.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3%4")
+                             .arg(db::quotedName(tabelle), spalte, db::detail::declaredType(feld),
+                                  db::detail::columnConstraints(feld, spalte)));
+    }
     transaction.commit();
 }
 

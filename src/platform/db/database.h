@@ -70,9 +70,6 @@ class Database
     // Makes an index of our own match `index`: created when missing, built again when its fields or
     // its uniqueness differ (a file made by an earlier version). True when something changed.
     bool ensureExtraIndex(const QString& table, const IndexDef& index);
-    // Appends a number field (Integer, Long, Double, Date) as the table's last field; existing rows
-    // hold Null in it.
-    void appendNumberField(const QString& table, const FieldDef& field);
     bool tableExists(const QString& table) const;
     QStringList tableNames() const;                  // in creation order
     TableInfo tableInfo(const QString& table) const; // 3265 when the table is missing

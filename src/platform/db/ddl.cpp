@@ -118,20 +118,6 @@ void Database::createIndex(const QString& table, const IndexDef& index, bool ext
                      quotedName(realTable), columns));
 }
 
-void Database::appendNumberField(const QString& table, const FieldDef& field)
-{
-    requireOpen();
-    const QString realTable = requireTable(handle_, table, err::TableNotFound);
-    if (field.type == FieldType::Text || field.type == FieldType::Memo)
-        throw jetError(err::General, QStringLiteral("only number fields are appended: ") + field.name);
-    for (const FieldDef& existing : readFields(handle_, realTable)) {
-        if (sameName(existing.name, field.name))
-            throw jetError(err::General, QStringLiteral("field defined twice: ") + field.name);
-    }
-    execute(
-        QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(quotedName(realTable), columnDefinition(field)));
-}
-
 bool Database::ensureExtraIndex(const QString& table, const IndexDef& index)
 {
     requireOpen();
