@@ -345,6 +345,11 @@ bool KundenInp::Taste(int taste)
 
 void KundenInp::closeEvent(QCloseEvent* event)
 {
+    // A customer in hand is saved, dropped or kept (the window stays) as the user answers.
+    if (Kundenhaelfte_ && !Kundenhaelfte_->mayClose()) {
+        event->ignore();
+        return;
+    }
     Form_Unload();
     event->accept();
 }

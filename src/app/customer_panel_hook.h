@@ -53,6 +53,9 @@ class CustomerRecordHalf : public QWidget
     virtual void SaveDaten() = 0;
     virtual void CancelDaten() = 0;
     virtual void DelDaten() = 0;
+    // Before the main window goes: with a customer in hand, whether to save it, drop it or stay.
+    // False when the window is to stay.
+    virtual bool mayClose() { return true; }
     virtual void SeekDaten() = 0;
     virtual void SortDaten() = 0;
     virtual void ViewDaten() = 0;

@@ -45,7 +45,7 @@ constexpr Spalte GezeigteSpalten[] = {
     {"Anschrift1", "", 2800},
     {"Anschrift3", "", 2500},
     {"Anschrift4", "", 2500},
-    {"SummeBrutto", "Gesamt brutto", 1500},
+    {"SummeBrutto", "Offen brutto", 1500}, // the gross total less the partial payments
 };
 
 db::Database& firmenDB()

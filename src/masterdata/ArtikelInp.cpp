@@ -9,6 +9,7 @@
 #include "masterdata/artikel_daten.h"
 #include "masterdata/eingabeboxen.h"
 #include "masterdata/masterdata_kind.h"
+#include "masterdata/record_window_spec.h"
 #include "platform/db/database.h"
 #include "platform/runtime/error_numbers.h"
 #include "platform/runtime/runtime_error.h"
@@ -96,13 +97,14 @@ std::pair<int, int> boxenDerSeite(int seite)
 } // namespace
 
 ArtikelInp::ArtikelInp(QWidget* parent)
-    : QDialog(parent), regeln_([this] { return eingabe(); },
-                               [this](const artikel::Ablehnung& ablehnung) {
-                                   ui::showMessage({.text = ablehnung.text});
-                                   waehleSeite(0);
-                                   activateWindow();
-                                   Text1(ablehnung.box)->setFocus();
-                               })
+    : QDialog(parent), ui::RecordWindow(static_cast<QWidget&>(*this)),
+      regeln_([this] { return eingabe(); },
+              [this](const artikel::Ablehnung& ablehnung) {
+                  ui::showMessage({.text = ablehnung.text});
+                  waehleSeite(0);
+                  activateWindow();
+                  Text1(ablehnung.box)->setFocus();
+              })
 {
     setObjectName(QStringLiteral("ArtikelInp"));
     setWindowTitle(QStringLiteral("Artikelverwaltung"));
@@ -413,7 +415,7 @@ void ArtikelInp::baueSeite(int seite)
         buildSupplierPane(flaeche);
     }
     // The boxes take the texts written while they were not built, and the state of the mode.
-    const bool eingabe = session_ && !session_->browsing();
+    const bool eingabe = rowInHand();
     const auto [erste, ende] = boxenDerSeite(seite);
     for (int box = erste; box < ende; ++box) {
         QString& text = ungebaut_[std::size_t(box)];
@@ -677,7 +679,7 @@ void ArtikelInp::laden()
         GlobalState& g = G();
         g.Neu_Modus = false;
         g.Edit_Modus = false;
-        zeigeModus();
+        showMode();
         db::Database& firma = firmenDatenbank();
         artikel::liesFreifelderArtikel(firma);
         zeigeFreifeldnamen();
@@ -736,17 +738,15 @@ void ArtikelInp::zeigeFreifeldnamen()
 
 void ArtikelInp::oeffneArtikel()
 {
-    session_.reset();
-    session_ = std::make_unique<record::RecordSession>(
-        firmenDatenbank(), record::RecordSource{.table = articleKind().table, .sort = G().Sortfolge_Artikel},
-        regeln_,
-        record::SessionRules{.afterSave = record::SessionRules::AfterSave::RememberedRow,
-                             .addAgainAfterSave = true},
-        record::EditFlags{
-            .adding = &G().Neu_Modus, .editing = &G().Edit_Modus, .bookmark = &G().Bookmark_Merker});
-    session_->open();
-    if (session_->count() > 0) {
-        zeigeAnzahl();
+    record::RecordSession& sitzung =
+        makeSession(firmenDatenbank(),
+                    recordWindowSpec(articleKind(), G().Sortfolge_Artikel,
+                                     {.afterSave = record::SessionRules::AfterSave::RememberedRow,
+                                      .addAgainAfterSave = true}),
+                    regeln_);
+    sitzung.open();
+    if (sitzung.count() > 0) {
+        showCount();
     }
     ShowCurrent_Artikel_Record();
 }
@@ -799,14 +799,9 @@ void ArtikelInp::Clear_Artikel_DataFields()
     });
 }
 
-bool ArtikelInp::hatAktuellenDatensatz() const
-{
-    return session_ && session_->isOpen() && session_->hasCurrentRow();
-}
-
 void ArtikelInp::ShowCurrent_Artikel_Record()
 {
-    if (!hatAktuellenDatensatz()) {
+    if (!hasCurrentRow()) {
         Clear_Artikel_DataFields();
         return;
     }
@@ -816,7 +811,7 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
         std::array<QVariant, artikel::Anzahl_Boxen> werte;
         QVariant pfad;
         try {
-            db::Recordset& rs = session_->recordset();
+            db::Recordset& rs = session()->recordset();
             for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
                 werte[std::size_t(box)] = rs.field(box);
             }
@@ -876,14 +871,15 @@ void ArtikelInp::zeigeGewaehltesBild(const QString& pfad, const QImage& bild)
     vorschauPfad_ = pfad;
 }
 
-void ArtikelInp::zeigeAnzahl()
+void ArtikelInp::showCount()
 {
-    dsatzPanel_->setText(QStringLiteral("Datensätze: ") + QString::number(session_ ? session_->count() : 0));
+    dsatzPanel_->setText(QStringLiteral("Datensätze: ") +
+                         QString::number(session() ? session()->count() : 0));
 }
 
-void ArtikelInp::zeigeModus()
+void ArtikelInp::showMode()
 {
-    const bool eingabe = session_ && !session_->browsing();
+    const bool eingabe = rowInHand();
     for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
         if (QWidget* widget = boxes_[std::size_t(box)]) {
             widget->setEnabled(eingabe && box != artikel::AktBestand);

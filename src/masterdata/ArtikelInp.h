@@ -5,7 +5,7 @@
 #include "masterdata/artikel_regeln.h"
 #include "masterdata/artikel_speichern.h"
 #include "platform/record/record_session.h"
-#include "platform/ui/record_outcome_message.h"
+#include "platform/ui/record_window.h"
 
 #include <QDialog>
 #include <QString>
@@ -33,7 +33,7 @@ namespace zv
 // article order, with add, edit, save, cancel, delete, search, quick search and re-sort. Box i
 // (Text1, Combo1 or Check1) shows field i. The articles, the mode and the row in hand are its
 // record session; the article shown is always the session's current row.
-class ArtikelInp : public QDialog
+class ArtikelInp : public QDialog, public ui::RecordWindow
 {
     Q_OBJECT
 
@@ -45,16 +45,7 @@ class ArtikelInp : public QDialog
     void Clear_Artikel_DataFields();
     void Load_SortConf();
 
-    void AddDaten();
-    void EditDaten();
-    void SaveDaten();
-    void CancelDaten();
-    void DelDaten();
     void DelAlleDaten();
-    void FirstDaten();
-    void PrevDaten();
-    void NextDaten();
-    void LastDaten();
     void SeekDaten();
     void SortDaten();
     void ViewDaten();
@@ -91,7 +82,6 @@ class ArtikelInp : public QDialog
     QLabel* DSatzPanel() const { return dsatzPanel_; }
     QLabel* InfoPanel() const { return infoPanel_; }
     QMenu* menu(const QString& name) const;
-    record::RecordSession* session() const { return session_.get(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,6 +89,14 @@ class ArtikelInp : public QDialog
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // The record window's hooks.
+    void showCurrentRow() override { ShowCurrent_Artikel_Record(); }
+    void clearFields() override { Clear_Artikel_DataFields(); }
+    void showMode() override; // boxes, buttons, menus and bars as the session's mode says
+    void focusFirstBox() override;
+    void showCount() override;
+    bool beforeAdd() override;
+
     // Construction and load.
     void buildBoxes();
     QWidget* baueBox(int box, QWidget* eltern); // the box and its caption
@@ -123,14 +121,10 @@ class ArtikelInp : public QDialog
     void zeigeBild(const QString& pfad);
     void zeigeGewaehltesBild(const QString& pfad, const QImage& bild); // a file chosen anew
     void leereBild();
-    void zeigeAnzahl();
-    void zeigeModus(); // boxes, buttons, menus and bars as the session's mode says
-    bool hatAktuellenDatensatz() const;
     artikel::Artikeleingabe eingabe() const;
     artikel::Zahlformate formate() const;
 
     // Commands.
-    void blaettern(ui::BrowseStep schritt);
     void schnellsuche();
     bool hotkey(int key);
     void waehleSeite(int seite);
@@ -188,7 +182,6 @@ class ArtikelInp : public QDialog
     QLabel* infoPanel_ = nullptr;
 
     artikel::Artikelregeln regeln_;
-    std::unique_ptr<record::RecordSession> session_;
     bool regelLaeuft_ = false;
     bool zeigt_ = false; // a record is being shown: the movement box is emptied without arithmetic
 };

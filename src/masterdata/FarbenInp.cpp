@@ -25,8 +25,7 @@ FarbenInp::FarbenInp(QWidget* parent)
                        {.caption = QStringLiteral("Farben eingeben"),
                         .table = QStringLiteral("Farben_Tabelle"),
                         .index = QStringLiteral("Farben_Index"),
-                        .rowLimit = Hoechstzahl,
-                        .addAgainAfterSave = true,
+                        .rules = {.rowLimit = Hoechstzahl, .addAgainAfterSave = true},
                         .firstRowBeforeAddAgain = true},
                        programmweiterEditZustand(), parent)
 {

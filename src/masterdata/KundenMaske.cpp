@@ -7,6 +7,7 @@
 #include "masterdata/kunden_daten.h"
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_kind.h"
+#include "masterdata/record_window_spec.h"
 #include "platform/bank/electronic_form.h"
 #include "platform/db/database.h"
 #include "platform/format/date_text.h"
@@ -111,17 +112,18 @@ class ElektronischeForm : public QValidator
 } // namespace
 
 KundenMaske::KundenMaske(QWidget* parent)
-    : CustomerRecordHalf(parent), regeln_([this] { return eingabe(); },
-                                          [this](const kunden::Ablehnung& ablehnung) {
-                                              meldung(ablehnung.text, ui::MessageIcon::None);
-                                              boxes_[std::size_t(ablehnung.box)]->setFocus();
-                                          })
+    : CustomerRecordHalf(parent), ui::RecordWindow(static_cast<QWidget&>(*this)),
+      regeln_([this] { return eingabe(); },
+              [this](const kunden::Ablehnung& ablehnung) {
+                  meldung(ablehnung.text, ui::MessageIcon::None);
+                  boxes_[std::size_t(ablehnung.box)]->setFocus();
+              })
 {
     setObjectName(QStringLiteral("KundenMaske"));
     ui::layOutTextsUnshaped(this);
     buildBoxes();
     buildLayout();
-    zeigeModus();
+    showMode();
     for (const QString& name : G().Bundeslaender) {
         qobject_cast<QComboBox*>(boxes_[kunden::Bundesland])->addItem(name);
     }
@@ -412,20 +414,15 @@ void KundenMaske::Clear_Kunden_DataFields()
     leereBankzeilen();
 }
 
-bool KundenMaske::hatAktuellenDatensatz() const
-{
-    return session_ && session_->hasCurrentRow();
-}
-
 void KundenMaske::ShowCurrent_Kunden_Record()
 {
     ui::runTrapped([this] {
-        if (!hatAktuellenDatensatz()) {
+        if (!hasCurrentRow()) {
             Clear_Kunden_DataFields();
             return;
         }
         leereBankzeilen();
-        db::Recordset& rs = session_->recordset();
+        db::Recordset& rs = session()->recordset();
         for (int box = 0; box < kunden::Anzahl_Boxen; ++box) {
             const QVariant wert = rs.field(box);
             if (wert.typeId() == QMetaType::QString && !kunden::istDatumsbox(box)) {
@@ -448,9 +445,9 @@ void KundenMaske::ShowCurrent_Kunden_Record()
     });
 }
 
-void KundenMaske::zeigeAnzahl()
+void KundenMaske::showCount()
 {
-    dsatzText_ = QStringLiteral("Datensätze: ") + QString::number(session_ ? session_->count() : 0);
+    dsatzText_ = QStringLiteral("Datensätze: ") + QString::number(session() ? session()->count() : 0);
     Q_EMIT recordCountTextChanged(dsatzText_);
 }
 
@@ -546,93 +543,45 @@ void KundenMaske::Lade_Ausblendungen()
 void KundenMaske::oeffneKunden()
 {
     ui::runTrapped([this] {
-        session_.reset();
+        dropSession();
         G().Sortierung_Kunden = 0;
-        session_ = std::make_unique<record::RecordSession>(
-            firmenDB(),
-            record::RecordSource{.table = QStringLiteral("Kunden_Tabelle"),
-                                 .sort = customerKind().defaultSort},
-            regeln_, record::SessionRules{.addAgainAfterSave = true},
-            record::EditFlags{.adding = &G().Neu_Modus,
-                              .editing = &G().Edit_Modus,
-                              .bookmark = &G().Bookmark_Merker,
-                              .searchMode = &G().Suchmodus_Kunden});
-        session_->setSearchModeObserver([this](bool aktiv) { suchmodusGeaendert(aktiv); });
+        record::RecordSession& sitzung =
+            makeSession(firmenDB(),
+                        recordWindowSpec(customerKind(), customerKind().defaultSort,
+                                         {.addAgainAfterSave = true}, &G().Suchmodus_Kunden),
+                        regeln_);
         try {
-            session_->open();
+            sitzung.open();
         } catch (...) {
-            session_.reset();
+            dropSession();
             throw;
         }
-        zeigeAnzahl();
+        showCount();
         ShowCurrent_Kunden_Record();
     });
 }
 
 void KundenMaske::schliesseKunden()
 {
-    session_.reset();
+    dropSession();
     Clear_Kunden_DataFields();
 }
 
-// ---- Search mode ----
-
-void KundenMaske::suchmodusGeaendert(bool aktiv)
+void KundenMaske::searchModeSwitched(bool aktiv)
 {
     Q_EMIT searchModeChanged(aktiv, aktiv ? Suchhinweis : QString());
 }
 
-void KundenMaske::beendeSuchmodus()
-{
-    if (session_) {
-        session_->endSearch();
-        return;
-    }
-    G().Suchmodus_Kunden = false;
-    suchmodusGeaendert(false);
-}
-
 void KundenMaske::sucheBeenden()
 {
-    beendeSuchmodus();
-}
-
-// ---- Browse ----
-
-void KundenMaske::FirstDaten()
-{
-    blaettern(ui::BrowseStep::First);
-}
-
-void KundenMaske::LastDaten()
-{
-    blaettern(ui::BrowseStep::Last);
-}
-
-void KundenMaske::NextDaten()
-{
-    blaettern(ui::BrowseStep::Next);
-}
-
-void KundenMaske::PrevDaten()
-{
-    blaettern(ui::BrowseStep::Previous);
-}
-
-void KundenMaske::blaettern(ui::BrowseStep schritt)
-{
-    ui::runTrapped([this, schritt] {
-        if (ui::browseAndTell(session_.get(), schritt)) {
-            ShowCurrent_Kunden_Record();
-        }
-    });
+    endSearch();
 }
 
 // ---- Add, edit, save, cancel, delete ----
 
-void KundenMaske::zeigeModus()
+void KundenMaske::showMode()
 {
-    const record::Mode modus = session_ ? session_->mode() : record::Mode::Browse;
+    const record::Mode modus = session() ? session()->mode() : record::Mode::Browse;
     for (int box = 0; box < kunden::Anzahl_Boxen; ++box) {
         boxes_[std::size_t(box)]->setEnabled(
             modus != record::Mode::Browse &&
@@ -652,97 +601,27 @@ void KundenMaske::setEditLock(bool locked)
     Q_EMIT windowLockChanged(locked);
 }
 
-void KundenMaske::AddDaten()
+void KundenMaske::focusFirstBox()
 {
-    ui::runTrapped([this] {
-        if (!session_) {
-            return;
-        }
-        const std::optional<qint64> nummer = kunden::naechsteKundennummer(firmenDB());
-        if (session_->add() != record::Outcome::Done) {
-            return;
-        }
-        Clear_Kunden_DataFields();
-        if (nummer) {
-            setBoxText(kunden::Kundennummer, QString::number(*nummer));
-        }
-        zeigeModus();
-        boxes_[kunden::Kundennummer]->setFocus();
-    });
+    boxes_[kunden::Kundennummer]->setFocus();
 }
 
-void KundenMaske::EditDaten()
+bool KundenMaske::beforeAdd()
 {
-    ui::runTrapped([this] {
-        if (!hatAktuellenDatensatz()) {
-            ui::showOutcome(record::Outcome::NoCurrentRecord);
-            return;
-        }
-        regeln_.bearbeitungBeginnt(boxText(kunden::Kundennummer));
-        if (session_->edit() != record::Outcome::Done) {
-            return;
-        }
-        zeigeModus();
-        boxes_[kunden::Kundennummer]->setFocus();
-    });
+    neueNummer_ = kunden::naechsteKundennummer(firmenDB());
+    return true;
 }
 
-void KundenMaske::SaveDaten()
+void KundenMaske::newRowBegun()
 {
-    ui::runTrapped([this] {
-        if (!session_) {
-            return;
-        }
-        const record::Outcome ergebnis = session_->save();
-        if (ergebnis == record::Outcome::DuplicateKey) {
-            ui::showOutcome(ergebnis, {.duplicateKey = customerKind().keyTaken});
-            boxes_[kunden::Kundennummer]->setFocus();
-            return;
-        }
-        if (ergebnis == record::Outcome::WriteFailed) {
-            Fehler_Anzeigen(*session_->lastError());
-            session_->settleFailedSave();
-            return;
-        }
-        if (ergebnis != record::Outcome::Done) {
-            return;
-        }
-        if (session_->lastSaveAdded()) {
-            setEditLock(false);
-            AddDaten(); // the next new customer at once
-            return;
-        }
-        zeigeModus();
-        zeigeAnzahl();
-        ShowCurrent_Kunden_Record();
-    });
+    if (neueNummer_) {
+        setBoxText(kunden::Kundennummer, QString::number(*neueNummer_));
+    }
 }
 
-void KundenMaske::CancelDaten()
+void KundenMaske::editBegins()
 {
-    ui::runTrapped([this] {
-        if (!session_) {
-            G().Neu_Modus = false;
-            G().Edit_Modus = false;
-            zeigeModus();
-            return;
-        }
-        const auto zeigen = qScopeGuard([this] { zeigeModus(); });
-        session_->cancel();
-        zeigeAnzahl();
-        ShowCurrent_Kunden_Record();
-    });
-}
-
-void KundenMaske::DelDaten()
-{
-    ui::runTrapped([this] {
-        if (!ui::deleteCurrentRow(session_.get())) {
-            return;
-        }
-        zeigeAnzahl();
-        ShowCurrent_Kunden_Record();
-    });
+    regeln_.bearbeitungBeginnt(boxText(kunden::Kundennummer));
 }
 
 } // namespace zv

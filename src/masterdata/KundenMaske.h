@@ -6,7 +6,7 @@
 #include "platform/db/jet_condition.h"
 #include "platform/db/recordset.h"
 #include "platform/record/record_session.h"
-#include "platform/ui/record_outcome_message.h"
+#include "platform/ui/record_window.h"
 
 #include <QString>
 #include <array>
@@ -28,7 +28,7 @@ namespace zv
 // caption, with the record commands that the main window's menu, toolbar and keys call. The
 // customers, the mode and the search are its record session (one per firm database); the customer
 // shown is always the current record of the session's record set, Kunden_Recordset.
-class KundenMaske : public CustomerRecordHalf
+class KundenMaske : public CustomerRecordHalf, public ui::RecordWindow
 {
     Q_OBJECT
 
@@ -44,15 +44,16 @@ class KundenMaske : public CustomerRecordHalf
     void ShowCurrentRecord() { ShowCurrent_Kunden_Record(); }
     void ClearDataFields() { Clear_Kunden_DataFields(); }
 
-    void FirstDaten() override;
-    void PrevDaten() override;
-    void NextDaten() override;
-    void LastDaten() override;
-    void AddDaten() override;
-    void EditDaten() override;
-    void SaveDaten() override;
-    void CancelDaten() override;
-    void DelDaten() override;
+    void FirstDaten() override { RecordWindow::FirstDaten(); }
+    void PrevDaten() override { RecordWindow::PrevDaten(); }
+    void NextDaten() override { RecordWindow::NextDaten(); }
+    void LastDaten() override { RecordWindow::LastDaten(); }
+    void AddDaten() override { RecordWindow::AddDaten(); }
+    void EditDaten() override { RecordWindow::EditDaten(); }
+    void SaveDaten() override { RecordWindow::SaveDaten(); }
+    void CancelDaten() override { RecordWindow::CancelDaten(); }
+    void DelDaten() override { RecordWindow::DelDaten(); }
+    bool mayClose() override { return RecordWindow::mayClose(); }
     void SeekDaten() override;
     void SortDaten() override;
     void ViewDaten() override;
@@ -105,9 +106,9 @@ class KundenMaske : public CustomerRecordHalf
     kunden::Pruefbild Bild_BIC() const { return bildBic_; }
     db::Recordset* Kunden_Recordset() const override
     {
-        return session_ ? session_->recordsetOrNull() : nullptr;
+        return session() ? session()->recordsetOrNull() : nullptr;
     }
-    QString Suchkriterium_Kunden() const { return session_ ? session_->criterion() : QString(); }
+    QString Suchkriterium_Kunden() const { return session() ? session()->criterion() : QString(); }
     const QString& Berechnete_BIC() const { return berechneteBic_; }
     QString DSatzText() const { return dsatzText_; }
 
@@ -115,18 +116,23 @@ class KundenMaske : public CustomerRecordHalf
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The record window's hooks.
+    void showCurrentRow() override { ShowCurrent_Kunden_Record(); }
+    void clearFields() override { Clear_Kunden_DataFields(); }
+    void showMode() override; // boxes, block mark and edit lock as the session's mode says
+    void focusFirstBox() override;
+    void showCount() override;
+    void searchModeSwitched(bool aktiv) override;
+    bool beforeAdd() override;
+    void newRowBegun() override;
+    void editBegins() override;
+
     void buildBoxes();
     void buildLayout();
     void setBoxText(int box, const QString& text);
-    void zeigeModus(); // boxes, block mark and edit lock as the session's mode says
     void setEditLock(bool locked);
-    void beendeSuchmodus();
-    void suchmodusGeaendert(bool aktiv);
     void leereBankzeilen();
     kunden::Kundeneingabe eingabe() const;
-    void blaettern(ui::BrowseStep schritt);
-    void zeigeAnzahl();
-    bool hatAktuellenDatensatz() const;
     void zeigeBild(QLabel* label, kunden::Pruefbild bild, kunden::Pruefbild& merker);
     void beleg(bool angebot);
     void schnellsucheAusfuehren();
@@ -159,7 +165,7 @@ class KundenMaske : public CustomerRecordHalf
     kunden::Pruefbild bildBic_ = kunden::Pruefbild::Keins;
 
     kunden::Kundenregeln regeln_;
-    std::unique_ptr<record::RecordSession> session_;
+    std::optional<qint64> neueNummer_; // the number proposed for the customer being added
     QString berechneteBic_;
     QString dsatzText_;
     bool regelLaeuft_ = false;

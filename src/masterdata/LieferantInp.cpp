@@ -8,6 +8,7 @@
 #include "app/nicht_verfuegbar.h"
 #include "masterdata/eingabeboxen.h"
 #include "masterdata/masterdata_kind.h"
+#include "masterdata/record_window_spec.h"
 #include "platform/db/database.h"
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/error_box.h"
@@ -76,7 +77,7 @@ const char* const Beschriftungen[Anzahl_Boxen] = {"Lieferanten-Nr.:",
                                                   "Bemerkung:"};
 } // namespace
 
-LieferantInp::LieferantInp(QWidget* parent) : QDialog(parent)
+LieferantInp::LieferantInp(QWidget* parent) : QDialog(parent), ui::RecordWindow(static_cast<QWidget&>(*this))
 {
     setObjectName(QStringLiteral("LieferantInp"));
     setWindowTitle(QStringLiteral("Lieferanten"));
@@ -88,7 +89,7 @@ LieferantInp::LieferantInp(QWidget* parent) : QDialog(parent)
     setzeDialogFarbe(this);
     // This window starts outside search mode: the flag of an earlier opening ends with it.
     G().Suchmodus_Lieferanten = false;
-    zeigeModus();
+    showMode();
     ui::runTrapped([this] { ladeListen(); });
     G().Sortfolge_Lieferanten = supplierKind().defaultSort;
     Load_SortConf();
@@ -446,25 +447,19 @@ void LieferantInp::oeffneLieferanten()
 {
     ui::runTrapped([this] {
         const auto sitzung = [this](const QString& sortierung) {
-            auto neu = std::make_unique<record::RecordSession>(
-                firmenDatenbank(), record::RecordSource{.table = supplierKind().table, .sort = sortierung},
-                static_cast<record::RecordHooks&>(*this),
-                record::SessionRules{.afterSave = record::SessionRules::AfterSave::RememberedRow,
-                                     .addAgainAfterSave = true},
-                record::EditFlags{.adding = &G().Neu_Modus,
-                                  .editing = &G().Edit_Modus,
-                                  .bookmark = &G().Bookmark_Merker,
-                                  .searchMode = &G().Suchmodus_Lieferanten});
-            neu->setSearchModeObserver(
-                [this](bool aktiv) { aktionen_.value(QStringLiteral("BreakKey"))->setVisible(aktiv); });
-            neu->open();
-            return neu;
+            makeSession(firmenDatenbank(),
+                        recordWindowSpec(supplierKind(), sortierung,
+                                         {.afterSave = record::SessionRules::AfterSave::RememberedRow,
+                                          .addAgainAfterSave = true},
+                                         &G().Suchmodus_Lieferanten),
+                        static_cast<record::RecordHooks&>(*this))
+                .open();
         };
         try {
-            session_ = sitzung(G().Sortfolge_Lieferanten);
+            sitzung(G().Sortfolge_Lieferanten);
         } catch (const db::DbError&) {
             // A saved order that the database refuses: the suppliers in the table's own order.
-            session_ = sitzung({});
+            sitzung({});
             throw;
         }
     });
@@ -490,19 +485,14 @@ void LieferantInp::Clear_Kunden_DataFields()
     }
 }
 
-bool LieferantInp::hatAktuellenDatensatz() const
-{
-    return session_ && session_->hasCurrentRow();
-}
-
 void LieferantInp::ShowCurrent_Kunden_Record()
 {
     ui::runTrapped([this] {
         Clear_Kunden_DataFields();
-        if (!hatAktuellenDatensatz()) {
+        if (!hasCurrentRow()) {
             return;
         }
-        db::Recordset& rs = session_->recordset();
+        db::Recordset& rs = session()->recordset();
         for (int box = 0; box < Anzahl_Boxen; ++box) {
             const QVariant wert = rs.field(box);
             if (wert.isValid() && !wert.isNull()) {
@@ -512,9 +502,9 @@ void LieferantInp::ShowCurrent_Kunden_Record()
     });
 }
 
-void LieferantInp::zeigeModus()
+void LieferantInp::showMode()
 {
-    const bool bearbeiten = session_ && !session_->browsing();
+    const bool bearbeiten = rowInHand();
     for (QWidget* box : boxes_) {
         box->setEnabled(bearbeiten);
     }
@@ -528,79 +518,26 @@ void LieferantInp::zeigeModus()
     cancelButton_->setVisible(bearbeiten);
 }
 
-// ---- Browse ----
+// ---- The record window's hooks ----
 
-void LieferantInp::FirstDaten()
+void LieferantInp::focusFirstBox()
 {
-    blaettern(ui::BrowseStep::First);
+    boxes_[Lieferantennummer]->setFocus();
 }
 
-void LieferantInp::LastDaten()
+void LieferantInp::editBegins()
 {
-    blaettern(ui::BrowseStep::Last);
+    alteLieferantennummer_ = boxText(Lieferantennummer);
 }
 
-void LieferantInp::NextDaten()
+void LieferantInp::searchModeSwitched(bool on)
 {
-    blaettern(ui::BrowseStep::Next);
-}
-
-void LieferantInp::PrevDaten()
-{
-    blaettern(ui::BrowseStep::Previous);
-}
-
-void LieferantInp::blaettern(ui::BrowseStep schritt)
-{
-    ui::runTrapped([this, schritt] {
-        if (ui::browseAndTell(session_.get(), schritt)) {
-            ShowCurrent_Kunden_Record();
-        }
-    });
-}
-
-void LieferantInp::beendeSuchmodus()
-{
-    if (session_) {
-        session_->endSearch();
-    }
-    G().Suchmodus_Lieferanten = false;
-    aktionen_.value(QStringLiteral("BreakKey"))->setVisible(false);
+    aktionen_.value(QStringLiteral("BreakKey"))->setVisible(on);
 }
 
 void LieferantInp::sucheBeenden()
 {
-    beendeSuchmodus();
-}
-
-// ---- Add, edit, save, cancel, delete ----
-
-void LieferantInp::AddDaten()
-{
-    ui::runTrapped([this] {
-        if (!session_ || session_->add() != record::Outcome::Done) {
-            return;
-        }
-        Clear_Kunden_DataFields();
-        zeigeModus();
-        boxes_[Lieferantennummer]->setFocus();
-    });
-}
-
-void LieferantInp::EditDaten()
-{
-    ui::runTrapped([this] {
-        if (!hatAktuellenDatensatz()) {
-            ui::showOutcome(record::Outcome::NoCurrentRecord);
-            return;
-        }
-        alteLieferantennummer_ = boxText(Lieferantennummer);
-        if (session_->edit() != record::Outcome::Done) {
-            return;
-        }
-        zeigeModus();
-        boxes_[Lieferantennummer]->setFocus();
-    });
+    endSearch();
 }
 
 bool LieferantInp::checkRow()
@@ -623,75 +560,29 @@ void LieferantInp::copyToRow(db::Recordset& row, bool)
 void LieferantInp::afterWrite(db::Database& db)
 {
     // A changed number goes into the articles in the save's transaction: all or nothing.
-    if (session_->editing()) {
+    if (session()->editing()) {
         if (const auto neu = geaenderteNummer(alteLieferantennummer_, boxText(Lieferantennummer))) {
             nummeriereArtikelUm(db, alteLieferantennummer_, *neu);
         }
     }
 }
 
-void LieferantInp::SaveDaten()
-{
-    ui::runTrapped([this] {
-        if (!session_) {
-            return;
-        }
-        const record::Outcome ergebnis = session_->save();
-        if (ergebnis == record::Outcome::DuplicateKey) {
-            ui::showOutcome(ergebnis, {.duplicateKey = supplierKind().keyTaken});
-            boxes_[Lieferantennummer]->setFocus();
-            return;
-        }
-        if (ergebnis == record::Outcome::WriteFailed) {
-            Fehler_Anzeigen(*session_->lastError());
-            session_->settleFailedSave();
-            if (session_->browsing()) {
-                zeigeModus();
-                ShowCurrent_Kunden_Record();
-            }
-            return;
-        }
-        if (ergebnis != record::Outcome::Done) {
-            return;
-        }
-        if (session_->lastSaveAdded()) {
-            AddDaten(); // the next new supplier at once
-            return;
-        }
-        zeigeModus();
-        ShowCurrent_Kunden_Record();
-    });
-}
-
-void LieferantInp::CancelDaten()
-{
-    ui::runTrapped([this] {
-        const auto zeigen = qScopeGuard([this] { zeigeModus(); });
-        if (!session_) {
-            return;
-        }
-        session_->cancel();
-        ShowCurrent_Kunden_Record();
-    });
-}
-
-void LieferantInp::DelDaten()
-{
-    ui::runTrapped([this] {
-        if (ui::deleteCurrentRow(session_.get())) {
-            ShowCurrent_Kunden_Record();
-        }
-    });
-}
-
 // ---- Closing ----
+
+void LieferantInp::closeEvent(QCloseEvent* event)
+{
+    closeWithQuestion(event);
+    if (event->isAccepted()) {
+        QDialog::closeEvent(event);
+    }
+}
 
 void LieferantInp::done(int result)
 {
     // A supplier in hand is dropped with the window; the program's edit flags are cleared.
-    if (session_) {
-        session_->abandon();
-        session_.reset();
+    if (session()) {
+        session()->abandon();
+        dropSession();
     }
     QDialog::done(result);
 }

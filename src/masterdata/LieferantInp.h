@@ -3,7 +3,7 @@
 #include "masterdata/lieferanten_regeln.h"
 #include "platform/db/recordset.h"
 #include "platform/record/record_session.h"
-#include "platform/ui/record_outcome_message.h"
+#include "platform/ui/record_window.h"
 
 #include <QDialog>
 #include <QHash>
@@ -32,7 +32,7 @@ class ReportControl;
 // Sortfolge_Lieferanten or, in search mode, over the suppliers that meet the search; added, changed,
 // saved (a changed number carried into the articles in the same transaction) and deleted. The
 // suppliers, the mode and the search are the window's record session.
-class LieferantInp : public QDialog, private record::RecordHooks
+class LieferantInp : public QDialog, public ui::RecordWindow, private record::RecordHooks
 {
     Q_OBJECT
 
@@ -42,15 +42,6 @@ class LieferantInp : public QDialog, private record::RecordHooks
 
     void ShowCurrent_Kunden_Record();
     void Clear_Kunden_DataFields();
-    void FirstDaten();
-    void PrevDaten();
-    void NextDaten();
-    void LastDaten();
-    void AddDaten();
-    void EditDaten();
-    void SaveDaten();
-    void CancelDaten();
-    void DelDaten();
     void SeekDaten();
     void SortDaten();
     void ListAdressen();
@@ -83,12 +74,16 @@ class LieferantInp : public QDialog, private record::RecordHooks
     QToolBar* Toolbar1() const { return toolbar_; }
     QMenuBar* Menue() const { return menuBar_; }
     QAction* aktion(const QString& name) const { return aktionen_.value(name); }
-    db::Recordset* Lieferanten_Recordset() const { return session_ ? session_->recordsetOrNull() : nullptr; }
-    QString Suchbedingung() const { return session_ ? session_->criterion() : QString(); }
+    db::Recordset* Lieferanten_Recordset() const
+    {
+        return session() ? session()->recordsetOrNull() : nullptr;
+    }
+    QString Suchbedingung() const { return session() ? session()->criterion() : QString(); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
 
   private:
@@ -97,17 +92,21 @@ class LieferantInp : public QDialog, private record::RecordHooks
     void copyToRow(db::Recordset& row, bool adding) override;
     void afterWrite(db::Database& db) override;
 
+    // The record window's hooks.
+    void showCurrentRow() override { ShowCurrent_Kunden_Record(); }
+    void clearFields() override { Clear_Kunden_DataFields(); }
+    void showMode() override;
+    void focusFirstBox() override;
+    void editBegins() override;
+    void searchModeSwitched(bool on) override;
+
     void buildBoxes();
     void buildMenus();
     void buildToolbar();
     void buildLayout();
     void ladeListen();
     void setBoxText(int box, const QString& text);
-    void zeigeModus();
     void zeigeSortierung();
-    void beendeSuchmodus();
-    bool hatAktuellenDatensatz() const;
-    void blaettern(ui::BrowseStep schritt);
     void schnellsucheAusfuehren();
     void neuSortiert(); // the record set again in Sortfolge_Lieferanten, on its first supplier
     // Opens a window of another part of the program, or says that it is not available yet.
@@ -138,7 +137,6 @@ class LieferantInp : public QDialog, private record::RecordHooks
     QHash<QString, std::function<void()>> befehle_;
     report::ReportControl* listLabel1_ = nullptr;
 
-    std::unique_ptr<record::RecordSession> session_;
     QString alteLieferantennummer_; // Alte_Lieferantennummer: the number shown when a change began
     bool regelLaeuft_ = false;
 };

@@ -36,96 +36,21 @@
 namespace zv
 {
 
-void ArtikelInp::AddDaten()
+bool ArtikelInp::beforeAdd()
 {
-    ui::runTrapped([this] {
-        if (!session_ || !session_->isOpen()) {
-            return;
-        }
-        if (firmenDatenbank().openTable(QStringLiteral("UstGruppe_Tabelle"))->RecordCount() == 0) {
-            ui::information(QStringLiteral("Zuerst Umsatzsteuergruppe(n) in Stammdaten eingeben"));
-            return;
-        }
-        Clear_Artikel_DataFields();
-        waehleSeite(0);
-        if (session_->add() != record::Outcome::Done) {
-            return;
-        }
-        zeigeModus();
-        boxes_[artikel::Bestellnummer]->setFocus();
-    });
-}
-
-void ArtikelInp::EditDaten()
-{
-    if (!hatAktuellenDatensatz()) {
-        ui::showOutcome(record::Outcome::NoCurrentRecord);
-        return;
+    if (firmenDatenbank().openTable(QStringLiteral("UstGruppe_Tabelle"))->RecordCount() == 0) {
+        ui::information(QStringLiteral("Zuerst Umsatzsteuergruppe(n) in Stammdaten eingeben"));
+        return false;
     }
-    ui::runTrapped([this] {
-        if (session_->edit() != record::Outcome::Done) {
-            return;
-        }
-        zeigeModus();
-        waehleSeite(0);
-        boxes_[artikel::Bestellnummer]->setFocus();
-    });
+    Clear_Artikel_DataFields();
+    waehleSeite(0);
+    return true;
 }
 
-void ArtikelInp::SaveDaten()
+void ArtikelInp::focusFirstBox()
 {
-    ui::runTrapped([this] {
-        if (!session_) {
-            return;
-        }
-        const record::Outcome ergebnis = session_->save();
-        if (ergebnis == record::Outcome::DuplicateKey) {
-            ui::showOutcome(ergebnis, {.duplicateKey = articleKind().keyTaken});
-            waehleSeite(0);
-            boxes_[artikel::Bestellnummer]->setFocus();
-            return;
-        }
-        if (ergebnis == record::Outcome::WriteFailed) {
-            Fehler_Anzeigen(*session_->lastError());
-            session_->settleFailedSave();
-            return;
-        }
-        if (ergebnis != record::Outcome::Done) {
-            return;
-        }
-        if (session_->lastSaveAdded()) {
-            zeigeAnzahl();
-            AddDaten(); // the next new article at once
-            return;
-        }
-        zeigeModus();
-        text2_->clear();
-        zeigeAnzahl();
-        ShowCurrent_Artikel_Record();
-    });
-}
-
-void ArtikelInp::CancelDaten()
-{
-    ui::runTrapped([this] {
-        if (session_) {
-            session_->cancel();
-        }
-        zeigeModus();
-        text2_->clear();
-        zeigeAnzahl();
-        ShowCurrent_Artikel_Record();
-    });
-}
-
-void ArtikelInp::DelDaten()
-{
-    ui::runTrapped([this] {
-        if (ui::deleteCurrentRow(session_.get())) {
-            zeigeAnzahl();
-            ShowCurrent_Artikel_Record();
-        }
-    });
+    waehleSeite(0);
+    boxes_[artikel::Bestellnummer]->setFocus();
 }
 
 void ArtikelInp::DelAlleDaten()
@@ -151,37 +76,6 @@ void ArtikelInp::DelAlleDaten()
     });
 }
 
-// ---- Browse ----
-
-void ArtikelInp::FirstDaten()
-{
-    blaettern(ui::BrowseStep::First);
-}
-
-void ArtikelInp::LastDaten()
-{
-    blaettern(ui::BrowseStep::Last);
-}
-
-void ArtikelInp::NextDaten()
-{
-    blaettern(ui::BrowseStep::Next);
-}
-
-void ArtikelInp::PrevDaten()
-{
-    blaettern(ui::BrowseStep::Previous);
-}
-
-void ArtikelInp::blaettern(ui::BrowseStep schritt)
-{
-    ui::runTrapped([this, schritt] {
-        if (ui::browseAndTell(session_.get(), schritt)) {
-            ShowCurrent_Artikel_Record();
-        }
-    });
-}
-
 // ---- Search and order ----
 
 void ArtikelInp::SeekDaten()
@@ -193,10 +87,10 @@ void ArtikelInp::SeekDaten()
             ui::execModal(fenster);
         }
         const QString nummer = G().Auswahl_Bestellnummer;
-        if (nummer.isEmpty() || !session_ || !session_->isOpen()) {
+        if (nummer.isEmpty() || !session() || !session()->isOpen()) {
             return;
         }
-        db::Recordset& artikelSatz = session_->recordset();
+        db::Recordset& artikelSatz = session()->recordset();
         artikelSatz.FindFirst(gleichKriterium(articleKind().keyField, nummer));
         if (!artikelSatz.NoMatch()) {
             ShowCurrent_Artikel_Record();
@@ -208,13 +102,13 @@ void ArtikelInp::SeekDaten()
 void ArtikelInp::schnellsuche()
 {
     const QString text = text4_->text().trimmed();
-    if (text.isEmpty() || !session_ || !session_->isOpen() || combo2_->currentIndex() < 0) {
+    if (text.isEmpty() || !session() || !session()->isOpen() || combo2_->currentIndex() < 0) {
         return;
     }
     ui::runTrapped([this, &text] {
         ui::BusyGuard beschaeftigt(this);
         infoPanel_->clear();
-        if (zv::schnellsuche(*session_, combo2_->currentText(), text)) {
+        if (zv::schnellsuche(*session(), combo2_->currentText(), text)) {
             ShowCurrent_Artikel_Record();
         }
     });
@@ -245,9 +139,8 @@ void ArtikelInp::ViewDaten()
             return;
         }
         // All articles again in the window's order, on the chosen one; after the last when it is gone.
-        session_.reset();
         oeffneArtikel();
-        db::Recordset& artikelSatz = session_->recordset();
+        db::Recordset& artikelSatz = session()->recordset();
         artikelSatz.FindFirst(gleichKriterium(articleKind().keyField, G().Auswahl_Nummer));
         if (artikelSatz.NoMatch() && artikelSatz.RecordCount() > 0) {
             artikelSatz.MoveLast();
@@ -262,10 +155,10 @@ void ArtikelInp::neuOeffnen()
 {
     // The order goes through the database layer's sort parser: a refused one leaves the window
     // without articles until it is opened again.
-    session_.reset();
+    dropSession();
     ShowCurrent_Artikel_Record();
     oeffneArtikel();
-    zeigeAnzahl();
+    showCount();
 }
 
 void ArtikelInp::stammdatenBefehl(const QString& fenster)

@@ -75,7 +75,7 @@ bool ArtikelInp::eventFilter(QObject* watched, QEvent* event)
     if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) {
         return false;
     }
-    const bool eingabe = session_ && !session_->browsing();
+    const bool eingabe = rowInHand();
     if (event->type() == QEvent::MouseButtonPress && eingabe && watched == boxes_[artikel::AktBestand]) {
         bestandNurUeberBewegung();
         return true;
@@ -118,7 +118,7 @@ void ArtikelInp::keyPressEvent(QKeyEvent* event)
 
 void ArtikelInp::reject()
 {
-    if (session_ && !session_->browsing()) {
+    if (rowInHand()) {
         CancelDaten();
         return;
     }
@@ -127,11 +127,8 @@ void ArtikelInp::reject()
 
 void ArtikelInp::closeEvent(QCloseEvent* event)
 {
-    // Closed with an article in hand: the row goes, the program's edit flags are cleared.
-    if (session_) {
-        session_->abandon();
-    }
-    event->accept();
+    // Closed with an article in hand: saved, dropped (the program's edit flags cleared) or kept.
+    closeWithQuestion(event);
 }
 
 bool ArtikelInp::hotkey(int key)
@@ -271,7 +268,7 @@ void ArtikelInp::bestandNurUeberBewegung()
 
 void ArtikelInp::bewegungGeaendert()
 {
-    if (zeigt_ || !session_ || session_->browsing()) {
+    if (zeigt_ || !rowInHand()) {
         return;
     }
     ui::runTrapped([this] {
@@ -302,7 +299,7 @@ void ArtikelInp::waehleSeite(int seite)
     if (seite == 0 && !bildLabel_->text().isEmpty()) {
         ui::runTrapped([this] { zeigeBild(bildLabel_->text()); }); // deferred while another pane was shown
     }
-    if (session_ && !session_->browsing()) {
+    if (rowInHand()) {
         const int erste[] = {artikel::Bestellnummer, artikel::Erste_Preisbox, artikel::Lieferant1};
         Text1(erste[seite])->setFocus();
     }
@@ -349,7 +346,7 @@ void ArtikelInp::bildOeffnen()
 {
     ui::runTrapped([this] {
         const QString pfad = bildLabel_->text();
-        if (!hatAktuellenDatensatz() || pfad.isEmpty()) {
+        if (!hasCurrentRow() || pfad.isEmpty()) {
             return;
         }
         // Only a picture goes to the desktop's viewer: a stored path never starts a program.

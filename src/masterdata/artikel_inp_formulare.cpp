@@ -51,9 +51,8 @@ void ArtikelInp::druckAuswahl(const QString& dialog)
             ui::information(QStringLiteral("Noch kein Datensatz eingegeben"));
             return;
         }
-        g.Druck_Datensatz = hatAktuellenDatensatz()
-                                ? session_->recordset().field(artikel::Bestellnummer).toString()
-                                : QString();
+        g.Druck_Datensatz =
+            hasCurrentRow() ? session()->recordset().field(artikel::Bestellnummer).toString() : QString();
         // The dialogs register themselves under their window names when they are built.
         if (!openWindow(dialog, this)) {
             ui::information(QString::fromUtf8(nichtVerfuegbar::Formulardruck));

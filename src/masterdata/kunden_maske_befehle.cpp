@@ -46,12 +46,12 @@ void meldung(const QString& text, ui::MessageIcon icon)
 void KundenMaske::SeekDaten()
 {
     ui::runTrapped([this] {
-        if (!session_ || session_->count() == 0) {
+        if (!session() || session()->count() == 0) {
             ui::showOutcome(record::Outcome::NoRecords);
             return;
         }
         if (G().Suchmodus_Kunden) {
-            beendeSuchmodus();
+            endSearch();
         }
         {
             SeekForm dialog(this);
@@ -87,31 +87,28 @@ void KundenMaske::SeekDaten()
 
 bool KundenMaske::Suche_Starten(const QString& kriterium)
 {
-    const record::Outcome ergebnis = session_->find(kriterium);
-    ui::showOutcome(ergebnis);
-    ShowCurrent_Kunden_Record();
-    return ergebnis == record::Outcome::Done;
+    return findAndShow(kriterium);
 }
 
 void KundenMaske::SortDaten()
 {
     ui::runTrapped([this] {
         if (G().Suchmodus_Kunden) {
-            beendeSuchmodus();
+            endSearch();
         }
         G().Dialog_Ergebnis = 0;
         {
             SortAusw dialog(this);
             ui::execModal(dialog);
         }
-        if (G().Dialog_Ergebnis != 1 || !session_) {
+        if (G().Dialog_Ergebnis != 1 || !session()) {
             return;
         }
         const QString ausdruck = kunden::sortierAusdruck(
             G().Sortierung_Kunden, {G().Sortfeld_Kunden1, G().Sortfeld_Kunden2, G().Sortfeld_Kunden3,
                                     G().Sortfeld_Kunden4, G().Sortfeld_Kunden5});
-        session_->resort(ausdruck); // a refused order leaves the customers as they were
-        if (session_->count() > 0) {
+        session()->resort(ausdruck); // a refused order leaves the customers as they were
+        if (session()->count() > 0) {
             ShowCurrent_Kunden_Record();
         }
         Save_Sort_Conf(ausdruck);
@@ -123,7 +120,7 @@ void KundenMaske::SortDaten()
 void KundenMaske::ViewDaten()
 {
     ui::runTrapped([this] {
-        if (!session_) {
+        if (!session()) {
             return;
         }
         G().Dialog_Ergebnis = 0;
@@ -134,24 +131,24 @@ void KundenMaske::ViewDaten()
         if (G().Dialog_Ergebnis != 1) {
             return;
         }
-        beendeSuchmodus();
-        session_->resort(customerKind().defaultSort);
+        endSearch();
+        session()->resort(customerKind().defaultSort);
         G().Sortierung_Kunden = 0;
-        session_->goTo(gleichKriterium(QStringLiteral("Kundennummer"), G().Auswahl_Nummer));
+        session()->goTo(gleichKriterium(QStringLiteral("Kundennummer"), G().Auswahl_Nummer));
         ShowCurrent_Kunden_Record();
     });
 }
 
 void KundenMaske::schnellsucheAusfuehren()
 {
-    if (!G().DB_Offen || !session_ || text3_->text().trimmed().isEmpty() || combo2_->currentIndex() < 0) {
+    if (!G().DB_Offen || !session() || text3_->text().trimmed().isEmpty() || combo2_->currentIndex() < 0) {
         return;
     }
     ui::BusyGuard beschaeftigt(window());
     if (G().Suchmodus_Kunden) {
-        beendeSuchmodus();
+        endSearch();
     }
-    if (schnellsuche(*session_, combo2_->currentText(), text3_->text())) {
+    if (schnellsuche(*session(), combo2_->currentText(), text3_->text())) {
         ShowCurrent_Kunden_Record();
     }
 }
@@ -207,11 +204,11 @@ void KundenMaske::BestellDaten()
 void KundenMaske::beleg(bool angebot)
 {
     ui::runTrapped([this, angebot] {
-        if (!hatAktuellenDatensatz()) {
+        if (!hasCurrentRow()) {
             meldung(QStringLiteral("Zuerst ein Kunde auswählen"), ui::MessageIcon::Warning);
             return;
         }
-        db::Recordset& rs = session_->recordset();
+        db::Recordset& rs = session()->recordset();
         // A Null mark reads as not blocked.
         if (!angebot && rs.field(QStringLiteral("Kunde_Sperren")).toInt() == 1) {
             meldung(QStringLiteral("Nicht möglich, Kunde ist gesperrt !"), ui::MessageIcon::Warning);
@@ -248,7 +245,7 @@ void KundenMaske::EMailDaten()
             meldung(QStringLiteral("Noch keine Datenbank geladen"), ui::MessageIcon::Information);
             return;
         }
-        if (!hatAktuellenDatensatz()) {
+        if (!hasCurrentRow()) {
             meldung(QStringLiteral("Zuerst einen Datensatz auswählen"), ui::MessageIcon::Warning);
             return;
         }

@@ -105,11 +105,11 @@ void LieferantInp::oeffneMitFirma(const QString& fenster, const char* fehltText)
 void LieferantInp::SeekDaten()
 {
     ui::runTrapped([this] {
-        if (!session_ || session_->count() == 0) {
+        if (!session() || session()->count() == 0) {
             ui::showOutcome(record::Outcome::NoRecords);
             return;
         }
-        beendeSuchmodus();
+        endSearch();
         {
             SeekForm2 dialog(this);
             ui::execModal(dialog);
@@ -127,8 +127,7 @@ void LieferantInp::SeekDaten()
             const QString kriterium =
                 kriteriumText({G().Such_Feldname[0], G().Such_Operator[0], G().Such_Wert[0]},
                               G().Such_Verknuepfung, zweite, [](const QString&) { return false; });
-            ui::showOutcome(session_->find(kriterium));
-            ShowCurrent_Kunden_Record();
+            findAndShow(kriterium);
         } catch (const db::DbError& error) {
             if (error.number() != db::err::NoCurrentRecord) {
                 throw;
@@ -140,12 +139,12 @@ void LieferantInp::SeekDaten()
 
 void LieferantInp::schnellsucheAusfuehren()
 {
-    if (!session_ || text3_->text().trimmed().isEmpty() || combo2_->currentIndex() < 0) {
+    if (!session() || text3_->text().trimmed().isEmpty() || combo2_->currentIndex() < 0) {
         return;
     }
     ui::BusyGuard beschaeftigt(this);
-    beendeSuchmodus();
-    if (schnellsuche(*session_, combo2_->currentText(), text3_->text())) {
+    endSearch();
+    if (schnellsuche(*session(), combo2_->currentText(), text3_->text())) {
         ShowCurrent_Kunden_Record();
     }
 }
@@ -164,15 +163,15 @@ void LieferantInp::Load_SortConf()
 void LieferantInp::neuSortiert()
 {
     zeigeSortierung();
-    if (session_) {
-        session_->resort(G().Sortfolge_Lieferanten); // a refused order leaves the suppliers as they were
+    if (session()) {
+        session()->resort(G().Sortfolge_Lieferanten); // a refused order leaves the suppliers as they were
     }
 }
 
 void LieferantInp::SortDaten()
 {
     ui::runTrapped([this] {
-        beendeSuchmodus();
+        endSearch();
         {
             LieferantSortAusw auswahl(this);
             ui::execModal(auswahl);
@@ -188,7 +187,7 @@ void LieferantInp::SortDaten()
 void LieferantInp::ListAdressen()
 {
     ui::runTrapped([this] {
-        if (!session_) {
+        if (!session()) {
             return;
         }
         G().Dialog_Ergebnis = 0;
@@ -199,9 +198,9 @@ void LieferantInp::ListAdressen()
         if (G().Dialog_Ergebnis != 1) {
             return;
         }
-        beendeSuchmodus();
-        session_->resort(G().Sortfolge_Lieferanten);
-        db::Recordset& rs = session_->recordset();
+        endSearch();
+        session()->resort(G().Sortfolge_Lieferanten);
+        db::Recordset& rs = session()->recordset();
         rs.FindFirst(gleichKriterium(supplierKind().keyField, G().Auswahl_Nummer));
         if (rs.NoMatch() && rs.RecordCount() > 0) {
             // No longer there: the position after the last supplier, with empty fields.
@@ -216,7 +215,7 @@ void LieferantInp::ListAdressen()
 
 void LieferantInp::Print_Adressetikett()
 {
-    druckeAdressetikett(*listLabel1_, this, session_ ? session_->recordsetOrNull() : nullptr, Anzahl_Boxen);
+    druckeAdressetikett(*listLabel1_, this, session() ? session()->recordsetOrNull() : nullptr, Anzahl_Boxen);
 }
 
 // ---- Orders, mail and print dialogs ----
@@ -228,12 +227,12 @@ void LieferantInp::BestellDaten()
             hinweis(QStringLiteral("Noch keine Datenbank geladen"));
             return;
         }
-        if (!hatAktuellenDatensatz()) {
+        if (!hasCurrentRow()) {
             ui::showMessage(
                 {.text = QStringLiteral("Zuerst ein Lieferant auswählen"), .icon = ui::MessageIcon::Warning});
             return;
         }
-        uebergibBestellLieferant(session_->recordset());
+        uebergibBestellLieferant(session()->recordset());
         if (!openWindow(QStringLiteral("LftBestellInp"), this)) {
             hinweis(QString::fromUtf8(nichtVerfuegbar::Belegerfassung));
             return;
@@ -252,7 +251,7 @@ void LieferantInp::BestellUeberblick()
             hinweis(QStringLiteral("Noch keine Datenbank geladen"));
             return;
         }
-        if (!hatAktuellenDatensatz()) {
+        if (!hasCurrentRow()) {
             ui::showMessage({.text = QStringLiteral("Zuerst einen Lieferanten auswählen"),
                              .icon = ui::MessageIcon::Warning});
             return;
@@ -275,7 +274,7 @@ void LieferantInp::EMailDaten()
             hinweis(QStringLiteral("Noch keine Datenbank geladen"));
             return;
         }
-        if (!hatAktuellenDatensatz()) {
+        if (!hasCurrentRow()) {
             ui::showOutcome(record::Outcome::NoCurrentRecord);
             return;
         }
@@ -308,8 +307,8 @@ void LieferantInp::druckdialog(const QString& fenster)
             hinweis(QStringLiteral("Noch kein Datensatz eingegeben"));
             return;
         }
-        uebergibDruckdatensatz(
-            hatAktuellenDatensatz() ? session_->recordset().field(Lieferantennummer).toString() : QString());
+        uebergibDruckdatensatz(hasCurrentRow() ? session()->recordset().field(Lieferantennummer).toString()
+                                               : QString());
         oeffneOderMelde(fenster, QString::fromUtf8(nichtVerfuegbar::Formulardruck));
     });
 }

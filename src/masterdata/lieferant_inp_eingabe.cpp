@@ -47,8 +47,8 @@ bool LieferantInp::eventFilter(QObject* watched, QEvent* event)
     if (!widget || widget->window() != this) {
         return QDialog::eventFilter(watched, event);
     }
-    if (typ == QEvent::KeyRelease && session_ && session_->browsing() && !G().Neu_Modus && !G().Edit_Modus &&
-        windowKey(static_cast<QKeyEvent*>(event)->key())) {
+    if (typ == QEvent::KeyRelease && session() && session()->browsing() && !G().Neu_Modus &&
+        !G().Edit_Modus && windowKey(static_cast<QKeyEvent*>(event)->key())) {
         return true;
     }
     const int box = boxOf(watched);
@@ -102,7 +102,7 @@ void LieferantInp::keyPressEvent(QKeyEvent* event)
     // Esc is the cancel button's key: it acts only while a supplier is in hand; the window is left
     // by its own command.
     if (event->key() == Qt::Key_Escape) {
-        if (session_ && !session_->browsing()) {
+        if (rowInHand()) {
             cancelButton_->click();
         }
         event->accept();

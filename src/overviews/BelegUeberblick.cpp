@@ -37,14 +37,15 @@ struct Spalte {
     int breite;        // twips
 };
 
-// The eight columns shown; every other field is hidden.
+// The eight columns shown; every other field is hidden. SummeBrutto is the gross total less the
+// partial payments, and its caption says so.
 constexpr std::array<Spalte, 8> GezeigteSpalten = {{{3, "Re.-Datum", 1200},
                                                     {4, "Re.-Nr.", 1200},
                                                     {9, "Kunden-Nr.", 1100},
                                                     {19, nullptr, 2800},
                                                     {21, nullptr, 2500},
                                                     {22, nullptr, 2500},
-                                                    {24, "Gesamt brutto", 1500},
+                                                    {24, "Restbetrag brutto", 1700},
                                                     {25, nullptr, 1500}}};
 
 } // namespace

@@ -9,18 +9,18 @@ namespace zv
 {
 
 BausteineInp::BausteineInp(QWidget* parent)
-    : ui::RecordEditor(firmenDatenbank(),
-                       {.caption = QStringLiteral("Textbausteine"),
-                        .table = QStringLiteral("Bausteine_Tabelle"),
-                        .editButton = true,
-                        .entryFieldKeys = true,
-                        .afterSave = ui::RecordEditorSpec::AfterSave::RememberedRow,
-                        .addAgainAfterSave = true,
-                        .nextAtEndIcon = ui::MessageIcon::None,
-                        .emptyFieldIcon = ui::MessageIcon::Information,
-                        .escapeCancels = true,
-                        .background = dialogFarbe()},
-                       programmweiterEditZustand(), parent)
+    : ui::RecordEditor(
+          firmenDatenbank(),
+          {.caption = QStringLiteral("Textbausteine"),
+           .table = QStringLiteral("Bausteine_Tabelle"),
+           .editButton = true,
+           .entryFieldKeys = true,
+           .rules = {.afterSave = record::SessionRules::AfterSave::RememberedRow, .addAgainAfterSave = true},
+           .nextAtEndIcon = ui::MessageIcon::None,
+           .emptyFieldIcon = ui::MessageIcon::Information,
+           .escapeCancels = true,
+           .background = dialogFarbe()},
+          programmweiterEditZustand(), parent)
 {
     addField(std::make_unique<ui::MemoField>(0, QStringLiteral("Textbaustein:"),
                                              QStringLiteral("Zuerst Text eingeben"), 200));

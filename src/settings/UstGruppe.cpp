@@ -55,8 +55,8 @@ UstGruppe::UstGruppe(QWidget* parent)
                         .table = QStringLiteral("UstGruppe_Tabelle"),
                         .index = QStringLiteral("UstGruppe_Index"),
                         .editButton = true,
-                        .failedSave = ui::RecordEditorSpec::FailedSave::BackToBrowse,
-                        .afterSave = ui::RecordEditorSpec::AfterSave::RememberedRow},
+                        .rules = {.afterSave = record::SessionRules::AfterSave::RememberedRow,
+                                  .failedSave = record::SessionRules::FailedSave::BackToBrowse}},
                        programmweiterEditZustand(), parent)
 {
     auto& name = static_cast<ui::TextField&>(addUnplacedField(std::make_unique<ui::TextField>(

@@ -25,8 +25,8 @@ VKosten::VKosten(QWidget* parent)
                        {.caption = QStringLiteral("Nebenkosten"),
                         .table = QStringLiteral("Versandkosten_Tabelle"),
                         .index = QStringLiteral("Versandkosten_Index"),
-                        .rowLimit = 20,
                         .entryFieldKeys = true,
+                        .rules = {.rowLimit = 20},
                         .background = dialogFarbe()},
                        programmweiterEditZustand(), parent)
 {

@@ -1,8 +1,8 @@
 #include "settings/payment_editors.h"
 #include "platform/ui/window_placement.h"
 
-#include "app/value_text.h"
 #include "app/firm_session.h"
+#include "app/value_text.h"
 
 namespace zv
 {
@@ -17,16 +17,16 @@ QString angezeigt(const QVariant& gespeichert)
 } // namespace
 
 TextListenEditor::TextListenEditor(const Definition& definition, QWidget* parent)
-    : ui::RecordEditor(firmenDatenbank(),
-                       {.caption = definition.caption,
-                        .table = definition.table,
-                        .index = definition.index,
-                        .hint = definition.hint,
-                        .rowLimit = 20,
-                        .entryFieldsLastInTabOrder = definition.fieldLastInTabOrder,
-                        .failedSave = ui::RecordEditorSpec::FailedSave::BackToBrowse,
-                        .background = dialogFarbe()},
-                       programmweiterEditZustand(), parent)
+    : ui::RecordEditor(
+          firmenDatenbank(),
+          {.caption = definition.caption,
+           .table = definition.table,
+           .index = definition.index,
+           .hint = definition.hint,
+           .entryFieldsLastInTabOrder = definition.fieldLastInTabOrder,
+           .rules = {.rowLimit = 20, .failedSave = record::SessionRules::FailedSave::BackToBrowse},
+           .background = dialogFarbe()},
+          programmweiterEditZustand(), parent)
 {
     ui::RecordField& feld = addField(std::make_unique<ui::TextField>(
         0, definition.fieldCaption, QStringLiteral("Zuerst Text eingeben"),

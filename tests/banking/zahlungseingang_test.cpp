@@ -150,6 +150,12 @@ TEST_F(Zahlungseingang, TheWindowListsTheOpenOrdersAndInvoicesOldestFirst)
     EXPECT_EQ(rows("SELECT Bezeichnung FROM Bestell_Tabelle"), QStringList({"Schrauben"}));
     EXPECT_EQ(fenster.List1->count(), 6) << "the invoice layouts of Formular_Tabelle";
     EXPECT_EQ(fenster.layoutDatei(0), "Rechnung1.lst");
+    QStringList gezeigt;
+    for (int spalte = 0; spalte < 60; ++spalte) {
+        if (!fenster.sevgrid1->isColumnHidden(spalte))
+            gezeigt << fenster.sevgrid1->gridModel().columnCaption(spalte);
+    }
+    EXPECT_TRUE(gezeigt.contains("Offen brutto")) << "SummeBrutto is what is still due, and says so";
 }
 
 TEST_F(Zahlungseingang, TheInvoiceInHandIsPreviewedOnTheChosenLayout)

@@ -1,10 +1,12 @@
 #include "app/main_window_test_support.h"
 
 #include "app/customer_panel_hook.h"
+#include "eintrag_beim_schliessen.h"
 #include "masterdata/KundenMaske.h"
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/masterdata_registration.h"
+#include "support/typing.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -176,6 +178,39 @@ TEST_F(Hauptfenster, NoTwoControlsShareAnAccessKeyInAnyMode)
     ASSERT_TRUE(G().Edit_Modus);
     pruefe("edit");
     maske->CancelDaten();
+}
+
+// Closing the main window while a customer is being added asks first.
+TEST_F(Hauptfenster, AsksBeforeTheCustomerInHandGoes)
+{
+    for (const schliessen::Fall& fall : schliessen::Faelle) {
+        const QString pfad = firma(QStringLiteral("Firma%1.mdb").arg(int(fall.antwort)), {"Adler"});
+        startdatei(pfad);
+        boxes.clearShown();
+        KundenInp& haupt = starte();
+        haupt.show();
+        QApplication::processEvents();
+        auto* maske = qobject_cast<KundenMaske*>(haupt.Kundenhaelfte());
+        ASSERT_TRUE(maske);
+        menue("mnuWorkAddKunde");
+        maske->Text1(kunden::Name_Firma)->setFocus();
+        typeText(maske->Text1(kunden::Name_Firma), "Berg");
+        boxes.answer(fall.antwort);
+        boxes.answer(ui::MessageButton::No); // no backup
+        haupt.close();
+        ASSERT_FALSE(boxes.shownTexts().isEmpty());
+        EXPECT_EQ(boxes.shownTexts().first(), schliessen::Frage) << int(fall.antwort);
+        EXPECT_EQ(haupt.isVisible(), !fall.geschlossen) << int(fall.antwort);
+        EXPECT_EQ(G().Neu_Modus, !fall.geschlossen) << int(fall.antwort);
+        if (!fall.geschlossen) {
+            EXPECT_EQ(boxes.shownTexts().size(), 1);
+            maske->CancelDaten();
+            haupt.close();
+        }
+        fenster.reset();
+        const db::Database db = db::Database::open(pfad);
+        EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM Kunden_Tabelle").toInt(), fall.zeilen) << int(fall.antwort);
+    }
 }
 
 } // namespace

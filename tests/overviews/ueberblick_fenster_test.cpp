@@ -107,7 +107,8 @@ TEST_F(UeberblickFensterTest, TheGridListsTheFilteredDocumentsByDateAndNumberAsT
             gezeigt << fenster.sevgrid1->gridModel().columnCaption(spalte);
     }
     EXPECT_EQ(gezeigt, QStringList({"Re.-Datum", "Re.-Nr.", "Kunden-Nr.", "Anschrift1", "Anschrift3",
-                                    "Anschrift4", "Gesamt brutto", "Zahlungsdatum"}));
+                                    "Anschrift4", "Restbetrag brutto", "Zahlungsdatum"}))
+        << "SummeBrutto is the gross less the partial payments; the caption says which";
     EXPECT_EQ(fenster.mnuRechnung->title(), "Rechnung");
     QStringList menue;
     for (QAction* punkt : fenster.mnuRechnung->actions())

@@ -74,6 +74,17 @@ TEST_F(BelegEtikett, ThePreviewShowsAsManyLabelsOfTheCustomerAsTheCopiesBoxSays)
     EXPECT_FALSE(control.job().isStarted());
 }
 
+TEST_F(BelegEtikett, TheAddressBeginsWithTheNameAndLeavesNoLineForWhatIsEmpty)
+{
+    execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Zusatz, Strasse, Plz, Ort) "
+            "VALUES ('K-2', 'Ahrens GmbH', '', 'Lindenallee 5', '50667', 'Köln')");
+    execute("UPDATE Rechnung_Tabelle SET Kundennummer = 'K-2' WHERE Rechnungsnummer = 'RE-1'");
+    const auto datei = EtikettPreview(control, &fenster, firmenDB(), "RE-1", etikett, "1");
+    ASSERT_TRUE(datei.has_value());
+    EXPECT_TRUE(vorschautext(*datei).contains("\nAhrens GmbH\nLindenallee 5\n50667 Köln\n"))
+        << "no first name: no blank before the name; no Zusatz: no empty line";
+}
+
 struct Fehlerfall {
     const char* name;
     const char* beleg;

@@ -30,9 +30,9 @@ constexpr Vorlage Vorlagen[] = {
     {"Lieferschein1.lst", "Lieferschein Nr. ", false, "", ""},
     {"Lieferschein2.lst", "Lieferschein Nr. ", false, "", ""},
     {"Lieferschein3.lst", "Lieferschein Nr. ", false, "", ""},
-    {"Storno1.lst", "Stornorechnung Nr. R-2024-0815", true, "-", "Gutschriftsbetrag EUR"},
-    {"Storno2.lst", "Stornorechnung Nr. R-2024-0815", true, "-", "Gutschriftsbetrag EUR"},
-    {"Storno3.lst", "Stornorechnung Nr. R-2024-0815", true, "-", "Gutschriftsbetrag EUR"},
+    {"Storno1.lst", "Storno zur Rechnung Nr. R-2024-0815", true, "-", "Gutschriftsbetrag EUR"},
+    {"Storno2.lst", "Storno zur Rechnung Nr. R-2024-0815", true, "-", "Gutschriftsbetrag EUR"},
+    {"Storno3.lst", "Storno zur Rechnung Nr. R-2024-0815", true, "-", "Gutschriftsbetrag EUR"},
 };
 
 TEST_F(DokumentDruck, EveryDefaultLayoutPrintsTheWholeDocumentWithItsTotals)

@@ -161,6 +161,9 @@ CompiledLayout::CompiledLayout(Layout layout, const QString& layoutFolder) : lay
             t.footer = compileLines(o.table.footer);
             t.carryBottom = compileLines(o.table.carryBottom);
             t.carryTop = compileLines(o.table.carryTop);
+            t.rowCondition = Expression(o.table.rowCondition);
+            t.rowCondition.collectNames(used_);
+            noteError(o.name, t.rowCondition);
             t.rowStyleCondition = Expression(o.table.rowStyle.condition);
             t.rowStyleCondition.collectNames(used_);
             noteError(o.name, t.rowStyleCondition);

@@ -82,6 +82,7 @@ class CompiledLayout
         std::vector<Line> carryBottom;
         std::vector<Line> carryTop;
         Expression rowStyleCondition;
+        Expression rowCondition;
         QFont headerFont;
         QFont rowFont;
         QFont footerFont;

@@ -79,6 +79,7 @@ struct TableSpec {
     QVector<TableLine> carryBottom; // at the bottom of a page that the table goes on from ("Übertrag")
     QVector<TableLine> carryTop;    // under the header of a page that goes on with the table
     RowStyle rowStyle;
+    QString rowCondition; // an expression; rows where it does not hold are left out (empty: every row)
     FontSpec headerFont{QStringLiteral("Liberation Sans"), 10.0, true};
     FontSpec rowFont;
     double headerHeight = 6.0;

@@ -263,6 +263,7 @@ QJsonObject tableToJson(const TableSpec& t)
                        {"rowStyle", QJsonObject{{"condition", t.rowStyle.condition},
                                                 {"bold", t.rowStyle.bold},
                                                 {"fillColor", colorText(t.rowStyle.fillColor)}}},
+                       {"rowCondition", t.rowCondition},
                        {"headerFont", fontToJson(t.headerFont)},
                        {"rowFont", fontToJson(t.rowFont)},
                        {"headerHeight", t.headerHeight},
@@ -296,6 +297,7 @@ TableSpec tableFromJson(const QJsonObject& o)
     t.carryTop = linesFromJson(o.value("carryTop"));
     const QJsonObject style = o.value("rowStyle").toObject();
     t.rowStyle.condition = text(style, "condition");
+    t.rowCondition = text(o, "rowCondition");
     t.rowStyle.bold = flag(style, "bold", false);
     t.rowStyle.fillColor = color(style, "fillColor", t.rowStyle.fillColor);
     t.headerFont = fontFromJson(o.value("headerFont"), t.headerFont);

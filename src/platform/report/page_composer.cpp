@@ -274,6 +274,8 @@ int ListComposer::printRow(ValueSet& values)
         return result::Ok; // a list without a table prints no rows
     if (!open_ || full_)
         return result::PageFull;
+    if (!table->rowCondition.isEmpty() && !table->rowCondition.holds(values))
+        return result::Ok; // left out: not drawn, not summed
     std::vector<Cell> cells;
     cells.reserve(table->columns.size());
     const bool styled = !table->rowStyleCondition.isEmpty() && table->rowStyleCondition.holds(values);

@@ -43,18 +43,16 @@ QPushButton* pictureButton(QWidget* parent, const QString& name, QStyle::Standar
 
 RecordEditor::RecordEditor(db::Database& database, RecordEditorSpec spec, RecordEditState state,
                            QWidget* parent)
-    : QDialog(parent), spec_(std::move(spec)),
-      session_(database, {.table = spec_.table, .index = spec_.index}, hooks_,
-               {.rowLimit = spec_.rowLimit,
-                .afterSave = spec_.afterSave == RecordEditorSpec::AfterSave::RememberedRow
-                                 ? record::SessionRules::AfterSave::RememberedRow
-                                 : record::SessionRules::AfterSave::FirstRow,
-                .addAgainAfterSave = spec_.addAgainAfterSave,
-                .failedSave = spec_.failedSave == RecordEditorSpec::FailedSave::BackToBrowse
-                                  ? record::SessionRules::FailedSave::BackToBrowse
-                                  : record::SessionRules::FailedSave::KeepMode},
-               {.adding = state.neuModus, .editing = state.editModus, .bookmark = state.bookmarkMerker})
+    : QDialog(parent), RecordWindow(static_cast<QWidget&>(*this)), spec_(std::move(spec))
 {
+    makeSession(
+        database,
+        {.source = {.table = spec_.table, .index = spec_.index},
+         .rules = spec_.rules,
+         .flags = {.adding = state.neuModus, .editing = state.editModus, .bookmark = state.bookmarkMerker},
+         .texts = {.duplicateKey = spec_.duplicateMessage},
+         .nextAtEndIcon = spec_.nextAtEndIcon},
+        hooks_);
     setWindowTitle(spec_.caption);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     if (spec_.background) {
@@ -88,7 +86,7 @@ void RecordEditor::buildButtons(QVBoxLayout* layout)
     if (spec_.editButton) {
         editButton_ = textButton(this, QStringLiteral("EditButton"), QStringLiteral("Ä&ndern"));
         commands->addWidget(editButton_);
-        connect(editButton_, &QPushButton::clicked, this, &RecordEditor::EditDaten);
+        connect(editButton_, &QPushButton::clicked, this, [this] { EditDaten(); });
     }
     delButton_ = textButton(this, QStringLiteral("DelButton"), QStringLiteral("&Löschen"));
     saveButton_ = textButton(this, QStringLiteral("SaveButton"), QStringLiteral("&Speichern"));
@@ -112,10 +110,10 @@ void RecordEditor::buildButtons(QVBoxLayout* layout)
     moves->addStretch();
     layout->addLayout(moves);
 
-    connect(addButton_, &QPushButton::clicked, this, &RecordEditor::AddDaten);
-    connect(delButton_, &QPushButton::clicked, this, &RecordEditor::DelDaten);
-    connect(saveButton_, &QPushButton::clicked, this, &RecordEditor::SaveDaten);
-    connect(cancelButton_, &QPushButton::clicked, this, &RecordEditor::CancelDaten);
+    connect(addButton_, &QPushButton::clicked, this, [this] { AddDaten(); });
+    connect(delButton_, &QPushButton::clicked, this, [this] { DelDaten(); });
+    connect(saveButton_, &QPushButton::clicked, this, [this] { SaveDaten(); });
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { CancelDaten(); });
     connect(endButton_, &QPushButton::clicked, this, &QDialog::close);
     connect(firstButton_, &QPushButton::clicked, this, [this] { browse(&RecordEditor::FirstDaten); });
     connect(prevButton_, &QPushButton::clicked, this, [this] { browse(&RecordEditor::PrevDaten); });
@@ -144,8 +142,8 @@ void RecordEditor::start()
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this); // the window sees key releases before its controls
     runTrapped([this] {
-        session_.open();
-        const db::Recordset& opened = session_.recordset();
+        session()->open();
+        const db::Recordset& opened = session()->recordset();
         for (const auto& field : fields_) {
             if (opened.fieldType(field->position()) == db::FieldType::Text)
                 limitToFieldSize(field->widget(), opened.fieldSize(field->position()));
@@ -180,12 +178,7 @@ void RecordEditor::applyTabOrder()
 db::Recordset& RecordEditor::rs()
 {
     // A window whose table could not be opened has nothing to show or change: 3021.
-    return session_.recordset();
-}
-
-bool RecordEditor::hasCurrentRow() const
-{
-    return session_.hasCurrentRow();
+    return session()->recordset();
 }
 
 void RecordEditor::ClearDataFields()
@@ -216,12 +209,7 @@ void RecordEditor::showMessage(const QString& text, MessageIcon icon)
     ui::showMessage({.text = text, .icon = icon});
 }
 
-void RecordEditor::tell(record::Outcome outcome, MessageIcon atEndIcon) const
-{
-    showOutcome(outcome, {.duplicateKey = spec_.duplicateMessage, .atEndIcon = atEndIcon});
-}
-
-void RecordEditor::focusFirstField()
+void RecordEditor::focusFirstBox()
 {
     if (!fields_.empty())
         fields_.front()->widget()->setFocus();
@@ -239,48 +227,6 @@ void RecordEditor::browse(void (RecordEditor::*operation)())
     setFocus();
 }
 
-void RecordEditor::FirstDaten()
-{
-    runTrapped([this] {
-        rs(); // 3021 without a record set
-        const record::Outcome outcome = session_.first();
-        tell(outcome);
-        if (outcome == record::Outcome::Done)
-            ShowCurrentRecord();
-    });
-}
-
-void RecordEditor::LastDaten()
-{
-    runTrapped([this] {
-        rs(); // 3021 without a record set
-        const record::Outcome outcome = session_.last();
-        tell(outcome);
-        if (outcome == record::Outcome::Done)
-            ShowCurrentRecord();
-    });
-}
-
-void RecordEditor::NextDaten()
-{
-    runTrapped([this] {
-        const record::Outcome outcome = session_.next();
-        tell(outcome, spec_.nextAtEndIcon);
-        if (outcome == record::Outcome::Done)
-            ShowCurrentRecord();
-    });
-}
-
-void RecordEditor::PrevDaten()
-{
-    runTrapped([this] {
-        const record::Outcome outcome = session_.previous();
-        tell(outcome);
-        if (outcome == record::Outcome::Done)
-            ShowCurrentRecord();
-    });
-}
-
 // ---- modes ----
 
 void RecordEditor::setFieldsEnabled(bool enabled)
@@ -291,7 +237,7 @@ void RecordEditor::setFieldsEnabled(bool enabled)
 
 void RecordEditor::showMode()
 {
-    const bool browsing = session_.browsing();
+    const bool browsing = session()->browsing();
     setFieldsEnabled(!browsing);
     for (QPushButton* b : {addButton_, delButton_, endButton_})
         b->setEnabled(browsing);
@@ -301,37 +247,6 @@ void RecordEditor::showMode()
         b->setVisible(browsing);
     saveButton_->setEnabled(!browsing);
     cancelButton_->setEnabled(!browsing);
-}
-
-void RecordEditor::AddDaten()
-{
-    runTrapped([this] {
-        rs(); // 3021 without a record set
-        const record::Outcome outcome = session_.add();
-        tell(outcome);
-        if (outcome != record::Outcome::Done)
-            return;
-        showMode();
-        ClearDataFields();
-        prepareNewRow();
-        focusFirstField();
-    });
-}
-
-void RecordEditor::EditDaten()
-{
-    runTrapped([this] {
-        if (!hasCurrentRow()) {
-            tell(record::Outcome::NoCurrentRecord);
-            return;
-        }
-        beforeEdit();
-        if (session_.edit() != record::Outcome::Done)
-            return;
-        showMode();
-        ShowCurrentRecord();
-        focusFirstField();
-    });
 }
 
 bool RecordEditor::checkFields()
@@ -353,83 +268,25 @@ void RecordEditor::copyFieldsToRow(db::Recordset& row)
         row.setField(field->position(), field->value());
 }
 
-void RecordEditor::SaveDaten()
+void RecordEditor::beforeAddAgain()
 {
-    runTrapped([this] {
-        const record::Outcome outcome = session_.save();
-        switch (outcome) {
-        case record::Outcome::Done:
-            showMode();
-            if (session_.lastSaveAdded() && spec_.addAgainAfterSave) {
-                if (spec_.firstRowBeforeAddAgain && rs().RecordCount() > 0) {
-                    rs().MoveFirst();
-                    ShowCurrentRecord();
-                }
-                AddDaten();
-                return;
-            }
-            ShowCurrentRecord();
-            return;
-        case record::Outcome::DuplicateKey:
-            if (!spec_.duplicateMessage.isEmpty()) {
-                tell(outcome);
-                focusFirstField();
-                return;
-            }
-            [[fallthrough]];
-        case record::Outcome::WriteFailed:
-            Fehler_Anzeigen(*session_.lastError());
-            session_.settleFailedSave();
-            if (session_.browsing()) {
-                showMode();
-                ShowCurrentRecord();
-            }
-            return;
-        default:
-            return;
-        }
-    });
-}
-
-void RecordEditor::CancelDaten()
-{
-    runTrapped([this] {
-        session_.cancel();
-        showMode();
+    if (spec_.firstRowBeforeAddAgain && rs().RecordCount() > 0) {
+        rs().MoveFirst();
         ShowCurrentRecord();
-        setFocus();
-    });
-}
-
-void RecordEditor::DelDaten()
-{
-    runTrapped([this] {
-        if (!hasCurrentRow()) {
-            tell(record::Outcome::NoCurrentRecord);
-            return;
-        }
-        const MessageButton answer = ui::showMessage({.text = QStringLiteral("Aktuellen Datensatz löschen?"),
-                                                      .icon = MessageIcon::None,
-                                                      .buttons = MessageButtons::YesNo,
-                                                      .defaultButton = MessageButton::Yes});
-        if (answer != MessageButton::Yes)
-            return;
-        session_.remove();
-        ShowCurrentRecord();
-    });
+    }
 }
 
 // ---- closing and keys ----
 
 void RecordEditor::closeEvent(QCloseEvent* event)
 {
-    // Closed by its frame while a row is in hand: the row is dropped and the program-wide flags
-    // are cleared, so that no other window stays locked in its browse keys.
-    if (!session_.browsing()) {
-        session_.abandon();
-        showMode();
-    }
-    session_.close();
+    // Closed by its frame while a row is in hand: the question first; a row dropped clears the
+    // program-wide flags, so that no other window stays locked in its browse keys.
+    closeWithQuestion(event);
+    if (!event->isAccepted())
+        return;
+    showMode();
+    session()->close();
     QDialog::closeEvent(event);
 }
 
@@ -453,7 +310,7 @@ void RecordEditor::keyReleaseEvent(QKeyEvent* event)
 
 bool RecordEditor::handleWindowKey(int key)
 {
-    if (session_.editFlagsSet())
+    if (session()->editFlagsSet())
         return false;
     void (RecordEditor::*operation)() = nullptr;
     switch (key) {
@@ -516,7 +373,7 @@ bool RecordEditor::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->isAutoRepeat() && type == QEvent::KeyRelease)
         return false;
-    if (spec_.entryFieldKeys && !session_.browsing()) {
+    if (spec_.entryFieldKeys && !session()->browsing()) {
         for (const auto& field : fields_) {
             if (field->widget() == widget || field->widget()->isAncestorOf(widget))
                 return handleEntryFieldKey(widget, event);

@@ -6,6 +6,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/record_editor_fields.h"
 #include "platform/ui/record_outcome_message.h"
+#include "platform/ui/record_window.h"
 
 #include <QColor>
 #include <QDialog>
@@ -45,43 +46,29 @@ struct RecordEditorSpec {
     QString index{};             // original index name; empty: the stored order
     QString hint{};              // shown below the fields
     QString duplicateMessage{};  // for a unique index: shown when the index refuses a new row
-    int rowLimit = 0;            // Add refuses while the table holds this many rows (0: no limit)
     bool editButton = false;     // the editor can change a row in place
     bool entryFieldKeys = false; // Enter and Page Down move on, Page Up back, in the entry fields
     bool entryFieldsLastInTabOrder = false;
-    // A Save whose write fails: keep the mode with the row in hand, or drop the row and browse.
-    enum class FailedSave { KeepMode, BackToBrowse } failedSave = FailedSave::KeepMode;
-    // After a Save: the first row in index order, or the row shown when Add or Edit began.
-    enum class AfterSave { FirstRow, RememberedRow } afterSave = AfterSave::FirstRow;
-    bool addAgainAfterSave = false;      // a saved new row starts the next one at once
-    bool firstRowBeforeAddAgain = false; // ... from the first row, which a cancel of it then shows
+    record::SessionRules rules{};        // row limit, the row after a save, add again, a failed save
+    bool firstRowBeforeAddAgain = false; // a saved new row starts the next one from the first row
     MessageIcon nextAtEndIcon = MessageIcon::Warning; // "Kein weiterer Datensatz" from Next
     MessageIcon emptyFieldIcon = MessageIcon::None;
     bool escapeCancels = false; // Escape acts on the Cancel button
     std::optional<QColor> background{};
 };
 
-class RecordEditor : public QDialog
+class RecordEditor : public QDialog, public RecordWindow
 {
   public:
     RecordEditor(db::Database& database, RecordEditorSpec spec, RecordEditState state, QWidget* parent);
     ~RecordEditor() override;
 
-    // The operations of the shape; all trap their errors as the shape says.
+    // The commands are the record window's; all trap their errors.
     void ShowCurrentRecord();
     virtual void ClearDataFields();
-    void FirstDaten();
-    void PrevDaten();
-    void NextDaten();
-    void LastDaten();
-    void AddDaten();
-    void EditDaten();
-    void SaveDaten();
-    void CancelDaten();
-    void DelDaten();
 
-    bool adding() const { return session_.adding(); }
-    bool editing() const { return session_.editing(); }
+    bool adding() const { return session()->adding(); }
+    bool editing() const { return session()->editing(); }
     db::Recordset& recordset() { return rs(); }
     RecordField& entryField(int n) { return *fields_.at(std::size_t(n)); }
     int entryFieldCount() const { return int(fields_.size()); }
@@ -104,7 +91,6 @@ class RecordEditor : public QDialog
     virtual void setFieldsEnabled(bool enabled);
     virtual void showRow(const db::Recordset& row); // default: every non-Null field
 
-    bool hasCurrentRow() const;
     db::Recordset& rs(); // the window's record set; 3021 when its table could not be opened
     void showMessage(const QString& text, MessageIcon icon);
 
@@ -127,10 +113,19 @@ class RecordEditor : public QDialog
         RecordEditor& editor_;
     };
 
+    // The record window's hooks.
+    void showCurrentRow() override { ShowCurrentRecord(); }
+    void clearFields() override { ClearDataFields(); }
+    void showMode() override; // fields, buttons and browse buttons as the session's mode says
+    void focusFirstBox() override;
+    void requireRows() override { rs(); } // 3021 when the table could not be opened
+    void newRowBegun() override { prepareNewRow(); }
+    void editBegins() override { beforeEdit(); }
+    void editBegun() override { ShowCurrentRecord(); }
+    void beforeAddAgain() override;
+    void afterCancel() override { setFocus(); }
+
     void buildButtons(QVBoxLayout* layout);
-    void showMode(); // fields, buttons and browse buttons as the session's mode says
-    void tell(record::Outcome outcome, MessageIcon atEndIcon = MessageIcon::None) const;
-    void focusFirstField();
     void browse(void (RecordEditor::*operation)());
     bool handleWindowKey(int key);
     bool handleEntryFieldKey(QWidget* field, QEvent* event);
@@ -138,7 +133,6 @@ class RecordEditor : public QDialog
 
     RecordEditorSpec spec_;
     SessionHooks hooks_{*this};
-    record::RecordSession session_;
     std::vector<std::unique_ptr<RecordField>> fields_;
 
     QFormLayout* fieldLayout_ = nullptr;

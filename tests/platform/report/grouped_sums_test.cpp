@@ -66,10 +66,11 @@ class GroupedSums : public ::testing::Test
 {
   protected:
     // Prints the rows (`wiederholt` times over) as a preview and returns each page's texts.
-    std::vector<QStringList> drucke(const std::vector<Zeile>& zeilen, int wiederholt = 1)
+    std::vector<QStringList> drucke(const std::vector<Zeile>& zeilen, int wiederholt = 1,
+                                    const Layout& layout = steuerliste())
     {
         const QString path = folder.file(QStringLiteral("steuer.lst"));
-        EXPECT_TRUE(writeLayoutFile(steuerliste(), path, nullptr));
+        EXPECT_TRUE(writeLayoutFile(layout, path, nullptr));
         Job job;
         EXPECT_EQ(job.start(ProjectKind::List, path, PrintMode::Preview), result::Ok);
         std::size_t i = 0;
@@ -148,6 +149,20 @@ TEST_F(GroupedSums, TheCarryOverOfAPageBreakGivesEachRateItsPartSoFar)
               (QStringList{QStringLiteral("Summe netto"), QStringLiteral("90,00"),
                            QStringLiteral("USt 7 % auf 30,00"), QStringLiteral("2,10"),
                            QStringLiteral("USt 19 % auf 60,00"), QStringLiteral("11,40")}));
+}
+
+TEST_F(GroupedSums, ARowLeftOutByTheRowConditionIsNeitherDrawnNorSummed)
+{
+    Layout layout = steuerliste();
+    layout.objects[0].table.rowCondition = QStringLiteral("MwSt <> 7");
+    const auto seiten =
+        drucke({{"19", "10,00", "11,90"}, {"7", "5,00", "5,35"}, {"19", "1,00", "1,19"}}, 1, layout);
+    ASSERT_EQ(seiten.size(), 1u);
+    EXPECT_EQ(seiten[0].filter(QStringLiteral("Zeile ")),
+              (QStringList{QStringLiteral("Zeile 1"), QStringLiteral("Zeile 3")}));
+    EXPECT_EQ(abText(seiten[0], QStringLiteral("Summe netto")),
+              (QStringList{QStringLiteral("Summe netto"), QStringLiteral("11,00"),
+                           QStringLiteral("USt 19 % auf 11,00"), QStringLiteral("2,09")}));
 }
 
 TEST_F(GroupedSums, ALineRepeatedForAGroupingNoSumHasIsReportedAndTheFileKeepsBoth)

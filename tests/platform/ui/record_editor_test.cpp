@@ -264,7 +264,7 @@ TEST_F(RecordEditorTest, RowLimitRefusesAddUntilARowIsDeleted)
     addRow(1, "A");
     addRow(2, "B");
     RecordEditorSpec limited = spec();
-    limited.rowLimit = 2;
+    limited.rules.rowLimit = 2;
     auto editor = open(limited);
     editor->AddDaten();
     EXPECT_EQ(boxes.shownTexts(), QStringList{"Keine weitere Eingabe mehr möglich"});
@@ -317,7 +317,7 @@ TEST_F(RecordEditorTest, FailedWriteCanReturnToBrowseMode)
     addRow(5, "Post");
     RecordEditorSpec s = spec();
     s.duplicateMessage.clear();
-    s.failedSave = RecordEditorSpec::FailedSave::BackToBrowse;
+    s.rules.failedSave = record::SessionRules::FailedSave::BackToBrowse;
     auto editor = open(s);
     editor->AddDaten();
     type(*editor, "5", "Doppelt");
@@ -336,7 +336,7 @@ TEST_F(RecordEditorTest, EditWritesInPlaceAndShowsTheEditedRow)
     addRow(2, "B");
     RecordEditorSpec s = spec();
     s.editButton = true;
-    s.afterSave = RecordEditorSpec::AfterSave::RememberedRow;
+    s.rules.afterSave = record::SessionRules::AfterSave::RememberedRow;
     auto editor = open(s);
     editor->NextDaten();
     QTest::mouseClick(button(editor.get(), "EditButton"), Qt::LeftButton);
@@ -360,8 +360,8 @@ TEST_F(RecordEditorTest, WorkThatFailsAfterTheWriteTakesTheWriteBack)
     addRow(1, "A");
     RecordEditorSpec s = spec();
     s.editButton = true;
-    s.failedSave = RecordEditorSpec::FailedSave::BackToBrowse;
-    s.afterSave = RecordEditorSpec::AfterSave::RememberedRow;
+    s.rules.failedSave = record::SessionRules::FailedSave::BackToBrowse;
+    s.rules.afterSave = record::SessionRules::AfterSave::RememberedRow;
     auto editor = open(s);
     editor->onWrite = [] { throw db::jetError(db::err::General); };
     editor->EditDaten();

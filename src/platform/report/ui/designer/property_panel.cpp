@@ -279,6 +279,11 @@ PropertyPanel::PropertyPanel(LayoutModel* model, QWidget* parent) : QWidget(pare
     form_->addRow(QStringLiteral("Übertrag oben:"), carryTop_);
     for (TableLinesEditor* editor : {headerLines_, footer_, carryBottom_, carryTop_})
         connect(editor, &TableLinesEditor::edited, this, &PropertyPanel::store);
+    rowCondition_ = new QLineEdit(this);
+    rowCondition_->setObjectName(QStringLiteral("rowConditionEdit"));
+    rowCondition_->setPlaceholderText(QStringLiteral("z. B. Typ <> \"N\" (leer: alle Zeilen)"));
+    form_->addRow(QStringLiteral("Zeilen drucken wenn:"), rowCondition_);
+    connect(rowCondition_, &QLineEdit::editingFinished, this, &PropertyPanel::store);
     rowStyleCondition_ = new QLineEdit(this);
     rowStyleCondition_->setObjectName(QStringLiteral("rowStyleEdit"));
     rowStyleCondition_->setPlaceholderText(QStringLiteral("z. B. Menge < 0"));
@@ -429,13 +434,14 @@ void PropertyPanel::load()
     for (QWidget* w :
          {pictureRow_, static_cast<QWidget*>(pictureVariable_), static_cast<QWidget*>(keepAspect_)})
         setRowShown(w, picture);
-    for (QWidget* w : {static_cast<QWidget*>(columns_), columnButtons_, static_cast<QWidget*>(headerLines_),
-                       static_cast<QWidget*>(footer_), static_cast<QWidget*>(carryBottom_),
-                       static_cast<QWidget*>(carryTop_), static_cast<QWidget*>(rowStyleCondition_),
-                       static_cast<QWidget*>(rowStyleBold_), static_cast<QWidget*>(rowStyleFill_),
-                       static_cast<QWidget*>(headerHeight_), static_cast<QWidget*>(rowHeight_),
-                       static_cast<QWidget*>(nextPagesTop_), static_cast<QWidget*>(headerEveryPage_),
-                       static_cast<QWidget*>(gridLines_), tableFontRow_})
+    for (QWidget* w :
+         {static_cast<QWidget*>(columns_), columnButtons_, static_cast<QWidget*>(headerLines_),
+          static_cast<QWidget*>(footer_), static_cast<QWidget*>(carryBottom_),
+          static_cast<QWidget*>(carryTop_), static_cast<QWidget*>(rowCondition_),
+          static_cast<QWidget*>(rowStyleCondition_), static_cast<QWidget*>(rowStyleBold_),
+          static_cast<QWidget*>(rowStyleFill_), static_cast<QWidget*>(headerHeight_),
+          static_cast<QWidget*>(rowHeight_), static_cast<QWidget*>(nextPagesTop_),
+          static_cast<QWidget*>(headerEveryPage_), static_cast<QWidget*>(gridLines_), tableFontRow_})
         setRowShown(w, table);
     setRowShown(condition_, any);
     setRowShown(dropEmptyLines_, text);
@@ -536,7 +542,9 @@ void PropertyPanel::loadTable(const TableSpec& t)
     footer_->setLines(t.footer, titles);
     carryBottom_->setLines(t.carryBottom, titles);
     carryTop_->setLines(t.carryTop, titles);
-    const QSignalBlocker j(rowStyleCondition_), k(rowStyleBold_);
+    const QSignalBlocker j(rowStyleCondition_), k(rowStyleBold_), l(rowCondition_);
+    if (!rowCondition_->hasFocus())
+        rowCondition_->setText(t.rowCondition);
     if (!rowStyleCondition_->hasFocus())
         rowStyleCondition_->setText(t.rowStyle.condition);
     rowStyleBold_->setChecked(t.rowStyle.bold);
@@ -571,6 +579,7 @@ void PropertyPanel::storeTable(TableSpec& t) const
     t.carryBottom = carryBottom_->lines();
     t.carryTop = carryTop_->lines();
     t.rowStyle.condition = rowStyleCondition_->text().trimmed();
+    t.rowCondition = rowCondition_->text().trimmed();
     t.rowStyle.bold = rowStyleBold_->isChecked();
     t.rowStyle.fillColor = buttonColor(rowStyleFill_);
     t.headerHeight = headerHeight_->value();

@@ -81,6 +81,7 @@ class PropertyPanel : public QWidget
     TableLinesEditor* footer_;
     TableLinesEditor* carryBottom_;
     TableLinesEditor* carryTop_;
+    QLineEdit* rowCondition_;
     QLineEdit* rowStyleCondition_;
     QCheckBox* rowStyleBold_;
     QPushButton* rowStyleFill_; // the background of the highlighted rows

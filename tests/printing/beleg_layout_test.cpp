@@ -1,0 +1,121 @@
+// What a German business reader expects of the shipped document layouts: running position numbers,
+// a text position on one line with its number, extra costs not listed on the delivery note, the
+// cancellation as a cancellation of its invoice with negative amounts, and the following pages'
+// head clear of the table.
+#include "beleg_fixture.h"
+
+#include "platform/report/preview_file.h"
+#include "printing/beleg_vorschau.h"
+
+#include <gtest/gtest.h>
+
+namespace zv::druck
+{
+namespace
+{
+
+using namespace testbeleg;
+
+class BelegLayout : public DokumentDruck
+{
+  protected:
+    // Positions 1, 2, 5 and 6 (3 and 4 deleted): an article, a text position, extra costs, an article.
+    void SetUp() override
+    {
+        DokumentDruck::SetUp();
+        execute(QStringLiteral("UPDATE Firmendaten_Tabelle SET F_Zusatz1 = 'Werkzeuge und Maschinen', "
+                               "F_Zusatz2 = 'seit 1950'"));
+        belege::leereArbeitstabelle(firmenDB());
+        const char* zeilen[][6] = {{"1", "A-1", "Bohrer", "", "S", "10,00"},
+                                   {"2", "", "", "Hinweistext", "T", ""},
+                                   {"5", "", "Versandkosten", "", "N", "5,90"},
+                                   {"6", "A-6", "Schraube", "", "S", "1,00"}};
+        for (const auto& z : zeilen)
+            execute(QStringLiteral(
+                        "INSERT INTO Bestell_Tabelle (Positionsnummer, Bestellnummer, Bezeichnung, Zusatz, "
+                        "Typ, Menge, Einzelpreis, MwSt_Prozent, Gesamtpreis_Netto, Gesamtpreis_Brutto) "
+                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {QString::fromUtf8(z[0]).toInt(), z[1], z[2], z[3], z[4], *z[5] ? "1" : "", z[5],
+                     *z[5] ? "19" : "", z[5], z[5]});
+    }
+
+    // The texts drawn on each page of the preview with their tops (millimetres).
+    std::vector<std::vector<std::pair<QString, double>>> seiten(const QString& datei)
+    {
+        const Vorschauergebnis ergebnis = belegVorschau(control, firmenDB(), auftrag(), layout(datei));
+        std::vector<std::vector<std::pair<QString, double>>> texte;
+        for (const auto& seite : report::readPreviewFile(ergebnis.datei).pages) {
+            texte.emplace_back();
+            for (const auto& item : seite.items)
+                if (const auto* t = std::get_if<print::TextItem>(&item))
+                    texte.back().emplace_back(t->text, t->rect.top());
+        }
+        return texte;
+    }
+    static double oben(const std::vector<std::pair<QString, double>>& seite, const QString& text)
+    {
+        for (const auto& [t, y] : seite)
+            if (t == text)
+                return y;
+        return -1;
+    }
+};
+
+TEST_F(BelegLayout, PositionsAreNumberedOnAndATextPositionKeepsItsNumberOnItsLine)
+{
+    for (const char* datei : {"Rechnung1.lst", "Angebot2.lst", "Bestätigung3.lst", "Mahnung1.lst"}) {
+        SCOPED_TRACE(datei);
+        const auto s = seiten(QString::fromUtf8(datei)).front();
+        EXPECT_GE(oben(s, QStringLiteral("Schraube")), 0);
+        EXPECT_EQ(oben(s, QStringLiteral("4")), oben(s, QStringLiteral("Schraube"))) << "running number";
+        EXPECT_EQ(oben(s, QStringLiteral("3")), oben(s, QStringLiteral("Versandkosten")));
+        EXPECT_EQ(oben(s, QStringLiteral("2")), oben(s, QStringLiteral("Hinweistext")))
+            << "number and text on one line";
+        EXPECT_LT(oben(s, QStringLiteral("5")), 0) << "the stored number is not printed";
+    }
+}
+
+TEST_F(BelegLayout, TheDeliveryNoteListsTheGoodsButNotTheExtraCosts)
+{
+    for (const char* datei : {"Lieferschein1.lst", "Lieferschein2.lst", "Lieferschein3.lst"}) {
+        SCOPED_TRACE(datei);
+        const auto s = seiten(QString::fromUtf8(datei)).front();
+        EXPECT_LT(oben(s, QStringLiteral("Versandkosten")), 0);
+        EXPECT_EQ(oben(s, QStringLiteral("3")), oben(s, QStringLiteral("Schraube")));
+        EXPECT_GE(oben(s, QStringLiteral("3 Positionen")), 0);
+    }
+}
+
+TEST_F(BelegLayout, TheCancellationCancelsItsInvoiceWithNegativeAmounts)
+{
+    for (const char* datei : {"Storno1.lst", "Storno2.lst", "Storno3.lst"}) {
+        SCOPED_TRACE(datei);
+        const auto s = seiten(QString::fromUtf8(datei)).front();
+        EXPECT_GE(oben(s, QStringLiteral("Storno zur Rechnung Nr. R-2024-0815")), 0);
+        EXPECT_EQ(oben(s, QStringLiteral("-10,00")), oben(s, QStringLiteral("Bohrer")));
+        EXPECT_EQ(oben(s, QStringLiteral("-1,00")), oben(s, QStringLiteral("Schraube")));
+        EXPECT_GE(oben(s, QStringLiteral("-16,90")), 0) << "the net total";
+    }
+}
+
+TEST_F(BelegLayout, TheHeadOfTheFollowingPagesEndsAboveTheTable)
+{
+    legeBelegAn(45);
+    for (const char* datei : {"Rechnung1.lst", "Angebot1.lst", "Bestätigung1.lst", "Lieferschein1.lst",
+                              "Mahnung1.lst", "Storno1.lst"}) {
+        SCOPED_TRACE(datei);
+        const auto alle = seiten(QString::fromUtf8(datei));
+        ASSERT_GE(alle.size(), 2u);
+        const double tabelle = oben(alle[1], QStringLiteral("Bezeichnung"));
+        ASSERT_GT(tabelle, 0);
+        EXPECT_GE(oben(alle.front(), QStringLiteral("Werkzeuge und Maschinen\nseit 1950")), 0);
+        for (const auto& [text, y] : alle[1]) {
+            if (text.contains(QStringLiteral("seit 1950"))) {
+                EXPECT_GT(y, tabelle) << "the firm's second line over the table's head";
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace zv::druck
