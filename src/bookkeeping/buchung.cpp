@@ -28,7 +28,8 @@ const QStringList& feldnamen()
 {
     static const QStringList namen = [] {
         QStringList liste;
-        for (const db::FieldDef& feld : kassenTabellen().front().fields)
+        const std::vector<db::TableDef> tabellen = kassenTabellen();
+        for (const db::FieldDef& feld : tabellen.front().fields)
             liste << db::quotedName(feld.name);
         return liste;
     }();

@@ -19,7 +19,9 @@ namespace
 {
 
 // Fields of EinAus_Tabelle by position.
-enum Feld {
+namespace feld
+{
+enum : int {
     Belegdatum,
     Belegnummer,
     Afa_Konto,
@@ -34,6 +36,7 @@ enum Feld {
     Verwzweck2,
     Ein_Aus
 };
+} // namespace feld
 
 QString text(const QVariant& wert)
 {
@@ -128,25 +131,25 @@ int schreibeKassenExport(const QString& pfad, const db::Database& firmenDB, cons
     const auto schreibe = [&](const Buchungszeile& buchung) {
         QString kontonummer;
         QString kontoname;
-        const QVariant konto = buchung.value(Afa_Konto);
+        const QVariant konto = buchung.value(feld::Afa_Konto);
         if (!konto.isNull()) {
             kontonummer = ganzeZahl(konto);
             kontoname = konten.value(konto.toLongLong());
         }
-        const QStringList werte{text(buchung.value(Belegdatum)),
-                                text(buchung.value(Belegnummer)),
+        const QStringList werte{text(buchung.value(feld::Belegdatum)),
+                                text(buchung.value(feld::Belegnummer)),
                                 kontonummer,
                                 kontoname,
-                                text(buchung.value(Buchungstext)),
-                                ganzeZahl(buchung.value(Steuersatz)),
-                                geld(buchung.value(Betrag)),
-                                geld(buchung.value(Mwst)),
-                                ganzeZahl(buchung.value(Kategorie)),
-                                platzName(buchung.value(Kasse_Bank), banken),
-                                text(buchung.value(Empf_Vendr)),
-                                text(buchung.value(Verwzweck1)),
-                                text(buchung.value(Verwzweck2)),
-                                text(buchung.value(Ein_Aus))};
+                                text(buchung.value(feld::Buchungstext)),
+                                ganzeZahl(buchung.value(feld::Steuersatz)),
+                                geld(buchung.value(feld::Betrag)),
+                                geld(buchung.value(feld::Mwst)),
+                                ganzeZahl(buchung.value(feld::Kategorie)),
+                                platzName(buchung.value(feld::Kasse_Bank), banken),
+                                text(buchung.value(feld::Empf_Vendr)),
+                                text(buchung.value(feld::Verwzweck1)),
+                                text(buchung.value(feld::Verwzweck2)),
+                                text(buchung.value(feld::Ein_Aus))};
         inhalt += artikel::exportZeile(werte, auftrag.trenner) + zeilenende;
         ++anzahl;
     };
