@@ -12,3 +12,8 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=CI -DZV_WERROR=ON
 cmake --build build-ci -j "$JOBS"
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-ci --output-on-failure -j "$JOBS" --timeout 600
+# The code stays portable to clang (the fuzzing option needs it): a second, unoptimised build of the
+# libraries and the program with clang. Built only; the tests ran above.
+cmake -S . -B build-clang -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=Debug -DZV_WERROR=ON -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=OFF
+cmake --build build-clang -j "$JOBS"

@@ -298,6 +298,7 @@ SmtpZeile liesSmtpZeile(db::Database& firma)
     uebernimm("Versender", zeile.versender);
     uebernimmZahl("SSL", zeile.ssl);
     uebernimmZahl("TSL", zeile.tsl);
+    zeile.passwortNeuEingeben = mail::passwordMustBeTypedAgain(zeile.passwort);
     zeile.passwort = mail::revealPassword(zeile.passwort).value_or(QString());
     return zeile;
 }

@@ -84,6 +84,8 @@ struct SmtpZeile {
     QString versender;
     int ssl = 0;
     int tsl = 0;
+    // The stored password cannot be read here (key file missing, damaged or another one).
+    bool passwortNeuEingeben = false;
 };
 SmtpZeile liesSmtpZeile(db::Database& firma);
 

@@ -57,4 +57,20 @@ QString ProgrammDatei(const QString& dateiname)
     return QDir(G().AppPfad).filePath(dateiname);
 }
 
+bool istBloesserDateiname(const QString& name)
+{
+    constexpr qsizetype LaengsterName = 25;
+    const QString n = name.trimmed();
+    return !n.isEmpty() && n.size() <= LaengsterName && !n.contains(QLatin1Char('/')) &&
+           !n.contains(QLatin1Char('\\')) && !n.contains(QLatin1Char(':')) &&
+           !n.contains(QStringLiteral("..")) && n != QStringLiteral(".") && !n.contains(QChar(0));
+}
+
+std::optional<QString> gespeicherteProgrammDatei(const QString& name)
+{
+    if (!istBloesserDateiname(name))
+        return std::nullopt;
+    return ProgrammDatei(name.trimmed());
+}
+
 } // namespace zv

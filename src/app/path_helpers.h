@@ -22,7 +22,17 @@ QString Get_Dateiname(const QString& pfad);
 // component. A dot in a folder name does not count ("/a.b/datei" stays as it is).
 QString Ohne_Endung(const QString& name);
 
-// A path in the program folder: AppPfad and the file name joined by one separator.
+// A path in the program folder: AppPfad and the file name joined by one separator. For names the
+// program itself fixes; a name read from a firm or settings file goes through
+// gespeicherteProgrammDatei.
 QString ProgrammDatei(const QString& dateiname);
+
+// True for a bare file name of the program folder as the presets store it: not empty, at most 25
+// characters (blanks around it aside), without folder separators, drive colon or "..".
+bool istBloesserDateiname(const QString& name);
+
+// The path in the program folder of a layout or file name read from a firm or settings file;
+// nothing when the name is not a bare name (a stored "../x" or "/etc/x" never leaves the folder).
+std::optional<QString> gespeicherteProgrammDatei(const QString& name);
 
 } // namespace zv

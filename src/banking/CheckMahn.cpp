@@ -2,6 +2,7 @@
 
 #include "app/dialog_colour.h"
 #include "app/global_state.h"
+#include "app/path_helpers.h"
 #include "app/value_text.h"
 #include "banking/mahnbrief.h"
 #include "banking/mahnlauf.h"
@@ -14,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QDateTime>
-#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -226,13 +226,13 @@ void CheckMahn::drucken()
     const QString nummer = Null_zu_Leer(dokumente_->field(QStringLiteral("Rechnungsnummer")));
     const int stufe = naechsteStufe(mahnstand(*dokumente_));
     const Stufendruck druck = stufendruck(firmenDB(), stufe);
-    if (druck.dateiname.isEmpty())
+    const std::optional<QString> projekt = gespeicherteProgrammDatei(druck.dateiname);
+    if (!projekt)
         return;
-    const QString projekt = QDir(G().AppPfad).filePath(druck.dateiname);
-    if (druckeMahnbrief(*ListLabel1, this, firmenDB(), nummer, projekt, druck.kopien) == 0)
+    if (druckeMahnbrief(*ListLabel1, this, firmenDB(), nummer, *projekt, druck.kopien) == 0)
         return;
     if (const auto vermerkt = zuVermerkendeStufe(mahnstand(*dokumente_))) {
-        vermerkeStufe(*dokumente_, *vermerkt, true);
+        vermerkeStufe(firmenDB(), *dokumente_, *vermerkt, true);
         MahnCheck[std::size_t(*vermerkt - 1)]->setChecked(true);
     }
 }
@@ -242,7 +242,7 @@ void CheckMahn::zuruecknehmen()
     if (!hatDokument())
         throw db::jetError(db::err::NoCurrentRecord);
     if (const auto stufe = zurueckzunehmendeStufe(mahnstand(*dokumente_))) {
-        vermerkeStufe(*dokumente_, *stufe, false);
+        vermerkeStufe(firmenDB(), *dokumente_, *stufe, false);
         MahnCheck[std::size_t(*stufe - 1)]->setChecked(false);
     }
 }

@@ -1,6 +1,7 @@
 #include "banking/ZahlEing2.h"
 
 #include "app/global_state.h"
+#include "app/path_helpers.h"
 #include "banking/zahlungseingang.h"
 #include "documents/arbeitstabelle.h"
 #include "platform/db/db_error.h"
@@ -239,7 +240,12 @@ void ZahlEing2::layoutGeklickt()
     const int index = List1->currentRow();
     if (index < 0)
         return;
-    const QString layoutPfad = QDir(G().AppPfad).filePath(layoutDatei(index));
+    const std::optional<QString> layout = gespeicherteProgrammDatei(layoutDatei(index));
+    if (!layout) {
+        LLViewer->setFile({});
+        return;
+    }
+    const QString& layoutPfad = *layout;
     const QFileInfo info(layoutPfad);
     const QString vorschau = info.dir().filePath(info.completeBaseName() + QStringLiteral(".LL"));
     if (!LLViewer->file().isEmpty() && LLViewer->file() == vorschau)

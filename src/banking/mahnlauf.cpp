@@ -1,6 +1,7 @@
 #include "banking/mahnlauf.h"
 
 #include "app/value_text.h"
+#include "documents/belegablage.h"
 #include "platform/db/db_error.h"
 #include "platform/db/sql_name.h"
 
@@ -103,17 +104,10 @@ Mahnstand mahnstand(const db::Recordset& dokument)
             dokument.field(QStringLiteral("Mahnung3"))};
 }
 
-void vermerkeStufe(db::Recordset& dokument, int stufe, bool gesetzt)
+void vermerkeStufe(db::Database& db, const db::Recordset& dokument, int stufe, bool gesetzt)
 {
-    const int feld = dokument.fieldIndex(QStringLiteral("Mahnung%1").arg(stufe));
-    dokument.Edit();
-    try {
-        dokument.setField(feld, gesetzt ? -1 : 0);
-        dokument.Update();
-    } catch (...) {
-        dokument.CancelUpdate();
-        throw;
-    }
+    belege::vermerkeMahnstufe(db, dokument.field(QStringLiteral("Rechnungsnummer")).toString(), stufe,
+                              gesetzt);
 }
 
 } // namespace zv::mahnung

@@ -48,8 +48,9 @@ struct Stufendruck {
 Stufendruck stufendruck(db::Database& db, int stufe);
 
 // The flags of the record set's current document (3021 without one), and a level's flag written
-// on it (-1 recorded, 0 not), saved at once.
+// on it (-1 recorded, 0 not), saved at once through the document store; the record set reads it
+// back.
 Mahnstand mahnstand(const db::Recordset& dokument);
-void vermerkeStufe(db::Recordset& dokument, int stufe, bool gesetzt);
+void vermerkeStufe(db::Database& db, const db::Recordset& dokument, int stufe, bool gesetzt);
 
 } // namespace zv::mahnung

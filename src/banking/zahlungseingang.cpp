@@ -1,6 +1,7 @@
 #include "banking/zahlungseingang.h"
 
 #include "app/value_text.h"
+#include "documents/belegablage.h"
 #include "platform/db/db_error.h"
 #include "platform/format/date_text.h"
 
@@ -49,11 +50,7 @@ void bucheZahlung(db::Database& db, const QString& rechnungsnummer, const Zahlun
     QVariant datum;
     if (const auto tag = format::parseDate(zahlung.datum))
         datum = *tag;
-    const int geaendert =
-        db.execute(QStringLiteral("UPDATE \"Rechnung_Tabelle\" SET \"Bezahlt\" = 1, \"Zahlungsdatum\" = ?, "
-                                  "\"Zahlungsweg\" = ? WHERE \"Rechnungsnummer\" = ?"),
-                   {datum, zahlung.weg.left(MaxZahlungsweg), rechnungsnummer});
-    if (geaendert == 0)
+    if (!belege::vermerkeZahlung(db, rechnungsnummer, datum, zahlung.weg.left(MaxZahlungsweg)))
         throw db::jetError(db::err::NoCurrentRecord);
 }
 

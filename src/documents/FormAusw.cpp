@@ -3,6 +3,7 @@
 #include "app/firm_session.h"
 #include "app/frmDlgOpen.h"
 #include "app/global_state.h"
+#include "app/path_helpers.h"
 #include "documents/formular_vorgaben.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
@@ -78,7 +79,7 @@ QLineEdit* FormAusw::text(int n) const
 
 bool FormAusw::checkFields()
 {
-    if (!belege::istBloesserLayoutname(text(3)->text())) {
+    if (!istBloesserDateiname(text(3)->text())) {
         ui::showMessage(
             {.text = QStringLiteral("Nur der Name einer Datei im Programmordner ist erlaubt, ohne Ordner "
                                     "und ohne \"..\".")});

@@ -203,6 +203,11 @@ void rueckeArbeitspositionenAb(db::Database& db, int ab)
                {ab});
 }
 
+QStringList abgelegteFelder(Positionsablage ablage)
+{
+    return ablage == Positionsablage::Kundenbelege ? positionsfelder() : positionsfelder().mid(0, 18);
+}
+
 namespace
 {
 
@@ -210,12 +215,6 @@ QString ablagetabelle(Positionsablage ablage)
 {
     return ablage == Positionsablage::Kundenbelege ? QStringLiteral("\"Gesamt_Bestell_Tabelle\"")
                                                    : QStringLiteral("\"Lft_Gesamt_Bestell_Tabelle\"");
-}
-
-// The position fields that the store keeps: all, or the 18 without article group and subgroup.
-QStringList abgelegteFelder(Positionsablage ablage)
-{
-    return ablage == Positionsablage::Kundenbelege ? positionsfelder() : positionsfelder().mid(0, 18);
 }
 
 // The copy of one document's stored positions into the work table, in stored order; written once
@@ -234,16 +233,16 @@ const QString& kopieAusAblage(Positionsablage ablage)
 
 } // namespace
 
-void speichereArbeitstabelle(db::Database& db, const QString& rechnungsnummer, Positionsablage ablage)
+std::vector<Position> liesGespeichertePositionen(db::Database& db, const QString& rechnungsnummer,
+                                                 Positionsablage ablage)
 {
-    richteArbeitstabelleEin(db);
-    const QStringList positionen = abgelegteFelder(ablage);
-    QStringList felder = positionen;
-    felder << QStringLiteral("Rechnungsnummer");
-    db.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %3, ? FROM \"Bestell_Tabelle\" "
-                              "ORDER BY \"Positionsnummer\"")
-                   .arg(ablagetabelle(ablage), feldliste(felder), feldliste(positionen)),
-               {rechnungsnummer});
+    std::vector<Position> positionen;
+    for (const db::Row& zeile :
+         db.query(QStringLiteral("SELECT %1 FROM %2 WHERE \"Rechnungsnummer\" = ? ORDER BY rowid")
+                      .arg(feldliste(abgelegteFelder(ablage)), ablagetabelle(ablage)),
+                  {rechnungsnummer}))
+        positionen.push_back(ausZeile(zeile));
+    return positionen;
 }
 
 void ladeGespeichertePositionen(db::Database& db, const QString& rechnungsnummer, Positionsablage ablage)

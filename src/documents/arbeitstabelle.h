@@ -3,6 +3,7 @@
 #include "documents/position.h"
 #include "platform/db/database.h"
 
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -37,9 +38,12 @@ void rueckeArbeitspositionenAb(db::Database& db, int ab);
 // group and subgroup, those of supplier orders without.
 enum class Positionsablage { Kundenbelege, Lieferantenbestellungen };
 
-// Every position of the work table stored under the document number, field by field.
-void speichereArbeitstabelle(db::Database& db, const QString& rechnungsnummer,
-                             Positionsablage ablage = Positionsablage::Kundenbelege);
+// The position fields that the store of the kind keeps, in the work table's order: all, or the 18
+// without article group and subgroup.
+QStringList abgelegteFelder(Positionsablage ablage);
+// The stored positions of a document in stored order (a supplier order's without group and subgroup).
+std::vector<Position> liesGespeichertePositionen(db::Database& db, const QString& rechnungsnummer,
+                                                 Positionsablage ablage = Positionsablage::Kundenbelege);
 // The work table emptied and filled with the stored positions of the document.
 void ladeGespeichertePositionen(db::Database& db, const QString& rechnungsnummer,
                                 Positionsablage ablage = Positionsablage::Kundenbelege);

@@ -2,10 +2,10 @@
 
 #include "documents/arbeitstabelle.h"
 #include "documents/beleg_summen.h"
+#include "documents/belegablage.h"
 #include "documents/belegnummer.h"
 #include "documents/feldliste.h"
 #include "platform/db/db_error.h"
-#include "platform/db/sql_name.h"
 #include "platform/format/date_text.h"
 #include "platform/runtime/error_numbers.h"
 
@@ -16,18 +16,6 @@ namespace zv::belege
 
 namespace
 {
-
-// The fields of the stored header that the editor does not show and a new save must keep: the
-// dunning levels and the order confirmation and delivery note already issued.
-const QStringList& bewahrteFelder()
-{
-    static const QStringList felder = {
-        QStringLiteral("Mahnung1"),         QStringLiteral("Mahnung2"),
-        QStringLiteral("Mahnung3"),         QStringLiteral("VendrakbestNummer"),
-        QStringLiteral("VendrakbestDatum"), QStringLiteral("Lieferscheinnummer"),
-        QStringLiteral("Lieferscheindatum")};
-    return felder;
-}
 
 // The customer's fields copied into the document at every save.
 const QStringList& kundenfelder()
@@ -60,16 +48,10 @@ struct Kopfzeile {
         felder << feld;
         werte << wert;
     }
-    void setzeNummer(const QString& nummer, bool angebot)
-    {
-        werte[felder.indexOf(QStringLiteral("Rechnungsnummer"))] = nummer;
-        if (angebot)
-            werte[felder.indexOf(QStringLiteral("Angebotnummer"))] = nummer;
-    }
 };
 
 Kopfzeile baueKopfzeile(db::Database& db, const Belegauftrag& auftrag, const Belegkopf& kopf,
-                        const QString& waehrung, const std::optional<db::Row>& bewahrt)
+                        const QString& waehrung)
 {
     const bool angebot = auftrag.art == 1;
     Kopfzeile z;
@@ -111,14 +93,6 @@ Kopfzeile baueKopfzeile(db::Database& db, const Belegauftrag& auftrag, const Bel
     // The amount still due: what payments, dunning, the collection and the cash book take over.
     z.setze(QStringLiteral("SummeBrutto"), summenText(summen.faellig));
     z.setze(QStringLiteral("Sammelrechnung"), auftrag.sammelrechnung ? 1 : 0);
-    for (int i = 0; i < bewahrteFelder().size(); ++i) {
-        const QVariant alt = bewahrt ? bewahrt->value(i) : QVariant();
-        const bool mahnung = i < 3;
-        z.setze(bewahrteFelder()[i], mahnung && alt.isNull() ? QVariant(0) : alt);
-    }
-    z.setze(QStringLiteral("Rechnungsnummer"), kopf.nummer);
-    z.setze(QStringLiteral("Angebotnummer"), QVariant());
-    z.setzeNummer(kopf.nummer, angebot);
     return z;
 }
 
@@ -137,38 +111,21 @@ std::variant<Gespeichert, Ablehnung> speichereBeleg(db::Database& db, const Bele
     if (!arbeitstabelleHatZeilen(db))
         return Ablehnung{QStringLiteral("Zmindest eine Bestellung muß eingegeben werden"), -1};
 
-    db::Transaction transaktion(db);
-    std::optional<db::Row> bewahrt;
-    if (!auftrag.nummer.isEmpty() && !auftrag.duplizieren) {
-        const std::vector<db::Row> alt = db.query(
-            QStringLiteral("SELECT %1 FROM \"Rechnung_Tabelle\" WHERE \"Rechnungsnummer\" = ? LIMIT 1")
-                .arg(feldliste(bewahrteFelder())),
-            {auftrag.nummer});
-        if (!alt.empty())
-            bewahrt = alt.front();
-        db.execute(QStringLiteral("DELETE FROM \"Gesamt_Bestell_Tabelle\" WHERE \"Rechnungsnummer\" = ?"),
-                   {auftrag.nummer});
-        db.execute(QStringLiteral("DELETE FROM \"Rechnung_Tabelle\" WHERE \"Rechnungsnummer\" = ?"),
-                   {auftrag.nummer});
-    }
-    Kopfzeile zeile = baueKopfzeile(db, auftrag, kopf, waehrung, bewahrt);
-    const QString einfuegen = QStringLiteral("INSERT INTO \"Rechnung_Tabelle\" (%1) VALUES (%2)")
-                                  .arg(feldliste(zeile.felder), platzhalter(zeile.felder.size()));
-    const std::optional<QString> frei = schreibeUnterFreierNummer(kopf.nummer, [&](const QString& nummer) {
-        zeile.setzeNummer(nummer, auftrag.art == 1);
-        db.execute(einfuegen, zeile.werte);
-    });
-    if (!frei)
+    const Kopfzeile zeile = baueKopfzeile(db, auftrag, kopf, waehrung);
+    Belegablage ablage;
+    if (!auftrag.duplizieren)
+        ablage.ersetzt = auftrag.nummer;
+    ablage.nummer = kopf.nummer;
+    ablage.angebot = auftrag.art == 1;
+    ablage.felder = zeile.felder;
+    ablage.werte = zeile.werte;
+    if (!auftrag.bearbeiten)
+        ablage.zaehlerfeld =
+            auftrag.art == 1 ? QStringLiteral("AktAngebotNummer") : QStringLiteral("AktRechnNummer");
+    const std::optional<QString> nummer = legeBelegAb(db, ablage);
+    if (!nummer)
         return Ablehnung{nummerVergebenMeldung(kopf.nummer), 2};
-    const QString nummer = *frei;
-    speichereArbeitstabelle(db, nummer);
-    if (!auftrag.bearbeiten) {
-        rueckeZaehlerVor(
-            db, auftrag.art == 1 ? QStringLiteral("AktAngebotNummer") : QStringLiteral("AktRechnNummer"),
-            nummer);
-    }
-    transaktion.commit();
-    return Gespeichert{nummer};
+    return Gespeichert{*nummer};
 }
 
 } // namespace zv::belege

@@ -1,5 +1,6 @@
 #include "documents/documents_registration.h"
 
+#include "app/customer_number_hook.h"
 #include "app/firm_session.h"
 #include "app/global_state.h"
 #include "app/window_registry.h"
@@ -7,6 +8,8 @@
 #include "documents/FormAusw.h"
 #include "documents/artikelauswahl.h"
 #include "documents/beleg_abbrechen.h"
+#include "documents/belegablage.h"
+#include "documents/belegsperre.h"
 #include "masterdata/ArtikelAusw.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
@@ -22,6 +25,7 @@ void registerDocumentWindows()
         ArtikelAusw picker(nummer, bezeichnung, parent);
         ui::execModal(picker);
     });
+    registerKundennummernwechsel(&belege::uebertrageKundennummer);
     registerWindow(QStringLiteral("BestellInp"), [](QWidget* parent) { zeigeBestellInp(parent); });
     registerWindow(QStringLiteral("mnuVendrakFormulare"), [](QWidget* parent) {
         if (!G().DB_Offen) {
@@ -42,6 +46,19 @@ void oeffneGespeichertenBeleg(QWidget* parent, Belegoeffnung art, int belegArt, 
     g.Beleg_Bearbeiten = art != Belegoeffnung::Duplizieren;
     g.Beleg_Duplizieren = art == Belegoeffnung::Duplizieren;
     g.Beleg_Sammelrechnung = sammelrechnung && g.Beleg_Art == 2;
+    // A document being changed is locked for other programs until the editor closes.
+    std::optional<belege::Belegsperre> sperre;
+    if (art != Belegoeffnung::Duplizieren) {
+        if (!ui::runTrapped([&] {
+                sperre = belege::Belegsperre::nimm(firmenDatenbank().path(), belege::Gesperrt::Kundenbeleg,
+                                                   nummer);
+            }))
+            return;
+        if (!sperre) {
+            ui::information(belege::belegGesperrtMeldung(belege::Gesperrt::Kundenbeleg, nummer));
+            return;
+        }
+    }
     int unterMindestbestand = 0;
     const bool bereit = ui::runTrapped([&] {
         if (art == Belegoeffnung::Duplizieren)

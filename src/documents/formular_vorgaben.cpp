@@ -1,25 +1,19 @@
 #include "documents/formular_vorgaben.h"
 
+#include "app/path_helpers.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 namespace zv::belege
 {
 
-bool istBloesserLayoutname(const QString& name)
-{
-    const QString n = name.trimmed();
-    return !n.isEmpty() && n.size() <= 25 && !n.contains(QLatin1Char('/')) &&
-           !n.contains(QLatin1Char('\\')) && !n.contains(QLatin1Char(':')) &&
-           !n.contains(QStringLiteral("..")) && n != QStringLiteral(".");
-}
-
 std::optional<QString> layoutnameImProgrammordner(const QString& pfad, const QString& programmordner)
 {
     const QFileInfo datei(pfad);
     if (QDir::cleanPath(datei.absolutePath()) != QDir::cleanPath(QDir(programmordner).absolutePath()))
         return std::nullopt;
-    if (!istBloesserLayoutname(datei.fileName()))
+    if (!istBloesserDateiname(datei.fileName()))
         return std::nullopt;
     return datei.fileName();
 }

@@ -8,9 +8,6 @@
 namespace zv::belege
 {
 
-// True for a name without folder separators, drive colon or "..", of at most 25 characters.
-bool istBloesserLayoutname(const QString& name);
-
 // The bare name of a chosen file when it lies in the program folder; nothing otherwise.
 std::optional<QString> layoutnameImProgrammordner(const QString& pfad, const QString& programmordner);
 

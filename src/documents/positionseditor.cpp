@@ -301,10 +301,10 @@ void Positionseditor::buildPositionsPage(QWidget* page)
         const std::pair<QWidget*, int> zahlboxen[] = {
             {Text1(3), 0},  {Text1(11), 1}, {Text1(12), 2}, {Text1(13), 2}, {Text2(2), 0},
             {Text2(10), 1}, {Text2(11), 2}, {Text2(12), 2}, {Text3[1], 1},  {Text3[2], 2}};
-        for (const auto& [box, art] : zahlboxen) {
+        for (const auto& [box, zahlart] : zahlboxen) {
             auto* zeilenbox = static_cast<QLineEdit*>(box);
             connect(zeilenbox, &QLineEdit::editingFinished, this,
-                    [this, zeilenbox, art] { zahlVerlassen(zeilenbox, art); });
+                    [this, zeilenbox, art = zahlart] { zahlVerlassen(zeilenbox, art); });
         }
     }
 }

@@ -112,6 +112,9 @@ void ServerInp::laden()
         Text1[Versender]->setText(zeile.versender);
         Check_SSL->setChecked(zeile.ssl == 1);
         Check_TSL->setChecked(zeile.tsl == 1);
+        if (zeile.passwortNeuEingeben)
+            ui::information(QStringLiteral("Das gespeicherte Passwort kann auf diesem Rechner nicht gelesen "
+                                           "werden. Bitte das Passwort neu eingeben und speichern."));
     } catch (const std::exception& error) {
         Fehler_Anzeigen(error);
     }

@@ -45,7 +45,8 @@ void Dokument_Mailen(QWidget* parent, const Dokumentauswahl& auswahl, const Mail
             meldung(QStringLiteral("Kunde hat keine eMail-Adresse"), ui::MessageIcon::Information);
             return;
         }
-        if (auswahl.layoutDatei.isEmpty() || auswahl.formularIndex < 0) {
+        const std::optional<QString> layoutPfad = gespeicherteProgrammDatei(auswahl.layoutDatei);
+        if (!layoutPfad || auswahl.formularIndex < 0) {
             meldung(QStringLiteral("Zuerst eine Rechnung auswählen"), ui::MessageIcon::None);
             return;
         }
@@ -61,8 +62,7 @@ void Dokument_Mailen(QWidget* parent, const Dokumentauswahl& auswahl, const Mail
             Fehler_Anzeigen(fehler); // what was read stands
         }
 
-        maileExport(parent, ProgrammDatei(auswahl.layoutDatei), exportieren, adresse, text.betreff,
-                    text.text);
+        maileExport(parent, *layoutPfad, exportieren, adresse, text.betreff, text.text);
     });
 }
 

@@ -39,7 +39,8 @@ void Lft_Bestellung_Mailen(QWidget* parent, const QString& bestellnummer, const 
             meldung(QStringLiteral("Lieferant hat keine eMail-Adresse"), ui::MessageIcon::Information);
             return;
         }
-        if (layoutDatei.isEmpty()) {
+        const std::optional<QString> layoutPfad = gespeicherteProgrammDatei(layoutDatei);
+        if (!layoutPfad) {
             meldung(QStringLiteral("Zuerst eine Bestellung auswählen"), ui::MessageIcon::None);
             return;
         }
@@ -50,7 +51,7 @@ void Lft_Bestellung_Mailen(QWidget* parent, const QString& bestellnummer, const 
             Fehler_Anzeigen(fehler); // what was read stands
         }
 
-        maileExport(parent, ProgrammDatei(layoutDatei), exportieren, adresse, text.betreff, text.text);
+        maileExport(parent, *layoutPfad, exportieren, adresse, text.betreff, text.text);
     });
 }
 

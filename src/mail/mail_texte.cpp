@@ -9,14 +9,16 @@ namespace zv
 namespace
 {
 
-// The line breaks of a text box as the file holds them: CR LF.
+// The line breaks of a text box as the file holds them: each LF as CR LF. Every other character,
+// a carriage return of its own included, stays as it is, so alsBoxzeilen gives the text back
+// exactly.
 QString alsDateizeilen(QString text)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return text;
 }
 
+// Each CR LF of the file as the LF it was written for.
 QString alsBoxzeilen(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

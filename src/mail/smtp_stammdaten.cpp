@@ -13,7 +13,7 @@ void speichereSmtpStammdaten(db::Database& firma, const SmtpZeile& eingaben)
 {
     const QString port = eingaben.serverport.trimmed();
     const QVariant portWert = port.isEmpty() ? QVariant() : QVariant(format::CLng(port));
-    const QString passwort = mail::protectPassword(eingaben.passwort.trimmed());
+    const QString passwort = mail::protectPassword(eingaben.passwort);
 
     db::Transaction transaktion(firma);
     firma.execute(QStringLiteral("DELETE FROM SMTP_Tabelle"));

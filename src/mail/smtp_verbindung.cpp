@@ -35,7 +35,7 @@ mail::SmtpSettings smtpEinstellungen(const SmtpEingaben& eingaben)
     settings.server = eingaben.servername.trimmed();
     if (!settings.server.isEmpty()) {
         settings.userName = eingaben.benutzername.trimmed();
-        settings.password = eingaben.passwort.trimmed();
+        settings.password = eingaben.passwort; // as typed: a blank may belong to it
     }
     settings.ssl = eingaben.ssl;
     settings.tls = !eingaben.ssl && eingaben.tls;

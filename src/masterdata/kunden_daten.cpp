@@ -1,5 +1,6 @@
 #include "masterdata/kunden_daten.h"
 
+#include "app/customer_number_hook.h"
 #include "platform/db/sql_name.h"
 #include "platform/runtime/runtime_error.h"
 
@@ -46,8 +47,7 @@ void erhoeheKundenzaehler(db::Database& db)
 
 void uebertrageKundennummer(db::Database& db, const QString& alt, const QString& neu)
 {
-    db.execute(QStringLiteral("UPDATE Rechnung_Tabelle SET Kundennummer = ? WHERE Kundennummer = ?"),
-               {neu, alt});
+    meldeKundennummernwechsel(db, alt, neu);
     db.execute(
         QStringLiteral("UPDATE Kontakte_Tabelle SET Datensatz_IdentNr = ? WHERE Datensatz_IdentNr = ?"),
         {neu, alt});

@@ -22,7 +22,8 @@ std::optional<qint64> naechsteKundennummer(db::Database& db);
 // Raises AktKundenNummer by one from its own value (nothing when it is Null).
 void erhoeheKundenzaehler(db::Database& db);
 
-// Carries a customer's number into his documents and contact-log entries.
+// Carries a customer's number into his documents (through the documents folder's registration)
+// and his contact-log entries.
 void uebertrageKundennummer(db::Database& db, const QString& alt, const QString& neu);
 // Deletes the contact-log entries of a customer.
 void loescheKontakte(db::Database& db, const QString& kundennummer);

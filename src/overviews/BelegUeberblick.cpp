@@ -3,6 +3,8 @@
 #include "app/firm_session.h"
 #include "app/global_state.h"
 #include "documents/arbeitstabelle.h"
+#include "documents/belegablage.h"
+#include "documents/belegsperre.h"
 #include "documents/documents_registration.h"
 #include "overviews/BelegFormularwahl.h"
 #include "overviews/beleg_aenderung.h"
@@ -277,7 +279,10 @@ void BelegUeberblick::loeschen()
             ui::MessageButton::Yes)
             return;
         G().Beleg_Nummer = zelle(zeile, SpalteNummer);
-        ueberblick::loescheBeleg(firmenDatenbank(), G().Beleg_Nummer);
+        if (!belege::loescheBeleg(firmenDatenbank(), G().Beleg_Nummer)) {
+            ui::information(belege::belegGesperrtMeldung(belege::Gesperrt::Kundenbeleg, G().Beleg_Nummer));
+            return;
+        }
         if (variante_.ersteZeileNachLoeschen) {
             RefreshGrid(1);
             return;
@@ -301,7 +306,7 @@ void BelegUeberblick::abschliessen()
         return;
     ui::runTrapped([this, zeile] {
         G().Akt_Belegnummer = zelle(zeile, SpalteNummer);
-        ueberblick::schliesseSammelrechnung(firmenDatenbank(), G().Akt_Belegnummer);
+        belege::schliesseSammelrechnung(firmenDatenbank(), G().Akt_Belegnummer);
         RefreshGrid(0);
         RefreshGrid(ueberblick::zeileNachEntfernen(zeile, sevgrid1->gridModel().rowCount()));
     });

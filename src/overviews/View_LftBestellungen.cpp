@@ -2,12 +2,14 @@
 
 #include "app/firm_session.h"
 #include "app/global_state.h"
+#include "documents/belegsperre.h"
 #include "overviews/lft_bestellungen_regeln.h"
 #include "platform/db/database.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "printing/LftFormularwahl.h"
+#include "purchasing/lft_bestellablage.h"
 #include "purchasing/lft_bestellung_oeffnen.h"
 
 #include <QMenuBar>
@@ -161,7 +163,10 @@ void View_LftBestellungen::Loeschen()
     ui::runTrapped([&] {
         const QString nummer = sevgrid1->cellText(zeile, uebersicht::LftNummernfeld);
         G().Beleg_Nummer = nummer;
-        uebersicht::loescheLftBestellung(firmenDatenbank(), nummer);
+        if (!einkauf::loescheLftBestellung(firmenDatenbank(), nummer)) {
+            ui::information(belege::belegGesperrtMeldung(belege::Gesperrt::Lieferantenbestellung, nummer));
+            return;
+        }
         RefreshGrid(zeile);
     });
 }

@@ -1,20 +1,9 @@
 #pragma once
 
-#include "platform/db/database.h"
-
-#include <QString>
-
-// The overviews' commands that change stored documents, without windows.
+// The row that becomes current after a document left an overview, without windows. Deleting a
+// document and closing a collective order are writes of the document store (documents/belegablage.h).
 namespace zv::ueberblick
 {
-
-// Deletes the document with its stored positions after giving their stock back, as one unit: a
-// failure changes nothing. The positions are read from the stored document, so a document deleted
-// already gives nothing back.
-void loescheBeleg(db::Database& db, const QString& nummer);
-
-// An open collective order becomes an ordinary order/invoice; nothing for a missing document.
-void schliesseSammelrechnung(db::Database& db, const QString& nummer);
 
 // The row (from 1) that becomes current after row `entfernt` left the list (deleted, or closed as
 // a collective order) and `verbleibend` rows are left: the one that moved up into its place, or

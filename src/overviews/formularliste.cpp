@@ -1,5 +1,6 @@
 #include "overviews/formularliste.h"
 
+#include "app/path_helpers.h"
 #include "platform/report/preview_file.h"
 #include "printing/formularliste.h"
 
@@ -13,7 +14,7 @@ std::vector<Formulareintrag> liesFormulare(db::Database& db, int formulartyp)
 
 QString layoutPfad(const QString& dateiname)
 {
-    return druck::layoutpfadImProgrammordner(dateiname);
+    return gespeicherteProgrammDatei(dateiname).value_or(QString());
 }
 
 QString vorschauDatei(const QString& dateiname)

@@ -18,15 +18,4 @@ void macheLftBestellungAktuell(db::Database& db, const QString& bestellnummer)
     belege::ladeGespeichertePositionen(db, bestellnummer, belege::Positionsablage::Lieferantenbestellungen);
 }
 
-void loescheLftBestellung(db::Database& db, const QString& bestellnummer)
-{
-    db::Transaction transaktion(db);
-    db.execute(QStringLiteral("DELETE FROM Lft_Gesamt_Bestell_Tabelle WHERE Rechnungsnummer = ?"),
-               {bestellnummer});
-    db.execute(
-        QStringLiteral("DELETE FROM Bestellungen_Lieferanten_Tabelle WHERE Laufende_Bestellnummer = ?"),
-        {bestellnummer});
-    transaktion.commit();
-}
-
 } // namespace zv::uebersicht

@@ -40,7 +40,4 @@ inline constexpr const char* LftBestellSortierung = "Bestelldatum, Laufende_Best
 // an empty number clears both.
 void macheLftBestellungAktuell(db::Database& db, const QString& bestellnummer);
 
-// Deletes the stored order, its positions and its header, in one transaction: a failure leaves both.
-void loescheLftBestellung(db::Database& db, const QString& bestellnummer);
-
 } // namespace zv::uebersicht

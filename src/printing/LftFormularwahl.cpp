@@ -180,12 +180,13 @@ void LftFormularwahl::waehleVorlage(int index)
     Text1->setText(vorlage.kopien);
     Text2->setText(vorlage.datei);
     const QString bestellnummer = bestellung_(Anlass::Vorschau);
-    if (bestellnummer.isEmpty()) {
+    const std::optional<QString> layout = gespeicherteProgrammDatei(vorlage.datei);
+    if (bestellnummer.isEmpty() || !layout) {
         LLViewer->setFile({});
         LLViewer->hide();
         return;
     }
-    const QString layoutPfad = ProgrammDatei(vorlage.datei);
+    const QString layoutPfad = *layout;
     const QString vorschau = report::JobCore::previewFile(layoutPfad);
     if (LLViewer->file() == vorschau)
         return;
@@ -208,14 +209,14 @@ QString LftFormularwahl::gewaehlteDatei() const
 
 void LftFormularwahl::PrintDaten()
 {
-    const QString datei = gewaehlteDatei();
-    if (datei.isEmpty())
+    const std::optional<QString> layout = gespeicherteProgrammDatei(gewaehlteDatei());
+    if (!layout)
         return;
     const QString bestellnummer = bestellung_(Anlass::Befehl);
     if (bestellnummer.isEmpty())
         return;
     alsBefehl([&] {
-        const QString layoutPfad = ProgrammDatei(datei);
+        const QString& layoutPfad = *layout;
         if (art() == LftFormularart::Etikett)
             druckeLftEtikett(*ListLabel1, window(), firmenDatenbank(), bestellnummer, layoutPfad);
         else

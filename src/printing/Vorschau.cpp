@@ -2,6 +2,7 @@
 
 #include "app/firm_session.h"
 #include "app/global_state.h"
+#include "app/path_helpers.h"
 #include "platform/report/preview_file.h"
 #include "platform/report/ui/preview_viewer.h"
 #include "platform/report/ui/report_control.h"
@@ -109,7 +110,7 @@ void Vorschau::waehleLayout(int index)
         return;
     Text1->setText(kopien_[index]);
     Text2->setText(dateinamen_[index]);
-    const QString layoutPfad = druck::layoutpfadImProgrammordner(dateinamen_[index]);
+    const QString layoutPfad = gespeicherteProgrammDatei(dateinamen_[index]).value_or(QString());
     if (!layoutPfad.isEmpty() && LLViewer->file() == report::previewFileOf(layoutPfad))
         return;
     LLViewer->setFile({});

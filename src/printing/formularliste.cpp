@@ -1,10 +1,7 @@
 #include "printing/formularliste.h"
 
-#include "app/global_state.h"
 #include "app/value_text.h"
-#include "documents/formular_vorgaben.h"
 
-#include <QDir>
 #include <array>
 
 namespace zv::druck
@@ -26,13 +23,6 @@ int formulartypDesKnopfs(int knopf)
 {
     static constexpr std::array<int, 9> Typen{2, 4, 3, 1, 5, 8, 9, 6, 7};
     return knopf >= 0 && knopf < int(Typen.size()) ? Typen[std::size_t(knopf)] : 0;
-}
-
-QString layoutpfadImProgrammordner(const QString& dateiname)
-{
-    if (!belege::istBloesserLayoutname(dateiname))
-        return {};
-    return QDir(G().AppPfad).filePath(dateiname.trimmed());
 }
 
 } // namespace zv::druck

@@ -5,8 +5,7 @@
 #include <QString>
 #include <vector>
 
-// The layout presets of one form type as the document windows list them, and the layout path of a
-// preset's file.
+// The layout presets of one form type as the document windows list them.
 namespace zv::druck
 {
 
@@ -23,9 +22,5 @@ std::vector<Formularvorgabe> formularvorgaben(db::Database& db, int formulartyp)
 // 1 order confirmation (4), 2 delivery note (3), 3 invoice (1), 4 other (5), 5 address label (8),
 // 6 letter (9), 7 bank transfer form (6), 8 direct-debit form (7); 0 for any other index.
 int formulartypDesKnopfs(int knopf);
-
-// The full path of a stored layout name in the program folder; the empty text for a name that is
-// not a bare file name (a folder, a drive or ".." in it).
-QString layoutpfadImProgrammordner(const QString& dateiname);
 
 } // namespace zv::druck

@@ -2,6 +2,7 @@
 
 #include "app/firm_session.h"
 #include "app/global_state.h"
+#include "documents/belegsperre.h"
 #include "masterdata/lieferanten_regeln.h"
 #include "platform/db/recordset.h"
 #include "platform/runtime/error_numbers.h"
@@ -33,8 +34,18 @@ bool uebergibLieferant(db::Database& db, const QString& lieferantennummer)
 bool oeffneLftBestellung(QWidget* parent, LftBestelloeffnung art, const QString& nummer)
 {
     bool bereit = false;
+    // An order being changed is locked for other programs until the editor closes.
+    std::optional<belege::Belegsperre> sperre;
     ui::runTrapped([&] {
         db::Database& db = firmenDatenbank();
+        if (art == LftBestelloeffnung::Bearbeiten) {
+            sperre = belege::Belegsperre::nimm(db.path(), belege::Gesperrt::Lieferantenbestellung, nummer);
+            if (!sperre) {
+                ui::information(
+                    belege::belegGesperrtMeldung(belege::Gesperrt::Lieferantenbestellung, nummer));
+                return;
+            }
+        }
         QString lieferantennummer = nummer;
         if (art != LftBestelloeffnung::Neu) {
             const std::vector<db::Row> gespeichert = db.query(

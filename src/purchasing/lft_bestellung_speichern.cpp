@@ -7,6 +7,7 @@
 #include "platform/db/db_error.h"
 #include "platform/format/date_text.h"
 #include "platform/runtime/error_numbers.h"
+#include "purchasing/lft_bestellablage.h"
 
 #include <QStringList>
 
@@ -41,15 +42,6 @@ std::variant<belege::Gespeichert, belege::Ablehnung> speichereLftBestellung(db::
     if (!belege::arbeitstabelleHatZeilen(db))
         return Ablehnung{QStringLiteral("Zmindest eine Bestellung muß eingegeben werden"), -1};
 
-    db::Transaction transaktion(db);
-    if (!auftrag.nummer.isEmpty() && !auftrag.duplizieren) {
-        db.execute(QStringLiteral("DELETE FROM \"Lft_Gesamt_Bestell_Tabelle\" WHERE \"Rechnungsnummer\" = ?"),
-                   {auftrag.nummer});
-        db.execute(
-            QStringLiteral(
-                "DELETE FROM \"Bestellungen_Lieferanten_Tabelle\" WHERE \"Laufende_Bestellnummer\" = ?"),
-            {auftrag.nummer});
-    }
     const QDate datum = format::CDate(kopf.bestelldatum);
     const std::vector<db::Row> lieferant = db.query(
         QStringLiteral("SELECT %1 FROM \"Lieferanten_Tabelle\" WHERE \"Lieferantennummer\" = ? LIMIT 1")
@@ -75,23 +67,18 @@ std::variant<belege::Gespeichert, belege::Ablehnung> speichereLftBestellung(db::
         felder << QStringLiteral("Anschrift%1").arg(i + 1);
         werte << kopf.anschrift[i];
     }
-    felder << QStringLiteral("SummeNetto") << QStringLiteral("SummeBrutto") << QStringLiteral("B_SortDatum")
-           << QStringLiteral("Laufende_Bestellnummer");
+    felder << QStringLiteral("SummeNetto") << QStringLiteral("SummeBrutto") << QStringLiteral("B_SortDatum");
     werte << belege::summenText(summen.netto) << belege::summenText(summen.brutto)
-          << format::ToSortNumber(datum) << kopf.nummer;
-    const QString einfuegen =
-        QStringLiteral("INSERT INTO \"Bestellungen_Lieferanten_Tabelle\" (%1) VALUES (%2)")
-            .arg(belege::feldliste(felder), belege::platzhalter(felder.size()));
-    const std::optional<QString> frei =
-        belege::schreibeUnterFreierNummer(kopf.nummer, [&](const QString& nummer) {
-            werte.last() = nummer;
-            db.execute(einfuegen, werte);
-        });
+          << format::ToSortNumber(datum);
+    LftBestellablage ablage;
+    if (!auftrag.duplizieren)
+        ablage.ersetzt = auftrag.nummer;
+    ablage.nummer = kopf.nummer;
+    ablage.felder = felder;
+    ablage.werte = werte;
+    const std::optional<QString> frei = legeLftBestellungAb(db, ablage);
     if (!frei)
         return Ablehnung{belege::nummerVergebenMeldung(kopf.nummer), 1};
-    belege::speichereArbeitstabelle(db, *frei, belege::Positionsablage::Lieferantenbestellungen);
-    belege::rueckeZaehlerVor(db, QStringLiteral("AktLftBestellnummer"), *frei);
-    transaktion.commit();
     return belege::Gespeichert{*frei};
 }
 

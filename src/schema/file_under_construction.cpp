@@ -36,18 +36,20 @@ QString FileUnderConstruction::buildingPathOf(const QString& target)
 }
 
 FileUnderConstruction::FileUnderConstruction(QString target)
-    : target_(std::move(target)), building_(buildingPathOf(target_)),
-      lock_(building_ + QStringLiteral(".lock"))
+    : target_(std::move(target)), building_(buildingPathOf(target_))
 {
     if (QFileInfo::exists(target_))
         throw zv::db::jetError(zv::db::err::DatabaseExists, target_);
-    lock_.setStaleLockTime(0); // only a lock whose program is gone counts as stale
-    if (!lock_.tryLock()) {
-        if (lock_.error() == QLockFile::LockFailedError)
-            throw zv::db::DbError(zv::db::err::General,
-                                  QStringLiteral("The file is being created by another program: ") + target_);
+    switch (lock_.take(building_ + QStringLiteral(".lock"))) {
+    case CreationLock::Result::Taken:
+        break;
+    case CreationLock::Result::HeldByRunningProgram:
         throw zv::db::DbError(zv::db::err::General,
-                              QStringLiteral("The folder cannot be written: ") + target_);
+                              QStringLiteral("Die Datei wird gerade von einem anderen Programm angelegt: ") +
+                                  target_);
+    case CreationLock::Result::CannotWrite:
+        throw zv::db::DbError(zv::db::err::General,
+                              QStringLiteral("In den Ordner kann nicht geschrieben werden: ") + target_);
     }
     removeBuildingFiles(); // left by a creation that was killed
 }

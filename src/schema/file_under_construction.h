@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLockFile>
+#include "schema/creation_lock.h"
+
 #include <QString>
 
 namespace zv::schema
@@ -10,7 +11,8 @@ namespace zv::schema
 // complete, so the target never holds a half-made file, not even after the program was killed.
 // The building name starts with a dot and ends in ".tmp": hidden, and never offered by a file
 // dialog for the target's kind. A building file left by a killed creation is removed and built
-// anew; a lock beside it keeps two creations of one target apart.
+// anew; a lock beside it keeps two creations of one target apart (the lock of a killed creation is
+// taken over).
 class FileUnderConstruction
 {
   public:
@@ -35,7 +37,7 @@ class FileUnderConstruction
 
     QString target_;
     QString building_;
-    QLockFile lock_;
+    CreationLock lock_;
     bool placed_ = false;
 };
 

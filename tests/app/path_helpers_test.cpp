@@ -1,5 +1,7 @@
 #include "app/path_helpers.h"
 
+#include "app/global_state.h"
+
 #include <gtest/gtest.h>
 
 namespace zv
@@ -61,6 +63,42 @@ TEST(PathHelpers, OhneEndungCutsOnlyTheExtensionOfTheFileName)
     for (const auto& [name, expected] : cases) {
         EXPECT_EQ(Ohne_Endung(name), expected) << name;
     }
+}
+
+// Layout and file names read from a firm or settings file name a file of the program folder only.
+TEST(PathHelpers, AStoredNameIsUsedOnlyAsABareNameInTheProgramFolder)
+{
+    const QString vorher = G().AppPfad;
+    G().AppPfad = QStringLiteral("/prog");
+    const std::pair<const char*, const char*> faelle[] = {
+        {"Rechnung1.lst", "/prog/Rechnung1.lst"},
+        {" Brief.hed ", "/prog/Brief.hed"},
+        {"Bestätigung1.lst", "/prog/Bestätigung1.lst"},
+        {"genau_25_Zeichen_lang.lst", "/prog/genau_25_Zeichen_lang.lst"},
+        {"", nullptr},
+        {"   ", nullptr},
+        {"..", nullptr},
+        {".", nullptr},
+        {"../Rechnung1.lst", nullptr},
+        {"..\\Rechnung1.lst", nullptr},
+        {"x..lst", nullptr},
+        {"/etc/passwd", nullptr},
+        {"/prog/Rechnung1.lst", nullptr},
+        {"sub/Rechnung.lst", nullptr},
+        {"a\\b.lst", nullptr},
+        {"C:Rechnung.lst", nullptr},
+        {"C:\\Daten\\Rechnung.lst", nullptr},
+        {"ein_sehr_langer_name_ueber_25.lst", nullptr},
+        {"genau_26_Zeichen_lang_.lst", nullptr},
+    };
+    for (const auto& [name, pfad] : faelle) {
+        const QString gespeichert = QString::fromUtf8(name);
+        EXPECT_EQ(istBloesserDateiname(gespeichert), pfad != nullptr) << name;
+        EXPECT_EQ(gespeicherteProgrammDatei(gespeichert).value_or("-"), pfad ? QString::fromUtf8(pfad) : "-")
+            << name;
+    }
+    EXPECT_FALSE(istBloesserDateiname(QStringLiteral("Rechnung") + QChar(0) + QStringLiteral("/x")));
+    G().AppPfad = vorher;
 }
 
 } // namespace

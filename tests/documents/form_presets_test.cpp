@@ -1,6 +1,7 @@
 // The layout-file presets: only bare names of files in the program folder are stored.
 #include "app/fixed_lists.h"
 #include "app/global_state.h"
+#include "app/path_helpers.h"
 #include "documents/FormAusw.h"
 #include "documents/formular_vorgaben.h"
 #include "support/firm_fixture.h"
@@ -24,7 +25,7 @@ TEST(Formularvorgaben, OnlyBareNamesAreLayoutNames)
         {"../Rechnung1.lst", false}, {"..", false},         {"sub/Rechnung.lst", false},
         {"C:Rechnung.lst", false},   {"a\\b.lst", false},   {"ein_sehr_langer_name_ueber_25.lst", false}};
     for (const auto& [name, erlaubt] : faelle)
-        EXPECT_EQ(belege::istBloesserLayoutname(QString::fromUtf8(name)), erlaubt) << name;
+        EXPECT_EQ(istBloesserDateiname(QString::fromUtf8(name)), erlaubt) << name;
 }
 
 TEST(Formularvorgaben, AChosenFileMustLieInTheProgramFolder)

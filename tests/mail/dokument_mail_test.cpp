@@ -58,6 +58,9 @@ TEST_F(DokumentMailTest, ChecksSenderRecipientLayoutAndFormTypeBeforeAnyExport)
         {"ohne Versender", "", {"RE-2", 3, "Rechnung.lst"}, "Zuerst SMTP-Stammdaten eingeben"},
         {"ohne Adresse", Versender, {"RE-2", 3, "Rechnung.lst"}, "Kunde hat keine eMail-Adresse"},
         {"ohne Layout", Versender, {"RE-1", 3, ""}, "Zuerst eine Rechnung auswählen"},
+        // A stored name that leaves the program folder is no layout.
+        {"Layout darüber", Versender, {"RE-1", 3, "../Rechnung.lst"}, "Zuerst eine Rechnung auswählen"},
+        {"absoluter Pfad", Versender, {"RE-1", 3, "/tmp/Rechnung.lst"}, "Zuerst eine Rechnung auswählen"},
         {"Etikett", Versender, {"RE-1", 5, "Etikett.lbl"}, "Nur Belege können als E-Mail versendet werden"},
         {"Brief", Versender, {"RE-1", 6, "Brief.lst"}, "Nur Belege können als E-Mail versendet werden"},
     };

@@ -65,6 +65,9 @@ TEST_F(LftBestellungMailTest, ChecksSenderRecipientAndLayoutBeforeAnyExport)
         {"Bestellung ohne Lieferant", Versender, "B-3", "Bestellung1.lst",
          "Lieferant hat keine eMail-Adresse"},
         {"ohne Layout", Versender, "B-1", "", "Zuerst eine Bestellung auswählen"},
+        // A stored name that leaves the program folder is no layout.
+        {"Layout darüber", Versender, "B-1", "../Bestellung1.lst", "Zuerst eine Bestellung auswählen"},
+        {"absoluter Pfad", Versender, "B-1", "/tmp/Bestellung1.lst", "Zuerst eine Bestellung auswählen"},
     };
     for (const Pruefung& fall : faelle) {
         SCOPED_TRACE(fall.name);

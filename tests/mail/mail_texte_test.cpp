@@ -37,6 +37,10 @@ TEST_F(MailTexteTest, BodyFilesKeepTheOldFormAndSurviveADoubleQuote)
         {"ohne Windows-Zeichen", "Grüße ☺",
          "\"Gr\xC3\xBC\xC3\x9F"
          "e \xE2\x98\xBA\"\r\n"},
+        // A carriage return of its own stays one, before a line break too.
+        {"CR vor Zeilenende", "a\r\nb", "\"a\r\r\nb\"\r\n"},
+        {"CR allein", "a\rb\r", "\"a\rb\r\"\r\n"},
+        {"Zeilenende vor CR", "a\n\rb", "\"a\r\n\rb\"\r\n"},
     };
     for (const Koerperfall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -48,7 +52,22 @@ TEST_F(MailTexteTest, BodyFilesKeepTheOldFormAndSurviveADoubleQuote)
     }
     schreibeMailText(MitarbeiterMailTextDatei, "nur hier");
     EXPECT_EQ(programmdatei(MitarbeiterMailTextDatei), "\"nur hier\"\r\n");
-    EXPECT_EQ(programmdatei(MailTextDatei), faelle[3].bytes); // a file of its own
+    EXPECT_EQ(programmdatei(MailTextDatei), faelle[std::size(faelle) - 1].bytes); // a file of its own
+}
+
+// A file read and saved again unchanged keeps every byte, whatever line breaks it holds.
+TEST_F(MailTexteTest, TextsComeBackByteForByte)
+{
+    const QByteArray dateien[] = {"\"a\r\r\nb\"\r\n\"c\r\r\r\n\"\r\n", "\"\r\n\r\r\n\"\r\n\"\r\"\r\n",
+                                  "\"Zeile 1\r\nZeile 2\"\r\n\"\r\"\r\n"};
+    for (const QByteArray& bytes : dateien) {
+        SCOPED_TRACE(bytes.toStdString());
+        schreibe(FormMailTextDatei, bytes);
+        Formulartext text;
+        ASSERT_TRUE(liesFormulartext(text));
+        schreibeFormulartext(text);
+        EXPECT_EQ(programmdatei(FormMailTextDatei), bytes);
+    }
 }
 
 TEST_F(MailTexteTest, AMissingBodyFileIsNoFailureAnEmptyOneIs)

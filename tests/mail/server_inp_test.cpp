@@ -1,10 +1,12 @@
 #include "app/firm_settings.h"
 #include "mail/ServerInp.h"
+#include "mail/smtp_verbindung.h"
 #include "mail_fixture.h"
 #include "platform/mail/password_protection.h"
 #include "support/typing.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +21,9 @@ namespace
 class ServerInpTest : public MailTest
 {
   protected:
+    static inline const QString KeinLesbaresPasswort = QStringLiteral(
+        "Das gespeicherte Passwort kann auf diesem Rechner nicht gelesen werden. Bitte das Passwort neu "
+        "eingeben und speichern.");
     enum Box { ServerBox, PortBox, BenutzerBox, PasswortBox, VersenderBox };
 
     void tippe(ServerInp& w, int box, const QString& text)
@@ -110,8 +115,42 @@ TEST_F(ServerInpTest, ACopiedFirmDatabaseHoldsNoUsablePassword)
     liesSMTP(firmenDB());
     EXPECT_EQ(G().SMTP_Servername, "mail.firma.example");
     EXPECT_EQ(G().SMTP_Passwort, "");
+    boxes.clearShown();
     ServerInp w;
     EXPECT_EQ(w.Text1[PasswortBox]->text(), "");
+    EXPECT_EQ(meldungen(), QStringList{KeinLesbaresPasswort});
+}
+
+// A key file left empty by a creation that was stopped: the window asks for the password again,
+// and the save puts a whole key in place instead of failing.
+TEST_F(ServerInpTest, AnEmptyKeyFileAsksForThePasswordAgainAndTheNextSaveWorks)
+{
+    {
+        ServerInp w;
+        tippe(w, ServerBox, "mail.firma.example");
+        tippe(w, PasswortBox, "geheim");
+        QTest::mouseClick(w.SaveButton, Qt::LeftButton);
+    }
+    QFile schluessel(mail::passwordKeyFile());
+    ASSERT_TRUE(schluessel.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    schluessel.close();
+
+    boxes.clearShown();
+    ServerInp w;
+    EXPECT_EQ(w.Text1[PasswortBox]->text(), "");
+    EXPECT_EQ(meldungen(), QStringList{KeinLesbaresPasswort});
+    boxes.clearShown();
+    tippe(w, PasswortBox, " neu geheim ");
+    QTest::mouseClick(w.SaveButton, Qt::LeftButton);
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join('|').toStdString();
+
+    // Stored and used as typed, blanks included.
+    liesSMTP(firmenDB());
+    EXPECT_EQ(G().SMTP_Passwort, " neu geheim ");
+    EXPECT_EQ(smtpAusGlobalen().password, " neu geheim ");
+    ServerInp wieder;
+    EXPECT_EQ(wieder.Text1[PasswortBox]->text(), " neu geheim ");
+    EXPECT_TRUE(meldungen().isEmpty());
 }
 
 TEST_F(ServerInpTest, AFailedSaveLeavesTheOldRow)

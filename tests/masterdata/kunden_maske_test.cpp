@@ -1,7 +1,9 @@
 #include "kunden_fixture.h"
 #include "support/bank_data.h"
 
+#include "app/customer_number_hook.h"
 #include "app/window_registry.h"
+#include "documents/belegablage.h"
 #include "masterdata/kunden_regeln.h"
 
 #include <QApplication>
@@ -354,6 +356,8 @@ class Umnummern : public KundenMaskeTest
     void SetUp() override
     {
         KundenMaskeTest::SetUp();
+        // The program registers the documents' part of a renumbering at start-up.
+        registerKundennummernwechsel(&belege::uebertrageKundennummer);
         kunde("K1", "Kunde");
         kunde("K2", "Zweiter");
         firmenDB().execute(

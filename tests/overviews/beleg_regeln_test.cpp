@@ -1,5 +1,6 @@
 // The overviews' rules without windows: the conditions of the selection, the layout list, the
 // delete and the close of documents with their stock.
+#include "documents/belegablage.h"
 #include "overviews/beleg_aenderung.h"
 #include "overviews/beleg_auswahl.h"
 #include "overviews/beleg_ueberblick_art.h"
@@ -16,6 +17,8 @@ namespace
 {
 
 using namespace ueberblick;
+using belege::loescheBeleg;
+using belege::schliesseSammelrechnung;
 
 struct Filterfall {
     const char* name;

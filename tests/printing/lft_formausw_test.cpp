@@ -70,6 +70,23 @@ TEST_F(LftFormauswTest, OpensWithTheFirstOrderFormPreviewedAndFollowsTheKind)
     EXPECT_TRUE(meldungen().isEmpty());
 }
 
+TEST_F(LftFormauswTest, AStoredNameOutsideTheProgramFolderIsNotPreviewed)
+{
+    // The program folder one level below the layout the stored name points at.
+    QDir(folder.path()).mkdir("prog");
+    G().AppPfad = folder.file("prog");
+    execute("DELETE FROM Lft_Formular_Tabelle");
+    execute("INSERT INTO Lft_Formular_Tabelle (Formulartyp, Beschreibung, Kopien, Dateiname) VALUES (1, "
+            "'Darüber', 1, '../Bestellung1.lst')");
+    Lft_Formausw fenster;
+    LftFormularwahl& f = *fenster.formulare();
+    ASSERT_EQ(f.List1->count(), 1);
+    f.List1->setCurrentRow(0);
+    EXPECT_EQ(f.LLViewer->file(), "");
+    EXPECT_FALSE(QFile::exists(folder.file("Bestellung1.LL")));
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join('|').toStdString();
+}
+
 TEST_F(LftFormauswTest, TheCopiesBoxTakesTwoDigitsOnly)
 {
     Lft_Formausw fenster;

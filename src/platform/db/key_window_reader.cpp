@@ -41,9 +41,11 @@ KeyWindowReader::KeyWindowReader(sqlite3* handle, KeyOrder order, std::shared_pt
 {
     // Sorting all rows for every window would cost more than reading every key once.
     windowed_ = !planSays(rowsSql(QString(), ReadDirection::Forward, QString()), {"TEMP B-TREE"});
-    if (!windowed_ && order_.alternatives.size() > 1) {
+    const auto partsSQLiteTakes = std::size_t(sqlite3_limit(handle_, SQLITE_LIMIT_COMPOUND_SELECT, -1));
+    if (!windowed_ && order_.alternatives.size() > 1 && order_.alternatives.size() <= partsSQLiteTakes) {
         // Merged only where each alternative searches its own rows: an alternative that walks
-        // the whole order looking for its rows would read as much for every window.
+        // the whole order looking for its rows would read as much for every window. More
+        // alternatives than a compound query takes are read the plain way.
         merged_ = true;
         windowed_ =
             !planSays(rowsSql(QString(), ReadDirection::Forward, QString()), {"TEMP B-TREE", "SCAN "});

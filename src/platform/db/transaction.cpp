@@ -1,12 +1,21 @@
 #include "platform/db/database.h"
 
+#include <sqlite3.h>
+
 namespace zv::db
 {
 
-// Guards nest strictly (scopes), so one savepoint name serves all: SQLite releases and rolls back
-// the innermost savepoint of a name.
-Transaction::Transaction(Database& db) : db_(db), savepoint_(QStringLiteral("zv_transaction"))
+// The outermost guard starts as a writer (BEGIN IMMEDIATE): it waits for another program's write to
+// end (the busy wait) before it reads, instead of reading first and being refused at its first write
+// while the other program writes. It has no savepoint name. Guards inside it nest strictly (scopes),
+// so one savepoint name serves all: SQLite releases and rolls back the innermost savepoint of a name.
+Transaction::Transaction(Database& db) : db_(db)
 {
+    if (sqlite3_get_autocommit(db.handle()) != 0) {
+        db_.execute(QStringLiteral("BEGIN IMMEDIATE"));
+        return;
+    }
+    savepoint_ = QStringLiteral("zv_transaction");
     db_.execute(QStringLiteral("SAVEPOINT ") + savepoint_);
 }
 
@@ -15,6 +24,11 @@ Transaction::~Transaction()
     if (done_ || !db_.isOpen())
         return;
     try {
+        if (savepoint_.isEmpty()) {
+            if (sqlite3_get_autocommit(db_.handle()) == 0)
+                db_.execute(QStringLiteral("ROLLBACK"));
+            return;
+        }
         db_.execute(QStringLiteral("ROLLBACK TO ") + savepoint_);
         db_.execute(QStringLiteral("RELEASE ") + savepoint_);
     } catch (const DbError&) {
@@ -26,7 +40,7 @@ void Transaction::commit()
 {
     if (done_)
         return;
-    db_.execute(QStringLiteral("RELEASE ") + savepoint_);
+    db_.execute(savepoint_.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint_);
     done_ = true;
 }
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <memory>
 #include <openssl/evp.h>
@@ -37,42 +38,88 @@ using Cipher = std::unique_ptr<EVP_CIPHER_CTX, CipherDeleter>;
                                     passwordKeyFile());
 }
 
-std::optional<QByteArray> readKey()
+// The key file as found: missing, damaged (unreadable, empty or cut short, as a creation that was
+// killed leaves it) or usable.
+struct StoredKey {
+    enum class State { Missing, Damaged, Usable } state;
+    QByteArray key;
+};
+
+StoredKey readKey()
 {
     QFile file(passwordKeyFile());
+    if (!file.exists())
+        return {StoredKey::State::Missing, {}};
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray key = file.readAll();
+        return {StoredKey::State::Damaged, {}};
+    QByteArray key = file.read(KeySize + 1);
     if (key.size() != KeySize)
-        return std::nullopt;
-    return key;
+        return {StoredKey::State::Damaged, {}};
+    return {StoredKey::State::Usable, key};
 }
 
-// Writes a new key with owner-only rights; a key that another process wrote meanwhile wins.
-QByteArray createKey()
+// Makes a rename in `folder` survive a power loss.
+void syncFolder(const QString& folder)
 {
-    const QString path = passwordKeyFile();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        keyFileFailure();
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+// A new key with owner-only rights in a file of its own beside the key file, on the disk before it
+// is named: the key file is either whole or absent, whenever the program is stopped.
+QByteArray writtenKeyBeside(const QString& path, QByteArray& temporary)
+{
     QByteArray key(KeySize, Qt::Uninitialized);
     if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), KeySize) != 1)
         keyFileFailure();
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        if (errno == EEXIST) {
-            if (auto existing = readKey())
-                return *existing;
-        }
+    temporary = QFile::encodeName(path) + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC); // owner-only rights
+    if (fd < 0)
         keyFileFailure();
-    }
-    const bool written = ::write(fd, key.constData(), KeySize) == KeySize;
+    const bool written = ::write(fd, key.constData(), KeySize) == KeySize && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
-        QFile::remove(path);
+        ::unlink(temporary.constData());
         keyFileFailure();
     }
     return key;
+}
+
+// Puts a new key in place of a missing or damaged one. A missing key is only added, so a key that
+// another program put there meanwhile wins; a damaged key is replaced.
+QByteArray createKey(StoredKey::State found)
+{
+    const QString path = passwordKeyFile();
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        keyFileFailure();
+    QByteArray temporary;
+    const QByteArray key = writtenKeyBeside(path, temporary);
+    const QByteArray native = QFile::encodeName(path);
+    if (found == StoredKey::State::Damaged) {
+        if (::rename(temporary.constData(), native.constData()) != 0) {
+            ::unlink(temporary.constData());
+            keyFileFailure();
+        }
+        syncFolder(folder);
+        return key;
+    }
+    const bool linked = ::link(temporary.constData(), native.constData()) == 0;
+    const int linkError = errno;
+    ::unlink(temporary.constData());
+    if (linked) {
+        syncFolder(folder);
+        return key;
+    }
+    if (linkError == EEXIST) {
+        const StoredKey other = readKey();
+        if (other.state == StoredKey::State::Usable)
+            return other.key;
+    }
+    keyFileFailure();
 }
 
 const unsigned char* bytes(const QByteArray& data)
@@ -137,8 +184,9 @@ QString protectPassword(const QString& password)
 {
     if (password.isEmpty())
         return {};
-    const std::optional<QByteArray> existing = readKey();
-    const QByteArray key = existing ? *existing : createKey();
+    const StoredKey existing = readKey();
+    const QByteArray key =
+        existing.state == StoredKey::State::Usable ? existing.key : createKey(existing.state);
     const std::optional<QByteArray> packed = encrypt(key, password.toUtf8());
     if (!packed)
         keyFileFailure();
@@ -154,15 +202,20 @@ std::optional<QString> revealPassword(const QString& stored)
 {
     if (!isProtectedPassword(stored))
         return stored;
-    const std::optional<QByteArray> key = readKey();
-    if (!key)
+    const StoredKey key = readKey();
+    if (key.state != StoredKey::State::Usable)
         return std::nullopt;
     const QByteArray packed = QByteArray::fromBase64(stored.mid(ProtectedPrefix.size()).toLatin1(),
                                                      QByteArray::AbortOnBase64DecodingErrors);
-    const std::optional<QByteArray> plain = decrypt(*key, packed);
+    const std::optional<QByteArray> plain = decrypt(key.key, packed);
     if (!plain)
         return std::nullopt;
     return QString::fromUtf8(*plain);
+}
+
+bool passwordMustBeTypedAgain(const QString& stored)
+{
+    return isProtectedPassword(stored) && !revealPassword(stored);
 }
 
 } // namespace zv::mail

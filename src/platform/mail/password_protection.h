@@ -20,9 +20,11 @@ inline const QString ProtectedPrefix = QStringLiteral("zv-aesgcm1:");
 // ($XDG_CONFIG_HOME, else ~/.config).
 QString passwordKeyFile();
 
-// The protected form of a password; the empty text for an empty password. Creates the key file
-// (owner-only rights) when there is none yet. Throws runtime::RuntimeError 75 when the key file
-// cannot be created or read.
+// The protected form of a password, as typed (blanks included); the empty text for an empty
+// password. Creates the key file (owner-only rights) when there is none yet, and replaces one that
+// is damaged (unreadable, empty or cut short): what was protected with the old key must then be
+// typed again. The key file is written whole or not at all. Throws runtime::RuntimeError 75 when
+// the key file cannot be written.
 QString protectPassword(const QString& password);
 
 // Whether a stored value is in the protected form.
@@ -32,5 +34,9 @@ bool isProtectedPassword(const QString& stored);
 // value is decrypted with the key file. Nothing when it cannot be decrypted here (no key file, a
 // different key, a damaged value): the password must then be entered again.
 std::optional<QString> revealPassword(const QString& stored);
+
+// Whether a stored value is a protected password that cannot be turned back here: the password
+// must be typed again.
+bool passwordMustBeTypedAgain(const QString& stored);
 
 } // namespace zv::mail

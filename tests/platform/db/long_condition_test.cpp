@@ -82,6 +82,36 @@ TEST_F(LongConditionTest, ChainsOfAHundredThousandTermsWorkOrAreRefused)
     }
 }
 
+// Alternatives along an index in a sorted record set are read as one merged query of a part each
+// while they are few; more than that query takes are read the plain way, and those too many for
+// SQLite at all are refused with 3075 (never 3000).
+TEST_F(LongConditionTest, ManyAlternativesAlongAnIndexWorkInASortedRecordSet)
+{
+    db.createIndex(QStringLiteral("Posten"), {QStringLiteral("Id_Index"), QStringLiteral("Id")});
+    struct Fall {
+        int terms;
+        long rows;
+        bool mayBeRefused;
+    };
+    const Fall faelle[] = {{3, 2, false},    {500, 3, false}, {501, 3, false},
+                           {1000, 3, false}, {4999, 3, true}, {20000, 3, true}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.terms);
+        try {
+            auto rs = db.openDynaset(QStringLiteral("Posten"),
+                                     chain(QStringLiteral("[Id] = %1"), QStringLiteral(" Or "), fall.terms),
+                                     QStringLiteral("[Name] DESC"));
+            EXPECT_EQ(rs->RecordCount(), fall.rows);
+            EXPECT_EQ(rs->field(QStringLiteral("Name")).toString(), fall.rows == 2 ? "b" : "c");
+            rs->MoveLast();
+            EXPECT_EQ(rs->field(QStringLiteral("Name")).toString(), "a");
+        } catch (const DbError& error) {
+            EXPECT_TRUE(fall.mayBeRefused) << error.number() << ": " << error.text().left(200).toStdString();
+            EXPECT_EQ(error.number(), err::InvalidCriteria) << error.text().left(200).toStdString();
+        }
+    }
+}
+
 TEST_F(LongConditionTest, ChainsSQLiteCannotTakeAreRefusedWith3075)
 {
     // Each of these parses; the SQL written from it is beyond what SQLite's parser takes.

@@ -1,7 +1,9 @@
 #include "platform/mail/password_protection.h"
 #include "support/temp_folder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -60,6 +62,37 @@ TEST_F(PasswordProtection, AValueStoredAsTypedIsUsedUnchanged)
     EXPECT_EQ(revealPassword(QStringLiteral("alt123")), QStringLiteral("alt123"));
     EXPECT_EQ(revealPassword(QString()), QString());
     EXPECT_EQ(protectPassword(QString()), QString());
+}
+
+// A creation of the key that was stopped leaves an empty or cut-short file: the next protection
+// replaces it with a whole key; what the old key protected must be typed again.
+TEST_F(PasswordProtection, ADamagedKeyFileIsReplacedByAWholeOne)
+{
+    const QString earlier = protectPassword(QStringLiteral("geheim"));
+    for (const QByteArray& damaged : {QByteArray(), QByteArray("kurz"), QByteArray(33, 'x')}) {
+        SCOPED_TRACE(damaged.size());
+        {
+            QFile key(passwordKeyFile());
+            ASSERT_TRUE(key.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            key.write(damaged);
+        }
+        EXPECT_EQ(revealPassword(earlier), std::nullopt);
+        EXPECT_TRUE(passwordMustBeTypedAgain(earlier));
+
+        const QString stored = protectPassword(QStringLiteral(" mit Leerzeichen "));
+        EXPECT_EQ(revealPassword(stored), QStringLiteral(" mit Leerzeichen "));
+        EXPECT_FALSE(passwordMustBeTypedAgain(stored));
+        struct stat info {
+        };
+        ASSERT_EQ(::stat(QFile::encodeName(passwordKeyFile()).constData(), &info), 0);
+        EXPECT_EQ(info.st_size, 32);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+    }
+    // Nothing but the key is left in its folder.
+    EXPECT_EQ(QDir(QFileInfo(passwordKeyFile()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(passwordKeyFile()).fileName()});
+    EXPECT_FALSE(passwordMustBeTypedAgain(QStringLiteral("alt123")));
+    EXPECT_FALSE(passwordMustBeTypedAgain(QString()));
 }
 
 TEST_F(PasswordProtection, ADamagedValueGivesNoPassword)

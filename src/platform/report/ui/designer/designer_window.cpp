@@ -166,7 +166,7 @@ DesignerWindow::DesignerWindow(QWidget* parent, const QString& title, ProjectKin
           std::tuple{"sameHeightAction", "Gleiche Höhe", A::SameHeight}}) {
         auto* a = new QAction(QString::fromUtf8(text), arrange);
         a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, [this, how] { model_->arrange(how); });
+        connect(a, &QAction::triggered, this, [this, how = how] { model_->arrange(how); });
         arrange->addAction(a);
     }
     arrangeBar->addWidget(arrange);

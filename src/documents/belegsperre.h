@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The lock of a stored document that a program is changing: while one program edits a document,
+// no other program on the same firm file opens it for editing or deletes it, so neither a save
+// nor a delete can overwrite what the other stored (and stock stays as the stored documents say).
+// The lock is one byte of a lock file beside the firm file, chosen by the document, held as an
+// open-file lock: the system lets go of it when the holder closes it, ends or is killed, so a lock
+// never outlives its program.
+namespace zv::belege
+{
+
+enum class Gesperrt { Kundenbeleg, Lieferantenbestellung };
+
+class Belegsperre
+{
+  public:
+    // The document's lock on the firm file `firmendatei`; nothing when another program (or
+    // another window of this one) holds it. A firm database without a file needs no lock. Raises
+    // 70 (permission denied) when the lock file can be neither opened nor made.
+    static std::optional<Belegsperre> nimm(const QString& firmendatei, Gesperrt art, const QString& nummer);
+
+    Belegsperre(Belegsperre&& andere) noexcept;
+    Belegsperre& operator=(Belegsperre&& andere) noexcept;
+    Belegsperre(const Belegsperre&) = delete;
+    Belegsperre& operator=(const Belegsperre&) = delete;
+    ~Belegsperre();
+
+  private:
+    explicit Belegsperre(int datei) : datei_(datei) {}
+    int datei_ = -1;
+};
+
+// The message when another program edits the document.
+QString belegGesperrtMeldung(Gesperrt art, const QString& nummer);
+
+} // namespace zv::belege

@@ -1,0 +1,166 @@
+// Two programs on one firm file and one document: while one edits it, the other can neither open it
+// for editing nor delete it, so no save overwrites another's and stock stays as the documents say.
+#include "belege_fixture.h"
+
+#include "app/global_state.h"
+#include "documents/BestellInp.h"
+#include "documents/arbeitstabelle.h"
+#include "documents/beleg_abbrechen.h"
+#include "documents/belegablage.h"
+#include "documents/belegsperre.h"
+#include "documents/documents_registration.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zv::belege
+{
+namespace
+{
+
+const QString kGesperrt =
+    QStringLiteral("Der Beleg 400000 wird gerade in einem anderen Programm bearbeitet.");
+
+// The stored order 400000 of K1 with A × 1 (stock of A 9, of B 5), and a second program on the file.
+class ZweiProgramme : public Belege
+{
+  protected:
+    void SetUp() override
+    {
+        Belege::SetUp();
+        anhaengen(stamm("A", "1"));
+        gespeichert(speichereBeleg(firmenDB(), neu(2), kopf("400000"), "EUR"));
+        leereArbeitstabelle(firmenDB());
+        G().Akt_Kundennummer = QStringLiteral("K1");
+        zweitesProgramm.emplace(db::Database::open(firmenDB().path()));
+    }
+
+    // The second program opens the document in its editor, which locks it first, and adds B × 2.
+    std::optional<Belegsperre> zweitesBearbeitet()
+    {
+        std::optional<Belegsperre> sperre =
+            Belegsperre::nimm(zweites().path(), Gesperrt::Kundenbeleg, "400000");
+        if (!sperre)
+            return sperre;
+        ladeZumBearbeiten(zweites(), QStringLiteral("400000"));
+        int naechsteDort = naechstePositionsnummer(zweites());
+        speicherePosition(zweites(), stamm("B", "2"), Platzierung::Anhaengen, 0, naechsteDort);
+        return sperre;
+    }
+
+    void zweitesSpeichert()
+    {
+        Belegauftrag bearbeiten = neu(2);
+        bearbeiten.nummer = QStringLiteral("400000");
+        bearbeiten.bearbeiten = true;
+        gespeichert(speichereBeleg(zweites(), bearbeiten, kopf("400000"), "EUR"));
+    }
+
+    QStringList positionen()
+    {
+        return rows("SELECT Bestellnummer, Menge FROM Gesamt_Bestell_Tabelle ORDER BY rowid");
+    }
+
+    std::optional<db::Database> zweitesProgramm;
+    db::Database& zweites() { return *zweitesProgramm; }
+};
+
+TEST_F(ZweiProgramme, WhileOneEditsADocumentTheOtherCannotOpenItForEditing)
+{
+    std::optional<Belegsperre> sperre = zweitesBearbeitet();
+    ASSERT_TRUE(sperre);
+
+    oeffneGespeichertenBeleg(nullptr, Belegoeffnung::Bearbeiten, 2, QStringLiteral("400000"));
+    EXPECT_EQ(meldungen(), QStringList{kGesperrt});
+    EXPECT_TRUE(dialogs.shown().isEmpty()) << "no editor opened";
+    oeffneGespeichertenBeleg(nullptr, Belegoeffnung::AlsRechnung, 2, QStringLiteral("400000"));
+    EXPECT_EQ(meldungen().size(), 2);
+
+    zweitesSpeichert();
+    sperre.reset(); // the editor closed
+    EXPECT_EQ(positionen(), QStringList({"A|1", "B|2"}));
+    EXPECT_DOUBLE_EQ(bestand("A"), 9.0);
+    EXPECT_DOUBLE_EQ(bestand("B"), 3.0);
+
+    // Now the first program edits it: it gets the stored positions and cancelling leaves stock.
+    int gezeigt = 0;
+    dialogs.next([&](QDialog& d) {
+        auto& editor = static_cast<BestellInp&>(d);
+        gezeigt = editor.sevgrid1->gridModel().rowCount();
+        boxes.answer(ui::MessageButton::Yes);
+        QTest::mouseClick(editor.CancelButton, Qt::LeftButton);
+    });
+    oeffneGespeichertenBeleg(nullptr, Belegoeffnung::Bearbeiten, 2, QStringLiteral("400000"));
+    EXPECT_EQ(gezeigt, 2);
+    EXPECT_DOUBLE_EQ(bestand("A"), 9.0);
+    EXPECT_DOUBLE_EQ(bestand("B"), 3.0);
+    // A copy only reads its model, so it needs no lock.
+    const std::optional<Belegsperre> wieder = zweitesBearbeitet();
+    ASSERT_TRUE(wieder);
+    dialogs.next([&](QDialog& d) {
+        boxes.answer(ui::MessageButton::Yes);
+        QTest::mouseClick(static_cast<BestellInp&>(d).CancelButton, Qt::LeftButton);
+    });
+    oeffneGespeichertenBeleg(nullptr, Belegoeffnung::Duplizieren, 2, QStringLiteral("400000"));
+    EXPECT_EQ(dialogs.shown().size(), 2);
+}
+
+TEST_F(ZweiProgramme, ADocumentBeingEditedIsNotDeleted)
+{
+    std::optional<Belegsperre> sperre = zweitesBearbeitet();
+    ASSERT_TRUE(sperre);
+    EXPECT_FALSE(loescheBeleg(firmenDB(), QStringLiteral("400000")));
+    EXPECT_EQ(positionen(), QStringList({"A|1"}));
+    EXPECT_EQ(belegGesperrtMeldung(Gesperrt::Kundenbeleg, QStringLiteral("400000")), kGesperrt);
+
+    zweitesSpeichert();
+    sperre.reset();
+    EXPECT_EQ(positionen(), QStringList({"A|1", "B|2"}));
+    EXPECT_DOUBLE_EQ(bestand("A"), 9.0);
+    EXPECT_DOUBLE_EQ(bestand("B"), 3.0);
+
+    EXPECT_TRUE(loescheBeleg(firmenDB(), QStringLiteral("400000")));
+    EXPECT_EQ(scalar("SELECT count(*) FROM Rechnung_Tabelle").toInt(), 0);
+    EXPECT_DOUBLE_EQ(bestand("A"), 10.0);
+    EXPECT_DOUBLE_EQ(bestand("B"), 5.0);
+}
+
+TEST_F(ZweiProgramme, TheLockOfAKilledProgramIsFreeAgain)
+{
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        const std::optional<Belegsperre> sperre =
+            Belegsperre::nimm(firmenDB().path(), Gesperrt::Kundenbeleg, QStringLiteral("400000"));
+        const char gesperrt = sperre ? '1' : '0';
+        if (::write(rohr[1], &gesperrt, 1) != 1)
+            ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    char gesperrt = 0;
+    ASSERT_EQ(::read(rohr[0], &gesperrt, 1), 1);
+    EXPECT_EQ(gesperrt, '1');
+    EXPECT_FALSE(Belegsperre::nimm(firmenDB().path(), Gesperrt::Kundenbeleg, QStringLiteral("400000")));
+    EXPECT_FALSE(loescheBeleg(firmenDB(), QStringLiteral("400000")));
+    // Another document and a supplier order of the same number are not locked.
+    EXPECT_TRUE(Belegsperre::nimm(firmenDB().path(), Gesperrt::Kundenbeleg, QStringLiteral("400001")));
+    EXPECT_TRUE(
+        Belegsperre::nimm(firmenDB().path(), Gesperrt::Lieferantenbestellung, QStringLiteral("400000")));
+
+    ::kill(kind, SIGKILL);
+    ::waitpid(kind, nullptr, 0);
+    ::close(rohr[0]);
+    ::close(rohr[1]);
+    EXPECT_TRUE(Belegsperre::nimm(firmenDB().path(), Gesperrt::Kundenbeleg, QStringLiteral("400000")));
+    EXPECT_TRUE(loescheBeleg(firmenDB(), QStringLiteral("400000")));
+}
+
+} // namespace
+} // namespace zv::belege
