@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace zv::kasse
+{
+
+class Kassenbuchjahr;
+
+// Which bookings are read: a span of voucher dates (Sort_Datum1, yyyymmdd, both bounds included;
+// a missing bound does not narrow), a cash or bank place 0 to 6 (none: all) and a direction.
+struct Buchungsauswahl {
+    std::optional<int> von;
+    std::optional<int> bis;
+    std::optional<int> kasseBank;
+    QString einAus; // "E" or "A"; empty: both
+};
+
+// One booking: the 16 fields of EinAus_Tabelle by position (Felder of the year file's order).
+using Buchungszeile = db::Row;
+
+// The bookings of one year file that `auswahl` chooses, in the order Sort_Datum1, Sort_Datum2,
+// Ident_Nr.
+void leseJahr(const db::Database& jahr, const Buchungsauswahl& auswahl,
+              const std::function<void(const Buchungszeile&)>& zeile);
+
+// The bookings of a period across business years: the years of `auswahl.von` to `auswahl.bis`
+// (both needed) ascending, each in the order of leseJahr. A year without a file counts as a year
+// without bookings; the year `offen` holds is read through its connection, every other year from
+// its file beside the firm database `firmenPfad`. Throws db::DbError for a year file that exists
+// but cannot be read.
+void leseZeitraum(const QString& firmenPfad, const Kassenbuchjahr* offen, const Buchungsauswahl& auswahl,
+                  const std::function<void(const Buchungszeile&)>& zeile);
+
+} // namespace zv::kasse

@@ -1,0 +1,164 @@
+#include "bookkeeping/kassen_export.h"
+
+#include "bookkeeping/buchungen_lesen.h"
+#include "bookkeeping/kassenbuchjahr.h"
+#include "masterdata/artikel_export.h"
+#include "platform/db/money_total.h"
+#include "platform/format/conversion_error.h"
+#include "platform/format/date_text.h"
+#include "platform/format/format_mask.h"
+#include "platform/runtime/text_file.h"
+#include "schema/field_descriptors.h"
+
+#include <QHash>
+
+namespace zv::kasse
+{
+
+namespace
+{
+
+// Fields of EinAus_Tabelle by position.
+namespace feld
+{
+enum : int {
+    Belegdatum,
+    Belegnummer,
+    Afa_Konto,
+    Buchungstext,
+    Steuersatz,
+    Betrag,
+    Mwst,
+    Kategorie,
+    Kasse_Bank,
+    Empf_Vendr,
+    Verwzweck1,
+    Verwzweck2,
+    Ein_Aus
+};
+} // namespace feld
+
+QString text(const QVariant& wert)
+{
+    return wert.isNull() ? QString() : wert.toString();
+}
+
+QString ganzeZahl(const QVariant& wert)
+{
+    return wert.isNull() ? QString() : QString::number(static_cast<qint64>(wert.toDouble()));
+}
+
+QString geld(const QVariant& wert)
+{
+    return wert.isNull() ? QString() : format::Format(db::centAmount(wert), QStringLiteral("#,##0.00"));
+}
+
+QString platzName(const QVariant& wert, const std::array<Bankverbindung, 5>& banken)
+{
+    const int platz = wert.isNull() ? -1 : wert.toInt();
+    if (platz == 5)
+        return QStringLiteral("Kasse");
+    if (platz == 6)
+        return QStringLiteral("Sonstiges");
+    if (platz < 0 || platz > 4)
+        throw format::ConversionError(format::err::SubscriptOutOfRange);
+    return banken[std::size_t(platz)].Bankname;
+}
+
+// The year of a date text; ConversionError 13 when it is no date.
+int jahrDes(const QString& datum)
+{
+    return format::CDate(datum).year();
+}
+
+std::optional<int> grenze(const QString& datum)
+{
+    if (datum.isEmpty())
+        return std::nullopt;
+    return format::ToSortNumber(format::CDate(datum));
+}
+
+bool nurOffenesJahr(const Kassenbuchjahr& offen, const Exportauftrag& auftrag)
+{
+    if (auftrag.datumVon.isEmpty() || auftrag.datumBis.isEmpty())
+        return true;
+    return jahrDes(auftrag.datumVon) == offen.jahr() && jahrDes(auftrag.datumBis) == offen.jahr();
+}
+
+Buchungsauswahl auswahlDes(const Exportauftrag& auftrag)
+{
+    Buchungsauswahl auswahl;
+    auswahl.von = grenze(auftrag.datumVon);
+    auswahl.bis = grenze(auftrag.datumBis);
+    if (auftrag.kasseBank != 7)
+        auswahl.kasseBank = auftrag.kasseBank;
+    return auswahl;
+}
+
+} // namespace
+
+QStringList kassenExportKopf()
+{
+    QStringList kopf;
+    for (const FeldDef& feld : Felder_Kasse())
+        kopf << feld.Titel;
+    kopf.insert(3, QStringLiteral("Konto-Bezeichnung"));
+    return kopf;
+}
+
+QString pruefeKassenExport(const Kassenbuchjahr& offen, const Exportauftrag& auftrag)
+{
+    if (!nurOffenesJahr(offen, auftrag))
+        return {};
+    if (!auftrag.datumVon.isEmpty() && !auftrag.datumBis.isEmpty() && offen.anzahlBuchungen() == 0)
+        return QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt");
+    bool gefunden = false;
+    leseJahr(offen.datenbank(), auswahlDes(auftrag), [&](const Buchungszeile&) { gefunden = true; });
+    return gefunden ? QString() : QStringLiteral("Keine Datensätze gefunden");
+}
+
+int schreibeKassenExport(const QString& pfad, const db::Database& firmenDB, const Kassenbuchjahr& offen,
+                         const Exportauftrag& auftrag, const std::array<Bankverbindung, 5>& banken)
+{
+    QHash<qint64, QString> konten;
+    for (const db::Row& konto :
+         firmenDB.query(QStringLiteral("SELECT Kontonummer, Bezeichnung FROM Konten_Tabelle")))
+        konten.insert(konto.value(0).toLongLong(), text(konto.value(1)));
+
+    const QString zeilenende = QStringLiteral("\r\n");
+    QString inhalt = artikel::exportZeile(kassenExportKopf(), auftrag.trenner) + zeilenende;
+    int anzahl = 0;
+    const auto schreibe = [&](const Buchungszeile& buchung) {
+        QString kontonummer;
+        QString kontoname;
+        const QVariant konto = buchung.value(feld::Afa_Konto);
+        if (!konto.isNull()) {
+            kontonummer = ganzeZahl(konto);
+            kontoname = konten.value(konto.toLongLong());
+        }
+        const QStringList werte{text(buchung.value(feld::Belegdatum)),
+                                text(buchung.value(feld::Belegnummer)),
+                                kontonummer,
+                                kontoname,
+                                text(buchung.value(feld::Buchungstext)),
+                                ganzeZahl(buchung.value(feld::Steuersatz)),
+                                geld(buchung.value(feld::Betrag)),
+                                geld(buchung.value(feld::Mwst)),
+                                ganzeZahl(buchung.value(feld::Kategorie)),
+                                platzName(buchung.value(feld::Kasse_Bank), banken),
+                                text(buchung.value(feld::Empf_Vendr)),
+                                text(buchung.value(feld::Verwzweck1)),
+                                text(buchung.value(feld::Verwzweck2)),
+                                text(buchung.value(feld::Ein_Aus))};
+        inhalt += artikel::exportZeile(werte, auftrag.trenner) + zeilenende;
+        ++anzahl;
+    };
+    if (nurOffenesJahr(offen, auftrag))
+        leseJahr(offen.datenbank(), auswahlDes(auftrag), schreibe);
+    else
+        leseZeitraum(offen.firmenPfad(), &offen, auswahlDes(auftrag), schreibe);
+    runtime::writeTextFile(pfad, inhalt, runtime::TextEncoding::Windows1252);
+    return anzahl;
+}
+
+} // namespace zv::kasse

@@ -1,0 +1,77 @@
+#include "bookkeeping/kassenbuchjahr.h"
+
+#include "bookkeeping/kassen_datei.h"
+
+#include <QFileInfo>
+#include <utility>
+
+namespace zv::kasse
+{
+
+db::Database oeffneJahresdatei(const QString& pfad)
+{
+    if (!QFileInfo::exists(pfad))
+        Neue_Konto_Datenbank(pfad).close();
+    db::Database datei = db::Database::open(pfad, true);
+    // Takes the write lock now and keeps it (exclusive locking mode) until the file is closed.
+    datei.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    datei.execute(QStringLiteral("COMMIT"));
+    if (!datei.tableExists(QStringLiteral("EinAus_Tabelle")))
+        throw db::jetError(db::err::TableNotFound, QStringLiteral("EinAus_Tabelle"));
+    return datei;
+}
+
+Kassenbuchjahr::Kassenbuchjahr(QString firmenPfad) : firmenPfad_(std::move(firmenPfad)) {}
+
+void Kassenbuchjahr::oeffne(int jahr)
+{
+    const QString pfad = kassenDateiPfad(firmenPfad_, jahr);
+    if (offen() && pfad == pfad_) {
+        jahr_ = jahr;
+        return;
+    }
+    db::Database neu = oeffneJahresdatei(pfad);
+    datenbank_ = std::move(neu);
+    jahr_ = jahr;
+    pfad_ = pfad;
+}
+
+void Kassenbuchjahr::wechsle(int schritt)
+{
+    oeffne(jahr_ + schritt);
+}
+
+void Kassenbuchjahr::entruempeln()
+{
+    datenbank().compact();
+}
+
+void Kassenbuchjahr::KonDBClose()
+{
+    datenbank_.reset();
+    pfad_.clear();
+}
+
+db::Database& Kassenbuchjahr::datenbank()
+{
+    return const_cast<db::Database&>(std::as_const(*this).datenbank());
+}
+
+const db::Database& Kassenbuchjahr::datenbank() const
+{
+    if (!datenbank_)
+        throw db::DbError(db::err::General, QStringLiteral("Kein Kassenbuch-Jahr geöffnet"));
+    return *datenbank_;
+}
+
+int Kassenbuchjahr::anzahlBuchungen() const
+{
+    return datenbank().scalar(QStringLiteral("SELECT count(*) FROM EinAus_Tabelle")).toInt();
+}
+
+std::int32_t Kassenbuchjahr::hoechsteIdentNr() const
+{
+    return datenbank().scalar(QStringLiteral("SELECT max(Ident_Nr) FROM EinAus_Tabelle")).toInt();
+}
+
+} // namespace zv::kasse

@@ -1,0 +1,52 @@
+#include "bookkeeping/umbuchung.h"
+
+#include "bookkeeping/buchung.h"
+#include "bookkeeping/buchungs_regeln.h"
+#include "platform/format/date_text.h"
+
+namespace zv::kasse
+{
+
+Umbuchungsergebnis Umbuchung(db::Database& jahr, const Umbuchungsformular& formular, int kassenjahr,
+                             const QDate& heute)
+{
+    const auto halt = [&](const QString& meldung) {
+        return Umbuchungsergebnis{meldung, formular.belegdatum, 0, 0};
+    };
+    if (formular.belegdatum.isEmpty() || formular.betrag.isEmpty())
+        return halt(QStringLiteral("Zuerst Datum und Betrag eingeben"));
+    if (!formular.kontonummer)
+        return halt(QStringLiteral("Zuerst ein Umbuchungs-Konto auswählen"));
+    const auto istPlatz = [](const std::optional<int>& platz) { return platz && *platz >= 0 && *platz <= 6; };
+    if (!istPlatz(formular.von) || !istPlatz(formular.nach))
+        return halt(QStringLiteral("Zuerst eine Kasse/Bank auswählen"));
+    if (*formular.von == *formular.nach)
+        return halt(QStringLiteral("Zuerst zwei verschiedene Kassen/Banken auswählen"));
+    const Belegdatum datum = pruefeBelegdatum(formular.belegdatum, kassenjahr);
+    if (!datum.meldung.isEmpty())
+        return {datum.meldung, datum.text, 0, 0};
+
+    Buchung ausgabe;
+    ausgabe.Belegdatum = datum.text;
+    ausgabe.Belegnummer = formular.belegnummer;
+    ausgabe.Afa_Konto = formular.kontonummer;
+    ausgabe.Buchungstext = formular.buchungstext;
+    ausgabe.Steuersatz = 0;
+    ausgabe.Betrag = format::Decimal::fromText(formular.betrag).rounded(2);
+    ausgabe.Kasse_Bank = *formular.von;
+    ausgabe.Ein_Aus = QStringLiteral("A");
+    ausgabe.Sort_Datum1 = format::ToSortNumber(*datum.datum);
+    ausgabe.Sort_Datum2 = format::ToSortNumber(heute);
+    Buchung einnahme = ausgabe;
+    einnahme.Kasse_Bank = *formular.nach;
+    einnahme.Ein_Aus = QStringLiteral("E");
+
+    db::Transaction transaction(jahr);
+    Umbuchungsergebnis ergebnis{QString(), datum.text, 0, 0};
+    ergebnis.ausgabeNr = schreibeNeueBuchung(jahr, ausgabe);
+    ergebnis.einnahmeNr = schreibeNeueBuchung(jahr, einnahme);
+    transaction.commit();
+    return ergebnis;
+}
+
+} // namespace zv::kasse

@@ -1,0 +1,128 @@
+#include "bookkeeping/buchungs_regeln.h"
+#include "platform/format/conversion_error.h"
+#include "platform/format/format_mask.h"
+
+#include <gtest/gtest.h>
+
+namespace zv::kasse
+{
+namespace
+{
+
+using format::Decimal;
+
+QString geld(const Decimal& betrag)
+{
+    return format::Format(betrag, QStringLiteral("#,##0.00"));
+}
+
+TEST(CheckMwst, SplitsTheGrossAmountToTheCent)
+{
+    struct Fall {
+        const char* brutto;
+        const char* prozent;
+        int inHundert;
+        const char* netto;
+        const char* steuer;
+    };
+    const Fall faelle[] = {
+        {"119,00", "19,00", 0, "100,00", "19,00"}, {"100,00", "19,00", 0, "84,03", "15,97"},
+        {"100,00", "7,00", 0, "93,46", "6,54"},    {"10,00", "7,00", 0, "9,35", "0,65"},
+        {"119,00", "19,00", 1, "96,39", "22,61"},  {"100,00", "19,00", 1, "81,00", "19,00"},
+        {"100,00", "100,00", 0, "0,00", "100,00"}, {"9999999,99", "19,00", 0, "8.403.361,34", "1.596.638,65"},
+        {"-50,00", "19,00", 0, "-42,02", "-7,98"}, {"0,01", "19,00", 0, "0,01", "0,00"},
+        {"107,00", "0,00", 0, "107,00", "0,00"},   {"110,00", "10", 0, "100,00", "10,00"},
+    };
+    for (const Fall& fall : faelle) {
+        const Decimal brutto = Decimal::fromText(QString::fromUtf8(fall.brutto));
+        Steuersatz_Eintrag zeile;
+        zeile.Steuersatz = QString::fromUtf8(fall.prozent);
+        zeile.In_Hundert = fall.inHundert;
+        const Decimal steuer = CheckMwst(brutto, zeile);
+        EXPECT_EQ(geld(steuer), QString::fromUtf8(fall.steuer)) << fall.brutto << " at " << fall.prozent;
+        EXPECT_EQ(geld(brutto - steuer), QString::fromUtf8(fall.netto))
+            << fall.brutto << " at " << fall.prozent;
+    }
+}
+
+TEST(CheckMwst, UsesTheRowChosenAndRefusesWhatIsNoRateOrNoAmount)
+{
+    std::array<Steuersatz_Eintrag, 10> saetze;
+    saetze[0] = {
+        QStringLiteral("steuerfrei"), QStringLiteral("frei"), QStringLiteral("16,00"), 0, {}, {}, {}, {}};
+    saetze[1] = {
+        QStringLiteral("nur Steuer"), QStringLiteral("nur"), QStringLiteral("100,00"), 0, {}, {}, {}, {}};
+    saetze[3] = {
+        QStringLiteral("ermäßigt"), QStringLiteral("erm"), QStringLiteral("7,00"), 0, {}, {}, {}, {}};
+    EXPECT_EQ(geld(steueranteil(QStringLiteral("100,00"), std::nullopt, saetze)), QStringLiteral("0,00"));
+    EXPECT_EQ(geld(steueranteil(QStringLiteral("100,00"), 0, saetze)), QStringLiteral("0,00"));
+    EXPECT_EQ(geld(steueranteil(QStringLiteral("100,00"), 1, saetze)), QStringLiteral("100,00"));
+    EXPECT_EQ(geld(steueranteil(QStringLiteral("100,00"), 3, saetze)), QStringLiteral("6,54"));
+    EXPECT_THROW(steueranteil(QStringLiteral("100,00"), 2, saetze), format::ConversionError);
+    EXPECT_THROW(steueranteil(QStringLiteral("100,00"), 10, saetze), format::ConversionError);
+    EXPECT_THROW(steueranteil(QStringLiteral("hundert"), 3, saetze), format::ConversionError);
+}
+
+TEST(Belegdatum, IsCompletedByTheBusinessYear)
+{
+    struct Fall {
+        const char* eingabe;
+        int jahr;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"5.3", 2017, "05.03.2017"},  {"5,3", 2017, "05.03.2017"},       {"5.3.", 2017, "05.03.2017"},
+        {"5,3,", 2025, "05.03.2025"}, {"5.3.24", 2017, "05.03.2024"},    {"1.2.2016", 2017, "01.02.2016"},
+        {"31.2", 2017, ""},           {"29.2", 2016, "29.02.2016"},      {"29.2", 2017, ""},
+        {"29.2.2100", 2017, ""},      {"29.2.2000", 2017, "29.02.2000"}, {"abc", 2017, ""},
+        {"1.2.3.4", 2017, ""},
+    };
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(vervollstaendigeDatum(QString::fromUtf8(fall.eingabe), fall.jahr),
+                  QString::fromUtf8(fall.erwartet))
+            << fall.eingabe << " in " << fall.jahr;
+}
+
+TEST(Belegdatum, OfAnotherYearOrNoDateStopsTheSave)
+{
+    struct Fall {
+        const char* eingabe;
+        const char* text;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"1,2,2017", "01.02.2017", ""},
+        {"1.2.2017", "01.02.2017", ""},
+        {"1.2.2016", "01.02.2016", "Falsche Jahrzahl"},
+        {"31.02.2017", "", "Ungültiges Datum"},
+        {"31.12", "31.12.2017", ""},
+    };
+    for (const Fall& fall : faelle) {
+        const Belegdatum datum = pruefeBelegdatum(QString::fromUtf8(fall.eingabe), 2017);
+        EXPECT_EQ(datum.text, QString::fromUtf8(fall.text)) << fall.eingabe;
+        EXPECT_EQ(datum.meldung, QString::fromUtf8(fall.meldung)) << fall.eingabe;
+    }
+}
+
+TEST(Betrag, IsWrittenWithTwoDecimalsUpToTenMillion)
+{
+    struct Fall {
+        const char* eingabe;
+        const char* text;
+        bool zuGross;
+    };
+    const Fall faelle[] = {
+        {"1234,5", "1.234,50", false},          {"-50", "-50,00", false}, {" 12 ", "12,00", false},
+        {"9999999,99", "9.999.999,99", false},  {"10000000", "", true},   {"12345678,9", "", true},
+        {"-20000000", "-20.000.000,00", false}, {"abc", "", false},       {"", "", false},
+        {"1.234,567", "1.234,57", false},       {"0,005", "0,01", false},
+    };
+    for (const Fall& fall : faelle) {
+        const Betragseingabe betrag = normalisiereBetrag(QString::fromUtf8(fall.eingabe));
+        EXPECT_EQ(betrag.text, QString::fromUtf8(fall.text)) << fall.eingabe;
+        EXPECT_EQ(betrag.zuGross, fall.zuGross) << fall.eingabe;
+    }
+}
+
+} // namespace
+} // namespace zv::kasse
