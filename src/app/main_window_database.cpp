@@ -3,6 +3,7 @@
 #include "app/KundenInp.h"
 #include "app/customer_panel_hook.h"
 #include "app/firm_database_commands.h"
+#include "app/firm_session.h"
 #include "app/frmDlgOpen.h"
 #include "app/global_state.h"
 #include "app/migration_hooks.h"

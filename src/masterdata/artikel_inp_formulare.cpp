@@ -46,7 +46,6 @@ void ArtikelInp::druckAuswahl(const QString& dialog)
         if (!requireFirm()) {
             return;
         }
-        GlobalState& g = G();
         if (firmenDatenbank().openTable(articleKind().table)->RecordCount() == 0) {
             ui::information(QStringLiteral("Noch kein Datensatz eingegeben"));
             return;

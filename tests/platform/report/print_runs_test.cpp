@@ -44,8 +44,8 @@ class PrintRuns : public ::testing::Test
     {
         list = folder.file(QStringLiteral("liste.lst"));
         label = folder.file(QStringLiteral("etikett.lbl"));
-        ASSERT_TRUE(QFile::copy(test::shippedLayout(QStringLiteral("test_liste.lst")), list));
-        ASSERT_TRUE(QFile::copy(test::shippedLayout(QStringLiteral("test_etikett.lbl")), label));
+        ASSERT_TRUE(QFile::copy(zv::report::test::testLayout(QStringLiteral("test_liste.lst")), list));
+        ASSERT_TRUE(QFile::copy(zv::report::test::testLayout(QStringLiteral("test_etikett.lbl")), label));
     }
 
     PrintRun listRun() const
