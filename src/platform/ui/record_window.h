@@ -61,7 +61,7 @@ class RecordWindow
   protected:
     explicit RecordWindow(QWidget& window) : window_(window) {}
 
-    // A new session on the spec's rows (not opened yet); the one before goes.
+    // A new session on the rows the window's settings name (not opened yet); the one before goes.
     record::RecordSession& makeSession(db::Database& database, const RecordWindowSpec& spec,
                                        record::RecordHooks& hooks);
     void dropSession() { session_.reset(); }
