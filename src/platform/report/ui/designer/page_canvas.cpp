@@ -391,6 +391,15 @@ void PageCanvas::paintEvent(QPaintEvent*)
     }
 }
 
+void PageCanvas::beginColumnDrag(Drag drag, std::pair<int, int> column)
+{
+    drag_ = drag;
+    column_ = column;
+    columnStart_ = model_->layout().objects[column.first];
+    model_->select(column.first);
+    model_->beginGesture();
+}
+
 void PageCanvas::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton && drag_ == Drag::None) {
@@ -417,20 +426,12 @@ void PageCanvas::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (const auto border = columnBorderAt(pixel); border.first >= 0) {
-        drag_ = Drag::Column;
-        column_ = border;
-        columnStart_ = model_->layout().objects[border.first];
-        model_->select(border.first);
-        model_->beginGesture();
+        beginColumnDrag(Drag::Column, border);
         return;
     }
     if (const auto head = columnHeadAt(pixel);
         head.first >= 0 && !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
-        drag_ = Drag::ColumnMove;
-        column_ = head;
-        columnStart_ = model_->layout().objects[head.first];
-        model_->select(head.first);
-        model_->beginGesture();
+        beginColumnDrag(Drag::ColumnMove, head);
         return;
     }
     const int hit = model_->objectAt(toMm(pixel));

@@ -91,6 +91,8 @@ class PageCanvas : public QWidget
     std::pair<int, int> columnBorderAt(QPointF pixel) const;
     // The table and its column whose title band is under a point of the page ({-1, -1}: none).
     std::pair<int, int> columnHeadAt(QPointF pixel) const;
+    // A drag of a table's column border or of a column by its title begins.
+    void beginColumnDrag(Drag drag, std::pair<int, int> column);
     // The column of a table across a point of the page, the first or last beyond its sides.
     int columnAcross(const LayoutObject& table, double xMm) const;
     QRectF objectPixels(const LayoutObject& o) const;
