@@ -183,6 +183,12 @@ BelegBerichtsdaten::BelegBerichtsdaten(db::Database& db, const belege::Eingabeko
                      heute.toString(QStringLiteral("dd.MM.yyyy"))});
     werte.push_back({QStringLiteral("SummeNetto"), db::FieldType::Text, kopf.summeNetto});
     werte.push_back({QStringLiteral("SummeBrutto"), db::FieldType::Text, kopf.summeBrutto});
+    for (std::size_t i = 0; i < kopf.teilzahlungBrutto.size(); ++i) {
+        werte.push_back({QStringLiteral("Teilzahlung%1_Brutto").arg(i + 1), db::FieldType::Text,
+                         kopf.teilzahlungBrutto[i]});
+        werte.push_back(
+            {QStringLiteral("Teilzahlung%1_Text").arg(i + 1), db::FieldType::Text, kopf.teilzahlungText[i]});
+    }
     eingabekopf_ = std::move(werte);
     nettosumme_ = kopf.summeNetto;
     gesamtsumme_ = kopf.summeBrutto;

@@ -68,9 +68,10 @@ class BelegBerichtsdaten : public Listendaten
     // The document in entry, not stored yet: the firm row and the work table's positions as above;
     // every field of Rechnung_Tabelle is named before the start with an empty value, and every page
     // gives the header values of the editor as texts under the names of the document fields
-    // ("Anschrift1" to "Anschrift4", "Kundennummer", "Währung", "SummeNetto", "SummeBrutto") and
-    // "Rechnungsdatum" as the day `heute`. The net and gross totals are the editor's, "Mwstsumme" the
-    // VAT of the positions; "Rechnungswährung" and "Werbetext" stay empty.
+    // ("Anschrift1" to "Anschrift4", "Kundennummer", "Währung", "SummeNetto", "SummeBrutto", the
+    // partial payments "Teilzahlung1_Brutto" to "Teilzahlung3_Text") and "Rechnungsdatum" as the day
+    // `heute`. The net and gross totals are the editor's, "Mwstsumme" the VAT of the positions;
+    // "Rechnungswährung" and "Werbetext" stay empty.
     BelegBerichtsdaten(db::Database& db, const belege::Eingabekopf& kopf, const QDate& heute,
                        Preisangaben preise);
 
