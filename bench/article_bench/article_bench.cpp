@@ -314,7 +314,7 @@ int main(int argc, char** argv)
             for (int i = 0; i < 1000; ++i) {
                 fenster->NextDaten();
             }
-            gemalt(); // the window drawn with the article reached
+            gemalt();                                // the window drawn with the article reached
             rs.setAbsolutePosition(start(lauf + 1)); // the next run's start, read before its clock
         });
         bareZeigen(true);
@@ -371,14 +371,18 @@ int main(int argc, char** argv)
             }
         });
         const char* const anfaenge[] = {"q", "Mü"};
+        // Each key ends with the window drawn with the article found (the program draws it while it
+        // holds the hourglass).
         const double programm = messe([&](int lauf) {
             fenster->Text4()->clear();
             fenster->Text4()->setText(QString::fromUtf8(anfaenge[lauf % 2]));
+            gemalt();
         });
         bareZeigen(true);
         const double bareZeit = messe([&](int lauf) {
             schnell->clear();
             schnell->setText(QString::fromUtf8(anfaenge[lauf % 2]));
+            gemalt();
         });
         bareZeigen(false);
         zv::bench::vergleich("quick_search_key", programm, bareZeit,
