@@ -31,6 +31,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -86,14 +87,6 @@ KontoInp::KontoInp(QWidget* parent, int jahr)
     baueMenues();
     baueWerkzeugleiste();
     baueLayout();
-    const QColor farbe(G().Farbe_Hauptfenster_R, G().Farbe_Hauptfenster_G, G().Farbe_Hauptfenster_B);
-    if (farbe != QColor(0, 0, 0)) {
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, farbe);
-        setPalette(palette);
-        setAutoFillBackground(true);
-    }
-
     // The firm's lists first; a failure there is shown and the year is opened all the same.
     G().Kassenjahr = jahr > 0 ? jahr : QDate::currentDate().year();
     maske_->setKassenjahr(G().Kassenjahr);
@@ -381,6 +374,8 @@ void KontoInp::baueLayout()
     monthView_ = new QCalendarWidget(flaeche);
     monthView_->setObjectName(QStringLiteral("MonthView1"));
     monthView_->setGridVisible(true);
+    monthView_->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    monthView_->setFirstDayOfWeek(Qt::Monday);
     monthView_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     monthView_->setSelectedDate(QDate::currentDate());
     connect(monthView_, &QCalendarWidget::clicked, this, [this](QDate tag) {
@@ -427,6 +422,20 @@ void KontoInp::baueLayout()
     rechts->addStretch(1);
     inhalt->addLayout(rechts);
     haupt->addWidget(flaeche, 1);
+
+    // The panel in the main window's colour, as the main window paints its own; the booking and the
+    // balances on a light ground of their own.
+    QPalette panel = flaeche->palette();
+    panel.setColor(QPalette::Window,
+                   QColor(G().Farbe_Hauptfenster_R, G().Farbe_Hauptfenster_G, G().Farbe_Hauptfenster_B));
+    flaeche->setPalette(panel);
+    flaeche->setAutoFillBackground(true);
+    for (QGroupBox* gruppe : {buchung, staende}) {
+        QPalette hell = gruppe->palette();
+        hell.setColor(QPalette::Window, QColor(248, 248, 245));
+        gruppe->setPalette(hell);
+        gruppe->setAutoFillBackground(true);
+    }
 
     statusBar_ = new QStatusBar(this);
     statusBar_->setObjectName(QStringLiteral("StatusBar1"));

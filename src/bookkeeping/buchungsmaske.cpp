@@ -195,6 +195,7 @@ void Buchungsmaske::baueLayout()
         ++zeile;
     }
     raster->setColumnStretch(3, 1);
+    raster->setRowStretch(zeile, 1);
 }
 
 QLineEdit* Buchungsmaske::Text1(int feld) const
@@ -316,8 +317,11 @@ void Buchungsmaske::zeige(const QVariantList& werte)
 void Buchungsmaske::setEingabe(bool offen)
 {
     eingabe_ = offen;
-    for (int feld = 0; feld < 12; ++feld)
+    for (int feld = 0; feld < 12; ++feld) {
         box(feld)->setEnabled(offen);
+        if (!offen && texte_[std::size_t(feld)])
+            texte_[std::size_t(feld)]->deselect();
+    }
     for (QWidget* w :
          {static_cast<QWidget*>(text2_), static_cast<QWidget*>(eOption_), static_cast<QWidget*>(aOption_)})
         w->setVisible(offen);
@@ -510,6 +514,10 @@ bool Buchungsmaske::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress)
         return tasteGedrueckt(feld, static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::FocusOut) {
+        if (auto* text = qobject_cast<QLineEdit*>(watched))
+            text->deselect(); // a box left shows no selection
+    }
     if (event->type() == QEvent::FocusOut && !regelLaeuft_) {
         // The focus that leaves for a message box or a list's popup has not left the box.
         const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
