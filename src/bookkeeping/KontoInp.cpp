@@ -1,5 +1,12 @@
 #include "bookkeeping/KontoInp.h"
 
+#include "bookkeeping/BelegnummerInp.h"
+#include "bookkeeping/KonSeekForm.h"
+#include "bookkeeping/KontoDuplAusw.h"
+#include "bookkeeping/kassen_vorgaben.h"
+#include "bookkeeping/konListDaten.h"
+#include "platform/ui/modal_dialog.h"
+
 #include "app/firm_session.h"
 #include "app/global_state.h"
 #include "app/main_toolbar.h"
@@ -172,7 +179,11 @@ void KontoInp::baueMenues()
                     EditDaten();
             }},
            strich,
-           {"mnuDatenViewEdit", "Überblick/Ändern", {}},
+           {"mnuDatenViewEdit", "Überblick/Ändern",
+            [this] {
+                if (requireFirm())
+                    ueberblick();
+            }},
            strich,
            {"mnuDatenDel", "&Löschen",
             [this] {
@@ -243,12 +254,25 @@ void KontoInp::baueMenues()
          {{"mnuStatVorjahrEinnahmen", "Einnahmen", {}}, strich, {"mnuStatVorjahrAusgaben", "Ausgaben", {}}}});
     menue("mnuStat", "&Auswertungen", auswertungen);
     menue("mnuStamm", "&Stammdaten",
-          {{"mnuStammAnfangswerte", "Anfangswerte", {}},
+          {{"mnuStammAnfangswerte", "Anfangswerte",
+            [this] {
+                if (!requireFirm())
+                    return;
+                KontoDuplAusw dialog(this);
+                ui::execModal(dialog);
+                ui::runTrapped([this] { ladeDuplizieren(); }); // saved or cancelled
+            }},
            strich,
            {"mnuStammAnlagen", "Anlagen", {}},
            {"mnuStammViewAnlagen", "Überblick", {}},
            strich,
-           {"mnuStammBelegnummer", "Anfangswert Belegnummer", {}}});
+           {"mnuStammBelegnummer", "Anfangswert Belegnummer", [this] {
+                if (!requireFirm())
+                    return;
+                BelegnummerInp dialog(this);
+                ui::execModal(dialog);
+                ui::runTrapped([this] { ladeZaehler(); }); // saved or cancelled
+            }}});
     menue("mnuElster", "Elster",
           {{"mnuElsterProgramm", "Elster-Programm", {}},
            strich,
@@ -467,12 +491,22 @@ void KontoInp::ladeFirma()
 
 void KontoInp::ladeDuplizieren()
 {
-    // Rows missing from the ten count as "not carried over".
+    const std::array<bool, 10> flags = kasse::ladeDuplizieren(firmenDatenbank());
     G().Duplizieren_Kasse.fill(0);
-    const auto zeilen = firmenDatenbank().query(
-        QStringLiteral("SELECT Duplizieren FROM Konto_DuplAusw_Tabelle ORDER BY rowid LIMIT 10"));
-    for (std::size_t i = 0; i < zeilen.size(); ++i)
-        G().Duplizieren_Kasse.at(i) = zeilen.at(i).value(0).toInt();
+    for (std::size_t i = 0; i < flags.size(); ++i)
+        G().Duplizieren_Kasse.at(i) = flags.at(i) ? 1 : 0;
+}
+
+void KontoInp::ueberblick()
+{
+    if (!session() || !session()->isOpen() || session()->count() == 0) {
+        ui::showMessage({.text = QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt"),
+                         .icon = ui::MessageIcon::Warning});
+        return;
+    }
+    const std::optional<std::int32_t> gezeigt = gezeigteBuchung();
+    ui::runTrapped([this] { zeigeKontobewegungen(this, jahr_.datenbank(), jahr_.jahr()); });
+    ui::runTrapped([this, gezeigt] { baueNeuAuf(gezeigt); });
 }
 
 void KontoInp::ladeZaehler()
@@ -848,7 +882,30 @@ void KontoInp::Entruempeln()
 
 void KontoInp::SeekDaten()
 {
-    // Filled by the search dialog once it is there.
+    ui::runTrapped([this] {
+        if (!session() || !session()->isOpen() || session()->count() == 0) {
+            ui::showMessage({.text = QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt"),
+                             .icon = ui::MessageIcon::Warning});
+            return;
+        }
+        const std::optional<QString> kriterium = frageSuchKriterium(this);
+        if (!kriterium)
+            return;
+        // From the first booking on; without a match the booking shown stays.
+        db::Recordset& rows = session()->recordset();
+        const std::optional<db::Bookmark> vorher =
+            hasCurrentRow() ? std::optional(rows.bookmark()) : std::nullopt;
+        rows.FindFirst(*kriterium);
+        if (rows.NoMatch()) {
+            ui::showMessage(
+                {.text = QStringLiteral("Datensatz nicht gefunden"), .icon = ui::MessageIcon::Information});
+            if (vorher)
+                rows.setBookmark(*vorher);
+            else
+                rows.MoveFirst();
+        }
+        ShowCurrentRecord();
+    });
 }
 
 // ---- Commands ----

@@ -49,6 +49,8 @@ class KontoInp : public QDialog, public ui::RecordWindow, private record::Record
     void loescheAlleBuchungen();
     // The search through KonSeekForm: the first booking in the order shown that meets the condition.
     void SeekDaten();
+    // "Überblick/Ändern": the movement list, then the bookings again.
+    void ueberblick();
     void wechsleJahr(int schritt);
     void Entruempeln();
     // The bookings, balances and count read again; the booking with `identNr` shown, else the first.

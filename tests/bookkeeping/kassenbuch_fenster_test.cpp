@@ -1,5 +1,11 @@
 #include "kassenbuch_fixture.h"
 
+#include "bookkeeping/BelegnummerInp.h"
+#include "bookkeeping/KonSeekForm.h"
+#include "bookkeeping/KontoDuplAusw.h"
+
+#include <QCheckBox>
+
 #include "app/global_state.h"
 #include "bookkeeping/kassen_datei.h"
 #include "platform/db/database.h"
@@ -276,6 +282,106 @@ TEST_F(KassenbuchTest, ClosingStoresTheVoucherCounterAndReleasesTheYear)
     EXPECT_EQ(scalar(QStringLiteral("SELECT Anfangsbelegnummer FROM Belegnummer_Tabelle")).toInt(), 18);
     EXPECT_FALSE(G().KassenDB_Offen);
     EXPECT_EQ(buchungenIn(pfad).size(), 1); // the file can be opened again
+}
+
+} // namespace
+} // namespace zv::kasse
+
+namespace zv::kasse
+{
+namespace
+{
+
+using namespace maskenfeld;
+
+// The search dialog answered with one row.
+void antworteSuche(ui::ModalResponder& dialogs, const QString& feld, const QString& op, const QString& wert)
+{
+    dialogs.next([feld, op, wert](QDialog& dialog) {
+        auto& suche = dynamic_cast<KonSeekForm&>(dialog);
+        suche.cFeldname(0)->setCurrentText(feld);
+        suche.cOperator(0)->setCurrentText(op);
+        suche.cEdit(0)->setText(wert);
+        suche.FilterButton()->click();
+    });
+}
+
+TEST_F(KassenbuchTest, TheSearchFindsTheFirstBookingOfADateOrKeepsTheBookingShown)
+{
+    oeffne();
+    fenster->AddDaten();
+    bucheNeu(QStringLiteral("20.3"), QStringLiteral("4400"), QStringLiteral("1"));
+    bucheNeu(QStringLiteral("5.3"), QStringLiteral("4400"), QStringLiteral("2"));
+    bucheNeu(QStringLiteral("1.12"), QStringLiteral("4400"), QStringLiteral("3"));
+    fenster->CancelDaten();
+
+    antworteSuche(dialogs, QStringLiteral("Belegdatum"), QStringLiteral(">"), QStringLiteral("10.3.2017"));
+    QTest::mouseClick(fenster->SeekButton(), Qt::LeftButton);
+    EXPECT_EQ(text(Datum)->text(), QStringLiteral("20.03.2017")); // by date, not by the text "01.12."
+
+    antworteSuche(dialogs, QStringLiteral("Belegdatum"), QStringLiteral("="), QStringLiteral("1.12.2017"));
+    fenster->SeekDaten();
+    EXPECT_EQ(text(Betrag)->text(), QStringLiteral("3,00"));
+
+    antworteSuche(dialogs, QStringLiteral("Betrag"), QStringLiteral("="), QStringLiteral("99"));
+    fenster->SeekDaten();
+    EXPECT_EQ(meldungen().last(), QStringLiteral("Datensatz nicht gefunden"));
+    EXPECT_EQ(text(Betrag)->text(), QStringLiteral("3,00"));
+
+    // A value that is no number: reported, and no search runs.
+    antworteSuche(dialogs, QStringLiteral("Betrag"), QStringLiteral("="), QStringLiteral("drei"));
+    fenster->SeekDaten();
+    EXPECT_EQ(text(Betrag)->text(), QStringLiteral("3,00"));
+    EXPECT_NE(meldungen().last(), QStringLiteral("Datensatz nicht gefunden"));
+}
+
+} // namespace
+} // namespace zv::kasse
+
+namespace zv::kasse
+{
+namespace
+{
+
+using namespace maskenfeld;
+
+TEST_F(KassenbuchTest, PresetsSavedInTheirDialogsApplyAtOnceAndACancelKeepsThem)
+{
+    oeffne();
+    dialogs.next([](QDialog& dialog) {
+        auto& eingabe = dynamic_cast<BelegnummerInp&>(dialog);
+        eingabe.Text1()->setText(QStringLiteral("000123"));
+        eingabe.SaveButton()->click();
+    });
+    fenster->Befehl(QStringLiteral("mnuStammBelegnummer"));
+    EXPECT_EQ(fenster->Belegnummer_Zaehler().wert(), 123);
+    fenster->AddDaten();
+    EXPECT_EQ(text(Nummer)->text(), QStringLiteral("123"));
+    fenster->CancelDaten();
+
+    dialogs.next([](QDialog& dialog) {
+        auto& auswahl = dynamic_cast<KontoDuplAusw&>(dialog);
+        auswahl.Check1(1)->setChecked(true);
+        auswahl.CancelButton()->click();
+    });
+    fenster->Befehl(QStringLiteral("mnuStammAnfangswerte"));
+    EXPECT_EQ(G().Duplizieren_Kasse[1], 0);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT count(*) FROM Konto_DuplAusw_Tabelle WHERE Duplizieren = 1")).toInt(),
+        0);
+
+    execute(QStringLiteral("DELETE FROM Konto_DuplAusw_Tabelle WHERE rowid > (SELECT min(rowid) + 4 FROM "
+                           "Konto_DuplAusw_Tabelle)")); // five rows left
+    dialogs.next([](QDialog& dialog) {
+        auto& auswahl = dynamic_cast<KontoDuplAusw&>(dialog);
+        EXPECT_FALSE(auswahl.Check1(9)->isChecked());
+        auswahl.Check1(1)->setChecked(true);
+        auswahl.SaveButton()->click();
+    });
+    fenster->Befehl(QStringLiteral("mnuStammAnfangswerte"));
+    EXPECT_EQ(G().Duplizieren_Kasse[1], 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT Duplizieren FROM Konto_DuplAusw_Tabelle ORDER BY rowid")),
+              (QStringList{"0", "1", "0", "0", "0", "0", "0", "0", "0", "0"}));
 }
 
 } // namespace
