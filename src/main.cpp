@@ -2,6 +2,7 @@
 // item, then hands over to the start-up procedure.
 #include "app/main_module.h"
 #include "banking/banking_registration.h"
+#include "bookkeeping/konten_registration.h"
 #include "documents/documents_registration.h"
 #include "mail/mail_registration.h"
 #include "masterdata/masterdata_registration.h"
@@ -22,5 +23,6 @@ int main(int argc, char** argv)
     zv::registerBankingWindows();
     zv::registerMailWindows();
     zv::registerOverviewWindows();
+    zv::registerAccountWindows();
     return zv::Main(argc, argv);
 }
