@@ -1,9 +1,13 @@
 #include "bookkeeping/konten_felder.h"
 
 #include "bookkeeping/konten_regeln.h"
+#include "bookkeeping/stammfenster_teile.h"
+#include "platform/format/date_text.h"
 #include "platform/format/format_mask.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -59,16 +63,10 @@ QVariant KontonummerFeld::value() const
 
 // ---- ProzentFeld ----
 
-ProzentFeld::ProzentFeld(int position, QString caption) : ZeilenFeld(position, std::move(caption), {}, 6)
+ProzentFeld::ProzentFeld(int position, QString caption, int maxLength)
+    : ZeilenFeld(position, std::move(caption), {}, maxLength)
 {
-    // The key "." types the decimal comma.
-    QObject::connect(edit(), &QLineEdit::textEdited, edit(), [box = edit()](const QString& text) {
-        if (!text.contains(QLatin1Char('.')))
-            return;
-        const int cursor = box->cursorPosition();
-        box->setText(QString(text).replace(QLatin1Char('.'), QLatin1Char(',')));
-        box->setCursorPosition(cursor);
-    });
+    kasse::kommaStattPunkt(edit());
 }
 
 void ProzentFeld::clear()
@@ -86,6 +84,50 @@ void ProzentFeld::show(const QVariant& stored)
 QVariant ProzentFeld::value() const
 {
     return prozentWert(edit()->text()).value_or(gezeigt_);
+}
+
+// ---- DatumFeld ----
+
+DatumFeld::DatumFeld(int position, QString caption) : ZeilenFeld(position, std::move(caption), {}, 10) {}
+
+void DatumFeld::show(const QVariant& stored)
+{
+    const QDate datum =
+        stored.typeId() == QMetaType::QDateTime ? stored.toDateTime().date() : stored.toDate();
+    edit()->setText(datum.isValid() ? format::dateText(datum) : stored.toString());
+}
+
+QVariant DatumFeld::value() const
+{
+    const QString text = edit()->text().trimmed();
+    return text.isEmpty() ? QVariant() : QVariant(format::CDate(text));
+}
+
+// ---- SchalterFeld ----
+
+SchalterFeld::SchalterFeld(int position, QAbstractButton* knopf, int ein)
+    : RecordField(position, knopf->text(), {}), knopf_(knopf), ein_(ein)
+{
+}
+
+QWidget* SchalterFeld::widget() const
+{
+    return knopf_;
+}
+
+void SchalterFeld::clear()
+{
+    knopf_->setChecked(false);
+}
+
+void SchalterFeld::show(const QVariant& stored)
+{
+    knopf_->setChecked(stored.toInt() != 0);
+}
+
+QVariant SchalterFeld::value() const
+{
+    return knopf_->isChecked() ? ein_ : 0;
 }
 
 // ---- KontoArtFeld ----

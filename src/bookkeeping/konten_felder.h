@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QAbstractButton;
 class QButtonGroup;
 class QGroupBox;
 class QRadioButton;
@@ -40,13 +41,40 @@ class KontonummerFeld : public ZeilenFeld
 class ProzentFeld : public ZeilenFeld
 {
   public:
-    ProzentFeld(int position, QString caption);
+    ProzentFeld(int position, QString caption, int maxLength = 6);
     void clear() override;
     void show(const QVariant& stored) override;
     QVariant value() const override;
 
   private:
     QVariant gezeigt_; // the stored value shown last
+};
+
+// A date box: a stored date shown "dd.mm.yyyy", the typed date stored (Null when empty).
+class DatumFeld : public ZeilenFeld
+{
+  public:
+    DatumFeld(int position, QString caption);
+    void show(const QVariant& stored) override;
+    QVariant value() const override;
+};
+
+// A check box or an option button of its own: shown set for any stored value but 0, stored as
+// `ein` (1 for a box, -1 for an option) or 0.
+class SchalterFeld : public ui::RecordField
+{
+  public:
+    SchalterFeld(int position, QAbstractButton* knopf, int ein);
+    QWidget* widget() const override;
+    QAbstractButton* knopf() const { return knopf_; }
+    void clear() override;
+    void show(const QVariant& stored) override;
+    bool isEmpty() const override { return false; }
+    QVariant value() const override;
+
+  private:
+    QAbstractButton* knopf_;
+    int ein_;
 };
 
 class KontoArtFeld : public ui::RecordField

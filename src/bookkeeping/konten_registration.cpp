@@ -1,6 +1,7 @@
 #include "bookkeeping/konten_registration.h"
 
 #include "app/window_registry.h"
+#include "bookkeeping/AnlagenInp.h"
 #include "bookkeeping/KonNrInp.h"
 #include "bookkeeping/KontoAusw.h"
 #include "platform/ui/error_box.h"
@@ -25,6 +26,7 @@ template <typename Window> void zeigeModal(QWidget* parent)
 void registerAccountWindows()
 {
     registerWindow(QStringLiteral("mnuStammKonten"), &zeigeModal<KonNrInp>, WindowNeeds::Firm);
+    registerWindow(QStringLiteral("mnuStammAnlagen"), &zeigeModal<AnlagenInp>, WindowNeeds::Firm);
     // The account reports set Dialog_Ergebnis to 0, open the picker and read Auswahl_Kontonummer and
     // Auswahl_Titel when it is 1 afterwards.
     registerWindow(
