@@ -23,7 +23,7 @@ class Markierraster : public QDialog
     Q_OBJECT
 
   public:
-    Markierraster(const Markierart& art, QWidget* parent = nullptr);
+    Markierraster(const MasterDataKind& art, QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;
     ui::BoundGrid* sevgrid1 = nullptr;
@@ -39,7 +39,7 @@ class Markierraster : public QDialog
   private:
     void markieren();
 
-    const Markierart& art_;
+    const MasterDataKind& art_;
     bool gefuellt_ = false;
 };
 

@@ -6,52 +6,14 @@
 namespace zv
 {
 
-const Markierart& kundenMarkierung()
+int markiere(db::Database& firma, const MasterDataKind& art, const QStringList& schluessel)
 {
-    static const Markierart art{QStringLiteral("Kunden_Tabelle"),
-                                QStringLiteral("Kundennummer"),
-                                QStringLiteral("Datensätze auswählen"),
-                                QStringLiteral("Auswahl nicht möglich, Datensatz besitzt keine Kundennummer"),
-                                {{QStringLiteral("Kundennummer"), 1200},
-                                 {QStringLiteral("Name_Firma"), 2500},
-                                 {QStringLiteral("Vorname"), 2000},
-                                 {QStringLiteral("Strasse"), 2300},
-                                 {QStringLiteral("Land"), 600},
-                                 {QStringLiteral("Plz"), 600},
-                                 {QStringLiteral("Ort"), 2500},
-                                 {QStringLiteral("Telefon"), 1500},
-                                 {QStringLiteral("Telefax"), 1500},
-                                 {QStringLiteral("LBestellung"), 1200},
-                                 {QStringLiteral("Gruppe"), 2000},
-                                 {QStringLiteral("Stichwort"), 2000}}};
-    return art;
-}
-
-const Markierart& mitarbeiterMarkierung()
-{
-    static const Markierart art{
-        QStringLiteral("Mitarbeiter_Tabelle"),
-        QStringLiteral("Mitarbeiternummer"),
-        QStringLiteral("Mitarbeiter/Verkäufer auswählen"),
-        QStringLiteral("Auswahl nicht möglich, Datensatz besitzt keine Mitarbeiternummer"),
-        {{QStringLiteral("Mitarbeiternummer"), 1800},
-         {QStringLiteral("Name"), 2900},
-         {QStringLiteral("Vorname"), 1900},
-         {QStringLiteral("Strasse"), 3500},
-         {QStringLiteral("Land"), 600},
-         {QStringLiteral("Plz"), 800},
-         {QStringLiteral("Ort"), 3500}}};
-    return art;
-}
-
-int markiere(db::Database& firma, const Markierart& art, const QStringList& schluessel)
-{
-    const QString tabelle = db::quotedName(art.tabelle);
+    const QString tabelle = db::quotedName(art.table);
     db::Transaction transaktion(firma);
     firma.execute(QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET \"Statist1\" = 0"));
     int markiert = 0;
     const QString setzen = QStringLiteral("UPDATE ") + tabelle +
-                           QStringLiteral(" SET \"Statist1\" = 1 WHERE ") + db::quotedName(art.schluessel) +
+                           QStringLiteral(" SET \"Statist1\" = 1 WHERE ") + db::quotedName(art.keyField) +
                            QStringLiteral(" = ?");
     for (const QString& nummer : schluessel) {
         if (!nummer.isEmpty())

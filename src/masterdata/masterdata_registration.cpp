@@ -12,6 +12,7 @@
 #include "masterdata/PlzInp.h"
 #include "masterdata/PrintAusw.h"
 #include "masterdata/SortInp.h"
+#include "masterdata/VerkInp.h"
 #include "masterdata/freifInp.h"
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/plz_import_befehl.h"
@@ -127,6 +128,15 @@ void registerMasterdataWindows()
         [](QWidget* parent) {
             ui::runTrapped([parent] {
                 LieferantInp fenster(parent);
+                ui::execModal(fenster);
+            });
+        },
+        WindowNeeds::Firm);
+    registerWindow(
+        QStringLiteral("mnuStammVerkäufer"),
+        [](QWidget* parent) {
+            ui::runTrapped([parent] {
+                VerkInp fenster(parent);
                 ui::execModal(fenster);
             });
         },
