@@ -2,6 +2,7 @@
 // item, then hands over to the start-up procedure.
 #include "app/main_module.h"
 #include "banking/banking_registration.h"
+#include "bookkeeping/bookkeeping_registration.h"
 #include "bookkeeping/konten_registration.h"
 #include "documents/documents_registration.h"
 #include "mail/mail_registration.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     zv::registerMasterdataWindows();
     zv::registerDocumentWindows();
     zv::registerPurchasingWindows();
+    zv::registerBookkeepingWindows();
     zv::registerSupplierPrintWindows();
     zv::registerDocumentPrintWindows();
     zv::registerBankingWindows();
