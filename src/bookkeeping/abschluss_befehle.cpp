@@ -1,6 +1,7 @@
 #include "bookkeeping/abschluss_befehle.h"
 
 #include "bookkeeping/KassenAuswahl.h"
+#include "bookkeeping/kassenbuch_befehle.h"
 #include "bookkeeping/kassenbuchjahr.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
@@ -38,6 +39,18 @@ bool bucheJahresabschluss(Abschlussart art, Kassenbuchjahr& jahr, db::Database& 
         gebucht = Abschlussbuchungen(art, jahr.datenbank(), firma, jahr.jahr(), heute, dialog).gebucht;
     });
     return gebucht;
+}
+
+void registriereAbschlussbefehle()
+{
+    for (const auto& [name, art] : {std::pair{"mnuDateiAbschreibung", Abschlussart::Abschreibungen},
+                                    std::pair{"mnuDateiPrivat", Abschlussart::Privatanteile},
+                                    std::pair{"mnuDateiNichtAb", Abschlussart::NichtAbziehbar}}) {
+        registriereKassenbefehl(QString::fromLatin1(name), [art](Kassenbuchlage& lage) {
+            return bucheJahresabschluss(art, lage.jahr, lage.firmenDB, lage.fenster) ? Nachher::Neuaufbau
+                                                                                     : Nachher::Nichts;
+        });
+    }
 }
 
 } // namespace zv::kasse

@@ -18,4 +18,8 @@ class Kassenbuchjahr;
 bool bucheJahresabschluss(Abschlussart art, Kassenbuchjahr& jahr, db::Database& firma, QWidget* fenster,
                           const QDate& heute = QDate::currentDate());
 
+// Offers the three year-end commands under the cash book's "Abschlussbuchungen"; the cash book shows
+// its bookings again after a run that booked.
+void registriereAbschlussbefehle();
+
 } // namespace zv::kasse

@@ -2,6 +2,7 @@
 
 #include "app/window_registry.h"
 #include "bookkeeping/KontoInp.h"
+#include "bookkeeping/abschluss_befehle.h"
 #include "bookkeeping/kassen_dialogbefehle.h"
 #include "platform/ui/modal_dialog.h"
 
@@ -13,6 +14,7 @@ namespace zv
 void registerBookkeepingWindows()
 {
     kasse::registriereKassendialoge();
+    kasse::registriereAbschlussbefehle();
     registerWindow(
         QStringLiteral("mnuKasse"),
         [](QWidget* parent) {

@@ -3,6 +3,7 @@
 #include "bookkeeping/BelegnummerInp.h"
 #include "bookkeeping/KonSeekForm.h"
 #include "bookkeeping/KontoDuplAusw.h"
+#include "bookkeeping/abschluss_befehle.h"
 #include "bookkeeping/kassen_dialogbefehle.h"
 
 #include <QCheckBox>
@@ -408,6 +409,17 @@ TEST_F(KassenbuchTest, TheDialogCommandsOnceRegisteredAreOffered)
     // Printing without a booking shown says so before any printer is asked.
     QTest::keyClick(fenster->maske()->Text1(maskenfeld::Datum), Qt::Key_F5);
     EXPECT_EQ(meldungen(), QStringList{QStringLiteral("Zuerst einen Datensatz auswählen")});
+}
+
+TEST_F(KassenbuchTest, TheYearEndCommandsOnceRegisteredAreOffered)
+{
+    registriereAbschlussbefehle();
+    oeffne();
+    vergissKassenbefehle();
+    for (const char* name : {"mnuDateiAbschreibung", "mnuDateiPrivat", "mnuDateiNichtAb"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(fenster->aktion(QString::fromLatin1(name))->isEnabled());
+    }
 }
 
 } // namespace
