@@ -3,6 +3,7 @@
 #include "app/main_module.h"
 #include "banking/banking_registration.h"
 #include "bookkeeping/bookkeeping_registration.h"
+#include "bookkeeping/konten_registration.h"
 #include "documents/documents_registration.h"
 #include "mail/mail_registration.h"
 #include "masterdata/masterdata_registration.h"
@@ -24,5 +25,6 @@ int main(int argc, char** argv)
     zv::registerBankingWindows();
     zv::registerMailWindows();
     zv::registerOverviewWindows();
+    zv::registerAccountWindows();
     return zv::Main(argc, argv);
 }

@@ -2,6 +2,7 @@
 
 #include "app/window_registry.h"
 #include "bookkeeping/KontoInp.h"
+#include "bookkeeping/kassen_dialogbefehle.h"
 #include "platform/ui/modal_dialog.h"
 
 #include <QWidget>
@@ -11,6 +12,7 @@ namespace zv
 
 void registerBookkeepingWindows()
 {
+    kasse::registriereKassendialoge();
     registerWindow(
         QStringLiteral("mnuKasse"),
         [](QWidget* parent) {

@@ -3,6 +3,7 @@
 #include "bookkeeping/BelegnummerInp.h"
 #include "bookkeeping/KonSeekForm.h"
 #include "bookkeeping/KontoDuplAusw.h"
+#include "bookkeeping/kassen_dialogbefehle.h"
 
 #include <QCheckBox>
 
@@ -382,6 +383,31 @@ TEST_F(KassenbuchTest, PresetsSavedInTheirDialogsApplyAtOnceAndACancelKeepsThem)
     EXPECT_EQ(G().Duplizieren_Kasse[1], 1);
     EXPECT_EQ(rows(QStringLiteral("SELECT Duplizieren FROM Konto_DuplAusw_Tabelle ORDER BY rowid")),
               (QStringList{"0", "1", "0", "0", "0", "0", "0", "0", "0", "0"}));
+}
+
+} // namespace
+} // namespace zv::kasse
+
+namespace zv::kasse
+{
+namespace
+{
+
+TEST_F(KassenbuchTest, TheDialogCommandsOnceRegisteredAreOffered)
+{
+    registriereKassendialoge();
+    oeffne();
+    vergissKassenbefehle();
+    for (const char* name : {"mnuDateiUmbuchung", "mnuDatenPrint1", "PrintKey", "mnuDateiExpText1",
+                             "mnuDateiExpText2", "mnuElsterProgramm", "mnuElsterPfad"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(fenster->aktion(QString::fromLatin1(name))->isEnabled());
+    }
+    EXPECT_FALSE(fenster->aktion(QStringLiteral("mnuDatenRechn1"))->isEnabled());
+    EXPECT_FALSE(fenster->aktion(QStringLiteral("GutschriftKey"))->isEnabled());
+    // Printing without a booking shown says so before any printer is asked.
+    QTest::keyClick(fenster->maske()->Text1(maskenfeld::Datum), Qt::Key_F5);
+    EXPECT_EQ(meldungen(), QStringList{QStringLiteral("Zuerst einen Datensatz auswählen")});
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/ui/bound_grid.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 

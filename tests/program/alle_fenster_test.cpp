@@ -2,6 +2,7 @@
 #include "app/main_window_test_support.h"
 
 #include "banking/banking_registration.h"
+#include "bookkeeping/konten_registration.h"
 #include "documents/documents_registration.h"
 #include "mail/mail_registration.h"
 #include "masterdata/masterdata_registration.h"
@@ -45,6 +46,7 @@ class AlleFenster : public MainWindowTest
         registerBankingWindows();
         registerMailWindows();
         registerOverviewWindows();
+        registerAccountWindows();
         dialogs.watch([this](QDialog& d) { sieh(d); });
         QObject::connect(&wache_, &QTimer::timeout, [this] {
             if (auto* w = QApplication::activeModalWidget()) {

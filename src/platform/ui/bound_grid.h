@@ -54,6 +54,10 @@ class BoundGrid : public QTableView
     {
         model_->setColumnAlignment(column, alignment);
     }
+    void setColumnText(int column, BoundGridModel::ColumnText text)
+    {
+        model_->setColumnText(column, std::move(text));
+    }
     // A width of 0 hides the column, any other shows it with that width.
     void setColumnWidthTwips(int column, int twips);
     int columnWidthTwips(int column) const; // 0 for a hidden column

@@ -206,6 +206,15 @@ void BoundGridModel::setColumnAlignment(int column, Qt::Alignment alignment)
         Q_EMIT dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::TextAlignmentRole});
 }
 
+void BoundGridModel::setColumnText(int column, ColumnText text)
+{
+    if (column < 0 || column >= int(columns_.size()))
+        return;
+    columns_[column].text = std::move(text);
+    if (rows_ > 0)
+        Q_EMIT dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::DisplayRole});
+}
+
 // Moving the record set.
 
 void BoundGridModel::moveCursorTo(int row) const
@@ -287,7 +296,8 @@ int BoundGridModel::firstRowOfBlock(int blockIndex) const
 
 QString BoundGridModel::textOf(const QVariant& value, int column) const
 {
-    return gridCellText(value, columns_[column].mask);
+    const Column& shown = columns_[column];
+    return shown.text ? format::BlankControlCharacters(shown.text(value)) : gridCellText(value, shown.mask);
 }
 
 QString BoundGridModel::cellText(int row, int column) const

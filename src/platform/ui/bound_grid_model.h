@@ -67,6 +67,10 @@ class BoundGridModel : public QAbstractTableModel
     void setColumnMask(int column, const QString& mask); // a Format mask for the column's values
     QString columnMask(int column) const;
     void setColumnAlignment(int column, Qt::Alignment alignment);
+    // The text a coded column shows for a stored value (a row number as its name, 1 as "Ja"),
+    // instead of the value through the mask; shown, sorted by the stored value, found and exported.
+    using ColumnText = std::function<QString(const QVariant& stored)>;
+    void setColumnText(int column, ColumnText text);
 
     // Cells, rows counted from 0. A row that cannot be read (deleted meanwhile) shows Null.
     QVariant value(int row, int column) const;
@@ -114,6 +118,7 @@ class BoundGridModel : public QAbstractTableModel
         QString caption;
         QString mask;
         Qt::Alignment alignment;
+        ColumnText text;
     };
     struct Block {
         std::vector<QVariant> values; // rows × columns

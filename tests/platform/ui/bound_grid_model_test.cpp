@@ -70,6 +70,18 @@ TEST_F(BoundGridModelTest, MasksFormatNumbersAndDates)
     EXPECT_EQ(model.data(model.index(1, Name), Qt::TextAlignmentRole).toInt() & Qt::AlignLeft, Qt::AlignLeft);
 }
 
+TEST_F(BoundGridModelTest, ACodedColumnShowsTheTextOfItsStoredValue)
+{
+    model.setColumnText(Nummer, [](const QVariant& stored) {
+        return stored.toInt() % 2 == 0 ? QStringLiteral("gerade") : QStringLiteral("ungerade\t");
+    });
+    EXPECT_EQ(model.cellText(0, Nummer), "ungerade ");
+    EXPECT_EQ(model.cellText(1, Nummer), "gerade");
+    EXPECT_EQ(model.data(model.index(3, Nummer)).toString(), "gerade");
+    EXPECT_EQ(model.value(3, Nummer).toInt(), 4); // the stored value stays what sorts and finds
+    EXPECT_EQ(model.cellText(1, Name), "Name002");
+}
+
 TEST_F(BoundGridModelTest, CurrentRowIsTheRecordSetsCurrentRecordWhateverIsRead)
 {
     model.setCurrentRow(170);

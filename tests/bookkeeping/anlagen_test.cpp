@@ -1,0 +1,238 @@
+#include "app/global_state.h"
+#include "bookkeeping/AnlagenInp.h"
+#include "bookkeeping/anlagen_regeln.h"
+#include "platform/ui/bound_grid.h"
+#include "support/firm_fixture.h"
+#include "support/typing.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace zv::test
+{
+namespace
+{
+
+using namespace anlagen;
+
+class AnlagenTest : public FirmTest
+{
+  protected:
+    void SetUp() override
+    {
+        FirmTest::SetUp();
+        execute("INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung, EA_Konto) VALUES (4830, 'AfA "
+                "Sachanlagen', "
+                "'A')");
+    }
+    std::unique_ptr<AnlagenInp> oeffne()
+    {
+        auto fenster = std::make_unique<AnlagenInp>();
+        fenster->show();
+        return fenster;
+    }
+    static void klick(AnlagenInp& f, const char* knopf)
+    {
+        QTest::mouseClick(f.findChild<QPushButton*>(QString::fromLatin1(knopf)), Qt::LeftButton);
+    }
+    static QStringList plan(AnlagenInp& f)
+    {
+        QStringList zeilen;
+        for (int k = 0; k < kPlanJahre; ++k)
+            zeilen << f.Text1(betragsBox(k))->text();
+        while (!zeilen.isEmpty() && zeilen.back().isEmpty())
+            zeilen.removeLast();
+        return zeilen;
+    }
+    void anlage(int nummer, const QString& name, const QVariantList& mehr = {})
+    {
+        execute("INSERT INTO Anlagen_Tabelle (Anlagenummer, Bezeichnung) VALUES (?, ?)", {nummer, name});
+        for (int i = 0; i + 1 < mehr.size(); i += 2)
+            execute(QStringLiteral("UPDATE Anlagen_Tabelle SET %1 = ? WHERE Anlagenummer = ?")
+                        .arg(mehr[i].toString()),
+                    {mehr[i + 1], nummer});
+    }
+};
+
+TEST_F(AnlagenTest, AnEmptyTableOpensEmptyWithThisYearAndTheTenFollowing)
+{
+    auto f = oeffne();
+    const int jahr = QDate::currentDate().year();
+    EXPECT_EQ(f->Label1(0)->text(), QString::number(jahr));
+    EXPECT_EQ(f->Label1(10)->text(), QString::number(jahr + 10));
+    EXPECT_EQ(f->Label2()->text(), "(netto, " + G().Homewaehrung + ")");
+    EXPECT_EQ(f->sevgrid1()->gridModel().rowCount(), 0);
+    EXPECT_FALSE(f->Text1(BoxBezeichnung)->isEnabled());
+    klick(*f, "FirstButton");
+    klick(*f, "EditButton");
+    klick(*f, "DelButton");
+    EXPECT_EQ(meldungen(),
+              (QStringList{"Noch kein Datensatz eingegeben oder ausgewählt",
+                           "Zuerst einen Datensatz auswählen", "Zuerst einen Datensatz auswählen"}));
+    klick(*f, "AddButton");
+    klick(*f, "CancelButton");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Anlagen_Tabelle").toInt(), 0);
+    EXPECT_FALSE(G().Neu_Modus);
+}
+
+TEST_F(AnlagenTest, ACarIsWrittenOffProRataByMonthsAndStoredAsShown)
+{
+    auto f = oeffne();
+    klick(*f, "AddButton");
+    EXPECT_TRUE(f->Option1(BoxLinear)->isChecked());
+    EXPECT_TRUE(f->Check1(BoxVereinfachung)->isChecked());
+    EXPECT_EQ(f->Text1(BoxProzent)->text(), "0,00");
+    typeAndLeave(f->Text1(BoxBezeichnung), "Pkw");
+    typeAndLeave(f->Text1(BoxDatum), "15,4,2024");
+    EXPECT_EQ(f->Text1(BoxDatum)->text(), "15.04.2024");
+    EXPECT_EQ(f->Label1(0)->text(), "2024");
+    EXPECT_EQ(f->Label1(10)->text(), "2034");
+    typeAndLeave(f->Text1(BoxWert), "30000");
+    EXPECT_EQ(f->Text1(BoxWert)->text(), "30.000,00");
+    typeAndLeave(f->Text1(BoxNutzungsdauer), "6");
+    // Simplified (bought in the first half year): full years.
+    EXPECT_EQ(plan(*f),
+              (QStringList{"5.000,00", "5.000,00", "5.000,00", "5.000,00", "5.000,00", "4.999,00"}));
+    QTest::mouseClick(f->Check1(BoxVereinfachung), Qt::LeftButton);
+    EXPECT_EQ(plan(*f), (QStringList{"3.750,00", "5.000,00", "5.000,00", "5.000,00", "5.000,00", "5.000,00",
+                                     "1.249,00"}));
+    f->Combo1()->setCurrentIndex(0);
+    klick(*f, "SaveButton");
+    EXPECT_EQ(meldungen(), QStringList());
+    EXPECT_FALSE(G().Neu_Modus);
+    EXPECT_EQ(rows("SELECT Anlagenummer, Bezeichnung, Anschaffungswert, Nutzungsdauer, Geringwertig, Linear, "
+                   "Degressiv, Prozent, Afa_Konto, Betrag_1Jahr, Betrag_7Jahr, Betrag_8Jahr, Sond_1Jahr, "
+                   "Vereinfachung FROM Anlagen_Tabelle"),
+              QStringList{"1|Pkw|30.000,00|6|0|-1|0|0|4830|3.750,00|1.249,00|<null>|<null>|0"});
+    EXPECT_EQ(f->Text1(BoxBezeichnung)->text(), "Pkw");
+    EXPECT_EQ(f->sevgrid1()->cellText(0, BoxNutzungsdauer), "6 J.");
+    EXPECT_EQ(f->sevgrid1()->cellText(0, BoxLinear), "Ja");
+    EXPECT_EQ(f->sevgrid1()->cellText(0, BoxDegressiv), "Nein");
+    EXPECT_EQ(f->sevgrid1()->cellText(0, BoxProzent), "0,00");
+}
+
+TEST_F(AnlagenTest, ANewAssetTakesTheLowestFreeNumberNotBelowTheCounter)
+{
+    anlage(1, "Regal");
+    anlage(2, "Tisch");
+    anlage(4, "Stuhl");
+    EXPECT_EQ(freieAnlagenummer(firmenDB(), 1), 3);
+    EXPECT_EQ(freieAnlagenummer(firmenDB(), 4), 5);
+    EXPECT_EQ(freieAnlagenummer(firmenDB(), 9), 9);
+    auto f = oeffne();
+    for (const char* name : {"Lampe", "Teppich"}) {
+        klick(*f, "AddButton");
+        typeAndLeave(f->Text1(BoxBezeichnung), name);
+        typeAndLeave(f->Text1(BoxDatum), "01.02.2024");
+        QTest::mouseClick(f->Check1(BoxGeringwertig), Qt::LeftButton);
+        klick(*f, "SaveButton");
+    }
+    EXPECT_EQ(meldungen(), QStringList());
+    EXPECT_EQ(rows("SELECT Anlagenummer, Bezeichnung FROM Anlagen_Tabelle ORDER BY Anlagenummer"),
+              (QStringList{"1|Regal", "2|Tisch", "3|Lampe", "4|Stuhl", "5|Teppich"}));
+    // After Save the window shows the asset shown before Add.
+    EXPECT_EQ(f->Text1(BoxBezeichnung)->text(), "Regal");
+}
+
+TEST_F(AnlagenTest, ALowValueAssetIsWrittenOffWholeInItsFirstYear)
+{
+    auto f = oeffne();
+    klick(*f, "AddButton");
+    typeAndLeave(f->Text1(BoxBezeichnung), "Drucker");
+    typeAndLeave(f->Text1(BoxDatum), "10.03.2024");
+    typeAndLeave(f->Text1(BoxWert), "800");
+    typeAndLeave(f->Text1(BoxNutzungsdauer), "3");
+    QTest::mouseClick(f->Check1(BoxGeringwertig), Qt::LeftButton);
+    EXPECT_EQ(f->Text1(BoxNutzungsdauer)->text(), "");
+    EXPECT_EQ(f->Text1(BoxProzent)->text(), "0,00");
+    EXPECT_FALSE(f->Option1(BoxLinear)->isChecked());
+    EXPECT_FALSE(f->Option1(BoxDegressiv)->isChecked());
+    EXPECT_FALSE(f->Check1(BoxVereinfachung)->isChecked());
+    EXPECT_EQ(plan(*f), QStringList{"800,00"});
+    // "neu berechnen" leaves a low-value schedule alone.
+    klick(*f, "CalcButton");
+    EXPECT_EQ(plan(*f), QStringList{"800,00"});
+    klick(*f, "SaveButton");
+    EXPECT_EQ(meldungen(), QStringList());
+    EXPECT_EQ(rows("SELECT Geringwertig, Linear, Degressiv, Nutzungsdauer, Betrag_1Jahr, Betrag_2Jahr FROM "
+                   "Anlagen_Tabelle"),
+              QStringList{"1|0|0|<null>|800,00|<null>"});
+
+    // Choosing a method again clears the box and computes.
+    klick(*f, "EditButton");
+    typeAndLeave(f->Text1(BoxNutzungsdauer), "2");
+    QTest::mouseClick(f->Option1(BoxDegressiv), Qt::LeftButton);
+    EXPECT_FALSE(f->Check1(BoxGeringwertig)->isChecked());
+    EXPECT_TRUE(f->Option1(BoxDegressiv)->isChecked());
+    EXPECT_EQ(meldungen(), QStringList());
+    EXPECT_EQ(plan(*f), QStringList()); // 0,00 % computes nothing
+}
+
+TEST_F(AnlagenTest, TheUsefulLifeIsAskedForAndHeldToTenYears)
+{
+    auto f = oeffne();
+    klick(*f, "AddButton");
+    typeAndLeave(f->Text1(BoxBezeichnung), "Maschine");
+    typeAndLeave(f->Text1(BoxDatum), "31.2.2024");
+    EXPECT_EQ(f->Text1(BoxDatum)->text(), "");
+    klick(*f, "SaveButton");
+    typeAndLeave(f->Text1(BoxDatum), "1.7.2024");
+    typeAndLeave(f->Text1(BoxWert), "1000");
+    typeAndLeave(f->Text1(BoxNutzungsdauer), "0");
+    klick(*f, "SaveButton");
+    typeAndLeave(f->Text1(BoxNutzungsdauer), "11");
+    EXPECT_EQ(f->Text1(BoxNutzungsdauer)->text(), "10");
+    EXPECT_EQ(meldungen(), (QStringList{"Zuerst ein Datum eingeben", "Zuerst Nutzungsdauer eingeben",
+                                        "Zuerst Nutzungsdauer eingeben", "Maximal 10 Jahre Nutzungsdauer!"}));
+    EXPECT_EQ(plan(*f).size(), 11);
+    typeAndLeave(f->Text1(BoxWert), "1000000");
+    EXPECT_EQ(f->Text1(BoxWert)->text(), "");
+    EXPECT_EQ(meldungen().back(), "Zahl zu groß");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Anlagen_Tabelle").toInt(), 0);
+}
+
+TEST_F(AnlagenTest, AStoredAssetIsShownWithItsStoredAmountsWithoutAQuestion)
+{
+    anlage(1, "Fräse",
+           {"Anschaffungsdatum", "2023-09-01 00:00:00", "Anschaffungswert", "5.000,00", "Nutzungsdauer", "5",
+            "Linear", 0, "Degressiv", -1, "Vereinfachung", 1, "Betrag_1Jahr", "123,00", "Betrag_2Jahr",
+            "456,00", "Afa_Konto", 4830});
+    anlage(2, "Bohrer", {"Geringwertig", 1, "Nutzungsdauer", "5"});
+    auto f = oeffne();
+    EXPECT_EQ(f->Text1(BoxDatum)->text(), "01.09.2023");
+    EXPECT_EQ(f->Label1(0)->text(), "2023");
+    EXPECT_EQ(plan(*f), (QStringList{"123,00", "456,00"}));
+    EXPECT_TRUE(f->Option1(BoxDegressiv)->isChecked());
+    EXPECT_EQ(f->Combo1()->currentText(), "(4830) AfA Sachanlagen");
+    klick(*f, "NextButton");
+    EXPECT_EQ(f->Text1(BoxBezeichnung)->text(), "Bohrer");
+    EXPECT_EQ(f->sevgrid1()->cellText(1, BoxGeringwertig), "Ja");
+    EXPECT_EQ(f->sevgrid1()->cellText(1, BoxNutzungsdauer), "5 J.");
+    klick(*f, "PrevButton");
+    EXPECT_EQ(meldungen(), QStringList());
+
+    // The grid's rows lead to their assets in either order; the last one deleted empties the grid.
+    f->Option2(0)->click();
+    EXPECT_EQ(f->sevgrid1()->cellText(0, BoxBezeichnung), "Bohrer");
+    ui::BoundGrid& grid = *f->sevgrid1();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      grid.visualRect(grid.gridModel().index(1, BoxBezeichnung)).center());
+    EXPECT_EQ(f->Text1(BoxBezeichnung)->text(), "Fräse");
+    for (int i = 0; i < 2; ++i) {
+        klick(*f, "FirstButton");
+        boxes.answer(ui::MessageButton::Yes);
+        klick(*f, "DelButton");
+    }
+    EXPECT_EQ(f->sevgrid1()->gridModel().rowCount(), 0);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Anlagen_Tabelle").toInt(), 0);
+}
+
+} // namespace
+} // namespace zv::test
