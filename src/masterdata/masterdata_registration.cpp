@@ -14,6 +14,8 @@
 #include "masterdata/PlzInp.h"
 #include "masterdata/PrintAusw.h"
 #include "masterdata/SortInp.h"
+#include "masterdata/VSProvision1.h"
+#include "masterdata/VerkAusw.h"
 #include "masterdata/VerkInp.h"
 #include "masterdata/freifInp.h"
 #include "masterdata/kontakt_regeln.h"
@@ -166,6 +168,20 @@ void registerMasterdataWindows()
                 ui::execModal(editor);
             });
         },
+        WindowNeeds::Firm);
+    // The employee and period choice and the commission report, for the command that opens them.
+    registerWindow(
+        QStringLiteral("VerkAusw"),
+        [](QWidget* parent) {
+            ui::runTrapped([parent] {
+                VerkAusw dialog(parent);
+                ui::execModal(dialog);
+            });
+        },
+        WindowNeeds::Firm);
+    registerWindow(
+        QStringLiteral("VSProvision1"),
+        [](QWidget* parent) { ui::runTrapped([parent] { zeigeProvisionsbericht(parent); }); },
         WindowNeeds::Firm);
     // The editors of the suppliers' own orders and saved filters and of the articles' saved filters,
     // for the print dialogs that offer them.

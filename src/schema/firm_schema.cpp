@@ -54,6 +54,9 @@ const std::vector<ExtraIndex>& extraIndexes()
         // the overdue ones, longest overdue first (dunning run)
         {"Rechnung_Tabelle",
          {"VendrakArt_Bezahlt_Zahlungsziel", "VendrakArt;Bezahlt;Zahlungsziel;Rechnungsdatum", false}},
+        // the orders/invoices of one sales representative in date order (the commission report)
+        {"Rechnung_Tabelle",
+         {"GUID_IdentNr_Rechnungsdatum", "GUID_IdentNr;VendrakArt;Rechnungsdatum", false}},
         // the contacts of one customer
         {"Kontakte_Tabelle", {"Datensatz_IdentNr", "Datensatz_IdentNr", false}},
         // the suppliers' default order in the supplier window

@@ -400,7 +400,7 @@ TEST_F(FirmSchema, IndexesWithFieldsAndUniqueFlag)
 TEST_F(FirmSchema, ExtraIndexesExistBesideTheSchema)
 {
     const std::pair<const char*, int> tables[] = {
-        {"Kunden_Tabelle", 1},     {"Rechnung_Tabelle", 6},       {"Kontakte_Tabelle", 1},
+        {"Kunden_Tabelle", 1},     {"Rechnung_Tabelle", 7},       {"Kontakte_Tabelle", 1},
         {"Artikel_Tabelle", 3},    {"Gesamt_Bestell_Tabelle", 1}, {"Lft_Gesamt_Bestell_Tabelle", 1},
         {"Lieferanten_Tabelle", 1}};
     for (const auto& [table, extra] : tables) {
