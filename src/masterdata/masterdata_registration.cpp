@@ -5,8 +5,10 @@
 #include "app/global_state.h"
 #include "app/window_registry.h"
 #include "masterdata/ArtikelInp.h"
+#include "masterdata/DatumAusw8.h"
 #include "masterdata/DefListe1.h"
 #include "masterdata/FilterEditor.h"
+#include "masterdata/KontaktInp.h"
 #include "masterdata/KundenMaske.h"
 #include "masterdata/LieferantInp.h"
 #include "masterdata/ListenEditor.h"
@@ -15,6 +17,7 @@
 #include "masterdata/SortInp.h"
 #include "masterdata/VerkInp.h"
 #include "masterdata/freifInp.h"
+#include "masterdata/kontakt_regeln.h"
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/plz_import_befehl.h"
@@ -143,6 +146,29 @@ void registerMasterdataWindows()
             ui::runTrapped([parent] {
                 VerkInp fenster(parent);
                 ui::execModal(fenster);
+            });
+        },
+        WindowNeeds::Firm);
+    // The contact log of the customer the main window handed over in Kontakt_Kundennummer.
+    registerWindow(
+        QStringLiteral("KontaktInp"),
+        [](QWidget* parent) {
+            ui::runTrapped([parent] {
+                KontaktInp fenster(parent);
+                ui::execModal(fenster);
+            });
+        },
+        WindowNeeds::Firm);
+    registerWindow(
+        QStringLiteral("mnuKontakteDel"), [](QWidget* parent) { loescheAlteKontakte(parent); },
+        WindowNeeds::Firm);
+    registerWindow(
+        QStringLiteral("mnuKonStichworte"),
+        [](QWidget* parent) {
+            ui::runTrapped([parent] {
+                ListenEditor editor(kontakte::stichwortListe(), parent);
+                editor.setObjectName(QStringLiteral("KonStichwInp"));
+                ui::execModal(editor);
             });
         },
         WindowNeeds::Firm);
