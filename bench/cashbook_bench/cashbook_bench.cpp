@@ -1,0 +1,354 @@
+// The cash book on two business years of 1,000,000 bookings each: each step of the window against
+// raw SQLite doing the same reads and writes on the same connection. Prints "MS <case>
+// <milliseconds>" and "RATIO <case> <program / raw>" (bench_bericht.h). Goal: every step under
+// 100 ms, every ratio at most 2.
+#include "app/global_state.h"
+#include "bench_bericht.h"
+#include "bookkeeping/EditForm.h"
+#include "bookkeeping/KonSeekForm.h"
+#include "bookkeeping/KontoInp.h"
+#include "bookkeeping/buchungsmaske.h"
+#include "bookkeeping/kassen_datei.h"
+#include "bookkeeping/kassen_export.h"
+#include "bookkeeping/kassenbuchjahr.h"
+#include "bookkeeping/konListDaten.h"
+#include "bookkeeping/kontostand.h"
+#include "platform/db/database.h"
+#include "platform/ui/bound_grid.h"
+#include "platform/ui/modal_dialog.h"
+#include "platform/ui/scripted_responder.h"
+#include "schema/firm_database.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using zv::bench::bericht;
+
+// ZV_BENCH_BUCHUNGEN sets another number of bookings per year (for profiling).
+const int Anzahl = qEnvironmentVariableIsSet("ZV_BENCH_BUCHUNGEN")
+                       ? qEnvironmentVariableIntValue("ZV_BENCH_BUCHUNGEN")
+                       : 1'000'000;
+constexpr int Laeufe = 3;
+
+double median(std::vector<double> zeiten)
+{
+    std::sort(zeiten.begin(), zeiten.end());
+    return zeiten[zeiten.size() / 2];
+}
+
+double millis(const std::function<void(int lauf)>& schritt)
+{
+    std::vector<double> zeiten;
+    for (int lauf = 0; lauf < Laeufe; ++lauf) {
+        QElapsedTimer uhr;
+        uhr.start();
+        schritt(lauf);
+        zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+    }
+    return median(zeiten);
+}
+
+sqlite3_stmt* vorbereiten(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        std::exit(1);
+    }
+    return stmt;
+}
+
+void ausfuehren(sqlite3* db, const char* sql)
+{
+    char* fehler = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &fehler) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", fehler);
+        std::exit(1);
+    }
+}
+
+// Every column of every row of a statement read, as a reader of the rows does.
+long alleZeilen(sqlite3_stmt* stmt)
+{
+    long zeilen = 0;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int i = 0; i < sqlite3_column_count(stmt); ++i)
+            (void)sqlite3_column_text(stmt, i);
+        ++zeilen;
+    }
+    sqlite3_reset(stmt);
+    return zeilen;
+}
+
+// A year file with `Anzahl` bookings over the year's days, places and accounts.
+void fuelleJahr(const QString& pfad, int jahr)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(pfad.toUtf8().constData(), &db);
+    ausfuehren(db, "BEGIN");
+    sqlite3_stmt* neu = vorbereiten(
+        db,
+        "INSERT INTO EinAus_Tabelle (Belegdatum, Belegnummer, Afa_Konto, Buchungstext, Steuersatz, Betrag, "
+        "Mwst, Kategorie, Kasse_Bank, Empf_Vendr, Verwzweck1, Verwzweck2, Ein_Aus, Sort_Datum1, Sort_Datum2, "
+        "Ident_Nr) VALUES (?, ?, ?, 'Buchung', 2, ?, ?, 0, ?, 'Empfänger', 'Zweck', NULL, ?, ?, ?, ?)");
+    const int konten[] = {4400, 8400, 1360};
+    for (int i = 1; i <= Anzahl; ++i) {
+        const int tag = (i * 365LL / Anzahl) % 365;
+        const QDate datum = QDate(jahr, 1, 1).addDays(tag);
+        const double betrag = 1 + (i % 997) * 1.37;
+        const std::string text = datum.toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+        const std::string nummer = std::to_string(i);
+        sqlite3_bind_text(neu, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(neu, 2, nummer.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(neu, 3, konten[i % 3]);
+        sqlite3_bind_double(neu, 4, betrag);
+        sqlite3_bind_double(neu, 5, std::round(betrag * 19 / 119 * 100) / 100);
+        sqlite3_bind_int(neu, 6, i % 7);
+        sqlite3_bind_text(neu, 7, i % 3 == 1 ? "E" : "A", -1, SQLITE_STATIC);
+        sqlite3_bind_int(neu, 8, datum.year() * 10000 + datum.month() * 100 + datum.day());
+        sqlite3_bind_int(neu, 9, 20170101);
+        sqlite3_bind_int(neu, 10, i);
+        sqlite3_step(neu);
+        sqlite3_reset(neu);
+    }
+    sqlite3_finalize(neu);
+    ausfuehren(db, "COMMIT");
+    sqlite3_close(db);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir ordner;
+    zv::GlobalState& g = zv::G();
+    const QString firma = ordner.filePath(QStringLiteral("Firma.mdb"));
+    zv::schema::createFirmDatabase(firma);
+    g.FirmenDB = zv::db::Database::open(firma);
+    g.DB_Pfad = firma;
+    g.DB_Offen = true;
+    g.Homewaehrung = QStringLiteral("EUR");
+    g.FirmenDB->execute(
+        QStringLiteral("INSERT INTO Ust_Tabelle (Bezeichnung, Kurzbezeichnung, Steuersatz, In_Hundert) "
+                       "VALUES ('voll', '19 %', '19,00', 0)"));
+    for (const auto& [nummer, name, art] :
+         {std::tuple{4400, "Bürobedarf", "A"}, std::tuple{8400, "Erlöse", "E"},
+          std::tuple{1360, "Geldtransit", "N"}})
+        g.FirmenDB->execute(
+            QStringLiteral("INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung, Steuersatz, EA_Konto) "
+                           "VALUES (?, ?, 2, ?)"),
+            {nummer, QString::fromUtf8(name), QString::fromLatin1(art)});
+    for (int jahr : {2017, 2018}) {
+        zv::kasse::Kassenbuchjahr anlegen(firma);
+        anlegen.oeffne(jahr);
+        anlegen.KonDBClose();
+        fuelleJahr(zv::kasse::kassenDateiPfad(firma, jahr), jahr);
+    }
+    zv::ui::ScriptedResponder meldungen;
+    zv::ui::ModalResponder dialoge;
+    std::printf("# %d bookings in each of the years 2017 and 2018\n", Anzahl);
+
+    // Opening: the firm's lists, the year file, the balances and the first booking shown.
+    std::unique_ptr<zv::kasse::KontoInp> fenster;
+    const double oeffnen = millis([&](int) {
+        fenster.reset();
+        fenster = std::make_unique<zv::kasse::KontoInp>(nullptr, 2017);
+        fenster->show();
+        QApplication::processEvents();
+    });
+    sqlite3* roh = fenster->jahr().datenbank().handle();
+    sqlite3_stmt* salden = vorbereiten(roh, "SELECT Kasse_Bank, Ein_Aus, Betrag FROM EinAus_Tabelle");
+    sqlite3_stmt* erste =
+        vorbereiten(roh, "SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr LIMIT 1");
+    // The balances summed in whole cents by hand.
+    const auto rohSalden = [&] {
+        long long summe[7] = {};
+        while (sqlite3_step(salden) == SQLITE_ROW) {
+            const int ort = sqlite3_column_int(salden, 0);
+            const bool ein =
+                std::string(reinterpret_cast<const char*>(sqlite3_column_text(salden, 1))) == "E";
+            const long long cent = std::llround(sqlite3_column_double(salden, 2) * 100);
+            summe[ort] += ein ? cent : -cent;
+        }
+        sqlite3_reset(salden);
+        return summe[0];
+    };
+    bericht("open_first", oeffnen, millis([&](int) {
+                rohSalden();
+                alleZeilen(erste);
+            }));
+
+    // 1,000 steps with Next, each booking shown.
+    {
+        zv::db::Recordset& rs = fenster->session()->recordset();
+        const auto start = [](int lauf) { return long(Anzahl) / 7 * (lauf + 1); };
+        const double programm = millis([&](int lauf) {
+            rs.setAbsolutePosition(start(lauf));
+            for (int i = 0; i < 1000; ++i)
+                fenster->NextDaten();
+            QApplication::processEvents();
+        });
+        sqlite3_stmt* folge = vorbereiten(
+            roh,
+            "SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr LIMIT 1001 OFFSET ?");
+        bericht("next_1000", programm, millis([&](int lauf) {
+                    sqlite3_bind_int64(folge, 1, start(lauf) + 3 * Anzahl / 7);
+                    alleZeilen(folge);
+                }));
+    }
+
+    // A new booking saved (the next one begins at once; the year is not read again).
+    {
+        using namespace zv::kasse::maskenfeld;
+        fenster->AddDaten();
+        zv::kasse::Buchungsmaske& maske = *fenster->maske();
+        const double programm = millis([&](int) {
+            maske.Text1(Datum)->setText(QStringLiteral("05.03.2017"));
+            maske.waehleKonto(1);
+            maske.Text1(Betrag)->setText(QStringLiteral("119,00"));
+            maske.Combo1(Ort)->setCurrentIndex(5);
+            fenster->SaveDaten();
+        });
+        fenster->CancelDaten();
+        sqlite3_stmt* neu = vorbereiten(
+            roh,
+            "INSERT INTO EinAus_Tabelle (Belegdatum, Afa_Konto, Steuersatz, Betrag, Mwst, Kasse_Bank, "
+            "Ein_Aus, "
+            "Sort_Datum1, Sort_Datum2, Ident_Nr) VALUES ('05.03.2017', 4400, 2, 119, 19, 5, 'A', 20170305, "
+            "20170305, (SELECT max(Ident_Nr) + 1 FROM EinAus_Tabelle))");
+        bericht("save_new", programm, millis([&](int) {
+                    sqlite3_step(neu);
+                    sqlite3_reset(neu);
+                }));
+        sqlite3_finalize(neu);
+    }
+
+    // The search for the first booking of a day, answered in the search dialog.
+    {
+        const double programm = millis([&](int lauf) {
+            dialoge.next([lauf](QDialog& dialog) {
+                auto& suche = dynamic_cast<zv::kasse::KonSeekForm&>(dialog);
+                suche.cEdit(0)->setText(QStringLiteral("%1.06.2017").arg(10 + lauf));
+                suche.FilterButton()->click();
+            });
+            fenster->SeekDaten();
+        });
+        sqlite3_stmt* tag = vorbereiten(roh, "SELECT * FROM EinAus_Tabelle WHERE Sort_Datum1 = ? "
+                                             "ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr LIMIT 1");
+        bericht("find_date", programm, millis([&](int lauf) {
+                    sqlite3_bind_int(tag, 1, 20170620 + lauf);
+                    alleZeilen(tag);
+                }));
+    }
+
+    // Balances: the program's exact sums against the sums in cents by hand.
+    bericht("balances", millis([&](int) { zv::kasse::Berechne_Kontostand(fenster->jahr().datenbank()); }),
+            millis([&](int) { rohSalden(); }));
+
+    // The year's text export against the same rows read and written by hand.
+    {
+        const QString datei = ordner.filePath(QStringLiteral("export.txt"));
+        const double programm = millis([&](int) {
+            zv::kasse::schreibeKassenExport(datei, *g.FirmenDB, fenster->jahr(), {}, g.Firmenbanken);
+        });
+        sqlite3_stmt* alle =
+            vorbereiten(roh, "SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr");
+        const QString rohDatei = ordner.filePath(QStringLiteral("roh.txt"));
+        bericht("export_year", programm, millis([&](int) {
+                    QFile aus(rohDatei);
+                    aus.open(QIODevice::WriteOnly);
+                    while (sqlite3_step(alle) == SQLITE_ROW) {
+                        QByteArray zeile;
+                        for (int i = 0; i < 13; ++i) {
+                            zeile += reinterpret_cast<const char*>(sqlite3_column_text(alle, i));
+                            zeile += ';';
+                        }
+                        zeile += "\r\n";
+                        aus.write(zeile);
+                    }
+                    sqlite3_reset(alle);
+                }));
+    }
+
+    // The movement list of all places, on its last row; then a booking edited from it and found again.
+    {
+        std::unique_ptr<zv::kasse::konListDaten> liste;
+        const double programm = millis([&](int) {
+            liste.reset();
+            liste = std::make_unique<zv::kasse::konListDaten>(fenster->jahr().datenbank(), 2017);
+            liste->show();
+            zv::ui::BoundGrid* grid = liste->sevgrid1();
+            grid->setCurrentRecordRow(grid->gridModel().rowCount() - 1);
+            QApplication::processEvents();
+        });
+        sqlite3_stmt* anzahl = vorbereiten(roh, "SELECT count(*) FROM EinAus_Tabelle");
+        sqlite3_stmt* letzte = vorbereiten(roh, "SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1 DESC, "
+                                                "Belegnummer DESC, Ident_Nr DESC LIMIT 40");
+        bericht("movement_last", programm, millis([&](int) {
+                    alleZeilen(anzahl);
+                    alleZeilen(letzte);
+                }));
+
+        const double bearbeiten = millis([&](int lauf) {
+            dialoge.next([lauf](QDialog& dialog) {
+                auto& editor = dynamic_cast<zv::kasse::EditForm&>(dialog);
+                editor.maske()
+                    ->Text1(zv::kasse::maskenfeld::Empfaenger)
+                    ->setText(QStringLiteral("Lauf %1").arg(lauf));
+                editor.SaveButton()->click();
+            });
+            liste->bearbeite(Anzahl / 2);
+            QApplication::processEvents();
+        });
+        sqlite3_stmt* eine = vorbereiten(roh, "SELECT * FROM EinAus_Tabelle WHERE Ident_Nr = ?");
+        sqlite3_stmt* aendern =
+            vorbereiten(roh, "UPDATE EinAus_Tabelle SET Empf_Vendr = ? WHERE Ident_Nr = ?");
+        bericht("movement_edit", bearbeiten, millis([&](int lauf) {
+                    sqlite3_bind_int(eine, 1, Anzahl / 2);
+                    alleZeilen(eine);
+                    sqlite3_bind_text(aendern, 1, "Lauf", -1, SQLITE_STATIC);
+                    sqlite3_bind_int(aendern, 2, Anzahl / 2 + lauf);
+                    sqlite3_step(aendern);
+                    sqlite3_reset(aendern);
+                    alleZeilen(anzahl);
+                    alleZeilen(letzte);
+                }));
+    }
+
+    // The switch to the next year (1,000,000 bookings) and back, the balances and first booking shown.
+    {
+        std::vector<double> zeiten;
+        for (int lauf = 0; lauf < Laeufe; ++lauf) {
+            for (int schritt : {1, -1}) {
+                QElapsedTimer uhr;
+                uhr.start();
+                fenster->wechsleJahr(schritt);
+                QApplication::processEvents();
+                zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+            }
+        }
+        sqlite3* jetzt = fenster->jahr().datenbank().handle();
+        sqlite3_stmt* s = vorbereiten(jetzt, "SELECT Kasse_Bank, Ein_Aus, Betrag FROM EinAus_Tabelle");
+        std::printf("# year_switch: the year file opened exclusively, balances, count and first booking\n");
+        bericht("year_switch", median(zeiten), millis([&](int) { alleZeilen(s); }));
+        sqlite3_finalize(s);
+    }
+    std::printf("# takeover_open: the invoice takeover is not part of this program yet\n");
+    fenster.reset();
+    return 0;
+}
