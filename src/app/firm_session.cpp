@@ -57,9 +57,26 @@ void uebergibNeuenBeleg(int belegArt)
         g.Beleg_Sammelrechnung = false;
 }
 
-void uebergibDruckdatensatz(const QString& datensatz)
+namespace
 {
-    G().Druck_Datensatz = datensatz;
+std::function<void(const QString&)>& druckkundenUebergabe()
+{
+    static std::function<void(const QString&)> uebergabe;
+    return uebergabe;
+}
+} // namespace
+
+void registerCustomerPrintHandOver(std::function<void(const QString& kundennummer)> handOver)
+{
+    druckkundenUebergabe() = std::move(handOver);
+}
+
+void uebergibDruckkunde(const QString& kundennummer)
+{
+    if (druckkundenUebergabe())
+        druckkundenUebergabe()(kundennummer);
+    else
+        G().Druck_Datensatz = kundennummer;
 }
 
 } // namespace zv

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 // What the windows of the domain folders take from the open firm and hand to each other: the firm
 // database, the program-wide edit state, the dialog colour (app/dialog_colour.h) and typed
@@ -44,7 +45,10 @@ void uebergibBelegkunde(const Belegkunde& kunde);
 // duplicated, the kind (1 quote, 2 order/invoice); a quote is never a collective order.
 void uebergibNeuenBeleg(int belegArt);
 
-// Hands the record to print to a label, list or letter window (Druck_Datensatz).
-void uebergibDruckdatensatz(const QString& datensatz);
+// Hands the customer shown in the main window to a label, list or letter window as the current
+// record of a row selection: the master data registers the hand-over (the selection writes
+// Druck_Datensatz, which those windows read); none registered, Druck_Datensatz is written directly.
+void registerCustomerPrintHandOver(std::function<void(const QString& kundennummer)> handOver);
+void uebergibDruckkunde(const QString& kundennummer);
 
 } // namespace zv

@@ -295,7 +295,7 @@ void KundenInp::Druckauswahl(const QString& fenster)
         const db::Recordset* kunden = Kunden_Recordset();
         if (kunden && !kunden->AtBOF() && !kunden->AtEOF())
             kundennummer = Null_zu_Leer(kunden->field(QStringLiteral("Kundennummer")));
-        uebergibDruckdatensatz(kundennummer);
+        uebergibDruckkunde(kundennummer);
         openWindow(fenster, this);
     });
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_placement.h"
+#include "schema/schema_tables.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -19,13 +20,15 @@ namespace zv
 {
 
 FormAusw::FormAusw(QWidget* parent, Vorgaben vorgaben)
-    : ui::RecordEditor(firmenDatenbank(),
-                       {.caption = QStringLiteral("Formulare-Voreinstellungen"),
-                        .table = vorgaben == Vorgaben::Dokumente ? QStringLiteral("Formular_Tabelle")
-                                                                 : QStringLiteral("Lft_Formular_Tabelle"),
-                        .index = QStringLiteral("Formular_Index"),
-                        .editButton = true},
-                       programmweiterEditZustand(), parent),
+    : ui::RecordEditor(
+          firmenDatenbank(),
+          {.caption = QStringLiteral("Formulare-Voreinstellungen"),
+           .table = vorgaben == Vorgaben::Dokumente ? QStringLiteral("Formular_Tabelle")
+                                                    : QStringLiteral("Lft_Formular_Tabelle"),
+           .index = QStringLiteral("Formular_Index"),
+           .fieldNames = schema::fieldNamesOf(QStringLiteral("Formular_Tabelle")), // both of one shape
+           .editButton = true},
+          programmweiterEditZustand(), parent),
       vorgaben_(vorgaben)
 {
     auto& typ = static_cast<ui::NumberListField&>(addUnplacedField(std::make_unique<ui::NumberListField>(

@@ -3,6 +3,7 @@
 #include "app/firm_session.h"
 #include "app/value_text.h"
 #include "platform/ui/window_placement.h"
+#include "schema/schema_tables.h"
 
 #include <QLineEdit>
 
@@ -25,6 +26,7 @@ FarbenInp::FarbenInp(QWidget* parent)
                        {.caption = QStringLiteral("Farben eingeben"),
                         .table = QStringLiteral("Farben_Tabelle"),
                         .index = QStringLiteral("Farben_Index"),
+                        .fieldNames = schema::fieldNamesOf(QStringLiteral("Farben_Tabelle")),
                         .rules = {.rowLimit = Hoechstzahl, .addAgainAfterSave = true},
                         .firstRowBeforeAddAgain = true},
                        programmweiterEditZustand(), parent)

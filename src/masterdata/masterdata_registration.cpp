@@ -1,6 +1,7 @@
 #include "masterdata/masterdata_registration.h"
 
 #include "app/customer_panel_hook.h"
+#include "app/firm_session.h"
 #include "app/global_state.h"
 #include "app/window_registry.h"
 #include "masterdata/ArtikelInp.h"
@@ -20,7 +21,9 @@
 #include "masterdata/freifInp.h"
 #include "masterdata/kontakt_regeln.h"
 #include "masterdata/kunden_regeln.h"
+#include "masterdata/masterdata_kind.h"
 #include "masterdata/plz_import_befehl.h"
+#include "masterdata/row_selection.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
@@ -78,6 +81,8 @@ void registerMasterdataWindows()
 {
     registerCustomerRecordHalfFactory(
         [](QWidget* parent) -> CustomerRecordHalf* { return new KundenMaske(parent); });
+    registerCustomerPrintHandOver(
+        [](const QString& kundennummer) { RowSelection::current(customerKind(), kundennummer).handOver(); });
 
     registriereListe("mnuWorkAnreden", &anredeListe, kunden::Anrede, false);
     registriereListe("mnuWorkBriefAnreden", &briefanredeListe, kunden::Briefanrede, false);

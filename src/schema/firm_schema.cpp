@@ -29,6 +29,21 @@ std::vector<zv::db::TableDef> firmDatabaseTables()
     return all;
 }
 
+QStringList fieldNamesOf(const QString& table)
+{
+    static const std::vector<zv::db::TableDef> tables = firmDatabaseTables();
+    QStringList names;
+    for (const zv::db::TableDef& def : tables) {
+        if (def.name.compare(table, Qt::CaseInsensitive) == 0) {
+            for (const zv::db::FieldDef& field : def.fields) {
+                names << field.name;
+            }
+            break;
+        }
+    }
+    return names;
+}
+
 const std::vector<ExtraIndex>& extraIndexes()
 {
     static const std::vector<ExtraIndex> indexes = {

@@ -5,6 +5,7 @@
 
 #include "platform/db/table_def.h"
 
+#include <QStringList>
 #include <vector>
 
 namespace zv::schema
@@ -34,6 +35,10 @@ std::vector<zv::db::TableDef> additionalTables();
 
 // All 77 tables in creation order: the first 46, the twenty further tables, the last 11.
 std::vector<zv::db::TableDef> firmDatabaseTables();
+
+// The names of a table's fields in their schema positions (empty for a table the schema lacks):
+// a window that counts its fields by position reads and writes each by this name.
+QStringList fieldNamesOf(const QString& table);
 
 // Indexes of our own for fields that the program filters, sorts or joins on where the
 // original schema has none; they change no behaviour.

@@ -2,6 +2,7 @@
 #include "platform/ui/window_placement.h"
 
 #include "app/firm_session.h"
+#include "schema/schema_tables.h"
 
 #include <QPlainTextEdit>
 
@@ -13,6 +14,7 @@ BausteineInp::BausteineInp(QWidget* parent)
           firmenDatenbank(),
           {.caption = QStringLiteral("Textbausteine"),
            .table = QStringLiteral("Bausteine_Tabelle"),
+           .fieldNames = schema::fieldNamesOf(QStringLiteral("Bausteine_Tabelle")),
            .editButton = true,
            .entryFieldKeys = true,
            .rules = {.afterSave = record::SessionRules::AfterSave::RememberedRow, .addAgainAfterSave = true},

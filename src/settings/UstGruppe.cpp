@@ -7,6 +7,7 @@
 #include "platform/format/format.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
+#include "schema/schema_tables.h"
 #include "settings/vat_groups.h"
 #include "settings/vat_rates.h"
 
@@ -54,6 +55,7 @@ UstGruppe::UstGruppe(QWidget* parent)
                        {.caption = QStringLiteral("Umsatzsteuergruppen eingeben"),
                         .table = QStringLiteral("UstGruppe_Tabelle"),
                         .index = QStringLiteral("UstGruppe_Index"),
+                        .fieldNames = schema::fieldNamesOf(QStringLiteral("UstGruppe_Tabelle")),
                         .editButton = true,
                         .rules = {.afterSave = record::SessionRules::AfterSave::RememberedRow,
                                   .failedSave = record::SessionRules::FailedSave::BackToBrowse}},
@@ -112,15 +114,15 @@ std::optional<record::Refusal> UstGruppe::checkFields()
 void UstGruppe::copyFieldsToRow(db::Recordset& row)
 {
     neuerName_ = name()->text().trimmed();
-    row.setField(0, neuerName_);
-    row.setField(1, entryField(1).value());
-    row.setField(3, entryField(3).value());
+    row.setField(column(row, 0), neuerName_);
+    row.setField(column(row, 1), entryField(1).value());
+    row.setField(column(row, 3), entryField(3).value());
     const Gruppensaetze saetze = zuSpeicherndeGruppensaetze(
         entryField(2).value(), liste(2)->currentIndex() > 0, entryField(4).value(),
         liste(4)->currentIndex() > 0,
         !bisDatum()->text().trimmed().isEmpty() || !abDatum()->text().trimmed().isEmpty());
-    row.setField(2, saetze.Steuersatz1);
-    row.setField(4, saetze.Steuersatz2);
+    row.setField(column(row, 2), saetze.Steuersatz1);
+    row.setField(column(row, 4), saetze.Steuersatz2);
 }
 
 void UstGruppe::afterWrite()

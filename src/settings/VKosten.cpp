@@ -6,6 +6,7 @@
 #include "app/global_state.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
+#include "schema/schema_tables.h"
 #include "settings/extra_costs.h"
 #include "settings/vat_rates.h"
 
@@ -25,6 +26,7 @@ VKosten::VKosten(QWidget* parent)
                        {.caption = QStringLiteral("Nebenkosten"),
                         .table = QStringLiteral("Versandkosten_Tabelle"),
                         .index = QStringLiteral("Versandkosten_Index"),
+                        .fieldNames = schema::fieldNamesOf(QStringLiteral("Versandkosten_Tabelle")),
                         .entryFieldKeys = true,
                         .rules = {.rowLimit = 20},
                         .background = dialogFarbe()},
@@ -93,7 +95,7 @@ void VKosten::ClearDataFields()
 void VKosten::showRow(const db::Recordset& row)
 {
     ui::RecordEditor::showRow(row);
-    const QVariant index = row.field(1);
+    const QVariant index = row.field(column(row, 1));
     if (index.isValid())
         text2_->setText(QString::number(index.toInt()));
 }

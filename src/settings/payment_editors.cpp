@@ -3,6 +3,7 @@
 
 #include "app/firm_session.h"
 #include "app/value_text.h"
+#include "schema/schema_tables.h"
 
 namespace zv
 {
@@ -22,6 +23,7 @@ TextListenEditor::TextListenEditor(const Definition& definition, QWidget* parent
           {.caption = definition.caption,
            .table = definition.table,
            .index = definition.index,
+           .fieldNames = schema::fieldNamesOf(definition.table),
            .hint = definition.hint,
            .entryFieldsLastInTabOrder = definition.fieldLastInTabOrder,
            .rules = {.rowLimit = 20, .failedSave = record::SessionRules::FailedSave::BackToBrowse},

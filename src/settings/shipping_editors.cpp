@@ -2,6 +2,7 @@
 #include "platform/ui/window_placement.h"
 
 #include "app/firm_session.h"
+#include "schema/schema_tables.h"
 
 namespace zv
 {
@@ -11,6 +12,7 @@ NummerTextEditor::NummerTextEditor(const Definition& definition, QWidget* parent
                        {.caption = definition.caption,
                         .table = definition.table,
                         .index = definition.index,
+                        .fieldNames = schema::fieldNamesOf(definition.table),
                         .hint = definition.hint,
                         .duplicateMessage = QStringLiteral("Indexnummer existiert schon"),
                         .entryFieldKeys = true,

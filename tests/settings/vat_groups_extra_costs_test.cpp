@@ -4,6 +4,7 @@
 #include "settings/vat_groups.h"
 
 #include "settings_fixture.h"
+#include "support/column_order.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -100,6 +101,29 @@ TEST_F(VatGroupsTest, AddWithoutDatesStoresTheOneChosenRateInBothFields)
     EXPECT_EQ(rows("SELECT * FROM UstGruppe_Tabelle"), QStringList{"Bücher|<null>|4|<null>|4"});
     EXPECT_EQ(editor->bisSteuersatz()->currentText(), "4:voll");
     EXPECT_FALSE(G().Neu_Modus);
+}
+
+// The editor reads and writes each field by its name: a table whose columns are stored in another
+// order shows the group right and saves every field into its own column.
+TEST_F(VatGroupsTest, ATableInAnotherColumnOrderShowsAndSavesRight)
+{
+    execute("INSERT INTO UstGruppe_Tabelle (Umsatzsteuergruppe, bisDatum, Steuersatz1, abDatum, Steuersatz2) "
+            "VALUES ('Bücher', '2006-12-31 00:00:00', 2, '2007-01-01 00:00:00', 4)");
+    test::kehreSpaltenUm(firmenDB(), "UstGruppe_Tabelle");
+    std::unique_ptr<UstGruppe> editor(shown(new UstGruppe()));
+    EXPECT_EQ(editor->name()->text(), "Bücher");
+    EXPECT_EQ(editor->bisDatum()->text(), "31.12.2006");
+    EXPECT_EQ(editor->abDatum()->text(), "01.01.2007");
+    EXPECT_EQ(editor->bisSteuersatz()->currentText(), "2:ermäßigt");
+    EXPECT_EQ(editor->abSteuersatz()->currentText(), "4:voll");
+    editor->AddDaten();
+    editor->name()->setText("Zeitungen");
+    choose(editor->bisSteuersatz(), 2);
+    editor->SaveDaten();
+    EXPECT_EQ(rows("SELECT Umsatzsteuergruppe, bisDatum, Steuersatz1, abDatum, Steuersatz2 FROM "
+                   "UstGruppe_Tabelle ORDER BY Umsatzsteuergruppe"),
+              (QStringList{"Bücher|2006-12-31T00:00:00.000Z|2|2007-01-01T00:00:00.000Z|4",
+                           "Zeitungen|<null>|2|<null>|2"}));
 }
 
 TEST_F(VatGroupsTest, EmptyNameAndTakenNameAreRefused)

@@ -145,8 +145,9 @@ void RecordEditor::start()
         session()->open();
         const db::Recordset& opened = session()->recordset();
         for (const auto& field : fields_) {
-            if (opened.fieldType(field->position()) == db::FieldType::Text)
-                limitToFieldSize(field->widget(), opened.fieldSize(field->position()));
+            const int col = column(opened, field->position());
+            if (opened.fieldType(col) == db::FieldType::Text)
+                limitToFieldSize(field->widget(), opened.fieldSize(col));
         }
         showMode();
         ShowCurrentRecord();
@@ -181,6 +182,13 @@ db::Recordset& RecordEditor::rs()
     return session()->recordset();
 }
 
+int RecordEditor::column(const db::Recordset& row, int position) const
+{
+    if (spec_.fieldNames.isEmpty())
+        return position;
+    return row.fieldIndex(spec_.fieldNames.at(position));
+}
+
 void RecordEditor::ClearDataFields()
 {
     for (const auto& field : fields_)
@@ -190,7 +198,7 @@ void RecordEditor::ClearDataFields()
 void RecordEditor::showRow(const db::Recordset& row)
 {
     for (const auto& field : fields_) {
-        const QVariant value = row.field(field->position());
+        const QVariant value = row.field(column(row, field->position()));
         if (value.isValid())
             field->show(value);
     }
@@ -262,7 +270,7 @@ std::optional<record::Refusal> RecordEditor::checkFields()
 void RecordEditor::copyFieldsToRow(db::Recordset& row)
 {
     for (const auto& field : fields_)
-        row.setField(field->position(), field->value());
+        row.setField(column(row, field->position()), field->value());
 }
 
 void RecordEditor::beforeAddAgain()

@@ -43,7 +43,11 @@ struct RecordEditState {
 struct RecordEditorSpec {
     QString caption{};
     QString table{};
-    QString index{};             // original index name; empty: the stored order
+    QString index{}; // original index name; empty: the stored order
+    // The names of the table's fields in the positions the entry fields and hooks count; given, each
+    // field is read and written by its name, so a table stored in another column order shows right.
+    // Empty: by position.
+    QStringList fieldNames{};
     QString hint{};              // shown below the fields
     QString duplicateMessage{};  // for a unique index: shown when the index refuses a new row
     bool editButton = false;     // the editor can change a row in place
@@ -85,7 +89,7 @@ class RecordEditor : public QDialog, public RecordWindow
     // Hooks.
     // Default: the first empty field's message, on that field where it takes the focus.
     virtual std::optional<record::Refusal> checkFields();
-    virtual void copyFieldsToRow(db::Recordset& row); // default: every field by its position
+    virtual void copyFieldsToRow(db::Recordset& row); // default: every field into its column
     virtual void afterWrite() {}                      // runs in the transaction of the write
     virtual void prepareNewRow() {}                   // after Add has emptied the fields
     virtual void beforeEdit() {}                      // when Edit begins
@@ -93,6 +97,9 @@ class RecordEditor : public QDialog, public RecordWindow
     virtual void showRow(const db::Recordset& row); // default: every non-Null field
 
     db::Recordset& rs(); // the window's record set; 3021 when its table could not be opened
+    // The column of the row that holds the field at a position: found by the spec's field name, or
+    // the position itself where the spec names no fields.
+    int column(const db::Recordset& row, int position) const;
     void showMessage(const QString& text, MessageIcon icon);
 
     void closeEvent(QCloseEvent* event) override;
