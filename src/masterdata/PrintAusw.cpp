@@ -55,7 +55,10 @@ void Markierraster::Refresh_Grid()
 {
     ui::runTrapped([this] {
         const GlobalState& g = G();
-        sevgrid1->bind(firmenDatenbank(), {art_.tabelle, g.Druck_Filter, g.Druck_Sortierung});
+        if (art_.reihenfolgeDesFensters)
+            sevgrid1->bind(firmenDatenbank(), {art_.tabelle, {}, g.Sortfolge_Artikel});
+        else
+            sevgrid1->bind(firmenDatenbank(), {art_.tabelle, g.Druck_Filter, g.Druck_Sortierung});
         auto& modell = sevgrid1->gridModel();
         for (int spalte = 0; spalte < modell.columnCount(); ++spalte)
             sevgrid1->setColumnWidthTwips(spalte, 0);
@@ -93,6 +96,16 @@ void Markierraster::markieren()
 PrintAusw3::PrintAusw3(QWidget* parent) : Markierraster(kundenMarkierung(), parent)
 {
     setObjectName(QStringLiteral("PrintAusw3"));
+}
+
+PrintAusw4::PrintAusw4(QWidget* parent) : Markierraster(artikelMarkierung(), parent)
+{
+    setObjectName(QStringLiteral("PrintAusw4"));
+}
+
+PrintAusw5::PrintAusw5(QWidget* parent) : Markierraster(lieferantenMarkierung(), parent)
+{
+    setObjectName(QStringLiteral("PrintAusw5"));
 }
 
 PrintAusw6::PrintAusw6(QWidget* parent) : Markierraster(mitarbeiterMarkierung(), parent)

@@ -12,6 +12,7 @@
 #include "masterdata/PlzInp.h"
 #include "masterdata/PrintAusw.h"
 #include "masterdata/SortInp.h"
+#include "masterdata/Vorgabeneditor.h"
 #include "masterdata/freifInp.h"
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/plz_import_befehl.h"
@@ -162,6 +163,24 @@ void registerMasterdataWindows()
         PrintAusw6 raster(parent);
         ui::execModal(raster);
     });
+    registerWindow(QStringLiteral("PrintAusw4"), [](QWidget* parent) {
+        PrintAusw4 raster(parent);
+        ui::execModal(raster);
+    });
+    registerWindow(QStringLiteral("PrintAusw5"), [](QWidget* parent) {
+        PrintAusw5 raster(parent);
+        ui::execModal(raster);
+    });
+    // The editors of the layout presets, one per table.
+    for (const Vorgabenart& art : vorgabenarten()) {
+        registerWindow(
+            art.fenster,
+            [&art](QWidget* parent) {
+                Vorgabeneditor editor(art, parent);
+                ui::execModal(editor);
+            },
+            WindowNeeds::Firm);
+    }
     registerWindow(QStringLiteral("mnuStammPlzImport"), [](QWidget* parent) { Plz_Import(parent); });
     registerWindow(
         QStringLiteral("mnuStammPlzInp"),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/modal_dialog.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -9,14 +11,22 @@
 #include <QTimer>
 #include <functional>
 
-// Answers for dialogs that the platform shows with their own exec() (the report engine's options
-// dialog and project-file dialog), not through ui::execModal: a timer watches for the next modal
-// dialog of the type and hands it to the answer, until the answer takes one (returns true).
+// Answers for the report engine's dialogs (options dialog and project-file dialog). While a test
+// answers the modal dialogs (ui::ModalResponder, as FirmTest does), the answer is queued there for
+// the next dialog; otherwise a timer watches for the next modal dialog of the type and hands it to
+// the answer, until the answer takes one (returns true).
 namespace zv::test
 {
 
 template <class Dialog> void answerNextDialog(std::function<bool(Dialog&)> answer)
 {
+    if (auto* responder = ui::ModalResponder::installed()) {
+        responder->next([answer](QDialog& shown) {
+            if (auto* dialog = qobject_cast<Dialog*>(&shown))
+                answer(*dialog);
+        });
+        return;
+    }
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
         auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
