@@ -5,6 +5,7 @@
 #include "app/window_registry.h"
 #include "masterdata/ArtikelInp.h"
 #include "masterdata/DefListe1.h"
+#include "masterdata/Druckdialog.h"
 #include "masterdata/FilterEditor.h"
 #include "masterdata/KundenMaske.h"
 #include "masterdata/LieferantInp.h"
@@ -171,6 +172,16 @@ void registerMasterdataWindows()
         PrintAusw5 raster(parent);
         ui::execModal(raster);
     });
+    // The label and list dialogs of customers, employees, suppliers and articles.
+    for (const Druckdialogart& art : druckdialogarten()) {
+        registerWindow(
+            art.fenster,
+            [&art](QWidget* parent) {
+                Druckdialog dialog(art, parent);
+                ui::execModal(dialog);
+            },
+            WindowNeeds::Firm);
+    }
     // The editors of the layout presets, one per table.
     for (const Vorgabenart& art : vorgabenarten()) {
         registerWindow(

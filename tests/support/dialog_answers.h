@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTimer>
@@ -60,7 +61,14 @@ inline void answerPrintOptions(const QString& target, int copies = 1, const QStr
 inline void answerProjectFile(const QString& path)
 {
     answerNextDialog<QFileDialog>([path](QFileDialog& dialog) {
-        dialog.selectFile(path);
+        // Typed into the name box of the file's folder: a dialog shown without its own event loop
+        // takes no selectFile of another folder.
+        const QFileInfo file(path);
+        dialog.setDirectory(file.absolutePath());
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(file.fileName());
+        else
+            dialog.selectFile(path);
         static_cast<QDialog&>(dialog).accept();
         return true;
     });
