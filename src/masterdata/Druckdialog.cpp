@@ -36,15 +36,15 @@ namespace
 
 // The texts that follow from the kind of layout.
 struct Layouttexte {
-    const char* rahmen;          // the preset frame
-    const char* liste;           // the preset list's object name
-    const char* beschreibung;    // the description label's object name
-    const char* designer;        // the designer button
-    const char* designerTipp;    // Command4's tool tip
-    const char* ohneLayout;      // no preset chosen
-    const char* designerTitel;   // the designer's title
-    const char* dateiTitel;      // the file dialog before the designer
-    const char* falscheDatei;    // the file dialog failed
+    const char* rahmen;        // the preset frame
+    const char* liste;         // the preset list's object name
+    const char* beschreibung;  // the description label's object name
+    const char* designer;      // the designer button
+    const char* designerTipp;  // Command4's tool tip
+    const char* ohneLayout;    // no preset chosen
+    const char* designerTitel; // the designer's title
+    const char* dateiTitel;    // the file dialog before the designer
+    const char* falscheDatei;  // the file dialog failed
 };
 
 const Layouttexte& texte(ProjectKind projekt)
@@ -133,9 +133,9 @@ const std::vector<Druckdialogart>& druckdialogarten()
                                                          "[Name_Firma],[Vorname],[Ort],[Strasse]"};
         const Druckdialogart::FesteSortierung kundenOrt{"Ort/Strasse", "Sortierung nach Ort/Strasse",
                                                         "[Ort],[Strasse]"};
-        const Druckdialogart::FesteSortierung mitarbeiterName{"Name, Vorname, Ort, Strasse",
-                                                              "Sortierung nach Name/Firma,Vorname,Ort,Strasse",
-                                                              "[Name],[Vorname],[Ort],[Strasse]"};
+        const Druckdialogart::FesteSortierung mitarbeiterName{
+            "Name, Vorname, Ort, Strasse", "Sortierung nach Name/Firma,Vorname,Ort,Strasse",
+            "[Name],[Vorname],[Ort],[Strasse]"};
         const Druckdialogart::FesteSortierung mitarbeiterNummer{
             "Mitarbeiternummer", "Sortierung nach Mitarbeiternummer", "[Mitarbeiternummer]"};
         const Druckdialogart::FesteSortierung lieferantName{"Name/Firma, Vorname, Ort, Strasse",
@@ -146,14 +146,39 @@ const std::vector<Druckdialogart>& druckdialogarten()
         const Stammdatenwerte artikelwerte{.firmendaten = false, .bildfeld = "Bildpfad"};
 
         std::vector<Druckdialogart> a;
-        a.push_back({"Etiketten", "Etiketten drucken/erstellen", &customerKind(), ProjectKind::Label, "EtikettenAusw",
-                     "PrintAusw3", "Filter_Kunden", {kundenName, kundenOrt}, true, {}, adressetiketten});
-        a.push_back({"Verk_Etiketten", "Etiketten drucken/erstellen (Mitarbeiter/Verkäufer)", &employeeKind(),
-                     ProjectKind::Label, "Verk_EtikettenAusw", "PrintAusw6", "Filter_Mitarbeiter",
-                     {mitarbeiterName, mitarbeiterNummer}, false, {}, adressetiketten});
-        a.push_back({"LftEtiketten", "Etiketten drucken/erstellen (Lieferanten)", &supplierKind(),
-                     ProjectKind::Label, "LftEtikettenAusw", "PrintAusw5", "Filter_Lieferanten",
-                     {lieferantName, lieferantNummer}, false, {}, adressetiketten});
+        a.push_back({"Etiketten",
+                     "Etiketten drucken/erstellen",
+                     &customerKind(),
+                     ProjectKind::Label,
+                     "EtikettenAusw",
+                     "PrintAusw3",
+                     "Filter_Kunden",
+                     {kundenName, kundenOrt},
+                     true,
+                     {},
+                     adressetiketten});
+        a.push_back({"Verk_Etiketten",
+                     "Etiketten drucken/erstellen (Mitarbeiter/Verkäufer)",
+                     &employeeKind(),
+                     ProjectKind::Label,
+                     "Verk_EtikettenAusw",
+                     "PrintAusw6",
+                     "Filter_Mitarbeiter",
+                     {mitarbeiterName, mitarbeiterNummer},
+                     false,
+                     {},
+                     adressetiketten});
+        a.push_back({"LftEtiketten",
+                     "Etiketten drucken/erstellen (Lieferanten)",
+                     &supplierKind(),
+                     ProjectKind::Label,
+                     "LftEtikettenAusw",
+                     "PrintAusw5",
+                     "Filter_Lieferanten",
+                     {lieferantName, lieferantNummer},
+                     false,
+                     {},
+                     adressetiketten});
         a.push_back({"ArtEtiketten",
                      "Artikel-Etiketten drucken/erstellen",
                      &articleKind(),
@@ -167,18 +192,42 @@ const std::vector<Druckdialogart>& druckdialogarten()
                      {{Druckmodus::Datensatz, "Etikett für ausgewählten Artikel drucken"},
                       {Druckmodus::Markiert, "Artikel markieren/Etiketten drucken"},
                       {Druckmodus::OhneDaten, "Etikett ohne Artikeldaten drucken"}}});
-        Druckdialogart kundenliste{"Listen", "Listen drucken/erstellen", &customerKind(), ProjectKind::List,
-                                   "ListenAusw", "PrintAusw3", "Filter_Kunden",
-                                   {kundenName, kundenOrt}, true, {}, listen};
+        Druckdialogart kundenliste{"Listen",
+                                   "Listen drucken/erstellen",
+                                   &customerKind(),
+                                   ProjectKind::List,
+                                   "ListenAusw",
+                                   "PrintAusw3",
+                                   "Filter_Kunden",
+                                   {kundenName, kundenOrt},
+                                   true,
+                                   {},
+                                   listen};
         kundenliste.sortierung[0].beschreibung = "Sortierung nach Firma/Name/Vorname/Wohnort";
         kundenliste.sortierung[1].beschreibung = "Sortierung nach Wohnort/Strasse";
         a.push_back(kundenliste);
-        a.push_back({"Verk_Listen", "Listen drucken/erstellen (Mitarbeiter/Verkäufer)", &employeeKind(),
-                     ProjectKind::List, "Verk_ListenAusw", "PrintAusw6", "Filter_Mitarbeiter",
-                     {mitarbeiterName, mitarbeiterNummer}, false, {}, listen});
-        a.push_back({"LftListen", "Listen drucken/erstellen (Lieferanten)", &supplierKind(), ProjectKind::List,
-                     "LftListenAusw", "PrintAusw5", "Filter_Lieferanten", {lieferantName, lieferantNummer}, false,
-                     {}, listen});
+        a.push_back({"Verk_Listen",
+                     "Listen drucken/erstellen (Mitarbeiter/Verkäufer)",
+                     &employeeKind(),
+                     ProjectKind::List,
+                     "Verk_ListenAusw",
+                     "PrintAusw6",
+                     "Filter_Mitarbeiter",
+                     {mitarbeiterName, mitarbeiterNummer},
+                     false,
+                     {},
+                     listen});
+        a.push_back({"LftListen",
+                     "Listen drucken/erstellen (Lieferanten)",
+                     &supplierKind(),
+                     ProjectKind::List,
+                     "LftListenAusw",
+                     "PrintAusw5",
+                     "Filter_Lieferanten",
+                     {lieferantName, lieferantNummer},
+                     false,
+                     {},
+                     listen});
         Druckdialogart artikelliste{"ArtListen",
                                     "Artikel-Listen drucken/erstellen",
                                     &articleKind(),
@@ -226,8 +275,8 @@ Druckdialog::Druckdialog(const Druckdialogart& art, QWidget* parent)
     auto* linksLayout = new QVBoxLayout(links);
     QGroupBox* adresse = nullptr;
     if (mitDatensatz) {
-        adresse = new QGroupBox(artikel ? QStringLiteral("Ausgewählter Artikel") : QStringLiteral("Ausgewählte Adresse"),
-                                links);
+        adresse = new QGroupBox(
+            artikel ? QStringLiteral("Ausgewählter Artikel") : QStringLiteral("Ausgewählte Adresse"), links);
         adresse->setObjectName(QStringLiteral("Frame5"));
         auto* adresseLayout = new QVBoxLayout(adresse);
         Label1 = new QLabel(adresse);
@@ -299,8 +348,10 @@ Druckdialog::Druckdialog(const Druckdialogart& art, QWidget* parent)
         });
     });
     connect(PrintButton, &QPushButton::clicked, this, [this] { ui::runTrapped([this] { drucken(); }); });
-    connect(Command4, &QPushButton::clicked, this, [this] { ui::runTrapped([this] { designerAufGewaehltem(); }); });
-    connect(DesignerButton, &QPushButton::clicked, this, [this] { ui::runTrapped([this] { designerAufDatei(); }); });
+    connect(Command4, &QPushButton::clicked, this,
+            [this] { ui::runTrapped([this] { designerAufGewaehltem(); }); });
+    connect(DesignerButton, &QPushButton::clicked, this,
+            [this] { ui::runTrapped([this] { designerAufDatei(); }); });
     connect(EndButton, &QPushButton::clicked, this, &QDialog::close);
 
     ui::runTrapped([this] { lade(); });
@@ -581,7 +632,8 @@ void Druckdialog::drucken()
     // Only the customers' label grid is narrowed by the chosen filter; the marks then decide.
     GlobalState& g = G();
     g.Druck_Sortierung = *sortierung;
-    g.Druck_Filter = art_.minusAbsteigend && art_.projekt == ProjectKind::Label ? gewaehlterFilter() : QString();
+    g.Druck_Filter =
+        art_.minusAbsteigend && art_.projekt == ProjectKind::Label ? gewaehlterFilter() : QString();
     g.Dialog_Ergebnis = 0;
     openWindow(art_.markierung, this);
     if (g.Dialog_Ergebnis == 0)
@@ -631,7 +683,8 @@ void Druckdialog::designerAufDatei()
 {
     const Layouttexte& t = texte(art_.projekt);
     QString datei;
-    const int wahl = job_->selectProjectFile(this, QString::fromUtf8(t.dateiTitel), art_.projekt, true, datei);
+    const int wahl =
+        job_->selectProjectFile(this, QString::fromUtf8(t.dateiTitel), art_.projekt, true, datei);
     if (wahl == report::result::UserAbort)
         return;
     if (wahl < 0) {

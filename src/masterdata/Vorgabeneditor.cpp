@@ -89,10 +89,11 @@ void Vorgabeneditor::waehleDatei()
         return;
     pfad = pfad.trimmed();
     if (pfad.size() > pfadLaenge) {
-        ui::showMessage({.text = QStringLiteral("Der Pfad der gewählten Datei ist länger als %1 Zeichen. Bitte "
-                                                "die Datei in einen Ordner mit kürzerem Pfad legen.")
-                                     .arg(pfadLaenge),
-                         .icon = ui::MessageIcon::Warning});
+        ui::showMessage(
+            {.text = QStringLiteral("Der Pfad der gewählten Datei ist länger als %1 Zeichen. Bitte "
+                                    "die Datei in einen Ordner mit kürzerem Pfad legen.")
+                         .arg(pfadLaenge),
+             .icon = ui::MessageIcon::Warning});
         return;
     }
     text(1)->setText(pfad);

@@ -30,7 +30,8 @@ std::vector<Druckreihenfolge> leseDruckreihenfolgen(db::Database& firma, const M
             const QString feld = absteigend ? name.mid(1) : name;
             if (!felder.contains(feld.toLower()) && r.unbekannt.isEmpty())
                 r.unbekannt = name;
-            elemente << QLatin1Char('[') + feld + (absteigend ? QStringLiteral("] DESC") : QStringLiteral("]"));
+            elemente << QLatin1Char('[') + feld +
+                            (absteigend ? QStringLiteral("] DESC") : QStringLiteral("]"));
         }
         r.anzeige = namen.join(QLatin1Char('/'));
         r.sortierung = elemente.join(QLatin1Char(','));
@@ -43,8 +44,9 @@ std::optional<QString> sortierungPruefen(const Druckreihenfolge& reihenfolge)
 {
     if (reihenfolge.unbekannt.isEmpty())
         return std::nullopt;
-    return QStringLiteral("Die Sortierung \"%1\" nennt das Feld \"%2\", das es nicht gibt. Bitte die Sortierung "
-                          "ändern oder eine andere wählen.")
+    return QStringLiteral(
+               "Die Sortierung \"%1\" nennt das Feld \"%2\", das es nicht gibt. Bitte die Sortierung "
+               "ändern oder eine andere wählen.")
         .arg(reihenfolge.beschreibung, reihenfolge.unbekannt);
 }
 
@@ -68,14 +70,16 @@ QString adresszeilen(db::Database& firma, const MasterDataKind& art, const QStri
     const auto text = [&](const char* feld) { return rs->field(QString::fromUtf8(feld)).toString(); };
     if (art.table == QLatin1String("Artikel_Tabelle")) {
         QStringList zeilen;
-        for (const char* feld : {"Bestellnummer", "Bezeichnung", "Zusatz", "Einheit", "Abmessungen", "Grösse", "Farbe"})
+        for (const char* feld :
+             {"Bestellnummer", "Bezeichnung", "Zusatz", "Einheit", "Abmessungen", "Grösse", "Farbe"})
             zeilen << text(feld);
         return zeilen.join(QLatin1Char('\n'));
     }
-    const QString name = art.positionOf(QStringLiteral("Name_Firma")) >= 0 ? text("Name_Firma") : text("Name");
-    return name + QLatin1Char(' ') + text("Vorname") + QLatin1Char('\n') + text("Zusatz") + QLatin1Char('\n') +
-           text("Strasse") + QLatin1Char('\n') + text("Land") + QLatin1Char(' ') + text("Plz") + QLatin1Char(' ') +
-           text("Ort");
+    const QString name =
+        art.positionOf(QStringLiteral("Name_Firma")) >= 0 ? text("Name_Firma") : text("Name");
+    return name + QLatin1Char(' ') + text("Vorname") + QLatin1Char('\n') + text("Zusatz") +
+           QLatin1Char('\n') + text("Strasse") + QLatin1Char('\n') + text("Land") + QLatin1Char(' ') +
+           text("Plz") + QLatin1Char(' ') + text("Ort");
 }
 
 } // namespace zv

@@ -17,9 +17,9 @@ class Database;
 // with the texts of its editor: the label, list and card layouts of customers, articles, employees
 // and suppliers.
 struct Vorgabenart {
-    QString fenster;      // the editor's window name
-    QString titel;        // the editor's caption
-    QString tabelle;      // Beschreibung, Pfad_Dateiname, Dateiname
+    QString fenster; // the editor's window name
+    QString titel;   // the editor's caption
+    QString tabelle; // Beschreibung, Pfad_Dateiname, Dateiname
     report::ProjectKind projekt = report::ProjectKind::Label;
     ui::MessageIcon weiterAmEnde = ui::MessageIcon::None; // "Kein weiterer Datensatz" from Next
 };

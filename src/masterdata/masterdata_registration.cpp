@@ -182,6 +182,18 @@ void registerMasterdataWindows()
             },
             WindowNeeds::Firm);
     }
+    // The main window's "Etiketten" and "Listen" open the customers' dialogs.
+    for (const auto& [menuepunkt, fenster] :
+         {std::pair{"mnuWorkEtk", "Etiketten"}, std::pair{"mnuWorkListen", "Listen"}}) {
+        const Druckdialogart& art = druckdialogart(QString::fromLatin1(fenster));
+        registerWindow(
+            QString::fromLatin1(menuepunkt),
+            [&art](QWidget* parent) {
+                Druckdialog dialog(art, parent);
+                ui::execModal(dialog);
+            },
+            WindowNeeds::Firm);
+    }
     // The editors of the layout presets, one per table.
     for (const Vorgabenart& art : vorgabenarten()) {
         registerWindow(

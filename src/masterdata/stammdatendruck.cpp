@@ -68,7 +68,8 @@ int Druckdatensaetze::prozent(int index) const
     return report::sharePercent(positionen_.at(std::size_t(index)) + 1, alle_);
 }
 
-Stammdatenvariablen::Stammdatenvariablen(db::Database& firma, const MasterDataKind& art, Stammdatenwerte werte)
+Stammdatenvariablen::Stammdatenvariablen(db::Database& firma, const MasterDataKind& art,
+                                         Stammdatenwerte werte)
     : art_(art), werte_(std::move(werte))
 {
     if (!werte_.firmendaten)
@@ -84,7 +85,8 @@ Stammdatenvariablen::Stammdatenvariablen(db::Database& firma, const MasterDataKi
 void Stammdatenvariablen::kuendigeAn(JobCore& job, const db::Recordset& datensatz) const
 {
     for (int feld = 0; feld < art_.fieldCount(); ++feld)
-        definiereFeldvariable(job, datensatz.fieldName(feld), datensatz.fieldType(feld), datensatz.field(feld));
+        definiereFeldvariable(job, datensatz.fieldName(feld), datensatz.fieldType(feld),
+                              datensatz.field(feld));
     for (const Firmenfeld& f : firma_)
         job.defineVariable(f.name, f.name, berichtstyp(f.typ));
     if (!werte_.bildfeld.isEmpty())
@@ -100,7 +102,8 @@ void Stammdatenvariablen::kuendigeLeerAn(JobCore& job, const db::Recordset& feld
     for (const Firmenfeld& f : firma_)
         job.defineVariable(f.name, f.name, berichtstyp(f.typ));
     if (!werte_.bildfeld.isEmpty())
-        job.defineVariable(werte_.bildfeld, namenAlsInhalt ? werte_.bildfeld : QString(), report::ValueType::Picture);
+        job.defineVariable(werte_.bildfeld, namenAlsInhalt ? werte_.bildfeld : QString(),
+                           report::ValueType::Picture);
 }
 
 void Stammdatenvariablen::definiere(JobCore& job, const db::Recordset& datensatz) const
@@ -215,29 +218,33 @@ void druckeEtikettOhneDaten(report::Job& job, db::Database& firma, const MasterD
                      [&](JobCore& etikett) { variablen.kuendigeLeerAn(etikett, *felder); });
 }
 
-void druckeListe(report::Job& job, db::Database& firma, const RowSelection& auswahl, const Druckauftrag& druck)
+void druckeListe(report::Job& job, db::Database& firma, const RowSelection& auswahl,
+                 const Druckauftrag& druck)
 {
     Druckdatensaetze datensaetze(firma, auswahl, true);
     if (datensaetze.anzahl() == 0) {
-        hinweis(auswahl.scope() == RowSelection::Scope::Marked ? QStringLiteral("Keine markierten Datensätze gefunden")
-                : auswahl.filter().isEmpty() ? QStringLiteral("Kein Datensatz gefunden")
-                                             : QStringLiteral("Kein Datensatz mit diesem Filterkriterium gefunden"));
+        hinweis(auswahl.scope() == RowSelection::Scope::Marked
+                    ? QStringLiteral("Keine markierten Datensätze gefunden")
+                : auswahl.filter().isEmpty()
+                    ? QStringLiteral("Kein Datensatz gefunden")
+                    : QStringLiteral("Kein Datensatz mit diesem Filterkriterium gefunden"));
         return;
     }
     const Stammdatenvariablen variablen(firma, auswahl.kind(), druck.werte);
     job.startDefinitions();
     variablen.definiereFirma(job);
     variablen.definiereZeile(job, datensaetze.erster());
-    report::runList(job,
-                    {.kind = report::ProjectKind::List,
-                     .layoutPath = druck.layout,
-                     .parent = druck.fenster,
-                     .failureText = QStringLiteral("Fehler beim Listendruck"),
-                     .dialogTitle = QStringLiteral("Drucker- Optionen wählen"),
-                     .pagesShown = true,
-                     .showPreview = true},
-                    {datensaetze.anzahl(), [&](JobCore& seite) { variablen.definiereFirma(seite); },
-                     [&](JobCore& zeile, int index) { variablen.definiereZeile(zeile, datensaetze.datensatz(index)); }});
+    report::runList(
+        job,
+        {.kind = report::ProjectKind::List,
+         .layoutPath = druck.layout,
+         .parent = druck.fenster,
+         .failureText = QStringLiteral("Fehler beim Listendruck"),
+         .dialogTitle = QStringLiteral("Drucker- Optionen wählen"),
+         .pagesShown = true,
+         .showPreview = true},
+        {datensaetze.anzahl(), [&](JobCore& seite) { variablen.definiereFirma(seite); },
+         [&](JobCore& zeile, int index) { variablen.definiereZeile(zeile, datensaetze.datensatz(index)); }});
 }
 
 } // namespace zv

@@ -44,7 +44,7 @@ class Druckdatensaetze
     ~Druckdatensaetze();
 
     int anzahl() const { return int(positionen_.size()); } // records to print
-    long alle() const { return alle_; }                     // records walked (marked: all)
+    long alle() const { return alle_; }                    // records walked (marked: all)
     // Makes record `index` (0-based among those printed) current.
     const db::Recordset& datensatz(int index);
     // The progress of record `index`: its place among all records walked.
@@ -108,6 +108,7 @@ void druckeEtikettOhneDaten(report::Job& job, db::Database& firma, const MasterD
 // with the firm's fields as variables and every field of a record as a list field. An empty result
 // says "Kein Datensatz gefunden" (with a filter: "Kein Datensatz mit diesem Filterkriterium gefunden";
 // marked: "Keine markierten Datensätze gefunden"); a failure of the engine "Fehler beim Listendruck".
-void druckeListe(report::Job& job, db::Database& firma, const RowSelection& auswahl, const Druckauftrag& druck);
+void druckeListe(report::Job& job, db::Database& firma, const RowSelection& auswahl,
+                 const Druckauftrag& druck);
 
 } // namespace zv

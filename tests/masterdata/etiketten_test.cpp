@@ -49,22 +49,25 @@ class EtikettenTest : public FirmTest
     {
         FirmTest::SetUp();
         registerMasterdataWindows();
-        execute("INSERT INTO Firmendaten_Tabelle (F_Firma, F_Strasse, F_Plz, F_Ort) VALUES ('Zorbel Werkzeuge "
-                "GmbH', 'Industriestraße 12', '70565', 'Stuttgart')");
+        execute(
+            "INSERT INTO Firmendaten_Tabelle (F_Firma, F_Strasse, F_Plz, F_Ort) VALUES ('Zorbel Werkzeuge "
+            "GmbH', 'Industriestraße 12', '70565', 'Stuttgart')");
         const char* kunden[][4] = {{"K-1", "Zander", "Köln", "Hauptstraße 1"},
                                    {"K-2", "Ärzte am Markt", "München", "Marktplatz 3"},
                                    {"K-3", "Becker", "Mainz", "Straße des 17. Juni 5"},
                                    {"K-4", "Adler", "Berlin", "Strasse A 2"},
                                    {"K-5", "Müller", "Düsseldorf", "Kö 9"}};
         for (const auto& k : kunden)
-            execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Ort, Strasse, Plz) VALUES (?, ?, ?, ?, "
+            execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Ort, Strasse, Plz) VALUES (?, ?, "
+                    "?, ?, "
                     "'12345')",
                     {QString::fromUtf8(k[0]), QString::fromUtf8(k[1]), QString::fromUtf8(k[2]),
                      QString::fromUtf8(k[3])});
         layout = folder.file("Adressetikett.lbl");
         QFile::copy(QDir(QStringLiteral(ZV_LAYOUT_DIR)).filePath("Adressetikett.lbl"), layout);
         execute("DELETE FROM Etikettenauswahl_Tabelle");
-        execute("INSERT INTO Etikettenauswahl_Tabelle (Beschreibung, Pfad_Dateiname, Dateiname) VALUES ('Adressen', "
+        execute("INSERT INTO Etikettenauswahl_Tabelle (Beschreibung, Pfad_Dateiname, Dateiname) VALUES "
+                "('Adressen', "
                 "?, 'Adressetikett.lbl')",
                 {"C:\\Programme\\Vendrak\\Adressetikett.lbl"}); // as an older installation stored it
         G().AppPfad = folder.path();
@@ -138,7 +141,10 @@ TEST_F(EtikettenTest, SeriesLabelsComeInTheChosenOrderAndFilter)
     const Serienfall faelle[] = {
         {"name order, German", "", 0, {}, {"Adler", "Ärzte am Markt", "Becker", "Müller", "Zander"}},
         {"town and street", "", 1, {}, {"Adler", "Müller", "Zander", "Becker", "Ärzte am Markt"}},
-        {"stored, descending street", "", -1, {"-Strasse", nullptr},
+        {"stored, descending street",
+         "",
+         -1,
+         {"-Strasse", nullptr},
          {"Becker", "Adler", "Ärzte am Markt", "Müller", "Zander"}},
         {"filter with umlaut", "[Ort] = 'Köln' Or [Ort] = 'Düsseldorf'", 0, {}, {"Müller", "Zander"}},
         {"filter with Like", "[Ort] Like 'M*'", 0, {}, {"Ärzte am Markt", "Becker"}},
@@ -148,10 +154,12 @@ TEST_F(EtikettenTest, SeriesLabelsComeInTheChosenOrderAndFilter)
         execute("DELETE FROM Sort_Tabelle");
         execute("DELETE FROM Filter_Tabelle");
         if (fall.gespeichert[0])
-            execute("INSERT INTO Sort_Tabelle (Beschreibung, Name1) VALUES ('Eigene', ?)", {fall.gespeichert[0]});
+            execute("INSERT INTO Sort_Tabelle (Beschreibung, Name1) VALUES ('Eigene', ?)",
+                    {fall.gespeichert[0]});
         if (*fall.filter)
-            execute("INSERT INTO Filter_Tabelle (Beschreibung, Filter_Str, Ident_Nr) VALUES ('Auswahl', ?, 1)",
-                    {QString::fromUtf8(fall.filter)});
+            execute(
+                "INSERT INTO Filter_Tabelle (Beschreibung, Filter_Str, Ident_Nr) VALUES ('Auswahl', ?, 1)",
+                {QString::fromUtf8(fall.filter)});
         QFile::remove(pdf);
         Druckdialog dialog(druckdialogart("Etiketten"));
         dialog.show();
@@ -335,7 +343,8 @@ TEST_F(EtikettenTest, EveryKindHasItsDialog)
     for (const auto& [fenster, titel] : dialoge) {
         SCOPED_TRACE(fenster);
         ASSERT_TRUE(hasWindow(fenster));
-        dialogs.next([&titel](QDialog& dialog) { EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(titel)); });
+        dialogs.next(
+            [&titel](QDialog& dialog) { EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(titel)); });
         openWindow(fenster, nullptr);
     }
     EXPECT_EQ(dialogs.shown().size(), 4);

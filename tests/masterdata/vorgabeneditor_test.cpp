@@ -71,13 +71,13 @@ TEST_F(VorgabeneditorTest, EachEditorKeepsItsOwnTableWithItsTexts)
         {"ArtListenAusw", "Artikel-Listen-Voreinstellungen", "Artikel_Listenauswahl_Tabelle",
          "Zuerst eine Liste auswählen", "Listenbeschreibung:", MessageIcon::None},
         {"Verk_EtikettenAusw", "Etiketten-Voreinstellungen (Mitarbeiter/Verkäufer)",
-         "M_Etikettenauswahl_Tabelle", "Zuerst ein Etikett auswählen", "Etikettbeschreibung:",
-         MessageIcon::None},
+         "M_Etikettenauswahl_Tabelle", "Zuerst ein Etikett auswählen",
+         "Etikettbeschreibung:", MessageIcon::None},
         {"Verk_ListenAusw", "Listen-Voreinstellungen (Mitarbeiter/Verkäufer)", "M_Listenauswahl_Tabelle",
          "Zuerst eine Liste auswählen", "Listenbeschreibung:", MessageIcon::None},
         {"Verk_FormulareAusw", "Formulare-Voreinstellungen (Mitarbeiter/Verkäufer)",
-         "M_Formularauswahl_Tabelle", "Zuerst ein Formular auswählen", "Formularbeschreibung:",
-         MessageIcon::None},
+         "M_Formularauswahl_Tabelle", "Zuerst ein Formular auswählen",
+         "Formularbeschreibung:", MessageIcon::None},
         {"LftEtikettenAusw", "Etiketten-Voreinstellungen (Lieferanten)", "Lft_Etikettenauswahl_Tabelle",
          "Zuerst ein Etikett auswählen", "Etikettbeschreibung:", MessageIcon::Warning},
         {"LftListenAusw", "Listen-Voreinstellungen (Lieferanten)", "Lft_Listenauswahl_Tabelle",
@@ -133,8 +133,7 @@ TEST_F(VorgabeneditorTest, TheEngineDialogFillsOnlyThePathAndACancelKeepsIt)
     });
     knopf(fenster, "AuswButton");
     EXPECT_EQ(titel, "Liste auswählen") << dialogs.shown().join(",").toStdString();
-    EXPECT_EQ(QDir::fromNativeSeparators(fenster.text(1)->text()), gewaehlt)
-        << "a list may be a new file";
+    EXPECT_EQ(QDir::fromNativeSeparators(fenster.text(1)->text()), gewaehlt) << "a list may be a new file";
     EXPECT_TRUE(fenster.text(0)->text().isEmpty()) << "the description stays as it was";
 
     dialogs.next([](QDialog& dialog) { dialog.reject(); });
@@ -146,8 +145,8 @@ TEST_F(VorgabeneditorTest, TheEngineDialogFillsOnlyThePathAndACancelKeepsIt)
 TEST_F(VorgabeneditorTest, APathLongerThanTheTableKeepsIsRefusedNotCut)
 {
     QDir ordner(folder.path());
-    const QString tief = QString(60, 'o') + "/" + QString(60, 'r') + "/" + QString(60, 'd') + "/" +
-                         QString(60, 'n');
+    const QString tief =
+        QString(60, 'o') + "/" + QString(60, 'r') + "/" + QString(60, 'd') + "/" + QString(60, 'n');
     ASSERT_TRUE(ordner.mkpath(tief));
     const QString datei = ordner.filePath(tief + "/Etikett.lbl");
     QFile f(datei);
@@ -159,9 +158,7 @@ TEST_F(VorgabeneditorTest, APathLongerThanTheTableKeepsIsRefusedNotCut)
     fenster.show();
     knopf(fenster, "AddButton");
     fenster.text(1)->setText(QStringLiteral("Adressetikett.lbl"));
-    dialogs.next([&](QDialog& dialog) {
-        waehleDatei(dynamic_cast<QFileDialog&>(dialog), datei);
-    });
+    dialogs.next([&](QDialog& dialog) { waehleDatei(dynamic_cast<QFileDialog&>(dialog), datei); });
     knopf(fenster, "AuswButton");
     EXPECT_EQ(fenster.text(1)->text(), "Adressetikett.lbl");
     ASSERT_EQ(meldungen().size(), 1);

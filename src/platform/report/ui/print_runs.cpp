@@ -203,7 +203,8 @@ template <typename Print> RunResult started(JobCore& job, const PrintRun& run, P
     try {
         return print();
     } catch (const StartFailed& failure) {
-        return failed(job, failure.code, run.startFailureText.isEmpty() ? run.failureText : run.startFailureText);
+        return failed(job, failure.code,
+                      run.startFailureText.isEmpty() ? run.failureText : run.startFailureText);
     }
 }
 
@@ -213,7 +214,8 @@ RunResult runList(Job& job, const PrintRun& run, const ListRows& rows)
         EndOnThrow guard(job);
         if (const int r = startWithOptions(job, run); r < 0)
             return failed(job, r, run.failureText);
-        if (const int r = printListRows(job, rows, QStringLiteral("Drucke zu ") + job.printerInfo().name); r < 0)
+        if (const int r = printListRows(job, rows, QStringLiteral("Drucke zu ") + job.printerInfo().name);
+            r < 0)
             return failed(job, r, run.failureText);
         return afterPrint(job, run, finished(job, run.failureText));
     });
@@ -230,7 +232,8 @@ RunResult runItems(Job& job, const PrintRun& run, const ItemRows& items)
         for (int item = 0; item < items.count; ++item) {
             job.startDefinitions();
             items.defineItem(job, item);
-            job.setProgress(progressText, items.percent ? items.percent(item) : percent(item + 1, items.count));
+            job.setProgress(progressText,
+                            items.percent ? items.percent(item) : percent(item + 1, items.count));
             if (const int r = job.print(); r < 0)
                 return failed(job, r, run.failureText);
         }
