@@ -1,5 +1,6 @@
 #include "app/firm_database_commands.h"
 
+#include "app/firm_opening_hook.h"
 #include "app/global_state.h"
 #include "app/path_helpers.h"
 #include "platform/db/database.h"
@@ -41,6 +42,7 @@ void oeffneFirmendatenbank(const QString& pfad)
     // A file without the customer table is refused here; the customer window reads its rows.
     if (!g.FirmenDB->tableExists(QStringLiteral("Kunden_Tabelle")))
         throw db::jetError(db::err::TableNotFound, QStringLiteral("Kunden_Tabelle"));
+    fuehreOeffnungsschritteAus(*g.FirmenDB);
 }
 
 void Neue_Datenbank(const QString& pfad)

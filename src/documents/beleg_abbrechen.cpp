@@ -1,6 +1,7 @@
 #include "documents/beleg_abbrechen.h"
 
 #include "documents/arbeitstabelle.h"
+#include "documents/eingabebuchungen.h"
 #include "documents/lager.h"
 
 namespace zv::belege
@@ -9,15 +10,22 @@ namespace zv::belege
 namespace
 {
 
+enum class Buchungsart {
+    Eingabe,   // a booking of the entry in hand, recorded until it is stored or abandoned
+    Endgueltig // settles the entry's bookings with those of the stored document
+};
+
 // Books every position of the work table; the number of bookings that left an article below its
 // minimum stock.
-int bucheArbeitstabelle(db::Database& db, int richtung)
+int bucheArbeitstabelle(db::Database& db, int richtung, Buchungsart art)
 {
     int unterMindestbestand = 0;
     for (const Position& position : liesArbeitstabelle(db)) {
         const format::Decimal menge = lagermenge(position.Menge);
-        const std::optional<Lagerstand> stand =
-            bucheLager(db, position.Bestellnummer, richtung < 0 ? -menge : menge);
+        const format::Decimal aenderung = richtung < 0 ? -menge : menge;
+        const std::optional<Lagerstand> stand = art == Buchungsart::Eingabe
+                                                    ? bucheEingabelager(db, position.Bestellnummer, aenderung)
+                                                    : bucheLager(db, position.Bestellnummer, aenderung);
         if (stand && stand->unterMindestbestand)
             ++unterMindestbestand;
     }
@@ -35,7 +43,7 @@ int ladeAlsDuplikat(db::Database& db, const QString& nummer)
 {
     db::Transaction transaktion(db);
     ladeGespeichertePositionen(db, nummer);
-    const int unterMindestbestand = bucheArbeitstabelle(db, -1);
+    const int unterMindestbestand = bucheArbeitstabelle(db, -1, Buchungsart::Eingabe);
     transaktion.commit();
     return unterMindestbestand;
 }
@@ -44,11 +52,14 @@ void brichBelegAb(db::Database& db, const Belegauftrag& auftrag)
 {
     richteArbeitstabelleEin(db);
     db::Transaction transaktion(db);
-    bucheArbeitstabelle(db, +1);
+    // The entry's bookings are given back and the stored document's taken again: the records of
+    // the entry go with them.
+    bucheArbeitstabelle(db, +1, Buchungsart::Endgueltig);
     if (auftrag.bearbeiten) {
         ladeGespeichertePositionen(db, auftrag.nummer);
-        bucheArbeitstabelle(db, -1);
+        bucheArbeitstabelle(db, -1, Buchungsart::Endgueltig);
     }
+    vergissEingabebuchungen(db);
     transaktion.commit();
 }
 

@@ -4,6 +4,7 @@
 #include "documents/beleg_summen.h"
 #include "documents/belegablage.h"
 #include "documents/belegnummer.h"
+#include "documents/eingabebuchungen.h"
 #include "documents/feldliste.h"
 #include "platform/db/db_error.h"
 #include "platform/format/date_text.h"
@@ -122,9 +123,14 @@ std::variant<Gespeichert, Ablehnung> speichereBeleg(db::Database& db, const Bele
     if (!auftrag.bearbeiten)
         ablage.zaehlerfeld =
             auftrag.art == 1 ? QStringLiteral("AktAngebotNummer") : QStringLiteral("AktRechnNummer");
+    // The stock the entry's positions took now belongs to the stored document: the entry's records
+    // go in the same transaction.
+    db::Transaction transaktion(db);
     const std::optional<QString> nummer = legeBelegAb(db, ablage);
     if (!nummer)
         return Ablehnung{nummerVergebenMeldung(kopf.nummer), 2};
+    vergissEingabebuchungen(db);
+    transaktion.commit();
     return Gespeichert{*nummer};
 }
 

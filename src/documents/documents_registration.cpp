@@ -1,6 +1,7 @@
 #include "documents/documents_registration.h"
 
 #include "app/customer_number_hook.h"
+#include "app/firm_opening_hook.h"
 #include "app/firm_session.h"
 #include "app/global_state.h"
 #include "app/window_registry.h"
@@ -10,6 +11,7 @@
 #include "documents/beleg_abbrechen.h"
 #include "documents/belegablage.h"
 #include "documents/belegsperre.h"
+#include "documents/eingabebuchungen.h"
 #include "masterdata/ArtikelAusw.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
@@ -26,6 +28,10 @@ void registerDocumentWindows()
         ui::execModal(picker);
     });
     registerKundennummernwechsel(&belege::uebertrageKundennummer);
+    // The stock that the entries of a stopped program took is given back at the next opening.
+    registriereOeffnungsschritt(QStringLiteral("Eingabebuchungen"), [](db::Database& firma) {
+        belege::gibVerwaisteEingabebuchungenZurueck(firma);
+    });
     registerWindow(QStringLiteral("BestellInp"), [](QWidget* parent) { zeigeBestellInp(parent); });
     registerWindow(
         QStringLiteral("mnuVendrakFormulare"),

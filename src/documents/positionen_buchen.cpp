@@ -1,7 +1,7 @@
 #include "documents/positionen_buchen.h"
 
 #include "documents/arbeitstabelle.h"
-#include "documents/lager.h"
+#include "documents/eingabebuchungen.h"
 #include "platform/db/db_error.h"
 #include "platform/runtime/error_numbers.h"
 
@@ -23,10 +23,10 @@ Positionsbuchung speicherePosition(db::Database& db, Position position, Platzier
         throw db::jetError(error_numbers::database::NumericOverflow);
     if (platzierung == Platzierung::Ersetzen && mitLager) {
         const Position alt = *arbeitsposition(db, bezug);
-        bucheLager(db, alt.Bestellnummer, lagermenge(alt.Menge));
+        bucheEingabelager(db, alt.Bestellnummer, lagermenge(alt.Menge));
     }
     if (mitLager) {
-        const auto stand = bucheLager(db, position.Bestellnummer, -lagermenge(position.Menge));
+        const auto stand = bucheEingabelager(db, position.Bestellnummer, -lagermenge(position.Menge));
         buchung.unterMindestbestand = stand && stand->unterMindestbestand;
     }
     switch (platzierung) {
@@ -59,7 +59,7 @@ bool loeschePosition(db::Database& db, int positionsnummer, bool mitLager)
         return false;
     loescheArbeitsposition(db, positionsnummer);
     if (mitLager)
-        bucheLager(db, position->Bestellnummer, lagermenge(position->Menge));
+        bucheEingabelager(db, position->Bestellnummer, lagermenge(position->Menge));
     transaktion.commit();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "documents/belegablage.h"
 #include "documents/belegsperre.h"
 #include "documents/documents_registration.h"
+#include "platform/ui/bound_grid.h"
 
 #include <QPushButton>
 #include <QTest>
