@@ -1,15 +1,20 @@
-// The article window and the article pickers on 1,000,000 articles: each step of the program against
-// raw SQLite doing the reads the step must do, on the same connection (the rows counted where the
-// window shows a count or a scroll bar, the ordered ids read in windows of 128 along an index, the
-// rows read by id in blocks of 64). Prints "MS <case> <milliseconds>", "RATIO <case> <program /
-// raw>" and "MS <case>_raw". Goal: every step under 100 ms, every ratio at most 2.
+// The article window and the article pickers on 1,000,000 articles of varied lengths, umlauts,
+// prices and VAT groups: each step of the program against the same window written in bare Qt on
+// the same connection (the same reads: the rows counted where the window shows a count or a scroll
+// bar, the ordered ids read in windows of 128 along an index, the rows read by id in blocks of 64;
+// the same display: as many plain boxes of each kind set, a plain QTableView over a minimal model
+// for a grid). Prints "MS <case>", "RATIO <case> <program / bare Qt>", "MS <case>_bare", and the
+// reads alone without display on "INFO <case>_raw". Goals: every step under 20 ms, 1,000 Next under
+// 50 ms, the window's opening under 50 ms; every ratio at most 1.5.
 #include "app/fixed_lists.h"
 #include "app/global_state.h"
+#include "bare_window.h"
 #include "bench_bericht.h"
 #include "masterdata/ArtikelAusw.h"
 #include "masterdata/ArtikelInp.h"
 #include "masterdata/Lft_ArtikelAusw.h"
 #include "masterdata/ListArtikel.h"
+#include "masterdata/artikel_regeln.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/scripted_responder.h"
 #include "roh_lesen.h"
@@ -20,7 +25,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -111,17 +118,91 @@ class Reihenfolge
 
 void fuelle(zv::db::Database& db)
 {
-    // Numbers A0000000.., descriptions spread over the alphabet, every tenth article from supplier L7.
+    // Numbers A0000000.., descriptions spread over the alphabet in lengths from a word to the whole
+    // field, with umlauts; additions of one or two lines or none; prices, stock and VAT groups that
+    // differ from article to article; every tenth article from supplier L7.
     db.execute(
         QStringLiteral(
             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
-            "INSERT INTO Artikel_Tabelle (Bestellnummer, Bezeichnung, Zusatz, Einheit, Umsatzsteuergruppe, "
-            "AktBestand, Mindestbestand, Preis1_1, ab_Einheit1_1, Lieferanten_Nr1, Bestell_Nr1) "
-            "SELECT printf('A%07d', i), char(65 + (i * 7) % 26) || printf('rtikel %07d', (i * 7919) % ?), "
-            "'Zusatz ' || i, 'Stück', 'Voll', i % 50, 10, '1,00', '1', "
-            "CASE WHEN i % 10 = 0 THEN 'L7' ELSE 'L' || (i % 1000) END, 'B' || i FROM n"),
+            "INSERT INTO Artikel_Tabelle (Bestellnummer, Bezeichnung, Zusatz, Einheit, Grösse, Farbe, "
+            "Umsatzsteuergruppe, AktBestand, Mindestbestand, Lagerartikel, Lagerort, Einkaufspreis, "
+            "Preis1_1, "
+            "ab_Einheit1_1, Preis2_1, ab_Einheit2_1, Lieferant1, Lieferanten_Nr1, Bestell_Nr1, "
+            "Einkaufspreis1) "
+            "SELECT printf('A%07d', i), "
+            "char(65 + (i * 7) % 26) || CASE i % 6 WHEN 0 THEN 'rtikel' WHEN 1 THEN 'ußleiste Eiche geölt' "
+            "WHEN 2 THEN 'chraube M8x40 verzinkt DIN 933' WHEN 3 THEN 'ärmedämmplatte 120 mm' "
+            "WHEN 4 THEN 'ü' ELSE 'ontageset für Küchenarbeitsplatten' END || "
+            "printf(' %07d', (i * 7919) % ?), "
+            "CASE i % 4 WHEN 0 THEN NULL WHEN 1 THEN 'Zusatz ' || i "
+            "WHEN 2 THEN 'Lieferung in Kartons zu je 10 Stück' || char(10) || 'Maße vor Ort prüfen' "
+            "ELSE 'Größe nach Kundenwunsch; für Außenbereiche geeignet, witterungsbeständig' END, "
+            "CASE i % 4 WHEN 0 THEN 'Stück' WHEN 1 THEN 'm' WHEN 2 THEN 'kg' ELSE 'Paket' END, "
+            "CASE WHEN i % 3 = 0 THEN NULL ELSE printf('%d', 30 + i % 20) END, "
+            "CASE i % 5 WHEN 0 THEN 'weiß' WHEN 1 THEN 'grün' WHEN 2 THEN NULL ELSE 'anthrazit' END, "
+            "CASE WHEN i % 7 = 0 THEN 'Ermäßigt' ELSE 'Voll' END, (i * 13) % 500, 10 * (i % 4), i % 2, "
+            "CASE WHEN i % 2 = 1 THEN 'Halle ' || (i % 9) || ', Regal ' || (i % 40) END, "
+            "printf('%d,%02d', (i * 37) % 900, (i * 11) % 100), printf('%d,%02d', (i * 53) % 2000, (i * 7) % "
+            "100), "
+            "'1', printf('%d,%02d', (i * 47) % 1800, (i * 3) % 100), '10', "
+            "CASE i % 3 WHEN 0 THEN 'Müller & Söhne GmbH' WHEN 1 THEN 'Schraubenwerk Süd' ELSE 'Holz "
+            "Özdemir' END, "
+            "CASE WHEN i % 10 = 0 THEN 'L7' ELSE 'L' || (i % 1000) END, 'B' || i, "
+            "printf('%d,%02d', (i * 31) % 800, (i * 13) % 100) FROM n"),
         {Artikel, Artikel});
 }
+
+// The boxes of the article pane as the program's window has them (the other panes' boxes are kept
+// as texts until their pane is first shown, in the program and here).
+std::vector<zv::bench::BareBox> artikelBoxen()
+{
+    using zv::artikel::Boxart;
+    using zv::bench::BareBox;
+    std::vector<BareBox> boxen;
+    for (int box = 0; box < zv::artikel::Anzahl_Boxen; ++box) {
+        const Boxart art = zv::artikel::boxart(box);
+        if (box >= zv::artikel::Einkaufspreis) {
+            boxen.push_back(BareBox::Kept);
+        } else if (art == Boxart::Mehrzeilig || box == zv::artikel::Lagerort) {
+            boxen.push_back(BareBox::Memo);
+        } else if (art == Boxart::EditierbareListe) {
+            boxen.push_back(BareBox::EditableList);
+        } else if (art == Boxart::Auswahlliste) {
+            boxen.push_back(BareBox::List);
+        } else if (art == Boxart::Haken) {
+            boxen.push_back(BareBox::Check);
+        } else {
+            boxen.push_back(BareBox::Line);
+        }
+    }
+    return boxen;
+}
+
+// The bare article window: the boxes of the fields, as many further plain boxes as the program's
+// window shows besides them, the window of the program's size, and a label with the count.
+class BareArtikelFenster
+{
+  public:
+    BareArtikelFenster(const zv::bench::BoxCounts& programm, QSize groesse) : fenster_(artikelBoxen())
+    {
+        zv::bench::BoxCounts mehr = programm;
+        const zv::bench::BoxCounts felder = fenster_.counts();
+        mehr.lines -= felder.lines;
+        mehr.lists -= felder.lists;
+        mehr.editableLists -= felder.editableLists;
+        mehr.memos -= felder.memos;
+        mehr.checks -= felder.checks;
+        fenster_.ergaenze(mehr);
+        fenster_.resize(groesse);
+        anzahl_ = new QLabel(&fenster_);
+    }
+    zv::bench::BareWindow& fenster() { return fenster_; }
+    void zeigeAnzahl(long n) { anzahl_->setText(QStringLiteral("%1 Artikel").arg(n)); }
+
+  private:
+    zv::bench::BareWindow fenster_;
+    QLabel* anzahl_;
+};
 
 } // namespace
 
@@ -143,20 +224,28 @@ int main(int argc, char** argv)
     zv::G().Format_Menge = zv::G().Format_Preis = QStringLiteral("#,##0.00");
     zv::db::Database& db = zv::G().FirmenDB.value();
     if (!vorhanden) {
-        db.execute(QStringLiteral("INSERT INTO UstGruppe_Tabelle (Umsatzsteuergruppe) VALUES ('Voll')"));
+        db.execute(QStringLiteral("INSERT INTO UstGruppe_Tabelle (Umsatzsteuergruppe) VALUES ('Voll'), "
+                                  "('Ermäßigt')"));
         fuelle(db);
     }
     zv::bench::RohLesen roh(db.handle(), "Artikel_Tabelle");
     Reihenfolge reihe(roh);
+    zv::bench::BareRows bareZeilen(db.handle(), "Artikel_Tabelle");
 
     // The window, its record set opened, the count shown and the first article shown: the window
     // is shown and its pending events processed (its layout and first paint). Each run opens a
-    // window of its own; the windows of the runs before are closed outside the clock.
+    // window of its own; the windows of the runs before are closed outside the clock. The bare
+    // window is opened the same way, in turns with the program's.
     std::vector<std::unique_ptr<zv::ArtikelInp>> laeufe(3);
+    std::vector<std::unique_ptr<BareArtikelFenster>> bareLaeufe(3);
     std::vector<double> oeffnungen;
+    std::vector<double> bareOeffnungen;
+    zv::bench::BoxCounts programmBoxen;
+    QSize groesse;
     for (std::size_t lauf = 0; lauf < laeufe.size(); ++lauf) {
         if (lauf > 0) {
             laeufe[lauf - 1]->hide();
+            bareLaeufe[lauf - 1]->fenster().hide();
         }
         QElapsedTimer uhr;
         uhr.start();
@@ -164,28 +253,59 @@ int main(int argc, char** argv)
         laeufe[lauf]->show();
         QApplication::processEvents();
         oeffnungen.push_back(double(uhr.nsecsElapsed()) / 1e6);
+        if (lauf == 0) {
+            programmBoxen = zv::bench::countBoxes(*laeufe[lauf]);
+            groesse = laeufe[lauf]->size();
+        }
+        laeufe[lauf]->hide();
+        QApplication::processEvents();
+        bareZeilen.vergiss();
+        uhr.start();
+        bareLaeufe[lauf] = std::make_unique<BareArtikelFenster>(programmBoxen, groesse);
+        reihe.zaehle();
+        const std::vector<sqlite3_int64> erste = reihe.vonVorn();
+        bareLaeufe[lauf]->zeigeAnzahl(long(Artikel));
+        bareLaeufe[lauf]->fenster().zeige(bareZeilen.row(erste, 0));
+        bareLaeufe[lauf]->fenster().show();
+        QApplication::processEvents();
+        bareOeffnungen.push_back(double(uhr.nsecsElapsed()) / 1e6);
+        bareLaeufe[lauf]->fenster().hide();
+        laeufe[lauf]->show();
+        QApplication::processEvents();
     }
+    programmBoxen.print("program window");
+    bareLaeufe.front()->fenster().counts().print("bare window");
     // The first opening also loads what the program keeps for later windows (fonts, the toolbar's
     // pictures); the case is the median of the three openings.
-    std::printf("# open_first_article first opening %.2f ms\n", oeffnungen.front());
+    std::printf("# open_first_article first opening %.2f ms, bare %.2f ms\n", oeffnungen.front(),
+                bareOeffnungen.front());
     std::printf("# deferred: the price and supplier panes are built when first shown; until then "
                 "their boxes' texts are kept without widgets (next_1000 browses on the article pane)\n");
-    std::vector<double> sortiert = oeffnungen;
-    std::sort(sortiert.begin(), sortiert.end());
-    zv::bench::bericht("open_first_article", sortiert[1], messe([&](int) {
-                           reihe.zaehle();
-                           roh.zeilen({reihe.vonVorn().front()});
-                       }));
+    const auto mitte = [](std::vector<double> zeiten) {
+        std::sort(zeiten.begin(), zeiten.end());
+        return zeiten[zeiten.size() / 2];
+    };
+    zv::bench::vergleich("open_first_article", mitte(oeffnungen), mitte(bareOeffnungen), messe([&](int) {
+                             reihe.zaehle();
+                             roh.zeilen({reihe.vonVorn().front()});
+                         }));
     std::unique_ptr<zv::ArtikelInp> fenster = std::move(laeufe.back());
     laeufe.clear();
+    std::unique_ptr<BareArtikelFenster> bare = std::move(bareLaeufe.back());
+    bareLaeufe.clear();
     // The article window stays shown: what a case before left to paint is painted before the next
-    // case's clock starts.
+    // case's clock starts. The bare window is shown for its own steps only.
     const auto gemalt = [] { QApplication::processEvents(); };
+    const auto bareZeigen = [&](bool an) {
+        fenster->setVisible(!an);
+        bare->fenster().setVisible(an);
+        gemalt();
+    };
 
     if (laeuft("next_1000")) {
         gemalt();
-        // 1,000 steps with Next, each article shown; each run walks other rows (the raw side yet
-        // others). The jump to a run's first row is outside the clock on both sides.
+        // 1,000 steps with Next, each article shown; each run walks other rows (the bare and the raw
+        // side yet others). The jump to a run's first row is outside the clock on every side.
         const auto start = [](int lauf) { return long(Artikel) / 7 * (lauf + 1); };
         zv::db::Recordset& rs = fenster->session()->recordset();
         rs.setAbsolutePosition(start(0));
@@ -195,6 +315,23 @@ int main(int argc, char** argv)
             }
             rs.setAbsolutePosition(start(lauf + 1)); // the next run's start, read before its clock
         });
+        bareZeigen(true);
+        std::vector<double> bareZeiten;
+        for (int lauf = 0; lauf < 3; ++lauf) {
+            std::vector<sqlite3_int64> folge = reihe.vonVorn(start(lauf) + Artikel / 14);
+            bareZeilen.vergiss();
+            QElapsedTimer uhr;
+            uhr.start();
+            for (std::size_t i = 1; i <= 1000; ++i) {
+                if (i == folge.size()) {
+                    const std::vector<sqlite3_int64> mehr = reihe.weiter();
+                    folge.insert(folge.end(), mehr.begin(), mehr.end());
+                }
+                bare->fenster().zeige(bareZeilen.row(folge, i));
+            }
+            bareZeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+        }
+        bareZeigen(false);
         std::vector<double> rohZeiten;
         for (int lauf = 0; lauf < 3; ++lauf) {
             std::vector<sqlite3_int64> folge = reihe.vonVorn(start(lauf) + 3 * Artikel / 7);
@@ -208,37 +345,63 @@ int main(int argc, char** argv)
             roh.zeilen(folge);
             rohZeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
         }
-        std::sort(rohZeiten.begin(), rohZeiten.end());
-        zv::bench::bericht("next_1000", programm, rohZeiten[1]);
+        zv::bench::vergleich("next_1000", programm, mitte(bareZeiten), mitte(rohZeiten));
     }
 
     if (laeuft("quick_search_key")) {
         gemalt();
         fenster->Combo2()->setCurrentIndex(1); // Bezeichnung
         sqlite3_stmt* ab = roh.prepare(
-            "SELECT rowid FROM Artikel_Tabelle WHERE Bezeichnung >= 'q' ORDER BY Bezeichnung, rowid "
-            "LIMIT 1");
-        zv::bench::bericht("quick_search_key", messe([&](int) {
-                               fenster->Text4()->clear();
-                               fenster->Text4()->setText(QStringLiteral("q"));
-                           }),
-                           messe([&](int) { roh.zeilen(zv::bench::RohLesen::zahlen(ab)); }));
+            "SELECT rowid FROM Artikel_Tabelle WHERE Bezeichnung >= ?1 ORDER BY Bezeichnung, rowid LIMIT 1");
+        const auto suche = [&](const char* text) {
+            sqlite3_bind_text(ab, 1, text, -1, SQLITE_STATIC);
+            return zv::bench::RohLesen::zahlen(ab);
+        };
+        // The bare window's quick-search box: each key finds the first article from the text on.
+        auto* schnell = static_cast<QLineEdit*>(bare->fenster().box(zv::artikel::Anzahl_Boxen));
+        QObject::connect(schnell, &QLineEdit::textChanged, [&](const QString& text) {
+            if (!text.isEmpty()) {
+                const std::vector<sqlite3_int64> id = suche(text.toUtf8().constData());
+                if (!id.empty()) {
+                    bare->fenster().zeige(bareZeilen.row(id, 0));
+                }
+            }
+        });
+        const char* const anfaenge[] = {"q", "Mü"};
+        const double programm = messe([&](int lauf) {
+            fenster->Text4()->clear();
+            fenster->Text4()->setText(QString::fromUtf8(anfaenge[lauf % 2]));
+        });
+        bareZeigen(true);
+        const double bareZeit = messe([&](int lauf) {
+            schnell->clear();
+            schnell->setText(QString::fromUtf8(anfaenge[lauf % 2]));
+        });
+        bareZeigen(false);
+        zv::bench::vergleich("quick_search_key", programm, bareZeit,
+                             messe([&](int lauf) { roh.zeilen(suche(anfaenge[lauf % 2])); }));
     }
 
     if (laeuft("number_search")) {
         gemalt();
         const std::string nummer = "A" + std::to_string(Artikel / 2 + 10'000'000).substr(1);
         sqlite3_stmt* gesucht = roh.prepare("SELECT rowid FROM Artikel_Tabelle WHERE Bestellnummer = ?");
-        zv::bench::bericht(
-            "number_search", messe([&](int) {
-                zv::db::Recordset& rs = fenster->session()->recordset();
-                rs.FindFirst(QStringLiteral("[Bestellnummer] = '%1'").arg(QString::fromStdString(nummer)));
-                fenster->ShowCurrent_Artikel_Record();
-            }),
-            messe([&](int) {
-                zv::bench::RohLesen::bindeText(gesucht, 1, nummer);
-                roh.zeilen(zv::bench::RohLesen::zahlen(gesucht));
-            }));
+        const auto suche = [&] {
+            zv::bench::RohLesen::bindeText(gesucht, 1, nummer);
+            return zv::bench::RohLesen::zahlen(gesucht);
+        };
+        const double programm = messe([&](int) {
+            zv::db::Recordset& rs = fenster->session()->recordset();
+            rs.FindFirst(QStringLiteral("[Bestellnummer] = '%1'").arg(QString::fromStdString(nummer)));
+            fenster->ShowCurrent_Artikel_Record();
+        });
+        bareZeigen(true);
+        const double bareZeit = messe([&](int) {
+            const std::vector<sqlite3_int64> id = suche();
+            bare->fenster().zeige(bareZeilen.row(id, 0));
+        });
+        bareZeigen(false);
+        zv::bench::vergleich("number_search", programm, bareZeit, messe([&](int) { roh.zeilen(suche()); }));
     }
 
     // The overview and the pickers are measured on their own: the article window is closed, as it
@@ -246,19 +409,38 @@ int main(int argc, char** argv)
     fenster->hide();
     gemalt();
 
+    // A bare grid: a plain QTableView over a minimal model of `spalten` columns.
+    struct BareGrid {
+        BareGrid(zv::bench::BareRows& zeilen, int spalten) : modell(zeilen, spalten)
+        {
+            ansicht.setModel(&modell);
+        }
+        zv::bench::BareTableModel modell;
+        QTableView ansicht;
+    };
+
     if (laeuft("overview_last_row")) {
         // The grid counts its rows (its scroll bar) and reads the last window of ids; the rows are
         // read when painted.
-        zv::bench::bericht("overview_last_row", messe([&](int) {
-                               zv::ListArtikel ueberblick;
-                               ueberblick.Refresh_Grid();
-                               zv::ui::BoundGrid* grid = ueberblick.sevgrid1();
-                               grid->setCurrentRecordRow(grid->gridModel().rowCount() - 1);
-                           }),
-                           messe([&](int) {
-                               reihe.zaehle();
-                               reihe.vonHinten();
-                           }));
+        const int spalten = zv::ListArtikel().sevgrid1()->gridModel().columnCount();
+        const double programm = messe([&](int) {
+            zv::ListArtikel ueberblick;
+            ueberblick.Refresh_Grid();
+            zv::ui::BoundGrid* grid = ueberblick.sevgrid1();
+            grid->setCurrentRecordRow(grid->gridModel().rowCount() - 1);
+        });
+        const double bareZeit = messe([&](int) {
+            BareGrid grid(bareZeilen, spalten);
+            reihe.zaehle();
+            std::vector<sqlite3_int64> ids = reihe.vonHinten();
+            std::reverse(ids.begin(), ids.end());
+            grid.modell.setze(long(Artikel), long(Artikel) - long(ids.size()), std::move(ids));
+            grid.ansicht.setCurrentIndex(grid.modell.index(Artikel - 1, 0));
+        });
+        zv::bench::vergleich("overview_last_row", programm, bareZeit, messe([&](int) {
+                                 reihe.zaehle();
+                                 reihe.vonHinten();
+                             }));
     }
 
     if (laeuft("document_picker_prefix")) {
@@ -269,14 +451,28 @@ int main(int argc, char** argv)
         sqlite3_stmt* ids =
             roh.prepare("SELECT rowid FROM Artikel_Tabelle WHERE Bestellnummer >= 'A00012' AND "
                         "Bestellnummer < 'A00013' ORDER BY Bezeichnung, rowid");
-        zv::bench::bericht("document_picker_prefix", messe([&](int) {
-                               zv::ArtikelAusw picker(QStringLiteral("A00012"), {});
-                               picker.RefreshGrid();
-                           }),
-                           messe([&](int) {
-                               zv::bench::RohLesen::zahlen(anzahl);
-                               zv::bench::RohLesen::zahlen(ids);
-                           }));
+        int spalten = 0;
+        zv::bench::BoxCounts pickerBoxen;
+        {
+            zv::ArtikelAusw picker(QStringLiteral("A00012"), {});
+            spalten = picker.sevgrid1()->gridModel().columnCount();
+            pickerBoxen = zv::bench::countBoxes(picker);
+        }
+        const double programm = messe([&](int) {
+            zv::ArtikelAusw picker(QStringLiteral("A00012"), {});
+            picker.RefreshGrid();
+        });
+        const double bareZeit = messe([&](int) {
+            zv::bench::BareWindow boxen({});
+            boxen.ergaenze(pickerBoxen);
+            BareGrid grid(bareZeilen, spalten);
+            const long n = long(zv::bench::RohLesen::zahlen(anzahl).front());
+            grid.modell.setze(n, 0, zv::bench::RohLesen::zahlen(ids));
+        });
+        zv::bench::vergleich("document_picker_prefix", programm, bareZeit, messe([&](int) {
+                                 zv::bench::RohLesen::zahlen(anzahl);
+                                 zv::bench::RohLesen::zahlen(ids);
+                             }));
     }
 
     if (laeuft("supplier_order_picker")) {
@@ -292,17 +488,45 @@ int main(int argc, char** argv)
             roh.prepare("SELECT rowid, Bezeichnung FROM Artikel_Tabelle WHERE Lieferanten_Nr1 = 'L7' UNION "
                         "SELECT rowid, Bezeichnung FROM Artikel_Tabelle WHERE Lieferanten_Nr2 = 'L7' ORDER "
                         "BY 2, 1 LIMIT 128");
-        zv::bench::bericht("supplier_order_picker", messe([&](int) {
-                               zv::Lft_ArtikelAusw picker;
-                               picker.show();
-                               QApplication::processEvents();
-                           }),
-                           messe([&](int) {
-                               zv::bench::RohLesen::zahlen(anzahl);
-                               std::vector<sqlite3_int64> erste = zv::bench::RohLesen::zahlen(ids);
-                               erste.resize(std::min<std::size_t>(erste.size(), zv::bench::RohLesen::Block));
-                               roh.zeilen(erste);
-                           }));
+        int spalten = 0;
+        QSize pickerGroesse;
+        zv::bench::BoxCounts pickerBoxen;
+        {
+            zv::Lft_ArtikelAusw picker;
+            picker.show();
+            QApplication::processEvents();
+            spalten = picker.sevgrid1()->gridModel().columnCount();
+            pickerGroesse = picker.size();
+            pickerBoxen = zv::bench::countBoxes(picker);
+        }
+        pickerBoxen.print("supplier-order picker");
+        const double programm = messe([&](int) {
+            zv::Lft_ArtikelAusw picker;
+            picker.show();
+            QApplication::processEvents();
+        });
+        const double bareZeit = messe([&](int) {
+            bareZeilen.vergiss();
+            QWidget picker;
+            BareGrid grid(bareZeilen, spalten); // taken from the picker before the picker goes
+            auto* boxen = new zv::bench::BareWindow({});
+            boxen->ergaenze(pickerBoxen);
+            auto* spalte = new QVBoxLayout(&picker);
+            spalte->addWidget(boxen);
+            spalte->addWidget(&grid.ansicht);
+            const long n = long(zv::bench::RohLesen::zahlen(anzahl).front());
+            grid.modell.setze(n, 0, zv::bench::RohLesen::zahlen(ids));
+            picker.resize(pickerGroesse);
+            picker.show();
+            QApplication::processEvents();
+        });
+        zv::bench::vergleich("supplier_order_picker", programm, bareZeit, messe([&](int) {
+                                 zv::bench::RohLesen::zahlen(anzahl);
+                                 std::vector<sqlite3_int64> erste = zv::bench::RohLesen::zahlen(ids);
+                                 erste.resize(
+                                     std::min<std::size_t>(erste.size(), zv::bench::RohLesen::Block));
+                                 roh.zeilen(erste);
+                             }));
     }
     return 0;
 }

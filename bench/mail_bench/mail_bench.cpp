@@ -80,7 +80,7 @@ void bareSchleife(const QString& port)
 
 void programmlauf()
 {
-    zv::MailAusw fenster(zv::kundenSerie());
+    zv::MailAusw fenster(zv::customerKind());
     fenster.show();
     fenster.Text1->setText(QString::fromUtf8(Betreff));
     fenster.Text2->setPlainText(QString::fromUtf8(Text));

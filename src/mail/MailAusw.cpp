@@ -39,7 +39,7 @@ const QString KeinFilterText = QStringLiteral("Kein Filter/Alle Adressen");
 
 } // namespace
 
-MailAusw::MailAusw(const Serienart& art, QWidget* parent) : QDialog(parent), art_(art)
+MailAusw::MailAusw(const MasterDataKind& art, QWidget* parent) : QDialog(parent), art_(art)
 {
     setWindowTitle(QStringLiteral("Serien- E-Mails versenden"));
     auto* layout = new QVBoxLayout(this);
@@ -147,7 +147,7 @@ void MailAusw::fuelleFilterlisten()
     FilterList1->clear();
     FilterList2->clear();
     FilterList3->clear();
-    const auto rs = firmenDatenbank().openTable(art_.filterTabelle);
+    const auto rs = firmenDatenbank().openTable(art_.filterTable);
     for (; !rs->AtEOF(); rs->MoveNext()) {
         FilterList1->addItem(Null_zu_Leer(rs->field(QStringLiteral("Filter_Str"))));
         FilterList2->addItem(Null_zu_Leer(rs->field(QStringLiteral("Beschreibung"))));
@@ -175,7 +175,7 @@ void MailAusw::filterGewaehlt()
 void MailAusw::neuerFilter()
 {
     ui::runTrapped([this] {
-        if (!openWindow(art_.filtereditor, this)) {
+        if (!openWindow(art_.serialMail.filterEditor, this)) {
             ui::showMessage({.text = QStringLiteral("Der Filter-Editor ist noch nicht verfügbar."),
                              .icon = ui::MessageIcon::Information});
             return;
@@ -189,7 +189,7 @@ void MailAusw::Load_eMailText()
 {
     try {
         QString text;
-        if (liesMailText(art_.textDatei, text))
+        if (liesMailText(art_.serialMail.textFile, text))
             Text2->setPlainText(text);
     } catch (const std::exception& error) {
         Fehler_Anzeigen(error);
@@ -199,7 +199,7 @@ void MailAusw::Load_eMailText()
 void MailAusw::Save_eMailText()
 {
     try {
-        schreibeMailText(art_.textDatei, Text2->toPlainText());
+        schreibeMailText(art_.serialMail.textFile, Text2->toPlainText());
     } catch (const std::exception&) {
         return; // "Text gespeichert" is not shown
     }
@@ -224,13 +224,13 @@ void MailAusw::versenden()
     ui::runTrapped([this] {
         if (Option1[0]->isChecked()) {
             const RowSelection auswahl =
-                RowSelection::filtered(*art_.stammart, Auswahl_Filter_Adressen(), art_.sortierung);
+                RowSelection::filtered(art_, Auswahl_Filter_Adressen(), art_.defaultSort);
             auswahl.handOver();
             Versende_EMails_SMTP(auswahl);
             return;
         }
         // The marking grid reads the order (and no filter) from the hand-over.
-        const RowSelection auswahl = RowSelection::marked(*art_.stammart, art_.sortierung);
+        const RowSelection auswahl = RowSelection::marked(art_, art_.defaultSort);
         auswahl.handOver();
         if (Markiere_Adressen())
             Versende_EMails_SMTP(auswahl);
@@ -247,7 +247,7 @@ QString MailAusw::Auswahl_Filter_Adressen()
 bool MailAusw::Markiere_Adressen()
 {
     G().Dialog_Ergebnis = 0;
-    if (!openWindow(art_.markierfenster, this)) {
+    if (!openWindow(art_.serialMail.markingWindow, this)) {
         ui::showMessage({.text = QStringLiteral("Das Markieren der Adressen ist noch nicht verfügbar."),
                          .icon = ui::MessageIcon::Information});
         return false;

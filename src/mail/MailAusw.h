@@ -32,7 +32,7 @@ class MailAusw : public QDialog
     Q_OBJECT
 
   public:
-    explicit MailAusw(const Serienart& art, QWidget* parent = nullptr);
+    explicit MailAusw(const MasterDataKind& art, QWidget* parent = nullptr);
 
     QLineEdit* Text1 = nullptr; // "Betreff:"
     AnlageListe* List1 = nullptr;
@@ -76,7 +76,7 @@ class MailAusw : public QDialog
     void zeigeStatus(const QString& text);
     void sperren(bool gesperrt);
 
-    const Serienart& art_;
+    const MasterDataKind& art_;
     bool laeuft_ = false;
     bool abbruch_ = false;
 };

@@ -22,12 +22,12 @@ void information(const QString& text)
 }
 
 // The tests before a serial mail window opens; true when it may open.
-bool serienmailMoeglich(const Serienart& art, QWidget* parent, bool einstellungenOeffnen)
+bool serienmailMoeglich(const MasterDataKind& art, QWidget* parent, bool einstellungenOeffnen)
 {
     if (!requireFirm())
         return false;
     if (firmenDatenbank()
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM ") + db::quotedName(art.tabelle))
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM ") + db::quotedName(art.table))
             .toInt() == 0) {
         information(QStringLiteral("Noch kein Datensatz eingegeben"));
         return false;
@@ -41,14 +41,14 @@ bool serienmailMoeglich(const Serienart& art, QWidget* parent, bool einstellunge
     return true;
 }
 
-void zeigeSerienmail(const Serienart& art, QWidget* parent, bool einstellungenOeffnen)
+void zeigeSerienmail(const MasterDataKind& art, QWidget* parent, bool einstellungenOeffnen)
 {
     ui::runTrapped([&] {
         if (!serienmailMoeglich(art, parent, einstellungenOeffnen))
             return;
         MailAusw fenster(art, parent);
-        fenster.setObjectName(&art == &kundenSerie() ? QStringLiteral("MailAusw")
-                                                     : QStringLiteral("MailAusw2"));
+        fenster.setObjectName(&art == &customerKind() ? QStringLiteral("MailAusw")
+                                                      : QStringLiteral("MailAusw2"));
         ui::execModal(fenster);
     });
 }
@@ -57,12 +57,12 @@ void zeigeSerienmail(const Serienart& art, QWidget* parent, bool einstellungenOe
 
 void Serienmail_Kunden(QWidget* parent)
 {
-    zeigeSerienmail(kundenSerie(), parent, true);
+    zeigeSerienmail(customerKind(), parent, true);
 }
 
 void Serienmail_Mitarbeiter(QWidget* parent)
 {
-    zeigeSerienmail(mitarbeiterSerie(), parent, false);
+    zeigeSerienmail(employeeKind(), parent, false);
 }
 
 void SMTP_Stammdaten(QWidget* parent)

@@ -7,34 +7,6 @@
 namespace zv
 {
 
-const Serienart& kundenSerie()
-{
-    static const Serienart art{
-        QStringLiteral("Kunden_Tabelle"),
-        QStringLiteral("Filter_Tabelle"),
-        QStringLiteral("[Name_Firma],[Vorname],[Ort],[Strasse]"),
-        QStringLiteral("Mail.txt"),
-        QStringLiteral("PrintAusw3"),
-        QStringLiteral("Filter_Kunden"),
-        QStringLiteral(" Vendräke konnten nicht versendet werden, da keine oder ungültige E-Mail-Adresse!"),
-        &customerKind()};
-    return art;
-}
-
-const Serienart& mitarbeiterSerie()
-{
-    static const Serienart art{
-        QStringLiteral("Mitarbeiter_Tabelle"),
-        QStringLiteral("M_Filter_Tabelle"),
-        QStringLiteral("[Name],[Vorname],[Ort],[Strasse]"),
-        QStringLiteral("M_Mail.txt"),
-        QStringLiteral("PrintAusw6"),
-        QStringLiteral("Filter_Mitarbeiter"),
-        QStringLiteral(" E-Mails konnten nicht versendet werden, da keine oder ungültige E-Mail-Adresse!"),
-        &employeeKind()};
-    return art;
-}
-
 bool istVersandadresse(const QVariant& adresse)
 {
     if (adresse.isNull())
@@ -100,11 +72,11 @@ SerienErgebnis versendeSerie(mail::SmtpSession& session, const mail::MailMessage
     return ergebnis;
 }
 
-QStringList serienBericht(const SerienErgebnis& ergebnis, const Serienart& art)
+QStringList serienBericht(const SerienErgebnis& ergebnis, const MasterDataKind& art)
 {
     QStringList texte{QString::number(ergebnis.versendet) + QStringLiteral(" E-Mails wurden versendet!")};
     if (ergebnis.uebersprungen > 0)
-        texte << QString::number(ergebnis.uebersprungen) + art.uebersprungenText;
+        texte << QString::number(ergebnis.uebersprungen) + art.serialMail.skippedText;
     if (ergebnis.fehlgeschlagen > 0) {
         texte << QString::number(ergebnis.fehlgeschlagen) +
                      QStringLiteral(" E-Mails hat der Mail-Server abgewiesen:\n") +

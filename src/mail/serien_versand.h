@@ -19,20 +19,6 @@ namespace mail
 class SmtpSession;
 }
 
-// What differs between the serial mail to customers and the one to employees.
-struct Serienart {
-    QString tabelle;           // the recipients' table
-    QString filterTabelle;     // its saved filters (Beschreibung, Filter_Str, Ident_Nr)
-    QString sortierung;        // the order of sending, a sort text of bracketed field names
-    QString textDatei;         // the default body file of the program folder
-    QString markierfenster;    // the marking grid that sets Statist1
-    QString filtereditor;      // the saved-filter editor
-    QString uebersprungenText; // follows the count of recipients skipped for want of an address
-    const MasterDataKind* stammart = nullptr; // the kind of master data of the recipients
-};
-const Serienart& kundenSerie();
-const Serienart& mitarbeiterSerie();
-
 // Whether a stored address is one to send to: not Null and, trimmed of blanks, an "@" with text on
 // both sides and neither blank nor control character inside.
 bool istVersandadresse(const QVariant& adresse);
@@ -68,6 +54,7 @@ SerienErgebnis versendeSerie(mail::SmtpSession& session, const mail::MailMessage
 
 // The texts of the boxes that close a run: the count sent, then the counts skipped, refused and
 // not reached, each only when it is above 0.
-QStringList serienBericht(const SerienErgebnis& ergebnis, const Serienart& art);
+// The skipped recipients are counted with the text of the kind's serial mail.
+QStringList serienBericht(const SerienErgebnis& ergebnis, const MasterDataKind& art);
 
 } // namespace zv

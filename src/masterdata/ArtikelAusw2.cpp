@@ -3,6 +3,7 @@
 #include "app/dialog_colour.h"
 #include "app/global_state.h"
 #include "masterdata/artikel_spalten.h"
+#include "masterdata/masterdata_kind.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/window_placement.h"
@@ -37,7 +38,7 @@ ArtikelAusw2::ArtikelAusw2(QWidget* parent)
 
 void ArtikelAusw2::spaltenEinrichten()
 {
-    richteSpaltenEin(artikel::Uebersichtsbreiten);
+    richteSpaltenEin(articleKind().overviewWidths);
     if (sevgrid1()->gridModel().rowCount() > 0) {
         sevgrid1()->setCurrentRecordRow(0);
     }

@@ -140,7 +140,7 @@ void ArtikelAuswahlBasis::setzeFilter(const QString& filter)
     RefreshGrid();
 }
 
-void ArtikelAuswahlBasis::richteSpaltenEin(const std::array<int, 16>& breiten)
+void ArtikelAuswahlBasis::richteSpaltenEin(std::span<const int> breiten)
 {
     artikel::richteArtikelspaltenEin(*grid_, breiten);
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <span>
 
 class QGroupBox;
 class QHBoxLayout;
@@ -57,7 +58,7 @@ class ArtikelAuswahlBasis : public QDialog
     void setzeStartfilter(const QString& filter) { gridSql_ = filter; } // filled at the first activation
     // Widths in twips of the fields 0 to 15 (0 hides); every later field is hidden. The free
     // captions and "Bestand" head their columns.
-    void richteSpaltenEin(const std::array<int, 16>& breiten);
+    void richteSpaltenEin(std::span<const int> breiten);
     // The columns with the twelve widths of Artikel_Spalten_Tabelle, stock 1100 and minimum stock 1500.
     void richteEinstellbareSpaltenEin(const std::array<int, 12>& spaltenbreite);
     QString zelle(int zeile, int position) const;

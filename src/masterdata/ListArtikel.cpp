@@ -66,7 +66,7 @@ void ListArtikel::Refresh_Grid()
     ui::runTrapped([this] {
         grid_->bind(firmenDatenbank(),
                     {.tableOrSelect = articleKind().table, .jetSort = G().Sortfolge_Artikel});
-        artikel::richteArtikelspaltenEin(*grid_, artikel::Uebersichtsbreiten, false);
+        artikel::richteArtikelspaltenEin(*grid_, articleKind().overviewWidths, false);
         grid_->setCurrentRecordRow(-1);
     });
 }

@@ -32,10 +32,6 @@ namespace zv
 
 namespace
 {
-constexpr int Spaltenbreiten[43] = {1500, 2600, 2600, 2000, 2000, 800,  1000, 2000, 2600, 2600, 2000,
-                                    1600, 800,  1000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 1200,
-                                    2000, 2000, 2000, 2000, 2000, 0,    0,    0,    0,    0,    0,
-                                    0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
 const QString Layoutschluessel = QStringLiteral("sevDataGrid");
 
 QString layoutDatei()
@@ -130,8 +126,9 @@ void ListKunden::laden()
             firmenDatenbank(),
             {QStringLiteral("Kunden_Tabelle"), {}, QStringLiteral("[Name_Firma],[Vorname],[Ort],[Strasse]")});
         const int spalten = grid_->gridModel().columnCount();
-        for (int spalte = 0; spalte < spalten && spalte < 43; ++spalte) {
-            grid_->setColumnWidthTwips(spalte, Spaltenbreiten[spalte]);
+        const std::vector<int>& breiten = customerKind().overviewWidths;
+        for (int spalte = 0; spalte < spalten && spalte < int(breiten.size()); ++spalte) {
+            grid_->setColumnWidthTwips(spalte, breiten[std::size_t(spalte)]);
         }
         const std::vector<int>& positionen = customerKind().renameablePositions;
         for (std::size_t k = 0; k < positionen.size(); ++k) {

@@ -14,15 +14,6 @@
 namespace zv
 {
 
-namespace
-{
-// Widths in twips of the fields 0 to 33; 0 hides the alternative address, the remark and the
-// print marks.
-constexpr int Lieferantenspalten[34] = {1800, 2000, 3500, 1800, 2500, 3500, 800, 1000, 2800, 2000, 2000, 0,
-                                        0,    0,    0,    0,    0,    0,    0,   0,    3500, 3500, 2500, 1500,
-                                        3000, 2200, 1200, 3000, 1800, 1000, 0,   0,    0,    0};
-} // namespace
-
 ListLiefer::ListLiefer(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ListLiefer"));
@@ -60,8 +51,9 @@ void ListLiefer::Refresh_Grid()
     ui::runTrapped([this] {
         grid_->bind(firmenDatenbank(), {supplierKind().table, {}, G().Sortfolge_Lieferanten});
         const int spalten = grid_->gridModel().columnCount();
-        for (int spalte = 0; spalte < spalten && spalte < 34; ++spalte) {
-            grid_->setColumnWidthTwips(spalte, Lieferantenspalten[spalte]);
+        const std::vector<int>& breiten = supplierKind().overviewWidths;
+        for (int spalte = 0; spalte < spalten && spalte < int(breiten.size()); ++spalte) {
+            grid_->setColumnWidthTwips(spalte, breiten[std::size_t(spalte)]);
         }
     });
 }

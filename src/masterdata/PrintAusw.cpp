@@ -15,9 +15,9 @@
 namespace zv
 {
 
-Markierraster::Markierraster(const Markierart& art, QWidget* parent) : QDialog(parent), art_(art)
+Markierraster::Markierraster(const MasterDataKind& art, QWidget* parent) : QDialog(parent), art_(art)
 {
-    setWindowTitle(art.titel);
+    setWindowTitle(art.marking.title);
     auto* layout = new QVBoxLayout(this);
     Label1 = new QLabel(
         QStringLiteral("Mehrere Datensätze auswählen bei gedrückter STRG-Taste und linker Maustaste."), this);
@@ -55,14 +55,14 @@ void Markierraster::Refresh_Grid()
 {
     ui::runTrapped([this] {
         const GlobalState& g = G();
-        if (art_.reihenfolgeDesFensters)
-            sevgrid1->bind(firmenDatenbank(), {art_.tabelle, {}, g.Sortfolge_Artikel});
+        if (art_.marking.windowOrder)
+            sevgrid1->bind(firmenDatenbank(), {art_.table, {}, g.Sortfolge_Artikel});
         else
-            sevgrid1->bind(firmenDatenbank(), {art_.tabelle, g.Druck_Filter, g.Druck_Sortierung});
+            sevgrid1->bind(firmenDatenbank(), {art_.table, g.Druck_Filter, g.Druck_Sortierung});
         auto& modell = sevgrid1->gridModel();
         for (int spalte = 0; spalte < modell.columnCount(); ++spalte)
             sevgrid1->setColumnWidthTwips(spalte, 0);
-        for (const auto& [feld, breite] : art_.spalten) {
+        for (const auto& [feld, breite] : art_.marking.columns) {
             if (const int spalte = modell.columnOfField(feld); spalte >= 0)
                 sevgrid1->setColumnWidthTwips(spalte, breite);
         }
@@ -79,12 +79,12 @@ void Markierraster::markieren()
         ui::information(QStringLiteral("Zuerst einen Datensatz auswählen"));
         return;
     }
-    const int schluesselSpalte = sevgrid1->gridModel().columnOfField(art_.schluessel);
+    const int schluesselSpalte = sevgrid1->gridModel().columnOfField(art_.keyField);
     QStringList schluessel;
     for (const int zeile : zeilen) {
         const QString nummer = sevgrid1->gridModel().value(zeile, schluesselSpalte).toString();
         if (nummer.isEmpty())
-            ui::information(art_.ohneSchluessel);
+            ui::information(art_.marking.withoutKey);
         else
             schluessel << nummer;
     }
@@ -93,22 +93,22 @@ void Markierraster::markieren()
     accept();
 }
 
-PrintAusw3::PrintAusw3(QWidget* parent) : Markierraster(kundenMarkierung(), parent)
+PrintAusw3::PrintAusw3(QWidget* parent) : Markierraster(customerKind(), parent)
 {
     setObjectName(QStringLiteral("PrintAusw3"));
 }
 
-PrintAusw4::PrintAusw4(QWidget* parent) : Markierraster(artikelMarkierung(), parent)
+PrintAusw4::PrintAusw4(QWidget* parent) : Markierraster(articleKind(), parent)
 {
     setObjectName(QStringLiteral("PrintAusw4"));
 }
 
-PrintAusw5::PrintAusw5(QWidget* parent) : Markierraster(lieferantenMarkierung(), parent)
+PrintAusw5::PrintAusw5(QWidget* parent) : Markierraster(supplierKind(), parent)
 {
     setObjectName(QStringLiteral("PrintAusw5"));
 }
 
-PrintAusw6::PrintAusw6(QWidget* parent) : Markierraster(mitarbeiterMarkierung(), parent)
+PrintAusw6::PrintAusw6(QWidget* parent) : Markierraster(employeeKind(), parent)
 {
     setObjectName(QStringLiteral("PrintAusw6"));
 }

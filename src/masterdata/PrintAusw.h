@@ -24,7 +24,7 @@ class Markierraster : public QDialog
     Q_OBJECT
 
   public:
-    Markierraster(const Markierart& art, QWidget* parent = nullptr);
+    Markierraster(const MasterDataKind& art, QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;
     ui::BoundGrid* sevgrid1 = nullptr;
@@ -40,7 +40,7 @@ class Markierraster : public QDialog
   private:
     void markieren();
 
-    const Markierart& art_;
+    const MasterDataKind& art_;
     bool gefuellt_ = false;
 };
 

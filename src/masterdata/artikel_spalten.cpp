@@ -8,8 +8,7 @@
 namespace zv::artikel
 {
 
-void richteArtikelspaltenEin(ui::BoundGrid& grid, const std::array<int, 16>& breiten,
-                             bool freieBeschriftungen)
+void richteArtikelspaltenEin(ui::BoundGrid& grid, std::span<const int> breiten, bool freieBeschriftungen)
 {
     const int spalten = grid.gridModel().columnCount();
     for (int spalte = 0; spalte < spalten; ++spalte) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <span>
 
 namespace zv::ui
 {
@@ -11,13 +11,10 @@ class BoundGrid;
 namespace zv::artikel
 {
 
-// The widths (twips) of the overview and the report picker for the fields 0 to 15 (0 hides).
-inline constexpr std::array<int, 16> Uebersichtsbreiten = {2000, 3500, 4500, 2000, 1600, 1600, 1600, 0,
-                                                           0,    0,    0,    2500, 1600, 0,    1100, 1500};
-
-// Widths of the fields 0 to 15 (0 hides), every later field hidden; with `freieBeschriftungen` the
-// free captions and "Bestand" head their columns, else every column its field name.
-void richteArtikelspaltenEin(ui::BoundGrid& grid, const std::array<int, 16>& breiten,
+// The widths (twips) of the fields from 0 on (0 hides), every later field hidden; with
+// `freieBeschriftungen` the free captions and "Bestand" head their columns, else every column its
+// field name. The overview and the report picker take the kind's overview widths.
+void richteArtikelspaltenEin(ui::BoundGrid& grid, std::span<const int> breiten,
                              bool freieBeschriftungen = true);
 
 // Pins the number and the description at the left edge, or lets them scroll again.

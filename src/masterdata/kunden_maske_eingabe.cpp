@@ -4,10 +4,12 @@
 #include "platform/ui/key_navigation.h"
 
 #include "app/check_postleitzahl.h"
+#include "app/datumsfeld.h"
 #include "app/global_state.h"
 #include "masterdata/kunden_regeln.h"
 #include "platform/format/number_convention.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/input_hint.h"
 #include "platform/ui/message_box.h"
 
 #include <QComboBox>
@@ -143,7 +145,11 @@ void KundenMaske::boxVerlassen(int box)
     } else if (box == kunden::R_Plz) {
         plzVerlassen(kunden::R_Land, kunden::R_Plz, kunden::R_Ort);
     } else if (kunden::istDatumsbox(box)) {
-        setBoxText(box, kunden::normalisiereDatum(boxText(box)));
+        const QString getippt = boxText(box);
+        setBoxText(box, kunden::normalisiereDatum(getippt));
+        if (!getippt.isEmpty() && boxText(box).isEmpty()) {
+            ui::explainInput(boxes_[std::size_t(box)], keinDatumHinweis(getippt));
+        }
     } else if (kunden::istRabattbox(box)) {
         const kunden::Rabattpruefung pruefung = kunden::pruefeRabatt(boxText(box));
         if (pruefung.zuGross) {

@@ -51,6 +51,28 @@ const MasterDataKind& customerKind()
         k.keyIndex = QStringLiteral("Kundennummer_Index");
         k.keyTaken = QStringLiteral("Kundennummer existiert schon");
         k.counterField = QStringLiteral("AktKundenNummer");
+        k.overviewWidths = {1500, 2600, 2600, 2000, 2000, 800,  1000, 2000, 2600, 2600, 2000,
+                            1600, 800,  1000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 1200,
+                            2000, 2000, 2000, 2000, 2000, 0,    0,    0,    0,    0,    0,
+                            0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
+        k.marking = {QStringLiteral("Datensätze auswählen"),
+                     QStringLiteral("Auswahl nicht möglich, Datensatz besitzt keine Kundennummer"),
+                     {{QStringLiteral("Kundennummer"), 1200},
+                      {QStringLiteral("Name_Firma"), 2500},
+                      {QStringLiteral("Vorname"), 2000},
+                      {QStringLiteral("Strasse"), 2300},
+                      {QStringLiteral("Land"), 600},
+                      {QStringLiteral("Plz"), 600},
+                      {QStringLiteral("Ort"), 2500},
+                      {QStringLiteral("Telefon"), 1500},
+                      {QStringLiteral("Telefax"), 1500},
+                      {QStringLiteral("LBestellung"), 1200},
+                      {QStringLiteral("Gruppe"), 2000},
+                      {QStringLiteral("Stichwort"), 2000}}};
+        k.serialMail = {QStringLiteral("Mail.txt"), QStringLiteral("PrintAusw3"),
+                        QStringLiteral("Filter_Kunden"),
+                        QStringLiteral(" Vendräke konnten nicht versendet werden, da keine oder ungültige "
+                                       "E-Mail-Adresse!")};
         return k;
     }();
     return kind;
@@ -74,6 +96,19 @@ const MasterDataKind& supplierKind()
         k.keyField = QStringLiteral("Lieferantennummer");
         k.keyIndex = QStringLiteral("Lieferantennummer_Index");
         k.keyTaken = QStringLiteral("Lieferantennummer existiert schon");
+        // The alternative address, the remark and the print marks are hidden.
+        k.overviewWidths = {1800, 2000, 3500, 1800, 2500, 3500, 800, 1000, 2800, 2000, 2000, 0,
+                            0,    0,    0,    0,    0,    0,    0,   0,    3500, 3500, 2500, 1500,
+                            3000, 2200, 1200, 3000, 1800, 1000, 0,   0,    0,    0};
+        k.marking = {QStringLiteral("Lieferanten auswählen"),
+                     QStringLiteral("Auswahl nicht möglich, Datensatz besitzt keine Lieferantennummer"),
+                     {{QStringLiteral("Lieferantennummer"), 1800},
+                      {QStringLiteral("Name_Firma"), 3500},
+                      {QStringLiteral("Vorname"), 1800},
+                      {QStringLiteral("Strasse"), 3000},
+                      {QStringLiteral("Land"), 800},
+                      {QStringLiteral("Plz"), 1000},
+                      {QStringLiteral("Ort"), 2800}}};
         return k; // suppliers' numbers are typed: no counter
     }();
     return kind;
@@ -95,6 +130,21 @@ const MasterDataKind& articleKind()
         k.keyField = QStringLiteral("Bestellnummer");
         k.keyIndex = QStringLiteral("Bestellnummer_Index");
         k.keyTaken = QStringLiteral("Bestellnummer existiert schon");
+        // The fields 0 to 15; the overview hides every later field.
+        k.overviewWidths = {2000, 3500, 4500, 2000, 1600, 1600, 1600, 0, 0, 0, 0, 2500, 1600, 0, 1100, 1500};
+        k.marking = {QStringLiteral("Artikel auswählen"),
+                     QStringLiteral("Auswahl nicht möglich, Artikel besitzt keine Bestellnummer"),
+                     {{QStringLiteral("Bestellnummer"), 2000},
+                      {QStringLiteral("Bezeichnung"), 3500},
+                      {QStringLiteral("Zusatz"), 4500},
+                      {QStringLiteral("Abmessungen"), 1600},
+                      {QStringLiteral("Grösse"), 1600},
+                      {QStringLiteral("Farbe"), 1600},
+                      {QStringLiteral("Artikelgruppe"), 2500},
+                      {QStringLiteral("Untergruppe"), 1600},
+                      {QStringLiteral("AktBestand"), 1100},
+                      {QStringLiteral("Mindestbestand"), 1500}},
+                     true};
         return k;
     }();
     return kind;
@@ -118,6 +168,22 @@ const MasterDataKind& employeeKind()
         k.keyField = QStringLiteral("Mitarbeiternummer");
         k.keyIndex = QStringLiteral("Mitarbeiter_Index");
         k.keyTaken = QStringLiteral("Mitarbeiternummer existiert schon");
+        k.overviewWidths = {1800, 2800, 1800, 0,    2800, 800,  1000, 2800, 0,    0,    0,    0,    1500,
+                            1500, 1500, 1500, 3500, 1000, 1200, 1200, 2000, 2000, 2000, 2000, 2000, 2000,
+                            2000, 1200, 0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
+        k.marking = {QStringLiteral("Mitarbeiter/Verkäufer auswählen"),
+                     QStringLiteral("Auswahl nicht möglich, Datensatz besitzt keine Mitarbeiternummer"),
+                     {{QStringLiteral("Mitarbeiternummer"), 1800},
+                      {QStringLiteral("Name"), 2900},
+                      {QStringLiteral("Vorname"), 1900},
+                      {QStringLiteral("Strasse"), 3500},
+                      {QStringLiteral("Land"), 600},
+                      {QStringLiteral("Plz"), 800},
+                      {QStringLiteral("Ort"), 3500}}};
+        k.serialMail = {QStringLiteral("M_Mail.txt"), QStringLiteral("PrintAusw6"),
+                        QStringLiteral("Filter_Mitarbeiter"),
+                        QStringLiteral(" E-Mails konnten nicht versendet werden, da keine oder ungültige "
+                                       "E-Mail-Adresse!")};
         return k;
     }();
     return kind;

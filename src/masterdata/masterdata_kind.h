@@ -4,15 +4,35 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 // The description of one kind of master data, for the shared master-data machinery (record window,
 // search and criteria dialogs, saved-filter editor, sort dialogs, hidden fields): its table, the
 // fields it offers in their fixed positions (name, type, size, caption), which of them the firm may
 // rename, which are typed in capitals, its filter, sort, caption and hide tables, its quick search,
-// default order and sort file, its key and the counter that proposes the next key.
+// default order and sort file, its key and the counter that proposes the next key, the widths of its
+// overview grid, its marking grid and its serial mail.
 namespace zv
 {
+
+// The grid that sets the print mark Statist1 of a kind's records.
+struct MarkingGrid {
+    QString title;                                // the grid's caption
+    QString withoutKey;                           // the message for a chosen row without key
+    std::vector<std::pair<QString, int>> columns; // the columns shown, with their width in twips
+    // The articles' grid lists every article in the article window's order (Sortfolge_Artikel); the
+    // others take the opener's Druck_Filter and Druck_Sortierung.
+    bool windowOrder = false;
+};
+
+// The serial mail to a kind's records (customers and employees have one; empty textFile: none).
+struct SerialMail {
+    QString textFile;      // the default body file of the program folder
+    QString markingWindow; // the marking grid that sets Statist1
+    QString filterEditor;  // the saved-filter editor
+    QString skippedText;   // follows the count of recipients skipped for want of an address
+};
 
 struct MasterDataKind {
     QString table;
@@ -34,6 +54,10 @@ struct MasterDataKind {
     QString keyIndex;
     QString keyTaken;
     QString counterField; // the field of Version_Tabelle proposing the next key; empty: none
+    // The overview grid's column widths in twips, column c showing field c; 0 hides the column.
+    std::vector<int> overviewWidths;
+    MarkingGrid marking;
+    SerialMail serialMail;
 
     int fieldCount() const { return int(fields.size()); }
     int size(int position) const { return fields.at(std::size_t(position)).Groesse; }

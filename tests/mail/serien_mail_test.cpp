@@ -92,7 +92,7 @@ TEST_F(SerienMailTest, FiftyCustomersOverOneConnectionWithAnHonestCount)
         }
     }
     const QString anlage = folder.write("Prospekt.pdf", "%PDF prospekt");
-    MailAusw w(kundenSerie());
+    MailAusw w(customerKind());
     w.List1->setzeAnlage(anlage);
     schreibe(w, "  Neuheiten im März  ", "Guten Tag,\nunsere Neuheiten.");
     QTest::mouseClick(w.PrintButton, Qt::LeftButton);
@@ -122,7 +122,7 @@ TEST_F(SerienMailTest, TheStatusLineFollowsTheConnectionFromMakingItToEndingIt)
     kunde(1, adresse(1));
     kunde(2, QVariant());
     kunde(3, adresse(3));
-    MailAusw w(kundenSerie());
+    MailAusw w(customerKind());
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     DrawnTexts status;
@@ -149,7 +149,7 @@ TEST_F(SerienMailTest, AStoredFilterNarrowsTheRecipientsThroughTheConditionParse
             "''Köln''', 1)");
     execute("INSERT INTO Filter_Tabelle (Beschreibung, Filter_Str, Ident_Nr) VALUES ('kaputt', "
             "'[Ort] = ''x''; DELETE FROM Kunden_Tabelle', 2)");
-    MailAusw w(kundenSerie());
+    MailAusw w(customerKind());
     ASSERT_EQ(w.FilterList1->count(), 2);
     EXPECT_EQ(w.FilterBeschreibungLabel->text(), "Kein Filter/Alle Adressen");
     schreibe(w);
@@ -190,7 +190,7 @@ TEST_F(SerienMailTest, MarkedCustomersOnlyAndAGridClosedWithoutChoiceStartsNothi
             "UPDATE Kunden_Tabelle SET Statist1 = CASE WHEN Kundennummer IN ('1', '3') THEN 1 ELSE 0 END");
         G().Dialog_Ergebnis = 1;
     });
-    MailAusw w(kundenSerie());
+    MailAusw w(customerKind());
     schreibe(w);
     QTest::mouseClick(w.Option1[1], Qt::LeftButton);
     QTest::mouseClick(w.PrintButton, Qt::LeftButton);
@@ -209,7 +209,7 @@ TEST_F(SerienMailTest, CancelStopsAfterTheCurrentMailAndASecondSendStartsNothing
     G().SMTP_Benutzername.clear();
     for (int k = 1; k <= 20; ++k)
         kunde(k, adresse(k));
-    MailAusw w(kundenSerie());
+    MailAusw w(customerKind());
     schreibe(w);
     QObject::connect(&w, &MailAusw::mailVersendet, &w, [&](int anzahl) {
         EXPECT_TRUE(w.laeuft());
@@ -236,7 +236,7 @@ TEST_F(SerienMailTest, TlsChosenAgainstAServerWithoutStartTlsSendsNothingAndCoun
     smtpGlobale(server, false, true);
     for (int k = 1; k <= 3; ++k)
         kunde(k, adresse(k));
-    MailAusw w(kundenSerie());
+    MailAusw w(customerKind());
     schreibe(w);
     QTest::mouseClick(w.PrintButton, Qt::LeftButton);
     EXPECT_TRUE(server.received().isEmpty());
@@ -253,7 +253,7 @@ TEST_F(SerienMailTest, AHangingServerEndsInNoConnectionAndTheWindowStaysOpen)
     smtpGlobale(server);
     kunde(1, adresse(1));
     kunde(2, adresse(2));
-    MailAusw w(kundenSerie());
+    MailAusw w(customerKind());
     schreibe(w);
     QTest::mouseClick(w.PrintButton, Qt::LeftButton);
     EXPECT_EQ(meldungen(), QStringList{"Keine Verbindung zum SMTP-Mail-Server"});
@@ -275,7 +275,7 @@ TEST_F(SerienMailTest, EmployeesGetTheirOwnBodyFileAndTheSentCount)
     execute("INSERT INTO Mitarbeiter_Tabelle (Mitarbeiternummer, Name) VALUES ('3', 'Cem')");
     folder.write("M_Mail.txt", "\"Liebe Kollegen\"\r\n");
     folder.write("Mail.txt", "\"Sehr geehrte Kunden\"\r\n");
-    MailAusw w(mitarbeiterSerie());
+    MailAusw w(employeeKind());
     EXPECT_EQ(w.Text2->toPlainText(), "Liebe Kollegen");
     w.Text2->setPlainText("Betriebsfeier");
     QTest::mouseClick(w.Command3, Qt::LeftButton);
@@ -307,7 +307,7 @@ TEST_F(SerienMailTest, MenuCommandsTestCustomersAndTheSenderFirst)
 TEST_F(SerienMailTest, SubjectAndBodyAreRequired)
 {
     kunde(1, adresse(1));
-    MailAusw w(kundenSerie());
+    MailAusw w(customerKind());
     schreibe(w, "   ", "x");
     QTest::mouseClick(w.PrintButton, Qt::LeftButton);
     schreibe(w, "x", "  ");

@@ -55,7 +55,7 @@ TEST_F(SerienMarkierungTest, TheMailGoesToTheCustomersMarkedInTheGridOnly)
                               grid->visualRect(grid->model()->index(zeile, 1)).center());
         QTest::mouseClick(raster.PrintButton, Qt::LeftButton);
     });
-    MailAusw w(kundenSerie());
+    MailAusw w(customerKind());
     w.Text1->setText("Neuheiten");
     w.Text2->setPlainText("Hallo");
     QTest::mouseClick(w.Option1[1], Qt::LeftButton);
@@ -73,8 +73,8 @@ TEST_F(SerienMarkierungTest, TheMailGoesToTheCustomersMarkedInTheGridOnly)
 
 TEST_F(SerienMarkierungTest, TheFilterButtonsOpenTheSavedFilterEditorsOfCustomersAndEmployees)
 {
-    const std::pair<const Serienart*, const char*> arten[] = {{&kundenSerie(), "Filter_Kunden"},
-                                                              {&mitarbeiterSerie(), "Filter_Mitarbeiter"}};
+    const std::pair<const MasterDataKind*, const char*> arten[] = {{&customerKind(), "Filter_Kunden"},
+                                                                   {&employeeKind(), "Filter_Mitarbeiter"}};
     for (const auto& [art, name] : arten) {
         SCOPED_TRACE(name);
         QString geoeffnet;

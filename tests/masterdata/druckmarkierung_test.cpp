@@ -183,7 +183,7 @@ TEST_F(Druckmarkierung, TheResetRewritesOnlyTheRowsThatHoldAMark)
     execute("CREATE TABLE geschrieben (nummer TEXT)");
     execute("CREATE TRIGGER mitschrift AFTER UPDATE OF Statist1 ON Kunden_Tabelle "
             "BEGIN INSERT INTO geschrieben VALUES (NEW.Kundennummer); END");
-    markiere(firmenDB(), kundenMarkierung(), {"K-1"});
+    markiere(firmenDB(), customerKind(), {"K-1"});
     EXPECT_EQ(rows("SELECT nummer FROM geschrieben ORDER BY nummer"), (QStringList{"K-1", "K-2", "K-4"}));
     EXPECT_EQ(marken(), (QStringList{"K-1|1", "K-2|0", "K-3|0", "K-4|0"}));
 }

@@ -3,6 +3,7 @@
 
 #include "app/postal_code_database.h"
 #include "masterdata/kunden_regeln.h"
+#include "platform/ui/input_hint.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,6 +38,35 @@ TEST_F(KundenEingabe, DateBoxesTakeDateKeysAndAreNormalisedWhenLeft)
     EXPECT_EQ(box(LBestellung), "05.06.2017");
     tippe(Datum, "30.2.2017");
     EXPECT_EQ(box(Datum), "");
+}
+
+TEST_F(KundenEingabe, ADateBoxSaysWhyItEmptiedWhatWasTyped)
+{
+    QStringList hinweise;
+    ui::setMainStatusHint([&hinweise](const QString& text) { hinweise << text; });
+    const struct {
+        int box;
+        const char* getippt;
+        const char* danach;
+        const char* hinweis;
+    } faelle[] = {
+        {Datum, "31.02.2026", "",
+         "\"31.02.2026\" ist kein gültiges Datum: ein Datum wird als TT.MM.JJJJ eingegeben, zum Beispiel "
+         "31.01.2026."},
+        {LBestellung, "13.13", "",
+         "\"13.13\" ist kein gültiges Datum: ein Datum wird als TT.MM.JJJJ eingegeben, zum Beispiel "
+         "31.01.2026."},
+        {Datum, "1.2.2026", "01.02.2026", nullptr},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        hinweise.clear();
+        static_cast<QLineEdit*>(maske->Text1(fall.box))->clear();
+        tippe(fall.box, QString::fromUtf8(fall.getippt));
+        EXPECT_EQ(box(fall.box), QString::fromUtf8(fall.danach));
+        EXPECT_EQ(hinweise, fall.hinweis ? QStringList{QString::fromUtf8(fall.hinweis)} : QStringList{});
+    }
+    ui::setMainStatusHint({});
 }
 
 TEST_F(KundenEingabe, DiscountsOfHundredAndMoreAreRefused)

@@ -60,6 +60,37 @@ TEST_F(MasterDataKindTest, EveryDescriptorNamesWhatAFirmDatabaseHas)
     }
 }
 
+// The overview widths and the marking grid's columns fit the stored table: a width stands for a
+// column the table has, and a marked column names one of its fields.
+TEST_F(MasterDataKindTest, OverviewWidthsAndMarkingColumnsFitTheTable)
+{
+    for (const MasterDataKind* k : {&customerKind(), &articleKind(), &supplierKind(), &employeeKind()}) {
+        SCOPED_TRACE(k->table.toStdString());
+        std::unique_ptr<db::Recordset> zeilen = firmenDB().openTable(k->table);
+        EXPECT_FALSE(k->overviewWidths.empty());
+        EXPECT_LE(int(k->overviewWidths.size()), zeilen->fieldCount());
+        for (const auto& [feld, breite] : k->marking.columns) {
+            EXPECT_GE(zeilen->fieldIndex(feld), 0) << feld.toStdString();
+            EXPECT_GT(breite, 0);
+        }
+    }
+    const struct {
+        const char* feld;
+        int breite;
+    } mitarbeiter[] = {
+        {"Mitarbeiternummer", 1800}, {"Zusatz", 0},    {"Strasse", 2800},   {"Geburtsdatum", 0},
+        {"Telefon1", 1500},          {"E_Mail", 3500}, {"Freifeld5", 2000}, {"Datum", 1200},
+        {"Kontoinhaber", 0},         {"Statist3", 0}};
+    std::unique_ptr<db::Recordset> zeilen = firmenDB().openTable(employeeKind().table);
+    for (const auto& fall : mitarbeiter) {
+        SCOPED_TRACE(fall.feld);
+        const int spalte = zeilen->fieldIndex(QString::fromLatin1(fall.feld));
+        ASSERT_GE(spalte, 0);
+        ASSERT_LT(spalte, int(employeeKind().overviewWidths.size()));
+        EXPECT_EQ(employeeKind().overviewWidths[std::size_t(spalte)], fall.breite);
+    }
+}
+
 TEST_F(MasterDataKindTest, CustomerRulesReadTheDescriptor)
 {
     const MasterDataKind& k = customerKind();

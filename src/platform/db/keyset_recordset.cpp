@@ -41,6 +41,13 @@ KeysetRecordset::KeysetRecordset(sqlite3* handle, RecordSource source)
       rows_(handle_, source_.tableSql, quotedColumns(source_.columns), std::move(source_.rowStatement),
             source_.statements)
 {
+    for (std::size_t i = 0; i < source_.columns.size(); ++i) {
+        const QString folded = source_.columns[i].name.toCaseFolded();
+        if (!byFoldedName_.contains(folded)) {
+            byFoldedName_.insert(folded, int(i));
+            byName_.insert(source_.columns[i].name, int(i));
+        }
+    }
     loadKeys();
 }
 
@@ -211,10 +218,10 @@ const SourceColumn& KeysetRecordset::column(int pos) const
 
 int KeysetRecordset::fieldIndex(const QString& name) const
 {
-    for (std::size_t i = 0; i < source_.columns.size(); ++i) {
-        if (sameName(source_.columns[i].name, name))
-            return int(i);
-    }
+    if (const auto exact = byName_.constFind(name); exact != byName_.cend())
+        return *exact;
+    if (const auto folded = byFoldedName_.constFind(name.toCaseFolded()); folded != byFoldedName_.cend())
+        return *folded;
     throw jetError(err::ItemNotFound, name);
 }
 

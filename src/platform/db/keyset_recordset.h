@@ -135,6 +135,11 @@ class KeysetRecordset : public Recordset
 
     mutable RowFetcher rows_;
     bool noMatch_ = false;
+    // Field positions by name as the columns spell them and by the name case-folded: a window
+    // showing a row reads every field by name, so a search along the columns would cost more
+    // than reading the row. A name given twice keeps its first column.
+    QHash<QString, int> byName_;
+    QHash<QString, int> byFoldedName_;
 
     EditMode editMode_ = EditMode::None;
     std::int64_t editKey_ = 0;

@@ -109,6 +109,32 @@ TEST_F(RecordsetTest, FieldsByPositionAndNameWithNullDistinctFromEmpty)
     expectDbError(err::ItemNotFound, [&] { rs->field(9); });
 }
 
+TEST_F(RecordsetTest, FieldNamesAreFoundInAnyCaseAndARepeatedNameGivesItsFirstColumn)
+{
+    addRows({QStringLiteral("Eva")});
+    auto rs = db.openDynaset(QStringLiteral("SELECT a.Ort AS Größe, a.Name, b.Nummer AS NAME, a.Nummer "
+                                            "FROM Kunden_Tabelle a JOIN Kunden_Tabelle b ON a.Ort = b.Ort"));
+    struct Case {
+        const char* name;
+        int index; // -1: not a field
+    };
+    const Case cases[] = {
+        {"Größe", 0}, {"GRÖSSE", -1}, {"GRÖßE", 0},  {"größe", 0},    {"Grosse", -1}, {"Name", 1},
+        {"NAME", 1},  {"name", 1},    {"nummer", 3}, {"Nummer ", -1}, {"", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        if (c.index < 0) {
+            expectDbError(err::ItemNotFound, [&] { rs->fieldIndex(name); });
+            continue;
+        }
+        EXPECT_EQ(rs->fieldIndex(name), c.index);
+    }
+    EXPECT_EQ(rs->field(QStringLiteral("name")).toString(), QStringLiteral("Eva"));
+    EXPECT_EQ(rs->field(QStringLiteral("GRÖßE")).toString(), QStringLiteral("Berlin"));
+}
+
 TEST_F(RecordsetTest, AddNewKeepsTheCurrentRowAndAppendsToTheDynaset)
 {
     addRows({QStringLiteral("Cäsar"), QStringLiteral("Anton")});
