@@ -35,14 +35,15 @@ void BestellInp::zeigeVorschau()
         return;
     }
     const GlobalState& g = G();
+    const belege::Belegkopf kopfseite = kopfAusMaske();
     belege::Eingabekopf kopf{.belegArt = g.Beleg_Art,
-                             .anschrift = {},
+                             .anschrift = kopfseite.anschrift,
                              .kundennummer = g.Akt_Kundennummer,
                              .waehrung = g.Homewaehrung,
                              .summeNetto = Label10[0]->text(),
-                             .summeBrutto = Label10[2]->text()};
-    for (std::size_t i = 0; i < kopf.anschrift.size(); ++i)
-        kopf.anschrift[i] = Text6[i]->text();
+                             .summeBrutto = Label10[2]->text(),
+                             .teilzahlungBrutto = kopfseite.teilzahlungBrutto,
+                             .teilzahlungText = kopfseite.teilzahlungText};
     if (!belege::zeigeEingabevorschau(this, kopf))
         ui::information(QStringLiteral("Die Vorschau ist noch nicht verfügbar."));
 }

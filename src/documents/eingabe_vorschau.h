@@ -20,6 +20,9 @@ struct Eingabekopf {
     QString waehrung;
     QString summeNetto;  // as the editor shows it
     QString summeBrutto; // after partial payments, as the editor shows it
+    // The partial payments as typed in the header page, amount and text, as the save stores them.
+    std::array<QString, 3> teilzahlungBrutto;
+    std::array<QString, 3> teilzahlungText;
 };
 
 using Eingabevorschau = std::function<void(QWidget* parent, const Eingabekopf& kopf)>;

@@ -2,10 +2,12 @@
 // the current article.
 #include "masterdata/ArtikelInp.h"
 
+#include "app/Tastatur.h"
 #include "app/dialog_colour.h"
 #include "app/firm_session.h"
 #include "app/global_state.h"
 #include "app/settings_files.h"
+#include "masterdata/TastaturArtikel.h"
 #include "masterdata/artikel_daten.h"
 #include "masterdata/eingabeboxen.h"
 #include "masterdata/masterdata_kind.h"
@@ -15,6 +17,7 @@
 #include "platform/runtime/runtime_error.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/modal_dialog.h"
 #include "platform/ui/record_editor_fields.h"
 #include "platform/ui/standard_icon.h"
 #include "platform/ui/window_placement.h"
@@ -431,95 +434,86 @@ void ArtikelInp::baueSeite(int seite)
 
 void ArtikelInp::buildMenus(QMenuBar* bar)
 {
-    auto neuesMenue = [bar](const char* name, const char* titel) {
-        QMenu* menue = bar->addMenu(QString::fromUtf8(titel));
-        menue->setObjectName(QString::fromLatin1(name));
-        return menue;
-    };
-    QMenu* artikelMenue = neuesMenue("mnuArtikel", "&Artikel");
-    struct Punkt {
-        const char* name;
-        const char* titel;
-        void (ArtikelInp::*befehl)();
-    };
-    const Punkt punkte[] = {
-        {"mnuArtikelAdd", "&Hinzufügen", &ArtikelInp::AddDaten},
-        {"mnuArtikelEdit", "Ä&ndern", &ArtikelInp::EditDaten},
-        {"mnuArtikelDel", "&Löschen", &ArtikelInp::DelDaten},
-        {"mnuArtikelDelAll", "Alle Artikel löschen", &ArtikelInp::DelAlleDaten},
-        {"mnuArtikelSort", "Sortieren", &ArtikelInp::SortDaten},
-        {"mnuartikelSeek", "Suchen", &ArtikelInp::SeekDaten},
-        {"mnuArtikelView", "Überblick", &ArtikelInp::ViewDaten},
-        {"mnuArtikelFirst", "Erster Artikel", &ArtikelInp::FirstDaten},
-        {"mnuArtikelPrev", "Vorheriger Artikel", &ArtikelInp::PrevDaten},
-        {"mnuArtikelNext", "Nächster Artikel", &ArtikelInp::NextDaten},
-        {"mnuArtikelLast", "Letzter Artikel", &ArtikelInp::LastDaten},
-    };
-    int nummer = 0;
-    for (const Punkt& punkt : punkte) {
-        if (nummer > 0 && nummer % 2 == 0) {
-            artikelMenue->addSeparator();
-        }
-        QAction* aktion = artikelMenue->addAction(QString::fromUtf8(punkt.titel));
-        aktion->setObjectName(QString::fromLatin1(punkt.name));
-        const auto befehl = punkt.befehl;
-        connect(aktion, &QAction::triggered, this, [this, befehl] {
-            (this->*befehl)();
+    ui::CommandTable& befehle = commands();
+    befehle.setRunner([this](const QString& name, const std::function<void()>& befehl) {
+        befehl();
+        if (name != QLatin1String("EndKey") && name != QLatin1String("mnuTastaturArtikel")) {
             activateWindow();
-        });
-        ++nummer;
-    }
-    QMenu* stamm = neuesMenue("mnuStamm", "&Stammdaten");
-    const std::pair<const char*, const char*> stammdaten[] = {
-        {"mnuStammEinheit", "Maßeinheit"},      {"mnuStammGroesse", "Grösse"},
-        {"mnuStammFarben", "Farben"},           {"mnuStammUstGruppe", "Umsatzsteuergruppe"},
-        {"mnuStammArtGruppe", "Artikelgruppe"}, {"mnuStammUnterGruppe", "Untergruppe"},
-        {"mnuStammFreifeld", "Freifeld-Namen"}, {"mnuStammNachkomma", "Nachkomma-Stellen"}};
-    int eintrag = 0;
-    for (const auto& [name, titel] : stammdaten) {
-        if (eintrag > 0 && eintrag % 2 == 0) {
-            stamm->addSeparator();
         }
-        ++eintrag;
-        QAction* aktion = stamm->addAction(QString::fromUtf8(titel));
-        aktion->setObjectName(QString::fromLatin1(name));
+    });
+    const auto punkt = [this](const char* name, const char* titel, void (ArtikelInp::*befehl)()) {
+        return ui::CommandEntry{QString::fromLatin1(name), QString::fromUtf8(titel),
+                                [this, befehl] { (this->*befehl)(); }};
+    };
+    befehle.addMenu(*bar, QStringLiteral("mnuArtikel"), QStringLiteral("&Artikel"),
+                    {punkt("mnuArtikelAdd", "&Hinzufügen", &ArtikelInp::AddDaten),
+                     punkt("mnuArtikelEdit", "Ä&ndern", &ArtikelInp::EditDaten),
+                     punkt("mnuArtikelDel", "&Löschen", &ArtikelInp::DelDaten),
+                     punkt("mnuArtikelDelAll", "Alle Artikel löschen", &ArtikelInp::DelAlleDaten),
+                     punkt("mnuArtikelSort", "Sortieren", &ArtikelInp::SortDaten),
+                     punkt("mnuartikelSeek", "Suchen", &ArtikelInp::SeekDaten),
+                     punkt("mnuArtikelView", "Überblick", &ArtikelInp::ViewDaten),
+                     punkt("mnuArtikelFirst", "Erster Artikel", &ArtikelInp::FirstDaten),
+                     punkt("mnuArtikelPrev", "Vorheriger Artikel", &ArtikelInp::PrevDaten),
+                     punkt("mnuArtikelNext", "Nächster Artikel", &ArtikelInp::NextDaten),
+                     punkt("mnuArtikelLast", "Letzter Artikel", &ArtikelInp::LastDaten)},
+                    2);
+    std::vector<ui::CommandEntry> stammdaten;
+    for (const auto& [name, titel] : {std::pair{"mnuStammEinheit", "Maßeinheit"},
+                                      {"mnuStammGroesse", "Grösse"},
+                                      {"mnuStammFarben", "Farben"},
+                                      {"mnuStammUstGruppe", "Umsatzsteuergruppe"},
+                                      {"mnuStammArtGruppe", "Artikelgruppe"},
+                                      {"mnuStammUnterGruppe", "Untergruppe"},
+                                      {"mnuStammFreifeld", "Freifeld-Namen"},
+                                      {"mnuStammNachkomma", "Nachkomma-Stellen"}}) {
         const QString befehl = QString::fromLatin1(name);
-        connect(aktion, &QAction::triggered, this, [this, befehl] {
-            stammdatenBefehl(befehl);
-            activateWindow();
-        });
+        stammdaten.push_back(
+            {befehl, QString::fromUtf8(titel), [this, befehl] { stammdatenBefehl(befehl); }});
     }
-    QMenu* formulare = neuesMenue("mnuForm", "&Formulare");
-    const std::pair<const char*, const char*> formularpunkte[] = {{"mnuFormPrint1", "Artikel-Etiketten"},
-                                                                  {"mnuFormPrint2", "Artikel-Listen"},
-                                                                  {"mnuFormMindest", "Mindestliste"}};
-    for (const auto& [name, titel] : formularpunkte) {
-        if (formulare->actions().size() == 2) {
-            formulare->addSeparator();
-        }
-        QAction* aktion = formulare->addAction(QString::fromUtf8(titel));
-        aktion->setObjectName(QString::fromLatin1(name));
-        const QString punkt = QString::fromLatin1(name);
-        connect(aktion, &QAction::triggered, this, [this, punkt] {
-            formularBefehl(punkt);
-            activateWindow();
-        });
+    befehle.addMenu(*bar, QStringLiteral("mnuStamm"), QStringLiteral("&Stammdaten"), stammdaten, 2);
+    std::vector<ui::CommandEntry> formulare;
+    for (const auto& [name, titel] : {std::pair{"mnuFormPrint1", "Artikel-Etiketten"},
+                                      {"mnuFormPrint2", "Artikel-Listen"},
+                                      {"mnuFormMindest", "Mindestliste"}}) {
+        const QString befehl = QString::fromLatin1(name);
+        formulare.push_back({befehl, QString::fromUtf8(titel), [this, befehl] { formularBefehl(befehl); }});
     }
-    neuesMenue("mnuImport", "&Import");
-    QMenu* export_ = neuesMenue("mnuExport", "&Export");
-    for (int modus = 1; modus <= 2; ++modus) {
-        QAction* aktion = export_->addAction(modus == 1 ? QStringLiteral("Textdatei (;)")
-                                                        : QStringLiteral("Textdatei (Tab)"));
-        aktion->setObjectName(QStringLiteral("mnuExp%1").arg(modus));
-        connect(aktion, &QAction::triggered, this, [this, modus] {
-            exportieren(modus);
-            activateWindow();
+    befehle.addMenu(*bar, QStringLiteral("mnuForm"), QStringLiteral("&Formulare"), formulare, 2);
+    befehle.addMenu(*bar, QStringLiteral("mnuImport"), QStringLiteral("&Import"), {});
+    befehle.addMenu(
+        *bar, QStringLiteral("mnuExport"), QStringLiteral("&Export"),
+        {{QStringLiteral("mnuExp1"), QStringLiteral("Textdatei (;)"), [this] { exportieren(1); }},
+         {QStringLiteral("mnuExp2"), QStringLiteral("Textdatei (Tab)"), [this] { exportieren(2); }}});
+    befehle.setKeyboardHelp(
+        QStringLiteral("mnuTastaturArtikel"),
+        {.objectName = QStringLiteral("TastaturArtikel"),
+         .title = QStringLiteral("Tastaturbelegung"),
+         .lines =
+             QStringList{QStringLiteral("<F1>: Handbuch einblenden"),
+                         QStringLiteral("<F2>: Artikel neu hinzufügen"),
+                         QStringLiteral("<F3>: Artikeldaten ändern (aktueller Artikel)"),
+                         QStringLiteral("<F4>: Artikel löschen"), QStringLiteral("<F5>: Artikel-Überblick")} +
+             Tastatur::gemeinsameZeilen() +
+             QStringList{QStringLiteral("<F4>: Lieferant aus Stammdaten auswählen")},
+         .heading = 14,
+         .gapsAfter = {5, 11, 13}},
+        [](QWidget* parent, const ui::KeyboardHelp& hilfe) {
+            TastaturArtikel fenster(hilfe, parent);
+            ui::execModal(fenster);
         });
+    befehle.addMenu(*bar, QStringLiteral("mnuTastatur"), QStringLiteral("&Tastaturbelegung"),
+                    {{QStringLiteral("mnuTastaturArtikel"), QStringLiteral("&Tastaturbelegung"), {}}});
+    befehle.addCommand(QStringLiteral("Handbuch"), [this] { ReadHandbuch(); });
+    const std::pair<int, const char*> tasten[] = {
+        {Qt::Key_F1, "Handbuch"},           {Qt::Key_F2, "mnuArtikelAdd"},
+        {Qt::Key_F3, "mnuArtikelEdit"},     {Qt::Key_F4, "mnuArtikelDel"},
+        {Qt::Key_F5, "mnuArtikelView"},     {Qt::Key_Home, "mnuArtikelFirst"},
+        {Qt::Key_PageUp, "mnuArtikelPrev"}, {Qt::Key_PageDown, "mnuArtikelNext"},
+        {Qt::Key_End, "mnuArtikelLast"}};
+    for (const auto& [taste, befehl] : tasten) {
+        befehle.bindKey(taste, QString::fromLatin1(befehl));
     }
-    QMenu* tastatur = neuesMenue("mnuTastatur", "&Tastaturbelegung");
-    QAction* hilfe = tastatur->addAction(QStringLiteral("&Tastaturbelegung"));
-    hilfe->setObjectName(QStringLiteral("mnuTastaturArtikel"));
-    connect(hilfe, &QAction::triggered, this, [this] { openTastatur(); });
 }
 
 void ArtikelInp::buildToolbar()
@@ -527,41 +521,25 @@ void ArtikelInp::buildToolbar()
     toolbar1_ = new QToolBar(this);
     toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
     toolbar1_->setIconSize(QSize(20, 20));
-    struct Knopf {
-        const char* key;
-        const char* tipp;
-        QStyle::StandardPixmap bild;
-        void (ArtikelInp::*befehl)();
-        int luecken; // separators after the button
+    const auto knopf = [this](const char* name, const char* tipp, QStyle::StandardPixmap bild,
+                              std::function<void()> befehl) {
+        return ui::CommandEntry{QString::fromLatin1(name), QString::fromUtf8(tipp), std::move(befehl),
+                                ui::standardIcon(bild)};
     };
-    const Knopf knoepfe[] = {
-        {"SaveKey", "Daten abspeichern", QStyle::SP_DialogSaveButton, nullptr, 1},
-        {"AddKey", "Datensatz hinzufügen", QStyle::SP_FileIcon, &ArtikelInp::AddDaten, 0},
-        {"EditKey", "Datensatz ändern", QStyle::SP_FileDialogDetailedView, &ArtikelInp::EditDaten, 0},
-        {"DelKey", "Datensatz löschen", QStyle::SP_TrashIcon, &ArtikelInp::DelDaten, 1},
-        {"FirstKey", "Erster Datensatz", QStyle::SP_MediaSkipBackward, &ArtikelInp::FirstDaten, 0},
-        {"PrevKey", "Vorheriger Datensatz", QStyle::SP_MediaSeekBackward, &ArtikelInp::PrevDaten, 0},
-        {"NextKey", "Nächster Datensatz", QStyle::SP_MediaSeekForward, &ArtikelInp::NextDaten, 0},
-        {"LastKey", "Letzter Datensatz", QStyle::SP_MediaSkipForward, &ArtikelInp::LastDaten, 1},
-        {"EndKey", "Zurück zum Hauptmenü", QStyle::SP_DialogCloseButton, nullptr, 0},
-    };
-    for (const Knopf& knopf : knoepfe) {
-        QAction* aktion = toolbar1_->addAction(ui::standardIcon(knopf.bild), QString::fromUtf8(knopf.tipp));
-        aktion->setObjectName(QString::fromLatin1(knopf.key));
-        aktion->setToolTip(QString::fromUtf8(knopf.tipp));
-        if (QString::fromLatin1(knopf.key) == QLatin1String("EndKey")) {
-            connect(aktion, &QAction::triggered, this, [this] { close(); });
-        } else if (knopf.befehl) {
-            const auto befehl = knopf.befehl;
-            connect(aktion, &QAction::triggered, this, [this, befehl] {
-                (this->*befehl)();
-                activateWindow();
-            });
-        }
-        for (int i = 0; i < knopf.luecken; ++i) {
-            toolbar1_->addSeparator();
-        }
-    }
+    commands().fillToolbar(
+        *toolbar1_,
+        {knopf("SaveKey", "Daten abspeichern", QStyle::SP_DialogSaveButton, {}),
+         {},
+         knopf("AddKey", "Datensatz hinzufügen", QStyle::SP_FileIcon, [this] { AddDaten(); }),
+         knopf("EditKey", "Datensatz ändern", QStyle::SP_FileDialogDetailedView, [this] { EditDaten(); }),
+         knopf("DelKey", "Datensatz löschen", QStyle::SP_TrashIcon, [this] { DelDaten(); }),
+         {},
+         knopf("FirstKey", "Erster Datensatz", QStyle::SP_MediaSkipBackward, [this] { FirstDaten(); }),
+         knopf("PrevKey", "Vorheriger Datensatz", QStyle::SP_MediaSeekBackward, [this] { PrevDaten(); }),
+         knopf("NextKey", "Nächster Datensatz", QStyle::SP_MediaSeekForward, [this] { NextDaten(); }),
+         knopf("LastKey", "Letzter Datensatz", QStyle::SP_MediaSkipForward, [this] { LastDaten(); }),
+         {},
+         knopf("EndKey", "Zurück zum Hauptmenü", QStyle::SP_DialogCloseButton, [this] { close(); })});
 }
 
 void ArtikelInp::buildLayout()

@@ -139,7 +139,6 @@ class ArtikelInp : public QDialog, public ui::RecordWindow
     void druckAuswahl(const QString& dialog);      // the hand-over to the label or list dialog
     void mindestliste();
     void exportieren(int modus); // 1 ";", 2 the tab character
-    void openTastatur();
 
     // Entry rules of the boxes.
     int boxOf(const QObject* watched) const;

@@ -1,5 +1,6 @@
 #include "masterdata/LieferantInp.h"
 
+#include "app/Tastatur.h"
 #include "app/dialog_colour.h"
 #include "app/firm_session.h"
 #include "app/firm_settings.h"
@@ -9,6 +10,7 @@
 #include "masterdata/eingabeboxen.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/record_window_spec.h"
+#include "masterdata/tastenhilfe.h"
 #include "platform/db/database.h"
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/error_box.h"
@@ -167,125 +169,137 @@ void LieferantInp::buildBoxes()
 void LieferantInp::buildMenus()
 {
     menuBar_ = new QMenuBar(this);
-    struct Punkt {
-        const char* name;
-        const char* titel;
-        std::function<void()> befehl;
-    };
-    const auto menue = [this](const char* name, const char* titel, const std::vector<Punkt>& punkte) {
-        QMenu* m = menuBar_->addMenu(QString::fromUtf8(titel));
-        m->setObjectName(QString::fromLatin1(name));
-        m->menuAction()->setObjectName(QString::fromLatin1(name));
-        bool erster = true;
-        for (const Punkt& punkt : punkte) {
-            if (!erster && QLatin1String(name) != QLatin1String("mnuImport")) {
-                m->addSeparator();
-            }
-            erster = false;
-            QAction* a = m->addAction(QString::fromUtf8(punkt.titel));
-            a->setObjectName(QString::fromLatin1(punkt.name));
-            aktionen_.insert(a->objectName(), a);
-            befehle_.insert(a->objectName(), punkt.befehl);
-            const QString befehl = a->objectName();
-            connect(a, &QAction::triggered, this, [this, befehl] { Befehl(befehl); });
+    ui::CommandTable& befehle = commands();
+    befehle.setRunner([this](const QString& name, const std::function<void()>& befehl) {
+        // A command passes over errors of its own; the operation it runs reports its errors itself.
+        try {
+            befehl();
+        } catch (...) {
         }
-        aktionen_.insert(QString::fromLatin1(name), m->menuAction());
-        return m;
-    };
-    menue("mnuLieferant", "&Lieferant",
-          {{"mnuLieferantAdd", "&Hinzufügen", [this] { AddDaten(); }},
-           {"mnuLieferantEdit", "Ä&ndern", [this] { EditDaten(); }},
-           {"mnuLieferantDel", "&Löschen", [this] { DelDaten(); }},
-           {"mnuLieferantSort", "Sortieren", [this] { SortDaten(); }},
-           {"mnuLieferantView", "Überblick", [this] { ListAdressen(); }},
-           {"mnuLieferantFirst", "Erster Datensatz", [this] { FirstDaten(); }},
-           {"mnuLieferantPrev", "Vorheriger Datensatz", [this] { PrevDaten(); }},
-           {"mnuLieferantNext", "Nächster Datensatz", [this] { NextDaten(); }},
-           {"mnuLieferantLast", "Letzter Datensatz", [this] { LastDaten(); }}});
-    menue("mnuForm", "&Formulare",
-          {{"mnuFormPrint1", "Etiketten", [this] { Etiketten_Auswahl(); }},
-           {"mnuFormPrint3", "Listen", [this] { Listen_Auswahl(); }},
-           {"mnuFormPrint4", "Formulare", [this] { Formular_Auswahl(); }}});
-    menue("mnuBestellung", "&Bestellung",
-          {{"mnuBestellInp", "Eingeben", [this] { BestellDaten(); }},
-           {"mnuBestellView", "Überblick", [this] { BestellUeberblick(); }},
-           {"mnuBestellDesigner", "Formular-Designer für Bestellungen",
-            [this] { oeffneMitFirma(QStringLiteral("mnuBestellDesigner"), nichtVerfuegbar::Formulardruck); }},
-           {"mnuBestellFormulare", "Voreinstellungen Formulare",
-            [this] { oeffneMitFirma(QStringLiteral("LftFormAusw"), nichtVerfuegbar::Formulardruck); }},
-           {"mnuBestellMailText", "E-Mail-Text (Formulare)", [this] {
-                oeffneOderMelde(QStringLiteral("Lft_MailText"),
-                                QString::fromUtf8(nichtVerfuegbar::Mailversand));
-            }}});
-    std::vector<Punkt> importe;
-    const std::pair<const char*, const char*> quellen[] = {
-        {"mnuImport1", "MS-Access"},     {"mnuImport2", "dBase III"},    {"mnuImport3", "dBase IV"},
-        {"mnuImport4", "dBase 5.0"},     {"mnuImpExcel3", "Excel 3.0"},  {"mnuImpExcel4", "Excel 4.0"},
-        {"mnuImpExcel5", "Excel 5.0"},   {"mnuImpExcel97", "Excel 97"},  {"mnuImport5", "Foxpro 2.0"},
-        {"mnuImport6", "Foxpro 2.5"},    {"mnuImport7", "Foxpro 2.6"},   {"mnuImport8", "Foxpro 3.0"},
-        {"mnuImport9", "Paradox 3.x"},   {"mnuImport10", "Paradox 4.x"}, {"mnuImport11", "Paradox 5.x"},
-        {"mnuImport12", "Textdatei (;)"}};
+        if (name != QLatin1String("EndKey") && isVisible()) {
+            setFocus();
+        }
+    });
+    befehle.addMenu(
+        *menuBar_, QStringLiteral("mnuLieferant"), QStringLiteral("&Lieferant"),
+        {{QStringLiteral("mnuLieferantAdd"), QStringLiteral("&Hinzufügen"), [this] { AddDaten(); }},
+         {QStringLiteral("mnuLieferantEdit"), QStringLiteral("Ä&ndern"), [this] { EditDaten(); }},
+         {QStringLiteral("mnuLieferantDel"), QStringLiteral("&Löschen"), [this] { DelDaten(); }},
+         {QStringLiteral("mnuLieferantSort"), QStringLiteral("Sortieren"), [this] { SortDaten(); }},
+         {QStringLiteral("mnuLieferantView"), QStringLiteral("Überblick"), [this] { ListAdressen(); }},
+         {QStringLiteral("mnuLieferantFirst"), QStringLiteral("Erster Datensatz"), [this] { FirstDaten(); }},
+         {QStringLiteral("mnuLieferantPrev"), QStringLiteral("Vorheriger Datensatz"),
+          [this] { PrevDaten(); }},
+         {QStringLiteral("mnuLieferantNext"), QStringLiteral("Nächster Datensatz"), [this] { NextDaten(); }},
+         {QStringLiteral("mnuLieferantLast"), QStringLiteral("Letzter Datensatz"), [this] { LastDaten(); }}},
+        1);
+    befehle.addMenu(
+        *menuBar_, QStringLiteral("mnuForm"), QStringLiteral("&Formulare"),
+        {{QStringLiteral("mnuFormPrint1"), QStringLiteral("Etiketten"), [this] { Etiketten_Auswahl(); }},
+         {QStringLiteral("mnuFormPrint3"), QStringLiteral("Listen"), [this] { Listen_Auswahl(); }},
+         {QStringLiteral("mnuFormPrint4"), QStringLiteral("Formulare"), [this] { Formular_Auswahl(); }}},
+        1);
+    befehle.addMenu(
+        *menuBar_, QStringLiteral("mnuBestellung"), QStringLiteral("&Bestellung"),
+        {{QStringLiteral("mnuBestellInp"), QStringLiteral("Eingeben"), [this] { BestellDaten(); }},
+         {QStringLiteral("mnuBestellView"), QStringLiteral("Überblick"), [this] { BestellUeberblick(); }},
+         {QStringLiteral("mnuBestellDesigner"), QStringLiteral("Formular-Designer für Bestellungen"),
+          [this] { oeffneMitFirma(QStringLiteral("mnuBestellDesigner"), nichtVerfuegbar::Formulardruck); }},
+         {QStringLiteral("mnuBestellFormulare"), QStringLiteral("Voreinstellungen Formulare"),
+          [this] { oeffneMitFirma(QStringLiteral("LftFormAusw"), nichtVerfuegbar::Formulardruck); }},
+         {QStringLiteral("mnuBestellMailText"), QStringLiteral("E-Mail-Text (Formulare)"),
+          [this] {
+              oeffneOderMelde(QStringLiteral("Lft_MailText"),
+                              QString::fromUtf8(nichtVerfuegbar::Mailversand));
+          }}},
+        1);
+    // MS-Access | dBase | Excel | Foxpro | Paradox and the text file.
+    std::vector<ui::CommandEntry> importe;
+    const std::pair<const char*, const char*> quellen[] = {{"mnuImport1", "MS-Access"},
+                                                           {nullptr, nullptr},
+                                                           {"mnuImport2", "dBase III"},
+                                                           {"mnuImport3", "dBase IV"},
+                                                           {"mnuImport4", "dBase 5.0"},
+                                                           {nullptr, nullptr},
+                                                           {"mnuImpExcel3", "Excel 3.0"},
+                                                           {"mnuImpExcel4", "Excel 4.0"},
+                                                           {"mnuImpExcel5", "Excel 5.0"},
+                                                           {"mnuImpExcel97", "Excel 97"},
+                                                           {nullptr, nullptr},
+                                                           {"mnuImport5", "Foxpro 2.0"},
+                                                           {"mnuImport6", "Foxpro 2.5"},
+                                                           {"mnuImport7", "Foxpro 2.6"},
+                                                           {"mnuImport8", "Foxpro 3.0"},
+                                                           {nullptr, nullptr},
+                                                           {"mnuImport9", "Paradox 3.x"},
+                                                           {"mnuImport10", "Paradox 4.x"},
+                                                           {"mnuImport11", "Paradox 5.x"},
+                                                           {"mnuImport12", "Textdatei (;)"}};
     for (const auto& [name, titel] : quellen) {
+        if (!name) {
+            importe.push_back({});
+            continue;
+        }
         const QString befehl = QString::fromLatin1(name);
-        importe.push_back({name, titel, [this, befehl] { oeffneMitFirma(befehl, nichtVerfuegbar::Import); }});
+        importe.push_back({befehl, QString::fromUtf8(titel),
+                           [this, befehl] { oeffneMitFirma(befehl, nichtVerfuegbar::Import); }});
     }
-    QMenu* import = menue("mnuImport", "&Import", importe);
-    // MS-Access | dBase | Excel | Foxpro | Paradox | text file.
-    const QList<QAction*> punkte = import->actions();
-    for (int vor : {12, 8, 4, 1}) {
-        import->insertSeparator(punkte.at(vor));
-    }
-    QAction* tastatur = menuBar_->addAction(QStringLiteral("Tastaturbelegung"));
-    tastatur->setObjectName(QStringLiteral("mnuTastatur"));
-    aktionen_.insert(tastatur->objectName(), tastatur);
-    befehle_.insert(tastatur->objectName(),
-                    [this] { oeffneOderMelde(QStringLiteral("TastaturLieferant"), {}); });
-    connect(tastatur, &QAction::triggered, this, [this] { Befehl(QStringLiteral("mnuTastatur")); });
+    befehle.addMenu(*menuBar_, QStringLiteral("mnuImport"), QStringLiteral("&Import"), importe);
+    befehle.setKeyboardHelp(
+        QStringLiteral("mnuTastatur"),
+        {.objectName = QStringLiteral("TastaturLieferant"),
+         .title = {},
+         .lines = QStringList{QStringLiteral("<F1>: Handbuch einblenden"),
+                              QStringLiteral("<F2>: Lieferant neu hinzufügen"),
+                              QStringLiteral("<F3>: Lieferantendaten ändern (aktueller Lieferant)"),
+                              QStringLiteral("<F4>: Lieferant löschen"),
+                              QStringLiteral("<F5>: Lieferanten-Überblick")} +
+                  Tastatur::gemeinsameZeilen(),
+         .heading = 14,
+         .gapsAfter = {}},
+        zeigeTastenhilfe);
+    befehle.addBarCommand(*menuBar_, {QStringLiteral("mnuTastatur"), QStringLiteral("Tastaturbelegung"), {}});
 }
 
 void LieferantInp::buildToolbar()
 {
     toolbar_ = new QToolBar(this);
     toolbar_->setObjectName(QStringLiteral("Toolbar1"));
-    struct Knopf {
-        const char* schluessel;
-        const char* tip;
-        int gruppe;
-        std::function<void()> befehl;
+    const auto knopf = [this](const char* name, const char* tip, std::function<void()> befehl) {
+        const QString schluessel = QString::fromLatin1(name);
+        return ui::CommandEntry{schluessel, QString::fromUtf8(tip), std::move(befehl),
+                                werkzeugknopfBild(schluessel, style())};
     };
-    const Knopf knoepfe[] = {
-        {"AddKey", "Datensatz hinzufügen", 1, [this] { AddDaten(); }},
-        {"EditKey", "Datensatz ändern", 1, [this] { EditDaten(); }},
-        {"DelKey", "Datensatz löschen", 1, [this] { DelDaten(); }},
-        {"SeekKey", "Datensatz suchen", 2, [this] { SeekDaten(); }},
-        {"SortKey", "Daten sortieren nach...", 2, [this] { SortDaten(); }},
-        {"ViewKey", "Überblick", 2, [this] { ListAdressen(); }},
-        {"EtikettKey", "Etikett drucken", 3, [this] { Print_Adressetikett(); }},
-        {"DatumKey", "Kalender einblenden", 4,
-         [this] { oeffneOderMelde(QStringLiteral("frmKalender"), {}); }},
-        {"FirstKey", "Erster Datensatz", 5, [this] { FirstDaten(); }},
-        {"PrevKey", "Vorheriger Datensatz", 5, [this] { PrevDaten(); }},
-        {"NextKey", "Nächster Datensatz", 5, [this] { NextDaten(); }},
-        {"LastKey", "Letzter Datensatz", 5, [this] { LastDaten(); }},
-        {"EndKey", "Zurück zum Hauptmenü", 6, [this] { close(); }},
-        {"BreakKey", "Suche beenden", 7, [this] { sucheBeenden(); }},
-    };
-    int gruppe = 1;
-    for (const Knopf& knopf : knoepfe) {
-        if (knopf.gruppe != gruppe) {
-            toolbar_->addSeparator();
-        }
-        gruppe = knopf.gruppe;
-        const QString schluessel = QString::fromLatin1(knopf.schluessel);
-        QAction* a =
-            toolbar_->addAction(werkzeugknopfBild(schluessel, style()), QString::fromUtf8(knopf.tip));
-        a->setObjectName(schluessel);
-        a->setToolTip(QString::fromUtf8(knopf.tip));
-        aktionen_.insert(schluessel, a);
-        befehle_.insert(schluessel, knopf.befehl);
-        connect(a, &QAction::triggered, this, [this, schluessel] { Befehl(schluessel); });
+    commands().fillToolbar(*toolbar_,
+                           {knopf("AddKey", "Datensatz hinzufügen", [this] { AddDaten(); }),
+                            knopf("EditKey", "Datensatz ändern", [this] { EditDaten(); }),
+                            knopf("DelKey", "Datensatz löschen", [this] { DelDaten(); }),
+                            {},
+                            knopf("SeekKey", "Datensatz suchen", [this] { SeekDaten(); }),
+                            knopf("SortKey", "Daten sortieren nach...", [this] { SortDaten(); }),
+                            knopf("ViewKey", "Überblick", [this] { ListAdressen(); }),
+                            {},
+                            knopf("EtikettKey", "Etikett drucken", [this] { Print_Adressetikett(); }),
+                            {},
+                            knopf("DatumKey", "Kalender einblenden",
+                                  [this] { oeffneOderMelde(QStringLiteral("frmKalender"), {}); }),
+                            {},
+                            knopf("FirstKey", "Erster Datensatz", [this] { FirstDaten(); }),
+                            knopf("PrevKey", "Vorheriger Datensatz", [this] { PrevDaten(); }),
+                            knopf("NextKey", "Nächster Datensatz", [this] { NextDaten(); }),
+                            knopf("LastKey", "Letzter Datensatz", [this] { LastDaten(); }),
+                            {},
+                            knopf("EndKey", "Zurück zum Hauptmenü", [this] { close(); }),
+                            {},
+                            knopf("BreakKey", "Suche beenden", [this] { sucheBeenden(); })});
+    commands().action(QStringLiteral("BreakKey"))->setVisible(false);
+    const std::pair<int, const char*> tasten[] = {{Qt::Key_F2, "AddKey"},        {Qt::Key_F3, "EditKey"},
+                                                  {Qt::Key_F4, "DelKey"},        {Qt::Key_F5, "ViewKey"},
+                                                  {Qt::Key_Home, "FirstKey"},    {Qt::Key_PageUp, "PrevKey"},
+                                                  {Qt::Key_PageDown, "NextKey"}, {Qt::Key_End, "LastKey"}};
+    for (const auto& [taste, befehl] : tasten) {
+        commands().bindKey(taste, QString::fromLatin1(befehl));
     }
-    aktionen_.value(QStringLiteral("BreakKey"))->setVisible(false);
 }
 
 void LieferantInp::buildLayout()
@@ -507,7 +521,7 @@ void LieferantInp::showMode()
     elasticOne6_->setVisible(!bearbeiten);
     emailButton_->setVisible(!bearbeiten);
     for (const char* menue : {"mnuLieferant", "mnuForm", "mnuBestellung", "mnuImport", "mnuTastatur"}) {
-        aktionen_.value(QString::fromLatin1(menue))->setEnabled(!bearbeiten);
+        commands().action(QString::fromLatin1(menue))->setEnabled(!bearbeiten);
     }
     saveButton_->setVisible(bearbeiten);
     cancelButton_->setVisible(bearbeiten);
@@ -527,7 +541,7 @@ void LieferantInp::editBegins()
 
 void LieferantInp::searchModeSwitched(bool on)
 {
-    aktionen_.value(QStringLiteral("BreakKey"))->setVisible(on);
+    commands().action(QStringLiteral("BreakKey"))->setVisible(on);
 }
 
 void LieferantInp::sucheBeenden()

@@ -59,7 +59,7 @@ class LieferantInp : public QDialog, public ui::RecordWindow, private record::Re
     static void Load_SortConf();
 
     // Runs a command as its menu item, toolbar button or key does (the object name of its action).
-    void Befehl(const QString& name);
+    void Befehl(const QString& name) { commands().run(name); }
 
     // Widgets, for tests.
     QWidget* Text1(int box) const { return boxes_.at(std::size_t(box)); }
@@ -73,7 +73,7 @@ class LieferantInp : public QDialog, public ui::RecordWindow, private record::Re
     QPushButton* EMailButton() const { return emailButton_; }
     QToolBar* Toolbar1() const { return toolbar_; }
     QMenuBar* Menue() const { return menuBar_; }
-    QAction* aktion(const QString& name) const { return aktionen_.value(name); }
+    QAction* aktion(const QString& name) const { return commands().action(name); }
     db::Recordset* Lieferanten_Recordset() const
     {
         return session() ? session()->recordsetOrNull() : nullptr;
@@ -134,8 +134,6 @@ class LieferantInp : public QDialog, public ui::RecordWindow, private record::Re
     QPushButton* emailButton_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
-    QHash<QString, QAction*> aktionen_;
-    QHash<QString, std::function<void()>> befehle_;
     report::ReportControl* listLabel1_ = nullptr;
 
     QString alteLieferantennummer_; // Alte_Lieferantennummer: the number shown when a change began

@@ -21,15 +21,56 @@
 namespace zv
 {
 
-SortAusw::SortAusw(QWidget* parent) : QDialog(parent)
+namespace
+{
+Sortierwahl kundenSortierwahl()
+{
+    GlobalState& g = G();
+    return {&customerKind(),
+            {QStringLiteral("Name/Firma, Vorname, Ort, Strasse"), QStringLiteral("Ort, Strasse"),
+             QStringLiteral("Kunden-Nr."), QStringLiteral("Eigene")},
+            &g.Sortierung_Kunden,
+            {&g.Sortfeld_Kunden1, &g.Sortfeld_Kunden2, &g.Sortfeld_Kunden3, &g.Sortfeld_Kunden4,
+             &g.Sortfeld_Kunden5},
+            true,
+            [](QWidget* parent) {
+                SortInp editor(customerKind(), parent);
+                ui::execModal(editor);
+            }};
+}
+
+Sortierwahl mitarbeiterSortierwahl()
+{
+    GlobalState& g = G();
+    return {&employeeKind(),
+            {QStringLiteral("Name, Vorname, Ort, Strasse"), QStringLiteral("Mitarbeiternummer"),
+             QStringLiteral("Eigene")},
+            &g.Sortierung_Mitarbeiter,
+            {&g.Sortfeld_Mitarbeiter1, &g.Sortfeld_Mitarbeiter2, &g.Sortfeld_Mitarbeiter3,
+             &g.Sortfeld_Mitarbeiter4, &g.Sortfeld_Mitarbeiter5},
+            false,
+            [](QWidget* parent) {
+                Verk_SortInp editor(parent);
+                ui::execModal(editor);
+            }};
+}
+} // namespace
+
+SortAusw::SortAusw(QWidget* parent) : SortAusw(kundenSortierwahl(), parent) {}
+
+Verk_SortAusw::Verk_SortAusw(QWidget* parent) : SortAusw(mitarbeiterSortierwahl(), parent)
+{
+    setObjectName(QStringLiteral("Verk_SortAusw"));
+}
+
+SortAusw::SortAusw(Sortierwahl wahl, QWidget* parent) : QDialog(parent), wahl_(std::move(wahl))
 {
     setWindowTitle(QStringLiteral("Sortieren nach..."));
     auto* layout = new QHBoxLayout(this);
     auto* links = new QVBoxLayout;
-    const char* texte[] = {"Name/Firma, Vorname, Ort, Strasse", "Ort, Strasse", "Kunden-Nr.", "Eigene"};
-    for (int i = 0; i < 4; ++i) {
-        option1_[std::size_t(i)] = new QRadioButton(QString::fromUtf8(texte[i]), this);
-        links->addWidget(option1_[std::size_t(i)]);
+    for (const QString& text : wahl_.optionen) {
+        option1_.push_back(new QRadioButton(text, this));
+        links->addWidget(option1_.back());
     }
     list1_ = new QListWidget(this);
     links->addWidget(list1_);
@@ -50,11 +91,11 @@ SortAusw::SortAusw(QWidget* parent) : QDialog(parent)
     rechts->addWidget(cancelButton_);
     layout->addLayout(rechts);
 
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < eigene(); ++i) {
         connect(option1_[std::size_t(i)], &QRadioButton::clicked, list1_,
                 [this] { list1_->setCurrentRow(-1); });
     }
-    connect(option1_[3], &QRadioButton::clicked, this, [this] {
+    connect(option1_[std::size_t(eigene())], &QRadioButton::clicked, this, [this] {
         if (list1_->count() > 0 && list1_->currentRow() < 0) {
             list1_->setCurrentRow(0);
         }
@@ -66,37 +107,34 @@ SortAusw::SortAusw(QWidget* parent) : QDialog(parent)
     });
     connect(command1_, &QPushButton::clicked, this, [this] {
         ui::runTrapped([this] {
-            SortInp editor(customerKind(), this);
-            ui::execModal(editor);
+            wahl_.eigeneSortierungen(this);
             const int option = [this] {
-                for (int i = 0; i < 4; ++i) {
-                    if (option1_[std::size_t(i)]->isChecked()) {
+                for (std::size_t i = 0; i < option1_.size(); ++i) {
+                    if (option1_[i]->isChecked()) {
                         return i;
                     }
                 }
-                return 0;
+                return std::size_t(0);
             }();
             ladeListe();
             if (list1_->count() > 0) {
                 list1_->setCurrentRow(0);
             } else {
-                option1_[std::size_t(option)]->setChecked(true);
+                option1_[option]->setChecked(true);
             }
         });
     });
     connect(sortButton_, &QPushButton::clicked, this, [this] {
         int art = 0;
-        for (int i = 0; i < 4; ++i) {
-            if (option1_[std::size_t(i)]->isChecked()) {
-                art = i;
+        for (std::size_t i = 0; i < option1_.size(); ++i) {
+            if (option1_[i]->isChecked()) {
+                art = int(i);
             }
         }
-        G().Sortierung_Kunden = art;
-        if (art == 3) {
-            QString* felder[] = {&G().Sortfeld_Kunden1, &G().Sortfeld_Kunden2, &G().Sortfeld_Kunden3,
-                                 &G().Sortfeld_Kunden4, &G().Sortfeld_Kunden5};
-            for (int i = 0; i < 5; ++i) {
-                *felder[i] = text1_[std::size_t(i)]->text();
+        *wahl_.art = art;
+        if (art == eigene()) {
+            for (std::size_t i = 0; i < text1_.size(); ++i) {
+                *wahl_.felder[i] = text1_[i]->text();
             }
         }
         G().Dialog_Ergebnis = 1;
@@ -107,15 +145,15 @@ SortAusw::SortAusw(QWidget* parent) : QDialog(parent)
         reject();
     });
 
-    G().Sortfeld_Kunden1.clear();
-    G().Sortfeld_Kunden2.clear();
-    G().Sortfeld_Kunden3.clear();
-    G().Sortfeld_Kunden4.clear();
-    G().Sortfeld_Kunden5.clear();
+    for (QString* feld : wahl_.felder) {
+        feld->clear();
+    }
     ui::runTrapped([this] { ladeListe(); });
     option1_[0]->setChecked(true);
     list1_->setCurrentRow(-1);
-    setzeDialogFarbe(this);
+    if (wahl_.dialogfarbe) {
+        setzeDialogFarbe(this);
+    }
     ui::centreOnScreen(this);
 }
 
@@ -126,7 +164,7 @@ void SortAusw::ladeListe()
     for (QLineEdit* text : text1_) {
         text->clear();
     }
-    const auto sortierungen = leseSortierungen(firmenDatenbank(), customerKind().sortTable);
+    const auto sortierungen = leseSortierungen(firmenDatenbank(), wahl_.kind->sortTable);
     for (const EigeneSortierung& sortierung : sortierungen) {
         list1_->addItem(sortierung.beschreibung);
     }
@@ -148,11 +186,11 @@ void SortAusw::eintragGewaehlt(int row)
     for (QLineEdit* text : text1_) {
         text->clear();
     }
-    const auto felder = sortierfelder(firmenDatenbank(), customerKind().sortTable, list1_->item(row)->text());
+    const auto felder = sortierfelder(firmenDatenbank(), wahl_.kind->sortTable, list1_->item(row)->text());
     if (felder) {
         zeigeFelder(*felder);
     }
-    option1_[3]->setChecked(true);
+    option1_[std::size_t(eigene())]->setChecked(true);
 }
 
 } // namespace zv

@@ -274,4 +274,10 @@ LftSortInp::LftSortInp(QWidget* parent) : SortInp(supplierKind(), parent)
     setWindowTitle(QStringLiteral("Eigene Sortierung definieren (Lieferanten)"));
 }
 
+Verk_SortInp::Verk_SortInp(QWidget* parent) : SortInp(employeeKind(), parent)
+{
+    setObjectName(QStringLiteral("Verk_SortInp"));
+    setWindowTitle(QStringLiteral("Eigene Sortierung definieren (Mitarbeiter/Verkäufer)"));
+}
+
 } // namespace zv

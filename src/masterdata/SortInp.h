@@ -74,4 +74,12 @@ class LftSortInp : public SortInp
     explicit LftSortInp(QWidget* parent = nullptr);
 };
 
+// The employees' own sort orders in M_Sort_Tabelle, opened by the employee sort choice.
+class Verk_SortInp : public SortInp
+{
+    Q_OBJECT
+  public:
+    explicit Verk_SortInp(QWidget* parent = nullptr);
+};
+
 } // namespace zv

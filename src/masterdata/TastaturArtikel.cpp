@@ -3,28 +3,14 @@
 namespace zv
 {
 
-const QStringList& TastaturArtikel::Zeilen()
-{
-    static const QStringList zeilen =
-        QStringList{
-            QStringLiteral("<F1>: Handbuch einblenden"),
-            QStringLiteral("<F2>: Artikel neu hinzufügen"),
-            QStringLiteral("<F3>: Artikeldaten ändern (aktueller Artikel)"),
-            QStringLiteral("<F4>: Artikel löschen"),
-            QStringLiteral("<F5>: Artikel-Überblick"),
-        } +
-        gemeinsameZeilen() + QStringList{QStringLiteral("<F4>: Lieferant aus Stammdaten auswählen")};
-    return zeilen;
-}
-
-TastaturArtikel::TastaturArtikel(QWidget* parent)
-    : Tastatur({.titel = QStringLiteral("Tastaturbelegung"),
-                .zeilen = Zeilen(),
-                .ueberschrift = 14,
-                .lueckenNach = {5, 11, 13}},
+TastaturArtikel::TastaturArtikel(const ui::KeyboardHelp& hilfe, QWidget* parent)
+    : Tastatur({.titel = hilfe.title,
+                .zeilen = hilfe.lines,
+                .ueberschrift = hilfe.heading,
+                .lueckenNach = hilfe.gapsAfter},
                parent)
 {
-    setObjectName(QStringLiteral("TastaturArtikel"));
+    setObjectName(hilfe.objectName);
 }
 
 } // namespace zv

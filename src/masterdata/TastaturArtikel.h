@@ -1,20 +1,18 @@
 #pragma once
 
 #include "app/Tastatur.h"
+#include "platform/ui/command_table.h"
 
 namespace zv
 {
 
-// The keyboard overview of the article window, without a title text.
+// The keyboard overview of the article window, with the keys its command table lists.
 class TastaturArtikel : public Tastatur
 {
     Q_OBJECT
 
   public:
-    explicit TastaturArtikel(QWidget* parent = nullptr);
-
-    // The 19 lines from top to bottom (line 14 is the heading).
-    static const QStringList& Zeilen();
+    TastaturArtikel(const ui::KeyboardHelp& hilfe, QWidget* parent = nullptr);
 };
 
 } // namespace zv

@@ -12,7 +12,6 @@
 #include "masterdata/ListArtikel.h"
 #include "masterdata/ListenEditor.h"
 #include "masterdata/NummerInp.h"
-#include "masterdata/TastaturArtikel.h"
 #include "masterdata/WordAusw2.h"
 #include "masterdata/artikel_export.h"
 #include "masterdata/artikel_listen.h"
@@ -238,12 +237,6 @@ void ArtikelInp::exportieren(int modus)
 void ArtikelInp::ReadHandbuch()
 {
     ui::runTrapped([] { oeffneProgrammdokument(QString::fromLatin1(Handbuch_Datei)); });
-}
-
-void ArtikelInp::openTastatur()
-{
-    TastaturArtikel fenster(this);
-    ui::execModal(fenster);
 }
 
 } // namespace zv

@@ -133,28 +133,10 @@ void ArtikelInp::closeEvent(QCloseEvent* event)
 
 bool ArtikelInp::hotkey(int key)
 {
-    struct Befehl {
-        int key;
-        void (ArtikelInp::*befehl)();
-    };
-    static const Befehl befehle[] = {
-        {Qt::Key_F1, &ArtikelInp::ReadHandbuch},  {Qt::Key_F2, &ArtikelInp::AddDaten},
-        {Qt::Key_F3, &ArtikelInp::EditDaten},     {Qt::Key_F4, &ArtikelInp::DelDaten},
-        {Qt::Key_F5, &ArtikelInp::ViewDaten},     {Qt::Key_Home, &ArtikelInp::FirstDaten},
-        {Qt::Key_PageUp, &ArtikelInp::PrevDaten}, {Qt::Key_PageDown, &ArtikelInp::NextDaten},
-        {Qt::Key_End, &ArtikelInp::LastDaten},
-    };
     if (!G().DB_Offen || G().Neu_Modus || G().Edit_Modus) {
         return false;
     }
-    for (const Befehl& eintrag : befehle) {
-        if (eintrag.key == key) {
-            (this->*eintrag.befehl)();
-            activateWindow();
-            return true;
-        }
-    }
-    return false;
+    return commands().runKey(key);
 }
 
 bool ArtikelInp::tasteGedrueckt(int box, QKeyEvent* event)

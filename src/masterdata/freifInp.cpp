@@ -5,6 +5,7 @@
 #include "masterdata/freifeld_daten.h"
 #include "masterdata/kunden_daten.h"
 #include "masterdata/masterdata_kind.h"
+#include "masterdata/mitarbeiter_regeln.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/record_editor_fields.h"
 #include "platform/ui/window_placement.h"
@@ -94,6 +95,18 @@ freifInp2::freifInp2(QWidget* parent)
 void freifInp2::schreibe(const QStringList& texte)
 {
     schreibeFreifelderNeu(firmenDatenbank(), tabelle(), texte, Artikel_Freifelder);
+}
+
+Verk_FreifInp::Verk_FreifInp(QWidget* parent)
+    : FreifeldnamenInp(employeeKind().captionTable, mitarbeiter::mitarbeiterFreifelder(), parent)
+{
+    setObjectName(QStringLiteral("Verk_FreifInp"));
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) * 2 + 120); // the caption whole
+}
+
+void Verk_FreifInp::schreibe(const QStringList& texte)
+{
+    schreibeFreifelderNeu(firmenDatenbank(), tabelle(), texte, mitarbeiter::mitarbeiterFreifelder());
 }
 
 } // namespace zv

@@ -64,4 +64,17 @@ class freifInp2 : public FreifeldnamenInp
     void schreibe(const QStringList& texte) override;
 };
 
+// The thirteen employee captions of M_Freifeld_Tabelle: the table is written anew with thirteen
+// rows in one transaction, an empty box as its field's default caption.
+class Verk_FreifInp : public FreifeldnamenInp
+{
+    Q_OBJECT
+
+  public:
+    explicit Verk_FreifInp(QWidget* parent = nullptr);
+
+  protected:
+    void schreibe(const QStringList& texte) override;
+};
+
 } // namespace zv

@@ -3,7 +3,6 @@
 // mail and print windows.
 #include "masterdata/LieferantInp.h"
 
-#include "app/Tastatur.h"
 #include "app/address_label.h"
 #include "app/firm_session.h"
 #include "app/frmKalender.h"
@@ -42,36 +41,7 @@ void hinweis(const QString& text)
     ui::showMessage({.text = text, .icon = ui::MessageIcon::Information});
 }
 
-const QStringList& tastaturZeilen()
-{
-    static const QStringList zeilen =
-        QStringList{
-            QStringLiteral("<F1>: Handbuch einblenden"),
-            QStringLiteral("<F2>: Lieferant neu hinzufügen"),
-            QStringLiteral("<F3>: Lieferantendaten ändern (aktueller Lieferant)"),
-            QStringLiteral("<F4>: Lieferant löschen"),
-            QStringLiteral("<F5>: Lieferanten-Überblick"),
-        } +
-        Tastatur::gemeinsameZeilen();
-    return zeilen;
-}
 } // namespace
-
-void LieferantInp::Befehl(const QString& name)
-{
-    const auto befehl = befehle_.constFind(name);
-    if (befehl == befehle_.constEnd()) {
-        return;
-    }
-    // A command passes over errors of its own; the operation it runs reports its errors itself.
-    try {
-        (*befehl)();
-    } catch (...) {
-    }
-    if (name != QLatin1String("EndKey") && isVisible()) {
-        setFocus();
-    }
-}
 
 void LieferantInp::oeffneOderMelde(const QString& fenster, const QString& fehltText)
 {
@@ -79,13 +49,6 @@ void LieferantInp::oeffneOderMelde(const QString& fenster, const QString& fehltT
         if (fenster == QLatin1String("frmKalender")) {
             frmKalender kalender(this);
             ui::execModal(kalender);
-            return;
-        }
-        if (fenster == QLatin1String("TastaturLieferant")) {
-            Tastatur hilfe({.titel = {}, .zeilen = tastaturZeilen(), .ueberschrift = 14, .lueckenNach = {}},
-                           this);
-            hilfe.setObjectName(fenster);
-            ui::execModal(hilfe);
             return;
         }
         if (!openWindow(fenster, this) && !fehltText.isEmpty()) {
@@ -293,9 +256,9 @@ void LieferantInp::druckdialog(const QString& fenster)
             hinweis(QStringLiteral("Noch kein Datensatz eingegeben"));
             return;
         }
-        RowSelection::current(supplierKind(), hasCurrentRow()
-                                                  ? session()->recordset().field(supplierKind().keyField).toString()
-                                                  : QString())
+        RowSelection::current(
+            supplierKind(),
+            hasCurrentRow() ? session()->recordset().field(supplierKind().keyField).toString() : QString())
             .handOver();
         oeffneOderMelde(fenster, QString::fromUtf8(nichtVerfuegbar::Formulardruck));
     });

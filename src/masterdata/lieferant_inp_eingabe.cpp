@@ -75,13 +75,7 @@ bool LieferantInp::eventFilter(QObject* watched, QEvent* event)
 
 bool LieferantInp::windowKey(int key)
 {
-    static const QHash<int, QString> befehle = {
-        {Qt::Key_F2, QStringLiteral("AddKey")},        {Qt::Key_F3, QStringLiteral("EditKey")},
-        {Qt::Key_F4, QStringLiteral("DelKey")},        {Qt::Key_F5, QStringLiteral("ViewKey")},
-        {Qt::Key_Home, QStringLiteral("FirstKey")},    {Qt::Key_PageUp, QStringLiteral("PrevKey")},
-        {Qt::Key_PageDown, QStringLiteral("NextKey")}, {Qt::Key_End, QStringLiteral("LastKey")},
-    };
-    if (key != Qt::Key_F1 && !befehle.contains(key)) {
+    if (key != Qt::Key_F1 && !commands().hasKey(key)) {
         return false;
     }
     if (!requireFirm()) {
@@ -92,8 +86,7 @@ bool LieferantInp::windowKey(int key)
         setFocus();
         return true;
     }
-    Befehl(befehle.value(key));
-    return true;
+    return commands().runKey(key);
 }
 
 void LieferantInp::keyPressEvent(QKeyEvent* event)

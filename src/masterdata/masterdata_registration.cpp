@@ -13,6 +13,7 @@
 #include "masterdata/PlzInp.h"
 #include "masterdata/PrintAusw.h"
 #include "masterdata/SortInp.h"
+#include "masterdata/VerkInp.h"
 #include "masterdata/Vorgabeneditor.h"
 #include "masterdata/freifInp.h"
 #include "masterdata/kunden_regeln.h"
@@ -129,6 +130,15 @@ void registerMasterdataWindows()
         [](QWidget* parent) {
             ui::runTrapped([parent] {
                 LieferantInp fenster(parent);
+                ui::execModal(fenster);
+            });
+        },
+        WindowNeeds::Firm);
+    registerWindow(
+        QStringLiteral("mnuStammVerkäufer"),
+        [](QWidget* parent) {
+            ui::runTrapped([parent] {
+                VerkInp fenster(parent);
                 ui::execModal(fenster);
             });
         },

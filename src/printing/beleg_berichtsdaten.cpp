@@ -20,6 +20,7 @@ namespace
 const QString Waehrung = QStringLiteral("Währung");
 const QString Zusatz = QStringLiteral("Zusatz");
 const QString Summenformat = QStringLiteral("#,##0.00");
+const QString LftArtikelnummer = QStringLiteral("Lft_Artikelnummer");
 
 Zeile ersteZeile(std::vector<Zeile> zeilen)
 {
@@ -89,7 +90,23 @@ Belegquelle kundenbeleg()
 Belegquelle lieferantenbestellung()
 {
     return {QStringLiteral("Bestellungen_Lieferanten_Tabelle"), QStringLiteral("Laufende_Bestellnummer"),
-            QStringLiteral("Lieferbedingung"), false};
+            QStringLiteral("Lieferbedingung"), false, true};
+}
+
+QString lieferantenArtikelnummer(db::Database& db, const QString& nummer, const QString& lieferant)
+{
+    const QString gesucht = nummer.trimmed();
+    if (gesucht.isEmpty())
+        return nummer;
+    const QVariant gefunden = db.scalar(
+        QStringLiteral(
+            "SELECT CASE WHEN EXISTS (SELECT 1 FROM \"Artikel_Tabelle\" WHERE (\"Lieferanten_Nr1\" = ?1 AND "
+            "trim(\"Bestell_Nr1\") = ?2) OR (\"Lieferanten_Nr2\" = ?1 AND trim(\"Bestell_Nr2\") = ?2)) "
+            "THEN ?2 ELSE (SELECT CASE WHEN \"Lieferanten_Nr1\" = ?1 AND trim(\"Bestell_Nr1\") <> '' THEN "
+            "trim(\"Bestell_Nr1\") WHEN \"Lieferanten_Nr2\" = ?1 AND trim(\"Bestell_Nr2\") <> '' THEN "
+            "trim(\"Bestell_Nr2\") END FROM \"Artikel_Tabelle\" WHERE \"Bestellnummer\" = ?2 LIMIT 1) END"),
+        {lieferant, gesucht});
+    return gefunden.isNull() ? nummer : gefunden.toString();
 }
 
 std::vector<Zeile> liesFeldzeilen(db::Database& db, const QString& table, const QString& bedingung,
@@ -140,6 +157,14 @@ BelegBerichtsdaten::BelegBerichtsdaten(db::Database& db, const QString& belegnum
     nettosumme_ = betragstext(netto);
     gesamtsumme_ = betragstext(brutto);
     mwstsumme_ = mwstDerPositionen(positionen_);
+    if (quelle_.lieferantenArtikelnummer) {
+        const QString lieferant = Null_zu_Leer(wertVon(beleg_, QStringLiteral("Lft_Kundennummer")));
+        for (Zeile& position : positionen_) {
+            const QString nummer = Null_zu_Leer(wertVon(position, QStringLiteral("Bestellnummer")));
+            position.push_back(
+                {LftArtikelnummer, db::FieldType::Text, lieferantenArtikelnummer(db, nummer, lieferant)});
+        }
+    }
 }
 
 BelegBerichtsdaten::BelegBerichtsdaten(db::Database& db, const belege::Eingabekopf& kopf, const QDate& heute,
@@ -158,6 +183,12 @@ BelegBerichtsdaten::BelegBerichtsdaten(db::Database& db, const belege::Eingabeko
                      heute.toString(QStringLiteral("dd.MM.yyyy"))});
     werte.push_back({QStringLiteral("SummeNetto"), db::FieldType::Text, kopf.summeNetto});
     werte.push_back({QStringLiteral("SummeBrutto"), db::FieldType::Text, kopf.summeBrutto});
+    for (std::size_t i = 0; i < kopf.teilzahlungBrutto.size(); ++i) {
+        werte.push_back({QStringLiteral("Teilzahlung%1_Brutto").arg(i + 1), db::FieldType::Text,
+                         kopf.teilzahlungBrutto[i]});
+        werte.push_back(
+            {QStringLiteral("Teilzahlung%1_Text").arg(i + 1), db::FieldType::Text, kopf.teilzahlungText[i]});
+    }
     eingabekopf_ = std::move(werte);
     nettosumme_ = kopf.summeNetto;
     gesamtsumme_ = kopf.summeBrutto;

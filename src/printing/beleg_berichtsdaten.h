@@ -28,16 +28,18 @@ namespace zv::druck
 
 // Where the header of a printed document lies and what differs between the two kinds.
 struct Belegquelle {
-    QString kopftabelle;        // the table of the header rows
-    QString nummernfeld;        // its field holding the number
-    QString seitenfeldOhneCr;   // the header field that loses its carriage returns before a page
-    bool preisMaskieren = true; // "Gesamtpreis" written with the price mask, else the stored text
+    QString kopftabelle;                   // the table of the header rows
+    QString nummernfeld;                   // its field holding the number
+    QString seitenfeldOhneCr;              // the header field that loses its carriage returns before a page
+    bool preisMaskieren = true;            // "Gesamtpreis" written with the price mask, else the stored text
+    bool lieferantenArtikelnummer = false; // each position also gives "Lft_Artikelnummer"
 };
 
 // Customer documents: Rechnung_Tabelle by Rechnungsnummer, Mitteilung without carriage returns.
 Belegquelle kundenbeleg();
 // Supplier orders: Bestellungen_Lieferanten_Tabelle by Laufende_Bestellnummer, Lieferbedingung
-// without carriage returns, "Gesamtpreis" the stored text.
+// without carriage returns, "Gesamtpreis" the stored text, and the field "Lft_Artikelnummer" of each
+// position: the supplier's own number of the article (lieferantenArtikelnummer).
 Belegquelle lieferantenbestellung();
 
 // The price settings and the advertising line the definitions use.
@@ -66,9 +68,10 @@ class BelegBerichtsdaten : public Listendaten
     // The document in entry, not stored yet: the firm row and the work table's positions as above;
     // every field of Rechnung_Tabelle is named before the start with an empty value, and every page
     // gives the header values of the editor as texts under the names of the document fields
-    // ("Anschrift1" to "Anschrift4", "Kundennummer", "Währung", "SummeNetto", "SummeBrutto") and
-    // "Rechnungsdatum" as the day `heute`. The net and gross totals are the editor's, "Mwstsumme" the
-    // VAT of the positions; "Rechnungswährung" and "Werbetext" stay empty.
+    // ("Anschrift1" to "Anschrift4", "Kundennummer", "Währung", "SummeNetto", "SummeBrutto", the
+    // partial payments "Teilzahlung1_Brutto" to "Teilzahlung3_Text") and "Rechnungsdatum" as the day
+    // `heute`. The net and gross totals are the editor's, "Mwstsumme" the VAT of the positions;
+    // "Rechnungswährung" and "Werbetext" stay empty.
     BelegBerichtsdaten(db::Database& db, const belege::Eingabekopf& kopf, const QDate& heute,
                        Preisangaben preise);
 
@@ -99,6 +102,13 @@ class BelegBerichtsdaten : public Listendaten
     QString mwstsumme_;
     QString gesamtsumme_;
 };
+
+// The supplier's own number of the article that a position of the order of supplier `lieferant`
+// names by `nummer`: the number itself when it is one of that supplier's order numbers in the
+// articles (so it was taken through the article picker), else the order number of that supplier's
+// block of our article `nummer` when it has one, else the number as it stands (typed for an article
+// that the articles do not link to that supplier).
+QString lieferantenArtikelnummer(db::Database& db, const QString& nummer, const QString& lieferant);
 
 // Every row of `table` that `bedingung` ("WHERE ... ORDER BY ...", values bound from `werte`) selects,
 // each value with its field's name and type, in the table's field order.

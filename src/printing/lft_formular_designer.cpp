@@ -20,6 +20,8 @@ void definiereLftDesignerwerte(report::JobCore& job, db::Database& db)
         job.defineField(feld.name, typ == report::ValueType::Number ? QStringLiteral("1") : feld.name, typ);
     }
     job.defineField(QStringLiteral("Gesamtpreis"), QStringLiteral("Gesamtpreis"), report::ValueType::Text);
+    job.defineField(QStringLiteral("Lft_Artikelnummer"), QStringLiteral("Lft_Artikelnummer"),
+                    report::ValueType::Text);
     for (const char* tabelle : {"Firmendaten_Tabelle", "Bestellungen_Lieferanten_Tabelle"})
         for (const db::FieldDef& feld : db.tableFields(QString::fromUtf8(tabelle)))
             job.defineVariable(feld.name, feld.name, berichtstyp(feld.type));

@@ -566,6 +566,19 @@ TEST_F(BestellInpTest, ThePreviewGetsTheDocumentInEntryWithItsAddressTotalsAndKi
         EXPECT_EQ(gezeigt->summeNetto, QStringLiteral("99,00"));
         EXPECT_EQ(gezeigt->summeBrutto, QStringLiteral("115,15"))
             << "19 % on the screws, none on the fitting";
+        EXPECT_EQ(gezeigt->teilzahlungBrutto, (std::array<QString, 3>{}));
+
+        // The partial payments of the header page go with it, as typed.
+        belege::setzeEingabevorschau([&](QWidget*, const belege::Eingabekopf& kopf) { gezeigt = kopf; });
+        klicke(e.Command2);
+        tippe(e.Text5(11), QStringLiteral("15"));
+        tippe(e.Text5(12), QStringLiteral("Anzahlung vom 02.03."));
+        tippe(e.Text5(15), QStringLiteral("0,15"));
+        klicke(e.VorschauButton);
+        belege::setzeEingabevorschau({});
+        EXPECT_EQ(gezeigt->summeBrutto, QStringLiteral("100,00"));
+        EXPECT_EQ(gezeigt->teilzahlungBrutto, (std::array<QString, 3>{"15,00", "", "0,15"}));
+        EXPECT_EQ(gezeigt->teilzahlungText, (std::array<QString, 3>{"Anzahlung vom 02.03.", "", ""}));
         boxes.clearShown();
     }
 }

@@ -291,6 +291,61 @@ TEST_F(LftBestellDruck, EveryDefaultLayoutPrintsTheWholeOrderWithItsTotals)
     EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(u'|').toStdString();
 }
 
+// Under "Ihre Art.-Nr." the supplier reads his own number of the article, not ours.
+TEST_F(LftBestellDruck, EachPositionPrintsTheSuppliersOwnArticleNumber)
+{
+    execute(QStringLiteral(
+        "INSERT INTO Artikel_Tabelle (Bestellnummer, Bezeichnung, Lieferanten_Nr1, Bestell_Nr1, "
+        "Lieferanten_Nr2, Bestell_Nr2) VALUES ('A-100', 'Blech', 'L100', 'ST-4711', NULL, NULL), "
+        "('A-200', 'Profil', 'L999', 'X-9', 'L100', ' NORD-200 '), ('A-300', 'Rohr', 'L999', 'X-3', 'L100', "
+        "'NORD-300'), ('A-400', 'Schraube', 'L999', 'X-4', NULL, NULL), ('A-500', 'Mutter', 'L100', '', "
+        "NULL, NULL)"));
+    struct Fall {
+        int position;
+        const char* gespeichert;
+        const char* gedruckt;
+    };
+    const Fall faelle[] = {
+        {1, "A-100", "ST-4711"},     // our number, the supplier's in block 1
+        {2, "A-200", "NORD-200"},    // in block 2, the other supplier's block ignored
+        {3, "NORD-300", "NORD-300"}, // taken through the picker: already the supplier's number
+        {4, "A-400", "A-400"},       // the supplier has no block in the article: as it stands
+        {5, "A-500", "A-500"},       // his block holds no number
+        {6, "LS-00006", "LS-00006"}, // no article of ours
+    };
+    for (const Fall& f : faelle)
+        execute(QStringLiteral("UPDATE Bestell_Tabelle SET Bestellnummer = ? WHERE Positionsnummer = ?"),
+                {QString::fromUtf8(f.gespeichert), f.position});
+
+    const BelegBerichtsdaten daten(firmenDB(), QString::fromLatin1(Bestellung),
+                                   {QStringLiteral("Netto"), {}, {}}, lieferantenbestellung());
+    report::JobCore job;
+    daten.definiereVorDemStart(job);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gespeichert);
+        daten.definiereZeile(job, f.position - 1);
+        EXPECT_EQ(job.values().fields().value(QStringLiteral("Lft_Artikelnummer")).text,
+                  QString::fromUtf8(f.gedruckt));
+        EXPECT_EQ(job.values().fields().value(QStringLiteral("Bestellnummer")).text,
+                  QString::fromUtf8(f.gespeichert))
+            << "the stored number stays as it is";
+    }
+
+    for (const char* datei : {"Bestellung1.lst", "Bestellung2.lst"}) {
+        SCOPED_TRACE(datei);
+        const QString erste = druckeAlsPdf(QString::fromUtf8(datei)).value(0);
+        for (const Fall& f : faelle) {
+            const QRegularExpression zeile(
+                QRegularExpression::escape(QString::fromUtf8(f.gedruckt)) +
+                QStringLiteral("\\s+Bauteil %1").arg(f.position, 3, 10, QChar('0')));
+            EXPECT_TRUE(zeile.match(erste).hasMatch()) << f.gedruckt;
+        }
+        EXPECT_FALSE(erste.contains(QStringLiteral("A-100"))) << "our own number is not printed";
+        EXPECT_FALSE(erste.contains(QStringLiteral("A-200")));
+    }
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(u'|').toStdString();
+}
+
 TEST_F(LftBestellDruck, ACancelledFirstCopyEndsTheSeriesQuietlyUnlessEveryCopyAsksOnItsOwn)
 {
     const QString pfad = layout(QStringLiteral("Bestellung1.lst"));

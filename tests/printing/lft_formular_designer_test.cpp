@@ -34,6 +34,7 @@ TEST_F(LftDesigner, EveryVariableAndFieldOfAPrintIsOfferedWithASampleAlsoWithout
         {"Positionsnummer", true, ValueType::Number, "1"},
         {"Untergruppe", true, ValueType::Text, "Untergruppe"},
         {"Gesamtpreis", true, ValueType::Text, "Gesamtpreis"},
+        {"Lft_Artikelnummer", true, ValueType::Text, "Lft_Artikelnummer"},
         {"F_Firma", false, ValueType::Text, "F_Firma"},
         {"Afa_NichtAb", false, ValueType::Number, "Afa_NichtAb"},
         {"Laufende_Bestellnummer", false, ValueType::Text, "Laufende_Bestellnummer"},
@@ -50,7 +51,7 @@ TEST_F(LftDesigner, EveryVariableAndFieldOfAPrintIsOfferedWithASampleAlsoWithout
         EXPECT_EQ(werte.value(name).type, fall.typ);
         EXPECT_EQ(werte.value(name).text, QString::fromUtf8(fall.beispiel));
     }
-    EXPECT_EQ(job.values().fields().size(), 21);
+    EXPECT_EQ(job.values().fields().size(), 22);
     EXPECT_EQ(job.values().variables().size(), 28 + 25 + 5);
 }
 

@@ -1,6 +1,7 @@
 // The preview window of the document in entry: the form type offered first, the presets listed,
 // the chosen layout rendered with the editor's header values, a layout rendered only once.
 #include "beleg_fixture.h"
+#include "geldtext.h"
 
 #include "app/global_state.h"
 #include "platform/report/job_core.h"
@@ -124,6 +125,44 @@ TEST_F(EingabeVorschau, TheReportDataTakeTheTotalsFromTheEditorAndLeaveTheStored
                                      druck::testbeleg::steuerCent(druck::testbeleg::nettoCent(1),
                                                                   druck::testbeleg::steuersatz(1))))
         << "the gross total of the position in the gross price mode";
+}
+
+// The partial payments typed in the editor print as the stored document's do: each "abzgl. <text>"
+// ("Teilzahlung" without a text) negative under the gross total, then the amount still due.
+TEST_F(EingabeVorschau, ThePartialPaymentsPrintUnderTheGrossTotalWithTheAmountStillDue)
+{
+    using druck::pruefung::betragNach;
+    using druck::testbeleg::geld;
+    const qint64 brutto = druck::testbeleg::summen(45).brutto();
+    struct Fall {
+        int belegArt;
+        const char* endbetrag;
+    };
+    for (const Fall fall : {Fall{2, "Rechnungsbetrag"}, Fall{1, "Angebotssumme"}}) {
+        SCOPED_TRACE(fall.endbetrag);
+        kopf.belegArt = fall.belegArt;
+        kopf.summeBrutto = geld(brutto);
+        kopf.teilzahlungBrutto = {};
+        kopf.teilzahlungText = {};
+        const Vorschau ohneZahlungen(kopf);
+        const QString ohne = vorschautext(ohneZahlungen.LLViewer->file());
+        EXPECT_EQ(betragNach(ohne, QString::fromUtf8(fall.endbetrag)), geld(brutto));
+        EXPECT_FALSE(ohne.contains(QStringLiteral("abzgl.")));
+        EXPECT_FALSE(ohne.contains(QStringLiteral("Noch zu zahlen")));
+
+        kopf.summeBrutto = geld(brutto - 15050);
+        kopf.teilzahlungBrutto = {QStringLiteral("100,00"), QString(), QStringLiteral("50,50")};
+        kopf.teilzahlungText = {QStringLiteral("Anzahlung vom 01.03.2024"), QString(), QString()};
+        const Vorschau mitZahlungen(kopf);
+        const QString mit = vorschautext(mitZahlungen.LLViewer->file());
+        EXPECT_EQ(betragNach(mit, QString::fromUtf8(fall.endbetrag)), geld(brutto));
+        EXPECT_EQ(betragNach(mit, QStringLiteral("abzgl. Anzahlung vom 01.03.2024")),
+                  QStringLiteral("-100,00"));
+        EXPECT_EQ(betragNach(mit, QStringLiteral("abzgl. Teilzahlung")), QStringLiteral("-50,50"));
+        EXPECT_EQ(mit.count(QStringLiteral("abzgl.")), 2) << "an empty payment prints no line";
+        EXPECT_EQ(betragNach(mit, QStringLiteral("Noch zu zahlen")), geld(brutto - 15050));
+    }
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(u'|').toStdString();
 }
 
 TEST_F(EingabeVorschau, ALayoutIsRenderedOnlyWhenTheViewerDoesNotShowItAlready)

@@ -2,6 +2,7 @@
 
 #include "platform/record/record_hooks.h"
 #include "platform/record/record_session.h"
+#include "platform/ui/command_table.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/record_outcome_message.h"
 
@@ -22,8 +23,8 @@ class Database;
 // The base of every record window: one record session shown in the window's boxes, with the
 // commands of the record menu (browse, add, edit, save, cancel, delete, search, quick search) and
 // the question when the window goes with a row in hand. A window derives from its Qt class and from
-// RecordWindow; it gives its layout, the hooks below and its spec, and calls the commands from its
-// menu, toolbar, buttons and keys.
+// RecordWindow; it gives its layout, the hooks below and its spec, and lists its commands in the
+// command table, which builds its menus and toolbar, runs its keys and shows its keyboard help.
 namespace zv::ui
 {
 
@@ -58,8 +59,12 @@ class RecordWindow
     bool hasCurrentRow() const { return session_ && session_->isOpen() && session_->hasCurrentRow(); }
     bool rowInHand() const { return session_ && !session_->browsing(); }
 
+    // The window's commands: its menus, toolbar, keys and keyboard help (see command_table.h).
+    CommandTable& commands() { return commands_; }
+    const CommandTable& commands() const { return commands_; }
+
   protected:
-    explicit RecordWindow(QWidget& window) : window_(window) {}
+    explicit RecordWindow(QWidget& window) : window_(window), commands_(window) {}
 
     // A new session on the rows the window's settings name (not opened yet); the one before goes.
     record::RecordSession& makeSession(db::Database& database, const RecordWindowSpec& spec,
@@ -106,6 +111,7 @@ class RecordWindow
   private:
     void browse(BrowseStep step);
 
+    CommandTable commands_;
     RecordWindowSpec spec_;
     std::unique_ptr<record::RecordSession> session_;
     bool lastSaveWritten_ = false;

@@ -1,0 +1,98 @@
+#include "platform/ui/command_table.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace zv::ui
+{
+
+void CommandTable::addCommand(const QString& name, std::function<void()> run)
+{
+    commands_.insert(name, std::move(run));
+}
+
+QAction* CommandTable::addAction(QAction* action, const CommandEntry& entry)
+{
+    action->setObjectName(entry.name);
+    actions_.insert(entry.name, action);
+    if (entry.run) {
+        addCommand(entry.name, entry.run);
+    }
+    const QString name = entry.name;
+    QObject::connect(action, &QAction::triggered, &window_, [this, name] { run(name); });
+    return action;
+}
+
+QMenu* CommandTable::addMenu(QMenuBar& bar, const QString& name, const QString& title,
+                             const std::vector<CommandEntry>& entries, int separatorEvery)
+{
+    QMenu* menu = bar.addMenu(title);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    actions_.insert(name, menu->menuAction());
+    int index = 0;
+    for (const CommandEntry& entry : entries) {
+        if (entry.name.isEmpty()) {
+            menu->addSeparator();
+            continue;
+        }
+        if (separatorEvery > 0 && index > 0 && index % separatorEvery == 0) {
+            menu->addSeparator();
+        }
+        ++index;
+        addAction(menu->addAction(entry.text), entry);
+    }
+    return menu;
+}
+
+QAction* CommandTable::addBarCommand(QMenuBar& bar, const CommandEntry& entry)
+{
+    return addAction(bar.addAction(entry.text), entry);
+}
+
+void CommandTable::fillToolbar(QToolBar& bar, const std::vector<CommandEntry>& entries)
+{
+    for (const CommandEntry& entry : entries) {
+        if (entry.name.isEmpty()) {
+            bar.addSeparator();
+            continue;
+        }
+        QAction* action = bar.addAction(entry.icon, entry.text);
+        action->setToolTip(entry.text);
+        addAction(action, entry);
+    }
+}
+
+bool CommandTable::runKey(int key)
+{
+    const auto found = keys_.constFind(key);
+    if (found == keys_.constEnd()) {
+        return false;
+    }
+    run(*found);
+    return true;
+}
+
+void CommandTable::run(const QString& name)
+{
+    const auto command = commands_.constFind(name);
+    if (command == commands_.constEnd()) {
+        return;
+    }
+    if (runner_) {
+        runner_(name, *command);
+    } else {
+        (*command)();
+    }
+}
+
+void CommandTable::setKeyboardHelp(const QString& command, KeyboardHelp help,
+                                   std::function<void(QWidget* parent, const KeyboardHelp& help)> show)
+{
+    help_ = std::move(help);
+    addCommand(command, [this, show = std::move(show)] { show(&window_, help_); });
+}
+
+} // namespace zv::ui
