@@ -36,7 +36,9 @@ def write(name, layout):
 SENDER = "{F_Firma} · {F_Strasse} · {F_Plz} {F_Ort}"
 
 
-def address_label(description, rows, columns, width, height, top, name_field="Name_Firma"):
+def address_label(description, rows, columns, width, height, top):
+    """An address label of customers, suppliers and employees: a name not defined prints nothing, so
+    "Name_Firma & Name" takes whichever the record has."""
     inner = width - 10
     return {
         "format": "zorbel-vendrak-layout", "version": 2, "kind": "label", "description": description,
@@ -46,7 +48,7 @@ def address_label(description, rows, columns, width, height, top, name_field="Na
         "objects": [
             dict(text("Absender", 5, 3, inner, 4, SENDER, 6), wordWrap=False, font=font(6, underline=True)),
             dict(text("Anschrift", 5, 9, inner, height - 12,
-                      "{Anrede}\n{=Trim(Vorname & \" \" & " + name_field + ")}\n{Zusatz}\n{Strasse}\n{Plz} {Ort}",
+                      "{Anrede}\n{=Trim(Vorname & \" \" & Name_Firma & Name)}\n{Zusatz}\n{Strasse}\n{Plz} {Ort}",
                       10), wordWrap=False, dropEmptyLines=True),
         ],
     }
@@ -172,9 +174,9 @@ SUPPLIER_BLOCKS = [
 
 def main():
     write("Adressetikett36.lbl", address_label(
-        "Adressetikett des Kunden, 70 x 36 mm, 3 x 8 auf A4", 8, 3, 70, 36, 4.5))
+        "Adressetikett, 70 x 36 mm, 3 x 8 auf A4", 8, 3, 70, 36, 4.5))
     write("Adressetikett105.lbl", address_label(
-        "Adressetikett des Kunden, 105 x 37 mm, 2 x 8 auf A4", 8, 2, 105, 37, 0.5))
+        "Adressetikett, 105 x 37 mm, 2 x 8 auf A4", 8, 2, 105, 37, 0.5))
     write("Artikeletikett.lbl", article_label())
     write("Kundenliste.lst", master_list("Kundenliste", "Liste der Kunden, A4 quer", [
         ("Kd.-Nr.", 22, "{Kundennummer}", "left"), ("Name/Firma", 0, "{Name_Firma}", "left"),

@@ -245,6 +245,36 @@ const std::vector<Druckdialogart>& druckdialogarten()
         artikelliste.keinFilter = "Kein Filter/Alle Artikel";
         artikelliste.keinFilterText = "Kein Filter/Alle Artikel";
         a.push_back(artikelliste);
+        const Modi formulare{{Druckmodus::Datensatz, "Formular für ausgewählte Adresse drucken"},
+                             {Druckmodus::Serie, "Serien-Formulare drucken (ausgew. Filter)"},
+                             {Druckmodus::Markiert, "Adressen markieren/Formulare drucken"},
+                             {Druckmodus::OhneDaten, "Formular ohne Adresse drucken"}};
+        Druckdialogart mitarbeiterkarten{"Verk_Formulare",
+                                         "Formulare drucken/erstellen",
+                                         &employeeKind(),
+                                         ProjectKind::Card,
+                                         "Verk_FormulareAusw",
+                                         "PrintAusw6",
+                                         "Filter_Mitarbeiter",
+                                         {mitarbeiterName, mitarbeiterNummer},
+                                         false,
+                                         {},
+                                         formulare};
+        mitarbeiterkarten.sortierung[0].beschreibung = "Sortierung nach Name,Vorname,Ort/Strasse";
+        a.push_back(mitarbeiterkarten);
+        Druckdialogart lieferantenkarten{"LftFormulare",
+                                         "Formulare drucken/erstellen",
+                                         &supplierKind(),
+                                         ProjectKind::Card,
+                                         "LftFormulareAusw",
+                                         "PrintAusw5",
+                                         "Filter_Lieferanten",
+                                         {lieferantName, lieferantNummer},
+                                         false,
+                                         {},
+                                         formulare};
+        lieferantenkarten.sortierung[0].beschreibung = "Sortierung nach Name/Firma,Vorname,Ort/Strasse";
+        a.push_back(lieferantenkarten);
         return a;
     }();
     return arten;
@@ -655,7 +685,11 @@ void Druckdialog::druckeMit(Druckmodus modus, const QString& layout, const RowSe
         druckeListe(*job_, firma, auswahl, {layout, this, art_.werte});
         return;
     case ProjectKind::Card:
-        break;
+        if (modus == Druckmodus::OhneDaten)
+            druckeKarteOhneDaten(*job_, firma, *art_.art, {layout, this, art_.werte});
+        else
+            druckeKarten(*job_, firma, auswahl, {layout, this, art_.werte});
+        return;
     }
 }
 

@@ -50,7 +50,7 @@ struct Druckdialogart {
 };
 
 // The label, list and card dialogs: Etiketten, Verk_Etiketten, LftEtiketten, ArtEtiketten, Listen,
-// Verk_Listen, LftListen, ArtListen.
+// Verk_Listen, LftListen, ArtListen, Verk_Formulare, LftFormulare.
 const std::vector<Druckdialogart>& druckdialogarten();
 const Druckdialogart& druckdialogart(const QString& fenster);
 

@@ -117,7 +117,7 @@ std::vector<Vorgabe> leseVorgaben(db::Database& firma, const QString& tabelle)
 QString layoutDatei(const QString& gespeichert, const QString& programmordner)
 {
     const QString pfad = QString(gespeichert).replace(QLatin1Char('\\'), QLatin1Char('/')).trimmed();
-    if (pfad.isEmpty() || QFileInfo(pfad).isFile())
+    if (pfad.isEmpty() || (QFileInfo(pfad).isAbsolute() && QFileInfo(pfad).isFile()))
         return pfad;
     const QString name = Get_Dateiname(pfad);
     if (!name.isEmpty() && istBloesserDateiname(name)) {

@@ -46,9 +46,9 @@ struct Vorgabe {
 std::vector<Vorgabe> leseVorgaben(db::Database& firma, const QString& tabelle);
 
 // The file a stored layout path names here. Databases of older installations hold Windows paths
-// ("C:\Programme\...\Adressen.lbl"): "\" and "/" both separate. A path that does not exist is looked
-// up by its file name in the program folder; when that is missing too, the path as stored (with "/")
-// comes back, and the print says that the layout is missing.
+// ("C:\Programme\...\Adressen.lbl"): "\" and "/" both separate. A bare file name (the presets of a
+// new firm) and a path that does not exist are looked up by the file name in the program folder; when that is
+// missing too, the path as stored (with "/") comes back, and the print says that the layout is missing.
 QString layoutDatei(const QString& gespeichert, const QString& programmordner);
 
 } // namespace zv

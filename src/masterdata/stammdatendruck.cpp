@@ -149,11 +149,79 @@ void Stammdatenvariablen::kuendigeFelderAn(JobCore& job, const db::Recordset& fe
 namespace
 {
 
-const QString etikettenfehler = QStringLiteral("Fehler beim Etiketten drucken");
+// What sets the label prints apart from the card prints.
+struct Einzeldruckart {
+    report::ProjectKind projekt;
+    QString fehler;
+    QString startfehler;
+    bool seitenWaehlbar;
+};
 
-void hinweis(const QString& text)
+const Einzeldruckart etiketten{report::ProjectKind::Label, QStringLiteral("Fehler beim Etiketten drucken"),
+                               QStringLiteral("Kein Etikett ausgewählt oder falsches Etikett"), false};
+const Einzeldruckart karten{report::ProjectKind::Card, QStringLiteral("Fehler beim Formulare drucken"),
+                            QStringLiteral("Kein Formular ausgewählt oder falsches Formular"), true};
+
+void druckeEinzelne(report::Job& job, db::Database& firma, const RowSelection& auswahl,
+                    const Druckauftrag& druck, const Einzeldruckart& druckart)
 {
-    ui::information(text);
+    const MasterDataKind& art = auswahl.kind();
+    if (auswahl.scope() == RowSelection::Scope::Current && auswahl.key().isEmpty()) {
+        ui::information(QStringLiteral("Zuerst einen Datensatz in der Hauptmaske auswählen"));
+        return;
+    }
+    Druckdatensaetze datensaetze(firma, auswahl);
+    if (datensaetze.anzahl() == 0 && auswahl.scope() == RowSelection::Scope::Current) {
+        ui::information(QStringLiteral("Der Datensatz ist nicht mehr vorhanden."));
+        return;
+    }
+    if (datensaetze.alle() == 0) {
+        ui::information(auswahl.scope() == RowSelection::Scope::Filtered && !auswahl.filter().isEmpty()
+                            ? QStringLiteral("Kein Datensatz mit diesem Filterkriterium gefunden")
+                            : QStringLiteral("Kein Datensatz gefunden"));
+        return;
+    }
+    const Stammdatenvariablen variablen(firma, art, druck.werte);
+    job.startDefinitions();
+    variablen.kuendigeAn(job, datensaetze.erster());
+    report::PrintRun lauf{.kind = druckart.projekt,
+                          .layoutPath = druck.layout,
+                          .parent = druck.fenster,
+                          .failureText = druckart.fehler,
+                          .showPreview = true};
+    if (auswahl.scope() == RowSelection::Scope::Current) {
+        lauf.copiesShown = true;
+        lauf.startFailureText = druckart.startfehler;
+        const db::Recordset& datensatz = datensaetze.datensatz(0);
+        report::runItems(job, lauf, [&](JobCore& kopie) { variablen.definiere(kopie, datensatz); });
+        return;
+    }
+    lauf.pagesShown = druckart.seitenWaehlbar;
+    report::runItems(job, lauf,
+                     report::ItemRows{datensaetze.anzahl(),
+                                      [&](JobCore& etikett, int index) {
+                                          variablen.definiere(etikett, datensaetze.datensatz(index));
+                                      },
+                                      [&](int index) { return datensaetze.prozent(index); },
+                                      druckart.seitenWaehlbar});
+}
+
+void druckeOhneDaten(report::Job& job, db::Database& firma, const MasterDataKind& art,
+                     const Druckauftrag& druck, const Einzeldruckart& druckart)
+{
+    const Stammdatenvariablen variablen(firma, art, druck.werte);
+    auto felder = firma.openTable(art.table);
+    job.startDefinitions();
+    variablen.kuendigeLeerAn(job, *felder);
+    report::runItems(job,
+                     {.kind = druckart.projekt,
+                      .layoutPath = druck.layout,
+                      .parent = druck.fenster,
+                      .failureText = druckart.fehler,
+                      .startFailureText = QStringLiteral("Fehler"),
+                      .copiesShown = true,
+                      .showPreview = true},
+                     [&](JobCore& etikett) { variablen.kuendigeLeerAn(etikett, *felder); });
 }
 
 } // namespace
@@ -161,61 +229,25 @@ void hinweis(const QString& text)
 void druckeEtiketten(report::Job& job, db::Database& firma, const RowSelection& auswahl,
                      const Druckauftrag& druck)
 {
-    const MasterDataKind& art = auswahl.kind();
-    if (auswahl.scope() == RowSelection::Scope::Current && auswahl.key().isEmpty()) {
-        hinweis(QStringLiteral("Zuerst einen Datensatz in der Hauptmaske auswählen"));
-        return;
-    }
-    Druckdatensaetze datensaetze(firma, auswahl);
-    if (datensaetze.anzahl() == 0 && auswahl.scope() == RowSelection::Scope::Current) {
-        hinweis(QStringLiteral("Der Datensatz ist nicht mehr vorhanden."));
-        return;
-    }
-    if (datensaetze.alle() == 0) {
-        hinweis(auswahl.scope() == RowSelection::Scope::Filtered && !auswahl.filter().isEmpty()
-                    ? QStringLiteral("Kein Datensatz mit diesem Filterkriterium gefunden")
-                    : QStringLiteral("Kein Datensatz gefunden"));
-        return;
-    }
-    const Stammdatenvariablen variablen(firma, art, druck.werte);
-    job.startDefinitions();
-    variablen.kuendigeAn(job, datensaetze.erster());
-    report::PrintRun lauf{.kind = report::ProjectKind::Label,
-                          .layoutPath = druck.layout,
-                          .parent = druck.fenster,
-                          .failureText = etikettenfehler,
-                          .showPreview = true};
-    if (auswahl.scope() == RowSelection::Scope::Current) {
-        lauf.copiesShown = true;
-        lauf.startFailureText = QStringLiteral("Kein Etikett ausgewählt oder falsches Etikett");
-        const db::Recordset& datensatz = datensaetze.datensatz(0);
-        report::runItems(job, lauf, [&](JobCore& kopie) { variablen.definiere(kopie, datensatz); });
-        return;
-    }
-    report::runItems(job, lauf,
-                     report::ItemRows{datensaetze.anzahl(),
-                                      [&](JobCore& etikett, int index) {
-                                          variablen.definiere(etikett, datensaetze.datensatz(index));
-                                      },
-                                      [&](int index) { return datensaetze.prozent(index); }});
+    druckeEinzelne(job, firma, auswahl, druck, etiketten);
 }
 
 void druckeEtikettOhneDaten(report::Job& job, db::Database& firma, const MasterDataKind& art,
                             const Druckauftrag& druck)
 {
-    const Stammdatenvariablen variablen(firma, art, druck.werte);
-    auto felder = firma.openTable(art.table);
-    job.startDefinitions();
-    variablen.kuendigeLeerAn(job, *felder);
-    report::runItems(job,
-                     {.kind = report::ProjectKind::Label,
-                      .layoutPath = druck.layout,
-                      .parent = druck.fenster,
-                      .failureText = etikettenfehler,
-                      .startFailureText = QStringLiteral("Fehler"),
-                      .copiesShown = true,
-                      .showPreview = true},
-                     [&](JobCore& etikett) { variablen.kuendigeLeerAn(etikett, *felder); });
+    druckeOhneDaten(job, firma, art, druck, etiketten);
+}
+
+void druckeKarten(report::Job& job, db::Database& firma, const RowSelection& auswahl,
+                  const Druckauftrag& druck)
+{
+    druckeEinzelne(job, firma, auswahl, druck, karten);
+}
+
+void druckeKarteOhneDaten(report::Job& job, db::Database& firma, const MasterDataKind& art,
+                          const Druckauftrag& druck)
+{
+    druckeOhneDaten(job, firma, art, druck, karten);
 }
 
 void druckeListe(report::Job& job, db::Database& firma, const RowSelection& auswahl,
@@ -223,11 +255,11 @@ void druckeListe(report::Job& job, db::Database& firma, const RowSelection& ausw
 {
     Druckdatensaetze datensaetze(firma, auswahl, true);
     if (datensaetze.anzahl() == 0) {
-        hinweis(auswahl.scope() == RowSelection::Scope::Marked
-                    ? QStringLiteral("Keine markierten Datensätze gefunden")
-                : auswahl.filter().isEmpty()
-                    ? QStringLiteral("Kein Datensatz gefunden")
-                    : QStringLiteral("Kein Datensatz mit diesem Filterkriterium gefunden"));
+        ui::information(auswahl.scope() == RowSelection::Scope::Marked
+                            ? QStringLiteral("Keine markierten Datensätze gefunden")
+                        : auswahl.filter().isEmpty()
+                            ? QStringLiteral("Kein Datensatz gefunden")
+                            : QStringLiteral("Kein Datensatz mit diesem Filterkriterium gefunden"));
         return;
     }
     const Stammdatenvariablen variablen(firma, auswahl.kind(), druck.werte);

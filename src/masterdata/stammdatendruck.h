@@ -104,6 +104,14 @@ void druckeEtiketten(report::Job& job, db::Database& firma, const RowSelection& 
 void druckeEtikettOhneDaten(report::Job& job, db::Database& firma, const MasterDataKind& art,
                             const Druckauftrag& druck);
 
+// Cards as labels are printed, one card a record (the current record as often as the copies
+// chosen), with "Fehler beim Formulare drucken"; a series or marked print prints the cards that lie
+// on the pages chosen.
+void druckeKarten(report::Job& job, db::Database& firma, const RowSelection& auswahl,
+                  const Druckauftrag& druck);
+void druckeKarteOhneDaten(report::Job& job, db::Database& firma, const MasterDataKind& art,
+                          const Druckauftrag& druck);
+
 // A list of the filtered or marked records in their order, page by page up to the last page chosen,
 // with the firm's fields as variables and every field of a record as a list field. An empty result
 // says "Kein Datensatz gefunden" (with a filter: "Kein Datensatz mit diesem Filterkriterium gefunden";

@@ -188,6 +188,7 @@ TEST(Layoutdatei, AStoredWindowsPathIsFoundByItsFileNameInTheProgramFolder)
 
 TEST_F(VorgabeneditorTest, ThePrintDialogsReadThePresetsInFileNameOrder)
 {
+    execute("DELETE FROM Listenauswahl_Tabelle");
     execute("INSERT INTO Listenauswahl_Tabelle (Beschreibung, Pfad_Dateiname, Dateiname) VALUES "
             "('Zweite', 'C:\\x\\b.lst', 'b.lst'), ('Erste', '/y/a.lst', 'a.lst')");
     const std::vector<Vorgabe> vorgaben = leseVorgaben(firmenDB(), "Listenauswahl_Tabelle");

@@ -228,8 +228,11 @@ RunResult runItems(Job& job, const PrintRun& run, const ItemRows& items)
         if (const int r = startWithOptions(job, run); r < 0)
             return failed(job, r, run.failureText);
         job.setPrintOption(PrintOption::Copies, 1);
+        qint64 limit = items.count;
+        if (const int last = job.printOption(PrintOption::LastPage); items.upToLastPage && last != AllPages)
+            limit = std::min(limit, qint64(last) * qint64(std::max(1, job.itemsPerPage())));
         const QString progressText = QStringLiteral("Druck auf ") + job.printerInfo().name;
-        for (int item = 0; item < items.count; ++item) {
+        for (int item = 0; item < limit; ++item) {
             job.startDefinitions();
             items.defineItem(job, item);
             job.setProgress(progressText,

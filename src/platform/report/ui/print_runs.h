@@ -74,6 +74,9 @@ struct ItemRows {
     int count = 0;
     std::function<void(JobCore&, int index)> defineItem{};
     std::function<int(int index)> percent{};
+    // Only the items that lie on the pages up to the last page chosen are printed (the engine keeps
+    // the pages of the range chosen).
+    bool upToLastPage = false;
 };
 RunResult runItems(Job& job, const PrintRun& run, const ItemRows& items);
 
