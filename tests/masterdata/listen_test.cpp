@@ -201,11 +201,11 @@ TEST_F(ListenTest, EveryDefaultLayoutPrintsTheRecords)
         "INSERT INTO Lieferanten_Tabelle (Lieferantennummer, Name_Firma, Strasse, Plz, Ort, Ansprechpartner) "
         "VALUES ('L1', 'Stahlhandel Nord', 'Hafenstraße 4', '20457', 'Hamburg', 'Frau Berg')");
     execute("INSERT INTO Artikel_Tabelle (Bestellnummer, Bezeichnung, Zusatz, Einheit, Preis1_1, AktBestand) "
-            "VALUES ('A-100', 'Akkuschrauber 18 V', 'mit zwei Akkus', 'Stück', 129.9, 12)");
+            "VALUES ('A-100', 'Akkuschrauber 18 V', 'mit zwei Akkus', 'Stück', '129,90', 12)");
     const Standardlayout layouts[] = {
         {"Adressetikett36.lbl", customerKind, "Bäckerei Schäfer"},
         {"Adressetikett105.lbl", employeeKind, "Anna Krüger"},
-        {"Artikeletikett.lbl", articleKind, "Akkuschrauber 18 V"},
+        {"Artikeletikett.lbl", articleKind, "129,90 €"},
         {"Kundenliste.lst", customerKind, "Bäckerei Schäfer"},
         {"Mitarbeiterliste.lst", employeeKind, "Krüger"},
         {"Lieferantenliste.lst", supplierKind, "Stahlhandel Nord"},
