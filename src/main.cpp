@@ -2,6 +2,7 @@
 // item, then hands over to the start-up procedure.
 #include "app/main_module.h"
 #include "banking/banking_registration.h"
+#include "bookkeeping/bookkeeping_registration.h"
 #include "documents/documents_registration.h"
 #include "mail/mail_registration.h"
 #include "masterdata/masterdata_registration.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     zv::registerMasterdataWindows();
     zv::registerDocumentWindows();
     zv::registerPurchasingWindows();
+    zv::registerBookkeepingWindows();
     zv::registerSupplierPrintWindows();
     zv::registerDocumentPrintWindows();
     zv::registerBankingWindows();

@@ -304,8 +304,9 @@ int main(int argc, char** argv)
 
     if (laeuft("next_1000")) {
         gemalt();
-        // 1,000 steps with Next, each article shown; each run walks other rows (the bare and the raw
-        // side yet others). The jump to a run's first row is outside the clock on every side.
+        // 1,000 steps with Next, each article shown, and the window drawn after the last step; each
+        // run walks other rows (the bare and the raw side yet others). The jump to a run's first row
+        // is outside the clock on every side.
         const auto start = [](int lauf) { return long(Artikel) / 7 * (lauf + 1); };
         zv::db::Recordset& rs = fenster->session()->recordset();
         rs.setAbsolutePosition(start(0));
@@ -313,6 +314,7 @@ int main(int argc, char** argv)
             for (int i = 0; i < 1000; ++i) {
                 fenster->NextDaten();
             }
+            gemalt();                                // the window drawn with the article reached
             rs.setAbsolutePosition(start(lauf + 1)); // the next run's start, read before its clock
         });
         bareZeigen(true);
@@ -329,6 +331,7 @@ int main(int argc, char** argv)
                 }
                 bare->fenster().zeige(bareZeilen.row(folge, i));
             }
+            gemalt();
             bareZeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
         }
         bareZeigen(false);
@@ -368,14 +371,18 @@ int main(int argc, char** argv)
             }
         });
         const char* const anfaenge[] = {"q", "Mü"};
+        // Each key ends with the window drawn with the article found (the program draws it while it
+        // holds the hourglass).
         const double programm = messe([&](int lauf) {
             fenster->Text4()->clear();
             fenster->Text4()->setText(QString::fromUtf8(anfaenge[lauf % 2]));
+            gemalt();
         });
         bareZeigen(true);
         const double bareZeit = messe([&](int lauf) {
             schnell->clear();
             schnell->setText(QString::fromUtf8(anfaenge[lauf % 2]));
+            gemalt();
         });
         bareZeigen(false);
         zv::bench::vergleich("quick_search_key", programm, bareZeit,

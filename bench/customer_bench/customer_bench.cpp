@@ -1,13 +1,16 @@
 // The customer window on 1,000,000 customers (every field filled): each step of the program against
-// raw SQLite doing the same lazy reads on the same connection (the rows counted, the ordered ids
-// read in windows along the sort's index, rows read by id). Prints "MS <case> <milliseconds>" and
-// "RATIO <case> <program / raw>", and "CPU <case> ..." with the thread's processor time of both
-// sides (steadier on a shared machine). Goal: every step under 20 ms (1,000 Next under 50 ms), every
-// ratio at most 2.
+// the same window written in bare Qt on the same connection (the same lazy reads: the rows
+// counted, the ordered ids read in windows along the sort's index, rows read by id in blocks of
+// 64; the same display: as many plain boxes of each kind set, a plain QTableView over a minimal
+// model for the overview). Prints "MS <case> <milliseconds>", "RATIO <case> <program / bare Qt>",
+// "MS <case>_bare", the reads alone without display on "INFO <case>_raw", and "CPU <case> ..." with
+// the thread's processor time of the program and the bare side (steadier on a shared machine).
+// Goal: every step under 20 ms (1,000 Next under 50 ms), every ratio at most 1.5.
 #include "../db_bench/customer_rows.h"
 #include "app/firm_settings.h"
 #include "app/fixed_lists.h"
 #include "app/global_state.h"
+#include "bare_window.h"
 #include "masterdata/KundenMaske.h"
 #include "masterdata/ListKunden.h"
 #include "platform/ui/bound_grid.h"
@@ -24,6 +27,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -103,13 +107,15 @@ Messung millis(const std::function<void(int lauf)>& schritt, int laeufe = Laeufe
     return median(zeiten);
 }
 
-void bericht(const char* fall, Messung programm, Messung roh)
+void bericht(const char* fall, Messung programm, Messung bare, Messung roh)
 {
     std::printf("MS %s %.2f\n", fall, programm.ms);
-    std::printf("RATIO %s %.2f\n", fall, roh.ms > 0 ? programm.ms / roh.ms : 0.0);
-    std::printf("MS %s_raw %.2f\n", fall, roh.ms);
-    std::printf("CPU %s %.2f raw %.2f ratio %.2f\n", fall, programm.cpu, roh.cpu,
-                roh.cpu > 0 ? programm.cpu / roh.cpu : 0.0);
+    std::printf("RATIO %s %.2f\n", fall, bare.ms > 0 ? programm.ms / bare.ms : 0.0);
+    std::printf("MS %s_bare %.2f\n", fall, bare.ms);
+    std::printf("INFO %s_raw %.2f ms, program / raw %.2f\n", fall, roh.ms,
+                roh.ms > 0 ? programm.ms / roh.ms : 0.0);
+    std::printf("CPU %s %.2f bare %.2f ratio %.2f\n", fall, programm.cpu, bare.cpu,
+                bare.cpu > 0 ? programm.cpu / bare.cpu : 0.0);
     std::fflush(stdout);
 }
 
@@ -281,11 +287,22 @@ int main(int argc, char** argv)
     zv::KundenMaske maske;
     maske.InitDaten_Kunden(zv::ladeFirmeneinstellungen(db, zv::alleFirmenteile()).listen);
 
+    // The bare window: as many plain boxes of each kind as the program's customer window has,
+    // the customer's fields written into them in the order of the table.
+    const zv::bench::BoxCounts programmBoxen = zv::bench::countBoxes(maske);
+    zv::bench::BareWindow bare(zv::bench::boxesLike(programmBoxen));
+    bare.resize(maske.size());
+    programmBoxen.print("program window");
+    bare.counts().print("bare window");
+    zv::bench::BareRows bareZeilen(db.handle(), "Kunden_Tabelle");
+
     // Opening the window's record set and showing the first customer. The first opening in the
     // process also brings the pages of the index counted into memory: it is printed apart, and the
     // raw side's first run is not measured either. Then each opening of the program is followed by
-    // one of the raw side: measured one side after the other, the side run first would still warm
-    // the memory the other finds warm (the count walks the whole index).
+    // one of the bare side and one of the raw side: measured one side after the other, the side run
+    // first would still warm the memory the others find warm (the count walks the whole index). The
+    // program keeps its statements from one opening to the next, so the bare and the raw side
+    // compile theirs before the clock.
     const auto oeffnenRoh = [&](bool uebersetzen) {
         if (uebersetzen)
             roh.oeffnungUebersetzen();
@@ -301,18 +318,29 @@ int main(int argc, char** argv)
         oeffnenRoh(true);
     }
     std::vector<Messung> oeffnungen;
+    std::vector<Messung> oeffnungenBare;
     std::vector<Messung> oeffnungenRoh;
+    std::vector<Messung> oeffnungenUebersetzt;
     for (int lauf = 0; lauf < Oeffnungen; ++lauf) {
         const Stoppuhr programm;
         maske.oeffneKunden();
         oeffnungen.push_back(programm.stand());
+        bareZeilen.vergiss();
+        bare.leere();
+        const Stoppuhr bareUhr;
+        roh.anzahl();
+        bare.zeige(bareZeilen.row(roh.vonVorn(), 0));
+        oeffnungenBare.push_back(bareUhr.stand());
         const Stoppuhr rohUhr;
-        oeffnenRoh(true);
+        oeffnenRoh(false);
         oeffnungenRoh.push_back(rohUhr.stand());
+        const Stoppuhr uebersetztUhr;
+        oeffnenRoh(true);
+        oeffnungenUebersetzt.push_back(uebersetztUhr.stand());
     }
-    std::printf("# open_first_customer_raw with its statements compiled before the clock starts %.2f ms\n",
-                millis([&](int) { oeffnenRoh(false); }).ms);
-    bericht("open_first_customer", median(oeffnungen), median(oeffnungenRoh));
+    std::printf("# open_first_customer_raw with its statements compiled inside the clock %.2f ms\n",
+                median(oeffnungenUebersetzt).ms);
+    bericht("open_first_customer", median(oeffnungen), median(oeffnungenBare), median(oeffnungenRoh));
     {
         // The boxes of a browsing window lay out their texts when drawn: the same opening on the
         // window shown, with the whole window drawn after it (as at its first showing).
@@ -350,6 +378,25 @@ int main(int argc, char** argv)
             weiterZeiten.push_back(schritte.stand());
         }
         maske.hide();
+        bare.show();
+        QCoreApplication::processEvents();
+        std::vector<Messung> bareZeiten;
+        for (int lauf = 0; lauf < Laeufe; ++lauf) {
+            std::vector<sqlite3_int64> folge = roh.vonVorn(start(lauf) + Kunden / 14); // rows of its own
+            bareZeilen.vergiss();
+            QCoreApplication::processEvents();
+            const Stoppuhr schritte;
+            for (std::size_t i = 1; i <= 1000; ++i) {
+                if (i == folge.size()) {
+                    const auto mehr = roh.weiter();
+                    folge.insert(folge.end(), mehr.begin(), mehr.end());
+                }
+                bare.zeige(bareZeilen.row(folge, i));
+            }
+            QCoreApplication::processEvents(); // the window drawn with the last customer
+            bareZeiten.push_back(schritte.stand());
+        }
+        bare.hide();
         std::vector<Messung> rohZeiten;
         for (int lauf = 0; lauf < Laeufe; ++lauf) {
             auto ids = roh.vonVorn(start(lauf) + 3 * Kunden / 7); // rows not read by the program's runs
@@ -363,7 +410,7 @@ int main(int argc, char** argv)
             roh.bloecke(folge);
             rohZeiten.push_back(schritte.stand());
         }
-        bericht("next_1000", median(weiterZeiten), median(rohZeiten));
+        bericht("next_1000", median(weiterZeiten), median(bareZeiten), median(rohZeiten));
         // The same steps on the record set alone (every field read), to tell the window's share.
         const Messung schicht = millis([&](int lauf) {
             rs.setAbsolutePosition(start(lauf) + 2000);
@@ -398,7 +445,19 @@ int main(int argc, char** argv)
                 roh.zeile(id);
             },
             KurzeLaeufe);
-        bericht("quick_search_keystroke", schnell, schnellRoh);
+        // The bare window's quick search: a key finds the first customer from the text on and shows it.
+        QLineEdit bareSuche;
+        QObject::connect(&bareSuche, &QLineEdit::textChanged, [&](const QString& text) {
+            const QByteArray utf8 = text.toUtf8();
+            sqlite3_bind_text(erster, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            std::vector<sqlite3_int64> id = zv::bench::RohLesen::zahlen(erster);
+            if (!id.empty()) {
+                bare.zeige(bareZeilen.row(id, 0));
+            }
+        });
+        const Messung schnellBare =
+            millis([&](int lauf) { bareSuche.setText(QString::fromUtf8(anfaenge[lauf % 2])); }, KurzeLaeufe);
+        bericht("quick_search_keystroke", schnell, schnellBare, schnellRoh);
         // The same keystrokes on the window shown, each followed by drawing the boxes it changed.
         maske.show();
         QCoreApplication::processEvents();
@@ -432,32 +491,45 @@ int main(int argc, char** argv)
                         "rowid LIMIT 1");
         sqlite3_stmt* werte =
             roh.prepare("SELECT Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle WHERE rowid = ?");
+        // The next hit after `stand`.
+        const auto naechsterTreffer = [&](sqlite3_int64& stand) {
+            sqlite3_bind_int64(werte, 1, stand);
+            sqlite3_step(werte);
+            for (int i = 0; i < 4; ++i) {
+                sqlite3_bind_value(naechster, i + 1, sqlite3_column_value(werte, i));
+            }
+            sqlite3_bind_int64(naechster, 5, stand);
+            if (sqlite3_step(naechster) == SQLITE_ROW) {
+                stand = sqlite3_column_int64(naechster, 0);
+            }
+            sqlite3_reset(naechster);
+            sqlite3_reset(werte);
+        };
         sqlite3_int64 stand = roh.vonVorn(Kunden / 3).front();
         const Messung sucheRoh = millis(
             [&](int) {
-                sqlite3_bind_int64(werte, 1, stand);
-                sqlite3_step(werte);
-                for (int i = 0; i < 4; ++i) {
-                    sqlite3_bind_value(naechster, i + 1, sqlite3_column_value(werte, i));
-                }
-                sqlite3_bind_int64(naechster, 5, stand);
-                if (sqlite3_step(naechster) == SQLITE_ROW) {
-                    stand = sqlite3_column_int64(naechster, 0);
-                }
-                sqlite3_reset(naechster);
-                sqlite3_reset(werte);
+                naechsterTreffer(stand);
                 roh.zeile(stand);
             },
             KurzeLaeufe);
-        bericht("search_mode_next", suche, sucheRoh);
+        sqlite3_int64 bareStand = roh.vonVorn(Kunden / 2).front();
+        const Messung sucheBare = millis(
+            [&](int) {
+                naechsterTreffer(bareStand);
+                bare.zeige(bareZeilen.row({bareStand}, 0));
+            },
+            KurzeLaeufe);
+        bericht("search_mode_next", suche, sucheBare, sucheRoh);
         maske.sucheBeenden();
     }
 
     if (laeuft("overview_grid_last_row")) {
         // The overview grid, opened on its last row and painted.
         QSize flaeche;
+        QSize fensterGroesse;
         int zeilen = 0;
         int spalten = 0;
+        int alleSpalten = 0;
         std::vector<double> teile(4);
         // The screen both sides draw on, there before the overview opens (a fresh image costs the
         // first side its pages).
@@ -480,6 +552,8 @@ int main(int argc, char** argv)
                          ? flaeche.height() / tabelle.verticalHeader()->defaultSectionSize() + 1
                          : 30;
             spalten = std::max(1, tabelle.columnAt(flaeche.width() - 1) + 1);
+            alleSpalten = tabelle.gridModel().columnCount();
+            fensterGroesse = ueberblick->size();
             const double bisGemalt = double(teil.nsecsElapsed()) / 1e6;
             ueberblick.reset(); // closed
             teile[3] = double(teil.nsecsElapsed()) / 1e6 - bisGemalt;
@@ -513,7 +587,22 @@ int main(int argc, char** argv)
         });
         std::printf("# overview grid %dx%d pixels, %d rows x %d columns visible\n", flaeche.width(),
                     flaeche.height(), zeilen, spalten);
-        bericht("overview_grid_last_row", grid, gridRoh);
+        // Bare: a plain table view of the overview's size over a minimal model, its rows counted and
+        // the last window of ids read, the last row made current and the view drawn.
+        const Messung gridBare = millis([&](int) {
+            zv::bench::BareTableModel modell(bareZeilen, alleSpalten);
+            QTableView ansicht;
+            ansicht.setModel(&modell);
+            ansicht.resize(fensterGroesse);
+            ansicht.show();
+            const long n = roh.anzahl();
+            std::vector<sqlite3_int64> ids = roh.vonHinten();
+            const long erste = n - long(ids.size());
+            modell.setze(n, erste, std::move(ids));
+            ansicht.setCurrentIndex(modell.index(int(n - 1), 0));
+            ansicht.render(&bild);
+        });
+        bericht("overview_grid_last_row", grid, gridBare, gridRoh);
         // The first opening in a process also pays the fresh memory of the grid's row header, and
         // measures the column captions (the grids keep the sizes for the process).
         std::printf("# column captions are measured at the first opening only (their sizes are kept)\n");

@@ -1,21 +1,28 @@
-// The serial mail to 1,000 customers, sent to a loopback SMTP server that the benchmark starts
-// itself: the program's run (the serial mail window, one connection, progress and cancel checks
-// after every mail) against a bare libcurl loop sending the same 1,000 mails over one connection.
-// Prints "RATIO serial_1000 <program / bare loop>" and "MS serial_1000 <milliseconds>".
+// The serial mail to 1,000 customers, sent to a loopback SMTP server in the benchmark's own thread
+// that answers at once (so the senders' own cost shows, not the server's): the program's run (the
+// serial mail window, one connection, progress and cancel checks after every mail) against a bare
+// Qt window sending the same 1,000 mails through libcurl over one connection with the same display
+// (a status line and a progress dialog naming each address, drawn after every mail). Each run must
+// deliver all 1,000 mails. Prints "MS serial_1000", "RATIO serial_1000 <program / bare Qt>",
+// "MS serial_1000_bare", and the libcurl loop alone without any display on "INFO serial_1000_raw".
 // Goal: ratio at most 1.5.
 #include "app/global_state.h"
 #include "mail/MailAusw.h"
 #include "mail/smtp_verbindung.h"
+#include "platform/mail/smtp_session.h"
 #include "platform/ui/scripted_responder.h"
 #include "schema/firm_database.h"
-#include "support/smtp_test_server.h"
+#include "smtp_sink.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
 #include <curl/curl.h>
@@ -36,24 +43,31 @@ QByteArray adresse(int k)
     return "kunde" + QByteArray::number(k) + "@beispiel.de";
 }
 
-// The fastest of the runs, in milliseconds.
-double millis(const std::function<void()>& lauf)
+// The fastest of the runs, in milliseconds; a run that did not deliver every mail ends the bench.
+double millis(const zv::bench::SmtpSink& senke, const char* wer, const std::function<void()>& lauf)
 {
     double beste = 1e300;
     for (int i = 0; i < Laeufe; ++i) {
+        const int vorher = senke.mails();
         QElapsedTimer uhr;
         uhr.start();
         lauf();
         beste = std::min(beste, double(uhr.nsecsElapsed()) / 1e6);
+        if (senke.mails() - vorher != Kunden) {
+            std::fprintf(stderr, "wrong result: %s delivered %d of %d mails\n", wer, senke.mails() - vorher,
+                         Kunden);
+            std::exit(1);
+        }
     }
     return beste;
 }
 
-// The same mails through libcurl alone: one handle, so one connection, one MIME text part each.
-void bareSchleife(const QString& port)
+// The same mails through libcurl alone: one handle, so one connection, one MIME text part each;
+// `gesendet` is told after each mail.
+void bareSchleife(int port, const std::function<void(int k, const QByteArray& an)>& gesendet = {})
 {
     CURL* curl = curl_easy_init();
-    const QByteArray url = "smtp://127.0.0.1:" + port.toLatin1();
+    const QByteArray url = "smtp://127.0.0.1:" + QByteArray::number(port);
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_MAIL_FROM, ("<" + Versender + ">").constData());
     for (int k = 1; k <= Kunden; ++k) {
@@ -71,11 +85,52 @@ void bareSchleife(const QString& port)
         curl_easy_setopt(curl, CURLOPT_MIMEPOST, mime);
         if (curl_easy_perform(curl) != CURLE_OK)
             std::fprintf(stderr, "bare send %d failed\n", k);
+        if (gesendet)
+            gesendet(k, an);
         curl_mime_free(mime);
         curl_slist_free_all(kopf);
         curl_slist_free_all(empfaenger);
     }
     curl_easy_cleanup(curl);
+}
+
+// The bare Qt window: a status line and a progress dialog with a label and a bar, both naming the
+// address of each mail and drawn after it.
+void bareFenster(int port)
+{
+    QDialog fenster;
+    auto* spalte = new QVBoxLayout(&fenster);
+    auto* status = new QLabel(&fenster);
+    spalte->addWidget(status);
+    QProgressDialog fortschritt(&fenster);
+    fortschritt.setMinimumDuration(0);
+    fortschritt.setRange(0, Kunden);
+    fenster.show();
+    fortschritt.show();
+    bareSchleife(port, [&](int k, const QByteArray& an) {
+        const QString adresse = QString::fromLatin1(an);
+        fortschritt.setValue(k);
+        fortschritt.setLabelText(
+            QStringLiteral("Sende Mail an %1\n%2 von %3 E-Mails versendet").arg(adresse).arg(k).arg(Kunden));
+        status->setText(QStringLiteral("Sende Mail an ") + adresse);
+        QCoreApplication::processEvents();
+    });
+}
+
+// The program's SMTP session alone, without the window: tells the window's share.
+void sitzungslauf(bool mitLog)
+{
+    zv::mail::SmtpSettings einstellungen = zv::smtpAusGlobalen();
+    if (!mitLog)
+        einstellungen.logPath.clear();
+    zv::mail::SmtpSession sitzung(einstellungen);
+    for (int k = 1; k <= Kunden; ++k) {
+        sitzung.send({.sender = QString::fromLatin1(Versender),
+                      .recipient = QString::fromLatin1(adresse(k)),
+                      .subject = QString::fromUtf8(Betreff),
+                      .body = QString::fromUtf8(Text),
+                      .attachmentPath = {}});
+    }
 }
 
 void programmlauf()
@@ -108,15 +163,20 @@ int main(int argc, char** argv)
                             {QString::number(k), QStringLiteral("Firma %1").arg(k, 5, 10, QLatin1Char('0')),
                              QString::fromLatin1(adresse(k))});
     }
-    zv::test::SmtpTestServer server(zv::test::SmtpTestServer::Mode::Plain);
+    const zv::bench::SmtpSink senke;
     g.SMTP_Servername = QStringLiteral("127.0.0.1");
-    g.SMTP_Serverport = server.port();
+    g.SMTP_Serverport = QString::number(senke.port());
     g.SMTP_Versender = QString::fromLatin1(Versender);
 
-    const double roh = millis([&] { bareSchleife(server.port()); });
-    const double programm = millis(programmlauf);
-    std::printf("RATIO serial_1000 %.3f\n", programm / roh);
+    const double roh = millis(senke, "the bare loop", [&] { bareSchleife(senke.port()); });
+    const double bare = millis(senke, "the bare window", [&] { bareFenster(senke.port()); });
+    const double programm = millis(senke, "the program", programmlauf);
+    std::printf("# the program's SMTP session alone, without the window: %.1f ms, without its log %.1f ms\n",
+                millis(senke, "the session", [] { sitzungslauf(true); }),
+                millis(senke, "the session", [] { sitzungslauf(false); }));
     std::printf("MS serial_1000 %.1f\n", programm);
-    std::printf("MS serial_1000_bare_libcurl %.1f\n", roh);
+    std::printf("RATIO serial_1000 %.3f\n", programm / bare);
+    std::printf("MS serial_1000_bare %.1f\n", bare);
+    std::printf("INFO serial_1000_raw %.1f ms (libcurl alone), program / raw %.2f\n", roh, programm / roh);
     return 0;
 }

@@ -1,11 +1,15 @@
-// The supplier window on 1,000,000 suppliers and 1,000,000 articles (every supplier field filled):
-// each step of the program against raw SQLite doing the same reads and writes on the same
-// connection. Prints "MS <case> <milliseconds>" and "RATIO <case> <program / raw>". Goal: every step
-// under 100 ms (the renumbering of a supplier that 1,000 articles name under 500 ms), every ratio
-// at most 2. With 1,000,000 supplier orders of three positions each: the supplier-order overview
-// opened (grid, first order with its positions) and one row moved.
+// The supplier window on 1,000,000 suppliers and 1,000,000 articles (supplier fields filled as a
+// firm fills them: lengths, umlauts, empty delivery addresses, remarks of several lines): each step
+// of the program against the same window written in bare Qt doing the same reads and writes on the
+// same connection (as many plain boxes of each kind set; plain QTableViews over a minimal model for
+// the overview). Prints "MS <case>", "RATIO <case> <program / bare Qt>", "MS <case>_bare" and the
+// raw work alone on "INFO <case>_raw". Goal: every step under 20 ms (the renumbering of a supplier
+// that 1,000 articles name under 500 ms), every ratio at most 1.5. With 1,000,000 supplier orders of three
+// positions each: the supplier-order overview opened (grid, first order with its positions) and one row
+// moved.
 #include "app/fixed_lists.h"
 #include "app/global_state.h"
+#include "bare_window.h"
 #include "bench_bericht.h"
 #include "masterdata/LieferantInp.h"
 #include "masterdata/SeekForm.h"
@@ -18,7 +22,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -30,6 +36,7 @@ namespace
 {
 
 using zv::bench::bericht;
+using zv::bench::vergleich;
 
 // ZV_BENCH_LIEFERANTEN sets another number of suppliers and articles (for profiling).
 const int Anzahl = qEnvironmentVariableIsSet("ZV_BENCH_LIEFERANTEN")
@@ -98,17 +105,43 @@ void schreibeDaten(sqlite3* db, int anzahl)
         const std::string nummer = "L" + std::to_string(n);
         const std::string name = std::string(Namen[n % 8]) + " " + std::to_string(n % 9973);
         const std::string ort = Orte[(n / 8) % 6];
-        std::vector<std::string> felder(31, std::to_string(n % 100000));
+        static const char* const strassen[] = {"Hauptstraße",     "Am Mühlbach", "Königsallee",
+                                               "Industriestraße", "Gartenweg",   "Über der Aue"};
+        static const char* const zusaetze[] = {"", "GmbH & Co. KG", "Niederlassung Süd", "", "e. K."};
+        static const char* const bemerkungen[] = {
+            "", "Liefert nur montags", "",
+            "Mindestbestellwert 250 EUR.\nSkonto 2 % bei Zahlung binnen 10 Tagen.\nAnsprechpartner "
+            "im Lager: Herr Özdemir"};
+        std::vector<std::string> felder(31);
         felder[0] = nummer;
+        felder[1] = "K-" + std::to_string(n % 9973);
         felder[2] = name;
-        felder[3] = "Vorname" + std::to_string(n % 50);
-        felder[6] = "D";
+        felder[3] = n % 3 == 0 ? "" : "Jürgen";
+        felder[4] = zusaetze[n % 5];
+        felder[5] = std::string(strassen[n % 6]) + " " + std::to_string(1 + n % 180);
+        felder[6] = n % 11 == 0 ? "A" : "D";
+        felder[7] = std::to_string(10000 + (n * 37) % 89999);
         felder[8] = ort;
-        felder[17] = ort;
+        felder[9] = "0" + std::to_string(221 + n % 700) + " " + std::to_string(100000 + n % 899999);
+        felder[10] = n % 2 == 0 ? "" : felder[9] + "9";
+        if (n % 10 == 0) { // a delivery address of its own
+            felder[11] = name;
+            felder[14] = std::string(strassen[(n + 1) % 6]) + " 7";
+            felder[15] = "D";
+            felder[16] = "50667";
+            felder[17] = ort;
+        }
         felder[20] = "info" + std::to_string(n) + "@beispiel.de";
+        felder[21] = n % 4 == 0 ? "" : "www.lieferant-" + std::to_string(n % 5000) + ".de";
+        felder[22] = n % 2 == 0 ? "Frau Schäfer" : "Herr Weiß";
+        felder[23] = n % 2 == 0 ? "Frau" : "Herr";
+        felder[24] = name;
         felder[25] = "DE02120300000000202051";
         felder[26] = "BYLADEM1001";
+        felder[27] = n % 3 == 0 ? "Sparkasse KölnBonn" : "Volksbank Mittelhessen eG";
+        felder[28] = n % 4 == 0 ? "Lastschrift" : "Überweisung";
         felder[29] = "EUR";
+        felder[30] = bemerkungen[n % 4];
         for (int i = 0; i < 31; ++i) {
             sqlite3_bind_text(lieferant, i + 1, felder[std::size_t(i)].c_str(), -1, SQLITE_TRANSIENT);
         }
@@ -208,7 +241,26 @@ int main(int argc, char** argv)
         sqlite3_reset(erste);
         zeileLesen(zeile, id);
     });
-    bericht("open_first_supplier", oeffnen, oeffnenRoh);
+    // The bare window: as many plain boxes of each kind as the supplier window, the supplier's
+    // fields written into them in the order of the table.
+    const zv::bench::BoxCounts programmBoxen = zv::bench::countBoxes(inp);
+    zv::bench::BareWindow bare(zv::bench::boxesLike(programmBoxen));
+    bare.resize(inp.size());
+    programmBoxen.print("program window");
+    zv::bench::BareRows bareZeilen(roh, "Lieferanten_Tabelle");
+    const double oeffnenBare = millis([&](int) {
+        bareZeilen.vergiss();
+        bare.leere();
+        sqlite3_step(anzahl);
+        sqlite3_reset(anzahl);
+        std::vector<sqlite3_int64> ids;
+        while (sqlite3_step(erste) == SQLITE_ROW) {
+            ids.push_back(sqlite3_column_int64(erste, 0));
+        }
+        sqlite3_reset(erste);
+        bare.zeige(bareZeilen.row(ids, 0));
+    });
+    vergleich("open_first_supplier", oeffnen, oeffnenBare, oeffnenRoh);
     // The whole window besides: lists, layout, the record set and the first supplier.
     const double fenster = millis([&](int) { zv::LieferantInp ganz; }, 5);
     std::printf("MS open_window_whole %.2f\n", fenster);
@@ -229,7 +281,20 @@ int main(int argc, char** argv)
         sqlite3_reset(erster);
         zeileLesen(zeile, id);
     });
-    bericht("quick_search_keystroke", schnell, schnellRoh);
+    QLineEdit bareSuche;
+    QObject::connect(&bareSuche, &QLineEdit::textChanged, [&](const QString& text) {
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_bind_text(erster, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(erster) == SQLITE_ROW) {
+            const std::vector<sqlite3_int64> id{sqlite3_column_int64(erster, 0)};
+            sqlite3_reset(erster);
+            bare.zeige(bareZeilen.row(id, 0));
+        }
+        sqlite3_reset(erster);
+    });
+    const double schnellBare =
+        millis([&](int lauf) { bareSuche.setText(QString::fromUtf8(anfaenge[lauf % 2])); });
+    vergleich("quick_search_keystroke", schnell, schnellBare, schnellRoh);
     sqlite3_finalize(erster);
 
     // Next in search mode ([Ort] = 'Bonn'), the search started through the search dialog.
@@ -256,8 +321,8 @@ int main(int argc, char** argv)
         "(?1, ?2, ?3, ?4, ?5) AND +Ort = 'Bonn' ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT 1");
     sqlite3_stmt* werte =
         vorbereiten(roh, "SELECT Name_Firma, Vorname, Ort, Strasse FROM Lieferanten_Tabelle WHERE rowid = ?");
-    sqlite3_int64 stand = 1000;
-    const double sucheRoh = millis([&](int) {
+    // The next hit after `stand`.
+    const auto naechsterTreffer = [&](sqlite3_int64& stand) {
         sqlite3_bind_int64(werte, 1, stand);
         sqlite3_step(werte);
         for (int i = 0; i < 4; ++i) {
@@ -269,9 +334,18 @@ int main(int argc, char** argv)
         }
         sqlite3_reset(naechster);
         sqlite3_reset(werte);
+    };
+    sqlite3_int64 stand = 1000;
+    const double sucheRoh = millis([&](int) {
+        naechsterTreffer(stand);
         zeileLesen(zeile, stand);
     });
-    bericht("search_mode_next", suche, sucheRoh);
+    sqlite3_int64 bareStand = Anzahl / 2;
+    const double sucheBare = millis([&](int) {
+        naechsterTreffer(bareStand);
+        bare.zeige(bareZeilen.row({bareStand}, 0));
+    });
+    vergleich("search_mode_next", suche, sucheBare, sucheRoh);
     sqlite3_finalize(naechster);
     sqlite3_finalize(werte);
     inp.sucheBeenden();
@@ -297,7 +371,7 @@ int main(int argc, char** argv)
         vorbereiten(roh, "UPDATE Artikel_Tabelle SET Lieferanten_Nr1 = ?1 WHERE Lieferanten_Nr1 = ?2");
     sqlite3_stmt* nr2 =
         vorbereiten(roh, "UPDATE Artikel_Tabelle SET Lieferanten_Nr2 = ?1 WHERE Lieferanten_Nr2 = ?2");
-    const double umnummernRoh = millis([&](int) {
+    const auto umnummernRohSchritt = [&] {
         ausfuehren(roh, "BEGIN");
         for (sqlite3_stmt* stmt : {lieferantNeu, nr1, nr2}) {
             sqlite3_bind_text(stmt, 1, nummern[1 - jetzt], -1, SQLITE_STATIC);
@@ -307,8 +381,24 @@ int main(int argc, char** argv)
         }
         ausfuehren(roh, "COMMIT");
         jetzt = 1 - jetzt;
+    };
+    const double umnummernRoh = millis([&](int) { umnummernRohSchritt(); });
+    // Bare: the number typed into the box, the same writes, the supplier read again and shown.
+    sqlite3_stmt* lieferantId =
+        vorbereiten(roh, "SELECT rowid FROM Lieferanten_Tabelle WHERE Lieferantennummer = ?1");
+    auto* nummernBox = qobject_cast<QLineEdit*>(bare.box(0));
+    const double umnummernBare = millis([&](int) {
+        nummernBox->setText(QString::fromLatin1(nummern[1 - jetzt]));
+        umnummernRohSchritt();
+        sqlite3_bind_text(lieferantId, 1, nummern[jetzt], -1, SQLITE_STATIC);
+        sqlite3_step(lieferantId);
+        const std::vector<sqlite3_int64> id{sqlite3_column_int64(lieferantId, 0)};
+        sqlite3_reset(lieferantId);
+        bareZeilen.vergiss();
+        bare.zeige(bareZeilen.row(id, 0));
     });
-    bericht("renumber_supplier_1000_articles", umnummern, umnummernRoh);
+    sqlite3_finalize(lieferantId);
+    vergleich("renumber_supplier_1000_articles", umnummern, umnummernBare, umnummernRoh);
     for (sqlite3_stmt* stmt : {lieferantNeu, nr1, nr2, zeile, anzahl, erste}) {
         sqlite3_finalize(stmt);
     }
@@ -345,12 +435,65 @@ int main(int argc, char** argv)
         sqlite3_reset(ersteBestellungen);
         positionenRoh("B0");
     });
-    bericht("overview_open", uebersicht, uebersichtRoh);
     zv::View_LftBestellungen ueberblick;
+    const int bestellSpalten = ueberblick.sevgrid1->gridModel().columnCount();
+    // Bare: the orders in a plain table view (count, first window of ids, rows read when drawn) and
+    // the positions of the current order in a second one.
+    zv::bench::BareRows bareBestellungen(roh, "Bestellungen_Lieferanten_Tabelle");
+    zv::bench::BareRows barePositionen(roh, "Bestell_Tabelle");
+    sqlite3_stmt* bestellIds = vorbereiten(roh, "SELECT rowid FROM Bestellungen_Lieferanten_Tabelle ORDER "
+                                                "BY Bestelldatum, Laufende_Bestellnummer LIMIT 128");
+    sqlite3_stmt* positionsIds =
+        vorbereiten(roh, "SELECT rowid FROM Bestell_Tabelle ORDER BY Positionsnummer LIMIT 128");
+    struct BareUebersicht {
+        BareUebersicht(zv::bench::BareRows& bestellungen, zv::bench::BareRows& positionen, int spalten)
+            : kopf(bestellungen, spalten), zeilen(positionen, 8)
+        {
+            auto* spalte = new QVBoxLayout(&fenster);
+            auto* oben = new QTableView;
+            oben->setModel(&kopf);
+            auto* unten = new QTableView;
+            unten->setModel(&zeilen);
+            spalte->addWidget(oben);
+            spalte->addWidget(unten);
+        }
+        zv::bench::BareTableModel kopf;
+        zv::bench::BareTableModel zeilen;
+        QWidget fenster; // goes before the models its views show
+    };
+    const auto barePositionenZeigen = [&](BareUebersicht& fenster, const char* nummer) {
+        positionenRoh(nummer);
+        std::vector<sqlite3_int64> ids;
+        while (sqlite3_step(positionsIds) == SQLITE_ROW) {
+            ids.push_back(sqlite3_column_int64(positionsIds, 0));
+        }
+        sqlite3_reset(positionsIds);
+        barePositionen.vergiss();
+        fenster.zeilen.setze(long(ids.size()), 0, std::move(ids));
+    };
+    const double uebersichtBare = millis([&](int) {
+        BareUebersicht fenster(bareBestellungen, barePositionen, bestellSpalten);
+        sqlite3_step(bestellungen);
+        const long n = long(sqlite3_column_int64(bestellungen, 0));
+        sqlite3_reset(bestellungen);
+        std::vector<sqlite3_int64> ids;
+        while (sqlite3_step(bestellIds) == SQLITE_ROW) {
+            ids.push_back(sqlite3_column_int64(bestellIds, 0));
+        }
+        sqlite3_reset(bestellIds);
+        bareBestellungen.vergiss();
+        fenster.kopf.setze(n, 0, std::move(ids));
+        barePositionenZeigen(fenster, "B0");
+    });
+    vergleich("overview_open", uebersicht, uebersichtBare, uebersichtRoh);
     int reihe = 0;
     const double bewegen = millis([&](int) { ueberblick.sevgrid1->setCurrentRecordRow(++reihe); }, 5);
     const double bewegenRoh = millis([&](int) { positionenRoh("B730"); }, 5);
-    bericht("overview_move", bewegen, bewegenRoh);
+    BareUebersicht bareFenster(bareBestellungen, barePositionen, bestellSpalten);
+    const double bewegenBare = millis([&](int) { barePositionenZeigen(bareFenster, "B730"); }, 5);
+    vergleich("overview_move", bewegen, bewegenBare, bewegenRoh);
+    sqlite3_finalize(bestellIds);
+    sqlite3_finalize(positionsIds);
     sqlite3_finalize(bestellungen);
     sqlite3_finalize(ersteBestellungen);
     sqlite3_finalize(positionen);

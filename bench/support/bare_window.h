@@ -154,6 +154,22 @@ inline BoxCounts countBoxes(const QWidget& fenster)
     return zahl;
 }
 
+// Boxes of the counted kinds, line edits first, then lists, editable lists, multi-line boxes and
+// check boxes (a row's columns go to them in that order).
+inline std::vector<BareBox> boxesLike(const BoxCounts& zahl)
+{
+    std::vector<BareBox> arten;
+    const std::pair<BareBox, int> teile[] = {{BareBox::Line, zahl.lines},
+                                             {BareBox::List, zahl.lists},
+                                             {BareBox::EditableList, zahl.editableLists},
+                                             {BareBox::Memo, zahl.memos},
+                                             {BareBox::Check, zahl.checks}};
+    for (const auto& [art, anzahl] : teile) {
+        arten.insert(arten.end(), std::size_t(std::max(anzahl, 0)), art);
+    }
+    return arten;
+}
+
 // A window of plain boxes with a caption each, four to a line; column `erste + i` of a row goes
 // to the box of field i. A box is written only where its text changes.
 class BareWindow : public QWidget

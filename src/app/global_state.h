@@ -82,10 +82,11 @@ struct GlobalState {
     // ---- Cash book ----
     std::optional<db::Database> KassenDB; // the open cash-book year database
     bool KassenDB_Offen = false;
-    QString KassenDB_Pfad;                   // full path of the year database built last
-    int Kassenjahr = 0;                      // business year of the cash book
-    double Vorsteuer_Anlagekauf = 0.0;       // input VAT of asset purchases of the evaluated period
-    std::array<int, 11> Duplizieren_Kasse{}; // carried-over booking items (0..9 used)
+    QString KassenDB_Pfad;                     // full path of the year database built last
+    int Kassenjahr = 0;                        // business year of the cash book
+    double Vorsteuer_Anlagekauf = 0.0;         // input VAT of asset purchases of the evaluated period
+    std::array<int, 11> Duplizieren_Kasse{};   // carried-over booking items (0..9 used)
+    std::array<QString, 11> Duplizieren_Werte; // the entries of the booking saved last (0..9 used)
 
     // ---- Colours ----
     int Farbe_Hauptfenster_R = 0;

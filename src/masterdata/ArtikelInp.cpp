@@ -16,6 +16,7 @@
 #include "platform/runtime/error_numbers.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/memo_laid_out_when_drawn.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
 #include "platform/ui/record_editor_fields.h"
@@ -169,6 +170,7 @@ QWidget* ArtikelInp::baueBox(int box, QWidget* eltern)
     const Boxart art = artikel::boxart(box);
     if (art == Boxart::Mehrzeilig || box == artikel::Lagerort) {
         auto* memo = new QPlainTextEdit(eltern);
+        ui::layOutMemoWhenDrawn(memo);
         memo->setTabChangesFocus(true);
         memo->setFixedHeight(3 * fontMetrics().lineSpacing() + 10);
         widget = memo;

@@ -37,11 +37,9 @@
 namespace zv
 {
 
-using namespace mitarbeiter;
-
 namespace
 {
-const char* const Beschriftungen[Anzahl_Boxen] = {
+const char* const mitarbeiterBeschriftungen[mitarbeiter::Anzahl_Boxen] = {
     "Mitarbeiter-Nr.:", "Name:",        "Vorname:",       "Zusatz:",
     "Strasse:",         "Land /",       "Postlz.:",       "Ort:",
     "Anrede:",          "Briefanrede:", "Familienstand:", "Geburtsdatum:",
@@ -68,17 +66,20 @@ VerkInp::VerkInp(QWidget* parent)
     Load_Sort_Conf();
     zeigeSortierung();
     for (const auto& [box, liste] :
-         {std::pair{Familienstand, &familienstaende()}, std::pair{Provision_auf, &provisionsgrundlagen()},
-          std::pair{Faellig_bei, &faelligkeiten()}}) {
+         {std::pair{mitarbeiter::Familienstand, &mitarbeiter::familienstaende()},
+          std::pair{mitarbeiter::Provision_auf, &mitarbeiter::provisionsgrundlagen()},
+          std::pair{mitarbeiter::Faellig_bei, &mitarbeiter::faelligkeiten()}}) {
         qobject_cast<QComboBox*>(boxes_[std::size_t(box)])->addItems(*liste);
     }
     ui::runTrapped([this] { ladeBanken(); });
     ui::runTrapped([this] { ladeBeschriftungen(); });
     ui::runTrapped([this] {
-        ladeListe(Anrede, QStringLiteral("Anrede_Tabelle"), QStringLiteral("Anrede_Index"));
-        ladeListe(Briefanrede, QStringLiteral("Briefanr_Tabelle"), QStringLiteral("BriefAnr_Index"));
-        ladeListe(Gruppe, QStringLiteral("M_Grname_Tabelle"), QStringLiteral("M_Grname_Index"));
-        ladeListe(Stichwort, QStringLiteral("M_Stichw_Tabelle"), QStringLiteral("M_Stichw_Index"));
+        ladeListe(mitarbeiter::Anrede, QStringLiteral("Anrede_Tabelle"), QStringLiteral("Anrede_Index"));
+        ladeListe(mitarbeiter::Briefanrede, QStringLiteral("Briefanr_Tabelle"),
+                  QStringLiteral("BriefAnr_Index"));
+        ladeListe(mitarbeiter::Gruppe, QStringLiteral("M_Grname_Tabelle"), QStringLiteral("M_Grname_Index"));
+        ladeListe(mitarbeiter::Stichwort, QStringLiteral("M_Stichw_Tabelle"),
+                  QStringLiteral("M_Stichw_Index"));
     });
     oeffneMitarbeiter();
     for (int feld : employeeKind().quickSearchPositions) {
@@ -96,15 +97,15 @@ VerkInp::~VerkInp()
 
 void VerkInp::buildBoxes()
 {
-    for (int box = 0; box < Anzahl_Boxen; ++box) {
+    for (int box = 0; box < mitarbeiter::Anzahl_Boxen; ++box) {
         QWidget* widget = nullptr;
-        if (box == Bemerkung) {
+        if (box == mitarbeiter::Bemerkung) {
             auto* memo = new QPlainTextEdit(this);
             memo->setTabChangesFocus(true);
             widget = memo;
-        } else if (istListe(box)) {
+        } else if (mitarbeiter::istListe(box)) {
             auto* combo = new QComboBox(this);
-            combo->setEditable(istEditierbareListe(box));
+            combo->setEditable(mitarbeiter::istEditierbareListe(box));
             combo->setInsertPolicy(QComboBox::NoInsert);
             widget = combo;
         } else {
@@ -112,23 +113,25 @@ void VerkInp::buildBoxes()
             ui::selectTextOnEntry(edit);
             widget = edit;
         }
-        ui::limitToFieldSize(widget, maximaleLaenge(box));
-        if (istGrossschriftbox(box)) {
+        ui::limitToFieldSize(widget, mitarbeiter::maximaleLaenge(box));
+        if (mitarbeiter::istGrossschriftbox(box)) {
             ui::markAsUpperCaseField(widget);
         }
         widget->setObjectName(QStringLiteral("Text1_%1").arg(box));
         ui::readableWhenDisabled(widget);
         boxes_[std::size_t(box)] = widget;
-        labels_[std::size_t(box)] = new QLabel(QString::fromUtf8(Beschriftungen[box]), this);
+        labels_[std::size_t(box)] = new QLabel(QString::fromUtf8(mitarbeiterBeschriftungen[box]), this);
         labels_[std::size_t(box)]->setBuddy(widget);
     }
-    connect(qobject_cast<QComboBox*>(boxes_[Bank]), &QComboBox::activated, this, &VerkInp::bankGewaehlt);
+    connect(qobject_cast<QComboBox*>(boxes_[mitarbeiter::Bank]), &QComboBox::activated, this,
+            &VerkInp::bankGewaehlt);
     // Tab order: the field order, the bank block as account holder, BIC, bank, IBAN, remark.
     std::vector<int> folge;
-    for (int box = 0; box <= Kontoinhaber; ++box) {
+    for (int box = 0; box <= mitarbeiter::Kontoinhaber; ++box) {
         folge.push_back(box);
     }
-    folge.insert(folge.end(), {BIC, Bank, IBAN, Bemerkung});
+    folge.insert(folge.end(),
+                 {mitarbeiter::BIC, mitarbeiter::Bank, mitarbeiter::IBAN, mitarbeiter::Bemerkung});
     for (std::size_t i = 1; i < folge.size(); ++i) {
         setTabOrder(boxes_[std::size_t(folge[i - 1])], boxes_[std::size_t(folge[i])]);
     }
@@ -285,38 +288,40 @@ void VerkInp::buildLayout()
     auto* l = new QGridLayout(links);
     l->setVerticalSpacing(4);
     int row = 0;
-    zeile(l, row++, Mitarbeiternummer, 15);
-    for (int box : {int(Name), int(Vorname), int(Zusatz), int(Strasse)}) {
+    zeile(l, row++, mitarbeiter::Mitarbeiternummer, 15);
+    for (int box : {int(mitarbeiter::Name), int(mitarbeiter::Vorname), int(mitarbeiter::Zusatz),
+                    int(mitarbeiter::Strasse)}) {
         zeile(l, row++, box, 30);
     }
     {
         auto* landPlz = new QHBoxLayout;
-        landPlz->addWidget(boxes_[Land]);
-        landPlz->addWidget(labels_[Plz]);
-        landPlz->addWidget(boxes_[Plz]);
+        landPlz->addWidget(boxes_[mitarbeiter::Land]);
+        landPlz->addWidget(labels_[mitarbeiter::Plz]);
+        landPlz->addWidget(boxes_[mitarbeiter::Plz]);
         landPlz->addStretch();
-        l->addWidget(labels_[Land], row, 0);
+        l->addWidget(labels_[mitarbeiter::Land], row, 0);
         l->addLayout(landPlz, row++, 1);
-        breite(Land, 5);
-        breite(Plz, 8);
+        breite(mitarbeiter::Land, 5);
+        breite(mitarbeiter::Plz, 8);
     }
-    zeile(l, row++, Ort, 30);
-    zeile(l, row++, Anrede, 20);
-    zeile(l, row++, Briefanrede, 30);
-    zeile(l, row++, Familienstand, 20);
-    zeile(l, row++, Geburtsdatum, 10);
+    zeile(l, row++, mitarbeiter::Ort, 30);
+    zeile(l, row++, mitarbeiter::Anrede, 20);
+    zeile(l, row++, mitarbeiter::Briefanrede, 30);
+    zeile(l, row++, mitarbeiter::Familienstand, 20);
+    zeile(l, row++, mitarbeiter::Geburtsdatum, 10);
     auto* erreichbarkeit = new QLabel(QStringLiteral("<b>Erreichbarkeit</b>"), this);
     l->addWidget(erreichbarkeit, row++, 0, 1, 2);
-    for (int box : {int(Telefon1), int(Telefon2), int(Handy), int(Telefax)}) {
+    for (int box : {int(mitarbeiter::Telefon1), int(mitarbeiter::Telefon2), int(mitarbeiter::Handy),
+                    int(mitarbeiter::Telefax)}) {
         zeile(l, row++, box, 20);
     }
     {
         auto* mail = new QHBoxLayout;
-        mail->addWidget(boxes_[E_Mail], 1);
+        mail->addWidget(boxes_[mitarbeiter::E_Mail], 1);
         mail->addWidget(emailButton_);
-        l->addWidget(labels_[E_Mail], row, 0);
+        l->addWidget(labels_[mitarbeiter::E_Mail], row, 0);
         l->addLayout(mail, row++, 1);
-        breite(E_Mail, 26);
+        breite(mitarbeiter::E_Mail, 26);
     }
     l->setColumnStretch(1, 1);
     l->setRowStretch(row, 1);
@@ -328,27 +333,28 @@ void VerkInp::buildLayout()
     row = 0;
     {
         auto* provision = new QHBoxLayout;
-        provision->addWidget(boxes_[Provision]);
+        provision->addWidget(boxes_[mitarbeiter::Provision]);
         provision->addWidget(new QLabel(QStringLiteral("%"), this));
         provision->addStretch();
-        r->addWidget(labels_[Provision], row, 0);
+        r->addWidget(labels_[mitarbeiter::Provision], row, 0);
         r->addLayout(provision, row++, 1);
-        breite(Provision, 7);
+        breite(mitarbeiter::Provision, 7);
     }
-    zeile(r, row++, Provision_auf, 16);
-    zeile(r, row++, Faellig_bei, 16);
-    for (int box : {int(Freifeld1), int(Freifeld2), int(Gruppe), int(Stichwort), int(Freifeld3),
-                    int(Freifeld4), int(Freifeld5)}) {
+    zeile(r, row++, mitarbeiter::Provision_auf, 16);
+    zeile(r, row++, mitarbeiter::Faellig_bei, 16);
+    for (int box : {int(mitarbeiter::Freifeld1), int(mitarbeiter::Freifeld2), int(mitarbeiter::Gruppe),
+                    int(mitarbeiter::Stichwort), int(mitarbeiter::Freifeld3), int(mitarbeiter::Freifeld4),
+                    int(mitarbeiter::Freifeld5)}) {
         zeile(r, row++, box, 25);
     }
-    zeile(r, row++, Datum, 10);
-    zeile(r, row++, Kontoinhaber, 30);
-    zeile(r, row++, IBAN, 27);
-    zeile(r, row++, BIC, 11);
-    zeile(r, row++, Bank, 30);
-    r->addWidget(labels_[Bemerkung], row, 0, Qt::AlignTop);
-    boxes_[Bemerkung]->setMinimumHeight(3 * fontMetrics().lineSpacing() + 10);
-    r->addWidget(boxes_[Bemerkung], row++, 1);
+    zeile(r, row++, mitarbeiter::Datum, 10);
+    zeile(r, row++, mitarbeiter::Kontoinhaber, 30);
+    zeile(r, row++, mitarbeiter::IBAN, 27);
+    zeile(r, row++, mitarbeiter::BIC, 11);
+    zeile(r, row++, mitarbeiter::Bank, 30);
+    r->addWidget(labels_[mitarbeiter::Bemerkung], row, 0, Qt::AlignTop);
+    boxes_[mitarbeiter::Bemerkung]->setMinimumHeight(3 * fontMetrics().lineSpacing() + 10);
+    r->addWidget(boxes_[mitarbeiter::Bemerkung], row++, 1);
     r->setColumnStretch(1, 1);
     r->setRowStretch(row - 1, 1);
 
@@ -389,7 +395,7 @@ void VerkInp::buildLayout()
 
 void VerkInp::ladeBanken()
 {
-    auto* bank = qobject_cast<QComboBox*>(boxes_[Bank]);
+    auto* bank = qobject_cast<QComboBox*>(boxes_[mitarbeiter::Bank]);
     bank->clear();
     Firmeneinstellungen geladen = ladeFirmeneinstellungen(firmenDatenbank(), {Firmenteil::Banken});
     bank->addItems(geladen.listen.Banken);
@@ -434,7 +440,7 @@ void VerkInp::ladeBeschriftungen()
     }
     for (std::size_t k = 0; k < beschriftungen.size(); ++k) {
         if (!beschriftungen[k].isEmpty()) {
-            labels_[std::size_t(beschriftetesFeld(int(k)))]->setText(beschriftungen[k]);
+            labels_[std::size_t(mitarbeiter::beschriftetesFeld(int(k)))]->setText(beschriftungen[k]);
         }
     }
 }
@@ -472,8 +478,8 @@ void VerkInp::setBoxText(int box, const QString& text)
 
 mitarbeiter::Eingabe VerkInp::eingabe() const
 {
-    Eingabe texte;
-    for (int box = 0; box < Anzahl_Boxen; ++box) {
+    mitarbeiter::Eingabe texte;
+    for (int box = 0; box < mitarbeiter::Anzahl_Boxen; ++box) {
         texte[std::size_t(box)] = boxText(box);
     }
     return texte;
@@ -486,7 +492,7 @@ QString VerkInp::aktuelleNummer() const
 
 void VerkInp::Clear_DataFields()
 {
-    for (int box = 0; box < Anzahl_Boxen; ++box) {
+    for (int box = 0; box < mitarbeiter::Anzahl_Boxen; ++box) {
         setBoxText(box, {});
     }
     for (QLabel* stempel : label3_) {
@@ -502,10 +508,11 @@ void VerkInp::ShowCurrentRecord()
             return;
         }
         db::Recordset& rs = session()->recordset();
-        for (int box = 0; box < Anzahl_Boxen; ++box) {
+        for (int box = 0; box < mitarbeiter::Anzahl_Boxen; ++box) {
             const QVariant wert = rs.field(employeeKind().fieldName(box));
             if (wert.isValid() && !wert.isNull()) {
-                setBoxText(box, istDatumsbox(box) ? format::dateText(wert.toDate()) : wert.toString());
+                setBoxText(box, mitarbeiter::istDatumsbox(box) ? format::dateText(wert.toDate())
+                                                               : wert.toString());
             }
         }
         label3_[0]->setText(
@@ -539,12 +546,13 @@ void VerkInp::showMode()
 
 void VerkInp::focusFirstBox()
 {
-    boxes_[Mitarbeiternummer]->setFocus();
+    boxes_[mitarbeiter::Mitarbeiternummer]->setFocus();
 }
 
 void VerkInp::newRowBegun()
 {
-    for (int box : {int(Provision_auf), int(Faellig_bei), int(Gruppe), int(Stichwort)}) {
+    for (int box : {int(mitarbeiter::Provision_auf), int(mitarbeiter::Faellig_bei), int(mitarbeiter::Gruppe),
+                    int(mitarbeiter::Stichwort)}) {
         qobject_cast<QComboBox*>(boxes_[std::size_t(box)])->setCurrentIndex(-1);
     }
 }

@@ -1,10 +1,11 @@
 #include "masterdata/eingabeboxen.h"
 
+#include "platform/ui/memo_laid_out_when_drawn.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 
 namespace zv
 {
@@ -19,7 +20,7 @@ QString eingabeText(const QWidget* box)
                                    : (combo->currentIndex() < 0 ? QString() : combo->currentText());
     }
     if (auto* memo = qobject_cast<const QPlainTextEdit*>(box)) {
-        return memo->toPlainText();
+        return ui::memoText(memo);
     }
     if (auto* check = qobject_cast<const QCheckBox*>(box)) {
         return check->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
@@ -54,9 +55,7 @@ void setzeEingabeText(QWidget* box, const QString& text)
             }
         }
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(box)) {
-        if (memo->document()->isEmpty() ? !text.isEmpty() : memo->toPlainText() != text) {
-            memo->setPlainText(text);
-        }
+        ui::setMemoText(memo, text);
     } else if (auto* check = qobject_cast<QCheckBox*>(box)) {
         check->setChecked(text == QLatin1String("1"));
     }

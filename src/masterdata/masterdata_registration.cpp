@@ -4,9 +4,11 @@
 #include "app/global_state.h"
 #include "app/window_registry.h"
 #include "masterdata/ArtikelInp.h"
+#include "masterdata/DatumAusw8.h"
 #include "masterdata/DefListe1.h"
 #include "masterdata/Druckdialog.h"
 #include "masterdata/FilterEditor.h"
+#include "masterdata/KontaktInp.h"
 #include "masterdata/KundenMaske.h"
 #include "masterdata/LieferantInp.h"
 #include "masterdata/ListenEditor.h"
@@ -16,6 +18,7 @@
 #include "masterdata/VerkInp.h"
 #include "masterdata/Vorgabeneditor.h"
 #include "masterdata/freifInp.h"
+#include "masterdata/kontakt_regeln.h"
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/plz_import_befehl.h"
 #include "platform/ui/error_box.h"
@@ -140,6 +143,29 @@ void registerMasterdataWindows()
             ui::runTrapped([parent] {
                 VerkInp fenster(parent);
                 ui::execModal(fenster);
+            });
+        },
+        WindowNeeds::Firm);
+    // The contact log of the customer the main window handed over in Kontakt_Kundennummer.
+    registerWindow(
+        QStringLiteral("KontaktInp"),
+        [](QWidget* parent) {
+            ui::runTrapped([parent] {
+                KontaktInp fenster(parent);
+                ui::execModal(fenster);
+            });
+        },
+        WindowNeeds::Firm);
+    registerWindow(
+        QStringLiteral("mnuKontakteDel"), [](QWidget* parent) { loescheAlteKontakte(parent); },
+        WindowNeeds::Firm);
+    registerWindow(
+        QStringLiteral("mnuKonStichworte"),
+        [](QWidget* parent) {
+            ui::runTrapped([parent] {
+                ListenEditor editor(kontakte::stichwortListe(), parent);
+                editor.setObjectName(QStringLiteral("KonStichwInp"));
+                ui::execModal(editor);
             });
         },
         WindowNeeds::Firm);

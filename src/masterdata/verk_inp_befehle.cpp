@@ -35,16 +35,14 @@
 namespace zv
 {
 
-using namespace mitarbeiter;
-
 namespace
 {
-void hinweis(const QString& text)
+void mitarbeiterHinweis(const QString& text)
 {
     ui::showMessage({.text = text, .icon = ui::MessageIcon::Information});
 }
 
-bool mitarbeiterVorhanden()
+bool mitarbeiterGespeichert()
 {
     return firmenDatenbank().scalar(QStringLiteral("SELECT 1 FROM Mitarbeiter_Tabelle LIMIT 1")).isValid();
 }
@@ -75,7 +73,7 @@ void VerkInp::oeffneOderMelde(const QString& fenster, const QString& fehltText)
             return;
         }
         if (!openWindow(fenster, this) && !fehltText.isEmpty()) {
-            hinweis(fehltText);
+            mitarbeiterHinweis(fehltText);
         }
     });
 }
@@ -104,7 +102,7 @@ void VerkInp::Load_Sort_Conf()
         if (!gelesen) {
             return;
         }
-        if (const std::optional<QString> gueltig = gueltigeSortierung(*gelesen)) {
+        if (const std::optional<QString> gueltig = mitarbeiter::gueltigeSortierung(*gelesen)) {
             G().Sortfolge_Mitarbeiter = *gueltig;
             return;
         }
@@ -131,11 +129,11 @@ void VerkInp::SortDaten()
             return;
         }
         GlobalState& g = G();
-        const QString ausdruck =
-            sortierAusdruck(g.Sortierung_Mitarbeiter,
-                            {g.Sortfeld_Mitarbeiter1, g.Sortfeld_Mitarbeiter2, g.Sortfeld_Mitarbeiter3,
-                             g.Sortfeld_Mitarbeiter4, g.Sortfeld_Mitarbeiter5});
-        if (!gueltigeSortierung(ausdruck)) {
+        const QString ausdruck = mitarbeiter::sortierAusdruck(
+            g.Sortierung_Mitarbeiter,
+            {g.Sortfeld_Mitarbeiter1, g.Sortfeld_Mitarbeiter2, g.Sortfeld_Mitarbeiter3,
+             g.Sortfeld_Mitarbeiter4, g.Sortfeld_Mitarbeiter5});
+        if (!mitarbeiter::gueltigeSortierung(ausdruck)) {
             // An own sort naming a field the employees lack: the order stays as it was.
             ui::showMessage(
                 {.text = QStringLiteral("Die gewählte Sortierung enthält ein unbekanntes Feld; die "
@@ -168,7 +166,8 @@ void VerkInp::ListAdressen()
 
 void VerkInp::Print_Adressetikett()
 {
-    druckeAdressetikett(*listLabel1_, this, session() ? session()->recordsetOrNull() : nullptr, Anzahl_Boxen);
+    druckeAdressetikett(*listLabel1_, this, session() ? session()->recordsetOrNull() : nullptr,
+                        mitarbeiter::Anzahl_Boxen);
 }
 
 // ---- Lists, captions and mail ----
@@ -182,7 +181,7 @@ void VerkInp::Gruppennamen()
     } catch (...) {
     }
     try {
-        ladeListe(Gruppe, QStringLiteral("M_Grname_Tabelle"), QStringLiteral("M_Grname_Index"));
+        ladeListe(mitarbeiter::Gruppe, QStringLiteral("M_Grname_Tabelle"), QStringLiteral("M_Grname_Index"));
     } catch (...) {
     }
     ShowCurrentRecord();
@@ -196,7 +195,8 @@ void VerkInp::Stichworte()
     } catch (...) {
     }
     try {
-        ladeListe(Stichwort, QStringLiteral("M_Stichw_Tabelle"), QStringLiteral("M_Stichw_Index"));
+        ladeListe(mitarbeiter::Stichwort, QStringLiteral("M_Stichw_Tabelle"),
+                  QStringLiteral("M_Stichw_Index"));
     } catch (...) {
     }
     ShowCurrentRecord();
@@ -219,12 +219,12 @@ void VerkInp::SerienMail()
         if (!requireFirm()) {
             return;
         }
-        if (!mitarbeiterVorhanden()) {
-            hinweis(QStringLiteral("Noch kein Datensatz eingegeben"));
+        if (!mitarbeiterGespeichert()) {
+            mitarbeiterHinweis(QStringLiteral("Noch kein Datensatz eingegeben"));
             return;
         }
         if (G().SMTP_Versender.isEmpty()) {
-            hinweis(QStringLiteral("Zuerst SMTP-Stammdaten eingeben"));
+            mitarbeiterHinweis(QStringLiteral("Zuerst SMTP-Stammdaten eingeben"));
             return;
         }
         oeffneOderMelde(QStringLiteral("MailAusw2"), QString::fromUtf8(nichtVerfuegbar::Mailversand));
@@ -242,12 +242,12 @@ void VerkInp::EMailDaten()
             return;
         }
         if (G().SMTP_Versender.isEmpty()) {
-            hinweis(QStringLiteral("Zuerst SMTP-Stammdaten eingeben"));
+            mitarbeiterHinweis(QStringLiteral("Zuerst SMTP-Stammdaten eingeben"));
             return;
         }
-        const QString adresse = boxText(E_Mail).trimmed();
+        const QString adresse = boxText(mitarbeiter::E_Mail).trimmed();
         if (adresse.isEmpty()) {
-            hinweis(QStringLiteral("Noch keine E-Mail-Adresse eingegeben"));
+            mitarbeiterHinweis(QStringLiteral("Noch keine E-Mail-Adresse eingegeben"));
             return;
         }
         G().Mail_Empfaenger = adresse;
@@ -263,8 +263,8 @@ void VerkInp::druckdialog(const QString& fenster)
         if (!requireFirm()) {
             return;
         }
-        if (!mitarbeiterVorhanden()) {
-            hinweis(QStringLiteral("Noch kein Datensatz eingegeben"));
+        if (!mitarbeiterGespeichert()) {
+            mitarbeiterHinweis(QStringLiteral("Noch kein Datensatz eingegeben"));
             return;
         }
         RowSelection::current(employeeKind(), aktuelleNummer()).handOver();

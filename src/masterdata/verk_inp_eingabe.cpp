@@ -22,11 +22,9 @@
 namespace zv
 {
 
-using namespace mitarbeiter;
-
 int VerkInp::boxOf(QObject* watched) const
 {
-    for (int box = 0; box < Anzahl_Boxen; ++box) {
+    for (int box = 0; box < mitarbeiter::Anzahl_Boxen; ++box) {
         QWidget* widget = boxes_[std::size_t(box)];
         if (watched == widget) {
             return box;
@@ -111,7 +109,7 @@ bool VerkInp::tasteGedrueckt(int box, QKeyEvent* event)
 {
     const int key = event->key();
     if (ui::isEnterKey(key)) {
-        if (box == Bemerkung) {
+        if (box == mitarbeiter::Bemerkung) {
             return false; // a new line
         }
         if (ui::withoutModifiers(event)) {
@@ -128,7 +126,8 @@ bool VerkInp::tasteGedrueckt(int box, QKeyEvent* event)
     if (text.size() != 1 || text.at(0) < QChar(32) || key == Qt::Key_Backspace || key == Qt::Key_Delete) {
         return false;
     }
-    const std::optional<QChar> zeichen = getippterBuchstabe(box, text.at(0), format::decimalSeparator());
+    const std::optional<QChar> zeichen =
+        mitarbeiter::getippterBuchstabe(box, text.at(0), format::decimalSeparator());
     if (!zeichen) {
         return true;
     }
@@ -151,17 +150,17 @@ bool VerkInp::tasteLosgelassen(int box, QKeyEvent* event)
     }
     switch (event->key()) {
     case Qt::Key_PageDown:
-        if (box != Bemerkung) {
+        if (box != mitarbeiter::Bemerkung) {
             ui::moveFocus(boxes_[std::size_t(box)], true);
         }
         return true;
     case Qt::Key_PageUp:
-        if (box != Mitarbeiternummer) {
+        if (box != mitarbeiter::Mitarbeiternummer) {
             ui::moveFocus(boxes_[std::size_t(box)], false);
         }
         return true;
     case Qt::Key_Delete:
-        if (istListe(box)) {
+        if (mitarbeiter::istListe(box)) {
             auto* combo = qobject_cast<QComboBox*>(boxes_[std::size_t(box)]);
             combo->setCurrentIndex(-1);
             if (combo->isEditable()) {
@@ -179,22 +178,23 @@ void VerkInp::boxVerlassen(int box)
     if (!boxes_[std::size_t(box)]->isEnabled()) {
         return;
     }
-    if (box == Plz) {
-        if (const std::optional<QString> ort = ortZurPostleitzahl(boxText(Land), boxText(Plz), this)) {
-            setBoxText(Ort, *ort);
+    if (box == mitarbeiter::Plz) {
+        if (const std::optional<QString> ort =
+                ortZurPostleitzahl(boxText(mitarbeiter::Land), boxText(mitarbeiter::Plz), this)) {
+            setBoxText(mitarbeiter::Ort, *ort);
         }
         return;
     }
-    if (istDatumsbox(box)) {
+    if (mitarbeiter::istDatumsbox(box)) {
         setBoxText(box, kunden::normalisiereDatum(boxText(box)));
         return;
     }
-    if (box == Provision && !boxText(box).isEmpty()) {
-        const Provisionspruefung pruefung = pruefeProvision(boxText(box));
+    if (box == mitarbeiter::Provision && !boxText(box).isEmpty()) {
+        const mitarbeiter::Provisionspruefung pruefung = mitarbeiter::pruefeProvision(boxText(box));
         setBoxText(box, pruefung.text);
         if (pruefung.zuGross) {
             ui::showMessage({.text = QString::fromUtf8("Zahl zu groß")});
-            boxes_[Provision]->setFocus();
+            boxes_[mitarbeiter::Provision]->setFocus();
         }
     }
 }
@@ -210,8 +210,8 @@ void VerkInp::bankGewaehlt(int index)
         if (bank.Bankname.isEmpty() || ++benannt != index) {
             continue;
         }
-        setBoxText(IBAN, bank.IBAN);
-        setBoxText(BIC, bank.BIC);
+        setBoxText(mitarbeiter::IBAN, bank.IBAN);
+        setBoxText(mitarbeiter::BIC, bank.BIC);
         return;
     }
 }

@@ -1,0 +1,127 @@
+#include "bookkeeping/EditForm.h"
+
+#include "app/firm_session.h"
+#include "app/global_state.h"
+#include "bookkeeping/buchung.h"
+#include "bookkeeping/buchungsmaske.h"
+#include "platform/db/database.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/modal_dialog.h"
+#include "platform/ui/window_placement.h"
+
+#include <QDate>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zv::kasse
+{
+
+using namespace maskenfeld;
+
+namespace
+{
+Buchungsmaske::Art editorArt()
+{
+    Buchungsmaske::Art art;
+    art.betragTitel = QStringLiteral("Betrag:");
+    art.betragLaenge = 12;
+    art.letztesFeldZumErsten = true;
+    art.kontoOhneSteuersatzAufNull = false;
+    art.unbekannteNummerLeeren = false;
+    art.artWahlZumDatum = false;
+    return art;
+}
+} // namespace
+
+EditForm::EditForm(db::Database& jahr, int kassenjahr, std::int32_t identNr, QWidget* parent)
+    : QDialog(parent), jahr_(jahr), kassenjahr_(kassenjahr), identNr_(identNr)
+{
+    setObjectName(QStringLiteral("EditForm"));
+    setWindowTitle(QStringLiteral("Datensatz ändern"));
+    maske_ = new Buchungsmaske(firmenDatenbank(), editorArt(), this);
+    maske_->setKassenjahr(kassenjahr);
+
+    saveButton_ = new QPushButton(QStringLiteral("&Speichern"), this);
+    saveButton_->setObjectName(QStringLiteral("SaveButton"));
+    cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    cancelButton_->setObjectName(QStringLiteral("CancelButton"));
+    for (QPushButton* knopf : {saveButton_, cancelButton_}) {
+        knopf->setAutoDefault(false);
+        knopf->setMinimumWidth(110);
+    }
+    connect(saveButton_, &QPushButton::clicked, this, [this] { ui::runTrapped([this] { speichern(); }); });
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    setTabOrder(maske_->Text1(Zweck2), saveButton_);
+    setTabOrder(saveButton_, cancelButton_);
+
+    auto* info = new QFrame(this);
+    info->setFrameShape(QFrame::StyledPanel);
+    auto* infoRaster = new QGridLayout(info);
+    auto* jahrLabel = new QLabel(QString::number(kassenjahr), info);
+    jahrLabel->setObjectName(QStringLiteral("JahrLabel"));
+    auto* waehrung = new QLabel(G().Homewaehrung, info);
+    waehrung->setObjectName(QStringLiteral("Waehrung_Label"));
+    infoRaster->addWidget(new QLabel(QStringLiteral("Jahr:"), info), 0, 0);
+    infoRaster->addWidget(jahrLabel, 0, 1);
+    infoRaster->addWidget(new QLabel(QStringLiteral("Währung:"), info), 1, 0);
+    infoRaster->addWidget(waehrung, 1, 1);
+
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(saveButton_);
+    unten->addWidget(cancelButton_);
+    unten->addStretch(1);
+    unten->addWidget(info);
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setContentsMargins(18, 16, 18, 14);
+    haupt->addWidget(maske_);
+    haupt->addSpacing(10);
+    haupt->addLayout(unten);
+
+    maske_->setEingabe(true);
+    ui::runTrapped([this] {
+        maske_->ladeListen();
+        const auto zeilen =
+            jahr_.query(QStringLiteral("SELECT * FROM EinAus_Tabelle WHERE Ident_Nr = ?"), {identNr_});
+        if (!zeilen.empty())
+            maske_->zeige(zeilen.front().values);
+    });
+    ui::centreOnScreen(this);
+}
+
+void EditForm::speichern()
+{
+    const Buchungspruefung pruefung =
+        pruefeBuchung(maske_->formular(), kassenjahr_, G().Steuersaetze, QDate::currentDate());
+    maske_->Text1(Datum)->setText(pruefung.belegdatum);
+    if (!pruefung.buchung) {
+        QString text = pruefung.meldung;
+        int feld = -1;
+        if (text.contains(QLatin1String("Konto"))) {
+            text = QStringLiteral("Zuerst ein AfA-Konto/Sachkonto auswählen");
+            feld = Konto;
+        } else if (text.contains(QLatin1String("Kasse/Bank"))) {
+            feld = Ort;
+        }
+        ui::showMessage({.text = text, .icon = ui::MessageIcon::Information});
+        if (QWidget* box = maske_->box(feld))
+            box->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    maske_->rechneSteuer();
+    schreibeGeaenderteBuchung(jahr_, identNr_, *pruefung.buchung);
+    accept();
+}
+
+bool bearbeiteBuchung(QWidget* parent, db::Database& jahr, int kassenjahr, std::int32_t identNr)
+{
+    EditForm editor(jahr, kassenjahr, identNr, parent);
+    return ui::execModal(editor) == QDialog::Accepted;
+}
+
+} // namespace zv::kasse

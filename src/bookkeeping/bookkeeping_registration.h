@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zv
+{
+
+// Registers the cash book under its menu item "mnuKasse".
+void registerBookkeepingWindows();
+
+} // namespace zv

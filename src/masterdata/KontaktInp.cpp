@@ -1,0 +1,659 @@
+#include "masterdata/KontaktInp.h"
+
+#include "app/dialog_colour.h"
+#include "app/firm_session.h"
+#include "app/global_state.h"
+#include "masterdata/eingabeboxen.h"
+#include "masterdata/jet_criteria.h"
+#include "masterdata/kunden_regeln.h"
+#include "platform/db/database.h"
+#include "platform/db/db_error.h"
+#include "platform/db/recordset.h"
+#include "platform/format/date_text.h"
+#include "platform/ui/bound_grid.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/key_navigation.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/record_editor_fields.h"
+#include "platform/ui/window_placement.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zv
+{
+
+namespace
+{
+const char* const kontaktBeschriftungen[kontakte::Anzahl_Felder] = {
+    "Datum:",   "von Zeit:",  "bis Zeit:", "Kontakt mit:", "Zusatz:",
+    "Betreff:", "Stichwort:", "Kurztext:", "Text:"};
+
+// Widths in twips of the grid's columns; 0 hides Zusatz, Stichwort, Text and the two numbers.
+constexpr int kontaktSpalten[11] = {1200, 900, 900, 3300, 0, 3300, 0, 3300, 0, 0, 0};
+
+void kontaktKeinWeiterer()
+{
+    ui::showMessage({.text = QStringLiteral("Kein weiterer Datensatz")});
+}
+} // namespace
+
+KontaktInp::KontaktInp(QWidget* parent) : QDialog(parent), kundennummer_(G().Kontakt_Kundennummer)
+{
+    setObjectName(QStringLiteral("KontaktInp"));
+    setWindowTitle(QStringLiteral("Kontakt"));
+    buildLayout();
+    setzeDialogFarbe(this);
+    GlobalState& g = G();
+    g.Kontakt_Neu_Modus = false;
+    g.Kontakt_Edit_Modus = false;
+    zeigeModus();
+    ui::runTrapped([this] {
+        setWindowTitle(kontakte::kontaktKopf(firmenDatenbank(), kundennummer_));
+        for (const db::Row& zeile : firmenDatenbank().query(
+                 QStringLiteral("SELECT Stichwort FROM KonStichw_Tabelle ORDER BY rowid"))) {
+            stichwort_->addItem(zeile.value(0).toString());
+        }
+        stichwort_->setCurrentIndex(-1);
+        neueKontaktIdentNr_ = kontakte::naechsteKontaktnummer(firmenDatenbank());
+        oeffneKontakte();
+    });
+    ShowCurrentRecord();
+    Refresh_Datengrid();
+    qApp->installEventFilter(this);
+    ui::centreOnScreen(this);
+}
+
+KontaktInp::~KontaktInp()
+{
+    qApp->removeEventFilter(this);
+}
+
+void KontaktInp::buildLayout()
+{
+    auto* haupt = new QVBoxLayout(this);
+    haupt->setSpacing(6);
+    const auto neuerKnopf = [this](const char* name, const char* text) {
+        auto* k = new QPushButton(QString::fromUtf8(text), this);
+        k->setObjectName(QString::fromLatin1(name));
+        k->setAutoDefault(false);
+        return k;
+    };
+
+    // The command buttons along the top, the browse buttons and the designers at their right.
+    auto* oben = new QHBoxLayout;
+    struct Knopf {
+        const char* name;
+        const char* text;
+        std::function<void()> befehl;
+    };
+    const Knopf befehle[] = {
+        {"AddButton", "&Hinzufügen", [this] { AddDaten(); }},
+        {"EditButton", "Ä&ndern", [this] { EditDaten(); }},
+        {"DelButton", "&Löschen", [this] { DelDaten(); }},
+        {"EndButton", "&Beenden", [this] { close(); }},
+    };
+    for (const Knopf& k : befehle) {
+        QPushButton* knopf = neuerKnopf(k.name, k.text);
+        connect(knopf, &QPushButton::clicked, this, k.befehl);
+        oben->addWidget(knopf);
+        browseKnoepfe_.push_back(knopf);
+    }
+    oben->addStretch();
+    const Knopf browse[] = {
+        {"FirstButton", "|<", [this] { FirstDaten(); }},
+        {"PrevButton", "<", [this] { PrevDaten(); }},
+        {"NextButton", ">", [this] { NextDaten(); }},
+        {"LastButton", ">|", [this] { LastDaten(); }},
+    };
+    const char* const tips[] = {"Erster Datensatz", "Vorheriger Datensatz", "Nächster Datensatz",
+                                "Letzter Datensatz"};
+    int i = 0;
+    for (const Knopf& k : browse) {
+        QPushButton* knopf = neuerKnopf(k.name, k.text);
+        knopf->setToolTip(QString::fromUtf8(tips[i++]));
+        knopf->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral(">|")) + 28);
+        connect(knopf, &QPushButton::clicked, this, [this, befehl = k.befehl] {
+            befehl();
+            setFocus();
+        });
+        oben->addWidget(knopf);
+        browseKnoepfe_.push_back(knopf);
+    }
+    haupt->addLayout(oben);
+
+    // The fields down the left, the calendar at their right, the text wide below.
+    auto* mitte = new QHBoxLayout;
+    auto* raster = new QGridLayout;
+    raster->setVerticalSpacing(4);
+    QPushButton* heute = neuerKnopf("HeuteButton", "&Heute");
+    connect(heute, &QPushButton::clicked, this, &KontaktInp::Heute);
+    label1_ = new QLabel(this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    for (int feld = 0; feld < kontakte::Anzahl_Felder; ++feld) {
+        QWidget* widget = nullptr;
+        if (feld == kontakte::Stichwort) {
+            stichwort_ = new QComboBox(this);
+            widget = stichwort_;
+        } else if (feld == kontakte::Text) {
+            auto* memo = new QPlainTextEdit(this);
+            memo->setTabChangesFocus(true);
+            widget = memo;
+        } else {
+            auto* edit = new QLineEdit(this);
+            ui::selectTextOnEntry(edit);
+            widget = edit;
+        }
+        if (kontakte::maximaleLaenge(feld) > 0) {
+            ui::limitToFieldSize(widget, kontakte::maximaleLaenge(feld));
+        }
+        widget->setObjectName(QStringLiteral("sevText1_%1").arg(feld));
+        ui::readableWhenDisabled(widget);
+        felder_[std::size_t(feld)] = widget;
+        if (feld == kontakte::Text) {
+            continue;
+        }
+        auto* beschriftung = new QLabel(QString::fromUtf8(kontaktBeschriftungen[feld]), this);
+        beschriftung->setBuddy(widget);
+        raster->addWidget(beschriftung, feld, 0);
+        const bool kurz = feld <= kontakte::bis_Zeit;
+        ui::widenForCharacters(widget, kurz ? (feld == kontakte::Datum ? 10 : 5) : 30);
+        widget->setMaximumWidth(kurz ? widget->minimumWidth() : widget->minimumWidth() * 3 / 2);
+        if (feld == kontakte::Datum || feld == kontakte::bis_Zeit) {
+            // "Heute" beside the date, the duration beside the end time.
+            auto* zeile = new QHBoxLayout;
+            zeile->addWidget(widget);
+            zeile->addSpacing(8);
+            zeile->addWidget(feld == kontakte::Datum ? static_cast<QWidget*>(heute) : label1_);
+            zeile->addStretch();
+            raster->addLayout(zeile, feld, 1);
+        } else {
+            raster->addWidget(widget, feld, 1, kurz ? Qt::AlignLeft : Qt::Alignment());
+        }
+    }
+    raster->setColumnStretch(1, 1);
+    raster->setRowStretch(kontakte::Anzahl_Felder, 1);
+    mitte->addLayout(raster, 1);
+
+    auto* rechts = new QVBoxLayout;
+    monthView1_ = new QCalendarWidget(this);
+    monthView1_->setObjectName(QStringLiteral("MonthView1"));
+    monthView1_->setGridVisible(true);
+    monthView1_->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    monthView1_->setFirstDayOfWeek(Qt::Monday);
+    monthView1_->setSelectedDate(QDate::currentDate());
+    connect(monthView1_, &QCalendarWidget::clicked, this, &KontaktInp::KalenderGewaehlt);
+    rechts->addWidget(monthView1_);
+    auto* speichern = new QHBoxLayout;
+    speichern->addStretch();
+    QPushButton* save = neuerKnopf("SaveButton", "&Speichern");
+    QPushButton* cancel = neuerKnopf("CancelButton", "&Abbrechen");
+    connect(save, &QPushButton::clicked, this, &KontaktInp::SaveDaten);
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        CancelDaten();
+        setFocus();
+    });
+    speichern->addWidget(save);
+    speichern->addWidget(cancel);
+    rechts->addLayout(speichern);
+    rechts->addStretch();
+    mitte->addLayout(rechts);
+    haupt->addLayout(mitte);
+    eingabeKnoepfe_ = {heute, save, cancel};
+
+    auto* textZeile = new QHBoxLayout;
+    auto* textBeschriftung = new QLabel(QStringLiteral("Text:"), this);
+    textBeschriftung->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    textZeile->addWidget(textBeschriftung);
+    felder_[kontakte::Text]->setFixedHeight(5 * fontMetrics().lineSpacing() + 12);
+    textZeile->addWidget(felder_[kontakte::Text], 1);
+    haupt->addLayout(textZeile);
+
+    grid_ = new ui::BoundGrid(this);
+    grid_->setObjectName(QStringLiteral("sevgrid1"));
+    grid_->setMinimumHeight(8 * fontMetrics().lineSpacing());
+    connect(grid_, &ui::BoundGrid::rowClicked, this, &KontaktInp::ZeileGeklickt);
+    // The grid's place stays while a contact is typed: the fields do not move.
+    QSizePolicy politik = grid_->sizePolicy();
+    politik.setRetainSizeWhenHidden(true);
+    grid_->setSizePolicy(politik);
+    haupt->addWidget(grid_, 1);
+
+    for (int feld = 1; feld < kontakte::Anzahl_Felder; ++feld) {
+        setTabOrder(felder_[std::size_t(feld - 1)], felder_[std::size_t(feld)]);
+    }
+    setTabOrder(felder_[kontakte::Text], save);
+    setTabOrder(save, cancel);
+    resize(960, 660);
+}
+
+QPushButton* KontaktInp::knopf(const QString& name) const
+{
+    return findChild<QPushButton*>(name);
+}
+
+// ---- Record set and display ----
+
+void KontaktInp::oeffneKontakte()
+{
+    kontakte_ =
+        firmenDatenbank().openDynaset(QString::fromLatin1(kontakte::Kontakttabelle),
+                                      gleichKriterium(QStringLiteral("Datensatz_IdentNr"), kundennummer_),
+                                      QStringLiteral("[Datum],[von_Zeit]"));
+    if (kontakte_->RecordCount() > 0) {
+        kontakte_->MoveFirst();
+    }
+}
+
+bool KontaktInp::aktuellerKontakt() const
+{
+    return kontakte_ && kontakte_->RecordCount() > 0 && !kontakte_->AtBOF() && !kontakte_->AtEOF();
+}
+
+bool KontaktInp::inEingabe() const
+{
+    return G().Kontakt_Neu_Modus || G().Kontakt_Edit_Modus;
+}
+
+QString KontaktInp::feldText(int feld) const
+{
+    return eingabeText(felder_.at(std::size_t(feld)));
+}
+
+void KontaktInp::setFeldText(int feld, const QString& text)
+{
+    setzeEingabeText(felder_.at(std::size_t(feld)), text);
+}
+
+kontakte::Eingabe KontaktInp::eingabe() const
+{
+    kontakte::Eingabe texte;
+    for (int feld = 0; feld < kontakte::Anzahl_Felder; ++feld) {
+        texte[std::size_t(feld)] = feldText(feld);
+    }
+    return texte;
+}
+
+void KontaktInp::ClearDataFields()
+{
+    for (int feld = 0; feld < kontakte::Anzahl_Felder; ++feld) {
+        setFeldText(feld, {});
+    }
+    label1_->clear();
+}
+
+void KontaktInp::ShowCurrentRecord()
+{
+    ui::runTrapped([this] {
+        ClearDataFields();
+        if (!aktuellerKontakt()) {
+            return;
+        }
+        for (int feld = 0; feld < kontakte::Anzahl_Felder; ++feld) {
+            const QVariant wert = kontakte_->field(kontakte::feldname(feld));
+            if (wert.isValid() && !wert.isNull()) {
+                setFeldText(feld,
+                            feld == kontakte::Datum ? format::dateText(wert.toDate()) : wert.toString());
+            }
+        }
+        if (!feldText(kontakte::Datum).isEmpty() && !feldText(kontakte::von_Zeit).isEmpty() &&
+            !feldText(kontakte::bis_Zeit).isEmpty()) {
+            if (const auto minuten = kontakte::zeitdifferenzMinuten(
+                    feldText(kontakte::Datum), feldText(kontakte::von_Zeit), feldText(kontakte::bis_Zeit))) {
+                label1_->setText(QStringLiteral("(") + *minuten + QStringLiteral(" Minuten)"));
+            }
+        }
+    });
+}
+
+void KontaktInp::Refresh_Datengrid()
+{
+    ui::runTrapped([this] {
+        grid_->bind(firmenDatenbank(), {QString::fromLatin1(kontakte::Kontakttabelle),
+                                        gleichKriterium(QStringLiteral("Datensatz_IdentNr"), kundennummer_),
+                                        QStringLiteral("[Datum],[von_Zeit]")});
+        const int spalten = grid_->gridModel().columnCount();
+        for (int spalte = 0; spalte < spalten && spalte < 11; ++spalte) {
+            grid_->setColumnWidthTwips(spalte, kontaktSpalten[spalte]);
+        }
+        grid_->setColumnCaption(kontakte::Kontakt_mit, QStringLiteral("Kontakt mit"));
+        if (grid_->gridModel().rowCount() > 0) {
+            grid_->setCurrentRecordRow(0);
+        }
+    });
+}
+
+void KontaktInp::zeigeModus()
+{
+    const bool eingabe = inEingabe();
+    for (QWidget* feld : felder_) {
+        feld->setEnabled(eingabe);
+    }
+    for (QPushButton* knopf : browseKnoepfe_) {
+        knopf->setVisible(!eingabe);
+    }
+    for (QPushButton* knopf : eingabeKnoepfe_) {
+        knopf->setVisible(eingabe);
+    }
+    monthView1_->setVisible(eingabe);
+    grid_->setVisible(!eingabe);
+}
+
+// ---- Browsing ----
+
+void KontaktInp::FirstDaten()
+{
+    ui::runTrapped([this] {
+        if (!kontakte_ || kontakte_->RecordCount() == 0) {
+            ui::warning(QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt"));
+            return;
+        }
+        kontakte_->MoveFirst();
+        ShowCurrentRecord();
+    });
+}
+
+void KontaktInp::LastDaten()
+{
+    ui::runTrapped([this] {
+        if (!kontakte_ || kontakte_->RecordCount() == 0) {
+            ui::warning(QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt"));
+            return;
+        }
+        kontakte_->MoveLast();
+        ShowCurrentRecord();
+    });
+}
+
+void KontaktInp::NextDaten()
+{
+    ui::runTrapped([this] {
+        if (!kontakte_ || kontakte_->RecordCount() == 0 || kontakte_->AtEOF()) {
+            kontaktKeinWeiterer();
+            return;
+        }
+        kontakte_->MoveNext();
+        ShowCurrentRecord();
+    });
+}
+
+void KontaktInp::PrevDaten()
+{
+    ui::runTrapped([this] {
+        if (!kontakte_ || kontakte_->RecordCount() == 0 || kontakte_->AtBOF()) {
+            kontaktKeinWeiterer();
+            return;
+        }
+        kontakte_->MovePrevious();
+        ShowCurrentRecord();
+    });
+}
+
+void KontaktInp::ZeileGeklickt(int row)
+{
+    if (row < 0 || inEingabe()) {
+        return;
+    }
+    ui::runTrapped([this, row] {
+        const int nummer = grid_->cellText(row, 10).toInt();
+        kontakte_->FindFirst(QStringLiteral("[Kontakt_IdentNr] = %1").arg(nummer));
+        if (kontakte_->NoMatch()) {
+            throw db::jetError(db::err::NoCurrentRecord);
+        }
+        ShowCurrentRecord();
+    });
+}
+
+// ---- Add, edit, save, cancel, delete ----
+
+void KontaktInp::AddDaten()
+{
+    ui::runTrapped([this] {
+        if (kontakte_->editing()) {
+            kontakte_->CancelUpdate();
+        }
+        kontakte_->AddNew();
+        G().Kontakt_Neu_Modus = true;
+        ClearDataFields();
+        zeigeModus();
+        felder_[kontakte::Datum]->setFocus();
+    });
+}
+
+void KontaktInp::EditDaten()
+{
+    ui::runTrapped([this] {
+        if (!aktuellerKontakt()) {
+            ui::information(QStringLiteral("Zuerst einen Datensatz auswählen"));
+            return;
+        }
+        kontakte_->Edit();
+        G().Kontakt_Edit_Modus = true;
+        G().Bookmark_Merker = QString::number(kontakte_->bookmark());
+        zeigeModus();
+        felder_[kontakte::Datum]->setFocus();
+    });
+}
+
+void KontaktInp::SaveDaten()
+{
+    if (!inEingabe()) {
+        return;
+    }
+    if (feldText(kontakte::Datum).trimmed().isEmpty()) {
+        ui::information(QStringLiteral("Zuerst ein Datum eingeben"));
+        felder_[kontakte::Datum]->setFocus();
+        return;
+    }
+    ui::runTrapped([this] {
+        const bool neu = G().Kontakt_Neu_Modus;
+        const int nummer =
+            kontakte::speichereKontakt(*kontakte_, eingabe(), kundennummer_, neu, neueKontaktIdentNr_);
+        if (neu) {
+            // The next contact of the series tries the number after the one just given.
+            neueKontaktIdentNr_ = nummer + 1;
+            ClearDataFields();
+            felder_[kontakte::Datum]->setFocus();
+            kontakte_->AddNew();
+            return;
+        }
+        if (!G().Bookmark_Merker.isEmpty()) {
+            kontakte_->setBookmark(G().Bookmark_Merker.toLongLong());
+        }
+        G().Kontakt_Neu_Modus = false;
+        G().Kontakt_Edit_Modus = false;
+        zeigeModus();
+        // The contact as stored, with its duration, and the grid with the change.
+        ShowCurrentRecord();
+        Refresh_Datengrid();
+    });
+}
+
+void KontaktInp::CancelDaten()
+{
+    ui::runTrapped([this] {
+        const bool neu = G().Kontakt_Neu_Modus;
+        G().Kontakt_Neu_Modus = false;
+        G().Kontakt_Edit_Modus = false;
+        escSperre_ = 1;
+        ClearDataFields();
+        zeigeModus();
+        if (kontakte_->editing()) {
+            kontakte_->CancelUpdate();
+        }
+        if (neu) {
+            oeffneKontakte(); // the contacts saved in the series in their date order
+        } else if (!G().Bookmark_Merker.isEmpty()) {
+            kontakte_->setBookmark(G().Bookmark_Merker.toLongLong());
+        } else if (kontakte_->RecordCount() > 0) {
+            kontakte_->MoveFirst();
+        }
+        ShowCurrentRecord();
+        Refresh_Datengrid();
+    });
+}
+
+void KontaktInp::DelDaten()
+{
+    ui::runTrapped([this] {
+        if (!aktuellerKontakt()) {
+            ui::warning(QStringLiteral("Zuerst einen Datensatz auswählen"));
+            return;
+        }
+        if (ui::showMessage({.text = QStringLiteral("Aktuellen Datensatz löschen?"),
+                             .buttons = ui::MessageButtons::YesNo}) != ui::MessageButton::Yes) {
+            return;
+        }
+        kontakte_->Delete();
+        kontakte_->MoveNext();
+        ShowCurrentRecord();
+        Refresh_Datengrid();
+    });
+}
+
+void KontaktInp::Heute()
+{
+    setFeldText(kontakte::Datum, format::dateText(QDate::currentDate()));
+    felder_[kontakte::von_Zeit]->setFocus();
+}
+
+void KontaktInp::KalenderGewaehlt(const QDate& datum)
+{
+    setFeldText(kontakte::Datum, format::dateText(datum));
+    (feldText(kontakte::Datum).isEmpty() ? felder_[kontakte::Datum] : felder_[kontakte::von_Zeit])
+        ->setFocus();
+}
+
+// ---- Keys and field rules ----
+
+int KontaktInp::feldVon(QObject* watched) const
+{
+    for (int feld = 0; feld < kontakte::Anzahl_Felder; ++feld) {
+        if (watched == felder_[std::size_t(feld)]) {
+            return feld;
+        }
+    }
+    return -1;
+}
+
+bool KontaktInp::fensterTaste(int key)
+{
+    switch (key) {
+    case Qt::Key_F2:
+        AddDaten();
+        return true;
+    case Qt::Key_F3:
+        EditDaten();
+        return true;
+    case Qt::Key_PageDown:
+        NextDaten();
+        return true;
+    case Qt::Key_PageUp:
+        PrevDaten();
+        return true;
+    case Qt::Key_Home:
+        FirstDaten();
+        return true;
+    case Qt::Key_End:
+        LastDaten();
+        return true;
+    case Qt::Key_Escape:
+        if (escSperre_ == 1) {
+            escSperre_ = 0;
+        } else {
+            close();
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool KontaktInp::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type typ = event->type();
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if ((typ != QEvent::KeyPress && typ != QEvent::KeyRelease && typ != QEvent::FocusOut) || !widget ||
+        widget->window() != this) {
+        return QDialog::eventFilter(watched, event);
+    }
+    if (typ == QEvent::KeyRelease && !inEingabe() && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
+        fensterTaste(static_cast<QKeyEvent*>(event)->key())) {
+        return true;
+    }
+    const int feld = feldVon(watched);
+    if (feld < 0) {
+        return QDialog::eventFilter(watched, event);
+    }
+    if (typ == QEvent::FocusOut) {
+        const auto grund = static_cast<QFocusEvent*>(event)->reason();
+        if (widget->isEnabled() && grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason &&
+            !regelLaeuft_) {
+            regelLaeuft_ = true;
+            if (feld == kontakte::Datum) {
+                setFeldText(feld, kunden::normalisiereDatum(feldText(feld)));
+            } else if (feld == kontakte::von_Zeit || feld == kontakte::bis_Zeit) {
+                setFeldText(feld, kontakte::normalisiereZeit(feldText(feld)));
+            }
+            regelLaeuft_ = false;
+        }
+        return false;
+    }
+    auto* taste = static_cast<QKeyEvent*>(event);
+    if ((taste->key() == Qt::Key_PageDown || taste->key() == Qt::Key_PageUp) && ui::withoutModifiers(taste)) {
+        return typ == QEvent::KeyPress; // the page keys never reach a field
+    }
+    if (typ == QEvent::KeyRelease) {
+        if (taste->key() == Qt::Key_Delete && feld == kontakte::Stichwort && ui::withoutModifiers(taste)) {
+            stichwort_->setCurrentIndex(-1);
+        }
+        return false;
+    }
+    const QString text = taste->text();
+    if (text.size() != 1 || text.at(0) < QChar(32)) {
+        return false;
+    }
+    const std::optional<QChar> zeichen = kontakte::getippterBuchstabe(feld, text.at(0));
+    if (!zeichen) {
+        return true;
+    }
+    if (*zeichen != text.at(0)) {
+        qobject_cast<QLineEdit*>(widget)->insert(QString(*zeichen));
+        return true;
+    }
+    return false;
+}
+
+void KontaktInp::keyPressEvent(QKeyEvent* event)
+{
+    // Escape is the window's key on release; Enter presses no default button.
+    if (event->key() == Qt::Key_Escape || ui::isEnterKey(event->key())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void KontaktInp::done(int result)
+{
+    // An unsaved contact goes with the window.
+    if (kontakte_ && kontakte_->editing()) {
+        kontakte_->CancelUpdate();
+    }
+    kontakte_.reset();
+    G().Kontakt_Neu_Modus = false;
+    G().Kontakt_Edit_Modus = false;
+    QDialog::done(result);
+}
+
+} // namespace zv

@@ -1,0 +1,388 @@
+#include "kassenbuch_fixture.h"
+
+#include "bookkeeping/BelegnummerInp.h"
+#include "bookkeeping/KonSeekForm.h"
+#include "bookkeeping/KontoDuplAusw.h"
+
+#include <QCheckBox>
+
+#include "app/global_state.h"
+#include "bookkeeping/kassen_datei.h"
+#include "platform/db/database.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolBar>
+
+namespace zv::kasse
+{
+namespace
+{
+
+using namespace maskenfeld;
+using ui::MessageButton;
+
+TEST_F(KassenbuchTest, BookingsTypedInAreStoredWithTheirTaxRowAndTheNextOneBeginsAtOnce)
+{
+    execute(QStringLiteral("INSERT INTO Belegnummer_Tabelle (Anfangsbelegnummer) VALUES (1000)"));
+    oeffne();
+    EXPECT_EQ(fenster->JahrLabel()->text(), QStringLiteral("2017"));
+    EXPECT_EQ(fenster->DSatzPanel(), QStringLiteral("Datensätze: 0"));
+    EXPECT_TRUE(fenster->DNamePanel().endsWith(QStringLiteral("Firma_2017eur.mdb")));
+
+    QTest::keyClick(text(Datum), Qt::Key_F2);
+    ASSERT_TRUE(G().Neu_Modus);
+    EXPECT_EQ(text(Nummer)->text(), QStringLiteral("1000"));
+    EXPECT_TRUE(fenster->SaveButton()->isVisible());
+    EXPECT_FALSE(fenster->Toolbar1()->isVisible());
+    bucheNeu(QStringLiteral("5,3"), QStringLiteral("4400"), QStringLiteral("119.00"));
+    EXPECT_EQ(meldungen(), QStringList());
+
+    // Still adding: the next booking is offered the next voucher number, stored at once.
+    EXPECT_TRUE(G().Neu_Modus);
+    EXPECT_EQ(text(Nummer)->text(), QStringLiteral("1001"));
+    EXPECT_EQ(text(Betrag)->text(), QString());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Anfangsbelegnummer FROM Belegnummer_Tabelle")).toInt(), 1001);
+    bucheNeu(QStringLiteral("6.3"), QStringLiteral("8400"), QStringLiteral("1000"), 0);
+    QTest::mouseClick(fenster->CancelButton(), Qt::LeftButton);
+
+    EXPECT_FALSE(G().Neu_Modus);
+    EXPECT_EQ(buchungen(), (QStringList{QStringLiteral("1|05.03.2017|1000|4400|2|119|19|5|A"),
+                                        QStringLiteral("2|06.03.2017|1001|8400|2|1000|159.66|0|E")}));
+    EXPECT_EQ(fenster->DSatzPanel(), QStringLiteral("Datensätze: 2"));
+    EXPECT_EQ(fenster->Label4(5)->text(), QStringLiteral("-119,00"));
+    EXPECT_EQ(fenster->Label4(0)->text(), QStringLiteral("1.000,00"));
+    EXPECT_EQ(fenster->Label4(3)->text(), QStringLiteral("0,00"));
+    // The first booking is shown again, by its rows.
+    EXPECT_EQ(text(Datum)->text(), QStringLiteral("05.03.2017"));
+    EXPECT_EQ(liste(Konto)->currentText(), QStringLiteral("(4400) Bürobedarf"));
+    EXPECT_EQ(liste(Satz)->currentText(), QStringLiteral("2:19 %"));
+    EXPECT_EQ(text(Mwst)->text(), QStringLiteral("19,00"));
+    EXPECT_EQ(fenster->maske()->EA_Label()->text(), QStringLiteral("Ausgabe"));
+}
+
+TEST_F(KassenbuchTest, ASaveThatIsRefusedSaysWhyAndWritesNothing)
+{
+    struct Fall {
+        const char* datum;
+        const char* konto;
+        const char* betrag;
+        int ort;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"5.3", "4400", "", 5, "Zuerst Datum und Betrag eingeben"},
+        {"5.3", "", "10", 5, "Zuerst ein Afa-Konto/Sachkonto auswählen"},
+        {"5.3", "1360", "10", 5, "Buchung zuerst als Einnahme oder Ausgabe markieren"},
+        {"5.3", "4400", "10", -1, "Zuerst eine Kasse/Bank auswählen"},
+        {"1.2.2016", "4400", "10", 5, "Falsche Jahrzahl"},
+    };
+    oeffne();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.meldung);
+        boxes.clearShown();
+        fenster->AddDaten();
+        bucheNeu(QString::fromUtf8(fall.datum), QString::fromUtf8(fall.konto), QString::fromUtf8(fall.betrag),
+                 fall.ort);
+        EXPECT_EQ(meldungen(), QStringList{QString::fromUtf8(fall.meldung)});
+        EXPECT_TRUE(G().Neu_Modus);
+        fenster->CancelDaten();
+    }
+    EXPECT_EQ(buchungen(), QStringList());
+}
+
+TEST_F(KassenbuchTest, ANeutralAccountLeavesTheKindToTheOptions)
+{
+    oeffne();
+    fenster->AddDaten();
+    tippe(Datum, QStringLiteral("7.3"));
+    fenster->maske()->Text2()->setFocus();
+    QTest::keyClicks(fenster->maske()->Text2(), QStringLiteral("1360"));
+    QTest::keyClick(fenster->maske()->Text2(), Qt::Key_Tab);
+    EXPECT_TRUE(fenster->maske()->E_Option()->isEnabled());
+    EXPECT_EQ(liste(Satz)->currentText(), QStringLiteral("0:steuerfrei"));
+    QTest::mouseClick(fenster->maske()->E_Option(), Qt::LeftButton);
+    EXPECT_EQ(fenster->maske()->EA_Label()->text(), QStringLiteral("Einnahme"));
+    tippe(Betrag, QStringLiteral("50"));
+    liste(Ort)->setCurrentIndex(5);
+    QTest::mouseClick(fenster->SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(buchungen(), QStringList{QStringLiteral("1|07.03.2017|<null>|1360|0|50|0|5|E")});
+}
+
+TEST_F(KassenbuchTest, CarriedOverEntriesStartTheNextBooking)
+{
+    // Belegdatum, Buchungstext and Kasse/Bank carried over.
+    execute(QStringLiteral(
+        "UPDATE Konto_DuplAusw_Tabelle SET Duplizieren = 1 WHERE rowid IN "
+        "(SELECT rowid FROM Konto_DuplAusw_Tabelle ORDER BY rowid LIMIT 1 OFFSET 0) OR rowid IN "
+        "(SELECT rowid FROM Konto_DuplAusw_Tabelle ORDER BY rowid LIMIT 1 OFFSET 3) OR rowid IN "
+        "(SELECT rowid FROM Konto_DuplAusw_Tabelle ORDER BY rowid LIMIT 1 OFFSET 6)"));
+    oeffne();
+    fenster->AddDaten();
+    bucheNeu(QStringLiteral("9.3"), QStringLiteral("4400"), QStringLiteral("20"), 2);
+    EXPECT_EQ(text(Datum)->text(), QStringLiteral("09.03.2017"));
+    EXPECT_EQ(text(Text)->text(), QStringLiteral("Büromaterial"));
+    EXPECT_EQ(liste(Ort)->currentIndex(), 2);
+    EXPECT_EQ(text(Betrag)->text(), QString());
+    EXPECT_EQ(liste(Konto)->currentIndex(), -1);
+}
+
+TEST_F(KassenbuchTest, AnEditIsSavedInPlaceAndTheSameBookingIsShownAgain)
+{
+    oeffne();
+    fenster->AddDaten();
+    bucheNeu(QStringLiteral("5.3"), QStringLiteral("4400"), QStringLiteral("119"));
+    bucheNeu(QStringLiteral("1.3"), QStringLiteral("4400"), QStringLiteral("10"));
+    fenster->CancelDaten();
+    fenster->LastDaten();
+    ASSERT_EQ(text(Datum)->text(), QStringLiteral("05.03.2017"));
+
+    QTest::keyClick(text(Datum), Qt::Key_F3);
+    ASSERT_TRUE(G().Edit_Modus);
+    QTest::keyClick(text(Datum), Qt::Key_F2); // ignored while a booking is in hand
+    EXPECT_TRUE(G().Edit_Modus);
+    EXPECT_FALSE(G().Neu_Modus);
+    tippe(Datum, QStringLiteral("2.1"));
+    tippe(Betrag, QStringLiteral("238"));
+    QTest::mouseClick(fenster->SaveButton(), Qt::LeftButton);
+
+    EXPECT_FALSE(G().Edit_Modus);
+    EXPECT_EQ(buchungen(), (QStringList{QStringLiteral("1|02.01.2017|<null>|4400|2|238|38|5|A"),
+                                        QStringLiteral("2|01.03.2017|<null>|4400|2|10|1.6|5|A")}));
+    // The edited booking moved to the front and is shown; the balance follows.
+    EXPECT_EQ(fenster->gezeigteBuchung(), std::optional<std::int32_t>(1));
+    EXPECT_EQ(text(Betrag)->text(), QStringLiteral("238,00"));
+    EXPECT_EQ(fenster->Label4(5)->text(), QStringLiteral("-248,00"));
+
+    // A cancelled edit shows the stored values again.
+    fenster->EditDaten();
+    tippe(Betrag, QStringLiteral("1"));
+    fenster->CancelDaten();
+    EXPECT_EQ(text(Betrag)->text(), QStringLiteral("238,00"));
+}
+
+TEST_F(KassenbuchTest, DeletingTheLastBookingLeavesAnEmptyYear)
+{
+    oeffne();
+    fenster->AddDaten();
+    bucheNeu(QStringLiteral("5.3"), QStringLiteral("4400"), QStringLiteral("119"));
+    fenster->CancelDaten();
+    boxes.clearShown();
+    boxes.answer(MessageButton::No);
+    QTest::keyClick(text(Datum), Qt::Key_F4);
+    EXPECT_EQ(buchungen().size(), 1);
+    boxes.answer(MessageButton::Yes);
+    QTest::keyClick(text(Datum), Qt::Key_F4);
+    EXPECT_EQ(buchungen(), QStringList());
+    EXPECT_EQ(meldungen(), (QStringList{QStringLiteral("Aktuellen Datensatz löschen?"),
+                                        QStringLiteral("Aktuellen Datensatz löschen?"),
+                                        QStringLiteral("Kein weiterer Datensatz")}));
+    EXPECT_EQ(fenster->DSatzPanel(), QStringLiteral("Datensätze: 0"));
+    EXPECT_EQ(fenster->Label4(5)->text(), QString());
+    EXPECT_EQ(text(Datum)->text(), QString());
+}
+
+TEST_F(KassenbuchTest, AllBookingsDeletedAreThoseOfTheYearShownOnly)
+{
+    oeffne(2017);
+    fenster->AddDaten();
+    bucheNeu(QStringLiteral("5.3"), QStringLiteral("4400"), QStringLiteral("119"));
+    fenster->CancelDaten();
+    const QString pfad2017 = fenster->jahr().pfad();
+    fenster->wechsleJahr(1);
+    ASSERT_EQ(fenster->JahrLabel()->text(), QStringLiteral("2018"));
+    fenster->AddDaten();
+    bucheNeu(QStringLiteral("5.3"), QStringLiteral("4400"), QStringLiteral("10"));
+    fenster->CancelDaten();
+
+    boxes.answer(MessageButton::Yes);
+    boxes.answer(MessageButton::No);
+    fenster->Befehl(QStringLiteral("mnuDatenDelAll"));
+    EXPECT_EQ(buchungen().size(), 1);
+    boxes.answer(MessageButton::Yes);
+    boxes.answer(MessageButton::Yes);
+    fenster->Befehl(QStringLiteral("mnuDatenDelAll"));
+    EXPECT_EQ(buchungen(), QStringList());
+    EXPECT_EQ(fenster->DSatzPanel(), QStringLiteral("Datensätze: 0"));
+    schliesse();
+    EXPECT_EQ(buchungenIn(pfad2017), QStringList{QStringLiteral("1|05.03.2017|<null>|4400|2|119|19|5|A")});
+}
+
+TEST_F(KassenbuchTest, AYearSwitchSavesIntoTheNewYearAndAFailedOneKeepsTheYearShown)
+{
+    oeffne(2017);
+    fenster->Befehl(QStringLiteral("mnuDateiNext"));
+    ASSERT_EQ(G().Kassenjahr, 2018);
+    EXPECT_TRUE(fenster->DNamePanel().endsWith(QStringLiteral("Firma_2018eur.mdb")));
+    fenster->AddDaten();
+    bucheNeu(QStringLiteral("3.4"), QStringLiteral("4400"), QStringLiteral("119"));
+    EXPECT_EQ(meldungen(), QStringList());
+    fenster->CancelDaten();
+    const QString pfad2018 = fenster->jahr().pfad();
+
+    // 2019 is a file that is no year file: the switch fails and 2018 stays open and shown.
+    QFile kaputt(kassenDateiPfad(G().DB_Pfad, 2019));
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write("kein Kassenbuch");
+    kaputt.close();
+    fenster->Befehl(QStringLiteral("mnuDateiNext"));
+    EXPECT_EQ(meldungen().size(), 1);
+    EXPECT_EQ(G().Kassenjahr, 2018);
+    EXPECT_EQ(fenster->JahrLabel()->text(), QStringLiteral("2018"));
+    EXPECT_EQ(fenster->DSatzPanel(), QStringLiteral("Datensätze: 1"));
+    EXPECT_EQ(text(Datum)->text(), QStringLiteral("03.04.2018"));
+
+    fenster->Befehl(QStringLiteral("mnuDateiPrev"));
+    EXPECT_EQ(fenster->JahrLabel()->text(), QStringLiteral("2017"));
+    EXPECT_EQ(buchungen(), QStringList());
+    schliesse();
+    EXPECT_EQ(buchungenIn(pfad2018), QStringList{QStringLiteral("1|03.04.2018|<null>|4400|2|119|19|5|A")});
+}
+
+TEST_F(KassenbuchTest, CommandsOfWindowsNotYetThereAreOfferedDisabled)
+{
+    oeffne();
+    for (const char* name : {"mnuDateiUmbuchung", "mnuDatenRechn1", "mnuStatSummeEin", "mnuDateiAbschreibung",
+                             "mnuStammAnlagen", "PrintKey"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(fenster->aktion(QString::fromLatin1(name)), nullptr);
+        EXPECT_FALSE(fenster->aktion(QString::fromLatin1(name))->isEnabled());
+    }
+    EXPECT_TRUE(fenster->aktion(QStringLiteral("mnuDatenAdd"))->isEnabled());
+}
+
+TEST_F(KassenbuchTest, ARegisteredCommandRunsOnTheYearAndTheWindowIsBuiltAnew)
+{
+    registriereKassenbefehl(QStringLiteral("mnuDateiUmbuchung"), [](Kassenbuchlage& lage) {
+        lage.jahr.datenbank().execute(QStringLiteral(
+            "INSERT INTO EinAus_Tabelle (Belegdatum, Betrag, Kasse_Bank, Ein_Aus, Sort_Datum1, Sort_Datum2, "
+            "Ident_Nr) VALUES ('01.01.2017', 80, 5, 'E', 20170101, 20170101, 7)"));
+        return Nachher::Neuaufbau;
+    });
+    oeffne();
+    vergissKassenbefehle();
+    QTest::keyClick(text(Datum), Qt::Key_F6);
+    EXPECT_EQ(fenster->Label4(5)->text(), QStringLiteral("80,00"));
+    EXPECT_EQ(fenster->DSatzPanel(), QStringLiteral("Datensätze: 1"));
+    EXPECT_EQ(fenster->gezeigteBuchung(), std::optional<std::int32_t>(7));
+}
+
+TEST_F(KassenbuchTest, ClosingStoresTheVoucherCounterAndReleasesTheYear)
+{
+    execute(QStringLiteral("INSERT INTO Belegnummer_Tabelle (Anfangsbelegnummer) VALUES (17)"));
+    oeffne();
+    const QString pfad = fenster->jahr().pfad();
+    fenster->AddDaten();
+    bucheNeu(QStringLiteral("5.3"), QStringLiteral("4400"), QStringLiteral("1"));
+    schliesse();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Anfangsbelegnummer FROM Belegnummer_Tabelle")).toInt(), 18);
+    EXPECT_FALSE(G().KassenDB_Offen);
+    EXPECT_EQ(buchungenIn(pfad).size(), 1); // the file can be opened again
+}
+
+} // namespace
+} // namespace zv::kasse
+
+namespace zv::kasse
+{
+namespace
+{
+
+using namespace maskenfeld;
+
+// The search dialog answered with one row.
+void antworteSuche(ui::ModalResponder& dialogs, const QString& feld, const QString& op, const QString& wert)
+{
+    dialogs.next([feld, op, wert](QDialog& dialog) {
+        auto& suche = dynamic_cast<KonSeekForm&>(dialog);
+        suche.cFeldname(0)->setCurrentText(feld);
+        suche.cOperator(0)->setCurrentText(op);
+        suche.cEdit(0)->setText(wert);
+        suche.FilterButton()->click();
+    });
+}
+
+TEST_F(KassenbuchTest, TheSearchFindsTheFirstBookingOfADateOrKeepsTheBookingShown)
+{
+    oeffne();
+    fenster->AddDaten();
+    bucheNeu(QStringLiteral("20.3"), QStringLiteral("4400"), QStringLiteral("1"));
+    bucheNeu(QStringLiteral("5.3"), QStringLiteral("4400"), QStringLiteral("2"));
+    bucheNeu(QStringLiteral("1.12"), QStringLiteral("4400"), QStringLiteral("3"));
+    fenster->CancelDaten();
+
+    antworteSuche(dialogs, QStringLiteral("Belegdatum"), QStringLiteral(">"), QStringLiteral("10.3.2017"));
+    QTest::mouseClick(fenster->SeekButton(), Qt::LeftButton);
+    EXPECT_EQ(text(Datum)->text(), QStringLiteral("20.03.2017")); // by date, not by the text "01.12."
+
+    antworteSuche(dialogs, QStringLiteral("Belegdatum"), QStringLiteral("="), QStringLiteral("1.12.2017"));
+    fenster->SeekDaten();
+    EXPECT_EQ(text(Betrag)->text(), QStringLiteral("3,00"));
+
+    antworteSuche(dialogs, QStringLiteral("Betrag"), QStringLiteral("="), QStringLiteral("99"));
+    fenster->SeekDaten();
+    EXPECT_EQ(meldungen().last(), QStringLiteral("Datensatz nicht gefunden"));
+    EXPECT_EQ(text(Betrag)->text(), QStringLiteral("3,00"));
+
+    // A value that is no number: reported, and no search runs.
+    antworteSuche(dialogs, QStringLiteral("Betrag"), QStringLiteral("="), QStringLiteral("drei"));
+    fenster->SeekDaten();
+    EXPECT_EQ(text(Betrag)->text(), QStringLiteral("3,00"));
+    EXPECT_NE(meldungen().last(), QStringLiteral("Datensatz nicht gefunden"));
+}
+
+} // namespace
+} // namespace zv::kasse
+
+namespace zv::kasse
+{
+namespace
+{
+
+using namespace maskenfeld;
+
+TEST_F(KassenbuchTest, PresetsSavedInTheirDialogsApplyAtOnceAndACancelKeepsThem)
+{
+    oeffne();
+    dialogs.next([](QDialog& dialog) {
+        auto& eingabe = dynamic_cast<BelegnummerInp&>(dialog);
+        eingabe.Text1()->setText(QStringLiteral("000123"));
+        eingabe.SaveButton()->click();
+    });
+    fenster->Befehl(QStringLiteral("mnuStammBelegnummer"));
+    EXPECT_EQ(fenster->Belegnummer_Zaehler().wert(), 123);
+    fenster->AddDaten();
+    EXPECT_EQ(text(Nummer)->text(), QStringLiteral("123"));
+    fenster->CancelDaten();
+
+    dialogs.next([](QDialog& dialog) {
+        auto& auswahl = dynamic_cast<KontoDuplAusw&>(dialog);
+        auswahl.Check1(1)->setChecked(true);
+        auswahl.CancelButton()->click();
+    });
+    fenster->Befehl(QStringLiteral("mnuStammAnfangswerte"));
+    EXPECT_EQ(G().Duplizieren_Kasse[1], 0);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT count(*) FROM Konto_DuplAusw_Tabelle WHERE Duplizieren = 1")).toInt(),
+        0);
+
+    execute(QStringLiteral("DELETE FROM Konto_DuplAusw_Tabelle WHERE rowid > (SELECT min(rowid) + 4 FROM "
+                           "Konto_DuplAusw_Tabelle)")); // five rows left
+    dialogs.next([](QDialog& dialog) {
+        auto& auswahl = dynamic_cast<KontoDuplAusw&>(dialog);
+        EXPECT_FALSE(auswahl.Check1(9)->isChecked());
+        auswahl.Check1(1)->setChecked(true);
+        auswahl.SaveButton()->click();
+    });
+    fenster->Befehl(QStringLiteral("mnuStammAnfangswerte"));
+    EXPECT_EQ(G().Duplizieren_Kasse[1], 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT Duplizieren FROM Konto_DuplAusw_Tabelle ORDER BY rowid")),
+              (QStringList{"0", "1", "0", "0", "0", "0", "0", "0", "0", "0"}));
+}
+
+} // namespace
+} // namespace zv::kasse

@@ -1,0 +1,159 @@
+#include "bookkeeping/RechnAusw2.h"
+#include "bookkeeping/rechnungsuebernahme.h"
+#include "support/firm_fixture.h"
+#include "support/typing.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace zv::kasse
+{
+namespace
+{
+
+TEST(SteueranteilDerRechnungTest, TheVatOfTheAmountStillDue)
+{
+    struct Fall {
+        const char* netto;
+        const char* faellig;
+        std::array<QString, 3> zahlungen;
+        const char* steuer;
+    };
+    const Fall faelle[] = {
+        {"100,00", "119,00", {}, "19"},                      // gross 119 against net 100
+        {"84,03", "100,00", {}, "15,97"},                    //
+        {"1.000,00", "1.190,00", {}, "190"},                 // totals with thousands points
+        {"100,00", "100,00", {}, ""},                        // no VAT
+        {"-100,00", "-119,00", {}, ""},                      // a credit: negative totals
+        {"", "119,00", {}, ""},                              // no net total: no tax part
+        {"100,00", "", {}, ""},                              // nothing due
+        {"100,00", "59,50", {"59,50", "", ""}, "9,5"},       // half paid: half the VAT
+        {"100,00", "19,00", {"50,00", "50,00", ""}, "3,03"}, // 19 % of 119 due is 3,03
+        {"100,00", "0,00", {"119,00", "", ""}, ""},          // fully paid by partial payments
+    };
+    for (const Fall& fall : faelle) {
+        Rechnungszeile rechnung;
+        rechnung.summeNetto = QString::fromUtf8(fall.netto);
+        rechnung.summeBrutto = QString::fromUtf8(fall.faellig);
+        rechnung.teilzahlungen = fall.zahlungen;
+        EXPECT_EQ(steueranteilDerRechnung(rechnung), QString::fromUtf8(fall.steuer))
+            << fall.netto << " / " << fall.faellig;
+    }
+}
+
+class RechnungsauswahlTest : public test::FirmTest
+{
+  protected:
+    void rechnung(const char* nummer, QDate datum, int art, bool bezahlt, const QString& zahlungsweg)
+    {
+        execute(QStringLiteral(
+                    "INSERT INTO Rechnung_Tabelle (VendrakArt, Bezahlt, Rechnungsdatum, Rechnungsnummer, "
+                    "Zahlungsweg, SummeNetto, SummeBrutto, R_SortDatum) VALUES (?, ?, ?, ?, ?, "
+                    "'100,00', '119,00', ?)"),
+                {art, bezahlt ? 1 : 0, datum, QString::fromLatin1(nummer), zahlungsweg,
+                 datum.year() * 10000 + datum.month() * 100 + datum.day()});
+    }
+
+    QStringList nummern(const Rechnungsauswahl& auswahl)
+    {
+        QStringList ergebnis;
+        for (const Rechnungszeile& zeile : leseRechnungen(firmenDB(), auswahl))
+            ergebnis << zeile.rechnungsnummer;
+        return ergebnis;
+    }
+};
+
+TEST_F(RechnungsauswahlTest, SelectsInvoicesOfThePeriodKindAndPaymentWay)
+{
+    rechnung("R3", {2017, 3, 1}, 2, true, "Bar");
+    rechnung("R1", {2017, 1, 5}, 2, false, "Überweisung");
+    rechnung("R2", {2017, 1, 5}, 2, true, "O'Brien's Kasse");
+    rechnung("A1", {2017, 2, 1}, 1, true, "Bar"); // a quote
+    rechnung("R9", {2016, 12, 31}, 2, true, "Bar");
+    struct Fall {
+        Rechnungsauswahl auswahl;
+        QStringList nummern;
+    };
+    const Fall faelle[] = {
+        {{20170101, 20171231, false, ""}, {"R1", "R2", "R3"}},
+        {{20170101, 20171231, true, ""}, {"R2", "R3"}},
+        {{20170101, 20171231, false, "Bar"}, {"R3"}},
+        {{20170101, 20171231, true, "O'Brien's Kasse"}, {"R2"}},
+        {{20170101, 20171231, false, "x' OR '1'='1"}, {}},
+        {{20170201, 20170131, false, ""}, {}},
+        {{20170105, 20170105, false, ""}, {"R1", "R2"}},
+    };
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(nummern(fall.auswahl), fall.nummern) << fall.auswahl.zahlungsweg.toStdString();
+}
+
+TEST_F(RechnungsauswahlTest, DialogHandsBackTheChoiceOfItsYear)
+{
+    execute(QStringLiteral("INSERT INTO Zahlungsweg_Tabelle (Zahlungsweg) VALUES ('Bar')"));
+    const QDate heute(2017, 6, 15);
+    RechnAusw2 dialog(firmenDB(), 2017, nullptr, heute);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(dialog.Text1[0]->text(), "01.01.2017");
+    EXPECT_EQ(dialog.Text1[1]->text(), "15.06.2017");
+    EXPECT_EQ(dialog.Combo1->currentText(), "");
+    EXPECT_GE(dialog.Combo1->findText("Bar"), 0);
+    QTest::mouseClick(dialog.Option1[1], Qt::LeftButton, {}, QPoint(8, dialog.Option1[1]->height() / 2));
+    dialog.Combo1->setFocus();
+    test::typeText(dialog.Combo1, QStringLiteral("  Scheck und Wechsel über 25 Zeichen  "));
+    QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+    ASSERT_TRUE(dialog.ergebnis().has_value());
+    EXPECT_EQ(dialog.ergebnis()->vonSortDatum, 20170101);
+    EXPECT_EQ(dialog.ergebnis()->bisSortDatum, 20170615);
+    EXPECT_TRUE(dialog.ergebnis()->nurBezahlte);
+    EXPECT_EQ(dialog.ergebnis()->zahlungsweg, "Scheck und Wechsel über");
+    EXPECT_TRUE(meldungen().isEmpty());
+}
+
+TEST_F(RechnungsauswahlTest, DialogRefusesDatesMissingWrongOrOfAnotherYear)
+{
+    struct Fall {
+        const char* von;
+        const char* bis;
+        const char* meldung;
+        int fokus;
+    };
+    const Fall faelle[] = {
+        {"", "31.12.2017", "Zuerst ein Datum eingegeben", 0},
+        {"01.01.2017", "abc", "Zuerst ein Datum eingegeben", 1},
+        {"01.01.2016", "31.12.2017", "Jahrzahl muß mit ausgewählten Steuerjahr übereinstimmen", 0},
+        {"01.01.2017", "1.1.2018", "Jahrzahl muß mit ausgewählten Steuerjahr übereinstimmen", 1},
+    };
+    for (const Fall& fall : faelle) {
+        boxes.clearShown();
+        RechnAusw2 dialog(firmenDB(), 2017, nullptr, QDate(2024, 3, 1));
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        // OK takes each box as if it had been left.
+        dialog.Text1[0]->setText(QString::fromUtf8(fall.von));
+        dialog.Text1[1]->setText(QString::fromUtf8(fall.bis));
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+        EXPECT_EQ(meldungen(), QStringList{QString::fromUtf8(fall.meldung)}) << fall.von << " " << fall.bis;
+        EXPECT_TRUE(dialog.Text1[fall.fokus]->hasFocus()) << fall.von << " " << fall.bis;
+        EXPECT_FALSE(dialog.ergebnis().has_value());
+        EXPECT_TRUE(dialog.isVisible());
+    }
+}
+
+TEST_F(RechnungsauswahlTest, CancelHandsBackNothing)
+{
+    dialogs.next(
+        [](QDialog& d) { QTest::mouseClick(dynamic_cast<RechnAusw2&>(d).CancelButton, Qt::LeftButton); });
+    EXPECT_FALSE(frageRechnungsauswahl(firmenDB(), 2017).has_value());
+    dialogs.next([](QDialog& d) { d.close(); });
+    EXPECT_FALSE(frageRechnungsauswahl(firmenDB(), 2017).has_value());
+}
+
+} // namespace
+} // namespace zv::kasse
