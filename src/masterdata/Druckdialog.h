@@ -9,6 +9,7 @@
 
 class QButtonGroup;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -87,7 +88,7 @@ class Druckdialog : public QDialog
     report::Job& job() { return *job_; }
 
   private:
-    void baueAuswahl(class QGridLayout* raster);
+    void baueAuswahl(QGridLayout* raster);
     void ladeVorgaben(bool einzigeWaehlen);
     void ladeSortierungen();
     void ladeFilter();

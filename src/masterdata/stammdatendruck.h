@@ -5,6 +5,7 @@
 #include "platform/report/ui/print_runs.h"
 
 #include <QString>
+#include <QVariant>
 #include <memory>
 #include <vector>
 
