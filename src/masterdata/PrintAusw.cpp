@@ -55,7 +55,10 @@ void Markierraster::Refresh_Grid()
 {
     ui::runTrapped([this] {
         const GlobalState& g = G();
-        sevgrid1->bind(firmenDatenbank(), {art_.table, g.Druck_Filter, g.Druck_Sortierung});
+        if (art_.marking.windowOrder)
+            sevgrid1->bind(firmenDatenbank(), {art_.table, {}, g.Sortfolge_Artikel});
+        else
+            sevgrid1->bind(firmenDatenbank(), {art_.table, g.Druck_Filter, g.Druck_Sortierung});
         auto& modell = sevgrid1->gridModel();
         for (int spalte = 0; spalte < modell.columnCount(); ++spalte)
             sevgrid1->setColumnWidthTwips(spalte, 0);
@@ -93,6 +96,16 @@ void Markierraster::markieren()
 PrintAusw3::PrintAusw3(QWidget* parent) : Markierraster(customerKind(), parent)
 {
     setObjectName(QStringLiteral("PrintAusw3"));
+}
+
+PrintAusw4::PrintAusw4(QWidget* parent) : Markierraster(articleKind(), parent)
+{
+    setObjectName(QStringLiteral("PrintAusw4"));
+}
+
+PrintAusw5::PrintAusw5(QWidget* parent) : Markierraster(supplierKind(), parent)
+{
+    setObjectName(QStringLiteral("PrintAusw5"));
 }
 
 PrintAusw6::PrintAusw6(QWidget* parent) : Markierraster(employeeKind(), parent)

@@ -15,7 +15,8 @@ class BoundGrid;
 }
 
 // The marking grid of a master table: its rows narrowed by Druck_Filter (a condition of the
-// database engine, run through the condition parser) and ordered by Druck_Sortierung, several
+// database engine, run through the condition parser) and ordered by Druck_Sortierung (no order when
+// it is empty), several
 // chosen with Ctrl or Shift held. "&Weiter" marks exactly the chosen rows (Statist1), sets
 // Dialog_Ergebnis to 1 and closes; "&Abbrechen" closes and changes nothing.
 class Markierraster : public QDialog
@@ -49,6 +50,22 @@ class PrintAusw3 : public Markierraster
     Q_OBJECT
   public:
     explicit PrintAusw3(QWidget* parent = nullptr);
+};
+
+// The articles' marking grid "Artikel auswählen": every article in the article window's order.
+class PrintAusw4 : public Markierraster
+{
+    Q_OBJECT
+  public:
+    explicit PrintAusw4(QWidget* parent = nullptr);
+};
+
+// The suppliers' marking grid "Lieferanten auswählen".
+class PrintAusw5 : public Markierraster
+{
+    Q_OBJECT
+  public:
+    explicit PrintAusw5(QWidget* parent = nullptr);
 };
 
 // The employees' marking grid "Mitarbeiter/Verkäufer auswählen".

@@ -10,7 +10,8 @@ int markiere(db::Database& firma, const MasterDataKind& art, const QStringList& 
 {
     const QString tabelle = db::quotedName(art.table);
     db::Transaction transaktion(firma);
-    firma.execute(QStringLiteral("UPDATE ") + tabelle + QStringLiteral(" SET \"Statist1\" = 0"));
+    firma.execute(QStringLiteral("UPDATE ") + tabelle +
+                  QStringLiteral(" SET \"Statist1\" = 0 WHERE \"Statist1\" IS NULL OR \"Statist1\" <> 0"));
     int markiert = 0;
     const QString setzen = QStringLiteral("UPDATE ") + tabelle +
                            QStringLiteral(" SET \"Statist1\" = 1 WHERE ") + db::quotedName(art.keyField) +

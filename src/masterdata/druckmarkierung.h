@@ -16,7 +16,8 @@ class Database;
 // windows that print or mail the marked rows read the rows whose mark is 1.
 //
 // Marks exactly the rows of these keys (empty keys and keys not found are passed over), in one
-// transaction: a failure leaves the marks as they were. Returns how many rows were marked.
+// transaction: a failure leaves the marks as they were. Only rows whose mark is not 0 are reset.
+// Returns how many rows were marked.
 int markiere(db::Database& firma, const MasterDataKind& art, const QStringList& schluessel);
 
 } // namespace zv

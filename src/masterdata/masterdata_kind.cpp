@@ -100,6 +100,15 @@ const MasterDataKind& supplierKind()
         k.overviewWidths = {1800, 2000, 3500, 1800, 2500, 3500, 800, 1000, 2800, 2000, 2000, 0,
                             0,    0,    0,    0,    0,    0,    0,   0,    3500, 3500, 2500, 1500,
                             3000, 2200, 1200, 3000, 1800, 1000, 0,   0,    0,    0};
+        k.marking = {QStringLiteral("Lieferanten auswählen"),
+                     QStringLiteral("Auswahl nicht möglich, Datensatz besitzt keine Lieferantennummer"),
+                     {{QStringLiteral("Lieferantennummer"), 1800},
+                      {QStringLiteral("Name_Firma"), 3500},
+                      {QStringLiteral("Vorname"), 1800},
+                      {QStringLiteral("Strasse"), 3000},
+                      {QStringLiteral("Land"), 800},
+                      {QStringLiteral("Plz"), 1000},
+                      {QStringLiteral("Ort"), 2800}}};
         return k; // suppliers' numbers are typed: no counter
     }();
     return kind;
@@ -123,6 +132,19 @@ const MasterDataKind& articleKind()
         k.keyTaken = QStringLiteral("Bestellnummer existiert schon");
         // The fields 0 to 15; the overview hides every later field.
         k.overviewWidths = {2000, 3500, 4500, 2000, 1600, 1600, 1600, 0, 0, 0, 0, 2500, 1600, 0, 1100, 1500};
+        k.marking = {QStringLiteral("Artikel auswählen"),
+                     QStringLiteral("Auswahl nicht möglich, Artikel besitzt keine Bestellnummer"),
+                     {{QStringLiteral("Bestellnummer"), 2000},
+                      {QStringLiteral("Bezeichnung"), 3500},
+                      {QStringLiteral("Zusatz"), 4500},
+                      {QStringLiteral("Abmessungen"), 1600},
+                      {QStringLiteral("Grösse"), 1600},
+                      {QStringLiteral("Farbe"), 1600},
+                      {QStringLiteral("Artikelgruppe"), 2500},
+                      {QStringLiteral("Untergruppe"), 1600},
+                      {QStringLiteral("AktBestand"), 1100},
+                      {QStringLiteral("Mindestbestand"), 1500}},
+                     true};
         return k;
     }();
     return kind;

@@ -16,11 +16,14 @@
 namespace zv
 {
 
-// The grid that sets the print mark Statist1 of a kind's records (customers and employees have one).
+// The grid that sets the print mark Statist1 of a kind's records.
 struct MarkingGrid {
     QString title;                                // the grid's caption
     QString withoutKey;                           // the message for a chosen row without key
     std::vector<std::pair<QString, int>> columns; // the columns shown, with their width in twips
+    // The articles' grid lists every article in the article window's order (Sortfolge_Artikel); the
+    // others take the opener's Druck_Filter and Druck_Sortierung.
+    bool windowOrder = false;
 };
 
 // The serial mail to a kind's records (customers and employees have one; empty textFile: none).

@@ -7,6 +7,7 @@
 #include "masterdata/ArtikelInp.h"
 #include "masterdata/DatumAusw8.h"
 #include "masterdata/DefListe1.h"
+#include "masterdata/Druckdialog.h"
 #include "masterdata/FilterEditor.h"
 #include "masterdata/KontaktInp.h"
 #include "masterdata/KundenMaske.h"
@@ -18,6 +19,7 @@
 #include "masterdata/VSProvision1.h"
 #include "masterdata/VerkAusw.h"
 #include "masterdata/VerkInp.h"
+#include "masterdata/Vorgabeneditor.h"
 #include "masterdata/freifInp.h"
 #include "masterdata/kontakt_regeln.h"
 #include "masterdata/kunden_regeln.h"
@@ -219,6 +221,46 @@ void registerMasterdataWindows()
         PrintAusw6 raster(parent);
         ui::execModal(raster);
     });
+    registerWindow(QStringLiteral("PrintAusw4"), [](QWidget* parent) {
+        PrintAusw4 raster(parent);
+        ui::execModal(raster);
+    });
+    registerWindow(QStringLiteral("PrintAusw5"), [](QWidget* parent) {
+        PrintAusw5 raster(parent);
+        ui::execModal(raster);
+    });
+    // The label and list dialogs of customers, employees, suppliers and articles.
+    for (const Druckdialogart& art : druckdialogarten()) {
+        registerWindow(
+            art.fenster,
+            [&art](QWidget* parent) {
+                Druckdialog dialog(art, parent);
+                ui::execModal(dialog);
+            },
+            WindowNeeds::Firm);
+    }
+    // The main window's "Etiketten" and "Listen" open the customers' dialogs.
+    for (const auto& [menuepunkt, fenster] :
+         {std::pair{"mnuWorkEtk", "Etiketten"}, std::pair{"mnuWorkListen", "Listen"}}) {
+        const Druckdialogart& art = druckdialogart(QString::fromLatin1(fenster));
+        registerWindow(
+            QString::fromLatin1(menuepunkt),
+            [&art](QWidget* parent) {
+                Druckdialog dialog(art, parent);
+                ui::execModal(dialog);
+            },
+            WindowNeeds::Firm);
+    }
+    // The editors of the layout presets, one per table.
+    for (const Vorgabenart& art : vorgabenarten()) {
+        registerWindow(
+            art.fenster,
+            [&art](QWidget* parent) {
+                Vorgabeneditor editor(art, parent);
+                ui::execModal(editor);
+            },
+            WindowNeeds::Firm);
+    }
     registerWindow(QStringLiteral("mnuStammPlzImport"), [](QWidget* parent) { Plz_Import(parent); });
     registerWindow(
         QStringLiteral("mnuStammPlzInp"),

@@ -44,6 +44,34 @@ constexpr FormFile StandardSupplierForms[] = {
     {3, "Lieferanten-Etikett", "LftEtikett.lbl"},
 };
 
+// The layouts of master-data printing that a new firm starts with: the table, the description and
+// the file in the program folder.
+struct LayoutPreset {
+    const char* table;
+    const char* description;
+    const char* file;
+};
+
+constexpr LayoutPreset StandardLayoutPresets[] = {
+    {"Etikettenauswahl_Tabelle", "Adressen 70 x 37 mm (3 x 8)", "Adressetikett.lbl"},
+    {"Etikettenauswahl_Tabelle", "Adressen 70 x 36 mm (3 x 8)", "Adressetikett36.lbl"},
+    {"Etikettenauswahl_Tabelle", "Adressen 105 x 37 mm (2 x 8)", "Adressetikett105.lbl"},
+    {"Listenauswahl_Tabelle", "Kundenliste", "Kundenliste.lst"},
+    {"Artikel_Etikettenauswahl_Tabelle", "Artikel mit Preis und Bild", "Artikeletikett.lbl"},
+    {"Artikel_Listenauswahl_Tabelle", "Artikelliste", "Artikelliste.lst"},
+    {"M_Etikettenauswahl_Tabelle", "Adressen 70 x 36 mm (3 x 8)", "Adressetikett36.lbl"},
+    {"M_Etikettenauswahl_Tabelle", "Adressen 105 x 37 mm (2 x 8)", "Adressetikett105.lbl"},
+    {"M_Listenauswahl_Tabelle", "Mitarbeiterliste", "Mitarbeiterliste.lst"},
+    {"M_Formularauswahl_Tabelle", "Karte A4", "Mitarbeiterkarte.crd"},
+    {"M_Formularauswahl_Tabelle", "Karten A6, 4 je Seite", "MitarbeiterkarteA6.crd"},
+    {"Lft_Etikettenauswahl_Tabelle", "Adressen 70 x 37 mm (3 x 8)", "Adressetikett.lbl"},
+    {"Lft_Etikettenauswahl_Tabelle", "Adressen 70 x 36 mm (3 x 8)", "Adressetikett36.lbl"},
+    {"Lft_Etikettenauswahl_Tabelle", "Adressen 105 x 37 mm (2 x 8)", "Adressetikett105.lbl"},
+    {"Lft_Listenauswahl_Tabelle", "Lieferantenliste", "Lieferantenliste.lst"},
+    {"Lft_Formularauswahl_Tabelle", "Karte A4", "Lieferantenkarte.crd"},
+    {"Lft_Formularauswahl_Tabelle", "Karten A6, 4 je Seite", "LieferantenkarteA6.crd"},
+};
+
 // Widths in twips of the twelve article-picker columns, in column order.
 constexpr int ArticlePickerWidths[] = {1800, 4000, 0, 2000, 2000, 2000, 2000, 2500, 2500, 2500, 2500, 2500};
 
@@ -141,6 +169,12 @@ void Init_Standardwerte(zv::db::Database& db, const QStringList& customerCaption
                SupplierFieldCount, {0});
     writeForms(db, QStringLiteral("Formular_Tabelle"), StandardForms);
     writeForms(db, QStringLiteral("Lft_Formular_Tabelle"), StandardSupplierForms);
+    for (const LayoutPreset& preset : StandardLayoutPresets)
+        db.execute(QStringLiteral("INSERT INTO \"%1\" (\"Beschreibung\", \"Pfad_Dateiname\", \"Dateiname\") "
+                                  "VALUES (?, ?, ?)")
+                       .arg(QString::fromUtf8(preset.table)),
+                   {QString::fromUtf8(preset.description), QString::fromUtf8(preset.file),
+                    QString::fromUtf8(preset.file)});
     writeDunning(db);
     writeVatRates(db);
     appendRows(db, QStringLiteral("INSERT INTO \"Konto_DuplAusw_Tabelle\" (\"Duplizieren\") VALUES (?)"),

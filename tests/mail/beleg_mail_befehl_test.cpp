@@ -128,7 +128,7 @@ TEST_F(BelegMailTest, ACancelledOrFailedExportMailsNothing)
         EXPECT_EQ(G().Dialog_Ergebnis, 0);
         EXPECT_EQ(G().Mail_Anhang, "alt.pdf");
     }
-    EXPECT_TRUE(dialogs.shown().isEmpty()) << "no mail window opened";
+    EXPECT_FALSE(dialogs.shown().contains("E-Mail senden ...")) << "no mail window opened";
     EXPECT_TRUE(server.received().isEmpty());
     EXPECT_EQ(vendrakbest(), "90") << "the number given before the cancel stays";
 }

@@ -1,9 +1,10 @@
-// The marking grids of customers and employees: the rows offered, the marks written, and the ways
-// out that write nothing.
+// The marking grids of customers, articles, suppliers and employees: the rows offered, the marks
+// written, and the ways out that write nothing.
 #include "support/firm_fixture.h"
 
 #include "app/global_state.h"
 #include "masterdata/PrintAusw.h"
+#include "masterdata/druckmarkierung.h"
 #include "platform/ui/bound_grid.h"
 
 #include <QPushButton>
@@ -48,7 +49,7 @@ class Druckmarkierung : public FirmTest
         auto* grid = raster.sevgrid1;
         bool erste = true;
         for (const int zeile : zeilen) {
-            const QRect zelle = grid->visualRect(grid->model()->index(zeile, 1));
+            const QRect zelle = grid->visualRect(grid->model()->index(zeile, 0));
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, erste ? Qt::NoModifier : Qt::ControlModifier,
                               zelle.center());
             erste = false;
@@ -121,6 +122,70 @@ TEST_F(Druckmarkierung, EmployeesAreMarkedByTheirNumberAndARowWithoutOneIsPassed
     EXPECT_EQ(rows("SELECT Name, Statist1 FROM Mitarbeiter_Tabelle ORDER BY Name"),
               (QStringList{"Abel|1", "Ohne|0", "Zander|0"}));
     EXPECT_EQ(G().Dialog_Ergebnis, 1);
+}
+
+TEST_F(Druckmarkierung, ArticlesAreListedInTheArticleWindowsOrderWhateverTheHandOverSays)
+{
+    execute("INSERT INTO Artikel_Tabelle (Bestellnummer, Bezeichnung) VALUES ('A-2', 'Zange'), "
+            "('A-1', 'Hammer'), ('A-3', 'Bohrer')");
+    G().Druck_Filter = "[Bezeichnung] = 'Zange'";
+    G().Druck_Sortierung = "[Gibtsnicht]";
+    G().Sortfolge_Artikel = "[Bezeichnung]";
+    PrintAusw4 raster;
+    raster.show();
+    EXPECT_EQ(raster.windowTitle(), "Artikel auswählen");
+    ASSERT_EQ(schluessel(raster), (QStringList{"A-3", "A-1", "A-2"}));
+    waehle(raster, {2});
+    QTest::mouseClick(raster.PrintButton, Qt::LeftButton);
+    EXPECT_EQ(rows("SELECT Bestellnummer, Statist1 FROM Artikel_Tabelle ORDER BY Bestellnummer"),
+              (QStringList{"A-1|0", "A-2|1", "A-3|0"}));
+    EXPECT_TRUE(meldungen().isEmpty());
+}
+
+TEST_F(Druckmarkierung, SuppliersAreMarkedByTheirNumberEvenWithoutAChosenOrder)
+{
+    execute("INSERT INTO Lieferanten_Tabelle (Lieferantennummer, Name_Firma, Statist1) VALUES "
+            "('L-1', 'Ahrens', 1), ('L-2', 'Brandt', NULL), ('L-3', 'Claasen', 5)");
+    G().Druck_Sortierung.clear(); // the sort editor was used and no order chosen
+    PrintAusw5 raster;
+    raster.show();
+    EXPECT_EQ(raster.windowTitle(), "Lieferanten auswählen");
+    ASSERT_EQ(schluessel(raster).size(), 3) << meldungen().join("\n").toStdString();
+    EXPECT_TRUE(meldungen().isEmpty());
+    const int zeile = int(schluessel(raster).indexOf("L-2"));
+    waehle(raster, {zeile});
+    QTest::mouseClick(raster.PrintButton, Qt::LeftButton);
+    EXPECT_EQ(rows("SELECT Lieferantennummer, Statist1 FROM Lieferanten_Tabelle ORDER BY 1"),
+              (QStringList{"L-1|0", "L-2|1", "L-3|0"}))
+        << meldungen().join("\n").toStdString();
+    EXPECT_EQ(G().Dialog_Ergebnis, 1);
+}
+
+TEST_F(Druckmarkierung, AFailingRunLeavesTheOldMarksAndTheGridOpen)
+{
+    execute("UPDATE Kunden_Tabelle SET Statist1 = CASE Kundennummer WHEN 'K-2' THEN 1 ELSE 0 END");
+    execute("CREATE TRIGGER gesperrt BEFORE UPDATE OF Statist1 ON Kunden_Tabelle "
+            "WHEN NEW.Kundennummer = 'K-3' AND NEW.Statist1 = 1 BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+    PrintAusw3 raster;
+    raster.show();
+    waehle(raster, {0, 2}); // Anton, Cäsar
+    QTest::mouseClick(raster.PrintButton, Qt::LeftButton);
+    EXPECT_EQ(meldungen().size(), 1) << "the error box";
+    EXPECT_EQ(marken(), (QStringList{"K-1|0", "K-2|1", "K-3|0", "K-4|0"})) << "nothing half-written";
+    EXPECT_EQ(G().Dialog_Ergebnis, 0);
+    EXPECT_TRUE(raster.isVisible());
+}
+
+TEST_F(Druckmarkierung, TheResetRewritesOnlyTheRowsThatHoldAMark)
+{
+    execute("UPDATE Kunden_Tabelle SET Statist1 = CASE Kundennummer WHEN 'K-2' THEN 1 WHEN 'K-4' THEN NULL "
+            "ELSE 0 END");
+    execute("CREATE TABLE geschrieben (nummer TEXT)");
+    execute("CREATE TRIGGER mitschrift AFTER UPDATE OF Statist1 ON Kunden_Tabelle "
+            "BEGIN INSERT INTO geschrieben VALUES (NEW.Kundennummer); END");
+    markiere(firmenDB(), customerKind(), {"K-1"});
+    EXPECT_EQ(rows("SELECT nummer FROM geschrieben ORDER BY nummer"), (QStringList{"K-1", "K-2", "K-4"}));
+    EXPECT_EQ(marken(), (QStringList{"K-1|1", "K-2|0", "K-3|0", "K-4|0"}));
 }
 
 } // namespace

@@ -65,7 +65,7 @@ TEST_F(UeberblickMailEtikettTest, TheMailButtonExportsTheCurrentInvoiceForItsCus
     fenster.sevgrid1->setCurrentRecordRow(1); // 10 of K2, who has no address
     QTest::mouseClick(fenster.formularwahl->EMailButton, Qt::LeftButton);
     EXPECT_EQ(meldungen(), QStringList{"Kunde hat keine eMail-Adresse"});
-    EXPECT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown().count("E-Mail senden ..."), 1) << "the mail window opened once";
 }
 
 TEST_F(UeberblickMailEtikettTest, TheLabelOptionPreviewsAndPrintsTheLabelOfTheCurrentCustomer)

@@ -7,6 +7,7 @@
 
 #include "documents/arbeitstabelle.h"
 #include "platform/report/ui/report_control.h"
+#include "platform/ui/modal_dialog.h"
 #include "printing/belegdruck.h"
 
 #include <QApplication>
@@ -73,6 +74,14 @@ inline Summen summen(int positionen)
 // Answers the next options dialog once it shows (the progress box lets events through before it).
 inline void beantworteOptionsdialog(std::function<void(QDialog&)> antwort, int versuche = 200)
 {
+    // A test that answers the modal dialogs itself gets the answer queued for the next one.
+    if (auto* responder = ui::ModalResponder::installed()) {
+        responder->next([antwort = std::move(antwort)](QDialog& dialog) {
+            if (dialog.findChild<QComboBox*>(QStringLiteral("targetBox")))
+                antwort(dialog);
+        });
+        return;
+    }
     QTimer::singleShot(5, [antwort = std::move(antwort), versuche]() mutable {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (dialog && dialog->findChild<QComboBox*>(QStringLiteral("targetBox")))

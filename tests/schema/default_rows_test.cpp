@@ -112,15 +112,22 @@ TEST_F(DefaultRows, DunningVatCurrencyDecimalsWidthsVersion)
                                               {3, "Lieferanten-Etikett", 1, "LftEtikett.lbl"}});
     expectRows(rows("Version_Tabelle"),
                {{240, 100000, 200000, 300000, 400000, 1, 1, 500000, 600000, 700000}});
+    expectRows(rows("M_Formularauswahl_Tabelle"),
+               {{"Karte A4", "Mitarbeiterkarte.crd", "Mitarbeiterkarte.crd"},
+                {"Karten A6, 4 je Seite", "MitarbeiterkarteA6.crd", "MitarbeiterkarteA6.crd"}});
 }
 
 TEST_F(DefaultRows, EveryOtherTableStartsEmpty)
 {
     const QStringList filled = {
-        "Freifeld_Tabelle1", "KundenAusbl_Tabelle",     "LieferAusbl_Tabelle",
-        "Formular_Tabelle",  "Lft_Formular_Tabelle",    "Mahntage_Tabelle",
-        "Ust_Tabelle",       "Konto_DuplAusw_Tabelle",  QStringLiteral("Währung_Tabelle"),
-        "Nachkomma_Tabelle", "Artikel_Spalten_Tabelle", "Version_Tabelle"};
+        "Freifeld_Tabelle1", "KundenAusbl_Tabelle", "LieferAusbl_Tabelle", "Formular_Tabelle",
+        "Lft_Formular_Tabelle", "Mahntage_Tabelle", "Ust_Tabelle", "Konto_DuplAusw_Tabelle",
+        QStringLiteral("Währung_Tabelle"), "Nachkomma_Tabelle", "Artikel_Spalten_Tabelle", "Version_Tabelle",
+        // the layouts of master-data printing
+        "Etikettenauswahl_Tabelle", "Listenauswahl_Tabelle", "Artikel_Etikettenauswahl_Tabelle",
+        "Artikel_Listenauswahl_Tabelle", "M_Etikettenauswahl_Tabelle", "M_Listenauswahl_Tabelle",
+        "M_Formularauswahl_Tabelle", "Lft_Etikettenauswahl_Tabelle", "Lft_Listenauswahl_Tabelle",
+        "Lft_Formularauswahl_Tabelle"};
     for (const QString& table : db().tableNames()) {
         if (filled.contains(table))
             continue;

@@ -1,22 +1,33 @@
 #pragma once
 
+#include "platform/ui/modal_dialog.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTimer>
 #include <functional>
 
-// Answers for dialogs that the platform shows with their own exec() (the report engine's options
-// dialog and project-file dialog), not through ui::execModal: a timer watches for the next modal
-// dialog of the type and hands it to the answer, until the answer takes one (returns true).
+// Answers for the report engine's dialogs (options dialog and project-file dialog). While a test
+// answers the modal dialogs (ui::ModalResponder, as FirmTest does), the answer is queued there for
+// the next dialog; otherwise a timer watches for the next modal dialog of the type and hands it to
+// the answer, until the answer takes one (returns true).
 namespace zv::test
 {
 
 template <class Dialog> void answerNextDialog(std::function<bool(Dialog&)> answer)
 {
+    if (auto* responder = ui::ModalResponder::installed()) {
+        responder->next([answer](QDialog& shown) {
+            if (auto* dialog = qobject_cast<Dialog*>(&shown))
+                answer(*dialog);
+        });
+        return;
+    }
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
         auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
@@ -50,7 +61,14 @@ inline void answerPrintOptions(const QString& target, int copies = 1, const QStr
 inline void answerProjectFile(const QString& path)
 {
     answerNextDialog<QFileDialog>([path](QFileDialog& dialog) {
-        dialog.selectFile(path);
+        // Typed into the name box of the file's folder: a dialog shown without its own event loop
+        // takes no selectFile of another folder.
+        const QFileInfo file(path);
+        dialog.setDirectory(file.absolutePath());
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(file.fileName());
+        else
+            dialog.selectFile(path);
         static_cast<QDialog&>(dialog).accept();
         return true;
     });

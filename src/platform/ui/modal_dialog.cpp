@@ -28,6 +28,11 @@ ModalResponder::~ModalResponder()
     installedModalResponder = previous_;
 }
 
+ModalResponder* ModalResponder::installed()
+{
+    return installedModalResponder;
+}
+
 void ModalResponder::next(Answer answer)
 {
     queue_.push_back(std::move(answer));

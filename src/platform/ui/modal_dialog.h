@@ -38,6 +38,8 @@ class ModalResponder
     void watch(Answer watcher) { watcher_ = std::move(watcher); }
 
     int run(QDialog& dialog);
+    // The responder answering now; nullptr when the dialogs are shown.
+    static ModalResponder* installed();
 
   private:
     ModalResponder* previous_;

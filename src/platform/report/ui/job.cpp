@@ -7,6 +7,7 @@
 #include "platform/report/ui/print_options_dialog.h"
 #include "platform/report/ui/printer_sink.h"
 #include "platform/report/ui/progress_box.h"
+#include "platform/ui/modal_dialog.h"
 #include "platform/ui/window_placement.h"
 
 #include <QCoreApplication>
@@ -121,7 +122,7 @@ int Job::optionsDialog(QWidget* parent, const QString& title)
     if (box_)
         box_->hide();
     PrintOptionsDialog dialog(parent, title, choice, printer());
-    const int answer = dialog.exec();
+    const int answer = ui::execModal(dialog);
     if (box_)
         box_->show();
     if (answer != QDialog::Accepted)
@@ -175,7 +176,7 @@ int Job::showPreview(const QString& layoutPath, QWidget* parent)
         return result::Failed;
     PreviewDialog dialog(parent, QStringLiteral("Vorschau - ") + QFileInfo(layoutPath).fileName());
     dialog.viewer()->setFile(file);
-    dialog.exec();
+    ui::execModal(dialog);
     return result::Ok;
 }
 
@@ -197,7 +198,7 @@ int Job::selectProjectFile(QWidget* parent, const QString& title, ProjectKind ki
     if (!path.trimmed().isEmpty())
         dialog.selectFile(path.trimmed());
     ui::centreOnScreen(&dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ui::execModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return result::UserAbort;
     QString chosen = dialog.selectedFiles().front();
     if (QFileInfo(chosen).suffix().isEmpty())

@@ -10,8 +10,19 @@
 
 namespace zv::report
 {
+
+int sharePercent(long done, long count)
+{
+    return count <= 0 ? 100 : int(std::nearbyint(double(done) * 100.0 / double(count)));
+}
+
 namespace
 {
+
+int percent(int done, int count)
+{
+    return sharePercent(done, count);
+}
 
 // Ends a started job when a definition throws, so that the exception leaves no print running.
 class EndOnThrow
@@ -30,12 +41,6 @@ class EndOnThrow
     JobCore& job_;
     int exceptions_;
 };
-
-// The share done, a half to the even neighbour.
-int percent(int done, int count)
-{
-    return int(std::nearbyint(done * 100.0 / count));
-}
 
 RunResult cancelled()
 {
@@ -105,14 +110,19 @@ int printItems(JobCore& job, int count, const ItemDefinitions& defineItem, const
     return result::Ok;
 }
 
+// The print did not start: the job is ended, and a failure other than the user's cancel is shown.
+struct StartFailed {
+    int code;
+};
+
 // The start with the progress box and the options dialog; Ok, or the failure after which the job
-// ended.
+// ended. A failed start throws StartFailed.
 int startWithOptions(Job& job, const PrintRun& run)
 {
     if (const int start = job.startWithProgressBox(run.kind, run.layoutPath, PrintMode::ChosenByUser,
                                                    run.parent, QStringLiteral("Drucken..."));
         start < 0)
-        return start;
+        throw StartFailed{start};
     if (!run.pagesShown)
         job.setPrintOption(PrintOption::FirstPage, HiddenInDialog);
     if (!run.copiesShown)
@@ -187,29 +197,68 @@ template <typename Pages> RunResult preview(Job& job, const PreviewRun& run, Pag
 
 } // namespace
 
+// Runs a print; a failed start shows the run's start failure text.
+template <typename Print> RunResult started(JobCore& job, const PrintRun& run, Print print)
+{
+    try {
+        return print();
+    } catch (const StartFailed& failure) {
+        return failed(job, failure.code,
+                      run.startFailureText.isEmpty() ? run.failureText : run.startFailureText);
+    }
+}
+
 RunResult runList(Job& job, const PrintRun& run, const ListRows& rows)
 {
-    EndOnThrow guard(job);
-    if (const int r = startWithOptions(job, run); r < 0)
-        return failed(job, r, run.failureText);
-    if (const int r = printListRows(job, rows, QStringLiteral("Drucke zu ") + job.printerInfo().name); r < 0)
-        return failed(job, r, run.failureText);
-    return afterPrint(job, run, finished(job, run.failureText));
+    return started(job, run, [&] {
+        EndOnThrow guard(job);
+        if (const int r = startWithOptions(job, run); r < 0)
+            return failed(job, r, run.failureText);
+        if (const int r = printListRows(job, rows, QStringLiteral("Drucke zu ") + job.printerInfo().name);
+            r < 0)
+            return failed(job, r, run.failureText);
+        return afterPrint(job, run, finished(job, run.failureText));
+    });
+}
+
+RunResult runItems(Job& job, const PrintRun& run, const ItemRows& items)
+{
+    return started(job, run, [&] {
+        EndOnThrow guard(job);
+        if (const int r = startWithOptions(job, run); r < 0)
+            return failed(job, r, run.failureText);
+        job.setPrintOption(PrintOption::Copies, 1);
+        qint64 limit = items.count;
+        if (const int last = job.printOption(PrintOption::LastPage); items.upToLastPage && last != AllPages)
+            limit = std::min(limit, qint64(last) * qint64(std::max(1, job.itemsPerPage())));
+        const QString progressText = QStringLiteral("Druck auf ") + job.printerInfo().name;
+        for (int item = 0; item < limit; ++item) {
+            job.startDefinitions();
+            items.defineItem(job, item);
+            job.setProgress(progressText,
+                            items.percent ? items.percent(item) : percent(item + 1, items.count));
+            if (const int r = job.print(); r < 0)
+                return failed(job, r, run.failureText);
+        }
+        return afterPrint(job, run, finished(job, run.failureText));
+    });
 }
 
 RunResult runItems(Job& job, const PrintRun& run, const ItemDefinitions& defineItem)
 {
-    EndOnThrow guard(job);
-    if (const int r = startWithOptions(job, run); r < 0)
-        return failed(job, r, run.failureText);
-    // The copies are printed here, one item each: the engine prints every item once.
-    const int copies = run.copiesShown ? std::max(1, job.printOption(PrintOption::Copies)) : 1;
-    job.setPrintOption(PrintOption::Copies, 1);
-    if (const int r =
-            printItems(job, copies, defineItem, QStringLiteral("Druck auf ") + job.printerInfo().name);
-        r < 0)
-        return failed(job, r, run.failureText);
-    return afterPrint(job, run, finished(job, run.failureText));
+    return started(job, run, [&] {
+        EndOnThrow guard(job);
+        if (const int r = startWithOptions(job, run); r < 0)
+            return failed(job, r, run.failureText);
+        // The copies are printed here, one item each: the engine prints every item once.
+        const int copies = run.copiesShown ? std::max(1, job.printOption(PrintOption::Copies)) : 1;
+        job.setPrintOption(PrintOption::Copies, 1);
+        if (const int r =
+                printItems(job, copies, defineItem, QStringLiteral("Druck auf ") + job.printerInfo().name);
+            r < 0)
+            return failed(job, r, run.failureText);
+        return afterPrint(job, run, finished(job, run.failureText));
+    });
 }
 
 RunResult runPreview(Job& job, const PreviewRun& run, const ListRows& rows)

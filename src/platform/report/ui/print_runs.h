@@ -44,6 +44,7 @@ struct PrintRun {
     QString layoutPath{};
     QWidget* parent = nullptr;            // owner of the progress box ("Drucken...") and the dialogs
     QString failureText{};                // shown when the engine fails
+    QString startFailureText{};           // shown when the print does not start; empty: failureText
     QString dialogTitle{};                // the options dialog's title
     bool optionsDialog = true;            // false: the target of the job's last print is taken again
     std::optional<QStringList> targets{}; // offered in the dialog; none: as the job offered before
@@ -65,6 +66,22 @@ int printListRows(JobCore& job, const ListRows& rows, const QString& progressTex
 // Labels and cards: one item per copy, each with its own definitions, with the progress "Druck auf
 // <printer>"; the copies stop at the first item that fails.
 RunResult runItems(Job& job, const PrintRun& run, const ItemDefinitions& defineItem);
+
+// Labels or cards of several records, each printed once: item `index` (0-based) with its own
+// definitions, and the progress "Druck auf <printer>" with the percentage of `percent` (none: the
+// share of items done).
+struct ItemRows {
+    int count = 0;
+    std::function<void(JobCore&, int index)> defineItem{};
+    std::function<int(int index)> percent{};
+    // Only the items that lie on the pages up to the last page chosen are printed (the engine keeps
+    // the pages of the range chosen).
+    bool upToLastPage = false;
+};
+RunResult runItems(Job& job, const PrintRun& run, const ItemRows& items);
+
+// The share done, a half to the even neighbour: 1 of 8 is 12, 3 of 8 is 38.
+int sharePercent(long done, long count);
 
 // A print into the layout's preview file, without progress box, options dialog or targets. A failed
 // preview leaves no file behind: a part of a preview is none.

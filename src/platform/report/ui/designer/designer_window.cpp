@@ -12,6 +12,7 @@
 #include "platform/report/ui/designer/sums_dialog.h"
 #include "platform/report/ui/preview_viewer.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/modal_dialog.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -445,7 +446,7 @@ int runDesigner(QWidget* parent, const QString& title, ProjectKind kind, const Q
         zv::ui::critical(error);
         return result::LayoutBroken;
     }
-    window.exec();
+    zv::ui::execModal(window);
     return result::Ok;
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/report/report_types.h"
+#include "platform/ui/message_box.h"
+
+#include <QString>
+#include <vector>
+
+namespace zv
+{
+namespace db
+{
+class Database;
+}
+
+// One table of layout presets (a description and the path of a layout file of the report engine)
+// with the texts of its editor: the label, list and card layouts of customers, articles, employees
+// and suppliers.
+struct Vorgabenart {
+    QString fenster; // the editor's window name
+    QString titel;   // the editor's caption
+    QString tabelle; // Beschreibung, Pfad_Dateiname, Dateiname
+    report::ProjectKind projekt = report::ProjectKind::Label;
+    ui::MessageIcon weiterAmEnde = ui::MessageIcon::None; // "Kein weiterer Datensatz" from Next
+};
+
+// The ten editors: EtikettenAusw, ListenAusw, ArtEtikettenAusw, ArtListenAusw, Verk_EtikettenAusw,
+// Verk_ListenAusw, Verk_FormulareAusw, LftEtikettenAusw, LftListenAusw, LftFormulareAusw.
+const std::vector<Vorgabenart>& vorgabenarten();
+const Vorgabenart& vorgabenart(const QString& fenster);
+
+// The texts that follow from the kind of layout.
+QString beschreibungText(report::ProjectKind projekt);  // "Etikettbeschreibung:"
+QString pfadText(report::ProjectKind projekt);          // "Etikett-Pfad/Dateiname:"
+QString ohnePfadText(report::ProjectKind projekt);      // "Zuerst ein Etikett auswählen"
+QString dateiauswahlTitel(report::ProjectKind projekt); // "Etikett auswählen"
+
+// One preset as the print dialogs offer it.
+struct Vorgabe {
+    QString dateiname;
+    QString beschreibung;
+    QString pfad;
+};
+
+// The presets of a table in the order of their file names.
+std::vector<Vorgabe> leseVorgaben(db::Database& firma, const QString& tabelle);
+
+// The file a stored layout path names here. Databases of older installations hold Windows paths
+// ("C:\Programme\...\Adressen.lbl"): "\" and "/" both separate. A bare file name (the presets of a
+// new firm) and a path that does not exist are looked up by the file name in the program folder; when that is
+// missing too, the path as stored (with "/") comes back, and the print says that the layout is missing.
+QString layoutDatei(const QString& gespeichert, const QString& programmordner);
+
+} // namespace zv

@@ -1,0 +1,282 @@
+#include "masterdata/stammdatendruck.h"
+
+#include "app/report_values.h"
+#include "platform/db/database.h"
+#include "platform/db/db_error.h"
+#include "platform/db/recordset.h"
+#include "platform/report/ui/job.h"
+#include "platform/ui/message_box.h"
+
+namespace zv
+{
+
+using report::JobCore;
+
+Druckdatensaetze::Druckdatensaetze(db::Database& firma, const RowSelection& auswahl, bool markierteAllein)
+{
+    const MasterDataKind& art = auswahl.kind();
+    switch (auswahl.scope()) {
+    case RowSelection::Scope::Current:
+        rs_ = firma.openTable(art.table);
+        rs_->setIndex(art.keyIndex);
+        rs_->Seek(QStringLiteral("="), {auswahl.key()});
+        if (!rs_->NoMatch()) {
+            positionen_.push_back(rs_->AbsolutePosition());
+            alle_ = 1;
+        }
+        return;
+    case RowSelection::Scope::Filtered:
+    case RowSelection::Scope::Marked:
+        if (auswahl.scope() == RowSelection::Scope::Marked && !markierteAllein)
+            break;
+        rs_ = firma.openDynaset(art.table, auswahl.condition(), auswahl.sort());
+        alle_ = rs_->RecordCount();
+        for (long i = 0; i < alle_; ++i)
+            positionen_.push_back(i);
+        return;
+    }
+    // Every record in order, the marked ones picked out: their progress is their place among all.
+    rs_ = firma.openDynaset(art.table, {}, auswahl.sort());
+    alle_ = rs_->RecordCount();
+    const int mark = rs_->fieldIndex(QStringLiteral("Statist1"));
+    if (alle_ > 0)
+        rs_->MoveFirst();
+    for (long i = 0; i < alle_; ++i, rs_->MoveNext()) {
+        if (rs_->field(mark).toDouble() == 1.0 && !rs_->field(mark).isNull())
+            positionen_.push_back(i);
+    }
+}
+
+Druckdatensaetze::~Druckdatensaetze() = default;
+
+const db::Recordset& Druckdatensaetze::datensatz(int index)
+{
+    rs_->setAbsolutePosition(positionen_.at(std::size_t(index)));
+    return *rs_;
+}
+
+const db::Recordset& Druckdatensaetze::erster()
+{
+    if (!positionen_.empty())
+        return datensatz(0);
+    rs_->MoveFirst();
+    return *rs_;
+}
+
+int Druckdatensaetze::prozent(int index) const
+{
+    return report::sharePercent(positionen_.at(std::size_t(index)) + 1, alle_);
+}
+
+Stammdatenvariablen::Stammdatenvariablen(db::Database& firma, const MasterDataKind& art,
+                                         Stammdatenwerte werte)
+    : art_(art), werte_(std::move(werte))
+{
+    if (!werte_.firmendaten)
+        return;
+    auto rs = firma.openTable(QStringLiteral("Firmendaten_Tabelle"));
+    const bool zeile = rs->RecordCount() > 0;
+    if (zeile)
+        rs->MoveFirst();
+    for (int feld = 0; feld < rs->fieldCount(); ++feld)
+        firma_.push_back({rs->fieldName(feld), rs->fieldType(feld), zeile ? rs->field(feld) : QVariant()});
+}
+
+void Stammdatenvariablen::kuendigeAn(JobCore& job, const db::Recordset& datensatz) const
+{
+    for (int feld = 0; feld < art_.fieldCount(); ++feld)
+        definiereFeldvariable(job, datensatz.fieldName(feld), datensatz.fieldType(feld),
+                              datensatz.field(feld));
+    for (const Firmenfeld& f : firma_)
+        job.defineVariable(f.name, f.name, berichtstyp(f.typ));
+    if (!werte_.bildfeld.isEmpty())
+        job.defineVariable(werte_.bildfeld, {}, report::ValueType::Picture);
+}
+
+void Stammdatenvariablen::kuendigeLeerAn(JobCore& job, const db::Recordset& felder, bool namenAlsInhalt) const
+{
+    for (int feld = 0; feld < art_.fieldCount(); ++feld) {
+        const QString name = felder.fieldName(feld);
+        job.defineVariable(name, namenAlsInhalt ? name : QString(), berichtstyp(felder.fieldType(feld)));
+    }
+    for (const Firmenfeld& f : firma_)
+        job.defineVariable(f.name, f.name, berichtstyp(f.typ));
+    if (!werte_.bildfeld.isEmpty())
+        job.defineVariable(werte_.bildfeld, namenAlsInhalt ? werte_.bildfeld : QString(),
+                           report::ValueType::Picture);
+}
+
+void Stammdatenvariablen::definiere(JobCore& job, const db::Recordset& datensatz) const
+{
+    for (const Firmenfeld& f : firma_) {
+        if (job.isUsed(f.name))
+            definiereFeldvariable(job, f.name, f.typ, f.wert);
+    }
+    for (int feld = 0; feld < art_.fieldCount(); ++feld) {
+        const QString name = datensatz.fieldName(feld);
+        if (job.isUsed(name))
+            definiereFeldvariable(job, name, datensatz.fieldType(feld), datensatz.field(feld));
+    }
+    if (!werte_.bildfeld.isEmpty()) {
+        const QString bild = datensatz.field(werte_.bildfeld).toString();
+        if (!bild.isEmpty())
+            job.defineVariable(werte_.bildfeld, bild, report::ValueType::Picture);
+    }
+}
+
+void Stammdatenvariablen::definiereFirma(JobCore& job) const
+{
+    for (const Firmenfeld& f : firma_)
+        definiereFeldvariable(job, f.name, f.typ, f.wert);
+}
+
+void Stammdatenvariablen::definiereZeile(JobCore& job, const db::Recordset& datensatz) const
+{
+    for (int feld = 0; feld < datensatz.fieldCount(); ++feld)
+        definiereListenfeld(job, datensatz.fieldName(feld), datensatz.fieldType(feld), datensatz.field(feld));
+}
+
+void Stammdatenvariablen::kuendigeFelderAn(JobCore& job, const db::Recordset& felder) const
+{
+    for (int feld = 0; feld < art_.fieldCount(); ++feld) {
+        const QString name = felder.fieldName(feld);
+        job.defineField(name, name, berichtstyp(felder.fieldType(feld)));
+    }
+    for (const Firmenfeld& f : firma_)
+        job.defineVariable(f.name, f.name, berichtstyp(f.typ));
+}
+
+namespace
+{
+
+// What sets the label prints apart from the card prints.
+struct Einzeldruckart {
+    report::ProjectKind projekt;
+    QString fehler;
+    QString startfehler;
+    bool seitenWaehlbar;
+};
+
+const Einzeldruckart etiketten{report::ProjectKind::Label, QStringLiteral("Fehler beim Etiketten drucken"),
+                               QStringLiteral("Kein Etikett ausgewählt oder falsches Etikett"), false};
+const Einzeldruckart karten{report::ProjectKind::Card, QStringLiteral("Fehler beim Formulare drucken"),
+                            QStringLiteral("Kein Formular ausgewählt oder falsches Formular"), true};
+
+void druckeEinzelne(report::Job& job, db::Database& firma, const RowSelection& auswahl,
+                    const Druckauftrag& druck, const Einzeldruckart& druckart)
+{
+    const MasterDataKind& art = auswahl.kind();
+    if (auswahl.scope() == RowSelection::Scope::Current && auswahl.key().isEmpty()) {
+        ui::information(QStringLiteral("Zuerst einen Datensatz in der Hauptmaske auswählen"));
+        return;
+    }
+    Druckdatensaetze datensaetze(firma, auswahl);
+    if (datensaetze.anzahl() == 0 && auswahl.scope() == RowSelection::Scope::Current) {
+        ui::information(QStringLiteral("Der Datensatz ist nicht mehr vorhanden."));
+        return;
+    }
+    if (datensaetze.alle() == 0) {
+        ui::information(auswahl.scope() == RowSelection::Scope::Filtered && !auswahl.filter().isEmpty()
+                            ? QStringLiteral("Kein Datensatz mit diesem Filterkriterium gefunden")
+                            : QStringLiteral("Kein Datensatz gefunden"));
+        return;
+    }
+    const Stammdatenvariablen variablen(firma, art, druck.werte);
+    job.startDefinitions();
+    variablen.kuendigeAn(job, datensaetze.erster());
+    report::PrintRun lauf{.kind = druckart.projekt,
+                          .layoutPath = druck.layout,
+                          .parent = druck.fenster,
+                          .failureText = druckart.fehler,
+                          .showPreview = true};
+    if (auswahl.scope() == RowSelection::Scope::Current) {
+        lauf.copiesShown = true;
+        lauf.startFailureText = druckart.startfehler;
+        const db::Recordset& datensatz = datensaetze.datensatz(0);
+        report::runItems(job, lauf, [&](JobCore& kopie) { variablen.definiere(kopie, datensatz); });
+        return;
+    }
+    lauf.pagesShown = druckart.seitenWaehlbar;
+    report::runItems(job, lauf,
+                     report::ItemRows{datensaetze.anzahl(),
+                                      [&](JobCore& etikett, int index) {
+                                          variablen.definiere(etikett, datensaetze.datensatz(index));
+                                      },
+                                      [&](int index) { return datensaetze.prozent(index); },
+                                      druckart.seitenWaehlbar});
+}
+
+void druckeOhneDaten(report::Job& job, db::Database& firma, const MasterDataKind& art,
+                     const Druckauftrag& druck, const Einzeldruckart& druckart)
+{
+    const Stammdatenvariablen variablen(firma, art, druck.werte);
+    auto felder = firma.openTable(art.table);
+    job.startDefinitions();
+    variablen.kuendigeLeerAn(job, *felder);
+    report::runItems(job,
+                     {.kind = druckart.projekt,
+                      .layoutPath = druck.layout,
+                      .parent = druck.fenster,
+                      .failureText = druckart.fehler,
+                      .startFailureText = QStringLiteral("Fehler"),
+                      .copiesShown = true,
+                      .showPreview = true},
+                     [&](JobCore& etikett) { variablen.kuendigeLeerAn(etikett, *felder); });
+}
+
+} // namespace
+
+void druckeEtiketten(report::Job& job, db::Database& firma, const RowSelection& auswahl,
+                     const Druckauftrag& druck)
+{
+    druckeEinzelne(job, firma, auswahl, druck, etiketten);
+}
+
+void druckeEtikettOhneDaten(report::Job& job, db::Database& firma, const MasterDataKind& art,
+                            const Druckauftrag& druck)
+{
+    druckeOhneDaten(job, firma, art, druck, etiketten);
+}
+
+void druckeKarten(report::Job& job, db::Database& firma, const RowSelection& auswahl,
+                  const Druckauftrag& druck)
+{
+    druckeEinzelne(job, firma, auswahl, druck, karten);
+}
+
+void druckeKarteOhneDaten(report::Job& job, db::Database& firma, const MasterDataKind& art,
+                          const Druckauftrag& druck)
+{
+    druckeOhneDaten(job, firma, art, druck, karten);
+}
+
+void druckeListe(report::Job& job, db::Database& firma, const RowSelection& auswahl,
+                 const Druckauftrag& druck)
+{
+    Druckdatensaetze datensaetze(firma, auswahl, true);
+    if (datensaetze.anzahl() == 0) {
+        ui::information(auswahl.scope() == RowSelection::Scope::Marked
+                            ? QStringLiteral("Keine markierten Datensätze gefunden")
+                        : auswahl.filter().isEmpty()
+                            ? QStringLiteral("Kein Datensatz gefunden")
+                            : QStringLiteral("Kein Datensatz mit diesem Filterkriterium gefunden"));
+        return;
+    }
+    const Stammdatenvariablen variablen(firma, auswahl.kind(), druck.werte);
+    job.startDefinitions();
+    variablen.definiereFirma(job);
+    variablen.definiereZeile(job, datensaetze.erster());
+    report::runList(
+        job,
+        {.kind = report::ProjectKind::List,
+         .layoutPath = druck.layout,
+         .parent = druck.fenster,
+         .failureText = QStringLiteral("Fehler beim Listendruck"),
+         .dialogTitle = QStringLiteral("Drucker- Optionen wählen"),
+         .pagesShown = true,
+         .showPreview = true},
+        {datensaetze.anzahl(), [&](JobCore& seite) { variablen.definiereFirma(seite); },
+         [&](JobCore& zeile, int index) { variablen.definiereZeile(zeile, datensaetze.datensatz(index)); }});
+}
+
+} // namespace zv

@@ -1,0 +1,202 @@
+// The editors of the layout presets: one design over ten tables, the file choice through the
+// engine's project-file dialog, and the stored Windows paths of older databases.
+#include "support/firm_fixture.h"
+#include "support/temp_folder.h"
+
+#include "masterdata/Vorgabeneditor.h"
+#include "masterdata/layout_vorgaben.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace zv::test
+{
+namespace
+{
+
+class VorgabeneditorTest : public FirmTest
+{
+  protected:
+    static void knopf(QDialog& fenster, const char* name)
+    {
+        auto* button = fenster.findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // Types the file's name in its folder and presses the dialog's accept button.
+    static void waehleDatei(QFileDialog& dialog, const QString& pfad)
+    {
+        dialog.setDirectory(QFileInfo(pfad).absolutePath());
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QFileInfo(pfad).fileName());
+        static_cast<QDialog&>(dialog).accept();
+    }
+    static QStringList beschriftungen(QDialog& fenster)
+    {
+        QStringList texte;
+        for (const QLabel* label : fenster.findChildren<QLabel*>()) {
+            if (label->text().endsWith(':'))
+                texte << label->text();
+        }
+        return texte;
+    }
+};
+
+struct Mitglied {
+    const char* fenster;
+    const char* titel;
+    const char* tabelle;
+    const char* pfadFrage; // the message of Save without a path
+    const char* beschriftung;
+    ui::MessageIcon weiterAmEnde;
+};
+
+TEST_F(VorgabeneditorTest, EachEditorKeepsItsOwnTableWithItsTexts)
+{
+    using ui::MessageIcon;
+    const Mitglied mitglieder[] = {
+        {"EtikettenAusw", "Etiketten-Voreinstellungen", "Etikettenauswahl_Tabelle",
+         "Zuerst ein Etikett auswählen", "Etikettbeschreibung:", MessageIcon::None},
+        {"ListenAusw", "Listen-Voreinstellungen", "Listenauswahl_Tabelle", "Zuerst eine Liste auswählen",
+         "Listenbeschreibung:", MessageIcon::None},
+        {"ArtEtikettenAusw", "Artikel-Etiketten-Voreinstellungen", "Artikel_Etikettenauswahl_Tabelle",
+         "Zuerst ein Etikett auswählen", "Etikettbeschreibung:", MessageIcon::None},
+        {"ArtListenAusw", "Artikel-Listen-Voreinstellungen", "Artikel_Listenauswahl_Tabelle",
+         "Zuerst eine Liste auswählen", "Listenbeschreibung:", MessageIcon::None},
+        {"Verk_EtikettenAusw", "Etiketten-Voreinstellungen (Mitarbeiter/Verkäufer)",
+         "M_Etikettenauswahl_Tabelle", "Zuerst ein Etikett auswählen",
+         "Etikettbeschreibung:", MessageIcon::None},
+        {"Verk_ListenAusw", "Listen-Voreinstellungen (Mitarbeiter/Verkäufer)", "M_Listenauswahl_Tabelle",
+         "Zuerst eine Liste auswählen", "Listenbeschreibung:", MessageIcon::None},
+        {"Verk_FormulareAusw", "Formulare-Voreinstellungen (Mitarbeiter/Verkäufer)",
+         "M_Formularauswahl_Tabelle", "Zuerst ein Formular auswählen",
+         "Formularbeschreibung:", MessageIcon::None},
+        {"LftEtikettenAusw", "Etiketten-Voreinstellungen (Lieferanten)", "Lft_Etikettenauswahl_Tabelle",
+         "Zuerst ein Etikett auswählen", "Etikettbeschreibung:", MessageIcon::Warning},
+        {"LftListenAusw", "Listen-Voreinstellungen (Lieferanten)", "Lft_Listenauswahl_Tabelle",
+         "Zuerst eine Liste auswählen", "Listenbeschreibung:", MessageIcon::Warning},
+        {"LftFormulareAusw", "Formulare-Voreinstellungen (Lieferanten)", "Lft_Formularauswahl_Tabelle",
+         "Zuerst ein Formular auswählen", "Formularbeschreibung:", MessageIcon::Warning},
+    };
+    ASSERT_EQ(vorgabenarten().size(), std::size(mitglieder));
+    for (const Mitglied& m : mitglieder) {
+        SCOPED_TRACE(m.fenster);
+        const QString tabelle = QString::fromUtf8(m.tabelle);
+        execute("DELETE FROM " + tabelle);
+        Vorgabeneditor fenster(vorgabenart(QString::fromUtf8(m.fenster)));
+        fenster.show();
+        EXPECT_EQ(fenster.windowTitle(), QString::fromUtf8(m.titel));
+        EXPECT_TRUE(beschriftungen(fenster).contains(QString::fromUtf8(m.beschriftung)));
+        EXPECT_FALSE(fenster.AuswButton->isVisible()) << "the file button only while a preset is entered";
+
+        boxes.clearShown();
+        knopf(fenster, "NextButton");
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown().front().text, "Kein weiterer Datensatz");
+        EXPECT_EQ(boxes.shown().front().icon, m.weiterAmEnde);
+
+        knopf(fenster, "AddButton");
+        EXPECT_TRUE(fenster.AuswButton->isVisible());
+        fenster.text(0)->setText(QStringLiteral("  Standard  "));
+        boxes.clearShown();
+        knopf(fenster, "SaveButton");
+        EXPECT_EQ(meldungen(), QStringList{QString::fromUtf8(m.pfadFrage)});
+        fenster.text(1)->setText(QStringLiteral(" C:\\Programme\\Vendrak\\Standard.dat "));
+        knopf(fenster, "SaveButton");
+        EXPECT_EQ(rows("SELECT Beschreibung, Pfad_Dateiname, Dateiname FROM " + tabelle),
+                  QStringList{"Standard|C:\\Programme\\Vendrak\\Standard.dat|Standard.dat"});
+        EXPECT_FALSE(fenster.AuswButton->isVisible());
+    }
+}
+
+TEST_F(VorgabeneditorTest, TheEngineDialogFillsOnlyThePathAndACancelKeepsIt)
+{
+    Vorgabeneditor fenster(vorgabenart("Verk_ListenAusw"));
+    fenster.show();
+    knopf(fenster, "AddButton");
+    fenster.text(1)->setText(QStringLiteral("alt.lst"));
+    const QString gewaehlt = QDir(folder.path()).filePath("Mitarbeiterliste.lst");
+    QString titel;
+    dialogs.next([&](QDialog& dialog) {
+        titel = dialog.windowTitle();
+        auto& datei = dynamic_cast<QFileDialog&>(dialog);
+        EXPECT_TRUE(datei.selectedFiles().isEmpty() || QFileInfo(datei.selectedFiles().front()).isDir())
+            << "no file is chosen beforehand";
+        waehleDatei(datei, gewaehlt);
+    });
+    knopf(fenster, "AuswButton");
+    EXPECT_EQ(titel, "Liste auswählen") << dialogs.shown().join(",").toStdString();
+    EXPECT_EQ(QDir::fromNativeSeparators(fenster.text(1)->text()), gewaehlt) << "a list may be a new file";
+    EXPECT_TRUE(fenster.text(0)->text().isEmpty()) << "the description stays as it was";
+
+    dialogs.next([](QDialog& dialog) { dialog.reject(); });
+    knopf(fenster, "AuswButton");
+    EXPECT_EQ(QDir::fromNativeSeparators(fenster.text(1)->text()), gewaehlt);
+    EXPECT_TRUE(meldungen().isEmpty());
+}
+
+TEST_F(VorgabeneditorTest, APathLongerThanTheTableKeepsIsRefusedNotCut)
+{
+    QDir ordner(folder.path());
+    const QString tief =
+        QString(60, 'o') + "/" + QString(60, 'r') + "/" + QString(60, 'd') + "/" + QString(60, 'n');
+    ASSERT_TRUE(ordner.mkpath(tief));
+    const QString datei = ordner.filePath(tief + "/Etikett.lbl");
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ASSERT_GT(datei.size(), 255);
+
+    Vorgabeneditor fenster(vorgabenart("EtikettenAusw"));
+    fenster.show();
+    knopf(fenster, "AddButton");
+    fenster.text(1)->setText(QStringLiteral("Adressetikett.lbl"));
+    dialogs.next([&](QDialog& dialog) { waehleDatei(dynamic_cast<QFileDialog&>(dialog), datei); });
+    knopf(fenster, "AuswButton");
+    EXPECT_EQ(fenster.text(1)->text(), "Adressetikett.lbl");
+    ASSERT_EQ(meldungen().size(), 1);
+    EXPECT_TRUE(meldungen().front().contains("länger als 255 Zeichen"));
+}
+
+TEST(Layoutdatei, AStoredWindowsPathIsFoundByItsFileNameInTheProgramFolder)
+{
+    TempFolder programm;
+    QFile datei(QDir(programm.path()).filePath("Adressen.lbl"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.close();
+    const QString hier = QDir(programm.path()).filePath("Adressen.lbl");
+    const std::pair<QString, QString> faelle[] = {
+        {"C:\\Programme\\Vendrak\\Adressen.lbl", hier},
+        {"D:/alt/Adressen.lbl", hier},
+        {hier, hier},
+        {"  " + hier + "  ", hier},
+        {"Adressen.lbl", hier},
+        {"C:\\Programme\\Vendrak\\Fehlt.lbl", "C:/Programme/Vendrak/Fehlt.lbl"},
+        {"C:\\Programme\\..\\Adressen.lbl\\", "C:/Programme/../Adressen.lbl/"},
+        {"", ""},
+    };
+    for (const auto& [gespeichert, erwartet] : faelle)
+        EXPECT_EQ(layoutDatei(gespeichert, programm.path()), erwartet) << gespeichert.toStdString();
+}
+
+TEST_F(VorgabeneditorTest, ThePrintDialogsReadThePresetsInFileNameOrder)
+{
+    execute("DELETE FROM Listenauswahl_Tabelle");
+    execute("INSERT INTO Listenauswahl_Tabelle (Beschreibung, Pfad_Dateiname, Dateiname) VALUES "
+            "('Zweite', 'C:\\x\\b.lst', 'b.lst'), ('Erste', '/y/a.lst', 'a.lst')");
+    const std::vector<Vorgabe> vorgaben = leseVorgaben(firmenDB(), "Listenauswahl_Tabelle");
+    ASSERT_EQ(vorgaben.size(), 2u);
+    EXPECT_EQ(vorgaben[0].dateiname, "a.lst");
+    EXPECT_EQ(vorgaben[0].pfad, "/y/a.lst");
+    EXPECT_EQ(vorgaben[1].beschreibung, "Zweite");
+}
+
+} // namespace
+} // namespace zv::test
