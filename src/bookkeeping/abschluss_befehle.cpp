@@ -6,6 +6,8 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 
+#include <utility>
+
 namespace zv::kasse
 {
 
@@ -43,10 +45,13 @@ bool bucheJahresabschluss(Abschlussart art, Kassenbuchjahr& jahr, db::Database& 
 
 void registriereAbschlussbefehle()
 {
-    for (const auto& [name, art] : {std::pair{"mnuDateiAbschreibung", Abschlussart::Abschreibungen},
-                                    std::pair{"mnuDateiPrivat", Abschlussart::Privatanteile},
-                                    std::pair{"mnuDateiNichtAb", Abschlussart::NichtAbziehbar}}) {
-        registriereKassenbefehl(QString::fromLatin1(name), [art](Kassenbuchlage& lage) {
+    const std::pair<const char*, Abschlussart> befehle[] = {
+        {"mnuDateiAbschreibung", Abschlussart::Abschreibungen},
+        {"mnuDateiPrivat", Abschlussart::Privatanteile},
+        {"mnuDateiNichtAb", Abschlussart::NichtAbziehbar}};
+    for (const auto& befehl : befehle) {
+        const Abschlussart art = befehl.second;
+        registriereKassenbefehl(QString::fromLatin1(befehl.first), [art](Kassenbuchlage& lage) {
             return bucheJahresabschluss(art, lage.jahr, lage.firmenDB, lage.fenster) ? Nachher::Neuaufbau
                                                                                      : Nachher::Nichts;
         });

@@ -1,5 +1,6 @@
 #include "bookkeeping/kassen_dialogbefehle.h"
 
+#include "bookkeeping/RTransfer1.h"
 #include "bookkeeping/UmbuchungDialog.h"
 #include "bookkeeping/buchung_drucken.h"
 #include "bookkeeping/buchungsmaske.h"
@@ -54,6 +55,10 @@ void registriereKassendialoge()
     registriereKassenbefehl(QStringLiteral("mnuDateiUmbuchung"), [](Kassenbuchlage& lage) {
         umbuchungEingeben(lage.jahr.datenbank(), lage.firmenDB, lage.jahr.jahr(), lage.fenster);
         return Nachher::Neuaufbau;
+    });
+    registriereKassenbefehl(QStringLiteral("mnuDatenRechn1"), [](Kassenbuchlage& lage) {
+        return uebernimmRechnungen(lage.jahr, lage.firmenDB, lage.fenster) ? Nachher::Neuaufbau
+                                                                           : Nachher::Nichts;
     });
     registriereKassenbefehl(QStringLiteral("mnuDatenPrint1"), drucke);
     registriereKassenbefehl(QStringLiteral("PrintKey"), drucke);

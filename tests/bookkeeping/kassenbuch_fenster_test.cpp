@@ -399,12 +399,11 @@ TEST_F(KassenbuchTest, TheDialogCommandsOnceRegisteredAreOffered)
     registriereKassendialoge();
     oeffne();
     vergissKassenbefehle();
-    for (const char* name : {"mnuDateiUmbuchung", "mnuDatenPrint1", "PrintKey", "mnuDateiExpText1",
-                             "mnuDateiExpText2", "mnuElsterProgramm", "mnuElsterPfad"}) {
+    for (const char* name : {"mnuDateiUmbuchung", "mnuDatenRechn1", "mnuDatenPrint1", "PrintKey",
+                             "mnuDateiExpText1", "mnuDateiExpText2", "mnuElsterProgramm", "mnuElsterPfad"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(fenster->aktion(QString::fromLatin1(name))->isEnabled());
     }
-    EXPECT_FALSE(fenster->aktion(QStringLiteral("mnuDatenRechn1"))->isEnabled());
     EXPECT_FALSE(fenster->aktion(QStringLiteral("GutschriftKey"))->isEnabled());
     // Printing without a booking shown says so before any printer is asked.
     QTest::keyClick(fenster->maske()->Text1(maskenfeld::Datum), Qt::Key_F5);

@@ -1,0 +1,300 @@
+#include "bookkeeping/RTransfer1.h"
+
+#include "app/firm_session.h"
+#include "app/global_state.h"
+#include "bookkeeping/RechnAusw2.h"
+#include "bookkeeping/buchung.h"
+#include "bookkeeping/buchungsmaske.h"
+#include "bookkeeping/kassenbuchjahr.h"
+#include "platform/format/decimal.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/modal_dialog.h"
+#include "platform/ui/window_placement.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace zv::kasse
+{
+
+using namespace maskenfeld;
+
+namespace
+{
+
+// The fields a "Beibehalten" box keeps.
+constexpr std::array<int, 4> kHaltbareFelder{Konto, Text, Satz, Ort};
+
+} // namespace
+
+RTransfer1::RTransfer1(Kassenbuchjahr& jahr, db::Database& firmenDB, std::vector<Rechnungszeile> rechnungen,
+                       QWidget* parent, QDate heute)
+    : QDialog(parent), jahr_(jahr), rechnungen_(std::move(rechnungen)), heute_(heute)
+{
+    setWindowTitle(QStringLiteral("Rechnungen in Kassenbuch übernehmen..."));
+    setObjectName(QStringLiteral("RTransfer1"));
+    maske = new Buchungsmaske(firmenDB,
+                              Buchungsmaske::Art{.betragTitel = QStringLiteral("Betrag:"),
+                                                 .betragLaenge = 10,
+                                                 .letztesFeldZumErsten = false,
+                                                 .kontoOhneSteuersatzAufNull = true,
+                                                 .unbekannteNummerLeeren = true,
+                                                 .artWahlZumDatum = true},
+                              this);
+    baueRaster();
+    baueFenster();
+    try {
+        maske->ladeListen();
+    } catch (...) {
+        Fehler_Anzeigen();
+    }
+    maske->setKassenjahr(jahr.jahr());
+    maske->setEingabe(true);
+    // The takeover books no payee and no purposes, and chooses its account from the list.
+    for (int feld : {Empfaenger, Zweck1, Zweck2}) {
+        maske->Text1(feld)->hide();
+        maske->Label1(feld)->hide();
+    }
+    maske->Text2()->hide();
+    maske->leere();
+    if (sevgrid1->rowCount() > 0)
+        sevgrid1->selectRow(0);
+}
+
+void RTransfer1::baueRaster()
+{
+    sevgrid1 = new QTableWidget(static_cast<int>(rechnungen_.size()), 7, this);
+    sevgrid1->setObjectName(QStringLiteral("sevgrid1"));
+    sevgrid1->setHorizontalHeaderLabels({QStringLiteral("Re.-Datum"), QStringLiteral("Re.-Nr."),
+                                         QStringLiteral("Kunden-Nr."), QStringLiteral("Anschrift1"),
+                                         QStringLiteral("Anschrift3"), QStringLiteral("Anschrift4"),
+                                         QStringLiteral("Restbetrag brutto")});
+    for (int zeile = 0; zeile < sevgrid1->rowCount(); ++zeile) {
+        const Rechnungszeile& r = rechnungen_[static_cast<std::size_t>(zeile)];
+        const QStringList zellen{r.rechnungsdatum, r.rechnungsnummer, r.kundennummer, r.anschrift1,
+                                 r.anschrift3,     r.anschrift4,      r.summeBrutto};
+        for (int spalte = 0; spalte < zellen.size(); ++spalte) {
+            auto* zelle = new QTableWidgetItem(zellen[spalte]);
+            zelle->setData(Qt::UserRole, zeile);
+            if (spalte == 6)
+                zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            sevgrid1->setItem(zeile, spalte, zelle);
+        }
+    }
+    sevgrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sevgrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sevgrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    sevgrid1->setAlternatingRowColors(true);
+    sevgrid1->verticalHeader()->hide();
+    sevgrid1->horizontalHeader()->setSectionsMovable(true);
+    // The invoices keep the order they were read in until the user sorts by a title.
+    sevgrid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    sevgrid1->setSortingEnabled(true);
+    const std::array<int, 7> breiten{95, 110, 95, 230, 200, 200, 130};
+    for (int spalte = 0; spalte < 7; ++spalte)
+        sevgrid1->setColumnWidth(spalte, breiten[static_cast<std::size_t>(spalte)]);
+    sevgrid1->horizontalHeader()->setStretchLastSection(true);
+    connect(sevgrid1, &QTableWidget::currentCellChanged, this, [this](int zeile, int, int vorher, int) {
+        if (zeile != vorher)
+            zeileUebernehmen();
+    });
+}
+
+void RTransfer1::baueFenster()
+{
+    auto* raster = qobject_cast<QGridLayout*>(maske->layout());
+    const auto zeileVon = [raster, this](int feld) {
+        int zeile = 0, spalte = 0, hoehe = 0, breite = 0;
+        raster->getItemPosition(raster->indexOf(maske->Label1(feld)), &zeile, &spalte, &hoehe, &breite);
+        return zeile;
+    };
+    const int rechts = raster->columnCount();
+    auto* datumsart = new QWidget(maske);
+    auto* datumsLayout = new QHBoxLayout(datumsart);
+    datumsLayout->setContentsMargins(0, 0, 0, 0);
+    Option1[0] = new QRadioButton(QStringLiteral("Rechnungsdatum"), datumsart);
+    Option1[1] = new QRadioButton(QStringLiteral("Zahlungsdatum"), datumsart);
+    Option1[0]->setChecked(true);
+    datumsLayout->addWidget(Option1[0]);
+    datumsLayout->addWidget(Option1[1]);
+    raster->addWidget(datumsart, zeileVon(Datum), rechts);
+    Check2 = new QCheckBox(QStringLiteral("Rechnungs-Nr."), maske);
+    raster->addWidget(Check2, zeileVon(Nummer), rechts);
+    for (int feld : kHaltbareFelder) {
+        Check1[static_cast<std::size_t>(feld)] = new QCheckBox(QStringLiteral("Beibehalten"), maske);
+        raster->addWidget(Check1[static_cast<std::size_t>(feld)], zeileVon(feld), rechts);
+    }
+    for (QRadioButton* option : Option1)
+        connect(option, &QRadioButton::clicked, this, &RTransfer1::datumUebernehmen);
+    connect(Check2, &QCheckBox::clicked, this, [this](bool an) {
+        if (const Rechnungszeile* rechnung = gewaehlteRechnung(); rechnung && an)
+            maske->Text1(Nummer)->setText(rechnung->rechnungsnummer);
+    });
+
+    TransferButton = new QPushButton(QStringLiteral("Über&nehmen"), this);
+    NextButton = new QPushButton(QStringLiteral("&Weiter"), this);
+    EndButton = new QPushButton(QStringLiteral("&Beenden"), this);
+    for (QPushButton* knopf : {TransferButton, NextButton, EndButton}) {
+        knopf->setAutoDefault(false);
+        knopf->setMinimumWidth(110);
+    }
+    auto* knoepfe = new QVBoxLayout;
+    knoepfe->addWidget(TransferButton);
+    knoepfe->addWidget(NextButton);
+    knoepfe->addStretch();
+    knoepfe->addWidget(EndButton);
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(maske, 1);
+    unten->addSpacing(16);
+    unten->addLayout(knoepfe);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(12);
+    layout->addWidget(sevgrid1, 1);
+    layout->addLayout(unten);
+    resize(1100, 720);
+
+    setTabOrder(maske->Combo1(Ort), TransferButton);
+    setTabOrder(TransferButton, NextButton);
+    connect(TransferButton, &QPushButton::clicked, this, &RTransfer1::uebernehmen);
+    connect(NextButton, &QPushButton::clicked, this, [this] {
+        const int zeile = sevgrid1->currentRow();
+        if (zeile + 1 < sevgrid1->rowCount())
+            sevgrid1->selectRow(zeile + 1);
+    });
+    connect(EndButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void RTransfer1::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ui::centreOnScreen(this);
+    maske->Text1(Datum)->setFocus();
+}
+
+const Rechnungszeile* RTransfer1::gewaehlteRechnung() const
+{
+    const QTableWidgetItem* zelle = sevgrid1->item(sevgrid1->currentRow(), 0);
+    if (!zelle)
+        return nullptr;
+    return &rechnungen_.at(static_cast<std::size_t>(zelle->data(Qt::UserRole).toInt()));
+}
+
+void RTransfer1::datumUebernehmen()
+{
+    if (const Rechnungszeile* rechnung = gewaehlteRechnung())
+        maske->Text1(Datum)->setText(Option1[0]->isChecked() ? rechnung->rechnungsdatum
+                                                             : rechnung->zahlungsdatum);
+}
+
+void RTransfer1::zeileUebernehmen()
+{
+    const Rechnungszeile* rechnung = gewaehlteRechnung();
+    if (!rechnung)
+        return;
+    const auto behalten = [this](int feld) { return Check1[static_cast<std::size_t>(feld)]->isChecked(); };
+    datumUebernehmen();
+    maske->Text1(Nummer)->setText(Check2->isChecked() ? rechnung->rechnungsnummer : QString());
+    if (!behalten(Konto))
+        maske->Combo1(Konto)->setCurrentIndex(-1);
+    if (!behalten(Text))
+        maske->Text1(Text)->setText(QStringLiteral("Rechnung-Nr.: ") + rechnung->rechnungsnummer);
+    if (!behalten(Satz))
+        maske->Combo1(Satz)->setCurrentIndex(-1);
+    maske->Text1(Betrag)->setText(rechnung->summeBrutto);
+    try {
+        maske->Text1(Mwst)->setText(steueranteilDerRechnung(*rechnung));
+    } catch (...) {
+        Fehler_Anzeigen();
+        return;
+    }
+    maske->Combo1(Kategorie)->setCurrentIndex(-1);
+    if (!behalten(Ort))
+        maske->Combo1(Ort)->setCurrentIndex(-1);
+}
+
+void RTransfer1::leereFelder()
+{
+    const auto behalten = [this](int feld) { return Check1[static_cast<std::size_t>(feld)]->isChecked(); };
+    for (int feld : {Datum, Nummer, Betrag, Mwst})
+        maske->Text1(feld)->clear();
+    if (!behalten(Konto)) {
+        maske->Combo1(Konto)->setCurrentIndex(-1);
+        maske->Combo1(Kategorie)->setCurrentIndex(-1);
+    }
+    if (!behalten(Text))
+        maske->Text1(Text)->clear();
+    if (!behalten(Satz))
+        maske->Combo1(Satz)->setCurrentIndex(-1);
+    if (!behalten(Ort))
+        maske->Combo1(Ort)->setCurrentIndex(-1);
+}
+
+void RTransfer1::uebernehmen()
+{
+    try {
+        const Buchungspruefung pruefung =
+            pruefeBuchung(maske->formular(), jahr_.jahr(), G().Steuersaetze, heute_);
+        maske->Text1(Datum)->setText(pruefung.belegdatum);
+        if (!pruefung.buchung) {
+            const bool kontoFehlt =
+                pruefung.meldung == QStringLiteral("Zuerst ein Afa-Konto/Sachkonto auswählen");
+            ui::information(kontoFehlt ? QStringLiteral("Zuerst ein Sachkonto auswählen") : pruefung.meldung);
+            return;
+        }
+        // The tax part is the invoice's (or what the user typed), not one computed again.
+        Buchung buchung = *pruefung.buchung;
+        const QString steuer = maske->Text1(Mwst)->text().trimmed();
+        buchung.Mwst = steuer.isEmpty()
+                           ? std::nullopt
+                           : std::optional<format::Decimal>(format::Decimal::fromText(steuer).rounded(2));
+        gebucht_ << schreibeNeueBuchung(jahr_.datenbank(), buchung);
+    } catch (...) {
+        Fehler_Anzeigen();
+        return;
+    }
+    leereFelder();
+    const int zeile = sevgrid1->currentRow();
+    if (zeile + 1 < sevgrid1->rowCount())
+        sevgrid1->selectRow(zeile + 1);
+    maske->Text1(Datum)->setFocus();
+}
+
+bool uebernimmRechnungen(Kassenbuchjahr& jahr, db::Database& firmenDB, QWidget* parent)
+{
+    if (!requireFirm())
+        return false;
+    if (!jahr.offen()) {
+        ui::information(QStringLiteral("Noch keine Konto-Datenbank geladen"));
+        return false;
+    }
+    const std::optional<Rechnungsauswahl> auswahl = frageRechnungsauswahl(firmenDB, jahr.jahr(), parent);
+    if (!auswahl)
+        return false;
+    std::vector<Rechnungszeile> rechnungen;
+    try {
+        rechnungen = leseRechnungen(firmenDB, *auswahl);
+    } catch (...) {
+        Fehler_Anzeigen();
+        return false;
+    }
+    if (rechnungen.empty()) {
+        ui::information(QStringLiteral("Keine Rechnungen gefunden"));
+        return false;
+    }
+    RTransfer1 fenster(jahr, firmenDB, std::move(rechnungen), parent);
+    ui::execModal(fenster);
+    return true;
+}
+
+} // namespace zv::kasse

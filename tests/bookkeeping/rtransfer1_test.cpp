@@ -1,0 +1,171 @@
+#include "app/firm_settings.h"
+#include "app/global_state.h"
+#include "bookkeeping/RTransfer1.h"
+#include "bookkeeping/buchungsmaske.h"
+#include "bookkeeping/kassenbuchjahr.h"
+#include "support/firm_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace zv::kasse
+{
+namespace
+{
+
+using namespace maskenfeld;
+
+Rechnungszeile rechnung(const char* datum, const char* nummer, const char* netto, const char* brutto,
+                        const char* bezahlt)
+{
+    Rechnungszeile zeile;
+    zeile.rechnungsdatum = QString::fromUtf8(datum);
+    zeile.rechnungsnummer = QString::fromUtf8(nummer);
+    zeile.summeNetto = QString::fromUtf8(netto);
+    zeile.summeBrutto = QString::fromUtf8(brutto);
+    zeile.zahlungsdatum = QString::fromUtf8(bezahlt);
+    return zeile;
+}
+
+class RTransfer1Test : public test::FirmTest
+{
+  protected:
+    void SetUp() override
+    {
+        test::FirmTest::SetUp();
+        execute(QStringLiteral("DELETE FROM Konten_Tabelle"));
+        execute(
+            QStringLiteral("INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung, EA_Konto, Buchungstext, "
+                           "Steuersatz) VALUES (1590, 'Durchlauf', 'N', NULL, NULL), "
+                           "(8400, 'Erlöse', 'E', 'Erlöse 19 %', 1)"));
+        ladeFirmeneinstellungen(firmenDB(), {Firmenteil::Banken});
+        jahr = Kassenbuchjahr(G().DB_Pfad);
+        jahr.oeffne(2017);
+        rechnungen = {rechnung("05.01.2017", "R1", "100,00", "119,00", "20.01.2017"),
+                      rechnung("07.01.2017", "R2", "", "50,00", "")};
+    }
+
+    QStringList buchungen()
+    {
+        QStringList zeilen;
+        for (const db::Row& zeile : jahr.datenbank().query(
+                 QStringLiteral("SELECT Belegdatum, Belegnummer, Afa_Konto, Buchungstext, Betrag, Mwst, "
+                                "Kasse_Bank, Ein_Aus, "
+                                "Empf_Vendr, Ident_Nr FROM EinAus_Tabelle ORDER BY Ident_Nr"))) {
+            QStringList werte;
+            for (const QVariant& wert : zeile.values)
+                werte << (wert.isNull() ? QStringLiteral("<null>") : wert.toString());
+            zeilen << werte.join(QLatin1Char('|'));
+        }
+        return zeilen;
+    }
+
+    static int kontoPosition(const Buchungsmaske& maske, int nummer)
+    {
+        return static_cast<int>(maske.List1().indexOf(nummer));
+    }
+
+    Kassenbuchjahr jahr{QString()};
+    std::vector<Rechnungszeile> rechnungen;
+};
+
+TEST_F(RTransfer1Test, TakesTheInvoiceIntoTheBoxesAndBooksIt)
+{
+    RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+    fenster.show();
+    Buchungsmaske& m = *fenster.maske;
+    EXPECT_EQ(m.Text1(Datum)->text(), "05.01.2017");
+    EXPECT_EQ(m.Text1(Nummer)->text(), "");
+    EXPECT_EQ(m.Text1(Text)->text(), "Rechnung-Nr.: R1");
+    EXPECT_EQ(m.Text1(Betrag)->text(), "119,00");
+    EXPECT_EQ(m.Text1(Mwst)->text(), "19");
+    EXPECT_FALSE(m.Text1(Empfaenger)->isVisible());
+
+    m.waehleKonto(kontoPosition(m, 8400));
+    EXPECT_EQ(m.Text1(Text)->text(), "Erlöse 19 %");
+    EXPECT_EQ(m.EA_Label()->text(), "Einnahme");
+    m.Combo1(Ort)->setCurrentIndex(5);
+    m.Text1(Mwst)->setText("19"); // the invoice's tax part stands, whatever the rate proposes
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+
+    EXPECT_EQ(buchungen(), QStringList{"05.01.2017|<null>|8400|Erlöse 19 %|119|19|5|E|<null>|1"});
+    EXPECT_EQ(fenster.sevgrid1->currentRow(), 1);
+    // The next invoice: no net total, so no tax part.
+    EXPECT_EQ(m.Text1(Datum)->text(), "07.01.2017");
+    EXPECT_EQ(m.Text1(Text)->text(), "Rechnung-Nr.: R2");
+    EXPECT_EQ(m.Text1(Mwst)->text(), "");
+    EXPECT_EQ(m.Combo1(Ort)->currentIndex(), -1);
+    EXPECT_TRUE(meldungen().isEmpty());
+}
+
+TEST_F(RTransfer1Test, KeepBoxesDateChoiceAndInvoiceNumber)
+{
+    RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+    fenster.show();
+    Buchungsmaske& m = *fenster.maske;
+    fenster.Option1[1]->click();
+    EXPECT_EQ(m.Text1(Datum)->text(), "20.01.2017");
+    fenster.Check2->click();
+    EXPECT_EQ(m.Text1(Nummer)->text(), "R1");
+    m.waehleKonto(kontoPosition(m, 1590));
+    m.Combo1(Ort)->setCurrentIndex(2);
+    fenster.Check1[Konto]->click();
+    fenster.Check1[Ort]->click();
+    QTest::mouseClick(fenster.NextButton, Qt::LeftButton);
+    EXPECT_EQ(fenster.sevgrid1->currentRow(), 1);
+    EXPECT_EQ(m.Text1(Datum)->text(), ""); // the second invoice has no payment date
+    EXPECT_EQ(m.Text1(Nummer)->text(), "R2");
+    EXPECT_EQ(m.Combo1(Konto)->currentIndex(), kontoPosition(m, 1590));
+    EXPECT_EQ(m.Combo1(Ort)->currentIndex(), 2);
+    QTest::mouseClick(fenster.NextButton, Qt::LeftButton);
+    EXPECT_EQ(fenster.sevgrid1->currentRow(), 1);
+}
+
+TEST_F(RTransfer1Test, RefusesAnIncompleteBooking)
+{
+    struct Fall {
+        int konto;
+        bool markiert;
+        int ort;
+        const char* datum;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {-1, false, 5, "05.01.2017", "Zuerst ein Sachkonto auswählen"},
+        {1590, false, 5, "05.01.2017", "Buchung zuerst als Einnahme oder Ausgabe markieren"},
+        {8400, false, -1, "05.01.2017", "Zuerst eine Kasse/Bank auswählen"},
+        {8400, false, 5, "05.01.2016", "Falsche Jahrzahl"},
+    };
+    for (const Fall& fall : faelle) {
+        boxes.clearShown();
+        RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+        fenster.show();
+        Buchungsmaske& m = *fenster.maske;
+        if (fall.konto > 0)
+            m.waehleKonto(kontoPosition(m, fall.konto));
+        m.Combo1(Ort)->setCurrentIndex(fall.ort);
+        m.Text1(Datum)->setText(QString::fromUtf8(fall.datum));
+        QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+        EXPECT_EQ(meldungen(), QStringList{QString::fromUtf8(fall.meldung)});
+        EXPECT_TRUE(buchungen().isEmpty()) << fall.meldung;
+    }
+}
+
+TEST_F(RTransfer1Test, TheCommandStopsWithoutYearOrInvoices)
+{
+    dialogs.next([](QDialog& d) { d.close(); });
+    EXPECT_FALSE(uebernimmRechnungen(jahr, firmenDB()));
+    dialogs.next([](QDialog& d) { QTest::mouseClick(d.findChild<QPushButton*>(), Qt::LeftButton); });
+    jahr.KonDBClose();
+    EXPECT_FALSE(uebernimmRechnungen(jahr, firmenDB()));
+    EXPECT_EQ(meldungen(), QStringList{"Noch keine Konto-Datenbank geladen"});
+}
+
+} // namespace
+} // namespace zv::kasse
