@@ -17,6 +17,7 @@
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/modal_dialog.h"
 #include "platform/ui/scripted_responder.h"
+#include "roh_lesen.h"
 #include "schema/firm_database.h"
 
 #include <QApplication>
@@ -62,24 +63,8 @@ double millis(const std::function<void(int lauf)>& schritt)
     return median(zeiten);
 }
 
-sqlite3_stmt* vorbereiten(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
-    return stmt;
-}
-
-void ausfuehren(sqlite3* db, const char* sql)
-{
-    char* fehler = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &fehler) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", fehler);
-        std::exit(1);
-    }
-}
+using zv::bench::ausfuehren;
+using zv::bench::vorbereiten;
 
 // Every column of every row of a statement read, as a reader of the rows does.
 long alleZeilen(sqlite3_stmt* stmt)

@@ -12,6 +12,27 @@
 namespace zv::bench
 {
 
+// A statement of the raw side prepared; the benchmark stops with SQLite's message when it cannot be.
+inline sqlite3_stmt* vorbereiten(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        std::exit(1);
+    }
+    return stmt;
+}
+
+// SQL of the raw side run; the benchmark stops with SQLite's message when it fails.
+inline void ausfuehren(sqlite3* db, const char* sql)
+{
+    char* fehler = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &fehler) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", fehler);
+        std::exit(1);
+    }
+}
+
 class RohLesen
 {
   public:

@@ -97,8 +97,8 @@ class RecordEditor : public QDialog, public RecordWindow
     virtual void showRow(const db::Recordset& row); // default: every non-Null field
 
     db::Recordset& rs(); // the window's record set; 3021 when its table could not be opened
-    // The column of the row that holds the field at a position: found by the spec's field name, or
-    // the position itself where the spec names no fields.
+    // The column of the row that holds the field at a position: found by the field's name where the
+    // editor was given its table's field names, else the position itself.
     int column(const db::Recordset& row, int position) const;
     void showMessage(const QString& text, MessageIcon icon);
 
