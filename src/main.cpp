@@ -11,6 +11,9 @@
 #include "printing/document_print_registration.h"
 #include "printing/lft_druck_registration.h"
 #include "purchasing/purchasing_registration.h"
+#include "reports/bookkeeping/bookkeeping_reports_registration.h"
+#include "reports/charts/chart_registration.h"
+#include "reports/lists/list_reports_registration.h"
 #include "settings/settings_windows.h"
 
 int main(int argc, char** argv)
@@ -26,5 +29,8 @@ int main(int argc, char** argv)
     zv::registerMailWindows();
     zv::registerOverviewWindows();
     zv::registerAccountWindows();
+    zv::registerBookkeepingReports();
+    zv::registerListReports();
+    zv::registerChartWindows();
     return zv::Main(argc, argv);
 }

@@ -1,0 +1,8 @@
+#include "reports/bookkeeping/bookkeeping_reports_registration.h"
+
+namespace zv
+{
+
+void registerBookkeepingReports() {}
+
+} // namespace zv

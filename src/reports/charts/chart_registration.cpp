@@ -1,0 +1,8 @@
+#include "reports/charts/chart_registration.h"
+
+namespace zv
+{
+
+void registerChartWindows() {}
+
+} // namespace zv
