@@ -524,7 +524,7 @@ void ArtikelInp::buildToolbar()
     toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
     toolbar1_->setIconSize(QSize(20, 20));
     const auto knopf = [](const char* name, const char* tipp, QStyle::StandardPixmap bild,
-                          std::function<void()> befehl) {
+                              std::function<void()> befehl) {
         return ui::CommandEntry{QString::fromLatin1(name), QString::fromUtf8(tipp), std::move(befehl),
                                 ui::standardIcon(bild)};
     };
