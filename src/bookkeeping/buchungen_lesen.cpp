@@ -25,6 +25,8 @@ void leseJahr(const db::Database& jahr, const Buchungsauswahl& auswahl,
         bedingung("Kasse_Bank = ?", *auswahl.kasseBank);
     if (!auswahl.einAus.isEmpty())
         bedingung("Ein_Aus = ?", auswahl.einAus);
+    if (auswahl.afaKonto)
+        bedingung("Afa_Konto = ?", *auswahl.afaKonto);
     QString sql = QStringLiteral("SELECT * FROM EinAus_Tabelle");
     if (!bedingungen.isEmpty())
         sql += QStringLiteral(" WHERE ") + bedingungen.join(QStringLiteral(" AND "));

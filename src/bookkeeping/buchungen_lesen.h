@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -12,12 +13,14 @@ namespace zv::kasse
 class Kassenbuchjahr;
 
 // Which bookings are read: a span of voucher dates (Sort_Datum1, yyyymmdd, both bounds included;
-// a missing bound does not narrow), a cash or bank place 0 to 6 (none: all) and a direction.
+// a missing bound does not narrow), a cash or bank place 0 to 6 (none: all), a direction and an
+// account (Afa_Konto; none: all).
 struct Buchungsauswahl {
     std::optional<int> von;
     std::optional<int> bis;
     std::optional<int> kasseBank;
     QString einAus; // "E" or "A"; empty: both
+    std::optional<std::int32_t> afaKonto;
 };
 
 // One booking: the 16 fields of EinAus_Tabelle by position (Felder of the year file's order).
