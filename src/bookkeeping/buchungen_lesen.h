@@ -3,7 +3,6 @@
 #include "platform/db/database.h"
 
 #include <QString>
-#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -13,14 +12,12 @@ namespace zv::kasse
 class Kassenbuchjahr;
 
 // Which bookings are read: a span of voucher dates (Sort_Datum1, yyyymmdd, both bounds included;
-// a missing bound does not narrow), a cash or bank place 0 to 6 (none: all), a direction and an
-// account (Afa_Konto; none: all).
+// a missing bound does not narrow), a cash or bank place 0 to 6 (none: all) and a direction.
 struct Buchungsauswahl {
     std::optional<int> von;
     std::optional<int> bis;
     std::optional<int> kasseBank;
     QString einAus; // "E" or "A"; empty: both
-    std::optional<std::int32_t> afaKonto;
 };
 
 // One booking: the 16 fields of EinAus_Tabelle by position (Felder of the year file's order).
@@ -38,5 +35,12 @@ void leseJahr(const db::Database& jahr, const Buchungsauswahl& auswahl,
 // but cannot be read.
 void leseZeitraum(const QString& firmenPfad, const Kassenbuchjahr* offen, const Buchungsauswahl& auswahl,
                   const std::function<void(const Buchungszeile&)>& zeile);
+
+// The year files of the business years `vonJahr` to `bisJahr` ascending, as leseZeitraum walks
+// them: a year without a file is left out, the year `offen` holds is handed over through its
+// connection, every other year opened for the call alone. Throws db::DbError for a year file that
+// exists but cannot be opened.
+void fuerJedesJahr(const QString& firmenPfad, const Kassenbuchjahr* offen, int vonJahr, int bisJahr,
+                   const std::function<void(const db::Database&)>& jahr);
 
 } // namespace zv::kasse

@@ -26,7 +26,8 @@ class Artikeldiagramm : public Diagrammfenster
 {
     Q_OBJECT
   public:
-    Artikeldiagramm(Diagrammfensterart art, db::Database& firma, Artikelauswahl auswahl, QWidget* parent = nullptr);
+    Artikeldiagramm(Diagrammfensterart art, db::Database& firma, Artikelauswahl auswahl,
+                    QWidget* parent = nullptr);
     ~Artikeldiagramm() override;
 
     void load() override;

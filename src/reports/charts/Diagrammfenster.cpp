@@ -29,7 +29,8 @@ const QString kBildname = QStringLiteral("zv-diagramm");
 } // namespace
 
 Diagrammfenster::Diagrammfenster(Diagrammfensterart art, Diagrammberechnung berechnung, QWidget* parent)
-    : QDialog(parent), art_(std::move(art)), berechnung_(std::move(berechnung)), drucker_(QPrinter::HighResolution)
+    : QDialog(parent), art_(std::move(art)), berechnung_(std::move(berechnung)),
+      drucker_(QPrinter::HighResolution)
 {
     setObjectName(art_.name);
     setWindowTitle(art_.titel);
@@ -130,7 +131,8 @@ void Diagrammfenster::druckeAuf(QPagedPaintDevice& geraet)
     blatt.items.push_back(bild);
     print::ImageStore bilder;
     const double bildschirm = kBildschirmpunkteJeZoll / print::kMillimetresPerInch;
-    bilder.insert(kBildname, chart_->bild(feld.size() * bildschirm, kDruckpunkteJeZoll / kBildschirmpunkteJeZoll));
+    bilder.insert(kBildname,
+                  chart_->bild(feld.size() * bildschirm, kDruckpunkteJeZoll / kBildschirmpunkteJeZoll));
 
     print::PagedOutput ausgabe(geraet);
     if (!ausgabe.addPage(blatt, bilder) || !ausgabe.finish())

@@ -19,11 +19,11 @@ class Diagramm;
 
 // What tells one chart window from another.
 struct Diagrammfensterart {
-    QString name;          // the window's name, "Statistik7"
-    QString titel;         // its caption; empty for the windows without one
-    int spalten = 0;       // the chart's column count by design (0 where the load sets it)
+    QString name;             // the window's name, "Statistik7"
+    QString titel;            // its caption; empty for the windows without one
+    int spalten = 0;          // the chart's column count by design (0 where the load sets it)
     bool ganzeZahlen = false; // counts rather than sums
-    bool sanduhr = true;   // the hourglass while the chart is computed
+    bool sanduhr = true;      // the hourglass while the chart is computed
 };
 
 // Computes the chart's data; nothing when there is nothing to show (the computation has told the

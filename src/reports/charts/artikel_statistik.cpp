@@ -10,8 +10,8 @@
 namespace zv::charts
 {
 
-Diagrammdaten artikelStatistik(const db::Database& firma, const Artikelauswahl& auswahl, const QString& nummer,
-                               const QString& bezeichnung)
+Diagrammdaten artikelStatistik(const db::Database& firma, const Artikelauswahl& auswahl,
+                               const QString& nummer, const QString& bezeichnung)
 {
     const bool umsatz = auswahl.wert == Artikelwert::Umsatz;
     const bool quartale = auswahl.einteilung == Einteilung::Quartale;
@@ -43,9 +43,10 @@ Diagrammdaten artikelStatistik(const db::Database& firma, const Artikelauswahl& 
                      (umsatz ? QStringLiteral(" (Netto-Gesamtumsatz: ") : QStringLiteral(" (Gesamtmenge: ")) +
                      format::Format(gesamt, format) + QLatin1Char(')');
     for (std::size_t k = 0; k < summe.size(); ++k) {
-        daten.saeulen.push_back(quartale ? summenSaeule(QString::number(k + 1) + QStringLiteral(". Quartal"),
-                                                        QStringLiteral("   ("), summe[k], format)
-                                         : summenSaeule(auswahl.monatsnamen.at(k), QStringLiteral(" ("), summe[k], format));
+        daten.saeulen.push_back(
+            quartale ? summenSaeule(QString::number(k + 1) + QStringLiteral(". Quartal"),
+                                    QStringLiteral("   ("), summe[k], format)
+                     : summenSaeule(auswahl.monatsnamen.at(k), QStringLiteral(" ("), summe[k], format));
     }
     return daten;
 }

@@ -29,7 +29,7 @@ struct Artikelauswahl {
 // The chart of the article `nummer` (compared exactly, letter case counts; an empty number has no
 // position) titled with its description, a line feed and "(nummer)". Positions whose summed field
 // is Null add nothing; a summed text that is no number raises error 13.
-Diagrammdaten artikelStatistik(const db::Database& firma, const Artikelauswahl& auswahl, const QString& nummer,
-                               const QString& bezeichnung);
+Diagrammdaten artikelStatistik(const db::Database& firma, const Artikelauswahl& auswahl,
+                               const QString& nummer, const QString& bezeichnung);
 
 } // namespace zv::charts

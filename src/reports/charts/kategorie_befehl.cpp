@@ -37,7 +37,8 @@ kasse::Nachher kategorieBefehl(kasse::Kassenbuchlage& lage)
     if (!zeitraum)
         return kasse::Nachher::Nichts;
     const int jahr = lage.jahr.jahr();
-    const bool imOffenenJahr = zeitraum->datumVon.right(4).toInt() == jahr && zeitraum->datumBis.right(4).toInt() == jahr;
+    const bool imOffenenJahr =
+        zeitraum->datumVon.right(4).toInt() == jahr && zeitraum->datumBis.right(4).toInt() == jahr;
     if (imOffenenJahr && lage.jahr.anzahlBuchungen() == 0) {
         ui::warning(QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt"));
         return kasse::Nachher::Nichts;
@@ -52,14 +53,15 @@ kasse::Nachher kategorieBefehl(kasse::Kassenbuchlage& lage)
         auswahl.banknamen[k] = G().Firmenbanken.at(k).Bankname;
     db::Database& firma = lage.firmenDB;
     const kasse::Kassenbuchjahr& offen = lage.jahr;
-    Diagrammfenster fenster({QStringLiteral("KonStatistik1"), {}, 11, false, true},
-                            [&firma, &offen, auswahl] {
-                                std::optional<Diagrammdaten> daten = kategorieStatistik(firma, offen, auswahl);
-                                if (!daten)
-                                    ui::information(QStringLiteral("Keine Datensätze gefunden"));
-                                return daten;
-                            },
-                            lage.fenster);
+    Diagrammfenster fenster(
+        {QStringLiteral("KonStatistik1"), {}, 11, false, true},
+        [&firma, &offen, auswahl] {
+            std::optional<Diagrammdaten> daten = kategorieStatistik(firma, offen, auswahl);
+            if (!daten)
+                ui::information(QStringLiteral("Keine Datensätze gefunden"));
+            return daten;
+        },
+        lage.fenster);
     fenster.load();
     ui::execModal(fenster);
     return kasse::Nachher::Nichts;

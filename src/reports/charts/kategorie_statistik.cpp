@@ -33,14 +33,16 @@ std::array<QString, kKategorien> kategorienamen(const db::Database& firma, std::
 {
     std::array<QString, kKategorien> namen{};
     const std::vector<db::Row> konto = firma.query(
-        QStringLiteral("SELECT Kategorie1, Kategorie2, Kategorie3, Kategorie4, Kategorie5, Kategorie6, Kategorie7, "
-                       "Kategorie8, Kategorie9, Kategorie10 FROM Konten_Tabelle WHERE Kontonummer = ?"),
+        QStringLiteral(
+            "SELECT Kategorie1, Kategorie2, Kategorie3, Kategorie4, Kategorie5, Kategorie6, Kategorie7, "
+            "Kategorie8, Kategorie9, Kategorie10 FROM Konten_Tabelle WHERE Kontonummer = ?"),
         {kontonummer});
     if (konto.empty())
         return namen;
     for (int k = 0; k < kKategorien; ++k) {
         const QVariant name = konto.front().value(k);
-        namen[std::size_t(k)] = name.isNull() ? QStringLiteral("Kategorie") + QString::number(k + 1) : name.toString();
+        namen[std::size_t(k)] =
+            name.isNull() ? QStringLiteral("Kategorie") + QString::number(k + 1) : name.toString();
     }
     return namen;
 }
@@ -62,34 +64,38 @@ std::optional<Diagrammdaten> kategorieStatistik(const db::Database& firma, const
                                                 const Kategorieauswahl& auswahl)
 {
     const std::array<QString, kKategorien> namen = kategorienamen(firma, auswahl.kontonummer);
-    kasse::Buchungsauswahl buchungen;
-    buchungen.von = datumszahl(auswahl.datumVon);
-    buchungen.bis = datumszahl(auswahl.datumBis);
-    buchungen.afaKonto = auswahl.kontonummer;
-    if (auswahl.kasseBank != kAlleOrte)
-        buchungen.kasseBank = auswahl.kasseBank;
+    const int von = datumszahl(auswahl.datumVon);
+    const int bis = datumszahl(auswahl.datumBis);
+    // The account's bookings of the period (and place), found through the account's index.
+    QString sql = QStringLiteral("SELECT Kategorie, Betrag FROM EinAus_Tabelle WHERE Afa_Konto = ? AND "
+                                 "Sort_Datum1 >= ? AND Sort_Datum1 <= ?");
+    QVariantList werte{auswahl.kontonummer, von, bis};
+    if (auswahl.kasseBank != kAlleOrte) {
+        sql += QStringLiteral(" AND Kasse_Bank = ?");
+        werte << auswahl.kasseBank;
+    }
 
     std::array<format::Decimal, kKategorien> summe{};
     format::Decimal ohneKategorie;
     bool gefunden = false;
-    const auto addiere = [&](const kasse::Buchungszeile& zeile) {
-        gefunden = true;
-        const QVariant kategorie = zeile.value(QStringLiteral("Kategorie"));
-        const format::Decimal betrag = db::centAmount(zeile.value(QStringLiteral("Betrag")));
-        const int k = kategorie.isNull() ? -1 : kategorie.toInt();
-        if (k >= 0 && k < kKategorien)
-            summe[std::size_t(k)] += betrag;
-        else
-            ohneKategorie += betrag;
+    const auto addiere = [&](const db::Database& jahr) {
+        for (const db::Row& zeile : jahr.query(sql, werte)) {
+            gefunden = true;
+            const QVariant kategorie = zeile.value(0);
+            const format::Decimal betrag = db::centAmount(zeile.value(1));
+            const int k = kategorie.isNull() ? -1 : kategorie.toInt();
+            if (k >= 0 && k < kKategorien)
+                summe[std::size_t(k)] += betrag;
+            else
+                ohneKategorie += betrag;
+        }
     };
-    const bool imOffenenJahr =
-        offen.offen() && *buchungen.von / 10000 == offen.jahr() && *buchungen.bis / 10000 == offen.jahr();
-    if (imOffenenJahr) {
-        kasse::leseJahr(offen.datenbank(), buchungen, addiere);
+    if (offen.offen() && von / 10000 == offen.jahr() && bis / 10000 == offen.jahr()) {
+        addiere(offen.datenbank());
         if (!gefunden)
             return std::nullopt;
     } else {
-        kasse::leseZeitraum(offen.firmenPfad(), &offen, buchungen, addiere);
+        kasse::fuerJedesJahr(offen.firmenPfad(), &offen, von / 10000, bis / 10000, addiere);
     }
 
     Diagrammdaten daten;
@@ -98,8 +104,10 @@ std::optional<Diagrammdaten> kategorieStatistik(const db::Database& firma, const
                   QStringLiteral(" - ") + auswahl.datumBis + QStringLiteral("\n\r") +
                   ortBezeichnung(auswahl.kasseBank, auswahl.banknamen);
     for (int k = 0; k < kKategorien; ++k)
-        daten.saeulen.push_back(summenSaeule(namen[std::size_t(k)], QStringLiteral(" ("), summe[std::size_t(k)]));
-    daten.saeulen.push_back(summenSaeule(QStringLiteral("Ohne Kategorie"), QStringLiteral(" ("), ohneKategorie));
+        daten.saeulen.push_back(
+            summenSaeule(namen[std::size_t(k)], QStringLiteral(" ("), summe[std::size_t(k)]));
+    daten.saeulen.push_back(
+        summenSaeule(QStringLiteral("Ohne Kategorie"), QStringLiteral(" ("), ohneKategorie));
     return daten;
 }
 

@@ -17,7 +17,8 @@ constexpr int kLaenderspalten = 10;
 
 QString tabelle(Adressen adressen)
 {
-    return adressen == Adressen::Kunden ? QStringLiteral("Kunden_Tabelle") : QStringLiteral("Lieferanten_Tabelle");
+    return adressen == Adressen::Kunden ? QStringLiteral("Kunden_Tabelle")
+                                        : QStringLiteral("Lieferanten_Tabelle");
 }
 
 QString wer(Adressen adressen)
@@ -27,7 +28,8 @@ QString wer(Adressen adressen)
 
 // The counts of the distinct values of one field, told apart exactly (letter case and blanks
 // count); Null is left out.
-QHash<QString, std::int64_t> genaueAnzahlen(const db::Database& firma, const QString& sql, const QVariantList& werte = {})
+QHash<QString, std::int64_t> genaueAnzahlen(const db::Database& firma, const QString& sql,
+                                            const QVariantList& werte = {})
 {
     QHash<QString, std::int64_t> anzahlen;
     for (const db::Row& zeile : firma.query(sql, werte)) {
@@ -41,7 +43,8 @@ QHash<QString, std::int64_t> genaueAnzahlen(const db::Database& firma, const QSt
 // begin with a digit (" 80331", "+1234" and "D-80331" have none).
 std::optional<int> region(const QString& plz)
 {
-    if (plz.isEmpty() || plz.at(0) < QLatin1Char('0') || plz.at(0) > QLatin1Char('9') || !format::IsNumeric(plz))
+    if (plz.isEmpty() || plz.at(0) < QLatin1Char('0') || plz.at(0) > QLatin1Char('9') ||
+        !format::IsNumeric(plz))
         return std::nullopt;
     return plz.at(0).unicode() - '0';
 }
@@ -67,12 +70,16 @@ Diagrammdaten namenStatistik(const db::Database& firma, Namenliste liste, const 
 {
     const bool gruppen = liste == Namenliste::Gruppen;
     const QHash<QString, std::int64_t> anzahlen = genaueAnzahlen(
-        firma, gruppen ? QStringLiteral("SELECT Gruppe, COUNT(*) FROM Kunden_Tabelle GROUP BY Gruppe COLLATE BINARY")
-                       : QStringLiteral("SELECT Stichwort, COUNT(*) FROM Kunden_Tabelle GROUP BY Stichwort COLLATE BINARY"));
+        firma,
+        gruppen ? QStringLiteral("SELECT Gruppe, COUNT(*) FROM Kunden_Tabelle GROUP BY Gruppe COLLATE BINARY")
+                : QStringLiteral(
+                      "SELECT Stichwort, COUNT(*) FROM Kunden_Tabelle GROUP BY Stichwort COLLATE BINARY"));
     Diagrammdaten daten;
-    const QString wort = beschriftung.isEmpty() ? (gruppen ? QStringLiteral("Gruppe") : QStringLiteral("Stichwort"))
-                                                : beschriftung;
-    daten.titel = wort + QStringLiteral(" (") + heute.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(')');
+    const QString wort = beschriftung.isEmpty()
+                             ? (gruppen ? QStringLiteral("Gruppe") : QStringLiteral("Stichwort"))
+                             : beschriftung;
+    daten.titel =
+        wort + QStringLiteral(" (") + heute.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(')');
     for (const QString& name : namen) {
         if (!name.isEmpty())
             daten.saeulen.push_back(zaehlSaeule(name, anzahlen.value(name)));
@@ -85,9 +92,10 @@ std::optional<Diagrammdaten> laenderStatistik(const db::Database& firma, Adresse
 {
     // One group per code as the engine compares codes (without regard to case), named by the
     // first record that has it; the records without a code come last.
-    const std::vector<db::Row> gruppen = firma.query(
-        QStringLiteral("SELECT Land, MIN(rowid), COUNT(*) FROM %1 GROUP BY Land ORDER BY Land IS NULL, COUNT(*) DESC, Land")
-            .arg(tabelle(adressen)));
+    const std::vector<db::Row> gruppen =
+        firma.query(QStringLiteral("SELECT Land, MIN(rowid), COUNT(*) FROM %1 GROUP BY Land ORDER BY Land IS "
+                                   "NULL, COUNT(*) DESC, Land")
+                        .arg(tabelle(adressen)));
     Diagrammdaten daten;
     daten.titel = QStringLiteral("Länder-Statistik (") + wer(adressen) + QLatin1Char(')');
     std::int64_t sonstige = 0;
@@ -127,10 +135,11 @@ Diagrammdaten postleitzahlStatistik(const db::Database& firma, Adressen adressen
     }
     Diagrammdaten daten;
     daten.spaltenzahl = 11;
-    daten.titel = QStringLiteral("Postlz.-Statistik (") + (land.isEmpty() ? QString() : land + QLatin1Char('-')) +
-                  wer(adressen) + QLatin1Char(')');
+    daten.titel = QStringLiteral("Postlz.-Statistik (") +
+                  (land.isEmpty() ? QString() : land + QLatin1Char('-')) + wer(adressen) + QLatin1Char(')');
     for (int ziffer = 0; ziffer < 10; ++ziffer)
-        daten.saeulen.push_back(zaehlSaeule(QString::number(ziffer) + QStringLiteral("..."), anzahl[std::size_t(ziffer)]));
+        daten.saeulen.push_back(
+            zaehlSaeule(QString::number(ziffer) + QStringLiteral("..."), anzahl[std::size_t(ziffer)]));
     daten.saeulen.push_back(zaehlSaeule(QStringLiteral("Keine Angabe"), anzahl[10]));
     return daten;
 }
@@ -139,8 +148,8 @@ Diagrammdaten bundeslandStatistik(const db::Database& firma, const std::array<QS
 {
     std::int64_t ohne = 0;
     QHash<QString, std::int64_t> anzahlen;
-    for (const db::Row& zeile :
-         firma.query(QStringLiteral("SELECT Bundesland, COUNT(*) FROM Kunden_Tabelle GROUP BY Bundesland COLLATE BINARY"))) {
+    for (const db::Row& zeile : firma.query(QStringLiteral(
+             "SELECT Bundesland, COUNT(*) FROM Kunden_Tabelle GROUP BY Bundesland COLLATE BINARY"))) {
         if (zeile.value(0).isNull())
             ohne += zeile.value(1).toLongLong();
         else

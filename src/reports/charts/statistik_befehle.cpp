@@ -104,14 +104,15 @@ void laenderDiagramm(QWidget* parent, Adressen adressen)
 {
     if (!pruefeAdressen(adressen))
         return;
-    Diagrammfenster fenster({QStringLiteral("Statistik7"), {}, 0, true, true},
-                            [adressen] {
-                                std::optional<Diagrammdaten> daten = laenderStatistik(firma(), adressen);
-                                if (!daten)
-                                    ui::information(QStringLiteral("Keine Länder gefunden"));
-                                return daten;
-                            },
-                            parent);
+    Diagrammfenster fenster(
+        {QStringLiteral("Statistik7"), {}, 0, true, true},
+        [adressen] {
+            std::optional<Diagrammdaten> daten = laenderStatistik(firma(), adressen);
+            if (!daten)
+                ui::information(QStringLiteral("Keine Länder gefunden"));
+            return daten;
+        },
+        parent);
     zeige(fenster);
 }
 
@@ -126,7 +127,9 @@ void postleitzahlDiagramm(QWidget* parent, Adressen adressen)
     const QString land = G().Auswahl_Land;
     Diagrammfenster fenster(
         {QStringLiteral("Statistik8"), {}, 11, true, true},
-        [adressen, land] { return std::optional<Diagrammdaten>(postleitzahlStatistik(firma(), adressen, land)); },
+        [adressen, land] {
+            return std::optional<Diagrammdaten>(postleitzahlStatistik(firma(), adressen, land));
+        },
         parent);
     zeige(fenster);
 }
@@ -170,17 +173,20 @@ void umsatzDiagramm(QWidget* parent, Umsatzart art)
     Diagrammberechnung berechnung;
     switch (art) {
     case Umsatzart::Monate:
-        fensterart = {QStringLiteral("StatJahr"), QStringLiteral("Aufteilung des Jahresumsatz nach den Monaten"), 12};
+        fensterart = {QStringLiteral("StatJahr"),
+                      QStringLiteral("Aufteilung des Jahresumsatz nach den Monaten"), 12};
         berechnung = [jahr, monatsnamen] {
             return std::optional<Diagrammdaten>(jahresumsatz(firma(), jahr, monatsnamen));
         };
         break;
     case Umsatzart::Quartale:
-        fensterart = {QStringLiteral("StatQuartal"), QStringLiteral("Aufteilung des Jahresumsatz nach den Quartalen"), 4};
+        fensterart = {QStringLiteral("StatQuartal"),
+                      QStringLiteral("Aufteilung des Jahresumsatz nach den Quartalen"), 4};
         berechnung = [jahr] { return std::optional<Diagrammdaten>(quartalsumsatz(firma(), jahr)); };
         break;
     case Umsatzart::Tage:
-        fensterart = {QStringLiteral("StatMonat"), QStringLiteral("Aufteilung des Monatumsatz nach den Tagen"), 0};
+        fensterart = {QStringLiteral("StatMonat"),
+                      QStringLiteral("Aufteilung des Monatumsatz nach den Tagen"), 0};
         berechnung = [jahr, monat, monatsnamen] {
             return std::optional<Diagrammdaten>(monatsumsatz(firma(), jahr, monat, monatsnamen));
         };
@@ -190,7 +196,8 @@ void umsatzDiagramm(QWidget* parent, Umsatzart art)
     zeige(fenster);
 }
 
-void artikelDiagramm(QWidget* parent, const char* name, const char* titel, Artikelwert wert, Einteilung einteilung)
+void artikelDiagramm(QWidget* parent, const char* name, const char* titel, Artikelwert wert,
+                     Einteilung einteilung)
 {
     if (!pruefeRechnungen() || !frageJahr(parent, false))
         return;
@@ -230,12 +237,12 @@ void registriereStatistikbefehle()
                         Artikelwert::Umsatz, Einteilung::Monate);
     });
     registriere("mnuStatMenge1", [](QWidget* p) {
-        artikelDiagramm(p, "Stat3Art", "Menge eines Artikels nach den Quartalen eines Jahres", Artikelwert::Menge,
-                        Einteilung::Quartale);
+        artikelDiagramm(p, "Stat3Art", "Menge eines Artikels nach den Quartalen eines Jahres",
+                        Artikelwert::Menge, Einteilung::Quartale);
     });
     registriere("mnuStat2Menge2", [](QWidget* p) {
-        artikelDiagramm(p, "Stat4Art", "Menge eines Artikels nach den Monaten eines Jahres", Artikelwert::Menge,
-                        Einteilung::Monate);
+        artikelDiagramm(p, "Stat4Art", "Menge eines Artikels nach den Monaten eines Jahres",
+                        Artikelwert::Menge, Einteilung::Monate);
     });
 }
 

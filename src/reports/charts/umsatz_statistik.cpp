@@ -42,7 +42,8 @@ std::vector<format::Decimal> summen(const db::Database& firma, QDate von, QDate 
 
 bool hatBezahlteRechnungen(const db::Database& firma)
 {
-    return firma.scalar(QStringLiteral("SELECT 1 FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Bezahlt = 1 LIMIT 1"))
+    return firma
+        .scalar(QStringLiteral("SELECT 1 FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Bezahlt = 1 LIMIT 1"))
         .isValid();
 }
 
@@ -50,8 +51,8 @@ Diagrammdaten jahresumsatz(const db::Database& firma, int jahr, const std::array
 {
     format::Decimal gesamt;
     const std::vector<format::Decimal> summe = summen(
-        firma, QDate(jahr, 1, 1), QDate(jahr + 1, 1, 1), 12, [](QDate tag) { return std::size_t(tag.month() - 1); },
-        gesamt);
+        firma, QDate(jahr, 1, 1), QDate(jahr + 1, 1, 1), 12,
+        [](QDate tag) { return std::size_t(tag.month() - 1); }, gesamt);
     Diagrammdaten daten;
     daten.titel = QStringLiteral("Aufteilung des Jahresumsatzes nach Monaten");
     daten.fussnote = QString::number(jahr) + QStringLiteral(" (") + betragText(gesamt) + QLatin1Char(')');
@@ -63,32 +64,35 @@ Diagrammdaten jahresumsatz(const db::Database& firma, int jahr, const std::array
 Diagrammdaten quartalsumsatz(const db::Database& firma, int jahr)
 {
     format::Decimal gesamt;
-    const std::vector<format::Decimal> summe =
-        summen(firma, QDate(jahr, 1, 1), QDate(jahr + 1, 1, 1), 4,
-               [](QDate tag) { return std::size_t((tag.month() - 1) / 3); }, gesamt);
+    const std::vector<format::Decimal> summe = summen(
+        firma, QDate(jahr, 1, 1), QDate(jahr + 1, 1, 1), 4,
+        [](QDate tag) { return std::size_t((tag.month() - 1) / 3); }, gesamt);
     Diagrammdaten daten;
     daten.titel = QStringLiteral("Quartalumsatz ") + QString::number(jahr);
     daten.fussnote = QStringLiteral("Gesamt: ") + betragText(gesamt);
     for (std::size_t quartal = 0; quartal < 4; ++quartal)
-        daten.saeulen.push_back(summenSaeule(QString::number(quartal + 1), QStringLiteral(".Quartal ("), summe[quartal]));
+        daten.saeulen.push_back(
+            summenSaeule(QString::number(quartal + 1), QStringLiteral(".Quartal ("), summe[quartal]));
     return daten;
 }
 
-Diagrammdaten monatsumsatz(const db::Database& firma, int jahr, int monat, const std::array<QString, 13>& monatsnamen)
+Diagrammdaten monatsumsatz(const db::Database& firma, int jahr, int monat,
+                           const std::array<QString, 13>& monatsnamen)
 {
     const QDate erster(jahr, monat, 1);
     const int tage = erster.daysInMonth();
     format::Decimal gesamt;
     const std::vector<format::Decimal> summe = summen(
-        firma, erster, erster.addMonths(1), std::size_t(tage), [](QDate tag) { return std::size_t(tag.day() - 1); },
-        gesamt);
+        firma, erster, erster.addMonths(1), std::size_t(tage),
+        [](QDate tag) { return std::size_t(tag.day() - 1); }, gesamt);
     Diagrammdaten daten;
     daten.spaltenzahl = tage;
     daten.titel = QStringLiteral("Aufteilung des Monatumsatzes nach Tagen");
     daten.fussnote = monatsnamen.at(std::size_t(monat - 1)) + QLatin1Char(' ') + QString::number(jahr) +
                      QStringLiteral(" (") + betragText(gesamt) + QLatin1Char(')');
     for (int tag = 0; tag < tage; ++tag)
-        daten.saeulen.push_back(summenSaeule(QString::number(tag + 1), QStringLiteral("   ("), summe[std::size_t(tag)]));
+        daten.saeulen.push_back(
+            summenSaeule(QString::number(tag + 1), QStringLiteral("   ("), summe[std::size_t(tag)]));
     return daten;
 }
 

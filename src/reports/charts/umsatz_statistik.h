@@ -27,6 +27,7 @@ Diagrammdaten quartalsumsatz(const db::Database& firma, int jahr);
 
 // One column per day of the month ("5   (0,00)"; February with 29 days in a leap year), the
 // footnote "März 2017 (1.200,00)".
-Diagrammdaten monatsumsatz(const db::Database& firma, int jahr, int monat, const std::array<QString, 13>& monatsnamen);
+Diagrammdaten monatsumsatz(const db::Database& firma, int jahr, int monat,
+                           const std::array<QString, 13>& monatsnamen);
 
 } // namespace zv::charts
