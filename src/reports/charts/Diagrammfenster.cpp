@@ -21,7 +21,7 @@ namespace zv::charts
 namespace
 {
 
-constexpr double kBildschirmpunkteJeZoll = 96.0;
+constexpr double kBildschirmpunkteJeZoll = 80.0; // the chart a little larger on paper than on the screen
 constexpr double kDruckpunkteJeZoll = 200.0;
 constexpr double kRandOhneVorgabe = 15.0; // millimetres, where the page set-up has no margins
 const QString kBildname = QStringLiteral("zv-diagramm");

@@ -3,14 +3,16 @@
 #include "platform/runtime/runtime_error.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QHorizontalStackedBarSeries>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QPainter>
+#include <QStackedBarSeries>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -27,12 +29,22 @@ const std::array<QColor, 12> kFarben = {
     QColor(0x7b, 0x4f, 0xa8), QColor(0xe3, 0xa3, 0x1b), QColor(0x1b, 0x9e, 0xa8), QColor(0x8c, 0x56, 0x3c),
     QColor(0xd6, 0x6b, 0xb0), QColor(0x6b, 0x7d, 0x2a), QColor(0x4f, 0x6d, 0xd6), QColor(0x80, 0x80, 0x80)};
 
-// A title of several lines ("\n", and the "\r" that some titles add after it) as the chart shows it.
+constexpr int kHoechstensInDerLegende = 20; // beyond, the labels go under the bars
+
+// A label as rich text, its blanks kept.
+QString textHtml(const QString& text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+}
+
+// A title of several lines ("\n", and the "\r" that some titles add after it), centred.
 QString titelHtml(const QString& titel)
 {
     QString text = titel;
     text.remove(QLatin1Char('\r'));
-    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return QStringLiteral("<center>") +
+           text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+           QStringLiteral("</center>");
 }
 
 // The footnote, kept centred under the plot as the chart changes size.
@@ -45,10 +57,10 @@ void setzeFussnote(QChart& chart, const QString& fussnote)
     const auto lege = [&chart, text] {
         const QRectF rahmen = chart.rect();
         const QRectF feld = text->boundingRect();
-        text->setPos(rahmen.center().x() - feld.width() / 2.0, rahmen.bottom() - feld.height() - 8.0);
+        text->setPos(rahmen.center().x() - feld.width() / 2.0, rahmen.bottom() - feld.height() - 4.0);
     };
     QMargins raender = chart.margins();
-    raender.setBottom(raender.bottom() + int(text->boundingRect().height()) + 12);
+    raender.setBottom(int(text->boundingRect().height()) + 8);
     chart.setMargins(raender);
     QObject::connect(&chart, &QGraphicsWidget::geometryChanged, &chart, lege);
     lege();
@@ -134,25 +146,38 @@ void Diagramm::baue(QChart& chart) const
         return;
     chart.setTitle(titelHtml(titel_));
 
-    auto* reihe = new QBarSeries(&chart);
-    reihe->setBarWidth(0.9);
+    // One bar per column in a category of its own, each in its own colour: a stacked series in
+    // which every set holds its value at its own column and nothing elsewhere.
+    const int n = int(spalten_.size());
+    const bool vieleSpalten = n > kHoechstensInDerLegende;
+    // Many columns lie as rows, their labels beside them, the first at the top.
+    QAbstractBarSeries* reihe =
+        vieleSpalten ? static_cast<QAbstractBarSeries*>(new QHorizontalStackedBarSeries(&chart))
+                     : new QStackedBarSeries(&chart);
+    reihe->setBarWidth(0.8);
     double kleinster = 0.0;
     double groesster = 0.0;
-    for (std::size_t k = 0; k < spalten_.size(); ++k) {
-        auto* satz = new QBarSet(spalten_[k].beschriftung, reihe);
-        satz->append(spalten_[k].wert);
-        satz->setColor(kFarben.at(k % kFarben.size()));
-        satz->setBorderColor(kFarben.at(k % kFarben.size()).darker(130));
+    for (int k = 0; k < n; ++k) {
+        auto* satz = new QBarSet(spalten_[std::size_t(k)].beschriftung, reihe);
+        const int platz = vieleSpalten ? n - 1 - k : k; // rows are drawn from the bottom up
+        for (int j = 0; j < n; ++j)
+            satz->append(j == platz ? spalten_[std::size_t(k)].wert : 0.0);
+        satz->setColor(kFarben.at(std::size_t(k) % kFarben.size()));
+        satz->setBorderColor(kFarben.at(std::size_t(k) % kFarben.size()).darker(130));
         reihe->append(satz);
-        kleinster = std::min(kleinster, spalten_[k].wert);
-        groesster = std::max(groesster, spalten_[k].wert);
+        kleinster = std::min(kleinster, spalten_[std::size_t(k)].wert);
+        groesster = std::max(groesster, spalten_[std::size_t(k)].wert);
     }
     chart.addSeries(reihe);
 
     auto* kategorien = new QBarCategoryAxis(&chart);
-    kategorien->append(QStringLiteral(" "));
+    for (int k = 0; k < n; ++k)
+        kategorien->append(vieleSpalten ? textHtml(spalten_[std::size_t(n - 1 - k)].beschriftung)
+                                        : QString::number(k + 1));
     kategorien->setGridLineVisible(false);
-    chart.addAxis(kategorien, Qt::AlignBottom);
+    kategorien->setLabelsVisible(vieleSpalten);
+    kategorien->setTruncateLabels(false);
+    chart.addAxis(kategorien, vieleSpalten ? Qt::AlignLeft : Qt::AlignBottom);
     reihe->attachAxis(kategorien);
 
     auto* werte = new QValueAxis(&chart);
@@ -161,12 +186,16 @@ void Diagramm::baue(QChart& chart) const
     werte->setRange(kleinster, groesster);
     werte->applyNiceNumbers();
     werte->setLabelFormat(ganzeZahlen_ ? QStringLiteral("%.0f") : QStringLiteral("%.2f"));
-    chart.addAxis(werte, Qt::AlignLeft);
+    chart.addAxis(werte, vieleSpalten ? Qt::AlignBottom : Qt::AlignLeft);
     reihe->attachAxis(werte);
 
     QLegend* legende = chart.legend();
-    legende->setVisible(true);
-    legende->setAlignment(spalten_.size() > 6 ? Qt::AlignRight : Qt::AlignBottom);
+    legende->setVisible(!vieleSpalten && n > 0);
+    legende->setAlignment(n > 6 ? Qt::AlignRight : Qt::AlignBottom);
+    // The legend writes its texts as rich text: the blanks of a label are kept as they are.
+    const QList<QLegendMarker*> marken = legende->markers(reihe);
+    for (int k = 0; k < marken.size() && k < n; ++k)
+        marken[k]->setLabel(textHtml(spalten_[std::size_t(k)].beschriftung));
     if (!fussnote_.isEmpty())
         setzeFussnote(chart, fussnote_);
 }

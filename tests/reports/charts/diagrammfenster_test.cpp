@@ -13,7 +13,7 @@
 #include "reports/charts/diagramm.h"
 #include "support/firm_fixture.h"
 
-#include <QBarSeries>
+#include <QAbstractBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QDate>
@@ -44,8 +44,8 @@ QStringList legende(const Diagramm& chart)
 {
     QStringList texte;
     for (QAbstractSeries* reihe : chart.chart()->series())
-        for (QBarSet* satz : static_cast<QBarSeries*>(reihe)->barSets())
-            texte << satz->label() + QLatin1Char('=') + QString::number(satz->at(0));
+        for (QBarSet* satz : static_cast<QAbstractBarSeries*>(reihe)->barSets())
+            texte << satz->label() + QLatin1Char('=') + QString::number(satz->sum());
     return texte;
 }
 
