@@ -257,7 +257,7 @@ void KontaktInp::buildLayout()
     }
     setTabOrder(felder_[kontakte::Text], save);
     setTabOrder(save, cancel);
-    resize(960, 660);
+    resize(std::max(960, minimumSizeHint().width()), 660);
 }
 
 QPushButton* KontaktInp::knopf(const QString& name) const
