@@ -49,7 +49,8 @@ int ustZeile(const Buchungszeile& buchung)
         return 0;
     const double wert = satz.toDouble();
     if (!(wert >= 0.0 && wert <= 9.0) || wert != static_cast<double>(static_cast<int>(wert)))
-        throw std::out_of_range("Steuersatz " + satz.toString().toStdString() + " ist keine Zeile von 0 bis 9");
+        throw std::out_of_range("Steuersatz " + satz.toString().toStdString() +
+                                " ist keine Zeile von 0 bis 9");
     return static_cast<int>(wert);
 }
 
@@ -83,8 +84,8 @@ int leseBuchungen(const Buchungsquelle& quelle, const Buchungsauswahl& auswahl, 
 Kontoarten ladeKontoarten(const db::Database& firma)
 {
     Kontoarten arten;
-    for (const db::Row& row :
-         firma.query(QStringLiteral("SELECT Kontonummer, EA_Konto FROM Konten_Tabelle WHERE Kontonummer IS NOT NULL")))
+    for (const db::Row& row : firma.query(QStringLiteral(
+             "SELECT Kontonummer, EA_Konto FROM Konten_Tabelle WHERE Kontonummer IS NOT NULL")))
         arten.emplace(static_cast<std::int32_t>(row.value(0).toLongLong()), row.value(1).toString());
     return arten;
 }
@@ -114,7 +115,8 @@ void addiereUst(Umsatzsteuersummen& summen, const Kontoarten& arten, const Buchu
     }
 }
 
-void addiereKonto(Kontensummen& summen, Kontoregel regel, const Kontoarten& arten, const Buchungszeile& buchung)
+void addiereKonto(Kontensummen& summen, Kontoregel regel, const Kontoarten& arten,
+                  const Buchungszeile& buchung)
 {
     const auto art = kontoart(arten, buchung);
     const QVariant betragWert = buchung.value(FeldBetrag);
@@ -171,12 +173,13 @@ void addiereKonto(Kontensummen& summen, Kontoregel regel, const Kontoarten& arte
 void schreibeKontensummen(db::Database& firma, const Kontensummen& summen, const Kontensummen* vorjahr)
 {
     db::Transaction transaktion(firma);
-    firma.execute(vorjahr ? QStringLiteral("UPDATE Konten_Tabelle SET Summe_Einnahmen = 0, Summe_Ausgaben = 0, "
-                                           "Summe_MwstEin = 0, Summe_MwstAus = 0, Summe_Einnahmen_Vorjahr = 0, "
-                                           "Summe_Ausgaben_Vorjahr = 0, Summe_MwstEin_Vorjahr = 0, "
-                                           "Summe_MwstAus_Vorjahr = 0")
-                          : QStringLiteral("UPDATE Konten_Tabelle SET Summe_Einnahmen = 0, Summe_Ausgaben = 0, "
-                                           "Summe_MwstEin = 0, Summe_MwstAus = 0"));
+    firma.execute(vorjahr
+                      ? QStringLiteral("UPDATE Konten_Tabelle SET Summe_Einnahmen = 0, Summe_Ausgaben = 0, "
+                                       "Summe_MwstEin = 0, Summe_MwstAus = 0, Summe_Einnahmen_Vorjahr = 0, "
+                                       "Summe_Ausgaben_Vorjahr = 0, Summe_MwstEin_Vorjahr = 0, "
+                                       "Summe_MwstAus_Vorjahr = 0")
+                      : QStringLiteral("UPDATE Konten_Tabelle SET Summe_Einnahmen = 0, Summe_Ausgaben = 0, "
+                                       "Summe_MwstEin = 0, Summe_MwstAus = 0"));
     for (const auto& [nummer, summe] : summen.konten)
         firma.execute(QStringLiteral("UPDATE Konten_Tabelle SET Summe_Einnahmen = ?, Summe_MwstEin = ?, "
                                      "Summe_Ausgaben = ?, Summe_MwstAus = ? WHERE Kontonummer = ?"),

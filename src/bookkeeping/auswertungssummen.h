@@ -97,11 +97,13 @@ struct Kontensummen {
 
 // Adds one booking by the rule. A booking whose account is unknown or missing, or without an
 // amount, adds nothing.
-void addiereKonto(Kontensummen& summen, Kontoregel regel, const Kontoarten& arten, const Buchungszeile& buchung);
+void addiereKonto(Kontensummen& summen, Kontoregel regel, const Kontoarten& arten,
+                  const Buchungszeile& buchung);
 
 // Writes the sums into Konten_Tabelle in one transaction: the four sums of every account cleared
 // (with `vorjahr` the four previous-year sums too) and the accounts with bookings written. A
 // failure leaves the sums of the run before. Throws db::DbError.
-void schreibeKontensummen(db::Database& firma, const Kontensummen& summen, const Kontensummen* vorjahr = nullptr);
+void schreibeKontensummen(db::Database& firma, const Kontensummen& summen,
+                          const Kontensummen* vorjahr = nullptr);
 
 } // namespace zv::kasse

@@ -20,8 +20,9 @@ class AuswertungTest : public FirmTest
     void SetUp() override
     {
         FirmTest::SetUp();
-        const QString ust = QStringLiteral("INSERT INTO Ust_Tabelle (Bezeichnung, Kurzbezeichnung, Steuersatz, "
-                                           "In_Hundert) VALUES (?, ?, ?, 0)");
+        const QString ust =
+            QStringLiteral("INSERT INTO Ust_Tabelle (Bezeichnung, Kurzbezeichnung, Steuersatz, "
+                           "In_Hundert) VALUES (?, ?, ?, 0)");
         execute(ust, {"Umsatzsteuer 19 %", "USt", "19,00"});
         execute(ust, {"Umsatzsteuer 7 %", "USt", "7,00"});
         liesSteuersaetze(firmenDB());
@@ -52,19 +53,21 @@ class AuswertungTest : public FirmTest
 
     // One booking of the open year (or of `datei`): date, account (Null when invalid), VAT row (Null
     // when negative), gross amount and VAT (Null when empty), direction, place.
-    void buche(const QDate& datum, const QVariant& konto, int satz, const QString& betrag, const QString& mwst,
-               const QString& einAus, int ort = 5, db::Database* datei = nullptr)
+    void buche(const QDate& datum, const QVariant& konto, int satz, const QString& betrag,
+               const QString& mwst, const QString& einAus, int ort = 5, db::Database* datei = nullptr)
     {
         db::Database& ziel = datei ? *datei : jahr->datenbank();
         ++ident;
-        ziel.execute("INSERT INTO EinAus_Tabelle (Belegdatum, Belegnummer, Afa_Konto, Buchungstext, Steuersatz, "
-                     "Betrag, Mwst, Kategorie, Kasse_Bank, Ein_Aus, Sort_Datum1, Sort_Datum2, Ident_Nr) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?)",
-                     {datum.toString("dd.MM.yyyy"), QString::number(ident), konto, "Buchung",
-                      satz < 0 ? QVariant() : QVariant(satz), betrag.isEmpty() ? QVariant() : QVariant(betrag.toDouble()),
-                      mwst.isEmpty() ? QVariant() : QVariant(mwst.toDouble()), ort,
-                      einAus.isEmpty() ? QVariant() : QVariant(einAus), datum.toString("yyyyMMdd").toInt(),
-                      datum.toString("yyyyMMdd").toInt(), ident});
+        ziel.execute(
+            "INSERT INTO EinAus_Tabelle (Belegdatum, Belegnummer, Afa_Konto, Buchungstext, Steuersatz, "
+            "Betrag, Mwst, Kategorie, Kasse_Bank, Ein_Aus, Sort_Datum1, Sort_Datum2, Ident_Nr) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?)",
+            {datum.toString("dd.MM.yyyy"), QString::number(ident), konto, "Buchung",
+             satz < 0 ? QVariant() : QVariant(satz),
+             betrag.isEmpty() ? QVariant() : QVariant(betrag.toDouble()),
+             mwst.isEmpty() ? QVariant() : QVariant(mwst.toDouble()), ort,
+             einAus.isEmpty() ? QVariant() : QVariant(einAus), datum.toString("yyyyMMdd").toInt(),
+             datum.toString("yyyyMMdd").toInt(), ident});
     }
 
     // The worked quarter: income at 19 %, 7 % and tax-free, an expense at 19 %, an asset bought, a

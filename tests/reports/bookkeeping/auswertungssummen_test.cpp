@@ -24,8 +24,7 @@ class SummenTest : public test::AuswertungTest
     {
         Umsatzsteuersummen summen;
         const Kontoarten arten = ladeKontoarten(firmenDB());
-        leseBuchungen(quelle(), auswahl, 2024,
-                      [&](const Buchungszeile& b) { addiereUst(summen, arten, b); });
+        leseBuchungen(quelle(), auswahl, 2024, [&](const Buchungszeile& b) { addiereUst(summen, arten, b); });
         return summen;
     }
     Kontensummen konten(Kontoregel regel, const Buchungsauswahl& auswahl = {20240101, 20241231, {}, {}})
@@ -70,7 +69,7 @@ TEST_F(SummenTest, VatRowsOfOddBookings)
         const char* mwst;
         const char* einAus;
         int zeile;
-        const char* nettoEin, *ustEin, *nettoAus, *vorsteuer;
+        const char *nettoEin, *ustEin, *nettoAus, *vorsteuer;
     };
     const Fall faelle[] = {
         {"tax only, income", 8400, 1, "50.00", "50.00", "E", 1, "0", "50", "0", "0"},
@@ -121,14 +120,14 @@ TEST_F(SummenTest, AccountRules)
     buche({2024, 4, 1}, 4530, 2, "119.00", "19.00", "A");
     buche({2024, 4, 2}, 4530, 2, "23.80", "3.80", "E");
     buche({2024, 4, 3}, 1800, 0, "200.00", "", "E");
-    buche({2024, 4, 4}, 8400, 2, "", "19.00", "E");     // no amount: nowhere
-    buche({2024, 4, 5}, 7777, 2, "50.00", "", "E");     // unknown account: nowhere
+    buche({2024, 4, 4}, 8400, 2, "", "19.00", "E");       // no amount: nowhere
+    buche({2024, 4, 5}, 7777, 2, "50.00", "", "E");       // unknown account: nowhere
     buche({2024, 4, 6}, QVariant(), 2, "50.00", "", "E"); // no account: nowhere
-    buche({2024, 4, 7}, 1360, 0, "70.00", "", "");      // no direction
+    buche({2024, 4, 7}, 1360, 0, "70.00", "", "");        // no direction
 
     struct Erwartet {
         int konto;
-        const char* einnahmen, *mwstEin, *ausgaben, *mwstAus;
+        const char *einnahmen, *mwstEin, *ausgaben, *mwstAus;
     };
     struct Fall {
         Kontoregel regel;
@@ -142,7 +141,9 @@ TEST_F(SummenTest, AccountRules)
           {4530, "95.2", "15.2", "0", "0"},
           {1800, "1000", "0", "0", "0"},
           {1360, "5070", "0", "0", "0"}}},
-        {Kontoregel::Ueberschuss, "190", {{8400, "11900", "1900", "0", "0"}, {4530, "95.2", "15.2", "0", "0"}}},
+        {Kontoregel::Ueberschuss,
+         "190",
+         {{8400, "11900", "1900", "0", "0"}, {4530, "95.2", "15.2", "0", "0"}}},
         {Kontoregel::Privat, "0", {{1800, "200", "0", "800", "0"}}},
         {Kontoregel::Kontostand,
          "0",
@@ -206,13 +207,15 @@ TEST_F(SummenTest, TheScratchSumsAreWrittenInOneTransaction)
               (QStringList{"410|0|0|0", "4400|2380|380|0", "8400|11900|1900|0"}));
 
     // A second run that fails half-way leaves the first run's sums.
-    execute("CREATE TRIGGER kaputt BEFORE UPDATE OF Summe_Einnahmen ON Konten_Tabelle WHEN NEW.Kontonummer = 8400 "
+    execute("CREATE TRIGGER kaputt BEFORE UPDATE OF Summe_Einnahmen ON Konten_Tabelle WHEN NEW.Kontonummer = "
+            "8400 "
             "AND NEW.Summe_Einnahmen > 0 BEGIN SELECT RAISE(ABORT, 'kaputt'); END");
     buche({2024, 5, 1}, 4400, 2, "119.00", "19.00", "A");
     EXPECT_ANY_THROW(schreibeKontensummen(firmenDB(), konten(Kontoregel::Gewinn)));
-    EXPECT_EQ(rows("SELECT Kontonummer, Summe_Einnahmen FROM Konten_Tabelle WHERE Kontonummer IN (4400, 8400) "
-                   "ORDER BY Kontonummer"),
-              (QStringList{"4400|2380", "8400|11900"}));
+    EXPECT_EQ(
+        rows("SELECT Kontonummer, Summe_Einnahmen FROM Konten_Tabelle WHERE Kontonummer IN (4400, 8400) "
+             "ORDER BY Kontonummer"),
+        (QStringList{"4400|2380", "8400|11900"}));
 }
 
 TEST_F(SummenTest, ThePreviousYearSumsAreWrittenOnlyWhenAsked)
@@ -221,13 +224,15 @@ TEST_F(SummenTest, ThePreviousYearSumsAreWrittenOnlyWhenAsked)
     Kontensummen diesesJahr;
     diesesJahr.konten[8400] = {geld("100"), geld("19"), {}, {}};
     schreibeKontensummen(firmenDB(), diesesJahr);
-    EXPECT_EQ(scalar("SELECT Summe_Einnahmen_Vorjahr FROM Konten_Tabelle WHERE Kontonummer = 8400").toInt(), 5);
+    EXPECT_EQ(scalar("SELECT Summe_Einnahmen_Vorjahr FROM Konten_Tabelle WHERE Kontonummer = 8400").toInt(),
+              5);
     Kontensummen vorjahr;
     vorjahr.konten[8400] = {geld("50"), geld("9.5"), {}, {}};
     schreibeKontensummen(firmenDB(), diesesJahr, &vorjahr);
-    EXPECT_EQ(rows("SELECT Summe_Einnahmen, Summe_Einnahmen_Vorjahr, Summe_MwstEin_Vorjahr FROM Konten_Tabelle "
-                   "WHERE Kontonummer IN (4400, 8400) ORDER BY Kontonummer"),
-              (QStringList{"0|0|0", "100|50|9.5"}));
+    EXPECT_EQ(
+        rows("SELECT Summe_Einnahmen, Summe_Einnahmen_Vorjahr, Summe_MwstEin_Vorjahr FROM Konten_Tabelle "
+             "WHERE Kontonummer IN (4400, 8400) ORDER BY Kontonummer"),
+        (QStringList{"0|0|0", "100|50|9.5"}));
 }
 
 } // namespace
