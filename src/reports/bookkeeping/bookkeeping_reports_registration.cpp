@@ -1,8 +1,13 @@
 #include "reports/bookkeeping/bookkeeping_reports_registration.h"
 
+#include "reports/bookkeeping/auswertungsbefehle.h"
+
 namespace zv
 {
 
-void registerBookkeepingReports() {}
+void registerBookkeepingReports()
+{
+    registriereAuswertungen();
+}
 
 } // namespace zv
