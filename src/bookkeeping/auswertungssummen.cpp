@@ -13,7 +13,7 @@ namespace
 {
 
 // The fields of a booking by their position in EinAus_Tabelle.
-enum : int { FeldKonto = 2, FeldSatz = 4, FeldBetrag = 5, FeldMwst = 6, FeldEinAus = 12 };
+enum : int { FeldKonto = 2, FeldSatz = 4, FeldBetrag = 5, FeldMwst = 6, FeldOrt = 8, FeldEinAus = 12 };
 
 const QString Einnahme = QStringLiteral("E");
 const QString Ausgabe = QStringLiteral("A");
@@ -55,6 +55,13 @@ int ustZeile(const Buchungszeile& buchung)
 }
 
 } // namespace
+
+std::optional<int> datumszahl(const QString& datum)
+{
+    if (datum.isEmpty())
+        return std::nullopt;
+    return (datum.mid(6, 4) + datum.mid(3, 2) + datum.mid(0, 2)).toInt();
+}
 
 bool liestOffenesJahr(const Buchungsauswahl& auswahl, int kassenjahr)
 {
@@ -113,6 +120,28 @@ void addiereUst(Umsatzsteuersummen& summen, const Kontoarten& arten, const Buchu
         summe.nettoAusgaben += netto;
         summe.vorsteuer += steuer;
     }
+}
+
+void addiereAuskunft(Auskunftssummen& summen, const Kontoarten& arten, std::optional<int> ort,
+                     const Buchungszeile& buchung)
+{
+    const QString einAus = buchung.value(FeldEinAus).toString();
+    if (einAus != Einnahme && einAus != Ausgabe)
+        return;
+    const int platz = buchung.value(FeldOrt).toInt();
+    if (platz < 0 || platz >= static_cast<int>(summen.orte.size()))
+        throw std::out_of_range("Kasse_Bank " + std::to_string(platz) + " ist kein Platz von 0 bis 6");
+    const QString art = kontoart(arten, buchung).value_or(QString());
+    const format::Decimal betrag = db::centAmount(buchung.value(FeldBetrag));
+    const bool einnahme = einAus == Einnahme;
+    summen.orte[static_cast<std::size_t>(platz)] += einnahme ? betrag : -betrag;
+    if (ort && *ort != platz)
+        return;
+    if (art == QLatin1String("N") || art == QLatin1String("P"))
+        return;
+    (einnahme ? summen.umsatzsteuer : summen.vorsteuer) += db::centAmount(buchung.value(FeldMwst));
+    if (art != QLatin1String("L"))
+        (einnahme ? summen.einnahmen : summen.ausgaben) += betrag;
 }
 
 void addiereKonto(Kontensummen& summen, Kontoregel regel, const Kontoarten& arten,

@@ -32,6 +32,9 @@ struct Buchungsquelle {
     const Kassenbuchjahr* offen = nullptr;
 };
 
+// A date "dd.mm.yyyy" as the number yyyymmdd of Sort_Datum1; nothing for an empty text.
+std::optional<int> datumszahl(const QString& datum);
+
 // True when the run reads the open year alone: a bound is missing, or both lie in `kassenjahr`.
 // Only that reading reports a period without bookings; a walk across years shows zeros.
 bool liestOffenesJahr(const Buchungsauswahl& auswahl, int kassenjahr);
@@ -61,6 +64,23 @@ using Umsatzsteuersummen = std::array<UstZeilensumme, 10>;
 // Row 1 ("nur Steuer") takes VAT only. A booking without direction adds nothing. Throws
 // std::out_of_range for a VAT row outside 0 to 9.
 void addiereUst(Umsatzsteuersummen& summen, const Kontoarten& arten, const Buchungszeile& buchung);
+
+// ---- Quick summary ----
+
+struct Auskunftssummen {
+    format::Decimal einnahmen;
+    format::Decimal ausgaben;
+    format::Decimal umsatzsteuer;
+    format::Decimal vorsteuer;
+    std::array<format::Decimal, 7> orte; // the net movement of each cash or bank place 0 to 6
+};
+
+// Adds one booking: income and expenses of the place `ort` (none: every place) without the asset,
+// neutral and private accounts, their VAT with the assets' VAT, and the booking's movement of its
+// own place whatever its account. A booking without direction adds nothing. Throws
+// std::out_of_range for a place outside 0 to 6.
+void addiereAuskunft(Auskunftssummen& summen, const Kontoarten& arten, std::optional<int> ort,
+                     const Buchungszeile& buchung);
 
 // ---- Account sums ----
 

@@ -13,15 +13,10 @@ using format::Decimal;
 using statement::betrag;
 using statement::betragFeld;
 using statement::wert;
+using statement::zelle;
 
 namespace
 {
-
-// A cell of the row text: the value, or one blank when it is empty.
-QString zelle(const QString& text)
-{
-    return (text.isEmpty() ? QStringLiteral(" ") : text) + QLatin1Char('|');
-}
 
 QString betragZelle(const std::optional<Decimal>& summe)
 {

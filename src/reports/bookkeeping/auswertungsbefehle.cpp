@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
+#include "reports/bookkeeping/VSAuskunft.h"
 #include "reports/bookkeeping/VSBericht.h"
 #include "reports/bookkeeping/VSGewinn.h"
 #include "reports/bookkeeping/VSProzent.h"
@@ -53,14 +54,6 @@ bool buchungenVorhanden(const kasse::Kassenbuchjahr& jahr)
     return false;
 }
 
-// "dd.mm.yyyy" as the number yyyymmdd; nothing for an empty text.
-std::optional<int> datumszahl(const QString& datum)
-{
-    if (datum.isEmpty())
-        return std::nullopt;
-    return (datum.mid(6, 4) + datum.mid(3, 2) + datum.mid(0, 2)).toInt();
-}
-
 // The dialog's answer handed over as the reports read it, and the bookings it chooses.
 kasse::Buchungsauswahl uebernimm(const kasse::Auswahlergebnis& wahl)
 {
@@ -69,7 +62,8 @@ kasse::Buchungsauswahl uebernimm(const kasse::Auswahlergebnis& wahl)
     g.Datum_Bis = wahl.datumBis;
     g.Auswahl_Kasse_Bank = wahl.kasseBank;
     g.Mit_Privatkonten = wahl.mitPrivatkonten;
-    kasse::Buchungsauswahl auswahl{datumszahl(wahl.datumVon), datumszahl(wahl.datumBis), std::nullopt, {}};
+    kasse::Buchungsauswahl auswahl{
+        kasse::datumszahl(wahl.datumVon), kasse::datumszahl(wahl.datumBis), std::nullopt, {}};
     if (wahl.kasseBank != kasse::kAlleKassen)
         auswahl.kasseBank = wahl.kasseBank;
     return auswahl;
@@ -277,10 +271,20 @@ Nachher vorjahresvergleich(Kassenbuchlage& lage, const QString& richtung)
     return Nachher::Nichts;
 }
 
+Nachher schnellauskunft(Kassenbuchlage& lage)
+{
+    if (!buchungenVorhanden(lage.jahr) || !zeitraum(lage))
+        return Nachher::Nichts;
+    VSAuskunft bericht(lage.firmenDB, {lage.jahr.firmenPfad(), &lage.jahr}, kontext(lage), lage.fenster);
+    zeige(bericht);
+    return Nachher::Nichts;
+}
+
 } // namespace
 
 void registriereAuswertungen()
 {
+    kasse::registriereKassenbefehl(QStringLiteral("mnuDateiAuskunft"), schnellauskunft);
     kasse::registriereKassenbefehl(QStringLiteral("mnuStatList3"), umsatzsteuer);
     kasse::registriereKassenbefehl(QStringLiteral("mnuStatList4"), ueberschuss);
     kasse::registriereKassenbefehl(QStringLiteral("mnuStatGewinn"), [](Kassenbuchlage& lage) {

@@ -1,6 +1,7 @@
 #include "reports/bookkeeping/bookkeeping_reports_registration.h"
 
 #include "reports/bookkeeping/auswertungsbefehle.h"
+#include "reports/bookkeeping/ueberblick_befehle.h"
 
 namespace zv
 {
@@ -8,6 +9,7 @@ namespace zv
 void registerBookkeepingReports()
 {
     registriereAuswertungen();
+    registriereUeberblicke();
 }
 
 } // namespace zv

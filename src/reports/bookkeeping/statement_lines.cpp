@@ -26,6 +26,11 @@ QString betragFeld(const format::Decimal& value, int width)
     return rechts(width, betrag(value));
 }
 
+QString zelle(const QString& text)
+{
+    return (text.isEmpty() ? QStringLiteral(" ") : text) + QLatin1Char('|');
+}
+
 void ueberschrift(canvas::Surface& v, const QString& text)
 {
     v.setFontBold(true);

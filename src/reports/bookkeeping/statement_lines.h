@@ -26,6 +26,9 @@ QString betrag(const format::Decimal& value);
 // An amount as "#,##0.00" with blanks in front up to `width` characters.
 QString betragFeld(const format::Decimal& value, int width = 12);
 
+// A cell of a table row: the text followed by "|", one blank for an empty text.
+QString zelle(const QString& text);
+
 // The colours of the statements: account lines black, totals blue.
 inline const QColor Schwarz{0, 0, 0};
 inline const QColor Blau{0, 0, 255};

@@ -207,3 +207,44 @@ TEST_F(BefehlTest, TheComparisonWithTheFirstYearOfTheFirm)
 
 } // namespace
 } // namespace zv
+
+namespace zv
+{
+namespace
+{
+
+TEST_F(BefehlTest, TheQuickSummaryLeavesAssetsOutButCountsTheirVat)
+{
+    G().Firmenbanken[0].Bankname = "Sparkasse";
+    G().Firmenbanken[1].Bankname = "Volksbank";
+    buche({2024, 1, 10}, 8400, 2, "1190.00", "190.00", "E", 0);
+    buche({2024, 1, 11}, 410, 2, "119.00", "19.00", "A", 0);      // an asset: only its VAT
+    buche({2024, 1, 12}, 1800, 0, "100.00", "", "A", 5);          // private: only the place
+    buche({2024, 1, 13}, 4400, 2, "238.00", "38.00", "A", 1);     // the second bank goes below zero
+    buche({2024, 1, 14}, QVariant(), 2, "59.50", "9.50", "E", 6); // no account counts like an income account
+    waehle(16);
+    berichtLesen();
+    fuehreAus("mnuDateiAuskunft");
+    const QStringList erwartet{
+        "Summe Einnahmen:                       1.249,50", "Summe Ausgaben:                          238,00",
+        "Ergebnis (brutto):                     1.011,50", "Summe Umsatzsteuer (Einnahmen):          199,50",
+        "Summe Umsatzsteuer (Ausgaben):            57,00", "Ergebnis:                                142,50",
+        "Ergebnis (netto):                        869,00", "Sparkasse                              1.071,00",
+        "Summe Kasse:                            -100,00", "Summe Sonstige:                           59,50"};
+    for (const QString& zeile : erwartet)
+        EXPECT_TRUE(bericht_.contains(zeile)) << zeile.toStdString();
+    EXPECT_TRUE(bericht_.filter("Volksbank").isEmpty());
+}
+
+TEST_F(BefehlTest, TheQuickSummaryOfAnEmptyMonthDrawsNothing)
+{
+    buche({2024, 1, 10}, 8400, 2, "1190.00", "190.00", "E", 0);
+    waehle(3);
+    berichtLesen();
+    fuehreAus("mnuDateiAuskunft");
+    EXPECT_EQ(meldungen(), QStringList{"Keine Datensätze gefunden"});
+    EXPECT_TRUE(bericht_.isEmpty());
+}
+
+} // namespace
+} // namespace zv
