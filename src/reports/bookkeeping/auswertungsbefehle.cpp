@@ -73,8 +73,9 @@ kasse::Buchungsauswahl uebernimm(const kasse::Auswahlergebnis& wahl)
 std::optional<kasse::Buchungsauswahl> ganzesJahr(const Kassenbuchlage& lage)
 {
     G().Dialog_Ergebnis = 0;
-    const auto wahl =
-        kasse::waehleZeitraum(kasse::auswahlanfrage(kasse::Auswahldialog::DatumAusw6), lage.fenster);
+    kasse::Auswahlanfrage anfrage = kasse::auswahlanfrage(kasse::Auswahldialog::DatumAusw6);
+    anfrage.kassenjahr = lage.jahr.jahr();
+    const auto wahl = kasse::waehleZeitraum(anfrage, lage.fenster);
     if (!wahl)
         return std::nullopt;
     kasse::Auswahlergebnis jahr = *wahl;
@@ -88,8 +89,10 @@ std::optional<kasse::Buchungsauswahl> ganzesJahr(const Kassenbuchlage& lage)
 std::optional<kasse::Buchungsauswahl> zeitraum(const Kassenbuchlage& lage, bool mitPrivatkontenFeld = false)
 {
     G().Dialog_Ergebnis = mitPrivatkontenFeld ? 2 : 0;
-    const auto wahl = kasse::waehleZeitraum(
-        kasse::auswahlanfrage(kasse::Auswahldialog::DatumAusw2, mitPrivatkontenFeld), lage.fenster);
+    kasse::Auswahlanfrage anfrage =
+        kasse::auswahlanfrage(kasse::Auswahldialog::DatumAusw2, mitPrivatkontenFeld);
+    anfrage.kassenjahr = lage.jahr.jahr();
+    const auto wahl = kasse::waehleZeitraum(anfrage, lage.fenster);
     if (!wahl)
         return std::nullopt;
     return uebernimm(*wahl);
