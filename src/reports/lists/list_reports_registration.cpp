@@ -93,6 +93,7 @@ void zeige(const QString& fenstername, ListWindow::Rechnung rechnung, QWidget* p
     kontext.Datum_Bis = G().Datum_Bis;
     kontext.Fehler_Anzeigen = [](const std::exception& fehler) { Fehler_Anzeigen(fehler); };
     ListWindow fenster(fenstername, std::move(rechnung), kontext, parent);
+    fenster.load();
     ui::execModal(fenster);
 }
 
