@@ -61,8 +61,8 @@ void ListWindow::ShowDaten()
         if (bericht.kopfart == listen::Kopfart::Einmal)
             addRow(zeile);
         else
-            vp().addTable(bericht.spaltenformat, bericht.kopfzeile, zeile, table().Kopffarbe, table().Zeilenfarbe,
-                          true);
+            vp().addTable(bericht.spaltenformat, bericht.kopfzeile, zeile, table().Kopffarbe,
+                          table().Zeilenfarbe, true);
     }
     if (bericht.schluss) {
         for (int i = 0; i < 3; ++i)

@@ -18,7 +18,8 @@ class ListWindow : public ReportWindow
     Q_OBJECT
   public:
     using Rechnung = std::function<listen::ListenBericht()>;
-    ListWindow(const QString& fenstername, Rechnung rechnung, ReportContext context, QWidget* parent = nullptr);
+    ListWindow(const QString& fenstername, Rechnung rechnung, ReportContext context,
+               QWidget* parent = nullptr);
 
   protected:
     void ShowDaten() override;

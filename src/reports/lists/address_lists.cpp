@@ -20,23 +20,39 @@ Listenart listenart(Adressliste art)
 {
     switch (art) {
     case Adressliste::KundenAdressen:
-        return {QStringLiteral("Kunden_Tabelle"), QStringLiteral("Kundennummer"),
-                QStringLiteral("Kunden-Adressenliste"), QStringLiteral("+1300|+3500|+2700|+1000|+2500;"),
-                QStringLiteral("Kunden-Nr.|Name/Firma,Vorname|Strasse|L.-Plz.|Ort;"), false, false};
+        return {QStringLiteral("Kunden_Tabelle"),
+                QStringLiteral("Kundennummer"),
+                QStringLiteral("Kunden-Adressenliste"),
+                QStringLiteral("+1300|+3500|+2700|+1000|+2500;"),
+                QStringLiteral("Kunden-Nr.|Name/Firma,Vorname|Strasse|L.-Plz.|Ort;"),
+                false,
+                false};
     case Adressliste::KundenTelefon:
-        return {QStringLiteral("Kunden_Tabelle"), QStringLiteral("Kundennummer"),
-                QStringLiteral("Kunden-Telefonliste"), QStringLiteral("+1200|+3200|+3200|+1600|+1600;"),
-                QStringLiteral("Kunden-Nr.|Name/Firma,Vorname|Strasse,Ort|Telefon|Telefax;"), true, false};
+        return {QStringLiteral("Kunden_Tabelle"),
+                QStringLiteral("Kundennummer"),
+                QStringLiteral("Kunden-Telefonliste"),
+                QStringLiteral("+1200|+3200|+3200|+1600|+1600;"),
+                QStringLiteral("Kunden-Nr.|Name/Firma,Vorname|Strasse,Ort|Telefon|Telefax;"),
+                true,
+                false};
     case Adressliste::LieferantenAdressen:
-        return {QStringLiteral("Lieferanten_Tabelle"), QStringLiteral("Lieferantennummer"),
-                QStringLiteral("Lieferanten-Adressenliste"), QStringLiteral("+1300|+3800|+2700|+1000|+2300;"),
-                QStringLiteral("Lieferanten-Nr.|Name/Firma,Vorname|Strasse|L.-Plz.|Ort;"), false, true};
+        return {QStringLiteral("Lieferanten_Tabelle"),
+                QStringLiteral("Lieferantennummer"),
+                QStringLiteral("Lieferanten-Adressenliste"),
+                QStringLiteral("+1300|+3800|+2700|+1000|+2300;"),
+                QStringLiteral("Lieferanten-Nr.|Name/Firma,Vorname|Strasse|L.-Plz.|Ort;"),
+                false,
+                true};
     case Adressliste::LieferantenTelefon:
         break;
     }
-    return {QStringLiteral("Lieferanten_Tabelle"), QStringLiteral("Lieferantennummer"),
-            QStringLiteral("Lieferanten-Telefonliste"), QStringLiteral("+1500|+3200|+3200|+1600|+1600;"),
-            QStringLiteral("Lieferanten-Nr.|Name/Firma,Vorname|Strasse,Ort|Telefon|Telefax;"), true, true};
+    return {QStringLiteral("Lieferanten_Tabelle"),
+            QStringLiteral("Lieferantennummer"),
+            QStringLiteral("Lieferanten-Telefonliste"),
+            QStringLiteral("+1500|+3200|+3200|+1600|+1600;"),
+            QStringLiteral("Lieferanten-Nr.|Name/Firma,Vorname|Strasse,Ort|Telefon|Telefax;"),
+            true,
+            true};
 }
 
 // Joins the parts that hold a value, each followed by its separator.
@@ -62,9 +78,9 @@ ListenBericht adressliste(const db::Database& db, Adressliste art)
     b.kopfart = a.lieferanten ? Kopfart::JedeZeile : Kopfart::Einmal;
     const QString felder = a.telefon ? QStringLiteral("Strasse, Ort, Telefon, Telefax")
                                      : QStringLiteral("Strasse, Land, Plz, Ort");
-    const std::vector<db::Row> zeilen =
-        db.query(QStringLiteral("SELECT ") + a.nummer + QStringLiteral(", Name_Firma, Vorname, ") + felder +
-                 QStringLiteral(" FROM ") + a.tabelle + QStringLiteral(" ORDER BY Name_Firma, Vorname, Ort, Strasse"));
+    const std::vector<db::Row> zeilen = db.query(
+        QStringLiteral("SELECT ") + a.nummer + QStringLiteral(", Name_Firma, Vorname, ") + felder +
+        QStringLiteral(" FROM ") + a.tabelle + QStringLiteral(" ORDER BY Name_Firma, Vorname, Ort, Strasse"));
     if (zeilen.empty()) {
         b.keineDaten = true;
         b.leerfall = a.lieferanten ? Leerfall::Titel : Leerfall::TitelUndKopf;
@@ -73,9 +89,11 @@ ListenBericht adressliste(const db::Database& db, Adressliste art)
     for (const db::Row& r : zeilen) {
         const QString name = verbunden(r, 1, QStringLiteral(" "), 2);
         if (a.telefon) {
-            b.zeilen << zeile({feld(r, 0), name, verbunden(r, 3, QStringLiteral(", "), 4), feld(r, 5), feld(r, 6)});
+            b.zeilen << zeile(
+                {feld(r, 0), name, verbunden(r, 3, QStringLiteral(", "), 4), feld(r, 5), feld(r, 6)});
         } else {
-            b.zeilen << zeile({feld(r, 0), name, feld(r, 3), verbunden(r, 4, QStringLiteral("- "), 5), feld(r, 6)});
+            b.zeilen << zeile(
+                {feld(r, 0), name, feld(r, 3), verbunden(r, 4, QStringLiteral("- "), 5), feld(r, 6)});
         }
     }
     return b;

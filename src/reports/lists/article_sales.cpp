@@ -21,11 +21,14 @@ struct Summen {
 
 // The positions of the orders/invoices dated in the months, as a sub-select with the columns Nr
 // (article number), Gruppe (the article's group now), Menge, Netto and Brutto.
-const QString kPositionenDerMonate = QStringLiteral(
-    "SELECT p.Bestellnummer AS Nr, a.Artikelgruppe AS Gruppe, p.Menge AS Menge, p.Gesamtpreis_Netto AS Netto, "
-    "p.Gesamtpreis_Brutto AS Brutto FROM Rechnung_Tabelle d JOIN Gesamt_Bestell_Tabelle p ON p.Rechnungsnummer = "
-    "d.Rechnungsnummer JOIN Artikel_Tabelle a ON a.Bestellnummer = p.Bestellnummer WHERE d.VendrakArt = 2 AND "
-    "d.Rechnungsdatum >= ? AND d.Rechnungsdatum < ?");
+const QString kPositionenDerMonate =
+    QStringLiteral("SELECT p.Bestellnummer AS Nr, a.Artikelgruppe AS Gruppe, p.Menge AS Menge, "
+                   "p.Gesamtpreis_Netto AS Netto, "
+                   "p.Gesamtpreis_Brutto AS Brutto FROM Rechnung_Tabelle d JOIN Gesamt_Bestell_Tabelle p ON "
+                   "p.Rechnungsnummer = "
+                   "d.Rechnungsnummer JOIN Artikel_Tabelle a ON a.Bestellnummer = p.Bestellnummer WHERE "
+                   "d.VendrakArt = 2 AND "
+                   "d.Rechnungsdatum >= ? AND d.Rechnungsdatum < ?");
 
 // Reads every article (or group) with the positions of the months in one query, in name order,
 // and sums them exactly. The first column of the query tells the rows of one article apart.
@@ -53,12 +56,13 @@ std::vector<Summen> summiere(const db::Database& db, const QString& sql, const M
 
 std::vector<Summen> artikelsummen(const db::Database& db, const Monate& monate)
 {
-    return summiere(db,
-                    QStringLiteral("SELECT a.rowid, a.Bestellnummer, a.Bezeichnung, s.Menge, s.Netto, s.Brutto FROM "
-                                   "Artikel_Tabelle a LEFT JOIN (") +
-                        kPositionenDerMonate +
-                        QStringLiteral(") s ON s.Nr = a.Bestellnummer ORDER BY a.Bezeichnung, a.rowid"),
-                    monate, true);
+    return summiere(
+        db,
+        QStringLiteral("SELECT a.rowid, a.Bestellnummer, a.Bezeichnung, s.Menge, s.Netto, s.Brutto FROM "
+                       "Artikel_Tabelle a LEFT JOIN (") +
+            kPositionenDerMonate +
+            QStringLiteral(") s ON s.Nr = a.Bestellnummer ORDER BY a.Bezeichnung, a.rowid"),
+        monate, true);
 }
 
 std::vector<Summen> gruppensummen(const db::Database& db, const Monate& monate)
@@ -83,7 +87,8 @@ void absteigend(std::vector<Summen>& summen, format::Decimal Summen::*nach)
 ListenBericht artikelbewegung(const db::Database& db, const Monate& monate, const Formate& formate)
 {
     ListenBericht b;
-    b.titel = QStringLiteral("Artikelbewegungen ") + monatsbereich(monate.von, monate.bis, monate.jahr, monate.monatsnamen);
+    b.titel = QStringLiteral("Artikelbewegungen ") +
+              monatsbereich(monate.von, monate.bis, monate.jahr, monate.monatsnamen);
     b.spaltenformat = QStringLiteral("+3100|+5000|+>1000;");
     b.kopfzeile = QStringLiteral("Bestell-Nr.|Bezeichnung|Menge;");
     std::vector<Summen> summen = artikelsummen(db, monate);
@@ -133,8 +138,8 @@ ListenBericht artikelgruppenUmsatz(const db::Database& db, const Monate& monate,
 ListenBericht artikelUmsatz(const db::Database& db, const Monate& monate, const Formate& formate)
 {
     ListenBericht b;
-    b.titel =
-        QStringLiteral("Artikel-Umsatzliste ") + monatsbereich(monate.von, monate.bis, monate.jahr, monate.monatsnamen);
+    b.titel = QStringLiteral("Artikel-Umsatzliste ") +
+              monatsbereich(monate.von, monate.bis, monate.jahr, monate.monatsnamen);
     b.spaltenformat = QStringLiteral("+2100|+4100|+>1500|+>1500|+>1500;");
     b.kopfzeile = QStringLiteral("Artikel-Nr.|Bezeichnung|Netto|Brutto|Anzahl;");
     std::vector<Summen> summen = artikelsummen(db, monate);

@@ -33,15 +33,17 @@ ListenBericht kundenumsaetze(const db::Database& db, const Zeitraum& zeitraum)
         b.keineDaten = true;
         return b;
     }
-    b.titel = QStringLiteral("Umsätze der Kunden vom ") + zeitraum.von + QStringLiteral(" bis zum ") + zeitraum.bis;
+    b.titel =
+        QStringLiteral("Umsätze der Kunden vom ") + zeitraum.von + QStringLiteral(" bis zum ") + zeitraum.bis;
     b.spaltenformat = QStringLiteral("+1500|+3200|+2500|+2200|+>1500;");
     b.kopfzeile = QStringLiteral("Kunden-Nr.|Name/Firma,Vorname|Strasse|Ort|Umsatz;");
     // The customers with the gross totals of their documents of the period, by number.
     const std::vector<db::Row> zeilen = db.query(
-        QStringLiteral("SELECT k.rowid, k.Kundennummer, k.Name_Firma, k.Vorname, k.Strasse, k.Ort, d.SummeBrutto "
-                       "FROM Rechnung_Tabelle d JOIN Kunden_Tabelle k ON k.Kundennummer = d.Kundennummer "
-                       "WHERE d.VendrakArt = 2 AND d.R_SortDatum >= ? AND d.R_SortDatum <= ? AND d.SummeBrutto IS "
-                       "NOT NULL ORDER BY k.Kundennummer, k.rowid"),
+        QStringLiteral(
+            "SELECT k.rowid, k.Kundennummer, k.Name_Firma, k.Vorname, k.Strasse, k.Ort, d.SummeBrutto "
+            "FROM Rechnung_Tabelle d JOIN Kunden_Tabelle k ON k.Kundennummer = d.Kundennummer "
+            "WHERE d.VendrakArt = 2 AND d.R_SortDatum >= ? AND d.R_SortDatum <= ? AND d.SummeBrutto IS "
+            "NOT NULL ORDER BY k.Kundennummer, k.rowid"),
         {datumszahl(zeitraum.von), datumszahl(zeitraum.bis)});
     format::Decimal gesamt;
     std::size_t i = 0;
@@ -61,42 +63,47 @@ ListenBericht kundenumsaetze(const db::Database& db, const Zeitraum& zeitraum)
             name += QStringLiteral(", ") + text(kunde, 3);
         b.zeilen << zeile({feld(kunde, 1), zelle(name), feld(kunde, 4), feld(kunde, 5), geld(umsatz)});
     }
-    b.schluss = Schluss{QStringLiteral("Cambria"), 12, false, {QStringLiteral("Gesamt-Betrag: ") + geld(gesamt)}};
+    b.schluss =
+        Schluss{QStringLiteral("Cambria"), 12, false, {QStringLiteral("Gesamt-Betrag: ") + geld(gesamt)}};
     return b;
 }
 
-ListenBericht vendraekeDesKunden(const db::Database& db, const QString& kundennummer, const Zeitraum& zeitraum,
-                                 const Formate& formate)
+ListenBericht vendraekeDesKunden(const db::Database& db, const QString& kundennummer,
+                                 const Zeitraum& zeitraum, const Formate& formate)
 {
     ListenBericht b;
     // The customer's documents of the period, each with its positions in the order they were stored.
     const std::vector<db::Row> zeilen = db.query(
-        QStringLiteral("SELECT d.Rechnungsnummer, d.Rechnungsdatum, p.rowid, p.Menge, p.Bestellnummer, p.Bezeichnung, "
-                       "p.Gesamtpreis_Brutto FROM Rechnung_Tabelle d LEFT JOIN Gesamt_Bestell_Tabelle p ON "
-                       "p.Rechnungsnummer = d.Rechnungsnummer AND d.Rechnungsnummer <> '' WHERE d.VendrakArt = 2 AND "
-                       "d.Kundennummer = ? AND d.R_SortDatum >= ? AND d.R_SortDatum <= ? "
-                       "ORDER BY d.Rechnungsdatum, d.Name_Firma, d.rowid, p.rowid"),
+        QStringLiteral(
+            "SELECT d.Rechnungsnummer, d.Rechnungsdatum, p.rowid, p.Menge, p.Bestellnummer, p.Bezeichnung, "
+            "p.Gesamtpreis_Brutto FROM Rechnung_Tabelle d LEFT JOIN Gesamt_Bestell_Tabelle p ON "
+            "p.Rechnungsnummer = d.Rechnungsnummer AND d.Rechnungsnummer <> '' WHERE d.VendrakArt = 2 AND "
+            "d.Kundennummer = ? AND d.R_SortDatum >= ? AND d.R_SortDatum <= ? "
+            "ORDER BY d.Rechnungsdatum, d.Name_Firma, d.rowid, p.rowid"),
         {kundennummer, datumszahl(zeitraum.von), datumszahl(zeitraum.bis)});
     if (zeilen.empty()) {
         b.keineDaten = true;
         return b;
     }
-    b.titel = QStringLiteral("Vendräke eines bestimmten Kunden vom ") + zeitraum.von + QStringLiteral(" bis zum ") +
-              zeitraum.bis;
+    b.titel = QStringLiteral("Vendräke eines bestimmten Kunden vom ") + zeitraum.von +
+              QStringLiteral(" bis zum ") + zeitraum.bis;
     // The address as the customer record holds it: name, first name, street, country, postal code, town.
     QString anschrift;
     const std::vector<db::Row> kunde = db.query(
-        QStringLiteral("SELECT Name_Firma, Vorname, Strasse, Land, Plz, Ort FROM Kunden_Tabelle WHERE Kundennummer = ? "
-                       "LIMIT 1"),
+        QStringLiteral(
+            "SELECT Name_Firma, Vorname, Strasse, Land, Plz, Ort FROM Kunden_Tabelle WHERE Kundennummer = ? "
+            "LIMIT 1"),
         {kundennummer});
     if (!kunde.empty()) {
         const db::Row& k = kunde.front();
-        anschrift = text(k, 0) + QLatin1Char(' ') + text(k, 1) + QStringLiteral(", ") + text(k, 2) + QStringLiteral(", ");
+        anschrift = text(k, 0) + QLatin1Char(' ') + text(k, 1) + QStringLiteral(", ") + text(k, 2) +
+                    QStringLiteral(", ");
         if (!text(k, 3).isEmpty())
             anschrift += text(k, 3) + QStringLiteral("- ");
         anschrift += text(k, 4) + QLatin1Char(' ') + text(k, 5);
     }
-    b.vorspann = {QString(), QStringLiteral("Kunden-Nr.: ") + kundennummer, QString(), anschrift, QString(), QString()};
+    b.vorspann = {QString(), QStringLiteral("Kunden-Nr.: ") + kundennummer, QString(), anschrift, QString(),
+                  QString()};
     b.spaltenformat = QStringLiteral("+1500|+1200|+>1000|+2000|+3600|+>1500;");
     b.kopfzeile = QStringLiteral("Rechnungs-Nr.|Datum|Menge|Bestellnummer|Bezeichnung|Ges.-Preis;");
     const QString format = preisFormat(formate);
@@ -111,7 +118,8 @@ ListenBericht vendraekeDesKunden(const db::Database& db, const QString& kundennu
         }
         b.zeilen << zeile({feld(r, 0), datumFeld(r, 1), feld(r, 3), feld(r, 4), feld(r, 5), preis});
     }
-    b.schluss = Schluss{QStringLiteral("Cambria"), 12, false, {QStringLiteral("Gesamt-Betrag: ") + geld(gesamt)}};
+    b.schluss =
+        Schluss{QStringLiteral("Cambria"), 12, false, {QStringLiteral("Gesamt-Betrag: ") + geld(gesamt)}};
     return b;
 }
 
@@ -124,10 +132,11 @@ ListenBericht kundenDesArtikels(const db::Database& db, const QString& artikel, 
         b.keineDaten = true;
         return b;
     }
-    const QString name = db.scalar(QStringLiteral("SELECT Bezeichnung FROM Artikel_Tabelle WHERE Bestellnummer = ? "
-                                                  "LIMIT 1"),
-                                   {artikel})
-                             .toString();
+    const QString name =
+        db.scalar(QStringLiteral("SELECT Bezeichnung FROM Artikel_Tabelle WHERE Bestellnummer = ? "
+                                 "LIMIT 1"),
+                  {artikel})
+            .toString();
     b.titel = QStringLiteral("Kunden des Artikels ") + name + QStringLiteral(" vom ") + zeitraum.von +
               QStringLiteral(" bis zum ") + zeitraum.bis;
     b.spaltenformat = QStringLiteral("+5500|+1500|+1200|+>800|+>1200;");
@@ -135,11 +144,12 @@ ListenBericht kundenDesArtikels(const db::Database& db, const QString& artikel, 
     // The positions of exactly this article number (letter case included) in the documents of the
     // period; the first condition lets the positions' article index find them.
     const std::vector<db::Row> zeilen = db.query(
-        QStringLiteral("SELECT d.Name_Firma, d.Vorname, d.Kundennummer, d.Rechnungsnummer, d.Rechnungsdatum, p.Menge, "
-                       "p.Gesamtpreis_Brutto FROM Gesamt_Bestell_Tabelle p JOIN Rechnung_Tabelle d ON "
-                       "d.Rechnungsnummer = p.Rechnungsnummer WHERE p.Bestellnummer = ? AND p.Bestellnummer = ? "
-                       "COLLATE BINARY AND d.VendrakArt = 2 AND d.R_SortDatum >= ? AND d.R_SortDatum <= ? "
-                       "ORDER BY d.Rechnungsdatum, d.Name_Firma, d.Vorname, d.rowid, p.rowid"),
+        QStringLiteral(
+            "SELECT d.Name_Firma, d.Vorname, d.Kundennummer, d.Rechnungsnummer, d.Rechnungsdatum, p.Menge, "
+            "p.Gesamtpreis_Brutto FROM Gesamt_Bestell_Tabelle p JOIN Rechnung_Tabelle d ON "
+            "d.Rechnungsnummer = p.Rechnungsnummer WHERE p.Bestellnummer = ? AND p.Bestellnummer = ? "
+            "COLLATE BINARY AND d.VendrakArt = 2 AND d.R_SortDatum >= ? AND d.R_SortDatum <= ? "
+            "ORDER BY d.Rechnungsdatum, d.Name_Firma, d.Vorname, d.rowid, p.rowid"),
         {artikel, artikel, datumszahl(zeitraum.von), datumszahl(zeitraum.bis)});
     const QString format = preisFormat(formate);
     format::Decimal mengen;

@@ -28,10 +28,13 @@ struct Pruefung {
 };
 
 const Pruefung kArtikel{"SELECT 1 FROM Artikel_Tabelle LIMIT 1", "Keine Artikel gefunden"};
-const Pruefung kRechnungen{"SELECT 1 FROM Rechnung_Tabelle WHERE VendrakArt = 2 LIMIT 1", "Keine Rechnungen gefunden"};
-const Pruefung kOffeneRechnungen{"SELECT 1 FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Bezahlt = 0 LIMIT 1",
-                                 "Keine offenen Rechnungen gefunden"};
-const Pruefung kAngebote{"SELECT 1 FROM Rechnung_Tabelle WHERE VendrakArt = 1 LIMIT 1", "Keine Angebote gefunden"};
+const Pruefung kRechnungen{"SELECT 1 FROM Rechnung_Tabelle WHERE VendrakArt = 2 LIMIT 1",
+                           "Keine Rechnungen gefunden"};
+const Pruefung kOffeneRechnungen{
+    "SELECT 1 FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Bezahlt = 0 LIMIT 1",
+    "Keine offenen Rechnungen gefunden"};
+const Pruefung kAngebote{"SELECT 1 FROM Rechnung_Tabelle WHERE VendrakArt = 1 LIMIT 1",
+                         "Keine Angebote gefunden"};
 const Pruefung kKunden{"SELECT 1 FROM Kunden_Tabelle LIMIT 1", "Kein Kunde gefunden"};
 const Pruefung kLieferanten{"SELECT 1 FROM Lieferanten_Tabelle LIMIT 1", "Kein Lieferant gefunden"};
 
@@ -118,7 +121,8 @@ void registriere(const Listenbefehl& befehl)
                     return;
                 if (!frage(dialog, parent))
                     return;
-                zeige(fenster, [rechnung] { return rechnung(firmenDatenbank()); }, parent);
+                zeige(
+                    fenster, [rechnung] { return rechnung(firmenDatenbank()); }, parent);
             });
         },
         WindowNeeds::Firm);
@@ -133,7 +137,8 @@ void vendraekeDesAktuellenKunden(QWidget* parent)
         return;
     }
     if (!firmenDatenbank()
-             .scalar(QStringLiteral("SELECT 1 FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Kundennummer = ? LIMIT 1"),
+             .scalar(QStringLiteral(
+                         "SELECT 1 FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Kundennummer = ? LIMIT 1"),
                      {*kunde})
              .isValid()) {
         ui::information(QStringLiteral("Keine Rechnungen gefunden"));
@@ -143,7 +148,9 @@ void vendraekeDesAktuellenKunden(QWidget* parent)
         return;
     zeige(
         QStringLiteral("VSVendrak5"),
-        [nummer = *kunde] { return listen::vendraekeDesKunden(firmenDatenbank(), nummer, zeitraum(), formate()); },
+        [nummer = *kunde] {
+            return listen::vendraekeDesKunden(firmenDatenbank(), nummer, zeitraum(), formate());
+        },
         parent);
 }
 
@@ -162,7 +169,8 @@ void kundenEinesArtikels(QWidget* parent)
         return;
     zeige(
         QStringLiteral("VSVendrak7"),
-        [artikel] { return listen::kundenDesArtikels(firmenDatenbank(), artikel, zeitraum(), formate()); }, parent);
+        [artikel] { return listen::kundenDesArtikels(firmenDatenbank(), artikel, zeitraum(), formate()); },
+        parent);
 }
 
 // "Provision Mitarbeiter": the employee and period, the employee's settings, then the report.
@@ -177,7 +185,8 @@ void provisionMitarbeiter(QWidget* parent)
     if (G().Dialog_Ergebnis == 0)
         return;
     const provision::Auswahl auswahl{G().Auswahl_Mitarbeiter, G().Datum_Von, G().Datum_Bis};
-    if (const std::optional<QString> fehlt = provision::fehlendeEinstellung(firmenDatenbank(), auswahl.guid)) {
+    if (const std::optional<QString> fehlt =
+            provision::fehlendeEinstellung(firmenDatenbank(), auswahl.guid)) {
         ui::showMessage({.text = *fehlt});
         return;
     }
@@ -202,39 +211,90 @@ void registerListReports()
     using namespace listen;
     using D = Dialog;
     const std::vector<Listenbefehl> befehle = {
-        {"mnuListArt1", {kArtikel, kRechnungen}, D::Monate, "VSArt1",
+        {"mnuListArt1",
+         {kArtikel, kRechnungen},
+         D::Monate,
+         "VSArt1",
          [](const db::Database& db) { return artikelbewegung(db, monate(), formate()); }},
-        {"mnuListArt3", {kArtikel, kRechnungen}, D::Monate, "VSArt3",
+        {"mnuListArt3",
+         {kArtikel, kRechnungen},
+         D::Monate,
+         "VSArt3",
          [](const db::Database& db) { return artikelUmsatz(db, monate(), formate()); }},
-        {"mnuListArt7", {kArtikel, kRechnungen}, D::Monate, "VSArt7",
+        {"mnuListArt7",
+         {kArtikel, kRechnungen},
+         D::Monate,
+         "VSArt7",
          [](const db::Database& db) { return artikelgruppenUmsatz(db, monate(), formate()); }},
-        {"mnuListArt4", {kArtikel}, D::Keiner, "VSArt4",
+        {"mnuListArt4",
+         {kArtikel},
+         D::Keiner,
+         "VSArt4",
          [](const db::Database& db) { return artikelLieferanten(db, 1); }},
-        {"mnuListArt5", {kArtikel}, D::Keiner, "VSArt5",
+        {"mnuListArt5",
+         {kArtikel},
+         D::Keiner,
+         "VSArt5",
          [](const db::Database& db) { return artikelLieferanten(db, 2); }},
-        {"mnuListArt6", {kArtikel}, D::Keiner, "VSArt6",
+        {"mnuListArt6",
+         {kArtikel},
+         D::Keiner,
+         "VSArt6",
          [](const db::Database& db) { return artikelBestand(db, formate()); }},
-        {"mnuListKunde1", {kKunden}, D::Keiner, "VSKunde1",
+        {"mnuListKunde1",
+         {kKunden},
+         D::Keiner,
+         "VSKunde1",
          [](const db::Database& db) { return adressliste(db, Adressliste::KundenAdressen); }},
-        {"mnuListKunde2", {kKunden}, D::Keiner, "VSKunde2",
+        {"mnuListKunde2",
+         {kKunden},
+         D::Keiner,
+         "VSKunde2",
          [](const db::Database& db) { return adressliste(db, Adressliste::KundenTelefon); }},
-        {"mnuListLiefer1", {kLieferanten}, D::Keiner, "VSLiefer1",
+        {"mnuListLiefer1",
+         {kLieferanten},
+         D::Keiner,
+         "VSLiefer1",
          [](const db::Database& db) { return adressliste(db, Adressliste::LieferantenAdressen); }},
-        {"mnuListLiefer2", {kLieferanten}, D::Keiner, "VSLiefer2",
+        {"mnuListLiefer2",
+         {kLieferanten},
+         D::Keiner,
+         "VSLiefer2",
          [](const db::Database& db) { return adressliste(db, Adressliste::LieferantenTelefon); }},
-        {"mnuListVendrak3", {kRechnungen}, D::Datum, "VSVendrak3",
+        {"mnuListVendrak3",
+         {kRechnungen},
+         D::Datum,
+         "VSVendrak3",
          [](const db::Database& db) { return vendraekeVonBis(db, zeitraum()); }},
-        {"mnuListVendrak4", {kRechnungen}, D::Datum, "VSVendrak4",
+        {"mnuListVendrak4",
+         {kRechnungen},
+         D::Datum,
+         "VSVendrak4",
          [](const db::Database& db) { return vendraekeMitMwst(db, zeitraum()); }},
-        {"mnuListVendrakMwstDetail", {kRechnungen}, D::Datum, "VSVendrak4a",
+        {"mnuListVendrakMwstDetail",
+         {kRechnungen},
+         D::Datum,
+         "VSVendrak4a",
          [](const db::Database& db) { return vendraekeMitMwstDetail(db, zeitraum()); }},
-        {"mnuListVendrak1", {kOffeneRechnungen}, D::Keiner, "VSVendrak1",
+        {"mnuListVendrak1",
+         {kOffeneRechnungen},
+         D::Keiner,
+         "VSVendrak1",
          [](const db::Database& db) { return offeneNachArtikel(db); }},
-        {"mnuListVendak2", {kOffeneRechnungen}, D::Keiner, "VSVendrak2",
+        {"mnuListVendak2",
+         {kOffeneRechnungen},
+         D::Keiner,
+         "VSVendrak2",
          [](const db::Database& db) { return offeneNachKunden(db); }},
-        {"mnuListVendrak6", {kRechnungen}, D::Datum, "VSVendrak6",
+        {"mnuListVendrak6",
+         {kRechnungen},
+         D::Datum,
+         "VSVendrak6",
          [](const db::Database& db) { return kundenumsaetze(db, zeitraum()); }},
-        {"mnuListAng1", {kAngebote}, D::Datum, "VSAng1",
+        {"mnuListAng1",
+         {kAngebote},
+         D::Datum,
+         "VSAng1",
          [](const db::Database& db) { return angeboteVonBis(db, zeitraum()); }},
     };
     for (const Listenbefehl& befehl : befehle)

@@ -52,8 +52,8 @@ ListenBericht artikelUmsatz(const db::Database& db, const Monate& monate, const 
 // "Umsätze der Kunden vom …": the gross turnover of every customer whose sum is not 0, by number.
 ListenBericht kundenumsaetze(const db::Database& db, const Zeitraum& zeitraum);
 // "Vendräke eines bestimmten Kunden vom …": the positions of the customer's orders/invoices.
-ListenBericht vendraekeDesKunden(const db::Database& db, const QString& kundennummer, const Zeitraum& zeitraum,
-                                 const Formate& formate);
+ListenBericht vendraekeDesKunden(const db::Database& db, const QString& kundennummer,
+                                 const Zeitraum& zeitraum, const Formate& formate);
 // "Kunden des Artikels …": every position of the article (its number exactly, letter case
 // included) in the orders/invoices of the period, with the quantity and amount totals.
 ListenBericht kundenDesArtikels(const db::Database& db, const QString& artikel, const Zeitraum& zeitraum,

@@ -27,7 +27,8 @@ QString brutto(const db::Row& r, int spalte, format::Decimal& gesamt)
 // The positions of the unpaid orders/invoices with their document's date and customer.
 const QString kOffenePositionen = QStringLiteral(
     "SELECT p.Bezeichnung, p.Rechnungsnummer, d.Rechnungsdatum, p.Menge, p.Gesamtpreis_Brutto, d.Name_Firma, "
-    "d.Kundennummer FROM Gesamt_Bestell_Tabelle p JOIN Rechnung_Tabelle d ON d.Rechnungsnummer = p.Rechnungsnummer "
+    "d.Kundennummer FROM Gesamt_Bestell_Tabelle p JOIN Rechnung_Tabelle d ON d.Rechnungsnummer = "
+    "p.Rechnungsnummer "
     "WHERE d.VendrakArt = 2 AND d.Bezahlt = 0 ORDER BY ");
 
 bool ohnePositionen(const db::Database& db)
@@ -52,7 +53,8 @@ ListenBericht offeneNachArtikel(const db::Database& db)
         const QString preis = brutto(r, 4, gesamt);
         b.zeilen << zeile({feld(r, 0), feld(r, 1), datumFeld(r, 2), feld(r, 3), preis, kunde(r, 5, 6)});
     }
-    b.schluss = Schluss{QStringLiteral("Cambria"), 12, false, {QStringLiteral("Gesamt-Betrag: ") + geld(gesamt)}};
+    b.schluss =
+        Schluss{QStringLiteral("Cambria"), 12, false, {QStringLiteral("Gesamt-Betrag: ") + geld(gesamt)}};
     return b;
 }
 
@@ -62,10 +64,12 @@ ListenBericht offeneNachKunden(const db::Database& db)
     const std::vector<db::Row> zeilen =
         ohnePositionen(db)
             ? std::vector<db::Row>{}
-            : db.query(kOffenePositionen + QStringLiteral("d.Name_Firma, d.Vorname, d.Kundennummer, d.rowid, p.rowid"));
+            : db.query(kOffenePositionen +
+                       QStringLiteral("d.Name_Firma, d.Vorname, d.Kundennummer, d.rowid, p.rowid"));
     if (zeilen.empty() &&
         (ohnePositionen(db) ||
-         !db.scalar(QStringLiteral("SELECT 1 FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Bezahlt = 0 LIMIT 1"))
+         !db.scalar(
+                QStringLiteral("SELECT 1 FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Bezahlt = 0 LIMIT 1"))
               .isValid())) {
         b.keineDaten = true;
         return b;
@@ -78,7 +82,8 @@ ListenBericht offeneNachKunden(const db::Database& db)
         const QString preis = brutto(r, 4, gesamt);
         b.zeilen << zeile({kunde(r, 5, 6), feld(r, 0), feld(r, 1), datumFeld(r, 2), feld(r, 3), preis});
     }
-    b.schluss = Schluss{QStringLiteral("Cambria"), 12, false, {QStringLiteral("Gesamt-Betrag: ") + geld(gesamt)}};
+    b.schluss =
+        Schluss{QStringLiteral("Cambria"), 12, false, {QStringLiteral("Gesamt-Betrag: ") + geld(gesamt)}};
     return b;
 }
 

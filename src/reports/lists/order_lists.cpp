@@ -27,10 +27,11 @@ ListenBericht vendraekeVonBis(const db::Database& db, const Zeitraum& zeitraum)
         b.keineDaten = true;
         return b;
     }
-    b.titel = QStringLiteral("Alle Vendräke nach Datum sortiert vom ") + zeitraum.von + QStringLiteral(" bis zum ") +
-              zeitraum.bis;
+    b.titel = QStringLiteral("Alle Vendräke nach Datum sortiert vom ") + zeitraum.von +
+              QStringLiteral(" bis zum ") + zeitraum.bis;
     b.spaltenformat = QStringLiteral("+1500|+3500|+1600|+1200|+1400|+>1500;");
-    b.kopfzeile = QStringLiteral("Kunden-Nr.|Name/Firma Vorname|Rechnungs-Nr.|Datum|Bezahlt/Offen|Ges.-Preis;");
+    b.kopfzeile =
+        QStringLiteral("Kunden-Nr.|Name/Firma Vorname|Rechnungs-Nr.|Datum|Bezahlt/Offen|Ges.-Preis;");
     format::Decimal gesamt;
     format::Decimal offen;
     for (const db::Row& r : belege) {
@@ -39,7 +40,7 @@ ListenBericht vendraekeVonBis(const db::Database& db, const Zeitraum& zeitraum)
             name += QLatin1Char(' ') + text(r, 2);
         // A document without a payment state shows a blank and counts as paid.
         const bool istOffen = da(r, 5) && r.value(5).toInt() != 1;
-        const QString zustand = !da(r, 5)                ? QStringLiteral(" ")
+        const QString zustand = !da(r, 5)                 ? QStringLiteral(" ")
                                 : r.value(5).toInt() == 1 ? QStringLiteral("bezahlt")
                                                           : QStringLiteral("offen");
         if (const std::optional<format::Decimal> summe = betrag(r, 6)) {
@@ -49,7 +50,9 @@ ListenBericht vendraekeVonBis(const db::Database& db, const Zeitraum& zeitraum)
         }
         b.zeilen << zeile({feld(r, 0), name, feld(r, 3), datumFeld(r, 4), zustand, feld(r, 6)});
     }
-    b.schluss = Schluss{QStringLiteral("Courier New"), 12, true,
+    b.schluss = Schluss{QStringLiteral("Courier New"),
+                        12,
+                        true,
                         {QStringLiteral("Gesamt-Betrag:    ") + gepolstert(gesamt), QString(),
                          QStringLiteral("davon offen:      ") + gepolstert(offen)}};
     return b;
@@ -58,17 +61,17 @@ ListenBericht vendraekeVonBis(const db::Database& db, const Zeitraum& zeitraum)
 ListenBericht angeboteVonBis(const db::Database& db, const Zeitraum& zeitraum)
 {
     ListenBericht b;
-    const std::vector<db::Row> belege =
-        db.query(QStringLiteral("SELECT Kundennummer, Name_Firma, Rechnungsnummer, Rechnungsdatum, SummeBrutto "
-                                "FROM Rechnung_Tabelle WHERE VendrakArt = 1 AND ") +
-                     kPeriode + QStringLiteral(" ORDER BY Rechnungsdatum, Name_Firma"),
-                 periode(zeitraum));
+    const std::vector<db::Row> belege = db.query(
+        QStringLiteral("SELECT Kundennummer, Name_Firma, Rechnungsnummer, Rechnungsdatum, SummeBrutto "
+                       "FROM Rechnung_Tabelle WHERE VendrakArt = 1 AND ") +
+            kPeriode + QStringLiteral(" ORDER BY Rechnungsdatum, Name_Firma"),
+        periode(zeitraum));
     if (belege.empty()) {
         b.keineDaten = true;
         return b;
     }
-    b.titel = QStringLiteral("Alle Angebote nach Datum sortiert vom ") + zeitraum.von + QStringLiteral(" bis zum ") +
-              zeitraum.bis;
+    b.titel = QStringLiteral("Alle Angebote nach Datum sortiert vom ") + zeitraum.von +
+              QStringLiteral(" bis zum ") + zeitraum.bis;
     b.spaltenformat = QStringLiteral("+2000|+3500|+1600|+1200|+1800;");
     b.kopfzeile = QStringLiteral("Kunden-Nr.|Name/Firma|Angebot-Nr.|Datum|Ges.-Preis;");
     b.kopfart = Kopfart::JedeZeile;
@@ -78,7 +81,8 @@ ListenBericht angeboteVonBis(const db::Database& db, const Zeitraum& zeitraum)
             gesamt += *summe;
         b.zeilen << zeile({feld(r, 0), feld(r, 1), feld(r, 2), datumFeld(r, 3), feld(r, 4)});
     }
-    b.schluss = Schluss{QStringLiteral("Cambria"), 12, false, {QStringLiteral("Gesamt-Betrag: ") + geld(gesamt)}};
+    b.schluss =
+        Schluss{QStringLiteral("Cambria"), 12, false, {QStringLiteral("Gesamt-Betrag: ") + geld(gesamt)}};
     return b;
 }
 
@@ -94,7 +98,8 @@ ListenBericht vendraekeMitMwst(const db::Database& db, const Zeitraum& zeitraum)
         b.keineDaten = true;
         return b;
     }
-    b.titel = QStringLiteral("Alle Vendräke vom ") + zeitraum.von + QStringLiteral(" bis zum ") + zeitraum.bis;
+    b.titel =
+        QStringLiteral("Alle Vendräke vom ") + zeitraum.von + QStringLiteral(" bis zum ") + zeitraum.bis;
     b.spaltenformat = QStringLiteral("+3500|+1600|+1400|+>1400|+>1400|+>1400;");
     b.kopfzeile = QStringLiteral("Name/Firma Vorname|Rechnungs-Nr.|Datum|Nettopreis|Mwst.|Ges.-Preis;");
     format::Decimal brutto;
@@ -117,7 +122,9 @@ ListenBericht vendraekeMitMwst(const db::Database& db, const Zeitraum& zeitraum)
         }
         b.zeilen << zeile({name, feld(r, 2), datumFeld(r, 3), feld(r, 4), mwstZelle, feld(r, 5)});
     }
-    b.schluss = Schluss{QStringLiteral("Courier New"), 12, true,
+    b.schluss = Schluss{QStringLiteral("Courier New"),
+                        12,
+                        true,
                         {QStringLiteral("Gesamt-Betrag: ") + gepolstert(brutto), QString(),
                          QStringLiteral("davon Mwst:    ") + gepolstert(mwst), QString(),
                          QStringLiteral("Netto-Betrag:  ") + gepolstert(netto)}};

@@ -40,9 +40,11 @@ ListenBericht vendraekeMitMwstDetail(const db::Database& db, const Zeitraum& zei
     const std::vector<db::Row> zeilen = db.query(
         QStringLiteral(
             "SELECT d.rowid, d.Name_Firma, d.Vorname, d.Rechnungsnummer, d.Rechnungsdatum, p.MwSt_Prozent, "
-            "p.Gesamtpreis_Netto, p.Gesamtpreis_Brutto FROM Rechnung_Tabelle d LEFT JOIN Gesamt_Bestell_Tabelle p "
+            "p.Gesamtpreis_Netto, p.Gesamtpreis_Brutto FROM Rechnung_Tabelle d LEFT JOIN "
+            "Gesamt_Bestell_Tabelle p "
             "ON p.Rechnungsnummer = d.Rechnungsnummer WHERE d.VendrakArt = 2 AND d.R_SortDatum >= ? AND "
-            "d.R_SortDatum <= ? ORDER BY d.Rechnungsdatum, d.Rechnungsnummer, d.Name_Firma, d.rowid, p.rowid"),
+            "d.R_SortDatum <= ? ORDER BY d.Rechnungsdatum, d.Rechnungsnummer, d.Name_Firma, d.rowid, "
+            "p.rowid"),
         {datumszahl(zeitraum.von), datumszahl(zeitraum.bis)});
     if (zeilen.empty()) {
         b.keineDaten = true;
@@ -50,7 +52,8 @@ ListenBericht vendraekeMitMwstDetail(const db::Database& db, const Zeitraum& zei
     }
     const Satzspalte satz4 = satzspalte(saetze, 2, QStringLiteral("Mwst1"));
     const Satzspalte satz5 = satzspalte(saetze, 3, QStringLiteral("Mwst2"));
-    b.titel = QStringLiteral("Alle Vendräke vom ") + zeitraum.von + QStringLiteral(" bis zum ") + zeitraum.bis;
+    b.titel =
+        QStringLiteral("Alle Vendräke vom ") + zeitraum.von + QStringLiteral(" bis zum ") + zeitraum.bis;
     b.spaltenformat = QStringLiteral("+3500|+1600|+1400|+>1400|+>1400|+>1400;");
     b.kopfzeile = QStringLiteral("Name/Firma Vorname|Rechnungs-Nr.|Datum|") + satz4.titel + QLatin1Char('|') +
                   satz5.titel + QStringLiteral("|Sonstige;");
@@ -73,8 +76,8 @@ ListenBericht vendraekeMitMwstDetail(const db::Database& db, const Zeitraum& zei
         QString name = text(kopf, 1);
         if (da(kopf, 2))
             name += QLatin1Char(' ') + text(kopf, 2);
-        b.zeilen << zeile({name, feld(kopf, 3), datumFeld(kopf, 4), geld(summen[0]), geld(summen[1]),
-                           geld(summen[2])});
+        b.zeilen << zeile(
+            {name, feld(kopf, 3), datumFeld(kopf, 4), geld(summen[0]), geld(summen[1]), geld(summen[2])});
         for (std::size_t s = 0; s < 3; ++s)
             gesamt[s] += summen[s];
     }

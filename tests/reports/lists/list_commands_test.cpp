@@ -79,7 +79,8 @@ TEST_P(Datenpruefung, ACommandWithoutItsDataSaysSoAndAsksNothing)
 }
 
 constexpr const char* kEinArtikel = "INSERT INTO Artikel_Tabelle (Bestellnummer) VALUES ('A1')";
-constexpr const char* kBezahlt = "INSERT INTO Rechnung_Tabelle (Rechnungsnummer, VendrakArt, Bezahlt) VALUES ('R1', 2, 1)";
+constexpr const char* kBezahlt =
+    "INSERT INTO Rechnung_Tabelle (Rechnungsnummer, VendrakArt, Bezahlt) VALUES ('R1', 2, 1)";
 INSTANTIATE_TEST_SUITE_P(
     Menue, Datenpruefung,
     ::testing::Values(Pruefungsfall{"mnuListArt1", nullptr, "Keine Artikel gefunden"},
@@ -124,7 +125,12 @@ TEST_F(Listenbefehle, PeriodDialogCancelledOpensNoReport)
 
 TEST_F(Listenbefehle, TheOrderListShowsThePeriodAnsweredInTheDialog)
 {
-    beleg({.nummer = "R1", .datum = {2017, 3, 5}, .kunde = "K1", .name = "Meier", .bezahlt = 0, .brutto = "119,00"});
+    beleg({.nummer = "R1",
+           .datum = {2017, 3, 5},
+           .kunde = "K1",
+           .name = "Meier",
+           .bezahlt = 0,
+           .brutto = "119,00"});
     beleg({.nummer = "R2", .datum = {2018, 3, 5}, .kunde = "K2", .name = "Später", .brutto = "1,00"});
     zeitraum("01.01.2017", "31.12.2017");
     berichtLesen();

@@ -31,10 +31,11 @@ class ListenSeiten : public ListenTest
 TEST_F(ListenSeiten, CustomerAddressListRepeatsItsHeaderOnThePageAfter)
 {
     for (int i = 1; i <= 60; ++i)
-        execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Vorname, Strasse, Land, Plz, Ort) VALUES "
-                "(?, ?, 'Hans', 'Hauptstr. 1', 'A', '123', 'Bonn')",
-                {QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')),
-                 QStringLiteral("Meier %1").arg(i, 2, 10, QLatin1Char('0'))});
+        execute(
+            "INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Vorname, Strasse, Land, Plz, Ort) VALUES "
+            "(?, ?, 'Hans', 'Hauptstr. 1', 'A', '123', 'Bonn')",
+            {QStringLiteral("K%1").arg(i, 2, 10, QLatin1Char('0')),
+             QStringLiteral("Meier %1").arg(i, 2, 10, QLatin1Char('0'))});
     const QString seiten = seitenVon(QStringLiteral("VSKunde1"), [this] {
         return listen::adressliste(firmenDB(), listen::Adressliste::KundenAdressen);
     });
@@ -43,11 +44,22 @@ TEST_F(ListenSeiten, CustomerAddressListRepeatsItsHeaderOnThePageAfter)
 
 TEST_F(ListenSeiten, OrderListClosesWithItsPaddedTotals)
 {
-    beleg({.nummer = "R1", .datum = {2017, 3, 5}, .kunde = "K1", .name = "Meier", .vorname = "Hans", .bezahlt = 1,
+    beleg({.nummer = "R1",
+           .datum = {2017, 3, 5},
+           .kunde = "K1",
+           .name = "Meier",
+           .vorname = "Hans",
+           .bezahlt = 1,
            .brutto = "1.234.567,89"});
-    beleg({.nummer = "R2", .datum = {2017, 3, 6}, .kunde = "K2", .name = "Zander", .bezahlt = 0, .brutto = "119,00"});
+    beleg({.nummer = "R2",
+           .datum = {2017, 3, 6},
+           .kunde = "K2",
+           .name = "Zander",
+           .bezahlt = 0,
+           .brutto = "119,00"});
     const QString seiten = seitenVon(QStringLiteral("VSVendrak3"), [this] {
-        return listen::vendraekeVonBis(firmenDB(), {QStringLiteral("01.01.2017"), QStringLiteral("31.12.2017")});
+        return listen::vendraekeVonBis(firmenDB(),
+                                       {QStringLiteral("01.01.2017"), QStringLiteral("31.12.2017")});
     });
     EXPECT_TRUE(matchesGoldenFile(seiten, QStringLiteral(ZV_GOLDEN_DIR "/vendraeke_von_bis.txt")));
 }

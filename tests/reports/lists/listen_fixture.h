@@ -28,11 +28,12 @@ class ListenTest : public FirmTest
     void beleg(const Beleg& b)
     {
         execute("INSERT INTO Rechnung_Tabelle (VendrakArt, Rechnungsnummer, Rechnungsdatum, R_SortDatum, "
-                "Kundennummer, Name_Firma, Vorname, Bezahlt, SummeNetto, SummeBrutto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                "Kundennummer, Name_Firma, Vorname, Bezahlt, SummeNetto, SummeBrutto) VALUES (?, ?, ?, ?, ?, "
+                "?, ?, ?, "
                 "?, ?)",
                 {b.art, b.nummer, b.datum.isValid() ? QVariant(b.datum.startOfDay()) : QVariant(),
-                 b.datum.isValid() ? QVariant(b.datum.toString("yyyyMMdd").toInt()) : QVariant(), b.kunde, b.name,
-                 b.vorname, b.bezahlt, b.netto, b.brutto});
+                 b.datum.isValid() ? QVariant(b.datum.toString("yyyyMMdd").toInt()) : QVariant(), b.kunde,
+                 b.name, b.vorname, b.bezahlt, b.netto, b.brutto});
     }
     // A position of a document.
     struct Position {
@@ -46,9 +47,10 @@ class ListenTest : public FirmTest
     };
     void position(const Position& p)
     {
-        execute("INSERT INTO Gesamt_Bestell_Tabelle (Rechnungsnummer, Bestellnummer, Menge, Gesamtpreis_Netto, "
-                "Gesamtpreis_Brutto, MwSt_Prozent, Bezeichnung) VALUES (?, ?, ?, ?, ?, ?, ?)",
-                {p.beleg, p.artikel, p.menge, p.netto, p.brutto, p.mwst, p.bezeichnung});
+        execute(
+            "INSERT INTO Gesamt_Bestell_Tabelle (Rechnungsnummer, Bestellnummer, Menge, Gesamtpreis_Netto, "
+            "Gesamtpreis_Brutto, MwSt_Prozent, Bezeichnung) VALUES (?, ?, ?, ?, ?, ?, ?)",
+            {p.beleg, p.artikel, p.menge, p.netto, p.brutto, p.mwst, p.bezeichnung});
     }
     void artikel(const QString& nummer, const QString& name, const QVariant& gruppe = {})
     {
@@ -57,9 +59,10 @@ class ListenTest : public FirmTest
     }
     void kunde(const QString& nummer, const QVariant& name, const QVariant& vorname = {})
     {
-        execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Vorname, Strasse, Ort) VALUES (?, ?, ?, "
-                "'Weg 1', 'Bonn')",
-                {nummer, name, vorname});
+        execute(
+            "INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Vorname, Strasse, Ort) VALUES (?, ?, ?, "
+            "'Weg 1', 'Bonn')",
+            {nummer, name, vorname});
     }
 };
 
