@@ -5,6 +5,7 @@
 
 #include "platform/canvas/document.h"
 #include "platform/canvas/pdf_export.h"
+#include "platform/canvas/surface.h"
 #include "reports/lists/ListWindow.h"
 #include "reports/lists/listen.h"
 

@@ -30,7 +30,7 @@ std::map<std::string, Faelle>& gruppen()
     return alle;
 }
 
-// Customers, articles with groups, documents (every 100th open, every 20th a quote) over ten years
+// Customers, articles with groups, documents (every 100th open, every 20th a quote) evenly over ten years
 // from 2015 with ten positions each, VAT rates 19 and 7 in rows 2 and 3.
 void schreibeFirma(sqlite3* db, const Groesse& g)
 {
@@ -56,9 +56,9 @@ void schreibeFirma(sqlite3* db, const Groesse& g)
         (n + std::to_string(g.belege) +
          ") INSERT INTO Rechnung_Tabelle (Rechnungsnummer, VendrakArt, Bezahlt, Rechnungsdatum, R_SortDatum, "
          "Kundennummer, Name_Firma, Vorname, SummeNetto, SummeBrutto) SELECT 'R' || i, CASE WHEN i % 20 = 0 "
-         "THEN 1 ELSE 2 END, CASE WHEN i % 100 = 1 THEN 0 ELSE 1 END, date('2015-01-01', '+' || (i % 3650) "
+         "THEN 1 ELSE 2 END, CASE WHEN i % 100 = 1 THEN 0 ELSE 1 END, date('2015-01-01', '+' || ((i - 1) * 3650 / " + std::to_string(g.belege) + ") "
          "|| "
-         "' days') || ' 00:00:00', CAST(strftime('%Y%m%d', date('2015-01-01', '+' || (i % 3650) || ' days')) "
+         "' days') || ' 00:00:00', CAST(strftime('%Y%m%d', date('2015-01-01', '+' || ((i - 1) * 3650 / " + std::to_string(g.belege) + ") || ' days')) "
          "AS INTEGER), 'K' || (i % " +
          std::to_string(g.kunden) +
          " + 1), 'Kunde ' || i, 'Vorname', (i % 900 + 100) || ',00', (i % 900 + 119) || ',00' FROM n")
