@@ -65,6 +65,11 @@ struct Pruefungsfall {
     const char* meldung;
 };
 
+void PrintTo(const Pruefungsfall& fall, std::ostream* os)
+{
+    *os << fall.menuepunkt;
+}
+
 class Datenpruefung : public Listenbefehle, public ::testing::WithParamInterface<Pruefungsfall>
 {
 };

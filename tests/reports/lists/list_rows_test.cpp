@@ -25,6 +25,11 @@ struct Adressfall {
     const char* telefonzeile;
 };
 
+void PrintTo(const Adressfall& fall, std::ostream* os)
+{
+    *os << fall.name;
+}
+
 class Adresszellen : public ListenTest, public ::testing::WithParamInterface<Adressfall>
 {
 };
