@@ -1,6 +1,7 @@
 #include "reports/charts/umsatz_statistik.h"
 
 #include "platform/db/database.h"
+#include "platform/db/sqlite_statement.h"
 #include <functional>
 
 #include <QDate>
@@ -24,17 +25,19 @@ std::vector<format::Decimal> summen(const db::Database& firma, QDate von, QDate 
                                     const std::function<std::size_t(QDate)>& spalte, format::Decimal& gesamt)
 {
     std::vector<format::Decimal> summe(spalten);
-    const std::vector<db::Row> zeilen = firma.query(
+    // The cells are read straight from the rows: a year holds a hundred thousand invoices and more.
+    firma.forEachRow(
         QStringLiteral("SELECT Rechnungsdatum, SummeBrutto FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND "
                        "Bezahlt = 1 AND Rechnungsdatum >= ? AND Rechnungsdatum < ?"),
-        {gespeichert(von), gespeichert(bis)});
-    for (const db::Row& zeile : zeilen) {
-        if (zeile.value(1).isNull())
-            continue;
-        const format::Decimal betrag = format::Decimal::fromText(zeile.value(1).toString());
-        summe.at(spalte(zeile.value(0).toDate())) += betrag;
-        gesamt += betrag;
-    }
+        {gespeichert(von), gespeichert(bis)}, [&](sqlite3_stmt* zeile) {
+            const QVariant brutto = db::detail::columnValue(zeile, 1, db::FieldType::Text);
+            if (brutto.isNull())
+                return; // no amount
+            const format::Decimal betrag = format::Decimal::fromText(brutto.toString());
+            const QDate tag = db::detail::columnValue(zeile, 0, db::FieldType::Date).toDate();
+            summe.at(spalte(tag)) += betrag;
+            gesamt += betrag;
+        });
     return summe;
 }
 
