@@ -2,7 +2,9 @@
 
 #include "platform/db/database.h"
 #include "platform/db/sqlite_statement.h"
+
 #include <functional>
+#include <sqlite3.h>
 
 #include <QDate>
 #include <vector>
@@ -19,6 +21,20 @@ QString gespeichert(QDate tag)
     return tag.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+// The day of a stored date: its text "yyyy-mm-dd hh:mm:ss" read by its digits.
+QDate tagDes(const db::detail::CellView& datum)
+{
+    const auto ziffern = [&datum](int von, int anzahl) {
+        int zahl = 0;
+        for (int k = von; k < von + anzahl; ++k)
+            zahl = zahl * 10 + (datum.bytes[k] - '0');
+        return zahl;
+    };
+    if (datum.storage == SQLITE_TEXT && datum.size >= 10 && datum.bytes[4] == '-' && datum.bytes[7] == '-')
+        return QDate(ziffern(0, 4), ziffern(5, 2), ziffern(8, 2));
+    return db::detail::cellValue(datum, db::FieldType::Date).toDate();
+}
+
 // The sums of the paid orders/invoices dated from `von` up to the day before `bis`, each added to
 // the column that `spalte` gives for its date (counted from 0).
 std::vector<format::Decimal> summen(const db::Database& firma, QDate von, QDate bis, std::size_t spalten,
@@ -30,12 +46,14 @@ std::vector<format::Decimal> summen(const db::Database& firma, QDate von, QDate 
         QStringLiteral("SELECT Rechnungsdatum, SummeBrutto FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND "
                        "Bezahlt = 1 AND Rechnungsdatum >= ? AND Rechnungsdatum < ?"),
         {gespeichert(von), gespeichert(bis)}, [&](sqlite3_stmt* zeile) {
-            const QVariant brutto = db::detail::columnValue(zeile, 1, db::FieldType::Text);
-            if (brutto.isNull())
+            const db::detail::CellView brutto = db::detail::columnCell(zeile, 1);
+            const QString text = brutto.storage == SQLITE_TEXT
+                                     ? QString::fromUtf8(brutto.bytes, brutto.size)
+                                     : db::detail::cellValue(brutto, db::FieldType::Text).toString();
+            if (text.isEmpty())
                 return; // no amount
-            const format::Decimal betrag = format::Decimal::fromText(brutto.toString());
-            const QDate tag = db::detail::columnValue(zeile, 0, db::FieldType::Date).toDate();
-            summe.at(spalte(tag)) += betrag;
+            const format::Decimal betrag = format::Decimal::fromText(text);
+            summe.at(spalte(tagDes(db::detail::columnCell(zeile, 0)))) += betrag;
             gesamt += betrag;
         });
     return summe;
