@@ -84,6 +84,8 @@ const std::vector<ExtraIndex>& extraIndexes()
         {"Artikel_Tabelle", {"Lieferanten_Nr2_Bezeichnung", "Lieferanten_Nr2;Bezeichnung", false}},
         // the positions of one document in position order
         {"Gesamt_Bestell_Tabelle", {"Rechnungsnummer_Position", "Rechnungsnummer;Positionsnummer", false}},
+        // the positions of one article (the customers of an article)
+        {"Gesamt_Bestell_Tabelle", {"Bestellnummer", "Bestellnummer", false}},
         {"Lft_Gesamt_Bestell_Tabelle",
          {"Rechnungsnummer_Position", "Rechnungsnummer;Positionsnummer", false}},
         // the supplier-order overview: by date, and within a date by number
