@@ -91,6 +91,11 @@ const std::vector<ExtraIndex>& extraIndexes()
         // the supplier-order overview: by date, and within a date by number
         {"Bestellungen_Lieferanten_Tabelle",
          {"Bestelldatum_Nummer", "Bestelldatum;Laufende_Bestellnummer", false}},
+        // the marked rows of the print marking: the reset before a marking finds them alone
+        {"Kunden_Tabelle", {"Statist1", "Statist1", false}},
+        {"Lieferanten_Tabelle", {"Statist1", "Statist1", false}},
+        {"Artikel_Tabelle", {"Statist1", "Statist1", false}},
+        {"Mitarbeiter_Tabelle", {"Statist1", "Statist1", false}},
         // the transfer-form archive by recipient and number
         {"Gutschrift_Tabelle",
          {QStringLiteral("Empfänger_FormNr"), QStringLiteral("Empfänger;FormNr"), false}},
