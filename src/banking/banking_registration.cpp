@@ -2,6 +2,7 @@
 
 #include "app/window_registry.h"
 #include "banking/BanknameInp.h"
+#include "banking/DTAAdrInp.h"
 #include "banking/Gutschrift.h"
 #include "banking/StammInp.h"
 #include "banking/master_ueberweisung.h"
@@ -41,6 +42,7 @@ void registerBankingWindows()
     registerWindow(QStringLiteral("mnuWorkBankverb"),
                    liste([](QWidget* p) { return std::make_unique<banking::Stamm3Inp>(p); }),
                    WindowNeeds::Firm);
+    registerWindow(QStringLiteral("mnuVendrakDTA"), &banking::oeffneZahlungsliste, WindowNeeds::Firm);
     registerWindow(QStringLiteral("mnuDateiMaster1"), &gutschrift::waehleMaster);
     registerWindow(QStringLiteral("Print_Überweisung"), &gutschrift::druckeMasterFuerHauptfensterkunden);
     registerWindow(QStringLiteral("mnuVendrakEingang"), &zahlung::oeffneZahlungseingaenge);

@@ -49,6 +49,7 @@ StammEditor::StammEditor(const Definition& definition, QWidget* parent)
                         .table = definition.table,
                         .index = definition.index,
                         .fieldNames = schema::fieldNamesOf(definition.table),
+                        .editButton = true,
                         .rules = {.rowLimit = 10,
                                   .afterSave = record::SessionRules::AfterSave::RememberedRow,
                                   .addAgainAfterSave = true,
