@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace zv::banking
@@ -18,11 +19,21 @@ namespace zv::banking
 namespace
 {
 
-// A browser that fetches no resource at all: the page's text is set from the file, nothing else.
+// A browser, and a document under it, that fetch no resource at all (a document loads local files
+// by itself): the page's text is set from the file, nothing else.
 class AbgeschlossenerBrowser : public QTextBrowser
 {
   public:
     using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
+class AbgeschlossenesDokument : public QTextDocument
+{
+  public:
+    using QTextDocument::QTextDocument;
+
+  protected:
     QVariant loadResource(int, const QUrl&) override { return {}; }
 };
 
@@ -40,6 +51,7 @@ frmPreview::frmPreview(QWidget* parent) : QDialog(parent)
 
     browser_ = new AbgeschlossenerBrowser(this);
     browser_->setObjectName(QStringLiteral("WebBrowser1"));
+    browser_->setDocument(new AbgeschlossenesDokument(browser_));
     browser_->setOpenLinks(false);
     browser_->setOpenExternalLinks(false);
     cmdPrint_ = new QPushButton(QStringLiteral("Drucken"), this);

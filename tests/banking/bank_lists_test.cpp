@@ -3,7 +3,7 @@
 #include "banking/StammInp.h"
 #include "banking/banking_registration.h"
 #include "support/bank_data.h"
-#include "support/firm_fixture.h"
+#include "banking_window_fixture.h"
 
 #include "app/global_state.h"
 #include "app/pick_lists.h"
@@ -23,33 +23,7 @@ namespace
 
 using bankdaten::Bild;
 
-class BankLists : public test::FirmTest
-{
-  protected:
-    void SetUp() override
-    {
-        FirmTest::SetUp();
-        G().Farbe_Dialog_R = G().Farbe_Dialog_G = G().Farbe_Dialog_B = 224;
-    }
-    template <typename W> std::unique_ptr<W> shown()
-    {
-        auto window = std::make_unique<W>();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        return window;
-    }
-    static void leave(QWidget* box)
-    {
-        QFocusEvent weg(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(box, &weg);
-    }
-    void failInserts(const QString& table)
-    {
-        execute(QStringLiteral(
-                    "CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
-                    .arg(table));
-    }
-};
+using BankLists = test::BankingWindowTest;
 
 TEST_F(BankLists, BankNamesShowTheStoredRowAndSaveOneRowWithNullForEmptyBoxes)
 {
