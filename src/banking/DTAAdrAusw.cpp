@@ -63,8 +63,8 @@ DTAAdrAusw::DTAAdrAusw(QWidget* parent) : QDialog(parent)
     auto* format = new QLabel(QStringLiteral("(TT.MM.JJJJ)"), rahmen);
     format->setObjectName(QStringLiteral("Label2"));
     raster->addWidget(format, 3, 1);
-    const char* beschriftungen[] = {"ab Rechnungsdatum:", "bis Rechnungsdatum:", "Verwendungszweck:",
-                                    "Noch Verwendungszweck:"};
+    const char* beschriftungen[] = {
+        "ab Rechnungsdatum:", "bis Rechnungsdatum:", "Verwendungszweck:", "Noch Verwendungszweck:"};
     const int labelNummer[] = {0, 1, 5, 6};
     const int laengen[] = {10, 10, 50, 50};
     for (int i = 0; i < 4; ++i) {
@@ -80,9 +80,10 @@ DTAAdrAusw::DTAAdrAusw(QWidget* parent) : QDialog(parent)
         raster->addWidget(box, zeile, 1, 1, i < 2 ? 1 : 2, Qt::AlignLeft);
         text1_[std::size_t(i)] = box;
     }
-    auto* hinweis = new QLabel(QStringLiteral("Es werden nur offene Rechnungen und Kunden übernommen, bei denen eine "
-                                              "komplette Bankverbindung eingegeben wurde"),
-                               rahmen);
+    auto* hinweis =
+        new QLabel(QStringLiteral("Es werden nur offene Rechnungen und Kunden übernommen, bei denen eine "
+                                  "komplette Bankverbindung eingegeben wurde"),
+                   rahmen);
     hinweis->setObjectName(QStringLiteral("Label3"));
     hinweis->setWordWrap(true);
     raster->addWidget(hinweis, 6, 0, 1, 3);

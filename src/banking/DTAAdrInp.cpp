@@ -88,14 +88,14 @@ DTAAdrInp::DTAAdrInp(QWidget* parent)
 {
     setObjectName(QStringLiteral("DTAAdrInp"));
     const auto text = [this](Feld feld, const char* caption, int laenge, const char* leer = "") {
-        addUnplacedField(std::make_unique<ui::TextField>(
-            feld, QString::fromUtf8(caption), QString::fromUtf8(leer),
-            ui::TextFieldOptions{.maxLength = laenge, .display = angezeigt}));
+        addUnplacedField(
+            std::make_unique<ui::TextField>(feld, QString::fromUtf8(caption), QString::fromUtf8(leer),
+                                            ui::TextFieldOptions{.maxLength = laenge, .display = angezeigt}));
     };
     text(Empf_Vendr, "Vendrakgeber/Empfänger:", 50, "Zuerst Empfänger oder Vendrakgeber eingeben");
     text(BIC, "BIC:", 11, "Zuerst BIC eingeben");
-    addUnplacedField(
-        std::make_unique<BankAuswahlFeld>(Bank, QStringLiteral("Bank:"), QStringLiteral("Zuerst Bank eingeben"), 50));
+    addUnplacedField(std::make_unique<BankAuswahlFeld>(Bank, QStringLiteral("Bank:"),
+                                                       QStringLiteral("Zuerst Bank eingeben"), 50));
     text(IBAN, "IBAN:", 34, "Zuerst IBAN eingeben");
     addUnplacedField(std::make_unique<ui::TextField>(
         Betrag, QStringLiteral("Betrag:"), QStringLiteral("Zuerst einen Betrag eingeben"),
@@ -176,9 +176,10 @@ void DTAAdrInp::baueFenster()
     auto* erlaeuterung = new QGroupBox(QStringLiteral("Erläuterung"), bereich);
     erlaeuterung->setObjectName(QStringLiteral("Frame1"));
     auto* legende = new QGridLayout(erlaeuterung);
-    const std::pair<bankdaten::Bild, const char*> eintraege[] = {{bankdaten::Bild::Korrekt, "BIC/IBAN korrekt"},
-                                                                 {bankdaten::Bild::Falsch, "BIC/IBAN falsch"},
-                                                                 {bankdaten::Bild::KeinVerfahren, "kein Prüfverfahren"}};
+    const std::pair<bankdaten::Bild, const char*> eintraege[] = {
+        {bankdaten::Bild::Korrekt, "BIC/IBAN korrekt"},
+        {bankdaten::Bild::Falsch, "BIC/IBAN falsch"},
+        {bankdaten::Bild::KeinVerfahren, "kein Prüfverfahren"}};
     for (int k = 0; k < 3; ++k) {
         auto* bildchen = new QLabel(erlaeuterung);
         bildchen->setObjectName(QStringLiteral("Image3_%1").arg(k));
@@ -299,8 +300,9 @@ void DTAAdrInp::ibanVerlassen()
         return;
     const bankdaten::IbanBerechnung berechnet = bankdaten::Berechne_IBAN(bic, iban);
     if (!berechnet.meldung.isEmpty())
-        ui::showMessage({.text = berechnet.meldung,
-                         .icon = berechnet.warnung ? ui::MessageIcon::Warning : ui::MessageIcon::Information});
+        ui::showMessage(
+            {.text = berechnet.meldung,
+             .icon = berechnet.warnung ? ui::MessageIcon::Warning : ui::MessageIcon::Information});
     if (berechnet.iban.isEmpty())
         return;
     ibanLabel_->setText(berechnet.label);

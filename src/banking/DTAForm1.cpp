@@ -45,11 +45,11 @@ struct Kopffeld {
     const char* beschriftung;
     int laenge;
 };
-const Kopffeld kopffelder[] = {
-    {"Zahlungsanweisender:", 35},  {"Empfänger (Kto.-Inhaber):", 35}, {"IBAN (Kto.-Inhaber):", 34},
-    {"BIC (Kto.-Inhaber):", 11},   {"Sammler-Ref.-Nr.:", 35},         {"Erstell- Datum:", 10},
-    {"Auführungs-Datum:", 10},     {"Verwendungszweck:", 30},         {"Noch Verwendungszweck:", 30},
-    {"Gläubiger-Identnummer:", 27}};
+const Kopffeld kopffelder[] = {{"Zahlungsanweisender:", 35},   {"Empfänger (Kto.-Inhaber):", 35},
+                               {"IBAN (Kto.-Inhaber):", 34},   {"BIC (Kto.-Inhaber):", 11},
+                               {"Sammler-Ref.-Nr.:", 35},      {"Erstell- Datum:", 10},
+                               {"Auführungs-Datum:", 10},      {"Verwendungszweck:", 30},
+                               {"Noch Verwendungszweck:", 30}, {"Gläubiger-Identnummer:", 27}};
 
 bool inGrossbuchstaben(int index)
 {
@@ -213,8 +213,9 @@ void DTAForm1::baueFenster()
 
     grid_ = new QTableWidget(0, 7, this);
     grid_->setObjectName(QStringLiteral("sevgrid1"));
-    grid_->setHorizontalHeaderLabels({QStringLiteral("Firma"), QStringLiteral("Name"), QStringLiteral("Vorname"),
-                                      QStringLiteral("Strasse"), QStringLiteral("Plz"), QStringLiteral("Ort"),
+    grid_->setHorizontalHeaderLabels({QStringLiteral("Firma"), QStringLiteral("Name"),
+                                      QStringLiteral("Vorname"), QStringLiteral("Strasse"),
+                                      QStringLiteral("Plz"), QStringLiteral("Ort"),
                                       QStringLiteral("Fehlermeldung")});
     const int breiten[] = {1700, 1700, 1500, 2000, 900, 2000, 7000}; // twips
     for (int c = 0; c < 7; ++c)
@@ -342,8 +343,8 @@ bool DTAForm1::eventFilter(QObject* watched, QEvent* event)
     }
     const int index = int(std::find(text1_.begin(), text1_.end(), box) - text1_.begin());
     const QString zeichen = taste->text();
-    if (index >= 10 || zeichen.isEmpty() || taste->key() == Qt::Key_Backspace || taste->key() == Qt::Key_Delete ||
-        taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab)
+    if (index >= 10 || zeichen.isEmpty() || taste->key() == Qt::Key_Backspace ||
+        taste->key() == Qt::Key_Delete || taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab)
         return QDialog::eventFilter(watched, event);
     if (inGrossbuchstaben(index) && zeichen.at(0).isPrint()) {
         box->insert(zeichen.toUpper());
@@ -432,9 +433,11 @@ void DTAForm1::begleitzettel(const QString& sepaDatei)
                          .caption = QStringLiteral("Begleitzettel")});
     if (antwort != ui::MessageButton::Yes)
         return;
-    const QString notiz = QDir(QFileInfo(sepaDatei).absolutePath()).filePath(QString::fromLatin1(sepa::Begleitzettel));
+    const QString notiz =
+        QDir(QFileInfo(sepaDatei).absolutePath()).filePath(QString::fromLatin1(sepa::Begleitzettel));
     if (!bank::writeSepaNote(sepaDatei, notiz)) {
-        ui::showMessage({.text = QStringLiteral("Der Datenträger-Begleitzettel konnte nicht ordnungsgemäß erstellt werden!"),
+        ui::showMessage({.text = QStringLiteral(
+                             "Der Datenträger-Begleitzettel konnte nicht ordnungsgemäß erstellt werden!"),
                          .icon = ui::MessageIcon::Warning,
                          .caption = QStringLiteral("Fehler")});
         return;

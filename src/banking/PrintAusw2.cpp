@@ -17,8 +17,8 @@ namespace zv::banking
 {
 
 PrintAusw2::PrintAusw2(QString datumVon, QString datumBis, QString zweck1, QString zweck2, QWidget* parent)
-    : QDialog(parent), datumVon_(std::move(datumVon)), datumBis_(std::move(datumBis)), zweck1_(std::move(zweck1)),
-      zweck2_(std::move(zweck2))
+    : QDialog(parent), datumVon_(std::move(datumVon)), datumBis_(std::move(datumBis)),
+      zweck1_(std::move(zweck1)), zweck2_(std::move(zweck2))
 {
     setObjectName(QStringLiteral("PrintAusw2"));
     setWindowTitle(QStringLiteral("Zu übernehmende Datensätze auswählen"));
@@ -60,7 +60,8 @@ void PrintAusw2::showEvent(QShowEvent* event)
 
 void PrintAusw2::Refresh_Grid()
 {
-    const uebernahme::Bedingung bedingung = uebernahme::offeneRechnungen({datumVon_, datumBis_, std::nullopt});
+    const uebernahme::Bedingung bedingung =
+        uebernahme::offeneRechnungen({datumVon_, datumBis_, std::nullopt});
     grid_->bind(firmenDatenbank(),
                 {.tableOrSelect = QStringLiteral("SELECT * FROM Rechnung_Tabelle WHERE ") + bedingung.sql +
                                   QStringLiteral(" ORDER BY Rechnungsdatum, Rechnungsnummer"),
@@ -106,7 +107,8 @@ void PrintAusw2::uebernehmen()
         const auto wert = [&](int spalte) { return grid_->gridModel().value(zeile, spalte).toString(); };
         rechnungen << uebernahme::Rechnung{wert(nummer), wert(kunde), wert(summe)};
     }
-    const uebernahme::Ergebnis ergebnis = uebernahme::uebertrage(firmenDatenbank(), rechnungen, zweck1_, zweck2_);
+    const uebernahme::Ergebnis ergebnis =
+        uebernahme::uebertrage(firmenDatenbank(), rechnungen, zweck1_, zweck2_);
     ui::information(uebernahme::meldung(ergebnis));
     G().Dialog_Ergebnis = 1;
     accept();

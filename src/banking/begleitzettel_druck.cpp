@@ -60,10 +60,11 @@ std::vector<print::Page> dokumentSeiten(const QTextDocument& vorlage)
             if (zelle.isValid() && zelle.firstPosition() == block.position()) {
                 const QRectF rahmen = blockRect.adjusted(-2, -1, 2, 1);
                 print::Page& seite = aufSeite(rahmen.top(), rahmen.height());
-                seite.items.push_back(print::BoxItem{
-                    QRectF(kRand + rahmen.left() * kMmProPunkt, kRand + (rahmen.top() - seitenanfang) * kMmProPunkt,
-                           rahmen.width() * kMmProPunkt, rahmen.height() * kMmProPunkt),
-                    0.1, QColor(160, 160, 160)});
+                seite.items.push_back(
+                    print::BoxItem{QRectF(kRand + rahmen.left() * kMmProPunkt,
+                                          kRand + (rahmen.top() - seitenanfang) * kMmProPunkt,
+                                          rahmen.width() * kMmProPunkt, rahmen.height() * kMmProPunkt),
+                                   0.1, QColor(160, 160, 160)});
             }
         }
         for (int i = 0; i < zeilen->lineCount(); ++i) {
@@ -89,8 +90,8 @@ std::vector<print::Page> dokumentSeiten(const QTextDocument& vorlage)
                 schrift.setPointSizeF(10);
             seite.items.push_back(print::TextItem{
                 QRectF(kRand + (blockRect.left() + zeile.x()) * kMmProPunkt,
-                       kRand + (oben - seitenanfang) * kMmProPunkt, (zeile.naturalTextWidth() + 4) * kMmProPunkt,
-                       zeile.height() * kMmProPunkt),
+                       kRand + (oben - seitenanfang) * kMmProPunkt,
+                       (zeile.naturalTextWidth() + 4) * kMmProPunkt, zeile.height() * kMmProPunkt),
                 text, schrift, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip)});
         }
     }

@@ -19,7 +19,8 @@ QVariant textOderNull(const QString& text)
 }
 
 // Appends the payments of the invoices, in one transaction.
-Ergebnis schreibe(db::Database& firma, const QList<Rechnung>& rechnungen, const QString& zweck1, const QString& zweck2)
+Ergebnis schreibe(db::Database& firma, const QList<Rechnung>& rechnungen, const QString& zweck1,
+                  const QString& zweck2)
 {
     Ergebnis ergebnis;
     ergebnis.gefunden = int(rechnungen.size());
@@ -30,16 +31,18 @@ Ergebnis schreibe(db::Database& firma, const QList<Rechnung>& rechnungen, const 
             continue;
         }
         const std::vector<db::Row> kunde = firma.query(
-            QStringLiteral("SELECT k.Kontoinhaber, k.IBAN, k.BIC, k.Bank, m.Mandatsreferenz, m.Mandatsdatum "
-                           "FROM Kunden_Tabelle k LEFT JOIN Mandat_Tabelle m ON m.Kundennummer = k.Kundennummer "
-                           "WHERE k.Kundennummer = ?"),
+            QStringLiteral(
+                "SELECT k.Kontoinhaber, k.IBAN, k.BIC, k.Bank, m.Mandatsreferenz, m.Mandatsdatum "
+                "FROM Kunden_Tabelle k LEFT JOIN Mandat_Tabelle m ON m.Kundennummer = k.Kundennummer "
+                "WHERE k.Kundennummer = ?"),
             {rechnung.kundennummer});
         if (kunde.empty()) {
             ++ergebnis.ohneKunde;
             continue;
         }
         const db::Row& k = kunde.front();
-        const QString wer = QStringLiteral("Rechnung %1 (Kunde %2)").arg(rechnung.rechnungsnummer, rechnung.kundennummer);
+        const QString wer =
+            QStringLiteral("Rechnung %1 (Kunde %2)").arg(rechnung.rechnungsnummer, rechnung.kundennummer);
         if (leer(k.value(0)) || leer(k.value(1)) || leer(k.value(2)) || leer(k.value(3)) ||
             rechnung.summeBrutto.isEmpty()) {
             ergebnis.ohneBankverbindung << wer;
@@ -50,11 +53,12 @@ Ergebnis schreibe(db::Database& firma, const QList<Rechnung>& rechnungen, const 
             ergebnis.zuGross << wer;
             continue;
         }
-        firma.execute(QStringLiteral("INSERT INTO DTA_Erfassung_Tabelle (Empf_Vendr, IBAN, BIC, Bank, Betrag, "
-                                     "Verwzweck1, Verwzweck2, Mandatsreferenz, Mandatsdatum) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {k.value(0), k.value(1), k.value(2), k.value(3), rechnung.summeBrutto, textOderNull(zweck1),
-                       textOderNull(zweck2), k.value(4), k.value(5)});
+        firma.execute(
+            QStringLiteral("INSERT INTO DTA_Erfassung_Tabelle (Empf_Vendr, IBAN, BIC, Bank, Betrag, "
+                           "Verwzweck1, Verwzweck2, Mandatsreferenz, Mandatsdatum) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {k.value(0), k.value(1), k.value(2), k.value(3), rechnung.summeBrutto, textOderNull(zweck1),
+             textOderNull(zweck2), k.value(4), k.value(5)});
         ++ergebnis.uebertragen;
     }
     transaktion.commit();
@@ -81,16 +85,19 @@ Bedingung offeneRechnungen(const Bereich& bereich)
     return bedingung;
 }
 
-Ergebnis uebertrageAlle(db::Database& firma, const Bereich& bereich, const QString& zweck1, const QString& zweck2)
+Ergebnis uebertrageAlle(db::Database& firma, const Bereich& bereich, const QString& zweck1,
+                        const QString& zweck2)
 {
     const Bedingung bedingung = offeneRechnungen(bereich);
     QList<Rechnung> rechnungen;
-    for (const db::Row& zeile : firma.query(QStringLiteral("SELECT Rechnungsnummer, Kundennummer, SummeBrutto "
-                                                           "FROM Rechnung_Tabelle WHERE %1 "
-                                                           "ORDER BY Rechnungsdatum, Rechnungsnummer")
-                                                .arg(bedingung.sql),
-                                            bedingung.werte))
-        rechnungen << Rechnung{zeile.value(0).toString(), zeile.value(1).toString(), zeile.value(2).toString()};
+    for (const db::Row& zeile :
+         firma.query(QStringLiteral("SELECT Rechnungsnummer, Kundennummer, SummeBrutto "
+                                    "FROM Rechnung_Tabelle WHERE %1 "
+                                    "ORDER BY Rechnungsdatum, Rechnungsnummer")
+                         .arg(bedingung.sql),
+                     bedingung.werte))
+        rechnungen << Rechnung{zeile.value(0).toString(), zeile.value(1).toString(),
+                               zeile.value(2).toString()};
     return schreibe(firma, rechnungen, zweck1, zweck2);
 }
 
@@ -113,7 +120,8 @@ QString meldung(const Ergebnis& ergebnis)
         if (rechnungen.size() > gezeigt)
             text += QStringLiteral("\r\n...");
     };
-    liste(ergebnis.ohneBankverbindung, QStringLiteral("nicht übernommen, fehlerhafte oder fehlende Bankverbindung des Kunden"));
+    liste(ergebnis.ohneBankverbindung,
+          QStringLiteral("nicht übernommen, fehlerhafte oder fehlende Bankverbindung des Kunden"));
     liste(ergebnis.zuGross, QStringLiteral("nicht übernommen, Betrag zu groß für die Zahlungsliste"));
     return text;
 }

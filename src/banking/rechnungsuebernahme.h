@@ -50,7 +50,8 @@ struct Ergebnis {
 };
 
 // All open invoices of the range, in the order of invoice date and number.
-Ergebnis uebertrageAlle(db::Database& firma, const Bereich& bereich, const QString& zweck1, const QString& zweck2);
+Ergebnis uebertrageAlle(db::Database& firma, const Bereich& bereich, const QString& zweck1,
+                        const QString& zweck2);
 // The invoices picked in the grid, in the order given.
 Ergebnis uebertrage(db::Database& firma, const QList<Rechnung>& rechnungen, const QString& zweck1,
                     const QString& zweck2);

@@ -26,11 +26,14 @@ std::optional<Meldung> fehlenderKopf(const Kopfdaten& kopf)
     if (t[0].isEmpty())
         return Meldung{QStringLiteral("Zahlungsanweisender muss eingegeben werden"), M::Information, {}, 0};
     if (t[1].isEmpty())
-        return Meldung{QStringLiteral("Zahlungsempfänger/Vendrakgeber muss eingegeben werden"), M::Information, {}, 1};
+        return Meldung{
+            QStringLiteral("Zahlungsempfänger/Vendrakgeber muss eingegeben werden"), M::Information, {}, 1};
     if (t[2].trimmed().isEmpty())
-        return Meldung{QStringLiteral("IBAN des Zahlungsempfängers muss eingegeben werden"), M::Information, {}, 2};
+        return Meldung{
+            QStringLiteral("IBAN des Zahlungsempfängers muss eingegeben werden"), M::Information, {}, 2};
     if (t[3].trimmed().isEmpty())
-        return Meldung{QStringLiteral("BIC des Zahlungsempfängers muss eingegeben werden"), M::Information, {}, 3};
+        return Meldung{
+            QStringLiteral("BIC des Zahlungsempfängers muss eingegeben werden"), M::Information, {}, 3};
     if (t[5].isEmpty())
         return Meldung{QStringLiteral("Erstell-Datum bitte eingegeben"), M::Information, {}, 5};
     if (t[7].isEmpty())
@@ -125,17 +128,18 @@ Ergebnis erstelleSepaDatei(db::Database& firma, const Kopfdaten& kopf)
     }
 
     bank::SepaFile datei(ergebnis.pfad);
-    const int init = datei.init({.kind = kopf.lastschrift ? bank::SepaKind::DirectDebit : bank::SepaKind::CreditTransfer,
-                                 .format = kopf.format,
-                                 .initiatingParty = kopf.text1[0].trimmed(),
-                                 .accountHolder = kopf.text1[1].trimmed(),
-                                 .iban = kopf.text1[2].trimmed(),
-                                 .bic = kopf.text1[3].trimmed(),
-                                 .collectorReference = kopf.text1[4].trimmed(),
-                                 .executionDate = QDate::fromString(kopf.text1[6].trimmed(), QStringLiteral("dd.MM.yyyy")),
-                                 .debitKind = bank::DebitKind(std::clamp(kopf.lcCode, 0, 2)),
-                                 .creditorId = kopf.text1[9].trimmed(),
-                                 .creationTime = {}});
+    const int init =
+        datei.init({.kind = kopf.lastschrift ? bank::SepaKind::DirectDebit : bank::SepaKind::CreditTransfer,
+                    .format = kopf.format,
+                    .initiatingParty = kopf.text1[0].trimmed(),
+                    .accountHolder = kopf.text1[1].trimmed(),
+                    .iban = kopf.text1[2].trimmed(),
+                    .bic = kopf.text1[3].trimmed(),
+                    .collectorReference = kopf.text1[4].trimmed(),
+                    .executionDate = QDate::fromString(kopf.text1[6].trimmed(), QStringLiteral("dd.MM.yyyy")),
+                    .debitKind = bank::DebitKind(std::clamp(kopf.lcCode, 0, 2)),
+                    .creditorId = kopf.text1[9].trimmed(),
+                    .creationTime = {}});
     if (init != bank::sepaResult::Accepted) {
         ergebnis.abgebrochen = true;
         const bool bekannt = init == bank::sepaResult::NoHolderName || init == bank::sepaResult::BadIban ||
@@ -192,9 +196,11 @@ Meldung endmeldung(const Ergebnis& ergebnis)
                                "geschrieben werden (siehe Fehlerliste).")
                     .arg(s.paymentsRefused),
                 M::Warnung, QStringLiteral("SEPA-Datei")};
-    const QString zahlen = QStringLiteral("%1 Zahlungen geschrieben, Gesamtbetrag: %2 EUR").arg(s.paymentsWritten).arg(summe);
+    const QString zahlen =
+        QStringLiteral("%1 Zahlungen geschrieben, Gesamtbetrag: %2 EUR").arg(s.paymentsWritten).arg(summe);
     if (s.paymentsRefused == 0)
-        return {QStringLiteral("Die SEPA-Datei wurde ordnungsgemäss erstellt.\r\nDatei: %1\r\n%2").arg(ergebnis.pfad, zahlen),
+        return {QStringLiteral("Die SEPA-Datei wurde ordnungsgemäss erstellt.\r\nDatei: %1\r\n%2")
+                    .arg(ergebnis.pfad, zahlen),
                 M::Information, QStringLiteral("SEPA-Datei")};
     return {QStringLiteral("Die SEPA-Datei wurde erstellt, aber nicht vollständig.\r\nDatei: %1\r\n%2\r\n"
                            "%3 Zahlungen wurden nicht aufgenommen (siehe Fehlerliste).")

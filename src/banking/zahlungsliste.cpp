@@ -10,9 +10,11 @@ namespace zv::zahlungsliste
 
 QStringList feldnamen()
 {
-    return {QStringLiteral("Empf_Vendr"), QStringLiteral("IBAN"),       QStringLiteral("BIC"),
-            QStringLiteral("Bank"),       QStringLiteral("Betrag"),     QStringLiteral("Verwzweck1"),
-            QStringLiteral("Verwzweck2"), QStringLiteral("Mandatsreferenz"), QStringLiteral("Mandatsdatum")};
+    return {QStringLiteral("Empf_Vendr"),  QStringLiteral("IBAN"),
+            QStringLiteral("BIC"),         QStringLiteral("Bank"),
+            QStringLiteral("Betrag"),      QStringLiteral("Verwzweck1"),
+            QStringLiteral("Verwzweck2"),  QStringLiteral("Mandatsreferenz"),
+            QStringLiteral("Mandatsdatum")};
 }
 
 Betragseingabe verlasseBetrag(const QString& text)
@@ -59,7 +61,8 @@ Bankliste bankliste(const banking::Banknamen& gespeichert)
             continue;
         }
         liste.eintraege << name;
-        liste.banken[std::size_t(k)] = {name, gespeichert[std::size_t(3 * k + 1)], gespeichert[std::size_t(3 * k + 2)]};
+        liste.banken[std::size_t(k)] = {name, gespeichert[std::size_t(3 * k + 1)],
+                                        gespeichert[std::size_t(3 * k + 2)]};
     }
     return liste;
 }

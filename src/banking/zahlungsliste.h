@@ -42,7 +42,7 @@ struct Summe {
     format::Decimal betrag;
 };
 Summe Berechne_Gesamtsumme(db::Database& firma);
-QString anzahlText(long anzahl);                // "Datensätze: 3"
+QString anzahlText(long anzahl);                  // "Datensätze: 3"
 QString betragText(const format::Decimal& summe); // "Gesamtbetrag: 1.012,50"
 
 // The five entries of the bank box and the firm's banks behind them: a bank without a name is

@@ -15,15 +15,17 @@ using namespace shapes;
 
 const zv::db::TableDef& mandateTable()
 {
-    static const zv::db::TableDef table{"Mandat_Tabelle",
-                                        {{"Kundennummer", Text, 15}, {"Mandatsreferenz", Text, 35}, {"Mandatsdatum", Date, 0}},
-                                        {{"Mandat_Index", "Kundennummer", Unique}}};
+    static const zv::db::TableDef table{
+        "Mandat_Tabelle",
+        {{"Kundennummer", Text, 15}, {"Mandatsreferenz", Text, 35}, {"Mandatsdatum", Date, 0}},
+        {{"Mandat_Index", "Kundennummer", Unique}}};
     return table;
 }
 
 const std::vector<zv::db::FieldDef>& paymentRowMandate()
 {
-    static const std::vector<zv::db::FieldDef> fields = {{"Mandatsreferenz", Text, 35}, {"Mandatsdatum", Date, 0}};
+    static const std::vector<zv::db::FieldDef> fields = {{"Mandatsreferenz", Text, 35},
+                                                         {"Mandatsdatum", Date, 0}};
     return fields;
 }
 

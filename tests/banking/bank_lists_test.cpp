@@ -2,8 +2,8 @@
 #include "banking/BanknameInp.h"
 #include "banking/StammInp.h"
 #include "banking/banking_registration.h"
-#include "support/bank_data.h"
 #include "banking_window_fixture.h"
+#include "support/bank_data.h"
 
 #include "app/global_state.h"
 #include "app/pick_lists.h"
@@ -240,7 +240,8 @@ TEST_F(BankLists, TheMenuItemsOpenTheirWindows)
     const std::pair<const char*, const char*> fenster[] = {{"mnuWorkBank", "BanknameInp"},
                                                            {"mnuWorkEmpfaenger", "Stamm1Inp"},
                                                            {"mnuWorkVendrakgeber", "Stamm2Inp"},
-                                                           {"mnuWorkBankverb", "Stamm3Inp"}};
+                                                           {"mnuWorkBankverb", "Stamm3Inp"},
+                                                           {"mnuVendrakDTA", "DTAAdrInp"}};
     for (const auto& [menue, name] : fenster) {
         QString geoeffnet;
         dialogs.next([&geoeffnet](QDialog& dialog) { geoeffnet = dialog.objectName(); });

@@ -35,7 +35,8 @@ class BankingWindowTest : public FirmTest
     // Makes every insert into the table fail, as a full disk would.
     void failInserts(const QString& table)
     {
-        execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+        execute(QStringLiteral(
+                    "CREATE TRIGGER refuse BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END")
                     .arg(table));
     }
 };

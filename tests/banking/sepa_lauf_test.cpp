@@ -9,8 +9,11 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,9 +21,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QImage>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -41,8 +41,9 @@ QString readFile(const QString& path)
 QString schemaErrors(const QString& path, const QString& schema)
 {
     QProcess xmllint;
-    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"),
-                                              QStringLiteral(ZV_SEPA_SCHEMA_FOLDER "/") + schema + ".xsd", path});
+    xmllint.start(QStringLiteral("xmllint"),
+                  {QStringLiteral("--noout"), QStringLiteral("--schema"),
+                   QStringLiteral(ZV_SEPA_SCHEMA_FOLDER "/") + schema + ".xsd", path});
     if (!xmllint.waitForFinished(60000))
         return QStringLiteral("xmllint did not finish");
     return xmllint.exitCode() == 0 ? QString() : QString::fromUtf8(xmllint.readAllStandardError());
@@ -66,20 +67,23 @@ class SepaLaufTest : public test::BankingWindowTest
         QDir(folder.path()).mkpath(QStringLiteral("out"));
         out = folder.file(QStringLiteral("out"));
     }
-    void addPayment(const QVariant& name, const QVariant& iban, const QVariant& betrag, const QVariant& zweck1 = {},
-                    const QVariant& zweck2 = {}, const QVariant& mandat = {}, const QVariant& datum = {})
+    void addPayment(const QVariant& name, const QVariant& iban, const QVariant& betrag,
+                    const QVariant& zweck1 = {}, const QVariant& zweck2 = {}, const QVariant& mandat = {},
+                    const QVariant& datum = {})
     {
-        execute("INSERT INTO DTA_Erfassung_Tabelle (Empf_Vendr, IBAN, BIC, Bank, Betrag, Verwzweck1, Verwzweck2, "
-                "Mandatsreferenz, Mandatsdatum) VALUES (?, ?, 'BYLADEM1001', 'DKB', ?, ?, ?, ?, ?)",
-                {name, iban, betrag, zweck1, zweck2, mandat, datum});
+        execute(
+            "INSERT INTO DTA_Erfassung_Tabelle (Empf_Vendr, IBAN, BIC, Bank, Betrag, Verwzweck1, Verwzweck2, "
+            "Mandatsreferenz, Mandatsdatum) VALUES (?, ?, 'BYLADEM1001', 'DKB', ?, ?, ?, ?, ?)",
+            {name, iban, betrag, zweck1, zweck2, mandat, datum});
     }
     // The dialog with a complete header for a credit transfer into the folder "out".
     std::unique_ptr<DTAForm1> dialog(bool lastschrift = false)
     {
         auto d = shown<DTAForm1>();
-        const char* kopf[] = {"Zorbel GmbH",   "Zorbel GmbH", "DE89370400440532013000", "COBADEFFXXX",
-                              "Sammler 12",    "17.12.2026",  "21.12.2026",             "Rechnung",
-                              "Dezember",      "DE98ZZZ09999999999"};
+        const char* kopf[] = {"Zorbel GmbH",       "Zorbel GmbH", "DE89370400440532013000",
+                              "COBADEFFXXX",       "Sammler 12",  "17.12.2026",
+                              "21.12.2026",        "Rechnung",    "Dezember",
+                              "DE98ZZZ09999999999"};
         for (int i = 0; i < 10; ++i)
             d->Text1(i)->setText(QString::fromUtf8(kopf[i]));
         d->optDTA(lastschrift ? 0 : 1)->click();
@@ -123,7 +127,8 @@ TEST_F(SepaLaufTest, TypingAndLeavingTheHeaderFields)
     d->Text1(9)->setText("DE98ZZZ09999999998");
     leave(d->Text1(9));
     EXPECT_EQ(d->zeichen(2), "falsch");
-    const std::pair<const char*, const char*> daten[] = {{"1,2,2024", "01.02.2024"}, {"31.02.2024", ""}, {"", ""}};
+    const std::pair<const char*, const char*> daten[] = {
+        {"1,2,2024", "01.02.2024"}, {"31.02.2024", ""}, {"", ""}};
     for (const auto& [getippt, danach] : daten) {
         d->Text1(6)->setText(getippt);
         leave(d->Text1(6));
@@ -203,7 +208,9 @@ TEST_F(SepaLaufTest, ATransferFileHoldsTheRowsWrittenAndTheGridTheOnesRefused)
 
     ASSERT_EQ(d->sevgrid1()->rowCount(), 3);
     d->sevgrid1()->sortItems(0);
-    const auto zelle = [&](int r, int c) { return d->sevgrid1()->item(r, c) ? d->sevgrid1()->item(r, c)->text() : QString(); };
+    const auto zelle = [&](int r, int c) {
+        return d->sevgrid1()->item(r, c) ? d->sevgrid1()->item(r, c)->text() : QString();
+    };
     EXPECT_EQ(zelle(0, 0), "");
     EXPECT_EQ(zelle(0, 6), "Kein Name für Zahlungspflichtiger/Empfänger (Kontoinhaber) vorhanden");
     EXPECT_EQ(zelle(1, 0), "Berta");
@@ -284,7 +291,8 @@ TEST_F(SepaLaufTest, ThePreviewShowsTheFileAndFetchesNothingElse)
     QImage bild(4, 4, QImage::Format_RGB32);
     bild.fill(Qt::red);
     ASSERT_TRUE(bild.save(folder.file("bild.png")));
-    const QString html = "<html><head><link rel=\"stylesheet\" href=\"" + QUrl::fromLocalFile(folder.file("x.css")).toString() +
+    const QString html = "<html><head><link rel=\"stylesheet\" href=\"" +
+                         QUrl::fromLocalFile(folder.file("x.css")).toString() +
                          "\"></head><body><p>Begleitzettel &amp; mehr</p><img src=\"" +
                          QUrl::fromLocalFile(folder.file("bild.png")).toString() +
                          "\"><script>document.write('geschrieben')</script></body></html>";
@@ -315,7 +323,8 @@ TEST_F(SepaLaufTest, ThePreviewShowsTheFileAndFetchesNothingElse)
     EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).contains("Begleitzettel & mehr"));
 
     vorschau->setFilename(folder.file("fehlt.htm"));
-    EXPECT_EQ(vorschau->WebBrowser1()->toPlainText(), "Die Datei \"" + folder.file("fehlt.htm") + "\" kann nicht gelesen werden.");
+    EXPECT_EQ(vorschau->WebBrowser1()->toPlainText(),
+              "Die Datei \"" + folder.file("fehlt.htm") + "\" kann nicht gelesen werden.");
 }
 
 } // namespace

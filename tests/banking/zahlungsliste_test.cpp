@@ -23,8 +23,9 @@ class ZahlungslisteTest : public test::BankingWindowTest
   protected:
     void addPayment(const QVariant& name, const QVariant& betrag)
     {
-        execute("INSERT INTO DTA_Erfassung_Tabelle (Empf_Vendr, IBAN, BIC, Bank, Betrag) VALUES (?, ?, ?, ?, ?)",
-                {name, "DE02120300000000202051", "BYLADEM1001", "DKB", betrag});
+        execute(
+            "INSERT INTO DTA_Erfassung_Tabelle (Empf_Vendr, IBAN, BIC, Bank, Betrag) VALUES (?, ?, ?, ?, ?)",
+            {name, "DE02120300000000202051", "BYLADEM1001", "DKB", betrag});
     }
 };
 
@@ -107,10 +108,10 @@ TEST_F(ZahlungslisteTest, TheAmountIsFormattedWhenLeftAndRefusedWhenItDoesNotFit
         const char* danach;
         bool zuGross;
     };
-    const Fall faelle[] = {{"12,5", "12,50", false},       {"1234,5", "1.234,50", false},
-                           {"999999,99", "999.999,99", false}, {"1000000", "", true},
-                           {"10000000", "", true},         {"abc", "", false},
-                           {"", "", false}};
+    const Fall faelle[] = {
+        {"12,5", "12,50", false}, {"1234,5", "1.234,50", false}, {"999999,99", "999.999,99", false},
+        {"1000000", "", true},    {"10000000", "", true},        {"abc", "", false},
+        {"", "", false}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.getippt);
         boxes.clearShown();
@@ -169,7 +170,8 @@ TEST_F(ZahlungslisteTest, AStoredAmountThatIsNoNumberFailsTheTotalAndKeepsThePan
 TEST_F(ZahlungslisteTest, TheMenuCommandEmptiesTheListOnlyWhenAsked)
 {
     addPayment("Adler", "5,00");
-    const std::pair<ui::MessageButton, int> faelle[] = {{ui::MessageButton::No, 1}, {ui::MessageButton::Yes, 0}};
+    const std::pair<ui::MessageButton, int> faelle[] = {{ui::MessageButton::No, 1},
+                                                        {ui::MessageButton::Yes, 0}};
     for (const auto& [antwort, zeilen] : faelle) {
         boxes.clearShown();
         boxes.answer(antwort);
