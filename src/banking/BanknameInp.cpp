@@ -2,6 +2,7 @@
 
 #include "app/dialog_colour.h"
 #include "app/firm_session.h"
+#include "banking/fenster_teile.h"
 #include "banking/firmenbanken_tabelle.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_navigation.h"
@@ -55,15 +56,8 @@ BanknameInp::BanknameInp(QWidget* parent) : QDialog(parent)
     raster->setColumnStretch(1, 3);
     raster->setColumnStretch(3, 2);
 
-    const auto knopf = [this](const QString& name, const QString& text) {
-        auto* k = new QPushButton(text, this);
-        k->setObjectName(name);
-        k->setAutoDefault(false);
-        k->setMinimumWidth(110);
-        return k;
-    };
-    saveButton_ = knopf(QStringLiteral("SaveButton"), QStringLiteral("&Speichern"));
-    cancelButton_ = knopf(QStringLiteral("CancelButton"), QStringLiteral("&Abbrechen"));
+    saveButton_ = befehlsknopf(this, QStringLiteral("SaveButton"), QStringLiteral("&Speichern"), 110);
+    cancelButton_ = befehlsknopf(this, QStringLiteral("CancelButton"), QStringLiteral("&Abbrechen"), 110);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
     knoepfe->addWidget(saveButton_);

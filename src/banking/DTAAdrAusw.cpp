@@ -4,6 +4,7 @@
 #include "app/global_state.h"
 #include "banking/PrintAusw2.h"
 #include "banking/feld_verlassen.h"
+#include "banking/fenster_teile.h"
 #include "banking/gutschrift_pruefung.h"
 #include "banking/rechnungsuebernahme.h"
 #include "platform/ui/error_box.h"
@@ -95,14 +96,8 @@ DTAAdrAusw::DTAAdrAusw(QWidget* parent) : QDialog(parent)
         });
     }
 
-    command1_ = new QPushButton(QStringLiteral("&Weiter"), this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command2_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    command2_->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton* k : {command1_, command2_}) {
-        k->setAutoDefault(false);
-        k->setMinimumWidth(110);
-    }
+    command1_ = befehlsknopf(this, QStringLiteral("Command1"), QStringLiteral("&Weiter"));
+    command2_ = befehlsknopf(this, QStringLiteral("Command2"), QStringLiteral("&Abbrechen"));
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addStretch(1);
     knoepfe->addWidget(command1_);

@@ -7,9 +7,8 @@
 #include "banking/DTAAdrAusw.h"
 #include "banking/DTAForm1.h"
 #include "banking/feld_verlassen.h"
+#include "banking/fenster_teile.h"
 #include "banking/gutschrift_pruefung.h"
-#include "banking/stamm_editor.h"
-#include "banking/zahlschein_bild.h"
 #include "banking/zahlung_felder.h"
 #include "banking/zahlungsliste.h"
 #include "platform/ui/error_box.h"
@@ -44,26 +43,6 @@ using namespace zahlungsliste;
 enum Box { BoxName, BoxBic, BoxBank, BoxIban, BoxBetrag, BoxZweck1, BoxZweck2, BoxMandat, BoxMandatsdatum };
 constexpr int ibanBild = 0;
 constexpr int bicBild = 1;
-
-QString angezeigt(const QVariant& gespeichert)
-{
-    return Entferne_Steuerzeichen(Null_zu_Leer(gespeichert));
-}
-
-QPixmap bildVon(bankdaten::Bild bild)
-{
-    switch (bild) {
-    case bankdaten::Bild::Korrekt:
-        return gutschrift::markenbild(gutschrift::Markenbild::Richtig);
-    case bankdaten::Bild::Falsch:
-        return gutschrift::markenbild(gutschrift::Markenbild::Falsch);
-    case bankdaten::Bild::KeinVerfahren:
-        return gutschrift::markenbild(gutschrift::Markenbild::KeinVerfahren);
-    case bankdaten::Bild::Leer:
-        break;
-    }
-    return {};
-}
 
 ui::RecordEditorSpec listenSpec()
 {
@@ -173,22 +152,9 @@ void DTAAdrInp::baueFenster()
     }
     raster->addLayout(form, 0, 0, 2, 1);
 
-    auto* erlaeuterung = new QGroupBox(QStringLiteral("Erläuterung"), bereich);
-    erlaeuterung->setObjectName(QStringLiteral("Frame1"));
-    auto* legende = new QGridLayout(erlaeuterung);
-    const std::pair<bankdaten::Bild, const char*> eintraege[] = {
-        {bankdaten::Bild::Korrekt, "BIC/IBAN korrekt"},
-        {bankdaten::Bild::Falsch, "BIC/IBAN falsch"},
-        {bankdaten::Bild::KeinVerfahren, "kein Prüfverfahren"}};
-    for (int k = 0; k < 3; ++k) {
-        auto* bildchen = new QLabel(erlaeuterung);
-        bildchen->setObjectName(QStringLiteral("Image3_%1").arg(k));
-        bildchen->setPixmap(bildVon(eintraege[k].first));
-        auto* beschriftung = new QLabel(QString::fromUtf8(eintraege[k].second), erlaeuterung);
-        beschriftung->setObjectName(QStringLiteral("Label2_%1").arg(k));
-        legende->addWidget(bildchen, k, 0);
-        legende->addWidget(beschriftung, k, 1);
-    }
+    auto* erlaeuterung =
+        baueLegende(bereich, {QStringLiteral("BIC/IBAN korrekt"), QStringLiteral("BIC/IBAN falsch"),
+                              QStringLiteral("kein Prüfverfahren")});
     raster->addWidget(erlaeuterung, 0, 1, Qt::AlignTop);
     bankInfo_ = new QLabel(bereich);
     bankInfo_->setObjectName(QStringLiteral("BankInfo_Label"));
@@ -205,14 +171,9 @@ void DTAAdrInp::baueFenster()
     fieldLayout()->addRow(bereich);
 
     // The two commands of the list beside Delete.
-    const auto knopf = [this](const QString& name, const QString& beschriftung) {
-        auto* k = new QPushButton(beschriftung, this);
-        k->setObjectName(name);
-        k->setAutoDefault(false);
-        return k;
-    };
-    uebernahmeButton_ = knopf(QStringLiteral("ÜbernahmeButton"), QStringLiteral("Ü&bernehmen"));
-    createButton_ = knopf(QStringLiteral("CreateButton"), QStringLiteral("E&rstellen"));
+    uebernahmeButton_ =
+        befehlsknopf(this, QStringLiteral("ÜbernahmeButton"), QStringLiteral("Ü&bernehmen"), 0);
+    createButton_ = befehlsknopf(this, QStringLiteral("CreateButton"), QStringLiteral("E&rstellen"), 0);
     auto* befehle = static_cast<QHBoxLayout*>(layout()->itemAt(0)->layout());
     const int nachLoeschen = befehle->indexOf(findChild<QPushButton*>(QStringLiteral("DelButton"))) + 1;
     befehle->insertWidget(nachLoeschen, createButton_);
@@ -276,7 +237,7 @@ void DTAAdrInp::bankGewaehlt(int eintrag)
 void DTAAdrInp::setzeBild(int index, bankdaten::Bild bild)
 {
     bilder_[std::size_t(index)] = bild;
-    image2_[std::size_t(index)]->setPixmap(bildVon(bild));
+    image2_[std::size_t(index)]->setPixmap(statusbild(bild));
 }
 
 void DTAAdrInp::bicVerlassen()

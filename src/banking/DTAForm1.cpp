@@ -6,6 +6,7 @@
 #include "app/folder_choice.h"
 #include "app/global_state.h"
 #include "app/system_services.h"
+#include "banking/fenster_teile.h"
 #include "banking/frmPreview.h"
 #include "banking/gutschrift_pruefung.h"
 #include "banking/sepa_einstellungen.h"
@@ -169,17 +170,10 @@ void DTAForm1::baueFenster()
     kopf->addWidget(formatLabel, 11, 0, Qt::AlignRight);
     kopf->addWidget(format_, 11, 1, Qt::AlignLeft);
 
-    const auto knopf = [this](const QString& name, const QString& text) {
-        auto* k = new QPushButton(text, this);
-        k->setObjectName(name);
-        k->setAutoDefault(false);
-        k->setMinimumWidth(150);
-        return k;
-    };
-    command1_ = knopf(QStringLiteral("Command1"), QStringLiteral("Daten &speichern"));
-    cmdStart_ = knopf(QStringLiteral("cmdStart"), QStringLiteral("SEPA-Datei &erstellen"));
-    endButton_ = knopf(QStringLiteral("EndButton"), QStringLiteral("&Beenden"));
-    auto* hilfe = knopf(QStringLiteral("HelpButton"), QStringLiteral("?"));
+    command1_ = befehlsknopf(this, QStringLiteral("Command1"), QStringLiteral("Daten &speichern"), 150);
+    cmdStart_ = befehlsknopf(this, QStringLiteral("cmdStart"), QStringLiteral("SEPA-Datei &erstellen"), 150);
+    endButton_ = befehlsknopf(this, QStringLiteral("EndButton"), QStringLiteral("&Beenden"), 150);
+    auto* hilfe = befehlsknopf(this, QStringLiteral("HelpButton"), QStringLiteral("?"), 150);
     hilfe->setMinimumWidth(0);
     hilfe->setToolTip(QStringLiteral("Hilfe"));
     auto* rechts = new QVBoxLayout;
@@ -203,7 +197,7 @@ void DTAForm1::baueFenster()
     text2_->installEventFilter(this);
     labelDateiname_ = new QLabel(this);
     labelDateiname_->setObjectName(QStringLiteral("Label_Dateiname"));
-    auswButton_ = knopf(QStringLiteral("AuswButton"), QStringLiteral("Aus&wählen"));
+    auswButton_ = befehlsknopf(this, QStringLiteral("AuswButton"), QStringLiteral("Aus&wählen"), 150);
     auswButton_->setMinimumWidth(0);
     auto* pfad = new QHBoxLayout;
     pfad->addWidget(pfadLabel);
@@ -292,7 +286,7 @@ void DTAForm1::setzeZeichen(int index, bool richtig)
 {
     zeichen_[std::size_t(index)] = richtig ? QStringLiteral("richtig") : QStringLiteral("falsch");
     image2_[std::size_t(index)]->setPixmap(
-        gutschrift::markenbild(richtig ? gutschrift::Markenbild::Richtig : gutschrift::Markenbild::Falsch));
+        statusbild(richtig ? bankdaten::Bild::Korrekt : bankdaten::Bild::Falsch));
 }
 
 void DTAForm1::feldVerlassen(int index)

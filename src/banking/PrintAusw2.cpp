@@ -1,4 +1,5 @@
 #include "banking/PrintAusw2.h"
+#include "banking/fenster_teile.h"
 
 #include "app/firm_session.h"
 #include "app/global_state.h"
@@ -29,14 +30,8 @@ PrintAusw2::PrintAusw2(QString datumVon, QString datumBis, QString zweck1, QStri
     auto* hinweis = new QLabel(
         QStringLiteral("Mehrere Datensätze auswählen bei gedrückter STRG-Taste und linker Maustaste."), this);
     hinweis->setObjectName(QStringLiteral("Label1"));
-    command1_ = new QPushButton(QStringLiteral("Ü&bernehmen"), this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command2_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    command2_->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton* k : {command1_, command2_}) {
-        k->setAutoDefault(false);
-        k->setMinimumWidth(110);
-    }
+    command1_ = befehlsknopf(this, QStringLiteral("Command1"), QStringLiteral("Ü&bernehmen"));
+    command2_ = befehlsknopf(this, QStringLiteral("Command2"), QStringLiteral("&Abbrechen"));
     auto* unten = new QHBoxLayout;
     unten->addWidget(hinweis, 1);
     unten->addWidget(command1_);

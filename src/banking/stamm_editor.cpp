@@ -3,7 +3,7 @@
 #include "app/dialog_colour.h"
 #include "app/firm_session.h"
 #include "app/value_text.h"
-#include "banking/zahlschein_bild.h"
+#include "banking/fenster_teile.h"
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/window_placement.h"
 #include "schema/schema_tables.h"
@@ -18,31 +18,6 @@
 
 namespace zv::banking
 {
-namespace
-{
-
-QString angezeigt(const QVariant& gespeichert)
-{
-    return Entferne_Steuerzeichen(Null_zu_Leer(gespeichert));
-}
-
-QPixmap bildVon(bankdaten::Bild bild)
-{
-    switch (bild) {
-    case bankdaten::Bild::Korrekt:
-        return gutschrift::markenbild(gutschrift::Markenbild::Richtig);
-    case bankdaten::Bild::Falsch:
-        return gutschrift::markenbild(gutschrift::Markenbild::Falsch);
-    case bankdaten::Bild::KeinVerfahren:
-        return gutschrift::markenbild(gutschrift::Markenbild::KeinVerfahren);
-    case bankdaten::Bild::Leer:
-        break;
-    }
-    return {};
-}
-
-} // namespace
-
 StammEditor::StammEditor(const Definition& definition, QWidget* parent)
     : ui::RecordEditor(firmenDatenbank(),
                        {.caption = definition.caption,
@@ -95,20 +70,7 @@ StammEditor::StammEditor(const Definition& definition, QWidget* parent)
         form->addRow(feld.caption, zeile);
     }
 
-    auto* erlaeuterung = new QGroupBox(QStringLiteral("Erläuterung"), felder);
-    erlaeuterung->setObjectName(QStringLiteral("Frame1"));
-    auto* legende = new QGridLayout(erlaeuterung);
-    const bankdaten::Bild legendenbilder[] = {bankdaten::Bild::Korrekt, bankdaten::Bild::Falsch,
-                                              bankdaten::Bild::KeinVerfahren};
-    for (int k = 0; k < definition.legende.size(); ++k) {
-        auto* bildchen = new QLabel(erlaeuterung);
-        bildchen->setObjectName(QStringLiteral("Image3_%1").arg(k));
-        bildchen->setPixmap(bildVon(legendenbilder[k]));
-        auto* text = new QLabel(definition.legende.at(k), erlaeuterung);
-        text->setObjectName(QStringLiteral("Label2_%1").arg(k));
-        legende->addWidget(bildchen, k, 0);
-        legende->addWidget(text, k, 1);
-    }
+    auto* erlaeuterung = baueLegende(felder, definition.legende);
     raster->addSpacing(16);
     raster->addWidget(erlaeuterung, 0, Qt::AlignTop);
     fieldLayout()->addRow(felder);
@@ -152,7 +114,7 @@ void StammEditor::setzeBild(int index, bankdaten::Bild bild)
     if (!bildchen)
         return;
     bilder_[std::size_t(index)] = bild;
-    bildchen->setPixmap(bildVon(bild));
+    bildchen->setPixmap(statusbild(bild));
 }
 
 void StammEditor::leereAnzeigen()
