@@ -6,6 +6,7 @@
 #include "app/value_text.h"
 #include "banking/DTAAdrAusw.h"
 #include "banking/DTAForm1.h"
+#include "banking/MandatInp.h"
 #include "banking/feld_verlassen.h"
 #include "banking/fenster_teile.h"
 #include "banking/gutschrift_pruefung.h"
@@ -176,10 +177,19 @@ void DTAAdrInp::baueFenster()
     createButton_ = befehlsknopf(this, QStringLiteral("CreateButton"), QStringLiteral("E&rstellen"), 0);
     auto* befehle = static_cast<QHBoxLayout*>(layout()->itemAt(0)->layout());
     const int nachLoeschen = befehle->indexOf(findChild<QPushButton*>(QStringLiteral("DelButton"))) + 1;
+    auto* mandate = befehlsknopf(this, QStringLiteral("MandatButton"), QStringLiteral("&Mandate"), 0);
+    mandate->setToolTip(QStringLiteral("Die Lastschrift-Mandate der Kunden"));
+    befehle->insertWidget(nachLoeschen, mandate);
     befehle->insertWidget(nachLoeschen, createButton_);
     befehle->insertWidget(nachLoeschen, uebernahmeButton_);
     connect(uebernahmeButton_, &QPushButton::clicked, this, [this] { Uebernehme_Daten(); });
     connect(createButton_, &QPushButton::clicked, this, [this] { Erstellen(); });
+    connect(mandate, &QPushButton::clicked, this, [this] {
+        ui::runTrapped([this] {
+            MandatInp fenster(this);
+            ui::execModal(fenster);
+        });
+    });
 
     auto* leiste = new QStatusBar(this);
     leiste->setObjectName(QStringLiteral("StatusBar1"));

@@ -1,5 +1,6 @@
 // Taking open invoices into the payment list: "Datensätze auswählen" and the hand-pick grid.
 #include "banking/DTAAdrAusw.h"
+#include "banking/MandatInp.h"
 #include "banking/PrintAusw2.h"
 #include "banking/rechnungsuebernahme.h"
 #include "banking_window_fixture.h"
@@ -136,6 +137,41 @@ TEST_F(UebernahmeTest, ATakeoverThatFailsAppendsNothing)
             "(SELECT COUNT(*) FROM DTA_Erfassung_Tabelle) >= 1 BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     EXPECT_THROW(uebernahme::uebertrageAlle(firmenDB(), {}, "Zweck", ""), std::exception);
     EXPECT_TRUE(zahlungen().isEmpty());
+}
+
+TEST_F(UebernahmeTest, TheMandateOfADebtorIsKeptAsSignedOncePerCustomer)
+{
+    auto fenster = shown<banking::MandatInp>();
+    EXPECT_EQ(fenster->Text1(0)->text(), "K1");
+    fenster->AddDaten();
+    fenster->Text1(0)->setText("K2");
+    fenster->Text1(1)->setText("MANDAT_K2");
+    fenster->Text1(2)->setText("01.04.2025");
+    fenster->SaveDaten();
+    EXPECT_EQ(meldungen(),
+              QStringList{"Die Mandatsreferenz darf nur Buchstaben a-z und A-Z, Ziffern, Leerzeichen "
+                          "und / - ? : ( ) . , ' + enthalten"});
+    EXPECT_EQ(QApplication::focusWidget(), fenster->Text1(1));
+    boxes.clearShown();
+    fenster->Text1(1)->setText("MANDAT-K2");
+    fenster->Text1(2)->clear();
+    fenster->SaveDaten();
+    EXPECT_EQ(meldungen(), QStringList{"Zuerst das Datum der Unterschrift eingeben (TT.MM.JJJJ)"});
+    boxes.clearShown();
+    fenster->Text1(2)->setText("01.04.2025");
+    fenster->SaveDaten();
+    EXPECT_TRUE(meldungen().isEmpty());
+    fenster->AddDaten();
+    fenster->Text1(0)->setText("K2");
+    fenster->Text1(1)->setText("ANDERES");
+    fenster->Text1(2)->setText("02.04.2025");
+    fenster->SaveDaten();
+    EXPECT_EQ(meldungen(), QStringList{"Für diese Kundennummer ist schon ein Mandat eingegeben"});
+    fenster->CancelDaten();
+    EXPECT_EQ(rows("SELECT Kundennummer, Mandatsreferenz FROM Mandat_Tabelle ORDER BY Kundennummer"),
+              (QStringList{"K1|MANDAT-K1", "K2|MANDAT-K2"}));
+    EXPECT_EQ(scalar("SELECT Mandatsdatum FROM Mandat_Tabelle WHERE Kundennummer = 'K2'").toDate(),
+              QDate(2025, 4, 1));
 }
 
 } // namespace
