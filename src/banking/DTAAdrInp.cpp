@@ -41,9 +41,19 @@ namespace
 using namespace zahlungsliste;
 
 // The boxes by their index on screen.
-enum Box { BoxName, BoxBic, BoxBank, BoxIban, BoxBetrag, BoxZweck1, BoxZweck2, BoxMandat, BoxMandatsdatum };
-constexpr int ibanBild = 0;
-constexpr int bicBild = 1;
+enum ListenBox {
+    BoxName,
+    BoxBic,
+    BoxBank,
+    BoxIban,
+    BoxBetrag,
+    BoxZweck1,
+    BoxZweck2,
+    BoxMandat,
+    BoxMandatsdatum
+};
+constexpr int listenIbanBild = 0;
+constexpr int listenBicBild = 1;
 
 ui::RecordEditorSpec listenSpec()
 {
@@ -126,7 +136,7 @@ void DTAAdrInp::baueFenster()
         auto* zeile = new QHBoxLayout;
         zeile->setSpacing(6);
         zeile->addWidget(feld);
-        const int bild = box == BoxIban ? ibanBild : box == BoxBic ? bicBild : -1;
+        const int bild = box == BoxIban ? listenIbanBild : box == BoxBic ? listenBicBild : -1;
         if (bild >= 0) {
             auto* bildchen = new QLabel(bereich);
             bildchen->setObjectName(QStringLiteral("Image2_%1").arg(bild));
@@ -253,11 +263,11 @@ void DTAAdrInp::setzeBild(int index, bankdaten::Bild bild)
 void DTAAdrInp::bicVerlassen()
 {
     bankInfo_->clear();
-    setzeBild(bicBild, bankdaten::Bild::Leer);
+    setzeBild(listenBicBild, bankdaten::Bild::Leer);
     const bankdaten::BicFeld bic = bankdaten::pruefeBicFeld(sevText1(BoxBic)->text());
     if (bic.bankname)
         sevText1(BoxBank)->setText(*bic.bankname);
-    setzeBild(bicBild, bic.bild);
+    setzeBild(listenBicBild, bic.bild);
     bankInfo_->setText(bic.info);
 }
 
@@ -266,7 +276,7 @@ void DTAAdrInp::ibanVerlassen()
     const QString iban = sevText1(BoxIban)->text().trimmed();
     const QString bic = sevText1(BoxBic)->text().trimmed();
     const bankdaten::IbanFeld pruefung = bankdaten::pruefeIbanFeld(iban, bic);
-    setzeBild(ibanBild, pruefung.bild);
+    setzeBild(listenIbanBild, pruefung.bild);
     if (!pruefung.berechnen)
         return;
     const bankdaten::IbanBerechnung berechnet = bankdaten::Berechne_IBAN(bic, iban);

@@ -16,7 +16,7 @@ namespace zv::banking
 namespace
 {
 
-enum Box { BoxKunde, BoxReferenz, BoxDatum };
+enum MandatBox { MandatKunde, MandatReferenz, MandatDatum };
 
 } // namespace
 
@@ -51,9 +51,9 @@ MandatInp::MandatInp(QWidget* parent)
         ui::readableWhenDisabled(Text1(box));
         ui::selectTextOnEntry(Text1(box));
     }
-    ui::widenForCharacters(Text1(BoxKunde), 16);
-    ui::widenForCharacters(Text1(BoxReferenz), 36);
-    ui::widenForCharacters(Text1(BoxDatum), 11);
+    ui::widenForCharacters(Text1(MandatKunde), 16);
+    ui::widenForCharacters(Text1(MandatReferenz), 36);
+    ui::widenForCharacters(Text1(MandatDatum), 11);
     start();
     ui::centreOnScreen(this);
 }
@@ -68,15 +68,15 @@ std::optional<record::Refusal> MandatInp::checkFields()
     if (std::optional<record::Refusal> leer = ui::RecordEditor::checkFields())
         return leer;
     // The reference is compared by the debtor's bank: it is kept as signed, in the SEPA id set.
-    if (!bank::isSepaIdText(Text1(BoxReferenz)->text().trimmed()))
+    if (!bank::isSepaIdText(Text1(MandatReferenz)->text().trimmed()))
         return record::Refusal{
             QStringLiteral("Die Mandatsreferenz darf nur Buchstaben a-z und A-Z, Ziffern, Leerzeichen "
                            "und / - ? : ( ) . , ' + enthalten"),
-            BoxReferenz};
-    const QDate datum = QDate::fromString(Text1(BoxDatum)->text().trimmed(), QStringLiteral("dd.MM.yyyy"));
+            MandatReferenz};
+    const QDate datum = QDate::fromString(Text1(MandatDatum)->text().trimmed(), QStringLiteral("dd.MM.yyyy"));
     if (!datum.isValid())
         return record::Refusal{QStringLiteral("Zuerst das Datum der Unterschrift eingeben (TT.MM.JJJJ)"),
-                               BoxDatum};
+                               MandatDatum};
     return std::nullopt;
 }
 
