@@ -17,7 +17,7 @@ struct Abfrage {
     QVariantList werte;
 };
 
-Abfrage abfrage(const Buchungsauswahl& auswahl)
+Abfrage abfrage(const Leseauswahl& auswahl)
 {
     QStringList bedingungen;
     Abfrage ergebnis;
@@ -49,7 +49,7 @@ Abfrage abfrage(const Buchungsauswahl& auswahl)
 void leseJahr(const db::Database& jahr, const Buchungsauswahl& auswahl,
               const std::function<void(const Buchungszeile&)>& zeile)
 {
-    const Abfrage a = abfrage(auswahl);
+    const Abfrage a = abfrage(Leseauswahl(auswahl));
     for (const db::Row& row : jahr.query(a.sql, a.werte))
         zeile(row);
 }
@@ -86,12 +86,12 @@ struct Buchungsleser::Lauf {
     QStringList namen;
 };
 
-Buchungsleser::Buchungsleser(const db::Database& jahr, Buchungsauswahl auswahl)
+Buchungsleser::Buchungsleser(const db::Database& jahr, Leseauswahl auswahl)
     : auswahl_(std::move(auswahl)), einzigesJahr_(&jahr)
 {
 }
 
-Buchungsleser::Buchungsleser(QString firmenPfad, const Kassenbuchjahr* offen, Buchungsauswahl auswahl)
+Buchungsleser::Buchungsleser(QString firmenPfad, const Kassenbuchjahr* offen, Leseauswahl auswahl)
     : auswahl_(std::move(auswahl)), firmenPfad_(std::move(firmenPfad)), offen_(offen)
 {
     if (!auswahl_.von || !auswahl_.bis)

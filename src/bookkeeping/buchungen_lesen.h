@@ -18,16 +18,22 @@ struct Buchungsauswahl {
     std::optional<int> von;
     std::optional<int> bis;
     std::optional<int> kasseBank;
-    QString einAus;                // "E" or "A"; empty: both
-    std::optional<int> konto;      // Afa_Konto; none: every account
-    bool nachBelegnummer = false; // orders by Sort_Datum1, Belegnummer (as text), Sort_Datum2, Ident_Nr
+    QString einAus; // "E" or "A"; empty: both
+};
+
+// A choice of bookings for a report: besides the period, place and direction an account, and the
+// order with the voucher number (as text) after the date.
+struct Leseauswahl : Buchungsauswahl {
+    Leseauswahl(Buchungsauswahl auswahl = {}) : Buchungsauswahl(std::move(auswahl)) {}
+    std::optional<int> konto;     // Afa_Konto; none: every account
+    bool nachBelegnummer = false; // Sort_Datum1, Belegnummer, Sort_Datum2, Ident_Nr
 };
 
 // One booking: the 16 fields of EinAus_Tabelle by position (Felder of the year file's order).
 using Buchungszeile = db::Row;
 
 // The bookings of one year file that `auswahl` chooses, in the order Sort_Datum1, Sort_Datum2,
-// Ident_Nr (with `nachBelegnummer` the voucher number after the date).
+// Ident_Nr.
 void leseJahr(const db::Database& jahr, const Buchungsauswahl& auswahl,
               const std::function<void(const Buchungszeile&)>& zeile);
 
@@ -46,9 +52,9 @@ class Buchungsleser
 {
   public:
     // The bookings of the one year file `jahr`.
-    Buchungsleser(const db::Database& jahr, Buchungsauswahl auswahl);
+    Buchungsleser(const db::Database& jahr, Leseauswahl auswahl);
     // The bookings of a period across business years, as leseZeitraum reads them.
-    Buchungsleser(QString firmenPfad, const Kassenbuchjahr* offen, Buchungsauswahl auswahl);
+    Buchungsleser(QString firmenPfad, const Kassenbuchjahr* offen, Leseauswahl auswahl);
     ~Buchungsleser();
     Buchungsleser(const Buchungsleser&) = delete;
     Buchungsleser& operator=(const Buchungsleser&) = delete;
@@ -61,7 +67,7 @@ class Buchungsleser
     struct Lauf;
     bool naechstesJahr();
 
-    Buchungsauswahl auswahl_;
+    Leseauswahl auswahl_;
     QString firmenPfad_;
     const Kassenbuchjahr* offen_ = nullptr;
     const db::Database* einzigesJahr_ = nullptr;

@@ -55,7 +55,7 @@ void VSJournal1::ShowDaten()
     table().Kopffarbe = QColor(160, 160, 160);
     table().Zeilenfarbe = QColor(255, 255, 255);
     einnahmen_ = mwstEin_ = ausgaben_ = vorsteuer_ = format::Decimal();
-    const kasse::Buchungsauswahl auswahl = zeitraumAuswahl(context());
+    const kasse::Leseauswahl auswahl = zeitraumAuswahl(context());
     const auto zeile = [this](const kasse::Buchungszeile& b) { this->zeile(b); };
     if (mehrjaehrig) {
         drawTableHeader();
@@ -194,7 +194,7 @@ void Richtungsjournal::ShowDaten()
     table().Spaltenformat = QStringLiteral("+2800|+900|2800|+>1300|+>1300|+>1000|;");
     table().Kopfzeile = QStringLiteral("Belegdatum/Nr.|Konto|Buchungstext|Betrag|davon Mwst.|Ust-Satz;");
     brutto_ = mwst_ = format::Decimal();
-    kasse::Buchungsauswahl auswahl = zeitraumAuswahl(context());
+    kasse::Leseauswahl auswahl = zeitraumAuswahl(context());
     auswahl.einAus = einnahmen_ ? QStringLiteral("E") : QStringLiteral("A");
     auswahl.nachBelegnummer = true;
     const auto zeile = [this](const kasse::Buchungszeile& b) { this->zeile(b); };

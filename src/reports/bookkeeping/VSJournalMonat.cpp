@@ -21,7 +21,7 @@ Periodensummen::Periodensummen(const QString& fenster, bool einnahmen, bool quar
 
 void Periodensummen::ShowDaten()
 {
-    kasse::Buchungsauswahl auswahl;
+    kasse::Leseauswahl auswahl;
     auswahl.einAus = einnahmen_ ? QStringLiteral("E") : QStringLiteral("A");
     if (context().Auswahl_Kasse_Bank != 7)
         auswahl.kasseBank = context().Auswahl_Kasse_Bank;

@@ -55,7 +55,7 @@ void VSList1::ShowDaten()
     }
     einnahmen_ = ausgaben_ = format::Decimal();
     erste_ = true;
-    const kasse::Buchungsauswahl auswahl = zeitraumAuswahl(context());
+    const kasse::Leseauswahl auswahl = zeitraumAuswahl(context());
     zeichneBuchungen(mehrjaehrig_ ? jahre(auswahl) : offenesJahr(auswahl), mehrjaehrig_ ? Leer::Still : Leer::Meldung,
                      {}, [this](const kasse::Buchungszeile& b) { zeile(b); }, [this] { summen(); });
 }
@@ -128,7 +128,7 @@ void VSList7::ShowDaten()
     table().Spaltenformat = QStringLiteral("+1200|+3000|+>1200|+>1200|+3000|;");
     table().Kopfzeile = QStringLiteral("Datum|Buchungstext|Betrag|davon Mwst|Einzahler/Empfänger;");
     betrag_ = mwst_ = format::Decimal();
-    kasse::Buchungsauswahl auswahl = zeitraumAuswahl(context());
+    kasse::Leseauswahl auswahl = zeitraumAuswahl(context());
     auswahl.einAus = einnahmen() ? QStringLiteral("E") : QStringLiteral("A");
     zeichneBuchungen(
         offenesJahr(auswahl), Leer::Meldung, [this] { drawTableHeader(); },
@@ -167,7 +167,7 @@ void VSList3::ShowDaten()
     table().Kopfzeile = QStringLiteral("Belegdatum/Nr.|Buchungstext|E/A|Betrag|davon Mwst.;");
     tabellenfarben(table());
     brutto_ = mwst_ = format::Decimal();
-    kasse::Buchungsauswahl auswahl = zeitraumAuswahl(context());
+    kasse::Leseauswahl auswahl = zeitraumAuswahl(context());
     auswahl.konto = quelle().Auswahl_Kontonummer;
     const auto zeile = [this, mehrjaehrig](const kasse::Buchungszeile& b) {
         const QVariant einAus = b.value(bf::Ein_Aus);

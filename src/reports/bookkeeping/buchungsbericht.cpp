@@ -67,9 +67,9 @@ bool mehrereJahre(const ReportContext& context)
            datumsZahl(context.Datum_Bis) / 10000 != context.Kassenjahr;
 }
 
-kasse::Buchungsauswahl zeitraumAuswahl(const ReportContext& context)
+kasse::Leseauswahl zeitraumAuswahl(const ReportContext& context)
 {
-    kasse::Buchungsauswahl auswahl;
+    kasse::Leseauswahl auswahl;
     if (!context.Datum_Von.isEmpty())
         auswahl.von = datumsZahl(context.Datum_Von);
     if (!context.Datum_Bis.isEmpty())
@@ -129,14 +129,14 @@ const Kontoarten& Buchungsbericht::kontoarten()
     return *kontoarten_;
 }
 
-std::unique_ptr<kasse::Buchungsleser> Buchungsbericht::offenesJahr(const kasse::Buchungsauswahl& auswahl) const
+std::unique_ptr<kasse::Buchungsleser> Buchungsbericht::offenesJahr(const kasse::Leseauswahl& auswahl) const
 {
     if (!quelle_.offen || !quelle_.offen->offen())
         throw std::runtime_error("Noch keine Datenbank geladen");
     return std::make_unique<kasse::Buchungsleser>(quelle_.offen->datenbank(), auswahl);
 }
 
-std::unique_ptr<kasse::Buchungsleser> Buchungsbericht::jahre(const kasse::Buchungsauswahl& auswahl) const
+std::unique_ptr<kasse::Buchungsleser> Buchungsbericht::jahre(const kasse::Leseauswahl& auswahl) const
 {
     return std::make_unique<kasse::Buchungsleser>(quelle_.firmenPfad, quelle_.offen, auswahl);
 }

@@ -58,7 +58,7 @@ int datumsZahl(const QString& datum);
 // than Kassenjahr. Throws for a period end that is no date.
 bool mehrereJahre(const ReportContext& context);
 // The period and place of the context (a missing end does not narrow; place 7 takes all places).
-kasse::Buchungsauswahl zeitraumAuswahl(const ReportContext& context);
+kasse::Leseauswahl zeitraumAuswahl(const ReportContext& context);
 
 // A stored text as a cell: the text, " " for Null.
 QString zelle(const QVariant& wert);
@@ -103,8 +103,8 @@ class Buchungsbericht : public ReportWindow
     void zeichneBuchungen(std::unique_ptr<kasse::Buchungsleser> leser, Leer leer, std::function<void()> vorErster,
                           std::function<void(const kasse::Buchungszeile&)> zeile, std::function<void()> ende);
     // The reader of the open year and the reader across the years of the period.
-    std::unique_ptr<kasse::Buchungsleser> offenesJahr(const kasse::Buchungsauswahl& auswahl) const;
-    std::unique_ptr<kasse::Buchungsleser> jahre(const kasse::Buchungsauswahl& auswahl) const;
+    std::unique_ptr<kasse::Buchungsleser> offenesJahr(const kasse::Leseauswahl& auswahl) const;
+    std::unique_ptr<kasse::Buchungsleser> jahre(const kasse::Leseauswahl& auswahl) const;
     const Kontoarten& kontoarten();
 
   private:
