@@ -280,9 +280,11 @@ TEST_F(KassenjahrTest, StepwiseReaderGoesOnWhereItStoppedAcrossTheYears)
     bucheDirekt(jahr.datenbank(), 9, 20170102, 5, "E", 20170105);
     bucheDirekt(jahr.datenbank(), 4, 20170102, 5, "A", 20170105);
     bucheDirekt(jahr.datenbank(), 5, 20170102, 5, "E", 20170103);
-    jahr.datenbank().execute(QStringLiteral("UPDATE EinAus_Tabelle SET Afa_Konto = 4400 WHERE Ident_Nr IN (4, 9)"));
-    jahr.datenbank().execute(QStringLiteral("UPDATE EinAus_Tabelle SET Belegnummer = CASE Ident_Nr WHEN 9 THEN "
-                                            "'10' WHEN 4 THEN '9' WHEN 5 THEN '11' END"));
+    jahr.datenbank().execute(
+        QStringLiteral("UPDATE EinAus_Tabelle SET Afa_Konto = 4400 WHERE Ident_Nr IN (4, 9)"));
+    jahr.datenbank().execute(
+        QStringLiteral("UPDATE EinAus_Tabelle SET Belegnummer = CASE Ident_Nr WHEN 9 THEN "
+                       "'10' WHEN 4 THEN '9' WHEN 5 THEN '11' END"));
 
     struct Fall {
         Leseauswahl auswahl;
@@ -307,7 +309,8 @@ TEST_F(KassenjahrTest, StepwiseReaderGoesOnWhereItStoppedAcrossTheYears)
                                              : std::make_unique<Buchungsleser>(firma(), &jahr, fall.auswahl);
             std::vector<int> gelesen;
             int aufrufe = 0;
-            while (leser->lies(schritt, [&](const Buchungszeile& z) { gelesen.push_back(z.value(15).toInt()); }))
+            while (
+                leser->lies(schritt, [&](const Buchungszeile& z) { gelesen.push_back(z.value(15).toInt()); }))
                 ++aufrufe;
             EXPECT_EQ(gelesen, fall.erwartet) << "step " << schritt;
             EXPECT_GE(aufrufe * schritt, static_cast<int>(fall.erwartet.size()));

@@ -13,7 +13,6 @@ namespace bf = buchungsfeld;
 namespace
 {
 
-
 // "Belegdatum / Belegnummer": each part only when it is stored.
 QString belegZelle(const kasse::Buchungszeile& b)
 {
@@ -61,8 +60,9 @@ void VSJournal1::ShowDaten()
         drawTableHeader();
         zeichneBuchungen(jahre(auswahl), Leer::Still, {}, zeile, [this] { summen(true); });
     } else {
-        zeichneBuchungen(offenesJahr(auswahl), Leer::Meldung, [this] { drawTableHeader(); }, zeile,
-                         [this] { summen(false); });
+        zeichneBuchungen(
+            offenesJahr(auswahl), Leer::Meldung, [this] { drawTableHeader(); }, zeile,
+            [this] { summen(false); });
     }
 }
 
@@ -162,8 +162,9 @@ void VSJournal2::zeile(const kasse::Buchungszeile& b)
             table().Akt_EA = QStringLiteral("A");
         }
     }
-    const QStringList zellen{belegZelle(b), kontoZelle, zelle(b.value(bf::Buchungstext)),
-                             zelle(b.value(bf::Ein_Aus)), betrag, betragText(saldo_)};
+    const QStringList zellen{
+        belegZelle(b), kontoZelle,        zelle(b.value(bf::Buchungstext)), zelle(b.value(bf::Ein_Aus)),
+        betrag,        betragText(saldo_)};
     addRow(zellen.join(QLatin1Char('|')) + QLatin1Char('|'));
 }
 
@@ -202,8 +203,9 @@ void Richtungsjournal::ShowDaten()
         drawTableHeader();
         zeichneBuchungen(jahre(auswahl), Leer::Still, {}, zeile, [this] { summen(true); });
     } else {
-        zeichneBuchungen(offenesJahr(auswahl), Leer::Meldung, [this] { drawTableHeader(); }, zeile,
-                         [this] { summen(false); });
+        zeichneBuchungen(
+            offenesJahr(auswahl), Leer::Meldung, [this] { drawTableHeader(); }, zeile,
+            [this] { summen(false); });
     }
 }
 

@@ -69,8 +69,8 @@ void Periodensummen::ShowDaten()
                                                   : QStringLiteral("Ausgaben pro Monat im Jahr "));
     SetTitle(titel + QString::number(context().Kassenjahr));
     const QString format = QStringLiteral("+1500|+>2500|+>2500|;");
-    const QString kopf =
-        quartale_ ? QStringLiteral("Quartal|Betrag|davon Mwst.;") : QStringLiteral("Monat|Betrag|davon Mwst.;");
+    const QString kopf = quartale_ ? QStringLiteral("Quartal|Betrag|davon Mwst.;")
+                                   : QStringLiteral("Monat|Betrag|davon Mwst.;");
     const QColor grau(160, 160, 160);
     const QColor weiss(255, 255, 255);
     vp().addTable(format, kopf, QStringLiteral(" "), grau, weiss);
@@ -80,7 +80,8 @@ void Periodensummen::ShowDaten()
             quartale_ ? QString::number(fach) + QStringLiteral(". Quartal") : format::germanMonthName(fach);
         vp().addTable(format, QString(),
                       name + QLatin1Char('|') + betragText(brutto[static_cast<std::size_t>(fach)]) +
-                          QLatin1Char('|') + betragText(mwst[static_cast<std::size_t>(fach)]) + QLatin1Char('|'),
+                          QLatin1Char('|') + betragText(mwst[static_cast<std::size_t>(fach)]) +
+                          QLatin1Char('|'),
                       grau, weiss, true);
     }
     vp().paragraph({});

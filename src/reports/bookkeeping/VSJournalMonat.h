@@ -27,7 +27,8 @@ class VSJournal5 : public Periodensummen
 {
   public:
     VSJournal5(ReportContext context, Buchungsquelle quelle, QWidget* parent = nullptr)
-        : Periodensummen(QStringLiteral("VSJournal5"), true, false, std::move(context), std::move(quelle), parent)
+        : Periodensummen(QStringLiteral("VSJournal5"), true, false, std::move(context), std::move(quelle),
+                         parent)
     {
     }
 };
@@ -36,7 +37,8 @@ class VSJournal6 : public Periodensummen
 {
   public:
     VSJournal6(ReportContext context, Buchungsquelle quelle, QWidget* parent = nullptr)
-        : Periodensummen(QStringLiteral("VSJournal6"), false, false, std::move(context), std::move(quelle), parent)
+        : Periodensummen(QStringLiteral("VSJournal6"), false, false, std::move(context), std::move(quelle),
+                         parent)
     {
     }
 };
@@ -45,7 +47,8 @@ class VSJournal7 : public Periodensummen
 {
   public:
     VSJournal7(ReportContext context, Buchungsquelle quelle, QWidget* parent = nullptr)
-        : Periodensummen(QStringLiteral("VSJournal7"), true, true, std::move(context), std::move(quelle), parent)
+        : Periodensummen(QStringLiteral("VSJournal7"), true, true, std::move(context), std::move(quelle),
+                         parent)
     {
     }
 };
@@ -54,7 +57,8 @@ class VSJournal8 : public Periodensummen
 {
   public:
     VSJournal8(ReportContext context, Buchungsquelle quelle, QWidget* parent = nullptr)
-        : Periodensummen(QStringLiteral("VSJournal8"), false, true, std::move(context), std::move(quelle), parent)
+        : Periodensummen(QStringLiteral("VSJournal8"), false, true, std::move(context), std::move(quelle),
+                         parent)
     {
     }
 };

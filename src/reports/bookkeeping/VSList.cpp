@@ -12,7 +12,6 @@ namespace bf = buchungsfeld;
 namespace
 {
 
-
 // The cells, each followed by "|".
 QString zeilentext(const QStringList& zellen)
 {
@@ -48,16 +47,19 @@ void VSList1::ShowDaten()
     tabellenfarben(table());
     if (mehrjaehrig_) {
         table().Spaltenformat = QStringLiteral("+1200|+>1000|+1500|+3500|+500|+>1200|+>1200;");
-        table().Kopfzeile = QStringLiteral("Datum|Konto|Neutral / Umbuchung|Buchungstext|E/A|Betrag|davon Mwst.;");
+        table().Kopfzeile =
+            QStringLiteral("Datum|Konto|Neutral / Umbuchung|Buchungstext|E/A|Betrag|davon Mwst.;");
     } else {
         table().Spaltenformat = QStringLiteral("+1200|+500|+>1000|+1500|+3500|+>1200|+>1200;");
-        table().Kopfzeile = QStringLiteral("Datum|E/A|Konto|Neutral / Umbuchung|Buchungstext|Betrag|davon Mwst.;");
+        table().Kopfzeile =
+            QStringLiteral("Datum|E/A|Konto|Neutral / Umbuchung|Buchungstext|Betrag|davon Mwst.;");
     }
     einnahmen_ = ausgaben_ = format::Decimal();
     erste_ = true;
     const kasse::Leseauswahl auswahl = zeitraumAuswahl(context());
-    zeichneBuchungen(mehrjaehrig_ ? jahre(auswahl) : offenesJahr(auswahl), mehrjaehrig_ ? Leer::Still : Leer::Meldung,
-                     {}, [this](const kasse::Buchungszeile& b) { zeile(b); }, [this] { summen(); });
+    zeichneBuchungen(
+        mehrjaehrig_ ? jahre(auswahl) : offenesJahr(auswahl), mehrjaehrig_ ? Leer::Still : Leer::Meldung, {},
+        [this](const kasse::Buchungszeile& b) { zeile(b); }, [this] { summen(); });
 }
 
 void VSList1::zeile(const kasse::Buchungszeile& b)
@@ -109,9 +111,10 @@ void VSList1::summen()
     vp().paragraph({});
     vp().setFontSize(11);
     vp().setTextColor(kSchwarz);
-    vp().paragraph(QStringLiteral("Einnahmen: ") + betragText(einnahmen_) + QStringLiteral("     Ausgaben: ") +
-                   betragText(ausgaben_) + QStringLiteral("     (Differenz: ") +
-                   betragText(einnahmen_ - ausgaben_) + QLatin1Char(')'));
+    vp().paragraph(QStringLiteral("Einnahmen: ") + betragText(einnahmen_) +
+                   QStringLiteral("     Ausgaben: ") + betragText(ausgaben_) +
+                   QStringLiteral("     (Differenz: ") + betragText(einnahmen_ - ausgaben_) +
+                   QLatin1Char(')'));
     vp().endDoc();
 }
 
@@ -177,15 +180,16 @@ void VSList3::ShowDaten()
             beleg += QStringLiteral(" / ") + b.value(bf::Belegnummer).toString();
         brutto_ += cent(b.value(bf::Betrag));
         mwst_ += cent(b.value(bf::Mwst));
-        addRow(zeilentext({beleg, zelle(b.value(bf::Buchungstext)), zelle(einAus), betragZelle(b.value(bf::Betrag)),
-                           betragZelle(b.value(bf::Mwst))}));
+        addRow(zeilentext({beleg, zelle(b.value(bf::Buchungstext)), zelle(einAus),
+                           betragZelle(b.value(bf::Betrag)), betragZelle(b.value(bf::Mwst))}));
     };
     if (mehrjaehrig) {
         drawTableHeader();
         zeichneBuchungen(jahre(auswahl), Leer::Still, {}, zeile, [this] { summen(true); });
     } else {
-        zeichneBuchungen(offenesJahr(auswahl), Leer::Meldung, [this] { drawTableHeader(); }, zeile,
-                         [this] { summen(false); });
+        zeichneBuchungen(
+            offenesJahr(auswahl), Leer::Meldung, [this] { drawTableHeader(); }, zeile,
+            [this] { summen(false); });
     }
 }
 

@@ -120,6 +120,7 @@ Buchungsbericht::Buchungsbericht(const QString& fenster, ReportContext context, 
                                  QWidget* parent)
     : ReportWindow(reportFrame(fenster, context), context, parent), quelle_(std::move(quelle))
 {
+    setObjectName(fenster);
 }
 
 const Kontoarten& Buchungsbericht::kontoarten()

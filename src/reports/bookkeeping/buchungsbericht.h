@@ -100,7 +100,8 @@ class Buchungsbericht : public ReportWindow
     // Draws the bookings of `leser`: `vorErster` before the first row (when there is one), `zeile`
     // for each, `ende` after the last. With Leer::Meldung and no booking: "Keine Datensätze
     // gefunden" and nothing else (the document keeps what stands and is not ended).
-    void zeichneBuchungen(std::unique_ptr<kasse::Buchungsleser> leser, Leer leer, std::function<void()> vorErster,
+    void zeichneBuchungen(std::unique_ptr<kasse::Buchungsleser> leser, Leer leer,
+                          std::function<void()> vorErster,
                           std::function<void(const kasse::Buchungszeile&)> zeile, std::function<void()> ende);
     // The reader of the open year and the reader across the years of the period.
     std::unique_ptr<kasse::Buchungsleser> offenesJahr(const kasse::Leseauswahl& auswahl) const;

@@ -21,8 +21,9 @@ namespace
 
 std::optional<FirmData> liesFirmendaten(const db::Database& firma)
 {
-    const auto zeilen = firma.query(QStringLiteral("SELECT F_Firma, F_Zusatz1, F_Strasse, F_Land, F_Plz, F_Ort, "
-                                                   "F_Steuernummer FROM Firmendaten_Tabelle ORDER BY rowid LIMIT 1"));
+    const auto zeilen =
+        firma.query(QStringLiteral("SELECT F_Firma, F_Zusatz1, F_Strasse, F_Land, F_Plz, F_Ort, "
+                                   "F_Steuernummer FROM Firmendaten_Tabelle ORDER BY rowid LIMIT 1"));
     if (zeilen.empty())
         return std::nullopt;
     const auto feld = [&](int i) -> std::optional<QString> {
@@ -87,8 +88,9 @@ ReportContext kassenberichtKontext(const kasse::Kassenbuchlage& lage, const kass
         const QString reihenfolge = sortierung == kVoucherOrder
                                         ? QStringLiteral("Sort_Datum1, Belegnummer, Sort_Datum2, Ident_Nr")
                                         : QStringLiteral("Sort_Datum1, Sort_Datum2, Ident_Nr");
-        const auto zeilen = jahr->datenbank().query(
-            QStringLiteral("SELECT Belegdatum FROM EinAus_Tabelle ORDER BY ") + reihenfolge + QStringLiteral(" LIMIT 1"));
+        const auto zeilen =
+            jahr->datenbank().query(QStringLiteral("SELECT Belegdatum FROM EinAus_Tabelle ORDER BY ") +
+                                    reihenfolge + QStringLiteral(" LIMIT 1"));
         if (zeilen.empty())
             return std::nullopt;
         return zeilen.front().value(0).toString();
@@ -111,8 +113,8 @@ Buchungsquelle buchungsquelle(const kasse::Kassenbuchlage& lage, const kasse::Au
     return quelle;
 }
 
-std::unique_ptr<Buchungsbericht> buchungsbericht(const QString& fenster, ReportContext context, Buchungsquelle quelle,
-                                                 QWidget* parent)
+std::unique_ptr<Buchungsbericht> buchungsbericht(const QString& fenster, ReportContext context,
+                                                 Buchungsquelle quelle, QWidget* parent)
 {
     auto k = std::move(context);
     auto q = std::move(quelle);
@@ -143,10 +145,13 @@ std::unique_ptr<Buchungsbericht> buchungsbericht(const QString& fenster, ReportC
     return nullptr;
 }
 
-void zeigeBuchungsbericht(const QString& fenster, ReportContext context, Buchungsquelle quelle, QWidget* parent)
+void zeigeBuchungsbericht(const QString& fenster, ReportContext context, Buchungsquelle quelle,
+                          QWidget* parent)
 {
-    if (const auto bericht = buchungsbericht(fenster, std::move(context), std::move(quelle), parent))
+    if (const auto bericht = buchungsbericht(fenster, std::move(context), std::move(quelle), parent)) {
+        bericht->loadFirstPage();
         ui::execModal(*bericht);
+    }
 }
 
 void registriereBuchungslisten()

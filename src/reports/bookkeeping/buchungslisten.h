@@ -24,10 +24,11 @@ Buchungsquelle buchungsquelle(const kasse::Kassenbuchlage& lage, const kasse::Au
 
 // The booking report window of that name ("VSJournal1" to "VSJournal8", "VSList1", "VSList2",
 // "VSList3", "VSList7"); nothing for another name.
-std::unique_ptr<Buchungsbericht> buchungsbericht(const QString& fenster, ReportContext context, Buchungsquelle quelle,
-                                                 QWidget* parent);
+std::unique_ptr<Buchungsbericht> buchungsbericht(const QString& fenster, ReportContext context,
+                                                 Buchungsquelle quelle, QWidget* parent);
 // Shows that window modally (its first page as soon as it stands, the rest drawn while it is open).
-void zeigeBuchungsbericht(const QString& fenster, ReportContext context, Buchungsquelle quelle, QWidget* parent);
+void zeigeBuchungsbericht(const QString& fenster, ReportContext context, Buchungsquelle quelle,
+                          QWidget* parent);
 
 // The cash book's booking lists "Kontobuchungen" (also the toolbar key "ListKey"), "Kontoverlauf",
 // "Liste Einnahmen" and "Liste Ausgaben", registered as cash-book commands.

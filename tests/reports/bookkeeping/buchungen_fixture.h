@@ -6,11 +6,13 @@
 #include "platform/canvas/document.h"
 #include "platform/canvas/surface.h"
 
-#include <QFileInfo>
 #include "reports/bookkeeping/buchungsbericht.h"
 #include "support/firm_fixture.h"
+#include <QFileInfo>
 
 #include <QColor>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -23,6 +25,10 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace zv::test
 {
+
+inline const QColor schwarz(0, 0, 0);
+inline const QColor rot(255, 0, 0);
+inline const QColor blau(0, 0, 255);
 
 // A firm with one account of each kind (8400 "E", 4400 "A", 0300 "L", 1800 "P", 1360 "N", 9000 of
 // no kind), the VAT rows 0 tax-free, 1 tax only, 2 at 19 % and 3 at 7 %, and the cash book holding
@@ -46,8 +52,9 @@ class BuchungenTest : public FirmTest
     void SetUp() override
     {
         FirmTest::SetUp();
-        const QString konto = QStringLiteral("INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung, EA_Konto) "
-                                             "VALUES (?, ?, ?)");
+        const QString konto =
+            QStringLiteral("INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung, EA_Konto) "
+                           "VALUES (?, ?, ?)");
         execute(konto, {8400, QStringLiteral("Erlöse"), QStringLiteral("E")});
         execute(konto, {4400, QStringLiteral("Bürobedarf"), QStringLiteral("A")});
         execute(konto, {300, QStringLiteral("Maschinen"), QStringLiteral("L")});
@@ -68,18 +75,21 @@ class BuchungenTest : public FirmTest
     void bucheIn(int jahrNr, const Buchung& b)
     {
         const QString pfad = kasse::kassenDateiPfad(G().DB_Pfad, jahrNr);
-        db::Database datei = QFileInfo::exists(pfad) ? db::Database::open(pfad) : kasse::Neue_Konto_Datenbank(pfad);
+        db::Database datei =
+            QFileInfo::exists(pfad) ? db::Database::open(pfad) : kasse::Neue_Konto_Datenbank(pfad);
         buche(datei, b);
     }
     void buche(db::Database& datei, const Buchung& b)
     {
-        const int sort = b.datum.isEmpty() ? 0 : b.datum.mid(6, 4).toInt() * 10000 + b.datum.mid(3, 2).toInt() * 100 +
-                                                     b.datum.mid(0, 2).toInt();
-        datei.execute(QStringLiteral("INSERT INTO EinAus_Tabelle (Belegdatum, Belegnummer, Afa_Konto, Buchungstext, "
-                                     "Steuersatz, Betrag, Mwst, Kasse_Bank, Empf_Vendr, Ein_Aus, Sort_Datum1, "
-                                     "Sort_Datum2, Ident_Nr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {b.datum.isEmpty() ? QVariant() : QVariant(b.datum), b.nummer, b.konto, b.text, b.satz,
-                       b.betrag, b.mwst, b.ort, b.empfaenger, b.einAus, sort, 20170101, ++ident});
+        const int sort = b.datum.isEmpty() ? 0
+                                           : b.datum.mid(6, 4).toInt() * 10000 +
+                                                 b.datum.mid(3, 2).toInt() * 100 + b.datum.mid(0, 2).toInt();
+        datei.execute(
+            QStringLiteral("INSERT INTO EinAus_Tabelle (Belegdatum, Belegnummer, Afa_Konto, Buchungstext, "
+                           "Steuersatz, Betrag, Mwst, Kasse_Bank, Empf_Vendr, Ein_Aus, Sort_Datum1, "
+                           "Sort_Datum2, Ident_Nr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {b.datum.isEmpty() ? QVariant() : QVariant(b.datum), b.nummer, b.konto, b.text, b.satz, b.betrag,
+             b.mwst, b.ort, b.empfaenger, b.einAus, sort, 20170101, ++ident});
     }
 
     ReportContext kontext(const QString& von, const QString& bis, int ort = 7) const
@@ -100,7 +110,8 @@ class BuchungenTest : public FirmTest
         q.firmenDB = &firmenDB();
         q.offen = jahr.get();
         q.firmenPfad = G().DB_Pfad;
-        q.Steuersaetze = {QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("19"), QStringLiteral("7,00")};
+        q.Steuersaetze = {QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("19"),
+                          QStringLiteral("7,00")};
         return q;
     }
 
@@ -115,11 +126,19 @@ class BuchungenTest : public FirmTest
     {
         std::vector<Zeile> ergebnis;
         for (int p = 0; p < doc.pageCount(); ++p) {
+            std::vector<const print::TextItem*> texte;
+            for (const auto& item : doc.page(p).items)
+                if (const auto* t = std::get_if<print::TextItem>(&item))
+                    texte.push_back(t);
+            // By height, then from left to right (a wrapped cell's second line joins the line below).
+            std::stable_sort(texte.begin(), texte.end(),
+                             [](const print::TextItem* a, const print::TextItem* b) {
+                                 if (std::abs(a->rect.top() - b->rect.top()) >= 1)
+                                     return a->rect.top() < b->rect.top();
+                                 return a->rect.left() < b->rect.left();
+                             });
             double oben = -1;
-            for (const auto& item : doc.page(p).items) {
-                const auto* t = std::get_if<print::TextItem>(&item);
-                if (!t)
-                    continue;
+            for (const print::TextItem* t : texte) {
                 if (!ergebnis.empty() && ergebnis.back().seite == p && std::abs(t->rect.top() - oben) < 1) {
                     ergebnis.back().text += QLatin1Char('|') + t->text;
                 } else {

@@ -14,9 +14,6 @@ namespace zv::test
 namespace
 {
 
-const QColor schwarz(0, 0, 0);
-const QColor rot(255, 0, 0);
-
 class JournalTest : public BuchungenTest
 {
   protected:
@@ -27,9 +24,11 @@ class JournalTest : public BuchungenTest
         buche({.datum = "03.01.2017", .konto = 8400, .betrag = 119.0, .mwst = 19.0, .nummer = "1"});
         buche({.datum = "05.01.2017", .konto = 4400, .betrag = 59.5, .einAus = "A", .mwst = 9.5});
         buche({.datum = "06.01.2017", .konto = 1360, .betrag = 1000.0, .einAus = "A", .satz = 0});
-        buche({.datum = "07.01.2017", .konto = 300, .betrag = 1190.0, .einAus = "A", .mwst = 190.0, .ort = 0});
+        buche(
+            {.datum = "07.01.2017", .konto = 300, .betrag = 1190.0, .einAus = "A", .mwst = 190.0, .ort = 0});
         buche({.datum = "08.01.2017", .konto = 7777, .betrag = 10.7, .mwst = 0.7, .satz = 3});
-        buche({.datum = "09.01.2017", .konto = 1800, .betrag = 5.0, .einAus = QVariant(), .satz = QVariant()});
+        buche(
+            {.datum = "09.01.2017", .konto = 1800, .betrag = 5.0, .einAus = QVariant(), .satz = QVariant()});
     }
 };
 
@@ -55,10 +54,11 @@ TEST_F(JournalTest, BookingJournalListsEveryBookingAndLeavesTransfersOutOfTheTot
                                  "08.01.2017|7777|Buchung|E|10,70|0,70|7,00",
                                  "09.01.2017|1800|Buchung|5,00"})); // no direction: a blank mark
     EXPECT_EQ(farben, (std::vector<QColor>{schwarz, schwarz, rot, rot, rot, schwarz, rot}));
-    EXPECT_EQ(ab(texte(w.vp().document()), "Gesamtsumme Einnahmen"),
-              (QStringList{"Gesamtsumme Einnahmen:          129,70", "Summe netto:                    110,00",
-                           "Mehrwertsteuer:                  19,70", "Gesamtsumme Ausgaben:         1.249,50",
-                           "Summe netto:                  1.050,00", "Vorsteuer:                      199,50"}));
+    EXPECT_EQ(
+        ab(texte(w.vp().document()), "Gesamtsumme Einnahmen"),
+        (QStringList{"Gesamtsumme Einnahmen:          129,70", "Summe netto:                    110,00",
+                     "Mehrwertsteuer:                  19,70", "Gesamtsumme Ausgaben:         1.249,50",
+                     "Summe netto:                  1.050,00", "Vorsteuer:                      199,50"}));
     EXPECT_TRUE(w.vp().document().ended());
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join("; ").toStdString();
 }
@@ -124,8 +124,8 @@ TEST_F(JournalTest, NothingFoundInTheOpenYearSaysSoAndLeavesTheHeaderAlone)
         const char* fenster;
         int ort;
     };
-    for (const Fall& fall : {Fall{"VSJournal1", 0}, Fall{"VSJournal2", 0}, Fall{"VSJournal3", 7},
-                             Fall{"VSJournal4", 5}}) {
+    for (const Fall& fall :
+         {Fall{"VSJournal1", 0}, Fall{"VSJournal2", 0}, Fall{"VSJournal3", 7}, Fall{"VSJournal4", 5}}) {
         std::unique_ptr<Buchungsbericht> w;
         const QString name = QString::fromLatin1(fall.fenster);
         const ReportContext k = kontext(name == "VSJournal4" ? "01.02.2017" : "01.01.2017",
@@ -150,7 +150,7 @@ TEST_F(JournalTest, PlaceJournalListsByTheChosenKindsWithItsBalance)
 {
     buche({.datum = "03.01.2017", .konto = 8400, .betrag = 100.0, .nummer = "7"});
     buche({.datum = "04.01.2017", .konto = 4400, .betrag = 30.0, .einAus = "A"});
-    buche({.datum = "05.01.2017", .konto = 1360, .betrag = 500.0});            // transfer in
+    buche({.datum = "05.01.2017", .konto = 1360, .betrag = 500.0});               // transfer in
     buche({.datum = "06.01.2017", .konto = 300, .betrag = 200.0, .einAus = "A"}); // asset
     buche({.datum = "07.01.2017", .konto = 1800, .betrag = 20.0, .einAus = "A"}); // private
     buche({.datum = "08.01.2017", .konto = 7777, .betrag = 1.0});                 // not in the chart
@@ -218,30 +218,31 @@ TEST_F(JournalTest, IncomeAndExpenseJournalsListOneDirectionInVoucherOrder)
 
     VSJournal3 ein(kontext("01.01.2017", "31.01.2017"), quelle());
     ein.load();
-    EXPECT_EQ(ab(texte(ein.vp().document()), "06.01.2017"),
-              (QStringList{"06.01.2017|8400|Buchung|107,00|7,00|7,00", "Gesamtsumme Einnahmen:          107,00",
-                           "Summe netto:                    100,00", "Mehrwertsteuer:                   7,00"}));
+    EXPECT_EQ(
+        ab(texte(ein.vp().document()), "06.01.2017"),
+        (QStringList{"06.01.2017|8400|Buchung|107,00|7,00|7,00", "Gesamtsumme Einnahmen:          107,00",
+                     "Summe netto:                    100,00", "Mehrwertsteuer:                   7,00"}));
 }
 
 TEST_F(JournalTest, MonthAndQuarterSumsCountByTheKindsChosen)
 {
     buche({.datum = "03.03.2017", .konto = 8400, .betrag = 119.0, .mwst = 19.0});
-    buche({.datum = "20.03.2017", .konto = 8400, .betrag = 10.0}); // no VAT part
-    buche({.datum = "21.03.2017", .konto = 1360, .betrag = 500.0});  // neutral: never
-    buche({.datum = "22.03.2017", .konto = 7777, .betrag = 500.0});  // not in the chart: never
-    buche({.datum = "01.11.2017", .konto = 1800, .betrag = 50.0});   // private
+    buche({.datum = "20.03.2017", .konto = 8400, .betrag = 10.0});  // no VAT part
+    buche({.datum = "21.03.2017", .konto = 1360, .betrag = 500.0}); // neutral: never
+    buche({.datum = "22.03.2017", .konto = 7777, .betrag = 500.0}); // not in the chart: never
+    buche({.datum = "01.11.2017", .konto = 1800, .betrag = 50.0});  // private
     VSJournal5 monate(kontext({}, {}), quelle());
     monate.load();
     const QStringList t = texte(monate.vp().document());
     EXPECT_EQ(t.front(), "Einnahmen pro Monat im Jahr 2017");
     const QStringList tabelle = ab(t, "Monat|");
     ASSERT_GE(tabelle.size(), 16);
-    EXPECT_EQ(tabelle.mid(0, 4), (QStringList{"Monat|Betrag|davon Mwst.", "Januar|0,00|0,00", "Februar|0,00|0,00",
-                                              "März|129,00|19,00"}));
+    EXPECT_EQ(tabelle.mid(0, 4), (QStringList{"Monat|Betrag|davon Mwst.", "Januar|0,00|0,00",
+                                              "Februar|0,00|0,00", "März|129,00|19,00"}));
     EXPECT_EQ(tabelle[11], "November|50,00|0,00");
-    EXPECT_EQ(tabelle.mid(13), (QStringList{"Gesamtsumme Einnahmen:          179,00",
-                                            "Summe netto:                    160,00",
-                                            "Mehrwertsteuer:                  19,00"}));
+    EXPECT_EQ(tabelle.mid(13),
+              (QStringList{"Gesamtsumme Einnahmen:          179,00", "Summe netto:                    160,00",
+                           "Mehrwertsteuer:                  19,00"}));
 
     Buchungsquelle nurEA = quelle();
     nurEA.Mit_Privatkonten = false;
@@ -260,7 +261,10 @@ TEST_F(JournalTest, MonthAndQuarterSumsCountByTheKindsChosen)
 TEST_F(JournalTest, TheFirstPageStandsBeforeTheRestIsDrawn)
 {
     for (int i = 0; i < 600; ++i)
-        buche({.datum = "03.01.2017", .konto = i % 2 ? 4400 : 8400, .betrag = 1.0, .einAus = i % 2 ? "A" : "E"});
+        buche({.datum = "03.01.2017",
+               .konto = i % 2 ? 4400 : 8400,
+               .betrag = 1.0,
+               .einAus = i % 2 ? "A" : "E"});
     VSJournal1 ganz(kontext("01.01.2017", "31.12.2017"), quelle());
     ganz.load();
     VSJournal1 w(kontext("01.01.2017", "31.12.2017"), quelle());
@@ -280,9 +284,11 @@ TEST_F(JournalTest, TheFirstPageStandsBeforeTheRestIsDrawn)
 
 TEST_F(JournalTest, GoldenPageOfABookingJournal)
 {
-    execute(QStringLiteral("INSERT INTO Firmendaten_Tabelle (F_Firma, F_Ort) VALUES ('Muster GmbH', 'Köln')"));
+    execute(
+        QStringLiteral("INSERT INTO Firmendaten_Tabelle (F_Firma, F_Ort) VALUES ('Muster GmbH', 'Köln')"));
     buche({.datum = "03.01.2017", .konto = 8400, .betrag = 1190.0, .mwst = 190.0, .nummer = "R-17"});
-    buche({.datum = "05.01.2017", .konto = 4400, .betrag = 59.5, .einAus = "A", .mwst = 9.5, .nummer = "E-3"});
+    buche(
+        {.datum = "05.01.2017", .konto = 4400, .betrag = 59.5, .einAus = "A", .mwst = 9.5, .nummer = "E-3"});
     buche({.datum = "06.01.2017", .konto = 1360, .betrag = 1000.0, .einAus = "A", .satz = 0});
     ReportContext k = kontext("01.01.2017", "31.01.2017", 5);
     VSJournal1 w(k, quelle());
