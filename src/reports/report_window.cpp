@@ -146,7 +146,7 @@ void ReportWindow::drawSlice()
 {
     QElapsedTimer clock;
     clock.start();
-    while (step_ && clock.elapsed() < 30 && runStep()) {
+    while (step_ && clock.elapsed() < 15 && runStep()) {
     }
     if (!step_) {
         stepTimer_->stop();
