@@ -11,27 +11,13 @@
 #include "reports/bookkeeping/VSJournal.h"
 #include "reports/bookkeeping/VSJournalMonat.h"
 #include "reports/bookkeeping/VSList.h"
-#include "reports/report_texts.h"
+#include "reports/bookkeeping/kassen_kontext.h"
 
 namespace zv
 {
 
 namespace
 {
-
-std::optional<FirmData> liesFirmendaten(const db::Database& firma)
-{
-    const auto zeilen =
-        firma.query(QStringLiteral("SELECT F_Firma, F_Zusatz1, F_Strasse, F_Land, F_Plz, F_Ort, "
-                                   "F_Steuernummer FROM Firmendaten_Tabelle ORDER BY rowid LIMIT 1"));
-    if (zeilen.empty())
-        return std::nullopt;
-    const auto feld = [&](int i) -> std::optional<QString> {
-        const QVariant wert = zeilen.front().value(i);
-        return wert.isNull() ? std::nullopt : std::optional<QString>(wert.toString());
-    };
-    return FirmData{feld(0), feld(1), feld(2), feld(3), feld(4), feld(5), feld(6)};
-}
 
 // The command's checks: the open year, then a booking in it. False when one of them says no.
 bool jahrMitBuchungen(const kasse::Kassenbuchlage& lage)
@@ -68,34 +54,12 @@ void liste(kasse::Kassenbuchlage& lage, kasse::Auswahldialog dialog, const QStri
 
 ReportContext kassenberichtKontext(const kasse::Kassenbuchlage& lage, const kasse::Auswahlergebnis& auswahl)
 {
-    const GlobalState& g = G();
-    ReportContext kontext;
+    ReportContext kontext = kassenKontext(lage.firmenDB, &lage.jahr);
     kontext.Auswahl_Kasse_Bank = auswahl.kasseBank;
-    for (const Bankverbindung& bank : g.Firmenbanken)
-        kontext.Firmenbanken << bank.Bankname;
     kontext.Datum_Von = auswahl.datumVon;
     kontext.Datum_Bis = auswahl.datumBis;
-    if (!g.Homewaehrung.isEmpty())
-        kontext.Homewaehrung = g.Homewaehrung;
     kontext.Kassenjahr = lage.jahr.jahr();
     kontext.Dialog_Ergebnis = 1;
-    const db::Database* firma = &lage.firmenDB;
-    kontext.Firmendaten = [firma] { return liesFirmendaten(*firma); };
-    const kasse::Kassenbuchjahr* jahr = &lage.jahr;
-    kontext.ErsteBuchung = [jahr](const QString& sortierung) -> std::optional<QString> {
-        if (!jahr->offen())
-            return std::nullopt;
-        const QString reihenfolge = sortierung == kVoucherOrder
-                                        ? QStringLiteral("Sort_Datum1, Belegnummer, Sort_Datum2, Ident_Nr")
-                                        : QStringLiteral("Sort_Datum1, Sort_Datum2, Ident_Nr");
-        const auto zeilen =
-            jahr->datenbank().query(QStringLiteral("SELECT Belegdatum FROM EinAus_Tabelle ORDER BY ") +
-                                    reihenfolge + QStringLiteral(" LIMIT 1"));
-        if (zeilen.empty())
-            return std::nullopt;
-        return zeilen.front().value(0).toString();
-    };
-    kontext.Fehler_Anzeigen = [](const std::exception& fehler) { Fehler_Anzeigen(fehler); };
     return kontext;
 }
 
