@@ -28,7 +28,10 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <QStandardItem>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <sqlite3.h>
 
 namespace zv
 {
@@ -191,6 +194,8 @@ void AnlagenInp::buildLayout()
 
     auto* konto = new QHBoxLayout();
     konto->addWidget(new QLabel(QStringLiteral("AfA-Konto:"), bereich));
+    // Its width from 28 characters, not from measuring every account name.
+    Combo1()->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Combo1()->setMinimumContentsLength(28);
     konto->addWidget(Combo1(), 1);
     calcButton_ = new QPushButton(QStringLiteral("neu berechnen"), bereich);
@@ -259,11 +264,20 @@ QComboBox* AnlagenInp::Combo1() const
 
 void AnlagenInp::ladeKonten()
 {
-    for (const db::Row& konto : firmenDatenbank().query(
-             QStringLiteral("SELECT Kontonummer, Bezeichnung FROM Konten_Tabelle ORDER BY Kontonummer")))
-        Combo1()->addItem(
-            QStringLiteral("(%1) %2").arg(konto.value(0).toInt()).arg(konto.value(1).toString()),
-            konto.value(0).toInt());
+    // All accounts handed to the list at once: one insertion instead of one per account.
+    QList<QStandardItem*> eintraege;
+    firmenDatenbank().forEachRow(
+        QStringLiteral("SELECT Kontonummer, Bezeichnung FROM Konten_Tabelle ORDER BY Kontonummer"), {},
+        [&](sqlite3_stmt* konto) {
+            const int nummer = sqlite3_column_int(konto, 0);
+            auto* eintrag = new QStandardItem(QStringLiteral("(%1) %2").arg(nummer).arg(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(konto, 1)),
+                                  sqlite3_column_bytes(konto, 1))));
+            eintrag->setData(nummer, Qt::UserRole);
+            eintraege << eintrag;
+        });
+    if (auto* liste = qobject_cast<QStandardItemModel*>(Combo1()->model()))
+        liste->invisibleRootItem()->appendRows(eintraege);
 }
 
 void AnlagenInp::zeigeJahre(int ersteJahr)

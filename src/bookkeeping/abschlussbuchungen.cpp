@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <sqlite3.h>
 
 namespace zv::kasse
 {
@@ -115,37 +116,43 @@ Abschlussplan anteilsBuchungen(Abschlussart art, const db::Database& jahr, const
         Decimal netto;
         Decimal steuer;
     };
+    if (firma.scalar(QStringLiteral("SELECT COUNT(*) FROM Konten_Tabelle")).toInt() == 0)
+        return QStringLiteral("Noch keine Sachkonten eingegeben");
+    if (jahr.scalar(QStringLiteral("SELECT COUNT(*) FROM EinAus_Tabelle")).toInt() == 0)
+        return QStringLiteral("Noch kein Datensatz eingegeben");
+    if (firma.scalar(QStringLiteral("SELECT COUNT(*) FROM Konten_Tabelle WHERE Kontonummer = ?"), {ziel})
+            .toInt() == 0)
+        return QString::fromUtf8(v.nichtGefunden);
+
+    // Only the accounts with a percentage take a share.
     std::vector<Konto> konten;
     QHash<std::int32_t, std::size_t> kontoNach;
     for (const db::Row& k : firma.query(QStringLiteral("SELECT Kontonummer, Bezeichnung, EA_Konto, %1 FROM "
-                                                       "Konten_Tabelle ORDER BY Kontonummer")
+                                                       "Konten_Tabelle WHERE %1 > 0 ORDER BY Kontonummer")
                                             .arg(QString::fromLatin1(v.prozentfeld)))) {
         kontoNach.insert(k.value(0).toInt(), konten.size());
         konten.push_back(
             {k.value(0).toInt(), k.value(1).toString(), k.value(2).toString(), k.value(3), {}, {}});
     }
-    if (konten.empty())
-        return QStringLiteral("Noch keine Sachkonten eingegeben");
-    if (jahr.scalar(QStringLiteral("SELECT COUNT(*) FROM EinAus_Tabelle")).toInt() == 0)
-        return QStringLiteral("Noch kein Datensatz eingegeben");
-    if (!kontoNach.contains(ziel))
-        return QString::fromUtf8(v.nichtGefunden);
 
-    // The year's totals: one read of the bookings, summed exactly.
-    for (const db::Row& b :
-         jahr.query(QStringLiteral("SELECT Afa_Konto, Betrag, Mwst, Ein_Aus FROM EinAus_Tabelle"))) {
-        if (b.value(0).isNull() || b.value(1).isNull())
-            continue;
-        const auto gefunden = kontoNach.constFind(b.value(0).toInt());
-        if (gefunden == kontoNach.constEnd())
-            continue;
-        Konto& konto = konten[*gefunden];
-        const Decimal brutto = db::centAmount(b.value(1));
-        const Decimal steuer = db::centAmount(b.value(2));
-        const QString einAus = b.value(3).toString();
-        konto.netto += betragImKonto(konto.art, einAus, brutto - steuer);
-        konto.steuer += betragImKonto(konto.art, einAus, steuer);
-    }
+    // The year's totals: one pass over the bookings, summed exactly, without holding them.
+    const db::AmountCells betrag;
+    jahr.forEachRow(QStringLiteral("SELECT Afa_Konto, Betrag, Mwst, Ein_Aus FROM EinAus_Tabelle "
+                                   "WHERE Afa_Konto IS NOT NULL AND Afa_Konto <> '' "
+                                   "AND Betrag IS NOT NULL AND Betrag <> ''"),
+                    {}, [&](sqlite3_stmt* b) {
+                        const auto gefunden = kontoNach.constFind(sqlite3_column_int(b, 0));
+                        if (gefunden == kontoNach.constEnd())
+                            return;
+                        Konto& konto = konten[*gefunden];
+                        const Decimal brutto = betrag.at(b, 1);
+                        const Decimal steuer = betrag.at(b, 2);
+                        const QString einAus =
+                            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(b, 3)),
+                                              sqlite3_column_bytes(b, 3));
+                        konto.netto += betragImKonto(konto.art, einAus, brutto - steuer);
+                        konto.steuer += betragImKonto(konto.art, einAus, steuer);
+                    });
 
     std::vector<Buchung> buchungen;
     for (const Konto& konto : konten) {

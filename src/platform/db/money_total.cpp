@@ -93,6 +93,10 @@ format::Decimal roundedToCents(std::int64_t millionths)
 format::Decimal cellAmount(sqlite3_stmt* statement, int column, Separators separators)
 {
     const detail::CellView cell = detail::columnCell(statement, column);
+    if (cell.storage == SQLITE_NULL)
+        return {};
+    if (cell.storage == SQLITE_FLOAT)
+        return format::Decimal::fromDouble(cell.real).rounded(kCents);
     if (cell.storage != SQLITE_TEXT)
         return centAmount(detail::cellValue(cell, std::nullopt));
     if (const auto millionths = plainMillionths(cell.bytes, cell.size, separators))
@@ -101,6 +105,16 @@ format::Decimal cellAmount(sqlite3_stmt* statement, int column, Separators separ
 }
 
 } // namespace
+
+AmountCells::AmountCells()
+    : separators_(format::decimalSeparator().toLatin1(), format::thousandsSeparator().toLatin1())
+{
+}
+
+format::Decimal AmountCells::at(sqlite3_stmt* statement, int column) const
+{
+    return cellAmount(statement, column, {separators_.first, separators_.second});
+}
 
 format::Decimal centAmount(const QVariant& stored)
 {

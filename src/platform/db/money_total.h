@@ -5,7 +5,10 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <utility>
 #include <vector>
+
+struct sqlite3_stmt;
 
 namespace zv::db
 {
@@ -21,6 +24,18 @@ format::Decimal centAmount(const QVariant& stored);
 // added as Decimal, never SQL's SUM, which adds the doubles (100,000 × 0.10 gives
 // 10000.000000018848 there).
 format::Decimal moneyTotal(const Database& db, const QString& sql, const QVariantList& params = {});
+
+// Amounts read straight from the cells of a statement's row, each counted as centAmount counts
+// it: for totals that a query's rows add to several sums (per place, per account).
+class AmountCells
+{
+  public:
+    AmountCells();
+    format::Decimal at(sqlite3_stmt* statement, int column) const;
+
+  private:
+    std::pair<char, char> separators_; // decimal, thousands
+};
 
 // The exact totals of the first `columns` columns of a query in one pass over its rows, each
 // amount counted as centAmount counts it.
