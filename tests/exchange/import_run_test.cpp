@@ -132,10 +132,13 @@ TEST_F(ImportRun, CustomersFromTheFoxProTableOfTheFixtures)
                   fieldAssignment({{0, 0}, {1, 1}, {2, 7}, {4, 27}, {6, 36}}, 37), {});
     EXPECT_EQ(report.imported, 3);
     EXPECT_EQ(
-        rows(QStringLiteral("SELECT Kundennummer, Name_Firma, Ort, Datum FROM Kunden_Tabelle ORDER BY 1")),
-        (QStringList{QString::fromUtf8("K-2001|Müller & Söhne|Köln|1970-03-15T00:00:00"),
-                     QString::fromUtf8("K-2002|O'Brien|München|<null>"),
-                     QString::fromUtf8("K-2003|Weiß|<null>|2000-02-29T00:00:00")}));
+        rows(QStringLiteral(
+                 "SELECT Kundennummer, Name_Firma, Ort, CAST(Datum AS TEXT) FROM Kunden_Tabelle ORDER BY 1"))
+            .join(u'\n')
+            .toStdString(),
+        "K-2001|Müller & Söhne|Köln|1970-03-15 00:00:00\n"
+        "K-2002|O'Brien|München|<null>\n"
+        "K-2003|Weiß|<null>|2000-02-29 00:00:00");
 }
 
 } // namespace
