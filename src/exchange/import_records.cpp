@@ -2,6 +2,8 @@
 
 #include "exchange/import_conversion.h"
 #include "exchange/import_text_file.h"
+#include "platform/runtime/error_numbers.h"
+#include "platform/runtime/runtime_error.h"
 
 namespace zv::exchange
 {
@@ -53,6 +55,8 @@ bool TextLineRecords::next()
 
 QString TextLineRecords::text(int sourcePosition) const
 {
+    if (sourcePosition > highestTextSourcePosition(articleLines_))
+        throw runtime::RuntimeError::standard(error_numbers::runtime::SubscriptOutOfRange);
     return importLineValue(line_, sourcePosition);
 }
 
