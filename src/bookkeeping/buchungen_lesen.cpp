@@ -38,12 +38,17 @@ void leseZeitraum(const QString& firmenPfad, const Kassenbuchjahr* offen, const 
 {
     if (!auswahl.von || !auswahl.bis)
         throw db::DbError(db::err::General, QStringLiteral("Zeitraum ohne Anfang oder Ende"));
-    const int erstesJahr = *auswahl.von / 10000;
-    const int letztesJahr = *auswahl.bis / 10000;
-    for (int jahr = erstesJahr; jahr <= letztesJahr; ++jahr) {
-        const QString pfad = kassenDateiPfad(firmenPfad, jahr);
+    fuerJedesJahr(firmenPfad, offen, *auswahl.von / 10000, *auswahl.bis / 10000,
+                  [&](const db::Database& jahr) { leseJahr(jahr, auswahl, zeile); });
+}
+
+void fuerJedesJahr(const QString& firmenPfad, const Kassenbuchjahr* offen, int vonJahr, int bisJahr,
+                   const std::function<void(const db::Database&)>& jahr)
+{
+    for (int j = vonJahr; j <= bisJahr; ++j) {
+        const QString pfad = kassenDateiPfad(firmenPfad, j);
         if (offen && offen->offen() && offen->pfad() == pfad) {
-            leseJahr(offen->datenbank(), auswahl, zeile);
+            jahr(offen->datenbank());
             continue;
         }
         std::optional<db::Database> datei;
@@ -54,7 +59,7 @@ void leseZeitraum(const QString& firmenPfad, const Kassenbuchjahr* offen, const 
                 continue;
             throw;
         }
-        leseJahr(*datei, auswahl, zeile);
+        jahr(*datei);
     }
 }
 

@@ -36,4 +36,11 @@ void leseJahr(const db::Database& jahr, const Buchungsauswahl& auswahl,
 void leseZeitraum(const QString& firmenPfad, const Kassenbuchjahr* offen, const Buchungsauswahl& auswahl,
                   const std::function<void(const Buchungszeile&)>& zeile);
 
+// The year files of the business years `vonJahr` to `bisJahr` ascending, as leseZeitraum walks
+// them: a year without a file is left out, the year `offen` holds is handed over through its
+// connection, every other year opened for the call alone. Throws db::DbError for a year file that
+// exists but cannot be opened.
+void fuerJedesJahr(const QString& firmenPfad, const Kassenbuchjahr* offen, int vonJahr, int bisJahr,
+                   const std::function<void(const db::Database&)>& jahr);
+
 } // namespace zv::kasse

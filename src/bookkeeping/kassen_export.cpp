@@ -1,8 +1,8 @@
 #include "bookkeeping/kassen_export.h"
 
+#include "app/export_zeile.h"
 #include "bookkeeping/buchungen_lesen.h"
 #include "bookkeeping/kassenbuchjahr.h"
-#include "masterdata/artikel_export.h"
 #include "platform/db/money_total.h"
 #include "platform/format/conversion_error.h"
 #include "platform/format/date_text.h"
@@ -126,7 +126,7 @@ int schreibeKassenExport(const QString& pfad, const db::Database& firmenDB, cons
         konten.insert(konto.value(0).toLongLong(), text(konto.value(1)));
 
     const QString zeilenende = QStringLiteral("\r\n");
-    QString inhalt = artikel::exportZeile(kassenExportKopf(), auftrag.trenner) + zeilenende;
+    QString inhalt = exportZeile(kassenExportKopf(), auftrag.trenner) + zeilenende;
     int anzahl = 0;
     const auto schreibe = [&](const Buchungszeile& buchung) {
         QString kontonummer;
@@ -150,7 +150,7 @@ int schreibeKassenExport(const QString& pfad, const db::Database& firmenDB, cons
                                 text(buchung.value(feld::Verwzweck1)),
                                 text(buchung.value(feld::Verwzweck2)),
                                 text(buchung.value(feld::Ein_Aus))};
-        inhalt += artikel::exportZeile(werte, auftrag.trenner) + zeilenende;
+        inhalt += exportZeile(werte, auftrag.trenner) + zeilenende;
         ++anzahl;
     };
     if (nurOffenesJahr(offen, auftrag))

@@ -1,6 +1,6 @@
 #include "masterdata/artikel_export.h"
 
-#include "app/global_state.h"
+#include "app/export_zeile.h"
 #include "app/value_text.h"
 #include "masterdata/artikel_regeln.h"
 #include "masterdata/masterdata_kind.h"
@@ -10,42 +10,6 @@
 
 namespace zv::artikel
 {
-
-QString exportWert(const QString& wert, QChar trenner)
-{
-    const bool quoten = wert.contains(trenner) || wert.contains(QLatin1Char('"')) ||
-                        wert.contains(QLatin1Char('\n')) || wert.contains(QLatin1Char('\r'));
-    if (!quoten) {
-        return wert;
-    }
-    QString doppelt = wert;
-    doppelt.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + doppelt + QLatin1Char('"');
-}
-
-QString exportZeile(const QStringList& werte, QChar trenner)
-{
-    QString zeile;
-    for (const QString& wert : werte) {
-        zeile += exportWert(wert, trenner) + trenner;
-    }
-    return zeile;
-}
-
-QStringList exportFeldnamen()
-{
-    QStringList namen;
-    for (const FeldDef& feld : articleKind().fields) {
-        namen << feld.Feldname;
-    }
-    const std::vector<int>& frei = articleKind().renameablePositions;
-    for (std::size_t k = 0; k < frei.size(); ++k) {
-        if (!G().Freifelder_Artikel[k].isEmpty()) {
-            namen[frei[k]] = G().Freifelder_Artikel[k];
-        }
-    }
-    return namen;
-}
 
 int schreibeArtikelExport(db::Database& db, const QString& pfad, const QString& kopfzeile,
                           const std::array<bool, 101>& felder, QChar trenner, const QString& sortierung)

@@ -12,7 +12,7 @@
 #include "masterdata/ListArtikel.h"
 #include "masterdata/ListenEditor.h"
 #include "masterdata/NummerInp.h"
-#include "masterdata/WordAusw2.h"
+#include "masterdata/WordAusw.h"
 #include "masterdata/artikel_export.h"
 #include "masterdata/artikel_listen.h"
 #include "masterdata/freifInp.h"
@@ -218,15 +218,10 @@ void ArtikelInp::exportieren(int modus)
             ui::information(QStringLiteral("Noch kein Datensatz eingegeben"));
             return;
         }
-        GlobalState& g = G();
-        g.Dialog_Ergebnis = modus;
-        {
-            WordAusw2 auswahl(this);
-            ui::execModal(auswahl);
-        }
-        if (g.Dialog_Ergebnis == 0) {
+        if (!waehleExportfelder(articleKind(), modus, this)) {
             return;
         }
+        const GlobalState& g = G();
         artikel::schreibeArtikelExport(firma, g.Export_Datei, g.Export_Kopfzeile, g.Export_Felder,
                                        modus == 1 ? QLatin1Char(';') : QLatin1Char('\t'),
                                        g.Sortfolge_Artikel);

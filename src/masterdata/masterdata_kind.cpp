@@ -123,6 +123,7 @@ const MasterDataKind& articleKind()
         k.fields.assign(all.begin(), all.begin() + Anzahl_Felder_Artikel);
         k.renameablePositions = {3, 4, 5, 6, 7, 8, 9};
         k.captionTable = QStringLiteral("Freifeld_Tabelle2");
+        k.exportOmitsLast = 4; // Statist1..Statist3 and Bildpfad
         k.filterTable = QStringLiteral("Artikel_Filter_Tabelle");
         k.quickSearchPositions = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
         k.defaultSort = QStringLiteral("Bezeichnung");

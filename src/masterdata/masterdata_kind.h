@@ -58,6 +58,8 @@ struct MasterDataKind {
     std::vector<int> overviewWidths;
     MarkingGrid marking;
     SerialMail serialMail;
+    // The text export offers every field of the table but this many of its last ones.
+    int exportOmitsLast = 0;
 
     int fieldCount() const { return int(fields.size()); }
     int size(int position) const { return fields.at(std::size_t(position)).Groesse; }

@@ -22,6 +22,7 @@
 #include "masterdata/Vorgabeneditor.h"
 #include "masterdata/freifInp.h"
 #include "masterdata/kontakt_regeln.h"
+#include "masterdata/kunden_export.h"
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/plz_import_befehl.h"
@@ -121,6 +122,12 @@ void registerMasterdataWindows()
             } catch (...) {
             }
         },
+        WindowNeeds::Firm);
+    registerWindow(
+        QStringLiteral("mnuWorkKunExp1"), [](QWidget* parent) { kunden::exportiereKunden(parent, 1); },
+        WindowNeeds::Firm);
+    registerWindow(
+        QStringLiteral("mnuWorkKunExp2"), [](QWidget* parent) { kunden::exportiereKunden(parent, 2); },
         WindowNeeds::Firm);
     registerWindow(
         QStringLiteral("mnuArtikel"),

@@ -1,12 +1,14 @@
 #include "artikel_fixture.h"
 
+#include "app/export_zeile.h"
 #include "app/frmDlgOpen.h"
 #include "app/global_state.h"
 #include "masterdata/LieferantAusw.h"
-#include "masterdata/WordAusw2.h"
+#include "masterdata/WordAusw.h"
 #include "masterdata/artikel_export.h"
 #include "masterdata/artikel_regeln.h"
 #include "platform/ui/bound_grid.h"
+#include "support/csv_lesen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,57 +22,6 @@ namespace zv::test::artikel_export
 {
 
 using namespace zv::artikel;
-
-// Reads a line of the export back as a CSV reader does: quoted fields with doubled quotes.
-QStringList liesFelder(const QString& zeile, QChar trenner)
-{
-    QStringList felder;
-    QString feld;
-    bool inQuotes = false;
-    for (int i = 0; i < zeile.size(); ++i) {
-        const QChar c = zeile.at(i);
-        if (inQuotes) {
-            if (c == '"' && i + 1 < zeile.size() && zeile.at(i + 1) == '"') {
-                feld += '"';
-                ++i;
-            } else if (c == '"') {
-                inQuotes = false;
-            } else {
-                feld += c;
-            }
-        } else if (c == '"') {
-            inQuotes = true;
-        } else if (c == trenner) {
-            felder << feld;
-            feld.clear();
-        } else {
-            feld += c;
-        }
-    }
-    return felder;
-}
-
-// Splits a file into its records: CR LF ends a record only outside quotes.
-QStringList liesSaetze(const QString& text)
-{
-    QStringList saetze;
-    QString satz;
-    bool inQuotes = false;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == '"') {
-            inQuotes = !inQuotes;
-        }
-        if (!inQuotes && c == '\r' && i + 1 < text.size() && text.at(i + 1) == '\n') {
-            saetze << satz;
-            satz.clear();
-            ++i;
-            continue;
-        }
-        satz += c;
-    }
-    return saetze;
-}
 
 TEST(ArtikelExportRegeln, OnlyValuesThatWouldSplitAreQuoted)
 {
@@ -109,7 +60,7 @@ class ArtikelExportTest : public ArtikelTest
     void exportiere(const char* befehl, const QList<int>& zeilen, const QString& pfad)
     {
         beimNaechstenDialog([&](QDialog* dialog) {
-            auto* auswahl = qobject_cast<WordAusw2*>(dialog);
+            auto* auswahl = qobject_cast<WordAusw*>(dialog);
             ASSERT_NE(auswahl, nullptr);
             for (int zeile : zeilen) {
                 auswahl->AuswList()->item(zeile)->setSelected(true);
@@ -169,7 +120,7 @@ TEST_F(ArtikelExportTest, NoArticlesOrACancelledChoiceWriteNothing)
     EXPECT_EQ(meldungen(), QStringList{"Noch kein Datensatz eingegeben"});
     artikel("A-1", "Dübel");
     beimNaechstenDialog([](QDialog* dialog) {
-        auto* auswahl = qobject_cast<WordAusw2*>(dialog);
+        auto* auswahl = qobject_cast<WordAusw*>(dialog);
         auswahl->SaveButton()->click(); // nothing marked
         EXPECT_TRUE(dialog->isVisible());
         auswahl->CancelButton()->click();

@@ -1,33 +1,47 @@
-#include "masterdata/WordAusw2.h"
+#include "masterdata/WordAusw.h"
 
 #include "app/dialog_colour.h"
+#include "app/export_zeile.h"
 #include "app/firm_session.h"
 #include "app/frmDlgOpen.h"
 #include "app/global_state.h"
-#include "masterdata/artikel_daten.h"
-#include "masterdata/artikel_export.h"
+#include "masterdata/export_feldwahl.h"
+#include "masterdata/masterdata_kind.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/modal_dialog.h"
 #include "platform/ui/window_placement.h"
 
 #include <QGridLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
 namespace zv
 {
 
-WordAusw2::WordAusw2(QWidget* parent) : QDialog(parent)
+WordAusw::WordAusw(const MasterDataKind& art, QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("WordAusw2"));
+    setObjectName(&art == &articleKind() ? QStringLiteral("WordAusw2") : QStringLiteral("WordAusw"));
     setWindowTitle(QStringLiteral("Daten exportieren"));
     setzeDialogFarbe(this);
     trenner_ = G().Dialog_Ergebnis == 1 ? QLatin1Char(';') : QLatin1Char('\t');
     G().Dialog_Ergebnis = 0;
     auswList_ = new QListWidget(this);
     auswList_->setObjectName(QStringLiteral("AuswList"));
-    auswList_->setSelectionMode(QAbstractItemView::MultiSelection);
-    alleButton_ = new QPushButton(QStringLiteral("Alle markieren"), this);
+    auswList_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto* label1 =
+        new QLabel(QStringLiteral("Wählen Sie die Felder aus, die Sie exportieren möchten."), this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    auto* label2 = new QLabel(
+        QStringLiteral("Mehrere Felder auswählen bei gedrückter STRG-Taste und linker Maustaste."), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    for (QLabel* label : {label1, label2}) {
+        label->setWordWrap(true);
+        label->setMinimumWidth(24 * fontMetrics().averageCharWidth());
+    }
+    alleButton_ = new QPushButton(QStringLiteral("Alle Felder markieren"), this);
+    alleButton_->setObjectName(QStringLiteral("Command1"));
     saveButton_ = new QPushButton(QStringLiteral("&Speichern"), this);
     saveButton_->setObjectName(QStringLiteral("SaveButton"));
     cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
@@ -36,21 +50,33 @@ WordAusw2::WordAusw2(QWidget* parent) : QDialog(parent)
     connect(saveButton_, &QPushButton::clicked, this, [this] { ui::runTrapped([this] { speichern(); }); });
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     auto* grid = new QGridLayout(this);
-    grid->addWidget(auswList_, 0, 0, 4, 1);
-    grid->addWidget(alleButton_, 0, 1);
-    grid->addWidget(saveButton_, 1, 1);
-    grid->addWidget(cancelButton_, 2, 1);
-    grid->setRowStretch(3, 1);
-    ui::runTrapped([this] {
-        artikel::liesFreifelderArtikel(firmenDatenbank());
-        auswList_->addItems(artikel::exportFeldnamen());
+    grid->addWidget(auswList_, 0, 0, 6, 1);
+    grid->addWidget(label1, 0, 1);
+    grid->addWidget(label2, 1, 1);
+    grid->addWidget(alleButton_, 3, 1);
+    grid->addWidget(saveButton_, 4, 1);
+    grid->addWidget(cancelButton_, 5, 1);
+    grid->setRowStretch(2, 1);
+    ui::runTrapped([this, &art] {
+        auswList_->addItems(exportFeldnamen(firmenDatenbank(), art));
         auswList_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     });
     auswList_->setMinimumHeight(20 * fontMetrics().lineSpacing());
+    auswList_->setMinimumWidth(22 * fontMetrics().averageCharWidth());
     ui::centreOnScreen(this);
 }
 
-void WordAusw2::speichern()
+bool waehleExportfelder(const MasterDataKind& art, int modus, QWidget* parent)
+{
+    G().Dialog_Ergebnis = modus;
+    {
+        WordAusw auswahl(art, parent);
+        ui::execModal(auswahl);
+    }
+    return G().Dialog_Ergebnis != 0;
+}
+
+void WordAusw::speichern()
 {
     if (auswList_->selectedItems().isEmpty()) {
         ui::information(QStringLiteral("Zuerst Feldnamen in der Liste markieren"));
@@ -71,7 +97,7 @@ void WordAusw2::speichern()
         }
     }
     g.Export_Datei = *pfad;
-    g.Export_Kopfzeile = artikel::exportZeile(namen, trenner_);
+    g.Export_Kopfzeile = exportZeile(namen, trenner_);
     g.Dialog_Ergebnis = 1;
     accept();
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+// The lines of the program's text exports (articles, customers, cash book): every value followed by
+// the separator.
+namespace zv
+{
+
+// One value of a line: as it is, or, when it holds the separator, a quote or a line break, in
+// quotes with every quote doubled, so that it reads back as one field.
+QString exportWert(const QString& wert, QChar trenner);
+
+// A line: every value (through exportWert) followed by the separator.
+QString exportZeile(const QStringList& werte, QChar trenner);
+
+} // namespace zv

@@ -1,0 +1,100 @@
+#include "masterdata/kunden_export.h"
+
+#include "app/export_zeile.h"
+#include "app/firm_database_commands.h"
+#include "app/firm_session.h"
+#include "app/global_state.h"
+#include "app/value_text.h"
+#include "masterdata/WordAusw.h"
+#include "masterdata/kunden_regeln.h"
+#include "masterdata/masterdata_kind.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "platform/runtime/text_file.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/message_box.h"
+
+namespace zv::kunden
+{
+
+namespace
+{
+
+enum class Textart { Tagesdatum, Text, Wert };
+
+QString exportText(const QVariant& wert, Textart art)
+{
+    switch (art) {
+    case Textart::Tagesdatum: {
+        if (wert.isNull() || !wert.isValid()) {
+            return {};
+        }
+        const QDate tag = wert.typeId() == QMetaType::QDateTime ? wert.toDateTime().date() : wert.toDate();
+        return tag.isValid() ? tag.toString(QStringLiteral("dd.MM.yyyy")) : Null_zu_Leer(wert);
+    }
+    case Textart::Text:
+        return Entferne_Steuerzeichen(Null_zu_Leer(wert));
+    case Textart::Wert:
+        break;
+    }
+    return Null_zu_Leer(wert);
+}
+
+} // namespace
+
+int schreibeKundenExport(db::Database& firma, const QString& pfad, const QString& kopfzeile,
+                         const std::array<bool, 101>& felder, QChar trenner)
+{
+    const MasterDataKind& art = customerKind();
+    const std::vector<db::FieldDef> tabellenfelder = firma.tableFields(art.table);
+    std::vector<std::pair<int, Textart>> gewaehlt;
+    for (std::size_t i = 0; i < tabellenfelder.size() && i < felder.size(); ++i) {
+        if (!felder[i]) {
+            continue;
+        }
+        const db::FieldType typ = tabellenfelder[i].type;
+        Textart textart = Textart::Wert;
+        if (int(i) == LBestellung || int(i) == Datum) {
+            textart = Textart::Tagesdatum;
+        } else if (typ == db::FieldType::Text || typ == db::FieldType::Memo) {
+            textart = Textart::Text;
+        }
+        gewaehlt.emplace_back(int(i), textart);
+    }
+    const QString zeilenende = QStringLiteral("\r\n");
+    QString text = kopfzeile + zeilenende;
+    std::unique_ptr<db::Recordset> rs =
+        firma.openDynaset(art.table, {}, QStringLiteral("[Name_Firma],[Vorname],[Ort],[Strasse]"));
+    int anzahl = 0;
+    QStringList werte;
+    for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) {
+        werte.clear();
+        for (const auto& [feld, textart] : gewaehlt) {
+            werte << exportText(rs->field(feld), textart);
+        }
+        text += exportZeile(werte, trenner) + zeilenende;
+        ++anzahl;
+    }
+    runtime::writeTextFile(pfad, text, runtime::TextEncoding::Windows1252);
+    return anzahl;
+}
+
+void exportiereKunden(QWidget* parent, int modus)
+{
+    ui::runTrapped([parent, modus] {
+        db::Database& firma = firmenDatenbank();
+        if (!kundenVorhanden(firma)) {
+            ui::information(QStringLiteral("Noch kein Datensatz eingegeben"));
+            return;
+        }
+        if (!waehleExportfelder(customerKind(), modus, parent)) {
+            return;
+        }
+        const GlobalState& g = G();
+        schreibeKundenExport(firma, g.Export_Datei, g.Export_Kopfzeile, g.Export_Felder,
+                             modus == 1 ? QLatin1Char(';') : QLatin1Char('\t'));
+        ui::information(QStringLiteral("Daten abgespeichert"));
+    });
+}
+
+} // namespace zv::kunden

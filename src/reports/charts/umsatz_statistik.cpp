@@ -1,0 +1,99 @@
+#include "reports/charts/umsatz_statistik.h"
+
+#include "platform/db/database.h"
+#include <functional>
+
+#include <QDate>
+#include <vector>
+
+namespace zv::charts
+{
+
+namespace
+{
+
+// The stored form of a date, as the date fields hold it, for comparing with them.
+QString gespeichert(QDate tag)
+{
+    return tag.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// The sums of the paid orders/invoices dated from `von` up to the day before `bis`, each added to
+// the column that `spalte` gives for its date (counted from 0).
+std::vector<format::Decimal> summen(const db::Database& firma, QDate von, QDate bis, std::size_t spalten,
+                                    const std::function<std::size_t(QDate)>& spalte, format::Decimal& gesamt)
+{
+    std::vector<format::Decimal> summe(spalten);
+    const std::vector<db::Row> zeilen = firma.query(
+        QStringLiteral("SELECT Rechnungsdatum, SummeBrutto FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND "
+                       "Bezahlt = 1 AND Rechnungsdatum >= ? AND Rechnungsdatum < ?"),
+        {gespeichert(von), gespeichert(bis)});
+    for (const db::Row& zeile : zeilen) {
+        if (zeile.value(1).isNull())
+            continue;
+        const format::Decimal betrag = format::Decimal::fromText(zeile.value(1).toString());
+        summe.at(spalte(zeile.value(0).toDate())) += betrag;
+        gesamt += betrag;
+    }
+    return summe;
+}
+
+} // namespace
+
+bool hatBezahlteRechnungen(const db::Database& firma)
+{
+    return firma
+        .scalar(QStringLiteral("SELECT 1 FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Bezahlt = 1 LIMIT 1"))
+        .isValid();
+}
+
+Diagrammdaten jahresumsatz(const db::Database& firma, int jahr, const std::array<QString, 13>& monatsnamen)
+{
+    format::Decimal gesamt;
+    const std::vector<format::Decimal> summe = summen(
+        firma, QDate(jahr, 1, 1), QDate(jahr + 1, 1, 1), 12,
+        [](QDate tag) { return std::size_t(tag.month() - 1); }, gesamt);
+    Diagrammdaten daten;
+    daten.titel = QStringLiteral("Aufteilung des Jahresumsatzes nach Monaten");
+    daten.fussnote = QString::number(jahr) + QStringLiteral(" (") + betragText(gesamt) + QLatin1Char(')');
+    for (std::size_t monat = 0; monat < 12; ++monat)
+        daten.saeulen.push_back(summenSaeule(monatsnamen.at(monat), QStringLiteral(" ("), summe[monat]));
+    return daten;
+}
+
+Diagrammdaten quartalsumsatz(const db::Database& firma, int jahr)
+{
+    format::Decimal gesamt;
+    const std::vector<format::Decimal> summe = summen(
+        firma, QDate(jahr, 1, 1), QDate(jahr + 1, 1, 1), 4,
+        [](QDate tag) { return std::size_t((tag.month() - 1) / 3); }, gesamt);
+    Diagrammdaten daten;
+    daten.titel = QStringLiteral("Quartalumsatz ") + QString::number(jahr);
+    daten.fussnote = QStringLiteral("Gesamt: ") + betragText(gesamt);
+    for (std::size_t quartal = 0; quartal < 4; ++quartal)
+        daten.saeulen.push_back(
+            summenSaeule(QString::number(quartal + 1), QStringLiteral(".Quartal ("), summe[quartal]));
+    return daten;
+}
+
+Diagrammdaten monatsumsatz(const db::Database& firma, int jahr, int monat,
+                           const std::array<QString, 13>& monatsnamen)
+{
+    const QDate erster(jahr, monat, 1);
+    const int tage = erster.daysInMonth();
+    format::Decimal gesamt;
+    const std::vector<format::Decimal> summe = summen(
+        firma, erster, erster.addMonths(1), std::size_t(tage),
+        [](QDate tag) { return std::size_t(tag.day() - 1); }, gesamt);
+    Diagrammdaten daten;
+    daten.spaltenzahl = tage;
+    daten.titel = QStringLiteral("Aufteilung des Monatumsatzes nach Tagen");
+    daten.fussnote = monatsnamen.at(std::size_t(monat - 1)) + QLatin1Char(' ') + QString::number(jahr) +
+                     QStringLiteral(" (") + betragText(gesamt) + QLatin1Char(')');
+    for (int tag = 0; tag < tage; ++tag)
+        daten.saeulen.push_back(
+            summenSaeule(QString::number(tag + 1), QStringLiteral("   ("), summe[std::size_t(tag)]));
+    return daten;
+}
+
+} // namespace zv::charts

@@ -1,0 +1,181 @@
+#include "app/frmDlgOpen.h"
+#include "app/global_state.h"
+#include "app/window_registry.h"
+#include "masterdata/WordAusw.h"
+#include "masterdata/masterdata_registration.h"
+#include "support/csv_lesen.h"
+#include "support/firm_fixture.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace zv::test
+{
+namespace
+{
+
+class KundenExportTest : public FirmTest
+{
+  protected:
+    void SetUp() override
+    {
+        FirmTest::SetUp();
+        registerMasterdataWindows();
+    }
+    void TearDown() override
+    {
+        clearWindowRegistry();
+        FirmTest::TearDown();
+    }
+
+    void kunde(const QString& nummer, const QString& name, const QVariantMap& weitere = {})
+    {
+        QStringList felder{"Kundennummer", "Name_Firma"};
+        QVariantList werte{nummer, name};
+        for (auto it = weitere.begin(); it != weitere.end(); ++it) {
+            felder << it.key();
+            werte << it.value();
+        }
+        execute(QString("INSERT INTO Kunden_Tabelle (%1) VALUES (%2)")
+                    .arg(felder.join(", "), QString("?, ").repeated(felder.size()).chopped(2)),
+                werte);
+    }
+
+    QByteArray datei(const QString& pfad)
+    {
+        QFile file(pfad);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    // Answers the field choice: the rows chosen (none: every field through "Alle Felder markieren"),
+    // then the file dialog with the path. Hands the dialog to `pruefe` first.
+    void waehle(const QList<int>& zeilen, const QString& pfad, std::function<void(WordAusw&)> pruefe = {})
+    {
+        dialogs.next([=, this](QDialog& dialog) {
+            auto* auswahl = qobject_cast<WordAusw*>(&dialog);
+            ASSERT_NE(auswahl, nullptr);
+            if (pruefe) {
+                pruefe(*auswahl);
+            }
+            if (zeilen.isEmpty()) {
+                auswahl->AlleButton()->click();
+            }
+            for (int zeile : zeilen) {
+                auswahl->AuswList()->item(zeile)->setSelected(true);
+            }
+            dialogs.next([pfad](QDialog& dateiDialog) {
+                auto* oeffnen = qobject_cast<frmDlgOpen*>(&dateiDialog);
+                ASSERT_NE(oeffnen, nullptr);
+                oeffnen->findChild<QLineEdit*>("Text1")->setText(pfad);
+                oeffnen->findChild<QPushButton*>("OpenButton")->click();
+            });
+            auswahl->SaveButton()->click();
+        });
+    }
+};
+
+TEST_F(KundenExportTest, AFileWithoutSpecialValuesKeepsThePlainForm)
+{
+    kunde("K-2", "Müller",
+          {{"Vorname", "Berta"},
+           {"LBestellung", "2017-03-05 10:15:00"},
+           {"Erfassungsdatum", "2016-01-02 14:30:00"},
+           {"Kunde_Sperren", 1}});
+    kunde("K-1", "Müller", {{"Vorname", "Anna"}, {"Bemerkung", "a\rb"}, {"Datum", "2020-12-24 00:00:00"}});
+    kunde("K-3", "Adler");
+    const QString pfad = folder.file("kunden.txt");
+    QFile alt(pfad);
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write(QByteArray(500, 'x')); // replaced, not appended to
+    alt.close();
+    waehle({0, 1, 3, 21, 27, 36, 40, 42}, pfad);
+    ASSERT_TRUE(openWindow("mnuWorkKunExp1", nullptr));
+    EXPECT_EQ(meldungen(), QStringList{"Daten abgespeichert"});
+    const QByteArray erwartet = QByteArray("Kundennummer;Name_Firma;Zusatz:;LBestellung;Datum:;Bemerkung;"
+                                           "Erfassungsdatum;Kunde_Sperren;\r\n") +
+                                "K-3;Adler;;;;;;;\r\n" + "K-1;M\xFCller;;;24.12.2020;a b;;;\r\n" +
+                                "K-2;M\xFCller;;05.03.2017;;;02.01.2016 14:30:00;1;\r\n";
+    EXPECT_EQ(datei(pfad), erwartet);
+}
+
+TEST_F(KundenExportTest, ValuesWithSeparatorsQuotesAndLineBreaksReadBackAsOneField)
+{
+    kunde("K;1", "Rohr \"lang\"", {{"Bemerkung", "Zeile1\r\nZeile2"}});
+    kunde("K\t2", "Brett");
+    for (const auto& [befehl, trenner] :
+         {std::pair{"mnuWorkKunExp1", QChar(';')}, std::pair{"mnuWorkKunExp2", QChar('\t')}}) {
+        SCOPED_TRACE(befehl);
+        const QString pfad = folder.file(QString("export_%1.txt").arg(befehl));
+        waehle({0, 1, 36}, pfad);
+        ASSERT_TRUE(openWindow(befehl, nullptr));
+        const QStringList saetze = liesSaetze(QString::fromLatin1(datei(pfad)));
+        ASSERT_EQ(saetze.size(), 3);
+        EXPECT_EQ(liesFelder(saetze[0], trenner), (QStringList{"Kundennummer", "Name_Firma", "Bemerkung"}));
+        EXPECT_EQ(liesFelder(saetze[1], trenner), (QStringList{"K 2", "Brett", ""})); // a tab is blanked
+        EXPECT_EQ(liesFelder(saetze[2], trenner), (QStringList{"K;1", "Rohr \"lang\"", "Zeile1 \nZeile2"}));
+    }
+}
+
+TEST_F(KundenExportTest, TheFieldChoiceOffersEveryCustomerFieldUnderItsCaption)
+{
+    kunde("K-1", "Adler");
+    execute("UPDATE Freifeld_Tabelle1 SET Freifeld = NULL WHERE rowid = (SELECT MIN(rowid) FROM "
+            "Freifeld_Tabelle1)");
+    const QString pfad = folder.file("alle.txt");
+    waehle({}, pfad, [](WordAusw& auswahl) {
+        EXPECT_EQ(auswahl.objectName(), "WordAusw");
+        EXPECT_EQ(auswahl.windowTitle(), "Daten exportieren");
+        QListWidget* liste = auswahl.AuswList();
+        ASSERT_EQ(liste->count(), 43);
+        EXPECT_EQ(liste->item(3)->text(), "Zusatz"); // caption cleared: the field name
+        EXPECT_EQ(liste->item(10)->text(), "Zusatz:");
+        EXPECT_EQ(liste->item(27)->text(), "Datum:");
+        QStringList letzte;
+        for (int i = 37; i < 43; ++i) {
+            letzte << liste->item(i)->text();
+        }
+        EXPECT_EQ(letzte, (QStringList{"Statist1", "Statist2", "Statist3", "Erfassungsdatum",
+                                       "Letzte_Aenderung", "Kunde_Sperren"}));
+    });
+    G().Export_Felder.fill(false);
+    ASSERT_TRUE(openWindow("mnuWorkKunExp2", nullptr));
+    for (int i = 0; i < 43; ++i) {
+        EXPECT_TRUE(G().Export_Felder[std::size_t(i)]) << i;
+    }
+    EXPECT_FALSE(G().Export_Felder[43]);
+    EXPECT_TRUE(G().Export_Kopfzeile.startsWith("Kundennummer\tName_Firma\tVorname\tZusatz\t"));
+    EXPECT_TRUE(G().Export_Kopfzeile.endsWith("Letzte_Aenderung\tKunde_Sperren\t"));
+    const QStringList saetze = liesSaetze(QString::fromLatin1(datei(pfad)));
+    ASSERT_EQ(saetze.size(), 2);
+    EXPECT_EQ(liesFelder(saetze[1], '\t').size(), 43);
+}
+
+TEST_F(KundenExportTest, NoCustomersNoChoiceOrACancelledFileWriteNothing)
+{
+    ASSERT_TRUE(openWindow("mnuWorkKunExp1", nullptr));
+    EXPECT_EQ(meldungen(), QStringList{"Noch kein Datensatz eingegeben"});
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+
+    kunde("K-1", "Adler");
+    G().Export_Datei = "vorher.txt";
+    dialogs.next([this](QDialog& dialog) {
+        auto* auswahl = qobject_cast<WordAusw*>(&dialog);
+        auswahl->SaveButton()->click(); // nothing chosen
+        EXPECT_EQ(meldungen().last(), "Zuerst Feldnamen in der Liste markieren");
+        auswahl->AuswList()->item(0)->setSelected(true);
+        dialogs.next([](QDialog& dateiDialog) { dateiDialog.reject(); });
+        auswahl->SaveButton()->click(); // file dialog cancelled: the choice stays open
+        EXPECT_TRUE(dialog.isVisible());
+        auswahl->CancelButton()->click();
+    });
+    ASSERT_TRUE(openWindow("mnuWorkKunExp1", nullptr));
+    EXPECT_EQ(G().Dialog_Ergebnis, 0);
+    EXPECT_EQ(G().Export_Datei, "vorher.txt");
+    EXPECT_EQ(meldungen().last(), "Zuerst Feldnamen in der Liste markieren");
+}
+
+} // namespace
+} // namespace zv::test
