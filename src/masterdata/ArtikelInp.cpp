@@ -7,6 +7,7 @@
 #include "app/firm_session.h"
 #include "app/global_state.h"
 #include "app/settings_files.h"
+#include "app/window_registry.h"
 #include "masterdata/TastaturArtikel.h"
 #include "masterdata/artikel_daten.h"
 #include "masterdata/eingabeboxen.h"
@@ -482,7 +483,29 @@ void ArtikelInp::buildMenus(QMenuBar* bar)
         formulare.push_back({befehl, QString::fromUtf8(titel), [this, befehl] { formularBefehl(befehl); }});
     }
     befehle.addMenu(*bar, QStringLiteral("mnuForm"), QStringLiteral("&Formulare"), formulare, 2);
-    befehle.addMenu(*bar, QStringLiteral("mnuImport"), QStringLiteral("&Import"), {});
+    // The import items carry the supplier window's item names; their windows are registered as
+    // "ArtikelImport1" ... so that an article item never opens the supplier import.
+    std::vector<ui::CommandEntry> importe;
+    for (const auto& [name, titel] : {std::pair{"mnuImport1", "MS-Access"},
+                                      {"", ""},
+                                      {"mnuImport2", "dBase III"},
+                                      {"mnuImport3", "dBase IV"},
+                                      {"mnuImport4", "dBase 5.0"},
+                                      {"", ""},
+                                      {"mnuImport5", "Excel 3.0"},
+                                      {"mnuImport6", "Excel 4.0"},
+                                      {"mnuImport7", "Excel 5.0"},
+                                      {"mnuImport8", "Excel 97"},
+                                      {"", ""},
+                                      {"mnuImport12", "Textdatei (;)"}}) {
+        if (!*name) {
+            importe.push_back({});
+            continue;
+        }
+        const QString befehl = QString::fromLatin1(name);
+        importe.push_back({befehl, QString::fromUtf8(titel), [this, befehl] { importieren(befehl); }});
+    }
+    befehle.addMenu(*bar, QStringLiteral("mnuImport"), QStringLiteral("&Import"), importe);
     befehle.addMenu(
         *bar, QStringLiteral("mnuExport"), QStringLiteral("&Export"),
         {{QStringLiteral("mnuExp1"), QStringLiteral("Textdatei (;)"), [this] { exportieren(1); }},
@@ -524,7 +547,7 @@ void ArtikelInp::buildToolbar()
     toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
     toolbar1_->setIconSize(QSize(20, 20));
     const auto knopf = [](const char* name, const char* tipp, QStyle::StandardPixmap bild,
-                              std::function<void()> befehl) {
+                          std::function<void()> befehl) {
         return ui::CommandEntry{QString::fromLatin1(name), QString::fromUtf8(tipp), std::move(befehl),
                                 ui::standardIcon(bild)};
     };
@@ -702,6 +725,20 @@ void ArtikelInp::zeigeFreifeldnamen()
         captions_[std::size_t(box)]->setText(artikel::freieBeschriftung(g.Freifelder_Artikel[std::size_t(n)],
                                                                         captions_[std::size_t(box)]->text()));
     }
+}
+
+void ArtikelInp::importieren(const QString& befehl)
+{
+    const QString fenster = QStringLiteral("ArtikelImport") + befehl.mid(QStringLiteral("mnuImport").size());
+    if (!hasWindow(fenster)) {
+        ui::information(QStringLiteral("Der Datenimport ist noch nicht verfügbar."));
+        return;
+    }
+    if (!openWindow(fenster, this) || !G().DB_Offen)
+        return;
+    // The window shows the articles anew in its own order, the imported ones included.
+    ui::runTrapped([this] { oeffneArtikel(); });
+    activateWindow();
 }
 
 void ArtikelInp::oeffneArtikel()

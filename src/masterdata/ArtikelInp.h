@@ -114,6 +114,7 @@ class ArtikelInp : public QDialog, public ui::RecordWindow
     void ladeListe(const artikel::Codeliste& liste, const QString& index);
     void zeigeFreifeldnamen();
     void oeffneArtikel();
+    void importieren(const QString& befehl);
 
     // Display.
     void setBoxText(int box, const QString& text);

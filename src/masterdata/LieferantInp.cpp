@@ -7,6 +7,7 @@
 #include "app/global_state.h"
 #include "app/main_toolbar.h"
 #include "app/nicht_verfuegbar.h"
+#include "app/window_registry.h"
 #include "masterdata/eingabeboxen.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/record_window_spec.h"
@@ -241,8 +242,15 @@ void LieferantInp::buildMenus()
             continue;
         }
         const QString befehl = QString::fromLatin1(name);
-        importe.push_back({befehl, QString::fromUtf8(titel),
-                           [this, befehl] { oeffneMitFirma(befehl, nichtVerfuegbar::Import); }});
+        importe.push_back({befehl, QString::fromUtf8(titel), [this, befehl] {
+                               // After an import the window shows the suppliers anew, out of search mode.
+                               const bool registriert = hasWindow(befehl);
+                               oeffneMitFirma(befehl, nichtVerfuegbar::Import);
+                               if (registriert && G().DB_Offen) {
+                                   endSearch();
+                                   oeffneLieferanten();
+                               }
+                           }});
     }
     befehle.addMenu(*menuBar_, QStringLiteral("mnuImport"), QStringLiteral("&Import"), importe);
     befehle.setKeyboardHelp(

@@ -29,6 +29,8 @@ QString engineText(int number)
         return QStringLiteral("Element in dieser Auflistung nicht gefunden.");
     case err::UnrecognizedFormat:
         return QStringLiteral("Nicht erkennbares Datenbankformat '%1'.");
+    case err::ExternalFormat:
+        return QStringLiteral("Externe Tabelle hat nicht das erwartete Format.");
     case err::TableExists:
         return QStringLiteral("Tabelle '%1' existiert bereits.");
     case err::NoCurrentIndex:

@@ -49,6 +49,7 @@ inline constexpr int RecordDeleted = 3167;
 inline constexpr int DatabaseExists = 3204;
 inline constexpr int NotSupported = 3251;
 inline constexpr int ItemNotFound = 3265;
+inline constexpr int ExternalFormat = 3274; // an outside table not in the format its reader expects
 inline constexpr int IndexExists = 3284;
 inline constexpr int UnrecognizedFormat = 3343;
 // A value a number field cannot take: a number beyond a 16- or 32-bit integer field's range, and a

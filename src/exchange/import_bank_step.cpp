@@ -1,0 +1,46 @@
+#include "exchange/import_bank_step.h"
+
+#include "platform/bank/bank_kit.h"
+#include "platform/format/numeric_text.h"
+
+namespace zv::exchange
+{
+
+BankStepResult deriveBankData(const QString& bankCode, const QString& accountNumber)
+{
+    BankStepResult result;
+    if (!format::IsNumeric(accountNumber))
+        return result;
+    if (!format::IsNumeric(bankCode) || bankCode.size() != 8)
+        return result;
+    QString code = bankCode;
+    QString account = accountNumber;
+    code.remove(u' ');
+    account.remove(u' ');
+    const bank::IbanCalculation calculation = bank::BankKit::calcIban(code, account.trimmed());
+    if (calculation.result != bank::IbanCalcResult::Computed) {
+        result.answer = static_cast<int>(calculation.result);
+        return result;
+    }
+    if (!bank::BankKit::checkIban(calculation.iban) || calculation.bic.isEmpty())
+        return result;
+    result.replaced = true;
+    result.bic = calculation.bic;
+    result.iban = calculation.iban;
+    return result;
+}
+
+QString bankAnswerText(int answer)
+{
+    if (answer == 401)
+        return QStringLiteral("Die IBAN-Kontonummer konnte nicht eindeutig berechnet werden\r\n"
+                              "und sollte vom Zahlungsempfänger/Zahlungspflichtigen geprüft werden!");
+    if (answer == 402)
+        return QStringLiteral("Es ist keine IBAN-Berechnung möglich, da diese Bankverbindung im "
+                              "Zahlungsverkehr keine Verwendung findet!");
+    return QStringLiteral(
+               "Die IBAN-Nr. konnte aufgrund eines Fehlers nicht berechnet werden.\r\nFehler-Code: %1")
+        .arg(answer);
+}
+
+} // namespace zv::exchange

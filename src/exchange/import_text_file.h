@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+
+namespace zv::exchange
+{
+
+// The ";" text files of the import: one record a line, the first line naming the fields.
+
+// Reads the next line: up to and including its line feed, or to the end of the file; carriage
+// returns are left out wherever they stand. Bytes are read in the Windows code page (Windows-1252).
+QString readImportLine(QIODevice& file);
+
+// The field names of a header line: the texts before each ";" ("a;b;c;" names a, b and c; the text
+// behind the last ";" is no name); an empty name is listed as "Leer".
+QStringList importHeaderNames(const QString& line);
+
+// Value n of a line (0: from the start to the first ";"), empty beyond the last one.
+QString importLineValue(const QString& line, int n);
+
+// The limits a line must keep: separators (99 for customers and suppliers; for articles 119 in a line
+// that ends with ";", 118 otherwise) and length (32,766 characters, an article line without its
+// closing ";" 32,765). A line beyond them raises runtime error 9.
+void checkImportLineLimits(const QString& line, bool articleLine);
+// The highest source position a line can give: 99 for customers and suppliers, 119 for articles.
+int highestTextSourcePosition(bool articleLine);
+
+} // namespace zv::exchange

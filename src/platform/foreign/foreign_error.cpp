@@ -1,0 +1,16 @@
+#include "platform/foreign/foreign_error.h"
+
+namespace zv::foreign
+{
+
+db::DbError unrecognizedDatabase(const QString& path)
+{
+    return db::jetError(db::err::UnrecognizedFormat, path);
+}
+
+db::DbError notExpectedFormat()
+{
+    return db::jetError(db::err::ExternalFormat);
+}
+
+} // namespace zv::foreign

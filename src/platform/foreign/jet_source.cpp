@@ -1,0 +1,322 @@
+#include "platform/foreign/jet_source.h"
+
+#include "platform/foreign/foreign_error.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <mdbtools.h>
+
+namespace zv::foreign
+{
+
+// An open libmdb handle, closed with its owner.
+struct JetHandle {
+    MdbHandle* mdb = nullptr;
+    explicit JetHandle(MdbHandle* handle) : mdb(handle) {}
+    JetHandle(const JetHandle&) = delete;
+    JetHandle& operator=(const JetHandle&) = delete;
+    ~JetHandle()
+    {
+        if (mdb)
+            mdb_close(mdb);
+    }
+};
+
+namespace
+{
+
+// Jet 3 files name their code page in the header; libmdb reads them as Windows-1252 unless told.
+void useFileCodePage(MdbHandle* mdb)
+{
+    if (!IS_JET3(mdb))
+        return;
+    const int page = mdb->f->code_page;
+    if (page <= 0 || page == 1252)
+        return;
+    const QByteArray name = "CP" + QByteArray::number(page);
+    iconv_t in = iconv_open("UTF-8", name.constData());
+    if (in == reinterpret_cast<iconv_t>(-1))
+        return;
+    iconv_t out = iconv_open(name.constData(), "UTF-8");
+    if (out == reinterpret_cast<iconv_t>(-1)) {
+        iconv_close(in);
+        return;
+    }
+    iconv_close(mdb->iconv_in);
+    iconv_close(mdb->iconv_out);
+    mdb->iconv_in = in;
+    mdb->iconv_out = out;
+}
+
+// A Jet file is whole pages (2 KB for Jet 3, 4 KB after). A file cut elsewhere is refused before
+// libmdb reads it, which runs past the end of a cut file instead of stopping.
+bool wholePages(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(0x20);
+    if (header.size() < 0x18)
+        return false;
+    const qint64 pageSize = header[0x14] == 0 ? 2048 : 4096;
+    return file.size() >= 2 * pageSize && file.size() % pageSize == 0;
+}
+
+MdbHandle* openHandle(const QString& path)
+{
+    if (!wholePages(path))
+        throw unrecognizedDatabase(path);
+    MdbHandle* mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
+    if (!mdb)
+        throw unrecognizedDatabase(path);
+    useFileCodePage(mdb);
+    return mdb;
+}
+
+ForeignType typeOf(int jetType)
+{
+    switch (jetType) {
+    case MDB_BOOL:
+        return ForeignType::Boolean;
+    case MDB_BYTE:
+        return ForeignType::Byte;
+    case MDB_INT:
+        return ForeignType::Integer;
+    case MDB_LONGINT:
+        return ForeignType::Long;
+    case MDB_MONEY:
+        return ForeignType::Currency;
+    case MDB_FLOAT:
+        return ForeignType::Single;
+    case MDB_DOUBLE:
+        return ForeignType::Double;
+    case MDB_DATETIME:
+        return ForeignType::Date;
+    case MDB_BINARY:
+        return ForeignType::Binary;
+    case MDB_OLE:
+        return ForeignType::LongBinary;
+    case MDB_MEMO:
+        return ForeignType::Memo;
+    case MDB_REPID:
+        return ForeignType::Guid;
+    case MDB_NUMERIC:
+        return ForeignType::Decimal;
+    default:
+        return ForeignType::Text;
+    }
+}
+
+template <typename T> T valueAt(const unsigned char* page, int start)
+{
+    T value;
+    std::memcpy(&value, page + start, sizeof value);
+    return value;
+}
+
+// Jet's date: days since 30 December 1899, the fraction the time of day (also before 1899, where
+// the days count back and the time forward).
+QDateTime jetDate(double serial)
+{
+    const double days = std::trunc(serial);
+    qint64 milliseconds = std::llround(std::fabs(serial - days) * 86400000.0);
+    QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(days));
+    if (milliseconds >= 86400000) {
+        milliseconds -= 86400000;
+        date = date.addDays(1);
+    }
+    return QDateTime(date, QTime(0, 0).addMSecs(static_cast<int>(milliseconds)));
+}
+
+QString takeText(char* text)
+{
+    const QString value = QString::fromUtf8(text ? text : "");
+    g_free(text);
+    return value;
+}
+
+class JetTable : public ForeignTable
+{
+  public:
+    JetTable(const QString& path, const QString& name) : handle_(openHandle(path))
+    {
+        MdbHandle* mdb = handle_.mdb;
+        if (!mdb_read_catalog(mdb, MDB_TABLE))
+            throw unrecognizedDatabase(path);
+        MdbCatalogEntry* entry = nullptr;
+        for (unsigned i = 0; i < mdb->num_catalog; ++i) {
+            auto* candidate = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+            if (candidate->object_type == MDB_TABLE &&
+                QString::fromUtf8(candidate->object_name).compare(name, Qt::CaseInsensitive) == 0) {
+                entry = candidate;
+                break;
+            }
+        }
+        if (!entry)
+            throw db::jetError(db::err::TableNotFound, name);
+        name_ = QString::fromUtf8(entry->object_name);
+        table_ = mdb_read_table(entry);
+        if (!table_ || !mdb_read_columns(table_))
+            throw notExpectedFormat();
+        if (table_->num_cols > MDB_MAX_COLS)
+            throw notExpectedFormat();
+        for (unsigned i = 0; i < table_->num_cols; ++i) {
+            auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table_->columns, i));
+            const ForeignType type = typeOf(column->col_type);
+            int size = column->col_size;
+            if (type == ForeignType::Text && !IS_JET3(mdb))
+                size /= 2; // Jet 4 counts the bytes of its two-byte characters
+            fields_.push_back({QString::fromUtf8(column->name), type, type == ForeignType::Memo ? 0 : size});
+            columns_.push_back(column);
+        }
+        mdb_rewind_table(table_);
+        cells_.resize(fields_.size());
+    }
+    ~JetTable() override
+    {
+        if (table_)
+            mdb_free_tabledef(table_);
+    }
+
+    QString name() const override { return name_; }
+    const std::vector<ForeignField>& fields() const override { return fields_; }
+    long rowCount() const override { return static_cast<long>(table_->num_rows); }
+
+  protected:
+    bool readNext() override
+    {
+        if (!mdb_fetch_row(table_))
+            return false;
+        crackCurrentRow();
+        return true;
+    }
+    void restart() override { mdb_rewind_table(table_); }
+    QVariant readValue(int position) const override { return cells_[position]; }
+
+  private:
+    // The row just fetched is the one before the table's cursor, on the page in the buffer. Its
+    // values are read at once, before a memo or another row moves the buffer on.
+    void crackCurrentRow()
+    {
+        MdbHandle* mdb = handle_.mdb;
+        int start = 0;
+        size_t length = 0;
+        if (table_->cur_row == 0 || mdb_find_row(mdb, static_cast<int>(table_->cur_row) - 1, &start, &length))
+            throw notExpectedFormat();
+        MdbField cracked[MDB_MAX_COLS];
+        const int count = mdb_crack_row(table_, start, length, cracked);
+        if (count <= 0)
+            throw notExpectedFormat();
+        for (std::size_t i = 0; i < columns_.size(); ++i)
+            cells_[i] = QVariant();
+        std::vector<std::pair<int, MdbField>> byColumn;
+        for (int i = 0; i < count; ++i) {
+            const int column = cracked[i].colnum;
+            if (column >= 0 && column < static_cast<int>(columns_.size()))
+                byColumn.emplace_back(column, cracked[i]);
+        }
+        for (const auto& [column, field] : byColumn)
+            cells_[column] = cellValue(columns_[column], field);
+    }
+
+    QVariant cellValue(MdbColumn* column, const MdbField& field) const
+    {
+        MdbHandle* mdb = handle_.mdb;
+        const unsigned char* page = mdb->pg_buf;
+        if (column->col_type == MDB_BOOL)
+            return !field.is_null;
+        if (field.is_null)
+            return {};
+        const int start = field.start;
+        const int size = field.siz;
+        if (start < 0 || size < 0 || start + size > static_cast<int>(sizeof mdb->pg_buf))
+            throw notExpectedFormat();
+        const bool fits = [&] {
+            const int fixed = mdb_col_fixed_size(column);
+            return fixed <= 0 || size >= fixed;
+        }();
+        switch (column->col_type) {
+        case MDB_BYTE:
+            return fits ? QVariant(qint64(page[start])) : QVariant();
+        case MDB_INT:
+            return fits ? QVariant(qint64(valueAt<std::int16_t>(page, start))) : QVariant();
+        case MDB_LONGINT:
+            return fits ? QVariant(qint64(valueAt<std::int32_t>(page, start))) : QVariant();
+        case MDB_MONEY:
+            return fits ? QVariant(double(valueAt<std::int64_t>(page, start)) / 10000.0) : QVariant();
+        case MDB_FLOAT:
+            // A Single as Access shows it: its seven significant digits, 0.15 and not 0.1500000059.
+            return fits ? QVariant(QString::number(valueAt<float>(page, start), 'g', 7).toDouble())
+                        : QVariant();
+        case MDB_DOUBLE:
+            return fits ? QVariant(valueAt<double>(page, start)) : QVariant();
+        case MDB_DATETIME:
+            return fits ? QVariant(jetDate(valueAt<double>(page, start))) : QVariant();
+        case MDB_TEXT:
+        case MDB_MEMO:
+            return takeText(mdb_col_to_string(mdb, mdb->pg_buf, start, column->col_type, size));
+        case MDB_NUMERIC:
+            return takeText(mdb_numeric_to_string(mdb, start, column->col_scale, column->col_prec))
+                .toDouble();
+        case MDB_REPID:
+            return takeText(mdb_uuid_to_string(mdb->pg_buf, start));
+        case MDB_BINARY:
+            return QByteArray(reinterpret_cast<const char*>(page + start), size);
+        default:
+            // Pictures and other OLE objects are not read.
+            return {};
+        }
+    }
+
+    JetHandle handle_;
+    MdbTableDef* table_ = nullptr;
+    QString name_;
+    std::vector<ForeignField> fields_;
+    std::vector<MdbColumn*> columns_;
+    std::vector<QVariant> cells_;
+};
+
+} // namespace
+
+bool looksLikeJet(const QByteArray& firstBytes)
+{
+    return firstBytes.size() >= 19 &&
+           (firstBytes.mid(4, 15) == "Standard Jet DB" || firstBytes.mid(4, 15) == "Standard ACE DB");
+}
+
+JetSource::JetSource(const QString& path)
+    : path_(path), handle_(std::make_unique<JetHandle>(openHandle(path)))
+{
+    if (!mdb_read_catalog(handle_->mdb, MDB_TABLE))
+        throw unrecognizedDatabase(path);
+}
+
+JetSource::~JetSource() = default;
+
+std::vector<ForeignTableInfo> JetSource::tables() const
+{
+    std::vector<ForeignTableInfo> tables;
+    MdbHandle* mdb = handle_->mdb;
+    for (unsigned i = 0; i < mdb->num_catalog; ++i) {
+        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+        if (entry->object_type != MDB_TABLE)
+            continue;
+        const QString name = QString::fromUtf8(entry->object_name);
+        const bool system =
+            mdb_is_system_table(entry) || name.startsWith(QLatin1String("MSys"), Qt::CaseInsensitive);
+        // Access marks tables it hides from its own lists with 0x8 in the catalog's flags.
+        const bool hidden = (entry->flags & 0x8) != 0 && !system;
+        tables.push_back({name, system, hidden});
+    }
+    return tables;
+}
+
+std::unique_ptr<ForeignTable> JetSource::openTable(const QString& name) const
+{
+    return std::make_unique<JetTable>(path_, name);
+}
+
+} // namespace zv::foreign

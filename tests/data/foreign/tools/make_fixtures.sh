@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Makes the foreign test files of tests/data/foreign with the programs that write them:
+#   excel/biff8/kunden.xls   LibreOffice Calc (Excel 97-2003) from kunden.csv
+#   excel/biff5/kunden.xls   Gnumeric's ssconvert (Excel 5.0/95; LibreOffice no longer writes it)
+#   dbase/kunden.dbf         LibreOffice Calc (dBase, Windows-1252) from kunden.csv
+#   dbase3, fox2, fox3       python3-dbf: dBase III with .dbt, FoxPro 2.x and 3.0 with .fpt memos
+#   paradox/kunden.db, .mb   pxlib's own writer (make_paradox.c)
+#   jet/nwind.mdb, jet/DateTestDatabase.mdb   copied from the shared foreign data
+# Run from anywhere; needs tools/install-deps.sh.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+data=$(dirname "$here")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work/home
+
+csv_in="CSV:59,34,76,1,,1031" # ";" separated, UTF-8, German number and date format
+soffice --headless --infilter="$csv_in" --convert-to 'xls:MS Excel 97' --outdir "$work/biff8" "$here/kunden.csv"
+soffice --headless --infilter="$csv_in" --convert-to 'dbf:dBase:1' --outdir "$work/dbase" "$here/kunden.csv"
+soffice --headless --infilter="$csv_in" --convert-to 'ods' --outdir "$work/ods" "$here/kunden.csv"
+ssconvert --export-type=Gnumeric_Excel:excel_biff7 "$work/ods/kunden.ods" "$work/kunden_biff5.xls"
+
+mkdir -p "$data/excel/biff8" "$data/excel/biff5" "$data/dbase" "$data/paradox" "$data/jet"
+cp "$work/biff8/kunden.xls" "$data/excel/biff8/kunden.xls"
+cp "$work/kunden_biff5.xls" "$data/excel/biff5/kunden.xls"
+cp "$work/dbase/kunden.dbf" "$data/dbase/kunden.dbf"
+
+rm -rf "$data/dbase3" "$data/fox2" "$data/fox3"
+/usr/bin/python3 "$here/make_dbf.py" "$data"
+
+cc -o "$work/make_paradox" "$here/make_paradox.c" $(pkg-config --cflags --libs pxlib)
+rm -f "$data/paradox/kunden.db" "$data/paradox/kunden.mb"
+"$work/make_paradox" "$data/paradox"
+
+cp /work/shared/data/foreign/nwind.mdb /work/shared/data/foreign/DateTestDatabase.mdb "$data/jet/"
+chmod 644 "$data/jet/"*.mdb

@@ -1,0 +1,167 @@
+// The import commands and the wizard, driven by clicks: file dialog, table picker, pairing, import.
+#include "app/frmDlgOpen.h"
+#include "app/window_registry.h"
+#include "exchange/ImportAssistent.h"
+#include "exchange/import_commands.h"
+#include "exchange/source_pickers.h"
+#include "support/firm_fixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace zv::exchange
+{
+namespace
+{
+
+class ImportCommands : public test::FirmTest
+{
+  protected:
+    void SetUp() override
+    {
+        FirmTest::SetUp();
+        registerExchangeWindows();
+    }
+    void TearDown() override
+    {
+        clearWindowRegistry();
+        FirmTest::TearDown();
+    }
+
+    void datei(const QString& pfad)
+    {
+        dialogs.next([pfad](QDialog& d) {
+            auto& dialog = dynamic_cast<frmDlgOpen&>(d);
+            dialog.Text1->setText(pfad);
+            QTest::mouseClick(dialog.OpenButton, Qt::LeftButton);
+        });
+    }
+
+    static void klick(QDialog& dialog, const char* name)
+    {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+    }
+    static QListWidget& liste(QDialog& dialog, const char* name)
+    {
+        return *dialog.findChild<QListWidget*>(QString::fromLatin1(name));
+    }
+};
+
+TEST_F(ImportCommands, ACustomerTextFileIsImportedThroughTheWizardWithAutomaticPairs)
+{
+    const QString pfad = folder.write(QStringLiteral("kunden.txt"), "Kundennummer;name_firma;Ort ;\r\n"
+                                                                    "K1;M\xfcller;K\xf6ln\r\n"
+                                                                    "K2;Schmidt;Bonn\r\n");
+    datei(pfad);
+    QStringList quelle;
+    QString eintrag;
+    dialogs.next([&](QDialog& d) {
+        EXPECT_EQ(d.objectName(), QStringLiteral("Import2"));
+        for (int i = 0; i < liste(d, "List1").count(); ++i)
+            quelle << liste(d, "List1").item(i)->text();
+        klick(d, "Command3");
+        eintrag = liste(d, "List3").item(0)->text();
+        EXPECT_EQ(liste(d, "List3").count(), 2);
+        d.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
+        klick(d, "ImportButton");
+    });
+    ASSERT_TRUE(openWindow(QStringLiteral("mnuKunImp12"), nullptr));
+    EXPECT_EQ(quelle, (QStringList{"Kundennummer", "name_firma", "Ort "}));
+    EXPECT_EQ(eintrag, QStringLiteral("Kundennummer    Kundennummer   "));
+    EXPECT_EQ(rows(QStringLiteral("SELECT Kundennummer, Name_Firma, Ort FROM Kunden_Tabelle ORDER BY 1")),
+              (QStringList{QString::fromUtf8("K1|Müller|<null>"), "K2|Schmidt|<null>"}));
+    ASSERT_FALSE(meldungen().isEmpty());
+    EXPECT_TRUE(meldungen().last().startsWith(QStringLiteral("Daten übertragen")));
+}
+
+TEST_F(ImportCommands, TheTextCommandRefusesAFileWithoutNames)
+{
+    datei(folder.write(QStringLiteral("a.txt"), "\nK1;A\n"));
+    openWindow(QStringLiteral("mnuImport12"), nullptr);
+    datei(folder.write(QStringLiteral("b.txt"), "Nummer\nK1\n"));
+    openWindow(QStringLiteral("mnuImport12"), nullptr);
+    EXPECT_EQ(meldungen(), (QStringList{"keine Daten gefunden", "Kein Feldname gefunden"}));
+}
+
+TEST_F(ImportCommands, WithoutPairsTheWizardSaysSoAndStaysOpen)
+{
+    datei(folder.write(QStringLiteral("k.txt"), "Nr;Name;\nK1;A\n"));
+    bool offen = false;
+    dialogs.next([&](QDialog& d) {
+        klick(d, "ImportButton");
+        offen = d.isVisible();
+        klick(d, "Command1");
+        liste(d, "List1").setCurrentRow(0);
+        klick(d, "Command1");
+        klick(d, "Command2");
+        klick(d, "CancelButton");
+    });
+    openWindow(QStringLiteral("mnuKunImp12"), nullptr);
+    EXPECT_TRUE(offen);
+    EXPECT_EQ(meldungen(),
+              (QStringList{"Zuerst Felder zuordnen", "Zuerst ein Feld in der Quelldatei markieren",
+                           "Zuerst ein Feld in der Zieldatei markieren",
+                           "Zuerst ein Feld in der Zuordnungsdatei markieren"}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Kunden_Tabelle")).toInt(), 0);
+}
+
+TEST_F(ImportCommands, AnArticleItemOpensTheArticleWizardOnAFoxProTable)
+{
+    datei(QStringLiteral(ZV_FOREIGN_DATA "/fox2/kunden.dbf"));
+    QString name;
+    QString muster;
+    dialogs.next([&](QDialog& d) {
+        name = d.objectName();
+        liste(d, "List1").setCurrentRow(1);
+        muster = d.findChild<QLabel*>(QStringLiteral("Label4"))->text();
+        liste(d, "List1").setCurrentRow(0);
+        liste(d, "List2").setCurrentRow(0);
+        klick(d, "Command1");
+        liste(d, "List1").setCurrentRow(1);
+        liste(d, "List2").setCurrentRow(1);
+        klick(d, "Command1");
+        klick(d, "ImportButton");
+    });
+    ASSERT_TRUE(openWindow(QStringLiteral("ArtikelImport2"), nullptr));
+    EXPECT_EQ(name, QStringLiteral("ImpArt1"));
+    EXPECT_EQ(muster, QString::fromUtf8("Müller & Söhne"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Artikel_Tabelle")).toInt(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Lieferanten_Tabelle")).toInt(), 0);
+}
+
+TEST_F(ImportCommands, AnAccessSourceAsksForTheTableAndAFileOfAnotherFormatIsRefused)
+{
+    datei(QStringLiteral(ZV_FOREIGN_DATA "/jet/nwind.mdb"));
+    QStringList tabellen;
+    dialogs.next([&](QDialog& d) {
+        auto& picker = dynamic_cast<TabAusw&>(d);
+        Q_UNUSED(picker);
+        klick(d, "Command2");
+    });
+    openWindow(QStringLiteral("mnuImport1"), nullptr);
+    datei(folder.write(QStringLiteral("kein.mdb"), "Nr;Name;\n"));
+    openWindow(QStringLiteral("mnuImport1"), nullptr);
+    EXPECT_EQ(meldungen(), QStringList{"Datei liegt nicht im erwarteten Format vor"});
+}
+
+TEST_F(ImportCommands, AnEmptyTableSaysSoWithoutTheWizard)
+{
+    const QString leer = folder.write(QStringLiteral("leer.dbf"), [] {
+        QFile vorlage(QStringLiteral(ZV_FOREIGN_DATA "/dbase/kunden.dbf"));
+        vorlage.open(QIODevice::ReadOnly);
+        QByteArray bytes = vorlage.readAll();
+        bytes[4] = bytes[5] = bytes[6] = bytes[7] = 0; // no records
+        return bytes;
+    }());
+    datei(leer);
+    openWindow(QStringLiteral("mnuKunImp2"), nullptr);
+    EXPECT_EQ(meldungen(), QStringList{QString::fromUtf8("Keine Datensätze in der dBASE-Datei gefunden")});
+}
+
+} // namespace
+} // namespace zv::exchange

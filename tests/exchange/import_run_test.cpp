@@ -1,0 +1,145 @@
+// Import runs into the firm database: duplicates, missing numbers, the bank step, failures.
+#include "exchange/import_run.h"
+#include "platform/foreign/open_source.h"
+#include "support/bank_data.h"
+#include "support/firm_fixture.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+namespace zv::exchange
+{
+namespace
+{
+
+class ImportRun : public test::FirmTest
+{
+  protected:
+    ImportReport importText(const MasterDataKind& kind, const QByteArray& file,
+                            const std::vector<FieldPair>& pairs, bool articles = false)
+    {
+        QBuffer buffer;
+        buffer.setData(file);
+        buffer.open(QIODevice::ReadOnly);
+        TextLineRecords records(buffer, false, articles);
+        ConversionContext context;
+        context.quantityFormat = QStringLiteral("#,##0.00");
+        context.priceFormat = QStringLiteral("#,##0.00");
+        return runImport(firmenDB(), kind, records, fieldAssignment(pairs, kind.fieldCount()), context);
+    }
+};
+
+TEST(FieldAssignment, TheLaterPairOfATargetCountsAndASourceMayFeedSeveral)
+{
+    const std::vector<int> assignment = fieldAssignment({{0, 1}, {2, 1}, {0, 3}}, 5);
+    EXPECT_EQ(assignment, (std::vector<int>{-1, 2, -1, 0, -1}));
+}
+
+TEST_F(ImportRun, CustomersWithADuplicateAndOneWithoutNumberAreCountedAndTold)
+{
+    const QByteArray file = "Nr;Name;Ort;\n"
+                            "K1;M\xfcller;K\xf6ln\n"
+                            "K2;Schmidt;Bonn\n"
+                            ";Ohne;Nummer\n"
+                            "K1;Zweiter;Versuch\n"
+                            "K3;Weiss;Essen\n";
+    const ImportReport report = importText(customerKind(), file, {{0, 0}, {1, 1}, {2, 7}});
+    EXPECT_TRUE(report.completed);
+    EXPECT_EQ(report.imported, 3);
+    EXPECT_EQ(report.duplicates, 1);
+    EXPECT_EQ(report.withoutNumber, 1);
+    EXPECT_EQ(report.notes, QStringList{QStringLiteral("Zeile 4: ohne Nummer")});
+    EXPECT_EQ(rows(QStringLiteral(
+                  "SELECT Kundennummer, Name_Firma, Ort, Kunde_Sperren, Vorname FROM Kunden_Tabelle "
+                  "ORDER BY Kundennummer")),
+              (QStringList{QString::fromUtf8("K1|Müller|Köln|0|<null>"), "K2|Schmidt|Bonn|0|<null>",
+                           "K3|Weiss|Essen|0|<null>"}));
+    ASSERT_FALSE(meldungen().isEmpty());
+    EXPECT_TRUE(meldungen().first().startsWith(
+        QStringLiteral("Import eines Datensatzes nicht möglich! Kundennummer K1 existiert schon")));
+    EXPECT_TRUE(reportText(report).startsWith(QStringLiteral("Daten übertragen")));
+}
+
+TEST_F(ImportRun, TheFirstDuplicateBoxMayLeaveOutTheOthersOfItsKind)
+{
+    importText(supplierKind(), "Nr;Name;\nL1;A\nL2;B\n", {{0, 0}, {1, 2}});
+    boxes.answer(ui::MessageButton::Yes);
+    const ImportReport report = importText(supplierKind(), "Nr;Name;\nL1;A\nL2;B\n", {{0, 0}, {1, 2}});
+    EXPECT_EQ(report.duplicates, 2);
+    ASSERT_EQ(meldungen().size(), 1);
+    EXPECT_TRUE(meldungen().first().startsWith(QStringLiteral("Lieferantennummer [L1] existiert schon")));
+}
+
+TEST_F(ImportRun, AnOldBankCodeAndAccountBecomeIbanAndBic)
+{
+    const test::BankData banks;
+    const QByteArray file = "Nr;BLZ;Konto;\n"
+                            "K1;37040044;532013000\n"
+                            "K2;COBADEFFXXX;532013000\n"
+                            "K3;50010517;1234567\n";
+    const ImportReport report = importText(customerKind(), file, {{0, 0}, {1, 34}, {2, 33}});
+    EXPECT_EQ(report.imported, 3);
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT Kundennummer, IBAN, BIC FROM Kunden_Tabelle ORDER BY Kundennummer")),
+        (QStringList{"K1|DE89370400440532013000|COBADEFFXXX", "K2|532013000|COBADEFFXXX",
+                     "K3|1234567|50010517"}));
+    ASSERT_EQ(meldungen().size(), 1);
+    EXPECT_TRUE(meldungen().first().startsWith(
+        QStringLiteral("Die IBAN-Kontonummer konnte nicht eindeutig berechnet werden")));
+}
+
+TEST_F(ImportRun, AFailureInTheMiddleKeepsTheRowsBeforeItAndEndsTheRun)
+{
+    QByteArray file = "Nr;Name;\nK1;A\nK2;B\n";
+    file += QByteArray(120, ';') + "\n"; // a line beyond the limits
+    file += "K4;D\n";
+    const ImportReport report = importText(customerKind(), file, {{0, 0}, {1, 1}});
+    EXPECT_FALSE(report.completed);
+    EXPECT_EQ(report.imported, 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Kunden_Tabelle")).toInt(), 2);
+    EXPECT_FALSE(reportText(report).startsWith(QStringLiteral("Daten übertragen")));
+}
+
+TEST_F(ImportRun, ArticlesWithoutNumberAreSkippedAndAPriceTooLongIsRefusedNotCut)
+{
+    const QByteArray file = "Nr;Bez;EK;Bestand;Lager;LZ;Prov;\n"
+                            "A1;Schraube;12,5;123456,789;10;2,5;Ja\n"
+                            ";Ohne;1;1;1;1;J\n"
+                            "A2;Mutter;1000000;1;0;3,5;j\n"
+                            "A3;Bolzen;frei;viel;1;bald;N\n";
+    const ImportReport report =
+        importText(articleKind(), file, {{0, 0}, {1, 1}, {2, 18}, {3, 14}, {4, 16}, {5, 83}, {6, 13}}, true);
+    EXPECT_TRUE(report.completed);
+    EXPECT_EQ(report.imported, 2);
+    EXPECT_EQ(report.withoutNumber, 1);
+    EXPECT_EQ(report.refused, 1);
+    ASSERT_EQ(report.notes.size(), 1);
+    EXPECT_TRUE(report.notes.first().contains(QStringLiteral("Einkaufspreis")));
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT Bestellnummer, Einkaufspreis, AktBestand, Lagerartikel, Lieferzeit1, "
+                            "Provision FROM Artikel_Tabelle ORDER BY Bestellnummer")),
+        (QStringList{"A1|12,50|123456.79|1|2|<null>", "A3|<null>|<null>|1|<null>|N"}));
+}
+
+TEST_F(ImportRun, CustomersFromTheFoxProTableOfTheFixtures)
+{
+    const auto source =
+        foreign::openForeignSource(foreign::SourceKind::DbaseFolder, QStringLiteral(ZV_FOREIGN_DATA "/fox2"));
+    const auto table = source->openTable(QStringLiteral("kunden"));
+    TableRecords records(*table);
+    const ImportReport report =
+        runImport(firmenDB(), customerKind(), records,
+                  fieldAssignment({{0, 0}, {1, 1}, {2, 7}, {4, 27}, {6, 36}}, 37), {});
+    EXPECT_EQ(report.imported, 3);
+    EXPECT_EQ(
+        rows(QStringLiteral(
+                 "SELECT Kundennummer, Name_Firma, Ort, CAST(Datum AS TEXT) FROM Kunden_Tabelle ORDER BY 1"))
+            .join(u'\n')
+            .toStdString(),
+        "K-2001|Müller & Söhne|Köln|1970-03-15 00:00:00\n"
+        "K-2002|O'Brien|München|<null>\n"
+        "K-2003|Weiß|<null>|2000-02-29 00:00:00");
+}
+
+} // namespace
+} // namespace zv::exchange

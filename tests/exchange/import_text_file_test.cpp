@@ -1,0 +1,84 @@
+// The ";" text files: header names, values of a line, line ends and limits.
+#include "exchange/import_text_file.h"
+#include "platform/runtime/numbered_error.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+namespace zv::exchange
+{
+namespace
+{
+
+TEST(ImportHeader, NamesEveryTextBeforeASeparatorWithEmptyNamesAsLeer)
+{
+    EXPECT_EQ(importHeaderNames(QStringLiteral("a;b;c")), (QStringList{"a", "b"}));
+    EXPECT_EQ(importHeaderNames(QStringLiteral("a;b;c;")), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(importHeaderNames(QStringLiteral(";b;;d;")), (QStringList{"Leer", "b", "Leer", "d"}));
+    EXPECT_EQ(importHeaderNames(QStringLiteral("a,b;c;")), (QStringList{"a,b", "c"}));
+    EXPECT_TRUE(importHeaderNames(QStringLiteral("abc")).isEmpty());
+}
+
+struct LineCase {
+    const char* line;
+    const char* values[3];
+};
+
+class LineValues : public ::testing::TestWithParam<LineCase>
+{
+};
+
+TEST_P(LineValues, GiveValueNBetweenTheNthAndTheNextSeparator)
+{
+    const LineCase& c = GetParam();
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(importLineValue(QString::fromUtf8(c.line), n), QString::fromUtf8(c.values[n])) << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LineValues,
+                         ::testing::Values(LineCase{"1;2;3", {"1", "2", "3"}},
+                                           LineCase{"1;2;3;", {"1", "2", "3"}},
+                                           LineCase{"1;;3", {"1", "", "3"}}, LineCase{"1", {"1", "", ""}},
+                                           LineCase{"1;2;3;4;5", {"1", "2", "3"}}, LineCase{"", {"", "", ""}},
+                                           LineCase{"\"a b\"; x ;", {"\"a b\"", " x ", ""}}));
+
+QStringList linesOf(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QStringList lines;
+    while (!buffer.atEnd())
+        lines << readImportLine(buffer);
+    return lines;
+}
+
+TEST(ImportLines, EndAtLineFeedsWithCarriageReturnsLeftOutInWindows1252)
+{
+    EXPECT_EQ(linesOf("a;b;\r\n1;2\r\n"), linesOf("a;b;\n1;2\n"));
+    EXPECT_EQ(linesOf("a;b;\n1;2"), (QStringList{"a;b;", "1;2"}));
+    EXPECT_EQ(linesOf("a;b;\r1;2\r"), QStringList{"a;b;1;2"});
+    EXPECT_EQ(linesOf("M\xfcller;\x80;\n"), QStringList{QString::fromUtf8("Müller;€;")});
+}
+
+TEST(ImportLines, BeyondTheirLimitsRaiseError9)
+{
+    const auto error = [](const QString& line, bool article) {
+        try {
+            checkImportLineLimits(line, article);
+            return 0;
+        } catch (const NumberedError& e) {
+            return e.number();
+        }
+    };
+    EXPECT_EQ(error(QString(99, u';'), false), 0);
+    EXPECT_EQ(error(QString(100, u';'), false), 9);
+    EXPECT_EQ(error(QString(119, u';'), true), 0);
+    EXPECT_EQ(error(QString(118, u';') + u'x', true), 0);
+    EXPECT_EQ(error(QString(119, u';') + u'x', true), 9);
+    EXPECT_EQ(error(QString(32766, u'x'), false), 0);
+    EXPECT_EQ(error(QString(32767, u'x'), false), 9);
+}
+
+} // namespace
+} // namespace zv::exchange

@@ -1,0 +1,177 @@
+// Damaged and foreign files end with a numbered error, never with a crash.
+#include "foreign_test_support.h"
+#include "platform/db/db_error.h"
+#include "platform/foreign/open_source.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace zv::foreign
+{
+namespace
+{
+
+using foreign::test::foreignData;
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+int errorOf(SourceKind kind, const QString& path, const QString& table = {})
+{
+    try {
+        const auto source = openForeignSource(kind, path);
+        for (const QString& name : table.isEmpty() ? source->userTableNames() : QStringList{table}) {
+            const auto opened = source->openTable(name);
+            foreign::test::allRows(*opened);
+        }
+        return 0;
+    } catch (const db::DbError& error) {
+        return error.number();
+    }
+}
+
+struct WrongFile {
+    const char* label;
+    SourceKind kind;
+    const char* name;
+    QByteArray bytes;
+    int number;
+};
+
+class WrongFiles : public ::testing::TestWithParam<WrongFile>
+{
+};
+
+TEST_P(WrongFiles, GiveTheNumberTheImportBranchesOn)
+{
+    const WrongFile& c = GetParam();
+    const zv::test::TempFolder folder;
+    const QString path = folder.write(QString::fromUtf8(c.name), c.bytes);
+    EXPECT_EQ(errorOf(c.kind, path, QFileInfo(path).completeBaseName()), c.number);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrongFiles,
+    ::testing::Values(
+        WrongFile{"text_as_access", SourceKind::Database, "kunden.mdb", "Name;Ort\nA;B\n", 3343},
+        WrongFile{"empty_access", SourceKind::Database, "leer.mdb", "", 3343},
+        WrongFile{"text_as_excel", SourceKind::Excel, "kunden.xls", "Name;Ort\nA;B\n", 3274},
+        WrongFile{"zip_as_excel", SourceKind::Excel, "kunden.xls",
+                  QByteArray("PK\x03\x04", 4) + QByteArray(600, 'x'), 3274},
+        WrongFile{"text_as_dbase", SourceKind::DbaseFolder, "kunden.dbf", QByteArray(200, 'a'), 3274},
+        WrongFile{"short_dbase", SourceKind::DbaseFolder, "kunden.dbf", QByteArray(20, '\x03'), 3274},
+        WrongFile{"text_as_paradox", SourceKind::ParadoxFolder, "kunden.db", QByteArray(3000, 'a'), 3274}),
+    [](const ::testing::TestParamInfo<WrongFile>& info) { return std::string(info.param.label); });
+
+TEST(MissingFiles, AMissingFileOrFolderGives3024)
+{
+    EXPECT_EQ(errorOf(SourceKind::Database, QStringLiteral("/nonexistent/kunden.mdb")), 3024);
+    EXPECT_EQ(errorOf(SourceKind::DbaseFolder, QStringLiteral("/nonexistent/folder/kunden.dbf")), 3024);
+    EXPECT_EQ(errorOf(SourceKind::Excel, QStringLiteral("/nonexistent/kunden.xls")), 3024);
+}
+
+TEST(MissingFiles, AMemoTableWithoutItsMemoFileGives3024)
+{
+    const zv::test::TempFolder folder;
+    folder.write(QStringLiteral("kunden.dbf"), bytesOf(foreignData(QStringLiteral("fox2/kunden.dbf"))));
+    EXPECT_EQ(errorOf(SourceKind::DbaseFolder, folder.path(), QStringLiteral("kunden")), 3024);
+}
+
+struct CutFile {
+    const char* label;
+    SourceKind kind;
+    const char* folder;
+    QStringList files; // the first is cut, the others copied whole
+};
+
+class CutFiles : public ::testing::TestWithParam<CutFile>
+{
+};
+
+// Each file cut at many lengths: either it still reads (the cut left whole what is read) or it
+// ends with a numbered error.
+TEST_P(CutFiles, EndWithAnErrorOrReadNeverCrash)
+{
+    const CutFile& c = GetParam();
+    const QByteArray whole = bytesOf(foreignData(QString::fromUtf8(c.folder) + u'/' + c.files[0]));
+    ASSERT_FALSE(whole.isEmpty());
+    int errors = 0;
+    const int steps = 40;
+    for (int step = 0; step < steps; ++step) {
+        const zv::test::TempFolder folder;
+        for (int i = 1; i < c.files.size(); ++i)
+            folder.write(c.files[i], bytesOf(foreignData(QString::fromUtf8(c.folder) + u'/' + c.files[i])));
+        const QString path = folder.write(c.files[0], whole.left(whole.size() * step / steps));
+        const int number = errorOf(
+            c.kind,
+            c.kind == SourceKind::DbaseFolder || c.kind == SourceKind::ParadoxFolder ? folder.path() : path);
+        if (number != 0) {
+            EXPECT_TRUE(number == 3274 || number == 3343 || number == 3024 || number == 3078) << number;
+            ++errors;
+        }
+    }
+    EXPECT_GT(errors, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, CutFiles,
+    ::testing::Values(CutFile{"dbf", SourceKind::DbaseFolder, "fox2", {"kunden.dbf", "kunden.fpt"}},
+                      CutFile{"fpt", SourceKind::DbaseFolder, "fox2", {"kunden.fpt", "kunden.dbf"}},
+                      CutFile{"dbt", SourceKind::DbaseFolder, "dbase3", {"kunden.dbt", "kunden.dbf"}},
+                      CutFile{"paradox_mb", SourceKind::ParadoxFolder, "paradox", {"kunden.mb", "kunden.db"}},
+                      CutFile{"xls", SourceKind::Excel, "excel/biff8", {"kunden.xls"}},
+                      CutFile{"mdb", SourceKind::Database, "jet", {"DateTestDatabase.mdb"}}),
+    [](const ::testing::TestParamInfo<CutFile>& info) { return std::string(info.param.label); });
+
+// dBase IV keeps a memo behind a block header with its length (no program on Debian writes one).
+TEST(DbaseFourMemo, ReadsTheMemoByTheLengthInItsBlockHeader)
+{
+    const zv::test::TempFolder folder;
+    QByteArray dbf = bytesOf(foreignData(QStringLiteral("dbase3/kunden.dbf")));
+    dbf[0] = char(0x8B);
+    QByteArray dbt(512, '\0');
+    dbt[20] = char(0x00);
+    dbt[21] = char(0x02); // blocks of 512 bytes
+    const QByteArray memo = QByteArray("Vermerk mit \xfc und \x1a im Text");
+    for (int block = 1; block <= 3; ++block) {
+        QByteArray header("\xff\xff\x08\x00", 4);
+        const quint32 length = quint32(memo.size() + 8);
+        header.append(char(length & 0xff)).append(char((length >> 8) & 0xff)).append(2, '\0');
+        dbt += (header + memo).leftJustified(512, '\0');
+    }
+    folder.write(QStringLiteral("kunden.dbf"), dbf);
+    folder.write(QStringLiteral("kunden.dbt"), dbt);
+    const auto table =
+        openForeignSource(SourceKind::DbaseFolder, folder.path())->openTable(QStringLiteral("kunden"));
+    ASSERT_TRUE(table->next());
+    EXPECT_EQ(table->value(QStringLiteral("NOTIZ")), QString::fromUtf8("Vermerk mit ü und \x1a im Text"));
+}
+
+} // namespace
+} // namespace zv::foreign
+
+namespace zv::foreign
+{
+namespace
+{
+
+TEST(CutJetFile, CutAtAPageBoundaryEndsWithAnErrorOrReads)
+{
+    const QByteArray whole = bytesOf(test::foreignData(QStringLiteral("jet/DateTestDatabase.mdb")));
+    for (const int pages : {1, 3, 10, 20, 40, 60}) {
+        const zv::test::TempFolder folder;
+        const QString path = folder.write(QStringLiteral("cut.mdb"), whole.left(4096 * pages));
+        const int number = errorOf(SourceKind::Database, path);
+        EXPECT_TRUE(number == 0 || number == 3343 || number == 3274 || number == 3078)
+            << pages << ": " << number;
+    }
+}
+
+} // namespace
+} // namespace zv::foreign
