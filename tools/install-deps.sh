@@ -16,6 +16,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fonts-liberation2 fonts-crosextra-caladea fonts-dejavu-core
   xvfb xauth poppler-utils python3-aiosmtpd openssl unzip
+  libreoffice-writer-nogui pandoc
   adwaita-icon-theme imagemagick openbox
   libgl-dev libxkbcommon-dev
 )

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <array>
 
 namespace zv::runtime
 {
@@ -67,6 +68,35 @@ QByteArray encodeText(const QString& text, TextEncoding encoding)
         }
     }
     return bytes;
+}
+
+int windows1252Byte(char16_t c)
+{
+    if (c < 0x80) {
+        return c;
+    }
+    const auto& bytesOf = windows1252Bytes();
+    const auto found = bytesOf.constFind(c);
+    return found == bytesOf.constEnd() ? -1 : static_cast<unsigned char>(*found);
+}
+
+QChar windows1252Char(unsigned char byte)
+{
+    static const auto characters = [] {
+        std::array<QChar, 256> table{};
+        for (int b = 0; b < 0x80; ++b) {
+            table[b] = QChar(b);
+        }
+        for (int b = 0x80; b <= 0xff; ++b) {
+            table[b] = QChar::ReplacementCharacter;
+        }
+        const auto& bytesOf = windows1252Bytes();
+        for (auto it = bytesOf.cbegin(); it != bytesOf.cend(); ++it) {
+            table[static_cast<unsigned char>(it.value())] = QChar(it.key());
+        }
+        return table;
+    }();
+    return characters[byte];
 }
 
 std::optional<QString> readTextFile(const QString& path)

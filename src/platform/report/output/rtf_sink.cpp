@@ -1,5 +1,7 @@
 #include "platform/report/output/collecting_sink.h"
 
+#include "platform/runtime/rtf_text.h"
+
 #include <QMap>
 #include <algorithm>
 
@@ -11,30 +13,6 @@ namespace
 int twips(double millimetres)
 {
     return qRound(millimetres * 1440.0 / 25.4);
-}
-
-// A text escaped for RTF: control characters, braces and every character beyond ASCII as \uN?.
-QByteArray rtfText(const QString& text)
-{
-    QByteArray out;
-    for (QChar c : text) {
-        const ushort u = c.unicode();
-        if (c == QChar('\\') || c == QChar('{') || c == QChar('}')) {
-            out += '\\';
-            out += char(u);
-        } else if (c == QChar('\n')) {
-            out += "\\line ";
-        } else if (c == QChar('\t')) {
-            out += "\\tab ";
-        } else if (u < 32) {
-            continue;
-        } else if (u < 128) {
-            out += char(u);
-        } else {
-            out += "\\u" + QByteArray::number(qint16(u)) + '?';
-        }
-    }
-    return out;
 }
 
 // The texts of a page in lines: items whose tops lie within 1.5 mm are one line, left to right.
@@ -73,7 +51,7 @@ bool RtfSink::write(const std::vector<Page>& pages, ImageStore&, const QString&)
 
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\n{\\fonttbl";
     for (auto it = fonts.cbegin(); it != fonts.cend(); ++it)
-        out += "{\\f" + QByteArray::number(it.value()) + "\\fnil " + rtfText(it.key()) + ";}";
+        out += "{\\f" + QByteArray::number(it.value()) + "\\fnil " + runtime::rtfEscape(it.key()) + ";}";
     out += "}\n";
     if (!pages.empty())
         out += "\\paperw" + QByteArray::number(twips(pages.front().width)) + "\\paperh" +
@@ -101,7 +79,7 @@ bool RtfSink::write(const std::vector<Page>& pages, ImageStore&, const QString&)
                 body += "{\\f" + QByteArray::number(fonts.value(t->font.family())) + "\\fs" +
                         QByteArray::number(qRound(t->font.pointSizeF() * 2)) + (t->font.bold() ? "\\b" : "") +
                         (t->font.italic() ? "\\i" : "") + (t->font.underline() ? "\\ul" : "") + " " +
-                        rtfText(t->text) + "}";
+                        runtime::rtfEscape(t->text) + "}";
                 lastBottom = std::max(lastBottom, top + t->font.pointSizeF() * 1.2 * 25.4 / 72.0);
             }
             out += stops + " " + body + "\\par\n";

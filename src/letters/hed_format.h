@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace zv::briefe
+{
+
+class LetterDocument;
+
+// The native letter file ".hed" (docs/letter-files.md): a JSON text with format name and version,
+// page set-up, field codes, embedded pictures, text, header and footer.
+inline constexpr int kHedVersion = 1;
+
+QByteArray writeHed(const LetterDocument& letter);
+// Reads a ".hed" file of this or an older version into an empty letter; false when the bytes are no
+// such file or are damaged.
+bool readHed(const QByteArray& bytes, LetterDocument& letter);
+
+} // namespace zv::briefe
