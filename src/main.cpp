@@ -5,6 +5,7 @@
 #include "bookkeeping/bookkeeping_registration.h"
 #include "bookkeeping/konten_registration.h"
 #include "documents/documents_registration.h"
+#include "letters/BriefForm.h"
 #include "mail/mail_registration.h"
 #include "masterdata/masterdata_registration.h"
 #include "overviews/overviews_registration.h"
@@ -32,5 +33,6 @@ int main(int argc, char** argv)
     zv::registerBookkeepingReports();
     zv::registerListReports();
     zv::registerChartWindows();
+    zv::briefe::registerLetterWindows();
     return zv::Main(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include "letters/letter_fields.h"
 #include "letters/letter_text.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTextDocumentFragment>
