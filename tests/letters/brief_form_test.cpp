@@ -103,12 +103,12 @@ TEST_F(BriefFormTest, ClosingAsksOnlyAfterAChangeAndKeepsTheLetterWhenTheSaveFai
     fenster->close();
     EXPECT_TRUE(fenster->isVisible());
     boxes.answer(ui::MessageButton::Yes);
-    dateiWaehlen(folder.file("kunde.neu.rtf"));
+    dateiWaehlen(folder.file("kunde.neu.txt"));
     fenster->close();
     EXPECT_FALSE(fenster->isVisible());
-    QFile datei(folder.file("kunde.neu.rtf"));
+    QFile datei(folder.file("kunde.neu.txt"));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(datei.readAll().startsWith("{\\rtf1")); // the format of the extension after the last point
+    EXPECT_TRUE(datei.readAll().startsWith("Kunde: ")); // the format of the extension after the last point
 }
 
 TEST_F(BriefFormTest, NewAndOpenGoOnOnlyAfterASuccessfulSave)
@@ -166,6 +166,7 @@ TEST_F(BriefFormTest, PrintingTakesThePageRangeAndCopiesIntoOneJob)
 {
     oeffne();
     schreibeBrief();
+    fenster->commands().run("mnuOptionEingabe"); // the fields print their values
     const QString pdf = folder.file("brief.pdf");
     dialogs.next([](QDialog& dialog) {
         auto& seiten = dynamic_cast<briefe::SeiteAusw&>(dialog);

@@ -48,15 +48,13 @@ class SerienbriefTest : public BriefTest
         dialogs.next([&](QDialog& dialog) {
             auto& auswahl = dynamic_cast<BriefAusw&>(dialog);
             waehle(auswahl);
-            if (auswahl.isVisible()) {
-                QTest::mouseClick(auswahl.PrintButton(), Qt::LeftButton);
-            }
-        });
-        dialogs.next([&](QDialog& dialog) {
-            auto& druck = dynamic_cast<QPrintDialog&>(dialog);
-            druck.printer()->setOutputFormat(QPrinter::PdfFormat);
-            druck.printer()->setOutputFileName(pdf);
-            druck.done(QDialog::Accepted);
+            dialogs.next([&](QDialog& dialog) {
+                auto& druck = dynamic_cast<QPrintDialog&>(dialog);
+                druck.printer()->setOutputFormat(QPrinter::PdfFormat);
+                druck.printer()->setOutputFileName(pdf);
+                druck.done(QDialog::Accepted);
+            });
+            QTest::mouseClick(auswahl.PrintButton(), Qt::LeftButton);
         });
         fenster->commands().run("mnuDateiBriefe");
         return pdfSeiten(pdf);
@@ -95,7 +93,7 @@ TEST_F(SerienbriefTest, EveryCustomerGetsItsCopiesInOnePrintJob)
 TEST_F(SerienbriefTest, AStoredFilterAndTheTownOrderChooseTheCustomers)
 {
     const QStringList seiten = serienbriefe([](BriefAusw& auswahl) {
-        QTest::mouseClick(auswahl.SortOption(1), Qt::LeftButton);
+        auswahl.SortOption(1)->click();
         EXPECT_EQ(auswahl.SortBeschreibungLabel()->text(), "Sortierung nach Ort/Strasse");
         QListWidget* filter = auswahl.FilterList1();
         ASSERT_EQ(filter->count(), 1);
@@ -118,7 +116,7 @@ TEST_F(SerienbriefTest, MarkedCustomersGetLettersInAStoredDescendingOrder)
                           sortierungen->visualItemRect(sortierungen->item(0)).center());
         EXPECT_FALSE(auswahl.SortOption(0)->isChecked());
         EXPECT_EQ(auswahl.SortBeschreibungLabel()->text(), "Nummer rückwärts");
-        QTest::mouseClick(auswahl.Option1(1), Qt::LeftButton);
+        auswahl.Option1(1)->click();
         // The grid lists every customer in the chosen order; K-3 and K-1 are marked.
         dialogs.next([](QDialog& dialog) {
             auto& raster = dynamic_cast<PrintAusw3&>(dialog);
@@ -143,7 +141,7 @@ TEST_F(SerienbriefTest, NothingIsPrintedWhenTheChoiceEndsOrFindsNoCustomer)
     // "&Beenden" and a cancelled marking grid print nothing and open no printer.
     dialogs.next([](QDialog& dialog) {
         auto& auswahl = dynamic_cast<BriefAusw&>(dialog);
-        QTest::mouseClick(auswahl.Option1(1), Qt::LeftButton);
+        auswahl.Option1(1)->click();
         QTest::mouseClick(auswahl.PrintButton(), Qt::LeftButton); // the grid is cancelled
         EXPECT_TRUE(auswahl.isVisible());
         QTest::mouseClick(auswahl.EndButton(), Qt::LeftButton);
