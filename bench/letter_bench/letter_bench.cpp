@@ -41,7 +41,8 @@ const int Briefe = zahl("ZV_BENCH_BRIEFE", 10'000);
 const int Kunden = zahl("ZV_BENCH_KUNDEN", 1'000'000);
 
 const char* const Orte[] = {"Köln", "Bonn", "München", "Düsseldorf", "Aachen", "Würzburg", "Essen"};
-const char* const Namen[] = {"Müller", "Schmidt", "Schneider", "Fischer", "Weber", "Meyer", "Wagner", "Becker"};
+const char* const Namen[] = {"Müller", "Schmidt", "Schneider", "Fischer",
+                             "Weber",  "Meyer",   "Wagner",    "Becker"};
 
 // Customers with every text field filled, in one transaction.
 void fuelleKunden(zv::db::Database& db, int anzahl)
@@ -49,11 +50,12 @@ void fuelleKunden(zv::db::Database& db, int anzahl)
     sqlite3* roh = db.handle();
     zv::bench::ausfuehren(roh, "BEGIN");
     sqlite3_stmt* stmt = zv::bench::vorbereiten(
-        roh, "INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Vorname, Zusatz, Strasse, Land, Plz, Ort, "
-             "Telefon, E_Mail, Anrede, Briefanrede, Gruppe, Stichwort, LBestellung, Datum, Bemerkung, Statist1, "
-             "Erfassungsdatum) VALUES (?1, ?2, ?3, 'Abteilung Einkauf', ?4, 'D', ?5, ?6, '0221 123456', "
-             "'info@example.com', 'Herr', 'Sehr geehrter Herr', 'A', 'Stamm', '2020-03-05 00:00:00', "
-             "'2021-01-02 00:00:00', 'Bemerkung mit ; und \"Zitat\"', 0, '2019-07-01 14:30:00')");
+        roh,
+        "INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Vorname, Zusatz, Strasse, Land, Plz, Ort, "
+        "Telefon, E_Mail, Anrede, Briefanrede, Gruppe, Stichwort, LBestellung, Datum, Bemerkung, Statist1, "
+        "Erfassungsdatum) VALUES (?1, ?2, ?3, 'Abteilung Einkauf', ?4, 'D', ?5, ?6, '0221 123456', "
+        "'info@example.com', 'Herr', 'Sehr geehrter Herr', 'A', 'Stamm', '2020-03-05 00:00:00', "
+        "'2021-01-02 00:00:00', 'Bemerkung mit ; und \"Zitat\"', 0, '2019-07-01 14:30:00')");
     for (int i = 0; i < anzahl; ++i) {
         const std::string nummer = "K" + std::to_string(100000 + i);
         const std::string name = std::string(Namen[i % 8]) + " " + std::to_string(i % 977);
@@ -105,8 +107,8 @@ double rohSerie(sqlite3* db, const QString& pdf)
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(25, 25, 20, 20), QPageLayout::Millimeter);
     QPainter painter(&writer);
-    sqlite3_stmt* stmt = zv::bench::vorbereiten(
-        db, "SELECT * FROM Kunden_Tabelle ORDER BY Name_Firma, Vorname, Ort, Strasse");
+    sqlite3_stmt* stmt =
+        zv::bench::vorbereiten(db, "SELECT * FROM Kunden_Tabelle ORDER BY Name_Firma, Vorname, Ort, Strasse");
     bool erste = true;
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         QString text;
@@ -136,8 +138,9 @@ double rohExport(sqlite3* db, const char* pfad)
     QElapsedTimer uhr;
     uhr.start();
     sqlite3_stmt* stmt = zv::bench::vorbereiten(
-        db, "SELECT Kundennummer, Name_Firma, Vorname, Strasse, Plz, Ort, Telefon, Bemerkung FROM Kunden_Tabelle "
-            "ORDER BY Name_Firma, Vorname, Ort, Strasse");
+        db,
+        "SELECT Kundennummer, Name_Firma, Vorname, Strasse, Plz, Ort, Telefon, Bemerkung FROM Kunden_Tabelle "
+        "ORDER BY Name_Firma, Vorname, Ort, Strasse");
     std::string puffer = "Kundennummer;Name_Firma;Vorname;Strasse;Plz;Ort;Telefon;Bemerkung;\r\n";
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         QString zeile;
@@ -145,7 +148,8 @@ double rohExport(sqlite3* db, const char* pfad)
             const auto* wert = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
             QString text = wert ? QString::fromUtf8(wert) : QString();
             if (text.contains(QLatin1Char(';')) || text.contains(QLatin1Char('"'))) {
-                text = QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+                text = QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+                       QLatin1Char('"');
             }
             zeile += text + QLatin1Char(';');
         }
@@ -183,9 +187,12 @@ int main(int argc, char** argv)
         {
             QPdfWriter writer(pdf);
             zv::print::PagedOutput ausgabe(writer);
-            const zv::briefe::Serienauftrag auftrag{{}, QStringLiteral("[Name_Firma],[Vorname],[Ort],[Strasse]"),
-                                                    {1, 1, 1}, QStringLiteral("Serie")};
-            const zv::briefe::Serienergebnis ergebnis = zv::briefe::druckeSerienbriefe(db, edit, auftrag, ausgabe);
+            const zv::briefe::Serienauftrag auftrag{{},
+                                                    QStringLiteral("[Name_Firma],[Vorname],[Ort],[Strasse]"),
+                                                    {1, 1, 1},
+                                                    QStringLiteral("Serie")};
+            const zv::briefe::Serienergebnis ergebnis =
+                zv::briefe::druckeSerienbriefe(db, edit, auftrag, ausgabe);
             ausgabe.finish();
             if (ergebnis.briefe != Briefe) {
                 std::fprintf(stderr, "%d letters printed of %d\n", ergebnis.briefe, Briefe);
@@ -208,12 +215,14 @@ int main(int argc, char** argv)
         }
         QElapsedTimer uhr;
         uhr.start();
-        zv::kunden::schreibeKundenExport(db, ordner.filePath(QStringLiteral("kunden.txt")),
-                                         QStringLiteral("Kundennummer;Name_Firma;Vorname;Strasse;Plz;Ort;Telefon;"
-                                                        "Bemerkung;"),
-                                         felder, QLatin1Char(';'));
+        zv::kunden::schreibeKundenExport(
+            db, ordner.filePath(QStringLiteral("kunden.txt")),
+            QStringLiteral("Kundennummer;Name_Firma;Vorname;Strasse;Plz;Ort;Telefon;"
+                           "Bemerkung;"),
+            felder, QLatin1Char(';'));
         const double programm = ms(uhr);
-        const double roh = rohExport(db.handle(), ordner.filePath(QStringLiteral("roh.txt")).toLocal8Bit().constData());
+        const double roh =
+            rohExport(db.handle(), ordner.filePath(QStringLiteral("roh.txt")).toLocal8Bit().constData());
         zv::bench::bericht("export_1m", programm, roh);
     }
     return 0;

@@ -31,9 +31,8 @@ BriefForm::BriefForm(const Briefauftrag& auftrag, QWidget* parent)
 {
     setObjectName(QStringLiteral("BriefForm"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    commands_->setRunner([this](const QString&, const std::function<void()>& befehl) {
-        ui::runTrapped(befehl);
-    });
+    commands_->setRunner(
+        [this](const QString&, const std::function<void()>& befehl) { ui::runTrapped(befehl); });
     baueFenster();
     baueMenues();
     baueWerkzeugleiste();
@@ -75,7 +74,8 @@ void BriefForm::baueFenster()
     felder->addWidget(new QLabel(QStringLiteral("Datenfeld:"), feldleiste_));
     felder->addWidget(combo1_);
     felder->addSpacing(12);
-    for (QWidget* w : std::initializer_list<QWidget*>{cbVisible_, cbEditable_, cbFixedSize_, rbLeft_, rbRight_}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cbVisible_, cbEditable_, cbFixedSize_, rbLeft_, rbRight_}) {
         felder->addWidget(w);
     }
     felder->addStretch(1);
@@ -85,9 +85,8 @@ void BriefForm::baueFenster()
     for (QWidget* w : std::initializer_list<QWidget*>{cbVisible_, rbLeft_, rbRight_}) {
         w->setEnabled(false);
     }
-    connect(combo1_, &QComboBox::activated, this, [this](int index) {
-        ui::runTrapped([this, index] { feldEinfuegen(index); });
-    });
+    connect(combo1_, &QComboBox::activated, this,
+            [this](int index) { ui::runTrapped([this, index] { feldEinfuegen(index); }); });
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
@@ -98,8 +97,10 @@ void BriefForm::baueFenster()
     spalte->addWidget(edit_, 1);
 
     connect(edit_, &HighEdit::ContentChanged, this, [this] { neuGeladen_ = false; });
-    connect(edit_, &HighEdit::PictureSettingsRequest, this, [this] { commands_->run(QStringLiteral("PicFlags")); });
-    connect(edit_, &HighEdit::FieldSettingsRequest, this, [this] { commands_->run(QStringLiteral("FieldsFlag")); });
+    connect(edit_, &HighEdit::PictureSettingsRequest, this,
+            [this] { commands_->run(QStringLiteral("PicFlags")); });
+    connect(edit_, &HighEdit::FieldSettingsRequest, this,
+            [this] { commands_->run(QStringLiteral("FieldsFlag")); });
     connect(edit_, &HighEdit::ControlQuery1, this, [this](int& antwort) {
         edit_->editor().setFocus();
         antwort = 1;
@@ -253,9 +254,10 @@ bool BriefForm::fragSpeichern(bool neuGeladenZaehlt)
         return true;
     }
     const QString name = unbenannt_ ? QStringLiteral("unbenannt") : edit_->GetFileName().trimmed();
-    switch (ui::showMessage({.text = QStringLiteral("Änderungen in '") + name + QStringLiteral("' speichern ?"),
-                             .icon = ui::MessageIcon::Question,
-                             .buttons = ui::MessageButtons::YesNoCancel})) {
+    switch (
+        ui::showMessage({.text = QStringLiteral("Änderungen in '") + name + QStringLiteral("' speichern ?"),
+                         .icon = ui::MessageIcon::Question,
+                         .buttons = ui::MessageButtons::YesNoCancel})) {
     case ui::MessageButton::Yes:
         return Datei_Speichern();
     case ui::MessageButton::No:

@@ -84,7 +84,9 @@ void BriefForm::baueMenues()
                   trenner(),
                   eintrag("mnuWorkMark", "Alles &markieren", [e] { e->SelectAll(); }),
               });
-    const auto attribut = [e](int bit) { return [e, bit] { e->SetCharAttributes(umgeschaltet(e->CharAttributes(), bit), -1); }; };
+    const auto attribut = [e](int bit) {
+        return [e, bit] { e->SetCharAttributes(umgeschaltet(e->CharAttributes(), bit), -1); };
+    };
     const auto ausrichtung = [e](int code) { return [e, code] { e->setAlignment(code); }; };
     const auto abstand = [e](int code) { return [e, code] { e->setLineSpacing(code); }; };
     t.addMenu(*menuBar_, QStringLiteral("mnuSchrift"), QStringLiteral("Schri&ft"),
@@ -133,7 +135,8 @@ void BriefForm::baueMenues()
                   trenner(),
                   eintrag("mnuOptionZeilen", "&Zeilenumbrüche sichtbar",
                           schalter(&HighEdit::ShowLineBreaks, &HighEdit::setShowLineBreaks)),
-                  eintrag("mnuOptionTab", "&Tabulatoren sichtbar", schalter(&HighEdit::ShowTabs, &HighEdit::setShowTabs)),
+                  eintrag("mnuOptionTab", "&Tabulatoren sichtbar",
+                          schalter(&HighEdit::ShowTabs, &HighEdit::setShowTabs)),
                   eintrag("mnuOptionLeer", "&Leerzeichen sichtbar",
                           schalter(&HighEdit::ShowSpaces, &HighEdit::setShowSpaces)),
                   trenner(),
@@ -151,25 +154,27 @@ void BriefForm::baueMenues()
                   trenner(),
                   eintrag("mnuOptionStandart", "Als Standart speichern", [e] { e->SaveAsDefault(); }),
               });
-    t.addMenu(*menuBar_, QStringLiteral("mnuExtra"), QStringLiteral("Ex&tras"),
-              {
-                  eintrag("mnuExtraKopf", "&Kopf/Fußzeilen", [this] { kopfFuss(); }),
-                  trenner(),
-                  eintrag("mnuExtraGrafik", "&Grafik einfügen", [e] { e->InsertPictureDialog(); }),
-                  trenner(),
-                  eintrag("mnuExtrDatum", "Datum einfügen", [this] { tippeText(datumText(QDate::currentDate())); }),
-                  eintrag("mnuExtraUhr", "Uhrzeit einfügen", [this] { tippeText(uhrzeitText(QTime::currentTime())); }),
-                  trenner(),
-                  eintrag("mnuExtraTabelle", "Tabelle einfügen", [this] { zeigeTabellendialog(); }),
-                  eintrag("mnuExtraInsert", "Tabellenzeile einfügen", [e] { e->InsertTableRow(0); }),
-                  eintrag("mnuExtraDelete", "Tabellenzeile löschen", [e] { e->DeleteTableRow(0); }),
-                  trenner(),
-                  eintrag("mnuExtraFormat", "Text formatieren", [e] { e->FormatText(); }),
-                  eintrag("mnuExtraUmbruch", "Seitenumbruch", [e] { e->InsertPageBreak(); }),
-                  eintrag("mnuExtraPaginierung", "Paginierung", [e] { e->Paginate(); }),
-                  trenner(),
-                  eintrag("mnuExtraView", "Seitenansicht", [this] { Seitenansicht(); }),
-              });
+    t.addMenu(
+        *menuBar_, QStringLiteral("mnuExtra"), QStringLiteral("Ex&tras"),
+        {
+            eintrag("mnuExtraKopf", "&Kopf/Fußzeilen", [this] { kopfFuss(); }),
+            trenner(),
+            eintrag("mnuExtraGrafik", "&Grafik einfügen", [e] { e->InsertPictureDialog(); }),
+            trenner(),
+            eintrag("mnuExtrDatum", "Datum einfügen", [this] { tippeText(datumText(QDate::currentDate())); }),
+            eintrag("mnuExtraUhr", "Uhrzeit einfügen",
+                    [this] { tippeText(uhrzeitText(QTime::currentTime())); }),
+            trenner(),
+            eintrag("mnuExtraTabelle", "Tabelle einfügen", [this] { zeigeTabellendialog(); }),
+            eintrag("mnuExtraInsert", "Tabellenzeile einfügen", [e] { e->InsertTableRow(0); }),
+            eintrag("mnuExtraDelete", "Tabellenzeile löschen", [e] { e->DeleteTableRow(0); }),
+            trenner(),
+            eintrag("mnuExtraFormat", "Text formatieren", [e] { e->FormatText(); }),
+            eintrag("mnuExtraUmbruch", "Seitenumbruch", [e] { e->InsertPageBreak(); }),
+            eintrag("mnuExtraPaginierung", "Paginierung", [e] { e->Paginate(); }),
+            trenner(),
+            eintrag("mnuExtraView", "Seitenansicht", [this] { Seitenansicht(); }),
+        });
     // The editor's help is the program's manual: nothing else is started from a letter window.
     t.addBarCommand(*menuBar_, eintrag("mnuHelp", "&Hilfe", [] { Show_Hilfe(0); }));
     t.addCommand(QStringLiteral("PicFlags"), [this] {
@@ -203,14 +208,17 @@ void BriefForm::baueMenues()
     for (const char* menue : {"mnuWork", "mnuSchrift", "mnuOption", "mnuExtra"}) {
         const QString name = QString::fromLatin1(menue);
         QMenu* m = t.action(name)->menu();
-        connect(m, &QMenu::aboutToShow, this, [this, name] { ui::runTrapped([this, name] { oeffneMenue(name); }); });
+        connect(m, &QMenu::aboutToShow, this,
+                [this, name] { ui::runTrapped([this, name] { oeffneMenue(name); }); });
     }
     for (const char* pruefbar :
-         {"mnuSchriftFett", "mnuSchriftUnter", "mnuSchriftKursiv", "mnuSchriftDurch", "mnuSchriftHoch",
-          "mnuSchriftTief", "mnuSchriftLinks", "mnuSchriftZentriert", "mnuSchriftRechts", "mnuSchriftBlock",
-          "mnuSchriftOne", "mnuSchriftOneHalf", "mnuSchriftTwo", "mnuOptionUmbruch", "mnuOptionRahmen",
-          "mnuOptionZeilen", "mnuOptionTab", "mnuOptionLeer", "mnuOptionEingabe", "mnuOptionFeld",
-          "mnuOptionUnsFelder", "mnuOptionUnsZeilen", "mnuOptionZentimeter", "mnuOptionZoll", "mnuExtraKopf"}) {
+         {"mnuSchriftFett",     "mnuSchriftUnter",    "mnuSchriftKursiv",    "mnuSchriftDurch",
+          "mnuSchriftHoch",     "mnuSchriftTief",     "mnuSchriftLinks",     "mnuSchriftZentriert",
+          "mnuSchriftRechts",   "mnuSchriftBlock",    "mnuSchriftOne",       "mnuSchriftOneHalf",
+          "mnuSchriftTwo",      "mnuOptionUmbruch",   "mnuOptionRahmen",     "mnuOptionZeilen",
+          "mnuOptionTab",       "mnuOptionLeer",      "mnuOptionEingabe",    "mnuOptionFeld",
+          "mnuOptionUnsFelder", "mnuOptionUnsZeilen", "mnuOptionZentimeter", "mnuOptionZoll",
+          "mnuExtraKopf"}) {
         t.action(QString::fromLatin1(pruefbar))->setCheckable(true);
     }
 }
@@ -218,8 +226,12 @@ void BriefForm::baueMenues()
 void BriefForm::oeffneMenue(const QString& menue)
 {
     ui::CommandTable& t = *commands_;
-    const auto setze = [&t](const char* name, bool an) { t.action(QString::fromLatin1(name))->setChecked(an); };
-    const auto frei = [&t](const char* name, bool an) { t.action(QString::fromLatin1(name))->setEnabled(an); };
+    const auto setze = [&t](const char* name, bool an) {
+        t.action(QString::fromLatin1(name))->setChecked(an);
+    };
+    const auto frei = [&t](const char* name, bool an) {
+        t.action(QString::fromLatin1(name))->setEnabled(an);
+    };
     HighEdit* e = edit_;
     if (menue == QLatin1String("mnuWork")) {
         const bool auswahl = e->HasSelection();
@@ -282,7 +294,8 @@ void BriefForm::baueWerkzeugleiste()
         {"OpenKey", "Öffnen", "document-open", QStyle::SP_DialogOpenButton, [this] { Datei_Oeffnen(); }},
         {"SaveKey", "Speichern", "document-save", QStyle::SP_DialogSaveButton, [this] { Datei_Speichern(); }},
         {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, {}},
-        {"PrintKey", "Drucken", "document-print", QStyle::SP_FileDialogDetailedView, [this] { Datei_Drucken(); }},
+        {"PrintKey", "Drucken", "document-print", QStyle::SP_FileDialogDetailedView,
+         [this] { Datei_Drucken(); }},
         {"ViewKey", "Seitenansicht", "document-print-preview", QStyle::SP_FileDialogContentsView,
          [this] { Seitenansicht(); }},
         {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, {}},
@@ -301,7 +314,8 @@ void BriefForm::baueWerkzeugleiste()
         {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, {}},
         {"TabKey", "Tabelle einfügen", "x-office-spreadsheet", QStyle::SP_FileDialogListView,
          [this] { zeigeTabellendialog(); }},
-        {"GrafKey", "Grafik einfügen", "insert-image", QStyle::SP_DesktopIcon, [e] { e->InsertPictureDialog(); }},
+        {"GrafKey", "Grafik einfügen", "insert-image", QStyle::SP_DesktopIcon,
+         [e] { e->InsertPictureDialog(); }},
         {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, {}},
         {"DatumKey", "Datum einfügen", "x-office-calendar", QStyle::SP_FileDialogStart,
          [this] { tippeText(datumText(QDate::currentDate())); }},
@@ -310,7 +324,10 @@ void BriefForm::baueWerkzeugleiste()
         {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, {}},
         {"FussKey", "Anzeige Kopf-/Fußzeile", "text-x-generic-template", QStyle::SP_TitleBarShadeButton,
          [this] { kopfFuss(); }},
-        {"SteuerKey", "Steuerzeichen anzeigen/verbergen", "format-justify-fill", QStyle::SP_TitleBarContextHelpButton,
+        {"SteuerKey",
+         "Steuerzeichen anzeigen/verbergen",
+         "format-justify-fill",
+         QStyle::SP_TitleBarContextHelpButton,
          {}},
         {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, {}},
         {"FirstKey", "Erster Datensatz", "go-first", QStyle::SP_MediaSkipBackward, {}},

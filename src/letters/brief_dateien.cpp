@@ -31,7 +31,8 @@ const QString Muster = QStringLiteral("*.hed;*.txt;*.rtf");
 // The name of a path after its last "/" or "\".
 QString dateiname(const QString& pfad)
 {
-    const qsizetype schnitt = std::max(pfad.lastIndexOf(QLatin1Char('/')), pfad.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype schnitt =
+        std::max(pfad.lastIndexOf(QLatin1Char('/')), pfad.lastIndexOf(QLatin1Char('\\')));
     return pfad.mid(schnitt + 1);
 }
 
@@ -106,7 +107,8 @@ bool BriefForm::Datei_Speichern()
 
 bool BriefForm::Datei_Speichern_Unter()
 {
-    const std::optional<QString> pfad = dateiDialog(this, QStringLiteral("Datei speichern unter"), Muster, true);
+    const std::optional<QString> pfad =
+        dateiDialog(this, QStringLiteral("Datei speichern unter"), Muster, true);
     if (!pfad) {
         return false;
     }
@@ -175,9 +177,9 @@ void BriefForm::Seitenansicht()
     for (const char* menue : {"mnuDatei", "mnuWork", "mnuSchrift", "mnuSuchen", "mnuOption"}) {
         commands_->action(QString::fromLatin1(menue))->setEnabled(!seitenansicht);
     }
-    for (const char* eintrag : {"mnuExtraKopf", "mnuExtrDatum", "mnuExtraUhr", "mnuExtraGrafik", "mnuExtraTabelle",
-                                "mnuExtraInsert", "mnuExtraDelete", "mnuExtraFormat", "mnuExtraUmbruch",
-                                "mnuExtraPaginierung"}) {
+    for (const char* eintrag :
+         {"mnuExtraKopf", "mnuExtrDatum", "mnuExtraUhr", "mnuExtraGrafik", "mnuExtraTabelle",
+          "mnuExtraInsert", "mnuExtraDelete", "mnuExtraFormat", "mnuExtraUmbruch", "mnuExtraPaginierung"}) {
         commands_->action(QString::fromLatin1(eintrag))->setEnabled(!seitenansicht);
     }
     feldleiste_->setEnabled(!seitenansicht);

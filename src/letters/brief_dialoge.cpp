@@ -120,8 +120,11 @@ FieldsFlag::FieldsFlag(HighEdit& edit, QWidget* parent) : QDialog(parent)
     ausrichtung->addWidget(rechts_);
     auto* kaesten = new QVBoxLayout;
     const std::pair<const char*, const char*> boxen[] = {
-        {"cbVisible", "&Sichtbar"},        {"cbEditable", "&Editierbar"},   {"cbLineRemove", "&Zeile entfernbar"},
-        {"cbFixedSize", "&Feste Weite"}, {"cbMultiline", "&Mehrzeilig"},
+        {"cbVisible", "&Sichtbar"},
+        {"cbEditable", "&Editierbar"},
+        {"cbLineRemove", "&Zeile entfernbar"},
+        {"cbFixedSize", "&Feste Weite"},
+        {"cbMultiline", "&Mehrzeilig"},
     };
     for (const auto& [name, text] : boxen) {
         auto* box = new QCheckBox(QString::fromUtf8(text), this);

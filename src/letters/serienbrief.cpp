@@ -75,7 +75,8 @@ Serienergebnis druckeSerienbriefe(db::Database& firma, HighEdit& edit, const Ser
 
 QString abbruchMeldung(const Serienergebnis& ergebnis)
 {
-    return QStringLiteral("Der Serienbriefdruck wurde beim Kunden %1 abgebrochen:\n%2\n\nGedruckte Briefe: %3")
+    return QStringLiteral(
+               "Der Serienbriefdruck wurde beim Kunden %1 abgebrochen:\n%2\n\nGedruckte Briefe: %3")
         .arg(ergebnis.abbruchKunde, ergebnis.abbruchGrund)
         .arg(ergebnis.briefe);
 }

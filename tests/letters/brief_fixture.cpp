@@ -1,6 +1,7 @@
 #include "brief_fixture.h"
 
 #include "letters/HighEdit.h"
+#include "support/typing.h"
 
 #include <QComboBox>
 #include <QProcess>
@@ -43,7 +44,7 @@ void BriefTest::tippe(const QString& text)
 {
     QTextEdit& editor = fenster->highEdit()->editor();
     editor.setFocus();
-    QTest::keyClicks(&editor, text);
+    typeText(&editor, text);
 }
 
 void BriefTest::feld(int index)

@@ -5,12 +5,14 @@
 #include "letters/HighEdit.h"
 #include "letters/SeiteAusw.h"
 #include "letters/seiten_felder.h"
+#include "platform/print/paged_output.h"
 #include "platform/ui/command_table.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -160,6 +162,33 @@ TEST_F(BriefFormTest, ALayoutOpensForTheDocumentSCustomerAndKeepsItsMode)
     EXPECT_EQ(meldungen().last(), " Fehler beim Laden der Datei oder falsches Format");
     EXPECT_EQ(fenster->windowTitle(), "(unbenannt)");
     EXPECT_EQ(wert(1), "Adler");
+}
+
+TEST_F(BriefFormTest, TheShippedBusinessLetterAddressesTheDocumentSCustomer)
+{
+    execute("UPDATE Kunden_Tabelle SET Vorname = 'Anna', Strasse = 'Domstraße 5', Plz = '50667', "
+            "Briefanrede = 'Sehr geehrte Frau Adler' WHERE Kundennummer = 'K-1'");
+    oeffne(3, "K-1", ZV_LAYOUT_DIR "/Geschaeftsbrief.hed");
+    EXPECT_EQ(fenster->windowTitle(), "Geschaeftsbrief.hed");
+    const QString pdf = folder.file("brief.pdf");
+    {
+        QPdfWriter writer(pdf);
+        print::PagedOutput ausgabe(writer);
+        ASSERT_TRUE(fenster->highEdit()->PrintPages(1, 1, "Geschaeftsbrief.hed", 1, ausgabe));
+        ausgabe.finish();
+    }
+    const QStringList seiten = pdfSeiten(pdf);
+    ASSERT_EQ(seiten.size(), 1);
+    QStringList zeilen;
+    for (const QString& zeile : seiten[0].split('\n')) {
+        if (!zeile.trimmed().isEmpty())
+            zeilen << zeile.simplified();
+    }
+    const QStringList anschrift{"Anna Adler", "Domstraße 5", "50667 Köln"};
+    const qsizetype name = zeilen.indexOf("Anna Adler");
+    ASSERT_GE(name, 0) << zeilen.join('|').toStdString();
+    EXPECT_EQ(zeilen.mid(name, 3), anschrift);
+    EXPECT_TRUE(zeilen.contains("Sehr geehrte Frau Adler,"));
 }
 
 TEST_F(BriefFormTest, PrintingTakesThePageRangeAndCopiesIntoOneJob)

@@ -38,7 +38,7 @@ TEST(Feldeinstellungen, TheDialogShowsAndWritesTheFlagsWord)
         int geschrieben; // OK without a change
     };
     const Fall faelle[] = {
-        {0x0020, true, true, 0x00A0},          // 0x0008 clear: fixed width ticked whatever 0x0080 says
+        {0x0020, true, true, 0x00A0},            // 0x0008 clear: fixed width ticked whatever 0x0080 says
         {0x0008 | 0x0002, false, false, 0x0009}, // 0x0008 set, 0x0080 clear: alignment reduced to 1
         {0x0008 | 0x0080 | 0x0004, true, true, 0x008C},
         {0x0100 | 0x0040 | 0x0200, true, true, 0x01C0}, // unknown bits are not written back
@@ -65,14 +65,18 @@ TEST(Tabellenpruefung, RowsAndColumnsWithinTheirLimits)
         Fokus fokus;
     };
     const Fall faelle[] = {
-        {"0", "2", "Ungültige Eingabe", Fokus::Keiner},  {"", "2", "Ungültige Eingabe", Fokus::Keiner},
-        {"301", "2", "Maximal 300 Zeilen", Fokus::Zeilen}, {"300", "51", "Maximal 50 Spalten", Fokus::Spalten},
-        {"301", "51", "Maximal 300 Zeilen", Fokus::Zeilen}, {"300", "50", nullptr, Fokus::Keiner},
+        {"0", "2", "Ungültige Eingabe", Fokus::Keiner},
+        {"", "2", "Ungültige Eingabe", Fokus::Keiner},
+        {"301", "2", "Maximal 300 Zeilen", Fokus::Zeilen},
+        {"300", "51", "Maximal 50 Spalten", Fokus::Spalten},
+        {"301", "51", "Maximal 300 Zeilen", Fokus::Zeilen},
+        {"300", "50", nullptr, Fokus::Keiner},
         {"2_", "3", nullptr, Fokus::Keiner},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(std::string(fall.zeilen) + "x" + fall.spalten);
-        const auto fehler = tabellePruefen(QString::fromLatin1(fall.zeilen), QString::fromLatin1(fall.spalten));
+        const auto fehler =
+            tabellePruefen(QString::fromLatin1(fall.zeilen), QString::fromLatin1(fall.spalten));
         if (!fall.meldung) {
             EXPECT_FALSE(fehler.has_value());
             continue;

@@ -80,8 +80,9 @@ TEST_F(SerienbriefTest, EveryCustomerGetsItsCopiesInOnePrintJob)
         kopien(auswahl, "2");
     });
     ASSERT_EQ(seiten.size(), 6);
-    const char* erwartet[] = {"Kunde: K-1 Adler in Köln", "Kunde: K-1 Adler in Köln", "Kunde: K-2 Brett in Bonn",
-                              "Kunde: K-2 Brett in Bonn", "Kunde: K-3 Cäsar in",      "Kunde: K-3 Cäsar in"};
+    const char* erwartet[] = {"Kunde: K-1 Adler in Köln", "Kunde: K-1 Adler in Köln",
+                              "Kunde: K-2 Brett in Bonn", "Kunde: K-2 Brett in Bonn",
+                              "Kunde: K-3 Cäsar in",      "Kunde: K-3 Cäsar in"};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(seiten[i].simplified(), QString::fromUtf8(erwartet[i])) << i;
     }
@@ -97,7 +98,8 @@ TEST_F(SerienbriefTest, AStoredFilterAndTheTownOrderChooseTheCustomers)
         EXPECT_EQ(auswahl.SortBeschreibungLabel()->text(), "Sortierung nach Ort/Strasse");
         QListWidget* filter = auswahl.FilterList1();
         ASSERT_EQ(filter->count(), 1);
-        QTest::mouseClick(filter->viewport(), Qt::LeftButton, {}, filter->visualItemRect(filter->item(0)).center());
+        QTest::mouseClick(filter->viewport(), Qt::LeftButton, {},
+                          filter->visualItemRect(filter->item(0)).center());
         EXPECT_EQ(auswahl.FilterBeschreibungLabel()->text(), "Kölner");
         EXPECT_FALSE(auswahl.FilterOption()->isChecked());
     });
@@ -123,7 +125,8 @@ TEST_F(SerienbriefTest, MarkedCustomersGetLettersInAStoredDescendingOrder)
             ui::BoundGrid* grid = raster.sevgrid1;
             ASSERT_EQ(grid->gridModel().rowCount(), 3);
             EXPECT_EQ(grid->cellText(0, 0), "K-3");
-            for (const auto& [zeile, taste] : {std::pair{0, Qt::NoModifier}, std::pair{2, Qt::ControlModifier}}) {
+            for (const auto& [zeile, taste] :
+                 {std::pair{0, Qt::NoModifier}, std::pair{2, Qt::ControlModifier}}) {
                 QTest::mouseClick(grid->viewport(), Qt::LeftButton, taste,
                                   grid->visualRect(grid->model()->index(zeile, 1)).center());
             }
