@@ -2,6 +2,7 @@
 
 #include "app/frmDlgOpen.h"
 #include "app/global_state.h"
+#include "app/window_registry.h"
 #include "letters/HighEdit.h"
 #include "letters/SeiteAusw.h"
 #include "letters/seiten_felder.h"
@@ -9,10 +10,12 @@
 #include "platform/ui/command_table.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -233,6 +236,69 @@ TEST_F(BriefFormTest, ThePageViewLeavesOnlyItselfAndTheHelp)
     EXPECT_FALSE(fenster->highEdit()->PageViewActive());
     EXPECT_TRUE(fenster->commands().action("mnuDatei")->isEnabled());
     EXPECT_TRUE(fenster->Toolbar1()->isEnabled());
+}
+
+} // namespace
+} // namespace zv::test
+
+namespace zv::test
+{
+namespace
+{
+
+class BriefOeffnerTest : public BriefTest
+{
+  protected:
+    void TearDown() override
+    {
+        QList<QPointer<briefe::BriefForm>> briefe;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* brief = qobject_cast<briefe::BriefForm*>(w)) {
+                briefe << brief;
+            }
+        }
+        for (const QPointer<briefe::BriefForm>& brief : briefe) {
+            if (brief) {
+                brief->highEdit()->setModified(false);
+                delete brief.data();
+            }
+        }
+        clearWindowRegistry();
+        BriefTest::TearDown();
+    }
+};
+
+TEST_F(BriefOeffnerTest, TheMainMenuOpensOneWindowBesideItAndADocumentOneModalWindow)
+{
+    kunde("K-1", "Adler");
+    kunde("K-2", "Brett");
+    briefe::registerLetterWindows();
+    ASSERT_TRUE(openWindow("mnuWorkBriefe1", nullptr));
+    ASSERT_TRUE(openWindow("mnuWorkBriefe1", nullptr));
+    QList<briefe::BriefForm*> offen;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* brief = qobject_cast<briefe::BriefForm*>(w); brief && brief->isVisible()) {
+            offen << brief;
+        }
+    }
+    ASSERT_EQ(offen.size(), 1);
+    EXPECT_EQ(offen[0]->modus(), 1);
+    EXPECT_TRUE(dialogs.shown().isEmpty()); // modeless
+
+    G().Akt_Kundennummer = "K-2";
+    G().Brief_Datei = ZV_LAYOUT_DIR "/Geschaeftsbrief.hed";
+    int modus = 0;
+    QString kunde;
+    dialogs.next([&](QDialog& dialog) {
+        auto& brief = dynamic_cast<briefe::BriefForm&>(dialog);
+        modus = brief.modus();
+        kunde = brief.aktuelleWerte().value(0);
+        brief.close();
+    });
+    ASSERT_TRUE(openWindow("BriefForm", nullptr));
+    EXPECT_EQ(modus, 3);
+    EXPECT_EQ(kunde, "K-2");
+    EXPECT_EQ(offen[0]->modus(), 1); // the other window keeps its mode
 }
 
 } // namespace
