@@ -16,6 +16,13 @@ inline void bericht(const char* fall, double programm, double roh)
     std::fflush(stdout);
 }
 
+// A case measured alone, without a raw side: "MS <case>".
+inline void zeit(const char* fall, double programm)
+{
+    std::printf("MS %s %.2f\n", fall, programm);
+    std::fflush(stdout);
+}
+
 // A window step against the same window written in bare Qt (the same reads, the same number of
 // plain boxes set): "MS <case>", "RATIO <case> <program / bare>", "MS <case>_bare"; the raw reads
 // alone, without any display, on an "INFO <case>_raw" line.

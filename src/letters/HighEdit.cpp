@@ -5,6 +5,7 @@
 #include "letters/letter_page_source.h"
 #include "platform/print/ui/preview_widget.h"
 #include "platform/runtime/text_file.h"
+#include "platform/runtime/windows1252.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -424,7 +425,10 @@ void HighEdit::DeleteTableRow(int)
         whole.removeSelectedText();
         return;
     }
-    table->removeRows(table->cellAt(cursor).row(), 1);
+    const QTextTableCell cell = table->cellAt(cursor);
+    table->removeRows(cell.row(), 1);
+    activeEditor().setTextCursor(
+        table->cellAt(std::min(cell.row(), table->rows() - 1), cell.column()).firstCursorPosition());
 }
 
 int HighEdit::CurrentTable() const

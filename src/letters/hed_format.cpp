@@ -441,6 +441,13 @@ QByteArray writeHed(const LetterDocument& letter)
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
+bool fillLetterPart(LetterDocument& letter, int part, const QJsonArray& items)
+{
+    HedReader reader(letter);
+    QTextCursor cursor(&letter.part(static_cast<LetterDocument::Part>(part)));
+    return reader.fill(cursor, items, 0, true);
+}
+
 bool readHed(const QByteArray& bytes, LetterDocument& letter)
 {
     QJsonParseError error;

@@ -3,6 +3,7 @@
 #include "letters/document_walk.h"
 #include "letters/letter_document.h"
 #include "platform/runtime/text_file.h"
+#include "platform/runtime/windows1252.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

@@ -15,6 +15,10 @@ QString checkLayoutFile(const QByteArray& bytes);
 // The preview reader reads files: the bytes go to `scratchFolder` first.
 QString checkPreviewFile(const QByteArray& bytes, const QString& scratchFolder);
 
+// A letter's RTF file through the letters' RTF reader; an accepted file must come back through the
+// writer and the reader with the same text.
+QString checkLetterRtf(const QByteArray& bytes);
+
 // A preview file of two pages with every kind of item and a picture, written by the program.
 QByteArray samplePreviewFile(const QString& scratchFolder);
 

@@ -193,6 +193,11 @@ TEST(StoredFileFuzz, ReportLayoutFiles)
          checkLayoutFile);
 }
 
+TEST(StoredFileFuzz, LetterRtfFiles)
+{
+    fuzz(seedFiles({QStringLiteral("*.rtf")}), 3000, checkLetterRtf);
+}
+
 TEST(StoredFileFuzz, PreviewFiles)
 {
     zv::test::TempFolder folder;

@@ -22,6 +22,8 @@ QString check(const QByteArray& bytes, const QString& scratch)
         return zv::fuzz::checkGridLayout(bytes);
     if (Reader == QLatin1String("layout_file"))
         return zv::fuzz::checkLayoutFile(bytes);
+    if (Reader == QLatin1String("letter_rtf"))
+        return zv::fuzz::checkLetterRtf(bytes);
     return zv::fuzz::checkPreviewFile(bytes, scratch);
 }
 

@@ -1,3 +1,4 @@
+#include "letter_fixture.h"
 #include "letters/HighEdit.h"
 #include "letters/letter_document.h"
 #include "letters/letter_fields.h"
@@ -41,103 +42,10 @@ INSTANTIATE_TEST_SUITE_P(Names, LetterFormatOf,
                                            FormatCase{"notiz.Txt", 1}, FormatCase{"brief.doc", -1},
                                            FormatCase{"ohne_endung", -1}, FormatCase{"brief.hed.bak", -1}));
 
-QByteArray pngBytes(int width, int height, QColor color)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-// A letter with a field of each view kind, formats, a table, a picture, header and footer.
-void fillLetter(LetterDocument& letter)
-{
-    letter.fields().define(1001, QStringLiteral("{Name_Firma}"));
-    letter.fields().define(1007, QStringLiteral("{Ort}"));
-    QTextCursor cursor(&letter.body());
-    QTextCharFormat bold;
-    bold.setFontWeight(QFont::Bold);
-    cursor.insertText(QStringLiteral("Sehr geehrte Firma "));
-    insertField(cursor, 1001, kNewFieldFlags);
-    cursor.insertText(QStringLiteral(" in "));
-    insertField(cursor, 1007, kNewFieldFlags | feldflag::kEditable);
-    cursor.insertText(QStringLiteral(","));
-    cursor.insertBlock();
-    cursor.insertText(QStringLiteral("Größe 5 € "), bold);
-    QTextCharFormat italic;
-    italic.setFontItalic(true);
-    cursor.insertText(QStringLiteral("kursiv"), italic);
-    QTextTableFormat tableFormat;
-    tableFormat.setBorder(1);
-    QTextTable* table = cursor.insertTable(2, 2, tableFormat);
-    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Menge"));
-    table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("Preis"));
-    table->cellAt(1, 0).firstCursorPosition().insertText(QStringLiteral("3"));
-    table->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("9,99 €"));
-    cursor = table->lastCursorPosition();
-    cursor.movePosition(QTextCursor::NextBlock);
-    const QString picture = letter.addPicture(pngBytes(40, 20, Qt::red));
-    QTextImageFormat image;
-    image.setName(picture);
-    image.setWidth(40);
-    image.setHeight(20);
-    image.setProperty(kPictureSizeModeProperty, 2);
-    cursor.insertImage(image);
-    QTextBlockFormat pageBreak;
-    pageBreak.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    cursor.insertBlock(pageBreak);
-    cursor.insertText(QStringLiteral("Seite zwei"));
-    QTextCursor(&letter.header()).insertText(QStringLiteral("Kopf der Firma"));
-    QTextCursor footer(&letter.footer());
-    footer.insertText(QStringLiteral("Fuß "));
-    insertField(footer, 1001, kNewFieldFlags);
-}
-
-// What a text holds, as lines: paragraphs with their runs, fields as [id/flags], pictures as
-// <name WxH mode>, bold and italic runs marked by * and /.
-QString describe(const QTextDocument& document)
-{
-    QString out;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-            out += QStringLiteral("<page>");
-        if (QTextCursor(block).currentTable())
-            out += QStringLiteral("|");
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            if (isField(format)) {
-                out += QStringLiteral("[%1/%2]").arg(fieldId(format)).arg(fieldFlags(format));
-                continue;
-            }
-            if (format.isImageFormat()) {
-                const QTextImageFormat image = format.toImageFormat();
-                out += QStringLiteral("<%1 %2x%3 %4>")
-                           .arg(image.name())
-                           .arg(image.width())
-                           .arg(image.height())
-                           .arg(image.intProperty(kPictureSizeModeProperty));
-                continue;
-            }
-            QString text = fragment.text();
-            if (format.fontWeight() >= QFont::Bold)
-                text = QLatin1Char('*') + text + QLatin1Char('*');
-            if (format.fontItalic())
-                text = QLatin1Char('/') + text + QLatin1Char('/');
-            out += text;
-        }
-        out += QLatin1Char('\n');
-    }
-    return out;
-}
-
 TEST(LetterFields, ShowCodesOrValuesWithoutChangingTheText)
 {
     LetterDocument letter;
-    fillLetter(letter);
+    fillSampleLetter(letter);
     letter.setModified(false);
     letter.body().clearUndoRedoStacks();
     letter.fields().setValue(1001, QStringLiteral("Müller GmbH"));
@@ -157,7 +65,7 @@ TEST(LetterFields, ShowCodesOrValuesWithoutChangingTheText)
 TEST(LetterFiles, NativeFileKeepsTheWholeLetter)
 {
     LetterDocument letter;
-    fillLetter(letter);
+    fillSampleLetter(letter);
     PageSetup page;
     page.marginLeft = 30;
     page.paperHeight = 280;
@@ -166,16 +74,12 @@ TEST(LetterFiles, NativeFileKeepsTheWholeLetter)
 
     LetterDocument read;
     ASSERT_TRUE(readLetterBytes(read, bytes, 0));
-    EXPECT_EQ(describe(read.body()).toStdString(), std::string("Sehr geehrte Firma [1001/32] in [1007/36],\n"
-                                                               "*Größe 5 € */kursiv/\n"
-                                                               "|Menge\n|Preis\n|3\n|9,99 €\n"
-                                                               "<zvbild:1 40x20 2>\n"
-                                                               "<page>Seite zwei\n"));
-    EXPECT_EQ(describe(read.header()).toStdString(), std::string("Kopf der Firma\n"));
-    EXPECT_EQ(describe(read.footer()).toStdString(), std::string("Fuß [1001/32]\n"));
+    EXPECT_EQ(describe(read.body()), std::string(kSampleBody));
+    EXPECT_EQ(describe(read.header()), "Kopfzeile\n");
+    EXPECT_EQ(describe(read.footer()), "Fußzeile [1001/32]\n");
     EXPECT_EQ(read.pageSetup(), page);
     EXPECT_EQ(read.fields().code(1007), QStringLiteral("{Ort}"));
-    EXPECT_EQ(read.picture(QStringLiteral("zvbild:1")).pixel(5, 5), QColor(Qt::red).rgb());
+    EXPECT_EQ(read.picture(QStringLiteral("zvbild:1")).pixel(5, 5), QColor(Qt::darkGreen).rgb());
     EXPECT_FALSE(read.isModified());
 }
 
@@ -221,15 +125,13 @@ TEST(LetterFiles, PlainTextIsWindows1252UnlessACharacterNeedsUtf8)
 TEST(LetterFiles, PlainTextShowsFieldsAndTableRows)
 {
     LetterDocument letter;
-    fillLetter(letter);
+    fillSampleLetter(letter);
     letter.fields().setView(FieldTable::View::Values);
     letter.fields().setValue(1001, QStringLiteral("Müller"));
     letter.fields().setValue(1007, QStringLiteral("Köln"));
-    EXPECT_EQ(QString::fromUtf8(letterBytes(letter, 1)).isEmpty(), false);
     EXPECT_EQ(runtime::decodeText(letterBytes(letter, 1)),
-              QStringLiteral(
-                  "Sehr geehrte Firma Müller in Köln,\r\nGröße 5 € kursiv\r\nMenge\tPreis\r\n3\t9,99 €\r\n"
-                  "\r\nSeite zwei"));
+              QStringLiteral("An Müller in Köln\r\nGröße 5 € \\ kursiv unten Zeile\r\numbruch\tTab ł\r\n"
+                             "A1\tB1\tC1\r\nA2\tB2\tC2\r\n\r\nSeite zwei"));
 }
 
 TEST(LetterFiles, AFailedWriteKeepsTheOldFileAndReportsIt)
@@ -257,7 +159,7 @@ QString pdfText(const QString& pdf)
 TEST(LetterPages, PrintsFieldValuesHeaderFooterAndPageBreaks)
 {
     LetterDocument letter;
-    fillLetter(letter);
+    fillSampleLetter(letter);
     letter.fields().setView(FieldTable::View::Values);
     letter.fields().setValue(1001, QStringLiteral("Müller GmbH"));
     letter.fields().setValue(1007, QStringLiteral("Köln"));
@@ -275,14 +177,13 @@ TEST(LetterPages, PrintsFieldValuesHeaderFooterAndPageBreaks)
     const QString text = pdfText(path);
     const QStringList pages = text.split(QLatin1Char('\f'));
     ASSERT_GE(pages.size(), 2);
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("Sehr geehrte Firma Müller GmbH in Köln,")))
-        << text.toStdString();
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("Kopf der Firma")));
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("Fuß Müller GmbH")));
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("9,99 €")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("An Müller GmbH in Köln"))) << text.toStdString();
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Kopfzeile")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Fußzeile Müller GmbH")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("C2")));
     EXPECT_FALSE(pages[0].contains(QStringLiteral("Seite zwei")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Seite zwei")));
-    EXPECT_TRUE(pages[1].contains(QStringLiteral("Fuß Müller GmbH")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Fußzeile Müller GmbH")));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "platform/runtime/rtf_text.h"
 
-#include "platform/runtime/text_file.h"
+#include "platform/runtime/windows1252.h"
 
 namespace zv::runtime
 {

@@ -1,4 +1,5 @@
 #include "platform/runtime/text_file.h"
+#include "platform/runtime/windows1252.h"
 
 #include "platform/runtime/runtime_error.h"
 

@@ -16,11 +16,6 @@ enum class TextEncoding { Utf8, Windows1252 };
 QString decodeText(const QByteArray& bytes);
 QByteArray encodeText(const QString& text, TextEncoding encoding);
 
-// The Windows-1252 byte of a character, -1 when the encoding lacks it.
-int windows1252Byte(char16_t c);
-// The character of a Windows-1252 byte (U+FFFD for the five bytes the encoding leaves unused).
-QChar windows1252Char(unsigned char byte);
-
 // The text of a file; nothing when the file does not exist (the runtime's "File not found", 53,
 // after which defaults stand). A file that exists but cannot be read throws RuntimeError 75.
 std::optional<QString> readTextFile(const QString& path);
