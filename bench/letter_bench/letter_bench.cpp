@@ -1,6 +1,7 @@
 // Letters: the RTF reader and writer on a letter of 100 pages, each page with paragraphs of
 // formatted text, data fields and a table of 12 rows by 4 columns. Prints "MS rtf_write_100p" and
-// "MS rtf_read_100p", the median of five runs each. Goal: under 500 ms each.
+// "MS rtf_read_100p", the median of five runs each (goal: under 500 ms each); then the serial letters
+// and the customer export of serienbrief_export.cpp.
 #include "bench_bericht.h"
 #include "letters/letter_document.h"
 #include "letters/letter_fields.h"
