@@ -32,7 +32,7 @@ BriefForm::BriefForm(const Briefauftrag& auftrag, QWidget* parent)
     setObjectName(QStringLiteral("BriefForm"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     commands_->setRunner(
-        [this](const QString&, const std::function<void()>& befehl) { ui::runTrapped(befehl); });
+        [](const QString&, const std::function<void()>& befehl) { ui::runTrapped(befehl); });
     baueFenster();
     baueMenues();
     baueWerkzeugleiste();
