@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the default layouts of master-data printing in layouts/: address labels for common A4
 sheets, an article label, a list of each of customers, employees, suppliers and articles (A4
-landscape) and the cards of employees and suppliers (one a page, and A6 four a page). Run from the
+landscape), the cards of employees and suppliers (one a page, and A6 four a page) and the contact
+card and list of the contact log. Run from the
 project root:
     python3 tools/make_masterdata_layouts.py
 """
@@ -72,7 +73,7 @@ def article_label():
     }
 
 
-def master_list(title, description, columns, sort_note):
+def master_list(title, description, columns, sort_note, head=None):
     left, right = 12.0, 285.0
     fixed = sum(c[1] for c in columns if c[1])
     free = [c for c in columns if not c[1]]
@@ -82,10 +83,11 @@ def master_list(title, description, columns, sort_note):
     return {
         "format": "zorbel-vendrak-layout", "version": 2, "kind": "list", "description": description,
         "page": {"width": 297, "height": 210},
-        "objects": [
+        "objects": (head or [
             text("Titel", left, 10, 160, 8, title, 15, True),
             text("Firma", 160, 10, right - 160, 5, "{F_Firma}", 9, align="right"),
             text("Stand", 160, 15, right - 160, 5, "Stand: {@Datum}", 8, align="right"),
+        ]) + [
             line("Linie oben", left, 20.5, right - left, 0.5, "#303030"),
             {"type": "table", "name": "Tabelle", "x": left, "y": 24, "width": right - left, "height": 170,
              "table": {"columns": cols, "headerFont": font(8, True), "rowFont": font(8),
@@ -172,6 +174,49 @@ SUPPLIER_BLOCKS = [
 ]
 
 
+def contact_list():
+    """The contacts of one customer in a period: the window's caption and the period as heading."""
+    head = [
+        text("Titel", 12, 6, 200, 14, "{TitelString}", 10, True),
+        text("Stand", 212, 6, 73, 5, "Stand: {@Datum}", 8, align="right", textColor=GREY),
+    ]
+    return master_list("Kontakte", "Kontakte eines Kunden, A4 quer", [
+        ("Datum", 20, "{Datum}", "left"), ("von", 11, "{von_Zeit}", "left"), ("bis", 11, "{bis_Zeit}", "left"),
+        ("Min.", 11, "{AnzMinuten}", "right"), ("Kontakt mit", 36, "{Kontakt_mit}", "left"),
+        ("Betreff", 40, "{Betreff}", "left"), ("Stichwort", 28, "{Stichwort}", "left"),
+        ("Kurztext", 0, "{Kurztext}", "left"), ("Text", 0, "{Text}", "left")],
+        "Kontakte nach Datum und Uhrzeit", head)
+
+
+def contact_card():
+    """One contact on an A4 page: the caption, the contact's data and its text."""
+    m, usable = 20.0, 170.0
+    objs = [
+        text("Art", m, m, 100, 6, "KONTAKT", 9, True, textColor=GREY),
+        text("Stand", m + 100, m, usable - 100, 5, "Gedruckt am {@Datum}", 8, align="right",
+             textColor=GREY),
+        text("Titel", m, m + 8, usable, 16, "{TitelString}", 13, True),
+        line("Linie", m, m + 26, usable, 0.5, "#303030"),
+    ]
+    y = m + 31
+    rows = [("Datum", "{Datum}"), ("Uhrzeit", "{von_Zeit} – {bis_Zeit}"), ("Dauer", "{AnzMinuten} Minuten"),
+            ("Kontakt mit", "{Kontakt_mit}"), ("Zusatz", "{Zusatz}"), ("Betreff", "{Betreff}"),
+            ("Stichwort", "{Stichwort}"), ("Kurztext", "{Kurztext}")]
+    for label, content in rows:
+        objs.append(text("Bezeichnung " + label, m, y, 40, 6.2, label, 10, textColor=GREY))
+        objs.append(text("Inhalt " + label, m + 40, y, usable - 40, 6.2, content, 10))
+        y += 6.2
+    y += 4
+    objs.append(text("Abschnitt Text", m, y, usable, 6.2, "Text", 10, True))
+    objs.append(text("Text", m, y + 7, usable, 297 - m - 12 - (y + 7), "{Text}", 10))
+    objs.append(line("Linie unten", m, 297 - m - 8, usable, 0.3))
+    return {"format": "zorbel-vendrak-layout", "version": 2, "kind": "card",
+            "description": "Kontakt, eine je A4-Seite", "page": {"width": 210, "height": 297},
+            "sheet": {"rows": 1, "columns": 1, "itemWidth": 210, "itemHeight": 297, "left": 0, "top": 0,
+                      "horizontalGap": 0, "verticalGap": 0},
+            "objects": objs}
+
+
 def main():
     write("Adressetikett36.lbl", address_label(
         "Adressetikett, 70 x 36 mm, 3 x 8 auf A4", 8, 3, 70, 36, 4.5))
@@ -206,6 +251,8 @@ def main():
         write(f"Lieferantenkarte{suffix}.crd", card(
             "supplier", "Lieferant", "Lieferanten-Nr.", "Lieferantennummer",
             "{=Trim(Vorname & \" \" & Name_Firma)}", SUPPLIER_BLOCKS, a6))
+    write("Kontakt.crd", contact_card())
+    write("Kontakte.lst", contact_list())
 
 
 if __name__ == "__main__":

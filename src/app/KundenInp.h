@@ -128,6 +128,8 @@ class KundenInp : public QMainWindow
     bool hatKundendaten() const;
     void Briefe();
     void Druckauswahl(const QString& fenster);
+    // "Vendräke des aktuellen Kunden": hands the customer shown (or none) to the list's command.
+    void Kundenliste();
     void Bestellung(bool sammelrechnung);
     void Kontakte();
     void Texteditor();

@@ -79,4 +79,25 @@ void uebergibDruckkunde(const QString& kundennummer)
         G().Druck_Datensatz = kundennummer;
 }
 
+namespace
+{
+std::optional<QString>& gezeigterKunde()
+{
+    static std::optional<QString> kunde;
+    return kunde;
+}
+} // namespace
+
+void uebergibListenkunde(const std::optional<QString>& kundennummer)
+{
+    gezeigterKunde() = kundennummer;
+    if (kundennummer)
+        G().Akt_Kundennummer = *kundennummer;
+}
+
+std::optional<QString> listenkunde()
+{
+    return gezeigterKunde();
+}
+
 } // namespace zv

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 // What the windows of the domain folders take from the open firm and hand to each other: the firm
 // database, the program-wide edit state, the dialog colour (app/dialog_colour.h) and typed
@@ -50,5 +51,10 @@ void uebergibNeuenBeleg(int belegArt);
 // Druck_Datensatz, which those windows read); none registered, Druck_Datensatz is written directly.
 void registerCustomerPrintHandOver(std::function<void(const QString& kundennummer)> handOver);
 void uebergibDruckkunde(const QString& kundennummer);
+
+// Hands the customer shown in the main window to the list of that customer's orders: its number
+// (also in Akt_Kundennummer), or nothing when the main window shows no customer.
+void uebergibListenkunde(const std::optional<QString>& kundennummer);
+std::optional<QString> listenkunde();
 
 } // namespace zv

@@ -115,6 +115,7 @@ void KundenInp::baueBefehle()
         {"mnuWorkWordpad", [this] { Texteditor(); }},
         {"mnuWorkEtk", [this] { Druckauswahl(QStringLiteral("mnuWorkEtk")); }},
         {"mnuWorkListen", [this] { Druckauswahl(QStringLiteral("mnuWorkListen")); }},
+        {"mnuListVendrak5", [this] { Kundenliste(); }},
         {"EtikettKey", [this] { Print_Adressetikett(this, Kunden_Recordset()); }},
         {"mnuWorkGut",
          [this] {
@@ -298,6 +299,16 @@ void KundenInp::Druckauswahl(const QString& fenster)
         uebergibDruckkunde(kundennummer);
         openWindow(fenster, this);
     });
+}
+
+void KundenInp::Kundenliste()
+{
+    const db::Recordset* kunden = Kunden_Recordset();
+    if (kunden && !kunden->AtBOF() && !kunden->AtEOF())
+        uebergibListenkunde(Null_zu_Leer(kunden->field(QStringLiteral("Kundennummer"))));
+    else
+        uebergibListenkunde(std::nullopt);
+    Oeffne_Ohne_Fehler(QStringLiteral("mnuListVendrak5"), this);
 }
 
 void KundenInp::Bestellung(bool sammelrechnung)

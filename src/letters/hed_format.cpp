@@ -445,7 +445,11 @@ bool fillLetterPart(LetterDocument& letter, int part, const QJsonArray& items)
 {
     HedReader reader(letter);
     QTextCursor cursor(&letter.part(static_cast<LetterDocument::Part>(part)));
-    return reader.fill(cursor, items, 0, true);
+    // One edit: the text is laid out once at the end, not after every insertion.
+    cursor.beginEditBlock();
+    const bool filled = reader.fill(cursor, items, 0, true);
+    cursor.endEditBlock();
+    return filled;
 }
 
 bool readHed(const QByteArray& bytes, LetterDocument& letter)

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -45,7 +46,10 @@ LetterDocument::LetterDocument(QObject* parent)
 {
     for (QTextDocument* document : {body_, header_, footer_}) {
         setUp(*document);
-        connect(document, &QTextDocument::contentsChanged, this, &LetterDocument::contentChanged);
+        connect(document, &QTextDocument::contentsChanged, this, [this] {
+            if (!refreshing_)
+                Q_EMIT contentChanged();
+        });
     }
 }
 
@@ -82,8 +86,11 @@ QTextDocument& LetterDocument::part(Part part) const
 
 void LetterDocument::refreshFields()
 {
+    // Laying the texts out again changes nothing in them.
+    refreshing_ = true;
     for (QTextDocument* document : {body_, header_, footer_})
         document->markContentsDirty(0, document->characterCount());
+    refreshing_ = false;
 }
 
 void LetterDocument::setPageSetup(const PageSetup& page)

@@ -86,6 +86,7 @@ class LetterDocument : public QObject
     void prepare(QTextDocument& document) const;
 
   Q_SIGNALS:
+    // The text, header or footer was edited (not sent when fields are only shown anew).
     void contentChanged();
 
   private:
@@ -102,6 +103,7 @@ class LetterDocument : public QObject
     QHash<QString, QString> pictureKinds_;
     QHash<QString, QImage> images_;
     int nextPicture_ = 1;
+    bool refreshing_ = false;
 };
 
 } // namespace zv::briefe

@@ -38,6 +38,7 @@ int letterFormatOf(const QString& fileName)
 bool readLetterBytes(LetterDocument& letter, const QByteArray& bytes, int format)
 {
     LetterDocument read;
+    read.body().setUndoRedoEnabled(false);
     read.fields() = letter.fields();
     read.setPageSetup(letter.pageSetup());
     bool ok = false;

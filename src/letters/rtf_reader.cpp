@@ -260,6 +260,9 @@ class Reader
             --ucSkip_;
             return;
         }
+        // Control characters are no text; breaks and tabs come as control words.
+        if (c.unicode() < 0x20)
+            return;
         switch (dest()) {
         case Dest::Text:
         case Dest::FieldResult:
@@ -747,7 +750,8 @@ class Reader
 
     void endParagraphIfAny()
     {
-        if (paragraphHasContent_ || !pendingText_.isEmpty())
+        // An empty last paragraph that starts a page is kept, as its page is.
+        if (paragraphHasContent_ || !pendingText_.isEmpty() || pendingPageBreak_)
             endParagraph();
     }
 

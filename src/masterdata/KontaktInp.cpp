@@ -3,17 +3,21 @@
 #include "app/dialog_colour.h"
 #include "app/firm_session.h"
 #include "app/global_state.h"
+#include "masterdata/DatumAusw7.h"
 #include "masterdata/eingabeboxen.h"
 #include "masterdata/jet_criteria.h"
+#include "masterdata/kontaktdruck.h"
 #include "masterdata/kunden_regeln.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
 #include "platform/db/recordset.h"
 #include "platform/format/date_text.h"
+#include "platform/report/ui/job.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/modal_dialog.h"
 #include "platform/ui/record_editor_fields.h"
 #include "platform/ui/window_placement.h"
 
@@ -29,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zv
 {
@@ -48,7 +53,8 @@ void kontaktKeinWeiterer()
 }
 } // namespace
 
-KontaktInp::KontaktInp(QWidget* parent) : QDialog(parent), kundennummer_(G().Kontakt_Kundennummer)
+KontaktInp::KontaktInp(QWidget* parent)
+    : QDialog(parent), kundennummer_(G().Kontakt_Kundennummer), job_(std::make_unique<report::Job>())
 {
     setObjectName(QStringLiteral("KontaktInp"));
     setWindowTitle(QStringLiteral("Kontakt"));
@@ -101,6 +107,8 @@ void KontaktInp::buildLayout()
         {"AddButton", "&Hinzufügen", [this] { AddDaten(); }},
         {"EditButton", "Ä&ndern", [this] { EditDaten(); }},
         {"DelButton", "&Löschen", [this] { DelDaten(); }},
+        {"PrintButton1", "Liste/&Drucken", [this] { Print_Kontakt_Liste(); }},
+        {"PrintButton2", "Überblick/Drucken", [this] { Print_Kontakt_Karteikarte(); }},
         {"EndButton", "&Beenden", [this] { close(); }},
     };
     for (const Knopf& k : befehle) {
@@ -123,6 +131,22 @@ void KontaktInp::buildLayout()
         QPushButton* knopf = neuerKnopf(k.name, k.text);
         knopf->setToolTip(QString::fromUtf8(tips[i++]));
         knopf->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral(">|")) + 28);
+        connect(knopf, &QPushButton::clicked, this, [this, befehl = k.befehl] {
+            befehl();
+            setFocus();
+        });
+        oben->addWidget(knopf);
+        browseKnoepfe_.push_back(knopf);
+    }
+    const Knopf designer[] = {
+        {"Command5", "Listendesigner",
+         [this] { ui::runTrapped([this] { kontaktdruck::entwerfeListe(*job_, firmenDatenbank(), this); }); }},
+        {"Command2", "Formulardesigner",
+         [this] { ui::runTrapped([this] { kontaktdruck::entwerfeKarte(*job_, firmenDatenbank(), this); }); }},
+    };
+    oben->addSpacing(12);
+    for (const Knopf& k : designer) {
+        QPushButton* knopf = neuerKnopf(k.name, k.text);
         connect(knopf, &QPushButton::clicked, this, [this, befehl = k.befehl] {
             befehl();
             setFocus();
@@ -234,7 +258,7 @@ void KontaktInp::buildLayout()
     }
     setTabOrder(felder_[kontakte::Text], save);
     setTabOrder(save, cancel);
-    resize(960, 660);
+    resize(std::max(960, minimumSizeHint().width()), 660);
 }
 
 QPushButton* KontaktInp::knopf(const QString& name) const
@@ -654,6 +678,34 @@ void KontaktInp::done(int result)
     G().Kontakt_Neu_Modus = false;
     G().Kontakt_Edit_Modus = false;
     QDialog::done(result);
+}
+
+void KontaktInp::Print_Kontakt_Karteikarte()
+{
+    ui::runTrapped([this] {
+        if (!kontakte_) {
+            ui::information(QStringLiteral("Zuerst einen Datensatz auswählen"));
+            return;
+        }
+        kontaktdruck::druckeKarte(*job_, *kontakte_, windowTitle(), this);
+    });
+}
+
+void KontaktInp::Print_Kontakt_Liste()
+{
+    G().Dialog_Ergebnis = 0;
+    {
+        DatumAusw7 dialog(firmenDatenbank(), this);
+        ui::execModal(dialog);
+    }
+    if (G().Dialog_Ergebnis == 0)
+        return;
+    ui::runTrapped([this] {
+        kontaktdruck::druckeListe(*job_, firmenDatenbank(),
+                                  {kundennummer_, format::CDate(G().Datum_Von), format::CDate(G().Datum_Bis),
+                                   G().Auswahl_Stichwort},
+                                  windowTitle(), this);
+    });
 }
 
 } // namespace zv

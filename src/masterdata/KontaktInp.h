@@ -18,6 +18,10 @@ namespace db
 {
 class Recordset;
 }
+namespace report
+{
+class Job;
+}
 namespace ui
 {
 class BoundGrid;
@@ -52,6 +56,10 @@ class KontaktInp : public QDialog
     void Heute();
     void KalenderGewaehlt(const QDate& datum);
     void ZeileGeklickt(int row);
+    // The current contact as a card, and the customer's contacts of a period as a list, both into
+    // the preview.
+    void Print_Kontakt_Karteikarte();
+    void Print_Kontakt_Liste();
 
     // Widgets, for tests.
     QWidget* sevText1(int feld) const { return felder_.at(std::size_t(feld)); }
@@ -90,6 +98,7 @@ class KontaktInp : public QDialog
     int neueKontaktIdentNr_ = 1;
     int escSperre_ = 0;
     bool regelLaeuft_ = false;
+    std::unique_ptr<report::Job> job_;
 };
 
 } // namespace zv

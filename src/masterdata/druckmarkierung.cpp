@@ -10,8 +10,11 @@ int markiere(db::Database& firma, const MasterDataKind& art, const QStringList& 
 {
     const QString tabelle = db::quotedName(art.table);
     db::Transaction transaktion(firma);
+    // Every mark that is not 0 (Null included) becomes 0; written as three ranges so that the
+    // index on the mark finds the few marked rows instead of a walk over the table.
     firma.execute(QStringLiteral("UPDATE ") + tabelle +
-                  QStringLiteral(" SET \"Statist1\" = 0 WHERE \"Statist1\" IS NULL OR \"Statist1\" <> 0"));
+                  QStringLiteral(" SET \"Statist1\" = 0 WHERE \"Statist1\" IS NULL OR \"Statist1\" < 0 "
+                                 "OR \"Statist1\" > 0"));
     int markiert = 0;
     const QString setzen = QStringLiteral("UPDATE ") + tabelle +
                            QStringLiteral(" SET \"Statist1\" = 1 WHERE ") + db::quotedName(art.keyField) +

@@ -84,11 +84,18 @@ const std::vector<ExtraIndex>& extraIndexes()
         {"Artikel_Tabelle", {"Lieferanten_Nr2_Bezeichnung", "Lieferanten_Nr2;Bezeichnung", false}},
         // the positions of one document in position order
         {"Gesamt_Bestell_Tabelle", {"Rechnungsnummer_Position", "Rechnungsnummer;Positionsnummer", false}},
+        // the positions of one article (the customers of an article)
+        {"Gesamt_Bestell_Tabelle", {"Bestellnummer", "Bestellnummer", false}},
         {"Lft_Gesamt_Bestell_Tabelle",
          {"Rechnungsnummer_Position", "Rechnungsnummer;Positionsnummer", false}},
         // the supplier-order overview: by date, and within a date by number
         {"Bestellungen_Lieferanten_Tabelle",
          {"Bestelldatum_Nummer", "Bestelldatum;Laufende_Bestellnummer", false}},
+        // the marked rows of the print marking: the reset before a marking finds them alone
+        {"Kunden_Tabelle", {"Statist1", "Statist1", false}},
+        {"Lieferanten_Tabelle", {"Statist1", "Statist1", false}},
+        {"Artikel_Tabelle", {"Statist1", "Statist1", false}},
+        {"Mitarbeiter_Tabelle", {"Statist1", "Statist1", false}},
         // the transfer-form archive by recipient and number
         {"Gutschrift_Tabelle",
          {QStringLiteral("Empfänger_FormNr"), QStringLiteral("Empfänger;FormNr"), false}},

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -70,6 +71,7 @@ TEST_F(HighEditTest, FieldValuesChangeNeitherTextNorModifiedMarkNorUndo)
 {
     edit.InsertField(1003, QStringLiteral("{Vorname}"));
     edit.FinishSetup(false);
+    QSignalSpy changes(&edit, &HighEdit::ContentChanged);
     EXPECT_TRUE(edit.ShowFieldCodes());
     edit.setShowFieldValues(true);
     EXPECT_FALSE(edit.ShowFieldCodes());
@@ -78,6 +80,9 @@ TEST_F(HighEditTest, FieldValuesChangeNeitherTextNorModifiedMarkNorUndo)
     EXPECT_EQ(edit.letter().fields().shownText(1003, kNewFieldFlags), QStringLiteral("Anna"));
     EXPECT_FALSE(edit.Modified());
     EXPECT_FALSE(edit.CanUndo());
+    EXPECT_EQ(changes.count(), 0);
+    test::typeText(&edit.editor(), QStringLiteral("x"));
+    EXPECT_GE(changes.count(), 1);
     edit.setShowFieldCodes(true);
     EXPECT_FALSE(edit.ShowFieldValues());
     EXPECT_EQ(edit.letter().fields().shownText(1003, kNewFieldFlags), QStringLiteral("{Vorname}"));

@@ -400,9 +400,9 @@ TEST_F(FirmSchema, IndexesWithFieldsAndUniqueFlag)
 TEST_F(FirmSchema, ExtraIndexesExistBesideTheSchema)
 {
     const std::pair<const char*, int> tables[] = {
-        {"Kunden_Tabelle", 1},     {"Rechnung_Tabelle", 7},       {"Kontakte_Tabelle", 1},
-        {"Artikel_Tabelle", 3},    {"Gesamt_Bestell_Tabelle", 1}, {"Lft_Gesamt_Bestell_Tabelle", 1},
-        {"Lieferanten_Tabelle", 1}};
+        {"Kunden_Tabelle", 2},      {"Rechnung_Tabelle", 7},       {"Kontakte_Tabelle", 1},
+        {"Artikel_Tabelle", 4},     {"Gesamt_Bestell_Tabelle", 2}, {"Lft_Gesamt_Bestell_Tabelle", 1},
+        {"Lieferanten_Tabelle", 2}, {"Mitarbeiter_Tabelle", 1}};
     for (const auto& [table, extra] : tables) {
         SCOPED_TRACE(table);
         const int inFile =
@@ -422,6 +422,7 @@ TEST_F(FirmSchema, OrdersAndFiltersInUseRunOnAnIndex)
     const char* queries[] = {
         "SELECT rowid FROM Kunden_Tabelle ORDER BY Name_Firma, Vorname, Ort, Strasse",
         "SELECT rowid FROM Rechnung_Tabelle WHERE Kundennummer = ?",
+        "SELECT rowid FROM Gesamt_Bestell_Tabelle WHERE Bestellnummer = ?",
         "SELECT count(*) FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Sammelrechnung = 0 AND R_SortDatum "
         ">= ? "
         "AND R_SortDatum <= ? AND Bezahlt = 0",
@@ -448,6 +449,9 @@ TEST_F(FirmSchema, OrdersAndFiltersInUseRunOnAnIndex)
         "SELECT rowid FROM Gesamt_Bestell_Tabelle WHERE Rechnungsnummer = ? ORDER BY Positionsnummer",
         "SELECT rowid FROM Lft_Gesamt_Bestell_Tabelle WHERE Rechnungsnummer = ? ORDER BY Positionsnummer",
         "SELECT rowid FROM Lieferanten_Tabelle ORDER BY Name_Firma, Vorname, Ort, Strasse",
+        // the marked rows that a new marking resets
+        "SELECT rowid FROM Kunden_Tabelle WHERE Statist1 IS NULL OR Statist1 < 0 OR Statist1 > 0",
+        "SELECT rowid FROM Mitarbeiter_Tabelle WHERE Statist1 IS NULL OR Statist1 < 0 OR Statist1 > 0",
     };
     for (const char* sql : queries) {
         SCOPED_TRACE(sql);

@@ -1,8 +1,15 @@
 #include "reports/bookkeeping/bookkeeping_reports_registration.h"
 
+#include "reports/bookkeeping/auswertungsbefehle.h"
+#include "reports/bookkeeping/ueberblick_befehle.h"
+
 namespace zv
 {
 
-void registerBookkeepingReports() {}
+void registerBookkeepingReports()
+{
+    registriereAuswertungen();
+    registriereUeberblicke();
+}
 
 } // namespace zv

@@ -42,15 +42,16 @@ using ItemDefinitions = std::function<void(JobCore&)>;
 struct PrintRun {
     ProjectKind kind = ProjectKind::List;
     QString layoutPath{};
-    QWidget* parent = nullptr;            // owner of the progress box ("Drucken...") and the dialogs
-    QString failureText{};                // shown when the engine fails
-    QString startFailureText{};           // shown when the print does not start; empty: failureText
-    QString dialogTitle{};                // the options dialog's title
-    bool optionsDialog = true;            // false: the target of the job's last print is taken again
-    std::optional<QStringList> targets{}; // offered in the dialog; none: as the job offered before
-    bool copiesShown = false;             // items: the copies chosen, one item each; else one copy
-    bool pagesShown = false;              // the page choice in the options dialog
-    bool showPreview = false;             // a print to the preview is shown in a viewer, then removed
+    QWidget* parent = nullptr;                // owner of the progress box ("Drucken...") and the dialogs
+    QString failureText{};                    // shown when the engine fails
+    QString startFailureText{};               // shown when the print does not start; empty: failureText
+    QString dialogTitle{};                    // the options dialog's title
+    bool optionsDialog = true;                // false: the target of the job's last print is taken again
+    PrintMode mode = PrintMode::ChosenByUser; // Preview: into the preview, shown when showPreview
+    std::optional<QStringList> targets{};     // offered in the dialog; none: as the job offered before
+    bool copiesShown = false;                 // items: the copies chosen, one item each; else one copy
+    bool pagesShown = false;                  // the page choice in the options dialog
+    bool showPreview = false;                 // a print to the preview is shown in a viewer, then removed
     QString exportFileName{}; // the name of every file target's file without its extension; empty:
                               // as the job names it
 };

@@ -1,0 +1,121 @@
+#include "reports/bookkeeping/VSGewinn.h"
+
+#include "bookkeeping/afa_jahr.h"
+#include "platform/canvas/surface.h"
+#include "platform/db/database.h"
+#include "reports/bookkeeping/konten_mit_summen.h"
+#include "reports/bookkeeping/statement_lines.h"
+#include "reports/report_frames.h"
+
+namespace zv
+{
+
+using format::Decimal;
+using statement::betragFeld;
+using statement::Blau;
+using statement::links;
+using statement::rechts;
+using statement::Schwarz;
+using statement::ueberschrift;
+using statement::wert;
+
+namespace
+{
+
+} // namespace
+
+VSGewinn::VSGewinn(const db::Database& firma, Decimal vorsteuerAnlagekauf, ReportContext context,
+                   QWidget* parent)
+    : ReportWindow(reportFrame(QStringLiteral("VSGewinn"), context), context, parent), firma_(firma),
+      vorsteuerAnlagekauf_(vorsteuerAnlagekauf)
+{
+}
+
+void VSGewinn::ShowDaten()
+{
+    canvas::Surface& v = vp();
+    Gesamt_Netto_Ein = Gesamt_Mwst_Ein = {};
+    v.startDoc();
+    SetTitle(QStringLiteral("Gewinnermittlung ") + QString::number(context().Kassenjahr));
+    // Number (8), one blank for income or two for expenses, the name cut to 25 (26), net and VAT (13).
+    const auto konten = [&](const QString& art, const QString& abstand, Decimal& netto, Decimal& steuer) {
+        const auto liste = statement::kontenDerArt(firma_, art);
+        for (const auto& konto : liste) {
+            v.setTextColor(Schwarz);
+            if (wert(konto.einnahmen).isZero())
+                continue;
+            const Decimal n = wert(konto.einnahmen) - wert(konto.mwstEin);
+            netto += n;
+            steuer += wert(konto.mwstEin);
+            v.paragraph(rechts(8, konto.nummer ? QString::number(*konto.nummer) : QString()) + abstand +
+                        links(26, konto.bezeichnung.left(25)) + betragFeld(n, 13) +
+                        betragFeld(wert(konto.mwstEin), 13));
+        }
+        return !liste.empty();
+    };
+    const auto summen = [&](const Decimal& netto, const Decimal& steuer) {
+        SetNormal();
+        v.setTextColor(Blau);
+        v.paragraph(QStringLiteral("Netto-Summe:  ") + betragFeld(netto));
+        v.paragraph(QStringLiteral("Mwst.-Summe:  ") + betragFeld(steuer));
+        v.paragraph(QString(26, QLatin1Char('-')));
+        v.paragraph(QStringLiteral("Gesamt:       ") + betragFeld(netto + steuer));
+        v.paragraph(QString());
+        v.paragraph(QString());
+        SetNormal();
+    };
+
+    ueberschrift(v, QStringLiteral("Betriebseinnahmen:                      Netto        Mwst."));
+    if (konten(QStringLiteral("E"), QStringLiteral(" "), Gesamt_Netto_Ein, Gesamt_Mwst_Ein)) {
+        v.paragraph(QString());
+        summen(Gesamt_Netto_Ein, Gesamt_Mwst_Ein);
+    }
+    Gesamt_Netto_Aus = Gesamt_Mwst_Aus = {};
+    ueberschrift(v, QStringLiteral("Betriebsausgaben:"));
+    konten(QStringLiteral("A"), QStringLiteral("  "), Gesamt_Netto_Aus, Gesamt_Mwst_Aus);
+    v.paragraph(QString());
+    v.paragraph(QString());
+    summen(Gesamt_Netto_Aus, Gesamt_Mwst_Aus);
+    if (vorsteuerAnlagekauf_ > Decimal()) {
+        Gesamt_Mwst_Aus += vorsteuerAnlagekauf_;
+        v.paragraph(QString(10, QLatin1Char(' ')) + QStringLiteral("Vorsteuer aus Anlagekäufen") +
+                    QString(13, QLatin1Char(' ')) + betragFeld(vorsteuerAnlagekauf_, 13));
+    }
+    try {
+        Check_Abschreibungen();
+    } catch (const std::exception& fehler) {
+        // The depreciation block ends; the profit counts what was added up to here.
+        context().showError(fehler);
+    }
+    v.paragraph(QString());
+    v.paragraph(QString());
+    v.paragraph(QString());
+    v.setTextColor(Blau);
+    v.paragraph(QStringLiteral("Betriebsgewinn:") +
+                betragFeld((Gesamt_Netto_Ein + Gesamt_Mwst_Ein) - (Gesamt_Netto_Aus + Gesamt_Mwst_Aus)));
+    SetNormal();
+    v.endDoc();
+}
+
+void VSGewinn::Check_Abschreibungen()
+{
+    canvas::Surface& v = vp();
+    const auto anlagen =
+        firma_.query(QStringLiteral("SELECT Bezeichnung, ") + anlagen::GespeicherterPlan::spalten() +
+                     QStringLiteral(" FROM Anlagen_Tabelle ORDER BY Bezeichnung"));
+    if (anlagen.empty())
+        return;
+    v.paragraph(QString());
+    v.paragraph(QString());
+    v.paragraph(links(34, QStringLiteral("Abschreibungen")));
+    for (const db::Row& anlage : anlagen) {
+        const auto jahr =
+            anlagen::afaImJahr(anlagen::GespeicherterPlan::ausZeile(anlage, 1), context().Kassenjahr);
+        if (!jahr || jahr->betrag <= Decimal())
+            continue;
+        Gesamt_Netto_Aus += jahr->betrag;
+        v.paragraph(links(34, anlage.value(0).toString()) + betragFeld(jahr->betrag, 13));
+    }
+}
+
+} // namespace zv

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "reports/report_window.h"
+#include "settings/vat_rates.h"
+
+namespace zv
+{
+
+// The advance VAT return of a period: per VAT row the net turnover and output VAT of the income,
+// the net expenses and input VAT, each block with its totals, and the VAT that remains to be paid.
+// It prints the sums its opener left in the rows of `saetze` and reads no bookings.
+class VSUst : public ReportWindow
+{
+  public:
+    VSUst(const Steuersatz_Tabelle& saetze, ReportContext context, QWidget* parent = nullptr);
+
+  protected:
+    void ShowDaten() override;
+
+  private:
+    Steuersatz_Tabelle saetze_;
+};
+
+} // namespace zv

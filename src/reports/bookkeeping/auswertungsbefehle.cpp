@@ -1,0 +1,320 @@
+#include "reports/bookkeeping/auswertungsbefehle.h"
+
+#include "app/global_state.h"
+#include "bookkeeping/KassenAuswahl.h"
+#include "bookkeeping/auswertungssummen.h"
+#include "bookkeeping/kassenbuch_befehle.h"
+#include "bookkeeping/kassenbuchjahr.h"
+#include "platform/db/database.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/modal_dialog.h"
+#include "reports/bookkeeping/VSAuskunft.h"
+#include "reports/bookkeeping/VSBericht.h"
+#include "reports/bookkeeping/VSGewinn.h"
+#include "reports/bookkeeping/VSProzent.h"
+#include "reports/bookkeeping/VSSumme.h"
+#include "reports/bookkeeping/VSUst.h"
+#include "reports/bookkeeping/kassen_kontext.h"
+
+#include <memory>
+
+namespace zv
+{
+namespace
+{
+
+using kasse::Kassenbuchlage;
+using kasse::Nachher;
+
+void meldung(const char* text)
+{
+    ui::showMessage({.text = QString::fromUtf8(text), .icon = ui::MessageIcon::Information});
+}
+
+bool firmaOffen()
+{
+    if (!G().DB_Offen)
+        meldung("Noch keine Datenbank geladen");
+    return G().DB_Offen;
+}
+
+bool kontenVorhanden(const db::Database& firma, const char* sonst)
+{
+    if (firma.scalar(QStringLiteral("SELECT 1 FROM Konten_Tabelle LIMIT 1")).isValid())
+        return true;
+    meldung(sonst);
+    return false;
+}
+
+bool buchungenVorhanden(const kasse::Kassenbuchjahr& jahr)
+{
+    if (jahr.anzahlBuchungen() > 0)
+        return true;
+    meldung("Noch kein Datensatz eingegeben");
+    return false;
+}
+
+// The dialog's answer handed over as the reports read it, and the bookings it chooses.
+kasse::Buchungsauswahl uebernimm(const kasse::Auswahlergebnis& wahl)
+{
+    GlobalState& g = G();
+    g.Datum_Von = wahl.datumVon;
+    g.Datum_Bis = wahl.datumBis;
+    g.Auswahl_Kasse_Bank = wahl.kasseBank;
+    g.Mit_Privatkonten = wahl.mitPrivatkonten;
+    kasse::Buchungsauswahl auswahl{
+        kasse::datumszahl(wahl.datumVon), kasse::datumszahl(wahl.datumBis), std::nullopt, {}};
+    if (wahl.kasseBank != kasse::kAlleKassen)
+        auswahl.kasseBank = wahl.kasseBank;
+    return auswahl;
+}
+
+// The whole open year of one place (DatumAusw6), handed over as the year's first and last day.
+std::optional<kasse::Buchungsauswahl> ganzesJahr(const Kassenbuchlage& lage)
+{
+    G().Dialog_Ergebnis = 0;
+    kasse::Auswahlanfrage anfrage = kasse::auswahlanfrage(kasse::Auswahldialog::DatumAusw6);
+    anfrage.kassenjahr = lage.jahr.jahr();
+    const auto wahl = kasse::waehleZeitraum(anfrage, lage.fenster);
+    if (!wahl)
+        return std::nullopt;
+    kasse::Auswahlergebnis jahr = *wahl;
+    const QString j = QString::number(lage.jahr.jahr());
+    jahr.datumVon = QStringLiteral("01.01.") + j;
+    jahr.datumBis = QStringLiteral("31.12.") + j;
+    jahr.mitPrivatkonten = false;
+    return uebernimm(jahr);
+}
+
+std::optional<kasse::Buchungsauswahl> zeitraum(const Kassenbuchlage& lage, bool mitPrivatkontenFeld = false)
+{
+    G().Dialog_Ergebnis = mitPrivatkontenFeld ? 2 : 0;
+    kasse::Auswahlanfrage anfrage =
+        kasse::auswahlanfrage(kasse::Auswahldialog::DatumAusw2, mitPrivatkontenFeld);
+    anfrage.kassenjahr = lage.jahr.jahr();
+    const auto wahl = kasse::waehleZeitraum(anfrage, lage.fenster);
+    if (!wahl)
+        return std::nullopt;
+    return uebernimm(*wahl);
+}
+
+// The bookings of the choice read once. False (after "Keine Datensätze gefunden") when the open
+// year alone was read and held none of them; a walk across years shows zeros instead.
+bool lies(const Kassenbuchlage& lage, const kasse::Buchungsauswahl& auswahl,
+          const std::function<void(const kasse::Buchungszeile&)>& zeile)
+{
+    const int gelesen =
+        kasse::leseBuchungen({lage.jahr.firmenPfad(), &lage.jahr}, auswahl, lage.jahr.jahr(), zeile);
+    if (gelesen == 0 && kasse::liestOffenesJahr(auswahl, lage.jahr.jahr())) {
+        meldung("Keine Datensätze gefunden");
+        return false;
+    }
+    return true;
+}
+
+// The account sums of the choice by the rule; nothing when nothing was found.
+std::optional<kasse::Kontensummen>
+kontensummen(const Kassenbuchlage& lage, const kasse::Buchungsauswahl& auswahl, kasse::Kontoregel regel)
+{
+    kasse::Kontensummen summen;
+    const kasse::Kontoarten arten = kasse::ladeKontoarten(lage.firmenDB);
+    if (!lies(lage, auswahl,
+              [&](const kasse::Buchungszeile& b) { kasse::addiereKonto(summen, regel, arten, b); }))
+        return std::nullopt;
+    return summen;
+}
+
+void zeige(ReportWindow& bericht)
+{
+    bericht.load();
+    ui::execModal(bericht);
+}
+
+ReportContext kontext(const Kassenbuchlage& lage)
+{
+    return kassenKontext(lage.firmenDB, &lage.jahr);
+}
+
+Nachher umsatzsteuer(Kassenbuchlage& lage)
+{
+    if (!firmaOffen() || !buchungenVorhanden(lage.jahr))
+        return Nachher::Nichts;
+    const auto auswahl = zeitraum(lage);
+    if (!auswahl)
+        return Nachher::Nichts;
+    kasse::Umsatzsteuersummen summen;
+    const kasse::Kontoarten arten = kasse::ladeKontoarten(lage.firmenDB);
+    if (!lies(lage, *auswahl, [&](const kasse::Buchungszeile& b) { kasse::addiereUst(summen, arten, b); }))
+        return Nachher::Nichts;
+    Steuersatz_Tabelle& saetze = G().Steuersaetze;
+    for (std::size_t zeile = 0; zeile < saetze.size(); ++zeile) {
+        saetze[zeile].Summe_Netto_Einnahmen = summen[zeile].nettoEinnahmen;
+        saetze[zeile].Summe_Umsatzsteuer = summen[zeile].umsatzsteuer;
+        saetze[zeile].Summe_Netto_Ausgaben = summen[zeile].nettoAusgaben;
+        saetze[zeile].Summe_Vorsteuer = summen[zeile].vorsteuer;
+    }
+    VSUst bericht(saetze, kontext(lage), lage.fenster);
+    zeige(bericht);
+    return Nachher::Nichts;
+}
+
+Nachher ueberschuss(Kassenbuchlage& lage)
+{
+    if (!firmaOffen() || !kontenVorhanden(lage.firmenDB, "Noch keine Sachkonten eingegeben") ||
+        !buchungenVorhanden(lage.jahr))
+        return Nachher::Nichts;
+    const auto auswahl = zeitraum(lage, true);
+    if (!auswahl)
+        return Nachher::Nichts;
+    const bool privat = G().Mit_Privatkonten;
+    const auto summen =
+        kontensummen(lage, *auswahl, privat ? kasse::Kontoregel::Privat : kasse::Kontoregel::Ueberschuss);
+    if (!summen)
+        return Nachher::Nichts;
+    kasse::schreibeKontensummen(lage.firmenDB, *summen);
+    G().Vorsteuer_Anlagekauf = summen->vorsteuerAnlagekauf.toDouble();
+    if (privat) {
+        VSBericht2 bericht(lage.firmenDB, kontext(lage), lage.fenster);
+        zeige(bericht);
+    } else {
+        VSBericht bericht(lage.firmenDB, summen->vorsteuerAnlagekauf, kontext(lage), lage.fenster);
+        zeige(bericht);
+    }
+    return Nachher::Nichts;
+}
+
+// The profit statement and the two share reports: the open year of one place, summed per account.
+enum class Jahresbericht { Gewinn, Privatanteile, NichtAbziehbar };
+
+Nachher jahresbericht(Kassenbuchlage& lage, Jahresbericht art)
+{
+    if (!firmaOffen())
+        return Nachher::Nichts;
+    const auto auswahl = ganzesJahr(lage);
+    if (!auswahl || !kontenVorhanden(lage.firmenDB, "Noch keine Sachkonten eingegeben") ||
+        !buchungenVorhanden(lage.jahr))
+        return Nachher::Nichts;
+    const auto summen = kontensummen(lage, *auswahl, kasse::Kontoregel::Gewinn);
+    if (!summen)
+        return Nachher::Nichts;
+    kasse::schreibeKontensummen(lage.firmenDB, *summen);
+    if (art == Jahresbericht::Gewinn) {
+        G().Vorsteuer_Anlagekauf = summen->vorsteuerAnlagekauf.toDouble();
+        VSGewinn bericht(lage.firmenDB, summen->vorsteuerAnlagekauf, kontext(lage), lage.fenster);
+        zeige(bericht);
+    } else {
+        VSProzent bericht(art == Jahresbericht::Privatanteile ? VSProzent::Anteil::Privat
+                                                              : VSProzent::Anteil::NichtAbziehbar,
+                          lage.firmenDB, kontext(lage), lage.fenster);
+        zeige(bericht);
+    }
+    return Nachher::Nichts;
+}
+
+// The five account sums: income and expense accounts (VSSumme1), private, asset and neutral
+// accounts (VSSumme2), each with its mode.
+struct Summenbefehl {
+    const char* name;
+    const char* keineKonten;
+    kasse::Kontoregel regel;
+    bool summe2;
+    int modus;
+};
+
+Nachher kontenSumme(Kassenbuchlage& lage, const Summenbefehl& befehl)
+{
+    if (!firmaOffen() || !kontenVorhanden(lage.firmenDB, befehl.keineKonten) ||
+        !buchungenVorhanden(lage.jahr))
+        return Nachher::Nichts;
+    const auto auswahl = zeitraum(lage);
+    if (!auswahl)
+        return Nachher::Nichts;
+    const auto summen = kontensummen(lage, *auswahl, befehl.regel);
+    if (!summen)
+        return Nachher::Nichts;
+    kasse::schreibeKontensummen(lage.firmenDB, *summen);
+    G().Dialog_Ergebnis = befehl.modus;
+    std::unique_ptr<ReportWindow> bericht;
+    if (befehl.summe2)
+        bericht = std::make_unique<VSSumme2>(lage.firmenDB, G().Steuersaetze, kontext(lage), lage.fenster);
+    else
+        bericht = std::make_unique<VSSumme1>(lage.firmenDB, G().Steuersaetze, kontext(lage), lage.fenster);
+    zeige(*bericht);
+    return Nachher::Nichts;
+}
+
+// The comparison of the open year's income or expense accounts with the year before.
+Nachher vorjahresvergleich(Kassenbuchlage& lage, const QString& richtung)
+{
+    if (!firmaOffen() || !kontenVorhanden(lage.firmenDB, "Noch keine Konten eingegeben") ||
+        !buchungenVorhanden(lage.jahr))
+        return Nachher::Nichts;
+    const int jahr = lage.jahr.jahr();
+    kasse::Buchungsauswahl auswahl{jahr * 10000 + 101, jahr * 10000 + 1231, std::nullopt, richtung};
+    int gelesen = 0;
+    kasse::leseJahr(lage.jahr.datenbank(), auswahl, [&](const kasse::Buchungszeile&) { ++gelesen; });
+    if (gelesen == 0) {
+        meldung("Keine Datensätze gefunden");
+        return Nachher::Nichts;
+    }
+    // Both years' account totals, each booking counted in its account by its direction.
+    auswahl.einAus.clear();
+    const auto summen = kontensummen(lage, auswahl, kasse::Kontoregel::Kontostand);
+    kasse::Kontensummen vorjahr;
+    const kasse::Kontoarten arten = kasse::ladeKontoarten(lage.firmenDB);
+    kasse::leseZeitraum(lage.jahr.firmenPfad(), &lage.jahr,
+                        {(jahr - 1) * 10000 + 101, (jahr - 1) * 10000 + 1231, {}, {}},
+                        [&](const kasse::Buchungszeile& b) {
+                            kasse::addiereKonto(vorjahr, kasse::Kontoregel::Kontostand, arten, b);
+                        });
+    kasse::schreibeKontensummen(lage.firmenDB, *summen, &vorjahr);
+    G().Dialog_Ergebnis = richtung == QLatin1String("E") ? 1 : 2;
+    VSSumme_V1 bericht(lage.firmenDB, kontext(lage), lage.fenster);
+    zeige(bericht);
+    return Nachher::Nichts;
+}
+
+Nachher schnellauskunft(Kassenbuchlage& lage)
+{
+    if (!buchungenVorhanden(lage.jahr) || !zeitraum(lage))
+        return Nachher::Nichts;
+    VSAuskunft bericht(lage.firmenDB, {lage.jahr.firmenPfad(), &lage.jahr}, kontext(lage), lage.fenster);
+    zeige(bericht);
+    return Nachher::Nichts;
+}
+
+} // namespace
+
+void registriereAuswertungen()
+{
+    kasse::registriereKassenbefehl(QStringLiteral("mnuDateiAuskunft"), schnellauskunft);
+    kasse::registriereKassenbefehl(QStringLiteral("mnuStatList3"), umsatzsteuer);
+    kasse::registriereKassenbefehl(QStringLiteral("mnuStatList4"), ueberschuss);
+    kasse::registriereKassenbefehl(QStringLiteral("mnuStatGewinn"), [](Kassenbuchlage& lage) {
+        return jahresbericht(lage, Jahresbericht::Gewinn);
+    });
+    kasse::registriereKassenbefehl(QStringLiteral("mnuStatPrivat"), [](Kassenbuchlage& lage) {
+        return jahresbericht(lage, Jahresbericht::Privatanteile);
+    });
+    kasse::registriereKassenbefehl(QStringLiteral("mnuStatNichtAb"), [](Kassenbuchlage& lage) {
+        return jahresbericht(lage, Jahresbericht::NichtAbziehbar);
+    });
+    static const Summenbefehl summen[] = {
+        {"mnuStatSummeEin", "Noch keine Konten eingegeben", kasse::Kontoregel::Kontostand, false, 1},
+        {"mnuStatSummeAus", "Noch keine Konten eingegeben", kasse::Kontoregel::Kontostand, false, 2},
+        {"mnuStatSummePrivat", "Noch keine Konten eingegeben", kasse::Kontoregel::NachRichtung, true, 1},
+        {"mnuStatSummeAnl", "Noch keine Konten eingegeben", kasse::Kontoregel::NachRichtung, true, 2},
+        {"mnuStatSummeNeutral", "Noch keine Sachkonten eingegeben", kasse::Kontoregel::NachRichtung, true, 3},
+    };
+    for (const Summenbefehl& befehl : summen)
+        kasse::registriereKassenbefehl(QString::fromLatin1(befehl.name),
+                                       [&befehl](Kassenbuchlage& lage) { return kontenSumme(lage, befehl); });
+    kasse::registriereKassenbefehl(QStringLiteral("mnuStatVorjahrEinnahmen"), [](Kassenbuchlage& lage) {
+        return vorjahresvergleich(lage, QStringLiteral("E"));
+    });
+    kasse::registriereKassenbefehl(QStringLiteral("mnuStatVorjahrAusgaben"), [](Kassenbuchlage& lage) {
+        return vorjahresvergleich(lage, QStringLiteral("A"));
+    });
+}
+
+} // namespace zv

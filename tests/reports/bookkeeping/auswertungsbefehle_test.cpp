@@ -1,0 +1,250 @@
+#include "auswertung_fixture.h"
+#include "bookkeeping/KassenAuswahl.h"
+#include "bookkeeping/buchungsmaske.h"
+#include "bookkeeping/kassenbuch_befehle.h"
+#include "platform/canvas/document.h"
+#include "platform/canvas/surface.h"
+#include "reports/bookkeeping/auswertungsbefehle.h"
+#include "reports/report_window.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zv
+{
+namespace
+{
+
+class BefehlTest : public test::AuswertungTest
+{
+  protected:
+    void SetUp() override
+    {
+        test::AuswertungTest::SetUp();
+        G().Kassenjahr = 2024;
+        kasse::vergissKassenbefehle();
+        registriereAuswertungen();
+        maske = std::make_unique<kasse::Buchungsmaske>(firmenDB(), kasse::Buchungsmaske::Art{});
+    }
+    void TearDown() override
+    {
+        maske.reset();
+        kasse::vergissKassenbefehle();
+        test::AuswertungTest::TearDown();
+    }
+    void fuehreAus(const char* name)
+    {
+        const kasse::Kassenbefehl* befehl = kasse::kassenbefehl(QString::fromLatin1(name));
+        ASSERT_NE(befehl, nullptr) << name;
+        kasse::Kassenbuchlage lage{*jahr, firmenDB(), *maske, std::nullopt, nullptr};
+        (*befehl)(lage);
+    }
+    // The dialog answered with a period choice (0-11 a month, 12-15 a quarter, 16 the year) and a
+    // place; the report's texts kept.
+    void waehle(int zeitraum, int ort = kasse::kAlleKassen, bool privat = false)
+    {
+        dialogs.next([=](QDialog& d) {
+            auto& auswahl = dynamic_cast<kasse::KassenAuswahl&>(d);
+            if (zeitraum >= 0)
+                auswahl.Option1[static_cast<std::size_t>(zeitraum)]->click();
+            auswahl.Option2[static_cast<std::size_t>(ort)]->click();
+            if (privat)
+                auswahl.Check1[0]->click(); // "für Privatkonten"
+            auswahl.EndButton->click();
+        });
+    }
+    void berichtLesen()
+    {
+        dialogs.next([this](QDialog& d) {
+            auto& bericht = dynamic_cast<ReportWindow&>(d);
+            for (const auto& seite : bericht.vp().document().pages())
+                bericht_ << seite.texts();
+        });
+    }
+    QStringList bericht_;
+    std::unique_ptr<kasse::Buchungsmaske> maske;
+};
+
+TEST_F(BefehlTest, TheVatReturnOfTheFirstQuarter)
+{
+    bucheQuartal();
+    buche({2024, 4, 2}, 8400, 2, "119.00", "19.00", "E");
+    waehle(12);
+    berichtLesen();
+    fuehreAus("mnuStatList3");
+    EXPECT_TRUE(bericht_.contains("Verbleibende Umsatzsteuer                1.400,00"));
+    EXPECT_TRUE(bericht_.contains("01.01.2024 - 31.03.2024"));
+    EXPECT_EQ(G().Steuersaetze[2].Summe_Umsatzsteuer, format::Decimal(1900));
+}
+
+TEST_F(BefehlTest, AnEmptyQuarterSaysSoAndKeepsTheSumsOfTheRunBefore)
+{
+    buche({2024, 1, 10}, 8400, 2, "119.00", "19.00", "E");
+    waehle(12);
+    berichtLesen();
+    fuehreAus("mnuStatList3");
+    ASSERT_EQ(G().Steuersaetze[2].Summe_Umsatzsteuer, format::Decimal(19));
+    waehle(13);
+    fuehreAus("mnuStatList3");
+    EXPECT_EQ(meldungen(), QStringList{"Keine Datensätze gefunden"});
+    EXPECT_EQ(dialogs.shown().size(), 3); // no second report
+    EXPECT_EQ(G().Steuersaetze[2].Summe_Umsatzsteuer, format::Decimal(19));
+}
+
+TEST_F(BefehlTest, TheChecksBeforeTheDialog)
+{
+    struct Fall {
+        const char* befehl;
+        const char* meldung;
+    };
+    // An open year without bookings.
+    for (const Fall& f : {Fall{"mnuStatList3", "Noch kein Datensatz eingegeben"},
+                          Fall{"mnuStatList4", "Noch kein Datensatz eingegeben"},
+                          Fall{"mnuStatSummeEin", "Noch kein Datensatz eingegeben"},
+                          Fall{"mnuStatVorjahrAusgaben", "Noch kein Datensatz eingegeben"}}) {
+        SCOPED_TRACE(f.befehl);
+        boxes.clearShown();
+        fuehreAus(f.befehl);
+        EXPECT_EQ(meldungen(), QStringList{QString::fromUtf8(f.meldung)});
+    }
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+    // No accounts at all.
+    execute("DELETE FROM Konten_Tabelle");
+    buche({2024, 1, 10}, 8400, 2, "119.00", "19.00", "E");
+    for (const Fall& f : {Fall{"mnuStatList4", "Noch keine Sachkonten eingegeben"},
+                          Fall{"mnuStatSummePrivat", "Noch keine Konten eingegeben"},
+                          Fall{"mnuStatSummeNeutral", "Noch keine Sachkonten eingegeben"},
+                          Fall{"mnuStatVorjahrEinnahmen", "Noch keine Konten eingegeben"}}) {
+        SCOPED_TRACE(f.befehl);
+        boxes.clearShown();
+        fuehreAus(f.befehl);
+        EXPECT_EQ(meldungen(), QStringList{QString::fromUtf8(f.meldung)});
+    }
+    G().DB_Offen = false;
+    boxes.clearShown();
+    fuehreAus("mnuStatGewinn");
+    EXPECT_EQ(meldungen(), QStringList{"Noch keine Datenbank geladen"});
+}
+
+TEST_F(BefehlTest, CancellingTheDialogLeavesTheSums)
+{
+    execute("UPDATE Konten_Tabelle SET Summe_Einnahmen = 7");
+    buche({2024, 1, 10}, 8400, 2, "119.00", "19.00", "E");
+    dialogs.next([](QDialog& d) { d.reject(); });
+    fuehreAus("mnuStatList4");
+    EXPECT_EQ(scalar("SELECT SUM(Summe_Einnahmen) FROM Konten_Tabelle").toInt(), 7 * 8);
+    EXPECT_EQ(dialogs.shown().size(), 1);
+}
+
+TEST_F(BefehlTest, AFailedRunLeavesTheSumsOfTheRunBeforeAndOpensNoReport)
+{
+    buche({2024, 1, 10}, 8400, 2, "119.00", "19.00", "E");
+    waehle(16);
+    berichtLesen();
+    fuehreAus("mnuStatList4");
+    ASSERT_EQ(scalar("SELECT Summe_Einnahmen FROM Konten_Tabelle WHERE Kontonummer = 8400").toInt(), 119);
+    execute("CREATE TRIGGER kaputt BEFORE UPDATE OF Summe_Einnahmen ON Konten_Tabelle WHEN NEW.Kontonummer = "
+            "4400 "
+            "AND NEW.Summe_Einnahmen > 0 BEGIN SELECT RAISE(ABORT, 'kaputt'); END");
+    buche({2024, 1, 11}, 4400, 2, "119.00", "19.00", "A");
+    waehle(16);
+    EXPECT_ANY_THROW(fuehreAus("mnuStatList4")); // the cash book shows the error box
+    EXPECT_EQ(scalar("SELECT Summe_Einnahmen FROM Konten_Tabelle WHERE Kontonummer = 8400").toInt(), 119);
+    EXPECT_EQ(dialogs.shown().size(), 3); // dialog, report, dialog: no second report
+}
+
+TEST_F(BefehlTest, TheIncomeSurplusStatementForThePrivateAccounts)
+{
+    buche({2024, 1, 10}, 1800, 0, "800.00", "", "A");
+    buche({2024, 1, 11}, 8400, 2, "119.00", "19.00", "E");
+    waehle(16, kasse::kAlleKassen, true);
+    berichtLesen();
+    fuehreAus("mnuStatList4");
+    EXPECT_TRUE(bericht_.contains("Einnahmen-/Überschuß- Rechnung für Privatkonten"));
+    EXPECT_TRUE(
+        bericht_.contains("    1800  Privatentnahmen                      800,00        0,00      800,00"));
+}
+
+TEST_F(BefehlTest, TheProfitStatementTakesTheWholeYearOfThePlace)
+{
+    buche({2024, 1, 10}, 8400, 2, "119.00", "19.00", "E", 5);
+    buche({2024, 11, 10}, 8400, 2, "238.00", "38.00", "E", 5);
+    buche({2024, 11, 11}, 8400, 2, "1190.00", "190.00", "E", 0);
+    waehle(-1, kasse::kKasse);
+    berichtLesen();
+    fuehreAus("mnuStatGewinn");
+    EXPECT_TRUE(bericht_.contains("Gewinnermittlung 2024"));
+    EXPECT_TRUE(bericht_.contains("Betriebsgewinn:      357,00"));
+    EXPECT_EQ(G().Datum_Von, "01.01.2024");
+    EXPECT_EQ(G().Datum_Bis, "31.12.2024");
+}
+
+TEST_F(BefehlTest, TheSumsOfTheExpenseAccountsLowerACostByItsRefund)
+{
+    buche({2024, 1, 10}, 4530, 2, "119.00", "19.00", "A");
+    buche({2024, 1, 11}, 4530, 2, "23.80", "3.80", "E");
+    waehle(16);
+    berichtLesen();
+    fuehreAus("mnuStatSummeAus");
+    EXPECT_TRUE(bericht_.contains("Summe der Ausgaben-Konten"));
+    EXPECT_EQ(bericht_.mid(bericht_.indexOf("4530"), 5),
+              (QStringList{"4530", "Kfz-Kosten", "2 (19,00%)", "95,20", "15,20"}));
+}
+
+TEST_F(BefehlTest, TheComparisonWithTheFirstYearOfTheFirm)
+{
+    buche({2024, 1, 10}, 8400, 2, "119.00", "19.00", "E");
+    berichtLesen();
+    fuehreAus("mnuStatVorjahrEinnahmen");
+    EXPECT_EQ(bericht_.mid(bericht_.indexOf("8400"), 6),
+              (QStringList{"8400", "Erlöse 19 %", "119,00", "0,00", "119,00", "119,00"}));
+    EXPECT_TRUE(bericht_.contains("Differenz:                  0,00 %"));
+    boxes.clearShown();
+    fuehreAus("mnuStatVorjahrAusgaben");
+    EXPECT_EQ(meldungen(), QStringList{"Keine Datensätze gefunden"});
+}
+
+} // namespace
+} // namespace zv
+
+namespace zv
+{
+namespace
+{
+
+TEST_F(BefehlTest, TheQuickSummaryLeavesAssetsOutButCountsTheirVat)
+{
+    G().Firmenbanken[0].Bankname = "Sparkasse";
+    G().Firmenbanken[1].Bankname = "Volksbank";
+    buche({2024, 1, 10}, 8400, 2, "1190.00", "190.00", "E", 0);
+    buche({2024, 1, 11}, 410, 2, "119.00", "19.00", "A", 0);      // an asset: only its VAT
+    buche({2024, 1, 12}, 1800, 0, "100.00", "", "A", 5);          // private: only the place
+    buche({2024, 1, 13}, 4400, 2, "238.00", "38.00", "A", 1);     // the second bank goes below zero
+    buche({2024, 1, 14}, QVariant(), 2, "59.50", "9.50", "E", 6); // no account counts like an income account
+    waehle(16);
+    berichtLesen();
+    fuehreAus("mnuDateiAuskunft");
+    const QStringList erwartet{
+        "Summe Einnahmen:                       1.249,50", "Summe Ausgaben:                          238,00",
+        "Ergebnis (brutto):                     1.011,50", "Summe Umsatzsteuer (Einnahmen):          199,50",
+        "Summe Umsatzsteuer (Ausgaben):            57,00", "Ergebnis:                                142,50",
+        "Ergebnis (netto):                        869,00", "Sparkasse                              1.071,00",
+        "Summe Kasse:                            -100,00", "Summe Sonstige:                           59,50"};
+    for (const QString& zeile : erwartet)
+        EXPECT_TRUE(bericht_.contains(zeile)) << zeile.toStdString();
+    EXPECT_TRUE(bericht_.filter("Volksbank").isEmpty());
+}
+
+TEST_F(BefehlTest, TheQuickSummaryOfAnEmptyMonthDrawsNothing)
+{
+    buche({2024, 1, 10}, 8400, 2, "1190.00", "190.00", "E", 0);
+    waehle(3);
+    berichtLesen();
+    fuehreAus("mnuDateiAuskunft");
+    EXPECT_EQ(meldungen(), QStringList{"Keine Datensätze gefunden"});
+    EXPECT_TRUE(bericht_.isEmpty());
+}
+
+} // namespace
+} // namespace zv

@@ -1,0 +1,399 @@
+// The rows and totals of the lists of the "Listen" menu, computed from a firm database.
+#include "listen_fixture.h"
+
+#include "reports/lists/listen.h"
+
+namespace zv::test
+{
+namespace
+{
+
+using namespace zv::listen;
+
+const Zeitraum kJahr2017{QStringLiteral("01.01.2017"), QStringLiteral("31.12.2017")};
+
+class ListenZeilen : public ListenTest
+{
+};
+
+// ---- Address and phone lists ----
+
+struct Adressfall {
+    const char* name;
+    QVariant nachname, vorname, strasse, land, plz, ort;
+    const char* adresszeile;
+    const char* telefonzeile;
+};
+
+void PrintTo(const Adressfall& fall, std::ostream* os)
+{
+    *os << fall.name;
+}
+
+class Adresszellen : public ListenTest, public ::testing::WithParamInterface<Adressfall>
+{
+};
+
+TEST_P(Adresszellen, NameAndPostalAndStreetCellsJoinWhatIsThere)
+{
+    const Adressfall& f = GetParam();
+    execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Vorname, Strasse, Land, Plz, Ort) VALUES "
+            "('K1', ?, ?, ?, ?, ?, ?)",
+            {f.nachname, f.vorname, f.strasse, f.land, f.plz, f.ort});
+    EXPECT_EQ(adressliste(firmenDB(), Adressliste::KundenAdressen).zeilen, QStringList{f.adresszeile});
+    EXPECT_EQ(adressliste(firmenDB(), Adressliste::KundenTelefon).zeilen, QStringList{f.telefonzeile});
+}
+
+const QVariant N;
+INSTANTIATE_TEST_SUITE_P(
+    Kunden, Adresszellen,
+    ::testing::Values(
+        Adressfall{"alles", "Meier", "Hans", "Hauptstr. 1", "A", "123", "Bonn",
+                   "K1|Meier Hans|Hauptstr. 1|A- 123|Bonn|", "K1|Meier Hans|Hauptstr. 1, Bonn| | |"},
+        Adressfall{"ohneVorname", "Meier", N, "Hauptstr. 1", N, "123", N, "K1|Meier |Hauptstr. 1|123| |",
+                   "K1|Meier |Hauptstr. 1, | | |"},
+        Adressfall{"ohneName", N, "Hans", N, "A", N, "Bonn", "K1|Hans| |A- |Bonn|", "K1|Hans|Bonn| | |"},
+        Adressfall{"nichts", N, N, N, N, N, N, "K1| | | | |", "K1| | | | |"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListenZeilen, AddressListsSortByNameAndSuppliersCarryTheHeaderOnEveryRow)
+{
+    kunde("K2", "Zander");
+    kunde("K1", "Albers");
+    const ListenBericht kunden = adressliste(firmenDB(), Adressliste::KundenAdressen);
+    EXPECT_EQ(kunden.titel, "Kunden-Adressenliste");
+    EXPECT_EQ(kunden.kopfart, Kopfart::Einmal);
+    EXPECT_EQ(kunden.zeilen, (QStringList{"K1|Albers |Weg 1| |Bonn|", "K2|Zander |Weg 1| |Bonn|"}));
+
+    const ListenBericht leer = adressliste(firmenDB(), Adressliste::LieferantenTelefon);
+    EXPECT_TRUE(leer.keineDaten);
+    EXPECT_EQ(leer.leerfall, Leerfall::Titel);
+    execute("INSERT INTO Lieferanten_Tabelle (Lieferantennummer, Name_Firma, Telefon) VALUES ('L1', 'Holz', "
+            "'0228')");
+    const ListenBericht lieferanten = adressliste(firmenDB(), Adressliste::LieferantenTelefon);
+    EXPECT_EQ(lieferanten.titel, "Lieferanten-Telefonliste");
+    EXPECT_EQ(lieferanten.kopfart, Kopfart::JedeZeile);
+    EXPECT_EQ(lieferanten.zeilen, QStringList{"L1|Holz | |0228| |"});
+}
+
+// ---- Article lists ----
+
+TEST_F(ListenZeilen, StockListFormatsQuantitiesAndSupplierListsTakeTheirBlock)
+{
+    execute(
+        "INSERT INTO Artikel_Tabelle (Bestellnummer, Bezeichnung, AktBestand, Mindestbestand, Bestell_Nr1, "
+        "Lieferant1, Lieferzeit1, Lieferant2) VALUES ('A1', 'Schraube', 10, 5, 'S-1', 'Holz', '007', "
+        "'Eisen'), "
+        "('A2', 'Mutter', 1234.5, NULL, NULL, NULL, NULL, NULL), ('A3', NULL, -3, 0, NULL, NULL, NULL, "
+        "NULL)");
+    EXPECT_EQ(artikelBestand(firmenDB(), Formate{}).zeilen,
+              (QStringList{"A1|Schraube|10,00|5,00|", "A2|Mutter|1.234,50| |", "A3| |-3,00|0,00|"}));
+    Formate ohneKomma;
+    ohneKomma.menge = QStringLiteral("#,##0");
+    EXPECT_EQ(artikelBestand(firmenDB(), ohneKomma).zeilen.first(), "A1|Schraube|10|5|");
+    // By name, an article without one first.
+    EXPECT_EQ(artikelLieferanten(firmenDB(), 1).zeilen,
+              (QStringList{"A3| | | | |", "A2|Mutter| | | |", "A1|Schraube|S-1|Holz|007|"}));
+    EXPECT_EQ(artikelLieferanten(firmenDB(), 2).zeilen.last(), "A1|Schraube| |Eisen| |");
+    EXPECT_EQ(artikelLieferanten(firmenDB(), 2).spaltenformat, "+1800|+3000|+2000|+2800|+>1200;");
+}
+
+// ---- Quote and order lists ----
+
+TEST_F(ListenZeilen, OrderListMarksPaidAndOpenAndPadsItsTotals)
+{
+    beleg({.nummer = "R2",
+           .datum = {2017, 3, 5},
+           .kunde = "K1",
+           .name = "Meier",
+           .vorname = "Hans",
+           .bezahlt = 1,
+           .brutto = "1.234.000,00"});
+    beleg({.nummer = "R1",
+           .datum = {2017, 3, 5},
+           .kunde = "K2",
+           .name = N,
+           .vorname = "Eva",
+           .bezahlt = 0,
+           .brutto = "567,89"});
+    beleg(
+        {.nummer = "R3", .datum = {2017, 1, 1}, .kunde = N, .name = "Ohne", .bezahlt = N, .brutto = "10,00"});
+    beleg(
+        {.nummer = "R4", .datum = {2017, 12, 31}, .kunde = "K3", .name = "Leer", .bezahlt = 0, .brutto = N});
+    beleg({.nummer = "R5", .datum = {2018, 1, 1}, .kunde = "K3", .brutto = "1,00"});
+    beleg({.art = 1, .nummer = "A1", .datum = {2017, 6, 1}, .kunde = "K3", .brutto = "2,00"});
+    const ListenBericht b = vendraekeVonBis(firmenDB(), kJahr2017);
+    EXPECT_EQ(b.titel, "Alle Vendräke nach Datum sortiert vom 01.01.2017 bis zum 31.12.2017");
+    EXPECT_EQ(b.zeilen, (QStringList{" |Ohne|R3|01.01.2017| |10,00|", "K2| Eva|R1|05.03.2017|offen|567,89|",
+                                     "K1|Meier Hans|R2|05.03.2017|bezahlt|1.234.000,00|",
+                                     "K3|Leer|R4|31.12.2017|offen| |"}));
+    ASSERT_TRUE(b.schluss);
+    EXPECT_EQ(b.schluss->schrift, "Courier New");
+    EXPECT_EQ(b.schluss->zeilen,
+              (QStringList{"Gesamt-Betrag:    1.234.577,89", "", "davon offen:            567,89"}));
+}
+
+TEST_F(ListenZeilen, OrderListTotalsPadToTwelveAndAllPaidLeavesZeroOpen)
+{
+    beleg({.nummer = "R1", .datum = {2017, 3, 5}, .bezahlt = 1, .brutto = "119,00"});
+    const ListenBericht b = vendraekeVonBis(firmenDB(), kJahr2017);
+    EXPECT_EQ(b.schluss->zeilen,
+              (QStringList{"Gesamt-Betrag:          119,00", "", "davon offen:              0,00"}));
+    EXPECT_TRUE(vendraekeVonBis(firmenDB(), {"31.12.2017", "01.01.2017"}).keineDaten);
+}
+
+TEST_F(ListenZeilen, QuoteListReadsQuotesOnlyAndEveryRowCarriesTheHeader)
+{
+    beleg({.art = 1,
+           .nummer = "A2",
+           .datum = {2017, 5, 1},
+           .kunde = "K1",
+           .name = "Zorn",
+           .vorname = "Udo",
+           .brutto = "10,50"});
+    beleg({.art = 1, .nummer = "A1", .datum = {2017, 5, 1}, .kunde = N, .name = "Adam", .brutto = N});
+    beleg({.nummer = "R1", .datum = {2017, 5, 1}, .brutto = "99,00"});
+    const ListenBericht b = angeboteVonBis(firmenDB(), kJahr2017);
+    EXPECT_EQ(b.kopfart, Kopfart::JedeZeile);
+    EXPECT_EQ(b.zeilen, (QStringList{" |Adam|A1|01.05.2017| |", "K1|Zorn|A2|01.05.2017|10,50|"}));
+    EXPECT_EQ(b.schluss->zeilen, QStringList{"Gesamt-Betrag: 10,50"});
+}
+
+TEST_F(ListenZeilen, VatListTakesTheDifferenceOfTheStoredTotals)
+{
+    beleg({.nummer = "R1",
+           .datum = {2017, 2, 1},
+           .name = "Meier",
+           .vorname = "Hans",
+           .netto = "100,00",
+           .brutto = "119,00"});
+    beleg(
+        {.nummer = "R2", .datum = {2017, 2, 2}, .name = N, .vorname = "Eva", .netto = N, .brutto = "50,00"});
+    beleg(
+        {.nummer = "R3", .datum = {2017, 2, 3}, .name = N, .netto = "1.000.000,00", .brutto = "990.000,00"});
+    const ListenBericht b = vendraekeMitMwst(firmenDB(), kJahr2017);
+    EXPECT_EQ(b.zeilen,
+              (QStringList{"Meier Hans|R1|01.02.2017|100,00|19,00|119,00|", " Eva|R2|02.02.2017| | |50,00|",
+                           "|R3|03.02.2017|1.000.000,00|-10.000,00|990.000,00|"}));
+    EXPECT_EQ(b.schluss->zeilen,
+              (QStringList{"Gesamt-Betrag:   990.169,00", "", "davon Mwst:       -9.981,00", "",
+                           "Netto-Betrag:  1.000.100,00"}));
+}
+
+// ---- VAT in detail ----
+
+TEST_F(ListenZeilen, VatDetailSplitsByTheRatesOfRowsTwoAndThree)
+{
+    execute("INSERT INTO Ust_Tabelle (Bezeichnung, Steuersatz) VALUES ('voll', '19'), ('ermäßigt', '7')");
+    beleg({.nummer = "R1", .datum = {2017, 4, 1}, .name = "Meier"});
+    position({.beleg = "R1", .netto = "100,00", .brutto = "119,00", .mwst = "19,00"});
+    position({.beleg = "R1", .netto = "10,00", .brutto = "10,70", .mwst = "7,00"});
+    position({.beleg = "R1", .netto = "10,00", .brutto = "11,90", .mwst = "19"}); // written otherwise
+    position({.beleg = "R1", .netto = "-50,00", .brutto = "-59,50", .mwst = "19,00"});
+    position({.beleg = "R1", .netto = N, .brutto = "5,00", .mwst = "19,00"});
+    beleg({.nummer = "R2", .datum = {2017, 4, 2}, .name = "Leer"});
+    const ListenBericht b = vendraekeMitMwstDetail(firmenDB(), kJahr2017);
+    EXPECT_EQ(b.kopfzeile, "Name/Firma Vorname|Rechnungs-Nr.|Datum|Mwst1 (19,00)|Mwst2 (7,00)|Sonstige;");
+    EXPECT_EQ(b.zeilen, (QStringList{"Meier|R1|01.04.2017|9,50|0,70|1,90|",
+                                     "Leer|R2|02.04.2017|0,00|0,00|0,00|", " |", " | | |9,50|0,70|1,90|"}));
+}
+
+TEST_F(ListenZeilen, VatDetailRowWithoutNameHasKeyZeroAndNoCaption)
+{
+    execute("INSERT INTO Ust_Tabelle (Bezeichnung, Steuersatz) VALUES (NULL, '19'), ('voll', '19')");
+    beleg({.nummer = "R1", .datum = {2017, 4, 1}, .name = "Meier"});
+    position({.beleg = "R1", .netto = "1,00", .brutto = "1,00", .mwst = "0,00"});
+    position({.beleg = "R1", .netto = "1,00", .brutto = "1,19", .mwst = "19,00"});
+    const ListenBericht b = vendraekeMitMwstDetail(firmenDB(), kJahr2017);
+    EXPECT_EQ(b.kopfzeile, "Name/Firma Vorname|Rechnungs-Nr.|Datum||Mwst2 (19,00)|Sonstige;");
+    EXPECT_EQ(b.zeilen.first(), "Meier|R1|01.04.2017|0,00|0,19|0,00|");
+}
+
+// ---- Article movements and turnover ----
+
+class ArtikelUmsatz : public ListenTest
+{
+  protected:
+    void SetUp() override
+    {
+        ListenTest::SetUp();
+        execute("INSERT INTO ArtGruppe_Tabelle (Artikelgruppe) VALUES ('Metall'), ('Holz'), ('Leer')");
+        artikel("A1", "Schraube", "Metall");
+        artikel("A2", "Mutter", "Metall");
+        artikel("A3", "Brett", "Holz");
+        artikel("A4", "Dübel");
+        beleg({.nummer = "R1", .datum = {2017, 3, 1}});
+        beleg({.nummer = "R2", .datum = {2017, 6, 30}, .bezahlt = 1});
+        beleg({.nummer = "R3", .datum = {2017, 7, 1}}); // after the months
+        beleg({.nummer = "R4", .datum = {2016, 3, 1}}); // another year
+        beleg({.art = 1, .nummer = "Q1", .datum = {2017, 3, 1}});
+        position({.beleg = "R1", .artikel = "A1", .menge = "2,5", .netto = "10,00", .brutto = "11,90"});
+        position({.beleg = "R2", .artikel = "A2", .menge = "2,5", .netto = "10,00", .brutto = "11,90"});
+        position({.beleg = "R2", .artikel = "A3", .menge = "1", .netto = "50,00", .brutto = "59,50"});
+        position({.beleg = "R2", .artikel = "A4", .menge = "-1", .netto = "-5,00", .brutto = "-5,95"});
+        position({.beleg = "R2", .artikel = "X9", .menge = "100", .netto = "999,00", .brutto = "999,00"});
+        position({.beleg = "R2", .artikel = N, .menge = "100", .netto = "999,00", .brutto = "999,00"});
+        position({.beleg = "R1", .artikel = "A3", .menge = N, .netto = "1,00", .brutto = "1,19"});
+        for (const char* fremd : {"R3", "R4", "Q1"})
+            position({.beleg = fremd, .artikel = "A1", .menge = "7", .netto = "70,00", .brutto = "83,30"});
+    }
+    const Monate maerzBisJuni{3, 6, 2017, {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli"}};
+};
+
+TEST_F(ArtikelUmsatz, SalesListSumsTheQuantitiesExactlyAndOrdersByNet)
+{
+    const ListenBericht b = artikelUmsatz(firmenDB(), maerzBisJuni, Formate{});
+    EXPECT_EQ(b.titel, "Artikel-Umsatzliste von März bis Juni 2017");
+    EXPECT_EQ(b.zeilen, (QStringList{"A3|Brett|51,00|60,69|1,00|", "A2|Mutter|10,00|11,90|2,50|",
+                                     "A1|Schraube|10,00|11,90|2,50|", "A4|Dübel|-5,00|-5,95|-1,00|", " |",
+                                     "|Gesamt|66,00|78,54|5,00"}));
+}
+
+TEST_F(ArtikelUmsatz, SalesListFormatsTheColumnOfThePriceModeWithThePriceFormat)
+{
+    const Formate netto{QStringLiteral("#,##0.00"), QStringLiteral("#,##0.000"), QStringLiteral("Netto")};
+    EXPECT_EQ(artikelUmsatz(firmenDB(), maerzBisJuni, netto).zeilen.first(), "A3|Brett|51,000|60,69|1,00|");
+    const Formate brutto{QStringLiteral("#,##0.00"), QStringLiteral("#,##0.000"), QStringLiteral("Brutto")};
+    EXPECT_EQ(artikelUmsatz(firmenDB(), maerzBisJuni, brutto).zeilen.first(), "A3|Brett|51,00|60,690|1,00|");
+}
+
+TEST_F(ArtikelUmsatz, MovementsListTheQuantityLargestFirst)
+{
+    const ListenBericht b = artikelbewegung(firmenDB(), maerzBisJuni, Formate{});
+    EXPECT_EQ(b.titel, "Artikelbewegungen von März bis Juni 2017");
+    EXPECT_EQ(b.zeilen, (QStringList{"A2|Mutter|2,50|", "A1|Schraube|2,50|", "A3|Brett|1,00|",
+                                     "A4|Dübel|-1,00|", " |", "|Gesamt|5,00"}));
+    const Monate maerz{3, 3, 2017, maerzBisJuni.monatsnamen};
+    EXPECT_EQ(artikelbewegung(firmenDB(), maerz, Formate{}).titel, "Artikelbewegungen im März 2017");
+}
+
+TEST_F(ArtikelUmsatz, GroupTurnoverListsEveryGroupByNet)
+{
+    const ListenBericht b = artikelgruppenUmsatz(firmenDB(), maerzBisJuni, Formate{});
+    EXPECT_EQ(b.titel, "Artikelgruppen-Umsatzliste von März bis Juni 2017");
+    EXPECT_EQ(b.zeilen, (QStringList{"Holz|51,00|60,69|1,00|", "Metall|20,00|23,80|5,00|",
+                                     "Leer|0,00|0,00|0,00|", " |", "Gesamt|71,00|84,49|6,00"}));
+}
+
+TEST_F(ArtikelUmsatz, ARunLeavesThePrintMarksOfTheArticlesAlone)
+{
+    execute("UPDATE Artikel_Tabelle SET Statist1 = 1 WHERE Bestellnummer IN ('A1', 'A3')");
+    artikelUmsatz(firmenDB(), maerzBisJuni, Formate{});
+    artikelbewegung(firmenDB(), maerzBisJuni, Formate{});
+    EXPECT_EQ(rows("SELECT Bestellnummer, Statist1 FROM Artikel_Tabelle ORDER BY Bestellnummer"),
+              (QStringList{"A1|1", "A2|<null>", "A3|1", "A4|<null>"}));
+}
+
+// ---- Customer turnover ----
+
+TEST_F(ListenZeilen, CustomerTurnoverByNumberAsTextWithoutZeroSums)
+{
+    kunde("9", "Neun", "Nina");
+    kunde("10", "Zehn");
+    kunde("11", N, "Elf");
+    kunde("12", "Null");
+    kunde("13", "Ohne");
+    beleg({.nummer = "R1", .datum = {2017, 1, 1}, .kunde = "9", .brutto = "100,00"});
+    beleg({.nummer = "R2", .datum = {2017, 2, 1}, .kunde = "9", .brutto = "0,10"});
+    beleg({.nummer = "R3", .datum = {2017, 2, 1}, .kunde = "10", .brutto = "-20,00"});
+    beleg({.nummer = "R4", .datum = {2017, 2, 1}, .kunde = "11", .brutto = "1,00"});
+    beleg({.nummer = "R5", .datum = {2017, 2, 1}, .kunde = "12", .brutto = "5,00"});
+    beleg({.nummer = "R6", .datum = {2017, 3, 1}, .kunde = "12", .brutto = "-5,00"});
+    beleg({.nummer = "R7", .datum = {2017, 3, 1}, .kunde = "99", .brutto = "1000,00"});
+    beleg({.art = 1, .nummer = "Q1", .datum = {2017, 3, 1}, .kunde = "13", .brutto = "50,00"});
+    beleg({.nummer = "R8", .datum = {2018, 1, 1}, .kunde = "13", .brutto = "50,00"});
+    execute("UPDATE Kunden_Tabelle SET Statist1 = 1 WHERE Kundennummer IN ('9', '12')");
+    const ListenBericht b = kundenumsaetze(firmenDB(), kJahr2017);
+    EXPECT_EQ(b.titel, "Umsätze der Kunden vom 01.01.2017 bis zum 31.12.2017");
+    EXPECT_EQ(b.zeilen, (QStringList{"10|Zehn|Weg 1|Bonn|-20,00|", "11|, Elf|Weg 1|Bonn|1,00|",
+                                     "9|Neun, Nina|Weg 1|Bonn|100,10|"}));
+    EXPECT_EQ(b.schluss->zeilen, QStringList{"Gesamt-Betrag: 81,10"});
+    // The print marks of the customers are not scratch sums: the run leaves them as they were.
+    EXPECT_EQ(
+        rows("SELECT Kundennummer, Statist1 FROM Kunden_Tabelle WHERE Kundennummer IN ('9', '12', '13') "
+             "ORDER BY Kundennummer"),
+        (QStringList{"12|1", "13|<null>", "9|1"}));
+}
+
+TEST_F(ListenZeilen, CustomerTurnoverWithoutCustomersFindsNothing)
+{
+    beleg({.nummer = "R1", .datum = {2017, 1, 1}, .kunde = "9", .brutto = "100,00"});
+    EXPECT_TRUE(kundenumsaetze(firmenDB(), kJahr2017).keineDaten);
+}
+
+// ---- One customer, one article ----
+
+TEST_F(ListenZeilen, OrdersOfTheCustomerBindTheNumberAndListEveryPosition)
+{
+    kunde("K'1", "Meier", "Hans");
+    execute("UPDATE Kunden_Tabelle SET Land = 'D', Plz = '53111' WHERE Kundennummer = 'K''1'");
+    kunde("K2", "Andere");
+    beleg({.nummer = "R2", .datum = {2017, 5, 1}, .kunde = "K'1", .brutto = "1,00"});
+    beleg({.nummer = "R1", .datum = {2017, 1, 1}, .kunde = "K'1"});
+    beleg({.nummer = "R3", .datum = {2017, 1, 1}, .kunde = "K2"});
+    beleg({.nummer = "R4", .datum = {2017, 1, 1}, .kunde = "K'1"}); // without positions
+    position(
+        {.beleg = "R2", .artikel = "A1", .menge = "1,5", .brutto = "1.234,50", .bezeichnung = "Schraube"});
+    position({.beleg = "R1", .artikel = N, .menge = N, .brutto = N});
+    position({.beleg = "R1", .artikel = "A2", .menge = "2", .brutto = "-4,50", .bezeichnung = "Anzahlung"});
+    position({.beleg = "R3", .artikel = "A9", .menge = "9", .brutto = "9,00"});
+    const Formate formate{QStringLiteral("#,##0.00"), QStringLiteral("#,##0.000"), QStringLiteral("Brutto")};
+    const ListenBericht b = vendraekeDesKunden(firmenDB(), "K'1", kJahr2017, formate);
+    EXPECT_EQ(b.titel, "Vendräke eines bestimmten Kunden vom 01.01.2017 bis zum 31.12.2017");
+    EXPECT_EQ(b.vorspann,
+              (QStringList{"", "Kunden-Nr.: K'1", "", "Meier Hans, Weg 1, D- 53111 Bonn", "", ""}));
+    EXPECT_EQ(b.zeilen, (QStringList{"R1|01.01.2017| | | | |", "R1|01.01.2017|2|A2|Anzahlung|-4,500|",
+                                     "R2|01.05.2017|1,5|A1|Schraube|1.234,500|"}));
+    EXPECT_EQ(b.schluss->zeilen, QStringList{"Gesamt-Betrag: 1.230,00"});
+    EXPECT_TRUE(vendraekeDesKunden(firmenDB(), "K' OR '1'='1", kJahr2017, formate).keineDaten);
+}
+
+TEST_F(ListenZeilen, CustomersOfAnArticleMatchItsNumberExactly)
+{
+    artikel("A1", "Schraube");
+    beleg({.nummer = "R1", .datum = {2017, 1, 1}, .kunde = "K1", .name = "Meier", .vorname = "Hans"});
+    beleg({.nummer = "R2", .datum = {2017, 2, 1}, .kunde = N, .name = N, .vorname = "Eva"});
+    beleg({.nummer = "R3", .datum = {2018, 2, 1}, .kunde = "K1", .name = "Meier"});
+    position({.beleg = "R1", .artikel = "A1", .menge = "2,5", .brutto = "10,00"});
+    position({.beleg = "R1", .artikel = "A1", .menge = "2,5", .brutto = "10,00"});
+    position({.beleg = "R1", .artikel = "a1", .menge = "7", .brutto = "70,00"});
+    position({.beleg = "R2", .artikel = "A1", .menge = N, .brutto = "-1,00"});
+    position({.beleg = "R3", .artikel = "A1", .menge = "1", .brutto = "1,00"});
+    const ListenBericht b = kundenDesArtikels(firmenDB(), "A1", kJahr2017, Formate{});
+    EXPECT_EQ(b.titel, "Kunden des Artikels Schraube vom 01.01.2017 bis zum 31.12.2017");
+    EXPECT_EQ(b.zeilen,
+              (QStringList{"Meier Hans / K1|R1|01.01.2017|2,50|10,00|",
+                           "Meier Hans / K1|R1|01.01.2017|2,50|10,00|", " Eva|R2|01.02.2017| |-1,00|"}));
+    EXPECT_EQ(b.schluss->zeilen, (QStringList{"Gesamt-Menge: 5,00", "", "Gesamt-Betrag: 19,00"}));
+    const ListenBericht fremd = kundenDesArtikels(firmenDB(), "X' OR 1=1 --", kJahr2017, Formate{});
+    EXPECT_EQ(fremd.titel, "Kunden des Artikels  vom 01.01.2017 bis zum 31.12.2017");
+    EXPECT_TRUE(fremd.zeilen.isEmpty());
+}
+
+// ---- Open orders ----
+
+TEST_F(ListenZeilen, OpenOrdersByArticleAndByCustomer)
+{
+    beleg({.nummer = "R1", .datum = {2017, 1, 1}, .kunde = "K1", .name = "Meier", .bezahlt = 0});
+    beleg({.nummer = "R2", .datum = QDate(), .kunde = N, .name = "Albers", .bezahlt = 0});
+    beleg({.nummer = "R3", .datum = {2017, 1, 1}, .kunde = "K3", .name = "Bezahlt", .bezahlt = 1});
+    beleg({.art = 1, .nummer = "Q1", .datum = {2017, 1, 1}, .kunde = "K4", .bezahlt = 0});
+    position({.beleg = "R1", .menge = "2", .brutto = "1234,56", .bezeichnung = "Zange"});
+    position({.beleg = "R1", .menge = N, .brutto = N, .bezeichnung = "Text"});
+    position({.beleg = "R2", .menge = "1", .brutto = "1.234,56", .bezeichnung = "Bohrer"});
+    position({.beleg = "R3", .menge = "1", .brutto = "5,00", .bezeichnung = "Amboss"});
+    position({.beleg = "Q1", .menge = "1", .brutto = "5,00", .bezeichnung = "Amboss"});
+    position({.beleg = "R9", .menge = "1", .brutto = "5,00", .bezeichnung = "Amboss"});
+    const ListenBericht artikel = offeneNachArtikel(firmenDB());
+    EXPECT_EQ(artikel.zeilen,
+              (QStringList{"Bohrer|R2| |1|1.234,56|Albers|", "Text|R1|01.01.2017| | |Meier / K1|",
+                           "Zange|R1|01.01.2017|2|1.234,56|Meier / K1|"}));
+    EXPECT_EQ(artikel.schluss->zeilen, QStringList{"Gesamt-Betrag: 2.469,12"});
+    const ListenBericht kunden = offeneNachKunden(firmenDB());
+    EXPECT_EQ(kunden.zeilen,
+              (QStringList{"Albers|Bohrer|R2| |1|1.234,56|", "Meier / K1|Zange|R1|01.01.2017|2|1.234,56|",
+                           "Meier / K1|Text|R1|01.01.2017| | |"}));
+}
+
+} // namespace
+} // namespace zv::test
