@@ -15,7 +15,7 @@ PACKAGES=(
   mdbtools-dev mdbtools libshp-dev pxlib-dev libfreexl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fonts-liberation2 fonts-crosextra-caladea fonts-dejavu-core
-  xvfb xauth poppler-utils python3-aiosmtpd openssl unzip
+  xvfb xauth poppler-utils python3-aiosmtpd python3-stdnum openssl unzip
   libreoffice-writer-nogui pandoc
   adwaita-icon-theme imagemagick openbox
   libgl-dev libxkbcommon-dev

@@ -7,6 +7,7 @@
 #include "platform/db/recordset.h"
 #include "platform/ui/message_box.h"
 #include "schema/firm_database.h"
+#include "schema/own_tables.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +39,7 @@ void oeffneFirmendatenbank(const QString& pfad)
     g.DB_Pfad = pfad;
     g.FirmenDB = db::Database::open(pfad);
     schema::updateExtraIndexes(*g.FirmenDB);
+    schema::updateOwnTables(*g.FirmenDB);
     g.DB_Offen = true;
     // A file without the customer table is refused here; the customer window reads its rows.
     if (!g.FirmenDB->tableExists(QStringLiteral("Kunden_Tabelle")))
@@ -52,6 +54,7 @@ void Neue_Datenbank(const QString& pfad)
     for (int k = 0; k < 8; ++k)
         titel << g.Freifelder_Kunden.at(k);
     db::Database neu = schema::createFirmDatabase(pfad, titel);
+    schema::updateOwnTables(neu);
     g.FirmenDB = std::move(neu);
     g.DB_Pfad = pfad;
     g.DB_Offen = true;

@@ -3,7 +3,6 @@
 #include "app/global_state.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/error_box.h"
-#include "platform/runtime/runtime_error.h"
 
 #include <array>
 #include <cstddef>
@@ -27,14 +26,12 @@ void ladeListe(std::array<Eintrag, Anzahl_Stamm_Eintraege>& liste, const QString
             return;
         }
         zeilen->MoveFirst();
-        for (std::size_t slot = 0; !zeilen->AtEOF(); ++slot, zeilen->MoveNext()) {
+        // The list has ten slots: rows beyond them (a migrated table may hold more) are not offered.
+        for (std::size_t slot = 0; slot < liste.size() && !zeilen->AtEOF(); ++slot, zeilen->MoveNext()) {
             for (std::size_t k = 0; k < Felder; ++k) {
                 const QVariant wert = zeilen->field(static_cast<int>(k));
                 if (!wert.isValid() || wert.isNull()) {
                     continue;
-                }
-                if (slot >= liste.size()) {
-                    throw runtime::RuntimeError::standard(runtime::runtime_err::SubscriptOutOfRange);
                 }
                 liste[slot].*member[k] = wert.toString();
             }

@@ -1,10 +1,15 @@
 #include "banking/banking_registration.h"
 
 #include "app/window_registry.h"
+#include "banking/BanknameInp.h"
+#include "banking/DTAAdrInp.h"
 #include "banking/Gutschrift.h"
+#include "banking/StammInp.h"
 #include "banking/master_ueberweisung.h"
 #include "banking/zahlung_mahnung_befehle.h"
 #include "platform/ui/modal_dialog.h"
+
+#include <memory>
 
 namespace zv
 {
@@ -15,6 +20,29 @@ void registerBankingWindows()
         gutschrift::Gutschrift fenster(parent);
         ui::execModal(fenster);
     });
+    registerWindow(
+        QStringLiteral("mnuWorkBank"),
+        [](QWidget* parent) {
+            banking::BanknameInp fenster(parent);
+            ui::execModal(fenster);
+        },
+        WindowNeeds::Firm);
+    const auto liste = [](auto oeffne) {
+        return [oeffne](QWidget* parent) {
+            auto fenster = oeffne(parent);
+            ui::execModal(*fenster);
+        };
+    };
+    registerWindow(QStringLiteral("mnuWorkEmpfaenger"),
+                   liste([](QWidget* p) { return std::make_unique<banking::Stamm1Inp>(p); }),
+                   WindowNeeds::Firm);
+    registerWindow(QStringLiteral("mnuWorkVendrakgeber"),
+                   liste([](QWidget* p) { return std::make_unique<banking::Stamm2Inp>(p); }),
+                   WindowNeeds::Firm);
+    registerWindow(QStringLiteral("mnuWorkBankverb"),
+                   liste([](QWidget* p) { return std::make_unique<banking::Stamm3Inp>(p); }),
+                   WindowNeeds::Firm);
+    registerWindow(QStringLiteral("mnuVendrakDTA"), &banking::oeffneZahlungsliste, WindowNeeds::Firm);
     registerWindow(QStringLiteral("mnuDateiMaster1"), &gutschrift::waehleMaster);
     registerWindow(QStringLiteral("Print_Überweisung"), &gutschrift::druckeMasterFuerHauptfensterkunden);
     registerWindow(QStringLiteral("mnuVendrakEingang"), &zahlung::oeffneZahlungseingaenge);

@@ -5,6 +5,8 @@
 #include "platform/db/database.h"
 #include "platform/db/money_total.h"
 
+#include <QStringList>
+#include <sqlite3.h>
 #include <stdexcept>
 
 namespace zv::kasse
@@ -12,46 +14,68 @@ namespace zv::kasse
 namespace
 {
 
-// The fields of a booking by their position in EinAus_Tabelle.
-enum : int { FeldKonto = 2, FeldSatz = 4, FeldBetrag = 5, FeldMwst = 6, FeldOrt = 8, FeldEinAus = 12 };
-
 const QString Einnahme = QStringLiteral("E");
 const QString Ausgabe = QStringLiteral("A");
 
-std::optional<std::int32_t> kontonummer(const Buchungszeile& buchung)
-{
-    const QVariant konto = buchung.value(FeldKonto);
-    if (konto.isNull())
-        return std::nullopt;
-    bool ok = false;
-    const qlonglong nummer = konto.toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return static_cast<std::int32_t>(nummer);
-}
-
 // The kind of the booking's account; nothing when the booking names no account of the chart.
-std::optional<QString> kontoart(const Kontoarten& arten, const Buchungszeile& buchung)
+std::optional<QString> kontoart(const Kontoarten& arten, const Summenbuchung& buchung)
 {
-    const auto nummer = kontonummer(buchung);
-    if (!nummer)
+    if (!buchung.konto)
         return std::nullopt;
-    const auto art = arten.find(*nummer);
+    const auto art = arten.find(*buchung.konto);
     if (art == arten.end())
         return std::nullopt;
     return art->second;
 }
 
-int ustZeile(const Buchungszeile& buchung)
+int ustZeile(const Summenbuchung& buchung)
 {
-    const QVariant satz = buchung.value(FeldSatz);
-    if (satz.isNull())
+    if (!buchung.satz)
         return 0;
-    const double wert = satz.toDouble();
+    const double wert = *buchung.satz;
     if (!(wert >= 0.0 && wert <= 9.0) || wert != static_cast<double>(static_cast<int>(wert)))
-        throw std::out_of_range("Steuersatz " + satz.toString().toStdString() +
-                                " ist keine Zeile von 0 bis 9");
+        throw std::out_of_range("Steuersatz " + std::to_string(wert) + " ist keine Zeile von 0 bis 9");
     return static_cast<int>(wert);
+}
+
+// The bookings of one year file that the choice selects, the columns the totals read.
+int leseSummen(const db::Database& jahr, const Buchungsauswahl& auswahl,
+               const std::function<void(const Summenbuchung&)>& zeile)
+{
+    QStringList bedingungen;
+    QVariantList werte;
+    const auto bedingung = [&](const char* text, const QVariant& wert) {
+        bedingungen << QLatin1String(text);
+        werte << wert;
+    };
+    if (auswahl.von)
+        bedingung("Sort_Datum1 >= ?", *auswahl.von);
+    if (auswahl.bis)
+        bedingung("Sort_Datum1 <= ?", *auswahl.bis);
+    if (auswahl.kasseBank)
+        bedingung("Kasse_Bank = ?", *auswahl.kasseBank);
+    if (!auswahl.einAus.isEmpty())
+        bedingung("Ein_Aus = ?", auswahl.einAus);
+    QString sql =
+        QStringLiteral("SELECT Afa_Konto, Steuersatz, Betrag, Mwst, Ein_Aus, Kasse_Bank FROM EinAus_Tabelle");
+    if (!bedingungen.isEmpty())
+        sql += QStringLiteral(" WHERE ") + bedingungen.join(QStringLiteral(" AND "));
+    const db::AmountCells betraege;
+    int gelesen = 0;
+    Summenbuchung b;
+    jahr.forEachRow(sql, werte, [&](sqlite3_stmt* s) {
+        const auto leer = [s](int spalte) { return sqlite3_column_type(s, spalte) == SQLITE_NULL; };
+        b.konto = leer(0) ? std::nullopt : std::optional<std::int32_t>(sqlite3_column_int(s, 0));
+        b.satz = leer(1) ? std::nullopt : std::optional<double>(sqlite3_column_double(s, 1));
+        b.betrag = leer(2) ? std::nullopt : std::optional<format::Decimal>(betraege.at(s, 2));
+        b.mwst = leer(3) ? std::nullopt : std::optional<format::Decimal>(betraege.at(s, 3));
+        const unsigned char* ea = sqlite3_column_text(s, 4);
+        b.einAus = ea ? QString::fromUtf8(reinterpret_cast<const char*>(ea)) : QString();
+        b.ort = sqlite3_column_int(s, 5);
+        ++gelesen;
+        zeile(b);
+    });
+    return gelesen;
 }
 
 } // namespace
@@ -71,20 +95,16 @@ bool liestOffenesJahr(const Buchungsauswahl& auswahl, int kassenjahr)
 }
 
 int leseBuchungen(const Buchungsquelle& quelle, const Buchungsauswahl& auswahl, int kassenjahr,
-                  const std::function<void(const Buchungszeile&)>& zeile)
+                  const std::function<void(const Summenbuchung&)>& zeile)
 {
-    int gelesen = 0;
-    const auto zaehle = [&](const Buchungszeile& buchung) {
-        ++gelesen;
-        zeile(buchung);
-    };
     if (liestOffenesJahr(auswahl, kassenjahr)) {
         if (!quelle.offen || !quelle.offen->offen())
             throw std::runtime_error("Kein Kassenjahr geöffnet");
-        leseJahr(quelle.offen->datenbank(), auswahl, zaehle);
-    } else {
-        leseZeitraum(quelle.firmenPfad, quelle.offen, auswahl, zaehle);
+        return leseSummen(quelle.offen->datenbank(), auswahl, zeile);
     }
+    int gelesen = 0;
+    fuerJedesJahr(quelle.firmenPfad, quelle.offen, *auswahl.von / 10000, *auswahl.bis / 10000,
+                  [&](const db::Database& jahr) { gelesen += leseSummen(jahr, auswahl, zeile); });
     return gelesen;
 }
 
@@ -97,21 +117,19 @@ Kontoarten ladeKontoarten(const db::Database& firma)
     return arten;
 }
 
-void addiereUst(Umsatzsteuersummen& summen, const Kontoarten& arten, const Buchungszeile& buchung)
+void addiereUst(Umsatzsteuersummen& summen, const Kontoarten& arten, const Summenbuchung& buchung)
 {
     const auto art = kontoart(arten, buchung);
     if (art && (*art == QLatin1String("P") || *art == QLatin1String("N")))
         return;
-    const QString einAus = buchung.value(FeldEinAus).toString();
+    const QString& einAus = buchung.einAus;
     if (einAus != Einnahme && einAus != Ausgabe)
         return;
     const int zeile = ustZeile(buchung);
-    const QVariant betrag = buchung.value(FeldBetrag);
-    const QVariant mwst = buchung.value(FeldMwst);
-    const format::Decimal steuer = db::centAmount(mwst);
+    const format::Decimal steuer = buchung.mwst.value_or(format::Decimal());
     // Row 1 carries tax alone: its bookings have no net amount of their own.
     const format::Decimal netto =
-        zeile == 1 || betrag.isNull() ? format::Decimal() : db::centAmount(betrag) - steuer;
+        zeile == 1 || !buchung.betrag ? format::Decimal() : *buchung.betrag - steuer;
     UstZeilensumme& summe = summen[static_cast<std::size_t>(zeile)];
     if (einAus == Einnahme) {
         summe.nettoEinnahmen += netto;
@@ -123,38 +141,37 @@ void addiereUst(Umsatzsteuersummen& summen, const Kontoarten& arten, const Buchu
 }
 
 void addiereAuskunft(Auskunftssummen& summen, const Kontoarten& arten, std::optional<int> ort,
-                     const Buchungszeile& buchung)
+                     const Summenbuchung& buchung)
 {
-    const QString einAus = buchung.value(FeldEinAus).toString();
+    const QString& einAus = buchung.einAus;
     if (einAus != Einnahme && einAus != Ausgabe)
         return;
-    const int platz = buchung.value(FeldOrt).toInt();
+    const int platz = buchung.ort;
     if (platz < 0 || platz >= static_cast<int>(summen.orte.size()))
         throw std::out_of_range("Kasse_Bank " + std::to_string(platz) + " ist kein Platz von 0 bis 6");
     const QString art = kontoart(arten, buchung).value_or(QString());
-    const format::Decimal betrag = db::centAmount(buchung.value(FeldBetrag));
+    const format::Decimal betrag = buchung.betrag.value_or(format::Decimal());
     const bool einnahme = einAus == Einnahme;
     summen.orte[static_cast<std::size_t>(platz)] += einnahme ? betrag : -betrag;
     if (ort && *ort != platz)
         return;
     if (art == QLatin1String("N") || art == QLatin1String("P"))
         return;
-    (einnahme ? summen.umsatzsteuer : summen.vorsteuer) += db::centAmount(buchung.value(FeldMwst));
+    (einnahme ? summen.umsatzsteuer : summen.vorsteuer) += buchung.mwst.value_or(format::Decimal());
     if (art != QLatin1String("L"))
         (einnahme ? summen.einnahmen : summen.ausgaben) += betrag;
 }
 
 void addiereKonto(Kontensummen& summen, Kontoregel regel, const Kontoarten& arten,
-                  const Buchungszeile& buchung)
+                  const Summenbuchung& buchung)
 {
     const auto art = kontoart(arten, buchung);
-    const QVariant betragWert = buchung.value(FeldBetrag);
-    if (!art || betragWert.isNull())
+    if (!art || !buchung.betrag)
         return;
-    const QString einAus = buchung.value(FeldEinAus).toString();
-    const format::Decimal betrag = db::centAmount(betragWert);
-    const format::Decimal mwst = db::centAmount(buchung.value(FeldMwst));
-    const auto konto = [&]() -> Kontosumme& { return summen.konten[*kontonummer(buchung)]; };
+    const QString& einAus = buchung.einAus;
+    const format::Decimal& betrag = *buchung.betrag;
+    const format::Decimal mwst = buchung.mwst.value_or(format::Decimal());
+    const auto konto = [&]() -> Kontosumme& { return summen.konten[*buchung.konto]; };
     switch (regel) {
     case Kontoregel::Ueberschuss:
         if (*art == QLatin1String("N"))

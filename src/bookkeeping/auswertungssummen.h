@@ -39,10 +39,21 @@ std::optional<int> datumszahl(const QString& datum);
 // Only that reading reports a period without bookings; a walk across years shows zeros.
 bool liestOffenesJahr(const Buchungsauswahl& auswahl, int kassenjahr);
 
-// The bookings of the choice: across the years of the period when it leaves the open year,
-// otherwise the open year's. Returns how many were read.
+// What the totals read of a booking: account (Afa_Konto), VAT row (Steuersatz), gross amount and
+// VAT to the cent (nothing when Null), direction (Ein_Aus, empty when Null) and place (Kasse_Bank).
+struct Summenbuchung {
+    std::optional<std::int32_t> konto;
+    std::optional<double> satz;
+    std::optional<format::Decimal> betrag;
+    std::optional<format::Decimal> mwst;
+    QString einAus;
+    int ort = 0;
+};
+
+// The bookings of the choice, in no particular order: across the years of the period when it
+// leaves the open year, otherwise the open year's. Returns how many were read.
 int leseBuchungen(const Buchungsquelle& quelle, const Buchungsauswahl& auswahl, int kassenjahr,
-                  const std::function<void(const Buchungszeile&)>& zeile);
+                  const std::function<void(const Summenbuchung&)>& zeile);
 
 // The kind letter (EA_Konto) of every account by its number, read once per run.
 using Kontoarten = std::unordered_map<std::int32_t, QString>;
@@ -63,7 +74,7 @@ using Umsatzsteuersummen = std::array<UstZeilensumme, 10>;
 // row 0); the net amount is gross minus VAT, the VAT goes to the output or input VAT of the row.
 // Row 1 ("nur Steuer") takes VAT only. A booking without direction adds nothing. Throws
 // std::out_of_range for a VAT row outside 0 to 9.
-void addiereUst(Umsatzsteuersummen& summen, const Kontoarten& arten, const Buchungszeile& buchung);
+void addiereUst(Umsatzsteuersummen& summen, const Kontoarten& arten, const Summenbuchung& buchung);
 
 // ---- Quick summary ----
 
@@ -80,7 +91,7 @@ struct Auskunftssummen {
 // own place whatever its account. A booking without direction adds nothing. Throws
 // std::out_of_range for a place outside 0 to 6.
 void addiereAuskunft(Auskunftssummen& summen, const Kontoarten& arten, std::optional<int> ort,
-                     const Buchungszeile& buchung);
+                     const Summenbuchung& buchung);
 
 // ---- Account sums ----
 
@@ -118,7 +129,7 @@ struct Kontensummen {
 // Adds one booking by the rule. A booking whose account is unknown or missing, or without an
 // amount, adds nothing.
 void addiereKonto(Kontensummen& summen, Kontoregel regel, const Kontoarten& arten,
-                  const Buchungszeile& buchung);
+                  const Summenbuchung& buchung);
 
 // Writes the sums into Konten_Tabelle in one transaction: the four sums of every account cleared
 // (with `vorjahr` the four previous-year sums too) and the accounts with bookings written. A

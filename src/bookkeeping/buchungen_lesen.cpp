@@ -2,20 +2,28 @@
 
 #include "bookkeeping/kassen_datei.h"
 #include "bookkeeping/kassenbuchjahr.h"
+#include "platform/db/sqlite_statement.h"
 
 #include <QStringList>
 
 namespace zv::kasse
 {
 
-void leseJahr(const db::Database& jahr, const Buchungsauswahl& auswahl,
-              const std::function<void(const Buchungszeile&)>& zeile)
+namespace
+{
+
+struct Abfrage {
+    QString sql;
+    QVariantList werte;
+};
+
+Abfrage abfrage(const Leseauswahl& auswahl)
 {
     QStringList bedingungen;
-    QVariantList werte;
+    Abfrage ergebnis;
     const auto bedingung = [&](const char* text, const QVariant& wert) {
         bedingungen << QLatin1String(text);
-        werte << wert;
+        ergebnis.werte << wert;
     };
     if (auswahl.von)
         bedingung("Sort_Datum1 >= ?", *auswahl.von);
@@ -25,11 +33,24 @@ void leseJahr(const db::Database& jahr, const Buchungsauswahl& auswahl,
         bedingung("Kasse_Bank = ?", *auswahl.kasseBank);
     if (!auswahl.einAus.isEmpty())
         bedingung("Ein_Aus = ?", auswahl.einAus);
-    QString sql = QStringLiteral("SELECT * FROM EinAus_Tabelle");
+    if (auswahl.konto)
+        bedingung("Afa_Konto = ?", *auswahl.konto);
+    ergebnis.sql = QStringLiteral("SELECT * FROM EinAus_Tabelle");
     if (!bedingungen.isEmpty())
-        sql += QStringLiteral(" WHERE ") + bedingungen.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr");
-    for (const db::Row& row : jahr.query(sql, werte))
+        ergebnis.sql += QStringLiteral(" WHERE ") + bedingungen.join(QStringLiteral(" AND "));
+    ergebnis.sql += auswahl.nachBelegnummer
+                        ? QStringLiteral(" ORDER BY Sort_Datum1, Belegnummer, Sort_Datum2, Ident_Nr")
+                        : QStringLiteral(" ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr");
+    return ergebnis;
+}
+
+} // namespace
+
+void leseJahr(const db::Database& jahr, const Buchungsauswahl& auswahl,
+              const std::function<void(const Buchungszeile&)>& zeile)
+{
+    const Abfrage a = abfrage(Leseauswahl(auswahl));
+    for (const db::Row& row : jahr.query(a.sql, a.werte))
         zeile(row);
 }
 
@@ -61,6 +82,102 @@ void fuerJedesJahr(const QString& firmenPfad, const Kassenbuchjahr* offen, int v
         }
         jahr(*datei);
     }
+}
+
+// The statement of the year being read, and the year's own file when it is not the open year's.
+struct Buchungsleser::Lauf {
+    std::optional<db::Database> datei;
+    db::detail::Statement abfrage;
+    QStringList namen;
+};
+
+Buchungsleser::Buchungsleser(const db::Database& jahr, Leseauswahl auswahl)
+    : auswahl_(std::move(auswahl)), einzigesJahr_(&jahr)
+{
+}
+
+Buchungsleser::Buchungsleser(QString firmenPfad, const Kassenbuchjahr* offen, Leseauswahl auswahl)
+    : auswahl_(std::move(auswahl)), firmenPfad_(std::move(firmenPfad)), offen_(offen)
+{
+    if (!auswahl_.von || !auswahl_.bis)
+        throw db::DbError(db::err::General, QStringLiteral("Zeitraum ohne Anfang oder Ende"));
+    jahr_ = *auswahl_.von / 10000;
+    letztesJahr_ = *auswahl_.bis / 10000;
+}
+
+Buchungsleser::~Buchungsleser() = default;
+
+// Opens the statement of the next year that has a file; false when no year is left.
+bool Buchungsleser::naechstesJahr()
+{
+    const Abfrage a = abfrage(auswahl_);
+    if (einzigesJahr_) {
+        if (lauf_)
+            return false;
+        lauf_ = std::make_unique<Lauf>();
+        lauf_->abfrage = db::detail::Statement(einzigesJahr_->handle(), a.sql);
+        lauf_->abfrage.bindAll(a.werte);
+        return true;
+    }
+    lauf_.reset();
+    for (; jahr_ <= letztesJahr_; ++jahr_) {
+        const QString pfad = kassenDateiPfad(firmenPfad_, jahr_);
+        auto lauf = std::make_unique<Lauf>();
+        const db::Database* datenbank = nullptr;
+        if (offen_ && offen_->offen() && offen_->pfad() == pfad) {
+            datenbank = &offen_->datenbank();
+        } else {
+            try {
+                lauf->datei = db::Database::open(pfad);
+            } catch (const db::DbError& fehler) {
+                if (fehler.number() == db::err::FileNotFound)
+                    continue;
+                throw;
+            }
+            datenbank = &*lauf->datei;
+        }
+        lauf->abfrage = db::detail::Statement(datenbank->handle(), a.sql);
+        lauf->abfrage.bindAll(a.werte);
+        lauf_ = std::move(lauf);
+        ++jahr_;
+        return true;
+    }
+    return false;
+}
+
+bool Buchungsleser::lies(int anzahl, const std::function<void(const Buchungszeile&)>& zeile)
+{
+    if (fertig_)
+        return false;
+    if (!lauf_ && !naechstesJahr()) {
+        fertig_ = true;
+        return false;
+    }
+    int gelesen = 0;
+    while (gelesen < anzahl) {
+        if (!lauf_->abfrage.step()) {
+            if (!naechstesJahr()) {
+                lauf_.reset();
+                fertig_ = true;
+                return gelesen > 0;
+            }
+            continue;
+        }
+        Lauf& lauf = *lauf_;
+        const int spalten = lauf.abfrage.columnCount();
+        if (lauf.namen.isEmpty()) {
+            for (int i = 0; i < spalten; ++i)
+                lauf.namen << lauf.abfrage.columnName(i);
+        }
+        Buchungszeile row;
+        row.names = lauf.namen;
+        row.values.reserve(spalten);
+        for (int i = 0; i < spalten; ++i)
+            row.values << db::detail::columnValue(lauf.abfrage.get(), i, std::nullopt);
+        zeile(row);
+        ++gelesen;
+    }
+    return true;
 }
 
 } // namespace zv::kasse

@@ -50,6 +50,11 @@ db::IndexDef zeitraumIndex()
     return {QStringLiteral("Zeitraum_Index"), QStringLiteral("Sort_Datum1;Kasse_Bank"), false};
 }
 
+db::IndexDef kontoIndex()
+{
+    return {QStringLiteral("Konto_Index"), QStringLiteral("Afa_Konto;Sort_Datum1"), false};
+}
+
 namespace
 {
 
@@ -60,6 +65,7 @@ void baueTabellen(db::Database& neu, const std::function<void(detail::Bauschritt
     for (const db::TableDef& tabelle : kassenTabellen())
         neu.createTable(tabelle);
     neu.createIndex(QStringLiteral("EinAus_Tabelle"), zeitraumIndex(), true);
+    neu.createIndex(QStringLiteral("EinAus_Tabelle"), kontoIndex(), true);
     if (reached)
         reached(detail::Bauschritt::TabellenAngelegt);
     neu.execute(QStringLiteral("INSERT INTO Version_Tabelle (Version) VALUES (240)"));

@@ -24,6 +24,8 @@ std::vector<db::TableDef> kassenTabellen();
 
 // The index of our own that reads a period of one place without a pass over the year.
 db::IndexDef zeitraumIndex();
+// The index of our own that reads the bookings of one account in date order.
+db::IndexDef kontoIndex();
 
 // A creation that failed, with the text the user is shown: "Konnte Datenbank nicht erstellen" when
 // the file never came into being, else "Fehler während der Datenbank-Erstellung", CR LF and the

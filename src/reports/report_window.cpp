@@ -6,10 +6,12 @@
 #include "platform/ui/error_box.h"
 #include "reports/preview_commands.h"
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace zv
@@ -75,6 +77,10 @@ ReportWindow::ReportWindow(ReportFrameSpec spec, ReportContext context, QWidget*
     connect(endButton_, &QPushButton::clicked, this, &ReportWindow::reject);
     connect(vp_.get(), &canvas::Surface::pageStarted, this,
             [this] { SetPageFrame(*vp_, spec_.pageFrame, table_, context_.today); });
+
+    stepTimer_ = new QTimer(this);
+    stepTimer_->setInterval(0);
+    connect(stepTimer_, &QTimer::timeout, this, &ReportWindow::drawSlice);
 }
 
 ReportWindow::~ReportWindow()
@@ -84,20 +90,86 @@ ReportWindow::~ReportWindow()
 
 void ReportWindow::load()
 {
+    startData();
+    finishDrawing();
+    preview_->setDocument(&vp_->document());
+}
+
+void ReportWindow::loadFirstPage()
+{
+    startData();
+    // The first page is complete once the second one has begun (or the document has ended).
+    while (step_ && vp_->pageCount() < 2 && runStep()) {
+    }
+    preview_->setDocument(&vp_->document());
+    if (step_) {
+        stepTimer_->start();
+    }
+}
+
+void ReportWindow::startData()
+{
     loaded_ = true;
+    stepTimer_->stop();
+    step_ = nullptr;
     preview_->setDocument(nullptr);
     try {
         ShowDaten();
     } catch (const std::exception& error) {
+        step_ = nullptr;
         context_.showError(error);
     }
-    preview_->setDocument(&vp_->document());
+}
+
+void ReportWindow::drawInSteps(std::function<bool()> step)
+{
+    step_ = std::move(step);
+}
+
+bool ReportWindow::runStep()
+{
+    try {
+        if (step_()) {
+            return true;
+        }
+    } catch (const std::exception& error) {
+        step_ = nullptr;
+        context_.showError(error);
+        return false;
+    }
+    step_ = nullptr;
+    return false;
+}
+
+// Draws for a short while, so that the window answers the user between two slices.
+void ReportWindow::drawSlice()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (step_ && clock.elapsed() < 15 && runStep()) {
+    }
+    if (!step_) {
+        stepTimer_->stop();
+    }
+    if (preview_->document()) {
+        preview_->documentGrew();
+    }
+}
+
+void ReportWindow::finishDrawing()
+{
+    stepTimer_->stop();
+    while (step_ && runStep()) {
+    }
+    if (preview_->document()) {
+        preview_->documentGrew();
+    }
 }
 
 int ReportWindow::exec()
 {
     if (!loaded_) {
-        load();
+        loadFirstPage();
     }
     setWindowState(windowState() | Qt::WindowMaximized);
     return QDialog::exec();
@@ -146,8 +218,14 @@ void ReportWindow::addRow(const QString& rowText)
     vp_->addTable(table_.Spaltenformat, QString(), rowText, table_.Kopffarbe, table_.Zeilenfarbe);
 }
 
+void ReportWindow::appendRow(const QString& rowText)
+{
+    vp_->addTable(table_.Spaltenformat, QString(), rowText, table_.Kopffarbe, table_.Zeilenfarbe, true);
+}
+
 void ReportWindow::print()
 {
+    finishDrawing();
     if (print_(vp_->document(), this) == canvas::PrintResult::Failed) {
         QMessageBox::warning(this, QString(), QStringLiteral("Der Bericht konnte nicht gedruckt werden."));
     }

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QPushButton;
+class QTimer;
 
 namespace zv::canvas
 {
@@ -46,6 +47,10 @@ struct ReportFrameSpec {
 //
 // Every page that begins while ShowDaten draws runs the window's page handler (SetPageFrame of the
 // frame's handler kind: the repeated header row of table(), the footer "Seite n", the colour reset).
+//
+// A long report may draw its beginning in ShowDaten and hand the rest to drawInSteps(): the window
+// then shows its first page as soon as that page is complete and draws the further pages while it
+// is open (the page count grows, the totals come last); printing waits for the end.
 class ReportWindow : public QDialog
 {
     Q_OBJECT
@@ -56,7 +61,13 @@ class ReportWindow : public QDialog
     // Runs ShowDaten once (its errors go to the error box) and shows the document in the preview.
     // exec() loads the window first if that has not happened yet, then shows it maximised and modal.
     void load();
+    // Runs ShowDaten and as many of its steps as the first page needs, shows that page and leaves the
+    // other steps to the event loop while the window is open. exec() loads the window so.
+    void loadFirstPage();
     int exec() override;
+    // Whether steps of the data procedure are still waiting; finishDrawing() runs them at once.
+    bool drawing() const { return static_cast<bool>(step_); }
+    void finishDrawing();
 
     canvas::Surface& vp() { return *vp_; }
     canvas::PreviewWidget& preview() { return *preview_; }
@@ -80,6 +91,9 @@ class ReportWindow : public QDialog
     // One body row as a table of its own without header: Spaltenformat, the row text (cells each
     // followed by "|"), Kopffarbe and Zeilenfarbe.
     void addRow(const QString& rowText);
+    // One body row added to the table drawn last, in its columns (the append flag): Spaltenformat,
+    // the row text, Kopffarbe and Zeilenfarbe.
+    void appendRow(const QString& rowText);
 
     // Replaces the system's printing (the print dialog and the printer), e.g. in tests.
     using PrintFunction = std::function<canvas::PrintResult(const canvas::Document&, QWidget*)>;
@@ -88,9 +102,16 @@ class ReportWindow : public QDialog
   protected:
     // The data procedure: draws the whole document on vp().
     virtual void ShowDaten() = 0;
+    // The rest of the document: `step` draws a part of it each time it is called and returns false
+    // when the document is complete (or drawing ends). An error in a step goes to the error box
+    // and ends the drawing, as an error in ShowDaten does.
+    void drawInSteps(std::function<bool()> step);
 
   private:
     void print();
+    void startData();
+    bool runStep();
+    void drawSlice();
 
     ReportFrameSpec spec_;
     ReportContext context_;
@@ -100,6 +121,8 @@ class ReportWindow : public QDialog
     QPushButton* printButton_ = nullptr;
     QPushButton* endButton_ = nullptr;
     PrintFunction print_;
+    std::function<bool()> step_;
+    QTimer* stepTimer_ = nullptr;
     bool loaded_ = false;
 };
 

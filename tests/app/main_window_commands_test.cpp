@@ -1,6 +1,7 @@
 #include "main_window_test_support.h"
 
 #include "app/KundenInp.h"
+#include "app/firm_session.h"
 #include "platform/db/recordset.h"
 
 #include <QDesktopServices>
@@ -76,6 +77,21 @@ TEST_F(MainCommandTest, LabelsAndListsGetTheCurrentCustomer)
     EXPECT_EQ(gedruckt.size(), 2);
     EXPECT_EQ(boxes.shownTexts(), QStringList{"Noch kein Datensatz eingegeben"});
     EXPECT_EQ(boxes.shown().front().icon, ui::MessageIcon::Information);
+}
+
+TEST_F(MainCommandTest, TheCurrentCustomersOrdersGetTheCustomerShownOrNone)
+{
+    QList<std::optional<QString>> uebergeben;
+    registerWindow("mnuListVendrak5", [&](QWidget*) { uebergeben << listenkunde(); });
+    fenster->befehleAktualisieren();
+
+    menue("mnuListVendrak5");
+    fenster->Kunden_Recordset()->MoveNext(); // no current customer, but the table has rows
+    menue("mnuListVendrak5");
+    ASSERT_EQ(uebergeben.size(), 2);
+    EXPECT_EQ(uebergeben[0], std::optional<QString>(QStringLiteral("1")));
+    EXPECT_EQ(G().Akt_Kundennummer, "1");
+    EXPECT_EQ(uebergeben[1], std::nullopt);
 }
 
 TEST_F(MainCommandTest, LettersNeedACustomerAndOpenForCustomers)

@@ -56,16 +56,18 @@ TEST_F(PickListsTest, LoadsTenRowsInIndexOrderAndPassesOverEmptyRows)
     EXPECT_EQ(G().Stamm1_Liste[9].Empfaenger, "Empfänger 10");
 }
 
-TEST_F(PickListsTest, AValueInTheEleventhRowShowsErrorNineAndKeepsTheFirstTen)
+TEST_F(PickListsTest, RowsBeyondTheTenthAreLeftOutWithoutAnError)
 {
+    // A migrated table may hold more rows than the list has slots.
     addTenPayees();
     addPayee({}, {}, "BYLADEM1001"); // no name: last in index order, but a value
+    addPayee({}, "DE99");
     Load_Stamm1_Liste();
 
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_TRUE(boxes.shown().first().text.endsWith("Number: 9"));
+    EXPECT_TRUE(boxes.shown().isEmpty());
     for (int slot = 0; slot < 10; ++slot) {
         EXPECT_EQ(G().Stamm1_Liste[slot].Empfaenger, QString("Empfänger %1").arg(19 - slot));
+        EXPECT_EQ(G().Stamm1_Liste[slot].BIC, "");
     }
 }
 

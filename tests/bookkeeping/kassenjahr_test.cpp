@@ -270,5 +270,56 @@ TEST_F(KassenjahrTest, PeriodReaderWalksTheYearsAscendingAndSkipsAMissingYear)
     EXPECT_FALSE(QFileInfo::exists(jahrPfad(2016)));
 }
 
+TEST_F(KassenjahrTest, StepwiseReaderGoesOnWhereItStoppedAcrossTheYears)
+{
+    Kassenbuchjahr jahr(firma());
+    jahr.oeffne(2015);
+    bucheDirekt(jahr.datenbank(), 1, 20151231, 5, "E");
+    bucheDirekt(jahr.datenbank(), 2, 20151130, 0, "A");
+    jahr.oeffne(2017); // 2016 has no file
+    bucheDirekt(jahr.datenbank(), 9, 20170102, 5, "E", 20170105);
+    bucheDirekt(jahr.datenbank(), 4, 20170102, 5, "A", 20170105);
+    bucheDirekt(jahr.datenbank(), 5, 20170102, 5, "E", 20170103);
+    jahr.datenbank().execute(
+        QStringLiteral("UPDATE EinAus_Tabelle SET Afa_Konto = 4400 WHERE Ident_Nr IN (4, 9)"));
+    jahr.datenbank().execute(
+        QStringLiteral("UPDATE EinAus_Tabelle SET Belegnummer = CASE Ident_Nr WHEN 9 THEN "
+                       "'10' WHEN 4 THEN '9' WHEN 5 THEN '11' END"));
+
+    struct Fall {
+        Leseauswahl auswahl;
+        bool nurOffenesJahr;
+        std::vector<int> erwartet;
+    };
+    Leseauswahl konto(Buchungsauswahl{20151001, 20170228, {}, {}});
+    konto.konto = 4400;
+    Leseauswahl beleg;
+    beleg.nachBelegnummer = true;
+    const Fall faelle[] = {
+        {Buchungsauswahl{20151001, 20170228, {}, QString()}, false, {2, 1, 5, 4, 9}},
+        {Buchungsauswahl{20151001, 20170228, 5, QStringLiteral("E")}, false, {1, 5, 9}},
+        {konto, false, {4, 9}},
+        {Buchungsauswahl{20160101, 20161231, {}, QString()}, false, {}},
+        {beleg, true, {9, 5, 4}}, // "10" < "11" < "9" as texts
+        {Buchungsauswahl{{}, 20170102, 5, QString()}, true, {5, 4, 9}},
+    };
+    for (const Fall& fall : faelle) {
+        for (const int schritt : {1, 2, 100}) {
+            auto leser = fall.nurOffenesJahr ? std::make_unique<Buchungsleser>(jahr.datenbank(), fall.auswahl)
+                                             : std::make_unique<Buchungsleser>(firma(), &jahr, fall.auswahl);
+            std::vector<int> gelesen;
+            int aufrufe = 0;
+            while (
+                leser->lies(schritt, [&](const Buchungszeile& z) { gelesen.push_back(z.value(15).toInt()); }))
+                ++aufrufe;
+            EXPECT_EQ(gelesen, fall.erwartet) << "step " << schritt;
+            EXPECT_GE(aufrufe * schritt, static_cast<int>(fall.erwartet.size()));
+            EXPECT_FALSE(leser->lies(schritt, [](const Buchungszeile&) {})); // done stays done
+        }
+    }
+    // The open year is read through the cash book's connection, which stays usable.
+    EXPECT_EQ(jahr.anzahlBuchungen(), 3);
+}
+
 } // namespace
 } // namespace zv::kasse

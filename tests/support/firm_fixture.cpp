@@ -2,6 +2,7 @@
 
 #include "app/global_state.h"
 #include "schema/firm_database.h"
+#include "schema/own_tables.h"
 
 #include <QFile>
 #include <memory>
@@ -20,7 +21,8 @@ const QString& templateFirmFile()
     if (!folder) {
         folder = std::make_unique<TempFolder>();
         path = folder->file(QStringLiteral("Vorlage.mdb"));
-        schema::createFirmDatabase(path);
+        db::Database firma = schema::createFirmDatabase(path);
+        schema::updateOwnTables(firma); // as the program does when it opens a firm
     }
     return path;
 }

@@ -19,6 +19,8 @@ class PreviewWidget : public print::PreviewWidget
     // Shows the document from its first page; call again after the document changed (nullptr: none).
     // The document must outlive the widget or be replaced first.
     void setDocument(const Document* document);
+    // The document shown has more pages than before (it is still being drawn); the page shown stays.
+    void documentGrew() { pagesAdded(); }
     const Document* document() const { return document_; }
 
   private:

@@ -47,7 +47,7 @@ RecordEditor::RecordEditor(db::Database& database, RecordEditorSpec spec, Record
 {
     makeSession(
         database,
-        {.source = {.table = spec_.table, .index = spec_.index},
+        {.source = {.table = spec_.table, .index = spec_.index, .sort = spec_.sort},
          .rules = spec_.rules,
          .flags = {.adding = state.neuModus, .editing = state.editModus, .bookmark = state.bookmarkMerker},
          .texts = {.duplicateKey = spec_.duplicateMessage, .refusalIcon = spec_.emptyFieldIcon},

@@ -44,6 +44,7 @@ struct RecordEditorSpec {
     QString caption{};
     QString table{};
     QString index{}; // original index name; empty: the stored order
+    QString sort{};  // a sort text (fields of the table): the rows as a dynaset in that order
     // The names of the table's fields in the positions the entry fields and hooks count; given, each
     // field is read and written by its name, so a table stored in another column order shows right.
     // Empty: by position.

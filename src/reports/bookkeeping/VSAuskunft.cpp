@@ -24,7 +24,7 @@ void VSAuskunft::ShowDaten()
     kasse::Auskunftssummen s;
     const kasse::Kontoarten arten = kasse::ladeKontoarten(firma_);
     const int gelesen =
-        kasse::leseBuchungen(quelle_, auswahl, k.Kassenjahr, [&](const kasse::Buchungszeile& b) {
+        kasse::leseBuchungen(quelle_, auswahl, k.Kassenjahr, [&](const kasse::Summenbuchung& b) {
             kasse::addiereAuskunft(s, arten, ort, b);
         });
     if (gelesen == 0 && kasse::liestOffenesJahr(auswahl, k.Kassenjahr)) {

@@ -101,7 +101,7 @@ std::optional<kasse::Buchungsauswahl> zeitraum(const Kassenbuchlage& lage, bool 
 // The bookings of the choice read once. False (after "Keine Datensätze gefunden") when the open
 // year alone was read and held none of them; a walk across years shows zeros instead.
 bool lies(const Kassenbuchlage& lage, const kasse::Buchungsauswahl& auswahl,
-          const std::function<void(const kasse::Buchungszeile&)>& zeile)
+          const std::function<void(const kasse::Summenbuchung&)>& zeile)
 {
     const int gelesen =
         kasse::leseBuchungen({lage.jahr.firmenPfad(), &lage.jahr}, auswahl, lage.jahr.jahr(), zeile);
@@ -119,7 +119,7 @@ kontensummen(const Kassenbuchlage& lage, const kasse::Buchungsauswahl& auswahl, 
     kasse::Kontensummen summen;
     const kasse::Kontoarten arten = kasse::ladeKontoarten(lage.firmenDB);
     if (!lies(lage, auswahl,
-              [&](const kasse::Buchungszeile& b) { kasse::addiereKonto(summen, regel, arten, b); }))
+              [&](const kasse::Summenbuchung& b) { kasse::addiereKonto(summen, regel, arten, b); }))
         return std::nullopt;
     return summen;
 }
@@ -144,7 +144,7 @@ Nachher umsatzsteuer(Kassenbuchlage& lage)
         return Nachher::Nichts;
     kasse::Umsatzsteuersummen summen;
     const kasse::Kontoarten arten = kasse::ladeKontoarten(lage.firmenDB);
-    if (!lies(lage, *auswahl, [&](const kasse::Buchungszeile& b) { kasse::addiereUst(summen, arten, b); }))
+    if (!lies(lage, *auswahl, [&](const kasse::Summenbuchung& b) { kasse::addiereUst(summen, arten, b); }))
         return Nachher::Nichts;
     Steuersatz_Tabelle& saetze = G().Steuersaetze;
     for (std::size_t zeile = 0; zeile < saetze.size(); ++zeile) {
@@ -250,23 +250,22 @@ Nachher vorjahresvergleich(Kassenbuchlage& lage, const QString& richtung)
         !buchungenVorhanden(lage.jahr))
         return Nachher::Nichts;
     const int jahr = lage.jahr.jahr();
-    kasse::Buchungsauswahl auswahl{jahr * 10000 + 101, jahr * 10000 + 1231, std::nullopt, richtung};
-    int gelesen = 0;
-    kasse::leseJahr(lage.jahr.datenbank(), auswahl, [&](const kasse::Buchungszeile&) { ++gelesen; });
-    if (gelesen == 0) {
+    if (!lage.jahr.datenbank()
+             .scalar(QStringLiteral("SELECT 1 FROM EinAus_Tabelle WHERE Ein_Aus = ? LIMIT 1"), {richtung})
+             .isValid()) {
         meldung("Keine Datensätze gefunden");
         return Nachher::Nichts;
     }
     // Both years' account totals, each booking counted in its account by its direction.
-    auswahl.einAus.clear();
+    const kasse::Buchungsauswahl auswahl{jahr * 10000 + 101, jahr * 10000 + 1231, std::nullopt, {}};
     const auto summen = kontensummen(lage, auswahl, kasse::Kontoregel::Kontostand);
     kasse::Kontensummen vorjahr;
     const kasse::Kontoarten arten = kasse::ladeKontoarten(lage.firmenDB);
-    kasse::leseZeitraum(lage.jahr.firmenPfad(), &lage.jahr,
-                        {(jahr - 1) * 10000 + 101, (jahr - 1) * 10000 + 1231, {}, {}},
-                        [&](const kasse::Buchungszeile& b) {
-                            kasse::addiereKonto(vorjahr, kasse::Kontoregel::Kontostand, arten, b);
-                        });
+    kasse::leseBuchungen({lage.jahr.firmenPfad(), &lage.jahr},
+                         {(jahr - 1) * 10000 + 101, (jahr - 1) * 10000 + 1231, std::nullopt, {}}, jahr,
+                         [&](const kasse::Summenbuchung& b) {
+                             kasse::addiereKonto(vorjahr, kasse::Kontoregel::Kontostand, arten, b);
+                         });
     kasse::schreibeKontensummen(lage.firmenDB, *summen, &vorjahr);
     G().Dialog_Ergebnis = richtung == QLatin1String("E") ? 1 : 2;
     VSSumme_V1 bericht(lage.firmenDB, kontext(lage), lage.fenster);

@@ -1,6 +1,7 @@
 #include "reports/bookkeeping/bookkeeping_reports_registration.h"
 
 #include "reports/bookkeeping/auswertungsbefehle.h"
+#include "reports/bookkeeping/buchungslisten.h"
 #include "reports/bookkeeping/ueberblick_befehle.h"
 
 namespace zv
@@ -10,6 +11,7 @@ void registerBookkeepingReports()
 {
     registriereAuswertungen();
     registriereUeberblicke();
+    registriereBuchungslisten();
 }
 
 } // namespace zv

@@ -1,7 +1,10 @@
 #include "reports/charts/umsatz_statistik.h"
 
 #include "platform/db/database.h"
+#include "platform/db/sqlite_statement.h"
+
 #include <functional>
+#include <sqlite3.h>
 
 #include <QDate>
 #include <vector>
@@ -18,23 +21,41 @@ QString gespeichert(QDate tag)
     return tag.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+// The day of a stored date: its text "yyyy-mm-dd hh:mm:ss" read by its digits.
+QDate tagDes(const db::detail::CellView& datum)
+{
+    const auto ziffern = [&datum](int von, int anzahl) {
+        int zahl = 0;
+        for (int k = von; k < von + anzahl; ++k)
+            zahl = zahl * 10 + (datum.bytes[k] - '0');
+        return zahl;
+    };
+    if (datum.storage == SQLITE_TEXT && datum.size >= 10 && datum.bytes[4] == '-' && datum.bytes[7] == '-')
+        return QDate(ziffern(0, 4), ziffern(5, 2), ziffern(8, 2));
+    return db::detail::cellValue(datum, db::FieldType::Date).toDate();
+}
+
 // The sums of the paid orders/invoices dated from `von` up to the day before `bis`, each added to
 // the column that `spalte` gives for its date (counted from 0).
 std::vector<format::Decimal> summen(const db::Database& firma, QDate von, QDate bis, std::size_t spalten,
                                     const std::function<std::size_t(QDate)>& spalte, format::Decimal& gesamt)
 {
     std::vector<format::Decimal> summe(spalten);
-    const std::vector<db::Row> zeilen = firma.query(
+    // The cells are read straight from the rows: a year holds a hundred thousand invoices and more.
+    firma.forEachRow(
         QStringLiteral("SELECT Rechnungsdatum, SummeBrutto FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND "
                        "Bezahlt = 1 AND Rechnungsdatum >= ? AND Rechnungsdatum < ?"),
-        {gespeichert(von), gespeichert(bis)});
-    for (const db::Row& zeile : zeilen) {
-        if (zeile.value(1).isNull())
-            continue;
-        const format::Decimal betrag = format::Decimal::fromText(zeile.value(1).toString());
-        summe.at(spalte(zeile.value(0).toDate())) += betrag;
-        gesamt += betrag;
-    }
+        {gespeichert(von), gespeichert(bis)}, [&](sqlite3_stmt* zeile) {
+            const db::detail::CellView brutto = db::detail::columnCell(zeile, 1);
+            const QString text = brutto.storage == SQLITE_TEXT
+                                     ? QString::fromUtf8(brutto.bytes, brutto.size)
+                                     : db::detail::cellValue(brutto, db::FieldType::Text).toString();
+            if (text.isEmpty())
+                return; // no amount
+            const format::Decimal betrag = format::Decimal::fromText(text);
+            summe.at(spalte(tagDes(db::detail::columnCell(zeile, 0)))) += betrag;
+            gesamt += betrag;
+        });
     return summe;
 }
 

@@ -24,7 +24,7 @@ class SummenTest : public test::AuswertungTest
     {
         Umsatzsteuersummen summen;
         const Kontoarten arten = ladeKontoarten(firmenDB());
-        leseBuchungen(quelle(), auswahl, 2024, [&](const Buchungszeile& b) { addiereUst(summen, arten, b); });
+        leseBuchungen(quelle(), auswahl, 2024, [&](const Summenbuchung& b) { addiereUst(summen, arten, b); });
         return summen;
     }
     Kontensummen konten(Kontoregel regel, const Buchungsauswahl& auswahl = {20240101, 20241231, {}, {}})
@@ -32,7 +32,7 @@ class SummenTest : public test::AuswertungTest
         Kontensummen summen;
         const Kontoarten arten = ladeKontoarten(firmenDB());
         leseBuchungen(quelle(), auswahl, 2024,
-                      [&](const Buchungszeile& b) { addiereKonto(summen, regel, arten, b); });
+                      [&](const Summenbuchung& b) { addiereKonto(summen, regel, arten, b); });
         return summen;
     }
 };

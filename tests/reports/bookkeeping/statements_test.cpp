@@ -68,7 +68,7 @@ class StatementTest : public test::AuswertungTest
         const auto arten = kasse::ladeKontoarten(firmenDB());
         kasse::leseBuchungen(
             {G().DB_Pfad, &*jahr}, {20240101, 20241231, {}, {}}, 2024,
-            [&](const kasse::Buchungszeile& b) { kasse::addiereKonto(summen, regel, arten, b); });
+            [&](const kasse::Summenbuchung& b) { kasse::addiereKonto(summen, regel, arten, b); });
         kasse::schreibeKontensummen(firmenDB(), summen);
         if (ergebnis)
             *ergebnis = summen;
@@ -83,7 +83,7 @@ TEST_F(StatementTest, TheVatReturnOfTheWorkedQuarter)
     kasse::Umsatzsteuersummen summen;
     const auto arten = kasse::ladeKontoarten(firmenDB());
     kasse::leseBuchungen({G().DB_Pfad, &*jahr}, {20240101, 20240331, {}, {}}, 2024,
-                         [&](const kasse::Buchungszeile& b) { kasse::addiereUst(summen, arten, b); });
+                         [&](const kasse::Summenbuchung& b) { kasse::addiereUst(summen, arten, b); });
     for (std::size_t i = 0; i < 10; ++i) {
         saetze[i].Summe_Netto_Einnahmen = summen[i].nettoEinnahmen;
         saetze[i].Summe_Umsatzsteuer = summen[i].umsatzsteuer;

@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QLegend>
 #include <QLineEdit>
+#include <QPageSetupDialog>
 #include <QPdfDocument>
 #include <QPushButton>
 #include <QRadioButton>
@@ -155,6 +156,36 @@ TEST_F(DiagrammfensterTest, PrintsTheChartOnOneLandscapePageOfThePrinter)
     }
     EXPECT_GT(blau, 500);
     EXPECT_GT(orange, 500);
+}
+
+TEST_F(DiagrammfensterTest, PrinterSetUpChoosesThePagesOrientationAndAFailedPrintIsReported)
+{
+    Diagrammfenster fenster({QStringLiteral("StatQuartal"), {}, 4},
+                            [] { return std::optional<Diagrammdaten>(beispiel()); });
+    fenster.load();
+    bool seiteEingerichtet = false;
+    dialogs.next([&](QDialog& shown) {
+        auto* dialog = qobject_cast<QPageSetupDialog*>(&shown);
+        ASSERT_NE(dialog, nullptr);
+        seiteEingerichtet = dialog->printer() == &fenster.drucker();
+    });
+    fenster.Command1()->click();
+    EXPECT_TRUE(seiteEingerichtet);
+    // What the set-up chooses (the system's dialog works on installed printers only) is printed.
+    fenster.drucker().setPageOrientation(QPageLayout::Portrait);
+    const QString pdf = folder.path() + QStringLiteral("/hoch.pdf");
+    fenster.drucker().setOutputFileName(pdf);
+    fenster.PrintButton()->click();
+    QPdfDocument dokument;
+    ASSERT_EQ(dokument.load(pdf), QPdfDocument::Error::None);
+    EXPECT_LT(dokument.pagePointSize(0).width(), dokument.pagePointSize(0).height());
+
+    fenster.drucker().setOutputFileName(folder.path() + QStringLiteral("/fehlt/diagramm.pdf"));
+    fenster.PrintButton()->click();
+    ASSERT_EQ(meldungen().size(), 1);
+    EXPECT_TRUE(meldungen().front().contains(QStringLiteral("Number: 57")));
+    EXPECT_FALSE(QApplication::overrideCursor());
+    EXPECT_TRUE(fenster.VtChart1().gefuettert()); // the window stays as it was
 }
 
 TEST_F(DiagrammfensterTest, LaunchersRefuseWithTheirMessagesWhereDataAreMissing)

@@ -237,6 +237,15 @@ void PreviewWidget::setPages(PageSource* pages)
     Q_EMIT previewPageChanged(page_);
 }
 
+void PreviewWidget::pagesAdded()
+{
+    if (page_ == 0 && pageCount() > 0) {
+        setPages(pages_);
+        return;
+    }
+    relayout();
+}
+
 void PreviewWidget::setControlsVisible(bool visible)
 {
     controls_->setVisible(visible);

@@ -31,6 +31,9 @@ class PreviewWidget : public QWidget
     // Shows the pages from the first one; call again after they changed (nullptr: none).
     // The source must outlive the widget or be replaced first.
     void setPages(PageSource* pages);
+    // The source has grown by pages at its end (a document still being drawn): the page shown
+    // stays, the new pages can be paged to.
+    void pagesAdded();
 
     // Whether the widget shows its own buttons for paging and zoom (a window with its own toolbar
     // hides them).

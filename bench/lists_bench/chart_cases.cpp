@@ -1,0 +1,163 @@
+// The statistics charts at size: the month chart of one year of paid invoices ("MS
+// chart_month_revenue"), Page Down to the next article in an article chart, its year recomputed
+// ("MS article_chart_next"), the country chart of every customer against raw SQLite counting the
+// same countries ("RATIO country_chart") and the category chart of one account over a year file of
+// 1,000,000 bookings ("MS category_chart"). Goal: each MS under 100 ms, the ratio at most 2.
+#include "bench_bericht.h"
+#include "bench_firma.h"
+
+#include "app/fixed_lists.h"
+#include "app/global_state.h"
+#include "bookkeeping/kassenbuchjahr.h"
+#include "reports/charts/Artikeldiagramm.h"
+#include "reports/charts/Diagrammfenster.h"
+#include "reports/charts/kategorie_statistik.h"
+#include "reports/charts/kunden_statistik.h"
+#include "reports/charts/umsatz_statistik.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zv::bench
+{
+namespace
+{
+
+double median(std::vector<double> zeiten)
+{
+    std::sort(zeiten.begin(), zeiten.end());
+    return zeiten.empty() ? 0.0 : zeiten[zeiten.size() / 2];
+}
+
+double mittel(int laeufe, const std::function<void()>& schritt)
+{
+    std::vector<double> zeiten;
+    for (int lauf = 0; lauf < laeufe; ++lauf)
+        zeiten.push_back(millis(schritt));
+    return median(zeiten);
+}
+
+void monatsumsatz(Umgebung& u)
+{
+    const double ms = mittel(5, [&] {
+        charts::Diagrammfenster fenster(
+            {QStringLiteral("StatJahr"), QStringLiteral("Aufteilung des Jahresumsatz nach den Monaten"), 12},
+            [&] {
+                return std::optional<charts::Diagrammdaten>(
+                    charts::jahresumsatz(u.db, 2020, G().Monatsnamen));
+            });
+        fenster.load();
+    });
+    std::printf("MS chart_month_revenue %.2f\n", ms);
+    std::fflush(stdout);
+}
+
+void naechsterArtikel(Umgebung& u)
+{
+    charts::Artikelauswahl auswahl;
+    auswahl.wert = charts::Artikelwert::Umsatz;
+    auswahl.einteilung = charts::Einteilung::Monate;
+    auswahl.jahr = 2020;
+    auswahl.monatsnamen = G().Monatsnamen;
+    charts::Artikeldiagramm fenster(
+        {QStringLiteral("Stat2Art"),
+         QStringLiteral("Netto-Umsatz eines Artikels nach den Monaten eines Jahres"), 12},
+        u.db, auswahl);
+    fenster.load();
+    const double ms = mittel(21, [&] {
+        QKeyEvent drueck(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+        QKeyEvent los(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
+        QApplication::sendEvent(fenster.Text1[0], &drueck);
+        QApplication::sendEvent(fenster.Text1[0], &los);
+    });
+    std::printf("MS article_chart_next %.2f\n", ms);
+    std::printf("INFO article_chart_next_last_shown %s\n", qPrintable(fenster.Text1[0]->text()));
+    std::fflush(stdout);
+}
+
+// The same counts by hand: the codes grouped as the engine compares them, the ten most frequent.
+void laenderRoh(sqlite3* db)
+{
+    sqlite3_stmt* abfrage = nullptr;
+    sqlite3_prepare_v2(db, "SELECT Land, MIN(rowid), COUNT(*) FROM Kunden_Tabelle GROUP BY Land", -1,
+                       &abfrage, nullptr);
+    std::vector<std::pair<long long, std::string>> zahlen;
+    while (sqlite3_step(abfrage) == SQLITE_ROW) {
+        const auto* land = reinterpret_cast<const char*>(sqlite3_column_text(abfrage, 0));
+        zahlen.emplace_back(sqlite3_column_int64(abfrage, 2), land ? land : "");
+    }
+    sqlite3_finalize(abfrage);
+    std::sort(zahlen.begin(), zahlen.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+}
+
+void laender(Umgebung& u)
+{
+    roh(u.db.handle(),
+        "UPDATE Kunden_Tabelle SET Land = CASE rowid % 17 WHEN 0 THEN NULL WHEN 1 THEN 'AT' WHEN 2 "
+        "THEN 'CH' WHEN 3 THEN 'at' WHEN 4 THEN 'NL' WHEN 5 THEN 'FR' WHEN 6 THEN 'BE' WHEN 7 THEN "
+        "'IT' WHEN 8 THEN 'PL' WHEN 9 THEN 'DK' WHEN 10 THEN 'CZ' WHEN 11 THEN 'LU' WHEN 12 THEN 'ES' "
+        "ELSE 'DE' END");
+    // Program and raw side by turns, so that the load of the machine falls on both alike.
+    std::vector<double> programm;
+    std::vector<double> rohZeiten;
+    for (int lauf = 0; lauf < 7; ++lauf) {
+        programm.push_back(millis([&] { charts::laenderStatistik(u.db, charts::Adressen::Kunden); }));
+        rohZeiten.push_back(millis([&] { laenderRoh(u.db.handle()); }));
+    }
+    bericht("country_chart", median(programm), median(rohZeiten));
+    roh(u.db.handle(), "UPDATE Kunden_Tabelle SET Land = NULL"); // the firm as the other cases know it
+}
+
+void kategorien(Umgebung& u)
+{
+    kasse::Kassenbuchjahr jahr(u.db.path());
+    jahr.oeffne(2020);
+    const std::string n = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                          std::to_string(u.groesse.buchungen) + ") ";
+    roh(jahr.datenbank().handle(), "BEGIN");
+    roh(jahr.datenbank().handle(),
+        (n +
+         "INSERT INTO EinAus_Tabelle (Belegdatum, Belegnummer, Afa_Konto, Buchungstext, Betrag, Mwst, "
+         "Kategorie, "
+         "Kasse_Bank, Ein_Aus, Sort_Datum1, Sort_Datum2, Ident_Nr) SELECT strftime('%d.%m.%Y', "
+         "date('2020-01-01', "
+         "'+' || (i % 366) || ' days')), 'B' || i, 4000 + i % 200, 'Buchung ' || i, (i % 1000) / 10.0 + "
+         "0.05, 0, "
+         "CASE WHEN i % 11 = 0 THEN NULL ELSE i % 10 END, i % 7, CASE i % 2 WHEN 0 THEN 'E' ELSE 'A' END, "
+         "CAST(strftime('%Y%m%d', date('2020-01-01', '+' || (i % 366) || ' days')) AS INTEGER), "
+         "CAST(strftime('%Y%m%d', date('2020-01-01', '+' || (i % 366) || ' days')) AS INTEGER), i FROM n")
+            .c_str());
+    roh(jahr.datenbank().handle(), "COMMIT");
+    roh(jahr.datenbank().handle(), "ANALYZE");
+    roh(u.db.handle(), "INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung, Kategorie1, Kategorie2) VALUES "
+                       "(4042, 'Bürobedarf', 'Papier', 'Porto')");
+    charts::Kategorieauswahl auswahl;
+    auswahl.kontonummer = 4042;
+    auswahl.kontotitel = QStringLiteral("4042 (Bürobedarf)");
+    auswahl.datumVon = QStringLiteral("01.01.2020");
+    auswahl.datumBis = QStringLiteral("31.12.2020");
+    const double ms = mittel(5, [&] {
+        charts::Diagrammfenster fenster({QStringLiteral("KonStatistik1"), {}, 11},
+                                        [&] { return charts::kategorieStatistik(u.db, jahr, auswahl); });
+        fenster.load();
+    });
+    std::printf("MS category_chart %.2f\n", ms);
+    std::fflush(stdout);
+}
+
+const bool angemeldet = registriereFaelle("charts", [](Umgebung& u) {
+    fuelleFesteListen(G());
+    monatsumsatz(u);
+    naechsterArtikel(u);
+    laender(u);
+    kategorien(u);
+});
+
+} // namespace
+} // namespace zv::bench

@@ -1,0 +1,69 @@
+#include "schema/own_tables.h"
+
+#include "platform/db/column_rules.h"
+#include "platform/db/db_error.h"
+#include "platform/db/schema_names.h"
+#include "platform/db/sql_name.h"
+#include "schema/table_shapes.h"
+
+namespace zv::schema
+{
+namespace
+{
+
+using namespace shapes;
+
+const zv::db::TableDef& mandateTable()
+{
+    static const zv::db::TableDef table{
+        "Mandat_Tabelle",
+        {{"Kundennummer", Text, 15}, {"Mandatsreferenz", Text, 35}, {"Mandatsdatum", Date, 0}},
+        {{"Mandat_Index", "Kundennummer", Unique}}};
+    return table;
+}
+
+const std::vector<zv::db::FieldDef>& paymentRowMandate()
+{
+    static const std::vector<zv::db::FieldDef> fields = {{"Mandatsreferenz", Text, 35},
+                                                         {"Mandatsdatum", Date, 0}};
+    return fields;
+}
+
+bool hasField(const zv::db::Database& db, const QString& table, const QString& field)
+{
+    for (const zv::db::FieldDef& f : db.tableFields(table)) {
+        if (f.name.compare(field, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void updateOwnTables(zv::db::Database& db)
+{
+    try {
+        zv::db::Transaction transaction(db);
+        if (!db.tableExists(mandateTable().name)) {
+            db.createTable({mandateTable().name, mandateTable().fields, {}});
+            for (const zv::db::IndexDef& index : mandateTable().indexes)
+                db.createIndex(mandateTable().name, index);
+        }
+        const QString payments = QStringLiteral("DTA_Erfassung_Tabelle");
+        if (db.tableExists(payments)) {
+            for (const zv::db::FieldDef& field : paymentRowMandate()) {
+                if (hasField(db, payments, field.name))
+                    continue;
+                const QString column = zv::db::quotedName(field.name);
+                db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3%4")
+                               .arg(zv::db::quotedName(payments), column, zv::db::detail::declaredType(field),
+                                    zv::db::detail::columnConstraints(field, column)));
+            }
+        }
+        transaction.commit();
+    } catch (const zv::db::DbError&) {
+        // Left as it is.
+    }
+}
+
+} // namespace zv::schema
