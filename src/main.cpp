@@ -6,6 +6,7 @@
 #include "bookkeeping/konten_registration.h"
 #include "documents/documents_registration.h"
 #include "exchange/import_commands.h"
+#include "letters/BriefForm.h"
 #include "mail/mail_registration.h"
 #include "masterdata/masterdata_registration.h"
 #include "overviews/overviews_registration.h"
@@ -34,5 +35,6 @@ int main(int argc, char** argv)
     zv::registerListReports();
     zv::registerChartWindows();
     zv::exchange::registerExchangeWindows();
+    zv::briefe::registerLetterWindows();
     return zv::Main(argc, argv);
 }

@@ -1,6 +1,7 @@
 // Letters: the RTF reader and writer on a letter of 100 pages, each page with paragraphs of
 // formatted text, data fields and a table of 12 rows by 4 columns. Prints "MS rtf_write_100p" and
-// "MS rtf_read_100p", the median of five runs each. Goal: under 500 ms each.
+// "MS rtf_read_100p", the median of five runs each (goal: under 500 ms each); then the serial letters
+// and the customer export of serienbrief_export.cpp.
 #include "bench_bericht.h"
 #include "letters/letter_document.h"
 #include "letters/letter_fields.h"
@@ -72,6 +73,9 @@ double medianOfFive(const std::function<void()>& work)
 
 } // namespace
 
+// The serial letters and the customer export (serienbrief_export.cpp).
+void serienbriefUndExport();
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -94,5 +98,6 @@ int main(int argc, char** argv)
         return 1;
     }
     zv::bench::zeit("rtf_read_100p", read);
+    serienbriefUndExport();
     return 0;
 }

@@ -1,13 +1,16 @@
 #include "app/export_zeile.h"
 
+#include <algorithm>
+
 namespace zv
 {
 
 QString exportWert(const QString& wert, QChar trenner)
 {
-    const bool quoten = wert.contains(trenner) || wert.contains(QLatin1Char('"')) ||
-                        wert.contains(QLatin1Char('\n')) || wert.contains(QLatin1Char('\r'));
-    if (!quoten) {
+    const auto teilt = [trenner](QChar c) {
+        return c == trenner || c == QLatin1Char('"') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+    };
+    if (std::none_of(wert.begin(), wert.end(), teilt)) {
         return wert;
     }
     QString doppelt = wert;

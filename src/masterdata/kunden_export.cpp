@@ -9,7 +9,8 @@
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_kind.h"
 #include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "platform/db/sql_name.h"
+#include "platform/db/sqlite_statement.h"
 #include "platform/runtime/text_file.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
@@ -63,17 +64,31 @@ int schreibeKundenExport(db::Database& firma, const QString& pfad, const QString
     }
     const QString zeilenende = QStringLiteral("\r\n");
     QString text = kopfzeile + zeilenende;
-    std::unique_ptr<db::Recordset> rs =
-        firma.openDynaset(art.table, {}, QStringLiteral("[Name_Firma],[Vorname],[Ort],[Strasse]"));
     int anzahl = 0;
-    QStringList werte;
-    for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) {
-        werte.clear();
+    {
+        // One pass over the chosen columns in name order, each read as its field type says.
+        QStringList spalten;
+        std::vector<db::FieldType> typen;
         for (const auto& [feld, textart] : gewaehlt) {
-            werte << exportText(rs->field(feld), textart);
+            spalten << db::quotedName(tabellenfelder[std::size_t(feld)].name);
+            typen.push_back(tabellenfelder[std::size_t(feld)].type);
         }
-        text += exportZeile(werte, trenner) + zeilenende;
-        ++anzahl;
+        if (spalten.isEmpty()) {
+            spalten << QStringLiteral("rowid");
+        }
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY \"Name_Firma\", \"Vorname\", \"Ort\", "
+                                           "\"Strasse\", rowid")
+                                .arg(spalten.join(QStringLiteral(", ")), db::quotedName(art.table));
+        firma.forEachRow(sql, {}, [&](sqlite3_stmt* zeile) {
+            for (std::size_t i = 0; i < gewaehlt.size(); ++i) {
+                text += exportWert(
+                    exportText(db::detail::columnValue(zeile, int(i), typen[i]), gewaehlt[i].second),
+                    trenner);
+                text += trenner;
+            }
+            text += zeilenende;
+            ++anzahl;
+        });
     }
     runtime::writeTextFile(pfad, text, runtime::TextEncoding::Windows1252);
     return anzahl;

@@ -35,6 +35,7 @@ constexpr FormFile StandardForms[] = {
     {5, "Storno-Fomular1", "Storno1.lst"},
     {5, "Storno-Fomular2", "Storno2.lst"},
     {5, "Storno-Fomular3", "Storno3.lst"},
+    {9, "Geschäftsbrief", "Geschaeftsbrief.hed"},
 };
 
 // Kinds: 1 supplier-order form, 2 other form, 3 the supplier's address label.

@@ -132,6 +132,7 @@ TEST_F(BelegRegelnTest, ThePeriodsAreReadInOrderAlongAnIndex)
 
 TEST_F(BelegRegelnTest, TheLayoutListHoldsTheRowsOfOneTypeByDescription)
 {
+    execute("DELETE FROM Formular_Tabelle WHERE Formulartyp = 9"); // the new firm's business letter
     execute("INSERT INTO Formular_Tabelle (Formulartyp, Beschreibung, Kopien, Dateiname) VALUES "
             "(9, 'Zweiter Brief', 2, 'b2.lst'), (9, NULL, NULL, NULL), (9, 'Anschreiben', 1, 'b1.lst')");
     const std::vector<Formulareintrag> briefe =

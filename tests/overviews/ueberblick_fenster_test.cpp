@@ -193,10 +193,12 @@ TEST_F(UeberblickFensterTest, EachWindowStartsOnItsFormTypeWithItsOptionsHidden)
         EXPECT_EQ(wahl.Text1->text(), "1");
         for (const int option : fall.versteckt)
             EXPECT_TRUE(wahl.Option1[std::size_t(option)]->isHidden()) << option;
-        // Letters have no layouts in a new firm: the list and the copies stay empty.
+        // A new firm has one letter layout, the business letter.
         wahl.Option1[6]->click();
-        EXPECT_EQ(wahl.List1->count(), 0);
-        EXPECT_EQ(wahl.Text1->text(), "");
+        ASSERT_EQ(wahl.List1->count(), 1);
+        EXPECT_EQ(wahl.List1->item(0)->text(), "Geschäftsbrief");
+        EXPECT_EQ(wahl.Text2->text(), "Geschaeftsbrief.hed");
+        EXPECT_EQ(wahl.Text1->text(), "1");
     }
 }
 

@@ -93,6 +93,7 @@ TEST_F(DefaultRows, FormLayoutFiles)
                                              {5, "Storno-Fomular1", 1, "Storno1.lst"},
                                              {5, "Storno-Fomular2", 1, "Storno2.lst"},
                                              {5, "Storno-Fomular3", 1, "Storno3.lst"},
+                                             {9, "Geschäftsbrief", 1, "Geschaeftsbrief.hed"},
                                          });
 }
 

@@ -1,0 +1,51 @@
+#include "letters/brief_kunden.h"
+
+#include "app/global_state.h"
+#include "app/value_text.h"
+#include "masterdata/kunden_regeln.h"
+#include "masterdata/masterdata_kind.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+
+namespace zv::briefe
+{
+
+QStringList feldcodes()
+{
+    QStringList codes;
+    for (int i = 0; i <= Letztes_Feld; ++i) {
+        codes << QLatin1Char('{') + customerKind().fieldName(i) + QLatin1Char('}');
+    }
+    return codes;
+}
+
+QStringList feldwerte(const db::Recordset& kunden)
+{
+    QStringList werte;
+    for (int i = 0; i <= Letztes_Feld; ++i) {
+        werte << Null_zu_Leer(kunden.field(i));
+    }
+    return werte;
+}
+
+std::unique_ptr<db::Recordset> sortierteKunden(db::Database& firma)
+{
+    const GlobalState& g = G();
+    const QString sortierung = kunden::sortierAusdruck(
+        g.Sortierung_Kunden,
+        {g.Sortfeld_Kunden1, g.Sortfeld_Kunden2, g.Sortfeld_Kunden3, g.Sortfeld_Kunden4, g.Sortfeld_Kunden5});
+    return firma.openDynaset(customerKind().table, {}, sortierung);
+}
+
+std::unique_ptr<db::Recordset> kundenAb(db::Database& firma, const QString& kundennummer)
+{
+    std::unique_ptr<db::Recordset> kunden = firma.openTable(customerKind().table);
+    kunden->setIndex(customerKind().keyIndex);
+    if (kunden->RecordCount() > 0) {
+        kunden->MoveFirst();
+        kunden->Seek(QStringLiteral("="), {kundennummer});
+    }
+    return kunden;
+}
+
+} // namespace zv::briefe

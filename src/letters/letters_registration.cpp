@@ -1,0 +1,47 @@
+#include "app/global_state.h"
+#include "app/window_registry.h"
+#include "letters/BriefForm.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/modal_dialog.h"
+
+#include <QPointer>
+
+namespace zv::briefe
+{
+
+void registerLetterWindows()
+{
+    // The letters to any customer: one window beside the main window, which keeps the focus.
+    registerWindow(
+        QStringLiteral("mnuWorkBriefe1"),
+        [](QWidget* parent) {
+            static QPointer<BriefForm> offen;
+            if (offen) {
+                offen->raise();
+                return;
+            }
+            ui::runTrapped([parent] {
+                auto* fenster = new BriefForm(Briefauftrag{1, {}, {}}, parent);
+                fenster->setAttribute(Qt::WA_DeleteOnClose);
+                offen = fenster;
+                fenster->show();
+                if (parent) {
+                    parent->window()->activateWindow();
+                }
+            });
+        },
+        WindowNeeds::Firm);
+    // A letter layout for the customer of a document, from the document's form choice.
+    registerWindow(
+        QStringLiteral("BriefForm"),
+        [](QWidget* parent) {
+            ui::runTrapped([parent] {
+                const GlobalState& g = G();
+                BriefForm fenster(Briefauftrag{3, g.Akt_Kundennummer, g.Brief_Datei}, parent);
+                ui::execModal(fenster);
+            });
+        },
+        WindowNeeds::Firm);
+}
+
+} // namespace zv::briefe

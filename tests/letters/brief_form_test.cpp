@@ -1,0 +1,305 @@
+#include "brief_fixture.h"
+
+#include "app/frmDlgOpen.h"
+#include "app/global_state.h"
+#include "app/window_registry.h"
+#include "letters/HighEdit.h"
+#include "letters/SeiteAusw.h"
+#include "letters/seiten_felder.h"
+#include "platform/print/paged_output.h"
+#include "platform/ui/command_table.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+
+namespace zv::test
+{
+namespace
+{
+
+class BriefFormTest : public BriefTest
+{
+  protected:
+    void SetUp() override
+    {
+        BriefTest::SetUp();
+        kunde("K-2", "Brett", {{"Ort", "Bonn"}, {"Telefon", "0228 1"}});
+        kunde("K-1", "Adler", {{"Ort", "Köln"}});
+    }
+    // Answers the program's file dialog with a path.
+    void dateiWaehlen(const QString& pfad)
+    {
+        dialogs.next([pfad](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>("Text1")->setText(pfad);
+            dialog.findChild<QPushButton*>("OpenButton")->click();
+        });
+    }
+    QString wert(int feld) const { return fenster->aktuelleWerte().value(feld); }
+};
+
+TEST_F(BriefFormTest, OpensWithEveryDataFieldAndBrowsesTheCustomersByName)
+{
+    oeffne();
+    EXPECT_EQ(fenster->windowTitle(), "(unbenannt)");
+    QComboBox* felder = fenster->Combo1();
+    ASSERT_EQ(felder->count(), 37);
+    EXPECT_EQ(felder->itemText(0), "{Kundennummer}");
+    EXPECT_EQ(felder->itemText(1), "{Name_Firma}");
+    EXPECT_EQ(felder->itemText(36), "{Bemerkung}");
+    EXPECT_EQ(wert(0), "K-1");
+    EXPECT_EQ(wert(15), "");
+    fenster->commands().run("NextKey");
+    EXPECT_EQ(wert(0), "K-2");
+    EXPECT_EQ(wert(15), "0228 1");
+    fenster->commands().run("NextKey"); // behind the last: the values stay
+    EXPECT_EQ(meldungen(), QStringList{"Kein weiterer Datensatz"});
+    EXPECT_EQ(wert(0), "K-2");
+    fenster->commands().run("PrevKey");
+    EXPECT_EQ(wert(0), "K-2");
+    fenster->commands().run("FirstKey");
+    EXPECT_EQ(wert(0), "K-1");
+    EXPECT_EQ(wert(15), ""); // a Null field shows as empty, not as the customer before
+    fenster->commands().run("LastKey");
+    EXPECT_EQ(wert(1), "Brett");
+}
+
+TEST_F(BriefFormTest, ClosingAsksOnlyAfterAChangeAndKeepsTheLetterWhenTheSaveFails)
+{
+    oeffne();
+    fenster->close();
+    EXPECT_FALSE(fenster->isVisible()); // unchanged: no question
+    EXPECT_TRUE(meldungen().isEmpty());
+
+    oeffne();
+    schreibeBrief();
+    // Yes, then the save dialog cancelled: the window stays with its letter.
+    boxes.answer(ui::MessageButton::Yes);
+    dialogs.next([](QDialog& dialog) { dialog.reject(); });
+    fenster->close();
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(meldungen(), QStringList{"Änderungen in 'unbenannt' speichern ?"});
+    // Yes, then a name of no letter format: refused, the window stays.
+    boxes.answer(ui::MessageButton::Yes);
+    dateiWaehlen(folder.file("brief.doc"));
+    fenster->close();
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(meldungen().last(), "Falsches Dateiformat");
+    // Yes, then a folder that does not exist: the write fails, the letter stays unnamed and changed.
+    boxes.answer(ui::MessageButton::Yes);
+    dateiWaehlen(folder.file("fehlt/brief.hed"));
+    fenster->close();
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_TRUE(meldungen().last().startsWith("Die Datei"));
+    EXPECT_TRUE(fenster->unbenannt());
+    EXPECT_TRUE(fenster->highEdit()->Modified());
+    // Cancel keeps it too; Yes with a good name saves and closes.
+    boxes.answer(ui::MessageButton::Cancel);
+    fenster->close();
+    EXPECT_TRUE(fenster->isVisible());
+    boxes.answer(ui::MessageButton::Yes);
+    dateiWaehlen(folder.file("kunde.neu.txt"));
+    fenster->close();
+    EXPECT_FALSE(fenster->isVisible());
+    QFile datei(folder.file("kunde.neu.txt"));
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(datei.readAll().startsWith("Kunde: ")); // the format of the extension after the last point
+}
+
+TEST_F(BriefFormTest, NewAndOpenGoOnOnlyAfterASuccessfulSave)
+{
+    oeffne();
+    schreibeBrief();
+    boxes.answer(ui::MessageButton::Yes);
+    dialogs.next([](QDialog& dialog) { dialog.reject(); });
+    fenster->commands().run("mnuDateiNeu");
+    EXPECT_TRUE(fenster->highEdit()->Modified()); // the letter is still there
+    EXPECT_FALSE(fenster->highEdit()->letter().body().isEmpty());
+
+    boxes.answer(ui::MessageButton::Yes);
+    dateiWaehlen(folder.file("Angebot.HED"));
+    fenster->commands().run("mnuDateiNeu");
+    EXPECT_TRUE(fenster->highEdit()->letter().body().isEmpty());
+    EXPECT_EQ(fenster->windowTitle(), "(unbenannt)");
+
+    // Reopened, the letter shows its fields' codes under its name.
+    dateiWaehlen(folder.file("Angebot.HED"));
+    fenster->commands().run("mnuDateiOpen");
+    EXPECT_EQ(fenster->windowTitle(), "Angebot.HED");
+    EXPECT_FALSE(fenster->unbenannt());
+    EXPECT_TRUE(fenster->highEdit()->ShowFieldCodes());
+    EXPECT_TRUE(fenster->highEdit()->letter().body().toPlainText().startsWith("Kunde: "));
+}
+
+TEST_F(BriefFormTest, ALayoutOpensForTheDocumentSCustomerAndKeepsItsMode)
+{
+    oeffne();
+    schreibeBrief();
+    dateiWaehlen(folder.file("vorlage.hed"));
+    ASSERT_TRUE(fenster->Datei_Speichern_Unter());
+    fenster->highEdit()->setModified(false);
+    fenster.reset();
+
+    oeffne(3, "K-2", folder.file("vorlage.hed"));
+    EXPECT_EQ(fenster->modus(), 3);
+    EXPECT_EQ(fenster->windowTitle(), "vorlage.hed");
+    EXPECT_EQ(wert(0), "K-2");
+    EXPECT_TRUE(fenster->highEdit()->ShowFieldValues());
+    G().Aufrufmodus = 0; // another window's opening changes nothing here
+    fenster->commands().run("PrevKey");
+    EXPECT_EQ(wert(0), "K-1"); // browsing goes on in customer-number order
+    EXPECT_EQ(fenster->modus(), 3);
+
+    fenster.reset();
+    oeffne(3, "K-1", folder.file("fehlt.hed"));
+    EXPECT_EQ(meldungen().last(), " Fehler beim Laden der Datei oder falsches Format");
+    EXPECT_EQ(fenster->windowTitle(), "(unbenannt)");
+    EXPECT_EQ(wert(1), "Adler");
+}
+
+TEST_F(BriefFormTest, TheShippedBusinessLetterAddressesTheDocumentSCustomer)
+{
+    execute("UPDATE Kunden_Tabelle SET Vorname = 'Anna', Strasse = 'Domstraße 5', Plz = '50667', "
+            "Briefanrede = 'Sehr geehrte Frau Adler' WHERE Kundennummer = 'K-1'");
+    oeffne(3, "K-1", ZV_LAYOUT_DIR "/Geschaeftsbrief.hed");
+    EXPECT_EQ(fenster->windowTitle(), "Geschaeftsbrief.hed");
+    const QString pdf = folder.file("brief.pdf");
+    {
+        QPdfWriter writer(pdf);
+        print::PagedOutput ausgabe(writer);
+        ASSERT_TRUE(fenster->highEdit()->PrintPages(1, 1, "Geschaeftsbrief.hed", 1, ausgabe));
+        ausgabe.finish();
+    }
+    const QStringList seiten = pdfSeiten(pdf);
+    ASSERT_EQ(seiten.size(), 1);
+    QStringList zeilen;
+    for (const QString& zeile : seiten[0].split('\n')) {
+        if (!zeile.trimmed().isEmpty())
+            zeilen << zeile.simplified();
+    }
+    const QStringList anschrift{"Anna Adler", "Domstraße 5", "50667 Köln"};
+    const qsizetype name = zeilen.indexOf("Anna Adler");
+    ASSERT_GE(name, 0) << zeilen.join('|').toStdString();
+    EXPECT_EQ(zeilen.mid(name, 3), anschrift);
+    EXPECT_TRUE(zeilen.contains("Sehr geehrte Frau Adler,"));
+}
+
+TEST_F(BriefFormTest, PrintingTakesThePageRangeAndCopiesIntoOneJob)
+{
+    oeffne();
+    schreibeBrief();
+    fenster->commands().run("mnuOptionEingabe"); // the fields print their values
+    const QString pdf = folder.file("brief.pdf");
+    dialogs.next([](QDialog& dialog) {
+        auto& seiten = dynamic_cast<briefe::SeiteAusw&>(dialog);
+        QTest::keyClicks(seiten.felder()->MaskedEdit3(), "3");
+        QTest::mouseClick(seiten.Command1(), Qt::LeftButton);
+    });
+    dialogs.next([&](QDialog& dialog) {
+        auto& druck = dynamic_cast<QPrintDialog&>(dialog);
+        druck.printer()->setOutputFileName(pdf);
+        druck.done(QDialog::Accepted);
+    });
+    fenster->commands().run("PrintKey");
+    const QStringList seiten = pdfSeiten(pdf);
+    ASSERT_EQ(seiten.size(), 3);
+    EXPECT_EQ(seiten[2].simplified(), "Kunde: K-1 Adler in Köln");
+    // Cancelling the page range prints nothing and opens no printer.
+    dialogs.next([](QDialog& dialog) { dynamic_cast<briefe::SeiteAusw&>(dialog).Command2()->click(); });
+    fenster->commands().run("mnuDateiPrint");
+    EXPECT_EQ(dialogs.shown().size(), 3);
+}
+
+TEST_F(BriefFormTest, ThePageViewLeavesOnlyItselfAndTheHelp)
+{
+    oeffne();
+    fenster->commands().run("mnuExtraView");
+    EXPECT_TRUE(fenster->highEdit()->PageViewActive());
+    for (const char* aus : {"mnuDatei", "mnuWork", "mnuSchrift", "mnuSuchen", "mnuOption", "mnuExtraKopf",
+                            "mnuExtraTabelle", "mnuExtraPaginierung"}) {
+        EXPECT_FALSE(fenster->commands().action(aus)->isEnabled()) << aus;
+    }
+    EXPECT_TRUE(fenster->commands().action("mnuExtraView")->isEnabled());
+    EXPECT_TRUE(fenster->commands().action("mnuHelp")->isEnabled());
+    EXPECT_FALSE(fenster->Toolbar1()->isEnabled());
+    fenster->commands().run("mnuExtraView");
+    EXPECT_FALSE(fenster->highEdit()->PageViewActive());
+    EXPECT_TRUE(fenster->commands().action("mnuDatei")->isEnabled());
+    EXPECT_TRUE(fenster->Toolbar1()->isEnabled());
+}
+
+} // namespace
+} // namespace zv::test
+
+namespace zv::test
+{
+namespace
+{
+
+class BriefOeffnerTest : public BriefTest
+{
+  protected:
+    void TearDown() override
+    {
+        QList<QPointer<briefe::BriefForm>> briefe;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* brief = qobject_cast<briefe::BriefForm*>(w)) {
+                briefe << brief;
+            }
+        }
+        for (const QPointer<briefe::BriefForm>& brief : briefe) {
+            if (brief) {
+                brief->highEdit()->setModified(false);
+                delete brief.data();
+            }
+        }
+        clearWindowRegistry();
+        BriefTest::TearDown();
+    }
+};
+
+TEST_F(BriefOeffnerTest, TheMainMenuOpensOneWindowBesideItAndADocumentOneModalWindow)
+{
+    kunde("K-1", "Adler");
+    kunde("K-2", "Brett");
+    briefe::registerLetterWindows();
+    ASSERT_TRUE(openWindow("mnuWorkBriefe1", nullptr));
+    ASSERT_TRUE(openWindow("mnuWorkBriefe1", nullptr));
+    QList<briefe::BriefForm*> offen;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* brief = qobject_cast<briefe::BriefForm*>(w); brief && brief->isVisible()) {
+            offen << brief;
+        }
+    }
+    ASSERT_EQ(offen.size(), 1);
+    EXPECT_EQ(offen[0]->modus(), 1);
+    EXPECT_TRUE(dialogs.shown().isEmpty()); // modeless
+
+    G().Akt_Kundennummer = "K-2";
+    G().Brief_Datei = ZV_LAYOUT_DIR "/Geschaeftsbrief.hed";
+    int modus = 0;
+    QString kunde;
+    dialogs.next([&](QDialog& dialog) {
+        auto& brief = dynamic_cast<briefe::BriefForm&>(dialog);
+        modus = brief.modus();
+        kunde = brief.aktuelleWerte().value(0);
+        brief.close();
+    });
+    ASSERT_TRUE(openWindow("BriefForm", nullptr));
+    EXPECT_EQ(modus, 3);
+    EXPECT_EQ(kunde, "K-2");
+    EXPECT_EQ(offen[0]->modus(), 1); // the other window keeps its mode
+}
+
+} // namespace
+} // namespace zv::test
