@@ -2,6 +2,7 @@
 
 #include "reports/bookkeeping/auswertungsbefehle.h"
 #include "reports/bookkeeping/buchungslisten.h"
+#include "reports/bookkeeping/journalbefehle.h"
 #include "reports/bookkeeping/ueberblick_befehle.h"
 
 namespace zv
@@ -12,6 +13,7 @@ void registerBookkeepingReports()
     registriereAuswertungen();
     registriereUeberblicke();
     registriereBuchungslisten();
+    registriereJournalbefehle();
 }
 
 } // namespace zv
