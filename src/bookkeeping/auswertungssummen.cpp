@@ -1,5 +1,6 @@
 #include "bookkeeping/auswertungssummen.h"
 
+#include "bookkeeping/buchungen_lesen.h"
 #include "bookkeeping/kassenbuchjahr.h"
 #include "bookkeeping/konto_richtung.h"
 #include "platform/db/database.h"
@@ -42,28 +43,15 @@ int ustZeile(const Summenbuchung& buchung)
 int leseSummen(const db::Database& jahr, const Buchungsauswahl& auswahl,
                const std::function<void(const Summenbuchung&)>& zeile)
 {
-    QStringList bedingungen;
-    QVariantList werte;
-    const auto bedingung = [&](const char* text, const QVariant& wert) {
-        bedingungen << QLatin1String(text);
-        werte << wert;
-    };
-    if (auswahl.von)
-        bedingung("Sort_Datum1 >= ?", *auswahl.von);
-    if (auswahl.bis)
-        bedingung("Sort_Datum1 <= ?", *auswahl.bis);
-    if (auswahl.kasseBank)
-        bedingung("Kasse_Bank = ?", *auswahl.kasseBank);
-    if (!auswahl.einAus.isEmpty())
-        bedingung("Ein_Aus = ?", auswahl.einAus);
-    QString sql =
-        QStringLiteral("SELECT Afa_Konto, Steuersatz, Betrag, Mwst, Ein_Aus, Kasse_Bank FROM EinAus_Tabelle");
-    if (!bedingungen.isEmpty())
-        sql += QStringLiteral(" WHERE ") + bedingungen.join(QStringLiteral(" AND "));
+    const Buchungsbedingung bedingung = buchungsbedingung(Leseauswahl(auswahl));
+    const QString sql =
+        QStringLiteral(
+            "SELECT Afa_Konto, Steuersatz, Betrag, Mwst, Ein_Aus, Kasse_Bank FROM EinAus_Tabelle") +
+        bedingung.where;
     const db::AmountCells betraege;
     int gelesen = 0;
     Summenbuchung b;
-    jahr.forEachRow(sql, werte, [&](sqlite3_stmt* s) {
+    jahr.forEachRow(sql, bedingung.werte, [&](sqlite3_stmt* s) {
         const auto leer = [s](int spalte) { return sqlite3_column_type(s, spalte) == SQLITE_NULL; };
         b.konto = leer(0) ? std::nullopt : std::optional<std::int32_t>(sqlite3_column_int(s, 0));
         b.satz = leer(1) ? std::nullopt : std::optional<double>(sqlite3_column_double(s, 1));

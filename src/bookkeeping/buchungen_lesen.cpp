@@ -19,8 +19,20 @@ struct Abfrage {
 
 Abfrage abfrage(const Leseauswahl& auswahl)
 {
+    const Buchungsbedingung bedingung = buchungsbedingung(auswahl);
+    Abfrage ergebnis{QStringLiteral("SELECT * FROM EinAus_Tabelle") + bedingung.where, bedingung.werte};
+    ergebnis.sql += auswahl.nachBelegnummer
+                        ? QStringLiteral(" ORDER BY Sort_Datum1, Belegnummer, Sort_Datum2, Ident_Nr")
+                        : QStringLiteral(" ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr");
+    return ergebnis;
+}
+
+} // namespace
+
+Buchungsbedingung buchungsbedingung(const Leseauswahl& auswahl)
+{
     QStringList bedingungen;
-    Abfrage ergebnis;
+    Buchungsbedingung ergebnis;
     const auto bedingung = [&](const char* text, const QVariant& wert) {
         bedingungen << QLatin1String(text);
         ergebnis.werte << wert;
@@ -35,16 +47,10 @@ Abfrage abfrage(const Leseauswahl& auswahl)
         bedingung("Ein_Aus = ?", auswahl.einAus);
     if (auswahl.konto)
         bedingung("Afa_Konto = ?", *auswahl.konto);
-    ergebnis.sql = QStringLiteral("SELECT * FROM EinAus_Tabelle");
     if (!bedingungen.isEmpty())
-        ergebnis.sql += QStringLiteral(" WHERE ") + bedingungen.join(QStringLiteral(" AND "));
-    ergebnis.sql += auswahl.nachBelegnummer
-                        ? QStringLiteral(" ORDER BY Sort_Datum1, Belegnummer, Sort_Datum2, Ident_Nr")
-                        : QStringLiteral(" ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr");
+        ergebnis.where = QStringLiteral(" WHERE ") + bedingungen.join(QStringLiteral(" AND "));
     return ergebnis;
 }
-
-} // namespace
 
 void leseJahr(const db::Database& jahr, const Buchungsauswahl& auswahl,
               const std::function<void(const Buchungszeile&)>& zeile)

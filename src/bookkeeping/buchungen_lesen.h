@@ -29,6 +29,14 @@ struct Leseauswahl : Buchungsauswahl {
     bool nachBelegnummer = false; // Sort_Datum1, Belegnummer, Sort_Datum2, Ident_Nr
 };
 
+// The condition of EinAus_Tabelle that a choice makes: " WHERE ..." with its values bound, or
+// nothing for every booking.
+struct Buchungsbedingung {
+    QString where;
+    QVariantList werte;
+};
+Buchungsbedingung buchungsbedingung(const Leseauswahl& auswahl);
+
 // One booking: the 16 fields of EinAus_Tabelle by position (Felder of the year file's order).
 using Buchungszeile = db::Row;
 
