@@ -2,11 +2,14 @@
 
 #include "app/firm_settings.h"
 #include "app/global_state.h"
+#include "bookkeeping/buchungsmaske.h"
+#include "bookkeeping/kassenbuch_befehle.h"
 #include "bookkeeping/kassenbuchjahr.h"
 #include "support/firm_fixture.h"
 
 #include <QDate>
 #include <QVariant>
+#include <memory>
 #include <optional>
 
 namespace zv::test
@@ -85,6 +88,36 @@ class AuswertungTest : public FirmTest
 
     std::optional<kasse::Kassenbuchjahr> jahr;
     int ident = 0;
+};
+
+// The cash book's commands run without its window: a year of bookings, the booking boxes and the
+// commands that `registriere` enters, each called by its name.
+class KassenbefehlTest : public AuswertungTest
+{
+  protected:
+    virtual void registriere() = 0;
+    void SetUp() override
+    {
+        AuswertungTest::SetUp();
+        G().Kassenjahr = 2024;
+        kasse::vergissKassenbefehle();
+        registriere();
+        maske = std::make_unique<kasse::Buchungsmaske>(firmenDB(), kasse::Buchungsmaske::Art{});
+    }
+    void TearDown() override
+    {
+        maske.reset();
+        kasse::vergissKassenbefehle();
+        AuswertungTest::TearDown();
+    }
+    void fuehreAus(const char* name)
+    {
+        const kasse::Kassenbefehl* befehl = kasse::kassenbefehl(QString::fromLatin1(name));
+        ASSERT_NE(befehl, nullptr) << name;
+        kasse::Kassenbuchlage lage{*jahr, firmenDB(), *maske, std::nullopt, nullptr};
+        (*befehl)(lage);
+    }
+    std::unique_ptr<kasse::Buchungsmaske> maske;
 };
 
 } // namespace zv::test

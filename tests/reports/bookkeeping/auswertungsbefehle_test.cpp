@@ -16,30 +16,10 @@ namespace zv
 namespace
 {
 
-class BefehlTest : public test::AuswertungTest
+class BefehlTest : public test::KassenbefehlTest
 {
   protected:
-    void SetUp() override
-    {
-        test::AuswertungTest::SetUp();
-        G().Kassenjahr = 2024;
-        kasse::vergissKassenbefehle();
-        registriereAuswertungen();
-        maske = std::make_unique<kasse::Buchungsmaske>(firmenDB(), kasse::Buchungsmaske::Art{});
-    }
-    void TearDown() override
-    {
-        maske.reset();
-        kasse::vergissKassenbefehle();
-        test::AuswertungTest::TearDown();
-    }
-    void fuehreAus(const char* name)
-    {
-        const kasse::Kassenbefehl* befehl = kasse::kassenbefehl(QString::fromLatin1(name));
-        ASSERT_NE(befehl, nullptr) << name;
-        kasse::Kassenbuchlage lage{*jahr, firmenDB(), *maske, std::nullopt, nullptr};
-        (*befehl)(lage);
-    }
+    void registriere() override { registriereAuswertungen(); }
     // The dialog answered with a period choice (0-11 a month, 12-15 a quarter, 16 the year) and a
     // place; the report's texts kept.
     void waehle(int zeitraum, int ort = kasse::kAlleKassen, bool privat = false)
@@ -63,7 +43,6 @@ class BefehlTest : public test::AuswertungTest
         });
     }
     QStringList bericht_;
-    std::unique_ptr<kasse::Buchungsmaske> maske;
 };
 
 TEST_F(BefehlTest, TheVatReturnOfTheFirstQuarter)

@@ -16,31 +16,10 @@ namespace zv
 namespace
 {
 
-class JournalBefehlTest : public test::AuswertungTest
+class JournalBefehlTest : public test::KassenbefehlTest
 {
   protected:
-    void SetUp() override
-    {
-        test::AuswertungTest::SetUp();
-        G().Kassenjahr = 2024;
-        kasse::vergissKassenbefehle();
-        registriereJournalbefehle();
-        maske = std::make_unique<kasse::Buchungsmaske>(firmenDB(), kasse::Buchungsmaske::Art{});
-    }
-    void TearDown() override
-    {
-        maske.reset();
-        kasse::vergissKassenbefehle();
-        test::AuswertungTest::TearDown();
-    }
-    void fuehreAus(const char* name)
-    {
-        const kasse::Kassenbefehl* befehl = kasse::kassenbefehl(QString::fromLatin1(name));
-        ASSERT_NE(befehl, nullptr) << name;
-        kasse::Kassenbuchlage lage{*jahr, firmenDB(), *maske, std::nullopt, nullptr};
-        (*befehl)(lage);
-    }
-    std::unique_ptr<kasse::Buchungsmaske> maske;
+    void registriere() override { registriereJournalbefehle(); }
 };
 
 TEST_F(JournalBefehlTest, AnEmptyYearRefusesBeforeTheDialog)
