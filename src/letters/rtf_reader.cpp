@@ -427,8 +427,11 @@ class Reader
         } else if (word == "shppict") {
             // holds the picture shown
         } else if (word == "pict") {
-            if (dest() == Dest::Skip)
+            // A picture inside a picture is no picture: the outer one goes on after it.
+            if (dest() == Dest::Skip || picture_) {
+                top().dest = Dest::Skip;
                 return true;
+            }
             top().dest = Dest::Picture;
             picture_ = Picture{int(stack_.size()), {}, {}, -1, 0, 0, 0, 0, 100, 100, -1, top().chars};
         } else if (word == "zvbildmodus") {

@@ -193,13 +193,23 @@ TEST(StoredFileFuzz, ReportLayoutFiles)
          checkLayoutFile);
 }
 
-// Switched off: in about one run of three the mutated letters corrupt the heap (glibc reports an
-// unaligned tcache chunk, or a bad_alloc follows a damaged picture) somewhere in reading a letter;
-// valgrind shows no invalid access. Run it by hand with --gtest_also_run_disabled_tests while the
-// fault is looked for.
-TEST(StoredFileFuzz, DISABLED_LetterRtfFiles)
+TEST(StoredFileFuzz, LetterRtfFiles)
 {
     fuzz(seedFiles({QStringLiteral("*.rtf")}), 3000, checkLetterRtf);
+}
+
+// Letters that once broke the reader, each read once as it was found.
+TEST(StoredFileFuzz, LetterRtfFilesThatBrokeTheReader)
+{
+    const QDir dir(QStringLiteral(ZV_FUZZ_FOUND_DIR));
+    const QStringList names = dir.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(names.isEmpty());
+    const QuietMessages quiet;
+    for (const QString& name : names) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(checkLetterRtf(file.readAll()), QString()) << name.toStdString();
+    }
 }
 
 TEST(StoredFileFuzz, PreviewFiles)

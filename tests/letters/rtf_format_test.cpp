@@ -83,6 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"paragraphs_and_breaks", "{\\rtf1 eins\\par\\qc zwei\\line drei\\par\\page vier}",
                  "eins\n<center>zwei\u2028drei\n<page><center>vier\n"},
         ReadCase{"bin_data_skipped_in_pict", "{\\rtf1 a{\\pict\\wmetafile8\\bin3 {}}}b}", "a<96x96 0>b\n"},
+        // The inner picture is left out; the outer one keeps its size and the bytes after the inner.
+        ReadCase{"picture_inside_a_picture",
+                 "{\\rtf1 a{\\pict\\wmetafile8\\picwgoal1440\\pichgoal720 01{\\pict\\wmetafile8\\picwgoal300"
+                 "\\pichgoal300 0102}0a0b}b}",
+                 "a<96x48 0>b\n"},
         ReadCase{"mergefield_known_by_code",
                  "{\\rtf1 Hallo {\\field{\\*\\fldinst MERGEFIELD Name_Firma}{\\fldrslt Alt}}!}",
                  "Hallo [1001/32]!\n"},
