@@ -120,7 +120,11 @@ class RtfWriter : public DocumentVisitor
             return;
         }
         out += text + "\\par\n";
+        lastParagraphEmpty = block.text().isEmpty();
     }
+
+    // Whether the last paragraph outside tables holds nothing (no text, field or picture).
+    bool lastParagraphEmpty = false;
 
     void beginTable(const QTextTable& table) override
     {
@@ -304,8 +308,9 @@ QByteArray partText(const LetterDocument& letter, Tables& tables, const QTextDoc
 {
     RtfWriter writer(letter, tables, part);
     walkDocument(part, writer);
-    // The last paragraph of an RTF text has no \par of its own.
-    if (writer.out.endsWith("\\par\n"))
+    // The last paragraph of an RTF text has no \par of its own, unless it is empty: a reader takes
+    // nothing after the last \par for no paragraph.
+    if (writer.out.endsWith("\\par\n") && !writer.lastParagraphEmpty)
         writer.out.chop(5);
     return writer.out;
 }

@@ -42,6 +42,18 @@ TEST(RtfFormat, RoundTripKeepsTheLetter)
     EXPECT_EQ(read.pictureNames().size(), 1);
 }
 
+TEST(RtfFormat, RoundTripKeepsEmptyParagraphsAtTheEnd)
+{
+    for (const QString& text : {QStringLiteral("eins\n"), QStringLiteral("\n"), QStringLiteral("eins\n\n"),
+                                QStringLiteral("eins\n\nzwei"), QStringLiteral("\nzwei")}) {
+        LetterDocument letter;
+        QTextCursor(&letter.body()).insertText(text);
+        LetterDocument read;
+        ASSERT_TRUE(readLetterBytes(read, letterBytes(letter, 3), 3));
+        EXPECT_EQ(read.body().toPlainText(), text) << letterBytes(letter, 3).constData();
+    }
+}
+
 TEST(RtfFormat, WritesCodePageCharactersAsHexAndOthersAsUnicode)
 {
     LetterDocument letter;
