@@ -277,12 +277,13 @@ void HighEdit::GetPageInfo(int& first, int& pages) const
 
 bool HighEdit::PrintPages(int from, int to, const QString&, int, print::PagedOutput& output)
 {
-    const int pages = letter_->pageCount();
+    const std::vector<print::Page> laidOut = letter_->pages();
+    const int pages = int(laidOut.size());
     if (from < 1)
         from = 1;
     if (from > pages || to < from)
         return false;
-    return letter_->print(output, from, std::min(to, pages));
+    return letter_->print(output, laidOut, from, std::min(to, pages));
 }
 
 void HighEdit::TogglePageView()

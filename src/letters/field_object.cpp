@@ -13,6 +13,8 @@ namespace zv::briefe
 namespace
 {
 
+constexpr qsizetype kKeptWidths = 4096;
+
 QFont fontOn(const QTextFormat& format, QTextDocument* document)
 {
     QFont font = format.toCharFormat().font();
@@ -25,11 +27,32 @@ QFont fontOn(const QTextFormat& format, QTextDocument* document)
 
 } // namespace
 
+FieldObject::Metrics& FieldObject::metricsOn(const QTextFormat& format, QTextDocument* document)
+{
+    QFont font = format.toCharFormat().font();
+    if (document)
+        font = font.resolve(document->defaultFont());
+    const QPaintDevice* device =
+        document && document->documentLayout() ? document->documentLayout()->paintDevice() : nullptr;
+    const MetricsKey key{font, device ? device->logicalDpiX() : 0, device ? device->logicalDpiY() : 0};
+    auto found = metrics_.find(key);
+    if (found == metrics_.end())
+        found = metrics_.insert(key, Metrics{QFontMetricsF(fontOn(format, document)), {}});
+    return *found;
+}
+
 QSizeF FieldObject::intrinsicSize(QTextDocument* document, int, const QTextFormat& format)
 {
-    const QFontMetricsF metrics(fontOn(format, document));
+    Metrics& metrics = metricsOn(format, document);
     const QString text = fields_.shownText(fieldId(format), fieldFlags(format));
-    return {metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()};
+    auto width = metrics.widths.constFind(text);
+    if (width == metrics.widths.cend()) {
+        // The values of a few letters are kept; a serial letter run brings new ones for each customer.
+        if (metrics.widths.size() >= kKeptWidths)
+            metrics.widths.clear();
+        width = metrics.widths.insert(text, metrics.font.horizontalAdvance(text));
+    }
+    return {*width, metrics.font.ascent() + metrics.font.descent()};
 }
 
 void FieldObject::drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QObject>
 #include <QTextObjectInterface>
 
@@ -30,7 +33,28 @@ class FieldObject : public QObject, public QTextObjectInterface
     void attachTo(QTextDocument& document);
 
   private:
+    // A field's font on a device of some resolution, with the widths of the texts shown in it. A
+    // text asks a field for its size every time a line with it is shaped (each caret position on
+    // the line shapes it again); loading the font and shaping the value each time would cost more
+    // than all the rest of a layout.
+    struct MetricsKey {
+        QFont font;
+        int dpiX = 0;
+        int dpiY = 0;
+        bool operator==(const MetricsKey&) const = default;
+    };
+    friend size_t qHash(const MetricsKey& key, size_t seed = 0)
+    {
+        return qHashMulti(seed, key.font, key.dpiX, key.dpiY);
+    }
+    struct Metrics {
+        QFontMetricsF font;
+        QHash<QString, qreal> widths;
+    };
+    Metrics& metricsOn(const QTextFormat& format, QTextDocument* document);
+
     const FieldTable& fields_;
+    QHash<MetricsKey, Metrics> metrics_;
 };
 
 } // namespace zv::briefe

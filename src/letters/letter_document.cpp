@@ -224,7 +224,12 @@ print::ImageStore LetterDocument::pageImages() const
 
 bool LetterDocument::print(print::PagedOutput& output, int from, int to) const
 {
-    const std::vector<print::Page> all = pages();
+    return print(output, pages(), from, to);
+}
+
+bool LetterDocument::print(print::PagedOutput& output, const std::vector<print::Page>& all, int from,
+                           int to) const
+{
     print::ImageStore images = pageImages();
     const int first = std::max(from, 1);
     const int last = std::min(to, int(all.size()));

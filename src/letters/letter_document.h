@@ -81,6 +81,8 @@ class LetterDocument : public QObject
     // Adds the pages from..to (counted from 1, held to the pages there are) to the output; false
     // when the output fails.
     bool print(print::PagedOutput& output, int from, int to) const;
+    // The same with the pages laid out already (by pages()).
+    bool print(print::PagedOutput& output, const std::vector<print::Page>& pages, int from, int to) const;
 
     // Makes a text of this letter's kind lay out its fields and show its pictures (a copy of a part).
     void prepare(QTextDocument& document) const;

@@ -58,8 +58,7 @@ std::unique_ptr<QTextDocument> laidOut(const LetterDocument& letter, const QText
     copy->setDefaultTextOption(part.defaultTextOption());
     copy->documentLayout()->setPaintDevice(const_cast<QImage*>(&layoutDevice()));
     letter.prepare(*copy);
-    if (!part.isEmpty())
-        QTextCursor(copy.get()).insertFragment(QTextDocumentFragment(&part));
+    // The frame and page first: the text is then laid out once, as it is inserted.
     QTextFrameFormat root = part.rootFrame()->frameFormat();
     root.setMargin(0);
     root.setPadding(0);
@@ -67,9 +66,33 @@ std::unique_ptr<QTextDocument> laidOut(const LetterDocument& letter, const QText
     copy->rootFrame()->setFrameFormat(root);
     copy->setDocumentMargin(0);
     copy->setPageSize(QSizeF(width, pageHeight > 0 ? pageHeight : 1e9));
+    if (!part.isEmpty())
+        QTextCursor(copy.get()).insertFragment(QTextDocumentFragment(&part));
     copy->documentLayout()->documentSize(); // lays it out
     return copy;
 }
+
+// The x of caret positions on one line, each asked of the layout once: every asking shapes the
+// line anew, its fields included.
+class LinePositions
+{
+  public:
+    explicit LinePositions(const QTextLine& line) : line_(line) {}
+
+    double x(int position)
+    {
+        for (const auto& [at, x] : known_)
+            if (at == position)
+                return x;
+        known_.emplace_back(position, line_.cursorToX(position));
+        return known_.back().second;
+    }
+    double height() const { return line_.height(); }
+
+  private:
+    const QTextLine& line_;
+    std::vector<std::pair<int, double>> known_;
+};
 
 struct PlacedItem {
     int page = 0;
@@ -163,6 +186,7 @@ class Collector
             const double baseline = lineTop + line.ascent();
             const int lineStart = line.textStart();
             const int lineEnd = lineStart + line.textLength();
+            LinePositions positions(line);
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
                 const int fragmentStart = fragment.position() - block.position();
@@ -171,15 +195,15 @@ class Collector
                 const int to = std::min(lineEnd, fragmentEnd);
                 if (from >= to)
                     continue;
-                collectRuns(block, fragment, line, from, to, fragmentStart, origin.x(), baseline, lineTop,
-                            justified);
+                collectRuns(block, fragment, positions, from, to, fragmentStart, origin.x(), baseline,
+                            lineTop, justified);
             }
         }
     }
 
     // The pieces of a fragment on one line: split at tabs and object characters (and at spaces in a
     // justified paragraph), each piece at the place the layout gave it.
-    void collectRuns(const QTextBlock& block, const QTextFragment& fragment, const QTextLine& line, int from,
+    void collectRuns(const QTextBlock& block, const QTextFragment& fragment, LinePositions& line, int from,
                      int to, int fragmentStart, double left, double baseline, double lineTop, bool justified)
     {
         const QString text = fragment.text();
@@ -187,8 +211,8 @@ class Collector
         int pieceStart = from;
         auto flush = [&](int end) {
             if (end > pieceStart) {
-                const double x0 = line.cursorToX(pieceStart);
-                const double x1 = line.cursorToX(end);
+                const double x0 = line.x(pieceStart);
+                const double x1 = line.x(end);
                 addText(text.mid(pieceStart - fragmentStart, end - pieceStart), format, left + x0, x1 - x0,
                         baseline, lineTop, line.height());
             }
@@ -208,20 +232,20 @@ class Collector
         flush(to);
     }
 
-    void collectObject(const QTextBlock&, const QTextLine& line, int at, const QTextCharFormat& format,
+    void collectObject(const QTextBlock&, LinePositions& line, int at, const QTextCharFormat& format,
                        double left, double baseline, double lineTop)
     {
-        const double x = left + line.cursorToX(at);
+        const double x = left + line.x(at);
         if (isField(format)) {
             const QString shown = letter_.fields().shownText(fieldId(format), fieldFlags(format));
-            const double width = line.cursorToX(at + 1) - line.cursorToX(at);
+            const double width = line.x(at + 1) - line.x(at);
             addText(shown, format, x, width, baseline, lineTop, line.height());
             return;
         }
         if (!format.isImageFormat())
             return;
         const QTextImageFormat image = format.toImageFormat();
-        const double width = line.cursorToX(at + 1) - line.cursorToX(at);
+        const double width = line.x(at + 1) - line.x(at);
         const double height = image.height() > 0 ? image.height() * dotsPerUnit() : width;
         const int page = pageOf(lineTop);
         print::ImageItem item;
