@@ -5,7 +5,6 @@
 #include "app/firm_session.h"
 #include "app/firm_settings.h"
 #include "app/global_state.h"
-#include "app/main_toolbar.h"
 #include "app/nicht_verfuegbar.h"
 #include "app/window_registry.h"
 #include "masterdata/eingabeboxen.h"
@@ -37,6 +36,7 @@
 #include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <numeric>
 
 namespace zv
 {
@@ -80,12 +80,33 @@ const char* const Beschriftungen[Anzahl_Boxen] = {"Lieferanten-Nr.:",
                                                   "Bemerkung:"};
 } // namespace
 
-LieferantInp::LieferantInp(QWidget* parent) : QDialog(parent), ui::RecordWindow(static_cast<QWidget&>(*this))
+LieferantInp::LieferantInp(QWidget* parent)
+    : Stammdatenfenster(parent, supplierKind(),
+                        {.anzahl = Anzahl_Boxen,
+                         .ersteBox = Lieferantennummer,
+                         .memoBox = Bemerkung,
+                         .istListe = istListe,
+                         .istEditierbareListe = istEditierbareListe,
+                         .istGrossschrift = istGrossschriftbox,
+                         .maximaleLaenge = maximaleLaenge,
+                         .bankBox = Bank,
+                         .ibanBox = IBAN,
+                         .bicBox = BIC,
+                         .mailBox = E_Mail,
+                         .menues = {QStringLiteral("mnuLieferant"), QStringLiteral("mnuForm"),
+                                    QStringLiteral("mnuBestellung"), QStringLiteral("mnuImport"),
+                                    QStringLiteral("mnuTastatur")}})
 {
     setObjectName(QStringLiteral("LieferantInp"));
     setWindowTitle(QStringLiteral("Lieferanten"));
     listLabel1_ = new report::ReportControl(this);
-    buildBoxes();
+    baueBoxen();
+    std::vector<int> folge(Anzahl_Boxen); // the tab order is the field order
+    std::iota(folge.begin(), folge.end(), 0);
+    setzeTabFolge(folge);
+    baueSchnellsuche();
+    baueKnoepfe(QStringLiteral("E-Mail"), QStringLiteral("E-Mail schicken"));
+    baueLeisten();
     buildMenus();
     buildToolbar();
     buildLayout();
@@ -98,89 +119,13 @@ LieferantInp::LieferantInp(QWidget* parent) : QDialog(parent), ui::RecordWindow(
     Load_SortConf();
     zeigeSortierung();
     oeffneLieferanten();
-    for (int feld : supplierKind().quickSearchPositions) {
-        combo2_->addItem(supplierKind().fields.at(std::size_t(feld)).Feldname);
-    }
-    combo2_->setCurrentIndex(supplierKind().quickSearchChosen);
-    qApp->installEventFilter(this);
+    fuelleSchnellsuche();
     ui::centreOnScreen(this);
-}
-
-LieferantInp::~LieferantInp()
-{
-    qApp->removeEventFilter(this);
-}
-
-void LieferantInp::buildBoxes()
-{
-    for (int box = 0; box < Anzahl_Boxen; ++box) {
-        QWidget* widget = nullptr;
-        if (box == Bemerkung) {
-            auto* memo = new QPlainTextEdit(this);
-            memo->setTabChangesFocus(true);
-            widget = memo;
-        } else if (istListe(box)) {
-            auto* combo = new QComboBox(this);
-            combo->setEditable(istEditierbareListe(box));
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            widget = combo;
-        } else {
-            widget = new QLineEdit(this);
-        }
-        ui::limitToFieldSize(widget, maximaleLaenge(box));
-        if (istGrossschriftbox(box)) {
-            ui::markAsUpperCaseField(widget);
-        }
-        widget->setObjectName(QStringLiteral("Text1_%1").arg(box));
-        ui::readableWhenDisabled(widget);
-        boxes_[std::size_t(box)] = widget;
-    }
-    connect(qobject_cast<QComboBox*>(boxes_[Bank]), &QComboBox::activated, this, &LieferantInp::bankGewaehlt);
-    // Tab order: the field order 0 to 30.
-    for (int box = 1; box < Anzahl_Boxen; ++box) {
-        setTabOrder(boxes_[std::size_t(box - 1)], boxes_[std::size_t(box)]);
-    }
-
-    combo2_ = new QComboBox(this);
-    combo2_->setObjectName(QStringLiteral("Combo2"));
-    text3_ = new QLineEdit(this);
-    text3_->setObjectName(QStringLiteral("Text3"));
-    ui::selectTextOnEntry(text3_);
-    connect(text3_, &QLineEdit::textChanged, this,
-            [this] { ui::runTrapped([this] { schnellsucheAusfuehren(); }); });
-    saveButton_ = new QPushButton(QStringLiteral("&Speichern"), this);
-    cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    emailButton_ = new QPushButton(QStringLiteral("E-Mail"), this);
-    emailButton_->setObjectName(QStringLiteral("EMailButton"));
-    emailButton_->setToolTip(QStringLiteral("E-Mail schicken"));
-    for (QPushButton* knopf : {saveButton_, cancelButton_, emailButton_}) {
-        knopf->setAutoDefault(false);
-    }
-    connect(saveButton_, &QPushButton::clicked, this, [this] {
-        SaveDaten();
-        setFocus();
-    });
-    connect(cancelButton_, &QPushButton::clicked, this, [this] {
-        CancelDaten();
-        setFocus();
-    });
-    connect(emailButton_, &QPushButton::clicked, this, &LieferantInp::EMailDaten);
 }
 
 void LieferantInp::buildMenus()
 {
-    menuBar_ = new QMenuBar(this);
     ui::CommandTable& befehle = commands();
-    befehle.setRunner([this](const QString& name, const std::function<void()>& befehl) {
-        // A command passes over errors of its own; the operation it runs reports its errors itself.
-        try {
-            befehl();
-        } catch (...) {
-        }
-        if (name != QLatin1String("EndKey") && isVisible()) {
-            setFocus();
-        }
-    });
     befehle.addMenu(
         *menuBar_, QStringLiteral("mnuLieferant"), QStringLiteral("&Lieferant"),
         {{QStringLiteral("mnuLieferantAdd"), QStringLiteral("&Hinzufügen"), [this] { AddDaten(); }},
@@ -271,40 +216,13 @@ void LieferantInp::buildMenus()
 
 void LieferantInp::buildToolbar()
 {
-    toolbar_ = new QToolBar(this);
-    toolbar_->setObjectName(QStringLiteral("Toolbar1"));
-    const auto knopf = [this](const char* name, const char* tip, std::function<void()> befehl) {
-        const QString schluessel = QString::fromLatin1(name);
-        return ui::CommandEntry{schluessel, QString::fromUtf8(tip), std::move(befehl),
-                                werkzeugknopfBild(schluessel, style())};
-    };
-    commands().fillToolbar(*toolbar_,
-                           {knopf("AddKey", "Datensatz hinzufügen", [this] { AddDaten(); }),
-                            knopf("EditKey", "Datensatz ändern", [this] { EditDaten(); }),
-                            knopf("DelKey", "Datensatz löschen", [this] { DelDaten(); }),
-                            {},
-                            knopf("SeekKey", "Datensatz suchen", [this] { SeekDaten(); }),
-                            knopf("SortKey", "Daten sortieren nach...", [this] { SortDaten(); }),
-                            knopf("ViewKey", "Überblick", [this] { ListAdressen(); }),
-                            {},
-                            knopf("EtikettKey", "Etikett drucken", [this] { Print_Adressetikett(); }),
-                            {},
-                            knopf("DatumKey", "Kalender einblenden",
-                                  [this] { oeffneOderMelde(QStringLiteral("frmKalender"), {}); }),
-                            {},
-                            knopf("FirstKey", "Erster Datensatz", [this] { FirstDaten(); }),
-                            knopf("PrevKey", "Vorheriger Datensatz", [this] { PrevDaten(); }),
-                            knopf("NextKey", "Nächster Datensatz", [this] { NextDaten(); }),
-                            knopf("LastKey", "Letzter Datensatz", [this] { LastDaten(); }),
-                            {},
-                            knopf("EndKey", "Zurück zum Hauptmenü", [this] { close(); }),
-                            {},
-                            knopf("BreakKey", "Suche beenden", [this] { sucheBeenden(); })});
-    commands().action(QStringLiteral("BreakKey"))->setVisible(false);
-    const std::pair<int, const char*> tasten[] = {{Qt::Key_F2, "AddKey"},        {Qt::Key_F3, "EditKey"},
-                                                  {Qt::Key_F4, "DelKey"},        {Qt::Key_F5, "ViewKey"},
-                                                  {Qt::Key_Home, "FirstKey"},    {Qt::Key_PageUp, "PrevKey"},
-                                                  {Qt::Key_PageDown, "NextKey"}, {Qt::Key_End, "LastKey"}};
+    fuelleWerkzeugleiste({.suchen = [this] { SeekDaten(); },
+                          .sortieren = [this] { SortDaten(); },
+                          .ueberblick = [this] { ListAdressen(); },
+                          .etikett = [this] { Print_Adressetikett(); },
+                          .sucheBeenden = [this] { sucheBeenden(); }});
+    const std::pair<int, const char*> tasten[] = {
+        {Qt::Key_F2, "AddKey"}, {Qt::Key_F3, "EditKey"}, {Qt::Key_F4, "DelKey"}, {Qt::Key_F5, "ViewKey"}};
     for (const auto& [taste, befehl] : tasten) {
         commands().bindKey(taste, QString::fromLatin1(befehl));
     }
@@ -485,62 +403,17 @@ void LieferantInp::oeffneLieferanten()
 
 // ---- Display ----
 
-QString LieferantInp::boxText(int box) const
-{
-    return eingabeText(boxes_.at(std::size_t(box)));
-}
-
-void LieferantInp::setBoxText(int box, const QString& text)
-{
-    setzeEingabeText(boxes_.at(std::size_t(box)), text);
-}
-
-void LieferantInp::Clear_Kunden_DataFields()
-{
-    for (int box = 0; box < Anzahl_Boxen; ++box) {
-        setBoxText(box, {});
-    }
-}
-
 void LieferantInp::ShowCurrent_Kunden_Record()
 {
     ui::runTrapped([this] {
-        Clear_Kunden_DataFields();
-        if (!hasCurrentRow()) {
-            return;
-        }
-        db::Recordset& rs = session()->recordset();
-        for (int box = 0; box < Anzahl_Boxen; ++box) {
-            const QVariant wert = rs.field(supplierKind().fieldName(box));
-            if (wert.isValid() && !wert.isNull()) {
-                setBoxText(box, wert.toString());
-            }
+        leereBoxen();
+        if (hasCurrentRow()) {
+            zeigeFelder([](int, const QVariant& wert) { return wert.toString(); });
         }
     });
 }
 
-void LieferantInp::showMode()
-{
-    const bool bearbeiten = rowInHand();
-    for (QWidget* box : boxes_) {
-        box->setEnabled(bearbeiten);
-    }
-    toolbar_->setVisible(!bearbeiten);
-    elasticOne6_->setVisible(!bearbeiten);
-    emailButton_->setVisible(!bearbeiten);
-    for (const char* menue : {"mnuLieferant", "mnuForm", "mnuBestellung", "mnuImport", "mnuTastatur"}) {
-        commands().action(QString::fromLatin1(menue))->setEnabled(!bearbeiten);
-    }
-    saveButton_->setVisible(bearbeiten);
-    cancelButton_->setVisible(bearbeiten);
-}
-
 // ---- The record window's hooks ----
-
-void LieferantInp::focusFirstBox()
-{
-    boxes_[Lieferantennummer]->setFocus();
-}
 
 void LieferantInp::editBegins()
 {
@@ -550,11 +423,6 @@ void LieferantInp::editBegins()
 void LieferantInp::searchModeSwitched(bool on)
 {
     commands().action(QStringLiteral("BreakKey"))->setVisible(on);
-}
-
-void LieferantInp::sucheBeenden()
-{
-    endSearch();
 }
 
 std::optional<record::Refusal> LieferantInp::checkRow()
@@ -577,26 +445,6 @@ void LieferantInp::afterWrite(db::Database& db)
             nummeriereArtikelUm(db, alteLieferantennummer_, *neu);
         }
     }
-}
-
-// ---- Closing ----
-
-void LieferantInp::closeEvent(QCloseEvent* event)
-{
-    closeWithQuestion(event);
-    if (event->isAccepted()) {
-        QDialog::closeEvent(event);
-    }
-}
-
-void LieferantInp::done(int result)
-{
-    // A supplier in hand is dropped with the window; the program's edit flags are cleared.
-    if (session()) {
-        session()->abandon();
-        dropSession();
-    }
-    QDialog::done(result);
 }
 
 } // namespace zv
