@@ -7,22 +7,15 @@
 #include "app/global_state.h"
 #include "app/nicht_verfuegbar.h"
 #include "app/window_registry.h"
-#include "masterdata/eingabeboxen.h"
+#include "masterdata/feldraster.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/record_window_spec.h"
 #include "masterdata/tastenhilfe.h"
 #include "platform/db/database.h"
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/error_box.h"
-#include "platform/ui/key_navigation.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/record_editor_fields.h"
-#include "platform/ui/record_outcome_message.h"
 #include "platform/ui/window_placement.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,10 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QScopeGuard>
-#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <numeric>
@@ -230,6 +219,8 @@ void LieferantInp::buildToolbar()
 
 void LieferantInp::buildLayout()
 {
+    using A = Feldplatz::Art;
+    constexpr int MailKnopf = Anzahl_Boxen; // the mail button beside the address
     auto* haupt = new QVBoxLayout(this);
     haupt->setMenuBar(menuBar_);
     haupt->setSpacing(4);
@@ -239,89 +230,54 @@ void LieferantInp::buildLayout()
         labels[std::size_t(box)] = new QLabel(QString::fromUtf8(Beschriftungen[box]), this);
         labels[std::size_t(box)]->setBuddy(boxes_[std::size_t(box)]);
     }
-    const auto breite = [this](int box, int zeichen) {
-        ui::widenForCharacters(boxes_[std::size_t(box)], zeichen);
-        if (zeichen <= 10) {
-            boxes_[std::size_t(box)]->setMaximumWidth(boxes_[std::size_t(box)]->minimumWidth());
-        }
-    };
+    const Feldwidgets widgets{
+        .box = [this](int box) { return box == MailKnopf ? emailButton_ : boxes_.at(std::size_t(box)); },
+        .label = [&labels](int box) { return labels.at(std::size_t(box)); },
+        .festBis = 10};
 
     auto* oben = new QGridLayout;
-    oben->addWidget(labels[Lieferantennummer], 0, 0);
-    oben->addWidget(boxes_[Lieferantennummer], 0, 1, Qt::AlignLeft);
-    oben->addWidget(labels[KdNr_Lieferant], 0, 2);
-    oben->addWidget(boxes_[KdNr_Lieferant], 0, 3, Qt::AlignLeft);
+    const Feldplatz kopf[] = {{Lieferantennummer, 0, 1, 15, A::Links}, {KdNr_Lieferant, 0, 3, 15, A::Links}};
+    legeFelderAus(*oben, kopf, widgets);
     oben->setColumnStretch(4, 1);
-    breite(Lieferantennummer, 15);
-    breite(KdNr_Lieferant, 15);
     haupt->addLayout(oben);
 
     // The address and the alternative address, row by row under the same labels.
     frame1_ = new QGroupBox(this);
     auto* anschrift = new QGridLayout(frame1_);
     anschrift->setVerticalSpacing(3);
+    std::vector<Feldplatz> adresse;
     const int zeilen[][2] = {{Name_Firma, L_Name_Firma}, {Vorname, L_Vorname}, {Zusatz, L_Zusatz},
                              {Strasse, L_Strasse},       {Land, L_Land},       {Ort, L_Ort},
                              {Telefon, L_Telefon},       {Telefax, L_Telefax}};
-    int row = 0;
-    for (const auto& [links, rechts] : zeilen) {
-        anschrift->addWidget(labels[std::size_t(links)], row, 0);
+    for (int zeile = 0; zeile < int(std::size(zeilen)); ++zeile) {
         for (int seite = 0; seite < 2; ++seite) {
-            const int box = seite == 0 ? links : rechts;
-            if (box == Land || box == L_Land) {
-                auto* landPlz = new QHBoxLayout;
-                landPlz->addWidget(boxes_[std::size_t(box)]);
-                landPlz->addWidget(boxes_[std::size_t(box + 1)]);
-                landPlz->addStretch();
-                anschrift->addLayout(landPlz, row, 1 + seite);
-                breite(box, 5);
-                breite(box + 1, 8);
-            } else {
-                anschrift->addWidget(boxes_[std::size_t(box)], row, 1 + seite);
-                breite(box, std::min(30, maximaleLaenge(box)));
-            }
+            const int box = zeilen[zeile][seite];
+            adresse.push_back(box == Land || box == L_Land
+                                  ? Feldplatz{box, zeile, 1 + seite, 5, A::Reihe, box + 1, 8, seite == 0}
+                                  : Feldplatz{.box = box,
+                                              .zeile = zeile,
+                                              .spalte = 1 + seite,
+                                              .zeichen = std::min(30, maximaleLaenge(box)),
+                                              .beschriftet = seite == 0});
         }
-        ++row;
     }
+    legeFelderAus(*anschrift, adresse, widgets);
     anschrift->setColumnStretch(1, 1);
     anschrift->setColumnStretch(2, 1);
     haupt->addWidget(frame1_);
 
     auto* weitere = new QGridLayout;
     weitere->setVerticalSpacing(3);
-    const int links[] = {E_Mail, Internet, Ansprechpartner, Anrede};
-    const int rechts[] = {Kontoinhaber, IBAN, Bank, Zahlungsweg, Waehrung};
-    row = 0;
-    for (int box : links) {
-        weitere->addWidget(labels[std::size_t(box)], row, 0);
-        if (box == E_Mail) {
-            auto* mail = new QHBoxLayout;
-            mail->addWidget(boxes_[E_Mail], 1);
-            mail->addWidget(emailButton_);
-            weitere->addLayout(mail, row, 1);
-        } else {
-            weitere->addWidget(boxes_[std::size_t(box)], row, 1);
-        }
-        breite(box, 30);
-        ++row;
-    }
-    row = 0;
-    for (int box : rechts) {
-        weitere->addWidget(labels[std::size_t(box)], row, 2);
-        if (box == IBAN) {
-            auto* ibanBic = new QHBoxLayout;
-            ibanBic->addWidget(boxes_[IBAN], 1);
-            ibanBic->addWidget(boxes_[BIC]);
-            weitere->addLayout(ibanBic, row, 3);
-            breite(IBAN, 27);
-            breite(BIC, 11);
-        } else {
-            weitere->addWidget(boxes_[std::size_t(box)], row, 3,
-                               box == Waehrung ? Qt::AlignLeft : Qt::Alignment());
-            breite(box, box == Waehrung ? 7 : 25);
-        }
-        ++row;
-    }
+    const Feldplatz weiterePlaetze[] = {{E_Mail, 0, 1, 30, A::Breit, MailKnopf},
+                                        {Internet, 1, 1, 30},
+                                        {Ansprechpartner, 2, 1, 30},
+                                        {Anrede, 3, 1, 30},
+                                        {Kontoinhaber, 0, 3, 25},
+                                        {IBAN, 1, 3, 27, A::Breit, BIC, 11},
+                                        {Bank, 2, 3, 25},
+                                        {Zahlungsweg, 3, 3, 25},
+                                        {Waehrung, 4, 3, 7, A::Links}};
+    legeFelderAus(*weitere, weiterePlaetze, widgets);
     weitere->setColumnStretch(1, 1);
     weitere->setColumnStretch(3, 1);
     haupt->addLayout(weitere);
@@ -339,12 +295,7 @@ void LieferantInp::buildLayout()
     leiste->addWidget(cancelButton_);
     leiste->addWidget(elasticOne6_, 1);
     haupt->addLayout(leiste);
-    // Nothing that comes and goes with the mode moves the boxes.
-    for (QWidget* wechselnd : std::initializer_list<QWidget*>{elasticOne6_, emailButton_, toolbar_}) {
-        QSizePolicy politik = wechselnd->sizePolicy();
-        politik.setRetainSizeWhenHidden(true);
-        wechselnd->setSizePolicy(politik);
-    }
+    behalteGroesseVerborgen();
 }
 
 void LieferantInp::ladeListen()
