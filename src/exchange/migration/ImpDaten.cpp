@@ -24,6 +24,8 @@ Uebernahmeausgang ImpDaten_V22(foreign::ForeignSource& importDB, QWidget* parent
 void registerMigration()
 {
     registerAltdatenImport(Altversion::V24, ImpDaten_V24);
+    registerAltdatenImport(Altversion::V23, ImpDaten_V23);
+    registerAltdatenImport(Altversion::V22, ImpDaten_V22);
 }
 
 } // namespace zv::exchange
