@@ -116,7 +116,8 @@ class RtfWriter : public DocumentVisitor
         for (const TextRun& run : paragraphRuns(block))
             text += this->run(run);
         if (cellDepth_ > 0) {
-            cellParagraphs_.back().append(text);
+            cellParagraphs_.back().paragraphs.append(text);
+            cellParagraphs_.back().lastEmpty = block.text().isEmpty();
             return;
         }
         out += text + "\\par\n";
@@ -153,15 +154,19 @@ class RtfWriter : public DocumentVisitor
             return;
         if (cell.column() == 0)
             out += rowDefinition(cell.row());
-        cellParagraphs_.append(QList<QByteArray>());
+        cellParagraphs_.append(CellText());
     }
     void endCell(const QTextTable& table, const QTextTableCell& cell) override
     {
         if (--cellDepth_ > 0 || &table != table_)
             return;
-        const QList<QByteArray> paragraphs = cellParagraphs_.takeLast();
+        const CellText cellText = cellParagraphs_.takeLast();
+        const QList<QByteArray>& paragraphs = cellText.paragraphs;
+        // As at the end of a text, an empty last paragraph of several keeps its \par.
         for (qsizetype i = 0; i < paragraphs.size(); ++i)
-            out += paragraphs.at(i) + (i + 1 < paragraphs.size() ? "\\par\n" : "\\cell\n");
+            out += paragraphs.at(i) + (i + 1 < paragraphs.size()     ? "\\par\n"
+                                       : i > 0 && cellText.lastEmpty ? "\\par\\cell\n"
+                                                                     : "\\cell\n");
         if (paragraphs.isEmpty())
             out += "\\pard\\plain\\intbl \\cell\n";
         if (cell.column() + cell.columnSpan() >= table.columns())
@@ -301,7 +306,11 @@ class RtfWriter : public DocumentVisitor
     QList<int> cellRights_;
     bool border_ = true;
     int cellDepth_ = 0;
-    QList<QList<QByteArray>> cellParagraphs_;
+    struct CellText {
+        QList<QByteArray> paragraphs;
+        bool lastEmpty = false;
+    };
+    QList<CellText> cellParagraphs_;
 };
 
 QByteArray partText(const LetterDocument& letter, Tables& tables, const QTextDocument& part)

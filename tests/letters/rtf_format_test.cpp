@@ -54,6 +54,19 @@ TEST(RtfFormat, RoundTripKeepsEmptyParagraphsAtTheEnd)
     }
 }
 
+TEST(RtfFormat, RoundTripKeepsEmptyParagraphsAtTheEndOfACell)
+{
+    for (const QString& text : {QStringLiteral("eins\n"), QStringLiteral("\n"), QStringLiteral("eins")}) {
+        LetterDocument letter;
+        QTextCursor cursor(&letter.body());
+        cursor.insertTable(1, 2)->cellAt(0, 0).firstCursorPosition().insertText(text);
+        LetterDocument read;
+        ASSERT_TRUE(readLetterBytes(read, letterBytes(letter, 3), 3));
+        EXPECT_EQ(read.body().toPlainText(), letter.body().toPlainText())
+            << letterBytes(letter, 3).constData();
+    }
+}
+
 TEST(RtfFormat, WritesCodePageCharactersAsHexAndOthersAsUnicode)
 {
     LetterDocument letter;
