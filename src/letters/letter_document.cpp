@@ -40,9 +40,9 @@ QImage readImage(const QByteArray& bytes, QByteArray* format)
 
 } // namespace
 
-LetterDocument::LetterDocument(QObject* parent)
+LetterDocument::LetterDocument(QObject* parent, Use use)
     : QObject(parent), fieldObject_(std::make_unique<FieldObject>(fields_)), body_(new LetterText(this)),
-      header_(new LetterText(this)), footer_(new LetterText(this))
+      header_(new LetterText(this)), footer_(new LetterText(this)), use_(use)
 {
     for (QTextDocument* document : {body_, header_, footer_}) {
         setUp(*document);
@@ -61,7 +61,9 @@ void LetterDocument::setUp(QTextDocument& document)
     font.setPointSizeF(11);
     document.setDefaultFont(font);
     document.setUndoRedoEnabled(&document == body_);
-    prepare(document);
+    // Asking for the layout makes one, and every change lays the text out from then on.
+    if (use_ == Use::Shown)
+        prepare(document);
 }
 
 void LetterDocument::prepare(QTextDocument& document) const

@@ -36,8 +36,11 @@ class LetterDocument : public QObject
     Q_OBJECT
   public:
     enum class Part { Body, Header, Footer };
+    // A letter to show, print or edit lays its texts out as they change; a letter that a file is
+    // only read into, for another letter to take over, holds the content alone.
+    enum class Use { Shown, ReadInto };
 
-    explicit LetterDocument(QObject* parent = nullptr);
+    explicit LetterDocument(QObject* parent = nullptr, Use use = Use::Shown);
     ~LetterDocument() override;
 
     QTextDocument& body() const { return *body_; }
@@ -106,6 +109,7 @@ class LetterDocument : public QObject
     QHash<QString, QImage> images_;
     int nextPicture_ = 1;
     bool refreshing_ = false;
+    Use use_ = Use::Shown;
 };
 
 } // namespace zv::briefe

@@ -37,7 +37,7 @@ int letterFormatOf(const QString& fileName)
 
 bool readLetterBytes(LetterDocument& letter, const QByteArray& bytes, int format)
 {
-    LetterDocument read;
+    LetterDocument read(nullptr, LetterDocument::Use::ReadInto);
     read.body().setUndoRedoEnabled(false);
     read.fields() = letter.fields();
     read.setPageSetup(letter.pageSetup());
