@@ -4,7 +4,6 @@
 #include "app/firm_session.h"
 #include "app/firm_settings.h"
 #include "app/global_state.h"
-#include "app/main_toolbar.h"
 #include "masterdata/eingabeboxen.h"
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_kind.h"
@@ -33,6 +32,7 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <numeric>
 
 namespace zv
 {
@@ -52,14 +52,48 @@ const char* const mitarbeiterBeschriftungen[mitarbeiter::Anzahl_Boxen] = {
 } // namespace
 
 VerkInp::VerkInp(QWidget* parent)
-    : QDialog(parent), ui::RecordWindow(static_cast<QWidget&>(*this)), regeln_([this] { return eingabe(); })
+    : Stammdatenfenster(parent, employeeKind(),
+                        {.anzahl = mitarbeiter::Anzahl_Boxen,
+                         .ersteBox = mitarbeiter::Mitarbeiternummer,
+                         .memoBox = mitarbeiter::Bemerkung,
+                         .istListe = mitarbeiter::istListe,
+                         .istEditierbareListe = mitarbeiter::istEditierbareListe,
+                         .istGrossschrift = mitarbeiter::istGrossschriftbox,
+                         .maximaleLaenge = mitarbeiter::maximaleLaenge,
+                         .textBeimBetretenMarkiert = true,
+                         .bankBox = mitarbeiter::Bank,
+                         .ibanBox = mitarbeiter::IBAN,
+                         .bicBox = mitarbeiter::BIC,
+                         .mailBox = mitarbeiter::E_Mail,
+                         .menues = {QStringLiteral("mnuMitarbeiter"), QStringLiteral("mnuForm"),
+                                    QStringLiteral("mnuStamm"), QStringLiteral("mnuBeenden")}}),
+      regeln_([this] { return eingabe(); })
 {
     setObjectName(QStringLiteral("VerkInp"));
     setWindowTitle(QStringLiteral("Mitarbeiter/Verkäufer"));
     listLabel1_ = new report::ReportControl(this);
-    buildBoxes();
+    baueBoxen([this](int box, QWidget* widget) {
+        labels_[std::size_t(box)] = new QLabel(QString::fromUtf8(mitarbeiterBeschriftungen[box]), this);
+        labels_[std::size_t(box)]->setBuddy(widget);
+    });
+    // Tab order: the field order, the bank block as account holder, BIC, bank, IBAN, remark.
+    std::vector<int> folge(mitarbeiter::Kontoinhaber + 1);
+    std::iota(folge.begin(), folge.end(), 0);
+    folge.insert(folge.end(),
+                 {mitarbeiter::BIC, mitarbeiter::Bank, mitarbeiter::IBAN, mitarbeiter::Bemerkung});
+    setzeTabFolge(folge);
+    baueSchnellsuche();
+    label4_ = new QLabel(this);
+    label4_->setObjectName(QStringLiteral("Label4"));
+    datensatzLabel_ = new QLabel(this);
+    datensatzLabel_->setObjectName(QStringLiteral("Datensatz_Label"));
+    for (std::size_t i = 0; i < label3_.size(); ++i) {
+        label3_[i] = new QLabel(this);
+        label3_[i]->setObjectName(QStringLiteral("Label3_%1").arg(i));
+    }
+    baueKnoepfe(QStringLiteral("E-Mail schicken"));
+    baueLeisten();
     buildMenus();
-    buildToolbar();
     buildLayout();
     setzeDialogFarbe(this);
     showMode();
@@ -82,186 +116,45 @@ VerkInp::VerkInp(QWidget* parent)
                   QStringLiteral("M_Stichw_Index"));
     });
     oeffneMitarbeiter();
-    for (int feld : employeeKind().quickSearchPositions) {
-        combo2_->addItem(employeeKind().fieldName(feld));
-    }
-    combo2_->setCurrentIndex(employeeKind().quickSearchChosen);
-    qApp->installEventFilter(this);
+    fuelleSchnellsuche();
     ui::centreOnScreen(this);
-}
-
-VerkInp::~VerkInp()
-{
-    qApp->removeEventFilter(this);
-}
-
-void VerkInp::buildBoxes()
-{
-    for (int box = 0; box < mitarbeiter::Anzahl_Boxen; ++box) {
-        QWidget* widget = nullptr;
-        if (box == mitarbeiter::Bemerkung) {
-            auto* memo = new QPlainTextEdit(this);
-            memo->setTabChangesFocus(true);
-            widget = memo;
-        } else if (mitarbeiter::istListe(box)) {
-            auto* combo = new QComboBox(this);
-            combo->setEditable(mitarbeiter::istEditierbareListe(box));
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            widget = combo;
-        } else {
-            auto* edit = new QLineEdit(this);
-            ui::selectTextOnEntry(edit);
-            widget = edit;
-        }
-        ui::limitToFieldSize(widget, mitarbeiter::maximaleLaenge(box));
-        if (mitarbeiter::istGrossschriftbox(box)) {
-            ui::markAsUpperCaseField(widget);
-        }
-        widget->setObjectName(QStringLiteral("Text1_%1").arg(box));
-        ui::readableWhenDisabled(widget);
-        boxes_[std::size_t(box)] = widget;
-        labels_[std::size_t(box)] = new QLabel(QString::fromUtf8(mitarbeiterBeschriftungen[box]), this);
-        labels_[std::size_t(box)]->setBuddy(widget);
-    }
-    connect(qobject_cast<QComboBox*>(boxes_[mitarbeiter::Bank]), &QComboBox::activated, this,
-            &VerkInp::bankGewaehlt);
-    // Tab order: the field order, the bank block as account holder, BIC, bank, IBAN, remark.
-    std::vector<int> folge;
-    for (int box = 0; box <= mitarbeiter::Kontoinhaber; ++box) {
-        folge.push_back(box);
-    }
-    folge.insert(folge.end(),
-                 {mitarbeiter::BIC, mitarbeiter::Bank, mitarbeiter::IBAN, mitarbeiter::Bemerkung});
-    for (std::size_t i = 1; i < folge.size(); ++i) {
-        setTabOrder(boxes_[std::size_t(folge[i - 1])], boxes_[std::size_t(folge[i])]);
-    }
-
-    combo2_ = new QComboBox(this);
-    combo2_->setObjectName(QStringLiteral("Combo2"));
-    text3_ = new QLineEdit(this);
-    text3_->setObjectName(QStringLiteral("Text3"));
-    ui::selectTextOnEntry(text3_);
-    connect(text3_, &QLineEdit::textChanged, this,
-            [this] { ui::runTrapped([this] { schnellsucheAusfuehren(); }); });
-    label4_ = new QLabel(this);
-    label4_->setObjectName(QStringLiteral("Label4"));
-    datensatzLabel_ = new QLabel(this);
-    datensatzLabel_->setObjectName(QStringLiteral("Datensatz_Label"));
-    for (std::size_t i = 0; i < label3_.size(); ++i) {
-        label3_[i] = new QLabel(this);
-        label3_[i]->setObjectName(QStringLiteral("Label3_%1").arg(i));
-    }
-    saveButton_ = new QPushButton(QStringLiteral("&Speichern"), this);
-    cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    emailButton_ = new QPushButton(QStringLiteral("E-Mail schicken"), this);
-    emailButton_->setObjectName(QStringLiteral("EMailButton"));
-    for (QPushButton* knopf : {saveButton_, cancelButton_, emailButton_}) {
-        knopf->setAutoDefault(false);
-    }
-    connect(saveButton_, &QPushButton::clicked, this, [this] {
-        SaveDaten();
-        setFocus();
-    });
-    connect(cancelButton_, &QPushButton::clicked, this, [this] {
-        CancelDaten();
-        setFocus();
-    });
-    connect(emailButton_, &QPushButton::clicked, this, &VerkInp::EMailDaten);
 }
 
 void VerkInp::buildMenus()
 {
-    menuBar_ = new QMenuBar(this);
-    struct Punkt {
-        const char* name;
-        const char* titel;
-        std::function<void()> befehl;
+    ui::CommandTable& befehle = commands();
+    const auto punkt = [](const char* name, const char* titel, std::function<void()> befehl) {
+        return ui::CommandEntry{QString::fromLatin1(name), QString::fromUtf8(titel), std::move(befehl)};
     };
-    const auto menue = [this](const char* name, const char* titel, const std::vector<Punkt>& punkte) {
-        QMenu* m = menuBar_->addMenu(QString::fromUtf8(titel));
-        m->setObjectName(QString::fromLatin1(name));
-        m->menuAction()->setObjectName(QString::fromLatin1(name));
-        bool erster = true;
-        for (const Punkt& punkt : punkte) {
-            if (!erster) {
-                m->addSeparator();
-            }
-            erster = false;
-            QAction* a = m->addAction(QString::fromUtf8(punkt.titel));
-            a->setObjectName(QString::fromLatin1(punkt.name));
-            aktionen_.insert(a->objectName(), a);
-            befehle_.insert(a->objectName(), punkt.befehl);
-            const QString befehl = a->objectName();
-            connect(a, &QAction::triggered, this, [this, befehl] { Befehl(befehl); });
-        }
-        aktionen_.insert(QString::fromLatin1(name), m->menuAction());
-    };
-    menue("mnuMitarbeiter", "Mitarbeiter/Verkäufer",
-          {{"mnuMitarbeiterAdd", "&Hinzufügen", [this] { AddDaten(); }},
-           {"mnuMitarbeiterEdit", "Ä&ndern", [this] { EditDaten(); }},
-           {"mnuMitarbeiterDel", "&Löschen", [this] { DelDaten(); }},
-           {"mnuMitarbeiterSort", "Sortieren", [this] { SortDaten(); }},
-           {"mnuMitarbeiterView", "Überblick", [this] { ListAdressen(); }},
-           {"mnuMitarbeiterFirst", "Erster Datensatz", [this] { FirstDaten(); }},
-           {"mnuMitarbeiterPrev", "Vorheriger Datensatz", [this] { PrevDaten(); }},
-           {"mnuMitarbeiterNext", "Nächster Datensatz", [this] { NextDaten(); }},
-           {"mnuMitarbeiterLast", "Letzter Datensatz", [this] { LastDaten(); }}});
-    menue("mnuForm", "&Formulare",
-          {{"mnuFormPrint1", "Etiketten", [this] { Etiketten_Auswahl(); }},
-           {"mnuFormPrint2", "Listen", [this] { Listen_Auswahl(); }},
-           {"mnuFormPrint3", "Formulare", [this] { Formular_Auswahl(); }}});
-    menue("mnuStamm", "&Stammdaten",
-          {{"mnuStammGruppen", "Gruppennamen", [this] { Gruppennamen(); }},
-           {"mnuStammStichworte", "Stichworte", [this] { Stichworte(); }},
-           {"mnuStammFreifeld", "Freifeld-Namen", [this] { FeldnamenAendern(); }},
-           {"mnuStammSerienMail", "Serien- E-Mail", [this] { SerienMail(); }}});
-    QAction* beenden = menuBar_->addAction(QStringLiteral("&Beenden"));
-    beenden->setObjectName(QStringLiteral("mnuBeenden"));
-    aktionen_.insert(beenden->objectName(), beenden);
-    befehle_.insert(beenden->objectName(), [this] { close(); });
-    connect(beenden, &QAction::triggered, this, [this] { Befehl(QStringLiteral("mnuBeenden")); });
-}
+    befehle.addMenu(*menuBar_, QStringLiteral("mnuMitarbeiter"), QStringLiteral("Mitarbeiter/Verkäufer"),
+                    {punkt("mnuMitarbeiterAdd", "&Hinzufügen", [this] { AddDaten(); }),
+                     punkt("mnuMitarbeiterEdit", "Ä&ndern", [this] { EditDaten(); }),
+                     punkt("mnuMitarbeiterDel", "&Löschen", [this] { DelDaten(); }),
+                     punkt("mnuMitarbeiterSort", "Sortieren", [this] { SortDaten(); }),
+                     punkt("mnuMitarbeiterView", "Überblick", [this] { ListAdressen(); }),
+                     punkt("mnuMitarbeiterFirst", "Erster Datensatz", [this] { FirstDaten(); }),
+                     punkt("mnuMitarbeiterPrev", "Vorheriger Datensatz", [this] { PrevDaten(); }),
+                     punkt("mnuMitarbeiterNext", "Nächster Datensatz", [this] { NextDaten(); }),
+                     punkt("mnuMitarbeiterLast", "Letzter Datensatz", [this] { LastDaten(); })},
+                    1);
+    befehle.addMenu(*menuBar_, QStringLiteral("mnuForm"), QStringLiteral("&Formulare"),
+                    {punkt("mnuFormPrint1", "Etiketten", [this] { Etiketten_Auswahl(); }),
+                     punkt("mnuFormPrint2", "Listen", [this] { Listen_Auswahl(); }),
+                     punkt("mnuFormPrint3", "Formulare", [this] { Formular_Auswahl(); })},
+                    1);
+    befehle.addMenu(*menuBar_, QStringLiteral("mnuStamm"), QStringLiteral("&Stammdaten"),
+                    {punkt("mnuStammGruppen", "Gruppennamen", [this] { Gruppennamen(); }),
+                     punkt("mnuStammStichworte", "Stichworte", [this] { Stichworte(); }),
+                     punkt("mnuStammFreifeld", "Freifeld-Namen", [this] { FeldnamenAendern(); }),
+                     punkt("mnuStammSerienMail", "Serien- E-Mail", [this] { SerienMail(); })},
+                    1);
+    befehle.addBarCommand(*menuBar_, punkt("mnuBeenden", "&Beenden", [this] { close(); }));
 
-void VerkInp::buildToolbar()
-{
-    toolbar_ = new QToolBar(this);
-    toolbar_->setObjectName(QStringLiteral("Toolbar1"));
-    struct Knopf {
-        const char* schluessel;
-        const char* tip;
-        int gruppe;
-        std::function<void()> befehl;
-    };
-    const Knopf knoepfe[] = {
-        {"AddKey", "Datensatz hinzufügen", 1, [this] { AddDaten(); }},
-        {"EditKey", "Datensatz ändern", 1, [this] { EditDaten(); }},
-        {"DelKey", "Datensatz löschen", 1, [this] { DelDaten(); }},
-        {"SortKey", "Daten sortieren nach...", 2, [this] { SortDaten(); }},
-        {"ViewKey", "Überblick", 2, [this] { ListAdressen(); }},
-        {"EtikettKey", "Etikett drucken", 3, [this] { Print_Adressetikett(); }},
-        {"DatumKey", "Kalender einblenden", 4,
-         [this] { oeffneOderMelde(QStringLiteral("frmKalender"), {}); }},
-        {"FirstKey", "Erster Datensatz", 5, [this] { FirstDaten(); }},
-        {"PrevKey", "Vorheriger Datensatz", 5, [this] { PrevDaten(); }},
-        {"NextKey", "Nächster Datensatz", 5, [this] { NextDaten(); }},
-        {"LastKey", "Letzter Datensatz", 5, [this] { LastDaten(); }},
-        {"EndKey", "Zurück zum Hauptmenü", 6, [this] { close(); }},
-    };
-    int gruppe = 1;
-    for (const Knopf& knopf : knoepfe) {
-        if (knopf.gruppe != gruppe) {
-            toolbar_->addSeparator();
-        }
-        gruppe = knopf.gruppe;
-        const QString schluessel = QString::fromLatin1(knopf.schluessel);
-        QAction* a =
-            toolbar_->addAction(werkzeugknopfBild(schluessel, style()), QString::fromUtf8(knopf.tip));
-        a->setObjectName(schluessel);
-        a->setToolTip(QString::fromUtf8(knopf.tip));
-        aktionen_.insert(schluessel, a);
-        befehle_.insert(schluessel, knopf.befehl);
-        connect(a, &QAction::triggered, this, [this, schluessel] { Befehl(schluessel); });
-    }
+    fuelleWerkzeugleiste({.suchen = {},
+                          .sortieren = [this] { SortDaten(); },
+                          .ueberblick = [this] { ListAdressen(); },
+                          .etikett = [this] { Print_Adressetikett(); },
+                          .sucheBeenden = {}});
 }
 
 void VerkInp::buildLayout()
@@ -384,11 +277,7 @@ void VerkInp::buildLayout()
     leiste->addWidget(saveButton_);
     leiste->addWidget(cancelButton_);
     haupt->addLayout(leiste);
-    for (QWidget* wechselnd : std::initializer_list<QWidget*>{elasticOne6_, emailButton_, toolbar_}) {
-        QSizePolicy politik = wechselnd->sizePolicy();
-        politik.setRetainSizeWhenHidden(true);
-        wechselnd->setSizePolicy(politik);
-    }
+    behalteGroesseVerborgen();
 }
 
 // ---- Loading ----
@@ -466,16 +355,6 @@ void VerkInp::oeffneMitarbeiter()
 
 // ---- Display ----
 
-QString VerkInp::boxText(int box) const
-{
-    return eingabeText(boxes_.at(std::size_t(box)));
-}
-
-void VerkInp::setBoxText(int box, const QString& text)
-{
-    setzeEingabeText(boxes_.at(std::size_t(box)), text);
-}
-
 mitarbeiter::Eingabe VerkInp::eingabe() const
 {
     mitarbeiter::Eingabe texte;
@@ -485,16 +364,9 @@ mitarbeiter::Eingabe VerkInp::eingabe() const
     return texte;
 }
 
-QString VerkInp::aktuelleNummer() const
-{
-    return hasCurrentRow() ? session()->recordset().field(employeeKind().keyField).toString() : QString();
-}
-
 void VerkInp::Clear_DataFields()
 {
-    for (int box = 0; box < mitarbeiter::Anzahl_Boxen; ++box) {
-        setBoxText(box, {});
-    }
+    leereBoxen();
     for (QLabel* stempel : label3_) {
         stempel->clear();
     }
@@ -507,14 +379,10 @@ void VerkInp::ShowCurrentRecord()
         if (!hasCurrentRow()) {
             return;
         }
+        zeigeFelder([](int box, const QVariant& wert) {
+            return mitarbeiter::istDatumsbox(box) ? format::dateText(wert.toDate()) : wert.toString();
+        });
         db::Recordset& rs = session()->recordset();
-        for (int box = 0; box < mitarbeiter::Anzahl_Boxen; ++box) {
-            const QVariant wert = rs.field(employeeKind().fieldName(box));
-            if (wert.isValid() && !wert.isNull()) {
-                setBoxText(box, mitarbeiter::istDatumsbox(box) ? format::dateText(wert.toDate())
-                                                               : wert.toString());
-            }
-        }
         label3_[0]->setText(
             kunden::datumsLabel(QStringLiteral("erfasst am "), rs.field(QStringLiteral("Erfassungsdatum"))));
         label3_[1]->setText(kunden::datumsLabel(QStringLiteral("geändert am "),
@@ -528,53 +396,12 @@ void VerkInp::showCount()
     datensatzLabel_->setText(QStringLiteral("Datensätze: %1").arg(anzahl));
 }
 
-void VerkInp::showMode()
-{
-    const bool bearbeiten = rowInHand();
-    for (QWidget* box : boxes_) {
-        box->setEnabled(bearbeiten);
-    }
-    toolbar_->setVisible(!bearbeiten);
-    elasticOne6_->setVisible(!bearbeiten);
-    emailButton_->setVisible(!bearbeiten);
-    for (const char* menue : {"mnuMitarbeiter", "mnuForm", "mnuStamm", "mnuBeenden"}) {
-        aktionen_.value(QString::fromLatin1(menue))->setEnabled(!bearbeiten);
-    }
-    saveButton_->setVisible(bearbeiten);
-    cancelButton_->setVisible(bearbeiten);
-}
-
-void VerkInp::focusFirstBox()
-{
-    boxes_[mitarbeiter::Mitarbeiternummer]->setFocus();
-}
-
 void VerkInp::newRowBegun()
 {
     for (int box : {int(mitarbeiter::Provision_auf), int(mitarbeiter::Faellig_bei), int(mitarbeiter::Gruppe),
                     int(mitarbeiter::Stichwort)}) {
         qobject_cast<QComboBox*>(boxes_[std::size_t(box)])->setCurrentIndex(-1);
     }
-}
-
-// ---- Closing ----
-
-void VerkInp::closeEvent(QCloseEvent* event)
-{
-    closeWithQuestion(event);
-    if (event->isAccepted()) {
-        QDialog::closeEvent(event);
-    }
-}
-
-void VerkInp::done(int result)
-{
-    // An employee in hand is dropped with the window; the program's edit flags are cleared.
-    if (session()) {
-        session()->abandon();
-        dropSession();
-    }
-    QDialog::done(result);
 }
 
 } // namespace zv
