@@ -145,10 +145,7 @@ void LieferantInp::SortDaten()
 void LieferantInp::ListAdressen()
 {
     ui::runTrapped([this] {
-        if (!session()) {
-            return;
-        }
-        if (!ueberblickGewaehlt<ListLiefer>(this)) {
+        if (!session() || !ueberblickGewaehlt<ListLiefer>(this)) {
             return;
         }
         endSearch();
