@@ -17,6 +17,33 @@ namespace
 struct Abbruch {
 };
 
+// The pages a run keeps in memory while it fills the new file (64 MB): its indexes grow in the
+// cache instead of being written out and read again for every few hundred rows. The connection's
+// own size comes back when the run ends.
+class GrosserSeitenspeicher
+{
+  public:
+    explicit GrosserSeitenspeicher(db::Database& firmenDB)
+        : firmenDB_(firmenDB), vorher_(firmenDB.scalar(QStringLiteral("PRAGMA cache_size")).toLongLong())
+    {
+        firmenDB_.execute(QStringLiteral("PRAGMA cache_size = -65536"));
+    }
+    ~GrosserSeitenspeicher()
+    {
+        try {
+            firmenDB_.execute(QStringLiteral("PRAGMA cache_size = %1").arg(vorher_));
+        } catch (...) {
+            // The size is only a speed; the database stays as the run left it.
+        }
+    }
+    GrosserSeitenspeicher(const GrosserSeitenspeicher&) = delete;
+    GrosserSeitenspeicher& operator=(const GrosserSeitenspeicher&) = delete;
+
+  private:
+    db::Database& firmenDB_;
+    qint64 vorher_;
+};
+
 void fuehreBlockAus(const Tabellenblock& block, Altversion version, Blockumgebung& u)
 {
     const QString tabelle = QString::fromUtf8(block.tabelle);
@@ -84,6 +111,7 @@ Uebernahmeausgang fuehreMigrationAus(Altversion version, const foreign::ForeignS
                                        throw Abbruch{};
                                },
                                ausgang.bericht};
+        const GrosserSeitenspeicher seitenspeicher(firmenDB);
         db::Transaction transaktion(firmenDB);
         bool belegeGefragt = false;
         for (std::size_t k = 0; k < bloecke.size(); ++k) {
