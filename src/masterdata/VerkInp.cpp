@@ -4,7 +4,7 @@
 #include "app/firm_session.h"
 #include "app/firm_settings.h"
 #include "app/global_state.h"
-#include "masterdata/eingabeboxen.h"
+#include "masterdata/feldraster.h"
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/record_window_spec.h"
@@ -164,92 +164,71 @@ void VerkInp::buildLayout()
     haupt->setSpacing(6);
     haupt->addWidget(toolbar_);
 
-    const auto breite = [this](int box, int zeichen) {
-        ui::widenForCharacters(boxes_[std::size_t(box)], zeichen);
-        if (zeichen <= 12) {
-            boxes_[std::size_t(box)]->setMaximumWidth(boxes_[std::size_t(box)]->minimumWidth());
-        }
-    };
-    const auto zeile = [&](QGridLayout* raster, int row, int box, int zeichen) {
-        raster->addWidget(labels_[std::size_t(box)], row, 0);
-        raster->addWidget(boxes_[std::size_t(box)], row, 1, zeichen <= 12 ? Qt::AlignLeft : Qt::Alignment());
-        breite(box, zeichen);
-    };
+    using namespace mitarbeiter;
+    using A = Feldplatz::Art;
+    constexpr int MailKnopf = Anzahl_Boxen;   // the mail button beside the address
+    constexpr int Prozent = Anzahl_Boxen + 1; // "%" after the commission
+    QLabel* prozent = nullptr;
+    const Feldwidgets widgets{
+        .box = [this, &prozent](int box) -> QWidget* {
+            return box == MailKnopf ? emailButton_ : box == Prozent ? prozent : boxes_.at(std::size_t(box));
+        },
+        .label = [this](int box) { return labels_.at(std::size_t(box)); },
+        .festBis = 12};
 
     // The left column: number, address, personal data and the ways to reach the employee.
     auto* links = new QGroupBox(QStringLiteral("Person"), this);
     auto* l = new QGridLayout(links);
     l->setVerticalSpacing(4);
-    int row = 0;
-    zeile(l, row++, mitarbeiter::Mitarbeiternummer, 15);
-    for (int box : {int(mitarbeiter::Name), int(mitarbeiter::Vorname), int(mitarbeiter::Zusatz),
-                    int(mitarbeiter::Strasse)}) {
-        zeile(l, row++, box, 30);
-    }
-    {
-        auto* landPlz = new QHBoxLayout;
-        landPlz->addWidget(boxes_[mitarbeiter::Land]);
-        landPlz->addWidget(labels_[mitarbeiter::Plz]);
-        landPlz->addWidget(boxes_[mitarbeiter::Plz]);
-        landPlz->addStretch();
-        l->addWidget(labels_[mitarbeiter::Land], row, 0);
-        l->addLayout(landPlz, row++, 1);
-        breite(mitarbeiter::Land, 5);
-        breite(mitarbeiter::Plz, 8);
-    }
-    zeile(l, row++, mitarbeiter::Ort, 30);
-    zeile(l, row++, mitarbeiter::Anrede, 20);
-    zeile(l, row++, mitarbeiter::Briefanrede, 30);
-    zeile(l, row++, mitarbeiter::Familienstand, 20);
-    zeile(l, row++, mitarbeiter::Geburtsdatum, 10);
-    auto* erreichbarkeit = new QLabel(QStringLiteral("<b>Erreichbarkeit</b>"), this);
-    l->addWidget(erreichbarkeit, row++, 0, 1, 2);
-    for (int box : {int(mitarbeiter::Telefon1), int(mitarbeiter::Telefon2), int(mitarbeiter::Handy),
-                    int(mitarbeiter::Telefax)}) {
-        zeile(l, row++, box, 20);
-    }
-    {
-        auto* mail = new QHBoxLayout;
-        mail->addWidget(boxes_[mitarbeiter::E_Mail], 1);
-        mail->addWidget(emailButton_);
-        l->addWidget(labels_[mitarbeiter::E_Mail], row, 0);
-        l->addLayout(mail, row++, 1);
-        breite(mitarbeiter::E_Mail, 26);
-    }
+    const Feldplatz person[] = {{Mitarbeiternummer, 0, 1, 15},
+                                {Name, 1, 1, 30},
+                                {Vorname, 2, 1, 30},
+                                {Zusatz, 3, 1, 30},
+                                {Strasse, 4, 1, 30},
+                                {Land, 5, 1, 5, A::Reihe, Plz, 8, true, true},
+                                {Ort, 6, 1, 30},
+                                {Anrede, 7, 1, 20},
+                                {Briefanrede, 8, 1, 30},
+                                {Familienstand, 9, 1, 20},
+                                {Geburtsdatum, 10, 1, 10, A::Links}};
+    legeFelderAus(*l, person, widgets);
+    l->addWidget(new QLabel(QStringLiteral("<b>Erreichbarkeit</b>"), this), 11, 0, 1, 2);
+    const Feldplatz erreichbarkeit[] = {{Telefon1, 12, 1, 20},
+                                        {Telefon2, 13, 1, 20},
+                                        {Handy, 14, 1, 20},
+                                        {Telefax, 15, 1, 20},
+                                        {E_Mail, 16, 1, 26, A::Breit, MailKnopf}};
+    legeFelderAus(*l, erreichbarkeit, widgets);
     l->setColumnStretch(1, 1);
-    l->setRowStretch(row, 1);
+    l->setRowStretch(17, 1);
 
     // The right column: commission, free fields, bank and remark.
     auto* rechts = new QGroupBox(QStringLiteral("Provision und weitere Angaben"), this);
     auto* r = new QGridLayout(rechts);
     r->setVerticalSpacing(4);
-    row = 0;
-    {
-        auto* provision = new QHBoxLayout;
-        provision->addWidget(boxes_[mitarbeiter::Provision]);
-        provision->addWidget(new QLabel(QStringLiteral("%"), this));
-        provision->addStretch();
-        r->addWidget(labels_[mitarbeiter::Provision], row, 0);
-        r->addLayout(provision, row++, 1);
-        breite(mitarbeiter::Provision, 7);
-    }
-    zeile(r, row++, mitarbeiter::Provision_auf, 16);
-    zeile(r, row++, mitarbeiter::Faellig_bei, 16);
-    for (int box : {int(mitarbeiter::Freifeld1), int(mitarbeiter::Freifeld2), int(mitarbeiter::Gruppe),
-                    int(mitarbeiter::Stichwort), int(mitarbeiter::Freifeld3), int(mitarbeiter::Freifeld4),
-                    int(mitarbeiter::Freifeld5)}) {
-        zeile(r, row++, box, 25);
-    }
-    zeile(r, row++, mitarbeiter::Datum, 10);
-    zeile(r, row++, mitarbeiter::Kontoinhaber, 30);
-    zeile(r, row++, mitarbeiter::IBAN, 27);
-    zeile(r, row++, mitarbeiter::BIC, 11);
-    zeile(r, row++, mitarbeiter::Bank, 30);
-    r->addWidget(labels_[mitarbeiter::Bemerkung], row, 0, Qt::AlignTop);
-    boxes_[mitarbeiter::Bemerkung]->setMinimumHeight(3 * fontMetrics().lineSpacing() + 10);
-    r->addWidget(boxes_[mitarbeiter::Bemerkung], row++, 1);
+    prozent = new QLabel(QStringLiteral("%"), this);
+    const Feldplatz weitere[] = {{Provision, 0, 1, 7, A::Reihe, Prozent},
+                                 {Provision_auf, 1, 1, 16},
+                                 {Faellig_bei, 2, 1, 16},
+                                 {Freifeld1, 3, 1, 25},
+                                 {Freifeld2, 4, 1, 25},
+                                 {Gruppe, 5, 1, 25},
+                                 {Stichwort, 6, 1, 25},
+                                 {Freifeld3, 7, 1, 25},
+                                 {Freifeld4, 8, 1, 25},
+                                 {Freifeld5, 9, 1, 25},
+                                 {Datum, 10, 1, 10, A::Links},
+                                 {Kontoinhaber, 11, 1, 30},
+                                 {IBAN, 12, 1, 27},
+                                 {BIC, 13, 1, 11, A::Links},
+                                 {Bank, 14, 1, 30}};
+    legeFelderAus(*r, weitere, widgets);
+    const int row = 15;
+    r->addWidget(labels_[Bemerkung], row, 0, Qt::AlignTop);
+    boxes_[Bemerkung]->setMinimumHeight(3 * fontMetrics().lineSpacing() + 10);
+    r->addWidget(boxes_[Bemerkung], row, 1);
     r->setColumnStretch(1, 1);
-    r->setRowStretch(row - 1, 1);
+    r->setRowStretch(row, 1);
 
     auto* spalten = new QHBoxLayout;
     spalten->addWidget(links, 1);

@@ -5,6 +5,7 @@
 #include "app/firm_session.h"
 #include "app/global_state.h"
 #include "app/system_services.h"
+#include "masterdata/eingabeboxen.h"
 #include "masterdata/kunden_regeln.h"
 #include "platform/format/number_convention.h"
 #include "platform/ui/error_box.h"
@@ -22,26 +23,9 @@ namespace zv
 
 bool VerkInp::zeichenGetippt(int box, QKeyEvent* event)
 {
-    const int key = event->key();
-    const QString text = event->text();
-    if (text.size() != 1 || text.at(0) < QChar(32) || key == Qt::Key_Backspace || key == Qt::Key_Delete) {
-        return false;
-    }
-    const std::optional<QChar> zeichen =
-        mitarbeiter::getippterBuchstabe(box, text.at(0), format::decimalSeparator());
-    if (!zeichen) {
-        return true;
-    }
-    if (*zeichen == text.at(0)) {
-        return false;
-    }
-    QWidget* widget = boxes_[std::size_t(box)];
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->insert(QString(*zeichen));
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit()) {
-        combo->lineEdit()->insert(QString(*zeichen));
-    }
-    return true;
+    return zeichenNachRegel(boxes_[std::size_t(box)], *event, [box](QChar getippt) {
+        return mitarbeiter::getippterBuchstabe(box, getippt, format::decimalSeparator());
+    });
 }
 
 void VerkInp::boxVerlassen(int box)
