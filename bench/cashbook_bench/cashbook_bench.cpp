@@ -1,12 +1,14 @@
-// The cash book on two business years of 1,000,000 bookings each: each step of the window against
-// raw SQLite doing the same reads and writes on the same connection. Prints "MS <case>
-// <milliseconds>" and "RATIO <case> <program / raw>" (bench_bericht.h). Goal: every step under
-// 100 ms, every ratio at most 2.
+// The cash book on two business years of 1,000,000 bookings each and a firm of 1,000,000 documents:
+// each step of the window against raw SQLite doing the same reads and writes on the same connection. Prints
+// "MS <case> <milliseconds>" and "RATIO <case> <program / raw>" (bench_bericht.h). Goal: every step under 100
+// ms, every ratio at most 2.
 #include "app/global_state.h"
 #include "bench_bericht.h"
 #include "bookkeeping/EditForm.h"
 #include "bookkeeping/KonSeekForm.h"
 #include "bookkeeping/KontoInp.h"
+#include "bookkeeping/RTransfer1.h"
+#include "bookkeeping/RechnAusw2.h"
 #include "bookkeeping/buchungsmaske.h"
 #include "bookkeeping/kassen_datei.h"
 #include "bookkeeping/kassen_export.h"
@@ -115,6 +117,24 @@ void fuelleJahr(const QString& pfad, int jahr)
     sqlite3_close(db);
 }
 
+// `Anzahl` documents, 300 a day from 1 January 2016 on: every tenth a quote, the others orders and
+// invoices, every tenth of them open.
+void fuelleBelege(sqlite3* db)
+{
+    ausfuehren(db, "BEGIN");
+    const std::string sql =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(Anzahl) +
+        "), t(i, tag) AS (SELECT i, date('2016-01-01', '+' || (i / 300) || ' days') FROM n) "
+        "INSERT INTO Rechnung_Tabelle (VendrakArt, Bezahlt, Rechnungsdatum, Rechnungsnummer, Kundennummer, "
+        "Anschrift1, Anschrift3, Anschrift4, SummeNetto, SummeBrutto, Zahlungsdatum, Zahlungsweg, "
+        "R_SortDatum) SELECT CASE WHEN i % 10 = 0 THEN 1 ELSE 2 END, CASE WHEN i % 10 = 1 THEN 0 ELSE 1 END, "
+        "tag || ' 00:00:00', printf('%07d', i), printf('K%06d', i % 50000), 'Kunde ' || i, "
+        "'Lindenweg ' || (i % 200), '10115 Berlin', '100,00', '119,00', tag || ' 00:00:00', 'Bar', "
+        "CAST(strftime('%Y%m%d', tag) AS INTEGER) FROM t";
+    ausfuehren(db, sql.c_str());
+    ausfuehren(db, "COMMIT");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -138,6 +158,7 @@ int main(int argc, char** argv)
             QStringLiteral("INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung, Steuersatz, EA_Konto) "
                            "VALUES (?, ?, 2, ?)"),
             {nummer, QString::fromUtf8(name), QString::fromLatin1(art)});
+    fuelleBelege(g.FirmenDB->handle());
     for (int jahr : {2017, 2018}) {
         zv::kasse::Kassenbuchjahr anlegen(firma);
         anlegen.oeffne(jahr);
@@ -333,7 +354,32 @@ int main(int argc, char** argv)
         bericht("year_switch", median(zeiten), millis([&](int) { alleZeilen(s); }));
         sqlite3_finalize(s);
     }
-    std::printf("# takeover_open: the invoice takeover is not part of this program yet\n");
+    // The invoices of 2017 (about 98,000 of the 1,000,000 documents) chosen and shown in the
+    // takeover window, its first invoice in the booking boxes.
+    {
+        std::vector<double> zeiten;
+        for (int lauf = 0; lauf < Laeufe; ++lauf) {
+            QElapsedTimer uhr;
+            dialoge.next([&uhr](QDialog& dialog) {
+                auto& auswahl = dynamic_cast<zv::kasse::RechnAusw2&>(dialog);
+                auswahl.Text1[0]->setText(QStringLiteral("01.01.2017"));
+                auswahl.Text1[1]->setText(QStringLiteral("31.12.2017"));
+                uhr.start();
+                auswahl.OKButton->click();
+            });
+            dialoge.next([&](QDialog& dialog) {
+                QApplication::processEvents();
+                zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+                auto& uebernahme = dynamic_cast<zv::kasse::RTransfer1&>(dialog);
+                std::printf("# takeover_open: %d invoices, the first one %s\n",
+                            uebernahme.sevgrid1->gridModel().rowCount(),
+                            qPrintable(uebernahme.maske->Text1(zv::kasse::maskenfeld::Text)->text()));
+                dialog.reject();
+            });
+            zv::kasse::uebernimmRechnungen(fenster->jahr(), *g.FirmenDB, fenster.get());
+        }
+        zv::bench::zeit("takeover_open", median(zeiten));
+    }
     fenster.reset();
     return 0;
 }

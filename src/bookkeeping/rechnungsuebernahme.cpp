@@ -6,36 +6,37 @@
 namespace zv::kasse
 {
 
-std::vector<Rechnungszeile> leseRechnungen(const db::Database& firmenDB, const Rechnungsauswahl& auswahl)
+Rechnungsabfrage rechnungsAbfrage(const Rechnungsauswahl& auswahl)
 {
-    QString sql = QStringLiteral(
-        "SELECT Rechnungsdatum, Rechnungsnummer, Kundennummer, Anschrift1, Anschrift3, Anschrift4, "
-        "SummeNetto, "
-        "SummeBrutto, Zahlungsdatum, Teilzahlung1_Brutto, Teilzahlung2_Brutto, Teilzahlung3_Brutto "
-        "FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND R_SortDatum >= ? AND R_SortDatum <= ?");
-    QVariantList werte{auswahl.vonSortDatum, auswahl.bisSortDatum};
+    Rechnungsabfrage abfrage{
+        QStringLiteral("SELECT Rechnungsdatum, Rechnungsnummer, Kundennummer, Anschrift1, Anschrift3, "
+                       "Anschrift4, SummeBrutto, SummeNetto, Zahlungsdatum, Teilzahlung1_Brutto, "
+                       "Teilzahlung2_Brutto, Teilzahlung3_Brutto FROM Rechnung_Tabelle WHERE VendrakArt = 2 "
+                       "AND R_SortDatum >= ? AND R_SortDatum <= ?"),
+        {auswahl.vonSortDatum, auswahl.bisSortDatum}};
     if (auswahl.nurBezahlte)
-        sql += QStringLiteral(" AND Bezahlt = 1");
+        abfrage.sql += QStringLiteral(" AND Bezahlt = 1");
     if (!auswahl.zahlungsweg.isEmpty()) {
-        sql += QStringLiteral(" AND Zahlungsweg = ?");
-        werte << auswahl.zahlungsweg;
+        abfrage.sql += QStringLiteral(" AND Zahlungsweg = ?");
+        abfrage.werte << auswahl.zahlungsweg;
     }
-    sql += QStringLiteral(" ORDER BY Rechnungsdatum, Rechnungsnummer");
-    std::vector<Rechnungszeile> rechnungen;
-    for (const db::Row& zeile : firmenDB.query(sql, werte)) {
-        const auto text = [&zeile](int spalte) { return format::ToText(zeile.value(spalte)); };
-        rechnungen.push_back({.rechnungsdatum = text(0),
-                              .rechnungsnummer = text(1),
-                              .kundennummer = text(2),
-                              .anschrift1 = text(3),
-                              .anschrift3 = text(4),
-                              .anschrift4 = text(5),
-                              .summeNetto = text(6),
-                              .summeBrutto = text(7),
-                              .zahlungsdatum = text(8),
-                              .teilzahlungen = {text(9), text(10), text(11)}});
-    }
-    return rechnungen;
+    abfrage.sql += QStringLiteral(" ORDER BY Rechnungsdatum, Rechnungsnummer");
+    return abfrage;
+}
+
+Rechnungszeile rechnungAusZeile(const std::function<QVariant(int spalte)>& wert)
+{
+    const auto text = [&wert](int spalte) { return format::ToText(wert(spalte)); };
+    return {.rechnungsdatum = text(0),
+            .rechnungsnummer = text(1),
+            .kundennummer = text(2),
+            .anschrift1 = text(3),
+            .anschrift3 = text(4),
+            .anschrift4 = text(5),
+            .summeNetto = text(7),
+            .summeBrutto = text(6),
+            .zahlungsdatum = text(8),
+            .teilzahlungen = {text(9), text(10), text(11)}};
 }
 
 QString steueranteilDerRechnung(const Rechnungszeile& rechnung)

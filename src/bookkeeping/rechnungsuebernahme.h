@@ -7,7 +7,7 @@
 
 #include <QString>
 #include <array>
-#include <vector>
+#include <functional>
 
 namespace zv::kasse
 {
@@ -34,10 +34,18 @@ struct Rechnungszeile {
     std::array<QString, 3> teilzahlungen;
 };
 
-// The orders and invoices (VendrakArt 2) whose R_SortDatum lies in the period, only the paid ones
-// when asked, only those of the payment way when one is given; ordered by invoice date and number.
-// The payment way reaches the query as a bound value. Throws db::DbError.
-std::vector<Rechnungszeile> leseRechnungen(const db::Database& firmenDB, const Rechnungsauswahl& auswahl);
+// The SELECT of the orders and invoices (VendrakArt 2) whose R_SortDatum lies in the period, only
+// the paid ones when asked, only those of the payment way when one is given; ordered by invoice
+// date and number. The bounds and the payment way are bound values (`werte`). Its columns:
+// Rechnungsdatum, Rechnungsnummer, Kundennummer, Anschrift1, Anschrift3, Anschrift4, SummeBrutto,
+// SummeNetto, Zahlungsdatum and the three partial payments.
+struct Rechnungsabfrage {
+    QString sql;
+    QVariantList werte;
+};
+Rechnungsabfrage rechnungsAbfrage(const Rechnungsauswahl& auswahl);
+// The invoice of one row of that SELECT, `wert` giving the row's value of a column.
+Rechnungszeile rechnungAusZeile(const std::function<QVariant(int spalte)>& wert);
 
 // The tax part an invoice proposes for the amount still due: the invoice's VAT (gross total less
 // net total, the gross total being the amount due plus the partial payments), for a partly paid

@@ -61,8 +61,11 @@ class RechnungsauswahlTest : public test::FirmTest
     QStringList nummern(const Rechnungsauswahl& auswahl)
     {
         QStringList ergebnis;
-        for (const Rechnungszeile& zeile : leseRechnungen(firmenDB(), auswahl))
-            ergebnis << zeile.rechnungsnummer;
+        const Rechnungsabfrage abfrage = rechnungsAbfrage(auswahl);
+        for (const db::Row& zeile : firmenDB().query(abfrage.sql, abfrage.werte))
+            ergebnis << rechnungAusZeile([&zeile](int spalte) {
+                            return zeile.value(spalte);
+                        }).rechnungsnummer;
         return ergebnis;
     }
 };
