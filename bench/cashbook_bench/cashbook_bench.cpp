@@ -16,6 +16,7 @@
 #include "bookkeeping/konListDaten.h"
 #include "bookkeeping/kontostand.h"
 #include "platform/db/database.h"
+#include "platform/db/german_collation.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/modal_dialog.h"
 #include "platform/ui/scripted_responder.h"
@@ -46,6 +47,7 @@ const int Anzahl = qEnvironmentVariableIsSet("ZV_BENCH_BUCHUNGEN")
                        ? qEnvironmentVariableIntValue("ZV_BENCH_BUCHUNGEN")
                        : 1'000'000;
 constexpr int Laeufe = 3;
+constexpr int Dokumente = 1'000'000;
 
 double median(std::vector<double> zeiten)
 {
@@ -86,6 +88,7 @@ void fuelleJahr(const QString& pfad, int jahr)
 {
     sqlite3* db = nullptr;
     sqlite3_open(pfad.toUtf8().constData(), &db);
+    zv::db::registerGermanCollation(db); // the voucher numbers' index is in the German collation
     ausfuehren(db, "BEGIN");
     sqlite3_stmt* neu = vorbereiten(
         db,
@@ -117,13 +120,14 @@ void fuelleJahr(const QString& pfad, int jahr)
     sqlite3_close(db);
 }
 
-// `Anzahl` documents, 300 a day from 1 January 2016 on: every tenth a quote, the others orders and
+// `Dokumente` documents, 300 a day from 1 January 2016 on: every tenth a quote, the others orders and
 // invoices, every tenth of them open.
 void fuelleBelege(sqlite3* db)
 {
     ausfuehren(db, "BEGIN");
     const std::string sql =
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(Anzahl) +
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+        std::to_string(Dokumente) +
         "), t(i, tag) AS (SELECT i, date('2016-01-01', '+' || (i / 300) || ' days') FROM n) "
         "INSERT INTO Rechnung_Tabelle (VendrakArt, Bezahlt, Rechnungsdatum, Rechnungsnummer, Kundennummer, "
         "Anschrift1, Anschrift3, Anschrift4, SummeNetto, SummeBrutto, Zahlungsdatum, Zahlungsweg, "
@@ -178,9 +182,13 @@ int main(int argc, char** argv)
         QApplication::processEvents();
     });
     sqlite3* roh = fenster->jahr().datenbank().handle();
-    sqlite3_stmt* salden = vorbereiten(roh, "SELECT Kasse_Bank, Ein_Aus, Betrag FROM EinAus_Tabelle");
+    // The raw statements on the year's connection, finalised before the year is switched: the
+    // connection can only close (and give up its lock) without them.
+    std::vector<sqlite3_stmt*> rohe;
+    const auto rohVorbereiten = [&](const char* sql) { return rohe.emplace_back(vorbereiten(roh, sql)); };
+    sqlite3_stmt* salden = rohVorbereiten("SELECT Kasse_Bank, Ein_Aus, Betrag FROM EinAus_Tabelle");
     sqlite3_stmt* erste =
-        vorbereiten(roh, "SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr LIMIT 1");
+        rohVorbereiten("SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr LIMIT 1");
     // The balances summed in whole cents by hand.
     const auto rohSalden = [&] {
         long long summe[7] = {};
@@ -209,8 +217,7 @@ int main(int argc, char** argv)
                 fenster->NextDaten();
             QApplication::processEvents();
         });
-        sqlite3_stmt* folge = vorbereiten(
-            roh,
+        sqlite3_stmt* folge = rohVorbereiten(
             "SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr LIMIT 1001 OFFSET ?");
         bericht("next_1000", programm, millis([&](int lauf) {
                     sqlite3_bind_int64(folge, 1, start(lauf) + 3 * Anzahl / 7);
@@ -231,8 +238,7 @@ int main(int argc, char** argv)
             fenster->SaveDaten();
         });
         fenster->CancelDaten();
-        sqlite3_stmt* neu = vorbereiten(
-            roh,
+        sqlite3_stmt* neu = rohVorbereiten(
             "INSERT INTO EinAus_Tabelle (Belegdatum, Afa_Konto, Steuersatz, Betrag, Mwst, Kasse_Bank, "
             "Ein_Aus, "
             "Sort_Datum1, Sort_Datum2, Ident_Nr) VALUES ('05.03.2017', 4400, 2, 119, 19, 5, 'A', 20170305, "
@@ -241,7 +247,6 @@ int main(int argc, char** argv)
                     sqlite3_step(neu);
                     sqlite3_reset(neu);
                 }));
-        sqlite3_finalize(neu);
     }
 
     // The search for the first booking of a day, answered in the search dialog.
@@ -254,8 +259,8 @@ int main(int argc, char** argv)
             });
             fenster->SeekDaten();
         });
-        sqlite3_stmt* tag = vorbereiten(roh, "SELECT * FROM EinAus_Tabelle WHERE Sort_Datum1 = ? "
-                                             "ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr LIMIT 1");
+        sqlite3_stmt* tag = rohVorbereiten("SELECT * FROM EinAus_Tabelle WHERE Sort_Datum1 = ? "
+                                           "ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr LIMIT 1");
         bericht("find_date", programm, millis([&](int lauf) {
                     sqlite3_bind_int(tag, 1, 20170620 + lauf);
                     alleZeilen(tag);
@@ -273,7 +278,7 @@ int main(int argc, char** argv)
             zv::kasse::schreibeKassenExport(datei, *g.FirmenDB, fenster->jahr(), {}, g.Firmenbanken);
         });
         sqlite3_stmt* alle =
-            vorbereiten(roh, "SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr");
+            rohVorbereiten("SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr");
         const QString rohDatei = ordner.filePath(QStringLiteral("roh.txt"));
         bericht("export_year", programm, millis([&](int) {
                     QFile aus(rohDatei);
@@ -302,9 +307,9 @@ int main(int argc, char** argv)
             grid->setCurrentRecordRow(grid->gridModel().rowCount() - 1);
             QApplication::processEvents();
         });
-        sqlite3_stmt* anzahl = vorbereiten(roh, "SELECT count(*) FROM EinAus_Tabelle");
-        sqlite3_stmt* letzte = vorbereiten(roh, "SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1 DESC, "
-                                                "Belegnummer DESC, Ident_Nr DESC LIMIT 40");
+        sqlite3_stmt* anzahl = rohVorbereiten("SELECT count(*) FROM EinAus_Tabelle");
+        sqlite3_stmt* letzte = rohVorbereiten("SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1 DESC, "
+                                              "Belegnummer DESC, Ident_Nr DESC LIMIT 40");
         bericht("movement_last", programm, millis([&](int) {
                     alleZeilen(anzahl);
                     alleZeilen(letzte);
@@ -321,9 +326,8 @@ int main(int argc, char** argv)
             liste->bearbeite(Anzahl / 2);
             QApplication::processEvents();
         });
-        sqlite3_stmt* eine = vorbereiten(roh, "SELECT * FROM EinAus_Tabelle WHERE Ident_Nr = ?");
-        sqlite3_stmt* aendern =
-            vorbereiten(roh, "UPDATE EinAus_Tabelle SET Empf_Vendr = ? WHERE Ident_Nr = ?");
+        sqlite3_stmt* eine = rohVorbereiten("SELECT * FROM EinAus_Tabelle WHERE Ident_Nr = ?");
+        sqlite3_stmt* aendern = rohVorbereiten("UPDATE EinAus_Tabelle SET Empf_Vendr = ? WHERE Ident_Nr = ?");
         bericht("movement_edit", bearbeiten, millis([&](int lauf) {
                     sqlite3_bind_int(eine, 1, Anzahl / 2);
                     alleZeilen(eine);
@@ -336,6 +340,8 @@ int main(int argc, char** argv)
                 }));
     }
 
+    for (sqlite3_stmt* anweisung : rohe)
+        sqlite3_finalize(anweisung);
     // The switch to the next year (1,000,000 bookings) and back, the balances and first booking shown.
     {
         std::vector<double> zeiten;
@@ -351,6 +357,10 @@ int main(int argc, char** argv)
         sqlite3* jetzt = fenster->jahr().datenbank().handle();
         sqlite3_stmt* s = vorbereiten(jetzt, "SELECT Kasse_Bank, Ein_Aus, Betrag FROM EinAus_Tabelle");
         std::printf("# year_switch: the year file opened exclusively, balances, count and first booking\n");
+        QStringList texte = meldungen.shownTexts();
+        texte.removeDuplicates();
+        if (!texte.isEmpty())
+            std::printf("# messages: %s\n", qPrintable(texte.join(QLatin1Char('|'))));
         bericht("year_switch", median(zeiten), millis([&](int) { alleZeilen(s); }));
         sqlite3_finalize(s);
     }

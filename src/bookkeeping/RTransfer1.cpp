@@ -86,25 +86,33 @@ void RTransfer1::baueRaster(db::Database& firmenDB, const Rechnungsauswahl& ausw
 {
     sevgrid1 = new ui::BoundGrid(this);
     sevgrid1->setObjectName(QStringLiteral("sevgrid1"));
-    const Rechnungsabfrage abfrage = rechnungsAbfrage(auswahl);
-    sevgrid1->bind(firmenDB, {.tableOrSelect = abfrage.sql, .params = abfrage.werte});
-    // The seven columns shown as the boxes take them over; the invoice's other fields hidden.
+    const Rechnungsfilter rechnungen = rechnungsFilter(auswahl);
+    sevgrid1->bind(firmenDB, {.tableOrSelect = QStringLiteral("Rechnung_Tabelle"),
+                              .jetFilter = rechnungen.filter,
+                              .jetSort = rechnungen.sortierung});
+    // The seven fields the boxes take over shown first in this order, the invoice's other fields
+    // hidden.
     const QStringList titel{QStringLiteral("Re.-Datum"),        QStringLiteral("Re.-Nr."),
                             QStringLiteral("Kunden-Nr."),       QStringLiteral("Anschrift1"),
                             QStringLiteral("Anschrift3"),       QStringLiteral("Anschrift4"),
                             QStringLiteral("Restbetrag brutto")};
     const std::array<int, 7> breiten{95, 110, 95, 230, 200, 200, 130};
-    for (int spalte = 0; spalte < sevgrid1->gridModel().columnCount(); ++spalte) {
-        if (spalte >= titel.size()) {
-            sevgrid1->setColumnWidthTwips(spalte, 0);
-            continue;
-        }
-        sevgrid1->setColumnCaption(spalte, titel[spalte]);
+    const ui::BoundGridModel& zeilen = sevgrid1->gridModel();
+    ui::GridLayout anordnung;
+    for (int feld = 0; feld < titel.size(); ++feld) {
+        const int spalte = zeilen.columnOfField(rechnungsFelder().at(feld));
+        sevgrid1->setColumnCaption(spalte, titel[feld]);
         sevgrid1->setColumnText(spalte, [](const QVariant& wert) { return format::ToText(wert); });
-        sevgrid1->setColumnWidthTwips(spalte,
-                                      sevgrid1->pixelsToTwips(breiten[static_cast<std::size_t>(spalte)]));
+        anordnung.columns.append({rechnungsFelder().at(feld),
+                                  sevgrid1->pixelsToTwips(breiten[static_cast<std::size_t>(feld)]), false});
     }
-    sevgrid1->setColumnAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
+    for (int spalte = 0; spalte < zeilen.columnCount(); ++spalte) {
+        if (!rechnungsFelder().mid(0, titel.size()).contains(zeilen.fieldName(spalte)))
+            anordnung.columns.append({zeilen.fieldName(spalte), 0, true});
+    }
+    sevgrid1->applyColumnLayout(anordnung);
+    sevgrid1->setColumnAlignment(zeilen.columnOfField(rechnungsFelder().at(6)),
+                                 Qt::AlignRight | Qt::AlignVCenter);
     sevgrid1->setAlternatingRowColors(true);
     sevgrid1->horizontalHeader()->setStretchLastSection(true);
     connect(sevgrid1, &ui::BoundGrid::currentRecordChanged, this, [this](int zeile) {
@@ -194,7 +202,8 @@ std::optional<Rechnungszeile> RTransfer1::gewaehlteRechnung() const
     if (zeile < 0)
         return std::nullopt;
     const ui::BoundGridModel& zeilen = sevgrid1->gridModel();
-    return rechnungAusZeile([&zeilen, zeile](int spalte) { return zeilen.value(zeile, spalte); });
+    return rechnungAusZeile(
+        [&zeilen, zeile](const QString& feld) { return zeilen.value(zeile, zeilen.columnOfField(feld)); });
 }
 
 void RTransfer1::datumUebernehmen()

@@ -112,8 +112,9 @@ QString pruefeKassenExport(const Kassenbuchjahr& offen, const Exportauftrag& auf
         return {};
     if (!auftrag.datumVon.isEmpty() && !auftrag.datumBis.isEmpty() && offen.anzahlBuchungen() == 0)
         return QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt");
-    bool gefunden = false;
-    leseJahr(offen.datenbank(), auswahlDes(auftrag), [&](const Buchungszeile&) { gefunden = true; });
+    // The first booking chosen answers the question.
+    Buchungsleser leser(offen.datenbank(), Leseauswahl(auswahlDes(auftrag)));
+    const bool gefunden = leser.lies(1, [](const Buchungszeile&) {});
     return gefunden ? QString() : QStringLiteral("Keine Datensätze gefunden");
 }
 

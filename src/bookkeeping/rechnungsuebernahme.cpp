@@ -1,32 +1,41 @@
 #include "bookkeeping/rechnungsuebernahme.h"
 
+#include "masterdata/jet_criteria.h"
 #include "platform/format/decimal.h"
 #include "platform/format/value_text.h"
 
 namespace zv::kasse
 {
 
-Rechnungsabfrage rechnungsAbfrage(const Rechnungsauswahl& auswahl)
+Rechnungsfilter rechnungsFilter(const Rechnungsauswahl& auswahl)
 {
-    Rechnungsabfrage abfrage{
-        QStringLiteral("SELECT Rechnungsdatum, Rechnungsnummer, Kundennummer, Anschrift1, Anschrift3, "
-                       "Anschrift4, SummeBrutto, SummeNetto, Zahlungsdatum, Teilzahlung1_Brutto, "
-                       "Teilzahlung2_Brutto, Teilzahlung3_Brutto FROM Rechnung_Tabelle WHERE VendrakArt = 2 "
-                       "AND R_SortDatum >= ? AND R_SortDatum <= ?"),
-        {auswahl.vonSortDatum, auswahl.bisSortDatum}};
+    Rechnungsfilter ergebnis{
+        QStringLiteral("[VendrakArt] = 2 And [R_SortDatum] >= %1 And [R_SortDatum] <= %2")
+            .arg(auswahl.vonSortDatum)
+            .arg(auswahl.bisSortDatum),
+        QStringLiteral("Rechnungsdatum, Rechnungsnummer")};
     if (auswahl.nurBezahlte)
-        abfrage.sql += QStringLiteral(" AND Bezahlt = 1");
-    if (!auswahl.zahlungsweg.isEmpty()) {
-        abfrage.sql += QStringLiteral(" AND Zahlungsweg = ?");
-        abfrage.werte << auswahl.zahlungsweg;
-    }
-    abfrage.sql += QStringLiteral(" ORDER BY Rechnungsdatum, Rechnungsnummer");
-    return abfrage;
+        ergebnis.filter += QStringLiteral(" And [Bezahlt] = 1");
+    if (!auswahl.zahlungsweg.isEmpty())
+        ergebnis.filter += QStringLiteral(" And [Zahlungsweg] = ") + jetTextLiteral(auswahl.zahlungsweg);
+    return ergebnis;
 }
 
-Rechnungszeile rechnungAusZeile(const std::function<QVariant(int spalte)>& wert)
+const QStringList& rechnungsFelder()
 {
-    const auto text = [&wert](int spalte) { return format::ToText(wert(spalte)); };
+    static const QStringList felder{
+        QStringLiteral("Rechnungsdatum"),      QStringLiteral("Rechnungsnummer"),
+        QStringLiteral("Kundennummer"),        QStringLiteral("Anschrift1"),
+        QStringLiteral("Anschrift3"),          QStringLiteral("Anschrift4"),
+        QStringLiteral("SummeBrutto"),         QStringLiteral("SummeNetto"),
+        QStringLiteral("Zahlungsdatum"),       QStringLiteral("Teilzahlung1_Brutto"),
+        QStringLiteral("Teilzahlung2_Brutto"), QStringLiteral("Teilzahlung3_Brutto")};
+    return felder;
+}
+
+Rechnungszeile rechnungAusZeile(const std::function<QVariant(const QString& feld)>& wert)
+{
+    const auto text = [&wert](int feld) { return format::ToText(wert(rechnungsFelder().at(feld))); };
     return {.rechnungsdatum = text(0),
             .rechnungsnummer = text(1),
             .kundennummer = text(2),

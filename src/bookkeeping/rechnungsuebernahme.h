@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -34,18 +35,22 @@ struct Rechnungszeile {
     std::array<QString, 3> teilzahlungen;
 };
 
-// The SELECT of the orders and invoices (VendrakArt 2) whose R_SortDatum lies in the period, only
-// the paid ones when asked, only those of the payment way when one is given; ordered by invoice
-// date and number. The bounds and the payment way are bound values (`werte`). Its columns:
-// Rechnungsdatum, Rechnungsnummer, Kundennummer, Anschrift1, Anschrift3, Anschrift4, SummeBrutto,
-// SummeNetto, Zahlungsdatum and the three partial payments.
-struct Rechnungsabfrage {
-    QString sql;
-    QVariantList werte;
+// The orders and invoices (VendrakArt 2) whose R_SortDatum lies in the period, only the paid ones
+// when asked, only those of the payment way when one is given, as a Jet filter of Rechnung_Tabelle
+// (the payment way a quoted literal, bound as a value when the filter is translated), and their
+// order: by invoice date and number.
+struct Rechnungsfilter {
+    QString filter;
+    QString sortierung;
 };
-Rechnungsabfrage rechnungsAbfrage(const Rechnungsauswahl& auswahl);
-// The invoice of one row of that SELECT, `wert` giving the row's value of a column.
-Rechnungszeile rechnungAusZeile(const std::function<QVariant(int spalte)>& wert);
+Rechnungsfilter rechnungsFilter(const Rechnungsauswahl& auswahl);
+
+// The fields of Rechnung_Tabelle an invoice is read from: Rechnungsdatum, Rechnungsnummer,
+// Kundennummer, Anschrift1, Anschrift3, Anschrift4, SummeBrutto (the first seven as the takeover
+// shows them), SummeNetto, Zahlungsdatum and the three partial payments.
+const QStringList& rechnungsFelder();
+// The invoice of one row, `wert` giving the row's value of a field.
+Rechnungszeile rechnungAusZeile(const std::function<QVariant(const QString& feld)>& wert);
 
 // The tax part an invoice proposes for the amount still due: the invoice's VAT (gross total less
 // net total, the gross total being the amount due plus the partial payments), for a partly paid

@@ -1,5 +1,6 @@
 #include "bookkeeping/RechnAusw2.h"
 #include "bookkeeping/rechnungsuebernahme.h"
+#include "platform/db/recordset.h"
 #include "support/firm_fixture.h"
 #include "support/typing.h"
 
@@ -61,11 +62,15 @@ class RechnungsauswahlTest : public test::FirmTest
     QStringList nummern(const Rechnungsauswahl& auswahl)
     {
         QStringList ergebnis;
-        const Rechnungsabfrage abfrage = rechnungsAbfrage(auswahl);
-        for (const db::Row& zeile : firmenDB().query(abfrage.sql, abfrage.werte))
-            ergebnis << rechnungAusZeile([&zeile](int spalte) {
-                            return zeile.value(spalte);
-                        }).rechnungsnummer;
+        const Rechnungsfilter rechnungen = rechnungsFilter(auswahl);
+        const std::unique_ptr<db::Recordset> zeilen = firmenDB().openDynaset(
+            QStringLiteral("Rechnung_Tabelle"), rechnungen.filter, rechnungen.sortierung);
+        for (long i = 0; i < zeilen->RecordCount(); ++i) {
+            zeilen->setAbsolutePosition(i);
+            const Rechnungszeile rechnung =
+                rechnungAusZeile([&zeilen](const QString& feld) { return zeilen->field(feld); });
+            ergebnis << rechnung.rechnungsnummer;
+        }
         return ergebnis;
     }
 };

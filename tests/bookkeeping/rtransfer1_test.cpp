@@ -84,11 +84,17 @@ TEST_F(RTransfer1Test, TheGridShowsTheInvoicesOfThePeriodByDateWithTheFirstInThe
     rechnung({2018, 1, 2}, "R10", "10,00", "11,90", {});
     RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
     fenster.show();
+    // The columns shown, in the order shown.
+    QStringList titel;
+    for (const ui::GridExportColumn& spalte : fenster.sevgrid1->shownColumns())
+        titel << spalte.caption;
+    EXPECT_EQ(titel, (QStringList{"Re.-Datum", "Re.-Nr.", "Kunden-Nr.", "Anschrift1", "Anschrift3",
+                                  "Anschrift4", "Restbetrag brutto"}));
     QStringList zeilen;
     for (int zeile = 0; zeile < fenster.anzahlRechnungen(); ++zeile) {
         QStringList zellen;
-        for (int spalte = 0; spalte < 7; ++spalte)
-            zellen << fenster.sevgrid1->cellText(zeile, spalte);
+        for (const ui::GridExportColumn& spalte : fenster.sevgrid1->shownColumns())
+            zellen << fenster.sevgrid1->cellText(zeile, spalte.column);
         zeilen << zellen.join(QLatin1Char('|'));
     }
     EXPECT_EQ(zeilen, (QStringList{"03.01.2017|R0|K1|Bäckerei Kranz|||11,90",
