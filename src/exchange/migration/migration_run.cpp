@@ -4,8 +4,11 @@
 #include "exchange/migration/migration_progress.h"
 #include "exchange/migration/zeilenregeln.h"
 #include "platform/db/database.h"
+#include "platform/foreign/foreign_table.h"
 #include "platform/runtime/error_info.h"
 #include "platform/ui/message_box.h"
+
+#include <algorithm>
 
 namespace zv::exchange
 {
@@ -95,6 +98,14 @@ QString fehlermeldung(const QString& tabelle, const runtime::ErrorInfo& fehler)
     return QStringLiteral("Die Tabelle %1 konnte nicht übernommen werden:\r\n").arg(tabelle) + grund;
 }
 
+bool hatTabelle(const foreign::ForeignSource& quelle, const QString& tabelle)
+{
+    const std::vector<foreign::ForeignTableInfo> tabellen = quelle.tables();
+    return std::any_of(tabellen.begin(), tabellen.end(), [&](const foreign::ForeignTableInfo& info) {
+        return info.name.compare(tabelle, Qt::CaseInsensitive) == 0;
+    });
+}
+
 } // namespace
 
 Uebernahmeausgang fuehreMigrationAus(Altversion version, const foreign::ForeignSource& importDB,
@@ -123,6 +134,8 @@ Uebernahmeausgang fuehreMigrationAus(Altversion version, const foreign::ForeignS
                     break;
             }
             tabelle = QString::fromUtf8(block.tabelle);
+            if (block.nurWennInQuelle && !hatTabelle(importDB, tabelle))
+                continue;
             fortschritt.tabelle(static_cast<int>(k), tabelle);
             umgebung.zwischendurch();
             fuehreBlockAus(block, version, umgebung);
