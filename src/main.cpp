@@ -6,6 +6,7 @@
 #include "bookkeeping/konten_registration.h"
 #include "documents/documents_registration.h"
 #include "exchange/import_commands.h"
+#include "exchange/migration/ImpDaten.h"
 #include "letters/BriefForm.h"
 #include "mail/mail_registration.h"
 #include "masterdata/masterdata_registration.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     zv::registerListReports();
     zv::registerChartWindows();
     zv::exchange::registerExchangeWindows();
+    zv::exchange::registerMigration();
     zv::briefe::registerLetterWindows();
     return zv::Main(argc, argv);
 }

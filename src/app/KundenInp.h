@@ -122,6 +122,8 @@ class KundenInp : public QMainWindow
     void schliesseKunden();
     // After a command failed with a firm database open: its customers shown, the commands updated.
     void ansichtNachFehler();
+    // A new business year that was not completed: its file removed, the old firm open again.
+    void verwirfNeuesJahr(const QString& neu, const QString& alt);
     void zeigeFarbe();
     void uebernimmFirmeneinstellungen(const std::vector<Firmenteil>& teile);
     bool befehlVerfuegbar(const QString& name) const;

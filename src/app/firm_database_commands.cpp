@@ -5,6 +5,7 @@
 #include "app/path_helpers.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/foreign/foreign_table.h"
 #include "platform/ui/message_box.h"
 #include "schema/firm_database.h"
 #include "schema/own_tables.h"
@@ -92,6 +93,14 @@ int liesDatenbankversion(db::Database& datenbank)
     const auto rs = datenbank.openTable(QStringLiteral("Version_Tabelle"));
     rs->MoveFirst();
     const QVariant version = rs->field(QStringLiteral("Version"));
+    return version.isNull() ? 0 : version.toInt();
+}
+
+int liesDatenbankversion(const foreign::ForeignSource& datenbank)
+{
+    const auto tabelle = datenbank.openTable(QStringLiteral("Version_Tabelle"));
+    tabelle->next();
+    const QVariant version = tabelle->value(QStringLiteral("Version"));
     return version.isNull() ? 0 : version.toInt();
 }
 

@@ -9,6 +9,11 @@ class Database;
 class Recordset;
 } // namespace zv::db
 
+namespace zv::foreign
+{
+class ForeignSource;
+}
+
 // The steps of the database commands that need no window: opening, closing, creating and
 // compacting the firm database, and what the new-year command carries over itself.
 namespace zv
@@ -53,6 +58,9 @@ bool kundenVorhanden(const db::Database& firma);
 
 // The version number of a firm database: Version of the first row of Version_Tabelle, 0 when Null.
 int liesDatenbankversion(db::Database& datenbank);
+// The same of a firm database read through the foreign reader (a Jet file of the original or a
+// file of ours); 3078 without Version_Tabelle, 3021 when it holds no row.
+int liesDatenbankversion(const foreign::ForeignSource& datenbank);
 
 // Replaces the rows of Währung_Tabelle in `neu` by those of `alt`, field by field, Null fields
 // left unset; one unit.

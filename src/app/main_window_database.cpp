@@ -11,11 +11,13 @@
 #include "app/window_registry.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/foreign/open_source.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/ui/busy_guard.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 
+#include <QFile>
 #include <QLabel>
 
 namespace zv
@@ -51,18 +53,50 @@ void Waehle_Fakturierung(QWidget* parent)
     openWindow(QStringLiteral("FaktInp"), parent);
 }
 
+// What a migration that did not end says; `folge` tells what the command has done about it.
+void meldeNichtUebernommen(const Uebernahmeausgang& ausgang, const QString& folge)
+{
+    const QString grund = ausgang.art == Uebernahmeausgang::Art::Abgebrochen
+                              ? QStringLiteral("Die Übernahme der Daten wurde abgebrochen.")
+                              : ausgang.meldung;
+    ui::warning(grund + QStringLiteral("\r\n\r\n") + folge);
+}
+
+// The lines of a run's report, when it has any.
+void zeigeBericht(const Uebernahmeausgang& ausgang)
+{
+    if (ausgang.bericht.isEmpty())
+        return;
+    ui::information(QStringLiteral("Hinweise zur Übernahme der Daten:\r\n\r\n") +
+                    ausgang.bericht.join(QStringLiteral("\r\n")));
+}
+
 // The copy of an older firm database's data into the open one; a version no copy procedure
-// serves is refused.
+// serves is refused. The source is read through the foreign reader: a Jet file of the original or
+// a firm file of ours.
 void Importiere(QWidget* parent, const QString& quelle)
 {
-    db::Database importDB = db::Database::open(quelle);
-    const std::optional<Altversion> version = altversionVon(liesDatenbankversion(importDB));
-    if (!version)
-        ui::information(
-            QStringLiteral("Nicht möglich! Versionsnummer der zur importierenden Datenbank liegt nicht "
-                           "innerhalb des gültigen Bereichs (2.2 oder 2.4)!"));
-    else if (!importiereAltdaten(*version, importDB, parent))
+    std::optional<Uebernahmeausgang> ausgang;
+    {
+        const std::unique_ptr<foreign::ForeignSource> importDB =
+            foreign::openForeignSource(foreign::SourceKind::Database, quelle);
+        const std::optional<Altversion> version = altversionVon(liesDatenbankversion(*importDB));
+        if (!version) {
+            ui::information(
+                QStringLiteral("Nicht möglich! Versionsnummer der zur importierenden Datenbank liegt nicht "
+                               "innerhalb des gültigen Bereichs (2.2 oder 2.4)!"));
+            return;
+        }
+        ausgang = importiereAltdaten(*version, *importDB, parent);
+    }
+    if (!ausgang)
         ui::information(QString::fromUtf8(Uebernahme_Nicht_Verfuegbar));
+    else if (ausgang->art != Uebernahmeausgang::Art::Erledigt)
+        meldeNichtUebernommen(*ausgang,
+                              QStringLiteral("Es wurden keine Daten übernommen. Die neue Datenbank "
+                                             "ist angelegt und enthält nur ihre Grundeinstellungen."));
+    else
+        zeigeBericht(*ausgang);
 }
 
 } // namespace
@@ -163,13 +197,26 @@ void KundenInp::neuesJahr()
     if (!pfad || Existiert_Schon(*pfad))
         return;
     schliesseFirma();
+    bool angelegt = false;
     try {
         ui::BusyGuard sanduhr(this);
         Neue_Datenbank(*pfad);
+        angelegt = true;
         DNameLabel->setText(g.DB_Pfad);
+        std::optional<Uebernahmeausgang> ausgang;
+        {
+            const std::unique_ptr<foreign::ForeignSource> importDB =
+                foreign::openForeignSource(foreign::SourceKind::Database, alt);
+            ausgang = importiereAltdaten(Altversion::V24, *importDB, this);
+        }
+        if (ausgang && ausgang->art != Uebernahmeausgang::Art::Erledigt) {
+            verwirfNeuesJahr(*pfad, alt);
+            meldeNichtUebernommen(*ausgang, QStringLiteral("Die neue Datenbank wurde wieder entfernt; die "
+                                                           "bisherige Datenbank ist wieder geöffnet."));
+            return;
+        }
         {
             db::Database importDB = db::Database::open(alt);
-            importiereAltdaten(Altversion::V24, importDB, this);
             uebernimmWaehrung(importDB, *g.FirmenDB);
         }
         Waehle_Fakturierung(this);
@@ -179,11 +226,26 @@ void KundenInp::neuesJahr()
         kundenansichtAktualisieren(false);
     } catch (...) {
         Fehler_Anzeigen();
-        ansichtNachFehler();
+        if (angelegt)
+            verwirfNeuesJahr(*pfad, alt);
+        else
+            ansichtNachFehler();
         return;
     }
     befehleAktualisieren();
     ui::information(QStringLiteral("Datenbank erstellt, Daten übernommen"));
+}
+
+void KundenInp::verwirfNeuesJahr(const QString& neu, const QString& alt)
+{
+    schliesseFirma();
+    QFile::remove(neu);
+    try {
+        oeffneFirma(alt);
+    } catch (...) {
+        Fehler_Anzeigen();
+    }
+    ansichtNachFehler();
 }
 
 void KundenInp::Komprimieren()

@@ -41,14 +41,14 @@ std::optional<Altversion> altversionVon(int versionsnummer)
     return std::nullopt;
 }
 
-bool importiereAltdaten(Altversion version, db::Database& importDB, QWidget* parent)
+std::optional<Uebernahmeausgang> importiereAltdaten(Altversion version, foreign::ForeignSource& importDB,
+                                                    QWidget* parent)
 {
     // A copy: the procedure may register others while it runs.
     const Altdaten_Import import = importe().value(static_cast<int>(version));
     if (!import)
-        return false;
-    import(importDB, parent);
-    return true;
+        return std::nullopt;
+    return import(importDB, parent);
 }
 
 } // namespace zv

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
 class QWidget;
 
-namespace zv::db
+namespace zv::foreign
 {
-class Database;
+class ForeignSource;
 }
 
 // The copy procedures that carry a firm database of an older version into the open one
@@ -19,9 +20,20 @@ namespace zv
 
 enum class Altversion { V22, V23, V24 };
 
-// Copies the tables of `importDB` into the open firm database (FirmenDB), replacing the rows of the
-// target tables; shows its own errors and returns normally.
-using Altdaten_Import = std::function<void(db::Database& importDB, QWidget* parent)>;
+// How a copy procedure ended. A run that failed or was cancelled has left nothing in the firm
+// database: it runs as one unit.
+struct Uebernahmeausgang {
+    enum class Art { Erledigt, Fehlgeschlagen, Abgebrochen };
+    Art art = Art::Erledigt;
+    // Failed: which table failed and why.
+    QString meldung{};
+    // Done: what the run could not carry as it was (one line each), for the closing report.
+    QStringList bericht{};
+};
+
+// Copies the tables of the source `importDB` (read only) into the open firm database (FirmenDB)
+// as one unit and says how it ended; shows no error box of its own.
+using Altdaten_Import = std::function<Uebernahmeausgang(foreign::ForeignSource& importDB, QWidget* parent)>;
 
 void registerAltdatenImport(Altversion version, Altdaten_Import import);
 bool hasAltdatenImport(Altversion version);
@@ -31,8 +43,9 @@ void clearAltdatenImporte();
 // The version family of a stored version number: 220 to 229, 230 to 239, 240 to 249.
 std::optional<Altversion> altversionVon(int versionsnummer);
 
-// Runs the registered procedure; false when none is registered.
-bool importiereAltdaten(Altversion version, db::Database& importDB, QWidget* parent);
+// Runs the registered procedure; nothing when none is registered.
+std::optional<Uebernahmeausgang> importiereAltdaten(Altversion version, foreign::ForeignSource& importDB,
+                                                    QWidget* parent);
 
 // The message while the copy procedures are not there.
 inline constexpr const char* Uebernahme_Nicht_Verfuegbar =

@@ -5,25 +5,17 @@
 #include "app/firm_session.h"
 #include "app/firm_settings.h"
 #include "app/global_state.h"
-#include "app/main_toolbar.h"
 #include "app/nicht_verfuegbar.h"
 #include "app/window_registry.h"
-#include "masterdata/eingabeboxen.h"
+#include "masterdata/feldraster.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/record_window_spec.h"
 #include "masterdata/tastenhilfe.h"
 #include "platform/db/database.h"
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/error_box.h"
-#include "platform/ui/key_navigation.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/record_editor_fields.h"
-#include "platform/ui/record_outcome_message.h"
 #include "platform/ui/window_placement.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,12 +23,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QScopeGuard>
-#include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <numeric>
 
 namespace zv
 {
@@ -80,12 +69,33 @@ const char* const Beschriftungen[Anzahl_Boxen] = {"Lieferanten-Nr.:",
                                                   "Bemerkung:"};
 } // namespace
 
-LieferantInp::LieferantInp(QWidget* parent) : QDialog(parent), ui::RecordWindow(static_cast<QWidget&>(*this))
+LieferantInp::LieferantInp(QWidget* parent)
+    : Stammdatenfenster(parent, supplierKind(),
+                        {.anzahl = Anzahl_Boxen,
+                         .ersteBox = Lieferantennummer,
+                         .memoBox = Bemerkung,
+                         .istListe = istListe,
+                         .istEditierbareListe = istEditierbareListe,
+                         .istGrossschrift = istGrossschriftbox,
+                         .maximaleLaenge = maximaleLaenge,
+                         .bankBox = Bank,
+                         .ibanBox = IBAN,
+                         .bicBox = BIC,
+                         .mailBox = E_Mail,
+                         .menues = {QStringLiteral("mnuLieferant"), QStringLiteral("mnuForm"),
+                                    QStringLiteral("mnuBestellung"), QStringLiteral("mnuImport"),
+                                    QStringLiteral("mnuTastatur")}})
 {
     setObjectName(QStringLiteral("LieferantInp"));
     setWindowTitle(QStringLiteral("Lieferanten"));
     listLabel1_ = new report::ReportControl(this);
-    buildBoxes();
+    baueBoxen();
+    std::vector<int> folge(Anzahl_Boxen); // the tab order is the field order
+    std::iota(folge.begin(), folge.end(), 0);
+    setzeTabFolge(folge);
+    baueSchnellsuche();
+    baueKnoepfe(QStringLiteral("E-Mail"), QStringLiteral("E-Mail schicken"));
+    baueLeisten();
     buildMenus();
     buildToolbar();
     buildLayout();
@@ -98,89 +108,13 @@ LieferantInp::LieferantInp(QWidget* parent) : QDialog(parent), ui::RecordWindow(
     Load_SortConf();
     zeigeSortierung();
     oeffneLieferanten();
-    for (int feld : supplierKind().quickSearchPositions) {
-        combo2_->addItem(supplierKind().fields.at(std::size_t(feld)).Feldname);
-    }
-    combo2_->setCurrentIndex(supplierKind().quickSearchChosen);
-    qApp->installEventFilter(this);
+    fuelleSchnellsuche();
     ui::centreOnScreen(this);
-}
-
-LieferantInp::~LieferantInp()
-{
-    qApp->removeEventFilter(this);
-}
-
-void LieferantInp::buildBoxes()
-{
-    for (int box = 0; box < Anzahl_Boxen; ++box) {
-        QWidget* widget = nullptr;
-        if (box == Bemerkung) {
-            auto* memo = new QPlainTextEdit(this);
-            memo->setTabChangesFocus(true);
-            widget = memo;
-        } else if (istListe(box)) {
-            auto* combo = new QComboBox(this);
-            combo->setEditable(istEditierbareListe(box));
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            widget = combo;
-        } else {
-            widget = new QLineEdit(this);
-        }
-        ui::limitToFieldSize(widget, maximaleLaenge(box));
-        if (istGrossschriftbox(box)) {
-            ui::markAsUpperCaseField(widget);
-        }
-        widget->setObjectName(QStringLiteral("Text1_%1").arg(box));
-        ui::readableWhenDisabled(widget);
-        boxes_[std::size_t(box)] = widget;
-    }
-    connect(qobject_cast<QComboBox*>(boxes_[Bank]), &QComboBox::activated, this, &LieferantInp::bankGewaehlt);
-    // Tab order: the field order 0 to 30.
-    for (int box = 1; box < Anzahl_Boxen; ++box) {
-        setTabOrder(boxes_[std::size_t(box - 1)], boxes_[std::size_t(box)]);
-    }
-
-    combo2_ = new QComboBox(this);
-    combo2_->setObjectName(QStringLiteral("Combo2"));
-    text3_ = new QLineEdit(this);
-    text3_->setObjectName(QStringLiteral("Text3"));
-    ui::selectTextOnEntry(text3_);
-    connect(text3_, &QLineEdit::textChanged, this,
-            [this] { ui::runTrapped([this] { schnellsucheAusfuehren(); }); });
-    saveButton_ = new QPushButton(QStringLiteral("&Speichern"), this);
-    cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    emailButton_ = new QPushButton(QStringLiteral("E-Mail"), this);
-    emailButton_->setObjectName(QStringLiteral("EMailButton"));
-    emailButton_->setToolTip(QStringLiteral("E-Mail schicken"));
-    for (QPushButton* knopf : {saveButton_, cancelButton_, emailButton_}) {
-        knopf->setAutoDefault(false);
-    }
-    connect(saveButton_, &QPushButton::clicked, this, [this] {
-        SaveDaten();
-        setFocus();
-    });
-    connect(cancelButton_, &QPushButton::clicked, this, [this] {
-        CancelDaten();
-        setFocus();
-    });
-    connect(emailButton_, &QPushButton::clicked, this, &LieferantInp::EMailDaten);
 }
 
 void LieferantInp::buildMenus()
 {
-    menuBar_ = new QMenuBar(this);
     ui::CommandTable& befehle = commands();
-    befehle.setRunner([this](const QString& name, const std::function<void()>& befehl) {
-        // A command passes over errors of its own; the operation it runs reports its errors itself.
-        try {
-            befehl();
-        } catch (...) {
-        }
-        if (name != QLatin1String("EndKey") && isVisible()) {
-            setFocus();
-        }
-    });
     befehle.addMenu(
         *menuBar_, QStringLiteral("mnuLieferant"), QStringLiteral("&Lieferant"),
         {{QStringLiteral("mnuLieferantAdd"), QStringLiteral("&Hinzufügen"), [this] { AddDaten(); }},
@@ -271,40 +205,13 @@ void LieferantInp::buildMenus()
 
 void LieferantInp::buildToolbar()
 {
-    toolbar_ = new QToolBar(this);
-    toolbar_->setObjectName(QStringLiteral("Toolbar1"));
-    const auto knopf = [this](const char* name, const char* tip, std::function<void()> befehl) {
-        const QString schluessel = QString::fromLatin1(name);
-        return ui::CommandEntry{schluessel, QString::fromUtf8(tip), std::move(befehl),
-                                werkzeugknopfBild(schluessel, style())};
-    };
-    commands().fillToolbar(*toolbar_,
-                           {knopf("AddKey", "Datensatz hinzufügen", [this] { AddDaten(); }),
-                            knopf("EditKey", "Datensatz ändern", [this] { EditDaten(); }),
-                            knopf("DelKey", "Datensatz löschen", [this] { DelDaten(); }),
-                            {},
-                            knopf("SeekKey", "Datensatz suchen", [this] { SeekDaten(); }),
-                            knopf("SortKey", "Daten sortieren nach...", [this] { SortDaten(); }),
-                            knopf("ViewKey", "Überblick", [this] { ListAdressen(); }),
-                            {},
-                            knopf("EtikettKey", "Etikett drucken", [this] { Print_Adressetikett(); }),
-                            {},
-                            knopf("DatumKey", "Kalender einblenden",
-                                  [this] { oeffneOderMelde(QStringLiteral("frmKalender"), {}); }),
-                            {},
-                            knopf("FirstKey", "Erster Datensatz", [this] { FirstDaten(); }),
-                            knopf("PrevKey", "Vorheriger Datensatz", [this] { PrevDaten(); }),
-                            knopf("NextKey", "Nächster Datensatz", [this] { NextDaten(); }),
-                            knopf("LastKey", "Letzter Datensatz", [this] { LastDaten(); }),
-                            {},
-                            knopf("EndKey", "Zurück zum Hauptmenü", [this] { close(); }),
-                            {},
-                            knopf("BreakKey", "Suche beenden", [this] { sucheBeenden(); })});
-    commands().action(QStringLiteral("BreakKey"))->setVisible(false);
-    const std::pair<int, const char*> tasten[] = {{Qt::Key_F2, "AddKey"},        {Qt::Key_F3, "EditKey"},
-                                                  {Qt::Key_F4, "DelKey"},        {Qt::Key_F5, "ViewKey"},
-                                                  {Qt::Key_Home, "FirstKey"},    {Qt::Key_PageUp, "PrevKey"},
-                                                  {Qt::Key_PageDown, "NextKey"}, {Qt::Key_End, "LastKey"}};
+    fuelleWerkzeugleiste({.suchen = [this] { SeekDaten(); },
+                          .sortieren = [this] { SortDaten(); },
+                          .ueberblick = [this] { ListAdressen(); },
+                          .etikett = [this] { Print_Adressetikett(); },
+                          .sucheBeenden = [this] { sucheBeenden(); }});
+    const std::pair<int, const char*> tasten[] = {
+        {Qt::Key_F2, "AddKey"}, {Qt::Key_F3, "EditKey"}, {Qt::Key_F4, "DelKey"}, {Qt::Key_F5, "ViewKey"}};
     for (const auto& [taste, befehl] : tasten) {
         commands().bindKey(taste, QString::fromLatin1(befehl));
     }
@@ -312,6 +219,8 @@ void LieferantInp::buildToolbar()
 
 void LieferantInp::buildLayout()
 {
+    using A = Feldplatz::Art;
+    constexpr int MailKnopf = Anzahl_Boxen; // the mail button beside the address
     auto* haupt = new QVBoxLayout(this);
     haupt->setMenuBar(menuBar_);
     haupt->setSpacing(4);
@@ -321,89 +230,54 @@ void LieferantInp::buildLayout()
         labels[std::size_t(box)] = new QLabel(QString::fromUtf8(Beschriftungen[box]), this);
         labels[std::size_t(box)]->setBuddy(boxes_[std::size_t(box)]);
     }
-    const auto breite = [this](int box, int zeichen) {
-        ui::widenForCharacters(boxes_[std::size_t(box)], zeichen);
-        if (zeichen <= 10) {
-            boxes_[std::size_t(box)]->setMaximumWidth(boxes_[std::size_t(box)]->minimumWidth());
-        }
-    };
+    const Feldwidgets widgets{
+        .box = [this](int box) { return box == MailKnopf ? emailButton_ : boxes_.at(std::size_t(box)); },
+        .label = [&labels](int box) { return labels.at(std::size_t(box)); },
+        .festBis = 10};
 
     auto* oben = new QGridLayout;
-    oben->addWidget(labels[Lieferantennummer], 0, 0);
-    oben->addWidget(boxes_[Lieferantennummer], 0, 1, Qt::AlignLeft);
-    oben->addWidget(labels[KdNr_Lieferant], 0, 2);
-    oben->addWidget(boxes_[KdNr_Lieferant], 0, 3, Qt::AlignLeft);
+    const Feldplatz kopf[] = {{Lieferantennummer, 0, 1, 15, A::Links}, {KdNr_Lieferant, 0, 3, 15, A::Links}};
+    legeFelderAus(*oben, kopf, widgets);
     oben->setColumnStretch(4, 1);
-    breite(Lieferantennummer, 15);
-    breite(KdNr_Lieferant, 15);
     haupt->addLayout(oben);
 
     // The address and the alternative address, row by row under the same labels.
     frame1_ = new QGroupBox(this);
     auto* anschrift = new QGridLayout(frame1_);
     anschrift->setVerticalSpacing(3);
+    std::vector<Feldplatz> adresse;
     const int zeilen[][2] = {{Name_Firma, L_Name_Firma}, {Vorname, L_Vorname}, {Zusatz, L_Zusatz},
                              {Strasse, L_Strasse},       {Land, L_Land},       {Ort, L_Ort},
                              {Telefon, L_Telefon},       {Telefax, L_Telefax}};
-    int row = 0;
-    for (const auto& [links, rechts] : zeilen) {
-        anschrift->addWidget(labels[std::size_t(links)], row, 0);
+    for (int zeile = 0; zeile < int(std::size(zeilen)); ++zeile) {
         for (int seite = 0; seite < 2; ++seite) {
-            const int box = seite == 0 ? links : rechts;
-            if (box == Land || box == L_Land) {
-                auto* landPlz = new QHBoxLayout;
-                landPlz->addWidget(boxes_[std::size_t(box)]);
-                landPlz->addWidget(boxes_[std::size_t(box + 1)]);
-                landPlz->addStretch();
-                anschrift->addLayout(landPlz, row, 1 + seite);
-                breite(box, 5);
-                breite(box + 1, 8);
-            } else {
-                anschrift->addWidget(boxes_[std::size_t(box)], row, 1 + seite);
-                breite(box, std::min(30, maximaleLaenge(box)));
-            }
+            const int box = zeilen[zeile][seite];
+            adresse.push_back(box == Land || box == L_Land
+                                  ? Feldplatz{box, zeile, 1 + seite, 5, A::Reihe, box + 1, 8, seite == 0}
+                                  : Feldplatz{.box = box,
+                                              .zeile = zeile,
+                                              .spalte = 1 + seite,
+                                              .zeichen = std::min(30, maximaleLaenge(box)),
+                                              .beschriftet = seite == 0});
         }
-        ++row;
     }
+    legeFelderAus(*anschrift, adresse, widgets);
     anschrift->setColumnStretch(1, 1);
     anschrift->setColumnStretch(2, 1);
     haupt->addWidget(frame1_);
 
     auto* weitere = new QGridLayout;
     weitere->setVerticalSpacing(3);
-    const int links[] = {E_Mail, Internet, Ansprechpartner, Anrede};
-    const int rechts[] = {Kontoinhaber, IBAN, Bank, Zahlungsweg, Waehrung};
-    row = 0;
-    for (int box : links) {
-        weitere->addWidget(labels[std::size_t(box)], row, 0);
-        if (box == E_Mail) {
-            auto* mail = new QHBoxLayout;
-            mail->addWidget(boxes_[E_Mail], 1);
-            mail->addWidget(emailButton_);
-            weitere->addLayout(mail, row, 1);
-        } else {
-            weitere->addWidget(boxes_[std::size_t(box)], row, 1);
-        }
-        breite(box, 30);
-        ++row;
-    }
-    row = 0;
-    for (int box : rechts) {
-        weitere->addWidget(labels[std::size_t(box)], row, 2);
-        if (box == IBAN) {
-            auto* ibanBic = new QHBoxLayout;
-            ibanBic->addWidget(boxes_[IBAN], 1);
-            ibanBic->addWidget(boxes_[BIC]);
-            weitere->addLayout(ibanBic, row, 3);
-            breite(IBAN, 27);
-            breite(BIC, 11);
-        } else {
-            weitere->addWidget(boxes_[std::size_t(box)], row, 3,
-                               box == Waehrung ? Qt::AlignLeft : Qt::Alignment());
-            breite(box, box == Waehrung ? 7 : 25);
-        }
-        ++row;
-    }
+    const Feldplatz weiterePlaetze[] = {{E_Mail, 0, 1, 30, A::Breit, MailKnopf},
+                                        {Internet, 1, 1, 30},
+                                        {Ansprechpartner, 2, 1, 30},
+                                        {Anrede, 3, 1, 30},
+                                        {Kontoinhaber, 0, 3, 25},
+                                        {IBAN, 1, 3, 27, A::Breit, BIC, 11},
+                                        {Bank, 2, 3, 25},
+                                        {Zahlungsweg, 3, 3, 25},
+                                        {Waehrung, 4, 3, 7, A::Links}};
+    legeFelderAus(*weitere, weiterePlaetze, widgets);
     weitere->setColumnStretch(1, 1);
     weitere->setColumnStretch(3, 1);
     haupt->addLayout(weitere);
@@ -421,12 +295,7 @@ void LieferantInp::buildLayout()
     leiste->addWidget(cancelButton_);
     leiste->addWidget(elasticOne6_, 1);
     haupt->addLayout(leiste);
-    // Nothing that comes and goes with the mode moves the boxes.
-    for (QWidget* wechselnd : std::initializer_list<QWidget*>{elasticOne6_, emailButton_, toolbar_}) {
-        QSizePolicy politik = wechselnd->sizePolicy();
-        politik.setRetainSizeWhenHidden(true);
-        wechselnd->setSizePolicy(politik);
-    }
+    behalteGroesseVerborgen();
 }
 
 void LieferantInp::ladeListen()
@@ -485,62 +354,17 @@ void LieferantInp::oeffneLieferanten()
 
 // ---- Display ----
 
-QString LieferantInp::boxText(int box) const
-{
-    return eingabeText(boxes_.at(std::size_t(box)));
-}
-
-void LieferantInp::setBoxText(int box, const QString& text)
-{
-    setzeEingabeText(boxes_.at(std::size_t(box)), text);
-}
-
-void LieferantInp::Clear_Kunden_DataFields()
-{
-    for (int box = 0; box < Anzahl_Boxen; ++box) {
-        setBoxText(box, {});
-    }
-}
-
 void LieferantInp::ShowCurrent_Kunden_Record()
 {
     ui::runTrapped([this] {
-        Clear_Kunden_DataFields();
-        if (!hasCurrentRow()) {
-            return;
-        }
-        db::Recordset& rs = session()->recordset();
-        for (int box = 0; box < Anzahl_Boxen; ++box) {
-            const QVariant wert = rs.field(supplierKind().fieldName(box));
-            if (wert.isValid() && !wert.isNull()) {
-                setBoxText(box, wert.toString());
-            }
+        leereBoxen();
+        if (hasCurrentRow()) {
+            zeigeFelder([](int, const QVariant& wert) { return wert.toString(); });
         }
     });
 }
 
-void LieferantInp::showMode()
-{
-    const bool bearbeiten = rowInHand();
-    for (QWidget* box : boxes_) {
-        box->setEnabled(bearbeiten);
-    }
-    toolbar_->setVisible(!bearbeiten);
-    elasticOne6_->setVisible(!bearbeiten);
-    emailButton_->setVisible(!bearbeiten);
-    for (const char* menue : {"mnuLieferant", "mnuForm", "mnuBestellung", "mnuImport", "mnuTastatur"}) {
-        commands().action(QString::fromLatin1(menue))->setEnabled(!bearbeiten);
-    }
-    saveButton_->setVisible(bearbeiten);
-    cancelButton_->setVisible(bearbeiten);
-}
-
 // ---- The record window's hooks ----
-
-void LieferantInp::focusFirstBox()
-{
-    boxes_[Lieferantennummer]->setFocus();
-}
 
 void LieferantInp::editBegins()
 {
@@ -550,11 +374,6 @@ void LieferantInp::editBegins()
 void LieferantInp::searchModeSwitched(bool on)
 {
     commands().action(QStringLiteral("BreakKey"))->setVisible(on);
-}
-
-void LieferantInp::sucheBeenden()
-{
-    endSearch();
 }
 
 std::optional<record::Refusal> LieferantInp::checkRow()
@@ -577,26 +396,6 @@ void LieferantInp::afterWrite(db::Database& db)
             nummeriereArtikelUm(db, alteLieferantennummer_, *neu);
         }
     }
-}
-
-// ---- Closing ----
-
-void LieferantInp::closeEvent(QCloseEvent* event)
-{
-    closeWithQuestion(event);
-    if (event->isAccepted()) {
-        QDialog::closeEvent(event);
-    }
-}
-
-void LieferantInp::done(int result)
-{
-    // A supplier in hand is dropped with the window; the program's edit flags are cleared.
-    if (session()) {
-        session()->abandon();
-        dropSession();
-    }
-    QDialog::done(result);
 }
 
 } // namespace zv

@@ -10,19 +10,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zv
 {
-
-namespace
-{
-// Widths in twips of the fields 0 to 38; 0 hides Zusatz, the personal data, the bank, the remark,
-// the stamps, the GUID and the marks.
-constexpr int Mitarbeiterspalten[39] = {1800, 2800, 1800, 0,    2800, 800,  1000, 2800, 0,    0,
-                                        0,    0,    1500, 1500, 1500, 1500, 3500, 1000, 1200, 1200,
-                                        2000, 2000, 2000, 2000, 2000, 2000, 2000, 1200, 0,    0,
-                                        0,    0,    0,    0,    0,    0,    0,    0,    0};
-} // namespace
 
 ListVerk::ListVerk(QWidget* parent) : QDialog(parent)
 {
@@ -60,9 +51,12 @@ void ListVerk::Refresh_Grid()
     ui::runTrapped([this] {
         grid_->bind(firmenDatenbank(),
                     {employeeKind().table, {}, QStringLiteral("[Name],[Vorname],[Ort],[Strasse]")});
-        const int spalten = grid_->gridModel().columnCount();
-        for (int spalte = 0; spalte < spalten && spalte < 39; ++spalte) {
-            grid_->setColumnWidthTwips(spalte, Mitarbeiterspalten[spalte]);
+        // The kind's widths hide Zusatz, the personal data, the bank, the remark, the stamps, the GUID
+        // and the marks.
+        const std::vector<int>& breiten = employeeKind().overviewWidths;
+        const int spalten = std::min(grid_->gridModel().columnCount(), int(breiten.size()));
+        for (int spalte = 0; spalte < spalten; ++spalte) {
+            grid_->setColumnWidthTwips(spalte, breiten[std::size_t(spalte)]);
         }
         grid_->setCurrentRecordRow(-1);
     });

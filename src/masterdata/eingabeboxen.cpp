@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -59,6 +60,29 @@ void setzeEingabeText(QWidget* box, const QString& text)
     } else if (auto* check = qobject_cast<QCheckBox*>(box)) {
         check->setChecked(text == QLatin1String("1"));
     }
+}
+
+bool zeichenNachRegel(QWidget* box, const QKeyEvent& event,
+                      const std::function<std::optional<QChar>(QChar getippt)>& regel)
+{
+    const int key = event.key();
+    const QString text = event.text();
+    if (text.size() != 1 || text.at(0) < QChar(32) || key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+        return false;
+    }
+    const std::optional<QChar> zeichen = regel(text.at(0));
+    if (!zeichen) {
+        return true;
+    }
+    if (*zeichen == text.at(0)) {
+        return false;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(box)) {
+        edit->insert(QString(*zeichen));
+    } else if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit()) {
+        combo->lineEdit()->insert(QString(*zeichen));
+    }
+    return true;
 }
 
 } // namespace zv

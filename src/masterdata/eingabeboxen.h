@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <optional>
 
+class QKeyEvent;
 class QWidget;
 
 // The text of the entry boxes of the master-data record windows, whatever kind of box they are.
@@ -16,5 +19,12 @@ QString eingabeText(const QWidget* box);
 // (case-sensitive), none when no entry does; a check box is checked for "1". A box is only touched
 // when its text changes, so showing record after record stays cheap.
 void setzeEingabeText(QWidget* box, const QString& text);
+
+// A key typed into an entry box, passed through the box's rule for characters (`regel`: the
+// character the box takes for the one typed, none when it takes nothing). True when the key is done
+// with (refused, or the box's character inserted instead); false when it goes on as typed (no
+// printable character, or the box takes it as it is).
+bool zeichenNachRegel(QWidget* box, const QKeyEvent& event,
+                      const std::function<std::optional<QChar>(QChar getippt)>& regel);
 
 } // namespace zv

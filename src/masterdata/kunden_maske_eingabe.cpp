@@ -6,6 +6,7 @@
 #include "app/check_postleitzahl.h"
 #include "app/datumsfeld.h"
 #include "app/global_state.h"
+#include "masterdata/eingabeboxen.h"
 #include "masterdata/kunden_regeln.h"
 #include "platform/format/number_convention.h"
 #include "platform/ui/error_box.h"
@@ -103,26 +104,9 @@ bool KundenMaske::tasteGedrueckt(int box, QKeyEvent* event)
         }
         return true;
     }
-    const QString text = event->text();
-    if (text.size() != 1 || text.at(0) < QChar(32) || key == Qt::Key_Backspace || key == Qt::Key_Delete) {
-        return false;
-    }
-    const int laenge = boxText(box).size();
-    const std::optional<QChar> zeichen =
-        kunden::getippterBuchstabe(box, text.at(0), laenge, format::decimalSeparator());
-    if (!zeichen) {
-        return true;
-    }
-    if (*zeichen == text.at(0)) {
-        return false;
-    }
-    QWidget* widget = boxes_[std::size_t(box)];
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->insert(QString(*zeichen));
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit()) {
-        combo->lineEdit()->insert(QString(*zeichen));
-    }
-    return true;
+    return zeichenNachRegel(boxes_[std::size_t(box)], *event, [this, box](QChar getippt) {
+        return kunden::getippterBuchstabe(box, getippt, boxText(box).size(), format::decimalSeparator());
+    });
 }
 
 bool KundenMaske::tasteLosgelassen(int box, QKeyEvent* event)

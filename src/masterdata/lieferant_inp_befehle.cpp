@@ -1,11 +1,9 @@
-// The supplier window's commands beyond browsing and editing: the dispatch of menu, toolbar and
-// keys, search, quick search, sort, overview, the address label and the hand-overs to the order,
-// mail and print windows.
+// The supplier window's commands beyond browsing and editing: the keys, search, sort, overview, the
+// address label and the hand-overs to the order windows.
 #include "masterdata/LieferantInp.h"
 
 #include "app/address_label.h"
 #include "app/firm_session.h"
-#include "app/frmKalender.h"
 #include "app/global_state.h"
 #include "app/nicht_verfuegbar.h"
 #include "app/settings_files.h"
@@ -16,8 +14,6 @@
 #include "masterdata/SeekForm.h"
 #include "masterdata/jet_criteria.h"
 #include "masterdata/masterdata_kind.h"
-#include "masterdata/row_selection.h"
-#include "masterdata/schnellsuche.h"
 #include "masterdata/ueberblick_wahl.h"
 #include "platform/db/database.h"
 #include "platform/ui/busy_guard.h"
@@ -43,18 +39,27 @@ void hinweis(const QString& text)
 
 } // namespace
 
-void LieferantInp::oeffneOderMelde(const QString& fenster, const QString& fehltText)
+bool LieferantInp::windowKey(int key)
 {
-    ui::runTrapped([&] {
-        if (fenster == QLatin1String("frmKalender")) {
-            frmKalender kalender(this);
-            ui::execModal(kalender);
-            return;
-        }
-        if (!openWindow(fenster, this) && !fehltText.isEmpty()) {
-            hinweis(fehltText);
-        }
-    });
+    if (key != Qt::Key_F1 && !commands().hasKey(key)) {
+        return false;
+    }
+    if (!requireFirm()) {
+        return true;
+    }
+    if (key == Qt::Key_F1) {
+        ui::runTrapped([] { Show_Hilfe(0); });
+        setFocus();
+        return true;
+    }
+    return commands().runKey(key);
+}
+
+void LieferantInp::boxVerlassen(int box)
+{
+    if (box == Plz || box == L_Plz) {
+        ortZurPlz(box == Plz ? Land : L_Land, box, box == Plz ? Ort : L_Ort);
+    }
 }
 
 void LieferantInp::oeffneMitFirma(const QString& fenster, const char* fehltText)
@@ -102,18 +107,6 @@ void LieferantInp::SeekDaten()
     });
 }
 
-void LieferantInp::schnellsucheAusfuehren()
-{
-    if (!session() || text3_->text().trimmed().isEmpty() || combo2_->currentIndex() < 0) {
-        return;
-    }
-    ui::BusyGuard beschaeftigt(this);
-    endSearch();
-    if (schnellsuche(*session(), combo2_->currentText(), text3_->text())) {
-        ShowCurrent_Kunden_Record();
-    }
-}
-
 // ---- Sort ----
 
 void LieferantInp::Load_SortConf()
@@ -152,10 +145,7 @@ void LieferantInp::SortDaten()
 void LieferantInp::ListAdressen()
 {
     ui::runTrapped([this] {
-        if (!session()) {
-            return;
-        }
-        if (!ueberblickGewaehlt<ListLiefer>(this)) {
+        if (!session() || !ueberblickGewaehlt<ListLiefer>(this)) {
             return;
         }
         endSearch();
@@ -216,67 +206,6 @@ void LieferantInp::BestellUeberblick()
         oeffneOderMelde(QStringLiteral("View_LftBestellungen"),
                         QString::fromUtf8(nichtVerfuegbar::Belegerfassung));
     });
-}
-
-void LieferantInp::EMailDaten()
-{
-    ui::runTrapped([this] {
-        if (!requireFirm()) {
-            return;
-        }
-        if (!hasCurrentRow()) {
-            ui::showOutcome(record::Outcome::NoCurrentRecord);
-            return;
-        }
-        if (G().SMTP_Versender.isEmpty()) {
-            hinweis(QStringLiteral("Zuerst SMTP-Stammdaten eingeben"));
-            return;
-        }
-        const QString adresse = boxText(E_Mail).trimmed();
-        if (adresse.isEmpty()) {
-            hinweis(QStringLiteral("Noch keine E-Mail-Adresse eingegeben"));
-            return;
-        }
-        G().Mail_Empfaenger = adresse;
-        if (!openWindow(QStringLiteral("MailInp"), this)) {
-            hinweis(QString::fromUtf8(nichtVerfuegbar::Mailversand));
-        }
-    });
-}
-
-void LieferantInp::druckdialog(const QString& fenster)
-{
-    ui::runTrapped([&] {
-        if (!requireFirm()) {
-            return;
-        }
-        if (!firmenDatenbank()
-                 .scalar(QStringLiteral("SELECT 1 FROM Lieferanten_Tabelle LIMIT 1"))
-                 .isValid()) {
-            hinweis(QStringLiteral("Noch kein Datensatz eingegeben"));
-            return;
-        }
-        RowSelection::current(
-            supplierKind(),
-            hasCurrentRow() ? session()->recordset().field(supplierKind().keyField).toString() : QString())
-            .handOver();
-        oeffneOderMelde(fenster, QString::fromUtf8(nichtVerfuegbar::Formulardruck));
-    });
-}
-
-void LieferantInp::Etiketten_Auswahl()
-{
-    druckdialog(QStringLiteral("LftEtiketten"));
-}
-
-void LieferantInp::Listen_Auswahl()
-{
-    druckdialog(QStringLiteral("LftListen"));
-}
-
-void LieferantInp::Formular_Auswahl()
-{
-    druckdialog(QStringLiteral("LftFormulare"));
 }
 
 } // namespace zv

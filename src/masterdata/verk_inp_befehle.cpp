@@ -48,49 +48,6 @@ bool mitarbeiterGespeichert()
 }
 } // namespace
 
-void VerkInp::Befehl(const QString& name)
-{
-    const auto befehl = befehle_.constFind(name);
-    if (befehl == befehle_.constEnd()) {
-        return;
-    }
-    // A command passes over errors of its own; the operation it runs reports its errors itself.
-    try {
-        (*befehl)();
-    } catch (...) {
-    }
-    if (name != QLatin1String("EndKey") && name != QLatin1String("mnuBeenden") && isVisible()) {
-        setFocus();
-    }
-}
-
-void VerkInp::oeffneOderMelde(const QString& fenster, const QString& fehltText)
-{
-    ui::runTrapped([&] {
-        if (fenster == QLatin1String("frmKalender")) {
-            frmKalender kalender(this);
-            ui::execModal(kalender);
-            return;
-        }
-        if (!openWindow(fenster, this) && !fehltText.isEmpty()) {
-            mitarbeiterHinweis(fehltText);
-        }
-    });
-}
-
-// ---- Quick search ----
-
-void VerkInp::schnellsucheAusfuehren()
-{
-    if (!session() || text3_->text().trimmed().isEmpty() || combo2_->currentIndex() < 0) {
-        return;
-    }
-    ui::BusyGuard beschaeftigt(this);
-    if (schnellsuche(*session(), combo2_->currentText(), text3_->text())) {
-        ShowCurrentRecord();
-    }
-}
-
 // ---- Sort ----
 
 void VerkInp::Load_Sort_Conf()
@@ -229,62 +186,6 @@ void VerkInp::SerienMail()
         }
         oeffneOderMelde(QStringLiteral("MailAusw2"), QString::fromUtf8(nichtVerfuegbar::Mailversand));
     });
-}
-
-void VerkInp::EMailDaten()
-{
-    ui::runTrapped([this] {
-        if (!requireFirm()) {
-            return;
-        }
-        if (!hasCurrentRow()) {
-            ui::showOutcome(record::Outcome::NoCurrentRecord);
-            return;
-        }
-        if (G().SMTP_Versender.isEmpty()) {
-            mitarbeiterHinweis(QStringLiteral("Zuerst SMTP-Stammdaten eingeben"));
-            return;
-        }
-        const QString adresse = boxText(mitarbeiter::E_Mail).trimmed();
-        if (adresse.isEmpty()) {
-            mitarbeiterHinweis(QStringLiteral("Noch keine E-Mail-Adresse eingegeben"));
-            return;
-        }
-        G().Mail_Empfaenger = adresse;
-        oeffneOderMelde(QStringLiteral("MailInp"), QString::fromUtf8(nichtVerfuegbar::Mailversand));
-    });
-}
-
-// ---- Print dialogs ----
-
-void VerkInp::druckdialog(const QString& fenster)
-{
-    ui::runTrapped([&] {
-        if (!requireFirm()) {
-            return;
-        }
-        if (!mitarbeiterGespeichert()) {
-            mitarbeiterHinweis(QStringLiteral("Noch kein Datensatz eingegeben"));
-            return;
-        }
-        RowSelection::current(employeeKind(), aktuelleNummer()).handOver();
-        oeffneOderMelde(fenster, QString::fromUtf8(nichtVerfuegbar::Formulardruck));
-    });
-}
-
-void VerkInp::Etiketten_Auswahl()
-{
-    druckdialog(QStringLiteral("Verk_Etiketten"));
-}
-
-void VerkInp::Listen_Auswahl()
-{
-    druckdialog(QStringLiteral("Verk_Listen"));
-}
-
-void VerkInp::Formular_Auswahl()
-{
-    druckdialog(QStringLiteral("Verk_Formulare"));
 }
 
 } // namespace zv

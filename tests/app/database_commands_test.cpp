@@ -3,6 +3,7 @@
 #include "app/KundenInp.h"
 #include "app/firm_database_commands.h"
 #include "platform/db/recordset.h"
+#include "platform/foreign/foreign_table.h"
 
 #include <QFile>
 #include <QLabel>
@@ -179,11 +180,12 @@ TEST_P(CreateImportTest, DispatchesByVersion)
         alt.execute("UPDATE Version_Tabelle SET Version = ?", {fall.version});
     }
     std::optional<Altversion> aufgerufen;
-    QString quelle;
+    int quelle = 0;
     if (fall.registriert) {
-        registerAltdatenImport(*fall.registriert, [&](db::Database& importDB, QWidget*) {
+        registerAltdatenImport(*fall.registriert, [&](foreign::ForeignSource& importDB, QWidget*) {
             aufgerufen = fall.registriert;
-            quelle = importDB.path();
+            quelle = liesDatenbankversion(importDB);
+            return Uebernahmeausgang{};
         });
     }
     DateiDialogSkript dialog({daten.file("Neu.mdb"), alteFirma});
@@ -196,7 +198,7 @@ TEST_P(CreateImportTest, DispatchesByVersion)
               QStringList({"Neue Datei speichern unter", "Datenbank auswählen zum Datenimport..."}));
     EXPECT_EQ(aufgerufen, fall.aufgerufen);
     if (fall.aufgerufen) {
-        EXPECT_EQ(quelle, alteFirma);
+        EXPECT_EQ(quelle, fall.version); // the chosen file is the source
     }
     QStringList erwartet = {"Datenbank erstellt.", "Daten von einer Vendrak-Datei importieren ?"};
     if (fall.meldung)
@@ -226,10 +228,12 @@ class NewYearTest : public DatabaseCommandTest
     {
         DatabaseCommandTest::SetUp();
         // The carry-over: the customers of the old firm.
-        registerAltdatenImport(Altversion::V24, [](db::Database& importDB, QWidget*) {
-            for (const db::Row& zeile : importDB.query("SELECT Kundennummer, Name_Firma FROM Kunden_Tabelle"))
+        registerAltdatenImport(Altversion::V24, [](foreign::ForeignSource& importDB, QWidget*) {
+            const auto kunden = importDB.openTable("Kunden_Tabelle");
+            while (kunden->next())
                 G().FirmenDB->execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma) VALUES (?, ?)",
-                                      zeile.values);
+                                      {kunden->value("Kundennummer"), kunden->value("Name_Firma")});
+            return Uebernahmeausgang{};
         });
         G().FirmenDB->execute(
             "UPDATE \"Währung_Tabelle\" SET \"Homewährung\" = 'CHF', Fakturierung = 'Netto'");
@@ -273,6 +277,74 @@ TEST_F(NewYearTest, AnExistingFileIsRefusedBeforeTheOpenFirmCloses)
     QFile datei(belegt);
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_EQ(datei.readAll(), "belegt");
+}
+
+// A carry-over that does not end leaves no new file: the old firm is open again.
+struct NichtUebernommen {
+    Uebernahmeausgang ausgang;
+    const char* meldung;
+};
+
+class NewYearNotCarried : public DatabaseCommandTest, public ::testing::WithParamInterface<NichtUebernommen>
+{
+};
+
+TEST_P(NewYearNotCarried, RemovesTheNewFileAndOpensTheOldFirmAgain)
+{
+    const Uebernahmeausgang ausgang = GetParam().ausgang;
+    registerAltdatenImport(Altversion::V24, [ausgang](foreign::ForeignSource&, QWidget*) {
+        G().FirmenDB->execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma) VALUES ('9', 'Halb')");
+        return ausgang;
+    });
+    fenster->befehleAktualisieren();
+    const QString neu = daten.file("Firma2026.mdb");
+    DateiDialogSkript dialog({neu});
+
+    menue("mnuDateiNeuJahr");
+
+    EXPECT_EQ(boxes.shownTexts(),
+              QStringList({"Datenbank erstellt.", QString::fromUtf8(GetParam().meldung)}));
+    EXPECT_FALSE(QFile::exists(neu));
+    EXPECT_TRUE(G().DB_Offen);
+    EXPECT_EQ(G().DB_Pfad, alteFirma);
+    EXPECT_EQ(fenster->DNameLabel->text(), alteFirma);
+    EXPECT_EQ(fenster->DSatzPanel->text(), "Datensätze: 2");
+    EXPECT_EQ(Anzahl(*G().FirmenDB, "Kunden_Tabelle"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ausgaenge, NewYearNotCarried,
+    ::testing::Values(
+        NichtUebernommen{
+            {.art = Uebernahmeausgang::Art::Fehlgeschlagen,
+             .meldung = "Die Tabelle Lieferbed_Tabelle konnte nicht übernommen werden:\r\nDoppelt"},
+            "Die Tabelle Lieferbed_Tabelle konnte nicht übernommen werden:\r\nDoppelt\r\n\r\n"
+            "Die neue Datenbank wurde wieder entfernt; die bisherige Datenbank ist wieder geöffnet."},
+        NichtUebernommen{{.art = Uebernahmeausgang::Art::Abgebrochen},
+                         "Die Übernahme der Daten wurde abgebrochen.\r\n\r\nDie neue Datenbank wurde wieder "
+                         "entfernt; die bisherige Datenbank ist wieder geöffnet."}));
+
+TEST_F(DatabaseCommandTest, ACreatedFirmWhoseImportFailsKeepsItsDefaultRowsAndSaysSo)
+{
+    registriere("mnuStammFirma");
+    registerAltdatenImport(Altversion::V24, [](foreign::ForeignSource&, QWidget*) {
+        return Uebernahmeausgang{.art = Uebernahmeausgang::Art::Fehlgeschlagen,
+                                 .meldung = "Die Tabelle Werbung_Tabelle konnte nicht übernommen werden:"};
+    });
+    DateiDialogSkript dialog({daten.file("Neu.mdb"), alteFirma});
+    boxes.answer(MessageButton::Ok);
+    boxes.answer(MessageButton::Yes);
+
+    menue("mnuDateiCreate");
+
+    EXPECT_EQ(
+        boxes.shownTexts(),
+        QStringList({"Datenbank erstellt.", "Daten von einer Vendrak-Datei importieren ?",
+                     "Die Tabelle Werbung_Tabelle konnte nicht übernommen werden:\r\n\r\nEs wurden keine "
+                     "Daten übernommen. Die neue Datenbank ist angelegt und enthält nur ihre "
+                     "Grundeinstellungen."}));
+    EXPECT_EQ(G().DB_Pfad, daten.file("Neu.mdb"));
+    EXPECT_TRUE(G().DB_Offen);
 }
 
 TEST_F(DatabaseCommandTest, CompactKeepsTheDataAndTheFirmOpen)

@@ -3,6 +3,7 @@
 #include "app/KundenInp.h"
 #include "app/main_menu.h"
 #include "app/main_toolbar.h"
+#include "platform/foreign/foreign_table.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -314,7 +315,8 @@ TEST_F(MainWindowTest, CommandsOfWindowsNotBuiltStayDisabledUntilRegistered)
     EXPECT_TRUE(w.Aktion("mnuStat1")->isEnabled());
 
     registriere("mnuStammFirma");
-    registerAltdatenImport(Altversion::V24, [](db::Database&, QWidget*) {});
+    registerAltdatenImport(Altversion::V24,
+                           [](foreign::ForeignSource&, QWidget*) { return Uebernahmeausgang{}; });
     Q_EMIT w.menuBar()->findChild<QMenu*>("mnuStamm")->aboutToShow();
 
     EXPECT_TRUE(w.Aktion("mnuStammFirma")->isEnabled());

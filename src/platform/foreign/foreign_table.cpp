@@ -7,7 +7,11 @@ namespace zv::foreign
 
 bool ForeignTable::next()
 {
+    // Past the last row a table stays there (libmdb would start again from the first row).
+    if (atEnd_)
+        return false;
     hasRow_ = readNext();
+    atEnd_ = !hasRow_;
     return hasRow_;
 }
 
@@ -15,6 +19,7 @@ void ForeignTable::rewind()
 {
     restart();
     hasRow_ = false;
+    atEnd_ = false;
 }
 
 QVariant ForeignTable::value(int position) const

@@ -57,7 +57,8 @@ class ForeignTable
     virtual const std::vector<ForeignField>& fields() const = 0;
     virtual long rowCount() const = 0;
 
-    // Makes the next row current; the first call reaches the first row. False after the last row.
+    // Makes the next row current; the first call reaches the first row. False after the last row,
+    // and at every call after that until rewind().
     bool next();
     // Back before the first row.
     void rewind();
@@ -75,6 +76,7 @@ class ForeignTable
 
   private:
     bool hasRow_ = false;
+    bool atEnd_ = false;
 };
 
 // An opened source: a database file, a folder of table files or a workbook. Never written.

@@ -141,11 +141,14 @@ QString takeText(char* text)
 class JetTable : public ForeignTable
 {
   public:
-    JetTable(const QString& path, const QString& name) : handle_(openHandle(path))
+    // Reads through its own copy of the source's handle: the catalog is not read again, and the
+    // table's page buffer is its own, so several tables may be read side by side.
+    JetTable(MdbHandle* source, const QString& name) : handle_(mdb_clone_handle(source))
     {
         MdbHandle* mdb = handle_.mdb;
-        if (!mdb_read_catalog(mdb, MDB_TABLE))
-            throw unrecognizedDatabase(path);
+        if (!mdb)
+            throw notExpectedFormat();
+        useFileCodePage(mdb);
         MdbCatalogEntry* entry = nullptr;
         for (unsigned i = 0; i < mdb->num_catalog; ++i) {
             auto* candidate = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
@@ -287,8 +290,7 @@ bool looksLikeJet(const QByteArray& firstBytes)
            (firstBytes.mid(4, 15) == "Standard Jet DB" || firstBytes.mid(4, 15) == "Standard ACE DB");
 }
 
-JetSource::JetSource(const QString& path)
-    : path_(path), handle_(std::make_unique<JetHandle>(openHandle(path)))
+JetSource::JetSource(const QString& path) : handle_(std::make_unique<JetHandle>(openHandle(path)))
 {
     if (!mdb_read_catalog(handle_->mdb, MDB_TABLE))
         throw unrecognizedDatabase(path);
@@ -316,7 +318,7 @@ std::vector<ForeignTableInfo> JetSource::tables() const
 
 std::unique_ptr<ForeignTable> JetSource::openTable(const QString& name) const
 {
-    return std::make_unique<JetTable>(path_, name);
+    return std::make_unique<JetTable>(handle_->mdb, name);
 }
 
 } // namespace zv::foreign

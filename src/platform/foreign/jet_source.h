@@ -20,7 +20,6 @@ class JetSource : public ForeignSource
     std::unique_ptr<ForeignTable> openTable(const QString& name) const override;
 
   private:
-    QString path_;
     std::unique_ptr<JetHandle> handle_;
 };
 

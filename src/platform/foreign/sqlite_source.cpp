@@ -1,5 +1,6 @@
 #include "platform/foreign/sqlite_source.h"
 
+#include "platform/db/german_collation.h"
 #include "platform/db/schema_names.h"
 #include "platform/db/sql_name.h"
 #include "platform/foreign/foreign_error.h"
@@ -153,6 +154,9 @@ SqliteSource::SqliteSource(const QString& path) : path_(path)
         db_ = nullptr;
         throw unrecognizedDatabase(path);
     }
+    // A firm file declares its texts in the German collation; SQLite needs it to plan a read that
+    // goes along such an index (a count of rows does).
+    db::registerGermanCollation(db_);
     try {
         Statement check(db_, QStringLiteral("SELECT count(*) FROM sqlite_master"), path_);
         if (sqlite3_step(check.get()) != SQLITE_ROW)

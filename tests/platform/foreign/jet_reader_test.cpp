@@ -135,6 +135,42 @@ TEST(JetReader, EveryTableOfNwindReadsAsMdbExportWritesItValueForValueInRowOrder
     }
 }
 
+// Two tables of one file read row by row in turn give what each gives alone: each keeps its own page.
+TEST(JetReader, TwoTablesReadInTurnGiveWhatEachGivesAlone)
+{
+    const auto source = openForeignSource(SourceKind::Database, foreignData(QStringLiteral("jet/nwind.mdb")));
+    const auto wholeTable = [&](const QString& name) {
+        const auto table = source->openTable(name);
+        QStringList rows;
+        while (table->next())
+            rows << table->value(0).toString() + u'|' + table->value(1).toString();
+        return rows;
+    };
+    const QStringList customers = wholeTable(QStringLiteral("Customers"));
+    const QStringList orders = wholeTable(QStringLiteral("Orders"));
+    ASSERT_GT(customers.size(), 50);
+    ASSERT_GT(orders.size(), 50);
+
+    const auto customerTable = source->openTable(QStringLiteral("Customers"));
+    const auto orderTable = source->openTable(QStringLiteral("Orders"));
+    QStringList customersInTurn;
+    QStringList ordersInTurn;
+    bool more = true;
+    while (more) {
+        more = false;
+        if (customerTable->next()) {
+            customersInTurn << customerTable->value(0).toString() + u'|' + customerTable->value(1).toString();
+            more = true;
+        }
+        if (orderTable->next()) {
+            ordersInTurn << orderTable->value(0).toString() + u'|' + orderTable->value(1).toString();
+            more = true;
+        }
+    }
+    EXPECT_EQ(customersInTurn, customers);
+    EXPECT_EQ(ordersInTurn, orders);
+}
+
 TEST(JetReader, Jet3TextsComeInTheirCodePageWithUmlautsAndApostrophes)
 {
     const auto source = openForeignSource(SourceKind::Database, foreignData(QStringLiteral("jet/nwind.mdb")));

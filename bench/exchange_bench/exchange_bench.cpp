@@ -1,0 +1,15 @@
+// Data from elsewhere: the imports of customers from foreign files and the reading of Access
+// files, each against the same reader's raw row loop. Each case prints its own lines.
+#include "exchange_faelle.h"
+#include "platform/ui/scripted_responder.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    zv::ui::ScriptedResponder antworten; // a box that would wait for a user fails the run instead
+    zv::bench::importFaelle();
+    return 0;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+// The cases of the exchange benchmark, each in its own file, each printing its own lines.
+namespace zv::bench
+{
+
+// Importing 100,000 customers from a dBase table, an Excel workbook and a ";" text file, and
+// reading every table of nwind.mdb.
+void importFaelle();
+
+} // namespace zv::bench

@@ -1,0 +1,113 @@
+#include "exchange/migration/migration_run.h"
+
+#include "exchange/migration/migration_blocks.h"
+#include "exchange/migration/migration_progress.h"
+#include "exchange/migration/zeilenregeln.h"
+#include "platform/db/database.h"
+#include "platform/runtime/error_info.h"
+#include "platform/ui/message_box.h"
+
+namespace zv::exchange
+{
+
+namespace
+{
+
+// Leaves the run when the user cancelled it in the progress box.
+struct Abbruch {
+};
+
+void fuehreBlockAus(const Tabellenblock& block, Altversion version, Blockumgebung& u)
+{
+    const QString tabelle = QString::fromUtf8(block.tabelle);
+    switch (block.regel) {
+    case Kopierregel::Position:
+        Kopiere_Tabelle(u.importDB, u.firmenDB, tabelle, block.leerung, u.zwischendurch);
+        return;
+    case Kopierregel::Kunden:
+        kopiereKunden(u, tabelle, block.leerung);
+        return;
+    case Kopierregel::Mailserver:
+        kopiereMailserver(u, tabelle, block.leerung);
+        return;
+    case Kopierregel::Rechnungen:
+        kopiereRechnungen(u, tabelle, block.leerung);
+        return;
+    case Kopierregel::KundenAlt:
+        kopiereKundenAlt(u, version, tabelle, block.leerung);
+        return;
+    case Kopierregel::ArtikelAlt:
+        kopiereArtikelAlt(u, tabelle, block.leerung);
+        return;
+    case Kopierregel::FreifelderAlt:
+        kopiereFreifelderAlt(u, tabelle);
+        return;
+    case Kopierregel::VersionAlt23:
+    case Kopierregel::VersionAlt22:
+        kopiereVersionAlt(u, version, tabelle);
+        return;
+    case Kopierregel::PositionenOhneGroesse:
+        kopierePositionenOhneGroesse(u, tabelle, block.leerung);
+        return;
+    }
+}
+
+bool belegeGewuenscht()
+{
+    return ui::showMessage({.text = QStringLiteral("Rechnungen auch übernehmen ?"),
+                            .icon = ui::MessageIcon::Question,
+                            .buttons = ui::MessageButtons::YesNo,
+                            .defaultButton = ui::MessageButton::No}) == ui::MessageButton::Yes;
+}
+
+QString fehlermeldung(const QString& tabelle, const runtime::ErrorInfo& fehler)
+{
+    const QString grund = QStringLiteral("%1\r\nNummer: %2").arg(fehler.text).arg(fehler.number);
+    if (tabelle.isEmpty())
+        return QStringLiteral("Die Daten konnten nicht übernommen werden:\r\n") + grund;
+    return QStringLiteral("Die Tabelle %1 konnte nicht übernommen werden:\r\n").arg(tabelle) + grund;
+}
+
+} // namespace
+
+Uebernahmeausgang fuehreMigrationAus(Altversion version, const foreign::ForeignSource& importDB,
+                                     db::Database& firmenDB, QWidget* parent)
+{
+    const std::span<const Tabellenblock> bloecke = tabellenbloecke(version);
+    Uebernahmeausgang ausgang;
+    QString tabelle;
+    try {
+        Migrationsfortschritt fortschritt(parent, static_cast<int>(bloecke.size()));
+        Blockumgebung umgebung{importDB, firmenDB,
+                               [&fortschritt] {
+                                   if (fortschritt.abgebrochen())
+                                       throw Abbruch{};
+                               },
+                               ausgang.bericht};
+        db::Transaction transaktion(firmenDB);
+        bool belegeGefragt = false;
+        for (std::size_t k = 0; k < bloecke.size(); ++k) {
+            const Tabellenblock& block = bloecke[k];
+            if (block.nurMitBelegen && !belegeGefragt) {
+                belegeGefragt = true;
+                tabelle.clear();
+                if (!belegeGewuenscht())
+                    break;
+            }
+            tabelle = QString::fromUtf8(block.tabelle);
+            fortschritt.tabelle(static_cast<int>(k), tabelle);
+            umgebung.zwischendurch();
+            fuehreBlockAus(block, version, umgebung);
+        }
+        tabelle.clear();
+        transaktion.commit();
+    } catch (const Abbruch&) {
+        return {.art = Uebernahmeausgang::Art::Abgebrochen};
+    } catch (...) {
+        return {.art = Uebernahmeausgang::Art::Fehlgeschlagen,
+                .meldung = fehlermeldung(tabelle, runtime::currentErrorInfo())};
+    }
+    return ausgang;
+}
+
+} // namespace zv::exchange

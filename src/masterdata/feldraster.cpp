@@ -1,0 +1,55 @@
+#include "masterdata/feldraster.h"
+
+#include "platform/ui/record_editor_fields.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace zv
+{
+
+namespace
+{
+void setzeBreite(QWidget* box, int zeichen, int festBis)
+{
+    if (zeichen <= 0) {
+        return;
+    }
+    ui::widenForCharacters(box, zeichen);
+    if (zeichen <= festBis) {
+        box->setMaximumWidth(box->minimumWidth());
+    }
+}
+} // namespace
+
+void legeFelderAus(QGridLayout& raster, std::span<const Feldplatz> plaetze, const Feldwidgets& widgets)
+{
+    using Art = Feldplatz::Art;
+    for (const Feldplatz& platz : plaetze) {
+        QWidget* box = widgets.box(platz.box);
+        if (platz.beschriftet) {
+            raster.addWidget(widgets.label(platz.box), platz.zeile, platz.spalte - 1);
+        }
+        setzeBreite(box, platz.zeichen, widgets.festBis);
+        if (platz.art == Art::Dehnen || platz.art == Art::Links) {
+            raster.addWidget(box, platz.zeile, platz.spalte,
+                             platz.art == Art::Links ? Qt::AlignLeft : Qt::Alignment());
+            continue;
+        }
+        QWidget* neben = widgets.box(platz.neben);
+        setzeBreite(neben, platz.nebenZeichen, widgets.festBis);
+        auto* reihe = new QHBoxLayout;
+        reihe->addWidget(box, platz.art == Art::Breit ? 1 : 0);
+        if (platz.nebenBeschriftet) {
+            reihe->addWidget(widgets.label(platz.neben));
+        }
+        reihe->addWidget(neben);
+        if (platz.art == Art::Reihe) {
+            reihe->addStretch();
+        }
+        raster.addLayout(reihe, platz.zeile, platz.spalte);
+    }
+}
+
+} // namespace zv
