@@ -11,5 +11,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     zv::ui::ScriptedResponder antworten; // a box that would wait for a user fails the run instead
     zv::bench::importFaelle();
+    zv::bench::neuesJahrFaelle();
     return 0;
 }

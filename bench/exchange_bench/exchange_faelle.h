@@ -8,4 +8,7 @@ namespace zv::bench
 // reading every table of nwind.mdb.
 void importFaelle();
 
+// Carrying a firm of 1,000,000 rows into a new business year.
+void neuesJahrFaelle();
+
 } // namespace zv::bench

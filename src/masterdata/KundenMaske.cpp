@@ -215,26 +215,25 @@ void KundenMaske::buildLayout()
         grid->setVerticalSpacing(3);
         grid->setHorizontalSpacing(6);
     };
+    // An address: name, first name, addition and street in rows 1 to 4, country and postal code in
+    // row 5, the town in row 6; the delivery and the invoice address number their boxes alike.
+    const auto anschrift = [&zeile](QGridLayout* grid, int name) {
+        for (int i = 0; i < 4; ++i) {
+            zeile(grid, 1 + i, {name + i});
+        }
+        zeile(grid, 5, {name + 4, name + 5});
+        zeile(grid, 6, {name + 6});
+    };
     auto* anschriften = new QHBoxLayout;
     auto* liefer = new QGroupBox(QStringLiteral("Lieferanschrift / Postanschrift"), this);
     auto* lieferGrid = new QGridLayout(liefer);
     dicht(lieferGrid);
     zeile(lieferGrid, 0, {kunden::Kundennummer});
-    zeile(lieferGrid, 1, {kunden::Name_Firma});
-    zeile(lieferGrid, 2, {kunden::Vorname});
-    zeile(lieferGrid, 3, {kunden::Zusatz});
-    zeile(lieferGrid, 4, {kunden::Strasse});
-    zeile(lieferGrid, 5, {kunden::Land, kunden::Plz});
-    zeile(lieferGrid, 6, {kunden::Ort});
+    anschrift(lieferGrid, kunden::Name_Firma);
     auto* rechnung = new QGroupBox(QStringLiteral("Rechnungsanschrift (wenn abw. v. Lieferanschr.)"), this);
     auto* rechnungGrid = new QGridLayout(rechnung);
     dicht(rechnungGrid);
-    zeile(rechnungGrid, 1, {kunden::R_Name_Firma});
-    zeile(rechnungGrid, 2, {kunden::R_Vorname});
-    zeile(rechnungGrid, 3, {kunden::R_Zusatz});
-    zeile(rechnungGrid, 4, {kunden::R_Strasse});
-    zeile(rechnungGrid, 5, {kunden::R_Land, kunden::R_Plz});
-    zeile(rechnungGrid, 6, {kunden::R_Ort});
+    anschrift(rechnungGrid, kunden::R_Name_Firma);
     rechnungGrid->setRowMinimumHeight(
         0, boxes_[kunden::Kundennummer]->sizeHint().height()); // names side by side
     for (QGridLayout* grid : {lieferGrid, rechnungGrid}) {

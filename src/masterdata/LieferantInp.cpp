@@ -36,37 +36,28 @@ namespace
 {
 const QString Rahmentitel = QStringLiteral("Anschrift <---> alternative Anschrift   ");
 
-const char* const Beschriftungen[Anzahl_Boxen] = {"Lieferanten-Nr.:",
-                                                  "Kd-Nr. beim Lieferanten:",
-                                                  "Name/Firma:",
-                                                  "Vorname:",
-                                                  "Zusatz:",
-                                                  "Strasse:",
-                                                  "Land/Postlz.:",
-                                                  "",
-                                                  "Ort:",
-                                                  "Telefon:",
-                                                  "Telefax:",
-                                                  "",
-                                                  "",
-                                                  "",
-                                                  "",
-                                                  "",
-                                                  "",
-                                                  "",
-                                                  "",
-                                                  "",
-                                                  "E-Mail",
-                                                  "Internet:",
-                                                  "Ansprechpartner:",
-                                                  "Anrede:",
-                                                  "Kontoinhaber:",
-                                                  "IBAN/BIC:",
-                                                  "",
-                                                  "Bank:",
-                                                  "Zahlungsweg:",
-                                                  "Währung:",
-                                                  "Bemerkung:"};
+// The captions of the boxes that have one of their own (the alternative address stands under the
+// captions of the address).
+const std::pair<int, const char*> Beschriftungen[] = {{Lieferantennummer, "Lieferanten-Nr.:"},
+                                                      {KdNr_Lieferant, "Kd-Nr. beim Lieferanten:"},
+                                                      {Name_Firma, "Name/Firma:"},
+                                                      {Vorname, "Vorname:"},
+                                                      {Zusatz, "Zusatz:"},
+                                                      {Strasse, "Strasse:"},
+                                                      {Land, "Land/Postlz.:"},
+                                                      {Ort, "Ort:"},
+                                                      {Telefon, "Telefon:"},
+                                                      {Telefax, "Telefax:"},
+                                                      {E_Mail, "E-Mail"},
+                                                      {Internet, "Internet:"},
+                                                      {Ansprechpartner, "Ansprechpartner:"},
+                                                      {Anrede, "Anrede:"},
+                                                      {Kontoinhaber, "Kontoinhaber:"},
+                                                      {IBAN, "IBAN/BIC:"},
+                                                      {Bank, "Bank:"},
+                                                      {Zahlungsweg, "Zahlungsweg:"},
+                                                      {Waehrung, "Währung:"},
+                                                      {Bemerkung, "Bemerkung:"}};
 } // namespace
 
 LieferantInp::LieferantInp(QWidget* parent)
@@ -225,9 +216,13 @@ void LieferantInp::buildLayout()
     haupt->setMenuBar(menuBar_);
     haupt->setSpacing(4);
     haupt->addWidget(toolbar_);
+    std::array<QString, Anzahl_Boxen> texte{};
+    for (const auto& [box, text] : Beschriftungen) {
+        texte[std::size_t(box)] = QString::fromUtf8(text);
+    }
     std::array<QLabel*, Anzahl_Boxen> labels{};
     for (int box = 0; box < Anzahl_Boxen; ++box) {
-        labels[std::size_t(box)] = new QLabel(QString::fromUtf8(Beschriftungen[box]), this);
+        labels[std::size_t(box)] = new QLabel(texte[std::size_t(box)], this);
         labels[std::size_t(box)]->setBuddy(boxes_[std::size_t(box)]);
     }
     const Feldwidgets widgets{

@@ -2,6 +2,7 @@
 
 #include "app/dialog_colour.h"
 #include "app/global_state.h"
+#include "masterdata/jet_criteria.h"
 #include "platform/ui/window_placement.h"
 
 #include <QHBoxLayout>
@@ -123,6 +124,17 @@ FilterInp2::FilterInp2(QWidget* parent)
                                     .wertLaengeNachFeld = true}},
                       parent)
 {
+}
+
+QString gesuchtesKriterium(const std::function<bool(const QString& feld)>& istDatumsfeld)
+{
+    const GlobalState& g = G();
+    const std::optional<KriteriumZeile> zweite =
+        g.Such_Feldname[1].isEmpty()
+            ? std::nullopt
+            : std::optional(KriteriumZeile{g.Such_Feldname[1], g.Such_Operator[1], g.Such_Wert[1]});
+    return kriteriumText({g.Such_Feldname[0], g.Such_Operator[0], g.Such_Wert[0]}, g.Such_Verknuepfung,
+                         zweite, istDatumsfeld);
 }
 
 } // namespace zv

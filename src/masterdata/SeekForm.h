@@ -4,6 +4,7 @@
 #include "masterdata/masterdata_kind.h"
 
 #include <QDialog>
+#include <functional>
 
 class QPushButton;
 
@@ -68,5 +69,9 @@ class FilterInp2 : public KriterienDialog
 
 // The captions the customer dialogs offer: Freifelder_Kunden refreshed from Freifeld_Tabelle1.
 QStringList kundenBeschriftungen();
+
+// The criterion of the search a dialog left in Such_Feldname, Such_Operator, Such_Wert and
+// Such_Verknuepfung (the second line only when a field is chosen for it); throws as kriteriumText.
+QString gesuchtesKriterium(const std::function<bool(const QString& feld)>& istDatumsfeld);
 
 } // namespace zv

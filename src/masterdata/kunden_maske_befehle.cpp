@@ -64,18 +64,11 @@ void KundenMaske::SeekDaten()
         ui::BusyGuard beschaeftigt(window());
         QString kriterium;
         try {
-            const std::optional<KriteriumZeile> zweite =
-                G().Such_Feldname[1].isEmpty()
-                    ? std::nullopt
-                    : std::optional(
-                          KriteriumZeile{G().Such_Feldname[1], G().Such_Operator[1], G().Such_Wert[1]});
-            kriterium = kriteriumText(
-                {G().Such_Feldname[0], G().Such_Operator[0], G().Such_Wert[0]}, G().Such_Verknuepfung, zweite,
-                [](const QString& feld) {
-                    return customerKind().isDateField(feld) ||
-                           feld.compare(QLatin1String("Erfassungsdatum"), Qt::CaseInsensitive) == 0 ||
-                           feld.compare(QLatin1String("Letzte_Aenderung"), Qt::CaseInsensitive) == 0;
-                });
+            kriterium = gesuchtesKriterium([](const QString& feld) {
+                return customerKind().isDateField(feld) ||
+                       feld.compare(QLatin1String("Erfassungsdatum"), Qt::CaseInsensitive) == 0 ||
+                       feld.compare(QLatin1String("Letzte_Aenderung"), Qt::CaseInsensitive) == 0;
+            });
             Suche_Starten(kriterium);
         } catch (const db::DbError& error) {
             if (error.number() != db::err::NoCurrentRecord) {

@@ -89,15 +89,7 @@ void LieferantInp::SeekDaten()
         }
         ui::BusyGuard beschaeftigt(this);
         try {
-            const std::optional<KriteriumZeile> zweite =
-                G().Such_Feldname[1].isEmpty()
-                    ? std::nullopt
-                    : std::optional(
-                          KriteriumZeile{G().Such_Feldname[1], G().Such_Operator[1], G().Such_Wert[1]});
-            const QString kriterium =
-                kriteriumText({G().Such_Feldname[0], G().Such_Operator[0], G().Such_Wert[0]},
-                              G().Such_Verknuepfung, zweite, [](const QString&) { return false; });
-            findAndShow(kriterium);
+            findAndShow(gesuchtesKriterium([](const QString&) { return false; }));
         } catch (const db::DbError& error) {
             if (error.number() != db::err::NoCurrentRecord) {
                 throw;

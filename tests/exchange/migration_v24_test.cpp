@@ -5,6 +5,7 @@
 #include "platform/foreign/open_source.h"
 #include "platform/mail/password_protection.h"
 #include "schema/firm_database.h"
+#include "schema/own_tables.h"
 #include "support/firm_fixture.h"
 
 #include <QDate>
@@ -127,6 +128,34 @@ TEST_F(MigrationV24Test, WithoutTheDocumentsTheNumberRangesAreStillCarried)
 }
 
 // A run that fails leaves the new database as it was and names the table and the error.
+// The debtors' mandates of a file of ours go with it; a file without them (the original's) is
+// carried as before.
+TEST_F(MigrationV24Test, CarriesTheDebtorsMandatesWhereTheSourceHasThem)
+{
+    schema::updateOwnTables(*quelle);
+    schema::updateOwnTables(firmenDB());
+    inQuelle("INSERT INTO Mandat_Tabelle (Kundennummer, Mandatsreferenz, Mandatsdatum) VALUES "
+             "('K1', 'MREF-2019-0001', ?)",
+             {QDate(2019, 4, 1)});
+    boxes.answer(MessageButton::No);
+    ASSERT_EQ(uebernimm().art, Uebernahmeausgang::Art::Erledigt);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Kundennummer || '|' || Mandatsreferenz || '|' || "
+                                    "substr(Mandatsdatum, 1, 10) FROM Mandat_Tabelle"))
+                  .toString(),
+              "K1|MREF-2019-0001|2019-04-01");
+}
+
+TEST_F(MigrationV24Test, ASourceWithoutMandatesIsCarriedWithoutThem)
+{
+    schema::updateOwnTables(firmenDB());
+    inQuelle("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma) VALUES ('K1', 'Ahrens')");
+    boxes.answer(MessageButton::No);
+    const Uebernahmeausgang ausgang = uebernimm();
+    ASSERT_EQ(ausgang.art, Uebernahmeausgang::Art::Erledigt) << ausgang.meldung.toStdString();
+    EXPECT_EQ(anzahl(QStringLiteral("Kunden_Tabelle")), 1);
+    EXPECT_EQ(anzahl(QStringLiteral("Mandat_Tabelle")), 0);
+}
+
 struct Fehlerfall {
     const char* name;
     const char* vorbereitung;

@@ -4,6 +4,8 @@
 #include "platform/db/sql_name.h"
 #include "platform/foreign/foreign_table.h"
 
+#include <algorithm>
+
 namespace zv::exchange
 {
 
@@ -66,8 +68,9 @@ void kopiereTabelle(const foreign::ForeignSource& importDB, db::Database& firmen
     Zieltabelle ziel(firmenDB, tabelle);
     const Zeilenfueller fuelle = fuellerFuer(ziel);
     long kopiert = 0;
+    QVariantList zeile = ziel.leereZeile(); // one list for every row: no allocation per row
     while (quelle->next()) {
-        QVariantList zeile = ziel.leereZeile();
+        std::fill(zeile.begin(), zeile.end(), QVariant());
         fuelle(*quelle, zeile);
         ziel.fuegeAn(zeile);
         if (zwischendurch && ++kopiert % kZeilenJeZwischenschritt == 0)

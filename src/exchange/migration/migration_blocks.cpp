@@ -63,6 +63,8 @@ std::vector<Tabellenblock> bloeckeV24()
                          {"Etikettenauswahl_Tabelle", zuerst},
                          {"Formularauswahl_Tabelle", zuerst},
                          {"Listenauswahl_Tabelle", zuerst},
+                         // The debtors' SEPA mandates: files of the original have no such table.
+                         {"Mandat_Tabelle", zuerst, Kopierregel::Position, false, true},
                          {"Lieferanten_Tabelle", nicht},
                          {"L_Grname_Tabelle", nicht},
                          {"L_Stichw_Tabelle", nicht},

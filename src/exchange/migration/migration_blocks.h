@@ -33,7 +33,8 @@ struct Tabellenblock {
     const char* tabelle;
     Leerung leerung;
     Kopierregel regel = Kopierregel::Position;
-    bool nurMitBelegen = false; // runs only when the documents are wanted
+    bool nurMitBelegen = false;   // runs only when the documents are wanted
+    bool nurWennInQuelle = false; // a table of this program's own files: skipped where the source lacks it
 };
 
 // The blocks of a source of that version, in run order.

@@ -4,8 +4,11 @@
 #include "exchange/migration/migration_progress.h"
 #include "exchange/migration/zeilenregeln.h"
 #include "platform/db/database.h"
+#include "platform/foreign/foreign_table.h"
 #include "platform/runtime/error_info.h"
 #include "platform/ui/message_box.h"
+
+#include <algorithm>
 
 namespace zv::exchange
 {
@@ -15,6 +18,33 @@ namespace
 
 // Leaves the run when the user cancelled it in the progress box.
 struct Abbruch {
+};
+
+// The pages a run keeps in memory while it fills the new file (64 MB): its indexes grow in the
+// cache instead of being written out and read again for every few hundred rows. The connection's
+// own size comes back when the run ends.
+class GrosserSeitenspeicher
+{
+  public:
+    explicit GrosserSeitenspeicher(db::Database& firmenDB)
+        : firmenDB_(firmenDB), vorher_(firmenDB.scalar(QStringLiteral("PRAGMA cache_size")).toLongLong())
+    {
+        firmenDB_.execute(QStringLiteral("PRAGMA cache_size = -65536"));
+    }
+    ~GrosserSeitenspeicher()
+    {
+        try {
+            firmenDB_.execute(QStringLiteral("PRAGMA cache_size = %1").arg(vorher_));
+        } catch (...) {
+            // The size is only a speed; the database stays as the run left it.
+        }
+    }
+    GrosserSeitenspeicher(const GrosserSeitenspeicher&) = delete;
+    GrosserSeitenspeicher& operator=(const GrosserSeitenspeicher&) = delete;
+
+  private:
+    db::Database& firmenDB_;
+    qint64 vorher_;
 };
 
 void fuehreBlockAus(const Tabellenblock& block, Altversion version, Blockumgebung& u)
@@ -68,6 +98,14 @@ QString fehlermeldung(const QString& tabelle, const runtime::ErrorInfo& fehler)
     return QStringLiteral("Die Tabelle %1 konnte nicht übernommen werden:\r\n").arg(tabelle) + grund;
 }
 
+bool hatTabelle(const foreign::ForeignSource& quelle, const QString& tabelle)
+{
+    const std::vector<foreign::ForeignTableInfo> tabellen = quelle.tables();
+    return std::any_of(tabellen.begin(), tabellen.end(), [&](const foreign::ForeignTableInfo& info) {
+        return info.name.compare(tabelle, Qt::CaseInsensitive) == 0;
+    });
+}
+
 } // namespace
 
 Uebernahmeausgang fuehreMigrationAus(Altversion version, const foreign::ForeignSource& importDB,
@@ -84,6 +122,7 @@ Uebernahmeausgang fuehreMigrationAus(Altversion version, const foreign::ForeignS
                                        throw Abbruch{};
                                },
                                ausgang.bericht};
+        const GrosserSeitenspeicher seitenspeicher(firmenDB);
         db::Transaction transaktion(firmenDB);
         bool belegeGefragt = false;
         for (std::size_t k = 0; k < bloecke.size(); ++k) {
@@ -95,6 +134,8 @@ Uebernahmeausgang fuehreMigrationAus(Altversion version, const foreign::ForeignS
                     break;
             }
             tabelle = QString::fromUtf8(block.tabelle);
+            if (block.nurWennInQuelle && !hatTabelle(importDB, tabelle))
+                continue;
             fortschritt.tabelle(static_cast<int>(k), tabelle);
             umgebung.zwischendurch();
             fuehreBlockAus(block, version, umgebung);

@@ -1,5 +1,6 @@
 #include "platform/foreign/sqlite_source.h"
 
+#include "platform/db/date_text.h"
 #include "platform/db/german_collation.h"
 #include "platform/db/schema_names.h"
 #include "platform/db/sql_name.h"
@@ -116,13 +117,16 @@ class SqliteTable : public ForeignTable
             return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, position)),
                               sqlite3_column_bytes(statement, position));
         default: {
-            const QString text = textColumn(statement, position);
             if (fields_[position].type == ForeignType::Date) {
-                const QDateTime date = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+                // As the firm database reads its dates: the stored wall-clock time, not converted
+                // through the local zone (a look at the time-zone files per value).
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, position));
+                const QDateTime date =
+                    db::detail::parseDateText(text ? text : "", sqlite3_column_bytes(statement, position));
                 if (date.isValid())
                     return date;
             }
-            return text;
+            return textColumn(statement, position);
         }
         }
     }
@@ -148,8 +152,9 @@ SqliteSource::SqliteSource(const QString& path) : path_(path)
     QUrl uri = QUrl::fromLocalFile(path);
     uri.setQuery(QStringLiteral("mode=ro&immutable=1"));
     const QByteArray name = uri.toEncoded();
-    if (sqlite3_open_v2(name.constData(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
-        SQLITE_OK) {
+    // One connection, read by one thread: no SQLite mutexes.
+    if (sqlite3_open_v2(name.constData(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
         sqlite3_close(db_);
         db_ = nullptr;
         throw unrecognizedDatabase(path);

@@ -59,8 +59,8 @@ TEST(SqliteReader, ReadsAFirmFileByItsContentWithTypesSizesAndNullApartFromEmpty
     EXPECT_EQ(table->fields()[5].type, ForeignType::Memo);
     EXPECT_EQ(table->rowCount(), 2);
     const std::vector<QVariantList> expected{
-        {QStringLiteral("10001"), QString::fromUtf8("Müller"), QDateTime(QDate(2017, 3, 5), QTime(0, 0)),
-         qint64(1), 2.5, QStringLiteral("Notiz")},
+        {QStringLiteral("10001"), QString::fromUtf8("Müller"),
+         QDateTime(QDate(2017, 3, 5), QTime(0, 0), Qt::UTC), qint64(1), 2.5, QStringLiteral("Notiz")},
         {QStringLiteral("10002"), QString(""), QVariant(), qint64(0), QVariant(), QVariant()},
     };
     const auto rows = foreign::test::allRows(*table);

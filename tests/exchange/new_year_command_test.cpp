@@ -1,0 +1,90 @@
+// The new-year command of the main window with the real carry-over.
+#include "../app/main_window_test_support.h"
+
+#include "exchange/migration/ImpDaten.h"
+
+#include <QFile>
+#include <QLabel>
+
+namespace zv::exchange
+{
+namespace
+{
+
+using test::DateiDialogSkript;
+using ui::MessageButton;
+
+int anzahl(const QString& pfad, const char* tabelle)
+{
+    db::Database firma = db::Database::open(pfad);
+    return firma.scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(QString::fromUtf8(tabelle)))
+        .toInt();
+}
+
+class NewYearCommandTest : public test::MainWindowTest
+{
+  protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        alteFirma = firma("Firma.mdb", {"Zander", "Ahrens"});
+        {
+            db::Database alt = db::Database::open(alteFirma);
+            alt.execute("INSERT INTO Rechnung_Tabelle (Rechnungsnummer, Rechnungsdatum) VALUES ('R1', ?)",
+                        {QDate(2017, 3, 5)});
+            alt.execute("INSERT INTO Lieferbed_Tabelle (Nummer, Lieferbedingung) VALUES (1, 'frei Haus')");
+        }
+        startdatei(alteFirma);
+        starte();
+        registerMigration();
+        fenster->befehleAktualisieren();
+    }
+
+    QString alteFirma;
+};
+
+TEST_F(NewYearCommandTest, CarriesTheFirmWithItsDocumentsIntoTheNewFile)
+{
+    const QString neu = daten.file("Firma2026.mdb");
+    DateiDialogSkript dialog({neu});
+    boxes.answer(MessageButton::Ok);
+    boxes.answer(MessageButton::Yes);
+
+    menue("mnuDateiNeuJahr");
+
+    EXPECT_EQ(boxes.shownTexts(), QStringList({"Datenbank erstellt.", "Rechnungen auch übernehmen ?",
+                                               "Datenbank erstellt, Daten übernommen"}));
+    EXPECT_EQ(G().DB_Pfad, neu);
+    EXPECT_EQ(fenster->DSatzPanel->text(), "Datensätze: 2");
+    EXPECT_EQ(G().FirmenDB->scalar("SELECT R_SortDatum FROM Rechnung_Tabelle").toInt(), 20170305);
+    EXPECT_EQ(G().FirmenDB->scalar("SELECT COUNT(*) FROM Lieferbed_Tabelle").toInt(), 1);
+    EXPECT_EQ(anzahl(alteFirma, "Kunden_Tabelle"), 2);
+}
+
+TEST_F(NewYearCommandTest, AFailedCarryOverRemovesTheNewFileAndOpensTheOldFirmAgain)
+{
+    {
+        db::Database alt = db::Database::open(alteFirma);
+        alt.execute(QStringLiteral("DROP INDEX \"%1\"")
+                        .arg(alt.sqliteIndexName("Lieferbed_Tabelle", "Lieferbed_Index")));
+        alt.execute("INSERT INTO Lieferbed_Tabelle (Nummer, Lieferbedingung) VALUES (1, 'ab Werk')");
+    }
+    const QString neu = daten.file("Firma2026.mdb");
+    DateiDialogSkript dialog({neu});
+
+    menue("mnuDateiNeuJahr");
+
+    const QStringList meldungen = boxes.shownTexts();
+    ASSERT_EQ(meldungen.size(), 2);
+    EXPECT_EQ(meldungen.at(0), "Datenbank erstellt.");
+    EXPECT_TRUE(meldungen.at(1).startsWith("Die Tabelle Lieferbed_Tabelle konnte nicht übernommen werden:"));
+    EXPECT_TRUE(
+        meldungen.at(1).endsWith("Die neue Datenbank wurde wieder entfernt; die bisherige Datenbank ist "
+                                 "wieder geöffnet."));
+    EXPECT_FALSE(QFile::exists(neu));
+    EXPECT_EQ(G().DB_Pfad, alteFirma);
+    EXPECT_EQ(fenster->DSatzPanel->text(), "Datensätze: 2");
+}
+
+} // namespace
+} // namespace zv::exchange
