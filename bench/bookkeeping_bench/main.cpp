@@ -2,7 +2,8 @@
 // open year and the two before it): each case against raw SQLite (and raw QPdfWriter for the
 // printed reports) doing the same work. Prints "MS", "RATIO" lines (bench_bericht.h). Goal: each
 // ratio at most 2, the first page of the year's journal under 100 ms.
-// ZV_BENCH_BUCHUNGEN sets another number of bookings per year (for development).
+// ZV_BENCH_BUCHUNGEN sets another number of bookings per year (for development); words as
+// arguments run only the cases whose names contain one of them.
 #include "app/global_state.h"
 #include "bookkeeping/kassen_datei.h"
 #include "bookkeeping/kassenbuchjahr.h"
@@ -159,7 +160,15 @@ int main(int argc, char** argv)
     std::printf("# %d bookings in each of the years %d to %d\n", bestand.anzahl,
                 Buchhaltungsbestand::ersterJahr, Buchhaltungsbestand::offenesJahr);
     std::fflush(stdout);
+    // Words on the command line run only the cases whose names contain one of them.
+    QStringList auswahl;
+    for (int i = 1; i < argc; ++i)
+        auswahl << QString::fromLocal8Bit(argv[i]);
     for (auto& [reihenfolge, fall] : bench::faelle()) {
+        const QString name = QString::fromLatin1(fall.name);
+        if (!auswahl.isEmpty() &&
+            std::none_of(auswahl.begin(), auswahl.end(), [&](const QString& w) { return name.contains(w); }))
+            continue;
         std::printf("# %s\n", fall.name);
         std::fflush(stdout);
         fall.lauf(bestand);

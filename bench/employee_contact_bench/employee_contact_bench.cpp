@@ -5,7 +5,7 @@
 // and 1,000,000 contacts opened, its first new contact saved ("MS contacts_open",
 // "MS contacts_first_save", goal under 100 ms each), and the contacts up to a day that takes half of
 // them deleted against a raw DELETE in one transaction ("RATIO contacts_delete_half", goal at most
-// 1.5).
+// 1.5). With "commission" as argument only the commission lines are measured.
 #include "app/global_state.h"
 #include "bench_bericht.h"
 #include "masterdata/KontaktInp.h"
@@ -153,8 +153,11 @@ int main(int argc, char** argv)
     zv::G().Fakturierungsart = QStringLiteral("Netto");
     zv::db::Database& db = zv::G().FirmenDB.value();
     schreibeBelege(db.handle());
-    schreibeKunden(db.handle());
-    schreibeKontakte(db.handle());
+    const bool nurProvision = argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("commission");
+    if (!nurProvision) {
+        schreibeKunden(db.handle());
+        schreibeKontakte(db.handle());
+    }
 
     // The commission report of one employee for 2023.
     zv::ReportContext kontext;
@@ -181,6 +184,8 @@ int main(int argc, char** argv)
                         QApplication::processEvents();
                     }));
     }
+    if (nurProvision)
+        return 0;
 
     // The contact log of one customer.
     zv::G().Kontakt_Kundennummer = QStringLiteral("K4711");

@@ -18,15 +18,25 @@ namespace
 const QString Einnahme = QStringLiteral("E");
 const QString Ausgabe = QStringLiteral("A");
 
-// The kind of the booking's account; nothing when the booking names no account of the chart.
-std::optional<QString> kontoart(const Kontoarten& arten, const Summenbuchung& buchung)
+// The kind of the booking's account; null when the booking names no account of the chart.
+const QString* kontoart(const Kontoarten& arten, const Summenbuchung& buchung)
 {
     if (!buchung.konto)
-        return std::nullopt;
+        return nullptr;
     const auto art = arten.find(*buchung.konto);
-    if (art == arten.end())
-        return std::nullopt;
-    return art->second;
+    return art == arten.end() ? nullptr : &art->second;
+}
+
+// A stored direction: "E" and "A" as the shared texts (no new string per booking), any other text
+// as read, Null as the empty text.
+QString richtung(const unsigned char* gespeichert)
+{
+    if (!gespeichert)
+        return {};
+    const char* text = reinterpret_cast<const char*>(gespeichert);
+    if (text[0] != '\0' && text[1] == '\0' && (text[0] == 'E' || text[0] == 'A'))
+        return text[0] == 'E' ? Einnahme : Ausgabe;
+    return QString::fromUtf8(text);
 }
 
 int ustZeile(const Summenbuchung& buchung)
@@ -57,8 +67,7 @@ int leseSummen(const db::Database& jahr, const Buchungsauswahl& auswahl,
         b.satz = leer(1) ? std::nullopt : std::optional<double>(sqlite3_column_double(s, 1));
         b.betrag = leer(2) ? std::nullopt : std::optional<format::Decimal>(betraege.at(s, 2));
         b.mwst = leer(3) ? std::nullopt : std::optional<format::Decimal>(betraege.at(s, 3));
-        const unsigned char* ea = sqlite3_column_text(s, 4);
-        b.einAus = ea ? QString::fromUtf8(reinterpret_cast<const char*>(ea)) : QString();
+        b.einAus = richtung(sqlite3_column_text(s, 4));
         b.ort = sqlite3_column_int(s, 5);
         ++gelesen;
         zeile(b);
@@ -137,7 +146,8 @@ void addiereAuskunft(Auskunftssummen& summen, const Kontoarten& arten, std::opti
     const int platz = buchung.ort;
     if (platz < 0 || platz >= static_cast<int>(summen.orte.size()))
         throw std::out_of_range("Kasse_Bank " + std::to_string(platz) + " ist kein Platz von 0 bis 6");
-    const QString art = kontoart(arten, buchung).value_or(QString());
+    const QString* gefunden = kontoart(arten, buchung);
+    const QString art = gefunden ? *gefunden : QString();
     const format::Decimal betrag = buchung.betrag.value_or(format::Decimal());
     const bool einnahme = einAus == Einnahme;
     summen.orte[static_cast<std::size_t>(platz)] += einnahme ? betrag : -betrag;

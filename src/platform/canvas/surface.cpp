@@ -54,6 +54,7 @@ void Surface::startDoc()
 {
     doc_ = Document();
     metrics_.clear();
+    advances_.clear();
     fontIndex_.clear();
     fontCache_ = -1;
     lastTable_.reset();
@@ -188,6 +189,7 @@ int Surface::fontIndexFor(const QString& name, double points, bool bold, bool it
     font.setHintingPreference(QFont::PreferNoHinting);
     const int index = doc_.addFont(font);
     metrics_.emplace_back(font);
+    advances_.emplace_back();
     fontIndex_.insert(key, index);
     return index;
 }
@@ -235,6 +237,21 @@ bool Surface::fits(double height) const
     return y_ + height <= pageHeight() - marginBottom_ + 0.01;
 }
 
+double Surface::advance(int font, const QString& text) const
+{
+    // Enough for the dates, accounts, texts and amounts a report repeats; forgotten all at once
+    // beyond that, so a long report of ever new texts stays small.
+    constexpr qsizetype kRemembered = 8192;
+    QHash<QString, double>& known = advances_[static_cast<size_t>(font)];
+    if (const auto found = known.constFind(text); found != known.constEnd())
+        return *found;
+    const double width = metrics(font).horizontalAdvance(text);
+    if (known.size() >= kRemembered)
+        known.clear();
+    known.insert(text, width);
+    return width;
+}
+
 Surface::CellLines Surface::wrapText(const QString& text, int font, double width, bool wrap) const
 {
     CellLines result;
@@ -244,7 +261,7 @@ Surface::CellLines Surface::wrapText(const QString& text, int font, double width
         result.widths.push_back(fm.horizontalAdvance(line));
     };
     if (!text.contains(QLatin1Char('\n'))) {
-        const double natural = fm.horizontalAdvance(text);
+        const double natural = advance(font, text);
         if (natural <= width) { // the common case: one line that fits
             result.lines.append(text);
             result.widths.push_back(natural);
@@ -254,7 +271,7 @@ Surface::CellLines Surface::wrapText(const QString& text, int font, double width
     const QStringList hardLines = text.split(QLatin1Char('\n'));
     for (const QString& raw : hardLines) {
         const QString line = raw.endsWith(QLatin1Char('\r')) ? raw.chopped(1) : raw;
-        const double natural = fm.horizontalAdvance(line);
+        const double natural = advance(font, line);
         if (natural <= width) {
             result.lines.append(line);
             result.widths.push_back(natural);

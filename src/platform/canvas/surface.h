@@ -154,6 +154,9 @@ class Surface : public QObject
     int currentFontIndex();
     int fontIndexFor(const QString& name, double points, bool bold, bool italic, bool underline);
     const QFontMetricsF& metrics(int font) const { return metrics_[static_cast<size_t>(font)]; }
+    // The width of a text in a font of the document, remembered per font: reports repeat their
+    // dates, accounts and amounts row after row.
+    double advance(int font, const QString& text) const;
     CellLines wrapText(const QString& text, int font, double width, bool wrap) const;
     void emitRow(const TableInHand& table, const QStringList& cells, QRgb shade);
     // A line of text in a font of the document, placed by the top of the line, in the text colour.
@@ -164,6 +167,7 @@ class Surface : public QObject
 
     Document doc_;
     std::vector<QFontMetricsF> metrics_;
+    mutable std::vector<QHash<QString, double>> advances_; // by font, see advance()
     QHash<QString, int> fontIndex_;
     std::optional<TableInHand> lastTable_;
     QString lastFormatText_;

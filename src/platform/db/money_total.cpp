@@ -4,6 +4,7 @@
 #include "platform/db/sqlite_statement.h"
 #include "platform/format/number_convention.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <sqlite3.h>
@@ -87,6 +88,30 @@ format::Decimal roundedToCents(std::int64_t millionths)
     return format::Decimal::fromRaw(millionths < 0 ? -cents : cents);
 }
 
+// A stored double rounded to the cent as Decimal::fromDouble(value).rounded(2) rounds it: its 15
+// significant digits, those to six decimals, then to cents half away from zero. The first two
+// steps move the value by less than a ten-thousandth of a cent below a hundred million euros, so
+// wherever the value lies more than a thousandth of a cent away from a half cent, rounding
+// value × 100 to the nearest whole gives the same cents without writing out the digits. Values
+// near a half cent (2,675 shown from 2.67499999...) and from a hundred million euros on take the digit-wise
+// way.
+format::Decimal doubleToCents(double value)
+{
+    constexpr double kFastCentsLimit = 1e10;
+    constexpr double kHalfCentMargin = 1e-3;
+    const double cents = std::fabs(value) * 100.0;
+    if (cents < kFastCentsLimit) {
+        const double whole = std::floor(cents);
+        const double fraction = cents - whole;
+        if (std::fabs(fraction - 0.5) > kHalfCentMargin) {
+            const auto rounded = static_cast<std::int64_t>(fraction > 0.5 ? whole + 1 : whole);
+            constexpr std::int64_t kMillionthsPerCent = format::Decimal::Scale / 100;
+            return format::Decimal::fromRaw((value < 0 ? -rounded : rounded) * kMillionthsPerCent);
+        }
+    }
+    return format::Decimal::fromDouble(value).rounded(kCents);
+}
+
 // A cell read straight from the statement: a text in the plain form of an amount becomes cents
 // from its bytes, without a row, a QVariant or a QString in between; every other cell counts as
 // centAmount counts its value.
@@ -96,7 +121,7 @@ format::Decimal cellAmount(sqlite3_stmt* statement, int column, Separators separ
     if (cell.storage == SQLITE_NULL)
         return {};
     if (cell.storage == SQLITE_FLOAT)
-        return format::Decimal::fromDouble(cell.real).rounded(kCents);
+        return doubleToCents(cell.real);
     if (cell.storage != SQLITE_TEXT)
         return centAmount(detail::cellValue(cell, std::nullopt));
     if (const auto millionths = plainMillionths(cell.bytes, cell.size, separators))
@@ -122,7 +147,7 @@ format::Decimal centAmount(const QVariant& stored)
         return {};
     if (stored.typeId() == QMetaType::QString)
         return textAmount(stored.toString());
-    return format::Decimal::fromDouble(stored.toDouble()).rounded(kCents);
+    return doubleToCents(stored.toDouble());
 }
 
 format::Decimal moneyTotal(const Database& db, const QString& sql, const QVariantList& params)

@@ -1,6 +1,9 @@
 #include "platform/print/page_painter.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <cmath>
+#include <optional>
 
 namespace zv::print
 {
@@ -22,12 +25,35 @@ QRectF fitted(const QRectF& box, const QSizeF& size)
                   s.width(), s.height());
 }
 
+// A text of one line placed by the top-left corner of its box: the way the drawing surface places
+// all its texts. Only printable Latin-1 texts, which lay out in the font's own metrics without a
+// fallback font, tab or line break.
+bool isPlainTopLeftLine(const TextItem& t)
+{
+    constexpr int kTopLeftLine = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+    if (t.flags != kTopLeftLine || t.text.isEmpty())
+        return false;
+    for (const QChar c : t.text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u > 0xff)
+            return false;
+    }
+    return true;
+}
+
+// A position on the text engine's grid of 1/64 unit, as the text layout of a box places its line.
+double onTextGrid(double v)
+{
+    return std::trunc(v * 64) / 64;
+}
+
 struct ItemPainter {
     QPainter& p;
     double k;
     ImageStore& images;
     QFont currentFont;
     bool fontSet = false;
+    std::optional<QFontMetricsF> metrics; // of the current font on the device
 
     void setFont(const QFont& font)
     {
@@ -35,12 +61,13 @@ struct ItemPainter {
             p.setFont(font);
             currentFont = font;
             fontSet = true;
+            metrics.reset();
         }
     }
     void operator()(const TextItem& t)
     {
         p.setPen(t.color);
-        if (t.font.pixelSize() > 0) {
+        if (t.font.pixelSize() > 0 && k != 1.0) {
             // Sized in page units: drawn in page units, scaled as a whole.
             p.save();
             p.scale(k, k);
@@ -51,6 +78,14 @@ struct ItemPainter {
             return;
         }
         setFont(t.font);
+        if (isPlainTopLeftLine(t) && p.layoutDirection() != Qt::RightToLeft) {
+            // Drawn from its baseline where the box's layout puts it: the same glyphs at the same
+            // places, shaped once instead of through a text layout of the box.
+            if (!metrics)
+                metrics.emplace(currentFont, p.device());
+            p.drawText(QPointF(t.rect.x() * k, onTextGrid(t.rect.y() * k) + metrics->ascent()), t.text);
+            return;
+        }
         p.drawText(toDevice(t.rect, k), t.flags, t.text);
     }
     void operator()(const LineItem& l)
@@ -83,7 +118,7 @@ void paintPage(QPainter& painter, const Page& page, double dotsPerUnit, ImageSto
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    ItemPainter ip{painter, dotsPerUnit, images, {}, false};
+    ItemPainter ip{painter, dotsPerUnit, images, {}, false, std::nullopt};
     for (const PageItem& item : page.items)
         std::visit(ip, item);
     painter.restore();

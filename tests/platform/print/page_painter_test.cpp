@@ -157,3 +157,47 @@ TEST(PagePainter, PicturesKeepTheirAspectRatioWhenAsked)
                                           254, images))
                     .isEmpty());
 }
+
+// The drawing surface places each text as one line by the top-left corner of its box. Such a line
+// must land on the same dots as the general layout of its box gives it (a text without tabs lays
+// out alike with tab expansion, which takes the general way).
+TEST(PagePainter, ALineByItsTopLeftCornerLandsWhereTheLayoutOfItsBoxPutsIt)
+{
+    constexpr int kTopLeftLine = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+    QFont underlined = twipFont(9);
+    underlined.setUnderline(true);
+    QFont bold = pointFont(11);
+    bold.setBold(true);
+    struct Fall {
+        const char* name;
+        bool twips;
+        QFont font;
+        QRectF box; // in millimetres
+        QString text;
+        double dpi;
+    };
+    const Fall faelle[] = {
+        {"twips on a device of one dot per twip", true, twipFont(8), QRectF(3.3, 2.71, 40, 5),
+         QStringLiteral("Buchung Empfänger 1.234,56"), kTwipsPerInch},
+        {"underlined", true, underlined, QRectF(10.07, 20.013, 40, 5), QStringLiteral("Summe & Übertrag"),
+         kTwipsPerInch},
+        {"points", false, bold, QRectF(5.55, 7.777, 60, 8), QStringLiteral("Gesamt-Provision: 99,95"), 300},
+    };
+    ImageStore images;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const double unitsPerMm = f.twips ? kTwipsPerMillimetre : 1.0;
+        const auto seite = [&](int flags) {
+            Page page;
+            page.width = 70 * unitsPerMm;
+            page.height = 30 * unitsPerMm;
+            page.unitsPerInch = f.twips ? kTwipsPerInch : kMillimetresPerInch;
+            const QRectF box = millimetres(f.box.x(), f.box.y(), f.box.width(), f.box.height(), unitsPerMm);
+            page.items = {TextItem{box, f.text, f.font, flags}};
+            return renderPageImage(page, f.dpi, images);
+        };
+        const QImage direkt = seite(kTopLeftLine);
+        ASSERT_FALSE(inkBounds(direkt).isEmpty());
+        EXPECT_TRUE(direkt == seite(kTopLeftLine | Qt::TextExpandTabs));
+    }
+}
