@@ -110,6 +110,23 @@ INSTANTIATE_TEST_SUITE_P(Files, MemoTables, ::testing::Values("dbase3", "fox2", 
                              return std::string(info.param);
                          });
 
+// A named range is a table beside the worksheets: only its rectangle, its first row naming the fields.
+TEST(ExcelNamedRange, IsATableOfItsRectangleWithItsFirstRowAsFieldNames)
+{
+    const auto source =
+        openForeignSource(SourceKind::Excel, foreignData(QStringLiteral("excel/biff8/bereich.xls")));
+    EXPECT_EQ(source->userTableNames(), (QStringList{"Notizen", "Daten", "Kundenliste"}));
+    const auto table = source->openTable(QStringLiteral("kundenliste"));
+    EXPECT_EQ(table->fieldNames(), (QStringList{"Nummer", "Name", "Umsatz"}));
+    EXPECT_EQ(table->fields()[2].type, ForeignType::Double);
+    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(allRows(*table), (std::vector<QVariantList>{{text("K1"), text("Müller & Söhne"), 1234.5},
+                                                          {text("K2"), text("O'Brien"), 7.0}}));
+    // The worksheet itself still reads whole, from its first row.
+    const auto sheet = source->openTable(QStringLiteral("Daten"));
+    EXPECT_EQ(sheet->rowCount(), 4);
+}
+
 TEST(ParadoxTable, ReadsTextsNumbersDatesAndMemosInlineAndFromTheMemoFile)
 {
     const auto source = openForeignSource(SourceKind::ParadoxFolder, foreignData(QStringLiteral("paradox")));
