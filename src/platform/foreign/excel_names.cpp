@@ -1,6 +1,7 @@
 #include "platform/foreign/excel_names.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <optional>
 
 namespace zv::foreign
@@ -198,31 +199,92 @@ std::vector<ExcelRange> excelNamedRanges(const QString& path)
     return excelNamedRangesIn(file.readAll());
 }
 
+namespace
+{
+
+struct Name {
+    QString name;
+    QByteArray formula;
+};
+
+// The rectangle of a BIFF8 name: a ptgArea3d or ptgRef3d through EXTERNSHEET to a sheet of the
+// same workbook.
+std::optional<ExcelRange> rangeOfBiff8(const QByteArray& formula, const std::vector<int>& sheetOfReference)
+{
+    const int token = u8(formula, 0) & 0x9F; // the class bits cleared
+    ExcelRange range;
+    int reference = -1;
+    if (token == 0x1B && formula.size() == 11) { // ptgArea3d: a rectangle
+        reference = u16(formula, 1);
+        range.firstRow = u16(formula, 3);
+        range.lastRow = u16(formula, 5);
+        range.firstColumn = u16(formula, 7) & 0x3FFF;
+        range.lastColumn = u16(formula, 9) & 0x3FFF;
+    } else if (token == 0x1A && formula.size() == 7) { // ptgRef3d: one cell
+        reference = u16(formula, 1);
+        range.firstRow = range.lastRow = u16(formula, 3);
+        range.firstColumn = range.lastColumn = u16(formula, 5) & 0x3FFF;
+    } else {
+        return std::nullopt; // a formula or several areas
+    }
+    if (reference >= int(sheetOfReference.size()) || sheetOfReference[reference] < 0)
+        return std::nullopt;
+    range.sheet = sheetOfReference[reference];
+    return range;
+}
+
+// The rectangle of a BIFF5 name: its ptgArea3d or ptgRef3d names the sheet itself; a negative
+// reference index is a sheet of the same workbook.
+std::optional<ExcelRange> rangeOfBiff5(const QByteArray& formula)
+{
+    const int token = u8(formula, 0) & 0x9F;
+    ExcelRange range;
+    if (token == 0x1B && formula.size() == 21) {
+        range.firstRow = u16(formula, 15) & 0x3FFF;
+        range.lastRow = u16(formula, 17) & 0x3FFF;
+        range.firstColumn = u8(formula, 19);
+        range.lastColumn = u8(formula, 20);
+    } else if (token == 0x1A && formula.size() == 18) {
+        range.firstRow = range.lastRow = u16(formula, 15) & 0x3FFF;
+        range.firstColumn = range.lastColumn = u8(formula, 17);
+    } else {
+        return std::nullopt;
+    }
+    const auto reference = static_cast<qint16>(u16(formula, 1));
+    const int firstSheet = u16(formula, 11);
+    if (reference >= 0 || firstSheet != u16(formula, 13))
+        return std::nullopt;
+    range.sheet = firstSheet;
+    return range;
+}
+
+} // namespace
+
 std::vector<ExcelRange> excelNamedRangesIn(const QByteArray& file)
 {
-    const std::optional<QByteArray> workbook = CompoundFile(file).stream(QStringLiteral("Workbook"));
+    const CompoundFile compound(file);
+    std::optional<QByteArray> workbook = compound.stream(QStringLiteral("Workbook"));
+    if (!workbook)
+        workbook = compound.stream(QStringLiteral("Book")); // Excel 5.0/95
     if (!workbook)
         return {};
 
-    struct Name {
-        QString name;
-        QByteArray formula;
-    };
     std::vector<Name> names;
     std::vector<int> sheetOfReference; // per entry of EXTERNSHEET: the first sheet, -1 for another file
     int ownBook = -1;
     int book = 0;
-    bool firstRecord = true;
+    int version = 0;
+    QStringDecoder windows1252("windows-1252");
     for (qint64 at = 0; at + 4 <= workbook->size();) {
         const quint16 type = u16(*workbook, at);
         const quint16 length = u16(*workbook, at + 2);
         const QByteArray record = workbook->mid(at + 4, length);
         at += 4 + length;
-        if (firstRecord) {
-            // BOF of the workbook globals: BIFF8 is version 0x0600.
-            if (type != 0x0809 || u16(record, 0) != 0x0600)
+        if (version == 0) {
+            // BOF of the workbook globals: BIFF8 is version 0x0600, BIFF5 0x0500.
+            version = type == 0x0809 ? u16(record, 0) : -1;
+            if (version != 0x0600 && version != 0x0500)
                 return {};
-            firstRecord = false;
             continue;
         }
         if (type == 0x000A) // EOF: the globals end, the worksheets follow
@@ -231,7 +293,7 @@ std::vector<ExcelRange> excelNamedRangesIn(const QByteArray& file)
             if (u16(record, 2) == 0x0401)
                 ownBook = book;
             ++book;
-        } else if (type == 0x0017) { // EXTERNSHEET
+        } else if (type == 0x0017 && version == 0x0600) { // EXTERNSHEET
             const int count = u16(record, 0);
             for (int i = 0; i < count; ++i) {
                 const qint64 entry = 2 + 6 * qint64(i);
@@ -247,6 +309,13 @@ std::vector<ExcelRange> excelNamedRangesIn(const QByteArray& file)
             if ((flags & 0x0020) != 0 || (flags & 0x0008) != 0) // Excel's own names, functions
                 continue;
             const qint64 nameStart = 14;
+            if (version == 0x0500) {
+                if (nameStart + nameLength > record.size())
+                    continue;
+                names.push_back({windows1252.decode(record.mid(nameStart, nameLength)),
+                                 record.mid(nameStart + nameLength, formulaLength)});
+                continue;
+            }
             const bool wide = (u8(record, nameStart) & 0x01) != 0;
             const qint64 formulaStart = nameStart + 1 + nameLength * (wide ? 2 : 1);
             names.push_back(
@@ -256,32 +325,14 @@ std::vector<ExcelRange> excelNamedRangesIn(const QByteArray& file)
 
     std::vector<ExcelRange> ranges;
     for (const Name& name : names) {
-        const QByteArray& formula = name.formula;
-        if (name.name.isEmpty() || formula.isEmpty())
+        if (name.name.isEmpty())
             continue;
-        const int token = static_cast<unsigned char>(formula[0]) & 0x9F; // the class bits cleared
-        ExcelRange range;
-        range.name = name.name;
-        int reference = -1;
-        if (token == 0x1B && formula.size() == 11) { // ptgArea3d: a rectangle
-            reference = u16(formula, 1);
-            range.firstRow = u16(formula, 3);
-            range.lastRow = u16(formula, 5);
-            range.firstColumn = u16(formula, 7) & 0x3FFF;
-            range.lastColumn = u16(formula, 9) & 0x3FFF;
-        } else if (token == 0x1A && formula.size() == 7) { // ptgRef3d: one cell
-            reference = u16(formula, 1);
-            range.firstRow = range.lastRow = u16(formula, 3);
-            range.firstColumn = range.lastColumn = u16(formula, 5) & 0x3FFF;
-        } else {
-            continue; // a formula or several areas
-        }
-        if (reference < 0 || reference >= int(sheetOfReference.size()) || sheetOfReference[reference] < 0)
+        std::optional<ExcelRange> range =
+            version == 0x0600 ? rangeOfBiff8(name.formula, sheetOfReference) : rangeOfBiff5(name.formula);
+        if (!range || range->lastRow < range->firstRow || range->lastColumn < range->firstColumn)
             continue;
-        if (range.lastRow < range.firstRow || range.lastColumn < range.firstColumn)
-            continue;
-        range.sheet = sheetOfReference[reference];
-        ranges.push_back(range);
+        range->name = name.name;
+        ranges.push_back(*range);
     }
     return ranges;
 }

@@ -17,10 +17,10 @@ struct ExcelRange {
     unsigned short lastColumn = 0;
 };
 
-// The named ranges of an Excel 97-2003 workbook (BIFF8) that cover a rectangle of one worksheet,
-// in the order the workbook keeps them; Excel's own names (print area, titles), names of a formula
+// The named ranges of an Excel 5.0 to 97-2003 workbook (BIFF5, BIFF8) that cover a rectangle of one
+// worksheet, in the order the workbook keeps them; Excel's own names (print area, titles), names of a formula
 // and names of other files are left out. Reads the workbook stream itself, as FreeXL does not give
-// the names; an older or damaged file gives none, never an error.
+// the names; an older (BIFF2 to BIFF4) or damaged file gives none, never an error.
 std::vector<ExcelRange> excelNamedRanges(const QString& path);
 // The same, of the bytes of a workbook file.
 std::vector<ExcelRange> excelNamedRangesIn(const QByteArray& file);

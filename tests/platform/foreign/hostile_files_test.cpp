@@ -135,26 +135,29 @@ INSTANTIATE_TEST_SUITE_P(
 // ranges, never a read outside the file or a loop without end.
 TEST(ExcelNamedRanges, MutatedWorkbooksGiveRangesOrNoneButNeverCrash)
 {
-    const QByteArray whole = bytesOf(foreignData(QStringLiteral("excel/biff8/bereich.xls")));
-    ASSERT_EQ(excelNamedRangesIn(whole).size(), 1u);
-    quint32 seed = 20261218;
-    const auto next = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return seed >> 8;
-    };
-    int changed = 0;
-    for (int round = 0; round < 3000; ++round) {
-        QByteArray mutated = whole;
-        for (int k = 0, n = 1 + int(next() % 4); k < n; ++k)
-            mutated[int(next() % quint32(mutated.size()))] = char(next() & 0xff);
-        const std::vector<ExcelRange> ranges = excelNamedRangesIn(mutated);
-        for (const ExcelRange& range : ranges) {
-            EXPECT_LE(range.firstRow, range.lastRow);
-            EXPECT_LE(range.firstColumn, range.lastColumn);
+    for (const char* file : {"excel/biff8/bereich.xls", "excel/biff5/bereich.xls"}) {
+        SCOPED_TRACE(file);
+        const QByteArray whole = bytesOf(foreignData(QString::fromUtf8(file)));
+        ASSERT_EQ(excelNamedRangesIn(whole).size(), 1u);
+        quint32 seed = 20261218;
+        const auto next = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return seed >> 8;
+        };
+        int changed = 0;
+        for (int round = 0; round < 3000; ++round) {
+            QByteArray mutated = whole;
+            for (int k = 0, n = 1 + int(next() % 4); k < n; ++k)
+                mutated[int(next() % quint32(mutated.size()))] = char(next() & 0xff);
+            const std::vector<ExcelRange> ranges = excelNamedRangesIn(mutated);
+            for (const ExcelRange& range : ranges) {
+                EXPECT_LE(range.firstRow, range.lastRow);
+                EXPECT_LE(range.firstColumn, range.lastColumn);
+            }
+            changed += ranges.size() != 1 ? 1 : 0;
         }
-        changed += ranges.size() != 1 ? 1 : 0;
+        EXPECT_GT(changed, 0);
     }
-    EXPECT_GT(changed, 0);
 }
 
 // dBase IV keeps a memo behind a block header with its length (no program on Debian writes one).

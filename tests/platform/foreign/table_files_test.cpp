@@ -110,11 +110,15 @@ INSTANTIATE_TEST_SUITE_P(Files, MemoTables, ::testing::Values("dbase3", "fox2", 
                              return std::string(info.param);
                          });
 
-// A named range is a table beside the worksheets: only its rectangle, its first row naming the fields.
-TEST(ExcelNamedRange, IsATableOfItsRectangleWithItsFirstRowAsFieldNames)
+// A named range is a table beside the worksheets: only its rectangle, its first row naming the
+// fields. The same workbook written as Excel 97-2003 by LibreOffice and as Excel 5.0/95 by Gnumeric.
+class ExcelNamedRange : public ::testing::TestWithParam<const char*>
 {
-    const auto source =
-        openForeignSource(SourceKind::Excel, foreignData(QStringLiteral("excel/biff8/bereich.xls")));
+};
+
+TEST_P(ExcelNamedRange, IsATableOfItsRectangleWithItsFirstRowAsFieldNames)
+{
+    const auto source = openForeignSource(SourceKind::Excel, foreignData(QString::fromUtf8(GetParam())));
     EXPECT_EQ(source->userTableNames(), (QStringList{"Notizen", "Daten", "Kundenliste"}));
     const auto table = source->openTable(QStringLiteral("kundenliste"));
     EXPECT_EQ(table->fieldNames(), (QStringList{"Nummer", "Name", "Umsatz"}));
@@ -126,6 +130,12 @@ TEST(ExcelNamedRange, IsATableOfItsRectangleWithItsFirstRowAsFieldNames)
     const auto sheet = source->openTable(QStringLiteral("Daten"));
     EXPECT_EQ(sheet->rowCount(), 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Workbooks, ExcelNamedRange,
+                         ::testing::Values("excel/biff8/bereich.xls", "excel/biff5/bereich.xls"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.index == 0 ? "biff8" : "biff5");
+                         });
 
 TEST(ParadoxTable, ReadsTextsNumbersDatesAndMemosInlineAndFromTheMemoFile)
 {
