@@ -1,12 +1,14 @@
-// The cash book on two business years of 1,000,000 bookings each: each step of the window against
-// raw SQLite doing the same reads and writes on the same connection. Prints "MS <case>
-// <milliseconds>" and "RATIO <case> <program / raw>" (bench_bericht.h). Goal: every step under
-// 100 ms, every ratio at most 2.
+// The cash book on two business years of 1,000,000 bookings each and a firm of 1,000,000 documents:
+// each step of the window against raw SQLite doing the same reads and writes on the same connection. Prints
+// "MS <case> <milliseconds>" and "RATIO <case> <program / raw>" (bench_bericht.h). Goal: every step under 100
+// ms, every ratio at most 2.
 #include "app/global_state.h"
 #include "bench_bericht.h"
 #include "bookkeeping/EditForm.h"
 #include "bookkeeping/KonSeekForm.h"
 #include "bookkeeping/KontoInp.h"
+#include "bookkeeping/RTransfer1.h"
+#include "bookkeeping/RechnAusw2.h"
 #include "bookkeeping/buchungsmaske.h"
 #include "bookkeeping/kassen_datei.h"
 #include "bookkeeping/kassen_export.h"
@@ -14,6 +16,7 @@
 #include "bookkeeping/konListDaten.h"
 #include "bookkeeping/kontostand.h"
 #include "platform/db/database.h"
+#include "platform/db/german_collation.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/modal_dialog.h"
 #include "platform/ui/scripted_responder.h"
@@ -44,6 +47,7 @@ const int Anzahl = qEnvironmentVariableIsSet("ZV_BENCH_BUCHUNGEN")
                        ? qEnvironmentVariableIntValue("ZV_BENCH_BUCHUNGEN")
                        : 1'000'000;
 constexpr int Laeufe = 3;
+constexpr int Dokumente = 1'000'000;
 
 double median(std::vector<double> zeiten)
 {
@@ -84,6 +88,7 @@ void fuelleJahr(const QString& pfad, int jahr)
 {
     sqlite3* db = nullptr;
     sqlite3_open(pfad.toUtf8().constData(), &db);
+    zv::db::registerGermanCollation(db); // the voucher numbers' index is in the German collation
     ausfuehren(db, "BEGIN");
     sqlite3_stmt* neu = vorbereiten(
         db,
@@ -115,6 +120,25 @@ void fuelleJahr(const QString& pfad, int jahr)
     sqlite3_close(db);
 }
 
+// `Dokumente` documents, 300 a day from 1 January 2016 on: every tenth a quote, the others orders and
+// invoices, every tenth of them open.
+void fuelleBelege(sqlite3* db)
+{
+    ausfuehren(db, "BEGIN");
+    const std::string sql =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+        std::to_string(Dokumente) +
+        "), t(i, tag) AS (SELECT i, date('2016-01-01', '+' || (i / 300) || ' days') FROM n) "
+        "INSERT INTO Rechnung_Tabelle (VendrakArt, Bezahlt, Rechnungsdatum, Rechnungsnummer, Kundennummer, "
+        "Anschrift1, Anschrift3, Anschrift4, SummeNetto, SummeBrutto, Zahlungsdatum, Zahlungsweg, "
+        "R_SortDatum) SELECT CASE WHEN i % 10 = 0 THEN 1 ELSE 2 END, CASE WHEN i % 10 = 1 THEN 0 ELSE 1 END, "
+        "tag || ' 00:00:00', printf('%07d', i), printf('K%06d', i % 50000), 'Kunde ' || i, "
+        "'Lindenweg ' || (i % 200), '10115 Berlin', '100,00', '119,00', tag || ' 00:00:00', 'Bar', "
+        "CAST(strftime('%Y%m%d', tag) AS INTEGER) FROM t";
+    ausfuehren(db, sql.c_str());
+    ausfuehren(db, "COMMIT");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -138,6 +162,7 @@ int main(int argc, char** argv)
             QStringLiteral("INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung, Steuersatz, EA_Konto) "
                            "VALUES (?, ?, 2, ?)"),
             {nummer, QString::fromUtf8(name), QString::fromLatin1(art)});
+    fuelleBelege(g.FirmenDB->handle());
     for (int jahr : {2017, 2018}) {
         zv::kasse::Kassenbuchjahr anlegen(firma);
         anlegen.oeffne(jahr);
@@ -157,9 +182,13 @@ int main(int argc, char** argv)
         QApplication::processEvents();
     });
     sqlite3* roh = fenster->jahr().datenbank().handle();
-    sqlite3_stmt* salden = vorbereiten(roh, "SELECT Kasse_Bank, Ein_Aus, Betrag FROM EinAus_Tabelle");
+    // The raw statements on the year's connection, finalised before the year is switched: the
+    // connection can only close (and give up its lock) without them.
+    std::vector<sqlite3_stmt*> rohe;
+    const auto rohVorbereiten = [&](const char* sql) { return rohe.emplace_back(vorbereiten(roh, sql)); };
+    sqlite3_stmt* salden = rohVorbereiten("SELECT Kasse_Bank, Ein_Aus, Betrag FROM EinAus_Tabelle");
     sqlite3_stmt* erste =
-        vorbereiten(roh, "SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr LIMIT 1");
+        rohVorbereiten("SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr LIMIT 1");
     // The balances summed in whole cents by hand.
     const auto rohSalden = [&] {
         long long summe[7] = {};
@@ -188,8 +217,7 @@ int main(int argc, char** argv)
                 fenster->NextDaten();
             QApplication::processEvents();
         });
-        sqlite3_stmt* folge = vorbereiten(
-            roh,
+        sqlite3_stmt* folge = rohVorbereiten(
             "SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr LIMIT 1001 OFFSET ?");
         bericht("next_1000", programm, millis([&](int lauf) {
                     sqlite3_bind_int64(folge, 1, start(lauf) + 3 * Anzahl / 7);
@@ -210,8 +238,7 @@ int main(int argc, char** argv)
             fenster->SaveDaten();
         });
         fenster->CancelDaten();
-        sqlite3_stmt* neu = vorbereiten(
-            roh,
+        sqlite3_stmt* neu = rohVorbereiten(
             "INSERT INTO EinAus_Tabelle (Belegdatum, Afa_Konto, Steuersatz, Betrag, Mwst, Kasse_Bank, "
             "Ein_Aus, "
             "Sort_Datum1, Sort_Datum2, Ident_Nr) VALUES ('05.03.2017', 4400, 2, 119, 19, 5, 'A', 20170305, "
@@ -220,7 +247,6 @@ int main(int argc, char** argv)
                     sqlite3_step(neu);
                     sqlite3_reset(neu);
                 }));
-        sqlite3_finalize(neu);
     }
 
     // The search for the first booking of a day, answered in the search dialog.
@@ -233,8 +259,8 @@ int main(int argc, char** argv)
             });
             fenster->SeekDaten();
         });
-        sqlite3_stmt* tag = vorbereiten(roh, "SELECT * FROM EinAus_Tabelle WHERE Sort_Datum1 = ? "
-                                             "ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr LIMIT 1");
+        sqlite3_stmt* tag = rohVorbereiten("SELECT * FROM EinAus_Tabelle WHERE Sort_Datum1 = ? "
+                                           "ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr LIMIT 1");
         bericht("find_date", programm, millis([&](int lauf) {
                     sqlite3_bind_int(tag, 1, 20170620 + lauf);
                     alleZeilen(tag);
@@ -252,7 +278,7 @@ int main(int argc, char** argv)
             zv::kasse::schreibeKassenExport(datei, *g.FirmenDB, fenster->jahr(), {}, g.Firmenbanken);
         });
         sqlite3_stmt* alle =
-            vorbereiten(roh, "SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr");
+            rohVorbereiten("SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr");
         const QString rohDatei = ordner.filePath(QStringLiteral("roh.txt"));
         bericht("export_year", programm, millis([&](int) {
                     QFile aus(rohDatei);
@@ -281,9 +307,9 @@ int main(int argc, char** argv)
             grid->setCurrentRecordRow(grid->gridModel().rowCount() - 1);
             QApplication::processEvents();
         });
-        sqlite3_stmt* anzahl = vorbereiten(roh, "SELECT count(*) FROM EinAus_Tabelle");
-        sqlite3_stmt* letzte = vorbereiten(roh, "SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1 DESC, "
-                                                "Belegnummer DESC, Ident_Nr DESC LIMIT 40");
+        sqlite3_stmt* anzahl = rohVorbereiten("SELECT count(*) FROM EinAus_Tabelle");
+        sqlite3_stmt* letzte = rohVorbereiten("SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1 DESC, "
+                                              "Belegnummer DESC, Ident_Nr DESC LIMIT 40");
         bericht("movement_last", programm, millis([&](int) {
                     alleZeilen(anzahl);
                     alleZeilen(letzte);
@@ -300,9 +326,8 @@ int main(int argc, char** argv)
             liste->bearbeite(Anzahl / 2);
             QApplication::processEvents();
         });
-        sqlite3_stmt* eine = vorbereiten(roh, "SELECT * FROM EinAus_Tabelle WHERE Ident_Nr = ?");
-        sqlite3_stmt* aendern =
-            vorbereiten(roh, "UPDATE EinAus_Tabelle SET Empf_Vendr = ? WHERE Ident_Nr = ?");
+        sqlite3_stmt* eine = rohVorbereiten("SELECT * FROM EinAus_Tabelle WHERE Ident_Nr = ?");
+        sqlite3_stmt* aendern = rohVorbereiten("UPDATE EinAus_Tabelle SET Empf_Vendr = ? WHERE Ident_Nr = ?");
         bericht("movement_edit", bearbeiten, millis([&](int lauf) {
                     sqlite3_bind_int(eine, 1, Anzahl / 2);
                     alleZeilen(eine);
@@ -315,6 +340,8 @@ int main(int argc, char** argv)
                 }));
     }
 
+    for (sqlite3_stmt* anweisung : rohe)
+        sqlite3_finalize(anweisung);
     // The switch to the next year (1,000,000 bookings) and back, the balances and first booking shown.
     {
         std::vector<double> zeiten;
@@ -330,10 +357,39 @@ int main(int argc, char** argv)
         sqlite3* jetzt = fenster->jahr().datenbank().handle();
         sqlite3_stmt* s = vorbereiten(jetzt, "SELECT Kasse_Bank, Ein_Aus, Betrag FROM EinAus_Tabelle");
         std::printf("# year_switch: the year file opened exclusively, balances, count and first booking\n");
+        QStringList texte = meldungen.shownTexts();
+        texte.removeDuplicates();
+        if (!texte.isEmpty())
+            std::printf("# messages: %s\n", qPrintable(texte.join(QLatin1Char('|'))));
         bericht("year_switch", median(zeiten), millis([&](int) { alleZeilen(s); }));
         sqlite3_finalize(s);
     }
-    std::printf("# takeover_open: the invoice takeover is not part of this program yet\n");
+    // The invoices of 2017 (about 98,000 of the 1,000,000 documents) chosen and shown in the
+    // takeover window, its first invoice in the booking boxes.
+    {
+        std::vector<double> zeiten;
+        for (int lauf = 0; lauf < Laeufe; ++lauf) {
+            QElapsedTimer uhr;
+            dialoge.next([&uhr](QDialog& dialog) {
+                auto& auswahl = dynamic_cast<zv::kasse::RechnAusw2&>(dialog);
+                auswahl.Text1[0]->setText(QStringLiteral("01.01.2017"));
+                auswahl.Text1[1]->setText(QStringLiteral("31.12.2017"));
+                uhr.start();
+                auswahl.OKButton->click();
+            });
+            dialoge.next([&](QDialog& dialog) {
+                QApplication::processEvents();
+                zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+                auto& uebernahme = dynamic_cast<zv::kasse::RTransfer1&>(dialog);
+                std::printf("# takeover_open: %d invoices, the first one %s\n",
+                            uebernahme.sevgrid1->gridModel().rowCount(),
+                            qPrintable(uebernahme.maske->Text1(zv::kasse::maskenfeld::Text)->text()));
+                dialog.reject();
+            });
+            zv::kasse::uebernimmRechnungen(fenster->jahr(), *g.FirmenDB, fenster.get());
+        }
+        zv::bench::zeit("takeover_open", median(zeiten));
+    }
     fenster.reset();
     return 0;
 }

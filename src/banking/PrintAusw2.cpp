@@ -55,12 +55,11 @@ void PrintAusw2::showEvent(QShowEvent* event)
 
 void PrintAusw2::Refresh_Grid()
 {
-    const uebernahme::Bedingung bedingung =
-        uebernahme::offeneRechnungen({datumVon_, datumBis_, std::nullopt});
-    grid_->bind(firmenDatenbank(),
-                {.tableOrSelect = QStringLiteral("SELECT * FROM Rechnung_Tabelle WHERE ") + bedingung.sql +
-                                  QStringLiteral(" ORDER BY Rechnungsdatum, Rechnungsnummer"),
-                 .params = bedingung.werte});
+    // The table itself with the condition and order as filter and sort, so that the grid reads its
+    // rows along the open-invoice index as it scrolls instead of all of them first.
+    grid_->bind(firmenDatenbank(), {.tableOrSelect = QStringLiteral("Rechnung_Tabelle"),
+                                    .jetFilter = uebernahme::rasterFilter(datumVon_, datumBis_),
+                                    .jetSort = QStringLiteral("[Rechnungsdatum],[Rechnungsnummer]")});
     const QStringList felder = schema::fieldNamesOf(QStringLiteral("Rechnung_Tabelle"));
     struct Spalte {
         const char* feld;

@@ -26,12 +26,9 @@ struct Bereich {
     std::optional<QString> lieferbedingung;
 };
 
-// The WHERE part and its values for Rechnung_Tabelle, as the hand-pick grid and the run read it.
-struct Bedingung {
-    QString sql;
-    QVariantList werte;
-};
-Bedingung offeneRechnungen(const Bereich& bereich);
+// The open invoices of a date range as a filter of Rechnung_Tabelle for the hand-pick grid; the
+// dates are written as the numbers they read as (empty: open end).
+QString rasterFilter(const QString& datumVon, const QString& datumBis);
 
 // One chosen invoice as the grid shows it.
 struct Rechnung {

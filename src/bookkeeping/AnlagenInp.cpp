@@ -5,6 +5,7 @@
 #include "app/global_state.h"
 #include "bookkeeping/afa_plan.h"
 #include "bookkeeping/anlagen_regeln.h"
+#include "bookkeeping/konten_auswahlliste.h"
 #include "bookkeeping/konten_felder.h"
 #include "bookkeeping/stammfenster_teile.h"
 #include "bookkeeping/zeile_suchen.h"
@@ -24,14 +25,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
-#include <QStandardItem>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
-#include <sqlite3.h>
 
 namespace zv
 {
@@ -43,7 +42,7 @@ ui::RecordEditorSpec anlagenSpec()
 {
     return {.caption = QStringLiteral("Anlagen"),
             .table = QStringLiteral("Anlagen_Tabelle"),
-            .index = QStringLiteral("Anlagenummer_Index"),
+            .sort = QStringLiteral("Anlagenummer"),
             .editButton = true,
             .entryFieldKeys = true,
             .rules = {.afterSave = record::SessionRules::AfterSave::RememberedRow},
@@ -264,20 +263,11 @@ QComboBox* AnlagenInp::Combo1() const
 
 void AnlagenInp::ladeKonten()
 {
-    // All accounts handed to the list at once: one insertion instead of one per account.
-    QList<QStandardItem*> eintraege;
-    firmenDatenbank().forEachRow(
-        QStringLiteral("SELECT Kontonummer, Bezeichnung FROM Konten_Tabelle ORDER BY Kontonummer"), {},
-        [&](sqlite3_stmt* konto) {
-            const int nummer = sqlite3_column_int(konto, 0);
-            auto* eintrag = new QStandardItem(QStringLiteral("(%1) %2").arg(nummer).arg(
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(konto, 1)),
-                                  sqlite3_column_bytes(konto, 1))));
-            eintrag->setData(nummer, Qt::UserRole);
-            eintraege << eintrag;
-        });
-    if (auto* liste = qobject_cast<QStandardItemModel*>(Combo1()->model()))
-        liste->invisibleRootItem()->appendRows(eintraege);
+    // The accounts read as the list shows them; the list's rows are all of one height, so opening
+    // it reads only the rows in view.
+    Combo1()->setModel(new kasse::KontenAuswahlliste(firmenDatenbank(), Combo1()));
+    if (auto* ansicht = qobject_cast<QListView*>(Combo1()->view()))
+        ansicht->setUniformItemSizes(true);
 }
 
 void AnlagenInp::zeigeJahre(int ersteJahr)
@@ -487,8 +477,8 @@ void AnlagenInp::WriteGrid()
 void AnlagenInp::sortiere()
 {
     ui::runTrapped([this] {
-        kasse::sortiereZeilen(rs(), sortName_->isChecked() ? QStringLiteral("Bezeichnung_Index")
-                                                           : QStringLiteral("Anlagenummer_Index"));
+        session()->resort(sortName_->isChecked() ? QStringLiteral("Bezeichnung")
+                                                 : QStringLiteral("Anlagenummer"));
         ShowCurrentRecord();
         WriteGrid();
     });
@@ -504,6 +494,18 @@ void AnlagenInp::zeigeAnlageDerZeile(int row)
                           grid_->gridModel().value(row, anlagen::BoxBezeichnung));
         ShowCurrentRecord();
     });
+}
+
+bool AnlagenInp::positionAfterSave(db::Recordset& rows)
+{
+    kasse::liesZeilenNeu(rows);
+    return true;
+}
+
+bool AnlagenInp::positionAfterCancel(db::Recordset& rows)
+{
+    rows.Requery();
+    return false;
 }
 
 } // namespace zv

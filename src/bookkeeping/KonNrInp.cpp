@@ -41,7 +41,7 @@ ui::RecordEditorSpec kontenSpec()
 {
     return {.caption = QStringLiteral("Konten eingeben"),
             .table = QStringLiteral("Konten_Tabelle"),
-            .index = QStringLiteral("Kontonummer_Index"),
+            .sort = QStringLiteral("Kontonummer"),
             .duplicateMessage = QStringLiteral("Kontonummer existiert schon"),
             .editButton = true,
             .entryFieldKeys = true,
@@ -190,8 +190,8 @@ void KonNrInp::WriteGrid()
 void KonNrInp::sortiere()
 {
     ui::runTrapped([this] {
-        kasse::sortiereZeilen(rs(), sortName_->isChecked() ? QStringLiteral("Bezeichnung_Index")
-                                                           : QStringLiteral("Kontonummer_Index"));
+        session()->resort(sortName_->isChecked() ? QStringLiteral("Bezeichnung")
+                                                 : QStringLiteral("Kontonummer"));
         ShowCurrentRecord();
         WriteGrid();
     });
@@ -242,6 +242,18 @@ void KonNrInp::setFieldsEnabled(bool enabled)
         sortFrame_->setVisible(!enabled);
     if (grid_)
         grid_->setEnabled(!enabled);
+}
+
+bool KonNrInp::positionAfterSave(db::Recordset& rows)
+{
+    kasse::liesZeilenNeu(rows);
+    return true;
+}
+
+bool KonNrInp::positionAfterCancel(db::Recordset& rows)
+{
+    rows.Requery();
+    return false;
 }
 
 } // namespace zv

@@ -7,6 +7,8 @@
 #include "bookkeeping/buchungsmaske.h"
 #include "bookkeeping/kassenbuchjahr.h"
 #include "platform/format/decimal.h"
+#include "platform/format/value_text.h"
+#include "platform/ui/bound_grid.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
@@ -21,7 +23,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace zv::kasse
@@ -37,9 +38,9 @@ constexpr std::array<int, 4> kHaltbareFelder{Konto, Text, Satz, Ort};
 
 } // namespace
 
-RTransfer1::RTransfer1(Kassenbuchjahr& jahr, db::Database& firmenDB, std::vector<Rechnungszeile> rechnungen,
+RTransfer1::RTransfer1(Kassenbuchjahr& jahr, db::Database& firmenDB, const Rechnungsauswahl& auswahl,
                        QWidget* parent, QDate heute)
-    : QDialog(parent), jahr_(jahr), rechnungen_(std::move(rechnungen)), heute_(heute)
+    : QDialog(parent), jahr_(jahr), heute_(heute)
 {
     setWindowTitle(QStringLiteral("Rechnungen in Kassenbuch übernehmen..."));
     setObjectName(QStringLiteral("RTransfer1"));
@@ -51,7 +52,7 @@ RTransfer1::RTransfer1(Kassenbuchjahr& jahr, db::Database& firmenDB, std::vector
                                                  .unbekannteNummerLeeren = true,
                                                  .artWahlZumDatum = true},
                               this);
-    baueRaster();
+    baueRaster(firmenDB, auswahl);
     baueFenster();
     try {
         maske->ladeListen();
@@ -67,46 +68,62 @@ RTransfer1::RTransfer1(Kassenbuchjahr& jahr, db::Database& firmenDB, std::vector
     }
     maske->Text2()->hide();
     maske->leere();
-    if (sevgrid1->rowCount() > 0)
-        sevgrid1->selectRow(0);
+    waehleZeile(0);
 }
 
-void RTransfer1::baueRaster()
+int RTransfer1::anzahlRechnungen() const
 {
-    sevgrid1 = new QTableWidget(static_cast<int>(rechnungen_.size()), 7, this);
+    return sevgrid1->gridModel().rowCount();
+}
+
+void RTransfer1::waehleZeile(int zeile)
+{
+    if (zeile >= 0 && zeile < anzahlRechnungen())
+        sevgrid1->setCurrentRecordRow(zeile);
+}
+
+void RTransfer1::baueRaster(db::Database& firmenDB, const Rechnungsauswahl& auswahl)
+{
+    sevgrid1 = new ui::BoundGrid(this);
     sevgrid1->setObjectName(QStringLiteral("sevgrid1"));
-    sevgrid1->setHorizontalHeaderLabels({QStringLiteral("Re.-Datum"), QStringLiteral("Re.-Nr."),
-                                         QStringLiteral("Kunden-Nr."), QStringLiteral("Anschrift1"),
-                                         QStringLiteral("Anschrift3"), QStringLiteral("Anschrift4"),
-                                         QStringLiteral("Restbetrag brutto")});
-    for (int zeile = 0; zeile < sevgrid1->rowCount(); ++zeile) {
-        const Rechnungszeile& r = rechnungen_[static_cast<std::size_t>(zeile)];
-        const QStringList zellen{r.rechnungsdatum, r.rechnungsnummer, r.kundennummer, r.anschrift1,
-                                 r.anschrift3,     r.anschrift4,      r.summeBrutto};
-        for (int spalte = 0; spalte < zellen.size(); ++spalte) {
-            auto* zelle = new QTableWidgetItem(zellen[spalte]);
-            zelle->setData(Qt::UserRole, zeile);
-            if (spalte == 6)
-                zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            sevgrid1->setItem(zeile, spalte, zelle);
-        }
-    }
-    sevgrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sevgrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sevgrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    sevgrid1->setAlternatingRowColors(true);
-    sevgrid1->verticalHeader()->hide();
-    sevgrid1->horizontalHeader()->setSectionsMovable(true);
-    // The invoices keep the order they were read in until the user sorts by a title.
-    sevgrid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    sevgrid1->setSortingEnabled(true);
+    const Rechnungsfilter rechnungen = rechnungsFilter(auswahl);
+    sevgrid1->bind(firmenDB, {.tableOrSelect = QStringLiteral("Rechnung_Tabelle"),
+                              .jetFilter = rechnungen.filter,
+                              .jetSort = rechnungen.sortierung});
+    // The seven fields the boxes take over shown first in this order, the invoice's other fields
+    // hidden.
+    const QStringList titel{QStringLiteral("Re.-Datum"),        QStringLiteral("Re.-Nr."),
+                            QStringLiteral("Kunden-Nr."),       QStringLiteral("Anschrift1"),
+                            QStringLiteral("Anschrift3"),       QStringLiteral("Anschrift4"),
+                            QStringLiteral("Restbetrag brutto")};
     const std::array<int, 7> breiten{95, 110, 95, 230, 200, 200, 130};
-    for (int spalte = 0; spalte < 7; ++spalte)
-        sevgrid1->setColumnWidth(spalte, breiten[static_cast<std::size_t>(spalte)]);
+    const ui::BoundGridModel& zeilen = sevgrid1->gridModel();
+    ui::GridLayout anordnung;
+    for (int feld = 0; feld < titel.size(); ++feld) {
+        const int spalte = zeilen.columnOfField(rechnungsFelder().at(feld));
+        sevgrid1->setColumnCaption(spalte, titel[feld]);
+        sevgrid1->setColumnText(spalte, [](const QVariant& wert) { return format::ToText(wert); });
+        anordnung.columns.append({rechnungsFelder().at(feld),
+                                  sevgrid1->pixelsToTwips(breiten[static_cast<std::size_t>(feld)]), false});
+    }
+    for (int spalte = 0; spalte < zeilen.columnCount(); ++spalte) {
+        if (!rechnungsFelder().mid(0, titel.size()).contains(zeilen.fieldName(spalte)))
+            anordnung.columns.append({zeilen.fieldName(spalte), 0, true});
+    }
+    sevgrid1->applyColumnLayout(anordnung);
+    sevgrid1->setColumnAlignment(zeilen.columnOfField(rechnungsFelder().at(6)),
+                                 Qt::AlignRight | Qt::AlignVCenter);
+    sevgrid1->setAlternatingRowColors(true);
     sevgrid1->horizontalHeader()->setStretchLastSection(true);
-    connect(sevgrid1, &QTableWidget::currentCellChanged, this, [this](int zeile, int, int vorher, int) {
-        if (zeile != vorher)
+    connect(sevgrid1, &ui::BoundGrid::currentRecordChanged, this, [this](int zeile) {
+        const std::optional<std::int64_t> rechnung =
+            zeile < 0 ? std::nullopt
+                      : std::optional<std::int64_t>(sevgrid1->gridModel().bookmarkOfRow(zeile));
+        // A sort keeps the invoice in the boxes.
+        if (rechnung != gezeigteRechnung_) {
+            gezeigteRechnung_ = rechnung;
             zeileUebernehmen();
+        }
     });
 }
 
@@ -137,7 +154,7 @@ void RTransfer1::baueFenster()
     for (QRadioButton* option : Option1)
         connect(option, &QRadioButton::clicked, this, &RTransfer1::datumUebernehmen);
     connect(Check2, &QCheckBox::clicked, this, [this](bool an) {
-        if (const Rechnungszeile* rechnung = gewaehlteRechnung(); rechnung && an)
+        if (const std::optional<Rechnungszeile> rechnung = gewaehlteRechnung(); rechnung && an)
             maske->Text1(Nummer)->setText(rechnung->rechnungsnummer);
     });
 
@@ -167,11 +184,8 @@ void RTransfer1::baueFenster()
     setTabOrder(maske->Combo1(Ort), TransferButton);
     setTabOrder(TransferButton, NextButton);
     connect(TransferButton, &QPushButton::clicked, this, &RTransfer1::uebernehmen);
-    connect(NextButton, &QPushButton::clicked, this, [this] {
-        const int zeile = sevgrid1->currentRow();
-        if (zeile + 1 < sevgrid1->rowCount())
-            sevgrid1->selectRow(zeile + 1);
-    });
+    connect(NextButton, &QPushButton::clicked, this,
+            [this] { waehleZeile(sevgrid1->currentRecordRow() + 1); });
     connect(EndButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -182,24 +196,26 @@ void RTransfer1::showEvent(QShowEvent* event)
     maske->Text1(Datum)->setFocus();
 }
 
-const Rechnungszeile* RTransfer1::gewaehlteRechnung() const
+std::optional<Rechnungszeile> RTransfer1::gewaehlteRechnung() const
 {
-    const QTableWidgetItem* zelle = sevgrid1->item(sevgrid1->currentRow(), 0);
-    if (!zelle)
-        return nullptr;
-    return &rechnungen_.at(static_cast<std::size_t>(zelle->data(Qt::UserRole).toInt()));
+    const int zeile = sevgrid1->currentRecordRow();
+    if (zeile < 0)
+        return std::nullopt;
+    const ui::BoundGridModel& zeilen = sevgrid1->gridModel();
+    return rechnungAusZeile(
+        [&zeilen, zeile](const QString& feld) { return zeilen.value(zeile, zeilen.columnOfField(feld)); });
 }
 
 void RTransfer1::datumUebernehmen()
 {
-    if (const Rechnungszeile* rechnung = gewaehlteRechnung())
+    if (const std::optional<Rechnungszeile> rechnung = gewaehlteRechnung())
         maske->Text1(Datum)->setText(Option1[0]->isChecked() ? rechnung->rechnungsdatum
                                                              : rechnung->zahlungsdatum);
 }
 
 void RTransfer1::zeileUebernehmen()
 {
-    const Rechnungszeile* rechnung = gewaehlteRechnung();
+    const std::optional<Rechnungszeile> rechnung = gewaehlteRechnung();
     if (!rechnung)
         return;
     const auto behalten = [this](int feld) { return Check1[static_cast<std::size_t>(feld)]->isChecked(); };
@@ -264,9 +280,7 @@ void RTransfer1::uebernehmen()
         return;
     }
     leereFelder();
-    const int zeile = sevgrid1->currentRow();
-    if (zeile + 1 < sevgrid1->rowCount())
-        sevgrid1->selectRow(zeile + 1);
+    waehleZeile(sevgrid1->currentRecordRow() + 1);
     maske->Text1(Datum)->setFocus();
 }
 
@@ -281,19 +295,18 @@ bool uebernimmRechnungen(Kassenbuchjahr& jahr, db::Database& firmenDB, QWidget* 
     const std::optional<Rechnungsauswahl> auswahl = frageRechnungsauswahl(firmenDB, jahr.jahr(), parent);
     if (!auswahl)
         return false;
-    std::vector<Rechnungszeile> rechnungen;
+    std::unique_ptr<RTransfer1> fenster;
     try {
-        rechnungen = leseRechnungen(firmenDB, *auswahl);
+        fenster = std::make_unique<RTransfer1>(jahr, firmenDB, *auswahl, parent);
     } catch (...) {
         Fehler_Anzeigen();
         return false;
     }
-    if (rechnungen.empty()) {
+    if (fenster->anzahlRechnungen() == 0) {
         ui::information(QStringLiteral("Keine Rechnungen gefunden"));
         return false;
     }
-    RTransfer1 fenster(jahr, firmenDB, std::move(rechnungen), parent);
-    ui::execModal(fenster);
+    ui::execModal(*fenster);
     return true;
 }
 

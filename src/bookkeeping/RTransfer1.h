@@ -1,23 +1,28 @@
 #pragma once
 
-// The window "Rechnungen in Kassenbuch übernehmen...": the chosen invoices in a grid, one after the
-// other taken into the booking boxes, completed by the user and booked into the open year.
+// The window "Rechnungen in Kassenbuch übernehmen...": the chosen invoices in a grid (read as they
+// are shown), one after the other taken into the booking boxes, completed by the user and booked
+// into the open year.
 
 #include "bookkeeping/rechnungsuebernahme.h"
 
 #include <QDate>
 #include <QDialog>
 #include <array>
-#include <vector>
+#include <optional>
 
 class QCheckBox;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 
 namespace zv::db
 {
 class Database;
+}
+
+namespace zv::ui
+{
+class BoundGrid;
 }
 
 namespace zv::kasse
@@ -30,13 +35,17 @@ class RTransfer1 : public QDialog
 {
     Q_OBJECT
   public:
-    RTransfer1(Kassenbuchjahr& jahr, db::Database& firmenDB, std::vector<Rechnungszeile> rechnungen,
+    // Reads the invoices of `auswahl` from `firmenDB` (throws db::DbError); the first one, when
+    // there is one, stands in the boxes.
+    RTransfer1(Kassenbuchjahr& jahr, db::Database& firmenDB, const Rechnungsauswahl& auswahl,
                QWidget* parent = nullptr, QDate heute = QDate::currentDate());
+
+    int anzahlRechnungen() const;
 
     // The booking numbers stored so far.
     const QList<std::int32_t>& gebucht() const { return gebucht_; }
 
-    QTableWidget* sevgrid1 = nullptr;
+    ui::BoundGrid* sevgrid1 = nullptr;
     Buchungsmaske* maske = nullptr;
     std::array<QCheckBox*, 9> Check1{};     // "Beibehalten" at the account, text, rate and place
     std::array<QRadioButton*, 2> Option1{}; // "Rechnungsdatum", "Zahlungsdatum"
@@ -49,17 +58,18 @@ class RTransfer1 : public QDialog
     void showEvent(QShowEvent* event) override;
 
   private:
-    void baueRaster();
+    void baueRaster(db::Database& firmenDB, const Rechnungsauswahl& auswahl);
     void baueFenster();
-    const Rechnungszeile* gewaehlteRechnung() const;
+    void waehleZeile(int zeile);
+    std::optional<Rechnungszeile> gewaehlteRechnung() const;
     void zeileUebernehmen();
     void datumUebernehmen();
     void leereFelder();
     void uebernehmen();
 
     Kassenbuchjahr& jahr_;
-    std::vector<Rechnungszeile> rechnungen_;
     QDate heute_;
+    std::optional<std::int64_t> gezeigteRechnung_; // the bookmark of the invoice in the boxes
     QList<std::int32_t> gebucht_;
 };
 

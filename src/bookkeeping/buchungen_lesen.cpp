@@ -5,6 +5,7 @@
 #include "platform/db/sqlite_statement.h"
 
 #include <QStringList>
+#include <limits>
 
 namespace zv::kasse
 {
@@ -55,9 +56,9 @@ Buchungsbedingung buchungsbedingung(const Leseauswahl& auswahl)
 void leseJahr(const db::Database& jahr, const Buchungsauswahl& auswahl,
               const std::function<void(const Buchungszeile&)>& zeile)
 {
-    const Abfrage a = abfrage(Leseauswahl(auswahl));
-    for (const db::Row& row : jahr.query(a.sql, a.werte))
-        zeile(row);
+    // Row by row: a year of a million bookings is never held in memory.
+    Buchungsleser leser(jahr, Leseauswahl(auswahl));
+    leser.lies(std::numeric_limits<int>::max(), zeile);
 }
 
 void leseZeitraum(const QString& firmenPfad, const Kassenbuchjahr* offen, const Buchungsauswahl& auswahl,

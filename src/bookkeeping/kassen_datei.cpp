@@ -45,14 +45,19 @@ std::vector<db::TableDef> kassenTabellen()
     return {buchungen, version};
 }
 
-db::IndexDef zeitraumIndex()
+const std::vector<db::IndexDef>& eigeneIndexe()
 {
-    return {QStringLiteral("Zeitraum_Index"), QStringLiteral("Sort_Datum1;Kasse_Bank"), false};
-}
-
-db::IndexDef kontoIndex()
-{
-    return {QStringLiteral("Konto_Index"), QStringLiteral("Afa_Konto;Sort_Datum1"), false};
+    static const std::vector<db::IndexDef> indexe = {
+        // a period of one place without a pass over the year
+        {QStringLiteral("Zeitraum_Index"), QStringLiteral("Sort_Datum1;Kasse_Bank"), false},
+        // the bookings of one account in date order
+        {QStringLiteral("Konto_Index"), QStringLiteral("Afa_Konto;Sort_Datum1"), false},
+        // the cash book's order: the window reads the bookings around the one shown, not the year
+        {QStringLiteral("Buchungsfolge_Index"), QStringLiteral("Sort_Datum1;Sort_Datum2;Ident_Nr"), false},
+        // the movement list's first order: date, then voucher number
+        {QStringLiteral("Bewegungsfolge_Index"), QStringLiteral("Sort_Datum1;Belegnummer;Ident_Nr"), false},
+    };
+    return indexe;
 }
 
 namespace
@@ -64,8 +69,8 @@ void baueTabellen(db::Database& neu, const std::function<void(detail::Bauschritt
     db::Transaction transaction(neu);
     for (const db::TableDef& tabelle : kassenTabellen())
         neu.createTable(tabelle);
-    neu.createIndex(QStringLiteral("EinAus_Tabelle"), zeitraumIndex(), true);
-    neu.createIndex(QStringLiteral("EinAus_Tabelle"), kontoIndex(), true);
+    for (const db::IndexDef& index : eigeneIndexe())
+        neu.createIndex(QStringLiteral("EinAus_Tabelle"), index, true);
     if (reached)
         reached(detail::Bauschritt::TabellenAngelegt);
     neu.execute(QStringLiteral("INSERT INTO Version_Tabelle (Version) VALUES (240)"));

@@ -22,10 +22,9 @@ QString kassenDateiPfad(const QString& firmenPfad, int jahr);
 // indexes) and Version_Tabelle, in this order.
 std::vector<db::TableDef> kassenTabellen();
 
-// The index of our own that reads a period of one place without a pass over the year.
-db::IndexDef zeitraumIndex();
-// The index of our own that reads the bookings of one account in date order.
-db::IndexDef kontoIndex();
+// The indexes of our own on EinAus_Tabelle, beside the three of the table: created with a new year
+// file and added to an older one when it is opened.
+const std::vector<db::IndexDef>& eigeneIndexe();
 
 // A creation that failed, with the text the user is shown: "Konnte Datenbank nicht erstellen" when
 // the file never came into being, else "Fehler während der Datenbank-Erstellung", CR LF and the

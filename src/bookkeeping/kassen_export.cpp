@@ -11,6 +11,7 @@
 #include "schema/field_descriptors.h"
 
 #include <QHash>
+#include <cstdint>
 
 namespace zv::kasse
 {
@@ -48,9 +49,37 @@ QString ganzeZahl(const QVariant& wert)
     return wert.isNull() ? QString() : QString::number(static_cast<qint64>(wert.toDouble()));
 }
 
+} // namespace
+
+QString geldText(const format::Decimal& betrag)
+{
+    // As Format(betrag, "#,##0.00") writes it, without reading the mask for every amount.
+    const format::Decimal cent = betrag.rounded(2);
+    const bool negativ = cent.signum() < 0;
+    const std::uint64_t hundertstel =
+        negativ ? std::uint64_t(-(cent.raw() / 10'000)) : std::uint64_t(cent.raw() / 10'000);
+    const QString ganz = QString::number(hundertstel / 100);
+    QString text;
+    text.reserve(ganz.size() + ganz.size() / 3 + 4);
+    if (negativ)
+        text += QLatin1Char('-');
+    for (qsizetype i = 0; i < ganz.size(); ++i) {
+        if (i > 0 && (ganz.size() - i) % 3 == 0)
+            text += QLatin1Char('.');
+        text += ganz.at(i);
+    }
+    text += QLatin1Char(',');
+    text += QLatin1Char(char('0' + hundertstel % 100 / 10));
+    text += QLatin1Char(char('0' + hundertstel % 10));
+    return text;
+}
+
+namespace
+{
+
 QString geld(const QVariant& wert)
 {
-    return wert.isNull() ? QString() : format::Format(db::centAmount(wert), QStringLiteral("#,##0.00"));
+    return wert.isNull() ? QString() : geldText(db::centAmount(wert));
 }
 
 QString platzName(const QVariant& wert, const std::array<Bankverbindung, 5>& banken)
@@ -112,8 +141,9 @@ QString pruefeKassenExport(const Kassenbuchjahr& offen, const Exportauftrag& auf
         return {};
     if (!auftrag.datumVon.isEmpty() && !auftrag.datumBis.isEmpty() && offen.anzahlBuchungen() == 0)
         return QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt");
-    bool gefunden = false;
-    leseJahr(offen.datenbank(), auswahlDes(auftrag), [&](const Buchungszeile&) { gefunden = true; });
+    // The first booking chosen answers the question.
+    Buchungsleser leser(offen.datenbank(), Leseauswahl(auswahlDes(auftrag)));
+    const bool gefunden = leser.lies(1, [](const Buchungszeile&) {});
     return gefunden ? QString() : QStringLiteral("Keine Datensätze gefunden");
 }
 
@@ -136,21 +166,17 @@ int schreibeKassenExport(const QString& pfad, const db::Database& firmenDB, cons
             kontonummer = ganzeZahl(konto);
             kontoname = konten.value(konto.toLongLong());
         }
-        const QStringList werte{text(buchung.value(feld::Belegdatum)),
-                                text(buchung.value(feld::Belegnummer)),
-                                kontonummer,
-                                kontoname,
-                                text(buchung.value(feld::Buchungstext)),
-                                ganzeZahl(buchung.value(feld::Steuersatz)),
-                                geld(buchung.value(feld::Betrag)),
-                                geld(buchung.value(feld::Mwst)),
-                                ganzeZahl(buchung.value(feld::Kategorie)),
-                                platzName(buchung.value(feld::Kasse_Bank), banken),
-                                text(buchung.value(feld::Empf_Vendr)),
-                                text(buchung.value(feld::Verwzweck1)),
-                                text(buchung.value(feld::Verwzweck2)),
-                                text(buchung.value(feld::Ein_Aus))};
-        inhalt += exportZeile(werte, auftrag.trenner) + zeilenende;
+        for (const QString& wert :
+             {text(buchung.value(feld::Belegdatum)), text(buchung.value(feld::Belegnummer)), kontonummer,
+              kontoname, text(buchung.value(feld::Buchungstext)), ganzeZahl(buchung.value(feld::Steuersatz)),
+              geld(buchung.value(feld::Betrag)), geld(buchung.value(feld::Mwst)),
+              ganzeZahl(buchung.value(feld::Kategorie)), platzName(buchung.value(feld::Kasse_Bank), banken),
+              text(buchung.value(feld::Empf_Vendr)), text(buchung.value(feld::Verwzweck1)),
+              text(buchung.value(feld::Verwzweck2)), text(buchung.value(feld::Ein_Aus))}) {
+            inhalt += exportWert(wert, auftrag.trenner);
+            inhalt += auftrag.trenner;
+        }
+        inhalt += zeilenende;
         ++anzahl;
     };
     if (nurOffenesJahr(offen, auftrag))

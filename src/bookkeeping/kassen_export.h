@@ -5,6 +5,7 @@
 
 #include "app/global_state.h"
 #include "platform/db/database.h"
+#include "platform/format/decimal.h"
 
 #include <QChar>
 #include <QString>
@@ -23,6 +24,10 @@ struct Exportauftrag {
     int kasseBank = 7; // 0..4 the banks, 5 "Kasse", 6 "Sonstiges", 7 all places
     QChar trenner = QLatin1Char(';');
 };
+
+// An amount as the export writes it: rounded to the cent half away from zero, with thousands points
+// and two decimals ("-1.234,50"); for an amount of whole cents the text of Format with "#,##0.00".
+QString geldText(const format::Decimal& betrag);
 
 // The 14 captions of the header line.
 QStringList kassenExportKopf();

@@ -18,9 +18,9 @@ db::Database oeffneJahresdatei(const QString& pfad)
     datei.execute(QStringLiteral("COMMIT"));
     if (!datei.tableExists(QStringLiteral("EinAus_Tabelle")))
         throw db::jetError(db::err::TableNotFound, QStringLiteral("EinAus_Tabelle"));
-    // A file of an earlier version gets the period and account indexes once.
-    datei.ensureExtraIndex(QStringLiteral("EinAus_Tabelle"), zeitraumIndex());
-    datei.ensureExtraIndex(QStringLiteral("EinAus_Tabelle"), kontoIndex());
+    // A file of an earlier version gets the indexes of our own once.
+    for (const db::IndexDef& index : eigeneIndexe())
+        datei.ensureExtraIndex(QStringLiteral("EinAus_Tabelle"), index);
     return datei;
 }
 

@@ -19,43 +19,47 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
+#include <optional>
 
 namespace zv::kasse
 {
 
 namespace
 {
-// The grid's columns: the fields of EinAus_Tabelle in their order, the rate and the place as the
-// texts the list shows, the stored rate row and place behind them for the filter and the order.
+// The grid's columns: the fields of EinAus_Tabelle in their order; the rate and the place show as
+// texts, the amounts with Null as 0.
 constexpr int SpalteSteuer = 4, SpalteBetrag = 5, SpalteMwst = 6, SpalteOrt = 8, SpalteIdent = 15;
 
-QString auswahl()
+// A stored row number 0 to `anzahl` - 1, else none.
+std::optional<int> reihe(const QVariant& gespeichert, int anzahl)
 {
-    QStringList steuer;
-    for (int reihe = 0; reihe < 10; ++reihe)
-        steuer << QStringLiteral("WHEN %1 THEN ?").arg(reihe);
-    QStringList orte;
-    for (int ort = 0; ort < 7; ++ort)
-        orte << QStringLiteral("WHEN %1 THEN ?").arg(ort);
-    return QStringLiteral(
-               "SELECT Belegdatum, Belegnummer, Afa_Konto, Buchungstext, "
-               "CASE Steuersatz %1 ELSE NULL END AS Steuertext, "
-               "coalesce(Betrag, 0) AS Bruttobetrag, coalesce(Mwst, 0) AS Steuerbetrag, Kategorie, "
-               "CASE Kasse_Bank %2 ELSE NULL END AS Ortstext, "
-               "Empf_Vendr, Verwzweck1, Verwzweck2, Ein_Aus, Sort_Datum1, Sort_Datum2, Ident_Nr, "
-               "Steuersatz, Betrag, Mwst, Kasse_Bank FROM EinAus_Tabelle")
-        .arg(steuer.join(QLatin1Char(' ')), orte.join(QLatin1Char(' ')));
+    bool zahl = false;
+    const double wert = gespeichert.toDouble(&zahl);
+    if (gespeichert.isNull() || !zahl || wert != std::floor(wert) || wert < 0 || wert >= anzahl)
+        return std::nullopt;
+    return int(wert);
 }
 
-QVariantList auswahlWerte()
+QString steuerText(const QVariant& gespeichert)
 {
-    QVariantList werte;
-    for (int reihe = 0; reihe < 10; ++reihe)
-        werte << QStringLiteral("%1:%2%").arg(reihe).arg(G().Steuersaetze.at(std::size_t(reihe)).Steuersatz);
-    // The place list of this window: an unnamed bank shows an empty cell.
-    for (int ort = 0; ort < 7; ++ort)
-        werte << (ort < 5 ? G().Firmenbanken.at(std::size_t(ort)).Bankname : ortText(ort));
-    return werte;
+    const std::optional<int> r = reihe(gespeichert, 10);
+    return r ? QStringLiteral("%1:%2%").arg(*r).arg(G().Steuersaetze.at(std::size_t(*r)).Steuersatz)
+             : QString();
+}
+
+// The place list of this window: an unnamed bank shows an empty cell.
+QString ortsText(const QVariant& gespeichert)
+{
+    const std::optional<int> ort = reihe(gespeichert, 7);
+    if (!ort)
+        return {};
+    return *ort < 5 ? G().Firmenbanken.at(std::size_t(*ort)).Bankname : ortText(*ort);
+}
+
+QString betragText(const QVariant& gespeichert)
+{
+    return ui::gridCellText(gespeichert.isNull() ? QVariant(0.0) : gespeichert, QStringLiteral("#,##0.00"));
 }
 } // namespace
 
@@ -149,7 +153,7 @@ void konListDaten::wendeAuswahlAn()
 
 void konListDaten::RefreshDaten()
 {
-    grid_->bind(jahr_, {auswahl(), filter_, sortierung_, auswahlWerte()});
+    grid_->bind(jahr_, {QStringLiteral("EinAus_Tabelle"), filter_, sortierung_});
     formatiereSpalten();
     grid_->setCurrentRecordRow(-1);
 }
@@ -183,11 +187,11 @@ void konListDaten::formatiereSpalten()
         }
     }
     for (int spalte : {SpalteBetrag, SpalteMwst}) {
-        grid_->setColumnMask(spalte, QStringLiteral("#,##0.00"));
+        grid_->setColumnText(spalte, betragText);
         grid_->setColumnAlignment(spalte, Qt::AlignRight | Qt::AlignVCenter);
     }
-    Q_UNUSED(SpalteSteuer);
-    Q_UNUSED(SpalteOrt);
+    grid_->setColumnText(SpalteSteuer, steuerText);
+    grid_->setColumnText(SpalteOrt, ortsText);
 }
 
 std::int32_t konListDaten::identNr(int zeile) const

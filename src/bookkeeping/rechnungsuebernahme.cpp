@@ -1,41 +1,51 @@
 #include "bookkeeping/rechnungsuebernahme.h"
 
+#include "masterdata/jet_criteria.h"
 #include "platform/format/decimal.h"
 #include "platform/format/value_text.h"
 
 namespace zv::kasse
 {
 
-std::vector<Rechnungszeile> leseRechnungen(const db::Database& firmenDB, const Rechnungsauswahl& auswahl)
+Rechnungsfilter rechnungsFilter(const Rechnungsauswahl& auswahl)
 {
-    QString sql = QStringLiteral(
-        "SELECT Rechnungsdatum, Rechnungsnummer, Kundennummer, Anschrift1, Anschrift3, Anschrift4, "
-        "SummeNetto, "
-        "SummeBrutto, Zahlungsdatum, Teilzahlung1_Brutto, Teilzahlung2_Brutto, Teilzahlung3_Brutto "
-        "FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND R_SortDatum >= ? AND R_SortDatum <= ?");
-    QVariantList werte{auswahl.vonSortDatum, auswahl.bisSortDatum};
+    Rechnungsfilter ergebnis{
+        QStringLiteral("[VendrakArt] = 2 And [R_SortDatum] >= %1 And [R_SortDatum] <= %2")
+            .arg(auswahl.vonSortDatum)
+            .arg(auswahl.bisSortDatum),
+        QStringLiteral("Rechnungsdatum, Rechnungsnummer")};
     if (auswahl.nurBezahlte)
-        sql += QStringLiteral(" AND Bezahlt = 1");
-    if (!auswahl.zahlungsweg.isEmpty()) {
-        sql += QStringLiteral(" AND Zahlungsweg = ?");
-        werte << auswahl.zahlungsweg;
-    }
-    sql += QStringLiteral(" ORDER BY Rechnungsdatum, Rechnungsnummer");
-    std::vector<Rechnungszeile> rechnungen;
-    for (const db::Row& zeile : firmenDB.query(sql, werte)) {
-        const auto text = [&zeile](int spalte) { return format::ToText(zeile.value(spalte)); };
-        rechnungen.push_back({.rechnungsdatum = text(0),
-                              .rechnungsnummer = text(1),
-                              .kundennummer = text(2),
-                              .anschrift1 = text(3),
-                              .anschrift3 = text(4),
-                              .anschrift4 = text(5),
-                              .summeNetto = text(6),
-                              .summeBrutto = text(7),
-                              .zahlungsdatum = text(8),
-                              .teilzahlungen = {text(9), text(10), text(11)}});
-    }
-    return rechnungen;
+        ergebnis.filter += QStringLiteral(" And [Bezahlt] = 1");
+    if (!auswahl.zahlungsweg.isEmpty())
+        ergebnis.filter += QStringLiteral(" And [Zahlungsweg] = ") + jetTextLiteral(auswahl.zahlungsweg);
+    return ergebnis;
+}
+
+const QStringList& rechnungsFelder()
+{
+    static const QStringList felder{
+        QStringLiteral("Rechnungsdatum"),      QStringLiteral("Rechnungsnummer"),
+        QStringLiteral("Kundennummer"),        QStringLiteral("Anschrift1"),
+        QStringLiteral("Anschrift3"),          QStringLiteral("Anschrift4"),
+        QStringLiteral("SummeBrutto"),         QStringLiteral("SummeNetto"),
+        QStringLiteral("Zahlungsdatum"),       QStringLiteral("Teilzahlung1_Brutto"),
+        QStringLiteral("Teilzahlung2_Brutto"), QStringLiteral("Teilzahlung3_Brutto")};
+    return felder;
+}
+
+Rechnungszeile rechnungAusZeile(const std::function<QVariant(const QString& feld)>& wert)
+{
+    const auto text = [&wert](int feld) { return format::ToText(wert(rechnungsFelder().at(feld))); };
+    return {.rechnungsdatum = text(0),
+            .rechnungsnummer = text(1),
+            .kundennummer = text(2),
+            .anschrift1 = text(3),
+            .anschrift3 = text(4),
+            .anschrift4 = text(5),
+            .summeNetto = text(7),
+            .summeBrutto = text(6),
+            .zahlungsdatum = text(8),
+            .teilzahlungen = {text(9), text(10), text(11)}};
 }
 
 QString steueranteilDerRechnung(const Rechnungszeile& rechnung)

@@ -6,8 +6,9 @@
 #include "platform/db/database.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
-#include <vector>
+#include <functional>
 
 namespace zv::kasse
 {
@@ -35,9 +36,21 @@ struct Rechnungszeile {
 };
 
 // The orders and invoices (VendrakArt 2) whose R_SortDatum lies in the period, only the paid ones
-// when asked, only those of the payment way when one is given; ordered by invoice date and number.
-// The payment way reaches the query as a bound value. Throws db::DbError.
-std::vector<Rechnungszeile> leseRechnungen(const db::Database& firmenDB, const Rechnungsauswahl& auswahl);
+// when asked, only those of the payment way when one is given, as a Jet filter of Rechnung_Tabelle
+// (the payment way a quoted literal, bound as a value when the filter is translated), and their
+// order: by invoice date and number.
+struct Rechnungsfilter {
+    QString filter;
+    QString sortierung;
+};
+Rechnungsfilter rechnungsFilter(const Rechnungsauswahl& auswahl);
+
+// The fields of Rechnung_Tabelle an invoice is read from: Rechnungsdatum, Rechnungsnummer,
+// Kundennummer, Anschrift1, Anschrift3, Anschrift4, SummeBrutto (the first seven as the takeover
+// shows them), SummeNetto, Zahlungsdatum and the three partial payments.
+const QStringList& rechnungsFelder();
+// The invoice of one row, `wert` giving the row's value of a field.
+Rechnungszeile rechnungAusZeile(const std::function<QVariant(const QString& feld)>& wert);
 
 // The tax part an invoice proposes for the amount still due: the invoice's VAT (gross total less
 // net total, the gross total being the amount due plus the partial payments), for a partly paid

@@ -46,11 +46,13 @@ SortierRahmen baueSortierRahmen(QWidget* eltern, const std::function<void()>& ge
     return sortierung;
 }
 
-void sortiereZeilen(db::Recordset& zeilen, const QString& index)
+void liesZeilenNeu(db::Recordset& zeilen)
 {
-    zeilen.setIndex(index);
-    if (zeilen.RecordCount() > 0)
-        zeilen.MoveFirst();
+    const bool zeileDa = zeilen.RecordCount() > 0 && !zeilen.AtBOF() && !zeilen.AtEOF();
+    const db::Bookmark zeile = zeileDa ? zeilen.bookmark() : 0;
+    zeilen.Requery();
+    if (zeileDa)
+        zeilen.setBookmark(zeile);
 }
 
 void kommaStattPunkt(QLineEdit* box)

@@ -41,8 +41,8 @@ struct SortierRahmen {
 };
 SortierRahmen baueSortierRahmen(QWidget* eltern, const std::function<void()>& gewechselt);
 
-// The rows in the order of another index, on the first row.
-void sortiereZeilen(db::Recordset& zeilen, const QString& index);
+// The rows read again in their order, the row current before staying current.
+void liesZeilenNeu(db::Recordset& zeilen);
 
 // The key "." types the decimal comma.
 void kommaStattPunkt(QLineEdit* box);

@@ -1,21 +1,32 @@
 #include "bookkeeping/zeile_suchen.h"
 
+#include "masterdata/jet_criteria.h"
+
 namespace zv::kasse
 {
+
+namespace
+{
+QString gleich(const QString& feld, const QVariant& wert)
+{
+    if (wert.isNull())
+        return QStringLiteral("[%1] Is Null").arg(feld);
+    bool zahl = false;
+    const qlonglong ganz = wert.toLongLong(&zahl);
+    if (zahl && wert.userType() != QMetaType::QString)
+        return QStringLiteral("[%1] = %2").arg(feld).arg(ganz);
+    return QStringLiteral("[%1] = %2").arg(feld, jetTextLiteral(wert.toString()));
+}
+} // namespace
 
 void sucheZeile(db::Recordset& zeilen, bool nachName, int schluesselFeld, const QVariant& schluessel,
                 int nameFeld, const QVariant& name)
 {
-    if (!nachName) {
-        zeilen.Seek(QStringLiteral("="), {schluessel});
-    } else {
-        zeilen.Seek(QStringLiteral(">="), {name});
-        while (!zeilen.NoMatch() && !zeilen.AtEOF() && zeilen.field(schluesselFeld) != schluessel &&
-               zeilen.field(nameFeld) == name)
-            zeilen.MoveNext();
-    }
-    const bool gefunden = !zeilen.NoMatch() && !zeilen.AtEOF() && zeilen.field(schluesselFeld) == schluessel;
-    if (!gefunden && zeilen.RecordCount() > 0) {
+    QString bedingung = gleich(zeilen.fieldName(schluesselFeld), schluessel);
+    if (nachName)
+        bedingung += QStringLiteral(" And ") + gleich(zeilen.fieldName(nameFeld), name);
+    zeilen.FindFirst(bedingung);
+    if (zeilen.NoMatch() && zeilen.RecordCount() > 0) {
         zeilen.MoveLast();
         zeilen.MoveNext();
     }

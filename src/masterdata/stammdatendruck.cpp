@@ -4,13 +4,52 @@
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
 #include "platform/db/recordset.h"
+#include "platform/db/sql_name.h"
 #include "platform/report/ui/job.h"
 #include "platform/ui/message_box.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace zv
 {
 
 using report::JobCore;
+
+namespace
+{
+
+// The places of rows among all rows of the table in the order they were stored (row ids given in
+// that order). The rows between two of them are counted along the index on the mark, whose entries
+// are ordered by row id within one mark value, so that no record is read.
+std::vector<long> plaetzeInGespeicherterOrdnung(db::Database& firma, const QString& tabelle,
+                                                const std::vector<db::Bookmark>& zeilen)
+{
+    // Null, 0 and the other marks: every row is in one part; the first two are ranges of row ids
+    // on the index, the few rows of the others are read from it whole.
+    const QString zaehle =
+        QStringLiteral("SELECT COUNT(*) FROM ") + db::quotedName(tabelle) + QStringLiteral(" WHERE ");
+    const QString teile[] = {
+        zaehle + QStringLiteral("\"Statist1\" IS NULL AND rowid > ? AND rowid < ?"),
+        zaehle + QStringLiteral("\"Statist1\" = 0 AND rowid > ? AND rowid < ?"),
+        zaehle + QStringLiteral("\"Statist1\" < 0 AND +rowid > ? AND +rowid < ?"),
+        zaehle + QStringLiteral("\"Statist1\" > 0 AND +rowid > ? AND +rowid < ?"),
+    };
+    std::vector<long> plaetze;
+    plaetze.reserve(zeilen.size());
+    db::Bookmark vorige = std::numeric_limits<db::Bookmark>::min();
+    long davor = 0;
+    for (const db::Bookmark zeile : zeilen) {
+        for (const QString& teil : teile)
+            davor += firma.scalar(teil, {qint64(vorige), qint64(zeile)}).toLongLong();
+        plaetze.push_back(davor);
+        ++davor; // the row itself
+        vorige = zeile;
+    }
+    return plaetze;
+}
+
+} // namespace
 
 Druckdatensaetze::Druckdatensaetze(db::Database& firma, const RowSelection& auswahl, bool markierteAllein)
 {
@@ -35,15 +74,33 @@ Druckdatensaetze::Druckdatensaetze(db::Database& firma, const RowSelection& ausw
             positionen_.push_back(i);
         return;
     }
-    // Every record in order, the marked ones picked out: their progress is their place among all.
-    rs_ = firma.openDynaset(art.table, {}, auswahl.sort());
-    alle_ = rs_->RecordCount();
-    const int mark = rs_->fieldIndex(QStringLiteral("Statist1"));
-    if (alle_ > 0)
+    // The marked records alone, found through the index on the mark; the progress of each is its
+    // place among all records in the order, counted without reading the records between.
+    alleInOrdnung_ = firma.openDynaset(art.table, {}, auswahl.sort());
+    alle_ = alleInOrdnung_->RecordCount();
+    rs_ = firma.openDynaset(art.table, auswahl.condition(), auswahl.sort());
+    const long markiert = rs_->RecordCount();
+    std::vector<db::Bookmark> zeilen;
+    if (markiert > 0)
         rs_->MoveFirst();
-    for (long i = 0; i < alle_; ++i, rs_->MoveNext()) {
-        if (rs_->field(mark).toDouble() == 1.0 && !rs_->field(mark).isNull())
+    for (long i = 0; i < markiert; ++i, rs_->MoveNext())
+        zeilen.push_back(rs_->bookmark());
+    if (auswahl.sort().trimmed().isEmpty()) {
+        plaetze_ = plaetzeInGespeicherterOrdnung(firma, art.table, zeilen);
+        for (long i = 0; i < markiert; ++i)
             positionen_.push_back(i);
+        return;
+    }
+    std::vector<std::pair<long, long>> plaetze; // place among all, position among the marked
+    for (long i = 0; i < markiert; ++i) {
+        alleInOrdnung_->setBookmark(zeilen[std::size_t(i)]);
+        plaetze.emplace_back(alleInOrdnung_->AbsolutePosition(), i);
+    }
+    // Records of equal sort values in the order the walk over all of them gives.
+    std::sort(plaetze.begin(), plaetze.end());
+    for (const auto& [platz, position] : plaetze) {
+        positionen_.push_back(position);
+        plaetze_.push_back(platz);
     }
 }
 
@@ -59,13 +116,15 @@ const db::Recordset& Druckdatensaetze::erster()
 {
     if (!positionen_.empty())
         return datensatz(0);
-    rs_->MoveFirst();
-    return *rs_;
+    db::Recordset& walk = alleInOrdnung_ ? *alleInOrdnung_ : *rs_;
+    walk.MoveFirst();
+    return walk;
 }
 
 int Druckdatensaetze::prozent(int index) const
 {
-    return report::sharePercent(positionen_.at(std::size_t(index)) + 1, alle_);
+    const std::vector<long>& platz = plaetze_.empty() ? positionen_ : plaetze_;
+    return report::sharePercent(platz.at(std::size_t(index)) + 1, alle_);
 }
 
 Stammdatenvariablen::Stammdatenvariablen(db::Database& firma, const MasterDataKind& art,

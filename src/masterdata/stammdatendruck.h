@@ -56,6 +56,10 @@ class Druckdatensaetze
     std::unique_ptr<db::Recordset> rs_;
     std::vector<long> positionen_;
     long alle_ = 0;
+    // Marked records printed alone among all: every record in the order, and the place of each
+    // printed record there.
+    std::unique_ptr<db::Recordset> alleInOrdnung_;
+    std::vector<long> plaetze_;
 };
 
 // The variables of a kind's records, with the firm's row read once.

@@ -131,6 +131,29 @@ TEST_F(UebernahmeTest, HandPickedInvoicesComeFromTheGridOfTheRange)
     EXPECT_EQ(G().Dialog_Ergebnis, 1);
 }
 
+TEST_F(UebernahmeTest, InvoicesComeByDateAndNumberWhereverTheyStandInTheTable)
+{
+    execute("DELETE FROM Rechnung_Tabelle");
+    kunde("K3", "Clara Christ", "DE89370400440532013000", "COBADEFFXXX", "Commerzbank");
+    // Written in another order than date and number give: a later date first, equal dates with
+    // numbers falling, and a customer without a mandate between them.
+    rechnung("R20", "K1", QDate(2024, 5, 2), "5,00", {});
+    rechnung("R12", "K3", QDate(2024, 5, 1), "4,00", {});
+    rechnung("R11", "K1", QDate(2024, 5, 1), "3,00", {});
+    rechnung("R10", "K1", QDate(2024, 4, 30), "2,00", {});
+    const uebernahme::Ergebnis ergebnis = uebernahme::uebertrageAlle(firmenDB(), {}, "Zweck", "");
+    EXPECT_EQ(ergebnis.uebertragen, 4);
+    EXPECT_EQ(rows("SELECT Betrag, Empf_Vendr, Mandatsreferenz FROM DTA_Erfassung_Tabelle ORDER BY rowid"),
+              (QStringList{"2,00|Anna Adler|MANDAT-K1", "3,00|Anna Adler|MANDAT-K1",
+                           "4,00|Clara Christ|<null>", "5,00|Anna Adler|MANDAT-K1"}));
+
+    auto grid = shown<banking::PrintAusw2>("20240501", "", "Zweck", "");
+    const ui::BoundGridModel& zeilen = grid->sevgrid1()->gridModel();
+    ASSERT_EQ(zeilen.rowCount(), 3);
+    EXPECT_EQ((QStringList{zeilen.cellText(0, 4), zeilen.cellText(1, 4), zeilen.cellText(2, 4)}),
+              (QStringList{"R11", "R12", "R20"}));
+}
+
 TEST_F(UebernahmeTest, ATakeoverThatFailsAppendsNothing)
 {
     execute("CREATE TRIGGER zweite BEFORE INSERT ON DTA_Erfassung_Tabelle WHEN "

@@ -198,6 +198,38 @@ TEST_F(AnlagenTest, TheUsefulLifeIsAskedForAndHeldToTenYears)
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Anlagen_Tabelle").toInt(), 0);
 }
 
+// The account list over more accounts than one read brings: every account in number order, and a
+// stored account found by its number wherever it stands.
+TEST_F(AnlagenTest, TheAccountListHoldsEveryAccountInNumberOrderAndShowsTheStoredOne)
+{
+    execute("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 599) "
+            "INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung, EA_Konto) "
+            "SELECT 10000 + 3 * i, 'Konto ' || i, 'A' FROM n");
+    execute("INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung, EA_Konto) VALUES (100, NULL, 'A')");
+    anlage(1, "Presse", {"Afa_Konto", 11797});
+    anlage(2, "Stapler", {"Afa_Konto", 10001}); // no such account
+    auto f = oeffne();
+    QComboBox& konten = *f->Combo1();
+    ASSERT_EQ(konten.count(), 602);
+    const std::pair<int, const char*> zeilen[] = {{0, "(100) "},
+                                                  {1, "(4830) AfA Sachanlagen"},
+                                                  {2, "(10000) Konto 0"},
+                                                  {257, "(10765) Konto 255"},
+                                                  {258, "(10768) Konto 256"},
+                                                  {601, "(11797) Konto 599"}};
+    for (const auto& [zeile, text] : zeilen) {
+        EXPECT_EQ(konten.itemText(zeile), QString::fromUtf8(text)) << zeile;
+        EXPECT_EQ(konten.itemData(zeile).toInt(), QString::fromUtf8(text).section(')', 0, 0).mid(1).toInt());
+    }
+    EXPECT_EQ(konten.currentText(), "(11797) Konto 599");
+    EXPECT_EQ(konten.findData(10768), 258);
+    EXPECT_EQ(konten.findData(4830), 1);
+    EXPECT_EQ(konten.findData(10001), -1);
+    klick(*f, "NextButton");
+    EXPECT_EQ(f->Text1(BoxBezeichnung)->text(), "Stapler");
+    EXPECT_EQ(konten.currentIndex(), -1);
+}
+
 TEST_F(AnlagenTest, AStoredAssetIsShownWithItsStoredAmountsWithoutAQuestion)
 {
     anlage(1, "Fräse",

@@ -66,6 +66,27 @@ class KassenExportTest : public test::FirmTest
     std::array<Bankverbindung, 5> banken;
 };
 
+TEST(KassenExportGeld, AmountsWithThousandsPointsAndTwoDecimals)
+{
+    const std::pair<const char*, const char*> faelle[] = {
+        {"0", "0,00"},
+        {"0,004", "0,00"},
+        {"0,005", "0,01"},
+        {"-0,005", "-0,01"},
+        {"7,1", "7,10"},
+        {"-50", "-50,00"},
+        {"999,99", "999,99"},
+        {"1000", "1.000,00"},
+        {"-1234,5", "-1.234,50"},
+        {"100000", "100.000,00"},
+        {"1234567,891", "1.234.567,89"},
+        {"-9999999999,99", "-9.999.999.999,99"},
+    };
+    for (const auto& [betrag, text] : faelle)
+        EXPECT_EQ(geldText(format::Decimal::fromText(QString::fromUtf8(betrag))), QString::fromUtf8(text))
+            << betrag;
+}
+
 TEST_F(KassenExportTest, OneYearInBookingOrderWithThePlaceChosen)
 {
     EXPECT_EQ(exportiere({QStringLiteral("01.01.2017"), QStringLiteral("31.12.2017"), 7, QLatin1Char(';')}),

@@ -91,6 +91,68 @@ TEST_F(KassenjahrTest, NewYearFileHoldsBothTablesTheirIndexesAndTheVersionRow)
     }
 }
 
+// The indexes of our own as the file holds them, "name:fields" in the order of the list.
+QStringList eigeneIndexeDerDatei(const db::Database& datei)
+{
+    QStringList namen;
+    for (const db::Row& zeile :
+         datei.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                                    "tbl_name = 'EinAus_Tabelle' AND name LIKE 'zvx%' ORDER BY name")))
+        namen << zeile.value(0).toString();
+    return namen;
+}
+
+TEST_F(KassenjahrTest, OwnIndexesComeWithANewYearFileAndWithTheOpeningOfAnOlderOne)
+{
+    const QStringList erwartet{"zvx_EinAus_Tabelle__Bewegungsfolge_Index",
+                               "zvx_EinAus_Tabelle__Buchungsfolge_Index", "zvx_EinAus_Tabelle__Konto_Index",
+                               "zvx_EinAus_Tabelle__Zeitraum_Index"};
+    EXPECT_EQ(eigeneIndexe().size(), 4u);
+    {
+        db::Database neu = Neue_Konto_Datenbank(jahrPfad(2017));
+        EXPECT_EQ(eigeneIndexeDerDatei(neu), erwartet);
+        // A file of an earlier version: only the table's own indexes.
+        for (const QString& name : erwartet)
+            neu.execute(QStringLiteral("DROP INDEX \"%1\"").arg(name));
+        bucheDirekt(neu, 1, 20170301);
+        ASSERT_TRUE(eigeneIndexeDerDatei(neu).isEmpty());
+    }
+    Kassenbuchjahr jahr(firma());
+    jahr.oeffne(2017);
+    EXPECT_EQ(eigeneIndexeDerDatei(jahr.datenbank()), erwartet);
+    EXPECT_EQ(jahr.anzahlBuchungen(), 1);
+}
+
+// The orders the cash book and the movement list read the year in run along an index: no sort of
+// all bookings.
+TEST_F(KassenjahrTest, TheOrdersOfTheCashBookAndTheMovementListRunOnAnIndex)
+{
+    Kassenbuchjahr jahr(firma());
+    jahr.oeffne(2017);
+    const char* abfragen[] = {
+        "SELECT rowid FROM EinAus_Tabelle ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr, rowid",
+        "SELECT rowid FROM EinAus_Tabelle ORDER BY Sort_Datum1 DESC, Sort_Datum2 DESC, Ident_Nr DESC, "
+        "rowid DESC",
+        "SELECT rowid FROM EinAus_Tabelle ORDER BY Sort_Datum1, Belegnummer, Ident_Nr, rowid",
+        "SELECT rowid FROM EinAus_Tabelle ORDER BY Sort_Datum1 DESC, Belegnummer DESC, Ident_Nr DESC, "
+        "rowid DESC",
+        "SELECT rowid FROM EinAus_Tabelle WHERE Sort_Datum1 >= 20170101 AND Sort_Datum1 <= 20170131 AND "
+        "Kasse_Bank = 5",
+        "SELECT rowid FROM EinAus_Tabelle WHERE Afa_Konto = 4400 ORDER BY Sort_Datum1",
+    };
+    for (const char* sql : abfragen) {
+        SCOPED_TRACE(sql);
+        const auto plan =
+            jahr.datenbank().query(QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromUtf8(sql));
+        ASSERT_FALSE(plan.empty());
+        for (const db::Row& zeile : plan) {
+            const QString schritt = zeile.values.last().toString();
+            EXPECT_TRUE(schritt.contains(QLatin1String("INDEX"))) << schritt.toStdString();
+            EXPECT_FALSE(schritt.contains(QLatin1String("TEMP B-TREE"))) << schritt.toStdString();
+        }
+    }
+}
+
 TEST_F(KassenjahrTest, FailedOrKilledCreationLeavesNoFile)
 {
     for (const detail::Bauschritt schritt :

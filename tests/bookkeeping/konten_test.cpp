@@ -243,6 +243,39 @@ TEST_F(KontenTest, AnEditKeepsTheNumberAndTheGridAndTheBrowsingFollowTheSortOrde
     EXPECT_EQ(meldungen(), QStringList{"Kein weiterer Datensatz"});
 }
 
+// Accounts added while browsing stand where their number (or name) puts them, also before the
+// window is opened again; a renamed account moves in the order by name.
+TEST_F(KontenTest, NewAndRenamedAccountsAreBrowsedInTheOrderShown)
+{
+    konto(5, "Bank");
+    konto(1200, "Miete");
+    auto f = oeffne();
+    klick(*f, "AddButton");
+    typeAndLeave(f->Text1(BoxKontonummer), "40");
+    typeAndLeave(f->Text1(BoxBezeichnung), "Zinsen");
+    klick(*f, "SaveButton");
+    klick(*f, "CancelButton");
+    const auto blaettern = [&f] {
+        QStringList gezeigt{f->Text1(BoxBezeichnung)->text()};
+        for (int i = 0; i < 2; ++i) {
+            klick(*f, "NextButton");
+            gezeigt << f->Text1(BoxBezeichnung)->text();
+        }
+        return gezeigt;
+    };
+    EXPECT_EQ(blaettern(), (QStringList{"Bank", "Zinsen", "Miete"}));
+
+    f->Option2(0)->click();
+    klick(*f, "FirstButton");
+    klick(*f, "EditButton");
+    typeAndLeave(f->Text1(BoxBezeichnung), "Sparkasse");
+    klick(*f, "SaveButton");
+    EXPECT_EQ(f->Text1(BoxBezeichnung)->text(), "Sparkasse");
+    klick(*f, "FirstButton");
+    EXPECT_EQ(blaettern(), (QStringList{"Miete", "Sparkasse", "Zinsen"}));
+    EXPECT_EQ(meldungen(), QStringList());
+}
+
 TEST_F(KontenTest, AfterTheLastAccountIsDeletedTheGridIsEmpty)
 {
     konto(1, "Kasse");

@@ -1,5 +1,6 @@
 #include "bookkeeping/RechnAusw2.h"
 #include "bookkeeping/rechnungsuebernahme.h"
+#include "platform/db/recordset.h"
 #include "support/firm_fixture.h"
 #include "support/typing.h"
 
@@ -61,8 +62,15 @@ class RechnungsauswahlTest : public test::FirmTest
     QStringList nummern(const Rechnungsauswahl& auswahl)
     {
         QStringList ergebnis;
-        for (const Rechnungszeile& zeile : leseRechnungen(firmenDB(), auswahl))
-            ergebnis << zeile.rechnungsnummer;
+        const Rechnungsfilter rechnungen = rechnungsFilter(auswahl);
+        const std::unique_ptr<db::Recordset> zeilen = firmenDB().openDynaset(
+            QStringLiteral("Rechnung_Tabelle"), rechnungen.filter, rechnungen.sortierung);
+        for (long i = 0; i < zeilen->RecordCount(); ++i) {
+            zeilen->setAbsolutePosition(i);
+            const Rechnungszeile rechnung =
+                rechnungAusZeile([&zeilen](const QString& feld) { return zeilen->field(feld); });
+            ergebnis << rechnung.rechnungsnummer;
+        }
         return ergebnis;
     }
 };

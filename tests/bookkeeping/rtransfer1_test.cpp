@@ -1,8 +1,10 @@
 #include "app/firm_settings.h"
 #include "app/global_state.h"
 #include "bookkeeping/RTransfer1.h"
+#include "bookkeeping/RechnAusw2.h"
 #include "bookkeeping/buchungsmaske.h"
 #include "bookkeeping/kassenbuchjahr.h"
+#include "platform/ui/bound_grid.h"
 #include "support/firm_fixture.h"
 
 #include <QCheckBox>
@@ -11,7 +13,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QTest>
 
 namespace zv::kasse
@@ -20,18 +21,6 @@ namespace
 {
 
 using namespace maskenfeld;
-
-Rechnungszeile rechnung(const char* datum, const char* nummer, const char* netto, const char* brutto,
-                        const char* bezahlt)
-{
-    Rechnungszeile zeile;
-    zeile.rechnungsdatum = QString::fromUtf8(datum);
-    zeile.rechnungsnummer = QString::fromUtf8(nummer);
-    zeile.summeNetto = QString::fromUtf8(netto);
-    zeile.summeBrutto = QString::fromUtf8(brutto);
-    zeile.zahlungsdatum = QString::fromUtf8(bezahlt);
-    return zeile;
-}
 
 class RTransfer1Test : public test::FirmTest
 {
@@ -47,8 +36,21 @@ class RTransfer1Test : public test::FirmTest
         ladeFirmeneinstellungen(firmenDB(), {Firmenteil::Banken});
         jahr = Kassenbuchjahr(G().DB_Pfad);
         jahr.oeffne(2017);
-        rechnungen = {rechnung("05.01.2017", "R1", "100,00", "119,00", "20.01.2017"),
-                      rechnung("07.01.2017", "R2", "", "50,00", "")};
+        rechnung({2017, 1, 5}, "R1", "100,00", "119,00", QDate(2017, 1, 20));
+        rechnung({2017, 1, 7}, "R2", "", "50,00", {});
+    }
+
+    // An invoice of the firm, paid on `bezahlt` (none: open).
+    void rechnung(QDate datum, const char* nummer, const char* netto, const char* brutto, QDate bezahlt)
+    {
+        execute(QStringLiteral(
+                    "INSERT INTO Rechnung_Tabelle (VendrakArt, Bezahlt, Rechnungsdatum, "
+                    "Rechnungsnummer, Kundennummer, Anschrift1, SummeNetto, SummeBrutto, "
+                    "Zahlungsdatum, R_SortDatum) VALUES (2, ?, ?, ?, 'K1', 'Bäckerei Kranz', ?, ?, ?, ?)"),
+                {bezahlt.isValid() ? 1 : 0, datum, QString::fromUtf8(nummer),
+                 *netto ? QVariant(QString::fromUtf8(netto)) : QVariant(), QString::fromUtf8(brutto),
+                 bezahlt.isValid() ? QVariant(bezahlt) : QVariant(),
+                 datum.year() * 10000 + datum.month() * 100 + datum.day()});
     }
 
     QStringList buchungen()
@@ -72,14 +74,43 @@ class RTransfer1Test : public test::FirmTest
     }
 
     Kassenbuchjahr jahr{QString()};
-    std::vector<Rechnungszeile> rechnungen;
+    const Rechnungsauswahl rechnungen{20170101, 20171231, false, {}};
 };
+
+TEST_F(RTransfer1Test, TheGridShowsTheInvoicesOfThePeriodByDateWithTheFirstInTheBoxes)
+{
+    rechnung({2017, 1, 3}, "R0", "10,00", "11,90", {});
+    rechnung({2016, 12, 30}, "R9", "10,00", "11,90", {});
+    rechnung({2018, 1, 2}, "R10", "10,00", "11,90", {});
+    RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+    fenster.show();
+    // The columns shown, in the order shown.
+    QStringList titel;
+    for (const ui::GridExportColumn& spalte : fenster.sevgrid1->shownColumns())
+        titel << spalte.caption;
+    EXPECT_EQ(titel, (QStringList{"Re.-Datum", "Re.-Nr.", "Kunden-Nr.", "Anschrift1", "Anschrift3",
+                                  "Anschrift4", "Restbetrag brutto"}));
+    QStringList zeilen;
+    for (int zeile = 0; zeile < fenster.anzahlRechnungen(); ++zeile) {
+        QStringList zellen;
+        for (const ui::GridExportColumn& spalte : fenster.sevgrid1->shownColumns())
+            zellen << fenster.sevgrid1->cellText(zeile, spalte.column);
+        zeilen << zellen.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(zeilen, (QStringList{"03.01.2017|R0|K1|Bäckerei Kranz|||11,90",
+                                   "05.01.2017|R1|K1|Bäckerei Kranz|||119,00",
+                                   "07.01.2017|R2|K1|Bäckerei Kranz|||50,00"}));
+    EXPECT_EQ(fenster.sevgrid1->currentRecordRow(), 0);
+    EXPECT_EQ(fenster.maske->Text1(Text)->text(), "Rechnung-Nr.: R0");
+    EXPECT_EQ(fenster.maske->Text1(Mwst)->text(), "1,9");
+}
 
 TEST_F(RTransfer1Test, TakesTheInvoiceIntoTheBoxesAndBooksIt)
 {
     RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
     fenster.show();
     Buchungsmaske& m = *fenster.maske;
+    EXPECT_EQ(fenster.anzahlRechnungen(), 2);
     EXPECT_EQ(m.Text1(Datum)->text(), "05.01.2017");
     EXPECT_EQ(m.Text1(Nummer)->text(), "");
     EXPECT_EQ(m.Text1(Text)->text(), "Rechnung-Nr.: R1");
@@ -95,7 +126,7 @@ TEST_F(RTransfer1Test, TakesTheInvoiceIntoTheBoxesAndBooksIt)
     QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
 
     EXPECT_EQ(buchungen(), QStringList{"05.01.2017|<null>|8400|Erlöse 19 %|119|19|5|E|<null>|1"});
-    EXPECT_EQ(fenster.sevgrid1->currentRow(), 1);
+    EXPECT_EQ(fenster.sevgrid1->currentRecordRow(), 1);
     // The next invoice: no net total, so no tax part.
     EXPECT_EQ(m.Text1(Datum)->text(), "07.01.2017");
     EXPECT_EQ(m.Text1(Text)->text(), "Rechnung-Nr.: R2");
@@ -118,13 +149,13 @@ TEST_F(RTransfer1Test, KeepBoxesDateChoiceAndInvoiceNumber)
     fenster.Check1[Konto]->click();
     fenster.Check1[Ort]->click();
     QTest::mouseClick(fenster.NextButton, Qt::LeftButton);
-    EXPECT_EQ(fenster.sevgrid1->currentRow(), 1);
+    EXPECT_EQ(fenster.sevgrid1->currentRecordRow(), 1);
     EXPECT_EQ(m.Text1(Datum)->text(), ""); // the second invoice has no payment date
     EXPECT_EQ(m.Text1(Nummer)->text(), "R2");
     EXPECT_EQ(m.Combo1(Konto)->currentIndex(), kontoPosition(m, 1590));
     EXPECT_EQ(m.Combo1(Ort)->currentIndex(), 2);
     QTest::mouseClick(fenster.NextButton, Qt::LeftButton);
-    EXPECT_EQ(fenster.sevgrid1->currentRow(), 1);
+    EXPECT_EQ(fenster.sevgrid1->currentRecordRow(), 1);
 }
 
 TEST_F(RTransfer1Test, RefusesAnIncompleteBooking)
@@ -161,6 +192,17 @@ TEST_F(RTransfer1Test, TheCommandStopsWithoutYearOrInvoices)
 {
     dialogs.next([](QDialog& d) { d.close(); });
     EXPECT_FALSE(uebernimmRechnungen(jahr, firmenDB()));
+    // A period without invoices.
+    dialogs.next([](QDialog& d) {
+        auto& auswahl = dynamic_cast<RechnAusw2&>(d);
+        auswahl.Text1[0]->setText(QStringLiteral("01.02.2017"));
+        auswahl.Text1[1]->setText(QStringLiteral("28.02.2017"));
+        auswahl.OKButton->click();
+    });
+    EXPECT_FALSE(uebernimmRechnungen(jahr, firmenDB()));
+    EXPECT_EQ(meldungen(), QStringList{"Keine Rechnungen gefunden"});
+    EXPECT_EQ(dialogs.shown().size(), 2);
+    boxes.clearShown();
     dialogs.next([](QDialog& d) { QTest::mouseClick(d.findChild<QPushButton*>(), Qt::LeftButton); });
     jahr.KonDBClose();
     EXPECT_FALSE(uebernimmRechnungen(jahr, firmenDB()));

@@ -300,6 +300,8 @@ struct Fortschrittsfall {
     int datensaetze;
     QList<int> markiert; // 1-based places in the order; empty: the current record with 3 copies
     QList<int> erwartet;
+    const char* sortierung = "[Name_Firma]";
+    const char* andereMarken = ""; // other marks than 0 and 1 set before
 };
 
 TEST_F(EtikettenTest, TheProgressTellsThePlaceOfEachLabel)
@@ -308,6 +310,15 @@ TEST_F(EtikettenTest, TheProgressTellsThePlaceOfEachLabel)
         {"three copies", 1, {}, {33, 67, 100}},
         {"marked among 500", 500, {10, 250, 500}, {2, 50, 100}},
         {"marked among 200", 200, {50, 200}, {25, 100}},
+        // The order the records were stored in, with rows between whose marks are neither 0 nor 1.
+        {"stored order", 200, {4, 50, 200}, {2, 25, 100}, ""},
+        {"stored order among other marks",
+         200,
+         {4, 50, 200},
+         {2, 25, 100},
+         "",
+         "UPDATE Kunden_Tabelle SET Statist1 = CASE WHEN rowid % 3 = 0 THEN NULL WHEN rowid % 3 = 1 "
+         "THEN 2 ELSE -1 END WHERE rowid BETWEEN 2 AND 120"},
     };
     for (const Fortschrittsfall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -316,6 +327,8 @@ TEST_F(EtikettenTest, TheProgressTellsThePlaceOfEachLabel)
                            "INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Statist1) "
                            "SELECT printf('K%04d', i), printf('Kunde %04d', i), 0 FROM n",
                            {fall.datensaetze});
+        if (*fall.andereMarken)
+            execute(fall.andereMarken);
         for (const int platz : fall.markiert)
             execute("UPDATE Kunden_Tabelle SET Statist1 = 1 WHERE Kundennummer = ?",
                     {QString::asprintf("K%04d", platz)});
@@ -323,7 +336,7 @@ TEST_F(EtikettenTest, TheProgressTellsThePlaceOfEachLabel)
         answerPrintOptions("PDF", fall.markiert.isEmpty() ? 3 : 1, pdf);
         const RowSelection auswahl = fall.markiert.isEmpty()
                                          ? RowSelection::current(customerKind(), "K0001")
-                                         : RowSelection::marked(customerKind(), "[Name_Firma]");
+                                         : RowSelection::marked(customerKind(), fall.sortierung);
         druckeEtiketten(job, firmenDB(), auswahl, {layout, nullptr, {}});
         QList<int> prozente = job.prozente;
         prozente.removeAll(0);

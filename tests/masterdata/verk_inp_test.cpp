@@ -1,10 +1,13 @@
 #include "app/global_state.h"
 #include "app/settings_files.h"
+#include "masterdata/FilterEditor.h"
 #include "masterdata/ListVerk.h"
-#include "masterdata/VerkInp.h"
 #include "masterdata/SortAusw.h"
+#include "masterdata/VerkInp.h"
 #include "masterdata/freifInp.h"
+#include "masterdata/kriterien_zeilen.h"
 #include "masterdata/mitarbeiter_regeln.h"
+#include "platform/db/recordset.h"
 #include "platform/ui/bound_grid.h"
 #include "support/firm_fixture.h"
 #include "support/typing.h"
@@ -567,6 +570,61 @@ TEST_F(VerkInpTest, MailAndPrintOpenersCheckAndHandTheEmployeeOver)
     EXPECT_EQ(meldungen().last(), "Zuerst einen Datensatz auswählen");
     fenster->Listen_Auswahl();
     EXPECT_EQ(G().Druck_Datensatz, "");
+}
+
+// Typed values are values: whatever quotes, wildcards or SQL they hold, the stored condition finds
+// the employees with exactly that value and nothing runs.
+TEST_F(VerkInpTest, EmployeeFilterTakesHostileValuesAsValues)
+{
+    mitarbeiter("1", "O'Brien", "Bonn");
+    mitarbeiter("2", "Adler", "Köln");
+    mitarbeiter("3", "100%", "Bonn");
+    struct Fall {
+        const char* op;
+        const char* wert;
+        const char* bedingung; // empty: refused with the error box
+        QStringList gefunden;
+    };
+    const Fall faelle[] = {
+        {"=", "O'Brien", "[Name] ='O''Brien'", {"1"}},
+        {"=", "x' or '1'='1", "[Name] ='x'' or ''1''=''1'", {}},
+        {"=", "%", "[Name] ='%'", {}},
+        {"Like", "100%", "[Name] Like'100%'", {"3"}},
+        {"=", "Adler';--", "[Name] ='Adler'';--'", {}},
+        {"=", "';DROP TABLE M;--", "[Name] =''';DROP TABLE M;--'", {}},
+        {"IS", "1=1", "", {}},
+    };
+    Filter_Mitarbeiter editor;
+    KriterienZeilen* zeilen = editor.zeilen();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wert);
+        zeilen->cFeldname(0)->setCurrentIndex(ma::Name);
+        Q_EMIT zeilen->cFeldname(0)->activated(ma::Name);
+        zeilen->cOperator(0)->setCurrentText(QString::fromUtf8(fall.op));
+        zeilen->cEdit(0)->setText(QString::fromUtf8(fall.wert));
+        editor.Text1(1)->clear();
+        const qsizetype vorher = meldungen().size();
+        editor.BedingungBilden();
+        const QString bedingung = editor.Text1(1)->text();
+        EXPECT_EQ(bedingung, QString::fromUtf8(fall.bedingung));
+        if (bedingung.isEmpty()) {
+            EXPECT_EQ(meldungen().size(), vorher + 1);
+            continue;
+        }
+        auto rs = firmenDB().openDynaset("Mitarbeiter_Tabelle", bedingung, "[Mitarbeiternummer]");
+        QStringList gefunden;
+        for (long i = 0; i < rs->RecordCount(); ++i) {
+            rs->setAbsolutePosition(i);
+            gefunden << rs->field("Mitarbeiternummer").toString();
+        }
+        EXPECT_EQ(gefunden, fall.gefunden);
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Mitarbeiter_Tabelle").toInt(), 3);
+    editor.Text1(0)->setText("Ire");
+    editor.Text1(1)->setText("[Name] ='O''Brien'");
+    editor.Speichern();
+    EXPECT_EQ(rows("SELECT Beschreibung, Filter_Str FROM M_Filter_Tabelle"),
+              QStringList{"Ire|[Name] ='O''Brien'"});
 }
 
 } // namespace

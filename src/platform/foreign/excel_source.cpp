@@ -1,5 +1,6 @@
 #include "platform/foreign/excel_source.h"
 
+#include "platform/foreign/excel_names.h"
 #include "platform/foreign/foreign_error.h"
 
 #include <QDateTime>
@@ -85,20 +86,26 @@ QVariant dateOf(const FreeXL_CellValue& cell)
     return QDateTime(QDate(1899, 12, 30), QTime::fromString(text, QStringLiteral("HH:mm:ss")));
 }
 
+// The rectangle of a worksheet that a table reads: a whole worksheet or a named range.
+struct Rectangle {
+    int sheet = 0;
+    QString name;
+    unsigned firstRow = 0;
+    unsigned rows = 0; // the field-name row included
+    unsigned short firstColumn = 0;
+    unsigned short columns = 0;
+};
+
 class ExcelTable : public ForeignTable
 {
   public:
-    ExcelTable(std::shared_ptr<ExcelWorkbook> workbook, int sheet)
-        : workbook_(std::move(workbook)), sheet_(sheet), name_(workbook_->sheets[sheet])
+    ExcelTable(std::shared_ptr<ExcelWorkbook> workbook, Rectangle area)
+        : workbook_(std::move(workbook)), sheet_(area.sheet), name_(area.name), firstRow_(area.firstRow),
+          firstColumn_(area.firstColumn), rows_(area.rows)
     {
         workbook_->activate(sheet_);
-        unsigned rows = 0;
-        unsigned short columns = 0;
-        if (freexl_worksheet_dimensions(workbook_->handle, &rows, &columns) != FREEXL_OK)
-            throw notExpectedFormat();
-        rows_ = rows;
-        for (unsigned short column = 0; column < columns; ++column) {
-            QString fieldName = rows > 0 ? cellText(workbook_->cell(0, column)) : QString();
+        for (unsigned short column = 0; column < area.columns; ++column) {
+            QString fieldName = rows_ > 0 ? cellText(cellAt(0, column)) : QString();
             if (fieldName.isEmpty())
                 fieldName = QStringLiteral("F%1").arg(column + 1);
             fields_.push_back({fieldName, columnType(column), 0});
@@ -125,7 +132,7 @@ class ExcelTable : public ForeignTable
     QVariant readValue(int position) const override
     {
         workbook_->activate(sheet_);
-        const FreeXL_CellValue cell = workbook_->cell(row_, static_cast<unsigned short>(position));
+        const FreeXL_CellValue cell = cellAt(row_, static_cast<unsigned short>(position));
         if (cell.type == FREEXL_CELL_NULL)
             return {};
         switch (fields_[position].type) {
@@ -139,13 +146,18 @@ class ExcelTable : public ForeignTable
     }
 
   private:
+    FreeXL_CellValue cellAt(unsigned row, unsigned short column) const
+    {
+        return workbook_->cell(firstRow_ + row, static_cast<unsigned short>(firstColumn_ + column));
+    }
+
     ForeignType columnType(unsigned short column) const
     {
         bool numbers = true;
         bool dates = true;
         bool any = false;
         for (unsigned row = 1; row < rows_; ++row) {
-            const FreeXL_CellValue cell = workbook_->cell(row, column);
+            const FreeXL_CellValue cell = cellAt(row, column);
             if (cell.type == FREEXL_CELL_NULL)
                 continue;
             any = true;
@@ -162,10 +174,23 @@ class ExcelTable : public ForeignTable
     std::shared_ptr<ExcelWorkbook> workbook_;
     int sheet_;
     QString name_;
+    unsigned firstRow_;
+    unsigned short firstColumn_;
     std::vector<ForeignField> fields_;
     unsigned rows_ = 0;
     unsigned row_ = 0;
 };
+
+// A whole worksheet: from its first row and column to the last filled ones.
+Rectangle wholeSheet(ExcelWorkbook& workbook, int sheet)
+{
+    workbook.activate(sheet);
+    unsigned rows = 0;
+    unsigned short columns = 0;
+    if (freexl_worksheet_dimensions(workbook.handle, &rows, &columns) != FREEXL_OK)
+        throw notExpectedFormat();
+    return {sheet, workbook.sheets[sheet], 0, rows, 0, columns};
+}
 
 } // namespace
 
@@ -189,6 +214,12 @@ ExcelSource::ExcelSource(const QString& path) : workbook_(std::make_shared<Excel
             throw notExpectedFormat();
         workbook_->sheets << QString::fromUtf8(name ? name : "");
     }
+    // Named ranges are tables beside the worksheets; a name that is also a worksheet's stays the sheet.
+    for (const ExcelRange& range : excelNamedRanges(path)) {
+        if (range.sheet < workbook_->sheets.size() &&
+            !workbook_->sheets.contains(range.name, Qt::CaseInsensitive))
+            ranges_.push_back(range);
+    }
 }
 
 ExcelSource::~ExcelSource() = default;
@@ -198,6 +229,8 @@ std::vector<ForeignTableInfo> ExcelSource::tables() const
     std::vector<ForeignTableInfo> tables;
     for (const QString& sheet : workbook_->sheets)
         tables.push_back({sheet, false, false});
+    for (const ExcelRange& range : ranges_)
+        tables.push_back({range.name, false, false});
     return tables;
 }
 
@@ -206,7 +239,14 @@ std::unique_ptr<ForeignTable> ExcelSource::openTable(const QString& name) const
     const int sheet = int(workbook_->sheets.indexOf(name));
     for (int i = 0; i < workbook_->sheets.size(); ++i) {
         if (workbook_->sheets[i].compare(name, Qt::CaseInsensitive) == 0)
-            return std::make_unique<ExcelTable>(workbook_, sheet >= 0 ? sheet : i);
+            return std::make_unique<ExcelTable>(workbook_, wholeSheet(*workbook_, sheet >= 0 ? sheet : i));
+    }
+    for (const ExcelRange& range : ranges_) {
+        if (range.name.compare(name, Qt::CaseInsensitive) == 0)
+            return std::make_unique<ExcelTable>(
+                workbook_, Rectangle{range.sheet, range.name, range.firstRow,
+                                     range.lastRow - range.firstRow + 1, range.firstColumn,
+                                     static_cast<unsigned short>(range.lastColumn - range.firstColumn + 1)});
     }
     throw db::jetError(db::err::TableNotFound, name);
 }

@@ -54,20 +54,24 @@ QByteArray encodeText(const QString& text, TextEncoding encoding)
         return text.toUtf8();
     }
     const auto& bytesOf = windows1252Bytes();
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
+    // At most one byte per UTF-16 unit, written in place and cut to the length used.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    const QChar* in = text.constData();
+    const qsizetype length = text.size();
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t c = in[i].unicode();
         if (c < 0x80) {
-            bytes += static_cast<char>(c);
+            *out++ = static_cast<char>(c);
             continue;
         }
         const auto found = bytesOf.constFind(c);
-        bytes += found == bytesOf.constEnd() ? '?' : *found;
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+        *out++ = found == bytesOf.constEnd() ? '?' : *found;
+        if (QChar::isHighSurrogate(c) && i + 1 < length && in[i + 1].isLowSurrogate()) {
             ++i; // one character outside the encoding, one "?"
         }
     }
+    bytes.truncate(out - bytes.data());
     return bytes;
 }
 

@@ -92,8 +92,12 @@ class RecordEditor : public QDialog, public RecordWindow
     virtual std::optional<record::Refusal> checkFields();
     virtual void copyFieldsToRow(db::Recordset& row); // default: every field into its column
     virtual void afterWrite() {}                      // runs in the transaction of the write
-    virtual void prepareNewRow() {}                   // after Add has emptied the fields
-    virtual void beforeEdit() {}                      // when Edit begins
+    // The row current after a save or a cancel, as record::RecordHooks says; false: the session's
+    // rule places it.
+    virtual bool positionAfterSave(db::Recordset& /*rows*/) { return false; }
+    virtual bool positionAfterCancel(db::Recordset& /*rows*/) { return false; }
+    virtual void prepareNewRow() {} // after Add has emptied the fields
+    virtual void beforeEdit() {}    // when Edit begins
     virtual void setFieldsEnabled(bool enabled);
     virtual void showRow(const db::Recordset& row); // default: every non-Null field
 
@@ -117,6 +121,8 @@ class RecordEditor : public QDialog, public RecordWindow
         std::optional<record::Refusal> checkRow() override { return editor_.checkFields(); }
         void copyToRow(db::Recordset& row, bool) override { editor_.copyFieldsToRow(row); }
         void afterWrite(db::Database&) override { editor_.afterWrite(); }
+        bool positionAfterSave(db::Recordset& rows) override { return editor_.positionAfterSave(rows); }
+        bool positionAfterCancel(db::Recordset& rows) override { return editor_.positionAfterCancel(rows); }
 
       private:
         RecordEditor& editor_;

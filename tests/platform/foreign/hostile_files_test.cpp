@@ -1,6 +1,7 @@
 // Damaged and foreign files end with a numbered error, never with a crash.
 #include "foreign_test_support.h"
 #include "platform/db/db_error.h"
+#include "platform/foreign/excel_names.h"
 #include "platform/foreign/open_source.h"
 #include "support/temp_folder.h"
 
@@ -126,8 +127,38 @@ INSTANTIATE_TEST_SUITE_P(
                       CutFile{"dbt", SourceKind::DbaseFolder, "dbase3", {"kunden.dbt", "kunden.dbf"}},
                       CutFile{"paradox_mb", SourceKind::ParadoxFolder, "paradox", {"kunden.mb", "kunden.db"}},
                       CutFile{"xls", SourceKind::Excel, "excel/biff8", {"kunden.xls"}},
+                      CutFile{"xls_named_range", SourceKind::Excel, "excel/biff8", {"bereich.xls"}},
                       CutFile{"mdb", SourceKind::Database, "jet", {"DateTestDatabase.mdb"}}),
     [](const ::testing::TestParamInfo<CutFile>& info) { return std::string(info.param.label); });
+
+// The named ranges are read from the workbook's own bytes: a damaged workbook gives fewer or other
+// ranges, never a read outside the file or a loop without end.
+TEST(ExcelNamedRanges, MutatedWorkbooksGiveRangesOrNoneButNeverCrash)
+{
+    for (const char* file : {"excel/biff8/bereich.xls", "excel/biff5/bereich.xls"}) {
+        SCOPED_TRACE(file);
+        const QByteArray whole = bytesOf(foreignData(QString::fromUtf8(file)));
+        ASSERT_EQ(excelNamedRangesIn(whole).size(), 1u);
+        quint32 seed = 20261218;
+        const auto next = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return seed >> 8;
+        };
+        int changed = 0;
+        for (int round = 0; round < 3000; ++round) {
+            QByteArray mutated = whole;
+            for (int k = 0, n = 1 + int(next() % 4); k < n; ++k)
+                mutated[int(next() % quint32(mutated.size()))] = char(next() & 0xff);
+            const std::vector<ExcelRange> ranges = excelNamedRangesIn(mutated);
+            for (const ExcelRange& range : ranges) {
+                EXPECT_LE(range.firstRow, range.lastRow);
+                EXPECT_LE(range.firstColumn, range.lastColumn);
+            }
+            changed += ranges.size() != 1 ? 1 : 0;
+        }
+        EXPECT_GT(changed, 0);
+    }
+}
 
 // dBase IV keeps a memo behind a block header with its length (no program on Debian writes one).
 TEST(DbaseFourMemo, ReadsTheMemoByTheLengthInItsBlockHeader)

@@ -110,6 +110,33 @@ INSTANTIATE_TEST_SUITE_P(Files, MemoTables, ::testing::Values("dbase3", "fox2", 
                              return std::string(info.param);
                          });
 
+// A named range is a table beside the worksheets: only its rectangle, its first row naming the
+// fields. The same workbook written as Excel 97-2003 by LibreOffice and as Excel 5.0/95 by Gnumeric.
+class ExcelNamedRange : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(ExcelNamedRange, IsATableOfItsRectangleWithItsFirstRowAsFieldNames)
+{
+    const auto source = openForeignSource(SourceKind::Excel, foreignData(QString::fromUtf8(GetParam())));
+    EXPECT_EQ(source->userTableNames(), (QStringList{"Notizen", "Daten", "Kundenliste"}));
+    const auto table = source->openTable(QStringLiteral("kundenliste"));
+    EXPECT_EQ(table->fieldNames(), (QStringList{"Nummer", "Name", "Umsatz"}));
+    EXPECT_EQ(table->fields()[2].type, ForeignType::Double);
+    EXPECT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(allRows(*table), (std::vector<QVariantList>{{text("K1"), text("Müller & Söhne"), 1234.5},
+                                                          {text("K2"), text("O'Brien"), 7.0}}));
+    // The worksheet itself still reads whole, from its first row.
+    const auto sheet = source->openTable(QStringLiteral("Daten"));
+    EXPECT_EQ(sheet->rowCount(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Workbooks, ExcelNamedRange,
+                         ::testing::Values("excel/biff8/bereich.xls", "excel/biff5/bereich.xls"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.index == 0 ? "biff8" : "biff5");
+                         });
+
 TEST(ParadoxTable, ReadsTextsNumbersDatesAndMemosInlineAndFromTheMemoFile)
 {
     const auto source = openForeignSource(SourceKind::ParadoxFolder, foreignData(QStringLiteral("paradox")));
