@@ -17,6 +17,7 @@
 #include "platform/ui/scripted_responder.h"
 #include "roh_lesen.h"
 #include "schema/firm_database.h"
+#include "schema/own_tables.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -95,6 +96,7 @@ QString alteFirma()
     QFile::remove(halb);
     {
         db::Database firma = schema::createFirmDatabase(halb);
+        schema::updateOwnTables(firma); // as the program makes a new firm
         sqlite3* db = firma.handle();
         roh(db, "BEGIN");
         fuelle(db, "100000",
@@ -209,10 +211,14 @@ void neuesJahrFaelle()
     const QString programmPfad = ordner.filePath(QStringLiteral("neu_programm.mdb"));
     QFile::remove(rohPfad);
     QFile::remove(programmPfad);
-    schema::createFirmDatabase(rohPfad);
+    {
+        db::Database neu = schema::createFirmDatabase(rohPfad);
+        schema::updateOwnTables(neu);
+    }
     const Dauer roh = rohUebernahme(alt, rohPfad);
 
     G().FirmenDB = schema::createFirmDatabase(programmPfad);
+    schema::updateOwnTables(*G().FirmenDB);
     ui::ScriptedResponder boxes;
     boxes.answer(ui::MessageButton::Yes); // the documents too
     ui::ModalResponder dialoge;
