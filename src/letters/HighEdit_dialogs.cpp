@@ -14,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <optional>
 
 namespace zv::briefe
 {
@@ -24,6 +25,29 @@ constexpr auto kLetterPatterns = "*.hed;*.txt;*.rtf";
 constexpr auto kPicturePatterns = "*.png;*.jpg;*.jpeg;*.bmp;*.gif";
 // Picture files larger than this are not read.
 constexpr qint64 kMaxPictureFileBytes = 64LL * 1024 * 1024;
+
+// A letter file chosen in the file dialog, with the format its name gives.
+struct Briefdatei {
+    QString pfad;
+    QString name;
+    int format = 0;
+};
+
+// Nothing when the dialog is cancelled, or when the name has no letter format ("Falsches
+// Dateiformat" shown).
+std::optional<Briefdatei> waehleBriefdatei(QWidget* parent, const QString& titel, bool speichern)
+{
+    const auto path = dateiDialog(parent, titel, QLatin1String(kLetterPatterns), speichern, {});
+    if (!path)
+        return std::nullopt;
+    const QString name = QFileInfo(*path).fileName();
+    const int format = letterFormatOf(name);
+    if (format < 0) {
+        ui::information(QStringLiteral("Falsches Dateiformat"));
+        return std::nullopt;
+    }
+    return Briefdatei{*path, name, format};
+}
 
 } // namespace
 
@@ -136,41 +160,28 @@ void HighEdit::PrinterSetupDialog()
 
 bool HighEdit::SaveAsDialog()
 {
-    const auto path =
-        dateiDialog(this, QStringLiteral("Datei speichern unter"), QLatin1String(kLetterPatterns), true, {});
-    if (!path)
+    const std::optional<Briefdatei> datei =
+        waehleBriefdatei(this, QStringLiteral("Datei speichern unter"), true);
+    if (!datei)
         return false;
-    const QString name = QFileInfo(*path).fileName();
-    const int format = letterFormatOf(name);
-    if (format < 0) {
-        ui::information(QStringLiteral("Falsches Dateiformat"));
-        return false;
-    }
-    if (!SaveFile(*path, format)) {
-        ui::information(QStringLiteral("Die Datei '") + *path +
+    if (!SaveFile(datei->pfad, datei->format)) {
+        ui::information(QStringLiteral("Die Datei '") + datei->pfad +
                         QStringLiteral("' konnte nicht gespeichert werden."));
         return false;
     }
-    SetFilePath(QFileInfo(*path).absolutePath());
-    fileName_ = name;
+    SetFilePath(QFileInfo(datei->pfad).absolutePath());
+    fileName_ = datei->name;
     return true;
 }
 
 bool HighEdit::InsertFileDialog()
 {
-    const auto path =
-        dateiDialog(this, QStringLiteral("Datei einfügen"), QLatin1String(kLetterPatterns), false, {});
-    if (!path)
+    const std::optional<Briefdatei> datei = waehleBriefdatei(this, QStringLiteral("Datei einfügen"), false);
+    if (!datei)
         return false;
-    const QString name = QFileInfo(*path).fileName();
-    const int format = letterFormatOf(name);
-    if (format < 0) {
-        ui::information(QStringLiteral("Falsches Dateiformat"));
-        return false;
-    }
     LetterDocument inserted;
     inserted.fields() = letter_->fields();
-    if (!readLetterFile(inserted, *path, format)) {
+    if (!readLetterFile(inserted, datei->pfad, datei->format)) {
         ui::information(QStringLiteral(" Fehler beim Laden der Datei oder falsches Format"));
         return false;
     }
@@ -194,8 +205,8 @@ bool HighEdit::InsertFileDialog()
         }
     }
     activeEditor().textCursor().insertFragment(QTextDocumentFragment(&inserted.body()));
-    SetFilePath(QFileInfo(*path).absolutePath());
-    fileName_ = name;
+    SetFilePath(QFileInfo(datei->pfad).absolutePath());
+    fileName_ = datei->name;
     return true;
 }
 
