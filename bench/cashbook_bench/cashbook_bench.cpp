@@ -25,8 +25,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -139,19 +141,10 @@ void fuelleBelege(sqlite3* db)
     ausfuehren(db, "COMMIT");
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The firm's tax rate, accounts and documents, and its years 2017 and 2018 of `Anzahl` bookings each.
+void fuelleFirma(const QString& firma)
 {
-    QApplication app(argc, argv);
-    QTemporaryDir ordner;
     zv::GlobalState& g = zv::G();
-    const QString firma = ordner.filePath(QStringLiteral("Firma.mdb"));
-    zv::schema::createFirmDatabase(firma);
-    g.FirmenDB = zv::db::Database::open(firma);
-    g.DB_Pfad = firma;
-    g.DB_Offen = true;
-    g.Homewaehrung = QStringLiteral("EUR");
     g.FirmenDB->execute(
         QStringLiteral("INSERT INTO Ust_Tabelle (Bezeichnung, Kurzbezeichnung, Steuersatz, In_Hundert) "
                        "VALUES ('voll', '19 %', '19,00', 0)"));
@@ -169,6 +162,30 @@ int main(int argc, char** argv)
         anlegen.KonDBClose();
         fuelleJahr(zv::kasse::kassenDateiPfad(firma, jahr), jahr);
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir ordner;
+    zv::GlobalState& g = zv::G();
+    // ZV_BENCH_ORDNER names a folder kept between runs: the firm and its two years are written there
+    // once and opened as they are afterwards (with the same ZV_BENCH_BUCHUNGEN).
+    const QString firmenOrdner = qEnvironmentVariableIsSet("ZV_BENCH_ORDNER")
+                                     ? qEnvironmentVariable("ZV_BENCH_ORDNER")
+                                     : ordner.path();
+    const QString firma = QDir(firmenOrdner).filePath(QStringLiteral("Firma.mdb"));
+    const bool vorhanden = QFileInfo::exists(firma);
+    if (!vorhanden)
+        zv::schema::createFirmDatabase(firma);
+    g.FirmenDB = zv::db::Database::open(firma);
+    g.DB_Pfad = firma;
+    g.DB_Offen = true;
+    g.Homewaehrung = QStringLiteral("EUR");
+    if (!vorhanden)
+        fuelleFirma(firma);
     zv::ui::ScriptedResponder meldungen;
     zv::ui::ModalResponder dialoge;
     std::printf("# %d bookings in each of the years 2017 and 2018\n", Anzahl);
