@@ -10,6 +10,7 @@
 #include "bookkeeping/RTransfer1.h"
 #include "bookkeeping/RechnAusw2.h"
 #include "bookkeeping/buchungsmaske.h"
+#include "bookkeeping/gespeicherte_salden.h"
 #include "bookkeeping/kassen_datei.h"
 #include "bookkeeping/kassen_export.h"
 #include "bookkeeping/kassenbuchjahr.h"
@@ -198,6 +199,28 @@ int main(int argc, char** argv)
         fenster->show();
         QApplication::processEvents();
     });
+    // The opening of a year whose file keeps no balances (made by an older version or another program):
+    // one pass over the bookings, the balances kept from then on.
+    {
+        const QByteArray jahrPfad = zv::kasse::kassenDateiPfad(firma, 2017).toUtf8();
+        std::vector<double> zeiten;
+        for (int lauf = 0; lauf < Laeufe; ++lauf) {
+            fenster.reset();
+            sqlite3* aelter = nullptr;
+            sqlite3_open(jahrPfad.constData(), &aelter);
+            ausfuehren(aelter, "DROP TRIGGER zvx_kassenbewegung_neu; DROP TRIGGER zvx_kassenbewegung_weg; "
+                               "DROP TRIGGER zvx_kassenbewegung_geaendert; DROP TABLE zvx_kassenstand; "
+                               "DROP TABLE zvx_kassenbewegung");
+            sqlite3_close(aelter);
+            QElapsedTimer uhr;
+            uhr.start();
+            fenster = std::make_unique<zv::kasse::KontoInp>(nullptr, 2017);
+            fenster->show();
+            QApplication::processEvents();
+            zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+        }
+        zv::bench::zeit("open_unkept", median(zeiten));
+    }
     sqlite3* roh = fenster->jahr().datenbank().handle();
     // The raw statements on the year's connection, finalised before the year is switched: the
     // connection can only close (and give up its lock) without them.
@@ -219,6 +242,7 @@ int main(int argc, char** argv)
         sqlite3_reset(salden);
         return summe[0];
     };
+    std::printf("# open_first: the program reads the balances the year file keeps; the raw side sums them\n");
     bericht("open_first", oeffnen, millis([&](int) {
                 rohSalden();
                 alleZeilen(erste);
@@ -284,9 +308,12 @@ int main(int argc, char** argv)
                 }));
     }
 
-    // Balances: the program's exact sums against the sums in cents by hand.
-    bericht("balances", millis([&](int) { zv::kasse::Berechne_Kontostand(fenster->jahr().datenbank()); }),
+    // Balances: the program's exact sums in one pass (a year file that keeps none) against the sums in
+    // cents by hand; then the balances as the cash book reads them from the year file.
+    bericht("balances", millis([&](int) { zv::kasse::zaehleSalden(fenster->jahr().datenbank()); }),
             millis([&](int) { rohSalden(); }));
+    zv::bench::zeit("balances_kept",
+                    millis([&](int) { zv::kasse::Berechne_Kontostand(fenster->jahr().datenbank()); }));
 
     // The year's text export against the same rows read and written by hand.
     {
