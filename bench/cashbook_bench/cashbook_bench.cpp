@@ -49,8 +49,15 @@ using zv::bench::bericht;
 const int Anzahl = qEnvironmentVariableIsSet("ZV_BENCH_BUCHUNGEN")
                        ? qEnvironmentVariableIntValue("ZV_BENCH_BUCHUNGEN")
                        : 1'000'000;
-constexpr int Laeufe = 3;
+const int Laeufe = qEnvironmentVariableIsSet("ZV_BENCH_LAEUFE") ? qEnvironmentVariableIntValue("ZV_BENCH_LAEUFE") : 3;
 constexpr int Dokumente = 1'000'000;
+
+// ZV_BENCH_NUR names the cases to run, separated by commas (the opening always runs).
+bool nur(const char* fall)
+{
+    return !qEnvironmentVariableIsSet("ZV_BENCH_NUR") ||
+           qEnvironmentVariable("ZV_BENCH_NUR").split(QLatin1Char(',')).contains(QLatin1String(fall));
+}
 
 double median(std::vector<double> zeiten)
 {
@@ -201,7 +208,7 @@ int main(int argc, char** argv)
     });
     // The opening of a year whose file keeps no balances (made by an older version or another program):
     // one pass over the bookings, the balances kept from then on.
-    {
+    if (nur("open_unkept")) {
         const QByteArray jahrPfad = zv::kasse::kassenDateiPfad(firma, 2017).toUtf8();
         std::vector<double> zeiten;
         for (int lauf = 0; lauf < Laeufe; ++lauf) {
@@ -249,7 +256,7 @@ int main(int argc, char** argv)
             }));
 
     // 1,000 steps with Next, each booking shown.
-    {
+    if (nur("next_1000")) {
         zv::db::Recordset& rs = fenster->session()->recordset();
         const auto start = [](int lauf) { return long(Anzahl) / 7 * (lauf + 1); };
         const double programm = millis([&](int lauf) {
@@ -267,7 +274,7 @@ int main(int argc, char** argv)
     }
 
     // A new booking saved (the next one begins at once; the year is not read again).
-    {
+    if (nur("save_new")) {
         using namespace zv::kasse::maskenfeld;
         fenster->AddDaten();
         zv::kasse::Buchungsmaske& maske = *fenster->maske();
@@ -291,7 +298,7 @@ int main(int argc, char** argv)
     }
 
     // The search for the first booking of a day, answered in the search dialog.
-    {
+    if (nur("find_date")) {
         const double programm = millis([&](int lauf) {
             dialoge.next([lauf](QDialog& dialog) {
                 auto& suche = dynamic_cast<zv::kasse::KonSeekForm&>(dialog);
@@ -310,13 +317,15 @@ int main(int argc, char** argv)
 
     // Balances: the program's exact sums in one pass (a year file that keeps none) against the sums in
     // cents by hand; then the balances as the cash book reads them from the year file.
-    bericht("balances", millis([&](int) { zv::kasse::zaehleSalden(fenster->jahr().datenbank()); }),
-            millis([&](int) { rohSalden(); }));
-    zv::bench::zeit("balances_kept",
-                    millis([&](int) { zv::kasse::Berechne_Kontostand(fenster->jahr().datenbank()); }));
+    if (nur("balances")) {
+        bericht("balances", millis([&](int) { zv::kasse::zaehleSalden(fenster->jahr().datenbank()); }),
+                millis([&](int) { rohSalden(); }));
+        zv::bench::zeit("balances_kept",
+                        millis([&](int) { zv::kasse::Berechne_Kontostand(fenster->jahr().datenbank()); }));
+    }
 
     // The year's text export against the same rows read and written by hand.
-    {
+    if (nur("export_year")) {
         const QString datei = ordner.filePath(QStringLiteral("export.txt"));
         const double programm = millis([&](int) {
             zv::kasse::schreibeKassenExport(datei, *g.FirmenDB, fenster->jahr(), {}, g.Firmenbanken);
@@ -341,7 +350,7 @@ int main(int argc, char** argv)
     }
 
     // The movement list of all places, on its last row; then a booking edited from it and found again.
-    {
+    if (nur("movement")) {
         std::unique_ptr<zv::kasse::konListDaten> liste;
         const double programm = millis([&](int) {
             liste.reset();
@@ -387,7 +396,7 @@ int main(int argc, char** argv)
     for (sqlite3_stmt* anweisung : rohe)
         sqlite3_finalize(anweisung);
     // The switch to the next year (1,000,000 bookings) and back, the balances and first booking shown.
-    {
+    if (nur("year_switch")) {
         std::vector<double> zeiten;
         for (int lauf = 0; lauf < Laeufe; ++lauf) {
             for (int schritt : {1, -1}) {
@@ -410,7 +419,7 @@ int main(int argc, char** argv)
     }
     // The invoices of 2017 (about 98,000 of the 1,000,000 documents) chosen and shown in the
     // takeover window, its first invoice in the booking boxes.
-    {
+    if (nur("takeover_open")) {
         std::vector<double> zeiten;
         for (int lauf = 0; lauf < Laeufe; ++lauf) {
             QElapsedTimer uhr;
