@@ -49,7 +49,9 @@ using zv::bench::bericht;
 const int Anzahl = qEnvironmentVariableIsSet("ZV_BENCH_BUCHUNGEN")
                        ? qEnvironmentVariableIntValue("ZV_BENCH_BUCHUNGEN")
                        : 1'000'000;
-const int Laeufe = qEnvironmentVariableIsSet("ZV_BENCH_LAEUFE") ? qEnvironmentVariableIntValue("ZV_BENCH_LAEUFE") : 3;
+// ZV_BENCH_LAEUFE sets another number of runs per case (for profiling).
+const int Laeufe =
+    qEnvironmentVariableIsSet("ZV_BENCH_LAEUFE") ? qEnvironmentVariableIntValue("ZV_BENCH_LAEUFE") : 3;
 constexpr int Dokumente = 1'000'000;
 
 // ZV_BENCH_NUR names the cases to run, separated by commas (the opening always runs).
