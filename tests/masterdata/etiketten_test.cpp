@@ -2,7 +2,7 @@
 // from the PDF), the progress of a run, and the ways a print stops before the engine.
 #include "support/dialog_answers.h"
 #include "support/firm_fixture.h"
-#include "support/golden_pages.h"
+#include "support/preview_pages.h"
 
 #include "app/global_state.h"
 #include "app/window_registry.h"
@@ -12,7 +12,6 @@
 #include "masterdata/masterdata_registration.h"
 #include "masterdata/stammdatendruck.h"
 #include "platform/report/ui/job.h"
-#include "platform/report/ui/preview_viewer.h"
 #include "platform/ui/bound_grid.h"
 
 #include <QDir>
@@ -146,13 +145,8 @@ TEST_F(EtikettenTest, TheAddressLabelsOfAllCustomersFillTheSheetAsExpected)
     Druckdialog dialog(druckdialogart("Etiketten"));
     dialog.show();
     dialog.option(Druckmodus::Serie)->click();
-    answerPrintOptions("PRV");
     QString seiten;
-    answerNextDialog<report::PreviewDialog>([&](report::PreviewDialog& vorschau) {
-        seiten = previewFileAsText(vorschau.viewer()->file());
-        vorschau.reject();
-        return true;
-    });
+    answerWithPreviewPages(seiten);
     QTest::mouseClick(dialog.PrintButton, Qt::LeftButton);
     EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join('|').toStdString();
     EXPECT_TRUE(matchesGoldenFile(seiten, QDir(ZV_GOLDEN_DIR).filePath("adressetiketten.txt")));

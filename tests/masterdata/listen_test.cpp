@@ -2,7 +2,7 @@
 // early, the marked records, and cards with copies and a page range.
 #include "support/dialog_answers.h"
 #include "support/firm_fixture.h"
-#include "support/golden_pages.h"
+#include "support/preview_pages.h"
 
 #include "app/global_state.h"
 #include "app/window_registry.h"
@@ -11,7 +11,6 @@
 #include "masterdata/masterdata_registration.h"
 #include "masterdata/stammdatendruck.h"
 #include "platform/report/ui/job.h"
-#include "platform/report/ui/preview_viewer.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -140,13 +139,8 @@ TEST_F(ListenTest, TheCustomerListOfASmallFirmShowsItsRowsAndTheCount)
                  QString::fromUtf8(k[6]), k[6][0] ? QStringLiteral("info@beispiel.de") : QString()});
     Druckdialog dialog(druckdialogart("Listen"));
     dialog.show();
-    answerPrintOptions("PRV");
     QString seiten;
-    answerNextDialog<report::PreviewDialog>([&](report::PreviewDialog& vorschau) {
-        seiten = previewFileAsText(vorschau.viewer()->file());
-        vorschau.reject();
-        return true;
-    });
+    answerWithPreviewPages(seiten);
     QTest::mouseClick(dialog.PrintButton, Qt::LeftButton);
     EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join('|').toStdString();
     EXPECT_TRUE(matchesGoldenFile(seiten, QDir(ZV_GOLDEN_DIR).filePath("kundenliste.txt")));
