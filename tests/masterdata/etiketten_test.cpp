@@ -361,6 +361,16 @@ TEST_F(EtikettenTest, TheProgressTellsThePlaceOfEachLabel)
     }
 }
 
+TEST_F(EtikettenTest, TheArticleDialogWithoutOrderAndFilterLeavesNoEmptyColumn)
+{
+    Druckdialog dialog(druckdialogart("ArtEtiketten"));
+    dialog.show();
+    ASSERT_EQ(dialog.findChild<QWidget*>("Frame1"), nullptr) << "articles' labels have no order to choose";
+    const auto* vorgaben = dialog.findChild<QWidget*>("Frame3");
+    ASSERT_NE(vorgaben, nullptr);
+    EXPECT_GT(vorgaben->geometry().right(), dialog.width() - 30) << "the presets reach the right edge";
+}
+
 TEST_F(EtikettenTest, EveryKindHasItsDialog)
 {
     const std::pair<const char*, const char*> dialoge[] = {
