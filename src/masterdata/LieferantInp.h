@@ -10,11 +10,6 @@ class QGroupBox;
 namespace zv
 {
 
-namespace report
-{
-class ReportControl;
-}
-
 // The supplier window "Lieferanten": one supplier of Lieferanten_Tabelle at a time in the 31 boxes
 // Text1(0..30) (the combo boxes 23, 27, 28 and 29 among them), browsed in the order of
 // Sortfolge_Lieferanten or, in search mode, over the suppliers that meet the search; added, changed,
@@ -32,7 +27,6 @@ class LieferantInp : public Stammdatenfenster, private record::RecordHooks
     void SeekDaten();
     void SortDaten();
     void ListAdressen();
-    void Print_Adressetikett();
     void BestellDaten();
     void BestellUeberblick();
     void Etiketten_Auswahl() { druckdialog(QStringLiteral("LftEtiketten")); }
@@ -76,7 +70,6 @@ class LieferantInp : public Stammdatenfenster, private record::RecordHooks
     void oeffneMitFirma(const QString& fenster, const char* fehltText);
 
     QGroupBox* frame1_ = nullptr;
-    report::ReportControl* listLabel1_ = nullptr;
     QString alteLieferantennummer_; // Alte_Lieferantennummer: the number shown when a change began
 };
 
