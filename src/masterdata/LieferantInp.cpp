@@ -107,12 +107,11 @@ void LieferantInp::buildMenus()
     baueSatzmenue(
         QStringLiteral("mnuLieferant"), QStringLiteral("&Lieferant"), [this] { SortDaten(); },
         [this] { ListAdressen(); });
-    befehle.addMenu(
-        *menuBar_, QStringLiteral("mnuForm"), QStringLiteral("&Formulare"),
-        {{QStringLiteral("mnuFormPrint1"), QStringLiteral("Etiketten"), [this] { Etiketten_Auswahl(); }},
-         {QStringLiteral("mnuFormPrint3"), QStringLiteral("Listen"), [this] { Listen_Auswahl(); }},
-         {QStringLiteral("mnuFormPrint4"), QStringLiteral("Formulare"), [this] { Formular_Auswahl(); }}},
-        1);
+    baueDruckmenue({.etiketten = QStringLiteral("LftEtiketten"),
+                    .listen = QStringLiteral("LftListen"),
+                    .formulare = QStringLiteral("LftFormulare"),
+                    .punkte = {QStringLiteral("mnuFormPrint1"), QStringLiteral("mnuFormPrint3"),
+                               QStringLiteral("mnuFormPrint4")}});
     befehle.addMenu(
         *menuBar_, QStringLiteral("mnuBestellung"), QStringLiteral("&Bestellung"),
         {{QStringLiteral("mnuBestellInp"), QStringLiteral("Eingeben"), [this] { BestellDaten(); }},
@@ -352,11 +351,6 @@ void LieferantInp::ShowCurrent_Kunden_Record()
 void LieferantInp::editBegins()
 {
     alteLieferantennummer_ = boxText(Lieferantennummer);
-}
-
-void LieferantInp::searchModeSwitched(bool on)
-{
-    commands().action(QStringLiteral("BreakKey"))->setVisible(on);
 }
 
 std::optional<record::Refusal> LieferantInp::checkRow()

@@ -29,9 +29,6 @@ class LieferantInp : public Stammdatenfenster, private record::RecordHooks
     void ListAdressen();
     void BestellDaten();
     void BestellUeberblick();
-    void Etiketten_Auswahl() { druckdialog(QStringLiteral("LftEtiketten")); }
-    void Listen_Auswahl() { druckdialog(QStringLiteral("LftListen")); }
-    void Formular_Auswahl() { druckdialog(QStringLiteral("LftFormulare")); }
     void sucheBeenden() { endSearch(); }
     // The window's record set opened anew in Sortfolge_Lieferanten, on its first supplier (at load).
     void oeffneLieferanten();
@@ -56,7 +53,6 @@ class LieferantInp : public Stammdatenfenster, private record::RecordHooks
     void showCurrentRow() override { ShowCurrent_Kunden_Record(); }
     void clearFields() override { leereBoxen(); }
     void editBegins() override;
-    void searchModeSwitched(bool on) override;
     void boxVerlassen(int box) override;
     bool windowKey(int key) override;
 

@@ -127,11 +127,11 @@ void VerkInp::buildMenus()
     baueSatzmenue(
         QStringLiteral("mnuMitarbeiter"), QStringLiteral("Mitarbeiter/Verkäufer"), [this] { SortDaten(); },
         [this] { ListAdressen(); });
-    befehle.addMenu(*menuBar_, QStringLiteral("mnuForm"), QStringLiteral("&Formulare"),
-                    {punkt("mnuFormPrint1", "Etiketten", [this] { Etiketten_Auswahl(); }),
-                     punkt("mnuFormPrint2", "Listen", [this] { Listen_Auswahl(); }),
-                     punkt("mnuFormPrint3", "Formulare", [this] { Formular_Auswahl(); })},
-                    1);
+    baueDruckmenue({.etiketten = QStringLiteral("Verk_Etiketten"),
+                    .listen = QStringLiteral("Verk_Listen"),
+                    .formulare = QStringLiteral("Verk_Formulare"),
+                    .punkte = {QStringLiteral("mnuFormPrint1"), QStringLiteral("mnuFormPrint2"),
+                               QStringLiteral("mnuFormPrint3")}});
     befehle.addMenu(*menuBar_, QStringLiteral("mnuStamm"), QStringLiteral("&Stammdaten"),
                     {punkt("mnuStammGruppen", "Gruppennamen", [this] { Gruppennamen(); }),
                      punkt("mnuStammStichworte", "Stichworte", [this] { Stichworte(); }),

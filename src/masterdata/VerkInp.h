@@ -30,9 +30,6 @@ class VerkInp : public Stammdatenfenster
     void Gruppennamen();
     void Stichworte();
     void FeldnamenAendern();
-    void Etiketten_Auswahl() { druckdialog(QStringLiteral("Verk_Etiketten")); }
-    void Listen_Auswahl() { druckdialog(QStringLiteral("Verk_Listen")); }
-    void Formular_Auswahl() { druckdialog(QStringLiteral("Verk_Formulare")); }
     // Reads "m_sort.cnf" into Sortfolge_Mitarbeiter; a text naming other than the employees' fields
     // falls back to the default order with a message.
     static void Load_Sort_Conf();

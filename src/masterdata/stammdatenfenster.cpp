@@ -120,6 +120,17 @@ void Stammdatenfenster::baueSatzmenue(const QString& menue, const QString& titel
         1);
 }
 
+void Stammdatenfenster::baueDruckmenue(Druckmenue menue)
+{
+    druckmenue_ = std::move(menue);
+    commands().addMenu(
+        *menuBar_, QStringLiteral("mnuForm"), QStringLiteral("&Formulare"),
+        {{druckmenue_.punkte.at(0), QStringLiteral("Etiketten"), [this] { Etiketten_Auswahl(); }},
+         {druckmenue_.punkte.at(1), QStringLiteral("Listen"), [this] { Listen_Auswahl(); }},
+         {druckmenue_.punkte.at(2), QStringLiteral("Formulare"), [this] { Formular_Auswahl(); }}},
+        1);
+}
+
 void Stammdatenfenster::fuelleWerkzeugleiste(const Werkzeuge& werkzeuge)
 {
     const auto knopf = [this](const char* name, const char* tip, std::function<void()> befehl) {
@@ -212,6 +223,14 @@ void Stammdatenfenster::showMode()
     }
     saveButton_->setVisible(bearbeiten);
     cancelButton_->setVisible(bearbeiten);
+}
+
+void Stammdatenfenster::searchModeSwitched(bool on)
+{
+    // The end of a search stands on the toolbar while the window searches.
+    if (QAction* ende = commands().action(QStringLiteral("BreakKey"))) {
+        ende->setVisible(on);
+    }
 }
 
 void Stammdatenfenster::focusFirstBox()

@@ -40,6 +40,10 @@ class Stammdatenfenster : public QDialog, public Satzformular
     // Runs a command as its menu item, toolbar button or key does (the object name of its action).
     void Befehl(const QString& name) { commands().run(name); }
     void EMailDaten() { mailDaten(); }
+    // The print dialogs of the menu "&Formulare" for the record shown.
+    void Etiketten_Auswahl() { druckdialog(druckmenue_.etiketten); }
+    void Listen_Auswahl() { druckdialog(druckmenue_.listen); }
+    void Formular_Auswahl() { druckdialog(druckmenue_.formulare); }
     // The address label of the record shown.
     void Print_Adressetikett();
 
@@ -66,6 +70,14 @@ class Stammdatenfenster : public QDialog, public Satzformular
     // named after the menu ("mnuLieferantAdd" …).
     void baueSatzmenue(const QString& menue, const QString& titel, std::function<void()> sortieren,
                        std::function<void()> ueberblick);
+    // The menu "&Formulare": the names of its three print dialogs and of its items.
+    struct Druckmenue {
+        QString etiketten;
+        QString listen;
+        QString formulare;
+        QStringList punkte;
+    };
+    void baueDruckmenue(Druckmenue menue);
     // The menu bar and toolbar, empty, with the runner that wraps every command.
     void baueLeisten();
     // The toolbar's commands beyond browsing and editing; search and its end only where given.
@@ -94,6 +106,7 @@ class Stammdatenfenster : public QDialog, public Satzformular
     // The record window's hooks.
     void showMode() override;
     void focusFirstBox() override;
+    void searchModeSwitched(bool on) override;
     QWidget* refusedBox(int box) override { return box >= 0 ? boxes_.at(std::size_t(box)) : nullptr; }
 
     // A key of the browsing window (true: taken).
@@ -107,6 +120,7 @@ class Stammdatenfenster : public QDialog, public Satzformular
     const MasterDataKind& kind_;
     QWidget* elasticOne6_ = nullptr;
     report::ReportControl* listLabel1_ = nullptr;
+    Druckmenue druckmenue_;
     QToolBar* toolbar_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
 };
