@@ -107,11 +107,7 @@ void LieferantInp::buildMenus()
     baueSatzmenue(
         QStringLiteral("mnuLieferant"), QStringLiteral("&Lieferant"), [this] { SortDaten(); },
         [this] { ListAdressen(); });
-    baueDruckmenue({.etiketten = QStringLiteral("LftEtiketten"),
-                    .listen = QStringLiteral("LftListen"),
-                    .formulare = QStringLiteral("LftFormulare"),
-                    .punkte = {QStringLiteral("mnuFormPrint1"), QStringLiteral("mnuFormPrint3"),
-                               QStringLiteral("mnuFormPrint4")}});
+    baueDruckmenue(QStringLiteral("Lft"), {1, 3, 4});
     befehle.addMenu(
         *menuBar_, QStringLiteral("mnuBestellung"), QStringLiteral("&Bestellung"),
         {{QStringLiteral("mnuBestellInp"), QStringLiteral("Eingeben"), [this] { BestellDaten(); }},

@@ -127,11 +127,7 @@ void VerkInp::buildMenus()
     baueSatzmenue(
         QStringLiteral("mnuMitarbeiter"), QStringLiteral("Mitarbeiter/Verkäufer"), [this] { SortDaten(); },
         [this] { ListAdressen(); });
-    baueDruckmenue({.etiketten = QStringLiteral("Verk_Etiketten"),
-                    .listen = QStringLiteral("Verk_Listen"),
-                    .formulare = QStringLiteral("Verk_Formulare"),
-                    .punkte = {QStringLiteral("mnuFormPrint1"), QStringLiteral("mnuFormPrint2"),
-                               QStringLiteral("mnuFormPrint3")}});
+    baueDruckmenue(QStringLiteral("Verk_"), {1, 2, 3});
     befehle.addMenu(*menuBar_, QStringLiteral("mnuStamm"), QStringLiteral("&Stammdaten"),
                     {punkt("mnuStammGruppen", "Gruppennamen", [this] { Gruppennamen(); }),
                      punkt("mnuStammStichworte", "Stichworte", [this] { Stichworte(); }),

@@ -120,15 +120,15 @@ void Stammdatenfenster::baueSatzmenue(const QString& menue, const QString& titel
         1);
 }
 
-void Stammdatenfenster::baueDruckmenue(Druckmenue menue)
+void Stammdatenfenster::baueDruckmenue(const QString& vorsilbe, const std::array<int, 3>& nummern)
 {
-    druckmenue_ = std::move(menue);
-    commands().addMenu(
-        *menuBar_, QStringLiteral("mnuForm"), QStringLiteral("&Formulare"),
-        {{druckmenue_.punkte.at(0), QStringLiteral("Etiketten"), [this] { Etiketten_Auswahl(); }},
-         {druckmenue_.punkte.at(1), QStringLiteral("Listen"), [this] { Listen_Auswahl(); }},
-         {druckmenue_.punkte.at(2), QStringLiteral("Formulare"), [this] { Formular_Auswahl(); }}},
-        1);
+    druckVorsilbe_ = vorsilbe;
+    const auto punkt = [&nummern](std::size_t i) { return QStringLiteral("mnuFormPrint%1").arg(nummern[i]); };
+    commands().addMenu(*menuBar_, QStringLiteral("mnuForm"), QStringLiteral("&Formulare"),
+                       {{punkt(0), QStringLiteral("Etiketten"), [this] { Etiketten_Auswahl(); }},
+                        {punkt(1), QStringLiteral("Listen"), [this] { Listen_Auswahl(); }},
+                        {punkt(2), QStringLiteral("Formulare"), [this] { Formular_Auswahl(); }}},
+                       1);
 }
 
 void Stammdatenfenster::fuelleWerkzeugleiste(const Werkzeuge& werkzeuge)

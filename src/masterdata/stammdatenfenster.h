@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -41,9 +42,9 @@ class Stammdatenfenster : public QDialog, public Satzformular
     void Befehl(const QString& name) { commands().run(name); }
     void EMailDaten() { mailDaten(); }
     // The print dialogs of the menu "&Formulare" for the record shown.
-    void Etiketten_Auswahl() { druckdialog(druckmenue_.etiketten); }
-    void Listen_Auswahl() { druckdialog(druckmenue_.listen); }
-    void Formular_Auswahl() { druckdialog(druckmenue_.formulare); }
+    void Etiketten_Auswahl() { druckdialog(druckVorsilbe_ + QLatin1String("Etiketten")); }
+    void Listen_Auswahl() { druckdialog(druckVorsilbe_ + QLatin1String("Listen")); }
+    void Formular_Auswahl() { druckdialog(druckVorsilbe_ + QLatin1String("Formulare")); }
     // The address label of the record shown.
     void Print_Adressetikett();
 
@@ -70,14 +71,9 @@ class Stammdatenfenster : public QDialog, public Satzformular
     // named after the menu ("mnuLieferantAdd" …).
     void baueSatzmenue(const QString& menue, const QString& titel, std::function<void()> sortieren,
                        std::function<void()> ueberblick);
-    // The menu "&Formulare": the names of its three print dialogs and of its items.
-    struct Druckmenue {
-        QString etiketten;
-        QString listen;
-        QString formulare;
-        QStringList punkte;
-    };
-    void baueDruckmenue(Druckmenue menue);
+    // The menu "&Formulare": the print dialogs "<vorsilbe>Etiketten", "<vorsilbe>Listen" and
+    // "<vorsilbe>Formulare", its items "mnuFormPrint<n>" with the numbers given.
+    void baueDruckmenue(const QString& vorsilbe, const std::array<int, 3>& nummern);
     // The menu bar and toolbar, empty, with the runner that wraps every command.
     void baueLeisten();
     // The toolbar's commands beyond browsing and editing; search and its end only where given.
@@ -120,7 +116,7 @@ class Stammdatenfenster : public QDialog, public Satzformular
     const MasterDataKind& kind_;
     QWidget* elasticOne6_ = nullptr;
     report::ReportControl* listLabel1_ = nullptr;
-    Druckmenue druckmenue_;
+    QString druckVorsilbe_;
     QToolBar* toolbar_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
 };
