@@ -16,6 +16,7 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <cmath>
+#include <deque>
 
 namespace zv::briefe
 {
@@ -66,8 +67,16 @@ std::unique_ptr<QTextDocument> laidOut(const LetterDocument& letter, const QText
     copy->rootFrame()->setFrameFormat(root);
     copy->setDocumentMargin(0);
     copy->setPageSize(QSizeF(width, pageHeight > 0 ? pageHeight : 1e9));
-    if (!part.isEmpty())
-        QTextCursor(copy.get()).insertFragment(QTextDocumentFragment(&part));
+    if (!part.isEmpty()) {
+        // The paragraphs keep the glyphs their layout shaped, which the caret positions and the
+        // pieces are taken from afterwards; the text is laid out when the edit ends.
+        QTextCursor cursor(copy.get());
+        cursor.beginEditBlock();
+        cursor.insertFragment(QTextDocumentFragment(&part));
+        for (QTextBlock block = copy->begin(); block.isValid(); block = block.next())
+            block.layout()->setCacheEnabled(true);
+        cursor.endEditBlock();
+    }
     copy->documentLayout()->documentSize(); // lays it out
     return copy;
 }
@@ -146,13 +155,32 @@ class Collector
         return font;
     }
 
+    // The print font of a character format and its metrics on the layout device, made once per
+    // format: a letter has few formats and many pieces.
+    struct FormatFont {
+        QTextCharFormat format;
+        QFont font;
+        QFontMetricsF metrics;
+    };
+
+    const FormatFont& fontOf(const QTextCharFormat& format)
+    {
+        for (const FormatFont& known : fonts_)
+            if (known.format == format)
+                return known;
+        const QFont font = printFont(format);
+        fonts_.push_back({format, font, QFontMetricsF(QFont(font, const_cast<QImage*>(&layoutDevice())))});
+        return fonts_.back();
+    }
+
     void addText(const QString& text, const QTextCharFormat& format, double x, double width, double baseline,
                  double lineTop, double lineHeight)
     {
         if (text.isEmpty())
             return;
-        const QFont font = printFont(format);
-        const QFontMetricsF metrics(QFont(font, const_cast<QImage*>(&layoutDevice())));
+        const FormatFont& printed = fontOf(format);
+        const QFont& font = printed.font;
+        const QFontMetricsF& metrics = printed.metrics;
         double top = baseline - metrics.ascent();
         if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
             top -= metrics.ascent() / 2;
@@ -166,7 +194,8 @@ class Collector
         item.rect = QRectF(x, onPage(top, page), std::max(width, 1.0), metrics.height());
         item.text = text;
         item.font = font;
-        item.flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+        // A piece never holds a line break: the page's painter draws it as the one line it is.
+        item.flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
         if (format.foreground().style() != Qt::NoBrush)
             item.color = format.foreground().color();
         add(page, std::move(item));
@@ -316,6 +345,7 @@ class Collector
     QTextDocument& document_;
     QAbstractTextDocumentLayout& layout_;
     double pageHeight_;
+    std::deque<FormatFont> fonts_;
 };
 
 void moveItem(print::PageItem& item, double dx, double dy)
