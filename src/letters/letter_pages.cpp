@@ -81,6 +81,14 @@ std::unique_ptr<QTextDocument> laidOut(const LetterDocument& letter, const QText
     return copy;
 }
 
+// Whether a kept copy was made from the part as it is set up now.
+bool sameOptions(const QTextOption& a, const QTextOption& b)
+{
+    return a.alignment() == b.alignment() && a.flags() == b.flags() && a.wrapMode() == b.wrapMode() &&
+           a.textDirection() == b.textDirection() && a.useDesignMetrics() == b.useDesignMetrics() &&
+           a.tabStopDistance() == b.tabStopDistance() && a.tabs() == b.tabs();
+}
+
 // The x of caret positions on one line, each asked of the layout once: every asking shapes the
 // line anew, its fields included.
 class LinePositions
@@ -363,15 +371,59 @@ void moveItem(print::PageItem& item, double dx, double dy)
 
 } // namespace
 
+struct LaidOutTexts::Kept {
+    const QTextDocument* part = nullptr;
+    double width = 0;
+    double pageHeight = 0;
+    QFont font;
+    QTextOption option;
+    QTextFrameFormat frame;
+    std::unique_ptr<QTextDocument> copy;
+};
+
+LaidOutTexts::LaidOutTexts() = default;
+LaidOutTexts::~LaidOutTexts() = default;
+
+void LaidOutTexts::clear()
+{
+    kept_.clear();
+}
+
+QTextDocument& LaidOutTexts::laidOut(const LetterDocument& letter, const QTextDocument& part, double width,
+                                     double pageHeight)
+{
+    for (Kept& kept : kept_) {
+        if (kept.part != &part || kept.width != width || kept.pageHeight != pageHeight ||
+            !(kept.font == part.defaultFont()) || !sameOptions(kept.option, part.defaultTextOption()) ||
+            kept.frame != part.rootFrame()->frameFormat())
+            continue;
+        // The whole text again, from its first paragraph: the fields ask for their sizes anew.
+        kept.copy->markContentsDirty(0, kept.copy->characterCount());
+        kept.copy->documentLayout()->documentSize();
+        return *kept.copy;
+    }
+    std::erase_if(kept_, [&part](const Kept& kept) { return kept.part == &part; });
+    kept_.push_back({&part, width, pageHeight, part.defaultFont(), part.defaultTextOption(),
+                     part.rootFrame()->frameFormat(),
+                     ::zv::briefe::laidOut(letter, part, width, pageHeight)});
+    return *kept_.back().copy;
+}
+
 std::vector<print::Page> layoutLetterPages(const LetterDocument& letter)
+{
+    LaidOutTexts texts;
+    return layoutLetterPages(letter, texts);
+}
+
+std::vector<print::Page> layoutLetterPages(const LetterDocument& letter, LaidOutTexts& texts)
 {
     const PageSetup& setup = letter.pageSetup();
     const double width = setup.textWidth() * kDotsPerMillimetre;
     const double height = setup.textHeight() * kDotsPerMillimetre;
     const double left = setup.marginLeft * kDotsPerMillimetre;
 
-    auto body = laidOut(letter, letter.body(), width, height);
-    const int pageCount = std::max(1, body->pageCount());
+    QTextDocument& body = texts.laidOut(letter, letter.body(), width, height);
+    const int pageCount = std::max(1, body.pageCount());
     std::vector<print::Page> pages(static_cast<std::size_t>(pageCount));
     for (print::Page& page : pages) {
         page.width = setup.paperWidth * kDotsPerMillimetre;
@@ -379,7 +431,7 @@ std::vector<print::Page> layoutLetterPages(const LetterDocument& letter)
         page.unitsPerInch = kDotsPerInch;
     }
 
-    Collector text(letter, *body, height);
+    Collector text(letter, body, height);
     text.collect();
     for (PlacedItem& placed : text.items) {
         if (placed.page >= pageCount)
@@ -391,12 +443,12 @@ std::vector<print::Page> layoutLetterPages(const LetterDocument& letter)
     auto repeat = [&](const QTextDocument& part, bool atTop) {
         if (part.isEmpty())
             return;
-        auto laid = laidOut(letter, part, width, 0);
-        const double partHeight = laid->documentLayout()->documentSize().height();
+        QTextDocument& laid = texts.laidOut(letter, part, width, 0);
+        const double partHeight = laid.documentLayout()->documentSize().height();
         const double top = atTop
                                ? setup.headerDistance * kDotsPerMillimetre
                                : (setup.paperHeight - setup.footerDistance) * kDotsPerMillimetre - partHeight;
-        Collector collector(letter, *laid, 0);
+        Collector collector(letter, laid, 0);
         collector.collect();
         for (print::Page& page : pages)
             for (const PlacedItem& placed : collector.items) {
