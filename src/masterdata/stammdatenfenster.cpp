@@ -1,13 +1,11 @@
 #include "masterdata/stammdatenfenster.h"
 
-#include "app/check_postleitzahl.h"
 #include "app/firm_session.h"
 #include "app/frmKalender.h"
 #include "app/global_state.h"
 #include "app/main_toolbar.h"
 #include "app/nicht_verfuegbar.h"
 #include "app/window_registry.h"
-#include "masterdata/eingabeboxen.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/row_selection.h"
 #include "masterdata/schnellsuche.h"
@@ -22,11 +20,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolBar>
 
@@ -39,18 +35,11 @@ void stammdatenHinweis(const QString& text)
 {
     ui::showMessage({.text = text, .icon = ui::MessageIcon::Information});
 }
-
-void leereAuswahlliste(QComboBox* combo)
-{
-    combo->setCurrentIndex(-1);
-    if (combo->isEditable()) {
-        combo->setEditText({});
-    }
-}
 } // namespace
 
 Stammdatenfenster::Stammdatenfenster(QWidget* parent, const MasterDataKind& kind, Boxen boxen)
-    : QDialog(parent), ui::RecordWindow(static_cast<QWidget&>(*this)), kind_(kind), boxen_(std::move(boxen))
+    : QDialog(parent), ui::RecordWindow(static_cast<QWidget&>(*this)),
+      Satzformular(static_cast<QWidget&>(*this), std::move(boxen)), kind_(kind)
 {
 }
 
@@ -60,48 +49,6 @@ Stammdatenfenster::~Stammdatenfenster()
 }
 
 // ---- Building ----
-
-void Stammdatenfenster::baueBoxen(const std::function<void(int box, QWidget* widget)>& dazu)
-{
-    for (int box = 0; box < boxen_.anzahl; ++box) {
-        QWidget* widget = nullptr;
-        if (box == boxen_.memoBox) {
-            auto* memo = new QPlainTextEdit(this);
-            memo->setTabChangesFocus(true);
-            widget = memo;
-        } else if (boxen_.istListe(box)) {
-            auto* combo = new QComboBox(this);
-            combo->setEditable(boxen_.istEditierbareListe(box));
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            widget = combo;
-        } else {
-            auto* edit = new QLineEdit(this);
-            if (boxen_.textBeimBetretenMarkiert) {
-                ui::selectTextOnEntry(edit);
-            }
-            widget = edit;
-        }
-        ui::limitToFieldSize(widget, boxen_.maximaleLaenge(box));
-        if (boxen_.istGrossschrift(box)) {
-            ui::markAsUpperCaseField(widget);
-        }
-        widget->setObjectName(QStringLiteral("Text1_%1").arg(box));
-        ui::readableWhenDisabled(widget);
-        boxes_.push_back(widget);
-        if (dazu) {
-            dazu(box, widget);
-        }
-    }
-    connect(qobject_cast<QComboBox*>(boxes_.at(std::size_t(boxen_.bankBox))), &QComboBox::activated, this,
-            &Stammdatenfenster::bankGewaehlt);
-}
-
-void Stammdatenfenster::setzeTabFolge(const std::vector<int>& folge)
-{
-    for (std::size_t i = 1; i < folge.size(); ++i) {
-        setTabOrder(boxes_.at(std::size_t(folge[i - 1])), boxes_.at(std::size_t(folge[i])));
-    }
-}
 
 void Stammdatenfenster::baueSchnellsuche()
 {
@@ -216,23 +163,6 @@ void Stammdatenfenster::behalteGroesseVerborgen()
 
 // ---- Display ----
 
-QString Stammdatenfenster::boxText(int box) const
-{
-    return eingabeText(boxes_.at(std::size_t(box)));
-}
-
-void Stammdatenfenster::setBoxText(int box, const QString& text)
-{
-    setzeEingabeText(boxes_.at(std::size_t(box)), text);
-}
-
-void Stammdatenfenster::leereBoxen()
-{
-    for (int box = 0; box < boxen_.anzahl; ++box) {
-        setBoxText(box, {});
-    }
-}
-
 void Stammdatenfenster::zeigeFelder(const std::function<QString(int box, const QVariant& wert)>& text)
 {
     db::Recordset& rs = session()->recordset();
@@ -341,21 +271,6 @@ void Stammdatenfenster::druckdialog(const QString& fenster)
 
 // ---- Entry keys ----
 
-int Stammdatenfenster::boxOf(QObject* watched) const
-{
-    for (int box = 0; box < boxen_.anzahl; ++box) {
-        QWidget* widget = boxes_[std::size_t(box)];
-        if (watched == widget) {
-            return box;
-        }
-        // An editable combo box types into its line edit.
-        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit() == watched) {
-            return box;
-        }
-    }
-    return -1;
-}
-
 bool Stammdatenfenster::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type typ = event->type();
@@ -374,22 +289,7 @@ bool Stammdatenfenster::eventFilter(QObject* watched, QEvent* event)
     if (box < 0) {
         return QDialog::eventFilter(watched, event);
     }
-    switch (typ) {
-    case QEvent::KeyPress:
-        return tasteGedrueckt(box, static_cast<QKeyEvent*>(event));
-    case QEvent::KeyRelease:
-        return tasteLosgelassen(box, static_cast<QKeyEvent*>(event));
-    default: {
-        const auto grund = static_cast<QFocusEvent*>(event)->reason();
-        if (watched == boxes_[std::size_t(box)] && grund != Qt::ActiveWindowFocusReason &&
-            grund != Qt::PopupFocusReason && !regelLaeuft_ && boxes_[std::size_t(box)]->isEnabled()) {
-            regelLaeuft_ = true;
-            ui::runTrapped([&] { boxVerlassen(box); });
-            regelLaeuft_ = false;
-        }
-        return false;
-    }
-    }
+    return boxEreignis(watched, box, event);
 }
 
 void Stammdatenfenster::keyPressEvent(QKeyEvent* event)
@@ -408,76 +308,6 @@ void Stammdatenfenster::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-bool Stammdatenfenster::tasteGedrueckt(int box, QKeyEvent* event)
-{
-    const int key = event->key();
-    if (ui::isEnterKey(key)) {
-        if (box == boxen_.memoBox) {
-            return false; // a new line
-        }
-        if (ui::withoutModifiers(event)) {
-            ui::moveFocus(boxes_[std::size_t(box)], true);
-        }
-        return true;
-    }
-    // Without a modifier the page keys never reach the box (no scrolling, no list change); the move
-    // follows when the key is released.
-    if ((key == Qt::Key_PageDown || key == Qt::Key_PageUp) && ui::withoutModifiers(event)) {
-        return true;
-    }
-    return zeichenGetippt(box, event);
-}
-
-bool Stammdatenfenster::tasteLosgelassen(int box, QKeyEvent* event)
-{
-    if (!ui::withoutModifiers(event)) {
-        return false;
-    }
-    switch (event->key()) {
-    case Qt::Key_PageDown:
-        if (box != boxen_.memoBox) {
-            ui::moveFocus(boxes_[std::size_t(box)], true);
-        }
-        return true;
-    case Qt::Key_PageUp:
-        if (box != boxen_.ersteBox) {
-            ui::moveFocus(boxes_[std::size_t(box)], false);
-        }
-        return true;
-    case Qt::Key_Delete:
-        if (boxen_.istListe(box)) {
-            leereAuswahlliste(qobject_cast<QComboBox*>(boxes_[std::size_t(box)]));
-        }
-        return false;
-    default:
-        return false;
-    }
-}
-
-void Stammdatenfenster::ortZurPlz(int landBox, int plzBox, int ortBox)
-{
-    if (const std::optional<QString> ort = ortZurPostleitzahl(boxText(landBox), boxText(plzBox), this)) {
-        setBoxText(ortBox, *ort);
-    }
-}
-
-void Stammdatenfenster::bankGewaehlt(int index)
-{
-    // Entry k of the list stands for the k-th named bank connection of the firm.
-    if (index < 0) {
-        return;
-    }
-    int benannt = -1;
-    for (const Bankverbindung& bank : G().Firmenbanken) {
-        if (bank.Bankname.isEmpty() || ++benannt != index) {
-            continue;
-        }
-        setBoxText(boxen_.ibanBox, bank.IBAN);
-        setBoxText(boxen_.bicBox, bank.BIC);
-        return;
-    }
 }
 
 // ---- Closing ----
