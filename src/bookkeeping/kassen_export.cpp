@@ -156,9 +156,12 @@ int schreibeKassenExport(const QString& pfad, const db::Database& firmenDB, cons
         konten.insert(konto.value(0).toLongLong(), text(konto.value(1)));
 
     const QString zeilenende = QStringLiteral("\r\n");
-    QString inhalt = exportZeile(kassenExportKopf(), auftrag.trenner) + zeilenende;
+    runtime::TextFileWriter datei(pfad, runtime::TextEncoding::Windows1252);
+    datei.write(exportZeile(kassenExportKopf(), auftrag.trenner) + zeilenende);
+    QString inhalt;
     int anzahl = 0;
     const auto schreibe = [&](const Buchungszeile& buchung) {
+        inhalt.clear();
         QString kontonummer;
         QString kontoname;
         const QVariant konto = buchung.value(feld::Afa_Konto);
@@ -177,13 +180,14 @@ int schreibeKassenExport(const QString& pfad, const db::Database& firmenDB, cons
             inhalt += auftrag.trenner;
         }
         inhalt += zeilenende;
+        datei.write(inhalt);
         ++anzahl;
     };
     if (nurOffenesJahr(offen, auftrag))
         leseJahr(offen.datenbank(), auswahlDes(auftrag), schreibe);
     else
         leseZeitraum(offen.firmenPfad(), &offen, auswahlDes(auftrag), schreibe);
-    runtime::writeTextFile(pfad, inhalt, runtime::TextEncoding::Windows1252);
+    datei.commit();
     return anzahl;
 }
 

@@ -122,12 +122,41 @@ std::optional<QString> readTextFile(const QString& path)
 
 void writeTextFile(const QString& path, const QString& text, TextEncoding encoding)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    TextFileWriter file(path, encoding);
+    file.write(text);
+    file.commit();
+}
+
+TextFileWriter::TextFileWriter(const QString& path, TextEncoding encoding) : file_(path), encoding_(encoding)
+{
+    if (!file_.open(QIODevice::WriteOnly)) {
         throw RuntimeError::standard(runtime_err::PathFileAccessError);
     }
-    const QByteArray bytes = encodeText(text, encoding);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+}
+
+void TextFileWriter::write(const QString& text)
+{
+    piece_ += text;
+    // A piece ends between two characters, never inside a surrogate pair.
+    constexpr qsizetype pieceSize = 1 << 16;
+    if (piece_.size() >= pieceSize && !piece_.back().isHighSurrogate()) {
+        writePiece();
+    }
+}
+
+void TextFileWriter::writePiece()
+{
+    const QByteArray bytes = encodeText(piece_, encoding_);
+    if (file_.write(bytes) != bytes.size()) {
+        throw RuntimeError::standard(runtime_err::DeviceIoError);
+    }
+    piece_.clear();
+}
+
+void TextFileWriter::commit()
+{
+    writePiece();
+    if (!file_.commit()) {
         throw RuntimeError::standard(runtime_err::DeviceIoError);
     }
 }

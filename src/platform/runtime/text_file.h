@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSaveFile>
 #include <QString>
 #include <optional>
 
@@ -23,5 +24,23 @@ std::optional<QString> readTextFile(const QString& path);
 // Replaces the file with the text at once: until the new text is complete on disk the old file
 // stays. Throws RuntimeError (75 when the file cannot be created, 57 when writing fails).
 void writeTextFile(const QString& path, const QString& text, TextEncoding encoding);
+
+// The same written piece by piece, for exports too large to hold as one text: the file is created
+// at once (75 when it cannot be), takes the text as it comes, encoded in pieces, and replaces the
+// old file only at `commit` (57 when writing fails). Without a commit the old file stays.
+class TextFileWriter
+{
+  public:
+    TextFileWriter(const QString& path, TextEncoding encoding);
+    void write(const QString& text);
+    void commit();
+
+  private:
+    void writePiece();
+
+    QSaveFile file_;
+    TextEncoding encoding_;
+    QString piece_;
+};
 
 } // namespace zv::runtime
