@@ -1,8 +1,15 @@
 #include "masterdata/satzformular.h"
 
 #include "app/check_postleitzahl.h"
+#include "app/firm_session.h"
 #include "app/global_state.h"
+#include "app/nicht_verfuegbar.h"
+#include "app/window_registry.h"
+#include "masterdata/SeekForm.h"
 #include "masterdata/eingabeboxen.h"
+#include "masterdata/schnellsuche.h"
+#include "platform/db/database.h"
+#include "platform/ui/busy_guard.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/record_editor_fields.h"
@@ -16,23 +23,23 @@
 namespace zv
 {
 
-Satzformular::Satzformular(QWidget& wirt, Boxen boxen) : boxen_(std::move(boxen)), wirt_(wirt) {}
+Satzformular::Satzformular(QWidget& wirt, Boxen boxen) : ui::RecordWindow(wirt), boxen_(std::move(boxen)) {}
 
 void Satzformular::baueBoxen(const std::function<void(int box, QWidget* widget)>& dazu)
 {
     for (int box = 0; box < boxen_.anzahl; ++box) {
         QWidget* widget = nullptr;
         if (box == boxen_.memoBox) {
-            auto* memo = new QPlainTextEdit(&wirt_);
+            auto* memo = new QPlainTextEdit(&window_);
             memo->setTabChangesFocus(true);
             widget = memo;
         } else if (boxen_.istListe(box)) {
-            auto* combo = new QComboBox(&wirt_);
+            auto* combo = new QComboBox(&window_);
             combo->setEditable(boxen_.istEditierbareListe(box));
             combo->setInsertPolicy(QComboBox::NoInsert);
             widget = combo;
         } else {
-            auto* edit = new QLineEdit(&wirt_);
+            auto* edit = new QLineEdit(&window_);
             if (boxen_.textBeimBetretenMarkiert) {
                 ui::selectTextOnEntry(edit);
             }
@@ -51,7 +58,7 @@ void Satzformular::baueBoxen(const std::function<void(int box, QWidget* widget)>
     }
     if (boxen_.bankBox >= 0) {
         QObject::connect(qobject_cast<QComboBox*>(boxes_.at(std::size_t(boxen_.bankBox))),
-                         &QComboBox::activated, &wirt_, [this](int index) { bankGewaehlt(index); });
+                         &QComboBox::activated, &window_, [this](int index) { bankGewaehlt(index); });
     }
 }
 
@@ -81,9 +88,86 @@ void Satzformular::leereBoxen()
 
 void Satzformular::ortZurPlz(int landBox, int plzBox, int ortBox)
 {
-    if (const std::optional<QString> ort = ortZurPostleitzahl(boxText(landBox), boxText(plzBox), &wirt_)) {
+    if (const std::optional<QString> ort = ortZurPostleitzahl(boxText(landBox), boxText(plzBox), &window_)) {
         setBoxText(ortBox, *ort);
     }
+}
+
+// ---- Mail ----
+
+void Satzformular::mailDaten(const std::function<void()>& ohneSmtp)
+{
+    const auto hinweis = [](const QString& text) {
+        ui::showMessage({.text = text, .icon = ui::MessageIcon::Information});
+    };
+    ui::runTrapped([&] {
+        if (!requireFirm()) {
+            return;
+        }
+        if (!hasCurrentRow()) {
+            ui::showOutcome(record::Outcome::NoCurrentRecord);
+            return;
+        }
+        if (G().SMTP_Versender.isEmpty()) {
+            hinweis(QStringLiteral("Zuerst SMTP-Stammdaten eingeben"));
+            if (ohneSmtp) {
+                ohneSmtp();
+            }
+            return;
+        }
+        const QString adresse = boxText(boxen_.mailBox).trimmed();
+        if (adresse.isEmpty()) {
+            hinweis(QStringLiteral("Noch keine E-Mail-Adresse eingegeben"));
+            return;
+        }
+        G().Mail_Empfaenger = adresse;
+        if (!openWindow(QStringLiteral("MailInp"), &window_)) {
+            hinweis(QString::fromUtf8(nichtVerfuegbar::Mailversand));
+        }
+    });
+}
+
+// ---- Search ----
+
+void Satzformular::schnellsucheAusfuehren()
+{
+    if (!session() || text3_->text().trimmed().isEmpty() || combo2_->currentIndex() < 0) {
+        return;
+    }
+    ui::BusyGuard beschaeftigt(window_.window());
+    if (session()->searching()) {
+        endSearch();
+    }
+    if (schnellsuche(*session(), combo2_->currentText(), text3_->text())) {
+        showCurrentRow();
+    }
+}
+
+void Satzformular::sucheMitDialog(const std::function<void()>& zeigeDialog,
+                                  const std::function<bool(const QString& feld)>& istDatumsfeld)
+{
+    ui::runTrapped([&] {
+        if (!session() || session()->count() == 0) {
+            ui::showOutcome(record::Outcome::NoRecords);
+            return;
+        }
+        if (session()->searching()) {
+            endSearch();
+        }
+        zeigeDialog();
+        if (G().Such_Abbruch) {
+            return;
+        }
+        ui::BusyGuard beschaeftigt(window_.window());
+        try {
+            findAndShow(gesuchtesKriterium(istDatumsfeld));
+        } catch (const db::DbError& error) {
+            if (error.number() != db::err::NoCurrentRecord) {
+                throw;
+            }
+            ui::showOutcome(record::Outcome::NotFound);
+        }
+    });
 }
 
 // ---- Entry keys ----
