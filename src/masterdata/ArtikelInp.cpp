@@ -99,10 +99,31 @@ std::pair<int, int> boxenDerSeite(int seite)
     const int grenzen[] = {0, artikel::Einkaufspreis, artikel::Lieferant1, artikel::Anzahl_Boxen};
     return {grenzen[seite], grenzen[seite + 1]};
 }
+
+bool istListe(int box)
+{
+    const artikel::Boxart art = artikel::boxart(box);
+    return art == artikel::Boxart::EditierbareListe || art == artikel::Boxart::Auswahlliste;
+}
 } // namespace
 
 ArtikelInp::ArtikelInp(QWidget* parent)
-    : QDialog(parent), ui::RecordWindow(static_cast<QWidget&>(*this)), regeln_([this] { return eingabe(); })
+    : Stammdatenfenster(
+          parent, articleKind(),
+          {.anzahl = artikel::Anzahl_Boxen,
+           .ersteBox = artikel::Bestellnummer,
+           .memoBox = -1,
+           .istListe = istListe,
+           .istEditierbareListe =
+               [](int box) { return artikel::boxart(box) == artikel::Boxart::EditierbareListe; },
+           .maximaleLaenge = artikel::maximaleLaenge,
+           .textBeimBetretenMarkiert = true,
+           .menues = {QStringLiteral("mnuArtikel"), QStringLiteral("mnuStamm"), QStringLiteral("mnuForm"),
+                      QStringLiteral("mnuImport"), QStringLiteral("mnuExport"),
+                      QStringLiteral("mnuTastatur")},
+           .eigeneBox = [this](int box, QWidget* eltern) { return besondereBox(box, eltern); },
+           .nurAnzeige = [](int box) { return box == artikel::AktBestand; }}),
+      regeln_([this] { return eingabe(); })
 {
     setObjectName(QStringLiteral("ArtikelInp"));
     setWindowTitle(QStringLiteral("Artikelverwaltung"));
@@ -110,11 +131,6 @@ ArtikelInp::ArtikelInp(QWidget* parent)
     buildLayout();
     qApp->installEventFilter(this);
     laden();
-}
-
-ArtikelInp::~ArtikelInp()
-{
-    qApp->removeEventFilter(this);
 }
 
 QMenu* ArtikelInp::menu(const QString& name) const
@@ -164,57 +180,41 @@ QPushButton* ArtikelInp::LftAuswButton(int i) const
 
 // ---- Construction ----
 
-QWidget* ArtikelInp::baueBox(int box, QWidget* eltern)
+QWidget* ArtikelInp::besondereBox(int box, QWidget* eltern)
 {
-    using artikel::Boxart;
-    QWidget* widget = nullptr;
-    const Boxart art = artikel::boxart(box);
-    if (art == Boxart::Mehrzeilig || box == artikel::Lagerort) {
+    if (artikel::boxart(box) == artikel::Boxart::Mehrzeilig || box == artikel::Lagerort) {
         auto* memo = new QPlainTextEdit(eltern);
         ui::layOutMemoWhenDrawn(memo);
         memo->setTabChangesFocus(true);
         memo->setFixedHeight(3 * fontMetrics().lineSpacing() + 10);
-        widget = memo;
-    } else if (art == Boxart::EditierbareListe || art == Boxart::Auswahlliste) {
-        auto* combo = new QComboBox(eltern);
-        combo->setEditable(art == Boxart::EditierbareListe);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        widget = combo;
-    } else if (art == Boxart::Haken) {
+        return memo;
+    }
+    if (artikel::boxart(box) == artikel::Boxart::Haken) {
         check1_ = new QCheckBox(QStringLiteral("Lagerartikel"), eltern);
-        widget = check1_;
-    } else {
-        widget = new QLineEdit(eltern);
+        return check1_;
     }
-    if (artikel::maximaleLaenge(box) > 0) {
-        ui::limitToFieldSize(widget, artikel::maximaleLaenge(box));
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        ui::selectTextOnEntry(edit);
-    }
-    widget->setObjectName(QStringLiteral("Text1_%1").arg(box));
-    ui::readableWhenDisabled(widget);
-    boxes_[std::size_t(box)] = widget;
-    captions_[std::size_t(box)] = new QLabel(entwurfsBeschriftung(box), eltern);
+    return nullptr;
+}
+
+void ArtikelInp::beschrifte(int box, QWidget* widget)
+{
+    captions_[std::size_t(box)] = new QLabel(entwurfsBeschriftung(box), widget->parentWidget());
     captions_[std::size_t(box)]->setBuddy(widget);
-    return widget;
 }
 
 void ArtikelInp::buildBoxes()
 {
     const auto [erste, ende] = boxenDerSeite(0);
-    for (int box = erste; box < ende; ++box) {
-        baueBox(box, this);
-    }
+    baueBoxen(erste, ende, this, [this](int box, QWidget* widget) { beschrifte(box, widget); });
 
     text2_ = new QLineEdit(this);
     text2_->setObjectName(QStringLiteral("Text2"));
     text2_->setMaxLength(artikel::maximaleLaenge(artikel::Bewegungsbox));
     ui::selectTextOnEntry(text2_);
     connect(text2_, &QLineEdit::textChanged, this, [this] { bewegungGeaendert(); });
-    text3_ = new QLineEdit(this);
-    text3_->setObjectName(QStringLiteral("Text3"));
-    text3_->setMaxLength(12);
+    neuerBestand_ = new QLineEdit(this);
+    neuerBestand_->setObjectName(QStringLiteral("Text3"));
+    neuerBestand_->setMaxLength(12);
     text4_ = new QLineEdit(this);
     text4_->setObjectName(QStringLiteral("Text4"));
     ui::selectTextOnEntry(text4_);
@@ -295,7 +295,7 @@ void ArtikelInp::buildArticlePane(QWidget* seite)
     };
     rechtsZeile(captions_[AktBestand], boxes_[AktBestand]);
     rechtsZeile(new QLabel(QStringLiteral("Zugang/Abgang:"), seite), text2_);
-    rechtsZeile(new QLabel(QStringLiteral("Neuer Bestand:"), seite), text3_);
+    rechtsZeile(new QLabel(QStringLiteral("Neuer Bestand:"), seite), neuerBestand_);
     rechtsZeile(captions_[Mindestbestand], boxes_[Mindestbestand]);
     auto* hinweis = new QLabel(QStringLiteral("Abgänge sind mit (-) zu erfassen. Bsp.: -10)"), seite);
     rechts->addWidget(hinweis, r++, 0, 1, 2);
@@ -319,9 +319,7 @@ void ArtikelInp::buildPricePane(QWidget* seite)
 {
     using namespace artikel;
     const auto [erste, ende] = boxenDerSeite(1);
-    for (int box = erste; box < ende; ++box) {
-        baueBox(box, seite);
-    }
+    baueBoxen(erste, ende, seite, [this](int box, QWidget* widget) { beschrifte(box, widget); });
     label2_0_ = new QLabel(preisHinweis_, seite);
     label2_0_->setObjectName(QStringLiteral("Label2_0"));
     auto* spalte = new QVBoxLayout(seite);
@@ -357,9 +355,7 @@ void ArtikelInp::buildSupplierPane(QWidget* seite)
 {
     using namespace artikel;
     const auto [erste, ende] = boxenDerSeite(2);
-    for (int box = erste; box < ende; ++box) {
-        baueBox(box, seite);
-    }
+    baueBoxen(erste, ende, seite, [this](int box, QWidget* widget) { beschrifte(box, widget); });
     for (int i = 0; i < 2; ++i) {
         auto* knopf = new QPushButton(QStringLiteral("..."), seite);
         knopf->setObjectName(QStringLiteral("LftAuswButton_%1").arg(i));
@@ -413,20 +409,9 @@ void ArtikelInp::baueSeite(int seite)
     } else {
         buildSupplierPane(flaeche);
     }
-    // The boxes take the texts written while they were not built, and the state of the mode.
-    const bool eingabe = rowInHand();
-    const auto [erste, ende] = boxenDerSeite(seite);
-    for (int box = erste; box < ende; ++box) {
-        QString& text = ungebaut_[std::size_t(box)];
-        if (!text.isEmpty()) {
-            setzeEingabeText(boxes_[std::size_t(box)], text);
-        }
-        text.clear();
-        boxes_[std::size_t(box)]->setEnabled(eingabe && box != artikel::AktBestand);
-    }
     if (seite == 2) {
         for (QPushButton* knopf : lftAuswButton_) {
-            knopf->setVisible(eingabe);
+            knopf->setVisible(rowInHand());
         }
     }
     if (seite != 0) {
@@ -435,8 +420,9 @@ void ArtikelInp::baueSeite(int seite)
     ordneTabfolge();
 }
 
-void ArtikelInp::buildMenus(QMenuBar* bar)
+void ArtikelInp::buildMenus()
 {
+    QMenuBar* bar = menuBar_;
     ui::CommandTable& befehle = commands();
     befehle.setRunner([this](const QString& name, const std::function<void()>& befehl) {
         befehl();
@@ -543,16 +529,14 @@ void ArtikelInp::buildMenus(QMenuBar* bar)
 
 void ArtikelInp::buildToolbar()
 {
-    toolbar1_ = new QToolBar(this);
-    toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
-    toolbar1_->setIconSize(QSize(20, 20));
+    toolbar_->setIconSize(QSize(20, 20));
     const auto knopf = [](const char* name, const char* tipp, QStyle::StandardPixmap bild,
                           std::function<void()> befehl) {
         return ui::CommandEntry{QString::fromLatin1(name), QString::fromUtf8(tipp), std::move(befehl),
                                 ui::standardIcon(bild)};
     };
     commands().fillToolbar(
-        *toolbar1_,
+        *toolbar_,
         {knopf("SaveKey", "Daten abspeichern", QStyle::SP_DialogSaveButton, {}),
          {},
          knopf("AddKey", "Datensatz hinzufügen", QStyle::SP_FileIcon, [this] { AddDaten(); }),
@@ -572,14 +556,14 @@ void ArtikelInp::buildLayout()
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 0);
     haupt->setSpacing(4);
-    menuBar_ = new QMenuBar(this);
-    buildMenus(menuBar_);
+    baueLeisten();
+    buildMenus();
     haupt->setMenuBar(menuBar_);
     buildToolbar();
-    haupt->addWidget(toolbar1_);
-    QSizePolicy bleibtStehen = toolbar1_->sizePolicy(); // the panes keep their place in every mode
+    haupt->addWidget(toolbar_);
+    QSizePolicy bleibtStehen = toolbar_->sizePolicy(); // the panes keep their place in every mode
     bleibtStehen.setRetainSizeWhenHidden(true);
-    toolbar1_->setSizePolicy(bleibtStehen);
+    toolbar_->setSizePolicy(bleibtStehen);
 
     auto* hintergrund = new QWidget(this);
     hintergrund->setObjectName(QStringLiteral("ElasticOne1"));
@@ -606,17 +590,17 @@ void ArtikelInp::buildLayout()
     }
     innen->addWidget(stapel_, 1);
 
-    elasticOne7_ = new QWidget(hintergrund);
-    elasticOne7_->setObjectName(QStringLiteral("ElasticOne7"));
-    QHBoxLayout* suche = ui::layOutQuickSearch(elasticOne7_, combo2_, text4_);
+    elasticOne6_ = new QWidget(hintergrund);
+    elasticOne6_->setObjectName(QStringLiteral("ElasticOne7"));
+    QHBoxLayout* suche = ui::layOutQuickSearch(elasticOne6_, combo2_, text4_);
     suche->addStretch();
-    QSizePolicy bleibt = elasticOne7_->sizePolicy();
+    QSizePolicy bleibt = elasticOne6_->sizePolicy();
     bleibt.setRetainSizeWhenHidden(true);
-    elasticOne7_->setSizePolicy(bleibt);
+    elasticOne6_->setSizePolicy(bleibt);
     combo2_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Bestellnummer")) + 40);
     text4_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(20, QLatin1Char('0'))));
     auto* leiste = new QHBoxLayout;
-    leiste->addWidget(elasticOne7_);
+    leiste->addWidget(elasticOne6_);
     leiste->addWidget(label4_, 1);
     leiste->addWidget(saveButton_);
     leiste->addWidget(cancelButton_);
@@ -651,7 +635,7 @@ void ArtikelInp::ordneTabfolge()
     for (int box = 0; box <= artikel::AktBestand; ++box) {
         reihenfolge << boxes_[std::size_t(box)];
     }
-    reihenfolge << text2_ << text3_ << boxes_[artikel::Mindestbestand] << check1_
+    reihenfolge << text2_ << neuerBestand_ << boxes_[artikel::Mindestbestand] << check1_
                 << boxes_[artikel::Lagerort];
     for (int box = artikel::Einkaufspreis; box < artikel::Anzahl_Boxen; ++box) {
         reihenfolge << boxes_[std::size_t(box)];
@@ -767,23 +751,6 @@ void ArtikelInp::Load_SortConf()
 
 // ---- Display ----
 
-QString ArtikelInp::boxText(int box) const
-{
-    const QWidget* widget = boxes_.at(std::size_t(box));
-    return widget ? eingabeText(widget) : ungebaut_.at(std::size_t(box));
-}
-
-void ArtikelInp::setBoxText(int box, const QString& text)
-{
-    if (QWidget* widget = boxes_.at(std::size_t(box))) {
-        setzeEingabeText(widget, text);
-        return;
-    }
-    // Kept as the box would keep it: a box of these panes is one line of its field's length.
-    const int laenge = artikel::maximaleLaenge(box);
-    ungebaut_[std::size_t(box)] = laenge > 0 ? text.left(laenge) : text;
-}
-
 artikel::Zahlformate ArtikelInp::formate() const
 {
     return {.menge = G().Format_Menge, .preis = G().Format_Preis};
@@ -794,11 +761,9 @@ void ArtikelInp::Clear_Artikel_DataFields()
     ui::runTrapped([this] {
         const bool zeigte = zeigt_;
         zeigt_ = true;
-        for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
-            setBoxText(box, {});
-        }
+        leereBoxen();
         text2_->clear();
-        text3_->clear();
+        neuerBestand_->clear();
         leereBild();
         zeigt_ = zeigte;
     });
@@ -837,7 +802,7 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
         const bool zeigte = zeigt_;
         zeigt_ = true;
         text2_->clear();
-        text3_->clear();
+        neuerBestand_->clear();
         zeigt_ = zeigte;
         if (pfad.isNull()) {
             leereBild();
@@ -885,24 +850,20 @@ void ArtikelInp::showCount()
 void ArtikelInp::showMode()
 {
     const bool eingabe = rowInHand();
-    for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
-        if (QWidget* widget = boxes_[std::size_t(box)]) {
-            widget->setEnabled(eingabe && box != artikel::AktBestand);
-        }
-    }
+    schalteBoxen();
     text2_->setEnabled(eingabe);
-    text3_->setEnabled(false);
+    neuerBestand_->setEnabled(false);
     for (QPushButton* knopf : {saveButton_, cancelButton_, lftAuswButton_[0], lftAuswButton_[1],
                                bildAuswButton_, bildDelButton_}) {
         if (knopf) {
             knopf->setVisible(eingabe);
         }
     }
-    for (const char* name : {"mnuArtikel", "mnuStamm", "mnuForm", "mnuImport", "mnuExport", "mnuTastatur"}) {
-        menu(QString::fromLatin1(name))->menuAction()->setEnabled(!eingabe);
+    for (const QString& menue : boxen_.menues) {
+        commands().action(menue)->setEnabled(!eingabe);
     }
-    toolbar1_->setVisible(!eingabe);
-    elasticOne7_->setVisible(!eingabe);
+    toolbar_->setVisible(!eingabe);
+    elasticOne6_->setVisible(!eingabe);
 }
 
 artikel::Artikeleingabe ArtikelInp::eingabe() const
@@ -912,7 +873,7 @@ artikel::Artikeleingabe ArtikelInp::eingabe() const
         eingabe.texte[std::size_t(box)] = boxText(box);
     }
     eingabe.lagerartikel = check1_->isChecked();
-    eingabe.neuerBestand = text3_->text();
+    eingabe.neuerBestand = neuerBestand_->text();
     eingabe.bildpfad = bildLabel_->text();
     return eingabe;
 }

@@ -61,39 +61,65 @@ Stammdatenfenster::~Stammdatenfenster()
 
 // ---- Building ----
 
+QWidget* Stammdatenfenster::boxDerArt(int box, QWidget* eltern) const
+{
+    if (box == boxen_.memoBox) {
+        auto* memo = new QPlainTextEdit(eltern);
+        memo->setTabChangesFocus(true);
+        return memo;
+    }
+    if (boxen_.istListe(box)) {
+        auto* combo = new QComboBox(eltern);
+        combo->setEditable(boxen_.istEditierbareListe(box));
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        return combo;
+    }
+    auto* edit = new QLineEdit(eltern);
+    if (boxen_.textBeimBetretenMarkiert) {
+        ui::selectTextOnEntry(edit);
+    }
+    return edit;
+}
+
 void Stammdatenfenster::baueBoxen(const std::function<void(int box, QWidget* widget)>& dazu)
 {
-    for (int box = 0; box < boxen_.anzahl; ++box) {
-        QWidget* widget = nullptr;
-        if (box == boxen_.memoBox) {
-            auto* memo = new QPlainTextEdit(this);
-            memo->setTabChangesFocus(true);
-            widget = memo;
-        } else if (boxen_.istListe(box)) {
-            auto* combo = new QComboBox(this);
-            combo->setEditable(boxen_.istEditierbareListe(box));
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            widget = combo;
-        } else {
-            auto* edit = new QLineEdit(this);
-            if (boxen_.textBeimBetretenMarkiert) {
-                ui::selectTextOnEntry(edit);
-            }
-            widget = edit;
+    baueBoxen(0, boxen_.anzahl, this, dazu);
+}
+
+void Stammdatenfenster::baueBoxen(int erste, int ende, QWidget* eltern,
+                                  const std::function<void(int box, QWidget* widget)>& dazu)
+{
+    const bool spaeter = !boxes_.empty();
+    boxes_.resize(std::size_t(boxen_.anzahl));
+    ungebaut_.resize(std::size_t(boxen_.anzahl));
+    for (int box = erste; box < ende; ++box) {
+        QWidget* widget = boxen_.eigeneBox ? boxen_.eigeneBox(box, eltern) : nullptr;
+        if (!widget) {
+            widget = boxDerArt(box, eltern);
         }
         ui::limitToFieldSize(widget, boxen_.maximaleLaenge(box));
-        if (boxen_.istGrossschrift(box)) {
+        if (boxen_.istGrossschrift && boxen_.istGrossschrift(box)) {
             ui::markAsUpperCaseField(widget);
         }
         widget->setObjectName(QStringLiteral("Text1_%1").arg(box));
         ui::readableWhenDisabled(widget);
-        boxes_.push_back(widget);
+        boxes_[std::size_t(box)] = widget;
         if (dazu) {
             dazu(box, widget);
         }
+        if (spaeter) {
+            QString& text = ungebaut_[std::size_t(box)];
+            if (!text.isEmpty()) {
+                setzeEingabeText(widget, text);
+            }
+            text.clear();
+            widget->setEnabled(rowInHand() && !(boxen_.nurAnzeige && boxen_.nurAnzeige(box)));
+        }
     }
-    connect(qobject_cast<QComboBox*>(boxes_.at(std::size_t(boxen_.bankBox))), &QComboBox::activated, this,
-            &Stammdatenfenster::bankGewaehlt);
+    if (boxen_.bankBox >= erste && boxen_.bankBox < ende) {
+        connect(qobject_cast<QComboBox*>(boxes_.at(std::size_t(boxen_.bankBox))), &QComboBox::activated, this,
+                &Stammdatenfenster::bankGewaehlt);
+    }
 }
 
 void Stammdatenfenster::setzeTabFolge(const std::vector<int>& folge)
@@ -218,12 +244,19 @@ void Stammdatenfenster::behalteGroesseVerborgen()
 
 QString Stammdatenfenster::boxText(int box) const
 {
-    return eingabeText(boxes_.at(std::size_t(box)));
+    const QWidget* widget = boxes_.at(std::size_t(box));
+    return widget ? eingabeText(widget) : ungebaut_.at(std::size_t(box));
 }
 
 void Stammdatenfenster::setBoxText(int box, const QString& text)
 {
-    setzeEingabeText(boxes_.at(std::size_t(box)), text);
+    if (QWidget* widget = boxes_.at(std::size_t(box))) {
+        setzeEingabeText(widget, text);
+        return;
+    }
+    // Kept as the box would keep it: a box built later is one line of its field's length.
+    const int laenge = boxen_.maximaleLaenge(box);
+    ungebaut_[std::size_t(box)] = laenge > 0 ? text.left(laenge) : text;
 }
 
 void Stammdatenfenster::leereBoxen()
@@ -249,15 +282,25 @@ QString Stammdatenfenster::aktuelleNummer() const
     return hasCurrentRow() ? session()->recordset().field(kind_.keyField).toString() : QString();
 }
 
+void Stammdatenfenster::schalteBoxen()
+{
+    const bool bearbeiten = rowInHand();
+    for (int box = 0; box < int(boxes_.size()); ++box) {
+        if (QWidget* widget = boxes_[std::size_t(box)]) {
+            widget->setEnabled(bearbeiten && !(boxen_.nurAnzeige && boxen_.nurAnzeige(box)));
+        }
+    }
+}
+
 void Stammdatenfenster::showMode()
 {
     const bool bearbeiten = rowInHand();
-    for (QWidget* box : boxes_) {
-        box->setEnabled(bearbeiten);
-    }
+    schalteBoxen();
     toolbar_->setVisible(!bearbeiten);
     elasticOne6_->setVisible(!bearbeiten);
-    emailButton_->setVisible(!bearbeiten);
+    if (emailButton_) {
+        emailButton_->setVisible(!bearbeiten);
+    }
     for (const QString& menue : boxen_.menues) {
         commands().action(menue)->setEnabled(!bearbeiten);
     }
@@ -345,7 +388,7 @@ int Stammdatenfenster::boxOf(QObject* watched) const
 {
     for (int box = 0; box < boxen_.anzahl; ++box) {
         QWidget* widget = boxes_[std::size_t(box)];
-        if (watched == widget) {
+        if (widget && watched == widget) {
             return box;
         }
         // An editable combo box types into its line edit.

@@ -38,7 +38,7 @@ class Stammdatenfenster : public QDialog, public ui::RecordWindow
         int memoBox = 0;  // the multi-line remark, last in the tab order
         std::function<bool(int)> istListe;
         std::function<bool(int)> istEditierbareListe;
-        std::function<bool(int)> istGrossschrift;
+        std::function<bool(int)> istGrossschrift = {};
         std::function<int(int)> maximaleLaenge;
         bool textBeimBetretenMarkiert = false; // line edits select their text when entered
         int bankBox = -1;                      // the bank pick fills IBAN and BIC
@@ -46,6 +46,10 @@ class Stammdatenfenster : public QDialog, public ui::RecordWindow
         int bicBox = -1;
         int mailBox = -1;
         QStringList menues; // off while a row is in hand
+        // A box of the window's own making (nullptr: the box of its kind above).
+        std::function<QWidget*(int box, QWidget* eltern)> eigeneBox = {};
+        // Boxes that only show their value, off in every mode.
+        std::function<bool(int)> nurAnzeige = {};
     };
 
     ~Stammdatenfenster() override;
@@ -74,6 +78,11 @@ class Stammdatenfenster : public QDialog, public ui::RecordWindow
 
     // The boxes in field order, each given to `dazu` as it is made (a window makes its label there).
     void baueBoxen(const std::function<void(int box, QWidget* widget)>& dazu = {});
+    // The boxes [erste, ende) only, in `eltern`, for a window that builds its panes when they are
+    // first shown. A box not built yet keeps the text written to it; when it is built later it
+    // takes that text and the state of the mode.
+    void baueBoxen(int erste, int ende, QWidget* eltern,
+                   const std::function<void(int box, QWidget* widget)>& dazu);
     void setzeTabFolge(const std::vector<int>& folge);
     // The quick search's field list and text.
     void baueSchnellsuche();
@@ -108,6 +117,9 @@ class Stammdatenfenster : public QDialog, public ui::RecordWindow
     // The town from the postal code of a land and postal code box pair.
     void ortZurPlz(int landBox, int plzBox, int ortBox);
 
+    // The boxes on while a row is in hand, off else (and those that only show, always).
+    void schalteBoxen();
+
     // The record window's hooks.
     void showMode() override;
     void focusFirstBox() override;
@@ -126,7 +138,7 @@ class Stammdatenfenster : public QDialog, public ui::RecordWindow
 
     const MasterDataKind& kind_;
     const Boxen boxen_;
-    std::vector<QWidget*> boxes_;
+    std::vector<QWidget*> boxes_; // a box not built yet is null
     QComboBox* combo2_ = nullptr;
     QLineEdit* text3_ = nullptr;
     QWidget* elasticOne6_ = nullptr;
@@ -137,6 +149,7 @@ class Stammdatenfenster : public QDialog, public ui::RecordWindow
     QMenuBar* menuBar_ = nullptr;
 
   private:
+    QWidget* boxDerArt(int box, QWidget* eltern) const; // a line, a list or the remark
     int boxOf(QObject* watched) const;
     bool tasteGedrueckt(int box, QKeyEvent* event);
     bool tasteLosgelassen(int box, QKeyEvent* event);
@@ -144,6 +157,7 @@ class Stammdatenfenster : public QDialog, public ui::RecordWindow
     void schnellsucheAusfuehren();
 
     bool regelLaeuft_ = false;
+    std::vector<QString> ungebaut_; // the texts of the boxes not built yet
 };
 
 } // namespace zv
