@@ -11,6 +11,7 @@
 #include "masterdata/TastaturArtikel.h"
 #include "masterdata/artikel_daten.h"
 #include "masterdata/eingabeboxen.h"
+#include "masterdata/feldraster.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/record_window_spec.h"
 #include "platform/db/database.h"
@@ -260,59 +261,67 @@ void ArtikelInp::buildBoxes()
 void ArtikelInp::buildArticlePane(QWidget* seite)
 {
     using namespace artikel;
+    using A = Feldplatz::Art;
+    // The widgets beside and below the boxes, numbered after them.
+    enum { Masse = Anzahl_Boxen, JaNein, Bewegung, NeuerBestand };
+    const std::array<QWidget*, 4> dabei{new QLabel(QStringLiteral("B x T x H (mm)"), seite),
+                                        new QLabel(QStringLiteral("(J/N)"), seite), text2_, neuerBestand_};
+    const std::array<QLabel*, 4> dabeiLabels{nullptr, nullptr,
+                                             new QLabel(QStringLiteral("Zugang/Abgang:"), seite),
+                                             new QLabel(QStringLiteral("Neuer Bestand:"), seite)};
+    const Feldwidgets widgets{
+        .box =
+            [&](int n) {
+                return n < Anzahl_Boxen ? boxes_[std::size_t(n)] : dabei.at(std::size_t(n - Masse));
+            },
+        .label =
+            [&](int n) {
+                return n < Anzahl_Boxen ? captions_[std::size_t(n)] : dabeiLabels.at(std::size_t(n - Masse));
+            }};
+    const Feldplatz links[] = {{Bestellnummer, 0, 1, 25},
+                               {Bezeichnung, 1, 1, 40},
+                               {Zusatz, 2, 1, 0},
+                               {Einheit, 3, 1, 0},
+                               {Abmessungen, 4, 1, 25, A::Reihe, Masse},
+                               {Groesse, 5, 1, 0},
+                               {Farbe, 6, 1, 0},
+                               {Freifeld1, 7, 1, 25},
+                               {Freifeld1 + 1, 8, 1, 25},
+                               {Freifeld3, 9, 1, 25},
+                               {Umsatzsteuergruppe, 10, 1, 0},
+                               {Artikelgruppe, 11, 1, 0},
+                               {Untergruppe, 12, 1, 0},
+                               {Provision, 13, 1, 0, A::Reihe, JaNein}};
+    const Feldplatz rechts[] = {
+        {AktBestand, 0, 1, 0},
+        {Bewegung, 1, 1, 0},
+        {NeuerBestand, 2, 1, 0},
+        {Mindestbestand, 3, 1, 0},
+        {.box = Lagerartikel, .zeile = 5, .spalte = 1, .zeichen = 0, .beschriftet = false},
+        {Lagerort, 6, 1, 0}};
+    auto* hinweis = new QLabel(QStringLiteral("Abgänge sind mit (-) zu erfassen. Bsp.: -10)"), seite);
     auto* grid = new QGridLayout(seite);
     grid->setVerticalSpacing(3);
-    int zeile = 0;
-    for (int box = Bestellnummer; box <= Provision; ++box) {
-        grid->addWidget(captions_[std::size_t(box)], zeile, 0);
-        if (box == Abmessungen || box == Provision) {
-            auto* mitHinweis = new QHBoxLayout;
-            mitHinweis->addWidget(boxes_[std::size_t(box)]);
-            mitHinweis->addWidget(new QLabel(
-                box == Abmessungen ? QStringLiteral("B x T x H (mm)") : QStringLiteral("(J/N)"), seite));
-            mitHinweis->addStretch();
-            grid->addLayout(mitHinweis, zeile, 1);
-        } else {
-            grid->addWidget(boxes_[std::size_t(box)], zeile, 1);
-        }
-        ++zeile;
-    }
-    {
-        for (int box :
-             {int(Bestellnummer), int(Bezeichnung), int(Abmessungen), int(Freifeld1), 8, int(Freifeld3)}) {
-            ui::widenForCharacters(boxes_[std::size_t(box)], box == Bezeichnung ? 40 : 25);
-        }
-        lineEdit(Provision)->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 12);
-    }
+    legeFelderAus(*grid, links, widgets);
+    lineEdit(Provision)->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 12);
+    const int zeilen = int(std::size(links));
 
-    auto* rechts = new QGridLayout;
-    rechts->setVerticalSpacing(3);
-    int r = 0;
-    auto rechtsZeile = [&](QWidget* beschriftung, QWidget* box) {
-        rechts->addWidget(beschriftung, r, 0);
-        rechts->addWidget(box, r, 1);
-        ++r;
-    };
-    rechtsZeile(captions_[AktBestand], boxes_[AktBestand]);
-    rechtsZeile(new QLabel(QStringLiteral("Zugang/Abgang:"), seite), text2_);
-    rechtsZeile(new QLabel(QStringLiteral("Neuer Bestand:"), seite), neuerBestand_);
-    rechtsZeile(captions_[Mindestbestand], boxes_[Mindestbestand]);
-    auto* hinweis = new QLabel(QStringLiteral("Abgänge sind mit (-) zu erfassen. Bsp.: -10)"), seite);
-    rechts->addWidget(hinweis, r++, 0, 1, 2);
-    rechts->addWidget(check1_, r++, 1);
+    auto* rechtsRaster = new QGridLayout;
+    rechtsRaster->setVerticalSpacing(3);
+    legeFelderAus(*rechtsRaster, rechts, widgets);
+    rechtsRaster->addWidget(hinweis, 4, 0, 1, 2);
     captions_[Lagerartikel]->hide(); // the check box carries its caption
-    rechtsZeile(captions_[Lagerort], boxes_[Lagerort]);
     auto* bild = new QGridLayout;
     bild->addWidget(picVorschau_, 0, 0, 2, 1);
     bild->addWidget(bildAuswButton_, 0, 1, Qt::AlignTop);
     bild->addWidget(bildDelButton_, 1, 1, Qt::AlignTop);
-    rechts->addLayout(bild, r++, 1);
-    rechts->setRowStretch(r, 1);
-    grid->addLayout(rechts, 0, 2, zeile, 1);
+    rechtsRaster->addLayout(bild, 7, 1);
+    rechtsRaster->setRowStretch(8, 1);
+    grid->addLayout(rechtsRaster, 0, 2, zeilen, 1);
     grid->setColumnMinimumWidth(2, 380);
     grid->setColumnStretch(1, 1);
-    grid->addWidget(bildLabel_, zeile, 0, 1, 3);
-    grid->setRowStretch(zeile + 1, 1);
+    grid->addWidget(bildLabel_, zeilen, 0, 1, 3);
+    grid->setRowStretch(zeilen + 1, 1);
 }
 
 void ArtikelInp::buildPricePane(QWidget* seite)
@@ -354,6 +363,7 @@ void ArtikelInp::buildPricePane(QWidget* seite)
 void ArtikelInp::buildSupplierPane(QWidget* seite)
 {
     using namespace artikel;
+    using A = Feldplatz::Art;
     const auto [erste, ende] = boxenDerSeite(2);
     baueBoxen(erste, ende, seite, [this](int box, QWidget* widget) { beschrifte(box, widget); });
     for (int i = 0; i < 2; ++i) {
@@ -365,30 +375,32 @@ void ArtikelInp::buildSupplierPane(QWidget* seite)
         connect(knopf, &QPushButton::clicked, this, [this, i] { lieferantWaehlen(i); });
         lftAuswButton_[std::size_t(i)] = knopf;
     }
+    // A block's rows from its first box on; beside them the picker, the days and the currency.
+    enum { Knopf = Anzahl_Boxen, Tage, Waehrung };
+    const Feldplatz zeilen[] = {{0, 0, 1, 40, A::Reihe},      {1, 1, 1, 15, A::Reihe, Knopf},
+                                {2, 2, 1, 25, A::Reihe},      {3, 3, 1, 8, A::Reihe},
+                                {4, 4, 1, 4, A::Reihe, Tage}, {5, 5, 1, 10, A::Reihe, Waehrung}};
     auto* spalte = new QVBoxLayout(seite);
     for (int block = 0; block < 2; ++block) {
         auto* rahmen = new QGroupBox(QStringLiteral("Lieferant %1").arg(block + 1), seite);
+        auto* tage = new QLabel(QStringLiteral("Tage"), rahmen);
+        waehrungsLabels_[std::size_t(block)] = new QLabel(G().Homewaehrung, rahmen);
+        const std::array<QWidget*, 3> dabei{lftAuswButton_[std::size_t(block)], tage,
+                                            waehrungsLabels_[std::size_t(block)]};
+        const int versatz = block == 0 ? Lieferant1 : Lieferant2;
+        std::vector<Feldplatz> plaetze(std::begin(zeilen), std::end(zeilen));
+        for (Feldplatz& platz : plaetze) {
+            platz.box += versatz;
+        }
         auto* grid = new QGridLayout(rahmen);
         grid->setVerticalSpacing(3);
-        const int erste = block == 0 ? Lieferant1 : Lieferant2;
-        for (int i = 0; i < 6; ++i) {
-            const int box = erste + i;
-            grid->addWidget(captions_[std::size_t(box)], i, 0);
-            auto* zeile = new QHBoxLayout;
-            zeile->addWidget(boxes_[std::size_t(box)]);
-            if (i == 1) {
-                zeile->addWidget(lftAuswButton_[std::size_t(block)]);
-            } else if (i == 4) {
-                zeile->addWidget(new QLabel(QStringLiteral("Tage"), rahmen));
-            } else if (i == 5) {
-                waehrungsLabels_[std::size_t(block)] = new QLabel(G().Homewaehrung, rahmen);
-                zeile->addWidget(waehrungsLabels_[std::size_t(block)]);
-            }
-            zeile->addStretch();
-            grid->addLayout(zeile, i, 1);
-            const int zeichen[] = {40, 15, 25, 8, 4, 10};
-            ui::widenForCharacters(boxes_[std::size_t(box)], zeichen[i]);
-        }
+        legeFelderAus(*grid, plaetze,
+                      {.box =
+                           [&](int n) {
+                               return n < Anzahl_Boxen ? boxes_[std::size_t(n)]
+                                                       : dabei.at(std::size_t(n - Knopf));
+                           },
+                       .label = [this](int box) { return captions_.at(std::size_t(box)); }});
         grid->setColumnStretch(1, 1);
         spalte->addWidget(rahmen);
     }

@@ -37,14 +37,16 @@ void legeFelderAus(QGridLayout& raster, std::span<const Feldplatz> plaetze, cons
                              platz.art == Art::Links ? Qt::AlignLeft : Qt::Alignment());
             continue;
         }
-        QWidget* neben = widgets.box(platz.neben);
-        setzeBreite(neben, platz.nebenZeichen, widgets.festBis);
         auto* reihe = new QHBoxLayout;
         reihe->addWidget(box, platz.art == Art::Breit ? 1 : 0);
-        if (platz.nebenBeschriftet) {
-            reihe->addWidget(widgets.label(platz.neben));
+        if (platz.neben >= 0) {
+            QWidget* neben = widgets.box(platz.neben);
+            setzeBreite(neben, platz.nebenZeichen, widgets.festBis);
+            if (platz.nebenBeschriftet) {
+                reihe->addWidget(widgets.label(platz.neben));
+            }
+            reihe->addWidget(neben);
         }
-        reihe->addWidget(neben);
         if (platz.art == Art::Reihe) {
             reihe->addStretch();
         }
