@@ -1,17 +1,8 @@
 // Every window that the main window's menu opens, as a user at a 1366 x 768 screen sees it.
 #include "app/main_window_test_support.h"
 
-#include "banking/banking_registration.h"
-#include "bookkeeping/konten_registration.h"
-#include "documents/documents_registration.h"
-#include "mail/mail_registration.h"
-#include "masterdata/masterdata_registration.h"
-#include "overviews/overviews_registration.h"
 #include "platform/ui/modal_dialog.h"
-#include "printing/document_print_registration.h"
-#include "printing/lft_druck_registration.h"
-#include "purchasing/purchasing_registration.h"
-#include "settings/settings_windows.h"
+#include "program/alle_fenster.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -29,7 +20,17 @@ struct Gesehen {
     QString klasse;
     QString titel;
     QRect rahmen;
+    bool ohneTitel; // designed without a caption
+    bool maximiert;
 };
+
+// The report and chart windows, and the country question before a postal-region chart, are
+// designed without a caption text; the report windows maximise themselves as they are shown.
+bool ohneTitelEntworfen(const QWidget& w)
+{
+    return w.inherits("zv::ReportWindow") || w.inherits("zv::charts::Diagrammfenster") ||
+           w.inherits("zv::LandAusw");
+}
 
 class AlleFenster : public MainWindowTest
 {
@@ -37,16 +38,7 @@ class AlleFenster : public MainWindowTest
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        registerSettingsWindows();
-        registerMasterdataWindows();
-        registerDocumentWindows();
-        registerPurchasingWindows();
-        registerSupplierPrintWindows();
-        registerDocumentPrintWindows();
-        registerBankingWindows();
-        registerMailWindows();
-        registerOverviewWindows();
-        registerAccountWindows();
+        registriereAlleFenster();
         dialogs.watch([this](QDialog& d) { sieh(d); });
         QObject::connect(&wache_, &QTimer::timeout, [this] {
             if (auto* w = QApplication::activeModalWidget()) {
@@ -67,7 +59,8 @@ class AlleFenster : public MainWindowTest
         // Windows without a class of their own by their object name.
         const QString klasse = QString::fromLatin1(w.metaObject()->className());
         gesehen.push_back({befehl, klasse.startsWith(QLatin1String("zv::")) ? klasse : w.objectName(),
-                           w.windowTitle(), w.frameGeometry()});
+                           w.windowTitle(), w.frameGeometry(), ohneTitelEntworfen(w),
+                           w.windowState().testFlag(Qt::WindowMaximized) || w.inherits("zv::ReportWindow")});
     }
 
     void offeneSchliessen(QWidget& haupt)
@@ -88,6 +81,24 @@ class AlleFenster : public MainWindowTest
   private:
     QTimer wache_;
 };
+
+TEST_F(AlleFenster, EveryMenuCommandCanBeChosenOnceAFirmIsOpen)
+{
+    startdatei(firma("Firma.mdb", {"Adler"}));
+    KundenInp& haupt = starte();
+    haupt.show();
+    // Switched off in the window's design and by no code switched on; the third is an empty line.
+    const QStringList abgeschaltet = {"mnuStammMailversand", "mnuListDesigner1", "mnuStat2a"};
+    int gezaehlt = 0;
+    for (QAction* a : haupt.findChildren<QAction*>()) {
+        const QString n = a->objectName();
+        if (!n.startsWith(QLatin1String("mnu")) || a->menu() != nullptr)
+            continue;
+        ++gezaehlt;
+        EXPECT_EQ(a->isEnabled(), !abgeschaltet.contains(n)) << n.toStdString();
+    }
+    EXPECT_GT(gezaehlt, 100);
+}
 
 TEST_F(AlleFenster, FitTheScreenCentredAndCarryTheirCaptions)
 {
@@ -126,9 +137,11 @@ TEST_F(AlleFenster, FitTheScreenCentredAndCarryTheirCaptions)
     QStringList klassen;
     for (const Gesehen& g : gesehen)
         klassen << g.klasse;
-    for (const char* k : {"zv::BestellInp", "zv::LftBestellInp", "zv::gutschrift::Gutschrift",
-                          "zv::RechnAusw", "zv::RechnAusw3", "zv::PrintAusw", "zv::Formausw3", "Lft_Formausw",
-                          "zv::View_LftBestellungen", "zv::ArtikelInp", "zv::LieferantInp", "ServerInp"})
+    for (const char* k :
+         {"zv::BestellInp", "zv::LftBestellInp", "zv::gutschrift::Gutschrift", "zv::RechnAusw",
+          "zv::RechnAusw3", "zv::PrintAusw", "zv::Formausw3", "Lft_Formausw", "zv::View_LftBestellungen",
+          "zv::ArtikelInp", "zv::LieferantInp", "ServerInp", "zv::VerkInp", "zv::KontaktInp",
+          "zv::ListWindow", "zv::charts::Diagrammfenster", "zv::briefe::BriefForm", "DTAAdrInp", "KonNrInp"})
         EXPECT_TRUE(klassen.contains(QString::fromLatin1(k))) << k;
 
     const QRect schirm = QGuiApplication::primaryScreen()->availableGeometry();
@@ -136,8 +149,10 @@ TEST_F(AlleFenster, FitTheScreenCentredAndCarryTheirCaptions)
         << "run with the screen of 1366 x 768 (tests/program/CMakeLists.txt)";
     for (const Gesehen& g : gesehen) {
         const std::string wo = (g.befehl + QStringLiteral(": ") + g.klasse).toStdString();
-        EXPECT_FALSE(g.titel.trimmed().isEmpty()) << wo;
+        EXPECT_NE(g.titel.trimmed().isEmpty(), !g.ohneTitel) << wo;
         EXPECT_NE(g.titel, QStringLiteral("zorbel_vendrak")) << wo;
+        if (g.maximiert)
+            continue;
         EXPECT_TRUE(schirm.contains(g.rahmen)) << wo << " at " << g.rahmen.x() << "," << g.rahmen.y() << " "
                                                << g.rahmen.width() << "x" << g.rahmen.height();
         const int links = g.rahmen.left() - schirm.left();
