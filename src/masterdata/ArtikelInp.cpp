@@ -459,51 +459,53 @@ void ArtikelInp::buildMenus()
                      punkt("mnuArtikelNext", "Nächster Artikel", &ArtikelInp::NextDaten),
                      punkt("mnuArtikelLast", "Letzter Artikel", &ArtikelInp::LastDaten)},
                     2);
-    std::vector<ui::CommandEntry> stammdaten;
-    for (const auto& [name, titel] : {std::pair{"mnuStammEinheit", "Maßeinheit"},
-                                      {"mnuStammGroesse", "Grösse"},
-                                      {"mnuStammFarben", "Farben"},
-                                      {"mnuStammUstGruppe", "Umsatzsteuergruppe"},
-                                      {"mnuStammArtGruppe", "Artikelgruppe"},
-                                      {"mnuStammUnterGruppe", "Untergruppe"},
-                                      {"mnuStammFreifeld", "Freifeld-Namen"},
-                                      {"mnuStammNachkomma", "Nachkomma-Stellen"}}) {
-        const QString befehl = QString::fromLatin1(name);
-        stammdaten.push_back(
-            {befehl, QString::fromUtf8(titel), [this, befehl] { stammdatenBefehl(befehl); }});
-    }
-    befehle.addMenu(*bar, QStringLiteral("mnuStamm"), QStringLiteral("&Stammdaten"), stammdaten, 2);
-    std::vector<ui::CommandEntry> formulare;
-    for (const auto& [name, titel] : {std::pair{"mnuFormPrint1", "Artikel-Etiketten"},
-                                      {"mnuFormPrint2", "Artikel-Listen"},
-                                      {"mnuFormMindest", "Mindestliste"}}) {
-        const QString befehl = QString::fromLatin1(name);
-        formulare.push_back({befehl, QString::fromUtf8(titel), [this, befehl] { formularBefehl(befehl); }});
-    }
-    befehle.addMenu(*bar, QStringLiteral("mnuForm"), QStringLiteral("&Formulare"), formulare, 2);
+    // Items that pass their name to one command; an item without a name is a separator.
+    using Punkte = std::initializer_list<std::pair<const char*, const char*>>;
+    const auto punkte = [](Punkte liste, const std::function<void(const QString&)>& befehl) {
+        std::vector<ui::CommandEntry> eintraege;
+        for (const auto& [name, titel] : liste) {
+            const QString schluessel = QString::fromLatin1(name);
+            eintraege.push_back(schluessel.isEmpty()
+                                    ? ui::CommandEntry{}
+                                    : ui::CommandEntry{schluessel, QString::fromUtf8(titel),
+                                                       [befehl, schluessel] { befehl(schluessel); }});
+        }
+        return eintraege;
+    };
+    befehle.addMenu(*bar, QStringLiteral("mnuStamm"), QStringLiteral("&Stammdaten"),
+                    punkte({{"mnuStammEinheit", "Maßeinheit"},
+                            {"mnuStammGroesse", "Grösse"},
+                            {"mnuStammFarben", "Farben"},
+                            {"mnuStammUstGruppe", "Umsatzsteuergruppe"},
+                            {"mnuStammArtGruppe", "Artikelgruppe"},
+                            {"mnuStammUnterGruppe", "Untergruppe"},
+                            {"mnuStammFreifeld", "Freifeld-Namen"},
+                            {"mnuStammNachkomma", "Nachkomma-Stellen"}},
+                           [this](const QString& befehl) { stammdatenBefehl(befehl); }),
+                    2);
+    befehle.addMenu(*bar, QStringLiteral("mnuForm"), QStringLiteral("&Formulare"),
+                    {{QStringLiteral("mnuFormPrint1"), QStringLiteral("Artikel-Etiketten"),
+                      [this] { druckdialog(QStringLiteral("ArtEtiketten")); }},
+                     {QStringLiteral("mnuFormPrint2"), QStringLiteral("Artikel-Listen"),
+                      [this] { druckdialog(QStringLiteral("ArtListen")); }},
+                     punkt("mnuFormMindest", "Mindestliste", &ArtikelInp::mindestliste)},
+                    2);
     // The import items carry the supplier window's item names; their windows are registered as
     // "ArtikelImport1" ... so that an article item never opens the supplier import.
-    std::vector<ui::CommandEntry> importe;
-    for (const auto& [name, titel] : {std::pair{"mnuImport1", "MS-Access"},
-                                      {"", ""},
-                                      {"mnuImport2", "dBase III"},
-                                      {"mnuImport3", "dBase IV"},
-                                      {"mnuImport4", "dBase 5.0"},
-                                      {"", ""},
-                                      {"mnuImport5", "Excel 3.0"},
-                                      {"mnuImport6", "Excel 4.0"},
-                                      {"mnuImport7", "Excel 5.0"},
-                                      {"mnuImport8", "Excel 97"},
-                                      {"", ""},
-                                      {"mnuImport12", "Textdatei (;)"}}) {
-        if (!*name) {
-            importe.push_back({});
-            continue;
-        }
-        const QString befehl = QString::fromLatin1(name);
-        importe.push_back({befehl, QString::fromUtf8(titel), [this, befehl] { importieren(befehl); }});
-    }
-    befehle.addMenu(*bar, QStringLiteral("mnuImport"), QStringLiteral("&Import"), importe);
+    befehle.addMenu(*bar, QStringLiteral("mnuImport"), QStringLiteral("&Import"),
+                    punkte({{"mnuImport1", "MS-Access"},
+                            {"", ""},
+                            {"mnuImport2", "dBase III"},
+                            {"mnuImport3", "dBase IV"},
+                            {"mnuImport4", "dBase 5.0"},
+                            {"", ""},
+                            {"mnuImport5", "Excel 3.0"},
+                            {"mnuImport6", "Excel 4.0"},
+                            {"mnuImport7", "Excel 5.0"},
+                            {"mnuImport8", "Excel 97"},
+                            {"", ""},
+                            {"mnuImport12", "Textdatei (;)"}},
+                           [this](const QString& befehl) { importieren(befehl); }));
     befehle.addMenu(
         *bar, QStringLiteral("mnuExport"), QStringLiteral("&Export"),
         {{QStringLiteral("mnuExp1"), QStringLiteral("Textdatei (;)"), [this] { exportieren(1); }},
@@ -683,11 +685,7 @@ void ArtikelInp::laden()
         g.Sortfolge_Artikel = articleKind().defaultSort;
         Load_SortConf();
         label4_->setText(QStringLiteral("Sortierung: ") + g.Sortfolge_Artikel);
-        combo2_->clear();
-        for (int feld : articleKind().quickSearchPositions) {
-            combo2_->addItem(articleKind().fields.at(std::size_t(feld)).Feldname);
-        }
-        combo2_->setCurrentIndex(0);
+        fuelleSchnellsuche();
         option1_[0]->setChecked(true);
         waehleSeite(0);
         oeffneArtikel();

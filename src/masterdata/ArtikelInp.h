@@ -48,8 +48,6 @@ class ArtikelInp : public Stammdatenfenster
     void SortDaten();
     void ViewDaten();
     void ReadHandbuch();
-    void Etiketten_Auswahl();
-    void Listen_Auswahl();
     void reject() override; // Escape: cancels an article in hand, else closes
 
     // Widgets, for the windows that read or fill the article boxes and for tests. The price and
@@ -130,8 +128,6 @@ class ArtikelInp : public Stammdatenfenster
     void bildOeffnen();
     void neuOeffnen();
     void stammdatenBefehl(const QString& fenster); // the editor of a code list, then the list again
-    void formularBefehl(const QString& punkt);     // the items of "&Formulare"
-    void druckAuswahl(const QString& dialog);      // the hand-over to the label or list dialog
     void mindestliste();
     void exportieren(int modus); // 1 ";", 2 the tab character
 
