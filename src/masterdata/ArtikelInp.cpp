@@ -50,39 +50,20 @@ namespace zv
 
 namespace
 {
-// The design captions of the boxes that have a caption of their own.
+// The design captions of the boxes: the field's name, but for the boxes with a caption of their
+// own and the price steps, which have none.
 QString entwurfsBeschriftung(int box)
 {
     using namespace artikel;
-    switch (box) {
-    case Lieferant1:
-    case Lieferant2:
-        return QStringLiteral("Lieferant:");
-    case Lieferanten_Nr1:
-    case Lieferanten_Nr2:
-        return QStringLiteral("Lieferanten-Nr.:");
-    case Bestell_Nr1:
-    case Bestell_Nr2:
-        return QStringLiteral("Bestell-Nr.:");
-    case Bestellmenge1:
-    case Bestellmenge2:
-        return QStringLiteral("Bestellmenge:");
-    case Lieferzeit1:
-    case Lieferzeit2:
-        return QStringLiteral("Lieferzeit:");
-    case Einkaufspreis:
-    case Einkaufspreis1:
-    case Einkaufspreis2:
-        return QStringLiteral("Einkaufspreis:");
-    case AktBestand:
-        return QStringLiteral("Aktueller Bestand:");
-    default:
-        break;
+    const char* const lieferant[] = {
+        "Lieferant:", "Lieferanten-Nr.:", "Bestell-Nr.:", "Bestellmenge:", "Lieferzeit:", "Einkaufspreis:"};
+    if (box >= Lieferant1) {
+        return QString::fromUtf8(lieferant[(box - Lieferant1) % std::size(lieferant)]);
     }
-    if (box >= Erste_Preisbox && box <= Letzte_Preisbox) {
-        return {};
+    if (box == Einkaufspreis || box == AktBestand) {
+        return box == AktBestand ? QStringLiteral("Aktueller Bestand:") : QStringLiteral("Einkaufspreis:");
     }
-    return articleKind().fields.at(std::size_t(box)).Feldname + QLatin1Char(':');
+    return box >= Erste_Preisbox ? QString() : articleKind().fieldName(box) + QLatin1Char(':');
 }
 
 // The pane that shows a box: the article, the prices or the suppliers.
