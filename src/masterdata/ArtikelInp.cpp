@@ -187,7 +187,7 @@ void ArtikelInp::beschrifte(int box, QWidget* widget)
 void ArtikelInp::buildBoxes()
 {
     const auto [erste, ende] = boxenDerSeite(0);
-    baueBoxen(erste, ende, this, [this](int box, QWidget* widget) { beschrifte(box, widget); });
+    baueBoxen(erste, ende, this, rowInHand(), [this](int box, QWidget* widget) { beschrifte(box, widget); });
 
     text2_ = new QLineEdit(this);
     text2_->setObjectName(QStringLiteral("Text2"));
@@ -309,7 +309,7 @@ void ArtikelInp::buildPricePane(QWidget* seite)
 {
     using namespace artikel;
     const auto [erste, ende] = boxenDerSeite(1);
-    baueBoxen(erste, ende, seite, [this](int box, QWidget* widget) { beschrifte(box, widget); });
+    baueBoxen(erste, ende, seite, rowInHand(), [this](int box, QWidget* widget) { beschrifte(box, widget); });
     label2_0_ = new QLabel(preisHinweis_, seite);
     label2_0_->setObjectName(QStringLiteral("Label2_0"));
     auto* spalte = new QVBoxLayout(seite);
@@ -344,9 +344,8 @@ void ArtikelInp::buildPricePane(QWidget* seite)
 void ArtikelInp::buildSupplierPane(QWidget* seite)
 {
     using namespace artikel;
-    using A = Feldplatz::Art;
     const auto [erste, ende] = boxenDerSeite(2);
-    baueBoxen(erste, ende, seite, [this](int box, QWidget* widget) { beschrifte(box, widget); });
+    baueBoxen(erste, ende, seite, rowInHand(), [this](int box, QWidget* widget) { beschrifte(box, widget); });
     for (int i = 0; i < 2; ++i) {
         auto* knopf = new QPushButton(QStringLiteral("..."), seite);
         knopf->setObjectName(QStringLiteral("LftAuswButton_%1").arg(i));
@@ -358,9 +357,17 @@ void ArtikelInp::buildSupplierPane(QWidget* seite)
     }
     // A block's rows from its first box on; beside them the picker, the days and the currency.
     enum { Knopf = Anzahl_Boxen, Tage, Waehrung };
-    const Feldplatz zeilen[] = {{0, 0, 1, 40, A::Reihe},      {1, 1, 1, 15, A::Reihe, Knopf},
-                                {2, 2, 1, 25, A::Reihe},      {3, 3, 1, 8, A::Reihe},
-                                {4, 4, 1, 4, A::Reihe, Tage}, {5, 5, 1, 10, A::Reihe, Waehrung}};
+    const auto zeile = [](int i, int zeichen, int neben = -1) {
+        return Feldplatz{.box = i,
+                         .zeile = i,
+                         .spalte = 1,
+                         .zeichen = zeichen,
+                         .art = Feldplatz::Art::Reihe,
+                         .neben = neben,
+                         .nebenAnzahl = neben < 0 ? 0 : 1};
+    };
+    const Feldplatz zeilen[] = {zeile(0, 40), zeile(1, 15, Knopf), zeile(2, 25),
+                                zeile(3, 8),  zeile(4, 4, Tage),   zeile(5, 10, Waehrung)};
     auto* spalte = new QVBoxLayout(seite);
     for (int block = 0; block < 2; ++block) {
         auto* rahmen = new QGroupBox(QStringLiteral("Lieferant %1").arg(block + 1), seite);
@@ -841,7 +848,7 @@ void ArtikelInp::showCount()
 void ArtikelInp::showMode()
 {
     const bool eingabe = rowInHand();
-    schalteBoxen();
+    schalteBoxen(eingabe);
     text2_->setEnabled(eingabe);
     neuerBestand_->setEnabled(false);
     for (QPushButton* knopf : {saveButton_, cancelButton_, lftAuswButton_[0], lftAuswButton_[1],

@@ -3,6 +3,7 @@
 #include "app/firm_session.h"
 #include "app/global_state.h"
 #include "masterdata/eingabeboxen.h"
+#include "masterdata/feldraster.h"
 #include "masterdata/jet_criteria.h"
 #include "masterdata/kunden_daten.h"
 #include "masterdata/kunden_regeln.h"
@@ -31,6 +32,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <QValidator>
+#include <numeric>
 
 namespace zv
 {
@@ -103,6 +105,18 @@ class ElektronischeForm : public QValidator
 
 KundenMaske::KundenMaske(QWidget* parent)
     : CustomerRecordHalf(parent), ui::RecordWindow(static_cast<QWidget&>(*this)),
+      Satzformular(
+          static_cast<QWidget&>(*this),
+          {.anzahl = kunden::Anzahl_Boxen,
+           .ersteBox = kunden::Kundennummer,
+           .memoBox = kunden::Bemerkung,
+           .istListe =
+               [](int box) { return kunden::istEditierbareListe(box) || kunden::istAuswahlliste(box); },
+           .istEditierbareListe = kunden::istEditierbareListe,
+           .maximaleLaenge = kunden::maximaleLaenge,
+           .mailBox = kunden::E_Mail,
+           .seitentastenBeimDruecken = true,
+           .entfLeertNurFesteListen = true}),
       regeln_([this] { return eingabe(); })
 {
     setObjectName(QStringLiteral("KundenMaske"));
@@ -124,35 +138,19 @@ KundenMaske::~KundenMaske() = default;
 
 void KundenMaske::buildBoxes()
 {
-    for (int box = 0; box < kunden::Anzahl_Boxen; ++box) {
-        QWidget* widget = nullptr;
+    baueBoxen([this](int box, QWidget* widget) {
         if (box == kunden::Bemerkung) {
-            auto* memo = new QPlainTextEdit(this);
-            memo->setTabChangesFocus(true);
-            memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            widget = memo;
-        } else if (kunden::istEditierbareListe(box) || kunden::istAuswahlliste(box)) {
-            auto* combo = new QComboBox(this);
-            combo->setEditable(kunden::istEditierbareListe(box));
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            widget = combo;
-        } else {
-            widget = new QLineEdit(this);
-        }
-        ui::limitToFieldSize(widget, kunden::maximaleLaenge(box));
-        if (box == kunden::IBAN || box == kunden::BIC) {
+            qobject_cast<QPlainTextEdit*>(widget)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        } else if (box == kunden::IBAN || box == kunden::BIC) {
             // Typed or pasted in the paper form, the box takes the blanks of the groups in and drops them.
             auto* edit = qobject_cast<QLineEdit*>(widget);
             edit->setMaxLength(kunden::maximaleLaenge(box) * 5 / 4 + 1);
             edit->setValidator(new ElektronischeForm(kunden::maximaleLaenge(box), edit));
         }
-        widget->setObjectName(QStringLiteral("Text1_%1").arg(box));
         widget->installEventFilter(this);
-        boxes_[std::size_t(box)] = widget;
-        designCaptions_[std::size_t(box)] = QString::fromUtf8(Boxbeschriftungen[box]);
-        captions_[std::size_t(box)] = new QLabel(designCaptions_[std::size_t(box)], this);
+        captions_[std::size_t(box)] = new QLabel(QString::fromUtf8(Boxbeschriftungen[box]), this);
         captions_[std::size_t(box)]->setBuddy(widget);
-    }
+    });
     connect(qobject_cast<QComboBox*>(boxes_[kunden::Bank]), &QComboBox::activated, this,
             &KundenMaske::bankGewaehlt);
 
@@ -180,14 +178,10 @@ void KundenMaske::buildBoxes()
     image2_1_->setFixedSize(16, 16);
 
     // Tab order: 0 to 32, then BIC, Bank, IBAN and Bemerkung.
-    QList<int> reihenfolge;
-    for (int box = 0; box <= kunden::Kontoinhaber; ++box) {
-        reihenfolge << box;
-    }
-    reihenfolge << kunden::BIC << kunden::Bank << kunden::IBAN << kunden::Bemerkung;
-    for (int i = 1; i < reihenfolge.size(); ++i) {
-        setTabOrder(boxes_[std::size_t(reihenfolge[i - 1])], boxes_[std::size_t(reihenfolge[i])]);
-    }
+    std::vector<int> reihenfolge(kunden::Kontoinhaber + 1);
+    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
+    reihenfolge.insert(reihenfolge.end(), {kunden::BIC, kunden::Bank, kunden::IBAN, kunden::Bemerkung});
+    setzeTabFolge(reihenfolge);
     setTabOrder(boxes_[kunden::Bemerkung], check1_);
 }
 
@@ -196,97 +190,112 @@ void KundenMaske::buildLayout()
     // Two addresses side by side, below them three columns of the other boxes, then the remark
     // beside the bank lines, and one bar for the commands of the mode: everything in a 1366 x 768
     // window, every box showing its typical content whole.
+    using namespace kunden;
+    using A = Feldplatz::Art;
+    constexpr int PreisHinweis = Anzahl_Boxen; // "(1-3)" beside the price group
+    constexpr int IbanBild = Anzahl_Boxen + 1;
+    constexpr int BicBild = Anzahl_Boxen + 2;
     auto* haupt = new QVBoxLayout(this);
     haupt->setSpacing(6);
-
-    // A caption and its box, the box over both box columns; country and postal code share a row.
-    auto zeile = [this](QGridLayout* grid, int row, std::initializer_list<int> boxen) {
-        grid->addWidget(captions_[std::size_t(*boxen.begin())], row, 0);
-        if (boxen.size() == 1) {
-            grid->addWidget(boxes_[std::size_t(*boxen.begin())], row, 1, 1, 2);
-            return;
-        }
-        int spalte = 1;
-        for (int box : boxen) {
-            grid->addWidget(boxes_[std::size_t(box)], row, spalte++, Qt::AlignLeft);
-        }
-    };
+    QLabel* preisHinweis = nullptr;
+    const Feldwidgets widgets{.box = [&](int box) -> QWidget* {
+                                  switch (box) {
+                                  case PreisHinweis:
+                                      return preisHinweis;
+                                  case IbanBild:
+                                      return image2_0_;
+                                  case BicBild:
+                                      return image2_1_;
+                                  default:
+                                      return boxes_.at(std::size_t(box));
+                                  }
+                              },
+                              .label = [this](int box) { return captions_.at(std::size_t(box)); },
+                              .festBis = 10};
+    const auto z = sichtbareZeichen;
     const auto dicht = [](QGridLayout* grid) {
         grid->setVerticalSpacing(3);
         grid->setHorizontalSpacing(6);
+        grid->setColumnStretch(2, 1); // the postal code box takes what the country box leaves
     };
     // An address: name, first name, addition and street in rows 1 to 4, country and postal code in
-    // row 5, the town in row 6; the delivery and the invoice address number their boxes alike.
-    const auto anschrift = [&zeile](QGridLayout* grid, int name) {
-        for (int i = 0; i < 4; ++i) {
-            zeile(grid, 1 + i, {name + i});
-        }
-        zeile(grid, 5, {name + 4, name + 5});
-        zeile(grid, 6, {name + 6});
+    // row 5, the town in row 6, each box over both box columns but the country and postal code; the
+    // delivery and the invoice address number their boxes alike.
+    const auto anschrift = [&](QGridLayout* grid, int name) {
+        const auto breit = [&](int i, int zeile) {
+            return Feldplatz{
+                .box = name + i, .zeile = zeile, .spalte = 1, .zeichen = z(name + i), .spanne = 2};
+        };
+        const Feldplatz plaetze[] = {breit(0, 1),
+                                     breit(1, 2),
+                                     breit(2, 3),
+                                     breit(3, 4),
+                                     {name + 4, 5, 1, z(name + 4), A::Links},
+                                     {.box = name + 5,
+                                      .zeile = 5,
+                                      .spalte = 2,
+                                      .zeichen = z(name + 5),
+                                      .art = A::Links,
+                                      .beschriftet = false},
+                                     breit(6, 6)};
+        legeFelderAus(*grid, plaetze, widgets);
     };
     auto* anschriften = new QHBoxLayout;
     auto* liefer = new QGroupBox(QStringLiteral("Lieferanschrift / Postanschrift"), this);
     auto* lieferGrid = new QGridLayout(liefer);
     dicht(lieferGrid);
-    zeile(lieferGrid, 0, {kunden::Kundennummer});
-    anschrift(lieferGrid, kunden::Name_Firma);
+    const Feldplatz nummer[] = {
+        {.box = Kundennummer, .zeile = 0, .spalte = 1, .zeichen = z(Kundennummer), .spanne = 2}};
+    legeFelderAus(*lieferGrid, nummer, widgets);
+    anschrift(lieferGrid, Name_Firma);
     auto* rechnung = new QGroupBox(QStringLiteral("Rechnungsanschrift (wenn abw. v. Lieferanschr.)"), this);
     auto* rechnungGrid = new QGridLayout(rechnung);
     dicht(rechnungGrid);
-    anschrift(rechnungGrid, kunden::R_Name_Firma);
-    rechnungGrid->setRowMinimumHeight(
-        0, boxes_[kunden::Kundennummer]->sizeHint().height()); // names side by side
-    for (QGridLayout* grid : {lieferGrid, rechnungGrid}) {
-        grid->setColumnStretch(2, 1); // the postal code box takes what the country box leaves
-    }
+    anschrift(rechnungGrid, R_Name_Firma);
+    rechnungGrid->setRowMinimumHeight(0, boxes_[Kundennummer]->sizeHint().height()); // names side by side
     anschriften->addWidget(liefer, 1);
     anschriften->addWidget(rechnung, 1);
     haupt->addLayout(anschriften);
 
+    preisHinweis = new QLabel(QStringLiteral("(1-3)"), this);
     auto* weitere = new QGridLayout;
-    dicht(weitere);
-    const std::initializer_list<int> spalten[] = {{kunden::Telefon, kunden::Telefax, kunden::E_Mail,
-                                                   kunden::Anrede, kunden::Briefanrede, kunden::Bundesland},
-                                                  {kunden::LBestellung, kunden::Gruppe, kunden::Stichwort,
-                                                   kunden::Freifeld1, kunden::Freifeld2, kunden::Freifeld3},
-                                                  {kunden::Datum, kunden::Preisgruppe, kunden::Rabatt1,
-                                                   kunden::Kontoinhaber, kunden::BIC, kunden::Bank,
-                                                   kunden::IBAN}};
-    for (int s = 0; s < 3; ++s) {
-        int row = 0;
-        for (int box : spalten[s]) {
-            weitere->addWidget(captions_[std::size_t(box)], row, 2 * s);
-            if (box == kunden::Preisgruppe) {
-                auto* preis = new QHBoxLayout;
-                preis->addWidget(boxes_[std::size_t(box)]);
-                preis->addWidget(new QLabel(QStringLiteral("(1-3)"), this));
-                preis->addStretch();
-                weitere->addLayout(preis, row, 2 * s + 1);
-            } else if (box == kunden::Rabatt1) {
-                auto* rabatte = new QHBoxLayout;
-                for (int r : {kunden::Rabatt1, kunden::Rabatt2, kunden::Rabatt3}) {
-                    rabatte->addWidget(boxes_[std::size_t(r)]);
-                }
-                rabatte->addStretch();
-                weitere->addLayout(rabatte, row, 2 * s + 1);
-            } else if (box == kunden::BIC || box == kunden::IBAN) {
-                auto* mitBild = new QHBoxLayout;
-                mitBild->addWidget(boxes_[std::size_t(box)], 1);
-                mitBild->addWidget(box == kunden::BIC ? image2_1_ : image2_0_);
-                weitere->addLayout(mitBild, row, 2 * s + 1);
-            } else {
-                weitere->addWidget(boxes_[std::size_t(box)], row, 2 * s + 1,
-                                   kunden::sichtbareZeichen(box) <= 10 ? Qt::AlignLeft : Qt::Alignment());
-            }
-            ++row;
-        }
-        weitere->setColumnStretch(2 * s + 1, 1);
+    weitere->setVerticalSpacing(3);
+    weitere->setHorizontalSpacing(6);
+    const Feldplatz weiterePlaetze[] = {
+        {Telefon, 0, 1, z(Telefon)},
+        {Telefax, 1, 1, z(Telefax)},
+        {E_Mail, 2, 1, z(E_Mail)},
+        {Anrede, 3, 1, z(Anrede)},
+        {Briefanrede, 4, 1, z(Briefanrede)},
+        {Bundesland, 5, 1, z(Bundesland)},
+        {LBestellung, 0, 3, z(LBestellung), A::Links},
+        {Gruppe, 1, 3, z(Gruppe)},
+        {Stichwort, 2, 3, z(Stichwort)},
+        {Freifeld1, 3, 3, z(Freifeld1)},
+        {Freifeld2, 4, 3, z(Freifeld2)},
+        {Freifeld3, 5, 3, z(Freifeld3)},
+        {Datum, 0, 5, z(Datum), A::Links},
+        {Preisgruppe, 1, 5, z(Preisgruppe), A::Reihe, PreisHinweis},
+        {.box = Rabatt1,
+         .zeile = 2,
+         .spalte = 5,
+         .zeichen = z(Rabatt1),
+         .art = A::Reihe,
+         .neben = Rabatt2,
+         .nebenZeichen = z(Rabatt2),
+         .nebenAnzahl = 2},
+        {Kontoinhaber, 3, 5, z(Kontoinhaber)},
+        {BIC, 4, 5, z(BIC), A::Breit, BicBild},
+        {Bank, 5, 5, z(Bank)},
+        {IBAN, 6, 5, z(IBAN), A::Breit, IbanBild},
+    };
+    legeFelderAus(*weitere, weiterePlaetze, widgets);
+    for (int spalte : {1, 3, 5}) {
+        weitere->setColumnStretch(spalte, 1);
     }
-    for (int box : {kunden::Rabatt2, kunden::Rabatt3}) {
+    for (int box : {Rabatt2, Rabatt3, Plz, R_Plz}) {
         captions_[std::size_t(box)]->hide();
     }
-    captions_[kunden::Plz]->hide();
-    captions_[kunden::R_Plz]->hide();
     haupt->addLayout(weitere);
 
     auto* unten = new QHBoxLayout;
@@ -316,17 +325,6 @@ void KundenMaske::buildLayout()
     leiste->addWidget(emailButton_);
     haupt->addLayout(leiste);
 
-    // Each box shows its typical content whole, and reads as normal text while browsing.
-    for (int box = 0; box < kunden::Anzahl_Boxen; ++box) {
-        ui::readableWhenDisabled(boxes_[std::size_t(box)]);
-        if (box != kunden::Bemerkung) {
-            ui::widenForCharacters(boxes_[std::size_t(box)], kunden::sichtbareZeichen(box));
-            if (kunden::sichtbareZeichen(box) <= 10) {
-                // Short fields (country, postal code, price group, discounts, dates) keep their width.
-                boxes_[std::size_t(box)]->setMaximumWidth(boxes_[std::size_t(box)]->minimumWidth());
-            }
-        }
-    }
     ui::readableWhenDisabled(check1_);
     qobject_cast<QPlainTextEdit*>(boxes_[kunden::Bemerkung])
         ->setMinimumHeight(3 * fontMetrics().lineSpacing() + 8);
@@ -353,16 +351,6 @@ void KundenMaske::buildLayout()
 
 // ---- Display ----
 
-QString KundenMaske::boxText(int box) const
-{
-    return eingabeText(boxes_.at(std::size_t(box)));
-}
-
-void KundenMaske::setBoxText(int box, const QString& text)
-{
-    setzeEingabeText(boxes_.at(std::size_t(box)), text);
-}
-
 kunden::Kundeneingabe KundenMaske::eingabe() const
 {
     kunden::Kundeneingabe eingabe;
@@ -385,9 +373,7 @@ void KundenMaske::leereBankzeilen()
 
 void KundenMaske::Clear_Kunden_DataFields()
 {
-    for (int box = 0; box < kunden::Anzahl_Boxen; ++box) {
-        setBoxText(box, {});
-    }
+    leereBoxen();
     check1_->setChecked(false);
     label3_0_->clear();
     label3_1_->clear();

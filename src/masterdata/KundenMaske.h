@@ -3,6 +3,7 @@
 #include "app/customer_panel_hook.h"
 #include "masterdata/kunden_bank.h"
 #include "masterdata/kunden_speichern.h"
+#include "masterdata/satzformular.h"
 #include "platform/db/jet_condition.h"
 #include "platform/db/recordset.h"
 #include "platform/record/record_session.h"
@@ -28,7 +29,7 @@ namespace zv
 // caption, with the record commands that the main window's menu, toolbar and keys call. The
 // customers, the mode and the search are its record session (one per firm database); the customer
 // shown is always the current record of the session's record set, Kunden_Recordset.
-class KundenMaske : public CustomerRecordHalf, public ui::RecordWindow
+class KundenMaske : public CustomerRecordHalf, public ui::RecordWindow, public Satzformular
 {
     Q_OBJECT
 
@@ -89,8 +90,6 @@ class KundenMaske : public CustomerRecordHalf, public ui::RecordWindow
 
   public:
     // Widgets, for the main window's focus handling and for tests.
-    QWidget* Text1(int box) const { return boxes_.at(std::size_t(box)); }
-    QString boxText(int box) const;
     QLabel* caption(int box) const { return captions_.at(std::size_t(box)); }
     QCheckBox* Check1() const { return check1_; }
     QLabel* Label3(int i) const { return i == 0 ? label3_0_ : label3_1_; }
@@ -130,7 +129,6 @@ class KundenMaske : public CustomerRecordHalf, public ui::RecordWindow
 
     void buildBoxes();
     void buildLayout();
-    void setBoxText(int box, const QString& text);
     void setEditLock(bool locked);
     void leereBankzeilen();
     kunden::Kundeneingabe eingabe() const;
@@ -139,16 +137,11 @@ class KundenMaske : public CustomerRecordHalf, public ui::RecordWindow
     void schnellsucheAusfuehren();
 
     // Entry rules of the boxes.
-    bool tasteGedrueckt(int box, QKeyEvent* event);
-    bool tasteLosgelassen(int box, QKeyEvent* event);
-    void boxVerlassen(int box);
-    void plzVerlassen(int landBox, int plzBox, int ortBox);
+    bool zeichenGetippt(int box, QKeyEvent* event) override;
+    void boxVerlassen(int box) override;
     void bankGewaehlt(int index);
-    int boxOf(QObject* watched) const;
 
-    std::array<QWidget*, 37> boxes_{};
     std::array<QLabel*, 37> captions_{};
-    std::array<QString, 37> designCaptions_{};
     QCheckBox* check1_ = nullptr;
     QLabel* label3_0_ = nullptr;
     QLabel* label3_1_ = nullptr;
@@ -169,7 +162,6 @@ class KundenMaske : public CustomerRecordHalf, public ui::RecordWindow
     std::optional<qint64> neueNummer_; // the number proposed for the customer being added
     QString berechneteBic_;
     QString dsatzText_;
-    bool regelLaeuft_ = false;
 };
 
 } // namespace zv

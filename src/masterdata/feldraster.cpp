@@ -33,18 +33,18 @@ void legeFelderAus(QGridLayout& raster, std::span<const Feldplatz> plaetze, cons
         }
         setzeBreite(box, platz.zeichen, widgets.festBis);
         if (platz.art == Art::Dehnen || platz.art == Art::Links) {
-            raster.addWidget(box, platz.zeile, platz.spalte,
+            raster.addWidget(box, platz.zeile, platz.spalte, 1, platz.spanne,
                              platz.art == Art::Links ? Qt::AlignLeft : Qt::Alignment());
             continue;
         }
         auto* reihe = new QHBoxLayout;
         reihe->addWidget(box, platz.art == Art::Breit ? 1 : 0);
-        if (platz.neben >= 0) {
-            QWidget* neben = widgets.box(platz.neben);
+        if (platz.nebenBeschriftet) {
+            reihe->addWidget(widgets.label(platz.neben));
+        }
+        for (int n = platz.neben; n < platz.neben + platz.nebenAnzahl; ++n) {
+            QWidget* neben = widgets.box(n);
             setzeBreite(neben, platz.nebenZeichen, widgets.festBis);
-            if (platz.nebenBeschriftet) {
-                reihe->addWidget(widgets.label(platz.neben));
-            }
             reihe->addWidget(neben);
         }
         if (platz.art == Art::Reihe) {

@@ -28,6 +28,8 @@ struct Feldplatz {
     int nebenZeichen = 0;
     bool beschriftet = true;       // its label stands in the column before it
     bool nebenBeschriftet = false; // the label of the box beside it stands between the two
+    int spanne = 1;                // the columns the box takes
+    int nebenAnzahl = 1;           // the boxes beside it, in field order from `neben`
 };
 
 // Where the boxes and labels of a window are found by their number.

@@ -1,9 +1,7 @@
-// The entry rules of the customer boxes: what each box takes while the user types, how Enter and
-// the page keys move between the boxes, and what is checked or completed when a box is left.
+// The entry rules of the customer boxes: what each box takes while the user types, and what is
+// checked or completed when a box is left (the moves between the boxes are the record form's).
 #include "masterdata/KundenMaske.h"
-#include "platform/ui/key_navigation.h"
 
-#include "app/check_postleitzahl.h"
 #include "app/datumsfeld.h"
 #include "app/global_state.h"
 #include "masterdata/eingabeboxen.h"
@@ -14,7 +12,6 @@
 #include "platform/ui/message_box.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,92 +39,35 @@ QString bildText(kunden::Pruefbild bild)
 }
 } // namespace
 
-int KundenMaske::boxOf(QObject* watched) const
-{
-    for (int box = 0; box < kunden::Anzahl_Boxen; ++box) {
-        QWidget* widget = boxes_[std::size_t(box)];
-        if (watched == widget) {
-            return box;
-        }
-    }
-    return -1;
-}
-
 bool KundenMaske::eventFilter(QObject* watched, QEvent* event)
 {
     const int box = boxOf(watched);
     if (box < 0) {
         return CustomerRecordHalf::eventFilter(watched, event);
     }
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        return tasteGedrueckt(box, static_cast<QKeyEvent*>(event));
-    case QEvent::KeyRelease:
-        return tasteLosgelassen(box, static_cast<QKeyEvent*>(event));
-    case QEvent::FocusIn:
+    if (event->type() == QEvent::FocusIn) {
         if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
             QTimer::singleShot(0, edit, &QLineEdit::selectAll);
         } else if (auto* memo = qobject_cast<QPlainTextEdit*>(watched)) {
             QTimer::singleShot(0, memo, &QPlainTextEdit::selectAll);
         }
-        break;
-    case QEvent::FocusOut: {
-        const auto grund = static_cast<QFocusEvent*>(event)->reason();
-        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && !regelLaeuft_) {
-            regelLaeuft_ = true;
-            ui::runTrapped([&] { boxVerlassen(box); });
-            regelLaeuft_ = false;
-        }
-        break;
     }
-    default:
-        break;
-    }
-    return CustomerRecordHalf::eventFilter(watched, event);
+    return boxEreignis(watched, box, event) || CustomerRecordHalf::eventFilter(watched, event);
 }
 
-bool KundenMaske::tasteGedrueckt(int box, QKeyEvent* event)
+bool KundenMaske::zeichenGetippt(int box, QKeyEvent* event)
 {
-    const int key = event->key();
-    if (ui::isEnterKey(key)) {
-        if (box == kunden::Bemerkung) {
-            return false; // a new line, with or without Shift
-        }
-        if (ui::withoutModifiers(event)) {
-            ui::moveFocus(boxes_[std::size_t(box)], true);
-        }
-        return true;
-    }
-    if (key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
-        if (ui::withoutModifiers(event)) {
-            ui::moveFocus(boxes_[std::size_t(box)], key == Qt::Key_PageDown);
-        }
-        return true;
-    }
     return zeichenNachRegel(boxes_[std::size_t(box)], *event, [this, box](QChar getippt) {
         return kunden::getippterBuchstabe(box, getippt, boxText(box).size(), format::decimalSeparator());
     });
 }
 
-bool KundenMaske::tasteLosgelassen(int box, QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Delete && ui::withoutModifiers(event)) {
-        if (auto* combo = qobject_cast<QComboBox*>(boxes_[std::size_t(box)]); combo && !combo->isEditable()) {
-            combo->setCurrentIndex(-1);
-        }
-    }
-    return false;
-}
-
 void KundenMaske::boxVerlassen(int box)
 {
-    if (!boxes_[std::size_t(box)]->isEnabled()) {
-        return;
-    }
     if (box == kunden::Plz) {
-        plzVerlassen(kunden::Land, kunden::Plz, kunden::Ort);
+        ortZurPlz(kunden::Land, kunden::Plz, kunden::Ort);
     } else if (box == kunden::R_Plz) {
-        plzVerlassen(kunden::R_Land, kunden::R_Plz, kunden::R_Ort);
+        ortZurPlz(kunden::R_Land, kunden::R_Plz, kunden::R_Ort);
     } else if (kunden::istDatumsbox(box)) {
         const QString getippt = boxText(box);
         setBoxText(box, kunden::normalisiereDatum(getippt));
@@ -163,13 +103,6 @@ void KundenMaske::boxVerlassen(int box)
             setBoxText(kunden::BIC, ersatz->bic);
             setBoxText(kunden::IBAN, ersatz->iban);
         }
-    }
-}
-
-void KundenMaske::plzVerlassen(int landBox, int plzBox, int ortBox)
-{
-    if (const std::optional<QString> ort = ortZurPostleitzahl(boxText(landBox), boxText(plzBox), this)) {
-        setBoxText(ortBox, *ort);
     }
 }
 

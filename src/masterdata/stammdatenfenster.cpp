@@ -1,13 +1,11 @@
 #include "masterdata/stammdatenfenster.h"
 
-#include "app/check_postleitzahl.h"
 #include "app/firm_session.h"
 #include "app/frmKalender.h"
 #include "app/global_state.h"
 #include "app/main_toolbar.h"
 #include "app/nicht_verfuegbar.h"
 #include "app/window_registry.h"
-#include "masterdata/eingabeboxen.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/row_selection.h"
 #include "masterdata/schnellsuche.h"
@@ -22,11 +20,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolBar>
 
@@ -39,18 +35,11 @@ void stammdatenHinweis(const QString& text)
 {
     ui::showMessage({.text = text, .icon = ui::MessageIcon::Information});
 }
-
-void leereAuswahlliste(QComboBox* combo)
-{
-    combo->setCurrentIndex(-1);
-    if (combo->isEditable()) {
-        combo->setEditText({});
-    }
-}
 } // namespace
 
 Stammdatenfenster::Stammdatenfenster(QWidget* parent, const MasterDataKind& kind, Boxen boxen)
-    : QDialog(parent), ui::RecordWindow(static_cast<QWidget&>(*this)), kind_(kind), boxen_(std::move(boxen))
+    : QDialog(parent), ui::RecordWindow(static_cast<QWidget&>(*this)),
+      Satzformular(static_cast<QWidget&>(*this), std::move(boxen)), kind_(kind)
 {
 }
 
@@ -60,74 +49,6 @@ Stammdatenfenster::~Stammdatenfenster()
 }
 
 // ---- Building ----
-
-QWidget* Stammdatenfenster::boxDerArt(int box, QWidget* eltern) const
-{
-    if (box == boxen_.memoBox) {
-        auto* memo = new QPlainTextEdit(eltern);
-        memo->setTabChangesFocus(true);
-        return memo;
-    }
-    if (boxen_.istListe(box)) {
-        auto* combo = new QComboBox(eltern);
-        combo->setEditable(boxen_.istEditierbareListe(box));
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        return combo;
-    }
-    auto* edit = new QLineEdit(eltern);
-    if (boxen_.textBeimBetretenMarkiert) {
-        ui::selectTextOnEntry(edit);
-    }
-    return edit;
-}
-
-void Stammdatenfenster::baueBoxen(const std::function<void(int box, QWidget* widget)>& dazu)
-{
-    baueBoxen(0, boxen_.anzahl, this, dazu);
-}
-
-void Stammdatenfenster::baueBoxen(int erste, int ende, QWidget* eltern,
-                                  const std::function<void(int box, QWidget* widget)>& dazu)
-{
-    const bool spaeter = !boxes_.empty();
-    boxes_.resize(std::size_t(boxen_.anzahl));
-    ungebaut_.resize(std::size_t(boxen_.anzahl));
-    for (int box = erste; box < ende; ++box) {
-        QWidget* widget = boxen_.eigeneBox ? boxen_.eigeneBox(box, eltern) : nullptr;
-        if (!widget) {
-            widget = boxDerArt(box, eltern);
-        }
-        ui::limitToFieldSize(widget, boxen_.maximaleLaenge(box));
-        if (boxen_.istGrossschrift && boxen_.istGrossschrift(box)) {
-            ui::markAsUpperCaseField(widget);
-        }
-        widget->setObjectName(QStringLiteral("Text1_%1").arg(box));
-        ui::readableWhenDisabled(widget);
-        boxes_[std::size_t(box)] = widget;
-        if (dazu) {
-            dazu(box, widget);
-        }
-        if (spaeter) {
-            QString& text = ungebaut_[std::size_t(box)];
-            if (!text.isEmpty()) {
-                setzeEingabeText(widget, text);
-            }
-            text.clear();
-            widget->setEnabled(rowInHand() && !(boxen_.nurAnzeige && boxen_.nurAnzeige(box)));
-        }
-    }
-    if (boxen_.bankBox >= erste && boxen_.bankBox < ende) {
-        connect(qobject_cast<QComboBox*>(boxes_.at(std::size_t(boxen_.bankBox))), &QComboBox::activated, this,
-                &Stammdatenfenster::bankGewaehlt);
-    }
-}
-
-void Stammdatenfenster::setzeTabFolge(const std::vector<int>& folge)
-{
-    for (std::size_t i = 1; i < folge.size(); ++i) {
-        setTabOrder(boxes_.at(std::size_t(folge[i - 1])), boxes_.at(std::size_t(folge[i])));
-    }
-}
 
 void Stammdatenfenster::baueSchnellsuche()
 {
@@ -242,30 +163,6 @@ void Stammdatenfenster::behalteGroesseVerborgen()
 
 // ---- Display ----
 
-QString Stammdatenfenster::boxText(int box) const
-{
-    const QWidget* widget = boxes_.at(std::size_t(box));
-    return widget ? eingabeText(widget) : ungebaut_.at(std::size_t(box));
-}
-
-void Stammdatenfenster::setBoxText(int box, const QString& text)
-{
-    if (QWidget* widget = boxes_.at(std::size_t(box))) {
-        setzeEingabeText(widget, text);
-        return;
-    }
-    // Kept as the box would keep it: a box built later is one line of its field's length.
-    const int laenge = boxen_.maximaleLaenge(box);
-    ungebaut_[std::size_t(box)] = laenge > 0 ? text.left(laenge) : text;
-}
-
-void Stammdatenfenster::leereBoxen()
-{
-    for (int box = 0; box < boxen_.anzahl; ++box) {
-        setBoxText(box, {});
-    }
-}
-
 void Stammdatenfenster::zeigeFelder(const std::function<QString(int box, const QVariant& wert)>& text)
 {
     db::Recordset& rs = session()->recordset();
@@ -282,25 +179,15 @@ QString Stammdatenfenster::aktuelleNummer() const
     return hasCurrentRow() ? session()->recordset().field(kind_.keyField).toString() : QString();
 }
 
-void Stammdatenfenster::schalteBoxen()
-{
-    const bool bearbeiten = rowInHand();
-    for (int box = 0; box < int(boxes_.size()); ++box) {
-        if (QWidget* widget = boxes_[std::size_t(box)]) {
-            widget->setEnabled(bearbeiten && !(boxen_.nurAnzeige && boxen_.nurAnzeige(box)));
-        }
-    }
-}
-
 void Stammdatenfenster::showMode()
 {
     const bool bearbeiten = rowInHand();
-    schalteBoxen();
+    for (QWidget* box : boxes_) {
+        box->setEnabled(bearbeiten);
+    }
     toolbar_->setVisible(!bearbeiten);
     elasticOne6_->setVisible(!bearbeiten);
-    if (emailButton_) {
-        emailButton_->setVisible(!bearbeiten);
-    }
+    emailButton_->setVisible(!bearbeiten);
     for (const QString& menue : boxen_.menues) {
         commands().action(menue)->setEnabled(!bearbeiten);
     }
@@ -384,21 +271,6 @@ void Stammdatenfenster::druckdialog(const QString& fenster)
 
 // ---- Entry keys ----
 
-int Stammdatenfenster::boxOf(QObject* watched) const
-{
-    for (int box = 0; box < boxen_.anzahl; ++box) {
-        QWidget* widget = boxes_[std::size_t(box)];
-        if (widget && watched == widget) {
-            return box;
-        }
-        // An editable combo box types into its line edit.
-        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit() == watched) {
-            return box;
-        }
-    }
-    return -1;
-}
-
 bool Stammdatenfenster::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type typ = event->type();
@@ -417,22 +289,7 @@ bool Stammdatenfenster::eventFilter(QObject* watched, QEvent* event)
     if (box < 0) {
         return QDialog::eventFilter(watched, event);
     }
-    switch (typ) {
-    case QEvent::KeyPress:
-        return tasteGedrueckt(box, static_cast<QKeyEvent*>(event));
-    case QEvent::KeyRelease:
-        return tasteLosgelassen(box, static_cast<QKeyEvent*>(event));
-    default: {
-        const auto grund = static_cast<QFocusEvent*>(event)->reason();
-        if (watched == boxes_[std::size_t(box)] && grund != Qt::ActiveWindowFocusReason &&
-            grund != Qt::PopupFocusReason && !regelLaeuft_ && boxes_[std::size_t(box)]->isEnabled()) {
-            regelLaeuft_ = true;
-            ui::runTrapped([&] { boxVerlassen(box); });
-            regelLaeuft_ = false;
-        }
-        return false;
-    }
-    }
+    return boxEreignis(watched, box, event);
 }
 
 void Stammdatenfenster::keyPressEvent(QKeyEvent* event)
@@ -451,76 +308,6 @@ void Stammdatenfenster::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-bool Stammdatenfenster::tasteGedrueckt(int box, QKeyEvent* event)
-{
-    const int key = event->key();
-    if (ui::isEnterKey(key)) {
-        if (box == boxen_.memoBox) {
-            return false; // a new line
-        }
-        if (ui::withoutModifiers(event)) {
-            ui::moveFocus(boxes_[std::size_t(box)], true);
-        }
-        return true;
-    }
-    // Without a modifier the page keys never reach the box (no scrolling, no list change); the move
-    // follows when the key is released.
-    if ((key == Qt::Key_PageDown || key == Qt::Key_PageUp) && ui::withoutModifiers(event)) {
-        return true;
-    }
-    return zeichenGetippt(box, event);
-}
-
-bool Stammdatenfenster::tasteLosgelassen(int box, QKeyEvent* event)
-{
-    if (!ui::withoutModifiers(event)) {
-        return false;
-    }
-    switch (event->key()) {
-    case Qt::Key_PageDown:
-        if (box != boxen_.memoBox) {
-            ui::moveFocus(boxes_[std::size_t(box)], true);
-        }
-        return true;
-    case Qt::Key_PageUp:
-        if (box != boxen_.ersteBox) {
-            ui::moveFocus(boxes_[std::size_t(box)], false);
-        }
-        return true;
-    case Qt::Key_Delete:
-        if (boxen_.istListe(box)) {
-            leereAuswahlliste(qobject_cast<QComboBox*>(boxes_[std::size_t(box)]));
-        }
-        return false;
-    default:
-        return false;
-    }
-}
-
-void Stammdatenfenster::ortZurPlz(int landBox, int plzBox, int ortBox)
-{
-    if (const std::optional<QString> ort = ortZurPostleitzahl(boxText(landBox), boxText(plzBox), this)) {
-        setBoxText(ortBox, *ort);
-    }
-}
-
-void Stammdatenfenster::bankGewaehlt(int index)
-{
-    // Entry k of the list stands for the k-th named bank connection of the firm.
-    if (index < 0) {
-        return;
-    }
-    int benannt = -1;
-    for (const Bankverbindung& bank : G().Firmenbanken) {
-        if (bank.Bankname.isEmpty() || ++benannt != index) {
-            continue;
-        }
-        setBoxText(boxen_.ibanBox, bank.IBAN);
-        setBoxText(boxen_.bicBox, bank.BIC);
-        return;
-    }
 }
 
 // ---- Closing ----

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/satzformular.h"
 #include "platform/ui/record_window.h"
 
 #include <QDialog>
@@ -21,37 +22,15 @@ namespace zv
 struct MasterDataKind;
 
 // The frame of a master-data record window that is a dialog of its own (suppliers, employees): the
-// entry boxes Text1(0..n-1) with their entry keys (Enter and the page keys move, Del empties a list,
-// the town from the postal code when a box is left), the bank pick, the quick search, the buttons
-// below the boxes, the window's keys while it browses, the mode shown in boxes, bars and menus, the
-// mail and print hand-overs and closing with the question. The window gives its layout, its menus
-// and toolbar (in the command table), its hooks and its kind.
-class Stammdatenfenster : public QDialog, public ui::RecordWindow
+// entry boxes of the record form with their entry keys, the quick search, the buttons below the boxes, the
+// window's keys while it browses, the mode shown in boxes, bars and menus, the mail and print hand-overs and
+// closing with the question. The window gives its layout, its menus and toolbar (in the command table), its
+// hooks and its kind.
+class Stammdatenfenster : public QDialog, public ui::RecordWindow, public Satzformular
 {
     Q_OBJECT
 
   public:
-    // What the boxes of a kind are.
-    struct Boxen {
-        int anzahl = 0;
-        int ersteBox = 0; // the page-up key stops here
-        int memoBox = 0;  // the multi-line remark, last in the tab order
-        std::function<bool(int)> istListe;
-        std::function<bool(int)> istEditierbareListe;
-        std::function<bool(int)> istGrossschrift = {};
-        std::function<int(int)> maximaleLaenge;
-        bool textBeimBetretenMarkiert = false; // line edits select their text when entered
-        int bankBox = -1;                      // the bank pick fills IBAN and BIC
-        int ibanBox = -1;
-        int bicBox = -1;
-        int mailBox = -1;
-        QStringList menues; // off while a row is in hand
-        // A box of the window's own making (nullptr: the box of its kind above).
-        std::function<QWidget*(int box, QWidget* eltern)> eigeneBox = {};
-        // Boxes that only show their value, off in every mode.
-        std::function<bool(int)> nurAnzeige = {};
-    };
-
     ~Stammdatenfenster() override;
 
     // Runs a command as its menu item, toolbar button or key does (the object name of its action).
@@ -59,8 +38,6 @@ class Stammdatenfenster : public QDialog, public ui::RecordWindow
     void EMailDaten();
 
     // Widgets, for tests and for the print dialogs that read the address boxes.
-    QWidget* Text1(int box) const { return boxes_.at(std::size_t(box)); }
-    QString boxText(int box) const;
     QComboBox* Combo2() const { return combo2_; }
     QLineEdit* Text3() const { return text3_; }
     QWidget* ElasticOne6() const { return elasticOne6_; }
@@ -76,14 +53,6 @@ class Stammdatenfenster : public QDialog, public ui::RecordWindow
   protected:
     Stammdatenfenster(QWidget* parent, const MasterDataKind& kind, Boxen boxen);
 
-    // The boxes in field order, each given to `dazu` as it is made (a window makes its label there).
-    void baueBoxen(const std::function<void(int box, QWidget* widget)>& dazu = {});
-    // The boxes [erste, ende) only, in `eltern`, for a window that builds its panes when they are
-    // first shown. A box not built yet keeps the text written to it; when it is built later it
-    // takes that text and the state of the mode.
-    void baueBoxen(int erste, int ende, QWidget* eltern,
-                   const std::function<void(int box, QWidget* widget)>& dazu);
-    void setzeTabFolge(const std::vector<int>& folge);
     // The quick search's field list and text.
     void baueSchnellsuche();
     // "&Speichern", "&Abbrechen" and the mail button.
@@ -106,29 +75,19 @@ class Stammdatenfenster : public QDialog, public ui::RecordWindow
     // Nothing that comes and goes with the mode moves the boxes.
     void behalteGroesseVerborgen();
 
-    void setBoxText(int box, const QString& text);
-    void leereBoxen();
     // The boxes from the current row; `text` turns a stored value into the box's text.
     void zeigeFelder(const std::function<QString(int box, const QVariant& wert)>& text);
     // Opens a window of another part of the program, or says that it is not available yet.
     void oeffneOderMelde(const QString& fenster, const QString& fehltText);
     // A print dialog for the record shown, after the checks that a firm is open and a record stored.
     void druckdialog(const QString& fenster);
-    // The town from the postal code of a land and postal code box pair.
-    void ortZurPlz(int landBox, int plzBox, int ortBox);
-
-    // The boxes on while a row is in hand, off else (and those that only show, always).
-    void schalteBoxen();
 
     // The record window's hooks.
     void showMode() override;
     void focusFirstBox() override;
     QWidget* refusedBox(int box) override { return box >= 0 ? boxes_.at(std::size_t(box)) : nullptr; }
 
-    // The window's own hooks: a box left, a printable key typed (true: swallowed), a key of the
-    // browsing window (true: taken).
-    virtual void boxVerlassen(int /*box*/) {}
-    virtual bool zeichenGetippt(int /*box*/, QKeyEvent* /*event*/) { return false; }
+    // A key of the browsing window (true: taken).
     virtual bool windowKey(int key) { return commands().runKey(key); }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -137,8 +96,6 @@ class Stammdatenfenster : public QDialog, public ui::RecordWindow
     void done(int result) override;
 
     const MasterDataKind& kind_;
-    const Boxen boxen_;
-    std::vector<QWidget*> boxes_; // a box not built yet is null
     QComboBox* combo2_ = nullptr;
     QLineEdit* text3_ = nullptr;
     QWidget* elasticOne6_ = nullptr;
@@ -149,15 +106,7 @@ class Stammdatenfenster : public QDialog, public ui::RecordWindow
     QMenuBar* menuBar_ = nullptr;
 
   private:
-    QWidget* boxDerArt(int box, QWidget* eltern) const; // a line, a list or the remark
-    int boxOf(QObject* watched) const;
-    bool tasteGedrueckt(int box, QKeyEvent* event);
-    bool tasteLosgelassen(int box, QKeyEvent* event);
-    void bankGewaehlt(int index);
     void schnellsucheAusfuehren();
-
-    bool regelLaeuft_ = false;
-    std::vector<QString> ungebaut_; // the texts of the boxes not built yet
 };
 
 } // namespace zv

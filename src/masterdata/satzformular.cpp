@@ -1,0 +1,259 @@
+#include "masterdata/satzformular.h"
+
+#include "app/check_postleitzahl.h"
+#include "app/global_state.h"
+#include "masterdata/eingabeboxen.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/key_navigation.h"
+#include "platform/ui/record_editor_fields.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace zv
+{
+
+Satzformular::Satzformular(QWidget& wirt, Boxen boxen) : boxen_(std::move(boxen)), wirt_(wirt) {}
+
+QWidget* Satzformular::boxDerArt(int box, QWidget* eltern) const
+{
+    if (box == boxen_.memoBox) {
+        auto* memo = new QPlainTextEdit(eltern);
+        memo->setTabChangesFocus(true);
+        return memo;
+    }
+    if (boxen_.istListe(box)) {
+        auto* combo = new QComboBox(eltern);
+        combo->setEditable(boxen_.istEditierbareListe(box));
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        return combo;
+    }
+    auto* edit = new QLineEdit(eltern);
+    if (boxen_.textBeimBetretenMarkiert) {
+        ui::selectTextOnEntry(edit);
+    }
+    return edit;
+}
+
+QWidget* Satzformular::baueBox(int box, QWidget* eltern)
+{
+    QWidget* widget = boxen_.eigeneBox ? boxen_.eigeneBox(box, eltern) : nullptr;
+    if (!widget) {
+        widget = boxDerArt(box, eltern);
+    }
+    ui::limitToFieldSize(widget, boxen_.maximaleLaenge(box));
+    if (boxen_.istGrossschrift && boxen_.istGrossschrift(box)) {
+        ui::markAsUpperCaseField(widget);
+    }
+    widget->setObjectName(QStringLiteral("Text1_%1").arg(box));
+    ui::readableWhenDisabled(widget);
+    return widget;
+}
+
+void Satzformular::baueBoxen(const std::function<void(int box, QWidget* widget)>& dazu)
+{
+    for (int box = 0; box < boxen_.anzahl; ++box) {
+        boxes_.push_back(baueBox(box, &wirt_));
+        if (dazu) {
+            dazu(box, boxes_.back());
+        }
+    }
+    if (boxen_.bankBox >= 0) {
+        QObject::connect(qobject_cast<QComboBox*>(boxes_.at(std::size_t(boxen_.bankBox))),
+                         &QComboBox::activated, &wirt_, [this](int index) { bankGewaehlt(index); });
+    }
+}
+
+void Satzformular::baueBoxen(int erste, int ende, QWidget* eltern, bool an,
+                             const std::function<void(int box, QWidget* widget)>& dazu)
+{
+    boxes_.resize(std::size_t(boxen_.anzahl));
+    ungebaut_.resize(std::size_t(boxen_.anzahl));
+    for (int box = erste; box < ende; ++box) {
+        QWidget* widget = baueBox(box, eltern);
+        boxes_[std::size_t(box)] = widget;
+        if (dazu) {
+            dazu(box, widget);
+        }
+        QString& text = ungebaut_[std::size_t(box)];
+        if (!text.isEmpty()) {
+            setzeEingabeText(widget, text);
+        }
+        text.clear();
+        widget->setEnabled(an && !(boxen_.nurAnzeige && boxen_.nurAnzeige(box)));
+    }
+}
+
+void Satzformular::schalteBoxen(bool an)
+{
+    for (int box = 0; box < int(boxes_.size()); ++box) {
+        if (QWidget* widget = boxes_[std::size_t(box)]) {
+            widget->setEnabled(an && !(boxen_.nurAnzeige && boxen_.nurAnzeige(box)));
+        }
+    }
+}
+
+void Satzformular::setzeTabFolge(const std::vector<int>& folge)
+{
+    for (std::size_t i = 1; i < folge.size(); ++i) {
+        QWidget::setTabOrder(boxes_.at(std::size_t(folge[i - 1])), boxes_.at(std::size_t(folge[i])));
+    }
+}
+
+QString Satzformular::boxText(int box) const
+{
+    const QWidget* widget = boxes_.at(std::size_t(box));
+    return widget ? eingabeText(widget) : ungebaut_.at(std::size_t(box));
+}
+
+void Satzformular::setBoxText(int box, const QString& text)
+{
+    if (QWidget* widget = boxes_.at(std::size_t(box))) {
+        setzeEingabeText(widget, text);
+        return;
+    }
+    // Kept as the box would keep it: a box built later is one line of its field's length.
+    const int laenge = boxen_.maximaleLaenge(box);
+    ungebaut_[std::size_t(box)] = laenge > 0 ? text.left(laenge) : text;
+}
+
+void Satzformular::leereBoxen()
+{
+    for (int box = 0; box < boxen_.anzahl; ++box) {
+        setBoxText(box, {});
+    }
+}
+
+void Satzformular::ortZurPlz(int landBox, int plzBox, int ortBox)
+{
+    if (const std::optional<QString> ort = ortZurPostleitzahl(boxText(landBox), boxText(plzBox), &wirt_)) {
+        setBoxText(ortBox, *ort);
+    }
+}
+
+// ---- Entry keys ----
+
+int Satzformular::boxOf(QObject* watched) const
+{
+    for (int box = 0; box < int(boxes_.size()); ++box) {
+        QWidget* widget = boxes_[std::size_t(box)];
+        if (watched == widget) {
+            return box;
+        }
+        // An editable combo box types into its line edit.
+        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit() == watched) {
+            return box;
+        }
+    }
+    return -1;
+}
+
+bool Satzformular::boxEreignis(QObject* watched, int box, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return tasteGedrueckt(box, static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease:
+        return tasteLosgelassen(box, static_cast<QKeyEvent*>(event));
+    case QEvent::FocusOut: {
+        const auto grund = static_cast<QFocusEvent*>(event)->reason();
+        if (watched == boxes_[std::size_t(box)] && grund != Qt::ActiveWindowFocusReason &&
+            grund != Qt::PopupFocusReason && !regelLaeuft_ && boxes_[std::size_t(box)]->isEnabled()) {
+            regelLaeuft_ = true;
+            ui::runTrapped([&] { boxVerlassen(box); });
+            regelLaeuft_ = false;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+bool Satzformular::tasteGedrueckt(int box, QKeyEvent* event)
+{
+    const int key = event->key();
+    if (ui::isEnterKey(key)) {
+        if (box == boxen_.memoBox) {
+            return false; // a new line
+        }
+        if (ui::withoutModifiers(event)) {
+            ui::moveFocus(boxes_[std::size_t(box)], true);
+        }
+        return true;
+    }
+    if (key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
+        if (boxen_.seitentastenBeimDruecken) {
+            if (ui::withoutModifiers(event)) {
+                ui::moveFocus(boxes_[std::size_t(box)], key == Qt::Key_PageDown);
+            }
+            return true;
+        }
+        // Without a modifier the page keys never reach the box (no scrolling, no list change); the
+        // move follows when the key is released.
+        if (ui::withoutModifiers(event)) {
+            return true;
+        }
+    }
+    return zeichenGetippt(box, event);
+}
+
+bool Satzformular::tasteLosgelassen(int box, QKeyEvent* event)
+{
+    if (!ui::withoutModifiers(event)) {
+        return false;
+    }
+    const bool schonBewegt = boxen_.seitentastenBeimDruecken;
+    switch (event->key()) {
+    case Qt::Key_PageDown:
+        if (schonBewegt) {
+            return false;
+        }
+        if (box != boxen_.memoBox) {
+            ui::moveFocus(boxes_[std::size_t(box)], true);
+        }
+        return true;
+    case Qt::Key_PageUp:
+        if (schonBewegt) {
+            return false;
+        }
+        if (box != boxen_.ersteBox) {
+            ui::moveFocus(boxes_[std::size_t(box)], false);
+        }
+        return true;
+    case Qt::Key_Delete:
+        if (auto* combo = qobject_cast<QComboBox*>(boxes_[std::size_t(box)]); combo && boxen_.istListe(box)) {
+            if (!combo->isEditable()) {
+                combo->setCurrentIndex(-1);
+            } else if (!boxen_.entfLeertNurFesteListen) {
+                combo->setCurrentIndex(-1);
+                combo->setEditText({});
+            }
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void Satzformular::bankGewaehlt(int index)
+{
+    // Entry k of the list stands for the k-th named bank connection of the firm.
+    if (index < 0) {
+        return;
+    }
+    int benannt = -1;
+    for (const Bankverbindung& bank : G().Firmenbanken) {
+        if (bank.Bankname.isEmpty() || ++benannt != index) {
+            continue;
+        }
+        setBoxText(boxen_.ibanBox, bank.IBAN);
+        setBoxText(boxen_.bicBox, bank.BIC);
+        return;
+    }
+}
+
+} // namespace zv

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QEvent;
+class QKeyEvent;
+class QObject;
+class QWidget;
+
+namespace zv
+{
+
+// The entry boxes Text1(0..n-1) of one master-data record, on a window or on a part of one: built
+// from the kind's box rules, their texts, their entry keys (Enter and the page keys move, Del empties
+// a list, a box's own rules when it is left or typed into), the town from the postal code and the
+// bank pick. The widget that holds the boxes passes their events to `boxEreignis`.
+class Satzformular
+{
+  public:
+    // What the boxes of a kind are.
+    struct Boxen {
+        int anzahl = 0;
+        int ersteBox = 0; // the page-up key stops here
+        int memoBox = 0;  // the multi-line remark, last in the tab order
+        std::function<bool(int)> istListe;
+        std::function<bool(int)> istEditierbareListe;
+        std::function<bool(int)> istGrossschrift = {}; // none: no box in capitals
+        std::function<int(int)> maximaleLaenge;
+        bool textBeimBetretenMarkiert = false; // line edits select their text when entered
+        int bankBox = -1;                      // the bank pick fills IBAN and BIC
+        int ibanBox = -1;
+        int bicBox = -1;
+        int mailBox = -1;
+        QStringList menues = {};               // off while a row is in hand
+        bool seitentastenBeimDruecken = false; // they move when pressed, from every box
+        bool entfLeertNurFesteListen = false;  // Del leaves a list that takes typing as it is
+        // A box of the window's own making (nullptr: the box of its kind above).
+        std::function<QWidget*(int box, QWidget* eltern)> eigeneBox = {};
+        // Boxes that only show their value, off in every mode.
+        std::function<bool(int)> nurAnzeige = {};
+    };
+
+    virtual ~Satzformular() = default;
+    Satzformular(const Satzformular&) = delete;
+    Satzformular& operator=(const Satzformular&) = delete;
+
+    QWidget* Text1(int box) const { return boxes_.at(std::size_t(box)); }
+    QString boxText(int box) const;
+
+  protected:
+    Satzformular(QWidget& wirt, Boxen boxen);
+
+    // The boxes in field order, each given to `dazu` as it is made (a window makes its label there).
+    void baueBoxen(const std::function<void(int box, QWidget* widget)>& dazu = {});
+    // The boxes [erste, ende) only, in `eltern`, for a window that builds its panes when they are
+    // first shown: on or off as `an` says. A box not built yet is null; it keeps the text written to
+    // it and takes it when it is built.
+    void baueBoxen(int erste, int ende, QWidget* eltern, bool an,
+                   const std::function<void(int box, QWidget* widget)>& dazu);
+    // The boxes built so far on or off; those that only show stay off.
+    void schalteBoxen(bool an);
+    void setzeTabFolge(const std::vector<int>& folge);
+    void setBoxText(int box, const QString& text);
+    void leereBoxen();
+    // The town from the postal code of a land and postal code box pair.
+    void ortZurPlz(int landBox, int plzBox, int ortBox);
+
+    // The box a widget belongs to (an editable list's line edit belongs to its list), -1 for none.
+    int boxOf(QObject* watched) const;
+    // The entry keys and the rules of a box left; true when the event is done with.
+    bool boxEreignis(QObject* watched, int box, QEvent* event);
+
+    // The window's own hooks: a box left, a printable key typed (true: swallowed).
+    virtual void boxVerlassen(int /*box*/) {}
+    virtual bool zeichenGetippt(int /*box*/, QKeyEvent* /*event*/) { return false; }
+
+    const Boxen boxen_;
+    std::vector<QWidget*> boxes_;
+
+  private:
+    QWidget* boxDerArt(int box, QWidget* eltern) const; // a line, a list or the remark
+    QWidget* baueBox(int box, QWidget* eltern);         // the window's own or the kind's
+    bool tasteGedrueckt(int box, QKeyEvent* event);
+    bool tasteLosgelassen(int box, QKeyEvent* event);
+    void bankGewaehlt(int index);
+
+    QWidget& wirt_;
+    bool regelLaeuft_ = false;
+    std::vector<QString> ungebaut_; // the texts of the boxes not built yet
+};
+
+} // namespace zv
