@@ -364,7 +364,8 @@ Druckdialog::Druckdialog(const Druckdialogart& art, QWidget* parent)
     raster->addWidget(vorgaben, 0, 1);
     baueAuswahl(raster);
     raster->setColumnStretch(1, 1);
-    raster->setColumnStretch(2, 1);
+    if (raster->itemAtPosition(0, 2))
+        raster->setColumnStretch(2, 1); // no empty column where a kind has no order to choose
 
     connect(List1, &QListWidget::itemClicked, this, [this] {
         const int zeile = List1->currentRow();

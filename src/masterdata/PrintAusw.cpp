@@ -8,9 +8,11 @@
 #include "platform/ui/window_placement.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zv
 {
@@ -62,9 +64,17 @@ void Markierraster::Refresh_Grid()
         auto& modell = sevgrid1->gridModel();
         for (int spalte = 0; spalte < modell.columnCount(); ++spalte)
             sevgrid1->setColumnWidthTwips(spalte, 0);
+        // A column is never narrower than its caption and the texts of the rows first shown: the
+        // given widths were measured for a smaller screen font.
         for (const auto& [feld, breite] : art_.marking.columns) {
-            if (const int spalte = modell.columnOfField(feld); spalte >= 0)
+            if (const int spalte = modell.columnOfField(feld); spalte >= 0) {
                 sevgrid1->setColumnWidthTwips(spalte, breite);
+                const int noetig =
+                    std::max(sevgrid1->horizontalHeader()->sectionSizeHint(spalte),
+                             static_cast<QAbstractItemView*>(sevgrid1)->sizeHintForColumn(spalte));
+                if (sevgrid1->columnWidth(spalte) < noetig)
+                    sevgrid1->setColumnWidth(spalte, noetig);
+            }
         }
         if (const int spalte = modell.columnOfField(QStringLiteral("LBestellung")); spalte >= 0)
             sevgrid1->setColumnAlignment(spalte, Qt::AlignLeft | Qt::AlignVCenter);

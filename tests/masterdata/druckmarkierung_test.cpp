@@ -7,6 +7,8 @@
 #include "masterdata/druckmarkierung.h"
 #include "platform/ui/bound_grid.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -80,6 +82,35 @@ TEST_F(Druckmarkierung, TheChosenCustomersAreMarkedAndEveryOtherOneIsNot)
     EXPECT_EQ(G().Dialog_Ergebnis, 1);
     EXPECT_TRUE(meldungen().isEmpty());
     EXPECT_EQ(raster.result(), QDialog::Accepted);
+}
+
+TEST_F(Druckmarkierung, ColumnsShowTheirWholeCaptionAndTextAndWideOnesKeepTheirWidth)
+{
+    execute("UPDATE Kunden_Tabelle SET Plz = '50667' WHERE Kundennummer = 'K-1'");
+    PrintAusw3 raster;
+    raster.show();
+    auto* grid = raster.sevgrid1;
+    const QFontMetrics kopf(grid->horizontalHeader()->font());
+    const QFontMetrics zelle(grid->font());
+    struct Spalte {
+        const char* feld;
+        const char* text; // must fit whole
+        bool kopfzeile;
+    };
+    const Spalte spalten[] = {
+        {"Kundennummer", "Kundennummer", true}, // 1200 twips are narrower than the caption
+        {"Plz", "50667", false},                // 600 twips are narrower than a postal code
+        {"Name_Firma", "Name_Firma", true},
+    };
+    for (const Spalte& s : spalten) {
+        SCOPED_TRACE(s.feld);
+        const int spalte = grid->gridModel().columnOfField(s.feld);
+        ASSERT_GE(spalte, 0);
+        const QFontMetrics& metrik = s.kopfzeile ? kopf : zelle;
+        EXPECT_GT(grid->columnWidth(spalte), metrik.horizontalAdvance(QString::fromUtf8(s.text)));
+    }
+    EXPECT_NEAR(grid->columnWidthTwips(grid->gridModel().columnOfField("Name_Firma")), 2500, 30)
+        << "a column wide enough keeps its width";
 }
 
 TEST_F(Druckmarkierung, WithoutAChoiceOrOnCancelNothingIsWritten)

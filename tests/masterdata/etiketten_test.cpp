@@ -2,6 +2,7 @@
 // from the PDF), the progress of a run, and the ways a print stops before the engine.
 #include "support/dialog_answers.h"
 #include "support/firm_fixture.h"
+#include "support/preview_pages.h"
 
 #include "app/global_state.h"
 #include "app/window_registry.h"
@@ -135,6 +136,21 @@ struct Serienfall {
     const char* gespeichert[2];
     QStringList erwartet;
 };
+
+TEST_F(EtikettenTest, TheAddressLabelsOfAllCustomersFillTheSheetAsExpected)
+{
+    execute("UPDATE Kunden_Tabelle SET Anrede = 'Herrn', Vorname = 'Jürgen', Zusatz = 'c/o Praxis Dr. Weiß' "
+            "WHERE Kundennummer = 'K-5'");
+    execute("UPDATE Kunden_Tabelle SET Anrede = 'Firma' WHERE Kundennummer = 'K-2'");
+    Druckdialog dialog(druckdialogart("Etiketten"));
+    dialog.show();
+    dialog.option(Druckmodus::Serie)->click();
+    QString seiten;
+    answerWithPreviewPages(seiten);
+    QTest::mouseClick(dialog.PrintButton, Qt::LeftButton);
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join('|').toStdString();
+    EXPECT_TRUE(matchesGoldenFile(seiten, QDir(ZV_GOLDEN_DIR).filePath("adressetiketten.txt")));
+}
 
 TEST_F(EtikettenTest, SeriesLabelsComeInTheChosenOrderAndFilter)
 {
@@ -343,6 +359,16 @@ TEST_F(EtikettenTest, TheProgressTellsThePlaceOfEachLabel)
         EXPECT_EQ(prozente, fall.erwartet);
         EXPECT_FALSE(job.isStarted());
     }
+}
+
+TEST_F(EtikettenTest, TheArticleDialogWithoutOrderAndFilterLeavesNoEmptyColumn)
+{
+    Druckdialog dialog(druckdialogart("ArtEtiketten"));
+    dialog.show();
+    ASSERT_EQ(dialog.findChild<QWidget*>("Frame1"), nullptr) << "articles' labels have no order to choose";
+    const auto* vorgaben = dialog.findChild<QWidget*>("Frame3");
+    ASSERT_NE(vorgaben, nullptr);
+    EXPECT_GT(vorgaben->geometry().right(), dialog.width() - 30) << "the presets reach the right edge";
 }
 
 TEST_F(EtikettenTest, EveryKindHasItsDialog)

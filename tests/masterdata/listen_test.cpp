@@ -2,6 +2,7 @@
 // early, the marked records, and cards with copies and a page range.
 #include "support/dialog_answers.h"
 #include "support/firm_fixture.h"
+#include "support/preview_pages.h"
 
 #include "app/global_state.h"
 #include "app/window_registry.h"
@@ -118,6 +119,31 @@ TEST_F(ListenTest, AListOfSeveralHundredRowsPrintsEveryRowOnceAcrossPages)
     const QString letzte = dokument.getAllText(dokument.pageCount() - 1).text();
     EXPECT_TRUE(letzte.contains(QStringLiteral("Seite %1 von %1").arg(dokument.pageCount())));
     EXPECT_TRUE(letzte.contains("450 Datensätze"));
+}
+
+TEST_F(ListenTest, TheCustomerListOfASmallFirmShowsItsRowsAndTheCount)
+{
+    execute("INSERT INTO Firmendaten_Tabelle (F_Firma) VALUES ('Zorbel Werkzeuge GmbH')");
+    const char* kunden[][7] = {
+        {"K-2", "Ärzte am Markt", "", "Marktplatz 3", "80331", "München", "089 4711"},
+        {"K-1", "Zander", "Petra", "Hauptstraße 1", "50667", "Köln", ""},
+        {"K-3", "Bäckerei Schäfer & Söhne GmbH", "Jürgen", "Straße des 17. Juni 5", "10623", "Berlin",
+         "030 1234567"},
+        {"K-4", "Adler", "", "", "", "", ""},
+    };
+    for (const auto& k : kunden)
+        execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Vorname, Strasse, Plz, Ort, Telefon, "
+                "E_Mail) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                {QString::fromUtf8(k[0]), QString::fromUtf8(k[1]), QString::fromUtf8(k[2]),
+                 QString::fromUtf8(k[3]), QString::fromUtf8(k[4]), QString::fromUtf8(k[5]),
+                 QString::fromUtf8(k[6]), k[6][0] ? QStringLiteral("info@beispiel.de") : QString()});
+    Druckdialog dialog(druckdialogart("Listen"));
+    dialog.show();
+    QString seiten;
+    answerWithPreviewPages(seiten);
+    QTest::mouseClick(dialog.PrintButton, Qt::LeftButton);
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join('|').toStdString();
+    EXPECT_TRUE(matchesGoldenFile(seiten, QDir(ZV_GOLDEN_DIR).filePath("kundenliste.txt")));
 }
 
 TEST_F(ListenTest, APageRangeStopsTheListEarly)

@@ -2,12 +2,11 @@
 // shipped layout read back from the PDF, and the article window's menu item that opens it.
 #include "artikel_fixture.h"
 #include "support/dialog_answers.h"
-#include "support/golden_pages.h"
+#include "support/preview_pages.h"
 
 #include "app/global_state.h"
 #include "masterdata/ListMindest.h"
 #include "masterdata/mindestliste.h"
-#include "platform/report/ui/preview_viewer.h"
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/bound_grid_export.h"
@@ -160,13 +159,8 @@ TEST_F(MindestlisteTest, ThePreviewShowsTheExpectedPages)
     execute("UPDATE Artikel_Tabelle SET Lieferant1 = 'Eisen Krause', Lagerort = 'Regal 7' "
             "WHERE Bestellnummer = 'B-2'");
     ListMindest liste;
-    answerPrintOptions("PRV");
     QString seiten;
-    answerNextDialog<report::PreviewDialog>([&](report::PreviewDialog& vorschau) {
-        seiten = previewFileAsText(vorschau.viewer()->file());
-        vorschau.reject();
-        return true;
-    });
+    answerWithPreviewPages(seiten);
     liste.Drucken();
 
     EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join("|").toStdString();
