@@ -10,6 +10,7 @@
 #include "bookkeeping/RTransfer1.h"
 #include "bookkeeping/RechnAusw2.h"
 #include "bookkeeping/buchungsmaske.h"
+#include "bookkeeping/gespeicherte_salden.h"
 #include "bookkeeping/kassen_datei.h"
 #include "bookkeeping/kassen_export.h"
 #include "bookkeeping/kassenbuchjahr.h"
@@ -25,8 +26,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -46,8 +49,17 @@ using zv::bench::bericht;
 const int Anzahl = qEnvironmentVariableIsSet("ZV_BENCH_BUCHUNGEN")
                        ? qEnvironmentVariableIntValue("ZV_BENCH_BUCHUNGEN")
                        : 1'000'000;
-constexpr int Laeufe = 3;
+// ZV_BENCH_LAEUFE sets another number of runs per case (for profiling).
+const int Laeufe =
+    qEnvironmentVariableIsSet("ZV_BENCH_LAEUFE") ? qEnvironmentVariableIntValue("ZV_BENCH_LAEUFE") : 3;
 constexpr int Dokumente = 1'000'000;
+
+// ZV_BENCH_NUR names the cases to run, separated by commas (the opening always runs).
+bool nur(const char* fall)
+{
+    return !qEnvironmentVariableIsSet("ZV_BENCH_NUR") ||
+           qEnvironmentVariable("ZV_BENCH_NUR").split(QLatin1Char(',')).contains(QLatin1String(fall));
+}
 
 double median(std::vector<double> zeiten)
 {
@@ -139,19 +151,10 @@ void fuelleBelege(sqlite3* db)
     ausfuehren(db, "COMMIT");
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The firm's tax rate, accounts and documents, and its years 2017 and 2018 of `Anzahl` bookings each.
+void fuelleFirma(const QString& firma)
 {
-    QApplication app(argc, argv);
-    QTemporaryDir ordner;
     zv::GlobalState& g = zv::G();
-    const QString firma = ordner.filePath(QStringLiteral("Firma.mdb"));
-    zv::schema::createFirmDatabase(firma);
-    g.FirmenDB = zv::db::Database::open(firma);
-    g.DB_Pfad = firma;
-    g.DB_Offen = true;
-    g.Homewaehrung = QStringLiteral("EUR");
     g.FirmenDB->execute(
         QStringLiteral("INSERT INTO Ust_Tabelle (Bezeichnung, Kurzbezeichnung, Steuersatz, In_Hundert) "
                        "VALUES ('voll', '19 %', '19,00', 0)"));
@@ -169,6 +172,30 @@ int main(int argc, char** argv)
         anlegen.KonDBClose();
         fuelleJahr(zv::kasse::kassenDateiPfad(firma, jahr), jahr);
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir ordner;
+    zv::GlobalState& g = zv::G();
+    // ZV_BENCH_ORDNER names a folder kept between runs: the firm and its two years are written there
+    // once and opened as they are afterwards (with the same ZV_BENCH_BUCHUNGEN).
+    const QString firmenOrdner = qEnvironmentVariableIsSet("ZV_BENCH_ORDNER")
+                                     ? qEnvironmentVariable("ZV_BENCH_ORDNER")
+                                     : ordner.path();
+    const QString firma = QDir(firmenOrdner).filePath(QStringLiteral("Firma.mdb"));
+    const bool vorhanden = QFileInfo::exists(firma);
+    if (!vorhanden)
+        zv::schema::createFirmDatabase(firma);
+    g.FirmenDB = zv::db::Database::open(firma);
+    g.DB_Pfad = firma;
+    g.DB_Offen = true;
+    g.Homewaehrung = QStringLiteral("EUR");
+    if (!vorhanden)
+        fuelleFirma(firma);
     zv::ui::ScriptedResponder meldungen;
     zv::ui::ModalResponder dialoge;
     std::printf("# %d bookings in each of the years 2017 and 2018\n", Anzahl);
@@ -181,6 +208,28 @@ int main(int argc, char** argv)
         fenster->show();
         QApplication::processEvents();
     });
+    // The opening of a year whose file keeps no balances (made by an older version or another program):
+    // one pass over the bookings, the balances kept from then on.
+    if (nur("open_unkept")) {
+        const QByteArray jahrPfad = zv::kasse::kassenDateiPfad(firma, 2017).toUtf8();
+        std::vector<double> zeiten;
+        for (int lauf = 0; lauf < Laeufe; ++lauf) {
+            fenster.reset();
+            sqlite3* aelter = nullptr;
+            sqlite3_open(jahrPfad.constData(), &aelter);
+            ausfuehren(aelter, "DROP TRIGGER zvx_kassenbewegung_neu; DROP TRIGGER zvx_kassenbewegung_weg; "
+                               "DROP TRIGGER zvx_kassenbewegung_geaendert; DROP TABLE zvx_kassenstand; "
+                               "DROP TABLE zvx_kassenbewegung");
+            sqlite3_close(aelter);
+            QElapsedTimer uhr;
+            uhr.start();
+            fenster = std::make_unique<zv::kasse::KontoInp>(nullptr, 2017);
+            fenster->show();
+            QApplication::processEvents();
+            zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+        }
+        zv::bench::zeit("open_unkept", median(zeiten));
+    }
     sqlite3* roh = fenster->jahr().datenbank().handle();
     // The raw statements on the year's connection, finalised before the year is switched: the
     // connection can only close (and give up its lock) without them.
@@ -202,13 +251,14 @@ int main(int argc, char** argv)
         sqlite3_reset(salden);
         return summe[0];
     };
+    std::printf("# open_first: the program reads the balances the year file keeps; the raw side sums them\n");
     bericht("open_first", oeffnen, millis([&](int) {
                 rohSalden();
                 alleZeilen(erste);
             }));
 
     // 1,000 steps with Next, each booking shown.
-    {
+    if (nur("next_1000")) {
         zv::db::Recordset& rs = fenster->session()->recordset();
         const auto start = [](int lauf) { return long(Anzahl) / 7 * (lauf + 1); };
         const double programm = millis([&](int lauf) {
@@ -226,7 +276,7 @@ int main(int argc, char** argv)
     }
 
     // A new booking saved (the next one begins at once; the year is not read again).
-    {
+    if (nur("save_new")) {
         using namespace zv::kasse::maskenfeld;
         fenster->AddDaten();
         zv::kasse::Buchungsmaske& maske = *fenster->maske();
@@ -250,7 +300,7 @@ int main(int argc, char** argv)
     }
 
     // The search for the first booking of a day, answered in the search dialog.
-    {
+    if (nur("find_date")) {
         const double programm = millis([&](int lauf) {
             dialoge.next([lauf](QDialog& dialog) {
                 auto& suche = dynamic_cast<zv::kasse::KonSeekForm&>(dialog);
@@ -267,12 +317,17 @@ int main(int argc, char** argv)
                 }));
     }
 
-    // Balances: the program's exact sums against the sums in cents by hand.
-    bericht("balances", millis([&](int) { zv::kasse::Berechne_Kontostand(fenster->jahr().datenbank()); }),
-            millis([&](int) { rohSalden(); }));
+    // Balances: the program's exact sums in one pass (a year file that keeps none) against the sums in
+    // cents by hand; then the balances as the cash book reads them from the year file.
+    if (nur("balances")) {
+        bericht("balances", millis([&](int) { zv::kasse::zaehleSalden(fenster->jahr().datenbank()); }),
+                millis([&](int) { rohSalden(); }));
+        zv::bench::zeit("balances_kept",
+                        millis([&](int) { zv::kasse::Berechne_Kontostand(fenster->jahr().datenbank()); }));
+    }
 
     // The year's text export against the same rows read and written by hand.
-    {
+    if (nur("export_year")) {
         const QString datei = ordner.filePath(QStringLiteral("export.txt"));
         const double programm = millis([&](int) {
             zv::kasse::schreibeKassenExport(datei, *g.FirmenDB, fenster->jahr(), {}, g.Firmenbanken);
@@ -297,7 +352,7 @@ int main(int argc, char** argv)
     }
 
     // The movement list of all places, on its last row; then a booking edited from it and found again.
-    {
+    if (nur("movement")) {
         std::unique_ptr<zv::kasse::konListDaten> liste;
         const double programm = millis([&](int) {
             liste.reset();
@@ -343,7 +398,7 @@ int main(int argc, char** argv)
     for (sqlite3_stmt* anweisung : rohe)
         sqlite3_finalize(anweisung);
     // The switch to the next year (1,000,000 bookings) and back, the balances and first booking shown.
-    {
+    if (nur("year_switch")) {
         std::vector<double> zeiten;
         for (int lauf = 0; lauf < Laeufe; ++lauf) {
             for (int schritt : {1, -1}) {
@@ -366,7 +421,7 @@ int main(int argc, char** argv)
     }
     // The invoices of 2017 (about 98,000 of the 1,000,000 documents) chosen and shown in the
     // takeover window, its first invoice in the booking boxes.
-    {
+    if (nur("takeover_open")) {
         std::vector<double> zeiten;
         for (int lauf = 0; lauf < Laeufe; ++lauf) {
             QElapsedTimer uhr;

@@ -14,6 +14,7 @@
 #include "app/window_registry.h"
 #include "bookkeeping/buchungs_regeln.h"
 #include "bookkeeping/buchungsmaske.h"
+#include "bookkeeping/gespeicherte_salden.h"
 #include "bookkeeping/kassen_datei.h"
 #include "bookkeeping/kontostand.h"
 #include "platform/db/database.h"
@@ -828,7 +829,7 @@ void KontoInp::loescheAlleBuchungen()
     }
     ui::runTrapped([this] {
         // Only the year shown: its own file, through the connection the window holds.
-        jahr_.datenbank().execute(QStringLiteral("DELETE FROM EinAus_Tabelle"));
+        loescheAlleBuchungenDesJahres(jahr_.datenbank());
         hinweis("Alle Datensätze gelöscht");
         baueNeuAuf(std::nullopt);
     });

@@ -1,6 +1,7 @@
 #include "bookkeeping/kassen_datei.h"
 
 #include "app/path_helpers.h"
+#include "bookkeeping/gespeicherte_salden.h"
 #include "platform/db/column_rules.h"
 #include "platform/db/schema_names.h"
 #include "platform/db/sql_name.h"
@@ -71,6 +72,7 @@ void baueTabellen(db::Database& neu, const std::function<void(detail::Bauschritt
         neu.createTable(tabelle);
     for (const db::IndexDef& index : eigeneIndexe())
         neu.createIndex(QStringLiteral("EinAus_Tabelle"), index, true);
+    legeSaldenAn(neu, {});
     if (reached)
         reached(detail::Bauschritt::TabellenAngelegt);
     neu.execute(QStringLiteral("INSERT INTO Version_Tabelle (Version) VALUES (240)"));

@@ -1,5 +1,6 @@
 #include "bookkeeping/kassenbuchjahr.h"
 
+#include "bookkeeping/gespeicherte_salden.h"
 #include "bookkeeping/kassen_datei.h"
 
 #include <QFileInfo>
@@ -21,6 +22,8 @@ db::Database oeffneJahresdatei(const QString& pfad)
     // A file of an earlier version gets the indexes of our own once.
     for (const db::IndexDef& index : eigeneIndexe())
         datei.ensureExtraIndex(QStringLiteral("EinAus_Tabelle"), index);
+    // The kept balances: built for a file without them, else brought up to date.
+    pflegeGespeicherteSalden(datei);
     return datei;
 }
 

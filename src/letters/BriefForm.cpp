@@ -31,8 +31,7 @@ BriefForm::BriefForm(const Briefauftrag& auftrag, QWidget* parent)
 {
     setObjectName(QStringLiteral("BriefForm"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    commands_->setRunner(
-        [](const QString&, const std::function<void()>& befehl) { ui::runTrapped(befehl); });
+    commands_->setRunner([](const QString&, const std::function<void()>& befehl) { ui::runTrapped(befehl); });
     baueFenster();
     baueMenues();
     baueWerkzeugleiste();

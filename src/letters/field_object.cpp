@@ -34,10 +34,16 @@ FieldObject::Metrics& FieldObject::metricsOn(const QTextFormat& format, QTextDoc
         font = font.resolve(document->defaultFont());
     const QPaintDevice* device =
         document && document->documentLayout() ? document->documentLayout()->paintDevice() : nullptr;
-    const MetricsKey key{font, device ? device->logicalDpiX() : 0, device ? device->logicalDpiY() : 0};
+    MetricsKey key{font, device ? device->logicalDpiX() : 0, device ? device->logicalDpiY() : 0};
+    if (last_ && key == lastKey_)
+        return *last_;
     auto found = metrics_.find(key);
-    if (found == metrics_.end())
-        found = metrics_.insert(key, Metrics{QFontMetricsF(fontOn(format, document)), {}});
+    if (found == metrics_.end()) {
+        const QFontMetricsF metrics(fontOn(format, document));
+        found = metrics_.insert(key, Metrics{metrics, metrics.ascent() + metrics.descent(), {}});
+    }
+    lastKey_ = std::move(key);
+    last_ = &*found;
     return *found;
 }
 
@@ -52,7 +58,7 @@ QSizeF FieldObject::intrinsicSize(QTextDocument* document, int, const QTextForma
             metrics.widths.clear();
         width = metrics.widths.insert(text, metrics.font.horizontalAdvance(text));
     }
-    return {*width, metrics.font.ascent() + metrics.font.descent()};
+    return {*width, metrics.height};
 }
 
 void FieldObject::drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int,

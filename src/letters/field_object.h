@@ -49,12 +49,17 @@ class FieldObject : public QObject, public QTextObjectInterface
     }
     struct Metrics {
         QFontMetricsF font;
+        qreal height = 0;
         QHash<QString, qreal> widths;
     };
     Metrics& metricsOn(const QTextFormat& format, QTextDocument* document);
 
     const FieldTable& fields_;
     QHash<MetricsKey, Metrics> metrics_;
+    // The metrics asked for last: the fields of a line mostly share their font, and comparing a
+    // font costs less than hashing it.
+    MetricsKey lastKey_;
+    Metrics* last_ = nullptr;
 };
 
 } // namespace zv::briefe

@@ -41,8 +41,9 @@ QImage readImage(const QByteArray& bytes, QByteArray* format)
 } // namespace
 
 LetterDocument::LetterDocument(QObject* parent, Use use)
-    : QObject(parent), fieldObject_(std::make_unique<FieldObject>(fields_)), body_(new LetterText(this)),
-      header_(new LetterText(this)), footer_(new LetterText(this)), use_(use)
+    : QObject(parent), fieldObject_(std::make_unique<FieldObject>(fields_)),
+      laidOut_(std::make_unique<LaidOutTexts>()), body_(new LetterText(this)), header_(new LetterText(this)),
+      footer_(new LetterText(this)), use_(use)
 {
     for (QTextDocument* document : {body_, header_, footer_}) {
         setUp(*document);
@@ -50,6 +51,7 @@ LetterDocument::LetterDocument(QObject* parent, Use use)
             if (!refreshing_)
                 Q_EMIT contentChanged();
         });
+        connect(document, &QTextDocument::contentsChange, this, [this] { laidOut_->clear(); });
     }
 }
 
@@ -102,6 +104,7 @@ void LetterDocument::setPageSetup(const PageSetup& page)
 
 void LetterDocument::clear()
 {
+    laidOut_->clear();
     for (QTextDocument* document : {body_, header_, footer_}) {
         document->clear();
         document->clearUndoRedoStacks();
@@ -181,6 +184,7 @@ bool LetterDocument::restorePicture(const QString& name, const QByteArray& fileB
 QString LetterDocument::storePicture(QByteArray bytes, const QString& kind, const QImage& image,
                                      const QString& name)
 {
+    laidOut_->clear();
     pictureBytes_.insert(name, std::move(bytes));
     pictureKinds_.insert(name, kind);
     images_.insert(name, image);
@@ -208,7 +212,7 @@ QStringList LetterDocument::pictureNames() const
 
 std::vector<print::Page> LetterDocument::pages() const
 {
-    return layoutLetterPages(*this);
+    return layoutLetterPages(*this, *laidOut_);
 }
 
 int LetterDocument::pageCount() const

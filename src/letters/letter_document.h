@@ -23,6 +23,7 @@ namespace zv::briefe
 {
 
 class FieldObject;
+class LaidOutTexts;
 
 // A letter without a window: the text, the header and the footer (three QTextDocuments), the page
 // set-up, the data fields' table and the embedded pictures. The window's editor shows the text;
@@ -101,6 +102,8 @@ class LetterDocument : public QObject
     FieldTable fields_;
     PageSetup page_;
     std::unique_ptr<FieldObject> fieldObject_;
+    // The texts laid out for the last pages, for the next ones while the texts stay as they are.
+    std::unique_ptr<LaidOutTexts> laidOut_;
     QTextDocument* body_ = nullptr;
     QTextDocument* header_ = nullptr;
     QTextDocument* footer_ = nullptr;

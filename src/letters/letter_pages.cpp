@@ -16,6 +16,7 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <cmath>
+#include <deque>
 
 namespace zv::briefe
 {
@@ -66,10 +67,26 @@ std::unique_ptr<QTextDocument> laidOut(const LetterDocument& letter, const QText
     copy->rootFrame()->setFrameFormat(root);
     copy->setDocumentMargin(0);
     copy->setPageSize(QSizeF(width, pageHeight > 0 ? pageHeight : 1e9));
-    if (!part.isEmpty())
-        QTextCursor(copy.get()).insertFragment(QTextDocumentFragment(&part));
+    if (!part.isEmpty()) {
+        // The paragraphs keep the glyphs their layout shaped, which the caret positions and the
+        // pieces are taken from afterwards; the text is laid out when the edit ends.
+        QTextCursor cursor(copy.get());
+        cursor.beginEditBlock();
+        cursor.insertFragment(QTextDocumentFragment(&part));
+        for (QTextBlock block = copy->begin(); block.isValid(); block = block.next())
+            block.layout()->setCacheEnabled(true);
+        cursor.endEditBlock();
+    }
     copy->documentLayout()->documentSize(); // lays it out
     return copy;
+}
+
+// Whether a kept copy was made from the part as it is set up now.
+bool sameOptions(const QTextOption& a, const QTextOption& b)
+{
+    return a.alignment() == b.alignment() && a.flags() == b.flags() && a.wrapMode() == b.wrapMode() &&
+           a.textDirection() == b.textDirection() && a.useDesignMetrics() == b.useDesignMetrics() &&
+           a.tabStopDistance() == b.tabStopDistance() && a.tabs() == b.tabs();
 }
 
 // The x of caret positions on one line, each asked of the layout once: every asking shapes the
@@ -146,13 +163,32 @@ class Collector
         return font;
     }
 
+    // The print font of a character format and its metrics on the layout device, made once per
+    // format: a letter has few formats and many pieces.
+    struct FormatFont {
+        QTextCharFormat format;
+        QFont font;
+        QFontMetricsF metrics;
+    };
+
+    const FormatFont& fontOf(const QTextCharFormat& format)
+    {
+        for (const FormatFont& known : fonts_)
+            if (known.format == format)
+                return known;
+        const QFont font = printFont(format);
+        fonts_.push_back({format, font, QFontMetricsF(QFont(font, const_cast<QImage*>(&layoutDevice())))});
+        return fonts_.back();
+    }
+
     void addText(const QString& text, const QTextCharFormat& format, double x, double width, double baseline,
                  double lineTop, double lineHeight)
     {
         if (text.isEmpty())
             return;
-        const QFont font = printFont(format);
-        const QFontMetricsF metrics(QFont(font, const_cast<QImage*>(&layoutDevice())));
+        const FormatFont& printed = fontOf(format);
+        const QFont& font = printed.font;
+        const QFontMetricsF& metrics = printed.metrics;
         double top = baseline - metrics.ascent();
         if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
             top -= metrics.ascent() / 2;
@@ -166,7 +202,8 @@ class Collector
         item.rect = QRectF(x, onPage(top, page), std::max(width, 1.0), metrics.height());
         item.text = text;
         item.font = font;
-        item.flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip;
+        // A piece never holds a line break: the page's painter draws it as the one line it is.
+        item.flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
         if (format.foreground().style() != Qt::NoBrush)
             item.color = format.foreground().color();
         add(page, std::move(item));
@@ -316,6 +353,7 @@ class Collector
     QTextDocument& document_;
     QAbstractTextDocumentLayout& layout_;
     double pageHeight_;
+    std::deque<FormatFont> fonts_;
 };
 
 void moveItem(print::PageItem& item, double dx, double dy)
@@ -333,15 +371,59 @@ void moveItem(print::PageItem& item, double dx, double dy)
 
 } // namespace
 
+struct LaidOutTexts::Kept {
+    const QTextDocument* part = nullptr;
+    double width = 0;
+    double pageHeight = 0;
+    QFont font;
+    QTextOption option;
+    QTextFrameFormat frame;
+    std::unique_ptr<QTextDocument> copy;
+};
+
+LaidOutTexts::LaidOutTexts() = default;
+LaidOutTexts::~LaidOutTexts() = default;
+
+void LaidOutTexts::clear()
+{
+    kept_.clear();
+}
+
+QTextDocument& LaidOutTexts::laidOut(const LetterDocument& letter, const QTextDocument& part, double width,
+                                     double pageHeight)
+{
+    for (Kept& kept : kept_) {
+        if (kept.part != &part || kept.width != width || kept.pageHeight != pageHeight ||
+            !(kept.font == part.defaultFont()) || !sameOptions(kept.option, part.defaultTextOption()) ||
+            kept.frame != part.rootFrame()->frameFormat())
+            continue;
+        // The whole text again, from its first paragraph: the fields ask for their sizes anew.
+        kept.copy->markContentsDirty(0, kept.copy->characterCount());
+        kept.copy->documentLayout()->documentSize();
+        return *kept.copy;
+    }
+    std::erase_if(kept_, [&part](const Kept& kept) { return kept.part == &part; });
+    kept_.push_back({&part, width, pageHeight, part.defaultFont(), part.defaultTextOption(),
+                     part.rootFrame()->frameFormat(),
+                     ::zv::briefe::laidOut(letter, part, width, pageHeight)});
+    return *kept_.back().copy;
+}
+
 std::vector<print::Page> layoutLetterPages(const LetterDocument& letter)
+{
+    LaidOutTexts texts;
+    return layoutLetterPages(letter, texts);
+}
+
+std::vector<print::Page> layoutLetterPages(const LetterDocument& letter, LaidOutTexts& texts)
 {
     const PageSetup& setup = letter.pageSetup();
     const double width = setup.textWidth() * kDotsPerMillimetre;
     const double height = setup.textHeight() * kDotsPerMillimetre;
     const double left = setup.marginLeft * kDotsPerMillimetre;
 
-    auto body = laidOut(letter, letter.body(), width, height);
-    const int pageCount = std::max(1, body->pageCount());
+    QTextDocument& body = texts.laidOut(letter, letter.body(), width, height);
+    const int pageCount = std::max(1, body.pageCount());
     std::vector<print::Page> pages(static_cast<std::size_t>(pageCount));
     for (print::Page& page : pages) {
         page.width = setup.paperWidth * kDotsPerMillimetre;
@@ -349,7 +431,7 @@ std::vector<print::Page> layoutLetterPages(const LetterDocument& letter)
         page.unitsPerInch = kDotsPerInch;
     }
 
-    Collector text(letter, *body, height);
+    Collector text(letter, body, height);
     text.collect();
     for (PlacedItem& placed : text.items) {
         if (placed.page >= pageCount)
@@ -361,12 +443,12 @@ std::vector<print::Page> layoutLetterPages(const LetterDocument& letter)
     auto repeat = [&](const QTextDocument& part, bool atTop) {
         if (part.isEmpty())
             return;
-        auto laid = laidOut(letter, part, width, 0);
-        const double partHeight = laid->documentLayout()->documentSize().height();
+        QTextDocument& laid = texts.laidOut(letter, part, width, 0);
+        const double partHeight = laid.documentLayout()->documentSize().height();
         const double top = atTop
                                ? setup.headerDistance * kDotsPerMillimetre
                                : (setup.paperHeight - setup.footerDistance) * kDotsPerMillimetre - partHeight;
-        Collector collector(letter, *laid, 0);
+        Collector collector(letter, laid, 0);
         collector.collect();
         for (print::Page& page : pages)
             for (const PlacedItem& placed : collector.items) {

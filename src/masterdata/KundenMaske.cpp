@@ -104,7 +104,7 @@ class ElektronischeForm : public QValidator
 } // namespace
 
 KundenMaske::KundenMaske(QWidget* parent)
-    : CustomerRecordHalf(parent), ui::RecordWindow(static_cast<QWidget&>(*this)),
+    : CustomerRecordHalf(parent),
       Satzformular(
           static_cast<QWidget&>(*this),
           {.anzahl = kunden::Anzahl_Boxen,
@@ -162,8 +162,13 @@ void KundenMaske::buildBoxes()
     combo2_->setObjectName(QStringLiteral("Combo2"));
     text3_ = new QLineEdit(this);
     text3_->setObjectName(QStringLiteral("Text3"));
-    connect(text3_, &QLineEdit::textChanged, this,
-            [this] { ui::runTrapped([this] { schnellsucheAusfuehren(); }); });
+    connect(text3_, &QLineEdit::textChanged, this, [this] {
+        ui::runTrapped([this] {
+            if (G().DB_Offen) {
+                schnellsucheAusfuehren();
+            }
+        });
+    });
     saveButton_ = new QPushButton(QStringLiteral("&Speichern"), this);
     cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
     emailButton_ = new QPushButton(QStringLiteral("E-Mail"), this);

@@ -7,7 +7,6 @@
 #include "platform/db/jet_condition.h"
 #include "platform/db/recordset.h"
 #include "platform/record/record_session.h"
-#include "platform/ui/record_window.h"
 
 #include <QString>
 #include <array>
@@ -29,7 +28,7 @@ namespace zv
 // caption, with the record commands that the main window's menu, toolbar and keys call. The
 // customers, the mode and the search are its record session (one per firm database); the customer
 // shown is always the current record of the session's record set, Kunden_Recordset.
-class KundenMaske : public CustomerRecordHalf, public ui::RecordWindow, public Satzformular
+class KundenMaske : public CustomerRecordHalf, public Satzformular
 {
     Q_OBJECT
 
@@ -61,7 +60,10 @@ class KundenMaske : public CustomerRecordHalf, public ui::RecordWindow, public S
     void AngebotDaten() override;
     void BestellDaten() override;
     void sucheBeenden() override;
-    void EMailDaten() override;
+    void EMailDaten() override
+    {
+        mailDaten([this] { Q_EMIT smtpSettingsRequested(); });
+    }
     void bankenNeuLaden() override;
 
     void Load_Sort_Conf() override;
@@ -94,12 +96,7 @@ class KundenMaske : public CustomerRecordHalf, public ui::RecordWindow, public S
     QCheckBox* Check1() const { return check1_; }
     QLabel* Label3(int i) const { return i == 0 ? label3_0_ : label3_1_; }
     QLabel* Label4() const { return label4_; }
-    QComboBox* Combo2() const { return combo2_; }
-    QLineEdit* Text3() const { return text3_; }
     QWidget* ElasticOne3() const { return elasticOne3_; }
-    QPushButton* SaveButton() const { return saveButton_; }
-    QPushButton* CancelButton() const { return cancelButton_; }
-    QPushButton* EMailButton() const { return emailButton_; }
     QLabel* BankInfo_Label() const { return bankInfoLabel_; }
     kunden::Pruefbild Bild_IBAN() const { return bildIban_; }
     kunden::Pruefbild Bild_BIC() const { return bildBic_; }
@@ -134,7 +131,6 @@ class KundenMaske : public CustomerRecordHalf, public ui::RecordWindow, public S
     kunden::Kundeneingabe eingabe() const;
     void zeigeBild(QLabel* label, kunden::Pruefbild bild, kunden::Pruefbild& merker);
     void beleg(bool angebot);
-    void schnellsucheAusfuehren();
 
     // Entry rules of the boxes.
     bool zeichenGetippt(int box, QKeyEvent* event) override;
@@ -146,12 +142,7 @@ class KundenMaske : public CustomerRecordHalf, public ui::RecordWindow, public S
     QLabel* label3_0_ = nullptr;
     QLabel* label3_1_ = nullptr;
     QLabel* label4_ = nullptr;
-    QComboBox* combo2_ = nullptr;
-    QLineEdit* text3_ = nullptr;
     QWidget* elasticOne3_ = nullptr;
-    QPushButton* saveButton_ = nullptr;
-    QPushButton* cancelButton_ = nullptr;
-    QPushButton* emailButton_ = nullptr;
     QLabel* bankInfoLabel_ = nullptr;
     QLabel* image2_0_ = nullptr; // beside the IBAN box
     QLabel* image2_1_ = nullptr; // beside the BIC box

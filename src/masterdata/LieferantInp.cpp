@@ -12,7 +12,6 @@
 #include "masterdata/record_window_spec.h"
 #include "masterdata/tastenhilfe.h"
 #include "platform/db/database.h"
-#include "platform/report/ui/report_control.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/window_placement.h"
 
@@ -79,7 +78,6 @@ LieferantInp::LieferantInp(QWidget* parent)
 {
     setObjectName(QStringLiteral("LieferantInp"));
     setWindowTitle(QStringLiteral("Lieferanten"));
-    listLabel1_ = new report::ReportControl(this);
     baueBoxen();
     std::vector<int> folge(Anzahl_Boxen); // the tab order is the field order
     std::iota(folge.begin(), folge.end(), 0);
@@ -106,25 +104,10 @@ LieferantInp::LieferantInp(QWidget* parent)
 void LieferantInp::buildMenus()
 {
     ui::CommandTable& befehle = commands();
-    befehle.addMenu(
-        *menuBar_, QStringLiteral("mnuLieferant"), QStringLiteral("&Lieferant"),
-        {{QStringLiteral("mnuLieferantAdd"), QStringLiteral("&Hinzufügen"), [this] { AddDaten(); }},
-         {QStringLiteral("mnuLieferantEdit"), QStringLiteral("Ä&ndern"), [this] { EditDaten(); }},
-         {QStringLiteral("mnuLieferantDel"), QStringLiteral("&Löschen"), [this] { DelDaten(); }},
-         {QStringLiteral("mnuLieferantSort"), QStringLiteral("Sortieren"), [this] { SortDaten(); }},
-         {QStringLiteral("mnuLieferantView"), QStringLiteral("Überblick"), [this] { ListAdressen(); }},
-         {QStringLiteral("mnuLieferantFirst"), QStringLiteral("Erster Datensatz"), [this] { FirstDaten(); }},
-         {QStringLiteral("mnuLieferantPrev"), QStringLiteral("Vorheriger Datensatz"),
-          [this] { PrevDaten(); }},
-         {QStringLiteral("mnuLieferantNext"), QStringLiteral("Nächster Datensatz"), [this] { NextDaten(); }},
-         {QStringLiteral("mnuLieferantLast"), QStringLiteral("Letzter Datensatz"), [this] { LastDaten(); }}},
-        1);
-    befehle.addMenu(
-        *menuBar_, QStringLiteral("mnuForm"), QStringLiteral("&Formulare"),
-        {{QStringLiteral("mnuFormPrint1"), QStringLiteral("Etiketten"), [this] { Etiketten_Auswahl(); }},
-         {QStringLiteral("mnuFormPrint3"), QStringLiteral("Listen"), [this] { Listen_Auswahl(); }},
-         {QStringLiteral("mnuFormPrint4"), QStringLiteral("Formulare"), [this] { Formular_Auswahl(); }}},
-        1);
+    baueSatzmenue(
+        QStringLiteral("mnuLieferant"), QStringLiteral("&Lieferant"), [this] { SortDaten(); },
+        [this] { ListAdressen(); });
+    baueDruckmenue(QStringLiteral("Lft"), {1, 3, 4});
     befehle.addMenu(
         *menuBar_, QStringLiteral("mnuBestellung"), QStringLiteral("&Bestellung"),
         {{QStringLiteral("mnuBestellInp"), QStringLiteral("Eingeben"), [this] { BestellDaten(); }},
@@ -364,11 +347,6 @@ void LieferantInp::ShowCurrent_Kunden_Record()
 void LieferantInp::editBegins()
 {
     alteLieferantennummer_ = boxText(Lieferantennummer);
-}
-
-void LieferantInp::searchModeSwitched(bool on)
-{
-    commands().action(QStringLiteral("BreakKey"))->setVisible(on);
 }
 
 std::optional<record::Refusal> LieferantInp::checkRow()

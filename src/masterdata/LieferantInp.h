@@ -10,11 +10,6 @@ class QGroupBox;
 namespace zv
 {
 
-namespace report
-{
-class ReportControl;
-}
-
 // The supplier window "Lieferanten": one supplier of Lieferanten_Tabelle at a time in the 31 boxes
 // Text1(0..30) (the combo boxes 23, 27, 28 and 29 among them), browsed in the order of
 // Sortfolge_Lieferanten or, in search mode, over the suppliers that meet the search; added, changed,
@@ -32,12 +27,8 @@ class LieferantInp : public Stammdatenfenster, private record::RecordHooks
     void SeekDaten();
     void SortDaten();
     void ListAdressen();
-    void Print_Adressetikett();
     void BestellDaten();
     void BestellUeberblick();
-    void Etiketten_Auswahl() { druckdialog(QStringLiteral("LftEtiketten")); }
-    void Listen_Auswahl() { druckdialog(QStringLiteral("LftListen")); }
-    void Formular_Auswahl() { druckdialog(QStringLiteral("LftFormulare")); }
     void sucheBeenden() { endSearch(); }
     // The window's record set opened anew in Sortfolge_Lieferanten, on its first supplier (at load).
     void oeffneLieferanten();
@@ -62,7 +53,6 @@ class LieferantInp : public Stammdatenfenster, private record::RecordHooks
     void showCurrentRow() override { ShowCurrent_Kunden_Record(); }
     void clearFields() override { leereBoxen(); }
     void editBegins() override;
-    void searchModeSwitched(bool on) override;
     void boxVerlassen(int box) override;
     bool windowKey(int key) override;
 
@@ -76,7 +66,6 @@ class LieferantInp : public Stammdatenfenster, private record::RecordHooks
     void oeffneMitFirma(const QString& fenster, const char* fehltText);
 
     QGroupBox* frame1_ = nullptr;
-    report::ReportControl* listLabel1_ = nullptr;
     QString alteLieferantennummer_; // Alte_Lieferantennummer: the number shown when a change began
 };
 

@@ -12,7 +12,6 @@
 #include "platform/db/db_error.h"
 #include "platform/db/recordset.h"
 #include "platform/format/date_text.h"
-#include "platform/report/ui/report_control.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/record_editor_fields.h"
@@ -71,7 +70,6 @@ VerkInp::VerkInp(QWidget* parent)
 {
     setObjectName(QStringLiteral("VerkInp"));
     setWindowTitle(QStringLiteral("Mitarbeiter/Verkäufer"));
-    listLabel1_ = new report::ReportControl(this);
     baueBoxen([this](int box, QWidget* widget) {
         labels_[std::size_t(box)] = new QLabel(QString::fromUtf8(mitarbeiterBeschriftungen[box]), this);
         labels_[std::size_t(box)]->setBuddy(widget);
@@ -126,22 +124,10 @@ void VerkInp::buildMenus()
     const auto punkt = [](const char* name, const char* titel, std::function<void()> befehl) {
         return ui::CommandEntry{QString::fromLatin1(name), QString::fromUtf8(titel), std::move(befehl)};
     };
-    befehle.addMenu(*menuBar_, QStringLiteral("mnuMitarbeiter"), QStringLiteral("Mitarbeiter/Verkäufer"),
-                    {punkt("mnuMitarbeiterAdd", "&Hinzufügen", [this] { AddDaten(); }),
-                     punkt("mnuMitarbeiterEdit", "Ä&ndern", [this] { EditDaten(); }),
-                     punkt("mnuMitarbeiterDel", "&Löschen", [this] { DelDaten(); }),
-                     punkt("mnuMitarbeiterSort", "Sortieren", [this] { SortDaten(); }),
-                     punkt("mnuMitarbeiterView", "Überblick", [this] { ListAdressen(); }),
-                     punkt("mnuMitarbeiterFirst", "Erster Datensatz", [this] { FirstDaten(); }),
-                     punkt("mnuMitarbeiterPrev", "Vorheriger Datensatz", [this] { PrevDaten(); }),
-                     punkt("mnuMitarbeiterNext", "Nächster Datensatz", [this] { NextDaten(); }),
-                     punkt("mnuMitarbeiterLast", "Letzter Datensatz", [this] { LastDaten(); })},
-                    1);
-    befehle.addMenu(*menuBar_, QStringLiteral("mnuForm"), QStringLiteral("&Formulare"),
-                    {punkt("mnuFormPrint1", "Etiketten", [this] { Etiketten_Auswahl(); }),
-                     punkt("mnuFormPrint2", "Listen", [this] { Listen_Auswahl(); }),
-                     punkt("mnuFormPrint3", "Formulare", [this] { Formular_Auswahl(); })},
-                    1);
+    baueSatzmenue(
+        QStringLiteral("mnuMitarbeiter"), QStringLiteral("Mitarbeiter/Verkäufer"), [this] { SortDaten(); },
+        [this] { ListAdressen(); });
+    baueDruckmenue(QStringLiteral("Verk_"), {1, 2, 3});
     befehle.addMenu(*menuBar_, QStringLiteral("mnuStamm"), QStringLiteral("&Stammdaten"),
                     {punkt("mnuStammGruppen", "Gruppennamen", [this] { Gruppennamen(); }),
                      punkt("mnuStammStichworte", "Stichworte", [this] { Stichworte(); }),

@@ -10,11 +10,6 @@ class QLabel;
 namespace zv
 {
 
-namespace report
-{
-class ReportControl;
-}
-
 // The employee window "Mitarbeiter/Verkäufer": one employee of Mitarbeiter_Tabelle at a time in the
 // 33 boxes Text1(0..32) (the combo boxes 8, 9, 10, 18, 19, 22, 23 and 31 among them), browsed in the
 // order of Sortfolge_Mitarbeiter, found by the quick search, added, changed, saved with its stamps
@@ -31,14 +26,10 @@ class VerkInp : public Stammdatenfenster
     void Clear_DataFields();
     void SortDaten();
     void ListAdressen();
-    void Print_Adressetikett();
     void SerienMail();
     void Gruppennamen();
     void Stichworte();
     void FeldnamenAendern();
-    void Etiketten_Auswahl() { druckdialog(QStringLiteral("Verk_Etiketten")); }
-    void Listen_Auswahl() { druckdialog(QStringLiteral("Verk_Listen")); }
-    void Formular_Auswahl() { druckdialog(QStringLiteral("Verk_Formulare")); }
     // Reads "m_sort.cnf" into Sortfolge_Mitarbeiter; a text naming other than the employees' fields
     // falls back to the default order with a message.
     static void Load_Sort_Conf();
@@ -49,7 +40,6 @@ class VerkInp : public Stammdatenfenster
     QLabel* Label4() const { return label4_; }
     QLabel* Datensatz_Label() const { return datensatzLabel_; }
     QLabel* Label3(int i) const { return label3_.at(std::size_t(i)); }
-    report::ReportControl* ListLabel1() const { return listLabel1_; }
 
   private:
     // The record window's hooks.
@@ -74,7 +64,6 @@ class VerkInp : public Stammdatenfenster
     std::array<QLabel*, 2> label3_{};
     QLabel* label4_ = nullptr;
     QLabel* datensatzLabel_ = nullptr;
-    report::ReportControl* listLabel1_ = nullptr;
 };
 
 } // namespace zv

@@ -15,7 +15,6 @@
 #include "masterdata/jet_criteria.h"
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_kind.h"
-#include "masterdata/schnellsuche.h"
 #include "masterdata/ueberblick_wahl.h"
 #include "platform/db/jet_condition.h"
 #include "platform/format/conversion_error.h"
@@ -23,7 +22,6 @@
 #include "platform/format/numeric_text.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/runtime/sequential_file.h"
-#include "platform/ui/busy_guard.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
@@ -46,37 +44,16 @@ void meldung(const QString& text, ui::MessageIcon icon)
 
 void KundenMaske::SeekDaten()
 {
-    ui::runTrapped([this] {
-        if (!session() || session()->count() == 0) {
-            ui::showOutcome(record::Outcome::NoRecords);
-            return;
-        }
-        if (G().Suchmodus_Kunden) {
-            endSearch();
-        }
-        {
+    sucheMitDialog(
+        [this] {
             SeekForm dialog(this);
             ui::execModal(dialog);
-        }
-        if (G().Such_Abbruch) {
-            return;
-        }
-        ui::BusyGuard beschaeftigt(window());
-        QString kriterium;
-        try {
-            kriterium = gesuchtesKriterium([](const QString& feld) {
-                return customerKind().isDateField(feld) ||
-                       feld.compare(QLatin1String("Erfassungsdatum"), Qt::CaseInsensitive) == 0 ||
-                       feld.compare(QLatin1String("Letzte_Aenderung"), Qt::CaseInsensitive) == 0;
-            });
-            Suche_Starten(kriterium);
-        } catch (const db::DbError& error) {
-            if (error.number() != db::err::NoCurrentRecord) {
-                throw;
-            }
-            ui::showOutcome(record::Outcome::NotFound);
-        }
-    });
+        },
+        [](const QString& feld) {
+            return customerKind().isDateField(feld) ||
+                   feld.compare(QLatin1String("Erfassungsdatum"), Qt::CaseInsensitive) == 0 ||
+                   feld.compare(QLatin1String("Letzte_Aenderung"), Qt::CaseInsensitive) == 0;
+        });
 }
 
 bool KundenMaske::Suche_Starten(const QString& kriterium)
@@ -126,20 +103,6 @@ void KundenMaske::ViewDaten()
         session()->goTo(gleichKriterium(QStringLiteral("Kundennummer"), G().Auswahl_Nummer));
         ShowCurrent_Kunden_Record();
     });
-}
-
-void KundenMaske::schnellsucheAusfuehren()
-{
-    if (!G().DB_Offen || !session() || text3_->text().trimmed().isEmpty() || combo2_->currentIndex() < 0) {
-        return;
-    }
-    ui::BusyGuard beschaeftigt(window());
-    if (G().Suchmodus_Kunden) {
-        endSearch();
-    }
-    if (schnellsuche(*session(), combo2_->currentText(), text3_->text())) {
-        ShowCurrent_Kunden_Record();
-    }
 }
 
 // ---- Settings files ----
@@ -225,33 +188,6 @@ void KundenMaske::beleg(bool angebot)
         stempleLetzteBestellung(rs, heute);
         setBoxText(kunden::LBestellung, format::dateText(heute));
         openWindow(QStringLiteral("Formausw3"), this);
-    });
-}
-
-void KundenMaske::EMailDaten()
-{
-    ui::runTrapped([this] {
-        if (!requireFirm()) {
-            return;
-        }
-        if (!hasCurrentRow()) {
-            meldung(QStringLiteral("Zuerst einen Datensatz auswählen"), ui::MessageIcon::Warning);
-            return;
-        }
-        if (G().SMTP_Versender.isEmpty()) {
-            meldung(QStringLiteral("Zuerst SMTP-Stammdaten eingeben"), ui::MessageIcon::Information);
-            Q_EMIT smtpSettingsRequested();
-            return;
-        }
-        const QString adresse = boxText(kunden::E_Mail).trimmed();
-        if (adresse.isEmpty()) {
-            meldung(QStringLiteral("Noch keine E-Mail-Adresse eingegeben"), ui::MessageIcon::Information);
-            return;
-        }
-        G().Mail_Empfaenger = adresse;
-        if (!openWindow(QStringLiteral("MailInp"), this)) {
-            meldung(QString::fromUtf8(nichtVerfuegbar::Mailversand), ui::MessageIcon::Information);
-        }
     });
 }
 

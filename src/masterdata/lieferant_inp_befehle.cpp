@@ -2,7 +2,6 @@
 // address label and the hand-overs to the order windows.
 #include "masterdata/LieferantInp.h"
 
-#include "app/address_label.h"
 #include "app/firm_session.h"
 #include "app/global_state.h"
 #include "app/nicht_verfuegbar.h"
@@ -12,11 +11,9 @@
 #include "masterdata/LieferantSortAusw.h"
 #include "masterdata/ListLiefer.h"
 #include "masterdata/SeekForm.h"
-#include "masterdata/jet_criteria.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/ueberblick_wahl.h"
 #include "platform/db/database.h"
-#include "platform/ui/busy_guard.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
@@ -74,29 +71,12 @@ void LieferantInp::oeffneMitFirma(const QString& fenster, const char* fehltText)
 
 void LieferantInp::SeekDaten()
 {
-    ui::runTrapped([this] {
-        if (!session() || session()->count() == 0) {
-            ui::showOutcome(record::Outcome::NoRecords);
-            return;
-        }
-        endSearch();
-        {
+    sucheMitDialog(
+        [this] {
             SeekForm2 dialog(this);
             ui::execModal(dialog);
-        }
-        if (G().Such_Abbruch) {
-            return;
-        }
-        ui::BusyGuard beschaeftigt(this);
-        try {
-            findAndShow(gesuchtesKriterium([](const QString&) { return false; }));
-        } catch (const db::DbError& error) {
-            if (error.number() != db::err::NoCurrentRecord) {
-                throw;
-            }
-            ui::showOutcome(record::Outcome::NotFound);
-        }
-    });
+        },
+        [](const QString&) { return false; });
 }
 
 // ---- Sort ----
@@ -136,21 +116,7 @@ void LieferantInp::SortDaten()
 
 void LieferantInp::ListAdressen()
 {
-    ui::runTrapped([this] {
-        if (!session() || !ueberblickGewaehlt<ListLiefer>(this)) {
-            return;
-        }
-        endSearch();
-        session()->resort(G().Sortfolge_Lieferanten);
-        showFirstMatch(gleichKriterium(supplierKind().keyField, G().Auswahl_Nummer));
-    });
-}
-
-// ---- Label ----
-
-void LieferantInp::Print_Adressetikett()
-{
-    druckeAdressetikett(*listLabel1_, this, session() ? session()->recordsetOrNull() : nullptr, Anzahl_Boxen);
+    zeigeUeberblick([this] { return ueberblickGewaehlt<ListLiefer>(this); }, G().Sortfolge_Lieferanten);
 }
 
 // ---- Orders, mail and print dialogs ----

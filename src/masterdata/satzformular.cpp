@@ -1,8 +1,15 @@
 #include "masterdata/satzformular.h"
 
 #include "app/check_postleitzahl.h"
+#include "app/firm_session.h"
 #include "app/global_state.h"
+#include "app/nicht_verfuegbar.h"
+#include "app/window_registry.h"
+#include "masterdata/SeekForm.h"
 #include "masterdata/eingabeboxen.h"
+#include "masterdata/schnellsuche.h"
+#include "platform/db/database.h"
+#include "platform/ui/busy_guard.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/record_editor_fields.h"
@@ -16,7 +23,7 @@
 namespace zv
 {
 
-Satzformular::Satzformular(QWidget& wirt, Boxen boxen) : boxen_(std::move(boxen)), wirt_(wirt) {}
+Satzformular::Satzformular(QWidget& wirt, Boxen boxen) : ui::RecordWindow(wirt), boxen_(std::move(boxen)) {}
 
 QWidget* Satzformular::boxDerArt(int box, QWidget* eltern) const
 {
@@ -56,14 +63,14 @@ QWidget* Satzformular::baueBox(int box, QWidget* eltern)
 void Satzformular::baueBoxen(const std::function<void(int box, QWidget* widget)>& dazu)
 {
     for (int box = 0; box < boxen_.anzahl; ++box) {
-        boxes_.push_back(baueBox(box, &wirt_));
+        boxes_.push_back(baueBox(box, &window_));
         if (dazu) {
             dazu(box, boxes_.back());
         }
     }
     if (boxen_.bankBox >= 0) {
         QObject::connect(qobject_cast<QComboBox*>(boxes_.at(std::size_t(boxen_.bankBox))),
-                         &QComboBox::activated, &wirt_, [this](int index) { bankGewaehlt(index); });
+                         &QComboBox::activated, &window_, [this](int index) { bankGewaehlt(index); });
     }
 }
 
@@ -129,9 +136,86 @@ void Satzformular::leereBoxen()
 
 void Satzformular::ortZurPlz(int landBox, int plzBox, int ortBox)
 {
-    if (const std::optional<QString> ort = ortZurPostleitzahl(boxText(landBox), boxText(plzBox), &wirt_)) {
+    if (const std::optional<QString> ort = ortZurPostleitzahl(boxText(landBox), boxText(plzBox), &window_)) {
         setBoxText(ortBox, *ort);
     }
+}
+
+// ---- Mail ----
+
+void Satzformular::mailDaten(const std::function<void()>& ohneSmtp)
+{
+    const auto hinweis = [](const QString& text) {
+        ui::showMessage({.text = text, .icon = ui::MessageIcon::Information});
+    };
+    ui::runTrapped([&] {
+        if (!requireFirm()) {
+            return;
+        }
+        if (!hasCurrentRow()) {
+            ui::showOutcome(record::Outcome::NoCurrentRecord);
+            return;
+        }
+        if (G().SMTP_Versender.isEmpty()) {
+            hinweis(QStringLiteral("Zuerst SMTP-Stammdaten eingeben"));
+            if (ohneSmtp) {
+                ohneSmtp();
+            }
+            return;
+        }
+        const QString adresse = boxText(boxen_.mailBox).trimmed();
+        if (adresse.isEmpty()) {
+            hinweis(QStringLiteral("Noch keine E-Mail-Adresse eingegeben"));
+            return;
+        }
+        G().Mail_Empfaenger = adresse;
+        if (!openWindow(QStringLiteral("MailInp"), &window_)) {
+            hinweis(QString::fromUtf8(nichtVerfuegbar::Mailversand));
+        }
+    });
+}
+
+// ---- Search ----
+
+void Satzformular::schnellsucheAusfuehren()
+{
+    if (!session() || text3_->text().trimmed().isEmpty() || combo2_->currentIndex() < 0) {
+        return;
+    }
+    ui::BusyGuard beschaeftigt(window_.window());
+    if (session()->searching()) {
+        endSearch();
+    }
+    if (schnellsuche(*session(), combo2_->currentText(), text3_->text())) {
+        showCurrentRow();
+    }
+}
+
+void Satzformular::sucheMitDialog(const std::function<void()>& zeigeDialog,
+                                  const std::function<bool(const QString& feld)>& istDatumsfeld)
+{
+    ui::runTrapped([&] {
+        if (!session() || session()->count() == 0) {
+            ui::showOutcome(record::Outcome::NoRecords);
+            return;
+        }
+        if (session()->searching()) {
+            endSearch();
+        }
+        zeigeDialog();
+        if (G().Such_Abbruch) {
+            return;
+        }
+        ui::BusyGuard beschaeftigt(window_.window());
+        try {
+            findAndShow(gesuchtesKriterium(istDatumsfeld));
+        } catch (const db::DbError& error) {
+            if (error.number() != db::err::NoCurrentRecord) {
+                throw;
+            }
+            ui::showOutcome(record::Outcome::NotFound);
+        }
+    });
 }
 
 // ---- Entry keys ----

@@ -1,22 +1,28 @@
 #pragma once
 
+#include "platform/ui/record_window.h"
+
 #include <QStringList>
 #include <functional>
 #include <vector>
 
+class QComboBox;
 class QEvent;
 class QKeyEvent;
+class QLineEdit;
 class QObject;
+class QPushButton;
 class QWidget;
 
 namespace zv
 {
 
-// The entry boxes Text1(0..n-1) of one master-data record, on a window or on a part of one: built
-// from the kind's box rules, their texts, their entry keys (Enter and the page keys move, Del empties
-// a list, a box's own rules when it is left or typed into), the town from the postal code and the
-// bank pick. The widget that holds the boxes passes their events to `boxEreignis`.
-class Satzformular
+// The record form of a master-data record window, a dialog or a part of one: the entry boxes
+// Text1(0..n-1) of one record built from the kind's box rules, their texts, their entry keys (Enter
+// and the page keys move, Del empties a list, a box's own rules when it is left or typed into), the
+// town from the postal code, the bank pick, the quick search and the search by a search dialog. The
+// widget that holds the boxes passes their events to `boxEreignis`.
+class Satzformular : public ui::RecordWindow
 {
   public:
     // What the boxes of a kind are.
@@ -42,12 +48,14 @@ class Satzformular
         std::function<bool(int)> nurAnzeige = {};
     };
 
-    virtual ~Satzformular() = default;
-    Satzformular(const Satzformular&) = delete;
-    Satzformular& operator=(const Satzformular&) = delete;
-
     QWidget* Text1(int box) const { return boxes_.at(std::size_t(box)); }
     QString boxText(int box) const;
+    // The quick search's field list and text, and the buttons below the boxes.
+    QComboBox* Combo2() const { return combo2_; }
+    QLineEdit* Text3() const { return text3_; }
+    QPushButton* SaveButton() const { return saveButton_; }
+    QPushButton* CancelButton() const { return cancelButton_; }
+    QPushButton* EMailButton() const { return emailButton_; }
 
   protected:
     Satzformular(QWidget& wirt, Boxen boxen);
@@ -66,6 +74,16 @@ class Satzformular
     void leereBoxen();
     // The town from the postal code of a land and postal code box pair.
     void ortZurPlz(int landBox, int plzBox, int ortBox);
+    // The first record whose field in the quick search's list begins with its text.
+    void schnellsucheAusfuehren();
+    // The first record that meets the criterion the search dialog (shown by `zeigeDialog`) leaves,
+    // in search mode; "Datensatz nicht gefunden" without one. `istDatumsfeld` names the date fields.
+    // The mail window for the address of the mail box, after the checks that a firm is open, a record
+    // shown, the SMTP settings given (`ohneSmtp` follows the message that they are not) and an address
+    // entered.
+    void mailDaten(const std::function<void()>& ohneSmtp = {});
+    void sucheMitDialog(const std::function<void()>& zeigeDialog,
+                        const std::function<bool(const QString& feld)>& istDatumsfeld);
 
     // The box a widget belongs to (an editable list's line edit belongs to its list), -1 for none.
     int boxOf(QObject* watched) const;
@@ -78,6 +96,11 @@ class Satzformular
 
     const Boxen boxen_;
     std::vector<QWidget*> boxes_;
+    QComboBox* combo2_ = nullptr;
+    QLineEdit* text3_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QPushButton* emailButton_ = nullptr;
 
   private:
     QWidget* boxDerArt(int box, QWidget* eltern) const; // a line, a list or the remark
@@ -86,7 +109,6 @@ class Satzformular
     bool tasteLosgelassen(int box, QKeyEvent* event);
     void bankGewaehlt(int index);
 
-    QWidget& wirt_;
     bool regelLaeuft_ = false;
     std::vector<QString> ungebaut_; // the texts of the boxes not built yet
 };

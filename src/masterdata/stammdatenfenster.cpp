@@ -1,16 +1,17 @@
 #include "masterdata/stammdatenfenster.h"
 
+#include "app/address_label.h"
 #include "app/firm_session.h"
 #include "app/frmKalender.h"
 #include "app/global_state.h"
 #include "app/main_toolbar.h"
 #include "app/nicht_verfuegbar.h"
 #include "app/window_registry.h"
+#include "masterdata/jet_criteria.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/row_selection.h"
-#include "masterdata/schnellsuche.h"
 #include "platform/db/database.h"
-#include "platform/ui/busy_guard.h"
+#include "platform/report/ui/report_control.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
@@ -38,8 +39,8 @@ void stammdatenHinweis(const QString& text)
 } // namespace
 
 Stammdatenfenster::Stammdatenfenster(QWidget* parent, const MasterDataKind& kind, Boxen boxen)
-    : QDialog(parent), ui::RecordWindow(static_cast<QWidget&>(*this)),
-      Satzformular(static_cast<QWidget&>(*this), std::move(boxen)), kind_(kind)
+    : QDialog(parent), Satzformular(static_cast<QWidget&>(*this), std::move(boxen)), kind_(kind),
+      listLabel1_(new report::ReportControl(this))
 {
 }
 
@@ -99,6 +100,35 @@ void Stammdatenfenster::baueLeisten()
             setFocus();
         }
     });
+}
+
+void Stammdatenfenster::baueSatzmenue(const QString& menue, const QString& titel,
+                                      std::function<void()> sortieren, std::function<void()> ueberblick)
+{
+    const auto punkt = [&menue](const char* name, const char* text, std::function<void()> befehl) {
+        return ui::CommandEntry{menue + QLatin1String(name), QString::fromUtf8(text), std::move(befehl)};
+    };
+    commands().addMenu(
+        *menuBar_, menue, titel,
+        {punkt("Add", "&Hinzufügen", [this] { AddDaten(); }),
+         punkt("Edit", "Ä&ndern", [this] { EditDaten(); }), punkt("Del", "&Löschen", [this] { DelDaten(); }),
+         punkt("Sort", "Sortieren", std::move(sortieren)), punkt("View", "Überblick", std::move(ueberblick)),
+         punkt("First", "Erster Datensatz", [this] { FirstDaten(); }),
+         punkt("Prev", "Vorheriger Datensatz", [this] { PrevDaten(); }),
+         punkt("Next", "Nächster Datensatz", [this] { NextDaten(); }),
+         punkt("Last", "Letzter Datensatz", [this] { LastDaten(); })},
+        1);
+}
+
+void Stammdatenfenster::baueDruckmenue(const QString& vorsilbe, const std::array<int, 3>& nummern)
+{
+    druckVorsilbe_ = vorsilbe;
+    const auto punkt = [&nummern](std::size_t i) { return QStringLiteral("mnuFormPrint%1").arg(nummern[i]); };
+    commands().addMenu(*menuBar_, QStringLiteral("mnuForm"), QStringLiteral("&Formulare"),
+                       {{punkt(0), QStringLiteral("Etiketten"), [this] { Etiketten_Auswahl(); }},
+                        {punkt(1), QStringLiteral("Listen"), [this] { Listen_Auswahl(); }},
+                        {punkt(2), QStringLiteral("Formulare"), [this] { Formular_Auswahl(); }}},
+                       1);
 }
 
 void Stammdatenfenster::fuelleWerkzeugleiste(const Werkzeuge& werkzeuge)
@@ -195,24 +225,20 @@ void Stammdatenfenster::showMode()
     cancelButton_->setVisible(bearbeiten);
 }
 
+void Stammdatenfenster::searchModeSwitched(bool on)
+{
+    // The end of a search stands on the toolbar while the window searches.
+    if (QAction* ende = commands().action(QStringLiteral("BreakKey"))) {
+        ende->setVisible(on);
+    }
+}
+
 void Stammdatenfenster::focusFirstBox()
 {
     boxes_.at(std::size_t(boxen_.ersteBox))->setFocus();
 }
 
 // ---- Commands ----
-
-void Stammdatenfenster::schnellsucheAusfuehren()
-{
-    if (!session() || text3_->text().trimmed().isEmpty() || combo2_->currentIndex() < 0) {
-        return;
-    }
-    ui::BusyGuard beschaeftigt(this);
-    endSearch();
-    if (schnellsuche(*session(), combo2_->currentText(), text3_->text())) {
-        showCurrentRow();
-    }
-}
 
 void Stammdatenfenster::oeffneOderMelde(const QString& fenster, const QString& fehltText)
 {
@@ -228,27 +254,21 @@ void Stammdatenfenster::oeffneOderMelde(const QString& fenster, const QString& f
     });
 }
 
-void Stammdatenfenster::EMailDaten()
+void Stammdatenfenster::Print_Adressetikett()
 {
-    ui::runTrapped([this] {
-        if (!requireFirm()) {
+    druckeAdressetikett(*listLabel1_, this, session() ? session()->recordsetOrNull() : nullptr,
+                        boxen_.anzahl);
+}
+
+void Stammdatenfenster::zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung)
+{
+    ui::runTrapped([&] {
+        if (!session() || !gewaehlt()) {
             return;
         }
-        if (!hasCurrentRow()) {
-            ui::showOutcome(record::Outcome::NoCurrentRecord);
-            return;
-        }
-        if (G().SMTP_Versender.isEmpty()) {
-            stammdatenHinweis(QStringLiteral("Zuerst SMTP-Stammdaten eingeben"));
-            return;
-        }
-        const QString adresse = boxText(boxen_.mailBox).trimmed();
-        if (adresse.isEmpty()) {
-            stammdatenHinweis(QStringLiteral("Noch keine E-Mail-Adresse eingegeben"));
-            return;
-        }
-        G().Mail_Empfaenger = adresse;
-        oeffneOderMelde(QStringLiteral("MailInp"), QString::fromUtf8(nichtVerfuegbar::Mailversand));
+        endSearch();
+        session()->resort(sortierung);
+        showFirstMatch(gleichKriterium(kind_.keyField, G().Auswahl_Nummer));
     });
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "masterdata/satzformular.h"
-#include "platform/ui/record_window.h"
 
 #include <QDialog>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -19,6 +19,11 @@ class QToolBar;
 namespace zv
 {
 
+namespace report
+{
+class ReportControl;
+}
+
 struct MasterDataKind;
 
 // The frame of a master-data record window that is a dialog of its own (suppliers, employees): the
@@ -26,7 +31,7 @@ struct MasterDataKind;
 // window's keys while it browses, the mode shown in boxes, bars and menus, the mail and print hand-overs and
 // closing with the question. The window gives its layout, its menus and toolbar (in the command table), its
 // hooks and its kind.
-class Stammdatenfenster : public QDialog, public ui::RecordWindow, public Satzformular
+class Stammdatenfenster : public QDialog, public Satzformular
 {
     Q_OBJECT
 
@@ -35,28 +40,40 @@ class Stammdatenfenster : public QDialog, public ui::RecordWindow, public Satzfo
 
     // Runs a command as its menu item, toolbar button or key does (the object name of its action).
     void Befehl(const QString& name) { commands().run(name); }
-    void EMailDaten();
+    void EMailDaten() { mailDaten(); }
+    // The print dialogs of the menu "&Formulare" for the record shown.
+    void Etiketten_Auswahl() { druckdialog(druckVorsilbe_ + QLatin1String("Etiketten")); }
+    void Listen_Auswahl() { druckdialog(druckVorsilbe_ + QLatin1String("Listen")); }
+    void Formular_Auswahl() { druckdialog(druckVorsilbe_ + QLatin1String("Formulare")); }
+    // The address label of the record shown.
+    void Print_Adressetikett();
 
     // Widgets, for tests and for the print dialogs that read the address boxes.
-    QComboBox* Combo2() const { return combo2_; }
-    QLineEdit* Text3() const { return text3_; }
     QWidget* ElasticOne6() const { return elasticOne6_; }
-    QPushButton* SaveButton() const { return saveButton_; }
-    QPushButton* CancelButton() const { return cancelButton_; }
-    QPushButton* EMailButton() const { return emailButton_; }
     QToolBar* Toolbar1() const { return toolbar_; }
     QMenuBar* Menue() const { return menuBar_; }
     QAction* aktion(const QString& name) const { return commands().action(name); }
+    report::ReportControl* ListLabel1() const { return listLabel1_; }
     // The key of the record shown (empty when none is current).
     QString aktuelleNummer() const;
 
   protected:
     Stammdatenfenster(QWidget* parent, const MasterDataKind& kind, Boxen boxen);
 
+    // The overview of the kind (true from `gewaehlt` when a row was chosen there): the record chosen
+    // shown, the window's rows again in `sortierung` (read after the choice), out of search mode.
+    void zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung);
     // The quick search's field list and text.
     void baueSchnellsuche();
     // "&Speichern", "&Abbrechen" and the mail button.
     void baueKnoepfe(const QString& mailText, const QString& mailTip = {});
+    // The record menu `menue` (add, edit, delete, sort, overview and the browsing steps), each item
+    // named after the menu ("mnuLieferantAdd" …).
+    void baueSatzmenue(const QString& menue, const QString& titel, std::function<void()> sortieren,
+                       std::function<void()> ueberblick);
+    // The menu "&Formulare": the print dialogs "<vorsilbe>Etiketten", "<vorsilbe>Listen" and
+    // "<vorsilbe>Formulare", its items "mnuFormPrint<n>" with the numbers given.
+    void baueDruckmenue(const QString& vorsilbe, const std::array<int, 3>& nummern);
     // The menu bar and toolbar, empty, with the runner that wraps every command.
     void baueLeisten();
     // The toolbar's commands beyond browsing and editing; search and its end only where given.
@@ -85,6 +102,7 @@ class Stammdatenfenster : public QDialog, public ui::RecordWindow, public Satzfo
     // The record window's hooks.
     void showMode() override;
     void focusFirstBox() override;
+    void searchModeSwitched(bool on) override;
     QWidget* refusedBox(int box) override { return box >= 0 ? boxes_.at(std::size_t(box)) : nullptr; }
 
     // A key of the browsing window (true: taken).
@@ -96,17 +114,11 @@ class Stammdatenfenster : public QDialog, public ui::RecordWindow, public Satzfo
     void done(int result) override;
 
     const MasterDataKind& kind_;
-    QComboBox* combo2_ = nullptr;
-    QLineEdit* text3_ = nullptr;
     QWidget* elasticOne6_ = nullptr;
-    QPushButton* saveButton_ = nullptr;
-    QPushButton* cancelButton_ = nullptr;
-    QPushButton* emailButton_ = nullptr;
+    report::ReportControl* listLabel1_ = nullptr;
+    QString druckVorsilbe_;
     QToolBar* toolbar_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
-
-  private:
-    void schnellsucheAusfuehren();
 };
 
 } // namespace zv

@@ -3,7 +3,6 @@
 // editors, the mail and the hand-overs to the print dialogs.
 #include "masterdata/VerkInp.h"
 
-#include "app/address_label.h"
 #include "app/firm_session.h"
 #include "app/frmKalender.h"
 #include "app/global_state.h"
@@ -15,7 +14,6 @@
 #include "masterdata/ListenEditor.h"
 #include "masterdata/SortAusw.h"
 #include "masterdata/freifInp.h"
-#include "masterdata/jet_criteria.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/mitarbeiter_listen.h"
 #include "masterdata/row_selection.h"
@@ -110,21 +108,7 @@ void VerkInp::SortDaten()
 
 void VerkInp::ListAdressen()
 {
-    ui::runTrapped([this] {
-        if (!session() || !ueberblickGewaehlt<ListVerk>(this)) {
-            return;
-        }
-        session()->resort(G().Sortfolge_Mitarbeiter);
-        showFirstMatch(gleichKriterium(employeeKind().keyField, G().Auswahl_Nummer));
-    });
-}
-
-// ---- Label ----
-
-void VerkInp::Print_Adressetikett()
-{
-    druckeAdressetikett(*listLabel1_, this, session() ? session()->recordsetOrNull() : nullptr,
-                        mitarbeiter::Anzahl_Boxen);
+    zeigeUeberblick([this] { return ueberblickGewaehlt<ListVerk>(this); }, G().Sortfolge_Mitarbeiter);
 }
 
 // ---- Lists, captions and mail ----

@@ -3,6 +3,7 @@
 #include "letters/letter_document.h"
 #include "letters/letter_fields.h"
 #include "letters/letter_files.h"
+#include "letters/letter_pages.h"
 #include "platform/print/paged_output.h"
 #include "platform/runtime/text_file.h"
 #include "support/temp_folder.h"
@@ -14,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextTable>
 #include <gtest/gtest.h>
 
@@ -184,6 +186,84 @@ TEST(LetterPages, PrintsFieldValuesHeaderFooterAndPageBreaks)
     EXPECT_FALSE(pages[0].contains(QStringLiteral("Seite zwei")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Seite zwei")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Fußzeile Müller GmbH")));
+}
+
+// The items of the pages as lines of text: kind, place and size to a thousandth of a dot, text.
+std::vector<std::string> pageLines(const std::vector<print::Page>& pages)
+{
+    std::vector<std::string> lines;
+    auto rect = [](const QRectF& r) {
+        return QStringLiteral("%1 %2 %3 %4")
+            .arg(r.x(), 0, 'f', 3)
+            .arg(r.y(), 0, 'f', 3)
+            .arg(r.width(), 0, 'f', 3)
+            .arg(r.height(), 0, 'f', 3);
+    };
+    for (std::size_t page = 0; page < pages.size(); ++page)
+        for (const print::PageItem& item : pages[page].items) {
+            QString line = QString::number(page) + QLatin1Char(' ');
+            if (const auto* text = std::get_if<print::TextItem>(&item))
+                line += QStringLiteral("text ") + rect(text->rect) + QLatin1Char(' ') + text->text;
+            else if (const auto* box = std::get_if<print::BoxItem>(&item))
+                line += QStringLiteral("box ") + rect(box->rect);
+            else if (const auto* image = std::get_if<print::ImageItem>(&item))
+                line += QStringLiteral("image ") + rect(image->rect);
+            else
+                line += QStringLiteral("line");
+            lines.push_back(line.toStdString());
+        }
+    return lines;
+}
+
+TEST(LetterPages, ALetterLaidOutAgainForOtherValuesGetsTheFreshPages)
+{
+    LetterDocument letter;
+    fillSampleLetter(letter);
+    {
+        // A justified paragraph that wraps around a field, and a field in a table cell, whose
+        // column takes the width of its longest text.
+        QTextCursor cursor(&letter.body());
+        cursor.movePosition(QTextCursor::Start);
+        QTextBlockFormat justified;
+        justified.setAlignment(Qt::AlignJustify);
+        cursor.insertBlock(justified);
+        cursor.movePosition(QTextCursor::PreviousBlock);
+        for (int i = 0; i < 6; ++i) {
+            cursor.insertText(QStringLiteral("Wir danken für Ihren Auftrag und liefern an "));
+            insertField(cursor, 1001, kNewFieldFlags);
+            cursor.insertText(QStringLiteral(" in der nächsten Woche. "));
+        }
+        QTextTable* table = letter.body().rootFrame()->childFrames().isEmpty()
+                                ? nullptr
+                                : qobject_cast<QTextTable*>(letter.body().rootFrame()->childFrames().first());
+        ASSERT_NE(table, nullptr);
+        QTextCursor cell = table->cellAt(1, 1).lastCursorPosition();
+        insertField(cell, 1007, kNewFieldFlags);
+    }
+    letter.fields().setView(FieldTable::View::Values);
+    const QString longName =
+        QStringLiteral("Müller & Söhne Maschinenbau und Anlagenbau Gesellschaft mit beschränkter Haftung");
+    const QString longPlace = QStringLiteral("Frankfurt am Main-Niederrad, Hahnstraße Gebäude 4");
+    const struct {
+        QString name;
+        QString place;
+    } customers[] = {{longName, longPlace},
+                     {QStringLiteral("Ott"), QString()},
+                     {longName, QStringLiteral("Köln")},
+                     {QStringLiteral("Schmidt"), longPlace}};
+    for (const auto& customer : customers) {
+        letter.fields().setValue(1001, customer.name);
+        letter.fields().setValue(1007, customer.place);
+        const std::vector<std::string> again = pageLines(letter.pages());
+        const std::vector<std::string> fresh = pageLines(layoutLetterPages(letter));
+        EXPECT_EQ(again, fresh) << customer.name.toStdString();
+        EXPECT_NE(std::find_if(again.begin(), again.end(),
+                               [&](const std::string& line) {
+                                   return line.ends_with(
+                                       customer.name.split(QLatin1Char(' ')).last().toStdString());
+                               }),
+                  again.end());
+    }
 }
 
 } // namespace

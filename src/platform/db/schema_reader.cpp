@@ -64,8 +64,11 @@ QString requireTable(sqlite3* handle, const QString& name, int errorNumber,
 
 QStringList listTables(sqlite3* handle)
 {
-    Statement tables(handle, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                            "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"));
+    Statement tables(
+        handle,
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                       "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND name NOT LIKE 'zvx\\_%' ESCAPE '\\' "
+                       "ORDER BY rowid"));
     QStringList names;
     while (tables.step())
         names << text(tables, 0);

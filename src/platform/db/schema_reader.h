@@ -20,7 +20,8 @@ std::optional<QString> findTable(sqlite3* handle, const QString& name,
                                  const std::shared_ptr<StatementPool>& statements = {});
 QString requireTable(sqlite3* handle, const QString& name, int errorNumber,
                      const std::shared_ptr<StatementPool>& statements = {}); // throws errorNumber
-QStringList listTables(sqlite3* handle);                                     // in creation order
+// In creation order, without SQLite's tables and the tables of our own ("zvx_...").
+QStringList listTables(sqlite3* handle);
 std::vector<FieldDef> readFields(sqlite3* handle, const QString& table);
 // The fields of a statement's result columns of a table, by their names and declared types.
 std::vector<FieldDef> columnFields(sqlite3_stmt* statement);

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 #include <cmath>
 #include <optional>
 
@@ -41,6 +42,12 @@ bool isPlainTopLeftLine(const TextItem& t)
     return true;
 }
 
+// Lines under, over or through a text: a text drawn alone draws them itself.
+bool hasDecoration(const QFont& font)
+{
+    return font.underline() || font.overline() || font.strikeOut();
+}
+
 // A position on the text engine's grid of 1/64 unit, as the text layout of a box places its line.
 double onTextGrid(double v)
 {
@@ -51,6 +58,7 @@ struct ItemPainter {
     QPainter& p;
     double k;
     ImageStore& images;
+    ShapedTexts* shaped;
     QFont currentFont;
     bool fontSet = false;
     std::optional<QFontMetricsF> metrics; // of the current font on the device
@@ -83,7 +91,14 @@ struct ItemPainter {
             // places, shaped once instead of through a text layout of the box.
             if (!metrics)
                 metrics.emplace(currentFont, p.device());
-            p.drawText(QPointF(t.rect.x() * k, onTextGrid(t.rect.y() * k) + metrics->ascent()), t.text);
+            const QPointF baseline(t.rect.x() * k, onTextGrid(t.rect.y() * k) + metrics->ascent());
+            if (shaped && !hasDecoration(currentFont)) {
+                // The same glyphs from the same baseline, shaped once for all pages.
+                const QTextLayout& line = shaped->line(currentFont, t.text, p);
+                line.draw(&p, baseline - QPointF(0, line.lineAt(0).ascent()));
+                return;
+            }
+            p.drawText(baseline, t.text);
             return;
         }
         p.drawText(toDevice(t.rect, k), t.flags, t.text);
@@ -110,15 +125,52 @@ struct ItemPainter {
     }
 };
 
+// Kept shaped texts at most; a serial letter brings new values with every customer.
+constexpr int kKeptTexts = 4096;
+
 } // namespace
 
-void paintPage(QPainter& painter, const Page& page, double dotsPerUnit, ImageStore& images)
+struct ShapedTexts::Shaped {
+    QFont font;
+    std::unique_ptr<QTextLayout> layout;
+};
+
+ShapedTexts::ShapedTexts() = default;
+ShapedTexts::~ShapedTexts() = default;
+
+const QTextLayout& ShapedTexts::line(const QFont& font, const QString& text, const QPainter& painter)
+{
+    std::vector<Shaped>& shapes = shaped_[text];
+    for (const Shaped& shape : shapes)
+        if (shape.font == font)
+            return *shape.layout;
+    if (count_ >= kKeptTexts) {
+        shaped_.clear();
+        count_ = 0;
+        return line(font, text, painter);
+    }
+    auto layout = std::make_unique<QTextLayout>(text, painter.font());
+    QTextOption option;
+    option.setTextDirection(painter.layoutDirection());
+    option.setWrapMode(QTextOption::NoWrap);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    layout->createLine();
+    layout->endLayout();
+    shapes.push_back({font, std::move(layout)});
+    ++count_;
+    return *shapes.back().layout;
+}
+
+void paintPage(QPainter& painter, const Page& page, double dotsPerUnit, ImageStore& images,
+               ShapedTexts* shaped)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    ItemPainter ip{painter, dotsPerUnit, images, {}, false, std::nullopt};
+    ItemPainter ip{painter, dotsPerUnit, images, shaped, {}, false, std::nullopt};
     for (const PageItem& item : page.items)
         std::visit(ip, item);
     painter.restore();

@@ -58,7 +58,7 @@ bool PagedOutput::addPage(const Page& page, ImageStore& images)
             return fail(Failure::CannotStartPage);
     }
     ++pages_;
-    paintPage(painter_, page, device_.logicalDpiX() / page.unitsPerInch, images);
+    paintPage(painter_, page, device_.logicalDpiX() / page.unitsPerInch, images, &shaped_);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/print/page.h"
+#include "platform/print/page_painter.h"
 
 #include <QPainter>
 
@@ -33,6 +34,7 @@ class PagedOutput
     bool fail(Failure failure);
     QPagedPaintDevice& device_;
     QPainter painter_;
+    ShapedTexts shaped_;
     int pages_ = 0;
     Failure failure_ = Failure::None;
 };

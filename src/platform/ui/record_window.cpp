@@ -133,13 +133,22 @@ void RecordWindow::SaveDaten()
         if (outcome != record::Outcome::Done) {
             return;
         }
-        showMode();
-        showCount();
         if (session_->lastSaveAdded() && spec_.rules.addAgainAfterSave) {
+            // The next new row at once: the window stays in its input mode, without showing the
+            // browse mode in between (which lays out its bars and menus twice for nothing); it
+            // browses only when the next row cannot begin.
+            showCount();
+            const auto browseWhenNoRow = qScopeGuard([this] {
+                if (session_->browsing()) {
+                    showMode();
+                }
+            });
             beforeAddAgain();
-            AddDaten(); // the next new row at once
+            AddDaten();
             return;
         }
+        showMode();
+        showCount();
         showCurrentRow();
     });
 }

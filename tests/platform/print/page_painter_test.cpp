@@ -1,6 +1,7 @@
 #include "platform/print/page_painter.h"
 
 #include <QFont>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace zv::print;
@@ -199,5 +200,39 @@ TEST(PagePainter, ALineByItsTopLeftCornerLandsWhereTheLayoutOfItsBoxPutsIt)
         const QImage direkt = seite(kTopLeftLine);
         ASSERT_FALSE(inkBounds(direkt).isEmpty());
         EXPECT_TRUE(direkt == seite(kTopLeftLine | Qt::TextExpandTabs));
+    }
+}
+
+// A print job keeps the lines it shaped for the pages still to come: drawn again from the kept
+// glyphs, a line lands on the same dots as drawn alone, spaces at its ends and decorations included.
+TEST(PagePainter, ALineShapedOnceForAPrintJobLandsOnTheSameDots)
+{
+    constexpr int kTopLeftLine = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+    QFont underlined = pointFont(10);
+    underlined.setUnderline(true);
+    QFont bold = pointFont(11);
+    bold.setBold(true);
+    Page page = millimetrePage({
+        TextItem{QRectF(5.55, 7.777, 60, 8), QStringLiteral("Gesamt-Provision: 99,95"), bold, kTopLeftLine},
+        TextItem{QRectF(3.1, 17.013, 60, 8), QStringLiteral("   1: Müller & Söhne   "), pointFont(10),
+                 kTopLeftLine},
+        TextItem{QRectF(10.07, 27.3, 60, 8), QStringLiteral("Summe Übertrag"), underlined, kTopLeftLine},
+        TextItem{QRectF(10.07, 37.3, 60, 8), QStringLiteral("Gesamt-Provision: 99,95"), bold, kTopLeftLine},
+    });
+    ImageStore images;
+    const double dpi = 300;
+    const QImage alone = renderPageImage(page, dpi, images);
+    ASSERT_FALSE(inkBounds(alone).isEmpty());
+    ShapedTexts shaped;
+    for (int job = 0; job < 2; ++job) {
+        SCOPED_TRACE(job == 0 ? "shaped" : "from the kept glyphs");
+        QImage image(alone.size(), QImage::Format_RGB32);
+        image.setDotsPerMeterX(alone.dotsPerMeterX());
+        image.setDotsPerMeterY(alone.dotsPerMeterY());
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        paintPage(painter, page, dpi / page.unitsPerInch, images, &shaped);
+        painter.end();
+        EXPECT_TRUE(image == alone);
     }
 }

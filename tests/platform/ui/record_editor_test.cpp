@@ -275,6 +275,63 @@ TEST_F(RecordEditorTest, RowLimitRefusesAddUntilARowIsDeleted)
     EXPECT_TRUE(editor->adding());
 }
 
+// Counts the changes of a widget's enabled state.
+class EnabledChanges : public QObject
+{
+  public:
+    explicit EnabledChanges(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange)
+            ++count;
+        return false;
+    }
+};
+
+// A save that begins the next new row keeps the window in its input mode throughout; when the
+// next row cannot begin, the window shows the browse mode.
+TEST_F(RecordEditorTest, SavingIntoTheNextNewRowStaysInInputModeUnlessItCannotBegin)
+{
+    addRow(1, "A");
+    struct Fall {
+        const char* was;
+        int rowLimit;
+        bool adding;
+        int saveButtonChanges;
+        QStringList meldungen;
+    };
+    const Fall faelle[] = {
+        {"next row begun", 0, true, 0, {}},
+        {"row limit reached", 2, false, 1, {"Keine weitere Eingabe mehr möglich"}},
+    };
+    int nummer = 2;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        db.execute(QStringLiteral("DELETE FROM Art_Tabelle WHERE Nummer > 1"));
+        RecordEditorSpec s = spec();
+        s.rules.addAgainAfterSave = true;
+        s.rules.rowLimit = fall.rowLimit;
+        auto editor = open(s);
+        editor->AddDaten();
+        ASSERT_TRUE(editor->adding());
+        type(*editor, QString::number(nummer), QStringLiteral("Neu"));
+        boxes.clearShown();
+        EnabledChanges saveButton(button(editor.get(), "SaveButton"));
+        editor->SaveDaten();
+        EXPECT_EQ(rows().size(), 2);
+        EXPECT_EQ(editor->adding(), fall.adding);
+        EXPECT_EQ(saveButton.count, fall.saveButtonChanges);
+        EXPECT_EQ(button(editor.get(), "SaveButton")->isEnabled(), fall.adding);
+        EXPECT_EQ(button(editor.get(), "AddButton")->isEnabled(), !fall.adding);
+        EXPECT_EQ(boxes.shownTexts(), fall.meldungen);
+        editor->CancelDaten();
+        ++nummer;
+    }
+}
+
 TEST_F(RecordEditorTest, PageKeysBrowseOnlyOutsideAddMode)
 {
     addRow(1, "A");
