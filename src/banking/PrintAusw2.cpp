@@ -55,11 +55,14 @@ void PrintAusw2::showEvent(QShowEvent* event)
 
 void PrintAusw2::Refresh_Grid()
 {
-    // The table itself with the condition and order as filter and sort, so that the grid reads its
-    // rows along the open-invoice index as it scrolls instead of all of them first.
-    grid_->bind(firmenDatenbank(), {.tableOrSelect = QStringLiteral("Rechnung_Tabelle"),
-                                    .jetFilter = uebernahme::rasterFilter(datumVon_, datumBis_),
-                                    .jetSort = QStringLiteral("[Rechnungsdatum],[Rechnungsnummer]")});
+    // The table itself with the condition and order as filter and sort, so that the grid counts
+    // the open invoices of the period and reads them as it scrolls along the index of open
+    // invoices by R_SortDatum, instead of reading all of them first. R_SortDatum is the invoice
+    // date as yyyymmdd, stored with it: leading with it orders the rows as the date does.
+    grid_->bind(firmenDatenbank(),
+                {.tableOrSelect = QStringLiteral("Rechnung_Tabelle"),
+                 .jetFilter = uebernahme::rasterFilter(datumVon_, datumBis_),
+                 .jetSort = QStringLiteral("[R_SortDatum],[Rechnungsdatum],[Rechnungsnummer]")});
     const QStringList felder = schema::fieldNamesOf(QStringLiteral("Rechnung_Tabelle"));
     struct Spalte {
         const char* feld;

@@ -2,7 +2,9 @@
 
 #include "banking/zahlungsliste.h"
 #include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "platform/db/schema_reader.h"
+#include "platform/db/sql_name.h"
+#include "platform/db/sqlite_statement.h"
 #include "platform/format/format_mask.h"
 #include "platform/runtime/runtime_error.h"
 
@@ -80,21 +82,48 @@ QString zahlungAbgelehnt(int ergebnis)
     }
 }
 
-// The first missing field of a payment, or nothing.
-QString fehlendesFeld(const db::Recordset& zeile)
+// The fields of one row of the list, read once each as a record set reads them.
+struct Zahlungszeile {
+    QVariant name;
+    QVariant iban;
+    QVariant bic;
+    QVariant betrag;
+    QVariant zweck1;
+    QVariant zweck2;
+    QVariant mandat;
+    QVariant mandatsdatum;
+
+    // `zeile` holds the fields of the list in their order, of the types `typen`.
+    Zahlungszeile(sqlite3_stmt* zeile, const std::vector<std::optional<db::FieldType>>& typen)
+    {
+        using namespace zahlungsliste;
+        const auto feld = [&](Feld f) { return db::detail::columnValue(zeile, f, typen[std::size_t(f)]); };
+        name = feld(Empf_Vendr);
+        iban = feld(IBAN);
+        bic = feld(BIC);
+        betrag = feld(Betrag);
+        zweck1 = feld(Verwzweck1);
+        zweck2 = feld(Verwzweck2);
+        mandat = feld(Mandatsreferenz);
+        mandatsdatum = feld(Mandatsdatum);
+    }
+};
+
+// The first missing field of a payment, or nothing; `betrag` then holds the row's amount.
+QString fehlendesFeld(const Zahlungszeile& zeile, format::Decimal& betrag)
 {
-    using namespace zahlungsliste;
-    if (zeile.field(Empf_Vendr).isNull())
+    if (zeile.name.isNull())
         return QStringLiteral("Kein Name für Zahlungspflichtiger/Empfänger (Kontoinhaber) vorhanden");
-    if (zeile.field(BIC).isNull())
+    if (zeile.bic.isNull())
         return QStringLiteral("Keine BIC vorhanden");
-    if (zeile.field(IBAN).isNull())
+    if (zeile.iban.isNull())
         return QStringLiteral("Keine IBAN vorhanden");
-    if (zeile.field(Betrag).isNull())
+    if (zeile.betrag.isNull())
         return QStringLiteral("Kein Betrag vorhanden");
-    const QString betrag = zeile.field(Betrag).toString();
-    if (format::Decimal::fromText(betrag.trimmed()) <= format::Decimal())
-        return QStringLiteral("Ungültiger Betrag (%1)").arg(betrag);
+    const QString text = zeile.betrag.toString();
+    betrag = format::Decimal::fromText(text.trimmed());
+    if (betrag <= format::Decimal())
+        return QStringLiteral("Ungültiger Betrag (%1)").arg(text);
     return {};
 }
 
@@ -120,8 +149,12 @@ Ergebnis erstelleSepaDatei(db::Database& firma, const Kopfdaten& kopf)
         throw runtime::RuntimeError::standard(runtime::runtime_err::InvalidCall);
     ergebnis.pfad = QDir(kopf.ordner).filePath(dateiname(kopf.lastschrift));
 
-    const auto liste = firma.openDynaset(QString::fromLatin1(Tabelle));
-    if (liste->RecordCount() == 0) {
+    // The list is read in the order it was written, one row at a time.
+    QStringList spalten;
+    for (const QString& feld : feldnamen())
+        spalten << db::quotedName(feld);
+    const QString tabelle = db::quotedName(QString::fromLatin1(Tabelle));
+    if (firma.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1)").arg(tabelle)).toInt() == 0) {
         ergebnis.abgebrochen = true;
         ergebnis.meldung = {QStringLiteral("Keine Datensätze mit den ausgewählten Bedingungen gefunden")};
         return ergebnis;
@@ -150,32 +183,40 @@ Ergebnis erstelleSepaDatei(db::Database& firma, const Kopfdaten& kopf)
     }
 
     int zaehler = 0;
-    for (liste->MoveFirst(); !liste->AtEOF(); liste->MoveNext()) {
-        const db::Recordset& zeile = *liste;
-        QString meldung = fehlendesFeld(zeile);
+    std::vector<std::optional<db::FieldType>> typen;
+    const QString liste =
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(spalten.join(QStringLiteral(", ")), tabelle);
+    firma.forEachRow(liste, {}, [&](sqlite3_stmt* satz) {
+        if (typen.empty()) {
+            for (const db::FieldDef& feld : db::detail::columnFields(satz))
+                typen.emplace_back(feld.type);
+        }
+        const Zahlungszeile zeile(satz, typen);
+        format::Decimal betrag;
+        QString meldung = fehlendesFeld(zeile, betrag);
         if (meldung.isEmpty()) {
-            QString zweck = zeile.field(Verwzweck1).isNull() ? zweck1 : zeile.field(Verwzweck1).toString();
-            if (!zeile.field(Verwzweck2).isNull())
-                zweck += QLatin1Char(' ') + zeile.field(Verwzweck2).toString().trimmed();
+            QString zweck = zeile.zweck1.isNull() ? zweck1 : zeile.zweck1.toString();
+            if (!zeile.zweck2.isNull())
+                zweck += QLatin1Char(' ') + zeile.zweck2.toString().trimmed();
             else if (!zweck2.isEmpty())
                 zweck += QLatin1Char(' ') + zweck2;
             ++zaehler;
-            const int aufgenommen = datei.addPayment(
-                {.amount = format::Decimal::fromText(zeile.field(Betrag).toString().trimmed()),
-                 .name = zeile.field(Empf_Vendr).toString(),
-                 .iban = zeile.field(IBAN).toString().trimmed(),
-                 .bic = zeile.field(BIC).toString().trimmed(),
-                 .purpose = zweck,
-                 .reference = QStringLiteral("%1").arg(zaehler, 5, 10, QLatin1Char('0')),
-                 .mandateId = feldText(zeile.field(Mandatsreferenz)).trimmed(),
-                 .mandateSignedOn = zeile.field(Mandatsdatum).toDate()});
+            const int aufgenommen =
+                datei.addPayment({.amount = betrag,
+                                  .name = zeile.name.toString(),
+                                  .iban = zeile.iban.toString().trimmed(),
+                                  .bic = zeile.bic.toString().trimmed(),
+                                  .purpose = zweck,
+                                  .reference = QStringLiteral("%1").arg(zaehler, 5, 10, QLatin1Char('0')),
+                                  .mandateId = feldText(zeile.mandat).trimmed(),
+                                  .mandateSignedOn = zeile.mandatsdatum.toDate()});
             if (aufgenommen != bank::sepaResult::Accepted)
                 meldung = zahlungAbgelehnt(aufgenommen);
         }
         if (!meldung.isEmpty())
-            ergebnis.fehler << Fehlerzeile{feldText(zeile.field(Empf_Vendr)), feldText(zeile.field(IBAN)),
-                                           feldText(zeile.field(BIC)), meldung + QStringLiteral("\r\n")};
-    }
+            ergebnis.fehler << Fehlerzeile{feldText(zeile.name), feldText(zeile.iban), feldText(zeile.bic),
+                                           meldung + QStringLiteral("\r\n")};
+    });
     ergebnis.summe = datei.finish();
     ergebnis.summe.paymentsRefused = ergebnis.fehler.size();
     ergebnis.meldung = endmeldung(ergebnis);

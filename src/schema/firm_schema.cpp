@@ -66,6 +66,11 @@ const std::vector<ExtraIndex>& extraIndexes()
         // the open orders and invoices, oldest first (incoming payments)
         {"Rechnung_Tabelle",
          {"VendrakArt_Bezahlt_Rechnungsdatum", "VendrakArt;Bezahlt;Rechnungsdatum;Rechnungsnummer", false}},
+        // the open ones of a period in date order (the hand-pick grid of the transfers): counted
+        // and read in windows from the index alone
+        {"Rechnung_Tabelle",
+         {"VendrakArt_Bezahlt_R_SortDatum", "VendrakArt;Bezahlt;R_SortDatum;Rechnungsdatum;Rechnungsnummer",
+          false}},
         // the overdue ones, longest overdue first (dunning run)
         {"Rechnung_Tabelle",
          {"VendrakArt_Bezahlt_Zahlungsziel", "VendrakArt;Bezahlt;Zahlungsziel;Rechnungsdatum", false}},

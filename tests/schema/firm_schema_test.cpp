@@ -400,7 +400,7 @@ TEST_F(FirmSchema, IndexesWithFieldsAndUniqueFlag)
 TEST_F(FirmSchema, ExtraIndexesExistBesideTheSchema)
 {
     const std::pair<const char*, int> tables[] = {
-        {"Kunden_Tabelle", 2},      {"Rechnung_Tabelle", 7},       {"Kontakte_Tabelle", 1},
+        {"Kunden_Tabelle", 2},      {"Rechnung_Tabelle", 8},       {"Kontakte_Tabelle", 1},
         {"Artikel_Tabelle", 4},     {"Gesamt_Bestell_Tabelle", 2}, {"Lft_Gesamt_Bestell_Tabelle", 1},
         {"Lieferanten_Tabelle", 2}, {"Mitarbeiter_Tabelle", 1}};
     for (const auto& [table, extra] : tables) {
@@ -413,6 +413,21 @@ TEST_F(FirmSchema, ExtraIndexesExistBesideTheSchema)
                 .toInt();
         EXPECT_EQ(inFile, int(db().tableInfo(QString::fromUtf8(table)).indexes.size()) + extra);
     }
+}
+
+// The hand-pick grid of the transfers counts the open invoices of a period at every opening: from
+// one index, narrowed by all three terms, without reading a row.
+TEST_F(FirmSchema, OpenInvoicesOfAPeriodAreCountedFromTheIndexAlone)
+{
+    const auto plan = db().query(
+        "EXPLAIN QUERY PLAN SELECT count(*) FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Bezahlt = 0 AND "
+        "R_SortDatum >= ? AND R_SortDatum <= ?",
+        {20240101, 20241231});
+    ASSERT_EQ(plan.size(), 1u);
+    const QString detail = plan.front().values.last().toString();
+    EXPECT_TRUE(detail.contains("COVERING INDEX")) << detail.toStdString();
+    EXPECT_TRUE(detail.contains("Bezahlt=?")) << detail.toStdString();
+    EXPECT_TRUE(detail.contains("R_SortDatum>?")) << detail.toStdString();
 }
 
 // The filters, joins and orders that the program uses on large tables run on an index:
@@ -440,6 +455,9 @@ TEST_F(FirmSchema, OrdersAndFiltersInUseRunOnAnIndex)
         "ORDER BY R_SortDatum, Rechnungsdatum, Rechnungsnummer, rowid",
         "SELECT rowid FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Bezahlt = 0 ORDER BY Rechnungsdatum, "
         "Rechnungsnummer, rowid",
+        // the open invoices of a period in the transfers' hand-pick grid, read in windows
+        "SELECT rowid FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Bezahlt = 0 AND R_SortDatum >= ? AND "
+        "R_SortDatum <= ? ORDER BY R_SortDatum, Rechnungsdatum, Rechnungsnummer, rowid",
         "SELECT rowid FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Bezahlt = 0 AND Zahlungsziel < ? "
         "ORDER BY Zahlungsziel, Rechnungsdatum, rowid",
         "SELECT rowid FROM Kontakte_Tabelle WHERE Datensatz_IdentNr = ?",

@@ -4,6 +4,7 @@
 #include "platform/bank/creditor_id.h"
 #include "platform/bank/electronic_form.h"
 #include "platform/bank/iban.h"
+#include "platform/bank/piece_buffer.h"
 #include "platform/bank/sepa_text.h"
 
 #include <QDir>
@@ -114,7 +115,8 @@ int SepaFile::init(const SepaHeader& header)
         spool_.reset();
         return sepaResult::WriteFailed;
     }
-    spoolXml_ = std::make_unique<QXmlStreamWriter>(spool_.get());
+    spoolPieces_ = std::make_unique<PieceBuffer>(*spool_);
+    spoolXml_ = std::make_unique<QXmlStreamWriter>(spoolPieces_.get());
     spoolXml_->setAutoFormatting(true);
     initialised_ = true;
     return sepaResult::Accepted;
@@ -273,7 +275,7 @@ void SepaFile::writePaymentBlockStart(QXmlStreamWriter& xml) const
 
 bool SepaFile::copySpool(QSaveFile& target, QString& error)
 {
-    if (!spool_->flush() || !spool_->seek(0)) {
+    if (!spoolPieces_->writePiece() || !spool_->flush() || !spool_->seek(0)) {
         error = spool_->errorString();
         return false;
     }
@@ -301,6 +303,7 @@ SepaSummary SepaFile::finish()
             summary.error = spool_->errorString();
         summary.paymentsRefused = refused_ + written_;
         spoolXml_.reset();
+        spoolPieces_.reset();
         spool_.reset();
         return summary;
     }
@@ -339,6 +342,7 @@ SepaSummary SepaFile::finish()
         return summary;
     }
     spoolXml_.reset();
+    spoolPieces_.reset();
     spool_.reset();
     summary.fileWritten = true;
     summary.paymentsWritten = written_;

@@ -22,6 +22,8 @@
 namespace zv::bank
 {
 
+class PieceBuffer;
+
 enum class SepaKind {
     DirectDebit,    // "L": SEPA-LST.XML
     CreditTransfer, // "G": SEPA-UEB.XML
@@ -117,6 +119,7 @@ class SepaFile
     bool initialised_{false};
     bool finished_{false};
     std::unique_ptr<QTemporaryFile> spool_;
+    std::unique_ptr<PieceBuffer> spoolPieces_; // in front of spool_
     std::unique_ptr<QXmlStreamWriter> spoolXml_;
     qint64 written_{0};
     qint64 refused_{0};

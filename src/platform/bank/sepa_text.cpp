@@ -3,6 +3,7 @@
 #include "platform/bank/bank_characters.h"
 
 #include <QChar>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -13,7 +14,22 @@ namespace
 
 bool isBasicPunctuation(QChar c)
 {
-    return QStringView(u" /-?:().,'+").contains(c);
+    switch (c.unicode()) {
+    case u' ':
+    case u'/':
+    case u'-':
+    case u'?':
+    case u':':
+    case u'(':
+    case u')':
+    case u'.':
+    case u',':
+    case u'\'':
+    case u'+':
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool isIdCharacter(QChar c)
@@ -83,21 +99,30 @@ QString transliterated(QChar c, bool identifier)
     return QStringLiteral(".");
 }
 
+bool isKept(QChar c, bool identifier)
+{
+    return isIdCharacter(c) || (!identifier && isGermanAddition(c));
+}
+
 QString inCharacterSet(QStringView text, int maxLength, bool identifier)
 {
+    // Most texts are in the set already and are taken as they are.
+    const auto firstOther =
+        std::find_if(text.begin(), text.end(), [identifier](QChar c) { return !isKept(c, identifier); });
     QString result;
     result.reserve(text.size());
-    for (const QChar c : text) {
+    result.append(QStringView(text.begin(), firstOther));
+    for (const QChar c : QStringView(firstOther, text.end())) {
         // Surrogate halves stand for characters outside the set; one replacement per pair.
         if (c.isLowSurrogate())
             continue;
-        if (isIdCharacter(c) || (!identifier && isGermanAddition(c))) {
+        if (isKept(c, identifier)) {
             result += c;
         } else {
             result += c.isHighSurrogate() ? QStringLiteral(".") : transliterated(c, identifier);
         }
     }
-    result = result.simplified();
+    result = std::move(result).simplified();
     if (result.size() > maxLength)
         result = result.left(maxLength).trimmed();
     return result;
@@ -128,10 +153,16 @@ QString sepaAmount(const format::Decimal& amount)
 {
     const std::int64_t cents = amount.rounded(2).raw() / (format::Decimal::Scale / 100);
     const std::int64_t magnitude = std::llabs(cents);
-    return QStringLiteral("%1%2.%3")
-        .arg(cents < 0 ? QStringLiteral("-") : QString())
-        .arg(magnitude / 100)
-        .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    const int hundredths = int(magnitude % 100);
+    QString text;
+    text.reserve(24);
+    if (cents < 0)
+        text += u'-';
+    text += QString::number(magnitude / 100);
+    text += u'.';
+    text += QChar(u'0' + hundredths / 10);
+    text += QChar(u'0' + hundredths % 10);
+    return text;
 }
 
 std::optional<format::Decimal> parseSepaAmount(QStringView text)

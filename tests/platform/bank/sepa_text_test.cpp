@@ -67,6 +67,7 @@ TEST(SepaText, AmountsCarryAPointAndTwoDecimals)
         {2'675'000, u"2.68"_s},
         {4'000, u"0.00"_s},
         {-3'000'000, u"-3.00"_s},
+        {-50'000, u"-0.05"_s},
         {999'999'999'990'000, u"999999999.99"_s},
     };
     for (const auto& c : cases) {
