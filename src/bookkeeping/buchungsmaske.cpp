@@ -339,13 +339,21 @@ void Buchungsmaske::kontoRegel(int position)
 {
     if (position < 0 || position >= kontonummern_.size())
         return;
-    listen_[Kategorie]->clear();
-    const auto zeilen = firmenDB_.query(QStringLiteral("SELECT * FROM Konten_Tabelle WHERE Kontonummer = ?"),
-                                        {kontonummern_.at(position)});
-    if (zeilen.empty())
+    // The fields of the rule only, read by their place in this list.
+    enum { KSteuersatz, KBuchungstext, KArt, KErsteKategorie };
+    const auto zeilen = firmenDB_.query(
+        QStringLiteral(
+            "SELECT Steuersatz, Buchungstext, EA_Konto, Kategorie1, Kategorie2, Kategorie3, Kategorie4, "
+            "Kategorie5, Kategorie6, Kategorie7, Kategorie8, Kategorie9, Kategorie10 "
+            "FROM Konten_Tabelle WHERE Kontonummer = ?"),
+        {kontonummern_.at(position)});
+    QComboBox* kategorien = listen_[Kategorie];
+    if (zeilen.empty()) {
+        kategorien->clear();
         return;
-    const db::Row& konto = zeilen.front();
-    const QVariant satz = konto.value(QStringLiteral("Steuersatz"));
+    }
+    const QVariantList& konto = zeilen.front().values;
+    const QVariant satz = konto.at(KSteuersatz);
     if (!satz.isNull()) {
         const int gefunden = listen_[Satz]->findData(satz.toInt());
         setzeStill(listen_[Satz], gefunden >= 0 ? gefunden : 0);
@@ -354,8 +362,8 @@ void Buchungsmaske::kontoRegel(int position)
         setzeStill(listen_[Satz], listen_[Satz]->findData(0));
         steuerRegel();
     }
-    texte_[Text]->setText(konto.value(QStringLiteral("Buchungstext")).toString());
-    const QString art = konto.value(QStringLiteral("EA_Konto")).toString();
+    texte_[Text]->setText(konto.at(KBuchungstext).toString());
+    const QString art = konto.at(KArt).toString();
     const bool festgelegt = art == QLatin1String("E") || art == QLatin1String("A");
     eaLabel_->setText(art == QLatin1String("E")   ? QStringLiteral("Einnahme")
                       : art == QLatin1String("A") ? QStringLiteral("Ausgabe")
@@ -366,11 +374,21 @@ void Buchungsmaske::kontoRegel(int position)
         option->setAutoExclusive(true);
         option->setEnabled(!festgelegt);
     }
+    // The account's ten categories; the list is filled again only when they differ from those it
+    // holds (browsing the bookings of one account refills nothing).
+    QStringList namen;
     for (int n = 1; n <= 10; ++n) {
-        const QVariant name = konto.value(QStringLiteral("Kategorie%1").arg(n));
-        listen_[Kategorie]->addItem(name.isNull() ? QStringLiteral("Kategorie%1").arg(n) : name.toString());
+        const QVariant name = konto.at(KErsteKategorie + n - 1);
+        namen << (name.isNull() ? QStringLiteral("Kategorie%1").arg(n) : name.toString());
     }
-    setzeStill(listen_[Kategorie], -1);
+    bool gleich = kategorien->count() == namen.size();
+    for (int n = 0; gleich && n < namen.size(); ++n)
+        gleich = kategorien->itemText(n) == namen.at(n);
+    if (!gleich) {
+        kategorien->clear();
+        kategorien->addItems(namen);
+    }
+    setzeStill(kategorien, -1);
 }
 
 void Buchungsmaske::steuerRegel()

@@ -6,6 +6,7 @@
 #include "bookkeeping/buchungsmaske.h"
 #include "bookkeeping/kassen_suche.h"
 #include "platform/db/database.h"
+#include "platform/db/sql_name.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
@@ -205,13 +206,37 @@ void konListDaten::bearbeite(int zeile)
         return;
     ui::runTrapped([this, zeile] {
         const std::int32_t ident = identNr(zeile);
+        const QVariantList vorher = platzWerte(ident);
         bearbeiteBuchung(this, jahr_, kassenjahr_, ident);
+        if (!vorher.isEmpty() && platzWerte(ident) == vorher) {
+            // The booking stands where it stood and the list has as many rows: only the values are
+            // read again, without counting the year.
+            grid_->gridModel().refreshValues();
+            grid_->setCurrentRecordRow(zeile);
+            return;
+        }
         RefreshDaten();
         // The same booking again, when it is still in the list.
         if (const std::optional<int> wieder =
                 grid_->gridModel().findFirst(QStringLiteral("[Ident_Nr] = %1").arg(ident)))
             grid_->setCurrentRecordRow(*wieder);
     });
+}
+
+QVariantList konListDaten::platzWerte(std::int32_t ident) const
+{
+    // The place (the list's filter) and the fields of the order chosen. Under a header's sort none:
+    // the list is then built again in the order chosen.
+    if (!grid_->gridModel().sortKeys().isEmpty())
+        return {};
+    QStringList spalten{QStringLiteral("Kasse_Bank")};
+    for (const QString& feld : sortierung_.split(QStringLiteral(", ")))
+        spalten << db::quotedName(feld);
+    const std::vector<db::Row> zeilen =
+        jahr_.query(QStringLiteral("SELECT %1 FROM EinAus_Tabelle WHERE Ident_Nr = ?")
+                        .arg(spalten.join(QStringLiteral(", "))),
+                    {ident});
+    return zeilen.size() == 1 ? zeilen.front().values : QVariantList();
 }
 
 void konListDaten::Del_Datensatz()

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QVariantList>
 #include <cstdint>
 
 class QComboBox;
@@ -57,6 +58,9 @@ class konListDaten : public QDialog
 
   private:
     void formatiereSpalten();
+    // The values that place a booking in the list (its place and the fields of the order chosen);
+    // none when the booking is gone or a header's sort orders the list.
+    QVariantList platzWerte(std::int32_t ident) const;
 
     db::Database& jahr_;
     int kassenjahr_;

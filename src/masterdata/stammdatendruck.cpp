@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 namespace zv
 {
@@ -45,6 +46,43 @@ std::vector<long> plaetzeInGespeicherterOrdnung(db::Database& firma, const QStri
         plaetze.push_back(davor);
         ++davor; // the row itself
         vorige = zeile;
+    }
+    return plaetze;
+}
+
+// Up to this many marked records in a chosen order, each place is counted along the order's index
+// on its own; more are found in one walk over the records in the order.
+constexpr long WenigeMarken = 3;
+
+// The place of each row among all rows in the order, with its position among `zeilen`: one count
+// along the order's index per row.
+std::vector<std::pair<long, long>> plaetzeEinzeln(db::Recordset& alle,
+                                                  const std::vector<db::Bookmark>& zeilen)
+{
+    std::vector<std::pair<long, long>> plaetze;
+    plaetze.reserve(zeilen.size());
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        alle.setBookmark(zeilen[i]);
+        plaetze.emplace_back(alle.AbsolutePosition(), long(i));
+    }
+    return plaetze;
+}
+
+// The same in one walk over the rows in the order, which ends at the last of `zeilen`.
+std::vector<std::pair<long, long>> plaetzeInEinemGang(db::Recordset& alle,
+                                                      const std::vector<db::Bookmark>& zeilen)
+{
+    std::unordered_map<db::Bookmark, long> gesucht;
+    gesucht.reserve(zeilen.size());
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+        gesucht.emplace(zeilen[i], long(i));
+    std::vector<std::pair<long, long>> plaetze;
+    plaetze.reserve(zeilen.size());
+    if (alle.RecordCount() > 0)
+        alle.MoveFirst();
+    for (long platz = 0; !alle.AtEOF() && plaetze.size() < zeilen.size(); ++platz, alle.MoveNext()) {
+        if (const auto treffer = gesucht.find(alle.bookmark()); treffer != gesucht.end())
+            plaetze.emplace_back(platz, treffer->second);
     }
     return plaetze;
 }
@@ -91,11 +129,9 @@ Druckdatensaetze::Druckdatensaetze(db::Database& firma, const RowSelection& ausw
             positionen_.push_back(i);
         return;
     }
-    std::vector<std::pair<long, long>> plaetze; // place among all, position among the marked
-    for (long i = 0; i < markiert; ++i) {
-        alleInOrdnung_->setBookmark(zeilen[std::size_t(i)]);
-        plaetze.emplace_back(alleInOrdnung_->AbsolutePosition(), i);
-    }
+    std::vector<std::pair<long, long>> plaetze = markiert <= WenigeMarken
+                                                     ? plaetzeEinzeln(*alleInOrdnung_, zeilen)
+                                                     : plaetzeInEinemGang(*alleInOrdnung_, zeilen);
     // Records of equal sort values in the order the walk over all of them gives.
     std::sort(plaetze.begin(), plaetze.end());
     for (const auto& [platz, position] : plaetze) {

@@ -133,6 +133,42 @@ TEST_F(KassenbuchTest, CarriedOverEntriesStartTheNextBooking)
     EXPECT_EQ(liste(Konto)->currentIndex(), -1);
 }
 
+// Each booking shows the categories of its own account, and its category among them.
+TEST_F(KassenbuchTest, BrowsingShowsTheCategoriesOfEachBookingsAccount)
+{
+    oeffne();
+    fenster->AddDaten();
+    bucheNeu(QStringLiteral("1.3"), QStringLiteral("4400"), QStringLiteral("10"));
+    bucheNeu(QStringLiteral("2.3"), QStringLiteral("8400"), QStringLiteral("20"));
+    bucheNeu(QStringLiteral("3.3"), QStringLiteral("4400"), QStringLiteral("30"));
+    fenster->CancelDaten();
+    fenster->jahr().datenbank().execute(
+        QStringLiteral("UPDATE EinAus_Tabelle SET Kategorie = 0 WHERE Ident_Nr = 3"));
+    struct Schritt {
+        const char* betrag;
+        const char* ersteKategorie;
+        const char* gewaehlt;
+    };
+    const Schritt schritte[] = {{"10,00", "Papier", ""},
+                                {"20,00", "Kategorie1", ""},
+                                {"30,00", "Papier", "Papier"},
+                                {"20,00", "Kategorie1", ""}};
+    fenster->FirstDaten();
+    for (std::size_t n = 0; n < std::size(schritte); ++n) {
+        const Schritt& schritt = schritte[n];
+        SCOPED_TRACE(schritt.betrag);
+        if (n == 3)
+            fenster->PrevDaten();
+        else if (n > 0)
+            fenster->NextDaten();
+        EXPECT_EQ(text(Betrag)->text(), QString::fromLatin1(schritt.betrag));
+        ASSERT_EQ(liste(Kategorie)->count(), 10);
+        EXPECT_EQ(liste(Kategorie)->itemText(0), QString::fromLatin1(schritt.ersteKategorie));
+        EXPECT_EQ(liste(Kategorie)->itemText(9), QStringLiteral("Kategorie10"));
+        EXPECT_EQ(liste(Kategorie)->currentText(), QString::fromLatin1(schritt.gewaehlt));
+    }
+}
+
 TEST_F(KassenbuchTest, AnEditIsSavedInPlaceAndTheSameBookingIsShownAgain)
 {
     oeffne();

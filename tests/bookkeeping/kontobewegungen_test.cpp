@@ -130,6 +130,39 @@ TEST_F(KontobewegungenTest, AnEditFromTheListComesBackToTheSameBooking)
     EXPECT_EQ(zeilen().size(), 2);
 }
 
+// An edit that leaves the booking where the order puts it shows the new values on the same row;
+// under a header's sort the list is built again in the order chosen.
+TEST_F(KontobewegungenTest, AnEditThatKeepsTheBookingsPlaceShowsItOnTheSameRow)
+{
+    buche(1, "01.03.2017", "1", 10, 5);
+    buche(2, "02.03.2017", "2", 20, 5);
+    buche(3, "03.03.2017", "3", 30, 5);
+    oeffneListe();
+    const auto betragWird = [this](const char* betrag) {
+        dialogs.next([betrag](QDialog& dialog) {
+            auto& editor = dynamic_cast<EditForm&>(dialog);
+            editor.maske()->Text1(Betrag)->setText(QString::fromLatin1(betrag));
+            editor.SaveButton()->click();
+        });
+    };
+    betragWird("238");
+    liste->bearbeite(1);
+    EXPECT_EQ(liste->sevgrid1()->currentRecordRow(), 1);
+    EXPECT_EQ(zeilen(), (QStringList{QStringLiteral("01.03.2017|1|2:19,00%|10,00|Kasse"),
+                                     QStringLiteral("02.03.2017|2|2:19,00%|238,00|Kasse"),
+                                     QStringLiteral("03.03.2017|3|2:19,00%|30,00|Kasse")}));
+
+    ASSERT_TRUE(liste->sevgrid1()->sortByColumns({{5, Qt::DescendingOrder}}));
+    ASSERT_EQ(liste->identNr(0), 2);
+    betragWird("5");
+    liste->bearbeite(0);
+    EXPECT_TRUE(liste->sevgrid1()->gridModel().sortKeys().isEmpty());
+    EXPECT_EQ(liste->sevgrid1()->currentRecordRow(), 1);
+    EXPECT_EQ(zeilen(), (QStringList{QStringLiteral("01.03.2017|1|2:19,00%|10,00|Kasse"),
+                                     QStringLiteral("02.03.2017|2|2:19,00%|5,00|Kasse"),
+                                     QStringLiteral("03.03.2017|3|2:19,00%|30,00|Kasse")}));
+}
+
 TEST_F(KontobewegungenTest, OverFortyThousandBookingsTheLastOneIsDeletedAndTheNewLastRowSelected)
 {
     {

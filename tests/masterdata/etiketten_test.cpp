@@ -326,6 +326,10 @@ TEST_F(EtikettenTest, TheProgressTellsThePlaceOfEachLabel)
         {"three copies", 1, {}, {33, 67, 100}},
         {"marked among 500", 500, {10, 250, 500}, {2, 50, 100}},
         {"marked among 200", 200, {50, 200}, {25, 100}},
+        {"many marked, found in one walk",
+         200,
+         {7, 20, 33, 60, 99, 100, 101, 150, 151, 199},
+         {4, 10, 16, 30, 50, 50, 50, 75, 76, 100}},
         // The order the records were stored in, with rows between whose marks are neither 0 nor 1.
         {"stored order", 200, {4, 50, 200}, {2, 25, 100}, ""},
         {"stored order among other marks",

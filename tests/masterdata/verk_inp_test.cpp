@@ -1,29 +1,35 @@
 #include "app/global_state.h"
 #include "app/settings_files.h"
+#include "masterdata/Druckdialog.h"
 #include "masterdata/FilterEditor.h"
 #include "masterdata/ListVerk.h"
 #include "masterdata/SortAusw.h"
 #include "masterdata/VerkInp.h"
 #include "masterdata/freifInp.h"
 #include "masterdata/kriterien_zeilen.h"
+#include "masterdata/masterdata_registration.h"
 #include "masterdata/mitarbeiter_regeln.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/bound_grid.h"
+#include "support/dialog_answers.h"
 #include "support/firm_fixture.h"
 #include "support/typing.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPdfDocument>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+#include <functional>
 #include <memory>
 
 // The employee box names stay qualified (ma::): other window tests of the same unit use the same
@@ -570,6 +576,65 @@ TEST_F(VerkInpTest, MailAndPrintOpenersCheckAndHandTheEmployeeOver)
     EXPECT_EQ(meldungen().last(), "Zuerst einen Datensatz auswählen");
     fenster->Listen_Auswahl();
     EXPECT_EQ(G().Druck_Datensatz, "");
+}
+
+// The address label of the employee shown, from the menu's "Etiketten" dialog and from the toolbar's
+// label key, printed to PDF and read back: the firm's sender line and the employee's address.
+TEST_F(VerkInpTest, TheAddressLabelOfTheEmployeeShownPrintsToPdf)
+{
+    registerMasterdataWindows();
+    G().AppPfad = QStringLiteral(ZV_LAYOUT_DIR); // the default presets and layouts of a new firm
+    execute("INSERT INTO Firmendaten_Tabelle (F_Firma, F_Strasse, F_Plz, F_Ort) VALUES ('Zorbel Werkzeuge "
+            "GmbH', 'Industriestraße 12', '70565', 'Stuttgart')");
+    mitarbeiter("M1", "Adler", "Kassel");
+    execute("INSERT INTO Mitarbeiter_Tabelle (Mitarbeiternummer, Name, Vorname, Anrede, Strasse, Plz, Ort) "
+            "VALUES ('M2', 'Krüger', 'Anna', 'Frau', 'Ringstraße 2', '80331', 'München')");
+    oeffne();
+    fenster->NextDaten(); // Krüger after Adler
+    ASSERT_EQ(box(ma::Mitarbeiternummer), "M2");
+    const QString pdf = folder.file("etikett.pdf");
+    const QString etikett = QDir(QStringLiteral(ZV_LAYOUT_DIR)).filePath("Adressetikett105.lbl");
+    struct Weg {
+        const char* name;
+        std::function<void()> drucke;
+    };
+    const Weg wege[] = {
+        {"Etiketten",
+         [&] {
+             dialogs.next([&](QDialog& shown) {
+                 auto& dialog = dynamic_cast<Druckdialog&>(shown);
+                 EXPECT_TRUE(dialog.option(Druckmodus::Datensatz)->isChecked());
+                 const auto presets = dialog.List1->findItems("Adressetikett105.lbl", Qt::MatchExactly);
+                 ASSERT_EQ(presets.size(), 1);
+                 dialog.List1->setCurrentItem(presets.front());
+                 Q_EMIT dialog.List1->itemClicked(presets.front());
+                 answerPrintOptions("PDF", 1, pdf);
+                 QTest::mouseClick(dialog.PrintButton, Qt::LeftButton);
+             });
+             fenster->findChild<QAction*>("mnuFormPrint1")->trigger();
+         }},
+        {"Etikett drucken",
+         [&] {
+             answerProjectFile(etikett);
+             answerPrintOptions("PDF", 1, pdf);
+             auto* taste = fenster->findChild<QAction*>("EtikettKey");
+             ASSERT_NE(taste, nullptr);
+             QTest::mouseClick(fenster->findChild<QToolBar*>()->widgetForAction(taste), Qt::LeftButton);
+         }},
+    };
+    for (const Weg& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        QFile::remove(pdf);
+        weg.drucke();
+        EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join('|').toStdString();
+        QPdfDocument dokument;
+        ASSERT_EQ(dokument.load(pdf), QPdfDocument::Error::None);
+        ASSERT_EQ(dokument.pageCount(), 1);
+        EXPECT_EQ(
+            dokument.getAllText(0).text().simplified(),
+            "Zorbel Werkzeuge GmbH · Industriestraße 12 · 70565 Stuttgart Frau Anna Krüger Ringstraße 2 "
+            "80331 München");
+    }
 }
 
 // Typed values are values: whatever quotes, wildcards or SQL they hold, the stored condition finds

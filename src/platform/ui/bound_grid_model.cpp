@@ -124,6 +124,14 @@ void BoundGridModel::requery()
     Q_EMIT rowsReloaded();
 }
 
+void BoundGridModel::refreshValues()
+{
+    if (!recordset_ || rows_ == 0)
+        return;
+    blocks_.clear();
+    Q_EMIT dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
+}
+
 void BoundGridModel::readRows()
 {
     blocks_.clear();

@@ -57,6 +57,10 @@ class BoundGridModel : public QAbstractTableModel
     db::Recordset* recordset() const { return recordset_.get(); }
     // Reads the rows again (the record set's Requery); the current row is kept by its bookmark.
     void requery();
+    // Reads the values of the rows again with the record set as it stands: after a change of values
+    // that leaves the rows, their number and their order as they were (a change that may move,
+    // add or remove a row needs requery or bind).
+    void refreshValues();
 
     // Columns.
     QString fieldName(int column) const;
