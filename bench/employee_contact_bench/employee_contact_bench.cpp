@@ -23,9 +23,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
+#include <vector>
 
 namespace
 {
@@ -42,6 +44,12 @@ double millis(const std::function<void()>& schritt)
     uhr.start();
     schritt();
     return double(uhr.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    return werte[werte.size() / 2];
 }
 
 void ausfuehren(sqlite3* db, const char* sql)
@@ -159,18 +167,27 @@ int main(int argc, char** argv)
         schreibeKontakte(db.handle());
     }
 
-    // The commission report of one employee for 2023.
+    // The commission report of one employee for 2023, five times on each side by turns: the median
+    // of each, so that neither side pays alone for what the first run of a process sets up (the
+    // font database, the file's pages in the cache).
     zv::ReportContext kontext;
-    const double programm = millis([&] {
-        zv::VSProvision1 bericht(
-            {{QStringLiteral("{G7}"), QStringLiteral("01.01.2023"), QStringLiteral("31.12.2023")},
-             QStringLiteral("Netto"),
-             QStringLiteral("#,##0.00")},
-            kontext);
-        bericht.load();
-        zv::canvas::writePdf(bericht.vp().document(), ordner.filePath(QStringLiteral("provision.pdf")));
-    });
-    const double roh = millis([&] { rohProvision(db.handle(), ordner.filePath(QStringLiteral("roh.pdf"))); });
+    std::vector<double> programmLaeufe;
+    std::vector<double> rohLaeufe;
+    for (int lauf = 0; lauf < 5; ++lauf) {
+        programmLaeufe.push_back(millis([&] {
+            zv::VSProvision1 bericht(
+                {{QStringLiteral("{G7}"), QStringLiteral("01.01.2023"), QStringLiteral("31.12.2023")},
+                 QStringLiteral("Netto"),
+                 QStringLiteral("#,##0.00")},
+                kontext);
+            bericht.load();
+            zv::canvas::writePdf(bericht.vp().document(), ordner.filePath(QStringLiteral("provision.pdf")));
+        }));
+        rohLaeufe.push_back(
+            millis([&] { rohProvision(db.handle(), ordner.filePath(QStringLiteral("roh.pdf"))); }));
+    }
+    const double programm = median(programmLaeufe);
+    const double roh = median(rohLaeufe);
     zv::bench::bericht("commission_pdf", programm, roh);
     {
         zv::VSProvision1 bericht(
