@@ -46,6 +46,7 @@ ui::RecordEditorSpec anlagenSpec()
             .editButton = true,
             .entryFieldKeys = true,
             .rules = {.afterSave = record::SessionRules::AfterSave::RememberedRow},
+            .rereadAfterSaveAndCancel = true,
             .nextAtEndIcon = ui::MessageIcon::Warning,
             .background = dialogFarbe()};
 }
@@ -494,18 +495,6 @@ void AnlagenInp::zeigeAnlageDerZeile(int row)
                           grid_->gridModel().value(row, anlagen::BoxBezeichnung));
         ShowCurrentRecord();
     });
-}
-
-bool AnlagenInp::positionAfterSave(db::Recordset& rows)
-{
-    kasse::liesZeilenNeu(rows);
-    return true;
-}
-
-bool AnlagenInp::positionAfterCancel(db::Recordset& rows)
-{
-    rows.Requery();
-    return false;
 }
 
 } // namespace zv

@@ -49,10 +49,6 @@ class AnlagenInp : public ui::RecordEditor
     ui::BoundGrid* sevgrid1() const { return grid_; }
 
   protected:
-    // The rows read again after a save or a cancel, so a new or renamed row stands where the order
-    // shown puts it; a saved row stays current.
-    bool positionAfterSave(db::Recordset& rows) override;
-    bool positionAfterCancel(db::Recordset& rows) override;
     std::optional<record::Refusal> checkFields() override;
     void copyFieldsToRow(db::Recordset& row) override;
     void prepareNewRow() override;

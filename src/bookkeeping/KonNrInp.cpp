@@ -46,6 +46,7 @@ ui::RecordEditorSpec kontenSpec()
             .editButton = true,
             .entryFieldKeys = true,
             .rules = {.afterSave = record::SessionRules::AfterSave::RememberedRow, .addAgainAfterSave = true},
+            .rereadAfterSaveAndCancel = true,
             .nextAtEndIcon = ui::MessageIcon::Warning,
             .background = dialogFarbe()};
 }
@@ -242,18 +243,6 @@ void KonNrInp::setFieldsEnabled(bool enabled)
         sortFrame_->setVisible(!enabled);
     if (grid_)
         grid_->setEnabled(!enabled);
-}
-
-bool KonNrInp::positionAfterSave(db::Recordset& rows)
-{
-    kasse::liesZeilenNeu(rows);
-    return true;
-}
-
-bool KonNrInp::positionAfterCancel(db::Recordset& rows)
-{
-    rows.Requery();
-    return false;
 }
 
 } // namespace zv

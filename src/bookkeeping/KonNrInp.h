@@ -42,10 +42,6 @@ class KonNrInp : public ui::RecordEditor
     ui::BoundGrid* sevgrid1() const { return grid_; }
 
   protected:
-    // The rows read again after a save or a cancel, so a new or renamed row stands where the order
-    // shown puts it; a saved row stays current.
-    bool positionAfterSave(db::Recordset& rows) override;
-    bool positionAfterCancel(db::Recordset& rows) override;
     void prepareNewRow() override;
     void setFieldsEnabled(bool enabled) override;
 

@@ -46,15 +46,6 @@ SortierRahmen baueSortierRahmen(QWidget* eltern, const std::function<void()>& ge
     return sortierung;
 }
 
-void liesZeilenNeu(db::Recordset& zeilen)
-{
-    const bool zeileDa = zeilen.RecordCount() > 0 && !zeilen.AtBOF() && !zeilen.AtEOF();
-    const db::Bookmark zeile = zeileDa ? zeilen.bookmark() : 0;
-    zeilen.Requery();
-    if (zeileDa)
-        zeilen.setBookmark(zeile);
-}
-
 void kommaStattPunkt(QLineEdit* box)
 {
     QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {

@@ -41,9 +41,6 @@ struct SortierRahmen {
 };
 SortierRahmen baueSortierRahmen(QWidget* eltern, const std::function<void()>& gewechselt);
 
-// The rows read again in their order, the row current before staying current.
-void liesZeilenNeu(db::Recordset& zeilen);
-
 // The key "." types the decimal comma.
 void kommaStattPunkt(QLineEdit* box);
 

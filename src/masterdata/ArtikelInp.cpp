@@ -11,6 +11,7 @@
 #include "masterdata/TastaturArtikel.h"
 #include "masterdata/artikel_daten.h"
 #include "masterdata/eingabeboxen.h"
+#include "masterdata/feldraster.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/record_window_spec.h"
 #include "platform/db/database.h"
@@ -49,39 +50,20 @@ namespace zv
 
 namespace
 {
-// The design captions of the boxes that have a caption of their own.
+// The design captions of the boxes: the field's name, but for the boxes with a caption of their
+// own and the price steps, which have none.
 QString entwurfsBeschriftung(int box)
 {
     using namespace artikel;
-    switch (box) {
-    case Lieferant1:
-    case Lieferant2:
-        return QStringLiteral("Lieferant:");
-    case Lieferanten_Nr1:
-    case Lieferanten_Nr2:
-        return QStringLiteral("Lieferanten-Nr.:");
-    case Bestell_Nr1:
-    case Bestell_Nr2:
-        return QStringLiteral("Bestell-Nr.:");
-    case Bestellmenge1:
-    case Bestellmenge2:
-        return QStringLiteral("Bestellmenge:");
-    case Lieferzeit1:
-    case Lieferzeit2:
-        return QStringLiteral("Lieferzeit:");
-    case Einkaufspreis:
-    case Einkaufspreis1:
-    case Einkaufspreis2:
-        return QStringLiteral("Einkaufspreis:");
-    case AktBestand:
-        return QStringLiteral("Aktueller Bestand:");
-    default:
-        break;
+    const char* const lieferant[] = {
+        "Lieferant:", "Lieferanten-Nr.:", "Bestell-Nr.:", "Bestellmenge:", "Lieferzeit:", "Einkaufspreis:"};
+    if (box >= Lieferant1) {
+        return QString::fromUtf8(lieferant[(box - Lieferant1) % std::size(lieferant)]);
     }
-    if (box >= Erste_Preisbox && box <= Letzte_Preisbox) {
-        return {};
+    if (box == Einkaufspreis || box == AktBestand) {
+        return box == AktBestand ? QStringLiteral("Aktueller Bestand:") : QStringLiteral("Einkaufspreis:");
     }
-    return articleKind().fields.at(std::size_t(box)).Feldname + QLatin1Char(':');
+    return box >= Erste_Preisbox ? QString() : articleKind().fieldName(box) + QLatin1Char(':');
 }
 
 // The pane that shows a box: the article, the prices or the suppliers.
@@ -99,10 +81,31 @@ std::pair<int, int> boxenDerSeite(int seite)
     const int grenzen[] = {0, artikel::Einkaufspreis, artikel::Lieferant1, artikel::Anzahl_Boxen};
     return {grenzen[seite], grenzen[seite + 1]};
 }
+
+bool istListe(int box)
+{
+    const artikel::Boxart art = artikel::boxart(box);
+    return art == artikel::Boxart::EditierbareListe || art == artikel::Boxart::Auswahlliste;
+}
 } // namespace
 
 ArtikelInp::ArtikelInp(QWidget* parent)
-    : QDialog(parent), ui::RecordWindow(static_cast<QWidget&>(*this)), regeln_([this] { return eingabe(); })
+    : Stammdatenfenster(
+          parent, articleKind(),
+          {.anzahl = artikel::Anzahl_Boxen,
+           .ersteBox = artikel::Bestellnummer,
+           .memoBox = -1,
+           .istListe = istListe,
+           .istEditierbareListe =
+               [](int box) { return artikel::boxart(box) == artikel::Boxart::EditierbareListe; },
+           .maximaleLaenge = artikel::maximaleLaenge,
+           .textBeimBetretenMarkiert = true,
+           .menues = {QStringLiteral("mnuArtikel"), QStringLiteral("mnuStamm"), QStringLiteral("mnuForm"),
+                      QStringLiteral("mnuImport"), QStringLiteral("mnuExport"),
+                      QStringLiteral("mnuTastatur")},
+           .eigeneBox = [this](int box, QWidget* eltern) { return besondereBox(box, eltern); },
+           .nurAnzeige = [](int box) { return box == artikel::AktBestand; }}),
+      regeln_([this] { return eingabe(); })
 {
     setObjectName(QStringLiteral("ArtikelInp"));
     setWindowTitle(QStringLiteral("Artikelverwaltung"));
@@ -110,11 +113,6 @@ ArtikelInp::ArtikelInp(QWidget* parent)
     buildLayout();
     qApp->installEventFilter(this);
     laden();
-}
-
-ArtikelInp::~ArtikelInp()
-{
-    qApp->removeEventFilter(this);
 }
 
 QMenu* ArtikelInp::menu(const QString& name) const
@@ -164,57 +162,41 @@ QPushButton* ArtikelInp::LftAuswButton(int i) const
 
 // ---- Construction ----
 
-QWidget* ArtikelInp::baueBox(int box, QWidget* eltern)
+QWidget* ArtikelInp::besondereBox(int box, QWidget* eltern)
 {
-    using artikel::Boxart;
-    QWidget* widget = nullptr;
-    const Boxart art = artikel::boxart(box);
-    if (art == Boxart::Mehrzeilig || box == artikel::Lagerort) {
+    if (artikel::boxart(box) == artikel::Boxart::Mehrzeilig || box == artikel::Lagerort) {
         auto* memo = new QPlainTextEdit(eltern);
         ui::layOutMemoWhenDrawn(memo);
         memo->setTabChangesFocus(true);
         memo->setFixedHeight(3 * fontMetrics().lineSpacing() + 10);
-        widget = memo;
-    } else if (art == Boxart::EditierbareListe || art == Boxart::Auswahlliste) {
-        auto* combo = new QComboBox(eltern);
-        combo->setEditable(art == Boxart::EditierbareListe);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        widget = combo;
-    } else if (art == Boxart::Haken) {
+        return memo;
+    }
+    if (artikel::boxart(box) == artikel::Boxart::Haken) {
         check1_ = new QCheckBox(QStringLiteral("Lagerartikel"), eltern);
-        widget = check1_;
-    } else {
-        widget = new QLineEdit(eltern);
+        return check1_;
     }
-    if (artikel::maximaleLaenge(box) > 0) {
-        ui::limitToFieldSize(widget, artikel::maximaleLaenge(box));
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        ui::selectTextOnEntry(edit);
-    }
-    widget->setObjectName(QStringLiteral("Text1_%1").arg(box));
-    ui::readableWhenDisabled(widget);
-    boxes_[std::size_t(box)] = widget;
-    captions_[std::size_t(box)] = new QLabel(entwurfsBeschriftung(box), eltern);
+    return nullptr;
+}
+
+void ArtikelInp::beschrifte(int box, QWidget* widget)
+{
+    captions_[std::size_t(box)] = new QLabel(entwurfsBeschriftung(box), widget->parentWidget());
     captions_[std::size_t(box)]->setBuddy(widget);
-    return widget;
 }
 
 void ArtikelInp::buildBoxes()
 {
     const auto [erste, ende] = boxenDerSeite(0);
-    for (int box = erste; box < ende; ++box) {
-        baueBox(box, this);
-    }
+    baueBoxen(erste, ende, this, rowInHand(), [this](int box, QWidget* widget) { beschrifte(box, widget); });
 
     text2_ = new QLineEdit(this);
     text2_->setObjectName(QStringLiteral("Text2"));
     text2_->setMaxLength(artikel::maximaleLaenge(artikel::Bewegungsbox));
     ui::selectTextOnEntry(text2_);
     connect(text2_, &QLineEdit::textChanged, this, [this] { bewegungGeaendert(); });
-    text3_ = new QLineEdit(this);
-    text3_->setObjectName(QStringLiteral("Text3"));
-    text3_->setMaxLength(12);
+    neuerBestand_ = new QLineEdit(this);
+    neuerBestand_->setObjectName(QStringLiteral("Text3"));
+    neuerBestand_->setMaxLength(12);
     text4_ = new QLineEdit(this);
     text4_->setObjectName(QStringLiteral("Text4"));
     ui::selectTextOnEntry(text4_);
@@ -260,68 +242,74 @@ void ArtikelInp::buildBoxes()
 void ArtikelInp::buildArticlePane(QWidget* seite)
 {
     using namespace artikel;
+    using A = Feldplatz::Art;
+    // The widgets beside and below the boxes, numbered after them.
+    enum { Masse = Anzahl_Boxen, JaNein, Bewegung, NeuerBestand };
+    const std::array<QWidget*, 4> dabei{new QLabel(QStringLiteral("B x T x H (mm)"), seite),
+                                        new QLabel(QStringLiteral("(J/N)"), seite), text2_, neuerBestand_};
+    const std::array<QLabel*, 4> dabeiLabels{nullptr, nullptr,
+                                             new QLabel(QStringLiteral("Zugang/Abgang:"), seite),
+                                             new QLabel(QStringLiteral("Neuer Bestand:"), seite)};
+    const Feldwidgets widgets{
+        .box =
+            [&](int n) {
+                return n < Anzahl_Boxen ? boxes_[std::size_t(n)] : dabei.at(std::size_t(n - Masse));
+            },
+        .label =
+            [&](int n) {
+                return n < Anzahl_Boxen ? captions_[std::size_t(n)] : dabeiLabels.at(std::size_t(n - Masse));
+            }};
+    const Feldplatz links[] = {{Bestellnummer, 0, 1, 25},
+                               {Bezeichnung, 1, 1, 40},
+                               {Zusatz, 2, 1, 0},
+                               {Einheit, 3, 1, 0},
+                               {Abmessungen, 4, 1, 25, A::Reihe, Masse},
+                               {Groesse, 5, 1, 0},
+                               {Farbe, 6, 1, 0},
+                               {Freifeld1, 7, 1, 25},
+                               {Freifeld1 + 1, 8, 1, 25},
+                               {Freifeld3, 9, 1, 25},
+                               {Umsatzsteuergruppe, 10, 1, 0},
+                               {Artikelgruppe, 11, 1, 0},
+                               {Untergruppe, 12, 1, 0},
+                               {Provision, 13, 1, 0, A::Reihe, JaNein}};
+    const Feldplatz rechts[] = {
+        {AktBestand, 0, 1, 0},
+        {Bewegung, 1, 1, 0},
+        {NeuerBestand, 2, 1, 0},
+        {Mindestbestand, 3, 1, 0},
+        {.box = Lagerartikel, .zeile = 5, .spalte = 1, .zeichen = 0, .beschriftet = false},
+        {Lagerort, 6, 1, 0}};
+    auto* hinweis = new QLabel(QStringLiteral("Abgänge sind mit (-) zu erfassen. Bsp.: -10)"), seite);
     auto* grid = new QGridLayout(seite);
     grid->setVerticalSpacing(3);
-    int zeile = 0;
-    for (int box = Bestellnummer; box <= Provision; ++box) {
-        grid->addWidget(captions_[std::size_t(box)], zeile, 0);
-        if (box == Abmessungen || box == Provision) {
-            auto* mitHinweis = new QHBoxLayout;
-            mitHinweis->addWidget(boxes_[std::size_t(box)]);
-            mitHinweis->addWidget(new QLabel(
-                box == Abmessungen ? QStringLiteral("B x T x H (mm)") : QStringLiteral("(J/N)"), seite));
-            mitHinweis->addStretch();
-            grid->addLayout(mitHinweis, zeile, 1);
-        } else {
-            grid->addWidget(boxes_[std::size_t(box)], zeile, 1);
-        }
-        ++zeile;
-    }
-    {
-        for (int box :
-             {int(Bestellnummer), int(Bezeichnung), int(Abmessungen), int(Freifeld1), 8, int(Freifeld3)}) {
-            ui::widenForCharacters(boxes_[std::size_t(box)], box == Bezeichnung ? 40 : 25);
-        }
-        lineEdit(Provision)->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 12);
-    }
+    legeFelderAus(*grid, links, widgets);
+    lineEdit(Provision)->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 12);
+    const int zeilen = int(std::size(links));
 
-    auto* rechts = new QGridLayout;
-    rechts->setVerticalSpacing(3);
-    int r = 0;
-    auto rechtsZeile = [&](QWidget* beschriftung, QWidget* box) {
-        rechts->addWidget(beschriftung, r, 0);
-        rechts->addWidget(box, r, 1);
-        ++r;
-    };
-    rechtsZeile(captions_[AktBestand], boxes_[AktBestand]);
-    rechtsZeile(new QLabel(QStringLiteral("Zugang/Abgang:"), seite), text2_);
-    rechtsZeile(new QLabel(QStringLiteral("Neuer Bestand:"), seite), text3_);
-    rechtsZeile(captions_[Mindestbestand], boxes_[Mindestbestand]);
-    auto* hinweis = new QLabel(QStringLiteral("Abgänge sind mit (-) zu erfassen. Bsp.: -10)"), seite);
-    rechts->addWidget(hinweis, r++, 0, 1, 2);
-    rechts->addWidget(check1_, r++, 1);
+    auto* rechtsRaster = new QGridLayout;
+    rechtsRaster->setVerticalSpacing(3);
+    legeFelderAus(*rechtsRaster, rechts, widgets);
+    rechtsRaster->addWidget(hinweis, 4, 0, 1, 2);
     captions_[Lagerartikel]->hide(); // the check box carries its caption
-    rechtsZeile(captions_[Lagerort], boxes_[Lagerort]);
     auto* bild = new QGridLayout;
     bild->addWidget(picVorschau_, 0, 0, 2, 1);
     bild->addWidget(bildAuswButton_, 0, 1, Qt::AlignTop);
     bild->addWidget(bildDelButton_, 1, 1, Qt::AlignTop);
-    rechts->addLayout(bild, r++, 1);
-    rechts->setRowStretch(r, 1);
-    grid->addLayout(rechts, 0, 2, zeile, 1);
+    rechtsRaster->addLayout(bild, 7, 1);
+    rechtsRaster->setRowStretch(8, 1);
+    grid->addLayout(rechtsRaster, 0, 2, zeilen, 1);
     grid->setColumnMinimumWidth(2, 380);
     grid->setColumnStretch(1, 1);
-    grid->addWidget(bildLabel_, zeile, 0, 1, 3);
-    grid->setRowStretch(zeile + 1, 1);
+    grid->addWidget(bildLabel_, zeilen, 0, 1, 3);
+    grid->setRowStretch(zeilen + 1, 1);
 }
 
 void ArtikelInp::buildPricePane(QWidget* seite)
 {
     using namespace artikel;
     const auto [erste, ende] = boxenDerSeite(1);
-    for (int box = erste; box < ende; ++box) {
-        baueBox(box, seite);
-    }
+    baueBoxen(erste, ende, seite, rowInHand(), [this](int box, QWidget* widget) { beschrifte(box, widget); });
     label2_0_ = new QLabel(preisHinweis_, seite);
     label2_0_->setObjectName(QStringLiteral("Label2_0"));
     auto* spalte = new QVBoxLayout(seite);
@@ -357,9 +345,7 @@ void ArtikelInp::buildSupplierPane(QWidget* seite)
 {
     using namespace artikel;
     const auto [erste, ende] = boxenDerSeite(2);
-    for (int box = erste; box < ende; ++box) {
-        baueBox(box, seite);
-    }
+    baueBoxen(erste, ende, seite, rowInHand(), [this](int box, QWidget* widget) { beschrifte(box, widget); });
     for (int i = 0; i < 2; ++i) {
         auto* knopf = new QPushButton(QStringLiteral("..."), seite);
         knopf->setObjectName(QStringLiteral("LftAuswButton_%1").arg(i));
@@ -369,30 +355,40 @@ void ArtikelInp::buildSupplierPane(QWidget* seite)
         connect(knopf, &QPushButton::clicked, this, [this, i] { lieferantWaehlen(i); });
         lftAuswButton_[std::size_t(i)] = knopf;
     }
+    // A block's rows from its first box on; beside them the picker, the days and the currency.
+    enum { Knopf = Anzahl_Boxen, Tage, Waehrung };
+    const auto zeile = [](int i, int zeichen, int neben = -1) {
+        return Feldplatz{.box = i,
+                         .zeile = i,
+                         .spalte = 1,
+                         .zeichen = zeichen,
+                         .art = Feldplatz::Art::Reihe,
+                         .neben = neben,
+                         .nebenAnzahl = neben < 0 ? 0 : 1};
+    };
+    const Feldplatz zeilen[] = {zeile(0, 40), zeile(1, 15, Knopf), zeile(2, 25),
+                                zeile(3, 8),  zeile(4, 4, Tage),   zeile(5, 10, Waehrung)};
     auto* spalte = new QVBoxLayout(seite);
     for (int block = 0; block < 2; ++block) {
         auto* rahmen = new QGroupBox(QStringLiteral("Lieferant %1").arg(block + 1), seite);
+        auto* tage = new QLabel(QStringLiteral("Tage"), rahmen);
+        waehrungsLabels_[std::size_t(block)] = new QLabel(G().Homewaehrung, rahmen);
+        const std::array<QWidget*, 3> dabei{lftAuswButton_[std::size_t(block)], tage,
+                                            waehrungsLabels_[std::size_t(block)]};
+        const int versatz = block == 0 ? Lieferant1 : Lieferant2;
+        std::vector<Feldplatz> plaetze(std::begin(zeilen), std::end(zeilen));
+        for (Feldplatz& platz : plaetze) {
+            platz.box += versatz;
+        }
         auto* grid = new QGridLayout(rahmen);
         grid->setVerticalSpacing(3);
-        const int erste = block == 0 ? Lieferant1 : Lieferant2;
-        for (int i = 0; i < 6; ++i) {
-            const int box = erste + i;
-            grid->addWidget(captions_[std::size_t(box)], i, 0);
-            auto* zeile = new QHBoxLayout;
-            zeile->addWidget(boxes_[std::size_t(box)]);
-            if (i == 1) {
-                zeile->addWidget(lftAuswButton_[std::size_t(block)]);
-            } else if (i == 4) {
-                zeile->addWidget(new QLabel(QStringLiteral("Tage"), rahmen));
-            } else if (i == 5) {
-                waehrungsLabels_[std::size_t(block)] = new QLabel(G().Homewaehrung, rahmen);
-                zeile->addWidget(waehrungsLabels_[std::size_t(block)]);
-            }
-            zeile->addStretch();
-            grid->addLayout(zeile, i, 1);
-            const int zeichen[] = {40, 15, 25, 8, 4, 10};
-            ui::widenForCharacters(boxes_[std::size_t(box)], zeichen[i]);
-        }
+        legeFelderAus(*grid, plaetze,
+                      {.box =
+                           [&](int n) {
+                               return n < Anzahl_Boxen ? boxes_[std::size_t(n)]
+                                                       : dabei.at(std::size_t(n - Knopf));
+                           },
+                       .label = [this](int box) { return captions_.at(std::size_t(box)); }});
         grid->setColumnStretch(1, 1);
         spalte->addWidget(rahmen);
     }
@@ -413,20 +409,9 @@ void ArtikelInp::baueSeite(int seite)
     } else {
         buildSupplierPane(flaeche);
     }
-    // The boxes take the texts written while they were not built, and the state of the mode.
-    const bool eingabe = rowInHand();
-    const auto [erste, ende] = boxenDerSeite(seite);
-    for (int box = erste; box < ende; ++box) {
-        QString& text = ungebaut_[std::size_t(box)];
-        if (!text.isEmpty()) {
-            setzeEingabeText(boxes_[std::size_t(box)], text);
-        }
-        text.clear();
-        boxes_[std::size_t(box)]->setEnabled(eingabe && box != artikel::AktBestand);
-    }
     if (seite == 2) {
         for (QPushButton* knopf : lftAuswButton_) {
-            knopf->setVisible(eingabe);
+            knopf->setVisible(rowInHand());
         }
     }
     if (seite != 0) {
@@ -435,8 +420,9 @@ void ArtikelInp::baueSeite(int seite)
     ordneTabfolge();
 }
 
-void ArtikelInp::buildMenus(QMenuBar* bar)
+void ArtikelInp::buildMenus()
 {
+    QMenuBar* bar = menuBar_;
     ui::CommandTable& befehle = commands();
     befehle.setRunner([this](const QString& name, const std::function<void()>& befehl) {
         befehl();
@@ -461,51 +447,53 @@ void ArtikelInp::buildMenus(QMenuBar* bar)
                      punkt("mnuArtikelNext", "Nächster Artikel", &ArtikelInp::NextDaten),
                      punkt("mnuArtikelLast", "Letzter Artikel", &ArtikelInp::LastDaten)},
                     2);
-    std::vector<ui::CommandEntry> stammdaten;
-    for (const auto& [name, titel] : {std::pair{"mnuStammEinheit", "Maßeinheit"},
-                                      {"mnuStammGroesse", "Grösse"},
-                                      {"mnuStammFarben", "Farben"},
-                                      {"mnuStammUstGruppe", "Umsatzsteuergruppe"},
-                                      {"mnuStammArtGruppe", "Artikelgruppe"},
-                                      {"mnuStammUnterGruppe", "Untergruppe"},
-                                      {"mnuStammFreifeld", "Freifeld-Namen"},
-                                      {"mnuStammNachkomma", "Nachkomma-Stellen"}}) {
-        const QString befehl = QString::fromLatin1(name);
-        stammdaten.push_back(
-            {befehl, QString::fromUtf8(titel), [this, befehl] { stammdatenBefehl(befehl); }});
-    }
-    befehle.addMenu(*bar, QStringLiteral("mnuStamm"), QStringLiteral("&Stammdaten"), stammdaten, 2);
-    std::vector<ui::CommandEntry> formulare;
-    for (const auto& [name, titel] : {std::pair{"mnuFormPrint1", "Artikel-Etiketten"},
-                                      {"mnuFormPrint2", "Artikel-Listen"},
-                                      {"mnuFormMindest", "Mindestliste"}}) {
-        const QString befehl = QString::fromLatin1(name);
-        formulare.push_back({befehl, QString::fromUtf8(titel), [this, befehl] { formularBefehl(befehl); }});
-    }
-    befehle.addMenu(*bar, QStringLiteral("mnuForm"), QStringLiteral("&Formulare"), formulare, 2);
+    // Items that pass their name to one command; an item without a name is a separator.
+    using Punkte = std::initializer_list<std::pair<const char*, const char*>>;
+    const auto punkte = [](Punkte liste, const std::function<void(const QString&)>& befehl) {
+        std::vector<ui::CommandEntry> eintraege;
+        for (const auto& [name, titel] : liste) {
+            const QString schluessel = QString::fromLatin1(name);
+            eintraege.push_back(schluessel.isEmpty()
+                                    ? ui::CommandEntry{}
+                                    : ui::CommandEntry{schluessel, QString::fromUtf8(titel),
+                                                       [befehl, schluessel] { befehl(schluessel); }});
+        }
+        return eintraege;
+    };
+    befehle.addMenu(*bar, QStringLiteral("mnuStamm"), QStringLiteral("&Stammdaten"),
+                    punkte({{"mnuStammEinheit", "Maßeinheit"},
+                            {"mnuStammGroesse", "Grösse"},
+                            {"mnuStammFarben", "Farben"},
+                            {"mnuStammUstGruppe", "Umsatzsteuergruppe"},
+                            {"mnuStammArtGruppe", "Artikelgruppe"},
+                            {"mnuStammUnterGruppe", "Untergruppe"},
+                            {"mnuStammFreifeld", "Freifeld-Namen"},
+                            {"mnuStammNachkomma", "Nachkomma-Stellen"}},
+                           [this](const QString& befehl) { stammdatenBefehl(befehl); }),
+                    2);
+    befehle.addMenu(*bar, QStringLiteral("mnuForm"), QStringLiteral("&Formulare"),
+                    {{QStringLiteral("mnuFormPrint1"), QStringLiteral("Artikel-Etiketten"),
+                      [this] { druckdialog(QStringLiteral("ArtEtiketten")); }},
+                     {QStringLiteral("mnuFormPrint2"), QStringLiteral("Artikel-Listen"),
+                      [this] { druckdialog(QStringLiteral("ArtListen")); }},
+                     punkt("mnuFormMindest", "Mindestliste", &ArtikelInp::mindestliste)},
+                    2);
     // The import items carry the supplier window's item names; their windows are registered as
     // "ArtikelImport1" ... so that an article item never opens the supplier import.
-    std::vector<ui::CommandEntry> importe;
-    for (const auto& [name, titel] : {std::pair{"mnuImport1", "MS-Access"},
-                                      {"", ""},
-                                      {"mnuImport2", "dBase III"},
-                                      {"mnuImport3", "dBase IV"},
-                                      {"mnuImport4", "dBase 5.0"},
-                                      {"", ""},
-                                      {"mnuImport5", "Excel 3.0"},
-                                      {"mnuImport6", "Excel 4.0"},
-                                      {"mnuImport7", "Excel 5.0"},
-                                      {"mnuImport8", "Excel 97"},
-                                      {"", ""},
-                                      {"mnuImport12", "Textdatei (;)"}}) {
-        if (!*name) {
-            importe.push_back({});
-            continue;
-        }
-        const QString befehl = QString::fromLatin1(name);
-        importe.push_back({befehl, QString::fromUtf8(titel), [this, befehl] { importieren(befehl); }});
-    }
-    befehle.addMenu(*bar, QStringLiteral("mnuImport"), QStringLiteral("&Import"), importe);
+    befehle.addMenu(*bar, QStringLiteral("mnuImport"), QStringLiteral("&Import"),
+                    punkte({{"mnuImport1", "MS-Access"},
+                            {"", ""},
+                            {"mnuImport2", "dBase III"},
+                            {"mnuImport3", "dBase IV"},
+                            {"mnuImport4", "dBase 5.0"},
+                            {"", ""},
+                            {"mnuImport5", "Excel 3.0"},
+                            {"mnuImport6", "Excel 4.0"},
+                            {"mnuImport7", "Excel 5.0"},
+                            {"mnuImport8", "Excel 97"},
+                            {"", ""},
+                            {"mnuImport12", "Textdatei (;)"}},
+                           [this](const QString& befehl) { importieren(befehl); }));
     befehle.addMenu(
         *bar, QStringLiteral("mnuExport"), QStringLiteral("&Export"),
         {{QStringLiteral("mnuExp1"), QStringLiteral("Textdatei (;)"), [this] { exportieren(1); }},
@@ -543,16 +531,14 @@ void ArtikelInp::buildMenus(QMenuBar* bar)
 
 void ArtikelInp::buildToolbar()
 {
-    toolbar1_ = new QToolBar(this);
-    toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
-    toolbar1_->setIconSize(QSize(20, 20));
+    toolbar_->setIconSize(QSize(20, 20));
     const auto knopf = [](const char* name, const char* tipp, QStyle::StandardPixmap bild,
                           std::function<void()> befehl) {
         return ui::CommandEntry{QString::fromLatin1(name), QString::fromUtf8(tipp), std::move(befehl),
                                 ui::standardIcon(bild)};
     };
     commands().fillToolbar(
-        *toolbar1_,
+        *toolbar_,
         {knopf("SaveKey", "Daten abspeichern", QStyle::SP_DialogSaveButton, {}),
          {},
          knopf("AddKey", "Datensatz hinzufügen", QStyle::SP_FileIcon, [this] { AddDaten(); }),
@@ -572,14 +558,14 @@ void ArtikelInp::buildLayout()
     auto* haupt = new QVBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 0);
     haupt->setSpacing(4);
-    menuBar_ = new QMenuBar(this);
-    buildMenus(menuBar_);
+    baueLeisten();
+    buildMenus();
     haupt->setMenuBar(menuBar_);
     buildToolbar();
-    haupt->addWidget(toolbar1_);
-    QSizePolicy bleibtStehen = toolbar1_->sizePolicy(); // the panes keep their place in every mode
+    haupt->addWidget(toolbar_);
+    QSizePolicy bleibtStehen = toolbar_->sizePolicy(); // the panes keep their place in every mode
     bleibtStehen.setRetainSizeWhenHidden(true);
-    toolbar1_->setSizePolicy(bleibtStehen);
+    toolbar_->setSizePolicy(bleibtStehen);
 
     auto* hintergrund = new QWidget(this);
     hintergrund->setObjectName(QStringLiteral("ElasticOne1"));
@@ -606,17 +592,17 @@ void ArtikelInp::buildLayout()
     }
     innen->addWidget(stapel_, 1);
 
-    elasticOne7_ = new QWidget(hintergrund);
-    elasticOne7_->setObjectName(QStringLiteral("ElasticOne7"));
-    QHBoxLayout* suche = ui::layOutQuickSearch(elasticOne7_, combo2_, text4_);
+    elasticOne6_ = new QWidget(hintergrund);
+    elasticOne6_->setObjectName(QStringLiteral("ElasticOne7"));
+    QHBoxLayout* suche = ui::layOutQuickSearch(elasticOne6_, combo2_, text4_);
     suche->addStretch();
-    QSizePolicy bleibt = elasticOne7_->sizePolicy();
+    QSizePolicy bleibt = elasticOne6_->sizePolicy();
     bleibt.setRetainSizeWhenHidden(true);
-    elasticOne7_->setSizePolicy(bleibt);
+    elasticOne6_->setSizePolicy(bleibt);
     combo2_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Bestellnummer")) + 40);
     text4_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(20, QLatin1Char('0'))));
     auto* leiste = new QHBoxLayout;
-    leiste->addWidget(elasticOne7_);
+    leiste->addWidget(elasticOne6_);
     leiste->addWidget(label4_, 1);
     leiste->addWidget(saveButton_);
     leiste->addWidget(cancelButton_);
@@ -651,7 +637,7 @@ void ArtikelInp::ordneTabfolge()
     for (int box = 0; box <= artikel::AktBestand; ++box) {
         reihenfolge << boxes_[std::size_t(box)];
     }
-    reihenfolge << text2_ << text3_ << boxes_[artikel::Mindestbestand] << check1_
+    reihenfolge << text2_ << neuerBestand_ << boxes_[artikel::Mindestbestand] << check1_
                 << boxes_[artikel::Lagerort];
     for (int box = artikel::Einkaufspreis; box < artikel::Anzahl_Boxen; ++box) {
         reihenfolge << boxes_[std::size_t(box)];
@@ -687,11 +673,7 @@ void ArtikelInp::laden()
         g.Sortfolge_Artikel = articleKind().defaultSort;
         Load_SortConf();
         label4_->setText(QStringLiteral("Sortierung: ") + g.Sortfolge_Artikel);
-        combo2_->clear();
-        for (int feld : articleKind().quickSearchPositions) {
-            combo2_->addItem(articleKind().fields.at(std::size_t(feld)).Feldname);
-        }
-        combo2_->setCurrentIndex(0);
+        fuelleSchnellsuche();
         option1_[0]->setChecked(true);
         waehleSeite(0);
         oeffneArtikel();
@@ -767,23 +749,6 @@ void ArtikelInp::Load_SortConf()
 
 // ---- Display ----
 
-QString ArtikelInp::boxText(int box) const
-{
-    const QWidget* widget = boxes_.at(std::size_t(box));
-    return widget ? eingabeText(widget) : ungebaut_.at(std::size_t(box));
-}
-
-void ArtikelInp::setBoxText(int box, const QString& text)
-{
-    if (QWidget* widget = boxes_.at(std::size_t(box))) {
-        setzeEingabeText(widget, text);
-        return;
-    }
-    // Kept as the box would keep it: a box of these panes is one line of its field's length.
-    const int laenge = artikel::maximaleLaenge(box);
-    ungebaut_[std::size_t(box)] = laenge > 0 ? text.left(laenge) : text;
-}
-
 artikel::Zahlformate ArtikelInp::formate() const
 {
     return {.menge = G().Format_Menge, .preis = G().Format_Preis};
@@ -794,11 +759,9 @@ void ArtikelInp::Clear_Artikel_DataFields()
     ui::runTrapped([this] {
         const bool zeigte = zeigt_;
         zeigt_ = true;
-        for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
-            setBoxText(box, {});
-        }
+        leereBoxen();
         text2_->clear();
-        text3_->clear();
+        neuerBestand_->clear();
         leereBild();
         zeigt_ = zeigte;
     });
@@ -837,7 +800,7 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
         const bool zeigte = zeigt_;
         zeigt_ = true;
         text2_->clear();
-        text3_->clear();
+        neuerBestand_->clear();
         zeigt_ = zeigte;
         if (pfad.isNull()) {
             leereBild();
@@ -885,24 +848,20 @@ void ArtikelInp::showCount()
 void ArtikelInp::showMode()
 {
     const bool eingabe = rowInHand();
-    for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
-        if (QWidget* widget = boxes_[std::size_t(box)]) {
-            widget->setEnabled(eingabe && box != artikel::AktBestand);
-        }
-    }
+    schalteBoxen(eingabe);
     text2_->setEnabled(eingabe);
-    text3_->setEnabled(false);
+    neuerBestand_->setEnabled(false);
     for (QPushButton* knopf : {saveButton_, cancelButton_, lftAuswButton_[0], lftAuswButton_[1],
                                bildAuswButton_, bildDelButton_}) {
         if (knopf) {
             knopf->setVisible(eingabe);
         }
     }
-    for (const char* name : {"mnuArtikel", "mnuStamm", "mnuForm", "mnuImport", "mnuExport", "mnuTastatur"}) {
-        menu(QString::fromLatin1(name))->menuAction()->setEnabled(!eingabe);
+    for (const QString& menue : boxen_.menues) {
+        commands().action(menue)->setEnabled(!eingabe);
     }
-    toolbar1_->setVisible(!eingabe);
-    elasticOne7_->setVisible(!eingabe);
+    toolbar_->setVisible(!eingabe);
+    elasticOne6_->setVisible(!eingabe);
 }
 
 artikel::Artikeleingabe ArtikelInp::eingabe() const
@@ -912,7 +871,7 @@ artikel::Artikeleingabe ArtikelInp::eingabe() const
         eingabe.texte[std::size_t(box)] = boxText(box);
     }
     eingabe.lagerartikel = check1_->isChecked();
-    eingabe.neuerBestand = text3_->text();
+    eingabe.neuerBestand = neuerBestand_->text();
     eingabe.bildpfad = bildLabel_->text();
     return eingabe;
 }

@@ -4,10 +4,9 @@
 #include "masterdata/artikel_daten.h"
 #include "masterdata/artikel_regeln.h"
 #include "masterdata/artikel_speichern.h"
+#include "masterdata/stammdatenfenster.h"
 #include "platform/record/record_session.h"
-#include "platform/ui/record_window.h"
 
-#include <QDialog>
 #include <QString>
 #include <array>
 #include <memory>
@@ -33,13 +32,12 @@ namespace zv
 // article order, with add, edit, save, cancel, delete, search, quick search and re-sort. Box i
 // (Text1, Combo1 or Check1) shows field i. The articles, the mode and the row in hand are its
 // record session; the article shown is always the session's current row.
-class ArtikelInp : public QDialog, public ui::RecordWindow
+class ArtikelInp : public Stammdatenfenster
 {
     Q_OBJECT
 
   public:
     explicit ArtikelInp(QWidget* parent = nullptr);
-    ~ArtikelInp() override;
 
     void ShowCurrent_Artikel_Record();
     void Clear_Artikel_DataFields();
@@ -50,8 +48,6 @@ class ArtikelInp : public QDialog, public ui::RecordWindow
     void SortDaten();
     void ViewDaten();
     void ReadHandbuch();
-    void Etiketten_Auswahl();
-    void Listen_Auswahl();
     void reject() override; // Escape: cancels an article in hand, else closes
 
     // Widgets, for the windows that read or fill the article boxes and for tests. The price and
@@ -60,25 +56,20 @@ class ArtikelInp : public QDialog, public ui::RecordWindow
     QLineEdit* lineEdit(int box) const;
     QComboBox* Combo1(int box) const;
     QCheckBox* Check1() const { return check1_; }
-    QString boxText(int box) const;
     QLabel* Label1(int box) const;
     QRadioButton* Option1(int i) const { return option1_.at(std::size_t(i)); }
     QWidget* pane(int i) const;
     QLineEdit* Text2() const { return text2_; }
-    QLineEdit* Text3() const { return text3_; }
+    QLineEdit* Text3() const { return neuerBestand_; }
     QLineEdit* Text4() const { return text4_; }
-    QComboBox* Combo2() const { return combo2_; }
     QLabel* Label4() const { return label4_; }
     QLabel* Label2_0() const;
     QLabel* picVorschau() const { return picVorschau_; }
     QLabel* BildLabel() const { return bildLabel_; }
-    QPushButton* SaveButton() const { return saveButton_; }
-    QPushButton* CancelButton() const { return cancelButton_; }
     QPushButton* BildAuswButton() const { return bildAuswButton_; }
     QPushButton* BildDelButton() const { return bildDelButton_; }
     QPushButton* LftAuswButton(int i) const;
-    QToolBar* Toolbar1() const { return toolbar1_; }
-    QWidget* ElasticOne7() const { return elasticOne7_; }
+    QWidget* ElasticOne7() const { return elasticOne6_; }
     QLabel* DSatzPanel() const { return dsatzPanel_; }
     QLabel* InfoPanel() const { return infoPanel_; }
     QMenu* menu(const QString& name) const;
@@ -86,6 +77,7 @@ class ArtikelInp : public QDialog, public ui::RecordWindow
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
@@ -100,13 +92,14 @@ class ArtikelInp : public QDialog, public ui::RecordWindow
 
     // Construction and load.
     void buildBoxes();
-    QWidget* baueBox(int box, QWidget* eltern); // the box and its caption
-    void baueSeite(int seite);                  // builds a pane not built yet
+    QWidget* besondereBox(int box, QWidget* eltern); // the remarks and the check box
+    void beschrifte(int box, QWidget* widget);
+    void baueSeite(int seite); // builds a pane not built yet
     void buildArticlePane(QWidget* seite);
     void buildPricePane(QWidget* seite);
     void buildSupplierPane(QWidget* seite);
     void ordneTabfolge(); // tab order within each pane, as the boxes are numbered
-    void buildMenus(QMenuBar* bar);
+    void buildMenus();
     void buildToolbar();
     void buildLayout();
     void laden();
@@ -117,7 +110,6 @@ class ArtikelInp : public QDialog, public ui::RecordWindow
     void importieren(const QString& befehl);
 
     // Display.
-    void setBoxText(int box, const QString& text);
     // The picture's path, and its preview while the article pane is shown (else when it is shown
     // next); the file's error when it is no readable picture.
     void zeigeBild(const QString& pfad);
@@ -136,8 +128,6 @@ class ArtikelInp : public QDialog, public ui::RecordWindow
     void bildOeffnen();
     void neuOeffnen();
     void stammdatenBefehl(const QString& fenster); // the editor of a code list, then the list again
-    void formularBefehl(const QString& punkt);     // the items of "&Formulare"
-    void druckAuswahl(const QString& dialog);      // the hand-over to the label or list dialog
     void mindestliste();
     void exportieren(int modus); // 1 ";", 2 the tab character
 
@@ -145,14 +135,12 @@ class ArtikelInp : public QDialog, public ui::RecordWindow
     int boxOf(const QObject* watched) const;
     bool tasteGedrueckt(int box, QKeyEvent* event);
     bool tasteLosgelassen(int box, QKeyEvent* event);
-    void boxVerlassen(int box);
+    void boxVerlassen(int box) override;
     void bewegungGeaendert();
     void bestandNurUeberBewegung();
 
-    // A box of a pane not built yet is null; its text is kept in `ungebaut_` until it is built.
-    std::array<QWidget*, artikel::Anzahl_Boxen> boxes_{};
+    // A box of a pane not built yet is null, and so is its caption.
     std::array<QLabel*, artikel::Anzahl_Boxen> captions_{};
-    std::array<QString, artikel::Anzahl_Boxen> ungebaut_{};
     std::array<bool, 3> seiteGebaut_{};
     QString preisHinweis_;
     QCheckBox* check1_ = nullptr;
@@ -160,9 +148,8 @@ class ArtikelInp : public QDialog, public ui::RecordWindow
     std::array<QWidget*, 3> panes_{};
     QStackedWidget* stapel_ = nullptr;
     QLineEdit* text2_ = nullptr;
-    QLineEdit* text3_ = nullptr;
+    QLineEdit* neuerBestand_ = nullptr;
     QLineEdit* text4_ = nullptr;
-    QComboBox* combo2_ = nullptr;
     QLabel* label4_ = nullptr;
     QLabel* label2_0_ = nullptr;
     std::array<QLabel*, 5> waehrungsLabels_{};
@@ -171,14 +158,9 @@ class ArtikelInp : public QDialog, public ui::RecordWindow
     artikel::Bildvorschauen vorschauen_{kVorschau - QSize(4, 4)};
     QString vorschauPfad_; // the picture the preview shows, empty for none
     QLabel* bildLabel_ = nullptr;
-    QPushButton* saveButton_ = nullptr;
-    QPushButton* cancelButton_ = nullptr;
     QPushButton* bildAuswButton_ = nullptr;
     QPushButton* bildDelButton_ = nullptr;
     std::array<QPushButton*, 2> lftAuswButton_{};
-    QMenuBar* menuBar_ = nullptr;
-    QToolBar* toolbar1_ = nullptr;
-    QWidget* elasticOne7_ = nullptr;
     QLabel* dsatzPanel_ = nullptr;
     QLabel* infoPanel_ = nullptr;
 

@@ -1,5 +1,6 @@
 // The commands of the article window: add, edit, save, cancel, delete, delete all, browse, the
-// search by number, the quick search, the re-sort, the manual and the keyboard overview.
+// search by number, the quick search, the re-sort, the code lists, the export, the minimum-stock
+// list and the manual.
 #include "masterdata/ArtikelInp.h"
 
 #include "app/firm_session.h"
@@ -10,6 +11,7 @@
 #include "masterdata/ArtikelSortAusw.h"
 #include "masterdata/FarbenInp.h"
 #include "masterdata/ListArtikel.h"
+#include "masterdata/ListMindest.h"
 #include "masterdata/ListenEditor.h"
 #include "masterdata/NummerInp.h"
 #include "masterdata/WordAusw.h"
@@ -18,6 +20,7 @@
 #include "masterdata/freifInp.h"
 #include "masterdata/jet_criteria.h"
 #include "masterdata/masterdata_kind.h"
+#include "masterdata/mindestliste.h"
 #include "masterdata/schnellsuche.h"
 #include "masterdata/ueberblick_wahl.h"
 #include "platform/db/database.h"
@@ -226,6 +229,18 @@ void ArtikelInp::exportieren(int modus)
                                        modus == 1 ? QLatin1Char(';') : QLatin1Char('\t'),
                                        g.Sortfolge_Artikel);
         ui::information(QStringLiteral("Daten abgespeichert"));
+    });
+}
+
+void ArtikelInp::mindestliste()
+{
+    ui::runTrapped([this] {
+        if (!artikel::hatUnterschreitung(firmenDatenbank(), G().Sortfolge_Artikel)) {
+            ui::showMessage({.text = QStringLiteral("Keine Unterschreitung der Mindesbestände gefunden")});
+            return;
+        }
+        ListMindest liste(this);
+        ui::execModal(liste);
     });
 }
 

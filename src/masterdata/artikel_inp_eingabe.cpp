@@ -131,6 +131,11 @@ void ArtikelInp::closeEvent(QCloseEvent* event)
     closeWithQuestion(event);
 }
 
+void ArtikelInp::done(int result)
+{
+    QDialog::done(result); // the session stays with the window
+}
+
 bool ArtikelInp::hotkey(int key)
 {
     if (!G().DB_Offen || G().Neu_Modus || G().Edit_Modus) {
@@ -263,7 +268,7 @@ void ArtikelInp::bewegungGeaendert()
             return;
         }
         if (bestand.text) {
-            text3_->setText(*bestand.text);
+            neuerBestand_->setText(*bestand.text);
         }
     });
 }

@@ -16,7 +16,7 @@ struct Feldplatz {
     enum class Art {
         Dehnen, // the box fills its cell
         Links,  // the box at its width on the left of its cell
-        Reihe,  // the box and the one beside it at their widths, the rest of the cell empty
+        Reihe,  // the box and the one beside it (if any) at their widths, the rest of the cell empty
         Breit,  // the box takes the room the one beside it leaves
     };
     int box;

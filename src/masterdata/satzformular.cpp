@@ -25,40 +25,81 @@ namespace zv
 
 Satzformular::Satzformular(QWidget& wirt, Boxen boxen) : ui::RecordWindow(wirt), boxen_(std::move(boxen)) {}
 
+QWidget* Satzformular::boxDerArt(int box, QWidget* eltern) const
+{
+    if (box == boxen_.memoBox) {
+        auto* memo = new QPlainTextEdit(eltern);
+        memo->setTabChangesFocus(true);
+        return memo;
+    }
+    if (boxen_.istListe(box)) {
+        auto* combo = new QComboBox(eltern);
+        combo->setEditable(boxen_.istEditierbareListe(box));
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        return combo;
+    }
+    auto* edit = new QLineEdit(eltern);
+    if (boxen_.textBeimBetretenMarkiert) {
+        ui::selectTextOnEntry(edit);
+    }
+    return edit;
+}
+
+QWidget* Satzformular::baueBox(int box, QWidget* eltern)
+{
+    QWidget* widget = boxen_.eigeneBox ? boxen_.eigeneBox(box, eltern) : nullptr;
+    if (!widget) {
+        widget = boxDerArt(box, eltern);
+    }
+    ui::limitToFieldSize(widget, boxen_.maximaleLaenge(box));
+    if (boxen_.istGrossschrift && boxen_.istGrossschrift(box)) {
+        ui::markAsUpperCaseField(widget);
+    }
+    widget->setObjectName(QStringLiteral("Text1_%1").arg(box));
+    ui::readableWhenDisabled(widget);
+    return widget;
+}
+
 void Satzformular::baueBoxen(const std::function<void(int box, QWidget* widget)>& dazu)
 {
     for (int box = 0; box < boxen_.anzahl; ++box) {
-        QWidget* widget = nullptr;
-        if (box == boxen_.memoBox) {
-            auto* memo = new QPlainTextEdit(&window_);
-            memo->setTabChangesFocus(true);
-            widget = memo;
-        } else if (boxen_.istListe(box)) {
-            auto* combo = new QComboBox(&window_);
-            combo->setEditable(boxen_.istEditierbareListe(box));
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            widget = combo;
-        } else {
-            auto* edit = new QLineEdit(&window_);
-            if (boxen_.textBeimBetretenMarkiert) {
-                ui::selectTextOnEntry(edit);
-            }
-            widget = edit;
-        }
-        ui::limitToFieldSize(widget, boxen_.maximaleLaenge(box));
-        if (boxen_.istGrossschrift && boxen_.istGrossschrift(box)) {
-            ui::markAsUpperCaseField(widget);
-        }
-        widget->setObjectName(QStringLiteral("Text1_%1").arg(box));
-        ui::readableWhenDisabled(widget);
-        boxes_.push_back(widget);
+        boxes_.push_back(baueBox(box, &window_));
         if (dazu) {
-            dazu(box, widget);
+            dazu(box, boxes_.back());
         }
     }
     if (boxen_.bankBox >= 0) {
         QObject::connect(qobject_cast<QComboBox*>(boxes_.at(std::size_t(boxen_.bankBox))),
                          &QComboBox::activated, &window_, [this](int index) { bankGewaehlt(index); });
+    }
+}
+
+void Satzformular::baueBoxen(int erste, int ende, QWidget* eltern, bool an,
+                             const std::function<void(int box, QWidget* widget)>& dazu)
+{
+    boxes_.resize(std::size_t(boxen_.anzahl));
+    ungebaut_.resize(std::size_t(boxen_.anzahl));
+    for (int box = erste; box < ende; ++box) {
+        QWidget* widget = baueBox(box, eltern);
+        boxes_[std::size_t(box)] = widget;
+        if (dazu) {
+            dazu(box, widget);
+        }
+        QString& text = ungebaut_[std::size_t(box)];
+        if (!text.isEmpty()) {
+            setzeEingabeText(widget, text);
+        }
+        text.clear();
+        widget->setEnabled(an && !(boxen_.nurAnzeige && boxen_.nurAnzeige(box)));
+    }
+}
+
+void Satzformular::schalteBoxen(bool an)
+{
+    for (int box = 0; box < int(boxes_.size()); ++box) {
+        if (QWidget* widget = boxes_[std::size_t(box)]) {
+            widget->setEnabled(an && !(boxen_.nurAnzeige && boxen_.nurAnzeige(box)));
+        }
     }
 }
 
@@ -71,12 +112,19 @@ void Satzformular::setzeTabFolge(const std::vector<int>& folge)
 
 QString Satzformular::boxText(int box) const
 {
-    return eingabeText(boxes_.at(std::size_t(box)));
+    const QWidget* widget = boxes_.at(std::size_t(box));
+    return widget ? eingabeText(widget) : ungebaut_.at(std::size_t(box));
 }
 
 void Satzformular::setBoxText(int box, const QString& text)
 {
-    setzeEingabeText(boxes_.at(std::size_t(box)), text);
+    if (QWidget* widget = boxes_.at(std::size_t(box))) {
+        setzeEingabeText(widget, text);
+        return;
+    }
+    // Kept as the box would keep it: a box built later is one line of its field's length.
+    const int laenge = boxen_.maximaleLaenge(box);
+    ungebaut_[std::size_t(box)] = laenge > 0 ? text.left(laenge) : text;
 }
 
 void Satzformular::leereBoxen()

@@ -42,6 +42,10 @@ class Satzformular : public ui::RecordWindow
         QStringList menues = {};               // off while a row is in hand
         bool seitentastenBeimDruecken = false; // they move when pressed, from every box
         bool entfLeertNurFesteListen = false;  // Del leaves a list that takes typing as it is
+        // A box of the window's own making (nullptr: the box of its kind above).
+        std::function<QWidget*(int box, QWidget* eltern)> eigeneBox = {};
+        // Boxes that only show their value, off in every mode.
+        std::function<bool(int)> nurAnzeige = {};
     };
 
     QWidget* Text1(int box) const { return boxes_.at(std::size_t(box)); }
@@ -58,6 +62,13 @@ class Satzformular : public ui::RecordWindow
 
     // The boxes in field order, each given to `dazu` as it is made (a window makes its label there).
     void baueBoxen(const std::function<void(int box, QWidget* widget)>& dazu = {});
+    // The boxes [erste, ende) only, in `eltern`, for a window that builds its panes when they are
+    // first shown: on or off as `an` says. A box not built yet is null; it keeps the text written to
+    // it and takes it when it is built.
+    void baueBoxen(int erste, int ende, QWidget* eltern, bool an,
+                   const std::function<void(int box, QWidget* widget)>& dazu);
+    // The boxes built so far on or off; those that only show stay off.
+    void schalteBoxen(bool an);
     void setzeTabFolge(const std::vector<int>& folge);
     void setBoxText(int box, const QString& text);
     void leereBoxen();
@@ -92,11 +103,14 @@ class Satzformular : public ui::RecordWindow
     QPushButton* emailButton_ = nullptr;
 
   private:
+    QWidget* boxDerArt(int box, QWidget* eltern) const; // a line, a list or the remark
+    QWidget* baueBox(int box, QWidget* eltern);         // the window's own or the kind's
     bool tasteGedrueckt(int box, QKeyEvent* event);
     bool tasteLosgelassen(int box, QKeyEvent* event);
     void bankGewaehlt(int index);
 
     bool regelLaeuft_ = false;
+    std::vector<QString> ungebaut_; // the texts of the boxes not built yet
 };
 
 } // namespace zv

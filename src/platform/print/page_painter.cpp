@@ -59,6 +59,9 @@ struct ItemPainter {
     double k;
     ImageStore& images;
     ShapedTexts* shaped;
+    // Points of a font per point on the device: 1 where the device's resolution is the page's dots
+    // (printers, PDF writers, page pictures); a screen showing the page at some zoom has its own.
+    double pointScale;
     QFont currentFont;
     bool fontSet = false;
     std::optional<QFontMetricsF> metrics; // of the current font on the device
@@ -85,7 +88,13 @@ struct ItemPainter {
             fontSet = false;
             return;
         }
-        setFont(t.font);
+        if (pointScale != 1.0 && t.font.pointSizeF() > 0) {
+            QFont font = t.font;
+            font.setPointSizeF(t.font.pointSizeF() * pointScale);
+            setFont(font);
+        } else {
+            setFont(t.font);
+        }
         if (isPlainTopLeftLine(t) && p.layoutDirection() != Qt::RightToLeft) {
             // Drawn from its baseline where the box's layout puts it: the same glyphs at the same
             // places, shaped once instead of through a text layout of the box.
@@ -170,7 +179,11 @@ void paintPage(QPainter& painter, const Page& page, double dotsPerUnit, ImageSto
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    ItemPainter ip{painter, dotsPerUnit, images, shaped, {}, false, std::nullopt};
+    const double deviceDpi = painter.device() ? painter.device()->logicalDpiY() : 0;
+    const double pageDpi = dotsPerUnit * page.unitsPerInch;
+    const double pointScale =
+        deviceDpi > 0 && std::abs(deviceDpi - pageDpi) > 0.5 ? pageDpi / deviceDpi : 1.0;
+    ItemPainter ip{painter, dotsPerUnit, images, shaped, pointScale, {}, false, std::nullopt};
     for (const PageItem& item : page.items)
         std::visit(ip, item);
     painter.restore();

@@ -212,6 +212,28 @@ void RecordEditor::ShowCurrentRecord()
     showRow(rs());
 }
 
+bool RecordEditor::positionAfterSave(db::Recordset& rows)
+{
+    if (!spec_.rereadAfterSaveAndCancel) {
+        return false;
+    }
+    const bool rowShown = rows.RecordCount() > 0 && !rows.AtBOF() && !rows.AtEOF();
+    const db::Bookmark row = rowShown ? rows.bookmark() : 0;
+    rows.Requery();
+    if (rowShown) {
+        rows.setBookmark(row);
+    }
+    return true;
+}
+
+bool RecordEditor::positionAfterCancel(db::Recordset& rows)
+{
+    if (spec_.rereadAfterSaveAndCancel) {
+        rows.Requery();
+    }
+    return false;
+}
+
 void RecordEditor::showMessage(const QString& text, MessageIcon icon)
 {
     ui::showMessage({.text = text, .icon = icon});

@@ -56,6 +56,9 @@ struct RecordEditorSpec {
     bool entryFieldsLastInTabOrder = false;
     record::SessionRules rules{};        // row limit, the row after a save, add again, a failed save
     bool firstRowBeforeAddAgain = false; // a saved new row starts the next one from the first row
+    // The rows read again after a save (the saved row staying current) and after a cancel (placed by
+    // the session's rule), so a new or renamed row stands where the order shown puts it.
+    bool rereadAfterSaveAndCancel = false;
     MessageIcon nextAtEndIcon = MessageIcon::Warning; // "Kein weiterer Datensatz" from Next
     MessageIcon emptyFieldIcon = MessageIcon::None;
     bool escapeCancels = false; // Escape acts on the Cancel button
@@ -93,9 +96,9 @@ class RecordEditor : public QDialog, public RecordWindow
     virtual void copyFieldsToRow(db::Recordset& row); // default: every field into its column
     virtual void afterWrite() {}                      // runs in the transaction of the write
     // The row current after a save or a cancel, as record::RecordHooks says; false: the session's
-    // rule places it.
-    virtual bool positionAfterSave(db::Recordset& /*rows*/) { return false; }
-    virtual bool positionAfterCancel(db::Recordset& /*rows*/) { return false; }
+    // rule places it. Default: the rows read again where the spec says so.
+    virtual bool positionAfterSave(db::Recordset& rows);
+    virtual bool positionAfterCancel(db::Recordset& rows);
     virtual void prepareNewRow() {} // after Add has emptied the fields
     virtual void beforeEdit() {}    // when Edit begins
     virtual void setFieldsEnabled(bool enabled);

@@ -236,3 +236,33 @@ TEST(PagePainter, ALineShapedOnceForAPrintJobLandsOnTheSameDots)
         EXPECT_TRUE(image == alone);
     }
 }
+
+// A screen shows a page at some zoom with its own resolution: a font in points keeps its size on
+// the page, as on paper, instead of its size on the screen.
+TEST(PagePainter, FontsInPointsKeepTheirSizeOnThePageAtAnyZoom)
+{
+    constexpr int kTopLeftLine = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+    const Page page = millimetrePage({
+        TextItem{QRectF(5, 5, 90, 20), QStringLiteral("Sehr geehrte Damen und Herren,"), pointFont(20),
+                 kTopLeftLine},
+        TextItem{QRectF(5, 25, 90, 20), QStringLiteral("Summe Übertrag"), pointFont(20), Qt::AlignLeft},
+    });
+    ImageStore images;
+    const double dpi = 300;
+    const QImage paper = renderPageImage(page, dpi, images);
+    for (const int screenDpi : {96, 600}) {
+        SCOPED_TRACE(screenDpi);
+        QImage screen(paper.size(), QImage::Format_RGB32);
+        screen.setDotsPerMeterX(qRound(screenDpi / 0.0254));
+        screen.setDotsPerMeterY(qRound(screenDpi / 0.0254));
+        screen.fill(Qt::white);
+        QPainter painter(&screen);
+        paintPage(painter, page, dpi / page.unitsPerInch, images);
+        painter.end();
+        const QRect onPaper = inkBounds(paper);
+        const QRect onScreen = inkBounds(screen);
+        EXPECT_NEAR(onScreen.width(), onPaper.width(), onPaper.width() / 50);
+        EXPECT_NEAR(onScreen.height(), onPaper.height(), 3);
+        EXPECT_NEAR(onScreen.left(), onPaper.left(), 2);
+    }
+}
