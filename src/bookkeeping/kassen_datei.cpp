@@ -57,6 +57,9 @@ const std::vector<db::IndexDef>& eigeneIndexe()
         {QStringLiteral("Buchungsfolge_Index"), QStringLiteral("Sort_Datum1;Sort_Datum2;Ident_Nr"), false},
         // the movement list's first order: date, then voucher number
         {QStringLiteral("Bewegungsfolge_Index"), QStringLiteral("Sort_Datum1;Belegnummer;Ident_Nr"), false},
+        // the movement list of one place in that order, counted without a pass over the other places
+        {QStringLiteral("Platzfolge_Index"), QStringLiteral("Kasse_Bank;Sort_Datum1;Belegnummer;Ident_Nr"),
+         false},
     };
     return indexe;
 }

@@ -106,8 +106,8 @@ TEST_F(KassenjahrTest, OwnIndexesComeWithANewYearFileAndWithTheOpeningOfAnOlderO
 {
     const QStringList erwartet{"zvx_EinAus_Tabelle__Bewegungsfolge_Index",
                                "zvx_EinAus_Tabelle__Buchungsfolge_Index", "zvx_EinAus_Tabelle__Konto_Index",
-                               "zvx_EinAus_Tabelle__Zeitraum_Index"};
-    EXPECT_EQ(eigeneIndexe().size(), 4u);
+                               "zvx_EinAus_Tabelle__Platzfolge_Index", "zvx_EinAus_Tabelle__Zeitraum_Index"};
+    EXPECT_EQ(eigeneIndexe().size(), 5u);
     {
         db::Database neu = Neue_Konto_Datenbank(jahrPfad(2017));
         EXPECT_EQ(eigeneIndexeDerDatei(neu), erwartet);
@@ -123,8 +123,8 @@ TEST_F(KassenjahrTest, OwnIndexesComeWithANewYearFileAndWithTheOpeningOfAnOlderO
     EXPECT_EQ(jahr.anzahlBuchungen(), 1);
 }
 
-// The orders the cash book and the movement list read the year in run along an index: no sort of
-// all bookings.
+// The orders the cash book and the movement list (of all places or of one) read the year in run along
+// an index: no sort of all bookings, and the count of one place reads that place alone.
 TEST_F(KassenjahrTest, TheOrdersOfTheCashBookAndTheMovementListRunOnAnIndex)
 {
     Kassenbuchjahr jahr(firma());
@@ -139,6 +139,11 @@ TEST_F(KassenjahrTest, TheOrdersOfTheCashBookAndTheMovementListRunOnAnIndex)
         "SELECT rowid FROM EinAus_Tabelle WHERE Sort_Datum1 >= 20170101 AND Sort_Datum1 <= 20170131 AND "
         "Kasse_Bank = 5",
         "SELECT rowid FROM EinAus_Tabelle WHERE Afa_Konto = 4400 ORDER BY Sort_Datum1",
+        "SELECT rowid FROM EinAus_Tabelle WHERE Kasse_Bank = 2 ORDER BY Sort_Datum1, Belegnummer, Ident_Nr, "
+        "rowid",
+        "SELECT rowid FROM EinAus_Tabelle WHERE Kasse_Bank = 2 ORDER BY Sort_Datum1 DESC, Belegnummer DESC, "
+        "Ident_Nr DESC, rowid DESC",
+        "SELECT count(*) FROM EinAus_Tabelle WHERE Kasse_Bank = 2",
     };
     for (const char* sql : abfragen) {
         SCOPED_TRACE(sql);
@@ -149,6 +154,10 @@ TEST_F(KassenjahrTest, TheOrdersOfTheCashBookAndTheMovementListRunOnAnIndex)
             const QString schritt = zeile.values.last().toString();
             EXPECT_TRUE(schritt.contains(QLatin1String("INDEX"))) << schritt.toStdString();
             EXPECT_FALSE(schritt.contains(QLatin1String("TEMP B-TREE"))) << schritt.toStdString();
+            // One place is sought in the index, not filtered out of a walk over all places.
+            if (QString::fromUtf8(sql).contains(QLatin1String("WHERE Kasse_Bank"))) {
+                EXPECT_TRUE(schritt.startsWith(QLatin1String("SEARCH"))) << schritt.toStdString();
+            }
         }
     }
 }
