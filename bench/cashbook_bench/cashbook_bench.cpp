@@ -16,6 +16,7 @@
 #include "bookkeeping/kassenbuchjahr.h"
 #include "bookkeeping/konListDaten.h"
 #include "bookkeeping/kontostand.h"
+#include "median.h"
 #include "platform/db/database.h"
 #include "platform/db/german_collation.h"
 #include "platform/ui/bound_grid.h"
@@ -61,12 +62,6 @@ bool nur(const char* fall)
            qEnvironmentVariable("ZV_BENCH_NUR").split(QLatin1Char(',')).contains(QLatin1String(fall));
 }
 
-double median(std::vector<double> zeiten)
-{
-    std::sort(zeiten.begin(), zeiten.end());
-    return zeiten[zeiten.size() / 2];
-}
-
 double millis(const std::function<void(int lauf)>& schritt)
 {
     std::vector<double> zeiten;
@@ -76,7 +71,7 @@ double millis(const std::function<void(int lauf)>& schritt)
         schritt(lauf);
         zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
     }
-    return median(zeiten);
+    return zv::bench::median(zeiten);
 }
 
 using zv::bench::ausfuehren;
@@ -228,7 +223,7 @@ int main(int argc, char** argv)
             QApplication::processEvents();
             zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
         }
-        zv::bench::zeit("open_unkept", median(zeiten));
+        zv::bench::zeit("open_unkept", zv::bench::median(zeiten));
     }
     sqlite3* roh = fenster->jahr().datenbank().handle();
     // The raw statements on the year's connection, finalised before the year is switched: the
@@ -416,7 +411,7 @@ int main(int argc, char** argv)
         texte.removeDuplicates();
         if (!texte.isEmpty())
             std::printf("# messages: %s\n", qPrintable(texte.join(QLatin1Char('|'))));
-        bericht("year_switch", median(zeiten), millis([&](int) { alleZeilen(s); }));
+        bericht("year_switch", zv::bench::median(zeiten), millis([&](int) { alleZeilen(s); }));
         sqlite3_finalize(s);
     }
     // The invoices of 2017 (about 98,000 of the 1,000,000 documents) chosen and shown in the
@@ -443,7 +438,7 @@ int main(int argc, char** argv)
             });
             zv::kasse::uebernimmRechnungen(fenster->jahr(), *g.FirmenDB, fenster.get());
         }
-        zv::bench::zeit("takeover_open", median(zeiten));
+        zv::bench::zeit("takeover_open", zv::bench::median(zeiten));
     }
     fenster.reset();
     return 0;

@@ -11,6 +11,7 @@
 #include "masterdata/KontaktInp.h"
 #include "masterdata/VSProvision1.h"
 #include "masterdata/kontakt_regeln.h"
+#include "median.h"
 #include "platform/canvas/pdf_export.h"
 #include "platform/canvas/surface.h"
 #include "platform/ui/modal_dialog.h"
@@ -23,7 +24,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
@@ -44,12 +44,6 @@ double millis(const std::function<void()>& schritt)
     uhr.start();
     schritt();
     return double(uhr.nsecsElapsed()) / 1e6;
-}
-
-double median(std::vector<double> werte)
-{
-    std::sort(werte.begin(), werte.end());
-    return werte[werte.size() / 2];
 }
 
 void ausfuehren(sqlite3* db, const char* sql)
@@ -186,8 +180,8 @@ int main(int argc, char** argv)
         rohLaeufe.push_back(
             millis([&] { rohProvision(db.handle(), ordner.filePath(QStringLiteral("roh.pdf"))); }));
     }
-    const double programm = median(programmLaeufe);
-    const double roh = median(rohLaeufe);
+    const double programm = zv::bench::median(programmLaeufe);
+    const double roh = zv::bench::median(rohLaeufe);
     zv::bench::bericht("commission_pdf", programm, roh);
     {
         zv::VSProvision1 bericht(

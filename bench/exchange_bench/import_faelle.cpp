@@ -7,6 +7,7 @@
 #include "exchange/import_run.h"
 #include "exchange_faelle.h"
 #include "masterdata/masterdata_kind.h"
+#include "median.h"
 #include "platform/db/database.h"
 #include "platform/foreign/open_source.h"
 #include "roh_lesen.h"
@@ -198,12 +199,6 @@ double ms(const QElapsedTimer& uhr)
     return double(uhr.nsecsElapsed()) / 1e6;
 }
 
-double median(std::vector<double> zeiten)
-{
-    std::sort(zeiten.begin(), zeiten.end());
-    return zeiten[zeiten.size() / 2];
-}
-
 // The customer positions fed by the source fields, in the order of Spalten.
 std::vector<int> zielPositionen()
 {
@@ -375,7 +370,7 @@ void vergleicheTabelle(const char* fall, const QTemporaryDir& ordner, zv::foreig
         QFile::remove(ordner.filePath(QStringLiteral("firma%1.mdb").arg(lauf - 1)));
         QFile::remove(ordner.filePath(QStringLiteral("firma%1.mdb").arg(lauf)));
     }
-    zv::bench::bericht(fall, median(programm), median(roh));
+    zv::bench::bericht(fall, zv::bench::median(programm), zv::bench::median(roh));
 }
 
 void vergleicheText(const QTemporaryDir& ordner, const QString& pfad)
@@ -398,7 +393,7 @@ void vergleicheText(const QTemporaryDir& ordner, const QString& pfad)
         QFile::remove(ordner.filePath(QStringLiteral("firma%1.mdb").arg(lauf - 1)));
         QFile::remove(ordner.filePath(QStringLiteral("firma%1.mdb").arg(lauf)));
     }
-    zv::bench::bericht("import_text_100k", median(programm), median(roh));
+    zv::bench::bericht("import_text_100k", zv::bench::median(programm), zv::bench::median(roh));
 }
 
 // libmdb's own loop: every column bound, every row fetched.
@@ -457,7 +452,7 @@ double medianVonFuenf(const std::function<void()>& arbeit)
         arbeit();
         zeiten.push_back(ms(uhr));
     }
-    return median(zeiten);
+    return zv::bench::median(zeiten);
 }
 
 // ZV_BENCH_FALL=<case> runs that case alone.

@@ -1,5 +1,6 @@
 // Opening the bound grid on a table of 1,000,000 customers and jumping to its last row,
 // model and view together, offscreen. Prints "MS <case> <milliseconds>".
+#include "median.h"
 #include "platform/db/database.h"
 #include "platform/ui/bound_grid.h"
 
@@ -41,12 +42,6 @@ void fillCustomers(zv::db::Database& db)
                     (i % 7) * 1.5, "2024-05-17 00:00:00", i % 3 ? QVariant() : QVariant("Bemerkung")});
     }
     transaction.commit();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace
@@ -111,9 +106,9 @@ int main(int argc, char** argv)
         grid.sortByColumns({{1, Qt::DescendingOrder}});
         std::printf("MS grid_sort_unindexed_1M %.1f\n", timer.nsecsElapsed() / 1e6);
     }
-    std::printf("MS dynaset_open_1M %.1f\n", median(dynasets));
-    std::printf("MS grid_open_1M %.1f\n", median(opens));
-    std::printf("MS grid_jump_last %.1f\n", median(jumps));
-    std::printf("MS grid_page_down %.2f\n", median(pages));
+    std::printf("MS dynaset_open_1M %.1f\n", zv::bench::median(dynasets));
+    std::printf("MS grid_open_1M %.1f\n", zv::bench::median(opens));
+    std::printf("MS grid_jump_last %.1f\n", zv::bench::median(jumps));
+    std::printf("MS grid_page_down %.2f\n", zv::bench::median(pages));
     return 0;
 }

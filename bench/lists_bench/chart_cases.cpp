@@ -9,6 +9,7 @@
 #include "app/fixed_lists.h"
 #include "app/global_state.h"
 #include "bookkeeping/kassenbuchjahr.h"
+#include "median.h"
 #include "reports/charts/Artikeldiagramm.h"
 #include "reports/charts/Diagrammfenster.h"
 #include "reports/charts/kategorie_statistik.h"
@@ -29,18 +30,12 @@ namespace zv::bench
 namespace
 {
 
-double median(std::vector<double> zeiten)
-{
-    std::sort(zeiten.begin(), zeiten.end());
-    return zeiten.empty() ? 0.0 : zeiten[zeiten.size() / 2];
-}
-
 double mittel(int laeufe, const std::function<void()>& schritt)
 {
     std::vector<double> zeiten;
     for (int lauf = 0; lauf < laeufe; ++lauf)
         zeiten.push_back(millis(schritt));
-    return median(zeiten);
+    return zv::bench::median(zeiten);
 }
 
 void monatsumsatz(Umgebung& u)
@@ -110,7 +105,7 @@ void laender(Umgebung& u)
         programm.push_back(millis([&] { charts::laenderStatistik(u.db, charts::Adressen::Kunden); }));
         rohZeiten.push_back(millis([&] { laenderRoh(u.db.handle()); }));
     }
-    bericht("country_chart", median(programm), median(rohZeiten));
+    bericht("country_chart", zv::bench::median(programm), zv::bench::median(rohZeiten));
     roh(u.db.handle(), "UPDATE Kunden_Tabelle SET Land = NULL"); // the firm as the other cases know it
 }
 

@@ -12,6 +12,7 @@
 #include "app/global_state.h"
 #include "app/settings_files.h"
 #include "bench_bericht.h"
+#include "median.h"
 #include "schema/firm_database.h"
 
 #include <QCoreApplication>
@@ -65,12 +66,6 @@ Start start(const QString& program, const QStringList& arguments)
     shown.boxes = rest.section(QLatin1Char(' '), 0, 0).toInt();
     shown.customer = rest.section(QLatin1Char(' '), 1);
     return shown;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace
@@ -130,6 +125,6 @@ int main(int argc, char** argv)
     std::printf(
         "INFO %s %d plain boxes, first customer \"%s\"; first starts (not measured) %.0f ms and %.0f ms\n",
         name.c_str(), first.boxes, qPrintable(first.customer), first.ms, bareFirst.ms);
-    zv::bench::bericht(name.c_str(), median(programTimes), median(bareTimes));
+    zv::bench::bericht(name.c_str(), zv::bench::median(programTimes), zv::bench::median(bareTimes));
     return 0;
 }

@@ -87,10 +87,13 @@ void zaehleZeile(Saldenstand& stand, sqlite3_stmt* zeile, const db::AmountCells&
         stand.salden[std::size_t(platz)] -= wert;
 }
 
+// The triggers that record each change of a booking.
+constexpr const char* Ausloeser[] = {"zvx_kassenbewegung_neu", "zvx_kassenbewegung_weg",
+                                     "zvx_kassenbewegung_geaendert"};
+
 void entferneSalden(db::Database& jahr)
 {
-    for (const char* ausloeser :
-         {"zvx_kassenbewegung_neu", "zvx_kassenbewegung_weg", "zvx_kassenbewegung_geaendert"})
+    for (const char* ausloeser : Ausloeser)
         jahr.execute(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(ausloeser)));
     for (const char* tabelle : {"zvx_kassenstand", "zvx_kassenbewegung"})
         jahr.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(tabelle)));
@@ -156,8 +159,7 @@ void legeSaldenAn(db::Database& jahr, const Saldenstand& stand)
     for (const char* name : {"zvx_kassenstand", "zvx_kassenbewegung"})
         jahr.execute(objekte.value(QLatin1String(name)));
     schreibeSummen(jahr, stand);
-    for (const char* name :
-         {"zvx_kassenbewegung_neu", "zvx_kassenbewegung_weg", "zvx_kassenbewegung_geaendert"})
+    for (const char* name : Ausloeser)
         jahr.execute(objekte.value(QLatin1String(name)));
 }
 

@@ -34,9 +34,9 @@ class ShapedTexts
 };
 
 // Draws a page on a painter whose origin is the page's top left corner, at `dotsPerUnit` device dots
-// per page unit. Fonts sized in points come out right when the device's logical resolution matches
-// its dots (printers, PDF writers and pictures made by renderPageImage do). The shaped texts, when
-// given, belong to the painter's device.
+// per page unit. Fonts sized in points are drawn at their size on the page also where the device's
+// logical resolution differs from its dots (a screen showing the page at a zoom). The shaped texts,
+// when given, belong to the painter's device.
 void paintPage(QPainter& painter, const Page& page, double dotsPerUnit, ImageStore& images,
                ShapedTexts* shaped = nullptr);
 

@@ -96,7 +96,7 @@ class RecordEditor : public QDialog, public RecordWindow
     virtual void copyFieldsToRow(db::Recordset& row); // default: every field into its column
     virtual void afterWrite() {}                      // runs in the transaction of the write
     // The row current after a save or a cancel, as record::RecordHooks says; false: the session's
-    // rule places it. Default: the rows read again where the spec says so.
+    // rule places it. Default: the rows read again where `rereadAfterSaveAndCancel` is set.
     virtual bool positionAfterSave(db::Recordset& rows);
     virtual bool positionAfterCancel(db::Recordset& rows);
     virtual void prepareNewRow() {} // after Add has emptied the fields

@@ -23,8 +23,9 @@ class Database;
 // The base of every record window: one record session shown in the window's boxes, with the
 // commands of the record menu (browse, add, edit, save, cancel, delete, search, quick search) and
 // the question when the window goes with a row in hand. A window derives from its Qt class and from
-// RecordWindow; it gives its layout, the hooks below and its spec, and lists its commands in the
-// command table, which builds its menus and toolbar, runs its keys and shows its keyboard help.
+// RecordWindow; it gives its layout, the hooks below and its `RecordWindowSpec`, and lists its
+// commands in the command table, which builds its menus and toolbar, runs its keys and shows its
+// keyboard help.
 namespace zv::ui
 {
 
