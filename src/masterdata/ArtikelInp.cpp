@@ -435,83 +435,62 @@ void ArtikelInp::baueSeite(int seite)
 
 void ArtikelInp::buildMenus()
 {
-    QMenuBar* bar = menuBar_;
-    ui::CommandTable& befehle = commands();
-    befehle.setRunner([this](const QString& name, const std::function<void()>& befehl) {
+    using ui::item;
+    using ui::menu;
+    using ui::separator;
+    commands().setRunner([this](const QString& name, const std::function<void()>& befehl) {
         befehl();
         if (name != QLatin1String("EndKey") && name != QLatin1String("mnuTastaturArtikel")) {
             activateWindow();
         }
     });
-    const auto punkt = [this](const char* name, const char* titel, void (ArtikelInp::*befehl)()) {
-        return ui::CommandEntry{QString::fromLatin1(name), QString::fromUtf8(titel),
-                                [this, befehl] { (this->*befehl)(); }};
+    // Items that pass their name to one command.
+    const auto stamm = [this](const char* name, const char* text) {
+        return item(name, text, [this, name] { stammdatenBefehl(QString::fromLatin1(name)); });
     };
-    befehle.addMenu(*bar, QStringLiteral("mnuArtikel"), QStringLiteral("&Artikel"),
-                    {punkt("mnuArtikelAdd", "&Hinzufügen", &ArtikelInp::AddDaten),
-                     punkt("mnuArtikelEdit", "Ä&ndern", &ArtikelInp::EditDaten),
-                     punkt("mnuArtikelDel", "&Löschen", &ArtikelInp::DelDaten),
-                     punkt("mnuArtikelDelAll", "Alle Artikel löschen", &ArtikelInp::DelAlleDaten),
-                     punkt("mnuArtikelSort", "Sortieren", &ArtikelInp::SortDaten),
-                     punkt("mnuartikelSeek", "Suchen", &ArtikelInp::SeekDaten),
-                     punkt("mnuArtikelView", "Überblick", &ArtikelInp::ViewDaten),
-                     punkt("mnuArtikelFirst", "Erster Artikel", &ArtikelInp::FirstDaten),
-                     punkt("mnuArtikelPrev", "Vorheriger Artikel", &ArtikelInp::PrevDaten),
-                     punkt("mnuArtikelNext", "Nächster Artikel", &ArtikelInp::NextDaten),
-                     punkt("mnuArtikelLast", "Letzter Artikel", &ArtikelInp::LastDaten)},
-                    2);
-    // Items that pass their name to one command; an item without a name is a separator.
-    using Punkte = std::initializer_list<std::pair<const char*, const char*>>;
-    const auto punkte = [](Punkte liste, const std::function<void(const QString&)>& befehl) {
-        std::vector<ui::CommandEntry> eintraege;
-        for (const auto& [name, titel] : liste) {
-            const QString schluessel = QString::fromLatin1(name);
-            eintraege.push_back(schluessel.isEmpty()
-                                    ? ui::CommandEntry{}
-                                    : ui::CommandEntry{schluessel, QString::fromUtf8(titel),
-                                                       [befehl, schluessel] { befehl(schluessel); }});
-        }
-        return eintraege;
-    };
-    befehle.addMenu(*bar, QStringLiteral("mnuStamm"), QStringLiteral("&Stammdaten"),
-                    punkte({{"mnuStammEinheit", "Maßeinheit"},
-                            {"mnuStammGroesse", "Grösse"},
-                            {"mnuStammFarben", "Farben"},
-                            {"mnuStammUstGruppe", "Umsatzsteuergruppe"},
-                            {"mnuStammArtGruppe", "Artikelgruppe"},
-                            {"mnuStammUnterGruppe", "Untergruppe"},
-                            {"mnuStammFreifeld", "Freifeld-Namen"},
-                            {"mnuStammNachkomma", "Nachkomma-Stellen"}},
-                           [this](const QString& befehl) { stammdatenBefehl(befehl); }),
-                    2);
-    befehle.addMenu(*bar, QStringLiteral("mnuForm"), QStringLiteral("&Formulare"),
-                    {{QStringLiteral("mnuFormPrint1"), QStringLiteral("Artikel-Etiketten"),
-                      [this] { druckdialog(QStringLiteral("ArtEtiketten")); }},
-                     {QStringLiteral("mnuFormPrint2"), QStringLiteral("Artikel-Listen"),
-                      [this] { druckdialog(QStringLiteral("ArtListen")); }},
-                     punkt("mnuFormMindest", "Mindestliste", &ArtikelInp::mindestliste)},
-                    2);
     // The import items carry the supplier window's item names; their windows are registered as
     // "ArtikelImport1" ... so that an article item never opens the supplier import.
-    befehle.addMenu(*bar, QStringLiteral("mnuImport"), QStringLiteral("&Import"),
-                    punkte({{"mnuImport1", "MS-Access"},
-                            {"", ""},
-                            {"mnuImport2", "dBase III"},
-                            {"mnuImport3", "dBase IV"},
-                            {"mnuImport4", "dBase 5.0"},
-                            {"", ""},
-                            {"mnuImport5", "Excel 3.0"},
-                            {"mnuImport6", "Excel 4.0"},
-                            {"mnuImport7", "Excel 5.0"},
-                            {"mnuImport8", "Excel 97"},
-                            {"", ""},
-                            {"mnuImport12", "Textdatei (;)"}},
-                           [this](const QString& befehl) { importieren(befehl); }));
-    befehle.addMenu(
-        *bar, QStringLiteral("mnuExport"), QStringLiteral("&Export"),
-        {{QStringLiteral("mnuExp1"), QStringLiteral("Textdatei (;)"), [this] { exportieren(1); }},
-         {QStringLiteral("mnuExp2"), QStringLiteral("Textdatei (Tab)"), [this] { exportieren(2); }}});
-    befehle.setKeyboardHelp(
+    const auto quelle = [this](const char* name, const char* text) {
+        return item(name, text, [this, name] { importieren(QString::fromLatin1(name)); });
+    };
+    commands().addMenus(
+        *menuBar_,
+        {menu("mnuArtikel", "&Artikel",
+              {item("mnuArtikelAdd", "&Hinzufügen", [this] { AddDaten(); }),
+               item("mnuArtikelEdit", "Ä&ndern", [this] { EditDaten(); }),
+               item("mnuArtikelDel", "&Löschen", [this] { DelDaten(); }),
+               item("mnuArtikelDelAll", "Alle Artikel löschen", [this] { DelAlleDaten(); }),
+               item("mnuArtikelSort", "Sortieren", [this] { SortDaten(); }),
+               item("mnuartikelSeek", "Suchen", [this] { SeekDaten(); }),
+               item("mnuArtikelView", "Überblick", [this] { ViewDaten(); }),
+               item("mnuArtikelFirst", "Erster Artikel", [this] { FirstDaten(); }),
+               item("mnuArtikelPrev", "Vorheriger Artikel", [this] { PrevDaten(); }),
+               item("mnuArtikelNext", "Nächster Artikel", [this] { NextDaten(); }),
+               item("mnuArtikelLast", "Letzter Artikel", [this] { LastDaten(); })},
+              2),
+         menu("mnuStamm", "&Stammdaten",
+              {stamm("mnuStammEinheit", "Maßeinheit"), stamm("mnuStammGroesse", "Grösse"),
+               stamm("mnuStammFarben", "Farben"), stamm("mnuStammUstGruppe", "Umsatzsteuergruppe"),
+               stamm("mnuStammArtGruppe", "Artikelgruppe"), stamm("mnuStammUnterGruppe", "Untergruppe"),
+               stamm("mnuStammFreifeld", "Freifeld-Namen"), stamm("mnuStammNachkomma", "Nachkomma-Stellen")},
+              2),
+         menu("mnuForm", "&Formulare",
+              {item("mnuFormPrint1", "Artikel-Etiketten",
+                    [this] { druckdialog(QStringLiteral("ArtEtiketten")); }),
+               item("mnuFormPrint2", "Artikel-Listen", [this] { druckdialog(QStringLiteral("ArtListen")); }),
+               item("mnuFormMindest", "Mindestliste", [this] { mindestliste(); })},
+              2),
+         menu("mnuImport", "&Import",
+              {quelle("mnuImport1", "MS-Access"), separator(), quelle("mnuImport2", "dBase III"),
+               quelle("mnuImport3", "dBase IV"), quelle("mnuImport4", "dBase 5.0"), separator(),
+               quelle("mnuImport5", "Excel 3.0"), quelle("mnuImport6", "Excel 4.0"),
+               quelle("mnuImport7", "Excel 5.0"), quelle("mnuImport8", "Excel 97"), separator(),
+               quelle("mnuImport12", "Textdatei (;)")}),
+         menu("mnuExport", "&Export",
+              {item("mnuExp1", "Textdatei (;)", [this] { exportieren(1); }),
+               item("mnuExp2", "Textdatei (Tab)", [this] { exportieren(2); })}),
+         menu("mnuTastatur", "&Tastaturbelegung", {item("mnuTastaturArtikel", "&Tastaturbelegung", {})})});
+    commands().setKeyboardHelp(
         QStringLiteral("mnuTastaturArtikel"),
         {.objectName = QStringLiteral("TastaturArtikel"),
          .title = QStringLiteral("Tastaturbelegung"),
@@ -528,9 +507,7 @@ void ArtikelInp::buildMenus()
             TastaturArtikel fenster(hilfe, parent);
             ui::execModal(fenster);
         });
-    befehle.addMenu(*bar, QStringLiteral("mnuTastatur"), QStringLiteral("&Tastaturbelegung"),
-                    {{QStringLiteral("mnuTastaturArtikel"), QStringLiteral("&Tastaturbelegung"), {}}});
-    befehle.addCommand(QStringLiteral("Handbuch"), [this] { ReadHandbuch(); });
+    commands().addCommand(QStringLiteral("Handbuch"), [this] { ReadHandbuch(); });
     const std::pair<int, const char*> tasten[] = {
         {Qt::Key_F1, "Handbuch"},           {Qt::Key_F2, "mnuArtikelAdd"},
         {Qt::Key_F3, "mnuArtikelEdit"},     {Qt::Key_F4, "mnuArtikelDel"},
@@ -538,7 +515,7 @@ void ArtikelInp::buildMenus()
         {Qt::Key_PageUp, "mnuArtikelPrev"}, {Qt::Key_PageDown, "mnuArtikelNext"},
         {Qt::Key_End, "mnuArtikelLast"}};
     for (const auto& [taste, befehl] : tasten) {
-        befehle.bindKey(taste, QString::fromLatin1(befehl));
+        commands().bindKey(taste, QString::fromLatin1(befehl));
     }
 }
 
@@ -547,22 +524,19 @@ void ArtikelInp::buildToolbar()
     toolbar_->setIconSize(QSize(20, 20));
     const auto knopf = [](const char* name, const char* tipp, QStyle::StandardPixmap bild,
                           std::function<void()> befehl) {
-        return ui::CommandEntry{QString::fromLatin1(name), QString::fromUtf8(tipp), std::move(befehl),
-                                ui::standardIcon(bild)};
+        return ui::toolButton(name, tipp, ui::standardIcon(bild), std::move(befehl));
     };
     commands().fillToolbar(
         *toolbar_,
-        {knopf("SaveKey", "Daten abspeichern", QStyle::SP_DialogSaveButton, {}),
-         {},
+        {knopf("SaveKey", "Daten abspeichern", QStyle::SP_DialogSaveButton, {}), ui::separator(),
          knopf("AddKey", "Datensatz hinzufügen", QStyle::SP_FileIcon, [this] { AddDaten(); }),
          knopf("EditKey", "Datensatz ändern", QStyle::SP_FileDialogDetailedView, [this] { EditDaten(); }),
-         knopf("DelKey", "Datensatz löschen", QStyle::SP_TrashIcon, [this] { DelDaten(); }),
-         {},
+         knopf("DelKey", "Datensatz löschen", QStyle::SP_TrashIcon, [this] { DelDaten(); }), ui::separator(),
          knopf("FirstKey", "Erster Datensatz", QStyle::SP_MediaSkipBackward, [this] { FirstDaten(); }),
          knopf("PrevKey", "Vorheriger Datensatz", QStyle::SP_MediaSeekBackward, [this] { PrevDaten(); }),
          knopf("NextKey", "Nächster Datensatz", QStyle::SP_MediaSeekForward, [this] { NextDaten(); }),
          knopf("LastKey", "Letzter Datensatz", QStyle::SP_MediaSkipForward, [this] { LastDaten(); }),
-         {},
+         ui::separator(),
          knopf("EndKey", "Zurück zum Hauptmenü", QStyle::SP_DialogCloseButton, [this] { close(); })});
 }
 

@@ -8,6 +8,32 @@
 namespace zv::ui
 {
 
+CommandEntry item(const char* name, const char* text, std::function<void()> run, QKeySequence shortcut)
+{
+    return {.name = QString::fromLatin1(name),
+            .text = QString::fromUtf8(text),
+            .run = std::move(run),
+            .shortcut = std::move(shortcut)};
+}
+
+CommandEntry separator()
+{
+    return {};
+}
+
+CommandEntry menu(const char* name, const char* title, std::vector<CommandEntry> entries, int separatorEvery)
+{
+    return {.name = QString::fromLatin1(name),
+            .text = QString::fromUtf8(title),
+            .entries = std::move(entries),
+            .separatorEvery = separatorEvery};
+}
+
+CommandEntry toolButton(const char* name, const char* tip, QIcon icon, std::function<void()> run)
+{
+    return {QString::fromLatin1(name), QString::fromUtf8(tip), std::move(run), std::move(icon)};
+}
+
 void CommandTable::addCommand(const QString& name, std::function<void()> run)
 {
     commands_.insert(name, std::move(run));
@@ -17,6 +43,9 @@ QAction* CommandTable::addAction(QAction* action, const CommandEntry& entry)
 {
     action->setObjectName(entry.name);
     actions_.insert(entry.name, action);
+    if (!entry.shortcut.isEmpty()) {
+        action->setShortcut(entry.shortcut);
+    }
     if (entry.run) {
         addCommand(entry.name, entry.run);
     }
@@ -25,26 +54,53 @@ QAction* CommandTable::addAction(QAction* action, const CommandEntry& entry)
     return action;
 }
 
+void CommandTable::nameMenu(QMenu& menu, const QString& name)
+{
+    menu.setObjectName(name);
+    menu.menuAction()->setObjectName(name);
+    actions_.insert(name, menu.menuAction());
+}
+
+void CommandTable::fillMenu(QMenu& menu, const std::vector<CommandEntry>& entries, int separatorEvery)
+{
+    int index = 0;
+    for (const CommandEntry& entry : entries) {
+        if (entry.name.isEmpty()) {
+            menu.addSeparator();
+            continue;
+        }
+        if (separatorEvery > 0 && index > 0 && index % separatorEvery == 0) {
+            menu.addSeparator();
+        }
+        ++index;
+        if (!entry.entries.empty()) {
+            QMenu* submenu = menu.addMenu(entry.text);
+            nameMenu(*submenu, entry.name);
+            fillMenu(*submenu, entry.entries, entry.separatorEvery);
+            continue;
+        }
+        addAction(menu.addAction(entry.text), entry);
+    }
+}
+
 QMenu* CommandTable::addMenu(QMenuBar& bar, const QString& name, const QString& title,
                              const std::vector<CommandEntry>& entries, int separatorEvery)
 {
     QMenu* menu = bar.addMenu(title);
-    menu->setObjectName(name);
-    menu->menuAction()->setObjectName(name);
-    actions_.insert(name, menu->menuAction());
-    int index = 0;
-    for (const CommandEntry& entry : entries) {
-        if (entry.name.isEmpty()) {
-            menu->addSeparator();
-            continue;
-        }
-        if (separatorEvery > 0 && index > 0 && index % separatorEvery == 0) {
-            menu->addSeparator();
-        }
-        ++index;
-        addAction(menu->addAction(entry.text), entry);
-    }
+    nameMenu(*menu, name);
+    fillMenu(*menu, entries, separatorEvery);
     return menu;
+}
+
+void CommandTable::addMenus(QMenuBar& bar, const std::vector<CommandEntry>& menus)
+{
+    for (const CommandEntry& entry : menus) {
+        if (entry.entries.empty()) {
+            addBarCommand(bar, entry);
+        } else {
+            addMenu(bar, entry.name, entry.text, entry.entries, entry.separatorEvery);
+        }
+    }
 }
 
 QAction* CommandTable::addBarCommand(QMenuBar& bar, const CommandEntry& entry)

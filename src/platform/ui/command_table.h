@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QIcon>
+#include <QKeySequence>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,13 +23,24 @@ namespace zv::ui
 {
 
 // An entry of a menu or of the toolbar: the action's object name, its text (a toolbar button's
-// tip), its icon (toolbar) and what it runs. An entry without a name is a separator.
+// tip), what it runs, its icon (toolbar) and its shortcut (menu). An entry with entries of its own
+// is a menu (on the bar or inside another menu); an entry without a name is a separator.
 struct CommandEntry {
     QString name;
     QString text;
-    std::function<void()> run;
+    std::function<void()> run{};
     QIcon icon{};
+    QKeySequence shortcut{};
+    std::vector<CommandEntry> entries{};
+    int separatorEvery = 0; // a menu's separator before every n-th entry after the first
 };
+
+// Entries written as tables: names in Latin-1, texts in UTF-8.
+CommandEntry item(const char* name, const char* text, std::function<void()> run, QKeySequence shortcut = {});
+CommandEntry separator();
+CommandEntry menu(const char* name, const char* title, std::vector<CommandEntry> entries,
+                  int separatorEvery = 0);
+CommandEntry toolButton(const char* name, const char* tip, QIcon icon, std::function<void()> run);
 
 // What the keyboard help of a window shows: its title, its lines from top to bottom, the line set
 // as a heading (counted from 1) and the lines after which a wider gap follows.
@@ -57,6 +69,9 @@ class CommandTable
                    const std::vector<CommandEntry>& entries, int separatorEvery = 0);
     // A command standing on the menu bar itself.
     QAction* addBarCommand(QMenuBar& bar, const CommandEntry& entry);
+    // The menu bar from a table: each entry with entries a menu (`menu`), each other a command on
+    // the bar itself.
+    void addMenus(QMenuBar& bar, const std::vector<CommandEntry>& menus);
     // The toolbar's buttons in order, each with its icon and its text as tip.
     void fillToolbar(QToolBar& bar, const std::vector<CommandEntry>& entries);
 
@@ -77,6 +92,8 @@ class CommandTable
 
   private:
     QAction* addAction(QAction* action, const CommandEntry& entry);
+    void nameMenu(QMenu& menu, const QString& name);
+    void fillMenu(QMenu& menu, const std::vector<CommandEntry>& entries, int separatorEvery);
 
     QWidget& window_;
     Runner runner_;

@@ -1,6 +1,7 @@
 #include "platform/ui/command_table.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -58,6 +59,41 @@ TEST_F(CommandTableTest, MenusToolbarAndKeysRunTheSameCommandThroughTheRunner)
     EXPECT_FALSE(table.runKey(Qt::Key_F3));
     table.run("unbekannt");
     EXPECT_EQ(ran, QStringList({"vor a1", "a1", "vor k2", "k2", "vor a2", "a2"}));
+}
+
+TEST_F(CommandTableTest, AMenuBarIsBuiltFromATableWithSubmenusShortcutsAndBarCommands)
+{
+    const auto lauf = [this](const char* name) { return [this, name] { ran << name; }; };
+    table.addMenus(
+        bar, {menu("mnuDatei", "&Datei",
+                   {item("mnuNeu", "&Neu", lauf("mnuNeu"), QKeySequence(Qt::CTRL | Qt::Key_N)), separator(),
+                    menu("mnuExport", "&Export",
+                         {item("mnuExp1", "Textdatei (;)", lauf("mnuExp1")),
+                          item("mnuExp2", "Textdatei (Tab)", lauf("mnuExp2")),
+                          item("mnuExp3", "Excel", lauf("mnuExp3"))},
+                         2),
+                    item("mnuEnde", "&Beenden", lauf("mnuEnde"))}),
+              item("mnuHilfe", "&Hilfe", lauf("mnuHilfe"))});
+
+    ASSERT_EQ(bar.actions().size(), 2);
+    EXPECT_EQ(bar.actions().at(0), table.action("mnuDatei"));
+    EXPECT_EQ(bar.actions().at(1), table.action("mnuHilfe"));
+    QMenu* datei = table.action("mnuDatei")->menu();
+    ASSERT_NE(datei, nullptr);
+    EXPECT_EQ(datei->objectName(), "mnuDatei");
+    EXPECT_EQ(entries(*datei), QStringList({"mnuNeu", "-", "mnuExport", "mnuEnde"}));
+    EXPECT_EQ(table.action("mnuNeu")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_TRUE(table.action("mnuEnde")->shortcut().isEmpty());
+    QMenu* export_ = table.action("mnuExport")->menu();
+    ASSERT_NE(export_, nullptr);
+    EXPECT_EQ(export_->title(), "&Export");
+    EXPECT_EQ(entries(*export_), QStringList({"mnuExp1", "mnuExp2", "-", "mnuExp3"}));
+    EXPECT_EQ(table.action("mnuExp2")->text(), "Textdatei (Tab)");
+
+    table.action("mnuExp2")->trigger();
+    table.action("mnuHilfe")->trigger();
+    table.run("mnuNeu");
+    EXPECT_EQ(ran, QStringList({"mnuExp2", "mnuHilfe", "mnuNeu"}));
 }
 
 TEST_F(CommandTableTest, TheKeyboardHelpIsShownByItsCommandWithTheWindowAsParent)
