@@ -219,21 +219,7 @@ void ArtikelInp::buildBoxes()
     label4_ = new QLabel(this);
     label4_->setObjectName(QStringLiteral("Label4"));
 
-    picVorschau_ = new QLabel(this);
-    picVorschau_->setObjectName(QStringLiteral("picVorschau"));
-    picVorschau_->setFrameShape(QFrame::StyledPanel);
-    picVorschau_->setAlignment(Qt::AlignCenter);
-    picVorschau_->setFixedSize(kVorschau);
-    picVorschau_->installEventFilter(this);
-    bildLabel_ = new QLabel(this);
-    bildLabel_->setObjectName(QStringLiteral("BildLabel"));
-    bildLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    bildAuswButton_ = new QPushButton(QStringLiteral("Aus&wählen"), this);
-    bildAuswButton_->setToolTip(QStringLiteral("Bild-Datei auswählen"));
-    bildDelButton_ = new QPushButton(QStringLiteral("Löschen"), this);
-    bildDelButton_->setToolTip(QStringLiteral("Bild aus Liste entfernen"));
-    connect(bildAuswButton_, &QPushButton::clicked, this, [this] { bildWaehlen(); });
-    connect(bildDelButton_, &QPushButton::clicked, this, [this] { bildEntfernen(); });
+    bild_ = new artikel::Bildfeld(*this, [this] { return hasCurrentRow(); });
     saveButton_ = new QPushButton(QStringLiteral("&Speichern"), this);
     saveButton_->setObjectName(QStringLiteral("SaveButton"));
     cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
@@ -306,15 +292,15 @@ void ArtikelInp::buildArticlePane(QWidget* seite)
     rechtsRaster->addWidget(hinweis, 4, 0, 1, 2);
     captions_[Lagerartikel]->hide(); // the check box carries its caption
     auto* bild = new QGridLayout;
-    bild->addWidget(picVorschau_, 0, 0, 2, 1);
-    bild->addWidget(bildAuswButton_, 0, 1, Qt::AlignTop);
-    bild->addWidget(bildDelButton_, 1, 1, Qt::AlignTop);
+    bild->addWidget(bild_->vorschau(), 0, 0, 2, 1);
+    bild->addWidget(bild_->auswahlKnopf(), 0, 1, Qt::AlignTop);
+    bild->addWidget(bild_->loeschKnopf(), 1, 1, Qt::AlignTop);
     rechtsRaster->addLayout(bild, 7, 1);
     rechtsRaster->setRowStretch(8, 1);
     grid->addLayout(rechtsRaster, 0, 2, zeilen, 1);
     grid->setColumnMinimumWidth(2, 380);
     grid->setColumnStretch(1, 1);
-    grid->addWidget(bildLabel_, zeilen, 0, 1, 3);
+    grid->addWidget(bild_->pfadLabel(), zeilen, 0, 1, 3);
     grid->setRowStretch(zeilen + 1, 1);
 }
 
@@ -749,7 +735,7 @@ void ArtikelInp::Clear_Artikel_DataFields()
         leereBoxen();
         text2_->clear();
         neuerBestand_->clear();
-        leereBild();
+        bild_->leere();
         zeigt_ = zeigte;
     });
 }
@@ -763,67 +749,32 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
     ui::runTrapped([this] {
         // Every field is read before a box changes: an article that cannot be read leaves the
         // boxes empty. Each box is then written once, and only where its text changes.
-        std::array<QVariant, artikel::Anzahl_Boxen> werte;
-        QVariant pfad;
+        artikel::Artikelanzeige gelesen;
         try {
             db::Recordset& rs = session()->recordset();
-            for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
-                werte[std::size_t(box)] = rs.field(articleKind().fieldName(box));
-            }
-            pfad = rs.field(QStringLiteral("Bildpfad"));
+            gelesen = artikel::liesAnzeige([&rs](const QString& feld) { return rs.field(feld); }, formate());
         } catch (...) {
             Clear_Artikel_DataFields();
             throw;
         }
-        const artikel::Zahlformate zahlformate = formate();
         for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
-            const QVariant& wert = werte[std::size_t(box)];
             if (box == artikel::Lagerartikel) {
-                check1_->setChecked(!wert.isNull() && wert.toInt() == 1);
-                continue;
+                check1_->setChecked(gelesen.lagerartikel);
+            } else {
+                setBoxText(box, gelesen.texte[std::size_t(box)]);
             }
-            setBoxText(box, wert.isNull() ? QString() : artikel::anzeigeText(box, wert, zahlformate));
         }
         const bool zeigte = zeigt_;
         zeigt_ = true;
         text2_->clear();
         neuerBestand_->clear();
         zeigt_ = zeigte;
-        if (pfad.isNull()) {
-            leereBild();
+        if (gelesen.bildpfad) {
+            bild_->zeige(*gelesen.bildpfad);
         } else {
-            zeigeBild(pfad.toString());
+            bild_->leere();
         }
     });
-}
-
-void ArtikelInp::leereBild()
-{
-    picVorschau_->clear();
-    bildLabel_->clear();
-    vorschauPfad_.clear();
-}
-
-void ArtikelInp::zeigeBild(const QString& pfad)
-{
-    bildLabel_->setText(pfad);
-    if (pfad == vorschauPfad_) {
-        return;
-    }
-    picVorschau_->clear();
-    vorschauPfad_.clear();
-    if (stapel_->currentIndex() != 0) {
-        return; // read when the article pane is shown
-    }
-    picVorschau_->setPixmap(vorschauen_.vorschau(pfad));
-    vorschauPfad_ = pfad;
-}
-
-void ArtikelInp::zeigeGewaehltesBild(const QString& pfad, const QImage& bild)
-{
-    bildLabel_->setText(pfad);
-    picVorschau_->setPixmap(vorschauen_.vorschau(pfad, bild));
-    vorschauPfad_ = pfad;
 }
 
 void ArtikelInp::showCount()
@@ -838,12 +789,12 @@ void ArtikelInp::showMode()
     schalteBoxen(eingabe);
     text2_->setEnabled(eingabe);
     neuerBestand_->setEnabled(false);
-    for (QPushButton* knopf : {saveButton_, cancelButton_, lftAuswButton_[0], lftAuswButton_[1],
-                               bildAuswButton_, bildDelButton_}) {
+    for (QPushButton* knopf : {saveButton_, cancelButton_, lftAuswButton_[0], lftAuswButton_[1]}) {
         if (knopf) {
             knopf->setVisible(eingabe);
         }
     }
+    bild_->zeigeKnoepfe(eingabe);
     for (const QString& menue : boxen_.menues) {
         commands().action(menue)->setEnabled(!eingabe);
     }
@@ -859,7 +810,7 @@ artikel::Artikeleingabe ArtikelInp::eingabe() const
     }
     eingabe.lagerartikel = check1_->isChecked();
     eingabe.neuerBestand = neuerBestand_->text();
-    eingabe.bildpfad = bildLabel_->text();
+    eingabe.bildpfad = bild_->pfad();
     return eingabe;
 }
 

@@ -12,7 +12,6 @@
 #include <memory>
 
 class QAction;
-class QImage;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -64,10 +63,10 @@ class ArtikelInp : public Stammdatenfenster
     QLineEdit* Text4() const { return text4_; }
     QLabel* Label4() const { return label4_; }
     QLabel* Label2_0() const;
-    QLabel* picVorschau() const { return picVorschau_; }
-    QLabel* BildLabel() const { return bildLabel_; }
-    QPushButton* BildAuswButton() const { return bildAuswButton_; }
-    QPushButton* BildDelButton() const { return bildDelButton_; }
+    QLabel* picVorschau() const { return bild_->vorschau(); }
+    QLabel* BildLabel() const { return bild_->pfadLabel(); }
+    QPushButton* BildAuswButton() const { return bild_->auswahlKnopf(); }
+    QPushButton* BildDelButton() const { return bild_->loeschKnopf(); }
     QPushButton* LftAuswButton(int i) const;
     QWidget* ElasticOne7() const { return elasticOne6_; }
     QLabel* DSatzPanel() const { return dsatzPanel_; }
@@ -110,11 +109,6 @@ class ArtikelInp : public Stammdatenfenster
     void importieren(const QString& befehl);
 
     // Display.
-    // The picture's path, and its preview while the article pane is shown (else when it is shown
-    // next); the file's error when it is no readable picture.
-    void zeigeBild(const QString& pfad);
-    void zeigeGewaehltesBild(const QString& pfad, const QImage& bild); // a file chosen anew
-    void leereBild();
     artikel::Artikeleingabe eingabe() const;
     artikel::Zahlformate formate() const;
 
@@ -122,9 +116,6 @@ class ArtikelInp : public Stammdatenfenster
     void schnellsuche();
     void waehleSeite(int seite);
     void lieferantWaehlen(int block);
-    void bildWaehlen();
-    void bildEntfernen();
-    void bildOeffnen();
     void neuOeffnen();
     void stammdatenBefehl(const QString& fenster); // the editor of a code list, then the list again
     void mindestliste();
@@ -151,13 +142,7 @@ class ArtikelInp : public Stammdatenfenster
     QLabel* label4_ = nullptr;
     QLabel* label2_0_ = nullptr;
     std::array<QLabel*, 5> waehrungsLabels_{};
-    static constexpr QSize kVorschau{200, 150};
-    QLabel* picVorschau_ = nullptr;
-    artikel::Bildvorschauen vorschauen_{kVorschau - QSize(4, 4)};
-    QString vorschauPfad_; // the picture the preview shows, empty for none
-    QLabel* bildLabel_ = nullptr;
-    QPushButton* bildAuswButton_ = nullptr;
-    QPushButton* bildDelButton_ = nullptr;
+    artikel::Bildfeld* bild_ = nullptr;
     std::array<QPushButton*, 2> lftAuswButton_{};
     QLabel* dsatzPanel_ = nullptr;
     QLabel* infoPanel_ = nullptr;

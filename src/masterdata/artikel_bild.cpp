@@ -1,9 +1,18 @@
 #include "masterdata/artikel_bild.h"
 
+#include "app/frmDlgOpen.h"
+#include "app/global_state.h"
+#include "masterdata/artikel_regeln.h"
 #include "platform/runtime/error_numbers.h"
 #include "platform/runtime/runtime_error.h"
+#include "platform/ui/error_box.h"
 
+#include <QDesktopServices>
+#include <QEvent>
 #include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
 
 namespace zv::artikel
 {
@@ -35,6 +44,105 @@ QPixmap Bildvorschauen::vorschau(const QString& pfad, const QImage& bild)
         QPixmap::fromImage(bild.scaled(groesse_, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     bilder_.insert(pfad, new QPixmap(klein));
     return klein;
+}
+
+Bildfeld::Bildfeld(QWidget& fenster, std::function<bool()> gezeigt)
+    : QObject(&fenster), fenster_(fenster), gezeigt_(std::move(gezeigt)), vorschau_(new QLabel(&fenster)),
+      pfadLabel_(new QLabel(&fenster)),
+      auswahlKnopf_(new QPushButton(QStringLiteral("Aus&wählen"), &fenster)),
+      loeschKnopf_(new QPushButton(QStringLiteral("Löschen"), &fenster))
+{
+    vorschau_->setObjectName(QStringLiteral("picVorschau"));
+    vorschau_->setFrameShape(QFrame::StyledPanel);
+    vorschau_->setAlignment(Qt::AlignCenter);
+    vorschau_->setFixedSize(kGroesse);
+    vorschau_->installEventFilter(this);
+    pfadLabel_->setObjectName(QStringLiteral("BildLabel"));
+    pfadLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auswahlKnopf_->setToolTip(QStringLiteral("Bild-Datei auswählen"));
+    loeschKnopf_->setToolTip(QStringLiteral("Bild aus Liste entfernen"));
+    connect(auswahlKnopf_, &QPushButton::clicked, this, [this] { waehle(); });
+    connect(loeschKnopf_, &QPushButton::clicked, this, [this] { leere(); });
+}
+
+QString Bildfeld::pfad() const
+{
+    return pfadLabel_->text();
+}
+
+void Bildfeld::leere()
+{
+    vorschau_->clear();
+    pfadLabel_->clear();
+    vorschauPfad_.clear();
+}
+
+void Bildfeld::zeige(const QString& pfad)
+{
+    pfadLabel_->setText(pfad);
+    if (pfad == vorschauPfad_) {
+        return;
+    }
+    vorschau_->clear();
+    vorschauPfad_.clear();
+    if (!sichtbar_) {
+        return; // read when the preview is shown
+    }
+    vorschau_->setPixmap(vorschauen_.vorschau(pfad));
+    vorschauPfad_ = pfad;
+}
+
+void Bildfeld::setzeSichtbar(bool sichtbar)
+{
+    sichtbar_ = sichtbar;
+    if (sichtbar && !pfad().isEmpty()) {
+        ui::runTrapped([this] { zeige(pfad()); }); // put off while the preview was hidden
+    }
+}
+
+void Bildfeld::zeigeKnoepfe(bool an)
+{
+    auswahlKnopf_->setVisible(an);
+    loeschKnopf_->setVisible(an);
+}
+
+void Bildfeld::waehle()
+{
+    ui::runTrapped([this] {
+        const std::optional<QString> gewaehlt = dateiDialog(&fenster_, QStringLiteral("Bild-Datei auswählen"),
+                                                            bildMuster(), false, G().DateiDialog_Vorgabe);
+        if (!gewaehlt) {
+            return;
+        }
+        // A file that is no picture leaves the one shown.
+        const QImage bild = ladeBild(*gewaehlt);
+        pfadLabel_->setText(*gewaehlt);
+        vorschau_->setPixmap(vorschauen_.vorschau(*gewaehlt, bild));
+        vorschauPfad_ = *gewaehlt;
+    });
+}
+
+void Bildfeld::oeffne()
+{
+    ui::runTrapped([this] {
+        const QString gespeichert = pfad();
+        if (!gezeigt_() || gespeichert.isEmpty()) {
+            return;
+        }
+        // Only a picture goes to the desktop's viewer: a stored path never starts a program.
+        if (istBilddatei(gespeichert)) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(gespeichert));
+        }
+    });
+}
+
+bool Bildfeld::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == vorschau_ && event->type() == QEvent::MouseButtonDblClick) {
+        oeffne();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace zv::artikel

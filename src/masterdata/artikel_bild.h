@@ -2,9 +2,15 @@
 
 #include <QCache>
 #include <QImage>
+#include <QObject>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QWidget;
 
 namespace zv::artikel
 {
@@ -28,6 +34,49 @@ class Bildvorschauen
     static constexpr int kBilder = 16;
     QSize groesse_;
     QCache<QString, QPixmap> bilder_{kBilder};
+};
+
+// The picture of an article in its window: the path as text, the preview (read only while it is
+// shown, else when it is shown next; a file that is no readable picture reports its error), the
+// buttons that choose a file and remove the picture, and a double click on the preview that opens
+// the picture in the desktop's viewer. Its widgets are children of the window; it is the window's
+// child too.
+class Bildfeld : public QObject
+{
+  public:
+    // `gezeigt`: whether an article is shown, whose picture may be opened.
+    Bildfeld(QWidget& fenster, std::function<bool()> gezeigt);
+
+    QLabel* vorschau() const { return vorschau_; }
+    QLabel* pfadLabel() const { return pfadLabel_; }
+    QPushButton* auswahlKnopf() const { return auswahlKnopf_; }
+    QPushButton* loeschKnopf() const { return loeschKnopf_; }
+    QString pfad() const;
+
+    void zeige(const QString& pfad);
+    void leere();
+    // The preview's pane shown or hidden; shown, it reads the picture it put off.
+    void setzeSichtbar(bool sichtbar);
+    // The buttons, shown while an article is in hand.
+    void zeigeKnoepfe(bool an);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void waehle();
+    void oeffne();
+
+    static constexpr QSize kGroesse{200, 150};
+    QWidget& fenster_;
+    std::function<bool()> gezeigt_;
+    QLabel* vorschau_;
+    QLabel* pfadLabel_;
+    QPushButton* auswahlKnopf_;
+    QPushButton* loeschKnopf_;
+    Bildvorschauen vorschauen_{kGroesse - QSize(4, 4)};
+    QString vorschauPfad_; // the picture the preview shows, empty for none
+    bool sichtbar_ = true;
 };
 
 } // namespace zv::artikel

@@ -1,6 +1,7 @@
 #include "masterdata/artikel_daten.h"
 
 #include "app/global_state.h"
+#include "masterdata/masterdata_kind.h"
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
 #include "platform/db/sql_name.h"
@@ -94,6 +95,29 @@ QString anzeigeText(int box, const QVariant& wert, const Zahlformate& formate)
     const QString text = wert.toString();
     const std::optional<double> zahl = format::parseNumber(text);
     return zahl ? format::Format(*zahl, format) : text;
+}
+
+Artikelanzeige liesAnzeige(const std::function<QVariant(const QString& feld)>& feld,
+                           const Zahlformate& formate)
+{
+    std::array<QVariant, Anzahl_Boxen> werte;
+    for (int box = 0; box < Anzahl_Boxen; ++box) {
+        werte[std::size_t(box)] = feld(articleKind().fieldName(box));
+    }
+    const QVariant pfad = feld(QStringLiteral("Bildpfad"));
+    Artikelanzeige anzeige;
+    for (int box = 0; box < Anzahl_Boxen; ++box) {
+        const QVariant& wert = werte[std::size_t(box)];
+        if (box == Lagerartikel) {
+            anzeige.lagerartikel = !wert.isNull() && wert.toInt() == 1;
+        } else if (!wert.isNull()) {
+            anzeige.texte[std::size_t(box)] = anzeigeText(box, wert, formate);
+        }
+    }
+    if (!pfad.isNull()) {
+        anzeige.bildpfad = pfad.toString();
+    }
+    return anzeige;
 }
 
 } // namespace zv::artikel

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <array>
+#include <functional>
+#include <optional>
 
 namespace zv::db
 {
@@ -13,7 +15,7 @@ class Database;
 }
 
 // What the article window reads of the firm's tables besides the articles: the code lists, the
-// free captions, the price note, and how a stored value is shown in its box.
+// free captions, the price note, and how a stored article is shown in its boxes.
 namespace zv::artikel
 {
 
@@ -56,5 +58,18 @@ QString preisHinweis(db::Database& db);
 // quantity format, the purchase prices in the price format (a text that is no number unchanged),
 // every other field as stored.
 QString anzeigeText(int box, const QVariant& wert, const Zahlformate& formate);
+
+// An article as its window shows it: the text of every box (empty for Null), the stock-article
+// mark and the picture's path (none for Null).
+struct Artikelanzeige {
+    std::array<QString, Anzahl_Boxen> texte{};
+    bool lagerartikel = false;
+    std::optional<QString> bildpfad;
+};
+
+// The article of a row, every field read through `feld` (by name) before anything is shown, so
+// that a field that cannot be read leaves nothing half shown.
+Artikelanzeige liesAnzeige(const std::function<QVariant(const QString& feld)>& feld,
+                           const Zahlformate& formate);
 
 } // namespace zv::artikel

@@ -4,20 +4,15 @@
 #include "masterdata/ArtikelInp.h"
 
 #include "app/firm_session.h"
-#include "app/firm_settings.h"
 #include "app/global_state.h"
 #include "app/system_services.h"
-#include "app/window_registry.h"
 #include "masterdata/ArtikelSortAusw.h"
-#include "masterdata/FarbenInp.h"
 #include "masterdata/ListArtikel.h"
 #include "masterdata/ListMindest.h"
-#include "masterdata/ListenEditor.h"
 #include "masterdata/NummerInp.h"
 #include "masterdata/WordAusw.h"
 #include "masterdata/artikel_export.h"
-#include "masterdata/artikel_listen.h"
-#include "masterdata/freifInp.h"
+#include "masterdata/artikel_stammdaten.h"
 #include "masterdata/jet_criteria.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/mindestliste.h"
@@ -163,45 +158,14 @@ void ArtikelInp::neuOeffnen()
 void ArtikelInp::stammdatenBefehl(const QString& fenster)
 {
     ui::runTrapped([this, &fenster] {
-        const std::pair<const char*, ListenArt (*)()> listen[] = {
-            {"mnuStammEinheit", &artikel::masseinheitenListe},
-            {"mnuStammGroesse", &artikel::groessenListe},
-            {"mnuStammArtGruppe", &artikel::artikelgruppenListe},
-            {"mnuStammUnterGruppe", &artikel::untergruppenListe}};
-        bool geoeffnet = false;
-        for (const auto& [name, art] : listen) {
-            if (fenster == QLatin1String(name)) {
-                ListenEditor editor(art(), this);
-                ui::execModal(editor);
-                geoeffnet = true;
-            }
-        }
-        if (fenster == QLatin1String("mnuStammFarben")) {
-            FarbenInp editor(this);
-            ui::execModal(editor);
-            geoeffnet = true;
-        }
-        if (fenster == QLatin1String("mnuStammFreifeld")) {
-            {
-                freifInp2 editor(this);
-                ui::execModal(editor);
-            }
-            // The captions again, whether saved or not; the boxes keep what they show.
-            artikel::liesFreifelderArtikel(firmenDatenbank());
-            zeigeFreifeldnamen();
+        switch (artikel::bearbeiteStammdaten(fenster, this)) {
+        case artikel::Geaendert::Beschriftungen:
+            zeigeFreifeldnamen(); // the boxes keep what they show
             return;
-        }
-        if (!geoeffnet) {
-            openWindow(fenster, this);
-        }
-        if (fenster == QLatin1String("mnuStammNachkomma")) {
-            // The firm settings' loader owns the formats; they take effect at the next display.
-            const Firmeneinstellungen geladen =
-                ladeFirmeneinstellungen(firmenDatenbank(), {Firmenteil::Formate});
-            if (!geladen.fehler.empty()) {
-                Fehler_Anzeigen(ladefehlerMeldung(geladen.fehler));
-            }
-            return;
+        case artikel::Geaendert::Formate:
+            return; // they take effect at the next display
+        case artikel::Geaendert::Liste:
+            break;
         }
         // The edited list again, now in the order of its index.
         for (const artikel::Codeliste& liste : artikel::Codelisten) {

@@ -3,7 +3,6 @@
 // movement, the panes, the supplier picker and the picture.
 #include "masterdata/ArtikelInp.h"
 
-#include "app/frmDlgOpen.h"
 #include "app/global_state.h"
 #include "masterdata/LieferantAusw.h"
 #include "platform/ui/error_box.h"
@@ -15,14 +14,12 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QUrl>
 
 namespace zv
 {
@@ -48,10 +45,6 @@ bool istGefiltert(int box)
 
 bool ArtikelInp::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == picVorschau_ && event->type() == QEvent::MouseButtonDblClick) {
-        bildOeffnen();
-        return true;
-    }
     if (event->type() == QEvent::MouseButtonPress && rowInHand() && watched == boxes_[artikel::AktBestand]) {
         bestandNurUeberBewegung();
         return true;
@@ -183,9 +176,7 @@ void ArtikelInp::waehleSeite(int seite)
     for (int i = 0; i < 3; ++i) {
         panes_[std::size_t(i)]->setEnabled(i == seite);
     }
-    if (seite == 0 && !bildLabel_->text().isEmpty()) {
-        ui::runTrapped([this] { zeigeBild(bildLabel_->text()); }); // deferred while another pane was shown
-    }
+    bild_->setzeSichtbar(seite == 0);
     if (rowInHand()) {
         const int erste[] = {artikel::Bestellnummer, artikel::Erste_Preisbox, artikel::Lieferant1};
         Text1(erste[seite])->setFocus();
@@ -208,39 +199,6 @@ void ArtikelInp::lieferantWaehlen(int block)
     }
     activateWindow();
     Text1(block == 0 ? artikel::Bestell_Nr1 : artikel::Bestell_Nr2)->setFocus();
-}
-
-void ArtikelInp::bildWaehlen()
-{
-    ui::runTrapped([this] {
-        const std::optional<QString> pfad =
-            dateiDialog(this, QStringLiteral("Bild-Datei auswählen"), artikel::bildMuster(), false,
-                        G().DateiDialog_Vorgabe);
-        if (!pfad) {
-            return;
-        }
-        // A file that is no picture leaves the one shown.
-        zeigeGewaehltesBild(*pfad, artikel::ladeBild(*pfad));
-    });
-}
-
-void ArtikelInp::bildEntfernen()
-{
-    leereBild();
-}
-
-void ArtikelInp::bildOeffnen()
-{
-    ui::runTrapped([this] {
-        const QString pfad = bildLabel_->text();
-        if (!hasCurrentRow() || pfad.isEmpty()) {
-            return;
-        }
-        // Only a picture goes to the desktop's viewer: a stored path never starts a program.
-        if (artikel::istBilddatei(pfad)) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
-        }
-    });
 }
 
 } // namespace zv

@@ -1,3 +1,4 @@
+#include "masterdata/artikel_daten.h"
 #include "masterdata/artikel_regeln.h"
 #include "masterdata/artikel_speichern.h"
 #include "schema/field_descriptors.h"
@@ -229,6 +230,42 @@ TEST(ArtikelBild, OnlyAPictureByItsContentsIsHandedToTheViewer)
     EXPECT_FALSE(istBilddatei(ordner.file("fehlt.png")));
     EXPECT_TRUE(bildMuster().startsWith("*.bmp;*.dib;*.gif;*.jpg;*.wmf"));
     EXPECT_TRUE(bildMuster().contains("*.png"));
+}
+
+TEST(ArtikelAnzeige, AStoredArticleIsReadWholeAndNullsShowAsNothing)
+{
+    struct Fall {
+        QVariant lagerartikel, bildpfad; // stored
+        bool haken;                      // shown
+        std::optional<QString> pfad;
+    };
+    const Fall faelle[] = {
+        {1, "/bilder/a.png", true, "/bilder/a.png"},
+        {0, QVariant(), false, std::nullopt},
+        {QVariant(), "", false, ""},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.lagerartikel.toString().toStdString());
+        QStringList gelesen;
+        const QMap<QString, QVariant> zeile{{"Bestellnummer", "A-1"},
+                                            {"Bezeichnung", QVariant()},
+                                            {"AktBestand", 12},
+                                            {"Lagerartikel", fall.lagerartikel},
+                                            {"Bildpfad", fall.bildpfad}};
+        const Artikelanzeige anzeige = liesAnzeige(
+            [&](const QString& feld) {
+                gelesen << feld;
+                return zeile.value(feld);
+            },
+            {.menge = "0", .preis = "0.00"});
+        EXPECT_EQ(gelesen.size(), Anzahl_Boxen + 1); // every box and the picture
+        EXPECT_EQ(anzeige.texte[Bestellnummer], "A-1");
+        EXPECT_TRUE(anzeige.texte[Bezeichnung].isEmpty());
+        EXPECT_EQ(anzeige.texte[AktBestand], "12");
+        EXPECT_TRUE(anzeige.texte[Lagerartikel].isEmpty());
+        EXPECT_EQ(anzeige.lagerartikel, fall.haken);
+        EXPECT_EQ(anzeige.bildpfad, fall.pfad);
+    }
 }
 
 } // namespace zv::test::artikel_regeln

@@ -1,0 +1,59 @@
+#include "masterdata/artikel_stammdaten.h"
+
+#include "app/firm_session.h"
+#include "app/firm_settings.h"
+#include "app/window_registry.h"
+#include "masterdata/FarbenInp.h"
+#include "masterdata/ListenEditor.h"
+#include "masterdata/artikel_daten.h"
+#include "masterdata/artikel_listen.h"
+#include "masterdata/freifInp.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/modal_dialog.h"
+
+namespace zv::artikel
+{
+
+Geaendert bearbeiteStammdaten(const QString& menuepunkt, QWidget* parent)
+{
+    const std::pair<const char*, ListenArt (*)()> listen[] = {{"mnuStammEinheit", &masseinheitenListe},
+                                                              {"mnuStammGroesse", &groessenListe},
+                                                              {"mnuStammArtGruppe", &artikelgruppenListe},
+                                                              {"mnuStammUnterGruppe", &untergruppenListe}};
+    bool geoeffnet = false;
+    for (const auto& [name, art] : listen) {
+        if (menuepunkt == QLatin1String(name)) {
+            ListenEditor editor(art(), parent);
+            ui::execModal(editor);
+            geoeffnet = true;
+        }
+    }
+    if (menuepunkt == QLatin1String("mnuStammFarben")) {
+        FarbenInp editor(parent);
+        ui::execModal(editor);
+        geoeffnet = true;
+    }
+    if (menuepunkt == QLatin1String("mnuStammFreifeld")) {
+        {
+            freifInp2 editor(parent);
+            ui::execModal(editor);
+        }
+        // The captions again, whether saved or not.
+        liesFreifelderArtikel(firmenDatenbank());
+        return Geaendert::Beschriftungen;
+    }
+    if (!geoeffnet) {
+        openWindow(menuepunkt, parent);
+    }
+    if (menuepunkt == QLatin1String("mnuStammNachkomma")) {
+        // The firm settings' loader owns the formats.
+        const Firmeneinstellungen geladen = ladeFirmeneinstellungen(firmenDatenbank(), {Firmenteil::Formate});
+        if (!geladen.fehler.empty()) {
+            Fehler_Anzeigen(ladefehlerMeldung(geladen.fehler));
+        }
+        return Geaendert::Formate;
+    }
+    return Geaendert::Liste;
+}
+
+} // namespace zv::artikel
