@@ -116,7 +116,8 @@ KundenMaske::KundenMaske(QWidget* parent)
            .maximaleLaenge = kunden::maximaleLaenge,
            .mailBox = kunden::E_Mail,
            .seitentastenBeimDruecken = true,
-           .entfLeertNurFesteListen = true}),
+           .entfLeertNurFesteListen = true,
+           .art = &customerKind()}),
       regeln_([this] { return eingabe(); })
 {
     setObjectName(QStringLiteral("KundenMaske"));
@@ -127,10 +128,7 @@ KundenMaske::KundenMaske(QWidget* parent)
     for (const QString& name : G().Bundeslaender) {
         qobject_cast<QComboBox*>(boxes_[kunden::Bundesland])->addItem(name);
     }
-    for (int feld : customerKind().quickSearchPositions) {
-        combo2_->addItem(customerKind().fields.at(std::size_t(feld)).Feldname);
-    }
-    combo2_->setCurrentIndex(customerKind().quickSearchChosen);
+    fuelleSchnellsuchfelder();
     label4_->setText(QStringLiteral("Sortierung:"));
 }
 
@@ -420,6 +418,11 @@ void KundenMaske::showCount()
 {
     dsatzText_ = QStringLiteral("Datensätze: ") + QString::number(session() ? session()->count() : 0);
     Q_EMIT recordCountTextChanged(dsatzText_);
+}
+
+void KundenMaske::sortierungZeigen(const QString& text)
+{
+    label4_->setText(text);
 }
 
 // ---- Per firm database ----

@@ -67,9 +67,9 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     void bankenNeuLaden() override;
 
     void Load_Sort_Conf() override;
-    void Save_Sort_Conf(const QString& sortierung) override;
-    void Load_Feldname_Conf() override;
-    void Save_Feldname_Conf() override;
+    void Save_Sort_Conf(const QString& sortierung) override { speichereSortierung(sortierung); }
+    void Load_Feldname_Conf() override { ladeSchnellsuchfeld(); }
+    void Save_Feldname_Conf() override { speichereSchnellsuchfeld(); }
 
     // Finds the first customer that meets a Jet criterion and, with a hit, switches search mode on;
     // without one says "Datensatz nicht gefunden" and stays on the customer shown.
@@ -119,6 +119,7 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     void focusFirstBox() override;
     QWidget* refusedBox(int box) override { return boxes_.at(std::size_t(box)); }
     void showCount() override;
+    void sortierungZeigen(const QString& text) override;
     void searchModeSwitched(bool aktiv) override;
     bool beforeAdd() override;
     void newRowBegun() override;

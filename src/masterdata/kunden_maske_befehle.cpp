@@ -6,7 +6,6 @@
 #include "app/global_state.h"
 #include "app/nicht_verfuegbar.h"
 #include "app/path_helpers.h"
-#include "app/settings_files.h"
 #include "app/window_registry.h"
 #include "masterdata/ListKunden.h"
 #include "masterdata/SeekForm.h"
@@ -75,16 +74,9 @@ void KundenMaske::SortDaten()
         if (G().Dialog_Ergebnis != 1 || !session()) {
             return;
         }
-        const QString ausdruck = kunden::sortierAusdruck(
+        uebernimmSortierung(kunden::sortierAusdruck(
             G().Sortierung_Kunden, {G().Sortfeld_Kunden1, G().Sortfeld_Kunden2, G().Sortfeld_Kunden3,
-                                    G().Sortfeld_Kunden4, G().Sortfeld_Kunden5});
-        session()->resort(ausdruck); // a refused order leaves the customers as they were
-        if (session()->count() > 0) {
-            ShowCurrent_Kunden_Record();
-        }
-        Save_Sort_Conf(ausdruck);
-        G().Sortfolge_Kunden = ausdruck;
-        label4_->setText(QStringLiteral("Sortierung: ") + ausdruck);
+                                    G().Sortfeld_Kunden4, G().Sortfeld_Kunden5}));
     });
 }
 
@@ -107,38 +99,10 @@ void KundenMaske::ViewDaten()
 
 // ---- Settings files ----
 
-void KundenMaske::Save_Sort_Conf(const QString& sortierung)
-{
-    ui::runTrapped([&sortierung] { schreibeEinzelnesElement(Kunden_Sort_Datei, sortierung); });
-}
-
 void KundenMaske::Load_Sort_Conf()
 {
     G().Sortierung_Kunden = 0;
-    G().Sortfolge_Kunden = customerKind().defaultSort;
-    label4_->setText(QStringLiteral("Sortierung: ") + G().Sortfolge_Kunden);
-    ui::runTrapped([this] {
-        const std::optional<QString> gelesen = liesErstesElement(Kunden_Sort_Datei);
-        if (!gelesen) {
-            return;
-        }
-        G().Sortfolge_Kunden = *gelesen;
-        label4_->setText(QStringLiteral("Sortierung: ") + G().Sortfolge_Kunden);
-    });
-}
-
-void KundenMaske::Save_Feldname_Conf()
-{
-    ui::runTrapped([this] { schreibeSchnellsuchfeld(combo2_->currentIndex()); });
-}
-
-void KundenMaske::Load_Feldname_Conf()
-{
-    ui::runTrapped([this] {
-        if (const std::optional<int> index = liesSchnellsuchfeld(combo2_->count())) {
-            combo2_->setCurrentIndex(*index);
-        }
-    });
+    ladeSortierung();
 }
 
 // ---- Documents and mail ----

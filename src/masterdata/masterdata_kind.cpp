@@ -1,6 +1,7 @@
 #include "masterdata/masterdata_kind.h"
 
 #include "app/firm_database_commands.h"
+#include "app/global_state.h"
 #include "app/settings_files.h"
 
 #include <algorithm>
@@ -47,6 +48,8 @@ const MasterDataKind& customerKind()
         k.quickSearchChosen = KundenSchnellsucheStart;
         k.defaultSort = QString::fromLatin1(Kunden_Standardsortierung);
         k.sortFile = QString::fromLatin1(Kunden_Sort_Datei);
+        k.sortOrder = &GlobalState::Sortfolge_Kunden;
+        k.quickSearchKept = true;
         k.keyField = QStringLiteral("Kundennummer");
         k.keyIndex = QStringLiteral("Kundennummer_Index");
         k.keyTaken = QStringLiteral("Kundennummer existiert schon");
@@ -93,6 +96,7 @@ const MasterDataKind& supplierKind()
         k.quickSearchChosen = 2;
         k.defaultSort = QStringLiteral("[Name_Firma],[Vorname],[Ort],[Strasse]");
         k.sortFile = QString::fromLatin1(Lieferanten_Sort_Datei);
+        k.sortOrder = &GlobalState::Sortfolge_Lieferanten;
         k.keyField = QStringLiteral("Lieferantennummer");
         k.keyIndex = QStringLiteral("Lieferantennummer_Index");
         k.keyTaken = QStringLiteral("Lieferantennummer existiert schon");
@@ -128,6 +132,7 @@ const MasterDataKind& articleKind()
         k.quickSearchPositions = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
         k.defaultSort = QStringLiteral("Bezeichnung");
         k.sortFile = QString::fromLatin1(Artikel_Sort_Datei);
+        k.sortOrder = &GlobalState::Sortfolge_Artikel;
         k.keyField = QStringLiteral("Bestellnummer");
         k.keyIndex = QStringLiteral("Bestellnummer_Index");
         k.keyTaken = QStringLiteral("Bestellnummer existiert schon");
@@ -166,6 +171,7 @@ const MasterDataKind& employeeKind()
         k.quickSearchPositions = {1, 4, 7};
         k.defaultSort = QStringLiteral("[Name],[Vorname],[Ort],[Strasse]");
         k.sortFile = QString::fromLatin1(Mitarbeiter_Sort_Datei);
+        k.sortOrder = &GlobalState::Sortfolge_Mitarbeiter;
         k.keyField = QStringLiteral("Mitarbeiternummer");
         k.keyIndex = QStringLiteral("Mitarbeiter_Index");
         k.keyTaken = QStringLiteral("Mitarbeiternummer existiert schon");
