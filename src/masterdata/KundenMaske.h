@@ -83,10 +83,6 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     void Lade_Ausblendungen();
 
   private:
-    // The part loaded by the firm settings' loader; a failure shows its error box and leaves the
-    // part at its default.
-    Kunden_Auswahllisten Lade_Firmenteil(Firmenteil teil);
-    void Zeige_Liste(int box, const QStringList& eintraege);
     void Zeige_Banken(const QStringList& namen);
     void Zeige_Freifeldnamen();
 

@@ -50,6 +50,36 @@ const MasterDataKind& customerKind()
         k.sortFile = QString::fromLatin1(Kunden_Sort_Datei);
         k.sortOrder = &GlobalState::Sortfolge_Kunden;
         k.quickSearchKept = true;
+        // The box captions; the invoice address (8..14) has those of the delivery address (1..7).
+        const std::vector<QString> anschrift{QStringLiteral("Name/Firma:"),   QStringLiteral("Vorname:"),
+                                             QStringLiteral("Zusatz:"),       QStringLiteral("Strasse:"),
+                                             QStringLiteral("Land/Postlz.:"), QString(),
+                                             QStringLiteral("Ort:")};
+        k.captions = {QStringLiteral("Kunden-Nr.:")};
+        k.captions.insert(k.captions.end(), anschrift.begin(), anschrift.end());
+        k.captions.insert(k.captions.end(), anschrift.begin(), anschrift.end());
+        k.captions.insert(k.captions.end(), {QStringLiteral("Telefon:"),
+                                             QStringLiteral("Telefax:"),
+                                             QStringLiteral("E-Mail:"),
+                                             QStringLiteral("Anrede:"),
+                                             QStringLiteral("Briefanrede:"),
+                                             QStringLiteral("Bundesland:"),
+                                             QStringLiteral("Letzte Bestellung:"),
+                                             QStringLiteral("Gruppe:"),
+                                             QStringLiteral("Stichwort:"),
+                                             QStringLiteral("Freifeld1:"),
+                                             QStringLiteral("Freifeld2:"),
+                                             QStringLiteral("Freifeld3:"),
+                                             QStringLiteral("Datum:"),
+                                             QStringLiteral("Preisgruppe:"),
+                                             QStringLiteral("Rabatt (%):"),
+                                             QString(),
+                                             QString(),
+                                             QStringLiteral("Kontoinhaber:"),
+                                             QStringLiteral("IBAN:"),
+                                             QStringLiteral("BIC:"),
+                                             QStringLiteral("Bank:"),
+                                             QStringLiteral("Bemerkung:")});
         k.keyField = QStringLiteral("Kundennummer");
         k.keyIndex = QStringLiteral("Kundennummer_Index");
         k.keyTaken = QStringLiteral("Kundennummer existiert schon");

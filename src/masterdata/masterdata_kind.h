@@ -55,6 +55,8 @@ struct MasterDataKind {
     QString GlobalState::*sortOrder = nullptr;
     // Whether the record window keeps its quick-search entry in "fname.cnf".
     bool quickSearchKept = false;
+    // The record window's caption of each box, by position (empty: the box has none of its own).
+    std::vector<QString> captions;
     // The key: its field and unique index, and the text shown when a new key is taken already.
     QString keyField;
     QString keyIndex;

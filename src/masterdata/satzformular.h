@@ -75,6 +75,8 @@ class Satzformular : public ui::RecordWindow
     void schalteBoxen(bool an);
     void setzeTabFolge(const std::vector<int>& folge);
     void setBoxText(int box, const QString& text);
+    // A list box's entries anew: a list that takes typing keeps its text, a fixed list shows no entry.
+    void fuelleListe(int box, const QStringList& eintraege);
     void leereBoxen();
     // The town from the postal code of a land and postal code box pair.
     void ortZurPlz(int landBox, int plzBox, int ortBox);
