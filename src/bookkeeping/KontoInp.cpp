@@ -819,13 +819,9 @@ void KontoInp::loescheAlleBuchungen()
         hinweis("Noch keine Konto-Datenbank geladen");
         return;
     }
-    for (const char* frage : {"Alle Buchungen für das ausgewählte Jahr löschen?",
-                              "Sind Sie sicher ? Alle Buchungen werden gelöscht!"}) {
-        if (ui::showMessage({.text = QString::fromUtf8(frage),
-                             .icon = ui::MessageIcon::Critical,
-                             .buttons = ui::MessageButtons::YesNo,
-                             .defaultButton = ui::MessageButton::No}) != ui::MessageButton::Yes)
-            return;
+    if (!ui::confirmAll({QStringLiteral("Alle Buchungen für das ausgewählte Jahr löschen?"),
+                         QStringLiteral("Sind Sie sicher ? Alle Buchungen werden gelöscht!")})) {
+        return;
     }
     ui::runTrapped([this] {
         // Only the year shown: its own file, through the connection the window holds.

@@ -643,9 +643,7 @@ void ArtikelInp::laden()
                 label->setText(g.Homewaehrung);
             }
         }
-        g.Sortfolge_Artikel = articleKind().defaultSort;
-        Load_SortConf();
-        label4_->setText(QStringLiteral("Sortierung: ") + g.Sortfolge_Artikel);
+        ladeSortierung();
         fuelleSchnellsuche();
         option1_[0]->setChecked(true);
         waehleSeite(0);
@@ -711,15 +709,6 @@ void ArtikelInp::oeffneArtikel()
     ShowCurrent_Artikel_Record();
 }
 
-void ArtikelInp::Load_SortConf()
-{
-    ui::runTrapped([] {
-        if (const std::optional<QString> gelesen = liesErstesElement(Artikel_Sort_Datei)) {
-            G().Sortfolge_Artikel = *gelesen;
-        }
-    });
-}
-
 // ---- Display ----
 
 artikel::Zahlformate ArtikelInp::formate() const
@@ -781,6 +770,11 @@ void ArtikelInp::showCount()
 {
     dsatzPanel_->setText(QStringLiteral("Datensätze: ") +
                          QString::number(session() ? session()->count() : 0));
+}
+
+void ArtikelInp::sortierungZeigen(const QString& text)
+{
+    label4_->setText(text);
 }
 
 void ArtikelInp::showMode()

@@ -40,7 +40,6 @@ class ArtikelInp : public Stammdatenfenster
 
     void ShowCurrent_Artikel_Record();
     void Clear_Artikel_DataFields();
-    void Load_SortConf();
 
     void DelAlleDaten();
     void SeekDaten();
@@ -87,6 +86,7 @@ class ArtikelInp : public Stammdatenfenster
     void focusFirstBox() override;
     QWidget* refusedBox(int box) override;
     void showCount() override;
+    void sortierungZeigen(const QString& text) override;
     bool beforeAdd() override;
 
     // Construction and load.

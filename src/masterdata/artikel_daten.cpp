@@ -57,6 +57,13 @@ QString freieBeschriftung(const QString& freifeld, const QString& entwurf)
     return freifeld.endsWith(QLatin1Char(':')) ? freifeld : freifeld + QLatin1Char(':');
 }
 
+void loescheAlleArtikel(db::Database& db)
+{
+    db::Transaction transaktion(db);
+    db.execute(QStringLiteral("DELETE FROM \"Artikel_Tabelle\""));
+    transaktion.commit();
+}
+
 QString preisHinweis(db::Database& db)
 {
     verlangeTabelle(db, QStringLiteral("Währung_Tabelle"));

@@ -51,6 +51,9 @@ void liesFreifelderArtikel(db::Database& db);
 // design caption when the free caption is empty.
 QString freieBeschriftung(const QString& freifeld, const QString& entwurf);
 
+// Deletes every article, all or none.
+void loescheAlleArtikel(db::Database& db);
+
 // "Preisangaben: Brutto" from Währung_Tabelle; empty when it has no row.
 QString preisHinweis(db::Database& db);
 

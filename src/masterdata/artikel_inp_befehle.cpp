@@ -61,21 +61,12 @@ void ArtikelInp::focusFirstBox()
 void ArtikelInp::DelAlleDaten()
 {
     ui::runTrapped([this] {
-        for (const char* frage : {"Alle Artikel in der Artikeldatei löschen?",
-                                  "Sind Sie sicher ? Alle Artikel in der Artikel werden gelöscht!"}) {
-            if (ui::showMessage({.text = QString::fromUtf8(frage),
-                                 .icon = ui::MessageIcon::Critical,
-                                 .buttons = ui::MessageButtons::YesNo,
-                                 .defaultButton = ui::MessageButton::No}) != ui::MessageButton::Yes) {
-                return;
-            }
+        if (!ui::confirmAll(
+                {QStringLiteral("Alle Artikel in der Artikeldatei löschen?"),
+                 QStringLiteral("Sind Sie sicher ? Alle Artikel in der Artikel werden gelöscht!")})) {
+            return;
         }
-        {
-            db::Database& firma = firmenDatenbank();
-            db::Transaction transaktion(firma);
-            firma.execute(QStringLiteral("DELETE FROM \"Artikel_Tabelle\""));
-            transaktion.commit();
-        }
+        artikel::loescheAlleArtikel(firmenDatenbank());
         ui::information(QStringLiteral("Alle Artikel gelöscht"));
         neuOeffnen();
     });
@@ -126,7 +117,7 @@ void ArtikelInp::SortDaten()
             ArtikelSortAusw dialog(this);
             ui::execModal(dialog);
         }
-        label4_->setText(QStringLiteral("Sortierung: ") + G().Sortfolge_Artikel);
+        zeigeSortierung();
         neuOeffnen();
     });
     activateWindow();

@@ -125,6 +125,19 @@ MessageButton question(const QString& text, MessageButtons buttons,
                         .caption = caption});
 }
 
+bool confirmAll(const QStringList& questions)
+{
+    for (const QString& text : questions) {
+        if (showMessage({.text = text,
+                         .icon = MessageIcon::Critical,
+                         .buttons = MessageButtons::YesNo,
+                         .defaultButton = MessageButton::No}) != MessageButton::Yes) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::optional<QString> inputBox(const QString& prompt, const QString& caption, const QString& defaultText)
 {
     const InputRequest complete{prompt, captionOrTitle(caption), defaultText};

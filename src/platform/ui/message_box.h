@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The one message module: every message box, question and input box of the program goes through
@@ -49,6 +50,9 @@ void critical(const QString& text, const QString& caption = {});
 // A question box (question icon); returns the button pressed.
 MessageButton question(const QString& text, MessageButtons buttons = MessageButtons::YesNo,
                        std::optional<MessageButton> defaultButton = {}, const QString& caption = {});
+// Asks before something that cannot be undone: each question in turn in a critical box, No
+// preselected; true when every one is answered Yes (the first other answer ends the asking).
+bool confirmAll(const QStringList& questions);
 
 // Shows an input box; the text entered, or nothing when it was cancelled.
 std::optional<QString> inputBox(const QString& prompt, const QString& caption = {},

@@ -56,6 +56,33 @@ TEST(ScriptedResponder, WithoutScriptAnswersWithTheDefaultButtonOrTheDefaultAnsw
     EXPECT_EQ(showMessage({.text = "OK?", .buttons = MessageButtons::OkCancel}), MessageButton::Ok);
 }
 
+TEST(ConfirmAll, AsksEachQuestionCriticallyWithNoPreselectedUntilTheFirstNo)
+{
+    struct Fall {
+        QList<MessageButton> antworten;
+        bool bestaetigt;
+        QStringList gefragt;
+    };
+    const Fall faelle[] = {
+        {{MessageButton::Yes, MessageButton::Yes}, true, {"Alle löschen?", "Sicher?"}},
+        {{MessageButton::Yes, MessageButton::No}, false, {"Alle löschen?", "Sicher?"}},
+        {{MessageButton::No}, false, {"Alle löschen?"}},
+    };
+    for (const Fall& fall : faelle) {
+        ScriptedResponder responder;
+        for (MessageButton antwort : fall.antworten) {
+            responder.answer(antwort);
+        }
+        EXPECT_EQ(confirmAll({"Alle löschen?", "Sicher?"}), fall.bestaetigt);
+        EXPECT_EQ(responder.shownTexts(), fall.gefragt);
+        for (const ShownBox& box : responder.shown()) {
+            EXPECT_EQ(box.icon, MessageIcon::Critical);
+            EXPECT_EQ(box.buttons, MessageButtons::YesNo);
+            EXPECT_EQ(box.defaultButton, MessageButton::No);
+        }
+    }
+}
+
 TEST(ScriptedResponder, AnswersInputBoxes)
 {
     ScriptedResponder responder;
