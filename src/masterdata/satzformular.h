@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -42,6 +43,14 @@ class Satzformular : public ui::RecordWindow
         QStringList menues = {};               // off while a row is in hand
         bool seitentastenBeimDruecken = false; // they move when pressed, from every box
         bool entfLeertNurFesteListen = false;  // Del leaves a list that takes typing as it is
+        // Enter moves on when it is released; the press goes nowhere (but for a new line in the remark).
+        bool enterBeimLoslassen = false;
+        bool seitentastenVonJederBox = false;  // released, also from the first box and the remark
+        bool entfEndetInListe = false;         // Del empties a list and goes no further
+        bool regelnBeimFensterwechsel = false; // a box's rules also run when another window takes the focus
+        // The pick key F4 released in a box that takes text: the box's chooser (the box's number
+        // given; nothing for a box without one). It never reaches the box.
+        std::function<void(int box)> auswahl = {};
         // A box of the window's own making (nullptr: the box of its kind above).
         std::function<QWidget*(int box, QWidget* eltern)> eigeneBox = {};
         // Boxes that only show their value, off in every mode.
@@ -85,6 +94,9 @@ class Satzformular : public ui::RecordWindow
     void sucheMitDialog(const std::function<void()>& zeigeDialog,
                         const std::function<bool(const QString& feld)>& istDatumsfeld);
 
+    // An entry box without a field (a negative number of the window's own), with the boxes' entry
+    // keys and rules.
+    void nimmBoxOhneFeld(int box, QWidget* widget);
     // The box a widget belongs to (an editable list's line edit belongs to its list), -1 for none.
     int boxOf(QObject* watched) const;
     // The entry keys and the rules of a box left; true when the event is done with.
@@ -105,12 +117,14 @@ class Satzformular : public ui::RecordWindow
   private:
     QWidget* boxDerArt(int box, QWidget* eltern) const; // a line, a list or the remark
     QWidget* baueBox(int box, QWidget* eltern);         // the window's own or the kind's
+    QWidget* boxWidget(int box) const;
     bool tasteGedrueckt(int box, QKeyEvent* event);
     bool tasteLosgelassen(int box, QKeyEvent* event);
     void bankGewaehlt(int index);
 
     bool regelLaeuft_ = false;
     std::vector<QString> ungebaut_; // the texts of the boxes not built yet
+    std::vector<std::pair<int, QWidget*>> ohneFeld_;
 };
 
 } // namespace zv

@@ -306,7 +306,7 @@ bool Stammdatenfenster::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     const int box = boxOf(watched);
-    if (box < 0) {
+    if (box == -1) {
         return QDialog::eventFilter(watched, event);
     }
     return boxEreignis(watched, box, event);
