@@ -1,6 +1,7 @@
 #include "masterdata/masterdata_kind.h"
 
 #include "app/firm_database_commands.h"
+#include "app/global_state.h"
 #include "app/settings_files.h"
 
 #include <algorithm>
@@ -47,6 +48,38 @@ const MasterDataKind& customerKind()
         k.quickSearchChosen = KundenSchnellsucheStart;
         k.defaultSort = QString::fromLatin1(Kunden_Standardsortierung);
         k.sortFile = QString::fromLatin1(Kunden_Sort_Datei);
+        k.sortOrder = &GlobalState::Sortfolge_Kunden;
+        k.quickSearchKept = true;
+        // The box captions; the invoice address (8..14) has those of the delivery address (1..7).
+        const std::vector<QString> anschrift{QStringLiteral("Name/Firma:"),   QStringLiteral("Vorname:"),
+                                             QStringLiteral("Zusatz:"),       QStringLiteral("Strasse:"),
+                                             QStringLiteral("Land/Postlz.:"), QString(),
+                                             QStringLiteral("Ort:")};
+        k.captions = {QStringLiteral("Kunden-Nr.:")};
+        k.captions.insert(k.captions.end(), anschrift.begin(), anschrift.end());
+        k.captions.insert(k.captions.end(), anschrift.begin(), anschrift.end());
+        k.captions.insert(k.captions.end(), {QStringLiteral("Telefon:"),
+                                             QStringLiteral("Telefax:"),
+                                             QStringLiteral("E-Mail:"),
+                                             QStringLiteral("Anrede:"),
+                                             QStringLiteral("Briefanrede:"),
+                                             QStringLiteral("Bundesland:"),
+                                             QStringLiteral("Letzte Bestellung:"),
+                                             QStringLiteral("Gruppe:"),
+                                             QStringLiteral("Stichwort:"),
+                                             QStringLiteral("Freifeld1:"),
+                                             QStringLiteral("Freifeld2:"),
+                                             QStringLiteral("Freifeld3:"),
+                                             QStringLiteral("Datum:"),
+                                             QStringLiteral("Preisgruppe:"),
+                                             QStringLiteral("Rabatt (%):"),
+                                             QString(),
+                                             QString(),
+                                             QStringLiteral("Kontoinhaber:"),
+                                             QStringLiteral("IBAN:"),
+                                             QStringLiteral("BIC:"),
+                                             QStringLiteral("Bank:"),
+                                             QStringLiteral("Bemerkung:")});
         k.keyField = QStringLiteral("Kundennummer");
         k.keyIndex = QStringLiteral("Kundennummer_Index");
         k.keyTaken = QStringLiteral("Kundennummer existiert schon");
@@ -93,6 +126,7 @@ const MasterDataKind& supplierKind()
         k.quickSearchChosen = 2;
         k.defaultSort = QStringLiteral("[Name_Firma],[Vorname],[Ort],[Strasse]");
         k.sortFile = QString::fromLatin1(Lieferanten_Sort_Datei);
+        k.sortOrder = &GlobalState::Sortfolge_Lieferanten;
         k.keyField = QStringLiteral("Lieferantennummer");
         k.keyIndex = QStringLiteral("Lieferantennummer_Index");
         k.keyTaken = QStringLiteral("Lieferantennummer existiert schon");
@@ -128,6 +162,7 @@ const MasterDataKind& articleKind()
         k.quickSearchPositions = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
         k.defaultSort = QStringLiteral("Bezeichnung");
         k.sortFile = QString::fromLatin1(Artikel_Sort_Datei);
+        k.sortOrder = &GlobalState::Sortfolge_Artikel;
         k.keyField = QStringLiteral("Bestellnummer");
         k.keyIndex = QStringLiteral("Bestellnummer_Index");
         k.keyTaken = QStringLiteral("Bestellnummer existiert schon");
@@ -166,6 +201,7 @@ const MasterDataKind& employeeKind()
         k.quickSearchPositions = {1, 4, 7};
         k.defaultSort = QStringLiteral("[Name],[Vorname],[Ort],[Strasse]");
         k.sortFile = QString::fromLatin1(Mitarbeiter_Sort_Datei);
+        k.sortOrder = &GlobalState::Sortfolge_Mitarbeiter;
         k.keyField = QStringLiteral("Mitarbeiternummer");
         k.keyIndex = QStringLiteral("Mitarbeiter_Index");
         k.keyTaken = QStringLiteral("Mitarbeiternummer existiert schon");

@@ -127,6 +127,19 @@ void Satzformular::setBoxText(int box, const QString& text)
     ungebaut_[std::size_t(box)] = laenge > 0 ? text.left(laenge) : text;
 }
 
+void Satzformular::fuelleListe(int box, const QStringList& eintraege)
+{
+    auto* combo = qobject_cast<QComboBox*>(boxes_.at(std::size_t(box)));
+    const QString text = combo->currentText();
+    combo->clear();
+    combo->addItems(eintraege);
+    if (combo->isEditable()) {
+        combo->setEditText(text);
+    } else {
+        combo->setCurrentIndex(-1);
+    }
+}
+
 void Satzformular::leereBoxen()
 {
     for (int box = 0; box < boxen_.anzahl; ++box) {

@@ -18,6 +18,8 @@ class QWidget;
 namespace zv
 {
 
+struct MasterDataKind;
+
 // The record form of a master-data record window, a dialog or a part of one: the entry boxes
 // Text1(0..n-1) of one record built from the kind's box rules, their texts, their entry keys (Enter
 // and the page keys move, Del empties a list, a box's own rules when it is left or typed into), the
@@ -55,6 +57,8 @@ class Satzformular : public ui::RecordWindow
         std::function<QWidget*(int box, QWidget* eltern)> eigeneBox = {};
         // Boxes that only show their value, off in every mode.
         std::function<bool(int)> nurAnzeige = {};
+        // The kind of the records: their key, quick-search fields, order and its settings file.
+        const MasterDataKind* art = nullptr;
     };
 
     QWidget* Text1(int box) const { return boxes_.at(std::size_t(box)); }
@@ -80,6 +84,8 @@ class Satzformular : public ui::RecordWindow
     void schalteBoxen(bool an);
     void setzeTabFolge(const std::vector<int>& folge);
     void setBoxText(int box, const QString& text);
+    // A list box's entries anew: a list that takes typing keeps its text, a fixed list shows no entry.
+    void fuelleListe(int box, const QStringList& eintraege);
     void leereBoxen();
     // The town from the postal code of a land and postal code box pair.
     void ortZurPlz(int landBox, int plzBox, int ortBox);
@@ -93,6 +99,31 @@ class Satzformular : public ui::RecordWindow
     void mailDaten(const std::function<void()>& ohneSmtp = {});
     void sucheMitDialog(const std::function<void()>& zeigeDialog,
                         const std::function<bool(const QString& feld)>& istDatumsfeld);
+
+    // The user's order and quick-search entry, from the kind's `sortOrder`, `sortFile` and
+    // `quickSearchKept`.
+    // The kind's order from its sort file, the kind's default without one, shown (the default first:
+    // a file that cannot be read shows its error box and leaves the default).
+    void ladeSortierung();
+    // Keeps an order in the kind's sort file; a failure shows its error box.
+    void speichereSortierung(const QString& ausdruck);
+    // A new order chosen: the rows again in it, the first shown when there is any; then the order kept
+    // in the sort file, taken as the kind's order and shown. An order the database refuses leaves the
+    // rows, the file and the order as they were (and throws).
+    void uebernimmSortierung(const QString& ausdruck);
+    // "Sortierung: " and the kind's order, through `sortierungZeigen`.
+    void zeigeSortierung();
+    // The quick search's fields: the kind's, the chosen one preselected.
+    void fuelleSchnellsuchfelder();
+    // The quick-search entry kept in "fname.cnf" (a kind with `quickSearchKept`); failures show their
+    // error box, and an entry past the list leaves the one chosen.
+    void ladeSchnellsuchfeld();
+    void speichereSchnellsuchfeld();
+    // The overview of the kind (true from `gewaehlt` when a row was chosen there): the record chosen
+    // shown, the window's rows again in `sortierung` (read after the choice), out of search mode.
+    void zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung);
+    // Where the window shows its order: a label, a frame's title.
+    virtual void sortierungZeigen(const QString& /*text*/) {}
 
     // An entry box without a field (a negative number of the window's own), with the boxes' entry
     // keys and rules.

@@ -7,7 +7,6 @@
 #include "app/main_toolbar.h"
 #include "app/nicht_verfuegbar.h"
 #include "app/window_registry.h"
-#include "masterdata/jet_criteria.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/row_selection.h"
 #include "platform/db/database.h"
@@ -36,11 +35,17 @@ void stammdatenHinweis(const QString& text)
 {
     ui::showMessage({.text = text, .icon = ui::MessageIcon::Information});
 }
+
+Satzformular::Boxen mitArt(Satzformular::Boxen boxen, const MasterDataKind& art)
+{
+    boxen.art = &art;
+    return boxen;
+}
 } // namespace
 
 Stammdatenfenster::Stammdatenfenster(QWidget* parent, const MasterDataKind& kind, Boxen boxen)
-    : QDialog(parent), Satzformular(static_cast<QWidget&>(*this), std::move(boxen)), kind_(kind),
-      listLabel1_(new report::ReportControl(this))
+    : QDialog(parent), Satzformular(static_cast<QWidget&>(*this), mitArt(std::move(boxen), kind)),
+      kind_(kind), listLabel1_(new report::ReportControl(this))
 {
 }
 
@@ -175,10 +180,7 @@ void Stammdatenfenster::fuelleWerkzeugleiste(const Werkzeuge& werkzeuge)
 
 void Stammdatenfenster::fuelleSchnellsuche()
 {
-    for (int feld : kind_.quickSearchPositions) {
-        combo2_->addItem(kind_.fieldName(feld));
-    }
-    combo2_->setCurrentIndex(kind_.quickSearchChosen);
+    fuelleSchnellsuchfelder();
     qApp->installEventFilter(this);
 }
 
@@ -258,18 +260,6 @@ void Stammdatenfenster::Print_Adressetikett()
 {
     druckeAdressetikett(*listLabel1_, this, session() ? session()->recordsetOrNull() : nullptr,
                         boxen_.anzahl);
-}
-
-void Stammdatenfenster::zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung)
-{
-    ui::runTrapped([&] {
-        if (!session() || !gewaehlt()) {
-            return;
-        }
-        endSearch();
-        session()->resort(sortierung);
-        showFirstMatch(gleichKriterium(kind_.keyField, G().Auswahl_Nummer));
-    });
 }
 
 void Stammdatenfenster::druckdialog(const QString& fenster)

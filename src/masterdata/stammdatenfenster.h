@@ -60,9 +60,6 @@ class Stammdatenfenster : public QDialog, public Satzformular
   protected:
     Stammdatenfenster(QWidget* parent, const MasterDataKind& kind, Boxen boxen);
 
-    // The overview of the kind (true from `gewaehlt` when a row was chosen there): the record chosen
-    // shown, the window's rows again in `sortierung` (read after the choice), out of search mode.
-    void zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung);
     // The quick search's field list and text.
     void baueSchnellsuche();
     // "&Speichern", "&Abbrechen" and the mail button.
