@@ -50,22 +50,6 @@ namespace zv
 
 namespace
 {
-// The design captions of the boxes: the field's name, but for the boxes with a caption of their
-// own and the price steps, which have none.
-QString entwurfsBeschriftung(int box)
-{
-    using namespace artikel;
-    const char* const lieferant[] = {
-        "Lieferant:", "Lieferanten-Nr.:", "Bestell-Nr.:", "Bestellmenge:", "Lieferzeit:", "Einkaufspreis:"};
-    if (box >= Lieferant1) {
-        return QString::fromUtf8(lieferant[(box - Lieferant1) % std::size(lieferant)]);
-    }
-    if (box == Einkaufspreis || box == AktBestand) {
-        return box == AktBestand ? QStringLiteral("Aktueller Bestand:") : QStringLiteral("Einkaufspreis:");
-    }
-    return box >= Erste_Preisbox ? QString() : articleKind().fieldName(box) + QLatin1Char(':');
-}
-
 // The pane that shows a box: the article, the prices or the suppliers.
 int seiteDerBox(int box)
 {
@@ -192,7 +176,8 @@ QWidget* ArtikelInp::besondereBox(int box, QWidget* eltern)
 
 void ArtikelInp::beschrifte(int box, QWidget* widget)
 {
-    captions_[std::size_t(box)] = new QLabel(entwurfsBeschriftung(box), widget->parentWidget());
+    captions_[std::size_t(box)] =
+        new QLabel(articleKind().captions.at(std::size_t(box)), widget->parentWidget());
     captions_[std::size_t(box)]->setBuddy(widget);
 }
 

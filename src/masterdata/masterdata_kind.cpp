@@ -3,8 +3,10 @@
 #include "app/firm_database_commands.h"
 #include "app/global_state.h"
 #include "app/settings_files.h"
+#include "masterdata/artikel_regeln.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace zv
 {
@@ -163,6 +165,25 @@ const MasterDataKind& articleKind()
         k.defaultSort = QStringLiteral("Bezeichnung");
         k.sortFile = QString::fromLatin1(Artikel_Sort_Datei);
         k.sortOrder = &GlobalState::Sortfolge_Artikel;
+        // The box captions: the field's name, but for the boxes with a caption of their own and the
+        // price steps, which have none; the fields after the boxes have no box.
+        const char* const lieferant[] = {"Lieferant:",    "Lieferanten-Nr.:", "Bestell-Nr.:",
+                                         "Bestellmenge:", "Lieferzeit:",      "Einkaufspreis:"};
+        for (int box = 0; box < k.fieldCount(); ++box) {
+            if (box >= artikel::Anzahl_Boxen ||
+                (box >= artikel::Erste_Preisbox && box < artikel::Lieferant1)) {
+                k.captions.emplace_back();
+            } else if (box >= artikel::Lieferant1) {
+                k.captions.push_back(
+                    QString::fromUtf8(lieferant[(box - artikel::Lieferant1) % std::size(lieferant)]));
+            } else if (box == artikel::AktBestand) {
+                k.captions.push_back(QStringLiteral("Aktueller Bestand:"));
+            } else if (box == artikel::Einkaufspreis) {
+                k.captions.push_back(QStringLiteral("Einkaufspreis:"));
+            } else {
+                k.captions.push_back(k.fieldName(box) + QLatin1Char(':'));
+            }
+        }
         k.keyField = QStringLiteral("Bestellnummer");
         k.keyIndex = QStringLiteral("Bestellnummer_Index");
         k.keyTaken = QStringLiteral("Bestellnummer existiert schon");
