@@ -76,6 +76,26 @@ bool waehleExportfelder(const MasterDataKind& art, int modus, QWidget* parent)
     return G().Dialog_Ergebnis != 0;
 }
 
+void exportiereMitFeldwahl(const MasterDataKind& art, int modus, QWidget* parent,
+                           const std::function<bool(db::Database& firma)>& vorhanden,
+                           const Exportschreiber& schreibe)
+{
+    ui::runTrapped([&] {
+        db::Database& firma = firmenDatenbank();
+        if (!vorhanden(firma)) {
+            ui::information(QStringLiteral("Noch kein Datensatz eingegeben"));
+            return;
+        }
+        if (!waehleExportfelder(art, modus, parent)) {
+            return;
+        }
+        const GlobalState& g = G();
+        schreibe(firma, g.Export_Datei, g.Export_Kopfzeile, g.Export_Felder,
+                 modus == 1 ? QLatin1Char(';') : QLatin1Char('\t'));
+        ui::information(QStringLiteral("Daten abgespeichert"));
+    });
+}
+
 void WordAusw::speichern()
 {
     if (auswList_->selectedItems().isEmpty()) {

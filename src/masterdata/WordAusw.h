@@ -2,12 +2,19 @@
 
 #include <QChar>
 #include <QDialog>
+#include <QString>
+#include <array>
+#include <functional>
 
 class QListWidget;
 class QPushButton;
 
 namespace zv
 {
+namespace db
+{
+class Database;
+}
 struct MasterDataKind;
 
 // "Daten exportieren": the field choice of the text exports of customers and articles, one dialog
@@ -40,5 +47,17 @@ class WordAusw : public QDialog
 // Shows the field choice of a text export modally: mode 1 for ";", 2 for the tab character. True
 // when a choice and a file were made (Export_Datei, Export_Kopfzeile and Export_Felder hold them).
 bool waehleExportfelder(const MasterDataKind& art, int modus, QWidget* parent);
+
+// Writes a kind's text export: the file, its header line, the chosen fields (`felder[i]` for field i)
+// and the separator.
+using Exportschreiber =
+    std::function<void(db::Database& firma, const QString& datei, const QString& kopfzeile,
+                       const std::array<bool, 101>& felder, QChar trenner)>;
+// The command "Export" of a kind's window: "Noch kein Datensatz eingegeben" when `vorhanden` finds no
+// record, else the field choice (mode 1 ";", 2 the tab character) and, when one was made, the file
+// written by `schreibe` and "Daten abgespeichert". Errors show their box.
+void exportiereMitFeldwahl(const MasterDataKind& art, int modus, QWidget* parent,
+                           const std::function<bool(db::Database& firma)>& vorhanden,
+                           const Exportschreiber& schreibe);
 
 } // namespace zv

@@ -170,21 +170,13 @@ void ArtikelInp::stammdatenBefehl(const QString& fenster)
 
 void ArtikelInp::exportieren(int modus)
 {
-    ui::runTrapped([this, modus] {
-        db::Database& firma = firmenDatenbank();
-        if (firma.openTable(articleKind().table)->RecordCount() == 0) {
-            ui::information(QStringLiteral("Noch kein Datensatz eingegeben"));
-            return;
-        }
-        if (!waehleExportfelder(articleKind(), modus, this)) {
-            return;
-        }
-        const GlobalState& g = G();
-        artikel::schreibeArtikelExport(firma, g.Export_Datei, g.Export_Kopfzeile, g.Export_Felder,
-                                       modus == 1 ? QLatin1Char(';') : QLatin1Char('\t'),
-                                       g.Sortfolge_Artikel);
-        ui::information(QStringLiteral("Daten abgespeichert"));
-    });
+    exportiereMitFeldwahl(
+        articleKind(), modus, this,
+        [](db::Database& firma) { return firma.openTable(articleKind().table)->RecordCount() > 0; },
+        [](db::Database& firma, const QString& datei, const QString& kopfzeile,
+           const std::array<bool, 101>& felder, QChar trenner) {
+            artikel::schreibeArtikelExport(firma, datei, kopfzeile, felder, trenner, G().Sortfolge_Artikel);
+        });
 }
 
 void ArtikelInp::mindestliste()

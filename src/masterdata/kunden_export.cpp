@@ -12,8 +12,6 @@
 #include "platform/db/sql_name.h"
 #include "platform/db/sqlite_statement.h"
 #include "platform/runtime/text_file.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
 
 namespace zv::kunden
 {
@@ -96,20 +94,7 @@ int schreibeKundenExport(db::Database& firma, const QString& pfad, const QString
 
 void exportiereKunden(QWidget* parent, int modus)
 {
-    ui::runTrapped([parent, modus] {
-        db::Database& firma = firmenDatenbank();
-        if (!kundenVorhanden(firma)) {
-            ui::information(QStringLiteral("Noch kein Datensatz eingegeben"));
-            return;
-        }
-        if (!waehleExportfelder(customerKind(), modus, parent)) {
-            return;
-        }
-        const GlobalState& g = G();
-        schreibeKundenExport(firma, g.Export_Datei, g.Export_Kopfzeile, g.Export_Felder,
-                             modus == 1 ? QLatin1Char(';') : QLatin1Char('\t'));
-        ui::information(QStringLiteral("Daten abgespeichert"));
-    });
+    exportiereMitFeldwahl(customerKind(), modus, parent, kundenVorhanden, schreibeKundenExport);
 }
 
 } // namespace zv::kunden
