@@ -102,7 +102,7 @@ class Collector
 {
   public:
     Collector(const LetterDocument& letter, const LaidOutText& laidOut, double pageHeight)
-        : letter_(letter), document_(laidOut.text), fields_(laidOut.fields),
+        : letter_(letter), document_(laidOut.text), fields_(laidOut.fields), runs_(laidOut.runs),
           layout_(*laidOut.text.documentLayout()), pageHeight_(pageHeight)
     {
     }
@@ -200,7 +200,7 @@ class Collector
         const QRectF blockRect = layout_.blockBoundingRect(block);
         const QPointF origin = blockRect.topLeft() - text->boundingRect().topLeft();
         const bool justified = block.blockFormat().alignment() & Qt::AlignJustify;
-        const LaidOutParagraph paragraph(block, &fields_);
+        const LaidOutParagraph paragraph(block, &fields_, &runs_);
         for (int l = 0; l < text->lineCount(); ++l) {
             const QTextLine line = text->lineAt(l);
             const double lineTop = origin.y() + line.y();
@@ -336,6 +336,7 @@ class Collector
     const LetterDocument& letter_;
     QTextDocument& document_;
     const KeptFieldSizes& fields_;
+    RunAdvances& runs_;
     QAbstractTextDocumentLayout& layout_;
     double pageHeight_;
     std::deque<FormatFont> fonts_;
@@ -365,6 +366,7 @@ struct LaidOutTexts::Kept {
     QTextFrameFormat frame;
     std::unique_ptr<QTextDocument> copy;
     KeptFieldSizes* fields = nullptr; // a child of the copy
+    std::unique_ptr<RunAdvances> runs = std::make_unique<RunAdvances>();
 };
 
 LaidOutTexts::LaidOutTexts() = default;
@@ -387,14 +389,14 @@ LaidOutText LaidOutTexts::laidOut(const LetterDocument& letter, const QTextDocum
         kept.fields->forget();
         kept.copy->markContentsDirty(0, kept.copy->characterCount());
         kept.copy->documentLayout()->documentSize();
-        return {*kept.copy, *kept.fields};
+        return {*kept.copy, *kept.fields, *kept.runs};
     }
     std::erase_if(kept_, [&part](const Kept& kept) { return kept.part == &part; });
     KeptFieldSizes* fields = nullptr;
     std::unique_ptr<QTextDocument> copy = ::zv::briefe::laidOut(letter, part, width, pageHeight, fields);
     kept_.push_back({&part, width, pageHeight, part.defaultFont(), part.defaultTextOption(),
                      part.rootFrame()->frameFormat(), std::move(copy), fields});
-    return {*kept_.back().copy, *kept_.back().fields};
+    return {*kept_.back().copy, *kept_.back().fields, *kept_.back().runs};
 }
 
 std::vector<print::Page> layoutLetterPages(const LetterDocument& letter)

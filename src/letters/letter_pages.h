@@ -12,11 +12,14 @@ namespace zv::briefe
 
 class KeptFieldSizes;
 class LetterDocument;
+class RunAdvances;
 
-// A copy of a part of a letter laid out, with the sizes its layout took for the data fields.
+// A copy of a part of a letter laid out, with the sizes its layout took for the data fields and the
+// advances of text runs learnt from its layouts.
 struct LaidOutText {
     QTextDocument& text;
     const KeptFieldSizes& fields;
+    RunAdvances& runs;
 };
 
 // Copies of a letter's texts laid out for its pages, kept for the next layout: a serial letter
