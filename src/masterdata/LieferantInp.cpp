@@ -8,6 +8,8 @@
 #include "app/nicht_verfuegbar.h"
 #include "app/window_registry.h"
 #include "masterdata/feldraster.h"
+#include "masterdata/fenster_oeffnen.h"
+#include "masterdata/lieferanten_bestellungen.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/record_window_spec.h"
 #include "masterdata/tastenhilfe.h"
@@ -108,20 +110,8 @@ void LieferantInp::buildMenus()
         QStringLiteral("mnuLieferant"), QStringLiteral("&Lieferant"), [this] { SortDaten(); },
         [this] { ListAdressen(); });
     baueDruckmenue(QStringLiteral("Lft"), {1, 3, 4});
-    befehle.addMenu(
-        *menuBar_, QStringLiteral("mnuBestellung"), QStringLiteral("&Bestellung"),
-        {{QStringLiteral("mnuBestellInp"), QStringLiteral("Eingeben"), [this] { BestellDaten(); }},
-         {QStringLiteral("mnuBestellView"), QStringLiteral("Überblick"), [this] { BestellUeberblick(); }},
-         {QStringLiteral("mnuBestellDesigner"), QStringLiteral("Formular-Designer für Bestellungen"),
-          [this] { oeffneMitFirma(QStringLiteral("mnuBestellDesigner"), nichtVerfuegbar::Formulardruck); }},
-         {QStringLiteral("mnuBestellFormulare"), QStringLiteral("Voreinstellungen Formulare"),
-          [this] { oeffneMitFirma(QStringLiteral("LftFormAusw"), nichtVerfuegbar::Formulardruck); }},
-         {QStringLiteral("mnuBestellMailText"), QStringLiteral("E-Mail-Text (Formulare)"),
-          [this] {
-              oeffneOderMelde(QStringLiteral("Lft_MailText"),
-                              QString::fromUtf8(nichtVerfuegbar::Mailversand));
-          }}},
-        1);
+    befehle.addMenu(*menuBar_, QStringLiteral("mnuBestellung"), QStringLiteral("&Bestellung"),
+                    bestellmenue(this, [this] { return aktuellerLieferant(); }), 1);
     // MS-Access | dBase | Excel | Foxpro | Paradox and the text file.
     std::vector<ui::CommandEntry> importe;
     const std::pair<const char*, const char*> quellen[] = {{"mnuImport1", "MS-Access"},
@@ -153,7 +143,8 @@ void LieferantInp::buildMenus()
         importe.push_back({befehl, QString::fromUtf8(titel), [this, befehl] {
                                // After an import the window shows the suppliers anew, out of search mode.
                                const bool registriert = hasWindow(befehl);
-                               oeffneMitFirma(befehl, nichtVerfuegbar::Import);
+                               oeffneFensterMitFirma(befehl, this,
+                                                     QString::fromUtf8(nichtVerfuegbar::Import));
                                if (registriert && G().DB_Offen) {
                                    endSearch();
                                    oeffneLieferanten();

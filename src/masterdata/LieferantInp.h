@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/lieferanten_bestellungen.h"
 #include "masterdata/lieferanten_regeln.h"
 #include "masterdata/stammdatenfenster.h"
 #include "platform/db/recordset.h"
@@ -27,8 +28,8 @@ class LieferantInp : public Stammdatenfenster, private record::RecordHooks
     void SeekDaten();
     void SortDaten();
     void ListAdressen();
-    void BestellDaten();
-    void BestellUeberblick();
+    void BestellDaten() { lieferanten::bestellungEingeben(this, aktuellerLieferant()); }
+    void BestellUeberblick() { lieferanten::bestellungenZeigen(this, hasCurrentRow()); }
     void sucheBeenden() { endSearch(); }
     // The window's record set opened anew in Sortfolge_Lieferanten, on its first supplier (at load).
     void oeffneLieferanten();
@@ -62,8 +63,11 @@ class LieferantInp : public Stammdatenfenster, private record::RecordHooks
     void ladeListen();
     void zeigeSortierung();
     void neuSortiert(); // the record set again in Sortfolge_Lieferanten, on its first supplier
-    // The same as oeffneOderMelde after the check that a firm database is open.
-    void oeffneMitFirma(const QString& fenster, const char* fehltText);
+    // The supplier shown (nullptr when none is).
+    const db::Recordset* aktuellerLieferant() const
+    {
+        return hasCurrentRow() ? &session()->recordset() : nullptr;
+    }
 
     QGroupBox* frame1_ = nullptr;
     QString alteLieferantennummer_; // Alte_Lieferantennummer: the number shown when a change began

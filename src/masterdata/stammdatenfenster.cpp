@@ -7,6 +7,7 @@
 #include "app/main_toolbar.h"
 #include "app/nicht_verfuegbar.h"
 #include "app/window_registry.h"
+#include "masterdata/fenster_oeffnen.h"
 #include "masterdata/jet_criteria.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/row_selection.h"
@@ -242,15 +243,13 @@ void Stammdatenfenster::focusFirstBox()
 
 void Stammdatenfenster::oeffneOderMelde(const QString& fenster, const QString& fehltText)
 {
-    ui::runTrapped([&] {
-        if (fenster == QLatin1String("frmKalender")) {
-            frmKalender kalender(this);
-            ui::execModal(kalender);
-            return;
-        }
-        if (!openWindow(fenster, this) && !fehltText.isEmpty()) {
-            stammdatenHinweis(fehltText);
-        }
+    if (fenster != QLatin1String("frmKalender")) {
+        oeffneFenster(fenster, this, fehltText);
+        return;
+    }
+    ui::runTrapped([this] {
+        frmKalender kalender(this);
+        ui::execModal(kalender);
     });
 }
 
