@@ -36,29 +36,6 @@ using namespace lieferanten;
 namespace
 {
 const QString Rahmentitel = QStringLiteral("Anschrift <---> alternative Anschrift   ");
-
-// The captions of the boxes that have one of their own (the alternative address stands under the
-// captions of the address).
-const std::pair<int, const char*> Beschriftungen[] = {{Lieferantennummer, "Lieferanten-Nr.:"},
-                                                      {KdNr_Lieferant, "Kd-Nr. beim Lieferanten:"},
-                                                      {Name_Firma, "Name/Firma:"},
-                                                      {Vorname, "Vorname:"},
-                                                      {Zusatz, "Zusatz:"},
-                                                      {Strasse, "Strasse:"},
-                                                      {Land, "Land/Postlz.:"},
-                                                      {Ort, "Ort:"},
-                                                      {Telefon, "Telefon:"},
-                                                      {Telefax, "Telefax:"},
-                                                      {E_Mail, "E-Mail"},
-                                                      {Internet, "Internet:"},
-                                                      {Ansprechpartner, "Ansprechpartner:"},
-                                                      {Anrede, "Anrede:"},
-                                                      {Kontoinhaber, "Kontoinhaber:"},
-                                                      {IBAN, "IBAN/BIC:"},
-                                                      {Bank, "Bank:"},
-                                                      {Zahlungsweg, "Zahlungsweg:"},
-                                                      {Waehrung, "Währung:"},
-                                                      {Bemerkung, "Bemerkung:"}};
 } // namespace
 
 LieferantInp::LieferantInp(QWidget* parent)
@@ -80,7 +57,7 @@ LieferantInp::LieferantInp(QWidget* parent)
 {
     setObjectName(QStringLiteral("LieferantInp"));
     setWindowTitle(QStringLiteral("Lieferanten"));
-    baueBoxen();
+    baueBeschrifteteBoxen();
     std::vector<int> folge(Anzahl_Boxen); // the tab order is the field order
     std::iota(folge.begin(), folge.end(), 0);
     setzeTabFolge(folge);
@@ -190,19 +167,7 @@ void LieferantInp::buildLayout()
     haupt->setMenuBar(menuBar_);
     haupt->setSpacing(4);
     haupt->addWidget(toolbar_);
-    std::array<QString, Anzahl_Boxen> texte{};
-    for (const auto& [box, text] : Beschriftungen) {
-        texte[std::size_t(box)] = QString::fromUtf8(text);
-    }
-    std::array<QLabel*, Anzahl_Boxen> labels{};
-    for (int box = 0; box < Anzahl_Boxen; ++box) {
-        labels[std::size_t(box)] = new QLabel(texte[std::size_t(box)], this);
-        labels[std::size_t(box)]->setBuddy(boxes_[std::size_t(box)]);
-    }
-    const Feldwidgets widgets{
-        .box = [this](int box) { return box == MailKnopf ? emailButton_ : boxes_.at(std::size_t(box)); },
-        .label = [&labels](int box) { return labels.at(std::size_t(box)); },
-        .festBis = 10};
+    const Feldwidgets widgets = feldwidgets(10, {emailButton_});
 
     auto* oben = new QGridLayout;
     const Feldplatz kopf[] = {{Lieferantennummer, 0, 1, 15, A::Links}, {KdNr_Lieferant, 0, 3, 15, A::Links}};
@@ -250,7 +215,7 @@ void LieferantInp::buildLayout()
     weitere->setColumnStretch(1, 1);
     weitere->setColumnStretch(3, 1);
     haupt->addLayout(weitere);
-    haupt->addWidget(labels[Bemerkung]);
+    haupt->addWidget(Beschriftung(Bemerkung));
     boxes_[Bemerkung]->setMinimumHeight(3 * fontMetrics().lineSpacing() + 8);
     haupt->addWidget(boxes_[Bemerkung], 1);
 

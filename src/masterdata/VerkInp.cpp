@@ -36,20 +36,6 @@
 namespace zv
 {
 
-namespace
-{
-const char* const mitarbeiterBeschriftungen[mitarbeiter::Anzahl_Boxen] = {
-    "Mitarbeiter-Nr.:", "Name:",        "Vorname:",       "Zusatz:",
-    "Strasse:",         "Land /",       "Postlz.:",       "Ort:",
-    "Anrede:",          "Briefanrede:", "Familienstand:", "Geburtsdatum:",
-    "Telefon1:",        "Telefon2:",    "Handy:",         "Telefax:",
-    "E-Mail:",          "Provision:",   "Provision auf:", "Fällig bei:",
-    "Freifeld1:",       "Freifeld2:",   "Gruppe:",        "Stichwort:",
-    "Freifeld3:",       "Freifeld4:",   "Freifeld5:",     "Datum:",
-    "Kontoinhaber:",    "IBAN:",        "BIC:",           "Bank:",
-    "Bemerkung:"};
-} // namespace
-
 VerkInp::VerkInp(QWidget* parent)
     : Stammdatenfenster(parent, employeeKind(),
                         {.anzahl = mitarbeiter::Anzahl_Boxen,
@@ -70,10 +56,7 @@ VerkInp::VerkInp(QWidget* parent)
 {
     setObjectName(QStringLiteral("VerkInp"));
     setWindowTitle(QStringLiteral("Mitarbeiter/Verkäufer"));
-    baueBoxen([this](int box, QWidget* widget) {
-        labels_[std::size_t(box)] = new QLabel(QString::fromUtf8(mitarbeiterBeschriftungen[box]), this);
-        labels_[std::size_t(box)]->setBuddy(widget);
-    });
+    baueBeschrifteteBoxen();
     // Tab order: the field order, the bank block as account holder, BIC, bank, IBAN, remark.
     std::vector<int> folge(mitarbeiter::Kontoinhaber + 1);
     std::iota(folge.begin(), folge.end(), 0);
@@ -154,13 +137,7 @@ void VerkInp::buildLayout()
     using A = Feldplatz::Art;
     constexpr int MailKnopf = Anzahl_Boxen;   // the mail button beside the address
     constexpr int Prozent = Anzahl_Boxen + 1; // "%" after the commission
-    QLabel* prozent = nullptr;
-    const Feldwidgets widgets{
-        .box = [this, &prozent](int box) -> QWidget* {
-            return box == MailKnopf ? emailButton_ : box == Prozent ? prozent : boxes_.at(std::size_t(box));
-        },
-        .label = [this](int box) { return labels_.at(std::size_t(box)); },
-        .festBis = 12};
+    const Feldwidgets widgets = feldwidgets(12, {emailButton_, new QLabel(QStringLiteral("%"), this)});
 
     // The left column: number, address, personal data and the ways to reach the employee.
     auto* links = new QGroupBox(QStringLiteral("Person"), this);
@@ -192,7 +169,6 @@ void VerkInp::buildLayout()
     auto* rechts = new QGroupBox(QStringLiteral("Provision und weitere Angaben"), this);
     auto* r = new QGridLayout(rechts);
     r->setVerticalSpacing(4);
-    prozent = new QLabel(QStringLiteral("%"), this);
     const Feldplatz weitere[] = {{Provision, 0, 1, 7, A::Reihe, Prozent},
                                  {Provision_auf, 1, 1, 16},
                                  {Faellig_bei, 2, 1, 16},
@@ -210,7 +186,7 @@ void VerkInp::buildLayout()
                                  {Bank, 14, 1, 30}};
     legeFelderAus(*r, weitere, widgets);
     const int row = 15;
-    r->addWidget(labels_[Bemerkung], row, 0, Qt::AlignTop);
+    r->addWidget(Beschriftung(Bemerkung), row, 0, Qt::AlignTop);
     boxes_[Bemerkung]->setMinimumHeight(3 * fontMetrics().lineSpacing() + 10);
     r->addWidget(boxes_[Bemerkung], row, 1);
     r->setColumnStretch(1, 1);
@@ -294,7 +270,7 @@ void VerkInp::ladeBeschriftungen()
     }
     for (std::size_t k = 0; k < beschriftungen.size(); ++k) {
         if (!beschriftungen[k].isEmpty()) {
-            labels_[std::size_t(mitarbeiter::beschriftetesFeld(int(k)))]->setText(beschriftungen[k]);
+            Beschriftung(mitarbeiter::beschriftetesFeld(int(k)))->setText(beschriftungen[k]);
         }
     }
 }

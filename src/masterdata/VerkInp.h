@@ -36,7 +36,6 @@ class VerkInp : public Stammdatenfenster
     static void Save_Sort_Conf(const QString& ausdruck);
 
     // Widgets, for tests and for the print dialogs that read the address boxes.
-    QLabel* Beschriftung(int box) const { return labels_.at(std::size_t(box)); }
     QLabel* Label4() const { return label4_; }
     QLabel* Datensatz_Label() const { return datensatzLabel_; }
     QLabel* Label3(int i) const { return label3_.at(std::size_t(i)); }
@@ -60,7 +59,6 @@ class VerkInp : public Stammdatenfenster
     mitarbeiter::Eingabe eingabe() const;
 
     mitarbeiter::Mitarbeiterregeln regeln_;
-    std::array<QLabel*, mitarbeiter::Anzahl_Boxen> labels_{};
     std::array<QLabel*, 2> label3_{};
     QLabel* label4_ = nullptr;
     QLabel* datensatzLabel_ = nullptr;

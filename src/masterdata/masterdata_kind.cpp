@@ -96,6 +96,39 @@ const MasterDataKind& supplierKind()
         k.keyField = QStringLiteral("Lieferantennummer");
         k.keyIndex = QStringLiteral("Lieferantennummer_Index");
         k.keyTaken = QStringLiteral("Lieferantennummer existiert schon");
+        // The alternative address (11 to 19) stands under the captions of the address; the postal code
+        // and the BIC stand beside the land and the IBAN.
+        k.captions = {"Lieferanten-Nr.:",
+                      "Kd-Nr. beim Lieferanten:",
+                      "Name/Firma:",
+                      "Vorname:",
+                      "Zusatz:",
+                      "Strasse:",
+                      "Land/Postlz.:",
+                      "",
+                      "Ort:",
+                      "Telefon:",
+                      "Telefax:",
+                      "",
+                      "",
+                      "",
+                      "",
+                      "",
+                      "",
+                      "",
+                      "",
+                      "",
+                      "E-Mail",
+                      "Internet:",
+                      "Ansprechpartner:",
+                      "Anrede:",
+                      "Kontoinhaber:",
+                      "IBAN/BIC:",
+                      "",
+                      "Bank:",
+                      "Zahlungsweg:",
+                      "Währung:",
+                      "Bemerkung:"};
         // The alternative address, the remark and the print marks are hidden.
         k.overviewWidths = {1800, 2000, 3500, 1800, 2500, 3500, 800, 1000, 2800, 2000, 2000, 0,
                             0,    0,    0,    0,    0,    0,    0,   0,    3500, 3500, 2500, 1500,
@@ -169,6 +202,15 @@ const MasterDataKind& employeeKind()
         k.keyField = QStringLiteral("Mitarbeiternummer");
         k.keyIndex = QStringLiteral("Mitarbeiter_Index");
         k.keyTaken = QStringLiteral("Mitarbeiternummer existiert schon");
+        k.captions = {"Mitarbeiter-Nr.:", "Name:",        "Vorname:",       "Zusatz:",
+                      "Strasse:",         "Land /",       "Postlz.:",       "Ort:",
+                      "Anrede:",          "Briefanrede:", "Familienstand:", "Geburtsdatum:",
+                      "Telefon1:",        "Telefon2:",    "Handy:",         "Telefax:",
+                      "E-Mail:",          "Provision:",   "Provision auf:", "Fällig bei:",
+                      "Freifeld1:",       "Freifeld2:",   "Gruppe:",        "Stichwort:",
+                      "Freifeld3:",       "Freifeld4:",   "Freifeld5:",     "Datum:",
+                      "Kontoinhaber:",    "IBAN:",        "BIC:",           "Bank:",
+                      "Bemerkung:"};
         k.overviewWidths = {1800, 2800, 1800, 0,    2800, 800,  1000, 2800, 0,    0,    0,    0,    1500,
                             1500, 1500, 1500, 3500, 1000, 1200, 1200, 2000, 2000, 2000, 2000, 2000, 2000,
                             2000, 1200, 0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0};

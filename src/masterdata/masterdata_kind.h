@@ -49,6 +49,8 @@ struct MasterDataKind {
     int quickSearchChosen = 0;
     QString defaultSort; // the record window's order until the firm's user chooses another
     QString sortFile;    // the settings file that keeps the user's last order
+    // The record window's caption of each box, by position (empty: the box has none of its own).
+    std::vector<QString> captions;
     // The key: its field and unique index, and the text shown when a new key is taken already.
     QString keyField;
     QString keyIndex;

@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -51,6 +52,31 @@ Stammdatenfenster::~Stammdatenfenster()
 }
 
 // ---- Building ----
+
+void Stammdatenfenster::baueBeschrifteteBoxen()
+{
+    beschriftungen_.assign(std::size_t(boxen_.anzahl), nullptr);
+    baueBoxen([this](int box, QWidget* widget) {
+        const QString text =
+            std::size_t(box) < kind_.captions.size() ? kind_.captions[std::size_t(box)] : QString();
+        if (text.isEmpty()) {
+            return;
+        }
+        auto* label = new QLabel(text, this);
+        label->setBuddy(widget);
+        beschriftungen_[std::size_t(box)] = label;
+    });
+}
+
+Feldwidgets Stammdatenfenster::feldwidgets(int festBis, const std::vector<QWidget*>& weitere) const
+{
+    return {.box = [this, weitere](int box) -> QWidget* {
+                return box < boxen_.anzahl ? boxes_.at(std::size_t(box))
+                                           : weitere.at(std::size_t(box - boxen_.anzahl));
+            },
+            .label = [this](int box) { return Beschriftung(box); },
+            .festBis = festBis};
+}
 
 void Stammdatenfenster::baueSchnellsuche()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/feldraster.h"
 #include "masterdata/satzformular.h"
 
 #include <QDialog>
@@ -11,6 +12,7 @@
 class QAction;
 class QComboBox;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
@@ -56,6 +58,8 @@ class Stammdatenfenster : public QDialog, public Satzformular
     report::ReportControl* ListLabel1() const { return listLabel1_; }
     // The key of the record shown (empty when none is current).
     QString aktuelleNummer() const;
+    // The label of a box (nullptr for a box without a caption of its own).
+    QLabel* Beschriftung(int box) const { return beschriftungen_.at(std::size_t(box)); }
 
   protected:
     Stammdatenfenster(QWidget* parent, const MasterDataKind& kind, Boxen boxen);
@@ -63,6 +67,11 @@ class Stammdatenfenster : public QDialog, public Satzformular
     // The overview of the kind (true from `gewaehlt` when a row was chosen there): the record chosen
     // shown, the window's rows again in `sortierung` (read after the choice), out of search mode.
     void zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung);
+    // The boxes, each with a label of the kind's caption (`captions`) whose buddy it is.
+    void baueBeschrifteteBoxen();
+    // Where `legeFelderAus` finds the boxes, their labels and the window's other widgets placed among
+    // them, numbered on from the last box.
+    Feldwidgets feldwidgets(int festBis, const std::vector<QWidget*>& weitere) const;
     // The quick search's field list and text.
     void baueSchnellsuche();
     // "&Speichern", "&Abbrechen" and the mail button.
@@ -117,6 +126,7 @@ class Stammdatenfenster : public QDialog, public Satzformular
     QWidget* elasticOne6_ = nullptr;
     report::ReportControl* listLabel1_ = nullptr;
     QString druckVorsilbe_;
+    std::vector<QLabel*> beschriftungen_;
     QToolBar* toolbar_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
 };
