@@ -163,10 +163,7 @@ void LieferantInp::buildLayout()
 {
     using A = Feldplatz::Art;
     constexpr int MailKnopf = Anzahl_Boxen; // the mail button beside the address
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setMenuBar(menuBar_);
-    haupt->setSpacing(4);
-    haupt->addWidget(toolbar_);
+    QVBoxLayout* haupt = baueHauptspalte(4);
     const Feldwidgets widgets = feldwidgets(10, {emailButton_});
 
     auto* oben = new QGridLayout;
@@ -219,15 +216,10 @@ void LieferantInp::buildLayout()
     boxes_[Bemerkung]->setMinimumHeight(3 * fontMetrics().lineSpacing() + 8);
     haupt->addWidget(boxes_[Bemerkung], 1);
 
-    elasticOne6_ = new QWidget(this);
-    QHBoxLayout* suche = ui::layOutQuickSearch(elasticOne6_, combo2_, text3_);
-    suche->addStretch();
-    combo2_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Lieferantennummer")) + 40);
-    text3_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(20, QLatin1Char('0'))));
     auto* leiste = new QHBoxLayout;
     leiste->addWidget(saveButton_);
     leiste->addWidget(cancelButton_);
-    leiste->addWidget(elasticOne6_, 1);
+    leiste->addWidget(baueSuchleiste(QStringLiteral("Lieferantennummer"), 40), 1);
     haupt->addLayout(leiste);
     behalteGroesseVerborgen();
 }

@@ -128,10 +128,7 @@ void VerkInp::buildMenus()
 
 void VerkInp::buildLayout()
 {
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setMenuBar(menuBar_);
-    haupt->setSpacing(6);
-    haupt->addWidget(toolbar_);
+    QVBoxLayout* haupt = baueHauptspalte(6);
 
     using namespace mitarbeiter;
     using A = Feldplatz::Art;
@@ -207,14 +204,9 @@ void VerkInp::buildLayout()
     stempel->addWidget(datensatzLabel_);
     haupt->addLayout(stempel);
 
-    elasticOne6_ = new QWidget(this);
-    elasticOne6_->setObjectName(QStringLiteral("ElasticOne6"));
-    QHBoxLayout* suche = ui::layOutQuickSearch(elasticOne6_, combo2_, text3_);
-    suche->addStretch();
-    combo2_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Strasse")) + 60);
-    text3_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(20, QLatin1Char('0'))));
     auto* leiste = new QHBoxLayout;
-    leiste->addWidget(elasticOne6_, 1);
+    leiste->addWidget(baueSuchleiste(QStringLiteral("Strasse"), 60), 1);
+    elasticOne6_->setObjectName(QStringLiteral("ElasticOne6"));
     leiste->addWidget(saveButton_);
     leiste->addWidget(cancelButton_);
     haupt->addLayout(leiste);

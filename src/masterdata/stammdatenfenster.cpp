@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace zv
 {
@@ -207,6 +208,24 @@ void Stammdatenfenster::fuelleSchnellsuche()
     }
     combo2_->setCurrentIndex(kind_.quickSearchChosen);
     qApp->installEventFilter(this);
+}
+
+QVBoxLayout* Stammdatenfenster::baueHauptspalte(int abstand)
+{
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setMenuBar(menuBar_);
+    spalte->setSpacing(abstand);
+    spalte->addWidget(toolbar_);
+    return spalte;
+}
+
+QWidget* Stammdatenfenster::baueSuchleiste(const QString& breitesterEintrag, int zugabe)
+{
+    elasticOne6_ = new QWidget(this);
+    ui::layOutQuickSearch(elasticOne6_, combo2_, text3_)->addStretch();
+    combo2_->setMinimumWidth(fontMetrics().horizontalAdvance(breitesterEintrag) + zugabe);
+    text3_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(20, QLatin1Char('0'))));
+    return elasticOne6_;
 }
 
 void Stammdatenfenster::behalteGroesseVerborgen()

@@ -14,6 +14,7 @@ class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 class QMenuBar;
 class QPushButton;
 class QToolBar;
@@ -98,6 +99,11 @@ class Stammdatenfenster : public QDialog, public Satzformular
     void fuelleWerkzeugleiste(const Werkzeuge& werkzeuge);
     // The quick search's fields: the kind's, the chosen one preselected.
     void fuelleSchnellsuche();
+    // The window's column: the menu bar, the toolbar and what the window adds, `abstand` apart.
+    QVBoxLayout* baueHauptspalte(int abstand);
+    // The quick search's bar (`elasticOne6_`): the field list as wide as `breitesterEintrag` and
+    // `zugabe` pixels more, the text twenty digits wide, the rest of the bar empty.
+    QWidget* baueSuchleiste(const QString& breitesterEintrag, int zugabe);
     // Nothing that comes and goes with the mode moves the boxes.
     void behalteGroesseVerborgen();
 
