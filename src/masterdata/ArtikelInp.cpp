@@ -94,7 +94,7 @@ ArtikelInp::ArtikelInp(QWidget* parent)
           parent, articleKind(),
           {.anzahl = artikel::Anzahl_Boxen,
            .ersteBox = artikel::Bestellnummer,
-           .memoBox = -1,
+           .memoBox = artikel::Zusatz,
            .istListe = istListe,
            .istEditierbareListe =
                [](int box) { return artikel::boxart(box) == artikel::Boxart::EditierbareListe; },
@@ -103,6 +103,18 @@ ArtikelInp::ArtikelInp(QWidget* parent)
            .menues = {QStringLiteral("mnuArtikel"), QStringLiteral("mnuStamm"), QStringLiteral("mnuForm"),
                       QStringLiteral("mnuImport"), QStringLiteral("mnuExport"),
                       QStringLiteral("mnuTastatur")},
+           .enterBeimLoslassen = true,
+           .seitentastenVonJederBox = true,
+           .entfEndetInListe = true,
+           .regelnBeimFensterwechsel = true,
+           .auswahl =
+               [this](int box) {
+                   if (box == artikel::Lieferant1 || box == artikel::Lieferanten_Nr1) {
+                       lieferantWaehlen(0);
+                   } else if (box == artikel::Lieferant2 || box == artikel::Lieferanten_Nr2) {
+                       lieferantWaehlen(1);
+                   }
+               },
            .eigeneBox = [this](int box, QWidget* eltern) { return besondereBox(box, eltern); },
            .nurAnzeige = [](int box) { return box == artikel::AktBestand; }}),
       regeln_([this] { return eingabe(); })
@@ -194,6 +206,7 @@ void ArtikelInp::buildBoxes()
     text2_->setMaxLength(artikel::maximaleLaenge(artikel::Bewegungsbox));
     ui::selectTextOnEntry(text2_);
     connect(text2_, &QLineEdit::textChanged, this, [this] { bewegungGeaendert(); });
+    nimmBoxOhneFeld(artikel::Bewegungsbox, text2_);
     neuerBestand_ = new QLineEdit(this);
     neuerBestand_->setObjectName(QStringLiteral("Text3"));
     neuerBestand_->setMaxLength(12);

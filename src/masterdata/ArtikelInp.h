@@ -120,7 +120,6 @@ class ArtikelInp : public Stammdatenfenster
 
     // Commands.
     void schnellsuche();
-    bool hotkey(int key);
     void waehleSeite(int seite);
     void lieferantWaehlen(int block);
     void bildWaehlen();
@@ -132,9 +131,8 @@ class ArtikelInp : public Stammdatenfenster
     void exportieren(int modus); // 1 ";", 2 the tab character
 
     // Entry rules of the boxes.
-    int boxOf(const QObject* watched) const;
-    bool tasteGedrueckt(int box, QKeyEvent* event);
-    bool tasteLosgelassen(int box, QKeyEvent* event);
+    bool windowKey(int key) override;
+    bool zeichenGetippt(int box, QKeyEvent* event) override;
     void boxVerlassen(int box) override;
     void bewegungGeaendert();
     void bestandNurUeberBewegung();
@@ -165,7 +163,6 @@ class ArtikelInp : public Stammdatenfenster
     QLabel* infoPanel_ = nullptr;
 
     artikel::Artikelregeln regeln_;
-    bool regelLaeuft_ = false;
     bool zeigt_ = false; // a record is being shown: the movement box is emptied without arithmetic
 };
 

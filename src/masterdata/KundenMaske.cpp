@@ -2,21 +2,15 @@
 
 #include "app/firm_session.h"
 #include "app/global_state.h"
-#include "masterdata/eingabeboxen.h"
 #include "masterdata/feldraster.h"
-#include "masterdata/jet_criteria.h"
 #include "masterdata/kunden_daten.h"
+#include "masterdata/kunden_listen.h"
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/record_window_spec.h"
-#include "platform/bank/electronic_form.h"
 #include "platform/db/database.h"
-#include "platform/format/date_text.h"
-#include "platform/format/format_mask.h"
 #include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/record_editor_fields.h"
-#include "platform/ui/record_outcome_message.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,10 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QTextDocument>
 #include <QVBoxLayout>
-#include <QValidator>
 #include <numeric>
 
 namespace zv
@@ -39,44 +30,6 @@ namespace zv
 
 namespace
 {
-const char* const Boxbeschriftungen[kunden::Anzahl_Boxen] = {"Kunden-Nr.:",
-                                                             "Name/Firma:",
-                                                             "Vorname:",
-                                                             "Zusatz:",
-                                                             "Strasse:",
-                                                             "Land/Postlz.:",
-                                                             "",
-                                                             "Ort:",
-                                                             "Name/Firma:",
-                                                             "Vorname:",
-                                                             "Zusatz:",
-                                                             "Strasse:",
-                                                             "Land/Postlz.:",
-                                                             "",
-                                                             "Ort:",
-                                                             "Telefon:",
-                                                             "Telefax:",
-                                                             "E-Mail:",
-                                                             "Anrede:",
-                                                             "Briefanrede:",
-                                                             "Bundesland:",
-                                                             "Letzte Bestellung:",
-                                                             "Gruppe:",
-                                                             "Stichwort:",
-                                                             "Freifeld1:",
-                                                             "Freifeld2:",
-                                                             "Freifeld3:",
-                                                             "Datum:",
-                                                             "Preisgruppe:",
-                                                             "Rabatt (%):",
-                                                             "",
-                                                             "",
-                                                             "Kontoinhaber:",
-                                                             "IBAN:",
-                                                             "BIC:",
-                                                             "Bank:",
-                                                             "Bemerkung:"};
-
 const QString Suchhinweis = QStringLiteral("Suche nach Datensätzen");
 
 db::Database& firmenDB()
@@ -84,23 +37,6 @@ db::Database& firmenDB()
     return firmenDatenbank();
 }
 
-// Keeps an IBAN or BIC box in the electronic form: without blanks, in capitals, within the field.
-class ElektronischeForm : public QValidator
-{
-  public:
-    ElektronischeForm(int feldgroesse, QObject* parent) : QValidator(parent), feldgroesse_(feldgroesse) {}
-
-    State validate(QString& text, int& position) const override
-    {
-        const QString vorne = bank::electronicForm(QStringView(text).left(position));
-        text = vorne + bank::electronicForm(QStringView(text).mid(position));
-        position = int(vorne.size());
-        return text.size() <= feldgroesse_ ? Acceptable : Invalid;
-    }
-
-  private:
-    int feldgroesse_;
-};
 } // namespace
 
 KundenMaske::KundenMaske(QWidget* parent)
@@ -116,7 +52,8 @@ KundenMaske::KundenMaske(QWidget* parent)
            .maximaleLaenge = kunden::maximaleLaenge,
            .mailBox = kunden::E_Mail,
            .seitentastenBeimDruecken = true,
-           .entfLeertNurFesteListen = true}),
+           .entfLeertNurFesteListen = true,
+           .art = &customerKind()}),
       regeln_([this] { return eingabe(); })
 {
     setObjectName(QStringLiteral("KundenMaske"));
@@ -127,10 +64,7 @@ KundenMaske::KundenMaske(QWidget* parent)
     for (const QString& name : G().Bundeslaender) {
         qobject_cast<QComboBox*>(boxes_[kunden::Bundesland])->addItem(name);
     }
-    for (int feld : customerKind().quickSearchPositions) {
-        combo2_->addItem(customerKind().fields.at(std::size_t(feld)).Feldname);
-    }
-    combo2_->setCurrentIndex(customerKind().quickSearchChosen);
+    fuelleSchnellsuchfelder();
     label4_->setText(QStringLiteral("Sortierung:"));
 }
 
@@ -142,13 +76,10 @@ void KundenMaske::buildBoxes()
         if (box == kunden::Bemerkung) {
             qobject_cast<QPlainTextEdit*>(widget)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         } else if (box == kunden::IBAN || box == kunden::BIC) {
-            // Typed or pasted in the paper form, the box takes the blanks of the groups in and drops them.
-            auto* edit = qobject_cast<QLineEdit*>(widget);
-            edit->setMaxLength(kunden::maximaleLaenge(box) * 5 / 4 + 1);
-            edit->setValidator(new ElektronischeForm(kunden::maximaleLaenge(box), edit));
+            kunden::nimmElektronischeForm(*qobject_cast<QLineEdit*>(widget), kunden::maximaleLaenge(box));
         }
         widget->installEventFilter(this);
-        captions_[std::size_t(box)] = new QLabel(QString::fromUtf8(Boxbeschriftungen[box]), this);
+        captions_[std::size_t(box)] = new QLabel(customerKind().captions.at(std::size_t(box)), this);
         captions_[std::size_t(box)]->setBuddy(widget);
     });
     connect(qobject_cast<QComboBox*>(boxes_[kunden::Bank]), &QComboBox::activated, this,
@@ -395,17 +326,7 @@ void KundenMaske::ShowCurrent_Kunden_Record()
         leereBankzeilen();
         db::Recordset& rs = session()->recordset();
         for (int box = 0; box < kunden::Anzahl_Boxen; ++box) {
-            const QVariant wert = rs.field(customerKind().fieldName(box));
-            if (wert.typeId() == QMetaType::QString && !kunden::istDatumsbox(box)) {
-                // Most fields are texts: shown as read, without converting the value again.
-                setBoxText(box, *static_cast<const QString*>(wert.constData()));
-            } else if (!wert.isValid() || wert.isNull()) {
-                setBoxText(box, {});
-            } else if (kunden::istDatumsbox(box)) {
-                setBoxText(box, format::dateText(wert.toDateTime().date()));
-            } else {
-                setBoxText(box, wert.toString());
-            }
+            setBoxText(box, kunden::angezeigterText(box, rs.field(customerKind().fieldName(box))));
         }
         // A Null mark (a row not written by this window) reads as not blocked.
         check1_->setChecked(rs.field(QStringLiteral("Kunde_Sperren")).toInt() == 1);
@@ -422,53 +343,29 @@ void KundenMaske::showCount()
     Q_EMIT recordCountTextChanged(dsatzText_);
 }
 
+void KundenMaske::sortierungZeigen(const QString& text)
+{
+    label4_->setText(text);
+}
+
 // ---- Per firm database ----
 
 void KundenMaske::InitDaten_Kunden(const Kunden_Auswahllisten& listen)
 {
     ui::runTrapped([&] {
-        Zeige_Liste(kunden::Anrede, listen.Anreden);
-        Zeige_Liste(kunden::Briefanrede, listen.Briefanreden);
-        Zeige_Liste(kunden::Gruppe, listen.Gruppen);
-        Zeige_Liste(kunden::Stichwort, listen.Stichworte);
+        for (int box : kunden::Listenboxen) {
+            fuelleListe(box, *kunden::auswahlliste(listen, box));
+        }
         Zeige_Banken(listen.Banken);
         Zeige_Freifeldnamen();
     });
 }
 
-Kunden_Auswahllisten KundenMaske::Lade_Firmenteil(Firmenteil teil)
-{
-    const Firmeneinstellungen geladen = ladeFirmeneinstellungen(firmenDB(), {teil});
-    if (!geladen.fehler.empty()) {
-        Fehler_Anzeigen(ladefehlerMeldung(geladen.fehler));
-    }
-    return geladen.listen;
-}
-
-void KundenMaske::Zeige_Liste(int box, const QStringList& eintraege)
-{
-    auto* combo = qobject_cast<QComboBox*>(boxes_.at(std::size_t(box)));
-    const QString text = combo->currentText();
-    combo->clear();
-    combo->addItems(eintraege);
-    if (combo->isEditable()) {
-        combo->setEditText(text);
-    } else {
-        combo->setCurrentIndex(-1);
-    }
-}
-
 void KundenMaske::Lade_Liste(int box)
 {
-    const Kunden_Auswahllisten listen = Lade_Firmenteil(Firmenteil::Auswahllisten);
-    const std::pair<int, const QStringList*> quellen[] = {{kunden::Anrede, &listen.Anreden},
-                                                          {kunden::Briefanrede, &listen.Briefanreden},
-                                                          {kunden::Gruppe, &listen.Gruppen},
-                                                          {kunden::Stichwort, &listen.Stichworte}};
-    for (const auto& [liste, eintraege] : quellen) {
-        if (liste == box) {
-            Zeige_Liste(box, *eintraege);
-        }
+    const Kunden_Auswahllisten listen = kunden::ladeFirmenteil(firmenDB(), Firmenteil::Auswahllisten);
+    if (const QStringList* eintraege = kunden::auswahlliste(listen, box)) {
+        fuelleListe(box, *eintraege);
     }
 }
 
@@ -481,7 +378,7 @@ void KundenMaske::Zeige_Banken(const QStringList& namen)
 
 void KundenMaske::Lade_Banken()
 {
-    Zeige_Banken(Lade_Firmenteil(Firmenteil::Banken).Banken);
+    Zeige_Banken(kunden::ladeFirmenteil(firmenDB(), Firmenteil::Banken).Banken);
 }
 
 void KundenMaske::bankenNeuLaden()
@@ -492,23 +389,20 @@ void KundenMaske::bankenNeuLaden()
 
 void KundenMaske::Zeige_Freifeldnamen()
 {
-    const std::vector<int>& positionen = customerKind().renameablePositions;
-    for (std::size_t k = 0; k < positionen.size(); ++k) {
-        if (!G().Freifelder_Kunden[k].isEmpty()) {
-            captions_[std::size_t(positionen[k])]->setText(G().Freifelder_Kunden[k]);
-        }
+    for (const auto& [box, text] : kunden::freieBeschriftungen()) {
+        captions_[std::size_t(box)]->setText(text);
     }
 }
 
 void KundenMaske::Lade_Freifeldnamen()
 {
-    Lade_Firmenteil(Firmenteil::Freifelder);
+    kunden::ladeFirmenteil(firmenDB(), Firmenteil::Freifelder);
     Zeige_Freifeldnamen();
 }
 
 void KundenMaske::Lade_Ausblendungen()
 {
-    Lade_Firmenteil(Firmenteil::Ausblenden);
+    kunden::ladeFirmenteil(firmenDB(), Firmenteil::Ausblenden);
 }
 
 void KundenMaske::oeffneKunden()

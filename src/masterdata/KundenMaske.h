@@ -67,9 +67,9 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     void bankenNeuLaden() override;
 
     void Load_Sort_Conf() override;
-    void Save_Sort_Conf(const QString& sortierung) override;
-    void Load_Feldname_Conf() override;
-    void Save_Feldname_Conf() override;
+    void Save_Sort_Conf(const QString& sortierung) override { speichereSortierung(sortierung); }
+    void Load_Feldname_Conf() override { ladeSchnellsuchfeld(); }
+    void Save_Feldname_Conf() override { speichereSchnellsuchfeld(); }
 
     // Finds the first customer that meets a Jet criterion and, with a hit, switches search mode on;
     // without one says "Datensatz nicht gefunden" and stays on the customer shown.
@@ -83,10 +83,6 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     void Lade_Ausblendungen();
 
   private:
-    // The part loaded by the firm settings' loader; a failure shows its error box and leaves the
-    // part at its default.
-    Kunden_Auswahllisten Lade_Firmenteil(Firmenteil teil);
-    void Zeige_Liste(int box, const QStringList& eintraege);
     void Zeige_Banken(const QStringList& namen);
     void Zeige_Freifeldnamen();
 
@@ -119,6 +115,7 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     void focusFirstBox() override;
     QWidget* refusedBox(int box) override { return boxes_.at(std::size_t(box)); }
     void showCount() override;
+    void sortierungZeigen(const QString& text) override;
     void searchModeSwitched(bool aktiv) override;
     bool beforeAdd() override;
     void newRowBegun() override;

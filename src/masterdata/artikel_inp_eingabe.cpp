@@ -1,6 +1,6 @@
-// The entry rules of the article window: the window's hot keys, the keys and characters of the
-// boxes, the number checks when a box is left, the stock movement, the panes, the supplier picker
-// and the picture.
+// The entry rules of the article window: the window's hot keys, the characters of the boxes (the
+// moves between the boxes are the record form's), the number checks when a box is left, the stock
+// movement, the panes, the supplier picker and the picture.
 #include "masterdata/ArtikelInp.h"
 
 #include "app/frmDlgOpen.h"
@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QUrl>
 
@@ -45,26 +44,7 @@ bool istGefiltert(int box)
         return false;
     }
 }
-
-bool istLieferantenbox(int box)
-{
-    return box == artikel::Lieferant1 || box == artikel::Lieferanten_Nr1 || box == artikel::Lieferant2 ||
-           box == artikel::Lieferanten_Nr2;
-}
 } // namespace
-
-int ArtikelInp::boxOf(const QObject* watched) const
-{
-    if (watched == text2_) {
-        return artikel::Bewegungsbox;
-    }
-    for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
-        if (boxes_[std::size_t(box)] == watched) {
-            return box;
-        }
-    }
-    return -1;
-}
 
 bool ArtikelInp::eventFilter(QObject* watched, QEvent* event)
 {
@@ -72,38 +52,11 @@ bool ArtikelInp::eventFilter(QObject* watched, QEvent* event)
         bildOeffnen();
         return true;
     }
-    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) {
-        return false;
-    }
-    const bool eingabe = rowInHand();
-    if (event->type() == QEvent::MouseButtonPress && eingabe && watched == boxes_[artikel::AktBestand]) {
+    if (event->type() == QEvent::MouseButtonPress && rowInHand() && watched == boxes_[artikel::AktBestand]) {
         bestandNurUeberBewegung();
         return true;
     }
-    if (event->type() == QEvent::FocusOut && eingabe) {
-        const int box = boxOf(watched);
-        if (box != -1) {
-            boxVerlassen(box);
-        }
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) {
-        return false;
-    }
-    // A key goes first to the box with the focus: the window looks at it once, there.
-    QWidget* ziel = QApplication::focusWidget();
-    if (watched != (ziel ? ziel : this)) {
-        return false;
-    }
-    auto* taste = static_cast<QKeyEvent*>(event);
-    if (!eingabe) {
-        return event->type() == QEvent::KeyRelease && hotkey(taste->key());
-    }
-    const int box = boxOf(watched);
-    if (box == -1) {
-        return false;
-    }
-    return event->type() == QEvent::KeyPress ? tasteGedrueckt(box, taste) : tasteLosgelassen(box, taste);
+    return Stammdatenfenster::eventFilter(watched, event);
 }
 
 void ArtikelInp::keyPressEvent(QKeyEvent* event)
@@ -136,39 +89,28 @@ void ArtikelInp::done(int result)
     QDialog::done(result); // the session stays with the window
 }
 
-bool ArtikelInp::hotkey(int key)
+bool ArtikelInp::windowKey(int key)
 {
-    if (!G().DB_Offen || G().Neu_Modus || G().Edit_Modus) {
-        return false;
-    }
-    return commands().runKey(key);
+    return G().DB_Offen && commands().runKey(key);
 }
 
-bool ArtikelInp::tasteGedrueckt(int box, QKeyEvent* event)
+bool ArtikelInp::zeichenGetippt(int box, QKeyEvent* event)
 {
     const int key = event->key();
-    if ((key == Qt::Key_PageUp || key == Qt::Key_PageDown) && ui::withoutModifiers(event)) {
-        return true;
-    }
-    if (ui::isEnterKey(key)) {
-        // Zusatz takes Enter as a new line; every other box moves on when Enter is released.
-        return box != artikel::Zusatz || !ui::withoutModifiers(event);
-    }
     const QString text = event->text();
     if (text.isEmpty()) {
         return false;
     }
     const QChar zeichen = text.at(0);
-    const bool gefiltert = istGefiltert(box);
     if (zeichen == QLatin1Char('\b') || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
         key == Qt::Key_Escape) {
         return false; // Backspace edits; Tab and Escape are no characters of the box
     }
     if (zeichen.unicode() < 32) {
-        return gefiltert; // Ctrl+C, Ctrl+V and the like do not reach a number box
+        return istGefiltert(box); // Ctrl+C, Ctrl+V and the like do not reach a number box
     }
     int laenge = 0;
-    if (auto* combo = qobject_cast<QComboBox*>(boxes_.at(std::size_t(std::max(box, 0)))); combo && box >= 0) {
+    if (auto* combo = qobject_cast<QComboBox*>(box >= 0 ? boxes_.at(std::size_t(box)) : nullptr)) {
         laenge = int(combo->currentText().size());
     }
     const QChar dezimal = G().Dezimalzeichen.isEmpty() ? QLatin1Char(',') : G().Dezimalzeichen.at(0);
@@ -186,54 +128,12 @@ bool ArtikelInp::tasteGedrueckt(int box, QKeyEvent* event)
     return true;
 }
 
-bool ArtikelInp::tasteLosgelassen(int box, QKeyEvent* event)
-{
-    const int key = event->key();
-    QWidget* feld = box == artikel::Bewegungsbox ? text2_ : boxes_.at(std::size_t(box));
-    const bool textbox = box >= 0 && (qobject_cast<QLineEdit*>(feld) || qobject_cast<QPlainTextEdit*>(feld));
-    if (key == Qt::Key_F4 && textbox) {
-        if (istLieferantenbox(box)) {
-            lieferantWaehlen(box >= artikel::Lieferant2 ? 1 : 0);
-        }
-        return true;
-    }
-    if (!ui::withoutModifiers(event)) {
-        return false;
-    }
-    if (ui::isEnterKey(key)) {
-        if (box == artikel::Zusatz) {
-            return false;
-        }
-        ui::moveFocus(feld, true);
-        return true;
-    }
-    if (key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
-        ui::moveFocus(feld, key == Qt::Key_PageDown);
-        return true;
-    }
-    if (key == Qt::Key_Delete) {
-        if (auto* combo = qobject_cast<QComboBox*>(feld)) {
-            combo->setCurrentIndex(-1);
-            if (combo->isEditable()) {
-                combo->setEditText(QString());
-            }
-            return true;
-        }
-    }
-    return false;
-}
-
 void ArtikelInp::boxVerlassen(int box)
 {
-    if (regelLaeuft_) {
-        return;
-    }
     QLineEdit* edit = box == artikel::Bewegungsbox ? text2_ : lineEdit(box);
     if (!edit) {
         return;
     }
-    regelLaeuft_ = true;
-    const auto ende = qScopeGuard([this] { regelLaeuft_ = false; });
     const artikel::Verlassen ergebnis = artikel::boxVerlassen(box, edit->text(), formate());
     if (ergebnis.zuGross) {
         ui::showMessage({.text = QStringLiteral("Zahl zu groß")});

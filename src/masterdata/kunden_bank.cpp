@@ -5,6 +5,9 @@
 #include "platform/format/numeric_text.h"
 #include "platform/ui/message_box.h"
 
+#include <QLineEdit>
+#include <QValidator>
+
 namespace zv::kunden
 {
 
@@ -116,6 +119,48 @@ std::optional<IbanErsatz> berechneIbanBeimVerlassen(const QString& ibanBox, cons
         return std::nullopt;
     }
     return IbanErsatz{berechneteBic, iban};
+}
+
+namespace
+{
+// Keeps an IBAN or BIC box in the electronic form: without blanks, in capitals, within the field.
+class ElektronischeForm : public QValidator
+{
+  public:
+    ElektronischeForm(int feldgroesse, QObject* parent) : QValidator(parent), feldgroesse_(feldgroesse) {}
+
+    State validate(QString& text, int& position) const override
+    {
+        const QString vorne = bank::electronicForm(QStringView(text).left(position));
+        text = vorne + bank::electronicForm(QStringView(text).mid(position));
+        position = int(vorne.size());
+        return text.size() <= feldgroesse_ ? Acceptable : Invalid;
+    }
+
+  private:
+    int feldgroesse_;
+};
+} // namespace
+
+void nimmElektronischeForm(QLineEdit& box, int feldgroesse)
+{
+    // Room for the blanks of the paper form, which the validator drops.
+    box.setMaxLength(feldgroesse * 5 / 4 + 1);
+    box.setValidator(new ElektronischeForm(feldgroesse, &box));
+}
+
+QString pruefbildText(Pruefbild bild)
+{
+    switch (bild) {
+    case Pruefbild::Haken:
+        return QStringLiteral("<span style='color:#008000'>&#10004;</span>");
+    case Pruefbild::Kreuz:
+        return QStringLiteral("<span style='color:#c00000'>&#10008;</span>");
+    case Pruefbild::Strich:
+        return QStringLiteral("<b>&#8212;</b>");
+    default:
+        return {};
+    }
 }
 
 } // namespace zv::kunden

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+class QLineEdit;
+
 // The bank rules of the customer boxes BIC (a BIC or a German bank code) and IBAN (an IBAN or an
 // account number), on the banking kit. The boxes may hold the paper form with blanks; the rules read
 // the electronic form.
@@ -11,6 +13,12 @@ namespace zv::kunden
 
 // The picture beside the BIC and IBAN boxes.
 enum class Pruefbild { Keins, Haken, Kreuz, Strich };
+// The picture as the rich text of its label: a green tick, a red cross, a bold dash, nothing.
+QString pruefbildText(Pruefbild bild);
+
+// An IBAN or BIC box of `feldgroesse` characters kept in the electronic form: typed or pasted in the
+// paper form, it takes the blanks of the groups in and drops them, and turns letters into capitals.
+void nimmElektronischeForm(QLineEdit& box, int feldgroesse);
 
 // Leaving the BIC box: the bank's short name for the Bank box (empty: leave the box), the text of
 // BankInfo_Label and the picture.

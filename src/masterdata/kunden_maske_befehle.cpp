@@ -2,45 +2,23 @@
 // overview, the start of a quote or order, the e-mail button and the settings files.
 #include "masterdata/KundenMaske.h"
 
-#include "app/firm_session.h"
 #include "app/global_state.h"
-#include "app/nicht_verfuegbar.h"
-#include "app/path_helpers.h"
-#include "app/settings_files.h"
 #include "app/window_registry.h"
 #include "masterdata/ListKunden.h"
 #include "masterdata/SeekForm.h"
 #include "masterdata/SortAusw.h"
-#include "masterdata/beleg_kunde.h"
+#include "masterdata/beleg_start.h"
 #include "masterdata/jet_criteria.h"
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/ueberblick_wahl.h"
-#include "platform/db/jet_condition.h"
-#include "platform/format/conversion_error.h"
 #include "platform/format/date_text.h"
-#include "platform/format/numeric_text.h"
-#include "platform/runtime/runtime_error.h"
-#include "platform/runtime/sequential_file.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
-#include "platform/ui/record_outcome_message.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 
 namespace zv
 {
-
-namespace
-{
-void meldung(const QString& text, ui::MessageIcon icon)
-{
-    ui::showMessage({.text = text, .icon = icon});
-}
-} // namespace
 
 void KundenMaske::SeekDaten()
 {
@@ -75,16 +53,9 @@ void KundenMaske::SortDaten()
         if (G().Dialog_Ergebnis != 1 || !session()) {
             return;
         }
-        const QString ausdruck = kunden::sortierAusdruck(
+        uebernimmSortierung(kunden::sortierAusdruck(
             G().Sortierung_Kunden, {G().Sortfeld_Kunden1, G().Sortfeld_Kunden2, G().Sortfeld_Kunden3,
-                                    G().Sortfeld_Kunden4, G().Sortfeld_Kunden5});
-        session()->resort(ausdruck); // a refused order leaves the customers as they were
-        if (session()->count() > 0) {
-            ShowCurrent_Kunden_Record();
-        }
-        Save_Sort_Conf(ausdruck);
-        G().Sortfolge_Kunden = ausdruck;
-        label4_->setText(QStringLiteral("Sortierung: ") + ausdruck);
+                                    G().Sortfeld_Kunden4, G().Sortfeld_Kunden5}));
     });
 }
 
@@ -107,38 +78,10 @@ void KundenMaske::ViewDaten()
 
 // ---- Settings files ----
 
-void KundenMaske::Save_Sort_Conf(const QString& sortierung)
-{
-    ui::runTrapped([&sortierung] { schreibeEinzelnesElement(Kunden_Sort_Datei, sortierung); });
-}
-
 void KundenMaske::Load_Sort_Conf()
 {
     G().Sortierung_Kunden = 0;
-    G().Sortfolge_Kunden = customerKind().defaultSort;
-    label4_->setText(QStringLiteral("Sortierung: ") + G().Sortfolge_Kunden);
-    ui::runTrapped([this] {
-        const std::optional<QString> gelesen = liesErstesElement(Kunden_Sort_Datei);
-        if (!gelesen) {
-            return;
-        }
-        G().Sortfolge_Kunden = *gelesen;
-        label4_->setText(QStringLiteral("Sortierung: ") + G().Sortfolge_Kunden);
-    });
-}
-
-void KundenMaske::Save_Feldname_Conf()
-{
-    ui::runTrapped([this] { schreibeSchnellsuchfeld(combo2_->currentIndex()); });
-}
-
-void KundenMaske::Load_Feldname_Conf()
-{
-    ui::runTrapped([this] {
-        if (const std::optional<int> index = liesSchnellsuchfeld(combo2_->count())) {
-            combo2_->setCurrentIndex(*index);
-        }
-    });
+    ladeSortierung();
 }
 
 // ---- Documents and mail ----
@@ -157,37 +100,15 @@ void KundenMaske::beleg(bool angebot)
 {
     ui::runTrapped([this, angebot] {
         if (!hasCurrentRow()) {
-            meldung(QStringLiteral("Zuerst ein Kunde auswählen"), ui::MessageIcon::Warning);
+            ui::showMessage(
+                {.text = QStringLiteral("Zuerst ein Kunde auswählen"), .icon = ui::MessageIcon::Warning});
             return;
         }
-        db::Recordset& rs = session()->recordset();
-        // A Null mark reads as not blocked.
-        if (!angebot && rs.field(QStringLiteral("Kunde_Sperren")).toInt() == 1) {
-            meldung(QStringLiteral("Nicht möglich, Kunde ist gesperrt !"), ui::MessageIcon::Warning);
-            return;
+        // The saved document is offered for printing at once.
+        if (const std::optional<QDate> tag = starteKundenbeleg(this, session()->recordset(), angebot)) {
+            setBoxText(kunden::LBestellung, format::dateText(*tag));
+            openWindow(QStringLiteral("Formausw3"), this);
         }
-        uebergibBelegkunde(belegkunde(
-            [&rs](int position) { return rs.field(customerKind().fieldName(position)).toString(); },
-            rs.field(QStringLiteral("Preisgruppe")).toString()));
-        // Closed without a choice, the discount picker cancels the start of the document.
-        if (!waehleBelegrabatt(this, rs.field(QStringLiteral("Rabatt1")).toString(),
-                               rs.field(QStringLiteral("Rabatt2")).toString(),
-                               rs.field(QStringLiteral("Rabatt3")).toString()))
-            return;
-        uebergibNeuenBeleg(angebot ? 1 : 2);
-        G().Dialog_Ergebnis = 0;
-        if (!openWindow(QStringLiteral("BestellInp"), this)) {
-            meldung(QString::fromUtf8(nichtVerfuegbar::Belegerfassung), ui::MessageIcon::Information);
-            return;
-        }
-        if (G().Dialog_Ergebnis == 0)
-            return;
-        // The customer keeps the date of his last quote or order; the saved document is then
-        // offered for printing at once.
-        const QDate heute = QDate::currentDate();
-        stempleLetzteBestellung(rs, heute);
-        setBoxText(kunden::LBestellung, format::dateText(heute));
-        openWindow(QStringLiteral("Formausw3"), this);
     });
 }
 

@@ -21,24 +21,6 @@
 namespace zv
 {
 
-namespace
-{
-
-QString bildText(kunden::Pruefbild bild)
-{
-    switch (bild) {
-    case kunden::Pruefbild::Haken:
-        return QStringLiteral("<span style='color:#008000'>&#10004;</span>");
-    case kunden::Pruefbild::Kreuz:
-        return QStringLiteral("<span style='color:#c00000'>&#10008;</span>");
-    case kunden::Pruefbild::Strich:
-        return QStringLiteral("<b>&#8212;</b>");
-    default:
-        return {};
-    }
-}
-} // namespace
-
 bool KundenMaske::eventFilter(QObject* watched, QEvent* event)
 {
     const int box = boxOf(watched);
@@ -124,7 +106,7 @@ void KundenMaske::bankGewaehlt(int index)
 void KundenMaske::zeigeBild(QLabel* label, kunden::Pruefbild bild, kunden::Pruefbild& merker)
 {
     merker = bild;
-    label->setText(bildText(bild));
+    label->setText(kunden::pruefbildText(bild));
 }
 
 } // namespace zv

@@ -146,6 +146,21 @@ QString sortierAusdruck(int art, const std::array<QString, 5>& eigeneFelder)
     return ausdruck;
 }
 
+QString angezeigterText(int box, const QVariant& wert)
+{
+    if (wert.typeId() == QMetaType::QString && !istDatumsbox(box)) {
+        // Most fields are texts: shown as read, without converting the value again.
+        return *static_cast<const QString*>(wert.constData());
+    }
+    if (!wert.isValid() || wert.isNull()) {
+        return {};
+    }
+    if (istDatumsbox(box)) {
+        return format::dateText(wert.toDateTime().date());
+    }
+    return wert.toString();
+}
+
 QString datumsLabel(const QString& vorspann, const QVariant& zeitpunkt)
 {
     if (!zeitpunkt.isValid() || zeitpunkt.isNull()) {

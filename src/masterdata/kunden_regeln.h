@@ -90,6 +90,10 @@ std::array<QString, 4> anschriftZeilen(const QString& name, const QString& vorna
 // The sort expressions of the customer window by kind 0..3 (3 from the five own fields).
 QString sortierAusdruck(int art, const std::array<QString, 5>& eigeneFelder);
 
+// The text a box shows for the value stored in its field: a date box the day of a date, a Null or
+// missing value the empty text, a text as read, any other value as its text.
+QString angezeigterText(int box, const QVariant& wert);
+
 // "erfasst am 05.03.2016/14:07".
 QString datumsLabel(const QString& vorspann, const QVariant& zeitpunkt);
 

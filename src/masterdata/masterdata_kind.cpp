@@ -1,12 +1,25 @@
 #include "masterdata/masterdata_kind.h"
 
 #include "app/firm_database_commands.h"
+#include "app/global_state.h"
 #include "app/settings_files.h"
 
 #include <algorithm>
 
 namespace zv
 {
+
+namespace
+{
+// The captions of an address: name, first name, addition, street, land (the postal code beside it
+// without a caption of its own) and town.
+std::vector<QString> anschriftBeschriftungen()
+{
+    return {QStringLiteral("Name/Firma:"), QStringLiteral("Vorname:"),      QStringLiteral("Zusatz:"),
+            QStringLiteral("Strasse:"),    QStringLiteral("Land/Postlz.:"), QString(),
+            QStringLiteral("Ort:")};
+}
+} // namespace
 
 int MasterDataKind::positionOf(const QString& fieldName) const
 {
@@ -47,6 +60,35 @@ const MasterDataKind& customerKind()
         k.quickSearchChosen = KundenSchnellsucheStart;
         k.defaultSort = QString::fromLatin1(Kunden_Standardsortierung);
         k.sortFile = QString::fromLatin1(Kunden_Sort_Datei);
+        k.sortOrder = &GlobalState::Sortfolge_Kunden;
+        k.quickSearchKept = true;
+        // The box captions; the invoice address (8..14) has those of the delivery address (1..7).
+        const std::vector<QString> anschrift = anschriftBeschriftungen();
+        k.captions = {QStringLiteral("Kunden-Nr.:")};
+        k.captions.insert(k.captions.end(), anschrift.begin(), anschrift.end());
+        k.captions.insert(k.captions.end(), anschrift.begin(), anschrift.end());
+        k.captions.insert(k.captions.end(), {QStringLiteral("Telefon:"),
+                                             QStringLiteral("Telefax:"),
+                                             QStringLiteral("E-Mail:"),
+                                             QStringLiteral("Anrede:"),
+                                             QStringLiteral("Briefanrede:"),
+                                             QStringLiteral("Bundesland:"),
+                                             QStringLiteral("Letzte Bestellung:"),
+                                             QStringLiteral("Gruppe:"),
+                                             QStringLiteral("Stichwort:"),
+                                             QStringLiteral("Freifeld1:"),
+                                             QStringLiteral("Freifeld2:"),
+                                             QStringLiteral("Freifeld3:"),
+                                             QStringLiteral("Datum:"),
+                                             QStringLiteral("Preisgruppe:"),
+                                             QStringLiteral("Rabatt (%):"),
+                                             QString(),
+                                             QString(),
+                                             QStringLiteral("Kontoinhaber:"),
+                                             QStringLiteral("IBAN:"),
+                                             QStringLiteral("BIC:"),
+                                             QStringLiteral("Bank:"),
+                                             QStringLiteral("Bemerkung:")});
         k.keyField = QStringLiteral("Kundennummer");
         k.keyIndex = QStringLiteral("Kundennummer_Index");
         k.keyTaken = QStringLiteral("Kundennummer existiert schon");
@@ -93,42 +135,23 @@ const MasterDataKind& supplierKind()
         k.quickSearchChosen = 2;
         k.defaultSort = QStringLiteral("[Name_Firma],[Vorname],[Ort],[Strasse]");
         k.sortFile = QString::fromLatin1(Lieferanten_Sort_Datei);
+        k.sortOrder = &GlobalState::Sortfolge_Lieferanten;
         k.keyField = QStringLiteral("Lieferantennummer");
         k.keyIndex = QStringLiteral("Lieferantennummer_Index");
         k.keyTaken = QStringLiteral("Lieferantennummer existiert schon");
-        // The alternative address (11 to 19) stands under the captions of the address; the postal code
-        // and the BIC stand beside the land and the IBAN.
-        k.captions = {"Lieferanten-Nr.:",
-                      "Kd-Nr. beim Lieferanten:",
-                      "Name/Firma:",
-                      "Vorname:",
-                      "Zusatz:",
-                      "Strasse:",
-                      "Land/Postlz.:",
-                      "",
-                      "Ort:",
-                      "Telefon:",
-                      "Telefax:",
-                      "",
-                      "",
-                      "",
-                      "",
-                      "",
-                      "",
-                      "",
-                      "",
-                      "",
-                      "E-Mail",
-                      "Internet:",
-                      "Ansprechpartner:",
-                      "Anrede:",
-                      "Kontoinhaber:",
-                      "IBAN/BIC:",
-                      "",
-                      "Bank:",
-                      "Zahlungsweg:",
-                      "Währung:",
-                      "Bemerkung:"};
+        // The alternative address (11 to 19) stands under the captions of the address; the BIC stands
+        // beside the IBAN.
+        const std::vector<QString> anschrift = anschriftBeschriftungen();
+        k.captions = {QStringLiteral("Lieferanten-Nr.:"), QStringLiteral("Kd-Nr. beim Lieferanten:")};
+        k.captions.insert(k.captions.end(), anschrift.begin(), anschrift.end());
+        k.captions.insert(k.captions.end(), {QStringLiteral("Telefon:"), QStringLiteral("Telefax:")});
+        k.captions.resize(20);
+        k.captions.insert(k.captions.end(),
+                          {QStringLiteral("E-Mail"), QStringLiteral("Internet:"),
+                           QStringLiteral("Ansprechpartner:"), QStringLiteral("Anrede:"),
+                           QStringLiteral("Kontoinhaber:"), QStringLiteral("IBAN/BIC:"), QString(),
+                           QStringLiteral("Bank:"), QStringLiteral("Zahlungsweg:"),
+                           QStringLiteral("Währung:"), QStringLiteral("Bemerkung:")});
         // The alternative address, the remark and the print marks are hidden.
         k.overviewWidths = {1800, 2000, 3500, 1800, 2500, 3500, 800, 1000, 2800, 2000, 2000, 0,
                             0,    0,    0,    0,    0,    0,    0,   0,    3500, 3500, 2500, 1500,
@@ -161,6 +184,7 @@ const MasterDataKind& articleKind()
         k.quickSearchPositions = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
         k.defaultSort = QStringLiteral("Bezeichnung");
         k.sortFile = QString::fromLatin1(Artikel_Sort_Datei);
+        k.sortOrder = &GlobalState::Sortfolge_Artikel;
         k.keyField = QStringLiteral("Bestellnummer");
         k.keyIndex = QStringLiteral("Bestellnummer_Index");
         k.keyTaken = QStringLiteral("Bestellnummer existiert schon");
@@ -199,6 +223,7 @@ const MasterDataKind& employeeKind()
         k.quickSearchPositions = {1, 4, 7};
         k.defaultSort = QStringLiteral("[Name],[Vorname],[Ort],[Strasse]");
         k.sortFile = QString::fromLatin1(Mitarbeiter_Sort_Datei);
+        k.sortOrder = &GlobalState::Sortfolge_Mitarbeiter;
         k.keyField = QStringLiteral("Mitarbeiternummer");
         k.keyIndex = QStringLiteral("Mitarbeiter_Index");
         k.keyTaken = QStringLiteral("Mitarbeiternummer existiert schon");

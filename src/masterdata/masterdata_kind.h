@@ -16,6 +16,8 @@
 namespace zv
 {
 
+struct GlobalState;
+
 // The grid that sets the print mark Statist1 of a kind's records.
 struct MarkingGrid {
     QString title;                                // the grid's caption
@@ -49,6 +51,10 @@ struct MasterDataKind {
     int quickSearchChosen = 0;
     QString defaultSort; // the record window's order until the firm's user chooses another
     QString sortFile;    // the settings file that keeps the user's last order
+    // The program's global that holds the record window's order.
+    QString GlobalState::*sortOrder = nullptr;
+    // Whether the record window keeps its quick-search entry in "fname.cnf".
+    bool quickSearchKept = false;
     // The record window's caption of each box, by position (empty: the box has none of its own).
     std::vector<QString> captions;
     // The key: its field and unique index, and the text shown when a new key is taken already.

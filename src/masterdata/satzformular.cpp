@@ -127,6 +127,19 @@ void Satzformular::setBoxText(int box, const QString& text)
     ungebaut_[std::size_t(box)] = laenge > 0 ? text.left(laenge) : text;
 }
 
+void Satzformular::fuelleListe(int box, const QStringList& eintraege)
+{
+    auto* combo = qobject_cast<QComboBox*>(boxes_.at(std::size_t(box)));
+    const QString text = combo->currentText();
+    combo->clear();
+    combo->addItems(eintraege);
+    if (combo->isEditable()) {
+        combo->setEditText(text);
+    } else {
+        combo->setCurrentIndex(-1);
+    }
+}
+
 void Satzformular::leereBoxen()
 {
     for (int box = 0; box < boxen_.anzahl; ++box) {
@@ -220,8 +233,31 @@ void Satzformular::sucheMitDialog(const std::function<void()>& zeigeDialog,
 
 // ---- Entry keys ----
 
+void Satzformular::nimmBoxOhneFeld(int box, QWidget* widget)
+{
+    ohneFeld_.emplace_back(box, widget);
+}
+
+QWidget* Satzformular::boxWidget(int box) const
+{
+    if (box >= 0) {
+        return boxes_.at(std::size_t(box));
+    }
+    for (const auto& [nummer, widget] : ohneFeld_) {
+        if (nummer == box) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
 int Satzformular::boxOf(QObject* watched) const
 {
+    for (const auto& [nummer, widget] : ohneFeld_) {
+        if (watched == widget) {
+            return nummer;
+        }
+    }
     for (int box = 0; box < int(boxes_.size()); ++box) {
         QWidget* widget = boxes_[std::size_t(box)];
         if (watched == widget) {
@@ -244,8 +280,10 @@ bool Satzformular::boxEreignis(QObject* watched, int box, QEvent* event)
         return tasteLosgelassen(box, static_cast<QKeyEvent*>(event));
     case QEvent::FocusOut: {
         const auto grund = static_cast<QFocusEvent*>(event)->reason();
-        if (watched == boxes_[std::size_t(box)] && grund != Qt::ActiveWindowFocusReason &&
-            grund != Qt::PopupFocusReason && !regelLaeuft_ && boxes_[std::size_t(box)]->isEnabled()) {
+        const bool fensterwechsel = grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason;
+        QWidget* widget = boxWidget(box);
+        if (watched == widget && (!fensterwechsel || boxen_.regelnBeimFensterwechsel) && !regelLaeuft_ &&
+            widget->isEnabled()) {
             regelLaeuft_ = true;
             ui::runTrapped([&] { boxVerlassen(box); });
             regelLaeuft_ = false;
@@ -261,18 +299,18 @@ bool Satzformular::tasteGedrueckt(int box, QKeyEvent* event)
 {
     const int key = event->key();
     if (ui::isEnterKey(key)) {
-        if (box == boxen_.memoBox) {
+        if (box == boxen_.memoBox && (!boxen_.enterBeimLoslassen || ui::withoutModifiers(event))) {
             return false; // a new line
         }
-        if (ui::withoutModifiers(event)) {
-            ui::moveFocus(boxes_[std::size_t(box)], true);
+        if (ui::withoutModifiers(event) && !boxen_.enterBeimLoslassen) {
+            ui::moveFocus(boxWidget(box), true);
         }
         return true;
     }
     if (key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
         if (boxen_.seitentastenBeimDruecken) {
             if (ui::withoutModifiers(event)) {
-                ui::moveFocus(boxes_[std::size_t(box)], key == Qt::Key_PageDown);
+                ui::moveFocus(boxWidget(box), key == Qt::Key_PageDown);
             }
             return true;
         }
@@ -287,35 +325,51 @@ bool Satzformular::tasteGedrueckt(int box, QKeyEvent* event)
 
 bool Satzformular::tasteLosgelassen(int box, QKeyEvent* event)
 {
+    const int key = event->key();
+    QWidget* widget = boxWidget(box);
+    if (key == Qt::Key_F4 && boxen_.auswahl && box >= 0 &&
+        (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget))) {
+        boxen_.auswahl(box);
+        return true;
+    }
     if (!ui::withoutModifiers(event)) {
         return false;
     }
+    if (ui::isEnterKey(key)) {
+        if (!boxen_.enterBeimLoslassen || box == boxen_.memoBox) {
+            return false;
+        }
+        ui::moveFocus(widget, true);
+        return true;
+    }
     const bool schonBewegt = boxen_.seitentastenBeimDruecken;
-    switch (event->key()) {
+    const bool ueberall = boxen_.seitentastenVonJederBox;
+    switch (key) {
     case Qt::Key_PageDown:
         if (schonBewegt) {
             return false;
         }
-        if (box != boxen_.memoBox) {
-            ui::moveFocus(boxes_[std::size_t(box)], true);
+        if (box != boxen_.memoBox || ueberall) {
+            ui::moveFocus(widget, true);
         }
         return true;
     case Qt::Key_PageUp:
         if (schonBewegt) {
             return false;
         }
-        if (box != boxen_.ersteBox) {
-            ui::moveFocus(boxes_[std::size_t(box)], false);
+        if (box != boxen_.ersteBox || ueberall) {
+            ui::moveFocus(widget, false);
         }
         return true;
     case Qt::Key_Delete:
-        if (auto* combo = qobject_cast<QComboBox*>(boxes_[std::size_t(box)]); combo && boxen_.istListe(box)) {
+        if (auto* combo = qobject_cast<QComboBox*>(widget); combo && boxen_.istListe(box)) {
             if (!combo->isEditable()) {
                 combo->setCurrentIndex(-1);
             } else if (!boxen_.entfLeertNurFesteListen) {
                 combo->setCurrentIndex(-1);
                 combo->setEditText({});
             }
+            return boxen_.entfEndetInListe;
         }
         return false;
     default:

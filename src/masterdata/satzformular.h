@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -16,6 +17,8 @@ class QWidget;
 
 namespace zv
 {
+
+struct MasterDataKind;
 
 // The record form of a master-data record window, a dialog or a part of one: the entry boxes
 // Text1(0..n-1) of one record built from the kind's box rules, their texts, their entry keys (Enter
@@ -42,10 +45,20 @@ class Satzformular : public ui::RecordWindow
         QStringList menues = {};               // off while a row is in hand
         bool seitentastenBeimDruecken = false; // they move when pressed, from every box
         bool entfLeertNurFesteListen = false;  // Del leaves a list that takes typing as it is
+        // Enter moves on when it is released; the press goes nowhere (but for a new line in the remark).
+        bool enterBeimLoslassen = false;
+        bool seitentastenVonJederBox = false;  // released, also from the first box and the remark
+        bool entfEndetInListe = false;         // Del empties a list and goes no further
+        bool regelnBeimFensterwechsel = false; // a box's rules also run when another window takes the focus
+        // The pick key F4 released in a box that takes text: the box's chooser (the box's number
+        // given; nothing for a box without one). It never reaches the box.
+        std::function<void(int box)> auswahl = {};
         // A box of the window's own making (nullptr: the box of its kind above).
         std::function<QWidget*(int box, QWidget* eltern)> eigeneBox = {};
         // Boxes that only show their value, off in every mode.
         std::function<bool(int)> nurAnzeige = {};
+        // The kind of the records: their key, quick-search fields, order and its settings file.
+        const MasterDataKind* art = nullptr;
     };
 
     QWidget* Text1(int box) const { return boxes_.at(std::size_t(box)); }
@@ -71,6 +84,8 @@ class Satzformular : public ui::RecordWindow
     void schalteBoxen(bool an);
     void setzeTabFolge(const std::vector<int>& folge);
     void setBoxText(int box, const QString& text);
+    // A list box's entries anew: a list that takes typing keeps its text, a fixed list shows no entry.
+    void fuelleListe(int box, const QStringList& eintraege);
     void leereBoxen();
     // The town from the postal code of a land and postal code box pair.
     void ortZurPlz(int landBox, int plzBox, int ortBox);
@@ -85,6 +100,34 @@ class Satzformular : public ui::RecordWindow
     void sucheMitDialog(const std::function<void()>& zeigeDialog,
                         const std::function<bool(const QString& feld)>& istDatumsfeld);
 
+    // The user's order and quick-search entry, from the kind's `sortOrder`, `sortFile` and
+    // `quickSearchKept`.
+    // The kind's order from its sort file, the kind's default without one, shown (the default first:
+    // a file that cannot be read shows its error box and leaves the default).
+    void ladeSortierung();
+    // Keeps an order in the kind's sort file; a failure shows its error box.
+    void speichereSortierung(const QString& ausdruck);
+    // A new order chosen: the rows again in it, the first shown when there is any; then the order kept
+    // in the sort file, taken as the kind's order and shown. An order the database refuses leaves the
+    // rows, the file and the order as they were (and throws).
+    void uebernimmSortierung(const QString& ausdruck);
+    // "Sortierung: " and the kind's order, through `sortierungZeigen`.
+    void zeigeSortierung();
+    // The quick search's fields: the kind's, the chosen one preselected.
+    void fuelleSchnellsuchfelder();
+    // The quick-search entry kept in "fname.cnf" (a kind with `quickSearchKept`); failures show their
+    // error box, and an entry past the list leaves the one chosen.
+    void ladeSchnellsuchfeld();
+    void speichereSchnellsuchfeld();
+    // The overview of the kind (true from `gewaehlt` when a row was chosen there): the record chosen
+    // shown, the window's rows again in `sortierung` (read after the choice), out of search mode.
+    void zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung);
+    // Where the window shows its order: a label, a frame's title.
+    virtual void sortierungZeigen(const QString& /*text*/) {}
+
+    // An entry box without a field (a negative number of the window's own), with the boxes' entry
+    // keys and rules.
+    void nimmBoxOhneFeld(int box, QWidget* widget);
     // The box a widget belongs to (an editable list's line edit belongs to its list), -1 for none.
     int boxOf(QObject* watched) const;
     // The entry keys and the rules of a box left; true when the event is done with.
@@ -105,12 +148,14 @@ class Satzformular : public ui::RecordWindow
   private:
     QWidget* boxDerArt(int box, QWidget* eltern) const; // a line, a list or the remark
     QWidget* baueBox(int box, QWidget* eltern);         // the window's own or the kind's
+    QWidget* boxWidget(int box) const;
     bool tasteGedrueckt(int box, QKeyEvent* event);
     bool tasteLosgelassen(int box, QKeyEvent* event);
     void bankGewaehlt(int index);
 
     bool regelLaeuft_ = false;
     std::vector<QString> ungebaut_; // the texts of the boxes not built yet
+    std::vector<std::pair<int, QWidget*>> ohneFeld_;
 };
 
 } // namespace zv

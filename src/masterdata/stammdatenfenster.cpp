@@ -8,7 +8,6 @@
 #include "app/nicht_verfuegbar.h"
 #include "app/window_registry.h"
 #include "masterdata/fenster_oeffnen.h"
-#include "masterdata/jet_criteria.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/row_selection.h"
 #include "platform/db/database.h"
@@ -39,11 +38,17 @@ void stammdatenHinweis(const QString& text)
 {
     ui::showMessage({.text = text, .icon = ui::MessageIcon::Information});
 }
+
+Satzformular::Boxen mitArt(Satzformular::Boxen boxen, const MasterDataKind& art)
+{
+    boxen.art = &art;
+    return boxen;
+}
 } // namespace
 
 Stammdatenfenster::Stammdatenfenster(QWidget* parent, const MasterDataKind& kind, Boxen boxen)
-    : QDialog(parent), Satzformular(static_cast<QWidget&>(*this), std::move(boxen)), kind_(kind),
-      listLabel1_(new report::ReportControl(this))
+    : QDialog(parent), Satzformular(static_cast<QWidget&>(*this), mitArt(std::move(boxen), kind)),
+      kind_(kind), listLabel1_(new report::ReportControl(this))
 {
 }
 
@@ -203,10 +208,7 @@ void Stammdatenfenster::fuelleWerkzeugleiste(const Werkzeuge& werkzeuge)
 
 void Stammdatenfenster::fuelleSchnellsuche()
 {
-    for (int feld : kind_.quickSearchPositions) {
-        combo2_->addItem(kind_.fieldName(feld));
-    }
-    combo2_->setCurrentIndex(kind_.quickSearchChosen);
+    fuelleSchnellsuchfelder();
     qApp->installEventFilter(this);
 }
 
@@ -304,18 +306,6 @@ void Stammdatenfenster::Print_Adressetikett()
                         boxen_.anzahl);
 }
 
-void Stammdatenfenster::zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung)
-{
-    ui::runTrapped([&] {
-        if (!session() || !gewaehlt()) {
-            return;
-        }
-        endSearch();
-        session()->resort(sortierung);
-        showFirstMatch(gleichKriterium(kind_.keyField, G().Auswahl_Nummer));
-    });
-}
-
 void Stammdatenfenster::druckdialog(const QString& fenster)
 {
     ui::runTrapped([&] {
@@ -350,7 +340,7 @@ bool Stammdatenfenster::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     const int box = boxOf(watched);
-    if (box < 0) {
+    if (box == -1) {
         return QDialog::eventFilter(watched, event);
     }
     return boxEreignis(watched, box, event);

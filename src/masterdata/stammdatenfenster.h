@@ -65,9 +65,6 @@ class Stammdatenfenster : public QDialog, public Satzformular
   protected:
     Stammdatenfenster(QWidget* parent, const MasterDataKind& kind, Boxen boxen);
 
-    // The overview of the kind (true from `gewaehlt` when a row was chosen there): the record chosen
-    // shown, the window's rows again in `sortierung` (read after the choice), out of search mode.
-    void zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung);
     // The boxes, each with a label of the kind's caption (`captions`) whose buddy it is.
     void baueBeschrifteteBoxen();
     // Where `legeFelderAus` finds the boxes, their labels and the window's other widgets placed among

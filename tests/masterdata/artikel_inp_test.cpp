@@ -446,6 +446,44 @@ TEST_F(ArtikelInpTest, BoxesTakeOnlyTheirCharactersAndCheckNumbersWhenLeft)
     EXPECT_EQ(box(Einheit).size(), 25);
 }
 
+TEST_F(ArtikelInpTest, EnterAndThePageKeysMoveWhenReleasedAndFromEveryBox)
+{
+    constexpr int Anderswo = -1; // the focus has left the box, to a widget that is not a box
+    struct Fall {
+        int box;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int nachDemDruecken;
+        int nachDemLoslassen;
+    };
+    const Fall faelle[] = {
+        {Bestellnummer, Qt::Key_Return, Qt::NoModifier, Bestellnummer, Bezeichnung},
+        {Bezeichnung, Qt::Key_Enter, Qt::KeypadModifier, Bezeichnung, Zusatz},
+        {Bezeichnung, Qt::Key_Return, Qt::ControlModifier, Bezeichnung, Bezeichnung},
+        {Bezeichnung, Qt::Key_PageUp, Qt::NoModifier, Bezeichnung, Bestellnummer},
+        {Bestellnummer, Qt::Key_PageUp, Qt::NoModifier, Bestellnummer, Bestellnummer}, // none before it
+        {Zusatz, Qt::Key_PageDown, Qt::NoModifier, Zusatz, Einheit},
+        {Zusatz, Qt::Key_Return, Qt::NoModifier, Zusatz, Zusatz},
+        {Lagerort, Qt::Key_Return, Qt::NoModifier, Lagerort, Anderswo},
+    };
+    oeffne();
+    fenster->AddDaten();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << "box " << fall.box << ", key " << fall.key);
+        QWidget* box = fenster->Text1(fall.box);
+        box->setFocus();
+        QTest::keyPress(box, fall.key, fall.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), fenster->Text1(fall.nachDemDruecken));
+        QTest::keyRelease(box, fall.key, fall.modifiers);
+        if (fall.nachDemLoslassen == Anderswo) {
+            EXPECT_NE(QApplication::focusWidget(), box);
+        } else {
+            EXPECT_EQ(QApplication::focusWidget(), fenster->Text1(fall.nachDemLoslassen));
+        }
+    }
+    EXPECT_EQ(box(Zusatz), "\n"); // Enter in the additional text is a new line, Ctrl+Enter is not
+}
+
 TEST_F(ArtikelInpTest, ClosingWithAnArticleInHandClearsTheEditState)
 {
     artikel("A-1", "Schraube");

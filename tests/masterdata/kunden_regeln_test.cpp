@@ -88,6 +88,28 @@ TEST(KundenRegeln, DateLabelsShowDayAndTimeOfTheStoredMoment)
             << fall.text;
 }
 
+TEST(KundenRegeln, BoxesShowTheirStoredValues)
+{
+    const struct {
+        int box;
+        QVariant wert;
+        const char* text;
+    } faelle[] = {
+        {Name_Firma, QStringLiteral(" Adler "), " Adler "},
+        {Name_Firma, QVariant(), ""},
+        {Name_Firma, QVariant(QMetaType(QMetaType::QString)), ""},
+        {Preisgruppe, QVariant(2), "2"},
+        {Datum, QDateTime(QDate(2024, 3, 5), QTime(10, 11), Qt::UTC), "05.03.2024"},
+        {LBestellung, QVariant(QDate(2020, 2, 29)), "29.02.2020"},
+        {LBestellung, QStringLiteral("2019-12-01"), "01.12.2019"},
+        {Datum, QVariant(QMetaType(QMetaType::QDateTime)), ""},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(angezeigterText(fall.box, fall.wert), QString::fromUtf8(fall.text))
+            << fall.box << " " << fall.text;
+    }
+}
+
 TEST(KundenRegeln, AddressLinesForTheDocumentEditor)
 {
     EXPECT_EQ(anschriftZeilen("Müller", "Eva", "Abt. 3", "Weg 1", "D", "12345", "Bonn"),

@@ -54,6 +54,10 @@ TEST_F(MasterDataKindTest, EveryDescriptorNamesWhatAFirmDatabaseHas)
         EXPECT_EQ(k.fields[std::size_t(k.quickSearchPositions.front())].Feldname, fall.ersteSchnellsuche);
         EXPECT_LT(k.quickSearchChosen, int(k.quickSearchPositions.size()));
         EXPECT_EQ(k.sortFile, fall.sortDatei);
+        EXPECT_NE(k.sortOrder, nullptr);
+        if (!k.captions.empty()) {
+            EXPECT_EQ(int(k.captions.size()), k.fieldCount()) << "a caption or none for every box";
+        }
         EXPECT_NO_THROW(firmenDB().openDynaset(k.table, {}, k.defaultSort)) << k.defaultSort.toStdString();
         for (int position : k.upperCasePositions)
             EXPECT_GT(k.size(position), 0) << "a text field";

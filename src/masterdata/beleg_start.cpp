@@ -1,0 +1,47 @@
+#include "masterdata/beleg_start.h"
+
+#include "app/firm_session.h"
+#include "app/global_state.h"
+#include "app/nicht_verfuegbar.h"
+#include "app/window_registry.h"
+#include "masterdata/beleg_kunde.h"
+#include "masterdata/masterdata_kind.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/message_box.h"
+
+namespace zv
+{
+
+std::optional<QDate> starteKundenbeleg(QWidget* parent, db::Recordset& kunden, bool angebot)
+{
+    if (!angebot && kunden.field(QStringLiteral("Kunde_Sperren")).toInt() == 1) {
+        ui::showMessage({.text = QStringLiteral("Nicht möglich, Kunde ist gesperrt !"),
+                         .icon = ui::MessageIcon::Warning});
+        return std::nullopt;
+    }
+    uebergibBelegkunde(belegkunde(
+        [&kunden](int position) { return kunden.field(customerKind().fieldName(position)).toString(); },
+        kunden.field(QStringLiteral("Preisgruppe")).toString()));
+    // Closed without a choice, the discount picker cancels the start of the document.
+    if (!waehleBelegrabatt(parent, kunden.field(QStringLiteral("Rabatt1")).toString(),
+                           kunden.field(QStringLiteral("Rabatt2")).toString(),
+                           kunden.field(QStringLiteral("Rabatt3")).toString())) {
+        return std::nullopt;
+    }
+    uebergibNeuenBeleg(angebot ? 1 : 2);
+    G().Dialog_Ergebnis = 0;
+    if (!openWindow(QStringLiteral("BestellInp"), parent)) {
+        ui::showMessage({.text = QString::fromUtf8(nichtVerfuegbar::Belegerfassung),
+                         .icon = ui::MessageIcon::Information});
+        return std::nullopt;
+    }
+    if (G().Dialog_Ergebnis == 0) {
+        return std::nullopt;
+    }
+    // The customer keeps the date of his last quote or order.
+    const QDate heute = QDate::currentDate();
+    stempleLetzteBestellung(kunden, heute);
+    return heute;
+}
+
+} // namespace zv

@@ -1,0 +1,98 @@
+// The user's order of a record form's rows and its quick-search entry: kept in the settings files
+// of the program folder, chosen by the sort command and the overview, shown by the window.
+#include "app/global_state.h"
+#include "app/settings_files.h"
+#include "masterdata/jet_criteria.h"
+#include "masterdata/masterdata_kind.h"
+#include "masterdata/satzformular.h"
+#include "platform/ui/error_box.h"
+
+#include <QComboBox>
+
+namespace zv
+{
+
+namespace
+{
+QString& ordnungDerArt(const MasterDataKind& art)
+{
+    return G().*art.sortOrder;
+}
+} // namespace
+
+void Satzformular::ladeSortierung()
+{
+    const MasterDataKind& art = *boxen_.art;
+    ordnungDerArt(art) = art.defaultSort;
+    zeigeSortierung();
+    ui::runTrapped([&art, this] {
+        if (const std::optional<QString> gelesen = liesErstesElement(art.sortFile.toLatin1().constData())) {
+            ordnungDerArt(art) = *gelesen;
+            zeigeSortierung();
+        }
+    });
+}
+
+void Satzformular::speichereSortierung(const QString& ausdruck)
+{
+    ui::runTrapped([this, &ausdruck] {
+        schreibeEinzelnesElement(boxen_.art->sortFile.toLatin1().constData(), ausdruck);
+    });
+}
+
+void Satzformular::uebernimmSortierung(const QString& ausdruck)
+{
+    session()->resort(ausdruck);
+    if (session()->count() > 0) {
+        showCurrentRow();
+    }
+    speichereSortierung(ausdruck);
+    ordnungDerArt(*boxen_.art) = ausdruck;
+    zeigeSortierung();
+}
+
+void Satzformular::zeigeSortierung()
+{
+    sortierungZeigen(QStringLiteral("Sortierung: ") + ordnungDerArt(*boxen_.art));
+}
+
+void Satzformular::fuelleSchnellsuchfelder()
+{
+    for (int feld : boxen_.art->quickSearchPositions) {
+        combo2_->addItem(boxen_.art->fieldName(feld));
+    }
+    combo2_->setCurrentIndex(boxen_.art->quickSearchChosen);
+}
+
+void Satzformular::ladeSchnellsuchfeld()
+{
+    if (!boxen_.art->quickSearchKept) {
+        return;
+    }
+    ui::runTrapped([this] {
+        if (const std::optional<int> index = liesSchnellsuchfeld(combo2_->count())) {
+            combo2_->setCurrentIndex(*index);
+        }
+    });
+}
+
+void Satzformular::speichereSchnellsuchfeld()
+{
+    if (boxen_.art->quickSearchKept) {
+        ui::runTrapped([this] { schreibeSchnellsuchfeld(combo2_->currentIndex()); });
+    }
+}
+
+void Satzformular::zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung)
+{
+    ui::runTrapped([&] {
+        if (!session() || !gewaehlt()) {
+            return;
+        }
+        endSearch();
+        session()->resort(sortierung);
+        showFirstMatch(gleichKriterium(boxen_.art->keyField, G().Auswahl_Nummer));
+    });
+}
+
+} // namespace zv
