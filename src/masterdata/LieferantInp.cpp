@@ -72,9 +72,7 @@ LieferantInp::LieferantInp(QWidget* parent)
     G().Suchmodus_Lieferanten = false;
     showMode();
     ui::runTrapped([this] { ladeListen(); });
-    G().Sortfolge_Lieferanten = supplierKind().defaultSort;
-    Load_SortConf();
-    zeigeSortierung();
+    ladeSortierung();
     oeffneLieferanten();
     fuelleSchnellsuche();
     ui::centreOnScreen(this);
@@ -226,33 +224,20 @@ void LieferantInp::buildLayout()
 
 void LieferantInp::ladeListen()
 {
-    auto* anrede = qobject_cast<QComboBox*>(boxes_[Anrede]);
-    auto* bank = qobject_cast<QComboBox*>(boxes_[Bank]);
-    auto* zahlungsweg = qobject_cast<QComboBox*>(boxes_[Zahlungsweg]);
-    auto* waehrung = qobject_cast<QComboBox*>(boxes_[Waehrung]);
     const Firmeneinstellungen geladen =
         ladeFirmeneinstellungen(firmenDatenbank(), {Firmenteil::Auswahllisten, Firmenteil::Banken});
-    anrede->addItems(geladen.listen.Anreden);
-    bank->addItems(geladen.listen.Banken);
-    for (const db::Row& zeile : firmenDatenbank().query(
-             QStringLiteral("SELECT Zahlungsweg FROM Zahlungsweg_Tabelle ORDER BY rowid"))) {
-        zahlungsweg->addItem(zeile.value(0).toString());
-    }
-    waehrung->addItem(QStringLiteral("EUR"));
-    for (QComboBox* combo : {anrede, bank, zahlungsweg, waehrung}) {
-        combo->setCurrentIndex(-1);
-        if (combo->isEditable()) {
-            combo->setEditText({});
-        }
-    }
+    fuelleLeereListe(Anrede, geladen.listen.Anreden);
+    fuelleLeereListe(Bank, geladen.listen.Banken);
+    fuelleLeereListe(Zahlungsweg, zahlungswege(firmenDatenbank()));
+    fuelleLeereListe(Waehrung, {QStringLiteral("EUR")});
     if (!geladen.fehler.empty()) {
         Fehler_Anzeigen(ladefehlerMeldung(geladen.fehler));
     }
 }
 
-void LieferantInp::zeigeSortierung()
+void LieferantInp::sortierungZeigen(const QString& text)
 {
-    frame1_->setTitle(Rahmentitel + QStringLiteral("Sortierung: ") + G().Sortfolge_Lieferanten);
+    frame1_->setTitle(Rahmentitel + text);
 }
 
 void LieferantInp::oeffneLieferanten()

@@ -33,8 +33,6 @@ class LieferantInp : public Stammdatenfenster, private record::RecordHooks
     void sucheBeenden() { endSearch(); }
     // The window's record set opened anew in Sortfolge_Lieferanten, on its first supplier (at load).
     void oeffneLieferanten();
-    // Reads "LSort.cnf" into Sortfolge_Lieferanten (a missing file leaves it as it was).
-    static void Load_SortConf();
 
     // Widgets, for tests.
     QGroupBox* Frame1() const { return frame1_; }
@@ -56,12 +54,12 @@ class LieferantInp : public Stammdatenfenster, private record::RecordHooks
     void editBegins() override;
     void boxVerlassen(int box) override;
     bool windowKey(int key) override;
+    void sortierungZeigen(const QString& text) override;
 
     void buildMenus();
     void buildToolbar();
     void buildLayout();
     void ladeListen();
-    void zeigeSortierung();
     void neuSortiert(); // the record set again in Sortfolge_Lieferanten, on its first supplier
     // The supplier shown (nullptr when none is).
     const db::Recordset* aktuellerLieferant() const

@@ -79,7 +79,6 @@ VerkInp::VerkInp(QWidget* parent)
     setzeDialogFarbe(this);
     showMode();
     Load_Sort_Conf();
-    zeigeSortierung();
     for (const auto& [box, liste] :
          {std::pair{mitarbeiter::Familienstand, &mitarbeiter::familienstaende()},
           std::pair{mitarbeiter::Provision_auf, &mitarbeiter::provisionsgrundlagen()},
@@ -217,12 +216,8 @@ void VerkInp::buildLayout()
 
 void VerkInp::ladeBanken()
 {
-    auto* bank = qobject_cast<QComboBox*>(boxes_[mitarbeiter::Bank]);
-    bank->clear();
-    Firmeneinstellungen geladen = ladeFirmeneinstellungen(firmenDatenbank(), {Firmenteil::Banken});
-    bank->addItems(geladen.listen.Banken);
-    bank->setCurrentIndex(-1);
-    bank->setEditText({});
+    const Firmeneinstellungen geladen = ladeFirmeneinstellungen(firmenDatenbank(), {Firmenteil::Banken});
+    fuelleLeereListe(mitarbeiter::Bank, geladen.listen.Banken);
     if (!geladen.fehler.empty()) {
         Fehler_Anzeigen(ladefehlerMeldung(geladen.fehler));
     }
@@ -230,20 +225,16 @@ void VerkInp::ladeBanken()
 
 void VerkInp::ladeListe(int box, const QString& tabelle, const QString& index)
 {
-    auto* combo = qobject_cast<QComboBox*>(boxes_[std::size_t(box)]);
-    combo->clear();
     const auto rs = firmenDatenbank().openTable(tabelle);
     rs->setIndex(index);
+    QStringList eintraege;
     if (rs->RecordCount() > 0) {
         for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) {
             const QVariant wert = rs->field(0);
-            combo->addItem(wert.isNull() ? QString() : wert.toString());
+            eintraege << (wert.isNull() ? QString() : wert.toString());
         }
     }
-    combo->setCurrentIndex(-1);
-    if (combo->isEditable()) {
-        combo->setEditText({});
-    }
+    fuelleLeereListe(box, eintraege);
 }
 
 void VerkInp::ladeBeschriftungen()
@@ -267,9 +258,9 @@ void VerkInp::ladeBeschriftungen()
     }
 }
 
-void VerkInp::zeigeSortierung()
+void VerkInp::sortierungZeigen(const QString& text)
 {
-    label4_->setText(QStringLiteral("Sortierung: ") + G().Sortfolge_Mitarbeiter);
+    label4_->setText(text);
 }
 
 void VerkInp::oeffneMitarbeiter()

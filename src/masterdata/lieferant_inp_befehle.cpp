@@ -3,7 +3,6 @@
 
 #include "app/firm_session.h"
 #include "app/global_state.h"
-#include "app/settings_files.h"
 #include "app/system_services.h"
 #include "masterdata/LieferantSortAusw.h"
 #include "masterdata/ListLiefer.h"
@@ -53,15 +52,6 @@ void LieferantInp::SeekDaten()
 }
 
 // ---- Sort ----
-
-void LieferantInp::Load_SortConf()
-{
-    ui::runTrapped([] {
-        if (const std::optional<QString> gelesen = liesErstesElement(Lieferanten_Sort_Datei)) {
-            G().Sortfolge_Lieferanten = *gelesen;
-        }
-    });
-}
 
 void LieferantInp::neuSortiert()
 {
