@@ -1,8 +1,10 @@
 #include "letters/letter_pages.h"
 
+#include "letters/kept_field_sizes.h"
 #include "letters/letter_document.h"
 #include "letters/letter_fields.h"
 #include "letters/letter_text.h"
+#include "letters/line_positions.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -50,15 +52,17 @@ double dotsPerUnit()
     return kDotsPerInch / 100.0;
 }
 
-// A copy of a part of the letter laid out at the width, `pageHeight` above 0 breaking it into pages.
+// A copy of a part of the letter laid out at the width, `pageHeight` above 0 breaking it into pages;
+// its fields are sized through `fields`, made here.
 std::unique_ptr<QTextDocument> laidOut(const LetterDocument& letter, const QTextDocument& part, double width,
-                                       double pageHeight)
+                                       double pageHeight, KeptFieldSizes*& fields)
 {
     auto copy = std::make_unique<LetterText>();
     copy->setDefaultFont(part.defaultFont());
     copy->setDefaultTextOption(part.defaultTextOption());
     copy->documentLayout()->setPaintDevice(const_cast<QImage*>(&layoutDevice()));
     letter.prepare(*copy);
+    fields = new KeptFieldSizes(*copy);
     // The frame and page first: the text is then laid out once, as it is inserted.
     QTextFrameFormat root = part.rootFrame()->frameFormat();
     root.setMargin(0);
@@ -89,28 +93,6 @@ bool sameOptions(const QTextOption& a, const QTextOption& b)
            a.tabStopDistance() == b.tabStopDistance() && a.tabs() == b.tabs();
 }
 
-// The x of caret positions on one line, each asked of the layout once: every asking shapes the
-// line anew, its fields included.
-class LinePositions
-{
-  public:
-    explicit LinePositions(const QTextLine& line) : line_(line) {}
-
-    double x(int position)
-    {
-        for (const auto& [at, x] : known_)
-            if (at == position)
-                return x;
-        known_.emplace_back(position, line_.cursorToX(position));
-        return known_.back().second;
-    }
-    double height() const { return line_.height(); }
-
-  private:
-    const QTextLine& line_;
-    std::vector<std::pair<int, double>> known_;
-};
-
 struct PlacedItem {
     int page = 0;
     print::PageItem item;
@@ -119,8 +101,9 @@ struct PlacedItem {
 class Collector
 {
   public:
-    Collector(const LetterDocument& letter, QTextDocument& document, double pageHeight)
-        : letter_(letter), document_(document), layout_(*document.documentLayout()), pageHeight_(pageHeight)
+    Collector(const LetterDocument& letter, const LaidOutText& laidOut, double pageHeight)
+        : letter_(letter), document_(laidOut.text), fields_(laidOut.fields),
+          layout_(*laidOut.text.documentLayout()), pageHeight_(pageHeight)
     {
     }
 
@@ -217,13 +200,14 @@ class Collector
         const QRectF blockRect = layout_.blockBoundingRect(block);
         const QPointF origin = blockRect.topLeft() - text->boundingRect().topLeft();
         const bool justified = block.blockFormat().alignment() & Qt::AlignJustify;
+        const LaidOutParagraph paragraph(block, &fields_);
         for (int l = 0; l < text->lineCount(); ++l) {
             const QTextLine line = text->lineAt(l);
             const double lineTop = origin.y() + line.y();
             const double baseline = lineTop + line.ascent();
             const int lineStart = line.textStart();
             const int lineEnd = lineStart + line.textLength();
-            LinePositions positions(line);
+            LinePositions positions(paragraph, line);
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
                 const int fragmentStart = fragment.position() - block.position();
@@ -351,6 +335,7 @@ class Collector
 
     const LetterDocument& letter_;
     QTextDocument& document_;
+    const KeptFieldSizes& fields_;
     QAbstractTextDocumentLayout& layout_;
     double pageHeight_;
     std::deque<FormatFont> fonts_;
@@ -379,6 +364,7 @@ struct LaidOutTexts::Kept {
     QTextOption option;
     QTextFrameFormat frame;
     std::unique_ptr<QTextDocument> copy;
+    KeptFieldSizes* fields = nullptr; // a child of the copy
 };
 
 LaidOutTexts::LaidOutTexts() = default;
@@ -389,8 +375,8 @@ void LaidOutTexts::clear()
     kept_.clear();
 }
 
-QTextDocument& LaidOutTexts::laidOut(const LetterDocument& letter, const QTextDocument& part, double width,
-                                     double pageHeight)
+LaidOutText LaidOutTexts::laidOut(const LetterDocument& letter, const QTextDocument& part, double width,
+                                  double pageHeight)
 {
     for (Kept& kept : kept_) {
         if (kept.part != &part || kept.width != width || kept.pageHeight != pageHeight ||
@@ -398,15 +384,17 @@ QTextDocument& LaidOutTexts::laidOut(const LetterDocument& letter, const QTextDo
             kept.frame != part.rootFrame()->frameFormat())
             continue;
         // The whole text again, from its first paragraph: the fields ask for their sizes anew.
+        kept.fields->forget();
         kept.copy->markContentsDirty(0, kept.copy->characterCount());
         kept.copy->documentLayout()->documentSize();
-        return *kept.copy;
+        return {*kept.copy, *kept.fields};
     }
     std::erase_if(kept_, [&part](const Kept& kept) { return kept.part == &part; });
+    KeptFieldSizes* fields = nullptr;
+    std::unique_ptr<QTextDocument> copy = ::zv::briefe::laidOut(letter, part, width, pageHeight, fields);
     kept_.push_back({&part, width, pageHeight, part.defaultFont(), part.defaultTextOption(),
-                     part.rootFrame()->frameFormat(),
-                     ::zv::briefe::laidOut(letter, part, width, pageHeight)});
-    return *kept_.back().copy;
+                     part.rootFrame()->frameFormat(), std::move(copy), fields});
+    return {*kept_.back().copy, *kept_.back().fields};
 }
 
 std::vector<print::Page> layoutLetterPages(const LetterDocument& letter)
@@ -422,8 +410,8 @@ std::vector<print::Page> layoutLetterPages(const LetterDocument& letter, LaidOut
     const double height = setup.textHeight() * kDotsPerMillimetre;
     const double left = setup.marginLeft * kDotsPerMillimetre;
 
-    QTextDocument& body = texts.laidOut(letter, letter.body(), width, height);
-    const int pageCount = std::max(1, body.pageCount());
+    const LaidOutText body = texts.laidOut(letter, letter.body(), width, height);
+    const int pageCount = std::max(1, body.text.pageCount());
     std::vector<print::Page> pages(static_cast<std::size_t>(pageCount));
     for (print::Page& page : pages) {
         page.width = setup.paperWidth * kDotsPerMillimetre;
@@ -443,8 +431,8 @@ std::vector<print::Page> layoutLetterPages(const LetterDocument& letter, LaidOut
     auto repeat = [&](const QTextDocument& part, bool atTop) {
         if (part.isEmpty())
             return;
-        QTextDocument& laid = texts.laidOut(letter, part, width, 0);
-        const double partHeight = laid.documentLayout()->documentSize().height();
+        const LaidOutText laid = texts.laidOut(letter, part, width, 0);
+        const double partHeight = laid.text.documentLayout()->documentSize().height();
         const double top = atTop
                                ? setup.headerDistance * kDotsPerMillimetre
                                : (setup.paperHeight - setup.footerDistance) * kDotsPerMillimetre - partHeight;

@@ -10,7 +10,14 @@ class QTextDocument;
 namespace zv::briefe
 {
 
+class KeptFieldSizes;
 class LetterDocument;
+
+// A copy of a part of a letter laid out, with the sizes its layout took for the data fields.
+struct LaidOutText {
+    QTextDocument& text;
+    const KeptFieldSizes& fields;
+};
 
 // Copies of a letter's texts laid out for its pages, kept for the next layout: a serial letter
 // lays the same text out for every customer, only the values of its fields change. A kept copy is
@@ -26,8 +33,8 @@ class LaidOutTexts
 
     // A copy of a part of the letter laid out at the width, `pageHeight` above 0 breaking it into
     // pages; kept until the next clear().
-    QTextDocument& laidOut(const LetterDocument& letter, const QTextDocument& part, double width,
-                           double pageHeight);
+    LaidOutText laidOut(const LetterDocument& letter, const QTextDocument& part, double width,
+                        double pageHeight);
     void clear();
 
   private:

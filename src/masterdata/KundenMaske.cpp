@@ -107,11 +107,7 @@ void KundenMaske::buildBoxes()
     connect(saveButton_, &QPushButton::clicked, this, &KundenMaske::SaveDaten);
     connect(cancelButton_, &QPushButton::clicked, this, &KundenMaske::CancelDaten);
     connect(emailButton_, &QPushButton::clicked, this, &KundenMaske::EMailDaten);
-    bankInfoLabel_ = new QLabel(this);
-    image2_0_ = new QLabel(this);
-    image2_1_ = new QLabel(this);
-    image2_0_->setFixedSize(16, 16);
-    image2_1_->setFixedSize(16, 16);
+    bank_.emplace(this);
 
     // Tab order: 0 to 32, then BIC, Bank, IBAN and Bemerkung.
     std::vector<int> reihenfolge(kunden::Kontoinhaber + 1);
@@ -139,9 +135,9 @@ void KundenMaske::buildLayout()
                                   case PreisHinweis:
                                       return preisHinweis;
                                   case IbanBild:
-                                      return image2_0_;
+                                      return bank_->ibanBild();
                                   case BicBild:
-                                      return image2_1_;
+                                      return bank_->bicBild();
                                   default:
                                       return boxes_.at(std::size_t(box));
                                   }
@@ -240,7 +236,7 @@ void KundenMaske::buildLayout()
     bemerkung->addWidget(boxes_[kunden::Bemerkung], 1);
     unten->addLayout(bemerkung, 2);
     auto* bankUndSperre = new QVBoxLayout;
-    bankUndSperre->addWidget(bankInfoLabel_);
+    bankUndSperre->addWidget(bank_->info());
     bankUndSperre->addStretch();
     bankUndSperre->addWidget(check1_);
     unten->addLayout(bankUndSperre, 1);
@@ -268,8 +264,8 @@ void KundenMaske::buildLayout()
     text3_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(15, QLatin1Char('0'))));
     label4_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // a long own order is cut
     // Nothing that comes and goes with the customer shown or the mode moves the other boxes.
-    bankInfoLabel_->setFixedHeight(3 * fontMetrics().lineSpacing() + 4);
-    bankInfoLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    bank_->info()->setFixedHeight(3 * fontMetrics().lineSpacing() + 4);
+    bank_->info()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     // Labels of a fixed size: their texts change with every customer shown without laying out the
     // window again; plain text, which Qt need not look at for markup first.
     for (QLabel* datum : {label3_0_, label3_1_}) {
@@ -296,24 +292,13 @@ kunden::Kundeneingabe KundenMaske::eingabe() const
     return eingabe;
 }
 
-void KundenMaske::leereBankzeilen()
-{
-    // The bank line and the check marks belong to the entry of one customer. An empty label stays
-    // untouched: clearing it would lay out the window again.
-    if (!bankInfoLabel_->text().isEmpty()) {
-        bankInfoLabel_->clear();
-    }
-    zeigeBild(image2_0_, kunden::Pruefbild::Keins, bildIban_);
-    zeigeBild(image2_1_, kunden::Pruefbild::Keins, bildBic_);
-}
-
 void KundenMaske::Clear_Kunden_DataFields()
 {
     leereBoxen();
     check1_->setChecked(false);
     label3_0_->clear();
     label3_1_->clear();
-    leereBankzeilen();
+    bank_->leeren();
 }
 
 void KundenMaske::ShowCurrent_Kunden_Record()
@@ -323,7 +308,7 @@ void KundenMaske::ShowCurrent_Kunden_Record()
             Clear_Kunden_DataFields();
             return;
         }
-        leereBankzeilen();
+        bank_->leeren();
         db::Recordset& rs = session()->recordset();
         for (int box = 0; box < kunden::Anzahl_Boxen; ++box) {
             setBoxText(box, kunden::angezeigterText(box, rs.field(customerKind().fieldName(box))));

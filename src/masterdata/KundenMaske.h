@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/customer_panel_hook.h"
-#include "masterdata/kunden_bank.h"
+#include "masterdata/kunden_bankanzeige.h"
 #include "masterdata/kunden_speichern.h"
 #include "masterdata/satzformular.h"
 #include "platform/db/jet_condition.h"
@@ -93,15 +93,15 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     QLabel* Label3(int i) const { return i == 0 ? label3_0_ : label3_1_; }
     QLabel* Label4() const { return label4_; }
     QWidget* ElasticOne3() const { return elasticOne3_; }
-    QLabel* BankInfo_Label() const { return bankInfoLabel_; }
-    kunden::Pruefbild Bild_IBAN() const { return bildIban_; }
-    kunden::Pruefbild Bild_BIC() const { return bildBic_; }
+    QLabel* BankInfo_Label() const { return bank_->info(); }
+    kunden::Pruefbild Bild_IBAN() const { return bank_->ibanPruefung(); }
+    kunden::Pruefbild Bild_BIC() const { return bank_->bicPruefung(); }
     db::Recordset* Kunden_Recordset() const override
     {
         return session() ? session()->recordsetOrNull() : nullptr;
     }
     QString Suchkriterium_Kunden() const { return session() ? session()->criterion() : QString(); }
-    const QString& Berechnete_BIC() const { return berechneteBic_; }
+    const QString& Berechnete_BIC() const { return bank_->berechneteBic(); }
     QString DSatzText() const { return dsatzText_; }
 
   protected:
@@ -124,9 +124,7 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     void buildBoxes();
     void buildLayout();
     void setEditLock(bool locked);
-    void leereBankzeilen();
     kunden::Kundeneingabe eingabe() const;
-    void zeigeBild(QLabel* label, kunden::Pruefbild bild, kunden::Pruefbild& merker);
     void beleg(bool angebot);
 
     // Entry rules of the boxes.
@@ -140,15 +138,10 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     QLabel* label3_1_ = nullptr;
     QLabel* label4_ = nullptr;
     QWidget* elasticOne3_ = nullptr;
-    QLabel* bankInfoLabel_ = nullptr;
-    QLabel* image2_0_ = nullptr; // beside the IBAN box
-    QLabel* image2_1_ = nullptr; // beside the BIC box
-    kunden::Pruefbild bildIban_ = kunden::Pruefbild::Keins;
-    kunden::Pruefbild bildBic_ = kunden::Pruefbild::Keins;
+    std::optional<kunden::Bankanzeige> bank_; // the bank line and the pictures beside IBAN and BIC
 
     kunden::Kundenregeln regeln_;
     std::optional<qint64> neueNummer_; // the number proposed for the customer being added
-    QString berechneteBic_;
     QString dsatzText_;
 };
 

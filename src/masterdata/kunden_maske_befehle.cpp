@@ -27,11 +27,7 @@ void KundenMaske::SeekDaten()
             SeekForm dialog(this);
             ui::execModal(dialog);
         },
-        [](const QString& feld) {
-            return customerKind().isDateField(feld) ||
-                   feld.compare(QLatin1String("Erfassungsdatum"), Qt::CaseInsensitive) == 0 ||
-                   feld.compare(QLatin1String("Letzte_Aenderung"), Qt::CaseInsensitive) == 0;
-        });
+        kunden::istSuchdatum);
 }
 
 bool KundenMaske::Suche_Starten(const QString& kriterium)

@@ -67,21 +67,12 @@ void KundenMaske::boxVerlassen(int box)
         }
     } else if (box == kunden::BIC) {
         setBoxText(kunden::BIC, kunden::gespeicherterText(kunden::BIC, boxText(kunden::BIC)));
-        bankInfoLabel_->clear();
-        zeigeBild(image2_1_, kunden::Pruefbild::Keins, bildBic_);
-        if (const auto suche = kunden::sucheBank(boxText(kunden::BIC))) {
-            if (!suche->kurzname.isEmpty()) {
-                setBoxText(kunden::Bank, suche->kurzname);
-            }
-            bankInfoLabel_->setText(suche->info);
-            zeigeBild(image2_1_, suche->bild, bildBic_);
+        if (const QString kurzname = bank_->bicVerlassen(boxText(kunden::BIC)); !kurzname.isEmpty()) {
+            setBoxText(kunden::Bank, kurzname);
         }
     } else if (box == kunden::IBAN) {
         setBoxText(kunden::IBAN, kunden::gespeicherterText(kunden::IBAN, boxText(kunden::IBAN)));
-        zeigeBild(image2_0_, kunden::Pruefbild::Keins, bildIban_);
-        zeigeBild(image2_0_, kunden::pruefeIbanBox(boxText(kunden::IBAN), boxText(kunden::BIC)), bildIban_);
-        if (const auto ersatz = kunden::berechneIbanBeimVerlassen(boxText(kunden::IBAN), boxText(kunden::BIC),
-                                                                  berechneteBic_)) {
+        if (const auto ersatz = bank_->ibanVerlassen(boxText(kunden::IBAN), boxText(kunden::BIC))) {
             setBoxText(kunden::BIC, ersatz->bic);
             setBoxText(kunden::IBAN, ersatz->iban);
         }
@@ -101,12 +92,6 @@ void KundenMaske::bankGewaehlt(int index)
             return;
         }
     }
-}
-
-void KundenMaske::zeigeBild(QLabel* label, kunden::Pruefbild bild, kunden::Pruefbild& merker)
-{
-    merker = bild;
-    label->setText(kunden::pruefbildText(bild));
 }
 
 } // namespace zv

@@ -146,6 +146,13 @@ QString sortierAusdruck(int art, const std::array<QString, 5>& eigeneFelder)
     return ausdruck;
 }
 
+bool istSuchdatum(const QString& feld)
+{
+    return customerKind().isDateField(feld) ||
+           feld.compare(QLatin1String("Erfassungsdatum"), Qt::CaseInsensitive) == 0 ||
+           feld.compare(QLatin1String("Letzte_Aenderung"), Qt::CaseInsensitive) == 0;
+}
+
 QString angezeigterText(int box, const QVariant& wert)
 {
     if (wert.typeId() == QMetaType::QString && !istDatumsbox(box)) {

@@ -87,6 +87,10 @@ std::array<QString, 4> anschriftZeilen(const QString& name, const QString& vorna
                                        const QString& strasse, const QString& land, const QString& plz,
                                        const QString& ort, const QString& eigenesLand = {});
 
+// Whether the search dialog's field is a date of the customer: a date field or one of the two stamps
+// (Erfassungsdatum, Letzte_Aenderung), in any case of letters.
+bool istSuchdatum(const QString& feld);
+
 // The sort expressions of the customer window by kind 0..3 (3 from the five own fields).
 QString sortierAusdruck(int art, const std::array<QString, 5>& eigeneFelder);
 

@@ -110,6 +110,16 @@ TEST(KundenRegeln, BoxesShowTheirStoredValues)
     }
 }
 
+TEST(KundenRegeln, TheSearchKnowsTheDatesAndStampsOfACustomer)
+{
+    for (const char* feld : {"Datum", "LBestellung", "lbestellung", "Erfassungsdatum", "LETZTE_AENDERUNG"}) {
+        EXPECT_TRUE(istSuchdatum(QString::fromLatin1(feld))) << feld;
+    }
+    for (const char* feld : {"Name_Firma", "Rabatt1", "Erfassung", ""}) {
+        EXPECT_FALSE(istSuchdatum(QString::fromLatin1(feld))) << feld;
+    }
+}
+
 TEST(KundenRegeln, AddressLinesForTheDocumentEditor)
 {
     EXPECT_EQ(anschriftZeilen("Müller", "Eva", "Abt. 3", "Weg 1", "D", "12345", "Bonn"),

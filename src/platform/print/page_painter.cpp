@@ -2,8 +2,11 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace zv::print
@@ -48,11 +51,103 @@ bool hasDecoration(const QFont& font)
     return font.underline() || font.overline() || font.strikeOut();
 }
 
+// Whether the glyphs of a font are written where they are placed: a PDF writer moves those of a
+// font it makes bold, slanted or narrower than its face by a share of their places.
+bool writtenAsPlaced(const QFont& font)
+{
+    return font.style() == QFont::StyleNormal && font.weight() < QFont::DemiBold &&
+           (font.stretch() == QFont::AnyStretch || font.stretch() == QFont::Unstretched);
+}
+
 // A position on the text engine's grid of 1/64 unit, as the text layout of a box places its line.
 double onTextGrid(double v)
 {
     return std::trunc(v * 64) / 64;
 }
+
+// Whether a PDF writer writes a coordinate of device dots on the text engine's grid of 1/64 as it
+// is: it writes nine digits in all, the fraction cut off after nine less the digits before the
+// point (1384.515625 is written 1384.51562).
+bool writtenWhole(double v)
+{
+    const double sixtyFourths = std::abs(v) * 64;
+    if (sixtyFourths != std::trunc(sixtyFourths) || sixtyFourths >= 0x1p52)
+        return false;
+    const auto k = static_cast<std::uint64_t>(sixtyFourths);
+    int before = 0;
+    for (std::uint64_t whole = k / 64; whole > 0; whole /= 10)
+        ++before;
+    // k/64 has six digits after the point, one less for each factor 2 of k.
+    const int after = k == 0 ? 0 : 6 - std::min(6, std::countr_zero(k));
+    return after <= 9 - before;
+}
+
+// Glyphs of consecutive texts in one font and colour, given to the device in one call: a PDF writer
+// opens a text object, looks the font up and sets the colour for every call, and a text drawn alone
+// is one call.
+//
+// The writer places the first glyph of a call by its coordinates and every further glyph by its
+// step from the one before, each number cut off as it is written; a reader adds the steps up. A text
+// joins the glyphs held only where its first glyph then lands on the very number it lands on drawn
+// alone: every number written for the batch so far is whole and so are the text's start and the
+// step to it, or (for the height) the text sits on the line of the batch's first glyph.
+class GlyphBatch
+{
+  public:
+    // Whether the glyphs of a run placed from `origin` in the colour may join the batch.
+    bool takes(const QGlyphRun& run, const QPointF& origin, const QColor& color) const
+    {
+        if (positions_.isEmpty())
+            return true;
+        if (!(run.rawFont() == font_ && color == color_))
+            return false;
+        const QPointF first = origin + run.positions().front();
+        const QPointF& last = positions_.back();
+        const bool x = wholeX_ && writtenWhole(first.x()) && writtenWhole(first.x() - last.x());
+        const bool y = (oneLine_ && first.y() == positions_.front().y()) ||
+                       (wholeY_ && writtenWhole(first.y()) && writtenWhole(first.y() - last.y()));
+        return x && y;
+    }
+    void add(const QGlyphRun& run, const QPointF& origin, const QColor& color)
+    {
+        if (positions_.isEmpty()) {
+            font_ = run.rawFont();
+            color_ = color;
+            wholeX_ = wholeY_ = oneLine_ = true;
+        }
+        indexes_.append(run.glyphIndexes());
+        for (const QPointF& at : run.positions()) {
+            const QPointF position = origin + at;
+            const QPointF step = positions_.isEmpty() ? position : position - positions_.back();
+            wholeX_ = wholeX_ && writtenWhole(step.x());
+            wholeY_ = wholeY_ && writtenWhole(step.y());
+            oneLine_ = oneLine_ && (positions_.isEmpty() || position.y() == positions_.front().y());
+            positions_.append(position);
+        }
+    }
+    void draw(QPainter& painter)
+    {
+        if (positions_.isEmpty())
+            return;
+        QGlyphRun run;
+        run.setRawFont(font_);
+        run.setGlyphIndexes(indexes_);
+        run.setPositions(positions_);
+        painter.setPen(color_);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+        indexes_.clear();
+        positions_.clear();
+    }
+
+  private:
+    QRawFont font_;
+    QColor color_;
+    bool wholeX_ = true;  // every x written so far is whole
+    bool wholeY_ = true;  // every height written so far is whole
+    bool oneLine_ = true; // all glyphs at the first one's height
+    QList<quint32> indexes_;
+    QList<QPointF> positions_;
+};
 
 struct ItemPainter {
     QPainter& p;
@@ -65,6 +160,7 @@ struct ItemPainter {
     QFont currentFont;
     bool fontSet = false;
     std::optional<QFontMetricsF> metrics; // of the current font on the device
+    GlyphBatch batch;
 
     void setFont(const QFont& font)
     {
@@ -75,11 +171,15 @@ struct ItemPainter {
             metrics.reset();
         }
     }
+    // Draws the glyphs held back; every other drawing comes after them.
+    void flush() { batch.draw(p); }
+
     void operator()(const TextItem& t)
     {
-        p.setPen(t.color);
         if (t.font.pixelSize() > 0 && k != 1.0) {
             // Sized in page units: drawn in page units, scaled as a whole.
+            flush();
+            p.setPen(t.color);
             p.save();
             p.scale(k, k);
             p.setFont(t.font);
@@ -103,22 +203,40 @@ struct ItemPainter {
             const QPointF baseline(t.rect.x() * k, onTextGrid(t.rect.y() * k) + metrics->ascent());
             if (shaped && !hasDecoration(currentFont)) {
                 // The same glyphs from the same baseline, shaped once for all pages.
-                const QTextLayout& line = shaped->line(currentFont, t.text, p);
-                line.draw(&p, baseline - QPointF(0, line.lineAt(0).ascent()));
+                const ShapedLine& line = shaped->line(currentFont, t.text, p);
+                const double ascent = line.layout->lineAt(0).ascent();
+                if (!line.glyphs.isEmpty()) {
+                    // Where the line's layout draws them: from its left edge and top on the text
+                    // engine's grid.
+                    const QPointF origin(onTextGrid(baseline.x()), onTextGrid(baseline.y() - ascent));
+                    if (!batch.takes(line.glyphs, origin, t.color))
+                        flush();
+                    batch.add(line.glyphs, origin, t.color);
+                    return;
+                }
+                flush();
+                p.setPen(t.color);
+                line.layout->draw(&p, baseline - QPointF(0, ascent));
                 return;
             }
+            flush();
+            p.setPen(t.color);
             p.drawText(baseline, t.text);
             return;
         }
+        flush();
+        p.setPen(t.color);
         p.drawText(toDevice(t.rect, k), t.flags, t.text);
     }
     void operator()(const LineItem& l)
     {
+        flush();
         p.setPen(QPen(l.color, std::max(l.width * k, 1.0), Qt::SolidLine, l.cap));
         p.drawLine(QLineF(l.line.p1() * k, l.line.p2() * k));
     }
     void operator()(const BoxItem& b)
     {
+        flush();
         p.setPen(b.frameWidth > 0 ? QPen(b.frameColor, std::max(b.frameWidth * k, 1.0)) : QPen(Qt::NoPen));
         p.setBrush(b.fillColor.alpha() > 0 ? QBrush(b.fillColor) : QBrush(Qt::NoBrush));
         p.drawRect(toDevice(b.rect, k));
@@ -129,6 +247,7 @@ struct ItemPainter {
         const QImage& img = images.image(i.source);
         if (img.isNull())
             return;
+        flush();
         const QRectF box = toDevice(i.rect, k);
         p.drawImage(i.keepAspectRatio ? fitted(box, img.size()) : box, img);
     }
@@ -141,18 +260,18 @@ constexpr int kKeptTexts = 4096;
 
 struct ShapedTexts::Shaped {
     QFont font;
-    std::unique_ptr<QTextLayout> layout;
+    ShapedLine line;
 };
 
 ShapedTexts::ShapedTexts() = default;
 ShapedTexts::~ShapedTexts() = default;
 
-const QTextLayout& ShapedTexts::line(const QFont& font, const QString& text, const QPainter& painter)
+const ShapedLine& ShapedTexts::line(const QFont& font, const QString& text, const QPainter& painter)
 {
     std::vector<Shaped>& shapes = shaped_[text];
     for (const Shaped& shape : shapes)
         if (shape.font == font)
-            return *shape.layout;
+            return shape.line;
     if (count_ >= kKeptTexts) {
         shaped_.clear();
         count_ = 0;
@@ -167,9 +286,15 @@ const QTextLayout& ShapedTexts::line(const QFont& font, const QString& text, con
     layout->beginLayout();
     layout->createLine();
     layout->endLayout();
-    shapes.push_back({font, std::move(layout)});
+    QGlyphRun glyphs;
+    if (writtenAsPlaced(font)) {
+        const QList<QGlyphRun> runs = layout->glyphRuns();
+        if (runs.size() == 1)
+            glyphs = runs.front();
+    }
+    shapes.push_back({font, {std::move(layout), std::move(glyphs)}});
     ++count_;
-    return *shapes.back().layout;
+    return shapes.back().line;
 }
 
 void paintPage(QPainter& painter, const Page& page, double dotsPerUnit, ImageStore& images,
@@ -183,9 +308,10 @@ void paintPage(QPainter& painter, const Page& page, double dotsPerUnit, ImageSto
     const double pageDpi = dotsPerUnit * page.unitsPerInch;
     const double pointScale =
         deviceDpi > 0 && std::abs(deviceDpi - pageDpi) > 0.5 ? pageDpi / deviceDpi : 1.0;
-    ItemPainter ip{painter, dotsPerUnit, images, shaped, pointScale, {}, false, std::nullopt};
+    ItemPainter ip{painter, dotsPerUnit, images, shaped, pointScale, {}, false, std::nullopt, {}};
     for (const PageItem& item : page.items)
         std::visit(ip, item);
+    ip.flush();
     painter.restore();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/print/page.h"
 
+#include <QGlyphRun>
 #include <QString>
 #include <memory>
 #include <unordered_map>
@@ -12,6 +13,14 @@ class QTextLayout;
 
 namespace zv::print
 {
+
+// A text laid out as one line, and the glyphs its layout places from the layout's origin when they
+// all come from one font that is drawn as it is (empty when the text needs a second font for some
+// of its characters, or its font is bold, slanted or narrowed and may be made so by the device).
+struct ShapedLine {
+    std::unique_ptr<QTextLayout> layout;
+    QGlyphRun glyphs;
+};
 
 // Texts of one line shaped for one device, kept for the pages still to come: the pages of one print
 // job repeat most of their words (a serial letter's text around its fields), and shaping a text
@@ -25,7 +34,7 @@ class ShapedTexts
     ShapedTexts& operator=(const ShapedTexts&) = delete;
 
     // The text laid out as one line in the painter's font (`font` as the item gives it).
-    const QTextLayout& line(const QFont& font, const QString& text, const QPainter& painter);
+    const ShapedLine& line(const QFont& font, const QString& text, const QPainter& painter);
 
   private:
     struct Shaped;
@@ -36,7 +45,8 @@ class ShapedTexts
 // Draws a page on a painter whose origin is the page's top left corner, at `dotsPerUnit` device dots
 // per page unit. Fonts sized in points are drawn at their size on the page also where the device's
 // logical resolution differs from its dots (a screen showing the page at a zoom). The shaped texts,
-// when given, belong to the painter's device.
+// when given, belong to the painter's device; with them, the glyphs of consecutive one-line texts in
+// one font and colour go to the device in one call, each glyph where its text alone would put it.
 void paintPage(QPainter& painter, const Page& page, double dotsPerUnit, ImageStore& images,
                ShapedTexts* shaped = nullptr);
 

@@ -1,0 +1,51 @@
+#include "masterdata/kunden_bankanzeige.h"
+
+#include <QLabel>
+
+namespace zv::kunden
+{
+
+Bankanzeige::Bankanzeige(QWidget* eltern)
+    : info_(new QLabel(eltern)), ibanBild_(new QLabel(eltern)), bicBild_(new QLabel(eltern))
+{
+    ibanBild_->setFixedSize(16, 16);
+    bicBild_->setFixedSize(16, 16);
+}
+
+void Bankanzeige::leeren()
+{
+    // An empty label stays untouched: clearing it would lay out the window again.
+    if (!info_->text().isEmpty()) {
+        info_->clear();
+    }
+    zeige(ibanBild_, Pruefbild::Keins, ibanPruefung_);
+    zeige(bicBild_, Pruefbild::Keins, bicPruefung_);
+}
+
+QString Bankanzeige::bicVerlassen(const QString& bic)
+{
+    info_->clear();
+    zeige(bicBild_, Pruefbild::Keins, bicPruefung_);
+    const std::optional<BankSuche> suche = sucheBank(bic);
+    if (!suche) {
+        return {};
+    }
+    info_->setText(suche->info);
+    zeige(bicBild_, suche->bild, bicPruefung_);
+    return suche->kurzname;
+}
+
+std::optional<IbanErsatz> Bankanzeige::ibanVerlassen(const QString& iban, const QString& bic)
+{
+    zeige(ibanBild_, Pruefbild::Keins, ibanPruefung_);
+    zeige(ibanBild_, pruefeIbanBox(iban, bic), ibanPruefung_);
+    return berechneIbanBeimVerlassen(iban, bic, berechneteBic_);
+}
+
+void Bankanzeige::zeige(QLabel* label, Pruefbild bild, Pruefbild& merker)
+{
+    merker = bild;
+    label->setText(pruefbildText(bild));
+}
+
+} // namespace zv::kunden
