@@ -17,14 +17,11 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/window_placement.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QToolBar>
 #include <QVBoxLayout>
 #include <numeric>
 
