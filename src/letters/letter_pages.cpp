@@ -93,6 +93,62 @@ bool sameOptions(const QTextOption& a, const QTextOption& b)
            a.tabStopDistance() == b.tabStopDistance() && a.tabs() == b.tabs();
 }
 
+} // namespace
+
+// The print fonts of the character formats of a laid-out copy of a letter's text, with their ascent
+// and height on the layout device, made once per format: a letter has few formats and many pieces,
+// and a copy is laid out for letter after letter.
+class PrintFonts
+{
+  public:
+    explicit PrintFonts(const QFont& defaultFont) : defaultFont_(defaultFont) {}
+
+    struct FormatFont {
+        QTextCharFormat format;
+        QFont font;
+        double ascent = 0;
+        double height = 0;
+    };
+
+    const FormatFont& of(const QTextCharFormat& format)
+    {
+        for (const FormatFont& known : fonts_)
+            if (known.format == format)
+                return known;
+        const QFont font = printFont(format);
+        const QFontMetricsF metrics(QFont(font, const_cast<QImage*>(&layoutDevice())));
+        fonts_.push_back({format, font, metrics.ascent(), metrics.height()});
+        return fonts_.back();
+    }
+
+  private:
+    QFont printFont(const QTextCharFormat& format) const
+    {
+        const QFont resolved = format.font().resolve(defaultFont_);
+        // A plain font of the same looks: the page's painter takes it as it is on any device.
+        QFont font(resolved.family());
+        font.setPointSizeF(resolved.pointSizeF());
+        if (resolved.pixelSize() > 0)
+            font.setPixelSize(resolved.pixelSize());
+        font.setWeight(resolved.weight());
+        font.setItalic(resolved.italic());
+        font.setUnderline(resolved.underline());
+        font.setStrikeOut(resolved.strikeOut());
+        if (font.pointSizeF() <= 0 && font.pixelSize() > 0)
+            font.setPointSizeF(font.pixelSize() * dotsPerUnit() * 72.0 / kDotsPerInch);
+        if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript ||
+            format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+            font.setPointSizeF(font.pointSizeF() * 2.0 / 3.0);
+        return font;
+    }
+
+    QFont defaultFont_;
+    std::deque<FormatFont> fonts_;
+};
+
+namespace
+{
+
 struct PlacedItem {
     int page = 0;
     print::PageItem item;
@@ -102,8 +158,8 @@ class Collector
 {
   public:
     Collector(const LetterDocument& letter, const LaidOutText& laidOut, double pageHeight)
-        : letter_(letter), document_(laidOut.text), fields_(laidOut.fields),
-          layout_(*laidOut.text.documentLayout()), pageHeight_(pageHeight)
+        : letter_(letter), document_(laidOut.text), fields_(laidOut.fields), runs_(laidOut.runs),
+          fonts_(laidOut.fonts), layout_(*laidOut.text.documentLayout()), pageHeight_(pageHeight)
     {
     }
 
@@ -126,63 +182,24 @@ class Collector
 
     void add(int page, print::PageItem item) { items.push_back({page, std::move(item)}); }
 
-    QFont printFont(const QTextCharFormat& format) const
-    {
-        const QFont resolved = format.font().resolve(document_.defaultFont());
-        // A plain font of the same looks: the page's painter takes it as it is on any device.
-        QFont font(resolved.family());
-        font.setPointSizeF(resolved.pointSizeF());
-        if (resolved.pixelSize() > 0)
-            font.setPixelSize(resolved.pixelSize());
-        font.setWeight(resolved.weight());
-        font.setItalic(resolved.italic());
-        font.setUnderline(resolved.underline());
-        font.setStrikeOut(resolved.strikeOut());
-        if (font.pointSizeF() <= 0 && font.pixelSize() > 0)
-            font.setPointSizeF(font.pixelSize() * dotsPerUnit() * 72.0 / kDotsPerInch);
-        if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript ||
-            format.verticalAlignment() == QTextCharFormat::AlignSubScript)
-            font.setPointSizeF(font.pointSizeF() * 2.0 / 3.0);
-        return font;
-    }
-
-    // The print font of a character format and its metrics on the layout device, made once per
-    // format: a letter has few formats and many pieces.
-    struct FormatFont {
-        QTextCharFormat format;
-        QFont font;
-        QFontMetricsF metrics;
-    };
-
-    const FormatFont& fontOf(const QTextCharFormat& format)
-    {
-        for (const FormatFont& known : fonts_)
-            if (known.format == format)
-                return known;
-        const QFont font = printFont(format);
-        fonts_.push_back({format, font, QFontMetricsF(QFont(font, const_cast<QImage*>(&layoutDevice())))});
-        return fonts_.back();
-    }
-
     void addText(const QString& text, const QTextCharFormat& format, double x, double width, double baseline,
                  double lineTop, double lineHeight)
     {
         if (text.isEmpty())
             return;
-        const FormatFont& printed = fontOf(format);
+        const PrintFonts::FormatFont& printed = fonts_.of(format);
         const QFont& font = printed.font;
-        const QFontMetricsF& metrics = printed.metrics;
-        double top = baseline - metrics.ascent();
+        double top = baseline - printed.ascent;
         if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
-            top -= metrics.ascent() / 2;
+            top -= printed.ascent / 2;
         else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
-            top += metrics.ascent() / 3;
+            top += printed.ascent / 3;
         const int page = pageOf(lineTop);
         if (format.background().style() != Qt::NoBrush)
             add(page, print::BoxItem{QRectF(x, onPage(lineTop, page), width, lineHeight), 0.0, Qt::black,
                                      format.background().color()});
         print::TextItem item;
-        item.rect = QRectF(x, onPage(top, page), std::max(width, 1.0), metrics.height());
+        item.rect = QRectF(x, onPage(top, page), std::max(width, 1.0), printed.height);
         item.text = text;
         item.font = font;
         // A piece never holds a line break: the page's painter draws it as the one line it is.
@@ -200,7 +217,7 @@ class Collector
         const QRectF blockRect = layout_.blockBoundingRect(block);
         const QPointF origin = blockRect.topLeft() - text->boundingRect().topLeft();
         const bool justified = block.blockFormat().alignment() & Qt::AlignJustify;
-        const LaidOutParagraph paragraph(block, &fields_);
+        const LaidOutParagraph paragraph(block, &fields_, &runs_);
         for (int l = 0; l < text->lineCount(); ++l) {
             const QTextLine line = text->lineAt(l);
             const double lineTop = origin.y() + line.y();
@@ -336,9 +353,10 @@ class Collector
     const LetterDocument& letter_;
     QTextDocument& document_;
     const KeptFieldSizes& fields_;
+    RunAdvances& runs_;
+    PrintFonts& fonts_;
     QAbstractTextDocumentLayout& layout_;
     double pageHeight_;
-    std::deque<FormatFont> fonts_;
 };
 
 void moveItem(print::PageItem& item, double dx, double dy)
@@ -365,6 +383,8 @@ struct LaidOutTexts::Kept {
     QTextFrameFormat frame;
     std::unique_ptr<QTextDocument> copy;
     KeptFieldSizes* fields = nullptr; // a child of the copy
+    std::unique_ptr<RunAdvances> runs = std::make_unique<RunAdvances>();
+    std::unique_ptr<PrintFonts> fonts = std::make_unique<PrintFonts>(font);
 };
 
 LaidOutTexts::LaidOutTexts() = default;
@@ -387,14 +407,14 @@ LaidOutText LaidOutTexts::laidOut(const LetterDocument& letter, const QTextDocum
         kept.fields->forget();
         kept.copy->markContentsDirty(0, kept.copy->characterCount());
         kept.copy->documentLayout()->documentSize();
-        return {*kept.copy, *kept.fields};
+        return {*kept.copy, *kept.fields, *kept.runs, *kept.fonts};
     }
     std::erase_if(kept_, [&part](const Kept& kept) { return kept.part == &part; });
     KeptFieldSizes* fields = nullptr;
     std::unique_ptr<QTextDocument> copy = ::zv::briefe::laidOut(letter, part, width, pageHeight, fields);
     kept_.push_back({&part, width, pageHeight, part.defaultFont(), part.defaultTextOption(),
                      part.rootFrame()->frameFormat(), std::move(copy), fields});
-    return {*kept_.back().copy, *kept_.back().fields};
+    return {*kept_.back().copy, *kept_.back().fields, *kept_.back().runs, *kept_.back().fonts};
 }
 
 std::vector<print::Page> layoutLetterPages(const LetterDocument& letter)

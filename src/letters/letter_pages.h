@@ -12,11 +12,16 @@ namespace zv::briefe
 
 class KeptFieldSizes;
 class LetterDocument;
+class PrintFonts;
+class RunAdvances;
 
-// A copy of a part of a letter laid out, with the sizes its layout took for the data fields.
+// A copy of a part of a letter laid out, with the sizes its layout took for the data fields, the
+// advances of text runs learnt from its layouts and the print fonts of its formats.
 struct LaidOutText {
     QTextDocument& text;
     const KeptFieldSizes& fields;
+    RunAdvances& runs;
+    PrintFonts& fonts;
 };
 
 // Copies of a letter's texts laid out for its pages, kept for the next layout: a serial letter

@@ -41,8 +41,6 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     void schliesseKunden() override;
     void ShowCurrent_Kunden_Record() override;
     void Clear_Kunden_DataFields() override;
-    void ShowCurrentRecord() { ShowCurrent_Kunden_Record(); }
-    void ClearDataFields() { Clear_Kunden_DataFields(); }
 
     void FirstDaten() override { RecordWindow::FirstDaten(); }
     void PrevDaten() override { RecordWindow::PrevDaten(); }

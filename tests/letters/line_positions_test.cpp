@@ -10,6 +10,7 @@
 #include <QTextLayout>
 #include <QTextTable>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace zv::briefe
 {
@@ -32,9 +33,9 @@ void insertFieldIn(QTextCursor& cursor, int id, const QTextCharFormat& format)
     insertField(cursor, id, kNewFieldFlags);
 }
 
-// A letter whose lines hold fields in every kind of place: in running text of several fonts, on
-// both edges of wrapped justified lines, beside a combining accent, right aligned and centred, in
-// a narrow paragraph that a long value overflows, and in a table cell.
+// A letter whose lines hold fields in every kind of place: in running text of several fonts and
+// before tabs, on both edges of wrapped justified lines, beside a combining accent, right aligned and
+// centred, in a narrow paragraph that a long value overflows, and in a table cell.
 void fillFieldLetter(LetterDocument& letter)
 {
     const QTextCharFormat sans = fontFormat(QStringLiteral("Liberation Sans"), 11);
@@ -47,7 +48,7 @@ void fillFieldLetter(LetterDocument& letter)
     cursor.insertText(QStringLiteral("An "), sans);
     insertFieldIn(cursor, 1001, bold);
     insertFieldIn(cursor, 1002, serif);
-    cursor.insertText(QStringLiteral(" in "), serif);
+    cursor.insertText(QStringLiteral(" in\t"), serif);
     insertFieldIn(cursor, 1003, mono);
     cursor.insertText(QStringLiteral("\u0301 wegen Ihrer "), bold);
     insertFieldIn(cursor, 1001, serif);
@@ -69,6 +70,7 @@ void fillFieldLetter(LetterDocument& letter)
         insertFieldIn(cursor, 1002, serif);
         cursor.insertText(QStringLiteral(", den "), sans);
         insertFieldIn(cursor, 1004, bold);
+        cursor.insertText(QStringLiteral(" (Eingang)\tbestätigt"), serif);
     }
     QTextBlockFormat narrow;
     narrow.setLeftMargin(2800);
@@ -89,17 +91,29 @@ void fillFieldLetter(LetterDocument& letter)
     insertFieldIn(second, 1002, mono);
 }
 
-// Every caret position of every line of the laid-out body, ascending as the pages ask for them.
+// The caret positions of every line of the laid-out body, ascending: first the edges of the pieces
+// the pages are cut into (line ends, fields, tabs), then every position.
 void expectPositionsOfCursorToX(const LaidOutText& laid, const std::string& values)
 {
     int lines = 0;
     for (QTextBlock block = laid.text.begin(); block.isValid(); block = block.next()) {
-        const LaidOutParagraph paragraph(block, &laid.fields);
+        const LaidOutParagraph paragraph(block, &laid.fields, &laid.runs);
+        const QString text = block.text();
         const QTextLayout* layout = block.layout();
         for (int l = 0; l < layout->lineCount(); ++l, ++lines) {
             const QTextLine line = layout->lineAt(l);
+            const int end = line.textStart() + line.textLength();
+            std::vector<int> edges{line.textStart()};
+            for (int at = line.textStart(); at < end; ++at)
+                if (text.at(at) == QChar::ObjectReplacementCharacter || text.at(at) == QLatin1Char('\t'))
+                    edges.insert(edges.end(), {at, at + 1});
+            edges.push_back(end);
+            LinePositions pieces(paragraph, line);
+            for (const int at : edges)
+                EXPECT_EQ(pieces.x(at), line.cursorToX(at))
+                    << values << ": paragraph " << block.blockNumber() << " line " << l << " edge " << at;
             LinePositions positions(paragraph, line);
-            for (int at = line.textStart(); at <= line.textStart() + line.textLength(); ++at)
+            for (int at = line.textStart(); at <= end; ++at)
                 EXPECT_EQ(positions.x(at), line.cursorToX(at))
                     << values << ": paragraph " << block.blockNumber() << " line " << l << " position " << at;
         }
@@ -124,6 +138,8 @@ TEST(LinePositions, AreTheCaretPositionsOfTheLayout)
         {"long", {longValue, QStringLiteral("Frankfurt am Main"), longValue, QStringLiteral("31.12.2026")}},
         {"empty", {QString(), QStringLiteral("Aachen"), QString(), QString()}},
     };
+    // One kept copy for all: the later customers' carets come partly from what the earlier layouts
+    // taught.
     for (const auto& customer : cases) {
         letter.fields().setView(customer.values.isEmpty() ? FieldTable::View::Codes
                                                           : FieldTable::View::Values);

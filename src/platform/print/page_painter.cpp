@@ -4,9 +4,7 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <optional>
 
 namespace zv::print
@@ -65,65 +63,28 @@ double onTextGrid(double v)
     return std::trunc(v * 64) / 64;
 }
 
-// Whether a PDF writer writes a coordinate of device dots on the text engine's grid of 1/64 as it
-// is: it writes nine digits in all, the fraction cut off after nine less the digits before the
-// point (1384.515625 is written 1384.51562).
-bool writtenWhole(double v)
-{
-    const double sixtyFourths = std::abs(v) * 64;
-    if (sixtyFourths != std::trunc(sixtyFourths) || sixtyFourths >= 0x1p52)
-        return false;
-    const auto k = static_cast<std::uint64_t>(sixtyFourths);
-    int before = 0;
-    for (std::uint64_t whole = k / 64; whole > 0; whole /= 10)
-        ++before;
-    // k/64 has six digits after the point, one less for each factor 2 of k.
-    const int after = k == 0 ? 0 : 6 - std::min(6, std::countr_zero(k));
-    return after <= 9 - before;
-}
-
 // Glyphs of consecutive texts in one font and colour, given to the device in one call: a PDF writer
 // opens a text object, looks the font up and sets the colour for every call, and a text drawn alone
-// is one call.
-//
-// The writer places the first glyph of a call by its coordinates and every further glyph by its
-// step from the one before, each number cut off as it is written; a reader adds the steps up. A text
-// joins the glyphs held only where its first glyph then lands on the very number it lands on drawn
-// alone: every number written for the batch so far is whole and so are the text's start and the
-// step to it, or (for the height) the text sits on the line of the batch's first glyph.
+// is one call. The writer writes a call's first glyph by its coordinates, cut to nine digits, and
+// every further glyph by its step from the one before: a text that starts inside a batch keeps the
+// digits that its own call would have cut (1384.515625 instead of 1384.51562 dots).
 class GlyphBatch
 {
   public:
-    // Whether the glyphs of a run placed from `origin` in the colour may join the batch.
-    bool takes(const QGlyphRun& run, const QPointF& origin, const QColor& color) const
+    // Whether glyphs of the font in the colour may join the batch.
+    bool takes(const QRawFont& font, const QColor& color) const
     {
-        if (positions_.isEmpty())
-            return true;
-        if (!(run.rawFont() == font_ && color == color_))
-            return false;
-        const QPointF first = origin + run.positions().front();
-        const QPointF& last = positions_.back();
-        const bool x = wholeX_ && writtenWhole(first.x()) && writtenWhole(first.x() - last.x());
-        const bool y = (oneLine_ && first.y() == positions_.front().y()) ||
-                       (wholeY_ && writtenWhole(first.y()) && writtenWhole(first.y() - last.y()));
-        return x && y;
+        return positions_.isEmpty() || (font == font_ && color == color_);
     }
     void add(const QGlyphRun& run, const QPointF& origin, const QColor& color)
     {
         if (positions_.isEmpty()) {
             font_ = run.rawFont();
             color_ = color;
-            wholeX_ = wholeY_ = oneLine_ = true;
         }
         indexes_.append(run.glyphIndexes());
-        for (const QPointF& at : run.positions()) {
-            const QPointF position = origin + at;
-            const QPointF step = positions_.isEmpty() ? position : position - positions_.back();
-            wholeX_ = wholeX_ && writtenWhole(step.x());
-            wholeY_ = wholeY_ && writtenWhole(step.y());
-            oneLine_ = oneLine_ && (positions_.isEmpty() || position.y() == positions_.front().y());
-            positions_.append(position);
-        }
+        for (const QPointF& at : run.positions())
+            positions_.append(origin + at);
     }
     void draw(QPainter& painter)
     {
@@ -142,9 +103,6 @@ class GlyphBatch
   private:
     QRawFont font_;
     QColor color_;
-    bool wholeX_ = true;  // every x written so far is whole
-    bool wholeY_ = true;  // every height written so far is whole
-    bool oneLine_ = true; // all glyphs at the first one's height
     QList<quint32> indexes_;
     QList<QPointF> positions_;
 };
@@ -209,7 +167,7 @@ struct ItemPainter {
                     // Where the line's layout draws them: from its left edge and top on the text
                     // engine's grid.
                     const QPointF origin(onTextGrid(baseline.x()), onTextGrid(baseline.y() - ascent));
-                    if (!batch.takes(line.glyphs, origin, t.color))
+                    if (!batch.takes(line.glyphs.rawFont(), t.color))
                         flush();
                     batch.add(line.glyphs, origin, t.color);
                     return;

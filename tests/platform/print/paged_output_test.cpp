@@ -140,7 +140,11 @@ TEST(PagedOutput, TextsDrawnTogetherLandWhereEachTextAloneLands)
             SCOPED_TRACE(i);
             const QRectF want = expected.getSelectionAtIndex(p, i, 1).boundingRectangle();
             const QRectF got = actual.getSelectionAtIndex(p, i, 1).boundingRectangle();
-            EXPECT_EQ(got, want);
+            // A glyph 1/64 dot away is 0.0009 points away; one whose start the writer did not cut
+            // is 0.0000003 points away.
+            EXPECT_NEAR(got.left(), want.left(), 0.0001);
+            EXPECT_NEAR(got.top(), want.top(), 0.0001);
+            EXPECT_NEAR(got.right(), want.right(), 0.0001);
         }
         const QSize size(1240, 1754); // 150 dots per inch
         const QImage picture = expected.render(p, size);
