@@ -19,6 +19,7 @@
 #include <QTextTable>
 #include <cmath>
 #include <deque>
+#include <optional>
 
 namespace zv::briefe
 {
@@ -96,8 +97,8 @@ bool sameOptions(const QTextOption& a, const QTextOption& b)
 } // namespace
 
 // The print fonts of the character formats of a laid-out copy of a letter's text, with their ascent
-// and height on the layout device, made once per format: a letter has few formats and many pieces,
-// and a copy is laid out for letter after letter.
+// and height on the layout device and the format's colours and raising, made once per format: a
+// letter has few formats and many pieces, and a copy is laid out for letter after letter.
 class PrintFonts
 {
   public:
@@ -108,6 +109,9 @@ class PrintFonts
         QFont font;
         double ascent = 0;
         double height = 0;
+        QTextCharFormat::VerticalAlignment raising = QTextCharFormat::AlignNormal;
+        std::optional<QColor> background;
+        QColor color = Qt::black;
     };
 
     const FormatFont& of(const QTextCharFormat& format)
@@ -117,8 +121,14 @@ class PrintFonts
                 return known;
         const QFont font = printFont(format);
         const QFontMetricsF metrics(QFont(font, const_cast<QImage*>(&layoutDevice())));
-        fonts_.push_back({format, font, metrics.ascent(), metrics.height()});
-        return fonts_.back();
+        fonts_.push_back({format, font, metrics.ascent(), metrics.height(), format.verticalAlignment(),
+                          std::nullopt, Qt::black});
+        FormatFont& made = fonts_.back();
+        if (format.background().style() != Qt::NoBrush)
+            made.background = format.background().color();
+        if (format.foreground().style() != Qt::NoBrush)
+            made.color = format.foreground().color();
+        return made;
     }
 
   private:
@@ -188,25 +198,19 @@ class Collector
         if (text.isEmpty())
             return;
         const PrintFonts::FormatFont& printed = fonts_.of(format);
-        const QFont& font = printed.font;
         double top = baseline - printed.ascent;
-        if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        if (printed.raising == QTextCharFormat::AlignSuperScript)
             top -= printed.ascent / 2;
-        else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        else if (printed.raising == QTextCharFormat::AlignSubScript)
             top += printed.ascent / 3;
         const int page = pageOf(lineTop);
-        if (format.background().style() != Qt::NoBrush)
+        if (printed.background)
             add(page, print::BoxItem{QRectF(x, onPage(lineTop, page), width, lineHeight), 0.0, Qt::black,
-                                     format.background().color()});
-        print::TextItem item;
-        item.rect = QRectF(x, onPage(top, page), std::max(width, 1.0), printed.height);
-        item.text = text;
-        item.font = font;
+                                     *printed.background});
         // A piece never holds a line break: the page's painter draws it as the one line it is.
-        item.flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
-        if (format.foreground().style() != Qt::NoBrush)
-            item.color = format.foreground().color();
-        add(page, std::move(item));
+        add(page, print::TextItem{
+                      QRectF(x, onPage(top, page), std::max(width, 1.0), printed.height), text, printed.font,
+                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, printed.color});
     }
 
     void collectBlock(const QTextBlock& block)
