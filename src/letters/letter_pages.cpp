@@ -237,30 +237,30 @@ class Collector
                 const int to = std::min(lineEnd, fragmentEnd);
                 if (from >= to)
                     continue;
-                collectRuns(block, fragment, positions, from, to, fragmentStart, origin.x(), baseline,
-                            lineTop, justified);
+                collectRuns(block, paragraph.text(), fragment.charFormat(), positions, from, to, origin.x(),
+                            baseline, lineTop, justified);
             }
         }
     }
 
-    // The pieces of a fragment on one line: split at tabs and object characters (and at spaces in a
-    // justified paragraph), each piece at the place the layout gave it.
-    void collectRuns(const QTextBlock& block, const QTextFragment& fragment, LinePositions& line, int from,
-                     int to, int fragmentStart, double left, double baseline, double lineTop, bool justified)
+    // The pieces of a fragment (from..to of the paragraph's text, in one format) on one line: split at
+    // tabs and object characters (and at spaces in a justified paragraph), each piece at the place the
+    // layout gave it.
+    void collectRuns(const QTextBlock& block, const QString& text, const QTextCharFormat& format,
+                     LinePositions& line, int from, int to, double left, double baseline, double lineTop,
+                     bool justified)
     {
-        const QString text = fragment.text();
-        const QTextCharFormat format = fragment.charFormat();
         int pieceStart = from;
         auto flush = [&](int end) {
             if (end > pieceStart) {
                 const double x0 = line.x(pieceStart);
                 const double x1 = line.x(end);
-                addText(text.mid(pieceStart - fragmentStart, end - pieceStart), format, left + x0, x1 - x0,
-                        baseline, lineTop, line.height());
+                addText(text.mid(pieceStart, end - pieceStart), format, left + x0, x1 - x0, baseline, lineTop,
+                        line.height());
             }
         };
         for (int at = from; at < to; ++at) {
-            const QChar c = text.at(at - fragmentStart);
+            const QChar c = text.at(at);
             const bool object = c == QChar::ObjectReplacementCharacter;
             const bool breaks = object || c == QLatin1Char('\t') || c == QChar::LineSeparator ||
                                 c == QChar::Nbsp || (justified && c == QLatin1Char(' '));

@@ -37,6 +37,9 @@ class LaidOutParagraph
     // be null) the advances of runs learnt from the text's layouts.
     LaidOutParagraph(const QTextBlock& block, const KeptFieldSizes* fields, RunAdvances* runs);
 
+    // The paragraph's characters, object characters and line separators included.
+    const QString& text() const { return text_; }
+
   private:
     friend class LinePositions;
     // Whether a caret at the position stays there, with no cluster around it.

@@ -8,6 +8,8 @@
 #include "app/nicht_verfuegbar.h"
 #include "app/window_registry.h"
 #include "masterdata/feldraster.h"
+#include "masterdata/fenster_oeffnen.h"
+#include "masterdata/lieferanten_bestellungen.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/record_window_spec.h"
 #include "masterdata/tastenhilfe.h"
@@ -15,14 +17,11 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/window_placement.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QToolBar>
 #include <QVBoxLayout>
 #include <numeric>
 
@@ -34,29 +33,6 @@ using namespace lieferanten;
 namespace
 {
 const QString Rahmentitel = QStringLiteral("Anschrift <---> alternative Anschrift   ");
-
-// The captions of the boxes that have one of their own (the alternative address stands under the
-// captions of the address).
-const std::pair<int, const char*> Beschriftungen[] = {{Lieferantennummer, "Lieferanten-Nr.:"},
-                                                      {KdNr_Lieferant, "Kd-Nr. beim Lieferanten:"},
-                                                      {Name_Firma, "Name/Firma:"},
-                                                      {Vorname, "Vorname:"},
-                                                      {Zusatz, "Zusatz:"},
-                                                      {Strasse, "Strasse:"},
-                                                      {Land, "Land/Postlz.:"},
-                                                      {Ort, "Ort:"},
-                                                      {Telefon, "Telefon:"},
-                                                      {Telefax, "Telefax:"},
-                                                      {E_Mail, "E-Mail"},
-                                                      {Internet, "Internet:"},
-                                                      {Ansprechpartner, "Ansprechpartner:"},
-                                                      {Anrede, "Anrede:"},
-                                                      {Kontoinhaber, "Kontoinhaber:"},
-                                                      {IBAN, "IBAN/BIC:"},
-                                                      {Bank, "Bank:"},
-                                                      {Zahlungsweg, "Zahlungsweg:"},
-                                                      {Waehrung, "Währung:"},
-                                                      {Bemerkung, "Bemerkung:"}};
 } // namespace
 
 LieferantInp::LieferantInp(QWidget* parent)
@@ -78,7 +54,7 @@ LieferantInp::LieferantInp(QWidget* parent)
 {
     setObjectName(QStringLiteral("LieferantInp"));
     setWindowTitle(QStringLiteral("Lieferanten"));
-    baueBoxen();
+    baueBeschrifteteBoxen();
     std::vector<int> folge(Anzahl_Boxen); // the tab order is the field order
     std::iota(folge.begin(), folge.end(), 0);
     setzeTabFolge(folge);
@@ -93,9 +69,7 @@ LieferantInp::LieferantInp(QWidget* parent)
     G().Suchmodus_Lieferanten = false;
     showMode();
     ui::runTrapped([this] { ladeListen(); });
-    G().Sortfolge_Lieferanten = supplierKind().defaultSort;
-    Load_SortConf();
-    zeigeSortierung();
+    ladeSortierung();
     oeffneLieferanten();
     fuelleSchnellsuche();
     ui::centreOnScreen(this);
@@ -108,20 +82,8 @@ void LieferantInp::buildMenus()
         QStringLiteral("mnuLieferant"), QStringLiteral("&Lieferant"), [this] { SortDaten(); },
         [this] { ListAdressen(); });
     baueDruckmenue(QStringLiteral("Lft"), {1, 3, 4});
-    befehle.addMenu(
-        *menuBar_, QStringLiteral("mnuBestellung"), QStringLiteral("&Bestellung"),
-        {{QStringLiteral("mnuBestellInp"), QStringLiteral("Eingeben"), [this] { BestellDaten(); }},
-         {QStringLiteral("mnuBestellView"), QStringLiteral("Überblick"), [this] { BestellUeberblick(); }},
-         {QStringLiteral("mnuBestellDesigner"), QStringLiteral("Formular-Designer für Bestellungen"),
-          [this] { oeffneMitFirma(QStringLiteral("mnuBestellDesigner"), nichtVerfuegbar::Formulardruck); }},
-         {QStringLiteral("mnuBestellFormulare"), QStringLiteral("Voreinstellungen Formulare"),
-          [this] { oeffneMitFirma(QStringLiteral("LftFormAusw"), nichtVerfuegbar::Formulardruck); }},
-         {QStringLiteral("mnuBestellMailText"), QStringLiteral("E-Mail-Text (Formulare)"),
-          [this] {
-              oeffneOderMelde(QStringLiteral("Lft_MailText"),
-                              QString::fromUtf8(nichtVerfuegbar::Mailversand));
-          }}},
-        1);
+    befehle.addMenu(*menuBar_, QStringLiteral("mnuBestellung"), QStringLiteral("&Bestellung"),
+                    bestellmenue(this, [this] { return aktuellerLieferant(); }), 1);
     // MS-Access | dBase | Excel | Foxpro | Paradox and the text file.
     std::vector<ui::CommandEntry> importe;
     const std::pair<const char*, const char*> quellen[] = {{"mnuImport1", "MS-Access"},
@@ -153,7 +115,8 @@ void LieferantInp::buildMenus()
         importe.push_back({befehl, QString::fromUtf8(titel), [this, befehl] {
                                // After an import the window shows the suppliers anew, out of search mode.
                                const bool registriert = hasWindow(befehl);
-                               oeffneMitFirma(befehl, nichtVerfuegbar::Import);
+                               oeffneFensterMitFirma(befehl, this,
+                                                     QString::fromUtf8(nichtVerfuegbar::Import));
                                if (registriert && G().DB_Offen) {
                                    endSearch();
                                    oeffneLieferanten();
@@ -195,23 +158,8 @@ void LieferantInp::buildLayout()
 {
     using A = Feldplatz::Art;
     constexpr int MailKnopf = Anzahl_Boxen; // the mail button beside the address
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setMenuBar(menuBar_);
-    haupt->setSpacing(4);
-    haupt->addWidget(toolbar_);
-    std::array<QString, Anzahl_Boxen> texte{};
-    for (const auto& [box, text] : Beschriftungen) {
-        texte[std::size_t(box)] = QString::fromUtf8(text);
-    }
-    std::array<QLabel*, Anzahl_Boxen> labels{};
-    for (int box = 0; box < Anzahl_Boxen; ++box) {
-        labels[std::size_t(box)] = new QLabel(texte[std::size_t(box)], this);
-        labels[std::size_t(box)]->setBuddy(boxes_[std::size_t(box)]);
-    }
-    const Feldwidgets widgets{
-        .box = [this](int box) { return box == MailKnopf ? emailButton_ : boxes_.at(std::size_t(box)); },
-        .label = [&labels](int box) { return labels.at(std::size_t(box)); },
-        .festBis = 10};
+    QVBoxLayout* haupt = baueHauptspalte(4);
+    const Feldwidgets widgets = feldwidgets(10, {emailButton_});
 
     auto* oben = new QGridLayout;
     const Feldplatz kopf[] = {{Lieferantennummer, 0, 1, 15, A::Links}, {KdNr_Lieferant, 0, 3, 15, A::Links}};
@@ -259,52 +207,34 @@ void LieferantInp::buildLayout()
     weitere->setColumnStretch(1, 1);
     weitere->setColumnStretch(3, 1);
     haupt->addLayout(weitere);
-    haupt->addWidget(labels[Bemerkung]);
+    haupt->addWidget(Beschriftung(Bemerkung));
     boxes_[Bemerkung]->setMinimumHeight(3 * fontMetrics().lineSpacing() + 8);
     haupt->addWidget(boxes_[Bemerkung], 1);
 
-    elasticOne6_ = new QWidget(this);
-    QHBoxLayout* suche = ui::layOutQuickSearch(elasticOne6_, combo2_, text3_);
-    suche->addStretch();
-    combo2_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Lieferantennummer")) + 40);
-    text3_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(20, QLatin1Char('0'))));
     auto* leiste = new QHBoxLayout;
     leiste->addWidget(saveButton_);
     leiste->addWidget(cancelButton_);
-    leiste->addWidget(elasticOne6_, 1);
+    leiste->addWidget(baueSuchleiste(QStringLiteral("Lieferantennummer"), 40), 1);
     haupt->addLayout(leiste);
     behalteGroesseVerborgen();
 }
 
 void LieferantInp::ladeListen()
 {
-    auto* anrede = qobject_cast<QComboBox*>(boxes_[Anrede]);
-    auto* bank = qobject_cast<QComboBox*>(boxes_[Bank]);
-    auto* zahlungsweg = qobject_cast<QComboBox*>(boxes_[Zahlungsweg]);
-    auto* waehrung = qobject_cast<QComboBox*>(boxes_[Waehrung]);
     const Firmeneinstellungen geladen =
         ladeFirmeneinstellungen(firmenDatenbank(), {Firmenteil::Auswahllisten, Firmenteil::Banken});
-    anrede->addItems(geladen.listen.Anreden);
-    bank->addItems(geladen.listen.Banken);
-    for (const db::Row& zeile : firmenDatenbank().query(
-             QStringLiteral("SELECT Zahlungsweg FROM Zahlungsweg_Tabelle ORDER BY rowid"))) {
-        zahlungsweg->addItem(zeile.value(0).toString());
-    }
-    waehrung->addItem(QStringLiteral("EUR"));
-    for (QComboBox* combo : {anrede, bank, zahlungsweg, waehrung}) {
-        combo->setCurrentIndex(-1);
-        if (combo->isEditable()) {
-            combo->setEditText({});
-        }
-    }
+    fuelleLeereListe(Anrede, geladen.listen.Anreden);
+    fuelleLeereListe(Bank, geladen.listen.Banken);
+    fuelleLeereListe(Zahlungsweg, zahlungswege(firmenDatenbank()));
+    fuelleLeereListe(Waehrung, {QStringLiteral("EUR")});
     if (!geladen.fehler.empty()) {
         Fehler_Anzeigen(ladefehlerMeldung(geladen.fehler));
     }
 }
 
-void LieferantInp::zeigeSortierung()
+void LieferantInp::sortierungZeigen(const QString& text)
 {
-    frame1_->setTitle(Rahmentitel + QStringLiteral("Sortierung: ") + G().Sortfolge_Lieferanten);
+    frame1_->setTitle(Rahmentitel + text);
 }
 
 void LieferantInp::oeffneLieferanten()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/lieferanten_bestellungen.h"
 #include "masterdata/lieferanten_regeln.h"
 #include "masterdata/stammdatenfenster.h"
 #include "platform/db/recordset.h"
@@ -27,13 +28,11 @@ class LieferantInp : public Stammdatenfenster, private record::RecordHooks
     void SeekDaten();
     void SortDaten();
     void ListAdressen();
-    void BestellDaten();
-    void BestellUeberblick();
+    void BestellDaten() { lieferanten::bestellungEingeben(this, aktuellerLieferant()); }
+    void BestellUeberblick() { lieferanten::bestellungenZeigen(this, hasCurrentRow()); }
     void sucheBeenden() { endSearch(); }
     // The window's record set opened anew in Sortfolge_Lieferanten, on its first supplier (at load).
     void oeffneLieferanten();
-    // Reads "LSort.cnf" into Sortfolge_Lieferanten (a missing file leaves it as it was).
-    static void Load_SortConf();
 
     // Widgets, for tests.
     QGroupBox* Frame1() const { return frame1_; }
@@ -55,15 +54,18 @@ class LieferantInp : public Stammdatenfenster, private record::RecordHooks
     void editBegins() override;
     void boxVerlassen(int box) override;
     bool windowKey(int key) override;
+    void sortierungZeigen(const QString& text) override;
 
     void buildMenus();
     void buildToolbar();
     void buildLayout();
     void ladeListen();
-    void zeigeSortierung();
     void neuSortiert(); // the record set again in Sortfolge_Lieferanten, on its first supplier
-    // The same as oeffneOderMelde after the check that a firm database is open.
-    void oeffneMitFirma(const QString& fenster, const char* fehltText);
+    // The supplier shown (nullptr when none is).
+    const db::Recordset* aktuellerLieferant() const
+    {
+        return hasCurrentRow() ? &session()->recordset() : nullptr;
+    }
 
     QGroupBox* frame1_ = nullptr;
     QString alteLieferantennummer_; // Alte_Lieferantennummer: the number shown when a change began

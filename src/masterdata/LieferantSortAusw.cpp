@@ -2,9 +2,9 @@
 
 #include "app/global_state.h"
 #include "app/settings_files.h"
-#include "masterdata/LieferantInp.h"
 #include "masterdata/lieferanten_regeln.h"
 #include "masterdata/masterdata_kind.h"
+#include "masterdata/satzformular.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_placement.h"
@@ -44,7 +44,7 @@ LieferantSortAusw::LieferantSortAusw(QWidget* parent) : QDialog(parent)
     layout->addLayout(knoepfe);
     connect(sortButton_, &QPushButton::clicked, this, &LieferantSortAusw::Sortieren);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-    LieferantInp::Load_SortConf();
+    liesSortierung(supplierKind());
     ui::centreOnScreen(this);
 }
 

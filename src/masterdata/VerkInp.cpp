@@ -36,20 +36,6 @@
 namespace zv
 {
 
-namespace
-{
-const char* const mitarbeiterBeschriftungen[mitarbeiter::Anzahl_Boxen] = {
-    "Mitarbeiter-Nr.:", "Name:",        "Vorname:",       "Zusatz:",
-    "Strasse:",         "Land /",       "Postlz.:",       "Ort:",
-    "Anrede:",          "Briefanrede:", "Familienstand:", "Geburtsdatum:",
-    "Telefon1:",        "Telefon2:",    "Handy:",         "Telefax:",
-    "E-Mail:",          "Provision:",   "Provision auf:", "Fällig bei:",
-    "Freifeld1:",       "Freifeld2:",   "Gruppe:",        "Stichwort:",
-    "Freifeld3:",       "Freifeld4:",   "Freifeld5:",     "Datum:",
-    "Kontoinhaber:",    "IBAN:",        "BIC:",           "Bank:",
-    "Bemerkung:"};
-} // namespace
-
 VerkInp::VerkInp(QWidget* parent)
     : Stammdatenfenster(parent, employeeKind(),
                         {.anzahl = mitarbeiter::Anzahl_Boxen,
@@ -70,10 +56,7 @@ VerkInp::VerkInp(QWidget* parent)
 {
     setObjectName(QStringLiteral("VerkInp"));
     setWindowTitle(QStringLiteral("Mitarbeiter/Verkäufer"));
-    baueBoxen([this](int box, QWidget* widget) {
-        labels_[std::size_t(box)] = new QLabel(QString::fromUtf8(mitarbeiterBeschriftungen[box]), this);
-        labels_[std::size_t(box)]->setBuddy(widget);
-    });
+    baueBeschrifteteBoxen();
     // Tab order: the field order, the bank block as account holder, BIC, bank, IBAN, remark.
     std::vector<int> folge(mitarbeiter::Kontoinhaber + 1);
     std::iota(folge.begin(), folge.end(), 0);
@@ -96,7 +79,6 @@ VerkInp::VerkInp(QWidget* parent)
     setzeDialogFarbe(this);
     showMode();
     Load_Sort_Conf();
-    zeigeSortierung();
     for (const auto& [box, liste] :
          {std::pair{mitarbeiter::Familienstand, &mitarbeiter::familienstaende()},
           std::pair{mitarbeiter::Provision_auf, &mitarbeiter::provisionsgrundlagen()},
@@ -145,22 +127,13 @@ void VerkInp::buildMenus()
 
 void VerkInp::buildLayout()
 {
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setMenuBar(menuBar_);
-    haupt->setSpacing(6);
-    haupt->addWidget(toolbar_);
+    QVBoxLayout* haupt = baueHauptspalte(6);
 
     using namespace mitarbeiter;
     using A = Feldplatz::Art;
     constexpr int MailKnopf = Anzahl_Boxen;   // the mail button beside the address
     constexpr int Prozent = Anzahl_Boxen + 1; // "%" after the commission
-    QLabel* prozent = nullptr;
-    const Feldwidgets widgets{
-        .box = [this, &prozent](int box) -> QWidget* {
-            return box == MailKnopf ? emailButton_ : box == Prozent ? prozent : boxes_.at(std::size_t(box));
-        },
-        .label = [this](int box) { return labels_.at(std::size_t(box)); },
-        .festBis = 12};
+    const Feldwidgets widgets = feldwidgets(12, {emailButton_, new QLabel(QStringLiteral("%"), this)});
 
     // The left column: number, address, personal data and the ways to reach the employee.
     auto* links = new QGroupBox(QStringLiteral("Person"), this);
@@ -192,7 +165,6 @@ void VerkInp::buildLayout()
     auto* rechts = new QGroupBox(QStringLiteral("Provision und weitere Angaben"), this);
     auto* r = new QGridLayout(rechts);
     r->setVerticalSpacing(4);
-    prozent = new QLabel(QStringLiteral("%"), this);
     const Feldplatz weitere[] = {{Provision, 0, 1, 7, A::Reihe, Prozent},
                                  {Provision_auf, 1, 1, 16},
                                  {Faellig_bei, 2, 1, 16},
@@ -210,7 +182,7 @@ void VerkInp::buildLayout()
                                  {Bank, 14, 1, 30}};
     legeFelderAus(*r, weitere, widgets);
     const int row = 15;
-    r->addWidget(labels_[Bemerkung], row, 0, Qt::AlignTop);
+    r->addWidget(Beschriftung(Bemerkung), row, 0, Qt::AlignTop);
     boxes_[Bemerkung]->setMinimumHeight(3 * fontMetrics().lineSpacing() + 10);
     r->addWidget(boxes_[Bemerkung], row, 1);
     r->setColumnStretch(1, 1);
@@ -231,14 +203,9 @@ void VerkInp::buildLayout()
     stempel->addWidget(datensatzLabel_);
     haupt->addLayout(stempel);
 
-    elasticOne6_ = new QWidget(this);
-    elasticOne6_->setObjectName(QStringLiteral("ElasticOne6"));
-    QHBoxLayout* suche = ui::layOutQuickSearch(elasticOne6_, combo2_, text3_);
-    suche->addStretch();
-    combo2_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Strasse")) + 60);
-    text3_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(20, QLatin1Char('0'))));
     auto* leiste = new QHBoxLayout;
-    leiste->addWidget(elasticOne6_, 1);
+    leiste->addWidget(baueSuchleiste(QStringLiteral("Strasse"), 60), 1);
+    elasticOne6_->setObjectName(QStringLiteral("ElasticOne6"));
     leiste->addWidget(saveButton_);
     leiste->addWidget(cancelButton_);
     haupt->addLayout(leiste);
@@ -249,12 +216,8 @@ void VerkInp::buildLayout()
 
 void VerkInp::ladeBanken()
 {
-    auto* bank = qobject_cast<QComboBox*>(boxes_[mitarbeiter::Bank]);
-    bank->clear();
-    Firmeneinstellungen geladen = ladeFirmeneinstellungen(firmenDatenbank(), {Firmenteil::Banken});
-    bank->addItems(geladen.listen.Banken);
-    bank->setCurrentIndex(-1);
-    bank->setEditText({});
+    const Firmeneinstellungen geladen = ladeFirmeneinstellungen(firmenDatenbank(), {Firmenteil::Banken});
+    fuelleLeereListe(mitarbeiter::Bank, geladen.listen.Banken);
     if (!geladen.fehler.empty()) {
         Fehler_Anzeigen(ladefehlerMeldung(geladen.fehler));
     }
@@ -262,20 +225,16 @@ void VerkInp::ladeBanken()
 
 void VerkInp::ladeListe(int box, const QString& tabelle, const QString& index)
 {
-    auto* combo = qobject_cast<QComboBox*>(boxes_[std::size_t(box)]);
-    combo->clear();
     const auto rs = firmenDatenbank().openTable(tabelle);
     rs->setIndex(index);
+    QStringList eintraege;
     if (rs->RecordCount() > 0) {
         for (rs->MoveFirst(); !rs->AtEOF(); rs->MoveNext()) {
             const QVariant wert = rs->field(0);
-            combo->addItem(wert.isNull() ? QString() : wert.toString());
+            eintraege << (wert.isNull() ? QString() : wert.toString());
         }
     }
-    combo->setCurrentIndex(-1);
-    if (combo->isEditable()) {
-        combo->setEditText({});
-    }
+    fuelleLeereListe(box, eintraege);
 }
 
 void VerkInp::ladeBeschriftungen()
@@ -294,14 +253,14 @@ void VerkInp::ladeBeschriftungen()
     }
     for (std::size_t k = 0; k < beschriftungen.size(); ++k) {
         if (!beschriftungen[k].isEmpty()) {
-            labels_[std::size_t(mitarbeiter::beschriftetesFeld(int(k)))]->setText(beschriftungen[k]);
+            Beschriftung(mitarbeiter::beschriftetesFeld(int(k)))->setText(beschriftungen[k]);
         }
     }
 }
 
-void VerkInp::zeigeSortierung()
+void VerkInp::sortierungZeigen(const QString& text)
 {
-    label4_->setText(QStringLiteral("Sortierung: ") + G().Sortfolge_Mitarbeiter);
+    label4_->setText(text);
 }
 
 void VerkInp::oeffneMitarbeiter()

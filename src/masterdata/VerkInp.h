@@ -32,11 +32,9 @@ class VerkInp : public Stammdatenfenster
     void FeldnamenAendern();
     // Reads "m_sort.cnf" into Sortfolge_Mitarbeiter; a text naming other than the employees' fields
     // falls back to the default order with a message.
-    static void Load_Sort_Conf();
-    static void Save_Sort_Conf(const QString& ausdruck);
+    void Load_Sort_Conf();
 
     // Widgets, for tests and for the print dialogs that read the address boxes.
-    QLabel* Beschriftung(int box) const { return labels_.at(std::size_t(box)); }
     QLabel* Label4() const { return label4_; }
     QLabel* Datensatz_Label() const { return datensatzLabel_; }
     QLabel* Label3(int i) const { return label3_.at(std::size_t(i)); }
@@ -49,6 +47,7 @@ class VerkInp : public Stammdatenfenster
     void newRowBegun() override;
     void boxVerlassen(int box) override;
     bool zeichenGetippt(int box, QKeyEvent* event) override;
+    void sortierungZeigen(const QString& text) override;
 
     void buildMenus();
     void buildLayout();
@@ -56,11 +55,9 @@ class VerkInp : public Stammdatenfenster
     void ladeListe(int box, const QString& tabelle, const QString& index);
     void ladeBeschriftungen();
     void oeffneMitarbeiter();
-    void zeigeSortierung();
     mitarbeiter::Eingabe eingabe() const;
 
     mitarbeiter::Mitarbeiterregeln regeln_;
-    std::array<QLabel*, mitarbeiter::Anzahl_Boxen> labels_{};
     std::array<QLabel*, 2> label3_{};
     QLabel* label4_ = nullptr;
     QLabel* datensatzLabel_ = nullptr;

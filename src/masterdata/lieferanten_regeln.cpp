@@ -67,6 +67,16 @@ int nummeriereArtikelUm(db::Database& db, const QString& alteNummer, const QStri
     return geaendert;
 }
 
+QStringList zahlungswege(db::Database& db)
+{
+    QStringList wege;
+    for (const db::Row& zeile :
+         db.query(QStringLiteral("SELECT Zahlungsweg FROM Zahlungsweg_Tabelle ORDER BY rowid"))) {
+        wege << zeile.value(0).toString();
+    }
+    return wege;
+}
+
 QString sortierAusdruck(const std::array<QString, 5>& felder)
 {
     if (felder[0].isEmpty()) {

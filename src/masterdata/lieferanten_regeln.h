@@ -3,6 +3,7 @@
 #include "platform/record/record_hooks.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
 #include <optional>
@@ -14,8 +15,8 @@ class Recordset;
 } // namespace zv::db
 
 // The rules of the supplier window that need no window: its boxes, what a box stores, the checks
-// of a save, the carrying of a changed supplier number into the articles, the sort expression of
-// the sort choice and the hand-over of a new supplier order.
+// of a save, the carrying of a changed supplier number into the articles, the payment ways it
+// offers, the sort expression of the sort choice and the hand-over of a new supplier order.
 namespace zv::lieferanten
 {
 
@@ -81,6 +82,9 @@ std::optional<QString> geaenderteNummer(const QString& alteNummer, const QString
 // Carries a supplier number into the articles: Lieferanten_Nr1, then Lieferanten_Nr2, wherever
 // they name the old number. Runs inside the caller's transaction; returns the fields changed.
 int nummeriereArtikelUm(db::Database& db, const QString& alteNummer, const QString& neueNummer);
+
+// The firm's payment ways in the order they were entered.
+QStringList zahlungswege(db::Database& db);
 
 // The sort expression of the five sort fields: "[a]" and ",[b]" for each further field chosen, the
 // empty ones skipped; empty when the first is empty.

@@ -11,6 +11,18 @@
 namespace zv
 {
 
+namespace
+{
+// The captions of an address: name, first name, addition, street, land (the postal code beside it
+// without a caption of its own) and town.
+std::vector<QString> anschriftBeschriftungen()
+{
+    return {QStringLiteral("Name/Firma:"), QStringLiteral("Vorname:"),      QStringLiteral("Zusatz:"),
+            QStringLiteral("Strasse:"),    QStringLiteral("Land/Postlz.:"), QString(),
+            QStringLiteral("Ort:")};
+}
+} // namespace
+
 int MasterDataKind::positionOf(const QString& fieldName) const
 {
     for (int i = 0; i < fieldCount(); ++i) {
@@ -53,10 +65,7 @@ const MasterDataKind& customerKind()
         k.sortOrder = &GlobalState::Sortfolge_Kunden;
         k.quickSearchKept = true;
         // The box captions; the invoice address (8..14) has those of the delivery address (1..7).
-        const std::vector<QString> anschrift{QStringLiteral("Name/Firma:"),   QStringLiteral("Vorname:"),
-                                             QStringLiteral("Zusatz:"),       QStringLiteral("Strasse:"),
-                                             QStringLiteral("Land/Postlz.:"), QString(),
-                                             QStringLiteral("Ort:")};
+        const std::vector<QString> anschrift = anschriftBeschriftungen();
         k.captions = {QStringLiteral("Kunden-Nr.:")};
         k.captions.insert(k.captions.end(), anschrift.begin(), anschrift.end());
         k.captions.insert(k.captions.end(), anschrift.begin(), anschrift.end());
@@ -132,6 +141,19 @@ const MasterDataKind& supplierKind()
         k.keyField = QStringLiteral("Lieferantennummer");
         k.keyIndex = QStringLiteral("Lieferantennummer_Index");
         k.keyTaken = QStringLiteral("Lieferantennummer existiert schon");
+        // The alternative address (11 to 19) stands under the captions of the address; the BIC stands
+        // beside the IBAN.
+        const std::vector<QString> anschrift = anschriftBeschriftungen();
+        k.captions = {QStringLiteral("Lieferanten-Nr.:"), QStringLiteral("Kd-Nr. beim Lieferanten:")};
+        k.captions.insert(k.captions.end(), anschrift.begin(), anschrift.end());
+        k.captions.insert(k.captions.end(), {QStringLiteral("Telefon:"), QStringLiteral("Telefax:")});
+        k.captions.resize(20);
+        k.captions.insert(k.captions.end(),
+                          {QStringLiteral("E-Mail"), QStringLiteral("Internet:"),
+                           QStringLiteral("Ansprechpartner:"), QStringLiteral("Anrede:"),
+                           QStringLiteral("Kontoinhaber:"), QStringLiteral("IBAN/BIC:"), QString(),
+                           QStringLiteral("Bank:"), QStringLiteral("Zahlungsweg:"),
+                           QStringLiteral("Währung:"), QStringLiteral("Bemerkung:")});
         // The alternative address, the remark and the print marks are hidden.
         k.overviewWidths = {1800, 2000, 3500, 1800, 2500, 3500, 800, 1000, 2800, 2000, 2000, 0,
                             0,    0,    0,    0,    0,    0,    0,   0,    3500, 3500, 2500, 1500,
@@ -226,6 +248,15 @@ const MasterDataKind& employeeKind()
         k.keyField = QStringLiteral("Mitarbeiternummer");
         k.keyIndex = QStringLiteral("Mitarbeiter_Index");
         k.keyTaken = QStringLiteral("Mitarbeiternummer existiert schon");
+        k.captions = {"Mitarbeiter-Nr.:", "Name:",        "Vorname:",       "Zusatz:",
+                      "Strasse:",         "Land /",       "Postlz.:",       "Ort:",
+                      "Anrede:",          "Briefanrede:", "Familienstand:", "Geburtsdatum:",
+                      "Telefon1:",        "Telefon2:",    "Handy:",         "Telefax:",
+                      "E-Mail:",          "Provision:",   "Provision auf:", "Fällig bei:",
+                      "Freifeld1:",       "Freifeld2:",   "Gruppe:",        "Stichwort:",
+                      "Freifeld3:",       "Freifeld4:",   "Freifeld5:",     "Datum:",
+                      "Kontoinhaber:",    "IBAN:",        "BIC:",           "Bank:",
+                      "Bemerkung:"};
         k.overviewWidths = {1800, 2800, 1800, 0,    2800, 800,  1000, 2800, 0,    0,    0,    0,    1500,
                             1500, 1500, 1500, 3500, 1000, 1200, 1200, 2000, 2000, 2000, 2000, 2000, 2000,
                             2000, 1200, 0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0};

@@ -140,6 +140,17 @@ void Satzformular::fuelleListe(int box, const QStringList& eintraege)
     }
 }
 
+void Satzformular::fuelleLeereListe(int box, const QStringList& eintraege)
+{
+    auto* combo = qobject_cast<QComboBox*>(boxes_.at(std::size_t(box)));
+    combo->clear();
+    combo->addItems(eintraege);
+    combo->setCurrentIndex(-1);
+    if (combo->isEditable()) {
+        combo->setEditText({});
+    }
+}
+
 void Satzformular::leereBoxen()
 {
     for (int box = 0; box < boxen_.anzahl; ++box) {

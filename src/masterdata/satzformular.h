@@ -86,6 +86,8 @@ class Satzformular : public ui::RecordWindow
     void setBoxText(int box, const QString& text);
     // A list box's entries anew: a list that takes typing keeps its text, a fixed list shows no entry.
     void fuelleListe(int box, const QStringList& eintraege);
+    // A list box's entries anew with none of them chosen and no text.
+    void fuelleLeereListe(int box, const QStringList& eintraege);
     void leereBoxen();
     // The town from the postal code of a land and postal code box pair.
     void ortZurPlz(int landBox, int plzBox, int ortBox);
@@ -157,5 +159,10 @@ class Satzformular : public ui::RecordWindow
     std::vector<QString> ungebaut_; // the texts of the boxes not built yet
     std::vector<std::pair<int, QWidget*>> ohneFeld_;
 };
+
+// The kind's order from its sort file into the program's global of it (`sortOrder`), for a sort
+// choice that starts from the order kept: a missing file leaves the order as it was, one that cannot
+// be read shows its error box.
+void liesSortierung(const MasterDataKind& art);
 
 } // namespace zv

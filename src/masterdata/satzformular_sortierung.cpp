@@ -25,10 +25,15 @@ void Satzformular::ladeSortierung()
     const MasterDataKind& art = *boxen_.art;
     ordnungDerArt(art) = art.defaultSort;
     zeigeSortierung();
-    ui::runTrapped([&art, this] {
+    liesSortierung(art);
+    zeigeSortierung();
+}
+
+void liesSortierung(const MasterDataKind& art)
+{
+    ui::runTrapped([&art] {
         if (const std::optional<QString> gelesen = liesErstesElement(art.sortFile.toLatin1().constData())) {
             ordnungDerArt(art) = *gelesen;
-            zeigeSortierung();
         }
     });
 }

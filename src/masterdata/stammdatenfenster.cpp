@@ -7,6 +7,7 @@
 #include "app/main_toolbar.h"
 #include "app/nicht_verfuegbar.h"
 #include "app/window_registry.h"
+#include "masterdata/fenster_oeffnen.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/row_selection.h"
 #include "platform/db/database.h"
@@ -21,10 +22,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace zv
 {
@@ -55,6 +58,31 @@ Stammdatenfenster::~Stammdatenfenster()
 }
 
 // ---- Building ----
+
+void Stammdatenfenster::baueBeschrifteteBoxen()
+{
+    beschriftungen_.assign(std::size_t(boxen_.anzahl), nullptr);
+    baueBoxen([this](int box, QWidget* widget) {
+        const QString text =
+            std::size_t(box) < kind_.captions.size() ? kind_.captions[std::size_t(box)] : QString();
+        if (text.isEmpty()) {
+            return;
+        }
+        auto* label = new QLabel(text, this);
+        label->setBuddy(widget);
+        beschriftungen_[std::size_t(box)] = label;
+    });
+}
+
+Feldwidgets Stammdatenfenster::feldwidgets(int festBis, const std::vector<QWidget*>& weitere) const
+{
+    return {.box = [this, weitere](int box) -> QWidget* {
+                return box < boxen_.anzahl ? boxes_.at(std::size_t(box))
+                                           : weitere.at(std::size_t(box - boxen_.anzahl));
+            },
+            .label = [this](int box) { return Beschriftung(box); },
+            .festBis = festBis};
+}
 
 void Stammdatenfenster::baueSchnellsuche()
 {
@@ -184,6 +212,24 @@ void Stammdatenfenster::fuelleSchnellsuche()
     qApp->installEventFilter(this);
 }
 
+QVBoxLayout* Stammdatenfenster::baueHauptspalte(int abstand)
+{
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setMenuBar(menuBar_);
+    spalte->setSpacing(abstand);
+    spalte->addWidget(toolbar_);
+    return spalte;
+}
+
+QWidget* Stammdatenfenster::baueSuchleiste(const QString& breitesterEintrag, int zugabe)
+{
+    elasticOne6_ = new QWidget(this);
+    ui::layOutQuickSearch(elasticOne6_, combo2_, text3_)->addStretch();
+    combo2_->setMinimumWidth(fontMetrics().horizontalAdvance(breitesterEintrag) + zugabe);
+    text3_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(20, QLatin1Char('0'))));
+    return elasticOne6_;
+}
+
 void Stammdatenfenster::behalteGroesseVerborgen()
 {
     for (QWidget* wechselnd : std::initializer_list<QWidget*>{elasticOne6_, emailButton_, toolbar_}) {
@@ -244,15 +290,13 @@ void Stammdatenfenster::focusFirstBox()
 
 void Stammdatenfenster::oeffneOderMelde(const QString& fenster, const QString& fehltText)
 {
-    ui::runTrapped([&] {
-        if (fenster == QLatin1String("frmKalender")) {
-            frmKalender kalender(this);
-            ui::execModal(kalender);
-            return;
-        }
-        if (!openWindow(fenster, this) && !fehltText.isEmpty()) {
-            stammdatenHinweis(fehltText);
-        }
+    if (fenster != QLatin1String("frmKalender")) {
+        oeffneFenster(fenster, this, fehltText);
+        return;
+    }
+    ui::runTrapped([this] {
+        frmKalender kalender(this);
+        ui::execModal(kalender);
     });
 }
 

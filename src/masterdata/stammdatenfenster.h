@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/feldraster.h"
 #include "masterdata/satzformular.h"
 
 #include <QDialog>
@@ -11,7 +12,9 @@
 class QAction;
 class QComboBox;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 class QMenuBar;
 class QPushButton;
 class QToolBar;
@@ -56,10 +59,17 @@ class Stammdatenfenster : public QDialog, public Satzformular
     report::ReportControl* ListLabel1() const { return listLabel1_; }
     // The key of the record shown (empty when none is current).
     QString aktuelleNummer() const;
+    // The label of a box (nullptr for a box without a caption of its own).
+    QLabel* Beschriftung(int box) const { return beschriftungen_.at(std::size_t(box)); }
 
   protected:
     Stammdatenfenster(QWidget* parent, const MasterDataKind& kind, Boxen boxen);
 
+    // The boxes, each with a label of the kind's caption (`captions`) whose buddy it is.
+    void baueBeschrifteteBoxen();
+    // Where `legeFelderAus` finds the boxes, their labels and the window's other widgets placed among
+    // them, numbered on from the last box.
+    Feldwidgets feldwidgets(int festBis, const std::vector<QWidget*>& weitere) const;
     // The quick search's field list and text.
     void baueSchnellsuche();
     // "&Speichern", "&Abbrechen" and the mail button.
@@ -86,6 +96,11 @@ class Stammdatenfenster : public QDialog, public Satzformular
     void fuelleWerkzeugleiste(const Werkzeuge& werkzeuge);
     // The quick search's fields: the kind's, the chosen one preselected.
     void fuelleSchnellsuche();
+    // The window's column: the menu bar, the toolbar and what the window adds, `abstand` apart.
+    QVBoxLayout* baueHauptspalte(int abstand);
+    // The quick search's bar (`elasticOne6_`): the field list as wide as `breitesterEintrag` and
+    // `zugabe` pixels more, the text twenty digits wide, the rest of the bar empty.
+    QWidget* baueSuchleiste(const QString& breitesterEintrag, int zugabe);
     // Nothing that comes and goes with the mode moves the boxes.
     void behalteGroesseVerborgen();
 
@@ -114,6 +129,7 @@ class Stammdatenfenster : public QDialog, public Satzformular
     QWidget* elasticOne6_ = nullptr;
     report::ReportControl* listLabel1_ = nullptr;
     QString druckVorsilbe_;
+    std::vector<QLabel*> beschriftungen_;
     QToolBar* toolbar_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
 };

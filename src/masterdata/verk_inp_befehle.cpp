@@ -51,25 +51,14 @@ bool mitarbeiterGespeichert()
 void VerkInp::Load_Sort_Conf()
 {
     G().Sortierung_Mitarbeiter = 0;
-    G().Sortfolge_Mitarbeiter = employeeKind().defaultSort;
-    ui::runTrapped([] {
-        const std::optional<QString> gelesen = liesErstesElement(Mitarbeiter_Sort_Datei);
-        if (!gelesen) {
-            return;
-        }
-        if (const std::optional<QString> gueltig = mitarbeiter::gueltigeSortierung(*gelesen)) {
-            G().Sortfolge_Mitarbeiter = *gueltig;
-            return;
-        }
+    ladeSortierung();
+    if (!mitarbeiter::gueltigeSortierung(G().Sortfolge_Mitarbeiter)) {
+        G().Sortfolge_Mitarbeiter = employeeKind().defaultSort;
+        zeigeSortierung();
         ui::showMessage({.text = QStringLiteral("Die gespeicherte Sortierung ist ungültig; die Mitarbeiter "
                                                 "werden nach Name, Vorname, Ort und Strasse sortiert."),
                          .icon = ui::MessageIcon::Information});
-    });
-}
-
-void VerkInp::Save_Sort_Conf(const QString& ausdruck)
-{
-    ui::runTrapped([&] { schreibeEinzelnesElement(Mitarbeiter_Sort_Datei, ausdruck); });
+    }
 }
 
 void VerkInp::SortDaten()
@@ -96,11 +85,7 @@ void VerkInp::SortDaten()
                  .icon = ui::MessageIcon::Information});
             return;
         }
-        session()->resort(ausdruck); // a refused order throws and leaves the employees as they were
-        Save_Sort_Conf(ausdruck);
-        g.Sortfolge_Mitarbeiter = ausdruck;
-        zeigeSortierung();
-        ShowCurrentRecord();
+        uebernimmSortierung(ausdruck); // a refused order throws and leaves the employees as they were
     });
 }
 

@@ -21,6 +21,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -375,6 +377,26 @@ TEST_F(LieferantenTest, WindowKeysActOnlyWhileBrowsing)
     EXPECT_TRUE(fenster->isVisible());
     taste(fenster.get(), Qt::Key_F2);
     EXPECT_TRUE(G().Neu_Modus);
+}
+
+TEST_F(LieferantenTest, EveryMenuOfTheMenuBarOpensOnAClick)
+{
+    oeffne();
+    QMenuBar* leiste = fenster->Menue();
+    int menues = 0;
+    for (QAction* menue : leiste->actions()) {
+        if (!menue->menu()) {
+            continue; // "Tastaturbelegung" is a command on the bar itself
+        }
+        ++menues;
+        const QPoint mitte = leiste->mapTo(fenster.get(), leiste->actionGeometry(menue).center());
+        QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, mitte);
+        QApplication::processEvents();
+        EXPECT_TRUE(menue->menu()->isVisible()) << menue->text().toStdString();
+        menue->menu()->hide();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(menues, 4);
 }
 
 TEST_F(LieferantenTest, SearchFindsQuotedNamesAndWalksTheMatches)
