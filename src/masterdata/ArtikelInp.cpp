@@ -195,12 +195,8 @@ void ArtikelInp::buildBoxes()
     neuerBestand_ = new QLineEdit(this);
     neuerBestand_->setObjectName(QStringLiteral("Text3"));
     neuerBestand_->setMaxLength(12);
-    text4_ = new QLineEdit(this);
-    text4_->setObjectName(QStringLiteral("Text4"));
-    ui::selectTextOnEntry(text4_);
-    connect(text4_, &QLineEdit::textChanged, this, [this] { schnellsuche(); });
-    combo2_ = new QComboBox(this);
-    combo2_->setObjectName(QStringLiteral("Combo2"));
+    baueSuchtext(QStringLiteral("Text4"));
+    baueSuchfeldliste();
     label4_ = new QLabel(this);
     label4_->setObjectName(QStringLiteral("Label4"));
 
@@ -550,17 +546,12 @@ void ArtikelInp::buildLayout()
     }
     innen->addWidget(stapel_, 1);
 
-    elasticOne6_ = new QWidget(hintergrund);
+    auto* leiste = new QHBoxLayout;
+    leiste->addWidget(baueSuchleiste(QStringLiteral("Bestellnummer"), 40));
     elasticOne6_->setObjectName(QStringLiteral("ElasticOne7"));
-    QHBoxLayout* suche = ui::layOutQuickSearch(elasticOne6_, combo2_, text4_);
-    suche->addStretch();
     QSizePolicy bleibt = elasticOne6_->sizePolicy();
     bleibt.setRetainSizeWhenHidden(true);
     elasticOne6_->setSizePolicy(bleibt);
-    combo2_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Bestellnummer")) + 40);
-    text4_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(20, QLatin1Char('0'))));
-    auto* leiste = new QHBoxLayout;
-    leiste->addWidget(elasticOne6_);
     leiste->addWidget(label4_, 1);
     leiste->addWidget(saveButton_);
     leiste->addWidget(cancelButton_);

@@ -59,7 +59,7 @@ class ArtikelInp : public Stammdatenfenster
     QWidget* pane(int i) const;
     QLineEdit* Text2() const { return text2_; }
     QLineEdit* Text3() const { return neuerBestand_; }
-    QLineEdit* Text4() const { return text4_; }
+    QLineEdit* Text4() const { return text3_; }
     QLabel* Label4() const { return label4_; }
     QLabel* Label2_0() const;
     QLabel* picVorschau() const { return bild_->vorschau(); }
@@ -88,6 +88,7 @@ class ArtikelInp : public Stammdatenfenster
     void showCount() override;
     void sortierungZeigen(const QString& text) override;
     bool beforeAdd() override;
+    bool schnellsucheBeginnt() override; // no search without an article file; clears the info panel
 
     // Construction and load.
     void buildBoxes();
@@ -113,7 +114,6 @@ class ArtikelInp : public Stammdatenfenster
     artikel::Zahlformate formate() const;
 
     // Commands.
-    void schnellsuche();
     void waehleSeite(int seite);
     void lieferantWaehlen(int block);
     void neuOeffnen();
@@ -138,7 +138,6 @@ class ArtikelInp : public Stammdatenfenster
     QStackedWidget* stapel_ = nullptr;
     QLineEdit* text2_ = nullptr;
     QLineEdit* neuerBestand_ = nullptr;
-    QLineEdit* text4_ = nullptr;
     QLabel* label4_ = nullptr;
     QLabel* label2_0_ = nullptr;
     std::array<QLabel*, 5> waehrungsLabels_{};

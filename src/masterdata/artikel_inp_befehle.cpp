@@ -16,11 +16,9 @@
 #include "masterdata/jet_criteria.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/mindestliste.h"
-#include "masterdata/schnellsuche.h"
 #include "masterdata/ueberblick_wahl.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
-#include "platform/ui/busy_guard.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
@@ -95,19 +93,13 @@ void ArtikelInp::SeekDaten()
     activateWindow();
 }
 
-void ArtikelInp::schnellsuche()
+bool ArtikelInp::schnellsucheBeginnt()
 {
-    const QString text = text4_->text().trimmed();
-    if (text.isEmpty() || !session() || !session()->isOpen() || combo2_->currentIndex() < 0) {
-        return;
+    if (!session()->isOpen()) {
+        return false;
     }
-    ui::runTrapped([this, &text] {
-        ui::BusyGuard beschaeftigt(this);
-        infoPanel_->clear();
-        if (zv::schnellsuche(*session(), combo2_->currentText(), text)) {
-            ShowCurrent_Artikel_Record();
-        }
-    });
+    infoPanel_->clear();
+    return true;
 }
 
 void ArtikelInp::SortDaten()

@@ -203,7 +203,8 @@ void Satzformular::mailDaten(const std::function<void()>& ohneSmtp)
 
 void Satzformular::schnellsucheAusfuehren()
 {
-    if (!session() || text3_->text().trimmed().isEmpty() || combo2_->currentIndex() < 0) {
+    if (!session() || text3_->text().trimmed().isEmpty() || combo2_->currentIndex() < 0 ||
+        !schnellsucheBeginnt()) {
         return;
     }
     ui::BusyGuard beschaeftigt(window_.window());

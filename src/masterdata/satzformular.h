@@ -93,6 +93,9 @@ class Satzformular : public ui::RecordWindow
     void ortZurPlz(int landBox, int plzBox, int ortBox);
     // The first record whose field in the quick search's list begins with its text.
     void schnellsucheAusfuehren();
+    // Before the quick search looks for a text: false leaves it unsearched, without a word. A window
+    // clears here what it showed of the last search.
+    virtual bool schnellsucheBeginnt() { return true; }
     // The first record that meets the criterion the search dialog (shown by `zeigeDialog`) leaves,
     // in search mode; "Datensatz nicht gefunden" without one. `istDatumsfeld` names the date fields.
     // The mail window for the address of the mail box, after the checks that a firm is open, a record

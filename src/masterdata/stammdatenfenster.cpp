@@ -86,10 +86,20 @@ Feldwidgets Stammdatenfenster::feldwidgets(int festBis, const std::vector<QWidge
 
 void Stammdatenfenster::baueSchnellsuche()
 {
+    baueSuchfeldliste();
+    baueSuchtext(QStringLiteral("Text3"));
+}
+
+void Stammdatenfenster::baueSuchfeldliste()
+{
     combo2_ = new QComboBox(this);
     combo2_->setObjectName(QStringLiteral("Combo2"));
+}
+
+void Stammdatenfenster::baueSuchtext(const QString& name)
+{
     text3_ = new QLineEdit(this);
-    text3_->setObjectName(QStringLiteral("Text3"));
+    text3_->setObjectName(name);
     ui::selectTextOnEntry(text3_);
     connect(text3_, &QLineEdit::textChanged, this,
             [this] { ui::runTrapped([this] { schnellsucheAusfuehren(); }); });

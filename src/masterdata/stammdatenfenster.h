@@ -72,6 +72,10 @@ class Stammdatenfenster : public QDialog, public Satzformular
     Feldwidgets feldwidgets(int festBis, const std::vector<QWidget*>& weitere) const;
     // The quick search's field list and text.
     void baueSchnellsuche();
+    // The quick search's field list.
+    void baueSuchfeldliste();
+    // The quick search's text box, named `name`: it looks for its text whenever that changes.
+    void baueSuchtext(const QString& name);
     // "&Speichern", "&Abbrechen" and the mail button.
     void baueKnoepfe(const QString& mailText, const QString& mailTip = {});
     // The record menu `menue` (add, edit, delete, sort, overview and the browsing steps), each item

@@ -375,8 +375,10 @@ TEST_F(ArtikelInpTest, TheQuickSearchFollowsTheTyping)
     artikel("D-4", "Mutterring");
     oeffne();
     fenster->Combo2()->setCurrentIndex(1); // Bezeichnung
+    fenster->InfoPanel()->setText("alt");
     tippe(fenster->Text4(), "mu", false);
     EXPECT_EQ(box(Bestellnummer), "B-2");
+    EXPECT_TRUE(fenster->InfoPanel()->text().isEmpty()); // a search clears the panel
     tippe(fenster->Text4(), "tterr", false);
     EXPECT_EQ(box(Bestellnummer), "D-4");
     tippe(fenster->Text4(), "x", false);
