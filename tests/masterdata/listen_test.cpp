@@ -37,7 +37,8 @@ class ListenTest : public FirmTest
     {
         FirmTest::SetUp();
         registerMasterdataWindows();
-        G().AppPfad = QStringLiteral(ZV_LAYOUT_DIR); // the default layouts as a new firm finds them
+        // The default layouts as a new firm finds them.
+        G().AppPfad = folder.copyFolder(QStringLiteral(ZV_LAYOUT_DIR), QStringLiteral("programm"));
         G().Druck_Datensatz.clear();
         pdf = folder.file("liste.pdf");
     }
@@ -245,7 +246,7 @@ TEST_F(ListenTest, EveryDefaultLayoutPrintsTheRecords)
         SCOPED_TRACE(l.datei);
         const QString datei = QString::fromUtf8(l.datei);
         pdf = folder.file(datei + ".pdf");
-        const Druckauftrag auftrag{QDir(QStringLiteral(ZV_LAYOUT_DIR)).filePath(datei), nullptr,
+        const Druckauftrag auftrag{QDir(G().AppPfad).filePath(datei), nullptr,
                                    l.art == articleKind ? Stammdatenwerte{false, "Bildpfad"}
                                                         : Stammdatenwerte{}};
         const RowSelection alle = RowSelection::filtered(l.art(), {}, {});

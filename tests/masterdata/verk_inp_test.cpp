@@ -583,7 +583,8 @@ TEST_F(VerkInpTest, MailAndPrintOpenersCheckAndHandTheEmployeeOver)
 TEST_F(VerkInpTest, TheAddressLabelOfTheEmployeeShownPrintsToPdf)
 {
     registerMasterdataWindows();
-    G().AppPfad = QStringLiteral(ZV_LAYOUT_DIR); // the default presets and layouts of a new firm
+    // The default presets and layouts of a new firm.
+    G().AppPfad = folder.copyFolder(QStringLiteral(ZV_LAYOUT_DIR), QStringLiteral("programm"));
     execute("INSERT INTO Firmendaten_Tabelle (F_Firma, F_Strasse, F_Plz, F_Ort) VALUES ('Zorbel Werkzeuge "
             "GmbH', 'Industriestraße 12', '70565', 'Stuttgart')");
     mitarbeiter("M1", "Adler", "Kassel");
@@ -593,7 +594,7 @@ TEST_F(VerkInpTest, TheAddressLabelOfTheEmployeeShownPrintsToPdf)
     fenster->NextDaten(); // Krüger after Adler
     ASSERT_EQ(box(ma::Mitarbeiternummer), "M2");
     const QString pdf = folder.file("etikett.pdf");
-    const QString etikett = QDir(QStringLiteral(ZV_LAYOUT_DIR)).filePath("Adressetikett105.lbl");
+    const QString etikett = QDir(G().AppPfad).filePath("Adressetikett105.lbl");
     struct Weg {
         const char* name;
         std::function<void()> drucke;

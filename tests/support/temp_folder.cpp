@@ -1,5 +1,6 @@
 #include "support/temp_folder.h"
 
+#include <QDir>
 #include <QFile>
 #include <stdexcept>
 
@@ -21,6 +22,19 @@ QString TempFolder::write(const QString& name, const QByteArray& bytes) const
         throw std::runtime_error("cannot write test file");
     }
     return path;
+}
+
+QString TempFolder::copyFolder(const QString& source, const QString& name) const
+{
+    const QString target = file(name);
+    if (!QDir().mkpath(target))
+        throw std::runtime_error("cannot create a test folder");
+    const QDir from(source);
+    for (const QString& entry : from.entryList(QDir::Files)) {
+        if (!QFile::copy(from.filePath(entry), QDir(target).filePath(entry)))
+            throw std::runtime_error("cannot copy a test file");
+    }
+    return target;
 }
 
 } // namespace zv::test

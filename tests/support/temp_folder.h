@@ -15,6 +15,10 @@ class TempFolder
     QString file(const QString& name) const { return dir_.filePath(name); }
     // Writes bytes to a file in the folder and returns its path.
     QString write(const QString& name, const QByteArray& bytes) const;
+    // Copies the files of `source` into the subfolder `name` and returns its path. Tests that print
+    // beside the shipped layouts work on such a copy: a print writes and removes its preview file
+    // beside its layout, where another test program may be printing the same layout at the time.
+    QString copyFolder(const QString& source, const QString& name) const;
 
   private:
     QTemporaryDir dir_;
