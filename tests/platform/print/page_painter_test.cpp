@@ -10,6 +10,8 @@ namespace
 {
 
 constexpr double kTwipsPerMillimetre = kTwipsPerInch / kMillimetresPerInch;
+// A text of one line placed by the top-left corner of its box, as the drawing surface places texts.
+constexpr int kTopLeftLine = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
 
 // The bounds of the pixels darker than mid-grey; empty on a blank picture.
 QRect inkBounds(const QImage& image)
@@ -164,7 +166,6 @@ TEST(PagePainter, PicturesKeepTheirAspectRatioWhenAsked)
 // out alike with tab expansion, which takes the general way).
 TEST(PagePainter, ALineByItsTopLeftCornerLandsWhereTheLayoutOfItsBoxPutsIt)
 {
-    constexpr int kTopLeftLine = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
     QFont underlined = twipFont(9);
     underlined.setUnderline(true);
     QFont bold = pointFont(11);
@@ -207,7 +208,6 @@ TEST(PagePainter, ALineByItsTopLeftCornerLandsWhereTheLayoutOfItsBoxPutsIt)
 // glyphs, a line lands on the same dots as drawn alone, spaces at its ends and decorations included.
 TEST(PagePainter, ALineShapedOnceForAPrintJobLandsOnTheSameDots)
 {
-    constexpr int kTopLeftLine = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
     QFont underlined = pointFont(10);
     underlined.setUnderline(true);
     QFont bold = pointFont(11);
@@ -241,7 +241,6 @@ TEST(PagePainter, ALineShapedOnceForAPrintJobLandsOnTheSameDots)
 // the page, as on paper, instead of its size on the screen.
 TEST(PagePainter, FontsInPointsKeepTheirSizeOnThePageAtAnyZoom)
 {
-    constexpr int kTopLeftLine = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
     const Page page = millimetrePage({
         TextItem{QRectF(5, 5, 90, 20), QStringLiteral("Sehr geehrte Damen und Herren,"), pointFont(20),
                  kTopLeftLine},
