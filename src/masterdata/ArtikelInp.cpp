@@ -100,7 +100,8 @@ ArtikelInp::ArtikelInp(QWidget* parent)
                    }
                },
            .eigeneBox = [this](int box, QWidget* eltern) { return besondereBox(box, eltern); },
-           .nurAnzeige = [](int box) { return box == artikel::AktBestand; }}),
+           .nurAnzeige = [](int box) { return box == artikel::AktBestand; }},
+          {.escapeSchliesst = true, .sitzungBleibt = true, .tastenNurMitFirma = true}),
       regeln_([this] { return eingabe(); })
 {
     setObjectName(QStringLiteral("ArtikelInp"));

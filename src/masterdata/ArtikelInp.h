@@ -46,7 +46,6 @@ class ArtikelInp : public Stammdatenfenster
     void SortDaten();
     void ViewDaten();
     void ReadHandbuch();
-    void reject() override; // Escape: cancels an article in hand, else closes
 
     // Widgets, for the windows that read or fill the article boxes and for tests. The price and
     // supplier panes are built when first shown or when one of their widgets is asked for here.
@@ -74,9 +73,6 @@ class ArtikelInp : public Stammdatenfenster
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void done(int result) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // The record window's hooks.
@@ -122,7 +118,6 @@ class ArtikelInp : public Stammdatenfenster
     void exportieren(int modus); // 1 ";", 2 the tab character
 
     // Entry rules of the boxes.
-    bool windowKey(int key) override;
     bool zeichenGetippt(int box, QKeyEvent* event) override;
     void boxVerlassen(int box) override;
     void bewegungGeaendert();

@@ -1,10 +1,11 @@
-// The entry rules of the article window: the window's hot keys, the characters of the boxes (the
-// moves between the boxes are the record form's), the number checks when a box is left, the stock
+// The entry rules of the article window: the characters of the boxes (the moves between the boxes
+// are the record form's), the number checks when a box is left, the stock
 // movement, the panes, the supplier picker and the picture.
 #include "masterdata/ArtikelInp.h"
 
 #include "app/global_state.h"
 #include "masterdata/LieferantAusw.h"
+#include "masterdata/eingabeboxen.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
@@ -24,25 +25,6 @@
 namespace zv
 {
 
-namespace
-{
-bool istGefiltert(int box)
-{
-    using artikel::Boxart;
-    switch (artikel::boxart(box)) {
-    case Boxart::JaNein:
-    case Boxart::Menge:
-    case Boxart::Preis:
-    case Boxart::Bestellmenge:
-    case Boxart::Lieferzeit:
-    case Boxart::Lieferantenpreis:
-        return true;
-    default:
-        return false;
-    }
-}
-} // namespace
-
 bool ArtikelInp::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress && rowInHand() && watched == boxes_[artikel::AktBestand]) {
@@ -52,73 +34,14 @@ bool ArtikelInp::eventFilter(QObject* watched, QEvent* event)
     return Stammdatenfenster::eventFilter(watched, event);
 }
 
-void ArtikelInp::keyPressEvent(QKeyEvent* event)
-{
-    // Enter belongs to the boxes, never to a default button.
-    if (ui::isEnterKey(event->key())) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void ArtikelInp::reject()
-{
-    if (rowInHand()) {
-        CancelDaten();
-        return;
-    }
-    QDialog::reject();
-}
-
-void ArtikelInp::closeEvent(QCloseEvent* event)
-{
-    // Closed with an article in hand: saved, dropped (the program's edit flags cleared) or kept.
-    closeWithQuestion(event);
-}
-
-void ArtikelInp::done(int result)
-{
-    QDialog::done(result); // the session stays with the window
-}
-
-bool ArtikelInp::windowKey(int key)
-{
-    return G().DB_Offen && commands().runKey(key);
-}
-
 bool ArtikelInp::zeichenGetippt(int box, QKeyEvent* event)
 {
-    const int key = event->key();
-    const QString text = event->text();
-    if (text.isEmpty()) {
-        return false;
-    }
-    const QChar zeichen = text.at(0);
-    if (zeichen == QLatin1Char('\b') || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
-        key == Qt::Key_Escape) {
-        return false; // Backspace edits; Tab and Escape are no characters of the box
-    }
-    if (zeichen.unicode() < 32) {
-        return istGefiltert(box); // Ctrl+C, Ctrl+V and the like do not reach a number box
-    }
-    int laenge = 0;
-    if (auto* combo = qobject_cast<QComboBox*>(box >= 0 ? boxes_.at(std::size_t(box)) : nullptr)) {
-        laenge = int(combo->currentText().size());
-    }
     const QChar dezimal = G().Dezimalzeichen.isEmpty() ? QLatin1Char(',') : G().Dezimalzeichen.at(0);
-    const std::optional<QChar> rein = artikel::getippterBuchstabe(box, zeichen, laenge, dezimal);
-    if (!rein) {
-        return true;
-    }
-    if (*rein == zeichen) {
-        return false;
-    }
-    QLineEdit* edit = box == artikel::Bewegungsbox ? text2_ : lineEdit(box);
-    if (edit) {
-        edit->insert(QString(*rein));
-    }
-    return true;
+    const int laenge = box >= 0 ? int(boxText(box).size()) : 0;
+    return zeichenNachRegel(
+        box == artikel::Bewegungsbox ? text2_ : boxes_.at(std::size_t(box)), *event,
+        [&](QChar getippt) { return artikel::getippterBuchstabe(box, getippt, laenge, dezimal); },
+        artikel::ohneSteuerzeichen(box));
 }
 
 void ArtikelInp::boxVerlassen(int box)

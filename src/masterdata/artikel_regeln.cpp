@@ -156,6 +156,21 @@ std::optional<QChar> getippterBuchstabe(int box, QChar zeichen, int laenge, QCha
     return zeichen;
 }
 
+bool ohneSteuerzeichen(int box)
+{
+    switch (boxart(box)) {
+    case Boxart::JaNein:
+    case Boxart::Menge:
+    case Boxart::Preis:
+    case Boxart::Bestellmenge:
+    case Boxart::Lieferzeit:
+    case Boxart::Lieferantenpreis:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::optional<double> grenze(int box, const Zahlformate& formate)
 {
     switch (boxart(box)) {

@@ -87,6 +87,9 @@ int maximaleLaenge(int box);
 // A character typed into a box: the character that goes in, or nothing when it is dropped. `laenge`
 // is the length of the box's text before the key. Control characters are not handled here.
 std::optional<QChar> getippterBuchstabe(int box, QChar zeichen, int laenge, QChar dezimalzeichen);
+// Whether a box keeps control characters out (Ctrl+C, Ctrl+V and the like): the number boxes and
+// the yes/no box.
+bool ohneSteuerzeichen(int box);
 
 // The display formats in force.
 struct Zahlformate {

@@ -63,12 +63,17 @@ void setzeEingabeText(QWidget* box, const QString& text)
 }
 
 bool zeichenNachRegel(QWidget* box, const QKeyEvent& event,
-                      const std::function<std::optional<QChar>(QChar getippt)>& regel)
+                      const std::function<std::optional<QChar>(QChar getippt)>& regel,
+                      bool steuerzeichenGesperrt)
 {
     const int key = event.key();
     const QString text = event.text();
-    if (text.size() != 1 || text.at(0) < QChar(32) || key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+    if (text.size() != 1 || text.at(0) == QLatin1Char('\b') || key == Qt::Key_Backspace ||
+        key == Qt::Key_Delete || key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape) {
         return false;
+    }
+    if (text.at(0) < QChar(32)) {
+        return steuerzeichenGesperrt;
     }
     const std::optional<QChar> zeichen = regel(text.at(0));
     if (!zeichen) {

@@ -23,8 +23,10 @@ void setzeEingabeText(QWidget* box, const QString& text);
 // A key typed into an entry box, passed through the box's rule for characters (`regel`: the
 // character the box takes for the one typed, none when it takes nothing). True when the key is done
 // with (refused, or the box's character inserted instead); false when it goes on as typed (no
-// printable character, or the box takes it as it is).
+// printable character, or the box takes it as it is). Backspace, Delete, Tab and Esc always go on;
+// other control characters (Ctrl+C …) are refused where `steuerzeichenGesperrt`, else go on.
 bool zeichenNachRegel(QWidget* box, const QKeyEvent& event,
-                      const std::function<std::optional<QChar>(QChar getippt)>& regel);
+                      const std::function<std::optional<QChar>(QChar getippt)>& regel,
+                      bool steuerzeichenGesperrt = false);
 
 } // namespace zv

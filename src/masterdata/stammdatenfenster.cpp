@@ -46,9 +46,10 @@ Satzformular::Boxen mitArt(Satzformular::Boxen boxen, const MasterDataKind& art)
 }
 } // namespace
 
-Stammdatenfenster::Stammdatenfenster(QWidget* parent, const MasterDataKind& kind, Boxen boxen)
+Stammdatenfenster::Stammdatenfenster(QWidget* parent, const MasterDataKind& kind, Boxen boxen,
+                                     Fensterverhalten verhalten)
     : QDialog(parent), Satzformular(static_cast<QWidget&>(*this), mitArt(std::move(boxen), kind)),
-      kind_(kind), listLabel1_(new report::ReportControl(this))
+      kind_(kind), verhalten_(verhalten), listLabel1_(new report::ReportControl(this))
 {
 }
 
@@ -356,11 +357,16 @@ bool Stammdatenfenster::eventFilter(QObject* watched, QEvent* event)
     return boxEreignis(watched, box, event);
 }
 
+bool Stammdatenfenster::windowKey(int key)
+{
+    return (!verhalten_.tastenNurMitFirma || G().DB_Offen) && commands().runKey(key);
+}
+
 void Stammdatenfenster::keyPressEvent(QKeyEvent* event)
 {
     // Esc is the cancel button's key: it acts only while a record is in hand; the window is left by
-    // its own command.
-    if (event->key() == Qt::Key_Escape) {
+    // its own command (or, where Esc closes it, by `reject`).
+    if (event->key() == Qt::Key_Escape && !verhalten_.escapeSchliesst) {
         if (rowInHand()) {
             cancelButton_->click();
         }
@@ -384,10 +390,19 @@ void Stammdatenfenster::closeEvent(QCloseEvent* event)
     }
 }
 
+void Stammdatenfenster::reject()
+{
+    if (verhalten_.escapeSchliesst && rowInHand()) {
+        CancelDaten();
+        return;
+    }
+    QDialog::reject();
+}
+
 void Stammdatenfenster::done(int result)
 {
     // A record in hand is dropped with the window; the program's edit flags are cleared.
-    if (session()) {
+    if (session() && !verhalten_.sitzungBleibt) {
         session()->abandon();
         dropSession();
     }

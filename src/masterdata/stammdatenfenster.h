@@ -29,6 +29,13 @@ class ReportControl;
 
 struct MasterDataKind;
 
+// Where the record windows part ways; the defaults are the supplier's and the employee's.
+struct Fensterverhalten {
+    bool escapeSchliesst = false;   // Esc without a record in hand closes the window
+    bool sitzungBleibt = false;     // the records stay with the window when it is closed
+    bool tastenNurMitFirma = false; // the window's keys rest while no firm is open
+};
+
 // The frame of a master-data record window that is a dialog of its own (suppliers, employees): the
 // entry boxes of the record form with their entry keys, the quick search, the buttons below the boxes, the
 // window's keys while it browses, the mode shown in boxes, bars and menus, the mail and print hand-overs and
@@ -62,8 +69,12 @@ class Stammdatenfenster : public QDialog, public Satzformular
     // The label of a box (nullptr for a box without a caption of its own).
     QLabel* Beschriftung(int box) const { return beschriftungen_.at(std::size_t(box)); }
 
+    // Esc: with `Fensterverhalten::escapeSchliesst` a record in hand is cancelled, else the window closed.
+    void reject() override;
+
   protected:
-    Stammdatenfenster(QWidget* parent, const MasterDataKind& kind, Boxen boxen);
+    Stammdatenfenster(QWidget* parent, const MasterDataKind& kind, Boxen boxen,
+                      Fensterverhalten verhalten = {});
 
     // The boxes, each with a label of the kind's caption (`captions`) whose buddy it is.
     void baueBeschrifteteBoxen();
@@ -122,7 +133,7 @@ class Stammdatenfenster : public QDialog, public Satzformular
     QWidget* refusedBox(int box) override { return box >= 0 ? boxes_.at(std::size_t(box)) : nullptr; }
 
     // A key of the browsing window (true: taken).
-    virtual bool windowKey(int key) { return commands().runKey(key); }
+    virtual bool windowKey(int key);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -130,6 +141,7 @@ class Stammdatenfenster : public QDialog, public Satzformular
     void done(int result) override;
 
     const MasterDataKind& kind_;
+    const Fensterverhalten verhalten_;
     QWidget* elasticOne6_ = nullptr;
     report::ReportControl* listLabel1_ = nullptr;
     QString druckVorsilbe_;
