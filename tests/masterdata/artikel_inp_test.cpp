@@ -503,6 +503,22 @@ TEST_F(ArtikelInpTest, ClosingWithAnArticleInHandClearsTheEditState)
     EXPECT_EQ(scalar("SELECT Bezeichnung FROM Artikel_Tabelle").toString(), "Schraube");
 }
 
+TEST_F(ArtikelInpTest, EscCancelsTheArticleInHandThenClosesTheWindowAndHotKeysRestWithoutAFirm)
+{
+    dreiArtikel();
+    oeffne();
+    fenster->EditDaten();
+    taste(fenster->Text1(Bezeichnung), Qt::Key_Escape);
+    EXPECT_FALSE(G().Edit_Modus);
+    EXPECT_TRUE(fenster->isVisible());
+    G().DB_Offen = false;
+    taste(fenster->Text4(), Qt::Key_F2);
+    EXPECT_FALSE(G().Neu_Modus);
+    G().DB_Offen = true;
+    taste(fenster->Text4(), Qt::Key_Escape);
+    EXPECT_FALSE(fenster->isVisible());
+}
+
 TEST_F(ArtikelInpTest, AMissingPictureFileIsReportedWithThePathStillShown)
 {
     const QString fehlt = folder.file("weg.png");
