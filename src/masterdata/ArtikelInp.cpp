@@ -603,23 +603,16 @@ void ArtikelInp::ordneTabfolge()
 void ArtikelInp::laden()
 {
     ui::runTrapped([this] {
-        GlobalState& g = G();
-        g.Neu_Modus = false;
-        g.Edit_Modus = false;
+        G().Neu_Modus = false;
+        G().Edit_Modus = false;
         showMode();
         db::Database& firma = firmenDatenbank();
         artikel::liesFreifelderArtikel(firma);
         zeigeFreifeldnamen();
-        ladeListen();
-        preisHinweis_ = artikel::preisHinweis(firma);
-        if (label2_0_) {
-            label2_0_->setText(preisHinweis_);
+        for (const artikel::Codeliste& liste : artikel::Codelisten) {
+            fuelleLeereListe(liste.box, artikel::eintraege(firma, liste, liste.index));
         }
-        for (QLabel* label : waehrungsLabels_) {
-            if (label) {
-                label->setText(g.Homewaehrung);
-            }
-        }
+        preisHinweis_ = artikel::preisHinweis(firma); // the price pane shows it when it is built
         ladeSortierung();
         fuelleSchnellsuche();
         option1_[0]->setChecked(true);
@@ -629,31 +622,12 @@ void ArtikelInp::laden()
     ui::centreOnScreen(this);
 }
 
-void ArtikelInp::ladeListen()
-{
-    for (const artikel::Codeliste& liste : artikel::Codelisten) {
-        ladeListe(liste, QString::fromUtf8(liste.index));
-    }
-}
-
-void ArtikelInp::ladeListe(const artikel::Codeliste& liste, const QString& index)
-{
-    QComboBox* combo = Combo1(liste.box);
-    combo->clear();
-    combo->addItems(artikel::ersteSpalte(firmenDatenbank(), QString::fromUtf8(liste.tabelle), index));
-    combo->setCurrentIndex(-1);
-}
-
 void ArtikelInp::zeigeFreifeldnamen()
 {
-    const GlobalState& g = G();
-    for (int n = 0; n < int(g.Freifelder_Artikel.size()); ++n) {
-        const int box = articleKind().renameablePositions.at(std::size_t(n));
-        if (!captions_[std::size_t(box)]) {
-            continue; // relabelled when its pane is built
+    for (const auto& [box, freifeld] : artikel::freifelder()) {
+        if (QLabel* label = captions_.at(std::size_t(box))) { // else relabelled when its pane is built
+            label->setText(artikel::freieBeschriftung(freifeld, label->text()));
         }
-        captions_[std::size_t(box)]->setText(artikel::freieBeschriftung(g.Freifelder_Artikel[std::size_t(n)],
-                                                                        captions_[std::size_t(box)]->text()));
     }
 }
 
@@ -693,16 +667,20 @@ artikel::Zahlformate ArtikelInp::formate() const
     return {.menge = G().Format_Menge, .preis = G().Format_Preis};
 }
 
+void ArtikelInp::leereBewegung()
+{
+    const bool zeigte = std::exchange(zeigt_, true); // emptied without arithmetic
+    text2_->clear();
+    neuerBestand_->clear();
+    zeigt_ = zeigte;
+}
+
 void ArtikelInp::Clear_Artikel_DataFields()
 {
     ui::runTrapped([this] {
-        const bool zeigte = zeigt_;
-        zeigt_ = true;
         leereBoxen();
-        text2_->clear();
-        neuerBestand_->clear();
+        leereBewegung();
         bild_->leere();
-        zeigt_ = zeigte;
     });
 }
 
@@ -723,18 +701,12 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
             Clear_Artikel_DataFields();
             throw;
         }
+        gelesen.texte[artikel::Lagerartikel] =
+            gelesen.lagerartikel ? QStringLiteral("1") : QStringLiteral("0");
         for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
-            if (box == artikel::Lagerartikel) {
-                check1_->setChecked(gelesen.lagerartikel);
-            } else {
-                setBoxText(box, gelesen.texte[std::size_t(box)]);
-            }
+            setBoxText(box, gelesen.texte[std::size_t(box)]);
         }
-        const bool zeigte = zeigt_;
-        zeigt_ = true;
-        text2_->clear();
-        neuerBestand_->clear();
-        zeigt_ = zeigte;
+        leereBewegung();
         if (gelesen.bildpfad) {
             bild_->zeige(*gelesen.bildpfad);
         } else {

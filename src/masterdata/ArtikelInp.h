@@ -99,8 +99,6 @@ class ArtikelInp : public Stammdatenfenster
     void buildToolbar();
     void buildLayout();
     void laden();
-    void ladeListen();
-    void ladeListe(const artikel::Codeliste& liste, const QString& index);
     void zeigeFreifeldnamen();
     void oeffneArtikel();
     void importieren(const QString& befehl);
@@ -108,6 +106,7 @@ class ArtikelInp : public Stammdatenfenster
     // Display.
     artikel::Artikeleingabe eingabe() const;
     artikel::Zahlformate formate() const;
+    void leereBewegung(); // the movement and the new stock, emptied without arithmetic
 
     // Commands.
     void waehleSeite(int seite);

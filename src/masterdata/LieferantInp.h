@@ -60,7 +60,6 @@ class LieferantInp : public Stammdatenfenster, private record::RecordHooks
     void buildToolbar();
     void buildLayout();
     void ladeListen();
-    void neuSortiert(); // the record set again in Sortfolge_Lieferanten, on its first supplier
     // The supplier shown (nullptr when none is).
     const db::Recordset* aktuellerLieferant() const
     {

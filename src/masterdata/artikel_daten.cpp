@@ -40,6 +40,21 @@ QStringList ersteSpalte(db::Database& db, const QString& tabelle, const QString&
     return werte;
 }
 
+const Codeliste* codelisteZu(const QString& menuepunkt)
+{
+    for (const Codeliste& liste : Codelisten) {
+        if (menuepunkt == QLatin1String(liste.menuepunkt)) {
+            return &liste;
+        }
+    }
+    return nullptr;
+}
+
+QStringList eintraege(db::Database& db, const Codeliste& liste, const char* index)
+{
+    return ersteSpalte(db, QString::fromUtf8(liste.tabelle), QString::fromUtf8(index));
+}
+
 void liesFreifelderArtikel(db::Database& db)
 {
     const QStringList captions = ersteSpalte(db, QStringLiteral("Freifeld_Tabelle2"));
@@ -47,6 +62,16 @@ void liesFreifelderArtikel(db::Database& db)
     for (int i = 0; i < captions.size() && i < int(freifelder.size()); ++i) {
         freifelder[std::size_t(i)] = captions[i];
     }
+}
+
+std::vector<std::pair<int, QString>> freifelder()
+{
+    std::vector<std::pair<int, QString>> paare;
+    const auto& freifelder = G().Freifelder_Artikel;
+    for (std::size_t n = 0; n < freifelder.size(); ++n) {
+        paare.emplace_back(articleKind().renameablePositions.at(n), freifelder[n]);
+    }
+    return paare;
 }
 
 QString freieBeschriftung(const QString& freifeld, const QString& entwurf)

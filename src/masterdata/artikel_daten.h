@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace zv::db
 {
@@ -43,9 +45,18 @@ inline constexpr std::array<Codeliste, 6> Codelisten = {{
     {Untergruppe, "UnterGruppe_Tabelle", "UnterGruppe_Index", "UnterGruppe_Index", "mnuStammUnterGruppe"},
 }};
 
+// The code list whose editor is the menu item `menuepunkt`; none for another item.
+const Codeliste* codelisteZu(const QString& menuepunkt);
+
+// The items of a code list in the order of `index` (empty: stored order).
+QStringList eintraege(db::Database& db, const Codeliste& liste, const char* index);
+
 // The free captions of Freifeld_Tabelle2 into the global list, from its entry 0 on; an empty table
 // leaves the captions as they were.
 void liesFreifelderArtikel(db::Database& db);
+
+// The free captions of the program's list, each with the box whose label it renames.
+std::vector<std::pair<int, QString>> freifelder();
 
 // The caption of a renameable label: the free caption with ":" appended when it has none, or the
 // design caption when the free caption is empty.

@@ -8,26 +8,16 @@
 #include "app/system_services.h"
 #include "masterdata/ArtikelSortAusw.h"
 #include "masterdata/ListArtikel.h"
-#include "masterdata/ListMindest.h"
 #include "masterdata/NummerInp.h"
-#include "masterdata/WordAusw.h"
-#include "masterdata/artikel_export.h"
+#include "masterdata/artikel_aktionen.h"
 #include "masterdata/artikel_stammdaten.h"
-#include "masterdata/jet_criteria.h"
-#include "masterdata/masterdata_kind.h"
-#include "masterdata/mindestliste.h"
 #include "masterdata/ueberblick_wahl.h"
 #include "platform/db/database.h"
-#include "platform/db/recordset.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
-#include "platform/ui/record_outcome_message.h"
 
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
 
 namespace zv
 {
@@ -59,14 +49,9 @@ void ArtikelInp::focusFirstBox()
 void ArtikelInp::DelAlleDaten()
 {
     ui::runTrapped([this] {
-        if (!ui::confirmAll(
-                {QStringLiteral("Alle Artikel in der Artikeldatei löschen?"),
-                 QStringLiteral("Sind Sie sicher ? Alle Artikel in der Artikel werden gelöscht!")})) {
-            return;
+        if (artikel::loescheAlleNachFrage(firmenDatenbank())) {
+            neuOeffnen();
         }
-        artikel::loescheAlleArtikel(firmenDatenbank());
-        ui::information(QStringLiteral("Alle Artikel gelöscht"));
-        neuOeffnen();
     });
 }
 
@@ -80,15 +65,7 @@ void ArtikelInp::SeekDaten()
             NummerInp fenster(this);
             ui::execModal(fenster);
         }
-        const QString nummer = G().Auswahl_Bestellnummer;
-        if (nummer.isEmpty() || !session() || !session()->isOpen()) {
-            return;
-        }
-        db::Recordset& artikelSatz = session()->recordset();
-        artikelSatz.FindFirst(gleichKriterium(articleKind().keyField, nummer));
-        if (!artikelSatz.NoMatch()) {
-            ShowCurrent_Artikel_Record();
-        }
+        zeigeNummer(G().Auswahl_Bestellnummer);
     });
     activateWindow();
 }
@@ -104,27 +81,19 @@ bool ArtikelInp::schnellsucheBeginnt()
 
 void ArtikelInp::SortDaten()
 {
-    ui::runTrapped([this] {
-        {
+    sortiereNachDialog(
+        [this] {
             ArtikelSortAusw dialog(this);
             ui::execModal(dialog);
-        }
-        zeigeSortierung();
-        neuOeffnen();
-    });
+        },
+        [this] { neuOeffnen(); });
     activateWindow();
 }
 
 void ArtikelInp::ViewDaten()
 {
-    ui::runTrapped([this] {
-        if (!ueberblickGewaehlt<ListArtikel>(this)) {
-            return;
-        }
-        // All articles again in the window's order, on the chosen one; after the last when it is gone.
-        oeffneArtikel();
-        showFirstMatch(gleichKriterium(articleKind().keyField, G().Auswahl_Nummer));
-    });
+    // All articles again in the window's order, on the chosen one; after the last when it is gone.
+    zeigeUeberblick([this] { return ueberblickGewaehlt<ListArtikel>(this); }, [this] { oeffneArtikel(); });
     activateWindow();
 }
 
@@ -151,10 +120,8 @@ void ArtikelInp::stammdatenBefehl(const QString& fenster)
             break;
         }
         // The edited list again, now in the order of its index.
-        for (const artikel::Codeliste& liste : artikel::Codelisten) {
-            if (fenster == QLatin1String(liste.menuepunkt)) {
-                ladeListe(liste, QString::fromUtf8(liste.nachladeIndex));
-            }
+        if (const artikel::Codeliste* liste = artikel::codelisteZu(fenster)) {
+            fuelleLeereListe(liste->box, artikel::eintraege(firmenDatenbank(), *liste, liste->nachladeIndex));
         }
         ShowCurrent_Artikel_Record();
     });
@@ -162,25 +129,12 @@ void ArtikelInp::stammdatenBefehl(const QString& fenster)
 
 void ArtikelInp::exportieren(int modus)
 {
-    exportiereMitFeldwahl(
-        articleKind(), modus, this,
-        [](db::Database& firma) { return firma.openTable(articleKind().table)->RecordCount() > 0; },
-        [](db::Database& firma, const QString& datei, const QString& kopfzeile,
-           const std::array<bool, 101>& felder, QChar trenner) {
-            artikel::schreibeArtikelExport(firma, datei, kopfzeile, felder, trenner, G().Sortfolge_Artikel);
-        });
+    artikel::exportiereArtikel(modus, this, G().Sortfolge_Artikel);
 }
 
 void ArtikelInp::mindestliste()
 {
-    ui::runTrapped([this] {
-        if (!artikel::hatUnterschreitung(firmenDatenbank(), G().Sortfolge_Artikel)) {
-            ui::showMessage({.text = QStringLiteral("Keine Unterschreitung der Mindesbestände gefunden")});
-            return;
-        }
-        ListMindest liste(this);
-        ui::execModal(liste);
-    });
+    ui::runTrapped([this] { artikel::zeigeMindestliste(this, firmenDatenbank(), G().Sortfolge_Artikel); });
 }
 
 void ArtikelInp::ReadHandbuch()

@@ -53,25 +53,11 @@ void LieferantInp::SeekDaten()
 
 // ---- Sort ----
 
-void LieferantInp::neuSortiert()
-{
-    zeigeSortierung();
-    if (session()) {
-        session()->resort(G().Sortfolge_Lieferanten); // a refused order leaves the suppliers as they were
-    }
-}
-
 void LieferantInp::SortDaten()
 {
-    ui::runTrapped([this] {
-        endSearch();
-        {
-            LieferantSortAusw auswahl(this);
-            ui::execModal(auswahl);
-        }
-        // Also after a cancel: the order read when the choice opened.
-        const auto zeigen = qScopeGuard([this] { ShowCurrent_Kunden_Record(); });
-        neuSortiert();
+    sortiereNachDialog([this] {
+        LieferantSortAusw auswahl(this);
+        ui::execModal(auswahl);
     });
 }
 
@@ -79,7 +65,7 @@ void LieferantInp::SortDaten()
 
 void LieferantInp::ListAdressen()
 {
-    zeigeUeberblick([this] { return ueberblickGewaehlt<ListLiefer>(this); }, G().Sortfolge_Lieferanten);
+    zeigeUeberblick([this] { return ueberblickGewaehlt<ListLiefer>(this); });
 }
 
 } // namespace zv

@@ -124,9 +124,18 @@ class Satzformular : public ui::RecordWindow
     // error box, and an entry past the list leaves the one chosen.
     void ladeSchnellsuchfeld();
     void speichereSchnellsuchfeld();
+    // The sort dialog (`zeigeDialog`), out of search mode; then, also after a cancel, the kind's order
+    // (as the dialog left it) shown and the rows again in it, the record shown anew. A window that
+    // reads its rows anew for that gives `neuOeffnen`; otherwise they are re-sorted in place (an
+    // order the database refuses leaves them as they were).
+    void sortiereNachDialog(const std::function<void()>& zeigeDialog,
+                            const std::function<void()>& neuOeffnen = {});
     // The overview of the kind (true from `gewaehlt` when a row was chosen there): the record chosen
-    // shown, the window's rows again in `sortierung` (read after the choice), out of search mode.
-    void zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung);
+    // shown, the window's rows again in the kind's order, out of search mode. A window that reads
+    // its rows anew for that gives `neuOeffnen`, and then needs none open before.
+    void zeigeUeberblick(const std::function<bool()>& gewaehlt, const std::function<void()>& neuOeffnen = {});
+    // The record of key `nummer` shown, when the rows are open and hold it; nothing else happens.
+    void zeigeNummer(const QString& nummer);
     // Where the window shows its order: a label, a frame's title.
     virtual void sortierungZeigen(const QString& /*text*/) {}
 

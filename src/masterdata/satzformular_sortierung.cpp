@@ -1,13 +1,16 @@
 // The user's order of a record form's rows and its quick-search entry: kept in the settings files
-// of the program folder, chosen by the sort command and the overview, shown by the window.
+// of the program folder, chosen by the sort command and the overview, shown by the window; the
+// record of a key looked up.
 #include "app/global_state.h"
 #include "app/settings_files.h"
 #include "masterdata/jet_criteria.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/satzformular.h"
+#include "platform/db/recordset.h"
 #include "platform/ui/error_box.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 
 namespace zv
 {
@@ -88,16 +91,51 @@ void Satzformular::speichereSchnellsuchfeld()
     }
 }
 
-void Satzformular::zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung)
+void Satzformular::sortiereNachDialog(const std::function<void()>& zeigeDialog,
+                                      const std::function<void()>& neuOeffnen)
 {
     ui::runTrapped([&] {
-        if (!session() || !gewaehlt()) {
+        endSearch();
+        zeigeDialog();
+        zeigeSortierung();
+        if (neuOeffnen) {
+            neuOeffnen();
+            return;
+        }
+        const auto zeigen = qScopeGuard([this] { showCurrentRow(); });
+        if (session()) {
+            session()->resort(ordnungDerArt(*boxen_.art));
+        }
+    });
+}
+
+void Satzformular::zeigeUeberblick(const std::function<bool()>& gewaehlt,
+                                   const std::function<void()>& neuOeffnen)
+{
+    ui::runTrapped([&] {
+        if ((!session() && !neuOeffnen) || !gewaehlt()) {
             return;
         }
         endSearch();
-        session()->resort(sortierung);
+        if (neuOeffnen) {
+            neuOeffnen();
+        } else {
+            session()->resort(ordnungDerArt(*boxen_.art));
+        }
         showFirstMatch(gleichKriterium(boxen_.art->keyField, G().Auswahl_Nummer));
     });
+}
+
+void Satzformular::zeigeNummer(const QString& nummer)
+{
+    if (nummer.isEmpty() || !session() || !session()->isOpen()) {
+        return;
+    }
+    db::Recordset& zeilen = session()->recordset();
+    zeilen.FindFirst(gleichKriterium(boxen_.art->keyField, nummer));
+    if (!zeilen.NoMatch()) {
+        showCurrentRow();
+    }
 }
 
 } // namespace zv

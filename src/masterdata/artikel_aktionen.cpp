@@ -1,0 +1,48 @@
+#include "masterdata/artikel_aktionen.h"
+
+#include "masterdata/ListMindest.h"
+#include "masterdata/WordAusw.h"
+#include "masterdata/artikel_daten.h"
+#include "masterdata/artikel_export.h"
+#include "masterdata/masterdata_kind.h"
+#include "masterdata/mindestliste.h"
+#include "platform/db/database.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/modal_dialog.h"
+
+namespace zv::artikel
+{
+
+bool loescheAlleNachFrage(db::Database& firma)
+{
+    if (!ui::confirmAll({QStringLiteral("Alle Artikel in der Artikeldatei löschen?"),
+                         QStringLiteral("Sind Sie sicher ? Alle Artikel in der Artikel werden gelöscht!")})) {
+        return false;
+    }
+    loescheAlleArtikel(firma);
+    ui::information(QStringLiteral("Alle Artikel gelöscht"));
+    return true;
+}
+
+void zeigeMindestliste(QWidget* fenster, db::Database& firma, const QString& sortfolge)
+{
+    if (!hatUnterschreitung(firma, sortfolge)) {
+        ui::showMessage({.text = QStringLiteral("Keine Unterschreitung der Mindesbestände gefunden")});
+        return;
+    }
+    ListMindest liste(fenster);
+    ui::execModal(liste);
+}
+
+void exportiereArtikel(int modus, QWidget* fenster, const QString& sortfolge)
+{
+    exportiereMitFeldwahl(
+        articleKind(), modus, fenster,
+        [](db::Database& firma) { return firma.openTable(articleKind().table)->RecordCount() > 0; },
+        [&sortfolge](db::Database& firma, const QString& datei, const QString& kopfzeile,
+                     const std::array<bool, 101>& felder, QChar trenner) {
+            schreibeArtikelExport(firma, datei, kopfzeile, felder, trenner, sortfolge);
+        });
+}
+
+} // namespace zv::artikel
