@@ -39,6 +39,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -693,14 +694,11 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
     ui::runTrapped([this] {
         // Every field is read before a box changes: an article that cannot be read leaves the
         // boxes empty. Each box is then written once, and only where its text changes.
-        artikel::Artikelanzeige gelesen;
-        try {
-            db::Recordset& rs = session()->recordset();
-            gelesen = artikel::liesAnzeige([&rs](const QString& feld) { return rs.field(feld); }, formate());
-        } catch (...) {
-            Clear_Artikel_DataFields();
-            throw;
-        }
+        auto leer = qScopeGuard([this] { Clear_Artikel_DataFields(); });
+        db::Recordset& rs = session()->recordset();
+        artikel::Artikelanzeige gelesen =
+            artikel::liesAnzeige([&rs](const QString& feld) { return rs.field(feld); }, formate());
+        leer.dismiss();
         gelesen.texte[artikel::Lagerartikel] =
             gelesen.lagerartikel ? QStringLiteral("1") : QStringLiteral("0");
         for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
@@ -728,21 +726,16 @@ void ArtikelInp::sortierungZeigen(const QString& text)
 
 void ArtikelInp::showMode()
 {
+    Stammdatenfenster::showMode();
     const bool eingabe = rowInHand();
-    schalteBoxen(eingabe);
     text2_->setEnabled(eingabe);
     neuerBestand_->setEnabled(false);
-    for (QPushButton* knopf : {saveButton_, cancelButton_, lftAuswButton_[0], lftAuswButton_[1]}) {
+    for (QPushButton* knopf : lftAuswButton_) {
         if (knopf) {
             knopf->setVisible(eingabe);
         }
     }
     bild_->zeigeKnoepfe(eingabe);
-    for (const QString& menue : boxen_.menues) {
-        commands().action(menue)->setEnabled(!eingabe);
-    }
-    toolbar_->setVisible(!eingabe);
-    elasticOne6_->setVisible(!eingabe);
 }
 
 artikel::Artikeleingabe ArtikelInp::eingabe() const

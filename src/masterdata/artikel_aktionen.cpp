@@ -1,6 +1,9 @@
 #include "masterdata/artikel_aktionen.h"
 
+#include "app/global_state.h"
+#include "masterdata/LieferantAusw.h"
 #include "masterdata/ListMindest.h"
+#include "masterdata/NummerInp.h"
 #include "masterdata/WordAusw.h"
 #include "masterdata/artikel_daten.h"
 #include "masterdata/artikel_export.h"
@@ -43,6 +46,29 @@ void exportiereArtikel(int modus, QWidget* fenster, const QString& sortfolge)
                      const std::array<bool, 101>& felder, QChar trenner) {
             schreibeArtikelExport(firma, datei, kopfzeile, felder, trenner, sortfolge);
         });
+}
+
+QString frageBestellnummer(QWidget* fenster)
+{
+    G().Auswahl_Bestellnummer.clear();
+    NummerInp dialog(fenster);
+    ui::execModal(dialog);
+    return G().Auswahl_Bestellnummer;
+}
+
+std::optional<Lieferantenwahl> waehleLieferant(QWidget* fenster, int block)
+{
+    try {
+        G().Dialog_Ergebnis = block == 0 ? 0 : 1;
+        LieferantAusw auswahl(fenster);
+        ui::execModal(auswahl);
+        if (const auto& lieferant = auswahl.gewaehlt()) {
+            return Lieferantenwahl{G().Dialog_Ergebnis == 0 ? 0 : 1, lieferant->first, lieferant->second};
+        }
+    } catch (...) {
+        // The picker's failures choose nothing.
+    }
+    return std::nullopt;
 }
 
 } // namespace zv::artikel

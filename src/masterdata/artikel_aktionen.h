@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -10,7 +11,8 @@ class Database;
 }
 
 // The article commands that stand on their own beside the article window: deleting every article,
-// the minimum-stock list and the text export. Each runs over the window it is given.
+// the minimum-stock list, the text export, asking for an article number and the supplier pick. Each runs over
+// the window it is given.
 namespace zv::artikel
 {
 
@@ -25,5 +27,19 @@ void zeigeMindestliste(QWidget* fenster, db::Database& firma, const QString& sor
 // The text export with the field choice: `modus` 1 separates by ";", 2 by the tab character; the
 // articles in the order `sortfolge`.
 void exportiereArtikel(int modus, QWidget* fenster, const QString& sortfolge);
+
+// The article number asked for by "Artikel suchen" over `fenster`; empty when none was given.
+QString frageBestellnummer(QWidget* fenster);
+
+// A supplier chosen for one of an article's two supplier blocks (0 the first, 1 the second).
+struct Lieferantenwahl {
+    int block = 0;
+    QString nummer;
+    QString name;
+};
+
+// The supplier picker over `fenster` for supplier block `block`: the supplier chosen with the block
+// the picker leaves chosen; nothing when none was chosen or the picker failed.
+std::optional<Lieferantenwahl> waehleLieferant(QWidget* fenster, int block);
 
 } // namespace zv::artikel

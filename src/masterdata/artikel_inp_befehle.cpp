@@ -1,6 +1,6 @@
-// The commands of the article window: add, edit, save, cancel, delete, delete all, browse, the
-// search by number, the quick search, the re-sort, the code lists, the export, the minimum-stock
-// list and the manual.
+// The commands of the article window beyond browsing and editing: the checks before an article
+// is added, delete all, the search by number, the quick search, the re-sort, the overview, the code
+// lists, the export, the minimum-stock list and the manual.
 #include "masterdata/ArtikelInp.h"
 
 #include "app/firm_session.h"
@@ -8,7 +8,6 @@
 #include "app/system_services.h"
 #include "masterdata/ArtikelSortAusw.h"
 #include "masterdata/ListArtikel.h"
-#include "masterdata/NummerInp.h"
 #include "masterdata/artikel_aktionen.h"
 #include "masterdata/artikel_stammdaten.h"
 #include "masterdata/ueberblick_wahl.h"
@@ -59,14 +58,7 @@ void ArtikelInp::DelAlleDaten()
 
 void ArtikelInp::SeekDaten()
 {
-    ui::runTrapped([this] {
-        G().Auswahl_Bestellnummer.clear();
-        {
-            NummerInp fenster(this);
-            ui::execModal(fenster);
-        }
-        zeigeNummer(G().Auswahl_Bestellnummer);
-    });
+    ui::runTrapped([this] { zeigeNummer(artikel::frageBestellnummer(this)); });
     activateWindow();
 }
 
@@ -110,20 +102,18 @@ void ArtikelInp::neuOeffnen()
 void ArtikelInp::stammdatenBefehl(const QString& fenster)
 {
     ui::runTrapped([this, &fenster] {
-        switch (artikel::bearbeiteStammdaten(fenster, this)) {
-        case artikel::Geaendert::Beschriftungen:
-            zeigeFreifeldnamen(); // the boxes keep what they show
-            return;
-        case artikel::Geaendert::Formate:
-            return; // they take effect at the next display
-        case artikel::Geaendert::Liste:
-            break;
+        // New formats take effect at the next display; the boxes keep what they show.
+        const artikel::Geaendert geaendert = artikel::bearbeiteStammdaten(fenster, this);
+        if (geaendert == artikel::Geaendert::Beschriftungen) {
+            zeigeFreifeldnamen();
+        } else if (geaendert == artikel::Geaendert::Liste) {
+            // The edited list again, now in the order of its index.
+            if (const artikel::Codeliste* liste = artikel::codelisteZu(fenster)) {
+                fuelleLeereListe(liste->box,
+                                 artikel::eintraege(firmenDatenbank(), *liste, liste->nachladeIndex));
+            }
+            ShowCurrent_Artikel_Record();
         }
-        // The edited list again, now in the order of its index.
-        if (const artikel::Codeliste* liste = artikel::codelisteZu(fenster)) {
-            fuelleLeereListe(liste->box, artikel::eintraege(firmenDatenbank(), *liste, liste->nachladeIndex));
-        }
-        ShowCurrent_Artikel_Record();
     });
 }
 

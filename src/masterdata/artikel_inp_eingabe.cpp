@@ -1,24 +1,15 @@
 // The entry rules of the article window: the characters of the boxes (the moves between the boxes
-// are the record form's), the number checks when a box is left, the stock
-// movement, the panes, the supplier picker and the picture.
+// are the record form's), the number checks when a box is left, the stock movement, the panes and
+// the supplier picker.
 #include "masterdata/ArtikelInp.h"
 
 #include "app/global_state.h"
-#include "masterdata/LieferantAusw.h"
+#include "masterdata/artikel_aktionen.h"
 #include "masterdata/eingabeboxen.h"
 #include "platform/ui/error_box.h"
-#include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/modal_dialog.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
 
@@ -108,17 +99,9 @@ void ArtikelInp::waehleSeite(int seite)
 
 void ArtikelInp::lieferantWaehlen(int block)
 {
-    try {
-        G().Dialog_Ergebnis = block == 0 ? 0 : 1;
-        LieferantAusw auswahl(this);
-        ui::execModal(auswahl);
-        if (const auto& lieferant = auswahl.gewaehlt()) {
-            const bool erster = G().Dialog_Ergebnis == 0;
-            setBoxText(erster ? artikel::Lieferanten_Nr1 : artikel::Lieferanten_Nr2, lieferant->first);
-            setBoxText(erster ? artikel::Lieferant1 : artikel::Lieferant2, lieferant->second);
-        }
-    } catch (...) {
-        // The picker's failures leave the supplier boxes as they were.
+    if (const std::optional<artikel::Lieferantenwahl> wahl = artikel::waehleLieferant(this, block)) {
+        setBoxText(wahl->block == 0 ? artikel::Lieferanten_Nr1 : artikel::Lieferanten_Nr2, wahl->nummer);
+        setBoxText(wahl->block == 0 ? artikel::Lieferant1 : artikel::Lieferant2, wahl->name);
     }
     activateWindow();
     Text1(block == 0 ? artikel::Bestell_Nr1 : artikel::Bestell_Nr2)->setFocus();

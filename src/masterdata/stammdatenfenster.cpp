@@ -271,12 +271,12 @@ QString Stammdatenfenster::aktuelleNummer() const
 void Stammdatenfenster::showMode()
 {
     const bool bearbeiten = rowInHand();
-    for (QWidget* box : boxes_) {
-        box->setEnabled(bearbeiten);
-    }
+    schalteBoxen(bearbeiten);
     toolbar_->setVisible(!bearbeiten);
     elasticOne6_->setVisible(!bearbeiten);
-    emailButton_->setVisible(!bearbeiten);
+    if (emailButton_) {
+        emailButton_->setVisible(!bearbeiten);
+    }
     for (const QString& menue : boxen_.menues) {
         commands().action(menue)->setEnabled(!bearbeiten);
     }
