@@ -101,7 +101,6 @@ class ArtikelInp : public Stammdatenfenster
     void laden();
     void zeigeFreifeldnamen();
     void oeffneArtikel();
-    void importieren(const QString& befehl);
 
     // Display.
     artikel::Artikeleingabe eingabe() const;
