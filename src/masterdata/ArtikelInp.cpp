@@ -652,16 +652,21 @@ void ArtikelInp::sortierungZeigen(const QString& text)
 
 void ArtikelInp::showMode()
 {
-    Stammdatenfenster::showMode();
     const bool eingabe = rowInHand();
+    schalteBoxen(eingabe);
     text2_->setEnabled(eingabe);
     neuerBestand_->setEnabled(false);
-    for (QPushButton* knopf : lftAuswButton_) {
+    for (QPushButton* knopf : {saveButton_, cancelButton_, lftAuswButton_[0], lftAuswButton_[1]}) {
         if (knopf) {
             knopf->setVisible(eingabe);
         }
     }
     bild_->zeigeKnoepfe(eingabe);
+    for (const QString& menue : boxen_.menues) {
+        commands().action(menue)->setEnabled(!eingabe);
+    }
+    toolbar_->setVisible(!eingabe);
+    elasticOne6_->setVisible(!eingabe);
 }
 
 artikel::Artikeleingabe ArtikelInp::eingabe() const

@@ -355,12 +355,12 @@ QString Stammdatenfenster::aktuelleNummer() const
 void Stammdatenfenster::showMode()
 {
     const bool bearbeiten = rowInHand();
-    schalteBoxen(bearbeiten);
+    for (QWidget* box : boxes_) {
+        box->setEnabled(bearbeiten);
+    }
     toolbar_->setVisible(!bearbeiten);
     elasticOne6_->setVisible(!bearbeiten);
-    if (emailButton_) {
-        emailButton_->setVisible(!bearbeiten);
-    }
+    emailButton_->setVisible(!bearbeiten);
     for (const QString& menue : boxen_.menues) {
         commands().action(menue)->setEnabled(!bearbeiten);
     }
