@@ -117,10 +117,10 @@ TEST_F(ListKundenTest, OverviewMovesTheRecordHalfToTheChosenCustomer)
 {
     oeffne();
     beimNaechstenDialog([](QDialog* dialog) { qobject_cast<ListKunden*>(dialog)->Zeile_Gewaehlt(1); });
-    maske->ViewDaten();
+    befehl("ViewDaten");
     EXPECT_EQ(box(1), "O'Brien");
     beimNaechstenDialog([](QDialog* dialog) { qobject_cast<ListKunden*>(dialog)->cmdSchliessen()->click(); });
-    maske->ViewDaten();
+    befehl("ViewDaten");
     EXPECT_EQ(box(1), "O'Brien");
     EXPECT_EQ(G().Dialog_Ergebnis, 0);
 }
