@@ -199,6 +199,19 @@ TEST_F(KundenMaskeTest, ASavedQuoteOrOrderStampsTheLastOrderDateAndACancelledOne
     EXPECT_TRUE(meldungen().isEmpty());
 }
 
+TEST_F(KundenMaskeTest, QuoteAndOrderWantACustomerShownFirst)
+{
+    oeffne();
+    bool geoeffnet = false;
+    registerWindow("BestellInp", [&](QWidget*) { geoeffnet = true; });
+    for (const char* befehlsname : {"AngebotDaten", "BestellDaten"}) {
+        befehl(befehlsname);
+    }
+    clearWindowRegistry();
+    EXPECT_FALSE(geoeffnet);
+    EXPECT_EQ(meldungen(), QStringList({"Zuerst ein Kunde auswählen", "Zuerst ein Kunde auswählen"}));
+}
+
 TEST_F(KundenMaskeTest, BlockedCustomerGetsAQuoteButNoOrder)
 {
     firmenDB().execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Rabatt1, Kunde_Sperren) "
