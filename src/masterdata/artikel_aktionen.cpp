@@ -33,8 +33,7 @@ void zeigeMindestliste(QWidget* fenster, db::Database& firma, const QString& sor
         ui::showMessage({.text = QStringLiteral("Keine Unterschreitung der Mindesbestände gefunden")});
         return;
     }
-    ListMindest liste(fenster);
-    ui::execModal(liste);
+    ui::execModal<ListMindest>(fenster);
 }
 
 void exportiereArtikel(int modus, QWidget* fenster, const QString& sortfolge)

@@ -73,19 +73,15 @@ bool ArtikelInp::schnellsucheBeginnt()
 
 void ArtikelInp::SortDaten()
 {
-    sortiereNachDialog(
-        [this] {
-            ArtikelSortAusw dialog(this);
-            ui::execModal(dialog);
-        },
-        [this] { neuOeffnen(); });
+    sortiereNachDialog([this] { ui::execModal<ArtikelSortAusw>(this); }, [this] { neuOeffnen(); });
     activateWindow();
 }
 
 void ArtikelInp::ViewDaten()
 {
     // All articles again in the window's order, on the chosen one; after the last when it is gone.
-    zeigeUeberblick([this] { return ueberblickGewaehlt<ListArtikel>(this); }, [this] { oeffneArtikel(); });
+    zeigeUeberblick([this] { return ueberblickGewaehlt<ListArtikel>(this); }, G().Sortfolge_Artikel,
+                    OhneTreffer::KeinDatensatz, [this] { oeffneArtikel(); });
     activateWindow();
 }
 

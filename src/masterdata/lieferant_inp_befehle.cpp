@@ -55,17 +55,14 @@ void LieferantInp::SeekDaten()
 
 void LieferantInp::SortDaten()
 {
-    sortiereNachDialog([this] {
-        LieferantSortAusw auswahl(this);
-        ui::execModal(auswahl);
-    });
+    sortiereNachDialog([this] { ui::execModal<LieferantSortAusw>(this); });
 }
 
 // ---- Overview ----
 
 void LieferantInp::ListAdressen()
 {
-    zeigeUeberblick([this] { return ueberblickGewaehlt<ListLiefer>(this); });
+    zeigeUeberblick([this] { return ueberblickGewaehlt<ListLiefer>(this); }, G().Sortfolge_Lieferanten);
 }
 
 } // namespace zv

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -124,16 +125,29 @@ class Satzformular : public ui::RecordWindow
     // error box, and an entry past the list leaves the one chosen.
     void ladeSchnellsuchfeld();
     void speichereSchnellsuchfeld();
-    // The sort dialog (`zeigeDialog`), out of search mode; then, also after a cancel, the kind's order
-    // (as the dialog left it) shown and the rows again in it, the record shown anew. A window that
-    // reads its rows anew for that gives `neuOeffnen`; otherwise they are re-sorted in place (an
-    // order the database refuses leaves them as they were).
+    // The sort command: out of search mode, the sort dialog shown by `zeigeDialog`, and after a
+    // choice there (Dialog_Ergebnis 1) the rows in the order `ordnung` makes of it, as
+    // `uebernimmSortierung` takes it; without an order from `ordnung` everything stays as it was.
+    void sortiereMitDialog(const std::function<void()>& zeigeDialog,
+                           const std::function<std::optional<QString>()>& ordnung);
+    // The sort command of a dialog that keeps the order chosen itself (`zeigeDialog`), out of search
+    // mode; then, also after a cancel, the kind's order (as the dialog left it) shown and the rows
+    // again in it, the record shown anew. A window that reads its rows anew for that gives
+    // `neuOeffnen`; otherwise they are re-sorted in place (an order the database refuses leaves them
+    // as they were).
     void sortiereNachDialog(const std::function<void()>& zeigeDialog,
                             const std::function<void()>& neuOeffnen = {});
+    // Where the overview's choice lands when its row has gone since.
+    enum class OhneTreffer {
+        KeinDatensatz,  // after the last row, the boxes empty
+        ErsterDatensatz // on the first row
+    };
     // The overview of the kind (true from `gewaehlt` when a row was chosen there): the record chosen
-    // shown, the window's rows again in the kind's order, out of search mode. A window that reads
-    // its rows anew for that gives `neuOeffnen`, and then needs none open before.
-    void zeigeUeberblick(const std::function<bool()>& gewaehlt, const std::function<void()>& neuOeffnen = {});
+    // shown, the window's rows again in `sortierung` (read after the choice), out of search mode. A
+    // window that reads its rows anew instead gives `neuOeffnen`, and then needs none open before.
+    void zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung,
+                         OhneTreffer ohneTreffer = OhneTreffer::KeinDatensatz,
+                         const std::function<void()>& neuOeffnen = {});
     // The record of key `nummer` shown, when the rows are open and hold it; nothing else happens.
     void zeigeNummer(const QString& nummer);
     // Where the window shows its order: a label, a frame's title.

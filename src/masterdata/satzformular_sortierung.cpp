@@ -91,6 +91,24 @@ void Satzformular::speichereSchnellsuchfeld()
     }
 }
 
+void Satzformular::sortiereMitDialog(const std::function<void()>& zeigeDialog,
+                                     const std::function<std::optional<QString>()>& ordnung)
+{
+    ui::runTrapped([&] {
+        if (session() && session()->searching()) {
+            endSearch();
+        }
+        G().Dialog_Ergebnis = 0;
+        zeigeDialog();
+        if (G().Dialog_Ergebnis != 1 || !session()) {
+            return;
+        }
+        if (const std::optional<QString> ausdruck = ordnung()) {
+            uebernimmSortierung(*ausdruck);
+        }
+    });
+}
+
 void Satzformular::sortiereNachDialog(const std::function<void()>& zeigeDialog,
                                       const std::function<void()>& neuOeffnen)
 {
@@ -109,8 +127,8 @@ void Satzformular::sortiereNachDialog(const std::function<void()>& zeigeDialog,
     });
 }
 
-void Satzformular::zeigeUeberblick(const std::function<bool()>& gewaehlt,
-                                   const std::function<void()>& neuOeffnen)
+void Satzformular::zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung,
+                                   OhneTreffer ohneTreffer, const std::function<void()>& neuOeffnen)
 {
     ui::runTrapped([&] {
         if ((!session() && !neuOeffnen) || !gewaehlt()) {
@@ -120,9 +138,15 @@ void Satzformular::zeigeUeberblick(const std::function<bool()>& gewaehlt,
         if (neuOeffnen) {
             neuOeffnen();
         } else {
-            session()->resort(ordnungDerArt(*boxen_.art));
+            session()->resort(sortierung);
         }
-        showFirstMatch(gleichKriterium(boxen_.art->keyField, G().Auswahl_Nummer));
+        const QString kriterium = gleichKriterium(boxen_.art->keyField, G().Auswahl_Nummer);
+        if (ohneTreffer == OhneTreffer::ErsterDatensatz) {
+            session()->goTo(kriterium);
+            showCurrentRow();
+        } else {
+            showFirstMatch(kriterium);
+        }
     });
 }
 
