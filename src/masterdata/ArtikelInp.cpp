@@ -44,24 +44,14 @@
 namespace zv
 {
 
-namespace
-{
-bool istListe(int box)
-{
-    const artikel::Boxart art = artikel::boxart(box);
-    return art == artikel::Boxart::EditierbareListe || art == artikel::Boxart::Auswahlliste;
-}
-} // namespace
-
 ArtikelInp::ArtikelInp(QWidget* parent)
     : Stammdatenfenster(
           parent, articleKind(),
           {.anzahl = artikel::Anzahl_Boxen,
            .ersteBox = artikel::Bestellnummer,
            .memoBox = artikel::Zusatz,
-           .istListe = istListe,
-           .istEditierbareListe =
-               [](int box) { return artikel::boxart(box) == artikel::Boxart::EditierbareListe; },
+           .istListe = artikel::istListe,
+           .istEditierbareListe = artikel::istEditierbareListe,
            .maximaleLaenge = artikel::maximaleLaenge,
            .textBeimBetretenMarkiert = true,
            .menues = {QStringLiteral("mnuArtikel"), QStringLiteral("mnuStamm"), QStringLiteral("mnuForm"),
