@@ -51,7 +51,8 @@ Satzformular::Boxen mitArt(Satzformular::Boxen boxen, const MasterDataKind& art)
 Stammdatenfenster::Stammdatenfenster(QWidget* parent, const MasterDataKind& kind, Boxen boxen,
                                      Fensterverhalten verhalten)
     : QDialog(parent), Satzformular(static_cast<QWidget&>(*this), mitArt(std::move(boxen), kind)),
-      kind_(kind), verhalten_(verhalten), listLabel1_(new report::ReportControl(this))
+      kind_(kind), verhalten_(verhalten), listLabel1_(new report::ReportControl(this)),
+      beschriftungen_(std::size_t(boxen_.anzahl))
 {
 }
 
@@ -64,7 +65,6 @@ Stammdatenfenster::~Stammdatenfenster()
 
 void Stammdatenfenster::baueBeschrifteteBoxen()
 {
-    beschriftungen_.assign(std::size_t(boxen_.anzahl), nullptr);
     baueBoxen([this](int box, QWidget* widget) {
         const QString text =
             std::size_t(box) < kind_.captions.size() ? kind_.captions[std::size_t(box)] : QString();
@@ -77,13 +77,18 @@ void Stammdatenfenster::baueBeschrifteteBoxen()
     });
 }
 
-Feldwidgets Stammdatenfenster::feldwidgets(int festBis, const std::vector<QWidget*>& weitere) const
+Feldwidgets Stammdatenfenster::feldwidgets(int festBis, const std::vector<QWidget*>& weitere,
+                                           const std::vector<QLabel*>& weitereLabels) const
 {
     return {.box = [this, weitere](int box) -> QWidget* {
                 return box < boxen_.anzahl ? boxes_.at(std::size_t(box))
                                            : weitere.at(std::size_t(box - boxen_.anzahl));
             },
-            .label = [this](int box) { return Beschriftung(box); },
+            .label =
+                [this, weitereLabels](int box) {
+                    return box < boxen_.anzahl ? Beschriftung(box)
+                                               : weitereLabels.at(std::size_t(box - boxen_.anzahl));
+                },
             .festBis = festBis};
 }
 
@@ -328,6 +333,9 @@ QWidget* Stammdatenfenster::baueSuchleiste(const QString& breitesterEintrag, int
 void Stammdatenfenster::behalteGroesseVerborgen()
 {
     for (QWidget* wechselnd : std::initializer_list<QWidget*>{elasticOne6_, emailButton_, toolbar_}) {
+        if (!wechselnd) {
+            continue; // a window without a mail button
+        }
         QSizePolicy politik = wechselnd->sizePolicy();
         politik.setRetainSizeWhenHidden(true);
         wechselnd->setSizePolicy(politik);
