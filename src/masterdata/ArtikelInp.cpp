@@ -2,16 +2,16 @@
 // the current article.
 #include "masterdata/ArtikelInp.h"
 
-#include "app/Tastatur.h"
 #include "app/dialog_colour.h"
 #include "app/firm_session.h"
 #include "app/global_state.h"
 #include "app/settings_files.h"
-#include "app/window_registry.h"
 #include "masterdata/TastaturArtikel.h"
 #include "masterdata/artikel_daten.h"
+#include "masterdata/artikel_stammdaten.h"
 #include "masterdata/eingabeboxen.h"
 #include "masterdata/feldraster.h"
+#include "masterdata/importmenue.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/record_window_spec.h"
 #include "platform/db/database.h"
@@ -19,10 +19,8 @@
 #include "platform/runtime/runtime_error.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/memo_laid_out_when_drawn.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
 #include "platform/ui/record_editor_fields.h"
-#include "platform/ui/standard_icon.h"
 #include "platform/ui/window_placement.h"
 
 #include <QApplication>
@@ -41,7 +39,6 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -403,108 +400,51 @@ void ArtikelInp::baueSeite(int seite)
 void ArtikelInp::buildMenus()
 {
     using ui::item;
-    using ui::menu;
-    using ui::separator;
-    commands().setRunner([this](const QString& name, const std::function<void()>& befehl) {
-        befehl();
-        if (name != QLatin1String("EndKey") && name != QLatin1String("mnuTastaturArtikel")) {
-            activateWindow();
-        }
-    });
-    // Items that pass their name to one command.
-    const auto stamm = [this](const char* name, const char* text) {
-        return item(name, text, [this, name] { stammdatenBefehl(QString::fromLatin1(name)); });
-    };
-    // The import items carry the supplier window's item names; their windows are registered as
-    // "ArtikelImport1" ... so that an article item never opens the supplier import.
-    const auto quelle = [this](const char* name, const char* text) {
-        return item(name, text, [this, name] { importieren(QString::fromLatin1(name)); });
-    };
+    kehreNachBefehlZurueck({.aktivieren = true, .ausser = QStringLiteral("mnuTastaturArtikel")});
     commands().addMenus(
         *menuBar_,
-        {menu("mnuArtikel", "&Artikel",
-              {item("mnuArtikelAdd", "&Hinzufügen", [this] { AddDaten(); }),
-               item("mnuArtikelEdit", "Ä&ndern", [this] { EditDaten(); }),
-               item("mnuArtikelDel", "&Löschen", [this] { DelDaten(); }),
-               item("mnuArtikelDelAll", "Alle Artikel löschen", [this] { DelAlleDaten(); }),
-               item("mnuArtikelSort", "Sortieren", [this] { SortDaten(); }),
-               item("mnuartikelSeek", "Suchen", [this] { SeekDaten(); }),
-               item("mnuArtikelView", "Überblick", [this] { ViewDaten(); }),
-               item("mnuArtikelFirst", "Erster Artikel", [this] { FirstDaten(); }),
-               item("mnuArtikelPrev", "Vorheriger Artikel", [this] { PrevDaten(); }),
-               item("mnuArtikelNext", "Nächster Artikel", [this] { NextDaten(); }),
-               item("mnuArtikelLast", "Letzter Artikel", [this] { LastDaten(); })},
-              2),
-         menu("mnuStamm", "&Stammdaten",
-              {stamm("mnuStammEinheit", "Maßeinheit"), stamm("mnuStammGroesse", "Grösse"),
-               stamm("mnuStammFarben", "Farben"), stamm("mnuStammUstGruppe", "Umsatzsteuergruppe"),
-               stamm("mnuStammArtGruppe", "Artikelgruppe"), stamm("mnuStammUnterGruppe", "Untergruppe"),
-               stamm("mnuStammFreifeld", "Freifeld-Namen"), stamm("mnuStammNachkomma", "Nachkomma-Stellen")},
-              2),
-         menu("mnuForm", "&Formulare",
-              {item("mnuFormPrint1", "Artikel-Etiketten",
-                    [this] { druckdialog(QStringLiteral("ArtEtiketten")); }),
-               item("mnuFormPrint2", "Artikel-Listen", [this] { druckdialog(QStringLiteral("ArtListen")); }),
-               item("mnuFormMindest", "Mindestliste", [this] { mindestliste(); })},
-              2),
-         menu("mnuImport", "&Import",
-              {quelle("mnuImport1", "MS-Access"), separator(), quelle("mnuImport2", "dBase III"),
-               quelle("mnuImport3", "dBase IV"), quelle("mnuImport4", "dBase 5.0"), separator(),
-               quelle("mnuImport5", "Excel 3.0"), quelle("mnuImport6", "Excel 4.0"),
-               quelle("mnuImport7", "Excel 5.0"), quelle("mnuImport8", "Excel 97"), separator(),
-               quelle("mnuImport12", "Textdatei (;)")}),
-         menu("mnuExport", "&Export",
-              {item("mnuExp1", "Textdatei (;)", [this] { exportieren(1); }),
-               item("mnuExp2", "Textdatei (Tab)", [this] { exportieren(2); })}),
-         menu("mnuTastatur", "&Tastaturbelegung", {item("mnuTastaturArtikel", "&Tastaturbelegung", {})})});
-    commands().setKeyboardHelp(
-        QStringLiteral("mnuTastaturArtikel"),
-        {.objectName = QStringLiteral("TastaturArtikel"),
-         .title = QStringLiteral("Tastaturbelegung"),
-         .lines =
-             QStringList{QStringLiteral("<F1>: Handbuch einblenden"),
-                         QStringLiteral("<F2>: Artikel neu hinzufügen"),
-                         QStringLiteral("<F3>: Artikeldaten ändern (aktueller Artikel)"),
-                         QStringLiteral("<F4>: Artikel löschen"), QStringLiteral("<F5>: Artikel-Überblick")} +
-             Tastatur::gemeinsameZeilen() +
-             QStringList{QStringLiteral("<F4>: Lieferant aus Stammdaten auswählen")},
-         .heading = 14,
-         .gapsAfter = {5, 11, 13}},
-        [](QWidget* parent, const ui::KeyboardHelp& hilfe) {
-            TastaturArtikel fenster(hilfe, parent);
-            ui::execModal(fenster);
-        });
+        {satzmenue(
+             {.name = QStringLiteral("mnuArtikel"),
+              .titel = QStringLiteral("&Artikel"),
+              .sortieren = [this] { SortDaten(); },
+              .ueberblick = [this] { ViewDaten(); },
+              .satz = QStringLiteral("Artikel"),
+              .alleLoeschen = item("mnuArtikelDelAll", "Alle Artikel löschen", [this] { DelAlleDaten(); }),
+              .suchen = item("mnuartikelSeek", "Suchen", [this] { SeekDaten(); }),
+              .trennerAlle = 2}),
+         artikel::stammdatenmenue([this](const QString& punkt) { stammdatenBefehl(punkt); }),
+         druckmenue({.vorsilbe = QStringLiteral("Art"),
+                     .nummern = {1, 2},
+                     .textVorsilbe = QStringLiteral("Artikel-"),
+                     .weitere = {item("mnuFormMindest", "Mindestliste", [this] { mindestliste(); })},
+                     .trennerAlle = 2}),
+         // The articles anew in their own order, the imported ones included.
+         importmenue(artikelImporte(),
+                     {.eltern = this, .nachImport = [this] { ui::runTrapped([this] { oeffneArtikel(); }); }}),
+         ui::menu("mnuExport", "&Export",
+                  {item("mnuExp1", "Textdatei (;)", [this] { exportieren(1); }),
+                   item("mnuExp2", "Textdatei (Tab)", [this] { exportieren(2); })}),
+         ui::menu("mnuTastatur", "&Tastaturbelegung",
+                  {item("mnuTastaturArtikel", "&Tastaturbelegung", {})})});
+    setzeTastenhilfe(QStringLiteral("mnuTastaturArtikel"),
+                     [](QWidget* parent, const ui::KeyboardHelp& hilfe) {
+                         TastaturArtikel fenster(hilfe, parent);
+                         ui::execModal(fenster);
+                     });
     commands().addCommand(QStringLiteral("Handbuch"), [this] { ReadHandbuch(); });
-    const std::pair<int, const char*> tasten[] = {
-        {Qt::Key_F1, "Handbuch"},           {Qt::Key_F2, "mnuArtikelAdd"},
-        {Qt::Key_F3, "mnuArtikelEdit"},     {Qt::Key_F4, "mnuArtikelDel"},
-        {Qt::Key_F5, "mnuArtikelView"},     {Qt::Key_Home, "mnuArtikelFirst"},
-        {Qt::Key_PageUp, "mnuArtikelPrev"}, {Qt::Key_PageDown, "mnuArtikelNext"},
-        {Qt::Key_End, "mnuArtikelLast"}};
-    for (const auto& [taste, befehl] : tasten) {
-        commands().bindKey(taste, QString::fromLatin1(befehl));
-    }
 }
 
 void ArtikelInp::buildToolbar()
 {
-    toolbar_->setIconSize(QSize(20, 20));
-    const auto knopf = [](const char* name, const char* tipp, QStyle::StandardPixmap bild,
-                          std::function<void()> befehl) {
-        return ui::toolButton(name, tipp, ui::standardIcon(bild), std::move(befehl));
-    };
-    commands().fillToolbar(
-        *toolbar_,
-        {knopf("SaveKey", "Daten abspeichern", QStyle::SP_DialogSaveButton, {}), ui::separator(),
-         knopf("AddKey", "Datensatz hinzufügen", QStyle::SP_FileIcon, [this] { AddDaten(); }),
-         knopf("EditKey", "Datensatz ändern", QStyle::SP_FileDialogDetailedView, [this] { EditDaten(); }),
-         knopf("DelKey", "Datensatz löschen", QStyle::SP_TrashIcon, [this] { DelDaten(); }), ui::separator(),
-         knopf("FirstKey", "Erster Datensatz", QStyle::SP_MediaSkipBackward, [this] { FirstDaten(); }),
-         knopf("PrevKey", "Vorheriger Datensatz", QStyle::SP_MediaSeekBackward, [this] { PrevDaten(); }),
-         knopf("NextKey", "Nächster Datensatz", QStyle::SP_MediaSeekForward, [this] { NextDaten(); }),
-         knopf("LastKey", "Letzter Datensatz", QStyle::SP_MediaSkipForward, [this] { LastDaten(); }),
-         ui::separator(),
-         knopf("EndKey", "Zurück zum Hauptmenü", QStyle::SP_DialogCloseButton, [this] { close(); })});
+    fuelleWerkzeugleiste({.speichern = true,
+                          .kalender = false,
+                          .stilbilder = true,
+                          .bildgroesse = 20,
+                          .tasten = {{Qt::Key_F1, "Handbuch"},
+                                     {Qt::Key_F2, "mnuArtikelAdd"},
+                                     {Qt::Key_F3, "mnuArtikelEdit"},
+                                     {Qt::Key_F4, "mnuArtikelDel"},
+                                     {Qt::Key_F5, "mnuArtikelView"}}});
 }
 
 void ArtikelInp::buildLayout()
@@ -654,20 +594,6 @@ void ArtikelInp::zeigeFreifeldnamen()
         captions_[std::size_t(box)]->setText(artikel::freieBeschriftung(g.Freifelder_Artikel[std::size_t(n)],
                                                                         captions_[std::size_t(box)]->text()));
     }
-}
-
-void ArtikelInp::importieren(const QString& befehl)
-{
-    const QString fenster = QStringLiteral("ArtikelImport") + befehl.mid(QStringLiteral("mnuImport").size());
-    if (!hasWindow(fenster)) {
-        ui::information(QStringLiteral("Der Datenimport ist noch nicht verfügbar."));
-        return;
-    }
-    if (!openWindow(fenster, this) || !G().DB_Offen)
-        return;
-    // The window shows the articles anew in its own order, the imported ones included.
-    ui::runTrapped([this] { oeffneArtikel(); });
-    activateWindow();
 }
 
 void ArtikelInp::oeffneArtikel()

@@ -107,7 +107,6 @@ class ArtikelInp : public Stammdatenfenster
     void ladeListe(const artikel::Codeliste& liste, const QString& index);
     void zeigeFreifeldnamen();
     void oeffneArtikel();
-    void importieren(const QString& befehl);
 
     // Display.
     artikel::Artikeleingabe eingabe() const;

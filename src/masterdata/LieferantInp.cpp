@@ -1,14 +1,11 @@
 #include "masterdata/LieferantInp.h"
 
-#include "app/Tastatur.h"
 #include "app/dialog_colour.h"
 #include "app/firm_session.h"
 #include "app/firm_settings.h"
 #include "app/global_state.h"
-#include "app/nicht_verfuegbar.h"
-#include "app/window_registry.h"
 #include "masterdata/feldraster.h"
-#include "masterdata/fenster_oeffnen.h"
+#include "masterdata/importmenue.h"
 #include "masterdata/lieferanten_bestellungen.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/record_window_spec.h"
@@ -84,59 +81,13 @@ void LieferantInp::buildMenus()
     baueDruckmenue(QStringLiteral("Lft"), {1, 3, 4});
     befehle.addMenu(*menuBar_, QStringLiteral("mnuBestellung"), QStringLiteral("&Bestellung"),
                     bestellmenue(this, [this] { return aktuellerLieferant(); }), 1);
-    // MS-Access | dBase | Excel | Foxpro | Paradox and the text file.
-    std::vector<ui::CommandEntry> importe;
-    const std::pair<const char*, const char*> quellen[] = {{"mnuImport1", "MS-Access"},
-                                                           {nullptr, nullptr},
-                                                           {"mnuImport2", "dBase III"},
-                                                           {"mnuImport3", "dBase IV"},
-                                                           {"mnuImport4", "dBase 5.0"},
-                                                           {nullptr, nullptr},
-                                                           {"mnuImpExcel3", "Excel 3.0"},
-                                                           {"mnuImpExcel4", "Excel 4.0"},
-                                                           {"mnuImpExcel5", "Excel 5.0"},
-                                                           {"mnuImpExcel97", "Excel 97"},
-                                                           {nullptr, nullptr},
-                                                           {"mnuImport5", "Foxpro 2.0"},
-                                                           {"mnuImport6", "Foxpro 2.5"},
-                                                           {"mnuImport7", "Foxpro 2.6"},
-                                                           {"mnuImport8", "Foxpro 3.0"},
-                                                           {nullptr, nullptr},
-                                                           {"mnuImport9", "Paradox 3.x"},
-                                                           {"mnuImport10", "Paradox 4.x"},
-                                                           {"mnuImport11", "Paradox 5.x"},
-                                                           {"mnuImport12", "Textdatei (;)"}};
-    for (const auto& [name, titel] : quellen) {
-        if (!name) {
-            importe.push_back({});
-            continue;
-        }
-        const QString befehl = QString::fromLatin1(name);
-        importe.push_back({befehl, QString::fromUtf8(titel), [this, befehl] {
-                               // After an import the window shows the suppliers anew, out of search mode.
-                               const bool registriert = hasWindow(befehl);
-                               oeffneFensterMitFirma(befehl, this,
-                                                     QString::fromUtf8(nichtVerfuegbar::Import));
-                               if (registriert && G().DB_Offen) {
-                                   endSearch();
-                                   oeffneLieferanten();
-                               }
-                           }});
-    }
-    befehle.addMenu(*menuBar_, QStringLiteral("mnuImport"), QStringLiteral("&Import"), importe);
-    befehle.setKeyboardHelp(
-        QStringLiteral("mnuTastatur"),
-        {.objectName = QStringLiteral("TastaturLieferant"),
-         .title = {},
-         .lines = QStringList{QStringLiteral("<F1>: Handbuch einblenden"),
-                              QStringLiteral("<F2>: Lieferant neu hinzufügen"),
-                              QStringLiteral("<F3>: Lieferantendaten ändern (aktueller Lieferant)"),
-                              QStringLiteral("<F4>: Lieferant löschen"),
-                              QStringLiteral("<F5>: Lieferanten-Überblick")} +
-                  Tastatur::gemeinsameZeilen(),
-         .heading = 14,
-         .gapsAfter = {}},
-        zeigeTastenhilfe);
+    // After an import the window shows the suppliers anew, out of search mode.
+    befehle.addMenus(*menuBar_, {importmenue(lieferantenImporte(),
+                                             {.eltern = this, .zuerstFirma = true, .nachImport = [this] {
+                                                  endSearch();
+                                                  oeffneLieferanten();
+                                              }})});
+    setzeTastenhilfe(QStringLiteral("mnuTastatur"), zeigeTastenhilfe);
     befehle.addBarCommand(*menuBar_, {QStringLiteral("mnuTastatur"), QStringLiteral("Tastaturbelegung"), {}});
 }
 
@@ -146,12 +97,11 @@ void LieferantInp::buildToolbar()
                           .sortieren = [this] { SortDaten(); },
                           .ueberblick = [this] { ListAdressen(); },
                           .etikett = [this] { Print_Adressetikett(); },
-                          .sucheBeenden = [this] { sucheBeenden(); }});
-    const std::pair<int, const char*> tasten[] = {
-        {Qt::Key_F2, "AddKey"}, {Qt::Key_F3, "EditKey"}, {Qt::Key_F4, "DelKey"}, {Qt::Key_F5, "ViewKey"}};
-    for (const auto& [taste, befehl] : tasten) {
-        commands().bindKey(taste, QString::fromLatin1(befehl));
-    }
+                          .sucheBeenden = [this] { sucheBeenden(); },
+                          .tasten = {{Qt::Key_F2, "AddKey"},
+                                     {Qt::Key_F3, "EditKey"},
+                                     {Qt::Key_F4, "DelKey"},
+                                     {Qt::Key_F5, "ViewKey"}}});
 }
 
 void LieferantInp::buildLayout()

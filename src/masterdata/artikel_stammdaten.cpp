@@ -56,4 +56,19 @@ Geaendert bearbeiteStammdaten(const QString& menuepunkt, QWidget* parent)
     return Geaendert::Liste;
 }
 
+ui::CommandEntry stammdatenmenue(const std::function<void(const QString& menuepunkt)>& bearbeiten)
+{
+    const std::pair<const char*, const char*> punkte[] = {
+        {"mnuStammEinheit", "Maßeinheit"},      {"mnuStammGroesse", "Grösse"},
+        {"mnuStammFarben", "Farben"},           {"mnuStammUstGruppe", "Umsatzsteuergruppe"},
+        {"mnuStammArtGruppe", "Artikelgruppe"}, {"mnuStammUnterGruppe", "Untergruppe"},
+        {"mnuStammFreifeld", "Freifeld-Namen"}, {"mnuStammNachkomma", "Nachkomma-Stellen"}};
+    std::vector<ui::CommandEntry> eintraege;
+    for (const auto& [name, text] : punkte) {
+        const QString punkt = QString::fromLatin1(name);
+        eintraege.push_back(ui::item(name, text, [bearbeiten, punkt] { bearbeiten(punkt); }));
+    }
+    return ui::menu("mnuStamm", "&Stammdaten", std::move(eintraege), 2);
+}
+
 } // namespace zv::artikel

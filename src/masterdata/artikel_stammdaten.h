@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/ui/command_table.h"
+
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -19,5 +22,8 @@ enum class Geaendert {
 // Runs the editor of the menu item `menuepunkt` ("mnuStammEinheit" …) modally over `parent`, or the
 // window registered under that name, and reads again what the program keeps of it.
 Geaendert bearbeiteStammdaten(const QString& menuepunkt, QWidget* parent);
+
+// The menu "&Stammdaten" of the editors above; an item passes its name to `bearbeiten`.
+ui::CommandEntry stammdatenmenue(const std::function<void(const QString& menuepunkt)>& bearbeiten);
 
 } // namespace zv::artikel

@@ -138,6 +138,14 @@ const MasterDataKind& supplierKind()
         k.defaultSort = QStringLiteral("[Name_Firma],[Vorname],[Ort],[Strasse]");
         k.sortFile = QString::fromLatin1(Lieferanten_Sort_Datei);
         k.sortOrder = &GlobalState::Sortfolge_Lieferanten;
+        k.keyboardHelp = {.objectName = QStringLiteral("TastaturLieferant"),
+                          .title = {},
+                          .keys = {QStringLiteral("<F2>: Lieferant neu hinzufügen"),
+                                   QStringLiteral("<F3>: Lieferantendaten ändern (aktueller Lieferant)"),
+                                   QStringLiteral("<F4>: Lieferant löschen"),
+                                   QStringLiteral("<F5>: Lieferanten-Überblick")},
+                          .after = {},
+                          .gapsAfter = {}};
         k.keyField = QStringLiteral("Lieferantennummer");
         k.keyIndex = QStringLiteral("Lieferantennummer_Index");
         k.keyTaken = QStringLiteral("Lieferantennummer existiert schon");
@@ -206,6 +214,14 @@ const MasterDataKind& articleKind()
                 k.captions.push_back(k.fieldName(box) + QLatin1Char(':'));
             }
         }
+        k.keyboardHelp = {.objectName = QStringLiteral("TastaturArtikel"),
+                          .title = QStringLiteral("Tastaturbelegung"),
+                          .keys = {QStringLiteral("<F2>: Artikel neu hinzufügen"),
+                                   QStringLiteral("<F3>: Artikeldaten ändern (aktueller Artikel)"),
+                                   QStringLiteral("<F4>: Artikel löschen"),
+                                   QStringLiteral("<F5>: Artikel-Überblick")},
+                          .after = {QStringLiteral("<F4>: Lieferant aus Stammdaten auswählen")},
+                          .gapsAfter = {5, 11, 13}};
         k.keyField = QStringLiteral("Bestellnummer");
         k.keyIndex = QStringLiteral("Bestellnummer_Index");
         k.keyTaken = QStringLiteral("Bestellnummer existiert schon");

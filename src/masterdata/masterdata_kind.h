@@ -36,6 +36,17 @@ struct SerialMail {
     QString skippedText;   // follows the count of recipients skipped for want of an address
 };
 
+// What the record window's keyboard help shows beyond the lines every record window shows: the
+// help's object name and title, the lines of the kind's own keys (after the manual's key), the lines
+// after the shared ones, and the lines after which a wider gap follows.
+struct KeyboardHelpLines {
+    QString objectName;
+    QString title;
+    QStringList keys;
+    QStringList after;
+    QList<int> gapsAfter;
+};
+
 struct MasterDataKind {
     QString table;
     std::vector<FeldDef> fields; // the offered fields, position = index
@@ -57,6 +68,7 @@ struct MasterDataKind {
     bool quickSearchKept = false;
     // The record window's caption of each box, by position (empty: the box has none of its own).
     std::vector<QString> captions;
+    KeyboardHelpLines keyboardHelp;
     // The key: its field and unique index, and the text shown when a new key is taken already.
     QString keyField;
     QString keyIndex;

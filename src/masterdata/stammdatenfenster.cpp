@@ -1,5 +1,6 @@
 #include "masterdata/stammdatenfenster.h"
 
+#include "app/Tastatur.h"
 #include "app/address_label.h"
 #include "app/firm_session.h"
 #include "app/frmKalender.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
 #include "platform/ui/record_editor_fields.h"
+#include "platform/ui/standard_icon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -89,77 +91,140 @@ void Stammdatenfenster::baueLeisten()
     menuBar_ = new QMenuBar(this);
     toolbar_ = new QToolBar(this);
     toolbar_->setObjectName(QStringLiteral("Toolbar1"));
-    commands().setRunner([this](const QString& name, const std::function<void()>& befehl) {
+    kehreNachBefehlZurueck({});
+}
+
+void Stammdatenfenster::kehreNachBefehlZurueck(const Rueckkehr& rueckkehr)
+{
+    commands().setRunner([this, rueckkehr](const QString& name, const std::function<void()>& befehl) {
         // A command passes over errors of its own; the operation it runs reports its errors itself.
         try {
             befehl();
         } catch (...) {
         }
-        if (name != QLatin1String("EndKey") && name != QLatin1String("mnuBeenden") && isVisible()) {
+        if (name == QLatin1String("EndKey") || name == rueckkehr.ausser) {
+            return;
+        }
+        if (rueckkehr.aktivieren) {
+            activateWindow();
+        } else if (isVisible()) {
             setFocus();
         }
     });
 }
 
+ui::CommandEntry Stammdatenfenster::satzmenue(const Satzmenue& menue)
+{
+    const auto punkt = [&menue](const char* name, const QString& text, std::function<void()> befehl) {
+        return ui::CommandEntry{menue.name + QLatin1String(name), text, std::move(befehl)};
+    };
+    std::vector<ui::CommandEntry> punkte{punkt("Add", QStringLiteral("&Hinzufügen"), [this] { AddDaten(); }),
+                                         punkt("Edit", QStringLiteral("Ä&ndern"), [this] { EditDaten(); }),
+                                         punkt("Del", QStringLiteral("&Löschen"), [this] { DelDaten(); })};
+    if (menue.alleLoeschen) {
+        punkte.push_back(*menue.alleLoeschen);
+    }
+    punkte.push_back(punkt("Sort", QStringLiteral("Sortieren"), menue.sortieren));
+    if (menue.suchen) {
+        punkte.push_back(*menue.suchen);
+    }
+    punkte.insert(punkte.end(),
+                  {punkt("View", QStringLiteral("Überblick"), menue.ueberblick),
+                   punkt("First", QStringLiteral("Erster ") + menue.satz, [this] { FirstDaten(); }),
+                   punkt("Prev", QStringLiteral("Vorheriger ") + menue.satz, [this] { PrevDaten(); }),
+                   punkt("Next", QStringLiteral("Nächster ") + menue.satz, [this] { NextDaten(); }),
+                   punkt("Last", QStringLiteral("Letzter ") + menue.satz, [this] { LastDaten(); })});
+    return {.name = menue.name,
+            .text = menue.titel,
+            .entries = std::move(punkte),
+            .separatorEvery = menue.trennerAlle};
+}
+
 void Stammdatenfenster::baueSatzmenue(const QString& menue, const QString& titel,
                                       std::function<void()> sortieren, std::function<void()> ueberblick)
 {
-    const auto punkt = [&menue](const char* name, const char* text, std::function<void()> befehl) {
-        return ui::CommandEntry{menue + QLatin1String(name), QString::fromUtf8(text), std::move(befehl)};
-    };
-    commands().addMenu(
-        *menuBar_, menue, titel,
-        {punkt("Add", "&Hinzufügen", [this] { AddDaten(); }),
-         punkt("Edit", "Ä&ndern", [this] { EditDaten(); }), punkt("Del", "&Löschen", [this] { DelDaten(); }),
-         punkt("Sort", "Sortieren", std::move(sortieren)), punkt("View", "Überblick", std::move(ueberblick)),
-         punkt("First", "Erster Datensatz", [this] { FirstDaten(); }),
-         punkt("Prev", "Vorheriger Datensatz", [this] { PrevDaten(); }),
-         punkt("Next", "Nächster Datensatz", [this] { NextDaten(); }),
-         punkt("Last", "Letzter Datensatz", [this] { LastDaten(); })},
-        1);
+    commands().addMenus(*menuBar_, {satzmenue({.name = menue,
+                                               .titel = titel,
+                                               .sortieren = std::move(sortieren),
+                                               .ueberblick = std::move(ueberblick)})});
+}
+
+ui::CommandEntry Stammdatenfenster::druckmenue(const Druckmenue& menue)
+{
+    druckVorsilbe_ = menue.vorsilbe;
+    const std::pair<const char*, std::function<void()>> dialoge[] = {
+        {"Etiketten", [this] { Etiketten_Auswahl(); }},
+        {"Listen", [this] { Listen_Auswahl(); }},
+        {"Formulare", [this] { Formular_Auswahl(); }}};
+    std::vector<ui::CommandEntry> punkte;
+    for (std::size_t i = 0; i < menue.nummern.size(); ++i) {
+        punkte.push_back({QStringLiteral("mnuFormPrint%1").arg(menue.nummern[i]),
+                          menue.textVorsilbe + QLatin1String(dialoge[i].first), dialoge[i].second});
+    }
+    punkte.insert(punkte.end(), menue.weitere.begin(), menue.weitere.end());
+    return {.name = QStringLiteral("mnuForm"),
+            .text = QStringLiteral("&Formulare"),
+            .entries = std::move(punkte),
+            .separatorEvery = menue.trennerAlle};
 }
 
 void Stammdatenfenster::baueDruckmenue(const QString& vorsilbe, const std::array<int, 3>& nummern)
 {
-    druckVorsilbe_ = vorsilbe;
-    const auto punkt = [&nummern](std::size_t i) { return QStringLiteral("mnuFormPrint%1").arg(nummern[i]); };
-    commands().addMenu(*menuBar_, QStringLiteral("mnuForm"), QStringLiteral("&Formulare"),
-                       {{punkt(0), QStringLiteral("Etiketten"), [this] { Etiketten_Auswahl(); }},
-                        {punkt(1), QStringLiteral("Listen"), [this] { Listen_Auswahl(); }},
-                        {punkt(2), QStringLiteral("Formulare"), [this] { Formular_Auswahl(); }}},
-                       1);
+    commands().addMenus(*menuBar_,
+                        {druckmenue({.vorsilbe = vorsilbe, .nummern = {nummern.begin(), nummern.end()}})});
 }
 
 void Stammdatenfenster::fuelleWerkzeugleiste(const Werkzeuge& werkzeuge)
 {
-    const auto knopf = [this](const char* name, const char* tip, std::function<void()> befehl) {
-        const QString schluessel = QString::fromLatin1(name);
-        return ui::CommandEntry{schluessel, QString::fromUtf8(tip), std::move(befehl),
-                                werkzeugknopfBild(schluessel, style())};
+    // A button where `da`, with the icon theme's picture or the style's own.
+    struct Knopf {
+        const char* name;
+        const char* tip;
+        QStyle::StandardPixmap stilbild;
+        std::function<void()> befehl;
+        bool da = true;
     };
-    std::vector<ui::CommandEntry> knoepfe{knopf("AddKey", "Datensatz hinzufügen", [this] { AddDaten(); }),
-                                          knopf("EditKey", "Datensatz ändern", [this] { EditDaten(); }),
-                                          knopf("DelKey", "Datensatz löschen", [this] { DelDaten(); }),
-                                          {}};
-    if (werkzeuge.suchen) {
-        knoepfe.push_back(knopf("SeekKey", "Datensatz suchen", werkzeuge.suchen));
+    const std::vector<Knopf> gruppen[] = {
+        {{"SaveKey", "Daten abspeichern", QStyle::SP_DialogSaveButton, {}, werkzeuge.speichern}},
+        {{"AddKey", "Datensatz hinzufügen", QStyle::SP_FileIcon, [this] { AddDaten(); }},
+         {"EditKey", "Datensatz ändern", QStyle::SP_FileDialogDetailedView, [this] { EditDaten(); }},
+         {"DelKey", "Datensatz löschen", QStyle::SP_TrashIcon, [this] { DelDaten(); }}},
+        {{"SeekKey", "Datensatz suchen", QStyle::SP_FileDialogContentsView, werkzeuge.suchen,
+          bool(werkzeuge.suchen)},
+         {"SortKey", "Daten sortieren nach...", QStyle::SP_FileDialogListView, werkzeuge.sortieren,
+          bool(werkzeuge.sortieren)},
+         {"ViewKey", "Überblick", QStyle::SP_FileDialogInfoView, werkzeuge.ueberblick,
+          bool(werkzeuge.ueberblick)}},
+        {{"EtikettKey", "Etikett drucken", QStyle::SP_FileIcon, werkzeuge.etikett, bool(werkzeuge.etikett)}},
+        {{"DatumKey", "Kalender einblenden", QStyle::SP_FileDialogStart,
+          [this] { oeffneOderMelde(QStringLiteral("frmKalender"), {}); }, werkzeuge.kalender}},
+        {{"FirstKey", "Erster Datensatz", QStyle::SP_MediaSkipBackward, [this] { FirstDaten(); }},
+         {"PrevKey", "Vorheriger Datensatz", QStyle::SP_MediaSeekBackward, [this] { PrevDaten(); }},
+         {"NextKey", "Nächster Datensatz", QStyle::SP_MediaSeekForward, [this] { NextDaten(); }},
+         {"LastKey", "Letzter Datensatz", QStyle::SP_MediaSkipForward, [this] { LastDaten(); }}},
+        {{"EndKey", "Zurück zum Hauptmenü", QStyle::SP_DialogCloseButton, [this] { close(); }}},
+        {{"BreakKey", "Suche beenden", QStyle::SP_BrowserStop, werkzeuge.sucheBeenden,
+          bool(werkzeuge.sucheBeenden)}}};
+    if (werkzeuge.bildgroesse > 0) {
+        toolbar_->setIconSize(QSize(werkzeuge.bildgroesse, werkzeuge.bildgroesse));
     }
-    knoepfe.insert(knoepfe.end(), {knopf("SortKey", "Daten sortieren nach...", werkzeuge.sortieren),
-                                   knopf("ViewKey", "Überblick", werkzeuge.ueberblick),
-                                   {},
-                                   knopf("EtikettKey", "Etikett drucken", werkzeuge.etikett),
-                                   {},
-                                   knopf("DatumKey", "Kalender einblenden",
-                                         [this] { oeffneOderMelde(QStringLiteral("frmKalender"), {}); }),
-                                   {},
-                                   knopf("FirstKey", "Erster Datensatz", [this] { FirstDaten(); }),
-                                   knopf("PrevKey", "Vorheriger Datensatz", [this] { PrevDaten(); }),
-                                   knopf("NextKey", "Nächster Datensatz", [this] { NextDaten(); }),
-                                   knopf("LastKey", "Letzter Datensatz", [this] { LastDaten(); }),
-                                   {},
-                                   knopf("EndKey", "Zurück zum Hauptmenü", [this] { close(); })});
-    if (werkzeuge.sucheBeenden) {
-        knoepfe.insert(knoepfe.end(), {{}, knopf("BreakKey", "Suche beenden", werkzeuge.sucheBeenden)});
+    // The groups shown, a separator between two of them.
+    std::vector<ui::CommandEntry> knoepfe;
+    for (const std::vector<Knopf>& gruppe : gruppen) {
+        bool ersterDerGruppe = true;
+        for (const Knopf& knopf : gruppe) {
+            if (!knopf.da) {
+                continue;
+            }
+            if (ersterDerGruppe && !knoepfe.empty()) {
+                knoepfe.emplace_back();
+            }
+            ersterDerGruppe = false;
+            const QString name = QString::fromLatin1(knopf.name);
+            knoepfe.push_back(
+                {name, QString::fromUtf8(knopf.tip), knopf.befehl,
+                 werkzeuge.stilbilder ? ui::standardIcon(knopf.stilbild) : werkzeugknopfBild(name, style())});
+        }
     }
     commands().fillToolbar(*toolbar_, knoepfe);
     if (werkzeuge.sucheBeenden) {
@@ -170,6 +235,25 @@ void Stammdatenfenster::fuelleWerkzeugleiste(const Werkzeuge& werkzeuge)
           std::pair{Qt::Key_PageDown, "NextKey"}, std::pair{Qt::Key_End, "LastKey"}}) {
         commands().bindKey(taste, QString::fromLatin1(befehl));
     }
+    for (const auto& [taste, befehl] : werkzeuge.tasten) {
+        commands().bindKey(taste, QString::fromLatin1(befehl));
+    }
+}
+
+void Stammdatenfenster::setzeTastenhilfe(
+    const QString& befehl, std::function<void(QWidget* parent, const ui::KeyboardHelp& hilfe)> zeigen)
+{
+    const KeyboardHelpLines& eigene = kind_.keyboardHelp;
+    const QStringList zeilen = QStringList{QStringLiteral("<F1>: Handbuch einblenden")} + eigene.keys +
+                               Tastatur::gemeinsameZeilen() + eigene.after;
+    commands().setKeyboardHelp(befehl,
+                               {.objectName = eigene.objectName,
+                                .title = eigene.title,
+                                .lines = zeilen,
+                                // the heading of the entry mode's keys, among the shared lines
+                                .heading = int(zeilen.indexOf(QStringLiteral("Im Eingabemodus:"))) + 1,
+                                .gapsAfter = eigene.gapsAfter},
+                               std::move(zeigen));
 }
 
 void Stammdatenfenster::fuelleSchnellsuche()

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -69,26 +70,65 @@ class Stammdatenfenster : public QDialog, public Satzformular
     // Where `legeFelderAus` finds the boxes, their labels and the window's other widgets placed among
     // them, numbered on from the last box.
     Feldwidgets feldwidgets(int festBis, const std::vector<QWidget*>& weitere) const;
-    // The record menu `menue` (add, edit, delete, sort, overview and the browsing steps), each item
-    // named after the menu ("mnuLieferantAdd" …).
+    // The record menu: add, edit, delete, sort, overview and the browsing steps, each item named
+    // after the menu ("mnuLieferantAdd" …), and the window's own items where it gives them.
+    struct Satzmenue {
+        QString name;
+        QString titel;
+        std::function<void()> sortieren;
+        std::function<void()> ueberblick;
+        QString satz = QStringLiteral("Datensatz");     // "Erster Datensatz" …
+        std::optional<ui::CommandEntry> alleLoeschen{}; // after "&Löschen"
+        std::optional<ui::CommandEntry> suchen{};       // after "Sortieren"
+        int trennerAlle = 1;                            // a separator before every n-th item
+    };
+    ui::CommandEntry satzmenue(const Satzmenue& menue);
     void baueSatzmenue(const QString& menue, const QString& titel, std::function<void()> sortieren,
                        std::function<void()> ueberblick);
-    // The menu "&Formulare": the print dialogs "<vorsilbe>Etiketten", "<vorsilbe>Listen" and
-    // "<vorsilbe>Formulare", its items "mnuFormPrint<n>" with the numbers given.
+    // The menu "&Formulare": the print dialogs "<vorsilbe>Etiketten", "<vorsilbe>Listen" and, with a
+    // third number, "<vorsilbe>Formulare", their items "mnuFormPrint<n>" with the numbers given and
+    // `textVorsilbe` before their texts; then the window's `weitere` items.
+    struct Druckmenue {
+        QString vorsilbe;
+        std::vector<int> nummern;
+        QString textVorsilbe{};
+        std::vector<ui::CommandEntry> weitere{};
+        int trennerAlle = 1;
+    };
+    ui::CommandEntry druckmenue(const Druckmenue& menue);
     void baueDruckmenue(const QString& vorsilbe, const std::array<int, 3>& nummern);
     // The menu bar and toolbar, empty, with the runner that wraps every command.
     void baueLeisten();
-    // The toolbar's commands beyond browsing and editing; search and its end only where given.
-    struct Werkzeuge {
-        std::function<void()> suchen;
-        std::function<void()> sortieren;
-        std::function<void()> ueberblick;
-        std::function<void()> etikett;
-        std::function<void()> sucheBeenden;
+    // After a command the window takes the focus itself while it is shown, or with `aktivieren`
+    // becomes the active window again with the focus where it was; never after "EndKey" and `ausser`.
+    struct Rueckkehr {
+        bool aktivieren = false;
+        QString ausser = QStringLiteral("mnuBeenden");
     };
-    // The toolbar (add, edit, delete, search, sort, overview, label, calendar, browsing, back and the
-    // end of a search, hidden) and the browsing keys Home, Page Up, Page Down and End.
+    void kehreNachBefehlZurueck(const Rueckkehr& rueckkehr);
+    // The toolbar's commands beyond browsing and editing, each button only where it is given, and
+    // how the toolbar looks.
+    struct Werkzeuge {
+        std::function<void()> suchen{};
+        std::function<void()> sortieren{};
+        std::function<void()> ueberblick{};
+        std::function<void()> etikett{};
+        std::function<void()> sucheBeenden{};
+        bool speichern = false; // "Daten abspeichern", a button without a command of its own
+        bool kalender = true;
+        bool stilbilder = false; // the style's own pictures instead of the icon theme's
+        int bildgroesse = 0;     // the pictures' size in pixels; 0: the style's
+        // Keys that run a command while the window browses, beside the browsing keys.
+        std::vector<std::pair<int, const char*>> tasten{};
+    };
+    // The toolbar (save, add, edit, delete, search, sort, overview, label, calendar, browsing, back
+    // and the end of a search, hidden), the browsing keys Home, Page Up, Page Down and End and the
+    // window's other keys.
     void fuelleWerkzeugleiste(const Werkzeuge& werkzeuge);
+    // The keyboard help shown by the command `befehl`: the manual's key, the kind's own keys, the
+    // lines every record window shows and the kind's lines after them (`MasterDataKind::keyboardHelp`).
+    void setzeTastenhilfe(const QString& befehl,
+                          std::function<void(QWidget* parent, const ui::KeyboardHelp& hilfe)> zeigen);
     // The quick search's fields: the kind's, the chosen one preselected.
     void fuelleSchnellsuche();
     // The window's column: the menu bar, the toolbar and what the window adds, `abstand` apart.
