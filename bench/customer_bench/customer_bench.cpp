@@ -478,7 +478,7 @@ int main(int argc, char** argv)
         {
             QElapsedTimer beginn;
             beginn.start();
-            maske.Suche_Starten(QStringLiteral("[Ort] ='Bonn'"));
+            maske.findAndShow(QStringLiteral("[Ort] ='Bonn'"));
             // The first find of a criterion reads the ids of all its hits once (kept while nothing changes).
             std::printf("MS search_start_first_find %.2f\n", double(beginn.nsecsElapsed()) / 1e6);
         }
@@ -520,7 +520,7 @@ int main(int argc, char** argv)
             },
             KurzeLaeufe);
         bericht("search_mode_next", suche, sucheBare, sucheRoh);
-        maske.sucheBeenden();
+        maske.befehle().run(QStringLiteral("sucheBeenden"));
     }
 
     if (laeuft("overview_grid_last_row")) {

@@ -13,6 +13,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/runtime/runtime_error.h"
+#include "platform/ui/command_table.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/input_hint.h"
 #include "platform/ui/message_box.h"
@@ -252,17 +253,17 @@ void KundenInp::zeigeFarbe()
 
 void KundenInp::Load_Sort_Conf()
 {
-    Kundenhaelfte_->Load_Sort_Conf();
+    Kundenhaelfte_->befehle().run(QStringLiteral("Load_Sort_Conf"));
 }
 
 void KundenInp::Load_Feldname_Conf()
 {
-    Kundenhaelfte_->Load_Feldname_Conf();
+    Kundenhaelfte_->befehle().run(QStringLiteral("Load_Feldname_Conf"));
 }
 
 void KundenInp::Save_Feldname_Conf()
 {
-    Kundenhaelfte_->Save_Feldname_Conf();
+    Kundenhaelfte_->befehle().run(QStringLiteral("Save_Feldname_Conf"));
 }
 
 void KundenInp::ShowCurrent_Kunden_Record()
@@ -275,7 +276,7 @@ void KundenInp::kundenansichtAktualisieren(bool schnellsuche)
 {
     Kundenhaelfte_->oeffneKunden();
     if (schnellsuche)
-        Kundenhaelfte_->Load_Feldname_Conf();
+        Kundenhaelfte_->befehle().run(QStringLiteral("Load_Feldname_Conf"));
 }
 
 void KundenInp::schliesseFirma()

@@ -11,6 +11,11 @@ namespace zv::db
 class Recordset;
 }
 
+namespace zv::ui
+{
+class CommandTable;
+}
+
 // The customer record half of the main window. The main window (this folder) shows the customer
 // record but must not know the master-data folder that builds it: that folder registers a factory
 // here at start-up, and the main window creates the record half through it, places the widget and
@@ -34,44 +39,25 @@ class CustomerRecordHalf : public QWidget
     virtual void InitDaten_Kunden(const Kunden_Auswahllisten& listen) = 0;
     virtual void oeffneKunden() = 0;
     virtual void schliesseKunden() = 0;
+    // After an editor of the firm's settings: the part read again through the firm settings' loader
+    // (back to its default, then loaded) and shown; the lists and bank names show the current
+    // customer anew. Throws what fails.
+    virtual void firmenteilNeuLaden(Firmenteil teil) = 0;
 
     // The customer record set, on the customer shown (nullptr while none is open); the main
     // window's commands for the current customer (contacts, labels, lists) read it.
     virtual db::Recordset* Kunden_Recordset() const { return nullptr; }
-
-    // Display.
     virtual void ShowCurrent_Kunden_Record() = 0;
-    virtual void Clear_Kunden_DataFields() = 0;
 
-    // Browse, record commands, search, sort, overview, documents; all trap their errors.
-    virtual void FirstDaten() = 0;
-    virtual void PrevDaten() = 0;
-    virtual void NextDaten() = 0;
-    virtual void LastDaten() = 0;
-    virtual void AddDaten() = 0;
-    virtual void EditDaten() = 0;
-    virtual void SaveDaten() = 0;
-    virtual void CancelDaten() = 0;
-    virtual void DelDaten() = 0;
+    // The half's commands by name, each trapping its errors: those the main window's menu, toolbar
+    // and keys run (FirstDaten, PrevDaten, NextDaten, LastDaten, AddDaten, EditDaten, DelDaten,
+    // SeekDaten, SortDaten, ViewDaten, AngebotDaten, BestellDaten after the caller set
+    // Beleg_Sammelrechnung, sucheBeenden for the toolbar button BreakKey) and the settings files of
+    // the program folder (Load_Sort_Conf, Load_Feldname_Conf, Save_Feldname_Conf).
+    virtual ui::CommandTable& befehle() = 0;
     // Before the main window goes: with a customer in hand, whether to save it, drop it or stay.
     // False when the window is to stay.
     virtual bool mayClose() { return true; }
-    virtual void SeekDaten() = 0;
-    virtual void SortDaten() = 0;
-    virtual void ViewDaten() = 0;
-    virtual void AngebotDaten() = 0;
-    virtual void BestellDaten() = 0; // the caller sets Beleg_Sammelrechnung first
-    virtual void sucheBeenden() = 0; // the toolbar button BreakKey
-    virtual void EMailDaten() = 0;
-    // After the firm's bank connections were edited ("Banknamen"): Firmenbanken and the list of the
-    // Bank box read again, the current customer shown anew.
-    virtual void bankenNeuLaden() = 0;
-
-    // Settings files of the program folder.
-    virtual void Load_Sort_Conf() = 0;
-    virtual void Save_Sort_Conf(const QString& sortierung) = 0;
-    virtual void Load_Feldname_Conf() = 0;
-    virtual void Save_Feldname_Conf() = 0;
 
   Q_SIGNALS:
     // Add or edit began (true) or ended (false): the main window disables (enables) its ten menu-bar

@@ -19,6 +19,7 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/runtime/runtime_error.h"
+#include "platform/ui/command_table.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
@@ -64,28 +65,6 @@ void Oeffne_Ohne_Fehler(const QString& fenster, QWidget* parent)
         openWindow(fenster, parent);
     } catch (...) {
     }
-}
-
-// The procedures of the customer record half, by the names the menu and the toolbar use.
-using Kundenmethode = void (CustomerRecordHalf::*)();
-const QHash<QString, Kundenmethode>& Kundenprozeduren()
-{
-    static const QHash<QString, Kundenmethode> prozeduren = {
-        {"AddDaten", &CustomerRecordHalf::AddDaten},
-        {"EditDaten", &CustomerRecordHalf::EditDaten},
-        {"DelDaten", &CustomerRecordHalf::DelDaten},
-        {"SeekDaten", &CustomerRecordHalf::SeekDaten},
-        {"SortDaten", &CustomerRecordHalf::SortDaten},
-        {"ViewDaten", &CustomerRecordHalf::ViewDaten},
-        {"FirstDaten", &CustomerRecordHalf::FirstDaten},
-        {"PrevDaten", &CustomerRecordHalf::PrevDaten},
-        {"NextDaten", &CustomerRecordHalf::NextDaten},
-        {"LastDaten", &CustomerRecordHalf::LastDaten},
-        {"AngebotDaten", &CustomerRecordHalf::AngebotDaten},
-        {"BestellDaten", &CustomerRecordHalf::BestellDaten},
-        {"sucheBeenden", &CustomerRecordHalf::sucheBeenden},
-    };
-    return prozeduren;
 }
 
 bool Ist_Leistenbefehl(const QString& name)
@@ -177,7 +156,7 @@ void KundenInp::baueBefehle()
         {"mnuWorkBank",
          [this] {
              uebernimmFirmeneinstellungen({Firmenteil::Banken});
-             Kundenhaelfte_->bankenNeuLaden();
+             ui::runTrapped([this] { Kundenhaelfte_->firmenteilNeuLaden(Firmenteil::Banken); });
          }},
         {"mnuWorkAnreden", teil(Firmenteil::Auswahllisten)},
         {"mnuWorkBriefAnreden", teil(Firmenteil::Auswahllisten)},
@@ -200,7 +179,7 @@ bool KundenInp::befehlVerfuegbar(const QString& name) const
         return false;
     if (name == QLatin1String("mnuDateiNeuJahr"))
         return hasAltdatenImport(Altversion::V24);
-    if (Kundenprozeduren().contains(angaben->fenster))
+    if (Kundenhaelfte_->befehle().contains(angaben->fenster))
         return true;
     return angaben->fenster.isEmpty() || hasWindow(angaben->fenster);
 }
@@ -261,10 +240,9 @@ void KundenInp::Befehl(const QString& name)
 
 bool KundenInp::Kundenprozedur(const QString& name)
 {
-    const auto prozedur = Kundenprozeduren().constFind(name);
-    if (prozedur == Kundenprozeduren().constEnd())
+    if (!Kundenhaelfte_->befehle().contains(name))
         return false;
-    (Kundenhaelfte_->*(*prozedur))();
+    Kundenhaelfte_->befehle().run(name);
     return true;
 }
 

@@ -70,6 +70,7 @@ KundenMaske::KundenMaske(QWidget* parent)
     }
     fuelleSchnellsuchfelder();
     label4_->setText(QStringLiteral("Sortierung:"));
+    baueBefehle();
 }
 
 KundenMaske::~KundenMaske() = default;
@@ -275,7 +276,7 @@ kunden::Kundeneingabe KundenMaske::eingabe() const
     return eingabe;
 }
 
-void KundenMaske::Clear_Kunden_DataFields()
+void KundenMaske::clearFields()
 {
     leereBoxen();
     check1_->setChecked(false);
@@ -288,7 +289,7 @@ void KundenMaske::ShowCurrent_Kunden_Record()
 {
     ui::runTrapped([this] {
         if (!hasCurrentRow()) {
-            Clear_Kunden_DataFields();
+            clearFields();
             return;
         }
         bank_->leeren();
@@ -321,56 +322,35 @@ void KundenMaske::sortierungZeigen(const QString& text)
 void KundenMaske::InitDaten_Kunden(const Kunden_Auswahllisten& listen)
 {
     ui::runTrapped([&] {
-        for (int box : kunden::Listenboxen) {
-            fuelleListe(box, *kunden::auswahlliste(listen, box));
+        for (Firmenteil teil : {Firmenteil::Auswahllisten, Firmenteil::Banken, Firmenteil::Freifelder}) {
+            zeigeFirmenteil(listen, teil);
         }
-        Zeige_Banken(listen.Banken);
-        Zeige_Freifeldnamen();
     });
 }
 
-void KundenMaske::Lade_Liste(int box)
+void KundenMaske::firmenteilNeuLaden(Firmenteil teil)
 {
-    const Kunden_Auswahllisten listen = kunden::ladeFirmenteil(firmenDB(), Firmenteil::Auswahllisten);
-    if (const QStringList* eintraege = kunden::auswahlliste(listen, box)) {
-        fuelleListe(box, *eintraege);
+    zeigeFirmenteil(kunden::ladeFirmenteil(firmenDB(), teil), teil);
+    if (teil == Firmenteil::Auswahllisten || teil == Firmenteil::Banken) {
+        ShowCurrent_Kunden_Record();
     }
 }
 
-void KundenMaske::Zeige_Banken(const QStringList& namen)
+void KundenMaske::zeigeFirmenteil(const Kunden_Auswahllisten& listen, Firmenteil teil)
 {
-    auto* combo = qobject_cast<QComboBox*>(boxes_[kunden::Bank]);
-    combo->clear();
-    combo->addItems(namen);
-}
-
-void KundenMaske::Lade_Banken()
-{
-    Zeige_Banken(kunden::ladeFirmenteil(firmenDB(), Firmenteil::Banken).Banken);
-}
-
-void KundenMaske::bankenNeuLaden()
-{
-    ui::runTrapped([this] { Lade_Banken(); });
-    ShowCurrent_Kunden_Record();
-}
-
-void KundenMaske::Zeige_Freifeldnamen()
-{
-    for (const auto& [box, text] : kunden::freieBeschriftungen()) {
-        captions_[std::size_t(box)]->setText(text);
+    if (teil == Firmenteil::Auswahllisten) {
+        for (int box : kunden::Listenboxen) {
+            fuelleListe(box, *kunden::auswahlliste(listen, box));
+        }
+    } else if (teil == Firmenteil::Banken) {
+        auto* combo = qobject_cast<QComboBox*>(boxes_[kunden::Bank]);
+        combo->clear();
+        combo->addItems(listen.Banken);
+    } else if (teil == Firmenteil::Freifelder) {
+        for (const auto& [box, text] : kunden::freieBeschriftungen()) {
+            captions_[std::size_t(box)]->setText(text);
+        }
     }
-}
-
-void KundenMaske::Lade_Freifeldnamen()
-{
-    kunden::ladeFirmenteil(firmenDB(), Firmenteil::Freifelder);
-    Zeige_Freifeldnamen();
-}
-
-void KundenMaske::Lade_Ausblendungen()
-{
-    kunden::ladeFirmenteil(firmenDB(), Firmenteil::Ausblenden);
 }
 
 void KundenMaske::oeffneKunden()
@@ -397,7 +377,7 @@ void KundenMaske::oeffneKunden()
 void KundenMaske::schliesseKunden()
 {
     dropSession();
-    Clear_Kunden_DataFields();
+    clearFields();
 }
 
 void KundenMaske::searchModeSwitched(bool aktiv)
@@ -408,11 +388,6 @@ void KundenMaske::searchModeSwitched(bool aktiv)
 bool KundenMaske::schnellsucheBeginnt()
 {
     return G().DB_Offen;
-}
-
-void KundenMaske::sucheBeenden()
-{
-    endSearch();
 }
 
 // ---- Add, edit, save, cancel, delete ----

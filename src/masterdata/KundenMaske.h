@@ -39,53 +39,16 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     void InitDaten_Kunden(const Kunden_Auswahllisten& listen) override;
     void oeffneKunden() override;
     void schliesseKunden() override;
-    void ShowCurrent_Kunden_Record() override;
-    void Clear_Kunden_DataFields() override;
-
-    void FirstDaten() override { RecordWindow::FirstDaten(); }
-    void PrevDaten() override { RecordWindow::PrevDaten(); }
-    void NextDaten() override { RecordWindow::NextDaten(); }
-    void LastDaten() override { RecordWindow::LastDaten(); }
-    void AddDaten() override { RecordWindow::AddDaten(); }
-    void EditDaten() override { RecordWindow::EditDaten(); }
-    void SaveDaten() override { RecordWindow::SaveDaten(); }
-    void CancelDaten() override { RecordWindow::CancelDaten(); }
-    void DelDaten() override { RecordWindow::DelDaten(); }
-    bool mayClose() override { return RecordWindow::mayClose(); }
-    void SeekDaten() override;
-    void SortDaten() override;
-    void ViewDaten() override;
-    void AngebotDaten() override;
-    void BestellDaten() override;
-    void sucheBeenden() override;
-    void EMailDaten() override
+    void firmenteilNeuLaden(Firmenteil teil) override;
+    db::Recordset* Kunden_Recordset() const override
     {
-        mailDaten([this] { Q_EMIT smtpSettingsRequested(); });
+        return session() ? session()->recordsetOrNull() : nullptr;
     }
-    void bankenNeuLaden() override;
+    void ShowCurrent_Kunden_Record() override;
+    ui::CommandTable& befehle() override { return commands(); }
+    bool mayClose() override { return RecordWindow::mayClose(); }
 
-    void Load_Sort_Conf() override;
-    void Save_Sort_Conf(const QString& sortierung) override { speichereSortierung(sortierung); }
-    void Load_Feldname_Conf() override { ladeSchnellsuchfeld(); }
-    void Save_Feldname_Conf() override { speichereSchnellsuchfeld(); }
-
-    // Finds the first customer that meets a Jet criterion and, with a hit, switches search mode on;
-    // without one says "Datensatz nicht gefunden" and stays on the customer shown.
-    bool Suche_Starten(const QString& kriterium);
-
-    // The lists of the boxes 18, 19, 22, 23 and 35, the captions and the hide marks, read again after
-    // their editors through the firm settings' loader (each part back to its default, then loaded).
-    void Lade_Liste(int box);
-    void Lade_Banken();
-    void Lade_Freifeldnamen();
-    void Lade_Ausblendungen();
-
-  private:
-    void Zeige_Banken(const QStringList& namen);
-    void Zeige_Freifeldnamen();
-
-  public:
-    // Widgets, for the main window's focus handling and for tests.
+    // Widgets, for tests.
     QLabel* caption(int box) const { return captions_.at(std::size_t(box)); }
     QCheckBox* Check1() const { return check1_; }
     QLabel* Label3(int i) const { return i == 0 ? label3_0_ : label3_1_; }
@@ -94,11 +57,6 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     QLabel* BankInfo_Label() const { return bank_->info(); }
     kunden::Pruefbild Bild_IBAN() const { return bank_->ibanPruefung(); }
     kunden::Pruefbild Bild_BIC() const { return bank_->bicPruefung(); }
-    db::Recordset* Kunden_Recordset() const override
-    {
-        return session() ? session()->recordsetOrNull() : nullptr;
-    }
-    QString Suchkriterium_Kunden() const { return session() ? session()->criterion() : QString(); }
     const QString& Berechnete_BIC() const { return bank_->berechneteBic(); }
     QString DSatzText() const { return dsatzText_; }
 
@@ -108,7 +66,7 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
   private:
     // The record window's hooks.
     void showCurrentRow() override { ShowCurrent_Kunden_Record(); }
-    void clearFields() override { Clear_Kunden_DataFields(); }
+    void clearFields() override;
     void showMode() override; // boxes, block mark and edit lock as the session's mode says
     void focusFirstBox() override;
     QWidget* refusedBox(int box) override { return boxes_.at(std::size_t(box)); }
@@ -124,7 +82,9 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     void buildLayout();
     void setEditLock(bool locked);
     kunden::Kundeneingabe eingabe() const;
-    void beleg(bool angebot);
+    void baueBefehle();
+    // The lists, the bank names or the captions of the firm's settings in their boxes.
+    void zeigeFirmenteil(const Kunden_Auswahllisten& listen, Firmenteil teil);
 
     // Entry rules of the boxes.
     bool zeichenGetippt(int box, QKeyEvent* event) override;

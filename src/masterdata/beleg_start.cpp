@@ -7,6 +7,7 @@
 #include "masterdata/beleg_kunde.h"
 #include "masterdata/masterdata_kind.h"
 #include "platform/db/recordset.h"
+#include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 
 namespace zv
@@ -42,6 +43,22 @@ std::optional<QDate> starteKundenbeleg(QWidget* parent, db::Recordset& kunden, b
     const QDate heute = QDate::currentDate();
     stempleLetzteBestellung(kunden, heute);
     return heute;
+}
+
+void kundenbeleg(QWidget* parent, db::Recordset* kunden, bool angebot,
+                 const std::function<void(const QDate& tag)>& gestempelt)
+{
+    ui::runTrapped([&] {
+        if (!kunden || kunden->RecordCount() == 0 || kunden->AtBOF() || kunden->AtEOF()) {
+            ui::showMessage(
+                {.text = QStringLiteral("Zuerst ein Kunde auswählen"), .icon = ui::MessageIcon::Warning});
+            return;
+        }
+        if (const std::optional<QDate> tag = starteKundenbeleg(parent, *kunden, angebot)) {
+            gestempelt(*tag);
+            openWindow(QStringLiteral("Formausw3"), parent);
+        }
+    });
 }
 
 } // namespace zv

@@ -1,111 +1,79 @@
-// The customer commands of the main window beyond browsing and editing: search, sort, quick search,
-// overview, the start of a quote or order, the e-mail button and the settings files.
+// The customer commands the main window's menu, toolbar and keys run by name: browsing and editing,
+// search, sort, overview, the start of a quote or order, and the settings files.
 #include "masterdata/KundenMaske.h"
 
 #include "app/global_state.h"
-#include "app/window_registry.h"
 #include "masterdata/ListKunden.h"
 #include "masterdata/SeekForm.h"
 #include "masterdata/SortAusw.h"
 #include "masterdata/beleg_start.h"
-#include "masterdata/jet_criteria.h"
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/ueberblick_wahl.h"
 #include "platform/format/date_text.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
+
+#include <utility>
 
 namespace zv
 {
 
-void KundenMaske::SeekDaten()
+void KundenMaske::baueBefehle()
 {
-    sucheMitDialog(
-        [this] {
-            SeekForm dialog(this);
-            ui::execModal(dialog);
-        },
-        kunden::istSuchdatum);
-}
-
-bool KundenMaske::Suche_Starten(const QString& kriterium)
-{
-    return findAndShow(kriterium);
-}
-
-void KundenMaske::SortDaten()
-{
-    ui::runTrapped([this] {
-        if (G().Suchmodus_Kunden) {
-            endSearch();
-        }
-        G().Dialog_Ergebnis = 0;
-        {
-            SortAusw dialog(this);
-            ui::execModal(dialog);
-        }
-        if (G().Dialog_Ergebnis != 1 || !session()) {
-            return;
-        }
-        uebernimmSortierung(kunden::sortierAusdruck(
-            G().Sortierung_Kunden, {G().Sortfeld_Kunden1, G().Sortfeld_Kunden2, G().Sortfeld_Kunden3,
-                                    G().Sortfeld_Kunden4, G().Sortfeld_Kunden5}));
-    });
-}
-
-void KundenMaske::ViewDaten()
-{
-    ui::runTrapped([this] {
-        if (!session()) {
-            return;
-        }
-        if (!ueberblickGewaehlt<ListKunden>(this)) {
-            return;
-        }
-        endSearch();
-        session()->resort(customerKind().defaultSort);
-        G().Sortierung_Kunden = 0;
-        session()->goTo(gleichKriterium(QStringLiteral("Kundennummer"), G().Auswahl_Nummer));
-        ShowCurrent_Kunden_Record();
-    });
-}
-
-// ---- Settings files ----
-
-void KundenMaske::Load_Sort_Conf()
-{
-    G().Sortierung_Kunden = 0;
-    ladeSortierung();
-}
-
-// ---- Documents and mail ----
-
-void KundenMaske::AngebotDaten()
-{
-    beleg(true);
-}
-
-void KundenMaske::BestellDaten()
-{
-    beleg(false);
-}
-
-void KundenMaske::beleg(bool angebot)
-{
-    ui::runTrapped([this, angebot] {
-        if (!hasCurrentRow()) {
-            ui::showMessage(
-                {.text = QStringLiteral("Zuerst ein Kunde auswählen"), .icon = ui::MessageIcon::Warning});
-            return;
-        }
-        // The saved document is offered for printing at once.
-        if (const std::optional<QDate> tag = starteKundenbeleg(this, session()->recordset(), angebot)) {
-            setBoxText(kunden::LBestellung, format::dateText(*tag));
-            openWindow(QStringLiteral("Formausw3"), this);
-        }
-    });
+    const auto beleg = [this](bool angebot) {
+        return [this, angebot] {
+            kundenbeleg(this, Kunden_Recordset(), angebot,
+                        [this](const QDate& tag) { setBoxText(kunden::LBestellung, format::dateText(tag)); });
+        };
+    };
+    const std::pair<const char*, std::function<void()>> befehle[] = {
+        {"FirstDaten", [this] { FirstDaten(); }},
+        {"PrevDaten", [this] { PrevDaten(); }},
+        {"NextDaten", [this] { NextDaten(); }},
+        {"LastDaten", [this] { LastDaten(); }},
+        {"AddDaten", [this] { AddDaten(); }},
+        {"EditDaten", [this] { EditDaten(); }},
+        {"DelDaten", [this] { DelDaten(); }},
+        {"SeekDaten",
+         [this] { sucheMitDialog([this] { ui::execModal<SeekForm>(this); }, kunden::istSuchdatum); }},
+        {"sucheBeenden", [this] { endSearch(); }},
+        {"SortDaten",
+         [this] {
+             sortiereMitDialog([this] { ui::execModal<SortAusw>(this); },
+                               [] {
+                                   const GlobalState& g = G();
+                                   return kunden::sortierAusdruck(g.Sortierung_Kunden,
+                                                                  {g.Sortfeld_Kunden1, g.Sortfeld_Kunden2,
+                                                                   g.Sortfeld_Kunden3, g.Sortfeld_Kunden4,
+                                                                   g.Sortfeld_Kunden5});
+                               });
+         }},
+        // The overview lists the customers in the default order, and the customers follow it.
+        {"ViewDaten",
+         [this] {
+             zeigeUeberblick(
+                 [this] {
+                     const bool gewaehlt = ueberblickGewaehlt<ListKunden>(this);
+                     if (gewaehlt) {
+                         G().Sortierung_Kunden = 0;
+                     }
+                     return gewaehlt;
+                 },
+                 customerKind().defaultSort, OhneTreffer::ErsterDatensatz);
+         }},
+        {"AngebotDaten", beleg(true)},
+        {"BestellDaten", beleg(false)},
+        {"Load_Sort_Conf",
+         [this] {
+             G().Sortierung_Kunden = 0;
+             ladeSortierung();
+         }},
+        {"Load_Feldname_Conf", [this] { ladeSchnellsuchfeld(); }},
+        {"Save_Feldname_Conf", [this] { speichereSchnellsuchfeld(); }},
+    };
+    for (const auto& [name, befehl] : befehle) {
+        commands().addCommand(QString::fromLatin1(name), befehl);
+    }
 }
 
 } // namespace zv

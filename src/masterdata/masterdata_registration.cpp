@@ -23,7 +23,6 @@
 #include "masterdata/freifInp.h"
 #include "masterdata/kontakt_regeln.h"
 #include "masterdata/kunden_export.h"
-#include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/plz_import_befehl.h"
 #include "masterdata/row_selection.h"
@@ -47,13 +46,13 @@ KundenMaske* maskeVon(QWidget* parent)
     return parent->window()->findChild<KundenMaske*>();
 }
 
-// A lookup-list command: the editor, then the list of the customer box again and the customer anew.
+// A lookup-list command: the editor, then the customer boxes' lists again and the customer anew.
 // "Gruppennamen eingeben" and "Stichworte eingeben" pass over errors; the other two show the first.
-void registriereListe(const char* menuepunkt, ListenArt (*art)(), int box, bool fehlerUebergehen)
+void registriereListe(const char* menuepunkt, ListenArt (*art)(), bool fehlerUebergehen)
 {
     registerWindow(
         QString::fromLatin1(menuepunkt),
-        [art, box, fehlerUebergehen](QWidget* parent) {
+        [art, fehlerUebergehen](QWidget* parent) {
             auto schritt = [fehlerUebergehen](const std::function<void()>& koerper) {
                 if (fehlerUebergehen) {
                     try {
@@ -71,9 +70,7 @@ void registriereListe(const char* menuepunkt, ListenArt (*art)(), int box, bool 
                 return;
             }
             if (KundenMaske* maske = maskeVon(parent)) {
-                if (schritt([&] { maske->Lade_Liste(box); })) {
-                    maske->ShowCurrent_Kunden_Record();
-                }
+                schritt([&] { maske->firmenteilNeuLaden(Firmenteil::Auswahllisten); });
             }
         },
         WindowNeeds::Firm);
@@ -87,10 +84,10 @@ void registerMasterdataWindows()
     registerCustomerPrintHandOver(
         [](const QString& kundennummer) { RowSelection::current(customerKind(), kundennummer).handOver(); });
 
-    registriereListe("mnuWorkAnreden", &anredeListe, kunden::Anrede, false);
-    registriereListe("mnuWorkBriefAnreden", &briefanredeListe, kunden::Briefanrede, false);
-    registriereListe("mnuWorkGrNamen1", &gruppennamenListe, kunden::Gruppe, true);
-    registriereListe("mnuWorkStichworte1", &stichwortListe, kunden::Stichwort, true);
+    registriereListe("mnuWorkAnreden", &anredeListe, false);
+    registriereListe("mnuWorkBriefAnreden", &briefanredeListe, false);
+    registriereListe("mnuWorkGrNamen1", &gruppennamenListe, true);
+    registriereListe("mnuWorkStichworte1", &stichwortListe, true);
 
     registerWindow(
         QStringLiteral("mnuWorkFreifeld1"),
@@ -102,7 +99,7 @@ void registerMasterdataWindows()
                     ui::execModal(editor);
                 }
                 if (KundenMaske* maske = maskeVon(parent)) {
-                    maske->Lade_Freifeldnamen();
+                    maske->firmenteilNeuLaden(Firmenteil::Freifelder);
                 }
             });
         },
@@ -117,7 +114,7 @@ void registerMasterdataWindows()
             }
             try {
                 if (KundenMaske* maske = maskeVon(parent)) {
-                    maske->Lade_Ausblendungen();
+                    maske->firmenteilNeuLaden(Firmenteil::Ausblenden);
                 }
             } catch (...) {
             }

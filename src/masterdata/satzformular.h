@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -149,9 +150,20 @@ class Satzformular : public ui::RecordWindow
     // error box, and an entry past the list leaves the one chosen.
     void ladeSchnellsuchfeld();
     void speichereSchnellsuchfeld();
+    // The sort command: out of search mode, the sort dialog shown by `zeigeDialog`, and after a
+    // choice there (Dialog_Ergebnis 1) the rows in the order `ordnung` makes of it, as
+    // `uebernimmSortierung` takes it; without an order from `ordnung` everything stays as it was.
+    void sortiereMitDialog(const std::function<void()>& zeigeDialog,
+                           const std::function<std::optional<QString>()>& ordnung);
+    // Where the overview's choice lands when its row has gone since.
+    enum class OhneTreffer {
+        KeinDatensatz,  // after the last row, the boxes empty
+        ErsterDatensatz // on the first row
+    };
     // The overview of the kind (true from `gewaehlt` when a row was chosen there): the record chosen
     // shown, the window's rows again in `sortierung` (read after the choice), out of search mode.
-    void zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung);
+    void zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung,
+                         OhneTreffer ohneTreffer = OhneTreffer::KeinDatensatz);
     // Where the window shows its order: a label, a frame's title.
     virtual void sortierungZeigen(const QString& /*text*/) {}
 

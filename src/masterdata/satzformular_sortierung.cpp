@@ -88,7 +88,26 @@ void Satzformular::speichereSchnellsuchfeld()
     }
 }
 
-void Satzformular::zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung)
+void Satzformular::sortiereMitDialog(const std::function<void()>& zeigeDialog,
+                                     const std::function<std::optional<QString>()>& ordnung)
+{
+    ui::runTrapped([&] {
+        if (session() && session()->searching()) {
+            endSearch();
+        }
+        G().Dialog_Ergebnis = 0;
+        zeigeDialog();
+        if (G().Dialog_Ergebnis != 1 || !session()) {
+            return;
+        }
+        if (const std::optional<QString> ausdruck = ordnung()) {
+            uebernimmSortierung(*ausdruck);
+        }
+    });
+}
+
+void Satzformular::zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung,
+                                   OhneTreffer ohneTreffer)
 {
     ui::runTrapped([&] {
         if (!session() || !gewaehlt()) {
@@ -96,7 +115,13 @@ void Satzformular::zeigeUeberblick(const std::function<bool()>& gewaehlt, const 
         }
         endSearch();
         session()->resort(sortierung);
-        showFirstMatch(gleichKriterium(boxen_.art->keyField, G().Auswahl_Nummer));
+        const QString kriterium = gleichKriterium(boxen_.art->keyField, G().Auswahl_Nummer);
+        if (ohneTreffer == OhneTreffer::ErsterDatensatz) {
+            session()->goTo(kriterium);
+            showCurrentRow();
+        } else {
+            showFirstMatch(kriterium);
+        }
     });
 }
 

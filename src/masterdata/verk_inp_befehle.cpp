@@ -63,30 +63,24 @@ void VerkInp::Load_Sort_Conf()
 
 void VerkInp::SortDaten()
 {
-    ui::runTrapped([this] {
-        G().Dialog_Ergebnis = 0;
-        {
-            Verk_SortAusw auswahl(this);
-            ui::execModal(auswahl);
-        }
-        if (G().Dialog_Ergebnis != 1 || !session()) {
-            return;
-        }
-        GlobalState& g = G();
-        const QString ausdruck = mitarbeiter::sortierAusdruck(
-            g.Sortierung_Mitarbeiter,
-            {g.Sortfeld_Mitarbeiter1, g.Sortfeld_Mitarbeiter2, g.Sortfeld_Mitarbeiter3,
-             g.Sortfeld_Mitarbeiter4, g.Sortfeld_Mitarbeiter5});
-        if (!mitarbeiter::gueltigeSortierung(ausdruck)) {
-            // An own sort naming a field the employees lack: the order stays as it was.
-            ui::showMessage(
-                {.text = QStringLiteral("Die gewählte Sortierung enthält ein unbekanntes Feld; die "
-                                        "Sortierung bleibt unverändert."),
-                 .icon = ui::MessageIcon::Information});
-            return;
-        }
-        uebernimmSortierung(ausdruck); // a refused order throws and leaves the employees as they were
-    });
+    sortiereMitDialog(
+        [this] { ui::execModal<Verk_SortAusw>(this); },
+        []() -> std::optional<QString> {
+            GlobalState& g = G();
+            const QString ausdruck = mitarbeiter::sortierAusdruck(
+                g.Sortierung_Mitarbeiter,
+                {g.Sortfeld_Mitarbeiter1, g.Sortfeld_Mitarbeiter2, g.Sortfeld_Mitarbeiter3,
+                 g.Sortfeld_Mitarbeiter4, g.Sortfeld_Mitarbeiter5});
+            if (!mitarbeiter::gueltigeSortierung(ausdruck)) {
+                // An own sort naming a field the employees lack: the order stays as it was.
+                ui::showMessage(
+                    {.text = QStringLiteral("Die gewählte Sortierung enthält ein unbekanntes Feld; die "
+                                            "Sortierung bleibt unverändert."),
+                     .icon = ui::MessageIcon::Information});
+                return std::nullopt;
+            }
+            return ausdruck; // a refused order throws and leaves the employees as they were
+        });
 }
 
 // ---- Overview ----

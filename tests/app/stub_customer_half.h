@@ -5,8 +5,10 @@
 #include "app/global_state.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/ui/command_table.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace zv::test
@@ -17,7 +19,21 @@ namespace zv::test
 class Protokollhaelfte : public CustomerRecordHalf
 {
   public:
-    using CustomerRecordHalf::CustomerRecordHalf;
+    explicit Protokollhaelfte(QWidget* parent) : CustomerRecordHalf(parent), befehle_(*this)
+    {
+        for (const char* name :
+             {"FirstDaten", "PrevDaten", "LastDaten", "EditDaten", "DelDaten", "SortDaten", "ViewDaten",
+              "AngebotDaten", "Load_Sort_Conf", "Load_Feldname_Conf", "Save_Feldname_Conf"})
+            befehl(name, {});
+        befehl("NextDaten", [this] { kunden_->MoveNext(); });
+        befehl("AddDaten", [this] { Q_EMIT windowLockChanged(true); });
+        befehl("SeekDaten",
+               [this] { Q_EMIT searchModeChanged(true, QStringLiteral("Suche nach Datensätzen")); });
+        befehl("sucheBeenden", [this] { Q_EMIT searchModeChanged(false, {}); });
+        befehle_.addCommand(QStringLiteral("BestellDaten"), [this] {
+            aufrufe << (G().Beleg_Sammelrechnung ? "Sammelrechnung" : "BestellDaten");
+        });
+    }
 
     QStringList aufrufe;
 
@@ -36,55 +52,28 @@ class Protokollhaelfte : public CustomerRecordHalf
         aufrufe << "schliesseKunden";
         kunden_.reset();
     }
+    void firmenteilNeuLaden(Firmenteil) override { aufrufe << "firmenteilNeuLaden"; }
     db::Recordset* Kunden_Recordset() const override { return kunden_.get(); }
     void ShowCurrent_Kunden_Record() override { aufrufe << "ShowCurrent_Kunden_Record"; }
-    void Clear_Kunden_DataFields() override { aufrufe << "Clear_Kunden_DataFields"; }
-    void FirstDaten() override { aufrufe << "FirstDaten"; }
-    void PrevDaten() override { aufrufe << "PrevDaten"; }
-    void NextDaten() override
-    {
-        aufrufe << "NextDaten";
-        kunden_->MoveNext();
-    }
-    void LastDaten() override { aufrufe << "LastDaten"; }
-    void AddDaten() override
-    {
-        aufrufe << "AddDaten";
-        Q_EMIT windowLockChanged(true);
-    }
-    void EditDaten() override { aufrufe << "EditDaten"; }
-    void SaveDaten() override { aufrufe << "SaveDaten"; }
-    void CancelDaten() override
+    ui::CommandTable& befehle() override { return befehle_; }
+    void CancelDaten()
     {
         aufrufe << "CancelDaten";
         Q_EMIT windowLockChanged(false);
     }
-    void DelDaten() override { aufrufe << "DelDaten"; }
-    void SeekDaten() override
-    {
-        aufrufe << "SeekDaten";
-        Q_EMIT searchModeChanged(true, QStringLiteral("Suche nach Datensätzen"));
-    }
-    void SortDaten() override { aufrufe << "SortDaten"; }
-    void ViewDaten() override { aufrufe << "ViewDaten"; }
-    void AngebotDaten() override { aufrufe << "AngebotDaten"; }
-    void BestellDaten() override
-    {
-        aufrufe << (G().Beleg_Sammelrechnung ? "Sammelrechnung" : "BestellDaten");
-    }
-    void sucheBeenden() override
-    {
-        aufrufe << "sucheBeenden";
-        Q_EMIT searchModeChanged(false, {});
-    }
-    void EMailDaten() override { aufrufe << "EMailDaten"; }
-    void bankenNeuLaden() override { aufrufe << "bankenNeuLaden"; }
-    void Load_Sort_Conf() override { aufrufe << "Load_Sort_Conf"; }
-    void Save_Sort_Conf(const QString&) override { aufrufe << "Save_Sort_Conf"; }
-    void Load_Feldname_Conf() override { aufrufe << "Load_Feldname_Conf"; }
-    void Save_Feldname_Conf() override { aufrufe << "Save_Feldname_Conf"; }
 
   private:
+    // A command that logs its name, then does `tun`.
+    void befehl(const char* name, std::function<void()> tun)
+    {
+        befehle_.addCommand(QString::fromLatin1(name), [this, name, tun = std::move(tun)] {
+            aufrufe << QString::fromLatin1(name);
+            if (tun)
+                tun();
+        });
+    }
+
+    ui::CommandTable befehle_;
     std::unique_ptr<db::Recordset> kunden_;
 };
 

@@ -171,7 +171,7 @@ TEST_F(Hauptfenster, AnotherFirmShowsItsOwnListsBanksCaptionsAndMarksNeverThoseO
 
     // The hide marks read again after their dialog follow the same rule.
     G().Kunden_Ausblenden[5] = "1";
-    maske->Lade_Ausblendungen();
+    maske->firmenteilNeuLaden(Firmenteil::Ausblenden);
     EXPECT_EQ(G().Kunden_Ausblenden[5], "");
 }
 

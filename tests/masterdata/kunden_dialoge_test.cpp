@@ -318,14 +318,14 @@ TEST_F(KundenDialoge, SortChoiceAndOwnOrders)
         EXPECT_EQ(sortAusw->Text1(1)->text(), "Name_Firma");
         sortAusw->SortButton()->click();
     });
-    maske->SortDaten();
+    befehl("SortDaten");
     EXPECT_EQ(maske->Label4()->text(), "Sortierung: [Ort],[Name_Firma]");
     EXPECT_EQ(box(Name_Firma), "Berger");
     QFile sortDatei(folder.file("k_sort.cnf"));
     ASSERT_TRUE(sortDatei.open(QIODevice::ReadOnly));
     EXPECT_EQ(sortDatei.readAll(), "\"[Ort],[Name_Firma]\"\r\n");
     G().Sortfolge_Kunden.clear();
-    maske->Load_Sort_Conf();
+    befehl("Load_Sort_Conf");
     EXPECT_EQ(G().Sortfolge_Kunden, "[Ort],[Name_Firma]");
     EXPECT_EQ(maske->Label4()->text(), "Sortierung: [Ort],[Name_Firma]");
 }
@@ -334,17 +334,17 @@ TEST_F(KundenDialoge, QuickSearchFieldFile)
 {
     oeffne();
     folder.write("fname.cnf", "\"0\"\r\n");
-    maske->Load_Feldname_Conf();
+    befehl("Load_Feldname_Conf");
     EXPECT_EQ(maske->Combo2()->currentText(), "Kundennummer");
     folder.write("fname.cnf", "\"abc\"\r\n");
-    maske->Load_Feldname_Conf();
+    befehl("Load_Feldname_Conf");
     EXPECT_TRUE(meldungen().isEmpty());
     folder.write("fname.cnf", "\"9\"\r\n");
-    maske->Load_Feldname_Conf();
+    befehl("Load_Feldname_Conf");
     EXPECT_EQ(meldungen().size(), 1);
     EXPECT_EQ(maske->Combo2()->currentText(), "Kundennummer");
     maske->Combo2()->setCurrentIndex(6);
-    maske->Save_Feldname_Conf();
+    befehl("Save_Feldname_Conf");
     QFile datei(folder.file("fname.cnf"));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     EXPECT_EQ(datei.readAll(), "\"6\"\r\n");

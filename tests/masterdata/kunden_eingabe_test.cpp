@@ -161,7 +161,7 @@ TEST_F(KundenEingabe, DeleteReleasedEmptiesAPickOnlyList)
 {
     maske->CancelDaten();
     firmenDB().execute("INSERT INTO K_Grname_Tabelle (Gruppenname) VALUES ('Handel')");
-    maske->Lade_Liste(Gruppe);
+    maske->firmenteilNeuLaden(Firmenteil::Auswahllisten);
     maske->EditDaten();
     auto* gruppe = qobject_cast<QComboBox*>(maske->Text1(Gruppe));
     gruppe->setCurrentIndex(0);
@@ -251,7 +251,7 @@ TEST_F(KundenEingabe, ChoosingAFirmBankFillsIbanAndBic)
     firmenDB().execute("DELETE FROM Bankname_Tabelle");
     firmenDB().execute("INSERT INTO Bankname_Tabelle (Bank1, BIC1, IBAN1, BIC2, Bank3, BIC3, IBAN3) VALUES "
                        "(NULL, 'X', 'Y', 'Z', 'Hausbank', 'COBADEFFXXX', 'DE89370400440532013000')");
-    maske->Lade_Banken();
+    maske->firmenteilNeuLaden(Firmenteil::Banken);
     auto* bank = qobject_cast<QComboBox*>(maske->Text1(Bank));
     ASSERT_EQ(bank->count(), 1);
     EXPECT_EQ(G().Firmenbanken[0].BIC, "");

@@ -25,6 +25,8 @@ class KundenTest : public FirmTest
     // Opens the record half as the main window does at load.
     void oeffne();
     QString box(int i) const { return maske->boxText(i); }
+    // Runs a command of the record half as the main window does, by its name.
+    void befehl(const char* name) { maske->befehle().run(QString::fromLatin1(name)); }
     // Types into a box (focus first) and leaves it with Tab.
     void tippe(int box, const QString& text, bool verlassen = true);
     // Runs `aktion` on the next modal dialog the program shows; what it leaves open is cancelled.

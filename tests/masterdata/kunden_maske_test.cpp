@@ -131,7 +131,7 @@ TEST_F(KundenMaskeTest, ShowsDatesLabelsAndANullBlockMarkAsNotBlocked)
     EXPECT_FALSE(maske->Check1()->isChecked());
     EXPECT_EQ(box(Gruppe), ""); // list entries match case-sensitively
     EXPECT_TRUE(meldungen().isEmpty());
-    maske->BestellDaten(); // a Null mark is not blocked
+    befehl("BestellDaten"); // a Null mark is not blocked
     EXPECT_EQ(meldungen(), QStringList{"Die Belegerfassung ist noch nicht verfügbar."});
     EXPECT_EQ(G().Akt_Kundennummer, "9");
     EXPECT_EQ(G().Beleg_Anschrift1, "Nullsperre");
@@ -146,8 +146,8 @@ TEST_F(KundenMaskeTest, QuoteAndOrderOpenTheRegisteredDocumentEditorWithTheHandO
         geoeffnet
             << QStringLiteral("%1|%2|%3").arg(G().Beleg_Art).arg(G().Akt_Kundennummer, G().Beleg_Anschrift1);
     });
-    maske->AngebotDaten();
-    maske->BestellDaten();
+    befehl("AngebotDaten");
+    befehl("BestellDaten");
     clearWindowRegistry();
     EXPECT_EQ(geoeffnet, QStringList({"1|9|Editor", "2|9|Editor"}));
     EXPECT_TRUE(meldungen().isEmpty());
@@ -168,20 +168,20 @@ TEST_F(KundenMaskeTest, ASavedQuoteOrOrderStampsTheLastOrderDateAndACancelledOne
     const QString heute = QDate::currentDate().toString("dd.MM.yyyy");
     const struct {
         const char* fall;
-        void (KundenMaske::*befehl)();
+        const char* befehl;
         int gespeichert;
         const char* datum;
-    } faelle[] = {{"quote cancelled", &KundenMaske::AngebotDaten, 0, "01.02.2017"},
-                  {"order cancelled", &KundenMaske::BestellDaten, 0, "01.02.2017"},
-                  {"quote saved", &KundenMaske::AngebotDaten, 1, nullptr},
-                  {"order saved", &KundenMaske::BestellDaten, 1, nullptr}};
+    } faelle[] = {{"quote cancelled", "AngebotDaten", 0, "01.02.2017"},
+                  {"order cancelled", "BestellDaten", 0, "01.02.2017"},
+                  {"quote saved", "AngebotDaten", 1, nullptr},
+                  {"order saved", "BestellDaten", 1, nullptr}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fall);
         firmenDB().execute(
             "UPDATE Kunden_Tabelle SET LBestellung = '2017-02-01 00:00:00' WHERE Kundennummer = '9'");
         maske->FirstDaten();
         gespeichert = fall.gespeichert;
-        (maske.get()->*fall.befehl)();
+        befehl(fall.befehl);
         const QString erwartet = fall.datum ? QString(fall.datum) : heute;
         EXPECT_EQ(box(LBestellung), erwartet);
         EXPECT_EQ(feld("SELECT LBestellung FROM Kunden_Tabelle WHERE Kundennummer = '9'")
@@ -199,15 +199,28 @@ TEST_F(KundenMaskeTest, ASavedQuoteOrOrderStampsTheLastOrderDateAndACancelledOne
     EXPECT_TRUE(meldungen().isEmpty());
 }
 
+TEST_F(KundenMaskeTest, QuoteAndOrderWantACustomerShownFirst)
+{
+    oeffne();
+    bool geoeffnet = false;
+    registerWindow("BestellInp", [&](QWidget*) { geoeffnet = true; });
+    for (const char* befehlsname : {"AngebotDaten", "BestellDaten"}) {
+        befehl(befehlsname);
+    }
+    clearWindowRegistry();
+    EXPECT_FALSE(geoeffnet);
+    EXPECT_EQ(meldungen(), QStringList({"Zuerst ein Kunde auswählen", "Zuerst ein Kunde auswählen"}));
+}
+
 TEST_F(KundenMaskeTest, BlockedCustomerGetsAQuoteButNoOrder)
 {
     firmenDB().execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Rabatt1, Kunde_Sperren) "
                        "VALUES ('9', 'Gesperrt', '5,00', 1)");
     oeffne();
     G().Auswahl_Rabatt = "alt";
-    maske->BestellDaten();
+    befehl("BestellDaten");
     EXPECT_EQ(meldungen(), QStringList{"Nicht möglich, Kunde ist gesperrt !"});
-    maske->AngebotDaten();
+    befehl("AngebotDaten");
     EXPECT_EQ(G().Beleg_Art, 1);
     EXPECT_EQ(G().Auswahl_Rabatt, "5,00");
 }
@@ -225,16 +238,16 @@ TEST_F(KundenMaskeTest, DiscountPickerClosedByItsFrameCancelsTheDocument)
     });
     G().Auswahl_Rabatt = "alt";
     antwort = ""; // closed by the frame
-    maske->BestellDaten();
+    befehl("BestellDaten");
     EXPECT_EQ(gesehen, ""); // emptied before the picker opened
     EXPECT_EQ(G().Kunden_Rabatt2, "10,00");
     EXPECT_TRUE(meldungen().isEmpty());
     antwort = "0";
-    maske->BestellDaten();
+    befehl("BestellDaten");
     EXPECT_EQ(G().Auswahl_Rabatt, "");
     EXPECT_EQ(meldungen(), QStringList{"Die Belegerfassung ist noch nicht verfügbar."});
     antwort = "10,00";
-    maske->AngebotDaten();
+    befehl("AngebotDaten");
     EXPECT_EQ(G().Auswahl_Rabatt, "10,00");
     clearWindowRegistry();
 }
@@ -243,21 +256,21 @@ TEST_F(KundenMaskeTest, EMailButtonChecksInOrder)
 {
     oeffne();
     QSignalSpy smtp(maske.get(), &CustomerRecordHalf::smtpSettingsRequested);
-    maske->EMailDaten();
+    maske->EMailButton()->click();
     firmenDB().execute(
         "INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, E_Mail) VALUES ('1', 'Post', '  ')");
     maske->oeffneKunden();
-    maske->EMailDaten();
+    maske->EMailButton()->click();
     EXPECT_EQ(smtp.count(), 1);
     G().SMTP_Versender = "ich@firma.de";
-    maske->EMailDaten();
+    maske->EMailButton()->click();
     EXPECT_EQ(meldungen(), (QStringList{"Zuerst einen Datensatz auswählen", "Zuerst SMTP-Stammdaten eingeben",
                                         "Noch keine E-Mail-Adresse eingegeben"}));
     bool geoeffnet = false;
     registerWindow("MailInp", [&](QWidget*) { geoeffnet = true; });
     maske->EditDaten();
     qobject_cast<QLineEdit*>(maske->Text1(E_Mail))->setText(" kein-at-zeichen ");
-    maske->EMailDaten(); // the box as shown, not tested for its form
+    maske->EMailButton()->click(); // the box as shown, not tested for its form
     EXPECT_TRUE(geoeffnet);
     EXPECT_EQ(G().Mail_Empfaenger, "kein-at-zeichen");
     clearWindowRegistry();
@@ -268,7 +281,7 @@ TEST_F(KundenMaskeTest, ARefusedSortLeavesTheWindowOnTheCustomerShown)
     dreiKunden();
     oeffne();
     maske->NextDaten();
-    maske->Load_Sort_Conf();
+    befehl("Load_Sort_Conf");
     beimNaechstenDialog([](QDialog* dialog) {
         for (auto* knopf : dialog->findChildren<QRadioButton*>()) {
             if (knopf->text() == "Eigene") {
@@ -281,7 +294,7 @@ TEST_F(KundenMaskeTest, ARefusedSortLeavesTheWindowOnTheCustomerShown)
             }
         }
     });
-    maske->SortDaten();
+    befehl("SortDaten");
     ASSERT_EQ(meldungen().size(), 1);
     EXPECT_TRUE(meldungen()[0].startsWith("The following Error occurred:"));
     EXPECT_EQ(maske->Label4()->text(), "Sortierung: [Name_Firma],[Vorname],[Ort],[Strasse]");
@@ -452,9 +465,9 @@ TEST_F(KundenMaskeTest, SearchModeBrowsesTheHitsUntilNoneIsLeft)
             }
         }
     });
-    maske->SeekDaten();
+    befehl("SeekDaten");
     ASSERT_TRUE(G().Suchmodus_Kunden);
-    EXPECT_EQ(maske->Suchkriterium_Kunden(), "[Ort] ='bonn'");
+    EXPECT_EQ(maske->session()->criterion(), "[Ort] ='bonn'");
     EXPECT_EQ(suchmodus.takeLast(), (QVariantList{true, "Suche nach Datensätzen"}));
     EXPECT_EQ(box(Name_Firma), "Adler");
     maske->NextDaten();
@@ -476,7 +489,7 @@ TEST_F(KundenMaskeTest, DeletingInSearchModeStepsToTheNextHit)
     dreiKunden();
     kunde("4", "Dorn", "", "Bonn");
     oeffne();
-    ASSERT_TRUE(maske->Suche_Starten("[Ort] ='Bonn'"));
+    ASSERT_TRUE(maske->findAndShow("[Ort] ='Bonn'"));
     boxes.setDefaultAnswer(ui::MessageButton::Yes);
     maske->DelDaten(); // Adler
     EXPECT_EQ(box(Name_Firma), "Conrad");
@@ -502,7 +515,7 @@ TEST_F(KundenMaskeTest, ASearchWithoutHitStaysOnTheCustomerShown)
             }
         }
     });
-    maske->SeekDaten();
+    befehl("SeekDaten");
     EXPECT_EQ(meldungen(), QStringList{"Datensatz nicht gefunden"});
     EXPECT_FALSE(G().Suchmodus_Kunden);
     EXPECT_EQ(box(Name_Firma), "Berger");
@@ -536,7 +549,7 @@ TEST_F(KundenMaskeTest, QuickSearchFoldsUmlautsAndFollowsTheWindowsOrder)
             }
         }
     });
-    maske->SortDaten();
+    befehl("SortDaten");
     maske->Text3()->setText("strass");
     EXPECT_EQ(box(Name_Firma), "Strasser"); // Aachen comes first in the town order
 }

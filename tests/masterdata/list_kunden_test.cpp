@@ -117,12 +117,26 @@ TEST_F(ListKundenTest, OverviewMovesTheRecordHalfToTheChosenCustomer)
 {
     oeffne();
     beimNaechstenDialog([](QDialog* dialog) { qobject_cast<ListKunden*>(dialog)->Zeile_Gewaehlt(1); });
-    maske->ViewDaten();
+    befehl("ViewDaten");
     EXPECT_EQ(box(1), "O'Brien");
     beimNaechstenDialog([](QDialog* dialog) { qobject_cast<ListKunden*>(dialog)->cmdSchliessen()->click(); });
-    maske->ViewDaten();
+    befehl("ViewDaten");
     EXPECT_EQ(box(1), "O'Brien");
     EXPECT_EQ(G().Dialog_Ergebnis, 0);
+}
+
+TEST_F(ListKundenTest, ACustomerChosenInTheOverviewThatHasGoneSinceShowsTheFirstCustomer)
+{
+    oeffne();
+    befehl("LastDaten");
+    beimNaechstenDialog([this](QDialog* dialog) {
+        qobject_cast<ListKunden*>(dialog)->Zeile_Gewaehlt(1);
+        firmenDB().execute("DELETE FROM Kunden_Tabelle WHERE Kundennummer = '2'");
+    });
+    befehl("ViewDaten");
+    EXPECT_EQ(G().Auswahl_Nummer, "2");
+    EXPECT_EQ(box(1), "Adler");
+    EXPECT_EQ(box(0), "1");
 }
 
 } // namespace

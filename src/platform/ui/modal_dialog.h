@@ -6,6 +6,7 @@
 #include <functional>
 
 class QDialog;
+class QWidget;
 
 namespace zv::ui
 {
@@ -13,6 +14,12 @@ namespace zv::ui
 // Shows a dialog modally and returns its result (QDialog::Accepted or Rejected). Every modal
 // window of the program is run through this call, so that a test can answer it (ModalResponder).
 int execModal(QDialog& dialog);
+// A new dialog of class `Dialog` over `parent`, shown modally as above; gone again after.
+template <class Dialog> int execModal(QWidget* parent)
+{
+    Dialog dialog(parent);
+    return execModal(dialog);
+}
 
 // For tests: while it lives, each modal dialog run through execModal is shown without a modal
 // event loop and handed to the next queued answer, which clicks, types or closes it; a dialog the

@@ -55,6 +55,8 @@ class RecordWindow
     void SaveDaten();
     void CancelDaten();
     void DelDaten();
+    // Search: the first row meeting a Jet criterion, said and shown; true on a hit (search mode).
+    bool findAndShow(const QString& criterion);
 
     record::RecordSession* session() const { return session_.get(); }
     bool hasCurrentRow() const { return session_ && session_->isOpen() && session_->hasCurrentRow(); }
@@ -73,8 +75,6 @@ class RecordWindow
     void dropSession() { session_.reset(); }
     const RecordWindowSpec& spec() const { return spec_; }
 
-    // Search: the first row meeting a Jet criterion, said and shown; true on a hit (search mode).
-    bool findAndShow(const QString& criterion);
     // The first row meeting a Jet criterion, shown; without one the place after the last row (the
     // boxes empty), as after a choice in an overview of a row that has gone since.
     void showFirstMatch(const QString& criterion);
