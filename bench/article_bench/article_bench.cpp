@@ -373,9 +373,10 @@ int main(int argc, char** argv)
         const char* const anfaenge[] = {"q", "Mü"};
         // Each key ends with the window drawn with the article found (the program draws it while it
         // holds the hourglass).
+        auto* suchtext = fenster->findChild<QLineEdit*>(QStringLiteral("Text4"));
         const double programm = messe([&](int lauf) {
-            fenster->Text4()->clear();
-            fenster->Text4()->setText(QString::fromUtf8(anfaenge[lauf % 2]));
+            suchtext->clear();
+            suchtext->setText(QString::fromUtf8(anfaenge[lauf % 2]));
             gemalt();
         });
         bareZeigen(true);

@@ -2,7 +2,6 @@
 // the current article.
 #include "masterdata/ArtikelInp.h"
 
-#include "app/dialog_colour.h"
 #include "app/firm_session.h"
 #include "app/global_state.h"
 #include "app/settings_files.h"
@@ -15,6 +14,7 @@
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/record_window_spec.h"
 #include "platform/db/database.h"
+#include "platform/record/record_session.h"
 #include "platform/runtime/error_numbers.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/ui/error_box.h"
@@ -32,12 +32,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -45,40 +41,14 @@
 namespace zv
 {
 
-namespace
-{
-// The pane that shows a box: the article, the prices or the suppliers.
-int seiteDerBox(int box)
-{
-    if (box < artikel::Einkaufspreis) {
-        return 0;
-    }
-    return box < artikel::Lieferant1 ? 1 : 2;
-}
-
-// The boxes of a pane, as a range [erste, ende).
-std::pair<int, int> boxenDerSeite(int seite)
-{
-    const int grenzen[] = {0, artikel::Einkaufspreis, artikel::Lieferant1, artikel::Anzahl_Boxen};
-    return {grenzen[seite], grenzen[seite + 1]};
-}
-
-bool istListe(int box)
-{
-    const artikel::Boxart art = artikel::boxart(box);
-    return art == artikel::Boxart::EditierbareListe || art == artikel::Boxart::Auswahlliste;
-}
-} // namespace
-
 ArtikelInp::ArtikelInp(QWidget* parent)
     : Stammdatenfenster(
           parent, articleKind(),
           {.anzahl = artikel::Anzahl_Boxen,
            .ersteBox = artikel::Bestellnummer,
            .memoBox = artikel::Zusatz,
-           .istListe = istListe,
-           .istEditierbareListe =
-               [](int box) { return artikel::boxart(box) == artikel::Boxart::EditierbareListe; },
+           .istListe = artikel::istListe,
+           .istEditierbareListe = artikel::istEditierbareListe,
            .maximaleLaenge = artikel::maximaleLaenge,
            .textBeimBetretenMarkiert = true,
            .menues = {QStringLiteral("mnuArtikel"), QStringLiteral("mnuStamm"), QStringLiteral("mnuForm"),
@@ -97,7 +67,13 @@ ArtikelInp::ArtikelInp(QWidget* parent)
                    }
                },
            .eigeneBox = [this](int box, QWidget* eltern) { return besondereBox(box, eltern); },
-           .nurAnzeige = [](int box) { return box == artikel::AktBestand; }}),
+           .nurAnzeige = [](int box) { return box == artikel::AktBestand; },
+           .seiten = {{"Arti&kel", "ElasticOne2", artikel::Bestellnummer, artikel::Bestellnummer,
+                       [this](QWidget* seite) { buildArticlePane(seite); }},
+                      {"&Preise", "ElasticOne3", artikel::Einkaufspreis, artikel::Erste_Preisbox,
+                       [this](QWidget* seite) { buildPricePane(seite); }},
+                      {"&Lieferanten", "ElasticOne4", artikel::Lieferant1, artikel::Lieferant1,
+                       [this](QWidget* seite) { buildSupplierPane(seite); }}}}),
       regeln_([this] { return eingabe(); })
 {
     setObjectName(QStringLiteral("ArtikelInp"));
@@ -106,51 +82,6 @@ ArtikelInp::ArtikelInp(QWidget* parent)
     buildLayout();
     qApp->installEventFilter(this);
     laden();
-}
-
-QMenu* ArtikelInp::menu(const QString& name) const
-{
-    return menuBar_->findChild<QMenu*>(name);
-}
-
-QWidget* ArtikelInp::Text1(int box) const
-{
-    const_cast<ArtikelInp*>(this)->baueSeite(seiteDerBox(box));
-    return boxes_.at(std::size_t(box));
-}
-
-QLineEdit* ArtikelInp::lineEdit(int box) const
-{
-    return qobject_cast<QLineEdit*>(Text1(box));
-}
-
-QComboBox* ArtikelInp::Combo1(int box) const
-{
-    return qobject_cast<QComboBox*>(Text1(box));
-}
-
-QLabel* ArtikelInp::Label1(int box) const
-{
-    const_cast<ArtikelInp*>(this)->baueSeite(seiteDerBox(box));
-    return captions_.at(std::size_t(box));
-}
-
-QWidget* ArtikelInp::pane(int i) const
-{
-    const_cast<ArtikelInp*>(this)->baueSeite(i);
-    return panes_.at(std::size_t(i));
-}
-
-QLabel* ArtikelInp::Label2_0() const
-{
-    const_cast<ArtikelInp*>(this)->baueSeite(1);
-    return label2_0_;
-}
-
-QPushButton* ArtikelInp::LftAuswButton(int i) const
-{
-    const_cast<ArtikelInp*>(this)->baueSeite(2);
-    return lftAuswButton_.at(std::size_t(i));
 }
 
 // ---- Construction ----
@@ -171,17 +102,14 @@ QWidget* ArtikelInp::besondereBox(int box, QWidget* eltern)
     return nullptr;
 }
 
-void ArtikelInp::beschrifte(int box, QWidget* widget)
-{
-    captions_[std::size_t(box)] =
-        new QLabel(articleKind().captions.at(std::size_t(box)), widget->parentWidget());
-    captions_[std::size_t(box)]->setBuddy(widget);
-}
-
 void ArtikelInp::buildBoxes()
 {
-    const auto [erste, ende] = boxenDerSeite(0);
-    baueBoxen(erste, ende, this, rowInHand(), [this](int box, QWidget* widget) { beschrifte(box, widget); });
+    // Every box has a label on its pane, the price steps an empty one.
+    baueSeitenboxen([this](int box, QWidget* widget) {
+        beschriftungen_[std::size_t(box)] =
+            new QLabel(articleKind().captions.at(std::size_t(box)), widget->parentWidget());
+        beschriftungen_[std::size_t(box)]->setBuddy(widget);
+    });
 
     text2_ = new QLineEdit(this);
     text2_->setObjectName(QStringLiteral("Text2"));
@@ -192,6 +120,8 @@ void ArtikelInp::buildBoxes()
     neuerBestand_ = new QLineEdit(this);
     neuerBestand_->setObjectName(QStringLiteral("Text3"));
     neuerBestand_->setMaxLength(12);
+    folgtAufBox(artikel::AktBestand, text2_);
+    folgtAufBox(artikel::AktBestand, neuerBestand_);
     baueSuchtext(QStringLiteral("Text4"));
     baueSuchfeldliste();
     label4_ = new QLabel(this);
@@ -207,13 +137,7 @@ void ArtikelInp::buildBoxes()
     for (QPushButton* knopf : findChildren<QPushButton*>()) {
         knopf->setAutoDefault(false);
     }
-
-    const char* const seiten[] = {"Arti&kel", "&Preise", "&Lieferanten"};
-    for (int i = 0; i < 3; ++i) {
-        option1_[std::size_t(i)] = new QRadioButton(QString::fromUtf8(seiten[i]), this);
-        option1_[std::size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        connect(option1_[std::size_t(i)], &QRadioButton::clicked, this, [this, i] { waehleSeite(i); });
-    }
+    baueSeitenwahl();
 }
 
 void ArtikelInp::buildArticlePane(QWidget* seite)
@@ -222,20 +146,12 @@ void ArtikelInp::buildArticlePane(QWidget* seite)
     using A = Feldplatz::Art;
     // The widgets beside and below the boxes, numbered after them.
     enum { Masse = Anzahl_Boxen, JaNein, Bewegung, NeuerBestand };
-    const std::array<QWidget*, 4> dabei{new QLabel(QStringLiteral("B x T x H (mm)"), seite),
-                                        new QLabel(QStringLiteral("(J/N)"), seite), text2_, neuerBestand_};
-    const std::array<QLabel*, 4> dabeiLabels{nullptr, nullptr,
-                                             new QLabel(QStringLiteral("Zugang/Abgang:"), seite),
-                                             new QLabel(QStringLiteral("Neuer Bestand:"), seite)};
-    const Feldwidgets widgets{
-        .box =
-            [&](int n) {
-                return n < Anzahl_Boxen ? boxes_[std::size_t(n)] : dabei.at(std::size_t(n - Masse));
-            },
-        .label =
-            [&](int n) {
-                return n < Anzahl_Boxen ? captions_[std::size_t(n)] : dabeiLabels.at(std::size_t(n - Masse));
-            }};
+    const std::vector<QWidget*> dabei{new QLabel(QStringLiteral("B x T x H (mm)"), seite),
+                                      new QLabel(QStringLiteral("(J/N)"), seite), text2_, neuerBestand_};
+    const std::vector<QLabel*> dabeiLabels{nullptr, nullptr,
+                                           new QLabel(QStringLiteral("Zugang/Abgang:"), seite),
+                                           new QLabel(QStringLiteral("Neuer Bestand:"), seite)};
+    const Feldwidgets widgets = feldwidgets(0, dabei, dabeiLabels);
     const Feldplatz links[] = {{Bestellnummer, 0, 1, 25},
                                {Bezeichnung, 1, 1, 40},
                                {Zusatz, 2, 1, 0},
@@ -268,7 +184,7 @@ void ArtikelInp::buildArticlePane(QWidget* seite)
     rechtsRaster->setVerticalSpacing(3);
     legeFelderAus(*rechtsRaster, rechts, widgets);
     rechtsRaster->addWidget(hinweis, 4, 0, 1, 2);
-    captions_[Lagerartikel]->hide(); // the check box carries its caption
+    beschriftungen_[Lagerartikel]->hide(); // the check box carries its caption
     auto* bild = new QGridLayout;
     bild->addWidget(bild_->vorschau(), 0, 0, 2, 1);
     bild->addWidget(bild_->auswahlKnopf(), 0, 1, Qt::AlignTop);
@@ -285,14 +201,12 @@ void ArtikelInp::buildArticlePane(QWidget* seite)
 void ArtikelInp::buildPricePane(QWidget* seite)
 {
     using namespace artikel;
-    const auto [erste, ende] = boxenDerSeite(1);
-    baueBoxen(erste, ende, seite, rowInHand(), [this](int box, QWidget* widget) { beschrifte(box, widget); });
-    label2_0_ = new QLabel(preisHinweis_, seite);
-    label2_0_->setObjectName(QStringLiteral("Label2_0"));
+    auto* hinweis = new QLabel(preisHinweis_, seite);
+    hinweis->setObjectName(QStringLiteral("Label2_0"));
     auto* spalte = new QVBoxLayout(seite);
-    spalte->addWidget(label2_0_);
+    spalte->addWidget(hinweis);
     auto* einkauf = new QHBoxLayout;
-    einkauf->addWidget(captions_[Einkaufspreis]);
+    einkauf->addWidget(beschriftungen_[Einkaufspreis]);
     einkauf->addWidget(boxes_[Einkaufspreis]);
     einkauf->addStretch();
     spalte->addLayout(einkauf);
@@ -302,14 +216,13 @@ void ArtikelInp::buildPricePane(QWidget* seite)
         auto* grid = new QGridLayout(block);
         grid->setVerticalSpacing(3);
         grid->addWidget(new QLabel(QStringLiteral("ab Einheit:"), block), 0, 0);
-        waehrungsLabels_[std::size_t(gruppe + 1)] = new QLabel(G().Homewaehrung, block);
-        grid->addWidget(waehrungsLabels_[std::size_t(gruppe + 1)], 0, 1);
+        grid->addWidget(new QLabel(G().Homewaehrung, block), 0, 1);
         for (int stufe = 1; stufe <= Anzahl_Mengenstufen; ++stufe) {
             for (int seiteDerStufe = 0; seiteDerStufe < 2; ++seiteDerStufe) {
                 QWidget* box = boxes_[std::size_t(mengenstufePosition(stufe, gruppe) + seiteDerStufe)];
                 ui::widenForCharacters(box, 10);
                 grid->addWidget(box, stufe, seiteDerStufe);
-                captions_[std::size_t(mengenstufePosition(stufe, gruppe) + seiteDerStufe)]->hide();
+                beschriftungen_[std::size_t(mengenstufePosition(stufe, gruppe) + seiteDerStufe)]->hide();
             }
         }
         bloecke->addWidget(block);
@@ -321,8 +234,6 @@ void ArtikelInp::buildPricePane(QWidget* seite)
 void ArtikelInp::buildSupplierPane(QWidget* seite)
 {
     using namespace artikel;
-    const auto [erste, ende] = boxenDerSeite(2);
-    baueBoxen(erste, ende, seite, rowInHand(), [this](int box, QWidget* widget) { beschrifte(box, widget); });
     for (int i = 0; i < 2; ++i) {
         auto* knopf = new QPushButton(QStringLiteral("..."), seite);
         knopf->setObjectName(QStringLiteral("LftAuswButton_%1").arg(i));
@@ -348,10 +259,6 @@ void ArtikelInp::buildSupplierPane(QWidget* seite)
     auto* spalte = new QVBoxLayout(seite);
     for (int block = 0; block < 2; ++block) {
         auto* rahmen = new QGroupBox(QStringLiteral("Lieferant %1").arg(block + 1), seite);
-        auto* tage = new QLabel(QStringLiteral("Tage"), rahmen);
-        waehrungsLabels_[std::size_t(block)] = new QLabel(G().Homewaehrung, rahmen);
-        const std::array<QWidget*, 3> dabei{lftAuswButton_[std::size_t(block)], tage,
-                                            waehrungsLabels_[std::size_t(block)]};
         const int versatz = block == 0 ? Lieferant1 : Lieferant2;
         std::vector<Feldplatz> plaetze(std::begin(zeilen), std::end(zeilen));
         for (Feldplatz& platz : plaetze) {
@@ -359,42 +266,17 @@ void ArtikelInp::buildSupplierPane(QWidget* seite)
         }
         auto* grid = new QGridLayout(rahmen);
         grid->setVerticalSpacing(3);
-        legeFelderAus(*grid, plaetze,
-                      {.box =
-                           [&](int n) {
-                               return n < Anzahl_Boxen ? boxes_[std::size_t(n)]
-                                                       : dabei.at(std::size_t(n - Knopf));
-                           },
-                       .label = [this](int box) { return captions_.at(std::size_t(box)); }});
+        legeFelderAus(
+            *grid, plaetze,
+            feldwidgets(0, {lftAuswButton_[std::size_t(block)], new QLabel(QStringLiteral("Tage"), rahmen),
+                            new QLabel(G().Homewaehrung, rahmen)}));
         grid->setColumnStretch(1, 1);
         spalte->addWidget(rahmen);
     }
     spalte->addStretch();
-}
-
-void ArtikelInp::baueSeite(int seite)
-{
-    if (seiteGebaut_.at(std::size_t(seite))) {
-        return;
+    for (QPushButton* knopf : lftAuswButton_) {
+        knopf->setVisible(rowInHand());
     }
-    seiteGebaut_[std::size_t(seite)] = true;
-    QWidget* flaeche = panes_[std::size_t(seite)];
-    if (seite == 0) {
-        buildArticlePane(flaeche);
-    } else if (seite == 1) {
-        buildPricePane(flaeche);
-    } else {
-        buildSupplierPane(flaeche);
-    }
-    if (seite == 2) {
-        for (QPushButton* knopf : lftAuswButton_) {
-            knopf->setVisible(rowInHand());
-        }
-    }
-    if (seite != 0) {
-        zeigeFreifeldnamen(); // the article pane is built before the captions are read
-    }
-    ordneTabfolge();
 }
 
 void ArtikelInp::buildMenus()
@@ -449,55 +331,26 @@ void ArtikelInp::buildToolbar()
 
 void ArtikelInp::buildLayout()
 {
-    auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(0, 0, 0, 0);
-    haupt->setSpacing(4);
     baueLeisten();
     buildMenus();
-    haupt->setMenuBar(menuBar_);
     buildToolbar();
-    haupt->addWidget(toolbar_);
-    QSizePolicy bleibtStehen = toolbar_->sizePolicy(); // the panes keep their place in every mode
-    bleibtStehen.setRetainSizeWhenHidden(true);
-    toolbar_->setSizePolicy(bleibtStehen);
+    QVBoxLayout* haupt = baueHauptspalte(4);
+    haupt->setContentsMargins(0, 0, 0, 0);
 
     auto* hintergrund = new QWidget(this);
     hintergrund->setObjectName(QStringLiteral("ElasticOne1"));
     auto* innen = new QVBoxLayout(hintergrund);
-    auto* optionen = new QHBoxLayout;
-    for (QRadioButton* option : option1_) {
-        optionen->addWidget(option);
-    }
-    optionen->addStretch();
-    innen->addLayout(optionen);
-    stapel_ = new QStackedWidget(hintergrund);
-    const char* const flaechen[] = {"ElasticOne2", "ElasticOne3", "ElasticOne4"};
-    for (int i = 0; i < 3; ++i) {
-        panes_[std::size_t(i)] = new QWidget(this);
-        panes_[std::size_t(i)]->setObjectName(QString::fromLatin1(flaechen[i]));
-    }
-    baueSeite(0); // the others when first shown
-    for (QWidget* seite : panes_) {
-        seite->setAutoFillBackground(true);
-        QPalette farbe = seite->palette();
-        farbe.setColor(QPalette::Window, dialogFarbe());
-        seite->setPalette(farbe);
-        stapel_->addWidget(seite);
-    }
-    innen->addWidget(stapel_, 1);
-
+    legeSeitenAus(*innen);
     auto* leiste = new QHBoxLayout;
     leiste->addWidget(baueSuchleiste(QStringLiteral("Bestellnummer"), 40));
     elasticOne6_->setObjectName(QStringLiteral("ElasticOne7"));
-    QSizePolicy bleibt = elasticOne6_->sizePolicy();
-    bleibt.setRetainSizeWhenHidden(true);
-    elasticOne6_->setSizePolicy(bleibt);
     leiste->addWidget(label4_, 1);
     leiste->addWidget(saveButton_);
     leiste->addWidget(cancelButton_);
     label4_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     innen->addLayout(leiste);
     haupt->addWidget(hintergrund, 1);
+    behalteGroesseVerborgen(); // the panes keep their place in every mode
 
     auto* statusleiste = new QStatusBar(this);
     statusleiste->setSizeGripEnabled(false);
@@ -520,23 +373,6 @@ void ArtikelInp::buildLayout()
     resize(900, 640);
 }
 
-void ArtikelInp::ordneTabfolge()
-{
-    QList<QWidget*> reihenfolge;
-    for (int box = 0; box <= artikel::AktBestand; ++box) {
-        reihenfolge << boxes_[std::size_t(box)];
-    }
-    reihenfolge << text2_ << neuerBestand_ << boxes_[artikel::Mindestbestand] << check1_
-                << boxes_[artikel::Lagerort];
-    for (int box = artikel::Einkaufspreis; box < artikel::Anzahl_Boxen; ++box) {
-        reihenfolge << boxes_[std::size_t(box)];
-    }
-    reihenfolge.removeAll(nullptr);
-    for (int i = 1; i < reihenfolge.size(); ++i) {
-        setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
-    }
-}
-
 // ---- Load ----
 
 void ArtikelInp::laden()
@@ -551,17 +387,8 @@ void ArtikelInp::laden()
         zeigeFreifeldnamen();
         ladeListen();
         preisHinweis_ = artikel::preisHinweis(firma);
-        if (label2_0_) {
-            label2_0_->setText(preisHinweis_);
-        }
-        for (QLabel* label : waehrungsLabels_) {
-            if (label) {
-                label->setText(g.Homewaehrung);
-            }
-        }
         ladeSortierung();
         fuelleSchnellsuche();
-        option1_[0]->setChecked(true);
         waehleSeite(0);
         oeffneArtikel();
     });
@@ -587,12 +414,8 @@ void ArtikelInp::zeigeFreifeldnamen()
 {
     const GlobalState& g = G();
     for (int n = 0; n < int(g.Freifelder_Artikel.size()); ++n) {
-        const int box = articleKind().renameablePositions.at(std::size_t(n));
-        if (!captions_[std::size_t(box)]) {
-            continue; // relabelled when its pane is built
-        }
-        captions_[std::size_t(box)]->setText(artikel::freieBeschriftung(g.Freifelder_Artikel[std::size_t(n)],
-                                                                        captions_[std::size_t(box)]->text()));
+        QLabel* label = Beschriftung(articleKind().renameablePositions.at(std::size_t(n)));
+        label->setText(artikel::freieBeschriftung(g.Freifelder_Artikel[std::size_t(n)], label->text()));
     }
 }
 

@@ -1,6 +1,6 @@
 // The entry rules of the article window: the window's hot keys, the characters of the boxes (the
 // moves between the boxes are the record form's), the number checks when a box is left, the stock
-// movement, the panes, the supplier picker and the picture.
+// movement and the supplier picker.
 #include "masterdata/ArtikelInp.h"
 
 #include "app/global_state.h"
@@ -18,8 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRadioButton>
-#include <QStackedWidget>
 
 namespace zv
 {
@@ -166,22 +164,7 @@ void ArtikelInp::bewegungGeaendert()
     });
 }
 
-// ---- Panes, supplier, picture ----
-
-void ArtikelInp::waehleSeite(int seite)
-{
-    baueSeite(seite);
-    option1_[std::size_t(seite)]->setChecked(true);
-    stapel_->setCurrentIndex(seite);
-    for (int i = 0; i < 3; ++i) {
-        panes_[std::size_t(i)]->setEnabled(i == seite);
-    }
-    bild_->setzeSichtbar(seite == 0);
-    if (rowInHand()) {
-        const int erste[] = {artikel::Bestellnummer, artikel::Erste_Preisbox, artikel::Lieferant1};
-        Text1(erste[seite])->setFocus();
-    }
-}
+// ---- Supplier ----
 
 void ArtikelInp::lieferantWaehlen(int block)
 {

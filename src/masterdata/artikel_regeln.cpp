@@ -107,6 +107,16 @@ Boxart boxart(int box)
     return Boxart::Text;
 }
 
+bool istListe(int box)
+{
+    return boxart(box) == Boxart::EditierbareListe || boxart(box) == Boxart::Auswahlliste;
+}
+
+bool istEditierbareListe(int box)
+{
+    return boxart(box) == Boxart::EditierbareListe;
+}
+
 int maximaleLaenge(int box)
 {
     static const int grenzen[Anzahl_Boxen] = {

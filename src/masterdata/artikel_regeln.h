@@ -80,6 +80,9 @@ enum class Boxart {
     Haken,            // Lagerartikel
 };
 Boxart boxart(int box);
+// A box that is a list; one that also takes typing.
+bool istListe(int box);
+bool istEditierbareListe(int box);
 
 // The most characters a box takes (0: the box sets none).
 int maximaleLaenge(int box);

@@ -245,6 +245,9 @@ void Satzformular::behalteGroesseVerborgen(std::initializer_list<QWidget*> weite
     std::vector<QWidget*> wechselnd{elasticOne6_, emailButton_};
     wechselnd.insert(wechselnd.end(), weitere);
     for (QWidget* widget : wechselnd) {
+        if (!widget) {
+            continue; // a window without a mail button
+        }
         QSizePolicy politik = widget->sizePolicy();
         politik.setRetainSizeWhenHidden(true);
         widget->setSizePolicy(politik);

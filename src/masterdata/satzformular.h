@@ -16,6 +16,9 @@ class QKeyEvent;
 class QLineEdit;
 class QObject;
 class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QVBoxLayout;
 class QWidget;
 
 namespace zv
@@ -31,6 +34,15 @@ struct MasterDataKind;
 class Satzformular : public ui::RecordWindow
 {
   public:
+    // A pane of a window that shows its boxes on panes, one at a time, chosen by option buttons.
+    struct Seite {
+        QString titel; // the option button's text
+        QString name;  // the pane's object name
+        int ersteBox;  // its boxes run to the next pane's first box, the last pane's to the last box
+        int fokusBox;  // the box that takes the focus when the pane is chosen while a row is in hand
+        std::function<void(QWidget* seite)> baue; // lays out its boxes and the window's widgets on it
+    };
+
     // What the boxes of a kind are.
     struct Boxen {
         int anzahl = 0;
@@ -64,11 +76,19 @@ class Satzformular : public ui::RecordWindow
         std::function<QWidget*(int box, QWidget* eltern)> eigeneBox = {};
         // Boxes that only show their value, off in every mode.
         std::function<bool(int)> nurAnzeige = {};
+        // The panes the boxes stand on (none: they stand in the window).
+        std::vector<Seite> seiten = {};
         // The kind of the records: their key, quick-search fields, order and its settings file.
         const MasterDataKind* art = nullptr;
     };
 
-    QWidget* Text1(int box) const { return boxes_.at(std::size_t(box)); }
+    // A box, its pane built first; as the line edit or list it is (nullptr when it is none).
+    QWidget* Text1(int box) const;
+    QLineEdit* lineEdit(int box) const;
+    QComboBox* Combo1(int box) const;
+    // A pane, built first, and its option button.
+    QWidget* pane(int nummer) const;
+    QRadioButton* Option1(int nummer) const { return optionen_.at(std::size_t(nummer)); }
     QString boxText(int box) const;
     // The quick search's field list and text, and the buttons below the boxes.
     QComboBox* Combo2() const { return combo2_; }
@@ -88,6 +108,23 @@ class Satzformular : public ui::RecordWindow
     // it and takes it when it is built.
     void baueBoxen(int erste, int ende, QWidget* eltern, bool an,
                    const std::function<void(int box, QWidget* widget)>& dazu);
+    // The panes (`Boxen::seiten`): the first pane's boxes are built with the window, in the window,
+    // each given to `dazu` as it is made; another pane's boxes are built, given to `dazu` and laid out
+    // with their pane, when it is first shown or one of its boxes or its caption is asked for.
+    void baueSeitenboxen(const std::function<void(int box, QWidget* widget)>& dazu);
+    // The panes' option buttons "Option1_<n>".
+    void baueSeitenwahl();
+    // The option buttons in a row and below them the stack of the panes in the dialog colour, into
+    // `spalte`; the first pane built.
+    void legeSeitenAus(QVBoxLayout& spalte);
+    // Shows a pane: its option checked, the other panes off, the focus in its `fokusBox` while a row
+    // is in hand (after `seiteGewaehlt`).
+    void waehleSeite(int nummer);
+    virtual void seiteGewaehlt(int /*nummer*/) {}
+    // A widget of the window's own that follows a box in the panes' tab order, which is the box order.
+    void folgtAufBox(int box, QWidget* widget);
+    // Builds the pane a box stands on, when the panes are laid out and it is not built yet.
+    void stelleBoxBereit(int box) const;
     // The boxes built so far on or off; those that only show stay off.
     void schalteBoxen(bool an);
     void setzeTabFolge(const std::vector<int>& folge);
@@ -196,9 +233,19 @@ class Satzformular : public ui::RecordWindow
     bool tasteLosgelassen(int box, QKeyEvent* event);
     void bankGewaehlt(int index);
 
+    std::pair<int, int> boxenDerSeite(int nummer) const; // [erste, ende)
+    void baueSeite(int nummer);
+    void ordneSeitenTabfolge();
+
     bool regelLaeuft_ = false;
     std::vector<QString> ungebaut_; // the texts of the boxes not built yet
     std::vector<std::pair<int, QWidget*>> ohneFeld_;
+    std::function<void(int box, QWidget* widget)> seitenDazu_;
+    std::vector<QRadioButton*> optionen_;
+    std::vector<QWidget*> seiten_;
+    std::vector<bool> seiteGebaut_;
+    QStackedWidget* stapel_ = nullptr;
+    std::vector<std::pair<int, QWidget*>> tabNach_; // in the panes' tab order after their box
 };
 
 // The kind's order from its sort file into the program's global of it (`sortOrder`), for a sort

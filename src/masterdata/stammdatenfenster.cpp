@@ -50,7 +50,7 @@ Satzformular::Boxen mitArt(Satzformular::Boxen boxen, const MasterDataKind& art)
 
 Stammdatenfenster::Stammdatenfenster(QWidget* parent, const MasterDataKind& kind, Boxen boxen)
     : QDialog(parent), Satzformular(static_cast<QWidget&>(*this), mitArt(std::move(boxen), kind)),
-      kind_(kind), listLabel1_(new report::ReportControl(this))
+      kind_(kind), listLabel1_(new report::ReportControl(this)), beschriftungen_(std::size_t(boxen_.anzahl))
 {
 }
 
@@ -63,7 +63,6 @@ Stammdatenfenster::~Stammdatenfenster()
 
 void Stammdatenfenster::baueBeschrifteteBoxen()
 {
-    beschriftungen_.assign(std::size_t(boxen_.anzahl), nullptr);
     baueBoxen([this](int box, QWidget* widget) {
         const QString text =
             std::size_t(box) < kind_.captions.size() ? kind_.captions[std::size_t(box)] : QString();
@@ -76,13 +75,18 @@ void Stammdatenfenster::baueBeschrifteteBoxen()
     });
 }
 
-Feldwidgets Stammdatenfenster::feldwidgets(int festBis, const std::vector<QWidget*>& weitere) const
+Feldwidgets Stammdatenfenster::feldwidgets(int festBis, const std::vector<QWidget*>& weitere,
+                                           const std::vector<QLabel*>& weitereLabels) const
 {
     return {.box = [this, weitere](int box) -> QWidget* {
                 return box < boxen_.anzahl ? boxes_.at(std::size_t(box))
                                            : weitere.at(std::size_t(box - boxen_.anzahl));
             },
-            .label = [this](int box) { return Beschriftung(box); },
+            .label =
+                [this, weitereLabels](int box) {
+                    return box < boxen_.anzahl ? Beschriftung(box)
+                                               : weitereLabels.at(std::size_t(box - boxen_.anzahl));
+                },
             .festBis = festBis};
 }
 

@@ -59,8 +59,12 @@ class Stammdatenfenster : public QDialog, public Satzformular
     report::ReportControl* ListLabel1() const { return listLabel1_; }
     // The key of the record shown (empty when none is current).
     QString aktuelleNummer() const;
-    // The label of a box (nullptr for a box without a caption of its own).
-    QLabel* Beschriftung(int box) const { return beschriftungen_.at(std::size_t(box)); }
+    // The label of a box (nullptr for a box without a caption of its own), its pane built first.
+    QLabel* Beschriftung(int box) const
+    {
+        stelleBoxBereit(box);
+        return beschriftungen_.at(std::size_t(box));
+    }
 
   protected:
     Stammdatenfenster(QWidget* parent, const MasterDataKind& kind, Boxen boxen);
@@ -68,8 +72,9 @@ class Stammdatenfenster : public QDialog, public Satzformular
     // The boxes, each with a label of the kind's caption (`captions`) whose buddy it is.
     void baueBeschrifteteBoxen();
     // Where `legeFelderAus` finds the boxes, their labels and the window's other widgets placed among
-    // them, numbered on from the last box.
-    Feldwidgets feldwidgets(int festBis, const std::vector<QWidget*>& weitere) const;
+    // them, numbered on from the last box, with their labels where they have one.
+    Feldwidgets feldwidgets(int festBis, const std::vector<QWidget*>& weitere,
+                            const std::vector<QLabel*>& weitereLabels = {}) const;
     // The record menu: add, edit, delete, sort, overview and the browsing steps, each item named
     // after the menu ("mnuLieferantAdd" …), and the window's own items where it gives them.
     struct Satzmenue {

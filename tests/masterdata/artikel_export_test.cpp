@@ -152,7 +152,7 @@ TEST_F(ArtikelExportTest, TheSupplierPickerFillsTheBlockItWasOpenedFor)
             }
             auswahl->EndButton()->click();
         });
-        fenster->LftAuswButton(block)->click();
+        fenster->pane(2)->findChild<QPushButton*>(QStringLiteral("LftAuswButton_%1").arg(block))->click();
         QApplication::processEvents();
     }
     EXPECT_EQ(box(Lieferanten_Nr2), "L2");

@@ -23,6 +23,11 @@ class ArtikelTest : public FirmTest
                  const QVariantMap& weitere = {});
     void oeffne();
     QString box(int i) const { return fenster->boxText(i); }
+    // A widget of the window by its object name.
+    template <class W> W* widget(const char* name) const
+    {
+        return fenster->findChild<W*>(QString::fromLatin1(name));
+    }
     // Types into a box (focus first) and leaves it with Tab.
     void tippe(QWidget* widget, const QString& text, bool verlassen = true);
     void tippe(int box, const QString& text, bool verlassen = true)

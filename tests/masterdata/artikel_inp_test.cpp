@@ -56,8 +56,8 @@ TEST_F(ArtikelInpTest, AnEmptyFirmShowsNoArticleAndNoCount)
 {
     oeffne();
     EXPECT_TRUE(meldungen().isEmpty());
-    EXPECT_TRUE(fenster->DSatzPanel()->text().isEmpty());
-    EXPECT_EQ(fenster->Label4()->text(), "Sortierung: Bezeichnung");
+    EXPECT_TRUE(widget<QLabel>("DSatzPanel")->text().isEmpty());
+    EXPECT_EQ(widget<QLabel>("Label4")->text(), "Sortierung: Bezeichnung");
     EXPECT_TRUE(box(Bestellnummer).isEmpty());
     EXPECT_FALSE(fenster->Text1(Bestellnummer)->isEnabled());
     EXPECT_FALSE(fenster->SaveButton()->isVisible());
@@ -81,7 +81,7 @@ TEST_F(ArtikelInpTest, TheRecordIsShownInItsBoxesWithTheFormatsOfItsFields)
              {"Einkaufspreis2", "3"}});
     execute("INSERT INTO Freifeld_Tabelle2 VALUES ('Menge'), ('Maße:'), (NULL)");
     oeffne();
-    EXPECT_EQ(fenster->DSatzPanel()->text(), QString::fromUtf8("Datensätze: 1"));
+    EXPECT_EQ(widget<QLabel>("DSatzPanel")->text(), QString::fromUtf8("Datensätze: 1"));
     EXPECT_EQ(box(Bestellnummer), "A-1");
     EXPECT_EQ(box(Einheit), "Palette");     // not in the list, still shown
     EXPECT_EQ(box(Umsatzsteuergruppe), ""); // no longer a VAT group: nothing chosen
@@ -91,13 +91,13 @@ TEST_F(ArtikelInpTest, TheRecordIsShownInItsBoxesWithTheFormatsOfItsFields)
     EXPECT_EQ(box(Einkaufspreis), "5,00");
     EXPECT_EQ(box(mengenstufePosition(1, 1)), "1,5"); // the matrix as stored
     EXPECT_EQ(box(stufenpreisPosition(1, 1)), "2,5");
-    EXPECT_TRUE(fenster->Check1()->isChecked());
+    EXPECT_TRUE(qobject_cast<QCheckBox*>(fenster->Text1(Lagerartikel))->isChecked());
     EXPECT_EQ(box(Lieferant2), "Holz AG");
     EXPECT_EQ(box(Einkaufspreis2), "3,00");
-    EXPECT_EQ(fenster->Label1(Einheit)->text(), "Menge:");
-    EXPECT_EQ(fenster->Label1(Abmessungen)->text(), QString::fromUtf8("Maße:"));
-    EXPECT_EQ(fenster->Label1(Groesse)->text(), QString::fromUtf8("Grösse:"));
-    EXPECT_EQ(fenster->Label2_0()->text(), "Preisangaben: Brutto");
+    EXPECT_EQ(fenster->Beschriftung(Einheit)->text(), "Menge:");
+    EXPECT_EQ(fenster->Beschriftung(Abmessungen)->text(), QString::fromUtf8("Maße:"));
+    EXPECT_EQ(fenster->Beschriftung(Groesse)->text(), QString::fromUtf8("Grösse:"));
+    EXPECT_EQ(fenster->pane(1)->findChild<QLabel*>("Label2_0")->text(), "Preisangaben: Brutto");
 }
 
 TEST_F(ArtikelInpTest, AStoredSortOrderIsUsedAndShown)
@@ -105,7 +105,7 @@ TEST_F(ArtikelInpTest, AStoredSortOrderIsUsedAndShown)
     dreiArtikel();
     schreibeEinzelnesElement(Artikel_Sort_Datei, "[Umsatzsteuergruppe],[Bestellnummer]");
     oeffne();
-    EXPECT_EQ(fenster->Label4()->text(), "Sortierung: [Umsatzsteuergruppe],[Bestellnummer]");
+    EXPECT_EQ(widget<QLabel>("Label4")->text(), "Sortierung: [Umsatzsteuergruppe],[Bestellnummer]");
     EXPECT_EQ(box(Bestellnummer), "A-1");
     fenster->LastDaten();
     EXPECT_EQ(box(Bestellnummer), "C-3");
@@ -134,9 +134,9 @@ TEST_F(ArtikelInpTest, TheStockIsNotTypedAClickOnItPointsToTheMovementThatStores
     EXPECT_FALSE(bestand->isEnabled());
     QTest::mouseClick(bestand, Qt::LeftButton);
     EXPECT_EQ(meldungen(), QStringList{"Den Bestand bitte über 'Zugang/Abgang' eingeben"});
-    ASSERT_EQ(QApplication::focusWidget(), fenster->Text2());
-    QTest::keyClicks(fenster->Text2(), "25");
-    EXPECT_EQ(fenster->Text3()->text(), "25,00");
+    ASSERT_EQ(QApplication::focusWidget(), widget<QLineEdit>("Text2"));
+    QTest::keyClicks(widget<QLineEdit>("Text2"), "25");
+    EXPECT_EQ(widget<QLineEdit>("Text3")->text(), "25,00");
     fenster->SaveButton()->click();
     EXPECT_EQ(meldungen().size(), 1);
     EXPECT_EQ(rows("SELECT AktBestand FROM Artikel_Tabelle WHERE Bestellnummer = 'N-1'"), QStringList{"25"});
@@ -148,10 +148,10 @@ TEST_F(ArtikelInpTest, SavingANewArticleStoresItAndStartsTheNext)
     neuerArtikel("  N-1 ", QString::fromUtf8("Hülse"));
     EXPECT_TRUE(fenster->SaveButton()->isVisible());
     EXPECT_FALSE(fenster->Toolbar1()->isVisible());
-    EXPECT_FALSE(fenster->menu("mnuArtikel")->menuAction()->isEnabled());
+    EXPECT_FALSE(fenster->findChild<QMenu*>("mnuArtikel")->menuAction()->isEnabled());
     tippe(Abmessungen, "   ");
-    tippe(fenster->Text2(), "10");
-    EXPECT_EQ(fenster->Text3()->text(), "10,00");
+    tippe(widget<QLineEdit>("Text2"), "10");
+    EXPECT_EQ(widget<QLineEdit>("Text3")->text(), "10,00");
     fenster->Combo1(Einheit)->setEditText(QString::fromUtf8("Stück"));
     fenster->SaveButton()->click();
     EXPECT_TRUE(meldungen().isEmpty());
@@ -161,7 +161,7 @@ TEST_F(ArtikelInpTest, SavingANewArticleStoresItAndStartsTheNext)
     // Continuous entry: empty boxes, still adding, the focus on the number.
     EXPECT_TRUE(G().Neu_Modus);
     EXPECT_TRUE(box(Bestellnummer).isEmpty());
-    EXPECT_TRUE(fenster->Text3()->text().isEmpty());
+    EXPECT_TRUE(widget<QLineEdit>("Text3")->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), fenster->Text1(Bestellnummer));
     fenster->CancelDaten();
     EXPECT_FALSE(G().Neu_Modus);
@@ -229,14 +229,14 @@ TEST_F(ArtikelInpTest, AnEditWithAMovementStoresTheNewStockAndCancelRestores)
     fenster->EditDaten();
     EXPECT_TRUE(G().Edit_Modus);
     EXPECT_FALSE(fenster->Text1(AktBestand)->isEnabled());
-    tippe(fenster->Text2(), "-4");
-    EXPECT_EQ(fenster->Text3()->text(), "1.230,00");
+    tippe(widget<QLineEdit>("Text2"), "-4");
+    EXPECT_EQ(widget<QLineEdit>("Text3")->text(), "1.230,00");
     fenster->SaveDaten();
     EXPECT_FALSE(G().Edit_Modus);
     EXPECT_EQ(scalar("SELECT AktBestand FROM Artikel_Tabelle WHERE Bestellnummer = 'A-1'").toDouble(),
               1230.0);
     EXPECT_EQ(box(Bestellnummer), "A-1"); // back to the article edited
-    EXPECT_TRUE(fenster->Text2()->text().isEmpty());
+    EXPECT_TRUE(widget<QLineEdit>("Text2")->text().isEmpty());
 
     fenster->EditDaten();
     tippe(Bezeichnung, "Anders");
@@ -253,18 +253,18 @@ TEST_F(ArtikelInpTest, BrowsingPastAnEndShowsEmptyBoxesThenSaysSo)
     dreiArtikel();
     oeffne();
     ASSERT_EQ(box(Bezeichnung), QString::fromUtf8("Dübel"));
-    taste(fenster->Text4(), Qt::Key_PageDown);
+    taste(widget<QLineEdit>("Text4"), Qt::Key_PageDown);
     EXPECT_EQ(box(Bezeichnung), "Mutter");
-    taste(fenster->Text4(), Qt::Key_End);
+    taste(widget<QLineEdit>("Text4"), Qt::Key_End);
     EXPECT_EQ(box(Bezeichnung), "Schraube");
-    taste(fenster->Text4(), Qt::Key_PageDown);
+    taste(widget<QLineEdit>("Text4"), Qt::Key_PageDown);
     EXPECT_TRUE(box(Bezeichnung).isEmpty());
     EXPECT_TRUE(meldungen().isEmpty());
-    taste(fenster->Text4(), Qt::Key_PageDown);
+    taste(widget<QLineEdit>("Text4"), Qt::Key_PageDown);
     EXPECT_EQ(meldungen(), QStringList{"Kein weiterer Datensatz"});
-    taste(fenster->Text4(), Qt::Key_PageUp);
+    taste(widget<QLineEdit>("Text4"), Qt::Key_PageUp);
     EXPECT_EQ(box(Bezeichnung), "Schraube");
-    taste(fenster->Text4(), Qt::Key_Home);
+    taste(widget<QLineEdit>("Text4"), Qt::Key_Home);
     EXPECT_EQ(box(Bezeichnung), QString::fromUtf8("Dübel"));
 
     fenster->LastDaten();
@@ -290,7 +290,7 @@ TEST_F(ArtikelInpTest, HotKeysRestWhileAnArticleIsInHand)
     EXPECT_FALSE(G().Neu_Modus);
     EXPECT_EQ(box(Bestellnummer), "C-3");
     fenster->CancelDaten();
-    taste(fenster->Text4(), Qt::Key_F2, Qt::ShiftModifier);
+    taste(widget<QLineEdit>("Text4"), Qt::Key_F2, Qt::ShiftModifier);
     EXPECT_TRUE(G().Neu_Modus);
 }
 
@@ -306,7 +306,7 @@ TEST_F(ArtikelInpTest, DeletingTheLastArticleLeavesEmptyBoxesAndTheRestStays)
     EXPECT_EQ(rows("SELECT Bestellnummer FROM Artikel_Tabelle ORDER BY Bestellnummer"),
               (QStringList{"B-2", "C-3"}));
     EXPECT_TRUE(box(Bestellnummer).isEmpty());
-    EXPECT_EQ(fenster->DSatzPanel()->text(), QString::fromUtf8("Datensätze: 2"));
+    EXPECT_EQ(widget<QLabel>("DSatzPanel")->text(), QString::fromUtf8("Datensätze: 2"));
     fenster->PrevDaten();
     EXPECT_EQ(box(Bezeichnung), "Mutter");
 }
@@ -330,7 +330,7 @@ TEST_F(ArtikelInpTest, DeleteAllAsksTwiceAndEmptiesTheTable)
                      QString::fromUtf8("Alle Artikel gelöscht")}));
     EXPECT_EQ(boxes.shown().at(0).defaultButton, ui::MessageButton::No);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Artikel_Tabelle").toInt(), 0);
-    EXPECT_EQ(fenster->DSatzPanel()->text(), QString::fromUtf8("Datensätze: 0"));
+    EXPECT_EQ(widget<QLabel>("DSatzPanel")->text(), QString::fromUtf8("Datensätze: 0"));
     EXPECT_TRUE(box(Bezeichnung).isEmpty());
     boxes.clearShown();
     fenster->FirstDaten();
@@ -375,18 +375,18 @@ TEST_F(ArtikelInpTest, TheQuickSearchFollowsTheTyping)
     artikel("D-4", "Mutterring");
     oeffne();
     fenster->Combo2()->setCurrentIndex(1); // Bezeichnung
-    fenster->InfoPanel()->setText("alt");
-    tippe(fenster->Text4(), "mu", false);
+    widget<QLabel>("InfoPanel")->setText("alt");
+    tippe(widget<QLineEdit>("Text4"), "mu", false);
     EXPECT_EQ(box(Bestellnummer), "B-2");
-    EXPECT_TRUE(fenster->InfoPanel()->text().isEmpty()); // a search clears the panel
-    tippe(fenster->Text4(), "tterr", false);
+    EXPECT_TRUE(widget<QLabel>("InfoPanel")->text().isEmpty()); // a search clears the panel
+    tippe(widget<QLineEdit>("Text4"), "tterr", false);
     EXPECT_EQ(box(Bestellnummer), "D-4");
-    tippe(fenster->Text4(), "x", false);
+    tippe(widget<QLineEdit>("Text4"), "x", false);
     EXPECT_EQ(box(Bestellnummer), "D-4");
-    fenster->Text4()->clear();
+    widget<QLineEdit>("Text4")->clear();
     EXPECT_EQ(box(Bestellnummer), "D-4");
     fenster->Combo2()->setCurrentIndex(0);
-    fenster->Text4()->setText("c");
+    widget<QLineEdit>("Text4")->setText("c");
     EXPECT_EQ(box(Bestellnummer), "C-3");
     EXPECT_TRUE(meldungen().isEmpty());
 }
@@ -407,7 +407,7 @@ TEST_F(ArtikelInpTest, TheSortDialogWritesTheOrderAndCancelStillReopens)
     fenster->SortDaten();
     EXPECT_EQ(meldungen(), QStringList{QString::fromUtf8("Zuerst ein Sortierfeld auswählen")});
     EXPECT_EQ(liesErstesElement(Artikel_Sort_Datei), std::optional<QString>("[Bestellnummer]"));
-    EXPECT_EQ(fenster->Label4()->text(), "Sortierung: [Bestellnummer]");
+    EXPECT_EQ(widget<QLabel>("Label4")->text(), "Sortierung: [Bestellnummer]");
     EXPECT_EQ(box(Bestellnummer), "A-1");
     fenster->NextDaten();
     fenster->SortDaten(); // cancelled: the stored order again, from its first article
@@ -510,7 +510,7 @@ TEST_F(ArtikelInpTest, AMissingPictureFileIsReportedWithThePathStillShown)
     oeffne();
     EXPECT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(meldungen().value(0).contains("53"));
-    EXPECT_EQ(fenster->BildLabel()->text(), fehlt);
+    EXPECT_EQ(widget<QLabel>("BildLabel")->text(), fehlt);
     EXPECT_EQ(box(Bezeichnung), "Schraube");
 }
 
@@ -531,9 +531,9 @@ TEST_F(ArtikelInpTest, BrowsingEmptiesTheBoxesOfFieldsTheNextArticleLacks)
     for (const int leer : {int(Einheit), int(AktBestand), stufenpreisPosition(1, 1), int(Lieferant2)}) {
         EXPECT_TRUE(box(leer).isEmpty()) << leer;
     }
-    EXPECT_FALSE(fenster->Check1()->isChecked());
-    EXPECT_TRUE(fenster->BildLabel()->text().isEmpty());
-    EXPECT_TRUE(fenster->picVorschau()->pixmap().isNull());
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(fenster->Text1(Lagerartikel))->isChecked());
+    EXPECT_TRUE(widget<QLabel>("BildLabel")->text().isEmpty());
+    EXPECT_TRUE(widget<QLabel>("picVorschau")->pixmap().isNull());
 }
 
 TEST_F(ArtikelInpTest, APictureIsReadWhenItsPaneIsShownAndOnceForArticlesSharingIt)
@@ -548,24 +548,24 @@ TEST_F(ArtikelInpTest, APictureIsReadWhenItsPaneIsShownAndOnceForArticlesSharing
     artikel("C-3", "Clip", "Voll", {{"Bildpfad", fehlt}});
     artikel("D-4", "Dübel", "Voll", {{"Bildpfad", bild}});
     oeffne();
-    EXPECT_FALSE(fenster->picVorschau()->pixmap().isNull());
+    EXPECT_FALSE(widget<QLabel>("picVorschau")->pixmap().isNull());
     ASSERT_TRUE(QFile::remove(bild));
     fenster->NextDaten(); // the same picture: not read again
     EXPECT_EQ(box(Bestellnummer), "B-2");
-    EXPECT_FALSE(fenster->picVorschau()->pixmap().isNull());
+    EXPECT_FALSE(widget<QLabel>("picVorschau")->pixmap().isNull());
     EXPECT_TRUE(meldungen().isEmpty());
     // On the price pane no picture is read; the article pane reads the one of the article shown.
     fenster->Option1(1)->click();
     fenster->NextDaten();
-    EXPECT_EQ(fenster->BildLabel()->text(), fehlt);
-    EXPECT_TRUE(fenster->picVorschau()->pixmap().isNull());
+    EXPECT_EQ(widget<QLabel>("BildLabel")->text(), fehlt);
+    EXPECT_TRUE(widget<QLabel>("picVorschau")->pixmap().isNull());
     EXPECT_TRUE(meldungen().isEmpty());
     fenster->Option1(0)->click();
     ASSERT_EQ(meldungen().size(), 1);
     EXPECT_TRUE(meldungen().value(0).contains("53"));
     fenster->NextDaten(); // the picture kept from before is shown, though its file is gone
-    EXPECT_EQ(fenster->BildLabel()->text(), bild);
-    EXPECT_FALSE(fenster->picVorschau()->pixmap().isNull());
+    EXPECT_EQ(widget<QLabel>("BildLabel")->text(), bild);
+    EXPECT_FALSE(widget<QLabel>("picVorschau")->pixmap().isNull());
     EXPECT_EQ(meldungen().size(), 1);
 }
 
@@ -601,7 +601,7 @@ TEST_F(ArtikelInpTest, TheOverviewMovesTheWindowToTheArticleChosen)
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, zelle.center());
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, zelle.center());
     });
-    taste(fenster->Text4(), Qt::Key_F5);
+    taste(widget<QLineEdit>("Text4"), Qt::Key_F5);
     EXPECT_EQ(G().Dialog_Ergebnis, 1);
     EXPECT_EQ(box(Bestellnummer), "B-2");
     fenster->NextDaten();
@@ -738,6 +738,33 @@ TEST_F(ArtikelInpTest, PanesShownFirstAfterBrowsingShowTheArticleInHand)
     }
     fenster->NextDaten(); // the built panes follow the browsing
     EXPECT_TRUE(preis->text().isEmpty());
+}
+
+TEST_F(ArtikelInpTest, APaneIsBuiltWhenAskedForAndTabRunsThroughTheBoxesInFieldOrder)
+{
+    artikel("A-1", "Anker");
+    oeffne();
+    const auto gebaut = [&](int feld) {
+        return fenster->findChild<QWidget*>(QStringLiteral("Text1_%1").arg(feld)) != nullptr;
+    };
+    EXPECT_FALSE(gebaut(Einkaufspreis));
+    EXPECT_FALSE(gebaut(Lieferant1));
+    EXPECT_EQ(fenster->Beschriftung(Bestell_Nr2)->text(), "Bestell-Nr.:"); // builds the supplier pane only
+    EXPECT_TRUE(gebaut(Lieferant1));
+    EXPECT_FALSE(gebaut(Einkaufspreis));
+    EXPECT_TRUE(fenster->pane(1)->isAncestorOf(fenster->Text1(Einkaufspreis)));
+
+    fenster->EditDaten();
+    const std::pair<QWidget*, QWidget*> schritte[] = {
+        {fenster->Text1(Provision), widget<QLineEdit>("Text2")}, // the stock shows only
+        {widget<QLineEdit>("Text2"), fenster->Text1(Mindestbestand)},
+        {fenster->Text1(Mindestbestand), fenster->Text1(Lagerartikel)},
+    };
+    for (const auto& [von, nach] : schritte) {
+        SCOPED_TRACE(von->objectName().toStdString());
+        taste(von, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), nach);
+    }
 }
 
 TEST_F(ArtikelInpTest, SavingAnArticleKeepsThePricesAndSuppliersOfPanesNeverShown)

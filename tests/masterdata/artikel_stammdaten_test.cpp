@@ -196,7 +196,7 @@ TEST_F(FreifeldTest, TheArticleWindowRelabelsItsFieldsAfterTheEditor)
 {
     artikel("A-1", "Schraube", "Voll", {{"Farbe", "Rot"}});
     oeffne();
-    EXPECT_EQ(fenster->Label1(Farbe)->text(), "Farbe:");
+    EXPECT_EQ(fenster->Beschriftung(Farbe)->text(), "Farbe:");
     beimNaechstenDialog([](QDialog* dialog) {
         auto* editor = qobject_cast<freifInp2*>(dialog);
         ASSERT_NE(editor, nullptr);
@@ -205,9 +205,9 @@ TEST_F(FreifeldTest, TheArticleWindowRelabelsItsFieldsAfterTheEditor)
         editor->SaveButton()->click();
     });
     fenster->findChild<QAction*>("mnuStammFreifeld")->trigger();
-    EXPECT_EQ(fenster->Label1(Farbe)->text(), "Farbton:");
-    EXPECT_EQ(fenster->Label1(Freifeld1)->text(), "Marke:");
-    EXPECT_EQ(fenster->Label1(Einheit)->text(), "Einheit:");
+    EXPECT_EQ(fenster->Beschriftung(Farbe)->text(), "Farbton:");
+    EXPECT_EQ(fenster->Beschriftung(Freifeld1)->text(), "Marke:");
+    EXPECT_EQ(fenster->Beschriftung(Einheit)->text(), "Einheit:");
     EXPECT_EQ(box(Farbe), "Rot");
 
     beimNaechstenDialog([](QDialog* dialog) {
@@ -216,7 +216,7 @@ TEST_F(FreifeldTest, TheArticleWindowRelabelsItsFieldsAfterTheEditor)
         editor->CancelButton()->click();
     });
     fenster->findChild<QAction*>("mnuStammFreifeld")->trigger();
-    EXPECT_EQ(fenster->Label1(Farbe)->text(), "Farbton:");
+    EXPECT_EQ(fenster->Beschriftung(Farbe)->text(), "Farbton:");
 }
 
 } // namespace
