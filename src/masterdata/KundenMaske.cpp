@@ -308,8 +308,8 @@ void KundenMaske::ShowCurrent_Kunden_Record()
 
 void KundenMaske::showCount()
 {
-    dsatzText_ = QStringLiteral("Datensätze: ") + QString::number(session() ? session()->count() : 0);
-    Q_EMIT recordCountTextChanged(dsatzText_);
+    Q_EMIT recordCountTextChanged(QStringLiteral("Datensätze: ") +
+                                  QString::number(session() ? session()->count() : 0));
 }
 
 void KundenMaske::sortierungZeigen(const QString& text)

@@ -171,7 +171,8 @@ class Satzformular : public ui::RecordWindow
     // The user's order and quick-search entry, from the kind's `sortOrder`, `sortFile` and
     // `quickSearchKept`.
     // The kind's order from its sort file, the kind's default without one, shown (the default first:
-    // a file that cannot be read shows its error box and leaves the default).
+    // a file that cannot be read shows its error box and leaves the default); the kind's sort choice
+    // back on the first.
     void ladeSortierung();
     // Keeps an order in the kind's sort file; a failure shows its error box.
     void speichereSortierung(const QString& ausdruck);
