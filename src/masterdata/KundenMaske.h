@@ -46,7 +46,7 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     QCheckBox* Check1() const { return check1_; }
     QLabel* Label3(int i) const { return i == 0 ? label3_0_ : label3_1_; }
     QLabel* Label4() const { return label4_; }
-    QWidget* ElasticOne3() const { return elasticOne3_; }
+    QWidget* ElasticOne3() const { return elasticOne6_; }
     const kunden::Bankanzeige& bankanzeige() const { return *bank_; }
 
   protected:
@@ -62,6 +62,7 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     void showCount() override;
     void sortierungZeigen(const QString& text) override;
     void searchModeSwitched(bool aktiv) override;
+    bool schnellsucheBeginnt() override; // no quick search while no firm is open
     bool beforeAdd() override;
     void newRowBegun() override;
     void editBegins() override;
@@ -84,7 +85,6 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     QLabel* label3_0_ = nullptr;
     QLabel* label3_1_ = nullptr;
     QLabel* label4_ = nullptr;
-    QWidget* elasticOne3_ = nullptr;
     std::optional<kunden::Bankanzeige> bank_; // the bank line and the pictures beside IBAN and BIC
 
     kunden::Kundenregeln regeln_;
