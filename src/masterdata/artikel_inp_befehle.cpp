@@ -80,8 +80,8 @@ void ArtikelInp::SortDaten()
 void ArtikelInp::ViewDaten()
 {
     // All articles again in the window's order, on the chosen one; after the last when it is gone.
-    zeigeUeberblick([this] { return ueberblickGewaehlt<ListArtikel>(this); }, G().Sortfolge_Artikel,
-                    OhneTreffer::KeinDatensatz, [this] { oeffneArtikel(); });
+    zeigeUeberblick([this] { return ueberblickGewaehlt<ListArtikel>(this); },
+                    {.neuOeffnen = [this] { oeffneArtikel(); }});
     activateWindow();
 }
 

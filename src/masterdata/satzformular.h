@@ -26,6 +26,18 @@ namespace zv
 
 struct MasterDataKind;
 
+// How a record form's overview shows the row chosen there.
+struct Ueberblicksweise {
+    // The rows in the kind's default order, its sort choice back on the first (otherwise in the
+    // kind's order).
+    bool standardordnung = false;
+    // A row that has gone since: the first row (otherwise none, the boxes empty).
+    bool ersterOhneTreffer = false;
+    // A window that reads its rows anew (in the kind's order) gives this; it then needs none open
+    // before the overview.
+    std::function<void()> neuOeffnen = {};
+};
+
 // The record form of a master-data record window, a dialog or a part of one: the entry boxes
 // Text1(0..n-1) of one record built from the kind's box rules, their texts, their entry keys (Enter
 // and the page keys move, Del empties a list, a box's own rules when it is left or typed into), the
@@ -200,17 +212,9 @@ class Satzformular : public ui::RecordWindow
     // as they were).
     void sortiereNachDialog(const std::function<void()>& zeigeDialog,
                             const std::function<void()>& neuOeffnen = {});
-    // Where the overview's choice lands when its row has gone since.
-    enum class OhneTreffer {
-        KeinDatensatz,  // after the last row, the boxes empty
-        ErsterDatensatz // on the first row
-    };
     // The overview of the kind (true from `gewaehlt` when a row was chosen there): the record chosen
-    // shown, the window's rows again in `sortierung` (read after the choice), out of search mode. A
-    // window that reads its rows anew instead gives `neuOeffnen`, and then needs none open before.
-    void zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung,
-                         OhneTreffer ohneTreffer = OhneTreffer::KeinDatensatz,
-                         const std::function<void()>& neuOeffnen = {});
+    // shown, the window's rows read again, out of search mode.
+    void zeigeUeberblick(const std::function<bool()>& gewaehlt, Ueberblicksweise weise = {});
     // The record of key `nummer` shown, when the rows are open and hold it; nothing else happens.
     void zeigeNummer(const QString& nummer);
     // Where the window shows its order: a label, a frame's title.

@@ -130,21 +130,24 @@ void Satzformular::sortiereNachDialog(const std::function<void()>& zeigeDialog,
     });
 }
 
-void Satzformular::zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung,
-                                   OhneTreffer ohneTreffer, const std::function<void()>& neuOeffnen)
+void Satzformular::zeigeUeberblick(const std::function<bool()>& gewaehlt, Ueberblicksweise weise)
 {
     ui::runTrapped([&] {
-        if ((!session() && !neuOeffnen) || !gewaehlt()) {
+        if ((!session() && !weise.neuOeffnen) || !gewaehlt()) {
             return;
         }
         endSearch();
-        if (neuOeffnen) {
-            neuOeffnen();
+        const MasterDataKind& art = *boxen_.art;
+        if (weise.neuOeffnen) {
+            weise.neuOeffnen();
         } else {
-            session()->resort(sortierung);
+            session()->resort(weise.standardordnung ? art.defaultSort : ordnungDerArt(art));
         }
-        const QString kriterium = gleichKriterium(boxen_.art->keyField, G().Auswahl_Nummer);
-        if (ohneTreffer == OhneTreffer::ErsterDatensatz) {
+        if (weise.standardordnung && art.sortChoice) {
+            G().*art.sortChoice = 0;
+        }
+        const QString kriterium = gleichKriterium(art.keyField, G().Auswahl_Nummer);
+        if (weise.ersterOhneTreffer) {
             session()->goTo(kriterium);
             showCurrentRow();
         } else {
