@@ -46,7 +46,6 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     QCheckBox* Check1() const { return check1_; }
     QLabel* Label3(int i) const { return i == 0 ? label3_0_ : label3_1_; }
     QLabel* Label4() const { return label4_; }
-    QWidget* ElasticOne3() const { return elasticOne6_; }
     const kunden::Bankanzeige& bankanzeige() const { return *bank_; }
 
   protected:
