@@ -324,17 +324,6 @@ void KundenMaske::ShowCurrent_Kunden_Record()
     });
 }
 
-void KundenMaske::showCount()
-{
-    dsatzText_ = QStringLiteral("Datensätze: ") + QString::number(session() ? session()->count() : 0);
-    Q_EMIT recordCountTextChanged(dsatzText_);
-}
-
-void KundenMaske::sortierungZeigen(const QString& text)
-{
-    label4_->setText(text);
-}
-
 // ---- Per firm database ----
 
 void KundenMaske::InitDaten_Kunden(const Kunden_Auswahllisten& listen)

@@ -52,13 +52,11 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     QLabel* caption(int box) const { return captions_.at(std::size_t(box)); }
     QCheckBox* Check1() const { return check1_; }
     QLabel* Label3(int i) const { return i == 0 ? label3_0_ : label3_1_; }
-    QLabel* Label4() const { return label4_; }
     QWidget* ElasticOne3() const { return elasticOne3_; }
     QLabel* BankInfo_Label() const { return bank_->info(); }
     kunden::Pruefbild Bild_IBAN() const { return bank_->ibanPruefung(); }
     kunden::Pruefbild Bild_BIC() const { return bank_->bicPruefung(); }
     const QString& Berechnete_BIC() const { return bank_->berechneteBic(); }
-    QString DSatzText() const { return dsatzText_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,8 +68,7 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     void showMode() override; // boxes, block mark and edit lock as the session's mode says
     void focusFirstBox() override;
     QWidget* refusedBox(int box) override { return boxes_.at(std::size_t(box)); }
-    void showCount() override;
-    void sortierungZeigen(const QString& text) override;
+    void anzahlGezeigt(const QString& text) override { Q_EMIT recordCountTextChanged(text); }
     void searchModeSwitched(bool aktiv) override;
     bool beforeAdd() override;
     void newRowBegun() override;
@@ -94,13 +91,11 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     QCheckBox* check1_ = nullptr;
     QLabel* label3_0_ = nullptr;
     QLabel* label3_1_ = nullptr;
-    QLabel* label4_ = nullptr;
     QWidget* elasticOne3_ = nullptr;
     std::optional<kunden::Bankanzeige> bank_; // the bank line and the pictures beside IBAN and BIC
 
     kunden::Kundenregeln regeln_;
     std::optional<qint64> neueNummer_; // the number proposed for the customer being added
-    QString dsatzText_;
 };
 
 } // namespace zv

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -156,6 +157,15 @@ void Satzformular::leereBoxen()
     for (int box = 0; box < boxen_.anzahl; ++box) {
         setBoxText(box, {});
     }
+}
+
+void Satzformular::showCount()
+{
+    dsatzText_ = QStringLiteral("Datensätze: ") + QString::number(session() ? session()->count() : 0);
+    if (anzahlLabel_) {
+        anzahlLabel_->setText(dsatzText_);
+    }
+    anzahlGezeigt(dsatzText_);
 }
 
 void Satzformular::ortZurPlz(int landBox, int plzBox, int ortBox)

@@ -11,6 +11,7 @@
 class QComboBox;
 class QEvent;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QObject;
 class QPushButton;
@@ -90,6 +91,10 @@ class Satzformular : public ui::RecordWindow
     QPushButton* SaveButton() const { return saveButton_; }
     QPushButton* CancelButton() const { return cancelButton_; }
     QPushButton* EMailButton() const { return emailButton_; }
+    // The order's caption "Label4" (nullptr when the window shows its order elsewhere) and the record
+    // count last shown ("Datensätze: " and the count).
+    QLabel* Label4() const { return label4_; }
+    const QString& DSatzText() const { return dsatzText_; }
 
   protected:
     Satzformular(QWidget& wirt, Boxen boxen);
@@ -176,8 +181,12 @@ class Satzformular : public ui::RecordWindow
     // shown, the window's rows again in `sortierung` (read after the choice), out of search mode.
     void zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung,
                          OhneTreffer ohneTreffer = OhneTreffer::KeinDatensatz);
-    // Where the window shows its order: a label, a frame's title.
-    virtual void sortierungZeigen(const QString& /*text*/) {}
+    // Where the window shows its order: `label4_`, or elsewhere (a frame's title) by its own.
+    virtual void sortierungZeigen(const QString& text);
+    // "Datensätze: " and the count of the session's rows, into `anzahlLabel_` when the window names
+    // one, and to `anzahlGezeigt`.
+    void showCount() override;
+    virtual void anzahlGezeigt(const QString& /*text*/) {}
 
     // An entry box without a field (a negative number of the window's own), with the boxes' entry
     // keys and rules.
@@ -198,6 +207,8 @@ class Satzformular : public ui::RecordWindow
     QPushButton* saveButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QPushButton* emailButton_ = nullptr;
+    QLabel* label4_ = nullptr;      // the order, made by the window
+    QLabel* anzahlLabel_ = nullptr; // the record count, made by the window
 
   private:
     QWidget* boxDerArt(int box, QWidget* eltern) const; // a line, a list or the remark
@@ -212,6 +223,7 @@ class Satzformular : public ui::RecordWindow
     void ordneSeitenTabfolge();
 
     bool regelLaeuft_ = false;
+    QString dsatzText_;
     std::vector<QString> ungebaut_; // the texts of the boxes not built yet
     std::vector<std::pair<int, QWidget*>> ohneFeld_;
     std::function<void(int box, QWidget* widget)> seitenDazu_;

@@ -8,6 +8,7 @@
 #include "platform/ui/error_box.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 namespace zv
 {
@@ -59,6 +60,13 @@ void Satzformular::uebernimmSortierung(const QString& ausdruck)
 void Satzformular::zeigeSortierung()
 {
     sortierungZeigen(QStringLiteral("Sortierung: ") + ordnungDerArt(*boxen_.art));
+}
+
+void Satzformular::sortierungZeigen(const QString& text)
+{
+    if (label4_) {
+        label4_->setText(text);
+    }
 }
 
 void Satzformular::fuelleSchnellsuchfelder()
