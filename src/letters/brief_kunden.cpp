@@ -30,11 +30,7 @@ QStringList feldwerte(const db::Recordset& kunden)
 
 std::unique_ptr<db::Recordset> sortierteKunden(db::Database& firma)
 {
-    const GlobalState& g = G();
-    const QString sortierung = kunden::sortierAusdruck(
-        g.Sortierung_Kunden,
-        {g.Sortfeld_Kunden1, g.Sortfeld_Kunden2, g.Sortfeld_Kunden3, g.Sortfeld_Kunden4, g.Sortfeld_Kunden5});
-    return firma.openDynaset(customerKind().table, {}, sortierung);
+    return firma.openDynaset(customerKind().table, {}, kunden::gewaehlteSortierung(G()));
 }
 
 std::unique_ptr<db::Recordset> kundenAb(db::Database& firma, const QString& kundennummer)

@@ -4,28 +4,21 @@
 #include "masterdata/kunden_bankanzeige.h"
 #include "masterdata/kunden_speichern.h"
 #include "masterdata/satzformular.h"
-#include "platform/db/jet_condition.h"
-#include "platform/db/recordset.h"
 #include "platform/record/record_session.h"
 
 #include <QString>
 #include <array>
-#include <memory>
 #include <optional>
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace zv
 {
 
 // The customer record half of the main window: the 37 boxes Text1(0..36) of one customer of
 // Kunden_Tabelle, the check box "Kunde sperren", the date labels, the quick search and the sort
-// caption, with the record commands that the main window's menu, toolbar and keys call. The
+// caption, with the commands that the main window's menu, toolbar and keys run by name. The
 // customers, the mode and the search are its record session (one per firm database); the customer
 // shown is always the current record of the session's record set, Kunden_Recordset.
 class KundenMaske : public CustomerRecordHalf, public Satzformular
@@ -53,10 +46,7 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     QCheckBox* Check1() const { return check1_; }
     QLabel* Label3(int i) const { return i == 0 ? label3_0_ : label3_1_; }
     QWidget* ElasticOne3() const { return elasticOne3_; }
-    QLabel* BankInfo_Label() const { return bank_->info(); }
-    kunden::Pruefbild Bild_IBAN() const { return bank_->ibanPruefung(); }
-    kunden::Pruefbild Bild_BIC() const { return bank_->bicPruefung(); }
-    const QString& Berechnete_BIC() const { return bank_->berechneteBic(); }
+    const kunden::Bankanzeige& bankanzeige() const { return *bank_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -40,13 +40,7 @@ void KundenMaske::baueBefehle()
         {"SortDaten",
          [this] {
              sortiereMitDialog([this] { ui::execModal<SortAusw>(this); },
-                               [] {
-                                   const GlobalState& g = G();
-                                   return kunden::sortierAusdruck(g.Sortierung_Kunden,
-                                                                  {g.Sortfeld_Kunden1, g.Sortfeld_Kunden2,
-                                                                   g.Sortfeld_Kunden3, g.Sortfeld_Kunden4,
-                                                                   g.Sortfeld_Kunden5});
-                               });
+                               [] { return kunden::gewaehlteSortierung(G()); });
          }},
         // The overview lists the customers in the default order, and the customers follow it.
         {"ViewDaten",
@@ -63,11 +57,7 @@ void KundenMaske::baueBefehle()
          }},
         {"AngebotDaten", beleg(true)},
         {"BestellDaten", beleg(false)},
-        {"Load_Sort_Conf",
-         [this] {
-             G().Sortierung_Kunden = 0;
-             ladeSortierung();
-         }},
+        {"Load_Sort_Conf", [this] { ladeSortierung(); }},
         {"Load_Feldname_Conf", [this] { ladeSchnellsuchfeld(); }},
         {"Save_Feldname_Conf", [this] { speichereSchnellsuchfeld(); }},
     };

@@ -1,5 +1,6 @@
 #include "masterdata/kunden_regeln.h"
 
+#include "app/global_state.h"
 #include "masterdata/masterdata_kind.h"
 #include "platform/bank/electronic_form.h"
 #include "platform/format/date_text.h"
@@ -144,6 +145,12 @@ QString sortierAusdruck(int art, const std::array<QString, 5>& eigeneFelder)
         }
     }
     return ausdruck;
+}
+
+QString gewaehlteSortierung(const GlobalState& g)
+{
+    return sortierAusdruck(g.Sortierung_Kunden, {g.Sortfeld_Kunden1, g.Sortfeld_Kunden2, g.Sortfeld_Kunden3,
+                                                 g.Sortfeld_Kunden4, g.Sortfeld_Kunden5});
 }
 
 bool istSuchdatum(const QString& feld)

@@ -5,6 +5,11 @@
 #include <array>
 #include <optional>
 
+namespace zv
+{
+struct GlobalState;
+}
+
 // The rules of the customer entry boxes and of the customer commands that need no window.
 namespace zv::kunden
 {
@@ -93,6 +98,8 @@ bool istSuchdatum(const QString& feld);
 
 // The sort expressions of the customer window by kind 0..3 (3 from the five own fields).
 QString sortierAusdruck(int art, const std::array<QString, 5>& eigeneFelder);
+// The order the customers' sort choice in `g` names (Sortierung_Kunden and its five own fields).
+QString gewaehlteSortierung(const GlobalState& g);
 
 // The text a box shows for the value stored in its field: a date box the day of a date, a Null or
 // missing value the empty text, a text as read, any other value as its text.

@@ -63,6 +63,7 @@ const MasterDataKind& customerKind()
         k.defaultSort = QString::fromLatin1(Kunden_Standardsortierung);
         k.sortFile = QString::fromLatin1(Kunden_Sort_Datei);
         k.sortOrder = &GlobalState::Sortfolge_Kunden;
+        k.sortChoice = &GlobalState::Sortierung_Kunden;
         k.quickSearchKept = true;
         // The box captions; the invoice address (8..14) has those of the delivery address (1..7).
         const std::vector<QString> anschrift = anschriftBeschriftungen();
@@ -261,6 +262,7 @@ const MasterDataKind& employeeKind()
         k.defaultSort = QStringLiteral("[Name],[Vorname],[Ort],[Strasse]");
         k.sortFile = QString::fromLatin1(Mitarbeiter_Sort_Datei);
         k.sortOrder = &GlobalState::Sortfolge_Mitarbeiter;
+        k.sortChoice = &GlobalState::Sortierung_Mitarbeiter;
         k.keyField = QStringLiteral("Mitarbeiternummer");
         k.keyIndex = QStringLiteral("Mitarbeiter_Index");
         k.keyTaken = QStringLiteral("Mitarbeiternummer existiert schon");

@@ -64,6 +64,9 @@ struct MasterDataKind {
     QString sortFile;    // the settings file that keeps the user's last order
     // The program's global that holds the record window's order.
     QString GlobalState::*sortOrder = nullptr;
+    // The program's global of the sort dialog's choice among the fixed orders (none: the kind's dialog
+    // keeps no such choice); it is back on the first whenever the order is read from the sort file.
+    int GlobalState::*sortChoice = nullptr;
     // Whether the record window keeps its quick-search entry in "fname.cnf".
     bool quickSearchKept = false;
     // The record window's caption of each box, by position (empty: the box has none of its own).

@@ -161,11 +161,11 @@ void Satzformular::leereBoxen()
 
 void Satzformular::showCount()
 {
-    dsatzText_ = QStringLiteral("Datensätze: ") + QString::number(session() ? session()->count() : 0);
+    const QString text = QStringLiteral("Datensätze: ") + QString::number(session() ? session()->count() : 0);
     if (anzahlLabel_) {
-        anzahlLabel_->setText(dsatzText_);
+        anzahlLabel_->setText(text);
     }
-    anzahlGezeigt(dsatzText_);
+    anzahlGezeigt(text);
 }
 
 void Satzformular::ortZurPlz(int landBox, int plzBox, int ortBox)

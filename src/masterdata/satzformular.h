@@ -91,10 +91,8 @@ class Satzformular : public ui::RecordWindow
     QPushButton* SaveButton() const { return saveButton_; }
     QPushButton* CancelButton() const { return cancelButton_; }
     QPushButton* EMailButton() const { return emailButton_; }
-    // The order's caption "Label4" (nullptr when the window shows its order elsewhere) and the record
-    // count last shown ("Datensätze: " and the count).
+    // The order's caption "Label4" (nullptr when the window shows its order elsewhere).
     QLabel* Label4() const { return label4_; }
-    const QString& DSatzText() const { return dsatzText_; }
 
   protected:
     Satzformular(QWidget& wirt, Boxen boxen);
@@ -151,7 +149,8 @@ class Satzformular : public ui::RecordWindow
     // The user's order and quick-search entry, from the kind's `sortOrder`, `sortFile` and
     // `quickSearchKept`.
     // The kind's order from its sort file, the kind's default without one, shown (the default first:
-    // a file that cannot be read shows its error box and leaves the default).
+    // a file that cannot be read shows its error box and leaves the default); the kind's sort choice
+    // back on the first.
     void ladeSortierung();
     // Keeps an order in the kind's sort file; a failure shows its error box.
     void speichereSortierung(const QString& ausdruck);
@@ -223,7 +222,6 @@ class Satzformular : public ui::RecordWindow
     void ordneSeitenTabfolge();
 
     bool regelLaeuft_ = false;
-    QString dsatzText_;
     std::vector<QString> ungebaut_; // the texts of the boxes not built yet
     std::vector<std::pair<int, QWidget*>> ohneFeld_;
     std::function<void(int box, QWidget* widget)> seitenDazu_;

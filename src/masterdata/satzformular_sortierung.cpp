@@ -24,6 +24,9 @@ QString& ordnungDerArt(const MasterDataKind& art)
 void Satzformular::ladeSortierung()
 {
     const MasterDataKind& art = *boxen_.art;
+    if (art.sortChoice) {
+        G().*art.sortChoice = 0;
+    }
     ordnungDerArt(art) = art.defaultSort;
     zeigeSortierung();
     liesSortierung(art);

@@ -50,7 +50,6 @@ bool mitarbeiterGespeichert()
 
 void VerkInp::Load_Sort_Conf()
 {
-    G().Sortierung_Mitarbeiter = 0;
     ladeSortierung();
     if (!mitarbeiter::gueltigeSortierung(G().Sortfolge_Mitarbeiter)) {
         G().Sortfolge_Mitarbeiter = employeeKind().defaultSort;

@@ -42,15 +42,15 @@ class KundenAnzeige : public KundenTest
         maske->EditDaten();
         tippe(BIC, "37040044");
         tippe(IBAN, "532013000");
-        ASSERT_FALSE(maske->BankInfo_Label()->text().isEmpty());
-        ASSERT_EQ(maske->Bild_BIC(), Pruefbild::Haken);
-        ASSERT_EQ(maske->Bild_IBAN(), Pruefbild::Haken);
+        ASSERT_FALSE(maske->bankanzeige().info()->text().isEmpty());
+        ASSERT_EQ(maske->bankanzeige().bicPruefung(), Pruefbild::Haken);
+        ASSERT_EQ(maske->bankanzeige().ibanPruefung(), Pruefbild::Haken);
     }
     void expectNoBankLines()
     {
-        EXPECT_EQ(maske->BankInfo_Label()->text(), "");
-        EXPECT_EQ(maske->Bild_BIC(), Pruefbild::Keins);
-        EXPECT_EQ(maske->Bild_IBAN(), Pruefbild::Keins);
+        EXPECT_EQ(maske->bankanzeige().info()->text(), "");
+        EXPECT_EQ(maske->bankanzeige().bicPruefung(), Pruefbild::Keins);
+        EXPECT_EQ(maske->bankanzeige().ibanPruefung(), Pruefbild::Keins);
     }
 };
 

@@ -321,12 +321,14 @@ TEST_F(KundenDialoge, SortChoiceAndOwnOrders)
     befehl("SortDaten");
     EXPECT_EQ(maske->Label4()->text(), "Sortierung: [Ort],[Name_Firma]");
     EXPECT_EQ(box(Name_Firma), "Berger");
+    EXPECT_EQ(G().Sortierung_Kunden, 3);
     QFile sortDatei(folder.file("k_sort.cnf"));
     ASSERT_TRUE(sortDatei.open(QIODevice::ReadOnly));
     EXPECT_EQ(sortDatei.readAll(), "\"[Ort],[Name_Firma]\"\r\n");
     G().Sortfolge_Kunden.clear();
     befehl("Load_Sort_Conf");
     EXPECT_EQ(G().Sortfolge_Kunden, "[Ort],[Name_Firma]");
+    EXPECT_EQ(G().Sortierung_Kunden, 0); // the order read wins over the choice
     EXPECT_EQ(maske->Label4()->text(), "Sortierung: [Ort],[Name_Firma]");
 }
 

@@ -177,21 +177,21 @@ TEST_F(KundenEingabe, BankCodeGivesTheBankAndAccountNumberTheIban)
     BankData banken;
     tippe(BIC, "37040044");
     EXPECT_EQ(box(Bank), "Commerzbank Koeln");
-    EXPECT_EQ(maske->BankInfo_Label()->text(),
+    EXPECT_EQ(maske->bankanzeige().info()->text(),
               "Institut: Commerzbank\r\nPlz Ort: 50447 Koeln\r\nBIC: COBADEFFXXX");
-    EXPECT_EQ(maske->Bild_BIC(), Pruefbild::Haken);
+    EXPECT_EQ(maske->bankanzeige().bicPruefung(), Pruefbild::Haken);
     tippe(IBAN, "532013000");
-    EXPECT_EQ(maske->Bild_IBAN(), Pruefbild::Haken);
+    EXPECT_EQ(maske->bankanzeige().ibanPruefung(), Pruefbild::Haken);
     EXPECT_EQ(box(IBAN), "DE89370400440532013000");
     EXPECT_EQ(box(BIC), "COBADEFFXXX");
-    EXPECT_EQ(maske->Berechnete_BIC(), "COBADEFFXXX");
+    EXPECT_EQ(maske->bankanzeige().berechneteBic(), "COBADEFFXXX");
     qobject_cast<QLineEdit*>(maske->Text1(IBAN))->clear();
     tippe(IBAN, "de88370400440532013000");
-    EXPECT_EQ(maske->Bild_IBAN(), Pruefbild::Kreuz);
+    EXPECT_EQ(maske->bankanzeige().ibanPruefung(), Pruefbild::Kreuz);
     qobject_cast<QLineEdit*>(maske->Text1(BIC))->clear();
     tippe(BIC, "99999999");
-    EXPECT_EQ(maske->Bild_BIC(), Pruefbild::Kreuz);
-    EXPECT_EQ(maske->BankInfo_Label()->text(), "Bankleitzahl/BIC nicht gefunden oder falsches Format");
+    EXPECT_EQ(maske->bankanzeige().bicPruefung(), Pruefbild::Kreuz);
+    EXPECT_EQ(maske->bankanzeige().info()->text(), "Bankleitzahl/BIC nicht gefunden oder falsches Format");
 }
 
 TEST_F(KundenEingabe, PaperFormsOfIbanAndBicAreCheckedAndStoredElectronically)
@@ -199,10 +199,10 @@ TEST_F(KundenEingabe, PaperFormsOfIbanAndBicAreCheckedAndStoredElectronically)
     BankData banken;
     tippe(BIC, "coba de ff xxx");
     EXPECT_EQ(box(BIC), "COBADEFFXXX");
-    EXPECT_EQ(maske->Bild_BIC(), Pruefbild::Haken);
+    EXPECT_EQ(maske->bankanzeige().bicPruefung(), Pruefbild::Haken);
     tippe(IBAN, "DE89 3704 0044 0532 0130 00");
     EXPECT_EQ(box(IBAN), "DE89370400440532013000");
-    EXPECT_EQ(maske->Bild_IBAN(), Pruefbild::Haken);
+    EXPECT_EQ(maske->bankanzeige().ibanPruefung(), Pruefbild::Haken);
 
     // Text put into the box keeps its blanks until the box is left or the customer saved.
     auto* iban = qobject_cast<QLineEdit*>(maske->Text1(IBAN));
@@ -210,7 +210,7 @@ TEST_F(KundenEingabe, PaperFormsOfIbanAndBicAreCheckedAndStoredElectronically)
     iban->setText("DE89 3704 0044 0532 0130 00"); // a stored text
     QTest::keyClick(iban, Qt::Key_Tab);
     EXPECT_EQ(box(IBAN), "DE89370400440532013000");
-    EXPECT_EQ(maske->Bild_IBAN(), Pruefbild::Haken);
+    EXPECT_EQ(maske->bankanzeige().ibanPruefung(), Pruefbild::Haken);
     iban->clear();
     iban->insert(" DE89 3704 0044 0532 0130 00 ");
     qobject_cast<QLineEdit*>(maske->Text1(BIC))->clear();

@@ -36,6 +36,8 @@ void ladeFirmendaten(CustomerRecordHalf& halb)
 void KundenTest::oeffne()
 {
     maske = std::make_unique<KundenMaske>();
+    QObject::connect(maske.get(), &CustomerRecordHalf::recordCountTextChanged,
+                     [this](const QString& text) { dsatzText = text; });
     ladeFirmendaten(*maske);
     maske->oeffneKunden();
     maske->show();

@@ -36,6 +36,7 @@ class KundenTest : public FirmTest
     }
 
     std::unique_ptr<KundenMaske> maske;
+    QString dsatzText; // the record count the half last gave the main window
 };
 
 // As the main window's InitDaten does: the firm settings of the open firm loaded, then the record

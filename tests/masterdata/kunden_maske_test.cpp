@@ -83,7 +83,7 @@ TEST_F(KundenMaskeTest, BrowsingShowsReadableBoxesThatKeepTheirPlaces)
 TEST_F(KundenMaskeTest, EmptyTableAnswersEveryBrowseCommand)
 {
     oeffne();
-    EXPECT_EQ(maske->DSatzText(), "Datensätze: 0");
+    EXPECT_EQ(dsatzText, "Datensätze: 0");
     maske->FirstDaten();
     maske->LastDaten();
     maske->NextDaten();
@@ -98,7 +98,7 @@ TEST_F(KundenMaskeTest, BrowsesInNameOrderAndPastBothEnds)
 {
     dreiKunden();
     oeffne();
-    EXPECT_EQ(maske->DSatzText(), "Datensätze: 3");
+    EXPECT_EQ(dsatzText, "Datensätze: 3");
     EXPECT_EQ(box(Name_Firma), "Adler");
     maske->NextDaten();
     EXPECT_EQ(box(Name_Firma), "Berger");
@@ -326,7 +326,7 @@ TEST_F(KundenMaskeTest, AddProposesTheCounterAndSavingStartsTheNextCustomer)
     maske->CancelDaten();
     EXPECT_FALSE(G().Neu_Modus);
     EXPECT_EQ(box(Name_Firma), "Neumann");
-    EXPECT_EQ(maske->DSatzText(), "Datensätze: 1");
+    EXPECT_EQ(dsatzText, "Datensätze: 1");
     EXPECT_EQ(sperre.takeLast().at(0).toBool(), false);
     EXPECT_TRUE(maske->ElasticOne3()->isVisible());
 }
@@ -440,13 +440,13 @@ TEST_F(KundenMaskeTest, DeleteTakesTheContactsAlongOrNothing)
     maske->DelDaten();
     EXPECT_EQ(meldungen(), (QStringList{"Aktuellen Datensatz löschen?", "Aktuellen Datensatz löschen?"}));
     EXPECT_EQ(feld("SELECT COUNT(*) FROM Kontakte_Tabelle").toInt(), 1);
-    EXPECT_EQ(maske->DSatzText(), "Datensätze: 2");
+    EXPECT_EQ(dsatzText, "Datensätze: 2");
     EXPECT_EQ(box(Name_Firma), "Berger");
     maske->LastDaten();
     boxes.answer(ui::MessageButton::Yes);
     maske->DelDaten(); // the last one: an empty record
     EXPECT_EQ(box(Name_Firma), "");
-    EXPECT_EQ(maske->DSatzText(), "Datensätze: 1");
+    EXPECT_EQ(dsatzText, "Datensätze: 1");
 }
 
 TEST_F(KundenMaskeTest, SearchModeBrowsesTheHitsUntilNoneIsLeft)
@@ -497,7 +497,7 @@ TEST_F(KundenMaskeTest, DeletingInSearchModeStepsToTheNextHit)
     maske->NextDaten();
     maske->DelDaten(); // Dorn, the last hit: search mode ends
     EXPECT_FALSE(G().Suchmodus_Kunden);
-    EXPECT_EQ(maske->DSatzText(), "Datensätze: 2");
+    EXPECT_EQ(dsatzText, "Datensätze: 2");
     maske->FirstDaten();
     EXPECT_EQ(box(Name_Firma), "Berger");
 }

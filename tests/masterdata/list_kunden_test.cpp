@@ -116,13 +116,17 @@ TEST_F(ListKundenTest, ExportsAreWrittenWithTheKindsExtensionAndReadBack)
 TEST_F(ListKundenTest, OverviewMovesTheRecordHalfToTheChosenCustomer)
 {
     oeffne();
+    G().Sortierung_Kunden = 1;
     beimNaechstenDialog([](QDialog* dialog) { qobject_cast<ListKunden*>(dialog)->Zeile_Gewaehlt(1); });
     befehl("ViewDaten");
     EXPECT_EQ(box(1), "O'Brien");
+    EXPECT_EQ(G().Sortierung_Kunden, 0); // the customers follow the overview's order
+    G().Sortierung_Kunden = 1;
     beimNaechstenDialog([](QDialog* dialog) { qobject_cast<ListKunden*>(dialog)->cmdSchliessen()->click(); });
     befehl("ViewDaten");
     EXPECT_EQ(box(1), "O'Brien");
     EXPECT_EQ(G().Dialog_Ergebnis, 0);
+    EXPECT_EQ(G().Sortierung_Kunden, 1);
 }
 
 TEST_F(ListKundenTest, ACustomerChosenInTheOverviewThatHasGoneSinceShowsTheFirstCustomer)

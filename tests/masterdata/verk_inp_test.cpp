@@ -486,6 +486,7 @@ TEST_F(VerkInpTest, SortChoiceOrdersStoresAndShowsTheExpression)
     mitarbeiter("2", "Adler", "Ulm");
     mitarbeiter("1", "Berger", "Bonn");
     execute("INSERT INTO M_Sort_Tabelle (Beschreibung, Name1, Name2) VALUES ('Nach Ort', 'Ort', 'Name')");
+    G().Sortierung_Mitarbeiter = 2; // a choice of an earlier window: the order read at the start wins
     oeffne();
     dialogs.next([](QDialog& dialog) {
         auto& auswahl = dynamic_cast<Verk_SortAusw&>(dialog);
