@@ -50,6 +50,10 @@ KundenMaske::KundenMaske(QWidget* parent)
                [](int box) { return kunden::istEditierbareListe(box) || kunden::istAuswahlliste(box); },
            .istEditierbareListe = kunden::istEditierbareListe,
            .maximaleLaenge = kunden::maximaleLaenge,
+           .textBeimBetretenMarkiert = true,
+           .bemerkungBeimBetretenMarkiert = true,
+           .suchtextBeimBetretenMarkiert = false,
+           .fokusNachKnopf = false,
            .mailBox = kunden::E_Mail,
            .seitentastenBeimDruecken = true,
            .entfLeertNurFesteListen = true,
@@ -90,25 +94,9 @@ void KundenMaske::buildBoxes()
     label3_0_ = new QLabel(QStringLiteral("erfasst am"), this);
     label3_1_ = new QLabel(QStringLiteral("geändert am"), this);
     label4_ = new QLabel(this);
-    combo2_ = new QComboBox(this);
-    combo2_->setObjectName(QStringLiteral("Combo2"));
-    text3_ = new QLineEdit(this);
-    text3_->setObjectName(QStringLiteral("Text3"));
-    connect(text3_, &QLineEdit::textChanged, this, [this] {
-        ui::runTrapped([this] {
-            if (G().DB_Offen) {
-                schnellsucheAusfuehren();
-            }
-        });
-    });
-    saveButton_ = new QPushButton(QStringLiteral("&Speichern"), this);
-    cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    emailButton_ = new QPushButton(QStringLiteral("E-Mail"), this);
-    emailButton_->setToolTip(QStringLiteral("E-Mail schicken"));
-    connect(saveButton_, &QPushButton::clicked, this, [this] { SaveDaten(); });
-    connect(cancelButton_, &QPushButton::clicked, this, [this] { CancelDaten(); });
-    connect(emailButton_, &QPushButton::clicked, this,
-            [this] { mailDaten([this] { Q_EMIT smtpSettingsRequested(); }); });
+    baueSchnellsuche();
+    baueKnoepfe(QStringLiteral("E-Mail"), QStringLiteral("E-Mail schicken"),
+                [this] { Q_EMIT smtpSettingsRequested(); });
     bank_.emplace(this);
 
     // Tab order: 0 to 32, then BIC, Bank, IBAN and Bemerkung.
@@ -244,26 +232,24 @@ void KundenMaske::buildLayout()
     unten->addLayout(bankUndSperre, 1);
     haupt->addLayout(unten, 1);
 
-    elasticOne3_ = new QWidget(this);
-    QHBoxLayout* suche = ui::layOutQuickSearch(elasticOne3_, combo2_, text3_);
-    suche->addWidget(label4_, 1);
-    auto* daten = new QVBoxLayout;
-    daten->setSpacing(0);
-    daten->addWidget(label3_0_);
-    daten->addWidget(label3_1_);
-    suche->addLayout(daten);
+    QWidget* suche = baueSuchleiste(QStringLiteral("Name_Firma"), 40, 15, [this](QHBoxLayout& zeile) {
+        zeile.addWidget(label4_, 1);
+        auto* daten = new QVBoxLayout;
+        daten->setSpacing(0);
+        daten->addWidget(label3_0_);
+        daten->addWidget(label3_1_);
+        zeile.addLayout(daten);
+    });
     auto* leiste = new QHBoxLayout;
     leiste->addWidget(saveButton_);
     leiste->addWidget(cancelButton_);
-    leiste->addWidget(elasticOne3_, 1);
+    leiste->addWidget(suche, 1);
     leiste->addWidget(emailButton_);
     haupt->addLayout(leiste);
 
     ui::readableWhenDisabled(check1_);
     qobject_cast<QPlainTextEdit*>(boxes_[kunden::Bemerkung])
         ->setMinimumHeight(3 * fontMetrics().lineSpacing() + 8);
-    combo2_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Name_Firma")) + 40);
-    text3_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(15, QLatin1Char('0'))));
     label4_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // a long own order is cut
     // Nothing that comes and goes with the customer shown or the mode moves the other boxes.
     bank_->info()->setFixedHeight(3 * fontMetrics().lineSpacing() + 4);
@@ -276,11 +262,7 @@ void KundenMaske::buildLayout()
                                 8,
                             fontMetrics().height());
     }
-    for (QWidget* wechselnd : std::initializer_list<QWidget*>{elasticOne3_, emailButton_}) {
-        QSizePolicy politik = wechselnd->sizePolicy();
-        politik.setRetainSizeWhenHidden(true);
-        wechselnd->setSizePolicy(politik);
-    }
+    behalteGroesseVerborgen();
 }
 
 // ---- Display ----
@@ -392,6 +374,11 @@ void KundenMaske::searchModeSwitched(bool aktiv)
     Q_EMIT searchModeChanged(aktiv, aktiv ? Suchhinweis : QString());
 }
 
+bool KundenMaske::schnellsucheBeginnt()
+{
+    return G().DB_Offen;
+}
+
 // ---- Add, edit, save, cancel, delete ----
 
 void KundenMaske::showMode()
@@ -409,7 +396,7 @@ void KundenMaske::showMode()
 
 void KundenMaske::setEditLock(bool locked)
 {
-    elasticOne3_->setVisible(!locked);
+    elasticOne6_->setVisible(!locked);
     emailButton_->setVisible(!locked);
     saveButton_->setVisible(locked);
     cancelButton_->setVisible(locked);

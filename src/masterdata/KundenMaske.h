@@ -45,7 +45,7 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     QLabel* caption(int box) const { return captions_.at(std::size_t(box)); }
     QCheckBox* Check1() const { return check1_; }
     QLabel* Label3(int i) const { return i == 0 ? label3_0_ : label3_1_; }
-    QWidget* ElasticOne3() const { return elasticOne3_; }
+    QWidget* ElasticOne3() const { return elasticOne6_; }
     const kunden::Bankanzeige& bankanzeige() const { return *bank_; }
 
   protected:
@@ -60,6 +60,7 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     QWidget* refusedBox(int box) override { return boxes_.at(std::size_t(box)); }
     void anzahlGezeigt(const QString& text) override { Q_EMIT recordCountTextChanged(text); }
     void searchModeSwitched(bool aktiv) override;
+    bool schnellsucheBeginnt() override; // no quick search while no firm is open
     bool beforeAdd() override;
     void newRowBegun() override;
     void editBegins() override;
@@ -81,7 +82,6 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     QCheckBox* check1_ = nullptr;
     QLabel* label3_0_ = nullptr;
     QLabel* label3_1_ = nullptr;
-    QWidget* elasticOne3_ = nullptr;
     std::optional<kunden::Bankanzeige> bank_; // the bank line and the pictures beside IBAN and BIC
 
     kunden::Kundenregeln regeln_;

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTimer>
 
 namespace zv
 {
@@ -24,17 +23,7 @@ namespace zv
 bool KundenMaske::eventFilter(QObject* watched, QEvent* event)
 {
     const int box = boxOf(watched);
-    if (box < 0) {
-        return CustomerRecordHalf::eventFilter(watched, event);
-    }
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
-            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
-        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(watched)) {
-            QTimer::singleShot(0, memo, &QPlainTextEdit::selectAll);
-        }
-    }
-    return boxEreignis(watched, box, event) || CustomerRecordHalf::eventFilter(watched, event);
+    return (box >= 0 && boxEreignis(watched, box, event)) || CustomerRecordHalf::eventFilter(watched, event);
 }
 
 bool KundenMaske::zeichenGetippt(int box, QKeyEvent* event)

@@ -16,10 +16,12 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace zv
 {
@@ -31,6 +33,9 @@ QWidget* Satzformular::boxDerArt(int box, QWidget* eltern) const
     if (box == boxen_.memoBox) {
         auto* memo = new QPlainTextEdit(eltern);
         memo->setTabChangesFocus(true);
+        if (boxen_.bemerkungBeimBetretenMarkiert) {
+            ui::selectTextOnEntry(memo);
+        }
         return memo;
     }
     if (boxen_.istListe(box)) {
@@ -172,6 +177,90 @@ void Satzformular::ortZurPlz(int landBox, int plzBox, int ortBox)
 {
     if (const std::optional<QString> ort = ortZurPostleitzahl(boxText(landBox), boxText(plzBox), &window_)) {
         setBoxText(ortBox, *ort);
+    }
+}
+
+// ---- Quick search and buttons ----
+
+void Satzformular::baueSchnellsuche()
+{
+    baueSuchfeldliste();
+    baueSuchtext(QStringLiteral("Text3"));
+}
+
+void Satzformular::baueSuchfeldliste()
+{
+    combo2_ = new QComboBox(&window_);
+    combo2_->setObjectName(QStringLiteral("Combo2"));
+}
+
+void Satzformular::baueSuchtext(const QString& name)
+{
+    text3_ = new QLineEdit(&window_);
+    text3_->setObjectName(name);
+    if (boxen_.suchtextBeimBetretenMarkiert) {
+        ui::selectTextOnEntry(text3_);
+    }
+    QObject::connect(text3_, &QLineEdit::textChanged, &window_,
+                     [this] { ui::runTrapped([this] { schnellsucheAusfuehren(); }); });
+}
+
+QWidget* Satzformular::baueSuchleiste(const QString& breitesterEintrag, int zugabe, int ziffern,
+                                      const std::function<void(QHBoxLayout& zeile)>& rest)
+{
+    elasticOne6_ = new QWidget(&window_);
+    QHBoxLayout* zeile = ui::layOutQuickSearch(elasticOne6_, combo2_, text3_);
+    if (rest) {
+        rest(*zeile);
+    } else {
+        zeile->addStretch();
+    }
+    combo2_->setMinimumWidth(window_.fontMetrics().horizontalAdvance(breitesterEintrag) + zugabe);
+    text3_->setMinimumWidth(window_.fontMetrics().horizontalAdvance(QString(ziffern, QLatin1Char('0'))));
+    return elasticOne6_;
+}
+
+void Satzformular::baueKnoepfe(const QString& mailText, const QString& mailTip,
+                               const std::function<void()>& ohneSmtp)
+{
+    saveButton_ = new QPushButton(QStringLiteral("&Speichern"), &window_);
+    cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), &window_);
+    emailButton_ = new QPushButton(mailText, &window_);
+    emailButton_->setObjectName(QStringLiteral("EMailButton"));
+    if (!mailTip.isEmpty()) {
+        emailButton_->setToolTip(mailTip);
+    }
+    for (QPushButton* knopf : {saveButton_, cancelButton_, emailButton_}) {
+        knopf->setAutoDefault(false);
+    }
+    const auto fokusZurueck = [this] {
+        if (boxen_.fokusNachKnopf) {
+            window_.setFocus();
+        }
+    };
+    QObject::connect(saveButton_, &QPushButton::clicked, &window_, [this, fokusZurueck] {
+        SaveDaten();
+        fokusZurueck();
+    });
+    QObject::connect(cancelButton_, &QPushButton::clicked, &window_, [this, fokusZurueck] {
+        CancelDaten();
+        fokusZurueck();
+    });
+    QObject::connect(emailButton_, &QPushButton::clicked, &window_,
+                     [this, ohneSmtp] { mailDaten(ohneSmtp); });
+}
+
+void Satzformular::behalteGroesseVerborgen(std::initializer_list<QWidget*> weitere)
+{
+    std::vector<QWidget*> wechselnd{elasticOne6_, emailButton_};
+    wechselnd.insert(wechselnd.end(), weitere);
+    for (QWidget* widget : wechselnd) {
+        if (!widget) {
+            continue; // a window without a mail button
+        }
+        QSizePolicy politik = widget->sizePolicy();
+        politik.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(politik);
     }
 }
 

@@ -4,12 +4,14 @@
 
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
 
 class QComboBox;
 class QEvent;
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -51,8 +53,12 @@ class Satzformular : public ui::RecordWindow
         std::function<bool(int)> istEditierbareListe;
         std::function<bool(int)> istGrossschrift = {}; // none: no box in capitals
         std::function<int(int)> maximaleLaenge;
-        bool textBeimBetretenMarkiert = false; // line edits select their text when entered
-        int bankBox = -1;                      // the bank pick fills IBAN and BIC
+        bool textBeimBetretenMarkiert = false;      // line edits select their text when entered
+        bool bemerkungBeimBetretenMarkiert = false; // and so does the remark
+        bool suchtextBeimBetretenMarkiert = true;   // the quick search's text is selected when entered
+        bool fokusNachKnopf =
+            true;         // a click on "&Speichern" or "&Abbrechen" gives the focus back to the window
+        int bankBox = -1; // the bank pick fills IBAN and BIC
         int ibanBox = -1;
         int bicBox = -1;
         int mailBox = -1;
@@ -91,6 +97,7 @@ class Satzformular : public ui::RecordWindow
     QPushButton* SaveButton() const { return saveButton_; }
     QPushButton* CancelButton() const { return cancelButton_; }
     QPushButton* EMailButton() const { return emailButton_; }
+    QWidget* ElasticOne6() const { return elasticOne6_; }
     // The order's caption "Label4" (nullptr when the window shows its order elsewhere).
     QLabel* Label4() const { return label4_; }
 
@@ -130,6 +137,24 @@ class Satzformular : public ui::RecordWindow
     // A list box's entries anew with none of them chosen and no text.
     void fuelleLeereListe(int box, const QStringList& eintraege);
     void leereBoxen();
+    // The quick search's field list and text ("Combo2", "Text3").
+    void baueSchnellsuche();
+    // The quick search's field list.
+    void baueSuchfeldliste();
+    // The quick search's text box, named `name`: it looks for its text whenever that changes.
+    void baueSuchtext(const QString& name);
+    // The quick search's bar (`elasticOne6_`): the field list as wide as `breitesterEintrag` and
+    // `zugabe` pixels more, the text `ziffern` digits wide; `rest` fills the rest of the bar's row,
+    // which is left empty without it.
+    QWidget* baueSuchleiste(const QString& breitesterEintrag, int zugabe, int ziffern = 20,
+                            const std::function<void(QHBoxLayout& zeile)>& rest = {});
+    // "&Speichern", "&Abbrechen" and the mail button; `ohneSmtp` follows the mail's message that the
+    // SMTP settings are missing.
+    void baueKnoepfe(const QString& mailText, const QString& mailTip = {},
+                     const std::function<void()>& ohneSmtp = {});
+    // Nothing that comes and goes with the mode moves the boxes: the quick search's bar, the mail
+    // button and `weitere` keep their room while hidden.
+    void behalteGroesseVerborgen(std::initializer_list<QWidget*> weitere = {});
     // The town from the postal code of a land and postal code box pair.
     void ortZurPlz(int landBox, int plzBox, int ortBox);
     // The first record whose field in the quick search's list begins with its text.
@@ -206,8 +231,9 @@ class Satzformular : public ui::RecordWindow
     QPushButton* saveButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QPushButton* emailButton_ = nullptr;
-    QLabel* label4_ = nullptr;      // the order, made by the window
-    QLabel* anzahlLabel_ = nullptr; // the record count, made by the window
+    QWidget* elasticOne6_ = nullptr; // the quick search's bar
+    QLabel* label4_ = nullptr;       // the order, made by the window
+    QLabel* anzahlLabel_ = nullptr;  // the record count, made by the window
 
   private:
     QWidget* boxDerArt(int box, QWidget* eltern) const; // a line, a list or the remark

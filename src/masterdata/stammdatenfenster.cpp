@@ -90,50 +90,6 @@ Feldwidgets Stammdatenfenster::feldwidgets(int festBis, const std::vector<QWidge
             .festBis = festBis};
 }
 
-void Stammdatenfenster::baueSchnellsuche()
-{
-    baueSuchfeldliste();
-    baueSuchtext(QStringLiteral("Text3"));
-}
-
-void Stammdatenfenster::baueSuchfeldliste()
-{
-    combo2_ = new QComboBox(this);
-    combo2_->setObjectName(QStringLiteral("Combo2"));
-}
-
-void Stammdatenfenster::baueSuchtext(const QString& name)
-{
-    text3_ = new QLineEdit(this);
-    text3_->setObjectName(name);
-    ui::selectTextOnEntry(text3_);
-    connect(text3_, &QLineEdit::textChanged, this,
-            [this] { ui::runTrapped([this] { schnellsucheAusfuehren(); }); });
-}
-
-void Stammdatenfenster::baueKnoepfe(const QString& mailText, const QString& mailTip)
-{
-    saveButton_ = new QPushButton(QStringLiteral("&Speichern"), this);
-    cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    emailButton_ = new QPushButton(mailText, this);
-    emailButton_->setObjectName(QStringLiteral("EMailButton"));
-    if (!mailTip.isEmpty()) {
-        emailButton_->setToolTip(mailTip);
-    }
-    for (QPushButton* knopf : {saveButton_, cancelButton_, emailButton_}) {
-        knopf->setAutoDefault(false);
-    }
-    connect(saveButton_, &QPushButton::clicked, this, [this] {
-        SaveDaten();
-        setFocus();
-    });
-    connect(cancelButton_, &QPushButton::clicked, this, [this] {
-        CancelDaten();
-        setFocus();
-    });
-    connect(emailButton_, &QPushButton::clicked, this, &Stammdatenfenster::EMailDaten);
-}
-
 void Stammdatenfenster::baueLeisten()
 {
     menuBar_ = new QMenuBar(this);
@@ -319,25 +275,9 @@ QVBoxLayout* Stammdatenfenster::baueHauptspalte(int abstand)
     return spalte;
 }
 
-QWidget* Stammdatenfenster::baueSuchleiste(const QString& breitesterEintrag, int zugabe)
-{
-    elasticOne6_ = new QWidget(this);
-    ui::layOutQuickSearch(elasticOne6_, combo2_, text3_)->addStretch();
-    combo2_->setMinimumWidth(fontMetrics().horizontalAdvance(breitesterEintrag) + zugabe);
-    text3_->setMinimumWidth(fontMetrics().horizontalAdvance(QString(20, QLatin1Char('0'))));
-    return elasticOne6_;
-}
-
 void Stammdatenfenster::behalteGroesseVerborgen()
 {
-    for (QWidget* wechselnd : std::initializer_list<QWidget*>{elasticOne6_, emailButton_, toolbar_}) {
-        if (!wechselnd) {
-            continue; // a window without a mail button
-        }
-        QSizePolicy politik = wechselnd->sizePolicy();
-        politik.setRetainSizeWhenHidden(true);
-        wechselnd->setSizePolicy(politik);
-    }
+    Satzformular::behalteGroesseVerborgen({toolbar_});
 }
 
 // ---- Display ----

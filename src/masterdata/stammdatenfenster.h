@@ -53,7 +53,6 @@ class Stammdatenfenster : public QDialog, public Satzformular
     void Print_Adressetikett();
 
     // Widgets, for tests and for the print dialogs that read the address boxes.
-    QWidget* ElasticOne6() const { return elasticOne6_; }
     QToolBar* Toolbar1() const { return toolbar_; }
     QMenuBar* Menue() const { return menuBar_; }
     QAction* aktion(const QString& name) const { return commands().action(name); }
@@ -76,14 +75,6 @@ class Stammdatenfenster : public QDialog, public Satzformular
     // them, numbered on from the last box, with their labels where they have one.
     Feldwidgets feldwidgets(int festBis, const std::vector<QWidget*>& weitere,
                             const std::vector<QLabel*>& weitereLabels = {}) const;
-    // The quick search's field list and text.
-    void baueSchnellsuche();
-    // The quick search's field list.
-    void baueSuchfeldliste();
-    // The quick search's text box, named `name`: it looks for its text whenever that changes.
-    void baueSuchtext(const QString& name);
-    // "&Speichern", "&Abbrechen" and the mail button.
-    void baueKnoepfe(const QString& mailText, const QString& mailTip = {});
     // The record menu: add, edit, delete, sort, overview and the browsing steps, each item named
     // after the menu ("mnuLieferantAdd" …), and the window's own items where it gives them.
     struct Satzmenue {
@@ -147,10 +138,7 @@ class Stammdatenfenster : public QDialog, public Satzformular
     void fuelleSchnellsuche();
     // The window's column: the menu bar, the toolbar and what the window adds, `abstand` apart.
     QVBoxLayout* baueHauptspalte(int abstand);
-    // The quick search's bar (`elasticOne6_`): the field list as wide as `breitesterEintrag` and
-    // `zugabe` pixels more, the text twenty digits wide, the rest of the bar empty.
-    QWidget* baueSuchleiste(const QString& breitesterEintrag, int zugabe);
-    // Nothing that comes and goes with the mode moves the boxes.
+    // Nothing that comes and goes with the mode moves the boxes (the toolbar neither).
     void behalteGroesseVerborgen();
 
     // The boxes from the current row; `text` turns a stored value into the box's text.
@@ -175,7 +163,6 @@ class Stammdatenfenster : public QDialog, public Satzformular
     void done(int result) override;
 
     const MasterDataKind& kind_;
-    QWidget* elasticOne6_ = nullptr;
     report::ReportControl* listLabel1_ = nullptr;
     QString druckVorsilbe_;
     std::vector<QLabel*> beschriftungen_;

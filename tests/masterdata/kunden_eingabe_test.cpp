@@ -133,6 +133,30 @@ TEST_F(KundenEingabe, EnterAndPageKeysMoveBetweenBoxes)
     EXPECT_EQ(box(Bemerkung), "a\nb");
 }
 
+TEST_F(KundenEingabe, EnteringABoxSelectsItsTextButNotInAList)
+{
+    qobject_cast<QLineEdit*>(maske->Text1(Vorname))->setText("Anna");
+    qobject_cast<QPlainTextEdit*>(maske->Text1(Bemerkung))->setPlainText("eins zwei");
+    qobject_cast<QComboBox*>(maske->Text1(Anrede))->setEditText("Frau");
+    const auto markiert = [this](QWidget* widget) {
+        widget->setFocus();
+        QApplication::processEvents();
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+            return memo->textCursor().selectedText();
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            return combo->lineEdit()->selectedText();
+        }
+        return qobject_cast<QLineEdit*>(widget)->selectedText();
+    };
+    EXPECT_EQ(markiert(maske->Text1(Vorname)), "Anna");
+    EXPECT_EQ(markiert(maske->Text1(Bemerkung)), "eins zwei");
+    EXPECT_EQ(markiert(maske->Text1(Anrede)), "");
+    maske->CancelDaten();
+    maske->Text3()->setText("Adler");
+    EXPECT_EQ(markiert(maske->Text3()), ""); // the quick search keeps the cursor where it stands
+}
+
 TEST_F(KundenEingabe, DeleteReleasedEmptiesAPickOnlyList)
 {
     maske->CancelDaten();

@@ -576,5 +576,18 @@ TEST_F(KundenMaskeTest, QuickSearchFindsTheFirstBeginningInTheCurrentOrder)
     EXPECT_EQ(feld("SELECT COUNT(*) FROM Kunden_Tabelle").toInt(), 3);
 }
 
+TEST_F(KundenMaskeTest, QuickSearchWaitsWhileNoFirmIsOpen)
+{
+    dreiKunden();
+    oeffne();
+    maske->Combo2()->setCurrentIndex(1); // Name_Firma
+    G().DB_Offen = false;
+    maske->Text3()->setText("con");
+    EXPECT_EQ(box(Name_Firma), "Adler");
+    G().DB_Offen = true;
+    maske->Text3()->setText("CON");
+    EXPECT_EQ(box(Name_Firma), "Conrad");
+}
+
 } // namespace
 } // namespace zv::test

@@ -277,6 +277,8 @@ class SelectOnEntry : public QObject
         if (event->type() == QEvent::FocusIn) {
             if (auto* edit = qobject_cast<QLineEdit*>(watched))
                 QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
+            else if (auto* memo = qobject_cast<QPlainTextEdit*>(watched))
+                QMetaObject::invokeMethod(memo, &QPlainTextEdit::selectAll, Qt::QueuedConnection);
         }
         return false;
     }
@@ -287,6 +289,11 @@ class SelectOnEntry : public QObject
 void selectTextOnEntry(QLineEdit* edit)
 {
     edit->installEventFilter(new SelectOnEntry(edit));
+}
+
+void selectTextOnEntry(QPlainTextEdit* memo)
+{
+    memo->installEventFilter(new SelectOnEntry(memo));
 }
 
 } // namespace zv::ui

@@ -138,7 +138,8 @@ void widenForCharacters(QWidget* box, int characters);
 // is most of what a short text costs to lay out. Scripts that need shaping are still shaped.
 void layOutTextsUnshaped(QWidget* window);
 
-// Selects the whole text of a line edit whenever it gets the focus.
+// Selects the whole text of a line edit or a multi-line box whenever it gets the focus.
 void selectTextOnEntry(QLineEdit* edit);
+void selectTextOnEntry(QPlainTextEdit* memo);
 
 } // namespace zv::ui
