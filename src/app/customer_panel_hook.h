@@ -40,8 +40,8 @@ class CustomerRecordHalf : public QWidget
     virtual void oeffneKunden() = 0;
     virtual void schliesseKunden() = 0;
     // After an editor of the firm's settings: the part read again through the firm settings' loader
-    // (back to its default, then loaded) and shown; the lists and bank names show the current
-    // customer anew. Throws what fails.
+    // (back to its default, then loaded) and shown, the lists and bank names with the current
+    // customer anew; the hide marks take effect with the next add or edit. Throws what fails.
     virtual void firmenteilNeuLaden(Firmenteil teil) = 0;
 
     // The customer record set, on the customer shown (nullptr while none is open); the main

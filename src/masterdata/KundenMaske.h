@@ -45,7 +45,6 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     QLabel* caption(int box) const { return captions_.at(std::size_t(box)); }
     QCheckBox* Check1() const { return check1_; }
     QLabel* Label3(int i) const { return i == 0 ? label3_0_ : label3_1_; }
-    QWidget* ElasticOne3() const { return elasticOne6_; }
     const kunden::Bankanzeige& bankanzeige() const { return *bank_; }
 
   protected:

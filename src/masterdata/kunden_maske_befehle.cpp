@@ -8,7 +8,6 @@
 #include "masterdata/SortAusw.h"
 #include "masterdata/beleg_start.h"
 #include "masterdata/kunden_regeln.h"
-#include "masterdata/masterdata_kind.h"
 #include "masterdata/ueberblick_wahl.h"
 #include "platform/format/date_text.h"
 #include "platform/ui/modal_dialog.h"
@@ -45,15 +44,8 @@ void KundenMaske::baueBefehle()
         // The overview lists the customers in the default order, and the customers follow it.
         {"ViewDaten",
          [this] {
-             zeigeUeberblick(
-                 [this] {
-                     const bool gewaehlt = ueberblickGewaehlt<ListKunden>(this);
-                     if (gewaehlt) {
-                         G().Sortierung_Kunden = 0;
-                     }
-                     return gewaehlt;
-                 },
-                 customerKind().defaultSort, OhneTreffer::ErsterDatensatz);
+             zeigeUeberblick([this] { return ueberblickGewaehlt<ListKunden>(this); },
+                             {.standardordnung = true, .ersterOhneTreffer = true});
          }},
         {"AngebotDaten", beleg(true)},
         {"BestellDaten", beleg(false)},

@@ -79,7 +79,7 @@ void LieferantInp::SortDaten()
 
 void LieferantInp::ListAdressen()
 {
-    zeigeUeberblick([this] { return ueberblickGewaehlt<ListLiefer>(this); }, G().Sortfolge_Lieferanten);
+    zeigeUeberblick([this] { return ueberblickGewaehlt<ListLiefer>(this); });
 }
 
 } // namespace zv

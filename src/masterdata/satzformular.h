@@ -27,6 +27,15 @@ namespace zv
 
 struct MasterDataKind;
 
+// How a record form's overview shows the row chosen there.
+struct Ueberblicksweise {
+    // The rows in the kind's default order, its sort choice back on the first (otherwise in the
+    // kind's order).
+    bool standardordnung = false;
+    // A row that has gone since: the first row (otherwise none, the boxes empty).
+    bool ersterOhneTreffer = false;
+};
+
 // The record form of a master-data record window, a dialog or a part of one: the entry boxes
 // Text1(0..n-1) of one record built from the kind's box rules, their texts, their entry keys (Enter
 // and the page keys move, Del empties a list, a box's own rules when it is left or typed into), the
@@ -196,15 +205,9 @@ class Satzformular : public ui::RecordWindow
     // `uebernimmSortierung` takes it; without an order from `ordnung` everything stays as it was.
     void sortiereMitDialog(const std::function<void()>& zeigeDialog,
                            const std::function<std::optional<QString>()>& ordnung);
-    // Where the overview's choice lands when its row has gone since.
-    enum class OhneTreffer {
-        KeinDatensatz,  // after the last row, the boxes empty
-        ErsterDatensatz // on the first row
-    };
     // The overview of the kind (true from `gewaehlt` when a row was chosen there): the record chosen
-    // shown, the window's rows again in `sortierung` (read after the choice), out of search mode.
-    void zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung,
-                         OhneTreffer ohneTreffer = OhneTreffer::KeinDatensatz);
+    // shown, the window's rows read again, out of search mode.
+    void zeigeUeberblick(const std::function<bool()>& gewaehlt, Ueberblicksweise weise = {});
     // Where the window shows its order: `label4_`, or elsewhere (a frame's title) by its own.
     virtual void sortierungZeigen(const QString& text);
     // "Datensätze: " and the count of the session's rows, into `anzahlLabel_` when the window names

@@ -117,17 +117,20 @@ void Satzformular::sortiereMitDialog(const std::function<void()>& zeigeDialog,
     });
 }
 
-void Satzformular::zeigeUeberblick(const std::function<bool()>& gewaehlt, const QString& sortierung,
-                                   OhneTreffer ohneTreffer)
+void Satzformular::zeigeUeberblick(const std::function<bool()>& gewaehlt, Ueberblicksweise weise)
 {
     ui::runTrapped([&] {
         if (!session() || !gewaehlt()) {
             return;
         }
         endSearch();
-        session()->resort(sortierung);
-        const QString kriterium = gleichKriterium(boxen_.art->keyField, G().Auswahl_Nummer);
-        if (ohneTreffer == OhneTreffer::ErsterDatensatz) {
+        const MasterDataKind& art = *boxen_.art;
+        session()->resort(weise.standardordnung ? art.defaultSort : ordnungDerArt(art));
+        if (weise.standardordnung && art.sortChoice) {
+            G().*art.sortChoice = 0;
+        }
+        const QString kriterium = gleichKriterium(art.keyField, G().Auswahl_Nummer);
+        if (weise.ersterOhneTreffer) {
             session()->goTo(kriterium);
             showCurrentRow();
         } else {

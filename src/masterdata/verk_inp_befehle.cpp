@@ -86,7 +86,7 @@ void VerkInp::SortDaten()
 
 void VerkInp::ListAdressen()
 {
-    zeigeUeberblick([this] { return ueberblickGewaehlt<ListVerk>(this); }, G().Sortfolge_Mitarbeiter);
+    zeigeUeberblick([this] { return ueberblickGewaehlt<ListVerk>(this); });
 }
 
 // ---- Lists, captions and mail ----

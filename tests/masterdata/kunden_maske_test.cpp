@@ -312,7 +312,7 @@ TEST_F(KundenMaskeTest, AddProposesTheCounterAndSavingStartsTheNextCustomer)
     EXPECT_EQ(sperre.takeLast().at(0).toBool(), true);
     EXPECT_EQ(box(Kundennummer), "500000");
     EXPECT_FALSE(maske->Check1()->isEnabled());
-    EXPECT_FALSE(maske->ElasticOne3()->isVisible());
+    EXPECT_FALSE(maske->ElasticOne6()->isVisible());
     tippe(Name_Firma, "  Neumann ");
     maske->SaveDaten();
     EXPECT_EQ(feld("SELECT Name_Firma FROM Kunden_Tabelle WHERE Kundennummer = '500000'").toString(),
@@ -328,7 +328,7 @@ TEST_F(KundenMaskeTest, AddProposesTheCounterAndSavingStartsTheNextCustomer)
     EXPECT_EQ(box(Name_Firma), "Neumann");
     EXPECT_EQ(dsatzText, "Datensätze: 1");
     EXPECT_EQ(sperre.takeLast().at(0).toBool(), false);
-    EXPECT_TRUE(maske->ElasticOne3()->isVisible());
+    EXPECT_TRUE(maske->ElasticOne6()->isVisible());
 }
 
 TEST_F(KundenMaskeTest, RequiredFieldsAreTestedAfterTrimming)
