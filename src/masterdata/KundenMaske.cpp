@@ -14,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -54,9 +53,15 @@ KundenMaske::KundenMaske(QWidget* parent)
            .bemerkungBeimBetretenMarkiert = true,
            .suchtextBeimBetretenMarkiert = false,
            .fokusNachKnopf = false,
+           .bankBox = kunden::Bank,
+           .ibanBox = kunden::IBAN,
+           .bicBox = kunden::BIC,
            .mailBox = kunden::E_Mail,
+           .orte = {{kunden::Land, kunden::Plz, kunden::Ort}, {kunden::R_Land, kunden::R_Plz, kunden::R_Ort}},
            .seitentastenBeimDruecken = true,
            .entfLeertNurFesteListen = true,
+           .nurAnzeige =
+               [](int box) { return kunden::istAusgeblendet(G().Kunden_Ausblenden[std::size_t(box)]); },
            .art = &customerKind()}),
       regeln_([this] { return eingabe(); })
 {
@@ -77,18 +82,14 @@ KundenMaske::~KundenMaske() = default;
 
 void KundenMaske::buildBoxes()
 {
-    baueBoxen([this](int box, QWidget* widget) {
+    baueBeschrifteteBoxen([this](int box, QWidget* widget) {
         if (box == kunden::Bemerkung) {
             qobject_cast<QPlainTextEdit*>(widget)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         } else if (box == kunden::IBAN || box == kunden::BIC) {
             kunden::nimmElektronischeForm(*qobject_cast<QLineEdit*>(widget), kunden::maximaleLaenge(box));
         }
         widget->installEventFilter(this);
-        captions_[std::size_t(box)] = new QLabel(customerKind().captions.at(std::size_t(box)), this);
-        captions_[std::size_t(box)]->setBuddy(widget);
     });
-    connect(qobject_cast<QComboBox*>(boxes_[kunden::Bank]), &QComboBox::activated, this,
-            &KundenMaske::bankGewaehlt);
 
     check1_ = new QCheckBox(QStringLiteral("Kunde sperren"), this);
     label3_0_ = new QLabel(QStringLiteral("erfasst am"), this);
@@ -114,72 +115,54 @@ void KundenMaske::buildLayout()
     // window, every box showing its typical content whole.
     using namespace kunden;
     using A = Feldplatz::Art;
-    constexpr int PreisHinweis = Anzahl_Boxen; // "(1-3)" beside the price group
-    constexpr int IbanBild = Anzahl_Boxen + 1;
-    constexpr int BicBild = Anzahl_Boxen + 2;
     auto* haupt = new QVBoxLayout(this);
     haupt->setSpacing(6);
-    QLabel* preisHinweis = nullptr;
-    const Feldwidgets widgets{.box = [&](int box) -> QWidget* {
-                                  switch (box) {
-                                  case PreisHinweis:
-                                      return preisHinweis;
-                                  case IbanBild:
-                                      return bank_->ibanBild();
-                                  case BicBild:
-                                      return bank_->bicBild();
-                                  default:
-                                      return boxes_.at(std::size_t(box));
-                                  }
-                              },
-                              .label = [this](int box) { return captions_.at(std::size_t(box)); },
-                              .festBis = 10};
     const auto z = sichtbareZeichen;
-    const auto dicht = [](QGridLayout* grid) {
+    // An address: name, first name, addition and street in rows 1 to 4, country and postal code in
+    // row 5, the town in row 6, each box over both box columns but the country and postal code; the
+    // delivery and the invoice address number their boxes alike. The customer number heads the
+    // delivery address, and the invoice address leaves its row free so that the names stand side by side.
+    auto* anschriften = new QHBoxLayout;
+    for (const auto& [name, titel] :
+         {std::pair{Name_Firma, "Lieferanschrift / Postanschrift"},
+          std::pair{R_Name_Firma, "Rechnungsanschrift (wenn abw. v. Lieferanschr.)"}}) {
+        const auto breit = [&z](int box, int zeile) {
+            return Feldplatz{.box = box, .zeile = zeile, .spalte = 1, .zeichen = z(box), .spanne = 2};
+        };
+        std::vector<Feldplatz> plaetze{breit(name, 1),
+                                       breit(name + 1, 2),
+                                       breit(name + 2, 3),
+                                       breit(name + 3, 4),
+                                       {name + 4, 5, 1, z(name + 4), A::Links},
+                                       {.box = name + 5,
+                                        .zeile = 5,
+                                        .spalte = 2,
+                                        .zeichen = z(name + 5),
+                                        .art = A::Links,
+                                        .beschriftet = false},
+                                       breit(name + 6, 6)};
+        if (name == Name_Firma) {
+            plaetze.insert(plaetze.begin(), breit(Kundennummer, 0));
+        }
+        auto* gruppe = new QGroupBox(QString::fromUtf8(titel), this);
+        auto* grid = new QGridLayout(gruppe);
         grid->setVerticalSpacing(3);
         grid->setHorizontalSpacing(6);
         grid->setColumnStretch(2, 1); // the postal code box takes what the country box leaves
-    };
-    // An address: name, first name, addition and street in rows 1 to 4, country and postal code in
-    // row 5, the town in row 6, each box over both box columns but the country and postal code; the
-    // delivery and the invoice address number their boxes alike.
-    const auto anschrift = [&](QGridLayout* grid, int name) {
-        const auto breit = [&](int i, int zeile) {
-            return Feldplatz{
-                .box = name + i, .zeile = zeile, .spalte = 1, .zeichen = z(name + i), .spanne = 2};
-        };
-        const Feldplatz plaetze[] = {breit(0, 1),
-                                     breit(1, 2),
-                                     breit(2, 3),
-                                     breit(3, 4),
-                                     {name + 4, 5, 1, z(name + 4), A::Links},
-                                     {.box = name + 5,
-                                      .zeile = 5,
-                                      .spalte = 2,
-                                      .zeichen = z(name + 5),
-                                      .art = A::Links,
-                                      .beschriftet = false},
-                                     breit(6, 6)};
-        legeFelderAus(*grid, plaetze, widgets);
-    };
-    auto* anschriften = new QHBoxLayout;
-    auto* liefer = new QGroupBox(QStringLiteral("Lieferanschrift / Postanschrift"), this);
-    auto* lieferGrid = new QGridLayout(liefer);
-    dicht(lieferGrid);
-    const Feldplatz nummer[] = {
-        {.box = Kundennummer, .zeile = 0, .spalte = 1, .zeichen = z(Kundennummer), .spanne = 2}};
-    legeFelderAus(*lieferGrid, nummer, widgets);
-    anschrift(lieferGrid, Name_Firma);
-    auto* rechnung = new QGroupBox(QStringLiteral("Rechnungsanschrift (wenn abw. v. Lieferanschr.)"), this);
-    auto* rechnungGrid = new QGridLayout(rechnung);
-    dicht(rechnungGrid);
-    anschrift(rechnungGrid, R_Name_Firma);
-    rechnungGrid->setRowMinimumHeight(0, boxes_[Kundennummer]->sizeHint().height()); // names side by side
-    anschriften->addWidget(liefer, 1);
-    anschriften->addWidget(rechnung, 1);
+        legeFelderAus(*grid, plaetze, feldwidgets(10, {}));
+        if (name == R_Name_Firma) {
+            grid->setRowMinimumHeight(0, boxes_[Kundennummer]->sizeHint().height());
+        }
+        anschriften->addWidget(gruppe, 1);
+    }
     haupt->addLayout(anschriften);
 
-    preisHinweis = new QLabel(QStringLiteral("(1-3)"), this);
+    // Beside the price group "(1-3)", beside BIC and IBAN their check pictures.
+    constexpr int PreisHinweis = Anzahl_Boxen;
+    constexpr int IbanBild = Anzahl_Boxen + 1;
+    constexpr int BicBild = Anzahl_Boxen + 2;
+    auto* preisHinweis = new QLabel(QStringLiteral("(1-3)"), this);
+    const Feldwidgets widgets = feldwidgets(10, {preisHinweis, bank_->ibanBild(), bank_->bicBild()});
     auto* weitere = new QGridLayout;
     weitere->setVerticalSpacing(3);
     weitere->setHorizontalSpacing(6);
@@ -215,14 +198,11 @@ void KundenMaske::buildLayout()
     for (int spalte : {1, 3, 5}) {
         weitere->setColumnStretch(spalte, 1);
     }
-    for (int box : {Rabatt2, Rabatt3, Plz, R_Plz}) {
-        captions_[std::size_t(box)]->hide();
-    }
     haupt->addLayout(weitere);
 
     auto* unten = new QHBoxLayout;
     auto* bemerkung = new QVBoxLayout;
-    bemerkung->addWidget(captions_[kunden::Bemerkung]);
+    bemerkung->addWidget(Beschriftung(kunden::Bemerkung));
     bemerkung->addWidget(boxes_[kunden::Bemerkung], 1);
     unten->addLayout(bemerkung, 2);
     auto* bankUndSperre = new QVBoxLayout;
@@ -270,8 +250,7 @@ void KundenMaske::buildLayout()
 kunden::Kundeneingabe KundenMaske::eingabe() const
 {
     kunden::Kundeneingabe eingabe;
-    for (int box = 0; box < kunden::Anzahl_Boxen; ++box)
-        eingabe.texte[std::size_t(box)] = boxText(box);
+    liesBoxen(eingabe.texte);
     eingabe.gesperrt = check1_->isChecked();
     return eingabe;
 }
@@ -293,16 +272,10 @@ void KundenMaske::ShowCurrent_Kunden_Record()
             return;
         }
         bank_->leeren();
-        db::Recordset& rs = session()->recordset();
-        for (int box = 0; box < kunden::Anzahl_Boxen; ++box) {
-            setBoxText(box, kunden::angezeigterText(box, rs.field(customerKind().fieldName(box))));
-        }
+        zeigeFelder(kunden::angezeigterText);
         // A Null mark (a row not written by this window) reads as not blocked.
-        check1_->setChecked(rs.field(QStringLiteral("Kunde_Sperren")).toInt() == 1);
-        label3_0_->setText(
-            kunden::datumsLabel(QStringLiteral("erfasst am "), rs.field(QStringLiteral("Erfassungsdatum"))));
-        label3_1_->setText(kunden::datumsLabel(QStringLiteral("geändert am "),
-                                               rs.field(QStringLiteral("Letzte_Aenderung"))));
+        check1_->setChecked(session()->recordset().field(QStringLiteral("Kunde_Sperren")).toInt() == 1);
+        zeigeStempel(*label3_0_, *label3_1_);
     });
 }
 
@@ -337,7 +310,7 @@ void KundenMaske::zeigeFirmenteil(const Kunden_Auswahllisten& listen, Firmenteil
         combo->addItems(listen.Banken);
     } else if (teil == Firmenteil::Freifelder) {
         for (const auto& [box, text] : kunden::freieBeschriftungen()) {
-            captions_[std::size_t(box)]->setText(text);
+            Beschriftung(box)->setText(text);
         }
     }
 }
@@ -384,11 +357,7 @@ bool KundenMaske::schnellsucheBeginnt()
 void KundenMaske::showMode()
 {
     const record::Mode modus = session() ? session()->mode() : record::Mode::Browse;
-    for (int box = 0; box < kunden::Anzahl_Boxen; ++box) {
-        boxes_[std::size_t(box)]->setEnabled(
-            modus != record::Mode::Browse &&
-            !kunden::istAusgeblendet(G().Kunden_Ausblenden[std::size_t(box)]));
-    }
+    schalteBoxen(modus != record::Mode::Browse);
     // A new customer is never blocked; the mark opens only to change one.
     check1_->setEnabled(modus == record::Mode::Editing);
     setEditLock(modus != record::Mode::Browse);
@@ -396,16 +365,8 @@ void KundenMaske::showMode()
 
 void KundenMaske::setEditLock(bool locked)
 {
-    elasticOne6_->setVisible(!locked);
-    emailButton_->setVisible(!locked);
-    saveButton_->setVisible(locked);
-    cancelButton_->setVisible(locked);
+    zeigeKnoepfe(locked);
     Q_EMIT windowLockChanged(locked);
-}
-
-void KundenMaske::focusFirstBox()
-{
-    boxes_[kunden::Kundennummer]->setFocus();
 }
 
 bool KundenMaske::beforeAdd()

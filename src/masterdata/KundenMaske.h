@@ -42,7 +42,7 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     bool mayClose() override { return RecordWindow::mayClose(); }
 
     // Widgets, for tests.
-    QLabel* caption(int box) const { return captions_.at(std::size_t(box)); }
+    QLabel* caption(int box) const { return Beschriftung(box); }
     QCheckBox* Check1() const { return check1_; }
     QLabel* Label3(int i) const { return i == 0 ? label3_0_ : label3_1_; }
     const kunden::Bankanzeige& bankanzeige() const { return *bank_; }
@@ -55,8 +55,6 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     void showCurrentRow() override { ShowCurrent_Kunden_Record(); }
     void clearFields() override;
     void showMode() override; // boxes, block mark and edit lock as the session's mode says
-    void focusFirstBox() override;
-    QWidget* refusedBox(int box) override { return boxes_.at(std::size_t(box)); }
     void anzahlGezeigt(const QString& text) override { Q_EMIT recordCountTextChanged(text); }
     void searchModeSwitched(bool aktiv) override;
     bool schnellsucheBeginnt() override; // no quick search while no firm is open
@@ -75,9 +73,7 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     // Entry rules of the boxes.
     bool zeichenGetippt(int box, QKeyEvent* event) override;
     void boxVerlassen(int box) override;
-    void bankGewaehlt(int index);
 
-    std::array<QLabel*, 37> captions_{};
     QCheckBox* check1_ = nullptr;
     QLabel* label3_0_ = nullptr;
     QLabel* label3_1_ = nullptr;

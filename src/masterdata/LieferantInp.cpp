@@ -45,6 +45,7 @@ LieferantInp::LieferantInp(QWidget* parent)
                          .ibanBox = IBAN,
                          .bicBox = BIC,
                          .mailBox = E_Mail,
+                         .orte = {{Land, Plz, Ort}, {L_Land, L_Plz, L_Ort}},
                          .menues = {QStringLiteral("mnuLieferant"), QStringLiteral("mnuForm"),
                                     QStringLiteral("mnuBestellung"), QStringLiteral("mnuImport"),
                                     QStringLiteral("mnuTastatur")}})

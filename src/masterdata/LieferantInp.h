@@ -52,7 +52,6 @@ class LieferantInp : public Stammdatenfenster, private record::RecordHooks
     void showCurrentRow() override { ShowCurrent_Kunden_Record(); }
     void clearFields() override { leereBoxen(); }
     void editBegins() override;
-    void boxVerlassen(int box) override;
     bool windowKey(int key) override;
     void sortierungZeigen(const QString& text) override;
 

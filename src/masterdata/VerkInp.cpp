@@ -5,7 +5,6 @@
 #include "app/firm_settings.h"
 #include "app/global_state.h"
 #include "masterdata/feldraster.h"
-#include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/record_window_spec.h"
 #include "platform/db/database.h"
@@ -50,6 +49,7 @@ VerkInp::VerkInp(QWidget* parent)
                          .ibanBox = mitarbeiter::IBAN,
                          .bicBox = mitarbeiter::BIC,
                          .mailBox = mitarbeiter::E_Mail,
+                         .orte = {{mitarbeiter::Land, mitarbeiter::Plz, mitarbeiter::Ort}},
                          .menues = {QStringLiteral("mnuMitarbeiter"), QStringLiteral("mnuForm"),
                                     QStringLiteral("mnuStamm"), QStringLiteral("mnuBeenden")}}),
       regeln_([this] { return eingabe(); })
@@ -277,9 +277,7 @@ void VerkInp::oeffneMitarbeiter()
 mitarbeiter::Eingabe VerkInp::eingabe() const
 {
     mitarbeiter::Eingabe texte;
-    for (int box = 0; box < mitarbeiter::Anzahl_Boxen; ++box) {
-        texte[std::size_t(box)] = boxText(box);
-    }
+    liesBoxen(texte);
     return texte;
 }
 
@@ -301,11 +299,7 @@ void VerkInp::ShowCurrentRecord()
         zeigeFelder([](int box, const QVariant& wert) {
             return mitarbeiter::istDatumsbox(box) ? format::dateText(wert.toDate()) : wert.toString();
         });
-        db::Recordset& rs = session()->recordset();
-        label3_[0]->setText(
-            kunden::datumsLabel(QStringLiteral("erfasst am "), rs.field(QStringLiteral("Erfassungsdatum"))));
-        label3_[1]->setText(kunden::datumsLabel(QStringLiteral("geändert am "),
-                                                rs.field(QStringLiteral("Letzte_Aenderung"))));
+        zeigeStempel(*label3_[0], *label3_[1]);
     });
 }
 

@@ -35,11 +35,7 @@ bool KundenMaske::zeichenGetippt(int box, QKeyEvent* event)
 
 void KundenMaske::boxVerlassen(int box)
 {
-    if (box == kunden::Plz) {
-        ortZurPlz(kunden::Land, kunden::Plz, kunden::Ort);
-    } else if (box == kunden::R_Plz) {
-        ortZurPlz(kunden::R_Land, kunden::R_Plz, kunden::R_Ort);
-    } else if (kunden::istDatumsbox(box)) {
+    if (kunden::istDatumsbox(box)) {
         const QString getippt = boxText(box);
         setBoxText(box, kunden::normalisiereDatum(getippt));
         if (!getippt.isEmpty() && boxText(box).isEmpty()) {
@@ -64,21 +60,6 @@ void KundenMaske::boxVerlassen(int box)
         if (const auto ersatz = bank_->ibanVerlassen(boxText(kunden::IBAN), boxText(kunden::BIC))) {
             setBoxText(kunden::BIC, ersatz->bic);
             setBoxText(kunden::IBAN, ersatz->iban);
-        }
-    }
-}
-
-void KundenMaske::bankGewaehlt(int index)
-{
-    if (index < 0) {
-        return;
-    }
-    const QString name = qobject_cast<QComboBox*>(boxes_[kunden::Bank])->itemText(index);
-    for (const Bankverbindung& bank : G().Firmenbanken) {
-        if (!bank.Bankname.isEmpty() && bank.Bankname == name) {
-            setBoxText(kunden::IBAN, bank.IBAN);
-            setBoxText(kunden::BIC, bank.BIC);
-            return;
         }
     }
 }

@@ -32,13 +32,6 @@ bool LieferantInp::windowKey(int key)
     return commands().runKey(key);
 }
 
-void LieferantInp::boxVerlassen(int box)
-{
-    if (box == Plz || box == L_Plz) {
-        ortZurPlz(box == Plz ? Land : L_Land, box, box == Plz ? Ort : L_Ort);
-    }
-}
-
 // ---- Search ----
 
 void LieferantInp::SeekDaten()

@@ -7,6 +7,7 @@
 #include "app/window_registry.h"
 #include "masterdata/SeekForm.h"
 #include "masterdata/eingabeboxen.h"
+#include "masterdata/masterdata_kind.h"
 #include "masterdata/schnellsuche.h"
 #include "platform/db/database.h"
 #include "platform/ui/busy_guard.h"
@@ -16,17 +17,18 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 namespace zv
 {
 
-Satzformular::Satzformular(QWidget& wirt, Boxen boxen) : ui::RecordWindow(wirt), boxen_(std::move(boxen)) {}
+Satzformular::Satzformular(QWidget& wirt, Boxen boxen)
+    : ui::RecordWindow(wirt), boxen_(std::move(boxen)), beschriftungen_(std::size_t(boxen_.anzahl))
+{
+}
 
 QWidget* Satzformular::boxDerArt(int box, QWidget* eltern) const
 {
@@ -78,6 +80,38 @@ void Satzformular::baueBoxen(const std::function<void(int box, QWidget* widget)>
         QObject::connect(qobject_cast<QComboBox*>(boxes_.at(std::size_t(boxen_.bankBox))),
                          &QComboBox::activated, &window_, [this](int index) { bankGewaehlt(index); });
     }
+}
+
+void Satzformular::baueBeschrifteteBoxen(const std::function<void(int box, QWidget* widget)>& dazu)
+{
+    baueBoxen([this, &dazu](int box, QWidget* widget) {
+        if (dazu) {
+            dazu(box, widget);
+        }
+        const std::vector<QString>& texte = boxen_.art->captions;
+        const QString text = std::size_t(box) < texte.size() ? texte[std::size_t(box)] : QString();
+        if (text.isEmpty()) {
+            return;
+        }
+        auto* label = new QLabel(text, &window_);
+        label->setBuddy(widget);
+        beschriftungen_[std::size_t(box)] = label;
+    });
+}
+
+Feldwidgets Satzformular::feldwidgets(int festBis, const std::vector<QWidget*>& weitere,
+                                      const std::vector<QLabel*>& weitereLabels) const
+{
+    return {.box = [this, weitere](int box) -> QWidget* {
+                return box < boxen_.anzahl ? boxes_.at(std::size_t(box))
+                                           : weitere.at(std::size_t(box - boxen_.anzahl));
+            },
+            .label =
+                [this, weitereLabels](int box) {
+                    return box < boxen_.anzahl ? Beschriftung(box)
+                                               : weitereLabels.at(std::size_t(box - boxen_.anzahl));
+                },
+            .festBis = festBis};
 }
 
 void Satzformular::baueBoxen(int erste, int ende, QWidget* eltern, bool an,
@@ -164,6 +198,26 @@ void Satzformular::leereBoxen()
     }
 }
 
+void Satzformular::zeigeFelder(const std::function<QString(int box, const QVariant& wert)>& text)
+{
+    db::Recordset& rs = session()->recordset();
+    for (int box = 0; box < boxen_.anzahl; ++box) {
+        setBoxText(box, text(box, rs.field(boxen_.art->fieldName(box))));
+    }
+}
+
+void Satzformular::liesBoxen(std::span<QString> texte) const
+{
+    for (std::size_t box = 0; box < texte.size(); ++box) {
+        texte[box] = boxText(int(box));
+    }
+}
+
+void Satzformular::focusFirstBox()
+{
+    boxes_.at(std::size_t(boxen_.ersteBox))->setFocus();
+}
+
 void Satzformular::showCount()
 {
     const QString text = QStringLiteral("Datensätze: ") + QString::number(session() ? session()->count() : 0);
@@ -177,90 +231,6 @@ void Satzformular::ortZurPlz(int landBox, int plzBox, int ortBox)
 {
     if (const std::optional<QString> ort = ortZurPostleitzahl(boxText(landBox), boxText(plzBox), &window_)) {
         setBoxText(ortBox, *ort);
-    }
-}
-
-// ---- Quick search and buttons ----
-
-void Satzformular::baueSchnellsuche()
-{
-    baueSuchfeldliste();
-    baueSuchtext(QStringLiteral("Text3"));
-}
-
-void Satzformular::baueSuchfeldliste()
-{
-    combo2_ = new QComboBox(&window_);
-    combo2_->setObjectName(QStringLiteral("Combo2"));
-}
-
-void Satzformular::baueSuchtext(const QString& name)
-{
-    text3_ = new QLineEdit(&window_);
-    text3_->setObjectName(name);
-    if (boxen_.suchtextBeimBetretenMarkiert) {
-        ui::selectTextOnEntry(text3_);
-    }
-    QObject::connect(text3_, &QLineEdit::textChanged, &window_,
-                     [this] { ui::runTrapped([this] { schnellsucheAusfuehren(); }); });
-}
-
-QWidget* Satzformular::baueSuchleiste(const QString& breitesterEintrag, int zugabe, int ziffern,
-                                      const std::function<void(QHBoxLayout& zeile)>& rest)
-{
-    elasticOne6_ = new QWidget(&window_);
-    QHBoxLayout* zeile = ui::layOutQuickSearch(elasticOne6_, combo2_, text3_);
-    if (rest) {
-        rest(*zeile);
-    } else {
-        zeile->addStretch();
-    }
-    combo2_->setMinimumWidth(window_.fontMetrics().horizontalAdvance(breitesterEintrag) + zugabe);
-    text3_->setMinimumWidth(window_.fontMetrics().horizontalAdvance(QString(ziffern, QLatin1Char('0'))));
-    return elasticOne6_;
-}
-
-void Satzformular::baueKnoepfe(const QString& mailText, const QString& mailTip,
-                               const std::function<void()>& ohneSmtp)
-{
-    saveButton_ = new QPushButton(QStringLiteral("&Speichern"), &window_);
-    cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), &window_);
-    emailButton_ = new QPushButton(mailText, &window_);
-    emailButton_->setObjectName(QStringLiteral("EMailButton"));
-    if (!mailTip.isEmpty()) {
-        emailButton_->setToolTip(mailTip);
-    }
-    for (QPushButton* knopf : {saveButton_, cancelButton_, emailButton_}) {
-        knopf->setAutoDefault(false);
-    }
-    const auto fokusZurueck = [this] {
-        if (boxen_.fokusNachKnopf) {
-            window_.setFocus();
-        }
-    };
-    QObject::connect(saveButton_, &QPushButton::clicked, &window_, [this, fokusZurueck] {
-        SaveDaten();
-        fokusZurueck();
-    });
-    QObject::connect(cancelButton_, &QPushButton::clicked, &window_, [this, fokusZurueck] {
-        CancelDaten();
-        fokusZurueck();
-    });
-    QObject::connect(emailButton_, &QPushButton::clicked, &window_,
-                     [this, ohneSmtp] { mailDaten(ohneSmtp); });
-}
-
-void Satzformular::behalteGroesseVerborgen(std::initializer_list<QWidget*> weitere)
-{
-    std::vector<QWidget*> wechselnd{elasticOne6_, emailButton_};
-    wechselnd.insert(wechselnd.end(), weitere);
-    for (QWidget* widget : wechselnd) {
-        if (!widget) {
-            continue; // a window without a mail button
-        }
-        QSizePolicy politik = widget->sizePolicy();
-        politik.setRetainSizeWhenHidden(true);
-        widget->setSizePolicy(politik);
     }
 }
 
@@ -396,7 +366,14 @@ bool Satzformular::boxEreignis(QObject* watched, int box, QEvent* event)
         if (watched == widget && (!fensterwechsel || boxen_.regelnBeimFensterwechsel) && !regelLaeuft_ &&
             widget->isEnabled()) {
             regelLaeuft_ = true;
-            ui::runTrapped([&] { boxVerlassen(box); });
+            ui::runTrapped([&] {
+                for (const Ortsboxen& ort : boxen_.orte) {
+                    if (box == ort.plz) {
+                        ortZurPlz(ort.land, ort.plz, ort.ort);
+                    }
+                }
+                boxVerlassen(box);
+            });
             regelLaeuft_ = false;
         }
         return false;
@@ -490,18 +467,23 @@ bool Satzformular::tasteLosgelassen(int box, QKeyEvent* event)
 
 void Satzformular::bankGewaehlt(int index)
 {
-    // Entry k of the list stands for the k-th named bank connection of the firm.
-    if (index < 0) {
-        return;
+    // The entries are the names of the firm's named bank connections in their order; a name given
+    // twice stands for its connections in turn.
+    const auto* liste = qobject_cast<QComboBox*>(boxes_.at(std::size_t(boxen_.bankBox)));
+    const QString name = liste->itemText(index);
+    if (name.isEmpty()) {
+        return; // no entry chosen
     }
-    int benannt = -1;
+    int davor = 0;
+    for (int i = 0; i < index; ++i) {
+        davor += liste->itemText(i) == name ? 1 : 0;
+    }
     for (const Bankverbindung& bank : G().Firmenbanken) {
-        if (bank.Bankname.isEmpty() || ++benannt != index) {
-            continue;
+        if (bank.Bankname == name && davor-- == 0) {
+            setBoxText(boxen_.ibanBox, bank.IBAN);
+            setBoxText(boxen_.bicBox, bank.BIC);
+            return;
         }
-        setBoxText(boxen_.ibanBox, bank.IBAN);
-        setBoxText(boxen_.bicBox, bank.BIC);
-        return;
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "masterdata/feldraster.h"
 #include "platform/ui/record_window.h"
 
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,7 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QVBoxLayout;
+class QVariant;
 class QWidget;
 
 namespace zv
@@ -44,6 +47,14 @@ struct Ueberblicksweise {
 class Satzformular : public ui::RecordWindow
 {
   public:
+    // A country, postal code and town box of an address: the town follows the postal code when that
+    // box is left.
+    struct Ortsboxen {
+        int land;
+        int plz;
+        int ort;
+    };
+
     // A pane of a window that shows its boxes on panes, one at a time, chosen by option buttons.
     struct Seite {
         QString titel; // the option button's text
@@ -71,6 +82,7 @@ class Satzformular : public ui::RecordWindow
         int ibanBox = -1;
         int bicBox = -1;
         int mailBox = -1;
+        std::vector<Ortsboxen> orte = {};
         QStringList menues = {};               // off while a row is in hand
         bool seitentastenBeimDruecken = false; // they move when pressed, from every box
         bool entfLeertNurFesteListen = false;  // Del leaves a list that takes typing as it is
@@ -84,7 +96,7 @@ class Satzformular : public ui::RecordWindow
         std::function<void(int box)> auswahl = {};
         // A box of the window's own making (nullptr: the box of its kind above).
         std::function<QWidget*(int box, QWidget* eltern)> eigeneBox = {};
-        // Boxes that only show their value, off in every mode.
+        // Boxes that only show their value, off in every mode (asked whenever the boxes are switched).
         std::function<bool(int)> nurAnzeige = {};
         // The panes the boxes stand on (none: they stand in the window).
         std::vector<Seite> seiten = {};
@@ -99,6 +111,12 @@ class Satzformular : public ui::RecordWindow
     // A pane, built first, and its option button.
     QWidget* pane(int nummer) const;
     QRadioButton* Option1(int nummer) const { return optionen_.at(std::size_t(nummer)); }
+    // The label of a box (nullptr for a box without a caption of its own).
+    QLabel* Beschriftung(int box) const
+    {
+        stelleBoxBereit(box);
+        return beschriftungen_.at(std::size_t(box));
+    }
     QString boxText(int box) const;
     // The quick search's field list and text, and the buttons below the boxes.
     QComboBox* Combo2() const { return combo2_; }
@@ -115,6 +133,13 @@ class Satzformular : public ui::RecordWindow
 
     // The boxes in field order, each given to `dazu` as it is made (a window makes its label there).
     void baueBoxen(const std::function<void(int box, QWidget* widget)>& dazu = {});
+    // The boxes, each given to `dazu` as it is made and then given a label of the kind's caption
+    // (`captions`) whose buddy it is.
+    void baueBeschrifteteBoxen(const std::function<void(int box, QWidget* widget)>& dazu = {});
+    // Where `legeFelderAus` finds the boxes, their labels and the window's other widgets placed among
+    // them, numbered on from the last box, with their labels where they have one.
+    Feldwidgets feldwidgets(int festBis, const std::vector<QWidget*>& weitere,
+                            const std::vector<QLabel*>& weitereLabels = {}) const;
     // The boxes [erste, ende) only, in `eltern`, for a window that builds its panes when they are
     // first shown: on or off as `an` says. A box not built yet is null; it keeps the text written to
     // it and takes it when it is built.
@@ -146,6 +171,10 @@ class Satzformular : public ui::RecordWindow
     // A list box's entries anew with none of them chosen and no text.
     void fuelleLeereListe(int box, const QStringList& eintraege);
     void leereBoxen();
+    // The boxes from the current row; `text` turns a stored value (a Null too) into the box's text.
+    void zeigeFelder(const std::function<QString(int box, const QVariant& wert)>& text);
+    // The texts of the boxes, as many as `texte` takes.
+    void liesBoxen(std::span<QString> texte) const;
     // The quick search's field list and text ("Combo2", "Text3").
     void baueSchnellsuche();
     // The quick search's field list.
@@ -161,6 +190,11 @@ class Satzformular : public ui::RecordWindow
     // SMTP settings are missing.
     void baueKnoepfe(const QString& mailText, const QString& mailTip = {},
                      const std::function<void()>& ohneSmtp = {});
+    // The quick search's bar and the mail button while browsing, "&Speichern" and "&Abbrechen" while
+    // a record is in hand.
+    void zeigeKnoepfe(bool bearbeiten);
+    // "erfasst am …" and "geändert am …" of the current row (empty for a stamp not set).
+    void zeigeStempel(QLabel& erfasst, QLabel& geaendert) const;
     // Nothing that comes and goes with the mode moves the boxes: the quick search's bar, the mail
     // button and `weitere` keep their room while hidden.
     void behalteGroesseVerborgen(std::initializer_list<QWidget*> weitere = {});
@@ -215,6 +249,10 @@ class Satzformular : public ui::RecordWindow
     void showCount() override;
     virtual void anzahlGezeigt(const QString& /*text*/) {}
 
+    // The record window's hooks: the first box takes the focus, a box refused is the box of its field.
+    void focusFirstBox() override;
+    QWidget* refusedBox(int box) override { return box >= 0 ? boxes_.at(std::size_t(box)) : nullptr; }
+
     // An entry box without a field (a negative number of the window's own), with the boxes' entry
     // keys and rules.
     void nimmBoxOhneFeld(int box, QWidget* widget);
@@ -229,6 +267,7 @@ class Satzformular : public ui::RecordWindow
 
     const Boxen boxen_;
     std::vector<QWidget*> boxes_;
+    std::vector<QLabel*> beschriftungen_;
     QComboBox* combo2_ = nullptr;
     QLineEdit* text3_ = nullptr;
     QPushButton* saveButton_ = nullptr;

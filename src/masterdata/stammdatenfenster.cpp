@@ -50,7 +50,7 @@ Satzformular::Boxen mitArt(Satzformular::Boxen boxen, const MasterDataKind& art)
 
 Stammdatenfenster::Stammdatenfenster(QWidget* parent, const MasterDataKind& kind, Boxen boxen)
     : QDialog(parent), Satzformular(static_cast<QWidget&>(*this), mitArt(std::move(boxen), kind)),
-      kind_(kind), listLabel1_(new report::ReportControl(this)), beschriftungen_(std::size_t(boxen_.anzahl))
+      kind_(kind), listLabel1_(new report::ReportControl(this))
 {
 }
 
@@ -60,35 +60,6 @@ Stammdatenfenster::~Stammdatenfenster()
 }
 
 // ---- Building ----
-
-void Stammdatenfenster::baueBeschrifteteBoxen()
-{
-    baueBoxen([this](int box, QWidget* widget) {
-        const QString text =
-            std::size_t(box) < kind_.captions.size() ? kind_.captions[std::size_t(box)] : QString();
-        if (text.isEmpty()) {
-            return;
-        }
-        auto* label = new QLabel(text, this);
-        label->setBuddy(widget);
-        beschriftungen_[std::size_t(box)] = label;
-    });
-}
-
-Feldwidgets Stammdatenfenster::feldwidgets(int festBis, const std::vector<QWidget*>& weitere,
-                                           const std::vector<QLabel*>& weitereLabels) const
-{
-    return {.box = [this, weitere](int box) -> QWidget* {
-                return box < boxen_.anzahl ? boxes_.at(std::size_t(box))
-                                           : weitere.at(std::size_t(box - boxen_.anzahl));
-            },
-            .label =
-                [this, weitereLabels](int box) {
-                    return box < boxen_.anzahl ? Beschriftung(box)
-                                               : weitereLabels.at(std::size_t(box - boxen_.anzahl));
-                },
-            .festBis = festBis};
-}
 
 void Stammdatenfenster::baueLeisten()
 {
@@ -282,17 +253,6 @@ void Stammdatenfenster::behalteGroesseVerborgen()
 
 // ---- Display ----
 
-void Stammdatenfenster::zeigeFelder(const std::function<QString(int box, const QVariant& wert)>& text)
-{
-    db::Recordset& rs = session()->recordset();
-    for (int box = 0; box < boxen_.anzahl; ++box) {
-        const QVariant wert = rs.field(kind_.fieldName(box));
-        if (wert.isValid() && !wert.isNull()) {
-            setBoxText(box, text(box, wert));
-        }
-    }
-}
-
 QString Stammdatenfenster::aktuelleNummer() const
 {
     return hasCurrentRow() ? session()->recordset().field(kind_.keyField).toString() : QString();
@@ -305,13 +265,10 @@ void Stammdatenfenster::showMode()
         box->setEnabled(bearbeiten);
     }
     toolbar_->setVisible(!bearbeiten);
-    elasticOne6_->setVisible(!bearbeiten);
-    emailButton_->setVisible(!bearbeiten);
+    zeigeKnoepfe(bearbeiten);
     for (const QString& menue : boxen_.menues) {
         commands().action(menue)->setEnabled(!bearbeiten);
     }
-    saveButton_->setVisible(bearbeiten);
-    cancelButton_->setVisible(bearbeiten);
 }
 
 void Stammdatenfenster::searchModeSwitched(bool on)
@@ -320,11 +277,6 @@ void Stammdatenfenster::searchModeSwitched(bool on)
     if (QAction* ende = commands().action(QStringLiteral("BreakKey"))) {
         ende->setVisible(on);
     }
-}
-
-void Stammdatenfenster::focusFirstBox()
-{
-    boxes_.at(std::size_t(boxen_.ersteBox))->setFocus();
 }
 
 // ---- Commands ----

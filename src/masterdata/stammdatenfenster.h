@@ -59,22 +59,10 @@ class Stammdatenfenster : public QDialog, public Satzformular
     report::ReportControl* ListLabel1() const { return listLabel1_; }
     // The key of the record shown (empty when none is current).
     QString aktuelleNummer() const;
-    // The label of a box (nullptr for a box without a caption of its own), its pane built first.
-    QLabel* Beschriftung(int box) const
-    {
-        stelleBoxBereit(box);
-        return beschriftungen_.at(std::size_t(box));
-    }
 
   protected:
     Stammdatenfenster(QWidget* parent, const MasterDataKind& kind, Boxen boxen);
 
-    // The boxes, each with a label of the kind's caption (`captions`) whose buddy it is.
-    void baueBeschrifteteBoxen();
-    // Where `legeFelderAus` finds the boxes, their labels and the window's other widgets placed among
-    // them, numbered on from the last box, with their labels where they have one.
-    Feldwidgets feldwidgets(int festBis, const std::vector<QWidget*>& weitere,
-                            const std::vector<QLabel*>& weitereLabels = {}) const;
     // The record menu: add, edit, delete, sort, overview and the browsing steps, each item named
     // after the menu ("mnuLieferantAdd" …), and the window's own items where it gives them.
     struct Satzmenue {
@@ -141,8 +129,6 @@ class Stammdatenfenster : public QDialog, public Satzformular
     // Nothing that comes and goes with the mode moves the boxes (the toolbar neither).
     void behalteGroesseVerborgen();
 
-    // The boxes from the current row; `text` turns a stored value into the box's text.
-    void zeigeFelder(const std::function<QString(int box, const QVariant& wert)>& text);
     // Opens a window of another part of the program, or says that it is not available yet.
     void oeffneOderMelde(const QString& fenster, const QString& fehltText);
     // A print dialog for the record shown, after the checks that a firm is open and a record stored.
@@ -150,9 +136,7 @@ class Stammdatenfenster : public QDialog, public Satzformular
 
     // The record window's hooks.
     void showMode() override;
-    void focusFirstBox() override;
     void searchModeSwitched(bool on) override;
-    QWidget* refusedBox(int box) override { return box >= 0 ? boxes_.at(std::size_t(box)) : nullptr; }
 
     // A key of the browsing window (true: taken).
     virtual bool windowKey(int key) { return commands().runKey(key); }
@@ -165,7 +149,6 @@ class Stammdatenfenster : public QDialog, public Satzformular
     const MasterDataKind& kind_;
     report::ReportControl* listLabel1_ = nullptr;
     QString druckVorsilbe_;
-    std::vector<QLabel*> beschriftungen_;
     QToolBar* toolbar_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
 };

@@ -30,10 +30,6 @@ bool VerkInp::zeichenGetippt(int box, QKeyEvent* event)
 
 void VerkInp::boxVerlassen(int box)
 {
-    if (box == mitarbeiter::Plz) {
-        ortZurPlz(mitarbeiter::Land, mitarbeiter::Plz, mitarbeiter::Ort);
-        return;
-    }
     if (mitarbeiter::istDatumsbox(box)) {
         setBoxText(box, kunden::normalisiereDatum(boxText(box)));
         return;

@@ -261,5 +261,34 @@ TEST_F(KundenEingabe, ChoosingAFirmBankFillsIbanAndBic)
     EXPECT_EQ(box(BIC), "COBADEFFXXX");
 }
 
+TEST_F(KundenEingabe, ABankNamedTwiceFillsTheConnectionChosen)
+{
+    maske->CancelDaten();
+    firmenDB().execute("DELETE FROM Bankname_Tabelle");
+    firmenDB().execute(
+        "INSERT INTO Bankname_Tabelle (Bank1, BIC1, IBAN1, Bank2, BIC2, IBAN2, Bank3, BIC3, IBAN3) "
+        "VALUES ('Sparkasse', 'SPKADEFFAAA', 'DE01', 'Hausbank', 'HAUSDEFFXXX', 'DE02', "
+        "'Sparkasse', 'SPKADEFFBBB', 'DE03')");
+    maske->firmenteilNeuLaden(Firmenteil::Banken);
+    auto* bank = qobject_cast<QComboBox*>(maske->Text1(Bank));
+    ASSERT_EQ(bank->count(), 3);
+    maske->EditDaten();
+    const struct {
+        int eintrag;
+        const char* iban;
+        const char* bic;
+    } faelle[] = {
+        {2, "DE03", "SPKADEFFBBB"}, // the second "Sparkasse"
+        {0, "DE01", "SPKADEFFAAA"},
+        {1, "DE02", "HAUSDEFFXXX"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.eintrag);
+        Q_EMIT bank->activated(fall.eintrag);
+        EXPECT_EQ(box(IBAN), fall.iban);
+        EXPECT_EQ(box(BIC), fall.bic);
+    }
+}
+
 } // namespace
 } // namespace zv::test

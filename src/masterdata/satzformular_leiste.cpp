@@ -1,0 +1,118 @@
+// The record form's bar below the boxes: the quick search's field list, text and bar, the buttons of
+// the mode, and the stamps of when the record shown was entered and changed.
+#include "masterdata/satzformular.h"
+
+#include "masterdata/kunden_regeln.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/record_editor_fields.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zv
+{
+
+void Satzformular::baueSchnellsuche()
+{
+    baueSuchfeldliste();
+    baueSuchtext(QStringLiteral("Text3"));
+}
+
+void Satzformular::baueSuchfeldliste()
+{
+    combo2_ = new QComboBox(&window_);
+    combo2_->setObjectName(QStringLiteral("Combo2"));
+}
+
+void Satzformular::baueSuchtext(const QString& name)
+{
+    text3_ = new QLineEdit(&window_);
+    text3_->setObjectName(name);
+    if (boxen_.suchtextBeimBetretenMarkiert) {
+        ui::selectTextOnEntry(text3_);
+    }
+    QObject::connect(text3_, &QLineEdit::textChanged, &window_,
+                     [this] { ui::runTrapped([this] { schnellsucheAusfuehren(); }); });
+}
+
+QWidget* Satzformular::baueSuchleiste(const QString& breitesterEintrag, int zugabe, int ziffern,
+                                      const std::function<void(QHBoxLayout& zeile)>& rest)
+{
+    elasticOne6_ = new QWidget(&window_);
+    QHBoxLayout* zeile = ui::layOutQuickSearch(elasticOne6_, combo2_, text3_);
+    if (rest) {
+        rest(*zeile);
+    } else {
+        zeile->addStretch();
+    }
+    combo2_->setMinimumWidth(window_.fontMetrics().horizontalAdvance(breitesterEintrag) + zugabe);
+    text3_->setMinimumWidth(window_.fontMetrics().horizontalAdvance(QString(ziffern, QLatin1Char('0'))));
+    return elasticOne6_;
+}
+
+void Satzformular::baueKnoepfe(const QString& mailText, const QString& mailTip,
+                               const std::function<void()>& ohneSmtp)
+{
+    saveButton_ = new QPushButton(QStringLiteral("&Speichern"), &window_);
+    cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), &window_);
+    emailButton_ = new QPushButton(mailText, &window_);
+    emailButton_->setObjectName(QStringLiteral("EMailButton"));
+    if (!mailTip.isEmpty()) {
+        emailButton_->setToolTip(mailTip);
+    }
+    for (QPushButton* knopf : {saveButton_, cancelButton_, emailButton_}) {
+        knopf->setAutoDefault(false);
+    }
+    const auto fokusZurueck = [this] {
+        if (boxen_.fokusNachKnopf) {
+            window_.setFocus();
+        }
+    };
+    QObject::connect(saveButton_, &QPushButton::clicked, &window_, [this, fokusZurueck] {
+        SaveDaten();
+        fokusZurueck();
+    });
+    QObject::connect(cancelButton_, &QPushButton::clicked, &window_, [this, fokusZurueck] {
+        CancelDaten();
+        fokusZurueck();
+    });
+    QObject::connect(emailButton_, &QPushButton::clicked, &window_,
+                     [this, ohneSmtp] { mailDaten(ohneSmtp); });
+}
+
+void Satzformular::zeigeKnoepfe(bool bearbeiten)
+{
+    elasticOne6_->setVisible(!bearbeiten);
+    emailButton_->setVisible(!bearbeiten);
+    saveButton_->setVisible(bearbeiten);
+    cancelButton_->setVisible(bearbeiten);
+}
+
+void Satzformular::zeigeStempel(QLabel& erfasst, QLabel& geaendert) const
+{
+    db::Recordset& rs = session()->recordset();
+    erfasst.setText(
+        kunden::datumsLabel(QStringLiteral("erfasst am "), rs.field(QStringLiteral("Erfassungsdatum"))));
+    geaendert.setText(
+        kunden::datumsLabel(QStringLiteral("geändert am "), rs.field(QStringLiteral("Letzte_Aenderung"))));
+}
+
+void Satzformular::behalteGroesseVerborgen(std::initializer_list<QWidget*> weitere)
+{
+    std::vector<QWidget*> wechselnd{elasticOne6_, emailButton_};
+    wechselnd.insert(wechselnd.end(), weitere);
+    for (QWidget* widget : wechselnd) {
+        if (!widget) {
+            continue; // a window without a mail button
+        }
+        QSizePolicy politik = widget->sizePolicy();
+        politik.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(politik);
+    }
+}
+
+} // namespace zv
