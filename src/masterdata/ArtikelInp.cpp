@@ -356,16 +356,16 @@ void ArtikelInp::buildLayout()
 
     auto* statusleiste = new QStatusBar(this);
     statusleiste->setSizeGripEnabled(false);
-    dsatzPanel_ = new QLabel(statusleiste);
-    dsatzPanel_->setObjectName(QStringLiteral("DSatzPanel"));
-    dsatzPanel_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Datensätze: 0000000")) + 8);
+    anzahlLabel_ = new QLabel(statusleiste);
+    anzahlLabel_->setObjectName(QStringLiteral("DSatzPanel"));
+    anzahlLabel_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Datensätze: 0000000")) + 8);
     auto* wochentag = new QLabel(statusleiste);
     wochentag->setObjectName(QStringLiteral("WochentagPanel"));
     auto* datum = new QLabel(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), statusleiste);
     auto* zeit = new QLabel(QTime::currentTime().toString(QStringLiteral("HH:mm")), statusleiste);
     infoPanel_ = new QLabel(statusleiste);
     infoPanel_->setObjectName(QStringLiteral("InfoPanel"));
-    statusleiste->addWidget(dsatzPanel_);
+    statusleiste->addWidget(anzahlLabel_);
     statusleiste->addWidget(wochentag);
     statusleiste->addWidget(infoPanel_, 1);
     statusleiste->addPermanentWidget(datum);
@@ -471,17 +471,6 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
             bild_->leere();
         }
     });
-}
-
-void ArtikelInp::showCount()
-{
-    dsatzPanel_->setText(QStringLiteral("Datensätze: ") +
-                         QString::number(session() ? session()->count() : 0));
-}
-
-void ArtikelInp::sortierungZeigen(const QString& text)
-{
-    label4_->setText(text);
 }
 
 void ArtikelInp::showMode()

@@ -48,8 +48,6 @@ class ArtikelInp : public Stammdatenfenster
     void showMode() override; // boxes, buttons, menus and bars as the session's mode says
     void focusFirstBox() override;
     QWidget* refusedBox(int box) override;
-    void showCount() override;
-    void sortierungZeigen(const QString& text) override;
     bool beforeAdd() override;
     bool schnellsucheBeginnt() override; // no search without an article file; clears the info panel
     void seiteGewaehlt(int seite) override { bild_->setzeSichtbar(seite == 0); } // its preview shown
@@ -89,10 +87,8 @@ class ArtikelInp : public Stammdatenfenster
     QCheckBox* check1_ = nullptr;
     QLineEdit* text2_ = nullptr;
     QLineEdit* neuerBestand_ = nullptr;
-    QLabel* label4_ = nullptr;
     artikel::Bildfeld* bild_ = nullptr;
     std::array<QPushButton*, 2> lftAuswButton_{};
-    QLabel* dsatzPanel_ = nullptr;
     QLabel* infoPanel_ = nullptr;
 
     artikel::Artikelregeln regeln_;

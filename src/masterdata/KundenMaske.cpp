@@ -279,17 +279,6 @@ void KundenMaske::ShowCurrent_Kunden_Record()
     });
 }
 
-void KundenMaske::showCount()
-{
-    Q_EMIT recordCountTextChanged(QStringLiteral("Datensätze: ") +
-                                  QString::number(session() ? session()->count() : 0));
-}
-
-void KundenMaske::sortierungZeigen(const QString& text)
-{
-    label4_->setText(text);
-}
-
 // ---- Per firm database ----
 
 void KundenMaske::InitDaten_Kunden(const Kunden_Auswahllisten& listen)

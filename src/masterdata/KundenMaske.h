@@ -45,7 +45,6 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     QLabel* caption(int box) const { return Beschriftung(box); }
     QCheckBox* Check1() const { return check1_; }
     QLabel* Label3(int i) const { return i == 0 ? label3_0_ : label3_1_; }
-    QLabel* Label4() const { return label4_; }
     const kunden::Bankanzeige& bankanzeige() const { return *bank_; }
 
   protected:
@@ -56,8 +55,7 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     void showCurrentRow() override { ShowCurrent_Kunden_Record(); }
     void clearFields() override;
     void showMode() override; // boxes, block mark and edit lock as the session's mode says
-    void showCount() override;
-    void sortierungZeigen(const QString& text) override;
+    void anzahlGezeigt(const QString& text) override { Q_EMIT recordCountTextChanged(text); }
     void searchModeSwitched(bool aktiv) override;
     bool schnellsucheBeginnt() override; // no quick search while no firm is open
     bool beforeAdd() override;
@@ -79,7 +77,6 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     QCheckBox* check1_ = nullptr;
     QLabel* label3_0_ = nullptr;
     QLabel* label3_1_ = nullptr;
-    QLabel* label4_ = nullptr;
     std::optional<kunden::Bankanzeige> bank_; // the bank line and the pictures beside IBAN and BIC
 
     kunden::Kundenregeln regeln_;

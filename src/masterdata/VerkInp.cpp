@@ -66,8 +66,8 @@ VerkInp::VerkInp(QWidget* parent)
     baueSchnellsuche();
     label4_ = new QLabel(this);
     label4_->setObjectName(QStringLiteral("Label4"));
-    datensatzLabel_ = new QLabel(this);
-    datensatzLabel_->setObjectName(QStringLiteral("Datensatz_Label"));
+    anzahlLabel_ = new QLabel(this);
+    anzahlLabel_->setObjectName(QStringLiteral("Datensatz_Label"));
     for (std::size_t i = 0; i < label3_.size(); ++i) {
         label3_[i] = new QLabel(this);
         label3_[i]->setObjectName(QStringLiteral("Label3_%1").arg(i));
@@ -200,7 +200,7 @@ void VerkInp::buildLayout()
     stempel->addStretch();
     stempel->addWidget(label4_);
     stempel->addSpacing(24);
-    stempel->addWidget(datensatzLabel_);
+    stempel->addWidget(anzahlLabel_);
     haupt->addLayout(stempel);
 
     auto* leiste = new QHBoxLayout;
@@ -258,11 +258,6 @@ void VerkInp::ladeBeschriftungen()
     }
 }
 
-void VerkInp::sortierungZeigen(const QString& text)
-{
-    label4_->setText(text);
-}
-
 void VerkInp::oeffneMitarbeiter()
 {
     ui::runTrapped([this] {
@@ -306,12 +301,6 @@ void VerkInp::ShowCurrentRecord()
         });
         zeigeStempel(*label3_[0], *label3_[1]);
     });
-}
-
-void VerkInp::showCount()
-{
-    const long anzahl = session() && session()->isOpen() ? session()->count() : 0;
-    datensatzLabel_->setText(QStringLiteral("Datensätze: %1").arg(anzahl));
 }
 
 void VerkInp::newRowBegun()

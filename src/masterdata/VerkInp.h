@@ -35,19 +35,16 @@ class VerkInp : public Stammdatenfenster
     void Load_Sort_Conf();
 
     // Widgets, for tests and for the print dialogs that read the address boxes.
-    QLabel* Label4() const { return label4_; }
-    QLabel* Datensatz_Label() const { return datensatzLabel_; }
+    QLabel* Datensatz_Label() const { return anzahlLabel_; }
     QLabel* Label3(int i) const { return label3_.at(std::size_t(i)); }
 
   private:
     // The record window's hooks.
     void showCurrentRow() override { ShowCurrentRecord(); }
     void clearFields() override { Clear_DataFields(); }
-    void showCount() override;
     void newRowBegun() override;
     void boxVerlassen(int box) override;
     bool zeichenGetippt(int box, QKeyEvent* event) override;
-    void sortierungZeigen(const QString& text) override;
 
     void buildMenus();
     void buildLayout();
@@ -59,8 +56,6 @@ class VerkInp : public Stammdatenfenster
 
     mitarbeiter::Mitarbeiterregeln regeln_;
     std::array<QLabel*, 2> label3_{};
-    QLabel* label4_ = nullptr;
-    QLabel* datensatzLabel_ = nullptr;
 };
 
 } // namespace zv

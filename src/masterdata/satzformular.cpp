@@ -218,6 +218,15 @@ void Satzformular::focusFirstBox()
     boxes_.at(std::size_t(boxen_.ersteBox))->setFocus();
 }
 
+void Satzformular::showCount()
+{
+    const QString text = QStringLiteral("Datensätze: ") + QString::number(session() ? session()->count() : 0);
+    if (anzahlLabel_) {
+        anzahlLabel_->setText(text);
+    }
+    anzahlGezeigt(text);
+}
+
 void Satzformular::ortZurPlz(int landBox, int plzBox, int ortBox)
 {
     if (const std::optional<QString> ort = ortZurPostleitzahl(boxText(landBox), boxText(plzBox), &window_)) {

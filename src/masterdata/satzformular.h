@@ -128,6 +128,8 @@ class Satzformular : public ui::RecordWindow
     QPushButton* CancelButton() const { return cancelButton_; }
     QPushButton* EMailButton() const { return emailButton_; }
     QWidget* ElasticOne6() const { return elasticOne6_; }
+    // The order's caption "Label4" (nullptr when the window shows its order elsewhere).
+    QLabel* Label4() const { return label4_; }
 
   protected:
     Satzformular(QWidget& wirt, Boxen boxen);
@@ -252,8 +254,12 @@ class Satzformular : public ui::RecordWindow
     void zeigeUeberblick(const std::function<bool()>& gewaehlt, Ueberblicksweise weise = {});
     // The record of key `nummer` shown, when the rows are open and hold it; nothing else happens.
     void zeigeNummer(const QString& nummer);
-    // Where the window shows its order: a label, a frame's title.
-    virtual void sortierungZeigen(const QString& /*text*/) {}
+    // Where the window shows its order: `label4_`, or elsewhere (a frame's title) by its own.
+    virtual void sortierungZeigen(const QString& text);
+    // "Datensätze: " and the count of the session's rows, into `anzahlLabel_` when the window names
+    // one, and to `anzahlGezeigt`.
+    void showCount() override;
+    virtual void anzahlGezeigt(const QString& /*text*/) {}
 
     // The record window's hooks: the first box takes the focus, a box refused is the box of its field.
     void focusFirstBox() override;
@@ -280,6 +286,8 @@ class Satzformular : public ui::RecordWindow
     QPushButton* cancelButton_ = nullptr;
     QPushButton* emailButton_ = nullptr;
     QWidget* elasticOne6_ = nullptr; // the quick search's bar
+    QLabel* label4_ = nullptr;       // the order, made by the window
+    QLabel* anzahlLabel_ = nullptr;  // the record count, made by the window
 
   private:
     QWidget* boxDerArt(int box, QWidget* eltern) const; // a line, a list or the remark

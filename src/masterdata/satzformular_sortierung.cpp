@@ -10,6 +10,7 @@
 #include "platform/ui/error_box.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QScopeGuard>
 
 namespace zv
@@ -65,6 +66,13 @@ void Satzformular::uebernimmSortierung(const QString& ausdruck)
 void Satzformular::zeigeSortierung()
 {
     sortierungZeigen(QStringLiteral("Sortierung: ") + ordnungDerArt(*boxen_.art));
+}
+
+void Satzformular::sortierungZeigen(const QString& text)
+{
+    if (label4_) {
+        label4_->setText(text);
+    }
 }
 
 void Satzformular::fuelleSchnellsuchfelder()
