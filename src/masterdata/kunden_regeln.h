@@ -105,7 +105,4 @@ QString gewaehlteSortierung(const GlobalState& g);
 // missing value the empty text, a text as read, any other value as its text.
 QString angezeigterText(int box, const QVariant& wert);
 
-// "erfasst am 05.03.2016/14:07".
-QString datumsLabel(const QString& vorspann, const QVariant& zeitpunkt);
-
 } // namespace zv::kunden

@@ -2,7 +2,7 @@
 // the mode, and the stamps of when the record shown was entered and changed.
 #include "masterdata/satzformular.h"
 
-#include "masterdata/kunden_regeln.h"
+#include "masterdata/datumsstempel.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/record_editor_fields.h"
@@ -95,10 +95,9 @@ void Satzformular::zeigeKnoepfe(bool bearbeiten)
 void Satzformular::zeigeStempel(QLabel& erfasst, QLabel& geaendert) const
 {
     db::Recordset& rs = session()->recordset();
-    erfasst.setText(
-        kunden::datumsLabel(QStringLiteral("erfasst am "), rs.field(QStringLiteral("Erfassungsdatum"))));
+    erfasst.setText(datumsLabel(QStringLiteral("erfasst am "), rs.field(QStringLiteral("Erfassungsdatum"))));
     geaendert.setText(
-        kunden::datumsLabel(QStringLiteral("geändert am "), rs.field(QStringLiteral("Letzte_Aenderung"))));
+        datumsLabel(QStringLiteral("geändert am "), rs.field(QStringLiteral("Letzte_Aenderung"))));
 }
 
 void Satzformular::behalteGroesseVerborgen(std::initializer_list<QWidget*> weitere)
