@@ -1,6 +1,7 @@
 #include "masterdata/kunden_bankanzeige.h"
 
 #include <QLabel>
+#include <QWidget>
 
 namespace zv::kunden
 {
@@ -10,6 +11,10 @@ Bankanzeige::Bankanzeige(QWidget* eltern)
 {
     ibanBild_->setFixedSize(16, 16);
     bicBild_->setFixedSize(16, 16);
+    // Three lines high, whatever the bank line says: nothing that comes and goes with the customer
+    // shown moves the other boxes.
+    info_->setFixedHeight(3 * eltern->fontMetrics().lineSpacing() + 4);
+    info_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
 void Bankanzeige::leeren()

@@ -16,7 +16,7 @@ namespace zv::kunden
 class Bankanzeige
 {
   public:
-    // The three labels, made in `eltern`.
+    // The three labels, made in `eltern`, the bank line three lines high.
     explicit Bankanzeige(QWidget* eltern);
 
     QLabel* info() const { return info_; }
