@@ -7,8 +7,6 @@
 #include "masterdata/kunden_listen.h"
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_kind.h"
-#include "masterdata/record_window_spec.h"
-#include "platform/db/database.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/record_editor_fields.h"
 
@@ -20,9 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
-#include <numeric>
 
 namespace zv
 {
@@ -39,8 +35,7 @@ KundenMaske::KundenMaske(QWidget* parent)
           {.anzahl = kunden::Anzahl_Boxen,
            .ersteBox = kunden::Kundennummer,
            .memoBox = kunden::Bemerkung,
-           .istListe =
-               [](int box) { return kunden::istEditierbareListe(box) || kunden::istAuswahlliste(box); },
+           .istListe = kunden::istListe,
            .istEditierbareListe = kunden::istEditierbareListe,
            .maximaleLaenge = kunden::maximaleLaenge,
            .textBeimBetretenMarkiert = true,
@@ -273,9 +268,8 @@ void KundenMaske::zeigeFirmenteil(const Kunden_Auswahllisten& listen, Firmenteil
             fuelleListe(box, *kunden::auswahlliste(listen, box));
         }
     } else if (teil == Firmenteil::Banken) {
-        auto* combo = qobject_cast<QComboBox*>(boxes_[kunden::Bank]);
-        combo->clear();
-        combo->addItems(listen.Banken);
+        Combo1(kunden::Bank)->clear();
+        Combo1(kunden::Bank)->addItems(listen.Banken);
     } else if (teil == Firmenteil::Freifelder) {
         for (const auto& [box, text] : kunden::freieBeschriftungen()) {
             Beschriftung(box)->setText(text);

@@ -7,11 +7,9 @@
 #include "platform/record/record_session.h"
 
 #include <QString>
-#include <array>
 #include <optional>
 
 class QCheckBox;
-class QLabel;
 
 namespace zv
 {
