@@ -5,7 +5,10 @@
 #include "app/firm_session.h"
 #include "app/global_state.h"
 #include "app/settings_files.h"
+#include "masterdata/ArtikelSortAusw.h"
+#include "masterdata/ListArtikel.h"
 #include "masterdata/TastaturArtikel.h"
+#include "masterdata/artikel_aktionen.h"
 #include "masterdata/artikel_daten.h"
 #include "masterdata/artikel_stammdaten.h"
 #include "masterdata/eingabeboxen.h"
@@ -13,6 +16,7 @@
 #include "masterdata/importmenue.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/record_window_spec.h"
+#include "masterdata/ueberblick_wahl.h"
 #include "platform/db/database.h"
 #include "platform/record/record_session.h"
 #include "platform/runtime/error_numbers.h"
@@ -52,9 +56,6 @@ ArtikelInp::ArtikelInp(QWidget* parent)
            .istEditierbareListe = artikel::istEditierbareListe,
            .maximaleLaenge = artikel::maximaleLaenge,
            .textBeimBetretenMarkiert = true,
-           .menues = {QStringLiteral("mnuArtikel"), QStringLiteral("mnuStamm"), QStringLiteral("mnuForm"),
-                      QStringLiteral("mnuImport"), QStringLiteral("mnuExport"),
-                      QStringLiteral("mnuTastatur")},
            .enterBeimLoslassen = true,
            .seitentastenVonJederBox = true,
            .entfEndetInListe = true,
@@ -290,24 +291,40 @@ void ArtikelInp::buildMenus()
         {satzmenue(
              {.name = QStringLiteral("mnuArtikel"),
               .titel = QStringLiteral("&Artikel"),
-              .sortieren = [this] { SortDaten(); },
-              .ueberblick = [this] { ViewDaten(); },
+              .sortieren =
+                  [this] {
+                      sortiereNachDialog([this] { ui::execModal<ArtikelSortAusw>(this); },
+                                         [this] { neuOeffnen(); });
+                  },
+              // All articles again in the window's order, on the chosen one; after the last when it is gone.
+              .ueberblick =
+                  [this] {
+                      zeigeUeberblick([this] { return ueberblickGewaehlt<ListArtikel>(this); },
+                                      {.neuOeffnen = [this] { oeffneArtikel(); }});
+                  },
               .satz = QStringLiteral("Artikel"),
-              .alleLoeschen = item("mnuArtikelDelAll", "Alle Artikel löschen", [this] { DelAlleDaten(); }),
-              .suchen = item("mnuartikelSeek", "Suchen", [this] { SeekDaten(); }),
+              .alleLoeschen = item("mnuArtikelDelAll", "Alle Artikel löschen",
+                                   [this] {
+                                       ui::runTrapped([this] {
+                                           if (artikel::loescheAlleNachFrage(firmenDatenbank())) {
+                                               neuOeffnen();
+                                           }
+                                       });
+                                   }),
+              .suchen = item(
+                  "mnuartikelSeek", "Suchen",
+                  [this] { ui::runTrapped([this] { zeigeNummer(artikel::frageBestellnummer(this)); }); }),
               .trennerAlle = 2}),
          artikel::stammdatenmenue([this](const QString& punkt) { stammdatenBefehl(punkt); }),
          druckmenue({.vorsilbe = QStringLiteral("Art"),
                      .nummern = {1, 2},
                      .textVorsilbe = QStringLiteral("Artikel-"),
-                     .weitere = {item("mnuFormMindest", "Mindestliste", [this] { mindestliste(); })},
+                     .weitere = {artikel::mindestlistenpunkt(this)},
                      .trennerAlle = 2}),
          // The articles anew in their own order, the imported ones included.
          importmenue(artikelImporte(),
                      {.eltern = this, .nachImport = [this] { ui::runTrapped([this] { oeffneArtikel(); }); }}),
-         ui::menu("mnuExport", "&Export",
-                  {item("mnuExp1", "Textdatei (;)", [this] { exportieren(1); }),
-                   item("mnuExp2", "Textdatei (Tab)", [this] { exportieren(2); })}),
+         artikel::exportmenue(this),
          ui::menu("mnuTastatur", "&Tastaturbelegung",
                   {item("mnuTastaturArtikel", "&Tastaturbelegung", {})})});
     setzeTastenhilfe(QStringLiteral("mnuTastaturArtikel"),
@@ -315,7 +332,6 @@ void ArtikelInp::buildMenus()
                          TastaturArtikel fenster(hilfe, parent);
                          ui::execModal(fenster);
                      });
-    commands().addCommand(QStringLiteral("Handbuch"), [this] { ReadHandbuch(); });
 }
 
 void ArtikelInp::buildToolbar()
@@ -324,11 +340,8 @@ void ArtikelInp::buildToolbar()
                           .kalender = false,
                           .stilbilder = true,
                           .bildgroesse = 20,
-                          .tasten = {{Qt::Key_F1, "Handbuch"},
-                                     {Qt::Key_F2, "mnuArtikelAdd"},
-                                     {Qt::Key_F3, "mnuArtikelEdit"},
-                                     {Qt::Key_F4, "mnuArtikelDel"},
-                                     {Qt::Key_F5, "mnuArtikelView"}}});
+                          .satzTasten = true,
+                          .handbuch = true});
 }
 
 void ArtikelInp::buildLayout()
@@ -485,9 +498,7 @@ void ArtikelInp::showMode()
         }
     }
     bild_->zeigeKnoepfe(eingabe);
-    for (const QString& menue : boxen_.menues) {
-        commands().action(menue)->setEnabled(!eingabe);
-    }
+    schalteMenues(!eingabe);
     toolbar_->setVisible(!eingabe);
     elasticOne6_->setVisible(!eingabe);
 }

@@ -229,6 +229,9 @@ void Satzformular::liesBoxen(std::span<QString> texte) const
 
 void Satzformular::focusFirstBox()
 {
+    if (!boxen_.seiten.empty()) {
+        waehleSeite(0); // the first box stands on the first pane
+    }
     boxes_.at(std::size_t(boxen_.ersteBox))->setFocus();
 }
 
