@@ -23,11 +23,6 @@
 namespace zv
 {
 
-namespace
-{
-const QString Suchhinweis = QStringLiteral("Suche nach Datensätzen");
-} // namespace
-
 KundenMaske::KundenMaske(QWidget* parent)
     : CustomerRecordHalf(parent),
       Satzformular(
@@ -113,26 +108,18 @@ void KundenMaske::buildLayout()
         const auto breit = [&z](int box, int zeile) {
             return Feldplatz{.box = box, .zeile = zeile, .spalte = 1, .zeichen = z(box), .spanne = 2};
         };
-        std::vector<Feldplatz> plaetze{breit(name, 1),
-                                       breit(name + 1, 2),
-                                       breit(name + 2, 3),
-                                       breit(name + 3, 4),
-                                       {name + 4, 5, 1, z(name + 4), A::Links},
-                                       {.box = name + 5,
-                                        .zeile = 5,
-                                        .spalte = 2,
-                                        .zeichen = z(name + 5),
-                                        .art = A::Links,
-                                        .beschriftet = false},
-                                       breit(name + 6, 6)};
+        const Feldplatz land{name + 4, 5, 1, z(name + 4), A::Links};
+        // The postal code beside the country, without a label of its own.
+        const Feldplatz plz{name + 5, 5, 2, z(name + 5), A::Links, -1, 0, false};
+        std::vector<Feldplatz> plaetze{
+            breit(name, 1),    breit(name + 1, 2), breit(name + 2, 3), breit(name + 3, 4), land, plz,
+            breit(name + 6, 6)};
         if (name == Name_Firma) {
             plaetze.insert(plaetze.begin(), breit(Kundennummer, 0));
         }
         auto* gruppe = new QGroupBox(QString::fromUtf8(titel), this);
-        auto* grid = new QGridLayout(gruppe);
-        grid->setVerticalSpacing(3);
-        grid->setHorizontalSpacing(6);
-        grid->setColumnStretch(2, 1); // the postal code box takes what the country box leaves
+        // The postal code box takes what the country box leaves.
+        QGridLayout* grid = feldraster(gruppe, 3, 6, {2});
         legeFelderAus(*grid, plaetze, feldwidgets(10, {}));
         if (name == R_Name_Firma) {
             grid->setRowMinimumHeight(0, boxes_[Kundennummer]->sizeHint().height());
@@ -147,9 +134,7 @@ void KundenMaske::buildLayout()
     constexpr int BicBild = Anzahl_Boxen + 2;
     auto* preisHinweis = new QLabel(QStringLiteral("(1-3)"), this);
     const Feldwidgets widgets = feldwidgets(10, {preisHinweis, bank_->ibanBild(), bank_->bicBild()});
-    auto* weitere = new QGridLayout;
-    weitere->setVerticalSpacing(3);
-    weitere->setHorizontalSpacing(6);
+    QGridLayout* weitere = feldraster(nullptr, 3, 6, {1, 3, 5});
     const Feldplatz weiterePlaetze[] = {
         {Telefon, 0, 1, z(Telefon)},
         {Telefax, 1, 1, z(Telefax)},
@@ -179,9 +164,6 @@ void KundenMaske::buildLayout()
         {IBAN, 6, 5, z(IBAN), A::Breit, IbanBild},
     };
     legeFelderAus(*weitere, weiterePlaetze, widgets);
-    for (int spalte : {1, 3, 5}) {
-        weitere->setColumnStretch(spalte, 1);
-    }
     haupt->addLayout(weitere);
 
     auto* unten = new QHBoxLayout;
@@ -292,16 +274,6 @@ void KundenMaske::schliesseKunden()
     clearFields();
 }
 
-void KundenMaske::searchModeSwitched(bool aktiv)
-{
-    Q_EMIT searchModeChanged(aktiv, aktiv ? Suchhinweis : QString());
-}
-
-bool KundenMaske::schnellsucheBeginnt()
-{
-    return G().DB_Offen;
-}
-
 // ---- Add, edit, save, cancel, delete ----
 
 void KundenMaske::showMode()
@@ -325,11 +297,6 @@ void KundenMaske::newRowBegun()
     if (neueNummer_) {
         setBoxText(kunden::Kundennummer, QString::number(*neueNummer_));
     }
-}
-
-void KundenMaske::editBegins()
-{
-    regeln_.bearbeitungBeginnt(boxText(kunden::Kundennummer));
 }
 
 } // namespace zv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/customer_panel_hook.h"
+#include "app/global_state.h"
 #include "masterdata/kunden_bankanzeige.h"
 #include "masterdata/kunden_speichern.h"
 #include "masterdata/satzformular.h"
@@ -51,11 +52,14 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     void clearFields() override;
     void showMode() override; // boxes, block mark and edit lock as the session's mode says
     void anzahlGezeigt(const QString& text) override { Q_EMIT recordCountTextChanged(text); }
-    void searchModeSwitched(bool aktiv) override;
-    bool schnellsucheBeginnt() override; // no quick search while no firm is open
+    void searchModeSwitched(bool aktiv) override
+    {
+        Q_EMIT searchModeChanged(aktiv, aktiv ? QStringLiteral("Suche nach Datensätzen") : QString());
+    }
+    bool schnellsucheBeginnt() override { return G().DB_Offen; } // no quick search while no firm is open
     bool beforeAdd() override;
     void newRowBegun() override;
-    void editBegins() override;
+    void editBegins() override { regeln_.bearbeitungBeginnt(boxText(kunden::Kundennummer)); }
 
     void buildBoxes();
     void buildLayout();

@@ -128,8 +128,7 @@ void VerkInp::buildLayout()
 
     // The left column: number, address, personal data and the ways to reach the employee.
     auto* links = new QGroupBox(QStringLiteral("Person"), this);
-    auto* l = new QGridLayout(links);
-    l->setVerticalSpacing(4);
+    auto* l = feldraster(links, 4, -1, {1});
     const Feldplatz person[] = {{Mitarbeiternummer, 0, 1, 15},
                                 {Name, 1, 1, 30},
                                 {Vorname, 2, 1, 30},
@@ -149,13 +148,11 @@ void VerkInp::buildLayout()
                                         {Telefax, 15, 1, 20},
                                         {E_Mail, 16, 1, 26, A::Breit, MailKnopf}};
     legeFelderAus(*l, erreichbarkeit, widgets);
-    l->setColumnStretch(1, 1);
     l->setRowStretch(17, 1);
 
     // The right column: commission, free fields, bank and remark.
     auto* rechts = new QGroupBox(QStringLiteral("Provision und weitere Angaben"), this);
-    auto* r = new QGridLayout(rechts);
-    r->setVerticalSpacing(4);
+    auto* r = feldraster(rechts, 4, -1, {1});
     const Feldplatz weitere[] = {{Provision, 0, 1, 7, A::Reihe, Prozent},
                                  {Provision_auf, 1, 1, 16},
                                  {Faellig_bei, 2, 1, 16},
@@ -176,7 +173,6 @@ void VerkInp::buildLayout()
     r->addWidget(Beschriftung(Bemerkung), row, 0, Qt::AlignTop);
     boxes_[Bemerkung]->setMinimumHeight(3 * fontMetrics().lineSpacing() + 10);
     r->addWidget(boxes_[Bemerkung], row, 1);
-    r->setColumnStretch(1, 1);
     r->setRowStretch(row, 1);
 
     auto* spalten = new QHBoxLayout;

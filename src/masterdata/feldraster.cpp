@@ -54,4 +54,19 @@ void legeFelderAus(QGridLayout& raster, std::span<const Feldplatz> plaetze, cons
     }
 }
 
+QGridLayout* feldraster(QWidget* eltern, int senkrecht, int waagrecht, std::initializer_list<int> dehnen)
+{
+    auto* raster = eltern ? new QGridLayout(eltern) : new QGridLayout;
+    if (senkrecht >= 0) {
+        raster->setVerticalSpacing(senkrecht);
+    }
+    if (waagrecht >= 0) {
+        raster->setHorizontalSpacing(waagrecht);
+    }
+    for (int spalte : dehnen) {
+        raster->setColumnStretch(spalte, 1);
+    }
+    return raster;
+}
+
 } // namespace zv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <span>
 
 class QGridLayout;
@@ -41,5 +42,11 @@ struct Feldwidgets {
 
 // Lays the boxes into the grid as the places say, in their order.
 void legeFelderAus(QGridLayout& raster, std::span<const Feldplatz> plaetze, const Feldwidgets& widgets);
+
+// A grid for boxes (in `eltern`, or one to be added to a layout): `senkrecht` pixels between its
+// rows and `waagrecht` between its columns (-1: as the style or the layout around it says), the
+// columns `dehnen` stretching alike.
+QGridLayout* feldraster(QWidget* eltern, int senkrecht, int waagrecht = -1,
+                        std::initializer_list<int> dehnen = {});
 
 } // namespace zv
