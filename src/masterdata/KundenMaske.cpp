@@ -60,8 +60,6 @@ KundenMaske::KundenMaske(QWidget* parent)
     baueBefehle();
 }
 
-KundenMaske::~KundenMaske() = default;
-
 void KundenMaske::buildBoxes()
 {
     baueBeschrifteteBoxen([this](int box, QWidget* widget) {
@@ -132,8 +130,8 @@ void KundenMaske::buildLayout()
     constexpr int PreisHinweis = Anzahl_Boxen;
     constexpr int IbanBild = Anzahl_Boxen + 1;
     constexpr int BicBild = Anzahl_Boxen + 2;
-    auto* preisHinweis = new QLabel(QStringLiteral("(1-3)"), this);
-    const Feldwidgets widgets = feldwidgets(10, {preisHinweis, bank_->ibanBild(), bank_->bicBild()});
+    const Feldwidgets widgets =
+        feldwidgets(10, {new QLabel(QStringLiteral("(1-3)"), this), bank_->ibanBild(), bank_->bicBild()});
     QGridLayout* weitere = feldraster(nullptr, 3, 6, {1, 3, 5});
     const Feldplatz weiterePlaetze[] = {
         {Telefon, 0, 1, z(Telefon)},

@@ -26,16 +26,12 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
 
   public:
     explicit KundenMaske(QWidget* parent = nullptr);
-    ~KundenMaske() override;
 
     void InitDaten_Kunden(const Kunden_Auswahllisten& listen) override;
     void oeffneKunden() override;
     void schliesseKunden() override;
     void firmenteilNeuLaden(Firmenteil teil) override;
-    db::Recordset* Kunden_Recordset() const override
-    {
-        return session() ? session()->recordsetOrNull() : nullptr;
-    }
+    db::Recordset* Kunden_Recordset() const override { return recordsetOrNull(); }
     void ShowCurrent_Kunden_Record() override;
     ui::CommandTable& befehle() override { return commands(); }
     bool mayClose() override { return RecordWindow::mayClose(); }

@@ -36,10 +36,7 @@ class LieferantInp : public Stammdatenfenster, private record::RecordHooks
 
     // Widgets, for tests.
     QGroupBox* Frame1() const { return frame1_; }
-    db::Recordset* Lieferanten_Recordset() const
-    {
-        return session() ? session()->recordsetOrNull() : nullptr;
-    }
+    db::Recordset* Lieferanten_Recordset() const { return recordsetOrNull(); }
     QString Suchbedingung() const { return session() ? session()->criterion() : QString(); }
 
   private:

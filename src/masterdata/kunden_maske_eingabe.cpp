@@ -3,13 +3,10 @@
 #include "masterdata/KundenMaske.h"
 
 #include "app/datumsfeld.h"
-#include "app/global_state.h"
 #include "masterdata/eingabeboxen.h"
 #include "masterdata/kunden_regeln.h"
 #include "platform/format/number_convention.h"
-#include "platform/ui/error_box.h"
 #include "platform/ui/input_hint.h"
-#include "platform/ui/message_box.h"
 
 #include <QKeyEvent>
 

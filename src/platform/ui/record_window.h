@@ -59,6 +59,8 @@ class RecordWindow
     bool findAndShow(const QString& criterion);
 
     record::RecordSession* session() const { return session_.get(); }
+    // The session's record set; nullptr without a session or while its rows are not open.
+    db::Recordset* recordsetOrNull() const { return session_ ? session_->recordsetOrNull() : nullptr; }
     bool hasCurrentRow() const { return session_ && session_->isOpen() && session_->hasCurrentRow(); }
     bool rowInHand() const { return session_ && !session_->browsing(); }
 
