@@ -165,9 +165,7 @@ void KundenMaske::buildLayout()
     haupt->addLayout(weitere);
 
     auto* unten = new QHBoxLayout;
-    auto* bemerkung = new QVBoxLayout;
-    legeBemerkungAus(*bemerkung);
-    unten->addLayout(bemerkung, 2);
+    unten->addLayout(legeBemerkungAus(), 2);
     auto* bankUndSperre = new QVBoxLayout;
     bankUndSperre->addWidget(bank_->info());
     bankUndSperre->addStretch();
@@ -251,9 +249,7 @@ void KundenMaske::zeigeFirmenteil(const Kunden_Auswahllisten& listen, Firmenteil
         Combo1(kunden::Bank)->clear();
         Combo1(kunden::Bank)->addItems(listen.Banken);
     } else if (teil == Firmenteil::Freifelder) {
-        for (const auto& [box, text] : kunden::freieBeschriftungen()) {
-            Beschriftung(box)->setText(text);
-        }
+        zeigeBeschriftungen(kunden::freieBeschriftungen());
     }
 }
 
@@ -276,12 +272,11 @@ void KundenMaske::schliesseKunden()
 
 void KundenMaske::showMode()
 {
-    const record::Mode modus = session() ? session()->mode() : record::Mode::Browse;
-    schalteBoxen(modus != record::Mode::Browse);
+    schalteBoxen(rowInHand());
     // A new customer is never blocked; the mark opens only to change one.
-    check1_->setEnabled(modus == record::Mode::Editing);
-    zeigeKnoepfe(modus != record::Mode::Browse);
-    Q_EMIT windowLockChanged(modus != record::Mode::Browse);
+    check1_->setEnabled(session() && session()->editing());
+    zeigeKnoepfe(rowInHand());
+    Q_EMIT windowLockChanged(rowInHand());
 }
 
 bool KundenMaske::beforeAdd()

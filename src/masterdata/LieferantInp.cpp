@@ -142,7 +142,7 @@ void LieferantInp::buildLayout()
                                         {Waehrung, 4, 3, 7, A::Links}};
     legeFelderAus(*weitere, weiterePlaetze, widgets);
     haupt->addLayout(weitere);
-    legeBemerkungAus(*haupt);
+    legeBemerkungAus(haupt);
     legeKnopfleisteAus(*haupt, baueSuchleiste(QStringLiteral("Lieferantennummer"), 40), false);
     behalteGroesseVerborgen();
 }

@@ -151,6 +151,13 @@ void Satzformular::setzeTabFolge(const std::vector<int>& folge)
     }
 }
 
+void Satzformular::zeigeBeschriftungen(const std::vector<std::pair<int, QString>>& texte)
+{
+    for (const auto& [box, text] : texte) {
+        Beschriftung(box)->setText(text);
+    }
+}
+
 void Satzformular::setzeTabFolge(int letzte, std::initializer_list<int> danach)
 {
     std::vector<int> folge(std::size_t(letzte + 1));

@@ -300,8 +300,11 @@ class Satzformular : public ui::RecordWindow
     // stamp: their texts change with every row shown without laying out the window again.
     void baueStempel(bool fest = false);
     void zeigeStempel() const { zeigeStempel(*label3_[0], *label3_[1]); }
-    // The remark under its label, in the rest of `spalte`, three lines high at least.
-    void legeBemerkungAus(QVBoxLayout& spalte);
+    // The remark under its label, in the rest of `spalte` (a new column without one), three lines
+    // high at least; the column.
+    QVBoxLayout* legeBemerkungAus(QVBoxLayout* spalte = nullptr);
+    // Labels of boxes with the texts given (the free fields' names of the firm).
+    void zeigeBeschriftungen(const std::vector<std::pair<int, QString>>& texte);
     // The bar below the boxes, at the foot of `spalte`: "&Speichern", "&Abbrechen", the quick search's
     // bar `suchleiste` and, `mitMail`, the mail button.
     void legeKnopfleisteAus(QVBoxLayout& spalte, QWidget* suchleiste, bool mitMail);

@@ -93,11 +93,15 @@ void Satzformular::zeigeKnoepfe(bool bearbeiten)
     cancelButton_->setVisible(bearbeiten);
 }
 
-void Satzformular::legeBemerkungAus(QVBoxLayout& spalte)
+QVBoxLayout* Satzformular::legeBemerkungAus(QVBoxLayout* spalte)
 {
-    spalte.addWidget(Beschriftung(boxen_.memoBox));
+    if (!spalte) {
+        spalte = new QVBoxLayout;
+    }
+    spalte->addWidget(Beschriftung(boxen_.memoBox));
     boxes_.at(std::size_t(boxen_.memoBox))->setMinimumHeight(3 * window_.fontMetrics().lineSpacing() + 8);
-    spalte.addWidget(boxes_.at(std::size_t(boxen_.memoBox)), 1);
+    spalte->addWidget(boxes_.at(std::size_t(boxen_.memoBox)), 1);
+    return spalte;
 }
 
 void Satzformular::legeKnopfleisteAus(QVBoxLayout& spalte, QWidget* suchleiste, bool mitMail)
