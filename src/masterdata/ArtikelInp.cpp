@@ -4,14 +4,12 @@
 
 #include "app/firm_session.h"
 #include "app/global_state.h"
-#include "app/settings_files.h"
 #include "masterdata/ArtikelSortAusw.h"
 #include "masterdata/ListArtikel.h"
 #include "masterdata/TastaturArtikel.h"
 #include "masterdata/artikel_aktionen.h"
 #include "masterdata/artikel_daten.h"
 #include "masterdata/artikel_stammdaten.h"
-#include "masterdata/eingabeboxen.h"
 #include "masterdata/feldraster.h"
 #include "masterdata/importmenue.h"
 #include "masterdata/masterdata_kind.h"
@@ -19,8 +17,6 @@
 #include "masterdata/ueberblick_wahl.h"
 #include "platform/db/database.h"
 #include "platform/record/record_session.h"
-#include "platform/runtime/error_numbers.h"
-#include "platform/runtime/runtime_error.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/memo_laid_out_when_drawn.h"
 #include "platform/ui/modal_dialog.h"
@@ -29,7 +25,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
