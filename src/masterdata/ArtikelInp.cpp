@@ -21,12 +21,12 @@
 #include "platform/ui/memo_laid_out_when_drawn.h"
 #include "platform/ui/modal_dialog.h"
 #include "platform/ui/record_editor_fields.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/window_placement.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,7 +35,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -354,23 +353,15 @@ void ArtikelInp::buildLayout()
     haupt->addWidget(hintergrund, 1);
     behalteGroesseVerborgen(); // the panes keep their place in every mode
 
-    auto* statusleiste = new QStatusBar(this);
-    statusleiste->setSizeGripEnabled(false);
-    anzahlLabel_ = new QLabel(statusleiste);
-    anzahlLabel_->setObjectName(QStringLiteral("DSatzPanel"));
-    anzahlLabel_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Datensätze: 0000000")) + 8);
-    auto* wochentag = new QLabel(statusleiste);
-    wochentag->setObjectName(QStringLiteral("WochentagPanel"));
-    auto* datum = new QLabel(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), statusleiste);
-    auto* zeit = new QLabel(QTime::currentTime().toString(QStringLiteral("HH:mm")), statusleiste);
-    infoPanel_ = new QLabel(statusleiste);
-    infoPanel_->setObjectName(QStringLiteral("InfoPanel"));
-    statusleiste->addWidget(anzahlLabel_);
-    statusleiste->addWidget(wochentag);
-    statusleiste->addWidget(infoPanel_, 1);
-    statusleiste->addPermanentWidget(datum);
-    statusleiste->addPermanentWidget(zeit);
-    haupt->addWidget(statusleiste);
+    const std::vector<QLabel*> status = ui::buildStatusBar(
+        *this, *haupt,
+        {.fields = {{.name = "DSatzPanel", .widestText = QStringLiteral("Datensätze: 0000000")},
+                    {.name = "WochentagPanel"},
+                    ui::dateField(),
+                    ui::timeField(),
+                    {.name = "InfoPanel", .stretch = 1}}});
+    anzahlLabel_ = status[0];
+    infoPanel_ = status[4];
 
     resize(900, 640);
 }
