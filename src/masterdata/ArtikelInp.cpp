@@ -51,6 +51,7 @@ ArtikelInp::ArtikelInp(QWidget* parent)
            .istEditierbareListe = artikel::istEditierbareListe,
            .maximaleLaenge = artikel::maximaleLaenge,
            .textBeimBetretenMarkiert = true,
+           .fokusNachKnopf = false,
            .menues = {QStringLiteral("mnuArtikel"), QStringLiteral("mnuStamm"), QStringLiteral("mnuForm"),
                       QStringLiteral("mnuImport"), QStringLiteral("mnuExport"),
                       QStringLiteral("mnuTastatur")},
@@ -129,15 +130,7 @@ void ArtikelInp::buildBoxes()
     label4_->setObjectName(QStringLiteral("Label4"));
 
     bild_ = new artikel::Bildfeld(*this, [this] { return hasCurrentRow(); });
-    saveButton_ = new QPushButton(QStringLiteral("&Speichern"), this);
-    saveButton_->setObjectName(QStringLiteral("SaveButton"));
-    cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    cancelButton_->setObjectName(QStringLiteral("CancelButton"));
-    connect(saveButton_, &QPushButton::clicked, this, [this] { SaveDaten(); });
-    connect(cancelButton_, &QPushButton::clicked, this, [this] { CancelDaten(); });
-    for (QPushButton* knopf : findChildren<QPushButton*>()) {
-        knopf->setAutoDefault(false);
-    }
+    baueKnoepfe();
     baueSeitenwahl();
 }
 
@@ -175,8 +168,7 @@ void ArtikelInp::buildArticlePane(QWidget* seite)
         {.box = Lagerartikel, .zeile = 5, .spalte = 1, .zeichen = 0, .beschriftet = false},
         {Lagerort, 6, 1, 0}};
     auto* hinweis = new QLabel(QStringLiteral("Abgänge sind mit (-) zu erfassen. Bsp.: -10)"), seite);
-    auto* grid = new QGridLayout(seite);
-    grid->setVerticalSpacing(3);
+    QGridLayout* grid = rasterIn(*seite, 3);
     legeFelderAus(*grid, links, widgets);
     lineEdit(Provision)->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 12);
     const int zeilen = int(std::size(links));
@@ -186,11 +178,7 @@ void ArtikelInp::buildArticlePane(QWidget* seite)
     legeFelderAus(*rechtsRaster, rechts, widgets);
     rechtsRaster->addWidget(hinweis, 4, 0, 1, 2);
     beschriftungen_[Lagerartikel]->hide(); // the check box carries its caption
-    auto* bild = new QGridLayout;
-    bild->addWidget(bild_->vorschau(), 0, 0, 2, 1);
-    bild->addWidget(bild_->auswahlKnopf(), 0, 1, Qt::AlignTop);
-    bild->addWidget(bild_->loeschKnopf(), 1, 1, Qt::AlignTop);
-    rechtsRaster->addLayout(bild, 7, 1);
+    rechtsRaster->addLayout(bild_->raster(), 7, 1);
     rechtsRaster->setRowStretch(8, 1);
     grid->addLayout(rechtsRaster, 0, 2, zeilen, 1);
     grid->setColumnMinimumWidth(2, 380);
@@ -214,8 +202,7 @@ void ArtikelInp::buildPricePane(QWidget* seite)
     auto* bloecke = new QHBoxLayout;
     for (int gruppe = 1; gruppe <= Anzahl_Preisgruppen; ++gruppe) {
         auto* block = new QGroupBox(QStringLiteral("Preisgruppe%1").arg(gruppe), seite);
-        auto* grid = new QGridLayout(block);
-        grid->setVerticalSpacing(3);
+        QGridLayout* grid = rasterIn(*block, 3);
         grid->addWidget(new QLabel(QStringLiteral("ab Einheit:"), block), 0, 0);
         grid->addWidget(new QLabel(G().Homewaehrung, block), 0, 1);
         for (int stufe = 1; stufe <= Anzahl_Mengenstufen; ++stufe) {
@@ -246,38 +233,31 @@ void ArtikelInp::buildSupplierPane(QWidget* seite)
     }
     // A block's rows from its first box on; beside them the picker, the days and the currency.
     enum { Knopf = Anzahl_Boxen, Tage, Waehrung };
-    const auto zeile = [](int i, int zeichen, int neben = -1) {
-        return Feldplatz{.box = i,
-                         .zeile = i,
-                         .spalte = 1,
-                         .zeichen = zeichen,
-                         .art = Feldplatz::Art::Reihe,
-                         .neben = neben,
-                         .nebenAnzahl = neben < 0 ? 0 : 1};
-    };
-    const Feldplatz zeilen[] = {zeile(0, 40), zeile(1, 15, Knopf), zeile(2, 25),
-                                zeile(3, 8),  zeile(4, 4, Tage),   zeile(5, 10, Waehrung)};
     auto* spalte = new QVBoxLayout(seite);
     for (int block = 0; block < 2; ++block) {
+        const auto zeile = [erste = block == 0 ? Lieferant1 : Lieferant2](int i, int zeichen,
+                                                                          int neben = -1) {
+            return Feldplatz{.box = erste + i,
+                             .zeile = i,
+                             .spalte = 1,
+                             .zeichen = zeichen,
+                             .art = Feldplatz::Art::Reihe,
+                             .neben = neben,
+                             .nebenAnzahl = neben < 0 ? 0 : 1};
+        };
+        const Feldplatz zeilen[] = {zeile(0, 40), zeile(1, 15, Knopf), zeile(2, 25),
+                                    zeile(3, 8),  zeile(4, 4, Tage),   zeile(5, 10, Waehrung)};
         auto* rahmen = new QGroupBox(QStringLiteral("Lieferant %1").arg(block + 1), seite);
-        const int versatz = block == 0 ? Lieferant1 : Lieferant2;
-        std::vector<Feldplatz> plaetze(std::begin(zeilen), std::end(zeilen));
-        for (Feldplatz& platz : plaetze) {
-            platz.box += versatz;
-        }
-        auto* grid = new QGridLayout(rahmen);
-        grid->setVerticalSpacing(3);
+        QGridLayout* grid = rasterIn(*rahmen, 3);
         legeFelderAus(
-            *grid, plaetze,
+            *grid, zeilen,
             feldwidgets(0, {lftAuswButton_[std::size_t(block)], new QLabel(QStringLiteral("Tage"), rahmen),
                             new QLabel(G().Homewaehrung, rahmen)}));
         grid->setColumnStretch(1, 1);
         spalte->addWidget(rahmen);
     }
     spalte->addStretch();
-    for (QPushButton* knopf : lftAuswButton_) {
-        knopf->setVisible(rowInHand());
-    }
+    zeigeModusDazu(rowInHand()); // the pickers as the mode says
 }
 
 void ArtikelInp::buildMenus()
@@ -452,43 +432,28 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
         leer.dismiss();
         gelesen.texte[artikel::Lagerartikel] =
             gelesen.lagerartikel ? QStringLiteral("1") : QStringLiteral("0");
-        for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
-            setBoxText(box, gelesen.texte[std::size_t(box)]);
-        }
+        schreibeBoxen(gelesen.texte);
         leereBewegung();
-        if (gelesen.bildpfad) {
-            bild_->zeige(*gelesen.bildpfad);
-        } else {
-            bild_->leere();
-        }
+        bild_->zeige(gelesen.bildpfad);
     });
 }
 
-void ArtikelInp::showMode()
+void ArtikelInp::zeigeModusDazu(bool eingabe)
 {
-    const bool eingabe = rowInHand();
-    schalteBoxen(eingabe);
     text2_->setEnabled(eingabe);
     neuerBestand_->setEnabled(false);
-    for (QPushButton* knopf : {saveButton_, cancelButton_, lftAuswButton_[0], lftAuswButton_[1]}) {
-        if (knopf) {
+    for (QPushButton* knopf : lftAuswButton_) {
+        if (knopf) { // the supplier pane is built
             knopf->setVisible(eingabe);
         }
     }
     bild_->zeigeKnoepfe(eingabe);
-    for (const QString& menue : boxen_.menues) {
-        commands().action(menue)->setEnabled(!eingabe);
-    }
-    toolbar_->setVisible(!eingabe);
-    elasticOne6_->setVisible(!eingabe);
 }
 
 artikel::Artikeleingabe ArtikelInp::eingabe() const
 {
     artikel::Artikeleingabe eingabe;
-    for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
-        eingabe.texte[std::size_t(box)] = boxText(box);
-    }
+    liesBoxen(eingabe.texte);
     eingabe.lagerartikel = check1_->isChecked();
     eingabe.neuerBestand = neuerBestand_->text();
     eingabe.bildpfad = bild_->pfad();

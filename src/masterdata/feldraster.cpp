@@ -23,6 +23,13 @@ void setzeBreite(QWidget* box, int zeichen, int festBis)
 }
 } // namespace
 
+QGridLayout* rasterIn(QWidget& rahmen, int zeilenabstand)
+{
+    auto* raster = new QGridLayout(&rahmen);
+    raster->setVerticalSpacing(zeilenabstand);
+    return raster;
+}
+
 void legeFelderAus(QGridLayout& raster, std::span<const Feldplatz> plaetze, const Feldwidgets& widgets)
 {
     using Art = Feldplatz::Art;

@@ -39,6 +39,9 @@ struct Feldwidgets {
     int festBis = 0; // a box this many characters wide or less keeps its width
 };
 
+// A grid laid out in `rahmen` (a pane or a group box), its rows `zeilenabstand` apart.
+QGridLayout* rasterIn(QWidget& rahmen, int zeilenabstand);
+
 // Lays the boxes into the grid as the places say, in their order.
 void legeFelderAus(QGridLayout& raster, std::span<const Feldplatz> plaetze, const Feldwidgets& widgets);
 

@@ -262,9 +262,8 @@ QString Stammdatenfenster::aktuelleNummer() const
 void Stammdatenfenster::showMode()
 {
     const bool bearbeiten = rowInHand();
-    for (QWidget* box : boxes_) {
-        box->setEnabled(bearbeiten);
-    }
+    schalteBoxen(bearbeiten);
+    zeigeModusDazu(bearbeiten);
     toolbar_->setVisible(!bearbeiten);
     zeigeKnoepfe(bearbeiten);
     for (const QString& menue : boxen_.menues) {

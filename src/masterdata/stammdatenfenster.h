@@ -145,8 +145,11 @@ class Stammdatenfenster : public QDialog, public Satzformular
     // A print dialog for the record shown, after the checks that a firm is open and a record stored.
     void druckdialog(const QString& fenster);
 
-    // The record window's hooks.
+    // The record window's hooks. The mode shown: the boxes on or off (those that only show stay
+    // off), the window's own widgets (`zeigeModusDazu`), the toolbar, the buttons and the quick
+    // search's bar, the menus.
     void showMode() override;
+    virtual void zeigeModusDazu(bool /*bearbeiten*/) {}
     void searchModeSwitched(bool on) override;
 
     // A key of the browsing window (true: taken).
