@@ -4,19 +4,12 @@
 
 #include "app/firm_session.h"
 #include "app/global_state.h"
-#include "app/settings_files.h"
 #include "masterdata/TastaturArtikel.h"
-#include "masterdata/artikel_daten.h"
 #include "masterdata/artikel_stammdaten.h"
-#include "masterdata/eingabeboxen.h"
 #include "masterdata/feldraster.h"
 #include "masterdata/importmenue.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/record_window_spec.h"
-#include "platform/db/database.h"
-#include "platform/record/record_session.h"
-#include "platform/runtime/error_numbers.h"
-#include "platform/runtime/runtime_error.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/memo_laid_out_when_drawn.h"
 #include "platform/ui/modal_dialog.h"
@@ -26,7 +19,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,7 +27,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace zv
