@@ -4,12 +4,16 @@
 
 #include "app/firm_session.h"
 #include "app/global_state.h"
+#include "masterdata/ArtikelSortAusw.h"
+#include "masterdata/ListArtikel.h"
 #include "masterdata/TastaturArtikel.h"
+#include "masterdata/artikel_aktionen.h"
 #include "masterdata/artikel_stammdaten.h"
 #include "masterdata/feldraster.h"
 #include "masterdata/importmenue.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/record_window_spec.h"
+#include "masterdata/ueberblick_wahl.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/memo_laid_out_when_drawn.h"
 #include "platform/ui/modal_dialog.h"
@@ -43,9 +47,6 @@ ArtikelInp::ArtikelInp(QWidget* parent)
            .maximaleLaenge = artikel::maximaleLaenge,
            .textBeimBetretenMarkiert = true,
            .fokusNachKnopf = false,
-           .menues = {QStringLiteral("mnuArtikel"), QStringLiteral("mnuStamm"), QStringLiteral("mnuForm"),
-                      QStringLiteral("mnuImport"), QStringLiteral("mnuExport"),
-                      QStringLiteral("mnuTastatur")},
            .enterBeimLoslassen = true,
            .seitentastenVonJederBox = true,
            .entfEndetInListe = true,
@@ -260,24 +261,40 @@ void ArtikelInp::buildMenus()
         {satzmenue(
              {.name = QStringLiteral("mnuArtikel"),
               .titel = QStringLiteral("&Artikel"),
-              .sortieren = [this] { SortDaten(); },
-              .ueberblick = [this] { ViewDaten(); },
+              .sortieren =
+                  [this] {
+                      sortiereNachDialog([this] { ui::execModal<ArtikelSortAusw>(this); },
+                                         [this] { neuOeffnen(); });
+                  },
+              // All articles again in the window's order, on the chosen one; after the last when it is gone.
+              .ueberblick =
+                  [this] {
+                      zeigeUeberblick([this] { return ueberblickGewaehlt<ListArtikel>(this); },
+                                      {.neuOeffnen = [this] { oeffneArtikel(); }});
+                  },
               .satz = QStringLiteral("Artikel"),
-              .alleLoeschen = item("mnuArtikelDelAll", "Alle Artikel löschen", [this] { DelAlleDaten(); }),
-              .suchen = item("mnuartikelSeek", "Suchen", [this] { SeekDaten(); }),
+              .alleLoeschen = item("mnuArtikelDelAll", "Alle Artikel löschen",
+                                   [this] {
+                                       ui::runTrapped([this] {
+                                           if (artikel::loescheAlleNachFrage(firmenDatenbank())) {
+                                               neuOeffnen();
+                                           }
+                                       });
+                                   }),
+              .suchen = item(
+                  "mnuartikelSeek", "Suchen",
+                  [this] { ui::runTrapped([this] { zeigeNummer(artikel::frageBestellnummer(this)); }); }),
               .trennerAlle = 2}),
          artikel::stammdatenmenue([this](const QString& punkt) { stammdatenBefehl(punkt); }),
          druckmenue({.vorsilbe = QStringLiteral("Art"),
                      .nummern = {1, 2},
                      .textVorsilbe = QStringLiteral("Artikel-"),
-                     .weitere = {item("mnuFormMindest", "Mindestliste", [this] { mindestliste(); })},
+                     .weitere = {artikel::mindestlistenpunkt(this)},
                      .trennerAlle = 2}),
          // The articles anew in their own order, the imported ones included.
          importmenue(artikelImporte(),
                      {.eltern = this, .nachImport = [this] { ui::runTrapped([this] { oeffneArtikel(); }); }}),
-         ui::menu("mnuExport", "&Export",
-                  {item("mnuExp1", "Textdatei (;)", [this] { exportieren(1); }),
-                   item("mnuExp2", "Textdatei (Tab)", [this] { exportieren(2); })}),
+         artikel::exportmenue(this),
          ui::menu("mnuTastatur", "&Tastaturbelegung",
                   {item("mnuTastaturArtikel", "&Tastaturbelegung", {})})});
     setzeTastenhilfe(QStringLiteral("mnuTastaturArtikel"),
@@ -285,7 +302,6 @@ void ArtikelInp::buildMenus()
                          TastaturArtikel fenster(hilfe, parent);
                          ui::execModal(fenster);
                      });
-    commands().addCommand(QStringLiteral("Handbuch"), [this] { ReadHandbuch(); });
 }
 
 void ArtikelInp::buildToolbar()
@@ -294,11 +310,8 @@ void ArtikelInp::buildToolbar()
                           .kalender = false,
                           .stilbilder = true,
                           .bildgroesse = 20,
-                          .tasten = {{Qt::Key_F1, "Handbuch"},
-                                     {Qt::Key_F2, "mnuArtikelAdd"},
-                                     {Qt::Key_F3, "mnuArtikelEdit"},
-                                     {Qt::Key_F4, "mnuArtikelDel"},
-                                     {Qt::Key_F5, "mnuArtikelView"}}});
+                          .satzTasten = true,
+                          .handbuch = true});
 }
 
 void ArtikelInp::buildLayout()

@@ -32,12 +32,6 @@ class ArtikelInp : public Stammdatenfenster
     void ShowCurrent_Artikel_Record();
     void Clear_Artikel_DataFields();
 
-    void DelAlleDaten();
-    void SeekDaten();
-    void SortDaten();
-    void ViewDaten();
-    void ReadHandbuch();
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -46,7 +40,6 @@ class ArtikelInp : public Stammdatenfenster
     void showCurrentRow() override { ShowCurrent_Artikel_Record(); }
     void clearFields() override { Clear_Artikel_DataFields(); }
     void zeigeModusDazu(bool eingabe) override; // the movement, the supplier pickers, the picture's buttons
-    void focusFirstBox() override;
     QWidget* refusedBox(int box) override;
     bool beforeAdd() override;
     bool schnellsucheBeginnt() override; // no search without an article file; clears the info panel
@@ -74,14 +67,11 @@ class ArtikelInp : public Stammdatenfenster
     void lieferantWaehlen(int block);
     void neuOeffnen();
     void stammdatenBefehl(const QString& fenster); // the editor of a code list, then the list again
-    void mindestliste();
-    void exportieren(int modus); // 1 ";", 2 the tab character
 
     // Entry rules of the boxes.
     bool zeichenGetippt(int box, QKeyEvent* event) override;
     void boxVerlassen(int box) override;
     void bewegungGeaendert();
-    void bestandNurUeberBewegung();
 
     QString preisHinweis_;
     QCheckBox* check1_ = nullptr;

@@ -45,10 +45,7 @@ LieferantInp::LieferantInp(QWidget* parent)
                          .ibanBox = IBAN,
                          .bicBox = BIC,
                          .mailBox = E_Mail,
-                         .orte = {{Land, Plz, Ort}, {L_Land, L_Plz, L_Ort}},
-                         .menues = {QStringLiteral("mnuLieferant"), QStringLiteral("mnuForm"),
-                                    QStringLiteral("mnuBestellung"), QStringLiteral("mnuImport"),
-                                    QStringLiteral("mnuTastatur")}})
+                         .orte = {{Land, Plz, Ort}, {L_Land, L_Plz, L_Ort}}})
 {
     setObjectName(QStringLiteral("LieferantInp"));
     setWindowTitle(QStringLiteral("Lieferanten"));
@@ -99,10 +96,7 @@ void LieferantInp::buildToolbar()
                           .ueberblick = [this] { ListAdressen(); },
                           .etikett = [this] { Print_Adressetikett(); },
                           .sucheBeenden = [this] { sucheBeenden(); },
-                          .tasten = {{Qt::Key_F2, "AddKey"},
-                                     {Qt::Key_F3, "EditKey"},
-                                     {Qt::Key_F4, "DelKey"},
-                                     {Qt::Key_F5, "ViewKey"}}});
+                          .satzTasten = true});
 }
 
 void LieferantInp::buildLayout()

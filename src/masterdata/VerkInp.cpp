@@ -49,9 +49,7 @@ VerkInp::VerkInp(QWidget* parent)
                          .ibanBox = mitarbeiter::IBAN,
                          .bicBox = mitarbeiter::BIC,
                          .mailBox = mitarbeiter::E_Mail,
-                         .orte = {{mitarbeiter::Land, mitarbeiter::Plz, mitarbeiter::Ort}},
-                         .menues = {QStringLiteral("mnuMitarbeiter"), QStringLiteral("mnuForm"),
-                                    QStringLiteral("mnuStamm"), QStringLiteral("mnuBeenden")}}),
+                         .orte = {{mitarbeiter::Land, mitarbeiter::Plz, mitarbeiter::Ort}}}),
       regeln_([this] { return eingabe(); })
 {
     setObjectName(QStringLiteral("VerkInp"));

@@ -1,5 +1,6 @@
 #include "masterdata/artikel_aktionen.h"
 
+#include "app/firm_session.h"
 #include "app/global_state.h"
 #include "masterdata/LieferantAusw.h"
 #include "masterdata/ListMindest.h"
@@ -10,6 +11,7 @@
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/mindestliste.h"
 #include "platform/db/database.h"
+#include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
 
@@ -45,6 +47,22 @@ void exportiereArtikel(int modus, QWidget* fenster, const QString& sortfolge)
                      const std::array<bool, 101>& felder, QChar trenner) {
             schreibeArtikelExport(firma, datei, kopfzeile, felder, trenner, sortfolge);
         });
+}
+
+ui::CommandEntry mindestlistenpunkt(QWidget* fenster)
+{
+    return ui::item("mnuFormMindest", "Mindestliste", [fenster] {
+        ui::runTrapped([fenster] { zeigeMindestliste(fenster, firmenDatenbank(), G().Sortfolge_Artikel); });
+    });
+}
+
+ui::CommandEntry exportmenue(QWidget* fenster)
+{
+    return ui::menu("mnuExport", "&Export",
+                    {ui::item("mnuExp1", "Textdatei (;)",
+                              [fenster] { exportiereArtikel(1, fenster, G().Sortfolge_Artikel); }),
+                     ui::item("mnuExp2", "Textdatei (Tab)",
+                              [fenster] { exportiereArtikel(2, fenster, G().Sortfolge_Artikel); })});
 }
 
 QString frageBestellnummer(QWidget* fenster)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/command_table.h"
+
 #include <QString>
 #include <optional>
 
@@ -12,7 +14,7 @@ class Database;
 
 // The article commands that stand on their own beside the article window: deleting every article,
 // the minimum-stock list, the text export, asking for an article number and the supplier pick. Each runs over
-// the window it is given.
+// the window it is given; the list and the export read the articles in the program's article order.
 namespace zv::artikel
 {
 
@@ -27,6 +29,11 @@ void zeigeMindestliste(QWidget* fenster, db::Database& firma, const QString& sor
 // The text export with the field choice: `modus` 1 separates by ";", 2 by the tab character; the
 // articles in the order `sortfolge`.
 void exportiereArtikel(int modus, QWidget* fenster, const QString& sortfolge);
+
+// The item "Mindestliste" of the forms menu: the list over `fenster`, its errors shown.
+ui::CommandEntry mindestlistenpunkt(QWidget* fenster);
+// The menu "&Export": the text export separated by ";" or by the tab character.
+ui::CommandEntry exportmenue(QWidget* fenster);
 
 // The article number asked for by "Artikel suchen" over `fenster`; empty when none was given.
 QString frageBestellnummer(QWidget* fenster);

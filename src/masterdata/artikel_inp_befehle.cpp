@@ -1,20 +1,12 @@
 // The commands of the article window beyond browsing and editing: the checks before an article
-// is added, delete all, the search by number, the quick search, the re-sort, the overview, the code
-// lists, the export, the minimum-stock list and the manual.
+// is added, the quick search, the articles read anew and the code lists.
 #include "masterdata/ArtikelInp.h"
 
 #include "app/firm_session.h"
-#include "app/global_state.h"
-#include "app/system_services.h"
-#include "masterdata/ArtikelSortAusw.h"
-#include "masterdata/ListArtikel.h"
-#include "masterdata/artikel_aktionen.h"
 #include "masterdata/artikel_stammdaten.h"
-#include "masterdata/ueberblick_wahl.h"
 #include "platform/db/database.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/modal_dialog.h"
 
 #include <QLabel>
 
@@ -39,29 +31,6 @@ QWidget* ArtikelInp::refusedBox(int box)
     return Text1(box);
 }
 
-void ArtikelInp::focusFirstBox()
-{
-    waehleSeite(0);
-    boxes_[artikel::Bestellnummer]->setFocus();
-}
-
-void ArtikelInp::DelAlleDaten()
-{
-    ui::runTrapped([this] {
-        if (artikel::loescheAlleNachFrage(firmenDatenbank())) {
-            neuOeffnen();
-        }
-    });
-}
-
-// ---- Search and order ----
-
-void ArtikelInp::SeekDaten()
-{
-    ui::runTrapped([this] { zeigeNummer(artikel::frageBestellnummer(this)); });
-    activateWindow();
-}
-
 bool ArtikelInp::schnellsucheBeginnt()
 {
     if (!session()->isOpen()) {
@@ -69,20 +38,6 @@ bool ArtikelInp::schnellsucheBeginnt()
     }
     infoPanel_->clear();
     return true;
-}
-
-void ArtikelInp::SortDaten()
-{
-    sortiereNachDialog([this] { ui::execModal<ArtikelSortAusw>(this); }, [this] { neuOeffnen(); });
-    activateWindow();
-}
-
-void ArtikelInp::ViewDaten()
-{
-    // All articles again in the window's order, on the chosen one; after the last when it is gone.
-    zeigeUeberblick([this] { return ueberblickGewaehlt<ListArtikel>(this); },
-                    {.neuOeffnen = [this] { oeffneArtikel(); }});
-    activateWindow();
 }
 
 void ArtikelInp::neuOeffnen()
@@ -111,21 +66,6 @@ void ArtikelInp::stammdatenBefehl(const QString& fenster)
             ShowCurrent_Artikel_Record();
         }
     });
-}
-
-void ArtikelInp::exportieren(int modus)
-{
-    artikel::exportiereArtikel(modus, this, G().Sortfolge_Artikel);
-}
-
-void ArtikelInp::mindestliste()
-{
-    ui::runTrapped([this] { artikel::zeigeMindestliste(this, firmenDatenbank(), G().Sortfolge_Artikel); });
-}
-
-void ArtikelInp::ReadHandbuch()
-{
-    ui::runTrapped([] { oeffneProgrammdokument(QString::fromLatin1(Handbuch_Datei)); });
 }
 
 } // namespace zv

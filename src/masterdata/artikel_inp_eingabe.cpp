@@ -16,8 +16,10 @@ namespace zv
 
 bool ArtikelInp::eventFilter(QObject* watched, QEvent* event)
 {
+    // The stock is never typed: a click on it while entering says where a stock is entered.
     if (event->type() == QEvent::MouseButtonPress && rowInHand() && watched == boxes_[artikel::AktBestand]) {
-        bestandNurUeberBewegung();
+        ui::showMessage({.text = QStringLiteral("Den Bestand bitte über 'Zugang/Abgang' eingeben")});
+        text2_->setFocus();
         return true;
     }
     return Stammdatenfenster::eventFilter(watched, event);
@@ -41,21 +43,10 @@ void ArtikelInp::boxVerlassen(int box)
     }
     const artikel::Verlassen ergebnis = artikel::boxVerlassen(box, edit->text(), formate());
     if (ergebnis.zuGross) {
-        ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
-        edit->clear();
-        edit->setFocus();
-        return;
-    }
-    if (edit->text() != ergebnis.text) {
+        zahlZuGross(edit);
+    } else if (edit->text() != ergebnis.text) {
         edit->setText(ergebnis.text);
     }
-}
-
-void ArtikelInp::bestandNurUeberBewegung()
-{
-    // The stock is never typed: a click on it while entering says where a stock is entered.
-    ui::showMessage({.text = QStringLiteral("Den Bestand bitte über 'Zugang/Abgang' eingeben")});
-    text2_->setFocus();
 }
 
 void ArtikelInp::bewegungGeaendert()
@@ -67,12 +58,8 @@ void ArtikelInp::bewegungGeaendert()
         const artikel::NeuerBestand bestand =
             artikel::neuerBestand(lineEdit(artikel::AktBestand)->text(), text2_->text(), G().Format_Menge);
         if (bestand.zuGross) {
-            ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
-            text2_->clear();
-            text2_->setFocus();
-            return;
-        }
-        if (bestand.text) {
+            zahlZuGross(text2_);
+        } else if (bestand.text) {
             neuerBestand_->setText(*bestand.text);
         }
     });

@@ -1,6 +1,7 @@
 #include "masterdata/eingabeboxen.h"
 
 #include "platform/ui/memo_laid_out_when_drawn.h"
+#include "platform/ui/message_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +61,13 @@ void setzeEingabeText(QWidget* box, const QString& text)
     } else if (auto* check = qobject_cast<QCheckBox*>(box)) {
         check->setChecked(text == QLatin1String("1"));
     }
+}
+
+void zahlZuGross(QWidget* box)
+{
+    ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
+    setzeEingabeText(box, {});
+    box->setFocus();
 }
 
 bool zeichenNachRegel(QWidget* box, const QKeyEvent& event,

@@ -20,6 +20,10 @@ QString eingabeText(const QWidget* box);
 // when its text changes, so showing record after record stays cheap.
 void setzeEingabeText(QWidget* box, const QString& text);
 
+// A number too big for its box, found when the box is left or changed: "Zahl zu groß" said, then the
+// box emptied and given the focus back.
+void zahlZuGross(QWidget* box);
+
 // A key typed into an entry box, passed through the box's rule for characters (`regel`: the
 // character the box takes for the one typed, none when it takes nothing). True when the key is done
 // with (refused, or the box's character inserted instead); false when it goes on as typed (no

@@ -44,9 +44,7 @@ void KundenMaske::boxVerlassen(int box)
     } else if (kunden::istRabattbox(box)) {
         const kunden::Rabattpruefung pruefung = kunden::pruefeRabatt(boxText(box));
         if (pruefung.zuGross) {
-            ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
-            setBoxText(box, {});
-            boxes_[std::size_t(box)]->setFocus();
+            zahlZuGross(boxes_[std::size_t(box)]);
         } else {
             setBoxText(box, pruefung.text);
         }

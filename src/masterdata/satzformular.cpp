@@ -222,6 +222,9 @@ void Satzformular::schreibeBoxen(std::span<const QString> texte)
 
 void Satzformular::focusFirstBox()
 {
+    if (!boxen_.seiten.empty()) {
+        waehleSeite(0); // the first box stands on the first pane
+    }
     boxes_.at(std::size_t(boxen_.ersteBox))->setFocus();
 }
 

@@ -86,7 +86,6 @@ class Satzformular : public ui::RecordWindow
         int bicBox = -1;
         int mailBox = -1;
         std::vector<Ortsboxen> orte = {};
-        QStringList menues = {};               // off while a row is in hand
         bool seitentastenBeimDruecken = false; // they move when pressed, from every box
         bool entfLeertNurFesteListen = false;  // Del leaves a list that takes typing as it is
         // Enter moves on when it is released; the press goes nowhere (but for a new line in the remark).
@@ -262,7 +261,8 @@ class Satzformular : public ui::RecordWindow
     void showCount() override;
     virtual void anzahlGezeigt(const QString& /*text*/) {}
 
-    // The record window's hooks: the first box takes the focus, a box refused is the box of its field.
+    // The record window's hooks: the first box takes the focus (on the first pane, chosen), a box
+    // refused is the box of its field.
     void focusFirstBox() override;
     QWidget* refusedBox(int box) override { return box >= 0 ? boxes_.at(std::size_t(box)) : nullptr; }
 

@@ -7,6 +7,7 @@
 #include "app/global_state.h"
 #include "app/main_toolbar.h"
 #include "app/nicht_verfuegbar.h"
+#include "app/system_services.h"
 #include "app/window_registry.h"
 #include "masterdata/fenster_oeffnen.h"
 #include "masterdata/masterdata_kind.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/record_editor_fields.h"
 #include "platform/ui/standard_icon.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -91,6 +93,7 @@ void Stammdatenfenster::kehreNachBefehlZurueck(const Rueckkehr& rueckkehr)
 
 ui::CommandEntry Stammdatenfenster::satzmenue(const Satzmenue& menue)
 {
+    satzmenue_ = menue.name;
     const auto punkt = [&menue](const char* name, const QString& text, std::function<void()> befehl) {
         return ui::CommandEntry{menue.name + QLatin1String(name), text, std::move(befehl)};
     };
@@ -214,6 +217,16 @@ void Stammdatenfenster::fuelleWerkzeugleiste(const Werkzeuge& werkzeuge)
     for (const auto& [taste, befehl] : werkzeuge.tasten) {
         commands().bindKey(taste, QString::fromLatin1(befehl));
     }
+    if (werkzeuge.satzTasten) {
+        for (const auto& [taste, punkt] : {std::pair{Qt::Key_F2, "Add"}, std::pair{Qt::Key_F3, "Edit"},
+                                           std::pair{Qt::Key_F4, "Del"}, std::pair{Qt::Key_F5, "View"}}) {
+            commands().bindKey(taste, satzmenue_ + QLatin1String(punkt));
+        }
+    }
+    if (werkzeuge.handbuch) {
+        commands().addCommand(QStringLiteral("Handbuch"), [] { ui::runTrapped([] { Show_Hilfe(0); }); });
+        commands().bindKey(Qt::Key_F1, QStringLiteral("Handbuch"));
+    }
 }
 
 void Stammdatenfenster::setzeTastenhilfe(
@@ -266,8 +279,13 @@ void Stammdatenfenster::showMode()
     zeigeModusDazu(bearbeiten);
     toolbar_->setVisible(!bearbeiten);
     zeigeKnoepfe(bearbeiten);
-    for (const QString& menue : boxen_.menues) {
-        commands().action(menue)->setEnabled(!bearbeiten);
+    schalteMenues(!bearbeiten);
+}
+
+void Stammdatenfenster::schalteMenues(bool an)
+{
+    for (QAction* menue : menuBar_->actions()) {
+        menue->setEnabled(an);
     }
 }
 

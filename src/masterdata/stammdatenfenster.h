@@ -124,10 +124,12 @@ class Stammdatenfenster : public QDialog, public Satzformular
         int bildgroesse = 0;     // the pictures' size in pixels; 0: the style's
         // Keys that run a command while the window browses, beside the browsing keys.
         std::vector<std::pair<int, const char*>> tasten{};
+        bool satzTasten = false; // F2 to F5: the record menu's add, edit, delete and overview
+        bool handbuch = false;   // F1: the program's manual
     };
     // The toolbar (save, add, edit, delete, search, sort, overview, label, calendar, browsing, back
     // and the end of a search, hidden), the browsing keys Home, Page Up, Page Down and End and the
-    // window's other keys.
+    // window's other keys (after the record menu, whose items the keys F2 to F5 run).
     void fuelleWerkzeugleiste(const Werkzeuge& werkzeuge);
     // The keyboard help shown by the command `befehl`: the manual's key, the kind's own keys, the
     // lines every record window shows and the kind's lines after them (`MasterDataKind::keyboardHelp`).
@@ -144,6 +146,9 @@ class Stammdatenfenster : public QDialog, public Satzformular
     void oeffneOderMelde(const QString& fenster, const QString& fehltText);
     // A print dialog for the record shown, after the checks that a firm is open and a record stored.
     void druckdialog(const QString& fenster);
+
+    // Every menu of the menu bar on or off (off while a row is in hand).
+    void schalteMenues(bool an);
 
     // The record window's hooks. The mode shown: the boxes on or off (those that only show stay
     // off), the window's own widgets (`zeigeModusDazu`), the toolbar, the buttons and the quick
@@ -164,6 +169,7 @@ class Stammdatenfenster : public QDialog, public Satzformular
     const Fensterverhalten verhalten_;
     report::ReportControl* listLabel1_ = nullptr;
     QString druckVorsilbe_;
+    QString satzmenue_; // the record menu's name
     QToolBar* toolbar_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
 };

@@ -10,7 +10,6 @@
 #include "platform/format/number_convention.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_navigation.h"
-#include "platform/ui/message_box.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -36,10 +35,10 @@ void VerkInp::boxVerlassen(int box)
     }
     if (box == mitarbeiter::Provision && !boxText(box).isEmpty()) {
         const mitarbeiter::Provisionspruefung pruefung = mitarbeiter::pruefeProvision(boxText(box));
-        setBoxText(box, pruefung.text);
         if (pruefung.zuGross) {
-            ui::showMessage({.text = QString::fromUtf8("Zahl zu groß")});
-            boxes_[mitarbeiter::Provision]->setFocus();
+            zahlZuGross(boxes_[mitarbeiter::Provision]);
+        } else {
+            setBoxText(box, pruefung.text);
         }
     }
 }

@@ -317,12 +317,12 @@ TEST_F(ArtikelInpTest, DeleteAllAsksTwiceAndEmptiesTheTable)
     oeffne();
     boxes.answer(ui::MessageButton::Yes);
     boxes.answer(ui::MessageButton::No);
-    fenster->DelAlleDaten();
+    fenster->Befehl("mnuArtikelDelAll");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Artikel_Tabelle").toInt(), 3);
     boxes.clearShown();
     boxes.answer(ui::MessageButton::Yes);
     boxes.answer(ui::MessageButton::Yes);
-    fenster->DelAlleDaten();
+    fenster->Befehl("mnuArtikelDelAll");
     EXPECT_EQ(
         meldungen(),
         (QStringList{QString::fromUtf8("Alle Artikel in der Artikeldatei löschen?"),
@@ -355,7 +355,7 @@ TEST_F(ArtikelInpTest, TheNumberSearchFindsTheTrimmedNumberInAnyCase)
             suche->Text1()->setText(fall.getippt);
             suche->SeekButton()->click();
         });
-        fenster->SeekDaten();
+        fenster->Befehl("mnuartikelSeek");
         EXPECT_EQ(box(Bestellnummer), fall.gefunden);
     }
     EXPECT_TRUE(meldungen().isEmpty());
@@ -365,7 +365,7 @@ TEST_F(ArtikelInpTest, TheNumberSearchFindsTheTrimmedNumberInAnyCase)
         suche->SeekButton()->click();
         EXPECT_TRUE(dialog->isVisible());
     });
-    fenster->SeekDaten();
+    fenster->Befehl("mnuartikelSeek");
     EXPECT_EQ(meldungen(), QStringList{"Zuerst eine Artikelnummer eingeben"});
 }
 
@@ -404,13 +404,13 @@ TEST_F(ArtikelInpTest, TheSortDialogWritesTheOrderAndCancelStillReopens)
         sortieren->Combo1(0)->setCurrentText("Bestellnummer");
         sortieren->SortButton()->click();
     });
-    fenster->SortDaten();
+    fenster->Befehl("mnuArtikelSort");
     EXPECT_EQ(meldungen(), QStringList{QString::fromUtf8("Zuerst ein Sortierfeld auswählen")});
     EXPECT_EQ(liesErstesElement(Artikel_Sort_Datei), std::optional<QString>("[Bestellnummer]"));
     EXPECT_EQ(widget<QLabel>("Label4")->text(), "Sortierung: [Bestellnummer]");
     EXPECT_EQ(box(Bestellnummer), "A-1");
     fenster->NextDaten();
-    fenster->SortDaten(); // cancelled: the stored order again, from its first article
+    fenster->Befehl("mnuArtikelSort"); // cancelled: the stored order again, from its first article
     EXPECT_EQ(box(Bestellnummer), "A-1");
 }
 
@@ -624,7 +624,7 @@ TEST_F(ArtikelInpTest, TheOverviewMovesTheWindowToTheArticleChosen)
     EXPECT_EQ(box(Bestellnummer), "A-1");
 
     beimNaechstenDialog([](QDialog* dialog) { qobject_cast<ListArtikel*>(dialog)->BackButton()->click(); });
-    fenster->ViewDaten();
+    fenster->Befehl("mnuArtikelView");
     EXPECT_EQ(G().Dialog_Ergebnis, 0);
     EXPECT_EQ(box(Bestellnummer), "A-1");
 }
