@@ -254,7 +254,6 @@ void ArtikelInp::buildSupplierPane(QWidget* seite)
 
 void ArtikelInp::buildMenus()
 {
-    using ui::item;
     kehreNachBefehlZurueck({.aktivieren = true, .ausser = QStringLiteral("mnuTastaturArtikel")});
     commands().addMenus(
         *menuBar_,
@@ -273,17 +272,8 @@ void ArtikelInp::buildMenus()
                                       {.neuOeffnen = [this] { oeffneArtikel(); }});
                   },
               .satz = QStringLiteral("Artikel"),
-              .alleLoeschen = item("mnuArtikelDelAll", "Alle Artikel löschen",
-                                   [this] {
-                                       ui::runTrapped([this] {
-                                           if (artikel::loescheAlleNachFrage(firmenDatenbank())) {
-                                               neuOeffnen();
-                                           }
-                                       });
-                                   }),
-              .suchen = item(
-                  "mnuartikelSeek", "Suchen",
-                  [this] { ui::runTrapped([this] { zeigeNummer(artikel::frageBestellnummer(this)); }); }),
+              .alleLoeschen = artikel::alleLoeschenPunkt([this] { neuOeffnen(); }),
+              .suchen = artikel::suchpunkt(this, [this](const QString& nummer) { zeigeNummer(nummer); }),
               .trennerAlle = 2}),
          artikel::stammdatenmenue([this](const QString& punkt) { stammdatenBefehl(punkt); }),
          druckmenue({.vorsilbe = QStringLiteral("Art"),
@@ -296,12 +286,8 @@ void ArtikelInp::buildMenus()
                      {.eltern = this, .nachImport = [this] { ui::runTrapped([this] { oeffneArtikel(); }); }}),
          artikel::exportmenue(this),
          ui::menu("mnuTastatur", "&Tastaturbelegung",
-                  {item("mnuTastaturArtikel", "&Tastaturbelegung", {})})});
-    setzeTastenhilfe(QStringLiteral("mnuTastaturArtikel"),
-                     [](QWidget* parent, const ui::KeyboardHelp& hilfe) {
-                         TastaturArtikel fenster(hilfe, parent);
-                         ui::execModal(fenster);
-                     });
+                  {ui::item("mnuTastaturArtikel", "&Tastaturbelegung", {})})});
+    setzeTastenhilfe(QStringLiteral("mnuTastaturArtikel"), TastaturArtikel::zeige);
 }
 
 void ArtikelInp::buildToolbar()
@@ -375,9 +361,8 @@ void ArtikelInp::laden()
 
 void ArtikelInp::zeigeFreifeldnamen()
 {
-    for (const auto& [box, freifeld] : artikel::freifelder()) {
-        QLabel* label = Beschriftung(box);
-        label->setText(artikel::freieBeschriftung(freifeld, label->text()));
+    for (const auto& [box, text] : artikel::freieBeschriftungen()) {
+        Beschriftung(box)->setText(text);
     }
 }
 

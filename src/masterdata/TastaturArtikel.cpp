@@ -1,5 +1,7 @@
 #include "masterdata/TastaturArtikel.h"
 
+#include "platform/ui/modal_dialog.h"
+
 namespace zv
 {
 
@@ -11,6 +13,12 @@ TastaturArtikel::TastaturArtikel(const ui::KeyboardHelp& hilfe, QWidget* parent)
                parent)
 {
     setObjectName(hilfe.objectName);
+}
+
+void TastaturArtikel::zeige(QWidget* parent, const ui::KeyboardHelp& hilfe)
+{
+    TastaturArtikel fenster(hilfe, parent);
+    ui::execModal(fenster);
 }
 
 } // namespace zv

@@ -13,6 +13,9 @@ class TastaturArtikel : public Tastatur
 
   public:
     TastaturArtikel(const ui::KeyboardHelp& hilfe, QWidget* parent = nullptr);
+
+    // Shows the overview modally over `parent`.
+    static void zeige(QWidget* parent, const ui::KeyboardHelp& hilfe);
 };
 
 } // namespace zv

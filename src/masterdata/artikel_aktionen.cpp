@@ -29,6 +29,17 @@ bool loescheAlleNachFrage(db::Database& firma)
     return true;
 }
 
+ui::CommandEntry alleLoeschenPunkt(std::function<void()> danach)
+{
+    return ui::item("mnuArtikelDelAll", "Alle Artikel löschen", [danach = std::move(danach)] {
+        ui::runTrapped([&danach] {
+            if (loescheAlleNachFrage(firmenDatenbank())) {
+                danach();
+            }
+        });
+    });
+}
+
 void zeigeMindestliste(QWidget* fenster, db::Database& firma, const QString& sortfolge)
 {
     if (!hatUnterschreitung(firma, sortfolge)) {
@@ -71,6 +82,13 @@ QString frageBestellnummer(QWidget* fenster)
     NummerInp dialog(fenster);
     ui::execModal(dialog);
     return G().Auswahl_Bestellnummer;
+}
+
+ui::CommandEntry suchpunkt(QWidget* fenster, std::function<void(const QString& nummer)> zeige)
+{
+    return ui::item("mnuartikelSeek", "Suchen", [fenster, zeige = std::move(zeige)] {
+        ui::runTrapped([&] { zeige(frageBestellnummer(fenster)); });
+    });
 }
 
 std::optional<Lieferantenwahl> waehleLieferant(QWidget* fenster, int block)

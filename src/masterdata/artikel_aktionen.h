@@ -3,6 +3,7 @@
 #include "platform/ui/command_table.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -21,6 +22,8 @@ namespace zv::artikel
 // "Alle Artikel löschen": asked twice (No the default), then every article deleted and "Alle
 // Artikel gelöscht" said; true when they were deleted.
 bool loescheAlleNachFrage(db::Database& firma);
+// Its item of the article menu: `danach` runs after the articles were deleted; errors are shown.
+ui::CommandEntry alleLoeschenPunkt(std::function<void()> danach);
 
 // The list of the articles below their minimum stock over `fenster`, or "Keine Unterschreitung der
 // Mindesbestände gefunden" when there is none (read in the order `sortfolge`).
@@ -37,6 +40,8 @@ ui::CommandEntry exportmenue(QWidget* fenster);
 
 // The article number asked for by "Artikel suchen" over `fenster`; empty when none was given.
 QString frageBestellnummer(QWidget* fenster);
+// The item "Suchen" of the article menu: the number asked for is given to `zeige`; errors are shown.
+ui::CommandEntry suchpunkt(QWidget* fenster, std::function<void(const QString& nummer)> zeige);
 
 // A supplier chosen for one of an article's two supplier blocks (0 the first, 1 the second).
 struct Lieferantenwahl {

@@ -64,22 +64,18 @@ void liesFreifelderArtikel(db::Database& db)
     }
 }
 
-std::vector<std::pair<int, QString>> freifelder()
+std::vector<std::pair<int, QString>> freieBeschriftungen()
 {
     std::vector<std::pair<int, QString>> paare;
     const auto& freifelder = G().Freifelder_Artikel;
     for (std::size_t n = 0; n < freifelder.size(); ++n) {
-        paare.emplace_back(articleKind().renameablePositions.at(n), freifelder[n]);
+        if (!freifelder[n].isEmpty()) {
+            const QString& text = freifelder[n];
+            paare.emplace_back(articleKind().renameablePositions.at(n),
+                               text.endsWith(QLatin1Char(':')) ? text : text + QLatin1Char(':'));
+        }
     }
     return paare;
-}
-
-QString freieBeschriftung(const QString& freifeld, const QString& entwurf)
-{
-    if (freifeld.isEmpty()) {
-        return entwurf;
-    }
-    return freifeld.endsWith(QLatin1Char(':')) ? freifeld : freifeld + QLatin1Char(':');
 }
 
 void loescheAlleArtikel(db::Database& db)

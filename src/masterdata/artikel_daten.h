@@ -55,12 +55,9 @@ QStringList eintraege(db::Database& db, const Codeliste& liste, const char* inde
 // leaves the captions as they were.
 void liesFreifelderArtikel(db::Database& db);
 
-// The free captions of the program's list, each with the box whose label it renames.
-std::vector<std::pair<int, QString>> freifelder();
-
-// The caption of a renameable label: the free caption with ":" appended when it has none, or the
-// design caption when the free caption is empty.
-QString freieBeschriftung(const QString& freifeld, const QString& entwurf);
+// The free captions of the program's list that are given, each with the box whose label it renames
+// and ":" appended when it has none (the other labels keep their captions).
+std::vector<std::pair<int, QString>> freieBeschriftungen();
 
 // Deletes every article, all or none.
 void loescheAlleArtikel(db::Database& db);
