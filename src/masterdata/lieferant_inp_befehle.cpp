@@ -3,12 +3,10 @@
 
 #include "app/firm_session.h"
 #include "app/global_state.h"
-#include "app/system_services.h"
 #include "masterdata/LieferantSortAusw.h"
 #include "masterdata/ListLiefer.h"
 #include "masterdata/SeekForm.h"
 #include "masterdata/ueberblick_wahl.h"
-#include "platform/ui/error_box.h"
 #include "platform/ui/modal_dialog.h"
 
 namespace zv
@@ -25,8 +23,7 @@ bool LieferantInp::windowKey(int key)
         return true;
     }
     if (key == Qt::Key_F1) {
-        ui::runTrapped([] { Show_Hilfe(0); });
-        setFocus();
+        commands().run(QStringLiteral("Handbuch"));
         return true;
     }
     return commands().runKey(key);

@@ -223,8 +223,9 @@ void Stammdatenfenster::fuelleWerkzeugleiste(const Werkzeuge& werkzeuge)
             commands().bindKey(taste, satzmenue_ + QLatin1String(punkt));
         }
     }
+    // The manual: F1 where the window binds it, else run by name from the window's own keys.
+    commands().addCommand(QStringLiteral("Handbuch"), [] { ui::runTrapped([] { Show_Hilfe(0); }); });
     if (werkzeuge.handbuch) {
-        commands().addCommand(QStringLiteral("Handbuch"), [] { ui::runTrapped([] { Show_Hilfe(0); }); });
         commands().bindKey(Qt::Key_F1, QStringLiteral("Handbuch"));
     }
 }

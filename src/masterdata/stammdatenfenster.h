@@ -125,7 +125,7 @@ class Stammdatenfenster : public QDialog, public Satzformular
         // Keys that run a command while the window browses, beside the browsing keys.
         std::vector<std::pair<int, const char*>> tasten{};
         bool satzTasten = false; // F2 to F5: the record menu's add, edit, delete and overview
-        bool handbuch = false;   // F1: the program's manual
+        bool handbuch = false;   // F1 runs the command "Handbuch", the program's manual
     };
     // The toolbar (save, add, edit, delete, search, sort, overview, label, calendar, browsing, back
     // and the end of a search, hidden), the browsing keys Home, Page Up, Page Down and End and the

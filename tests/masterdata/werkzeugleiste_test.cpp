@@ -8,6 +8,7 @@
 #include "support/firm_fixture.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QToolBar>
 #include <functional>
 #include <memory>
@@ -75,6 +76,58 @@ TEST_F(WerkzeugleisteTest, EachWindowShowsItsButtonsInGroupsAndBindsItsKeys)
         for (int taste : {Qt::Key_Home, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End}) {
             EXPECT_TRUE(fenster->commands().hasKey(taste)) << fall.name << " " << taste;
         }
+    }
+}
+
+TEST_F(WerkzeugleisteTest, TheManualIsOneCommandOfEveryWindowAndTheArticleWindowsF1)
+{
+    fuelleFesteListen(G());
+    const std::unique_ptr<Stammdatenfenster> fenster[] = {std::make_unique<ArtikelInp>(),
+                                                          std::make_unique<LieferantInp>()};
+    for (const auto& f : fenster) {
+        boxes.clearShown();
+        f->Befehl("Handbuch");
+        ASSERT_EQ(meldungen().size(), 1) << f->objectName().toStdString();
+        EXPECT_TRUE(meldungen().front().startsWith("Kann Datei "));
+        EXPECT_TRUE(meldungen().front().endsWith("Handbuch.pdf nicht finden!"));
+    }
+    boxes.clearShown();
+    EXPECT_TRUE(fenster[0]->commands().runKey(Qt::Key_F1));
+    EXPECT_EQ(meldungen().size(), 1);
+}
+
+TEST_F(WerkzeugleisteTest, EveryMenuOfTheBarIsOffWhileARowIsInHand)
+{
+    fuelleFesteListen(G());
+    execute("INSERT INTO UstGruppe_Tabelle (Umsatzsteuergruppe) VALUES ('Voll')"); // an article needs one
+    struct Fall {
+        std::function<std::unique_ptr<Stammdatenfenster>()> fenster;
+        QStringList menues; // the bar's menus and commands, in order
+    };
+    const Fall faelle[] = {
+        {[] { return std::make_unique<ArtikelInp>(); },
+         {"mnuArtikel", "mnuStamm", "mnuForm", "mnuImport", "mnuExport", "mnuTastatur"}},
+        {[] { return std::make_unique<LieferantInp>(); },
+         {"mnuLieferant", "mnuForm", "mnuBestellung", "mnuImport", "mnuTastatur"}},
+        {[] { return std::make_unique<VerkInp>(); }, {"mnuMitarbeiter", "mnuForm", "mnuStamm", "mnuBeenden"}},
+    };
+    for (const Fall& fall : faelle) {
+        const std::unique_ptr<Stammdatenfenster> fenster = fall.fenster();
+        const auto menues = [&fenster](bool an) {
+            QStringList namen;
+            for (QAction* menue : fenster->Menue()->actions()) {
+                if (menue->isEnabled() == an) {
+                    namen << menue->objectName();
+                }
+            }
+            return namen;
+        };
+        EXPECT_EQ(menues(true), fall.menues);
+        fenster->AddDaten();
+        ASSERT_TRUE(fenster->rowInHand()) << fall.menues.front().toStdString();
+        EXPECT_EQ(menues(false), fall.menues);
+        fenster->CancelDaten();
+        EXPECT_EQ(menues(true), fall.menues);
     }
 }
 
