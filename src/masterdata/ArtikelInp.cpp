@@ -224,21 +224,14 @@ void ArtikelInp::buildSupplierPane(QWidget* seite)
         lftAuswButton_[std::size_t(i)] = knopf;
     }
     // A block's rows from its first box on; beside them the picker, the days and the currency.
+    using A = Feldplatz::Art;
     enum { Knopf = Anzahl_Boxen, Tage, Waehrung };
     auto* spalte = new QVBoxLayout(seite);
     for (int block = 0; block < 2; ++block) {
-        const auto zeile = [erste = block == 0 ? Lieferant1 : Lieferant2](int i, int zeichen,
-                                                                          int neben = -1) {
-            return Feldplatz{.box = erste + i,
-                             .zeile = i,
-                             .spalte = 1,
-                             .zeichen = zeichen,
-                             .art = Feldplatz::Art::Reihe,
-                             .neben = neben,
-                             .nebenAnzahl = neben < 0 ? 0 : 1};
-        };
-        const Feldplatz zeilen[] = {zeile(0, 40), zeile(1, 15, Knopf), zeile(2, 25),
-                                    zeile(3, 8),  zeile(4, 4, Tage),   zeile(5, 10, Waehrung)};
+        const int b = block == 0 ? Lieferant1 : Lieferant2;
+        const Feldplatz zeilen[] = {{b, 0, 1, 40, A::Reihe},          {b + 1, 1, 1, 15, A::Reihe, Knopf},
+                                    {b + 2, 2, 1, 25, A::Reihe},      {b + 3, 3, 1, 8, A::Reihe},
+                                    {b + 4, 4, 1, 4, A::Reihe, Tage}, {b + 5, 5, 1, 10, A::Reihe, Waehrung}};
         auto* rahmen = new QGroupBox(QStringLiteral("Lieferant %1").arg(block + 1), seite);
         QGridLayout* grid = rasterIn(*rahmen, 3);
         legeFelderAus(

@@ -24,7 +24,7 @@ struct Feldplatz {
     int spalte;
     int zeichen;
     Art art = Art::Dehnen;
-    int neben = -1; // the box (or other widget) beside it in the same cell
+    int neben = -1; // the box (or other widget) beside it in the same cell; -1: none
     int nebenZeichen = 0;
     bool beschriftet = true;       // its label stands in the column before it
     bool nebenBeschriftet = false; // the label of the box beside it stands between the two
