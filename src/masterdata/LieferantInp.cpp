@@ -111,8 +111,7 @@ void LieferantInp::buildLayout()
 
     // The address and the alternative address, row by row under the same labels.
     frame1_ = new QGroupBox(this);
-    auto* anschrift = new QGridLayout(frame1_);
-    anschrift->setVerticalSpacing(3);
+    QGridLayout* anschrift = rasterIn(*frame1_, 3);
     std::vector<Feldplatz> adresse;
     const int zeilen[][2] = {{Name_Firma, L_Name_Firma}, {Vorname, L_Vorname}, {Zusatz, L_Zusatz},
                              {Strasse, L_Strasse},       {Land, L_Land},       {Ort, L_Ort},

@@ -23,6 +23,13 @@ void setzeBreite(QWidget* box, int zeichen, int festBis)
 }
 } // namespace
 
+QGridLayout* rasterIn(QWidget& rahmen, int zeilenabstand)
+{
+    auto* raster = new QGridLayout(&rahmen);
+    raster->setVerticalSpacing(zeilenabstand);
+    return raster;
+}
+
 void legeFelderAus(QGridLayout& raster, std::span<const Feldplatz> plaetze, const Feldwidgets& widgets)
 {
     using Art = Feldplatz::Art;
@@ -42,7 +49,8 @@ void legeFelderAus(QGridLayout& raster, std::span<const Feldplatz> plaetze, cons
         if (platz.nebenBeschriftet) {
             reihe->addWidget(widgets.label(platz.neben));
         }
-        for (int n = platz.neben; n < platz.neben + platz.nebenAnzahl; ++n) {
+        const int nebenAnzahl = platz.neben < 0 ? 0 : platz.nebenAnzahl;
+        for (int n = platz.neben; n < platz.neben + nebenAnzahl; ++n) {
             QWidget* neben = widgets.box(n);
             setzeBreite(neben, platz.nebenZeichen, widgets.festBis);
             reihe->addWidget(neben);

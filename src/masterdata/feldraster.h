@@ -24,7 +24,7 @@ struct Feldplatz {
     int spalte;
     int zeichen;
     Art art = Art::Dehnen;
-    int neben = -1; // the box (or other widget) beside it in the same cell
+    int neben = -1; // the box (or other widget) beside it in the same cell; -1: none
     int nebenZeichen = 0;
     bool beschriftet = true;       // its label stands in the column before it
     bool nebenBeschriftet = false; // the label of the box beside it stands between the two
@@ -38,6 +38,9 @@ struct Feldwidgets {
     std::function<QLabel*(int box)> label;
     int festBis = 0; // a box this many characters wide or less keeps its width
 };
+
+// A grid laid out in `rahmen` (a pane or a group box), its rows `zeilenabstand` apart.
+QGridLayout* rasterIn(QWidget& rahmen, int zeilenabstand);
 
 // Lays the boxes into the grid as the places say, in their order.
 void legeFelderAus(QGridLayout& raster, std::span<const Feldplatz> plaetze, const Feldwidgets& widgets);
