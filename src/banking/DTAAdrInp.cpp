@@ -16,10 +16,10 @@
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/window_placement.h"
 
 #include <QComboBox>
-#include <QDate>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,8 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
-#include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -201,29 +199,16 @@ void DTAAdrInp::baueFenster()
         });
     });
 
-    auto* leiste = new QStatusBar(this);
-    leiste->setObjectName(QStringLiteral("StatusBar1"));
-    leiste->setSizeGripEnabled(false);
-    dsatzPanel_ = new QLabel(leiste);
-    dsatzPanel_->setObjectName(QStringLiteral("DSatzPanel"));
-    betragPanel_ = new QLabel(leiste);
-    betragPanel_->setObjectName(QStringLiteral("BetragPanel"));
-    auto* infoPanel = new QLabel(leiste);
-    infoPanel->setObjectName(QStringLiteral("InfoPanel"));
-    auto* datum = new QLabel(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), leiste);
-    auto* uhr = new QLabel(QTime::currentTime().toString(QStringLiteral("hh:mm")), leiste);
-    auto* takt = new QTimer(uhr);
-    connect(takt, &QTimer::timeout, uhr, [uhr, datum] {
-        uhr->setText(QTime::currentTime().toString(QStringLiteral("hh:mm")));
-        datum->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    });
-    takt->start(10'000);
-    leiste->addWidget(dsatzPanel_, 2);
-    leiste->addWidget(betragPanel_, 3);
-    leiste->addWidget(infoPanel, 3);
-    leiste->addPermanentWidget(datum);
-    leiste->addPermanentWidget(uhr);
-    static_cast<QVBoxLayout*>(layout())->addWidget(leiste);
+    const std::vector<QLabel*> leiste = ui::buildStatusBar(*this, *static_cast<QVBoxLayout*>(layout()),
+                                                           {.name = QStringLiteral("StatusBar1"),
+                                                            .fields = {{.name = "DSatzPanel", .stretch = 2},
+                                                                       {.name = "BetragPanel", .stretch = 3},
+                                                                       {.name = "InfoPanel", .stretch = 3},
+                                                                       ui::dateField(),
+                                                                       ui::timeField()},
+                                                            .refreshSeconds = 10});
+    dsatzPanel_ = leiste[0];
+    betragPanel_ = leiste[1];
 
     beimVerlassen(sevText1(BoxBic), [this] { bicVerlassen(); });
     beimVerlassen(sevText1(BoxIban), [this] { ibanVerlassen(); });

@@ -22,6 +22,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/record_outcome_message.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/window_placement.h"
 
 #include <QAction>
@@ -43,7 +44,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -462,19 +462,14 @@ void KontoInp::baueLayout()
         gruppe->setAutoFillBackground(true);
     }
 
-    statusBar_ = new QStatusBar(this);
-    statusBar_->setObjectName(QStringLiteral("StatusBar1"));
-    statusBar_->setSizeGripEnabled(false);
-    dNamePanel_ = new QLabel(statusBar_);
-    dNamePanel_->setObjectName(QStringLiteral("DNamePanel"));
-    dSatzPanel_ = new QLabel(statusBar_);
-    dSatzPanel_->setObjectName(QStringLiteral("DSatzPanel"));
-    auto* datum = new QLabel(format::Format(QDate::currentDate(), QStringLiteral("dd.mm.yyyy")), statusBar_);
-    statusBar_->addWidget(dNamePanel_, 2);
-    statusBar_->addWidget(dSatzPanel_, 1);
-    statusBar_->addWidget(new QLabel(statusBar_), 2); // InfoPanel
-    statusBar_->addPermanentWidget(datum);
-    haupt->addWidget(statusBar_);
+    const std::vector<QLabel*> leiste = ui::buildStatusBar(*this, *haupt,
+                                                           {.name = QStringLiteral("StatusBar1"),
+                                                            .fields = {{.name = "DNamePanel", .stretch = 2},
+                                                                       {.name = "DSatzPanel", .stretch = 1},
+                                                                       ui::dateField(),
+                                                                       {.stretch = 2}}}); // InfoPanel
+    dNamePanel_ = leiste[0];
+    dSatzPanel_ = leiste[1];
 }
 
 // ---- Loading and closing ----

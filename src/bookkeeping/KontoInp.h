@@ -18,7 +18,6 @@ class QCalendarWidget;
 class QLabel;
 class QMenuBar;
 class QPushButton;
-class QStatusBar;
 class QToolBar;
 
 namespace zv::kasse
@@ -136,7 +135,6 @@ class KontoInp : public QDialog, public ui::RecordWindow, private record::Record
     QPushButton* seekButton_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
-    QStatusBar* statusBar_ = nullptr;
     QList<QAction*> menues_;
     QHash<QString, QAction*> aktionen_;
     QHash<QString, std::function<void()>> befehle_;

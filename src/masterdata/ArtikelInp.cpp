@@ -4,33 +4,25 @@
 
 #include "app/firm_session.h"
 #include "app/global_state.h"
-#include "app/settings_files.h"
 #include "masterdata/ArtikelSortAusw.h"
 #include "masterdata/ListArtikel.h"
 #include "masterdata/TastaturArtikel.h"
 #include "masterdata/artikel_aktionen.h"
-#include "masterdata/artikel_daten.h"
 #include "masterdata/artikel_stammdaten.h"
-#include "masterdata/eingabeboxen.h"
 #include "masterdata/feldraster.h"
 #include "masterdata/importmenue.h"
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/record_window_spec.h"
 #include "masterdata/ueberblick_wahl.h"
-#include "platform/db/database.h"
-#include "platform/record/record_session.h"
-#include "platform/runtime/error_numbers.h"
-#include "platform/runtime/runtime_error.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/memo_laid_out_when_drawn.h"
 #include "platform/ui/modal_dialog.h"
 #include "platform/ui/record_editor_fields.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/window_placement.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,8 +31,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QStatusBar>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace zv
@@ -56,6 +46,7 @@ ArtikelInp::ArtikelInp(QWidget* parent)
            .istEditierbareListe = artikel::istEditierbareListe,
            .maximaleLaenge = artikel::maximaleLaenge,
            .textBeimBetretenMarkiert = true,
+           .fokusNachKnopf = false,
            .enterBeimLoslassen = true,
            .seitentastenVonJederBox = true,
            .entfEndetInListe = true,
@@ -131,15 +122,7 @@ void ArtikelInp::buildBoxes()
     label4_->setObjectName(QStringLiteral("Label4"));
 
     bild_ = new artikel::Bildfeld(*this, [this] { return hasCurrentRow(); });
-    saveButton_ = new QPushButton(QStringLiteral("&Speichern"), this);
-    saveButton_->setObjectName(QStringLiteral("SaveButton"));
-    cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), this);
-    cancelButton_->setObjectName(QStringLiteral("CancelButton"));
-    connect(saveButton_, &QPushButton::clicked, this, [this] { SaveDaten(); });
-    connect(cancelButton_, &QPushButton::clicked, this, [this] { CancelDaten(); });
-    for (QPushButton* knopf : findChildren<QPushButton*>()) {
-        knopf->setAutoDefault(false);
-    }
+    baueKnoepfe();
     baueSeitenwahl();
 }
 
@@ -177,8 +160,7 @@ void ArtikelInp::buildArticlePane(QWidget* seite)
         {.box = Lagerartikel, .zeile = 5, .spalte = 1, .zeichen = 0, .beschriftet = false},
         {Lagerort, 6, 1, 0}};
     auto* hinweis = new QLabel(QStringLiteral("Abgänge sind mit (-) zu erfassen. Bsp.: -10)"), seite);
-    auto* grid = new QGridLayout(seite);
-    grid->setVerticalSpacing(3);
+    QGridLayout* grid = rasterIn(*seite, 3);
     legeFelderAus(*grid, links, widgets);
     lineEdit(Provision)->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 12);
     const int zeilen = int(std::size(links));
@@ -188,11 +170,7 @@ void ArtikelInp::buildArticlePane(QWidget* seite)
     legeFelderAus(*rechtsRaster, rechts, widgets);
     rechtsRaster->addWidget(hinweis, 4, 0, 1, 2);
     beschriftungen_[Lagerartikel]->hide(); // the check box carries its caption
-    auto* bild = new QGridLayout;
-    bild->addWidget(bild_->vorschau(), 0, 0, 2, 1);
-    bild->addWidget(bild_->auswahlKnopf(), 0, 1, Qt::AlignTop);
-    bild->addWidget(bild_->loeschKnopf(), 1, 1, Qt::AlignTop);
-    rechtsRaster->addLayout(bild, 7, 1);
+    rechtsRaster->addLayout(bild_->raster(), 7, 1);
     rechtsRaster->setRowStretch(8, 1);
     grid->addLayout(rechtsRaster, 0, 2, zeilen, 1);
     grid->setColumnMinimumWidth(2, 380);
@@ -216,8 +194,7 @@ void ArtikelInp::buildPricePane(QWidget* seite)
     auto* bloecke = new QHBoxLayout;
     for (int gruppe = 1; gruppe <= Anzahl_Preisgruppen; ++gruppe) {
         auto* block = new QGroupBox(QStringLiteral("Preisgruppe%1").arg(gruppe), seite);
-        auto* grid = new QGridLayout(block);
-        grid->setVerticalSpacing(3);
+        QGridLayout* grid = rasterIn(*block, 3);
         grid->addWidget(new QLabel(QStringLiteral("ab Einheit:"), block), 0, 0);
         grid->addWidget(new QLabel(G().Homewaehrung, block), 0, 1);
         for (int stufe = 1; stufe <= Anzahl_Mengenstufen; ++stufe) {
@@ -247,39 +224,25 @@ void ArtikelInp::buildSupplierPane(QWidget* seite)
         lftAuswButton_[std::size_t(i)] = knopf;
     }
     // A block's rows from its first box on; beside them the picker, the days and the currency.
+    using A = Feldplatz::Art;
     enum { Knopf = Anzahl_Boxen, Tage, Waehrung };
-    const auto zeile = [](int i, int zeichen, int neben = -1) {
-        return Feldplatz{.box = i,
-                         .zeile = i,
-                         .spalte = 1,
-                         .zeichen = zeichen,
-                         .art = Feldplatz::Art::Reihe,
-                         .neben = neben,
-                         .nebenAnzahl = neben < 0 ? 0 : 1};
-    };
-    const Feldplatz zeilen[] = {zeile(0, 40), zeile(1, 15, Knopf), zeile(2, 25),
-                                zeile(3, 8),  zeile(4, 4, Tage),   zeile(5, 10, Waehrung)};
     auto* spalte = new QVBoxLayout(seite);
     for (int block = 0; block < 2; ++block) {
+        const int b = block == 0 ? Lieferant1 : Lieferant2;
+        const Feldplatz zeilen[] = {{b, 0, 1, 40, A::Reihe},          {b + 1, 1, 1, 15, A::Reihe, Knopf},
+                                    {b + 2, 2, 1, 25, A::Reihe},      {b + 3, 3, 1, 8, A::Reihe},
+                                    {b + 4, 4, 1, 4, A::Reihe, Tage}, {b + 5, 5, 1, 10, A::Reihe, Waehrung}};
         auto* rahmen = new QGroupBox(QStringLiteral("Lieferant %1").arg(block + 1), seite);
-        const int versatz = block == 0 ? Lieferant1 : Lieferant2;
-        std::vector<Feldplatz> plaetze(std::begin(zeilen), std::end(zeilen));
-        for (Feldplatz& platz : plaetze) {
-            platz.box += versatz;
-        }
-        auto* grid = new QGridLayout(rahmen);
-        grid->setVerticalSpacing(3);
+        QGridLayout* grid = rasterIn(*rahmen, 3);
         legeFelderAus(
-            *grid, plaetze,
+            *grid, zeilen,
             feldwidgets(0, {lftAuswButton_[std::size_t(block)], new QLabel(QStringLiteral("Tage"), rahmen),
                             new QLabel(G().Homewaehrung, rahmen)}));
         grid->setColumnStretch(1, 1);
         spalte->addWidget(rahmen);
     }
     spalte->addStretch();
-    for (QPushButton* knopf : lftAuswButton_) {
-        knopf->setVisible(rowInHand());
-    }
+    zeigeModusDazu(rowInHand()); // the pickers as the mode says
 }
 
 void ArtikelInp::buildMenus()
@@ -353,23 +316,15 @@ void ArtikelInp::buildLayout()
     haupt->addWidget(hintergrund, 1);
     behalteGroesseVerborgen(); // the panes keep their place in every mode
 
-    auto* statusleiste = new QStatusBar(this);
-    statusleiste->setSizeGripEnabled(false);
-    anzahlLabel_ = new QLabel(statusleiste);
-    anzahlLabel_->setObjectName(QStringLiteral("DSatzPanel"));
-    anzahlLabel_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Datensätze: 0000000")) + 8);
-    auto* wochentag = new QLabel(statusleiste);
-    wochentag->setObjectName(QStringLiteral("WochentagPanel"));
-    auto* datum = new QLabel(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), statusleiste);
-    auto* zeit = new QLabel(QTime::currentTime().toString(QStringLiteral("HH:mm")), statusleiste);
-    infoPanel_ = new QLabel(statusleiste);
-    infoPanel_->setObjectName(QStringLiteral("InfoPanel"));
-    statusleiste->addWidget(anzahlLabel_);
-    statusleiste->addWidget(wochentag);
-    statusleiste->addWidget(infoPanel_, 1);
-    statusleiste->addPermanentWidget(datum);
-    statusleiste->addPermanentWidget(zeit);
-    haupt->addWidget(statusleiste);
+    const std::vector<QLabel*> status = ui::buildStatusBar(
+        *this, *haupt,
+        {.fields = {{.name = "DSatzPanel", .widestText = QStringLiteral("Datensätze: 0000000")},
+                    {.name = "WochentagPanel"},
+                    ui::dateField(),
+                    ui::timeField(),
+                    {.name = "InfoPanel", .stretch = 1}}});
+    anzahlLabel_ = status[0];
+    infoPanel_ = status[4];
 
     resize(900, 640);
 }
@@ -459,41 +414,28 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
         leer.dismiss();
         gelesen.texte[artikel::Lagerartikel] =
             gelesen.lagerartikel ? QStringLiteral("1") : QStringLiteral("0");
-        for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
-            setBoxText(box, gelesen.texte[std::size_t(box)]);
-        }
+        schreibeBoxen(gelesen.texte);
         leereBewegung();
-        if (gelesen.bildpfad) {
-            bild_->zeige(*gelesen.bildpfad);
-        } else {
-            bild_->leere();
-        }
+        bild_->zeige(gelesen.bildpfad);
     });
 }
 
-void ArtikelInp::showMode()
+void ArtikelInp::zeigeModusDazu(bool eingabe)
 {
-    const bool eingabe = rowInHand();
-    schalteBoxen(eingabe);
     text2_->setEnabled(eingabe);
     neuerBestand_->setEnabled(false);
-    for (QPushButton* knopf : {saveButton_, cancelButton_, lftAuswButton_[0], lftAuswButton_[1]}) {
-        if (knopf) {
+    for (QPushButton* knopf : lftAuswButton_) {
+        if (knopf) { // the supplier pane is built
             knopf->setVisible(eingabe);
         }
     }
     bild_->zeigeKnoepfe(eingabe);
-    schalteMenues(!eingabe);
-    toolbar_->setVisible(!eingabe);
-    elasticOne6_->setVisible(!eingabe);
 }
 
 artikel::Artikeleingabe ArtikelInp::eingabe() const
 {
     artikel::Artikeleingabe eingabe;
-    for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
-        eingabe.texte[std::size_t(box)] = boxText(box);
-    }
+    liesBoxen(eingabe.texte);
     eingabe.lagerartikel = check1_->isChecked();
     eingabe.neuerBestand = neuerBestand_->text();
     eingabe.bildpfad = bild_->pfad();

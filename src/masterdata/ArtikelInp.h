@@ -39,7 +39,7 @@ class ArtikelInp : public Stammdatenfenster
     // The record window's hooks.
     void showCurrentRow() override { ShowCurrent_Artikel_Record(); }
     void clearFields() override { Clear_Artikel_DataFields(); }
-    void showMode() override; // boxes, buttons, menus and bars as the session's mode says
+    void zeigeModusDazu(bool eingabe) override; // the movement, the supplier pickers, the picture's buttons
     QWidget* refusedBox(int box) override;
     bool beforeAdd() override;
     bool schnellsucheBeginnt() override; // no search without an article file; clears the info panel

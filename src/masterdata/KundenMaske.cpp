@@ -117,7 +117,7 @@ void KundenMaske::buildLayout()
         }
         auto* gruppe = new QGroupBox(QString::fromUtf8(titel), this);
         // The postal code box takes what the country box leaves.
-        QGridLayout* grid = feldraster(gruppe, 3, 6, {2});
+        QGridLayout* grid = rasterIn(*gruppe, 3, 6, {2});
         legeFelderAus(*grid, plaetze, feldwidgets(10, {}));
         if (name == R_Name_Firma) {
             grid->setRowMinimumHeight(0, boxes_[Kundennummer]->sizeHint().height());
@@ -132,7 +132,7 @@ void KundenMaske::buildLayout()
     constexpr int BicBild = Anzahl_Boxen + 2;
     const Feldwidgets widgets =
         feldwidgets(10, {new QLabel(QStringLiteral("(1-3)"), this), bank_->ibanBild(), bank_->bicBild()});
-    QGridLayout* weitere = feldraster(nullptr, 3, 6, {1, 3, 5});
+    QGridLayout* weitere = feldraster(3, 6, {1, 3, 5});
     const Feldplatz weiterePlaetze[] = {
         {Telefon, 0, 1, z(Telefon)},
         {Telefax, 1, 1, z(Telefax)},

@@ -103,14 +103,14 @@ void LieferantInp::buildLayout()
     QVBoxLayout* haupt = baueHauptspalte(4);
     const Feldwidgets widgets = feldwidgets(10, {emailButton_});
 
-    auto* oben = feldraster(nullptr, -1, -1, {4});
+    auto* oben = feldraster(-1, -1, {4});
     const Feldplatz kopf[] = {{Lieferantennummer, 0, 1, 15, A::Links}, {KdNr_Lieferant, 0, 3, 15, A::Links}};
     legeFelderAus(*oben, kopf, widgets);
     haupt->addLayout(oben);
 
     // The address and the alternative address, row by row under the same labels.
     frame1_ = new QGroupBox(this);
-    auto* anschrift = feldraster(frame1_, 3, -1, {1, 2});
+    QGridLayout* anschrift = rasterIn(*frame1_, 3, -1, {1, 2});
     std::vector<Feldplatz> adresse;
     const int zeilen[][2] = {{Name_Firma, L_Name_Firma}, {Vorname, L_Vorname}, {Zusatz, L_Zusatz},
                              {Strasse, L_Strasse},       {Land, L_Land},       {Ort, L_Ort},
@@ -130,7 +130,7 @@ void LieferantInp::buildLayout()
     legeFelderAus(*anschrift, adresse, widgets);
     haupt->addWidget(frame1_);
 
-    auto* weitere = feldraster(nullptr, 3, -1, {1, 3});
+    auto* weitere = feldraster(3, -1, {1, 3});
     const Feldplatz weiterePlaetze[] = {{E_Mail, 0, 1, 30, A::Breit, MailKnopf},
                                         {Internet, 1, 1, 30},
                                         {Ansprechpartner, 2, 1, 30},

@@ -128,7 +128,7 @@ void VerkInp::buildLayout()
 
     // The left column: number, address, personal data and the ways to reach the employee.
     auto* links = new QGroupBox(QStringLiteral("Person"), this);
-    auto* l = feldraster(links, 4, -1, {1});
+    QGridLayout* l = rasterIn(*links, 4, -1, {1});
     const Feldplatz person[] = {{Mitarbeiternummer, 0, 1, 15},
                                 {Name, 1, 1, 30},
                                 {Vorname, 2, 1, 30},
@@ -152,7 +152,7 @@ void VerkInp::buildLayout()
 
     // The right column: commission, free fields, bank and remark.
     auto* rechts = new QGroupBox(QStringLiteral("Provision und weitere Angaben"), this);
-    auto* r = feldraster(rechts, 4, -1, {1});
+    QGridLayout* r = rasterIn(*rechts, 4, -1, {1});
     const Feldplatz weitere[] = {{Provision, 0, 1, 7, A::Reihe, Prozent},
                                  {Provision_auf, 1, 1, 16},
                                  {Faellig_bei, 2, 1, 16},

@@ -9,6 +9,7 @@
 
 #include <QDesktopServices>
 #include <QEvent>
+#include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
@@ -61,6 +62,9 @@ Bildfeld::Bildfeld(QWidget& fenster, std::function<bool()> gezeigt)
     pfadLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auswahlKnopf_->setToolTip(QStringLiteral("Bild-Datei auswählen"));
     loeschKnopf_->setToolTip(QStringLiteral("Bild aus Liste entfernen"));
+    for (QPushButton* knopf : {auswahlKnopf_, loeschKnopf_}) {
+        knopf->setAutoDefault(false); // Enter moves between the boxes
+    }
     connect(auswahlKnopf_, &QPushButton::clicked, this, [this] { waehle(); });
     connect(loeschKnopf_, &QPushButton::clicked, this, [this] { leere(); });
 }
@@ -90,6 +94,24 @@ void Bildfeld::zeige(const QString& pfad)
     }
     vorschau_->setPixmap(vorschauen_.vorschau(pfad));
     vorschauPfad_ = pfad;
+}
+
+QGridLayout* Bildfeld::raster() const
+{
+    auto* raster = new QGridLayout;
+    raster->addWidget(vorschau_, 0, 0, 2, 1);
+    raster->addWidget(auswahlKnopf_, 0, 1, Qt::AlignTop);
+    raster->addWidget(loeschKnopf_, 1, 1, Qt::AlignTop);
+    return raster;
+}
+
+void Bildfeld::zeige(const std::optional<QString>& pfad)
+{
+    if (pfad) {
+        zeige(*pfad);
+    } else {
+        leere();
+    }
 }
 
 void Bildfeld::setzeSichtbar(bool sichtbar)

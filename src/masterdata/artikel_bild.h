@@ -7,7 +7,9 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <optional>
 
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -47,13 +49,13 @@ class Bildfeld : public QObject
     // `gezeigt`: whether an article is shown, whose picture may be opened.
     Bildfeld(QWidget& fenster, std::function<bool()> gezeigt);
 
-    QLabel* vorschau() const { return vorschau_; }
     QLabel* pfadLabel() const { return pfadLabel_; }
-    QPushButton* auswahlKnopf() const { return auswahlKnopf_; }
-    QPushButton* loeschKnopf() const { return loeschKnopf_; }
     QString pfad() const;
+    // The preview with the buttons beside it, at the top.
+    QGridLayout* raster() const;
 
     void zeige(const QString& pfad);
+    void zeige(const std::optional<QString>& pfad); // none: empty
     void leere();
     // The preview's pane shown or hidden; shown, it reads the picture it put off.
     void setzeSichtbar(bool sichtbar);

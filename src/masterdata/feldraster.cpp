@@ -21,7 +21,35 @@ void setzeBreite(QWidget* box, int zeichen, int festBis)
         box->setMaximumWidth(box->minimumWidth());
     }
 }
+
+void richteEin(QGridLayout& raster, int zeilenabstand, int spaltenabstand, std::initializer_list<int> dehnen)
+{
+    if (zeilenabstand >= 0) {
+        raster.setVerticalSpacing(zeilenabstand);
+    }
+    if (spaltenabstand >= 0) {
+        raster.setHorizontalSpacing(spaltenabstand);
+    }
+    for (int spalte : dehnen) {
+        raster.setColumnStretch(spalte, 1);
+    }
+}
 } // namespace
+
+QGridLayout* rasterIn(QWidget& rahmen, int zeilenabstand, int spaltenabstand,
+                      std::initializer_list<int> dehnen)
+{
+    auto* raster = new QGridLayout(&rahmen);
+    richteEin(*raster, zeilenabstand, spaltenabstand, dehnen);
+    return raster;
+}
+
+QGridLayout* feldraster(int zeilenabstand, int spaltenabstand, std::initializer_list<int> dehnen)
+{
+    auto* raster = new QGridLayout;
+    richteEin(*raster, zeilenabstand, spaltenabstand, dehnen);
+    return raster;
+}
 
 void legeFelderAus(QGridLayout& raster, std::span<const Feldplatz> plaetze, const Feldwidgets& widgets)
 {
@@ -42,7 +70,8 @@ void legeFelderAus(QGridLayout& raster, std::span<const Feldplatz> plaetze, cons
         if (platz.nebenBeschriftet) {
             reihe->addWidget(widgets.label(platz.neben));
         }
-        for (int n = platz.neben; n < platz.neben + platz.nebenAnzahl; ++n) {
+        const int nebenAnzahl = platz.neben < 0 ? 0 : platz.nebenAnzahl;
+        for (int n = platz.neben; n < platz.neben + nebenAnzahl; ++n) {
             QWidget* neben = widgets.box(n);
             setzeBreite(neben, platz.nebenZeichen, widgets.festBis);
             reihe->addWidget(neben);
@@ -52,21 +81,6 @@ void legeFelderAus(QGridLayout& raster, std::span<const Feldplatz> plaetze, cons
         }
         raster.addLayout(reihe, platz.zeile, platz.spalte);
     }
-}
-
-QGridLayout* feldraster(QWidget* eltern, int senkrecht, int waagrecht, std::initializer_list<int> dehnen)
-{
-    auto* raster = eltern ? new QGridLayout(eltern) : new QGridLayout;
-    if (senkrecht >= 0) {
-        raster->setVerticalSpacing(senkrecht);
-    }
-    if (waagrecht >= 0) {
-        raster->setHorizontalSpacing(waagrecht);
-    }
-    for (int spalte : dehnen) {
-        raster->setColumnStretch(spalte, 1);
-    }
-    return raster;
 }
 
 } // namespace zv

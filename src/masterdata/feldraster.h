@@ -25,7 +25,7 @@ struct Feldplatz {
     int spalte;
     int zeichen;
     Art art = Art::Dehnen;
-    int neben = -1; // the box (or other widget) beside it in the same cell
+    int neben = -1; // the box (or other widget) beside it in the same cell; -1: none
     int nebenZeichen = 0;
     bool beschriftet = true;       // its label stands in the column before it
     bool nebenBeschriftet = false; // the label of the box beside it stands between the two
@@ -40,13 +40,14 @@ struct Feldwidgets {
     int festBis = 0; // a box this many characters wide or less keeps its width
 };
 
+// A grid laid out in `rahmen` (a pane or a group box), its rows `zeilenabstand` apart, its columns
+// `spaltenabstand` apart (-1: as the style says), the columns `dehnen` stretching alike.
+QGridLayout* rasterIn(QWidget& rahmen, int zeilenabstand, int spaltenabstand = -1,
+                      std::initializer_list<int> dehnen = {});
+// The same for a grid to be added to a layout (-1: as the layout around it says).
+QGridLayout* feldraster(int zeilenabstand, int spaltenabstand = -1, std::initializer_list<int> dehnen = {});
+
 // Lays the boxes into the grid as the places say, in their order.
 void legeFelderAus(QGridLayout& raster, std::span<const Feldplatz> plaetze, const Feldwidgets& widgets);
-
-// A grid for boxes (in `eltern`, or one to be added to a layout): `senkrecht` pixels between its
-// rows and `waagrecht` between its columns (-1: as the style or the layout around it says), the
-// columns `dehnen` stretching alike.
-QGridLayout* feldraster(QWidget* eltern, int senkrecht, int waagrecht = -1,
-                        std::initializer_list<int> dehnen = {});
 
 } // namespace zv

@@ -234,6 +234,13 @@ void Satzformular::liesBoxen(std::span<QString> texte) const
     }
 }
 
+void Satzformular::schreibeBoxen(std::span<const QString> texte)
+{
+    for (std::size_t box = 0; box < texte.size(); ++box) {
+        setBoxText(int(box), texte[box]);
+    }
+}
+
 void Satzformular::focusFirstBox()
 {
     if (!boxen_.seiten.empty()) {

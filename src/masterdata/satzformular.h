@@ -178,8 +178,9 @@ class Satzformular : public ui::RecordWindow
     void leereBoxen();
     // The boxes from the current row; `text` turns a stored value (a Null too) into the box's text.
     void zeigeFelder(const std::function<QString(int box, const QVariant& wert)>& text);
-    // The texts of the boxes, as many as `texte` takes.
+    // The texts of the boxes, as many as `texte` takes; and the boxes written from them.
     void liesBoxen(std::span<QString> texte) const;
+    void schreibeBoxen(std::span<const QString> texte);
     // The quick search's field list and text ("Combo2", "Text3").
     void baueSchnellsuche();
     // The quick search's field list.
@@ -191,9 +192,9 @@ class Satzformular : public ui::RecordWindow
     // which is left empty without it.
     QWidget* baueSuchleiste(const QString& breitesterEintrag, int zugabe, int ziffern = 20,
                             const std::function<void(QHBoxLayout& zeile)>& rest = {});
-    // "&Speichern", "&Abbrechen" and the mail button; `ohneSmtp` follows the mail's message that the
-    // SMTP settings are missing.
-    void baueKnoepfe(const QString& mailText, const QString& mailTip = {},
+    // "&Speichern" ("SaveButton"), "&Abbrechen" ("CancelButton") and, with a `mailText`, the mail
+    // button; `ohneSmtp` follows the mail's message that the SMTP settings are missing.
+    void baueKnoepfe(const QString& mailText = {}, const QString& mailTip = {},
                      const std::function<void()>& ohneSmtp = {});
     // The quick search's bar and the mail button while browsing, "&Speichern" and "&Abbrechen" while
     // a record is in hand.

@@ -59,14 +59,19 @@ void Satzformular::baueKnoepfe(const QString& mailText, const QString& mailTip,
                                const std::function<void()>& ohneSmtp)
 {
     saveButton_ = new QPushButton(QStringLiteral("&Speichern"), &window_);
+    saveButton_->setObjectName(QStringLiteral("SaveButton"));
     cancelButton_ = new QPushButton(QStringLiteral("&Abbrechen"), &window_);
-    emailButton_ = new QPushButton(mailText, &window_);
-    emailButton_->setObjectName(QStringLiteral("EMailButton"));
-    if (!mailTip.isEmpty()) {
-        emailButton_->setToolTip(mailTip);
-    }
-    for (QPushButton* knopf : {saveButton_, cancelButton_, emailButton_}) {
+    cancelButton_->setObjectName(QStringLiteral("CancelButton"));
+    for (QPushButton* knopf : {saveButton_, cancelButton_}) {
         knopf->setAutoDefault(false);
+    }
+    if (!mailText.isEmpty()) {
+        emailButton_ = new QPushButton(mailText, &window_);
+        emailButton_->setObjectName(QStringLiteral("EMailButton"));
+        emailButton_->setToolTip(mailTip);
+        emailButton_->setAutoDefault(false);
+        QObject::connect(emailButton_, &QPushButton::clicked, &window_,
+                         [this, ohneSmtp] { mailDaten(ohneSmtp); });
     }
     const auto fokusZurueck = [this] {
         if (boxen_.fokusNachKnopf) {
@@ -81,14 +86,14 @@ void Satzformular::baueKnoepfe(const QString& mailText, const QString& mailTip,
         CancelDaten();
         fokusZurueck();
     });
-    QObject::connect(emailButton_, &QPushButton::clicked, &window_,
-                     [this, ohneSmtp] { mailDaten(ohneSmtp); });
 }
 
 void Satzformular::zeigeKnoepfe(bool bearbeiten)
 {
     elasticOne6_->setVisible(!bearbeiten);
-    emailButton_->setVisible(!bearbeiten);
+    if (emailButton_) {
+        emailButton_->setVisible(!bearbeiten);
+    }
     saveButton_->setVisible(bearbeiten);
     cancelButton_->setVisible(bearbeiten);
 }

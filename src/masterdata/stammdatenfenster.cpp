@@ -276,9 +276,8 @@ QString Stammdatenfenster::aktuelleNummer() const
 void Stammdatenfenster::showMode()
 {
     const bool bearbeiten = rowInHand();
-    for (QWidget* box : boxes_) {
-        box->setEnabled(bearbeiten);
-    }
+    schalteBoxen(bearbeiten);
+    zeigeModusDazu(bearbeiten);
     toolbar_->setVisible(!bearbeiten);
     zeigeKnoepfe(bearbeiten);
     schalteMenues(!bearbeiten);

@@ -150,8 +150,11 @@ class Stammdatenfenster : public QDialog, public Satzformular
     // Every menu of the menu bar on or off (off while a row is in hand).
     void schalteMenues(bool an);
 
-    // The record window's hooks.
+    // The record window's hooks. The mode shown: the boxes on or off (those that only show stay
+    // off), the window's own widgets (`zeigeModusDazu`), the toolbar, the buttons and the quick
+    // search's bar, the menus.
     void showMode() override;
+    virtual void zeigeModusDazu(bool /*bearbeiten*/) {}
     void searchModeSwitched(bool on) override;
 
     // A key of the browsing window (true: taken).
