@@ -9,6 +9,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 
+#include <QEvent>
 #include <QLineEdit>
 
 namespace zv
