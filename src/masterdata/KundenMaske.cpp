@@ -7,8 +7,6 @@
 #include "masterdata/kunden_listen.h"
 #include "masterdata/kunden_regeln.h"
 #include "masterdata/masterdata_kind.h"
-#include "masterdata/record_window_spec.h"
-#include "platform/db/database.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/record_editor_fields.h"
 
@@ -20,9 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
-#include <numeric>
 
 namespace zv
 {
@@ -30,12 +26,6 @@ namespace zv
 namespace
 {
 const QString Suchhinweis = QStringLiteral("Suche nach Datensätzen");
-
-db::Database& firmenDB()
-{
-    return firmenDatenbank();
-}
-
 } // namespace
 
 KundenMaske::KundenMaske(QWidget* parent)
@@ -45,8 +35,7 @@ KundenMaske::KundenMaske(QWidget* parent)
           {.anzahl = kunden::Anzahl_Boxen,
            .ersteBox = kunden::Kundennummer,
            .memoBox = kunden::Bemerkung,
-           .istListe =
-               [](int box) { return kunden::istEditierbareListe(box) || kunden::istAuswahlliste(box); },
+           .istListe = kunden::istListe,
            .istEditierbareListe = kunden::istEditierbareListe,
            .maximaleLaenge = kunden::maximaleLaenge,
            .textBeimBetretenMarkiert = true,
@@ -70,9 +59,7 @@ KundenMaske::KundenMaske(QWidget* parent)
     buildBoxes();
     buildLayout();
     showMode();
-    for (const QString& name : G().Bundeslaender) {
-        qobject_cast<QComboBox*>(boxes_[kunden::Bundesland])->addItem(name);
-    }
+    Combo1(kunden::Bundesland)->addItems({G().Bundeslaender.begin(), G().Bundeslaender.end()});
     fuelleSchnellsuchfelder();
     label4_->setText(QStringLiteral("Sortierung:"));
     baueBefehle();
@@ -92,8 +79,8 @@ void KundenMaske::buildBoxes()
     });
 
     check1_ = new QCheckBox(QStringLiteral("Kunde sperren"), this);
-    label3_0_ = new QLabel(QStringLiteral("erfasst am"), this);
-    label3_1_ = new QLabel(QStringLiteral("geändert am"), this);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    baueStempel(true);
     label4_ = new QLabel(this);
     baueSchnellsuche();
     baueKnoepfe(QStringLiteral("E-Mail"), QStringLiteral("E-Mail schicken"),
@@ -101,10 +88,7 @@ void KundenMaske::buildBoxes()
     bank_.emplace(this);
 
     // Tab order: 0 to 32, then BIC, Bank, IBAN and Bemerkung.
-    std::vector<int> reihenfolge(kunden::Kontoinhaber + 1);
-    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
-    reihenfolge.insert(reihenfolge.end(), {kunden::BIC, kunden::Bank, kunden::IBAN, kunden::Bemerkung});
-    setzeTabFolge(reihenfolge);
+    setzeTabFolge(kunden::Kontoinhaber, {kunden::BIC, kunden::Bank, kunden::IBAN, kunden::Bemerkung});
     setTabOrder(boxes_[kunden::Bemerkung], check1_);
 }
 
@@ -202,8 +186,7 @@ void KundenMaske::buildLayout()
 
     auto* unten = new QHBoxLayout;
     auto* bemerkung = new QVBoxLayout;
-    bemerkung->addWidget(Beschriftung(kunden::Bemerkung));
-    bemerkung->addWidget(boxes_[kunden::Bemerkung], 1);
+    legeBemerkungAus(*bemerkung);
     unten->addLayout(bemerkung, 2);
     auto* bankUndSperre = new QVBoxLayout;
     bankUndSperre->addWidget(bank_->info());
@@ -216,32 +199,14 @@ void KundenMaske::buildLayout()
         zeile.addWidget(label4_, 1);
         auto* daten = new QVBoxLayout;
         daten->setSpacing(0);
-        daten->addWidget(label3_0_);
-        daten->addWidget(label3_1_);
+        daten->addWidget(label3_[0]);
+        daten->addWidget(label3_[1]);
         zeile.addLayout(daten);
     });
-    auto* leiste = new QHBoxLayout;
-    leiste->addWidget(saveButton_);
-    leiste->addWidget(cancelButton_);
-    leiste->addWidget(suche, 1);
-    leiste->addWidget(emailButton_);
-    haupt->addLayout(leiste);
+    legeKnopfleisteAus(*haupt, suche, true);
 
     ui::readableWhenDisabled(check1_);
-    qobject_cast<QPlainTextEdit*>(boxes_[kunden::Bemerkung])
-        ->setMinimumHeight(3 * fontMetrics().lineSpacing() + 8);
     label4_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // a long own order is cut
-    // Nothing that comes and goes with the customer shown or the mode moves the other boxes.
-    bank_->info()->setFixedHeight(3 * fontMetrics().lineSpacing() + 4);
-    bank_->info()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    // Labels of a fixed size: their texts change with every customer shown without laying out the
-    // window again; plain text, which Qt need not look at for markup first.
-    for (QLabel* datum : {label3_0_, label3_1_}) {
-        datum->setTextFormat(Qt::PlainText);
-        datum->setFixedSize(fontMetrics().horizontalAdvance(QStringLiteral("geändert am 00.00.0000/00:00")) +
-                                8,
-                            fontMetrics().height());
-    }
     behalteGroesseVerborgen();
 }
 
@@ -259,8 +224,6 @@ void KundenMaske::clearFields()
 {
     leereBoxen();
     check1_->setChecked(false);
-    label3_0_->clear();
-    label3_1_->clear();
     bank_->leeren();
 }
 
@@ -275,7 +238,7 @@ void KundenMaske::ShowCurrent_Kunden_Record()
         zeigeFelder(kunden::angezeigterText);
         // A Null mark (a row not written by this window) reads as not blocked.
         check1_->setChecked(session()->recordset().field(QStringLiteral("Kunde_Sperren")).toInt() == 1);
-        zeigeStempel(*label3_0_, *label3_1_);
+        zeigeStempel();
     });
 }
 
@@ -292,7 +255,7 @@ void KundenMaske::InitDaten_Kunden(const Kunden_Auswahllisten& listen)
 
 void KundenMaske::firmenteilNeuLaden(Firmenteil teil)
 {
-    zeigeFirmenteil(kunden::ladeFirmenteil(firmenDB(), teil), teil);
+    zeigeFirmenteil(kunden::ladeFirmenteil(firmenDatenbank(), teil), teil);
     if (teil == Firmenteil::Auswahllisten || teil == Firmenteil::Banken) {
         ShowCurrent_Kunden_Record();
     }
@@ -305,9 +268,8 @@ void KundenMaske::zeigeFirmenteil(const Kunden_Auswahllisten& listen, Firmenteil
             fuelleListe(box, *kunden::auswahlliste(listen, box));
         }
     } else if (teil == Firmenteil::Banken) {
-        auto* combo = qobject_cast<QComboBox*>(boxes_[kunden::Bank]);
-        combo->clear();
-        combo->addItems(listen.Banken);
+        Combo1(kunden::Bank)->clear();
+        Combo1(kunden::Bank)->addItems(listen.Banken);
     } else if (teil == Firmenteil::Freifelder) {
         for (const auto& [box, text] : kunden::freieBeschriftungen()) {
             Beschriftung(box)->setText(text);
@@ -317,23 +279,11 @@ void KundenMaske::zeigeFirmenteil(const Kunden_Auswahllisten& listen, Firmenteil
 
 void KundenMaske::oeffneKunden()
 {
-    ui::runTrapped([this] {
-        dropSession();
-        G().Sortierung_Kunden = 0;
-        record::RecordSession& sitzung =
-            makeSession(firmenDB(),
-                        recordWindowSpec(customerKind(), customerKind().defaultSort,
-                                         {.addAgainAfterSave = true}, &G().Suchmodus_Kunden),
-                        regeln_);
-        try {
-            sitzung.open();
-        } catch (...) {
-            dropSession();
-            throw;
-        }
-        showCount();
-        ShowCurrent_Kunden_Record();
-    });
+    G().Sortierung_Kunden = 0;
+    oeffneSitzung(customerKind().defaultSort, regeln_,
+                  {.regeln = {.addAgainAfterSave = true},
+                   .suchmodus = &G().Suchmodus_Kunden,
+                   .verwerfenBeiFehler = true});
 }
 
 void KundenMaske::schliesseKunden()
@@ -360,18 +310,13 @@ void KundenMaske::showMode()
     schalteBoxen(modus != record::Mode::Browse);
     // A new customer is never blocked; the mark opens only to change one.
     check1_->setEnabled(modus == record::Mode::Editing);
-    setEditLock(modus != record::Mode::Browse);
-}
-
-void KundenMaske::setEditLock(bool locked)
-{
-    zeigeKnoepfe(locked);
-    Q_EMIT windowLockChanged(locked);
+    zeigeKnoepfe(modus != record::Mode::Browse);
+    Q_EMIT windowLockChanged(modus != record::Mode::Browse);
 }
 
 bool KundenMaske::beforeAdd()
 {
-    neueNummer_ = kunden::naechsteKundennummer(firmenDB());
+    neueNummer_ = kunden::naechsteKundennummer(firmenDatenbank());
     return true;
 }
 

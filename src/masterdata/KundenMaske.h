@@ -7,11 +7,9 @@
 #include "platform/record/record_session.h"
 
 #include <QString>
-#include <array>
 #include <optional>
 
 class QCheckBox;
-class QLabel;
 
 namespace zv
 {
@@ -41,10 +39,7 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     ui::CommandTable& befehle() override { return commands(); }
     bool mayClose() override { return RecordWindow::mayClose(); }
 
-    // Widgets, for tests.
-    QLabel* caption(int box) const { return Beschriftung(box); }
-    QCheckBox* Check1() const { return check1_; }
-    QLabel* Label3(int i) const { return i == 0 ? label3_0_ : label3_1_; }
+    // What the bank check shows, for tests.
     const kunden::Bankanzeige& bankanzeige() const { return *bank_; }
 
   protected:
@@ -64,7 +59,6 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
 
     void buildBoxes();
     void buildLayout();
-    void setEditLock(bool locked);
     kunden::Kundeneingabe eingabe() const;
     void baueBefehle();
     // The lists, the bank names or the captions of the firm's settings in their boxes.
@@ -75,8 +69,6 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     void boxVerlassen(int box) override;
 
     QCheckBox* check1_ = nullptr;
-    QLabel* label3_0_ = nullptr;
-    QLabel* label3_1_ = nullptr;
     std::optional<kunden::Bankanzeige> bank_; // the bank line and the pictures beside IBAN and BIC
 
     kunden::Kundenregeln regeln_;

@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QVBoxLayout>
-#include <numeric>
 
 namespace zv
 {
@@ -50,9 +49,7 @@ LieferantInp::LieferantInp(QWidget* parent)
     setObjectName(QStringLiteral("LieferantInp"));
     setWindowTitle(QStringLiteral("Lieferanten"));
     baueBeschrifteteBoxen();
-    std::vector<int> folge(Anzahl_Boxen); // the tab order is the field order
-    std::iota(folge.begin(), folge.end(), 0);
-    setzeTabFolge(folge);
+    setzeTabFolge(Anzahl_Boxen - 1); // the tab order is the field order
     baueSchnellsuche();
     baueKnoepfe(QStringLiteral("E-Mail"), QStringLiteral("E-Mail schicken"));
     baueLeisten();
@@ -151,15 +148,8 @@ void LieferantInp::buildLayout()
     weitere->setColumnStretch(1, 1);
     weitere->setColumnStretch(3, 1);
     haupt->addLayout(weitere);
-    haupt->addWidget(Beschriftung(Bemerkung));
-    boxes_[Bemerkung]->setMinimumHeight(3 * fontMetrics().lineSpacing() + 8);
-    haupt->addWidget(boxes_[Bemerkung], 1);
-
-    auto* leiste = new QHBoxLayout;
-    leiste->addWidget(saveButton_);
-    leiste->addWidget(cancelButton_);
-    leiste->addWidget(baueSuchleiste(QStringLiteral("Lieferantennummer"), 40), 1);
-    haupt->addLayout(leiste);
+    legeBemerkungAus(*haupt);
+    legeKnopfleisteAus(*haupt, baueSuchleiste(QStringLiteral("Lieferantennummer"), 40), false);
     behalteGroesseVerborgen();
 }
 
@@ -183,25 +173,12 @@ void LieferantInp::sortierungZeigen(const QString& text)
 
 void LieferantInp::oeffneLieferanten()
 {
-    ui::runTrapped([this] {
-        const auto sitzung = [this](const QString& sortierung) {
-            makeSession(firmenDatenbank(),
-                        recordWindowSpec(supplierKind(), sortierung,
-                                         {.afterSave = record::SessionRules::AfterSave::RememberedRow,
-                                          .addAgainAfterSave = true},
-                                         &G().Suchmodus_Lieferanten),
-                        static_cast<record::RecordHooks&>(*this))
-                .open();
-        };
-        try {
-            sitzung(G().Sortfolge_Lieferanten);
-        } catch (const db::DbError&) {
-            // A saved order that the database refuses: the suppliers in the table's own order.
-            sitzung({});
-            throw;
-        }
-    });
-    ShowCurrent_Kunden_Record();
+    // A saved order that the database refuses: the suppliers in the table's own order.
+    oeffneSitzung(
+        G().Sortfolge_Lieferanten, *this,
+        {.regeln = {.afterSave = record::SessionRules::AfterSave::RememberedRow, .addAgainAfterSave = true},
+         .suchmodus = &G().Suchmodus_Lieferanten,
+         .ohneOrdnungBeiFehler = true});
 }
 
 // ---- Display ----

@@ -30,7 +30,6 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <numeric>
 
 namespace zv
 {
@@ -56,20 +55,14 @@ VerkInp::VerkInp(QWidget* parent)
     setWindowTitle(QStringLiteral("Mitarbeiter/Verkäufer"));
     baueBeschrifteteBoxen();
     // Tab order: the field order, the bank block as account holder, BIC, bank, IBAN, remark.
-    std::vector<int> folge(mitarbeiter::Kontoinhaber + 1);
-    std::iota(folge.begin(), folge.end(), 0);
-    folge.insert(folge.end(),
-                 {mitarbeiter::BIC, mitarbeiter::Bank, mitarbeiter::IBAN, mitarbeiter::Bemerkung});
-    setzeTabFolge(folge);
+    setzeTabFolge(mitarbeiter::Kontoinhaber,
+                  {mitarbeiter::BIC, mitarbeiter::Bank, mitarbeiter::IBAN, mitarbeiter::Bemerkung});
     baueSchnellsuche();
     label4_ = new QLabel(this);
     label4_->setObjectName(QStringLiteral("Label4"));
     anzahlLabel_ = new QLabel(this);
     anzahlLabel_->setObjectName(QStringLiteral("Datensatz_Label"));
-    for (std::size_t i = 0; i < label3_.size(); ++i) {
-        label3_[i] = new QLabel(this);
-        label3_[i]->setObjectName(QStringLiteral("Label3_%1").arg(i));
-    }
+    baueStempel();
     baueKnoepfe(QStringLiteral("E-Mail schicken"));
     baueLeisten();
     buildMenus();
@@ -256,16 +249,9 @@ void VerkInp::ladeBeschriftungen()
 
 void VerkInp::oeffneMitarbeiter()
 {
-    ui::runTrapped([this] {
-        makeSession(firmenDatenbank(),
-                    recordWindowSpec(employeeKind(), G().Sortfolge_Mitarbeiter,
-                                     {.afterSave = record::SessionRules::AfterSave::RememberedRow,
-                                      .addAgainAfterSave = true}),
-                    regeln_)
-            .open();
-    });
-    showCount();
-    ShowCurrentRecord();
+    oeffneSitzung(
+        G().Sortfolge_Mitarbeiter, regeln_,
+        {.regeln = {.afterSave = record::SessionRules::AfterSave::RememberedRow, .addAgainAfterSave = true}});
 }
 
 // ---- Display ----
@@ -275,14 +261,6 @@ mitarbeiter::Eingabe VerkInp::eingabe() const
     mitarbeiter::Eingabe texte;
     liesBoxen(texte);
     return texte;
-}
-
-void VerkInp::Clear_DataFields()
-{
-    leereBoxen();
-    for (QLabel* stempel : label3_) {
-        stempel->clear();
-    }
 }
 
 void VerkInp::ShowCurrentRecord()
@@ -295,7 +273,7 @@ void VerkInp::ShowCurrentRecord()
         zeigeFelder([](int box, const QVariant& wert) {
             return mitarbeiter::istDatumsbox(box) ? format::dateText(wert.toDate()) : wert.toString();
         });
-        zeigeStempel(*label3_[0], *label3_[1]);
+        zeigeStempel();
     });
 }
 

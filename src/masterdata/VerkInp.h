@@ -3,8 +3,6 @@
 #include "masterdata/mitarbeiter_regeln.h"
 #include "masterdata/stammdatenfenster.h"
 
-#include <array>
-
 class QLabel;
 
 namespace zv
@@ -23,7 +21,7 @@ class VerkInp : public Stammdatenfenster
     explicit VerkInp(QWidget* parent = nullptr);
 
     void ShowCurrentRecord();
-    void Clear_DataFields();
+    void Clear_DataFields() { leereBoxen(); }
     void SortDaten();
     void ListAdressen();
     void SerienMail();
@@ -36,7 +34,6 @@ class VerkInp : public Stammdatenfenster
 
     // Widgets, for tests and for the print dialogs that read the address boxes.
     QLabel* Datensatz_Label() const { return anzahlLabel_; }
-    QLabel* Label3(int i) const { return label3_.at(std::size_t(i)); }
 
   private:
     // The record window's hooks.
@@ -55,7 +52,6 @@ class VerkInp : public Stammdatenfenster
     mitarbeiter::Eingabe eingabe() const;
 
     mitarbeiter::Mitarbeiterregeln regeln_;
-    std::array<QLabel*, 2> label3_{};
 };
 
 } // namespace zv

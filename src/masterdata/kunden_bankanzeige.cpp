@@ -1,6 +1,9 @@
 #include "masterdata/kunden_bankanzeige.h"
 
+#include "masterdata/kunden_regeln.h"
+
 #include <QLabel>
+#include <QWidget>
 
 namespace zv::kunden
 {
@@ -10,6 +13,10 @@ Bankanzeige::Bankanzeige(QWidget* eltern)
 {
     ibanBild_->setFixedSize(16, 16);
     bicBild_->setFixedSize(16, 16);
+    // Three lines high, whatever the bank line says: nothing that comes and goes with the customer
+    // shown moves the other boxes.
+    info_->setFixedHeight(3 * eltern->fontMetrics().lineSpacing() + 4);
+    info_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
 void Bankanzeige::leeren()
@@ -40,6 +47,22 @@ std::optional<IbanErsatz> Bankanzeige::ibanVerlassen(const QString& iban, const 
     zeige(ibanBild_, Pruefbild::Keins, ibanPruefung_);
     zeige(ibanBild_, pruefeIbanBox(iban, bic), ibanPruefung_);
     return berechneIbanBeimVerlassen(iban, bic, berechneteBic_);
+}
+
+std::vector<std::pair<int, QString>> Bankanzeige::bankboxVerlassen(int box, const QString& bic,
+                                                                   const QString& iban)
+{
+    const QString gespeichert = gespeicherterText(box, box == BIC ? bic : iban);
+    std::vector<std::pair<int, QString>> texte{{box, gespeichert}};
+    if (box == BIC) {
+        if (const QString kurzname = bicVerlassen(gespeichert); !kurzname.isEmpty()) {
+            texte.emplace_back(Bank, kurzname);
+        }
+    } else if (const auto ersatz = ibanVerlassen(gespeichert, bic)) {
+        texte.emplace_back(BIC, ersatz->bic);
+        texte.emplace_back(IBAN, ersatz->iban);
+    }
+    return texte;
 }
 
 void Bankanzeige::zeige(QLabel* label, Pruefbild bild, Pruefbild& merker)

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QWidget;
@@ -16,7 +18,7 @@ namespace zv::kunden
 class Bankanzeige
 {
   public:
-    // The three labels, made in `eltern`.
+    // The three labels, made in `eltern`, the bank line three lines high.
     explicit Bankanzeige(QWidget* eltern);
 
     QLabel* info() const { return info_; }
@@ -34,6 +36,10 @@ class Bankanzeige
     // The IBAN box left with `iban` beside `bic`: the picture of its check; the BIC and IBAN that
     // replace the boxes when an IBAN was calculated from a bank code and account number.
     std::optional<IbanErsatz> ibanVerlassen(const QString& iban, const QString& bic);
+    // The BIC or IBAN box left, the two boxes holding `bic` and `iban`: the texts to write into the
+    // boxes, in this order: the box left in its stored form, then the bank's short name into the Bank
+    // box (BIC) or the calculated BIC and IBAN (IBAN).
+    std::vector<std::pair<int, QString>> bankboxVerlassen(int box, const QString& bic, const QString& iban);
 
   private:
     void zeige(QLabel* label, Pruefbild bild, Pruefbild& merker);

@@ -11,11 +11,7 @@
 #include "platform/ui/input_hint.h"
 #include "platform/ui/message_box.h"
 
-#include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace zv
 {
@@ -48,16 +44,10 @@ void KundenMaske::boxVerlassen(int box)
         } else {
             setBoxText(box, pruefung.text);
         }
-    } else if (box == kunden::BIC) {
-        setBoxText(kunden::BIC, kunden::gespeicherterText(kunden::BIC, boxText(kunden::BIC)));
-        if (const QString kurzname = bank_->bicVerlassen(boxText(kunden::BIC)); !kurzname.isEmpty()) {
-            setBoxText(kunden::Bank, kurzname);
-        }
-    } else if (box == kunden::IBAN) {
-        setBoxText(kunden::IBAN, kunden::gespeicherterText(kunden::IBAN, boxText(kunden::IBAN)));
-        if (const auto ersatz = bank_->ibanVerlassen(boxText(kunden::IBAN), boxText(kunden::BIC))) {
-            setBoxText(kunden::BIC, ersatz->bic);
-            setBoxText(kunden::IBAN, ersatz->iban);
+    } else if (box == kunden::BIC || box == kunden::IBAN) {
+        for (const auto& [ziel, text] :
+             bank_->bankboxVerlassen(box, boxText(kunden::BIC), boxText(kunden::IBAN))) {
+            setBoxText(ziel, text);
         }
     }
 }

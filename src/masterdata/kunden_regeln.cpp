@@ -30,6 +30,11 @@ bool istEditierbareListe(int box)
     return box == Anrede || box == Briefanrede || box == Bundesland || box == Bank;
 }
 
+bool istListe(int box)
+{
+    return istEditierbareListe(box) || istAuswahlliste(box);
+}
+
 bool istAuswahlliste(int box)
 {
     return box == Gruppe || box == Stichwort;

@@ -60,6 +60,7 @@ bool istDatumsbox(int box);
 bool istRabattbox(int box);
 bool istEditierbareListe(int box); // 18, 19, 20, 35
 bool istAuswahlliste(int box);     // 22, 23
+bool istListe(int box);            // either of them
 bool istGrossschriftbox(int box);  // 5, 12, 33, 34
 
 // The text that a box stores: trimmed, IBAN and BIC in their electronic form (no blanks).

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <numeric>
 
 namespace zv
 {
@@ -150,6 +151,14 @@ void Satzformular::setzeTabFolge(const std::vector<int>& folge)
     }
 }
 
+void Satzformular::setzeTabFolge(int letzte, std::initializer_list<int> danach)
+{
+    std::vector<int> folge(std::size_t(letzte + 1));
+    std::iota(folge.begin(), folge.end(), 0);
+    folge.insert(folge.end(), danach);
+    setzeTabFolge(folge);
+}
+
 QString Satzformular::boxText(int box) const
 {
     const QWidget* widget = boxes_.at(std::size_t(box));
@@ -195,6 +204,11 @@ void Satzformular::leereBoxen()
 {
     for (int box = 0; box < boxen_.anzahl; ++box) {
         setBoxText(box, {});
+    }
+    for (QLabel* stempel : label3_) {
+        if (stempel) {
+            stempel->clear();
+        }
     }
 }
 

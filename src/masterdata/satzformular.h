@@ -4,6 +4,7 @@
 #include "platform/ui/record_window.h"
 
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -129,6 +130,8 @@ class Satzformular : public ui::RecordWindow
     QWidget* ElasticOne6() const { return elasticOne6_; }
     // The order's caption "Label4" (nullptr when the window shows its order elsewhere).
     QLabel* Label4() const { return label4_; }
+    // The stamps "erfasst am …" (0) and "geändert am …" (1) (nullptr when the window shows none).
+    QLabel* Label3(int i) const { return label3_.at(std::size_t(i)); }
 
   protected:
     Satzformular(QWidget& wirt, Boxen boxen);
@@ -278,6 +281,32 @@ class Satzformular : public ui::RecordWindow
     virtual void boxVerlassen(int /*box*/) {}
     virtual bool zeichenGetippt(int /*box*/, QKeyEvent* /*event*/) { return false; }
 
+    // How `oeffneSitzung` opens the window's rows.
+    struct Oeffnung {
+        record::SessionRules regeln = {};
+        bool* suchmodus = nullptr; // the kind's search-mode flag, where the window keeps one
+        // An order the database refuses: the rows in the table's own order, the refusal shown all
+        // the same.
+        bool ohneOrdnungBeiFehler = false;
+        // A failure leaves no session, and nothing more is shown.
+        bool verwerfenBeiFehler = false;
+    };
+    // A new session on the kind's rows in `ordnung`, opened with its errors shown, then the record
+    // count and the current row shown; false when it failed.
+    bool oeffneSitzung(const QString& ordnung, record::RecordHooks& hooks, const Oeffnung& weise);
+    // The tab order: the boxes in field order up to `letzte`, then `danach`.
+    void setzeTabFolge(int letzte, std::initializer_list<int> danach = {});
+    // The stamps "Label3_0" and "Label3_1" that `zeigeStempel` fills and `leereBoxen` empties. Fixed
+    // ones say "erfasst am" and "geändert am" until a row is shown and keep the size of the longest
+    // stamp: their texts change with every row shown without laying out the window again.
+    void baueStempel(bool fest = false);
+    void zeigeStempel() const { zeigeStempel(*label3_[0], *label3_[1]); }
+    // The remark under its label, in the rest of `spalte`, three lines high at least.
+    void legeBemerkungAus(QVBoxLayout& spalte);
+    // The bar below the boxes, at the foot of `spalte`: "&Speichern", "&Abbrechen", the quick search's
+    // bar `suchleiste` and, `mitMail`, the mail button.
+    void legeKnopfleisteAus(QVBoxLayout& spalte, QWidget* suchleiste, bool mitMail);
+
     const Boxen boxen_;
     std::vector<QWidget*> boxes_;
     std::vector<QLabel*> beschriftungen_;
@@ -286,9 +315,10 @@ class Satzformular : public ui::RecordWindow
     QPushButton* saveButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QPushButton* emailButton_ = nullptr;
-    QWidget* elasticOne6_ = nullptr; // the quick search's bar
-    QLabel* label4_ = nullptr;       // the order, made by the window
-    QLabel* anzahlLabel_ = nullptr;  // the record count, made by the window
+    QWidget* elasticOne6_ = nullptr;  // the quick search's bar
+    QLabel* label4_ = nullptr;        // the order, made by the window
+    QLabel* anzahlLabel_ = nullptr;   // the record count, made by the window
+    std::array<QLabel*, 2> label3_{}; // the stamps, made by `baueStempel`
 
   private:
     QWidget* boxDerArt(int box, QWidget* eltern) const; // a line, a list or the remark

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace zv
 {
@@ -95,6 +96,45 @@ void Satzformular::zeigeKnoepfe(bool bearbeiten)
     }
     saveButton_->setVisible(bearbeiten);
     cancelButton_->setVisible(bearbeiten);
+}
+
+void Satzformular::legeBemerkungAus(QVBoxLayout& spalte)
+{
+    spalte.addWidget(Beschriftung(boxen_.memoBox));
+    boxes_.at(std::size_t(boxen_.memoBox))->setMinimumHeight(3 * window_.fontMetrics().lineSpacing() + 8);
+    spalte.addWidget(boxes_.at(std::size_t(boxen_.memoBox)), 1);
+}
+
+void Satzformular::legeKnopfleisteAus(QVBoxLayout& spalte, QWidget* suchleiste, bool mitMail)
+{
+    auto* leiste = new QHBoxLayout;
+    leiste->addWidget(saveButton_);
+    leiste->addWidget(cancelButton_);
+    leiste->addWidget(suchleiste, 1);
+    if (mitMail) {
+        leiste->addWidget(emailButton_);
+    }
+    spalte.addLayout(leiste);
+}
+
+void Satzformular::baueStempel(bool fest)
+{
+    for (std::size_t i = 0; i < label3_.size(); ++i) {
+        label3_[i] = new QLabel(&window_);
+        label3_[i]->setObjectName(QStringLiteral("Label3_%1").arg(i));
+    }
+    if (!fest) {
+        return;
+    }
+    label3_[0]->setText(QStringLiteral("erfasst am"));
+    label3_[1]->setText(QStringLiteral("geändert am"));
+    // Plain text, which Qt need not look at for markup first.
+    const QFontMetrics metrik = window_.fontMetrics();
+    for (QLabel* stempel : label3_) {
+        stempel->setTextFormat(Qt::PlainText);
+        stempel->setFixedSize(metrik.horizontalAdvance(QStringLiteral("geändert am 00.00.0000/00:00")) + 8,
+                              metrik.height());
+    }
 }
 
 void Satzformular::zeigeStempel(QLabel& erfasst, QLabel& geaendert) const

@@ -154,7 +154,7 @@ TEST_F(Hauptfenster, AnotherFirmShowsItsOwnListsBanksCaptionsAndMarksNeverThoseO
     auto* maske = qobject_cast<KundenMaske*>(haupt.Kundenhaelfte());
     ASSERT_TRUE(maske);
     const int frei = customerKind().renameablePositions.front();
-    ASSERT_EQ(maske->caption(frei)->text(), "Branche");
+    ASSERT_EQ(maske->Beschriftung(frei)->text(), "Branche");
     ASSERT_EQ(G().Kunden_Ausblenden[5], "1");
     ASSERT_EQ(qobject_cast<QComboBox*>(maske->Text1(kunden::Bank))->count(), 1);
 
@@ -162,7 +162,7 @@ TEST_F(Hauptfenster, AnotherFirmShowsItsOwnListsBanksCaptionsAndMarksNeverThoseO
     menue("mnuDateiLoad");
 
     ASSERT_EQ(G().DB_Pfad, b);
-    EXPECT_EQ(maske->caption(frei)->text(), schema::startupCustomerCaptions().front());
+    EXPECT_EQ(maske->Beschriftung(frei)->text(), schema::startupCustomerCaptions().front());
     EXPECT_EQ(G().Freifelder_Kunden[0], schema::startupCustomerCaptions().front());
     EXPECT_EQ(G().Kunden_Ausblenden[5], "");
     EXPECT_EQ(G().Firmenbanken[0].Bankname, "");

@@ -57,13 +57,13 @@ class KundenAnzeige : public KundenTest
 TEST_F(KundenAnzeige, TheBlockMarkIsLockedWhileBrowsing)
 {
     oeffne();
-    EXPECT_FALSE(maske->Check1()->isEnabled()) << "after the start";
+    EXPECT_FALSE(Check1()->isEnabled()) << "after the start";
     maske->EditDaten();
-    EXPECT_TRUE(maske->Check1()->isEnabled());
+    EXPECT_TRUE(Check1()->isEnabled());
     maske->CancelDaten();
-    EXPECT_FALSE(maske->Check1()->isEnabled()) << "after a cancel";
+    EXPECT_FALSE(Check1()->isEnabled()) << "after a cancel";
     ladeNeu();
-    EXPECT_FALSE(maske->Check1()->isEnabled()) << "after another database";
+    EXPECT_FALSE(Check1()->isEnabled()) << "after another database";
 }
 
 TEST_F(KundenAnzeige, BankLinesAndCheckMarksGoWithTheCustomer)

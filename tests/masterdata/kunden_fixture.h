@@ -4,6 +4,7 @@
 #include "masterdata/KundenMaske.h"
 #include "support/firm_fixture.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <functional>
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@ class KundenTest : public FirmTest
     // Opens the record half as the main window does at load.
     void oeffne();
     QString box(int i) const { return maske->boxText(i); }
+    // The check box "Kunde sperren".
+    QCheckBox* Check1() const { return maske->findChild<QCheckBox*>(QStringLiteral("Check1")); }
     // Runs a command of the record half as the main window does, by its name.
     void befehl(const char* name) { maske->befehle().run(QString::fromLatin1(name)); }
     // Types into a box (focus first) and leaves it with Tab.

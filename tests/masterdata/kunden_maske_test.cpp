@@ -128,7 +128,7 @@ TEST_F(KundenMaskeTest, ShowsDatesLabelsAndANullBlockMarkAsNotBlocked)
     EXPECT_EQ(box(LBestellung), "01.02.2017");
     EXPECT_EQ(maske->Label3(0)->text(), "erfasst am 05.03.2016/14:07");
     EXPECT_EQ(maske->Label3(1)->text(), "");
-    EXPECT_FALSE(maske->Check1()->isChecked());
+    EXPECT_FALSE(Check1()->isChecked());
     EXPECT_EQ(box(Gruppe), ""); // list entries match case-sensitively
     EXPECT_TRUE(meldungen().isEmpty());
     befehl("BestellDaten"); // a Null mark is not blocked
@@ -311,7 +311,7 @@ TEST_F(KundenMaskeTest, AddProposesTheCounterAndSavingStartsTheNextCustomer)
     EXPECT_TRUE(G().Neu_Modus);
     EXPECT_EQ(sperre.takeLast().at(0).toBool(), true);
     EXPECT_EQ(box(Kundennummer), "500000");
-    EXPECT_FALSE(maske->Check1()->isEnabled());
+    EXPECT_FALSE(Check1()->isEnabled());
     EXPECT_FALSE(maske->ElasticOne6()->isVisible());
     tippe(Name_Firma, "  Neumann ");
     maske->SaveDaten();
