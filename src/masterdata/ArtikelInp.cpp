@@ -14,8 +14,6 @@
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/record_window_spec.h"
 #include "masterdata/ueberblick_wahl.h"
-#include "platform/db/database.h"
-#include "platform/record/record_session.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/memo_laid_out_when_drawn.h"
 #include "platform/ui/modal_dialog.h"
