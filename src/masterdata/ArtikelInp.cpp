@@ -105,17 +105,12 @@ void ArtikelInp::buildBoxes()
         beschriftungen_[std::size_t(box)]->setBuddy(widget);
     });
 
-    text2_ = new QLineEdit(this);
-    text2_->setObjectName(QStringLiteral("Text2"));
-    text2_->setMaxLength(artikel::maximaleLaenge(artikel::Bewegungsbox));
-    ui::selectTextOnEntry(text2_);
-    connect(text2_, &QLineEdit::textChanged, this, [this] { bewegungGeaendert(); });
-    nimmBoxOhneFeld(artikel::Bewegungsbox, text2_);
-    neuerBestand_ = new QLineEdit(this);
-    neuerBestand_->setObjectName(QStringLiteral("Text3"));
-    neuerBestand_->setMaxLength(12);
-    folgtAufBox(artikel::AktBestand, text2_);
-    folgtAufBox(artikel::AktBestand, neuerBestand_);
+    bewegung_ = new artikel::Bestandsbewegung(
+        *this, [this] { return rowInHand(); }, [this] { return boxText(artikel::AktBestand); });
+    bewegung_->beobachteBestand(boxes_[artikel::AktBestand]);
+    nimmBoxOhneFeld(artikel::Bewegungsbox, bewegung_->bewegung());
+    folgtAufBox(artikel::AktBestand, bewegung_->bewegung());
+    folgtAufBox(artikel::AktBestand, bewegung_->neuerBestandBox());
     baueSuchtext(QStringLiteral("Text4"));
     baueSuchfeldliste();
     label4_ = new QLabel(this);
@@ -133,7 +128,8 @@ void ArtikelInp::buildArticlePane(QWidget* seite)
     // The widgets beside and below the boxes, numbered after them.
     enum { Masse = Anzahl_Boxen, JaNein, Bewegung, NeuerBestand };
     const std::vector<QWidget*> dabei{new QLabel(QStringLiteral("B x T x H (mm)"), seite),
-                                      new QLabel(QStringLiteral("(J/N)"), seite), text2_, neuerBestand_};
+                                      new QLabel(QStringLiteral("(J/N)"), seite), bewegung_->bewegung(),
+                                      bewegung_->neuerBestandBox()};
     const std::vector<QLabel*> dabeiLabels{nullptr, nullptr,
                                            new QLabel(QStringLiteral("Zugang/Abgang:"), seite),
                                            new QLabel(QStringLiteral("Neuer Bestand:"), seite)};
@@ -381,19 +377,11 @@ artikel::Zahlformate ArtikelInp::formate() const
     return {.menge = G().Format_Menge, .preis = G().Format_Preis};
 }
 
-void ArtikelInp::leereBewegung()
-{
-    const bool zeigte = std::exchange(zeigt_, true); // emptied without arithmetic
-    text2_->clear();
-    neuerBestand_->clear();
-    zeigt_ = zeigte;
-}
-
 void ArtikelInp::Clear_Artikel_DataFields()
 {
     ui::runTrapped([this] {
         leereBoxen();
-        leereBewegung();
+        bewegung_->leere();
         bild_->leere();
     });
 }
@@ -415,15 +403,14 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
         gelesen.texte[artikel::Lagerartikel] =
             gelesen.lagerartikel ? QStringLiteral("1") : QStringLiteral("0");
         schreibeBoxen(gelesen.texte);
-        leereBewegung();
+        bewegung_->leere();
         bild_->zeige(gelesen.bildpfad);
     });
 }
 
 void ArtikelInp::zeigeModusDazu(bool eingabe)
 {
-    text2_->setEnabled(eingabe);
-    neuerBestand_->setEnabled(false);
+    bewegung_->schalte(eingabe);
     for (QPushButton* knopf : lftAuswButton_) {
         if (knopf) { // the supplier pane is built
             knopf->setVisible(eingabe);
@@ -437,7 +424,7 @@ artikel::Artikeleingabe ArtikelInp::eingabe() const
     artikel::Artikeleingabe eingabe;
     liesBoxen(eingabe.texte);
     eingabe.lagerartikel = check1_->isChecked();
-    eingabe.neuerBestand = neuerBestand_->text();
+    eingabe.neuerBestand = bewegung_->neuerBestand();
     eingabe.bildpfad = bild_->pfad();
     return eingabe;
 }

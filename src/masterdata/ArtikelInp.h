@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/artikel_bewegung.h"
 #include "masterdata/artikel_bild.h"
 #include "masterdata/artikel_daten.h"
 #include "masterdata/artikel_regeln.h"
@@ -32,9 +33,6 @@ class ArtikelInp : public Stammdatenfenster
     void ShowCurrent_Artikel_Record();
     void Clear_Artikel_DataFields();
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     // The record window's hooks.
     void showCurrentRow() override { ShowCurrent_Artikel_Record(); }
@@ -61,7 +59,6 @@ class ArtikelInp : public Stammdatenfenster
     // Display.
     artikel::Artikeleingabe eingabe() const;
     artikel::Zahlformate formate() const;
-    void leereBewegung(); // the movement and the new stock, emptied without arithmetic
 
     // Commands.
     void lieferantWaehlen(int block);
@@ -71,18 +68,15 @@ class ArtikelInp : public Stammdatenfenster
     // Entry rules of the boxes.
     bool zeichenGetippt(int box, QKeyEvent* event) override;
     void boxVerlassen(int box) override;
-    void bewegungGeaendert();
 
     QString preisHinweis_;
     QCheckBox* check1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLineEdit* neuerBestand_ = nullptr;
+    artikel::Bestandsbewegung* bewegung_ = nullptr;
     artikel::Bildfeld* bild_ = nullptr;
     std::array<QPushButton*, 2> lftAuswButton_{};
     QLabel* infoPanel_ = nullptr;
 
     artikel::Artikelregeln regeln_;
-    bool zeigt_ = false; // a record is being shown: the movement box is emptied without arithmetic
 };
 
 } // namespace zv

@@ -280,13 +280,8 @@ void Stammdatenfenster::showMode()
     zeigeModusDazu(bearbeiten);
     toolbar_->setVisible(!bearbeiten);
     zeigeKnoepfe(bearbeiten);
-    schalteMenues(!bearbeiten);
-}
-
-void Stammdatenfenster::schalteMenues(bool an)
-{
     for (QAction* menue : menuBar_->actions()) {
-        menue->setEnabled(an);
+        menue->setEnabled(!bearbeiten);
     }
 }
 

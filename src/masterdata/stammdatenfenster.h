@@ -147,12 +147,9 @@ class Stammdatenfenster : public QDialog, public Satzformular
     // A print dialog for the record shown, after the checks that a firm is open and a record stored.
     void druckdialog(const QString& fenster);
 
-    // Every menu of the menu bar on or off (off while a row is in hand).
-    void schalteMenues(bool an);
-
     // The record window's hooks. The mode shown: the boxes on or off (those that only show stay
     // off), the window's own widgets (`zeigeModusDazu`), the toolbar, the buttons and the quick
-    // search's bar, the menus.
+    // search's bar, every menu of the menu bar.
     void showMode() override;
     virtual void zeigeModusDazu(bool /*bearbeiten*/) {}
     void searchModeSwitched(bool on) override;
