@@ -335,7 +335,7 @@ void ArtikelInp::laden()
         showMode();
         db::Database& firma = firmenDatenbank();
         artikel::liesFreifelderArtikel(firma);
-        zeigeFreifeldnamen();
+        zeigeBeschriftungen(artikel::freieBeschriftungen());
         for (const artikel::Codeliste& liste : artikel::Codelisten) {
             fuelleLeereListe(liste.box, artikel::eintraege(firma, liste, liste.index));
         }
@@ -346,13 +346,6 @@ void ArtikelInp::laden()
         oeffneArtikel();
     });
     ui::centreOnScreen(this);
-}
-
-void ArtikelInp::zeigeFreifeldnamen()
-{
-    for (const auto& [box, text] : artikel::freieBeschriftungen()) {
-        Beschriftung(box)->setText(text);
-    }
 }
 
 void ArtikelInp::oeffneArtikel()

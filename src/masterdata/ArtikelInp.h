@@ -53,7 +53,6 @@ class ArtikelInp : public Stammdatenfenster
     void buildToolbar();
     void buildLayout();
     void laden();
-    void zeigeFreifeldnamen();
     void oeffneArtikel();
 
     // Display.

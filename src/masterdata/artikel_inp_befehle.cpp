@@ -56,7 +56,7 @@ void ArtikelInp::stammdatenBefehl(const QString& fenster)
         // New formats take effect at the next display; the boxes keep what they show.
         const artikel::Geaendert geaendert = artikel::bearbeiteStammdaten(fenster, this);
         if (geaendert == artikel::Geaendert::Beschriftungen) {
-            zeigeFreifeldnamen();
+            zeigeBeschriftungen(artikel::freieBeschriftungen());
         } else if (geaendert == artikel::Geaendert::Liste) {
             // The edited list again, now in the order of its index.
             if (const artikel::Codeliste* liste = artikel::codelisteZu(fenster)) {
