@@ -27,7 +27,7 @@ struct StatusBarSpec {
 };
 
 // A status bar of `window` without a size grip, added at the end of `column`; its fields' labels in
-// the order of the spec.
+// the order of `fields`.
 std::vector<QLabel*> buildStatusBar(QWidget& window, QBoxLayout& column, const StatusBarSpec& spec);
 
 // The date field and the time field of a status bar.
