@@ -2,7 +2,6 @@
 #include "masterdata/LieferantInp.h"
 
 #include "app/firm_session.h"
-#include "app/global_state.h"
 #include "masterdata/LieferantSortAusw.h"
 #include "masterdata/ListLiefer.h"
 #include "masterdata/SeekForm.h"
