@@ -199,8 +199,6 @@ class Satzformular : public ui::RecordWindow
     // The quick search's bar and the mail button while browsing, "&Speichern" and "&Abbrechen" while
     // a record is in hand.
     void zeigeKnoepfe(bool bearbeiten);
-    // "erfasst am …" and "geändert am …" of the current row (empty for a stamp not set).
-    void zeigeStempel(QLabel& erfasst, QLabel& geaendert) const;
     // Nothing that comes and goes with the mode moves the boxes: the quick search's bar, the mail
     // button and `weitere` keep their room while hidden.
     void behalteGroesseVerborgen(std::initializer_list<QWidget*> weitere = {});
@@ -300,7 +298,8 @@ class Satzformular : public ui::RecordWindow
     // ones say "erfasst am" and "geändert am" until a row is shown and keep the size of the longest
     // stamp: their texts change with every row shown without laying out the window again.
     void baueStempel(bool fest = false);
-    void zeigeStempel() const { zeigeStempel(*label3_[0], *label3_[1]); }
+    // "erfasst am …" and "geändert am …" of the current row in the stamps (empty for a stamp not set).
+    void zeigeStempel() const;
     // The remark under its label, in the rest of `spalte` (a new column without one), three lines
     // high at least; the column.
     QVBoxLayout* legeBemerkungAus(QVBoxLayout* spalte = nullptr);

@@ -141,11 +141,12 @@ void Satzformular::baueStempel(bool fest)
     }
 }
 
-void Satzformular::zeigeStempel(QLabel& erfasst, QLabel& geaendert) const
+void Satzformular::zeigeStempel() const
 {
     db::Recordset& rs = session()->recordset();
-    erfasst.setText(datumsLabel(QStringLiteral("erfasst am "), rs.field(QStringLiteral("Erfassungsdatum"))));
-    geaendert.setText(
+    label3_[0]->setText(
+        datumsLabel(QStringLiteral("erfasst am "), rs.field(QStringLiteral("Erfassungsdatum"))));
+    label3_[1]->setText(
         datumsLabel(QStringLiteral("geändert am "), rs.field(QStringLiteral("Letzte_Aenderung"))));
 }
 
