@@ -51,14 +51,7 @@ ArtikelInp::ArtikelInp(QWidget* parent)
            .seitentastenVonJederBox = true,
            .entfEndetInListe = true,
            .regelnBeimFensterwechsel = true,
-           .auswahl =
-               [this](int box) {
-                   if (box == artikel::Lieferant1 || box == artikel::Lieferanten_Nr1) {
-                       lieferantWaehlen(0);
-                   } else if (box == artikel::Lieferant2 || box == artikel::Lieferanten_Nr2) {
-                       lieferantWaehlen(1);
-                   }
-               },
+           .auswahl = [this](int box) { lieferanten_->waehleZu(box); },
            .eigeneBox = [this](int box, QWidget* eltern) { return besondereBox(box, eltern); },
            .nurAnzeige = [](int box) { return box == artikel::AktBestand; },
            .seiten = {{"Arti&kel", "ElasticOne2", artikel::Bestellnummer, artikel::Bestellnummer,
@@ -90,24 +83,19 @@ QWidget* ArtikelInp::besondereBox(int box, QWidget* eltern)
         return memo;
     }
     if (artikel::boxart(box) == artikel::Boxart::Haken) {
-        check1_ = new QCheckBox(QStringLiteral("Lagerartikel"), eltern);
-        return check1_;
+        return new QCheckBox(QStringLiteral("Lagerartikel"), eltern);
     }
     return nullptr;
 }
 
 void ArtikelInp::buildBoxes()
 {
-    // Every box has a label on its pane, the price steps an empty one.
-    baueSeitenboxen([this](int box, QWidget* widget) {
-        beschriftungen_[std::size_t(box)] =
-            new QLabel(articleKind().captions.at(std::size_t(box)), widget->parentWidget());
-        beschriftungen_[std::size_t(box)]->setBuddy(widget);
-    });
+    baueSeitenboxen(); // every box with a label on its pane, the price steps an empty one
 
     bewegung_ = new artikel::Bestandsbewegung(
         *this, [this] { return rowInHand(); }, [this] { return boxText(artikel::AktBestand); });
     bewegung_->beobachteBestand(boxes_[artikel::AktBestand]);
+    nimmBeifeld(*bewegung_);
     nimmBoxOhneFeld(artikel::Bewegungsbox, bewegung_->bewegung());
     folgtAufBox(artikel::AktBestand, bewegung_->bewegung());
     folgtAufBox(artikel::AktBestand, bewegung_->neuerBestandBox());
@@ -117,6 +105,11 @@ void ArtikelInp::buildBoxes()
     label4_->setObjectName(QStringLiteral("Label4"));
 
     bild_ = new artikel::Bildfeld(*this, [this] { return hasCurrentRow(); });
+    lieferanten_ = new artikel::Lieferantenwahl(
+        *this, [this](int box, const QString& text) { setBoxText(box, text); },
+        [this](int box) { return Text1(box); });
+    nimmBeifeld(*bild_);
+    nimmBeifeld(*lieferanten_);
     baueKnoepfe();
     baueSeitenwahl();
 }
@@ -210,15 +203,7 @@ void ArtikelInp::buildPricePane(QWidget* seite)
 void ArtikelInp::buildSupplierPane(QWidget* seite)
 {
     using namespace artikel;
-    for (int i = 0; i < 2; ++i) {
-        auto* knopf = new QPushButton(QStringLiteral("..."), seite);
-        knopf->setObjectName(QStringLiteral("LftAuswButton_%1").arg(i));
-        knopf->setToolTip(QStringLiteral("Lieferant suchen (F4)"));
-        knopf->setFocusPolicy(Qt::NoFocus);
-        knopf->setAutoDefault(false);
-        connect(knopf, &QPushButton::clicked, this, [this, i] { lieferantWaehlen(i); });
-        lftAuswButton_[std::size_t(i)] = knopf;
-    }
+    lieferanten_->baueKnoepfe(seite);
     // A block's rows from its first box on; beside them the picker, the days and the currency.
     using A = Feldplatz::Art;
     enum { Knopf = Anzahl_Boxen, Tage, Waehrung };
@@ -230,15 +215,14 @@ void ArtikelInp::buildSupplierPane(QWidget* seite)
                                     {b + 4, 4, 1, 4, A::Reihe, Tage}, {b + 5, 5, 1, 10, A::Reihe, Waehrung}};
         auto* rahmen = new QGroupBox(QStringLiteral("Lieferant %1").arg(block + 1), seite);
         QGridLayout* grid = rasterIn(*rahmen, 3);
-        legeFelderAus(
-            *grid, zeilen,
-            feldwidgets(0, {lftAuswButton_[std::size_t(block)], new QLabel(QStringLiteral("Tage"), rahmen),
-                            new QLabel(G().Homewaehrung, rahmen)}));
+        legeFelderAus(*grid, zeilen,
+                      feldwidgets(0, {lieferanten_->knopf(block), new QLabel(QStringLiteral("Tage"), rahmen),
+                                      new QLabel(G().Homewaehrung, rahmen)}));
         grid->setColumnStretch(1, 1);
         spalte->addWidget(rahmen);
     }
     spalte->addStretch();
-    zeigeModusDazu(rowInHand()); // the pickers as the mode says
+    lieferanten_->schalte(rowInHand()); // the pickers as the mode says
 }
 
 void ArtikelInp::buildMenus()
@@ -279,21 +263,16 @@ void ArtikelInp::buildMenus()
     setzeTastenhilfe(QStringLiteral("mnuTastaturArtikel"), TastaturArtikel::zeige);
 }
 
-void ArtikelInp::buildToolbar()
+void ArtikelInp::buildLayout()
 {
+    baueLeisten();
+    buildMenus();
     fuelleWerkzeugleiste({.speichern = true,
                           .kalender = false,
                           .stilbilder = true,
                           .bildgroesse = 20,
                           .satzTasten = true,
                           .handbuch = true});
-}
-
-void ArtikelInp::buildLayout()
-{
-    baueLeisten();
-    buildMenus();
-    buildToolbar();
     QVBoxLayout* haupt = baueHauptspalte(4);
     haupt->setContentsMargins(0, 0, 0, 0);
 
@@ -365,18 +344,9 @@ void ArtikelInp::oeffneArtikel()
 
 // ---- Display ----
 
-artikel::Zahlformate ArtikelInp::formate() const
-{
-    return {.menge = G().Format_Menge, .preis = G().Format_Preis};
-}
-
 void ArtikelInp::Clear_Artikel_DataFields()
 {
-    ui::runTrapped([this] {
-        leereBoxen();
-        bewegung_->leere();
-        bild_->leere();
-    });
+    ui::runTrapped([this] { leereBoxen(); });
 }
 
 void ArtikelInp::ShowCurrent_Artikel_Record()
@@ -390,8 +360,8 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
         // boxes empty. Each box is then written once, and only where its text changes.
         auto leer = qScopeGuard([this] { Clear_Artikel_DataFields(); });
         db::Recordset& rs = session()->recordset();
-        artikel::Artikelanzeige gelesen =
-            artikel::liesAnzeige([&rs](const QString& feld) { return rs.field(feld); }, formate());
+        artikel::Artikelanzeige gelesen = artikel::liesAnzeige(
+            [&rs](const QString& feld) { return rs.field(feld); }, artikel::zahlformate());
         leer.dismiss();
         gelesen.texte[artikel::Lagerartikel] =
             gelesen.lagerartikel ? QStringLiteral("1") : QStringLiteral("0");
@@ -401,22 +371,11 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
     });
 }
 
-void ArtikelInp::zeigeModusDazu(bool eingabe)
-{
-    bewegung_->schalte(eingabe);
-    for (QPushButton* knopf : lftAuswButton_) {
-        if (knopf) { // the supplier pane is built
-            knopf->setVisible(eingabe);
-        }
-    }
-    bild_->zeigeKnoepfe(eingabe);
-}
-
 artikel::Artikeleingabe ArtikelInp::eingabe() const
 {
     artikel::Artikeleingabe eingabe;
     liesBoxen(eingabe.texte);
-    eingabe.lagerartikel = check1_->isChecked();
+    eingabe.lagerartikel = eingabe.texte[artikel::Lagerartikel] == QLatin1String("1");
     eingabe.neuerBestand = bewegung_->neuerBestand();
     eingabe.bildpfad = bild_->pfad();
     return eingabe;

@@ -3,17 +3,15 @@
 #include "masterdata/artikel_bewegung.h"
 #include "masterdata/artikel_bild.h"
 #include "masterdata/artikel_daten.h"
+#include "masterdata/artikel_lieferantenwahl.h"
 #include "masterdata/artikel_regeln.h"
 #include "masterdata/artikel_speichern.h"
 #include "masterdata/stammdatenfenster.h"
 
 #include <QString>
-#include <array>
 
-class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace zv
 {
@@ -37,7 +35,6 @@ class ArtikelInp : public Stammdatenfenster
     // The record window's hooks.
     void showCurrentRow() override { ShowCurrent_Artikel_Record(); }
     void clearFields() override { Clear_Artikel_DataFields(); }
-    void zeigeModusDazu(bool eingabe) override; // the movement, the supplier pickers, the picture's buttons
     QWidget* refusedBox(int box) override;
     bool beforeAdd() override;
     bool schnellsucheBeginnt() override; // no search without an article file; clears the info panel
@@ -50,17 +47,14 @@ class ArtikelInp : public Stammdatenfenster
     void buildPricePane(QWidget* seite);
     void buildSupplierPane(QWidget* seite);
     void buildMenus();
-    void buildToolbar();
     void buildLayout();
     void laden();
     void oeffneArtikel();
 
     // Display.
     artikel::Artikeleingabe eingabe() const;
-    artikel::Zahlformate formate() const;
 
     // Commands.
-    void lieferantWaehlen(int block);
     void neuOeffnen();
     void stammdatenBefehl(const QString& fenster); // the editor of a code list, then the list again
 
@@ -69,10 +63,9 @@ class ArtikelInp : public Stammdatenfenster
     void boxVerlassen(int box) override;
 
     QString preisHinweis_;
-    QCheckBox* check1_ = nullptr;
     artikel::Bestandsbewegung* bewegung_ = nullptr;
     artikel::Bildfeld* bild_ = nullptr;
-    std::array<QPushButton*, 2> lftAuswButton_{};
+    artikel::Lieferantenwahl* lieferanten_ = nullptr;
     QLabel* infoPanel_ = nullptr;
 
     artikel::Artikelregeln regeln_;

@@ -2,7 +2,6 @@
 
 #include "app/firm_session.h"
 #include "app/global_state.h"
-#include "masterdata/LieferantAusw.h"
 #include "masterdata/ListMindest.h"
 #include "masterdata/NummerInp.h"
 #include "masterdata/WordAusw.h"
@@ -89,21 +88,6 @@ ui::CommandEntry suchpunkt(QWidget* fenster, std::function<void(const QString& n
     return ui::item("mnuartikelSeek", "Suchen", [fenster, zeige = std::move(zeige)] {
         ui::runTrapped([&] { zeige(frageBestellnummer(fenster)); });
     });
-}
-
-std::optional<Lieferantenwahl> waehleLieferant(QWidget* fenster, int block)
-{
-    try {
-        G().Dialog_Ergebnis = block == 0 ? 0 : 1;
-        LieferantAusw auswahl(fenster);
-        ui::execModal(auswahl);
-        if (const auto& lieferant = auswahl.gewaehlt()) {
-            return Lieferantenwahl{G().Dialog_Ergebnis == 0 ? 0 : 1, lieferant->first, lieferant->second};
-        }
-    } catch (...) {
-        // The picker's failures choose nothing.
-    }
-    return std::nullopt;
 }
 
 } // namespace zv::artikel

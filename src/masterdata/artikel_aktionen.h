@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <functional>
-#include <optional>
 
 class QWidget;
 
@@ -42,16 +41,5 @@ ui::CommandEntry exportmenue(QWidget* fenster);
 QString frageBestellnummer(QWidget* fenster);
 // The item "Suchen" of the article menu: the number asked for is given to `zeige`; errors are shown.
 ui::CommandEntry suchpunkt(QWidget* fenster, std::function<void(const QString& nummer)> zeige);
-
-// A supplier chosen for one of an article's two supplier blocks (0 the first, 1 the second).
-struct Lieferantenwahl {
-    int block = 0;
-    QString nummer;
-    QString name;
-};
-
-// The supplier picker over `fenster` for supplier block `block`: the supplier chosen with the block
-// the picker leaves chosen; nothing when none was chosen or the picker failed.
-std::optional<Lieferantenwahl> waehleLieferant(QWidget* fenster, int block);
 
 } // namespace zv::artikel

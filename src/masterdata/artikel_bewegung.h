@@ -1,5 +1,7 @@
 #pragma once
 
+#include "masterdata/beifeld.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -14,7 +16,7 @@ namespace zv::artikel
 // article is in hand, and the new stock it makes from the current stock, which the save stores. The
 // current stock itself is never typed: a click on its box while entering says where a stock is
 // entered. Its two boxes are children of the window; it is the window's child too.
-class Bestandsbewegung : public QObject
+class Bestandsbewegung : public QObject, public Beifeld
 {
   public:
     // `inHand`: whether an article is in hand; `bestand`: the current stock as its box shows it.
@@ -25,9 +27,9 @@ class Bestandsbewegung : public QObject
     QString neuerBestand() const;
 
     // Both boxes emptied without arithmetic (an article shown or none).
-    void leere();
+    void leere() override;
     // The movement open while an article is in hand; the new stock is only shown.
-    void schalte(bool eingabe);
+    void schalte(bool eingabe) override;
     // The box of the current stock, whose clicks are watched.
     void beobachteBestand(QWidget* bestandsbox);
 

@@ -122,10 +122,10 @@ void Bildfeld::setzeSichtbar(bool sichtbar)
     }
 }
 
-void Bildfeld::zeigeKnoepfe(bool an)
+void Bildfeld::schalte(bool eingabe)
 {
-    auswahlKnopf_->setVisible(an);
-    loeschKnopf_->setVisible(an);
+    auswahlKnopf_->setVisible(eingabe);
+    loeschKnopf_->setVisible(eingabe);
 }
 
 void Bildfeld::waehle()

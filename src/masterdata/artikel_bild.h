@@ -1,5 +1,7 @@
 #pragma once
 
+#include "masterdata/beifeld.h"
+
 #include <QCache>
 #include <QImage>
 #include <QObject>
@@ -43,7 +45,7 @@ class Bildvorschauen
 // buttons that choose a file and remove the picture, and a double click on the preview that opens
 // the picture in the desktop's viewer. Its widgets are children of the window; it is the window's
 // child too.
-class Bildfeld : public QObject
+class Bildfeld : public QObject, public Beifeld
 {
   public:
     // `gezeigt`: whether an article is shown, whose picture may be opened.
@@ -56,11 +58,11 @@ class Bildfeld : public QObject
 
     void zeige(const QString& pfad);
     void zeige(const std::optional<QString>& pfad); // none: empty
-    void leere();
+    void leere() override;
     // The preview's pane shown or hidden; shown, it reads the picture it put off.
     void setzeSichtbar(bool sichtbar);
     // The buttons, shown while an article is in hand.
-    void zeigeKnoepfe(bool an);
+    void schalte(bool eingabe) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

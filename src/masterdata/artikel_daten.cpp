@@ -97,6 +97,11 @@ QString preisHinweis(db::Database& db)
     return QStringLiteral("Preisangaben: ") + erste.front().value(0).toString();
 }
 
+Zahlformate zahlformate()
+{
+    return {.menge = G().Format_Menge, .preis = G().Format_Preis};
+}
+
 QString anzeigeText(int box, const QVariant& wert, const Zahlformate& formate)
 {
     QString format;

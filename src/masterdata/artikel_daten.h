@@ -65,6 +65,9 @@ void loescheAlleArtikel(db::Database& db);
 // "Preisangaben: Brutto" from Währung_Tabelle; empty when it has no row.
 QString preisHinweis(db::Database& db);
 
+// The program's quantity and price formats.
+Zahlformate zahlformate();
+
 // The text a box shows for a stored value (never Null): Provision in "#,##0.00", the stocks in the
 // quantity format, the purchase prices in the price format (a text that is no number unchanged),
 // every other field as stored.

@@ -1,9 +1,8 @@
 // The entry rules of the article window: the characters of the boxes (the moves between the boxes
-// are the record form's), the number checks when a box is left and the supplier picker.
+// are the record form's) and the number checks when a box is left.
 #include "masterdata/ArtikelInp.h"
 
 #include "app/global_state.h"
-#include "masterdata/artikel_aktionen.h"
 #include "masterdata/eingabeboxen.h"
 
 #include <QLineEdit>
@@ -27,24 +26,12 @@ void ArtikelInp::boxVerlassen(int box)
     if (!edit) {
         return;
     }
-    const artikel::Verlassen ergebnis = artikel::boxVerlassen(box, edit->text(), formate());
+    const artikel::Verlassen ergebnis = artikel::boxVerlassen(box, edit->text(), artikel::zahlformate());
     if (ergebnis.zuGross) {
         zahlZuGross(edit);
     } else if (edit->text() != ergebnis.text) {
         edit->setText(ergebnis.text);
     }
-}
-
-// ---- Supplier ----
-
-void ArtikelInp::lieferantWaehlen(int block)
-{
-    if (const std::optional<artikel::Lieferantenwahl> wahl = artikel::waehleLieferant(this, block)) {
-        setBoxText(wahl->block == 0 ? artikel::Lieferanten_Nr1 : artikel::Lieferanten_Nr2, wahl->nummer);
-        setBoxText(wahl->block == 0 ? artikel::Lieferant1 : artikel::Lieferant2, wahl->name);
-    }
-    activateWindow();
-    Text1(block == 0 ? artikel::Bestell_Nr1 : artikel::Bestell_Nr2)->setFocus();
 }
 
 } // namespace zv

@@ -142,6 +142,9 @@ void Satzformular::schalteBoxen(bool an)
             widget->setEnabled(an && !(boxen_.nurAnzeige && boxen_.nurAnzeige(box)));
         }
     }
+    for (Beifeld* feld : beifelder_) {
+        feld->schalte(an);
+    }
 }
 
 void Satzformular::setzeTabFolge(const std::vector<int>& folge)
@@ -216,6 +219,9 @@ void Satzformular::leereBoxen()
         if (stempel) {
             stempel->clear();
         }
+    }
+    for (Beifeld* feld : beifelder_) {
+        feld->leere();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/beifeld.h"
 #include "masterdata/feldraster.h"
 #include "platform/ui/record_window.h"
 
@@ -150,10 +151,11 @@ class Satzformular : public ui::RecordWindow
     // it and takes it when it is built.
     void baueBoxen(int erste, int ende, QWidget* eltern, bool an,
                    const std::function<void(int box, QWidget* widget)>& dazu);
-    // The panes (`Boxen::seiten`): the first pane's boxes are built with the window, in the window,
-    // each given to `dazu` as it is made; another pane's boxes are built, given to `dazu` and laid out
-    // with their pane, when it is first shown or one of its boxes or its caption is asked for.
-    void baueSeitenboxen(const std::function<void(int box, QWidget* widget)>& dazu);
+    // The panes' boxes (`Boxen::seiten`), each with a label of the kind's caption (empty where it
+    // gives none) whose buddy it is: the first pane's built with the window, in the window; another
+    // pane's built and laid out with their pane when it is first shown or one of its boxes or its
+    // caption is asked for.
+    void baueSeitenboxen();
     // The panes' option buttons "Option1_<n>".
     void baueSeitenwahl();
     // The option buttons in a row and below them the stack of the panes in the dialog colour, into
@@ -167,7 +169,7 @@ class Satzformular : public ui::RecordWindow
     void folgtAufBox(int box, QWidget* widget);
     // Builds the pane a box stands on, when the panes are laid out and it is not built yet.
     void stelleBoxBereit(int box) const;
-    // The boxes built so far on or off; those that only show stay off.
+    // The boxes built so far on or off, those that only show staying off; then the groups beside them.
     void schalteBoxen(bool an);
     void setzeTabFolge(const std::vector<int>& folge);
     void setBoxText(int box, const QString& text);
@@ -175,7 +177,10 @@ class Satzformular : public ui::RecordWindow
     void fuelleListe(int box, const QStringList& eintraege);
     // A list box's entries anew with none of them chosen and no text.
     void fuelleLeereListe(int box, const QStringList& eintraege);
+    // Every box, the stamps and the groups beside the boxes emptied.
     void leereBoxen();
+    // A group beside the boxes, emptied and switched with them from now on.
+    void nimmBeifeld(Beifeld& feld) { beifelder_.push_back(&feld); }
     // The boxes from the current row; `text` turns a stored value (a Null too) into the box's text.
     void zeigeFelder(const std::function<QString(int box, const QVariant& wert)>& text);
     // The texts of the boxes, as many as `texte` takes; and the boxes written from them.
@@ -332,12 +337,13 @@ class Satzformular : public ui::RecordWindow
 
     std::pair<int, int> boxenDerSeite(int nummer) const; // [erste, ende)
     void baueSeite(int nummer);
+    void beschrifte(int box, QWidget* widget); // a pane box's label, of the kind's caption
     void ordneSeitenTabfolge();
 
     bool regelLaeuft_ = false;
     std::vector<QString> ungebaut_; // the texts of the boxes not built yet
     std::vector<std::pair<int, QWidget*>> ohneFeld_;
-    std::function<void(int box, QWidget* widget)> seitenDazu_;
+    std::vector<Beifeld*> beifelder_;
     std::vector<QRadioButton*> optionen_;
     std::vector<QWidget*> seiten_;
     std::vector<bool> seiteGebaut_;

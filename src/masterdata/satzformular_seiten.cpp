@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -56,11 +57,20 @@ std::pair<int, int> Satzformular::boxenDerSeite(int nummer) const
             naechste < boxen_.seiten.size() ? boxen_.seiten[naechste].ersteBox : boxen_.anzahl};
 }
 
-void Satzformular::baueSeitenboxen(const std::function<void(int box, QWidget* widget)>& dazu)
+void Satzformular::baueSeitenboxen()
 {
-    seitenDazu_ = dazu;
     const auto [erste, ende] = boxenDerSeite(0);
-    baueBoxen(erste, ende, &window_, rowInHand(), dazu);
+    baueBoxen(erste, ende, &window_, rowInHand(),
+              [this](int box, QWidget* widget) { beschrifte(box, widget); });
+}
+
+void Satzformular::beschrifte(int box, QWidget* widget)
+{
+    const std::vector<QString>& texte = boxen_.art->captions;
+    auto* label = new QLabel(std::size_t(box) < texte.size() ? texte[std::size_t(box)] : QString(),
+                             widget->parentWidget());
+    label->setBuddy(widget);
+    beschriftungen_[std::size_t(box)] = label;
 }
 
 void Satzformular::baueSeitenwahl()
@@ -105,7 +115,8 @@ void Satzformular::baueSeite(int nummer)
     QWidget* seite = seiten_[std::size_t(nummer)];
     if (nummer > 0) { // the first pane's boxes are built with the window
         const auto [erste, ende] = boxenDerSeite(nummer);
-        baueBoxen(erste, ende, seite, rowInHand(), seitenDazu_);
+        baueBoxen(erste, ende, seite, rowInHand(),
+                  [this](int box, QWidget* widget) { beschrifte(box, widget); });
     }
     boxen_.seiten[std::size_t(nummer)].baue(seite);
     ordneSeitenTabfolge();

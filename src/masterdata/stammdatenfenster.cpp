@@ -277,7 +277,6 @@ void Stammdatenfenster::showMode()
 {
     const bool bearbeiten = rowInHand();
     schalteBoxen(bearbeiten);
-    zeigeModusDazu(bearbeiten);
     toolbar_->setVisible(!bearbeiten);
     zeigeKnoepfe(bearbeiten);
     for (QAction* menue : menuBar_->actions()) {

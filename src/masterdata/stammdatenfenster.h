@@ -148,10 +148,9 @@ class Stammdatenfenster : public QDialog, public Satzformular
     void druckdialog(const QString& fenster);
 
     // The record window's hooks. The mode shown: the boxes on or off (those that only show stay
-    // off), the window's own widgets (`zeigeModusDazu`), the toolbar, the buttons and the quick
-    // search's bar, every menu of the menu bar.
+    // off) with the groups beside them, the toolbar, the buttons and the quick search's bar, every
+    // menu of the menu bar.
     void showMode() override;
-    virtual void zeigeModusDazu(bool /*bearbeiten*/) {}
     void searchModeSwitched(bool on) override;
 
     // A key of the browsing window (true: taken).
