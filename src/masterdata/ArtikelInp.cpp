@@ -1,5 +1,5 @@
-// The article window: its boxes, panes, menus, toolbar and status bar, its load and the display of
-// the current article.
+// The article window: its boxes, panes, menus, toolbar and status bar, its load, its hooks and the
+// display of the current article.
 #include "masterdata/ArtikelInp.h"
 
 #include "app/firm_session.h"
@@ -14,8 +14,10 @@
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/record_window_spec.h"
 #include "masterdata/ueberblick_wahl.h"
+#include "platform/db/database.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/memo_laid_out_when_drawn.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
 #include "platform/ui/record_editor_fields.h"
 #include "platform/ui/status_bar.h"
@@ -93,8 +95,7 @@ void ArtikelInp::buildBoxes()
     baueSeitenboxen(); // every box with a label on its pane, the price steps an empty one
 
     bewegung_ = new artikel::Bestandsbewegung(
-        *this, [this] { return rowInHand(); }, [this] { return boxText(artikel::AktBestand); });
-    bewegung_->beobachteBestand(boxes_[artikel::AktBestand]);
+        *this, [this] { return rowInHand(); }, lineEdit(artikel::AktBestand));
     nimmBeifeld(*bewegung_);
     nimmBoxOhneFeld(artikel::Bewegungsbox, bewegung_->bewegung());
     folgtAufBox(artikel::AktBestand, bewegung_->bewegung());
@@ -154,8 +155,7 @@ void ArtikelInp::buildArticlePane(QWidget* seite)
     lineEdit(Provision)->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 12);
     const int zeilen = int(std::size(links));
 
-    auto* rechtsRaster = new QGridLayout;
-    rechtsRaster->setVerticalSpacing(3);
+    QGridLayout* rechtsRaster = feldraster(3);
     legeFelderAus(*rechtsRaster, rechts, widgets);
     rechtsRaster->addWidget(hinweis, 4, 0, 1, 2);
     beschriftungen_[Lagerartikel]->hide(); // the check box carries its caption
@@ -186,13 +186,11 @@ void ArtikelInp::buildPricePane(QWidget* seite)
         QGridLayout* grid = rasterIn(*block, 3);
         grid->addWidget(new QLabel(QStringLiteral("ab Einheit:"), block), 0, 0);
         grid->addWidget(new QLabel(G().Homewaehrung, block), 0, 1);
-        for (int stufe = 1; stufe <= Anzahl_Mengenstufen; ++stufe) {
-            for (int seiteDerStufe = 0; seiteDerStufe < 2; ++seiteDerStufe) {
-                QWidget* box = boxes_[std::size_t(mengenstufePosition(stufe, gruppe) + seiteDerStufe)];
-                ui::widenForCharacters(box, 10);
-                grid->addWidget(box, stufe, seiteDerStufe);
-                beschriftungen_[std::size_t(mengenstufePosition(stufe, gruppe) + seiteDerStufe)]->hide();
-            }
+        for (int i = 0; i < 2 * Anzahl_Mengenstufen; ++i) { // a step's quantity and its price in a row
+            const auto box = std::size_t(mengenstufePosition(1, gruppe) + i);
+            ui::widenForCharacters(boxes_[box], 10);
+            grid->addWidget(boxes_[box], 1 + i / 2, i % 2);
+            beschriftungen_[box]->hide();
         }
         bloecke->addWidget(block);
     }
@@ -236,7 +234,7 @@ void ArtikelInp::buildMenus()
               .sortieren =
                   [this] {
                       sortiereNachDialog([this] { ui::execModal<ArtikelSortAusw>(this); },
-                                         [this] { neuOeffnen(); });
+                                         [this] { oeffneArtikel(true); });
                   },
               // All articles again in the window's order, on the chosen one; after the last when it is gone.
               .ueberblick =
@@ -245,10 +243,14 @@ void ArtikelInp::buildMenus()
                                       {.neuOeffnen = [this] { oeffneArtikel(); }});
                   },
               .satz = QStringLiteral("Artikel"),
-              .alleLoeschen = artikel::alleLoeschenPunkt([this] { neuOeffnen(); }),
+              .alleLoeschen = artikel::alleLoeschenPunkt([this] { oeffneArtikel(true); }),
               .suchen = artikel::suchpunkt(this, [this](const QString& nummer) { zeigeNummer(nummer); }),
               .trennerAlle = 2}),
-         artikel::stammdatenmenue([this](const QString& punkt) { stammdatenBefehl(punkt); }),
+         artikel::stammdatenmenue(
+             this,
+             {.beschriftungen = [this] { zeigeBeschriftungen(artikel::freieBeschriftungen()); },
+              .liste = [this](int box, const QStringList& eintraege) { fuelleLeereListe(box, eintraege); },
+              .artikel = [this] { showCurrentRow(); }}),
          druckmenue({.vorsilbe = QStringLiteral("Art"),
                      .nummern = {1, 2},
                      .textVorsilbe = QStringLiteral("Artikel-"),
@@ -327,8 +329,12 @@ void ArtikelInp::laden()
     ui::centreOnScreen(this);
 }
 
-void ArtikelInp::oeffneArtikel()
+void ArtikelInp::oeffneArtikel(bool neu)
 {
+    if (neu) {
+        dropSession();
+        showCurrentRow();
+    }
     record::RecordSession& sitzung =
         makeSession(firmenDatenbank(),
                     recordWindowSpec(articleKind(), G().Sortfolge_Artikel,
@@ -336,15 +342,34 @@ void ArtikelInp::oeffneArtikel()
                                       .addAgainAfterSave = true}),
                     regeln_);
     sitzung.open();
-    if (sitzung.count() > 0) {
+    if (neu || sitzung.count() > 0) {
         showCount();
     }
-    ShowCurrent_Artikel_Record();
+    showCurrentRow();
+}
+
+// ---- The record window's hooks ----
+
+bool ArtikelInp::beforeAdd()
+{
+    if (firmenDatenbank().openTable(QStringLiteral("UstGruppe_Tabelle"))->RecordCount() == 0) {
+        ui::information(QStringLiteral("Zuerst Umsatzsteuergruppe(n) in Stammdaten eingeben"));
+        return false;
+    }
+    clearFields();
+    waehleSeite(0);
+    return true;
+}
+
+bool ArtikelInp::schnellsucheBeginnt()
+{
+    infoPanel_->clear();
+    return true;
 }
 
 // ---- Display ----
 
-void ArtikelInp::Clear_Artikel_DataFields()
+void ArtikelInp::clearFields()
 {
     ui::runTrapped([this] { leereBoxen(); });
 }
@@ -352,19 +377,18 @@ void ArtikelInp::Clear_Artikel_DataFields()
 void ArtikelInp::ShowCurrent_Artikel_Record()
 {
     if (!hasCurrentRow()) {
-        Clear_Artikel_DataFields();
+        clearFields();
         return;
     }
     ui::runTrapped([this] {
         // Every field is read before a box changes: an article that cannot be read leaves the
         // boxes empty. Each box is then written once, and only where its text changes.
-        auto leer = qScopeGuard([this] { Clear_Artikel_DataFields(); });
+        auto leer = qScopeGuard([this] { clearFields(); });
         db::Recordset& rs = session()->recordset();
         artikel::Artikelanzeige gelesen = artikel::liesAnzeige(
             [&rs](const QString& feld) { return rs.field(feld); }, artikel::zahlformate());
         leer.dismiss();
-        gelesen.texte[artikel::Lagerartikel] =
-            gelesen.lagerartikel ? QStringLiteral("1") : QStringLiteral("0");
+        gelesen.texte[artikel::Lagerartikel] = QString::number(int(gelesen.lagerartikel)); // the check box
         schreibeBoxen(gelesen.texte);
         bewegung_->leere();
         bild_->zeige(gelesen.bildpfad);

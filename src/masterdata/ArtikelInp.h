@@ -29,15 +29,14 @@ class ArtikelInp : public Stammdatenfenster
     explicit ArtikelInp(QWidget* parent = nullptr);
 
     void ShowCurrent_Artikel_Record();
-    void Clear_Artikel_DataFields();
 
   private:
     // The record window's hooks.
     void showCurrentRow() override { ShowCurrent_Artikel_Record(); }
-    void clearFields() override { Clear_Artikel_DataFields(); }
-    QWidget* refusedBox(int box) override;
+    void clearFields() override;
     bool beforeAdd() override;
-    bool schnellsucheBeginnt() override; // no search without an article file; clears the info panel
+    bool schnellsucheBeginnt() override;     // a search clears the info panel
+    artikel::Artikeleingabe eingabe() const; // the boxes as the rules read them
     void seiteGewaehlt(int seite) override { bild_->setzeSichtbar(seite == 0); } // its preview shown
 
     // Construction and load.
@@ -49,14 +48,11 @@ class ArtikelInp : public Stammdatenfenster
     void buildMenus();
     void buildLayout();
     void laden();
-    void oeffneArtikel();
-
-    // Display.
-    artikel::Artikeleingabe eingabe() const;
-
-    // Commands.
-    void neuOeffnen();
-    void stammdatenBefehl(const QString& fenster); // the editor of a code list, then the list again
+    // The articles in the user's order, their count shown when there are any, and the current one.
+    // Read anew (`neu`: after a sort or a deletion of all) the window shows none first and always
+    // the count: an order the database layer's sort parser refuses leaves it without articles
+    // until it is opened again.
+    void oeffneArtikel(bool neu = false);
 
     // Entry rules of the boxes.
     bool zeichenGetippt(int box, QKeyEvent* event) override;

@@ -14,11 +14,11 @@
 namespace zv::artikel
 {
 
-Bestandsbewegung::Bestandsbewegung(QWidget& fenster, std::function<bool()> inHand,
-                                   std::function<QString()> bestand)
-    : QObject(&fenster), inHand_(std::move(inHand)), bestand_(std::move(bestand)),
-      bewegung_(new QLineEdit(&fenster)), neuerBestand_(new QLineEdit(&fenster))
+Bestandsbewegung::Bestandsbewegung(QWidget& fenster, std::function<bool()> inHand, QLineEdit* bestandsbox)
+    : QObject(&fenster), inHand_(std::move(inHand)), bewegung_(new QLineEdit(&fenster)),
+      neuerBestand_(new QLineEdit(&fenster)), bestandsbox_(bestandsbox)
 {
+    bestandsbox_->installEventFilter(this);
     bewegung_->setObjectName(QStringLiteral("Text2"));
     bewegung_->setMaxLength(maximaleLaenge(Bewegungsbox));
     ui::selectTextOnEntry(bewegung_);
@@ -46,12 +46,6 @@ void Bestandsbewegung::schalte(bool eingabe)
     neuerBestand_->setEnabled(false);
 }
 
-void Bestandsbewegung::beobachteBestand(QWidget* bestandsbox)
-{
-    bestandsbox_ = bestandsbox;
-    bestandsbox->installEventFilter(this);
-}
-
 bool Bestandsbewegung::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == bestandsbox_ && event->type() == QEvent::MouseButtonPress && inHand_()) {
@@ -68,7 +62,8 @@ void Bestandsbewegung::geaendert()
         return;
     }
     ui::runTrapped([this] {
-        const NeuerBestand bestand = artikel::neuerBestand(bestand_(), bewegung_->text(), G().Format_Menge);
+        const NeuerBestand bestand =
+            artikel::neuerBestand(bestandsbox_->text(), bewegung_->text(), G().Format_Menge);
         if (bestand.zuGross) {
             zahlZuGross(bewegung_);
         } else if (bestand.text) {

@@ -19,8 +19,9 @@ namespace zv::artikel
 class Bestandsbewegung : public QObject, public Beifeld
 {
   public:
-    // `inHand`: whether an article is in hand; `bestand`: the current stock as its box shows it.
-    Bestandsbewegung(QWidget& fenster, std::function<bool()> inHand, std::function<QString()> bestand);
+    // `inHand`: whether an article is in hand; `bestandsbox`: the box of the current stock, whose
+    // text the movement counts from and whose clicks are watched.
+    Bestandsbewegung(QWidget& fenster, std::function<bool()> inHand, QLineEdit* bestandsbox);
 
     QLineEdit* bewegung() const { return bewegung_; }
     QLineEdit* neuerBestandBox() const { return neuerBestand_; }
@@ -30,8 +31,6 @@ class Bestandsbewegung : public QObject, public Beifeld
     void leere() override;
     // The movement open while an article is in hand; the new stock is only shown.
     void schalte(bool eingabe) override;
-    // The box of the current stock, whose clicks are watched.
-    void beobachteBestand(QWidget* bestandsbox);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,10 +39,9 @@ class Bestandsbewegung : public QObject, public Beifeld
     void geaendert();
 
     std::function<bool()> inHand_;
-    std::function<QString()> bestand_;
     QLineEdit* bewegung_;
     QLineEdit* neuerBestand_;
-    QWidget* bestandsbox_ = nullptr;
+    QLineEdit* bestandsbox_;
     bool leert_ = false; // emptied while shown: no arithmetic
 };
 

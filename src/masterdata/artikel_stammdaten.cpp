@@ -56,19 +56,32 @@ Geaendert bearbeiteStammdaten(const QString& menuepunkt, QWidget* parent)
     return Geaendert::Liste;
 }
 
-ui::CommandEntry stammdatenmenue(const std::function<void(const QString& menuepunkt)>& bearbeiten)
+ui::CommandEntry stammdatenmenue(QWidget* parent, Stammdatenanzeige anzeige)
 {
     const std::pair<const char*, const char*> punkte[] = {
         {"mnuStammEinheit", "Maßeinheit"},      {"mnuStammGroesse", "Grösse"},
         {"mnuStammFarben", "Farben"},           {"mnuStammUstGruppe", "Umsatzsteuergruppe"},
         {"mnuStammArtGruppe", "Artikelgruppe"}, {"mnuStammUnterGruppe", "Untergruppe"},
         {"mnuStammFreifeld", "Freifeld-Namen"}, {"mnuStammNachkomma", "Nachkomma-Stellen"}};
-    std::vector<ui::CommandEntry> eintraege;
+    const auto bearbeite = [parent, anzeige = std::move(anzeige)](const QString& punkt) {
+        ui::runTrapped([&] {
+            const Geaendert geaendert = bearbeiteStammdaten(punkt, parent);
+            if (geaendert == Geaendert::Beschriftungen) {
+                anzeige.beschriftungen();
+            } else if (geaendert == Geaendert::Liste) {
+                if (const Codeliste* liste = codelisteZu(punkt)) {
+                    anzeige.liste(liste->box, eintraege(firmenDatenbank(), *liste, liste->nachladeIndex));
+                }
+                anzeige.artikel();
+            }
+        });
+    };
+    std::vector<ui::CommandEntry> menue;
     for (const auto& [name, text] : punkte) {
         const QString punkt = QString::fromLatin1(name);
-        eintraege.push_back(ui::item(name, text, [bearbeiten, punkt] { bearbeiten(punkt); }));
+        menue.push_back(ui::item(name, text, [bearbeite, punkt] { bearbeite(punkt); }));
     }
-    return ui::menu("mnuStamm", "&Stammdaten", std::move(eintraege), 2);
+    return ui::menu("mnuStamm", "&Stammdaten", std::move(menue), 2);
 }
 
 } // namespace zv::artikel

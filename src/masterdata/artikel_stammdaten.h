@@ -3,6 +3,7 @@
 #include "platform/ui/command_table.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -23,7 +24,17 @@ enum class Geaendert {
 // window registered under that name, and reads again what the program keeps of it.
 Geaendert bearbeiteStammdaten(const QString& menuepunkt, QWidget* parent);
 
-// The menu "&Stammdaten" of the editors above; an item passes its name to `bearbeiten`.
-ui::CommandEntry stammdatenmenue(const std::function<void(const QString& menuepunkt)>& bearbeiten);
+// What a window showing articles shows anew after an editor of the menu "&Stammdaten".
+struct Stammdatenanzeige {
+    std::function<void()> beschriftungen;                             // the free captions
+    std::function<void(int box, const QStringList& eintraege)> liste; // the edited code list's box
+    std::function<void()> artikel;                                    // the article shown
+};
+
+// The menu "&Stammdaten" of the editors above: an item runs its editor over `parent` and has the
+// window show anew what it changed: the captions; or the edited list, now in the order of its index,
+// and the article. New formats take effect at the next display; the boxes keep what they show.
+// Errors are shown.
+ui::CommandEntry stammdatenmenue(QWidget* parent, Stammdatenanzeige anzeige);
 
 } // namespace zv::artikel

@@ -309,8 +309,8 @@ void Satzformular::mailDaten(const std::function<void()>& ohneSmtp)
 
 void Satzformular::schnellsucheAusfuehren()
 {
-    if (!session() || text3_->text().trimmed().isEmpty() || combo2_->currentIndex() < 0 ||
-        !schnellsucheBeginnt()) {
+    if (!session() || !session()->isOpen() || text3_->text().trimmed().isEmpty() ||
+        combo2_->currentIndex() < 0 || !schnellsucheBeginnt()) {
         return;
     }
     ui::BusyGuard beschaeftigt(window_.window());

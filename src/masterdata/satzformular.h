@@ -211,8 +211,8 @@ class Satzformular : public ui::RecordWindow
     void ortZurPlz(int landBox, int plzBox, int ortBox);
     // The first record whose field in the quick search's list begins with its text.
     void schnellsucheAusfuehren();
-    // Before the quick search looks for a text: false leaves it unsearched, without a word. A window
-    // clears here what it showed of the last search.
+    // Before the quick search looks for a text (rows open): false leaves it unsearched, without a
+    // word. A window clears here what it showed of the last search.
     virtual bool schnellsucheBeginnt() { return true; }
     // The first record that meets the criterion the search dialog (shown by `zeigeDialog`) leaves,
     // in search mode; "Datensatz nicht gefunden" without one. `istDatumsfeld` names the date fields.
@@ -268,9 +268,9 @@ class Satzformular : public ui::RecordWindow
     virtual void anzahlGezeigt(const QString& /*text*/) {}
 
     // The record window's hooks: the first box takes the focus (on the first pane, chosen), a box
-    // refused is the box of its field.
+    // refused is the box of its field (its pane shown, the window made active).
     void focusFirstBox() override;
-    QWidget* refusedBox(int box) override { return box >= 0 ? boxes_.at(std::size_t(box)) : nullptr; }
+    QWidget* refusedBox(int box) override;
 
     // An entry box without a field (a negative number of the window's own), with the boxes' entry
     // keys and rules.
@@ -337,6 +337,7 @@ class Satzformular : public ui::RecordWindow
 
     std::pair<int, int> boxenDerSeite(int nummer) const; // [erste, ende)
     void baueSeite(int nummer);
+    int seiteDerBox(int box) const;
     void beschrifte(int box, QWidget* widget); // a pane box's label, of the kind's caption
     void ordneSeitenTabfolge();
 

@@ -2,6 +2,7 @@
 // that choose a pane, the stack of the panes, a pane built when it is first shown or one of its
 // boxes is asked for, and the tab order through the panes' boxes.
 #include "app/dialog_colour.h"
+#include "masterdata/masterdata_kind.h"
 #include "masterdata/satzformular.h"
 
 #include <QComboBox>
@@ -39,15 +40,30 @@ QWidget* Satzformular::pane(int nummer) const
 
 void Satzformular::stelleBoxBereit(int box) const
 {
-    if (seiten_.empty()) {
-        return; // no panes, or not laid out yet
+    if (!seiten_.empty()) { // panes laid out
+        const_cast<Satzformular*>(this)->baueSeite(seiteDerBox(box));
     }
-    for (int nummer = int(seiten_.size()) - 1; nummer >= 0; --nummer) {
-        if (box >= boxen_.seiten[std::size_t(nummer)].ersteBox) {
-            const_cast<Satzformular*>(this)->baueSeite(nummer);
-            return;
-        }
+}
+
+int Satzformular::seiteDerBox(int box) const
+{
+    int nummer = int(boxen_.seiten.size()) - 1;
+    while (nummer > 0 && box < boxen_.seiten[std::size_t(nummer)].ersteBox) {
+        --nummer;
     }
+    return nummer;
+}
+
+QWidget* Satzformular::refusedBox(int box)
+{
+    if (box < 0) {
+        return nullptr;
+    }
+    if (!seiten_.empty()) {
+        waehleSeite(seiteDerBox(box));
+        window_.activateWindow();
+    }
+    return Text1(box);
 }
 
 std::pair<int, int> Satzformular::boxenDerSeite(int nummer) const
