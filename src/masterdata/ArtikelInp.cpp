@@ -8,7 +8,9 @@
 #include "masterdata/ListArtikel.h"
 #include "masterdata/TastaturArtikel.h"
 #include "masterdata/artikel_aktionen.h"
+#include "masterdata/artikel_daten.h"
 #include "masterdata/artikel_stammdaten.h"
+#include "masterdata/eingabeboxen.h"
 #include "masterdata/feldraster.h"
 #include "masterdata/importmenue.h"
 #include "masterdata/masterdata_kind.h"
@@ -54,6 +56,8 @@ ArtikelInp::ArtikelInp(QWidget* parent)
            .entfEndetInListe = true,
            .regelnBeimFensterwechsel = true,
            .auswahl = [this](int box) { lieferanten_->waehleZu(box); },
+           .zeichenregel = artikel::getippterBuchstabe,
+           .ohneSteuerzeichen = artikel::ohneSteuerzeichen,
            .eigeneBox = [this](int box, QWidget* eltern) { return besondereBox(box, eltern); },
            .nurAnzeige = [](int box) { return box == artikel::AktBestand; },
            .seiten = {{"Arti&kel", "ElasticOne2", artikel::Bestellnummer, artikel::Bestellnummer,
@@ -102,8 +106,7 @@ void ArtikelInp::buildBoxes()
     folgtAufBox(artikel::AktBestand, bewegung_->neuerBestandBox());
     baueSuchtext(QStringLiteral("Text4"));
     baueSuchfeldliste();
-    label4_ = new QLabel(this);
-    label4_->setObjectName(QStringLiteral("Label4"));
+    baueSortierungslabel(true);
 
     bild_ = new artikel::Bildfeld(*this, [this] { return hasCurrentRow(); });
     lieferanten_ = new artikel::Lieferantenwahl(
@@ -288,7 +291,6 @@ void ArtikelInp::buildLayout()
     leiste->addWidget(label4_, 1);
     leiste->addWidget(saveButton_);
     leiste->addWidget(cancelButton_);
-    label4_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     innen->addLayout(leiste);
     haupt->addWidget(hintergrund, 1);
     behalteGroesseVerborgen(); // the panes keep their place in every mode
@@ -365,6 +367,13 @@ bool ArtikelInp::schnellsucheBeginnt()
 {
     infoPanel_->clear();
     return true;
+}
+
+void ArtikelInp::boxVerlassen(int box)
+{
+    if (QLineEdit* edit = box == artikel::Bewegungsbox ? bewegung_->bewegung() : lineEdit(box)) {
+        nimmZahlpruefung(edit, artikel::boxVerlassen(box, edit->text(), artikel::zahlformate()));
+    }
 }
 
 // ---- Display ----

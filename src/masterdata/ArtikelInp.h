@@ -2,16 +2,13 @@
 
 #include "masterdata/artikel_bewegung.h"
 #include "masterdata/artikel_bild.h"
-#include "masterdata/artikel_daten.h"
 #include "masterdata/artikel_lieferantenwahl.h"
-#include "masterdata/artikel_regeln.h"
 #include "masterdata/artikel_speichern.h"
 #include "masterdata/stammdatenfenster.h"
 
 #include <QString>
 
 class QLabel;
-class QLineEdit;
 
 namespace zv
 {
@@ -19,7 +16,7 @@ namespace zv
 // The article window "Artikelverwaltung": one article of Artikel_Tabelle at a time on three panes
 // (article with stock and picture, the price matrix, the two suppliers), browsed in the user's
 // article order, with add, edit, save, cancel, delete, search, quick search and re-sort. Box i
-// (Text1, Combo1 or Check1) shows field i. The articles, the mode and the row in hand are its
+// (Text1, Combo1 or a check box) shows field i. The articles, the mode and the row in hand are its
 // record session; the article shown is always the session's current row.
 class ArtikelInp : public Stammdatenfenster
 {
@@ -36,6 +33,7 @@ class ArtikelInp : public Stammdatenfenster
     void clearFields() override;
     bool beforeAdd() override;
     bool schnellsucheBeginnt() override;     // a search clears the info panel
+    void boxVerlassen(int box) override;     // the number checks
     artikel::Artikeleingabe eingabe() const; // the boxes as the rules read them
     void seiteGewaehlt(int seite) override { bild_->setzeSichtbar(seite == 0); } // its preview shown
 
@@ -53,10 +51,6 @@ class ArtikelInp : public Stammdatenfenster
     // the count: an order the database layer's sort parser refuses leaves it without articles
     // until it is opened again.
     void oeffneArtikel(bool neu = false);
-
-    // Entry rules of the boxes.
-    bool zeichenGetippt(int box, QKeyEvent* event) override;
-    void boxVerlassen(int box) override;
 
     QString preisHinweis_;
     artikel::Bestandsbewegung* bewegung_ = nullptr;

@@ -44,6 +44,7 @@ KundenMaske::KundenMaske(QWidget* parent)
            .orte = {{kunden::Land, kunden::Plz, kunden::Ort}, {kunden::R_Land, kunden::R_Plz, kunden::R_Ort}},
            .seitentastenBeimDruecken = true,
            .entfLeertNurFesteListen = true,
+           .zeichenregel = kunden::getippterBuchstabe,
            .nurAnzeige =
                [](int box) { return kunden::istAusgeblendet(G().Kunden_Ausblenden[std::size_t(box)]); },
            .art = &customerKind()}),
@@ -74,7 +75,7 @@ void KundenMaske::buildBoxes()
     check1_ = new QCheckBox(QStringLiteral("Kunde sperren"), this);
     check1_->setObjectName(QStringLiteral("Check1"));
     baueStempel(true);
-    label4_ = new QLabel(this);
+    baueSortierungslabel(true); // a long own order is cut
     baueSchnellsuche();
     baueKnoepfe(QStringLiteral("E-Mail"), QStringLiteral("E-Mail schicken"),
                 [this] { Q_EMIT smtpSettingsRequested(); });
@@ -184,7 +185,6 @@ void KundenMaske::buildLayout()
     legeKnopfleisteAus(*haupt, suche, true);
 
     ui::readableWhenDisabled(check1_);
-    label4_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // a long own order is cut
     behalteGroesseVerborgen();
 }
 

@@ -65,7 +65,6 @@ class KundenMaske : public CustomerRecordHalf, public Satzformular
     void zeigeFirmenteil(const Kunden_Auswahllisten& listen, Firmenteil teil);
 
     // Entry rules of the boxes.
-    bool zeichenGetippt(int box, QKeyEvent* event) override;
     void boxVerlassen(int box) override;
 
     QCheckBox* check1_ = nullptr;

@@ -48,7 +48,11 @@ VerkInp::VerkInp(QWidget* parent)
                          .ibanBox = mitarbeiter::IBAN,
                          .bicBox = mitarbeiter::BIC,
                          .mailBox = mitarbeiter::E_Mail,
-                         .orte = {{mitarbeiter::Land, mitarbeiter::Plz, mitarbeiter::Ort}}}),
+                         .orte = {{mitarbeiter::Land, mitarbeiter::Plz, mitarbeiter::Ort}},
+                         .zeichenregel =
+                             [](int box, QChar getippt, int, QChar dezimal) {
+                                 return mitarbeiter::getippterBuchstabe(box, getippt, dezimal);
+                             }}),
       regeln_([this] { return eingabe(); })
 {
     setObjectName(QStringLiteral("VerkInp"));
@@ -58,8 +62,7 @@ VerkInp::VerkInp(QWidget* parent)
     setzeTabFolge(mitarbeiter::Kontoinhaber,
                   {mitarbeiter::BIC, mitarbeiter::Bank, mitarbeiter::IBAN, mitarbeiter::Bemerkung});
     baueSchnellsuche();
-    label4_ = new QLabel(this);
-    label4_->setObjectName(QStringLiteral("Label4"));
+    baueSortierungslabel(false);
     anzahlLabel_ = new QLabel(this);
     anzahlLabel_->setObjectName(QStringLiteral("Datensatz_Label"));
     baueStempel();

@@ -41,7 +41,6 @@ class VerkInp : public Stammdatenfenster
     void clearFields() override { Clear_DataFields(); }
     void newRowBegun() override;
     void boxVerlassen(int box) override;
-    bool zeichenGetippt(int box, QKeyEvent* event) override;
 
     void buildMenus();
     void buildLayout();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "masterdata/zahlpruefung.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -104,10 +106,7 @@ struct Zahlformate {
 std::optional<double> grenze(int box, const Zahlformate& formate);
 
 // A box that is left: its new text, or "Zahl zu groß" (the box is then emptied and keeps the focus).
-struct Verlassen {
-    bool zuGross = false;
-    QString text; // the box's new text when not too large
-};
+using Verlassen = Zahlpruefung;
 Verlassen boxVerlassen(int box, const QString& text, const Zahlformate& formate);
 
 // The new stock while a movement is typed: the text of "Neuer Bestand:", nothing when it stays as

@@ -15,10 +15,7 @@ class Beifeld
     virtual void schalte(bool eingabe) = 0;
 
   protected:
-    Beifeld() = default;
-    Beifeld(const Beifeld&) = default;
-    Beifeld& operator=(const Beifeld&) = default;
-    ~Beifeld() = default;
+    ~Beifeld() = default; // owned as the widget it is, never through this
 };
 
 } // namespace zv

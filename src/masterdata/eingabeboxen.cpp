@@ -70,6 +70,15 @@ void zahlZuGross(QWidget* box)
     box->setFocus();
 }
 
+void nimmZahlpruefung(QWidget* box, const Zahlpruefung& pruefung)
+{
+    if (pruefung.zuGross) {
+        zahlZuGross(box);
+    } else {
+        setzeEingabeText(box, pruefung.text);
+    }
+}
+
 bool zeichenNachRegel(QWidget* box, const QKeyEvent& event,
                       const std::function<std::optional<QChar>(QChar getippt)>& regel,
                       bool steuerzeichenGesperrt)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "masterdata/zahlpruefung.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -23,6 +25,8 @@ void setzeEingabeText(QWidget* box, const QString& text);
 // A number too big for its box, found when the box is left or changed: "Zahl zu groß" said, then the
 // box emptied and given the focus back.
 void zahlZuGross(QWidget* box);
+// A number box left and checked: too large, as `zahlZuGross` says; else its new text.
+void nimmZahlpruefung(QWidget* box, const Zahlpruefung& pruefung);
 
 // A key typed into an entry box, passed through the box's rule for characters (`regel`: the
 // character the box takes for the one typed, none when it takes nothing). True when the key is done

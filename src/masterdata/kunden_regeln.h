@@ -1,5 +1,7 @@
 #pragma once
 
+#include "masterdata/zahlpruefung.h"
+
 #include <QChar>
 #include <QString>
 #include <array>
@@ -78,10 +80,7 @@ int sichtbareZeichen(int box);
 std::optional<QChar> getippterBuchstabe(int box, QChar zeichen, int laenge, QChar dezimalzeichen);
 
 // A discount box that is left: the text to show, or "Zahl zu groß" when it reads as 100 or more.
-struct Rabattpruefung {
-    bool zuGross = false;
-    QString text; // the box's new text when not too large
-};
+using Rabattpruefung = Zahlpruefung;
 Rabattpruefung pruefeRabatt(const QString& text);
 
 // A date box that is left: "dd.mm.yyyy", or the empty text when it is no date (an empty box stays).

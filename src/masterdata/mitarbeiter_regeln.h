@@ -1,5 +1,6 @@
 #pragma once
 
+#include "masterdata/zahlpruefung.h"
 #include "platform/record/record_hooks.h"
 
 #include <QChar>
@@ -80,10 +81,7 @@ std::optional<QChar> getippterBuchstabe(int box, QChar zeichen, QChar dezimalzei
 
 // A commission box that is left: the text to show ("5" → "5,00", no number → empty), or
 // "Zahl zu groß" for 100 and more.
-struct Provisionspruefung {
-    bool zuGross = false;
-    QString text;
-};
+using Provisionspruefung = Zahlpruefung;
 Provisionspruefung pruefeProvision(const QString& text);
 
 // The employee as typed: the texts of the 33 boxes.

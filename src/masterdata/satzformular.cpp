@@ -10,6 +10,7 @@
 #include "masterdata/masterdata_kind.h"
 #include "masterdata/schnellsuche.h"
 #include "platform/db/database.h"
+#include "platform/format/number_convention.h"
 #include "platform/ui/busy_guard.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_navigation.h"
@@ -446,6 +447,19 @@ bool Satzformular::tasteGedrueckt(int box, QKeyEvent* event)
         }
     }
     return zeichenGetippt(box, event);
+}
+
+bool Satzformular::zeichenGetippt(int box, QKeyEvent* event)
+{
+    if (!boxen_.zeichenregel) {
+        return false;
+    }
+    QWidget* widget = boxWidget(box);
+    const int laenge = int(eingabeText(widget).size());
+    return zeichenNachRegel(
+        widget, *event,
+        [&](QChar getippt) { return boxen_.zeichenregel(box, getippt, laenge, format::decimalSeparator()); },
+        boxen_.ohneSteuerzeichen && boxen_.ohneSteuerzeichen(box));
 }
 
 bool Satzformular::tasteLosgelassen(int box, QKeyEvent* event)

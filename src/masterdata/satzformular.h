@@ -98,6 +98,12 @@ class Satzformular : public ui::RecordWindow
         // The pick key F4 released in a box that takes text: the box's chooser (the box's number
         // given; nothing for a box without one). It never reaches the box.
         std::function<void(int box)> auswahl = {};
+        // The character a box takes for one typed (nothing: the key refused), by the box, the length
+        // of its text and the program's decimal separator; none: every box takes what is typed.
+        std::function<std::optional<QChar>(int box, QChar getippt, int laenge, QChar dezimal)> zeichenregel =
+            {};
+        // The boxes that refuse control characters (Ctrl+C …) too.
+        std::function<bool(int box)> ohneSteuerzeichen = {};
         // A box of the window's own making (nullptr: the box of its kind above).
         std::function<QWidget*(int box, QWidget* eltern)> eigeneBox = {};
         // Boxes that only show their value, off in every mode (asked whenever the boxes are switched).
@@ -235,6 +241,8 @@ class Satzformular : public ui::RecordWindow
     // in the sort file, taken as the kind's order and shown. An order the database refuses leaves the
     // rows, the file and the order as they were (and throws).
     void uebernimmSortierung(const QString& ausdruck);
+    // The order's caption "Label4"; `gekuerzt`: a long order is cut rather than widening the window.
+    void baueSortierungslabel(bool gekuerzt);
     // "Sortierung: " and the kind's order, through `sortierungZeigen`.
     void zeigeSortierung();
     // The quick search's fields: the kind's, the chosen one preselected.
@@ -280,9 +288,8 @@ class Satzformular : public ui::RecordWindow
     // The entry keys and the rules of a box left; true when the event is done with.
     bool boxEreignis(QObject* watched, int box, QEvent* event);
 
-    // The window's own hooks: a box left, a printable key typed (true: swallowed).
+    // The window's own hook: a box left.
     virtual void boxVerlassen(int /*box*/) {}
-    virtual bool zeichenGetippt(int /*box*/, QKeyEvent* /*event*/) { return false; }
 
     // How `oeffneSitzung` opens the window's rows.
     struct Oeffnung {
@@ -332,6 +339,7 @@ class Satzformular : public ui::RecordWindow
     QWidget* baueBox(int box, QWidget* eltern);         // the window's own or the kind's
     QWidget* boxWidget(int box) const;
     bool tasteGedrueckt(int box, QKeyEvent* event);
+    bool zeichenGetippt(int box, QKeyEvent* event); // by `zeichenregel` (true: swallowed)
     bool tasteLosgelassen(int box, QKeyEvent* event);
     void bankGewaehlt(int index);
 

@@ -63,6 +63,15 @@ void Satzformular::uebernimmSortierung(const QString& ausdruck)
     zeigeSortierung();
 }
 
+void Satzformular::baueSortierungslabel(bool gekuerzt)
+{
+    label4_ = new QLabel(&window_);
+    label4_->setObjectName(QStringLiteral("Label4"));
+    if (gekuerzt) {
+        label4_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    }
+}
+
 void Satzformular::zeigeSortierung()
 {
     sortierungZeigen(QStringLiteral("Sortierung: ") + ordnungDerArt(*boxen_.art));

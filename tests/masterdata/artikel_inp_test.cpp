@@ -7,6 +7,7 @@
 #include "masterdata/ListenEditor.h"
 #include "masterdata/NummerInp.h"
 #include "masterdata/TastaturArtikel.h"
+#include "masterdata/artikel_daten.h"
 #include "platform/db/db_error.h"
 #include "platform/ui/bound_grid.h"
 
@@ -754,6 +755,37 @@ TEST_F(ArtikelInpTest, PanesShownFirstAfterBrowsingShowTheArticleInHand)
     }
     fenster->NextDaten(); // the built panes follow the browsing
     EXPECT_TRUE(preis->text().isEmpty());
+}
+
+TEST_F(ArtikelInpTest, TheMovementPictureButtonsAndSupplierPickersComeAndGoWithTheArticleInHand)
+{
+    artikel("A-1", "Anker");
+    oeffne();
+    const auto knopf = [this](const QString& text) {
+        const QList<QPushButton*> knoepfe = fenster->findChildren<QPushButton*>();
+        return *std::find_if(knoepfe.begin(), knoepfe.end(),
+                             [&text](QPushButton* gesucht) { return gesucht->text() == text; });
+    };
+    const auto pickerDa = [this] {
+        return QList<bool>{!widget<QPushButton>("LftAuswButton_0")->isHidden(),
+                           !widget<QPushButton>("LftAuswButton_1")->isHidden()};
+    };
+    // The movement open, the new stock shown only, the picture's button: on the article's pane.
+    const auto artikelseite = [&] {
+        return QList<bool>{widget<QLineEdit>("Text2")->isEnabled(), widget<QLineEdit>("Text3")->isEnabled(),
+                           knopf(QString::fromUtf8("Aus&wählen"))->isVisible()};
+    };
+    fenster->EditDaten();
+    fenster->Option1(2)->click(); // the suppliers' pane built while the article is in hand
+    EXPECT_EQ(pickerDa(), (QList<bool>{true, true}));
+    fenster->Option1(0)->click();
+    EXPECT_EQ(artikelseite(), (QList<bool>{true, false, true}));
+    fenster->CancelDaten();
+    EXPECT_EQ(pickerDa(), (QList<bool>{false, false}));
+    EXPECT_EQ(artikelseite(), (QList<bool>{false, false, false}));
+    fenster->EditDaten();
+    EXPECT_EQ(pickerDa(), (QList<bool>{true, true}));
+    EXPECT_EQ(artikelseite(), (QList<bool>{true, false, true}));
 }
 
 TEST_F(ArtikelInpTest, APaneIsBuiltWhenAskedForAndTabRunsThroughTheBoxesInFieldOrder)
