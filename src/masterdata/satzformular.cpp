@@ -90,15 +90,23 @@ void Satzformular::baueBeschrifteteBoxen(const std::function<void(int box, QWidg
         if (dazu) {
             dazu(box, widget);
         }
-        const std::vector<QString>& texte = boxen_.art->captions;
-        const QString text = std::size_t(box) < texte.size() ? texte[std::size_t(box)] : QString();
-        if (text.isEmpty()) {
-            return;
+        if (!beschriftungDerArt(box).isEmpty()) {
+            beschrifte(box, widget);
         }
-        auto* label = new QLabel(text, &window_);
-        label->setBuddy(widget);
-        beschriftungen_[std::size_t(box)] = label;
     });
+}
+
+QString Satzformular::beschriftungDerArt(int box) const
+{
+    const std::vector<QString>& texte = boxen_.art->captions;
+    return std::size_t(box) < texte.size() ? texte[std::size_t(box)] : QString();
+}
+
+void Satzformular::beschrifte(int box, QWidget* widget)
+{
+    auto* label = new QLabel(beschriftungDerArt(box), widget->parentWidget());
+    label->setBuddy(widget);
+    beschriftungen_[std::size_t(box)] = label;
 }
 
 Feldwidgets Satzformular::feldwidgets(int festBis, const std::vector<QWidget*>& weitere,

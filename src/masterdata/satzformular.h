@@ -338,6 +338,8 @@ class Satzformular : public ui::RecordWindow
     QWidget* boxDerArt(int box, QWidget* eltern) const; // a line, a list or the remark
     QWidget* baueBox(int box, QWidget* eltern);         // the window's own or the kind's
     QWidget* boxWidget(int box) const;
+    QString beschriftungDerArt(int box) const; // the kind's caption of a box, empty for none
+    void beschrifte(int box, QWidget* widget); // the box's label of that caption, beside it
     bool tasteGedrueckt(int box, QKeyEvent* event);
     bool zeichenGetippt(int box, QKeyEvent* event); // by `zeichenregel` (true: swallowed)
     bool tasteLosgelassen(int box, QKeyEvent* event);
@@ -346,7 +348,6 @@ class Satzformular : public ui::RecordWindow
     std::pair<int, int> boxenDerSeite(int nummer) const; // [erste, ende)
     void baueSeite(int nummer);
     int seiteDerBox(int box) const;
-    void beschrifte(int box, QWidget* widget); // a pane box's label, of the kind's caption
     void ordneSeitenTabfolge();
 
     bool regelLaeuft_ = false;

@@ -2,12 +2,10 @@
 // that choose a pane, the stack of the panes, a pane built when it is first shown or one of its
 // boxes is asked for, and the tab order through the panes' boxes.
 #include "app/dialog_colour.h"
-#include "masterdata/masterdata_kind.h"
 #include "masterdata/satzformular.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -78,15 +76,6 @@ void Satzformular::baueSeitenboxen()
     const auto [erste, ende] = boxenDerSeite(0);
     baueBoxen(erste, ende, &window_, rowInHand(),
               [this](int box, QWidget* widget) { beschrifte(box, widget); });
-}
-
-void Satzformular::beschrifte(int box, QWidget* widget)
-{
-    const std::vector<QString>& texte = boxen_.art->captions;
-    auto* label = new QLabel(std::size_t(box) < texte.size() ? texte[std::size_t(box)] : QString(),
-                             widget->parentWidget());
-    label->setBuddy(widget);
-    beschriftungen_[std::size_t(box)] = label;
 }
 
 void Satzformular::baueSeitenwahl()
