@@ -4,6 +4,7 @@
 #include "platform/foreign/code_page.h"
 #include "platform/foreign/foreign_error.h"
 #include "platform/foreign/mapped_file.h"
+#include "platform/foreign/paradox_header.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -150,6 +151,17 @@ class ParadoxTable : public ForeignTable
         if (!document_.doc)
             throw notExpectedFormat();
         doc_ = document_.doc;
+        {
+            const MappedFile file(path);
+            switch (checkParadoxTable(QByteArrayView(file.data(), file.size()))) {
+            case ParadoxCheck::Sound:
+                break;
+            case ParadoxCheck::NotParadox:
+                throw notExpectedFormat();
+            case ParadoxCheck::Damaged:
+                throw damagedFile(path);
+            }
+        }
         if (PX_open_file(doc_, QFile::encodeName(path).constData()) < 0)
             throw notExpectedFormat();
         document_.open = true;

@@ -14,14 +14,8 @@ namespace zv::foreign
 namespace
 {
 
+using foreign::test::bytesOf;
 using foreign::test::foreignData;
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
 
 int errorOf(SourceKind kind, const QString& path, const QString& table = {})
 {
