@@ -393,7 +393,7 @@ void Buchungsmaske::kontoRegel(int position)
 
 void Buchungsmaske::steuerRegel()
 {
-    if (texte_[Betrag]->text().isEmpty())
+    if (!art_.rechnetSteuer || texte_[Betrag]->text().isEmpty())
         return;
     rechneSteuer();
 }
@@ -501,8 +501,8 @@ void Buchungsmaske::feldVerlassen(int feld)
         text->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (feld == Betrag && !text->text().isEmpty())
-        rechneSteuer();
+    if (feld == Betrag)
+        steuerRegel();
 }
 
 void Buchungsmaske::nummerVerlassen()
