@@ -7,6 +7,7 @@
 #include "platform/format/number_convention.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/german_translations.h"
+#include "platform/ui/window_placement.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -47,6 +48,7 @@ std::unique_ptr<KundenInp> Start(const QString& programmOrdner)
 
         if (QCoreApplication* app = QCoreApplication::instance()) {
             ui::installGermanTranslations(*app);
+            ui::keepWindowsOnScreen(*app);
         }
         auto fenster = std::make_unique<KundenInp>();
         fenster->show();
