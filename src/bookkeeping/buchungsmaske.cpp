@@ -397,7 +397,7 @@ void Buchungsmaske::kontoRegel(int position)
 
 void Buchungsmaske::steuerRegel()
 {
-    if (texte_[Betrag]->text().isEmpty())
+    if (!art_.rechnetSteuer || texte_[Betrag]->text().isEmpty())
         return;
     rechneSteuer();
 }
@@ -505,8 +505,8 @@ void Buchungsmaske::feldVerlassen(int feld)
         text->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (feld == Betrag && !text->text().isEmpty())
-        rechneSteuer();
+    if (feld == Betrag)
+        steuerRegel();
 }
 
 void Buchungsmaske::nummerVerlassen()
