@@ -48,7 +48,7 @@ QByteArray paradoxTable(const ParadoxShape& shape)
     put16(header, 0x6A, 1252); // the code page, in the part that tables of Paradox 4 on add
     qsizetype at = 0x78;
     for (int i = 0; i < shape.fieldCount && at + 2 <= header.size(); ++i, at += 2) {
-        header[at] = 0x01; // a text field
+        header[at] = char(shape.fieldType);
         header[at + 1] = char(kParadoxRecordSize);
     }
     at += 4 + 4 * qsizetype(shape.fieldCount); // the pointers to the table's and the fields' names

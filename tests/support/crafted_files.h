@@ -17,7 +17,7 @@ struct ParadoxBlock {
     std::vector<QByteArray> records;
 };
 
-// A Paradox 7 table of one text field "Name" of 10 characters, in blocks of 1 KB after a header of
+// A Paradox 7 table of one field "Name" of 10 bytes, a text, in blocks of 1 KB after a header of
 // 2 KB. The numbers stand in the header as given, whatever the blocks hold.
 struct ParadoxShape {
     int headerSize = 0x800;
@@ -26,6 +26,7 @@ struct ParadoxShape {
     int fileBlocks = 1;
     int firstBlock = 1;
     int fieldCount = 1;
+    int fieldType = 0x01; // text; 0x06 a number (of 8 bytes in a sound table)
     std::vector<ParadoxBlock> blocks{{0, 0, {"Mueller"}}};
     qsizetype cutAt = -1; // the file ends here when not negative
 };

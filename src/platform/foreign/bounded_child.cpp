@@ -46,6 +46,9 @@ long long addressSpaceNow()
         dup2(nothing, STDOUT_FILENO);
         dup2(nothing, STDERR_FILENO);
     }
+    // A crash or a bound reached ends the child by its signal, whatever handlers the program set.
+    for (const int deadly : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGXCPU})
+        signal(deadly, SIG_DFL);
     const rlimit cpu{rlim_t(bounds.cpuSeconds), rlim_t(bounds.cpuSeconds + 1)};
     setrlimit(RLIMIT_CPU, &cpu);
 #ifndef ZV_UNDER_ADDRESS_SANITIZER

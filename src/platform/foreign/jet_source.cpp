@@ -154,10 +154,16 @@ template <typename T> T valueAt(const unsigned char* page, int start)
     return value;
 }
 
+constexpr double kFirstJetDay = -657434; // 1 January 100
+constexpr double kLastJetDay = 2958465;  // 31 December 9999
+
 // Jet's date: days since 30 December 1899, the fraction the time of day (also before 1899, where
 // the days count back and the time forward).
 QDateTime jetDate(double serial)
 {
+    // Access keeps the years 100 to 9999; a number beyond is no date (and no whole number of days).
+    if (!(serial >= kFirstJetDay && serial < kLastJetDay + 1))
+        return {};
     const double days = std::trunc(serial);
     qint64 milliseconds = std::llround(std::fabs(serial - days) * 86400000.0);
     QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(days));
@@ -299,7 +305,10 @@ class JetTable : public ForeignTable
         case MDB_DOUBLE:
             return fits ? QVariant(valueAt<double>(page, start)) : QVariant();
         case MDB_DATETIME:
-            return fits ? QVariant(jetDate(valueAt<double>(page, start))) : QVariant();
+            if (const QDateTime date = fits ? jetDate(valueAt<double>(page, start)) : QDateTime();
+                date.isValid())
+                return date;
+            return {};
         case MDB_TEXT:
         case MDB_MEMO:
             return takeText(mdb_col_to_string(mdb, mdb->pg_buf, start, column->col_type, size));

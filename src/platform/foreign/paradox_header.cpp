@@ -18,6 +18,7 @@ constexpr qsizetype kTableHeaderAddition = 0x20;
 // records after the first.
 constexpr qsizetype kBlockHead = 6;
 
+constexpr std::uint32_t kEncryptionInTableHeader = 0xFF00FF00;
 constexpr int kIndexedTable = 0;
 constexpr int kTable = 2;
 
@@ -51,6 +52,15 @@ ParadoxCheck checkParadoxTable(QByteArrayView bytes)
 
     const qsizetype blockSize = qsizetype(blockKilobytes) * 0x400;
     const qsizetype fixedHeader = kCommonHeader + (version >= 5 ? kTableHeaderAddition : 0);
+    if (size < fixedHeader)
+        return ParadoxCheck::Damaged;
+    // A table with a password keeps its blocks encrypted, their chain unreadable to this check:
+    // such a table is not read. Tables of Paradox 4 on say so in their own part of the header.
+    const std::uint32_t encryption = littleEndian32(b + 0x25);
+    if (encryption == kEncryptionInTableHeader && version < 5)
+        return ParadoxCheck::Damaged;
+    if ((encryption == kEncryptionInTableHeader ? littleEndian32(b + 0x5C) : encryption) != 0)
+        return ParadoxCheck::NotParadox;
     if (recordSize <= 0 || recordSize > blockSize - kBlockHead || fieldCount <= 0 || recordCount < 0)
         return ParadoxCheck::Damaged;
     if (headerSize < fixedHeader + 2 * qsizetype(fieldCount) || headerSize > size)

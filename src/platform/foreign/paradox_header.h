@@ -7,7 +7,7 @@ namespace zv::foreign
 
 enum class ParadoxCheck {
     Sound,
-    NotParadox, // no Paradox table: another file type, version or block size than a table has
+    NotParadox, // no Paradox table (another file type, version or block size), or one with a password
     Damaged,    // a Paradox table whose header or block chain contradicts itself or the file's size
 };
 

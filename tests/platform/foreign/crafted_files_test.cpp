@@ -86,16 +86,23 @@ INSTANTIATE_TEST_SUITE_P(
                     [](ParadoxShape& s) { s.blocks[0].moreRecordBytes = 2000; }},
         ParadoxCase{"more_records_than_the_blocks_hold", [](ParadoxShape& s) { s.recordCount = 5000000; }},
         ParadoxCase{"field_descriptions_beyond_the_header", [](ParadoxShape& s) { s.fieldCount = 2000; }},
-        ParadoxCase{"no_field", [](ParadoxShape& s) { s.fieldCount = 0; }}),
+        ParadoxCase{"no_field", [](ParadoxShape& s) { s.fieldCount = 0; }},
+        // pxlib copies a number's bytes, as many as the field claims, into a buffer of eight.
+        ParadoxCase{"number_field_of_ten_bytes", [](ParadoxShape& s) { s.fieldType = 0x06; }}),
     [](const ::testing::TestParamInfo<ParadoxCase>& info) { return std::string(info.param.label); });
 
-TEST(DamagedParadoxTables, AnotherKindOfFileIsStillNotInTheExpectedFormat)
+// An index, and a table with a password (its blocks encrypted), are no tables the import reads.
+TEST(DamagedParadoxTables, AnIndexOrATableWithAPasswordIsNotInTheExpectedFormat)
 {
-    const zv::test::TempFolder folder;
     QByteArray index = zv::test::paradoxTable({});
     index[4] = 1; // a primary index (.px)
-    folder.write(QStringLiteral("kunden.db"), index);
-    EXPECT_EQ(refusalOf(SourceKind::ParadoxFolder, folder.path()).first, 3274);
+    QByteArray locked = zv::test::paradoxTable({});
+    locked.replace(0x25, 4, QByteArray("\x78\x56\x34\x12", 4));
+    for (const QByteArray& bytes : {index, locked}) {
+        const zv::test::TempFolder folder;
+        folder.write(QStringLiteral("kunden.db"), bytes);
+        EXPECT_EQ(refusalOf(SourceKind::ParadoxFolder, folder.path()).first, 3274);
+    }
 }
 
 // libmdb fills one field for each column of the table and answers the count of columns the row
