@@ -389,6 +389,7 @@ void Buchungsmaske::kontoRegel(int position)
         kategorien->addItems(namen);
     }
     setzeStill(kategorien, -1);
+    Q_EMIT kontoGewaehlt();
 }
 
 void Buchungsmaske::steuerRegel()
