@@ -49,6 +49,9 @@ std::unique_ptr<KundenInp> Start(const QString& programmOrdner)
         if (QCoreApplication* app = QCoreApplication::instance()) {
             ui::installGermanTranslations(*app);
             ui::keepWindowsOnScreen(*app);
+            // The name a window without a caption of its own (the report windows) shows in its
+            // title bar, instead of the name of the program's file.
+            QCoreApplication::setApplicationName(QStringLiteral("Zorbel-Vendrak"));
         }
         auto fenster = std::make_unique<KundenInp>();
         fenster->show();
