@@ -31,8 +31,9 @@ const std::array<QColor, 16> kFarben = {
     QColor(0x00, 0x00, 0x80), QColor(0xb0, 0x00, 0xb0), QColor(0x2b, 0x5a, 0x2b), QColor(0xdb, 0xdb, 0x8d),
     QColor(0xc5, 0xb0, 0xd5), QColor(0x80, 0x80, 0x00), QColor(0xff, 0x9d, 0x9a), QColor(0x22, 0x22, 0x22)};
 
-constexpr int kHoechstensStehend = 20;  // beyond, the columns lie as rows, their labels beside them
-constexpr int kHoechstensWaagrecht = 6; // beyond, the labels under the columns stand slanted
+// Up to this many columns stand upright, their labels under them; more lie as rows, each label
+// beside its row, where a label of any length has room.
+constexpr int kHoechstensStehend = 6;
 
 // The step between two ticks of an axis of counts: 1, 2 or 5 times a power of ten, so that about
 // five steps reach `groesster`.
@@ -196,8 +197,6 @@ void Diagramm::baue(QChart& chart) const
     }
     kategorien->setGridLineVisible(false);
     kategorien->setTruncateLabels(false);
-    if (!vieleSpalten && n > kHoechstensWaagrecht)
-        kategorien->setLabelsAngle(-45);
     chart.addAxis(kategorien, vieleSpalten ? Qt::AlignLeft : Qt::AlignBottom);
     reihe->attachAxis(kategorien);
 

@@ -97,16 +97,18 @@ TEST_F(DiagrammfensterTest, FeedsTheChartWithLabelsTitleFootnoteAndGermanAxis)
     ASSERT_EQ(gezeigt.size(), 12);
     EXPECT_EQ(gezeigt[0], QStringLiteral("Januar (1.234,50)=1234.5"));
     EXPECT_EQ(gezeigt[2], QStringLiteral("=0"));
-    // The labels stand under the columns, and no legend repeats them.
-    const auto kategorien = chart.chart()->axes(Qt::Horizontal);
+    // Twelve columns lie as rows, the first at the top, each label beside its row; no legend
+    // repeats them.
+    const auto kategorien = chart.chart()->axes(Qt::Vertical);
     ASSERT_EQ(kategorien.size(), 1);
-    const QStringList unten = static_cast<QBarCategoryAxis*>(kategorien.front())->categories();
-    ASSERT_EQ(unten.size(), 12);
-    EXPECT_TRUE(unten[0].startsWith(QStringLiteral("Januar&nbsp;(1.234,50)"))) << unten[0].toStdString();
+    const QStringList zeilen = static_cast<QBarCategoryAxis*>(kategorien.front())->categories();
+    ASSERT_EQ(zeilen.size(), 12);
+    EXPECT_TRUE(zeilen[11].startsWith(QStringLiteral("Januar&nbsp;(1.234,50)"))) << zeilen[11].toStdString();
+    EXPECT_TRUE(zeilen[10].startsWith(QStringLiteral("Februar&nbsp;(1.234,50)")));
     EXPECT_FALSE(chart.chart()->legend()->isVisible());
     EXPECT_TRUE(chart.chart()->localizeNumbers());
     EXPECT_EQ(chart.chart()->locale().decimalPoint(), QStringLiteral(","));
-    const auto achsen = chart.chart()->axes(Qt::Vertical);
+    const auto achsen = chart.chart()->axes(Qt::Horizontal);
     ASSERT_EQ(achsen.size(), 1);
     EXPECT_EQ(static_cast<QValueAxis*>(achsen.front())->labelFormat(), QStringLiteral("%.2f"));
     EXPECT_EQ(fenster.Command1()->text(), QStringLiteral("Drucker-Setup"));
@@ -149,7 +151,7 @@ TEST_F(DiagrammfensterTest, SixteenColumnsGetSixteenColoursApartAndCountsWholeTi
             EXPECT_GE(farbabstand(saetze[i]->color(), saetze[j]->color()), 25.0) << i << " and " << j;
 
     // A count of at most one: the ticks 0 and 1, none between that would read "0" or "1" twice.
-    const auto* achse = static_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).front());
+    const auto* achse = static_cast<QValueAxis*>(chart.chart()->axes(Qt::Horizontal).front());
     EXPECT_EQ(achse->tickType(), QValueAxis::TicksDynamic);
     EXPECT_EQ(achse->tickInterval(), 1.0);
     EXPECT_EQ(achse->min(), 0.0);
@@ -159,7 +161,7 @@ TEST_F(DiagrammfensterTest, SixteenColumnsGetSixteenColoursApartAndCountsWholeTi
     for (const auto& [groesster, schritt] : schritte) {
         daten.saeulen = {{QStringLiteral("A"), groesster}};
         chart.fuelle(daten);
-        const auto* y = static_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).front());
+        const auto* y = static_cast<QValueAxis*>(chart.chart()->axes(Qt::Horizontal).front());
         EXPECT_EQ(y->tickInterval(), schritt) << groesster;
         EXPECT_GE(y->max(), groesster);
         EXPECT_EQ(std::fmod(y->max(), schritt), 0.0) << groesster;
