@@ -5,6 +5,7 @@
 #include "support/firm_fixture.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace zv::exchange
@@ -139,6 +140,37 @@ TEST_F(ImportRun, CustomersFromTheFoxProTableOfTheFixtures)
         "K-2001|Müller & Söhne|Köln|1970-03-15 00:00:00\n"
         "K-2002|O'Brien|München|<null>\n"
         "K-2003|Weiß|<null>|2000-02-29 00:00:00");
+}
+
+// LibreOffice's CSV of the fixtures in UTF-8, with and without the byte-order mark, and in
+// Windows-1252: each arrives with its letters.
+TEST_F(ImportRun, TextFilesOfLibreOfficeInUtf8AndInWindows1252KeepTheirLetters)
+{
+    for (const char* name : {"kunden_utf8.csv", "kunden_utf8_bom.txt"}) {
+        QFile file(QStringLiteral(ZV_FOREIGN_DATA "/text/") + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        TextLineRecords records(file, false, false);
+        const ImportReport report =
+            runImport(firmenDB(), customerKind(), records, fieldAssignment({{0, 0}, {1, 1}, {2, 7}}, 37), {});
+        EXPECT_EQ(report.imported, 3) << name;
+        EXPECT_EQ(rows(QStringLiteral("SELECT Kundennummer, Name_Firma, Ort FROM Kunden_Tabelle ORDER BY 1"))
+                      .join(u'\n')
+                      .toStdString(),
+                  "K-1001|Müller GmbH|Köln\nK-1002|Bäckerei Weiß|München\nK-1003|O'Brien & Söhne|Düsseldorf")
+            << name;
+        firmenDB().execute(QStringLiteral("DELETE FROM Kunden_Tabelle"));
+    }
+    QFile file(QStringLiteral(ZV_FOREIGN_DATA "/text/artikel_1252.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    TextLineRecords records(file, false, true);
+    const ImportReport report =
+        runImport(firmenDB(), articleKind(), records, fieldAssignment({{0, 0}, {1, 1}, {2, 2}}, 91), {});
+    EXPECT_EQ(report.imported, 2);
+    EXPECT_EQ(rows(QStringLiteral("SELECT Bestellnummer, Bezeichnung, Zusatz FROM Artikel_Tabelle "
+                                  "ORDER BY 1"))
+                  .join(u'\n')
+                  .toStdString(),
+              "A-100|Lötzinn 100 g|12,50 €\nA-101|Bäckerhaube|3,95");
 }
 
 } // namespace
