@@ -11,6 +11,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     zv::ui::ScriptedResponder antworten; // a box that would wait for a user fails the run instead
     zv::bench::importFaelle();
-    zv::bench::neuesJahrFaelle();
+    // ZV_BENCH_FALL=<case> runs that case alone.
+    const QByteArray nur = qgetenv("ZV_BENCH_FALL");
+    if (nur.isEmpty() || nur == "new_year_1m")
+        zv::bench::neuesJahrFaelle();
     return 0;
 }

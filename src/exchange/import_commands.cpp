@@ -6,7 +6,6 @@
 #include "exchange/import_text_file.h"
 #include "exchange/source_pickers.h"
 #include "platform/db/db_error.h"
-#include "platform/foreign/foreign_error.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
@@ -102,11 +101,11 @@ void importiereAusDatenbank(QWidget* parent, const MasterDataKind& kind, const I
         }
         ImportAssistent assistent({&kind, table.get(), {}, *pfad}, parent);
         ui::execModal(assistent);
-    } catch (const foreign::UnreadableFile& error) {
-        ui::information(error.text());
     } catch (const db::DbError& error) {
         if (error.number() == db::err::UnrecognizedFormat || error.number() == db::err::ExternalFormat)
             ui::information(kFalschesFormat);
+        else if (error.number() == db::err::DamagedFile)
+            ui::information(error.text());
         else
             Fehler_Anzeigen(error);
     } catch (const std::exception& error) {

@@ -15,7 +15,8 @@ class ExcelWorkbook;
 // each named range of an Excel 5.0 to 97-2003 workbook (its first row naming the fields). A formula
 // cell gives its last result. Columns with a number in every filled cell are Double, with a date in
 // every filled cell Date, with a truth value in every filled cell Boolean, others Text. A file of
-// another format or a protected workbook gives 3274; a damaged one UnreadableFile.
+// another format or a protected workbook gives 3274; a damaged one 3049 ("Die Datei "…" kann nicht gelesen
+// werden.").
 class ExcelSource : public ForeignSource
 {
   public:

@@ -67,6 +67,8 @@ constexpr int SheetWorkspace = 0x0100; // an Excel 4.0 workbook
 // Limits against damaged files: a workbook of an old spreadsheet program stays far below them.
 constexpr qint64 MaxFileSize = 512LL * 1024 * 1024;
 constexpr unsigned short MaxColumns = 256;
+// A worksheet holds at most 65,536 rows of 256 cells; a file that gives more is damaged.
+constexpr std::size_t MaxCells = std::size_t(65536) * MaxColumns;
 
 using le::u16;
 using le::u32;
@@ -381,26 +383,22 @@ class WorkbookReader
                 qint64 at = 2;
                 QString text;
                 if (readUnicode(record, at, 2, text))
-                    book_.formats_.emplace_back(u16(data, 0), text);
+                    addFormat(u16(data, 0), text);
             } else if (book_.version_ == 5) {
-                book_.formats_.emplace_back(u16(data, 0), byteString(data, 3, u8(data, 2)));
+                addFormat(u16(data, 0), byteString(data, 3, u8(data, 2)));
             } else { // BIFF4 numbers its formats in their order
-                book_.formats_.emplace_back(int(book_.formats_.size()), byteString(data, 3, u8(data, 2)));
+                addFormat(book_.formatCount_, byteString(data, 3, u8(data, 2)));
             }
-            shown_.clear();
             break;
         case rec::Format2:
-            book_.formats_.emplace_back(int(book_.formats_.size()), byteString(data, 1, u8(data, 0)));
-            shown_.clear();
+            addFormat(book_.formatCount_, byteString(data, 1, u8(data, 0)));
             break;
         case rec::Xf:
             book_.xfFormats_.push_back(u16(data, 2));
-            shown_.clear();
             break;
         case rec::Xf3:
         case rec::Xf4:
             book_.xfFormats_.push_back(u8(data, 1));
-            shown_.clear();
             break;
         case rec::Sst:
             readSharedStrings(record);
@@ -495,7 +493,7 @@ class WorkbookReader
             return; // a chart, a macro sheet or a module
         if (offset < 0 || offset + 4 > book_.stream_.size() ||
             (u16(book_.stream_, offset) != rec::Bof && u16(book_.stream_, offset) != rec::Bof4))
-            throw unreadableFile(book_.path_);
+            throw damagedFile(book_.path_);
         QString name;
         if (book_.version_ == 8) {
             qint64 at = 6;
@@ -533,24 +531,25 @@ class WorkbookReader
         }
     }
 
-    ExcelCell::Shown shownOf(int formatIndex)
+    void addFormat(int index, const QString& format)
     {
-        for (auto it = book_.formats_.rbegin(); it != book_.formats_.rend(); ++it) {
-            if (it->first == formatIndex)
-                return shownByFormat(it->second);
-        }
+        book_.formatShown_[index] = shownByFormat(format);
+        ++book_.formatCount_;
+    }
+
+    ExcelCell::Shown shownOf(int formatIndex) const
+    {
+        const auto found = book_.formatShown_.find(formatIndex);
+        if (found != book_.formatShown_.end())
+            return found->second;
         return book_.version_ >= 5 ? builtInShown(formatIndex) : ExcelCell::Shown::Number;
     }
 
-    ExcelCell::Shown shownOfXf(int xf)
+    ExcelCell::Shown shownOfXf(int xf) const
     {
-        if (shown_.empty()) {
-            shown_.reserve(book_.xfFormats_.size());
-            for (const int format : book_.xfFormats_)
-                shown_.push_back(shownOf(format));
-        }
-        return xf >= 0 && std::size_t(xf) < shown_.size() ? shown_[std::size_t(xf)]
-                                                          : ExcelCell::Shown::Number;
+        return xf >= 0 && std::size_t(xf) < book_.xfFormats_.size()
+                   ? shownOf(book_.xfFormats_[std::size_t(xf)])
+                   : ExcelCell::Shown::Number;
     }
 
     void touch(unsigned row, unsigned column)
@@ -562,6 +561,8 @@ class WorkbookReader
     ExcelCell& add(unsigned row, unsigned short column, ExcelCell::Kind kind, ExcelCell::Shown shown = {})
     {
         touch(row, column);
+        if (sheet_->cells_.size() >= MaxCells)
+            throw damagedFile(book_.path_);
         ExcelCell& cell = sheet_->cells_.emplace_back();
         cell.row = row;
         cell.column = column;
@@ -715,7 +716,6 @@ class WorkbookReader
 
     ExcelWorkbook& book_;
     CodePage codePage_;
-    std::vector<ExcelCell::Shown> shown_; // by cell format, made when first needed
     ExcelSheet* sheet_ = nullptr;
     bool pending_ = false; // a formula cell whose text comes in the next STRING record
     std::size_t pendingIndex_ = 0;
@@ -726,7 +726,7 @@ class WorkbookReader
 ExcelWorkbook::ExcelWorkbook(const QByteArray& file, const QString& path) : path_(path)
 {
     if (file.size() > MaxFileSize)
-        throw unreadableFile(path);
+        throw damagedFile(path);
     const bool fromCompound = CompoundFile::recognizes(file);
     bool biff5Stream = false;
     if (fromCompound) {
@@ -741,7 +741,7 @@ ExcelWorkbook::ExcelWorkbook(const QByteArray& file, const QString& path) : path
                 throw notExpectedFormat(); // a document of another program, or of Excel 2007 encrypted
             stream_ = *workbook;
         } catch (const DamagedCompoundFile&) {
-            throw unreadableFile(path);
+            throw damagedFile(path);
         }
     } else {
         stream_ = file;
@@ -776,7 +776,8 @@ ExcelSheet ExcelWorkbook::sheet(int index) const
         return sheet;
     ExcelWorkbook copy = *this;
     if (version_ < 5) { // an Excel 2.x to 4.0 sheet keeps its formats among its cells: read again
-        copy.formats_.clear();
+        copy.formatShown_.clear();
+        copy.formatCount_ = 0;
         copy.xfFormats_.clear();
     }
     WorkbookReader reader(copy);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <unordered_map>
 #include <vector>
 
 namespace zv::foreign
@@ -56,8 +57,8 @@ class ExcelSheet
 // An Excel workbook of the versions 2.x to 97-2003 read from its own bytes: the BIFF8 and BIFF5
 // workbook stream of a compound file, or a BIFF2 to BIFF4 file, which is its record stream itself.
 // The whole file is checked first: a compound file whose header or chains can not be, a record that
-// points outside the stream, give "Die Datei … kann nicht gelesen werden"; a file of another kind
-// or a protected workbook 3274.
+// points outside the stream, give 3049 ("Die Datei "…" kann nicht gelesen werden."); a file of
+// another kind or a protected workbook 3274.
 class ExcelWorkbook
 {
   public:
@@ -83,8 +84,9 @@ class ExcelWorkbook
     std::vector<qint64> sheetOffsets_; // of each worksheet's BOF in the stream
     int codePage_ = 1252;
     std::vector<QString> sharedStrings_;
-    std::vector<std::pair<int, QString>> formats_; // index, format text
-    std::vector<int> xfFormats_;                   // the format index of each cell format
+    std::unordered_map<int, ExcelCell::Shown> formatShown_; // by format index
+    int formatCount_ = 0;
+    std::vector<int> xfFormats_; // the format index of each cell format
 };
 
 } // namespace zv::foreign

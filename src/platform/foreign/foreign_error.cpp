@@ -13,15 +13,9 @@ db::DbError notExpectedFormat()
     return db::jetError(db::err::ExternalFormat);
 }
 
-UnreadableFile::UnreadableFile(const QString& path)
-    : db::DbError(db::err::ExternalFormat,
-                  QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(path))
+db::DbError damagedFile(const QString& path)
 {
-}
-
-UnreadableFile unreadableFile(const QString& path)
-{
-    return UnreadableFile(path);
+    return db::jetError(db::err::DamagedFile, path);
 }
 
 } // namespace zv::foreign

@@ -2,7 +2,6 @@
 #include "foreign_test_support.h"
 #include "platform/db/db_error.h"
 #include "platform/foreign/excel_names.h"
-#include "platform/foreign/foreign_error.h"
 #include "platform/foreign/open_source.h"
 #include "support/temp_folder.h"
 
@@ -16,14 +15,8 @@ namespace zv::foreign
 namespace
 {
 
+using foreign::test::bytesOf;
 using foreign::test::foreignData;
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
 
 int errorOf(SourceKind kind, const QString& path, const QString& table = {})
 {
@@ -132,7 +125,9 @@ TEST_P(CutFiles, EndWithAnErrorOrReadNeverCrash)
             c.kind,
             c.kind == SourceKind::DbaseFolder || c.kind == SourceKind::ParadoxFolder ? folder.path() : path);
         if (number != 0) {
-            EXPECT_TRUE(number == 3274 || number == 3343 || number == 3024 || number == 3078) << number;
+            EXPECT_TRUE(number == 3274 || number == 3343 || number == 3024 || number == 3078 ||
+                        number == 3049)
+                << number;
             ++errors;
         }
     }
@@ -215,9 +210,9 @@ TEST_P(CraftedWorkbooks, AreRefusedAsUnreadableAtOnce)
         for (const QString& name : source->userTableNames())
             foreign::test::allRows(*source->openTable(name));
         ADD_FAILURE() << "read";
-    } catch (const UnreadableFile& error) {
+    } catch (const db::DbError& error) {
+        EXPECT_EQ(error.number(), 3049);
         EXPECT_EQ(error.text(), QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(path));
-        EXPECT_EQ(error.number(), 3274);
     }
     EXPECT_TRUE(excelNamedRangesIn(bytes).empty());
 }
@@ -264,8 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                         [](QByteArray& b) { putU32(b, b.indexOf("Formeln") - 8, 0x00FFFFFF); }}),
     [](const ::testing::TestParamInfo<CraftedWorkbook>& info) { return std::string(info.param.label); });
 
-// Workbooks mutated at random bytes: each reads, gives 3274 or is refused as unreadable, and every
-// value read lies in its worksheet.
+// Workbooks mutated at random bytes: each reads, gives 3274 or is refused as damaged (3049).
 TEST(ExcelCells, MutatedWorkbooksReadOrEndWithAnErrorButNeverCrash)
 {
     for (const char* file :
@@ -276,7 +270,7 @@ TEST(ExcelCells, MutatedWorkbooksReadOrEndWithAnErrorButNeverCrash)
         forEachMutation(whole, 20261219, 400, [&refused](const QByteArray& mutated) {
             const zv::test::TempFolder folder;
             const int number = errorOf(SourceKind::Excel, folder.write(QStringLiteral("m.xls"), mutated));
-            EXPECT_TRUE(number == 0 || number == 3274) << number;
+            EXPECT_TRUE(number == 0 || number == 3274 || number == 3049) << number;
             refused += number != 0 ? 1 : 0;
         });
         EXPECT_GT(refused, 0);
