@@ -1,5 +1,7 @@
 #include "bookkeeping/AnlagenInp.h"
 
+#include "platform/ui/keep_room.h"
+
 #include "app/dialog_colour.h"
 #include "app/firm_session.h"
 #include "app/global_state.h"
@@ -171,6 +173,7 @@ void AnlagenInp::buildLayout()
 
     const kasse::SortierRahmen sortierung = kasse::baueSortierRahmen(bereich, [this] { sortiere(); });
     sortFrame_ = sortierung.rahmen;
+    ui::keepRoomWhenHidden({sortFrame_}); // hidden while an asset is in hand
     sortName_ = sortierung.nachName;
     sortNumber_ = sortierung.nachNummer;
     kopf->addWidget(sortFrame_, anlagen::BoxDatum, 3, 3, 1, Qt::AlignTop | Qt::AlignLeft);

@@ -1,5 +1,7 @@
 #include "bookkeeping/KontoInp.h"
 
+#include "platform/ui/keep_room.h"
+
 #include "bookkeeping/BelegnummerInp.h"
 #include "bookkeeping/KonSeekForm.h"
 #include "bookkeeping/KontoDuplAusw.h"
@@ -358,6 +360,8 @@ void KontoInp::baueLayout()
     haupt->setSpacing(0);
     haupt->setMenuBar(menuBar_);
     haupt->addWidget(toolbar_);
+    // Hidden while a booking is in hand, its room kept: the boxes below do not move.
+    ui::keepRoomWhenHidden({toolbar_});
 
     auto* flaeche = new QWidget(this);
     flaeche->setObjectName(QStringLiteral("ElasticOne1"));
@@ -380,6 +384,7 @@ void KontoInp::baueLayout()
         knopf->setAutoDefault(false);
         knopf->setMinimumWidth(110);
     }
+    ui::keepRoomWhenHidden({seekButton_, saveButton_, cancelButton_});
     knoepfe->addWidget(seekButton_);
     knoepfe->addStretch(1);
     knoepfe->addWidget(saveButton_);

@@ -50,7 +50,8 @@ RTransfer1::RTransfer1(Kassenbuchjahr& jahr, db::Database& firmenDB, const Rechn
                                                  .letztesFeldZumErsten = false,
                                                  .kontoOhneSteuersatzAufNull = true,
                                                  .unbekannteNummerLeeren = true,
-                                                 .artWahlZumDatum = true},
+                                                 .artWahlZumDatum = true,
+                                                 .rechnetSteuer = false},
                               this);
     baueRaster(firmenDB, auswahl);
     baueFenster();

@@ -61,6 +61,9 @@ class Buchungsmaske : public QWidget
         bool unbekannteNummerLeeren = true;
         // A click on a kind option puts the focus into the date box (cash book).
         bool artWahlZumDatum = true;
+        // The account, the rate and a left amount compute the tax part again; else the tax part
+        // stays what was put or typed there (the invoice takeover).
+        bool rechnetSteuer = true;
     };
 
     Buchungsmaske(db::Database& firmenDB, Art art, QWidget* parent = nullptr);

@@ -6,6 +6,7 @@
 #include "support/typing.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
@@ -80,6 +81,20 @@ TEST_F(AnlagenTest, AnEmptyTableOpensEmptyWithThisYearAndTheTenFollowing)
     klick(*f, "CancelButton");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Anlagen_Tabelle").toInt(), 0);
     EXPECT_FALSE(G().Neu_Modus);
+}
+
+// "Hinzufügen" hides the browse buttons but keeps their room: no box moves under the user's hands.
+TEST_F(AnlagenTest, AddingMovesNoBox)
+{
+    anlage(1, "Drucker");
+    auto f = oeffne();
+    const auto ort = [&f](int box) { return f->Text1(box)->mapTo(f.get(), QPoint(0, 0)); };
+    const QPoint erste = ort(0), zweite = ort(1);
+    klick(*f, "AddButton");
+    QApplication::processEvents();
+    EXPECT_EQ(ort(0), erste);
+    EXPECT_EQ(ort(1), zweite);
+    klick(*f, "CancelButton");
 }
 
 TEST_F(AnlagenTest, ACarIsWrittenOffProRataByMonthsAndStoredAsShown)

@@ -13,6 +13,7 @@
 #include "platform/db/database.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -65,6 +66,29 @@ TEST_F(KassenbuchTest, BookingsTypedInAreStoredWithTheirTaxRowAndTheNextOneBegin
     EXPECT_EQ(liste(Satz)->currentText(), QStringLiteral("2:19 %"));
     EXPECT_EQ(text(Mwst)->text(), QStringLiteral("19,00"));
     EXPECT_EQ(fenster->maske()->EA_Label()->text(), QStringLiteral("Ausgabe"));
+}
+
+// Starting an entry hides the toolbar and the search button and shows save and cancel, but keeps
+// their room: no box moves under the user's hands, and the window opens with the same size each time.
+TEST_F(KassenbuchTest, EnteringABookingMovesNoBoxAndTheWindowKeepsItsSize)
+{
+    oeffne();
+    const QSize ersteGroesse = fenster->size();
+    const auto ort = [this](int feld) { return text(feld)->mapTo(fenster.get(), QPoint(0, 0)); };
+    const QPoint datum = ort(Datum);
+    const QPoint betrag = ort(Betrag);
+    QTest::keyClick(text(Datum), Qt::Key_F2);
+    ASSERT_TRUE(G().Neu_Modus);
+    QApplication::processEvents();
+    EXPECT_EQ(ort(Datum), datum);
+    EXPECT_EQ(ort(Betrag), betrag);
+    EXPECT_EQ(fenster->size(), ersteGroesse);
+    QTest::mouseClick(fenster->CancelButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(ort(Datum), datum);
+    schliesse();
+    oeffne();
+    EXPECT_EQ(fenster->size(), ersteGroesse);
 }
 
 TEST_F(KassenbuchTest, ASaveThatIsRefusedSaysWhyAndWritesNothing)

@@ -7,6 +7,7 @@
 #include "platform/ui/bound_grid.h"
 #include "support/firm_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 
 namespace zv::kasse
 {
@@ -133,6 +135,62 @@ TEST_F(RTransfer1Test, TakesTheInvoiceIntoTheBoxesAndBooksIt)
     EXPECT_EQ(m.Text1(Mwst)->text(), "");
     EXPECT_EQ(m.Combo1(Ort)->currentIndex(), -1);
     EXPECT_TRUE(meldungen().isEmpty());
+}
+
+TEST_F(RTransfer1Test, TheTaxPartStaysTheInvoicesWhateverIsChosenAndIsFormattedOnLeaving)
+{
+    // 8400 carries the rate row "nur Steuer": a rule that computed the tax part would make it 119.
+    struct Fall {
+        const char* was;
+        std::function<void(RTransfer1&)> tue;
+    };
+    const Fall faelle[] = {
+        {"the account chosen", [](RTransfer1& f) { f.maske->waehleKonto(kontoPosition(*f.maske, 8400)); }},
+        {"the account typed by number",
+         [](RTransfer1& f) {
+             f.maske->Text2()->setFocus();
+             QTest::keyClicks(f.maske->Text2(), "8400");
+             f.maske->Text1(Text)->setFocus();
+         }},
+        {"a rate chosen",
+         [](RTransfer1& f) {
+             f.maske->Combo1(Satz)->setCurrentIndex(1);
+             Q_EMIT f.maske->Combo1(Satz)->activated(1);
+         }},
+        {"the rate cleared by Delete",
+         [](RTransfer1& f) {
+             f.maske->Combo1(Satz)->setFocus();
+             QTest::keyClick(f.maske->Combo1(Satz), Qt::Key_Delete);
+         }},
+        {"the amount left",
+         [](RTransfer1& f) {
+             f.maske->Combo1(Satz)->setCurrentIndex(1);
+             f.maske->Text1(Betrag)->setFocus();
+             f.maske->Text1(Text)->setFocus();
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+        fenster.show();
+        QApplication::setActiveWindow(&fenster);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        Buchungsmaske& m = *fenster.maske;
+        ASSERT_EQ(m.Text1(Mwst)->text(), "19");
+        fall.tue(fenster);
+        EXPECT_EQ(m.Text1(Mwst)->text(), "19") << fall.was;
+        // Leaving the box writes the tax part as every amount is written.
+        m.Text1(Mwst)->setFocus();
+        m.Text1(Text)->setFocus();
+        EXPECT_EQ(m.Text1(Mwst)->text(), "19,00") << fall.was;
+        m.Combo1(Ort)->setCurrentIndex(5);
+        if (m.Combo1(Konto)->currentIndex() < 0)
+            m.waehleKonto(kontoPosition(m, 8400));
+        QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+        ASSERT_FALSE(buchungen().isEmpty()) << fall.was;
+        EXPECT_TRUE(buchungen().last().contains("|119|19|5|E|"))
+            << fall.was << buchungen().last().toStdString();
+    }
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(" / ").toStdString();
 }
 
 TEST_F(RTransfer1Test, KeepBoxesDateChoiceAndInvoiceNumber)

@@ -2,6 +2,7 @@
 #include "app/main_window_test_support.h"
 
 #include "platform/ui/modal_dialog.h"
+#include "platform/ui/window_placement.h"
 #include "program/alle_fenster.h"
 
 #include <QDialog>
@@ -39,6 +40,7 @@ class AlleFenster : public MainWindowTest
     {
         MainWindowTest::SetUp();
         registriereAlleFenster();
+        ui::keepWindowsOnScreen(*QCoreApplication::instance()); // as the program's start does
         dialogs.watch([this](QDialog& d) { sieh(d); });
         QObject::connect(&wache_, &QTimer::timeout, [this] {
             if (auto* w = QApplication::activeModalWidget()) {
