@@ -393,6 +393,7 @@ void Buchungsmaske::kontoRegel(int position)
         kategorien->addItems(namen);
     }
     setzeStill(kategorien, -1);
+    Q_EMIT kontoGewaehlt();
 }
 
 void Buchungsmaske::steuerRegel()

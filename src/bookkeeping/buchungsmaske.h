@@ -104,6 +104,10 @@ class Buchungsmaske : public QWidget
     // The account numbers of the account list (List1), in its order.
     const QList<std::int32_t>& List1() const { return kontonummern_; }
 
+  Q_SIGNALS:
+    // The account rule has run: account, rate, text and kind may have changed.
+    void kontoGewaehlt();
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
