@@ -61,3 +61,15 @@ cp "$work/utf8/kunden.csv" "$data/text/kunden_utf8.csv"
 cp "$work/bom/kunden_bom.txt" "$data/text/kunden_utf8_bom.txt"
 cp "$work/cp1252/artikel.csv" "$data/text/artikel_1252.csv"
 cp "$work/dbase_utf8/kunden.dbf" "$data/dbase_utf8/kunden.dbf"
+
+# What importing nwind.mdb's Customers into Kunden_Tabelle must give, by mdbtools' own export: each
+# value cut to its customer field's size, an empty value Null, CR and LF written as \r and \n.
+mdb-export "$data/jet/nwind.mdb" Customers | /usr/bin/python3 -c '
+import csv, io, sys
+sys.stdin = io.TextIOWrapper(sys.stdin.buffer, newline="")
+fields = [("CustomerID", 15), ("CompanyName", 30), ("ContactName", 30), ("Address", 30), ("PostalCode", 8),
+          ("City", 30), ("Country", 5), ("Phone", 18), ("Fax", 18)]
+rows = list(csv.DictReader(sys.stdin))
+for row in sorted(rows, key=lambda r: r["CustomerID"]):
+    print("|".join(row[f][:n].replace("\r", "\\r").replace("\n", "\\n") or "<null>" for f, n in fields))
+' > "$data/jet/nwind_kunden.txt"
