@@ -1,7 +1,13 @@
 // Importing 100,000 customers through the wizard's run from a dBase table, an Excel workbook and a
-// ";" text file, each against the same reader's row loop writing the same fields with one prepared
-// insert in one transaction; and our reader over every table of nwind.mdb against libmdb's own
-// row loop (bound columns, as mdb-export reads).
+// ";" text file (in Windows-1252 and in UTF-8), each against the same reader's row loop writing the
+// same fields with one prepared insert in one transaction; and our reader over every table of
+// nwind.mdb against libmdb's own row loop (bound columns, as mdb-export reads).
+//
+// The program's side of a text file: TextLineRecords reads the whole file, tells its encoding by the
+// rule of text files (the UTF-8 file has no byte-order mark, so all its bytes are checked), splits
+// the lines, checks their limits, and runImport converts, cuts and reports every value and writes
+// the rows through the record set. The raw side: QFile::readLine, a QStringDecoder of the encoding
+// it is told, split at ";", the number and the date read as written, one prepared insert.
 #include "bench_bericht.h"
 #include "exchange/import_records.h"
 #include "exchange/import_run.h"
@@ -142,14 +148,15 @@ void schreibeDbf(const QString& pfad, int anzahl)
 }
 
 // The ";" text file: a header line of field names, then one customer a line; numbers with the
-// decimal comma and dates dd.mm.yyyy as a user's spreadsheet writes them.
-void schreibeText(const QString& pfad, int anzahl)
+// decimal comma and dates dd.mm.yyyy as a user's spreadsheet writes them; in Windows-1252, or in
+// UTF-8 without the byte-order mark as LibreOffice writes it.
+void schreibeText(const QString& pfad, int anzahl, const char* kodierung)
 {
     QFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) {
         std::exit(1);
     }
-    QStringEncoder cp1252("windows-1252");
+    QStringEncoder cp1252(kodierung);
     QStringList kopf;
     for (const Spalte& s : Spalten) {
         kopf << QString::fromLatin1(s.quelle);
@@ -319,10 +326,10 @@ double rohTabelle(const QTemporaryDir& ordner, int& lauf, zv::foreign::ForeignTa
 }
 
 // The raw side of the text file: the lines split at ";", numbers and dates read as written.
-double rohText(const QTemporaryDir& ordner, int& lauf, const QString& pfad)
+double rohText(const QTemporaryDir& ordner, int& lauf, const QString& pfad, const char* kodierung)
 {
     QFile datei(pfad);
-    QStringDecoder cp1252("windows-1252");
+    QStringDecoder cp1252(kodierung);
     const auto oeffne = [&] {
         if (!datei.open(QIODevice::ReadOnly)) {
             std::exit(1);
@@ -373,7 +380,7 @@ void vergleicheTabelle(const char* fall, const QTemporaryDir& ordner, zv::foreig
     zv::bench::bericht(fall, zv::bench::median(programm), zv::bench::median(roh));
 }
 
-void vergleicheText(const QTemporaryDir& ordner, const QString& pfad)
+void vergleicheText(const char* fall, const QTemporaryDir& ordner, const QString& pfad, const char* kodierung)
 {
     const std::vector<int> zuordnung =
         zv::exchange::fieldAssignment(paare(), zv::customerKind().fieldCount());
@@ -389,11 +396,11 @@ void vergleicheText(const QTemporaryDir& ordner, const QString& pfad)
             zv::exchange::TextLineRecords saetze(datei, false, false);
             zv::exchange::runImport(db, zv::customerKind(), saetze, zuordnung, {});
         }));
-        roh.push_back(rohText(ordner, lauf, pfad));
+        roh.push_back(rohText(ordner, lauf, pfad, kodierung));
         QFile::remove(ordner.filePath(QStringLiteral("firma%1.mdb").arg(lauf - 1)));
         QFile::remove(ordner.filePath(QStringLiteral("firma%1.mdb").arg(lauf)));
     }
-    zv::bench::bericht("import_text_100k", zv::bench::median(programm), zv::bench::median(roh));
+    zv::bench::bericht(fall, zv::bench::median(programm), zv::bench::median(roh));
 }
 
 // libmdb's own loop: every column bound, every row fetched.
@@ -491,8 +498,13 @@ void zv::bench::importFaelle()
 
     const QString text = ordner.filePath(QStringLiteral("kunden.txt"));
     if (gewaehlt("import_text_100k")) {
-        schreibeText(text, Kunden);
-        vergleicheText(ordner, text);
+        schreibeText(text, Kunden, "windows-1252");
+        vergleicheText("import_text_100k", ordner, text, "windows-1252");
+    }
+    const QString utf8 = ordner.filePath(QStringLiteral("kunden_utf8.csv"));
+    if (gewaehlt("import_text_utf8_100k")) {
+        schreibeText(utf8, Kunden, "UTF-8");
+        vergleicheText("import_text_utf8_100k", ordner, utf8, "UTF-8");
     }
 
     if (gewaehlt("jet_read_nwind")) {
