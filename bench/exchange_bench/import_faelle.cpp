@@ -8,6 +8,11 @@
 // the lines, checks their limits, and runImport converts, cuts and reports every value and writes
 // the rows through the record set. The raw side: QFile::readLine, a QStringDecoder of the encoding
 // it is told, split at ";", the number and the date read as written, one prepared insert.
+//
+// import_xls_formulas_65k: the program side is the wizard's run (conversion, cutting, the check for
+// taken numbers, one insert a row) over a workbook of 65,535 customers whose discount column holds
+// formulas, so that every row's value is the formula's last result; the raw side reads the same rows
+// through the same reader and writes them with one prepared insert in one transaction.
 #include "bench_bericht.h"
 #include "exchange/import_records.h"
 #include "exchange/import_run.h"
@@ -171,9 +176,10 @@ void schreibeText(const QString& pfad, int anzahl, const char* kodierung)
     }
 }
 
-// The workbook: the text file turned into an Excel 97 sheet by Gnumeric's converter. False when it
-// is not there.
-bool schreibeExcel(const QString& pfad, const QString& ordner, int anzahl)
+// The workbook: the text file turned into an Excel 97 sheet by Gnumeric's converter; with `formeln`
+// the discount column holds formulas whose results are the discounts. False when the converter is
+// not there.
+bool schreibeExcel(const QString& pfad, const QString& ordner, int anzahl, bool formeln = false)
 {
     const QString ssconvert = QStandardPaths::findExecutable(QStringLiteral("ssconvert"));
     if (ssconvert.isEmpty()) {
@@ -193,6 +199,8 @@ bool schreibeExcel(const QString& pfad, const QString& ordner, int anzahl)
         for (int i = 0; i < anzahl; ++i) {
             QStringList werte = zeile(i);
             werte[10] = QDate::fromString(werte[10], QStringLiteral("yyyyMMdd")).toString(Qt::ISODate);
+            if (formeln)
+                werte[9] = QStringLiteral("=%1/100").arg(QString(werte[9]).remove(u'.'));
             datei.write((werte.join(u',') + u'\n').toUtf8());
         }
     }
@@ -494,6 +502,24 @@ void zv::bench::importFaelle()
                           ExcelKunden);
     } else {
         std::printf("INFO import_xls_100k skipped: ssconvert (gnumeric) is not installed\n");
+    }
+
+    const QString formeln = ordner.filePath(QStringLiteral("formeln.xls"));
+    if (!gewaehlt("import_xls_formulas_65k")) {
+    } else if (schreibeExcel(formeln, ordner.path(), ExcelKunden, true)) {
+        const auto quelle = zv::foreign::openForeignSource(zv::foreign::SourceKind::Excel, formeln);
+        const auto tabelle = quelle->openTable(quelle->userTableNames().value(0));
+        // The formulas' results must come through: no discount may be empty.
+        for (int zeile = 0; tabelle->next(); ++zeile) {
+            if (tabelle->value(9).isNull()) {
+                std::fprintf(stderr, "formula result of row %d not read\n", zeile + 2);
+                std::exit(1);
+            }
+        }
+        vergleicheTabelle("import_xls_formulas_65k", ordner, zv::foreign::SourceKind::Excel, formeln,
+                          quelle->userTableNames().value(0), ExcelKunden);
+    } else {
+        std::printf("INFO import_xls_formulas_65k skipped: ssconvert (gnumeric) is not installed\n");
     }
 
     const QString text = ordner.filePath(QStringLiteral("kunden.txt"));

@@ -185,6 +185,20 @@ TEST_F(ImportCommands, AnAccessSourceAsksForTheTableAndAFileOfAnotherFormatIsRef
     EXPECT_EQ(meldungen(), QStringList{"Datei liegt nicht im erwarteten Format vor"});
 }
 
+// A workbook whose container claims more sectors than the file holds is refused before it is read.
+TEST_F(ImportCommands, AnUnreadableWorkbookIsRefusedWithItsName)
+{
+    QFile vorlage(QStringLiteral(ZV_FOREIGN_DATA "/excel/biff8/formeln.xls"));
+    ASSERT_TRUE(vorlage.open(QIODevice::ReadOnly));
+    QByteArray bytes = vorlage.readAll();
+    bytes.replace(0x48, 4, QByteArray("\xf0\xff\xff\xff", 4)); // a DIFAT of 4,294,967,280 sectors
+    const QString pfad = folder.write(QStringLiteral("kaputt.xls"), bytes);
+    datei(pfad);
+    openWindow(QStringLiteral("mnuKunImpExcel97"), nullptr);
+    EXPECT_EQ(meldungen(),
+              QStringList{QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(pfad)});
+}
+
 // A whole run from Access into the customers: nwind.mdb's 91 customers, value for value as
 // mdbtools' own export gives them cut to their fields (tools/make_fixtures.sh), and the cut values
 // in the report.
