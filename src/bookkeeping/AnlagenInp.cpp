@@ -1,7 +1,5 @@
 #include "bookkeeping/AnlagenInp.h"
 
-#include "platform/ui/keep_room.h"
-
 #include "app/dialog_colour.h"
 #include "app/firm_session.h"
 #include "app/global_state.h"
@@ -15,6 +13,7 @@
 #include "platform/format/format_mask.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/keep_room.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_placement.h"
 
