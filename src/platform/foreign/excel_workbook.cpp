@@ -271,7 +271,7 @@ QString ExcelCell::asText(bool date1904) const
     case Kind::Number:
         break;
     }
-    switch (shown) {
+    switch (isDate() ? shown : Shown::Number) {
     case Shown::Date:
         return dayOf(number, date1904).toString(QStringLiteral("yyyy-MM-dd"));
     case Shown::DateTime:
@@ -287,7 +287,7 @@ QString ExcelCell::asText(bool date1904) const
 
 QVariant ExcelCell::asDate(bool date1904) const
 {
-    switch (shown) {
+    switch (isDate() ? shown : Shown::Number) {
     case Shown::Date:
         return dayOf(number, date1904);
     case Shown::DateTime:
@@ -571,9 +571,13 @@ class WorkbookReader
         return cell;
     }
 
+    // A number that is none (not finite) is no value, as an error is.
     void number(unsigned row, unsigned short column, double value, ExcelCell::Shown shown)
     {
-        add(row, column, ExcelCell::Kind::Number, shown).number = value;
+        if (std::isfinite(value))
+            add(row, column, ExcelCell::Kind::Number, shown).number = value;
+        else
+            touch(row, column);
     }
 
     void text(unsigned row, unsigned short column, QString value)
