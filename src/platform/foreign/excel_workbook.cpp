@@ -64,8 +64,6 @@ constexpr quint16 Bof = 0x0809;
 constexpr int SheetWorkbookGlobals = 0x0005;
 constexpr int SheetWorksheet = 0x0010;
 constexpr int SheetWorkspace = 0x0100; // an Excel 4.0 workbook
-// Limits against damaged files: a workbook of an old spreadsheet program stays far below them.
-constexpr qint64 MaxFileSize = 512LL * 1024 * 1024;
 constexpr unsigned short MaxColumns = 256;
 // A worksheet holds at most 65,536 rows of 256 cells; a file that gives more is damaged.
 constexpr std::size_t MaxCells = std::size_t(65536) * MaxColumns;

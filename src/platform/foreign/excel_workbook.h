@@ -66,6 +66,9 @@ class ExcelSheet
 class ExcelWorkbook
 {
   public:
+    // A workbook of an old spreadsheet program stays far below this size; a larger file is damaged.
+    static constexpr qint64 MaxFileSize = 512LL * 1024 * 1024;
+
     // `path` names the file in the messages; a BIFF2 to BIFF4 worksheet takes its file's name.
     ExcelWorkbook(const QByteArray& file, const QString& path);
 
