@@ -2,12 +2,15 @@
 
 #include "platform/ui/keep_room.h"
 
+#include "app/betragsfeld.h"
+#include "app/datumsfeld.h"
 #include "app/firm_settings.h"
 #include "app/global_state.h"
 #include "bookkeeping/buchungs_regeln.h"
 #include "platform/db/database.h"
 #include "platform/format/format_mask.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/input_hint.h"
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/record_editor_fields.h"
@@ -214,6 +217,8 @@ QComboBox* Buchungsmaske::Combo1(int feld) const
 
 QWidget* Buchungsmaske::box(int feld) const
 {
+    if (feld == EinAus)
+        return eOption_;
     if (feld < 0 || feld > 11)
         return nullptr;
     return istListe(feld) ? static_cast<QWidget*>(listen_[std::size_t(feld)])
@@ -426,7 +431,7 @@ void Buchungsmaske::artGewaehlt(bool einnahme)
 int Buchungsmaske::feldVon(QObject* watched) const
 {
     for (int feld = 0; feld < 12; ++feld)
-        if (box(feld) == watched)
+        if (box(feld) == watched && watched)
             return feld;
     return watched == text2_ ? 12 : -1;
 }
@@ -480,7 +485,7 @@ bool Buchungsmaske::tasteGedrueckt(int feld, QKeyEvent* event)
     }
     if (feld == Betrag || feld == Mwst) {
         if (zeichen == QLatin1Char('.') || zeichen == QLatin1Char(',')) {
-            text->insert(QStringLiteral(","));
+            trennerInBetragsbox(text);
             return true;
         }
         return !(zeichen.isDigit() || zeichen == QLatin1Char('-'));
@@ -493,14 +498,19 @@ bool Buchungsmaske::tasteGedrueckt(int feld, QKeyEvent* event)
 void Buchungsmaske::feldVerlassen(int feld)
 {
     QLineEdit* text = texte_[std::size_t(feld)];
-    if (text->text().isEmpty())
+    const QString getippt = text->text();
+    if (getippt.isEmpty())
         return;
     if (feld == Datum) {
-        text->setText(vervollstaendigeDatum(text->text(), kassenjahr_));
+        text->setText(vervollstaendigeDatum(getippt, kassenjahr_));
+        if (text->text().isEmpty())
+            ui::explainInput(text, keinDatumHinweis(getippt));
         return;
     }
-    const Betragseingabe betrag = normalisiereBetrag(text->text());
+    const Betragseingabe betrag = normalisiereBetrag(getippt);
     text->setText(betrag.text);
+    if (betrag.text.isEmpty() && !betrag.zuGross)
+        ui::explainInput(text, keinBetragHinweis(getippt));
     if (betrag.zuGross) {
         ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
         text->setFocus(Qt::OtherFocusReason);
