@@ -322,7 +322,9 @@ void AnlagenInp::prepareNewRow()
     zeigt_ = true;
     Option1(anlagen::BoxLinear)->setChecked(true);
     Text1(anlagen::BoxProzent)->setText(QStringLiteral("0,00"));
-    Check1(anlagen::BoxVereinfachung)->setChecked(true);
+    // The half-year simplification is for assets bought before 2004: a new asset is written off by
+    // months unless the user ticks the box.
+    Check1(anlagen::BoxVereinfachung)->setChecked(false);
     Combo1()->setCurrentIndex(-1);
     zeigt_ = false;
 }

@@ -351,6 +351,8 @@ void KontoInp::baueWerkzeugleiste()
             setzeBefehl(a, knopf.befehl);
         }
     }
+    // A booking carries no payee account for the transfer form: its key stays out of sight.
+    aktionen_.value(QStringLiteral("GutschriftKey"))->setVisible(false);
 }
 
 void KontoInp::baueLayout()
@@ -933,7 +935,7 @@ void KontoInp::Befehl(const QString& name)
 
 void KontoInp::ReadHandbuch()
 {
-    oeffneProgrammdokument(QStringLiteral("Konto.chm"));
+    Show_Hilfe(0);
     activateWindow();
 }
 

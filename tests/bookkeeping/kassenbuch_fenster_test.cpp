@@ -9,6 +9,8 @@
 #include <QCheckBox>
 
 #include "app/global_state.h"
+#include "app/path_helpers.h"
+#include "app/system_services.h"
 #include "bookkeeping/kassen_datei.h"
 #include "platform/db/database.h"
 
@@ -464,10 +466,21 @@ TEST_F(KassenbuchTest, TheDialogCommandsOnceRegisteredAreOffered)
         SCOPED_TRACE(name);
         EXPECT_TRUE(fenster->aktion(QString::fromLatin1(name))->isEnabled());
     }
-    EXPECT_FALSE(fenster->aktion(QStringLiteral("GutschriftKey"))->isEnabled());
+    EXPECT_FALSE(fenster->aktion(QStringLiteral("GutschriftKey"))->isVisible()) << "no payee for a form";
     // Printing without a booking shown says so before any printer is asked.
     QTest::keyClick(fenster->maske()->Text1(maskenfeld::Datum), Qt::Key_F5);
     EXPECT_EQ(meldungen(), QStringList{QStringLiteral("Zuerst einen Datensatz auswählen")});
+}
+
+// F1 and "Hilfe" open the program's manual, as in every other window.
+TEST_F(KassenbuchTest, HelpOpensTheProgramsManual)
+{
+    oeffne();
+    QTest::keyClick(fenster->maske()->Text1(maskenfeld::Datum), Qt::Key_F1);
+    fenster->aktion(QStringLiteral("mnuHelp"))->trigger();
+    const QString fehlt = QStringLiteral("Kann Datei ") + ProgrammDatei(QString::fromLatin1(Handbuch_Datei)) +
+                          QStringLiteral(" nicht finden!");
+    EXPECT_EQ(meldungen(), (QStringList{fehlt, fehlt}));
 }
 
 TEST_F(KassenbuchTest, TheYearEndCommandsOnceRegisteredAreOffered)

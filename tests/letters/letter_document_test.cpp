@@ -106,21 +106,33 @@ TEST(LetterFiles, DamagedOrForeignNativeFilesAreRefusedAndLeaveTheLetter)
     }
 }
 
-TEST(LetterFiles, PlainTextIsWindows1252UnlessACharacterNeedsUtf8)
+// A ".txt" letter reads back as it was written: plain ASCII as it is, anything else as UTF-8 behind
+// its byte-order mark; letters written in Windows-1252 before keep reading, "ß“" (valid UTF-8) too.
+TEST(LetterFiles, PlainTextReadsBackAsWrittenAndOldWindows1252LettersKeepReading)
 {
     struct Case {
         const char* text;
         QByteArray bytes;
     };
-    for (const Case& c : {Case{"Größe 5 €", QByteArray("Gr\xf6\xdf"
-                                                       "e 5 \x80")},
-                          Case{"Zloty zł", QByteArray("Zloty z\xc5\x82")}}) {
+    for (const Case& c : {Case{"Hallo", QByteArray("Hallo")},
+                          Case{"Größe 5 €", QByteArray("\xef\xbb\xbfGr\xc3\xb6\xc3\x9f"
+                                                       "e 5 \xe2\x82\xac")},
+                          Case{"Gruß“", QByteArray("\xef\xbb\xbfGru\xc3\x9f\xe2\x80\x9c")},
+                          Case{"Zloty zł", QByteArray("\xef\xbb\xbfZloty z\xc5\x82")}}) {
         LetterDocument letter;
         QTextCursor(&letter.body()).insertText(QString::fromUtf8(c.text));
         EXPECT_EQ(letterBytes(letter, 1), c.bytes) << c.text;
         LetterDocument read;
         ASSERT_TRUE(readLetterBytes(read, c.bytes, 1));
         EXPECT_EQ(read.body().toPlainText(), QString::fromUtf8(c.text));
+    }
+    for (const Case& old : {Case{"Größe 5 €", QByteArray("Gr\xf6\xdf"
+                                                         "e 5 \x80")},
+                            Case{"Mit freundlichem Gruß“", QByteArray("Mit freundlichem Gru\xdf\x93")},
+                            Case{"Zloty zł", QByteArray("Zloty z\xc5\x82")}}) {
+        LetterDocument read;
+        ASSERT_TRUE(readLetterBytes(read, old.bytes, 1));
+        EXPECT_EQ(read.body().toPlainText(), QString::fromUtf8(old.text)) << old.text;
     }
 }
 

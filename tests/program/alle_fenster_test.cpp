@@ -89,8 +89,8 @@ TEST_F(AlleFenster, EveryMenuCommandCanBeChosenOnceAFirmIsOpen)
     startdatei(firma("Firma.mdb", {"Adler"}));
     KundenInp& haupt = starte();
     haupt.show();
-    // Switched off in the window's design and by no code switched on; the third is an empty line.
-    const QStringList abgeschaltet = {"mnuStammMailversand", "mnuListDesigner1", "mnuStat2a"};
+    // Switched off in the window's design and by no code switched on.
+    const QStringList abgeschaltet = {"mnuStammMailversand", "mnuListDesigner1"};
     int gezaehlt = 0;
     for (QAction* a : haupt.findChildren<QAction*>()) {
         const QString n = a->objectName();
