@@ -1,7 +1,5 @@
 #include "bookkeeping/AnlagenInp.h"
 
-#include "platform/ui/keep_room.h"
-
 #include "app/betragsfeld.h"
 #include "app/datumsfeld.h"
 #include "app/dialog_colour.h"
@@ -18,6 +16,7 @@
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/input_hint.h"
+#include "platform/ui/keep_room.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_placement.h"
 

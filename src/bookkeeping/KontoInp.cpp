@@ -1,12 +1,11 @@
 #include "bookkeeping/KontoInp.h"
 
-#include "platform/ui/keep_room.h"
-
 #include "bookkeeping/BelegnummerInp.h"
 #include "bookkeeping/KonSeekForm.h"
 #include "bookkeeping/KontoDuplAusw.h"
 #include "bookkeeping/kassen_vorgaben.h"
 #include "bookkeeping/konListDaten.h"
+#include "platform/ui/keep_room.h"
 #include "platform/ui/modal_dialog.h"
 
 #include "app/firm_session.h"

@@ -1,7 +1,5 @@
 #include "bookkeeping/buchungsmaske.h"
 
-#include "platform/ui/keep_room.h"
-
 #include "app/betragsfeld.h"
 #include "app/datumsfeld.h"
 #include "app/firm_settings.h"
@@ -11,6 +9,7 @@
 #include "platform/format/format_mask.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/input_hint.h"
+#include "platform/ui/keep_room.h"
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/record_editor_fields.h"

@@ -83,20 +83,23 @@ void addChanges(std::vector<FieldChanges>& changes, const std::vector<std::pair<
 {
     for (const auto& [position, converted] : row) {
         auto list = std::find_if(changes.begin(), changes.end(), [&](const FieldChanges& c) {
-            return c.change == converted.change && c.field == kind.fieldName(position);
+            return c.position > position || (c.position == position && c.change >= converted.change);
         });
-        if (list == changes.end()) {
-            changes.push_back({converted.change, kind.fieldName(position), kind.size(position), 0, {}});
-            list = changes.end() - 1;
-        }
+        if (list == changes.end() || list->position != position || list->change != converted.change)
+            list = changes.insert(
+                list, {converted.change, position, kind.fieldName(position), kind.size(position), 0, {}});
         ++list->count;
         if (list->values.size() < shownValues(converted.change))
             list->values.push_back({place, texts[std::size_t(position)], format::ToText(converted.value)});
     }
 }
 
-QString quoted(const QString& text)
+// A value between quotes, its line breaks shown as one sign so that it stays on its line.
+QString quoted(QString text)
 {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    text.replace(u'\n', u'↵');
     return u'"' + text + u'"';
 }
 
@@ -104,7 +107,7 @@ QString changeHeading(ValueChange change)
 {
     switch (change) {
     case ValueChange::Emptied:
-        return QStringLiteral("Nicht lesbar, leer gespeichert:");
+        return QStringLiteral("Leer gespeichert, weil nicht lesbar oder nicht bekannt:");
     case ValueChange::Cut:
         return QStringLiteral("Auf die Feldlänge gekürzt:");
     case ValueChange::PointAsThousands:
@@ -145,6 +148,20 @@ QString changesText(const std::vector<FieldChanges>& changes)
 }
 
 } // namespace
+
+std::optional<QString> unpairedNumberQuestion(const MasterDataKind& kind, const std::vector<FieldPair>& pairs)
+{
+    if (std::any_of(pairs.begin(), pairs.end(), [](const FieldPair& pair) { return pair.target == 0; }))
+        return std::nullopt;
+    const Target target = targetOf(kind);
+    const QString number = target == Target::Articles    ? QStringLiteral("Artikelnummer")
+                           : target == Target::Suppliers ? QStringLiteral("Lieferantennummer")
+                                                         : QStringLiteral("Kundennummer");
+    return QStringLiteral("Kein Feld der Quelle ist der %1 zugeordnet.\n"
+                          "Datensätze ohne %1 werden übersprungen, so wird kein Datensatz übernommen.\n\n"
+                          "Zurück zur Zuordnung?")
+        .arg(number);
+}
 
 int changedValueCount(const ImportReport& report)
 {

@@ -5,6 +5,7 @@
 #include "masterdata/masterdata_kind.h"
 
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace zv::db
@@ -36,11 +37,17 @@ struct ChangedValue {
 // three of them (a value cut), or every one (emptied, or read with its point as a thousands point).
 struct FieldChanges {
     ValueChange change = ValueChange::None;
+    int position = 0; // the target position of the field
     QString field;
     int size = 0; // the field's size in characters
     int count = 0;
     std::vector<ChangedValue> values;
 };
+
+// The question the wizard asks before a run in which no source field feeds the number (customer,
+// supplier or article number): every record is then skipped. Nothing when a field feeds it.
+std::optional<QString> unpairedNumberQuestion(const MasterDataKind& kind,
+                                              const std::vector<FieldPair>& pairs);
 
 // The account of a run: rows written, records skipped because their number exists already,
 // records without a number, records refused (a value that does not fit), with the places of the
@@ -52,7 +59,7 @@ struct ImportReport {
     int withoutNumber = 0;
     int refused = 0;
     QStringList notes;
-    std::vector<FieldChanges> changes; // by kind of change, then by field in the order first met
+    std::vector<FieldChanges> changes; // in the order of the target's fields
     bool completed = false;
     QString failure;  // the error text that ended the run
     QString failedAt; // the record at which it ended ("Zeile 4"), empty before the first

@@ -1,7 +1,5 @@
 #include "masterdata/KontaktInp.h"
 
-#include "platform/ui/keep_room.h"
-
 #include "app/dialog_colour.h"
 #include "app/firm_session.h"
 #include "app/global_state.h"
@@ -17,6 +15,7 @@
 #include "platform/report/ui/job.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/keep_room.h"
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"

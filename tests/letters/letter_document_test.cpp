@@ -8,8 +8,10 @@
 #include "platform/runtime/text_file.h"
 #include "support/temp_folder.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTextBlock>
@@ -62,6 +64,54 @@ TEST(LetterFields, ShowCodesOrValuesWithoutChangingTheText)
     letter.refreshFields();
     EXPECT_FALSE(letter.isModified());
     EXPECT_FALSE(letter.body().isUndoAvailable());
+}
+
+// A field is drawn in the font it was measured in, whatever font the painter held before: its text
+// fills its shaded box and does not run into the next word.
+TEST(LetterFields, AFieldIsDrawnInTheFontItWasMeasuredIn)
+{
+    LetterDocument letter;
+    letter.fields().define(1001, QStringLiteral("{Name_Firma}"));
+    QTextCursor cursor(&letter.body());
+    insertField(cursor, 1001, kNewFieldFlags);
+    QTextCharFormat gross;
+    gross.setFontPointSize(16);
+    insertField(cursor, 1001, kNewFieldFlags);
+    cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(gross);
+    for (const int feld : {0, 1}) {
+        QTextBlock::iterator it = letter.body().begin().begin();
+        for (int i = 0; i < feld; ++i)
+            ++it;
+        const QTextCharFormat zeichen = it.fragment().charFormat();
+        ASSERT_TRUE(isField(zeichen));
+        QTextObjectInterface* handler = letter.body().documentLayout()->handlerForObject(kFieldObjectType);
+        ASSERT_NE(handler, nullptr);
+        const QSizeF groesse = handler->intrinsicSize(&letter.body(), it.fragment().position(), zeichen);
+        QImage bild(int(groesse.width()) + 40, int(groesse.height()) + 20, QImage::Format_RGB32);
+        for (const double painterPunkte : {5.0, 30.0}) {
+            bild.fill(Qt::white);
+            QPainter maler(&bild);
+            QFont fremd(QStringLiteral("DejaVu Serif"));
+            fremd.setPointSizeF(painterPunkte);
+            maler.setFont(fremd);
+            handler->drawObject(&maler, QRectF(QPointF(10, 10), groesse), &letter.body(),
+                                it.fragment().position(), zeichen);
+            maler.end();
+            // The dark pixels of the text, left to right.
+            int links = bild.width(), rechts = -1;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    if (qGray(bild.pixel(x, y)) < 100) {
+                        links = std::min(links, x);
+                        rechts = std::max(rechts, x);
+                    }
+            SCOPED_TRACE(testing::Message() << "field " << feld << ", painter at " << painterPunkte << " pt");
+            EXPECT_GE(links, 10);
+            EXPECT_LE(rechts, 10 + groesse.width());
+            EXPECT_GE(rechts - links, 0.85 * groesse.width()) << "drawn narrower than measured";
+        }
+    }
 }
 
 TEST(LetterFiles, NativeFileKeepsTheWholeLetter)

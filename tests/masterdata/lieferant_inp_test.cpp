@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -498,6 +499,9 @@ TEST_F(LieferantenTest, OverviewChoiceMovesTheWindowAndEndsSearchMode)
         auto* liste = static_cast<ListLiefer*>(dialog);
         liste->Refresh_Grid();
         liste->Zeile_Gewaehlt(-1); // the head chooses nothing
+        // The number column dragged to the right: the row's supplier is chosen all the same.
+        liste->sevgrid1()->horizontalHeader()->moveSection(0, 5);
+        liste->sevgrid1()->horizontalHeader()->moveSection(1, 0);
         liste->Zeile_Gewaehlt(1);
     });
     fenster->ListAdressen();

@@ -4,6 +4,8 @@
 #   excel/biff5/kunden.xls   Gnumeric's ssconvert (Excel 5.0/95; LibreOffice no longer writes it)
 #   excel/biff8/bereich.xls  LibreOffice Calc (Excel 97-2003) from bereich.fods: two sheets, a named range
 #   excel/biff5/bereich.xls  the same through Calc's .ods and Gnumeric's ssconvert (Excel 5.0/95)
+#   excel/biff8/formeln.xls  LibreOffice Calc (Excel 97-2003) from formeln.fods: formulas with number,
+#                            text, empty text, date, error and truth-value results
 #   dbase/kunden.dbf         LibreOffice Calc (dBase, Windows-1252) from kunden.csv
 #   dbase3, fox2, fox3       python3-dbf: dBase III with .dbt, FoxPro 2.x and 3.0 with .fpt memos
 #   paradox/kunden.db, .mb   pxlib's own writer (make_paradox.c)
@@ -19,6 +21,7 @@ export HOME=$work/home
 csv_in="CSV:59,34,76,1,,1031" # ";" separated, UTF-8, German number and date format
 soffice --headless --infilter="$csv_in" --convert-to 'xls:MS Excel 97' --outdir "$work/biff8" "$here/kunden.csv"
 soffice --headless --convert-to 'xls:MS Excel 97' --outdir "$work/biff8" "$here/bereich.fods"
+soffice --headless --convert-to 'xls:MS Excel 97' --outdir "$work/biff8" "$here/formeln.fods"
 soffice --headless --infilter="$csv_in" --convert-to 'dbf:dBase:1' --outdir "$work/dbase" "$here/kunden.csv"
 soffice --headless --infilter="$csv_in" --convert-to 'ods' --outdir "$work/ods" "$here/kunden.csv"
 ssconvert --export-type=Gnumeric_Excel:excel_biff7 "$work/ods/kunden.ods" "$work/kunden_biff5.xls"
@@ -28,6 +31,7 @@ ssconvert --export-type=Gnumeric_Excel:excel_biff7 "$work/ods/bereich.ods" "$wor
 mkdir -p "$data/excel/biff8" "$data/excel/biff5" "$data/dbase" "$data/paradox" "$data/jet"
 cp "$work/biff8/kunden.xls" "$data/excel/biff8/kunden.xls"
 cp "$work/biff8/bereich.xls" "$data/excel/biff8/bereich.xls"
+cp "$work/biff8/formeln.xls" "$data/excel/biff8/formeln.xls"
 cp "$work/kunden_biff5.xls" "$data/excel/biff5/kunden.xls"
 cp "$work/bereich_biff5.xls" "$data/excel/biff5/bereich.xls"
 cp "$work/dbase/kunden.dbf" "$data/dbase/kunden.dbf"
@@ -61,3 +65,15 @@ cp "$work/utf8/kunden.csv" "$data/text/kunden_utf8.csv"
 cp "$work/bom/kunden_bom.txt" "$data/text/kunden_utf8_bom.txt"
 cp "$work/cp1252/artikel.csv" "$data/text/artikel_1252.csv"
 cp "$work/dbase_utf8/kunden.dbf" "$data/dbase_utf8/kunden.dbf"
+
+# What importing nwind.mdb's Customers into Kunden_Tabelle must give, by mdbtools' own export: each
+# value cut to its customer field's size, an empty value Null, CR and LF written as \r and \n.
+mdb-export "$data/jet/nwind.mdb" Customers | /usr/bin/python3 -c '
+import csv, io, sys
+sys.stdin = io.TextIOWrapper(sys.stdin.buffer, newline="")
+fields = [("CustomerID", 15), ("CompanyName", 30), ("ContactName", 30), ("Address", 30), ("PostalCode", 8),
+          ("City", 30), ("Country", 5), ("Phone", 18), ("Fax", 18)]
+rows = list(csv.DictReader(sys.stdin))
+for row in sorted(rows, key=lambda r: r["CustomerID"]):
+    print("|".join(row[f][:n].replace("\r", "\\r").replace("\n", "\\n") or "<null>" for f, n in fields))
+' > "$data/jet/nwind_kunden.txt"
