@@ -82,7 +82,10 @@ std::size_t shownValues(ValueChange change)
 void addChanges(std::vector<FieldChanges>& changes, const std::vector<std::pair<int, ConvertedValue>>& row,
                 const std::vector<QString>& texts, const MasterDataKind& kind, const QString& place)
 {
-    for (const auto& [position, converted] : row) {
+    for (const auto& entry : row) {
+        // Named copies, not a structured binding: clang 14 lets no lambda capture one.
+        const int position = entry.first;
+        const ConvertedValue& converted = entry.second;
         auto list = std::find_if(changes.begin(), changes.end(), [&](const FieldChanges& c) {
             return c.position > position || (c.position == position && c.change >= converted.change);
         });
