@@ -5,6 +5,7 @@
 // "MS <case> <milliseconds>" and "RATIO <case> <program / raw>". Goal: each step under 100 ms, each
 // ratio at most 2. The invoice layouts are taken out of Formular_Tabelle, so the steps measure the
 // windows' own reads and writes and not the report engine's rendering of the preview.
+// Usage: payments_bench [documents] (default 1,000,000; a smaller firm for a profile).
 #include "app/global_state.h"
 #include "banking/CheckMahn.h"
 #include "banking/ZahlEing2.h"
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <sqlite3.h>
 #include <vector>
@@ -35,7 +37,6 @@ namespace
 
 using zv::bench::bericht;
 
-constexpr int Dokumente = 1000000;
 constexpr int Laeufe = 5;
 constexpr int Zeilen = 40; // rows a maximised grid shows
 
@@ -102,22 +103,27 @@ const char* const Positionen =
     "Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ FROM Gesamt_Bestell_Tabelle WHERE "
     "Rechnungsnummer = ? ORDER BY rowid";
 
-void fuelleFirma(Roh& roh)
+void fuelleFirma(Roh& roh, long dokumente)
 {
     roh.sql("BEGIN");
     // Every tenth document a quote, every tenth an open order or invoice, the others paid; all
     // targets passed.
     roh.sql(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
-        "INSERT INTO Rechnung_Tabelle (VendrakArt, Bezahlt, Bestelldatum, Rechnungsdatum, Rechnungsnummer, "
-        "Zahlungsziel, Kundennummer, Name_Firma, Strasse, Plz, Ort, Anschrift1, Anschrift2, Anschrift3, "
-        "SummeNetto, SummeBrutto, Mahnung1, Mahnung2, Mahnung3, R_SortDatum, Währung) "
-        "SELECT CASE WHEN i % 10 = 0 THEN 1 ELSE 2 END, CASE WHEN i % 10 IN (0, 1) THEN 0 ELSE 1 END, "
-        "date('2016-01-01', '+' || (i / 300) || ' days') || ' 00:00:00', "
-        "date('2016-01-01', '+' || (i / 300) || ' days') || ' 00:00:00', printf('%07d', i), "
-        "date('2016-01-15', '+' || (i / 300) || ' days') || ' 00:00:00', printf('K%06d', i % 50000), "
-        "'Kunde ' || i, 'Lindenweg ' || (i % 200), '10115', 'Berlin', 'Kunde ' || i, "
-        "'Lindenweg ' || (i % 200), '10115 Berlin', '100,00', '119,00', 0, 0, 0, 20160101, 'EUR' FROM n");
+        QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+            "INSERT INTO Rechnung_Tabelle (VendrakArt, Bezahlt, Bestelldatum, Rechnungsdatum, "
+            "Rechnungsnummer, "
+            "Zahlungsziel, Kundennummer, Name_Firma, Strasse, Plz, Ort, Anschrift1, Anschrift2, Anschrift3, "
+            "SummeNetto, SummeBrutto, Mahnung1, Mahnung2, Mahnung3, R_SortDatum, Währung) "
+            "SELECT CASE WHEN i % 10 = 0 THEN 1 ELSE 2 END, CASE WHEN i % 10 IN (0, 1) THEN 0 ELSE 1 END, "
+            "date('2016-01-01', '+' || (i / 300) || ' days') || ' 00:00:00', "
+            "date('2016-01-01', '+' || (i / 300) || ' days') || ' 00:00:00', printf('%07d', i), "
+            "date('2016-01-15', '+' || (i / 300) || ' days') || ' 00:00:00', printf('K%06d', i % 50000), "
+            "'Kunde ' || i, 'Lindenweg ' || (i % 200), '10115', 'Berlin', 'Kunde ' || i, "
+            "'Lindenweg ' || (i % 200), '10115 Berlin', '100,00', '119,00', 0, 0, 0, 20160101, 'EUR' FROM n")
+            .arg(dokumente)
+            .toUtf8()
+            .constData());
     roh.sql(
         "INSERT INTO Gesamt_Bestell_Tabelle (Rechnungsnummer, Positionsnummer, Bezeichnung, Menge, "
         "Einzelpreis, MwSt_Prozent, Gesamtpreis_Netto, Gesamtpreis_Brutto, Typ) SELECT Rechnungsnummer, p, "
@@ -132,6 +138,11 @@ void fuelleFirma(Roh& roh)
 
 int main(int argc, char** argv)
 {
+    const long dokumente = argc > 1 ? std::atol(argv[1]) : 1000000;
+    if (dokumente < 10) {
+        std::fprintf(stderr, "usage: payments_bench [documents]\n");
+        return 2;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     zv::ui::ScriptedResponder antworten;
@@ -145,9 +156,9 @@ int main(int argc, char** argv)
     zv::db::Database& db = *g.FirmenDB;
     zv::belege::richteArbeitstabelleEin(db);
     Roh roh(db.handle());
-    fuelleFirma(roh);
+    fuelleFirma(roh, dokumente);
     std::printf(
-        "documents %d, open %s\n", Dokumente,
+        "documents %ld, open %s\n", dokumente,
         qPrintable(roh.lies("SELECT count(*) FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Bezahlt = 0")));
 
     // Opening the payments window: the command's check, the payment ways, the grid, the work table
