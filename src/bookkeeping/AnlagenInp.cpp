@@ -455,9 +455,11 @@ void AnlagenInp::copyFieldsToRow(db::Recordset& row)
 void AnlagenInp::WriteGrid()
 {
     grid_->setUpdatesEnabled(false);
+    // The name under its box's caption; the account stands under "AfA-Konto".
     static constexpr kasse::Rasterspalte spalten[] = {
-        {3000, "Konto"}, {2200, "gekauft bei"}, {1200, "am"},        {1200, "A.-Wert"}, {1000, "N.-Dauer"},
-        {800, "GW"},     {1000, "linear"},      {1000, "degressiv"}, {800, "Prozent"},  {1000, "AfA-Konto"}};
+        {3000, "Bezeichnung"}, {2200, "gekauft bei"}, {1200, "am"},     {1200, "A.-Wert"},
+        {1000, "N.-Dauer"},    {800, "GW"},           {1000, "linear"}, {1000, "degressiv"},
+        {800, "Prozent"},      {1000, "AfA-Konto"}};
     kasse::bindeRaster(
         *grid_, firmenDatenbank(), QStringLiteral("Anlagen_Tabelle"),
         sortName_->isChecked() ? QStringLiteral("Bezeichnung") : QStringLiteral("Anlagenummer"), spalten);

@@ -409,6 +409,8 @@ void KontoInp::baueLayout()
     monthView_->setFirstDayOfWeek(Qt::Monday);
     monthView_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     monthView_->setSelectedDate(QDate::currentDate());
+    // Days are chosen by clicking: typed keys open no date entry that could jump to any year.
+    monthView_->setDateEditEnabled(false);
     connect(monthView_, &QCalendarWidget::clicked, this, [this](QDate tag) {
         if (!maske_->eingabeOffen())
             return;

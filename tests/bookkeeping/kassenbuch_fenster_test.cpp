@@ -13,9 +13,11 @@
 #include "app/system_services.h"
 #include "bookkeeping/kassen_datei.h"
 #include "platform/db/database.h"
+#include "support/typing.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -470,6 +472,16 @@ TEST_F(KassenbuchTest, TheDialogCommandsOnceRegisteredAreOffered)
     // Printing without a booking shown says so before any printer is asked.
     QTest::keyClick(fenster->maske()->Text1(maskenfeld::Datum), Qt::Key_F5);
     EXPECT_EQ(meldungen(), QStringList{QStringLiteral("Zuerst einen Datensatz auswählen")});
+}
+
+// The month calendar takes clicks: typed text leaves its day as it was.
+TEST_F(KassenbuchTest, TheCalendarRefusesTypedText)
+{
+    oeffne();
+    QCalendarWidget* kalender = fenster->MonthView1();
+    const QDate vorher = kalender->selectedDate();
+    test::typeIntoCalendar(*kalender, QStringLiteral("x5"));
+    EXPECT_EQ(kalender->selectedDate(), vorher);
 }
 
 // F1 and "Hilfe" open the program's manual, as in every other window.
