@@ -185,29 +185,25 @@ std::vector<Menuepunkt> Menue_Listen()
     };
 }
 
+// The charts of customers, articles and suppliers each in a menu of their own, then the revenue.
 std::vector<Menuepunkt> Menue_Statistik()
 {
     return {
-        besonders("mnuStat1", "Kunden", 1, A::Ueberschrift),
-        besonders("mnuStat1a", " ", 1, A::Ueberschrift),
-        fenster("mnuStat1Gruppen", "Gruppennamen", 1),
-        fenster("mnuStat1Stichworte", "Stichworte", 1),
-        fenster("mnuStat1Bund", "Bundesländer", 1),
-        fenster("mnuStat1Plz", "Postleitzahlen", 1),
-        fenster("mnuStat1Land", "Länder", 1),
-        besonders("mnuStat2", "Artikel", 2, A::Ueberschrift),
-        besonders("mnuStat2a", " ", 2, A::Abgeschaltet),
-        fenster("mnuStat2Umsatz1", "Netto-Umsatz pro Quartal", 2),
-        fenster("mnuStat2Umsatz2", "Netto-Umsatz pro Monat", 2),
-        fenster("mnuStatMenge1", "Menge pro Quartal", 2),
-        fenster("mnuStat2Menge2", "Menge pro Monat", 2),
-        besonders("mnuStat3", "Lieferanten", 3, A::Ueberschrift),
-        besonders("mnuStat3a", " ", 3, A::Ueberschrift),
-        fenster("mnuStat3Plz", "Postleitzahlen", 3),
-        fenster("mnuStat3Land", "Länder", 3),
-        fenster("mnuStatMonat", "Monatumsatz", 4),
-        fenster("mnuStatQuartal", "Quartalumsatz", 4),
-        fenster("mnuStatJahr", "Jahresumsatz", 4),
+        untermenue("mnuStat1", "Kunden", 1,
+                   {fenster("mnuStat1Gruppen", "Gruppennamen", 1),
+                    fenster("mnuStat1Stichworte", "Stichworte", 1),
+                    fenster("mnuStat1Bund", "Bundesländer", 1), fenster("mnuStat1Plz", "Postleitzahlen", 1),
+                    fenster("mnuStat1Land", "Länder", 1)}),
+        untermenue("mnuStat2", "Artikel", 1,
+                   {fenster("mnuStat2Umsatz1", "Netto-Umsatz pro Quartal", 1),
+                    fenster("mnuStat2Umsatz2", "Netto-Umsatz pro Monat", 1),
+                    fenster("mnuStatMenge1", "Menge pro Quartal", 1),
+                    fenster("mnuStat2Menge2", "Menge pro Monat", 1)}),
+        untermenue("mnuStat3", "Lieferanten", 1,
+                   {fenster("mnuStat3Plz", "Postleitzahlen", 1), fenster("mnuStat3Land", "Länder", 1)}),
+        fenster("mnuStatMonat", "Monatumsatz", 2),
+        fenster("mnuStatQuartal", "Quartalumsatz", 2),
+        fenster("mnuStatJahr", "Jahresumsatz", 2),
     };
 }
 

@@ -16,7 +16,6 @@ enum class Menueart {
     Befehl,       // a command
     Untermenue,   // opens its items and does nothing itself
     Abgeschaltet, // switched off in the design; cannot be chosen
-    Ueberschrift, // a heading or a spacer of the statistics menu; choosing it does nothing
 };
 
 struct Menuepunkt {

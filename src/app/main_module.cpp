@@ -7,6 +7,7 @@
 #include "platform/format/number_convention.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/german_translations.h"
+#include "platform/ui/window_placement.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -47,6 +48,10 @@ std::unique_ptr<KundenInp> Start(const QString& programmOrdner)
 
         if (QCoreApplication* app = QCoreApplication::instance()) {
             ui::installGermanTranslations(*app);
+            ui::keepWindowsOnScreen(*app);
+            // The name a window without a caption of its own (the report windows) shows in its
+            // title bar, instead of the name of the program's file.
+            QCoreApplication::setApplicationName(QStringLiteral("Zorbel-Vendrak"));
         }
         auto fenster = std::make_unique<KundenInp>();
         fenster->show();

@@ -44,15 +44,13 @@ constexpr const char* Designer_Hilfe = "Designer.pdf";
 struct Befehlsangaben {
     bool db = false;
     QString fenster;
-    bool waehlbar = true;   // false: switched off in the design
-    bool tutNichts = false; // a heading or a spacer
+    bool waehlbar = true; // false: switched off in the design
 };
 
 std::optional<Befehlsangaben> Angaben(const QString& name)
 {
     if (const Menuepunkt* punkt = findeMenuepunkt(name))
-        return Befehlsangaben{punkt->db, punkt->fenster, punkt->art != Menueart::Abgeschaltet,
-                              punkt->art == Menueart::Ueberschrift};
+        return Befehlsangaben{punkt->db, punkt->fenster, punkt->art != Menueart::Abgeschaltet};
     if (const Werkzeugknopf* knopf = findeWerkzeugknopf(name))
         return Befehlsangaben{knopf->db, knopf->fenster};
     return std::nullopt;
@@ -217,7 +215,7 @@ void KundenInp::suchmodusAnzeigen(bool aktiv)
 void KundenInp::Befehl(const QString& name)
 {
     const std::optional<Befehlsangaben> angaben = Angaben(name);
-    if (!angaben || angaben->tutNichts || !befehlVerfuegbar(name)) {
+    if (!angaben || !befehlVerfuegbar(name)) {
         activateWindow();
         return;
     }

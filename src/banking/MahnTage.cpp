@@ -23,8 +23,6 @@ namespace zv::mahnung
 namespace
 {
 
-constexpr int MaxBeschreibung = 30;
-
 QLineEdit* zweistelligesFeld(QWidget* eltern, const QString& name)
 {
     auto* feld = new QLineEdit(eltern);
@@ -81,7 +79,7 @@ void MahnTage::baueFenster()
         const auto s = std::size_t(i);
         Text5[s] = new QLineEdit(rahmen);
         Text5[s]->setObjectName(QStringLiteral("Text5_%1").arg(i));
-        Text5[s]->setMaxLength(MaxBeschreibung);
+        Text5[s]->setMaxLength(kMaxBeschreibung);
         MaskEdBox5[s] = zweistelligesFeld(rahmen, QStringLiteral("MaskEdBox5_%1").arg(i));
         Option1[s] = new QRadioButton(rahmen);
         Option1[s]->setObjectName(QStringLiteral("Option1_%1").arg(i));

@@ -10,9 +10,6 @@ namespace zv::mahnung
 namespace
 {
 
-constexpr int MaxBeschreibung = 30;
-constexpr int MaxDateiname = 25;
-
 const char* const Felder =
     "\"Anz_Tage1\", \"Anz_Tage2\", \"Anz_Tage3\", \"Anz_Tage4\", \"Beschreibung1\", \"Kopien1\", "
     "\"Dateiname1\", \"Beschreibung2\", \"Kopien2\", \"Dateiname2\", \"Beschreibung3\", \"Kopien3\", "
@@ -74,17 +71,17 @@ std::optional<QString> pruefeMahneinstellungen(const Mahneinstellungen& w)
             return QStringLiteral("Die Anzahl der Tage muss eine Zahl von 0 bis 99 sein.");
     for (std::size_t i = 0; i < 3; ++i) {
         const QString stufe = QString::number(i + 1);
-        if (w.beschreibung[i].size() > MaxBeschreibung)
+        if (w.beschreibung[i].size() > kMaxBeschreibung)
             return QStringLiteral("Die Formularbeschreibung der %1. Mahnung ist länger als %2 Zeichen.")
                 .arg(stufe)
-                .arg(MaxBeschreibung);
+                .arg(kMaxBeschreibung);
         if (!istZweistelligeZahl(w.kopien[i]))
             return QStringLiteral("Die Anzahl der Kopien der %1. Mahnung muss eine Zahl von 0 bis 99 sein.")
                 .arg(stufe);
-        if (w.dateiname[i].size() > MaxDateiname)
+        if (w.dateiname[i].size() > kMaxDateiname)
             return QStringLiteral("Der Dateiname der %1. Mahnung ist länger als %2 Zeichen.")
                 .arg(stufe)
-                .arg(MaxDateiname);
+                .arg(kMaxDateiname);
     }
     return std::nullopt;
 }

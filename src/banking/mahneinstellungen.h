@@ -12,6 +12,10 @@
 namespace zv::mahnung
 {
 
+// The longest description of a level and the longest file name of its list project.
+inline constexpr int kMaxBeschreibung = 30;
+inline constexpr int kMaxDateiname = 25;
+
 struct Mahneinstellungen {
     std::array<QString, 4> tage;         // Anz_Tage1 to Anz_Tage4, digits or empty
     std::array<QString, 3> beschreibung; // Beschreibung1 to 3

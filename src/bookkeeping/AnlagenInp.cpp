@@ -1,5 +1,7 @@
 #include "bookkeeping/AnlagenInp.h"
 
+#include "platform/ui/keep_room.h"
+
 #include "app/dialog_colour.h"
 #include "app/firm_session.h"
 #include "app/global_state.h"
@@ -171,6 +173,7 @@ void AnlagenInp::buildLayout()
 
     const kasse::SortierRahmen sortierung = kasse::baueSortierRahmen(bereich, [this] { sortiere(); });
     sortFrame_ = sortierung.rahmen;
+    ui::keepRoomWhenHidden({sortFrame_}); // hidden while an asset is in hand
     sortName_ = sortierung.nachName;
     sortNumber_ = sortierung.nachNummer;
     kopf->addWidget(sortFrame_, anlagen::BoxDatum, 3, 3, 1, Qt::AlignTop | Qt::AlignLeft);
@@ -316,7 +319,9 @@ void AnlagenInp::prepareNewRow()
     zeigt_ = true;
     Option1(anlagen::BoxLinear)->setChecked(true);
     Text1(anlagen::BoxProzent)->setText(QStringLiteral("0,00"));
-    Check1(anlagen::BoxVereinfachung)->setChecked(true);
+    // The half-year simplification is for assets bought before 2004: a new asset is written off by
+    // months unless the user ticks the box.
+    Check1(anlagen::BoxVereinfachung)->setChecked(false);
     Combo1()->setCurrentIndex(-1);
     zeigt_ = false;
 }

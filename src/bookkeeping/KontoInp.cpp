@@ -1,5 +1,7 @@
 #include "bookkeeping/KontoInp.h"
 
+#include "platform/ui/keep_room.h"
+
 #include "bookkeeping/BelegnummerInp.h"
 #include "bookkeeping/KonSeekForm.h"
 #include "bookkeeping/KontoDuplAusw.h"
@@ -349,6 +351,8 @@ void KontoInp::baueWerkzeugleiste()
             setzeBefehl(a, knopf.befehl);
         }
     }
+    // A booking carries no payee account for the transfer form: its key stays out of sight.
+    aktionen_.value(QStringLiteral("GutschriftKey"))->setVisible(false);
 }
 
 void KontoInp::baueLayout()
@@ -358,6 +362,8 @@ void KontoInp::baueLayout()
     haupt->setSpacing(0);
     haupt->setMenuBar(menuBar_);
     haupt->addWidget(toolbar_);
+    // Hidden while a booking is in hand, its room kept: the boxes below do not move.
+    ui::keepRoomWhenHidden({toolbar_});
 
     auto* flaeche = new QWidget(this);
     flaeche->setObjectName(QStringLiteral("ElasticOne1"));
@@ -380,6 +386,7 @@ void KontoInp::baueLayout()
         knopf->setAutoDefault(false);
         knopf->setMinimumWidth(110);
     }
+    ui::keepRoomWhenHidden({seekButton_, saveButton_, cancelButton_});
     knoepfe->addWidget(seekButton_);
     knoepfe->addStretch(1);
     knoepfe->addWidget(saveButton_);
@@ -939,7 +946,7 @@ void KontoInp::Befehl(const QString& name)
 
 void KontoInp::ReadHandbuch()
 {
-    oeffneProgrammdokument(QStringLiteral("Konto.chm"));
+    Show_Hilfe(0);
     activateWindow();
 }
 

@@ -7,6 +7,7 @@
 #include "bookkeeping/buchungsmaske.h"
 #include "bookkeeping/kassenbuchjahr.h"
 #include "platform/format/decimal.h"
+#include "platform/format/format_mask.h"
 #include "platform/format/value_text.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/error_box.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace zv::kasse
@@ -36,11 +38,16 @@ namespace
 // The fields a "Beibehalten" box keeps.
 constexpr std::array<int, 4> kHaltbareFelder{Konto, Text, Satz, Ort};
 
+QString betragText(const format::Decimal& betrag)
+{
+    return format::Format(betrag, QStringLiteral("#,##0.00"));
+}
+
 } // namespace
 
 RTransfer1::RTransfer1(Kassenbuchjahr& jahr, db::Database& firmenDB, const Rechnungsauswahl& auswahl,
                        QWidget* parent, QDate heute)
-    : QDialog(parent), jahr_(jahr), heute_(heute)
+    : QDialog(parent), jahr_(jahr), heute_(heute), firmenDB_(firmenDB)
 {
     setWindowTitle(QStringLiteral("Rechnungen in Kassenbuch übernehmen..."));
     setObjectName(QStringLiteral("RTransfer1"));
@@ -50,7 +57,8 @@ RTransfer1::RTransfer1(Kassenbuchjahr& jahr, db::Database& firmenDB, const Rechn
                                                  .letztesFeldZumErsten = false,
                                                  .kontoOhneSteuersatzAufNull = true,
                                                  .unbekannteNummerLeeren = true,
-                                                 .artWahlZumDatum = true},
+                                                 .artWahlZumDatum = true,
+                                                 .rechnetSteuer = false},
                               this);
     baueRaster(firmenDB, auswahl);
     baueFenster();
@@ -178,6 +186,9 @@ void RTransfer1::baueFenster()
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(12);
     layout->addWidget(sevgrid1, 1);
+    baueAufteilung();
+    layout->addWidget(AufteilungLabel);
+    layout->addWidget(Aufteilung);
     layout->addLayout(unten);
     resize(1100, 720);
 
@@ -219,6 +230,9 @@ void RTransfer1::zeileUebernehmen()
     if (!rechnung)
         return;
     const auto behalten = [this](int feld) { return Check1[static_cast<std::size_t>(feld)]->isChecked(); };
+    rechnungsnummer_ = rechnung->rechnungsnummer;
+    summen_ = {};
+    zeilen_.clear();
     datumUebernehmen();
     maske->Text1(Nummer)->setText(Check2->isChecked() ? rechnung->rechnungsnummer : QString());
     if (!behalten(Konto))
@@ -230,6 +244,8 @@ void RTransfer1::zeileUebernehmen()
     maske->Text1(Betrag)->setText(rechnung->summeBrutto);
     try {
         maske->Text1(Mwst)->setText(steueranteilDerRechnung(*rechnung));
+        summen_ = summenDerRechnung(firmenDB_, rechnung->rechnungsnummer);
+        zeigeAufteilung();
     } catch (...) {
         Fehler_Anzeigen();
         return;
@@ -274,7 +290,10 @@ void RTransfer1::uebernehmen()
         buchung.Mwst = steuer.isEmpty()
                            ? std::nullopt
                            : std::optional<format::Decimal>(format::Decimal::fromText(steuer).rounded(2));
-        gebucht_ << schreibeNeueBuchung(jahr_.datenbank(), buchung);
+        if (anteile_.empty())
+            gebucht_ << schreibeNeueBuchung(jahr_.datenbank(), buchung);
+        else if (!bucheAufgeteilt(buchung))
+            return;
     } catch (...) {
         Fehler_Anzeigen();
         return;
@@ -282,6 +301,139 @@ void RTransfer1::uebernehmen()
     leereFelder();
     waehleZeile(sevgrid1->currentRecordRow() + 1);
     maske->Text1(Datum)->setFocus();
+}
+
+void RTransfer1::baueAufteilung()
+{
+    AufteilungLabel =
+        new QLabel(QStringLiteral("Aufteilung nach Steuersätzen (eine Buchung je Steuersatz):"), this);
+    AufteilungLabel->setObjectName(QStringLiteral("AufteilungLabel"));
+    Aufteilung = new QTableWidget(0, 4, this);
+    Aufteilung->setObjectName(QStringLiteral("Aufteilung"));
+    Aufteilung->setHorizontalHeaderLabels({QStringLiteral("Steuersatz"), QStringLiteral("Betrag"),
+                                           QStringLiteral("davon Mwst."), QStringLiteral("Sachkonto")});
+    Aufteilung->verticalHeader()->hide();
+    Aufteilung->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Aufteilung->setSelectionMode(QAbstractItemView::NoSelection);
+    Aufteilung->setFocusPolicy(Qt::NoFocus);
+    Aufteilung->horizontalHeader()->setStretchLastSection(true);
+    for (int spalte = 0; spalte < 3; ++spalte)
+        Aufteilung->setColumnWidth(spalte, 130);
+    Aufteilung->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    AufteilungLabel->hide();
+    Aufteilung->hide();
+    // The split follows the amount and the rate (which names the rate booked on the account above).
+    connect(maske->Text1(Betrag), &QLineEdit::textChanged, this, [this] { zeigeAufteilung(); });
+    connect(maske->Combo1(Satz), &QComboBox::currentIndexChanged, this, [this] { zeigeAufteilung(); });
+    connect(maske->Combo1(Konto), &QComboBox::currentIndexChanged, this, [this] { zeigeAufteilung(); });
+    connect(maske, &Buchungsmaske::kontoGewaehlt, this, [this] { zeigeAufteilung(); });
+}
+
+QComboBox* RTransfer1::aufteilungKonto(int zeile) const
+{
+    return qobject_cast<QComboBox*>(Aufteilung->cellWidget(zeile, 3));
+}
+
+void RTransfer1::zeigeAufteilung()
+{
+    const QString getippt = maske->Text1(Betrag)->text().trimmed();
+    const std::optional<format::Decimal> betrag =
+        getippt.isEmpty() ? std::nullopt : format::Decimal::parse(getippt);
+    std::optional<format::Decimal> haupt;
+    if (maske->Combo1(Satz)->currentIndex() >= 0)
+        haupt = satzDerZeile(maske->Combo1(Satz)->currentData().toInt(), G().Steuersaetze);
+    anteile_ = betrag ? teileNachSaetzen(summen_, *betrag, haupt) : std::vector<Satzanteil>();
+    const bool aufgeteilt = !anteile_.empty();
+    AufteilungLabel->setVisible(aufgeteilt);
+    Aufteilung->setVisible(aufgeteilt);
+    // The VAT of a split invoice is that of its rates.
+    maske->Text1(Mwst)->setReadOnly(aufgeteilt);
+    if (!aufgeteilt) {
+        zeilen_.clear();
+        Aufteilung->setRowCount(0);
+        return;
+    }
+    std::vector<format::Decimal> saetze;
+    for (const Satzanteil& anteil : anteile_)
+        saetze.push_back(anteil.satz);
+    if (saetze != zeilen_) {
+        // New rows: each further rate proposes the income account of its rate.
+        Aufteilung->setRowCount(int(saetze.size()));
+        for (int zeile = 1; zeile < int(saetze.size()); ++zeile) {
+            auto* konto = new QComboBox(Aufteilung);
+            konto->setObjectName(QStringLiteral("AufteilungKonto_%1").arg(zeile));
+            for (int i = 0; i < maske->Combo1(Konto)->count(); ++i)
+                konto->addItem(maske->Combo1(Konto)->itemText(i));
+            std::optional<std::int32_t> vorschlag;
+            if (const std::optional<int> reihe =
+                    steuerzeileVon(saetze[std::size_t(zeile)], G().Steuersaetze)) {
+                try {
+                    vorschlag = erloeskontoVon(firmenDB_, *reihe);
+                } catch (const std::exception&) {
+                    // no proposal: the user chooses
+                }
+            }
+            konto->setCurrentIndex(vorschlag ? int(maske->List1().indexOf(*vorschlag)) : -1);
+            Aufteilung->setCellWidget(zeile, 3, konto);
+        }
+        zeilen_ = saetze;
+    }
+    format::Decimal mwst;
+    const auto zelle = [this](int zeile, int spalte, const QString& text) {
+        auto* item = new QTableWidgetItem(text);
+        item->setTextAlignment(spalte == 3 ? Qt::AlignLeft | Qt::AlignVCenter
+                                           : Qt::AlignRight | Qt::AlignVCenter);
+        Aufteilung->setItem(zeile, spalte, item);
+    };
+    for (int zeile = 0; zeile < int(anteile_.size()); ++zeile) {
+        const Satzanteil& anteil = anteile_[std::size_t(zeile)];
+        zelle(zeile, 0, betragText(anteil.satz) + QStringLiteral(" %"));
+        zelle(zeile, 1, betragText(anteil.betrag));
+        zelle(zeile, 2, betragText(anteil.mwst));
+        mwst += anteil.mwst;
+    }
+    zelle(0, 3, maske->Combo1(Konto)->currentText());
+    maske->Text1(Mwst)->setText(betragText(mwst));
+    Aufteilung->setFixedHeight(Aufteilung->horizontalHeader()->height() +
+                               Aufteilung->verticalHeader()->length() + 2 * Aufteilung->frameWidth());
+}
+
+bool RTransfer1::bucheAufgeteilt(const Buchung& haupt)
+{
+    std::vector<Buchung> buchungen;
+    for (int zeile = 0; zeile < int(anteile_.size()); ++zeile) {
+        const Satzanteil& anteil = anteile_[std::size_t(zeile)];
+        const std::optional<int> reihe = steuerzeileVon(anteil.satz, G().Steuersaetze);
+        if (!reihe) {
+            ui::information(QStringLiteral("Für %1 % gibt es keinen Steuersatz in der Umsatzsteuertabelle")
+                                .arg(betragText(anteil.satz)));
+            return false;
+        }
+        Buchung buchung = haupt;
+        buchung.Buchungstext = buchungstextMitRechnung(haupt.Buchungstext, rechnungsnummer_);
+        buchung.Steuersatz = *reihe;
+        buchung.Betrag = anteil.betrag;
+        buchung.Mwst = anteil.mwst;
+        if (zeile > 0) {
+            QComboBox* konto = aufteilungKonto(zeile);
+            if (konto->currentIndex() < 0 || konto->currentIndex() >= maske->List1().size()) {
+                ui::information(QStringLiteral("Zuerst ein Sachkonto auswählen"));
+                konto->setFocus();
+                return false;
+            }
+            buchung.Afa_Konto = maske->List1().at(konto->currentIndex());
+            buchung.Kategorie = std::nullopt; // the categories are the account's own
+        }
+        buchungen.push_back(buchung);
+    }
+    // The invoice is taken over as a whole or not at all.
+    db::Transaction transaktion(jahr_.datenbank());
+    QList<std::int32_t> nummern;
+    for (const Buchung& buchung : buchungen)
+        nummern << schreibeNeueBuchung(jahr_.datenbank(), buchung);
+    transaktion.commit();
+    gebucht_ << nummern;
+    return true;
 }
 
 bool uebernimmRechnungen(Kassenbuchjahr& jahr, db::Database& firmenDB, QWidget* parent)

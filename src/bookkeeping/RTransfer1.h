@@ -12,8 +12,11 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
+class QTableWidget;
 
 namespace zv::db
 {
@@ -50,6 +53,12 @@ class RTransfer1 : public QDialog
     std::array<QCheckBox*, 9> Check1{};     // "Beibehalten" at the account, text, rate and place
     std::array<QRadioButton*, 2> Option1{}; // "Rechnungsdatum", "Zahlungsdatum"
     QCheckBox* Check2 = nullptr;            // "Rechnungs-Nr."
+    // An invoice of several VAT rates: one booking per rate, shown before it is taken over. The first
+    // row is booked on the account above, each further row on the account chosen in its row.
+    QLabel* AufteilungLabel = nullptr;
+    QTableWidget* Aufteilung = nullptr;
+    QComboBox* aufteilungKonto(int zeile) const;
+    const std::vector<Satzanteil>& anteile() const { return anteile_; }
     QPushButton* TransferButton = nullptr;
     QPushButton* NextButton = nullptr;
     QPushButton* EndButton = nullptr;
@@ -66,11 +75,19 @@ class RTransfer1 : public QDialog
     void datumUebernehmen();
     void leereFelder();
     void uebernehmen();
+    void baueAufteilung();
+    void zeigeAufteilung();
+    bool bucheAufgeteilt(const Buchung& haupt);
 
     Kassenbuchjahr& jahr_;
     QDate heute_;
     std::optional<std::int64_t> gezeigteRechnung_; // the bookmark of the invoice in the boxes
     QList<std::int32_t> gebucht_;
+    db::Database& firmenDB_;
+    QString rechnungsnummer_;             // the invoice in the boxes
+    belege::Belegsummen summen_;          // its totals by rate
+    std::vector<Satzanteil> anteile_;     // its bookings by rate, when it has several rates
+    std::vector<format::Decimal> zeilen_; // the rates of the rows of Aufteilung
 };
 
 // "Rechnungen übernehmen": "Noch keine Datenbank geladen", "Noch keine Konto-Datenbank geladen";

@@ -56,7 +56,8 @@ int leseSummen(const db::Database& jahr, const Buchungsauswahl& auswahl,
     const Buchungsbedingung bedingung = buchungsbedingung(Leseauswahl(auswahl));
     const QString sql =
         QStringLiteral(
-            "SELECT Afa_Konto, Steuersatz, Betrag, Mwst, Ein_Aus, Kasse_Bank FROM EinAus_Tabelle") +
+            "SELECT Afa_Konto, Steuersatz, Betrag, Mwst, Ein_Aus, Kasse_Bank, Sort_Datum1, Buchungstext "
+            "FROM EinAus_Tabelle") +
         bedingung.where;
     const db::AmountCells betraege;
     int gelesen = 0;
@@ -69,6 +70,13 @@ int leseSummen(const db::Database& jahr, const Buchungsauswahl& auswahl,
         b.mwst = leer(3) ? std::nullopt : std::optional<format::Decimal>(betraege.at(s, 3));
         b.einAus = richtung(sqlite3_column_text(s, 4));
         b.ort = sqlite3_column_int(s, 5);
+        b.datum = sqlite3_column_int(s, 6);
+        // The text only where a year-end booking may stand: no string for every other booking.
+        if (b.datum % 10000 == 1231 && b.einAus == Ausgabe)
+            b.text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 7)),
+                                       sqlite3_column_bytes(s, 7));
+        else
+            b.text.clear();
         ++gelesen;
         zeile(b);
     });
@@ -105,6 +113,18 @@ int leseBuchungen(const Buchungsquelle& quelle, const Buchungsauswahl& auswahl, 
     return gelesen;
 }
 
+int leseJahresdatei(const Buchungsquelle& quelle, int jahr, const Buchungsauswahl& auswahl,
+                    const std::function<void(const Summenbuchung&)>& zeile)
+{
+    Buchungsauswahl ohneZeitraum = auswahl;
+    ohneZeitraum.von.reset();
+    ohneZeitraum.bis.reset();
+    int gelesen = 0;
+    fuerJedesJahr(quelle.firmenPfad, quelle.offen, jahr, jahr,
+                  [&](const db::Database& datei) { gelesen += leseSummen(datei, ohneZeitraum, zeile); });
+    return gelesen;
+}
+
 Kontoarten ladeKontoarten(const db::Database& firma)
 {
     Kontoarten arten;
@@ -112,6 +132,21 @@ Kontoarten ladeKontoarten(const db::Database& firma)
              "SELECT Kontonummer, EA_Konto FROM Konten_Tabelle WHERE Kontonummer IS NOT NULL")))
         arten.emplace(static_cast<std::int32_t>(row.value(0).toLongLong()), row.value(1).toString());
     return arten;
+}
+
+Abschreibungsanlagen ladeAbschreibungsanlagen(const db::Database& firma)
+{
+    Abschreibungsanlagen anlagen;
+    for (const db::Row& row : firma.query(QStringLiteral(
+             "SELECT Afa_Konto, Bezeichnung FROM Anlagen_Tabelle WHERE Afa_Konto IS NOT NULL")))
+        anlagen.emplace(static_cast<std::int32_t>(row.value(0).toLongLong()), row.value(1).toString());
+    return anlagen;
+}
+
+bool istAbschreibung(const Abschreibungsanlagen& anlagen, const Summenbuchung& buchung)
+{
+    return buchung.konto && buchung.datum % 10000 == 1231 && buchung.einAus == Ausgabe &&
+           anlagen.contains({*buchung.konto, buchung.text});
 }
 
 void addiereUst(Umsatzsteuersummen& summen, const Kontoarten& arten, const Summenbuchung& buchung)
@@ -124,9 +159,10 @@ void addiereUst(Umsatzsteuersummen& summen, const Kontoarten& arten, const Summe
         return;
     const int zeile = ustZeile(buchung);
     const format::Decimal steuer = buchung.mwst.value_or(format::Decimal());
-    // Row 1 carries tax alone: its bookings have no net amount of their own.
-    const format::Decimal netto =
-        zeile == 1 || !buchung.betrag ? format::Decimal() : *buchung.betrag - steuer;
+    // Row 1 carries tax alone on the expense side: the input VAT of a year-end share has no net
+    // amount of its own. An income booking on row 1 keeps its net like on every other row.
+    const bool nurSteuer = zeile == 1 && einAus == Ausgabe;
+    const format::Decimal netto = nurSteuer || !buchung.betrag ? format::Decimal() : *buchung.betrag - steuer;
     UstZeilensumme& summe = summen[static_cast<std::size_t>(zeile)];
     if (einAus == Einnahme) {
         summe.nettoEinnahmen += netto;
@@ -161,9 +197,19 @@ void addiereAuskunft(Auskunftssummen& summen, const Kontoarten& arten, std::opti
 }
 
 void addiereKonto(Kontensummen& summen, Kontoregel regel, const Kontoarten& arten,
-                  const Summenbuchung& buchung)
+                  const Summenbuchung& buchung, const Abschreibungsanlagen* anlagen)
 {
     const auto art = kontoart(arten, buchung);
+    if (anlagen && buchung.betrag && (regel == Kontoregel::Gewinn || regel == Kontoregel::Ueberschuss) &&
+        istAbschreibung(*anlagen, buchung)) {
+        GebuchteAbschreibung& gebucht = summen.abschreibungen[{*buchung.konto, buchung.text}];
+        gebucht.betrag += *buchung.betrag;
+        gebucht.imAusgabenkonto = art && *art == Ausgabe;
+        if (!gebucht.imAusgabenkonto) {
+            summen.abschreibungenAusserhalb += *buchung.betrag;
+            return;
+        }
+    }
     if (!art || !buchung.betrag)
         return;
     const QString& einAus = buchung.einAus;

@@ -51,6 +51,8 @@ namespace
 
 __extension__ typedef __int128 Wide; // exact products of two amounts in millionths
 
+constexpr std::int64_t MillionthsPerCent = Decimal::Scale / 100;
+
 // numerator / denominator in cents, rounded half away from zero, as a Decimal.
 Decimal centsOf(Wide zaehler, Wide nenner)
 {
@@ -62,7 +64,6 @@ Decimal centsOf(Wide zaehler, Wide nenner)
     Wide cents = zaehler / nenner;
     if (2 * (zaehler % nenner) >= nenner)
         ++cents;
-    constexpr std::int64_t MillionthsPerCent = Decimal::Scale / 100;
     const auto raw = static_cast<std::int64_t>(cents) * MillionthsPerCent;
     return Decimal::fromRaw(negativ ? -raw : raw);
 }
@@ -72,7 +73,6 @@ Decimal centsOf(Wide zaehler, Wide nenner)
 Decimal CheckMwst(const Decimal& brutto, const Steuersatz_Eintrag& zeile)
 {
     const Decimal prozent = Decimal::fromText(zeile.Steuersatz);
-    constexpr std::int64_t MillionthsPerCent = Decimal::Scale / 100;
     const Decimal hundert(100);
     const Wide zaehler = static_cast<Wide>(brutto.raw()) * prozent.raw();
     if (zeile.In_Hundert == 1)
@@ -80,6 +80,12 @@ Decimal CheckMwst(const Decimal& brutto, const Steuersatz_Eintrag& zeile)
     if (prozent >= hundert)
         return brutto.rounded(2);
     return centsOf(zaehler, static_cast<Wide>((hundert + prozent).raw()) * MillionthsPerCent);
+}
+
+Decimal anteilInCent(const Decimal& betrag, const Decimal& teil, const Decimal& ganzes)
+{
+    return centsOf(static_cast<Wide>(betrag.raw()) * teil.raw(),
+                   static_cast<Wide>(ganzes.raw()) * MillionthsPerCent);
 }
 
 Decimal steueranteil(const QString& brutto, std::optional<int> steuerzeile,

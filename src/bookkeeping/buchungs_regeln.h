@@ -43,6 +43,11 @@ Betragseingabe normalisiereBetrag(const QString& text);
 // ConversionError 13 when the row's rate is no number.
 format::Decimal CheckMwst(const format::Decimal& brutto, const Steuersatz_Eintrag& zeile);
 
+// `betrag` × `teil` / `ganzes`, exact and rounded half away from zero to the cent (a part of an amount
+// in the proportion of two others). `ganzes` must not be 0.
+format::Decimal anteilInCent(const format::Decimal& betrag, const format::Decimal& teil,
+                             const format::Decimal& ganzes);
+
 // The tax part of a booking: 0 without a rate row or with row 0, else CheckMwst with that row of
 // `saetze`. Raises ConversionError 13 for an amount that is no number and error 9 for a row that is
 // not a rate of the table.

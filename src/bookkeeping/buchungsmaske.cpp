@@ -1,5 +1,7 @@
 #include "bookkeeping/buchungsmaske.h"
 
+#include "platform/ui/keep_room.h"
+
 #include "app/firm_settings.h"
 #include "app/global_state.h"
 #include "bookkeeping/buchungs_regeln.h"
@@ -126,6 +128,8 @@ void Buchungsmaske::baueBoxen()
     aOption_->setObjectName(QStringLiteral("A_Option"));
     connect(eOption_, &QRadioButton::clicked, this, [this] { artGewaehlt(true); });
     connect(aOption_, &QRadioButton::clicked, this, [this] { artGewaehlt(false); });
+    // Shown only while a booking is in hand; their room stays, so the boxes keep their places.
+    ui::keepRoomWhenHidden({text2_, eOption_, aOption_});
     eaLabel_ = new QLabel(this);
     eaLabel_->setObjectName(QStringLiteral("EA_Label"));
     QFont fett = eaLabel_->font();
@@ -389,11 +393,12 @@ void Buchungsmaske::kontoRegel(int position)
         kategorien->addItems(namen);
     }
     setzeStill(kategorien, -1);
+    Q_EMIT kontoGewaehlt();
 }
 
 void Buchungsmaske::steuerRegel()
 {
-    if (texte_[Betrag]->text().isEmpty())
+    if (!art_.rechnetSteuer || texte_[Betrag]->text().isEmpty())
         return;
     rechneSteuer();
 }
@@ -501,8 +506,8 @@ void Buchungsmaske::feldVerlassen(int feld)
         text->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (feld == Betrag && !text->text().isEmpty())
-        rechneSteuer();
+    if (feld == Betrag)
+        steuerRegel();
 }
 
 void Buchungsmaske::nummerVerlassen()

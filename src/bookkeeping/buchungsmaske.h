@@ -61,6 +61,9 @@ class Buchungsmaske : public QWidget
         bool unbekannteNummerLeeren = true;
         // A click on a kind option puts the focus into the date box (cash book).
         bool artWahlZumDatum = true;
+        // The account, the rate and a left amount compute the tax part again; else the tax part
+        // stays what was put or typed there (the invoice takeover).
+        bool rechnetSteuer = true;
     };
 
     Buchungsmaske(db::Database& firmenDB, Art art, QWidget* parent = nullptr);
@@ -100,6 +103,10 @@ class Buchungsmaske : public QWidget
     QLabel* Label1(int feld) const { return labels_.at(std::size_t(feld)); }
     // The account numbers of the account list (List1), in its order.
     const QList<std::int32_t>& List1() const { return kontonummern_; }
+
+  Q_SIGNALS:
+    // The account rule has run: account, rate, text and kind may have changed.
+    void kontoGewaehlt();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,12 +3,17 @@
 // The invoices that "Rechnungen übernehmen" offers for booking, read from the firm's documents, and
 // what an invoice proposes for its booking.
 
+#include "app/global_state.h"
+#include "documents/beleg_summen.h"
 #include "platform/db/database.h"
+#include "platform/format/decimal.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace zv::kasse
 {
@@ -58,5 +63,41 @@ Rechnungszeile rechnungAusZeile(const std::function<QVariant(const QString& feld
 // when the invoice has no net total or no VAT. Raises ConversionError 13 for a total that is no
 // number.
 QString steueranteilDerRechnung(const Rechnungszeile& rechnung);
+
+// The totals of a stored invoice by the documents' rule for sums, over its stored positions (none: no
+// rate). Raises ConversionError 13 for a stored amount that is no number.
+belege::Belegsummen summenDerRechnung(db::Database& firmenDB, const QString& rechnungsnummer);
+
+// One of the bookings an invoice of several VAT rates is taken over as: a rate's share of the amount.
+struct Satzanteil {
+    format::Decimal satz;   // per cent
+    format::Decimal betrag; // gross
+    format::Decimal mwst;
+};
+
+// The amount `betrag` booked for an invoice (the amount still due, or what the user put in its
+// place) split over its VAT rates: each rate's gross (its positions' net plus the rate's VAT) and VAT
+// in the proportion of `betrag` to the invoice's gross total, to the cent; the last rate takes what
+// the others leave, so that the amounts add up to `betrag` and the VAT to the invoice's VAT share of
+// it. `haupt`, when it is one of the rates, comes first, else the rate of the largest gross; the
+// others follow by rate. Empty for an
+// invoice of fewer than two rates or without a gross total: it is one booking.
+std::vector<Satzanteil> teileNachSaetzen(const belege::Belegsummen& summen, const format::Decimal& betrag,
+                                         std::optional<format::Decimal> haupt = std::nullopt);
+
+// The row of the rate list for a rate: the first named row of `saetze` whose rate it is (0 % the
+// row "steuerfrei"); none when no row has it.
+std::optional<int> steuerzeileVon(const format::Decimal& satz,
+                                  const std::array<Steuersatz_Eintrag, 10>& saetze);
+// The rate of a row of `saetze`; none for a row without a name or a rate that is no number.
+std::optional<format::Decimal> satzDerZeile(int zeile, const std::array<Steuersatz_Eintrag, 10>& saetze);
+
+// The income account proposed for the bookings of a rate row: the lowest-numbered account of kind
+// "E" with that row. Throws db::DbError.
+std::optional<std::int32_t> erloeskontoVon(db::Database& firmenDB, int steuerzeile);
+
+// The booking text of each booking of a split invoice: the text when it names the invoice, else
+// "Rechnung-Nr.: " and the number before it, cut to the 30 characters of the field.
+QString buchungstextMitRechnung(const QString& text, const QString& rechnungsnummer);
 
 } // namespace zv::kasse

@@ -143,7 +143,8 @@ const std::vector<Druckdialogart>& druckdialogarten()
                                                             "[Name_Firma],[Vorname],[Ort],[Strasse]"};
         const Druckdialogart::FesteSortierung lieferantNummer{
             "Lieferantennummer", "Sortierung nach Lieferantennummer", "[Lieferantennummer]"};
-        const Stammdatenwerte artikelwerte{.firmendaten = false, .bildfeld = "Bildpfad"};
+        const Stammdatenwerte artikelwerte{
+            .firmendaten = false, .bildfeld = "Bildpfad", .namenOhneDaten = false};
 
         std::vector<Druckdialogart> a;
         a.push_back({"Etiketten",

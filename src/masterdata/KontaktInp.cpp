@@ -1,5 +1,7 @@
 #include "masterdata/KontaktInp.h"
 
+#include "platform/ui/keep_room.h"
+
 #include "app/dialog_colour.h"
 #include "app/firm_session.h"
 #include "app/global_state.h"
@@ -248,9 +250,7 @@ void KontaktInp::buildLayout()
     grid_->setMinimumHeight(8 * fontMetrics().lineSpacing());
     connect(grid_, &ui::BoundGrid::rowClicked, this, &KontaktInp::ZeileGeklickt);
     // The grid's place stays while a contact is typed: the fields do not move.
-    QSizePolicy politik = grid_->sizePolicy();
-    politik.setRetainSizeWhenHidden(true);
-    grid_->setSizePolicy(politik);
+    ui::keepRoomWhenHidden({grid_});
     haupt->addWidget(grid_, 1);
 
     for (int feld = 1; feld < kontakte::Anzahl_Felder; ++feld) {

@@ -23,7 +23,11 @@ namespace zv
 
 SortInp::SortInp(const MasterDataKind& kind, QWidget* parent) : QDialog(parent), kind_(kind)
 {
-    setWindowTitle(QStringLiteral("Eigene Sortierung definieren"));
+    // The editor names the records whose orders it keeps, but for the customers.
+    setWindowTitle(&kind == &supplierKind() ? QStringLiteral("Eigene Sortierung definieren (Lieferanten)")
+                   : &kind == &employeeKind()
+                       ? QStringLiteral("Eigene Sortierung definieren (Mitarbeiter/Verkäufer)")
+                       : QStringLiteral("Eigene Sortierung definieren"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     text1_ = new QLineEdit(this);
@@ -271,13 +275,11 @@ void SortInp::closeEvent(QCloseEvent* event)
 LftSortInp::LftSortInp(QWidget* parent) : SortInp(supplierKind(), parent)
 {
     setObjectName(QStringLiteral("LftSortInp"));
-    setWindowTitle(QStringLiteral("Eigene Sortierung definieren (Lieferanten)"));
 }
 
 Verk_SortInp::Verk_SortInp(QWidget* parent) : SortInp(employeeKind(), parent)
 {
     setObjectName(QStringLiteral("Verk_SortInp"));
-    setWindowTitle(QStringLiteral("Eigene Sortierung definieren (Mitarbeiter/Verkäufer)"));
 }
 
 } // namespace zv

@@ -30,7 +30,10 @@ VerkAusw::VerkAusw(QWidget* parent, QDate heute) : pickerDialog(parent, false), 
     ui::runTrapped([this] {
         for (const db::Row& zeile : firmenDatenbank().query(QStringLiteral(
                  "SELECT Name, Vorname, GUID_IdentNr FROM Mitarbeiter_Tabelle ORDER BY Name, Vorname"))) {
-            Combo1->addItem(zeile.value(0).toString() + QLatin1Char(' ') + zeile.value(1).toString());
+            // The first name after a blank, where there is one.
+            const QString vorname = zeile.value(1).toString();
+            Combo1->addItem(vorname.isEmpty() ? zeile.value(0).toString()
+                                              : zeile.value(0).toString() + QLatin1Char(' ') + vorname);
             guids_ << zeile.value(2).toString();
         }
     });

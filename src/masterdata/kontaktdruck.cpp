@@ -172,6 +172,7 @@ void druckeListe(report::Job& job, db::Database& firma, const Listenauswahl& aus
         {.kind = report::ProjectKind::List,
          .layoutPath = listenLayout(),
          .parent = fenster,
+         .progressTitle = QStringLiteral("Terminliste wird gedruckt..."),
          .failureText = QStringLiteral("Fehler beim Listendruck"),
          .optionsDialog = false,
          .mode = report::PrintMode::Preview,

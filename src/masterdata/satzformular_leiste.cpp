@@ -2,6 +2,8 @@
 // the mode, and the stamps of when the record shown was entered and changed.
 #include "masterdata/satzformular.h"
 
+#include "platform/ui/keep_room.h"
+
 #include "masterdata/datumsstempel.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/error_box.h"
@@ -152,16 +154,8 @@ void Satzformular::zeigeStempel() const
 
 void Satzformular::behalteGroesseVerborgen(std::initializer_list<QWidget*> weitere)
 {
-    std::vector<QWidget*> wechselnd{elasticOne6_, emailButton_};
-    wechselnd.insert(wechselnd.end(), weitere);
-    for (QWidget* widget : wechselnd) {
-        if (!widget) {
-            continue; // a window without a mail button
-        }
-        QSizePolicy politik = widget->sizePolicy();
-        politik.setRetainSizeWhenHidden(true);
-        widget->setSizePolicy(politik);
-    }
+    ui::keepRoomWhenHidden({elasticOne6_, emailButton_}); // a window without a mail button has none
+    ui::keepRoomWhenHidden(weitere);
 }
 
 } // namespace zv

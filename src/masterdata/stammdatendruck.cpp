@@ -307,7 +307,8 @@ void druckeOhneDaten(report::Job& job, db::Database& firma, const MasterDataKind
     const Stammdatenvariablen variablen(firma, art, druck.werte);
     auto felder = firma.openTable(art.table);
     job.startDefinitions();
-    variablen.kuendigeLeerAn(job, *felder);
+    const bool namen = druck.werte.namenOhneDaten;
+    variablen.kuendigeLeerAn(job, *felder, namen);
     report::runItems(job,
                      {.kind = druckart.projekt,
                       .layoutPath = druck.layout,
@@ -316,7 +317,7 @@ void druckeOhneDaten(report::Job& job, db::Database& firma, const MasterDataKind
                       .startFailureText = QStringLiteral("Fehler"),
                       .copiesShown = true,
                       .showPreview = true},
-                     [&](JobCore& etikett) { variablen.kuendigeLeerAn(etikett, *felder); });
+                     [&](JobCore& etikett) { variablen.kuendigeLeerAn(etikett, *felder, namen); });
 }
 
 } // namespace

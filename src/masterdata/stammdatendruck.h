@@ -31,6 +31,9 @@ class JobCore;
 struct Stammdatenwerte {
     bool firmendaten = true; // articles: none
     QString bildfeld{};      // a field handed as picture ("Bildpfad"); empty: none
+    // A label or card without record data shows each record field's name where its value would
+    // stand; articles: the fields print empty.
+    bool namenOhneDaten = true;
 };
 
 // The records of a selection as the print walks them: the current record sought by its key, the
@@ -70,8 +73,8 @@ class Stammdatenvariablen
     // Before the start: every name, the record's fields with the record's values, the firm's fields
     // with their own names (the designer and the layout see every name).
     void kuendigeAn(report::JobCore& job, const db::Recordset& datensatz) const;
-    // Every name with an empty content (a label without record data), or with its own name as its
-    // content (the designer's samples).
+    // Every name with its own name as its content (a label without record data, the designer's
+    // samples), or the record's fields with an empty content (an article label without data).
     void kuendigeLeerAn(report::JobCore& job, const db::Recordset& felder, bool namenAlsInhalt = false) const;
     // One label or card: only the names the started layout uses.
     void definiere(report::JobCore& job, const db::Recordset& datensatz) const;
@@ -105,7 +108,8 @@ struct Druckauftrag {
 };
 void druckeEtiketten(report::Job& job, db::Database& firma, const RowSelection& auswahl,
                      const Druckauftrag& druck);
-// Labels of the layout without record data: every name empty, as many as the copies chosen.
+// Labels of the layout without record data, as many as the copies chosen: every variable shows its
+// own name (articles: the record's fields empty).
 void druckeEtikettOhneDaten(report::Job& job, db::Database& firma, const MasterDataKind& art,
                             const Druckauftrag& druck);
 

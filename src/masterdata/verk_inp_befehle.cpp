@@ -33,19 +33,6 @@
 namespace zv
 {
 
-namespace
-{
-void mitarbeiterHinweis(const QString& text)
-{
-    ui::showMessage({.text = text, .icon = ui::MessageIcon::Information});
-}
-
-bool mitarbeiterGespeichert()
-{
-    return firmenDatenbank().scalar(QStringLiteral("SELECT 1 FROM Mitarbeiter_Tabelle LIMIT 1")).isValid();
-}
-} // namespace
-
 // ---- Sort ----
 
 void VerkInp::Load_Sort_Conf()
@@ -132,22 +119,11 @@ void VerkInp::FeldnamenAendern()
     });
 }
 
+// The mail folder's serial mail on the employees says itself what is missing (no employee, no
+// SMTP settings).
 void VerkInp::SerienMail()
 {
-    ui::runTrapped([this] {
-        if (!requireFirm()) {
-            return;
-        }
-        if (!mitarbeiterGespeichert()) {
-            mitarbeiterHinweis(QStringLiteral("Noch kein Datensatz eingegeben"));
-            return;
-        }
-        if (G().SMTP_Versender.isEmpty()) {
-            mitarbeiterHinweis(QStringLiteral("Zuerst SMTP-Stammdaten eingeben"));
-            return;
-        }
-        oeffneOderMelde(QStringLiteral("MailAusw2"), QString::fromUtf8(nichtVerfuegbar::Mailversand));
-    });
+    oeffneOderMelde(QStringLiteral("mnuStammSerienMail"), QString::fromUtf8(nichtVerfuegbar::Mailversand));
 }
 
 } // namespace zv

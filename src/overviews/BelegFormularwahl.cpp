@@ -1,5 +1,7 @@
 #include "overviews/BelegFormularwahl.h"
 
+#include "platform/ui/keep_room.h"
+
 #include "app/firm_session.h"
 #include "app/global_state.h"
 #include "app/nicht_verfuegbar.h"
@@ -123,9 +125,7 @@ void BelegFormularwahl::baueOberflaeche()
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
         Option1[std::size_t(i)] = option;
         // A hidden option keeps its place.
-        QSizePolicy platz = option->sizePolicy();
-        platz.setRetainSizeWhenHidden(true);
-        option->setSizePolicy(platz);
+        ui::keepRoomWhenHidden({option});
         panel->addWidget(option);
         connect(option, &QRadioButton::toggled, this, [this](bool an) {
             if (an)

@@ -204,24 +204,19 @@ mnuList Listen
   mnuListProvision1 Provision Mitarbeiter
 mnuStatistik S&tatistik
   mnuStat1 Kunden
-  mnuStat1a  
-  mnuStat1Gruppen Gruppennamen
-  mnuStat1Stichworte Stichworte
-  mnuStat1Bund Bundesländer
-  mnuStat1Plz Postleitzahlen
-  mnuStat1Land Länder
-  -
+    mnuStat1Gruppen Gruppennamen
+    mnuStat1Stichworte Stichworte
+    mnuStat1Bund Bundesländer
+    mnuStat1Plz Postleitzahlen
+    mnuStat1Land Länder
   mnuStat2 Artikel
-  mnuStat2a  
-  mnuStat2Umsatz1 Netto-Umsatz pro Quartal
-  mnuStat2Umsatz2 Netto-Umsatz pro Monat
-  mnuStatMenge1 Menge pro Quartal
-  mnuStat2Menge2 Menge pro Monat
-  -
+    mnuStat2Umsatz1 Netto-Umsatz pro Quartal
+    mnuStat2Umsatz2 Netto-Umsatz pro Monat
+    mnuStatMenge1 Menge pro Quartal
+    mnuStat2Menge2 Menge pro Monat
   mnuStat3 Lieferanten
-  mnuStat3a  
-  mnuStat3Plz Postleitzahlen
-  mnuStat3Land Länder
+    mnuStat3Plz Postleitzahlen
+    mnuStat3Land Länder
   -
   mnuStatMonat Monatumsatz
   mnuStatQuartal Quartalumsatz
@@ -310,9 +305,7 @@ TEST_F(MainWindowTest, CommandsOfWindowsNotBuiltStayDisabledUntilRegistered)
     EXPECT_FALSE(w.Aktion("mnuDateiNeuJahr")->isEnabled()); // needs the carry-over procedure
     EXPECT_FALSE(w.Aktion("mnuStammMailversand")->isEnabled());
     EXPECT_FALSE(w.Aktion("mnuListDesigner1")->isEnabled());
-    EXPECT_FALSE(w.Aktion("mnuStat2a")->isEnabled());
     EXPECT_TRUE(w.Aktion("mnuDateiLoad")->isEnabled());
-    EXPECT_TRUE(w.Aktion("mnuStat1")->isEnabled());
 
     registriere("mnuStammFirma");
     registerAltdatenImport(Altversion::V24,

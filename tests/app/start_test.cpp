@@ -7,6 +7,7 @@
 #include "support/temp_folder.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
@@ -160,6 +161,8 @@ TEST_F(StartTest, SetsTheDefaultsAndShowsTheMainWindow)
     ASSERT_NE(fenster, nullptr);
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_EQ(fenster->windowTitle(), "Zorbel-Vendrak");
+    // A report window's empty caption shows the program's name, not its file's "zorbel_vendrak".
+    EXPECT_EQ(QCoreApplication::applicationName(), "Zorbel-Vendrak");
     EXPECT_NE(fenster->findChild<QStatusBar*>(), nullptr);
     EXPECT_TRUE(boxes.shown().isEmpty());
 

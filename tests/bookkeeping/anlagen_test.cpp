@@ -6,6 +6,7 @@
 #include "support/typing.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
@@ -83,12 +84,26 @@ TEST_F(AnlagenTest, AnEmptyTableOpensEmptyWithThisYearAndTheTenFollowing)
     EXPECT_FALSE(G().Neu_Modus);
 }
 
+// "Hinzufügen" hides the browse buttons but keeps their room: no box moves under the user's hands.
+TEST_F(AnlagenTest, AddingMovesNoBox)
+{
+    anlage(1, "Drucker");
+    auto f = oeffne();
+    const auto ort = [&f](int box) { return f->Text1(box)->mapTo(f.get(), QPoint(0, 0)); };
+    const QPoint erste = ort(0), zweite = ort(1);
+    klick(*f, "AddButton");
+    QApplication::processEvents();
+    EXPECT_EQ(ort(0), erste);
+    EXPECT_EQ(ort(1), zweite);
+    klick(*f, "CancelButton");
+}
+
 TEST_F(AnlagenTest, ACarIsWrittenOffProRataByMonthsAndStoredAsShown)
 {
     auto f = oeffne();
     klick(*f, "AddButton");
     EXPECT_TRUE(f->Option1(BoxLinear)->isChecked());
-    EXPECT_TRUE(f->Check1(BoxVereinfachung)->isChecked());
+    EXPECT_FALSE(f->Check1(BoxVereinfachung)->isChecked());
     EXPECT_EQ(f->Text1(BoxProzent)->text(), "0,00");
     typeAndLeave(f->Text1(BoxBezeichnung), "Pkw");
     typeAndLeave(f->Text1(BoxDatum), "15,4,2024");
@@ -98,12 +113,16 @@ TEST_F(AnlagenTest, ACarIsWrittenOffProRataByMonthsAndStoredAsShown)
     typeAndLeave(f->Text1(BoxWert), "30000");
     EXPECT_EQ(f->Text1(BoxWert)->text(), "30.000,00");
     typeAndLeave(f->Text1(BoxNutzungsdauer), "6");
-    // Simplified (bought in the first half year): full years.
+    // By months from April: 9/12 in the first year.
+    const QStringList nachMonaten{"3.750,00", "5.000,00", "5.000,00", "5.000,00",
+                                  "5.000,00", "5.000,00", "1.249,00"};
+    EXPECT_EQ(plan(*f), nachMonaten);
+    // Simplified (bought in the first half year), for an old asset: full years.
+    QTest::mouseClick(f->Check1(BoxVereinfachung), Qt::LeftButton);
     EXPECT_EQ(plan(*f),
               (QStringList{"5.000,00", "5.000,00", "5.000,00", "5.000,00", "5.000,00", "4.999,00"}));
     QTest::mouseClick(f->Check1(BoxVereinfachung), Qt::LeftButton);
-    EXPECT_EQ(plan(*f), (QStringList{"3.750,00", "5.000,00", "5.000,00", "5.000,00", "5.000,00", "5.000,00",
-                                     "1.249,00"}));
+    EXPECT_EQ(plan(*f), nachMonaten);
     f->Combo1()->setCurrentIndex(0);
     klick(*f, "SaveButton");
     EXPECT_EQ(meldungen(), QStringList());
@@ -117,6 +136,35 @@ TEST_F(AnlagenTest, ACarIsWrittenOffProRataByMonthsAndStoredAsShown)
     EXPECT_EQ(f->sevgrid1()->cellText(0, BoxLinear), "Ja");
     EXPECT_EQ(f->sevgrid1()->cellText(0, BoxDegressiv), "Nein");
     EXPECT_EQ(f->sevgrid1()->cellText(0, BoxProzent), "0,00");
+}
+
+// Add leaves the simplification cleared whatever the asset shown before had; a stored asset shows
+// and keeps its own flag.
+TEST_F(AnlagenTest, OnlyAStoredAssetCarriesTheSimplificationRule)
+{
+    anlage(1, "Altes Regal",
+           {"Anschaffungsdatum", "2003-02-01 00:00:00", "Anschaffungswert", "1.200,00", "Nutzungsdauer", "3",
+            "Linear", -1, "Degressiv", 0, "Vereinfachung", 1, "Betrag_1Jahr", "400,00", "Afa_Konto", 4830});
+    auto f = oeffne();
+    EXPECT_TRUE(f->Check1(BoxVereinfachung)->isChecked());
+    klick(*f, "EditButton");
+    EXPECT_TRUE(f->Check1(BoxVereinfachung)->isChecked());
+    klick(*f, "SaveButton");
+    EXPECT_EQ(scalar("SELECT Vereinfachung FROM Anlagen_Tabelle WHERE Anlagenummer = 1").toInt(), 1);
+
+    // A car bought in March: 10/12 of a sixth in its first year (3.333,00 for a whole year), in whole euros.
+    klick(*f, "AddButton");
+    EXPECT_FALSE(f->Check1(BoxVereinfachung)->isChecked());
+    typeAndLeave(f->Text1(BoxBezeichnung), "Pkw");
+    typeAndLeave(f->Text1(BoxDatum), "01.03.2024");
+    typeAndLeave(f->Text1(BoxWert), "20000");
+    typeAndLeave(f->Text1(BoxNutzungsdauer), "6");
+    EXPECT_EQ(plan(*f).value(0), "2.778,00");
+    klick(*f, "SaveButton");
+    EXPECT_EQ(meldungen(), QStringList());
+    EXPECT_EQ(
+        rows("SELECT Bezeichnung, Vereinfachung, Betrag_1Jahr FROM Anlagen_Tabelle ORDER BY Anlagenummer"),
+        (QStringList{"Altes Regal|1|400,00", "Pkw|0|2.778,00"}));
 }
 
 TEST_F(AnlagenTest, ANewAssetTakesTheLowestFreeNumberNotBelowTheCounter)

@@ -9,10 +9,13 @@
 #include <QCheckBox>
 
 #include "app/global_state.h"
+#include "app/path_helpers.h"
+#include "app/system_services.h"
 #include "bookkeeping/kassen_datei.h"
 #include "platform/db/database.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -65,6 +68,29 @@ TEST_F(KassenbuchTest, BookingsTypedInAreStoredWithTheirTaxRowAndTheNextOneBegin
     EXPECT_EQ(liste(Satz)->currentText(), QStringLiteral("2:19 %"));
     EXPECT_EQ(text(Mwst)->text(), QStringLiteral("19,00"));
     EXPECT_EQ(fenster->maske()->EA_Label()->text(), QStringLiteral("Ausgabe"));
+}
+
+// Starting an entry hides the toolbar and the search button and shows save and cancel, but keeps
+// their room: no box moves under the user's hands, and the window opens with the same size each time.
+TEST_F(KassenbuchTest, EnteringABookingMovesNoBoxAndTheWindowKeepsItsSize)
+{
+    oeffne();
+    const QSize ersteGroesse = fenster->size();
+    const auto ort = [this](int feld) { return text(feld)->mapTo(fenster.get(), QPoint(0, 0)); };
+    const QPoint datum = ort(Datum);
+    const QPoint betrag = ort(Betrag);
+    QTest::keyClick(text(Datum), Qt::Key_F2);
+    ASSERT_TRUE(G().Neu_Modus);
+    QApplication::processEvents();
+    EXPECT_EQ(ort(Datum), datum);
+    EXPECT_EQ(ort(Betrag), betrag);
+    EXPECT_EQ(fenster->size(), ersteGroesse);
+    QTest::mouseClick(fenster->CancelButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(ort(Datum), datum);
+    schliesse();
+    oeffne();
+    EXPECT_EQ(fenster->size(), ersteGroesse);
 }
 
 TEST_F(KassenbuchTest, ASaveThatIsRefusedSaysWhyAndWritesNothing)
@@ -472,10 +498,21 @@ TEST_F(KassenbuchTest, TheDialogCommandsOnceRegisteredAreOffered)
         SCOPED_TRACE(name);
         EXPECT_TRUE(fenster->aktion(QString::fromLatin1(name))->isEnabled());
     }
-    EXPECT_FALSE(fenster->aktion(QStringLiteral("GutschriftKey"))->isEnabled());
+    EXPECT_FALSE(fenster->aktion(QStringLiteral("GutschriftKey"))->isVisible()) << "no payee for a form";
     // Printing without a booking shown says so before any printer is asked.
     QTest::keyClick(fenster->maske()->Text1(maskenfeld::Datum), Qt::Key_F5);
     EXPECT_EQ(meldungen(), QStringList{QStringLiteral("Zuerst einen Datensatz auswählen")});
+}
+
+// F1 and "Hilfe" open the program's manual, as in every other window.
+TEST_F(KassenbuchTest, HelpOpensTheProgramsManual)
+{
+    oeffne();
+    QTest::keyClick(fenster->maske()->Text1(maskenfeld::Datum), Qt::Key_F1);
+    fenster->aktion(QStringLiteral("mnuHelp"))->trigger();
+    const QString fehlt = QStringLiteral("Kann Datei ") + ProgrammDatei(QString::fromLatin1(Handbuch_Datei)) +
+                          QStringLiteral(" nicht finden!");
+    EXPECT_EQ(meldungen(), (QStringList{fehlt, fehlt}));
 }
 
 TEST_F(KassenbuchTest, TheYearEndCommandsOnceRegisteredAreOffered)

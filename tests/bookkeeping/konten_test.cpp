@@ -9,6 +9,7 @@
 #include "support/firm_fixture.h"
 #include "support/typing.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -152,6 +153,19 @@ TEST_F(KontenTest, AnEmptyChartSaysWhatIsMissingAndTakesAccountAfterAccount)
     EXPECT_FALSE(G().Neu_Modus);
     EXPECT_EQ(rows("SELECT Kontonummer, Bezeichnung, EA_Konto FROM Konten_Tabelle ORDER BY Kontonummer"),
               (QStringList{"815|  Bürobedarf|A", "4910|Porto|E"}));
+}
+
+// "Hinzufügen" hides the browse buttons but keeps their room: no box moves under the user's hands.
+TEST_F(KontenTest, AddingMovesNoBox)
+{
+    konto(4400, "Bürobedarf");
+    auto f = oeffne();
+    const auto ort = [&f](int box) { return f->Text1(box)->mapTo(f.get(), QPoint(0, 0)); };
+    const QPoint nummer = ort(0), name = ort(1);
+    klick(*f, "AddButton");
+    QApplication::processEvents();
+    EXPECT_EQ(ort(0), nummer);
+    EXPECT_EQ(ort(1), name);
 }
 
 TEST_F(KontenTest, SaveRefusesInTheOrderOfTheBoxes)

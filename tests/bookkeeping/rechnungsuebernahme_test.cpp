@@ -46,6 +46,64 @@ TEST(SteueranteilDerRechnungTest, TheVatOfTheAmountStillDue)
     }
 }
 
+TEST(TeileNachSaetzenTest, TheAmountSplitOverTheRatesAddsUpToTheCent)
+{
+    using format::Decimal;
+    const auto d = [](const char* text) { return Decimal::fromText(QString::fromLatin1(text)); };
+    // 800,00 net at 19 % and 80,00 net at 7 % (and a line of text): gross 1.037,60, VAT 157,60.
+    const belege::Belegsummen summen =
+        belege::berechneSummen({{"19", "800,00", "952,00"}, {"", "", ""}, {"7", "80,00", "85,60"}}, {});
+    struct Fall {
+        const char* betrag;
+        std::optional<Decimal> haupt;
+        QStringList erwartet; // rate|amount|VAT per booking
+    };
+    const Fall faelle[] = {
+        {"1037,60", std::nullopt, {"19|952|152", "7|85,6|5,6"}},       // the largest rate first
+        {"1037,60", d("7"), {"7|85,6|5,6", "19|952|152"}},             // the rate of the account above
+        {"1037,60", d("16"), {"19|952|152", "7|85,6|5,6"}},            // a rate the invoice lacks
+        {"537,60", std::nullopt, {"19|493,25|78,75", "7|44,35|2,91"}}, // 500,00 paid: 81,66 VAT due
+        {"1,00", std::nullopt, {"19|0,92|0,15", "7|0,08|0"}}, // the VAT left to the last rate: 0,15 in all
+        {"-1037,60", std::nullopt, {"19|-952|-152", "7|-85,6|-5,6"}},
+    };
+    for (const Fall& fall : faelle) {
+        QStringList anteile;
+        for (const Satzanteil& a : teileNachSaetzen(summen, d(fall.betrag), fall.haupt))
+            anteile << a.satz.toText() + "|" + a.betrag.toText() + "|" + a.mwst.toText();
+        EXPECT_EQ(anteile.join(" / ").toStdString(), fall.erwartet.join(" / ").toStdString()) << fall.betrag;
+    }
+    // One rate, or no positions: one booking as the invoice's totals give it.
+    EXPECT_TRUE(
+        teileNachSaetzen(belege::berechneSummen({{"19", "800,00", "952,00"}, {"19", "1,00", "1,19"}}, {}),
+                         d("953,19"))
+            .empty());
+    EXPECT_TRUE(teileNachSaetzen(belege::berechneSummen({}, {}), d("119")).empty());
+}
+
+TEST(TeileNachSaetzenTest, TheRowOfARateAndTheTextThatNamesTheInvoice)
+{
+    std::array<Steuersatz_Eintrag, 10> saetze{};
+    saetze[0].Bezeichnung = "steuerfrei";
+    saetze[0].Steuersatz = "0,00";
+    saetze[1].Bezeichnung = "nur Steuer";
+    saetze[1].Steuersatz = "100,00";
+    saetze[2].Bezeichnung = "Umsatzsteuer 19 %";
+    saetze[2].Steuersatz = "19,00";
+    saetze[4].Steuersatz = "7,00"; // a row without a name is no rate
+    saetze[5].Bezeichnung = "Umsatzsteuer 7 %";
+    saetze[5].Steuersatz = "7";
+    EXPECT_EQ(steuerzeileVon(format::Decimal(19), saetze), 2);
+    EXPECT_EQ(steuerzeileVon(format::Decimal(7), saetze), 5);
+    EXPECT_EQ(steuerzeileVon(format::Decimal(0), saetze), 0);
+    EXPECT_EQ(steuerzeileVon(format::Decimal(16), saetze), std::nullopt);
+
+    EXPECT_EQ(buchungstextMitRechnung("Rechnung-Nr.: 400003", "400003"), "Rechnung-Nr.: 400003");
+    EXPECT_EQ(buchungstextMitRechnung("Erlöse 19 %", "R-3"), "Rechnung-Nr.: R-3 Erlöse 19 %");
+    EXPECT_EQ(buchungstextMitRechnung("", "400003"), "Rechnung-Nr.: 400003");
+    EXPECT_EQ(buchungstextMitRechnung("Erlöse aus Warenverkauf 19 %", "400003"),
+              "Rechnung-Nr.: 400003 Erlöse au");
+}
+
 class RechnungsauswahlTest : public test::FirmTest
 {
   protected:

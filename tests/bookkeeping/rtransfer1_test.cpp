@@ -7,13 +7,16 @@
 #include "platform/ui/bound_grid.h"
 #include "support/firm_fixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
+#include <functional>
 
 namespace zv::kasse
 {
@@ -135,6 +138,62 @@ TEST_F(RTransfer1Test, TakesTheInvoiceIntoTheBoxesAndBooksIt)
     EXPECT_TRUE(meldungen().isEmpty());
 }
 
+TEST_F(RTransfer1Test, TheTaxPartStaysTheInvoicesWhateverIsChosenAndIsFormattedOnLeaving)
+{
+    // 8400 carries the rate row "nur Steuer": a rule that computed the tax part would make it 119.
+    struct Fall {
+        const char* was;
+        std::function<void(RTransfer1&)> tue;
+    };
+    const Fall faelle[] = {
+        {"the account chosen", [](RTransfer1& f) { f.maske->waehleKonto(kontoPosition(*f.maske, 8400)); }},
+        {"the account typed by number",
+         [](RTransfer1& f) {
+             f.maske->Text2()->setFocus();
+             QTest::keyClicks(f.maske->Text2(), "8400");
+             f.maske->Text1(Text)->setFocus();
+         }},
+        {"a rate chosen",
+         [](RTransfer1& f) {
+             f.maske->Combo1(Satz)->setCurrentIndex(1);
+             Q_EMIT f.maske->Combo1(Satz)->activated(1);
+         }},
+        {"the rate cleared by Delete",
+         [](RTransfer1& f) {
+             f.maske->Combo1(Satz)->setFocus();
+             QTest::keyClick(f.maske->Combo1(Satz), Qt::Key_Delete);
+         }},
+        {"the amount left",
+         [](RTransfer1& f) {
+             f.maske->Combo1(Satz)->setCurrentIndex(1);
+             f.maske->Text1(Betrag)->setFocus();
+             f.maske->Text1(Text)->setFocus();
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+        fenster.show();
+        QApplication::setActiveWindow(&fenster);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        Buchungsmaske& m = *fenster.maske;
+        ASSERT_EQ(m.Text1(Mwst)->text(), "19");
+        fall.tue(fenster);
+        EXPECT_EQ(m.Text1(Mwst)->text(), "19") << fall.was;
+        // Leaving the box writes the tax part as every amount is written.
+        m.Text1(Mwst)->setFocus();
+        m.Text1(Text)->setFocus();
+        EXPECT_EQ(m.Text1(Mwst)->text(), "19,00") << fall.was;
+        m.Combo1(Ort)->setCurrentIndex(5);
+        if (m.Combo1(Konto)->currentIndex() < 0)
+            m.waehleKonto(kontoPosition(m, 8400));
+        QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+        ASSERT_FALSE(buchungen().isEmpty()) << fall.was;
+        EXPECT_TRUE(buchungen().last().contains("|119|19|5|E|"))
+            << fall.was << buchungen().last().toStdString();
+    }
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(" / ").toStdString();
+}
+
 TEST_F(RTransfer1Test, KeepBoxesDateChoiceAndInvoiceNumber)
 {
     RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
@@ -186,6 +245,190 @@ TEST_F(RTransfer1Test, RefusesAnIncompleteBooking)
         EXPECT_EQ(meldungen(), QStringList{QString::fromUtf8(fall.meldung)});
         EXPECT_TRUE(buchungen().isEmpty()) << fall.meldung;
     }
+}
+
+std::string liste(const QStringList& zeilen)
+{
+    return zeilen.join(" / ").toStdString();
+}
+
+// A firm with the rates 19 % (row 2) and 7 % (row 3), their income accounts, and invoice R3 of
+// 800,00 net at 19 % and 80,00 net at 7 %.
+class MischrechnungTest : public RTransfer1Test
+{
+  protected:
+    void SetUp() override
+    {
+        RTransfer1Test::SetUp();
+        const QString ust =
+            QStringLiteral("INSERT INTO Ust_Tabelle (Bezeichnung, Kurzbezeichnung, Steuersatz, "
+                           "In_Hundert) VALUES (?, 'USt', ?, 0)");
+        execute(ust, {"Umsatzsteuer 19 %", "19,00"});
+        execute(ust, {"Umsatzsteuer 7 %", "7,00"});
+        execute(QStringLiteral("UPDATE Konten_Tabelle SET Steuersatz = 2 WHERE Kontonummer = 8400"));
+        execute(QStringLiteral(
+            "INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung, EA_Konto, Buchungstext, "
+            "Steuersatz) VALUES (8310, 'Erlöse 7 % b', 'E', NULL, 3), "
+            "(8300, 'Erlöse 7 %', 'E', 'Erlöse 7 %', 3), (4300, 'Wareneingang 7 %', 'A', NULL, 3)"));
+        execute(QStringLiteral("DELETE FROM Rechnung_Tabelle"));
+        rechnung({2017, 1, 10}, "R3", "880,00", faellig, {});
+        if (teilzahlung)
+            execute(QStringLiteral("UPDATE Rechnung_Tabelle SET Teilzahlung1_Brutto = ?"), {teilzahlung});
+        const QString position =
+            QStringLiteral("INSERT INTO Gesamt_Bestell_Tabelle (Rechnungsnummer, Bezeichnung, "
+                           "MwSt_Prozent, Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer) "
+                           "VALUES ('R3', ?, ?, ?, ?, ?)");
+        execute(position, {"Ware", "19", "800,00", "952,00", 1});
+        execute(position, {"Text", QVariant(), QVariant(), QVariant(), 2});
+        execute(position, {"Buch", "7", "80,00", "85,60", 3});
+    }
+    std::string aufteilung(const RTransfer1& fenster) const
+    {
+        QStringList zeilen;
+        for (int zeile = 0; zeile < fenster.Aufteilung->rowCount(); ++zeile) {
+            QStringList zellen;
+            for (int spalte = 0; spalte < 3; ++spalte)
+                zellen << fenster.Aufteilung->item(zeile, spalte)->text();
+            zellen << (zeile == 0 ? fenster.Aufteilung->item(0, 3)->text()
+                                  : fenster.aufteilungKonto(zeile)->currentText());
+            zeilen << zellen.join(QLatin1Char('|'));
+        }
+        return zeilen.join(" / ").toStdString();
+    }
+    QStringList gebuchteSaetze()
+    {
+        QStringList zeilen;
+        for (const db::Row& zeile : jahr.datenbank().query(QStringLiteral(
+                 "SELECT Afa_Konto, Steuersatz, Betrag, Mwst, Buchungstext, Ein_Aus, Kasse_Bank, Kategorie "
+                 "FROM EinAus_Tabelle ORDER BY Ident_Nr")))
+            zeilen << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+                          .arg(zeile.value(0).toString(), zeile.value(1).toString(),
+                               zeile.value(2).toString(), zeile.value(3).toString(),
+                               zeile.value(4).toString(), zeile.value(5).toString(),
+                               zeile.value(6).toString(),
+                               zeile.value(7).isNull() ? "<null>" : zeile.value(7).toString());
+        return zeilen;
+    }
+    const char* faellig = "1.037,60";
+    const char* teilzahlung = nullptr;
+};
+
+TEST_F(MischrechnungTest, AnInvoiceOfTwoRatesIsShownAndBookedRateByRate)
+{
+    RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+    fenster.show();
+    Buchungsmaske& m = *fenster.maske;
+    ASSERT_TRUE(fenster.Aufteilung->isVisible());
+    EXPECT_EQ(m.Text1(Mwst)->text(), "157,60");
+    EXPECT_TRUE(m.Text1(Mwst)->isReadOnly());
+    // Before an account: the largest rate first, the further rate proposes the lowest income
+    // account of its rate.
+    EXPECT_EQ(aufteilung(fenster), "19,00 %|952,00|152,00| / 7,00 %|85,60|5,60|(8300) Erlöse 7 %");
+    m.waehleKonto(kontoPosition(m, 8400));
+    m.Combo1(Ort)->setCurrentIndex(5);
+    m.Combo1(Kategorie)->setCurrentIndex(2);
+    EXPECT_EQ(aufteilung(fenster),
+              "19,00 %|952,00|152,00|(8400) Erlöse / 7,00 %|85,60|5,60|(8300) Erlöse 7 %");
+    EXPECT_EQ(m.Text1(Mwst)->text(), "157,60"); // point 1 holds: the rate chosen computes nothing
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(" / ").toStdString();
+    EXPECT_EQ(liste(gebuchteSaetze()), liste({"8400|2|952|152|Rechnung-Nr.: R3 Erlöse 19 %|E|5|2",
+                                              "8300|3|85.6|5.6|Rechnung-Nr.: R3 Erlöse 19 %|E|5|<null>"}));
+    EXPECT_EQ(fenster.gebucht(), (QList<std::int32_t>{1, 2}));
+    EXPECT_FALSE(fenster.Aufteilung->isVisible()); // the boxes are empty after the takeover
+    EXPECT_FALSE(m.Text1(Mwst)->isReadOnly());
+}
+
+TEST_F(MischrechnungTest, TheAccountAboveBooksItsRateAndAnotherAccountCanBeChosen)
+{
+    RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+    fenster.show();
+    Buchungsmaske& m = *fenster.maske;
+    m.waehleKonto(kontoPosition(m, 8300)); // 7 %: its rate comes first, 19 % proposes 8400
+    EXPECT_EQ(aufteilung(fenster),
+              "7,00 %|85,60|5,60|(8300) Erlöse 7 % / 19,00 %|952,00|152,00|(8400) Erlöse");
+    fenster.aufteilungKonto(1)->setCurrentIndex(kontoPosition(m, 1590));
+    m.Combo1(Ort)->setCurrentIndex(2);
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    EXPECT_EQ(liste(gebuchteSaetze()), liste({"8300|3|85.6|5.6|Rechnung-Nr.: R3 Erlöse 7 %|E|2|<null>",
+                                              "1590|2|952|152|Rechnung-Nr.: R3 Erlöse 7 %|E|2|<null>"}));
+}
+
+class TeilbezahlteMischrechnungTest : public MischrechnungTest
+{
+  protected:
+    void SetUp() override
+    {
+        faellig = "537,60";
+        teilzahlung = "500,00";
+        MischrechnungTest::SetUp();
+    }
+};
+
+TEST_F(TeilbezahlteMischrechnungTest, TheAmountStillDueIsSplitInProportion)
+{
+    RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+    fenster.show();
+    Buchungsmaske& m = *fenster.maske;
+    EXPECT_EQ(aufteilung(fenster), "19,00 %|493,25|78,75| / 7,00 %|44,35|2,91|(8300) Erlöse 7 %");
+    EXPECT_EQ(m.Text1(Mwst)->text(), "81,66");
+    // A changed amount is split again.
+    m.Text1(Betrag)->setText("100,00");
+    EXPECT_EQ(aufteilung(fenster), "19,00 %|91,75|14,65| / 7,00 %|8,25|0,54|(8300) Erlöse 7 %");
+    m.Text1(Betrag)->setText("537,60");
+    m.waehleKonto(kontoPosition(m, 8400));
+    m.Combo1(Ort)->setCurrentIndex(5);
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    EXPECT_EQ(liste(gebuchteSaetze()), liste({"8400|2|493.25|78.75|Rechnung-Nr.: R3 Erlöse 19 %|E|5|<null>",
+                                              "8300|3|44.35|2.91|Rechnung-Nr.: R3 Erlöse 19 %|E|5|<null>"}));
+}
+
+TEST_F(MischrechnungTest, TheTakeoverIsOneUnit)
+{
+    RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+    fenster.show();
+    Buchungsmaske& m = *fenster.maske;
+    m.waehleKonto(kontoPosition(m, 8400));
+    m.Combo1(Ort)->setCurrentIndex(5);
+    // A further rate without an account: nothing is booked, the focus goes to its account.
+    QApplication::setActiveWindow(&fenster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    fenster.aufteilungKonto(1)->setCurrentIndex(-1);
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    EXPECT_EQ(meldungen(), QStringList{"Zuerst ein Sachkonto auswählen"});
+    EXPECT_EQ(QApplication::focusWidget(), fenster.aufteilungKonto(1));
+    EXPECT_TRUE(gebuchteSaetze().isEmpty());
+    // The second booking fails: the first is not kept either, and the boxes stay for another try.
+    boxes.clearShown();
+    fenster.aufteilungKonto(1)->setCurrentIndex(kontoPosition(m, 8300));
+    jahr.datenbank().execute(
+        QStringLiteral("CREATE TRIGGER nein BEFORE INSERT ON EinAus_Tabelle WHEN "
+                       "NEW.Afa_Konto = 8300 BEGIN SELECT RAISE(ABORT, 'abgelehnt'); END"));
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    EXPECT_EQ(meldungen().size(), 1);
+    EXPECT_TRUE(gebuchteSaetze().isEmpty());
+    EXPECT_TRUE(fenster.gebucht().isEmpty());
+    EXPECT_EQ(m.Text1(Betrag)->text(), "1.037,60");
+    jahr.datenbank().execute(QStringLiteral("DROP TRIGGER nein"));
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    EXPECT_EQ(gebuchteSaetze().size(), 2);
+}
+
+TEST_F(MischrechnungTest, AnInvoiceOfOneRateStaysOneBooking)
+{
+    execute(
+        QStringLiteral("UPDATE Gesamt_Bestell_Tabelle SET MwSt_Prozent = '19', Gesamtpreis_Brutto = '95,20' "
+                       "WHERE Bezeichnung = 'Buch'"));
+    execute(QStringLiteral("UPDATE Rechnung_Tabelle SET SummeBrutto = '1.047,20'"));
+    RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+    fenster.show();
+    Buchungsmaske& m = *fenster.maske;
+    EXPECT_FALSE(fenster.Aufteilung->isVisible());
+    EXPECT_EQ(m.Text1(Mwst)->text(), "167,2");
+    m.waehleKonto(kontoPosition(m, 8400));
+    m.Combo1(Ort)->setCurrentIndex(5);
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    EXPECT_EQ(liste(gebuchteSaetze()), "8400|2|1047.2|167.2|Erlöse 19 %|E|5|<null>");
 }
 
 TEST_F(RTransfer1Test, TheCommandStopsWithoutYearOrInvoices)

@@ -213,6 +213,28 @@ TEST_F(EtikettenTest, AStoredOrderNamingAnUnknownFieldIsRefusedBeforeAnythingPri
     EXPECT_EQ(dialogs.shown(), QStringList{}) << "no options dialog";
 }
 
+// The sort editor opened from a print dialog names the records it sorts.
+TEST_F(EtikettenTest, TheSortEditorOfAPrintDialogNamesItsRecords)
+{
+    const std::pair<const char*, const char*> faelle[] = {
+        {"Etiketten", "Eigene Sortierung definieren"},
+        {"Verk_Etiketten", "Eigene Sortierung definieren (Mitarbeiter/Verkäufer)"},
+        {"Verk_Listen", "Eigene Sortierung definieren (Mitarbeiter/Verkäufer)"},
+        {"Verk_Formulare", "Eigene Sortierung definieren (Mitarbeiter/Verkäufer)"},
+        {"LftEtiketten", "Eigene Sortierung definieren (Lieferanten)"},
+        {"LftListen", "Eigene Sortierung definieren (Lieferanten)"},
+        {"LftFormulare", "Eigene Sortierung definieren (Lieferanten)"},
+    };
+    for (const auto& [name, titel] : faelle) {
+        Druckdialog dialog(druckdialogart(QString::fromUtf8(name)));
+        dialog.show();
+        QString gezeigt;
+        dialogs.next([&](QDialog& editor) { gezeigt = editor.windowTitle(); });
+        QTest::mouseClick(dialog.Command1, Qt::LeftButton);
+        EXPECT_EQ(gezeigt, QString::fromUtf8(titel)) << name;
+    }
+}
+
 TEST_F(EtikettenTest, MarkedLabelsPrintTheMarkedRecordsAfterTheSortEditorLeftNoOrder)
 {
     Druckdialog dialog(druckdialogart("Etiketten"));
@@ -298,17 +320,48 @@ TEST_F(EtikettenTest, ThePrintSaysWhyNothingPrints)
     EXPECT_EQ(dialogs.shown(), QStringList{});
 }
 
-TEST_F(EtikettenTest, ALabelWithoutRecordDataShowsTheLayoutWithEmptyNames)
+struct Ohnedatenfall {
+    const char* dialog;
+    const char* vorgaben; // the table of the dialog's layouts
+    const char* layout;
+    const char* erwartet; // printed once on each of the two labels or cards
+    const char* fehlt;    // printed nowhere
+};
+
+// Without record data every variable shows its own name where the record's value would stand; an
+// article label keeps the article's fields empty.
+TEST_F(EtikettenTest, ALabelOrCardWithoutRecordDataShowsEachVariablesName)
 {
-    Druckdialog dialog(druckdialogart("Etiketten"));
-    dialog.show();
-    druckeUeber(dialog, Druckmodus::OhneDaten, 2);
-    QPdfDocument dokument;
-    ASSERT_EQ(dokument.load(pdf), QPdfDocument::Error::None);
-    const QString text = dokument.getAllText(0).text();
-    EXPECT_EQ(text.count("F_Firma"), 2) << "the firm's names stand for its values on each label";
-    EXPECT_EQ(text.count("Zorbel Werkzeuge GmbH"), 0);
-    EXPECT_TRUE(gedruckteNamen().isEmpty());
+    const Ohnedatenfall faelle[] = {
+        {"Etiketten", "Etikettenauswahl_Tabelle", "Adressetikett.lbl", "Name_Firma", "Zander"},
+        {"Etiketten", "Etikettenauswahl_Tabelle", "Adressetikett.lbl", "F_Firma", "Zorbel Werkzeuge GmbH"},
+        {"Verk_Formulare", "M_Formularauswahl_Tabelle", "Mitarbeiterkarte.crd",
+         "Mitarbeiter-Nr.: Mitarbeiternummer", "Zorbel Werkzeuge GmbH"},
+        {"ArtEtiketten", "Artikel_Etikettenauswahl_Tabelle", "Artikeletikett.lbl", "Art.-Nr.",
+         "Bestellnummer"},
+    };
+    for (const Ohnedatenfall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.dialog) + " " + fall.erwartet);
+        const QString datei = folder.file(QString::fromUtf8(fall.layout));
+        QFile::remove(datei);
+        QFile::copy(QDir(QStringLiteral(ZV_LAYOUT_DIR)).filePath(QString::fromUtf8(fall.layout)), datei);
+        execute(QStringLiteral("DELETE FROM %1").arg(QString::fromUtf8(fall.vorgaben)));
+        execute(QStringLiteral(
+                    "INSERT INTO %1 (Beschreibung, Pfad_Dateiname, Dateiname) VALUES ('Vorgabe', ?, ?)")
+                    .arg(QString::fromUtf8(fall.vorgaben)),
+                {datei, QString::fromUtf8(fall.layout)});
+        QFile::remove(pdf);
+        Druckdialog dialog(druckdialogart(QString::fromUtf8(fall.dialog)));
+        dialog.show();
+        druckeUeber(dialog, Druckmodus::OhneDaten, 2);
+        QPdfDocument dokument;
+        ASSERT_EQ(dokument.load(pdf), QPdfDocument::Error::None);
+        QString text;
+        for (int seite = 0; seite < dokument.pageCount(); ++seite)
+            text += dokument.getAllText(seite).text() + QLatin1Char('\n');
+        EXPECT_EQ(text.count(QString::fromUtf8(fall.erwartet)), 2) << text.toStdString();
+        EXPECT_EQ(text.count(QString::fromUtf8(fall.fehlt)), 0);
+    }
 }
 
 struct Fortschrittsfall {

@@ -20,6 +20,23 @@ namespace zv::test
 namespace
 {
 
+// The captions of the progress boxes shown while it lives.
+class Fortschrittstitel : public QObject
+{
+  public:
+    Fortschrittstitel() { qApp->installEventFilter(this); }
+    ~Fortschrittstitel() override { qApp->removeEventFilter(this); }
+    QStringList gezeigt;
+
+  protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Show && objekt->inherits("zv::report::ProgressBox"))
+            gezeigt << static_cast<QWidget*>(objekt)->windowTitle();
+        return false;
+    }
+};
+
 class KontaktdruckTest : public FirmTest
 {
   protected:
@@ -130,7 +147,9 @@ TEST_F(KontaktdruckTest, TheListPrintsTheCustomersContactsOfThePeriodAndKeywordI
 
     zeitraum("01.02.2017", "28.02.2017");
     merkeVorschau();
+    Fortschrittstitel titel;
     klick("PrintButton1");
+    EXPECT_EQ(titel.gezeigt, QStringList{"Terminliste wird gedruckt..."});
     EXPECT_EQ(betreffe(alle), (QStringList{"Fruehjahr", "Morgens", "Nachmittag", "Monatsende"}))
         << vorschau.toStdString();
     EXPECT_TRUE(vorschau.contains("vom 01.02.2017 bis zum 28.02.2017")) << vorschau.toStdString();

@@ -193,12 +193,17 @@ TEST_F(ProvisionTest, TheChoiceNeedsAnEmployeeAndTakesDatesOrNone)
 {
     mitarbeiter("{G2}", "Zander", "5", "Nettobetrag", "Rechnung");
     mitarbeiter("{G1}", "Adler", "5", "Nettobetrag", "Rechnung");
+    execute(
+        "INSERT INTO Mitarbeiter_Tabelle (Mitarbeiternummer, Name, Vorname) VALUES ('M-B', 'Berg', NULL), "
+        "('M-C', 'Claus', '')");
     VerkAusw dialog;
-    ASSERT_EQ(dialog.Combo1->count(), 2);
+    ASSERT_EQ(dialog.Combo1->count(), 4);
     EXPECT_EQ(dialog.Combo1->itemText(0), "Adler Anna");
+    EXPECT_EQ(dialog.Combo1->itemText(1), "Berg") << "no blank without a first name";
+    EXPECT_EQ(dialog.Combo1->itemText(2), "Claus");
     dialog.OKButton->click();
     EXPECT_EQ(meldungen().last(), "Zuerst einen Mitarbeiter/Verkäufer auswählen");
-    dialog.Combo1->setCurrentIndex(1);
+    dialog.Combo1->setCurrentIndex(3);
     dialog.Text1[0]->setText("31.02.2024");
     dialog.OKButton->click();
     EXPECT_EQ(meldungen().last(), "Zuerst ein gültiges Datum eingegeben");

@@ -2,6 +2,7 @@
 #include "app/main_window_test_support.h"
 
 #include "platform/ui/modal_dialog.h"
+#include "platform/ui/window_placement.h"
 #include "program/alle_fenster.h"
 
 #include <QDialog>
@@ -39,6 +40,7 @@ class AlleFenster : public MainWindowTest
     {
         MainWindowTest::SetUp();
         registriereAlleFenster();
+        ui::keepWindowsOnScreen(*QCoreApplication::instance()); // as the program's start does
         dialogs.watch([this](QDialog& d) { sieh(d); });
         QObject::connect(&wache_, &QTimer::timeout, [this] {
             if (auto* w = QApplication::activeModalWidget()) {
@@ -87,8 +89,8 @@ TEST_F(AlleFenster, EveryMenuCommandCanBeChosenOnceAFirmIsOpen)
     startdatei(firma("Firma.mdb", {"Adler"}));
     KundenInp& haupt = starte();
     haupt.show();
-    // Switched off in the window's design and by no code switched on; the third is an empty line.
-    const QStringList abgeschaltet = {"mnuStammMailversand", "mnuListDesigner1", "mnuStat2a"};
+    // Switched off in the window's design and by no code switched on.
+    const QStringList abgeschaltet = {"mnuStammMailversand", "mnuListDesigner1"};
     int gezaehlt = 0;
     for (QAction* a : haupt.findChildren<QAction*>()) {
         const QString n = a->objectName();

@@ -3,6 +3,7 @@
 #include "platform/format/conversion_error.h"
 #include "platform/format/numeric_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -103,6 +104,21 @@ Decimal Decimal::rounded(int places) const
         unit *= 10;
     }
     return fromWide(divideRounded(raw_, unit) * unit);
+}
+
+Decimal Decimal::dividedBy(const Decimal& divisor, int places) const
+{
+    if (divisor.raw_ == 0) {
+        throw ConversionError(err::DivisionByZero);
+    }
+    places = std::clamp(places, 0, Places);
+    Wide unit = 1;
+    for (int i = places; i < Places; ++i) {
+        unit *= 10;
+    }
+    // (raw / Scale) / (divisor / Scale) in steps of unit / Scale.
+    return fromWide(divideRounded(static_cast<Wide>(raw_) * Scale, static_cast<Wide>(divisor.raw_) * unit) *
+                    unit);
 }
 
 Decimal Decimal::operator-() const

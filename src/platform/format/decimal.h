@@ -47,6 +47,9 @@ class Decimal
 
     // Rounded to 0..6 decimals, half away from zero (2,675 → 2,68; -0,005 → -0,01).
     Decimal rounded(int places) const;
+    // The quotient rounded once to 0..6 decimals, half away from zero: 2 / 3 to two is 0,67 (never
+    // the six-place quotient rounded again). A divisor of zero raises ConversionError 11.
+    Decimal dividedBy(const Decimal& divisor, int places) const;
 
     constexpr bool isZero() const noexcept { return raw_ == 0; }
     constexpr int signum() const noexcept { return raw_ > 0 ? 1 : (raw_ < 0 ? -1 : 0); }

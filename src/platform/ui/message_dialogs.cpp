@@ -4,9 +4,15 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
+#include <algorithm>
 
 namespace zv::ui
 {
@@ -83,6 +89,32 @@ void keepCaptionWhole(QMessageBox& box, const QString& caption)
                   1, grid->columnCount());
 }
 
+// A message taller than two thirds of the screen shows its text in a scrolling pane of that height,
+// so the box and its buttons stay on the screen.
+void scrollLongText(QMessageBox& box, const QWidget* parent)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const QScreen* screen = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!label || !grid || !screen)
+        return;
+    const int room = screen->availableGeometry().height() * 2 / 3;
+    if (label->sizeHint().height() <= room)
+        return;
+    int row = 0, column = 0, rows = 1, columns = 1;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto* pane = new QScrollArea(&box);
+    pane->setObjectName(QStringLiteral("MessageScroll"));
+    pane->setFrameShape(QFrame::NoFrame);
+    pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pane->setWidget(label);
+    pane->setWidgetResizable(true);
+    const int widest = std::min(label->sizeHint().width(), screen->availableGeometry().width() * 2 / 3);
+    pane->setFixedSize(widest + pane->verticalScrollBar()->sizeHint().width(), room);
+    grid->addWidget(pane, row, column, rows, columns);
+}
+
 } // namespace
 
 std::unique_ptr<QMessageBox> buildMessageBox(const MessageRequest& request, QWidget* parent)
@@ -100,6 +132,7 @@ std::unique_ptr<QMessageBox> buildMessageBox(const MessageRequest& request, QWid
         }
     }
     keepCaptionWhole(*box, request.caption);
+    scrollLongText(*box, parent);
     return box;
 }
 

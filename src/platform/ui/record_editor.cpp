@@ -1,5 +1,7 @@
 #include "platform/ui/record_editor.h"
 
+#include "platform/ui/keep_room.h"
+
 #include "platform/ui/error_box.h"
 #include "platform/ui/key_navigation.h"
 
@@ -105,6 +107,8 @@ void RecordEditor::buildButtons(QVBoxLayout* layout)
                                 QStringLiteral("Nächster Datensatz"));
     lastButton_ = pictureButton(this, QStringLiteral("LastButton"), QStyle::SP_MediaSkipForward,
                                 QStringLiteral("Letzter Datensatz"));
+    // Hidden while a row is in hand, their room kept.
+    keepRoomWhenHidden({firstButton_, prevButton_, nextButton_, lastButton_});
     for (QPushButton* button : {firstButton_, prevButton_, nextButton_, lastButton_})
         moves->addWidget(button);
     moves->addStretch();

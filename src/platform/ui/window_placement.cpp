@@ -1,6 +1,9 @@
 #include "platform/ui/window_placement.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -43,7 +46,79 @@ void placeCentred(QWidget* window, const QRect& area, int verticalDivisor, bool 
                  area.top() + std::max(0, (area.height() - size.height()) / std::max(verticalDivisor, 1)));
 }
 
+// The room of the frame while a window is being shown: the window manager tells it only after the
+// first showing, so until then it is allowed for as for a window not shown yet.
+QSize frameWhileShown(const QWidget* window)
+{
+    const QSize known = window->frameGeometry().size() - window->size();
+    if (!known.isEmpty() || (window->windowFlags() & Qt::FramelessWindowHint))
+        return known;
+    return QGuiApplication::platformName() == QLatin1String("offscreen") ? QSize(4, 4) : QSize(10, 36);
+}
+
+bool isPlacedWindow(const QWidget* window)
+{
+    const Qt::WindowType type = window->windowType();
+    if (type != Qt::Window && type != Qt::Dialog)
+        return false;
+    return !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
+// Keeps the windows inside their screen as they are shown: the show event comes before the window
+// is mapped, so the window appears where it is put here.
+class OnScreenKeeper : public QObject
+{
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->isWindow() && isPlacedWindow(window))
+                keepOnScreen(window);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    static void keepOnScreen(QWidget* window)
+    {
+        const QScreen* screen = screenOf(window);
+        if (!screen)
+            return;
+        const QRect area = screen->availableGeometry();
+        const QSize frame = frameWhileShown(window);
+        if (area.contains(QRect(window->frameGeometry().topLeft(), window->size() + frame)))
+            return;
+        // A layout's minimum larger than the screen would keep the window too large: the minimum
+        // gives way to the screen (the window's content then shrinks or scrolls).
+        const QSize room = (area.size() - frame).expandedTo(QSize(1, 1));
+        if (window->minimumWidth() > room.width() || window->minimumHeight() > room.height()) {
+            if (QLayout* layout = window->layout();
+                layout && layout->sizeConstraint() != QLayout::SetFixedSize)
+                layout->setSizeConstraint(QLayout::SetNoConstraint);
+            window->setMinimumSize(window->minimumSize().boundedTo(room));
+        }
+        window->resize(window->size().boundedTo(room));
+        const QSize outer = window->size() + frame;
+        window->move(area.left() + std::max(0, (area.width() - outer.width()) / 2),
+                     area.top() + std::max(0, (area.height() - outer.height()) / 2));
+    }
+};
+
 } // namespace
+
+void keepWindowsOnScreen(QCoreApplication& application)
+{
+    const QString name = QStringLiteral("zvOnScreenKeeper");
+    if (application.findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto* keeper = new OnScreenKeeper(&application);
+    keeper->setObjectName(name);
+    application.installEventFilter(keeper);
+}
 
 void centreOnScreen(QWidget* window, int verticalDivisor)
 {

@@ -51,10 +51,10 @@ const QString Einnahmenkopf =
 
 } // namespace
 
-VSBericht::VSBericht(const db::Database& firma, Decimal vorsteuerAnlagekauf, ReportContext context,
-                     QWidget* parent)
+VSBericht::VSBericht(const db::Database& firma, Decimal vorsteuerAnlagekauf, Decimal abschreibungen,
+                     ReportContext context, QWidget* parent)
     : ReportWindow(reportFrame(QStringLiteral("VSBericht"), context), context, parent), firma_(firma),
-      vorsteuerAnlagekauf_(vorsteuerAnlagekauf)
+      vorsteuerAnlagekauf_(vorsteuerAnlagekauf), abschreibungen_(abschreibungen)
 {
 }
 
@@ -82,6 +82,13 @@ void VSBericht::ShowDaten()
     ueberschrift(v, QStringLiteral("Betriebsausgaben:"));
     kontozeilen(v, statement::kontenDerArt(firma_, QStringLiteral("A")), &KontoMitSummen::einnahmen,
                 &KontoMitSummen::mwstEin, ga, va);
+    // The depreciation booked at the year's end on an asset or another account: an expense without VAT.
+    if (!abschreibungen_.isZero()) {
+        v.setTextColor(Schwarz);
+        v.paragraph(QString(10, QLatin1Char(' ')) + links(31, QStringLiteral("Abschreibungen")) +
+                    betragFeld(abschreibungen_) + betragFeld(Decimal()) + betragFeld(abschreibungen_));
+        ga += abschreibungen_;
+    }
     if (vorsteuer > Decimal()) {
         v.paragraph(QString(10, QLatin1Char(' ')) + links(43, QStringLiteral("Vorsteuer aus Anlagekäufen")) +
                     betragFeld(vorsteuer) + betragFeld(vorsteuer));

@@ -7,6 +7,8 @@
 #include "reports/bookkeeping/statement_lines.h"
 #include "reports/report_frames.h"
 
+#include <set>
+
 namespace zv
 {
 
@@ -24,10 +26,10 @@ namespace
 
 } // namespace
 
-VSGewinn::VSGewinn(const db::Database& firma, Decimal vorsteuerAnlagekauf, ReportContext context,
-                   QWidget* parent)
+VSGewinn::VSGewinn(const db::Database& firma, Decimal vorsteuerAnlagekauf, Gebucht gebucht,
+                   ReportContext context, QWidget* parent)
     : ReportWindow(reportFrame(QStringLiteral("VSGewinn"), context), context, parent), firma_(firma),
-      vorsteuerAnlagekauf_(vorsteuerAnlagekauf)
+      vorsteuerAnlagekauf_(vorsteuerAnlagekauf), gebucht_(std::move(gebucht))
 {
 }
 
@@ -100,21 +102,38 @@ void VSGewinn::ShowDaten()
 void VSGewinn::Check_Abschreibungen()
 {
     canvas::Surface& v = vp();
-    const auto anlagen =
-        firma_.query(QStringLiteral("SELECT Bezeichnung, ") + anlagen::GespeicherterPlan::spalten() +
-                     QStringLiteral(" FROM Anlagen_Tabelle ORDER BY Bezeichnung"));
+    const auto anlagen = firma_.query(QStringLiteral("SELECT Bezeichnung, Afa_Konto, ") +
+                                      anlagen::GespeicherterPlan::spalten() +
+                                      QStringLiteral(" FROM Anlagen_Tabelle ORDER BY Bezeichnung"));
     if (anlagen.empty())
         return;
     v.paragraph(QString());
     v.paragraph(QString());
     v.paragraph(links(34, QStringLiteral("Abschreibungen")));
+    std::set<kasse::Anlagenschluessel> genommen;
     for (const db::Row& anlage : anlagen) {
-        const auto jahr =
-            anlagen::afaImJahr(anlagen::GespeicherterPlan::ausZeile(anlage, 1), context().Kassenjahr);
-        if (!jahr || jahr->betrag <= Decimal())
+        const QString name = anlage.value(0).toString();
+        // The year-end booking of the asset where there is one (taken once, also by two assets of
+        // one name and account), else its schedule.
+        Decimal betrag;
+        const kasse::Anlagenschluessel schluessel{static_cast<std::int32_t>(anlage.value(1).toLongLong()),
+                                                  name};
+        const auto gebucht = anlage.value(1).isNull() ? gebucht_.end() : gebucht_.find(schluessel);
+        if (gebucht != gebucht_.end()) {
+            if (!genommen.insert(schluessel).second || gebucht->second.imAusgabenkonto)
+                continue; // taken by the asset before, or in its expense account's total above
+            betrag = gebucht->second.betrag;
+        } else {
+            const auto jahr =
+                anlagen::afaImJahr(anlagen::GespeicherterPlan::ausZeile(anlage, 2), context().Kassenjahr);
+            if (!jahr)
+                continue;
+            betrag = jahr->betrag;
+        }
+        if (betrag <= Decimal())
             continue;
-        Gesamt_Netto_Aus += jahr->betrag;
-        v.paragraph(links(34, anlage.value(0).toString()) + betragFeld(jahr->betrag, 13));
+        Gesamt_Netto_Aus += betrag;
+        v.paragraph(links(34, name) + betragFeld(betrag, 13));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bookkeeping/auswertungssummen.h"
 #include "platform/format/decimal.h"
 #include "reports/report_window.h"
 
@@ -14,23 +15,27 @@ namespace zv
 // The profit statement of the business year: the income and the expense accounts with their net
 // and VAT totals, the input VAT of asset purchases, this year's depreciation of every fixed asset
 // and the profit. It prints the sums the profit command left in Konten_Tabelle, that command's
-// `vorsteuerAnlagekauf` and the assets' schedules.
+// `vorsteuerAnlagekauf`, and per asset its year-end depreciation booked (`gebucht`) or else the
+// amount of its schedule; each asset's depreciation counts once.
 class VSGewinn : public ReportWindow
 {
   public:
-    VSGewinn(const db::Database& firma, format::Decimal vorsteuerAnlagekauf, ReportContext context,
-             QWidget* parent = nullptr);
+    using Gebucht = std::map<kasse::Anlagenschluessel, kasse::GebuchteAbschreibung>;
+    VSGewinn(const db::Database& firma, format::Decimal vorsteuerAnlagekauf, Gebucht gebucht,
+             ReportContext context, QWidget* parent = nullptr);
 
   protected:
     void ShowDaten() override;
 
   private:
     // The depreciation block: every asset with an amount in the business year, added to the
-    // expenses' net total.
+    // expenses' net total; an asset whose year-end booking an expense account's total holds is
+    // counted there and not again.
     void Check_Abschreibungen();
 
     const db::Database& firma_;
     format::Decimal vorsteuerAnlagekauf_;
+    Gebucht gebucht_;
     format::Decimal Gesamt_Netto_Ein;
     format::Decimal Gesamt_Mwst_Ein;
     format::Decimal Gesamt_Netto_Aus;

@@ -154,7 +154,7 @@ Decimal zeilenProzent(const Decimal& s1, const Decimal& s0)
     const Decimal null;
     Decimal q;
     if (s1 > null && s0 > null)
-        q = s1 / s0 * Decimal(100);
+        q = (s1 * Decimal(100)).dividedBy(s0, 2);
     else if (s1 == null && s0 > null)
         q = -s0;
     else
@@ -165,7 +165,7 @@ Decimal zeilenProzent(const Decimal& s1, const Decimal& s0)
 Decimal summenProzent(const Decimal& x, const Decimal& y)
 {
     const Decimal null;
-    const Decimal q = y > null ? x / y * Decimal(100) : null;
+    const Decimal q = y > null ? (x * Decimal(100)).dividedBy(y, 2) : null;
     return q > null ? q - Decimal(100) : q;
 }
 

@@ -112,14 +112,19 @@ bool lies(const Kassenbuchlage& lage, const kasse::Buchungsauswahl& auswahl,
     return true;
 }
 
-// The account sums of the choice by the rule; nothing when nothing was found.
-std::optional<kasse::Kontensummen>
-kontensummen(const Kassenbuchlage& lage, const kasse::Buchungsauswahl& auswahl, kasse::Kontoregel regel)
+// The account sums of the choice by the rule, with the year-end depreciation of the assets told
+// apart when asked; nothing when nothing was found.
+std::optional<kasse::Kontensummen> kontensummen(const Kassenbuchlage& lage,
+                                                const kasse::Buchungsauswahl& auswahl,
+                                                kasse::Kontoregel regel, bool abschreibungen = false)
 {
     kasse::Kontensummen summen;
     const kasse::Kontoarten arten = kasse::ladeKontoarten(lage.firmenDB);
-    if (!lies(lage, auswahl,
-              [&](const kasse::Summenbuchung& b) { kasse::addiereKonto(summen, regel, arten, b); }))
+    const std::optional<kasse::Abschreibungsanlagen> anlagen =
+        abschreibungen ? std::optional(kasse::ladeAbschreibungsanlagen(lage.firmenDB)) : std::nullopt;
+    if (!lies(lage, auswahl, [&](const kasse::Summenbuchung& b) {
+            kasse::addiereKonto(summen, regel, arten, b, anlagen ? &*anlagen : nullptr);
+        }))
         return std::nullopt;
     return summen;
 }
@@ -167,8 +172,8 @@ Nachher ueberschuss(Kassenbuchlage& lage)
     if (!auswahl)
         return Nachher::Nichts;
     const bool privat = G().Mit_Privatkonten;
-    const auto summen =
-        kontensummen(lage, *auswahl, privat ? kasse::Kontoregel::Privat : kasse::Kontoregel::Ueberschuss);
+    const auto summen = privat ? kontensummen(lage, *auswahl, kasse::Kontoregel::Privat)
+                               : kontensummen(lage, *auswahl, kasse::Kontoregel::Ueberschuss, true);
     if (!summen)
         return Nachher::Nichts;
     kasse::schreibeKontensummen(lage.firmenDB, *summen);
@@ -177,7 +182,8 @@ Nachher ueberschuss(Kassenbuchlage& lage)
         VSBericht2 bericht(lage.firmenDB, kontext(lage), lage.fenster);
         zeige(bericht);
     } else {
-        VSBericht bericht(lage.firmenDB, summen->vorsteuerAnlagekauf, kontext(lage), lage.fenster);
+        VSBericht bericht(lage.firmenDB, summen->vorsteuerAnlagekauf, summen->abschreibungenAusserhalb,
+                          kontext(lage), lage.fenster);
         zeige(bericht);
     }
     return Nachher::Nichts;
@@ -194,13 +200,14 @@ Nachher jahresbericht(Kassenbuchlage& lage, Jahresbericht art)
     if (!auswahl || !kontenVorhanden(lage.firmenDB, "Noch keine Sachkonten eingegeben") ||
         !buchungenVorhanden(lage.jahr))
         return Nachher::Nichts;
-    const auto summen = kontensummen(lage, *auswahl, kasse::Kontoregel::Gewinn);
+    const auto summen = kontensummen(lage, *auswahl, kasse::Kontoregel::Gewinn, art == Jahresbericht::Gewinn);
     if (!summen)
         return Nachher::Nichts;
     kasse::schreibeKontensummen(lage.firmenDB, *summen);
     if (art == Jahresbericht::Gewinn) {
         G().Vorsteuer_Anlagekauf = summen->vorsteuerAnlagekauf.toDouble();
-        VSGewinn bericht(lage.firmenDB, summen->vorsteuerAnlagekauf, kontext(lage), lage.fenster);
+        VSGewinn bericht(lage.firmenDB, summen->vorsteuerAnlagekauf, summen->abschreibungen, kontext(lage),
+                         lage.fenster);
         zeige(bericht);
     } else {
         VSProzent bericht(art == Jahresbericht::Privatanteile ? VSProzent::Anteil::Privat
@@ -243,30 +250,30 @@ Nachher kontenSumme(Kassenbuchlage& lage, const Summenbefehl& befehl)
     return Nachher::Nichts;
 }
 
-// The comparison of the open year's income or expense accounts with the year before.
+// The comparison of the open year's income or expense accounts with the year before: each year's
+// file read by the direction alone, each booking counted in its account.
 Nachher vorjahresvergleich(Kassenbuchlage& lage, const QString& richtung)
 {
     if (!firmaOffen() || !kontenVorhanden(lage.firmenDB, "Noch keine Konten eingegeben") ||
         !buchungenVorhanden(lage.jahr))
         return Nachher::Nichts;
     const int jahr = lage.jahr.jahr();
-    if (!lage.jahr.datenbank()
-             .scalar(QStringLiteral("SELECT 1 FROM EinAus_Tabelle WHERE Ein_Aus = ? LIMIT 1"), {richtung})
-             .isValid()) {
+    const kasse::Buchungsquelle quelle{lage.jahr.firmenPfad(), &lage.jahr};
+    const kasse::Buchungsauswahl auswahl{std::nullopt, std::nullopt, std::nullopt, richtung};
+    const kasse::Kontoarten arten = kasse::ladeKontoarten(lage.firmenDB);
+    const auto summiere = [&](int jahrNr, kasse::Kontensummen& summen) {
+        return kasse::leseJahresdatei(quelle, jahrNr, auswahl, [&](const kasse::Summenbuchung& b) {
+            kasse::addiereKonto(summen, kasse::Kontoregel::Kontostand, arten, b);
+        });
+    };
+    kasse::Kontensummen diesesJahr;
+    if (summiere(jahr, diesesJahr) == 0) {
         meldung("Keine Datensätze gefunden");
         return Nachher::Nichts;
     }
-    // Both years' account totals, each booking counted in its account by its direction.
-    const kasse::Buchungsauswahl auswahl{jahr * 10000 + 101, jahr * 10000 + 1231, std::nullopt, {}};
-    const auto summen = kontensummen(lage, auswahl, kasse::Kontoregel::Kontostand);
     kasse::Kontensummen vorjahr;
-    const kasse::Kontoarten arten = kasse::ladeKontoarten(lage.firmenDB);
-    kasse::leseBuchungen({lage.jahr.firmenPfad(), &lage.jahr},
-                         {(jahr - 1) * 10000 + 101, (jahr - 1) * 10000 + 1231, std::nullopt, {}}, jahr,
-                         [&](const kasse::Summenbuchung& b) {
-                             kasse::addiereKonto(vorjahr, kasse::Kontoregel::Kontostand, arten, b);
-                         });
-    kasse::schreibeKontensummen(lage.firmenDB, *summen, &vorjahr);
+    summiere(jahr - 1, vorjahr);
+    kasse::schreibeKontensummen(lage.firmenDB, diesesJahr, &vorjahr);
     G().Dialog_Ergebnis = richtung == QLatin1String("E") ? 1 : 2;
     VSSumme_V1 bericht(lage.firmenDB, kontext(lage), lage.fenster);
     zeige(bericht);

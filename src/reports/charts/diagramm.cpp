@@ -10,11 +10,11 @@
 #include <QGraphicsSimpleTextItem>
 #include <QHorizontalStackedBarSeries>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QPainter>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zv::charts
@@ -23,13 +23,30 @@ namespace zv::charts
 namespace
 {
 
-// Twelve clearly different colours, repeated from the thirteenth column on.
-const std::array<QColor, 12> kFarben = {
-    QColor(0x1f, 0x5f, 0xa8), QColor(0xd9, 0x53, 0x1e), QColor(0x3a, 0x9a, 0x3a), QColor(0xc8, 0x2a, 0x4e),
-    QColor(0x7b, 0x4f, 0xa8), QColor(0xe3, 0xa3, 0x1b), QColor(0x1b, 0x9e, 0xa8), QColor(0x8c, 0x56, 0x3c),
-    QColor(0xd6, 0x6b, 0xb0), QColor(0x6b, 0x7d, 0x2a), QColor(0x4f, 0x6d, 0xd6), QColor(0x80, 0x80, 0x80)};
+// Sixteen colours that stay apart on screen and on paper (any two at least 35 apart in CIE Lab), so
+// that the sixteen federal states each get their own; repeated from the seventeenth column on.
+const std::array<QColor, 16> kFarben = {
+    QColor(0x1f, 0x5f, 0xa8), QColor(0xe6, 0x55, 0x0d), QColor(0x2c, 0xa0, 0x2c), QColor(0xbe, 0x00, 0x32),
+    QColor(0xf2, 0xc3, 0x18), QColor(0x17, 0xbe, 0xcf), QColor(0xe3, 0x77, 0xc2), QColor(0x8c, 0x56, 0x3c),
+    QColor(0x00, 0x00, 0x80), QColor(0xb0, 0x00, 0xb0), QColor(0x2b, 0x5a, 0x2b), QColor(0xdb, 0xdb, 0x8d),
+    QColor(0xc5, 0xb0, 0xd5), QColor(0x80, 0x80, 0x00), QColor(0xff, 0x9d, 0x9a), QColor(0x22, 0x22, 0x22)};
 
-constexpr int kHoechstensInDerLegende = 20; // beyond, the labels go under the bars
+// Up to this many columns stand upright, their labels under them; more lie as rows, each label
+// beside its row, where a label of any length has room.
+constexpr int kHoechstensStehend = 6;
+
+// The step between two ticks of an axis of counts: 1, 2 or 5 times a power of ten, so that about
+// five steps reach `groesster`.
+double ganzerSchritt(double groesster)
+{
+    const double roh = std::max(1.0, groesster / 5.0);
+    const double zehner = std::pow(10.0, std::floor(std::log10(roh)));
+    for (const double faktor : {1.0, 2.0, 5.0}) {
+        if (faktor * zehner >= roh)
+            return faktor * zehner;
+    }
+    return 10.0 * zehner;
+}
 
 // A label as rich text, its blanks kept.
 QString textHtml(const QString& text)
@@ -149,7 +166,7 @@ void Diagramm::baue(QChart& chart) const
     // One bar per column in a category of its own, each in its own colour: a stacked series in
     // which every set holds its value at its own column and nothing elsewhere.
     const int n = int(spalten_.size());
-    const bool vieleSpalten = n > kHoechstensInDerLegende;
+    const bool vieleSpalten = n > kHoechstensStehend;
     // Many columns lie as rows, their labels beside them, the first at the top.
     QAbstractBarSeries* reihe =
         vieleSpalten ? static_cast<QAbstractBarSeries*>(new QHorizontalStackedBarSeries(&chart))
@@ -170,12 +187,15 @@ void Diagramm::baue(QChart& chart) const
     }
     chart.addSeries(reihe);
 
+    // Each column's label on the axis under it (beside it, where the columns lie). The axis keeps
+    // one category per distinct text: a place number hidden in a comment keeps equal labels apart.
     auto* kategorien = new QBarCategoryAxis(&chart);
-    for (int k = 0; k < n; ++k)
-        kategorien->append(vieleSpalten ? textHtml(spalten_[std::size_t(n - 1 - k)].beschriftung)
-                                        : QString::number(k + 1));
+    for (int k = 0; k < n; ++k) {
+        const int spalte = vieleSpalten ? n - 1 - k : k;
+        kategorien->append(textHtml(spalten_[std::size_t(spalte)].beschriftung) +
+                           QStringLiteral("<!--%1-->").arg(spalte));
+    }
     kategorien->setGridLineVisible(false);
-    kategorien->setLabelsVisible(vieleSpalten);
     kategorien->setTruncateLabels(false);
     chart.addAxis(kategorien, vieleSpalten ? Qt::AlignLeft : Qt::AlignBottom);
     reihe->attachAxis(kategorien);
@@ -183,19 +203,25 @@ void Diagramm::baue(QChart& chart) const
     auto* werte = new QValueAxis(&chart);
     if (kleinster == 0.0 && groesster == 0.0)
         groesster = ganzeZahlen_ ? 5.0 : 1.0;
-    werte->setRange(kleinster, groesster);
-    werte->applyNiceNumbers();
-    werte->setLabelFormat(ganzeZahlen_ ? QStringLiteral("%.0f") : QStringLiteral("%.2f"));
+    if (ganzeZahlen_) {
+        // Counts: a tick at every whole step from 0, none between.
+        const double schritt = ganzerSchritt(groesster - kleinster);
+        werte->setRange(std::floor(kleinster / schritt) * schritt, std::ceil(groesster / schritt) * schritt);
+        werte->setTickType(QValueAxis::TicksDynamic);
+        werte->setTickAnchor(0.0);
+        werte->setTickInterval(schritt);
+        werte->setMinorTickCount(0);
+        werte->setLabelFormat(QStringLiteral("%.0f"));
+    } else {
+        werte->setRange(kleinster, groesster);
+        werte->applyNiceNumbers();
+        werte->setLabelFormat(QStringLiteral("%.2f"));
+    }
     chart.addAxis(werte, vieleSpalten ? Qt::AlignBottom : Qt::AlignLeft);
     reihe->attachAxis(werte);
 
-    QLegend* legende = chart.legend();
-    legende->setVisible(!vieleSpalten && n > 0);
-    legende->setAlignment(n > 6 ? Qt::AlignRight : Qt::AlignBottom);
-    // The legend writes its texts as rich text: the blanks of a label are kept as they are.
-    const QList<QLegendMarker*> marken = legende->markers(reihe);
-    for (int k = 0; k < marken.size() && k < n; ++k)
-        marken[k]->setLabel(textHtml(spalten_[std::size_t(k)].beschriftung));
+    // The labels stand on the axis: no legend repeats them.
+    chart.legend()->setVisible(false);
     if (!fussnote_.isEmpty())
         setzeFussnote(chart, fussnote_);
 }

@@ -12,10 +12,11 @@ class QChart;
 namespace zv::charts
 {
 
-// The chart of every statistics window (`VtChart1`): one data row of columns, each a bar with its
-// label in the legend, a title, an optional footnote under the plot and a value axis in German
-// number format. It is fed by the operations of the chart windows, in their order: the column
-// count, the title, the footnote, then for each column its selection, its label and its value.
+// The chart of every statistics window (`VtChart1`): one data row of columns, each a bar of its own
+// colour with its label on the axis, a title, an optional footnote under the plot and a value axis
+// in German number format (whole numbers at whole steps for counts). It is fed by the operations of the chart
+// windows, in their order: the column count, the title, the footnote, then for each column its selection, its
+// label and its value.
 class Diagramm : public QChartView
 {
     Q_OBJECT

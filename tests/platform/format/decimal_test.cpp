@@ -67,6 +67,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, DecimalRounding,
                                            RoundCase{"1,2345", 6, "1,2345"},
                                            RoundCase{"1,23456", 4, "1,2346"}));
 
+TEST(Decimal, AQuotientIsRoundedOnce)
+{
+    struct Fall {
+        const char* dividend;
+        const char* divisor;
+        int places;
+        const char* expected;
+    };
+    // 7628544 / 11220,51 is 679,874974...: rounded to six places first it would end in 5 and
+    // round up to 679,88.
+    for (const Fall& f : {Fall{"7628544", "11220,51", 2, "679,87"}, Fall{"24917658", "66994,66", 2, "371,93"},
+                          Fall{"2", "3", 2, "0,67"}, Fall{"-2", "3", 2, "-0,67"}, Fall{"1", "8", 2, "0,13"},
+                          Fall{"-1", "-8", 2, "0,13"}, Fall{"5", "2", 0, "3"}, Fall{"1", "3", 6, "0,333333"},
+                          Fall{"1", "3", 9, "0,333333"}}) {
+        SCOPED_TRACE(std::string(f.dividend) + " / " + f.divisor);
+        EXPECT_EQ(d(f.dividend).dividedBy(d(f.divisor), f.places), d(f.expected));
+    }
+    EXPECT_EQ(errorNumberOf([] { d("1").dividedBy(Decimal(), 2); }), err::DivisionByZero);
+}
+
 TEST(Decimal, ArithmeticIsExact)
 {
     EXPECT_EQ(d("0,1") + d("0,2"), d("0,3"));

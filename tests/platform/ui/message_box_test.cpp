@@ -5,8 +5,11 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -174,6 +177,29 @@ TEST(RealMessageBox, ShortMessagesKeepTheirWholeCaption)
     bold.setBold(true);
     EXPECT_GE(box->width(), QFontMetrics(bold).horizontalAdvance(caption) + 80);
     box->hide();
+}
+
+// A report of many lines (an import's result) scrolls in a box that stays on the screen with its
+// buttons; a short message shows its text as it is.
+TEST(RealMessageBox, LongMessagesScrollInsideTheScreen)
+{
+    QStringList zeilen;
+    for (int i = 1; i <= 120; ++i)
+        zeilen << QStringLiteral("Zeile %1: Name gekürzt auf 40 Zeichen").arg(i);
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto lang = buildMessageBox({.text = zeilen.join('\n'), .caption = "Import"}, nullptr);
+    lang->show();
+    EXPECT_TRUE(frei.contains(lang->frameGeometry()))
+        << lang->frameGeometry().height() << " of " << frei.height();
+    const auto* pane = lang->findChild<QScrollArea*>("MessageScroll");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_GT(pane->widget()->height(), pane->height()); // the lines scroll
+    EXPECT_TRUE(lang->button(QMessageBox::Ok)->isVisible());
+    lang->hide();
+
+    const auto kurz = buildMessageBox({.text = zeilen.mid(0, 3).join('\n')}, nullptr);
+    EXPECT_EQ(kurz->findChild<QScrollArea*>("MessageScroll"), nullptr);
 }
 
 // Without a responder the box is shown modally; a click on one of its buttons is the answer.

@@ -1,6 +1,7 @@
 #include "auswertung_fixture.h"
 #include "bookkeeping/KassenAuswahl.h"
 #include "bookkeeping/buchungsmaske.h"
+#include "bookkeeping/kassen_datei.h"
 #include "bookkeeping/kassenbuch_befehle.h"
 #include "platform/canvas/document.h"
 #include "platform/canvas/surface.h"
@@ -8,6 +9,8 @@
 #include "reports/report_window.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -55,6 +58,18 @@ TEST_F(BefehlTest, TheVatReturnOfTheFirstQuarter)
     EXPECT_TRUE(bericht_.contains("Verbleibende Umsatzsteuer                1.400,00"));
     EXPECT_TRUE(bericht_.contains("01.01.2024 - 31.03.2024"));
     EXPECT_EQ(G().Steuersaetze[2].Summe_Umsatzsteuer, format::Decimal(1900));
+}
+
+TEST_F(BefehlTest, TheVatReturnKeepsTheNetOfAnIncomeOnTheTaxOnlyRow)
+{
+    buche({2024, 1, 10}, 8400, 1, "119.00", "19.00", "E");
+    buche({2024, 1, 11}, 4400, 1, "59.50", "9.50", "A");
+    waehle(12);
+    berichtLesen();
+    fuehreAus("mnuStatList3");
+    EXPECT_TRUE(bericht_.contains("sonstige Umsatzsteuer          100,00       19,00"))
+        << bericht_.join('\n').toStdString();
+    EXPECT_TRUE(bericht_.contains("sonstige Vorsteuer                           9,50"));
 }
 
 TEST_F(BefehlTest, AnEmptyQuarterSaysSoAndKeepsTheSumsOfTheRunBefore)
@@ -191,6 +206,66 @@ namespace zv
 {
 namespace
 {
+
+// Each year file holds its own year: the comparison reads the bookings of the direction from the
+// open year's file and from the file of the year before, whatever their dates say.
+TEST_F(BefehlTest, TheComparisonReadsEachYearFileByTheDirectionAlone)
+{
+    struct Buchung {
+        int jahr; // the year file
+        QDate datum;
+        int konto;
+        const char* betrag;
+        const char* mwst;
+        const char* einAus;
+    };
+    struct Fall {
+        const char* name;
+        std::vector<Buchung> buchungen;
+        const char* befehl;
+        QStringList zeile; // the row of the account
+    };
+    const Fall faelle[] = {
+        {"an open year holding only a booking dated the year before",
+         {{2024, {2023, 12, 31}, 8400, "119.00", "19.00", "E"}},
+         "mnuStatVorjahrEinnahmen",
+         {"8400", "Erlöse 19 %", "119,00", "0,00", "119,00", "119,00"}},
+        {"a booking dated outside its year file in both years",
+         {{2024, {2024, 3, 1}, 8400, "595.00", "95.00", "E"},
+          {2024, {2023, 12, 31}, 8400, "119.00", "19.00", "E"},
+          {2023, {2022, 12, 31}, 8400, "238.00", "38.00", "E"},
+          {2023, {2023, 6, 1}, 8400, "119.00", "19.00", "E"}},
+         "mnuStatVorjahrEinnahmen",
+         {"8400", "Erlöse 19 %", "714,00", "357,00", "357,00", "100,00"}},
+        {"a booking of the other direction counts in the other comparison only",
+         {{2024, {2024, 3, 1}, 4400, "238.00", "38.00", "A"},
+          {2024, {2024, 3, 2}, 4400, "119.00", "19.00", "E"},
+          {2023, {2023, 3, 1}, 4400, "119.00", "19.00", "A"}},
+         "mnuStatVorjahrAusgaben",
+         {"4400", "Bürobedarf", "238,00", "119,00", "119,00", "100,00"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        jahr->datenbank().execute("DELETE FROM EinAus_Tabelle");
+        QFile::remove(kasse::kassenDateiPfad(G().DB_Pfad, 2023));
+        for (const Buchung& b : f.buchungen) {
+            if (b.jahr == 2024) {
+                buche(b.datum, b.konto, 2, b.betrag, b.mwst, b.einAus);
+                continue;
+            }
+            const QString pfad = kasse::kassenDateiPfad(G().DB_Pfad, b.jahr);
+            db::Database datei =
+                QFileInfo::exists(pfad) ? db::Database::open(pfad) : kasse::Neue_Konto_Datenbank(pfad);
+            buche(b.datum, b.konto, 2, b.betrag, b.mwst, b.einAus, 5, &datei);
+        }
+        bericht_.clear();
+        boxes.clearShown();
+        berichtLesen();
+        fuehreAus(f.befehl);
+        EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join('|').toStdString();
+        EXPECT_EQ(bericht_.mid(bericht_.indexOf(f.zeile.front()), 6), f.zeile);
+    }
+}
 
 TEST_F(BefehlTest, TheQuickSummaryLeavesAssetsOutButCountsTheirVat)
 {

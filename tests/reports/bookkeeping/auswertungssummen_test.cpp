@@ -74,6 +74,8 @@ TEST_F(SummenTest, VatRowsOfOddBookings)
     const Fall faelle[] = {
         {"tax only, income", 8400, 1, "50.00", "50.00", "E", 1, "0", "50", "0", "0"},
         {"tax only, expense", 4400, 1, "30.00", "30.00", "A", 1, "0", "0", "0", "30"},
+        {"tax only, income keeps its net", 8400, 1, "119.00", "19.00", "E", 1, "100", "19", "0", "0"},
+        {"tax only, expense has no net", 4400, 1, "119.00", "19.00", "A", 1, "0", "0", "0", "19"},
         {"no VAT row counts on row 0", 4400, -1, "119.00", "19.00", "A", 0, "0", "0", "100", "19"},
         {"unknown account counts", 9999, 2, "119.00", "19.00", "E", 2, "100", "19", "0", "0"},
         {"no account counts", QVariant(), 2, "119.00", "19.00", "E", 2, "100", "19", "0", "0"},

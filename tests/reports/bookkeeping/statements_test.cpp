@@ -135,7 +135,7 @@ TEST_F(StatementTest, TheIncomeSurplusStatementOfTheWorkedExample)
     buche({2024, 2, 1}, 8400, 2, "1190.00", "190.00", "E");
     buche({2024, 2, 2}, 4400, 2, "595.00", "95.00", "A");
     summiere(kasse::Kontoregel::Ueberschuss);
-    VSBericht fenster(firmenDB(), Decimal(), kontext());
+    VSBericht fenster(firmenDB(), Decimal(), Decimal(), kontext());
     fenster.load();
     const QStringList t = texte(fenster);
     EXPECT_TRUE(t.contains("    8400  Erlöse 19 %                        1.000,00      190,00    1.190,00"));
@@ -153,7 +153,7 @@ TEST_F(StatementTest, TheIncomeSurplusStatementCountsTheAssetsInputVat)
     kasse::Kontensummen summen;
     summiere(kasse::Kontoregel::Ueberschuss, &summen);
     ASSERT_EQ(summen.vorsteuerAnlagekauf, geld("190"));
-    VSBericht fenster(firmenDB(), summen.vorsteuerAnlagekauf, kontext());
+    VSBericht fenster(firmenDB(), summen.vorsteuerAnlagekauf, Decimal(), kontext());
     fenster.load();
     const QStringList t = texte(fenster);
     EXPECT_TRUE(t.contains("          Vorsteuer aus Anlagekäufen                       190,00      190,00"));
@@ -195,7 +195,7 @@ TEST_F(StatementTest, TheProfitStatementWithAnAssetsVatAndTheYearsDepreciation)
             "Betrag_1Jahr) VALUES ('Drucker 2025', 410, '2025-02-01 00:00:00', '500,00', 2, '100,00')");
     kasse::Kontensummen summen;
     summiere(kasse::Kontoregel::Gewinn, &summen);
-    VSGewinn fenster(firmenDB(), summen.vorsteuerAnlagekauf, kontext());
+    VSGewinn fenster(firmenDB(), summen.vorsteuerAnlagekauf, {}, kontext());
     fenster.load();
     const QStringList t = texte(fenster);
     EXPECT_TRUE(t.contains("    8400 Erlöse 19 %                   10.000,00     1.900,00"));
@@ -284,10 +284,17 @@ TEST(VorjahresVergleich, ThePercentageOfARowAndOfATotal)
         const char* zeile;
         const char* summe;
     };
-    const Fall faelle[] = {{"150", "100", "50,00", "50,00"}, {"80", "100", "-20,00", "-20,00"},
-                           {"0", "500", "-500,00", "0,00"},  {"300", "0", "300,00", "0,00"},
-                           {"0", "0", "0,00", "0,00"},       {"-50", "100", "-50,00", "-50,00"},
-                           {"-250", "0", "-150,00", "0,00"}, {"100", "300", "-66,67", "-66,67"}};
+    const Fall faelle[] = {{"150", "100", "50,00", "50,00"},
+                           {"80", "100", "-20,00", "-20,00"},
+                           {"0", "500", "-500,00", "0,00"},
+                           {"300", "0", "300,00", "0,00"},
+                           {"0", "0", "0,00", "0,00"},
+                           {"-50", "100", "-50,00", "-50,00"},
+                           {"-250", "0", "-150,00", "0,00"},
+                           {"100", "300", "-66,67", "-66,67"},
+                           // rounded once: the exact changes are 579,87497... and 271,93498...
+                           {"76285.44", "11220.51", "579,87", "579,87"},
+                           {"249176.58", "66994.66", "271,93", "271,93"}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.diesesJahr + std::string(" / ") + f.vorjahr);
         EXPECT_EQ(statement::betrag(vergleich::zeilenProzent(geld(f.diesesJahr), geld(f.vorjahr))),

@@ -14,6 +14,7 @@
 #include "support/firm_fixture.h"
 
 #include <QAbstractBarSeries>
+#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QDate>
@@ -25,6 +26,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QValueAxis>
+#include <array>
+#include <cmath>
 
 namespace zv::charts
 {
@@ -81,7 +84,7 @@ class DiagrammfensterTest : public test::FirmTest
     QStringList diagramme;
 };
 
-TEST_F(DiagrammfensterTest, FeedsTheChartWithLegendTitleFootnoteAndGermanAxis)
+TEST_F(DiagrammfensterTest, FeedsTheChartWithLabelsTitleFootnoteAndGermanAxis)
 {
     Diagrammfenster fenster({QStringLiteral("StatJahr"), QStringLiteral("Aufteilung"), 12},
                             [] { return std::optional<Diagrammdaten>(beispiel()); });
@@ -94,15 +97,75 @@ TEST_F(DiagrammfensterTest, FeedsTheChartWithLegendTitleFootnoteAndGermanAxis)
     ASSERT_EQ(gezeigt.size(), 12);
     EXPECT_EQ(gezeigt[0], QStringLiteral("Januar (1.234,50)=1234.5"));
     EXPECT_EQ(gezeigt[2], QStringLiteral("=0"));
-    EXPECT_TRUE(chart.chart()->legend()->isVisible());
+    // Twelve columns lie as rows, the first at the top, each label beside its row; no legend
+    // repeats them.
+    const auto kategorien = chart.chart()->axes(Qt::Vertical);
+    ASSERT_EQ(kategorien.size(), 1);
+    const QStringList zeilen = static_cast<QBarCategoryAxis*>(kategorien.front())->categories();
+    ASSERT_EQ(zeilen.size(), 12);
+    EXPECT_TRUE(zeilen[11].startsWith(QStringLiteral("Januar&nbsp;(1.234,50)"))) << zeilen[11].toStdString();
+    EXPECT_TRUE(zeilen[10].startsWith(QStringLiteral("Februar&nbsp;(1.234,50)")));
+    EXPECT_FALSE(chart.chart()->legend()->isVisible());
     EXPECT_TRUE(chart.chart()->localizeNumbers());
     EXPECT_EQ(chart.chart()->locale().decimalPoint(), QStringLiteral(","));
-    const auto achsen = chart.chart()->axes(Qt::Vertical);
+    const auto achsen = chart.chart()->axes(Qt::Horizontal);
     ASSERT_EQ(achsen.size(), 1);
     EXPECT_EQ(static_cast<QValueAxis*>(achsen.front())->labelFormat(), QStringLiteral("%.2f"));
     EXPECT_EQ(fenster.Command1()->text(), QStringLiteral("Drucker-Setup"));
     EXPECT_EQ(fenster.PrintButton()->text(), QStringLiteral("&Drucken"));
     EXPECT_EQ(fenster.EndButton()->text(), QStringLiteral("&Beenden"));
+}
+
+// The distance of two colours as the eye sees it (CIE 1976 L*a*b*).
+double farbabstand(const QColor& a, const QColor& b)
+{
+    const auto lab = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        const double r = linear(c.redF()), g = linear(c.greenF()), bl = linear(c.blueF());
+        const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+        const double x = f((0.4124 * r + 0.3576 * g + 0.1805 * bl) / 0.95047);
+        const double y = f(0.2126 * r + 0.7152 * g + 0.0722 * bl);
+        const double z = f((0.0193 * r + 0.1192 * g + 0.9505 * bl) / 1.08883);
+        return std::array<double, 3>{116.0 * y - 16.0, 500.0 * (x - y), 200.0 * (y - z)};
+    };
+    const auto p = lab(a), q = lab(b);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+TEST_F(DiagrammfensterTest, SixteenColumnsGetSixteenColoursApartAndCountsWholeTicks)
+{
+    Diagramm chart(0, true);
+    Diagrammdaten daten;
+    daten.spaltenzahl = 16;
+    daten.titel = QStringLiteral("Bundesländer");
+    for (int k = 0; k < 16; ++k)
+        daten.saeulen.push_back({QStringLiteral("Land %1 (%2)").arg(k).arg(k % 2), double(k % 2)});
+    chart.fuelle(daten);
+    const auto* reihe = static_cast<QAbstractBarSeries*>(chart.chart()->series().front());
+    const QList<QBarSet*> saetze = reihe->barSets();
+    ASSERT_EQ(saetze.size(), 16);
+    for (int i = 0; i < 16; ++i)
+        for (int j = i + 1; j < 16; ++j)
+            EXPECT_GE(farbabstand(saetze[i]->color(), saetze[j]->color()), 25.0) << i << " and " << j;
+
+    // A count of at most one: the ticks 0 and 1, none between that would read "0" or "1" twice.
+    const auto* achse = static_cast<QValueAxis*>(chart.chart()->axes(Qt::Horizontal).front());
+    EXPECT_EQ(achse->tickType(), QValueAxis::TicksDynamic);
+    EXPECT_EQ(achse->tickInterval(), 1.0);
+    EXPECT_EQ(achse->min(), 0.0);
+    EXPECT_EQ(achse->max(), 1.0);
+    // Larger counts step by 1, 2 or 5 times a power of ten, and the top is a whole step.
+    const std::pair<double, double> schritte[] = {{4, 1}, {7, 2}, {23, 5}, {180, 50}, {1234, 500}};
+    for (const auto& [groesster, schritt] : schritte) {
+        daten.saeulen = {{QStringLiteral("A"), groesster}};
+        chart.fuelle(daten);
+        const auto* y = static_cast<QValueAxis*>(chart.chart()->axes(Qt::Horizontal).front());
+        EXPECT_EQ(y->tickInterval(), schritt) << groesster;
+        EXPECT_GE(y->max(), groesster);
+        EXPECT_EQ(std::fmod(y->max(), schritt), 0.0) << groesster;
+    }
 }
 
 TEST_F(DiagrammfensterTest, AnErrorWhileComputingShowsTheErrorBoxAndLeavesTheChartUnfed)
@@ -149,8 +212,8 @@ TEST_F(DiagrammfensterTest, PrintsTheChartOnOneLandscapePageOfThePrinter)
             if (qAbs(farbe.red() - 0x1f) < 12 && qAbs(farbe.green() - 0x5f) < 12 &&
                 qAbs(farbe.blue() - 0xa8) < 12)
                 ++blau;
-            if (qAbs(farbe.red() - 0xd9) < 12 && qAbs(farbe.green() - 0x53) < 12 &&
-                qAbs(farbe.blue() - 0x1e) < 12)
+            if (qAbs(farbe.red() - 0xe6) < 12 && qAbs(farbe.green() - 0x55) < 12 &&
+                qAbs(farbe.blue() - 0x0d) < 12)
                 ++orange;
         }
     }

@@ -119,8 +119,8 @@ struct StartFailed {
 // ended. A failed start throws StartFailed.
 int startWithOptions(Job& job, const PrintRun& run)
 {
-    if (const int start = job.startWithProgressBox(run.kind, run.layoutPath, run.mode, run.parent,
-                                                   QStringLiteral("Drucken..."));
+    if (const int start =
+            job.startWithProgressBox(run.kind, run.layoutPath, run.mode, run.parent, run.progressTitle);
         start < 0)
         throw StartFailed{start};
     if (!run.pagesShown)

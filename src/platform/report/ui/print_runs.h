@@ -42,8 +42,9 @@ using ItemDefinitions = std::function<void(JobCore&)>;
 struct PrintRun {
     ProjectKind kind = ProjectKind::List;
     QString layoutPath{};
-    QWidget* parent = nullptr;                // owner of the progress box ("Drucken...") and the dialogs
-    QString failureText{};                    // shown when the engine fails
+    QWidget* parent = nullptr;                            // owner of the progress box and the dialogs
+    QString progressTitle = QStringLiteral("Drucken..."); // the progress box's caption
+    QString failureText{};                                // shown when the engine fails
     QString startFailureText{};               // shown when the print does not start; empty: failureText
     QString dialogTitle{};                    // the options dialog's title
     bool optionsDialog = true;                // false: the target of the job's last print is taken again

@@ -1,0 +1,211 @@
+#include "auswertung_fixture.h"
+#include "bookkeeping/KassenAuswahl.h"
+#include "bookkeeping/abschluss_befehle.h"
+#include "platform/canvas/document.h"
+#include "platform/canvas/page_display.h"
+#include "platform/canvas/surface.h"
+#include "reports/bookkeeping/auswertungsbefehle.h"
+#include "reports/report_window.h"
+#include "support/golden_pages.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zv
+{
+namespace
+{
+
+// The year-end depreciation in the profit statement ("Gewinnermittlung") and the income-surplus
+// statement ("Einnahmen-Überschuß-Rechnung"), run through the cash book's commands: a firm with
+// income, an expense and an asset bought in 2024, a car bought in 2023 (3.750,00 in 2024) and a
+// shelf bought in 2024 (246,00), their depreciation booked by "Abschlussbuchungen › Abschreibungen"
+// on an expense account, on an asset account, or not booked.
+class AbschreibungTest : public test::KassenbefehlTest
+{
+  protected:
+    void registriere() override { registriereAuswertungen(); }
+    void SetUp() override
+    {
+        test::KassenbefehlTest::SetUp();
+        execute("INSERT INTO Firmendaten_Tabelle (F_Firma, F_Plz, F_Ort, F_Steuernummer) VALUES ('Muster "
+                "GmbH', '50667', 'Köln', '214/5678/0815')");
+        konto(4830, "Abschreibungen Sachanlagen", "A", 0);
+        buche({2024, 1, 10}, 8400, 2, "11900.00", "1900.00", "E");
+        buche({2024, 3, 1}, 4400, 2, "2380.00", "380.00", "A");
+        buche({2024, 5, 2}, 410, 2, "1190.00", "190.00", "A"); // the shelf bought
+        execute(
+            "INSERT INTO Anlagen_Tabelle (Anlagenummer, Bezeichnung, Anschaffungsdatum, Anschaffungswert, "
+            "Betrag_1Jahr, Betrag_2Jahr, Betrag_3Jahr) VALUES (1, 'Pkw', '2023-03-01 00:00:00', "
+            "'15.000,00', '3.125,00', '3.750,00', '3.750,00')");
+        execute(
+            "INSERT INTO Anlagen_Tabelle (Anlagenummer, Bezeichnung, Anschaffungsdatum, Anschaffungswert, "
+            "Betrag_1Jahr, Betrag_2Jahr) VALUES (2, 'Regal', '2024-05-02 00:00:00', '1.000,00', "
+            "'246,00', '370,00')");
+    }
+
+    // The assets' depreciation account; 0: none, so nothing is booked for them.
+    void afaKonto(int konto)
+    {
+        execute("UPDATE Anlagen_Tabelle SET Afa_Konto = ?", {konto == 0 ? QVariant() : QVariant(konto)});
+    }
+    // "Abschlussbuchungen › Abschreibungen" on the cash box.
+    void bucheAbschreibungen()
+    {
+        boxes.answer(ui::MessageButton::Yes);
+        dialogs.next([](QDialog& d) {
+            auto& auswahl = dynamic_cast<kasse::KassenAuswahl&>(d);
+            auswahl.Option2[std::size_t(kasse::kKasse)]->setChecked(true);
+            auswahl.EndButton->click();
+        });
+        ASSERT_TRUE(kasse::bucheJahresabschluss(kasse::Abschlussart::Abschreibungen, *jahr, firmenDB(),
+                                                nullptr, QDate(2025, 1, 5)));
+    }
+
+    // The statement's pages as text and its texts, through its command: the profit statement of the
+    // whole year at every place, the income-surplus statement of the year.
+    struct Bericht {
+        QString seiten;
+        QStringList texte;
+    };
+    Bericht gewinnermittlung() { return lauf("mnuStatGewinn", -1); }
+    Bericht ueberschussrechnung() { return lauf("mnuStatList4", 16); }
+
+  private:
+    Bericht lauf(const char* befehl, int zeitraum)
+    {
+        Bericht bericht;
+        dialogs.next([=](QDialog& d) {
+            auto& auswahl = dynamic_cast<kasse::KassenAuswahl&>(d);
+            if (zeitraum >= 0)
+                auswahl.Option1[static_cast<std::size_t>(zeitraum)]->click();
+            auswahl.Option2[static_cast<std::size_t>(kasse::kAlleKassen)]->click();
+            auswahl.EndButton->click();
+        });
+        dialogs.next([&bericht](QDialog& d) {
+            auto& fenster = dynamic_cast<ReportWindow&>(d);
+            std::vector<print::Page> seiten;
+            for (int p = 0; p < fenster.vp().document().pageCount(); ++p)
+                seiten.push_back(canvas::displayPage(fenster.vp().document(), p));
+            bericht.seiten = test::pagesAsText(seiten);
+            for (const auto& seite : fenster.vp().document().pages())
+                bericht.texte << seite.texts();
+        });
+        fuehreAus(befehl);
+        return bericht;
+    }
+};
+
+// Each asset's depreciation counts once in both statements, wherever it was booked: the two agree
+// on the profit (gross: income 11.900,00 less expenses 2.380,00, the shelf's VAT 190,00 and the
+// depreciation 3.996,00). Without a booking the income-surplus statement has no depreciation.
+TEST_F(AbschreibungTest, TheDepreciationCountsOnceWhereverItWasBooked)
+{
+    struct Fall {
+        const char* name;
+        int konto;                    // where the depreciation went; 0: not booked
+        const char* geaendert;        // the booked amount of the car changed afterwards; empty: kept
+        const char* gewinn;           // the profit statement's profit
+        QStringList abschreibungen;   // its depreciation lines
+        const char* ueberschussZeile; // the income-surplus statement's line of the depreciation
+        const char* ueberschuss;      // its profit line
+    };
+    const Fall faelle[] = {
+        {"on an expense account",
+         4830,
+         "",
+         "Betriebsgewinn:    5.334,00",
+         {},
+         "    4830  Abschreibungen Sachanlagen         3.996,00        0,00    3.996,00",
+         "                          Betriebsgewinn:    4.004,00    1.330,00    5.334,00"},
+        {"on an asset account",
+         410,
+         "",
+         "Betriebsgewinn:    5.334,00",
+         {"Pkw                                    3.750,00",
+          "Regal                                    246,00"},
+         "          Abschreibungen                     3.996,00        0,00    3.996,00",
+         "                          Betriebsgewinn:    4.004,00    1.330,00    5.334,00"},
+        {"on a private account",
+         1800,
+         "",
+         "Betriebsgewinn:    5.334,00",
+         {"Pkw                                    3.750,00",
+          "Regal                                    246,00"},
+         "          Abschreibungen                     3.996,00        0,00    3.996,00",
+         "                          Betriebsgewinn:    4.004,00    1.330,00    5.334,00"},
+        {"the booking corrected on an asset account counts as booked",
+         410,
+         "3700",
+         "Betriebsgewinn:    5.384,00",
+         {"Pkw                                    3.700,00",
+          "Regal                                    246,00"},
+         "          Abschreibungen                     3.946,00        0,00    3.946,00",
+         "                          Betriebsgewinn:    4.054,00    1.330,00    5.384,00"},
+        {"the booking corrected on an expense account counts as booked",
+         4830,
+         "3700",
+         "Betriebsgewinn:    5.384,00",
+         {},
+         "    4830  Abschreibungen Sachanlagen         3.946,00        0,00    3.946,00",
+         "                          Betriebsgewinn:    4.054,00    1.330,00    5.384,00"},
+        {"not booked: the schedule in the profit statement only",
+         0,
+         "",
+         "Betriebsgewinn:    5.334,00",
+         {"Pkw                                    3.750,00",
+          "Regal                                    246,00"},
+         nullptr,
+         "                          Betriebsgewinn:    8.000,00    1.330,00    9.330,00"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        jahr->datenbank().execute("DELETE FROM EinAus_Tabelle WHERE Belegdatum = '31.12.2024'");
+        afaKonto(f.konto);
+        if (f.konto != 0)
+            bucheAbschreibungen();
+        afaKonto(f.konto == 0 ? 4830 : f.konto); // an account set after the year end books nothing
+        if (*f.geaendert)
+            jahr->datenbank().execute("UPDATE EinAus_Tabelle SET Betrag = ? WHERE Buchungstext = 'Pkw'",
+                                      {QString::fromLatin1(f.geaendert).toDouble()});
+        boxes.clearShown();
+
+        const QStringList gewinn = gewinnermittlung().texte;
+        EXPECT_TRUE(gewinn.contains(f.gewinn)) << gewinn.join('\n').toStdString();
+        const auto block = gewinn.indexOf(QStringLiteral("Abschreibungen").leftJustified(34));
+        ASSERT_GE(block, 0);
+        EXPECT_EQ(gewinn.mid(block + 1, f.abschreibungen.size() + 1),
+                  f.abschreibungen + QStringList{f.gewinn});
+
+        const QStringList ueberschuss = ueberschussrechnung().texte;
+        if (f.ueberschussZeile)
+            EXPECT_TRUE(ueberschuss.contains(f.ueberschussZeile)) << ueberschuss.join('\n').toStdString();
+        else
+            EXPECT_TRUE(ueberschuss.filter("Abschreibungen").isEmpty());
+        EXPECT_TRUE(ueberschuss.contains(f.ueberschuss)) << ueberschuss.join('\n').toStdString();
+        EXPECT_EQ(meldungen(), QStringList());
+    }
+}
+
+// The whole pages of both statements, depreciation booked on the expense account 4830, on the
+// asset account 410, and not booked.
+TEST_F(AbschreibungTest, TheStatementsAsPrinted)
+{
+    struct Fall {
+        int konto;
+        const char* name;
+    };
+    for (const Fall& f : {Fall{4830, "ausgabenkonto"}, Fall{410, "anlagekonto"}, Fall{0, "nicht_gebucht"}}) {
+        SCOPED_TRACE(f.name);
+        jahr->datenbank().execute("DELETE FROM EinAus_Tabelle WHERE Belegdatum = '31.12.2024'");
+        afaKonto(f.konto);
+        if (f.konto != 0)
+            bucheAbschreibungen();
+        const QString pfad = QStringLiteral(ZV_GOLDEN_DIR "/abschreibung_%1_%2.txt");
+        EXPECT_TRUE(test::matchesGoldenFile(gewinnermittlung().seiten, pfad.arg("gewinn", f.name)));
+        EXPECT_TRUE(test::matchesGoldenFile(ueberschussrechnung().seiten, pfad.arg("ueberschuss", f.name)));
+    }
+}
+
+} // namespace
+} // namespace zv
