@@ -10,6 +10,7 @@
 #include "letters/brief_kunden.h"
 #include "letters/serienbrief.h"
 #include "masterdata/kunden_export.h"
+#include "masterdata/masterdata_kind.h"
 #include "platform/db/database.h"
 #include "platform/print/paged_output.h"
 #include "platform/ui/scripted_responder.h"
@@ -186,10 +187,11 @@ void serienbriefUndExport()
         {
             QPdfWriter writer(pdf);
             zv::print::PagedOutput ausgabe(writer);
-            const zv::briefe::Serienauftrag auftrag{{},
-                                                    QStringLiteral("[Name_Firma],[Vorname],[Ort],[Strasse]"),
-                                                    {1, 1, 1},
-                                                    QStringLiteral("Serie")};
+            const zv::briefe::Serienauftrag auftrag{
+                zv::RowSelection::filtered(zv::customerKind(), {},
+                                           QStringLiteral("[Name_Firma],[Vorname],[Ort],[Strasse]")),
+                {1, 1, 1},
+                QStringLiteral("Serie")};
             const zv::briefe::Serienergebnis ergebnis =
                 zv::briefe::druckeSerienbriefe(db, edit, auftrag, ausgabe);
             ausgabe.finish();

@@ -79,6 +79,43 @@ Belegsummen berechneArbeitssummen(db::Database& db, const std::array<QString, 3>
     return berechneSummen(betraege, teilzahlungen);
 }
 
+QHash<QString, Belegsummen> gespeicherteSummen(const db::Database& db, const QString& bedingung,
+                                               const QVariantList& werte)
+{
+    struct Beleg {
+        std::array<QString, 3> teilzahlungen;
+        std::vector<Positionsbetrag> positionen;
+    };
+    QHash<QString, Beleg> belege;
+    for (const db::Row& kopf : db.query(
+             QStringLiteral("SELECT d.Rechnungsnummer, d.Teilzahlung1_Brutto, d.Teilzahlung2_Brutto, "
+                            "d.Teilzahlung3_Brutto FROM Rechnung_Tabelle d WHERE d.Rechnungsnummer <> '' "
+                            "AND (") +
+                 bedingung + QLatin1Char(')'),
+             werte)) {
+        Beleg& beleg = belege[kopf.value(0).toString()];
+        for (std::size_t i = 0; i < beleg.teilzahlungen.size(); ++i)
+            beleg.teilzahlungen[i] = kopf.value(static_cast<int>(i) + 1).toString();
+    }
+    // The positions of the chosen documents, each once also where two heads carry its number.
+    for (const db::Row& p :
+         db.query(QStringLiteral(
+                      "SELECT p.Rechnungsnummer, p.MwSt_Prozent, p.Gesamtpreis_Netto, p.Gesamtpreis_Brutto "
+                      "FROM Gesamt_Bestell_Tabelle p WHERE p.Rechnungsnummer IN (SELECT d.Rechnungsnummer "
+                      "FROM Rechnung_Tabelle d WHERE d.Rechnungsnummer <> '' AND (") +
+                      bedingung + QStringLiteral("))"),
+                  werte)) {
+        const auto beleg = belege.find(p.value(0).toString());
+        if (beleg != belege.end())
+            beleg->positionen.push_back({p.value(1), p.value(2), p.value(3)});
+    }
+    QHash<QString, Belegsummen> summen;
+    summen.reserve(belege.size());
+    for (auto beleg = belege.cbegin(); beleg != belege.cend(); ++beleg)
+        summen.insert(beleg.key(), berechneSummen(beleg->positionen, beleg->teilzahlungen));
+    return summen;
+}
+
 QString summenText(const Decimal& betrag)
 {
     return format::Format(betrag, QStringLiteral("#,##0.00"));

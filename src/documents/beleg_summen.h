@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "platform/format/decimal.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -51,6 +52,14 @@ Belegsummen berechneBelegsummen(const std::vector<Position>& positionen,
 
 // The same over the work table of the connection.
 Belegsummen berechneArbeitssummen(db::Database& db, const std::array<QString, 3>& teilzahlungen);
+
+// The totals of stored documents by the same rule, from their stored positions and partial
+// payments, in one reading: the documents of Rechnung_Tabelle (named d) with a number that
+// `bedingung` (an SQL condition over d, its values in `werte`) chooses, by number. A document
+// without positions has totals of 0 (and its payments less in `faellig`). Raises ConversionError 13
+// as berechneSummen does; throws db::DbError.
+QHash<QString, Belegsummen> gespeicherteSummen(const db::Database& db, const QString& bedingung,
+                                               const QVariantList& werte);
 
 // A total as shown and stored: "#,##0.00".
 QString summenText(const format::Decimal& betrag);

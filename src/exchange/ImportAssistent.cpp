@@ -268,6 +268,10 @@ void ImportAssistent::Importieren()
     std::vector<FieldPair> pairs;
     for (int k = 0; k < list3_->count(); ++k)
         pairs.push_back({list4_->item(k)->text().toInt(), list5_->item(k)->text().toInt()});
+    if (const std::optional<QString> frage = unpairedNumberQuestion(kind, pairs)) {
+        if (ui::question(*frage, ui::MessageButtons::YesNo, ui::MessageButton::Yes) == ui::MessageButton::Yes)
+            return;
+    }
     const std::vector<int> assignment = fieldAssignment(pairs, kind.fieldCount());
 
     ConversionContext context;

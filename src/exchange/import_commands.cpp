@@ -128,7 +128,7 @@ void importiereAusTextdatei(QWidget* parent, const MasterDataKind& kind)
             Fehler_Anzeigen(62, QStringLiteral("Input past end of file"));
             return;
         }
-        zeile1 = readImportLine(file);
+        zeile1 = ImportTextLines(file).next();
     }
     if (zeile1.isEmpty()) {
         ui::information(QStringLiteral("keine Daten gefunden"));

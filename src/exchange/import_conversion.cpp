@@ -18,19 +18,47 @@ namespace
 constexpr int kLagerartikel = 16;
 constexpr int kProvision = 13;
 
-QVariant cutText(const QString& text, int size)
+ConvertedValue cutText(const QString& text, int size)
 {
-    const QString cut = size > 0 ? text.left(size) : text;
-    return cut.isEmpty() ? QVariant() : QVariant(cut);
+    if (size > 0 && text.size() > size)
+        return {text.left(size), false, ValueChange::Cut};
+    return {text.isEmpty() ? QVariant() : QVariant(text)};
 }
 
-QVariant dateValue(const QString& text)
+ConvertedValue emptied()
+{
+    return {QVariant(), false, ValueChange::Emptied};
+}
+
+ConvertedValue dateValue(const QString& text)
 {
     const QString day = text.size() >= 11 ? text.left(10) : text;
     const std::optional<QDate> date = format::parseDate(day);
     if (!date || !date->isValid())
-        return {};
-    return QDateTime(*date, QTime(0, 0));
+        return emptied();
+    return {QDateTime(*date, QTime(0, 0))};
+}
+
+// A point before the last one or two digits, which the number reading takes as a thousands point
+// ("12.50" is read as 1250): a decimal point of another program, most likely.
+bool pointBeforeLastDigits(const QString& text)
+{
+    const qsizetype point = text.lastIndexOf(u'.');
+    const qsizetype digits = text.size() - point - 1;
+    if (point < 0 || digits < 1 || digits > 2 || text.contains(u','))
+        return false;
+    for (qsizetype i = point + 1; i < text.size(); ++i) {
+        if (!text.at(i).isDigit())
+            return false;
+    }
+    return true;
+}
+
+ConvertedValue readNumber(ConvertedValue converted, const QString& text)
+{
+    if (!converted.tooLong && converted.change == ValueChange::None && pointBeforeLastDigits(text))
+        converted.change = ValueChange::PointAsThousands;
+    return converted;
 }
 
 // How an article position reads its text.
@@ -68,7 +96,7 @@ QString sourceText(const QVariant& value)
     return format::ToText(value);
 }
 
-QVariant customerValue(int position, const QString& text, const ConversionContext& context)
+ConvertedValue convertCustomerValue(int position, const QString& text, const ConversionContext& context)
 {
     const MasterDataKind& kind = customerKind();
     if (text.isEmpty())
@@ -77,14 +105,14 @@ QVariant customerValue(int position, const QString& text, const ConversionContex
         return dateValue(text);
     const QString& field = kind.fieldName(position);
     if (field == QLatin1String("Gruppe") || field == QLatin1String("Stichwort")) {
-        const QString cut = text.left(kind.size(position));
+        ConvertedValue cut = cutText(text, kind.size(position));
         const QStringList& known = field == QLatin1String("Gruppe") ? context.groups : context.keywords;
-        return known.contains(cut, Qt::CaseSensitive) ? QVariant(cut) : QVariant();
+        return known.contains(cut.value.toString(), Qt::CaseSensitive) ? cut : emptied();
     }
     return cutText(text, kind.size(position));
 }
 
-QVariant supplierValue(int position, const QString& text)
+ConvertedValue convertSupplierValue(int position, const QString& text)
 {
     return cutText(text, supplierKind().size(position));
 }
@@ -103,12 +131,10 @@ ConvertedValue articleValue(int position, const QString& text, const ConversionC
     const ArticleRule rule = articleRule(position);
     switch (rule) {
     case ArticleRule::Text:
-        return {cutText(text, size), false};
+        return cutText(text, size);
     case ArticleRule::Provision: {
-        const QString cut = text.left(size);
-        const QString upper = cut.toUpper();
-        return {upper == QLatin1String("J") || upper == QLatin1String("N") ? QVariant(cut) : QVariant(),
-                false};
+        const QString upper = text.left(size).toUpper();
+        return upper == QLatin1String("J") || upper == QLatin1String("N") ? cutText(text, size) : emptied();
     }
     case ArticleRule::Flag: {
         // A yes/no flag of one character: "1" gives 1, every other text 0.
@@ -121,25 +147,25 @@ ConvertedValue articleValue(int position, const QString& text, const ConversionC
     // Number positions read the whole text: a stock or a quantity is never cut to its first digits.
     const std::optional<double> number = format::parseNumber(text);
     if (!number)
-        return {articleDefault(position), false};
+        return emptied();
     switch (rule) {
     case ArticleRule::Stock: {
         const std::optional<double> stored =
             format::parseNumber(format::Format(*number, context.quantityFormat));
-        return {stored ? QVariant(*stored) : QVariant(), false};
+        return readNumber(stored ? ConvertedValue{*stored} : emptied(), text);
     }
     case ArticleRule::QuantityStep:
-        return formatted(*number, context.quantityFormat, size);
+        return readNumber(formatted(*number, context.quantityFormat, size), text);
     case ArticleRule::Price:
-        return formatted(*number, context.priceFormat, size);
+        return readNumber(formatted(*number, context.priceFormat, size), text);
     case ArticleRule::PurchasePrice:
-        return formatted(*number, QStringLiteral("#,##0.00"), size);
+        return readNumber(formatted(*number, QStringLiteral("#,##0.00"), size), text);
     case ArticleRule::DeliveryTime: {
         try {
             const QString digits = QString::number(format::CInt(*number));
             if (digits.size() > size)
                 return {{}, true};
-            return {digits, false};
+            return readNumber({digits}, text);
         } catch (const NumberedError&) {
             return {{}, true};
         }

@@ -18,11 +18,18 @@ struct ConversionContext {
     QString priceFormat;    // Format_Preis
 };
 
-// One target field of one imported record: the value to store (Null where the rule gives none), or
-// a number whose formatted text is longer than its field, for which the record is refused.
+// What the conversion did to a source text that it did not store as given: emptied it (a number,
+// date, group or keyword it could not read), cut it to its field's size, or read a number whose
+// point before one or two last digits it took as a thousands point ("12.50" as 1.250,00).
+enum class ValueChange { None, Emptied, Cut, PointAsThousands };
+
+// One target field of one imported record: the value to store (Null where the rule gives none) and
+// what became of the source text, or a number whose formatted text is longer than its field, for
+// which the record is refused.
 struct ConvertedValue {
     QVariant value;
     bool tooLong = false;
+    ValueChange change = ValueChange::None;
 };
 
 // A value of a database source as text, as the program shows values: numbers with the decimal
@@ -32,10 +39,18 @@ QString sourceText(const QVariant& value);
 // The customer field at `position` (0..36) from the source text (empty: no value): dates read
 // from their first ten characters, group and keyword only when the firm knows them exactly, every
 // other text cut to its field's size; empty gives Null.
-QVariant customerValue(int position, const QString& text, const ConversionContext& context);
+ConvertedValue convertCustomerValue(int position, const QString& text, const ConversionContext& context);
+inline QVariant customerValue(int position, const QString& text, const ConversionContext& context)
+{
+    return convertCustomerValue(position, text, context).value;
+}
 
 // The supplier field at `position` (0..30): the text cut to its field's size; empty gives Null.
-QVariant supplierValue(int position, const QString& text);
+ConvertedValue convertSupplierValue(int position, const QString& text);
+inline QVariant supplierValue(int position, const QString& text)
+{
+    return convertSupplierValue(position, text).value;
+}
 
 // The article field at `position` (0..90) from the trimmed source text: plain texts cut to their
 // size, "J"/"N" for Provision, numbers formatted by their kind (stock and quantity steps with the

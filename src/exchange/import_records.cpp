@@ -32,19 +32,19 @@ QString TableRecords::place() const
 }
 
 TextLineRecords::TextLineRecords(QIODevice& file, bool importFirstLine, bool articleLines)
-    : file_(file), articleLines_(articleLines)
+    : lines_(file), articleLines_(articleLines)
 {
-    if (!importFirstLine && !file_.atEnd()) {
-        readImportLine(file_);
+    if (!importFirstLine && !lines_.atEnd()) {
+        lines_.next();
         lineNumber_ = 1;
     }
 }
 
 bool TextLineRecords::next()
 {
-    if (file_.atEnd())
+    if (lines_.atEnd())
         return false;
-    line_ = readImportLine(file_);
+    line_ = lines_.next();
     ++lineNumber_;
     checkImportLineLimits(line_, articleLines_);
     // An article line is closed with ";" before it is split.

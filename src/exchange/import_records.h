@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/import_text_file.h"
 #include "platform/foreign/foreign_table.h"
 
 #include <QIODevice>
@@ -35,8 +36,8 @@ class TableRecords : public ImportRecords
     long row_ = 0;
 };
 
-// The lines of a ";" text file: line 1 skipped unless it is imported as a record too. Each line is
-// checked against the limits of the file (runtime error 9 beyond them).
+// The lines of a ";" text file (read whole from where it stands): line 1 skipped unless it is imported
+// as a record too. Each line is checked against the limits of the file (runtime error 9 beyond them).
 class TextLineRecords : public ImportRecords
 {
   public:
@@ -46,7 +47,7 @@ class TextLineRecords : public ImportRecords
     QString place() const override;
 
   private:
-    QIODevice& file_;
+    ImportTextLines lines_;
     bool articleLines_;
     QString line_;
     long lineNumber_ = 0;

@@ -3,9 +3,12 @@
 #include "exchange/import_bank_step.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/format/value_text.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace zv::exchange
@@ -68,7 +71,105 @@ QString duplicateText(Target target, const QString& number)
     return QStringLiteral("Artikelnummer [") + number + QStringLiteral("] existiert schon");
 }
 
+// How many values of a field and kind the report shows: three of the cut ones, every other.
+std::size_t shownValues(ValueChange change)
+{
+    return change == ValueChange::Cut ? 3 : std::numeric_limits<std::size_t>::max();
+}
+
+// Adds the changes of one written row to the report, each to its field's list.
+void addChanges(std::vector<FieldChanges>& changes, const std::vector<std::pair<int, ConvertedValue>>& row,
+                const std::vector<QString>& texts, const MasterDataKind& kind, const QString& place)
+{
+    for (const auto& [position, converted] : row) {
+        auto list = std::find_if(changes.begin(), changes.end(), [&](const FieldChanges& c) {
+            return c.position > position || (c.position == position && c.change >= converted.change);
+        });
+        if (list == changes.end() || list->position != position || list->change != converted.change)
+            list = changes.insert(
+                list, {converted.change, position, kind.fieldName(position), kind.size(position), 0, {}});
+        ++list->count;
+        if (list->values.size() < shownValues(converted.change))
+            list->values.push_back({place, texts[std::size_t(position)], format::ToText(converted.value)});
+    }
+}
+
+// A value between quotes, its line breaks shown as one sign so that it stays on its line.
+QString quoted(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    text.replace(u'\n', u'↵');
+    return u'"' + text + u'"';
+}
+
+QString changeHeading(ValueChange change)
+{
+    switch (change) {
+    case ValueChange::Emptied:
+        return QStringLiteral("Nicht lesbar, leer gespeichert:");
+    case ValueChange::Cut:
+        return QStringLiteral("Auf die Feldlänge gekürzt:");
+    case ValueChange::PointAsThousands:
+        return QStringLiteral("Punkt als Tausenderpunkt gelesen:");
+    case ValueChange::None:
+        break;
+    }
+    return {};
+}
+
+QString changesText(const std::vector<FieldChanges>& changes)
+{
+    QString text;
+    for (const ValueChange change : {ValueChange::Emptied, ValueChange::Cut, ValueChange::PointAsThousands}) {
+        QString part;
+        for (const FieldChanges& field : changes) {
+            if (field.change != change)
+                continue;
+            part += QStringLiteral("\n") + field.field;
+            if (change == ValueChange::Cut)
+                part += QStringLiteral(" (%1 Zeichen)").arg(field.size);
+            part += QStringLiteral(": %1 %2")
+                        .arg(field.count)
+                        .arg(field.count == 1 ? QStringLiteral("Wert") : QStringLiteral("Werte"));
+            if (change == ValueChange::Cut && field.count > int(field.values.size()))
+                part += QStringLiteral(", die ersten %1:").arg(field.values.size());
+            for (const ChangedValue& value : field.values) {
+                part += QStringLiteral("\n    ") + value.place + QStringLiteral(": ") + quoted(value.before);
+                if (change != ValueChange::Emptied)
+                    part += QStringLiteral(" → ") +
+                            (change == ValueChange::Cut ? quoted(value.after) : value.after);
+            }
+        }
+        if (!part.isEmpty())
+            text += QStringLiteral("\n\n") + changeHeading(change) + part;
+    }
+    return text;
+}
+
 } // namespace
+
+std::optional<QString> unpairedNumberQuestion(const MasterDataKind& kind, const std::vector<FieldPair>& pairs)
+{
+    if (std::any_of(pairs.begin(), pairs.end(), [](const FieldPair& pair) { return pair.target == 0; }))
+        return std::nullopt;
+    const Target target = targetOf(kind);
+    const QString number = target == Target::Articles    ? QStringLiteral("Artikelnummer")
+                           : target == Target::Suppliers ? QStringLiteral("Lieferantennummer")
+                                                         : QStringLiteral("Kundennummer");
+    return QStringLiteral("Kein Feld der Quelle ist der %1 zugeordnet.\n"
+                          "Datensätze ohne %1 werden übersprungen, so wird kein Datensatz übernommen.\n\n"
+                          "Zurück zur Zuordnung?")
+        .arg(number);
+}
+
+int changedValueCount(const ImportReport& report)
+{
+    int count = 0;
+    for (const FieldChanges& field : report.changes)
+        count += field.count;
+    return count;
+}
 
 std::vector<int> fieldAssignment(const std::vector<FieldPair>& pairs, int targetCount)
 {
@@ -102,21 +203,23 @@ ImportReport runImport(db::Database& db, const MasterDataKind& kind, ImportRecor
                 return target == Target::Articles ? text.trimmed() : text;
             };
             std::vector<QVariant> values(static_cast<std::size_t>(count));
+            std::vector<QString> texts(static_cast<std::size_t>(count));
+            std::vector<std::pair<int, ConvertedValue>> changed;
             bool tooLong = false;
             QString tooLongField;
             for (int position = 0; position < count; ++position) {
-                if (target == Target::Articles) {
-                    const ConvertedValue converted = articleValue(position, textOf(position), context);
-                    values[std::size_t(position)] = converted.value;
-                    if (converted.tooLong && !tooLong) {
-                        tooLong = true;
-                        tooLongField = kind.fieldName(position);
-                    }
-                } else if (target == Target::Suppliers) {
-                    values[std::size_t(position)] = supplierValue(position, textOf(position));
-                } else {
-                    values[std::size_t(position)] = customerValue(position, textOf(position), context);
+                const QString& text = texts[std::size_t(position)] = textOf(position);
+                ConvertedValue converted = target == Target::Articles ? articleValue(position, text, context)
+                                           : target == Target::Suppliers
+                                               ? convertSupplierValue(position, text)
+                                               : convertCustomerValue(position, text, context);
+                if (converted.tooLong && !tooLong) {
+                    tooLong = true;
+                    tooLongField = kind.fieldName(position);
                 }
+                if (converted.change != ValueChange::None)
+                    changed.emplace_back(position, converted);
+                values[std::size_t(position)] = std::move(converted.value);
             }
             const QVariant& number = values[0];
             if (number.isNull() || number.toString().trimmed().isEmpty()) {
@@ -153,16 +256,25 @@ ImportReport runImport(db::Database& db, const MasterDataKind& kind, ImportRecor
             try {
                 rows->Update();
                 ++report.imported;
+                addChanges(report.changes, changed, texts, kind, records.place());
             } catch (const db::DbError& error) {
                 rows->CancelUpdate();
                 if (error.number() != db::err::DuplicateKey)
                     throw;
                 ++report.duplicates;
+                // A number that exists only as cut to its field's size says so.
+                if (!changed.empty() && changed.front().first == 0 &&
+                    changed.front().second.change == ValueChange::Cut)
+                    report.notes << records.place() + QStringLiteral(": ") + kind.fieldName(0) + u' ' +
+                                        quoted(texts[0]) +
+                                        QStringLiteral(" auf %1 Zeichen gekürzt, ").arg(kind.size(0)) +
+                                        quoted(number.toString()) + QStringLiteral(" existiert schon");
                 duplicateBoxes.show(duplicateText(target, number.toString()));
             }
         }
         report.completed = true;
     } catch (const std::exception& error) {
+        report.failedAt = records.place();
         Fehler_Anzeigen(error);
         report.failure = QString::fromUtf8(error.what());
     }
@@ -172,17 +284,26 @@ ImportReport runImport(db::Database& db, const MasterDataKind& kind, ImportRecor
 
 QString reportText(const ImportReport& report)
 {
-    QString text = report.completed ? QStringLiteral("Daten übertragen")
-                                    : QStringLiteral("Der Import wurde abgebrochen.");
+    QString text = QStringLiteral("Daten übertragen");
+    if (!report.completed) {
+        text = QStringLiteral("Der Import wurde abgebrochen");
+        text += report.failedAt.isEmpty() ? QStringLiteral(".")
+                                          : QStringLiteral(" bei ") + report.failedAt + u':';
+        if (!report.failure.isEmpty())
+            text += u'\n' + report.failure;
+        if (!report.failedAt.isEmpty())
+            text += QStringLiteral("\nDie Datensätze davor sind übernommen.");
+    }
     text += QStringLiteral("\n\nÜbernommen: %1\nÜbersprungen (Nummer schon vorhanden): %2\n"
-                           "Ohne Nummer, nicht übernommen: %3\nAbgelehnt: %4")
+                           "Ohne Nummer, nicht übernommen: %3\nAbgelehnt: %4\nGeänderte Werte: %5")
                 .arg(report.imported)
                 .arg(report.duplicates)
                 .arg(report.withoutNumber)
-                .arg(report.refused);
+                .arg(report.refused)
+                .arg(changedValueCount(report));
     if (!report.notes.isEmpty())
         text += QStringLiteral("\n\n") + report.notes.join(u'\n');
-    return text;
+    return text + changesText(report.changes);
 }
 
 } // namespace zv::exchange

@@ -5,6 +5,7 @@
 #include "masterdata/masterdata_kind.h"
 
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace zv::db
@@ -25,17 +26,43 @@ struct FieldPair {
 // later one counts, and one source may feed several targets.
 std::vector<int> fieldAssignment(const std::vector<FieldPair>& pairs, int targetCount);
 
+// One value of a written row that was not stored as its source gave it.
+struct ChangedValue {
+    QString place;  // "Zeile 4", "Datensatz 4"
+    QString before; // the source text
+    QString after;  // the stored value as text; empty when emptied
+};
+
+// The values of one field changed in one way, in the order of the rows: how many, and the first
+// three of them (a value cut), or every one (emptied, or read with its point as a thousands point).
+struct FieldChanges {
+    ValueChange change = ValueChange::None;
+    int position = 0; // the target position of the field
+    QString field;
+    int size = 0; // the field's size in characters
+    int count = 0;
+    std::vector<ChangedValue> values;
+};
+
+// The question the wizard asks before a run in which no source field feeds the number (customer,
+// supplier or article number): every record is then skipped. Nothing when a field feeds it.
+std::optional<QString> unpairedNumberQuestion(const MasterDataKind& kind,
+                                              const std::vector<FieldPair>& pairs);
+
 // The account of a run: rows written, records skipped because their number exists already,
 // records without a number, records refused (a value that does not fit), with the places of the
-// refused and number-less ones; `completed` false when a failure ended the run.
+// refused and number-less ones, and the values of the written rows that the conversion changed;
+// `completed` false when a failure ended the run, at `failedAt`.
 struct ImportReport {
     int imported = 0;
     int duplicates = 0;
     int withoutNumber = 0;
     int refused = 0;
     QStringList notes;
+    std::vector<FieldChanges> changes; // in the order of the target's fields
     bool completed = false;
-    QString failure; // the error text that ended the run
+    QString failure;  // the error text that ended the run
+    QString failedAt; // the record at which it ended ("Zeile 4"), empty before the first
 };
 
 // Imports every record of `records` into the table of `kind` (customers, suppliers or articles) in
@@ -45,7 +72,11 @@ struct ImportReport {
 ImportReport runImport(db::Database& db, const MasterDataKind& kind, ImportRecords& records,
                        const std::vector<int>& assignment, const ConversionContext& context);
 
-// The closing text of a run: "Daten übertragen" and the counts, or the counts of a broken run.
+// How many values of the written rows the conversion changed.
+int changedValueCount(const ImportReport& report);
+
+// The closing text of a run: "Daten übertragen" and the counts, or the counts of a broken run and
+// the record it broke at; then every value changed.
 QString reportText(const ImportReport& report);
 
 } // namespace zv::exchange

@@ -2,42 +2,25 @@
 
 #include "platform/runtime/error_numbers.h"
 #include "platform/runtime/runtime_error.h"
-
-#include <QStringDecoder>
-#include <array>
+#include "platform/runtime/text_file.h"
 
 namespace zv::exchange
 {
 
-namespace
-{
+ImportTextLines::ImportTextLines(QByteArrayView bytes) : text_(runtime::decodeText(bytes)) {}
 
-// Windows-1252 as the 8-bit code page of the text files; the bytes 0x80 to 0x9F that it gives
-// other letters than Latin-1.
-QChar windows1252(unsigned char byte)
-{
-    static constexpr std::array<char16_t, 32> high{
-        u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
-        u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
-        u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
-        u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178'};
-    if (byte >= 0x80 && byte < 0xA0)
-        return QChar(high[byte - 0x80]);
-    return QChar(byte);
-}
+ImportTextLines::ImportTextLines(QIODevice& file) : ImportTextLines(file.readAll()) {}
 
-} // namespace
-
-QString readImportLine(QIODevice& file)
+QString ImportTextLines::next()
 {
-    QString line;
-    char byte = 0;
-    while (file.getChar(&byte)) {
-        if (byte == '\n')
-            break;
-        if (byte != '\r')
-            line += windows1252(static_cast<unsigned char>(byte));
-    }
+    qsizetype end = text_.indexOf(u'\n', at_);
+    const qsizetype after = end < 0 ? text_.size() : end + 1;
+    if (end < 0)
+        end = text_.size();
+    QString line = text_.mid(at_, end - at_);
+    at_ = after;
+    if (line.contains(u'\r'))
+        line.remove(u'\r');
     return line;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -9,9 +10,24 @@ namespace zv::exchange
 
 // The ";" text files of the import: one record a line, the first line naming the fields.
 
-// Reads the next line: up to and including its line feed, or to the end of the file; carriage
-// returns are left out wherever they stand. Bytes are read in the Windows code page (Windows-1252).
-QString readImportLine(QIODevice& file);
+// The lines of a file, its bytes read by the rule of every text file (`runtime::decodeText`): UTF-8
+// with or without its byte-order mark, else Windows-1252.
+class ImportTextLines
+{
+  public:
+    explicit ImportTextLines(QByteArrayView bytes);
+    // Reads the whole of the file, from where it stands.
+    explicit ImportTextLines(QIODevice& file);
+
+    bool atEnd() const { return at_ >= text_.size(); }
+    // The next line: up to and including its line feed, or to the end of the file; carriage returns
+    // are left out wherever they stand.
+    QString next();
+
+  private:
+    QString text_;
+    qsizetype at_ = 0;
+};
 
 // The field names of a header line: the texts before each ";" ("a;b;c;" names a, b and c; the text
 // behind the last ";" is no name); an empty name is listed as "Leer".

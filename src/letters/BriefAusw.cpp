@@ -244,18 +244,21 @@ void BriefAusw::drucken()
     if (!reihenfolge) {
         return;
     }
-    g.Druck_Sortierung = *reihenfolge;
     if (option1_[0]->isChecked()) {
         const int zeile = filterList_->currentRow();
         const bool gefiltert = !filterOption_->isChecked() && zeile >= 0 && zeile < int(filter_.size());
-        g.Druck_Filter = gefiltert ? filter_[std::size_t(zeile)].bedingung : QString();
         g.Serienbrief_Auswahl = 1;
-        wahl_ = Serienwahl{1, g.Druck_Filter, *reihenfolge, seiten};
+        wahl_ = Serienwahl{
+            RowSelection::filtered(
+                customerKind(), gefiltert ? filter_[std::size_t(zeile)].bedingung : QString(), *reihenfolge),
+            seiten};
         accept();
         return;
     }
     g.Dialog_Ergebnis = 0;
-    g.Druck_Filter.clear();
+    // The marking grid shows every customer in the letters' order.
+    const RowSelection markiert = RowSelection::marked(customerKind(), *reihenfolge);
+    markiert.handOver();
     {
         PrintAusw3 raster(this);
         ui::execModal(raster);
@@ -264,8 +267,7 @@ void BriefAusw::drucken()
         return;
     }
     g.Serienbrief_Auswahl = 2;
-    g.Druck_Filter = QStringLiteral("[Statist1]=1");
-    wahl_ = Serienwahl{2, g.Druck_Filter, *reihenfolge, seiten};
+    wahl_ = Serienwahl{markiert, seiten};
     accept();
 }
 

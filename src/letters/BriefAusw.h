@@ -1,5 +1,7 @@
 #pragma once
 
+#include "masterdata/row_selection.h"
+
 #include "letters/seiten_auswahl.h"
 #include "masterdata/druckauswahl_listen.h"
 
@@ -17,12 +19,10 @@ namespace zv::briefe
 
 class SeitenFelder;
 
-// What the serial-letter dialog hands to the run: the customers (filtered: 1, marked: 2), their
-// condition and order, and the pages and copies of every letter.
+// What the serial-letter dialog hands to the run: the customers (filtered or marked) in their order,
+// and the pages and copies of every letter.
 struct Serienwahl {
-    int auswahl = 1;
-    QString filter;
-    QString sortierung;
+    RowSelection auswahl;
     Seitenwahl seiten;
 };
 

@@ -9,6 +9,7 @@
 #include "letters/briefdrucker.h"
 #include "letters/letter_files.h"
 #include "letters/serienbrief.h"
+#include "masterdata/masterdata_kind.h"
 #include "platform/db/recordset.h"
 #include "platform/print/paged_output.h"
 #include "platform/ui/command_table.h"
@@ -211,8 +212,8 @@ void BriefForm::Serienbriefe()
         return;
     }
     const QString titel = unbenannt_ ? QStringLiteral("unbenannt") : edit_->GetFileName().trimmed();
-    const Serienauftrag auftrag{wahl->filter, wahl->sortierung, wahl->seiten, titel};
-    if (firmenDatenbank().openDynaset(QStringLiteral("Kunden_Tabelle"), auftrag.filter)->RecordCount() == 0) {
+    const Serienauftrag auftrag{wahl->auswahl, wahl->seiten, titel};
+    if (firmenDatenbank().openDynaset(customerKind().table, auftrag.kunden.condition())->RecordCount() == 0) {
         ui::showMessage({.text = QStringLiteral("Kein Datensatz gefunden")});
         return;
     }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace zv::briefe
@@ -68,6 +69,12 @@ TableBox::TableBox(HighEdit& edit, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TableBox"));
     setWindowTitle(QStringLiteral("Tabelle einfügen"));
+    // The two small boxes alone would leave the caption cut in the frame: the dialog is as wide as
+    // the caption in the frame's bold face, with room for the frame's icon and its three buttons.
+    QFont fett = font();
+    fett.setBold(true);
+    setMinimumWidth(QFontMetrics(fett).horizontalAdvance(windowTitle()) +
+                    5 * style()->pixelMetric(QStyle::PM_TitleBarHeight) + 24);
     zeilen_ = new QLineEdit(this);
     zeilen_->setObjectName(QStringLiteral("MaskedEdit1"));
     zeilen_->setInputMask(QStringLiteral("999;_"));

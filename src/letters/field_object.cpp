@@ -20,6 +20,8 @@ QFont fontOn(const QTextFormat& format, QTextDocument* document)
     QFont font = format.toCharFormat().font();
     if (document)
         font = font.resolve(document->defaultFont());
+    // Every property is the field's own: a painter must not fill any in from its own font.
+    font.setResolveMask(QFont::AllPropertiesResolved);
     if (document && document->documentLayout() && document->documentLayout()->paintDevice())
         return QFont(font, document->documentLayout()->paintDevice());
     return font;

@@ -3,7 +3,6 @@
 #include "letters/document_walk.h"
 #include "letters/letter_document.h"
 #include "platform/runtime/text_file.h"
-#include "platform/runtime/windows1252.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -58,14 +57,6 @@ class TextWriter : public DocumentVisitor
     bool firstInCell_ = false;
 };
 
-bool fitsWindows1252(const QString& text)
-{
-    for (QChar c : text)
-        if (runtime::windows1252Byte(c.unicode()) < 0)
-            return false;
-    return true;
-}
-
 } // namespace
 
 QByteArray writePlainText(const LetterDocument& letter)
@@ -75,8 +66,9 @@ QByteArray writePlainText(const LetterDocument& letter)
     QString text = writer.text;
     if (text.endsWith(QStringLiteral("\r\n")))
         text.chop(2);
-    return fitsWindows1252(text) ? runtime::encodeText(text, runtime::TextEncoding::Windows1252)
-                                 : text.toUtf8();
+    // Windows-1252 could read back as other characters ("Gruß“" is valid UTF-8); UTF-8 behind its
+    // byte-order mark reads back as written, here and in any editor.
+    return runtime::encodeTextMarked(text);
 }
 
 void readPlainText(const QByteArray& bytes, LetterDocument& letter)

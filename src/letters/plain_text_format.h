@@ -8,8 +8,9 @@ namespace zv::briefe
 class LetterDocument;
 
 // Plain text: paragraphs as lines ending in CR LF, table cells of a row separated by tabs, a field
-// as the text it shows. Written as Windows-1252 unless a character needs UTF-8; read as UTF-8 when
-// the bytes are valid UTF-8, else as Windows-1252.
+// as the text it shows. Written as plain ASCII, or as UTF-8 behind its byte-order mark when a
+// character needs more; read by the rule of every text file (`runtime::decodeText`), so that the old
+// Windows-1252 letters keep reading.
 QByteArray writePlainText(const LetterDocument& letter);
 void readPlainText(const QByteArray& bytes, LetterDocument& letter);
 

@@ -83,6 +83,9 @@ struct Field {
     QString instruction;
     QString idText;
     bool placed = false;
+    // The characters where the instruction's words stand: the field's own, which the groups of
+    // the instruction and of the result may set apart from those around the field.
+    std::optional<CharState> chars{};
 };
 
 struct Picture {
@@ -285,8 +288,11 @@ class Reader
             pictureHex(c);
             return;
         case Dest::FieldInstruction:
-            if (field_)
+            if (field_) {
+                if (!field_->chars && !c.isSpace())
+                    field_->chars = top().chars;
                 field_->instruction += c;
+            }
             return;
         case Dest::FieldId:
             if (field_)
@@ -810,7 +816,7 @@ class Reader
         if (id < 0)
             return false;
         QJsonObject run;
-        run[QStringLiteral("format")] = charJson(top().chars);
+        run[QStringLiteral("format")] = charJson(field_->chars.value_or(top().chars));
         run[QStringLiteral("field")] = id;
         run[QStringLiteral("flags")] = flags & 0xffff;
         addRun(run);

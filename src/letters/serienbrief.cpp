@@ -37,7 +37,7 @@ Serienergebnis druckeSerienbriefe(db::Database& firma, HighEdit& edit, const Ser
                                   print::PagedOutput& ausgabe)
 {
     std::unique_ptr<db::Recordset> kunden =
-        firma.openDynaset(customerKind().table, auftrag.filter, auftrag.sortierung);
+        firma.openDynaset(customerKind().table, auftrag.kunden.condition(), auftrag.kunden.sort());
     Serienergebnis ergebnis;
     ergebnis.kunden = int(kunden->RecordCount());
     if (ergebnis.kunden == 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "letters/seiten_auswahl.h"
+#include "masterdata/row_selection.h"
 
 #include <QString>
 #include <functional>
@@ -19,11 +20,10 @@ namespace zv::briefe
 
 class HighEdit;
 
-// One serial-letter run: the customers that the condition selects (empty: all), in the order (empty:
-// the table's), each getting the pages of the letter in the copies, all in one output.
+// One serial-letter run: the customers chosen (a filter, none: all; or the marked ones), in their order
+// (empty: the table's), each getting the pages of the letter in the copies, all in one output.
 struct Serienauftrag {
-    QString filter;
-    QString sortierung;
+    RowSelection kunden;
     Seitenwahl seiten;
     QString titel;
 };

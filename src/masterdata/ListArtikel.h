@@ -1,44 +1,31 @@
 #pragma once
 
-#include <QDialog>
+#include "masterdata/stammdatenueberblick.h"
 
 class QCheckBox;
-class QPushButton;
-
-namespace zv::ui
-{
-class BoundGrid;
-}
 
 namespace zv
 {
 
-// "Alle Artikel...": every article in the order Sortfolge_Artikel. A double click on a marked row
-// with a number sets Auswahl_Nummer to it and Dialog_Ergebnis to 1 and closes; "&Zurück" closes
-// without a choice. The tick box pins number and description at the left.
-class ListArtikel : public QDialog
+// "Alle Artikel...": every article in the order Sortfolge_Artikel, without a current row. A double
+// click on a marked row with a number chooses it; on a row without a number it closes without a
+// choice. The tick box pins number and description at the left.
+class ListArtikel : public Stammdatenueberblick
 {
     Q_OBJECT
 
   public:
     explicit ListArtikel(QWidget* parent = nullptr);
 
-    ui::BoundGrid* sevgrid1() const { return grid_; }
     QCheckBox* Check1() const { return check1_; }
-    QPushButton* BackButton() const { return backButton_; }
-
-    void Refresh_Grid();
+    QPushButton* BackButton() const { return Command1(); }
 
   protected:
-    void showEvent(QShowEvent* event) override;
+    void richteSpaltenEin() override;
+    void doppelklick(int row) override;
 
   private:
-    void waehlen();
-
-    bool aktiviert_ = false;
-    ui::BoundGrid* grid_ = nullptr;
     QCheckBox* check1_ = nullptr;
-    QPushButton* backButton_ = nullptr;
 };
 
 } // namespace zv

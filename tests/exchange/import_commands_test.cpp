@@ -3,10 +3,12 @@
 #include "app/window_registry.h"
 #include "exchange/ImportAssistent.h"
 #include "exchange/import_commands.h"
+#include "exchange/import_run.h"
 #include "exchange/source_pickers.h"
 #include "support/firm_fixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -110,6 +112,40 @@ TEST_F(ImportCommands, WithoutPairsTheWizardSaysSoAndStaysOpen)
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Kunden_Tabelle")).toInt(), 0);
 }
 
+// Without a field paired with the number every record would be skipped: the wizard says so first and
+// goes back to the pairs on Yes; on No the run goes on and skips them.
+TEST_F(ImportCommands, WithoutAPairForTheNumberTheWizardAsksBeforeTheRun)
+{
+    const QString pfad = folder.write(QStringLiteral("k.txt"), "Nr;Name;\nK1;A\nK2;B\n");
+    const QString frage = QStringLiteral("Kein Feld der Quelle ist der Kundennummer zugeordnet.\n"
+                                         "Datensätze ohne Kundennummer werden übersprungen, so wird kein "
+                                         "Datensatz übernommen.\n\nZurück zur Zuordnung?");
+    bool offen = false;
+    datei(pfad);
+    dialogs.next([&](QDialog& d) {
+        liste(d, "List1").setCurrentRow(1);
+        liste(d, "List2").setCurrentRow(1);
+        klick(d, "Command1");
+        d.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
+        boxes.answer(ui::MessageButton::Yes);
+        klick(d, "ImportButton");
+        offen = d.isVisible();
+        boxes.answer(ui::MessageButton::No);
+        klick(d, "ImportButton");
+    });
+    openWindow(QStringLiteral("mnuKunImp12"), nullptr);
+    EXPECT_TRUE(offen);
+    ASSERT_EQ(meldungen().size(), 3);
+    EXPECT_EQ(meldungen()[0], frage);
+    EXPECT_EQ(meldungen()[1], frage);
+    EXPECT_TRUE(meldungen()[2].contains(QStringLiteral("Ohne Nummer, nicht übernommen: 2")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Kunden_Tabelle")).toInt(), 0);
+
+    EXPECT_EQ(unpairedNumberQuestion(articleKind(), {{0, 1}}).value_or(QString()).left(49),
+              QStringLiteral("Kein Feld der Quelle ist der Artikelnummer zugeor"));
+    EXPECT_EQ(unpairedNumberQuestion(supplierKind(), {{1, 0}}), std::nullopt);
+}
+
 TEST_F(ImportCommands, AnArticleItemOpensTheArticleWizardOnAFoxProTable)
 {
     datei(QStringLiteral(ZV_FOREIGN_DATA "/fox2/kunden.dbf"));
@@ -147,6 +183,71 @@ TEST_F(ImportCommands, AnAccessSourceAsksForTheTableAndAFileOfAnotherFormatIsRef
     datei(folder.write(QStringLiteral("kein.mdb"), "Nr;Name;\n"));
     openWindow(QStringLiteral("mnuImport1"), nullptr);
     EXPECT_EQ(meldungen(), QStringList{"Datei liegt nicht im erwarteten Format vor"});
+}
+
+// A whole run from Access into the customers: nwind.mdb's 91 customers, value for value as
+// mdbtools' own export gives them cut to their fields (tools/make_fixtures.sh), and the cut values
+// in the report.
+TEST_F(ImportCommands, TheCustomersOfNwindArriveValueForValueWithTheirCutValuesTold)
+{
+    datei(QStringLiteral(ZV_FOREIGN_DATA "/jet/nwind.mdb"));
+    dialogs.next([](QDialog& d) {
+        auto* tabellen = d.findChild<QComboBox*>(QStringLiteral("Combo1"));
+        tabellen->setCurrentIndex(tabellen->findText(QStringLiteral("Customers")));
+        klick(d, "Command1");
+    });
+    QStringList quelle;
+    dialogs.next([&](QDialog& d) {
+        for (int i = 0; i < liste(d, "List1").count(); ++i)
+            quelle << liste(d, "List1").item(i)->text();
+        // CustomerID, CompanyName, ContactName, Address, PostalCode, City, Country, Phone, Fax
+        for (const auto& [source, target] : std::vector<std::pair<int, int>>{
+                 {0, 0}, {1, 1}, {2, 2}, {4, 4}, {7, 6}, {5, 7}, {8, 5}, {9, 15}, {10, 16}}) {
+            liste(d, "List1").setCurrentRow(source);
+            liste(d, "List2").setCurrentRow(target);
+            klick(d, "Command1");
+        }
+        klick(d, "ImportButton");
+    });
+    ASSERT_TRUE(openWindow(QStringLiteral("mnuKunImp1"), nullptr));
+    EXPECT_EQ(quelle, (QStringList{"CustomerID", "CompanyName", "ContactName", "ContactTitle", "Address",
+                                   "City", "Region", "PostalCode", "Country", "Phone", "Fax"}));
+
+    QFile erwartet(QStringLiteral(ZV_FOREIGN_DATA "/jet/nwind_kunden.txt"));
+    ASSERT_TRUE(erwartet.open(QIODevice::ReadOnly));
+    QString gelesen;
+    for (QString zeile :
+         rows(QStringLiteral("SELECT Kundennummer, Name_Firma, Vorname, Strasse, Plz, Ort, Land, "
+                             "Telefon, Telefax FROM Kunden_Tabelle ORDER BY Kundennummer")))
+        gelesen += zeile.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n")) + u'\n';
+    EXPECT_EQ(gelesen.toStdString(), QString::fromUtf8(erwartet.readAll()).toStdString());
+
+    ASSERT_FALSE(meldungen().isEmpty());
+    const QString bericht = meldungen().last();
+    EXPECT_TRUE(bericht.startsWith(QStringLiteral("Daten übertragen\n\nÜbernommen: 91\n")))
+        << bericht.toStdString();
+    EXPECT_TRUE(bericht.contains(QStringLiteral("Geänderte Werte: 79\n"))) << bericht.toStdString();
+    EXPECT_TRUE(bericht.endsWith(QStringLiteral(
+        "Auf die Feldlänge gekürzt:\n"
+        "Name_Firma (30 Zeichen): 3 Werte\n"
+        "    Datensatz 2: \"Ana Trujillo Emparedados y helados\" → \"Ana Trujillo Emparedados y hel\"\n"
+        "    Datensatz 22: \"FISSA Fabrica Inter. Salchichas S.A.\" → \"FISSA Fabrica Inter. Salchicha\"\n"
+        "    Datensatz 82: \"Trail's Head Gourmet Provisioners\" → \"Trail's Head Gourmet Provision\"\n"
+        "Strasse (30 Zeichen): 4 Werte, die ersten 3:\n"
+        "    Datensatz 35: \"Carrera 22 con Ave. Carlos Soublette #8-35\" → \"Carrera 22 con Ave. Carlos "
+        "Sou\"\n"
+        "    Datensatz 36: \"City Center Plaza↵516 Main St.\" → \"City Center Plaza↵516 Main St\"\n"
+        "    Datensatz 46: \"Carrera 52 con Ave. Bolívar #65-98 Llano Largo\" → \"Carrera 52 con Ave. "
+        "Bolívar #6\"\n"
+        "Land (5 Zeichen): 63 Werte, die ersten 3:\n"
+        "    Datensatz 1: \"Germany\" → \"Germa\"\n"
+        "    Datensatz 2: \"Mexico\" → \"Mexic\"\n"
+        "    Datensatz 3: \"Mexico\" → \"Mexic\"\n"
+        "Plz (8 Zeichen): 9 Werte, die ersten 3:\n"
+        "    Datensatz 15: \"05432-043\" → \"05432-04\"\n"
+        "    Datensatz 21: \"05442-030\" → \"05442-03\"\n"
+        "    Datensatz 31: \"04876-786\" → \"04876-78\"")))
+        << bericht.toStdString();
 }
 
 TEST_F(ImportCommands, AnEmptyTableSaysSoWithoutTheWizard)

@@ -5,6 +5,7 @@
 #include "support/firm_fixture.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace zv::exchange
@@ -139,6 +140,113 @@ TEST_F(ImportRun, CustomersFromTheFoxProTableOfTheFixtures)
         "K-2001|Müller & Söhne|Köln|1970-03-15 00:00:00\n"
         "K-2002|O'Brien|München|<null>\n"
         "K-2003|Weiß|<null>|2000-02-29 00:00:00");
+}
+
+// A database error other than a taken number in the middle of a run (here a trigger refusing one
+// row): the rows before it stay, the rows after it are not read, and the report names the row.
+TEST_F(ImportRun, AWriteFailureKeepsTheRowsBeforeItAndTheReportNamesItsRow)
+{
+    firmenDB().execute(
+        QStringLiteral("CREATE TRIGGER kein_k3 BEFORE INSERT ON Kunden_Tabelle "
+                       "WHEN NEW.Kundennummer = 'K3' BEGIN SELECT RAISE(ABORT, 'Platte voll'); END"));
+    const ImportReport report =
+        importText(customerKind(), "Nr;Name;\nK1;A\nK2;Germany Trading Company Limited & Co\nK3;C\nK4;D\n",
+                   {{0, 0}, {1, 1}});
+    EXPECT_FALSE(report.completed);
+    EXPECT_EQ(report.failedAt, QStringLiteral("Zeile 4"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT Kundennummer, Name_Firma FROM Kunden_Tabelle ORDER BY 1")),
+              (QStringList{"K1|A", "K2|Germany Trading Company Limite"}));
+    ASSERT_EQ(meldungen().size(), 1);
+    EXPECT_TRUE(meldungen().first().contains(QStringLiteral("Platte voll")));
+    EXPECT_EQ(
+        reportText(report).toStdString(),
+        "Der Import wurde abgebrochen bei Zeile 4:\n" + report.failure.toStdString() +
+            "\nDie Datensätze davor sind übernommen.\n\n"
+            "Übernommen: 2\nÜbersprungen (Nummer schon vorhanden): 0\nOhne Nummer, nicht übernommen: 0\n"
+            "Abgelehnt: 0\nGeänderte Werte: 1\n\n"
+            "Auf die Feldlänge gekürzt:\n"
+            "Name_Firma (30 Zeichen): 1 Wert\n"
+            "    Zeile 3: \"Germany Trading Company Limited & Co\" → \"Germany Trading Company Limite\"");
+    EXPECT_TRUE(report.failure.contains(QStringLiteral("Platte voll")));
+}
+
+// Every value a run changes is told: cut to its field (per field how many and the first three), a
+// number cut into one that exists, a number it could not read, a point read as a thousands point.
+TEST_F(ImportRun, TheReportTellsEveryValueCutEmptiedOrReadWithOtherDigits)
+{
+    const QByteArray customers = "Nr;Name;Land;\n"
+                                 "K1;M\xfcller;Germany\n"
+                                 "123456789012345678;A;D\n"
+                                 "123456789012345999;B;D\n"
+                                 "K4;Weber;Deutschland\n"
+                                 "K5;Xaver;\xd6sterreich\n"
+                                 "K6;Yvonne;Schweiz\n";
+    const ImportReport report = importText(customerKind(), customers, {{0, 0}, {1, 1}, {2, 5}});
+    EXPECT_EQ(report.imported, 5);
+    EXPECT_EQ(report.duplicates, 1);
+    EXPECT_EQ(reportText(report).toStdString(),
+              "Daten übertragen\n\n"
+              "Übernommen: 5\nÜbersprungen (Nummer schon vorhanden): 1\nOhne Nummer, nicht übernommen: 0\n"
+              "Abgelehnt: 0\nGeänderte Werte: 5\n\n"
+              "Zeile 4: Kundennummer \"123456789012345999\" auf 15 Zeichen gekürzt, \"123456789012345\" "
+              "existiert schon\n\n"
+              "Auf die Feldlänge gekürzt:\n"
+              "Kundennummer (15 Zeichen): 1 Wert\n"
+              "    Zeile 3: \"123456789012345678\" → \"123456789012345\"\n"
+              "Land (5 Zeichen): 4 Werte, die ersten 3:\n"
+              "    Zeile 2: \"Germany\" → \"Germa\"\n"
+              "    Zeile 5: \"Deutschland\" → \"Deuts\"\n"
+              "    Zeile 6: \"Österreich\" → \"Öster\"");
+
+    const QByteArray articles = "Nr;Bez;Preis;Bestand;\n"
+                                "A1;Schraube;12,50 EUR;100 Stk\n"
+                                "A2;Mutter;12.50;5\n"
+                                "A3;Bolzen;1.250;7.5\n";
+    const ImportReport read = importText(articleKind(), articles, {{0, 0}, {1, 1}, {2, 20}, {3, 14}}, true);
+    EXPECT_EQ(
+        rows(QStringLiteral("SELECT Bestellnummer, Preis1_1, AktBestand FROM Artikel_Tabelle ORDER BY 1")),
+        (QStringList{"A1|<null>|<null>", "A2|1.250,00|5", "A3|1.250,00|75"}));
+    EXPECT_EQ(reportText(read).toStdString(),
+              "Daten übertragen\n\n"
+              "Übernommen: 3\nÜbersprungen (Nummer schon vorhanden): 0\nOhne Nummer, nicht übernommen: 0\n"
+              "Abgelehnt: 0\nGeänderte Werte: 4\n\n"
+              "Nicht lesbar, leer gespeichert:\n"
+              "AktBestand: 1 Wert\n    Zeile 2: \"100 Stk\"\n"
+              "Preis1_1: 1 Wert\n    Zeile 2: \"12,50 EUR\"\n\n"
+              "Punkt als Tausenderpunkt gelesen:\n"
+              "AktBestand: 1 Wert\n    Zeile 4: \"7.5\" → 75\n"
+              "Preis1_1: 1 Wert\n    Zeile 3: \"12.50\" → 1.250,00");
+}
+
+// LibreOffice's CSV of the fixtures in UTF-8, with and without the byte-order mark, and in
+// Windows-1252: each arrives with its letters.
+TEST_F(ImportRun, TextFilesOfLibreOfficeInUtf8AndInWindows1252KeepTheirLetters)
+{
+    for (const char* name : {"kunden_utf8.csv", "kunden_utf8_bom.txt"}) {
+        QFile file(QStringLiteral(ZV_FOREIGN_DATA "/text/") + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        TextLineRecords records(file, false, false);
+        const ImportReport report =
+            runImport(firmenDB(), customerKind(), records, fieldAssignment({{0, 0}, {1, 1}, {2, 7}}, 37), {});
+        EXPECT_EQ(report.imported, 3) << name;
+        EXPECT_EQ(rows(QStringLiteral("SELECT Kundennummer, Name_Firma, Ort FROM Kunden_Tabelle ORDER BY 1"))
+                      .join(u'\n')
+                      .toStdString(),
+                  "K-1001|Müller GmbH|Köln\nK-1002|Bäckerei Weiß|München\nK-1003|O'Brien & Söhne|Düsseldorf")
+            << name;
+        firmenDB().execute(QStringLiteral("DELETE FROM Kunden_Tabelle"));
+    }
+    QFile file(QStringLiteral(ZV_FOREIGN_DATA "/text/artikel_1252.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    TextLineRecords records(file, false, true);
+    const ImportReport report =
+        runImport(firmenDB(), articleKind(), records, fieldAssignment({{0, 0}, {1, 1}, {2, 2}}, 91), {});
+    EXPECT_EQ(report.imported, 2);
+    EXPECT_EQ(rows(QStringLiteral("SELECT Bestellnummer, Bezeichnung, Zusatz FROM Artikel_Tabelle "
+                                  "ORDER BY 1"))
+                  .join(u'\n')
+                  .toStdString(),
+              "A-100|Lötzinn 100 g|12,50 €\nA-101|Bäckerhaube|3,95");
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "exchange/import_text_file.h"
 #include "platform/runtime/numbered_error.h"
 
-#include <QBuffer>
 #include <gtest/gtest.h>
 
 namespace zv::exchange
@@ -44,12 +43,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineValues,
 
 QStringList linesOf(const QByteArray& bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
+    ImportTextLines file(bytes);
     QStringList lines;
-    while (!buffer.atEnd())
-        lines << readImportLine(buffer);
+    while (!file.atEnd())
+        lines << file.next();
     return lines;
 }
 
@@ -59,6 +56,19 @@ TEST(ImportLines, EndAtLineFeedsWithCarriageReturnsLeftOutInWindows1252)
     EXPECT_EQ(linesOf("a;b;\n1;2"), (QStringList{"a;b;", "1;2"}));
     EXPECT_EQ(linesOf("a;b;\r1;2\r"), QStringList{"a;b;1;2"});
     EXPECT_EQ(linesOf("M\xfcller;\x80;\n"), QStringList{QString::fromUtf8("Müller;€;")});
+}
+
+// A whole file is read in one encoding: a UTF-8 line after plain ASCII lines is UTF-8, a Windows-1252
+// letter anywhere makes every line Windows-1252.
+TEST(ImportLines, ReadUtf8FilesWithOrWithoutTheMarkAndWindows1252Files)
+{
+    EXPECT_EQ(linesOf("Name;Ort;\r\nM\xc3\xbcller;K\xc3\xb6ln;\r\n"),
+              (QStringList{"Name;Ort;", QString::fromUtf8("Müller;Köln;")}));
+    EXPECT_EQ(linesOf("\xef\xbb\xbfName;Ort;\r\nM\xc3\xbcller;\r\n"),
+              (QStringList{"Name;Ort;", QString::fromUtf8("Müller;")}));
+    EXPECT_EQ(linesOf("Name;Gru\xdf\x93;\nM\xfcller;\n"),
+              (QStringList{QString::fromUtf8("Name;Gruß“;"), QString::fromUtf8("Müller;")}));
+    EXPECT_EQ(linesOf("Name;\nGru\xdf\x93;\n"), (QStringList{"Name;", QString::fromUtf8("Gruß“;")}));
 }
 
 TEST(ImportLines, BeyondTheirLimitsRaiseError9)

@@ -42,6 +42,10 @@ TEST_F(BriefDialogeTest, TheTableDialogInsertsColumnsAndRowsOrSaysWhatIsWrong)
     dialogs.next([this](QDialog& dialog) {
         auto& box = dynamic_cast<briefe::TableBox&>(dialog);
         EXPECT_EQ(box.windowTitle(), "Tabelle einfügen");
+        // Wide enough for its caption in the frame's bold face beside the frame's icon and buttons.
+        QFont fett = box.font();
+        fett.setBold(true);
+        EXPECT_GE(box.width(), QFontMetrics(fett).horizontalAdvance(box.windowTitle()) + 100);
         EXPECT_EQ(box.MaskedEdit1()->text(), "2");
         tippeIn(box.MaskedEdit1(), "0");
         box.Command1()->click();

@@ -8,8 +8,10 @@
 #include "platform/runtime/text_file.h"
 #include "support/temp_folder.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTextBlock>
@@ -64,6 +66,54 @@ TEST(LetterFields, ShowCodesOrValuesWithoutChangingTheText)
     EXPECT_FALSE(letter.body().isUndoAvailable());
 }
 
+// A field is drawn in the font it was measured in, whatever font the painter held before: its text
+// fills its shaded box and does not run into the next word.
+TEST(LetterFields, AFieldIsDrawnInTheFontItWasMeasuredIn)
+{
+    LetterDocument letter;
+    letter.fields().define(1001, QStringLiteral("{Name_Firma}"));
+    QTextCursor cursor(&letter.body());
+    insertField(cursor, 1001, kNewFieldFlags);
+    QTextCharFormat gross;
+    gross.setFontPointSize(16);
+    insertField(cursor, 1001, kNewFieldFlags);
+    cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(gross);
+    for (const int feld : {0, 1}) {
+        QTextBlock::iterator it = letter.body().begin().begin();
+        for (int i = 0; i < feld; ++i)
+            ++it;
+        const QTextCharFormat zeichen = it.fragment().charFormat();
+        ASSERT_TRUE(isField(zeichen));
+        QTextObjectInterface* handler = letter.body().documentLayout()->handlerForObject(kFieldObjectType);
+        ASSERT_NE(handler, nullptr);
+        const QSizeF groesse = handler->intrinsicSize(&letter.body(), it.fragment().position(), zeichen);
+        QImage bild(int(groesse.width()) + 40, int(groesse.height()) + 20, QImage::Format_RGB32);
+        for (const double painterPunkte : {5.0, 30.0}) {
+            bild.fill(Qt::white);
+            QPainter maler(&bild);
+            QFont fremd(QStringLiteral("DejaVu Serif"));
+            fremd.setPointSizeF(painterPunkte);
+            maler.setFont(fremd);
+            handler->drawObject(&maler, QRectF(QPointF(10, 10), groesse), &letter.body(),
+                                it.fragment().position(), zeichen);
+            maler.end();
+            // The dark pixels of the text, left to right.
+            int links = bild.width(), rechts = -1;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    if (qGray(bild.pixel(x, y)) < 100) {
+                        links = std::min(links, x);
+                        rechts = std::max(rechts, x);
+                    }
+            SCOPED_TRACE(testing::Message() << "field " << feld << ", painter at " << painterPunkte << " pt");
+            EXPECT_GE(links, 10);
+            EXPECT_LE(rechts, 10 + groesse.width());
+            EXPECT_GE(rechts - links, 0.85 * groesse.width()) << "drawn narrower than measured";
+        }
+    }
+}
+
 TEST(LetterFiles, NativeFileKeepsTheWholeLetter)
 {
     LetterDocument letter;
@@ -106,21 +156,33 @@ TEST(LetterFiles, DamagedOrForeignNativeFilesAreRefusedAndLeaveTheLetter)
     }
 }
 
-TEST(LetterFiles, PlainTextIsWindows1252UnlessACharacterNeedsUtf8)
+// A ".txt" letter reads back as it was written: plain ASCII as it is, anything else as UTF-8 behind
+// its byte-order mark; letters written in Windows-1252 before keep reading, "ß“" (valid UTF-8) too.
+TEST(LetterFiles, PlainTextReadsBackAsWrittenAndOldWindows1252LettersKeepReading)
 {
     struct Case {
         const char* text;
         QByteArray bytes;
     };
-    for (const Case& c : {Case{"Größe 5 €", QByteArray("Gr\xf6\xdf"
-                                                       "e 5 \x80")},
-                          Case{"Zloty zł", QByteArray("Zloty z\xc5\x82")}}) {
+    for (const Case& c : {Case{"Hallo", QByteArray("Hallo")},
+                          Case{"Größe 5 €", QByteArray("\xef\xbb\xbfGr\xc3\xb6\xc3\x9f"
+                                                       "e 5 \xe2\x82\xac")},
+                          Case{"Gruß“", QByteArray("\xef\xbb\xbfGru\xc3\x9f\xe2\x80\x9c")},
+                          Case{"Zloty zł", QByteArray("\xef\xbb\xbfZloty z\xc5\x82")}}) {
         LetterDocument letter;
         QTextCursor(&letter.body()).insertText(QString::fromUtf8(c.text));
         EXPECT_EQ(letterBytes(letter, 1), c.bytes) << c.text;
         LetterDocument read;
         ASSERT_TRUE(readLetterBytes(read, c.bytes, 1));
         EXPECT_EQ(read.body().toPlainText(), QString::fromUtf8(c.text));
+    }
+    for (const Case& old : {Case{"Größe 5 €", QByteArray("Gr\xf6\xdf"
+                                                         "e 5 \x80")},
+                            Case{"Mit freundlichem Gruß“", QByteArray("Mit freundlichem Gru\xdf\x93")},
+                            Case{"Zloty zł", QByteArray("Zloty z\xc5\x82")}}) {
+        LetterDocument read;
+        ASSERT_TRUE(readLetterBytes(read, old.bytes, 1));
+        EXPECT_EQ(read.body().toPlainText(), QString::fromUtf8(old.text)) << old.text;
     }
 }
 

@@ -42,6 +42,35 @@ TEST(RtfFormat, RoundTripKeepsTheLetter)
     EXPECT_EQ(read.pictureNames().size(), 1);
 }
 
+// A field read back keeps its own characters' size and face, not those around the field's group.
+TEST(RtfFormat, RoundTripKeepsTheFieldsFont)
+{
+    for (const double punkte : {9.0, 11.0, 14.0}) {
+        LetterDocument letter;
+        letter.fields().define(1001, QStringLiteral("{Name_Firma}"));
+        QTextCursor cursor(&letter.body());
+        QTextCharFormat schrift;
+        schrift.setFontPointSize(punkte);
+        schrift.setFontFamilies({QStringLiteral("Arial")});
+        cursor.insertText(QStringLiteral("An "), schrift);
+        cursor.setCharFormat(schrift);
+        insertField(cursor, 1001, kNewFieldFlags);
+        cursor.insertText(QStringLiteral(" Welt"), schrift);
+
+        LetterDocument read;
+        read.fields().define(1001, QStringLiteral("{Name_Firma}"));
+        const QByteArray rtf = letterBytes(letter, 3);
+        ASSERT_TRUE(readLetterBytes(read, rtf, 3)) << rtf.constData();
+        ASSERT_EQ(describe(read.body()), "An [1001/32] Welt\n");
+        for (QTextBlock::iterator it = read.body().begin().begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            EXPECT_EQ(f.fontPointSize(), punkte)
+                << it.fragment().text().toStdString() << " " << rtf.constData();
+            EXPECT_EQ(f.fontFamilies().toStringList().value(0), QStringLiteral("Arial"));
+        }
+    }
+}
+
 TEST(RtfFormat, RoundTripKeepsEmptyParagraphsAtTheEnd)
 {
     for (const QString& text : {QStringLiteral("eins\n"), QStringLiteral("\n"), QStringLiteral("eins\n\n"),

@@ -179,7 +179,8 @@ TEST_F(SerienbriefTest, ARunThatStopsSaysForWhichCustomerAndHowManyLettersWerePr
 {
     KurzerDrucker drucker(folder.file("kurz.pdf"), 3);
     print::PagedOutput ausgabe(drucker);
-    const briefe::Serienauftrag auftrag{{}, "[Kundennummer]", {1, 1, 2}, "unbenannt"};
+    const briefe::Serienauftrag auftrag{
+        RowSelection::filtered(customerKind(), {}, "[Kundennummer]"), {1, 1, 2}, "unbenannt"};
     const briefe::Serienergebnis ergebnis =
         briefe::druckeSerienbriefe(firmenDB(), *fenster->highEdit(), auftrag, ausgabe);
     ausgabe.finish();

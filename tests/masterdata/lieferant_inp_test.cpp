@@ -8,6 +8,9 @@
 #include "masterdata/SeekForm.h"
 #include "masterdata/SortInp.h"
 #include "masterdata/kriterien_zeilen.h"
+#include "platform/ui/bound_grid.h"
+
+#include <QHeaderView>
 #include "masterdata/lieferanten_regeln.h"
 #include "masterdata/masterdata_registration.h"
 #include "platform/ui/bound_grid.h"
@@ -498,6 +501,9 @@ TEST_F(LieferantenTest, OverviewChoiceMovesTheWindowAndEndsSearchMode)
         auto* liste = static_cast<ListLiefer*>(dialog);
         liste->Refresh_Grid();
         liste->Zeile_Gewaehlt(-1); // the head chooses nothing
+        // The number column dragged to the right: the row's supplier is chosen all the same.
+        liste->sevgrid1()->horizontalHeader()->moveSection(0, 5);
+        liste->sevgrid1()->horizontalHeader()->moveSection(1, 0);
         liste->Zeile_Gewaehlt(1);
     });
     fenster->ListAdressen();

@@ -1,6 +1,7 @@
 #include "platform/foreign/dbf_table.h"
 
 #include "platform/foreign/foreign_error.h"
+#include "platform/runtime/text_file.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -147,6 +148,39 @@ DbfTable::DbfTable(const QString& path)
         if (records[qint64(i) * header_.recordLength] != '*')
             ++rowCount_;
     }
+    if (header_.codePage == 0)
+        utf8_ = textsReadAsUtf8();
+}
+
+bool DbfTable::textsReadAsUtf8()
+{
+    // Each value on a line of its own, so that no two values are read as neighbours.
+    QByteArray texts;
+    while (readNext()) {
+        for (const DbfColumn& column : header_.columns) {
+            const char* bytes = row_ + column.offset;
+            if (column.type == 'C' || column.type == 'V') {
+                int length = column.length;
+                while (length > 0 && (bytes[length - 1] == ' ' || bytes[length - 1] == '\0'))
+                    --length;
+                texts.append(bytes, length).append('\n');
+            } else if (column.type == 'M' && memo_) {
+                try {
+                    texts.append(memoValue(column, bytes, true).toByteArray()).append('\n');
+                } catch (const std::exception&) {
+                    // a damaged memo tells nothing of the code page; reading it says what is wrong
+                }
+            }
+        }
+    }
+    restart();
+    row_ = nullptr;
+    return runtime::textEncodingOf(texts) == runtime::TextEncoding::Utf8;
+}
+
+QString DbfTable::text(const char* bytes, int length) const
+{
+    return utf8_ ? QString::fromUtf8(bytes, length) : codePage_.decode(bytes, length);
 }
 
 bool DbfTable::readNext()
@@ -175,7 +209,7 @@ QVariant DbfTable::readValue(int position) const
         int length = column.length;
         while (length > 0 && (bytes[length - 1] == ' ' || bytes[length - 1] == '\0'))
             --length;
-        return length == 0 ? QVariant() : QVariant(codePage_.decode(bytes, length));
+        return length == 0 ? QVariant() : QVariant(text(bytes, length));
     }
     case 'V': {
         int length = column.length;
@@ -184,7 +218,7 @@ QVariant DbfTable::readValue(int position) const
             if (flags[column.lengthBit / 8] & (1 << (column.lengthBit % 8)))
                 length = static_cast<unsigned char>(bytes[column.length - 1]);
         }
-        return codePage_.decode(bytes, qMin(length, column.length));
+        return text(bytes, qMin(length, column.length));
     }
     case 'N':
     case 'F':
@@ -211,7 +245,7 @@ QVariant DbfTable::readValue(int position) const
     case 'P':
         return memoValue(column, bytes, true);
     default:
-        return blank(bytes, column.length) ? QVariant() : QVariant(codePage_.decode(bytes, column.length));
+        return blank(bytes, column.length) ? QVariant() : QVariant(text(bytes, column.length));
     }
 }
 
@@ -234,7 +268,7 @@ QVariant DbfTable::memoValue(const DbfColumn& column, const char* bytes, bool bi
     const QByteArray memo = memo_->read(block);
     if (binary)
         return memo;
-    return codePage_.decode(memo);
+    return text(memo);
 }
 
 } // namespace zv::foreign

@@ -13,7 +13,8 @@ namespace zv::foreign
 
 // A dBase III/IV/5.0 or FoxPro 2.x/3.0 table with its memo file. Rows marked deleted are left
 // out; a field that holds only blanks is Null, as dBase knows no other empty value. Texts are read
-// in the code page the table's language byte names, Windows-1252 where it names none.
+// in the code page the table's language byte names; where it names none, the texts of all rows are
+// read by the rule of text files (`runtime::textEncodingOf`): UTF-8 or Windows-1252.
 class DbfTable : public ForeignTable
 {
   public:
@@ -30,11 +31,16 @@ class DbfTable : public ForeignTable
 
   private:
     QVariant memoValue(const DbfColumn& column, const char* bytes, bool binary) const;
+    QString text(const char* bytes, int length) const;
+    QString text(const QByteArray& bytes) const { return text(bytes.constData(), int(bytes.size())); }
+    // Whether the texts of every row, taken together, read as UTF-8.
+    bool textsReadAsUtf8();
 
     QString name_;
     MappedFile file_;
     DbfHeader header_;
     CodePage codePage_;
+    bool utf8_ = false;
     std::unique_ptr<DbfMemoFile> memo_;
     std::vector<ForeignField> fields_;
     long rowCount_ = 0;

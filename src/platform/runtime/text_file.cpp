@@ -37,15 +37,100 @@ const QHash<char16_t, char>& windows1252Bytes()
 
 } // namespace
 
-QString decodeText(const QByteArray& bytes)
+bool startsWithByteOrderMark(QByteArrayView bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) {
-        return text.startsWith(QChar::ByteOrderMark) ? text.mid(1) : text;
+    return bytes.startsWith(QByteArrayView("\xef\xbb\xbf"));
+}
+
+bool heldOnlyByAccident(QStringView text)
+{
+    const auto rareScript = [](char16_t c) { return c >= 0x0530 && c <= 0x07ff; };
+    const qsizetype length = text.size();
+    const QChar* chars = text.data();
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t c = chars[i].unicode();
+        if (c < 0x80) {
+            continue;
+        }
+        if (c <= 0x9f) {
+            return true;
+        }
+        if (rareScript(c) && (i == 0 || !rareScript(chars[i - 1].unicode())) &&
+            (i + 1 == length || !rareScript(chars[i + 1].unicode()))) {
+            return true;
+        }
     }
-    QStringDecoder ansi(windows1252);
-    return ansi.isValid() ? QString(ansi.decode(bytes)) : QString::fromLatin1(bytes);
+    return false;
+}
+
+namespace
+{
+
+bool plainAscii(QByteArrayView bytes)
+{
+    for (const char byte : bytes) {
+        if (static_cast<unsigned char>(byte) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Windows-1252 as Latin-1 but for the bytes 0x80 to 0x9F, which it gives typographic marks and
+// letters; the five bytes it leaves unused stay the control characters of their number.
+QString decodeWindows1252(QByteArrayView bytes)
+{
+    static constexpr std::array<char16_t, 32> high{
+        u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
+        u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
+        u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
+        u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178'};
+    QString text = QString::fromLatin1(bytes);
+    for (QChar& c : text) {
+        if (c.unicode() >= 0x80 && c.unicode() < 0xa0) {
+            c = QChar(high[c.unicode() - 0x80]);
+        }
+    }
+    return text;
+}
+
+// The UTF-8 reading of the bytes when the rule takes them as UTF-8; nothing when it does not.
+std::optional<QString> asUtf8(QByteArrayView bytes)
+{
+    if (startsWithByteOrderMark(bytes)) {
+        return QString::fromUtf8(bytes.sliced(3));
+    }
+    if (plainAscii(bytes)) {
+        return std::nullopt;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError() || heldOnlyByAccident(text)) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+} // namespace
+
+TextEncoding textEncodingOf(QByteArrayView bytes)
+{
+    return asUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+}
+
+QString decodeText(QByteArrayView bytes)
+{
+    std::optional<QString> utf8 = asUtf8(bytes);
+    return utf8 ? std::move(*utf8) : decodeWindows1252(bytes);
+}
+
+QByteArray encodeTextMarked(const QString& text)
+{
+    QByteArray bytes = text.toUtf8();
+    if (!plainAscii(bytes)) {
+        bytes.prepend("\xef\xbb\xbf");
+    }
+    return bytes;
 }
 
 QByteArray encodeText(const QString& text, TextEncoding encoding)
@@ -123,6 +208,10 @@ std::optional<QString> readTextFile(const QString& path)
 void writeTextFile(const QString& path, const QString& text, TextEncoding encoding)
 {
     TextFileWriter file(path, encoding);
+    // A text that the rule would read back as Windows-1252 is written behind the byte-order mark.
+    if (encoding == TextEncoding::Utf8 && heldOnlyByAccident(text)) {
+        file.write(QString(QChar::ByteOrderMark));
+    }
     file.write(text);
     file.commit();
 }

@@ -1,5 +1,6 @@
 #include "reports/charts/umsatz_statistik.h"
 
+#include "documents/beleg_summen.h"
 #include "platform/db/database.h"
 #include "platform/db/sqlite_statement.h"
 
@@ -35,24 +36,31 @@ QDate tagDes(const db::detail::CellView& datum)
     return db::detail::cellValue(datum, db::FieldType::Date).toDate();
 }
 
-// The sums of the paid orders/invoices dated from `von` up to the day before `bis`, each added to
-// the column that `spalte` gives for its date (counted from 0).
+// The gross totals of the paid orders/invoices dated from `von` up to the day before `bis`, each
+// added to the column that `spalte` gives for its date (counted from 0). A document's total is that
+// of its positions (its partial payments are part of what was paid); one without stored totals
+// counts nowhere.
 std::vector<format::Decimal> summen(const db::Database& firma, QDate von, QDate bis, std::size_t spalten,
                                     const std::function<std::size_t(QDate)>& spalte, format::Decimal& gesamt)
 {
     std::vector<format::Decimal> summe(spalten);
+    const QString bedingung = QStringLiteral(
+        "d.VendrakArt = 2 AND d.Bezahlt = 1 AND d.Rechnungsdatum >= ? AND d.Rechnungsdatum < ? AND "
+        "d.SummeBrutto IS NOT NULL");
+    const QVariantList werte{gespeichert(von), gespeichert(bis)};
+    const QHash<QString, belege::Belegsummen> belege = belege::gespeicherteSummen(firma, bedingung, werte);
     // The cells are read straight from the rows: a year holds a hundred thousand invoices and more.
     firma.forEachRow(
-        QStringLiteral("SELECT Rechnungsdatum, SummeBrutto FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND "
-                       "Bezahlt = 1 AND Rechnungsdatum >= ? AND Rechnungsdatum < ?"),
-        {gespeichert(von), gespeichert(bis)}, [&](sqlite3_stmt* zeile) {
-            const db::detail::CellView brutto = db::detail::columnCell(zeile, 1);
-            const QString text = brutto.storage == SQLITE_TEXT
-                                     ? QString::fromUtf8(brutto.bytes, brutto.size)
-                                     : db::detail::cellValue(brutto, db::FieldType::Text).toString();
-            if (text.isEmpty())
-                return; // no amount
-            const format::Decimal betrag = format::Decimal::fromText(text);
+        QStringLiteral("SELECT d.Rechnungsdatum, d.Rechnungsnummer FROM Rechnung_Tabelle d WHERE ") +
+            bedingung,
+        werte, [&](sqlite3_stmt* zeile) {
+            const db::detail::CellView nummer = db::detail::columnCell(zeile, 1);
+            if (nummer.storage == SQLITE_NULL)
+                return; // no number, no positions
+            const QString text = nummer.storage == SQLITE_TEXT
+                                     ? QString::fromUtf8(nummer.bytes, nummer.size)
+                                     : db::detail::cellValue(nummer, db::FieldType::Text).toString();
+            const format::Decimal betrag = belege.value(text).brutto;
             summe.at(spalte(tagDes(db::detail::columnCell(zeile, 0)))) += betrag;
             gesamt += betrag;
         });

@@ -1,5 +1,6 @@
 #include "reports/lists/listen.h"
 
+#include "documents/beleg_summen.h"
 #include "platform/format/format_mask.h"
 
 namespace zv::listen
@@ -37,10 +38,14 @@ ListenBericht kundenumsaetze(const db::Database& db, const Zeitraum& zeitraum)
         QStringLiteral("Umsätze der Kunden vom ") + zeitraum.von + QStringLiteral(" bis zum ") + zeitraum.bis;
     b.spaltenformat = QStringLiteral("+1500|+3200|+2500|+2200|+>1500;");
     b.kopfzeile = QStringLiteral("Kunden-Nr.|Name/Firma,Vorname|Strasse|Ort|Umsatz;");
-    // The customers with the gross totals of their documents of the period, by number.
+    // The customers with the gross totals of their documents of the period (from the documents'
+    // positions: a partial payment lowers no turnover), by number.
+    const QHash<QString, belege::Belegsummen> summen = belege::gespeicherteSummen(
+        db, QStringLiteral("d.VendrakArt = 2 AND d.R_SortDatum >= ? AND d.R_SortDatum <= ?"),
+        {datumszahl(zeitraum.von), datumszahl(zeitraum.bis)});
     const std::vector<db::Row> zeilen = db.query(
         QStringLiteral(
-            "SELECT k.rowid, k.Kundennummer, k.Name_Firma, k.Vorname, k.Strasse, k.Ort, d.SummeBrutto "
+            "SELECT k.rowid, k.Kundennummer, k.Name_Firma, k.Vorname, k.Strasse, k.Ort, d.Rechnungsnummer "
             "FROM Rechnung_Tabelle d JOIN Kunden_Tabelle k ON k.Kundennummer = d.Kundennummer "
             "WHERE d.VendrakArt = 2 AND d.R_SortDatum >= ? AND d.R_SortDatum <= ? AND d.SummeBrutto IS "
             "NOT NULL ORDER BY k.Kundennummer, k.rowid"),
@@ -51,10 +56,8 @@ ListenBericht kundenumsaetze(const db::Database& db, const Zeitraum& zeitraum)
         const db::Row& kunde = zeilen[i];
         const qint64 schluessel = kunde.value(0).toLongLong();
         format::Decimal umsatz;
-        for (; i < zeilen.size() && zeilen[i].value(0).toLongLong() == schluessel; ++i) {
-            if (const std::optional<format::Decimal> summe = betrag(zeilen[i], 6))
-                umsatz += *summe;
-        }
+        for (; i < zeilen.size() && zeilen[i].value(0).toLongLong() == schluessel; ++i)
+            umsatz += summen.value(text(zeilen[i], 6)).brutto;
         if (umsatz == format::Decimal())
             continue;
         gesamt += umsatz;

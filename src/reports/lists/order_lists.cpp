@@ -1,5 +1,7 @@
 #include "reports/lists/listen.h"
 
+#include "documents/beleg_summen.h"
+
 namespace zv::listen
 {
 
@@ -11,6 +13,15 @@ const QString kPeriode = QStringLiteral("R_SortDatum >= ? AND R_SortDatum <= ?")
 QVariantList periode(const Zeitraum& zeitraum)
 {
     return {datumszahl(zeitraum.von), datumszahl(zeitraum.bis)};
+}
+
+// The totals of the orders/invoices of the period from their positions: a partial payment lowers
+// what is due, never the turnover or its VAT.
+QHash<QString, belege::Belegsummen> vendraksummen(const db::Database& db, const Zeitraum& zeitraum)
+{
+    return belege::gespeicherteSummen(
+        db, QStringLiteral("d.VendrakArt = 2 AND d.R_SortDatum >= ? AND d.R_SortDatum <= ?"),
+        periode(zeitraum));
 }
 
 } // namespace
@@ -29,9 +40,10 @@ ListenBericht vendraekeVonBis(const db::Database& db, const Zeitraum& zeitraum)
     }
     b.titel = QStringLiteral("Alle Vendräke nach Datum sortiert vom ") + zeitraum.von +
               QStringLiteral(" bis zum ") + zeitraum.bis;
-    b.spaltenformat = QStringLiteral("+1500|+3500|+1600|+1200|+1400|+>1500;");
-    b.kopfzeile =
-        QStringLiteral("Kunden-Nr.|Name/Firma Vorname|Rechnungs-Nr.|Datum|Bezahlt/Offen|Ges.-Preis;");
+    b.spaltenformat = QStringLiteral("+1300|+2500|+1500|+1200|+1400|+>1400|+>1400;");
+    b.kopfzeile = QStringLiteral(
+        "Kunden-Nr.|Name/Firma Vorname|Rechnungs-Nr.|Datum|Bezahlt/Offen|Ges.-Preis|davon offen;");
+    const QHash<QString, belege::Belegsummen> summen = vendraksummen(db, zeitraum);
     format::Decimal gesamt;
     format::Decimal offen;
     for (const db::Row& r : belege) {
@@ -43,12 +55,19 @@ ListenBericht vendraekeVonBis(const db::Database& db, const Zeitraum& zeitraum)
         const QString zustand = !da(r, 5)                 ? QStringLiteral(" ")
                                 : r.value(5).toInt() == 1 ? QStringLiteral("bezahlt")
                                                           : QStringLiteral("offen");
-        if (const std::optional<format::Decimal> summe = betrag(r, 6)) {
-            gesamt += *summe;
-            if (istOffen)
-                offen += *summe;
+        // A document without stored totals shows blanks and counts nowhere.
+        QString preis = QStringLiteral(" ");
+        QString rest = QStringLiteral(" ");
+        if (da(r, 6)) {
+            const belege::Belegsummen beleg = summen.value(text(r, 3));
+            gesamt += beleg.brutto;
+            preis = geld(beleg.brutto);
+            if (istOffen) {
+                offen += beleg.faellig;
+                rest = geld(beleg.faellig);
+            }
         }
-        b.zeilen << zeile({feld(r, 0), name, feld(r, 3), datumFeld(r, 4), zustand, feld(r, 6)});
+        b.zeilen << zeile({feld(r, 0), name, feld(r, 3), datumFeld(r, 4), zustand, preis, rest});
     }
     b.schluss = Schluss{QStringLiteral("Courier New"),
                         12,
@@ -102,6 +121,7 @@ ListenBericht vendraekeMitMwst(const db::Database& db, const Zeitraum& zeitraum)
         QStringLiteral("Alle Vendräke vom ") + zeitraum.von + QStringLiteral(" bis zum ") + zeitraum.bis;
     b.spaltenformat = QStringLiteral("+3500|+1600|+1400|+>1400|+>1400|+>1400;");
     b.kopfzeile = QStringLiteral("Name/Firma Vorname|Rechnungs-Nr.|Datum|Nettopreis|Mwst.|Ges.-Preis;");
+    const QHash<QString, belege::Belegsummen> summen = vendraksummen(db, zeitraum);
     format::Decimal brutto;
     format::Decimal mwst;
     format::Decimal netto;
@@ -109,18 +129,16 @@ ListenBericht vendraekeMitMwst(const db::Database& db, const Zeitraum& zeitraum)
         QString name = text(r, 0);
         if (da(r, 1))
             name += QLatin1Char(' ') + text(r, 1);
-        const std::optional<format::Decimal> n = betrag(r, 4);
-        const std::optional<format::Decimal> g = betrag(r, 5);
-        QString mwstZelle = QStringLiteral(" ");
-        if (n)
-            netto += *n;
-        if (g)
-            brutto += *g;
-        if (n && g) {
-            mwst += *g - *n;
-            mwstZelle = geld(*g - *n);
+        // The net, VAT and gross total of the positions; blanks for a document without stored totals.
+        QStringList betraege{QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")};
+        if (da(r, 4) || da(r, 5)) {
+            const belege::Belegsummen beleg = summen.value(text(r, 2));
+            netto += beleg.netto;
+            mwst += beleg.mwst;
+            brutto += beleg.brutto;
+            betraege = {geld(beleg.netto), geld(beleg.mwst), geld(beleg.brutto)};
         }
-        b.zeilen << zeile({name, feld(r, 2), datumFeld(r, 3), feld(r, 4), mwstZelle, feld(r, 5)});
+        b.zeilen << zeile(QStringList{name, feld(r, 2), datumFeld(r, 3)} + betraege);
     }
     b.schluss = Schluss{QStringLiteral("Courier New"),
                         12,

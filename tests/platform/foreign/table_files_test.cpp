@@ -26,7 +26,8 @@ struct CsvWorkbookCase {
     std::vector<ForeignType> types;
 };
 
-// kunden.csv written by LibreOffice Calc as Excel 97, by Gnumeric as Excel 95 and by Calc as dBase.
+// kunden.csv written by LibreOffice Calc as Excel 97, by Gnumeric as Excel 95 and by Calc as dBase
+// (in Windows-1252 and in UTF-8, neither naming its code page).
 class CsvCopies : public ::testing::TestWithParam<CsvWorkbookCase>
 {
 };
@@ -70,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CsvWorkbookCase{"biff8", SourceKind::Excel, "excel/biff8/kunden.xls", kCalcNames, kCsvTypes},
         CsvWorkbookCase{"biff5", SourceKind::Excel, "excel/biff5/kunden.xls", kCalcNames, kCsvTypes},
-        CsvWorkbookCase{"dbase", SourceKind::DbaseFolder, "dbase/kunden.dbf", kDbaseNames, kCsvTypes}),
+        CsvWorkbookCase{"dbase", SourceKind::DbaseFolder, "dbase/kunden.dbf", kDbaseNames, kCsvTypes},
+        // In UTF-8, with no code page in its header.
+        CsvWorkbookCase{"dbase_utf8", SourceKind::DbaseFolder, "dbase_utf8/kunden.dbf", kDbaseNames,
+                        kCsvTypes}),
     [](const ::testing::TestParamInfo<CsvWorkbookCase>& info) { return std::string(info.param.label); });
 
 // Tables with memo files: python3-dbf's dBase III and FoxPro 2.x/3.0 tables.

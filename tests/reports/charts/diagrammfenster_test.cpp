@@ -288,6 +288,9 @@ TEST_F(DiagrammfensterTest, LaunchersHandTheirChoicesToTheCharts)
         QStringLiteral("INSERT INTO Rechnung_Tabelle (VendrakArt, Bezahlt, Rechnungsdatum, Rechnungsnummer, "
                        "SummeBrutto) VALUES (2, 1, ?, 'R1', '1.200,00')"),
         {QDate(2024, 8, 1)});
+    execute(QStringLiteral(
+        "INSERT INTO Gesamt_Bestell_Tabelle (Rechnungsnummer, MwSt_Prozent, Gesamtpreis_Netto, "
+        "Gesamtpreis_Brutto) VALUES ('R1', '0,00', '1.200,00', '1.200,00')"));
 
     nimmDiagramm();
     openWindow(QStringLiteral("mnuStat1Gruppen"), nullptr);

@@ -20,15 +20,24 @@ class UmsatzStatistikTest : public test::FirmTest
         FirmTest::SetUp();
         fuelleFesteListen(G()); // month names and federal states, as the program fills them at start
     }
-    // A document: kind 2 order/invoice, 1 quote; paid 1 or 0; its date (null: none) and gross total.
+    // A document: kind 2 order/invoice, 1 quote; paid 1 or 0; its date (null: none) and gross total,
+    // stored as the document saves it and as its one tax-free position (null: no totals stored).
     void beleg(QDate datum, const char* brutto, int art = 2, int bezahlt = 1)
     {
+        const QString nummer = QStringLiteral("R%1").arg(++nummer_);
         execute(QStringLiteral(
                     "INSERT INTO Rechnung_Tabelle (VendrakArt, Bezahlt, Rechnungsdatum, Rechnungsnummer, "
                     "SummeBrutto) VALUES (?, ?, ?, ?, ?)"),
-                {art, bezahlt, datum.isValid() ? QVariant(datum) : QVariant(),
-                 QStringLiteral("R%1").arg(++nummer_),
+                {art, bezahlt, datum.isValid() ? QVariant(datum) : QVariant(), nummer,
                  brutto ? QVariant(QString::fromUtf8(brutto)) : QVariant()});
+        if (brutto)
+            position(nummer, "0,00", brutto, brutto);
+    }
+    void position(const QString& beleg, const char* satz, const char* netto, const char* brutto)
+    {
+        execute(QStringLiteral("INSERT INTO Gesamt_Bestell_Tabelle (Rechnungsnummer, MwSt_Prozent, "
+                               "Gesamtpreis_Netto, Gesamtpreis_Brutto) VALUES (?, ?, ?, ?)"),
+                {beleg, QString::fromUtf8(satz), QString::fromUtf8(netto), QString::fromUtf8(brutto)});
     }
     static QStringList beschriftungen(const Diagrammdaten& daten)
     {
@@ -99,6 +108,36 @@ TEST_F(UmsatzStatistikTest, DaysOfTheMonthWithLeapYearFebruary)
     EXPECT_EQ(maerz.fussnote, QStringLiteral("März 2017 (13,00)"));
     EXPECT_EQ(maerz.saeulen[4].beschriftung, QStringLiteral("5   (0,00)"));
     EXPECT_EQ(maerz.saeulen[30].beschriftung, QStringLiteral("31   (13,00)"));
+}
+
+// A partial payment is part of the revenue: a paid invoice counts with the gross total of its
+// positions, not with what its stored total says was still due.
+TEST_F(UmsatzStatistikTest, APaidInvoiceCountsItsWholeGrossTotal)
+{
+    struct Fall {
+        const char* name;
+        const char* gespeichert; // SummeBrutto as the document stores it
+        const char* teilzahlung;
+    };
+    for (const Fall& f :
+         {Fall{"a partial payment below the VAT", "18.318,80", "5.000,00"},
+          Fall{"a partial payment above the VAT: the net total stored", "19.662,43", "20.000,00"},
+          Fall{"no partial payment", "23.318,80", nullptr}}) {
+        SCOPED_TRACE(f.name);
+        execute("DELETE FROM Rechnung_Tabelle");
+        execute("DELETE FROM Gesamt_Bestell_Tabelle");
+        execute(
+            QStringLiteral("INSERT INTO Rechnung_Tabelle (VendrakArt, Bezahlt, Rechnungsdatum, "
+                           "Rechnungsnummer, SummeNetto, SummeBrutto, Teilzahlung1_Brutto) VALUES (2, 1, ?, "
+                           "'400003', '19.662,43', ?, ?)"),
+            {QDate(2017, 5, 5), QString::fromUtf8(f.gespeichert),
+             f.teilzahlung ? QVariant(QString::fromUtf8(f.teilzahlung)) : QVariant()});
+        position("400003", "19,00", "19.000,00", "22.610,00");
+        position("400003", "7,00", "662,43", "708,80");
+        const Diagrammdaten monate = jahresumsatz(firmenDB(), 2017, G().Monatsnamen);
+        EXPECT_EQ(monate.fussnote, QStringLiteral("2017 (23.318,80)"));
+        EXPECT_EQ(monate.saeulen[4].beschriftung, QStringLiteral("Mai (23.318,80)"));
+    }
 }
 
 TEST_F(UmsatzStatistikTest, AnAmountThatIsNoNumberStopsTheChart)

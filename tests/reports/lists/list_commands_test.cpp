@@ -137,6 +137,8 @@ TEST_F(Listenbefehle, TheOrderListShowsThePeriodAnsweredInTheDialog)
            .bezahlt = 0,
            .brutto = "119,00"});
     beleg({.nummer = "R2", .datum = {2018, 3, 5}, .kunde = "K2", .name = "Später", .brutto = "1,00"});
+    positionWieGespeichert("R1");
+    positionWieGespeichert("R2");
     zeitraum("01.01.2017", "31.12.2017");
     berichtLesen();
     openWindow("mnuListVendrak3", nullptr);

@@ -57,6 +57,8 @@ TEST_F(ListenSeiten, OrderListClosesWithItsPaddedTotals)
            .name = "Zander",
            .bezahlt = 0,
            .brutto = "119,00"});
+    positionWieGespeichert("R1");
+    positionWieGespeichert("R2");
     const QString seiten = seitenVon(QStringLiteral("VSVendrak3"), [this] {
         return listen::vendraekeVonBis(firmenDB(),
                                        {QStringLiteral("01.01.2017"), QStringLiteral("31.12.2017")});

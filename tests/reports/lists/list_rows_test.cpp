@@ -122,11 +122,16 @@ TEST_F(ListenZeilen, OrderListMarksPaidAndOpenAndPadsItsTotals)
         {.nummer = "R4", .datum = {2017, 12, 31}, .kunde = "K3", .name = "Leer", .bezahlt = 0, .brutto = N});
     beleg({.nummer = "R5", .datum = {2018, 1, 1}, .kunde = "K3", .brutto = "1,00"});
     beleg({.art = 1, .nummer = "A1", .datum = {2017, 6, 1}, .kunde = "K3", .brutto = "2,00"});
+    for (const char* nummer : {"R1", "R2", "R3", "R4", "R5", "A1"})
+        positionWieGespeichert(nummer);
     const ListenBericht b = vendraekeVonBis(firmenDB(), kJahr2017);
     EXPECT_EQ(b.titel, "Alle Vendräke nach Datum sortiert vom 01.01.2017 bis zum 31.12.2017");
-    EXPECT_EQ(b.zeilen, (QStringList{" |Ohne|R3|01.01.2017| |10,00|", "K2| Eva|R1|05.03.2017|offen|567,89|",
-                                     "K1|Meier Hans|R2|05.03.2017|bezahlt|1.234.000,00|",
-                                     "K3|Leer|R4|31.12.2017|offen| |"}));
+    EXPECT_EQ(b.kopfzeile,
+              "Kunden-Nr.|Name/Firma Vorname|Rechnungs-Nr.|Datum|Bezahlt/Offen|Ges.-Preis|davon offen;");
+    EXPECT_EQ(b.zeilen,
+              (QStringList{" |Ohne|R3|01.01.2017| |10,00| |", "K2| Eva|R1|05.03.2017|offen|567,89|567,89|",
+                           "K1|Meier Hans|R2|05.03.2017|bezahlt|1.234.000,00| |",
+                           "K3|Leer|R4|31.12.2017|offen| | |"}));
     ASSERT_TRUE(b.schluss);
     EXPECT_EQ(b.schluss->schrift, "Courier New");
     EXPECT_EQ(b.schluss->zeilen,
@@ -136,6 +141,7 @@ TEST_F(ListenZeilen, OrderListMarksPaidAndOpenAndPadsItsTotals)
 TEST_F(ListenZeilen, OrderListTotalsPadToTwelveAndAllPaidLeavesZeroOpen)
 {
     beleg({.nummer = "R1", .datum = {2017, 3, 5}, .bezahlt = 1, .brutto = "119,00"});
+    positionWieGespeichert("R1");
     const ListenBericht b = vendraekeVonBis(firmenDB(), kJahr2017);
     EXPECT_EQ(b.schluss->zeilen,
               (QStringList{"Gesamt-Betrag:          119,00", "", "davon offen:              0,00"}));
@@ -159,7 +165,7 @@ TEST_F(ListenZeilen, QuoteListReadsQuotesOnlyAndEveryRowCarriesTheHeader)
     EXPECT_EQ(b.schluss->zeilen, QStringList{"Gesamt-Betrag: 10,50"});
 }
 
-TEST_F(ListenZeilen, VatListTakesTheDifferenceOfTheStoredTotals)
+TEST_F(ListenZeilen, VatListTakesTheTotalsOfThePositions)
 {
     beleg({.nummer = "R1",
            .datum = {2017, 2, 1},
@@ -167,17 +173,22 @@ TEST_F(ListenZeilen, VatListTakesTheDifferenceOfTheStoredTotals)
            .vorname = "Hans",
            .netto = "100,00",
            .brutto = "119,00"});
+    position({.beleg = "R1", .netto = "100,00", .brutto = "119,00"});
     beleg(
         {.nummer = "R2", .datum = {2017, 2, 2}, .name = N, .vorname = "Eva", .netto = N, .brutto = "50,00"});
-    beleg(
-        {.nummer = "R3", .datum = {2017, 2, 3}, .name = N, .netto = "1.000.000,00", .brutto = "990.000,00"});
+    position({.beleg = "R2", .netto = "50,00", .brutto = "50,00", .mwst = "0,00"});
+    // A credit: its positions below zero.
+    beleg({.nummer = "R3", .datum = {2017, 2, 3}, .name = N, .netto = "-1.000,00", .brutto = "-1.190,00"});
+    position({.beleg = "R3", .netto = "-1.000,00", .brutto = "-1.190,00"});
+    beleg({.nummer = "R4", .datum = {2017, 2, 4}, .name = "Ohne", .netto = N, .brutto = N});
     const ListenBericht b = vendraekeMitMwst(firmenDB(), kJahr2017);
-    EXPECT_EQ(b.zeilen,
-              (QStringList{"Meier Hans|R1|01.02.2017|100,00|19,00|119,00|", " Eva|R2|02.02.2017| | |50,00|",
-                           "|R3|03.02.2017|1.000.000,00|-10.000,00|990.000,00|"}));
+    EXPECT_EQ(
+        b.zeilen,
+        (QStringList{"Meier Hans|R1|01.02.2017|100,00|19,00|119,00|", " Eva|R2|02.02.2017|50,00|0,00|50,00|",
+                     "|R3|03.02.2017|-1.000,00|-190,00|-1.190,00|", "Ohne|R4|04.02.2017| | | |"}));
     EXPECT_EQ(b.schluss->zeilen,
-              (QStringList{"Gesamt-Betrag:   990.169,00", "", "davon Mwst:       -9.981,00", "",
-                           "Netto-Betrag:  1.000.100,00"}));
+              (QStringList{"Gesamt-Betrag:    -1.021,00", "", "davon Mwst:         -171,00", "",
+                           "Netto-Betrag:       -850,00"}));
 }
 
 // ---- VAT in detail ----
@@ -302,6 +313,8 @@ TEST_F(ListenZeilen, CustomerTurnoverByNumberAsTextWithoutZeroSums)
     beleg({.nummer = "R7", .datum = {2017, 3, 1}, .kunde = "99", .brutto = "1000,00"});
     beleg({.art = 1, .nummer = "Q1", .datum = {2017, 3, 1}, .kunde = "13", .brutto = "50,00"});
     beleg({.nummer = "R8", .datum = {2018, 1, 1}, .kunde = "13", .brutto = "50,00"});
+    for (const char* nummer : {"R1", "R2", "R3", "R4", "R5", "R6", "R7", "Q1", "R8"})
+        positionWieGespeichert(nummer);
     execute("UPDATE Kunden_Tabelle SET Statist1 = 1 WHERE Kundennummer IN ('9', '12')");
     const ListenBericht b = kundenumsaetze(firmenDB(), kJahr2017);
     EXPECT_EQ(b.titel, "Umsätze der Kunden vom 01.01.2017 bis zum 31.12.2017");
@@ -313,6 +326,67 @@ TEST_F(ListenZeilen, CustomerTurnoverByNumberAsTextWithoutZeroSums)
         rows("SELECT Kundennummer, Statist1 FROM Kunden_Tabelle WHERE Kundennummer IN ('9', '12', '13') "
              "ORDER BY Kundennummer"),
         (QStringList{"12|1", "13|<null>", "9|1"}));
+}
+
+// A partial payment lowers what is due, never the turnover or its VAT: the order lists and the
+// customer turnover take the gross total of the positions, and the amount still due stands only
+// under "davon offen". The stored SummeBrutto is what was due: the gross total less the payments,
+// or the net total where the payments exceed the VAT.
+TEST_F(ListenZeilen, APartialPaymentIsNoLowerTurnover)
+{
+    struct Fall {
+        const char* name;
+        const char* gespeichert;
+        const char* teilzahlung;
+        const char* offen; // the cell "davon offen"
+    };
+    const Fall faelle[] = {{"a payment below the VAT", "18.318,80", "5.000,00", "18.318,80"},
+                           {"a payment above the VAT", "19.662,43", "20.000,00", "3.318,80"},
+                           {"no payment", "23.318,80", nullptr, "23.318,80"}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        execute("DELETE FROM Rechnung_Tabelle");
+        execute("DELETE FROM Gesamt_Bestell_Tabelle");
+        execute("DELETE FROM Kunden_Tabelle");
+        kunde("K1", "Meier");
+        beleg({.nummer = "400003",
+               .datum = {2017, 5, 5},
+               .kunde = "K1",
+               .name = "Meier",
+               .bezahlt = 0,
+               .netto = "19.662,43",
+               .brutto = QString::fromLatin1(f.gespeichert)});
+        execute("UPDATE Rechnung_Tabelle SET Teilzahlung1_Brutto = ? WHERE Rechnungsnummer = '400003'",
+                {f.teilzahlung ? QVariant(QString::fromLatin1(f.teilzahlung)) : QVariant()});
+        position({.beleg = "400003", .netto = "19.000,00", .brutto = "22.610,00", .mwst = "19,00"});
+        position({.beleg = "400003", .netto = "662,43", .brutto = "708,80", .mwst = "7,00"});
+        beleg({.nummer = "400004",
+               .datum = {2017, 5, 6},
+               .kunde = "K1",
+               .name = "Meier",
+               .bezahlt = 1,
+               .netto = "100,00",
+               .brutto = "119,00"});
+        position({.beleg = "400004", .netto = "100,00", .brutto = "119,00", .mwst = "19,00"});
+
+        const ListenBericht vonBis = vendraekeVonBis(firmenDB(), kJahr2017);
+        EXPECT_EQ(vonBis.zeilen,
+                  (QStringList{QStringLiteral("K1|Meier|400003|05.05.2017|offen|23.318,80|%1|").arg(f.offen),
+                               "K1|Meier|400004|06.05.2017|bezahlt|119,00| |"}));
+        EXPECT_EQ(vonBis.schluss->zeilen,
+                  (QStringList{"Gesamt-Betrag:       23.437,80", "",
+                               QStringLiteral("davon offen:      %1").arg(f.offen, 12)}));
+
+        const ListenBericht mitMwst = vendraekeMitMwst(firmenDB(), kJahr2017);
+        EXPECT_EQ(mitMwst.zeilen, (QStringList{"Meier|400003|05.05.2017|19.662,43|3.656,37|23.318,80|",
+                                               "Meier|400004|06.05.2017|100,00|19,00|119,00|"}));
+        EXPECT_EQ(mitMwst.schluss->zeilen,
+                  (QStringList{"Gesamt-Betrag:    23.437,80", "", "davon Mwst:        3.675,37", "",
+                               "Netto-Betrag:     19.762,43"}));
+
+        EXPECT_EQ(kundenumsaetze(firmenDB(), kJahr2017).zeilen,
+                  QStringList{"K1|Meier|Weg 1|Bonn|23.437,80|"});
+    }
 }
 
 TEST_F(ListenZeilen, CustomerTurnoverWithoutCustomersFindsNothing)

@@ -52,6 +52,15 @@ class ListenTest : public FirmTest
             "Gesamtpreis_Brutto, MwSt_Prozent, Bezeichnung) VALUES (?, ?, ?, ?, ?, ?, ?)",
             {p.beleg, p.artikel, p.menge, p.netto, p.brutto, p.mwst, p.bezeichnung});
     }
+    // One tax-free position of the document that carries its stored gross total (none without one).
+    void positionWieGespeichert(const QString& beleg)
+    {
+        execute(
+            "INSERT INTO Gesamt_Bestell_Tabelle (Rechnungsnummer, Gesamtpreis_Netto, Gesamtpreis_Brutto, "
+            "MwSt_Prozent) SELECT Rechnungsnummer, SummeBrutto, SummeBrutto, '0,00' FROM Rechnung_Tabelle "
+            "WHERE Rechnungsnummer = ? AND SummeBrutto IS NOT NULL",
+            {beleg});
+    }
     void artikel(const QString& nummer, const QString& name, const QVariant& gruppe = {})
     {
         execute("INSERT INTO Artikel_Tabelle (Bestellnummer, Bezeichnung, Artikelgruppe) VALUES (?, ?, ?)",

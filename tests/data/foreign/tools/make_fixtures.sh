@@ -41,3 +41,35 @@ rm -f "$data/paradox/kunden.db" "$data/paradox/kunden.mb"
 
 cp /work/shared/data/foreign/nwind.mdb /work/shared/data/foreign/DateTestDatabase.mdb "$data/jet/"
 chmod 644 "$data/jet/"*.mdb
+
+# Text files of the import, all from the sources above, every column read as text:
+#   text/kunden_utf8.csv      LibreOffice Calc's CSV in UTF-8 (no byte-order mark) from kunden.csv
+#   text/kunden_utf8_bom.txt  LibreOffice Writer's "Text (encoded)" in UTF-8 (with the mark) from kunden.csv
+#   text/artikel_1252.csv     LibreOffice Calc's CSV in Windows-1252 from artikel.csv ("ä", "€")
+#   dbase_utf8/kunden.dbf     LibreOffice Calc's dBase in UTF-8 (its header names no code page)
+as_text="CSV:59,34,76,1,1/2/2/2/3/2/4/2/5/2/6/2,1031"
+soffice --headless --infilter="$as_text" --convert-to 'csv:Text - txt - csv (StarCalc):59,34,76,1,,1031' \
+  --outdir "$work/utf8" "$here/kunden.csv"
+cp "$here/kunden.csv" "$work/kunden_bom.txt"
+soffice --headless --infilter="Text (encoded):UTF8,LF,,," --convert-to 'txt:Text (encoded):UTF8,CRLF,,' \
+  --outdir "$work/bom" "$work/kunden_bom.txt"
+soffice --headless --infilter="$as_text" --convert-to 'csv:Text - txt - csv (StarCalc):59,34,1,1,,1031' \
+  --outdir "$work/cp1252" "$here/artikel.csv"
+soffice --headless --infilter="$csv_in" --convert-to 'dbf:dBase:76' --outdir "$work/dbase_utf8" "$here/kunden.csv"
+mkdir -p "$data/text" "$data/dbase_utf8"
+cp "$work/utf8/kunden.csv" "$data/text/kunden_utf8.csv"
+cp "$work/bom/kunden_bom.txt" "$data/text/kunden_utf8_bom.txt"
+cp "$work/cp1252/artikel.csv" "$data/text/artikel_1252.csv"
+cp "$work/dbase_utf8/kunden.dbf" "$data/dbase_utf8/kunden.dbf"
+
+# What importing nwind.mdb's Customers into Kunden_Tabelle must give, by mdbtools' own export: each
+# value cut to its customer field's size, an empty value Null, CR and LF written as \r and \n.
+mdb-export "$data/jet/nwind.mdb" Customers | /usr/bin/python3 -c '
+import csv, io, sys
+sys.stdin = io.TextIOWrapper(sys.stdin.buffer, newline="")
+fields = [("CustomerID", 15), ("CompanyName", 30), ("ContactName", 30), ("Address", 30), ("PostalCode", 8),
+          ("City", 30), ("Country", 5), ("Phone", 18), ("Fax", 18)]
+rows = list(csv.DictReader(sys.stdin))
+for row in sorted(rows, key=lambda r: r["CustomerID"]):
+    print("|".join(row[f][:n].replace("\r", "\\r").replace("\n", "\\n") or "<null>" for f, n in fields))
+' > "$data/jet/nwind_kunden.txt"
