@@ -12,7 +12,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3
   libcurl4-openssl-dev libssl-dev libxml2-dev libxml2-utils
   libktoblzcheck1-dev ktoblzcheck
-  mdbtools-dev mdbtools libshp-dev pxlib-dev libfreexl-dev libxlsxwriter-dev
+  mdbtools-dev mdbtools libshp-dev pxlib-dev libxlsxwriter-dev
   libreoffice-calc-nogui libreoffice-base-drivers gnumeric python3-dbf
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fonts-liberation2 fonts-crosextra-caladea fonts-dejavu-core

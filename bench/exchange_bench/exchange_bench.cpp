@@ -11,6 +11,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     zv::ui::ScriptedResponder antworten; // a box that would wait for a user fails the run instead
     zv::bench::importFaelle();
-    zv::bench::neuesJahrFaelle();
+    const QByteArray nur = qgetenv("ZV_BENCH_FALL"); // one case alone
+    if (nur.isEmpty() || nur == "new_year_1m")
+        zv::bench::neuesJahrFaelle();
     return 0;
 }

@@ -1,7 +1,18 @@
 // Importing 100,000 customers through the wizard's run from a dBase table, an Excel workbook and a
-// ";" text file, each against the same reader's row loop writing the same fields with one prepared
-// insert in one transaction; and our reader over every table of nwind.mdb against libmdb's own
-// row loop (bound columns, as mdb-export reads).
+// ";" text file (in Windows-1252 and in UTF-8), each against the same reader's row loop writing the
+// same fields with one prepared insert in one transaction; and our reader over every table of
+// nwind.mdb against libmdb's own row loop (bound columns, as mdb-export reads).
+//
+// The program's side of a text file: TextLineRecords reads the whole file, tells its encoding by the
+// rule of text files (the UTF-8 file has no byte-order mark, so all its bytes are checked), splits
+// the lines, checks their limits, and runImport converts, cuts and reports every value and writes
+// the rows through the record set. The raw side: QFile::readLine, a QStringDecoder of the encoding
+// it is told, split at ";", the number and the date read as written, one prepared insert.
+//
+// import_xls_formulas_65k: the program side is the wizard's run (conversion, cutting, the check for
+// taken numbers, one insert a row) over a workbook of 65,535 customers whose discount column holds
+// formulas, so that every row's value is the formula's last result; the raw side reads the same rows
+// through the same reader and writes them with one prepared insert in one transaction.
 #include "bench_bericht.h"
 #include "exchange/import_records.h"
 #include "exchange/import_run.h"
@@ -142,14 +153,15 @@ void schreibeDbf(const QString& pfad, int anzahl)
 }
 
 // The ";" text file: a header line of field names, then one customer a line; numbers with the
-// decimal comma and dates dd.mm.yyyy as a user's spreadsheet writes them.
-void schreibeText(const QString& pfad, int anzahl)
+// decimal comma and dates dd.mm.yyyy as a user's spreadsheet writes them; in Windows-1252, or in
+// UTF-8 without the byte-order mark as LibreOffice writes it.
+void schreibeText(const QString& pfad, int anzahl, const char* kodierung)
 {
     QFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) {
         std::exit(1);
     }
-    QStringEncoder cp1252("windows-1252");
+    QStringEncoder cp1252(kodierung);
     QStringList kopf;
     for (const Spalte& s : Spalten) {
         kopf << QString::fromLatin1(s.quelle);
@@ -164,9 +176,10 @@ void schreibeText(const QString& pfad, int anzahl)
     }
 }
 
-// The workbook: the text file turned into an Excel 97 sheet by Gnumeric's converter. False when it
-// is not there.
-bool schreibeExcel(const QString& pfad, const QString& ordner, int anzahl)
+// The workbook: the text file turned into an Excel 97 sheet by Gnumeric's converter; with `formeln`
+// the discount column holds formulas whose results are the discounts. False when the converter is
+// not there.
+bool schreibeExcel(const QString& pfad, const QString& ordner, int anzahl, bool formeln = false)
 {
     const QString ssconvert = QStandardPaths::findExecutable(QStringLiteral("ssconvert"));
     if (ssconvert.isEmpty()) {
@@ -186,6 +199,8 @@ bool schreibeExcel(const QString& pfad, const QString& ordner, int anzahl)
         for (int i = 0; i < anzahl; ++i) {
             QStringList werte = zeile(i);
             werte[10] = QDate::fromString(werte[10], QStringLiteral("yyyyMMdd")).toString(Qt::ISODate);
+            if (formeln)
+                werte[9] = QStringLiteral("=%1/100").arg(QString(werte[9]).remove(u'.'));
             datei.write((werte.join(u',') + u'\n').toUtf8());
         }
     }
@@ -319,10 +334,10 @@ double rohTabelle(const QTemporaryDir& ordner, int& lauf, zv::foreign::ForeignTa
 }
 
 // The raw side of the text file: the lines split at ";", numbers and dates read as written.
-double rohText(const QTemporaryDir& ordner, int& lauf, const QString& pfad)
+double rohText(const QTemporaryDir& ordner, int& lauf, const QString& pfad, const char* kodierung)
 {
     QFile datei(pfad);
-    QStringDecoder cp1252("windows-1252");
+    QStringDecoder cp1252(kodierung);
     const auto oeffne = [&] {
         if (!datei.open(QIODevice::ReadOnly)) {
             std::exit(1);
@@ -373,7 +388,7 @@ void vergleicheTabelle(const char* fall, const QTemporaryDir& ordner, zv::foreig
     zv::bench::bericht(fall, zv::bench::median(programm), zv::bench::median(roh));
 }
 
-void vergleicheText(const QTemporaryDir& ordner, const QString& pfad)
+void vergleicheText(const char* fall, const QTemporaryDir& ordner, const QString& pfad, const char* kodierung)
 {
     const std::vector<int> zuordnung =
         zv::exchange::fieldAssignment(paare(), zv::customerKind().fieldCount());
@@ -389,11 +404,11 @@ void vergleicheText(const QTemporaryDir& ordner, const QString& pfad)
             zv::exchange::TextLineRecords saetze(datei, false, false);
             zv::exchange::runImport(db, zv::customerKind(), saetze, zuordnung, {});
         }));
-        roh.push_back(rohText(ordner, lauf, pfad));
+        roh.push_back(rohText(ordner, lauf, pfad, kodierung));
         QFile::remove(ordner.filePath(QStringLiteral("firma%1.mdb").arg(lauf - 1)));
         QFile::remove(ordner.filePath(QStringLiteral("firma%1.mdb").arg(lauf)));
     }
-    zv::bench::bericht("import_text_100k", zv::bench::median(programm), zv::bench::median(roh));
+    zv::bench::bericht(fall, zv::bench::median(programm), zv::bench::median(roh));
 }
 
 // libmdb's own loop: every column bound, every row fetched.
@@ -489,10 +504,33 @@ void zv::bench::importFaelle()
         std::printf("INFO import_xls_100k skipped: ssconvert (gnumeric) is not installed\n");
     }
 
+    const QString formeln = ordner.filePath(QStringLiteral("formeln.xls"));
+    if (!gewaehlt("import_xls_formulas_65k")) {
+    } else if (schreibeExcel(formeln, ordner.path(), ExcelKunden, true)) {
+        const auto quelle = zv::foreign::openForeignSource(zv::foreign::SourceKind::Excel, formeln);
+        const auto tabelle = quelle->openTable(quelle->userTableNames().value(0));
+        // The formulas' results must come through: no discount may be empty.
+        for (int zeile = 0; tabelle->next(); ++zeile) {
+            if (tabelle->value(9).isNull()) {
+                std::fprintf(stderr, "formula result of row %d not read\n", zeile + 2);
+                std::exit(1);
+            }
+        }
+        vergleicheTabelle("import_xls_formulas_65k", ordner, zv::foreign::SourceKind::Excel, formeln,
+                          quelle->userTableNames().value(0), ExcelKunden);
+    } else {
+        std::printf("INFO import_xls_formulas_65k skipped: ssconvert (gnumeric) is not installed\n");
+    }
+
     const QString text = ordner.filePath(QStringLiteral("kunden.txt"));
     if (gewaehlt("import_text_100k")) {
-        schreibeText(text, Kunden);
-        vergleicheText(ordner, text);
+        schreibeText(text, Kunden, "windows-1252");
+        vergleicheText("import_text_100k", ordner, text, "windows-1252");
+    }
+    const QString utf8 = ordner.filePath(QStringLiteral("kunden_utf8.csv"));
+    if (gewaehlt("import_text_utf8_100k")) {
+        schreibeText(utf8, Kunden, "UTF-8");
+        vergleicheText("import_text_utf8_100k", ordner, utf8, "UTF-8");
     }
 
     if (gewaehlt("jet_read_nwind")) {

@@ -18,6 +18,21 @@ QString exportWert(const QString& wert, QChar trenner)
     return QLatin1Char('"') + doppelt + QLatin1Char('"');
 }
 
+QString alsTextWert(const QString& wert)
+{
+    if (wert.isEmpty())
+        return wert;
+    switch (wert.front().unicode()) {
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'@':
+        return QLatin1Char('\'') + wert;
+    default:
+        return wert;
+    }
+}
+
 QString exportZeile(const QStringList& werte, QChar trenner)
 {
     QString zeile;

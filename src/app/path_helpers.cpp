@@ -3,6 +3,7 @@
 #include "app/global_state.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace zv
@@ -57,13 +58,23 @@ QString ProgrammDatei(const QString& dateiname)
     return QDir(G().AppPfad).filePath(dateiname);
 }
 
-bool istBloesserDateiname(const QString& name)
+bool istBloesserDateiname(const QString& name, qsizetype laengsterName)
 {
-    constexpr qsizetype LaengsterName = 25;
     const QString n = name.trimmed();
-    return !n.isEmpty() && n.size() <= LaengsterName && !n.contains(QLatin1Char('/')) &&
+    return !n.isEmpty() && n.size() <= laengsterName && !n.contains(QLatin1Char('/')) &&
            !n.contains(QLatin1Char('\\')) && !n.contains(QLatin1Char(':')) &&
            !n.contains(QStringLiteral("..")) && n != QStringLiteral(".") && !n.contains(QChar(0));
+}
+
+std::optional<QString> layoutnameImProgrammordner(const QString& pfad, const QString& programmordner,
+                                                  qsizetype laengsterName)
+{
+    const QFileInfo datei(pfad);
+    if (QDir::cleanPath(datei.absolutePath()) != QDir::cleanPath(QDir(programmordner).absolutePath()))
+        return std::nullopt;
+    if (!istBloesserDateiname(datei.fileName(), laengsterName))
+        return std::nullopt;
+    return datei.fileName();
 }
 
 std::optional<QString> gespeicherteProgrammDatei(const QString& name)

@@ -27,9 +27,16 @@ QString Ohne_Endung(const QString& name);
 // gespeicherteProgrammDatei.
 QString ProgrammDatei(const QString& dateiname);
 
-// True for a bare file name of the program folder as the presets store it: not empty, at most 25
-// characters (blanks around it aside), without folder separators, drive colon or "..".
-bool istBloesserDateiname(const QString& name);
+// True for a bare file name of the program folder as the presets store it: not empty, at most
+// `laengsterName` characters (blanks around it aside; 25 for the form presets, whose field holds no
+// more), without folder separators, drive colon or "..".
+bool istBloesserDateiname(const QString& name, qsizetype laengsterName = 25);
+
+// The bare name of a chosen file when it lies in the program folder; nothing otherwise, for which
+// the choosers say NurImProgrammordner.
+std::optional<QString> layoutnameImProgrammordner(const QString& pfad, const QString& programmordner,
+                                                  qsizetype laengsterName = 25);
+inline constexpr auto NurImProgrammordner = "Nur eine Datei im Programmordner kann gewählt werden.";
 
 // The path in the program folder of a layout or file name read from a firm or settings file;
 // nothing when the name is not a bare name (a stored "../x" or "/etc/x" never leaves the folder).

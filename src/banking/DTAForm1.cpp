@@ -205,15 +205,17 @@ void DTAForm1::baueFenster()
     pfad->addWidget(labelDateiname_);
     pfad->addWidget(auswButton_);
 
-    grid_ = new QTableWidget(0, 7, this);
+    // The refused payments: the name, IBAN and BIC as stored and the messages.
+    grid_ = new QTableWidget(0, 4, this);
     grid_->setObjectName(QStringLiteral("sevgrid1"));
-    grid_->setHorizontalHeaderLabels({QStringLiteral("Firma"), QStringLiteral("Name"),
-                                      QStringLiteral("Vorname"), QStringLiteral("Strasse"),
-                                      QStringLiteral("Plz"), QStringLiteral("Ort"),
+    grid_->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("IBAN"), QStringLiteral("BIC"),
                                       QStringLiteral("Fehlermeldung")});
-    const int breiten[] = {1700, 1700, 1500, 2000, 900, 2000, 7000}; // twips
-    for (int c = 0; c < 7; ++c)
-        grid_->setColumnWidth(c, breiten[c] / 15);
+    const int rand = 3 * fontMetrics().horizontalAdvance(u'M');
+    grid_->setColumnWidth(0, 2500 / 15);
+    grid_->setColumnWidth(1,
+                          fontMetrics().horizontalAdvance(QStringLiteral("DE00000000000000000000")) + rand);
+    grid_->setColumnWidth(2, fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWWXXX")) + rand);
+    grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->setSortingEnabled(true);
     grid_->horizontalHeader()->setSectionsMovable(true);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -391,11 +393,27 @@ void DTAForm1::starten()
 {
     ui::runTrapped([this] {
         const sepa::Kopfdaten kopf = kopfdaten();
-        const sepa::Ergebnis ergebnis = sepa::erstelleSepaDatei(firmenDatenbank(), kopf);
+        const auto frage = [](const QString& text, ui::MessageIcon icon) {
+            return ui::showMessage({.text = text,
+                                    .icon = icon,
+                                    .buttons = ui::MessageButtons::YesNo,
+                                    .defaultButton = ui::MessageButton::No}) == ui::MessageButton::Yes;
+        };
+        const sepa::Rueckfragen fragen{
+            .vergangenesDatum =
+                [&](const QDate& datum) {
+                    return frage(sepa::vergangenesDatumFrage(datum), ui::MessageIcon::Question);
+                },
+            .ueberschreiben =
+                [&](const QString& pfad) {
+                    return frage(sepa::ueberschreibenFrage(pfad), ui::MessageIcon::Warning);
+                }};
+        const sepa::Ergebnis ergebnis = sepa::erstelleSepaDatei(firmenDatenbank(), kopf, fragen);
         if (!ergebnis.abgebrochen)
             zeigeFehler(ergebnis.fehler);
         const sepa::Meldung& m = ergebnis.meldung;
-        ui::showMessage({.text = m.text, .icon = symbol(m.art), .caption = m.titel});
+        if (!m.text.isEmpty())
+            ui::showMessage({.text = m.text, .icon = symbol(m.art), .caption = m.titel});
         if (m.fokusFeld >= 0)
             text1_[std::size_t(m.fokusFeld)]->setFocus();
         if (ergebnis.summe.fileWritten)
@@ -413,7 +431,7 @@ void DTAForm1::zeigeFehler(const QList<sepa::Fehlerzeile>& fehler)
         const QString zellen[] = {zeile.name, zeile.iban, zeile.bic};
         for (int c = 0; c < 3; ++c)
             grid_->setItem(r, c, new QTableWidgetItem(zellen[c]));
-        grid_->setItem(r, 6, new QTableWidgetItem(zeile.meldungen.trimmed()));
+        grid_->setItem(r, 3, new QTableWidgetItem(zeile.meldungen.trimmed()));
     }
     grid_->setSortingEnabled(true);
 }

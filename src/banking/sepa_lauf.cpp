@@ -1,5 +1,6 @@
 #include "banking/sepa_lauf.h"
 
+#include "banking/gutschrift_pruefung.h"
 #include "banking/zahlungsliste.h"
 #include "platform/db/database.h"
 #include "platform/db/schema_reader.h"
@@ -9,6 +10,7 @@
 #include "platform/runtime/runtime_error.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace zv::sepa
 {
@@ -20,29 +22,6 @@ using M = Meldung::Art;
 QString feldText(const QVariant& wert)
 {
     return wert.isNull() ? QString() : wert.toString();
-}
-
-std::optional<Meldung> fehlenderKopf(const Kopfdaten& kopf)
-{
-    const auto& t = kopf.text1;
-    if (t[0].isEmpty())
-        return Meldung{QStringLiteral("Zahlungsanweisender muss eingegeben werden"), M::Information, {}, 0};
-    if (t[1].isEmpty())
-        return Meldung{
-            QStringLiteral("Zahlungsempfänger/Vendrakgeber muss eingegeben werden"), M::Information, {}, 1};
-    if (t[2].trimmed().isEmpty())
-        return Meldung{
-            QStringLiteral("IBAN des Zahlungsempfängers muss eingegeben werden"), M::Information, {}, 2};
-    if (t[3].trimmed().isEmpty())
-        return Meldung{
-            QStringLiteral("BIC des Zahlungsempfängers muss eingegeben werden"), M::Information, {}, 3};
-    if (t[5].isEmpty())
-        return Meldung{QStringLiteral("Erstell-Datum bitte eingegeben"), M::Information, {}, 5};
-    if (t[7].isEmpty())
-        return Meldung{QStringLiteral("Verwendungszweck bitte eingeben"), M::Information, {}, 7};
-    if (kopf.lastschrift && t[9].trimmed().isEmpty())
-        return Meldung{QStringLiteral("Gläubiger-Identnummer bitte eingeben"), M::Information, {}, 9};
-    return std::nullopt;
 }
 
 QString kopfAbgelehnt(int ergebnis)
@@ -129,18 +108,74 @@ QString fehlendesFeld(const Zahlungszeile& zeile, format::Decimal& betrag)
 
 } // namespace
 
+std::optional<Meldung> fehlenderKopf(const Kopfdaten& kopf)
+{
+    const auto& t = kopf.text1;
+    if (t[0].isEmpty())
+        return Meldung{QStringLiteral("Zahlungsanweisender muss eingegeben werden"), M::Information, {}, 0};
+    if (t[1].isEmpty())
+        return Meldung{
+            QStringLiteral("Zahlungsempfänger/Vendrakgeber muss eingegeben werden"), M::Information, {}, 1};
+    if (t[2].trimmed().isEmpty())
+        return Meldung{
+            QStringLiteral("IBAN des Zahlungsempfängers muss eingegeben werden"), M::Information, {}, 2};
+    if (t[3].trimmed().isEmpty())
+        return Meldung{
+            QStringLiteral("BIC des Zahlungsempfängers muss eingegeben werden"), M::Information, {}, 3};
+    if (t[5].isEmpty())
+        return Meldung{QStringLiteral("Erstell-Datum bitte eingegeben"), M::Information, {}, 5};
+    // Without a date the bank would get the day of the run, which it refuses for direct debits.
+    if (t[6].trimmed().isEmpty())
+        return Meldung{QStringLiteral("Auführungs-Datum bitte eingeben"), M::Information, {}, 6};
+    if (!ausfuehrungsdatum(kopf).isValid())
+        return Meldung{QStringLiteral("Auführungs-Datum: \"%1\" ist kein gültiges Datum (TT.MM.JJJJ)")
+                           .arg(t[6].trimmed()),
+                       M::Information,
+                       {},
+                       6};
+    if (t[7].isEmpty())
+        return Meldung{QStringLiteral("Verwendungszweck bitte eingeben"), M::Information, {}, 7};
+    if (kopf.lastschrift && t[9].trimmed().isEmpty())
+        return Meldung{QStringLiteral("Gläubiger-Identnummer bitte eingeben"), M::Information, {}, 9};
+    return std::nullopt;
+}
+
+QDate ausfuehrungsdatum(const Kopfdaten& kopf)
+{
+    return QDate::fromString(gutschrift::pruefeDatum(kopf.text1[6].trimmed()), QStringLiteral("dd.MM.yyyy"));
+}
+
+QString ueberschreibenFrage(const QString& pfad)
+{
+    return QStringLiteral("Die Datei %1 existiert bereits.\nSoll sie überschrieben werden?").arg(pfad);
+}
+
+QString vergangenesDatumFrage(const QDate& datum)
+{
+    return QStringLiteral("Das Auführungs-Datum %1 liegt in der Vergangenheit.\n"
+                          "Soll die SEPA-Datei trotzdem mit diesem Datum erstellt werden?")
+        .arg(datum.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
 QString dateiname(bool lastschrift)
 {
     return lastschrift ? QStringLiteral("SEPA-LST.XML") : QStringLiteral("SEPA-UEB.XML");
 }
 
-Ergebnis erstelleSepaDatei(db::Database& firma, const Kopfdaten& kopf)
+Ergebnis erstelleSepaDatei(db::Database& firma, const Kopfdaten& kopf, const Rueckfragen& fragen)
 {
     using namespace zahlungsliste;
     Ergebnis ergebnis;
     if (const std::optional<Meldung> fehlt = fehlenderKopf(kopf)) {
         ergebnis.abgebrochen = true;
         ergebnis.meldung = *fehlt;
+        return ergebnis;
+    }
+    const QDate ausfuehrung = ausfuehrungsdatum(kopf);
+    if (ausfuehrung < QDate::currentDate() && fragen.vergangenesDatum &&
+        !fragen.vergangenesDatum(ausfuehrung)) {
+        ergebnis.abgebrochen = true;
+        ergebnis.meldung = {{}, M::Information, {}, 6};
         return ergebnis;
     }
     const QString zweck1 = kopf.text1[7].trimmed();
@@ -169,7 +204,7 @@ Ergebnis erstelleSepaDatei(db::Database& firma, const Kopfdaten& kopf)
                     .iban = kopf.text1[2].trimmed(),
                     .bic = kopf.text1[3].trimmed(),
                     .collectorReference = kopf.text1[4].trimmed(),
-                    .executionDate = QDate::fromString(kopf.text1[6].trimmed(), QStringLiteral("dd.MM.yyyy")),
+                    .executionDate = ausfuehrung,
                     .debitKind = bank::DebitKind(std::clamp(kopf.lcCode, 0, 2)),
                     .creditorId = kopf.text1[9].trimmed(),
                     .creationTime = {}});
@@ -180,6 +215,10 @@ Ergebnis erstelleSepaDatei(db::Database& firma, const Kopfdaten& kopf)
         ergebnis.meldung = {kopfAbgelehnt(init), M::Kritisch,
                             bekannt ? QStringLiteral("Fehler") : QStringLiteral("Fehler!")};
         return ergebnis;
+    }
+    if (QFileInfo::exists(ergebnis.pfad) && fragen.ueberschreiben && !fragen.ueberschreiben(ergebnis.pfad)) {
+        ergebnis.abgebrochen = true;
+        return ergebnis; // the writer leaves no spool file behind
     }
 
     int zaehler = 0;

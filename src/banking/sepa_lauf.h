@@ -2,9 +2,12 @@
 
 #include "platform/bank/sepa_file.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <array>
+#include <functional>
+#include <optional>
 
 namespace zv::db
 {
@@ -61,9 +64,29 @@ struct Ergebnis {
     QString pfad; // the SEPA file
 };
 
+// The first header field the run cannot do without, with its message and the field to go to: the
+// fields in their order, the execution date "Auführungs-Datum" filled and a real date.
+std::optional<Meldung> fehlenderKopf(const Kopfdaten& kopf);
+
+// The execution date of the header as the file carries it; not valid when the field holds no date.
+QDate ausfuehrungsdatum(const Kopfdaten& kopf);
+
+// What the run asks before it writes: whether an execution date before today is to stand, and
+// whether an existing file of the kind's name is to be replaced. A question left empty is answered
+// yes. A no ends the run before anything is written; its message is then empty.
+struct Rueckfragen {
+    std::function<bool(const QDate& datum)> vergangenesDatum;
+    std::function<bool(const QString& pfad)> ueberschreiben;
+};
+
+// The question before an existing file is replaced, as the file dialogs ask it.
+QString ueberschreibenFrage(const QString& pfad);
+// The question before an execution date in the past is written.
+QString vergangenesDatumFrage(const QDate& datum);
+
 // Runs the whole list. A stored amount that is no number, or a failure of the database, throws and
 // leaves any older file as it was.
-Ergebnis erstelleSepaDatei(db::Database& firma, const Kopfdaten& kopf);
+Ergebnis erstelleSepaDatei(db::Database& firma, const Kopfdaten& kopf, const Rueckfragen& fragen = {});
 
 // The message of a run that got as far as the payments: says how many were written and refused and
 // the total written; "ordnungsgemäss erstellt" only when every payment was written, and no file

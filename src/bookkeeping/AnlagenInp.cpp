@@ -1,7 +1,5 @@
 #include "bookkeeping/AnlagenInp.h"
 
-#include "platform/ui/keep_room.h"
-
 #include "app/dialog_colour.h"
 #include "app/firm_session.h"
 #include "app/global_state.h"
@@ -15,6 +13,7 @@
 #include "platform/format/format_mask.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/keep_room.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_placement.h"
 
@@ -457,9 +456,11 @@ void AnlagenInp::beforeWrite(db::Database& db, bool adding)
 void AnlagenInp::WriteGrid()
 {
     grid_->setUpdatesEnabled(false);
+    // The name under its box's caption; the account stands under "AfA-Konto".
     static constexpr kasse::Rasterspalte spalten[] = {
-        {3000, "Konto"}, {2200, "gekauft bei"}, {1200, "am"},        {1200, "A.-Wert"}, {1000, "N.-Dauer"},
-        {800, "GW"},     {1000, "linear"},      {1000, "degressiv"}, {800, "Prozent"},  {1000, "AfA-Konto"}};
+        {3000, "Bezeichnung"}, {2200, "gekauft bei"}, {1200, "am"},     {1200, "A.-Wert"},
+        {1000, "N.-Dauer"},    {800, "GW"},           {1000, "linear"}, {1000, "degressiv"},
+        {800, "Prozent"},      {1000, "AfA-Konto"}};
     kasse::bindeRaster(
         *grid_, firmenDatenbank(), QStringLiteral("Anlagen_Tabelle"),
         sortName_->isChecked() ? QStringLiteral("Bezeichnung") : QStringLiteral("Anlagenummer"), spalten);

@@ -1,12 +1,11 @@
 #include "bookkeeping/KontoInp.h"
 
-#include "platform/ui/keep_room.h"
-
 #include "bookkeeping/BelegnummerInp.h"
 #include "bookkeeping/KonSeekForm.h"
 #include "bookkeeping/KontoDuplAusw.h"
 #include "bookkeeping/kassen_vorgaben.h"
 #include "bookkeeping/konListDaten.h"
+#include "platform/ui/keep_room.h"
 #include "platform/ui/modal_dialog.h"
 
 #include "app/firm_session.h"
@@ -410,6 +409,8 @@ void KontoInp::baueLayout()
     monthView_->setFirstDayOfWeek(Qt::Monday);
     monthView_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     monthView_->setSelectedDate(QDate::currentDate());
+    // Days are chosen by clicking: typed keys open no date entry that could jump to any year.
+    monthView_->setDateEditEnabled(false);
     connect(monthView_, &QCalendarWidget::clicked, this, [this](QDate tag) {
         if (!maske_->eingabeOffen())
             return;

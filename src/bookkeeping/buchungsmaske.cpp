@@ -1,13 +1,12 @@
 #include "bookkeeping/buchungsmaske.h"
 
-#include "platform/ui/keep_room.h"
-
 #include "app/firm_settings.h"
 #include "app/global_state.h"
 #include "bookkeeping/buchungs_regeln.h"
 #include "platform/db/database.h"
 #include "platform/format/format_mask.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/keep_room.h"
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/record_editor_fields.h"

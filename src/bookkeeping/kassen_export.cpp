@@ -8,6 +8,7 @@
 #include "platform/format/date_text.h"
 #include "platform/format/format_mask.h"
 #include "platform/runtime/text_file.h"
+#include "platform/runtime/windows1252.h"
 #include "schema/field_descriptors.h"
 
 #include <QHash>
@@ -107,6 +108,16 @@ std::optional<int> grenze(const QString& datum)
     return format::ToSortNumber(format::CDate(datum));
 }
 
+// A booking as the end of the export names it: its date, its voucher number and its text.
+QString buchungsname(const Buchungszeile& buchung)
+{
+    QString name = text(buchung.value(feld::Belegdatum));
+    const QString beleg = text(buchung.value(feld::Belegnummer));
+    if (!beleg.isEmpty())
+        name += QStringLiteral(", Beleg ") + beleg;
+    return name + QStringLiteral(": ") + text(buchung.value(feld::Buchungstext));
+}
+
 bool nurOffenesJahr(const Kassenbuchjahr& offen, const Exportauftrag& auftrag)
 {
     if (auftrag.datumVon.isEmpty() || auftrag.datumBis.isEmpty())
@@ -147,8 +158,29 @@ QString pruefeKassenExport(const Kassenbuchjahr& offen, const Exportauftrag& auf
     return gefunden ? QString() : QStringLiteral("Keine Datensätze gefunden");
 }
 
-int schreibeKassenExport(const QString& pfad, const db::Database& firmenDB, const Kassenbuchjahr& offen,
-                         const Exportauftrag& auftrag, const std::array<Bankverbindung, 5>& banken)
+QString exportMeldung(const Exportergebnis& ergebnis)
+{
+    QString text = QStringLiteral("OK");
+    if (ergebnis.ersetzteZeichen == 0)
+        return text;
+    constexpr qsizetype gezeigt = 10;
+    const auto buchungen = [](qsizetype anzahl) {
+        return anzahl == 1 ? QStringLiteral("1 Buchung") : QStringLiteral("%1 Buchungen").arg(anzahl);
+    };
+    text += QStringLiteral("\n\n%1 Zeichen außerhalb des Zeichensatzes Windows-1252 wurden durch \"?\" "
+                           "ersetzt, in %2:")
+                .arg(ergebnis.ersetzteZeichen)
+                .arg(buchungen(ergebnis.ersetztIn.size()));
+    for (qsizetype i = 0; i < std::min(gezeigt, ergebnis.ersetztIn.size()); ++i)
+        text += QLatin1Char('\n') + ergebnis.ersetztIn.at(i);
+    if (ergebnis.ersetztIn.size() > gezeigt)
+        text += QStringLiteral("\nund weitere ") + buchungen(ergebnis.ersetztIn.size() - gezeigt);
+    return text;
+}
+
+Exportergebnis schreibeKassenExport(const QString& pfad, const db::Database& firmenDB,
+                                    const Kassenbuchjahr& offen, const Exportauftrag& auftrag,
+                                    const std::array<Bankverbindung, 5>& banken)
 {
     QHash<qint64, QString> konten;
     for (const db::Row& konto :
@@ -159,7 +191,7 @@ int schreibeKassenExport(const QString& pfad, const db::Database& firmenDB, cons
     runtime::TextFileWriter datei(pfad, runtime::TextEncoding::Windows1252);
     datei.write(exportZeile(kassenExportKopf(), auftrag.trenner) + zeilenende);
     QString inhalt;
-    int anzahl = 0;
+    Exportergebnis ergebnis;
     const auto schreibe = [&](const Buchungszeile& buchung) {
         inhalt.clear();
         QString kontonummer;
@@ -170,25 +202,33 @@ int schreibeKassenExport(const QString& pfad, const db::Database& firmenDB, cons
             kontoname = konten.value(konto.toLongLong());
         }
         for (const QString& wert :
-             {text(buchung.value(feld::Belegdatum)), text(buchung.value(feld::Belegnummer)), kontonummer,
-              kontoname, text(buchung.value(feld::Buchungstext)), ganzeZahl(buchung.value(feld::Steuersatz)),
-              geld(buchung.value(feld::Betrag)), geld(buchung.value(feld::Mwst)),
-              ganzeZahl(buchung.value(feld::Kategorie)), platzName(buchung.value(feld::Kasse_Bank), banken),
-              text(buchung.value(feld::Empf_Vendr)), text(buchung.value(feld::Verwzweck1)),
-              text(buchung.value(feld::Verwzweck2)), text(buchung.value(feld::Ein_Aus))}) {
+             {alsTextWert(text(buchung.value(feld::Belegdatum))),
+              alsTextWert(text(buchung.value(feld::Belegnummer))), kontonummer, alsTextWert(kontoname),
+              alsTextWert(text(buchung.value(feld::Buchungstext))),
+              ganzeZahl(buchung.value(feld::Steuersatz)), geld(buchung.value(feld::Betrag)),
+              geld(buchung.value(feld::Mwst)), ganzeZahl(buchung.value(feld::Kategorie)),
+              alsTextWert(platzName(buchung.value(feld::Kasse_Bank), banken)),
+              alsTextWert(text(buchung.value(feld::Empf_Vendr))),
+              alsTextWert(text(buchung.value(feld::Verwzweck1))),
+              alsTextWert(text(buchung.value(feld::Verwzweck2))),
+              alsTextWert(text(buchung.value(feld::Ein_Aus)))}) {
             inhalt += exportWert(wert, auftrag.trenner);
             inhalt += auftrag.trenner;
         }
+        if (const qsizetype ersetzt = runtime::charactersOutsideWindows1252(inhalt)) {
+            ergebnis.ersetzteZeichen += ersetzt;
+            ergebnis.ersetztIn << buchungsname(buchung);
+        }
         inhalt += zeilenende;
         datei.write(inhalt);
-        ++anzahl;
+        ++ergebnis.buchungen;
     };
     if (nurOffenesJahr(offen, auftrag))
         leseJahr(offen.datenbank(), auswahlDes(auftrag), schreibe);
     else
         leseZeitraum(offen.firmenPfad(), &offen, auswahlDes(auftrag), schreibe);
     datei.commit();
-    return anzahl;
+    return ergebnis;
 }
 
 } // namespace zv::kasse

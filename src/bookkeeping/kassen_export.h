@@ -38,14 +38,28 @@ QStringList kassenExportKopf();
 // never refused (a year without bookings gives the header line alone).
 QString pruefeKassenExport(const Kassenbuchjahr& offen, const Exportauftrag& auftrag);
 
+// What an export wrote: the number of bookings, and the characters outside Windows-1252 that went
+// into the file as "?" with the bookings that held them ("03.01.2017, Beleg 1001: Miete Łódź").
+struct Exportergebnis {
+    int buchungen = 0;
+    qsizetype ersetzteZeichen = 0;
+    QStringList ersetztIn;
+};
+
+// The message at the end of an export: "OK", and where characters were replaced, how many and in
+// which bookings (the first ten, then how many more).
+QString exportMeldung(const Exportergebnis& ergebnis);
+
 // Writes the export file at `pfad` (replacing a file of that name): the bookings of the period and
 // the place chosen, year by year ascending and, within a year, by Sort_Datum1, Sort_Datum2,
 // Ident_Nr. A period of the open year (or with a date left empty) reads the open year alone,
 // through the cash book's connection; a period reaching into other years reads the file of each of
-// its years (a missing year counts as a year without bookings). The number of bookings written.
-// Throws db::DbError or a ConversionError (a date that is no date, a booking without a place 0 to 6);
-// the file is then not written.
-int schreibeKassenExport(const QString& pfad, const db::Database& firmenDB, const Kassenbuchjahr& offen,
-                         const Exportauftrag& auftrag, const std::array<Bankverbindung, 5>& banken);
+// its years (a missing year counts as a year without bookings). Texts are written through
+// alsTextWert, so that a spreadsheet reads none of them as a formula. Throws db::DbError or a
+// ConversionError (a date that is no date, a booking without a place 0 to 6); the file is then not
+// written.
+Exportergebnis schreibeKassenExport(const QString& pfad, const db::Database& firmenDB,
+                                    const Kassenbuchjahr& offen, const Exportauftrag& auftrag,
+                                    const std::array<Bankverbindung, 5>& banken);
 
 } // namespace zv::kasse

@@ -22,6 +22,7 @@ bool exportiereBuchungen(const Exportbefehl& befehl, QWidget* parent)
                                 .datumBis = auswahl->datumBis,
                                 .kasseBank = auswahl->kasseBank,
                                 .trenner = befehl.trenner};
+    Exportergebnis ergebnis;
     try {
         const QString einwand = pruefeKassenExport(*befehl.offen, auftrag);
         if (einwand == QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt")) {
@@ -36,12 +37,12 @@ bool exportiereBuchungen(const Exportbefehl& befehl, QWidget* parent)
                                                         QStringLiteral("*.txt;*.csv"), true);
         if (!pfad)
             return false;
-        schreibeKassenExport(*pfad, firmenDatenbank(), *befehl.offen, auftrag, G().Firmenbanken);
+        ergebnis = schreibeKassenExport(*pfad, firmenDatenbank(), *befehl.offen, auftrag, G().Firmenbanken);
     } catch (...) {
         Fehler_Anzeigen();
         return false;
     }
-    ui::information(QStringLiteral("OK"));
+    ui::information(exportMeldung(ergebnis));
     return true;
 }
 

@@ -108,9 +108,9 @@ void FormAusw::waehleDatei()
     const std::optional<QString> pfad = dateiDialog(this, auswahl.titel, auswahl.muster, false);
     if (!pfad)
         return;
-    const std::optional<QString> name = belege::layoutnameImProgrammordner(*pfad, G().AppPfad);
+    const std::optional<QString> name = layoutnameImProgrammordner(*pfad, G().AppPfad);
     if (!name) {
-        ui::showMessage({.text = QStringLiteral("Nur eine Datei im Programmordner kann gewählt werden.")});
+        ui::showMessage({.text = QString::fromUtf8(NurImProgrammordner)});
         return;
     }
     text(3)->setText(*name);

@@ -1,22 +1,7 @@
 #include "documents/formular_vorgaben.h"
 
-#include "app/path_helpers.h"
-
-#include <QDir>
-#include <QFileInfo>
-
 namespace zv::belege
 {
-
-std::optional<QString> layoutnameImProgrammordner(const QString& pfad, const QString& programmordner)
-{
-    const QFileInfo datei(pfad);
-    if (QDir::cleanPath(datei.absolutePath()) != QDir::cleanPath(QDir(programmordner).absolutePath()))
-        return std::nullopt;
-    if (!istBloesserDateiname(datei.fileName()))
-        return std::nullopt;
-    return datei.fileName();
-}
 
 Formularauswahl formularauswahl(int formulartyp)
 {

@@ -8,9 +8,6 @@
 namespace zv::belege
 {
 
-// The bare name of a chosen file when it lies in the program folder; nothing otherwise.
-std::optional<QString> layoutnameImProgrammordner(const QString& pfad, const QString& programmordner);
-
 // The file pattern and dialog title of the select button for a form type code.
 struct Formularauswahl {
     QString titel;

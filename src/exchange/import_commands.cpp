@@ -104,6 +104,8 @@ void importiereAusDatenbank(QWidget* parent, const MasterDataKind& kind, const I
     } catch (const db::DbError& error) {
         if (error.number() == db::err::UnrecognizedFormat || error.number() == db::err::ExternalFormat)
             ui::information(kFalschesFormat);
+        else if (error.number() == db::err::DamagedFile)
+            ui::information(error.text());
         else
             Fehler_Anzeigen(error);
     } catch (const std::exception& error) {

@@ -107,7 +107,7 @@ QString changeHeading(ValueChange change)
 {
     switch (change) {
     case ValueChange::Emptied:
-        return QStringLiteral("Nicht lesbar, leer gespeichert:");
+        return QStringLiteral("Leer gespeichert, weil nicht lesbar oder nicht bekannt:");
     case ValueChange::Cut:
         return QStringLiteral("Auf die Feldlänge gekürzt:");
     case ValueChange::PointAsThousands:

@@ -1,7 +1,5 @@
 #include "masterdata/KontaktInp.h"
 
-#include "platform/ui/keep_room.h"
-
 #include "app/dialog_colour.h"
 #include "app/firm_session.h"
 #include "app/global_state.h"
@@ -17,6 +15,7 @@
 #include "platform/report/ui/job.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/keep_room.h"
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
@@ -218,6 +217,8 @@ void KontaktInp::buildLayout()
     monthView1_->setLocale(QLocale(QLocale::German, QLocale::Germany));
     monthView1_->setFirstDayOfWeek(Qt::Monday);
     monthView1_->setSelectedDate(QDate::currentDate());
+    // Days are chosen by clicking: typed keys open no date entry that could jump to any year.
+    monthView1_->setDateEditEnabled(false);
     connect(monthView1_, &QCalendarWidget::clicked, this, &KontaktInp::KalenderGewaehlt);
     rechts->addWidget(monthView1_);
     auto* speichern = new QHBoxLayout;
@@ -350,7 +351,11 @@ void KontaktInp::Refresh_Datengrid()
         for (int spalte = 0; spalte < spalten && spalte < 11; ++spalte) {
             grid_->setColumnWidthTwips(spalte, kontaktSpalten[spalte]);
         }
-        grid_->setColumnCaption(kontakte::Kontakt_mit, QStringLiteral("Kontakt mit"));
+        // The shown columns are headed in words, as the boxes are captioned ("von Zeit").
+        for (int feld = 0; feld < kontakte::Anzahl_Felder && feld < spalten; ++feld) {
+            if (kontaktSpalten[feld] > 0)
+                grid_->setColumnCaption(feld, QString::fromUtf8(kontaktBeschriftungen[feld]).chopped(1));
+        }
         if (grid_->gridModel().rowCount() > 0) {
             grid_->setCurrentRecordRow(0);
         }

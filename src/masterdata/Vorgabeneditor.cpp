@@ -62,12 +62,23 @@ QLineEdit* Vorgabeneditor::text(int n) const
     return static_cast<ui::TextField&>(const_cast<Vorgabeneditor*>(this)->entryField(n)).edit();
 }
 
+// A layout file is named by its bare name; a full path (typed, or shown from an older database) is
+// taken by its file name.
+std::optional<record::Refusal> Vorgabeneditor::checkFields()
+{
+    if (std::optional<record::Refusal> fehlt = ui::RecordEditor::checkFields())
+        return fehlt;
+    if (!vorgabenname(text(1)->text()))
+        return record::Refusal{QString::fromUtf8(NurImProgrammordner), 1};
+    return std::nullopt;
+}
+
 void Vorgabeneditor::copyFieldsToRow(db::Recordset& row)
 {
     ui::RecordEditor::copyFieldsToRow(row);
-    const QString pfad = text(1)->text().trimmed();
-    const QString name = Get_Dateiname(pfad);
-    row.setField(2, name.isEmpty() ? QVariant() : QVariant(name));
+    const QString name = vorgabenname(text(1)->text()).value_or(QString());
+    row.setField(1, name);
+    row.setField(2, name);
 }
 
 // The file button is there only while a preset is added or changed.
@@ -78,8 +89,8 @@ void Vorgabeneditor::setFieldsEnabled(bool enabled)
         AuswButton->setVisible(enabled);
 }
 
-// The project-file dialog starts without a chosen file; a cancel leaves the path as it was. A path
-// longer than the table keeps is refused rather than cut, which would name another file.
+// The project-file dialog starts without a chosen file; a cancel leaves the name as it was. Only a
+// file of the program folder can be chosen.
 void Vorgabeneditor::waehleDatei()
 {
     report::Job job;
@@ -87,16 +98,13 @@ void Vorgabeneditor::waehleDatei()
     if (job.selectProjectFile(this, dateiauswahlTitel(art_.projekt), art_.projekt,
                               art_.projekt == report::ProjectKind::List, pfad) < 0)
         return;
-    pfad = pfad.trimmed();
-    if (pfad.size() > pfadLaenge) {
-        ui::showMessage(
-            {.text = QStringLiteral("Der Pfad der gewählten Datei ist länger als %1 Zeichen. Bitte "
-                                    "die Datei in einen Ordner mit kürzerem Pfad legen.")
-                         .arg(pfadLaenge),
-             .icon = ui::MessageIcon::Warning});
+    const std::optional<QString> name =
+        layoutnameImProgrammordner(pfad.trimmed(), G().AppPfad, kLaengsterVorgabenname);
+    if (!name) {
+        ui::showMessage({.text = QString::fromUtf8(NurImProgrammordner)});
         return;
     }
-    text(1)->setText(pfad);
+    text(1)->setText(*name);
 }
 
 } // namespace zv

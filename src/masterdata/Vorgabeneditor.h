@@ -9,10 +9,10 @@ class QPushButton;
 namespace zv
 {
 
-// The editor of one table of layout presets: a description (30 characters) and the full path of a
-// layout file, which "..." picks through the report engine's project-file dialog while a preset is
-// added or changed. The file name part of the path is stored beside it for the print dialogs' lists.
-// Nothing checks the file on saving.
+// The editor of one table of layout presets: a description (30 characters) and a layout file of the
+// program folder, which "..." picks through the report engine's project-file dialog while a preset
+// is added or changed. The file is stored by its bare name, in the path field and beside it for the
+// print dialogs' lists; whether it exists is not checked on saving.
 class Vorgabeneditor : public ui::RecordEditor
 {
   public:
@@ -22,6 +22,7 @@ class Vorgabeneditor : public ui::RecordEditor
     QPushButton* AuswButton = nullptr;
 
   protected:
+    std::optional<record::Refusal> checkFields() override;
     void copyFieldsToRow(db::Recordset& row) override;
     void setFieldsEnabled(bool enabled) override;
 

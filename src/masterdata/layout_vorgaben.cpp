@@ -5,7 +5,6 @@
 #include "platform/db/recordset.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <stdexcept>
 
 namespace zv
@@ -114,18 +113,18 @@ std::vector<Vorgabe> leseVorgaben(db::Database& firma, const QString& tabelle)
     return vorgaben;
 }
 
+std::optional<QString> vorgabenname(const QString& gespeichert)
+{
+    const QString name = Get_Dateiname(gespeichert.trimmed()).trimmed();
+    if (!istBloesserDateiname(name, kLaengsterVorgabenname))
+        return std::nullopt;
+    return name;
+}
+
 QString layoutDatei(const QString& gespeichert, const QString& programmordner)
 {
-    const QString pfad = QString(gespeichert).replace(QLatin1Char('\\'), QLatin1Char('/')).trimmed();
-    if (pfad.isEmpty() || (QFileInfo(pfad).isAbsolute() && QFileInfo(pfad).isFile()))
-        return pfad;
-    const QString name = Get_Dateiname(pfad);
-    if (!name.isEmpty() && istBloesserDateiname(name)) {
-        const QString imProgrammordner = QDir(programmordner).filePath(name);
-        if (QFileInfo(imProgrammordner).isFile())
-            return imProgrammordner;
-    }
-    return pfad;
+    const std::optional<QString> name = vorgabenname(gespeichert);
+    return name ? QDir(programmordner).filePath(*name) : QString();
 }
 
 } // namespace zv

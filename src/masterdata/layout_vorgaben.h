@@ -4,6 +4,7 @@
 #include "platform/ui/message_box.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace zv
@@ -45,10 +46,16 @@ struct Vorgabe {
 // The presets of a table in the order of their file names.
 std::vector<Vorgabe> leseVorgaben(db::Database& firma, const QString& tabelle);
 
-// The file a stored layout path names here. Databases of older installations hold Windows paths
-// ("C:\Programme\...\Adressen.lbl"): "\" and "/" both separate. A bare file name (the presets of a
-// new firm) and a path that does not exist are looked up by the file name in the program folder; when that is
-// missing too, the path as stored (with "/") comes back, and the print says that the layout is missing.
+// Layout files of the presets lie in the program folder and are stored by their bare name (at most
+// the 255 characters of the field). Databases of older installations hold full paths, Windows
+// paths among them ("C:\\Programme\\...\\Adressen.lbl", "\\" and "/" both separate): such a path is
+// taken by its file name. Nothing when the stored text ends in no bare name ("..", a folder).
+inline constexpr qsizetype kLaengsterVorgabenname = 255;
+std::optional<QString> vorgabenname(const QString& gespeichert);
+
+// The file a stored preset names: its bare name in the program folder, wherever the stored path
+// pointed (a firm file from elsewhere never makes the program read or write outside its folder);
+// empty when it names no file. A missing file is the print's to report.
 QString layoutDatei(const QString& gespeichert, const QString& programmordner);
 
 } // namespace zv

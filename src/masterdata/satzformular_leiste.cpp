@@ -2,11 +2,10 @@
 // the mode, and the stamps of when the record shown was entered and changed.
 #include "masterdata/satzformular.h"
 
-#include "platform/ui/keep_room.h"
-
 #include "masterdata/datumsstempel.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/keep_room.h"
 #include "platform/ui/record_editor_fields.h"
 
 #include <QComboBox>

@@ -1,7 +1,5 @@
 #include "overviews/BelegFormularwahl.h"
 
-#include "platform/ui/keep_room.h"
-
 #include "app/firm_session.h"
 #include "app/global_state.h"
 #include "app/nicht_verfuegbar.h"
@@ -12,6 +10,7 @@
 #include "platform/report/ui/preview_viewer.h"
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/keep_room.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
 #include "printing/beleg_etikett.h"

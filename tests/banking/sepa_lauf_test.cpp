@@ -76,20 +76,29 @@ class SepaLaufTest : public test::BankingWindowTest
             "Mandatsreferenz, Mandatsdatum) VALUES (?, ?, 'BYLADEM1001', 'DKB', ?, ?, ?, ?, ?)",
             {name, iban, betrag, zweck1, zweck2, mandat, datum});
     }
-    // The dialog with a complete header for a credit transfer into the folder "out".
+    // The dialog with a complete header for a credit transfer into the folder "out", executed a week
+    // from today.
     std::unique_ptr<DTAForm1> dialog(bool lastschrift = false)
     {
         auto d = shown<DTAForm1>();
-        const char* kopf[] = {"Zorbel GmbH",       "Zorbel GmbH", "DE89370400440532013000",
-                              "COBADEFFXXX",       "Sammler 12",  "17.12.2026",
-                              "21.12.2026",        "Rechnung",    "Dezember",
+        const char* kopf[] = {"Zorbel GmbH",
+                              "Zorbel GmbH",
+                              "DE89370400440532013000",
+                              "COBADEFFXXX",
+                              "Sammler 12",
+                              "17.12.2026",
+                              "",
+                              "Rechnung",
+                              "Dezember",
                               "DE98ZZZ09999999999"};
         for (int i = 0; i < 10; ++i)
             d->Text1(i)->setText(QString::fromUtf8(kopf[i]));
+        d->Text1(6)->setText(inEinerWoche());
         d->optDTA(lastschrift ? 0 : 1)->click();
         d->Text2()->setText(out);
         return d;
     }
+    static QString inEinerWoche() { return QDate::currentDate().addDays(7).toString("dd.MM.yyyy"); }
     QString out;
 };
 
@@ -144,8 +153,10 @@ TEST_F(SepaLaufTest, TheSettingsFilesKeepEveryCharacterAndOtherwiseTheirOldForm)
     EXPECT_EQ(meldungen(), QStringList{"Daten gespeichert"});
     EXPECT_EQ(readFile(folder.file("sepa.txt")),
               "\"Zorbel GmbH\"\r\n\"Zorbel GmbH\"\r\n\"DE89370400440532013000\"\r\n\"COBADEFFXXX\"\r\n"
-              "\"Sammler 12\"\r\n\"17.12.2026\"\r\n\"21.12.2026\"\r\n\"Rechnung\"\r\n\"Dezember\"\r\n"
-              "\"DE98ZZZ09999999999\"\r\n\"0\"\r\n\"-1\"\r\n\"0\"\r\n\"0\"\r\n");
+              "\"Sammler 12\"\r\n\"17.12.2026\"\r\n\"" +
+                  inEinerWoche() +
+                  "\"\r\n\"Rechnung\"\r\n\"Dezember\"\r\n"
+                  "\"DE98ZZZ09999999999\"\r\n\"0\"\r\n\"-1\"\r\n\"0\"\r\n\"0\"\r\n");
     d->Text1(4)->setText("Sammler \"Nord\", 12");
     d->formatListe()->setCurrentIndex(1);
     d->Command1()->click();
@@ -165,25 +176,97 @@ TEST_F(SepaLaufTest, TheSettingsFilesKeepEveryCharacterAndOtherwiseTheirOldForm)
 TEST_F(SepaLaufTest, TheHeaderChecksStopTheRunAtTheFirstMissingField)
 {
     addPayment("Adler", "DE02120300000000202051", "1,00");
-    const std::pair<int, const char*> faelle[] = {
-        {0, "Zahlungsanweisender muss eingegeben werden"},
-        {1, "Zahlungsempfänger/Vendrakgeber muss eingegeben werden"},
-        {2, "IBAN des Zahlungsempfängers muss eingegeben werden"},
-        {3, "BIC des Zahlungsempfängers muss eingegeben werden"},
-        {5, "Erstell-Datum bitte eingegeben"},
-        {7, "Verwendungszweck bitte eingeben"},
-        {9, "Gläubiger-Identnummer bitte eingeben"},
+    struct Fall {
+        int feld;
+        const char* text;
+        const char* meldung;
     };
-    for (const auto& [feld, meldung] : faelle) {
-        SCOPED_TRACE(feld);
+    const Fall faelle[] = {
+        {0, "", "Zahlungsanweisender muss eingegeben werden"},
+        {1, "", "Zahlungsempfänger/Vendrakgeber muss eingegeben werden"},
+        {2, "   ", "IBAN des Zahlungsempfängers muss eingegeben werden"},
+        {3, "   ", "BIC des Zahlungsempfängers muss eingegeben werden"},
+        {5, "", "Erstell-Datum bitte eingegeben"},
+        // The execution or collection date is never left to the day of the run.
+        {6, "", "Auführungs-Datum bitte eingeben"},
+        {6, "  ", "Auführungs-Datum bitte eingeben"},
+        {6, "31.02.2026", "Auführungs-Datum: \"31.02.2026\" ist kein gültiges Datum (TT.MM.JJJJ)"},
+        {6, "1.13.2027", "Auführungs-Datum: \"1.13.2027\" ist kein gültiges Datum (TT.MM.JJJJ)"},
+        {7, "", "Verwendungszweck bitte eingeben"},
+        {9, "   ", "Gläubiger-Identnummer bitte eingeben"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        SCOPED_TRACE(fall.feld);
         auto d = dialog(true);
         boxes.clearShown();
-        d->Text1(feld)->setText(feld == 0 || feld == 1 || feld == 5 || feld == 7 ? "" : "   ");
+        d->Text1(fall.feld)->setText(QString::fromUtf8(fall.text));
         d->cmdStart()->click();
-        EXPECT_EQ(meldungen(), QStringList{QString::fromUtf8(meldung)});
-        EXPECT_EQ(QApplication::focusWidget(), d->Text1(feld));
+        EXPECT_EQ(meldungen(), QStringList{QString::fromUtf8(fall.meldung)});
+        EXPECT_EQ(QApplication::focusWidget(), d->Text1(fall.feld));
     }
     EXPECT_FALSE(QFile::exists(QDir(out).filePath("SEPA-LST.XML")));
+}
+
+TEST_F(SepaLaufTest, AnExecutionDateInThePastIsWrittenOnlyWhenTheUserSaysSo)
+{
+    addPayment("Adler", "DE02120300000000202051", "10,00", {}, {}, "MANDAT-K10001", QDate(2025, 3, 1));
+    auto d = dialog(true);
+    const QDate gestern = QDate::currentDate().addDays(-1);
+    d->Text1(6)->setText(gestern.toString("dd,MM,yyyy"));
+    d->cmdStart()->click(); // No, the default
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).text, "Das Auführungs-Datum " + gestern.toString("dd.MM.yyyy") +
+                                            " liegt in der Vergangenheit.\nSoll die SEPA-Datei trotzdem mit "
+                                            "diesem Datum erstellt werden?");
+    EXPECT_EQ(boxes.shown().at(0).buttons, ui::MessageButtons::YesNo);
+    EXPECT_EQ(boxes.shown().at(0).defaultButton, ui::MessageButton::No);
+    EXPECT_EQ(QApplication::focusWidget(), d->Text1(6));
+    const QString datei = QDir(out).filePath("SEPA-LST.XML");
+    EXPECT_FALSE(QFile::exists(datei));
+
+    boxes.clearShown();
+    boxes.answer(ui::MessageButton::Yes);
+    d->cmdStart()->click();
+    EXPECT_EQ(elements(readFile(datei), "ReqdColltnDt"), QStringList{gestern.toString(Qt::ISODate)});
+
+    // Today and later dates are written without a question.
+    boxes.clearShown();
+    QFile::remove(datei);
+    d->Text1(6)->setText(QDate::currentDate().toString("dd.MM.yyyy"));
+    d->cmdStart()->click();
+    EXPECT_TRUE(boxes.shown().at(0).text.startsWith("Die SEPA-Datei wurde ordnungsgemäss erstellt."));
+    EXPECT_EQ(elements(readFile(datei), "ReqdColltnDt"),
+              QStringList{QDate::currentDate().toString(Qt::ISODate)});
+}
+
+TEST_F(SepaLaufTest, ASecondRunAsksBeforeItReplacesTheFileOfTheFirst)
+{
+    addPayment("Adler", "DE02120300000000202051", "10,00");
+    auto d = dialog();
+    d->cmdStart()->click();
+    const QString datei = QDir(out).filePath("SEPA-UEB.XML");
+    const QString erste = readFile(datei);
+    ASSERT_TRUE(erste.contains("<InstdAmt Ccy=\"EUR\">10.00</InstdAmt>"));
+
+    execute("UPDATE DTA_Erfassung_Tabelle SET Betrag = '20,00'");
+    boxes.clearShown();
+    d->cmdStart()->click(); // No, the default
+    const QString frage = "Die Datei " + datei + " existiert bereits.\nSoll sie überschrieben werden?";
+    EXPECT_EQ(meldungen(), QStringList{frage});
+    EXPECT_EQ(boxes.shown().at(0).icon, ui::MessageIcon::Warning);
+    EXPECT_EQ(boxes.shown().at(0).defaultButton, ui::MessageButton::No);
+    EXPECT_EQ(readFile(datei), erste);
+
+    boxes.clearShown();
+    boxes.answer(ui::MessageButton::Yes);
+    d->cmdStart()->click();
+    ASSERT_GE(boxes.shown().size(), 2);
+    EXPECT_EQ(boxes.shown().at(0).text, frage);
+    EXPECT_TRUE(boxes.shown().at(1).text.startsWith("Die SEPA-Datei wurde ordnungsgemäss erstellt."));
+    EXPECT_TRUE(readFile(datei).contains("<InstdAmt Ccy=\"EUR\">20.00</InstdAmt>"));
+    // Written through a spool file and renamed: nothing but the file and its note is left.
+    EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden), (QStringList{"SEPA-UEB.XML", "sepa.htm"}));
 }
 
 TEST_F(SepaLaufTest, ATransferFileHoldsTheRowsWrittenAndTheGridTheOnesRefused)
@@ -206,17 +289,22 @@ TEST_F(SepaLaufTest, ATransferFileHoldsTheRowsWrittenAndTheGridTheOnesRefused)
     EXPECT_TRUE(xml.contains("<InstdAmt Ccy=\"EUR\">1234.56</InstdAmt>"));
     EXPECT_TRUE(xml.contains("<InstdAmt Ccy=\"EUR\">0.50</InstdAmt>"));
 
+    QStringList ueberschriften;
+    for (int c = 0; c < d->sevgrid1()->columnCount(); ++c)
+        ueberschriften << d->sevgrid1()->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(ueberschriften, (QStringList{"Name", "IBAN", "BIC", "Fehlermeldung"}));
     ASSERT_EQ(d->sevgrid1()->rowCount(), 3);
     d->sevgrid1()->sortItems(0);
     const auto zelle = [&](int r, int c) {
         return d->sevgrid1()->item(r, c) ? d->sevgrid1()->item(r, c)->text() : QString();
     };
     EXPECT_EQ(zelle(0, 0), "");
-    EXPECT_EQ(zelle(0, 6), "Kein Name für Zahlungspflichtiger/Empfänger (Kontoinhaber) vorhanden");
+    EXPECT_EQ(zelle(0, 3), "Kein Name für Zahlungspflichtiger/Empfänger (Kontoinhaber) vorhanden");
     EXPECT_EQ(zelle(1, 0), "Berta");
     EXPECT_EQ(zelle(1, 1), "DE02120300000000202052");
-    EXPECT_EQ(zelle(1, 6), "Ungültige IBAN");
-    EXPECT_EQ(zelle(2, 6), "Ungültiger Betrag (0,00)");
+    EXPECT_EQ(zelle(1, 2), "BYLADEM1001");
+    EXPECT_EQ(zelle(1, 3), "Ungültige IBAN");
+    EXPECT_EQ(zelle(2, 3), "Ungültiger Betrag (0,00)");
     ASSERT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(boxes.shown().at(0).text,
               "Die SEPA-Datei wurde erstellt, aber nicht vollständig.\r\nDatei: " + datei +
@@ -245,6 +333,7 @@ TEST_F(SepaLaufTest, DirectDebitsNeedTheMandateAndEveryPaymentWrittenIsReportedA
     execute("UPDATE DTA_Erfassung_Tabelle SET Mandatsreferenz = NULL WHERE Empf_Vendr = 'Adler'");
     d->formatListe()->setCurrentIndex(1);
     boxes.clearShown();
+    boxes.answer(ui::MessageButton::Yes); // replace the file of the first run
     boxes.answer(ui::MessageButton::Ok);
     boxes.answer(ui::MessageButton::Yes);
     QString gezeigt;
@@ -255,7 +344,7 @@ TEST_F(SepaLaufTest, DirectDebitsNeedTheMandateAndEveryPaymentWrittenIsReportedA
     });
     d->cmdStart()->click();
     EXPECT_EQ(schemaErrors(datei, "pain.008.001.02"), "");
-    EXPECT_EQ(d->sevgrid1()->item(0, 6)->text(), "Keine Mandanten-ID");
+    EXPECT_EQ(d->sevgrid1()->item(0, 3)->text(), "Keine Mandanten-ID");
     // Markup in a name reaches the bank, and so the note, only as text of the banks' character set.
     EXPECT_TRUE(gezeigt.contains("(script)alert(1)(/script)")) << gezeigt.toStdString();
     EXPECT_FALSE(gezeigt.contains("Adler"));
@@ -270,10 +359,13 @@ TEST_F(SepaLaufTest, ARunThatWritesNothingLeavesNoFileAndTheOlderOneAsItWas)
     alt.close();
     addPayment("Berta", "DE02120300000000202052", "5,00");
     auto d = dialog();
+    boxes.answer(ui::MessageButton::Yes);
     d->cmdStart()->click();
     EXPECT_EQ(readFile(alt.fileName()), "older file");
-    EXPECT_EQ(meldungen(), QStringList{"Es wurde keine SEPA-Datei erstellt: keine der 1 Zahlungen konnte "
-                                       "geschrieben werden (siehe Fehlerliste)."});
+    EXPECT_EQ(meldungen(), (QStringList{"Die Datei " + alt.fileName() +
+                                            " existiert bereits.\nSoll sie überschrieben werden?",
+                                        "Es wurde keine SEPA-Datei erstellt: keine der 1 Zahlungen konnte "
+                                        "geschrieben werden (siehe Fehlerliste)."}));
     EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{"SEPA-UEB.XML"});
 
     // A header the writer refuses: its message, and nothing in the grid.

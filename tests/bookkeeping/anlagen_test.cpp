@@ -136,6 +136,14 @@ TEST_F(AnlagenTest, ACarIsWrittenOffProRataByMonthsAndStoredAsShown)
     EXPECT_EQ(f->sevgrid1()->cellText(0, BoxLinear), "Ja");
     EXPECT_EQ(f->sevgrid1()->cellText(0, BoxDegressiv), "Nein");
     EXPECT_EQ(f->sevgrid1()->cellText(0, BoxProzent), "0,00");
+    // The name stands under its own heading; the account under "AfA-Konto".
+    const auto kopf = [&](int spalte) {
+        return f->sevgrid1()->gridModel().headerData(spalte, Qt::Horizontal).toString();
+    };
+    EXPECT_EQ(kopf(BoxBezeichnung), "Bezeichnung");
+    EXPECT_EQ(f->sevgrid1()->cellText(0, BoxBezeichnung), "Pkw");
+    EXPECT_EQ(kopf(BoxKonto), "AfA-Konto");
+    EXPECT_EQ(f->sevgrid1()->cellText(0, BoxKonto), "4830");
 }
 
 // Add leaves the simplification cleared whatever the asset shown before had; a stored asset shows

@@ -93,6 +93,22 @@ TEST_F(KassenExportBefehlTest, WritesTheChosenPeriodWithTheChosenSeparator)
     EXPECT_EQ(meldungen(), QStringList({"OK", "OK"}));
 }
 
+TEST_F(KassenExportBefehlTest, TheEndSaysWhichBookingsLostCharacters)
+{
+    jahr.datenbank().execute(QStringLiteral(
+        "INSERT INTO EinAus_Tabelle (Belegdatum, Belegnummer, Buchungstext, Steuersatz, Betrag, "
+        "Kasse_Bank, Ein_Aus, Sort_Datum1, Sort_Datum2, Ident_Nr) VALUES ('03.02.2017', '17', "
+        "'Fahrt nach Łódź', 0, 12.5, 5, 'A', 20170203, 20170101, 1)"));
+    periode(1);
+    datei();
+    EXPECT_TRUE(exportiereBuchungen({.offen = &jahr}));
+    EXPECT_EQ(meldungen(),
+              QStringList{"OK\n\n2 Zeichen außerhalb des Zeichensatzes Windows-1252 wurden durch "
+                          "\"?\" ersetzt, in 1 Buchung:\n03.02.2017, Beleg 17: Fahrt nach Łódź"});
+    EXPECT_TRUE(inhalt().contains(";Fahrt nach ?\xF3"
+                                  "d?;"));
+}
+
 TEST_F(KassenExportBefehlTest, StopsBeforeTheFileDialogOrWithoutAFile)
 {
     struct Fall {

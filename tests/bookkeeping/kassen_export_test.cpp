@@ -118,6 +118,51 @@ TEST_F(KassenExportTest, SeveralYearsAscendingWithAMissingYearWhileTheCashBookHo
     EXPECT_FALSE(QFile::exists(kassenDateiPfad(G().DB_Pfad, 2016)));
 }
 
+TEST_F(KassenExportTest, TextsLikeFormulasStayTextAndCharactersOutsideTheCodePageAreCounted)
+{
+    jahr.datenbank().execute(QStringLiteral("DELETE FROM EinAus_Tabelle"));
+    const auto bucheText = [this](int ident, const char* beleg, const char* text, const char* empfaenger) {
+        jahr.datenbank().execute(
+            QStringLiteral(
+                "INSERT INTO EinAus_Tabelle (Belegdatum, Belegnummer, Buchungstext, Steuersatz, "
+                "Betrag, Mwst, Kasse_Bank, Ein_Aus, Empf_Vendr, Sort_Datum1, Sort_Datum2, Ident_Nr) "
+                "VALUES ('03.01.2017', ?, ?, 0, -5, 0, 5, 'A', ?, 20170103, 20170103, ?)"),
+            {beleg ? QVariant(QString::fromUtf8(beleg)) : QVariant(), QString::fromUtf8(text),
+             empfaenger ? QVariant(QString::fromUtf8(empfaenger)) : QVariant(), ident});
+    };
+    bucheText(1, "1001", "=SUMME(A1:A9)", "@Kunde");
+    bucheText(2, "-7", "+49 30 1234", "Łódź Spółka");
+    bucheText(3, nullptr, "-Rabatt; Skonto", nullptr);
+    bucheText(4, "1004", "Gruß 😀 – 5 €", "Ölhändler");
+    const QString pfad = folder.file(QStringLiteral("export.txt"));
+    const Exportergebnis ergebnis = schreibeKassenExport(
+        pfad, firmenDB(), jahr,
+        {QStringLiteral("01.01.2017"), QStringLiteral("31.12.2017"), 7, QLatin1Char(';')}, banken);
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    // A leading apostrophe makes a spreadsheet show the text; the amount keeps its minus.
+    EXPECT_EQ(datei.readAll(),
+              KopfSemikolon +
+                  "03.01.2017;1001;;;'=SUMME(A1:A9);0;-5,00;0,00;;Kasse;'@Kunde;;;A;\r\n"
+                  "03.01.2017;'-7;;;'+49 30 1234;0;-5,00;0,00;;Kasse;?\xF3"
+                  "d? Sp\xF3?ka;;;A;\r\n"
+                  "03.01.2017;;;;\"'-Rabatt; Skonto\";0;-5,00;0,00;;Kasse;;;;A;\r\n"
+                  "03.01.2017;1004;;;Gru\xDF ? \x96 5 \x80;0;-5,00;0,00;;Kasse;\xD6lh\xE4ndler;;;A;\r\n");
+    EXPECT_EQ(ergebnis.buchungen, 4);
+    EXPECT_EQ(ergebnis.ersetzteZeichen, 4); // Ł, ź, ł and the emoji (two UTF-16 units, one "?")
+    EXPECT_EQ(ergebnis.ersetztIn,
+              (QStringList{"03.01.2017, Beleg -7: +49 30 1234", "03.01.2017, Beleg 1004: Gruß 😀 – 5 €"}));
+    EXPECT_EQ(exportMeldung(ergebnis),
+              "OK\n\n4 Zeichen außerhalb des Zeichensatzes Windows-1252 wurden durch \"?\" ersetzt, in 2 "
+              "Buchungen:\n03.01.2017, Beleg -7: +49 30 1234\n03.01.2017, Beleg 1004: Gruß 😀 – 5 €");
+    EXPECT_EQ(exportMeldung({.buchungen = 3, .ersetzteZeichen = 0, .ersetztIn = {}}), "OK");
+
+    Exportergebnis viele{.buchungen = 12, .ersetzteZeichen = 12, .ersetztIn = {}};
+    for (int i = 1; i <= 12; ++i)
+        viele.ersetztIn << QStringLiteral("Buchung %1").arg(i);
+    EXPECT_TRUE(exportMeldung(viele).endsWith("\nBuchung 10\nund weitere 2 Buchungen"));
+}
+
 TEST_F(KassenExportTest, RefusesAPeriodOfTheOpenYearWithoutBookings)
 {
     struct Fall {

@@ -14,8 +14,10 @@
 #include "bookkeeping/kassen_datei.h"
 #include "platform/db/database.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -502,6 +504,20 @@ TEST_F(KassenbuchTest, TheDialogCommandsOnceRegisteredAreOffered)
     // Printing without a booking shown says so before any printer is asked.
     QTest::keyClick(fenster->maske()->Text1(maskenfeld::Datum), Qt::Key_F5);
     EXPECT_EQ(meldungen(), QStringList{QStringLiteral("Zuerst einen Datensatz auswählen")});
+}
+
+// The month calendar takes clicks: typed text leaves its day as it was.
+TEST_F(KassenbuchTest, TheCalendarRefusesTypedText)
+{
+    oeffne();
+    QCalendarWidget* kalender = fenster->MonthView1();
+    const QDate vorher = kalender->selectedDate();
+    QWidget* tage = kalender->findChild<QAbstractItemView*>();
+    ASSERT_NE(tage, nullptr);
+    tage->setFocus();
+    QTest::keyClicks(tage, QStringLiteral("x5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(kalender->selectedDate(), vorher);
 }
 
 // F1 and "Hilfe" open the program's manual, as in every other window.

@@ -30,10 +30,9 @@ TEST(Formularvorgaben, OnlyBareNamesAreLayoutNames)
 
 TEST(Formularvorgaben, AChosenFileMustLieInTheProgramFolder)
 {
-    EXPECT_EQ(belege::layoutnameImProgrammordner("/prog/Rechnung1.lst", "/prog").value_or("-"),
-              "Rechnung1.lst");
-    EXPECT_EQ(belege::layoutnameImProgrammordner("/prog/../Rechnung1.lst", "/prog").value_or("-"), "-");
-    EXPECT_EQ(belege::layoutnameImProgrammordner("/anders/Rechnung1.lst", "/prog").value_or("-"), "-");
+    EXPECT_EQ(layoutnameImProgrammordner("/prog/Rechnung1.lst", "/prog").value_or("-"), "Rechnung1.lst");
+    EXPECT_EQ(layoutnameImProgrammordner("/prog/../Rechnung1.lst", "/prog").value_or("-"), "-");
+    EXPECT_EQ(layoutnameImProgrammordner("/anders/Rechnung1.lst", "/prog").value_or("-"), "-");
 }
 
 class FormAuswTest : public test::FirmTest

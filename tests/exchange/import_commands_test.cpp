@@ -5,6 +5,7 @@
 #include "exchange/import_commands.h"
 #include "exchange/import_run.h"
 #include "exchange/source_pickers.h"
+#include "support/crafted_files.h"
 #include "support/firm_fixture.h"
 
 #include <QCheckBox>
@@ -183,6 +184,34 @@ TEST_F(ImportCommands, AnAccessSourceAsksForTheTableAndAFileOfAnotherFormatIsRef
     datei(folder.write(QStringLiteral("kein.mdb"), "Nr;Name;\n"));
     openWindow(QStringLiteral("mnuImport1"), nullptr);
     EXPECT_EQ(meldungen(), QStringList{"Datei liegt nicht im erwarteten Format vor"});
+}
+
+// A Paradox table whose block chain comes round to its first block again hung the import inside
+// pxlib; it is refused with the file's name before pxlib sees it, the wizard not shown.
+TEST_F(ImportCommands, ADamagedParadoxTableIsRefusedAsUnreadable)
+{
+    test::ParadoxShape shape;
+    shape.blocks[0].next = 1;
+    const QString pfad = folder.write(QStringLiteral("kunden.db"), test::paradoxTable(shape));
+    datei(pfad);
+    openWindow(QStringLiteral("mnuKunImp9"), nullptr);
+    EXPECT_EQ(meldungen(),
+              QStringList{QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(pfad)});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Kunden_Tabelle")).toInt(), 0);
+}
+
+// A workbook whose container claims more sectors than the file holds is refused before it is read.
+TEST_F(ImportCommands, AnUnreadableWorkbookIsRefusedWithItsName)
+{
+    QFile vorlage(QStringLiteral(ZV_FOREIGN_DATA "/excel/biff8/formeln.xls"));
+    ASSERT_TRUE(vorlage.open(QIODevice::ReadOnly));
+    QByteArray bytes = vorlage.readAll();
+    bytes.replace(0x48, 4, QByteArray("\xf0\xff\xff\xff", 4)); // a DIFAT of 4,294,967,280 sectors
+    const QString pfad = folder.write(QStringLiteral("kaputt.xls"), bytes);
+    datei(pfad);
+    openWindow(QStringLiteral("mnuKunImpExcel97"), nullptr);
+    EXPECT_EQ(meldungen(),
+              QStringList{QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(pfad)});
 }
 
 // A whole run from Access into the customers: nwind.mdb's 91 customers, value for value as

@@ -174,22 +174,26 @@ TEST_F(ImportRun, AWriteFailureKeepsTheRowsBeforeItAndTheReportNamesItsRow)
 // number cut into one that exists, a number it could not read, a point read as a thousands point.
 TEST_F(ImportRun, TheReportTellsEveryValueCutEmptiedOrReadWithOtherDigits)
 {
-    const QByteArray customers = "Nr;Name;Land;\n"
-                                 "K1;M\xfcller;Germany\n"
+    const QByteArray customers = "Nr;Name;Land;Gruppe;Datum;\n"
+                                 "K1;M\xfcller;Germany;Versand;morgen\n"
                                  "123456789012345678;A;D\n"
                                  "123456789012345999;B;D\n"
                                  "K4;Weber;Deutschland\n"
                                  "K5;Xaver;\xd6sterreich\n"
                                  "K6;Yvonne;Schweiz\n";
-    const ImportReport report = importText(customerKind(), customers, {{0, 0}, {1, 1}, {2, 5}});
+    const ImportReport report =
+        importText(customerKind(), customers, {{0, 0}, {1, 1}, {2, 5}, {3, 22}, {4, 27}});
     EXPECT_EQ(report.imported, 5);
     EXPECT_EQ(report.duplicates, 1);
     EXPECT_EQ(reportText(report).toStdString(),
               "Daten übertragen\n\n"
               "Übernommen: 5\nÜbersprungen (Nummer schon vorhanden): 1\nOhne Nummer, nicht übernommen: 0\n"
-              "Abgelehnt: 0\nGeänderte Werte: 5\n\n"
+              "Abgelehnt: 0\nGeänderte Werte: 7\n\n"
               "Zeile 4: Kundennummer \"123456789012345999\" auf 15 Zeichen gekürzt, \"123456789012345\" "
               "existiert schon\n\n"
+              "Leer gespeichert, weil nicht lesbar oder nicht bekannt:\n"
+              "Gruppe: 1 Wert\n    Zeile 2: \"Versand\"\n"
+              "Datum: 1 Wert\n    Zeile 2: \"morgen\"\n\n"
               "Auf die Feldlänge gekürzt:\n"
               "Kundennummer (15 Zeichen): 1 Wert\n"
               "    Zeile 3: \"123456789012345678\" → \"123456789012345\"\n"
@@ -210,7 +214,7 @@ TEST_F(ImportRun, TheReportTellsEveryValueCutEmptiedOrReadWithOtherDigits)
               "Daten übertragen\n\n"
               "Übernommen: 3\nÜbersprungen (Nummer schon vorhanden): 0\nOhne Nummer, nicht übernommen: 0\n"
               "Abgelehnt: 0\nGeänderte Werte: 4\n\n"
-              "Nicht lesbar, leer gespeichert:\n"
+              "Leer gespeichert, weil nicht lesbar oder nicht bekannt:\n"
               "AktBestand: 1 Wert\n    Zeile 2: \"100 Stk\"\n"
               "Preis1_1: 1 Wert\n    Zeile 2: \"12,50 EUR\"\n\n"
               "Punkt als Tausenderpunkt gelesen:\n"

@@ -1,9 +1,11 @@
 // The readers of stored files under a deterministic mutation loop over seed files: grid layouts,
 // report layouts and preview files. Each mutated input goes through its reader's checks.
+#include "excel_file_checks.h"
 #include "stored_file_checks.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -218,6 +220,30 @@ TEST(StoredFileFuzz, PreviewFiles)
     const QByteArray sample = samplePreviewFile(folder.path());
     ASSERT_FALSE(sample.isEmpty());
     fuzz({sample}, 10000, [&](const QByteArray& bytes) { return checkPreviewFile(bytes, folder.path()); });
+}
+
+// The workbooks of the foreign test files, each version and writer among them.
+std::vector<QByteArray> workbookSeeds()
+{
+    std::vector<QByteArray> seeds;
+    QDirIterator files(QStringLiteral(ZV_FOREIGN_DATA "/excel"), {QStringLiteral("*.xls")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (file.open(QIODevice::ReadOnly))
+            seeds.push_back(file.readAll());
+    }
+    return seeds;
+}
+
+TEST(ForeignFileFuzz, ExcelCells)
+{
+    fuzz(workbookSeeds(), 4000, checkExcelCells);
+}
+
+TEST(ForeignFileFuzz, ExcelNames)
+{
+    fuzz(workbookSeeds(), 4000, checkExcelNames);
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "support/firm_fixture.h"
 #include "support/typing.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,6 +142,21 @@ TEST_F(KontaktInpTest, EmptyLogSaysWhatIsMissingAndShowsTheCustomerInTheCaption)
     EXPECT_EQ(fenster->sevgrid1()->gridModel().rowCount(), 0);
 }
 
+// The month calendar takes clicks: typed text leaves its day as it was.
+TEST_F(KontaktInpTest, TheCalendarRefusesTypedText)
+{
+    kunde("K1", "Adler");
+    oeffne("K1");
+    QCalendarWidget* kalender = fenster->MonthView1();
+    const QDate vorher = kalender->selectedDate();
+    QWidget* tage = kalender->findChild<QAbstractItemView*>();
+    ASSERT_NE(tage, nullptr);
+    tage->setFocus();
+    QTest::keyClicks(tage, QStringLiteral("x5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(kalender->selectedDate(), vorher);
+}
+
 TEST_F(KontaktInpTest, ShowsOnlyThisCustomersContactsInDateAndTimeOrderWithTheirDuration)
 {
     kunde("O'Brien", "Adler");
@@ -152,6 +169,10 @@ TEST_F(KontaktInpTest, ShowsOnlyThisCustomersContactsInDateAndTimeOrderWithTheir
     EXPECT_EQ(feld(kt::Datum), "01.02.2024");
     EXPECT_EQ(fenster->Label1()->text(), "(90 Minuten)");
     EXPECT_EQ(fenster->sevgrid1()->gridModel().rowCount(), 3);
+    QStringList koepfe;
+    for (const int spalte : {0, 1, 2, 3, 5, 7})
+        koepfe << fenster->sevgrid1()->gridModel().headerData(spalte, Qt::Horizontal).toString();
+    EXPECT_EQ(koepfe, (QStringList{"Datum", "von Zeit", "bis Zeit", "Kontakt mit", "Betreff", "Kurztext"}));
     fenster->NextDaten();
     EXPECT_EQ(feld(kt::Betreff), "Zweiter");
     fenster->NextDaten();

@@ -8,9 +8,6 @@
 #include "masterdata/SeekForm.h"
 #include "masterdata/SortInp.h"
 #include "masterdata/kriterien_zeilen.h"
-#include "platform/ui/bound_grid.h"
-
-#include <QHeaderView>
 #include "masterdata/lieferanten_regeln.h"
 #include "masterdata/masterdata_registration.h"
 #include "platform/ui/bound_grid.h"
@@ -22,6 +19,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>

@@ -1,10 +1,14 @@
 // The editors of the layout presets: one design over ten tables, the file choice through the
-// engine's project-file dialog, and the stored Windows paths of older databases.
+// engine's project-file dialog, files of the program folder stored by their bare names, and the
+// full paths of older databases taken by their file names.
 #include "support/firm_fixture.h"
 #include "support/temp_folder.h"
 
+#include "app/global_state.h"
+#include "masterdata/Druckdialog.h"
 #include "masterdata/Vorgabeneditor.h"
 #include "masterdata/layout_vorgaben.h"
+#include "support/preview_pages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace zv::test
@@ -111,7 +116,7 @@ TEST_F(VorgabeneditorTest, EachEditorKeepsItsOwnTableWithItsTexts)
         fenster.text(1)->setText(QStringLiteral(" C:\\Programme\\Vendrak\\Standard.dat "));
         knopf(fenster, "SaveButton");
         EXPECT_EQ(rows("SELECT Beschreibung, Pfad_Dateiname, Dateiname FROM " + tabelle),
-                  QStringList{"Standard|C:\\Programme\\Vendrak\\Standard.dat|Standard.dat"});
+                  QStringList{"Standard|Standard.dat|Standard.dat"});
         EXPECT_FALSE(fenster.AuswButton->isVisible());
     }
 }
@@ -133,57 +138,140 @@ TEST_F(VorgabeneditorTest, TheEngineDialogFillsOnlyThePathAndACancelKeepsIt)
     });
     knopf(fenster, "AuswButton");
     EXPECT_EQ(titel, "Liste auswählen") << dialogs.shown().join(",").toStdString();
-    EXPECT_EQ(QDir::fromNativeSeparators(fenster.text(1)->text()), gewaehlt) << "a list may be a new file";
+    EXPECT_EQ(fenster.text(1)->text(), "Mitarbeiterliste.lst") << "a list may be a new file";
     EXPECT_TRUE(fenster.text(0)->text().isEmpty()) << "the description stays as it was";
 
     dialogs.next([](QDialog& dialog) { dialog.reject(); });
     knopf(fenster, "AuswButton");
-    EXPECT_EQ(QDir::fromNativeSeparators(fenster.text(1)->text()), gewaehlt);
+    EXPECT_EQ(fenster.text(1)->text(), "Mitarbeiterliste.lst");
     EXPECT_TRUE(meldungen().isEmpty());
 }
 
-TEST_F(VorgabeneditorTest, APathLongerThanTheTableKeepsIsRefusedNotCut)
+TEST_F(VorgabeneditorTest, OnlyAFileOfTheProgramFolderIsChosenAndStored)
 {
     QDir ordner(folder.path());
-    const QString tief =
-        QString(60, 'o') + "/" + QString(60, 'r') + "/" + QString(60, 'd') + "/" + QString(60, 'n');
-    ASSERT_TRUE(ordner.mkpath(tief));
-    const QString datei = ordner.filePath(tief + "/Etikett.lbl");
-    QFile f(datei);
+    ASSERT_TRUE(ordner.mkpath("outside"));
+    const QString draussen = ordner.filePath("outside/Fremd.lbl");
+    QFile f(draussen);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    ASSERT_GT(datei.size(), 255);
 
     Vorgabeneditor fenster(vorgabenart("EtikettenAusw"));
     fenster.show();
     knopf(fenster, "AddButton");
+    fenster.text(0)->setText(QStringLiteral("Fremd"));
     fenster.text(1)->setText(QStringLiteral("Adressetikett.lbl"));
-    dialogs.next([&](QDialog& dialog) { waehleDatei(dynamic_cast<QFileDialog&>(dialog), datei); });
+    dialogs.next([&](QDialog& dialog) { waehleDatei(dynamic_cast<QFileDialog&>(dialog), draussen); });
     knopf(fenster, "AuswButton");
     EXPECT_EQ(fenster.text(1)->text(), "Adressetikett.lbl");
-    ASSERT_EQ(meldungen().size(), 1);
-    EXPECT_TRUE(meldungen().front().contains("länger als 255 Zeichen"));
+    EXPECT_EQ(meldungen(), QStringList{"Nur eine Datei im Programmordner kann gewählt werden."});
+
+    // A path typed or kept from an older database is stored by its file name; a text that ends in
+    // no file name is refused.
+    struct Fall {
+        const char* getippt;
+        const char* gespeichert; // nullptr: refused
+    };
+    const Fall faelle[] = {{"/tmp/outside/Fremd.lbl", "Fremd.lbl"},
+                           {"C:\\Programme\\Vendrak\\Adressen.lbl", "Adressen.lbl"},
+                           {"..", nullptr},
+                           {"/tmp/outside/", nullptr}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        execute("DELETE FROM Etikettenauswahl_Tabelle");
+        boxes.clearShown();
+        Vorgabeneditor neu(vorgabenart("EtikettenAusw"));
+        neu.show();
+        QApplication::setActiveWindow(&neu);
+        knopf(neu, "AddButton");
+        neu.text(0)->setText(QStringLiteral("Fremd"));
+        neu.text(1)->setText(QString::fromUtf8(fall.getippt));
+        knopf(neu, "SaveButton");
+        if (fall.gespeichert) {
+            EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join('|').toStdString();
+            const QString name = QString::fromUtf8(fall.gespeichert);
+            EXPECT_EQ(rows("SELECT Beschreibung, Pfad_Dateiname, Dateiname FROM Etikettenauswahl_Tabelle"),
+                      QStringList{"Fremd|" + name + "|" + name});
+        } else {
+            EXPECT_EQ(meldungen(), QStringList{"Nur eine Datei im Programmordner kann gewählt werden."});
+            EXPECT_EQ(QApplication::focusWidget(), neu.text(1));
+            EXPECT_TRUE(rows("SELECT Beschreibung FROM Etikettenauswahl_Tabelle").isEmpty());
+        }
+    }
 }
 
-TEST(Layoutdatei, AStoredWindowsPathIsFoundByItsFileNameInTheProgramFolder)
+TEST(Layoutdatei, AStoredPathIsTakenByItsFileNameInTheProgramFolder)
 {
     TempFolder programm;
     QFile datei(QDir(programm.path()).filePath("Adressen.lbl"));
     ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
     datei.close();
     const QString hier = QDir(programm.path()).filePath("Adressen.lbl");
+    TempFolder anderswo;
+    QFile fremd(QDir(anderswo.path()).filePath("Fremd.lbl"));
+    ASSERT_TRUE(fremd.open(QIODevice::WriteOnly));
+    fremd.close();
     const std::pair<QString, QString> faelle[] = {
         {"C:\\Programme\\Vendrak\\Adressen.lbl", hier},
         {"D:/alt/Adressen.lbl", hier},
         {hier, hier},
         {"  " + hier + "  ", hier},
         {"Adressen.lbl", hier},
-        {"C:\\Programme\\Vendrak\\Fehlt.lbl", "C:/Programme/Vendrak/Fehlt.lbl"},
-        {"C:\\Programme\\..\\Adressen.lbl\\", "C:/Programme/../Adressen.lbl/"},
+        // A file elsewhere is never read: the name stands for the program folder's file.
+        {fremd.fileName(), QDir(programm.path()).filePath("Fremd.lbl")},
+        {"C:\\Programme\\Vendrak\\Fehlt.lbl", QDir(programm.path()).filePath("Fehlt.lbl")},
+        {"C:\\Programme\\..\\Adressen.lbl\\", ""},
+        {"..", ""},
         {"", ""},
     };
     for (const auto& [gespeichert, erwartet] : faelle)
         EXPECT_EQ(layoutDatei(gespeichert, programm.path()), erwartet) << gespeichert.toStdString();
+}
+
+TEST_F(VorgabeneditorTest, APresetNamingAFileElsewherePrintsTheProgramFoldersFileOrNone)
+{
+    execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Ort) VALUES ('K-1', 'Zander', 'Köln')");
+    G().Druck_Datensatz = "K-1";
+    QDir ordner(folder.path());
+    ASSERT_TRUE(ordner.mkpath("outside"));
+    const QString etikett = QDir(QStringLiteral(ZV_LAYOUT_DIR)).filePath("Adressetikett.lbl");
+    ASSERT_TRUE(QFile::copy(etikett, ordner.filePath("outside/Fremd.lbl")));
+    QFile vorschauDraussen(ordner.filePath("outside/Fremd.LL"));
+    ASSERT_TRUE(vorschauDraussen.open(QIODevice::WriteOnly));
+    vorschauDraussen.write("nicht anfassen");
+    vorschauDraussen.close();
+    execute("DELETE FROM Etikettenauswahl_Tabelle");
+    execute("INSERT INTO Etikettenauswahl_Tabelle (Beschreibung, Pfad_Dateiname, Dateiname) VALUES "
+            "('Fremd', ?, 'Fremd.lbl')",
+            {ordner.filePath("outside/Fremd.lbl")});
+    // Not in the program folder: nothing is read or written outside it, and no preview shows.
+    {
+        Druckdialog dialog(druckdialogart("Etiketten"));
+        dialog.show();
+        dialog.option(Druckmodus::Datensatz)->click();
+        QTest::mouseClick(dialog.PrintButton, Qt::LeftButton);
+    }
+    EXPECT_EQ(meldungen(), QStringList{"Kein Etikett ausgewählt oder falsches Etikett"});
+    EXPECT_EQ(dialogs.shown(), QStringList{});
+    ASSERT_TRUE(vorschauDraussen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vorschauDraussen.readAll(), "nicht anfassen");
+    vorschauDraussen.close();
+
+    // The program folder's file of that name is the one printed.
+    ASSERT_TRUE(QFile::copy(etikett, ordner.filePath("Fremd.lbl")));
+    boxes.clearShown();
+    QString seiten;
+    {
+        Druckdialog dialog(druckdialogart("Etiketten"));
+        dialog.show();
+        dialog.option(Druckmodus::Datensatz)->click();
+        answerWithPreviewPages(seiten);
+        QTest::mouseClick(dialog.PrintButton, Qt::LeftButton);
+    }
+    EXPECT_TRUE(seiten.contains("Zander")) << seiten.toStdString();
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join('|').toStdString();
+    ASSERT_TRUE(vorschauDraussen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vorschauDraussen.readAll(), "nicht anfassen");
 }
 
 TEST_F(VorgabeneditorTest, ThePrintDialogsReadThePresetsInFileNameOrder)

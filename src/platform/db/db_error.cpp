@@ -31,6 +31,8 @@ QString engineText(int number)
         return QStringLiteral("Nicht erkennbares Datenbankformat '%1'.");
     case err::ExternalFormat:
         return QStringLiteral("Externe Tabelle hat nicht das erwartete Format.");
+    case err::DamagedFile:
+        return QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.");
     case err::TableExists:
         return QStringLiteral("Tabelle '%1' existiert bereits.");
     case err::NoCurrentIndex:

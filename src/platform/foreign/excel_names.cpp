@@ -1,6 +1,8 @@
 #include "platform/foreign/excel_names.h"
 
-#include <QFile>
+#include "platform/foreign/byte_order.h"
+#include "platform/foreign/compound_file.h"
+
 #include <QStringDecoder>
 #include <optional>
 
@@ -10,28 +12,8 @@ namespace zv::foreign
 namespace
 {
 
-constexpr quint32 EndOfChain = 0xFFFFFFFE;
-constexpr quint32 FreeSector = 0xFFFFFFFF;
-// Limits against damaged files: a workbook of an old spreadsheet program stays far below them.
-constexpr qint64 MaxFileSize = 512LL * 1024 * 1024;
-
-quint16 u16(const QByteArray& bytes, qint64 at)
-{
-    if (at < 0 || at + 2 > bytes.size())
-        return 0;
-    return static_cast<quint16>(static_cast<unsigned char>(bytes[at]) |
-                                (static_cast<unsigned char>(bytes[at + 1]) << 8));
-}
-
-quint8 u8(const QByteArray& bytes, qint64 at)
-{
-    return at >= 0 && at < bytes.size() ? static_cast<quint8>(bytes[at]) : 0;
-}
-
-quint32 u32(const QByteArray& bytes, qint64 at)
-{
-    return static_cast<quint32>(u16(bytes, at)) | (static_cast<quint32>(u16(bytes, at + 2)) << 16);
-}
+using le::u16;
+using le::u8;
 
 // `length` characters of UTF-16 (little-endian) from `at`.
 QString utf16(const QByteArray& bytes, qint64 at, int length)
@@ -41,136 +23,6 @@ QString utf16(const QByteArray& bytes, qint64 at, int length)
         text.append(QChar(u16(bytes, at + 2 * qint64(i))));
     return text;
 }
-
-// The streams of an OLE2 compound file, enough to read one stream by its name.
-class CompoundFile
-{
-  public:
-    explicit CompoundFile(QByteArray file) : file_(std::move(file)) {}
-
-    std::optional<QByteArray> stream(const QString& wanted) const
-    {
-        if (file_.size() < 512 || !file_.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1")))
-            return std::nullopt;
-        const int sectorShift = u16(file_, 0x1E);
-        const int miniShift = u16(file_, 0x20);
-        if (sectorShift < 9 || sectorShift > 12 || miniShift < 6 || miniShift > sectorShift)
-            return std::nullopt;
-        sectorSize_ = qint64(1) << sectorShift;
-        miniSize_ = qint64(1) << miniShift;
-        if (!readFat())
-            return std::nullopt;
-        const std::optional<QByteArray> directory = chain(u32(file_, 0x30));
-        if (!directory)
-            return std::nullopt;
-        const quint32 miniCutoff = u32(file_, 0x38);
-        std::optional<QByteArray> miniStream;
-        std::vector<quint32> miniFat;
-        for (qint64 entry = 0; entry + 128 <= directory->size(); entry += 128) {
-            const int nameBytes = u16(*directory, entry + 0x40);
-            const int type = static_cast<unsigned char>((*directory)[entry + 0x42]);
-            const quint32 start = u32(*directory, entry + 0x74);
-            const quint32 size = u32(*directory, entry + 0x78);
-            if (type == 5 && entry == 0) { // the root: the mini stream of small streams
-                miniStream = chain(start, size);
-                const std::optional<QByteArray> miniFatBytes = chain(u32(file_, 0x3C));
-                if (miniFatBytes)
-                    for (qint64 at = 0; at + 4 <= miniFatBytes->size(); at += 4)
-                        miniFat.push_back(u32(*miniFatBytes, at));
-                continue;
-            }
-            if (type != 2 || nameBytes < 2 || nameBytes > 64)
-                continue;
-            const QString name = utf16(*directory, entry, nameBytes / 2 - 1);
-            if (name.compare(wanted, Qt::CaseInsensitive) != 0)
-                continue;
-            if (size >= miniCutoff)
-                return chain(start, size);
-            if (!miniStream)
-                return std::nullopt;
-            return miniChain(*miniStream, miniFat, start, size);
-        }
-        return std::nullopt;
-    }
-
-  private:
-    qint64 sectorOffset(quint32 sector) const { return (qint64(sector) + 1) * sectorSize_; }
-
-    bool readFat() const
-    {
-        std::vector<quint32> fatSectors;
-        for (int i = 0; i < 109; ++i) {
-            const quint32 sector = u32(file_, 0x4C + 4 * i);
-            if (sector != FreeSector)
-                fatSectors.push_back(sector);
-        }
-        quint32 difat = u32(file_, 0x44);
-        for (quint32 guard = 0; difat != EndOfChain && difat != FreeSector && guard < u32(file_, 0x48);
-             ++guard) {
-            const qint64 at = sectorOffset(difat);
-            if (at + sectorSize_ > file_.size())
-                return false;
-            for (qint64 i = 0; i + 4 < sectorSize_; i += 4) {
-                const quint32 sector = u32(file_, at + i);
-                if (sector != FreeSector)
-                    fatSectors.push_back(sector);
-            }
-            difat = u32(file_, at + sectorSize_ - 4);
-        }
-        fat_.clear();
-        for (const quint32 sector : fatSectors) {
-            const qint64 at = sectorOffset(sector);
-            if (at + sectorSize_ > file_.size())
-                return false;
-            for (qint64 i = 0; i < sectorSize_; i += 4)
-                fat_.push_back(u32(file_, at + i));
-        }
-        return true;
-    }
-
-    // The bytes of a chain of sectors, cut to `size` when given; nothing for a broken chain.
-    std::optional<QByteArray> chain(quint32 sector, std::optional<quint32> size = std::nullopt) const
-    {
-        QByteArray bytes;
-        std::size_t steps = 0;
-        while (sector != EndOfChain) {
-            const qint64 at = sectorOffset(sector);
-            if (sector >= fat_.size() || at + sectorSize_ > file_.size() || ++steps > fat_.size())
-                return std::nullopt;
-            bytes.append(file_.constData() + at, sectorSize_);
-            sector = fat_[sector];
-        }
-        if (size) {
-            if (bytes.size() < qint64(*size))
-                return std::nullopt;
-            bytes.truncate(*size);
-        }
-        return bytes;
-    }
-
-    std::optional<QByteArray> miniChain(const QByteArray& miniStream, const std::vector<quint32>& miniFat,
-                                        quint32 sector, quint32 size) const
-    {
-        QByteArray bytes;
-        std::size_t steps = 0;
-        while (sector != EndOfChain && bytes.size() < qint64(size)) {
-            const qint64 at = qint64(sector) * miniSize_;
-            if (sector >= miniFat.size() || at + miniSize_ > miniStream.size() || ++steps > miniFat.size())
-                return std::nullopt;
-            bytes.append(miniStream.constData() + at, miniSize_);
-            sector = miniFat[sector];
-        }
-        if (bytes.size() < qint64(size))
-            return std::nullopt;
-        bytes.truncate(size);
-        return bytes;
-    }
-
-    QByteArray file_;
-    mutable qint64 sectorSize_ = 512;
-    mutable qint64 miniSize_ = 64;
-    mutable std::vector<quint32> fat_;
-};
 
 // A string of a BIFF8 record: a flags byte (1: two bytes a character) and `length` characters.
 QString biffString(const QByteArray& record, qint64 at, int length)
@@ -190,14 +42,6 @@ QString biffString(const QByteArray& record, qint64 at, int length)
 }
 
 } // namespace
-
-std::vector<ExcelRange> excelNamedRanges(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize)
-        return {};
-    return excelNamedRangesIn(file.readAll());
-}
 
 namespace
 {
@@ -262,12 +106,22 @@ std::optional<ExcelRange> rangeOfBiff5(const QByteArray& formula)
 
 std::vector<ExcelRange> excelNamedRangesIn(const QByteArray& file)
 {
-    const CompoundFile compound(file);
-    std::optional<QByteArray> workbook = compound.stream(QStringLiteral("Workbook"));
-    if (!workbook)
-        workbook = compound.stream(QStringLiteral("Book")); // Excel 5.0/95
-    if (!workbook)
+    if (!CompoundFile::recognizes(file))
         return {};
+    try {
+        const CompoundFile compound(file);
+        std::optional<QByteArray> workbook = compound.stream(QStringLiteral("Workbook"));
+        if (!workbook)
+            workbook = compound.stream(QStringLiteral("Book")); // Excel 5.0/95
+        return workbook ? excelNamedRangesOfStream(*workbook) : std::vector<ExcelRange>{};
+    } catch (const DamagedCompoundFile&) {
+        return {};
+    }
+}
+
+std::vector<ExcelRange> excelNamedRangesOfStream(const QByteArray& stream)
+{
+    const QByteArray* workbook = &stream;
 
     std::vector<Name> names;
     std::vector<int> sheetOfReference; // per entry of EXTERNSHEET: the first sheet, -1 for another file

@@ -18,11 +18,11 @@ struct ExcelRange {
 };
 
 // The named ranges of an Excel 5.0 to 97-2003 workbook (BIFF5, BIFF8) that cover a rectangle of one
-// worksheet, in the order the workbook keeps them; Excel's own names (print area, titles), names of a formula
-// and names of other files are left out. Reads the workbook stream itself, as FreeXL does not give
-// the names; an older (BIFF2 to BIFF4) or damaged file gives none, never an error.
-std::vector<ExcelRange> excelNamedRanges(const QString& path);
-// The same, of the bytes of a workbook file.
+// worksheet, in the order the workbook keeps them; Excel's own names (print area, titles), names of a
+// formula and names of other files are left out. An older (BIFF2 to BIFF4) or damaged file gives
+// none, never an error.
 std::vector<ExcelRange> excelNamedRangesIn(const QByteArray& file);
+// The same, of the workbook stream of such a file.
+std::vector<ExcelRange> excelNamedRangesOfStream(const QByteArray& stream);
 
 } // namespace zv::foreign

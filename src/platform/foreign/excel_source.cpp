@@ -1,90 +1,16 @@
 #include "platform/foreign/excel_source.h"
 
-#include "platform/foreign/excel_names.h"
+#include "platform/foreign/excel_workbook.h"
 #include "platform/foreign/foreign_error.h"
 
-#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
-#include <freexl.h>
 
 namespace zv::foreign
 {
 
-// The open workbook that the source and its tables share; one worksheet is active at a time.
-struct ExcelWorkbook {
-    const void* handle = nullptr;
-    int activeSheet = -1;
-    QStringList sheets;
-
-    ExcelWorkbook() = default;
-    ExcelWorkbook(const ExcelWorkbook&) = delete;
-    ExcelWorkbook& operator=(const ExcelWorkbook&) = delete;
-    ~ExcelWorkbook()
-    {
-        if (handle)
-            freexl_close(handle);
-    }
-
-    void activate(int sheet)
-    {
-        if (sheet == activeSheet)
-            return;
-        if (freexl_select_active_worksheet(handle, static_cast<unsigned short>(sheet)) != FREEXL_OK)
-            throw notExpectedFormat();
-        activeSheet = sheet;
-    }
-
-    FreeXL_CellValue cell(unsigned row, unsigned short column) const
-    {
-        FreeXL_CellValue value{};
-        if (freexl_get_cell_value(handle, row, column, &value) != FREEXL_OK)
-            value.type = FREEXL_CELL_NULL;
-        return value;
-    }
-};
-
 namespace
 {
-
-bool isNumber(const FreeXL_CellValue& cell)
-{
-    return cell.type == FREEXL_CELL_INT || cell.type == FREEXL_CELL_DOUBLE;
-}
-
-bool isDate(const FreeXL_CellValue& cell)
-{
-    return cell.type == FREEXL_CELL_DATE || cell.type == FREEXL_CELL_DATETIME ||
-           cell.type == FREEXL_CELL_TIME;
-}
-
-QString numberText(double number)
-{
-    return QString::number(number, 'g', 15);
-}
-
-QString cellText(const FreeXL_CellValue& cell)
-{
-    switch (cell.type) {
-    case FREEXL_CELL_INT:
-        return QString::number(cell.value.int_value);
-    case FREEXL_CELL_DOUBLE:
-        return numberText(cell.value.double_value);
-    case FREEXL_CELL_NULL:
-        return {};
-    default:
-        return QString::fromUtf8(cell.value.text_value ? cell.value.text_value : "");
-    }
-}
-
-QVariant dateOf(const FreeXL_CellValue& cell)
-{
-    const QString text = cellText(cell);
-    if (cell.type == FREEXL_CELL_DATE)
-        return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-    if (cell.type == FREEXL_CELL_DATETIME)
-        return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return QDateTime(QDate(1899, 12, 30), QTime::fromString(text, QStringLiteral("HH:mm:ss")));
-}
 
 // The rectangle of a worksheet that a table reads: a whole worksheet or a named range.
 struct Rectangle {
@@ -99,13 +25,13 @@ struct Rectangle {
 class ExcelTable : public ForeignTable
 {
   public:
-    ExcelTable(std::shared_ptr<ExcelWorkbook> workbook, Rectangle area)
-        : workbook_(std::move(workbook)), sheet_(area.sheet), name_(area.name), firstRow_(area.firstRow),
+    ExcelTable(std::shared_ptr<const ExcelSheet> sheet, bool date1904, const Rectangle& area)
+        : sheet_(std::move(sheet)), date1904_(date1904), name_(area.name), firstRow_(area.firstRow),
           firstColumn_(area.firstColumn), rows_(area.rows)
     {
-        workbook_->activate(sheet_);
         for (unsigned short column = 0; column < area.columns; ++column) {
-            QString fieldName = rows_ > 0 ? cellText(cellAt(0, column)) : QString();
+            const ExcelCell* head = rows_ > 0 ? cellAt(0, column) : nullptr;
+            QString fieldName = head ? head->asText(date1904_) : QString();
             if (fieldName.isEmpty())
                 fieldName = QStringLiteral("F%1").arg(column + 1);
             fields_.push_back({fieldName, columnType(column), 0});
@@ -131,48 +57,55 @@ class ExcelTable : public ForeignTable
     void restart() override { row_ = 0; }
     QVariant readValue(int position) const override
     {
-        workbook_->activate(sheet_);
-        const FreeXL_CellValue cell = cellAt(row_, static_cast<unsigned short>(position));
-        if (cell.type == FREEXL_CELL_NULL)
+        const ExcelCell* cell = cellAt(row_, static_cast<unsigned short>(position));
+        if (!cell)
             return {};
-        switch (fields_[position].type) {
+        switch (fields_[std::size_t(position)].type) {
         case ForeignType::Double:
-            return cell.type == FREEXL_CELL_INT ? double(cell.value.int_value) : cell.value.double_value;
+            return cell->number;
         case ForeignType::Date:
-            return dateOf(cell);
+            return cell->asDate(date1904_);
+        case ForeignType::Boolean:
+            return cell->number != 0;
         default:
-            return cellText(cell);
+            return cell->asText(date1904_);
         }
     }
 
   private:
-    FreeXL_CellValue cellAt(unsigned row, unsigned short column) const
+    const ExcelCell* cellAt(unsigned row, unsigned short column) const
     {
-        return workbook_->cell(firstRow_ + row, static_cast<unsigned short>(firstColumn_ + column));
+        return sheet_->cell(firstRow_ + row, static_cast<unsigned short>(firstColumn_ + column));
     }
 
+    // Double where every filled cell holds a number, Date where every one holds a date, Boolean
+    // where every one holds a truth value, else Text.
     ForeignType columnType(unsigned short column) const
     {
         bool numbers = true;
         bool dates = true;
+        bool truths = true;
         bool any = false;
         for (unsigned row = 1; row < rows_; ++row) {
-            const FreeXL_CellValue cell = cellAt(row, column);
-            if (cell.type == FREEXL_CELL_NULL)
+            const ExcelCell* cell = cellAt(row, column);
+            if (!cell)
                 continue;
             any = true;
-            numbers = numbers && isNumber(cell);
-            dates = dates && isDate(cell);
+            numbers = numbers && cell->isNumber();
+            dates = dates && cell->isDate();
+            truths = truths && cell->kind == ExcelCell::Kind::Boolean;
         }
         if (any && numbers)
             return ForeignType::Double;
         if (any && dates)
             return ForeignType::Date;
+        if (any && truths)
+            return ForeignType::Boolean;
         return ForeignType::Text;
     }
 
-    std::shared_ptr<ExcelWorkbook> workbook_;
-    int sheet_;
+    std::shared_ptr<const ExcelSheet> sheet_;
+    bool date1904_;
     QString name_;
     unsigned firstRow_;
     unsigned short firstColumn_;
@@ -181,43 +114,18 @@ class ExcelTable : public ForeignTable
     unsigned row_ = 0;
 };
 
-// A whole worksheet: from its first row and column to the last filled ones.
-Rectangle wholeSheet(ExcelWorkbook& workbook, int sheet)
-{
-    workbook.activate(sheet);
-    unsigned rows = 0;
-    unsigned short columns = 0;
-    if (freexl_worksheet_dimensions(workbook.handle, &rows, &columns) != FREEXL_OK)
-        throw notExpectedFormat();
-    return {sheet, workbook.sheets[sheet], 0, rows, 0, columns};
-}
-
 } // namespace
 
-ExcelSource::ExcelSource(const QString& path) : workbook_(std::make_shared<ExcelWorkbook>())
+ExcelSource::ExcelSource(const QString& path)
 {
-    if (!QFileInfo(path).isFile())
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         throw db::jetError(db::err::FileNotFound, path);
-    if (freexl_open(QFile::encodeName(path).constData(), &workbook_->handle) != FREEXL_OK)
-        throw notExpectedFormat();
-    unsigned password = 0;
-    if (freexl_get_info(workbook_->handle, FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK &&
-        password == FREEXL_BIFF_OBFUSCATED)
-        throw notExpectedFormat();
-    unsigned count = 0;
-    if (freexl_get_info(workbook_->handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK)
-        throw notExpectedFormat();
-    for (unsigned sheet = 0; sheet < count; ++sheet) {
-        const char* name = nullptr;
-        if (freexl_get_worksheet_name(workbook_->handle, static_cast<unsigned short>(sheet), &name) !=
-            FREEXL_OK)
-            throw notExpectedFormat();
-        workbook_->sheets << QString::fromUtf8(name ? name : "");
-    }
+    workbook_ = std::make_shared<ExcelWorkbook>(file.readAll(), path);
     // Named ranges are tables beside the worksheets; a name that is also a worksheet's stays the sheet.
-    for (const ExcelRange& range : excelNamedRanges(path)) {
-        if (range.sheet < workbook_->sheets.size() &&
-            !workbook_->sheets.contains(range.name, Qt::CaseInsensitive))
+    for (const ExcelRange& range : excelNamedRangesOfStream(workbook_->stream())) {
+        if (range.sheet < workbook_->sheetNames().size() &&
+            !workbook_->sheetNames().contains(range.name, Qt::CaseInsensitive))
             ranges_.push_back(range);
     }
 }
@@ -227,7 +135,7 @@ ExcelSource::~ExcelSource() = default;
 std::vector<ForeignTableInfo> ExcelSource::tables() const
 {
     std::vector<ForeignTableInfo> tables;
-    for (const QString& sheet : workbook_->sheets)
+    for (const QString& sheet : workbook_->sheetNames())
         tables.push_back({sheet, false, false});
     for (const ExcelRange& range : ranges_)
         tables.push_back({range.name, false, false});
@@ -236,17 +144,24 @@ std::vector<ForeignTableInfo> ExcelSource::tables() const
 
 std::unique_ptr<ForeignTable> ExcelSource::openTable(const QString& name) const
 {
-    const int sheet = int(workbook_->sheets.indexOf(name));
-    for (int i = 0; i < workbook_->sheets.size(); ++i) {
-        if (workbook_->sheets[i].compare(name, Qt::CaseInsensitive) == 0)
-            return std::make_unique<ExcelTable>(workbook_, wholeSheet(*workbook_, sheet >= 0 ? sheet : i));
+    const QStringList& sheets = workbook_->sheetNames();
+    int sheet = int(sheets.indexOf(name));
+    for (int i = 0; sheet < 0 && i < sheets.size(); ++i) {
+        if (sheets[i].compare(name, Qt::CaseInsensitive) == 0)
+            sheet = i;
+    }
+    if (sheet >= 0) {
+        auto cells = std::make_shared<const ExcelSheet>(workbook_->sheet(sheet));
+        const Rectangle whole{sheet, sheets[sheet], 0, cells->rows(), 0, cells->columns()};
+        return std::make_unique<ExcelTable>(std::move(cells), workbook_->date1904(), whole);
     }
     for (const ExcelRange& range : ranges_) {
         if (range.name.compare(name, Qt::CaseInsensitive) == 0)
             return std::make_unique<ExcelTable>(
-                workbook_, Rectangle{range.sheet, range.name, range.firstRow,
-                                     range.lastRow - range.firstRow + 1, range.firstColumn,
-                                     static_cast<unsigned short>(range.lastColumn - range.firstColumn + 1)});
+                std::make_shared<const ExcelSheet>(workbook_->sheet(range.sheet)), workbook_->date1904(),
+                Rectangle{range.sheet, range.name, range.firstRow, range.lastRow - range.firstRow + 1,
+                          range.firstColumn,
+                          static_cast<unsigned short>(range.lastColumn - range.firstColumn + 1)});
     }
     throw db::jetError(db::err::TableNotFound, name);
 }

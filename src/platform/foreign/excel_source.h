@@ -8,13 +8,15 @@
 namespace zv::foreign
 {
 
-struct ExcelWorkbook;
+class ExcelWorkbook;
 
-// An Excel workbook of the versions 2.x to 97-2003 (BIFF2 to BIFF8), read through FreeXL: each
-// worksheet is a table whose first row names the fields, and so is each named range of an Excel
-// 97-2003 workbook (its first row naming the fields). Columns with a number in every filled
-// cell are Double, with a date in every filled cell Date, others Text. A file FreeXL can not read
-// (a newer format, a protected workbook) gives 3274.
+// An Excel workbook of the versions 2.x to 97-2003 (BIFF2 to BIFF8), read by the program's own
+// reader (excel_workbook.h): each worksheet is a table whose first row names the fields, and so is
+// each named range of an Excel 5.0 to 97-2003 workbook (its first row naming the fields). A formula
+// cell gives its last result. Columns with a number in every filled cell are Double, with a date in
+// every filled cell Date, with a truth value in every filled cell Boolean, others Text. A file of
+// another format or a protected workbook gives 3274; a damaged one 3049 ("Die Datei "…" kann nicht gelesen
+// werden.").
 class ExcelSource : public ForeignSource
 {
   public:
@@ -25,7 +27,7 @@ class ExcelSource : public ForeignSource
     std::unique_ptr<ForeignTable> openTable(const QString& name) const override;
 
   private:
-    std::shared_ptr<ExcelWorkbook> workbook_;
+    std::shared_ptr<const ExcelWorkbook> workbook_;
     std::vector<ExcelRange> ranges_;
 };
 

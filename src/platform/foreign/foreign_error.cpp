@@ -13,4 +13,9 @@ db::DbError notExpectedFormat()
     return db::jetError(db::err::ExternalFormat);
 }
 
+db::DbError damagedFile(const QString& path)
+{
+    return db::jetError(db::err::DamagedFile, path);
+}
+
 } // namespace zv::foreign

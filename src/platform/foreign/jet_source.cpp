@@ -1,9 +1,11 @@
 #include "platform/foreign/jet_source.h"
 
+#include "platform/foreign/bounded_child.h"
 #include "platform/foreign/foreign_error.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -51,8 +53,9 @@ void useFileCodePage(MdbHandle* mdb)
     mdb->iconv_out = out;
 }
 
-// A Jet file is whole pages (2 KB for Jet 3, 4 KB after). A file cut elsewhere is refused before
-// libmdb reads it, which runs past the end of a cut file instead of stopping.
+// A Jet file is whole pages (2 KB for Jet 3, 4 KB after), and its catalog's table definition is
+// page 2. A file cut elsewhere, or without that page, is refused before libmdb reads it, which runs
+// past the end of a cut file instead of stopping.
 bool wholePages(const QString& path)
 {
     QFile file(path);
@@ -62,14 +65,48 @@ bool wholePages(const QString& path)
     if (header.size() < 0x18)
         return false;
     const qint64 pageSize = header[0x14] == 0 ? 2048 : 4096;
-    return file.size() >= 2 * pageSize && file.size() % pageSize == 0;
+    if (file.size() < 3 * pageSize || file.size() % pageSize != 0 || !file.seek(2 * pageSize))
+        return false;
+    const QByteArray catalogDefinition = file.read(2);
+    return catalogDefinition == QByteArrayLiteral("\x02\x01");
+}
+
+// What the source reads when it opens: the catalog and the definitions of the tables in it.
+bool catalogReads(const QByteArray& path)
+{
+    JetHandle handle(mdb_open(path.constData(), MDB_NOFLAGS));
+    if (!handle.mdb || !mdb_read_catalog(handle.mdb, MDB_TABLE))
+        return false;
+    for (unsigned i = 0; i < handle.mdb->num_catalog; ++i) {
+        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(handle.mdb->catalog, i));
+        if (entry->object_type != MDB_TABLE)
+            continue;
+        if (MdbTableDef* table = mdb_read_table(entry)) {
+            mdb_read_columns(table);
+            mdb_free_tabledef(table);
+        }
+    }
+    return true;
 }
 
 MdbHandle* openHandle(const QString& path)
 {
     if (!wholePages(path))
         throw unrecognizedDatabase(path);
-    MdbHandle* mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
+    const QByteArray name = QFile::encodeName(path);
+    // libmdb's reading of the catalog loops without end on some damaged files (a property record
+    // of length 0 read again and again) and follows the chains of pages it finds: no check of the
+    // bytes beforehand can tell them all. So the catalog is read first in a child process with
+    // bounds, and here only when the child read it to its end.
+    switch (runInBoundedChild([&name] { return catalogReads(name); })) {
+    case ChildOutcome::Succeeded:
+        break;
+    case ChildOutcome::Failed:
+        throw unrecognizedDatabase(path);
+    case ChildOutcome::Stopped:
+        throw damagedFile(path);
+    }
+    MdbHandle* mdb = mdb_open(name.constData(), MDB_NOFLAGS);
     if (!mdb)
         throw unrecognizedDatabase(path);
     useFileCodePage(mdb);
@@ -117,10 +154,16 @@ template <typename T> T valueAt(const unsigned char* page, int start)
     return value;
 }
 
+constexpr double kFirstJetDay = -657434; // 1 January 100
+constexpr double kLastJetDay = 2958465;  // 31 December 9999
+
 // Jet's date: days since 30 December 1899, the fraction the time of day (also before 1899, where
 // the days count back and the time forward).
 QDateTime jetDate(double serial)
 {
+    // Access keeps the years 100 to 9999; a number beyond is no date (and no whole number of days).
+    if (!(serial >= kFirstJetDay && serial < kLastJetDay + 1))
+        return {};
     const double days = std::trunc(serial);
     qint64 milliseconds = std::llround(std::fabs(serial - days) * 86400000.0);
     QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(days));
@@ -209,14 +252,19 @@ class JetTable : public ForeignTable
         size_t length = 0;
         if (table_->cur_row == 0 || mdb_find_row(mdb, static_cast<int>(table_->cur_row) - 1, &start, &length))
             throw notExpectedFormat();
+        // libmdb fills one field for each of the table's columns (no more than MDB_MAX_COLS, the
+        // constructor saw to that) and answers the count of columns the row itself claims. A row
+        // may hold fewer columns than the table has now, or more (columns deleted since it was
+        // written), but never more than a table can have: such a row is damaged.
         MdbField cracked[MDB_MAX_COLS];
         const int count = mdb_crack_row(table_, start, length, cracked);
-        if (count <= 0)
+        if (count <= 0 || count > MDB_MAX_COLS)
             throw notExpectedFormat();
         for (std::size_t i = 0; i < columns_.size(); ++i)
             cells_[i] = QVariant();
+        const int filled = std::min(count, static_cast<int>(table_->num_cols));
         std::vector<std::pair<int, MdbField>> byColumn;
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < filled; ++i) {
             const int column = cracked[i].colnum;
             if (column >= 0 && column < static_cast<int>(columns_.size()))
                 byColumn.emplace_back(column, cracked[i]);
@@ -257,7 +305,10 @@ class JetTable : public ForeignTable
         case MDB_DOUBLE:
             return fits ? QVariant(valueAt<double>(page, start)) : QVariant();
         case MDB_DATETIME:
-            return fits ? QVariant(jetDate(valueAt<double>(page, start))) : QVariant();
+            if (const QDateTime date = fits ? jetDate(valueAt<double>(page, start)) : QDateTime();
+                date.isValid())
+                return date;
+            return {};
         case MDB_TEXT:
         case MDB_MEMO:
             return takeText(mdb_col_to_string(mdb, mdb->pg_buf, start, column->col_type, size));

@@ -4,6 +4,7 @@
 #include "platform/foreign/code_page.h"
 #include "platform/foreign/foreign_error.h"
 #include "platform/foreign/mapped_file.h"
+#include "platform/foreign/paradox_header.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -82,6 +83,37 @@ ForeignType typeOf(char paradoxType)
     }
 }
 
+// Whether a field's size is the one its type has. pxlib copies a number field's bytes into a
+// buffer of its type's size, whatever size the header gives.
+bool sizeFitsType(char paradoxType, int size)
+{
+    switch (paradoxType) {
+    case pxfLogical:
+        return size == 1;
+    case pxfShort:
+        return size == 2;
+    case pxfDate:
+    case pxfTime:
+    case pxfLong:
+    case pxfAutoInc:
+        return size == 4;
+    case pxfCurrency:
+    case pxfNumber:
+    case pxfTimestamp:
+        return size == 8;
+    case pxfBCD:
+        return size == 17;
+    case pxfMemoBLOb:
+    case pxfFmtMemoBLOb:
+    case pxfBLOb:
+    case pxfOLE:
+    case pxfGraphic:
+        return size >= 10; // the place, length and modification number of the blob in the .mb
+    default:
+        return size > 0;
+    }
+}
+
 // Paradox counts days from 1 January of the year 1 (day 1), Julian day 1721426.
 QDate dateOfDayNumber(long days)
 {
@@ -150,6 +182,17 @@ class ParadoxTable : public ForeignTable
         if (!document_.doc)
             throw notExpectedFormat();
         doc_ = document_.doc;
+        {
+            const MappedFile file(path);
+            switch (checkParadoxTable(QByteArrayView(file.data(), file.size()))) {
+            case ParadoxCheck::Sound:
+                break;
+            case ParadoxCheck::NotParadox:
+                throw notExpectedFormat();
+            case ParadoxCheck::Damaged:
+                throw damagedFile(path);
+            }
+        }
         if (PX_open_file(doc_, QFile::encodeName(path).constData()) < 0)
             throw notExpectedFormat();
         document_.open = true;
@@ -166,6 +209,8 @@ class ParadoxTable : public ForeignTable
             throw notExpectedFormat();
         int offset = 0;
         for (int i = 0; i < count; ++i) {
+            if (!sizeFitsType(fields[i].px_ftype, fields[i].px_flen))
+                throw damagedFile(path);
             const ForeignType type = typeOf(fields[i].px_ftype);
             const QString fieldName = codePage_.decode(fields[i].px_fname, int(qstrlen(fields[i].px_fname)));
             fields_.push_back({fieldName, type, type == ForeignType::Text ? fields[i].px_flen : 0});

@@ -41,6 +41,9 @@ inline constexpr int DuplicateKey = 3022;
 inline constexpr int FileNotFound = 3024;
 inline constexpr int DiskFull = 3026;
 inline constexpr int ReadOnly = 3027;
+// A foreign file whose own structure contradicts itself or its size (a damaged or crafted file),
+// refused before a third-party reader sees it.
+inline constexpr int DamagedFile = 3049;
 inline constexpr int InvalidCriteria = 3075;
 inline constexpr int TableNotFound = 3078;
 inline constexpr int InvalidName = 3125;

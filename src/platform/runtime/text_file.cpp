@@ -170,6 +170,20 @@ int windows1252Byte(char16_t c)
     return found == bytesOf.constEnd() ? -1 : static_cast<unsigned char>(*found);
 }
 
+qsizetype charactersOutsideWindows1252(QStringView text)
+{
+    qsizetype outside = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80 || windows1252Byte(c) >= 0)
+            continue;
+        ++outside;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+    }
+    return outside;
+}
+
 QChar windows1252Char(unsigned char byte)
 {
     static const auto characters = [] {

@@ -1,8 +1,7 @@
 #include "platform/ui/record_editor.h"
 
-#include "platform/ui/keep_room.h"
-
 #include "platform/ui/error_box.h"
+#include "platform/ui/keep_room.h"
 #include "platform/ui/key_navigation.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 
 #include "platform/foreign/foreign_table.h"
 
+#include <QFile>
 #include <QString>
 #include <QVariantList>
 #include <vector>
@@ -13,6 +14,13 @@ namespace zv::foreign::test
 inline QString foreignData(const QString& relative)
 {
     return QStringLiteral(ZV_FOREIGN_DATA "/") + relative;
+}
+
+inline QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
 }
 
 // Every row of the table, read from its start, values by position.

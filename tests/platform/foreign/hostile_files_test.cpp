@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace zv::foreign
@@ -14,14 +15,8 @@ namespace zv::foreign
 namespace
 {
 
+using foreign::test::bytesOf;
 using foreign::test::foreignData;
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
 
 int errorOf(SourceKind kind, const QString& path, const QString& table = {})
 {
@@ -34,6 +29,23 @@ int errorOf(SourceKind kind, const QString& path, const QString& table = {})
         return 0;
     } catch (const db::DbError& error) {
         return error.number();
+    }
+}
+
+// `rounds` copies of the bytes, each with one to four bytes changed at random (the same ones for
+// the same seed).
+void forEachMutation(const QByteArray& whole, quint32 seed, int rounds,
+                     const std::function<void(const QByteArray&)>& check)
+{
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < rounds; ++round) {
+        QByteArray mutated = whole;
+        for (int k = 0, n = 1 + int(next() % 4); k < n; ++k)
+            mutated[int(next() % quint32(mutated.size()))] = char(next() & 0xff);
+        check(mutated);
     }
 }
 
@@ -113,7 +125,9 @@ TEST_P(CutFiles, EndWithAnErrorOrReadNeverCrash)
             c.kind,
             c.kind == SourceKind::DbaseFolder || c.kind == SourceKind::ParadoxFolder ? folder.path() : path);
         if (number != 0) {
-            EXPECT_TRUE(number == 3274 || number == 3343 || number == 3024 || number == 3078) << number;
+            EXPECT_TRUE(number == 3274 || number == 3343 || number == 3024 || number == 3078 ||
+                        number == 3049)
+                << number;
             ++errors;
         }
     }
@@ -139,24 +153,127 @@ TEST(ExcelNamedRanges, MutatedWorkbooksGiveRangesOrNoneButNeverCrash)
         SCOPED_TRACE(file);
         const QByteArray whole = bytesOf(foreignData(QString::fromUtf8(file)));
         ASSERT_EQ(excelNamedRangesIn(whole).size(), 1u);
-        quint32 seed = 20261218;
-        const auto next = [&seed] {
-            seed = seed * 1664525u + 1013904223u;
-            return seed >> 8;
-        };
         int changed = 0;
-        for (int round = 0; round < 3000; ++round) {
-            QByteArray mutated = whole;
-            for (int k = 0, n = 1 + int(next() % 4); k < n; ++k)
-                mutated[int(next() % quint32(mutated.size()))] = char(next() & 0xff);
+        forEachMutation(whole, 20261218, 3000, [&changed](const QByteArray& mutated) {
             const std::vector<ExcelRange> ranges = excelNamedRangesIn(mutated);
             for (const ExcelRange& range : ranges) {
                 EXPECT_LE(range.firstRow, range.lastRow);
                 EXPECT_LE(range.firstColumn, range.lastColumn);
             }
             changed += ranges.size() != 1 ? 1 : 0;
-        }
+        });
         EXPECT_GT(changed, 0);
+    }
+}
+
+void putU32(QByteArray& bytes, qint64 at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char((value >> (8 * i)) & 0xff);
+}
+
+quint32 getU32(const QByteArray& bytes, qint64 at)
+{
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// The offset of a sector of a compound file with 512-byte sectors.
+qint64 sectorAt(quint32 sector)
+{
+    return (qint64(sector) + 1) * 512;
+}
+
+struct CraftedWorkbook {
+    const char* label;
+    std::function<void(QByteArray&)> craft;
+};
+
+class CraftedWorkbooks : public ::testing::TestWithParam<CraftedWorkbook>
+{
+};
+
+// A workbook whose compound-file header claims counts or chains the file can not hold is refused
+// before anything walks them: no reader loops through four billion DIFAT steps or allocates
+// gigabytes for a file of a few kilobytes. The names reader gives no names.
+TEST_P(CraftedWorkbooks, AreRefusedAsUnreadableAtOnce)
+{
+    QByteArray bytes = bytesOf(foreignData(QStringLiteral("excel/biff8/formeln.xls")));
+    ASSERT_EQ(bytes.size(), 6656);
+    GetParam().craft(bytes);
+    const zv::test::TempFolder folder;
+    const QString path = folder.write(QStringLiteral("kaputt.xls"), bytes);
+    try {
+        const auto source = openForeignSource(SourceKind::Excel, path);
+        for (const QString& name : source->userTableNames())
+            foreign::test::allRows(*source->openTable(name));
+        ADD_FAILURE() << "read";
+    } catch (const db::DbError& error) {
+        EXPECT_EQ(error.number(), 3049);
+        EXPECT_EQ(error.text(), QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(path));
+    }
+    EXPECT_TRUE(excelNamedRangesIn(bytes).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, CraftedWorkbooks,
+    ::testing::Values(
+        // One FAT sector and a DIFAT count of 0xFFFFFFF0 whose first DIFAT sector names itself next.
+        CraftedWorkbook{"huge_difat_count",
+                        [](QByteArray& b) {
+                            putU32(b, 0x48, 0xFFFFFFF0);
+                            putU32(b, 0x44, 11);
+                            putU32(b, sectorAt(11) + 508, 11);
+                        }},
+        // 150 FAT sectors (the file padded to hold them) through a DIFAT chain that runs in a circle.
+        CraftedWorkbook{"difat_circle",
+                        [](QByteArray& b) {
+                            b.append(QByteArray(200 * 512, '\0'));
+                            putU32(b, 0x2C, 150);
+                            putU32(b, 0x48, 100);
+                            putU32(b, 0x44, 20);
+                            putU32(b, sectorAt(20) + 508, 20);
+                        }},
+        CraftedWorkbook{"fat_count_beyond_file", [](QByteArray& b) { putU32(b, 0x2C, 0x7FFFFFFF); }},
+        CraftedWorkbook{"fat_sector_beyond_file", [](QByteArray& b) { putU32(b, 0x4C, 0x00FFFFFF); }},
+        CraftedWorkbook{"sector_size",
+                        [](QByteArray& b) {
+                            b[0x1E] = char(20);
+                            b[0x1F] = 0;
+                        }},
+        CraftedWorkbook{"directory_circle",
+                        [](QByteArray& b) {
+                            const quint32 directory = getU32(b, 0x30);
+                            putU32(b, sectorAt(getU32(b, 0x4C)) + 4 * directory, directory);
+                        }},
+        CraftedWorkbook{"mini_fat_count_beyond_file", [](QByteArray& b) { putU32(b, 0x40, 0x40000000); }},
+        CraftedWorkbook{"stream_beyond_file",
+                        [](QByteArray& b) {
+                            const qint64 entry = b.indexOf(QByteArray("W\0o\0r\0k\0b\0o\0o\0k\0", 16));
+                            putU32(b, entry + 0x78, 0x7FFFFFF0);
+                        }},
+        // The worksheet's BOF said to lie far beyond the workbook stream.
+        CraftedWorkbook{"sheet_beyond_stream",
+                        [](QByteArray& b) { putU32(b, b.indexOf("Formeln") - 8, 0x00FFFFFF); }}),
+    [](const ::testing::TestParamInfo<CraftedWorkbook>& info) { return std::string(info.param.label); });
+
+// Workbooks mutated at random bytes: each reads, gives 3274 or is refused as damaged (3049).
+TEST(ExcelCells, MutatedWorkbooksReadOrEndWithAnErrorButNeverCrash)
+{
+    for (const char* file :
+         {"excel/biff8/formeln.xls", "excel/biff8/kunden.xls", "excel/biff5/bereich.xls"}) {
+        SCOPED_TRACE(file);
+        const QByteArray whole = bytesOf(foreignData(QString::fromUtf8(file)));
+        int refused = 0;
+        forEachMutation(whole, 20261219, 400, [&refused](const QByteArray& mutated) {
+            const zv::test::TempFolder folder;
+            const int number = errorOf(SourceKind::Excel, folder.write(QStringLiteral("m.xls"), mutated));
+            EXPECT_TRUE(number == 0 || number == 3274 || number == 3049) << number;
+            refused += number != 0 ? 1 : 0;
+        });
+        EXPECT_GT(refused, 0);
     }
 }
 

@@ -1,8 +1,10 @@
 // The dBase, FoxPro, Paradox and Excel readers on files their own programs wrote.
 #include "foreign_test_support.h"
 #include "platform/foreign/open_source.h"
+#include "support/temp_folder.h"
 
 #include <QDate>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace zv::foreign
@@ -139,6 +141,144 @@ INSTANTIATE_TEST_SUITE_P(Workbooks, ExcelNamedRange,
                          ::testing::Values("excel/biff8/bereich.xls", "excel/biff5/bereich.xls"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.index == 0 ? "biff8" : "biff5");
+                         });
+
+// Formula cells give their last result: numbers, texts (an empty one too), dates by the cell's format,
+// truth values; an error result is no value. LibreOffice Calc wrote the workbook from formeln.fods.
+TEST(ExcelFormulas, GiveTheirLastResultAndAnErrorNoValue)
+{
+    const auto source =
+        openForeignSource(SourceKind::Excel, foreignData(QStringLiteral("excel/biff8/formeln.xls")));
+    ASSERT_EQ(source->userTableNames(), QStringList{QStringLiteral("Formeln")});
+    const auto table = source->openTable(QStringLiteral("Formeln"));
+    EXPECT_EQ(table->fieldNames(), (QStringList{"Nummer", "Menge", "Preis", "Summe", "Bezeichnung",
+                                                "Lieferdatum", "Quote", "Gross"}));
+    const std::vector<ForeignType> types{ForeignType::Text,   ForeignType::Double, ForeignType::Double,
+                                         ForeignType::Double, ForeignType::Text,   ForeignType::Date,
+                                         ForeignType::Double, ForeignType::Boolean};
+    for (std::size_t i = 0; i < types.size(); ++i)
+        EXPECT_EQ(table->fields()[i].type, types[i]) << table->fields()[i].name.toStdString();
+    // Summe = Menge * Preis; Bezeichnung = Nummer & " Stück" where Menge > 0, else "";
+    // Lieferdatum = 29.02.2024 + Menge; Quote = Preis / (Menge - 3), NA() in the last row; Gross = Menge > 2.
+    const std::vector<QVariantList> expected{
+        {text("K1"), 3.0, 2.5, 7.5, text("K1 Stück"), QDate(2024, 3, 3), QVariant(), true},
+        {text("K2"), 1.0, 10.0, 10.0, text("K2 Stück"), QDate(2024, 3, 1), -5.0, false},
+        {text("K3"), 0.0, 4.0, 0.0, QString(), QDate(2024, 2, 29), QVariant(), false},
+    };
+    EXPECT_EQ(allRows(*table), expected);
+}
+
+// Excel 2.x to 4.0 wrote a worksheet as a file of its own: its record stream without a container,
+// its number formats among its cells. No program at hand writes these any more, so the test writes
+// them record by record: texts, a whole number, numbers, a date by its format and formula results.
+QByteArray biffRecord(quint16 type, const QByteArray& data)
+{
+    QByteArray record;
+    record.append(char(type & 0xff)).append(char(type >> 8));
+    record.append(char(data.size() & 0xff)).append(char(data.size() >> 8));
+    return record + data;
+}
+
+QByteArray le16(int value)
+{
+    return QByteArray(1, char(value & 0xff)) + QByteArray(1, char((value >> 8) & 0xff));
+}
+
+QByteArray leDouble(double value)
+{
+    QByteArray bytes(8, '\0');
+    std::memcpy(bytes.data(), &value, 8);
+    return bytes;
+}
+
+// A formula's result that is no number: type (0 a text in the STRING record, 1 a truth value, 2 an
+// error), its value, and the marker 0xFFFF.
+QByteArray specialResult(int type, int value = 0)
+{
+    return QByteArray(1, char(type)) + QByteArray(1, '\0') + QByteArray(1, char(value)) +
+           QByteArray(3, '\0') + QByteArray("\xff\xff", 2);
+}
+
+struct OldWorksheetCase {
+    const char* label;
+    int version;
+};
+
+class OldWorksheets : public ::testing::TestWithParam<OldWorksheetCase>
+{
+};
+
+TEST_P(OldWorksheets, ReadCellsFormatsAndFormulaResults)
+{
+    const int version = GetParam().version;
+    // A cell's head: row and column, then its format (BIFF2: three attribute bytes, the format index
+    // in the second; later: the index of a cell format).
+    const auto head = [version](int row, int column, int format) {
+        QByteArray bytes = le16(row) + le16(column);
+        if (version == 2)
+            return bytes + QByteArray(1, '\0') + QByteArray(1, char(format)) + QByteArray(1, '\0');
+        return bytes + le16(format);
+    };
+    const auto label = [&](int row, int column, const QByteArray& text) {
+        if (version == 2)
+            return biffRecord(0x0004, head(row, column, 0) + QByteArray(1, char(text.size())) + text);
+        return biffRecord(0x0204, head(row, column, 0) + le16(int(text.size())) + text);
+    };
+    const auto number = [&](int row, int column, double value, int format) {
+        return biffRecord(version == 2 ? 0x0003 : 0x0203, head(row, column, format) + leDouble(value));
+    };
+    const quint16 formula = version == 2 ? 0x0006 : version == 3 ? 0x0206 : 0x0406;
+    const auto formulaCell = [&](int row, int column, const QByteArray& result) {
+        return biffRecord(formula, head(row, column, 0) + result + QByteArray(version == 2 ? 1 : 2, '\0') +
+                                       QByteArray(version == 2 ? 1 : 2, '\0'));
+    };
+    const auto format = [&](const QByteArray& text) {
+        if (version == 4)
+            return biffRecord(0x041E, le16(0) + QByteArray(1, char(text.size())) + text);
+        return biffRecord(0x001E, QByteArray(1, char(text.size())) + text);
+    };
+    QByteArray file = biffRecord(version == 2   ? 0x0009
+                                 : version == 3 ? 0x0209
+                                                : 0x0409,
+                                 le16(0) + le16(0x0010));
+    file += format("General") + format("DD.MM.YYYY");
+    if (version > 2) // cell formats: 0 shows the format 0, 1 the date format
+        file += biffRecord(version == 3 ? 0x0243 : 0x0443, QByteArray("\x00\x00", 2) + QByteArray(10, '\0')) +
+                biffRecord(version == 3 ? 0x0243 : 0x0443, QByteArray("\x00\x01", 2) + QByteArray(10, '\0'));
+    file += biffRecord(version == 2 ? 0x0000 : 0x0200, le16(0) + le16(4) + le16(0) + le16(4));
+    file += label(0, 0, "Name") + label(0, 1, "Menge") + label(0, 2, "Datum") + label(0, 3, "Notiz");
+    file += label(1, 0, "M\xfcller") + number(1, 1, 7, 0) + number(1, 2, 45351, 1) +
+            formulaCell(1, 3, specialResult(0)) +
+            (version == 2 ? biffRecord(0x0007, QByteArray("\x05Stra\xdf", 6))
+                          : biffRecord(0x0207, le16(5) + QByteArray("Stra\xdf", 5)));
+    file += label(2, 0, "Wei\xdf") + formulaCell(2, 1, leDouble(2.5)) +
+            formulaCell(2, 2, specialResult(2, 7)) + formulaCell(2, 3, specialResult(1, 1));
+    if (version == 2)
+        file += biffRecord(0x0002, head(3, 1, 0) + le16(12)); // a whole number of Excel 2.x
+    else
+        file += number(3, 1, 12, 0);
+    file += biffRecord(0x000A, {});
+
+    const zv::test::TempFolder folder;
+    const QString path = folder.write(QStringLiteral("liste.xls"), file);
+    const auto source = openForeignSource(SourceKind::Excel, path);
+    ASSERT_EQ(source->userTableNames(), QStringList{QStringLiteral("liste")});
+    const auto table = source->openTable(QStringLiteral("liste"));
+    EXPECT_EQ(table->fieldNames(), (QStringList{"Name", "Menge", "Datum", "Notiz"}));
+    EXPECT_EQ(table->fields()[1].type, ForeignType::Double);
+    EXPECT_EQ(table->fields()[2].type, ForeignType::Date);
+    EXPECT_EQ(table->fields()[3].type, ForeignType::Text);
+    EXPECT_EQ(allRows(*table),
+              (std::vector<QVariantList>{{text("Müller"), 7.0, QDate(2024, 2, 29), text("Straß")},
+                                         {text("Weiß"), 2.5, QVariant(), text("WAHR")},
+                                         {QVariant(), 12.0, QVariant(), QVariant()}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OldWorksheets,
+                         ::testing::Values(OldWorksheetCase{"biff2", 2}, OldWorksheetCase{"biff3", 3},
+                                           OldWorksheetCase{"biff4", 4}),
+                         [](const ::testing::TestParamInfo<OldWorksheetCase>& info) {
+                             return std::string(info.param.label);
                          });
 
 TEST(ParadoxTable, ReadsTextsNumbersDatesAndMemosInlineAndFromTheMemoFile)

@@ -4,6 +4,8 @@
 #   excel/biff5/kunden.xls   Gnumeric's ssconvert (Excel 5.0/95; LibreOffice no longer writes it)
 #   excel/biff8/bereich.xls  LibreOffice Calc (Excel 97-2003) from bereich.fods: two sheets, a named range
 #   excel/biff5/bereich.xls  the same through Calc's .ods and Gnumeric's ssconvert (Excel 5.0/95)
+#   excel/biff8/formeln.xls  LibreOffice Calc (Excel 97-2003) from formeln.fods: formulas with number,
+#                            text, empty text, date, error and truth-value results
 #   dbase/kunden.dbf         LibreOffice Calc (dBase, Windows-1252) from kunden.csv
 #   dbase3, fox2, fox3       python3-dbf: dBase III with .dbt, FoxPro 2.x and 3.0 with .fpt memos
 #   paradox/kunden.db, .mb   pxlib's own writer (make_paradox.c)
@@ -19,6 +21,7 @@ export HOME=$work/home
 csv_in="CSV:59,34,76,1,,1031" # ";" separated, UTF-8, German number and date format
 soffice --headless --infilter="$csv_in" --convert-to 'xls:MS Excel 97' --outdir "$work/biff8" "$here/kunden.csv"
 soffice --headless --convert-to 'xls:MS Excel 97' --outdir "$work/biff8" "$here/bereich.fods"
+soffice --headless --convert-to 'xls:MS Excel 97' --outdir "$work/biff8" "$here/formeln.fods"
 soffice --headless --infilter="$csv_in" --convert-to 'dbf:dBase:1' --outdir "$work/dbase" "$here/kunden.csv"
 soffice --headless --infilter="$csv_in" --convert-to 'ods' --outdir "$work/ods" "$here/kunden.csv"
 ssconvert --export-type=Gnumeric_Excel:excel_biff7 "$work/ods/kunden.ods" "$work/kunden_biff5.xls"
@@ -28,6 +31,7 @@ ssconvert --export-type=Gnumeric_Excel:excel_biff7 "$work/ods/bereich.ods" "$wor
 mkdir -p "$data/excel/biff8" "$data/excel/biff5" "$data/dbase" "$data/paradox" "$data/jet"
 cp "$work/biff8/kunden.xls" "$data/excel/biff8/kunden.xls"
 cp "$work/biff8/bereich.xls" "$data/excel/biff8/bereich.xls"
+cp "$work/biff8/formeln.xls" "$data/excel/biff8/formeln.xls"
 cp "$work/kunden_biff5.xls" "$data/excel/biff5/kunden.xls"
 cp "$work/bereich_biff5.xls" "$data/excel/biff5/bereich.xls"
 cp "$work/dbase/kunden.dbf" "$data/dbase/kunden.dbf"

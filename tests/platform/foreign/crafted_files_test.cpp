@@ -1,0 +1,153 @@
+// Files that once hung or crashed a third-party reader, written from a description of their
+// bytes: each is refused at once with its number, and the sound file they were made from reads.
+#include "foreign_test_support.h"
+#include "platform/db/db_error.h"
+#include "platform/foreign/open_source.h"
+#include "support/crafted_files.h"
+#include "support/temp_folder.h"
+
+#include <QFile>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace zv::foreign
+{
+namespace
+{
+
+using foreign::test::bytesOf;
+using zv::test::ParadoxShape;
+
+// The error number and text of reading every row of every table; 0 and empty when all was read.
+std::pair<int, QString> refusalOf(SourceKind kind, const QString& path)
+{
+    try {
+        const auto source = openForeignSource(kind, path);
+        for (const QString& name : source->userTableNames()) {
+            const auto table = source->openTable(name);
+            test::allRows(*table);
+        }
+        return {0, {}};
+    } catch (const db::DbError& error) {
+        return {error.number(), error.text()};
+    }
+}
+
+TEST(CraftedParadoxTable, TheSoundTableTheCasesAreMadeFromReads)
+{
+    const zv::test::TempFolder folder;
+    folder.write(QStringLiteral("kunden.db"), zv::test::paradoxTable({}));
+    const auto table =
+        openForeignSource(SourceKind::ParadoxFolder, folder.path())->openTable(QStringLiteral("kunden"));
+    EXPECT_EQ(table->fieldNames(), QStringList{QStringLiteral("Name")});
+    EXPECT_EQ(test::allRows(*table), (std::vector<QVariantList>{{QStringLiteral("Mueller")}}));
+}
+
+struct ParadoxCase {
+    const char* label;
+    std::function<void(ParadoxShape&)> change;
+};
+
+class DamagedParadoxTables : public ::testing::TestWithParam<ParadoxCase>
+{
+};
+
+// pxlib walks the block chain by the numbers it finds, past the end of the file and round in a
+// loop without end; the table is refused before pxlib sees it.
+TEST_P(DamagedParadoxTables, AreRefusedAsUnreadableBeforePxlibSeesThem)
+{
+    ParadoxShape shape;
+    GetParam().change(shape);
+    const zv::test::TempFolder folder;
+    const QString path = folder.write(QStringLiteral("kunden.db"), zv::test::paradoxTable(shape));
+    const auto [number, text] = refusalOf(SourceKind::ParadoxFolder, folder.path());
+    EXPECT_EQ(number, 3049);
+    EXPECT_EQ(text.toStdString(),
+              QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(path).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedParadoxTables,
+    ::testing::Values(
+        // The 76 bytes of a header that goes on to 2 KB.
+        ParadoxCase{"cut_in_its_header", [](ParadoxShape& s) { s.cutAt = 76; }},
+        ParadoxCase{"header_beyond_the_file", [](ParadoxShape& s) { s.cutAt = 0x600; }},
+        ParadoxCase{"block_chain_in_a_loop", [](ParadoxShape& s) { s.blocks[0].next = 1; }},
+        ParadoxCase{"loop_through_two_blocks",
+                    [](ParadoxShape& s) {
+                        s.fileBlocks = 2;
+                        s.blocks = {{2, 0, {"Mueller"}}, {1, 0, {"Weiss"}}};
+                    }},
+        ParadoxCase{"next_block_beyond_the_file", [](ParadoxShape& s) { s.blocks[0].next = 5; }},
+        ParadoxCase{"first_block_beyond_the_file", [](ParadoxShape& s) { s.firstBlock = 300; }},
+        ParadoxCase{"more_blocks_than_the_file_holds", [](ParadoxShape& s) { s.fileBlocks = 40; }},
+        ParadoxCase{"block_cut_short", [](ParadoxShape& s) { s.cutAt = 0x800 + 300; }},
+        ParadoxCase{"records_beyond_their_block",
+                    [](ParadoxShape& s) { s.blocks[0].moreRecordBytes = 2000; }},
+        ParadoxCase{"more_records_than_the_blocks_hold", [](ParadoxShape& s) { s.recordCount = 5000000; }},
+        ParadoxCase{"field_descriptions_beyond_the_header", [](ParadoxShape& s) { s.fieldCount = 2000; }},
+        ParadoxCase{"no_field", [](ParadoxShape& s) { s.fieldCount = 0; }},
+        // pxlib copies a number's bytes, as many as the field claims, into a buffer of eight.
+        ParadoxCase{"number_field_of_ten_bytes", [](ParadoxShape& s) { s.fieldType = 0x06; }}),
+    [](const ::testing::TestParamInfo<ParadoxCase>& info) { return std::string(info.param.label); });
+
+// An index, and a table with a password (its blocks encrypted), are no tables the import reads.
+TEST(DamagedParadoxTables, AnIndexOrATableWithAPasswordIsNotInTheExpectedFormat)
+{
+    QByteArray index = zv::test::paradoxTable({});
+    index[4] = 1; // a primary index (.px)
+    QByteArray locked = zv::test::paradoxTable({});
+    locked.replace(0x25, 4, QByteArray("\x78\x56\x34\x12", 4));
+    for (const QByteArray& bytes : {index, locked}) {
+        const zv::test::TempFolder folder;
+        folder.write(QStringLiteral("kunden.db"), bytes);
+        EXPECT_EQ(refusalOf(SourceKind::ParadoxFolder, folder.path()).first, 3274);
+    }
+}
+
+// libmdb fills one field for each column of the table and answers the count of columns the row
+// claims: a row of a table of six columns that claims 200 is read by the table's six, and one that
+// claims more columns than a table can have is refused.
+TEST(DamagedJetFile, RowsAreReadByTheTablesColumnsAndRefusedBeyondWhatATableCanHave)
+{
+    const QString soundPath = test::foreignData(QStringLiteral("jet/DateTestDatabase.mdb"));
+    const QByteArray sound = bytesOf(soundPath);
+    const zv::test::TempFolder folder;
+    const QString many =
+        folder.write(QStringLiteral("viele.mdb"), zv::test::jetWithRowsClaimingColumns(sound, 200));
+    const QString tooMany =
+        folder.write(QStringLiteral("zuviele.mdb"), zv::test::jetWithRowsClaimingColumns(sound, 300));
+
+    const auto rowsOf = [](const QString& path) {
+        const auto table =
+            openForeignSource(SourceKind::Database, path)->openTable(QStringLiteral("DateTest"));
+        return test::allRows(*table);
+    };
+    const std::vector<QVariantList> soundRows = rowsOf(soundPath);
+    ASSERT_EQ(soundRows.size(), 6u);
+    // The fixed columns as they were; the texts, of variable length, are no longer in the row.
+    std::vector<QVariantList> expected = soundRows;
+    for (QVariantList& row : expected)
+        row[4] = row[5] = QVariant();
+    EXPECT_EQ(rowsOf(many), expected);
+    EXPECT_EQ(refusalOf(SourceKind::Database, tooMany).first, 3274);
+}
+
+// libmdb's reading of the catalog looped without end on such a file, before the file was open.
+TEST(DamagedJetFile, ACatalogThatLibmdbReadsWithoutEndIsRefusedAsUnreadable)
+{
+    for (const char* file : {"jet/DateTestDatabase.mdb", "jet/nwind.mdb"}) {
+        SCOPED_TRACE(file);
+        const zv::test::TempFolder folder;
+        const QString path = folder.write(
+            QStringLiteral("kaputt.mdb"),
+            zv::test::jetWithPropertyChunksOfLengthZero(bytesOf(test::foreignData(QString::fromUtf8(file)))));
+        const auto [number, text] = refusalOf(SourceKind::Database, path);
+        EXPECT_EQ(number, 3049);
+        EXPECT_EQ(text.toStdString(),
+                  QStringLiteral("Die Datei \"%1\" kann nicht gelesen werden.").arg(path).toStdString());
+    }
+}
+
+} // namespace
+} // namespace zv::foreign
