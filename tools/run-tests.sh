@@ -18,3 +18,6 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir build-ci --output-on-failure -j "$JOB
 cmake -S . -B build-clang -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DZV_WERROR=ON -DZV_BUILD_TESTS=OFF -DZV_BUILD_BENCH=OFF
 cmake --build build-clang -j "$JOBS"
+# The readers of stored and foreign files under libFuzzer with ASan and UBSan, a few seconds each
+# target (needs clang, as the build above; without it the run is skipped).
+ZV_JOBS="$JOBS" bash tools/run-fuzz.sh

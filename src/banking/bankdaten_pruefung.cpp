@@ -101,30 +101,16 @@ IbanBerechnung Berechne_IBAN(const QString& bankleitzahl, const QString& konto)
     const bank::IbanCalculation berechnet =
         bank::BankKit::calcIban(ohneBlanks(bankleitzahl), ohneBlanks(konto));
     ergebnis.bic = berechnet.bic;
-    switch (berechnet.result) {
-    case bank::IbanCalcResult::Computed:
+    if (berechnet.result == bank::IbanCalcResult::Computed) {
         if (bank::BankKit::checkIban(berechnet.iban)) {
             ergebnis.iban = berechnet.iban;
             ergebnis.label = QStringLiteral("IBAN: ") + berechnet.iban;
         }
-        break;
-    case bank::IbanCalcResult::NotUnique:
-        ergebnis.meldung =
-            QStringLiteral("Die IBAN-Kontonummer konnte nicht eindeutig berechnet werden\r\n"
-                           "und sollte vom Zahlungsempfänger/Zahlungspflichtigen geprüft werden!");
-        break;
-    case bank::IbanCalcResult::NotInPaymentTraffic:
-        ergebnis.meldung = QStringLiteral("Es ist keine IBAN-Berechnung möglich, da diese Bankverbindung im "
-                                          "Zahlungsverkehr keine Verwendung findet!");
-        break;
-    default:
-        ergebnis.meldung =
-            QStringLiteral("Die IBAN-Nr. konnte aufgrund eines Fehlers nicht berechnet werden.\r\n"
-                           "Fehler-Code: %1")
-                .arg(int(berechnet.result));
-        ergebnis.warnung = true;
-        break;
+        return ergebnis;
     }
+    const bank::IbanCalcMessage meldung = bank::ibanCalcMessage(berechnet);
+    ergebnis.meldung = meldung.text;
+    ergebnis.warnung = meldung.warning;
     return ergebnis;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/window_placement.h"
 
 #include <QDate>
@@ -78,10 +79,16 @@ EditForm::EditForm(db::Database& jahr, int kassenjahr, std::int32_t identNr, QWi
     unten->addStretch(1);
     unten->addWidget(info);
     auto* haupt = new QVBoxLayout(this);
-    haupt->setContentsMargins(18, 16, 18, 14);
-    haupt->addWidget(maske_);
-    haupt->addSpacing(10);
-    haupt->addLayout(unten);
+    haupt->setContentsMargins(0, 0, 0, 0);
+    haupt->setSpacing(0);
+    auto* inhalt = new QVBoxLayout;
+    inhalt->setContentsMargins(18, 16, 18, 14);
+    inhalt->addWidget(maske_);
+    inhalt->addSpacing(10);
+    inhalt->addLayout(unten);
+    haupt->addLayout(inhalt);
+    // The status bar says why a box did not keep what was typed.
+    ui::buildStatusBar(*this, *haupt, {.name = QStringLiteral("StatusBar1"), .fields = {ui::dateField()}});
 
     maske_->setEingabe(true);
     ui::runTrapped([this] {

@@ -1,11 +1,13 @@
 #include "bookkeeping/buchungsmaske.h"
 
+#include "app/datumsfeld.h"
 #include "app/firm_settings.h"
 #include "app/global_state.h"
 #include "bookkeeping/buchungs_regeln.h"
 #include "platform/db/database.h"
 #include "platform/format/format_mask.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/input_hint.h"
 #include "platform/ui/keep_room.h"
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
@@ -492,13 +494,16 @@ bool Buchungsmaske::tasteGedrueckt(int feld, QKeyEvent* event)
 void Buchungsmaske::feldVerlassen(int feld)
 {
     QLineEdit* text = texte_[std::size_t(feld)];
-    if (text->text().isEmpty())
+    const QString getippt = text->text();
+    if (getippt.isEmpty())
         return;
     if (feld == Datum) {
-        text->setText(vervollstaendigeDatum(text->text(), kassenjahr_));
+        text->setText(vervollstaendigeDatum(getippt, kassenjahr_));
+        if (text->text().isEmpty())
+            ui::explainInput(text, keinDatumHinweis(getippt));
         return;
     }
-    const Betragseingabe betrag = normalisiereBetrag(text->text());
+    const Betragseingabe betrag = normalisiereBetrag(getippt);
     text->setText(betrag.text);
     if (betrag.zuGross) {
         ui::showMessage({.text = QStringLiteral("Zahl zu groß")});

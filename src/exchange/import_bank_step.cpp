@@ -20,6 +20,10 @@ BankStepResult deriveBankData(const QString& bankCode, const QString& accountNum
     const bank::IbanCalculation calculation = bank::BankKit::calcIban(code, account.trimmed());
     if (calculation.result != bank::IbanCalcResult::Computed) {
         result.answer = static_cast<int>(calculation.result);
+        const bank::IbanCalcMessage message = bank::ibanCalcMessage(calculation);
+        result.message = message.text;
+        result.warning = message.warning;
+        result.withoutIbanRules = calculation.withoutIbanRules;
         return result;
     }
     if (!bank::BankKit::checkIban(calculation.iban) || calculation.bic.isEmpty())
@@ -28,19 +32,6 @@ BankStepResult deriveBankData(const QString& bankCode, const QString& accountNum
     result.bic = calculation.bic;
     result.iban = calculation.iban;
     return result;
-}
-
-QString bankAnswerText(int answer)
-{
-    if (answer == 401)
-        return QStringLiteral("Die IBAN-Kontonummer konnte nicht eindeutig berechnet werden\r\n"
-                              "und sollte vom Zahlungsempfänger/Zahlungspflichtigen geprüft werden!");
-    if (answer == 402)
-        return QStringLiteral("Es ist keine IBAN-Berechnung möglich, da diese Bankverbindung im "
-                              "Zahlungsverkehr keine Verwendung findet!");
-    return QStringLiteral(
-               "Die IBAN-Nr. konnte aufgrund eines Fehlers nicht berechnet werden.\r\nFehler-Code: %1")
-        .arg(answer);
 }
 
 } // namespace zv::exchange

@@ -11,12 +11,12 @@ struct BankStepResult {
     bool replaced = false;
     QString bic;
     QString iban;
-    int answer = 0; // the kit's code when it computed none: 401, 402 or another error code; 0 else
+    int answer = 0;       // the kit's code when it computed none: 401, 402 or another error code; 0 else
+    QString message;      // the kit's answer as the import shows it, with answer
+    bool warning = false; // the answer is an error code, not an information
+    bool withoutIbanRules = false; // the bank-code data lacked the IBAN rules
 };
 
 BankStepResult deriveBankData(const QString& bankCode, const QString& accountNumber);
-
-// The texts of the kit's answers (401, 402, others) as the import shows them.
-QString bankAnswerText(int answer);
 
 } // namespace zv::exchange

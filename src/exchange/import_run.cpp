@@ -1,6 +1,7 @@
 #include "exchange/import_run.h"
 
 #include "exchange/import_bank_step.h"
+#include "platform/bank/iban_calculation.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/format/value_text.h"
@@ -81,7 +82,10 @@ std::size_t shownValues(ValueChange change)
 void addChanges(std::vector<FieldChanges>& changes, const std::vector<std::pair<int, ConvertedValue>>& row,
                 const std::vector<QString>& texts, const MasterDataKind& kind, const QString& place)
 {
-    for (const auto& [position, converted] : row) {
+    for (const auto& entry : row) {
+        // Named copies, not a structured binding: clang 14 lets no lambda capture one.
+        const int position = entry.first;
+        const ConvertedValue& converted = entry.second;
         auto list = std::find_if(changes.begin(), changes.end(), [&](const FieldChanges& c) {
             return c.position > position || (c.position == position && c.change >= converted.change);
         });
@@ -235,17 +239,23 @@ ImportReport runImport(db::Database& db, const MasterDataKind& kind, ImportRecor
                                     QStringLiteral(" passt nicht ins Feld");
                 continue;
             }
+            QString withoutIban; // the record's line in the list of those left without an IBAN
+            bool withoutIbanRules = false;
             if (target != Target::Articles && bicPosition >= 0 && ibanPosition >= 0 &&
                 !values[std::size_t(bicPosition)].isNull() && !values[std::size_t(ibanPosition)].isNull()) {
-                const BankStepResult bank = deriveBankData(values[std::size_t(bicPosition)].toString(),
-                                                           values[std::size_t(ibanPosition)].toString());
+                const QString bankCode = values[std::size_t(bicPosition)].toString();
+                const QString account = values[std::size_t(ibanPosition)].toString();
+                const BankStepResult bank = deriveBankData(bankCode, account);
                 if (bank.replaced) {
                     values[std::size_t(bicPosition)] = bank.bic;
                     values[std::size_t(ibanPosition)] = bank.iban;
                 } else if (bank.answer != 0) {
-                    bankBoxes.show(bankAnswerText(bank.answer), bank.answer == 401 || bank.answer == 402
-                                                                    ? ui::MessageIcon::Information
-                                                                    : ui::MessageIcon::Warning);
+                    bankBoxes.show(bank.message,
+                                   bank.warning ? ui::MessageIcon::Warning : ui::MessageIcon::Information);
+                    withoutIban = records.place() + QStringLiteral(" (") + number.toString() +
+                                  QStringLiteral("): Bankleitzahl ") + bankCode +
+                                  QStringLiteral(", Kontonummer ") + account;
+                    withoutIbanRules = bank.withoutIbanRules;
                 }
             }
             rows->AddNew();
@@ -256,6 +266,10 @@ ImportReport runImport(db::Database& db, const MasterDataKind& kind, ImportRecor
             try {
                 rows->Update();
                 ++report.imported;
+                if (!withoutIban.isEmpty()) {
+                    report.withoutIban << withoutIban;
+                    report.withoutIbanRules = report.withoutIbanRules || withoutIbanRules;
+                }
                 addChanges(report.changes, changed, texts, kind, records.place());
             } catch (const db::DbError& error) {
                 rows->CancelUpdate();
@@ -303,6 +317,13 @@ QString reportText(const ImportReport& report)
                 .arg(changedValueCount(report));
     if (!report.notes.isEmpty())
         text += QStringLiteral("\n\n") + report.notes.join(u'\n');
+    if (!report.withoutIban.isEmpty()) {
+        text += QStringLiteral("\n\nOhne IBAN (aus Bankleitzahl und Kontonummer nicht berechnet): %1\n")
+                    .arg(report.withoutIban.size()) +
+                report.withoutIban.join(u'\n');
+        if (report.withoutIbanRules)
+            text += u'\n' + bank::currentBankCodeFileHint(false);
+    }
     return text + changesText(report.changes);
 }
 

@@ -60,6 +60,10 @@ struct ImportReport {
     int refused = 0;
     QStringList notes;
     std::vector<FieldChanges> changes; // in the order of the target's fields
+    // The written records whose bank code and account number gave no IBAN ("Zeile 4 (K-1):
+    // Bankleitzahl 12030000, Kontonummer 1234"); they keep both in BIC and IBAN.
+    QStringList withoutIban;
+    bool withoutIbanRules = false; // one of them for want of the bank-code file's IBAN rules
     bool completed = false;
     QString failure;  // the error text that ended the run
     QString failedAt; // the record at which it ended ("Zeile 4"), empty before the first
@@ -76,7 +80,7 @@ ImportReport runImport(db::Database& db, const MasterDataKind& kind, ImportRecor
 int changedValueCount(const ImportReport& report);
 
 // The closing text of a run: "Daten übertragen" and the counts, or the counts of a broken run and
-// the record it broke at; then every value changed.
+// the record it broke at; then the records left without an IBAN and every value changed.
 QString reportText(const ImportReport& report);
 
 } // namespace zv::exchange

@@ -80,29 +80,12 @@ QString Berechne_IBAN(const QString& bankleitzahl, const QString& kontonummer, Q
     konto.remove(QLatin1Char(' '));
     const bank::IbanCalculation rechnung = bank::BankKit::calcIban(blz, konto);
     berechneteBic = rechnung.bic;
-    switch (rechnung.result) {
-    case bank::IbanCalcResult::Computed:
+    if (rechnung.result == bank::IbanCalcResult::Computed)
         return bank::BankKit::checkIban(rechnung.iban) ? rechnung.iban : QString();
-    case bank::IbanCalcResult::NotUnique:
-        ui::showMessage(
-            {.text = QStringLiteral("Die IBAN-Kontonummer konnte nicht eindeutig berechnet werden\r\n"
-                                    "und sollte vom Zahlungsempfänger/Zahlungspflichtigen geprüft werden!"),
-             .icon = ui::MessageIcon::Information});
-        return {};
-    case bank::IbanCalcResult::NotInPaymentTraffic:
-        ui::showMessage(
-            {.text = QStringLiteral("Es ist keine IBAN-Berechnung möglich, da diese Bankverbindung im "
-                                    "Zahlungsverkehr keine Verwendung findet!"),
-             .icon = ui::MessageIcon::Information});
-        return {};
-    default:
-        ui::showMessage(
-            {.text = QStringLiteral("Die IBAN-Nr. konnte aufgrund eines Fehlers nicht berechnet werden.\r\n"
-                                    "Fehler-Code: ") +
-                     QString::number(int(rechnung.result)),
-             .icon = ui::MessageIcon::Warning});
-        return {};
-    }
+    const bank::IbanCalcMessage meldung = bank::ibanCalcMessage(rechnung);
+    ui::showMessage({.text = meldung.text,
+                     .icon = meldung.warning ? ui::MessageIcon::Warning : ui::MessageIcon::Information});
+    return {};
 }
 
 std::optional<IbanErsatz> berechneIbanBeimVerlassen(const QString& ibanBox, const QString& bicBox,

@@ -13,8 +13,8 @@
 #include "app/system_services.h"
 #include "bookkeeping/kassen_datei.h"
 #include "platform/db/database.h"
+#include "support/typing.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -512,11 +512,7 @@ TEST_F(KassenbuchTest, TheCalendarRefusesTypedText)
     oeffne();
     QCalendarWidget* kalender = fenster->MonthView1();
     const QDate vorher = kalender->selectedDate();
-    QWidget* tage = kalender->findChild<QAbstractItemView*>();
-    ASSERT_NE(tage, nullptr);
-    tage->setFocus();
-    QTest::keyClicks(tage, QStringLiteral("x5"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    test::typeIntoCalendar(*kalender, QStringLiteral("x5"));
     EXPECT_EQ(kalender->selectedDate(), vorher);
 }
 

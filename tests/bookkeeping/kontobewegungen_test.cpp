@@ -6,10 +6,12 @@
 #include "bookkeeping/konListDaten.h"
 #include "platform/db/database.h"
 #include "platform/ui/bound_grid.h"
+#include "support/typing.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 namespace zv::kasse
@@ -199,6 +201,23 @@ TEST_F(KontobewegungenTest, DeletingTheOnlyBookingLeavesNoRowSelected)
     QTest::mouseClick(liste->Command2(), Qt::LeftButton);
     EXPECT_EQ(liste->sevgrid1()->gridModel().rowCount(), 0);
     EXPECT_EQ(liste->sevgrid1()->currentRecordRow(), -1);
+}
+
+// A date the editor cannot take is emptied, and its status bar says why.
+TEST_F(KontobewegungenTest, TheEditorsDateBoxSaysWhyItDropsAnImpossibleDate)
+{
+    buche(5, "01.03.2017", "1", 10, 5);
+    EditForm editor(jahr->datenbank(), 2017, 5);
+    editor.show();
+    auto* leiste = editor.findChild<QStatusBar*>();
+    ASSERT_NE(leiste, nullptr);
+    test::typeAndLeave(editor.maske()->Text1(Datum), QStringLiteral("31.02"));
+    EXPECT_EQ(editor.maske()->Text1(Datum)->text(), QString());
+    EXPECT_EQ(leiste->currentMessage(),
+              QStringLiteral("\"31.02\" ist kein gültiges Datum: ein Datum wird als "
+                             "TT.MM.JJJJ eingegeben, zum Beispiel 31.01.2026."));
+    test::typeAndLeave(editor.maske()->Text1(Datum), QStringLiteral("28.02"));
+    EXPECT_EQ(editor.maske()->Text1(Datum)->text(), QStringLiteral("28.02.2017"));
 }
 
 TEST_F(KontobewegungenTest, TheEditorRefusesWithItsOwnTextsAndKeepsTheBookingsNumber)

@@ -87,6 +87,36 @@ TEST_F(ImportRun, AnOldBankCodeAndAccountBecomeIbanAndBic)
     ASSERT_EQ(meldungen().size(), 1);
     EXPECT_TRUE(meldungen().first().startsWith(
         QStringLiteral("Die IBAN-Kontonummer konnte nicht eindeutig berechnet werden")));
+    EXPECT_EQ(report.withoutIban, QStringList{"Zeile 4 (K3): Bankleitzahl 50010517, Kontonummer 1234567"});
+    EXPECT_TRUE(reportText(report).endsWith("\n\nOhne IBAN (aus Bankleitzahl und Kontonummer nicht "
+                                            "berechnet): 1\nZeile 4 (K3): Bankleitzahl 50010517, Kontonummer "
+                                            "1234567"))
+        << reportText(report).toStdString();
+}
+
+TEST_F(ImportRun, TheReportListsTheCustomersLeftWithoutAnIbanAndWhatMakesTheCalculationWork)
+{
+    const test::BankData banks;
+    const QByteArray file = "Nr;BLZ;Konto;\n"
+                            "K1;20041111;532013000\n"
+                            "K2;37040044;532013000\n"
+                            "K2;20041111;1\n" // a duplicate: not written, not listed
+                            "K3;99999999;1234567\n";
+    const ImportReport report = importText(customerKind(), file, {{0, 0}, {1, 34}, {2, 33}});
+    EXPECT_EQ(report.imported, 3);
+    ASSERT_GE(meldungen().size(), 1);
+    EXPECT_TRUE(meldungen().first().contains(
+        "Die Bankleitzahlendatei des Programms enthält keine IBAN-Regeln. Eine aktuelle Bankleitzahlendatei "
+        "der "
+        "Deutschen Bundesbank mit ihren IBAN-Regeln, als \"bankleitzahlen.txt\" neben das Programm gelegt, "
+        "ermöglicht die Berechnung."))
+        << meldungen().first().toStdString();
+    EXPECT_TRUE(
+        reportText(report).contains("\n\nOhne IBAN (aus Bankleitzahl und Kontonummer nicht berechnet): 2\n"
+                                    "Zeile 2 (K1): Bankleitzahl 20041111, Kontonummer 532013000\n"
+                                    "Zeile 5 (K3): Bankleitzahl 99999999, Kontonummer 1234567\n"
+                                    "Die Bankleitzahlendatei des Programms enthält keine IBAN-Regeln."))
+        << reportText(report).toStdString();
 }
 
 TEST_F(ImportRun, AFailureInTheMiddleKeepsTheRowsBeforeItAndEndsTheRun)

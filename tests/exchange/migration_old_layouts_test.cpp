@@ -149,7 +149,8 @@ TEST_F(MigrationOldLayoutTest, CarriesAVersion23FirmIntoTheCurrentLayout)
         "Bankleitzahl, Kontonummer) VALUES "
         "('K1', 'Ahrens', 'Köln', 'a@example.de', 'Handel', '2019-04-01 00:00:00', '37040044', '532013000'), "
         "('K2', 'Zander', NULL, NULL, NULL, NULL, '10000000', '1234'), "
-        "('K3', 'Berger', NULL, NULL, NULL, NULL, NULL, NULL)");
+        "('K3', 'Berger', NULL, NULL, NULL, NULL, NULL, NULL), "
+        "('K4', 'Adler', NULL, NULL, NULL, NULL, '20041111', '532013000')");
     inQuelle(
         "INSERT INTO Artikel_Tabelle (Bestellnummer, Bezeichnung, ab_Einheit3, Preis3, Lieferant2) VALUES "
         "('A1', 'Schraube', '10', '4,50', 'Würth')");
@@ -168,15 +169,22 @@ TEST_F(MigrationOldLayoutTest, CarriesAVersion23FirmIntoTheCurrentLayout)
     const Uebernahmeausgang ausgang = uebernimm(Altversion::V23);
 
     ASSERT_EQ(ausgang.art, Uebernahmeausgang::Art::Erledigt) << ausgang.meldung.toStdString();
-    EXPECT_EQ(ausgang.bericht,
-              QStringList{"Kunde K2: keine eindeutige IBAN (Bankleitzahl 10000000, Kontonummer 1234)"});
+    // A bank without an IBAN rule in the bank-code file: what makes the calculation work is said once.
+    EXPECT_EQ(
+        ausgang.bericht,
+        (QStringList{"Kunde K2: keine eindeutige IBAN (Bankleitzahl 10000000, Kontonummer 1234)",
+                     "Die Bankleitzahlendatei des Programms enthält keine IBAN-Regeln. Eine aktuelle "
+                     "Bankleitzahlendatei der Deutschen Bundesbank mit ihren IBAN-Regeln, als "
+                     "\"bankleitzahlen.txt\" neben das Programm gelegt, ermöglicht die Berechnung.",
+                     "Kunde K4: keine eindeutige IBAN (Bankleitzahl 20041111, Kontonummer 532013000)"}));
     EXPECT_EQ(
         rows("SELECT Kundennummer, Ort, E_Mail, Gruppe, Kunde_Sperren, IBAN, BIC, Erfassungsdatum "
              "FROM Kunden_Tabelle ORDER BY rowid"),
         QStringList(
             {"K1|Köln|a@example.de|Handel|0|DE89370400440532013000|COBADEFFXXX|2019-04-01T00:00:00.000Z",
              "K2|<null>|<null>|<null>|0|<null>|<null>|<null>",
-             "K3|<null>|<null>|<null>|0|<null>|<null>|<null>"}));
+             "K3|<null>|<null>|<null>|0|<null>|<null>|<null>",
+             "K4|<null>|<null>|<null>|0|<null>|<null>|<null>"}));
     EXPECT_EQ(
         rows("SELECT ab_Einheit3_1, Preis3_1, ab_Einheit3_2, Preis3_2, ab_Einheit3_3, Lieferant2, Grösse "
              "FROM Artikel_Tabelle"),

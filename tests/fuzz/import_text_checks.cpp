@@ -3,7 +3,6 @@
 #include "exchange/import_text_file.h"
 #include "platform/runtime/runtime_error.h"
 
-#include <QBuffer>
 #include <exception>
 
 namespace zv::fuzz
@@ -11,13 +10,11 @@ namespace zv::fuzz
 
 QString checkImportText(const QByteArray& bytes)
 {
-    QByteArray copy = bytes;
-    QBuffer file(&copy);
-    file.open(QIODevice::ReadOnly);
     try {
+        exchange::ImportTextLines lines(bytes);
         bool first = true;
-        while (!file.atEnd()) {
-            const QString line = exchange::readImportLine(file);
+        while (!lines.atEnd()) {
+            const QString line = lines.next();
             if (first) {
                 exchange::importHeaderNames(line);
                 first = false;

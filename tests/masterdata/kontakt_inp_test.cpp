@@ -7,7 +7,6 @@
 #include "support/firm_fixture.h"
 #include "support/typing.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -149,11 +148,7 @@ TEST_F(KontaktInpTest, TheCalendarRefusesTypedText)
     oeffne("K1");
     QCalendarWidget* kalender = fenster->MonthView1();
     const QDate vorher = kalender->selectedDate();
-    QWidget* tage = kalender->findChild<QAbstractItemView*>();
-    ASSERT_NE(tage, nullptr);
-    tage->setFocus();
-    QTest::keyClicks(tage, QStringLiteral("x5"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    typeIntoCalendar(*kalender, QStringLiteral("x5"));
     EXPECT_EQ(kalender->selectedDate(), vorher);
 }
 

@@ -30,6 +30,9 @@ BankData::BankData()
         bankZeile("10000000", "Bundesbank", "10591", "Berlin", "BBk Berlin", "MARKDEF1100", "09", "000100");
     text += bankZeile("50010517", "ING-DiBa", "60628", "Frankfurt am Main", "ING-DiBa Frankfurt",
                       "INGDDEFFXXX", "13", "000500");
+    // A line of an older file, without the IBAN-rule column (as the copy the build ships).
+    text += bankZeile("20041111", "comdirect bank", "22831", "Quickborn", "comdirect Quickborn",
+                      "COBADEHDXXX", "09", "");
     folder_.write(QString::fromLatin1(bank::BankKit::bankCodeFileName), text.toLatin1());
     bank::BankKit::setDataFolder(folder_.path());
 }

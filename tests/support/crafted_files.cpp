@@ -120,4 +120,14 @@ QByteArray jetWithPropertyChunksOfLengthZero(const QByteArray& jet)
     return bytes;
 }
 
+QByteArray jetWithNumberReplaced(const QByteArray& jet, double from, double to)
+{
+    const QByteArray old(reinterpret_cast<const char*>(&from), sizeof from);
+    const QByteArray replacement(reinterpret_cast<const char*>(&to), sizeof to);
+    QByteArray bytes = jet;
+    for (qsizetype at = bytes.indexOf(old); at >= 0; at = bytes.indexOf(old, at + 1))
+        bytes.replace(at, replacement.size(), replacement);
+    return bytes;
+}
+
 } // namespace zv::test

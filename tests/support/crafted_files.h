@@ -45,4 +45,8 @@ QByteArray jetWithRowsClaimingColumns(const QByteArray& jet, int columns);
 // catalog) starts with a chunk of length 0 and type 0: libmdb reads that chunk again and again.
 QByteArray jetWithPropertyChunksOfLengthZero(const QByteArray& jet);
 
+// A copy of a Jet file in which every 8-byte number equal to `from` (a date is a double: days since
+// 30 December 1899) is `to`.
+QByteArray jetWithNumberReplaced(const QByteArray& jet, double from, double to);
+
 } // namespace zv::test

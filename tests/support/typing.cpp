@@ -1,6 +1,8 @@
 #include "support/typing.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -32,6 +34,15 @@ void typeAndLeave(QWidget* box, const QString& text)
         edit->selectAll();
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Tab);
+}
+
+void typeIntoCalendar(QCalendarWidget& calendar, const QString& text)
+{
+    QWidget* days = calendar.findChild<QAbstractItemView*>();
+    ASSERT_NE(days, nullptr);
+    days->setFocus();
+    QTest::keyClicks(days, text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
 } // namespace zv::test

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QCalendarWidget;
 class QWidget;
 
 namespace zv::test
@@ -14,5 +15,9 @@ void typeText(QWidget* widget, const QString& text);
 // Types a text into a box of its window, made active first (a line edit's whole text is replaced),
 // and leaves the box with Tab, so that the box's leaving rules run.
 void typeAndLeave(QWidget* box, const QString& text);
+
+// Types a text into a month calendar's days, as the keyboard does with the calendar in focus, and
+// presses Return in whatever then has the focus.
+void typeIntoCalendar(QCalendarWidget& calendar, const QString& text);
 
 } // namespace zv::test

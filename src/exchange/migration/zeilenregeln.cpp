@@ -1,6 +1,7 @@
 #include "exchange/migration/zeilenregeln.h"
 
 #include "exchange/import_bank_step.h"
+#include "platform/bank/iban_calculation.h"
 #include "platform/db/database.h"
 #include "platform/db/sql_name.h"
 #include "platform/foreign/foreign_table.h"
@@ -186,6 +187,7 @@ void kopiereKundenAlt(Blockumgebung& u, Altversion version, const QString& tabel
             const int iban = ziel.position(QStringLiteral("IBAN"));
             const int bic = ziel.position(QStringLiteral("BIC"));
             auto namen = std::make_shared<std::optional<Namenspaare>>();
+            auto hinweisGegeben = std::make_shared<bool>(false);
             return [=, &ziel, &bericht](const foreign::ForeignTable& quelle, QVariantList& zeile) {
                 if (!*namen)
                     *namen = sucheNamenspaare(ziel, quelle, paare);
@@ -205,6 +207,12 @@ void kopiereKundenAlt(Blockumgebung& u, Altversion version, const QString& tabel
                     zeile[iban] = bank.iban;
                     zeile[bic] = bank.bic;
                     return;
+                }
+                // What makes the calculation work is said once, before the first customer it left out.
+                if (bank.withoutIbanRules && !*hinweisGegeben) {
+                    *hinweisGegeben = true;
+                    bericht << bank::currentBankCodeFileHint(bank.answer ==
+                                                             int(bank::IbanCalcResult::NoBankData));
                 }
                 bericht << QStringLiteral("Kunde %1: keine eindeutige IBAN (Bankleitzahl %2, Kontonummer %3)")
                                .arg(alsText(zeile[0]), bankleitzahl, kontonummer);

@@ -100,7 +100,7 @@ IbanCalculation BankKit::calcIban(const QString& bankCode, const QString& accoun
 {
     const BankCodeTable& table = bankCodes();
     if (table.isEmpty()) {
-        return {IbanCalcResult::NoBankData, {}, {}};
+        return {IbanCalcResult::NoBankData, {}, {}, true};
     }
     return calculateGermanIban(table.findCode(bankCode), bankCode, accountNumber);
 }

@@ -46,10 +46,48 @@ IbanCalculation calculateGermanIban(const BankCodeRecord* bank, const QString& b
     }
     calculation.bic = bank->bic;
     calculation.result = verdictOfBank(*bank, accountNumber);
+    calculation.withoutIbanRules =
+        calculation.result == IbanCalcResult::NotUnique && bank->ibanRule.isEmpty();
     if (calculation.result == IbanCalcResult::Computed) {
         calculation.iban = germanIban(bankCode, accountNumber);
     }
     return calculation;
+}
+
+QString currentBankCodeFileHint(bool noFile)
+{
+    return (noFile ? QStringLiteral("Das Programm hat keine Bankleitzahlendatei.")
+                   : QStringLiteral("Die Bankleitzahlendatei des Programms enthält keine IBAN-Regeln.")) +
+           QStringLiteral(
+               " Eine aktuelle Bankleitzahlendatei der Deutschen Bundesbank mit ihren IBAN-Regeln, "
+               "als \"bankleitzahlen.txt\" neben das Programm gelegt, ermöglicht die Berechnung.");
+}
+
+IbanCalcMessage ibanCalcMessage(const IbanCalculation& calculation)
+{
+    IbanCalcMessage message;
+    switch (calculation.result) {
+    case IbanCalcResult::Computed:
+        return message;
+    case IbanCalcResult::NotUnique:
+        message.text = QStringLiteral("Die IBAN-Kontonummer konnte nicht eindeutig berechnet werden\r\n"
+                                      "und sollte vom Zahlungsempfänger/Zahlungspflichtigen geprüft werden!");
+        break;
+    case IbanCalcResult::NotInPaymentTraffic:
+        message.text = QStringLiteral("Es ist keine IBAN-Berechnung möglich, da diese Bankverbindung im "
+                                      "Zahlungsverkehr keine Verwendung findet!");
+        break;
+    default:
+        message.text = QStringLiteral("Die IBAN-Nr. konnte aufgrund eines Fehlers nicht berechnet werden.\r\n"
+                                      "Fehler-Code: %1")
+                           .arg(int(calculation.result));
+        message.warning = true;
+        break;
+    }
+    if (calculation.withoutIbanRules)
+        message.text += QStringLiteral("\r\n\r\n") +
+                        currentBankCodeFileHint(calculation.result == IbanCalcResult::NoBankData);
+    return message;
 }
 
 } // namespace zv::bank

@@ -25,7 +25,24 @@ struct IbanCalculation {
     IbanCalcResult result{IbanCalcResult::NoBankData};
     QString bic;  // the bank's BIC whenever the bank is known, whatever the result
     QString iban; // only with Computed
+    // No IBAN because the bank-code data lack what the calculation needs: there are none, or the
+    // file names no IBAN rule for the bank (the copy the build ships has no such column). A current
+    // file of the Deutsche Bundesbank makes the calculation work.
+    bool withoutIbanRules{false};
 };
+
+// The message of a calculation that gave no IBAN, as every window and report says it: the result's
+// text and, where the bank-code data lacked the rules, what makes the calculation work. Empty for
+// Computed; `warning` for an error code, otherwise an information.
+struct IbanCalcMessage {
+    QString text;
+    bool warning{false};
+};
+IbanCalcMessage ibanCalcMessage(const IbanCalculation& calculation);
+
+// What makes the calculation work when the bank-code data lack the IBAN rules (`noFile`: there is
+// no bank-code file at all).
+QString currentBankCodeFileHint(bool noFile);
 
 // Calculates the IBAN of an account at the bank of the record (nullptr: the code is unknown). The
 // plain rule (IBAN rule 0000, any version) is the only one calculated; every other rule gives

@@ -70,6 +70,92 @@ void writeParty(QXmlStreamWriter& xml, const QString& element, const QString& na
     xml.writeEndElement();
 }
 
+// The payments in the spool as the file's XML writer set them out, written straight as UTF-8
+// bytes: each line begins with a line feed and four blanks per level below the payment, and text
+// is escaped as the writer escapes it. A payment costs a few appends instead of a writer's
+// call per tag, indentation and text.
+class PaymentXml
+{
+  public:
+    explicit PaymentXml(QByteArray& out) : out_(out) {}
+    void open(int depth, const char* tag)
+    {
+        line(depth);
+        out_ += '<';
+        out_ += tag;
+        out_ += '>';
+    }
+    void close(int depth, const char* tag)
+    {
+        line(depth);
+        out_ += "</";
+        out_ += tag;
+        out_ += '>';
+    }
+    void text(int depth, const char* tag, QStringView value)
+    {
+        open(depth, tag);
+        escaped(value);
+        out_ += "</";
+        out_ += tag;
+        out_ += '>';
+    }
+    void amount(int depth, const QString& value)
+    {
+        line(depth);
+        out_ += "<InstdAmt Ccy=\"EUR\">";
+        escaped(value);
+        out_ += "</InstdAmt>";
+    }
+
+  private:
+    void line(int depth)
+    {
+        out_ += '\n';
+        out_.append(qsizetype(4 * depth), ' ');
+    }
+    void escaped(QStringView value)
+    {
+        for (qsizetype i = 0; i < value.size(); ++i) {
+            const char16_t c = value[i].unicode();
+            switch (c) {
+            case u'<':
+                out_ += "&lt;";
+                continue;
+            case u'>':
+                out_ += "&gt;";
+                continue;
+            case u'&':
+                out_ += "&amp;";
+                continue;
+            case u'"':
+                out_ += "&quot;";
+                continue;
+            default:
+                break;
+            }
+            if (c < 0x80) {
+                out_ += char(c);
+            } else if (c < 0x800) {
+                out_ += char(0xC0 | (c >> 6));
+                out_ += char(0x80 | (c & 0x3F));
+            } else if (QChar::isHighSurrogate(c) && i + 1 < value.size() && value[i + 1].isLowSurrogate()) {
+                const char32_t u = QChar::surrogateToUcs4(c, value[++i].unicode());
+                out_ += char(0xF0 | (u >> 18));
+                out_ += char(0x80 | ((u >> 12) & 0x3F));
+                out_ += char(0x80 | ((u >> 6) & 0x3F));
+                out_ += char(0x80 | (u & 0x3F));
+            } else {
+                out_ += char(0xE0 | (c >> 12));
+                out_ += char(0x80 | ((c >> 6) & 0x3F));
+                out_ += char(0x80 | (c & 0x3F));
+            }
+        }
+    }
+
+    QByteArray& out_;
+};
+
 } // namespace
 
 SepaFile::SepaFile(QString path) : path_(std::move(path)) {}
@@ -116,8 +202,6 @@ int SepaFile::init(const SepaHeader& header)
         return sepaResult::WriteFailed;
     }
     spoolPieces_ = std::make_unique<PieceBuffer>(*spool_);
-    spoolXml_ = std::make_unique<QXmlStreamWriter>(spoolPieces_.get());
-    spoolXml_->setAutoFormatting(true);
     initialised_ = true;
     return sepaResult::Accepted;
 }
@@ -158,38 +242,49 @@ int SepaFile::addPayment(const SepaPayment& payment)
     QString endToEndId = sepaIdText(payment.reference);
     if (endToEndId.isEmpty())
         endToEndId = QStringLiteral("NOTPROVIDED");
-    QXmlStreamWriter& xml = *spoolXml_;
-    xml.writeStartElement(debit ? QStringLiteral("DrctDbtTxInf") : QStringLiteral("CdtTrfTxInf"));
-    xml.writeStartElement(QStringLiteral("PmtId"));
-    writeText(xml, QStringLiteral("EndToEndId"), endToEndId);
-    xml.writeEndElement();
-    if (!debit)
-        xml.writeStartElement(QStringLiteral("Amt"));
-    xml.writeStartElement(QStringLiteral("InstdAmt"));
-    xml.writeAttribute(QStringLiteral("Ccy"), QStringLiteral("EUR"));
-    xml.writeCharacters(sepaAmount(amount));
-    xml.writeEndElement();
+    const char* bicTag = header_.format == SepaFormat::Current ? "BICFI" : "BIC";
+    const char* agent = debit ? "DbtrAgt" : "CdtrAgt";
+    const char* party = debit ? "Dbtr" : "Cdtr";
+    const char* account = debit ? "DbtrAcct" : "CdtrAcct";
+    const char* transaction = debit ? "DrctDbtTxInf" : "CdtTrfTxInf";
+    paymentBytes_.clear();
+    PaymentXml xml(paymentBytes_);
+    xml.open(0, transaction);
+    xml.open(1, "PmtId");
+    xml.text(2, "EndToEndId", endToEndId);
+    xml.close(1, "PmtId");
     if (debit) {
-        xml.writeStartElement(QStringLiteral("DrctDbtTx"));
-        xml.writeStartElement(QStringLiteral("MndtRltdInf"));
-        writeText(xml, QStringLiteral("MndtId"), mandateId);
-        writeText(xml, QStringLiteral("DtOfSgntr"), isoDate(payment.mandateSignedOn));
-        xml.writeEndElement();
-        xml.writeEndElement();
-        writeAgent(xml, QStringLiteral("DbtrAgt"), bic);
-        writeParty(xml, QStringLiteral("Dbtr"), name);
-        writeAccount(xml, QStringLiteral("DbtrAcct"), iban);
+        xml.amount(1, sepaAmount(amount));
+        xml.open(1, "DrctDbtTx");
+        xml.open(2, "MndtRltdInf");
+        xml.text(3, "MndtId", mandateId);
+        xml.text(3, "DtOfSgntr", isoDate(payment.mandateSignedOn));
+        xml.close(2, "MndtRltdInf");
+        xml.close(1, "DrctDbtTx");
     } else {
-        xml.writeEndElement(); // Amt
-        writeAgent(xml, QStringLiteral("CdtrAgt"), bic);
-        writeParty(xml, QStringLiteral("Cdtr"), name);
-        writeAccount(xml, QStringLiteral("CdtrAcct"), iban);
+        xml.open(1, "Amt");
+        xml.amount(2, sepaAmount(amount));
+        xml.close(1, "Amt");
     }
-    xml.writeStartElement(QStringLiteral("RmtInf"));
-    writeText(xml, QStringLiteral("Ustrd"), purpose);
-    xml.writeEndElement();
-    xml.writeEndElement();
-    if (xml.hasError()) {
+    xml.open(1, agent);
+    xml.open(2, "FinInstnId");
+    xml.text(3, bicTag, bic);
+    xml.close(2, "FinInstnId");
+    xml.close(1, agent);
+    xml.open(1, party);
+    xml.text(2, "Nm", name);
+    xml.close(1, party);
+    xml.open(1, account);
+    xml.open(2, "Id");
+    xml.text(3, "IBAN", iban);
+    xml.close(2, "Id");
+    xml.close(1, account);
+    xml.open(1, "RmtInf");
+    xml.text(2, "Ustrd", purpose);
+    xml.close(1, "RmtInf");
+    xml.close(0, transaction);
+    if (spoolPieces_->write(paymentBytes_) != paymentBytes_.size()) {
+        spoolFailed_ = true;
         ++refused_;
         return sepaResult::WriteFailed;
     }
@@ -298,11 +393,10 @@ SepaSummary SepaFile::finish()
         return summary;
     }
     finished_ = true;
-    if (written_ == 0 || spoolXml_->hasError()) {
-        if (spoolXml_->hasError())
+    if (written_ == 0 || spoolFailed_) {
+        if (spoolFailed_)
             summary.error = spool_->errorString();
         summary.paymentsRefused = refused_ + written_;
-        spoolXml_.reset();
         spoolPieces_.reset();
         spool_.reset();
         return summary;
@@ -324,7 +418,7 @@ SepaSummary SepaFile::finish()
     writeGroupHeader(xml);
     writePaymentBlockStart(xml);
     // The writer has closed every tag it opened so far except the open elements, so the payments
-    // go straight behind the block's header.
+    // go straight behind the block's header, each beginning with its own line feed.
     QString error;
     if (!copySpool(target, error)) {
         target.cancelWriting();
@@ -341,7 +435,6 @@ SepaSummary SepaFile::finish()
         summary.paymentsRefused = refused_ + written_;
         return summary;
     }
-    spoolXml_.reset();
     spoolPieces_.reset();
     spool_.reset();
     summary.fileWritten = true;

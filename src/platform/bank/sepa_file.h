@@ -120,7 +120,8 @@ class SepaFile
     bool finished_{false};
     std::unique_ptr<QTemporaryFile> spool_;
     std::unique_ptr<PieceBuffer> spoolPieces_; // in front of spool_
-    std::unique_ptr<QXmlStreamWriter> spoolXml_;
+    bool spoolFailed_{false};
+    QByteArray paymentBytes_; // the XML of the payment in hand
     qint64 written_{0};
     qint64 refused_{0};
     format::Decimal total_;

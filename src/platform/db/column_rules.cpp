@@ -62,7 +62,11 @@ QString emptyTextTrigger(const QString& table, const std::vector<FieldDef>& fiel
 
 QString columnConstraints(const FieldDef& field, const QString& quotedName)
 {
-    const QString isNumber = QStringLiteral("typeof(%1) IN ('integer', 'real', 'null')").arg(quotedName);
+    // Written as three comparisons, not as "typeof(x) IN (...)": SQLite builds a temporary index for
+    // an IN list on every row it checks, which made inserts into tables of many number columns
+    // several times slower. The meaning is the same.
+    const QString isNumber =
+        QStringLiteral("typeof(%1) = 'integer' OR typeof(%1) = 'real' OR %1 IS NULL").arg(quotedName);
     switch (field.type) {
     case FieldType::Text:
         return rule(kSizeRule, field,

@@ -176,6 +176,47 @@ TEST_F(BankKitTest, FileWithoutIbanRulesCalculatesNoIban)
     EXPECT_EQ(calculation.result, IbanCalcResult::NotUnique);
     EXPECT_EQ(calculation.bic, "COBADEFFXXX");
     EXPECT_EQ(calculation.iban, "");
+    // The rule stands; the message says what makes the calculation work.
+    EXPECT_TRUE(calculation.withoutIbanRules);
+    const IbanCalcMessage message = ibanCalcMessage(calculation);
+    EXPECT_EQ(message.text, "Die IBAN-Kontonummer konnte nicht eindeutig berechnet werden\r\nund sollte vom "
+                            "Zahlungsempfänger/Zahlungspflichtigen geprüft werden!\r\n\r\nDie "
+                            "Bankleitzahlendatei des Programms enthält keine IBAN-Regeln. Eine aktuelle "
+                            "Bankleitzahlendatei der Deutschen Bundesbank mit ihren IBAN-Regeln, als "
+                            "\"bankleitzahlen.txt\" neben das Programm gelegt, ermöglicht die Berechnung.");
+    EXPECT_FALSE(message.warning);
+}
+
+TEST_F(BankKitTest, OnlyAMissingRuleOrFileBringsTheHintOfTheBankCodeFile)
+{
+    useFile(test::bankCodeFile({commerzbank}, true));
+    struct Case {
+        const char* account;
+        IbanCalcResult result;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"532013000", IbanCalcResult::Computed, ""},
+        {"532113000", IbanCalcResult::NotUnique,
+         "Die IBAN-Kontonummer konnte nicht eindeutig berechnet werden\r\nund sollte vom "
+         "Zahlungsempfänger/Zahlungspflichtigen geprüft werden!"},
+        {"0", IbanCalcResult::MalformedInput,
+         "Die IBAN-Nr. konnte aufgrund eines Fehlers nicht berechnet werden.\r\nFehler-Code: 404"},
+    };
+    for (const Case& c : cases) {
+        const IbanCalculation calculation = BankKit::calcIban("37040044", QString::fromLatin1(c.account));
+        EXPECT_EQ(calculation.result, c.result) << c.account;
+        EXPECT_FALSE(calculation.withoutIbanRules) << c.account;
+        EXPECT_EQ(ibanCalcMessage(calculation).text, QString::fromUtf8(c.text)) << c.account;
+    }
+    BankKit::setDataFolder(folder_.file("empty"));
+    const IbanCalcMessage none = ibanCalcMessage(BankKit::calcIban("37040044", "532013000"));
+    EXPECT_TRUE(none.warning);
+    EXPECT_TRUE(
+        none.text.startsWith("Die IBAN-Nr. konnte aufgrund eines Fehlers nicht berechnet werden.\r\n"
+                             "Fehler-Code: 405\r\n\r\nDas Programm hat keine Bankleitzahlendatei. Eine "
+                             "aktuelle Bankleitzahlendatei"))
+        << none.text.toStdString();
 }
 
 TEST_F(BankKitTest, WithoutBankDataNothingIsFound)

@@ -185,6 +185,53 @@ TEST(SepaFile, WritesEveryKindAndFormatValidAgainstItsSchema)
     }
 }
 
+// The bytes of each kind and format as written, indentation included, with the message id (which
+// holds random digits) in place of its value: any change of the writer shows here.
+TEST(SepaFile, WritesEveryKindAndFormatByteForByteAsBefore)
+{
+    for (const auto& c : kFileCases) {
+        SCOPED_TRACE(c.schema);
+        const zv::test::TempFolder folder;
+        const QString path = folder.file(u"SEPA.XML"_s);
+        SepaFile file(path);
+        SepaHeader header = sepaFirmHeader(c.kind, c.format);
+        header.initiatingParty = u"Zorbel & Söhne \"Büro\" <Nord>"_s;
+        ASSERT_EQ(file.init(header), sepaResult::Accepted);
+        const std::pair<std::int64_t, const char*> payments[] = {
+            {123456, "Müller & Söhne <Köln>"},
+            {50, "Crème Brûlée Ørsted"},
+            {100000000, "O'Brien + Partner (Dublin) 100% * $"},
+            {1, "Ein Name, der länger ist als die siebzig Zeichen, die eine SEPA-Datei für ihn hat"},
+            {9999, "  Tab\tund\nZeilenwechsel  "}};
+        int reference = 0;
+        for (const auto& [cents, name] : payments) {
+            SepaPayment p =
+                sepaPayment(cents, QString::fromUtf8(name), u"%1"_s.arg(++reference, 5, 10, QChar(u'0')));
+            p.purpose = QString::fromUtf8(name) + u" – Rechnung & Gutschrift 20 €"_s;
+            p.mandateId = u"MANDAT-K1000"_s + QString::number(reference);
+            ASSERT_EQ(file.addPayment(p), sepaResult::Accepted) << name;
+        }
+        ASSERT_TRUE(file.finish().fileWritten);
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        QByteArray bytes = written.readAll();
+        bytes.replace(
+            QRegularExpression(u"<MsgId>[^<]*</MsgId>"_s).match(QString::fromUtf8(bytes)).captured().toUtf8(),
+            "<MsgId>MSGID</MsgId>");
+        QFile expected(
+            QDir(QStringLiteral(ZV_GOLDEN_DIR)).filePath(QString::fromLatin1(c.schema) + u".xml"_s));
+        if (qEnvironmentVariableIntValue("ZV_UPDATE_GOLDEN") == 1) {
+            ASSERT_TRUE(QDir().mkpath(QStringLiteral(ZV_GOLDEN_DIR)));
+            ASSERT_TRUE(expected.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            expected.write(bytes);
+            continue;
+        }
+        ASSERT_TRUE(expected.open(QIODevice::ReadOnly))
+            << "ZV_UPDATE_GOLDEN=1 writes " << expected.fileName().toStdString();
+        EXPECT_EQ(bytes.toStdString(), expected.readAll().toStdString());
+    }
+}
+
 TEST(SepaFile, DebitKindsBecomeTheirLocalInstrument)
 {
     const std::pair<DebitKind, const char*> cases[] = {

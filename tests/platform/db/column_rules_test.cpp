@@ -105,6 +105,18 @@ TEST_F(ColumnRulesTest, NumberFieldsRefuseWhatTheyCannotHoldOnEveryPathAndWriteN
     }
 }
 
+// The type rule of number columns costs no temporary index per row written (an IN list would).
+TEST_F(ColumnRulesTest, CheckingANumberBuildsNoTemporaryIndex)
+{
+    int schritte = 0;
+    for (const Row& row :
+         db.query(QStringLiteral("EXPLAIN INSERT INTO Werte (Kurz, Lang, Zahl) VALUES (1, 2, 3)"))) {
+        ++schritte;
+        EXPECT_NE(row.values.value(1).toString(), QStringLiteral("OpenEphemeral"));
+    }
+    EXPECT_GT(schritte, 0);
+}
+
 TEST_F(ColumnRulesTest, NumberFieldsTakeTheirWholeRange)
 {
     const std::pair<const char*, QVariant> cases[] = {

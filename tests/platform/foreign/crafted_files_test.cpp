@@ -133,6 +133,25 @@ TEST(DamagedJetFile, RowsAreReadByTheTablesColumnsAndRefusedBeyondWhatATableCanH
     EXPECT_EQ(refusalOf(SourceKind::Database, tooMany).first, 3274);
 }
 
+// A date beyond the years 100 to 9999 is no date Access can keep: it is read as empty (its days
+// were once cast to a whole number they do not fit).
+TEST(DamagedJetFile, ADateBeyondTheYearsAccessKeepsIsReadAsEmpty)
+{
+    const QByteArray sound = bytesOf(test::foreignData(QStringLiteral("jet/DateTestDatabase.mdb")));
+    const double firstDate = 44532; // 2 December 2021, the first row's DateTimeCol
+    const zv::test::TempFolder folder;
+    for (const double beyond : {1e300, -1e300, 2958466.0, -657435.0}) {
+        SCOPED_TRACE(beyond);
+        const QString path = folder.write(QStringLiteral("datum.mdb"),
+                                          zv::test::jetWithNumberReplaced(sound, firstDate, beyond));
+        const auto table =
+            openForeignSource(SourceKind::Database, path)->openTable(QStringLiteral("DateTest"));
+        ASSERT_TRUE(table->next());
+        EXPECT_FALSE(table->value(1).isValid()) << table->value(1).toString().toStdString();
+        EXPECT_EQ(table->value(0), QVariant(qint64(1)));
+    }
+}
+
 // libmdb's reading of the catalog looped without end on such a file, before the file was open.
 TEST(DamagedJetFile, ACatalogThatLibmdbReadsWithoutEndIsRefusedAsUnreadable)
 {
