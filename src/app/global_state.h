@@ -25,18 +25,13 @@ struct Bankverbindung {
     QString IBAN;
 };
 
-// One VAT rate of Ust_Tabelle in memory, with the working sums that the VAT return keeps (exact
-// money totals).
+// One VAT rate of Ust_Tabelle in memory.
 // A slot counts as a rate only while its Bezeichnung is not empty.
 struct Steuersatz_Eintrag {
     QString Bezeichnung;
     QString Kurzbezeichnung;
     QString Steuersatz;
     int In_Hundert = 0;
-    format::Decimal Summe_Netto_Einnahmen;
-    format::Decimal Summe_Umsatzsteuer;
-    format::Decimal Summe_Netto_Ausgaben;
-    format::Decimal Summe_Vorsteuer;
 };
 
 // Pick lists of the transfer-form window: payees, originators and banks.
@@ -84,7 +79,6 @@ struct GlobalState {
     bool KassenDB_Offen = false;
     QString KassenDB_Pfad;                     // full path of the year database built last
     int Kassenjahr = 0;                        // business year of the cash book
-    double Vorsteuer_Anlagekauf = 0.0;         // input VAT of asset purchases of the evaluated period
     std::array<int, 11> Duplizieren_Kasse{};   // carried-over booking items (0..9 used)
     std::array<QString, 11> Duplizieren_Werte; // the entries of the booking saved last (0..9 used)
 

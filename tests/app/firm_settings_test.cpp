@@ -127,14 +127,12 @@ TEST_F(FirmSettingsTest, VatRatesKeepTheirRowNumbersWhenANameIsEmpty)
     firma().execute("INSERT INTO Ust_Tabelle (Bezeichnung, Kurzbezeichnung, Steuersatz, In_Hundert) VALUES "
                     "('steuerfrei', 'frei', '0,00', 0), (NULL, 'x', '7,00', 0), ('voll', 'v', '19,00', 1)");
     G().Steuersaetze[1].Bezeichnung = "alt";
-    G().Steuersaetze[1].Summe_Umsatzsteuer = format::Decimal::fromRaw(12'500'000);
 
     liesSteuersaetze(firma());
 
     const auto& saetze = G().Steuersaetze;
     EXPECT_EQ(saetze[0].Bezeichnung, "steuerfrei");
     EXPECT_EQ(saetze[1].Bezeichnung, "");
-    EXPECT_EQ(saetze[1].Summe_Umsatzsteuer, format::Decimal::fromRaw(12'500'000));
     EXPECT_EQ(saetze[2].Bezeichnung, "voll");
     EXPECT_EQ(saetze[2].Steuersatz, "19,00");
     EXPECT_EQ(saetze[2].In_Hundert, 1);

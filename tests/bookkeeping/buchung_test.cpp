@@ -26,12 +26,9 @@ class BuchungTest : public test::FirmTest
         test::FirmTest::SetUp();
         jahr = Kassenbuchjahr(G().DB_Pfad);
         jahr.oeffne(2017);
-        saetze[0] = {
-            QStringLiteral("steuerfrei"), QStringLiteral("frei"), QStringLiteral("0,00"), 0, {}, {}, {}, {}};
-        saetze[1] = {
-            QStringLiteral("nur Steuer"), QStringLiteral("nur"), QStringLiteral("100,00"), 0, {}, {}, {}, {}};
-        saetze[3] = {
-            QStringLiteral("voll"), QStringLiteral("voll"), QStringLiteral("19,00"), 0, {}, {}, {}, {}};
+        saetze[0] = {QStringLiteral("steuerfrei"), QStringLiteral("frei"), QStringLiteral("0,00"), 0};
+        saetze[1] = {QStringLiteral("nur Steuer"), QStringLiteral("nur"), QStringLiteral("100,00"), 0};
+        saetze[3] = {QStringLiteral("voll"), QStringLiteral("voll"), QStringLiteral("19,00"), 0};
     }
 
     Buchungsformular formular() const

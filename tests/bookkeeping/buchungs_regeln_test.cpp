@@ -48,12 +48,9 @@ TEST(CheckMwst, SplitsTheGrossAmountToTheCent)
 TEST(CheckMwst, UsesTheRowChosenAndRefusesWhatIsNoRateOrNoAmount)
 {
     std::array<Steuersatz_Eintrag, 10> saetze;
-    saetze[0] = {
-        QStringLiteral("steuerfrei"), QStringLiteral("frei"), QStringLiteral("16,00"), 0, {}, {}, {}, {}};
-    saetze[1] = {
-        QStringLiteral("nur Steuer"), QStringLiteral("nur"), QStringLiteral("100,00"), 0, {}, {}, {}, {}};
-    saetze[3] = {
-        QStringLiteral("ermäßigt"), QStringLiteral("erm"), QStringLiteral("7,00"), 0, {}, {}, {}, {}};
+    saetze[0] = {QStringLiteral("steuerfrei"), QStringLiteral("frei"), QStringLiteral("16,00"), 0};
+    saetze[1] = {QStringLiteral("nur Steuer"), QStringLiteral("nur"), QStringLiteral("100,00"), 0};
+    saetze[3] = {QStringLiteral("ermäßigt"), QStringLiteral("erm"), QStringLiteral("7,00"), 0};
     EXPECT_EQ(geld(steueranteil(QStringLiteral("100,00"), std::nullopt, saetze)), QStringLiteral("0,00"));
     EXPECT_EQ(geld(steueranteil(QStringLiteral("100,00"), 0, saetze)), QStringLiteral("0,00"));
     EXPECT_EQ(geld(steueranteil(QStringLiteral("100,00"), 1, saetze)), QStringLiteral("100,00"));

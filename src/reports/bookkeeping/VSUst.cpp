@@ -28,8 +28,10 @@ QString satzBeschriftung(const Steuersatz_Eintrag& satz)
 
 } // namespace
 
-VSUst::VSUst(const Steuersatz_Tabelle& saetze, ReportContext context, QWidget* parent)
-    : ReportWindow(reportFrame(QStringLiteral("VSUst"), context), context, parent), saetze_(saetze)
+VSUst::VSUst(const Steuersatz_Tabelle& saetze, const kasse::Umsatzsteuersummen& summen, ReportContext context,
+             QWidget* parent)
+    : ReportWindow(reportFrame(QStringLiteral("VSUst"), context), context, parent), saetze_(saetze),
+      summen_(summen)
 {
 }
 
@@ -47,39 +49,38 @@ void VSUst::ShowDaten()
         v.paragraph(QString());
     };
 
-    using Feld = format::Decimal Steuersatz_Eintrag::*;
+    using Feld = format::Decimal kasse::UstZeilensumme::*;
     format::Decimal netto, steuer;
     // The tax-free line and a line per named rate; the totals run over all ten rows.
     const auto zeilen = [&](Feld nettoFeld, Feld steuerFeld) {
-        v.paragraph(links(25, QStringLiteral("steuerfreie Umsätze")) + betragFeld(saetze_[0].*nettoFeld));
-        for (std::size_t zeile = 2; zeile < saetze_.size(); ++zeile) {
-            const Steuersatz_Eintrag& satz = saetze_[zeile];
-            if (!satz.Bezeichnung.isEmpty())
-                v.paragraph(satzBeschriftung(satz) + betragFeld(satz.*nettoFeld) +
-                            betragFeld(satz.*steuerFeld));
+        v.paragraph(links(25, QStringLiteral("steuerfreie Umsätze")) + betragFeld(summen_[0].*nettoFeld));
+        for (std::size_t zeile = 2; zeile < saetze_.size() && zeile < summen_.size(); ++zeile) {
+            if (!saetze_[zeile].Bezeichnung.isEmpty())
+                v.paragraph(satzBeschriftung(saetze_[zeile]) + betragFeld(summen_[zeile].*nettoFeld) +
+                            betragFeld(summen_[zeile].*steuerFeld));
         }
         netto = {};
         steuer = {};
-        for (const Steuersatz_Eintrag& satz : saetze_) {
-            netto += satz.*nettoFeld;
-            steuer += satz.*steuerFeld;
+        for (const kasse::UstZeilensumme& summe : summen_) {
+            netto += summe.*nettoFeld;
+            steuer += summe.*steuerFeld;
         }
     };
 
     ueberschrift(v, QStringLiteral("Einnahmen                   Netto       Umsatzsteuer"));
-    zeilen(&Steuersatz_Eintrag::Summe_Netto_Einnahmen, &Steuersatz_Eintrag::Summe_Umsatzsteuer);
-    v.paragraph(links(25, QStringLiteral("sonstige Umsatzsteuer")) +
-                betragFeld(saetze_[1].Summe_Netto_Einnahmen) + betragFeld(saetze_[1].Summe_Umsatzsteuer));
+    zeilen(&kasse::UstZeilensumme::nettoEinnahmen, &kasse::UstZeilensumme::umsatzsteuer);
+    v.paragraph(links(25, QStringLiteral("sonstige Umsatzsteuer")) + betragFeld(summen_[1].nettoEinnahmen) +
+                betragFeld(summen_[1].umsatzsteuer));
     format::Decimal verbleibend = steuer;
     summenzeile(netto, steuer);
     SetNormal();
 
     ueberschrift(v, QStringLiteral("Ausgaben                    Netto       Vorsteuer"));
-    zeilen(&Steuersatz_Eintrag::Summe_Netto_Ausgaben, &Steuersatz_Eintrag::Summe_Vorsteuer);
-    const format::Decimal sonstigeNetto = saetze_[1].Summe_Netto_Ausgaben;
+    zeilen(&kasse::UstZeilensumme::nettoAusgaben, &kasse::UstZeilensumme::vorsteuer);
+    const format::Decimal sonstigeNetto = summen_[1].nettoAusgaben;
     v.paragraph(links(25, QStringLiteral("sonstige Vorsteuer")) +
                 rechts(12, sonstigeNetto > format::Decimal() ? statement::betrag(sonstigeNetto) : QString()) +
-                betragFeld(saetze_[1].Summe_Vorsteuer));
+                betragFeld(summen_[1].vorsteuer));
     verbleibend -= steuer;
     summenzeile(netto, steuer);
     v.paragraph(links(37, QStringLiteral("Verbleibende Umsatzsteuer")) + betragFeld(verbleibend));

@@ -151,14 +151,7 @@ Nachher umsatzsteuer(Kassenbuchlage& lage)
     const kasse::Kontoarten arten = kasse::ladeKontoarten(lage.firmenDB);
     if (!lies(lage, *auswahl, [&](const kasse::Summenbuchung& b) { kasse::addiereUst(summen, arten, b); }))
         return Nachher::Nichts;
-    Steuersatz_Tabelle& saetze = G().Steuersaetze;
-    for (std::size_t zeile = 0; zeile < saetze.size(); ++zeile) {
-        saetze[zeile].Summe_Netto_Einnahmen = summen[zeile].nettoEinnahmen;
-        saetze[zeile].Summe_Umsatzsteuer = summen[zeile].umsatzsteuer;
-        saetze[zeile].Summe_Netto_Ausgaben = summen[zeile].nettoAusgaben;
-        saetze[zeile].Summe_Vorsteuer = summen[zeile].vorsteuer;
-    }
-    VSUst bericht(saetze, kontext(lage), lage.fenster);
+    VSUst bericht(G().Steuersaetze, summen, kontext(lage), lage.fenster);
     zeige(bericht);
     return Nachher::Nichts;
 }
@@ -177,7 +170,6 @@ Nachher ueberschuss(Kassenbuchlage& lage)
     if (!summen)
         return Nachher::Nichts;
     kasse::schreibeKontensummen(lage.firmenDB, *summen);
-    G().Vorsteuer_Anlagekauf = summen->vorsteuerAnlagekauf.toDouble();
     if (privat) {
         VSBericht2 bericht(lage.firmenDB, kontext(lage), lage.fenster);
         zeige(bericht);
@@ -205,7 +197,6 @@ Nachher jahresbericht(Kassenbuchlage& lage, Jahresbericht art)
         return Nachher::Nichts;
     kasse::schreibeKontensummen(lage.firmenDB, *summen);
     if (art == Jahresbericht::Gewinn) {
-        G().Vorsteuer_Anlagekauf = summen->vorsteuerAnlagekauf.toDouble();
         VSGewinn bericht(lage.firmenDB, summen->vorsteuerAnlagekauf, summen->abschreibungen, kontext(lage),
                          lage.fenster);
         zeige(bericht);

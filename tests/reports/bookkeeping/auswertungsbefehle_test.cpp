@@ -57,7 +57,7 @@ TEST_F(BefehlTest, TheVatReturnOfTheFirstQuarter)
     fuehreAus("mnuStatList3");
     EXPECT_TRUE(bericht_.contains("Verbleibende Umsatzsteuer                1.400,00"));
     EXPECT_TRUE(bericht_.contains("01.01.2024 - 31.03.2024"));
-    EXPECT_EQ(G().Steuersaetze[2].Summe_Umsatzsteuer, format::Decimal(1900));
+    EXPECT_TRUE(bericht_.contains("USt             (19,00%)    10.000,00    1.900,00"));
 }
 
 TEST_F(BefehlTest, TheVatReturnKeepsTheNetOfAnIncomeOnTheTaxOnlyRow)
@@ -72,18 +72,17 @@ TEST_F(BefehlTest, TheVatReturnKeepsTheNetOfAnIncomeOnTheTaxOnlyRow)
     EXPECT_TRUE(bericht_.contains("sonstige Vorsteuer                           9,50"));
 }
 
-TEST_F(BefehlTest, AnEmptyQuarterSaysSoAndKeepsTheSumsOfTheRunBefore)
+TEST_F(BefehlTest, AnEmptyQuarterSaysSoAndOpensNoReport)
 {
     buche({2024, 1, 10}, 8400, 2, "119.00", "19.00", "E");
     waehle(12);
     berichtLesen();
     fuehreAus("mnuStatList3");
-    ASSERT_EQ(G().Steuersaetze[2].Summe_Umsatzsteuer, format::Decimal(19));
+    ASSERT_TRUE(bericht_.contains("USt             (19,00%)       100,00       19,00"));
     waehle(13);
     fuehreAus("mnuStatList3");
     EXPECT_EQ(meldungen(), QStringList{"Keine Datensätze gefunden"});
     EXPECT_EQ(dialogs.shown().size(), 3); // no second report
-    EXPECT_EQ(G().Steuersaetze[2].Summe_Umsatzsteuer, format::Decimal(19));
 }
 
 TEST_F(BefehlTest, TheChecksBeforeTheDialog)

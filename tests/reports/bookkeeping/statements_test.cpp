@@ -79,18 +79,11 @@ class StatementTest : public test::AuswertungTest
 TEST_F(StatementTest, TheVatReturnOfTheWorkedQuarter)
 {
     bucheQuartal();
-    Steuersatz_Tabelle saetze = G().Steuersaetze;
     kasse::Umsatzsteuersummen summen;
     const auto arten = kasse::ladeKontoarten(firmenDB());
     kasse::leseBuchungen({G().DB_Pfad, &*jahr}, {20240101, 20240331, {}, {}}, 2024,
                          [&](const kasse::Summenbuchung& b) { kasse::addiereUst(summen, arten, b); });
-    for (std::size_t i = 0; i < 10; ++i) {
-        saetze[i].Summe_Netto_Einnahmen = summen[i].nettoEinnahmen;
-        saetze[i].Summe_Umsatzsteuer = summen[i].umsatzsteuer;
-        saetze[i].Summe_Netto_Ausgaben = summen[i].nettoAusgaben;
-        saetze[i].Summe_Vorsteuer = summen[i].vorsteuer;
-    }
-    VSUst fenster(saetze, kontext());
+    VSUst fenster(G().Steuersaetze, summen, kontext());
     fenster.load();
     const QStringList t = texte(fenster);
     const QStringList erwartet{"Einnahmen                   Netto       Umsatzsteuer",
@@ -117,12 +110,12 @@ TEST_F(StatementTest, TheVatReturnOfTheWorkedQuarter)
 
 TEST_F(StatementTest, TheVatReturnPadsWithoutCutting)
 {
-    Steuersatz_Tabelle saetze = G().Steuersaetze;
-    saetze[2].Summe_Netto_Einnahmen = geld("1234567.89");
-    saetze[2].Summe_Umsatzsteuer = geld("-234567.89");
-    saetze[1].Summe_Netto_Ausgaben = geld("-5");
-    saetze[1].Summe_Vorsteuer = geld("5");
-    VSUst fenster(saetze, kontext());
+    kasse::Umsatzsteuersummen summen;
+    summen[2].nettoEinnahmen = geld("1234567.89");
+    summen[2].umsatzsteuer = geld("-234567.89");
+    summen[1].nettoAusgaben = geld("-5");
+    summen[1].vorsteuer = geld("5");
+    VSUst fenster(G().Steuersaetze, summen, kontext());
     fenster.load();
     const QStringList t = texte(fenster);
     EXPECT_TRUE(t.contains("USt             (19,00%) 1.234.567,89 -234.567,89"));
