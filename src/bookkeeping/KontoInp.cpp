@@ -712,15 +712,8 @@ std::optional<record::Refusal> KontoInp::checkRow()
     const Buchungspruefung pruefung =
         pruefeBuchung(maske_->formular(), jahr_.jahr(), G().Steuersaetze, QDate::currentDate());
     maske_->Text1(Datum)->setText(pruefung.belegdatum);
-    if (!pruefung.buchung) {
-        const QString& text = pruefung.meldung;
-        int feld = -1;
-        if (text.contains(QLatin1String("Konto")))
-            feld = Konto;
-        else if (text.contains(QLatin1String("Kasse/Bank")))
-            feld = Ort;
-        return record::Refusal{text, feld};
-    }
+    if (pruefung.ablehnung)
+        return pruefung.ablehnung;
     zuSpeichern_ = pruefung.buchung;
     maske_->rechneSteuer();
     return std::nullopt;

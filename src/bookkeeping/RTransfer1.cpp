@@ -14,6 +14,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
+#include "platform/ui/record_outcome_message.h"
 #include "platform/ui/window_placement.h"
 
 #include <QCheckBox>
@@ -282,10 +283,12 @@ void RTransfer1::uebernehmen()
         const Buchungspruefung pruefung =
             pruefeBuchung(maske->formular(), jahr_.jahr(), G().Steuersaetze, heute_);
         maske->Text1(Datum)->setText(pruefung.belegdatum);
-        if (!pruefung.buchung) {
-            const bool kontoFehlt =
-                pruefung.meldung == QStringLiteral("Zuerst ein Afa-Konto/Sachkonto auswählen");
-            ui::information(kontoFehlt ? QStringLiteral("Zuerst ein Sachkonto auswählen") : pruefung.meldung);
+        if (pruefung.ablehnung) {
+            record::Refusal ablehnung = *pruefung.ablehnung;
+            // The takeover names the account as its label does.
+            if (ablehnung.field == Konto)
+                ablehnung.text = QStringLiteral("Zuerst ein Sachkonto auswählen");
+            ui::showOutcome(ablehnung, maske->box(ablehnung.field), ui::MessageIcon::Information);
             return;
         }
         // The tax part is the invoice's (or what the user typed), not one computed again.
@@ -424,8 +427,8 @@ bool RTransfer1::bucheAufgeteilt(const Buchung& haupt)
         if (zeile > 0) {
             QComboBox* konto = aufteilungKonto(zeile);
             if (konto->currentIndex() < 0 || konto->currentIndex() >= maske->List1().size()) {
-                ui::information(QStringLiteral("Zuerst ein Sachkonto auswählen"));
-                konto->setFocus();
+                ui::showOutcome(record::Refusal{QStringLiteral("Zuerst ein Sachkonto auswählen"), zeile},
+                                konto, ui::MessageIcon::Information);
                 return false;
             }
             buchung.Afa_Konto = maske->List1().at(konto->currentIndex());

@@ -1,8 +1,11 @@
+#include "app/betragsfeld.h"
+#include "app/datumsfeld.h"
 #include "app/global_state.h"
 #include "bookkeeping/AnlagenInp.h"
 #include "bookkeeping/anlagen_regeln.h"
 #include "platform/ui/bound_grid.h"
 #include "support/firm_fixture.h"
+#include "support/input_hints.h"
 #include "support/typing.h"
 
 #include <QAbstractButton>
@@ -96,6 +99,18 @@ TEST_F(AnlagenTest, AddingMovesNoBox)
     EXPECT_EQ(ort(0), erste);
     EXPECT_EQ(ort(1), zweite);
     klick(*f, "CancelButton");
+}
+
+TEST_F(AnlagenTest, TheValueTakesAnAmountAsItIsWrittenAndADroppedEntrySaysWhy)
+{
+    auto f = oeffne();
+    klick(*f, "AddButton");
+    test::checkBoxEntries([&f](int box) { return f->Text1(box); },
+                          {{BoxWert, "1.190,00", "1.190,00", {}},
+                           {BoxWert, "12.345,6", "12.345,60", {}},
+                           {BoxWert, "12,5,", "", keinBetragHinweis("12,5,")},
+                           {BoxDatum, "31.02.2026", "", keinDatumHinweis("31.02.2026")},
+                           {BoxDatum, "15.4.2024", "15.04.2024", {}}});
 }
 
 TEST_F(AnlagenTest, ACarIsWrittenOffProRataByMonthsAndStoredAsShown)

@@ -215,6 +215,42 @@ TEST_F(RTransfer1Test, TheTaxPartStaysTheInvoicesWhateverIsChosenAndIsFormattedO
     EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(" / ").toStdString();
 }
 
+TEST_F(RTransfer1Test, TheAmountIsTypedAsItIsShownAndARefusedTransferFocusesItsBox)
+{
+    RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    Buchungsmaske& m = *fenster.maske;
+    // Refused: the box named gets the focus.
+    m.Text1(Betrag)->clear();
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), m.Text1(Betrag));
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    m.Text1(Betrag)->setText("1");
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), m.Combo1(Konto));
+    m.waehleKonto(kontoPosition(m, 1590));
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), m.E_Option());
+    m.waehleKonto(kontoPosition(m, 8400));
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), m.Combo1(Ort));
+    EXPECT_EQ(meldungen(), (QStringList{"Zuerst Datum und Betrag eingeben",
+                                        "Zuerst Datum und Betrag eingeben", "Zuerst ein Sachkonto auswählen",
+                                        "Buchung zuerst als Einnahme oder Ausgabe markieren",
+                                        "Zuerst eine Kasse/Bank auswählen"}));
+    m.Combo1(Ort)->setCurrentIndex(5);
+    m.Text1(Betrag)->setFocus();
+    m.Text1(Betrag)->selectAll();
+    QTest::keyClicks(m.Text1(Betrag), "1.190,00");
+    QTest::keyClick(m.Text1(Betrag), Qt::Key_Tab);
+    EXPECT_EQ(m.Text1(Betrag)->text(), "1.190,00");
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    ASSERT_EQ(buchungen().size(), 1);
+    EXPECT_TRUE(buchungen().first().contains("|1190|")) << buchungen().first().toStdString();
+}
+
 TEST_F(RTransfer1Test, KeepBoxesDateChoiceAndInvoiceNumber)
 {
     RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
