@@ -520,23 +520,11 @@ void KontoInp::ladeZaehler()
     zaehlerGeladen_ = true;
 }
 
-void KontoInp::speichereZaehler()
-{
-    if (!zaehlerGeladen_ || zaehler_.wert() <= 0)
-        return;
-    try {
-        zaehler_.speichere(firmenDatenbank());
-    } catch (...) {
-        // closing goes on whatever fails here
-    }
-}
-
 void KontoInp::schliesseJahr()
 {
     if (geschlossen_)
         return;
     geschlossen_ = true;
-    speichereZaehler();
     if (session())
         session()->abandon();
     dropSession();
@@ -678,8 +666,14 @@ void KontoInp::requireRows()
 
 void KontoInp::newRowBegun()
 {
-    if (zaehler_.wert() > 0)
-        maske_->Text1(Nummer)->setText(zaehler_.angebot());
+    // The counter as it stands now: another program on the firm may have moved it.
+    angeboten_.clear();
+    if (zaehlerGeladen_)
+        ui::runTrapped([this] { ladeZaehler(); });
+    if (zaehler_.wert() > 0) {
+        angeboten_ = zaehler_.angebot();
+        maske_->Text1(Nummer)->setText(angeboten_);
+    }
     if (!uebernehmen_)
         return;
     uebernehmen_ = false;
@@ -734,9 +728,18 @@ void KontoInp::copyToRow(db::Recordset& row, bool)
 
 void KontoInp::beforeWrite(db::Database& db, bool adding)
 {
-    // A new booking gets the next free number of its year, read inside the save's transaction.
-    if (adding)
-        Buchungsablage(db).vergibIdentNr(session()->recordset());
+    // A new booking gets the next free number of its year and its voucher number from the firm's
+    // counter, both read inside the save's transaction, which also moves the counter on.
+    vergeben_.reset();
+    if (!adding)
+        return;
+    db::Recordset& zeile = session()->recordset();
+    Buchungsablage(db).vergibIdentNr(zeile);
+    const QString eingetragen = zeile.field(QStringLiteral("Belegnummer")).toString();
+    const QString nummer = vergibBelegnummer(db, eingetragen, angeboten_);
+    if (nummer != eingetragen)
+        zeile.setField(QStringLiteral("Belegnummer"), nummer);
+    vergeben_ = nummer;
 }
 
 void KontoInp::merkeWerte()
@@ -758,9 +761,10 @@ void KontoInp::merkeWerte()
 
 void KontoInp::beforeAddAgain()
 {
+    if (vergeben_)
+        maske_->Text1(Nummer)->setText(*vergeben_); // the number stored, carried over as such
     merkeWerte();
     uebernehmen_ = true;
-    ui::runTrapped([this] { zaehler_.nachNeuerBuchung(firmenDatenbank(), maske_->Text1(Nummer)->text()); });
 }
 
 bool KontoInp::positionAfterSave(db::Recordset& rows)
