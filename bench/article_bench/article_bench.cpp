@@ -3,9 +3,11 @@
 // the same connection (the same reads: the rows counted where the window shows a count or a scroll
 // bar, the ordered ids read in windows of 128 along an index, the rows read by id in blocks of 64;
 // the same display: as many plain boxes of each kind set, a plain QTableView over a minimal model
-// for a grid). Prints "MS <case>", "RATIO <case> <program / bare Qt>", "MS <case>_bare", and the
-// reads alone without display on "INFO <case>_raw". Goals: every step under 20 ms, 1,000 Next under
-// 50 ms, the window's opening under 50 ms; every ratio at most 1.5.
+// for a grid). The program defers its box texts to the next paint while it browses, and so does the
+// bare window: a run of steps is timed to the frame drawn after it on both sides. Prints "MS <case>", "RATIO
+// <case> <program / bare Qt>", "MS <case>_bare", and the reads alone without display on "INFO <case>_raw".
+// Goals: every step under 20 ms, 1,000 Next under 50 ms, the window's opening under 50 ms; every ratio at
+// most 1.5.
 #include "app/fixed_lists.h"
 #include "app/global_state.h"
 #include "bare_window.h"
