@@ -447,14 +447,15 @@ std::optional<record::Refusal> AnlagenInp::checkFields()
                                   .nutzungsdauer = Text1(anlagen::BoxNutzungsdauer)->text()});
 }
 
-void AnlagenInp::copyFieldsToRow(db::Recordset& row)
+void AnlagenInp::beforeWrite(db::Database& db, bool adding)
 {
-    ui::RecordEditor::copyFieldsToRow(row);
-    if (adding()) {
-        // The lowest free number not below the counter; the counter keeps it for the next asset.
-        zaehler_ = anlagen::freieAnlagenummer(firmenDatenbank(), zaehler_);
-        row.setField(anlagen::FeldAnlagenummer, zaehler_);
-    }
+    if (!adding)
+        return;
+    // The lowest free number not below the counter, read in the save's transaction, so another
+    // program saving a new asset at the same time cannot take it; the counter keeps it for the
+    // next asset.
+    zaehler_ = anlagen::freieAnlagenummer(db, zaehler_);
+    rs().setField(anlagen::FeldAnlagenummer, zaehler_);
 }
 
 // ---- grid and order ----

@@ -6,6 +6,7 @@
 #include "bookkeeping/buchung.h"
 #include "bookkeeping/buchungsmaske.h"
 #include "bookkeeping/kassenbuchjahr.h"
+#include "documents/belegsperre.h"
 #include "platform/format/decimal.h"
 #include "platform/format/format_mask.h"
 #include "platform/format/value_text.h"
@@ -276,6 +277,9 @@ void RTransfer1::leereFelder()
 void RTransfer1::uebernehmen()
 {
     try {
+        // An invoice another program edits may change its amounts: it is not booked meanwhile.
+        if (!rechnungsnummer_.isEmpty())
+            belege::sperreKundenbeleg(firmenDB_.path(), rechnungsnummer_);
         const Buchungspruefung pruefung =
             pruefeBuchung(maske->formular(), jahr_.jahr(), G().Steuersaetze, heute_);
         maske->Text1(Datum)->setText(pruefung.belegdatum);
@@ -297,6 +301,9 @@ void RTransfer1::uebernehmen()
             gebucht_ << schreibeNeueBuchung(jahr_.datenbank(), buchung);
         else if (!bucheAufgeteilt(buchung))
             return;
+    } catch (const belege::BelegGesperrt& gesperrt) {
+        ui::information(gesperrt.meldung());
+        return;
     } catch (...) {
         Fehler_Anzeigen();
         return;

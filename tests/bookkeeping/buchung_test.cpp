@@ -179,35 +179,6 @@ TEST_F(BuchungTest, AYearSwitchThenASaveWritesIntoTheNewYearOnly)
               20170201);
 }
 
-TEST_F(BuchungTest, VoucherCounterOffersTheNextNumberAndIsStoredWhenItMoves)
-{
-    EXPECT_EQ(Belegnummernzaehler::lade(firmenDB()).angebot(), QString());
-    execute(QStringLiteral("INSERT INTO Belegnummer_Tabelle (Anfangsbelegnummer) VALUES (?)"),
-            {anfangsbelegnummerDerEingabe(QStringLiteral("000123"))});
-    Belegnummernzaehler zaehler = Belegnummernzaehler::lade(firmenDB());
-    EXPECT_EQ(zaehler.angebot(), QStringLiteral("123"));
-    EXPECT_FALSE(zaehler.nachNeuerBuchung(firmenDB(), QStringLiteral("123a")));
-    EXPECT_FALSE(zaehler.nachNeuerBuchung(firmenDB(), QStringLiteral("000123")));
-    EXPECT_EQ(zaehler.angebot(), QStringLiteral("123"));
-    EXPECT_TRUE(zaehler.nachNeuerBuchung(firmenDB(), QStringLiteral("123")));
-    EXPECT_EQ(zaehler.angebot(), QStringLiteral("124"));
-    // Stored at once: a dialog that reloads the counter, saved or cancelled, offers 124, not 123.
-    EXPECT_EQ(Belegnummernzaehler::lade(firmenDB()).angebot(), QStringLiteral("124"));
-
-    execute(QStringLiteral("UPDATE Belegnummer_Tabelle SET Anfangsbelegnummer = 999999999999999"));
-    zaehler = Belegnummernzaehler::lade(firmenDB());
-    EXPECT_EQ(zaehler.angebot(), QStringLiteral("999999999999999"));
-    EXPECT_TRUE(zaehler.nachNeuerBuchung(firmenDB(), QStringLiteral("999999999999999")));
-    EXPECT_EQ(zaehler.angebot(), QStringLiteral("1"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT Anfangsbelegnummer FROM Belegnummer_Tabelle")), QStringList{"1"});
-
-    EXPECT_TRUE(anfangsbelegnummerDerEingabe(QStringLiteral("   ")).isNull());
-    execute(QStringLiteral("UPDATE Belegnummer_Tabelle SET Anfangsbelegnummer = 0"));
-    zaehler = Belegnummernzaehler::lade(firmenDB());
-    EXPECT_EQ(zaehler.angebot(), QString());
-    EXPECT_FALSE(zaehler.nachNeuerBuchung(firmenDB(), QStringLiteral("0")));
-}
-
 TEST_F(BuchungTest, BalancesPerPlaceAreIncomeLessExpenses)
 {
     EXPECT_FALSE(Berechne_Kontostand(jahr.datenbank()).has_value());

@@ -4,6 +4,7 @@
 #include "bookkeeping/RechnAusw2.h"
 #include "bookkeeping/buchungsmaske.h"
 #include "bookkeeping/kassenbuchjahr.h"
+#include "documents/belegsperre.h"
 #include "platform/ui/bound_grid.h"
 #include "support/firm_fixture.h"
 
@@ -136,6 +137,26 @@ TEST_F(RTransfer1Test, TakesTheInvoiceIntoTheBoxesAndBooksIt)
     EXPECT_EQ(m.Text1(Mwst)->text(), "");
     EXPECT_EQ(m.Combo1(Ort)->currentIndex(), -1);
     EXPECT_TRUE(meldungen().isEmpty());
+}
+
+TEST_F(RTransfer1Test, AnInvoiceAnotherProgramEditsIsNotBookedMeanwhile)
+{
+    RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+    fenster.show();
+    Buchungsmaske& m = *fenster.maske;
+    m.waehleKonto(kontoPosition(m, 8400));
+    m.Combo1(Ort)->setCurrentIndex(5);
+    {
+        const std::optional<belege::Belegsperre> anderesProgramm =
+            belege::Belegsperre::nimm(firmenDB().path(), belege::Gesperrt::Kundenbeleg, QStringLiteral("R1"));
+        ASSERT_TRUE(anderesProgramm);
+        QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    }
+    EXPECT_EQ(meldungen(), QStringList{"Der Beleg R1 wird gerade in einem anderen Programm bearbeitet."});
+    EXPECT_EQ(buchungen(), QStringList());
+    EXPECT_EQ(m.Text1(Betrag)->text(), "119,00"); // kept for a later try
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    EXPECT_EQ(buchungen(), QStringList{"05.01.2017|<null>|8400|Erlöse 19 %|119|19|5|E|<null>|1"});
 }
 
 TEST_F(RTransfer1Test, TheTaxPartStaysTheInvoicesWhateverIsChosenAndIsFormattedOnLeaving)
