@@ -2,10 +2,12 @@
 // the same window written in bare Qt on the same connection (the same lazy reads: the rows
 // counted, the ordered ids read in windows along the sort's index, rows read by id in blocks of
 // 64; the same display: as many plain boxes of each kind set, a plain QTableView over a minimal
-// model for the overview). Prints "MS <case> <milliseconds>", "RATIO <case> <program / bare Qt>",
-// "MS <case>_bare", the reads alone without display on "INFO <case>_raw", and "CPU <case> ..." with
-// the thread's processor time of the program and the bare side (steadier on a shared machine).
-// Goal: every step under 20 ms (1,000 Next under 50 ms), every ratio at most 1.5.
+// model for the overview). The program defers its box texts to the next paint while it browses, and
+// so does the bare window: a run of steps is timed to the frame drawn after it on both sides. Prints "MS
+// <case> <milliseconds>", "RATIO <case> <program / bare Qt>", "MS <case>_bare", the reads alone without
+// display on "INFO <case>_raw", and "CPU <case> ..." with the thread's processor time of the program and the
+// bare side (steadier on a shared machine). Goal: every step under 20 ms (1,000 Next under 50 ms), every
+// ratio at most 1.5.
 #include "../db_bench/customer_rows.h"
 #include "app/firm_settings.h"
 #include "app/fixed_lists.h"
