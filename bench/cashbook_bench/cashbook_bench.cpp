@@ -7,6 +7,7 @@
 // 100 ms, every ratio at most 2.
 #include "app/global_state.h"
 #include "bench_bericht.h"
+#include "bench_groesse.h"
 #include "bookkeeping/EditForm.h"
 #include "bookkeeping/KonSeekForm.h"
 #include "bookkeeping/KontoInp.h"
@@ -56,7 +57,8 @@ const int Anzahl = qEnvironmentVariableIsSet("ZV_BENCH_BUCHUNGEN")
 // ZV_BENCH_LAEUFE sets another number of runs per case (for profiling).
 const int Laeufe =
     qEnvironmentVariableIsSet("ZV_BENCH_LAEUFE") ? qEnvironmentVariableIntValue("ZV_BENCH_LAEUFE") : 3;
-constexpr int Dokumente = 1'000'000;
+const int Dokumente = zv::bench::groesse(1'000'000, 800);
+const int DokumenteJeTag = zv::bench::groesse(300, 1); // the small firm's reach 2017 too
 
 // ZV_BENCH_NUR names the cases to run, separated by commas (the opening always runs).
 bool nur(const char* fall)
@@ -186,8 +188,9 @@ void fuelleBelege(sqlite3* db)
     ausfuehren(db, "BEGIN");
     const std::string sql =
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-        std::to_string(Dokumente) +
-        "), t(i, tag) AS (SELECT i, date('2016-01-01', '+' || (i / 300) || ' days') FROM n) "
+        std::to_string(Dokumente) + "), t(i, tag) AS (SELECT i, date('2016-01-01', '+' || (i / " +
+        std::to_string(DokumenteJeTag) +
+        ") || ' days') FROM n) "
         "INSERT INTO Rechnung_Tabelle (VendrakArt, Bezahlt, Rechnungsdatum, Rechnungsnummer, Kundennummer, "
         "Anschrift1, Anschrift3, Anschrift4, SummeNetto, SummeBrutto, Zahlungsdatum, Zahlungsweg, "
         "R_SortDatum) SELECT CASE WHEN i % 10 = 0 THEN 1 ELSE 2 END, CASE WHEN i % 10 = 1 THEN 0 ELSE 1 END, "

@@ -13,6 +13,7 @@
 #include "banking/mahnlauf.h"
 #include "banking/zahlungseingang.h"
 #include "bench_bericht.h"
+#include "bench_groesse.h"
 #include "documents/arbeitstabelle.h"
 #include "kalte_oeffnung.h"
 #include "platform/ui/bound_grid.h"
@@ -31,6 +32,7 @@
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
+#include <string>
 #include <vector>
 
 namespace
@@ -38,7 +40,7 @@ namespace
 
 using zv::bench::bericht;
 
-constexpr int Dokumente = 1000000;
+const int Dokumente = zv::bench::groesse(1000000, 1000);
 constexpr int Laeufe = 5;
 constexpr int Zeilen = 40; // rows a maximised grid shows
 
@@ -111,16 +113,19 @@ void fuelleFirma(Roh& roh)
     // Every tenth document a quote, every tenth an open order or invoice, the others paid; all
     // targets passed.
     roh.sql(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
-        "INSERT INTO Rechnung_Tabelle (VendrakArt, Bezahlt, Bestelldatum, Rechnungsdatum, Rechnungsnummer, "
-        "Zahlungsziel, Kundennummer, Name_Firma, Strasse, Plz, Ort, Anschrift1, Anschrift2, Anschrift3, "
-        "SummeNetto, SummeBrutto, Mahnung1, Mahnung2, Mahnung3, R_SortDatum, Währung) "
-        "SELECT CASE WHEN i % 10 = 0 THEN 1 ELSE 2 END, CASE WHEN i % 10 IN (0, 1) THEN 0 ELSE 1 END, "
-        "date('2016-01-01', '+' || (i / 300) || ' days') || ' 00:00:00', "
-        "date('2016-01-01', '+' || (i / 300) || ' days') || ' 00:00:00', printf('%07d', i), "
-        "date('2016-01-15', '+' || (i / 300) || ' days') || ' 00:00:00', printf('K%06d', i % 50000), "
-        "'Kunde ' || i, 'Lindenweg ' || (i % 200), '10115', 'Berlin', 'Kunde ' || i, "
-        "'Lindenweg ' || (i % 200), '10115 Berlin', '100,00', '119,00', 0, 0, 0, 20160101, 'EUR' FROM n");
+        ("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+         std::to_string(Dokumente) +
+         ") "
+         "INSERT INTO Rechnung_Tabelle (VendrakArt, Bezahlt, Bestelldatum, Rechnungsdatum, Rechnungsnummer, "
+         "Zahlungsziel, Kundennummer, Name_Firma, Strasse, Plz, Ort, Anschrift1, Anschrift2, Anschrift3, "
+         "SummeNetto, SummeBrutto, Mahnung1, Mahnung2, Mahnung3, R_SortDatum, Währung) "
+         "SELECT CASE WHEN i % 10 = 0 THEN 1 ELSE 2 END, CASE WHEN i % 10 IN (0, 1) THEN 0 ELSE 1 END, "
+         "date('2016-01-01', '+' || (i / 300) || ' days') || ' 00:00:00', "
+         "date('2016-01-01', '+' || (i / 300) || ' days') || ' 00:00:00', printf('%07d', i), "
+         "date('2016-01-15', '+' || (i / 300) || ' days') || ' 00:00:00', printf('K%06d', i % 50000), "
+         "'Kunde ' || i, 'Lindenweg ' || (i % 200), '10115', 'Berlin', 'Kunde ' || i, "
+         "'Lindenweg ' || (i % 200), '10115 Berlin', '100,00', '119,00', 0, 0, 0, 20160101, 'EUR' FROM n")
+            .c_str());
     roh.sql(
         "INSERT INTO Gesamt_Bestell_Tabelle (Rechnungsnummer, Positionsnummer, Bezeichnung, Menge, "
         "Einzelpreis, MwSt_Prozent, Gesamtpreis_Netto, Gesamtpreis_Brutto, Typ) SELECT Rechnungsnummer, p, "
