@@ -914,10 +914,7 @@ void KontoInp::SeekDaten()
 
 bool KontoInp::brauchtJahr()
 {
-    if (jahr_.offen())
-        return true;
-    hinweis("Noch keine Datenbank geladen");
-    return false;
+    return bedarfErfuellt(Kassenbedarf::Jahr, jahr_);
 }
 
 void KontoInp::fremderBefehl(const Kassenbefehl& befehl)
