@@ -35,7 +35,10 @@ while read -r target seeds; do
   mkdir -p "$corpus"
   for seed in $seeds; do
     if [ -d "$seed" ]; then
-      find "$seed" -maxdepth 1 -type f -exec cp {} "$corpus/" \;
+      # Named after their folder too: seed folders hold files of the same name (biff5/kunden.xls).
+      for file in "$seed"/*; do
+        if [ -f "$file" ]; then cp "$file" "$corpus/$(basename "$seed")_$(basename "$file")"; fi
+      done
     elif [ -f "$seed" ]; then
       cp "$seed" "$corpus/"
     fi

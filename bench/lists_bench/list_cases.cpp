@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace zv::bench
@@ -112,9 +113,31 @@ sqlite3_stmt* vorbereiten(sqlite3* db, const char* sql, const std::vector<std::s
 
 void rohKundenumsatz(sqlite3* db, const QString& datei)
 {
+    // The gross totals of the period's documents from their positions, as the program takes them.
+    std::unordered_map<std::string, double> brutto;
+    sqlite3_stmt* p =
+        vorbereiten(db,
+                    "SELECT d.Rechnungsnummer FROM Rechnung_Tabelle d WHERE d.VendrakArt = 2 AND "
+                    "d.R_SortDatum >= ?1 AND d.R_SortDatum <= ?2",
+                    {"20200101", "20201231"});
+    while (sqlite3_step(p) == SQLITE_ROW)
+        brutto.emplace(reinterpret_cast<const char*>(sqlite3_column_text(p, 0)), 0.0);
+    sqlite3_finalize(p);
+    p = vorbereiten(
+        db,
+        "SELECT p.Rechnungsnummer, p.Gesamtpreis_Brutto FROM "
+        "Gesamt_Bestell_Tabelle p WHERE p.Rechnungsnummer IN (SELECT d.Rechnungsnummer FROM "
+        "Rechnung_Tabelle d WHERE d.VendrakArt = 2 AND d.R_SortDatum >= ?1 AND d.R_SortDatum <= ?2)",
+        {"20200101", "20201231"});
+    while (sqlite3_step(p) == SQLITE_ROW) {
+        const auto beleg = brutto.find(reinterpret_cast<const char*>(sqlite3_column_text(p, 0)));
+        if (beleg != brutto.end())
+            beleg->second += zahl(p, 1);
+    }
+    sqlite3_finalize(p);
     sqlite3_stmt* s = vorbereiten(
         db,
-        "SELECT k.rowid, k.Kundennummer, k.Name_Firma, k.Vorname, k.Strasse, k.Ort, d.SummeBrutto FROM "
+        "SELECT k.rowid, k.Kundennummer, k.Name_Firma, k.Vorname, k.Strasse, k.Ort, d.Rechnungsnummer FROM "
         "Rechnung_Tabelle d JOIN Kunden_Tabelle k ON k.Kundennummer = d.Kundennummer WHERE d.VendrakArt = 2 "
         "AND "
         "d.R_SortDatum >= ?1 AND d.R_SortDatum <= ?2 AND d.SummeBrutto IS NOT NULL ORDER BY k.Kundennummer, "
@@ -139,7 +162,12 @@ void rohKundenumsatz(sqlite3* db, const QString& datei)
                                 spalte(s, 4), spalte(s, 5)};
             umsatz = 0;
         }
-        umsatz += zahl(s, 6);
+        const auto* nummer = reinterpret_cast<const char*>(sqlite3_column_text(s, 6));
+        if (nummer) {
+            const auto beleg = brutto.find(nummer);
+            if (beleg != brutto.end())
+                umsatz += beleg->second;
+        }
     }
     abschliessen();
     pdf.zeile({QStringLiteral("Gesamt-Betrag: ") + geld(gesamt)});

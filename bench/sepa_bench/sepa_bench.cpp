@@ -1,7 +1,8 @@
 // The SEPA side of the bank transfers on a firm of 1,000,000 documents (100,000 of them open invoices
 // of one year, of 50,000 customers with their bank data): a payment list of 100,000 rows written as
 // a SEPA credit-transfer file against a bare QXmlStreamWriter loop writing the same elements from the
-// same SQLite rows ("RATIO sepa_file_100k", goal at most 2), the status bar's total of that list after
+// same SQLite rows ("RATIO sepa_file_100k", goal at most 1.5; the median of three runs of each, taken
+// in turn, as the machine's load varies), the status bar's total of that list after
 // one save ("MS list_total", goal under 100 ms), all open invoices of the year taken into the list
 // ("MS takeover_all", goal under 5 s) and the hand-pick grid showing its first rows
 // ("MS takeover_grid_open", goal under 100 ms).
@@ -11,6 +12,7 @@
 #include "banking/rechnungsuebernahme.h"
 #include "banking/sepa_lauf.h"
 #include "bench_bericht.h"
+#include "median.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/scripted_responder.h"
 #include "roh_lesen.h"
@@ -26,6 +28,7 @@
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
+#include <vector>
 
 namespace
 {
@@ -153,10 +156,14 @@ int main(int argc, char** argv)
     kopf.lastschrift = false;
     kopf.ordner = ordner.path();
     qint64 geschrieben = 0;
-    const double programm =
-        millis([&] { geschrieben = zv::sepa::erstelleSepaDatei(db, kopf).summe.paymentsWritten; });
-    const double bare = millis([&] { bareDatei(db.handle(), ordner.filePath(QStringLiteral("bare.xml"))); });
-    zv::bench::bericht("sepa_file_100k", programm, bare);
+    std::vector<double> programm;
+    std::vector<double> bare;
+    for (int lauf = 0; lauf < 3; ++lauf) {
+        programm.push_back(
+            millis([&] { geschrieben = zv::sepa::erstelleSepaDatei(db, kopf).summe.paymentsWritten; }));
+        bare.push_back(millis([&] { bareDatei(db.handle(), ordner.filePath(QStringLiteral("bare.xml"))); }));
+    }
+    zv::bench::bericht("sepa_file_100k", zv::bench::median(programm), zv::bench::median(bare));
     std::printf("INFO sepa_file_100k payments written %lld\n", static_cast<long long>(geschrieben));
 
     {

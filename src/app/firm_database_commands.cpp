@@ -7,6 +7,7 @@
 #include "platform/db/recordset.h"
 #include "platform/foreign/foreign_table.h"
 #include "platform/ui/message_box.h"
+#include "schema/file_under_construction.h"
 #include "schema/firm_database.h"
 #include "schema/own_tables.h"
 
@@ -48,17 +49,56 @@ void oeffneFirmendatenbank(const QString& pfad)
     fuehreOeffnungsschritteAus(*g.FirmenDB);
 }
 
-void Neue_Datenbank(const QString& pfad)
+namespace
 {
-    GlobalState& g = G();
+
+// The captions of the customer fields a new firm takes over: those of the firm open before.
+QStringList kundenfeldtitel()
+{
     QStringList titel;
     for (int k = 0; k < 8; ++k)
-        titel << g.Freifelder_Kunden.at(k);
-    db::Database neu = schema::createFirmDatabase(pfad, titel);
-    schema::updateOwnTables(neu);
+        titel << G().Freifelder_Kunden.at(k);
+    return titel;
+}
+
+void nimmNeueFirma(db::Database neu, const QString& pfad)
+{
+    GlobalState& g = G();
     g.FirmenDB = std::move(neu);
     g.DB_Pfad = pfad;
     g.DB_Offen = true;
+}
+
+} // namespace
+
+void Neue_Datenbank(const QString& pfad)
+{
+    db::Database neu = schema::createFirmDatabase(pfad, kundenfeldtitel());
+    schema::updateOwnTables(neu);
+    nimmNeueFirma(std::move(neu), pfad);
+    ui::information(QStringLiteral("Datenbank erstellt."));
+}
+
+NeueJahresdatenbank::NeueJahresdatenbank(const QString& pfad)
+    : pfad_(pfad), datei_(std::make_unique<schema::FileUnderConstruction>(pfad))
+{
+    db::Database neu = schema::buildFirmDatabase(*datei_, kundenfeldtitel());
+    schema::updateOwnTables(neu);
+    nimmNeueFirma(std::move(neu), datei_->buildingPath());
+}
+
+NeueJahresdatenbank::~NeueJahresdatenbank()
+{
+    if (!benannt_ && G().DB_Pfad == datei_->buildingPath())
+        schliesseFirmendatenbank(); // closed before its files go
+}
+
+void NeueJahresdatenbank::benenne()
+{
+    schliesseFirmendatenbank();
+    datei_->putInPlace();
+    benannt_ = true;
+    nimmNeueFirma(db::Database::open(pfad_), pfad_);
     ui::information(QStringLiteral("Datenbank erstellt."));
 }
 

@@ -14,6 +14,11 @@ namespace zv::foreign
 class ForeignSource;
 }
 
+namespace zv::schema
+{
+class FileUnderConstruction;
+}
+
 // The steps of the database commands that need no window: opening, closing, creating and
 // compacting the firm database, and what the new-year command carries over itself.
 namespace zv
@@ -45,6 +50,28 @@ void oeffneFirmendatenbank(const QString& pfad);
 // hold now, and only when the file is really there and open sets FirmenDB, DB_Pfad and DB_Offen
 // and says "Datenbank erstellt.". All or nothing: a failure leaves no file and throws.
 void Neue_Datenbank(const QString& pfad);
+
+// The firm database of a new business year while the old firm's data are carried into it: built
+// under a hidden name beside `pfad` (schema::FileUnderConstruction) and open there as FirmenDB
+// (DB_Pfad that name, DB_Offen set), so `pfad` never holds a firm without its data, whenever the
+// program is stopped. `benenne` gives it its name once everything is in and says
+// "Datenbank erstellt."; without it the building file goes with the object.
+class NeueJahresdatenbank
+{
+  public:
+    explicit NeueJahresdatenbank(const QString& pfad);
+    ~NeueJahresdatenbank();
+    NeueJahresdatenbank(const NeueJahresdatenbank&) = delete;
+    NeueJahresdatenbank& operator=(const NeueJahresdatenbank&) = delete;
+
+    // Closes FirmenDB, renames the file to the chosen path and opens it there as FirmenDB.
+    void benenne();
+
+  private:
+    QString pfad_;
+    std::unique_ptr<schema::FileUnderConstruction> datei_;
+    bool benannt_ = false;
+};
 
 // The path of a new firm database: the folder and file name chosen, any extension replaced by ".mdb".
 QString neuerDatenbankpfad(const QString& gewaehlt);

@@ -198,11 +198,13 @@ void KundenInp::neuesJahr()
         return;
     schliesseFirma();
     bool angelegt = false;
+    // The new firm gets its name only when the old firm's data are in.
+    std::optional<NeueJahresdatenbank> neu;
     try {
         ui::BusyGuard sanduhr(this);
-        Neue_Datenbank(*pfad);
+        neu.emplace(*pfad);
         angelegt = true;
-        DNameLabel->setText(g.DB_Pfad);
+        DNameLabel->setText(*pfad);
         std::optional<Uebernahmeausgang> ausgang;
         {
             const std::unique_ptr<foreign::ForeignSource> importDB =
@@ -219,6 +221,7 @@ void KundenInp::neuesJahr()
             db::Database importDB = db::Database::open(alt);
             uebernimmWaehrung(importDB, *g.FirmenDB);
         }
+        neu->benenne();
         Waehle_Fakturierung(this);
         liesWaehrung(*g.FirmenDB);
         uebernimmFirmeneinstellungen({Firmenteil::Auswahllisten, Firmenteil::Banken, Firmenteil::Freifelder});

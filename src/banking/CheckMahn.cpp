@@ -6,6 +6,7 @@
 #include "app/value_text.h"
 #include "banking/mahnbrief.h"
 #include "banking/mahnlauf.h"
+#include "documents/belegsperre.h"
 #include "platform/db/db_error.h"
 #include "platform/format/date_text.h"
 #include "platform/report/ui/report_control.h"
@@ -142,8 +143,20 @@ void CheckMahn::baueFenster()
     connect(PrevButton, &QPushButton::clicked, this, &CheckMahn::PrevDaten);
     connect(NextButton, &QPushButton::clicked, this, &CheckMahn::NextDaten);
     connect(LastButton, &QPushButton::clicked, this, &CheckMahn::LastDaten);
-    connect(PrintButton, &QPushButton::clicked, this, [this] { ui::runTrapped([this] { drucken(); }); });
-    connect(BackButton, &QPushButton::clicked, this, [this] { ui::runTrapped([this] { zuruecknehmen(); }); });
+    // A document another program edits is neither dunned nor taken back: a hint names it.
+    const auto ohneGesperrte = [](void (CheckMahn::*befehl)(), CheckMahn* fenster) {
+        ui::runTrapped([&] {
+            try {
+                (fenster->*befehl)();
+            } catch (const belege::BelegGesperrt& sperre) {
+                ui::information(sperre.meldung());
+            }
+        });
+    };
+    connect(PrintButton, &QPushButton::clicked, this,
+            [this, ohneGesperrte] { ohneGesperrte(&CheckMahn::drucken, this); });
+    connect(BackButton, &QPushButton::clicked, this,
+            [this, ohneGesperrte] { ohneGesperrte(&CheckMahn::zuruecknehmen, this); });
     connect(EndButton, &QPushButton::clicked, this, &QDialog::accept);
     befehle_.addCommand(QStringLiteral("FirstButton"), [this] { FirstDaten(); });
     befehle_.addCommand(QStringLiteral("PrevButton"), [this] { PrevDaten(); });
@@ -231,6 +244,8 @@ void CheckMahn::drucken()
         throw db::jetError(db::err::NoCurrentRecord);
     const QString nummer = Null_zu_Leer(dokumente_->field(QStringLiteral("Rechnungsnummer")));
     const int stufe = naechsteStufe(mahnstand(*dokumente_));
+    // Refused before the letter is printed whose level could not be recorded.
+    belege::sperreKundenbeleg(firmenDB().path(), nummer);
     const Stufendruck druck = stufendruck(firmenDB(), stufe);
     const std::optional<QString> projekt = gespeicherteProgrammDatei(druck.dateiname);
     if (!projekt)

@@ -1,5 +1,7 @@
 #include "banking/DTAAdrInp.h"
 
+#include "app/betragsfeld.h"
+#include "app/datumsfeld.h"
 #include "app/dialog_colour.h"
 #include "app/firm_session.h"
 #include "app/global_state.h"
@@ -13,6 +15,7 @@
 #include "banking/zahlung_felder.h"
 #include "banking/zahlungsliste.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/input_hint.h"
 #include "platform/ui/key_navigation.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
@@ -279,8 +282,11 @@ void DTAAdrInp::ibanVerlassen()
 void DTAAdrInp::betragVerlassen()
 {
     QLineEdit* box = sevText1(BoxBetrag);
-    const Betragseingabe betrag = verlasseBetrag(box->text());
+    const QString getippt = box->text();
+    const Betragseingabe betrag = verlasseBetrag(getippt);
     box->setText(betrag.text);
+    if (betrag.text.isEmpty() && !betrag.zuGross && !getippt.trimmed().isEmpty())
+        ui::explainInput(box, keinBetragHinweis(getippt));
     if (!betrag.zuGross)
         return;
     // An amount is never stored cut: one that does not fit Betrag is refused here.
@@ -291,21 +297,25 @@ void DTAAdrInp::betragVerlassen()
 void DTAAdrInp::datumVerlassen()
 {
     QLineEdit* box = sevText1(BoxMandatsdatum);
-    box->setText(gutschrift::pruefeDatum(box->text()));
+    const QString getippt = box->text();
+    box->setText(gutschrift::pruefeDatum(getippt));
+    if (box->text().isEmpty() && !getippt.isEmpty())
+        ui::explainInput(box, keinDatumHinweis(getippt));
 }
 
 bool DTAAdrInp::eventFilter(QObject* watched, QEvent* event)
 {
-    // The amount takes digits and the decimal comma; a full stop is typed as a comma.
+    // The amount takes digits and the decimal comma; a full stop is typed as a comma, and the
+    // amount can be typed with thousands points as it is shown.
     if (watched == sevText1(BoxBetrag) && event->type() == QEvent::KeyPress) {
         auto* taste = static_cast<QKeyEvent*>(event);
         const QString zeichen = taste->text();
         if (!zeichen.isEmpty() && zeichen.at(0).isPrint() && !(taste->modifiers() & Qt::ControlModifier)) {
-            if (zeichen == QLatin1String(".")) {
-                sevText1(BoxBetrag)->insert(QStringLiteral(","));
+            if (zeichen == QLatin1String(".") || zeichen == QLatin1String(",")) {
+                trennerInBetragsbox(sevText1(BoxBetrag));
                 return true;
             }
-            if (!(zeichen.at(0).isDigit() || zeichen == QLatin1String(",")))
+            if (!zeichen.at(0).isDigit())
                 return true;
         }
     }

@@ -210,11 +210,14 @@ void DTAForm1::baueFenster()
     grid_->setObjectName(QStringLiteral("sevgrid1"));
     grid_->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("IBAN"), QStringLiteral("BIC"),
                                       QStringLiteral("Fehlermeldung")});
-    const int rand = 3 * fontMetrics().horizontalAdvance(u'M');
-    grid_->setColumnWidth(0, 2500 / 15);
-    grid_->setColumnWidth(1,
-                          fontMetrics().horizontalAdvance(QStringLiteral("DE00000000000000000000")) + rand);
-    grid_->setColumnWidth(2, fontMetrics().horizontalAdvance(QStringLiteral("WWWWWWWWXXX")) + rand);
+    // The name as wide as a long firm name, IBAN and BIC as wide as theirs; the messages take the rest.
+    const auto breite = [this](const char* muster) {
+        return fontMetrics().horizontalAdvance(QString::fromLatin1(muster)) +
+               2 * fontMetrics().averageCharWidth() + 8;
+    };
+    grid_->setColumnWidth(0, breite("Beispiel-Mustermann GmbH & Co. KG"));
+    grid_->setColumnWidth(1, breite("DE02120300000000202051"));
+    grid_->setColumnWidth(2, breite("BYLADEM1XXX"));
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->setSortingEnabled(true);
     grid_->horizontalHeader()->setSectionsMovable(true);

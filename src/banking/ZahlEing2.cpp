@@ -4,6 +4,7 @@
 #include "app/path_helpers.h"
 #include "banking/zahlungseingang.h"
 #include "documents/arbeitstabelle.h"
+#include "documents/belegsperre.h"
 #include "platform/db/db_error.h"
 #include "platform/report/ui/preview_viewer.h"
 #include "platform/report/ui/report_control.h"
@@ -291,11 +292,17 @@ void ZahlEing2::buchen()
         return;
     }
     datumVerlassen();
+    bool gesperrt = false;
     const bool gebucht = ui::runTrapped([&] {
         G().Akt_Belegnummer = zelle(zeile, QStringLiteral("Rechnungsnummer"));
-        bucheZahlung(firmenDB(), G().Akt_Belegnummer, {ZdText->text(), ZwCombo->currentText()});
+        try {
+            bucheZahlung(firmenDB(), G().Akt_Belegnummer, {ZdText->text(), ZwCombo->currentText()});
+        } catch (const belege::BelegGesperrt& sperre) {
+            gesperrt = true;
+            ui::information(sperre.meldung());
+        }
     });
-    if (!gebucht)
+    if (!gebucht || gesperrt)
         return;
     ui::runTrapped([&] {
         gridLaedt_ = true;

@@ -1,5 +1,7 @@
 #include "bookkeeping/AnlagenInp.h"
 
+#include "app/betragsfeld.h"
+#include "app/datumsfeld.h"
 #include "app/dialog_colour.h"
 #include "app/firm_session.h"
 #include "app/global_state.h"
@@ -13,6 +15,7 @@
 #include "platform/format/format_mask.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/input_hint.h"
 #include "platform/ui/keep_room.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window_placement.h"
@@ -56,7 +59,7 @@ ui::RecordEditorSpec anlagenSpec()
 void nurZahlen(QLineEdit* box)
 {
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), box));
-    kasse::kommaStattPunkt(box);
+    richteBetragsboxEin(box);
 }
 
 QString jaNein(const QVariant& gespeichert, int ja)
@@ -400,7 +403,8 @@ void AnlagenInp::verlassen(int box)
     if (!reagiert() || !Text1(box)->isEnabled())
         return;
     QLineEdit* feld = Text1(box);
-    anlagen::VerlassenesFeld ergebnis{feld->text(), QString(), false};
+    const QString getippt = feld->text();
+    anlagen::VerlassenesFeld ergebnis{getippt, QString(), false};
     if (box == anlagen::BoxDatum)
         ergebnis = anlagen::verlasseDatum(feld->text());
     else if (box == anlagen::BoxNutzungsdauer)
@@ -412,6 +416,9 @@ void AnlagenInp::verlassen(int box)
     else if (box == anlagen::BoxWert || (box >= anlagen::BoxErsterBetrag && box < anlagen::BoxVereinfachung))
         ergebnis = anlagen::verlasseBetragsfeld(feld->text());
     feld->setText(ergebnis.text);
+    if (ergebnis.text.isEmpty() && ergebnis.meldung.isEmpty() && !getippt.trimmed().isEmpty())
+        ui::explainInput(feld,
+                         box == anlagen::BoxDatum ? keinDatumHinweis(getippt) : keinBetragHinweis(getippt));
     if (!ergebnis.meldung.isEmpty())
         ui::showMessage({.text = ergebnis.meldung,
                          .icon = box == anlagen::BoxNutzungsdauer ? ui::MessageIcon::Information
@@ -440,14 +447,15 @@ std::optional<record::Refusal> AnlagenInp::checkFields()
                                   .nutzungsdauer = Text1(anlagen::BoxNutzungsdauer)->text()});
 }
 
-void AnlagenInp::copyFieldsToRow(db::Recordset& row)
+void AnlagenInp::beforeWrite(db::Database& db, bool adding)
 {
-    ui::RecordEditor::copyFieldsToRow(row);
-    if (adding()) {
-        // The lowest free number not below the counter; the counter keeps it for the next asset.
-        zaehler_ = anlagen::freieAnlagenummer(firmenDatenbank(), zaehler_);
-        row.setField(anlagen::FeldAnlagenummer, zaehler_);
-    }
+    if (!adding)
+        return;
+    // The lowest free number not below the counter, read in the save's transaction, so another
+    // program saving a new asset at the same time cannot take it; the counter keeps it for the
+    // next asset.
+    zaehler_ = anlagen::freieAnlagenummer(db, zaehler_);
+    rs().setField(anlagen::FeldAnlagenummer, zaehler_);
 }
 
 // ---- grid and order ----

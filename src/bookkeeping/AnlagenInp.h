@@ -50,7 +50,7 @@ class AnlagenInp : public ui::RecordEditor
 
   protected:
     std::optional<record::Refusal> checkFields() override;
-    void copyFieldsToRow(db::Recordset& row) override;
+    void beforeWrite(db::Database& db, bool adding) override;
     void prepareNewRow() override;
     void setFieldsEnabled(bool enabled) override;
     void showRow(const db::Recordset& row) override;

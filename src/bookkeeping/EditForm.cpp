@@ -8,6 +8,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
+#include "platform/ui/record_outcome_message.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/window_placement.h"
 
@@ -106,18 +107,12 @@ void EditForm::speichern()
     const Buchungspruefung pruefung =
         pruefeBuchung(maske_->formular(), kassenjahr_, G().Steuersaetze, QDate::currentDate());
     maske_->Text1(Datum)->setText(pruefung.belegdatum);
-    if (!pruefung.buchung) {
-        QString text = pruefung.meldung;
-        int feld = -1;
-        if (text.contains(QLatin1String("Konto"))) {
-            text = QStringLiteral("Zuerst ein AfA-Konto/Sachkonto auswählen");
-            feld = Konto;
-        } else if (text.contains(QLatin1String("Kasse/Bank"))) {
-            feld = Ort;
-        }
-        ui::showMessage({.text = text, .icon = ui::MessageIcon::Information});
-        if (QWidget* box = maske_->box(feld))
-            box->setFocus(Qt::OtherFocusReason);
+    if (pruefung.ablehnung) {
+        record::Refusal ablehnung = *pruefung.ablehnung;
+        // The editor names the account as its label does.
+        if (ablehnung.field == Konto)
+            ablehnung.text = QStringLiteral("Zuerst ein AfA-Konto/Sachkonto auswählen");
+        ui::showOutcome(ablehnung, maske_->box(ablehnung.field), ui::MessageIcon::Information);
         return;
     }
     maske_->rechneSteuer();

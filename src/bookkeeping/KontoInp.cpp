@@ -519,23 +519,11 @@ void KontoInp::ladeZaehler()
     zaehlerGeladen_ = true;
 }
 
-void KontoInp::speichereZaehler()
-{
-    if (!zaehlerGeladen_ || zaehler_.wert() <= 0)
-        return;
-    try {
-        zaehler_.speichere(firmenDatenbank());
-    } catch (...) {
-        // closing goes on whatever fails here
-    }
-}
-
 void KontoInp::schliesseJahr()
 {
     if (geschlossen_)
         return;
     geschlossen_ = true;
-    speichereZaehler();
     if (session())
         session()->abandon();
     dropSession();
@@ -676,8 +664,14 @@ void KontoInp::requireRows()
 
 void KontoInp::newRowBegun()
 {
-    if (zaehler_.wert() > 0)
-        maske_->Text1(Nummer)->setText(zaehler_.angebot());
+    // The counter as it stands now: another program on the firm may have moved it.
+    angeboten_.clear();
+    if (zaehlerGeladen_)
+        ui::runTrapped([this] { ladeZaehler(); });
+    if (zaehler_.wert() > 0) {
+        angeboten_ = zaehler_.angebot();
+        maske_->Text1(Nummer)->setText(angeboten_);
+    }
     if (!uebernehmen_)
         return;
     uebernehmen_ = false;
@@ -718,15 +712,8 @@ std::optional<record::Refusal> KontoInp::checkRow()
     const Buchungspruefung pruefung =
         pruefeBuchung(maske_->formular(), jahr_.jahr(), G().Steuersaetze, QDate::currentDate());
     maske_->Text1(Datum)->setText(pruefung.belegdatum);
-    if (!pruefung.buchung) {
-        const QString& text = pruefung.meldung;
-        int feld = -1;
-        if (text.contains(QLatin1String("Konto")))
-            feld = Konto;
-        else if (text.contains(QLatin1String("Kasse/Bank")))
-            feld = Ort;
-        return record::Refusal{text, feld};
-    }
+    if (pruefung.ablehnung)
+        return pruefung.ablehnung;
     zuSpeichern_ = pruefung.buchung;
     maske_->rechneSteuer();
     return std::nullopt;
@@ -741,11 +728,20 @@ void KontoInp::copyToRow(db::Recordset& row, bool)
 
 void KontoInp::beforeWrite(db::Database& db, bool adding)
 {
-    // A new booking gets the next free number of its year, read inside the save's transaction.
-    if (adding)
-        session()->recordset().setField(
-            QStringLiteral("Ident_Nr"),
-            db.scalar(QStringLiteral("SELECT coalesce(max(Ident_Nr), 0) + 1 FROM EinAus_Tabelle")).toInt());
+    // A new booking gets the next free number of its year and its voucher number from the firm's
+    // counter, both read inside the save's transaction, which also moves the counter on.
+    vergeben_.reset();
+    if (!adding)
+        return;
+    db::Recordset& zeile = session()->recordset();
+    zeile.setField(
+        QStringLiteral("Ident_Nr"),
+        db.scalar(QStringLiteral("SELECT coalesce(max(Ident_Nr), 0) + 1 FROM EinAus_Tabelle")).toInt());
+    const QString eingetragen = zeile.field(QStringLiteral("Belegnummer")).toString();
+    const QString nummer = vergibBelegnummer(db, eingetragen, angeboten_);
+    if (nummer != eingetragen)
+        zeile.setField(QStringLiteral("Belegnummer"), nummer);
+    vergeben_ = nummer;
 }
 
 void KontoInp::merkeWerte()
@@ -767,9 +763,10 @@ void KontoInp::merkeWerte()
 
 void KontoInp::beforeAddAgain()
 {
+    if (vergeben_)
+        maske_->Text1(Nummer)->setText(*vergeben_); // the number stored, carried over as such
     merkeWerte();
     uebernehmen_ = true;
-    ui::runTrapped([this] { zaehler_.nachNeuerBuchung(firmenDatenbank(), maske_->Text1(Nummer)->text()); });
 }
 
 bool KontoInp::positionAfterSave(db::Recordset& rows)

@@ -109,7 +109,6 @@ class KontoInp : public QDialog, public ui::RecordWindow, private record::Record
     void zeigeJahr();
     void merkeWerte();
     void schliesseJahr();
-    void speichereZaehler();
     void ladeZaehler();
     void ladeDuplizieren();
     void fremderBefehl(const Kassenbefehl& befehl);
@@ -122,7 +121,9 @@ class KontoInp : public QDialog, public ui::RecordWindow, private record::Record
     std::optional<Buchung> zuSpeichern_;
     Belegnummernzaehler zaehler_;
     bool zaehlerGeladen_ = false;
-    bool uebernehmen_ = false; // the next new booking takes the carried-over entries
+    QString angeboten_;               // the voucher number the booking in hand was offered
+    std::optional<QString> vergeben_; // the voucher number the save in hand stores
+    bool uebernehmen_ = false;        // the next new booking takes the carried-over entries
     std::array<QLabel*, 7> label3_{};
     std::array<QLabel*, 7> label4_{};
     QLabel* jahrLabel_ = nullptr;

@@ -6,6 +6,7 @@
 #include "bookkeeping/buchung.h"
 #include "bookkeeping/buchungsmaske.h"
 #include "bookkeeping/kassenbuchjahr.h"
+#include "documents/belegsperre.h"
 #include "platform/format/decimal.h"
 #include "platform/format/format_mask.h"
 #include "platform/format/value_text.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
+#include "platform/ui/record_outcome_message.h"
 #include "platform/ui/window_placement.h"
 
 #include <QCheckBox>
@@ -275,13 +277,18 @@ void RTransfer1::leereFelder()
 void RTransfer1::uebernehmen()
 {
     try {
+        // An invoice another program edits may change its amounts: it is not booked meanwhile.
+        if (!rechnungsnummer_.isEmpty())
+            belege::sperreKundenbeleg(firmenDB_.path(), rechnungsnummer_);
         const Buchungspruefung pruefung =
             pruefeBuchung(maske->formular(), jahr_.jahr(), G().Steuersaetze, heute_);
         maske->Text1(Datum)->setText(pruefung.belegdatum);
-        if (!pruefung.buchung) {
-            const bool kontoFehlt =
-                pruefung.meldung == QStringLiteral("Zuerst ein Afa-Konto/Sachkonto auswählen");
-            ui::information(kontoFehlt ? QStringLiteral("Zuerst ein Sachkonto auswählen") : pruefung.meldung);
+        if (pruefung.ablehnung) {
+            record::Refusal ablehnung = *pruefung.ablehnung;
+            // The takeover names the account as its label does.
+            if (ablehnung.field == Konto)
+                ablehnung.text = QStringLiteral("Zuerst ein Sachkonto auswählen");
+            ui::showOutcome(ablehnung, maske->box(ablehnung.field), ui::MessageIcon::Information);
             return;
         }
         // The tax part is the invoice's (or what the user typed), not one computed again.
@@ -294,6 +301,9 @@ void RTransfer1::uebernehmen()
             gebucht_ << schreibeNeueBuchung(jahr_.datenbank(), buchung);
         else if (!bucheAufgeteilt(buchung))
             return;
+    } catch (const belege::BelegGesperrt& gesperrt) {
+        ui::information(gesperrt.meldung());
+        return;
     } catch (...) {
         Fehler_Anzeigen();
         return;
@@ -417,8 +427,8 @@ bool RTransfer1::bucheAufgeteilt(const Buchung& haupt)
         if (zeile > 0) {
             QComboBox* konto = aufteilungKonto(zeile);
             if (konto->currentIndex() < 0 || konto->currentIndex() >= maske->List1().size()) {
-                ui::information(QStringLiteral("Zuerst ein Sachkonto auswählen"));
-                konto->setFocus();
+                ui::showOutcome(record::Refusal{QStringLiteral("Zuerst ein Sachkonto auswählen"), zeile},
+                                konto, ui::MessageIcon::Information);
                 return false;
             }
             buchung.Afa_Konto = maske->List1().at(konto->currentIndex());

@@ -1,5 +1,7 @@
 #include "bookkeeping/UmbuchungDialog.h"
 
+#include "app/betragsfeld.h"
+#include "app/datumsfeld.h"
 #include "app/dialog_colour.h"
 #include "app/global_state.h"
 #include "bookkeeping/buchungs_regeln.h"
@@ -7,8 +9,10 @@
 #include "platform/format/date_text.h"
 #include "platform/format/value_text.h"
 #include "platform/ui/error_box.h"
+#include "platform/ui/input_hint.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/modal_dialog.h"
+#include "platform/ui/record_outcome_message.h"
 #include "platform/ui/window_placement.h"
 
 #include <QComboBox>
@@ -124,11 +128,18 @@ bool UmbuchungDialog::eventFilter(QObject* watched, QEvent* event)
     auto* feld = qobject_cast<QLineEdit*>(watched);
     if (feld && event->type() == QEvent::FocusIn)
         QTimer::singleShot(0, feld, &QLineEdit::selectAll);
-    if (feld == Text1[0] && event->type() == QEvent::FocusOut && !feld->text().isEmpty())
-        feld->setText(vervollstaendigeDatum(feld->text(), kassenjahr_));
+    if (feld == Text1[0] && event->type() == QEvent::FocusOut && !feld->text().isEmpty()) {
+        const QString getippt = feld->text();
+        feld->setText(vervollstaendigeDatum(getippt, kassenjahr_));
+        if (feld->text().isEmpty())
+            ui::explainInput(feld, keinDatumHinweis(getippt));
+    }
     if (feld == Text1[4] && event->type() == QEvent::FocusOut) {
-        const Betragseingabe betrag = normalisiereBetrag(feld->text());
+        const QString getippt = feld->text();
+        const Betragseingabe betrag = normalisiereBetrag(getippt);
         feld->setText(betrag.text);
+        if (betrag.text.isEmpty() && !betrag.zuGross && !getippt.trimmed().isEmpty())
+            ui::explainInput(feld, keinBetragHinweis(getippt));
         if (betrag.zuGross) {
             ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
             QTimer::singleShot(0, feld, [feld] { feld->setFocus(); });
@@ -172,8 +183,12 @@ void UmbuchungDialog::ok()
     try {
         const Umbuchungsergebnis ergebnis = Umbuchung(jahr_, formular, kassenjahr_, heute_);
         Text1[0]->setText(ergebnis.belegdatum);
-        if (!ergebnis.meldung.isEmpty()) {
-            ui::information(ergebnis.meldung);
+        if (ergebnis.ablehnung) {
+            const int feld = ergebnis.ablehnung->field;
+            QWidget* box = feld == umbuchungsfeld::Konto || feld >= umbuchungsfeld::Von
+                               ? static_cast<QWidget*>(Combo1[std::size_t(feld)])
+                               : static_cast<QWidget*>(Text1[std::size_t(feld)]);
+            ui::showOutcome(*ergebnis.ablehnung, box, ui::MessageIcon::Information);
             return;
         }
     } catch (...) {

@@ -2,6 +2,13 @@
 
 // The voucher number a new booking is offered and its counter, kept per firm in the first row of
 // Belegnummer_Tabelle.
+//
+// The counter lives in the firm file, the bookings in the year files. So that no number is given
+// twice, whatever happens to the program or to another program on the same firm, the counter is
+// read, moved on and written in the save's own transaction: the year file's connection holds the
+// firm file attached (`verbindeFirmendatei`), and SQLite commits both files as one (rollback
+// journal). A kill before the commit leaves neither the booking nor the counter's step, one after
+// it leaves both.
 
 #include "platform/db/database.h"
 
@@ -24,17 +31,21 @@ class Belegnummernzaehler
     std::int64_t wert() const { return wert_; }
     // The number a new booking is offered ("123"), empty when numbering is off (0 or less).
     QString angebot() const;
-    // After a new booking was stored with `belegnummer`: the offered number used moves the counter
-    // on (after 999999999999999 comes 1) and the counter is stored at once, so no number is offered
-    // twice, whatever happens to the program afterwards. Another number leaves it as it was. True
-    // when it moved.
-    bool nachNeuerBuchung(db::Database& firmenDB, const QString& belegnummer);
-    // Writes the counter into the first row in place (a table without a row stays without one).
-    void speichere(db::Database& firmenDB) const;
 
   private:
     std::int64_t wert_ = -1;
 };
+
+// Attaches the firm file `firmenPfad` to the year file's connection, so that a booking's save
+// moves the counter in the same commit. A missing firm file is not attached (no counter then).
+void verbindeFirmendatei(db::Database& jahresDB, const QString& firmenPfad);
+
+// In the save's transaction of a new booking on the year file's connection: the voucher number the
+// booking is stored with. When it carries the number it was offered (`angeboten`, not empty), it
+// gets the counter as it stands now in the firm file (another program may have used the offered
+// one meanwhile), and the counter moves on (after 999999999999999 comes 1); a number typed over
+// the offered one is stored as typed and leaves the counter alone, as does numbering that is off.
+QString vergibBelegnummer(db::Database& jahresDB, const QString& eingetragen, const QString& angeboten);
 
 // What the voucher-number dialog stores for its entry: the digits as a number (leading zeros
 // dropped: "000123" → 123), Null for blanks only.

@@ -63,20 +63,22 @@ QVariantList Buchung::werte() const
 Buchungspruefung pruefeBuchung(const Buchungsformular& formular, int kassenjahr,
                                const std::array<Steuersatz_Eintrag, 10>& saetze, const QDate& heute)
 {
-    const auto halt = [&](const char* meldung) {
-        return Buchungspruefung{QString::fromUtf8(meldung), formular.belegdatum, std::nullopt};
+    using namespace maskenfeld;
+    const auto halt = [&](const char* meldung, int feld) {
+        return Buchungspruefung{record::Refusal{QString::fromUtf8(meldung), feld}, formular.belegdatum,
+                                std::nullopt};
     };
     if (formular.belegdatum.isEmpty() || formular.betrag.isEmpty())
-        return halt("Zuerst Datum und Betrag eingeben");
+        return halt("Zuerst Datum und Betrag eingeben", formular.belegdatum.isEmpty() ? Datum : Betrag);
     if (!formular.kontonummer)
-        return halt("Zuerst ein Afa-Konto/Sachkonto auswählen");
+        return halt("Zuerst ein Afa-Konto/Sachkonto auswählen", Konto);
     if (formular.artWaehlbar && formular.einAus.isEmpty())
-        return halt("Buchung zuerst als Einnahme oder Ausgabe markieren");
+        return halt("Buchung zuerst als Einnahme oder Ausgabe markieren", EinAus);
     if (!formular.kasseBank || *formular.kasseBank < 0 || *formular.kasseBank > 6)
-        return halt("Zuerst eine Kasse/Bank auswählen");
+        return halt("Zuerst eine Kasse/Bank auswählen", Ort);
     const Belegdatum datum = pruefeBelegdatum(formular.belegdatum, kassenjahr);
-    if (!datum.meldung.isEmpty())
-        return {datum.meldung, datum.text, std::nullopt};
+    if (datum.ablehnung)
+        return {datum.ablehnung, datum.text, std::nullopt};
 
     Buchung buchung;
     buchung.Belegdatum = datum.text;
@@ -94,7 +96,7 @@ Buchungspruefung pruefeBuchung(const Buchungsformular& formular, int kassenjahr,
     buchung.Ein_Aus = formular.einAus == QLatin1String("E") ? QStringLiteral("E") : QStringLiteral("A");
     buchung.Sort_Datum1 = format::ToSortNumber(*datum.datum);
     buchung.Sort_Datum2 = format::ToSortNumber(heute);
-    return {QString(), datum.text, buchung};
+    return {std::nullopt, datum.text, buchung};
 }
 
 std::int32_t schreibeNeueBuchung(db::Database& jahr, Buchung buchung)

@@ -5,6 +5,7 @@
 
 #include "app/global_state.h"
 #include "platform/db/database.h"
+#include "platform/record/record_hooks.h"
 
 #include <QDate>
 #include <QString>
@@ -15,6 +16,26 @@
 
 namespace zv::kasse
 {
+
+// The positions of a booking's fields in EinAus_Tabelle, which are the numbers of their boxes.
+namespace maskenfeld
+{
+enum : int {
+    Datum = 0,
+    Nummer = 1,
+    Konto = 2,
+    Text = 3,
+    Satz = 4,
+    Betrag = 5,
+    Mwst = 6,
+    Kategorie = 7,
+    Ort = 8,
+    Empfaenger = 9,
+    Zweck1 = 10,
+    Zweck2 = 11,
+    EinAus = 12, // Ein_Aus: the options "Einnahme" and "Ausgabe"
+};
+} // namespace maskenfeld
 
 // The entries of a booking as a form holds them (cash book, booking editor, invoice takeover).
 struct Buchungsformular {
@@ -56,15 +77,17 @@ struct Buchung {
     QVariantList werte() const;
 };
 
-// The outcome of the checks: the message that stops the save, or the booking to store. The date
-// field's text afterwards (emptied by "Ungültiges Datum", completed otherwise) either way.
+// The outcome of the checks: the refusal that stops the save (its text and the box of the field it
+// names), or the booking to store. The date field's text afterwards (emptied by "Ungültiges Datum",
+// completed otherwise) either way.
 struct Buchungspruefung {
-    QString meldung;
+    std::optional<record::Refusal> ablehnung;
     QString belegdatum;
     std::optional<Buchung> buchung;
 };
 
-// The checks of a save, in this order, each with its message: date and amount given, an account,
+// The checks of a save, in this order, each with its message and box: date and amount given (the box
+// of the one missing, the date first), an account,
 // income or expense where the account leaves it open, a cash or bank place 0 to 6, a valid date in
 // the year `kassenjahr`; then the tax part of the amount by the chosen rate row (0 without a row or
 // with row 0). `heute` is the day of saving (Sort_Datum2). An amount that is no number or a rate row

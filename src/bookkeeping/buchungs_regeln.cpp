@@ -25,12 +25,13 @@ QString vervollstaendigeDatum(const QString& text, int kassenjahr)
 Belegdatum pruefeBelegdatum(const QString& text, int kassenjahr)
 {
     const QString vollstaendig = vervollstaendigeDatum(text, kassenjahr);
+    constexpr int Datumsfeld = 0;
     if (vollstaendig.isEmpty())
-        return {QString(), QStringLiteral("Ungültiges Datum"), std::nullopt};
+        return {QString(), record::Refusal{QStringLiteral("Ungültiges Datum"), Datumsfeld}, std::nullopt};
     const std::optional<QDate> datum = format::parseDate(vollstaendig);
     if (datum->year() != kassenjahr)
-        return {vollstaendig, QStringLiteral("Falsche Jahrzahl"), datum};
-    return {vollstaendig, QString(), datum};
+        return {vollstaendig, record::Refusal{QStringLiteral("Falsche Jahrzahl"), Datumsfeld}, datum};
+    return {vollstaendig, std::nullopt, datum};
 }
 
 Betragseingabe normalisiereBetrag(const QString& text)

@@ -5,6 +5,7 @@
 
 #include "app/global_state.h"
 #include "platform/format/decimal.h"
+#include "platform/record/record_hooks.h"
 
 #include <QDate>
 #include <QString>
@@ -18,12 +19,12 @@ namespace zv::kasse
 // ("5.3.24" → "05.03.2024"); a text that is no date ("31.2") gives the empty text.
 QString vervollstaendigeDatum(const QString& text, int kassenjahr);
 
-// The voucher date of a booking to be saved: the date in "dd.mm.yyyy", or the message that stops
-// the save, "Ungültiges Datum" (the date field emptied) or "Falsche Jahrzahl" (a date of another
-// year than the open one, kept as completed).
+// The voucher date of a booking to be saved: the date in "dd.mm.yyyy", or the refusal of the date
+// box (field 0) that stops the save, "Ungültiges Datum" (the date field emptied) or "Falsche
+// Jahrzahl" (a date of another year than the open one, kept as completed).
 struct Belegdatum {
-    QString text;    // what the date field holds afterwards
-    QString meldung; // empty when the date may be saved
+    QString text; // what the date field holds afterwards
+    std::optional<record::Refusal> ablehnung;
     std::optional<QDate> datum;
 };
 Belegdatum pruefeBelegdatum(const QString& text, int kassenjahr);

@@ -1,5 +1,6 @@
 #include "bookkeeping/buchungsmaske.h"
 
+#include "app/betragsfeld.h"
 #include "app/datumsfeld.h"
 #include "app/firm_settings.h"
 #include "app/global_state.h"
@@ -215,6 +216,8 @@ QComboBox* Buchungsmaske::Combo1(int feld) const
 
 QWidget* Buchungsmaske::box(int feld) const
 {
+    if (feld == EinAus)
+        return eOption_;
     if (feld < 0 || feld > 11)
         return nullptr;
     return istListe(feld) ? static_cast<QWidget*>(listen_[std::size_t(feld)])
@@ -427,7 +430,7 @@ void Buchungsmaske::artGewaehlt(bool einnahme)
 int Buchungsmaske::feldVon(QObject* watched) const
 {
     for (int feld = 0; feld < 12; ++feld)
-        if (box(feld) == watched)
+        if (box(feld) == watched && watched)
             return feld;
     return watched == text2_ ? 12 : -1;
 }
@@ -481,7 +484,7 @@ bool Buchungsmaske::tasteGedrueckt(int feld, QKeyEvent* event)
     }
     if (feld == Betrag || feld == Mwst) {
         if (zeichen == QLatin1Char('.') || zeichen == QLatin1Char(',')) {
-            text->insert(QStringLiteral(","));
+            trennerInBetragsbox(text);
             return true;
         }
         return !(zeichen.isDigit() || zeichen == QLatin1Char('-'));
@@ -505,6 +508,8 @@ void Buchungsmaske::feldVerlassen(int feld)
     }
     const Betragseingabe betrag = normalisiereBetrag(getippt);
     text->setText(betrag.text);
+    if (betrag.text.isEmpty() && !betrag.zuGross)
+        ui::explainInput(text, keinBetragHinweis(getippt));
     if (betrag.zuGross) {
         ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
         text->setFocus(Qt::OtherFocusReason);

@@ -20,25 +20,6 @@ class Database;
 namespace zv::kasse
 {
 
-// The positions of a booking's fields in EinAus_Tabelle, which are the numbers of their boxes.
-namespace maskenfeld
-{
-enum : int {
-    Datum = 0,
-    Nummer = 1,
-    Konto = 2,
-    Text = 3,
-    Satz = 4,
-    Betrag = 5,
-    Mwst = 6,
-    Kategorie = 7,
-    Ort = 8,
-    Empfaenger = 9,
-    Zweck1 = 10,
-    Zweck2 = 11,
-};
-} // namespace maskenfeld
-
 // The boxes of one booking, shared by every window that books (cash book, booking editor, transfer,
 // invoice takeover): Text1(0..11) and Combo1(2, 4, 7, 8) at the positions of the fields of
 // EinAus_Tabelle, the account-number entry Text2, the kind options and EA_Label. It holds the
@@ -90,7 +71,7 @@ class Buchungsmaske : public QWidget
     void waehleKonto(int position);
     // The tax part again from amount and rate ("0,00" without a rate or with row 0).
     void rechneSteuer();
-    // A booking refused by its checks: the date box as the checks left it, the focus on the box.
+    // The box of a field (a refusal's box; EinAus the option "Einnahme").
     QWidget* box(int feld) const;
 
     // Boxes and lists, by the system's names.

@@ -1,22 +1,54 @@
 #include "bookkeeping/kassenbuchjahr.h"
 
+#include "bookkeeping/belegnummer.h"
 #include "bookkeeping/gespeicherte_salden.h"
 #include "bookkeeping/kassen_datei.h"
 
 #include <QFileInfo>
+#include <sqlite3.h>
 #include <utility>
 
 namespace zv::kasse
 {
 
+namespace
+{
+
+// How long a save waits for another program's write to the firm file attached (belegnummer.h).
+constexpr int BusyTimeoutMs = 30000;
+
+// The result of `schritt`, or the message that another program holds the year when it finds the
+// file locked.
+template <typename Schritt> auto jahrNichtGesperrt(const QString& pfad, Schritt schritt)
+{
+    try {
+        return schritt();
+    } catch (const db::DbError& fehler) {
+        if (fehler.number() != db::err::DatabaseLocked)
+            throw;
+        throw db::DbError(db::err::DatabaseLocked, jahrGesperrtMeldung(pfad));
+    }
+}
+
+} // namespace
+
+QString jahrGesperrtMeldung(const QString& pfad)
+{
+    return QStringLiteral("Das Kassenbuch '%1' ist in einem anderen Programm geöffnet. Schließen Sie es "
+                          "dort, und versuchen Sie es dann erneut.")
+        .arg(pfad);
+}
+
 db::Database oeffneJahresdatei(const QString& pfad)
 {
     if (!QFileInfo::exists(pfad))
         Neue_Konto_Datenbank(pfad).close();
-    db::Database datei = db::Database::open(pfad, true);
-    // Takes the write lock now and keeps it (exclusive locking mode) until the file is closed.
-    datei.execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    // Takes the write lock now and keeps it (exclusive locking mode) until the file is closed. A
+    // year another program holds is refused at once: that program keeps it until it closes it.
+    db::Database datei = jahrNichtGesperrt(pfad, [&pfad] { return db::Database::open(pfad, true); });
+    jahrNichtGesperrt(pfad, [&datei] { return datei.execute(QStringLiteral("BEGIN EXCLUSIVE")); });
     datei.execute(QStringLiteral("COMMIT"));
+    sqlite3_busy_timeout(datei.handle(), BusyTimeoutMs);
     if (!datei.tableExists(QStringLiteral("EinAus_Tabelle")))
         throw db::jetError(db::err::TableNotFound, QStringLiteral("EinAus_Tabelle"));
     // A file of an earlier version gets the indexes of our own once.
@@ -37,6 +69,7 @@ void Kassenbuchjahr::oeffne(int jahr)
         return;
     }
     db::Database neu = oeffneJahresdatei(pfad);
+    verbindeFirmendatei(neu, firmenPfad_);
     datenbank_ = std::move(neu);
     jahr_ = jahr;
     pfad_ = pfad;

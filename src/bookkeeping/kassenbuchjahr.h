@@ -10,7 +10,8 @@ namespace zv::kasse
 {
 
 // The business year the cash book holds: its year file, open exclusively from the opening to the
-// closing, so no other program writes into it meanwhile. The year number, the path and the open
+// closing, so no other program writes into it meanwhile, with the firm file attached for the
+// voucher counter (belegnummer.h). The year number, the path and the open
 // file always belong together: a year whose file cannot be opened or created leaves the year that
 // was open before open and current.
 class Kassenbuchjahr
@@ -49,6 +50,10 @@ class Kassenbuchjahr
 };
 
 // The year file of `pfad` opened exclusively and locked at once, created first when it is missing.
+// A year file another program holds is refused at once with 3006 and jahrGesperrtMeldung.
 db::Database oeffneJahresdatei(const QString& pfad);
+
+// The message when another program holds the year file `pfad`.
+QString jahrGesperrtMeldung(const QString& pfad);
 
 } // namespace zv::kasse

@@ -1,5 +1,6 @@
 #include "bookkeeping/konten_felder.h"
 
+#include "app/betragsfeld.h"
 #include "bookkeeping/konten_regeln.h"
 #include "bookkeeping/stammfenster_teile.h"
 #include "platform/format/date_text.h"
@@ -66,7 +67,7 @@ QVariant KontonummerFeld::value() const
 ProzentFeld::ProzentFeld(int position, QString caption, int maxLength)
     : ZeilenFeld(position, std::move(caption), {}, maxLength)
 {
-    kasse::kommaStattPunkt(edit());
+    richteBetragsboxEin(edit());
 }
 
 void ProzentFeld::clear()

@@ -46,15 +46,4 @@ SortierRahmen baueSortierRahmen(QWidget* eltern, const std::function<void()>& ge
     return sortierung;
 }
 
-void kommaStattPunkt(QLineEdit* box)
-{
-    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
-        if (!text.contains(QLatin1Char('.')))
-            return;
-        const int cursor = box->cursorPosition();
-        box->setText(QString(text).replace(QLatin1Char('.'), QLatin1Char(',')));
-        box->setCursorPosition(cursor);
-    });
-}
-
 } // namespace zv::kasse

@@ -41,7 +41,5 @@ struct SortierRahmen {
 };
 SortierRahmen baueSortierRahmen(QWidget* eltern, const std::function<void()>& gewechselt);
 
-// The key "." types the decimal comma.
-void kommaStattPunkt(QLineEdit* box);
 
 } // namespace zv::kasse

@@ -10,21 +10,23 @@ namespace zv::kasse
 Umbuchungsergebnis Umbuchung(db::Database& jahr, const Umbuchungsformular& formular, int kassenjahr,
                              const QDate& heute)
 {
-    const auto halt = [&](const QString& meldung) {
-        return Umbuchungsergebnis{meldung, formular.belegdatum, 0, 0};
+    using namespace umbuchungsfeld;
+    const auto halt = [&](const QString& meldung, int feld) {
+        return Umbuchungsergebnis{record::Refusal{meldung, feld}, formular.belegdatum, 0, 0};
     };
     if (formular.belegdatum.isEmpty() || formular.betrag.isEmpty())
-        return halt(QStringLiteral("Zuerst Datum und Betrag eingeben"));
+        return halt(QStringLiteral("Zuerst Datum und Betrag eingeben"),
+                    formular.belegdatum.isEmpty() ? Datum : Betrag);
     if (!formular.kontonummer)
-        return halt(QStringLiteral("Zuerst ein Umbuchungs-Konto auswählen"));
+        return halt(QStringLiteral("Zuerst ein Umbuchungs-Konto auswählen"), Konto);
     const auto istPlatz = [](const std::optional<int>& platz) { return platz && *platz >= 0 && *platz <= 6; };
     if (!istPlatz(formular.von) || !istPlatz(formular.nach))
-        return halt(QStringLiteral("Zuerst eine Kasse/Bank auswählen"));
+        return halt(QStringLiteral("Zuerst eine Kasse/Bank auswählen"), istPlatz(formular.von) ? Nach : Von);
     if (*formular.von == *formular.nach)
-        return halt(QStringLiteral("Zuerst zwei verschiedene Kassen/Banken auswählen"));
+        return halt(QStringLiteral("Zuerst zwei verschiedene Kassen/Banken auswählen"), Nach);
     const Belegdatum datum = pruefeBelegdatum(formular.belegdatum, kassenjahr);
-    if (!datum.meldung.isEmpty())
-        return {datum.meldung, datum.text, 0, 0};
+    if (datum.ablehnung)
+        return {datum.ablehnung, datum.text, 0, 0};
 
     Buchung ausgabe;
     ausgabe.Belegdatum = datum.text;
@@ -42,7 +44,7 @@ Umbuchungsergebnis Umbuchung(db::Database& jahr, const Umbuchungsformular& formu
     einnahme.Ein_Aus = QStringLiteral("E");
 
     db::Transaction transaction(jahr);
-    Umbuchungsergebnis ergebnis{QString(), datum.text, 0, 0};
+    Umbuchungsergebnis ergebnis{std::nullopt, datum.text, 0, 0};
     ergebnis.ausgabeNr = schreibeNeueBuchung(jahr, ausgabe);
     ergebnis.einnahmeNr = schreibeNeueBuchung(jahr, einnahme);
     transaction.commit();

@@ -71,7 +71,8 @@ void BestellInp::ladeBeleg()
 {
     GlobalState& g = G();
     auftrag_ = {g.Beleg_Art,         g.Beleg_Nummer,         g.Beleg_Bearbeiten,
-                g.Beleg_Duplizieren, g.Beleg_Sammelrechnung, g.Akt_Kundennummer};
+                g.Beleg_Duplizieren, g.Beleg_Sammelrechnung, g.Akt_Kundennummer,
+                std::nullopt};
     for (QLabel* label : Label10)
         label->setText(QStringLiteral("0,00"));
     ui::runTrapped([&] {
@@ -104,6 +105,7 @@ void BestellInp::ladeBeleg()
                 Fehler_Anzeigen(error_numbers::database::NoCurrentRecord,
                                 QStringLiteral("Kein aktueller Datensatz."));
             } else {
+                auftrag_.geladeneZahlung = belege::zahlungsangaben(*k);
                 Check5->setChecked(k->bezahlt);
                 const auto setzeWenn = [&](int feld, const QString& wert) {
                     if (!wert.isEmpty())

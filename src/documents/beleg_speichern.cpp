@@ -120,6 +120,7 @@ std::variant<Gespeichert, Ablehnung> speichereBeleg(db::Database& db, const Bele
     ablage.angebot = auftrag.art == 1;
     ablage.felder = zeile.felder;
     ablage.werte = zeile.werte;
+    ablage.zahlungWieGeladen = auftrag.geladeneZahlung && *auftrag.geladeneZahlung == zahlungsangaben(kopf);
     if (!auftrag.bearbeiten)
         ablage.zaehlerfeld =
             auftrag.art == 1 ? QStringLiteral("AktAngebotNummer") : QStringLiteral("AktRechnNummer");

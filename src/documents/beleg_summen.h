@@ -40,6 +40,19 @@ struct Positionsbetrag {
     QVariant brutto;
 };
 
+// The rule one position at a time: each position with an amount by its rate, net and gross amount
+// to the cent, then the totals with the partial payments.
+class Summenrechnung
+{
+  public:
+    void position(const format::Decimal& satz, const format::Decimal& netto, const format::Decimal& brutto);
+    // Raises ConversionError 13 for a partial payment that is no number; an empty payment is none.
+    Belegsummen ergebnis(const std::array<QString, 3>& teilzahlungen) const;
+
+  private:
+    Belegsummen summen_;
+};
+
 // Raises ConversionError 13 for a stored amount or a partial payment that is no number; an empty
 // payment is none; a rate that is empty or no number is 0 %.
 Belegsummen berechneSummen(const std::vector<Positionsbetrag>& positionen,

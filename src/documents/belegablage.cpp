@@ -29,6 +29,13 @@ const QStringList& mahnfelder()
     return felder;
 }
 
+const QStringList& zahlungsfelder()
+{
+    static const QStringList felder = {QStringLiteral("Bezahlt"), QStringLiteral("Zahlungsdatum"),
+                                       QStringLiteral("Zahlungsweg")};
+    return felder;
+}
+
 // The numbers and dates given at the first print of an order confirmation or a delivery note.
 const QStringList& erstdruckfelder()
 {
@@ -200,10 +207,16 @@ std::optional<QString> legeBelegAb(db::Database& db, const Belegablage& ablage)
     if (!ablage.ersetzt.isEmpty() && schreiber.nimm(ablage.ersetzt)) {
         bewahrt = db.query(QStringLiteral("SELECT %1 FROM \"Rechnung_Tabelle\" WHERE \"Rechnungsnummer\" = ? "
                                           "LIMIT 1")
-                               .arg(feldliste(mahnfelder() + erstdruckfelder())),
+                               .arg(feldliste(mahnfelder() + erstdruckfelder() + zahlungsfelder())),
                            {ablage.ersetzt})
                       .front();
         loescheMitPositionen(db, ablage.ersetzt);
+        if (ablage.zahlungWieGeladen) {
+            for (const QString& feld : zahlungsfelder()) {
+                if (const qsizetype stelle = felder.indexOf(feld); stelle >= 0)
+                    werte[stelle] = bewahrt->value(feld);
+            }
+        }
     }
     // The dunning levels (0 for none) and the issued numbers of the replaced document stay.
     for (const QString& feld : mahnfelder() + erstdruckfelder()) {
@@ -264,6 +277,7 @@ void schliesseSammelrechnung(db::Database& db, const QString& nummer)
 
 bool vermerkeZahlung(db::Database& db, const QString& nummer, const QVariant& datum, const QString& weg)
 {
+    const Belegsperre sperre = sperreKundenbeleg(db.path(), nummer);
     Belegschreiber schreiber(db);
     if (!schreiber.nimm(nummer))
         return false;
@@ -276,6 +290,7 @@ bool vermerkeZahlung(db::Database& db, const QString& nummer, const QVariant& da
 
 void vermerkeMahnstufe(db::Database& db, const QString& nummer, int stufe, bool gesetzt)
 {
+    const Belegsperre sperre = sperreKundenbeleg(db.path(), nummer);
     Belegschreiber schreiber(db);
     if (!schreiber.nimm(nummer) || stufe < 1 || stufe > mahnfelder().size())
         throw db::jetError(db::err::NoCurrentRecord);

@@ -31,6 +31,9 @@ struct Belegablage {
     QStringList felder;   // the header row without Rechnungsnummer, Angebotnummer, the dunning
     QVariantList werte;   // levels and the issued numbers, which the writer sets
     QString zaehlerfeld;  // the counter of Version_Tabelle advanced after the save; empty: none
+    // The payment (Bezahlt, Zahlungsdatum, Zahlungsweg) is left as the editor loaded it: the
+    // replaced document's as it is stored now stays (a payment booked meanwhile is not undone).
+    bool zahlungWieGeladen = false;
 };
 
 // Stores the document: the one it replaces removed, the header row written under the number or the
@@ -48,11 +51,12 @@ bool loescheBeleg(db::Database& db, const QString& nummer);
 void schliesseSammelrechnung(db::Database& db, const QString& nummer);
 
 // Marks the document paid on `datum` (Null for none) by `weg` (empty for none); false when no
-// document has the number.
+// document has the number. BelegGesperrt (belegsperre.h), with nothing written, while another
+// program edits the document: its save would otherwise undo the payment.
 bool vermerkeZahlung(db::Database& db, const QString& nummer, const QVariant& datum, const QString& weg);
 
 // Writes a dunning level's flag of the document (-1 recorded, 0 not); error 3021 when no document
-// has the number.
+// has the number, BelegGesperrt while another program edits it.
 void vermerkeMahnstufe(db::Database& db, const QString& nummer, int stufe, bool gesetzt);
 
 // The number and date of an order confirmation (VendrakbestNummer, VendrakbestDatum) or of a

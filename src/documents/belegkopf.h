@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 // The header of a document as the editor's header page holds it: texts as typed (dates
 // "dd.mm.yyyy"), empty for none.
@@ -25,6 +26,20 @@ struct Belegkopf {
     std::array<QString, 4> anschrift;         // Text6(0) to Text6(3)
 };
 
+// The payment of a document as its header holds it.
+struct Zahlungsangaben {
+    bool bezahlt = false;
+    QString datum;
+    QString weg;
+    bool operator==(const Zahlungsangaben&) const = default;
+};
+
+inline Zahlungsangaben zahlungsangaben(const Belegkopf& kopf)
+{
+    return {kopf.bezahlt, kopf.bezahlt ? kopf.zahlungsdatum : QString(),
+            kopf.bezahlt ? kopf.zahlungsweg : QString()};
+}
+
 // How the editor was opened (the hand-over globals).
 struct Belegauftrag {
     int art = 2;                 // 1 quote, 2 order/invoice
@@ -33,6 +48,9 @@ struct Belegauftrag {
     bool duplizieren = false;    // the stored document is the model of a new one
     bool sammelrechnung = false; // a collective order
     QString kundennummer;
+    // The payment of the stored document as the editor loaded it; a save that leaves it so keeps
+    // the stored one as it stands then.
+    std::optional<Zahlungsangaben> geladeneZahlung;
 };
 
 } // namespace zv::belege

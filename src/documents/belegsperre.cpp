@@ -73,4 +73,17 @@ QString belegGesperrtMeldung(Gesperrt art, const QString& nummer)
                      .arg(nummer);
 }
 
+BelegGesperrt::BelegGesperrt(Gesperrt art, const QString& nummer)
+    : std::runtime_error(belegGesperrtMeldung(art, nummer).toStdString())
+{
+}
+
+Belegsperre sperreKundenbeleg(const QString& firmendatei, const QString& nummer)
+{
+    std::optional<Belegsperre> sperre = Belegsperre::nimm(firmendatei, Gesperrt::Kundenbeleg, nummer);
+    if (!sperre)
+        throw BelegGesperrt(Gesperrt::Kundenbeleg, nummer);
+    return std::move(*sperre);
+}
+
 } // namespace zv::belege

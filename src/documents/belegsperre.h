@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <stdexcept>
 
 // The lock of a stored document that a program is changing: while one program edits a document,
 // no other program on the same firm file opens it for editing or deletes it, so neither a save
@@ -35,5 +36,17 @@ class Belegsperre
 
 // The message when another program edits the document.
 QString belegGesperrtMeldung(Gesperrt art, const QString& nummer);
+
+// Raised by a write that changes a stored document another program edits (a payment, a dunning
+// level): nothing was written; what() is belegGesperrtMeldung, to be shown as a hint.
+class BelegGesperrt : public std::runtime_error
+{
+  public:
+    BelegGesperrt(Gesperrt art, const QString& nummer);
+    QString meldung() const { return QString::fromUtf8(what()); }
+};
+
+// The lock of the customer document `nummer` for a write of its own, or BelegGesperrt.
+Belegsperre sperreKundenbeleg(const QString& firmendatei, const QString& nummer);
 
 } // namespace zv::belege

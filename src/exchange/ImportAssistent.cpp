@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace zv::exchange
 {
@@ -61,14 +62,18 @@ QStringList firstColumn(db::Database& db, const QString& table, const QString& f
     return values;
 }
 
+// Whether the kind's import reads a field in a way.
+bool reads(const MasterDataKind& kind, ImportRead read)
+{
+    const std::vector<ImportRead>& all = kind.importRules.reads;
+    return std::find(all.begin(), all.end(), read) != all.end();
+}
+
 } // namespace
 
 QString assistentName(const MasterDataKind& kind, bool textSource)
 {
-    const QString stem = &kind == &articleKind()    ? QStringLiteral("ImpArt")
-                         : &kind == &supplierKind() ? QStringLiteral("ImpLiefer")
-                                                    : QStringLiteral("Import");
-    return stem + (textSource ? u'2' : u'1');
+    return kind.importRules.windowStem + (textSource ? u'2' : u'1');
 }
 
 ImportAssistent::ImportAssistent(const ImportAuftrag& auftrag, QWidget* parent)
@@ -77,7 +82,7 @@ ImportAssistent::ImportAssistent(const ImportAuftrag& auftrag, QWidget* parent)
     const MasterDataKind& kind = *auftrag_.kind;
     setObjectName(assistentName(kind, textQuelle()));
     setWindowTitle(QStringLiteral("Import-Assistent"));
-    if (&kind == &customerKind()) {
+    if (kind.importRules.greyWizard) {
         QPalette grey = palette();
         grey.setColor(QPalette::Window, QColor(192, 192, 192));
         setPalette(grey);
@@ -277,12 +282,12 @@ void ImportAssistent::Importieren()
     ConversionContext context;
     db::Database& db = firmenDatenbank();
     try {
-        if (&kind == &customerKind()) {
+        if (reads(kind, ImportRead::KnownGroup))
             context.groups =
                 firstColumn(db, QStringLiteral("K_Grname_Tabelle"), QStringLiteral("Gruppenname"));
+        if (reads(kind, ImportRead::KnownKeyword))
             context.keywords =
                 firstColumn(db, QStringLiteral("K_Stichw_Tabelle"), QStringLiteral("Stichwort"));
-        }
         context.quantityFormat = G().Format_Menge;
         context.priceFormat = G().Format_Preis;
         ImportReport report;
@@ -290,11 +295,11 @@ void ImportAssistent::Importieren()
             QFile file(auftrag_.importFile);
             if (!file.open(QIODevice::ReadOnly))
                 throw db::jetError(db::err::FileNotFound, auftrag_.importFile);
-            TextLineRecords records(file, check1_->isChecked(), &kind == &articleKind());
-            report = runImport(db, kind, records, assignment, context);
+            TextLineRecords records(file, check1_->isChecked(), kind.importRules.articleLines);
+            report = runImport(db, kind, records, assignment, context, importBoxes());
         } else {
             TableRecords records(*auftrag_.table);
-            report = runImport(db, kind, records, assignment, context);
+            report = runImport(db, kind, records, assignment, context, importBoxes());
         }
         ui::information(reportText(report));
     } catch (const std::exception& error) {

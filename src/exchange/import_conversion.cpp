@@ -15,9 +15,6 @@ namespace zv::exchange
 namespace
 {
 
-constexpr int kLagerartikel = 16;
-constexpr int kProvision = 13;
-
 ConvertedValue cutText(const QString& text, int size)
 {
     if (size > 0 && text.size() > size)
@@ -61,26 +58,6 @@ ConvertedValue readNumber(ConvertedValue converted, const QString& text)
     return converted;
 }
 
-// How an article position reads its text.
-enum class ArticleRule { Text, Provision, Stock, Flag, PurchasePrice, QuantityStep, Price, DeliveryTime };
-
-ArticleRule articleRule(int position)
-{
-    if (position == kProvision)
-        return ArticleRule::Provision;
-    if (position == 14 || position == 15)
-        return ArticleRule::Stock;
-    if (position == kLagerartikel)
-        return ArticleRule::Flag;
-    if (position == 18 || position == 82 || position == 84 || position == 88 || position == 90)
-        return ArticleRule::PurchasePrice;
-    if (position >= 19 && position <= 78)
-        return position % 2 == 1 ? ArticleRule::QuantityStep : ArticleRule::Price;
-    if (position == 83 || position == 89)
-        return ArticleRule::DeliveryTime;
-    return ArticleRule::Text;
-}
-
 ConvertedValue formatted(double number, const QString& mask, int size)
 {
     const QString text = format::Format(number, mask);
@@ -96,47 +73,31 @@ QString sourceText(const QVariant& value)
     return format::ToText(value);
 }
 
-ConvertedValue convertCustomerValue(int position, const QString& text, const ConversionContext& context)
+ConvertedValue convertValue(const MasterDataKind& kind, int position, const QString& text,
+                            const ConversionContext& context)
 {
-    const MasterDataKind& kind = customerKind();
+    const std::vector<ImportRead>& reads = kind.importRules.reads;
+    const ImportRead read =
+        std::size_t(position) < reads.size() ? reads[std::size_t(position)] : ImportRead::Text;
     if (text.isEmpty())
-        return {};
-    if (kind.isDate(position))
+        return {read == ImportRead::Flag ? QVariant(qint64(0)) : QVariant(), false};
+    const int size = kind.size(position);
+    switch (read) {
+    case ImportRead::Text:
+        return cutText(text, size);
+    case ImportRead::Date:
         return dateValue(text);
-    const QString& field = kind.fieldName(position);
-    if (field == QLatin1String("Gruppe") || field == QLatin1String("Stichwort")) {
-        ConvertedValue cut = cutText(text, kind.size(position));
-        const QStringList& known = field == QLatin1String("Gruppe") ? context.groups : context.keywords;
+    case ImportRead::KnownGroup:
+    case ImportRead::KnownKeyword: {
+        ConvertedValue cut = cutText(text, size);
+        const QStringList& known = read == ImportRead::KnownGroup ? context.groups : context.keywords;
         return known.contains(cut.value.toString(), Qt::CaseSensitive) ? cut : emptied();
     }
-    return cutText(text, kind.size(position));
-}
-
-ConvertedValue convertSupplierValue(int position, const QString& text)
-{
-    return cutText(text, supplierKind().size(position));
-}
-
-QVariant articleDefault(int position)
-{
-    return position == kLagerartikel ? QVariant(qint64(0)) : QVariant();
-}
-
-ConvertedValue articleValue(int position, const QString& text, const ConversionContext& context)
-{
-    const MasterDataKind& kind = articleKind();
-    if (text.isEmpty())
-        return {articleDefault(position), false};
-    const int size = kind.size(position);
-    const ArticleRule rule = articleRule(position);
-    switch (rule) {
-    case ArticleRule::Text:
-        return cutText(text, size);
-    case ArticleRule::Provision: {
+    case ImportRead::Provision: {
         const QString upper = text.left(size).toUpper();
         return upper == QLatin1String("J") || upper == QLatin1String("N") ? cutText(text, size) : emptied();
     }
-    case ArticleRule::Flag: {
+    case ImportRead::Flag: {
         // A yes/no flag of one character: "1" gives 1, every other text 0.
         const std::optional<double> number = format::parseNumber(QStringView(text).left(size));
         return {qint64(number && std::nearbyint(*number) == 1.0 ? 1 : 0), false};
@@ -148,19 +109,19 @@ ConvertedValue articleValue(int position, const QString& text, const ConversionC
     const std::optional<double> number = format::parseNumber(text);
     if (!number)
         return emptied();
-    switch (rule) {
-    case ArticleRule::Stock: {
+    switch (read) {
+    case ImportRead::Stock: {
         const std::optional<double> stored =
             format::parseNumber(format::Format(*number, context.quantityFormat));
         return readNumber(stored ? ConvertedValue{*stored} : emptied(), text);
     }
-    case ArticleRule::QuantityStep:
+    case ImportRead::QuantityStep:
         return readNumber(formatted(*number, context.quantityFormat, size), text);
-    case ArticleRule::Price:
+    case ImportRead::Price:
         return readNumber(formatted(*number, context.priceFormat, size), text);
-    case ArticleRule::PurchasePrice:
+    case ImportRead::PurchasePrice:
         return readNumber(formatted(*number, QStringLiteral("#,##0.00"), size), text);
-    case ArticleRule::DeliveryTime: {
+    case ImportRead::DeliveryTime: {
         try {
             const QString digits = QString::number(format::CInt(*number));
             if (digits.size() > size)
@@ -171,8 +132,23 @@ ConvertedValue articleValue(int position, const QString& text, const ConversionC
         }
     }
     default:
-        return {articleDefault(position), false};
+        return {};
     }
+}
+
+ConvertedValue convertCustomerValue(int position, const QString& text, const ConversionContext& context)
+{
+    return convertValue(customerKind(), position, text, context);
+}
+
+ConvertedValue convertSupplierValue(int position, const QString& text)
+{
+    return convertValue(supplierKind(), position, text, {});
+}
+
+ConvertedValue articleValue(int position, const QString& text, const ConversionContext& context)
+{
+    return convertValue(articleKind(), position, text, context);
 }
 
 } // namespace zv::exchange

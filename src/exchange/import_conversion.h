@@ -36,6 +36,11 @@ struct ConvertedValue {
 // comma, dates "dd.mm.yyyy" with the time behind them unless it is midnight; Null gives "".
 QString sourceText(const QVariant& value);
 
+// The field at `position` of a kind from the source text (empty: no value), read as the kind's
+// import rules read it (`ImportRules::reads`); empty gives Null, and 0 for a flag.
+ConvertedValue convertValue(const MasterDataKind& kind, int position, const QString& text,
+                            const ConversionContext& context);
+
 // The customer field at `position` (0..36) from the source text (empty: no value): dates read
 // from their first ten characters, group and keyword only when the firm knows them exactly, every
 // other text cut to its field's size; empty gives Null.
@@ -58,8 +63,5 @@ inline QVariant supplierValue(int position, const QString& text)
 // decimals, delivery times as whole numbers), Lagerartikel 0 or 1. Number texts are read whole;
 // a formatted number longer than its field refuses the record.
 ConvertedValue articleValue(int position, const QString& text, const ConversionContext& context);
-
-// The value an article field has when its source gives none (0 for Lagerartikel, else Null).
-QVariant articleDefault(int position);
 
 } // namespace zv::exchange

@@ -5,8 +5,6 @@
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/format/value_text.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
 
 #include <algorithm>
 #include <limits>
@@ -18,59 +16,36 @@ namespace zv::exchange
 namespace
 {
 
-// Boxes of one kind (duplicates, bank answers): the first asks whether the rest of its kind are
-// to be left out of this run.
-class RepeatedBox
+// The notes of a run: each kept in the report, and told until the user leaves out the others of its
+// kind at the first of them.
+class Notices
 {
   public:
-    void show(const QString& text, ui::MessageIcon icon = ui::MessageIcon::Information)
+    Notices(ImportReport& report, const ImportDialogue& dialogue) : report_(report), dialogue_(dialogue) {}
+
+    void add(ImportNotice notice)
     {
-        if (silent_)
+        report_.notices.push_back(notice);
+        Told& told = notice.kind == ImportNotice::Kind::Duplicate ? duplicates_ : bank_;
+        if (told.leftOut || !dialogue_.tell)
             return;
-        if (!asked_) {
-            asked_ = true;
-            const ui::MessageButton answer = ui::showMessage(
-                {.text =
-                     text + QStringLiteral(
-                                "\n\nWeitere Meldungen dieser Art bei diesem Import nicht mehr anzeigen?"),
-                 .icon = icon,
-                 .buttons = ui::MessageButtons::YesNo,
-                 .defaultButton = ui::MessageButton::No});
-            silent_ = answer == ui::MessageButton::Yes;
-            return;
-        }
-        ui::showMessage({.text = text, .icon = icon, .buttons = ui::MessageButtons::Ok});
+        const bool first = !told.asked;
+        told.asked = true;
+        const bool leaveOut = dialogue_.tell(notice, first);
+        if (first)
+            told.leftOut = leaveOut;
     }
 
   private:
-    bool asked_ = false;
-    bool silent_ = false;
+    struct Told {
+        bool asked = false;
+        bool leftOut = false;
+    };
+    ImportReport& report_;
+    const ImportDialogue& dialogue_;
+    Told duplicates_;
+    Told bank_;
 };
-
-enum class Target { Customers, Suppliers, Articles };
-
-Target targetOf(const MasterDataKind& kind)
-{
-    if (&kind == &articleKind())
-        return Target::Articles;
-    if (&kind == &supplierKind())
-        return Target::Suppliers;
-    return Target::Customers;
-}
-
-QString duplicateText(Target target, const QString& number)
-{
-    switch (target) {
-    case Target::Customers:
-        return QStringLiteral("Import eines Datensatzes nicht möglich! Kundennummer ") + number +
-               QStringLiteral(" existiert schon");
-    case Target::Suppliers:
-        return QStringLiteral("Lieferantennummer [") + number + QStringLiteral("] existiert schon");
-    case Target::Articles:
-        break;
-    }
-    return QStringLiteral("Artikelnummer [") + number + QStringLiteral("] existiert schon");
-}
 
 // How many values of a field and kind the report shows: three of the cut ones, every other.
 std::size_t shownValues(ValueChange change)
@@ -157,10 +132,7 @@ std::optional<QString> unpairedNumberQuestion(const MasterDataKind& kind, const 
 {
     if (std::any_of(pairs.begin(), pairs.end(), [](const FieldPair& pair) { return pair.target == 0; }))
         return std::nullopt;
-    const Target target = targetOf(kind);
-    const QString number = target == Target::Articles    ? QStringLiteral("Artikelnummer")
-                           : target == Target::Suppliers ? QStringLiteral("Lieferantennummer")
-                                                         : QStringLiteral("Kundennummer");
+    const QString& number = kind.importRules.numberName;
     return QStringLiteral("Kein Feld der Quelle ist der %1 zugeordnet.\n"
                           "Datensätze ohne %1 werden übersprungen, so wird kein Datensatz übernommen.\n\n"
                           "Zurück zur Zuordnung?")
@@ -186,13 +158,13 @@ std::vector<int> fieldAssignment(const std::vector<FieldPair>& pairs, int target
 }
 
 ImportReport runImport(db::Database& db, const MasterDataKind& kind, ImportRecords& records,
-                       const std::vector<int>& assignment, const ConversionContext& context)
+                       const std::vector<int>& assignment, const ConversionContext& context,
+                       const ImportDialogue& dialogue)
 {
-    const Target target = targetOf(kind);
+    const ImportRules& rules = kind.importRules;
     const int count = std::min(kind.fieldCount(), int(assignment.size()));
     ImportReport report;
-    RepeatedBox duplicateBoxes;
-    RepeatedBox bankBoxes;
+    Notices notices(report, dialogue);
     db::Transaction transaction(db);
     try {
         const std::unique_ptr<db::Recordset> rows = db.openTable(kind.table);
@@ -204,7 +176,7 @@ ImportReport runImport(db::Database& db, const MasterDataKind& kind, ImportRecor
                 if (source < 0)
                     return QString();
                 const QString text = records.text(source);
-                return target == Target::Articles ? text.trimmed() : text;
+                return rules.trimsTexts ? text.trimmed() : text;
             };
             std::vector<QVariant> values(static_cast<std::size_t>(count));
             std::vector<QString> texts(static_cast<std::size_t>(count));
@@ -213,10 +185,7 @@ ImportReport runImport(db::Database& db, const MasterDataKind& kind, ImportRecor
             QString tooLongField;
             for (int position = 0; position < count; ++position) {
                 const QString& text = texts[std::size_t(position)] = textOf(position);
-                ConvertedValue converted = target == Target::Articles ? articleValue(position, text, context)
-                                           : target == Target::Suppliers
-                                               ? convertSupplierValue(position, text)
-                                               : convertCustomerValue(position, text, context);
+                ConvertedValue converted = convertValue(kind, position, text, context);
                 if (converted.tooLong && !tooLong) {
                     tooLong = true;
                     tooLongField = kind.fieldName(position);
@@ -228,7 +197,7 @@ ImportReport runImport(db::Database& db, const MasterDataKind& kind, ImportRecor
             const QVariant& number = values[0];
             if (number.isNull() || number.toString().trimmed().isEmpty()) {
                 ++report.withoutNumber;
-                if (target != Target::Articles)
+                if (rules.namesRecordsWithoutNumber)
                     report.notes << records.place() + QStringLiteral(": ohne Nummer");
                 continue;
             }
@@ -241,8 +210,8 @@ ImportReport runImport(db::Database& db, const MasterDataKind& kind, ImportRecor
             }
             QString withoutIban; // the record's line in the list of those left without an IBAN
             bool withoutIbanRules = false;
-            if (target != Target::Articles && bicPosition >= 0 && ibanPosition >= 0 &&
-                !values[std::size_t(bicPosition)].isNull() && !values[std::size_t(ibanPosition)].isNull()) {
+            if (bicPosition >= 0 && ibanPosition >= 0 && !values[std::size_t(bicPosition)].isNull() &&
+                !values[std::size_t(ibanPosition)].isNull()) {
                 const QString bankCode = values[std::size_t(bicPosition)].toString();
                 const QString account = values[std::size_t(ibanPosition)].toString();
                 const BankStepResult bank = deriveBankData(bankCode, account);
@@ -250,8 +219,7 @@ ImportReport runImport(db::Database& db, const MasterDataKind& kind, ImportRecor
                     values[std::size_t(bicPosition)] = bank.bic;
                     values[std::size_t(ibanPosition)] = bank.iban;
                 } else if (bank.answer != 0) {
-                    bankBoxes.show(bank.message,
-                                   bank.warning ? ui::MessageIcon::Warning : ui::MessageIcon::Information);
+                    notices.add({ImportNotice::Kind::Bank, bank.message, bank.warning});
                     withoutIban = records.place() + QStringLiteral(" (") + number.toString() +
                                   QStringLiteral("): Bankleitzahl ") + bankCode +
                                   QStringLiteral(", Kontonummer ") + account;
@@ -260,9 +228,9 @@ ImportReport runImport(db::Database& db, const MasterDataKind& kind, ImportRecor
             }
             rows->AddNew();
             for (int position = 0; position < count; ++position)
-                rows->setField(position, values[std::size_t(position)]);
-            if (target == Target::Customers)
-                rows->setField(QStringLiteral("Kunde_Sperren"), 0);
+                rows->setField(kind.fieldName(position), values[std::size_t(position)]);
+            for (const QString& field : rules.zeroedFields)
+                rows->setField(field, 0);
             try {
                 rows->Update();
                 ++report.imported;
@@ -283,13 +251,14 @@ ImportReport runImport(db::Database& db, const MasterDataKind& kind, ImportRecor
                                         quoted(texts[0]) +
                                         QStringLiteral(" auf %1 Zeichen gekürzt, ").arg(kind.size(0)) +
                                         quoted(number.toString()) + QStringLiteral(" existiert schon");
-                duplicateBoxes.show(duplicateText(target, number.toString()));
+                notices.add({ImportNotice::Kind::Duplicate, rules.duplicateText.arg(number.toString())});
             }
         }
         report.completed = true;
     } catch (const std::exception& error) {
         report.failedAt = records.place();
-        Fehler_Anzeigen(error);
+        if (dialogue.failed)
+            dialogue.failed(error);
         report.failure = QString::fromUtf8(error.what());
     }
     transaction.commit();

@@ -5,6 +5,8 @@
 #include "masterdata/masterdata_kind.h"
 
 #include <QStringList>
+#include <exception>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,6 +51,27 @@ struct FieldChanges {
 std::optional<QString> unpairedNumberQuestion(const MasterDataKind& kind,
                                               const std::vector<FieldPair>& pairs);
 
+// A note the run tells the user of as it meets it: a record's number that exists already, or the
+// bank kit's answer where it computed no IBAN.
+struct ImportNotice {
+    enum class Kind { Duplicate, Bank };
+    Kind kind = Kind::Duplicate;
+    QString text;
+    bool warning = false; // told as a warning, not as an information
+};
+
+// How a run tells the user what it meets. `tell` tells one note; with `first` (the first note of its
+// kind in the run) it asks too whether the others of that kind are to be left out, and returns true
+// when they are (the return is ignored otherwise). `failed` tells the error that ended the run.
+struct ImportDialogue {
+    std::function<bool(const ImportNotice&, bool first)> tell;
+    std::function<void(const std::exception&)> failed;
+};
+
+// The wizard's dialogue: each note in a box, the first of each kind asking "Weitere Meldungen dieser
+// Art bei diesem Import nicht mehr anzeigen?", and the error box (import_boxes.cpp).
+ImportDialogue importBoxes();
+
 // The account of a run: rows written, records skipped because their number exists already,
 // records without a number, records refused (a value that does not fit), with the places of the
 // refused and number-less ones, and the values of the written rows that the conversion changed;
@@ -59,6 +82,7 @@ struct ImportReport {
     int withoutNumber = 0;
     int refused = 0;
     QStringList notes;
+    std::vector<ImportNotice> notices; // every duplicate and bank note, those left untold too
     std::vector<FieldChanges> changes; // in the order of the target's fields
     // The written records whose bank code and account number gave no IBAN ("Zeile 4 (K-1):
     // Bankleitzahl 12030000, Kontonummer 1234"); they keep both in BIC and IBAN.
@@ -69,12 +93,14 @@ struct ImportReport {
     QString failedAt; // the record at which it ended ("Zeile 4"), empty before the first
 };
 
-// Imports every record of `records` into the table of `kind` (customers, suppliers or articles) in
-// one transaction, committed at the end; a failure commits the rows written before it and ends the
-// run. Duplicates and the bank kit's answers are told in boxes, the first box of each kind offering
-// to leave out the others of that kind; the run ends with the account of what it did.
+// Imports every record of `records` into the table of `kind` (customers, suppliers or articles) by
+// the kind's import rules, in one transaction, committed at the end; a failure commits the rows
+// written before it and ends the run. Duplicates and the bank kit's answers are gathered in the
+// report and told through `dialogue` as they are met, until the user leaves out the others of their
+// kind; the run ends with the account of what it did.
 ImportReport runImport(db::Database& db, const MasterDataKind& kind, ImportRecords& records,
-                       const std::vector<int>& assignment, const ConversionContext& context);
+                       const std::vector<int>& assignment, const ConversionContext& context,
+                       const ImportDialogue& dialogue = importBoxes());
 
 // How many values of the written rows the conversion changed.
 int changedValueCount(const ImportReport& report);

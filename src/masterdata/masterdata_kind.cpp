@@ -13,6 +13,40 @@ namespace zv
 
 namespace
 {
+// How the customers' import reads each field: dates, the group and the keyword the firm knows, texts.
+std::vector<ImportRead> customerReads(const MasterDataKind& k)
+{
+    std::vector<ImportRead> reads;
+    for (int position = 0; position < k.fieldCount(); ++position) {
+        const QString& field = k.fieldName(position);
+        reads.push_back(k.isDate(position)                    ? ImportRead::Date
+                        : field == QLatin1String("Gruppe")    ? ImportRead::KnownGroup
+                        : field == QLatin1String("Stichwort") ? ImportRead::KnownKeyword
+                                                              : ImportRead::Text);
+    }
+    return reads;
+}
+
+// How the articles' import reads each field: the commission flag, the stock figures, the stock-article
+// flag, the price steps (a quantity step, then its price), the purchase prices and delivery times of
+// the suppliers, texts.
+ImportRead articleRead(int position)
+{
+    if (position == 13)
+        return ImportRead::Provision;
+    if (position == 14 || position == 15)
+        return ImportRead::Stock;
+    if (position == 16)
+        return ImportRead::Flag;
+    if (position == 18 || position == 82 || position == 84 || position == 88 || position == 90)
+        return ImportRead::PurchasePrice;
+    if (position >= 19 && position <= 78)
+        return position % 2 == 1 ? ImportRead::QuantityStep : ImportRead::Price;
+    if (position == 83 || position == 89)
+        return ImportRead::DeliveryTime;
+    return ImportRead::Text;
+}
+
 // The captions of an address: name, first name, addition, street, land (the postal code beside it
 // without a caption of its own) and town.
 std::vector<QString> anschriftBeschriftungen()
@@ -118,6 +152,13 @@ const MasterDataKind& customerKind()
                         QStringLiteral("Filter_Kunden"),
                         QStringLiteral(" Vendräke konnten nicht versendet werden, da keine oder ungültige "
                                        "E-Mail-Adresse!")};
+        k.importRules.windowStem = QStringLiteral("Import");
+        k.importRules.numberName = QStringLiteral("Kundennummer");
+        k.importRules.duplicateText =
+            QStringLiteral("Import eines Datensatzes nicht möglich! Kundennummer %1 existiert schon");
+        k.importRules.reads = customerReads(k);
+        k.importRules.greyWizard = true;
+        k.importRules.zeroedFields = {QStringLiteral("Kunde_Sperren")};
         return k;
     }();
     return kind;
@@ -176,6 +217,10 @@ const MasterDataKind& supplierKind()
                       {QStringLiteral("Land"), 800},
                       {QStringLiteral("Plz"), 1000},
                       {QStringLiteral("Ort"), 2800}}};
+        k.importRules.windowStem = QStringLiteral("ImpLiefer");
+        k.importRules.numberName = QStringLiteral("Lieferantennummer");
+        k.importRules.duplicateText = QStringLiteral("Lieferantennummer [%1] existiert schon");
+        k.importRules.reads = std::vector<ImportRead>(std::size_t(k.fieldCount()), ImportRead::Text);
         return k; // suppliers' numbers are typed: no counter
     }();
     return kind;
@@ -241,6 +286,14 @@ const MasterDataKind& articleKind()
                       {QStringLiteral("AktBestand"), 1100},
                       {QStringLiteral("Mindestbestand"), 1500}},
                      true};
+        k.importRules.windowStem = QStringLiteral("ImpArt");
+        k.importRules.numberName = QStringLiteral("Artikelnummer");
+        k.importRules.duplicateText = QStringLiteral("Artikelnummer [%1] existiert schon");
+        k.importRules.trimsTexts = true;
+        k.importRules.articleLines = true;
+        k.importRules.namesRecordsWithoutNumber = false;
+        for (int position = 0; position < k.fieldCount(); ++position)
+            k.importRules.reads.push_back(articleRead(position));
         return k;
     }();
     return kind;

@@ -12,7 +12,7 @@
 // fields it offers in their fixed positions (name, type, size, caption), which of them the firm may
 // rename, which are typed in capitals, its filter, sort, caption and hide tables, its quick search,
 // default order and sort file, its key and the counter that proposes the next key, the widths of its
-// overview grid, its marking grid and its serial mail.
+// overview grid, its marking grid, its serial mail and how the import takes records into it.
 namespace zv
 {
 
@@ -45,6 +45,35 @@ struct KeyboardHelpLines {
     QStringList keys;
     QStringList after;
     QList<int> gapsAfter;
+};
+
+// How the import reads the source text of one field.
+enum class ImportRead {
+    Text,          // cut to the field's size
+    Date,          // read from its first ten characters; unreadable: emptied
+    KnownGroup,    // a customer group the firm knows exactly, else emptied
+    KnownKeyword,  // a customer keyword the firm knows exactly, else emptied
+    Provision,     // "J" or "N" in any case, else emptied
+    Flag,          // "1" gives 1, every other text 0, no text 0
+    Stock,         // a number stored as the quantity format shows it
+    QuantityStep,  // a number in the quantity format
+    Price,         // a number in the price format
+    PurchasePrice, // a number with two decimals
+    DeliveryTime,  // a whole number
+};
+
+// How the import takes records into a kind's table (empty windowStem: the kind has no import).
+struct ImportRules {
+    // The wizard's object name before its 1 (database or spreadsheet source) or 2 (text file).
+    QString windowStem;
+    QString numberName;                    // the number's name in the question when no field feeds it
+    QString duplicateText;                 // the box when a record's number exists already, %1 the number
+    std::vector<ImportRead> reads;         // how each field's text is read, by position
+    bool trimsTexts = false;               // the source texts are trimmed before they are read
+    bool articleLines = false;             // a text file's lines have the articles' limits, closed with ";"
+    bool namesRecordsWithoutNumber = true; // the report names each record skipped without a number
+    bool greyWizard = false;               // the wizard stands on grey, not on the firm's dialog colour
+    QStringList zeroedFields;              // set to 0 in every imported row
 };
 
 struct MasterDataKind {
@@ -83,6 +112,7 @@ struct MasterDataKind {
     SerialMail serialMail;
     // The text export offers every field of the table but this many of its last ones.
     int exportOmitsLast = 0;
+    ImportRules importRules;
 
     int fieldCount() const { return int(fields.size()); }
     int size(int position) const { return fields.at(std::size_t(position)).Groesse; }

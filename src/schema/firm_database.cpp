@@ -41,6 +41,31 @@ void Erstelle_Zusatztabellen(zv::db::Database& NeueDB)
     createTables(NeueDB, additionalTables());
 }
 
+namespace
+{
+
+zv::db::Database build(const FileUnderConstruction& file, const std::vector<zv::db::TableDef>& tables,
+                       const QStringList& customerCaptions,
+                       const std::function<void(detail::BuildStep)>& reached)
+{
+    zv::db::Database db = zv::db::Database::create(file.buildingPath());
+    zv::db::Transaction transaction(db);
+    createTables(db, tables);
+    if (reached)
+        reached(detail::BuildStep::TablesCreated);
+    createExtraIndexes(db);
+    Init_Standardwerte(db, customerCaptions);
+    transaction.commit();
+    return db;
+}
+
+} // namespace
+
+zv::db::Database buildFirmDatabase(const FileUnderConstruction& file, const QStringList& customerCaptions)
+{
+    return build(file, firmDatabaseTables(), customerCaptions, {});
+}
+
 namespace detail
 {
 
@@ -49,16 +74,7 @@ zv::db::Database createFirmDatabase(const QString& path, const std::vector<zv::d
                                     const std::function<void(BuildStep)>& reached)
 {
     FileUnderConstruction file(path);
-    {
-        zv::db::Database db = zv::db::Database::create(file.buildingPath());
-        zv::db::Transaction transaction(db);
-        createTables(db, tables);
-        if (reached)
-            reached(BuildStep::TablesCreated);
-        createExtraIndexes(db);
-        Init_Standardwerte(db, customerCaptions);
-        transaction.commit();
-    }
+    build(file, tables, customerCaptions, reached).close();
     if (reached)
         reached(BuildStep::Complete);
     file.putInPlace();

@@ -13,6 +13,8 @@
 namespace zv::schema
 {
 
+class FileUnderConstruction;
+
 // The captions of the eight renameable customer fields as the program starts with them.
 const QStringList& startupCustomerCaptions();
 
@@ -43,6 +45,12 @@ void Init_Standardwerte(zv::db::Database& db,
 // passes to the caller. An existing file is never touched: error 3204.
 zv::db::Database createFirmDatabase(const QString& path,
                                     const QStringList& customerCaptions = startupCustomerCaptions());
+
+// A firm database as createFirmDatabase makes it, under the building name of `file` and returned
+// open there, not yet in place: the caller fills it, closes it and puts it in place, or drops it
+// with `file`. Throws zv::db::DbError.
+zv::db::Database buildFirmDatabase(const FileUnderConstruction& file,
+                                   const QStringList& customerCaptions = startupCustomerCaptions());
 
 // The error number for a database file that exists already.
 inline constexpr int DatabaseAlreadyExists = 3204;

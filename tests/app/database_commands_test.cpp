@@ -4,9 +4,12 @@
 #include "app/firm_database_commands.h"
 #include "platform/db/recordset.h"
 #include "platform/foreign/foreign_table.h"
+#include "schema/file_under_construction.h"
 
 #include <QFile>
 #include <QLabel>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zv
 {
@@ -263,6 +266,38 @@ TEST_F(NewYearTest, CarriesTheDataIntoANewFileAtExactlyThePathChosen)
     EXPECT_EQ(*liesStartdatei(), alteFirma);
 }
 
+// A program killed while it carries the old firm over leaves no firm at the path chosen (one
+// that would open as a firm without customers); the next try builds it whole.
+TEST_F(NewYearTest, AProgramKilledDuringTheCarryOverLeavesNoFileAtThePathChosen)
+{
+    const QString neu = daten.file("Firma2026.mdb");
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        registerAltdatenImport(Altversion::V24, [](foreign::ForeignSource&, QWidget*) -> Uebernahmeausgang {
+            G().FirmenDB->execute(
+                "INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma) VALUES ('9', 'Halb')");
+            ::_exit(0);
+        });
+        DateiDialogSkript dialog({neu});
+        menue("mnuDateiNeuJahr");
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(QFile::exists(neu));
+
+    DateiDialogSkript dialog({neu});
+    menue("mnuDateiNeuJahr");
+    EXPECT_EQ(boxes.shownTexts(),
+              QStringList({"Datenbank erstellt.", "Datenbank erstellt, Daten übernommen"}));
+    EXPECT_EQ(G().DB_Pfad, neu);
+    EXPECT_EQ(Anzahl(*G().FirmenDB, "Kunden_Tabelle"), 2);
+    EXPECT_FALSE(QFile::exists(schema::FileUnderConstruction::buildingPathOf(neu)));
+}
+
 TEST_F(NewYearTest, AnExistingFileIsRefusedBeforeTheOpenFirmCloses)
 {
     const QString belegt = daten.write("Firma2026.dat", "belegt");
@@ -302,9 +337,9 @@ TEST_P(NewYearNotCarried, RemovesTheNewFileAndOpensTheOldFirmAgain)
 
     menue("mnuDateiNeuJahr");
 
-    EXPECT_EQ(boxes.shownTexts(),
-              QStringList({"Datenbank erstellt.", QString::fromUtf8(GetParam().meldung)}));
+    EXPECT_EQ(boxes.shownTexts(), QStringList{QString::fromUtf8(GetParam().meldung)});
     EXPECT_FALSE(QFile::exists(neu));
+    EXPECT_FALSE(QFile::exists(schema::FileUnderConstruction::buildingPathOf(neu)));
     EXPECT_TRUE(G().DB_Offen);
     EXPECT_EQ(G().DB_Pfad, alteFirma);
     EXPECT_EQ(fenster->DNameLabel->text(), alteFirma);

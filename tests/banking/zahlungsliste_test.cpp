@@ -1,8 +1,12 @@
 // The payment list window "DTA - Datei erstellen" and its menu command.
+#include "app/betragsfeld.h"
+#include "app/datumsfeld.h"
 #include "banking/DTAAdrInp.h"
 #include "banking/zahlungsliste.h"
 #include "banking_window_fixture.h"
 #include "support/bank_data.h"
+#include "support/input_hints.h"
+#include "support/typing.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -59,6 +63,19 @@ TEST_F(ZahlungslisteTest, OpensOnTheFirstNameWithCountTotalAndTheFirmsBanks)
     EXPECT_EQ(fenster->sevText1(3)->text(), "");
     fenster->CancelDaten();
     EXPECT_EQ(fenster->sevText1(0)->text(), "Adler");
+}
+
+TEST_F(ZahlungslisteTest, TheAmountIsTypedAsItIsShownAndADroppedEntrySaysWhy)
+{
+    auto fenster = shown<DTAAdrInp>();
+    fenster->AddDaten();
+    test::checkBoxEntries([&fenster](int box) { return fenster->sevText1(box); },
+                          {{4, "1.190,00", "1.190,00", {}},
+                           {4, "12.345,6", "12.345,60", {}},
+                           {4, "1190.5", "1.190,50", {}}, // a full stop typed as the decimal comma
+                           {4, "12,5,", "", keinBetragHinweis("12,5,")},
+                           {8, "31.02.2026", "", keinDatumHinweis("31.02.2026")}});
+    fenster->CancelDaten();
 }
 
 TEST_F(ZahlungslisteTest, SaveAsksForTheRequiredBoxesInTheOrderOfTheWindow)

@@ -1,8 +1,11 @@
+#include "app/betragsfeld.h"
+#include "app/datumsfeld.h"
 #include "app/global_state.h"
 #include "bookkeeping/AnlagenInp.h"
 #include "bookkeeping/anlagen_regeln.h"
 #include "platform/ui/bound_grid.h"
 #include "support/firm_fixture.h"
+#include "support/input_hints.h"
 #include "support/typing.h"
 
 #include <QAbstractButton>
@@ -15,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <sqlite3.h>
 
 namespace zv::test
 {
@@ -95,6 +99,18 @@ TEST_F(AnlagenTest, AddingMovesNoBox)
     EXPECT_EQ(ort(0), erste);
     EXPECT_EQ(ort(1), zweite);
     klick(*f, "CancelButton");
+}
+
+TEST_F(AnlagenTest, TheValueTakesAnAmountAsItIsWrittenAndADroppedEntrySaysWhy)
+{
+    auto f = oeffne();
+    klick(*f, "AddButton");
+    test::checkBoxEntries([&f](int box) { return f->Text1(box); },
+                          {{BoxWert, "1.190,00", "1.190,00", {}},
+                           {BoxWert, "12.345,6", "12.345,60", {}},
+                           {BoxWert, "12,5,", "", keinBetragHinweis("12,5,")},
+                           {BoxDatum, "31.02.2026", "", keinDatumHinweis("31.02.2026")},
+                           {BoxDatum, "15.4.2024", "15.04.2024", {}}});
 }
 
 TEST_F(AnlagenTest, ACarIsWrittenOffProRataByMonthsAndStoredAsShown)
@@ -195,6 +211,42 @@ TEST_F(AnlagenTest, ANewAssetTakesTheLowestFreeNumberNotBelowTheCounter)
               (QStringList{"1|Regal", "2|Tisch", "3|Lampe", "4|Stuhl", "5|Teppich"}));
     // After Save the window shows the asset shown before Add.
     EXPECT_EQ(f->Text1(BoxBezeichnung)->text(), "Regal");
+}
+
+// Another program that saves a new asset the moment this one begins its save's transaction.
+struct ZweitesProgramm {
+    db::Database firma = db::Database::open(G().DB_Pfad);
+    bool gespeichert = false;
+
+    static int beimBeginn(unsigned, void* selbst, void*, void* sql)
+    {
+        auto& programm = *static_cast<ZweitesProgramm*>(selbst);
+        if (programm.gespeichert || !QByteArray(static_cast<const char*>(sql)).startsWith("BEGIN"))
+            return 0;
+        programm.gespeichert = true;
+        programm.firma.execute(
+            QStringLiteral("INSERT INTO Anlagen_Tabelle (Anlagenummer, Bezeichnung) VALUES (?, ?)"),
+            {freieAnlagenummer(programm.firma, 1), QStringLiteral("Drucker")});
+        return 0;
+    }
+};
+
+TEST_F(AnlagenTest, TwoProgramsSavingNewAssetsAtOnceAreBothStoredUnderTheirOwnNumbers)
+{
+    anlage(1, "Regal");
+    auto f = oeffne();
+    klick(*f, "AddButton");
+    typeAndLeave(f->Text1(BoxBezeichnung), "Lampe");
+    typeAndLeave(f->Text1(BoxDatum), "01.02.2024");
+    QTest::mouseClick(f->Check1(BoxGeringwertig), Qt::LeftButton);
+    ZweitesProgramm anderes;
+    sqlite3_trace_v2(firmenDB().handle(), SQLITE_TRACE_STMT, &ZweitesProgramm::beimBeginn, &anderes);
+    klick(*f, "SaveButton");
+    sqlite3_trace_v2(firmenDB().handle(), 0, nullptr, nullptr);
+    EXPECT_TRUE(anderes.gespeichert);
+    EXPECT_EQ(meldungen(), QStringList());
+    EXPECT_EQ(rows("SELECT Anlagenummer, Bezeichnung FROM Anlagen_Tabelle ORDER BY Anlagenummer"),
+              (QStringList{"1|Regal", "2|Drucker", "3|Lampe"}));
 }
 
 TEST_F(AnlagenTest, ALowValueAssetIsWrittenOffWholeInItsFirstYear)

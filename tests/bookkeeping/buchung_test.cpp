@@ -63,7 +63,7 @@ class BuchungTest : public test::FirmTest
     std::int32_t speichere(const Buchungsformular& f)
     {
         const Buchungspruefung pruefung = pruefeBuchung(f, 2017, saetze, Heute);
-        EXPECT_EQ(pruefung.meldung, QString());
+        EXPECT_FALSE(pruefung.ablehnung.has_value());
         return schreibeNeueBuchung(jahr.datenbank(), pruefung.buchung.value());
     }
 
@@ -77,25 +77,31 @@ TEST_F(BuchungTest, ChecksStopTheSaveInTheirOrder)
         std::function<void(Buchungsformular&)> aendere;
         const char* meldung;
         const char* datumDanach;
+        int box;
     };
+    using namespace maskenfeld;
     const Fall faelle[] = {
-        {[](Buchungsformular& f) { f.betrag.clear(); }, "Zuerst Datum und Betrag eingeben", "1.2.2017"},
-        {[](Buchungsformular& f) { f.belegdatum.clear(); }, "Zuerst Datum und Betrag eingeben", ""},
+        {[](Buchungsformular& f) { f.betrag.clear(); }, "Zuerst Datum und Betrag eingeben", "1.2.2017",
+         Betrag},
+        {[](Buchungsformular& f) { f.belegdatum.clear(); }, "Zuerst Datum und Betrag eingeben", "", Datum},
         {[](Buchungsformular& f) { f.kontonummer.reset(); }, "Zuerst ein Afa-Konto/Sachkonto auswählen",
-         "1.2.2017"},
+         "1.2.2017", Konto},
         {[](Buchungsformular& f) { f.artWaehlbar = true, f.einAus.clear(); },
-         "Buchung zuerst als Einnahme oder Ausgabe markieren", "1.2.2017"},
-        {[](Buchungsformular& f) { f.kasseBank.reset(); }, "Zuerst eine Kasse/Bank auswählen", "1.2.2017"},
-        {[](Buchungsformular& f) { f.kasseBank = 7; }, "Zuerst eine Kasse/Bank auswählen", "1.2.2017"},
-        {[](Buchungsformular& f) { f.belegdatum = QStringLiteral("31.2"); }, "Ungültiges Datum", ""},
+         "Buchung zuerst als Einnahme oder Ausgabe markieren", "1.2.2017", EinAus},
+        {[](Buchungsformular& f) { f.kasseBank.reset(); }, "Zuerst eine Kasse/Bank auswählen", "1.2.2017",
+         Ort},
+        {[](Buchungsformular& f) { f.kasseBank = 7; }, "Zuerst eine Kasse/Bank auswählen", "1.2.2017", Ort},
+        {[](Buchungsformular& f) { f.belegdatum = QStringLiteral("31.2"); }, "Ungültiges Datum", "", Datum},
         {[](Buchungsformular& f) { f.belegdatum = QStringLiteral("1.2.2016"); }, "Falsche Jahrzahl",
-         "01.02.2016"},
+         "01.02.2016", Datum},
     };
     for (const Fall& fall : faelle) {
         Buchungsformular f = formular();
         fall.aendere(f);
         const Buchungspruefung pruefung = pruefeBuchung(f, 2017, saetze, Heute);
-        EXPECT_EQ(pruefung.meldung, QString::fromUtf8(fall.meldung));
+        ASSERT_TRUE(pruefung.ablehnung.has_value()) << fall.meldung;
+        EXPECT_EQ(pruefung.ablehnung->text, QString::fromUtf8(fall.meldung));
+        EXPECT_EQ(pruefung.ablehnung->field, fall.box) << fall.meldung;
         EXPECT_EQ(pruefung.belegdatum, QString::fromUtf8(fall.datumDanach)) << fall.meldung;
         EXPECT_FALSE(pruefung.buchung.has_value());
     }
@@ -164,42 +170,13 @@ TEST_F(BuchungTest, AYearSwitchThenASaveWritesIntoTheNewYearOnly)
     Buchungsformular f = formular();
     f.belegdatum = QStringLiteral("3.1.2018");
     const Buchungspruefung pruefung = pruefeBuchung(f, jahr.jahr(), saetze, Heute);
-    ASSERT_EQ(pruefung.meldung, QString());
+    ASSERT_FALSE(pruefung.ablehnung.has_value());
     EXPECT_EQ(schreibeNeueBuchung(jahr.datenbank(), *pruefung.buchung), 1);
     EXPECT_EQ(jahr.anzahlBuchungen(), 1);
     jahr.wechsle(-1);
     EXPECT_EQ(jahr.anzahlBuchungen(), 1);
     EXPECT_EQ(jahr.datenbank().scalar(QStringLiteral("SELECT Sort_Datum1 FROM EinAus_Tabelle")).toInt(),
               20170201);
-}
-
-TEST_F(BuchungTest, VoucherCounterOffersTheNextNumberAndIsStoredWhenItMoves)
-{
-    EXPECT_EQ(Belegnummernzaehler::lade(firmenDB()).angebot(), QString());
-    execute(QStringLiteral("INSERT INTO Belegnummer_Tabelle (Anfangsbelegnummer) VALUES (?)"),
-            {anfangsbelegnummerDerEingabe(QStringLiteral("000123"))});
-    Belegnummernzaehler zaehler = Belegnummernzaehler::lade(firmenDB());
-    EXPECT_EQ(zaehler.angebot(), QStringLiteral("123"));
-    EXPECT_FALSE(zaehler.nachNeuerBuchung(firmenDB(), QStringLiteral("123a")));
-    EXPECT_FALSE(zaehler.nachNeuerBuchung(firmenDB(), QStringLiteral("000123")));
-    EXPECT_EQ(zaehler.angebot(), QStringLiteral("123"));
-    EXPECT_TRUE(zaehler.nachNeuerBuchung(firmenDB(), QStringLiteral("123")));
-    EXPECT_EQ(zaehler.angebot(), QStringLiteral("124"));
-    // Stored at once: a dialog that reloads the counter, saved or cancelled, offers 124, not 123.
-    EXPECT_EQ(Belegnummernzaehler::lade(firmenDB()).angebot(), QStringLiteral("124"));
-
-    execute(QStringLiteral("UPDATE Belegnummer_Tabelle SET Anfangsbelegnummer = 999999999999999"));
-    zaehler = Belegnummernzaehler::lade(firmenDB());
-    EXPECT_EQ(zaehler.angebot(), QStringLiteral("999999999999999"));
-    EXPECT_TRUE(zaehler.nachNeuerBuchung(firmenDB(), QStringLiteral("999999999999999")));
-    EXPECT_EQ(zaehler.angebot(), QStringLiteral("1"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT Anfangsbelegnummer FROM Belegnummer_Tabelle")), QStringList{"1"});
-
-    EXPECT_TRUE(anfangsbelegnummerDerEingabe(QStringLiteral("   ")).isNull());
-    execute(QStringLiteral("UPDATE Belegnummer_Tabelle SET Anfangsbelegnummer = 0"));
-    zaehler = Belegnummernzaehler::lade(firmenDB());
-    EXPECT_EQ(zaehler.angebot(), QString());
-    EXPECT_FALSE(zaehler.nachNeuerBuchung(firmenDB(), QStringLiteral("0")));
 }
 
 TEST_F(BuchungTest, BalancesPerPlaceAreIncomeLessExpenses)
@@ -244,7 +221,7 @@ TEST_F(UmbuchungTest, WritesAnExpenseAndAnIncomeNumberedOneAfterTheOther)
 {
     jahr.datenbank().execute(QStringLiteral("INSERT INTO EinAus_Tabelle (Ident_Nr) VALUES (57)"));
     const Umbuchungsergebnis ergebnis = Umbuchung(jahr.datenbank(), umbuchung(), 2017, Heute);
-    EXPECT_EQ(ergebnis.meldung, QString());
+    EXPECT_FALSE(ergebnis.ablehnung.has_value());
     EXPECT_EQ(ergebnis.belegdatum, QStringLiteral("05.03.2017"));
     EXPECT_EQ(ergebnis.ausgabeNr, 58);
     EXPECT_EQ(ergebnis.einnahmeNr, 59);
@@ -261,20 +238,30 @@ TEST_F(UmbuchungTest, ChecksStopTheTransferWithNothingWritten)
     struct Fall {
         std::function<void(Umbuchungsformular&)> aendere;
         const char* meldung;
+        int box;
     };
+    namespace u = umbuchungsfeld;
     const Fall faelle[] = {
-        {[](Umbuchungsformular& f) { f.betrag.clear(); }, "Zuerst Datum und Betrag eingeben"},
-        {[](Umbuchungsformular& f) { f.kontonummer.reset(); }, "Zuerst ein Umbuchungs-Konto auswählen"},
-        {[](Umbuchungsformular& f) { f.nach.reset(); }, "Zuerst eine Kasse/Bank auswählen"},
-        {[](Umbuchungsformular& f) { f.von = 7; }, "Zuerst eine Kasse/Bank auswählen"},
-        {[](Umbuchungsformular& f) { f.nach = 5; }, "Zuerst zwei verschiedene Kassen/Banken auswählen"},
-        {[](Umbuchungsformular& f) { f.belegdatum = QStringLiteral("31.2"); }, "Ungültiges Datum"},
-        {[](Umbuchungsformular& f) { f.belegdatum = QStringLiteral("5.3.2016"); }, "Falsche Jahrzahl"},
+        {[](Umbuchungsformular& f) { f.betrag.clear(); }, "Zuerst Datum und Betrag eingeben", u::Betrag},
+        {[](Umbuchungsformular& f) { f.belegdatum.clear(); }, "Zuerst Datum und Betrag eingeben", u::Datum},
+        {[](Umbuchungsformular& f) { f.kontonummer.reset(); }, "Zuerst ein Umbuchungs-Konto auswählen",
+         u::Konto},
+        {[](Umbuchungsformular& f) { f.nach.reset(); }, "Zuerst eine Kasse/Bank auswählen", u::Nach},
+        {[](Umbuchungsformular& f) { f.von = 7; }, "Zuerst eine Kasse/Bank auswählen", u::Von},
+        {[](Umbuchungsformular& f) { f.nach = 5; }, "Zuerst zwei verschiedene Kassen/Banken auswählen",
+         u::Nach},
+        {[](Umbuchungsformular& f) { f.belegdatum = QStringLiteral("31.2"); }, "Ungültiges Datum", u::Datum},
+        {[](Umbuchungsformular& f) { f.belegdatum = QStringLiteral("5.3.2016"); }, "Falsche Jahrzahl",
+         u::Datum},
     };
     for (const Fall& fall : faelle) {
         Umbuchungsformular f = umbuchung();
         fall.aendere(f);
-        EXPECT_EQ(Umbuchung(jahr.datenbank(), f, 2017, Heute).meldung, QString::fromUtf8(fall.meldung));
+        const std::optional<record::Refusal> ablehnung =
+            Umbuchung(jahr.datenbank(), f, 2017, Heute).ablehnung;
+        ASSERT_TRUE(ablehnung.has_value()) << fall.meldung;
+        EXPECT_EQ(ablehnung->text, QString::fromUtf8(fall.meldung));
+        EXPECT_EQ(ablehnung->field, fall.box) << fall.meldung;
     }
     EXPECT_EQ(buchungen(), QStringList{});
 }

@@ -97,7 +97,11 @@ TEST(Belegdatum, OfAnotherYearOrNoDateStopsTheSave)
     for (const Fall& fall : faelle) {
         const Belegdatum datum = pruefeBelegdatum(QString::fromUtf8(fall.eingabe), 2017);
         EXPECT_EQ(datum.text, QString::fromUtf8(fall.text)) << fall.eingabe;
-        EXPECT_EQ(datum.meldung, QString::fromUtf8(fall.meldung)) << fall.eingabe;
+        EXPECT_EQ(datum.ablehnung ? datum.ablehnung->text : QString(), QString::fromUtf8(fall.meldung))
+            << fall.eingabe;
+        if (datum.ablehnung) {
+            EXPECT_EQ(datum.ablehnung->field, 0) << fall.eingabe; // the date box
+        }
     }
 }
 

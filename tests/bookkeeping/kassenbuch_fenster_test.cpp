@@ -337,7 +337,39 @@ TEST_F(KassenbuchTest, ARegisteredCommandRunsOnTheYearAndTheWindowIsBuiltAnew)
     EXPECT_EQ(fenster->gezeigteBuchung(), std::optional<std::int32_t>(7));
 }
 
-TEST_F(KassenbuchTest, ClosingStoresTheVoucherCounterAndReleasesTheYear)
+TEST_F(KassenbuchTest, TheVoucherNumberComesFromTheCounterAsItStandsAtTheSaveAndMovesItInTheSameCommit)
+{
+    execute(QStringLiteral("INSERT INTO Belegnummer_Tabelle (Anfangsbelegnummer) VALUES (1000)"));
+    oeffne();
+    fenster->AddDaten();
+    EXPECT_EQ(text(Nummer)->text(), QStringLiteral("1000"));
+    // Another program books 1000 meanwhile: the offered number kept gets the next one.
+    execute(QStringLiteral("UPDATE Belegnummer_Tabelle SET Anfangsbelegnummer = 1001"));
+    bucheNeu(QStringLiteral("5.3"), QStringLiteral("4400"), QStringLiteral("1"));
+    EXPECT_EQ(meldungen(), QStringList());
+    EXPECT_EQ(text(Nummer)->text(), QStringLiteral("1002"));
+
+    // A counter that cannot be written stores no booking either.
+    execute(QStringLiteral("CREATE TRIGGER zaehler_defekt BEFORE UPDATE ON Belegnummer_Tabelle "
+                           "BEGIN SELECT RAISE(ABORT, 'Platte defekt'); END"));
+    bucheNeu(QStringLiteral("6.3"), QStringLiteral("4400"), QStringLiteral("2"));
+    EXPECT_EQ(meldungen().size(), 1);
+    EXPECT_EQ(buchungen().size(), 1);
+    execute(QStringLiteral("DROP TRIGGER zaehler_defekt"));
+    QTest::mouseClick(fenster->SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(meldungen().size(), 1);
+    EXPECT_EQ(text(Nummer)->text(), QStringLiteral("1003"));
+    QTest::mouseClick(fenster->CancelButton(), Qt::LeftButton);
+    EXPECT_EQ(buchungen(), (QStringList{QStringLiteral("1|05.03.2017|1001|4400|2|1|0.16|5|A"),
+                                        QStringLiteral("2|06.03.2017|1002|4400|2|2|0.32|5|A")}));
+
+    // Closing leaves the counter where the other program put it.
+    execute(QStringLiteral("UPDATE Belegnummer_Tabelle SET Anfangsbelegnummer = 2000"));
+    schliesse();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Anfangsbelegnummer FROM Belegnummer_Tabelle")).toInt(), 2000);
+}
+
+TEST_F(KassenbuchTest, TheVoucherCounterIsStoredWithTheBookingAndClosingReleasesTheYear)
 {
     execute(QStringLiteral("INSERT INTO Belegnummer_Tabelle (Anfangsbelegnummer) VALUES (17)"));
     oeffne();

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace zv::test
@@ -323,6 +324,8 @@ TEST_F(KontenTest, ThePickerListsTheAccountsByNumberAndHandsTheChoiceOver)
     konto(40, "Zinsen");
     konto(5, "Bank");
     registerAccountWindows();
+    // The windows registered here are not left to the tests that follow.
+    const auto vergiss = qScopeGuard([] { clearWindowRegistry(); });
     G().Auswahl_Kontonummer = 0;
     G().Dialog_Ergebnis = 0;
     QStringList liste;

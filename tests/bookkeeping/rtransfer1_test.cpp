@@ -4,6 +4,7 @@
 #include "bookkeeping/RechnAusw2.h"
 #include "bookkeeping/buchungsmaske.h"
 #include "bookkeeping/kassenbuchjahr.h"
+#include "documents/belegsperre.h"
 #include "platform/ui/bound_grid.h"
 #include "support/firm_fixture.h"
 
@@ -138,6 +139,26 @@ TEST_F(RTransfer1Test, TakesTheInvoiceIntoTheBoxesAndBooksIt)
     EXPECT_TRUE(meldungen().isEmpty());
 }
 
+TEST_F(RTransfer1Test, AnInvoiceAnotherProgramEditsIsNotBookedMeanwhile)
+{
+    RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+    fenster.show();
+    Buchungsmaske& m = *fenster.maske;
+    m.waehleKonto(kontoPosition(m, 8400));
+    m.Combo1(Ort)->setCurrentIndex(5);
+    {
+        const std::optional<belege::Belegsperre> anderesProgramm =
+            belege::Belegsperre::nimm(firmenDB().path(), belege::Gesperrt::Kundenbeleg, QStringLiteral("R1"));
+        ASSERT_TRUE(anderesProgramm);
+        QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    }
+    EXPECT_EQ(meldungen(), QStringList{"Der Beleg R1 wird gerade in einem anderen Programm bearbeitet."});
+    EXPECT_EQ(buchungen(), QStringList());
+    EXPECT_EQ(m.Text1(Betrag)->text(), "119,00"); // kept for a later try
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    EXPECT_EQ(buchungen(), QStringList{"05.01.2017|<null>|8400|Erlöse 19 %|119|19|5|E|<null>|1"});
+}
+
 TEST_F(RTransfer1Test, TheTaxPartStaysTheInvoicesWhateverIsChosenAndIsFormattedOnLeaving)
 {
     // 8400 carries the rate row "nur Steuer": a rule that computed the tax part would make it 119.
@@ -192,6 +213,42 @@ TEST_F(RTransfer1Test, TheTaxPartStaysTheInvoicesWhateverIsChosenAndIsFormattedO
             << fall.was << buchungen().last().toStdString();
     }
     EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(" / ").toStdString();
+}
+
+TEST_F(RTransfer1Test, TheAmountIsTypedAsItIsShownAndARefusedTransferFocusesItsBox)
+{
+    RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    Buchungsmaske& m = *fenster.maske;
+    // Refused: the box named gets the focus.
+    m.Text1(Betrag)->clear();
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), m.Text1(Betrag));
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    m.Text1(Betrag)->setText("1");
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), m.Combo1(Konto));
+    m.waehleKonto(kontoPosition(m, 1590));
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), m.E_Option());
+    m.waehleKonto(kontoPosition(m, 8400));
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), m.Combo1(Ort));
+    EXPECT_EQ(meldungen(), (QStringList{"Zuerst Datum und Betrag eingeben",
+                                        "Zuerst Datum und Betrag eingeben", "Zuerst ein Sachkonto auswählen",
+                                        "Buchung zuerst als Einnahme oder Ausgabe markieren",
+                                        "Zuerst eine Kasse/Bank auswählen"}));
+    m.Combo1(Ort)->setCurrentIndex(5);
+    m.Text1(Betrag)->setFocus();
+    m.Text1(Betrag)->selectAll();
+    QTest::keyClicks(m.Text1(Betrag), "1.190,00");
+    QTest::keyClick(m.Text1(Betrag), Qt::Key_Tab);
+    EXPECT_EQ(m.Text1(Betrag)->text(), "1.190,00");
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    ASSERT_EQ(buchungen().size(), 1);
+    EXPECT_TRUE(buchungen().first().contains("|1190|")) << buchungen().first().toStdString();
 }
 
 TEST_F(RTransfer1Test, KeepBoxesDateChoiceAndInvoiceNumber)

@@ -6,6 +6,7 @@
 #include "documents/BestellInp.h"
 #include "documents/arbeitstabelle.h"
 #include "documents/beleg_abbrechen.h"
+#include "documents/beleg_laden.h"
 #include "documents/belegablage.h"
 #include "documents/belegsperre.h"
 #include "documents/documents_registration.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -128,6 +130,57 @@ TEST_F(ZweiProgramme, ADocumentBeingEditedIsNotDeleted)
     EXPECT_EQ(scalar("SELECT count(*) FROM Rechnung_Tabelle").toInt(), 0);
     EXPECT_DOUBLE_EQ(bestand("A"), 10.0);
     EXPECT_DOUBLE_EQ(bestand("B"), 5.0);
+}
+
+// A payment or a dunning level booked while the other program edits the invoice would be undone
+// by that program's save of the header it loaded: both are refused, naming the document.
+TEST_F(ZweiProgramme, APaymentOrADunningLevelWaitsUntilTheOtherProgramHasSavedTheDocument)
+{
+    std::optional<Belegsperre> sperre = zweitesBearbeitet();
+    ASSERT_TRUE(sperre);
+    const std::function<void()> schreibende[] = {
+        [this] {
+            vermerkeZahlung(firmenDB(), QStringLiteral("400000"), QDate(2026, 12, 20), QStringLiteral("Bar"));
+        },
+        [this] { vermerkeMahnstufe(firmenDB(), QStringLiteral("400000"), 1, true); }};
+    for (const auto& schreibe : schreibende) {
+        try {
+            schreibe();
+            ADD_FAILURE() << "written into a document the other program edits";
+        } catch (const BelegGesperrt& gesperrt) {
+            EXPECT_EQ(gesperrt.meldung(), kGesperrt);
+        }
+    }
+    zweitesSpeichert();
+    sperre.reset();
+    EXPECT_EQ(rows("SELECT Bezahlt, Zahlungsweg, Mahnung1 FROM Rechnung_Tabelle"), QStringList{"0|<null>|0"});
+    for (const auto& schreibe : schreibende)
+        schreibe();
+    EXPECT_EQ(rows("SELECT Bezahlt, Zahlungsweg, Mahnung1 FROM Rechnung_Tabelle"), QStringList{"1|Bar|-1"});
+}
+
+// A save writes back only the payment it changed: one booked after the editor loaded the document
+// (by a program that took no lock) stays, one the user typed is stored.
+TEST_F(ZweiProgramme, ASaveKeepsAPaymentBookedAfterTheDocumentWasLoaded)
+{
+    ladeZumBearbeiten(zweites(), QStringLiteral("400000"));
+    const Belegkopf geladen = liesBelegkopf(zweites(), QStringLiteral("400000")).value();
+    Belegauftrag bearbeiten = neu(2);
+    bearbeiten.nummer = QStringLiteral("400000");
+    bearbeiten.bearbeiten = true;
+    bearbeiten.geladeneZahlung = zahlungsangaben(geladen);
+    firmenDB().execute("UPDATE Rechnung_Tabelle SET Bezahlt = 1, Zahlungsdatum = ?, Zahlungsweg = 'Bar'",
+                       {QDate(2026, 12, 20)});
+    gespeichert(speichereBeleg(zweites(), bearbeiten, geladen, "EUR"));
+    Belegkopf gespeichertNun = liesBelegkopf(firmenDB(), QStringLiteral("400000")).value();
+    EXPECT_EQ(zahlungsangaben(gespeichertNun), (Zahlungsangaben{true, "20.12.2026", "Bar"}));
+
+    ladeZumBearbeiten(zweites(), QStringLiteral("400000"));
+    bearbeiten.geladeneZahlung = zahlungsangaben(gespeichertNun);
+    gespeichertNun.zahlungsweg = QStringLiteral("Überweisung");
+    gespeichert(speichereBeleg(zweites(), bearbeiten, gespeichertNun, "EUR"));
+    EXPECT_EQ(zahlungsangaben(liesBelegkopf(firmenDB(), QStringLiteral("400000")).value()),
+              (Zahlungsangaben{true, "20.12.2026", "Überweisung"}));
 }
 
 TEST_F(ZweiProgramme, TheLockOfAKilledProgramIsFreeAgain)

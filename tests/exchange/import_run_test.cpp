@@ -2,6 +2,7 @@
 #include "exchange/import_run.h"
 #include "platform/foreign/open_source.h"
 #include "support/bank_data.h"
+#include "support/column_order.h"
 #include "support/firm_fixture.h"
 
 #include <QBuffer>
@@ -250,6 +251,96 @@ TEST_F(ImportRun, TheReportTellsEveryValueCutEmptiedOrReadWithOtherDigits)
               "Punkt als Tausenderpunkt gelesen:\n"
               "AktBestand: 1 Wert\n    Zeile 4: \"7.5\" → 75\n"
               "Preis1_1: 1 Wert\n    Zeile 3: \"12.50\" → 1.250,00");
+}
+
+// A run told through a dialogue of the caller's: no box of its own, each duplicate and bank note
+// kept in the report in the order met, the first of each kind asked whether the others of its kind
+// are to be left out, and the error that ends the run told to the dialogue.
+TEST_F(ImportRun, NotesAreKeptInTheReportAndToldThroughTheCallersDialogue)
+{
+    const test::BankData banks;
+    execute(QStringLiteral("INSERT INTO Kunden_Tabelle (Kundennummer) VALUES ('K1'), ('K2'), ('K3')"));
+    QStringList told;
+    const ImportDialogue dialogue{.tell =
+                                      [&](const ImportNotice& notice, bool first) {
+                                          told << (first ? QStringLiteral("erste: ") : QString()) +
+                                                      notice.text;
+                                          return notice.kind == ImportNotice::Kind::Duplicate;
+                                      },
+                                  .failed = [&](const std::exception&) { told << QStringLiteral("Fehler"); }};
+    QBuffer buffer;
+    buffer.setData("Nr;BLZ;Konto;\n"
+                   "K1;;\n"
+                   "K4;50010517;1234567\n"
+                   "K2;;\n"
+                   "K5;50010517;1234567\n"
+                   "K3;;\n");
+    buffer.open(QIODevice::ReadOnly);
+    TextLineRecords records(buffer, false, false);
+    const ImportReport report = runImport(firmenDB(), customerKind(), records,
+                                          fieldAssignment({{0, 0}, {1, 34}, {2, 33}}, 37), {}, dialogue);
+    EXPECT_TRUE(meldungen().isEmpty());
+    const QString bank =
+        QStringLiteral("Die IBAN-Kontonummer konnte nicht eindeutig berechnet werden\r\n"
+                       "und sollte vom Zahlungsempfänger/Zahlungspflichtigen geprüft werden!");
+    EXPECT_EQ(told,
+              (QStringList{"erste: Import eines Datensatzes nicht möglich! Kundennummer K1 existiert schon",
+                           "erste: " + bank, bank}));
+    ASSERT_EQ(report.notices.size(), 5u);
+    EXPECT_EQ(report.notices[2].text,
+              QStringLiteral("Import eines Datensatzes nicht möglich! Kundennummer K2 existiert schon"));
+    EXPECT_EQ(report.notices[3].kind, ImportNotice::Kind::Bank);
+    EXPECT_FALSE(report.notices[3].warning);
+    EXPECT_EQ(report.notices[4].kind, ImportNotice::Kind::Duplicate);
+
+    told.clear();
+    QBuffer broken;
+    broken.setData("Nr;Name;\nK6;A\n" + QByteArray(120, ';') + "\n");
+    broken.open(QIODevice::ReadOnly);
+    TextLineRecords brokenRecords(broken, false, false);
+    const ImportReport failed = runImport(firmenDB(), customerKind(), brokenRecords,
+                                          fieldAssignment({{0, 0}, {1, 1}}, 37), {}, dialogue);
+    EXPECT_FALSE(failed.completed);
+    EXPECT_EQ(told, QStringList{QStringLiteral("Fehler")});
+    EXPECT_TRUE(meldungen().isEmpty());
+}
+
+// The wizard's boxes: the first note of a kind asks whether the others are to be left out (No by
+// default), every later one is told with OK alone, in its own icon.
+TEST_F(ImportRun, TheWizardsBoxesAskAtTheFirstNoteOfAKindOnly)
+{
+    const ImportDialogue wizard = importBoxes();
+    EXPECT_FALSE(wizard.tell({ImportNotice::Kind::Duplicate, QStringLiteral("Erste"), false}, true));
+    EXPECT_FALSE(wizard.tell({ImportNotice::Kind::Duplicate, QStringLiteral("Zweite"), false}, false));
+    boxes.answer(ui::MessageButton::Yes);
+    EXPECT_TRUE(wizard.tell({ImportNotice::Kind::Bank, QStringLiteral("Bank"), true}, true));
+    const QString frage =
+        QStringLiteral("\n\nWeitere Meldungen dieser Art bei diesem Import nicht mehr anzeigen?");
+    EXPECT_EQ(meldungen(), (QStringList{"Erste" + frage, "Zweite", "Bank" + frage}));
+    ASSERT_EQ(boxes.shown().size(), 3);
+    EXPECT_EQ(boxes.shown()[0].buttons, ui::MessageButtons::YesNo);
+    EXPECT_EQ(boxes.shown()[0].defaultButton, ui::MessageButton::No);
+    EXPECT_EQ(boxes.shown()[0].icon, ui::MessageIcon::Information);
+    EXPECT_EQ(boxes.shown()[1].buttons, ui::MessageButtons::Ok);
+    EXPECT_EQ(boxes.shown()[2].icon, ui::MessageIcon::Warning);
+}
+
+// The rows are written by field name: a table whose columns stand in another order than the
+// schema's takes each value into its own field.
+TEST_F(ImportRun, RowsAreWrittenByFieldNameIntoATableOfAnotherColumnOrder)
+{
+    test::kehreSpaltenUm(firmenDB(), QStringLiteral("Lieferanten_Tabelle"));
+    test::kehreSpaltenUm(firmenDB(), QStringLiteral("Kunden_Tabelle"));
+    const ImportReport suppliers = importText(
+        supplierKind(), "Nr;Name;Ort;\nL1;Meier;Bonn\nL1;Zweiter;Versuch\n", {{0, 0}, {1, 2}, {2, 8}});
+    EXPECT_EQ(suppliers.imported, 1);
+    EXPECT_EQ(suppliers.duplicates, 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT Lieferantennummer, Name_Firma, Ort FROM Lieferanten_Tabelle")),
+              QStringList{QStringLiteral("L1|Meier|Bonn")});
+    const ImportReport customers = importText(customerKind(), "Nr;Name;\nK1;Weber\n", {{0, 0}, {1, 1}});
+    EXPECT_EQ(customers.imported, 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT Kundennummer, Name_Firma, Kunde_Sperren FROM Kunden_Tabelle")),
+              QStringList{QStringLiteral("K1|Weber|0")});
 }
 
 // LibreOffice's CSV of the fixtures in UTF-8, with and without the byte-order mark, and in

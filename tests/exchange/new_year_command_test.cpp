@@ -47,12 +47,13 @@ TEST_F(NewYearCommandTest, CarriesTheFirmWithItsDocumentsIntoTheNewFile)
 {
     const QString neu = daten.file("Firma2026.mdb");
     DateiDialogSkript dialog({neu});
-    boxes.answer(MessageButton::Ok);
     boxes.answer(MessageButton::Yes);
+    boxes.answer(MessageButton::Ok);
 
     menue("mnuDateiNeuJahr");
 
-    EXPECT_EQ(boxes.shownTexts(), QStringList({"Datenbank erstellt.", "Rechnungen auch übernehmen ?",
+    // The new file is named, and said to be made, once the old firm is carried over.
+    EXPECT_EQ(boxes.shownTexts(), QStringList({"Rechnungen auch übernehmen ?", "Datenbank erstellt.",
                                                "Datenbank erstellt, Daten übernommen"}));
     EXPECT_EQ(G().DB_Pfad, neu);
     EXPECT_EQ(fenster->DSatzPanel->text(), "Datensätze: 2");
@@ -75,11 +76,10 @@ TEST_F(NewYearCommandTest, AFailedCarryOverRemovesTheNewFileAndOpensTheOldFirmAg
     menue("mnuDateiNeuJahr");
 
     const QStringList meldungen = boxes.shownTexts();
-    ASSERT_EQ(meldungen.size(), 2);
-    EXPECT_EQ(meldungen.at(0), "Datenbank erstellt.");
-    EXPECT_TRUE(meldungen.at(1).startsWith("Die Tabelle Lieferbed_Tabelle konnte nicht übernommen werden:"));
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen.at(0).startsWith("Die Tabelle Lieferbed_Tabelle konnte nicht übernommen werden:"));
     EXPECT_TRUE(
-        meldungen.at(1).endsWith("Die neue Datenbank wurde wieder entfernt; die bisherige Datenbank ist "
+        meldungen.at(0).endsWith("Die neue Datenbank wurde wieder entfernt; die bisherige Datenbank ist "
                                  "wieder geöffnet."));
     EXPECT_FALSE(QFile::exists(neu));
     EXPECT_EQ(G().DB_Pfad, alteFirma);

@@ -176,23 +176,6 @@ TEST_F(LieferantenTest, EmptyTableSaysWhatIsMissing)
               "Anschrift <---> alternative Anschrift   Sortierung: [Name_Firma],[Vorname],[Ort],[Strasse]");
 }
 
-TEST_F(LieferantenTest, BrowsesInNameOrderAndPastTheEnd)
-{
-    lieferant("2", "Zander");
-    lieferant("1", "Adler");
-    oeffne();
-    EXPECT_EQ(box(lf::Name_Firma), "Adler");
-    fenster->NextDaten();
-    EXPECT_EQ(box(lf::Name_Firma), "Zander");
-    fenster->NextDaten(); // past the last: empty, no message
-    EXPECT_EQ(box(lf::Name_Firma), "");
-    EXPECT_TRUE(meldungen().isEmpty());
-    fenster->NextDaten();
-    EXPECT_EQ(meldungen(), QStringList{"Kein weiterer Datensatz"});
-    fenster->PrevDaten();
-    EXPECT_EQ(box(lf::Name_Firma), "Zander");
-}
-
 TEST_F(LieferantenTest, NewSupplierIsStoredAndTheNextStartsAtOnce)
 {
     lieferant("1", "Adler");

@@ -58,7 +58,9 @@ void probeFormat(sqlite3* handle, const QString& path)
 void configure(sqlite3* handle, const QString& path, bool exclusive)
 {
     sqlite3_extended_result_codes(handle, 1);
-    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    // A file opened exclusively is one program's alone: another program holding it is reported at
+    // once instead of waited for (it lets go only when it closes the file).
+    sqlite3_busy_timeout(handle, exclusive ? 0 : kBusyTimeoutMs);
     registerGermanCollation(handle);
     registerJetFunctions(handle);
     probeFormat(handle, path);

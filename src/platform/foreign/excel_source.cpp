@@ -121,6 +121,8 @@ ExcelSource::ExcelSource(const QString& path)
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         throw db::jetError(db::err::FileNotFound, path);
+    if (file.size() > ExcelWorkbook::MaxFileSize)
+        throw damagedFile(path);
     workbook_ = std::make_shared<ExcelWorkbook>(file.readAll(), path);
     // Named ranges are tables beside the worksheets; a name that is also a worksheet's stays the sheet.
     for (const ExcelRange& range : excelNamedRangesOfStream(workbook_->stream())) {

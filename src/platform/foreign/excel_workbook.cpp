@@ -64,8 +64,6 @@ constexpr quint16 Bof = 0x0809;
 constexpr int SheetWorkbookGlobals = 0x0005;
 constexpr int SheetWorksheet = 0x0010;
 constexpr int SheetWorkspace = 0x0100; // an Excel 4.0 workbook
-// Limits against damaged files: a workbook of an old spreadsheet program stays far below them.
-constexpr qint64 MaxFileSize = 512LL * 1024 * 1024;
 constexpr unsigned short MaxColumns = 256;
 // A worksheet holds at most 65,536 rows of 256 cells; a file that gives more is damaged.
 constexpr std::size_t MaxCells = std::size_t(65536) * MaxColumns;
@@ -271,7 +269,7 @@ QString ExcelCell::asText(bool date1904) const
     case Kind::Number:
         break;
     }
-    switch (shown) {
+    switch (isDate() ? shown : Shown::Number) {
     case Shown::Date:
         return dayOf(number, date1904).toString(QStringLiteral("yyyy-MM-dd"));
     case Shown::DateTime:
@@ -287,7 +285,7 @@ QString ExcelCell::asText(bool date1904) const
 
 QVariant ExcelCell::asDate(bool date1904) const
 {
-    switch (shown) {
+    switch (isDate() ? shown : Shown::Number) {
     case Shown::Date:
         return dayOf(number, date1904);
     case Shown::DateTime:
@@ -571,9 +569,13 @@ class WorkbookReader
         return cell;
     }
 
+    // A number that is none (not finite) is no value, as an error is.
     void number(unsigned row, unsigned short column, double value, ExcelCell::Shown shown)
     {
-        add(row, column, ExcelCell::Kind::Number, shown).number = value;
+        if (std::isfinite(value))
+            add(row, column, ExcelCell::Kind::Number, shown).number = value;
+        else
+            touch(row, column);
     }
 
     void text(unsigned row, unsigned short column, QString value)

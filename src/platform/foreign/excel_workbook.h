@@ -24,8 +24,12 @@ struct ExcelCell {
     double number = 0;
     QString text;
 
-    bool isNumber() const { return kind == Kind::Number && shown == Shown::Number; }
-    bool isDate() const { return kind == Kind::Number && shown != Shown::Number; }
+    // A number shown as a date is a date from 0 (30.12.1899) to 2958465 (31.12.9999); beyond, a number.
+    bool isDate() const
+    {
+        return kind == Kind::Number && shown != Shown::Number && number >= 0 && number < 2958466;
+    }
+    bool isNumber() const { return kind == Kind::Number && !isDate(); }
     // The cell as text: numbers with up to 15 digits, dates as "yyyy-MM-dd", "yyyy-MM-dd HH:mm:ss"
     // or "HH:mm:ss", truth values as "WAHR" and "FALSCH".
     QString asText(bool date1904) const;
@@ -62,6 +66,9 @@ class ExcelSheet
 class ExcelWorkbook
 {
   public:
+    // A workbook of an old spreadsheet program stays far below this size; a larger file is damaged.
+    static constexpr qint64 MaxFileSize = 512LL * 1024 * 1024;
+
     // `path` names the file in the messages; a BIFF2 to BIFF4 worksheet takes its file's name.
     ExcelWorkbook(const QByteArray& file, const QString& path);
 

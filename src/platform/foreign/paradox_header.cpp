@@ -19,6 +19,9 @@ constexpr qsizetype kTableHeaderAddition = 0x20;
 constexpr qsizetype kBlockHead = 6;
 
 constexpr std::uint32_t kEncryptionInTableHeader = 0xFF00FF00;
+// The versions pxlib knows: 3 and 4 (Paradox 3 and 3.5), 5 to 9 (4), 10 and 11 (5), 12 (7). It takes
+// the header of a later one as that of Paradox 3, without the part where its encryption stands.
+constexpr int kLastVersion = 12;
 constexpr int kIndexedTable = 0;
 constexpr int kTable = 2;
 
@@ -39,7 +42,7 @@ ParadoxCheck checkParadoxTable(QByteArrayView bytes)
     const int version = byteAt(0x39);
     if ((fileType >= 0 && fileType != kIndexedTable && fileType != kTable) ||
         (blockKilobytes >= 0 && (blockKilobytes < 1 || blockKilobytes > 32)) ||
-        (version >= 0 && (version < 3 || version > 15)))
+        (version >= 0 && (version < 3 || version > kLastVersion)))
         return ParadoxCheck::NotParadox;
     if (size < kCommonHeader)
         return ParadoxCheck::Damaged;

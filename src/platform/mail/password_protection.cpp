@@ -3,6 +3,7 @@
 #include "platform/runtime/runtime_error.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zv::mail
@@ -23,6 +25,7 @@ namespace
 constexpr int KeySize = 32;
 constexpr int NonceSize = 12;
 constexpr int TagSize = 16;
+constexpr qint64 StrayKeyAgeSeconds = 60;
 // Binds a protected value to its use: a value cut from another place does not decrypt here.
 constexpr unsigned char Purpose[] = "SMTP_Tabelle.Passwort";
 
@@ -45,6 +48,9 @@ struct StoredKey {
     QByteArray key;
 };
 
+// The key file as found. A key that others may read (a copy restored with its rights lost, say) is
+// made the user's alone again (0600) before it is used; one whose rights cannot be set counts as
+// damaged and is replaced by the next protection.
 StoredKey readKey()
 {
     QFile file(passwordKeyFile());
@@ -52,10 +58,29 @@ StoredKey readKey()
         return {StoredKey::State::Missing, {}};
     if (!file.open(QIODevice::ReadOnly))
         return {StoredKey::State::Damaged, {}};
+    struct stat info {
+    };
+    if (::fstat(file.handle(), &info) != 0 ||
+        ((info.st_mode & 0077) != 0 && ::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0))
+        return {StoredKey::State::Damaged, {}};
     QByteArray key = file.read(KeySize + 1);
     if (key.size() != KeySize)
         return {StoredKey::State::Damaged, {}};
     return {StoredKey::State::Usable, key};
+}
+
+// Removes the new keys that saves stopped before they were named left beside the key file
+// ("smtp-schluessel.XXXXXX"); a file of the last minute may be another program's save in hand.
+void removeStrayKeys()
+{
+    const QFileInfo keyFile(passwordKeyFile());
+    const QDir folder = keyFile.absoluteDir();
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-StrayKeyAgeSeconds);
+    for (const QFileInfo& stray : folder.entryInfoList({keyFile.fileName() + QStringLiteral(".??????")},
+                                                       QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!stray.isSymLink() && stray.lastModified() < before)
+            QFile::remove(stray.absoluteFilePath());
+    }
 }
 
 // Makes a rename in `folder` survive a power loss.
@@ -184,6 +209,7 @@ QString protectPassword(const QString& password)
 {
     if (password.isEmpty())
         return {};
+    removeStrayKeys();
     const StoredKey existing = readKey();
     const QByteArray key =
         existing.state == StoredKey::State::Usable ? existing.key : createKey(existing.state);

@@ -23,8 +23,10 @@ QString passwordKeyFile();
 // The protected form of a password, as typed (blanks included); the empty text for an empty
 // password. Creates the key file (owner-only rights) when there is none yet, and replaces one that
 // is damaged (unreadable, empty or cut short): what was protected with the old key must then be
-// typed again. The key file is written whole or not at all. Throws runtime::RuntimeError 75 when
-// the key file cannot be written.
+// typed again. The key file is written whole or not at all; new keys left beside it by saves that
+// were stopped are removed. A key file others may read is set to owner-only rights (0600) before
+// it is used, here and by revealPassword. Throws runtime::RuntimeError 75 when the key file cannot
+// be written.
 QString protectPassword(const QString& password);
 
 // Whether a stored value is in the protected form.

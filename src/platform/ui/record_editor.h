@@ -94,7 +94,10 @@ class RecordEditor : public QDialog, public RecordWindow
     // Default: the first empty field's message, on that field where it takes the focus.
     virtual std::optional<record::Refusal> checkFields();
     virtual void copyFieldsToRow(db::Recordset& row); // default: every field into its column
-    virtual void afterWrite() {}                      // runs in the transaction of the write
+    // In the transaction of the write, before the row is written: what must be read and set while
+    // no other program can write (a new row's next free number).
+    virtual void beforeWrite(db::Database&, bool /*adding*/) {}
+    virtual void afterWrite() {} // runs in the transaction of the write
     // The row current after a save or a cancel, as record::RecordHooks says; false: the session's
     // rule places it. Default: the rows read again where `rereadAfterSaveAndCancel` is set.
     virtual bool positionAfterSave(db::Recordset& rows);
@@ -123,6 +126,7 @@ class RecordEditor : public QDialog, public RecordWindow
         explicit SessionHooks(RecordEditor& editor) : editor_(editor) {}
         std::optional<record::Refusal> checkRow() override { return editor_.checkFields(); }
         void copyToRow(db::Recordset& row, bool) override { editor_.copyFieldsToRow(row); }
+        void beforeWrite(db::Database& db, bool adding) override { editor_.beforeWrite(db, adding); }
         void afterWrite(db::Database&) override { editor_.afterWrite(); }
         bool positionAfterSave(db::Recordset& rows) override { return editor_.positionAfterSave(rows); }
         bool positionAfterCancel(db::Recordset& rows) override { return editor_.positionAfterCancel(rows); }

@@ -91,14 +91,20 @@ INSTANTIATE_TEST_SUITE_P(
         ParadoxCase{"number_field_of_ten_bytes", [](ParadoxShape& s) { s.fieldType = 0x06; }}),
     [](const ::testing::TestParamInfo<ParadoxCase>& info) { return std::string(info.param.label); });
 
-// An index, and a table with a password (its blocks encrypted), are no tables the import reads.
-TEST(DamagedParadoxTables, AnIndexOrATableWithAPasswordIsNotInTheExpectedFormat)
+// An index, a table with a password (its blocks encrypted) and a table of a version pxlib does not
+// know are no tables the import reads.
+TEST(DamagedParadoxTables, AnIndexATableWithAPasswordOrOfAnUnknownVersionIsNotInTheExpectedFormat)
 {
     QByteArray index = zv::test::paradoxTable({});
     index[4] = 1; // a primary index (.px)
     QByteArray locked = zv::test::paradoxTable({});
     locked.replace(0x25, 4, QByteArray("\x78\x56\x34\x12", 4));
-    for (const QByteArray& bytes : {index, locked}) {
+    // A version pxlib does not know: it reads the header as one of Paradox 3, which has no place
+    // for the encryption that the header refers to, and decrypts the blocks with what it finds.
+    QByteArray later = zv::test::paradoxTable({});
+    later[0x39] = 15;
+    later.replace(0x25, 4, QByteArray("\x00\xff\x00\xff", 4));
+    for (const QByteArray& bytes : {index, locked, later}) {
         const zv::test::TempFolder folder;
         folder.write(QStringLiteral("kunden.db"), bytes);
         EXPECT_EQ(refusalOf(SourceKind::ParadoxFolder, folder.path()).first, 3274);

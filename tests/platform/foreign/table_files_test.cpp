@@ -6,6 +6,7 @@
 #include <QDate>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace zv::foreign
 {
@@ -280,6 +281,27 @@ INSTANTIATE_TEST_SUITE_P(Versions, OldWorksheets,
                          [](const ::testing::TestParamInfo<OldWorksheetCase>& info) {
                              return std::string(info.param.label);
                          });
+
+// A number that is none (not finite) is no value; a number in a date format beyond 31.12.9999 or
+// before 30.12.1899 stays a number.
+TEST(OldWorksheetNumbers, ThatAreNoneOrNoDatesReadAsNoValueAndAsNumbers)
+{
+    const auto cell = [](int row, int column, int format, double value) {
+        return biffRecord(0x0203, le16(row) + le16(column) + le16(format) + leDouble(value));
+    };
+    QByteArray file = biffRecord(0x0409, le16(0) + le16(0x0010));
+    file += biffRecord(0x041E, le16(0) + QByteArray(1, char(10)) + "DD.MM.YYYY");
+    file += biffRecord(0x0443, QByteArray("\x00\x00", 2) + QByteArray(10, '\0'));
+    file += biffRecord(0x0204, le16(0) + le16(0) + le16(0) + le16(5) + "Datum");
+    file +=
+        cell(1, 0, 0, std::numeric_limits<double>::quiet_NaN()) + cell(2, 0, 0, 1e300) + cell(3, 0, 0, -3);
+    file += biffRecord(0x000A, {});
+    const zv::test::TempFolder folder;
+    const auto table = openForeignSource(SourceKind::Excel, folder.write(QStringLiteral("zahlen.xls"), file))
+                           ->openTable("zahlen");
+    EXPECT_EQ(table->fields()[0].type, ForeignType::Double);
+    EXPECT_EQ(allRows(*table), (std::vector<QVariantList>{{QVariant()}, {1e300}, {-3.0}}));
+}
 
 TEST(ParadoxTable, ReadsTextsNumbersDatesAndMemosInlineAndFromTheMemoFile)
 {

@@ -1,9 +1,11 @@
 #include "platform/mail/password_protection.h"
 #include "support/temp_folder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -44,6 +46,54 @@ TEST_F(PasswordProtection, KeepsTheKeyInAFileOnlyTheUserMayRead)
     ASSERT_EQ(::stat(QFile::encodeName(passwordKeyFile()).constData(), &info), 0);
     EXPECT_TRUE(passwordKeyFile().startsWith(home.path()));
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(PasswordProtection, AKeyFileOthersMayReadIsMadeTheUsersAloneBeforeItIsUsed)
+{
+    const QString stored = protectPassword(QStringLiteral("geheim"));
+    const QByteArray key = QFile::encodeName(passwordKeyFile());
+    const auto rechte = [&key] {
+        struct stat info {
+        };
+        EXPECT_EQ(::stat(key.constData(), &info), 0);
+        return info.st_mode & 0777;
+    };
+    for (const auto& benutze : std::initializer_list<std::function<void()>>{
+             [&] { EXPECT_EQ(revealPassword(stored), QStringLiteral("geheim")); },
+             [&] {
+                 EXPECT_EQ(revealPassword(protectPassword(QStringLiteral("neu"))), QStringLiteral("neu"));
+             }}) {
+        ASSERT_EQ(::chmod(key.constData(), 0644), 0);
+        benutze();
+        EXPECT_EQ(rechte(), 0600u);
+    }
+    EXPECT_EQ(revealPassword(stored), QStringLiteral("geheim")); // the same key all along
+}
+
+// A save stopped between writing its new key and naming it leaves the new key beside the key
+// file; the next save removes it (but not a file of another save in hand, nor other files).
+TEST_F(PasswordProtection, NewKeysLeftByStoppedSavesAreRemovedAtTheNextSave)
+{
+    protectPassword(QStringLiteral("x"));
+    const QString folder = QFileInfo(passwordKeyFile()).absolutePath();
+    const auto lege = [&folder](const QString& name, int alterSekunden) {
+        QFile datei(folder + QLatin1Char('/') + name);
+        EXPECT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(QByteArray(32, 'k'));
+        datei.flush();
+        EXPECT_TRUE(datei.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-alterSekunden),
+                                      QFileDevice::FileModificationTime));
+    };
+    lege(QStringLiteral("smtp-schluessel.a1B2c3"), 3600);
+    lege(QStringLiteral("smtp-schluessel.Zz9Yy8"), 120);
+    lege(QStringLiteral("smtp-schluessel.jetzt1"), 0);
+    lege(QStringLiteral("smtp-schluessel.alt"), 3600);
+    lege(QStringLiteral("andere-datei.a1B2c3"), 3600);
+    protectPassword(QStringLiteral("y"));
+    QStringList uebrig = QDir(folder).entryList(QDir::Files);
+    uebrig.sort();
+    EXPECT_EQ(uebrig, (QStringList{"andere-datei.a1B2c3", "smtp-schluessel", "smtp-schluessel.alt",
+                                   "smtp-schluessel.jetzt1"}));
 }
 
 TEST_F(PasswordProtection, AValueCopiedToAnotherUserOrMachineGivesNoPassword)

@@ -242,6 +242,11 @@ TEST_F(BefehlTest, TheComparisonReadsEachYearFileByTheDirectionAlone)
           {2023, {2023, 3, 1}, 4400, "119.00", "19.00", "A"}},
          "mnuStatVorjahrAusgaben",
          {"4400", "Bürobedarf", "238,00", "119,00", "119,00", "100,00"}},
+        {"the change rounded once (579,87497...)",
+         {{2024, {2024, 3, 1}, 8400, "76285.44", "12180.02", "E"},
+          {2023, {2023, 3, 1}, 8400, "11220.51", "1791.51", "E"}},
+         "mnuStatVorjahrEinnahmen",
+         {"8400", "Erlöse 19 %", "76.285,44", "11.220,51", "65.064,93", "579,87"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
