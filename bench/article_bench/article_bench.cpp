@@ -3,13 +3,17 @@
 // the same connection (the same reads: the rows counted where the window shows a count or a scroll
 // bar, the ordered ids read in windows of 128 along an index, the rows read by id in blocks of 64;
 // the same display: as many plain boxes of each kind set, a plain QTableView over a minimal model
-// for a grid). Prints "MS <case>", "RATIO <case> <program / bare Qt>", "MS <case>_bare", and the
-// reads alone without display on "INFO <case>_raw". Goals: every step under 20 ms, 1,000 Next under
-// 50 ms, the window's opening under 50 ms; every ratio at most 1.5.
+// for a grid). The program defers its box texts to the next paint while it browses, and so does the
+// bare window: a run of steps is timed to the frame drawn after it on both sides. The overview's
+// opening is graded cold (a new connection for each timed opening on every side). Prints "MS <case>", "RATIO
+// <case> <program / bare Qt>", "MS <case>_bare", and the reads alone without display on "INFO <case>_raw".
+// Goals: every step under 20 ms, 1,000 Next under 50 ms, the window's opening under 50 ms; every ratio at
+// most 1.5.
 #include "app/fixed_lists.h"
 #include "app/global_state.h"
 #include "bare_window.h"
 #include "bench_bericht.h"
+#include "kalte_oeffnung.h"
 #include "masterdata/ArtikelAusw.h"
 #include "masterdata/ArtikelInp.h"
 #include "masterdata/Lft_ArtikelAusw.h"
@@ -430,25 +434,48 @@ int main(int argc, char** argv)
     if (laeuft("overview_last_row")) {
         // The grid counts its rows (its scroll bar) and reads the last window of ids; the rows are
         // read when painted.
+        // Graded cold: each opening on a connection of its own on every side, its statements
+        // compiled inside the clock (the program's connection keeps the count while the file is
+        // unchanged; a new one counts again). The opening again on the same connection, the program
+        // with the count it kept, is an INFO line.
         const int spalten = zv::ListArtikel().sevgrid1()->gridModel().columnCount();
-        const double programm = messe([&](int) {
+        const auto programmSchritt = [] {
             zv::ListArtikel ueberblick;
             ueberblick.Refresh_Grid();
             zv::ui::BoundGrid* grid = ueberblick.sevgrid1();
             grid->setCurrentRecordRow(grid->gridModel().rowCount() - 1);
-        });
-        const double bareZeit = messe([&](int) {
-            BareGrid grid(bareZeilen, spalten);
-            reihe.zaehle();
-            std::vector<sqlite3_int64> ids = reihe.vonHinten();
+        };
+        const auto bareSchritt = [spalten](zv::bench::BareRows& zeilen, Reihenfolge& folge) {
+            BareGrid grid(zeilen, spalten);
+            folge.zaehle();
+            std::vector<sqlite3_int64> ids = folge.vonHinten();
             std::reverse(ids.begin(), ids.end());
             grid.modell.setze(long(Artikel), long(Artikel) - long(ids.size()), std::move(ids));
             grid.ansicht.setCurrentIndex(grid.modell.index(Artikel - 1, 0));
+        };
+        const auto rohSchritt = [](Reihenfolge& folge) {
+            folge.zaehle();
+            folge.vonHinten();
+        };
+        const double programm = zv::bench::kaltGemessenProgramm(datei, 3, programmSchritt);
+        const double bareZeit = zv::bench::kaltGemessen(datei, 3, [&](sqlite3* neu) {
+            zv::bench::RohLesen lesen(neu, "Artikel_Tabelle");
+            Reihenfolge folge(lesen);
+            zv::bench::BareRows zeilen(neu, "Artikel_Tabelle");
+            bareSchritt(zeilen, folge);
         });
-        zv::bench::vergleich("overview_last_row", programm, bareZeit, messe([&](int) {
-                                 reihe.zaehle();
-                                 reihe.vonHinten();
-                             }));
+        const double rohZeit = zv::bench::kaltGemessen(datei, 3, [&](sqlite3* neu) {
+            zv::bench::RohLesen lesen(neu, "Artikel_Tabelle");
+            Reihenfolge folge(lesen);
+            rohSchritt(folge);
+        });
+        zv::bench::vergleich("overview_last_row", programm, bareZeit, rohZeit);
+        const double warm = messe([&](int) { programmSchritt(); });
+        const double warmBare = messe([&](int) { bareSchritt(bareZeilen, reihe); });
+        const double warmRoh = messe([&](int) { rohSchritt(reihe); });
+        std::printf("INFO overview_last_row_warm %.2f ms, bare %.2f ms, raw %.2f ms (the program with its "
+                    "kept count)\n",
+                    warm, warmBare, warmRoh);
     }
 
     if (laeuft("document_picker_prefix")) {

@@ -8,6 +8,7 @@
 #include "bookkeeping/kassen_datei.h"
 #include "bookkeeping/kassenbuchjahr.h"
 #include "buchhaltung_bench.h"
+#include "platform/db/german_collation.h"
 #include "platform/ui/modal_dialog.h"
 #include "platform/ui/scripted_responder.h"
 #include "roh_lesen.h"
@@ -41,11 +42,17 @@ std::multimap<int, Fall>& faelle()
     return alle;
 }
 
-// A year file with `anzahl` bookings spread over the year's days, the places and the accounts.
+// A year file with `anzahl` bookings spread over the year's days, the places and the accounts,
+// written through a raw connection that knows the German collation as the program's does (the
+// year file's indexes sort in it).
 void fuelleJahr(const QString& pfad, int jahr, int anzahl)
 {
     sqlite3* db = nullptr;
-    sqlite3_open(pfad.toUtf8().constData(), &db);
+    if (sqlite3_open(pfad.toUtf8().constData(), &db) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        std::exit(1);
+    }
+    db::registerGermanCollation(db);
     ausfuehren(db, "BEGIN");
     sqlite3_stmt* neu = vorbereiten(
         db,
@@ -71,7 +78,10 @@ void fuelleJahr(const QString& pfad, int jahr, int anzahl)
         sqlite3_bind_int(neu, 9, datum.year() * 10000 + datum.month() * 100 + datum.day());
         sqlite3_bind_int(neu, 10, jahr * 10000 + 101);
         sqlite3_bind_int(neu, 11, i);
-        sqlite3_step(neu);
+        if (sqlite3_step(neu) != SQLITE_DONE) {
+            std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+            std::exit(1);
+        }
         sqlite3_reset(neu);
     }
     sqlite3_finalize(neu);

@@ -1,6 +1,7 @@
 // A 1,000-page table report built on the drawing surface and written to PDF, against the same
 // texts, shades and lines drawn straight onto a QPdfWriter. Prints
 // "RATIO canvas_pdf_1000p <surface / raw>".
+#include "bench_groesse.h"
 #include "platform/canvas/pdf_export.h"
 #include "platform/canvas/surface.h"
 #include "platform/print/font_table.h"
@@ -20,7 +21,7 @@ namespace
 
 using namespace zv::canvas;
 
-constexpr int kPages = 1000;
+const int kPages = zv::bench::groesse(1000, 5);
 const QString kFormat = QStringLiteral("+1500|+3500|+1600|+1200|+1400|+>1500;");
 const QString kHeader =
     QStringLiteral("Kunden-Nr.|Name/Firma Vorname|Rechnungs-Nr.|Datum|Bezahlt/Offen|Ges.-Preis;");

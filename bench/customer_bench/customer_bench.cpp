@@ -2,15 +2,20 @@
 // the same window written in bare Qt on the same connection (the same lazy reads: the rows
 // counted, the ordered ids read in windows along the sort's index, rows read by id in blocks of
 // 64; the same display: as many plain boxes of each kind set, a plain QTableView over a minimal
-// model for the overview). Prints "MS <case> <milliseconds>", "RATIO <case> <program / bare Qt>",
-// "MS <case>_bare", the reads alone without display on "INFO <case>_raw", and "CPU <case> ..." with
-// the thread's processor time of the program and the bare side (steadier on a shared machine).
-// Goal: every step under 20 ms (1,000 Next under 50 ms), every ratio at most 1.5.
+// model for the overview). The program defers its box texts to the next paint while it browses, and
+// so does the bare window: a run of steps is timed to the frame drawn after it on both sides. The
+// opening is graded cold (a new connection for each timed opening on every side). Prints "MS
+// <case> <milliseconds>", "RATIO <case> <program / bare Qt>", "MS <case>_bare", the reads alone without
+// display on "INFO <case>_raw", and "CPU <case> ..." with the thread's processor time of the program and the
+// bare side (steadier on a shared machine). Goal: every step under 20 ms (1,000 Next under 50 ms), every
+// ratio at most 1.5.
 #include "../db_bench/customer_rows.h"
 #include "app/firm_settings.h"
 #include "app/fixed_lists.h"
 #include "app/global_state.h"
 #include "bare_window.h"
+#include "bench_bericht.h"
+#include "kalte_oeffnung.h"
 #include "masterdata/KundenMaske.h"
 #include "masterdata/ListKunden.h"
 #include "platform/ui/bound_grid.h"
@@ -340,7 +345,45 @@ int main(int argc, char** argv)
     }
     std::printf("# open_first_customer_raw with its statements compiled inside the clock %.2f ms\n",
                 median(oeffnungenUebersetzt).ms);
-    bericht("open_first_customer", median(oeffnungen), median(oeffnungenBare), median(oeffnungenRoh));
+    // Graded: each opening on a connection of its own on every side (the program's connection keeps
+    // the count while the file is unchanged; a new one counts again), the statements compiled inside
+    // the clock on every side. The openings in turns on the same connection above are an INFO line.
+    const auto kaltLesen = [](sqlite3* neu, zv::bench::BareRows* zeilen, zv::bench::BareWindow* fenster) {
+        sqlite3_stmt* anzahl = zv::bench::vorbereiten(neu, "SELECT count(*) FROM Kunden_Tabelle");
+        sqlite3_stmt* erste = zv::bench::vorbereiten(
+            neu, "SELECT rowid, Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle ORDER BY Name_Firma, "
+                 "Vorname, Ort, Strasse, rowid LIMIT ?1 OFFSET 0");
+        sqlite3_step(anzahl);
+        sqlite3_bind_int(erste, 1, Fenster);
+        std::vector<sqlite3_int64> ids = zv::bench::RohLesen::zahlen(erste);
+        if (fenster) {
+            fenster->zeige(zeilen->row(ids, 0));
+        } else {
+            sqlite3_stmt* zeile = zv::bench::vorbereiten(neu, "SELECT * FROM Kunden_Tabelle WHERE rowid = ?");
+            sqlite3_bind_int64(zeile, 1, ids.front());
+            while (sqlite3_step(zeile) == SQLITE_ROW) {
+                for (int i = 0; i < sqlite3_column_count(zeile); ++i)
+                    sqlite3_column_text(zeile, i);
+            }
+            sqlite3_finalize(zeile);
+        }
+        sqlite3_finalize(anzahl);
+        sqlite3_finalize(erste);
+    };
+    const double kalt = zv::bench::kaltGemessenProgramm(datei, Oeffnungen, [&] { maske.oeffneKunden(); });
+    maske.oeffneKunden(); // on the bench's connection again
+    bare.leere();
+    const double kaltBare = zv::bench::kaltGemessen(datei, Oeffnungen, [&](sqlite3* neu) {
+        zv::bench::BareRows zeilen(neu, "Kunden_Tabelle");
+        kaltLesen(neu, &zeilen, &bare);
+    });
+    bare.schreibe();
+    const double kaltRoh =
+        zv::bench::kaltGemessen(datei, Oeffnungen, [&](sqlite3* neu) { kaltLesen(neu, nullptr, nullptr); });
+    zv::bench::vergleich("open_first_customer", kalt, kaltBare, kaltRoh);
+    std::printf("INFO open_first_customer_warm %.2f ms, bare %.2f ms, raw %.2f ms (the program with its kept "
+                "count)\n",
+                median(oeffnungen).ms, median(oeffnungenBare).ms, median(oeffnungenRoh).ms);
     {
         // The boxes of a browsing window lay out their texts when drawn: the same opening on the
         // window shown, with the whole window drawn after it (as at its first showing).

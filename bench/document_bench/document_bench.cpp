@@ -12,6 +12,7 @@
 #include "app/global_state.h"
 #include "bare_window.h"
 #include "bench_bericht.h"
+#include "bench_groesse.h"
 #include "documents/BestellInp.h"
 #include "documents/arbeitstabelle.h"
 #include "documents/beleg_abbrechen.h"
@@ -44,7 +45,7 @@ namespace
 using zv::bench::bericht;
 using zv::bench::vergleich;
 
-constexpr int Positionen = 1000;
+const int Positionen = zv::bench::groesse(1000, 100);
 constexpr int Laeufe = 5;
 const QString Nummer = QStringLiteral("400000");
 

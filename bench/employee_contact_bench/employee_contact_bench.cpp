@@ -8,6 +8,7 @@
 // 1.5). With "commission" as argument only the commission lines are measured.
 #include "app/global_state.h"
 #include "bench_bericht.h"
+#include "bench_groesse.h"
 #include "masterdata/KontaktInp.h"
 #include "masterdata/VSProvision1.h"
 #include "masterdata/kontakt_regeln.h"
@@ -25,18 +26,20 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <sqlite3.h>
+#include <string>
 #include <vector>
 
 namespace
 {
 
 constexpr int Mitarbeiter = 1000;
-constexpr int Rechnungen = 100000;
+const int Rechnungen = zv::bench::groesse(100000, 300);
 constexpr int PositionenJeRechnung = 10;
-constexpr int Kunden = 100000;
-constexpr int Kontakte = 1000000;
+const int Kunden = zv::bench::groesse(100000, 5000); // the log opens customer K4711
+const int Kontakte = zv::bench::groesse(1000000, 300);
 
 double millis(const std::function<void()>& schritt)
 {
@@ -46,12 +49,12 @@ double millis(const std::function<void()>& schritt)
     return double(uhr.nsecsElapsed()) / 1e6;
 }
 
-void ausfuehren(sqlite3* db, const char* sql)
+void ausfuehren(sqlite3* db, const std::string& sql)
 {
     char* fehler = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &fehler) != SQLITE_OK) {
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &fehler) != SQLITE_OK) {
         std::fprintf(stderr, "%s\n", fehler ? fehler : "?");
-        sqlite3_free(fehler);
+        std::exit(1);
     }
 }
 
@@ -69,35 +72,47 @@ void schreibeBelege(sqlite3* db)
                    "INSERT INTO Artikel_Tabelle (Bestellnummer, Bezeichnung, Provision) SELECT 'A' || i, "
                    "'Artikel ' || i, CASE WHEN i % 50 = 0 THEN 'N' ELSE 'J' END FROM n");
     ausfuehren(db,
-               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
-               "INSERT INTO Rechnung_Tabelle (Rechnungsnummer, GUID_IdentNr, VendrakArt, Bezahlt, "
-               "Rechnungsdatum, Kundennummer) SELECT 'R' || i, '{G' || (i % 1000 + 1) || '}', 2, i % 2, "
-               "date('2022-01-01', '+' || (i % 1095) || ' days') || ' 00:00:00', 'K' || (i % 100000) FROM n");
-    ausfuehren(db,
-               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999999) "
-               "INSERT INTO Gesamt_Bestell_Tabelle (Rechnungsnummer, Bestellnummer, Bezeichnung, Menge, "
-               "Gesamtpreis_Netto, Gesamtpreis_Brutto) SELECT 'R' || (i / 10 + 1), CASE WHEN i % 3 = 0 THEN "
-               "'A' || (i % 5000 + 1) END, 'Posten ' || (i % 997), '1', (i % 900 + 10) || ',50', "
-               "(i % 900 + 12) || ',49' FROM n");
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                   std::to_string(Rechnungen) +
+                   ") "
+                   "INSERT INTO Rechnung_Tabelle (Rechnungsnummer, GUID_IdentNr, VendrakArt, Bezahlt, "
+                   "Rechnungsdatum, Kundennummer) SELECT 'R' || i, '{G' || (i % 1000 + 1) || '}', 2, i % 2, "
+                   "date('2022-01-01', '+' || (i % 1095) || ' days') || ' 00:00:00', 'K' || (i % " +
+                   std::to_string(Kunden) + ") FROM n");
+    ausfuehren(
+        db, "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                std::to_string(Rechnungen * PositionenJeRechnung - 1) +
+                ") "
+                "INSERT INTO Gesamt_Bestell_Tabelle (Rechnungsnummer, Bestellnummer, Bezeichnung, Menge, "
+                "Gesamtpreis_Netto, Gesamtpreis_Brutto) SELECT 'R' || (i / 10 + 1), CASE WHEN i % 3 = 0 THEN "
+                "'A' || (i % 5000 + 1) END, 'Posten ' || (i % 997), '1', (i % 900 + 10) || ',50', "
+                "(i % 900 + 12) || ',49' FROM n");
     ausfuehren(db, "COMMIT");
 }
 
 void schreibeKunden(sqlite3* db)
 {
-    ausfuehren(db,
-               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
-               "INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Ort) SELECT 'K' || i, 'Kunde ' || i, "
-               "'Kassel' FROM n");
+    ausfuehren(
+        db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                std::to_string(Kunden) +
+                ") "
+                "INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Ort) SELECT 'K' || i, 'Kunde ' || i, "
+                "'Kassel' FROM n");
 }
 
 void schreibeKontakte(sqlite3* db)
 {
     ausfuehren(db, "BEGIN");
-    ausfuehren(db,
-               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
-               "INSERT INTO Kontakte_Tabelle (Kontakt_IdentNr, Datensatz_IdentNr, Datum, von_Zeit, bis_Zeit, "
-               "Betreff) SELECT i, 'K' || (i % 100000 + 1), date('2020-01-01', '+' || (i % 1000) || ' days') "
-               "|| ' 00:00:00', '10:00', '11:00', 'Besuch ' || i FROM n");
+    ausfuehren(
+        db,
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+            std::to_string(Kontakte) +
+            ") "
+            "INSERT INTO Kontakte_Tabelle (Kontakt_IdentNr, Datensatz_IdentNr, Datum, von_Zeit, bis_Zeit, "
+            "Betreff) SELECT i, 'K' || (i % " +
+            std::to_string(Kunden) + " + 1), " +
+            " date('2020-01-01', '+' || (i % 1000) || ' days') "
+            "|| ' 00:00:00', '10:00', '11:00', 'Besuch ' || i FROM n");
     ausfuehren(db, "COMMIT");
 }
 

@@ -7,6 +7,7 @@
 // The old firm is built once into /tmp/zv_exchange_bench and reused by later runs.
 #include "app/global_state.h"
 #include "bench_bericht.h"
+#include "bench_groesse.h"
 #include "exchange/migration/ImpDaten.h"
 #include "exchange/migration/migration_blocks.h"
 #include "exchange_faelle.h"
@@ -77,12 +78,15 @@ double spitzenspeicherMb()
 }
 
 const QString kOrdner = QStringLiteral("/tmp/zv_exchange_bench");
-const QString kAlteFirma = kOrdner + QStringLiteral("/new_year_1m.mdb");
+// At the smoke size the old firm has a thousandth of the rows, kept under a name of its own.
+const int Teiler = groesse(1, 1000);
+const QString kAlteFirma =
+    kOrdner + (smoke() ? QStringLiteral("/new_year_smoke.mdb") : QStringLiteral("/new_year_1m.mdb"));
 
-void fuelle(sqlite3* db, const std::string& anzahl, const std::string& einfuegen)
+void fuelle(sqlite3* db, int anzahl, const std::string& einfuegen)
 {
-    roh(db, ("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + anzahl + ") " +
-             einfuegen)
+    roh(db, ("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+             std::to_string(std::max(1, anzahl / Teiler)) + ") " + einfuegen)
                 .c_str());
 }
 
@@ -99,7 +103,7 @@ QString alteFirma()
         schema::updateOwnTables(firma); // as the program makes a new firm
         sqlite3* db = firma.handle();
         roh(db, "BEGIN");
-        fuelle(db, "100000",
+        fuelle(db, 100000,
                "INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Vorname, Strasse, Plz, Ort, Telefon, "
                "E_Mail, "
                "Gruppe, Datum, Rabatt1, Bemerkung, Statist1, Kunde_Sperren) SELECT 'K' || i, 'Kunde ' || (i "
@@ -107,13 +111,13 @@ QString alteFirma()
                "1000003), 'Vorname', 'Weg ' || (i % 200), '34117', 'Kassel', '0561 ' || i, 'k' || i || "
                "'@example.de', 'Handel', '2020-01-01 00:00:00', '3', 'Bemerkung ' || i, 0, 0 FROM n");
         fuelle(
-            db, "100000",
+            db, 100000,
             "INSERT INTO Artikel_Tabelle (Bestellnummer, Bezeichnung, Zusatz, Einheit, Umsatzsteuergruppe, "
             "Artikelgruppe, AktBestand, Lagerartikel, Einkaufspreis, ab_Einheit1_1, Preis1_1, ab_Einheit2_1, "
             "Preis2_1, Lieferant1, Statist1) SELECT 'A' || i, 'Artikel ' || (i * 104729 % 1000003), "
             "'Zusatz', "
             "'Stück', 'voll', 'Metall', i % 50, 1, '1,20', '1', '2,50', '10', '2,10', 'Lieferant', 0 FROM n");
-        fuelle(db, "50000",
+        fuelle(db, 50000,
                "INSERT INTO Rechnung_Tabelle (VendrakArt, Bezahlt, Rechnungsnummer, Rechnungsdatum, "
                "R_SortDatum, "
                "Kundennummer, Name_Firma, Vorname, Strasse, Plz, Ort, SummeNetto, SummeBrutto, Währung) "
@@ -122,7 +126,7 @@ QString alteFirma()
                "100000 + 1), 'Kunde ' || i, 'Vorname', 'Weg 1', '34117', 'Kassel', (i % 900 + 100) || ',00', "
                "(i % "
                "900 + 119) || ',00', 'EUR' FROM n");
-        fuelle(db, "700000",
+        fuelle(db, 700000,
                "INSERT INTO Gesamt_Bestell_Tabelle (Bestellnummer, Bezeichnung, Zusatz, Menge, Maßeinheit, "
                "Einzelpreis, MwSt_Prozent, Gesamtpreis_Netto, Gesamtpreis_Brutto, Positionsnummer, Typ, "
                "Rechnungsnummer, Artikelgruppe) SELECT 'A' || (i % 100000 + 1), 'Posten ' || (i % 997), "
@@ -130,21 +134,21 @@ QString alteFirma()
                "'2', 'Stück', '2,50', '19,00', '5,00', '5,95', (i - 1) % 14 + 1, 'A', 'R' || ((i - 1) / 14 + "
                "1), "
                "'Metall' FROM n");
-        fuelle(db, "20000",
+        fuelle(db, 20000,
                "INSERT INTO Lieferanten_Tabelle (Lieferantennummer, Name_Firma, Strasse, Plz, Ort, E_Mail) "
                "SELECT "
                "'L' || i, 'Lieferant ' || i, 'Weg 2', '34117', 'Kassel', 'l' || i || '@example.de' FROM n");
         fuelle(
-            db, "5000",
+            db, 5000,
             "INSERT INTO Bestellungen_Lieferanten_Tabelle (Bestelldatum, Laufende_Bestellnummer, "
             "Lft_Kundennummer, Name_Firma, SummeNetto, B_SortDatum) SELECT '2025-02-01 00:00:00', 'B' || i, "
             "'L' || (i % 20000 + 1), 'Lieferant', '100,00', 20250201 FROM n");
-        fuelle(db, "25000",
+        fuelle(db, 25000,
                "INSERT INTO Lft_Gesamt_Bestell_Tabelle (Bestellnummer, Bezeichnung, Menge, Einzelpreis, "
                "Positionsnummer, Rechnungsnummer) SELECT 'A' || (i % 100000 + 1), 'Teil', '4', '1,00', (i - "
                "1) % 5 + "
                "1, 'B' || ((i - 1) / 5 + 1) FROM n");
-        fuelle(db, "200",
+        fuelle(db, 200,
                "INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung, Steuersatz, EA_Konto) SELECT 4000 + i, "
                "'Konto ' || i, 2, 'E' FROM n");
         roh(db, "COMMIT");

@@ -1,5 +1,6 @@
 // Opening the bound grid on a table of 1,000,000 customers and jumping to its last row,
 // model and view together, offscreen. Prints "MS <case> <milliseconds>".
+#include "bench_groesse.h"
 #include "median.h"
 #include "platform/db/database.h"
 #include "platform/ui/bound_grid.h"
@@ -15,7 +16,7 @@
 namespace
 {
 
-constexpr int kRows = 1'000'000;
+const int kRows = zv::bench::groesse(1'000'000, 300);
 constexpr int kRepeats = 3;
 
 void fillCustomers(zv::db::Database& db)

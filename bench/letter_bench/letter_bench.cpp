@@ -3,6 +3,7 @@
 // "MS rtf_read_100p", the median of five runs each (goal: under 500 ms each); then the serial letters
 // and the customer export of serienbrief_export.cpp.
 #include "bench_bericht.h"
+#include "bench_groesse.h"
 #include "letters/letter_document.h"
 #include "letters/letter_fields.h"
 #include "letters/letter_files.h"
@@ -81,7 +82,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     zv::briefe::LetterDocument letter;
-    fillLetter(letter, 100);
+    fillLetter(letter, zv::bench::groesse(100, 5));
     std::fprintf(stderr, "letter of %d pages\n", letter.pageCount());
 
     QByteArray rtf;

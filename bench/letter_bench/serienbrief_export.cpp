@@ -1,7 +1,8 @@
 // Letters and the customer export on a firm of many customers: a serial letter of one page with 37
 // data fields to 10,000 customers in one PDF against bare Qt filling a QTextDocument per customer and
 // drawing it to one QPdfWriter, and the customer export of 1,000,000 customers against raw SQLite
-// reading the same fields and writing the same lines through one buffer. Prints "MS <case>",
+// reading the same fields and writing the same lines through one buffer (the program reads each
+// text cell in place into its line and writes the file in encoded pieces as it reads). Prints "MS <case>",
 // "RATIO <case> <program / raw>", "MS <case>_raw". Goals: both ratios at most 1.5.
 #include "app/global_state.h"
 #include "app/value_text.h"

@@ -129,7 +129,6 @@ void kategorien(Umgebung& u)
          "CAST(strftime('%Y%m%d', date('2020-01-01', '+' || (i % 366) || ' days')) AS INTEGER), i FROM n")
             .c_str());
     roh(jahr.datenbank().handle(), "COMMIT");
-    roh(jahr.datenbank().handle(), "ANALYZE");
     roh(u.db.handle(), "INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung, Kategorie1, Kategorie2) VALUES "
                        "(4042, 'Bürobedarf', 'Papier', 'Porto')");
     charts::Kategorieauswahl auswahl;

@@ -77,7 +77,6 @@ void schreibeFirma(sqlite3* db, const Groesse& g)
              "THEN '7,00' ELSE '19,00' END FROM n")
                 .c_str());
     roh(db, "COMMIT");
-    roh(db, "ANALYZE");
 }
 
 } // namespace

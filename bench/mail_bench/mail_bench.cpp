@@ -7,6 +7,7 @@
 // "MS serial_1000_bare", and the libcurl loop alone without any display on "INFO serial_1000_raw".
 // Goal: ratio at most 1.5.
 #include "app/global_state.h"
+#include "bench_groesse.h"
 #include "mail/MailAusw.h"
 #include "mail/smtp_verbindung.h"
 #include "platform/mail/smtp_session.h"
@@ -32,7 +33,7 @@
 namespace
 {
 
-constexpr int Kunden = 1000;
+const int Kunden = zv::bench::groesse(1000, 20);
 constexpr int Laeufe = 3;
 const QByteArray Betreff = "Neuheiten im März";
 const QByteArray Text = "Guten Tag,\r\nunsere Neuheiten für Sie.\r\n";

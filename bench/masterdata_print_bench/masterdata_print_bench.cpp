@@ -7,6 +7,7 @@
 // goal under 200 ms each.
 #include "app/global_state.h"
 #include "bench_bericht.h"
+#include "bench_groesse.h"
 #include "masterdata/PrintAusw.h"
 #include "masterdata/druckmarkierung.h"
 #include "masterdata/masterdata_kind.h"
@@ -45,7 +46,7 @@ using zv::bench::ausfuehren;
 using zv::bench::bericht;
 using zv::bench::vorbereiten;
 
-constexpr int Gedruckte = 10'000;
+const int Gedruckte = zv::bench::groesse(10'000, 100);
 // ZV_BENCH_KUNDEN sets another number of customers for the marking (for profiling).
 const int Kunden = qEnvironmentVariableIsSet("ZV_BENCH_KUNDEN")
                        ? qEnvironmentVariableIntValue("ZV_BENCH_KUNDEN")

@@ -118,7 +118,6 @@ void fuelleFirma(sqlite3* db, int belege)
         }
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "ANALYZE", nullptr, nullptr, nullptr);
 }
 
 // Raw SQLite: the work table filled with the positions of one document, every stored field as the

@@ -1,7 +1,9 @@
 // Incoming payments and dunning on a firm of 1,000,000 documents of which 100,000 orders and
 // invoices are open (and overdue): opening the payments window, booking one payment with the grid
 // refreshed and the next invoice's positions in the work table, and opening the dunning run, each
-// against raw SQLite doing the same reads and writes on the same connection. Prints
+// against raw SQLite doing the same reads and writes on the same connection (the dunning run's
+// opening graded cold: each timed opening on a new connection on both sides; the opening again with
+// the count the program's connection kept is an INFO line). Prints
 // "MS <case> <milliseconds>" and "RATIO <case> <program / raw>". Goal: each step under 100 ms, each
 // ratio at most 2. The invoice layouts are taken out of Formular_Tabelle, so the steps measure the
 // windows' own reads and writes and not the report engine's rendering of the preview.
@@ -11,7 +13,9 @@
 #include "banking/mahnlauf.h"
 #include "banking/zahlungseingang.h"
 #include "bench_bericht.h"
+#include "bench_groesse.h"
 #include "documents/arbeitstabelle.h"
+#include "kalte_oeffnung.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/scripted_responder.h"
 #include "schema/firm_database.h"
@@ -28,6 +32,7 @@
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
+#include <string>
 #include <vector>
 
 namespace
@@ -35,7 +40,7 @@ namespace
 
 using zv::bench::bericht;
 
-constexpr int Dokumente = 1000000;
+const int Dokumente = zv::bench::groesse(1000000, 1000);
 constexpr int Laeufe = 5;
 constexpr int Zeilen = 40; // rows a maximised grid shows
 
@@ -108,16 +113,19 @@ void fuelleFirma(Roh& roh)
     // Every tenth document a quote, every tenth an open order or invoice, the others paid; all
     // targets passed.
     roh.sql(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
-        "INSERT INTO Rechnung_Tabelle (VendrakArt, Bezahlt, Bestelldatum, Rechnungsdatum, Rechnungsnummer, "
-        "Zahlungsziel, Kundennummer, Name_Firma, Strasse, Plz, Ort, Anschrift1, Anschrift2, Anschrift3, "
-        "SummeNetto, SummeBrutto, Mahnung1, Mahnung2, Mahnung3, R_SortDatum, Währung) "
-        "SELECT CASE WHEN i % 10 = 0 THEN 1 ELSE 2 END, CASE WHEN i % 10 IN (0, 1) THEN 0 ELSE 1 END, "
-        "date('2016-01-01', '+' || (i / 300) || ' days') || ' 00:00:00', "
-        "date('2016-01-01', '+' || (i / 300) || ' days') || ' 00:00:00', printf('%07d', i), "
-        "date('2016-01-15', '+' || (i / 300) || ' days') || ' 00:00:00', printf('K%06d', i % 50000), "
-        "'Kunde ' || i, 'Lindenweg ' || (i % 200), '10115', 'Berlin', 'Kunde ' || i, "
-        "'Lindenweg ' || (i % 200), '10115 Berlin', '100,00', '119,00', 0, 0, 0, 20160101, 'EUR' FROM n");
+        ("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+         std::to_string(Dokumente) +
+         ") "
+         "INSERT INTO Rechnung_Tabelle (VendrakArt, Bezahlt, Bestelldatum, Rechnungsdatum, Rechnungsnummer, "
+         "Zahlungsziel, Kundennummer, Name_Firma, Strasse, Plz, Ort, Anschrift1, Anschrift2, Anschrift3, "
+         "SummeNetto, SummeBrutto, Mahnung1, Mahnung2, Mahnung3, R_SortDatum, Währung) "
+         "SELECT CASE WHEN i % 10 = 0 THEN 1 ELSE 2 END, CASE WHEN i % 10 IN (0, 1) THEN 0 ELSE 1 END, "
+         "date('2016-01-01', '+' || (i / 300) || ' days') || ' 00:00:00', "
+         "date('2016-01-01', '+' || (i / 300) || ' days') || ' 00:00:00', printf('%07d', i), "
+         "date('2016-01-15', '+' || (i / 300) || ' days') || ' 00:00:00', printf('K%06d', i % 50000), "
+         "'Kunde ' || i, 'Lindenweg ' || (i % 200), '10115', 'Berlin', 'Kunde ' || i, "
+         "'Lindenweg ' || (i % 200), '10115 Berlin', '100,00', '119,00', 0, 0, 0, 20160101, 'EUR' FROM n")
+            .c_str());
     roh.sql(
         "INSERT INTO Gesamt_Bestell_Tabelle (Rechnungsnummer, Positionsnummer, Bezeichnung, Menge, "
         "Einzelpreis, MwSt_Prozent, Gesamtpreis_Netto, Gesamtpreis_Brutto, Typ) SELECT Rechnungsnummer, p, "
@@ -216,11 +224,11 @@ int main(int argc, char** argv)
     // first one shown.
     const QDateTime jetzt = QDateTime::currentDateTime();
     const QByteArray jetztText = jetzt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-    const double mahnen = millis([&] {
+    const auto mahnenProgramm = [&] {
         if (!zv::mahnung::gibtRechnungen(db) || !zv::mahnung::gibtUeberfaelligeRechnungen(db, jetzt))
             return;
         zv::mahnung::CheckMahn mahnfenster;
-    });
+    };
     const QString ueberfaellig = QStringLiteral("VendrakArt = 2 AND Bezahlt = 0 AND Zahlungsziel < '%1'")
                                      .arg(QString::fromUtf8(jetztText));
     const QByteArray existiert =
@@ -235,13 +243,25 @@ int main(int argc, char** argv)
                                             "Rechnungsdatum, rowid LIMIT 1")
                                  .arg(ueberfaellig)
                                  .toUtf8();
-    const double mahnenRoh = millis([&] {
-        roh.lies("SELECT EXISTS (SELECT 1 FROM Rechnung_Tabelle)");
-        roh.lies(existiert.constData());
-        roh.lies(anzahl.constData());
-        roh.lies(schluessel.constData());
-        roh.lies(erste.constData());
-    });
-    bericht("open_dunning", mahnen, mahnenRoh);
+    const auto mahnenRoh = [&](Roh& r) {
+        r.lies("SELECT EXISTS (SELECT 1 FROM Rechnung_Tabelle)");
+        r.lies(existiert.constData());
+        r.lies(anzahl.constData());
+        r.lies(schluessel.constData());
+        r.lies(erste.constData());
+    };
+    // Graded: each opening on a connection of its own on both sides (the program's connection keeps
+    // the count of the overdue documents while the file is unchanged; a new one counts again).
+    bericht("open_dunning", zv::bench::kaltGemessenProgramm(pfad, Laeufe, mahnenProgramm),
+            zv::bench::kaltGemessen(pfad, Laeufe, [&](sqlite3* neu) {
+                Roh r(neu);
+                mahnenRoh(r);
+            }));
+    // Not graded: the opening again on the same connection, the program with the count it kept.
+    const double mahnenWarm = millis(mahnenProgramm);
+    const double mahnenWarmRoh = millis([&] { mahnenRoh(roh); });
+    std::printf("INFO open_dunning_warm %.2f ms, raw %.2f ms, program / raw %.2f (the program with its kept "
+                "count)\n",
+                mahnenWarm, mahnenWarmRoh, mahnenWarmRoh > 0 ? mahnenWarm / mahnenWarmRoh : 0.0);
     return 0;
 }

@@ -1,6 +1,7 @@
 // A 10,000-row list and a 1,000-position invoice (sums per VAT rate, carry-over lines, closing texts)
 // to PDF through the report engine, against QPdfWriter drawing the same texts and lines directly.
 // Prints "RATIO list_pdf_10k <engine / raw>" and "RATIO invoice_pdf_1000 <engine / raw>".
+#include "bench_groesse.h"
 #include "platform/report/font_map.h"
 #include "platform/report/job_core.h"
 
@@ -17,7 +18,7 @@ using namespace zv::report;
 namespace
 {
 
-constexpr int Rows = 10000;
+const int Rows = zv::bench::groesse(10000, 300);
 constexpr int RowsPerPage = 45; // as the test list lays them out: 5 mm rows under a 6 mm header in 235 mm
 
 QString name(int row)
@@ -124,7 +125,7 @@ qint64 rawRun(const QString& file)
 
 // ---- the invoice ----
 
-constexpr int Positions = 1000;
+const int Positions = zv::bench::groesse(1000, 100);
 constexpr int FirstPageRows = 33; // as the test invoice lays them out: 174 mm less the carry-over
 constexpr int NextPageRows = 44;  // 240 mm less header and both carry-over lines
 

@@ -12,6 +12,7 @@
 #include "banking/rechnungsuebernahme.h"
 #include "banking/sepa_lauf.h"
 #include "bench_bericht.h"
+#include "bench_groesse.h"
 #include "median.h"
 #include "platform/ui/bound_grid.h"
 #include "platform/ui/scripted_responder.h"
@@ -28,6 +29,7 @@
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
+#include <string>
 #include <vector>
 
 namespace
@@ -43,29 +45,42 @@ double millis(const std::function<void()>& schritt)
     return double(uhr.nsecsElapsed()) / 1e6;
 }
 
+// The sizes: documents of the year, customers with bank data, rows of the payment list.
+const int Dokumente = zv::bench::groesse(1000000, 1000);
+const int Kunden = zv::bench::groesse(50000, 50);
+const int Zahlungen = zv::bench::groesse(100000, 100);
+
 void fuelleFirma(sqlite3* db)
 {
+    const std::string dokumente = std::to_string(Dokumente);
+    const std::string kunden = std::to_string(Kunden);
+    const std::string zahlungen = std::to_string(Zahlungen);
     ausfuehren(db, "BEGIN");
     // One year of documents; every tenth an open invoice.
     ausfuehren(
-        db,
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
-        "INSERT INTO Rechnung_Tabelle (VendrakArt, Bezahlt, Rechnungsdatum, Rechnungsnummer, Kundennummer, "
-        "Anschrift1, Anschrift3, Anschrift4, SummeBrutto, R_SortDatum, Lieferbedingung) "
-        "SELECT 2, CASE WHEN i % 10 = 1 THEN 0 ELSE 1 END, "
-        "date('2024-01-01', '+' || (i % 366) || ' days') || ' 00:00:00', printf('%07d', i), "
-        "printf('K%06d', i % 50000), 'Kunde ' || i, 'Lindenweg ' || (i % 200), '10115 Berlin', '119,00', "
-        "CAST(strftime('%Y%m%d', date('2024-01-01', '+' || (i % 366) || ' days')) AS INTEGER), "
-        "'Frei Haus' FROM n");
-    ausfuehren(db, "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 49999) "
-                   "INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Kontoinhaber, IBAN, BIC, Bank) "
-                   "SELECT printf('K%06d', i), 'Kunde ' || i, 'Kunde ' || i, 'DE02120300000000202051', "
-                   "'BYLADEM1001', 'Deutsche Kreditbank' FROM n");
-    ausfuehren(
-        db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
-            "INSERT INTO DTA_Erfassung_Tabelle (Empf_Vendr, IBAN, BIC, Bank, Betrag, Verwzweck1, Verwzweck2) "
-            "SELECT 'Empfänger ' || i, 'DE02120300000000202051', 'BYLADEM1001', 'DKB', "
-            "printf('%d,%02d', i % 1000, i % 100), 'Rechnung ' || i, NULL FROM n");
+        db, ("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + dokumente +
+             ") "
+             "INSERT INTO Rechnung_Tabelle (VendrakArt, Bezahlt, Rechnungsdatum, Rechnungsnummer, "
+             "Kundennummer, Anschrift1, Anschrift3, Anschrift4, SummeBrutto, R_SortDatum, Lieferbedingung) "
+             "SELECT 2, CASE WHEN i % 10 = 1 THEN 0 ELSE 1 END, "
+             "date('2024-01-01', '+' || (i % 366) || ' days') || ' 00:00:00', printf('%07d', i), "
+             "printf('K%06d', i % " +
+             kunden +
+             "), 'Kunde ' || i, 'Lindenweg ' || (i % 200), '10115 Berlin', '119,00', "
+             "CAST(strftime('%Y%m%d', date('2024-01-01', '+' || (i % 366) || ' days')) AS INTEGER), "
+             "'Frei Haus' FROM n")
+                .c_str());
+    ausfuehren(db,
+               ("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " + kunden +
+                " - 1) INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Kontoinhaber, IBAN, BIC, Bank) "
+                "SELECT printf('K%06d', i), 'Kunde ' || i, 'Kunde ' || i, 'DE02120300000000202051', "
+                "'BYLADEM1001', 'Deutsche Kreditbank' FROM n")
+                   .c_str());
+    ausfuehren(db, ("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + zahlungen +
+                    ") INSERT INTO DTA_Erfassung_Tabelle (Empf_Vendr, IBAN, BIC, Bank, Betrag, Verwzweck1, "
+                    "Verwzweck2) SELECT 'Empfänger ' || i, 'DE02120300000000202051', 'BYLADEM1001', 'DKB', "
+                    "printf('%d,%02d', i % 1000, i % 100), 'Rechnung ' || i, NULL FROM n")
+                       .c_str());
     ausfuehren(db, "COMMIT");
 }
 
@@ -140,7 +155,7 @@ int main(int argc, char** argv)
     g.DB_Offen = true;
     zv::db::Database& db = *g.FirmenDB;
     fuelleFirma(db.handle());
-    std::printf("documents 1000000, open 100000, payment list 100000\n");
+    std::printf("documents %d, open %d, payment list %d\n", Dokumente, Dokumente / 10, Zahlungen);
 
     zv::sepa::Kopfdaten kopf;
     kopf.text1 = {QStringLiteral("Zorbel GmbH"),

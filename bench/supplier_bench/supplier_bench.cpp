@@ -3,7 +3,9 @@
 // of the program against the same window written in bare Qt doing the same reads and writes on the
 // same connection (as many plain boxes of each kind set; plain QTableViews over a minimal model for
 // the overview). Prints "MS <case>", "RATIO <case> <program / bare Qt>", "MS <case>_bare" and the
-// raw work alone on "INFO <case>_raw". Goal: every step under 20 ms (the renumbering of a supplier
+// raw work alone on "INFO <case>_raw". The opening is graded cold (a new connection for each timed
+// opening on every side); the opening again on the same connection, where the program counts nothing
+// while the file is unchanged, is an INFO line. Goal: every step under 20 ms (the renumbering of a supplier
 // that 1,000 articles name under 500 ms), every ratio at most 1.5. With 1,000,000 supplier orders of three
 // positions each: the supplier-order overview opened (grid, first order with its positions) and one row
 // moved.
@@ -11,6 +13,7 @@
 #include "app/global_state.h"
 #include "bare_window.h"
 #include "bench_bericht.h"
+#include "kalte_oeffnung.h"
 #include "masterdata/LieferantInp.h"
 #include "masterdata/SeekForm.h"
 #include "overviews/View_LftBestellungen.h"
@@ -206,15 +209,18 @@ int main(int argc, char** argv)
     schreibeDaten(roh, Anzahl);
     std::printf("# %d suppliers and %d articles written in %.1f s; the machine is shared, times vary\n",
                 Anzahl, Anzahl, double(uhr.elapsed()) / 1000.0);
-    sqlite3_stmt* zeile = vorbereiten(roh, "SELECT * FROM Lieferanten_Tabelle WHERE rowid = ?");
-    sqlite3_stmt* anzahl = vorbereiten(roh, "SELECT count(*) FROM Lieferanten_Tabelle");
-    sqlite3_stmt* erste = vorbereiten(
-        roh,
-        "SELECT rowid FROM Lieferanten_Tabelle ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT 128");
+    const QString datei = ordner.filePath("Firma.mdb");
+    const char* const zeileSql = "SELECT * FROM Lieferanten_Tabelle WHERE rowid = ?";
+    const char* const anzahlSql = "SELECT count(*) FROM Lieferanten_Tabelle";
+    const char* const ersteSql =
+        "SELECT rowid FROM Lieferanten_Tabelle ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT 128";
+    sqlite3_stmt* zeile = vorbereiten(roh, zeileSql);
+    sqlite3_stmt* anzahl = vorbereiten(roh, anzahlSql);
+    sqlite3_stmt* erste = vorbereiten(roh, ersteSql);
 
-    zv::LieferantInp inp;
-    const double oeffnen = millis([&](int) { inp.oeffneLieferanten(); });
-    const double oeffnenRoh = millis([&](int) {
+    // The opening: the suppliers counted, the first window of ids read and the first supplier
+    // shown. The raw side reads the same, the bare side besides writes the bare window's boxes.
+    const auto liesRoh = [](sqlite3_stmt* anzahl, sqlite3_stmt* erste, sqlite3_stmt* zeile) {
         sqlite3_step(anzahl);
         sqlite3_reset(anzahl);
         sqlite3_int64 id = 0;
@@ -225,7 +231,8 @@ int main(int argc, char** argv)
         }
         sqlite3_reset(erste);
         zeileLesen(zeile, id);
-    });
+    };
+    zv::LieferantInp inp;
     // The bare window: as many plain boxes of each kind as the supplier window, the supplier's
     // fields written into them in the order of the table.
     const zv::bench::BoxCounts programmBoxen = zv::bench::countBoxes(inp);
@@ -233,8 +240,8 @@ int main(int argc, char** argv)
     bare.resize(inp.size());
     programmBoxen.print("program window");
     zv::bench::BareRows bareZeilen(roh, "Lieferanten_Tabelle");
-    const double oeffnenBare = millis([&](int) {
-        bareZeilen.vergiss();
+    const auto zeigeBare = [&bare](zv::bench::BareRows& zeilen, sqlite3_stmt* anzahl, sqlite3_stmt* erste) {
+        zeilen.vergiss();
         bare.leere();
         sqlite3_step(anzahl);
         sqlite3_reset(anzahl);
@@ -243,9 +250,41 @@ int main(int argc, char** argv)
             ids.push_back(sqlite3_column_int64(erste, 0));
         }
         sqlite3_reset(erste);
-        bare.zeige(bareZeilen.row(ids, 0));
+        bare.zeige(zeilen.row(ids, 0));
+    };
+    // Graded: the first opening on a connection of its own on every side (the program's connection
+    // keeps the count of a record set while the file is unchanged; a new one counts again), each
+    // side compiling its statements inside the clock.
+    const double oeffnen = zv::bench::kaltGemessenProgramm(datei, Laeufe, [&] { inp.oeffneLieferanten(); });
+    inp.oeffneLieferanten(); // on the bench's connection again
+    const double oeffnenBare = zv::bench::kaltGemessen(datei, Laeufe, [&](sqlite3* neu) {
+        zv::bench::BareRows zeilen(neu, "Lieferanten_Tabelle");
+        sqlite3_stmt* a = vorbereiten(neu, anzahlSql);
+        sqlite3_stmt* e = vorbereiten(neu, ersteSql);
+        zeigeBare(zeilen, a, e);
+        sqlite3_finalize(a);
+        sqlite3_finalize(e);
+    });
+    bare.schreibe();
+    const double oeffnenRoh = zv::bench::kaltGemessen(datei, Laeufe, [&](sqlite3* neu) {
+        sqlite3_stmt* a = vorbereiten(neu, anzahlSql);
+        sqlite3_stmt* e = vorbereiten(neu, ersteSql);
+        sqlite3_stmt* z = vorbereiten(neu, zeileSql);
+        liesRoh(a, e, z);
+        sqlite3_finalize(a);
+        sqlite3_finalize(e);
+        sqlite3_finalize(z);
     });
     vergleich("open_first_supplier", oeffnen, oeffnenBare, oeffnenRoh);
+    // Not graded: the opening again on the same connection, the program with the count it kept,
+    // the bare and raw sides with their statements compiled before and counting again.
+    const double warm = millis([&](int) { inp.oeffneLieferanten(); });
+    const double warmBare = millis([&](int) { zeigeBare(bareZeilen, anzahl, erste); });
+    bare.schreibe();
+    const double warmRoh = millis([&](int) { liesRoh(anzahl, erste, zeile); });
+    std::printf("INFO open_first_supplier_warm %.2f ms, bare %.2f ms, raw %.2f ms (the program with its "
+                "kept count)\n",
+                warm, warmBare, warmRoh);
     // The whole window besides: lists, layout, the record set and the first supplier.
     const double fenster = millis([&](int) { zv::LieferantInp ganz; }, 5);
     std::printf("MS open_window_whole %.2f\n", fenster);

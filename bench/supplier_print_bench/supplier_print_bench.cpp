@@ -6,6 +6,7 @@
 // (goal under 100 ms).
 #include "app/fixed_lists.h"
 #include "app/global_state.h"
+#include "bench_groesse.h"
 #include "documents/arbeitstabelle.h"
 #include "overviews/View_LftBestellungen.h"
 #include "platform/report/font_map.h"
@@ -32,8 +33,8 @@
 namespace
 {
 
-constexpr int Positionen = 1000;
-constexpr int Bestellungen = 2000;
+const int Positionen = zv::bench::groesse(1000, 100);
+const int Bestellungen = zv::bench::groesse(2000, 20);
 constexpr int PositionenJeBestellung = 25;
 
 double millis(const std::function<void()>& schritt, int laeufe)

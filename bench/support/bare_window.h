@@ -171,7 +171,10 @@ inline std::vector<BareBox> boxesLike(const BoxCounts& zahl)
 }
 
 // A window of plain boxes with a caption each, four to a line; column `erste + i` of a row goes
-// to the box of field i. A box is written only where its text changes.
+// to the box of field i. A box is written only where its text changes. As a careful Qt program
+// does while it browses, the window keeps the row it is given and writes the boxes when it next
+// waits for events (before it is drawn): a quick run of steps writes the boxes once, for the row
+// the screen shows, as the program's record windows defer their box texts to the next paint.
 class BareWindow : public QWidget
 {
   public:
@@ -202,19 +205,37 @@ class BareWindow : public QWidget
 
     void zeige(const BareRow& zeile, int erste = 1)
     {
-        for (std::size_t i = 0; i < felder_; ++i) {
-            const std::size_t spalte = std::size_t(erste) + i;
-            setze(i, spalte < zeile.size() ? bareText(zeile[spalte]) : QString());
-        }
+        vorgemerkt_ = zeile;
+        ersteSpalte_ = std::size_t(erste);
+        vormerken();
     }
     void leere()
     {
+        vorgemerkt_.clear();
+        ersteSpalte_ = 0;
+        vormerken();
+    }
+    // The boxes written now with the row given last (as drawing the window would).
+    void schreibe()
+    {
+        if (!geplant_) {
+            return;
+        }
+        geplant_ = false;
         for (std::size_t i = 0; i < felder_; ++i) {
-            setze(i, {});
+            const std::size_t spalte = ersteSpalte_ + i;
+            setze(i, spalte < vorgemerkt_.size() ? bareText(vorgemerkt_[spalte]) : QString());
         }
     }
 
   private:
+    void vormerken()
+    {
+        if (!geplant_) {
+            geplant_ = true;
+            QMetaObject::invokeMethod(this, &BareWindow::schreibe, Qt::QueuedConnection);
+        }
+    }
     void fuegeHinzu(BareBox art)
     {
         QWidget* box = nullptr;
@@ -293,6 +314,9 @@ class BareWindow : public QWidget
     std::vector<QWidget*> boxes_; // children of the window; none for a kept field
     std::vector<BareBox> arten_;
     std::vector<QString> behalten_;
+    BareRow vorgemerkt_; // the row the boxes are written with when the window next waits for events
+    std::size_t ersteSpalte_ = 1;
+    bool geplant_ = false;
 };
 
 // A minimal table model over a slice of an order: `zeilen` rows, of which those from `erste` on

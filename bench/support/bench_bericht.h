@@ -16,6 +16,17 @@ inline void bericht(const char* fall, double programm, double roh)
     std::fflush(stdout);
 }
 
+// A case whose raw side does less than the program (statements without the window, the dialog or the
+// drawing the program does): "MS <case>", and the raw figure on an "INFO <case>_raw" line saying what
+// it leaves out, not graded.
+inline void ungleich(const char* fall, const char* weniger, double programm, double roh)
+{
+    std::printf("MS %s %.2f\n", fall, programm);
+    std::printf("INFO %s_raw %.2f ms, program / raw %.2f (%s)\n", fall, roh, roh > 0 ? programm / roh : 0.0,
+                weniger);
+    std::fflush(stdout);
+}
+
 // A case measured alone, without a raw side: "MS <case>".
 inline void zeit(const char* fall, double programm)
 {

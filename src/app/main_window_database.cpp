@@ -236,7 +236,10 @@ void KundenInp::neuesJahr()
         return;
     }
     befehleAktualisieren();
-    ui::information(QStringLiteral("Datenbank erstellt, Daten übernommen"));
+    // The new year leaves behind what belongs to the old one; the user is told what stays there.
+    ui::information(QStringLiteral("Datenbank erstellt, Daten übernommen\n\n"
+                                   "In der bisherigen Datenbank bleiben die Kontakte, die Zahlungsliste "
+                                   "(Belegloser Datenträgeraustausch) und die Kassenbuch-Jahre."));
 }
 
 void KundenInp::verwirfNeuesJahr(const QString& neu, const QString& alt)

@@ -3,6 +3,7 @@
 #include "app/firm_session.h"
 #include "app/global_state.h"
 #include "bookkeeping/buchung.h"
+#include "bookkeeping/buchungsablage.h"
 #include "bookkeeping/buchungsmaske.h"
 #include "platform/db/database.h"
 #include "platform/ui/error_box.h"
@@ -94,8 +95,9 @@ EditForm::EditForm(db::Database& jahr, int kassenjahr, std::int32_t identNr, QWi
     maske_->setEingabe(true);
     ui::runTrapped([this] {
         maske_->ladeListen();
-        const auto zeilen =
-            jahr_.query(QStringLiteral("SELECT * FROM EinAus_Tabelle WHERE Ident_Nr = ?"), {identNr_});
+        const auto zeilen = jahr_.query(
+            QStringLiteral("SELECT %1 FROM EinAus_Tabelle WHERE Ident_Nr = ?").arg(buchungsfelderSql()),
+            {identNr_});
         if (!zeilen.empty())
             maske_->zeige(zeilen.front().values);
     });
@@ -116,7 +118,7 @@ void EditForm::speichern()
         return;
     }
     maske_->rechneSteuer();
-    schreibeGeaenderteBuchung(jahr_, identNr_, *pruefung.buchung);
+    Buchungsablage(jahr_).aendere(identNr_, *pruefung.buchung);
     accept();
 }
 

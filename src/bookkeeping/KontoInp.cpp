@@ -14,6 +14,7 @@
 #include "app/system_services.h"
 #include "app/window_registry.h"
 #include "bookkeeping/buchungs_regeln.h"
+#include "bookkeeping/buchungsablage.h"
 #include "bookkeeping/buchungsmaske.h"
 #include "bookkeeping/gespeicherte_salden.h"
 #include "bookkeeping/kassen_datei.h"
@@ -617,9 +618,10 @@ void KontoInp::ShowCurrentRecord()
             ClearDataFields();
             return;
         }
+        // By name: a year file may store its fields in another order.
         const db::Recordset& zeile = session()->recordset();
         QVariantList werte;
-        for (int feld = 0; feld < zeile.fieldCount(); ++feld)
+        for (const QString& feld : buchungsfelder())
             werte << zeile.field(feld);
         maske_->zeige(werte);
     });
@@ -721,9 +723,7 @@ std::optional<record::Refusal> KontoInp::checkRow()
 
 void KontoInp::copyToRow(db::Recordset& row, bool)
 {
-    const QVariantList werte = zuSpeichern_->werte();
-    for (int feld = 0; feld < 15; ++feld)
-        row.setField(feld, werte.at(feld));
+    Buchungsablage::schreibeInZeile(row, *zuSpeichern_);
 }
 
 void KontoInp::beforeWrite(db::Database& db, bool adding)
@@ -734,9 +734,7 @@ void KontoInp::beforeWrite(db::Database& db, bool adding)
     if (!adding)
         return;
     db::Recordset& zeile = session()->recordset();
-    zeile.setField(
-        QStringLiteral("Ident_Nr"),
-        db.scalar(QStringLiteral("SELECT coalesce(max(Ident_Nr), 0) + 1 FROM EinAus_Tabelle")).toInt());
+    Buchungsablage(db).vergibIdentNr(zeile);
     const QString eingetragen = zeile.field(QStringLiteral("Belegnummer")).toString();
     const QString nummer = vergibBelegnummer(db, eingetragen, angeboten_);
     if (nummer != eingetragen)
@@ -804,8 +802,15 @@ void KontoInp::afterCancel()
 void KontoInp::loescheBuchung()
 {
     ui::runTrapped([this] {
-        if (!ui::deleteCurrentRow(session()))
+        const std::optional<std::int32_t> gezeigt = gezeigteBuchung();
+        if (!gezeigt) {
+            ui::showOutcome(record::Outcome::NoCurrentRecord);
             return;
+        }
+        if (ui::showMessage({.text = QStringLiteral("Aktuellen Datensatz löschen?"),
+                             .buttons = ui::MessageButtons::YesNo}) != ui::MessageButton::Yes)
+            return;
+        Buchungsablage(jahr_.datenbank()).loesche(*gezeigt); // the bookings are read again below
         ClearDataFields();
         baueNeuAuf(std::nullopt);
         if (!hasCurrentRow())
@@ -909,10 +914,7 @@ void KontoInp::SeekDaten()
 
 bool KontoInp::brauchtJahr()
 {
-    if (jahr_.offen())
-        return true;
-    hinweis("Noch keine Datenbank geladen");
-    return false;
+    return bedarfErfuellt(Kassenbedarf::Jahr, jahr_);
 }
 
 void KontoInp::fremderBefehl(const Kassenbefehl& befehl)

@@ -4,6 +4,7 @@
 #include "app/global_state.h"
 #include "bookkeeping/RechnAusw2.h"
 #include "bookkeeping/buchung.h"
+#include "bookkeeping/buchungsablage.h"
 #include "bookkeeping/buchungsmaske.h"
 #include "bookkeeping/kassenbuchjahr.h"
 #include "documents/belegsperre.h"
@@ -298,7 +299,7 @@ void RTransfer1::uebernehmen()
                            ? std::nullopt
                            : std::optional<format::Decimal>(format::Decimal::fromText(steuer).rounded(2));
         if (anteile_.empty())
-            gebucht_ << schreibeNeueBuchung(jahr_.datenbank(), buchung);
+            gebucht_ << Buchungsablage(jahr_.datenbank()).fuegeEin(buchung);
         else if (!bucheAufgeteilt(buchung))
             return;
     } catch (const belege::BelegGesperrt& gesperrt) {
@@ -440,7 +441,7 @@ bool RTransfer1::bucheAufgeteilt(const Buchung& haupt)
     db::Transaction transaktion(jahr_.datenbank());
     QList<std::int32_t> nummern;
     for (const Buchung& buchung : buchungen)
-        nummern << schreibeNeueBuchung(jahr_.datenbank(), buchung);
+        nummern << Buchungsablage(jahr_.datenbank()).fuegeEin(buchung);
     transaktion.commit();
     gebucht_ << nummern;
     return true;

@@ -1,6 +1,7 @@
 #include "bookkeeping/abschlussbuchungen.h"
 
 #include "bookkeeping/afa_jahr.h"
+#include "bookkeeping/buchungsablage.h"
 #include "bookkeeping/konto_richtung.h"
 #include "platform/db/money_total.h"
 #include "platform/format/date_text.h"
@@ -201,7 +202,7 @@ std::vector<std::int32_t> schreibeAbschluss(db::Database& jahr, const std::vecto
     std::vector<std::int32_t> nummern;
     db::Transaction transaktion(jahr);
     for (const Buchung& b : buchungen)
-        nummern.push_back(schreibeNeueBuchung(jahr, b));
+        nummern.push_back(Buchungsablage(jahr).fuegeEin(b));
     transaktion.commit();
     return nummern;
 }

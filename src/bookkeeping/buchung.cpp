@@ -1,7 +1,7 @@
 #include "bookkeeping/buchung.h"
 
 #include "bookkeeping/buchungs_regeln.h"
-#include "bookkeeping/kassen_datei.h"
+#include "bookkeeping/buchungsablage.h"
 #include "platform/db/sql_name.h"
 #include "platform/format/date_text.h"
 
@@ -23,41 +23,45 @@ template <typename T> QVariant wertOderNull(const std::optional<T>& wert)
     return wert ? QVariant(*wert) : QVariant();
 }
 
-// The field names of EinAus_Tabelle in their order.
-const QStringList& feldnamen()
+} // namespace
+
+QList<std::pair<QString, QVariant>> Buchung::felder() const
+{
+    return {{QStringLiteral("Belegdatum"), textOderNull(Belegdatum)},
+            {QStringLiteral("Belegnummer"), textOderNull(Belegnummer)},
+            {QStringLiteral("Afa_Konto"), wertOderNull(Afa_Konto)},
+            {QStringLiteral("Buchungstext"), textOderNull(Buchungstext)},
+            {QStringLiteral("Steuersatz"), Steuersatz ? QVariant(double(*Steuersatz)) : QVariant()},
+            {QStringLiteral("Betrag"), Betrag.toDouble()},
+            {QStringLiteral("Mwst"), Mwst ? QVariant(Mwst->toDouble()) : QVariant()},
+            {QStringLiteral("Kategorie"), wertOderNull(Kategorie)},
+            {QStringLiteral("Kasse_Bank"), Kasse_Bank},
+            {QStringLiteral("Empf_Vendr"), textOderNull(Empf_Vendr)},
+            {QStringLiteral("Verwzweck1"), textOderNull(Verwzweck1)},
+            {QStringLiteral("Verwzweck2"), textOderNull(Verwzweck2)},
+            {QStringLiteral("Ein_Aus"), textOderNull(Ein_Aus)},
+            {QStringLiteral("Sort_Datum1"), Sort_Datum1},
+            {QStringLiteral("Sort_Datum2"), Sort_Datum2},
+            {QStringLiteral("Ident_Nr"), Ident_Nr}};
+}
+
+const QStringList& buchungsfelder()
 {
     static const QStringList namen = [] {
         QStringList liste;
-        const std::vector<db::TableDef> tabellen = kassenTabellen();
-        for (const db::FieldDef& feld : tabellen.front().fields)
-            liste << db::quotedName(feld.name);
+        for (const auto& feld : Buchung().felder())
+            liste << feld.first;
         return liste;
     }();
     return namen;
 }
 
-constexpr int DuplicateKey = 3022;
-
-} // namespace
-
-QVariantList Buchung::werte() const
+QString buchungsfelderSql()
 {
-    return {textOderNull(Belegdatum),
-            textOderNull(Belegnummer),
-            wertOderNull(Afa_Konto),
-            textOderNull(Buchungstext),
-            Steuersatz ? QVariant(double(*Steuersatz)) : QVariant(),
-            Betrag.toDouble(),
-            Mwst ? QVariant(Mwst->toDouble()) : QVariant(),
-            wertOderNull(Kategorie),
-            Kasse_Bank,
-            textOderNull(Empf_Vendr),
-            textOderNull(Verwzweck1),
-            textOderNull(Verwzweck2),
-            textOderNull(Ein_Aus),
-            Sort_Datum1,
-            Sort_Datum2,
-            Ident_Nr};
+    QStringList namen;
+    for (const QString& name : buchungsfelder())
+        namen << db::quotedName(name);
+    return namen.join(QStringLiteral(", "));
 }
 
 Buchungspruefung pruefeBuchung(const Buchungsformular& formular, int kassenjahr,
@@ -101,38 +105,12 @@ Buchungspruefung pruefeBuchung(const Buchungsformular& formular, int kassenjahr,
 
 std::int32_t schreibeNeueBuchung(db::Database& jahr, Buchung buchung)
 {
-    QStringList platzhalter;
-    for (qsizetype i = 0; i < feldnamen().size(); ++i)
-        platzhalter << QStringLiteral("?");
-    const QString sql =
-        QStringLiteral("INSERT INTO EinAus_Tabelle (%1) VALUES (%2)")
-            .arg(feldnamen().join(QStringLiteral(", ")), platzhalter.join(QStringLiteral(", ")));
-    buchung.Ident_Nr = jahr.scalar(QStringLiteral("SELECT max(Ident_Nr) FROM EinAus_Tabelle")).toInt() + 1;
-    for (;;) {
-        try {
-            jahr.execute(sql, buchung.werte());
-            return buchung.Ident_Nr;
-        } catch (const db::DbError& fehler) {
-            if (fehler.number() != DuplicateKey)
-                throw;
-            ++buchung.Ident_Nr;
-        }
-    }
+    return Buchungsablage(jahr).fuegeEin(std::move(buchung));
 }
 
 void schreibeGeaenderteBuchung(db::Database& jahr, std::int32_t identNr, Buchung buchung)
 {
-    buchung.Ident_Nr = identNr;
-    QStringList zuweisungen;
-    for (const QString& name : feldnamen())
-        zuweisungen << name + QStringLiteral(" = ?");
-    QVariantList werte = buchung.werte();
-    werte << identNr;
-    const int geaendert = jahr.execute(QStringLiteral("UPDATE EinAus_Tabelle SET %1 WHERE Ident_Nr = ?")
-                                           .arg(zuweisungen.join(QStringLiteral(", "))),
-                                       werte);
-    if (geaendert == 0)
-        throw db::jetError(db::err::NoCurrentRecord);
+    Buchungsablage(jahr).aendere(identNr, std::move(buchung));
 }
 
 } // namespace zv::kasse

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <array>
 #include <cstdint>
@@ -73,9 +74,15 @@ struct Buchung {
     std::int32_t Sort_Datum2 = 0;
     std::int32_t Ident_Nr = 0; // given by the write of a new booking
 
-    // The 16 values in the table's field order; an empty text as Null.
-    QVariantList werte() const;
+    // The 16 fields by name in the table's order, each with its value; an empty text as Null.
+    QList<std::pair<QString, QVariant>> felder() const;
 };
+
+// The field names of EinAus_Tabelle in the table's order (the order of Buchung::felder and of the
+// values Buchungsmaske::zeige takes), whatever order a year file stores them in.
+const QStringList& buchungsfelder();
+// The same, quoted and joined by ", " for a SELECT.
+QString buchungsfelderSql();
 
 // The outcome of the checks: the refusal that stops the save (its text and the box of the field it
 // names), or the booking to store. The date field's text afterwards (emptied by "Ungültiges Datum",
@@ -95,12 +102,12 @@ struct Buchungspruefung {
 Buchungspruefung pruefeBuchung(const Buchungsformular& formular, int kassenjahr,
                                const std::array<Steuersatz_Eintrag, 10>& saetze, const QDate& heute);
 
-// Stores a new booking in the open year `jahr` with the next free Ident_Nr (the highest plus one; a
-// number taken meanwhile moves on to the next) and returns that number. Throws db::DbError.
+// Stores a new booking in the open year `jahr` through its booking store (Buchungsablage::fuegeEin)
+// and returns its Ident_Nr.
 std::int32_t schreibeNeueBuchung(db::Database& jahr, Buchung buchung);
 
-// Stores an edited booking in place; it keeps its Ident_Nr. Throws db::DbError (3021 when the
-// booking is gone).
+// Stores an edited booking in place through the booking store; it keeps its Ident_Nr. Throws
+// db::DbError (3021 when the booking is gone).
 void schreibeGeaenderteBuchung(db::Database& jahr, std::int32_t identNr, Buchung buchung);
 
 } // namespace zv::kasse

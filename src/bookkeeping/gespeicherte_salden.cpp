@@ -1,5 +1,6 @@
 #include "bookkeeping/gespeicherte_salden.h"
 
+#include "bookkeeping/buchungsablage.h"
 #include "platform/db/money_total.h"
 #include "platform/format/conversion_error.h"
 
@@ -191,7 +192,7 @@ void loescheAlleBuchungenDesJahres(db::Database& jahr)
     // again as zero.
     db::Transaction transaktion(jahr);
     entferneSalden(jahr);
-    jahr.execute(QStringLiteral("DELETE FROM EinAus_Tabelle"));
+    Buchungsablage(jahr).loescheAlle();
     legeSaldenAn(jahr, {});
     transaktion.commit();
 }

@@ -1,5 +1,9 @@
 #include "bookkeeping/kassenbuch_befehle.h"
 
+#include "app/firm_session.h"
+#include "bookkeeping/kassenbuchjahr.h"
+#include "platform/ui/message_box.h"
+
 #include <QHash>
 
 namespace zv::kasse
@@ -14,9 +18,22 @@ QHash<QString, Kassenbefehl>& befehle()
 }
 } // namespace
 
-void registriereKassenbefehl(const QString& name, Kassenbefehl befehl)
+bool bedarfErfuellt(Kassenbedarf bedarf, const Kassenbuchjahr& jahr)
 {
-    befehle().insert(name, std::move(befehl));
+    if (bedarf == Kassenbedarf::Firma)
+        return requireFirm();
+    if (bedarf == Kassenbedarf::Jahr && !jahr.offen()) {
+        ui::information(QStringLiteral("Noch keine Datenbank geladen"));
+        return false;
+    }
+    return true;
+}
+
+void registriereKassenbefehl(const QString& name, Kassenbefehl befehl, Kassenbedarf bedarf)
+{
+    befehle().insert(name, [befehl = std::move(befehl), bedarf](Kassenbuchlage& lage) {
+        return bedarfErfuellt(bedarf, lage.jahr) ? befehl(lage) : Nachher::Nichts;
+    });
 }
 
 const Kassenbefehl* kassenbefehl(const QString& name)

@@ -38,8 +38,17 @@ enum class Nachher { Nichts, Neuaufbau };
 
 using Kassenbefehl = std::function<Nachher(Kassenbuchlage&)>;
 
-// Registers a command under its menu item's or key's name; a second registration replaces the first.
-void registriereKassenbefehl(const QString& name, Kassenbefehl befehl);
+// What a command needs before it runs: nothing, the firm open, or the cash-book year open. Without
+// it the command says "Noch keine Datenbank geladen" and does not run.
+enum class Kassenbedarf { Nichts, Firma, Jahr };
+
+// The one guard of the cash book's commands: true when the need is met, else it says why.
+bool bedarfErfuellt(Kassenbedarf bedarf, const Kassenbuchjahr& jahr);
+
+// Registers a command under its menu item's or key's name, run only when its need is met; a second
+// registration replaces the first.
+void registriereKassenbefehl(const QString& name, Kassenbefehl befehl,
+                             Kassenbedarf bedarf = Kassenbedarf::Nichts);
 // The command registered under the name, or nothing.
 const Kassenbefehl* kassenbefehl(const QString& name);
 // Forgets every command; for tests.

@@ -3,6 +3,7 @@
 #include "app/dialog_colour.h"
 #include "app/global_state.h"
 #include "bookkeeping/EditForm.h"
+#include "bookkeeping/buchungsablage.h"
 #include "bookkeeping/buchungsmaske.h"
 #include "bookkeeping/kassen_suche.h"
 #include "platform/db/database.h"
@@ -253,7 +254,7 @@ void konListDaten::Del_Datensatz()
                              .icon = ui::MessageIcon::Question,
                              .buttons = ui::MessageButtons::YesNo}) != ui::MessageButton::Yes)
             return;
-        jahr_.execute(QStringLiteral("DELETE FROM EinAus_Tabelle WHERE Ident_Nr = ?"), {identNr(zeile)});
+        Buchungsablage(jahr_).loesche(identNr(zeile));
         RefreshDaten();
         // The booking that followed the deleted one; after the last row the new last row, or none.
         const int zeilen = grid_->gridModel().rowCount();

@@ -41,5 +41,4 @@ struct SortierRahmen {
 };
 SortierRahmen baueSortierRahmen(QWidget* eltern, const std::function<void()>& gewechselt);
 
-
 } // namespace zv::kasse

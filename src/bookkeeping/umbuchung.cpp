@@ -2,6 +2,7 @@
 
 #include "bookkeeping/buchung.h"
 #include "bookkeeping/buchungs_regeln.h"
+#include "bookkeeping/buchungsablage.h"
 #include "platform/format/date_text.h"
 
 namespace zv::kasse
@@ -45,8 +46,8 @@ Umbuchungsergebnis Umbuchung(db::Database& jahr, const Umbuchungsformular& formu
 
     db::Transaction transaction(jahr);
     Umbuchungsergebnis ergebnis{std::nullopt, datum.text, 0, 0};
-    ergebnis.ausgabeNr = schreibeNeueBuchung(jahr, ausgabe);
-    ergebnis.einnahmeNr = schreibeNeueBuchung(jahr, einnahme);
+    ergebnis.ausgabeNr = Buchungsablage(jahr).fuegeEin(ausgabe);
+    ergebnis.einnahmeNr = Buchungsablage(jahr).fuegeEin(einnahme);
     transaction.commit();
     return ergebnis;
 }

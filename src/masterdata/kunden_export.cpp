@@ -13,6 +13,9 @@
 #include "platform/db/sqlite_statement.h"
 #include "platform/runtime/text_file.h"
 
+#include <algorithm>
+#include <sqlite3.h>
+
 namespace zv::kunden
 {
 
@@ -39,6 +42,31 @@ QString exportText(const QVariant& wert, Textart art)
     return Null_zu_Leer(wert);
 }
 
+// A stored text appended to the line as exportText and exportWert write it, without a text of its
+// own for the common value: control characters other than the line feed as blanks, quoted when it
+// holds the separator, a quote or a line break.
+void haengeTextAn(QString& zeile, const db::detail::CellView& zelle, QChar trenner)
+{
+    const qsizetype anfang = zeile.size();
+    const QByteArrayView bytes(zelle.bytes, zelle.size);
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        zeile += QLatin1StringView(bytes);
+    else
+        zeile += QString::fromUtf8(bytes);
+    bool teilt = false;
+    for (qsizetype i = anfang; i < zeile.size(); ++i) {
+        QChar& c = zeile[i];
+        if (c.unicode() < 32 && c != QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+        teilt = teilt || c == trenner || c == QLatin1Char('"') || c == QLatin1Char('\n');
+    }
+    if (teilt) {
+        const QString wert = zeile.mid(anfang);
+        zeile.truncate(anfang);
+        zeile += exportWert(wert, trenner);
+    }
+}
+
 } // namespace
 
 int schreibeKundenExport(db::Database& firma, const QString& pfad, const QString& kopfzeile,
@@ -61,7 +89,8 @@ int schreibeKundenExport(db::Database& firma, const QString& pfad, const QString
         gewaehlt.emplace_back(int(i), textart);
     }
     const QString zeilenende = QStringLiteral("\r\n");
-    QString text = kopfzeile + zeilenende;
+    runtime::TextFileWriter datei(pfad, runtime::TextEncoding::Windows1252);
+    datei.write(kopfzeile + zeilenende);
     int anzahl = 0;
     {
         // One pass over the chosen columns in name order, each read as its field type says.
@@ -77,18 +106,25 @@ int schreibeKundenExport(db::Database& firma, const QString& pfad, const QString
         const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY \"Name_Firma\", \"Vorname\", \"Ort\", "
                                            "\"Strasse\", rowid")
                                 .arg(spalten.join(QStringLiteral(", ")), db::quotedName(art.table));
-        firma.forEachRow(sql, {}, [&](sqlite3_stmt* zeile) {
+        QString zeile;
+        firma.forEachRow(sql, {}, [&](sqlite3_stmt* satz) {
+            zeile.clear();
             for (std::size_t i = 0; i < gewaehlt.size(); ++i) {
-                text += exportWert(
-                    exportText(db::detail::columnValue(zeile, int(i), typen[i]), gewaehlt[i].second),
-                    trenner);
-                text += trenner;
+                const db::detail::CellView zelle = db::detail::columnCell(satz, int(i));
+                if (gewaehlt[i].second == Textart::Text && zelle.storage == SQLITE_TEXT) {
+                    haengeTextAn(zeile, zelle, trenner);
+                } else {
+                    zeile += exportWert(
+                        exportText(db::detail::cellValue(zelle, typen[i]), gewaehlt[i].second), trenner);
+                }
+                zeile += trenner;
             }
-            text += zeilenende;
+            zeile += zeilenende;
+            datei.write(zeile);
             ++anzahl;
         });
     }
-    runtime::writeTextFile(pfad, text, runtime::TextEncoding::Windows1252);
+    datei.commit();
     return anzahl;
 }
 

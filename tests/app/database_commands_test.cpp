@@ -46,6 +46,11 @@ class DatabaseCommandTest : public test::MainWindowTest
     QString alteFirma;
 };
 
+// The closing message of the new year, with what stays in the old firm.
+const QString kNeuesJahrErstellt = QStringLiteral(
+    "Datenbank erstellt, Daten übernommen\n\nIn der bisherigen Datenbank bleiben die Kontakte, "
+    "die Zahlungsliste (Belegloser Datenträgeraustausch) und die Kassenbuch-Jahre.");
+
 TEST_F(DatabaseCommandTest, LoadOpensTheChosenFirmInPlaceOfTheOpenOne)
 {
     const QString andere = firma("Andere.mdb", {"Berger"});
@@ -252,8 +257,7 @@ TEST_F(NewYearTest, CarriesTheDataIntoANewFileAtExactlyThePathChosen)
     menue("mnuDateiNeuJahr");
 
     EXPECT_EQ(dialog.titel, QStringList{"Neue Datei speichern unter"});
-    EXPECT_EQ(boxes.shownTexts(),
-              QStringList({"Datenbank erstellt.", "Datenbank erstellt, Daten übernommen"}));
+    EXPECT_EQ(boxes.shownTexts(), QStringList({"Datenbank erstellt.", kNeuesJahrErstellt}));
     EXPECT_EQ(G().DB_Pfad, neu);
     EXPECT_EQ(fenster->DNameLabel->text(), neu);
     EXPECT_EQ(Anzahl(*G().FirmenDB, "Kunden_Tabelle"), 2);
@@ -291,8 +295,7 @@ TEST_F(NewYearTest, AProgramKilledDuringTheCarryOverLeavesNoFileAtThePathChosen)
 
     DateiDialogSkript dialog({neu});
     menue("mnuDateiNeuJahr");
-    EXPECT_EQ(boxes.shownTexts(),
-              QStringList({"Datenbank erstellt.", "Datenbank erstellt, Daten übernommen"}));
+    EXPECT_EQ(boxes.shownTexts(), QStringList({"Datenbank erstellt.", kNeuesJahrErstellt}));
     EXPECT_EQ(G().DB_Pfad, neu);
     EXPECT_EQ(Anzahl(*G().FirmenDB, "Kunden_Tabelle"), 2);
     EXPECT_FALSE(QFile::exists(schema::FileUnderConstruction::buildingPathOf(neu)));

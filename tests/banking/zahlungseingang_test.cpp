@@ -6,6 +6,7 @@
 #include "support/firm_fixture.h"
 
 #include "app/global_state.h"
+#include "documents/belegsperre.h"
 #include "platform/db/db_error.h"
 #include "platform/report/ui/preview_viewer.h"
 #include "platform/ui/bound_grid.h"
@@ -204,6 +205,25 @@ TEST_F(Zahlungseingang, BookingInTheWindowWritesTheInvoiceAndRefreshesTheGrid)
     EXPECT_FALSE(fenster.Command1->isEnabled());
     EXPECT_FALSE(fenster.ZdText->isEnabled());
     EXPECT_EQ(scalar("SELECT count(*) FROM Rechnung_Tabelle WHERE Bezahlt = 1").toInt(), 1);
+}
+
+TEST_F(Zahlungseingang, AnInvoiceAnotherProgramEditsIsNotMarkedPaidAndTheEntryStaysOpen)
+{
+    beleg("R1", 2, 0, "2024-03-01 00:00:00");
+    G().Rechnungsfilter = offeneRechnungenFilter();
+    ZahlEing2 fenster;
+    {
+        const std::optional<belege::Belegsperre> anderesProgramm =
+            belege::Belegsperre::nimm(firmenDB().path(), belege::Gesperrt::Kundenbeleg, QStringLiteral("R1"));
+        ASSERT_TRUE(anderesProgramm);
+        bucheImFenster(fenster, "3,4,2024", "Bar");
+    }
+    EXPECT_EQ(meldungen(), QStringList{"Der Beleg R1 wird gerade in einem anderen Programm bearbeitet."});
+    EXPECT_EQ(rows("SELECT Bezahlt, Zahlungsweg FROM Rechnung_Tabelle"), QStringList({"0|<null>"}));
+    EXPECT_EQ(gridNummern(fenster), QStringList({"R1"}));
+    EXPECT_TRUE(fenster.Command1->isEnabled()) << "booked once the other program is done";
+    fenster.Command1->click();
+    EXPECT_EQ(rows("SELECT Bezahlt, Zahlungsweg FROM Rechnung_Tabelle"), QStringList({"1|Bar"}));
 }
 
 TEST_F(Zahlungseingang, BookingTheLastInvoiceLeavesAnEmptyGrid)

@@ -43,6 +43,11 @@ class NewYearCommandTest : public test::MainWindowTest
     QString alteFirma;
 };
 
+// The closing message of the new year, with what stays in the old firm.
+const QString kNeuesJahrErstellt = QStringLiteral(
+    "Datenbank erstellt, Daten übernommen\n\nIn der bisherigen Datenbank bleiben die Kontakte, "
+    "die Zahlungsliste (Belegloser Datenträgeraustausch) und die Kassenbuch-Jahre.");
+
 TEST_F(NewYearCommandTest, CarriesTheFirmWithItsDocumentsIntoTheNewFile)
 {
     const QString neu = daten.file("Firma2026.mdb");
@@ -53,8 +58,8 @@ TEST_F(NewYearCommandTest, CarriesTheFirmWithItsDocumentsIntoTheNewFile)
     menue("mnuDateiNeuJahr");
 
     // The new file is named, and said to be made, once the old firm is carried over.
-    EXPECT_EQ(boxes.shownTexts(), QStringList({"Rechnungen auch übernehmen ?", "Datenbank erstellt.",
-                                               "Datenbank erstellt, Daten übernommen"}));
+    EXPECT_EQ(boxes.shownTexts(),
+              QStringList({"Rechnungen auch übernehmen ?", "Datenbank erstellt.", kNeuesJahrErstellt}));
     EXPECT_EQ(G().DB_Pfad, neu);
     EXPECT_EQ(fenster->DSatzPanel->text(), "Datensätze: 2");
     EXPECT_EQ(G().FirmenDB->scalar("SELECT R_SortDatum FROM Rechnung_Tabelle").toInt(), 20170305);

@@ -2,6 +2,7 @@
 #include "app/global_state.h"
 #include "app/window_registry.h"
 #include "masterdata/WordAusw.h"
+#include "masterdata/kunden_export.h"
 #include "masterdata/masterdata_registration.h"
 #include "support/csv_lesen.h"
 #include "support/firm_fixture.h"
@@ -117,6 +118,37 @@ TEST_F(KundenExportTest, ValuesWithSeparatorsQuotesAndLineBreaksReadBackAsOneFie
         EXPECT_EQ(liesFelder(saetze[1], trenner), (QStringList{"K 2", "Brett", ""})); // a tab is blanked
         EXPECT_EQ(liesFelder(saetze[2], trenner), (QStringList{"K;1", "Rohr \"lang\"", "Zeile1 \nZeile2"}));
     }
+}
+
+TEST_F(KundenExportTest, ManyCustomersWriteEveryCharacterAsWindows1252Across64KiBPieces)
+{
+    // Letters beyond ASCII, the euro sign, a character Windows-1252 lacks, control characters and
+    // values to quote, in every field kind of the choice, on enough lines to be written in pieces.
+    constexpr int anzahl = 3000;
+    execute("BEGIN");
+    for (int i = 0; i < anzahl; ++i) {
+        kunde(QString("K%1").arg(i, 5, 10, QChar('0')), QString("Größe %1 € Ω").arg(i, 5, 10, QChar('0')),
+              {{"Vorname", i % 2 ? QVariant("a\tb;c") : QVariant()},
+               {"Bemerkung", i % 3 ? QVariant("\"x\"\r\ny") : QVariant("")},
+               {"Datum", "2021-02-03 00:00:00"},
+               {"Kunde_Sperren", i % 2}});
+    }
+    execute("COMMIT");
+    std::array<bool, 101> felder{};
+    for (int feld : {0, 1, 2, 27, 36, 42})
+        felder[std::size_t(feld)] = true;
+    const QString pfad = folder.file("viele.txt");
+    EXPECT_EQ(kunden::schreibeKundenExport(firmenDB(), pfad, "Kopf;", felder, QChar(';')), anzahl);
+    QByteArray erwartet = "Kopf;\r\n";
+    for (int i = 0; i < anzahl; ++i) {
+        erwartet += QByteArray("K") + QByteArray::number(100000 + i).mid(1) + ";Gr\xF6\xDF" + "e " +
+                    QByteArray::number(100000 + i).mid(1) + " \x80 ?;" + (i % 2 ? "\"a b;c\"" : "") +
+                    ";03.02.2021;" + (i % 3 ? "\"\"\"x\"\" \ny\"" : "") + ";" + QByteArray::number(i % 2) +
+                    ";\r\n";
+    }
+    const QByteArray geschrieben = datei(pfad);
+    EXPECT_GT(geschrieben.size(), 1 << 17);
+    EXPECT_EQ(geschrieben, erwartet);
 }
 
 TEST_F(KundenExportTest, TheFieldChoiceOffersEveryCustomerFieldUnderItsCaption)

@@ -31,13 +31,6 @@ void meldung(const char* text)
     ui::showMessage({.text = QString::fromUtf8(text), .icon = ui::MessageIcon::Information});
 }
 
-bool firmaOffen()
-{
-    if (!G().DB_Offen)
-        meldung("Noch keine Datenbank geladen");
-    return G().DB_Offen;
-}
-
 bool kontenVorhanden(const db::Database& firma, const char* sonst)
 {
     if (firma.scalar(QStringLiteral("SELECT 1 FROM Konten_Tabelle LIMIT 1")).isValid())
@@ -142,7 +135,7 @@ ReportContext kontext(const Kassenbuchlage& lage)
 
 Nachher umsatzsteuer(Kassenbuchlage& lage)
 {
-    if (!firmaOffen() || !buchungenVorhanden(lage.jahr))
+    if (!buchungenVorhanden(lage.jahr))
         return Nachher::Nichts;
     const auto auswahl = zeitraum(lage);
     if (!auswahl)
@@ -158,8 +151,7 @@ Nachher umsatzsteuer(Kassenbuchlage& lage)
 
 Nachher ueberschuss(Kassenbuchlage& lage)
 {
-    if (!firmaOffen() || !kontenVorhanden(lage.firmenDB, "Noch keine Sachkonten eingegeben") ||
-        !buchungenVorhanden(lage.jahr))
+    if (!kontenVorhanden(lage.firmenDB, "Noch keine Sachkonten eingegeben") || !buchungenVorhanden(lage.jahr))
         return Nachher::Nichts;
     const auto auswahl = zeitraum(lage, true);
     if (!auswahl)
@@ -186,8 +178,6 @@ enum class Jahresbericht { Gewinn, Privatanteile, NichtAbziehbar };
 
 Nachher jahresbericht(Kassenbuchlage& lage, Jahresbericht art)
 {
-    if (!firmaOffen())
-        return Nachher::Nichts;
     const auto auswahl = ganzesJahr(lage);
     if (!auswahl || !kontenVorhanden(lage.firmenDB, "Noch keine Sachkonten eingegeben") ||
         !buchungenVorhanden(lage.jahr))
@@ -221,8 +211,7 @@ struct Summenbefehl {
 
 Nachher kontenSumme(Kassenbuchlage& lage, const Summenbefehl& befehl)
 {
-    if (!firmaOffen() || !kontenVorhanden(lage.firmenDB, befehl.keineKonten) ||
-        !buchungenVorhanden(lage.jahr))
+    if (!kontenVorhanden(lage.firmenDB, befehl.keineKonten) || !buchungenVorhanden(lage.jahr))
         return Nachher::Nichts;
     const auto auswahl = zeitraum(lage);
     if (!auswahl)
@@ -245,8 +234,7 @@ Nachher kontenSumme(Kassenbuchlage& lage, const Summenbefehl& befehl)
 // file read by the direction alone, each booking counted in its account.
 Nachher vorjahresvergleich(Kassenbuchlage& lage, const QString& richtung)
 {
-    if (!firmaOffen() || !kontenVorhanden(lage.firmenDB, "Noch keine Konten eingegeben") ||
-        !buchungenVorhanden(lage.jahr))
+    if (!kontenVorhanden(lage.firmenDB, "Noch keine Konten eingegeben") || !buchungenVorhanden(lage.jahr))
         return Nachher::Nichts;
     const int jahr = lage.jahr.jahr();
     const kasse::Buchungsquelle quelle{lage.jahr.firmenPfad(), &lage.jahr};
@@ -285,17 +273,18 @@ Nachher schnellauskunft(Kassenbuchlage& lage)
 void registriereAuswertungen()
 {
     kasse::registriereKassenbefehl(QStringLiteral("mnuDateiAuskunft"), schnellauskunft);
-    kasse::registriereKassenbefehl(QStringLiteral("mnuStatList3"), umsatzsteuer);
-    kasse::registriereKassenbefehl(QStringLiteral("mnuStatList4"), ueberschuss);
-    kasse::registriereKassenbefehl(QStringLiteral("mnuStatGewinn"), [](Kassenbuchlage& lage) {
-        return jahresbericht(lage, Jahresbericht::Gewinn);
-    });
-    kasse::registriereKassenbefehl(QStringLiteral("mnuStatPrivat"), [](Kassenbuchlage& lage) {
-        return jahresbericht(lage, Jahresbericht::Privatanteile);
-    });
-    kasse::registriereKassenbefehl(QStringLiteral("mnuStatNichtAb"), [](Kassenbuchlage& lage) {
-        return jahresbericht(lage, Jahresbericht::NichtAbziehbar);
-    });
+    const auto firma = kasse::Kassenbedarf::Firma;
+    kasse::registriereKassenbefehl(QStringLiteral("mnuStatList3"), umsatzsteuer, firma);
+    kasse::registriereKassenbefehl(QStringLiteral("mnuStatList4"), ueberschuss, firma);
+    kasse::registriereKassenbefehl(
+        QStringLiteral("mnuStatGewinn"),
+        [](Kassenbuchlage& lage) { return jahresbericht(lage, Jahresbericht::Gewinn); }, firma);
+    kasse::registriereKassenbefehl(
+        QStringLiteral("mnuStatPrivat"),
+        [](Kassenbuchlage& lage) { return jahresbericht(lage, Jahresbericht::Privatanteile); }, firma);
+    kasse::registriereKassenbefehl(
+        QStringLiteral("mnuStatNichtAb"),
+        [](Kassenbuchlage& lage) { return jahresbericht(lage, Jahresbericht::NichtAbziehbar); }, firma);
     static const Summenbefehl summen[] = {
         {"mnuStatSummeEin", "Noch keine Konten eingegeben", kasse::Kontoregel::Kontostand, false, 1},
         {"mnuStatSummeAus", "Noch keine Konten eingegeben", kasse::Kontoregel::Kontostand, false, 2},
@@ -304,14 +293,15 @@ void registriereAuswertungen()
         {"mnuStatSummeNeutral", "Noch keine Sachkonten eingegeben", kasse::Kontoregel::NachRichtung, true, 3},
     };
     for (const Summenbefehl& befehl : summen)
-        kasse::registriereKassenbefehl(QString::fromLatin1(befehl.name),
-                                       [&befehl](Kassenbuchlage& lage) { return kontenSumme(lage, befehl); });
-    kasse::registriereKassenbefehl(QStringLiteral("mnuStatVorjahrEinnahmen"), [](Kassenbuchlage& lage) {
-        return vorjahresvergleich(lage, QStringLiteral("E"));
-    });
-    kasse::registriereKassenbefehl(QStringLiteral("mnuStatVorjahrAusgaben"), [](Kassenbuchlage& lage) {
-        return vorjahresvergleich(lage, QStringLiteral("A"));
-    });
+        kasse::registriereKassenbefehl(
+            QString::fromLatin1(befehl.name),
+            [&befehl](Kassenbuchlage& lage) { return kontenSumme(lage, befehl); }, firma);
+    kasse::registriereKassenbefehl(
+        QStringLiteral("mnuStatVorjahrEinnahmen"),
+        [](Kassenbuchlage& lage) { return vorjahresvergleich(lage, QStringLiteral("E")); }, firma);
+    kasse::registriereKassenbefehl(
+        QStringLiteral("mnuStatVorjahrAusgaben"),
+        [](Kassenbuchlage& lage) { return vorjahresvergleich(lage, QStringLiteral("A")); }, firma);
 }
 
 } // namespace zv

@@ -19,13 +19,9 @@ namespace zv
 namespace
 {
 
-// The command's checks: the open year, then a booking in it. False when one of them says no.
+// The command's check (the open year is its need): a booking in the year. False when there is none.
 bool jahrMitBuchungen(const kasse::Kassenbuchlage& lage)
 {
-    if (!lage.jahr.offen()) {
-        ui::information(QStringLiteral("Noch keine Datenbank geladen"));
-        return false;
-    }
     if (lage.jahr.anzahlBuchungen() == 0) {
         ui::warning(QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt"));
         return false;
@@ -123,24 +119,24 @@ void registriereBuchungslisten()
     using kasse::Auswahldialog;
     using kasse::Kassenbuchlage;
     using kasse::Nachher;
-    const auto kontobuchungen = [](Kassenbuchlage& lage) {
-        liste(lage, Auswahldialog::DatumAusw2, QStringLiteral("VSList1"), 1);
-        return Nachher::Nichts;
+    // Each list asks for its period and place with its dialog; `modus` becomes Dialog_Ergebnis.
+    const auto listenbefehl = [](Auswahldialog dialog, const char* fenster, int modus) {
+        return [dialog, fenster, modus](Kassenbuchlage& lage) {
+            liste(lage, dialog, QString::fromLatin1(fenster), modus);
+            return Nachher::Nichts;
+        };
     };
-    kasse::registriereKassenbefehl(QStringLiteral("mnuWorkView"), kontobuchungen);
-    kasse::registriereKassenbefehl(QStringLiteral("ListKey"), kontobuchungen);
-    kasse::registriereKassenbefehl(QStringLiteral("mnuWorkVerlauf"), [](Kassenbuchlage& lage) {
-        liste(lage, Auswahldialog::DatumAusw4, QStringLiteral("VSList2"), 1);
-        return Nachher::Nichts;
-    });
-    kasse::registriereKassenbefehl(QStringLiteral("mnuWorkListe1"), [](Kassenbuchlage& lage) {
-        liste(lage, Auswahldialog::DatumAusw4, QStringLiteral("VSList7"), 1);
-        return Nachher::Nichts;
-    });
-    kasse::registriereKassenbefehl(QStringLiteral("mnuWorkListe2"), [](Kassenbuchlage& lage) {
-        liste(lage, Auswahldialog::DatumAusw4, QStringLiteral("VSList7"), 2);
-        return Nachher::Nichts;
-    });
+    const auto jahr = kasse::Kassenbedarf::Jahr;
+    kasse::registriereKassenbefehl(QStringLiteral("mnuWorkView"),
+                                   listenbefehl(Auswahldialog::DatumAusw2, "VSList1", 1), jahr);
+    kasse::registriereKassenbefehl(QStringLiteral("ListKey"),
+                                   listenbefehl(Auswahldialog::DatumAusw2, "VSList1", 1), jahr);
+    kasse::registriereKassenbefehl(QStringLiteral("mnuWorkVerlauf"),
+                                   listenbefehl(Auswahldialog::DatumAusw4, "VSList2", 1), jahr);
+    kasse::registriereKassenbefehl(QStringLiteral("mnuWorkListe1"),
+                                   listenbefehl(Auswahldialog::DatumAusw4, "VSList7", 1), jahr);
+    kasse::registriereKassenbefehl(QStringLiteral("mnuWorkListe2"),
+                                   listenbefehl(Auswahldialog::DatumAusw4, "VSList7", 2), jahr);
 }
 
 } // namespace zv

@@ -49,18 +49,16 @@ void registriereUeberblicke()
             zeige(bericht, parent);
         },
         WindowNeeds::Firm);
-    kasse::registriereKassenbefehl(QStringLiteral("mnuStammViewAnlagen"), [](kasse::Kassenbuchlage& lage) {
-        if (!G().DB_Offen) {
-            ui::showMessage({.text = QStringLiteral("Noch keine Datenbank geladen"),
-                             .icon = ui::MessageIcon::Information});
+    kasse::registriereKassenbefehl(
+        QStringLiteral("mnuStammViewAnlagen"),
+        [](kasse::Kassenbuchlage& lage) {
+            if (hatZeilen(lage.firmenDB, "Anlagen_Tabelle", "Keine Anlagen gefunden")) {
+                VSAnlagen bericht(lage.firmenDB, kassenKontext(lage.firmenDB, &lage.jahr), lage.fenster);
+                zeige(bericht, lage.fenster);
+            }
             return kasse::Nachher::Nichts;
-        }
-        if (hatZeilen(lage.firmenDB, "Anlagen_Tabelle", "Keine Anlagen gefunden")) {
-            VSAnlagen bericht(lage.firmenDB, kassenKontext(lage.firmenDB, &lage.jahr), lage.fenster);
-            zeige(bericht, lage.fenster);
-        }
-        return kasse::Nachher::Nichts;
-    });
+        },
+        kasse::Kassenbedarf::Firma);
     kasse::registriereKassenbefehl(QStringLiteral("mnuStatAnlagen"), [](kasse::Kassenbuchlage& lage) {
         VSAnlVerm bericht(lage.firmenDB, kassenKontext(lage.firmenDB, &lage.jahr), lage.fenster);
         zeige(bericht, nullptr);

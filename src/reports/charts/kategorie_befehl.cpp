@@ -19,10 +19,6 @@ namespace
 // "Kategorie-Statistik (Sachkonto)": the account, then the period and the place, then the chart.
 kasse::Nachher kategorieBefehl(kasse::Kassenbuchlage& lage)
 {
-    if (!lage.jahr.offen()) {
-        ui::information(QStringLiteral("Noch keine Datenbank geladen"));
-        return kasse::Nachher::Nichts;
-    }
     if (!lage.firmenDB.scalar(QStringLiteral("SELECT 1 FROM Konten_Tabelle LIMIT 1")).isValid()) {
         ui::information(QStringLiteral("Noch keine Konten eingegeben"));
         return kasse::Nachher::Nichts;
@@ -71,7 +67,7 @@ kasse::Nachher kategorieBefehl(kasse::Kassenbuchlage& lage)
 
 void registriereKategoriestatistik()
 {
-    kasse::registriereKassenbefehl(QStringLiteral("mnuStatEin"), kategorieBefehl);
+    kasse::registriereKassenbefehl(QStringLiteral("mnuStatEin"), kategorieBefehl, kasse::Kassenbedarf::Jahr);
 }
 
 } // namespace zv::charts

@@ -62,5 +62,8 @@ ListenBericht kundenDesArtikels(const db::Database& db, const QString& artikel, 
 // The positions of the unpaid orders/invoices by designation, and by customer.
 ListenBericht offeneNachArtikel(const db::Database& db);
 ListenBericht offeneNachKunden(const db::Database& db);
+// The queries of the two open-orders lists as they run (by article, by customer).
+QString offeneNachArtikelAbfrage();
+QString offeneNachKundenAbfrage();
 
 } // namespace zv::listen

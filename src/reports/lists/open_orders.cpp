@@ -24,11 +24,15 @@ QString brutto(const db::Row& r, int spalte, format::Decimal& gesamt)
     return geld(*b);
 }
 
-// The positions of the unpaid orders/invoices with their document's date and customer.
+// The positions of the unpaid orders/invoices with their document's date and customer. The loop
+// is pinned to run over the documents first and to look up each open one's positions by number
+// (CROSS JOIN keeps SQLite from reordering the tables): statistics written by ANALYZE or
+// PRAGMA optimize (a user's sqlite3 session) would otherwise let it walk all positions in the
+// order of the sort instead, hundreds of times slower on a large firm.
 const QString kOffenePositionen = QStringLiteral(
     "SELECT p.Bezeichnung, p.Rechnungsnummer, d.Rechnungsdatum, p.Menge, p.Gesamtpreis_Brutto, d.Name_Firma, "
-    "d.Kundennummer FROM Gesamt_Bestell_Tabelle p JOIN Rechnung_Tabelle d ON d.Rechnungsnummer = "
-    "p.Rechnungsnummer "
+    "d.Kundennummer FROM Rechnung_Tabelle d CROSS JOIN Gesamt_Bestell_Tabelle p ON p.Rechnungsnummer = "
+    "d.Rechnungsnummer "
     "WHERE d.VendrakArt = 2 AND d.Bezahlt = 0 ORDER BY ");
 
 bool ohnePositionen(const db::Database& db)
@@ -37,6 +41,16 @@ bool ohnePositionen(const db::Database& db)
 }
 
 } // namespace
+
+QString offeneNachArtikelAbfrage()
+{
+    return kOffenePositionen + QStringLiteral("p.Bezeichnung, p.rowid");
+}
+
+QString offeneNachKundenAbfrage()
+{
+    return kOffenePositionen + QStringLiteral("d.Name_Firma, d.Vorname, d.Kundennummer, d.rowid, p.rowid");
+}
 
 ListenBericht offeneNachArtikel(const db::Database& db)
 {
@@ -49,7 +63,7 @@ ListenBericht offeneNachArtikel(const db::Database& db)
     b.spaltenformat = QStringLiteral("+3200|+1500|+1200|+800|+>1000|+3200;");
     b.kopfzeile = QStringLiteral("Bezeichnung|Rechnungs-Nr.|Datum|Menge|Ges.-Preis|Kunde;");
     format::Decimal gesamt;
-    for (const db::Row& r : db.query(kOffenePositionen + QStringLiteral("p.Bezeichnung, p.rowid"))) {
+    for (const db::Row& r : db.query(offeneNachArtikelAbfrage())) {
         const QString preis = brutto(r, 4, gesamt);
         b.zeilen << zeile({feld(r, 0), feld(r, 1), datumFeld(r, 2), feld(r, 3), preis, kunde(r, 5, 6)});
     }
@@ -62,10 +76,7 @@ ListenBericht offeneNachKunden(const db::Database& db)
 {
     ListenBericht b;
     const std::vector<db::Row> zeilen =
-        ohnePositionen(db)
-            ? std::vector<db::Row>{}
-            : db.query(kOffenePositionen +
-                       QStringLiteral("d.Name_Firma, d.Vorname, d.Kundennummer, d.rowid, p.rowid"));
+        ohnePositionen(db) ? std::vector<db::Row>{} : db.query(offeneNachKundenAbfrage());
     if (zeilen.empty() &&
         (ohnePositionen(db) ||
          !db.scalar(

@@ -469,5 +469,46 @@ TEST_F(ListenZeilen, OpenOrdersByArticleAndByCustomer)
                            "Meier / K1|Text|R1|01.01.2017| | |"}));
 }
 
+// The loops of a query's plan, outer first: "SCAN d", "SEARCH p USING INDEX …".
+QStringList schleifen(const QStringList& plan)
+{
+    QStringList loops;
+    for (const QString& zeile : plan) {
+        const QString detail = zeile.section(QLatin1Char('|'), 3);
+        if (detail.startsWith(QLatin1String("SCAN ")) || detail.startsWith(QLatin1String("SEARCH ")))
+            loops << detail;
+    }
+    return loops;
+}
+
+// Both open-orders lists run over the documents and look up the open ones' positions by number,
+// also once ANALYZE has written statistics (as a user's sqlite3 session or PRAGMA optimize can):
+// with them SQLite would otherwise walk every position in the order of the sort.
+TEST_F(ListenZeilen, OpenOrdersDriveFromTheOpenDocumentsWithAndWithoutStatistics)
+{
+    execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+            "INSERT INTO Rechnung_Tabelle (Rechnungsnummer, VendrakArt, Bezahlt, Name_Firma, Kundennummer) "
+            "SELECT 'R' || i, CASE WHEN i % 20 = 0 THEN 1 ELSE 2 END, CASE WHEN i % 100 = 1 THEN 0 ELSE 1 "
+            "END, 'Kunde ' || (i * 7919 % 2003), 'K' || i FROM n");
+    execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+            "INSERT INTO Gesamt_Bestell_Tabelle (Rechnungsnummer, Positionsnummer, Bezeichnung, Menge, "
+            "Gesamtpreis_Brutto) SELECT 'R' || ((i - 1) / 10 + 1), (i - 1) % 10 + 1, 'Posten ' || (i % 997), "
+            "'1', '2,00' FROM n");
+    for (const bool analysiert : {false, true}) {
+        if (analysiert)
+            execute("ANALYZE");
+        for (const QString& abfrage : {offeneNachArtikelAbfrage(), offeneNachKundenAbfrage()}) {
+            const QStringList loops = schleifen(rows(QStringLiteral("EXPLAIN QUERY PLAN ") + abfrage));
+            ASSERT_EQ(loops.size(), 2) << loops.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(loops[0].startsWith(QLatin1String("SCAN d")) ||
+                        loops[0].startsWith(QLatin1String("SEARCH d ")))
+                << (analysiert ? "analysed: " : "") << loops.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(loops[1].startsWith(QLatin1String("SEARCH p USING INDEX")))
+                << (analysiert ? "analysed: " : "") << loops.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+    EXPECT_EQ(offeneNachArtikel(firmenDB()).zeilen.size(), 200);
+}
+
 } // namespace
 } // namespace zv::test
