@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace zv::kasse
 {
@@ -137,6 +139,11 @@ void Buchungsmaske::baueBoxen()
     QFont fett = eaLabel_->font();
     fett.setBold(true);
     eaLabel_->setFont(fett);
+    // Room for the longer of the two kinds, so that a window that does not grow shows it whole.
+    const QFontMetrics breite(fett);
+    eaLabel_->setMinimumWidth(std::max(breite.horizontalAdvance(QStringLiteral("Einnahme")),
+                                       breite.horizontalAdvance(QStringLiteral("Ausgabe"))) +
+                              breite.averageCharWidth());
 
     // Tab order: the fields 0 to 11, Text2 after the account, then the kind options.
     QList<QWidget*> folge;
