@@ -3,12 +3,13 @@
 // the same connection (the same reads: the rows counted where the window shows a count or a scroll
 // bar, the ordered ids read in windows of 128 along an index, the rows read by id in blocks of 64;
 // the same display: as many plain boxes of each kind set, a plain QTableView over a minimal model
-// for a grid). The program defers its box texts to the next paint while it browses, and so does the
-// bare window: a run of steps is timed to the frame drawn after it on both sides. The overview's
-// opening is graded cold (a new connection for each timed opening on every side). Prints "MS <case>", "RATIO
-// <case> <program / bare Qt>", "MS <case>_bare", and the reads alone without display on "INFO <case>_raw".
-// Goals: every step under 20 ms, 1,000 Next under 50 ms, the window's opening under 50 ms; every ratio at
-// most 1.5.
+// for a grid; the document picker's bare side builds the same dialog of plain widgets, as the
+// program builds its picker anew for every opening). The program defers its box texts to the next paint while
+// it browses, and so does the bare window: a run of steps is timed to the frame drawn after it on both sides.
+// The overview's opening is graded cold (a new connection for each timed opening on every side). Prints "MS
+// <case>", "RATIO <case> <program / bare Qt>", "MS <case>_bare", and the reads alone without display on "INFO
+// <case>_raw". Goals: every step under 20 ms, 1,000 Next under 50 ms, the window's opening under 50 ms; every
+// ratio at most 1.5.
 #include "app/fixed_lists.h"
 #include "app/global_state.h"
 #include "bare_window.h"
@@ -26,9 +27,17 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -431,6 +440,59 @@ int main(int argc, char** argv)
         QTableView ansicht;
     };
 
+    // The bare document picker: the same dialog in plain Qt widgets (the two group lists, the search
+    // box and its button, the hidden pane of three price groups and ten prices with their boxes, the
+    // four buttons and the grid, in the same layouts), without the program's reads of lists,
+    // captions and settings.
+    struct BarePicker {
+        BarePicker(zv::bench::BareRows& zeilen, int spalten) : grid(zeilen, spalten)
+        {
+            auto* haupt = new QVBoxLayout(&dialog);
+            auto* oben = new QHBoxLayout;
+            for (const char* titel : {"Artikelgruppe", "Untergruppe"}) {
+                auto* gruppe = new QGroupBox(QString::fromUtf8(titel), &dialog);
+                (new QVBoxLayout(gruppe))->addWidget(new QListWidget(gruppe));
+                oben->addWidget(gruppe);
+            }
+            auto* seite = new QVBoxLayout;
+            auto* suche = new QHBoxLayout;
+            suche->addWidget(new QLabel(QStringLiteral("Bezeichnung/Zusatz:"), &dialog));
+            suche->addWidget(new QLineEdit(&dialog), 1);
+            suche->addWidget(new QPushButton(QStringLiteral("&Suchen"), &dialog));
+            seite->addLayout(suche);
+            auto* preise = new QGroupBox(QStringLiteral("Mengenunabhängige Preise"), &dialog);
+            auto* raster = new QGridLayout(preise);
+            auto* gruppen = new QHBoxLayout;
+            for (int i = 0; i < 3; ++i)
+                gruppen->addWidget(new QRadioButton(QStringLiteral("Preisgruppe%1").arg(i + 1), preise));
+            raster->addLayout(gruppen, 0, 0, 1, 4);
+            raster->addWidget(new QLabel(QStringLiteral("EUR"), preise), 1, 1);
+            raster->addWidget(new QLabel(QStringLiteral("EUR"), preise), 1, 3);
+            for (int k = 0; k < 10; ++k) {
+                raster->addWidget(new QRadioButton(QStringLiteral("Preis%1").arg(k + 1), preise), 2 + k % 5,
+                                  2 * (k / 5));
+                raster->addWidget(new QLineEdit(preise), 2 + k % 5, 2 * (k / 5) + 1);
+            }
+            raster->addWidget(new QPushButton(QStringLiteral("Übernehmen"), preise), 7, 3);
+            seite->addWidget(preise);
+            seite->addStretch();
+            preise->hide();
+            oben->addLayout(seite, 1);
+            haupt->addLayout(oben);
+            grid.ansicht.setParent(&dialog);
+            haupt->addWidget(&grid.ansicht, 1);
+            auto* knoepfe = new QHBoxLayout;
+            knoepfe->addStretch();
+            for (const char* text : {"Spaltenbreiten definieren", "Ü&bernehmen", "&Abbrechen"})
+                knoepfe->addWidget(new QPushButton(QString::fromUtf8(text), &dialog));
+            haupt->addLayout(knoepfe);
+            dialog.resize(1000, 600);
+        }
+        ~BarePicker() { grid.ansicht.setParent(nullptr); }
+        QDialog dialog;
+        BareGrid grid;
+    };
+
     if (laeuft("overview_last_row")) {
         // The grid counts its rows (its scroll bar) and reads the last window of ids; the rows are
         // read when painted.
@@ -487,22 +549,18 @@ int main(int argc, char** argv)
             roh.prepare("SELECT rowid FROM Artikel_Tabelle WHERE Bestellnummer >= 'A00012' AND "
                         "Bestellnummer < 'A00013' ORDER BY Bezeichnung, rowid");
         int spalten = 0;
-        zv::bench::BoxCounts pickerBoxen;
         {
             zv::ArtikelAusw picker(QStringLiteral("A00012"), {});
             spalten = picker.sevgrid1()->gridModel().columnCount();
-            pickerBoxen = zv::bench::countBoxes(picker);
         }
         const double programm = messe([&](int) {
             zv::ArtikelAusw picker(QStringLiteral("A00012"), {});
             picker.RefreshGrid();
         });
         const double bareZeit = messe([&](int) {
-            zv::bench::BareWindow boxen({});
-            boxen.ergaenze(pickerBoxen);
-            BareGrid grid(bareZeilen, spalten);
+            BarePicker picker(bareZeilen, spalten);
             const long n = long(zv::bench::RohLesen::zahlen(anzahl).front());
-            grid.modell.setze(n, 0, zv::bench::RohLesen::zahlen(ids));
+            picker.grid.modell.setze(n, 0, zv::bench::RohLesen::zahlen(ids));
         });
         zv::bench::vergleich("document_picker_prefix", programm, bareZeit, messe([&](int) {
                                  zv::bench::RohLesen::zahlen(anzahl);

@@ -2,7 +2,9 @@
 // reads on the customer table (all fields filled): insert all rows, open the sorted dynaset and go
 // to its last row (count, last window of ids, the row), MoveNext over every row reading five
 // fields (windows of ids along the index, the five fields of 64 rows at a time), FindFirst of a
-// criterion only the last row meets.
+// criterion only the last row meets; and the insert of up to 200,000 rows into a table of twelve
+// number columns (six Long, six Double) with the program's column rules against the same columns
+// without them ("RATIO insert_number_columns", goal at most 1.2: the rules cost next to nothing).
 // Usage: db_bench [rows [folder]] (rows default 1,000,000; the files are made in `folder` and
 // kept there for the next run with as many rows, else in a temporary folder). Prints
 // "RATIO <case> <layer / raw>" per case, the memory of its own that an open dynaset over all rows
@@ -14,12 +16,15 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <sqlite3.h>
 #include <string>
 
 namespace
@@ -82,6 +87,98 @@ void report(const char* name, double layer, double raw)
     std::fflush(stdout);
 }
 
+// A table of twelve number columns, six Long and six Double: through the layer with the program's
+// column rules (the type and range checks of every number column), raw as a table of the same
+// columns without them. Each side inserts `rows` rows in one transaction with bound values.
+constexpr int kNumberColumns = 12;
+
+double numberValue(long row, int column)
+{
+    return column < kNumberColumns / 2 ? double(row * 7 + column) : double(row % 1000) * 1.25 + column;
+}
+
+void numberInsert(const QDir& folder, long rows)
+{
+    const QString layerPath = folder.filePath(QStringLiteral("numbers_layer.mdb"));
+    const QString rawPath = folder.filePath(QStringLiteral("numbers_raw.mdb"));
+    QFile::remove(layerPath);
+    QFile::remove(rawPath);
+    zv::db::TableDef table{QStringLiteral("Zahlen_Tabelle"), {}, {}};
+    QStringList columns;
+    QStringList rawColumns;
+    QStringList marks;
+    for (int c = 0; c < kNumberColumns; ++c) {
+        const bool whole = c < kNumberColumns / 2;
+        const QString name = QStringLiteral("Zahl%1").arg(c + 1);
+        table.fields.push_back({name, whole ? zv::db::FieldType::Long : zv::db::FieldType::Double, 0});
+        columns << name;
+        rawColumns << name + (whole ? QStringLiteral(" INTEGER") : QStringLiteral(" REAL"));
+        marks << QStringLiteral("?");
+    }
+    const QString insert = QStringLiteral("INSERT INTO Zahlen_Tabelle (%1) VALUES (%2)")
+                               .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    zv::db::Database layer = zv::db::Database::create(layerPath);
+    layer.createTable(table);
+    const double layerTime = seconds([&] {
+        zv::db::Transaction transaction(layer);
+        QVariantList values;
+        for (long row = 0; row < rows; ++row) {
+            values.clear();
+            for (int c = 0; c < kNumberColumns; ++c) {
+                if (c < kNumberColumns / 2)
+                    values << qint64(numberValue(row, c));
+                else
+                    values << numberValue(row, c);
+            }
+            layer.execute(insert, values);
+        }
+        transaction.commit();
+    });
+
+    sqlite3* raw = nullptr;
+    sqlite3_open(rawPath.toUtf8().constData(), &raw);
+    const QByteArray create =
+        QStringLiteral("CREATE TABLE Zahlen_Tabelle (%1)").arg(rawColumns.join(QLatin1Char(','))).toUtf8();
+    sqlite3_exec(raw, create.constData(), nullptr, nullptr, nullptr);
+    const QByteArray rawInsert = insert.toUtf8();
+    const auto rawRows = [&](sqlite3* db) {
+        return seconds([&] {
+            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+            sqlite3_stmt* statement = nullptr;
+            sqlite3_prepare_v2(db, rawInsert.constData(), -1, &statement, nullptr);
+            for (long row = 0; row < rows; ++row) {
+                for (int c = 0; c < kNumberColumns; ++c) {
+                    if (c < kNumberColumns / 2)
+                        sqlite3_bind_int64(statement, c + 1, sqlite3_int64(numberValue(row, c)));
+                    else
+                        sqlite3_bind_double(statement, c + 1, numberValue(row, c));
+                }
+                if (sqlite3_step(statement) != SQLITE_DONE) {
+                    std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+                    std::exit(1);
+                }
+                sqlite3_reset(statement);
+            }
+            sqlite3_finalize(statement);
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        });
+    };
+    const double rawTime = rawRows(raw);
+    const long layerRows = layer.scalar(QStringLiteral("SELECT count(*) FROM Zahlen_Tabelle")).toLongLong();
+    sqlite3_close(raw);
+    if (layerRows != rows) {
+        std::fprintf(stderr, "wrong result: %ld of %ld number rows inserted\n", layerRows, rows);
+        std::exit(1);
+    }
+    report("insert_number_columns", layerTime, rawTime);
+    // The rules alone: the same raw loop into the layer's table, which carries them.
+    const double rulesTime = rawRows(layer.handle());
+    std::printf(
+        "INFO insert_number_columns raw into the table with the column rules %.3f s, rules / none %.2f\n",
+        rulesTime, rulesTime / rawTime);
+    std::fflush(stdout);
+}
+
 } // namespace
 
 // In a process of its own, so that memory freed earlier in the run does not hide what the
@@ -126,6 +223,8 @@ int main(int argc, char** argv)
         rawTime = seconds([&] { raw.insert(rows); });
         report("insert", layerTime, rawTime);
     }
+
+    numberInsert(folder, std::min(rows, 200000L));
 
     // The dynaset's memory includes the page cache it fills.
     const std::string label = rows == 1000000 ? "1M" : std::to_string(rows);

@@ -158,6 +158,12 @@ void CheckMahn::baueFenster()
     connect(BackButton, &QPushButton::clicked, this,
             [this, ohneGesperrte] { ohneGesperrte(&CheckMahn::zuruecknehmen, this); });
     connect(EndButton, &QPushButton::clicked, this, &QDialog::accept);
+    befehle_.addCommand(QStringLiteral("FirstButton"), [this] { FirstDaten(); });
+    befehle_.addCommand(QStringLiteral("PrevButton"), [this] { PrevDaten(); });
+    befehle_.addCommand(QStringLiteral("NextButton"), [this] { NextDaten(); });
+    befehle_.addCommand(QStringLiteral("LastButton"), [this] { LastDaten(); });
+    ui::bindBrowseKeys(befehle_, QStringLiteral("FirstButton"), QStringLiteral("PrevButton"),
+                       QStringLiteral("NextButton"), QStringLiteral("LastButton"));
     installEventFilter(this);
     for (QWidget* kind : findChildren<QWidget*>())
         kind->installEventFilter(this);
@@ -264,24 +270,9 @@ void CheckMahn::zuruecknehmen()
 
 bool CheckMahn::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyRelease && !G().Neu_Modus && !G().Edit_Modus) {
-        const auto* taste = static_cast<QKeyEvent*>(event);
-        switch (taste->key()) {
-        case Qt::Key_PageDown:
-            NextDaten();
-            return true;
-        case Qt::Key_PageUp:
-            PrevDaten();
-            return true;
-        case Qt::Key_Home:
-            FirstDaten();
-            return true;
-        case Qt::Key_End:
-            LastDaten();
-            return true;
-        default:
-            break;
-        }
+    if (event->type() == QEvent::KeyRelease && !G().Neu_Modus && !G().Edit_Modus &&
+        befehle_.runKey(static_cast<QKeyEvent*>(event)->key())) {
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

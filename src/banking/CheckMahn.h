@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/recordset.h"
+#include "platform/ui/command_table.h"
 
 #include <QDialog>
 #include <array>
@@ -57,6 +58,7 @@ class CheckMahn : public QDialog
     void zuruecknehmen();
 
     std::unique_ptr<db::Recordset> dokumente_;
+    ui::CommandTable befehle_{*this}; // the browse keys
 };
 
 } // namespace zv::mahnung

@@ -48,23 +48,33 @@ const char* const kontaktBeschriftungen[kontakte::Anzahl_Felder] = {
 // Widths in twips of the grid's columns; 0 hides Zusatz, Stichwort, Text and the two numbers.
 constexpr int kontaktSpalten[11] = {1200, 900, 900, 3300, 0, 3300, 0, 3300, 0, 0, 0};
 
-void kontaktKeinWeiterer()
+ui::RecordWindowSpec kontaktSpec(const QString& kundennummer)
 {
-    ui::showMessage({.text = QStringLiteral("Kein weiterer Datensatz")});
+    GlobalState& g = G();
+    ui::RecordWindowSpec spec;
+    spec.source = {.table = QString::fromLatin1(kontakte::Kontakttabelle),
+                   .sort = QStringLiteral("[Datum],[von_Zeit]"),
+                   .filter = gleichKriterium(QStringLiteral("Datensatz_IdentNr"), kundennummer)};
+    // A saved new contact begins the next at once; a saved edit shows the contact edited.
+    spec.rules.afterSave = record::SessionRules::AfterSave::RememberedRow;
+    spec.rules.addAgainAfterSave = true;
+    spec.flags = {&g.Kontakt_Neu_Modus, &g.Kontakt_Edit_Modus, &g.Bookmark_Merker, nullptr};
+    spec.texts.refusalIcon = ui::MessageIcon::Information;
+    spec.texts.noCurrentRecordIcon = ui::MessageIcon::Information;
+    return spec;
 }
 } // namespace
 
 KontaktInp::KontaktInp(QWidget* parent)
-    : QDialog(parent), kundennummer_(G().Kontakt_Kundennummer), job_(std::make_unique<report::Job>())
+    : QDialog(parent), ui::RecordWindow(static_cast<QWidget&>(*this)),
+      kundennummer_(G().Kontakt_Kundennummer), job_(std::make_unique<report::Job>())
 {
     setObjectName(QStringLiteral("KontaktInp"));
     setWindowTitle(QStringLiteral("Kontakt"));
+    buildCommands();
     buildLayout();
     setzeDialogFarbe(this);
-    GlobalState& g = G();
-    g.Kontakt_Neu_Modus = false;
-    g.Kontakt_Edit_Modus = false;
-    zeigeModus();
+    showMode();
     ui::runTrapped([this] {
         setWindowTitle(kontakte::kontaktKopf(firmenDatenbank(), kundennummer_));
         for (const db::Row& zeile : firmenDatenbank().query(
@@ -73,7 +83,7 @@ KontaktInp::KontaktInp(QWidget* parent)
         }
         stichwort_->setCurrentIndex(-1);
         neueKontaktIdentNr_ = kontakte::naechsteKontaktnummer(firmenDatenbank());
-        oeffneKontakte();
+        makeSession(firmenDatenbank(), kontaktSpec(kundennummer_), *this).open();
     });
     ShowCurrentRecord();
     Refresh_Datengrid();
@@ -86,72 +96,90 @@ KontaktInp::~KontaktInp()
     qApp->removeEventFilter(this);
 }
 
+void KontaktInp::buildCommands()
+{
+    // Every button runs its command by the button's name; F2, F3 and the browse keys run theirs.
+    ui::CommandTable& befehle = commands();
+    const std::pair<const char*, std::function<void()>> tabelle[] = {
+        {"AddButton", [this] { AddDaten(); }},
+        {"EditButton", [this] { EditDaten(); }},
+        {"DelButton", [this] { DelDaten(); }},
+        {"PrintButton1", [this] { Print_Kontakt_Liste(); }},
+        {"PrintButton2", [this] { Print_Kontakt_Karteikarte(); }},
+        {"EndButton", [this] { close(); }},
+        {"FirstButton", [this] { FirstDaten(); }},
+        {"PrevButton", [this] { PrevDaten(); }},
+        {"NextButton", [this] { NextDaten(); }},
+        {"LastButton", [this] { LastDaten(); }},
+        {"Command5",
+         [this] { ui::runTrapped([this] { kontaktdruck::entwerfeListe(*job_, firmenDatenbank(), this); }); }},
+        {"Command2",
+         [this] { ui::runTrapped([this] { kontaktdruck::entwerfeKarte(*job_, firmenDatenbank(), this); }); }},
+        {"HeuteButton", [this] { Heute(); }},
+        {"SaveButton", [this] { SaveDaten(); }},
+        {"CancelButton", [this] { CancelDaten(); }},
+    };
+    for (const auto& [name, befehl] : tabelle) {
+        befehle.addCommand(QString::fromLatin1(name), befehl);
+    }
+    befehle.bindKey(Qt::Key_F2, QStringLiteral("AddButton"));
+    befehle.bindKey(Qt::Key_F3, QStringLiteral("EditButton"));
+    ui::bindBrowseKeys(befehle, QStringLiteral("FirstButton"), QStringLiteral("PrevButton"),
+                       QStringLiteral("NextButton"), QStringLiteral("LastButton"));
+}
+
 void KontaktInp::buildLayout()
 {
     auto* haupt = new QVBoxLayout(this);
     haupt->setSpacing(6);
-    const auto neuerKnopf = [this](const char* name, const char* text) {
+    // A button runs the command of its name; the browse and designer buttons and Cancel give the
+    // focus back to the window.
+    const auto neuerKnopf = [this](const char* name, const char* text, bool fokusZurueck = false) {
         auto* k = new QPushButton(QString::fromUtf8(text), this);
         k->setObjectName(QString::fromLatin1(name));
         k->setAutoDefault(false);
+        connect(k, &QPushButton::clicked, this, [this, befehl = k->objectName(), fokusZurueck] {
+            commands().run(befehl);
+            if (fokusZurueck) {
+                setFocus();
+            }
+        });
         return k;
     };
 
     // The command buttons along the top, the browse buttons and the designers at their right.
     auto* oben = new QHBoxLayout;
-    struct Knopf {
-        const char* name;
-        const char* text;
-        std::function<void()> befehl;
+    const std::pair<const char*, const char*> befehle[] = {
+        {"AddButton", "&Hinzufügen"},
+        {"EditButton", "Ä&ndern"},
+        {"DelButton", "&Löschen"},
+        {"PrintButton1", "Liste/&Drucken"},
+        {"PrintButton2", "Überblick/Drucken"},
+        {"EndButton", "&Beenden"},
     };
-    const Knopf befehle[] = {
-        {"AddButton", "&Hinzufügen", [this] { AddDaten(); }},
-        {"EditButton", "Ä&ndern", [this] { EditDaten(); }},
-        {"DelButton", "&Löschen", [this] { DelDaten(); }},
-        {"PrintButton1", "Liste/&Drucken", [this] { Print_Kontakt_Liste(); }},
-        {"PrintButton2", "Überblick/Drucken", [this] { Print_Kontakt_Karteikarte(); }},
-        {"EndButton", "&Beenden", [this] { close(); }},
-    };
-    for (const Knopf& k : befehle) {
-        QPushButton* knopf = neuerKnopf(k.name, k.text);
-        connect(knopf, &QPushButton::clicked, this, k.befehl);
+    for (const auto& [name, text] : befehle) {
+        QPushButton* knopf = neuerKnopf(name, text);
         oben->addWidget(knopf);
         browseKnoepfe_.push_back(knopf);
     }
     oben->addStretch();
-    const Knopf browse[] = {
-        {"FirstButton", "|<", [this] { FirstDaten(); }},
-        {"PrevButton", "<", [this] { PrevDaten(); }},
-        {"NextButton", ">", [this] { NextDaten(); }},
-        {"LastButton", ">|", [this] { LastDaten(); }},
+    const char* const browse[][3] = {
+        {"FirstButton", "|<", "Erster Datensatz"},
+        {"PrevButton", "<", "Vorheriger Datensatz"},
+        {"NextButton", ">", "Nächster Datensatz"},
+        {"LastButton", ">|", "Letzter Datensatz"},
     };
-    const char* const tips[] = {"Erster Datensatz", "Vorheriger Datensatz", "Nächster Datensatz",
-                                "Letzter Datensatz"};
-    int i = 0;
-    for (const Knopf& k : browse) {
-        QPushButton* knopf = neuerKnopf(k.name, k.text);
-        knopf->setToolTip(QString::fromUtf8(tips[i++]));
+    for (const auto& k : browse) {
+        QPushButton* knopf = neuerKnopf(k[0], k[1], true);
+        knopf->setToolTip(QString::fromUtf8(k[2]));
         knopf->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral(">|")) + 28);
-        connect(knopf, &QPushButton::clicked, this, [this, befehl = k.befehl] {
-            befehl();
-            setFocus();
-        });
         oben->addWidget(knopf);
         browseKnoepfe_.push_back(knopf);
     }
-    const Knopf designer[] = {
-        {"Command5", "Listendesigner",
-         [this] { ui::runTrapped([this] { kontaktdruck::entwerfeListe(*job_, firmenDatenbank(), this); }); }},
-        {"Command2", "Formulardesigner",
-         [this] { ui::runTrapped([this] { kontaktdruck::entwerfeKarte(*job_, firmenDatenbank(), this); }); }},
-    };
     oben->addSpacing(12);
-    for (const Knopf& k : designer) {
-        QPushButton* knopf = neuerKnopf(k.name, k.text);
-        connect(knopf, &QPushButton::clicked, this, [this, befehl = k.befehl] {
-            befehl();
-            setFocus();
-        });
+    for (const auto& [name, text] :
+         {std::pair{"Command5", "Listendesigner"}, std::pair{"Command2", "Formulardesigner"}}) {
+        QPushButton* knopf = neuerKnopf(name, text, true);
         oben->addWidget(knopf);
         browseKnoepfe_.push_back(knopf);
     }
@@ -162,7 +190,6 @@ void KontaktInp::buildLayout()
     auto* raster = new QGridLayout;
     raster->setVerticalSpacing(4);
     QPushButton* heute = neuerKnopf("HeuteButton", "&Heute");
-    connect(heute, &QPushButton::clicked, this, &KontaktInp::Heute);
     label1_ = new QLabel(this);
     label1_->setObjectName(QStringLiteral("Label1"));
     for (int feld = 0; feld < kontakte::Anzahl_Felder; ++feld) {
@@ -224,12 +251,7 @@ void KontaktInp::buildLayout()
     auto* speichern = new QHBoxLayout;
     speichern->addStretch();
     QPushButton* save = neuerKnopf("SaveButton", "&Speichern");
-    QPushButton* cancel = neuerKnopf("CancelButton", "&Abbrechen");
-    connect(save, &QPushButton::clicked, this, &KontaktInp::SaveDaten);
-    connect(cancel, &QPushButton::clicked, this, [this] {
-        CancelDaten();
-        setFocus();
-    });
+    QPushButton* cancel = neuerKnopf("CancelButton", "&Abbrechen", true);
     speichern->addWidget(save);
     speichern->addWidget(cancel);
     rechts->addLayout(speichern);
@@ -267,28 +289,7 @@ QPushButton* KontaktInp::knopf(const QString& name) const
     return findChild<QPushButton*>(name);
 }
 
-// ---- Record set and display ----
-
-void KontaktInp::oeffneKontakte()
-{
-    kontakte_ =
-        firmenDatenbank().openDynaset(QString::fromLatin1(kontakte::Kontakttabelle),
-                                      gleichKriterium(QStringLiteral("Datensatz_IdentNr"), kundennummer_),
-                                      QStringLiteral("[Datum],[von_Zeit]"));
-    if (kontakte_->RecordCount() > 0) {
-        kontakte_->MoveFirst();
-    }
-}
-
-bool KontaktInp::aktuellerKontakt() const
-{
-    return kontakte_ && kontakte_->RecordCount() > 0 && !kontakte_->AtBOF() && !kontakte_->AtEOF();
-}
-
-bool KontaktInp::inEingabe() const
-{
-    return G().Kontakt_Neu_Modus || G().Kontakt_Edit_Modus;
-}
+// ---- Display ----
 
 QString KontaktInp::feldText(int feld) const
 {
@@ -321,11 +322,11 @@ void KontaktInp::ShowCurrentRecord()
 {
     ui::runTrapped([this] {
         ClearDataFields();
-        if (!aktuellerKontakt()) {
+        if (!hasCurrentRow()) {
             return;
         }
         for (int feld = 0; feld < kontakte::Anzahl_Felder; ++feld) {
-            const QVariant wert = kontakte_->field(kontakte::feldname(feld));
+            const QVariant wert = session()->recordset().field(kontakte::feldname(feld));
             if (wert.isValid() && !wert.isNull()) {
                 setFeldText(feld,
                             feld == kontakte::Datum ? format::dateText(wert.toDate()) : wert.toString());
@@ -362,9 +363,9 @@ void KontaktInp::Refresh_Datengrid()
     });
 }
 
-void KontaktInp::zeigeModus()
+void KontaktInp::showMode()
 {
-    const bool eingabe = inEingabe();
+    const bool eingabe = rowInHand();
     for (QWidget* feld : felder_) {
         feld->setEnabled(eingabe);
     }
@@ -378,176 +379,95 @@ void KontaktInp::zeigeModus()
     grid_->setVisible(!eingabe);
 }
 
-// ---- Browsing ----
-
-void KontaktInp::FirstDaten()
+void KontaktInp::focusFirstBox()
 {
-    ui::runTrapped([this] {
-        if (!kontakte_ || kontakte_->RecordCount() == 0) {
-            ui::warning(QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt"));
-            return;
-        }
-        kontakte_->MoveFirst();
-        ShowCurrentRecord();
-    });
+    felder_[kontakte::Datum]->setFocus();
 }
 
-void KontaktInp::LastDaten()
+QWidget* KontaktInp::refusedBox(int feld)
 {
-    ui::runTrapped([this] {
-        if (!kontakte_ || kontakte_->RecordCount() == 0) {
-            ui::warning(QStringLiteral("Noch kein Datensatz eingegeben oder ausgewählt"));
-            return;
-        }
-        kontakte_->MoveLast();
-        ShowCurrentRecord();
-    });
+    return felder_.at(std::size_t(feld));
 }
 
-void KontaktInp::NextDaten()
+void KontaktInp::showCount()
 {
-    ui::runTrapped([this] {
-        if (!kontakte_ || kontakte_->RecordCount() == 0 || kontakte_->AtEOF()) {
-            kontaktKeinWeiterer();
-            return;
-        }
-        kontakte_->MoveNext();
-        ShowCurrentRecord();
-    });
-}
-
-void KontaktInp::PrevDaten()
-{
-    ui::runTrapped([this] {
-        if (!kontakte_ || kontakte_->RecordCount() == 0 || kontakte_->AtBOF()) {
-            kontaktKeinWeiterer();
-            return;
-        }
-        kontakte_->MovePrevious();
-        ShowCurrentRecord();
-    });
+    // The grid follows a delete and a stored edit; while new contacts are saved one after another
+    // it stays hidden as it was, and the cancel that ends the series rebuilds it.
+    if (!grid_->isHidden()) {
+        Refresh_Datengrid();
+    }
 }
 
 void KontaktInp::ZeileGeklickt(int row)
 {
-    if (row < 0 || inEingabe()) {
+    if (row < 0 || rowInHand()) {
         return;
     }
     ui::runTrapped([this, row] {
         const int nummer = grid_->cellText(row, 10).toInt();
-        kontakte_->FindFirst(QStringLiteral("[Kontakt_IdentNr] = %1").arg(nummer));
-        if (kontakte_->NoMatch()) {
+        db::Recordset& kontakte = session()->recordset();
+        kontakte.FindFirst(QStringLiteral("[Kontakt_IdentNr] = %1").arg(nummer));
+        if (kontakte.NoMatch()) {
             throw db::jetError(db::err::NoCurrentRecord);
         }
         ShowCurrentRecord();
     });
 }
 
-// ---- Add, edit, save, cancel, delete ----
+// ---- Add, edit, save, cancel ----
 
-void KontaktInp::AddDaten()
+bool KontaktInp::beforeAdd()
 {
-    ui::runTrapped([this] {
-        if (kontakte_->editing()) {
-            kontakte_->CancelUpdate();
-        }
-        kontakte_->AddNew();
-        G().Kontakt_Neu_Modus = true;
-        ClearDataFields();
-        zeigeModus();
-        felder_[kontakte::Datum]->setFocus();
-    });
+    neueKontakte_ = true;
+    return true;
 }
 
-void KontaktInp::EditDaten()
+void KontaktInp::editBegins()
 {
-    ui::runTrapped([this] {
-        if (!aktuellerKontakt()) {
-            ui::information(QStringLiteral("Zuerst einen Datensatz auswählen"));
-            return;
-        }
-        kontakte_->Edit();
-        G().Kontakt_Edit_Modus = true;
-        G().Bookmark_Merker = QString::number(kontakte_->bookmark());
-        zeigeModus();
-        felder_[kontakte::Datum]->setFocus();
-    });
+    neueKontakte_ = false;
 }
 
-void KontaktInp::SaveDaten()
+std::optional<record::Refusal> KontaktInp::checkRow()
 {
-    if (!inEingabe()) {
-        return;
+    return kontakte::pruefeKontakt(eingabe());
+}
+
+void KontaktInp::copyToRow(db::Recordset& row, bool /*adding*/)
+{
+    kontakte::schreibeKontakt(row, eingabe(), kundennummer_);
+}
+
+void KontaktInp::beforeWrite(db::Database& db, bool adding)
+{
+    if (adding) {
+        vergebeneKontaktIdentNr_ =
+            kontakte::vergibKontaktnummer(db, session()->recordset(), neueKontaktIdentNr_);
     }
-    if (feldText(kontakte::Datum).trimmed().isEmpty()) {
-        ui::information(QStringLiteral("Zuerst ein Datum eingeben"));
-        felder_[kontakte::Datum]->setFocus();
-        return;
+}
+
+void KontaktInp::beforeAddAgain()
+{
+    // The next contact of the series tries the number after the one just given.
+    neueKontaktIdentNr_ = vergebeneKontaktIdentNr_ + 1;
+}
+
+bool KontaktInp::positionAfterCancel(db::Recordset& rows)
+{
+    if (!neueKontakte_) {
+        return false; // back to the contact edited
     }
-    ui::runTrapped([this] {
-        const bool neu = G().Kontakt_Neu_Modus;
-        const int nummer =
-            kontakte::speichereKontakt(*kontakte_, eingabe(), kundennummer_, neu, neueKontaktIdentNr_);
-        if (neu) {
-            // The next contact of the series tries the number after the one just given.
-            neueKontaktIdentNr_ = nummer + 1;
-            ClearDataFields();
-            felder_[kontakte::Datum]->setFocus();
-            kontakte_->AddNew();
-            return;
-        }
-        if (!G().Bookmark_Merker.isEmpty()) {
-            kontakte_->setBookmark(G().Bookmark_Merker.toLongLong());
-        }
-        G().Kontakt_Neu_Modus = false;
-        G().Kontakt_Edit_Modus = false;
-        zeigeModus();
-        // The contact as stored, with its duration, and the grid with the change.
-        ShowCurrentRecord();
-        Refresh_Datengrid();
-    });
+    // The contacts saved in the series in their date order, from the first.
+    rows.Requery();
+    if (rows.RecordCount() > 0) {
+        rows.MoveFirst();
+    }
+    return true;
 }
 
-void KontaktInp::CancelDaten()
+void KontaktInp::afterCancel()
 {
-    ui::runTrapped([this] {
-        const bool neu = G().Kontakt_Neu_Modus;
-        G().Kontakt_Neu_Modus = false;
-        G().Kontakt_Edit_Modus = false;
-        escSperre_ = 1;
-        ClearDataFields();
-        zeigeModus();
-        if (kontakte_->editing()) {
-            kontakte_->CancelUpdate();
-        }
-        if (neu) {
-            oeffneKontakte(); // the contacts saved in the series in their date order
-        } else if (!G().Bookmark_Merker.isEmpty()) {
-            kontakte_->setBookmark(G().Bookmark_Merker.toLongLong());
-        } else if (kontakte_->RecordCount() > 0) {
-            kontakte_->MoveFirst();
-        }
-        ShowCurrentRecord();
-        Refresh_Datengrid();
-    });
-}
-
-void KontaktInp::DelDaten()
-{
-    ui::runTrapped([this] {
-        if (!aktuellerKontakt()) {
-            ui::warning(QStringLiteral("Zuerst einen Datensatz auswählen"));
-            return;
-        }
-        if (ui::showMessage({.text = QStringLiteral("Aktuellen Datensatz löschen?"),
-                             .buttons = ui::MessageButtons::YesNo}) != ui::MessageButton::Yes) {
-            return;
-        }
-        kontakte_->Delete();
-        kontakte_->MoveNext();
-        ShowCurrentRecord();
-        Refresh_Datengrid();
-    });
+    escSperre_ = 1;
+    Refresh_Datengrid();
 }
 
 void KontaktInp::Heute()
@@ -577,35 +497,15 @@ int KontaktInp::feldVon(QObject* watched) const
 
 bool KontaktInp::fensterTaste(int key)
 {
-    switch (key) {
-    case Qt::Key_F2:
-        AddDaten();
-        return true;
-    case Qt::Key_F3:
-        EditDaten();
-        return true;
-    case Qt::Key_PageDown:
-        NextDaten();
-        return true;
-    case Qt::Key_PageUp:
-        PrevDaten();
-        return true;
-    case Qt::Key_Home:
-        FirstDaten();
-        return true;
-    case Qt::Key_End:
-        LastDaten();
-        return true;
-    case Qt::Key_Escape:
-        if (escSperre_ == 1) {
-            escSperre_ = 0;
-        } else {
-            close();
-        }
-        return true;
-    default:
-        return false;
+    if (key != Qt::Key_Escape) {
+        return commands().runKey(key);
     }
+    if (escSperre_ == 1) {
+        escSperre_ = 0;
+    } else {
+        close();
+    }
+    return true;
 }
 
 bool KontaktInp::eventFilter(QObject* watched, QEvent* event)
@@ -616,7 +516,7 @@ bool KontaktInp::eventFilter(QObject* watched, QEvent* event)
         widget->window() != this) {
         return QDialog::eventFilter(watched, event);
     }
-    if (typ == QEvent::KeyRelease && !inEingabe() && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
+    if (typ == QEvent::KeyRelease && !rowInHand() && !static_cast<QKeyEvent*>(event)->isAutoRepeat() &&
         fensterTaste(static_cast<QKeyEvent*>(event)->key())) {
         return true;
     }
@@ -675,24 +575,21 @@ void KontaktInp::keyPressEvent(QKeyEvent* event)
 
 void KontaktInp::done(int result)
 {
-    // An unsaved contact goes with the window.
-    if (kontakte_ && kontakte_->editing()) {
-        kontakte_->CancelUpdate();
+    // An unsaved contact goes with the window, unasked; the rows are closed.
+    if (session()) {
+        session()->close();
     }
-    kontakte_.reset();
-    G().Kontakt_Neu_Modus = false;
-    G().Kontakt_Edit_Modus = false;
     QDialog::done(result);
 }
 
 void KontaktInp::Print_Kontakt_Karteikarte()
 {
     ui::runTrapped([this] {
-        if (!kontakte_) {
+        if (!recordsetOrNull()) {
             ui::information(QStringLiteral("Zuerst einen Datensatz auswählen"));
             return;
         }
-        kontaktdruck::druckeKarte(*job_, *kontakte_, windowTitle(), this);
+        kontaktdruck::druckeKarte(*job_, *recordsetOrNull(), windowTitle(), this);
     });
 }
 

@@ -1,7 +1,6 @@
 #include "masterdata/kontakt_regeln.h"
 
 #include "platform/db/database.h"
-#include "platform/db/db_error.h"
 #include "platform/db/jet_values.h"
 #include "platform/db/recordset.h"
 #include "platform/format/date_text.h"
@@ -152,8 +151,15 @@ int naechsteKontaktnummer(db::Database& db)
         .toInt();
 }
 
-int speichereKontakt(db::Recordset& row, const Eingabe& eingabe, const QString& kundennummer, bool neu,
-                     int nummer)
+std::optional<record::Refusal> pruefeKontakt(const Eingabe& eingabe)
+{
+    if (eingabe[Datum].trimmed().isEmpty()) {
+        return record::Refusal{QStringLiteral("Zuerst ein Datum eingeben"), Datum};
+    }
+    return std::nullopt;
+}
+
+void schreibeKontakt(db::Recordset& row, const Eingabe& eingabe, const QString& kundennummer)
 {
     for (int feld = 0; feld < Anzahl_Felder; ++feld) {
         const QString text = eingabe[std::size_t(feld)].trimmed();
@@ -166,20 +172,17 @@ int speichereKontakt(db::Recordset& row, const Eingabe& eingabe, const QString& 
         }
     }
     row.setField(QStringLiteral("Datensatz_IdentNr"), kundennummer);
-    for (;;) {
-        if (neu) {
-            row.setField(QStringLiteral("Kontakt_IdentNr"), nummer);
-        }
-        try {
-            row.Update();
-            return nummer;
-        } catch (const db::DbError& fehler) {
-            if (!neu || fehler.number() != db::err::DuplicateKey) {
-                throw;
-            }
-            ++nummer;
-        }
+}
+
+int vergibKontaktnummer(db::Database& db, db::Recordset& row, int nummer)
+{
+    while (
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM Kontakte_Tabelle WHERE Kontakt_IdentNr = ?"), {nummer})
+            .toInt() > 0) {
+        ++nummer;
     }
+    row.setField(QStringLiteral("Kontakt_IdentNr"), nummer);
+    return nummer;
 }
 
 int loescheKontakteBis(db::Database& db, const QDate& bis)

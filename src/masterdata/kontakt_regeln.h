@@ -1,6 +1,7 @@
 #pragma once
 
 #include "masterdata/listen_daten.h"
+#include "platform/record/record_hooks.h"
 
 #include <QChar>
 #include <QDate>
@@ -16,7 +17,7 @@ class Recordset;
 
 // The rules of the contact log that need no window: its fields, what the date and time fields take
 // and how they tidy their text, the duration of a contact, the caption of a customer's log, the
-// save of a contact with its number, and the deletion of old contacts.
+// check and the writing of a contact with its number, and the deletion of old contacts.
 namespace zv::kontakte
 {
 
@@ -68,12 +69,17 @@ int naechsteKontaktnummer(db::Database& db);
 // The contact as typed: the texts of the nine fields.
 using Eingabe = std::array<QString, Anzahl_Felder>;
 
-// Writes a contact: the date as a date, the texts trimmed (Null when nothing is left), the
-// customer, and for a new contact the number `nummer`, raised while it is taken (another window
-// or workstation may have taken it meanwhile). `row` stands in AddNew or Edit. Returns the number
-// given to a new contact (the number unchanged for an edit).
-int speichereKontakt(db::Recordset& row, const Eingabe& eingabe, const QString& kundennummer, bool neu,
-                     int nummer);
+// A contact is saved only with a date: "Zuerst ein Datum eingeben", on the date field.
+std::optional<record::Refusal> pruefeKontakt(const Eingabe& eingabe);
+
+// Copies a contact into `row` (in AddNew or Edit): the date as a date, the texts trimmed (Null
+// when nothing is left), and the customer.
+void schreibeKontakt(db::Recordset& row, const Eingabe& eingabe, const QString& kundennummer);
+
+// Gives the new contact in `row` its number: `nummer`, raised while it is taken (another window or
+// workstation may have taken it meanwhile). Runs in the save's transaction, so that no other
+// writer takes the number before the row is written. Returns the number given.
+int vergibKontaktnummer(db::Database& db, db::Recordset& row, int nummer);
 
 // Deletes the contacts of every customer dated on or before `bis`, in one transaction; the number
 // of contacts deleted. Throws on failure, with nothing deleted.

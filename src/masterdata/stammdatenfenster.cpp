@@ -209,11 +209,8 @@ void Stammdatenfenster::fuelleWerkzeugleiste(const Werkzeuge& werkzeuge)
     if (werkzeuge.sucheBeenden) {
         commands().action(QStringLiteral("BreakKey"))->setVisible(false);
     }
-    for (const auto& [taste, befehl] :
-         {std::pair{Qt::Key_Home, "FirstKey"}, std::pair{Qt::Key_PageUp, "PrevKey"},
-          std::pair{Qt::Key_PageDown, "NextKey"}, std::pair{Qt::Key_End, "LastKey"}}) {
-        commands().bindKey(taste, QString::fromLatin1(befehl));
-    }
+    ui::bindBrowseKeys(commands(), QStringLiteral("FirstKey"), QStringLiteral("PrevKey"),
+                       QStringLiteral("NextKey"), QStringLiteral("LastKey"));
     for (const auto& [taste, befehl] : werkzeuge.tasten) {
         commands().bindKey(taste, QString::fromLatin1(befehl));
     }

@@ -11,6 +11,7 @@
 #include "app/global_state.h"
 #include "platform/db/db_error.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace zv::mahnung
 {
@@ -170,6 +172,26 @@ TEST_F(Mahnfenster, TheWindowShowsTheOldestOverdueDocument)
     fenster.PrevButton->click();
     EXPECT_EQ(fenster.Text1[1]->text(), "R-2");
     EXPECT_EQ(meldungen(), QStringList({"Kein weiterer Datensatz", "Kein weiterer Datensatz"}));
+}
+
+// Home, End and the page keys browse the documents while no record window has a row in hand.
+TEST_F(Mahnfenster, ThePageKeysBrowseWhileNoRowIsInHand)
+{
+    CheckMahn fenster;
+    fenster.show();
+    const auto taste = [&fenster](int key) {
+        QTest::keyClick(&fenster, Qt::Key(key));
+        QApplication::processEvents();
+        return fenster.Text1[1]->text();
+    };
+    EXPECT_EQ(taste(Qt::Key_End), "R-2");
+    EXPECT_EQ(taste(Qt::Key_Home), "R-1");
+    EXPECT_EQ(taste(Qt::Key_PageDown), "R-2");
+    EXPECT_EQ(taste(Qt::Key_PageUp), "R-1");
+    G().Edit_Modus = true;
+    EXPECT_EQ(taste(Qt::Key_PageDown), "R-1");
+    G().Edit_Modus = false;
+    EXPECT_TRUE(meldungen().isEmpty());
 }
 
 TEST_F(Mahnfenster, ALevelIsRecordedOnlyWhenItsLetterPrinted)

@@ -274,6 +274,56 @@ TEST_F(KontaktInpTest, DeleteAsksAndShowsTheNextContact)
     EXPECT_EQ(fenster->sevgrid1()->gridModel().rowCount(), 1);
 }
 
+// The messages of an empty log carry their icons: Edit informs, the rest warn, a step past the end
+// has none.
+TEST_F(KontaktInpTest, TheMessagesOfAnEmptyLogCarryTheirIcons)
+{
+    kunde("K1", "Adler");
+    oeffne("K1");
+    const std::pair<void (KontaktInp::*)(), ui::MessageIcon> faelle[] = {
+        {&KontaktInp::FirstDaten, ui::MessageIcon::Warning},
+        {&KontaktInp::NextDaten, ui::MessageIcon::None},
+        {&KontaktInp::PrevDaten, ui::MessageIcon::None},
+        {&KontaktInp::EditDaten, ui::MessageIcon::Information},
+        {&KontaktInp::DelDaten, ui::MessageIcon::Warning},
+    };
+    for (const auto& [befehl, symbol] : faelle) {
+        boxes.clearShown();
+        ((*fenster).*befehl)();
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].icon, symbol) << boxes.shown()[0].text.toStdString();
+    }
+}
+
+// F2, F3 and the page keys act while browsing and do nothing while a contact is in hand.
+TEST_F(KontaktInpTest, TheWindowKeysActOnlyWhileBrowsing)
+{
+    kunde("K1", "Adler");
+    kontakt(1, "K1", "2024-01-01 00:00:00", {}, {}, "Eins");
+    kontakt(2, "K1", "2024-01-02 00:00:00", {}, {}, "Zwei");
+    kontakt(3, "K1", "2024-01-03 00:00:00", {}, {}, "Drei");
+    oeffne("K1");
+    const std::pair<int, const char*> schritte[] = {
+        {Qt::Key_End, "Drei"}, {Qt::Key_Home, "Eins"}, {Qt::Key_PageDown, "Zwei"}, {Qt::Key_PageUp, "Eins"}};
+    for (const auto& [key, betreff] : schritte) {
+        taste(key);
+        EXPECT_EQ(feld(kt::Betreff), betreff) << key;
+    }
+    taste(Qt::Key_F3);
+    EXPECT_TRUE(G().Kontakt_Edit_Modus);
+    for (const int key : {Qt::Key_PageDown, Qt::Key_End, Qt::Key_F2}) {
+        taste(key);
+    }
+    EXPECT_TRUE(G().Kontakt_Edit_Modus);
+    EXPECT_FALSE(G().Kontakt_Neu_Modus);
+    EXPECT_EQ(feld(kt::Betreff), "Eins");
+    fenster->CancelDaten();
+    taste(Qt::Key_F2);
+    EXPECT_TRUE(G().Kontakt_Neu_Modus);
+    EXPECT_EQ(feld(kt::Betreff), "");
+    EXPECT_TRUE(meldungen().isEmpty());
+}
+
 // ---- Deleting old contacts ----
 
 class AlteKontakteTest : public FirmTest

@@ -27,9 +27,10 @@ RecordSession::~RecordSession()
 void RecordSession::open()
 {
     std::unique_ptr<db::Recordset> opened;
-    if (!source_.sort.isEmpty() || source_.index.isEmpty()) {
-        opened = source_.sort.isEmpty() ? database_.openTable(source_.table)
-                                        : database_.openDynaset(source_.table, {}, source_.sort);
+    if (!source_.sort.isEmpty() || !source_.filter.isEmpty()) {
+        opened = database_.openDynaset(source_.table, source_.filter, source_.sort);
+    } else if (source_.index.isEmpty()) {
+        opened = database_.openTable(source_.table);
     } else {
         opened = database_.openTable(source_.table);
         opened->setIndex(source_.index);
@@ -51,7 +52,7 @@ void RecordSession::close()
 void RecordSession::resort(const QString& sortText)
 {
     // The new order is opened before the old record set goes: a refused order changes nothing.
-    std::unique_ptr<db::Recordset> opened = database_.openDynaset(source_.table, {}, sortText);
+    std::unique_ptr<db::Recordset> opened = database_.openDynaset(source_.table, source_.filter, sortText);
     recordset_ = std::move(opened);
     source_.sort = sortText;
     if (recordset_->RecordCount() > 0)

@@ -26,11 +26,14 @@ namespace zv::record
 enum class Mode { Browse, Adding, Editing };
 
 // Where the rows come from: a table in the order of one of its indexes (empty: the stored order),
-// or, with a sort text, the table as a dynaset in that order.
+// or, with a sort text or a filter, the table as a dynaset of the rows meeting the filter (a Jet
+// condition) in that order. The quick search (firstWithPrefix) reads the whole table: it is for
+// sources without a filter.
 struct RecordSource {
     QString table{};
     QString index{};
     QString sort{};
+    QString filter{};
 };
 
 // The program's edit flags that the session keeps up to date. A null pointer: the session keeps

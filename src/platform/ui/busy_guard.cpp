@@ -146,7 +146,6 @@ BusyGuard::BusyGuard(QWidget* window)
     if (key_) {
         markBusy(key_);
     }
-    QCoreApplication::processEvents();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
 

@@ -7,13 +7,13 @@ namespace zv::ui
 {
 
 // Marks a window busy for the life of the guard, around long list, grid, report and database work:
-//  - first lets pending events run once (one pass of the event pump), so the window repaints;
 //  - shows the hourglass (wait cursor) until the guard ends;
 //  - swallows mouse, wheel and key input and the user's close request sent to the window while it
-//    is busy, so a second click cannot start a command again while it is still running; this holds
-//    already during the event pass, so a click that was waiting is dropped, not run;
-//  - when it ends (not by an exception), lets pending events run once more while input is still
-//    swallowed, so clicks made during the work do not start it again afterwards.
+//    is busy, so a second click cannot start a command again while it is still running;
+//  - when it ends (not by an exception), lets pending events run once (one pass of the event pump)
+//    while input is still swallowed, so the window repaints with the work's result and clicks made
+//    before or during the work are dropped, not run afterwards. The work starts at once: a pass
+//    before it would paint the window a second time for one step.
 // Other windows (a progress dialog, a message box) take input as usual. Guards nest.
 class BusyGuard
 {

@@ -151,4 +151,13 @@ void CommandTable::setKeyboardHelp(const QString& command, KeyboardHelp help,
     addCommand(command, [this, show = std::move(show)] { show(&window_, help_); });
 }
 
+void bindBrowseKeys(CommandTable& table, const QString& first, const QString& previous, const QString& next,
+                    const QString& last)
+{
+    table.bindKey(Qt::Key_Home, first);
+    table.bindKey(Qt::Key_PageUp, previous);
+    table.bindKey(Qt::Key_PageDown, next);
+    table.bindKey(Qt::Key_End, last);
+}
+
 } // namespace zv::ui

@@ -103,4 +103,9 @@ class CommandTable
     KeyboardHelp help_;
 };
 
+// The browse keys of a window that shows one row at a time, bound to the commands of those names:
+// Home the first row, Page Up the previous, Page Down the next, End the last.
+void bindBrowseKeys(CommandTable& table, const QString& first, const QString& previous, const QString& next,
+                    const QString& last);
+
 } // namespace zv::ui

@@ -22,7 +22,7 @@ bool showOutcome(record::Outcome outcome, const OutcomeTexts& texts)
     case Outcome::NotFound:
         return say(QStringLiteral("Datensatz nicht gefunden"), MessageIcon::Information);
     case Outcome::NoCurrentRecord:
-        return say(QStringLiteral("Zuerst einen Datensatz auswählen"), MessageIcon::Warning);
+        return say(QStringLiteral("Zuerst einen Datensatz auswählen"), texts.noCurrentRecordIcon);
     case Outcome::RowLimit:
         return say(QStringLiteral("Keine weitere Eingabe mehr möglich"), MessageIcon::Information);
     case Outcome::DuplicateKey:

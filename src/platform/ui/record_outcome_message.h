@@ -14,12 +14,14 @@ namespace zv::ui
 {
 
 // What differs between record windows: the text for a key that exists already and the icons of
-// the messages at the ends of the rows.
+// the messages at the ends of the rows, of a refusal and of an edit without a current row (a delete
+// without one always warns).
 struct OutcomeTexts {
     QString duplicateKey{};
     MessageIcon atEndIcon = MessageIcon::None;
     MessageIcon noRecordsIcon = MessageIcon::Warning;
     MessageIcon refusalIcon = MessageIcon::None;
+    MessageIcon noCurrentRecordIcon = MessageIcon::Warning;
 };
 
 // Shows the message of `outcome` (none for Done, Refused, WriteFailed, NotEditing and NotOpen, nor

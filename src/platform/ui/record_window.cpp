@@ -88,7 +88,7 @@ void RecordWindow::EditDaten()
 {
     runTrapped([this] {
         if (!hasCurrentRow()) {
-            showOutcome(record::Outcome::NoCurrentRecord);
+            showOutcome(record::Outcome::NoCurrentRecord, spec_.texts);
             return;
         }
         editBegins();

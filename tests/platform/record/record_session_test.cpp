@@ -259,6 +259,29 @@ TEST_F(RecordSessionTest, AddRefusesAtTheRowLimitAndARefusedOrderKeepsTheRows)
     EXPECT_EQ(session->sortText(), QStringLiteral("[Nummer] DESC"));
 }
 
+// A filtered source holds only the rows meeting its condition, in its order and again in a new
+// order; a row saved through it is one of them.
+TEST_F(RecordSessionTest, AFilteredSourceHoldsOnlyItsRowsInEveryOrder)
+{
+    addRows({1, 2, 3, 4, 5});
+    RecordSession session(db,
+                          {.table = QStringLiteral("Art_Tabelle"),
+                           .sort = QStringLiteral("[Nummer] DESC"),
+                           .filter = QStringLiteral("[Nummer] <= 3")},
+                          hooks);
+    session.open();
+    EXPECT_EQ(session.count(), 3);
+    EXPECT_EQ(shown(session), 3);
+    EXPECT_EQ(session.last(), Outcome::Done);
+    EXPECT_EQ(shown(session), 1);
+
+    session.resort(QStringLiteral("[Nummer]"));
+    EXPECT_EQ(session.count(), 3);
+    EXPECT_EQ(shown(session), 1);
+    EXPECT_EQ(session.last(), Outcome::Done);
+    EXPECT_EQ(shown(session), 3);
+}
+
 TEST_F(RecordSessionTest, ABeginningFindsTheFirstRowInTheSessionsOrder)
 {
     for (const auto& [nummer, art] : {std::pair{1, "Brief"}, {2, "Anruf"}, {3, "Besuch"}, {4, "brief"}})

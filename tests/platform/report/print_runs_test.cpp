@@ -5,6 +5,7 @@
 #include "support/temp_folder.h"
 
 #include "platform/report/ui/print_runs.h"
+#include "platform/report/ui/printer_query.h"
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/scripted_responder.h"
 
@@ -173,6 +174,37 @@ TEST_F(PrintRuns, APreviewRunWritesThePreviewFileAndAFailedOneLeavesNone)
     EXPECT_TRUE(failed.file.isEmpty());
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_EQ(boxes.shownTexts(), QStringList{Failure});
+}
+
+// A print to the preview or to a PDF asks the printing service nothing; a print to the printer asks
+// it once for the run, however many prints follow.
+TEST_F(PrintRuns, OnlyAPrintToThePrinterAsksForThePrinterAndOnlyOncePerRun)
+{
+    int fragen = 0;
+    setDefaultPrinterQuery([&fragen] {
+        ++fragen;
+        return QStringLiteral("Büro");
+    });
+    const RunResult vorschau = runPreview(control.job(), {ProjectKind::List, list, Failure}, testRows(60));
+    EXPECT_EQ(vorschau.outcome, Outcome::Done);
+    ReportControl pdfDruck;
+    pdfDruck.job().setTarget(target::Pdf);
+    pdfDruck.job().setExportParameter({}, exportparam::File, folder.file(QStringLiteral("liste.pdf")));
+    PrintRun ohneDialog = listRun();
+    ohneDialog.optionsDialog = false;
+    const RunResult pdf = runList(pdfDruck.job(), ohneDialog, testRows(60));
+    EXPECT_EQ(pdf.outcome, Outcome::Done);
+    EXPECT_EQ(pdf.target, target::Pdf);
+    EXPECT_EQ(fragen, 0);
+
+    ReportControl drucker;
+    drucker.job().setTarget(target::Printer);
+    EXPECT_EQ(drucker.job().printerInfo().name, QStringLiteral("Büro"));
+    ReportControl zweiterDrucker;
+    zweiterDrucker.job().setTarget(target::Printer);
+    EXPECT_EQ(zweiterDrucker.job().printerInfo().name, QStringLiteral("Büro"));
+    EXPECT_EQ(fragen, 1);
+    setDefaultPrinterQuery({});
 }
 
 } // namespace

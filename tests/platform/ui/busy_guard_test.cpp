@@ -81,6 +81,23 @@ TEST_F(BusyWindow, AWaitingClickIsDroppedNotRunWhenTheHourglassComes)
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(BusyWindow, PendingEventsRunOnceWhenTheWorkEndsNotBeforeIt)
+{
+    int passes = 0;
+    QObject zaehler;
+    const auto postPass = [&] {
+        QMetaObject::invokeMethod(
+            &zaehler, [&] { ++passes; }, Qt::QueuedConnection);
+    };
+    postPass();
+    {
+        BusyGuard busy(&window);
+        EXPECT_EQ(passes, 0); // the work starts at once
+        postPass();
+    }
+    EXPECT_EQ(passes, 2); // one pass at the end runs both
+}
+
 TEST_F(BusyWindow, ClicksMadeDuringTheWorkDoNotRunAfterIt)
 {
     {

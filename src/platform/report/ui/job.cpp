@@ -5,6 +5,7 @@
 #include "platform/report/ui/designer/designer_window.h"
 #include "platform/report/ui/preview_viewer.h"
 #include "platform/report/ui/print_options_dialog.h"
+#include "platform/report/ui/printer_query.h"
 #include "platform/report/ui/printer_sink.h"
 #include "platform/report/ui/progress_box.h"
 #include "platform/ui/modal_dialog.h"
@@ -17,12 +18,24 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <optional>
 
 namespace zv::report
 {
 
 namespace
 {
+
+struct PrinterQuery {
+    std::function<QString()> ask;
+    std::optional<QString> answer;
+};
+
+PrinterQuery& printerQuery()
+{
+    static PrinterQuery query;
+    return query;
+}
 
 // The output the user chose last in an options dialog: the next dialog of the program's run offers
 // the same target and the same folder again.
@@ -57,6 +70,19 @@ void rememberOutput(const PrintChoice& chosen)
 }
 
 } // namespace
+
+QString defaultPrinterName()
+{
+    PrinterQuery& query = printerQuery();
+    if (!query.answer)
+        query.answer = query.ask ? query.ask() : QPrinterInfo::defaultPrinterName();
+    return *query.answer;
+}
+
+void setDefaultPrinterQuery(std::function<QString()> ask)
+{
+    printerQuery() = PrinterQuery{std::move(ask), std::nullopt};
+}
 
 Job::Job(QObject* parent) : JobCore(parent) {}
 
@@ -136,7 +162,7 @@ QPrinter& Job::printer()
 {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        const QString name = QPrinterInfo::defaultPrinterName();
+        const QString name = defaultPrinterName();
         if (!name.isEmpty())
             printer_->setPrinterName(name);
     }
@@ -146,7 +172,12 @@ QPrinter& Job::printer()
 PrinterInfo Job::printerInfo() const
 {
     PrinterInfo info;
-    info.name = printer_ ? printer_->printerName() : QPrinterInfo::defaultPrinterName();
+    // A print to the preview, a PDF or another file names no printer and asks the printing service
+    // nothing.
+    if (printer_)
+        info.name = printer_->printerName();
+    else if (target() == target::Printer)
+        info.name = defaultPrinterName();
     if (!info.name.isEmpty())
         info.port = QPrinterInfo::printerInfo(info.name).location();
     return info;

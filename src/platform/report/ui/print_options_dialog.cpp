@@ -1,4 +1,5 @@
 #include "platform/report/ui/print_options_dialog.h"
+#include "platform/report/ui/printer_query.h"
 
 #include "platform/report/report_types.h"
 
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
@@ -107,8 +107,7 @@ PrintOptionsDialog::PrintOptionsDialog(QWidget* parent, const QString& title, co
 
 void PrintOptionsDialog::updatePrinterText()
 {
-    const QString name =
-        printer_.printerName().isEmpty() ? QPrinterInfo::defaultPrinterName() : printer_.printerName();
+    const QString name = printer_.printerName().isEmpty() ? defaultPrinterName() : printer_.printerName();
     printerText_->setText(name.isEmpty() ? QStringLiteral("(kein Drucker eingerichtet)") : name);
 }
 
