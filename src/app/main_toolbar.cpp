@@ -73,8 +73,14 @@ QIcon werkzeugknopfBild(const QString& schluessel, const QStyle* stil)
 {
     richteSymbolthemaEin();
     for (const Bild& bild : Bilder) {
-        if (schluessel == QLatin1String(bild.schluessel))
-            return QIcon::fromTheme(QString::fromLatin1(bild.themenname), stil->standardIcon(bild.ersatz));
+        if (schluessel != QLatin1String(bild.schluessel))
+            continue;
+        // The style's picture is read from its file only when the theme has none: the theme's icon
+        // is read when first drawn, the style's at once.
+        QIcon ausDemThema = QIcon::fromTheme(QString::fromLatin1(bild.themenname));
+        if (!ausDemThema.isNull() && !ausDemThema.availableSizes().isEmpty())
+            return ausDemThema;
+        return stil->standardIcon(bild.ersatz);
     }
     return {};
 }

@@ -122,10 +122,11 @@ bool Database::ensureExtraIndex(const QString& table, const IndexDef& index)
 {
     requireOpen();
     const QString realTable = requireTable(handle_, table, err::TableNotFound);
-    for (const IndexEntry& existing : readIndexes(handle_, realTable)) {
+    for (const IndexEntry& existing : readIndexNames(handle_, realTable)) {
         if (!existing.extra || !sameName(existing.def.name, index.name))
             continue;
-        if (existing.def.unique == index.unique && sameIndexFields(existing.def.fields, index.fields))
+        if (existing.def.unique == index.unique &&
+            sameIndexFields(indexFieldsText(handle_, existing.sqliteName), index.fields))
             return false;
         Transaction transaction(*this);
         execute(QStringLiteral("DROP INDEX %1").arg(quotedName(existing.sqliteName)));

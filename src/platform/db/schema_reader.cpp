@@ -17,6 +17,8 @@ QString text(const Statement& statement, int column)
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column)));
 }
 
+} // namespace
+
 QString indexFieldsText(sqlite3* handle, const QString& index)
 {
     Statement columns(handle, QStringLiteral("SELECT name, desc FROM pragma_index_xinfo(?) WHERE key = 1 "
@@ -29,8 +31,6 @@ QString indexFieldsText(sqlite3* handle, const QString& index)
     }
     return parts.join(QLatin1Char(';'));
 }
-
-} // namespace
 
 std::optional<QString> findTable(sqlite3* handle, const QString& name,
                                  const std::shared_ptr<StatementPool>& statements)
@@ -96,12 +96,14 @@ std::vector<FieldDef> columnFields(sqlite3_stmt* statement)
     return fields;
 }
 
-std::vector<IndexEntry> readIndexes(sqlite3* handle, const QString& table)
+std::vector<IndexEntry> readIndexNames(sqlite3* handle, const QString& table)
 {
-    Statement indexes(handle,
-                      QStringLiteral("SELECT m.name, l.\"unique\" FROM sqlite_master m "
-                                     "JOIN pragma_index_list(?) l ON l.name = m.name "
-                                     "WHERE m.type = 'index' AND m.sql IS NOT NULL ORDER BY m.rowid"));
+    // Only the schema rows of the table's own indexes are joined with its index list: without the
+    // table's name SQLite reads that list again for every row of the schema (hundreds in a firm).
+    Statement indexes(handle, QStringLiteral("SELECT m.name, l.\"unique\" FROM sqlite_master m "
+                                             "JOIN pragma_index_list(?1) l ON l.name = m.name "
+                                             "WHERE m.type = 'index' AND m.tbl_name = ?1 COLLATE NOCASE "
+                                             "AND m.sql IS NOT NULL ORDER BY m.rowid"));
     indexes.bind(1, table);
     std::vector<IndexEntry> entries;
     while (indexes.step()) {
@@ -114,6 +116,12 @@ std::vector<IndexEntry> readIndexes(sqlite3* handle, const QString& table)
         entries.push_back(std::move(entry));
     }
     indexes.reset();
+    return entries;
+}
+
+std::vector<IndexEntry> readIndexes(sqlite3* handle, const QString& table)
+{
+    std::vector<IndexEntry> entries = readIndexNames(handle, table);
     for (IndexEntry& entry : entries)
         entry.def.fields = indexFieldsText(handle, entry.sqliteName);
     return entries;

@@ -32,6 +32,9 @@ struct IndexEntry {
     bool extra = false;
 };
 std::vector<IndexEntry> readIndexes(sqlite3* handle, const QString& table); // in creation order
+// The same without the fields of each index, which indexFieldsText reads for one index.
+std::vector<IndexEntry> readIndexNames(sqlite3* handle, const QString& table);
+QString indexFieldsText(sqlite3* handle, const QString& sqliteName);
 // A schema index chosen by its original name (without regard to case); 3265 when missing.
 IndexEntry requireIndex(sqlite3* handle, const QString& table, const QString& original);
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollArea>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace zv::print;
@@ -94,4 +95,18 @@ TEST(PreviewWidget, FitsPagesByTheirRealSizeWhateverTheirUnits)
     }
     EXPECT_GT(zoom[0], 10);
     EXPECT_NEAR(zoom[1], zoom[0], 0.01);
+}
+
+// A window with a preview is opened again and again (the payments window shows one beside its
+// grid): the buttons' pictures are read from the style's files once, not by each new preview.
+TEST(PreviewWidget, LaterPreviewsShareTheButtonPicturesOfTheFirst)
+{
+    PreviewWidget first;
+    PreviewWidget second;
+    const auto* firstButton = first.findChild<QToolButton*>(QStringLiteral("firstPageButton"));
+    const auto* secondButton = second.findChild<QToolButton*>(QStringLiteral("firstPageButton"));
+    ASSERT_NE(firstButton, nullptr);
+    ASSERT_NE(secondButton, nullptr);
+    EXPECT_FALSE(firstButton->icon().isNull());
+    EXPECT_EQ(firstButton->icon().cacheKey(), secondButton->icon().cacheKey());
 }

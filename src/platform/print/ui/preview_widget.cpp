@@ -1,6 +1,7 @@
 #include "platform/print/ui/preview_widget.h"
 
 #include "platform/print/page_painter.h"
+#include "platform/ui/standard_icon.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -161,7 +162,7 @@ PreviewWidget::PreviewWidget(QWidget* parent) : QWidget(parent)
     const auto button = [&](const QString& name, QStyle::StandardPixmap icon, const QString& tip) {
         auto* b = new QToolButton(controls_);
         b->setObjectName(name);
-        b->setIcon(style()->standardIcon(icon));
+        b->setIcon(ui::standardIcon(icon));
         b->setToolTip(tip);
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
