@@ -120,195 +120,144 @@ KontoInp::~KontoInp()
 
 // ---- Building ----
 
+// A command that runs only with a year open.
+std::function<void()> KontoInp::mitJahr(void (KontoInp::*befehl)())
+{
+    return [this, befehl] {
+        if (brauchtJahr())
+            (this->*befehl)();
+    };
+}
+
 void KontoInp::baueMenues()
 {
     menuBar_ = new QMenuBar(this);
-    struct Punkt {
-        const char* name;
-        const char* titel;
-        std::function<void()> befehl;
-        std::vector<Punkt> unter{};
+    // Each command gives the focus back to the cash book when it is done.
+    commands().setRunner([this](const QString&, const std::function<void()>& befehl) {
+        befehl();
+        activateWindow();
+    });
+    using ui::item;
+    using ui::menu;
+    using ui::separator;
+    const auto mitFirma = [this](void (KontoInp::*befehl)()) {
+        return [this, befehl] {
+            if (requireFirm())
+                (this->*befehl)();
+        };
     };
-    const auto fuelle = [this](QMenu* menue, const std::vector<Punkt>& punkte, const auto& selbst) -> void {
-        for (const Punkt& punkt : punkte) {
-            if (QLatin1String(punkt.name) == QLatin1String("-")) {
-                menue->addSeparator();
-                continue;
-            }
-            QAction* a = nullptr;
-            if (!punkt.unter.empty()) {
-                QMenu* unter = menue->addMenu(QString::fromUtf8(punkt.titel));
-                selbst(unter, punkt.unter, selbst);
-                a = unter->menuAction();
-            } else {
-                a = menue->addAction(QString::fromUtf8(punkt.titel));
-            }
-            a->setObjectName(QString::fromLatin1(punkt.name));
-            aktionen_.insert(a->objectName(), a);
-            if (punkt.unter.empty())
-                setzeBefehl(a, punkt.befehl);
-        }
-    };
-    const auto menue = [&](const char* name, const char* titel, const std::vector<Punkt>& punkte) {
-        QMenu* m = menuBar_->addMenu(QString::fromUtf8(titel));
-        m->menuAction()->setObjectName(QString::fromLatin1(name));
-        aktionen_.insert(QString::fromLatin1(name), m->menuAction());
-        menues_ << m->menuAction();
-        fuelle(m, punkte, fuelle);
-    };
-    const Punkt strich{"-", "", {}};
-    menue("mnuDatei", "&Datei",
-          {{"mnuDateiNext", "Ein Jahr &weiter", [this] { wechsleJahr(1); }},
-           {"mnuDateiPrev", "Ein Jahr &zurück", [this] { wechsleJahr(-1); }},
-           strich,
-           {"mnuDateiExport",
-            "Export",
-            {},
-            {{"mnuDateiExpText1", "Textdatei (;)", {}}, {"mnuDateiExpText2", "Textdatei (Tab)", {}}}},
-           strich,
-           {"mnuDateiRepair", "Entrümpeln/Reparieren", [this] { Entruempeln(); }},
-           strich,
-           {"mnuDateiEnd", "&Beenden", [this] { close(); }}});
-    menue("mnuDaten", "Date&n",
-          {{"mnuDatenAdd", "&Hinzufügen",
-            [this] {
-                if (brauchtJahr())
-                    AddDaten();
-            }},
-           strich,
-           {"mnuDatenEdit", "Ä&ndern",
-            [this] {
-                if (requireFirm())
-                    EditDaten();
-            }},
-           strich,
-           {"mnuDatenViewEdit", "Überblick/Ändern",
-            [this] {
-                if (requireFirm())
-                    ueberblick();
-            }},
-           strich,
-           {"mnuDatenDel", "&Löschen",
-            [this] {
-                if (brauchtJahr())
-                    loescheBuchung();
-            }},
-           strich,
-           {"mnuDatenDelAll", "Alle Buchungen löschen", [this] { loescheAlleBuchungen(); }},
-           strich,
-           {"mnuWorkView", "Kontobuchungen", {}},
-           {"mnuWorkVerlauf", "Kontoverlauf", {}},
-           strich,
-           {"mnuWorkListe1", "Liste Einnahmen", {}},
-           {"mnuWorkListe2", "Liste Ausgaben", {}},
-           strich,
-           {"mnuDatenPrint1", "Buchung drucken", {}},
-           strich,
-           {"mnuDatenRechn1", "Rechnungen übernehmen", {}},
-           strich,
-           {"mnuDateiUmbuchung", "Umbuchung", {}},
-           strich,
-           {"mnuDateiAbschluss",
-            "Abschlussbuchungen",
-            {},
-            {{"mnuDateiAbschreibung", "Abschreibungen", {}},
-             {"mnuDateiPrivat", "Privatanteile", {}},
-             {"mnuDateiNichtAb", "Nichtabziehbare Kosten", {}}}}});
-    std::vector<Punkt> auswertungen;
-    const std::pair<const char*, const char*> statistik[] = {
-        {"mnuStatSummeEin", "Summe Einnahmen-Konten"},
-        {"mnuStatSummeAus", "Summe Ausgaben-Konten"},
-        {"mnuStatSummePrivat", "Summe Privat-Konten"},
-        {"mnuStatSummeAnl", "Summe Anlage-Konten"},
-        {"mnuStatSummeNeutral", "Summe Neutral-Konten"},
-        {"-", ""},
-        {"mnuStatEinMonat", "Einnahmen pro Monat"},
-        {"mnuStatEinQuartal", "Einnahmen pro Quartal"},
-        {"mnuStatAusMonat", "Ausgaben pro Monat"},
-        {"mnuStatAusQuartal", "Ausgaben pro Quartal"},
-        {"-", ""},
-        {"mnuStatBericht", "Buchungen Sachkonto"},
-        {"mnuStatEin", "Kategorie-Statistik (Sachkonto)"},
-        {"-", ""},
-        {"mnuStatBericht2", "Buchungsjournal"},
-        {"mnuStatJournal", "Buchungsjournal Bank/Kasse"},
-        {"mnuStatEinnahmen", "Einnahmen-Buchungen"},
-        {"mnuStatAusgaben", "Ausgaben-Buchungen"},
-        {"-", ""},
-        {"mnuStatPrivat", "Privatanteile"},
-        {"mnuStatNichtAb", "Nichtabziehbare Kosten"},
-        {"-", ""},
-        {"mnuStatList4", "Einnahmen-Überschuß-Rechnung"},
-        {"-", ""},
-        {"mnuStatGewinn", "Gewinnermittlung"},
-        {"-", ""},
-        {"mnuStatList3", "Umsatzsteuer-Voranmeldung"},
-        {"-", ""},
-        {"mnuStatAnlagen", "Anlagenverzeichnis"},
-        {"-", ""},
-        {"mnuDateiAuskunft", "Schnellauskunft"},
-        {"-", ""}};
-    for (const auto& [name, titel] : statistik)
-        auswertungen.push_back({name, titel, {}});
-    auswertungen.push_back(
-        {"mnuStatVorjahr",
-         "Vorjahresvergleich",
-         {},
-         {{"mnuStatVorjahrEinnahmen", "Einnahmen", {}}, strich, {"mnuStatVorjahrAusgaben", "Ausgaben", {}}}});
-    menue("mnuStat", "&Auswertungen", auswertungen);
-    menue("mnuStamm", "&Stammdaten",
-          {{"mnuStammAnfangswerte", "Anfangswerte",
-            [this] {
-                if (!requireFirm())
-                    return;
-                KontoDuplAusw dialog(this);
-                ui::execModal(dialog);
-                ui::runTrapped([this] { ladeDuplizieren(); }); // saved or cancelled
-            }},
-           strich,
-           {"mnuStammAnlagen", "Anlagen", {}},
-           {"mnuStammViewAnlagen", "Überblick", {}},
-           strich,
-           {"mnuStammBelegnummer", "Anfangswert Belegnummer", [this] {
-                if (!requireFirm())
-                    return;
-                BelegnummerInp dialog(this);
-                ui::execModal(dialog);
-                ui::runTrapped([this] { ladeZaehler(); }); // saved or cancelled
-            }}});
-    menue("mnuElster", "Elster",
-          {{"mnuElsterProgramm", "Elster-Programm", {}},
-           strich,
-           {"mnuElsterPfad", "Pfad für Elster-Programm", {}}});
-    QAction* hilfe = menuBar_->addAction(QStringLiteral("&Hilfe"));
-    hilfe->setObjectName(QStringLiteral("mnuHelp"));
-    aktionen_.insert(hilfe->objectName(), hilfe);
-    menues_ << hilfe;
-    setzeBefehl(hilfe, [this] { ReadHandbuch(); });
-
     // The fixed assets' editor, once its window is registered.
-    setzeBefehl(aktionen_.value(QStringLiteral("mnuStammAnlagen")),
-                hasWindow(QStringLiteral("mnuStammAnlagen")) ? std::function<void()>([this] {
-                    try {
-                        openWindow(QStringLiteral("mnuStammAnlagen"), this);
-                    } catch (...) {
-                        // the editor reports its own failures; the cash book goes on
-                    }
-                    activateWindow();
-                })
-                                                             : std::function<void()>());
-}
-
-void KontoInp::setzeBefehl(QAction* aktion, std::function<void()> befehl)
-{
-    const QString name = aktion->objectName();
-    if (const Kassenbefehl* fremd = kassenbefehl(name); !befehl && fremd)
-        befehl = [this, fremd = *fremd] { fremderBefehl(fremd); };
-    aktion->setEnabled(bool(befehl));
-    if (!befehl)
-        return;
-    befehle_.insert(name, std::move(befehl));
-    connect(aktion, &QAction::triggered, this, [this, name] { Befehl(name); });
+    std::function<void()> anlagen;
+    if (hasWindow(QStringLiteral("mnuStammAnlagen")))
+        anlagen = [this] {
+            try {
+                openWindow(QStringLiteral("mnuStammAnlagen"), this);
+            } catch (...) {
+                // the editor reports its own failures; the cash book goes on
+            }
+            activateWindow();
+        };
+    commands().addMenus(
+        *menuBar_,
+        {menu("mnuDatei", "&Datei",
+              {item("mnuDateiNext", "Ein Jahr &weiter", [this] { wechsleJahr(1); }),
+               item("mnuDateiPrev", "Ein Jahr &zurück", [this] { wechsleJahr(-1); }), separator(),
+               menu("mnuDateiExport", "Export",
+                    {item("mnuDateiExpText1", "Textdatei (;)", {}),
+                     item("mnuDateiExpText2", "Textdatei (Tab)", {})}),
+               separator(), item("mnuDateiRepair", "Entrümpeln/Reparieren", [this] { Entruempeln(); }),
+               separator(), item("mnuDateiEnd", "&Beenden", [this] { close(); })}),
+         menu("mnuDaten", "Date&n",
+              {item("mnuDatenAdd", "&Hinzufügen", mitJahr(&KontoInp::AddDaten)),
+               separator(),
+               item("mnuDatenEdit", "Ä&ndern", mitFirma(&KontoInp::EditDaten)),
+               separator(),
+               item("mnuDatenViewEdit", "Überblick/Ändern", mitFirma(&KontoInp::ueberblick)),
+               separator(),
+               item("mnuDatenDel", "&Löschen", mitJahr(&KontoInp::loescheBuchung)),
+               separator(),
+               item("mnuDatenDelAll", "Alle Buchungen löschen", [this] { loescheAlleBuchungen(); }),
+               separator(),
+               item("mnuWorkView", "Kontobuchungen", {}),
+               item("mnuWorkVerlauf", "Kontoverlauf", {}),
+               separator(),
+               item("mnuWorkListe1", "Liste Einnahmen", {}),
+               item("mnuWorkListe2", "Liste Ausgaben", {}),
+               separator(),
+               item("mnuDatenPrint1", "Buchung drucken", {}),
+               separator(),
+               item("mnuDatenRechn1", "Rechnungen übernehmen", {}),
+               separator(),
+               item("mnuDateiUmbuchung", "Umbuchung", {}),
+               separator(),
+               menu("mnuDateiAbschluss", "Abschlussbuchungen",
+                    {item("mnuDateiAbschreibung", "Abschreibungen", {}),
+                     item("mnuDateiPrivat", "Privatanteile", {}),
+                     item("mnuDateiNichtAb", "Nichtabziehbare Kosten", {})})}),
+         menu("mnuStat", "&Auswertungen",
+              {item("mnuStatSummeEin", "Summe Einnahmen-Konten", {}),
+               item("mnuStatSummeAus", "Summe Ausgaben-Konten", {}),
+               item("mnuStatSummePrivat", "Summe Privat-Konten", {}),
+               item("mnuStatSummeAnl", "Summe Anlage-Konten", {}),
+               item("mnuStatSummeNeutral", "Summe Neutral-Konten", {}),
+               separator(),
+               item("mnuStatEinMonat", "Einnahmen pro Monat", {}),
+               item("mnuStatEinQuartal", "Einnahmen pro Quartal", {}),
+               item("mnuStatAusMonat", "Ausgaben pro Monat", {}),
+               item("mnuStatAusQuartal", "Ausgaben pro Quartal", {}),
+               separator(),
+               item("mnuStatBericht", "Buchungen Sachkonto", {}),
+               item("mnuStatEin", "Kategorie-Statistik (Sachkonto)", {}),
+               separator(),
+               item("mnuStatBericht2", "Buchungsjournal", {}),
+               item("mnuStatJournal", "Buchungsjournal Bank/Kasse", {}),
+               item("mnuStatEinnahmen", "Einnahmen-Buchungen", {}),
+               item("mnuStatAusgaben", "Ausgaben-Buchungen", {}),
+               separator(),
+               item("mnuStatPrivat", "Privatanteile", {}),
+               item("mnuStatNichtAb", "Nichtabziehbare Kosten", {}),
+               separator(),
+               item("mnuStatList4", "Einnahmen-Überschuß-Rechnung", {}),
+               separator(),
+               item("mnuStatGewinn", "Gewinnermittlung", {}),
+               separator(),
+               item("mnuStatList3", "Umsatzsteuer-Voranmeldung", {}),
+               separator(),
+               item("mnuStatAnlagen", "Anlagenverzeichnis", {}),
+               separator(),
+               item("mnuDateiAuskunft", "Schnellauskunft", {}),
+               separator(),
+               menu("mnuStatVorjahr", "Vorjahresvergleich",
+                    {item("mnuStatVorjahrEinnahmen", "Einnahmen", {}), separator(),
+                     item("mnuStatVorjahrAusgaben", "Ausgaben", {})})}),
+         menu("mnuStamm", "&Stammdaten",
+              {item("mnuStammAnfangswerte", "Anfangswerte",
+                    [this] {
+                        if (!requireFirm())
+                            return;
+                        KontoDuplAusw dialog(this);
+                        ui::execModal(dialog);
+                        ui::runTrapped([this] { ladeDuplizieren(); }); // saved or cancelled
+                    }),
+               separator(), item("mnuStammAnlagen", "Anlagen", anlagen),
+               item("mnuStammViewAnlagen", "Überblick", {}), separator(),
+               item("mnuStammBelegnummer", "Anfangswert Belegnummer",
+                    [this] {
+                        if (!requireFirm())
+                            return;
+                        BelegnummerInp dialog(this);
+                        ui::execModal(dialog);
+                        ui::runTrapped([this] { ladeZaehler(); }); // saved or cancelled
+                    })}),
+         menu("mnuElster", "Elster",
+              {item("mnuElsterProgramm", "Elster-Programm", {}), separator(),
+               item("mnuElsterPfad", "Pfad für Elster-Programm", {})}),
+         item("mnuHelp", "&Hilfe", [this] { ReadHandbuch(); })});
+    const std::pair<int, const char*> tasten[] = {
+        {Qt::Key_F1, "mnuHelp"}, {Qt::Key_F2, "AddKey"},   {Qt::Key_F3, "EditKey"},
+        {Qt::Key_F4, "DelKey"},  {Qt::Key_F5, "PrintKey"}, {Qt::Key_F6, "mnuDateiUmbuchung"}};
+    for (const auto& [taste, name] : tasten)
+        commands().bindKey(taste, QString::fromLatin1(name));
 }
 
 void KontoInp::baueWerkzeugleiste()
@@ -316,43 +265,40 @@ void KontoInp::baueWerkzeugleiste()
     toolbar_ = new QToolBar(this);
     toolbar_->setObjectName(QStringLiteral("Toolbar1"));
     toolbar_->setIconSize(QSize(24, 24));
-    struct Knopf {
-        const char* schluessel;
-        const char* bild;
-        const char* tip;
-        std::function<void()> befehl;
+    const auto knopf = [this](const char* name, const char* bild, const char* tip,
+                              std::function<void()> befehl) {
+        return ui::toolButton(name, tip, werkzeugknopfBild(QString::fromLatin1(bild), style()),
+                              std::move(befehl));
     };
-    const auto mitJahr = [this](void (KontoInp::*befehl)()) {
-        return [this, befehl] {
-            if (brauchtJahr())
-                (this->*befehl)();
-        };
-    };
-    const std::vector<std::vector<Knopf>> gruppen = {
-        {{"AddKey", "AddKey", "Datensatz hinzufügen", mitJahr(&KontoInp::AddDaten)},
-         {"EditKey", "EditKey", "Datensatz ändern", mitJahr(&KontoInp::EditDaten)},
-         {"DelKey", "DelKey", "Datensatz löschen", mitJahr(&KontoInp::loescheBuchung)}},
-        {{"PrintKey", "EtikettKey", "Buchung drucken", {}}},
-        {{"GutschriftKey", "GutschriftKey", "Überweisung drucken", {}},
-         {"ListKey", "ViewKey", "Überblick Buchungen", {}}},
-        {{"FirstKey", "FirstKey", "Erster Datensatz", mitJahr(&KontoInp::FirstDaten)},
-         {"PrevKey", "PrevKey", "Vorheriger Datensatz", mitJahr(&KontoInp::PrevDaten)},
-         {"NextKey", "NextKey", "Nächster Datensatz", mitJahr(&KontoInp::NextDaten)},
-         {"LastKey", "LastKey", "Letzter Datensatz", mitJahr(&KontoInp::LastDaten)}},
-        {{"EndKey", "EndKey", "Programm beenden", [this] { close(); }}}};
-    for (const auto& gruppe : gruppen) {
-        toolbar_->addSeparator();
-        for (const Knopf& knopf : gruppe) {
-            QAction* a = toolbar_->addAction(werkzeugknopfBild(QString::fromLatin1(knopf.bild), style()),
-                                             QString::fromUtf8(knopf.tip));
-            a->setObjectName(QString::fromLatin1(knopf.schluessel));
-            a->setToolTip(QString::fromUtf8(knopf.tip));
-            aktionen_.insert(a->objectName(), a);
-            setzeBefehl(a, knopf.befehl);
-        }
-    }
+    const ui::CommandEntry strich = ui::separator();
+    commands().fillToolbar(
+        *toolbar_, {strich, knopf("AddKey", "AddKey", "Datensatz hinzufügen", mitJahr(&KontoInp::AddDaten)),
+                    knopf("EditKey", "EditKey", "Datensatz ändern", mitJahr(&KontoInp::EditDaten)),
+                    knopf("DelKey", "DelKey", "Datensatz löschen", mitJahr(&KontoInp::loescheBuchung)),
+                    strich, knopf("PrintKey", "EtikettKey", "Buchung drucken", {}), strich,
+                    knopf("GutschriftKey", "GutschriftKey", "Überweisung drucken", {}),
+                    knopf("ListKey", "ViewKey", "Überblick Buchungen", {}), strich,
+                    knopf("FirstKey", "FirstKey", "Erster Datensatz", mitJahr(&KontoInp::FirstDaten)),
+                    knopf("PrevKey", "PrevKey", "Vorheriger Datensatz", mitJahr(&KontoInp::PrevDaten)),
+                    knopf("NextKey", "NextKey", "Nächster Datensatz", mitJahr(&KontoInp::NextDaten)),
+                    knopf("LastKey", "LastKey", "Letzter Datensatz", mitJahr(&KontoInp::LastDaten)), strich,
+                    knopf("EndKey", "EndKey", "Programm beenden", [this] { close(); })});
     // A booking carries no payee account for the transfer form: its key stays out of sight.
-    aktionen_.value(QStringLiteral("GutschriftKey"))->setVisible(false);
+    commands().action(QStringLiteral("GutschriftKey"))->setVisible(false);
+    bieteFremdeBefehleAn();
+}
+
+// The commands other windows bring run once registered; every command without one stays disabled.
+void KontoInp::bieteFremdeBefehleAn()
+{
+    for (QAction* a : findChildren<QAction*>()) {
+        const QString name = a->objectName();
+        if (name.isEmpty() || a->menu() || commands().action(name) != a)
+            continue;
+        if (const Kassenbefehl* fremd = kassenbefehl(name); fremd && !commands().contains(name))
+            commands().addCommand(name, [this, fremd = *fremd] { fremderBefehl(fremd); });
+        a->setEnabled(commands().contains(name));
+    }
 }
 
 void KontoInp::baueLayout()
@@ -642,7 +588,7 @@ void KontoInp::showMode()
     cancelButton_->setVisible(!browsing);
     seekButton_->setVisible(browsing);
     toolbar_->setVisible(browsing);
-    for (QAction* menue : menues_)
+    for (QAction* menue : menuBar_->actions())
         menue->setEnabled(browsing);
 }
 
@@ -933,11 +879,7 @@ void KontoInp::fremderBefehl(const Kassenbefehl& befehl)
 
 void KontoInp::Befehl(const QString& name)
 {
-    const auto befehl = befehle_.value(name);
-    if (!befehl)
-        return;
-    befehl();
-    activateWindow();
+    commands().run(name);
 }
 
 void KontoInp::ReadHandbuch()
@@ -948,16 +890,10 @@ void KontoInp::ReadHandbuch()
 
 bool KontoInp::funktionstaste(int taste)
 {
-    static const QHash<int, QString> tasten = {
-        {Qt::Key_F1, QStringLiteral("mnuHelp")},  {Qt::Key_F2, QStringLiteral("AddKey")},
-        {Qt::Key_F3, QStringLiteral("EditKey")},  {Qt::Key_F4, QStringLiteral("DelKey")},
-        {Qt::Key_F5, QStringLiteral("PrintKey")}, {Qt::Key_F6, QStringLiteral("mnuDateiUmbuchung")}};
-    const auto it = tasten.constFind(taste);
-    if (it == tasten.constEnd())
+    if (!commands().hasKey(taste))
         return false;
-    if (rowInHand())
-        return true; // ignored while a booking is in hand
-    Befehl(it.value());
+    if (!rowInHand()) // ignored while a booking is in hand
+        commands().runKey(taste);
     return true;
 }
 

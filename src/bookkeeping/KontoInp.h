@@ -61,7 +61,7 @@ class KontoInp : public QDialog, public ui::RecordWindow, private record::Record
     // For tests and the commands of other windows.
     Buchungsmaske* maske() const { return maske_; }
     Kassenbuchjahr& jahr() { return jahr_; }
-    QAction* aktion(const QString& name) const { return aktionen_.value(name); }
+    QAction* aktion(const QString& name) const { return commands().action(name); }
     QLabel* Label3(int ort) const { return label3_.at(std::size_t(ort)); }
     QLabel* Label4(int ort) const { return label4_.at(std::size_t(ort)); }
     QLabel* JahrLabel() const { return jahrLabel_; }
@@ -112,7 +112,8 @@ class KontoInp : public QDialog, public ui::RecordWindow, private record::Record
     void ladeZaehler();
     void ladeDuplizieren();
     void fremderBefehl(const Kassenbefehl& befehl);
-    void setzeBefehl(QAction* aktion, std::function<void()> befehl);
+    void bieteFremdeBefehleAn();
+    std::function<void()> mitJahr(void (KontoInp::*befehl)());
     bool brauchtJahr();
     bool funktionstaste(int taste);
 
@@ -136,9 +137,6 @@ class KontoInp : public QDialog, public ui::RecordWindow, private record::Record
     QPushButton* seekButton_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
-    QList<QAction*> menues_;
-    QHash<QString, QAction*> aktionen_;
-    QHash<QString, std::function<void()>> befehle_;
     bool geschlossen_ = false;
 };
 
