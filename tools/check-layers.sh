@@ -39,7 +39,9 @@ while IFS= read -r file; do
     fi
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
   for free in "${widget_free[@]}"; do
-    [ "$from" = "$free" ] || continue
+    # A room of a widget-free folder is widget-free too (the ui folders below platform/print and
+    # platform/report are listed folders of their own).
+    [[ $from == "$free" || ($from == "$free"/* && $from != */ui) ]] || continue
     while IFS= read -r header; do
       if [ -n "$qt_widgets_dir" ] && [ -e "$qt_widgets_dir/${header#QtWidgets/}" ]; then
         echo "$file includes <$header>: $from is widget-free"

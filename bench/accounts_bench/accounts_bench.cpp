@@ -4,17 +4,17 @@
 // schedule shown), "MS asset_save_new" (goal under 100 ms each). With 10,000 assets and 1,000,000
 // bookings in the year: "RATIO yearend_depreciation" and "RATIO yearend_private" against raw SQLite
 // doing the same reads and inserting the same rows in one transaction (goal at most 2).
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 #include "bench_bericht.h"
-#include "bookkeeping/AnlagenInp.h"
-#include "bookkeeping/KonNrInp.h"
-#include "bookkeeping/abschlussbuchungen.h"
-#include "bookkeeping/kassen_datei.h"
-#include "bookkeeping/kassenbuchjahr.h"
-#include "platform/db/database.h"
-#include "platform/db/german_collation.h"
-#include "platform/ui/bound_grid.h"
-#include "platform/ui/scripted_responder.h"
+#include "bookkeeping/accounts/AnlagenInp.h"
+#include "bookkeeping/accounts/KonNrInp.h"
+#include "bookkeeping/store/abschlussbuchungen.h"
+#include "bookkeeping/store/kassen_datei.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
+#include "platform/db/database/database.h"
+#include "platform/db/core/german_collation.h"
+#include "platform/ui/grid/bound_grid.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "roh_lesen.h"
 #include "schema/firm_database.h"
 

@@ -10,18 +10,18 @@
 // <case>", "RATIO <case> <program / bare Qt>", "MS <case>_bare", and the reads alone without display on "INFO
 // <case>_raw". Goals: every step under 20 ms, 1,000 Next under 50 ms, the window's opening under 50 ms; every
 // ratio at most 1.5.
-#include "app/fixed_lists.h"
-#include "app/global_state.h"
+#include "app/state/fixed_lists.h"
+#include "app/state/global_state.h"
 #include "bare_window.h"
 #include "bench_bericht.h"
 #include "kalte_oeffnung.h"
-#include "masterdata/ArtikelAusw.h"
-#include "masterdata/ArtikelInp.h"
-#include "masterdata/Lft_ArtikelAusw.h"
-#include "masterdata/ListArtikel.h"
-#include "masterdata/artikel_regeln.h"
-#include "platform/ui/bound_grid.h"
-#include "platform/ui/scripted_responder.h"
+#include "masterdata/articles/ArtikelAusw.h"
+#include "masterdata/articles/ArtikelInp.h"
+#include "masterdata/articles/Lft_ArtikelAusw.h"
+#include "masterdata/articles/ListArtikel.h"
+#include "masterdata/kinds/artikel_regeln.h"
+#include "platform/ui/grid/bound_grid.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "roh_lesen.h"
 #include "schema/firm_database.h"
 

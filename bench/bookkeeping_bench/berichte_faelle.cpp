@@ -1,10 +1,10 @@
 // The printed booking reports: the journal of a month and the account bookings of three years to
 // PDF against raw SQLite reading the same rows and raw QPdfWriter drawing the same texts and lines;
 // the first page of the whole year's journal on screen.
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 #include "bench_bericht.h"
-#include "bookkeeping/kassen_datei.h"
-#include "bookkeeping/kassenbuchjahr.h"
+#include "bookkeeping/store/kassen_datei.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
 #include "buchhaltung_bench.h"
 #include "platform/canvas/pdf_export.h"
 #include "platform/canvas/surface.h"

@@ -4,7 +4,7 @@
 // two before it), built once, and the cases that each source file of the program registers.
 // A case prints its lines through bench_bericht.h.
 
-#include "platform/db/database.h"
+#include "platform/db/database/database.h"
 
 #include <QString>
 #include <functional>

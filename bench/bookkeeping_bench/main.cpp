@@ -4,13 +4,13 @@
 // ratio at most 2, the first page of the year's journal under 100 ms.
 // ZV_BENCH_BUCHUNGEN sets another number of bookings per year (for development); words as
 // arguments run only the cases whose names contain one of them.
-#include "app/global_state.h"
-#include "bookkeeping/kassen_datei.h"
-#include "bookkeeping/kassenbuchjahr.h"
+#include "app/state/global_state.h"
+#include "bookkeeping/store/kassen_datei.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
 #include "buchhaltung_bench.h"
-#include "platform/db/german_collation.h"
-#include "platform/ui/modal_dialog.h"
-#include "platform/ui/scripted_responder.h"
+#include "platform/db/core/german_collation.h"
+#include "platform/ui/messages/modal_dialog.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "roh_lesen.h"
 #include "schema/firm_database.h"
 

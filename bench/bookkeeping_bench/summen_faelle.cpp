@@ -3,8 +3,8 @@
 // account rows as the evaluation does) and the quick summary, against raw SQLite reading the same
 // bookings, summing their cents and writing the same account rows.
 #include "bench_bericht.h"
-#include "bookkeeping/auswertungssummen.h"
-#include "bookkeeping/kassenbuchjahr.h"
+#include "bookkeeping/store/auswertungssummen.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
 #include "buchhaltung_bench.h"
 #include "reports/bookkeeping/VSAuskunft.h"
 #include "roh_lesen.h"

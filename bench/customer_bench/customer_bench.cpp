@@ -10,16 +10,16 @@
 // bare side (steadier on a shared machine). Goal: every step under 20 ms (1,000 Next under 50 ms), every
 // ratio at most 1.5.
 #include "../db_bench/customer_rows.h"
-#include "app/firm_settings.h"
-#include "app/fixed_lists.h"
-#include "app/global_state.h"
+#include "app/state/firm_settings.h"
+#include "app/state/fixed_lists.h"
+#include "app/state/global_state.h"
 #include "bare_window.h"
 #include "bench_bericht.h"
 #include "kalte_oeffnung.h"
-#include "masterdata/KundenMaske.h"
-#include "masterdata/ListKunden.h"
-#include "platform/ui/bound_grid.h"
-#include "platform/ui/scripted_responder.h"
+#include "masterdata/customers/KundenMaske.h"
+#include "masterdata/customers/ListKunden.h"
+#include "platform/ui/grid/bound_grid.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "roh_lesen.h"
 #include "schema/firm_database.h"
 

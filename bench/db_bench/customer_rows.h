@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/table_def.h"
+#include "platform/db/core/table_def.h"
 
 #include <string>
 

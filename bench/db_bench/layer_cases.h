@@ -1,8 +1,8 @@
 #pragma once
 
 #include "customer_rows.h"
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "platform/db/database/database.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <memory>
 

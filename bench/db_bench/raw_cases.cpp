@@ -1,7 +1,7 @@
 #include "raw_cases.h"
 
-#include "platform/db/german_collation.h"
-#include "platform/db/jet_condition.h"
+#include "platform/db/core/german_collation.h"
+#include "platform/db/condition/jet_condition.h"
 
 #include <QFile>
 #include <algorithm>

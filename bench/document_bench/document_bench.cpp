@@ -9,19 +9,19 @@
 // Goal: each step under 20 ms, each ratio at most 1.5. The editor is shown, so a step ends with its
 // window drawn anew (the grid reading the rows it shows); "# <case> paint" tells how much of the
 // program's time that drawing took.
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 #include "bare_window.h"
 #include "bench_bericht.h"
 #include "bench_groesse.h"
-#include "documents/BestellInp.h"
-#include "documents/arbeitstabelle.h"
-#include "documents/beleg_abbrechen.h"
-#include "documents/beleg_laden.h"
-#include "documents/beleg_speichern.h"
-#include "documents/positionen_buchen.h"
-#include "documents/positions_erfassung.h"
-#include "platform/ui/bound_grid.h"
-#include "platform/ui/scripted_responder.h"
+#include "documents/editor/BestellInp.h"
+#include "documents/store/arbeitstabelle.h"
+#include "documents/store/beleg_abbrechen.h"
+#include "documents/store/beleg_laden.h"
+#include "documents/store/beleg_speichern.h"
+#include "documents/store/positionen_buchen.h"
+#include "documents/store/positions_erfassung.h"
+#include "platform/ui/grid/bound_grid.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "schema/firm_database.h"
 
 #include <QApplication>

@@ -6,17 +6,17 @@
 // "MS contacts_first_save", goal under 100 ms each), and the contacts up to a day that takes half of
 // them deleted against a raw DELETE in one transaction ("RATIO contacts_delete_half", goal at most
 // 1.5). With "commission" as argument only the commission lines are measured.
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 #include "bench_bericht.h"
 #include "bench_groesse.h"
-#include "masterdata/KontaktInp.h"
-#include "masterdata/VSProvision1.h"
-#include "masterdata/kontakt_regeln.h"
+#include "masterdata/contacts/KontaktInp.h"
+#include "masterdata/employees/VSProvision1.h"
+#include "masterdata/contacts/kontakt_regeln.h"
 #include "median.h"
 #include "platform/canvas/pdf_export.h"
 #include "platform/canvas/surface.h"
-#include "platform/ui/modal_dialog.h"
-#include "platform/ui/scripted_responder.h"
+#include "platform/ui/messages/modal_dialog.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "schema/firm_database.h"
 
 #include <QApplication>

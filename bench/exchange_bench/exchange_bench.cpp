@@ -1,7 +1,7 @@
 // Data from elsewhere: the imports of customers from foreign files and the reading of Access
 // files, each against the same reader's raw row loop. Each case prints its own lines.
 #include "exchange_faelle.h"
-#include "platform/ui/scripted_responder.h"
+#include "platform/ui/messages/scripted_responder.h"
 
 #include <QApplication>
 

@@ -5,17 +5,17 @@
 // kind of new file ("RATIO new_year_1m", goal at most 2, under 30 s), and the memory the process
 // holds at its peak before and after the program's run (flat: the copy streams).
 // The old firm is built once into /tmp/zv_exchange_bench and reused by later runs.
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 #include "bench_bericht.h"
 #include "bench_groesse.h"
 #include "exchange/migration/ImpDaten.h"
 #include "exchange/migration/migration_blocks.h"
 #include "exchange_faelle.h"
-#include "platform/db/database.h"
-#include "platform/db/sql_name.h"
+#include "platform/db/database/database.h"
+#include "platform/db/core/sql_name.h"
 #include "platform/foreign/open_source.h"
-#include "platform/ui/modal_dialog.h"
-#include "platform/ui/scripted_responder.h"
+#include "platform/ui/messages/modal_dialog.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "roh_lesen.h"
 #include "schema/firm_database.h"
 #include "schema/own_tables.h"

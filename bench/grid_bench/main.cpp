@@ -2,8 +2,8 @@
 // model and view together, offscreen. Prints "MS <case> <milliseconds>".
 #include "bench_groesse.h"
 #include "median.h"
-#include "platform/db/database.h"
-#include "platform/ui/bound_grid.h"
+#include "platform/db/database/database.h"
+#include "platform/ui/grid/bound_grid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,9 +4,9 @@
 // and the customer export of serienbrief_export.cpp.
 #include "bench_bericht.h"
 #include "bench_groesse.h"
-#include "letters/letter_document.h"
-#include "letters/letter_fields.h"
-#include "letters/letter_files.h"
+#include "letters/document/letter_document.h"
+#include "letters/document/letter_fields.h"
+#include "letters/document/letter_files.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,17 +4,17 @@
 // reading the same fields and writing the same lines through one buffer (the program reads each
 // text cell in place into its line and writes the file in encoded pieces as it reads). Prints "MS <case>",
 // "RATIO <case> <program / raw>", "MS <case>_raw". Goals: both ratios at most 1.5.
-#include "app/global_state.h"
-#include "app/value_text.h"
+#include "app/state/global_state.h"
+#include "app/state/value_text.h"
 #include "bench_bericht.h"
-#include "letters/HighEdit.h"
-#include "letters/brief_kunden.h"
-#include "letters/serienbrief.h"
-#include "masterdata/kunden_export.h"
-#include "masterdata/masterdata_kind.h"
-#include "platform/db/database.h"
+#include "letters/editor/HighEdit.h"
+#include "letters/editor/brief_kunden.h"
+#include "letters/editor/serienbrief.h"
+#include "masterdata/customers/kunden_export.h"
+#include "masterdata/kinds/masterdata_kind.h"
+#include "platform/db/database/database.h"
 #include "platform/print/paged_output.h"
-#include "platform/ui/scripted_responder.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "roh_lesen.h"
 #include "schema/firm_database.h"
 

@@ -6,9 +6,9 @@
 #include "bench_bericht.h"
 #include "bench_firma.h"
 
-#include "app/fixed_lists.h"
-#include "app/global_state.h"
-#include "bookkeeping/kassenbuchjahr.h"
+#include "app/state/fixed_lists.h"
+#include "app/state/global_state.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
 #include "median.h"
 #include "reports/charts/Artikeldiagramm.h"
 #include "reports/charts/Diagrammfenster.h"

@@ -6,9 +6,9 @@
 // A folder as second argument keeps the PDFs written.
 #include "bench_firma.h"
 
-#include "app/global_state.h"
-#include "platform/ui/modal_dialog.h"
-#include "platform/ui/scripted_responder.h"
+#include "app/state/global_state.h"
+#include "platform/ui/messages/modal_dialog.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "schema/firm_database.h"
 
 #include <QApplication>

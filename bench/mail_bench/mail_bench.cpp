@@ -6,12 +6,12 @@
 // deliver all 1,000 mails. Prints "MS serial_1000", "RATIO serial_1000 <program / bare Qt>",
 // "MS serial_1000_bare", and the libcurl loop alone without any display on "INFO serial_1000_raw".
 // Goal: ratio at most 1.5.
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 #include "bench_groesse.h"
 #include "mail/MailAusw.h"
 #include "mail/smtp_verbindung.h"
 #include "platform/mail/smtp_session.h"
-#include "platform/ui/scripted_responder.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "schema/firm_database.h"
 #include "smtp_sink.h"
 

@@ -1,9 +1,9 @@
 #include "druck_faelle.h"
 #include "bench_bericht.h"
 
-#include "app/global_state.h"
-#include "documents/arbeitstabelle.h"
-#include "platform/db/database.h"
+#include "app/state/global_state.h"
+#include "documents/store/arbeitstabelle.h"
+#include "platform/db/database/database.h"
 #include "platform/report/report_types.h"
 #include "platform/report/ui/job.h"
 #include "platform/report/ui/print_runs.h"

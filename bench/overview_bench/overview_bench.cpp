@@ -10,12 +10,12 @@
 #include "bench_bericht.h"
 #include "druck_faelle.h"
 
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 #include "overviews/BelegFormularwahl.h"
 #include "overviews/BelegUeberblick.h"
 #include "overviews/beleg_auswahl.h"
-#include "platform/ui/bound_grid.h"
-#include "platform/ui/scripted_responder.h"
+#include "platform/ui/grid/bound_grid.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "schema/firm_database.h"
 
 #include <QApplication>

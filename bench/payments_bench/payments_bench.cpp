@@ -7,17 +7,17 @@
 // "MS <case> <milliseconds>" and "RATIO <case> <program / raw>". Goal: each step under 100 ms, each
 // ratio at most 2. The invoice layouts are taken out of Formular_Tabelle, so the steps measure the
 // windows' own reads and writes and not the report engine's rendering of the preview.
-#include "app/global_state.h"
-#include "banking/CheckMahn.h"
-#include "banking/ZahlEing2.h"
-#include "banking/mahnlauf.h"
-#include "banking/zahlungseingang.h"
+#include "app/state/global_state.h"
+#include "banking/dunning/CheckMahn.h"
+#include "banking/dunning/ZahlEing2.h"
+#include "banking/dunning/mahnlauf.h"
+#include "banking/dunning/zahlungseingang.h"
 #include "bench_bericht.h"
 #include "bench_groesse.h"
-#include "documents/arbeitstabelle.h"
+#include "documents/store/arbeitstabelle.h"
 #include "kalte_oeffnung.h"
-#include "platform/ui/bound_grid.h"
-#include "platform/ui/scripted_responder.h"
+#include "platform/ui/grid/bound_grid.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "schema/firm_database.h"
 
 #include <QApplication>

@@ -6,16 +6,16 @@
 // one save ("MS list_total", goal under 100 ms), all open invoices of the year taken into the list
 // ("MS takeover_all", goal under 5 s) and the hand-pick grid showing its first rows
 // ("MS takeover_grid_open", goal under 100 ms).
-#include "app/global_state.h"
-#include "banking/DTAAdrInp.h"
-#include "banking/PrintAusw2.h"
-#include "banking/rechnungsuebernahme.h"
-#include "banking/sepa_lauf.h"
+#include "app/state/global_state.h"
+#include "banking/sepa/DTAAdrInp.h"
+#include "banking/sepa/PrintAusw2.h"
+#include "banking/sepa/rechnungsuebernahme.h"
+#include "banking/sepa/sepa_lauf.h"
 #include "bench_bericht.h"
 #include "bench_groesse.h"
 #include "median.h"
-#include "platform/ui/bound_grid.h"
-#include "platform/ui/scripted_responder.h"
+#include "platform/ui/grid/bound_grid.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "roh_lesen.h"
 #include "schema/firm_database.h"
 #include "schema/own_tables.h"

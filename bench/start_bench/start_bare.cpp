@@ -3,7 +3,7 @@
 // asked, in a main window of the program's size.
 // Usage: start_bench_bare <firm file> <boxes>. Prints "SHOWN <boxes> <Name_Firma>" once drawn.
 #include "first_paint.h"
-#include "platform/db/german_collation.h"
+#include "platform/db/core/german_collation.h"
 
 #include <QApplication>
 #include <QFile>

@@ -8,9 +8,9 @@
 // `folder` and kept there for the next run with as many customers, else in a temporary folder).
 // Prints "MS start_1m", "RATIO start_1m" and "MS start_1m_raw" (medians), and INFO lines.
 #include "../db_bench/customer_rows.h"
-#include "app/fixed_lists.h"
-#include "app/global_state.h"
-#include "app/settings_files.h"
+#include "app/state/fixed_lists.h"
+#include "app/state/global_state.h"
+#include "app/state/settings_files.h"
 #include "bench_bericht.h"
 #include "median.h"
 #include "schema/firm_database.h"

@@ -3,7 +3,7 @@
 // and the customer it shows ("SHOWN <boxes> <Name_Firma>") and ends the program.
 #include "app/KundenInp.h"
 #include "first_paint.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QApplication>
 

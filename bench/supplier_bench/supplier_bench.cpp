@@ -9,17 +9,17 @@
 // that 1,000 articles name under 500 ms), every ratio at most 1.5. With 1,000,000 supplier orders of three
 // positions each: the supplier-order overview opened (grid, first order with its positions) and one row
 // moved.
-#include "app/fixed_lists.h"
-#include "app/global_state.h"
+#include "app/state/fixed_lists.h"
+#include "app/state/global_state.h"
 #include "bare_window.h"
 #include "bench_bericht.h"
 #include "kalte_oeffnung.h"
-#include "masterdata/LieferantInp.h"
-#include "masterdata/SeekForm.h"
+#include "masterdata/suppliers/LieferantInp.h"
+#include "masterdata/selection/SeekForm.h"
 #include "overviews/View_LftBestellungen.h"
-#include "platform/ui/bound_grid.h"
-#include "platform/ui/modal_dialog.h"
-#include "platform/ui/scripted_responder.h"
+#include "platform/ui/grid/bound_grid.h"
+#include "platform/ui/messages/modal_dialog.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "roh_lesen.h"
 #include "schema/firm_database.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 #include "median.h"
-#include "platform/db/database.h"
+#include "platform/db/database/database.h"
 
 #include <QElapsedTimer>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/firm_settings.h"
+#include "app/state/firm_settings.h"
 
 #include <QHash>
 #include <QMainWindow>

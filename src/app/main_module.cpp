@@ -1,12 +1,12 @@
 #include "app/main_module.h"
 
 #include "app/KundenInp.h"
-#include "app/fixed_lists.h"
-#include "app/global_state.h"
-#include "app/system_services.h"
+#include "app/state/fixed_lists.h"
+#include "app/state/global_state.h"
+#include "app/state/system_services.h"
 #include "platform/format/number_convention.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/german_translations.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/german_translations.h"
 #include "platform/ui/window_placement.h"
 
 #include <QApplication>

@@ -1,21 +1,21 @@
 // The main window's commands on firm database files: load, create, start database, new business
 // year and compacting.
 #include "app/KundenInp.h"
-#include "app/customer_panel_hook.h"
+#include "app/state/customer_panel_hook.h"
 #include "app/firm_database_commands.h"
-#include "app/firm_session.h"
-#include "app/frmDlgOpen.h"
-#include "app/global_state.h"
-#include "app/migration_hooks.h"
-#include "app/settings_files.h"
-#include "app/window_registry.h"
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "app/state/firm_session.h"
+#include "app/dialogs/frmDlgOpen.h"
+#include "app/state/global_state.h"
+#include "app/state/migration_hooks.h"
+#include "app/state/settings_files.h"
+#include "app/state/window_registry.h"
+#include "platform/db/database/database.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/foreign/open_source.h"
 #include "platform/runtime/runtime_error.h"
-#include "platform/ui/busy_guard.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/messages/busy_guard.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
 
 #include <QFile>
 #include <QLabel>

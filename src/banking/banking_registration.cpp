@@ -1,13 +1,13 @@
 #include "banking/banking_registration.h"
 
-#include "app/window_registry.h"
-#include "banking/BanknameInp.h"
-#include "banking/DTAAdrInp.h"
-#include "banking/Gutschrift.h"
-#include "banking/StammInp.h"
-#include "banking/master_ueberweisung.h"
-#include "banking/zahlung_mahnung_befehle.h"
-#include "platform/ui/modal_dialog.h"
+#include "app/state/window_registry.h"
+#include "banking/banks/BanknameInp.h"
+#include "banking/sepa/DTAAdrInp.h"
+#include "banking/transfers/Gutschrift.h"
+#include "banking/banks/StammInp.h"
+#include "banking/transfers/master_ueberweisung.h"
+#include "banking/dunning/zahlung_mahnung_befehle.h"
+#include "platform/ui/messages/modal_dialog.h"
 
 #include <memory>
 

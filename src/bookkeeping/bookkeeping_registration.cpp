@@ -1,10 +1,10 @@
 #include "bookkeeping/bookkeeping_registration.h"
 
-#include "app/window_registry.h"
-#include "bookkeeping/KontoInp.h"
-#include "bookkeeping/abschluss_befehle.h"
-#include "bookkeeping/kassen_dialogbefehle.h"
-#include "platform/ui/modal_dialog.h"
+#include "app/state/window_registry.h"
+#include "bookkeeping/cashbook/KontoInp.h"
+#include "bookkeeping/cashbook/abschluss_befehle.h"
+#include "bookkeeping/cashbook/kassen_dialogbefehle.h"
+#include "platform/ui/messages/modal_dialog.h"
 
 #include <QWidget>
 

@@ -1,13 +1,13 @@
 #include "exchange/ImportAssistent.h"
 
-#include "app/firm_session.h"
-#include "app/global_state.h"
+#include "app/state/firm_session.h"
+#include "app/state/global_state.h"
 #include "exchange/import_run.h"
 #include "exchange/import_text_file.h"
-#include "platform/db/database.h"
-#include "platform/db/sql_name.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
+#include "platform/db/database/database.h"
+#include "platform/db/core/sql_name.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/masterdata_kind.h"
+#include "masterdata/kinds/masterdata_kind.h"
 #include "platform/foreign/foreign_table.h"
 
 #include <QDialog>

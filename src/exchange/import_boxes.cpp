@@ -1,6 +1,6 @@
 #include "exchange/import_run.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
 
 namespace zv::exchange
 {

@@ -1,14 +1,14 @@
 #include "exchange/import_commands.h"
 
-#include "app/frmDlgOpen.h"
-#include "app/window_registry.h"
+#include "app/dialogs/frmDlgOpen.h"
+#include "app/state/window_registry.h"
 #include "exchange/ImportAssistent.h"
 #include "exchange/import_text_file.h"
 #include "exchange/source_pickers.h"
-#include "platform/db/db_error.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/modal_dialog.h"
+#include "platform/db/core/db_error.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
+#include "platform/ui/messages/modal_dialog.h"
 
 #include <QFile>
 

@@ -2,8 +2,8 @@
 
 #include "exchange/import_bank_step.h"
 #include "platform/bank/iban_calculation.h"
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "platform/db/database/database.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/format/value_text.h"
 
 #include <algorithm>

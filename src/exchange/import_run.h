@@ -2,7 +2,7 @@
 
 #include "exchange/import_conversion.h"
 #include "exchange/import_records.h"
-#include "masterdata/masterdata_kind.h"
+#include "masterdata/kinds/masterdata_kind.h"
 
 #include <QStringList>
 #include <exception>

@@ -1,6 +1,6 @@
 #include "exchange/source_pickers.h"
 
-#include "platform/ui/message_box.h"
+#include "platform/ui/messages/message_box.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
-#include "app/global_state.h"
-#include "app/window_registry.h"
-#include "letters/BriefForm.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/modal_dialog.h"
+#include "app/state/global_state.h"
+#include "app/state/window_registry.h"
+#include "letters/editor/BriefForm.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/modal_dialog.h"
 
 #include <QPointer>
 

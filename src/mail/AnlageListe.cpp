@@ -1,8 +1,8 @@
 #include "mail/AnlageListe.h"
 
-#include "app/frmDlgOpen.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
+#include "app/dialogs/frmDlgOpen.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
 
 #include <QKeyEvent>
 

@@ -1,14 +1,14 @@
 #include "mail/MailInp.h"
 
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 #include "mail/AnlageListe.h"
 #include "mail/bedienelemente.h"
 #include "mail/mail_texte.h"
 #include "mail/smtp_verbindung.h"
 #include "platform/mail/smtp_session.h"
 #include "platform/runtime/numbered_error.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
 #include "platform/ui/window_placement.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "mail/MailText.h"
 
-#include "app/dialog_colour.h"
+#include "app/state/dialog_colour.h"
 #include "mail/bedienelemente.h"
 #include "mail/mail_texte.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
 #include "platform/ui/window_placement.h"
 
 #include <QEvent>

@@ -1,16 +1,16 @@
 #include "mail/ServerInp.h"
 
-#include "app/dialog_colour.h"
-#include "app/firm_session.h"
-#include "app/firm_settings.h"
+#include "app/state/dialog_colour.h"
+#include "app/state/firm_session.h"
+#include "app/state/firm_settings.h"
 #include "mail/bedienelemente.h"
 #include "mail/smtp_stammdaten.h"
 #include "mail/smtp_verbindung.h"
 #include "platform/mail/smtp_session.h"
 #include "platform/runtime/numbered_error.h"
-#include "platform/ui/busy_guard.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/messages/busy_guard.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
 #include "platform/ui/window_placement.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "mail/bedienelemente.h"
 
-#include "platform/ui/message_box.h"
+#include "platform/ui/messages/message_box.h"
 
 #include <QEvent>
 #include <QKeyEvent>

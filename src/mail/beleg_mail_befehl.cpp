@@ -1,9 +1,9 @@
 #include "mail/beleg_mail_befehl.h"
 
-#include "app/value_text.h"
-#include "platform/db/database.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
+#include "app/state/value_text.h"
+#include "platform/db/database/database.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
 #include "printing/beleg_export.h"
 
 namespace zv

@@ -1,15 +1,15 @@
 #include "mail/dokument_mail.h"
 
-#include "app/firm_session.h"
-#include "app/global_state.h"
-#include "app/path_helpers.h"
-#include "app/value_text.h"
+#include "app/state/firm_session.h"
+#include "app/state/global_state.h"
+#include "app/state/path_helpers.h"
+#include "app/state/value_text.h"
 #include "mail/MailInp.h"
 #include "mail/mail_texte.h"
-#include "platform/db/database.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/modal_dialog.h"
+#include "platform/db/database/database.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
+#include "platform/ui/messages/modal_dialog.h"
 
 #include <QFileInfo>
 

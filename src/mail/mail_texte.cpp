@@ -1,6 +1,6 @@
 #include "mail/mail_texte.h"
 
-#include "app/path_helpers.h"
+#include "app/state/path_helpers.h"
 #include "platform/runtime/sequential_file.h"
 #include "platform/runtime/text_file.h"
 

@@ -1,15 +1,15 @@
 #include "mail/serien_befehle.h"
 
-#include "app/firm_session.h"
-#include "app/firm_settings.h"
-#include "app/global_state.h"
+#include "app/state/firm_session.h"
+#include "app/state/firm_settings.h"
+#include "app/state/global_state.h"
 #include "mail/MailAusw.h"
 #include "mail/ServerInp.h"
-#include "platform/db/database.h"
-#include "platform/db/sql_name.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/modal_dialog.h"
+#include "platform/db/database/database.h"
+#include "platform/db/core/sql_name.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
+#include "platform/ui/messages/modal_dialog.h"
 
 namespace zv
 {

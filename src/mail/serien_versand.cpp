@@ -1,7 +1,7 @@
 #include "mail/serien_versand.h"
 
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "platform/db/database/database.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/mail/smtp_session.h"
 
 namespace zv

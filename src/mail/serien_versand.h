@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/row_selection.h"
+#include "masterdata/selection/row_selection.h"
 #include "platform/mail/mail_message.h"
 
 #include <QString>

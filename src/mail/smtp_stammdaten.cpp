@@ -1,6 +1,6 @@
 #include "mail/smtp_stammdaten.h"
 
-#include "platform/db/database.h"
+#include "platform/db/database/database.h"
 #include "platform/format/numeric_text.h"
 #include "platform/mail/password_protection.h"
 

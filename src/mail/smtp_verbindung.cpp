@@ -1,7 +1,7 @@
 #include "mail/smtp_verbindung.h"
 
-#include "app/global_state.h"
-#include "app/path_helpers.h"
+#include "app/state/global_state.h"
+#include "app/state/path_helpers.h"
 
 namespace zv
 {

@@ -1,19 +1,19 @@
 #include "overviews/BelegUeberblick.h"
 
-#include "app/firm_session.h"
-#include "app/global_state.h"
-#include "documents/arbeitstabelle.h"
-#include "documents/belegablage.h"
-#include "documents/belegsperre.h"
+#include "app/state/firm_session.h"
+#include "app/state/global_state.h"
+#include "documents/store/arbeitstabelle.h"
+#include "documents/store/belegablage.h"
+#include "documents/store/belegsperre.h"
 #include "documents/documents_registration.h"
 #include "overviews/BelegFormularwahl.h"
 #include "overviews/beleg_aenderung.h"
 #include "overviews/beleg_auswahl.h"
 #include "overviews/beleg_uebergabe.h"
 #include "platform/report/ui/preview_viewer.h"
-#include "platform/ui/bound_grid.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/grid/bound_grid.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -1,11 +1,11 @@
 #include "overviews/Formausw3.h"
 
-#include "app/firm_session.h"
-#include "app/global_state.h"
+#include "app/state/firm_session.h"
+#include "app/state/global_state.h"
 #include "overviews/BelegFormularwahl.h"
 #include "platform/format/date_text.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
 
 #include <QLabel>
 #include <QPushButton>

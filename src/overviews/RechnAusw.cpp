@@ -1,7 +1,7 @@
 #include "overviews/RechnAusw.h"
 
-#include "app/datumsfeld.h"
-#include "app/global_state.h"
+#include "app/dialogs/datumsfeld.h"
+#include "app/state/global_state.h"
 #include "platform/format/date_text.h"
 
 #include <QCheckBox>

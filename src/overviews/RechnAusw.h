@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/picker_dialog.h"
+#include "app/dialogs/picker_dialog.h"
 
 #include <QDate>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
 // The row that becomes current after a document left an overview, without windows. Deleting a
-// document and closing a collective order are writes of the document store (documents/belegablage.h).
+// document and closing a collective order are writes of the document store (documents/store/belegablage.h).
 namespace zv::ueberblick
 {
 

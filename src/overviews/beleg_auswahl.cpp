@@ -1,7 +1,7 @@
 #include "overviews/beleg_auswahl.h"
 
-#include "masterdata/jet_criteria.h"
-#include "platform/db/recordset.h"
+#include "masterdata/kinds/jet_criteria.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/format/date_text.h"
 
 namespace zv::ueberblick

@@ -1,19 +1,19 @@
 #include "overviews/beleg_ueberblick_oeffnen.h"
 
 #include "app/KundenInp.h"
-#include "app/firm_session.h"
-#include "app/global_state.h"
-#include "app/main_report_control.h"
+#include "app/state/firm_session.h"
+#include "app/state/global_state.h"
+#include "app/prints/main_report_control.h"
 #include "documents/documents_registration.h"
 #include "overviews/BelegUeberblick.h"
 #include "overviews/Formausw3.h"
 #include "overviews/RechnAusw.h"
 #include "overviews/beleg_auswahl.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/format/date_text.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/modal_dialog.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
+#include "platform/ui/messages/modal_dialog.h"
 
 #include <QScopeGuard>
 

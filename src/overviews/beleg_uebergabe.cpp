@@ -1,9 +1,9 @@
 #include "overviews/beleg_uebergabe.h"
 
-#include "app/firm_session.h"
-#include "app/global_state.h"
-#include "masterdata/beleg_kunde.h"
-#include "platform/ui/message_box.h"
+#include "app/state/firm_session.h"
+#include "app/state/global_state.h"
+#include "masterdata/kinds/beleg_kunde.h"
+#include "platform/ui/messages/message_box.h"
 
 namespace zv::ueberblick
 {

@@ -1,6 +1,6 @@
 #include "overviews/formularliste.h"
 
-#include "app/path_helpers.h"
+#include "app/state/path_helpers.h"
 #include "platform/report/preview_file.h"
 #include "printing/formularliste.h"
 

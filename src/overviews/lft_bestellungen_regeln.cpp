@@ -1,8 +1,8 @@
 #include "overviews/lft_bestellungen_regeln.h"
 
-#include "app/global_state.h"
-#include "documents/arbeitstabelle.h"
-#include "platform/db/database.h"
+#include "app/state/global_state.h"
+#include "documents/store/arbeitstabelle.h"
+#include "platform/db/database/database.h"
 
 namespace zv::uebersicht
 {

@@ -1,10 +1,10 @@
 #include "overviews/overviews_registration.h"
 
-#include "app/window_registry.h"
+#include "app/state/window_registry.h"
 #include "overviews/View_LftBestellungen.h"
 #include "overviews/beleg_ueberblick_oeffnen.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/modal_dialog.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/modal_dialog.h"
 
 namespace zv
 {

@@ -1,13 +1,13 @@
 #include "printing/LftFormularwahl.h"
 
-#include "app/firm_session.h"
-#include "app/path_helpers.h"
-#include "app/value_text.h"
-#include "platform/db/database.h"
+#include "app/state/firm_session.h"
+#include "app/state/path_helpers.h"
+#include "app/state/value_text.h"
+#include "platform/db/database/database.h"
 #include "platform/report/job_core.h"
 #include "platform/report/ui/preview_viewer.h"
 #include "platform/report/ui/report_control.h"
-#include "platform/ui/error_box.h"
+#include "platform/ui/messages/error_box.h"
 #include "printing/lft_adressetikett.h"
 #include "printing/lft_bestelldruck.h"
 

@@ -1,6 +1,6 @@
 #include "printing/Lft_Formausw.h"
 
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 #include "printing/LftFormularwahl.h"
 
 #include <QVBoxLayout>

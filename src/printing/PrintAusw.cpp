@@ -1,6 +1,6 @@
 #include "printing/PrintAusw.h"
 
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

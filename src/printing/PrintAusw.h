@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DatumAusw.h"
+#include "app/dialogs/DatumAusw.h"
 
 #include <array>
 

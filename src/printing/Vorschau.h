@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/eingabe_vorschau.h"
+#include "documents/editor/eingabe_vorschau.h"
 
 #include <QDialog>
 #include <array>

@@ -1,14 +1,14 @@
 #include "printing/beleg_berichtsdaten.h"
 
-#include "app/report_values.h"
-#include "app/value_text.h"
-#include "documents/arbeitstabelle.h"
-#include "documents/beleg_summen.h"
-#include "platform/db/sql_name.h"
+#include "app/prints/report_values.h"
+#include "app/state/value_text.h"
+#include "documents/store/arbeitstabelle.h"
+#include "documents/store/beleg_summen.h"
+#include "platform/db/core/sql_name.h"
 #include "platform/format/decimal.h"
 #include "platform/format/format_mask.h"
 #include "platform/report/job_core.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/messages/message_box.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "documents/eingabe_vorschau.h"
-#include "platform/db/database.h"
+#include "documents/editor/eingabe_vorschau.h"
+#include "platform/db/database/database.h"
 #include "printing/listendaten.h"
 
 #include <QDate>

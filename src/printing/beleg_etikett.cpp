@@ -1,13 +1,13 @@
 #include "printing/beleg_etikett.h"
 
-#include "app/address_label.h"
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "app/prints/address_label.h"
+#include "platform/db/database/database.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/format/numeric_text.h"
 #include "platform/report/ui/print_runs.h"
 #include "platform/report/ui/report_control.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #include "printing/beleg_vorschau.h"
 
-#include "app/value_text.h"
+#include "app/state/value_text.h"
 #include "platform/report/ui/preview_viewer.h"
 #include "platform/report/ui/print_runs.h"
 #include "platform/report/ui/report_control.h"
-#include "platform/ui/error_box.h"
+#include "platform/ui/messages/error_box.h"
 #include "printing/listendruck.h"
 
 namespace zv::druck

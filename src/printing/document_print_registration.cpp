@@ -1,8 +1,8 @@
 #include "printing/document_print_registration.h"
 
-#include "app/window_registry.h"
-#include "documents/eingabe_vorschau.h"
-#include "platform/ui/modal_dialog.h"
+#include "app/state/window_registry.h"
+#include "documents/editor/eingabe_vorschau.h"
+#include "platform/ui/messages/modal_dialog.h"
 #include "printing/Vorschau.h"
 #include "printing/belegliste.h"
 #include "printing/formular_designer.h"

@@ -1,7 +1,7 @@
 #include "printing/erstdruck_nummer.h"
 
-#include "documents/arbeitstabelle.h"
-#include "documents/belegablage.h"
+#include "documents/store/arbeitstabelle.h"
+#include "documents/store/belegablage.h"
 
 namespace zv::druck
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/database/database.h"
 #include "settings/document_numbers.h"
 
 #include <QDate>

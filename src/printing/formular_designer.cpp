@@ -1,12 +1,12 @@
 #include "printing/formular_designer.h"
 
-#include "app/firm_session.h"
-#include "app/global_state.h"
-#include "app/main_report_control.h"
-#include "app/report_values.h"
+#include "app/state/firm_session.h"
+#include "app/state/global_state.h"
+#include "app/prints/main_report_control.h"
+#include "app/prints/report_values.h"
 #include "platform/report/ui/report_control.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
 
 #include <QWidget>
 

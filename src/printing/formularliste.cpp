@@ -1,6 +1,6 @@
 #include "printing/formularliste.h"
 
-#include "app/value_text.h"
+#include "app/state/value_text.h"
 
 #include <array>
 

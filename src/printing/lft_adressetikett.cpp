@@ -1,13 +1,13 @@
 #include "printing/lft_adressetikett.h"
 
-#include "app/item_print.h"
-#include "app/report_values.h"
-#include "platform/db/database.h"
-#include "platform/db/db_error.h"
+#include "app/prints/item_print.h"
+#include "app/prints/report_values.h"
+#include "platform/db/database/database.h"
+#include "platform/db/core/db_error.h"
 #include "platform/report/ui/print_runs.h"
 #include "platform/report/ui/report_control.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
 #include "printing/beleg_berichtsdaten.h"
 
 #include <optional>

@@ -1,9 +1,9 @@
 #include "printing/lft_bestelldruck.h"
 
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 #include "platform/report/ui/report_control.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
 #include "printing/beleg_berichtsdaten.h"
 #include "printing/beleg_export.h"
 #include "printing/belegdruck.h"

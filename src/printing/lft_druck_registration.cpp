@@ -1,12 +1,12 @@
 #include "printing/lft_druck_registration.h"
 
-#include "app/global_state.h"
-#include "app/window_registry.h"
-#include "documents/FormAusw.h"
+#include "app/state/global_state.h"
+#include "app/state/window_registry.h"
+#include "documents/editor/FormAusw.h"
 #include "platform/report/ui/report_control.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/modal_dialog.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
+#include "platform/ui/messages/modal_dialog.h"
 #include "printing/Lft_Formausw.h"
 #include "printing/lft_formular_designer.h"
 

@@ -1,13 +1,13 @@
 #include "printing/lft_formular_designer.h"
 
-#include "app/firm_session.h"
-#include "app/frmDlgOpen.h"
-#include "app/global_state.h"
-#include "app/report_values.h"
-#include "platform/db/database.h"
+#include "app/state/firm_session.h"
+#include "app/dialogs/frmDlgOpen.h"
+#include "app/state/global_state.h"
+#include "app/prints/report_values.h"
+#include "platform/db/database/database.h"
 #include "platform/report/ui/report_control.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
 
 namespace zv::druck
 {

@@ -2,11 +2,11 @@
 
 #include "banking/banking_registration.h"
 #include "bookkeeping/bookkeeping_registration.h"
-#include "bookkeeping/konten_registration.h"
+#include "bookkeeping/accounts/konten_registration.h"
 #include "documents/documents_registration.h"
 #include "exchange/import_commands.h"
 #include "exchange/migration/ImpDaten.h"
-#include "letters/BriefForm.h"
+#include "letters/editor/BriefForm.h"
 #include "mail/mail_registration.h"
 #include "masterdata/masterdata_registration.h"
 #include "overviews/overviews_registration.h"

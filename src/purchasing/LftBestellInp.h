@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/positionseditor.h"
+#include "documents/editor/positionseditor.h"
 #include "purchasing/lft_bestellkopf.h"
 
 #include <array>

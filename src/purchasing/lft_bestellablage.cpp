@@ -1,10 +1,10 @@
 #include "purchasing/lft_bestellablage.h"
 
-#include "documents/arbeitstabelle.h"
-#include "documents/beleg_summen.h"
-#include "documents/belegnummer.h"
-#include "documents/belegsperre.h"
-#include "documents/feldliste.h"
+#include "documents/store/arbeitstabelle.h"
+#include "documents/store/beleg_summen.h"
+#include "documents/store/belegnummer.h"
+#include "documents/store/belegsperre.h"
+#include "documents/store/feldliste.h"
 #include "platform/runtime/error_numbers.h"
 #include "platform/runtime/numbered_error.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/database/database.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,7 +29,7 @@ struct LftBestellablage {
 std::optional<QString> legeLftBestellungAb(db::Database& db, const LftBestellablage& ablage);
 
 // Deletes the stored order, its positions and its header, in one transaction: a failure leaves both.
-// False, with nothing changed, while another program edits the order (documents/belegsperre.h).
+// False, with nothing changed, while another program edits the order (documents/store/belegsperre.h).
 bool loescheLftBestellung(db::Database& db, const QString& bestellnummer);
 
 } // namespace zv::einkauf

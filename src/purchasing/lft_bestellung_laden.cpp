@@ -1,6 +1,6 @@
 #include "purchasing/lft_bestellung_laden.h"
 
-#include "documents/arbeitstabelle.h"
+#include "documents/store/arbeitstabelle.h"
 #include "platform/format/date_text.h"
 
 namespace zv::einkauf

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/beleg_speichern.h"
+#include "documents/store/beleg_speichern.h"
 #include "purchasing/lft_bestellkopf.h"
 
 // Storing the supplier order in hand, as one transaction: the stored order it replaces removed, the

@@ -1,6 +1,6 @@
 #include "purchasing/purchasing_registration.h"
 
-#include "app/window_registry.h"
+#include "app/state/window_registry.h"
 #include "purchasing/LftBestellInp.h"
 
 namespace zv

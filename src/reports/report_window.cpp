@@ -3,7 +3,7 @@
 #include "platform/canvas/document_preview.h"
 #include "platform/canvas/surface.h"
 #include "platform/print/font_table.h"
-#include "platform/ui/error_box.h"
+#include "platform/ui/messages/error_box.h"
 #include "reports/preview_commands.h"
 
 #include <QElapsedTimer>

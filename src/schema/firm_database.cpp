@@ -1,6 +1,6 @@
 #include "schema/firm_database.h"
 
-#include "platform/db/db_error.h"
+#include "platform/db/core/db_error.h"
 #include "schema/file_under_construction.h"
 #include "schema/schema_tables.h"
 

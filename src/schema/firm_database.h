@@ -2,8 +2,8 @@
 
 // Creation of a firm database: its 77 tables with their indexes, and its default rows.
 
-#include "platform/db/database.h"
-#include "platform/db/table_def.h"
+#include "platform/db/database/database.h"
+#include "platform/db/core/table_def.h"
 
 #include <QString>
 #include <QStringList>

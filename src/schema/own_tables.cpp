@@ -1,9 +1,9 @@
 #include "schema/own_tables.h"
 
-#include "platform/db/column_rules.h"
-#include "platform/db/db_error.h"
-#include "platform/db/schema_names.h"
-#include "platform/db/sql_name.h"
+#include "platform/db/core/column_rules.h"
+#include "platform/db/core/db_error.h"
+#include "platform/db/core/schema_names.h"
+#include "platform/db/core/sql_name.h"
 #include "schema/table_shapes.h"
 
 namespace zv::schema

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/database/database.h"
 
 // What this program keeps beyond the documented tables of a firm database, added to every firm
 // database when it is opened (and right after it is created), so that older files take them too:

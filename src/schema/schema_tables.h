@@ -3,7 +3,7 @@
 // The firm database's tables as data, one list per group of tables, each in creation order
 // with every field in its position and every index of the table.
 
-#include "platform/db/table_def.h"
+#include "platform/db/core/table_def.h"
 
 #include <QStringList>
 #include <vector>

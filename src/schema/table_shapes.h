@@ -3,7 +3,7 @@
 // Building blocks of the firm database's table definitions: the type shorthands used by the
 // table lists, and the table shapes that several tables share.
 
-#include "platform/db/table_def.h"
+#include "platform/db/core/table_def.h"
 #include "schema/field_descriptors.h"
 
 #include <array>

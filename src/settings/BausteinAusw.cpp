@@ -1,11 +1,11 @@
 #include "settings/BausteinAusw.h"
 #include "platform/ui/window_placement.h"
 
-#include "app/global_state.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/record_editor_fields.h"
-#include "app/firm_session.h"
+#include "app/state/global_state.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
+#include "platform/ui/editing/record_editor_fields.h"
+#include "app/state/firm_session.h"
 #include "settings/text_blocks.h"
 
 #include <QHBoxLayout>

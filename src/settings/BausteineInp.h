@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/record_editor.h"
+#include "platform/ui/editing/record_editor.h"
 
 class QPlainTextEdit;
 

@@ -1,11 +1,11 @@
 #include "settings/FirmaInp.h"
 #include "platform/ui/window_placement.h"
 
-#include "platform/ui/error_box.h"
-#include "platform/ui/key_navigation.h"
-#include "platform/ui/record_editor_fields.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/editing/key_navigation.h"
+#include "platform/ui/editing/record_editor_fields.h"
 #include "settings/dialog_buttons.h"
-#include "app/firm_session.h"
+#include "app/state/firm_session.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,8 +1,8 @@
 #include "settings/RabattAusw.h"
 #include "platform/ui/window_placement.h"
 
-#include "app/global_state.h"
-#include "platform/ui/record_editor_fields.h"
+#include "app/state/global_state.h"
+#include "platform/ui/editing/record_editor_fields.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

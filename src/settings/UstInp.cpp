@@ -1,12 +1,12 @@
 #include "settings/UstInp.h"
 #include "platform/ui/window_placement.h"
 
-#include "app/firm_session.h"
+#include "app/state/firm_session.h"
 #include "platform/format/format.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/input_hint.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/record_editor_fields.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/input_hint.h"
+#include "platform/ui/messages/message_box.h"
+#include "platform/ui/editing/record_editor_fields.h"
 #include "settings/dialog_buttons.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "settings/WerbungInp.h"
 #include "platform/ui/window_placement.h"
 
-#include "app/firm_session.h"
-#include "app/firm_settings.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/record_editor_fields.h"
+#include "app/state/firm_session.h"
+#include "app/state/firm_settings.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/editing/record_editor_fields.h"
 #include "settings/advertising.h"
 #include "settings/dialog_buttons.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/database/database.h"
 
 #include <QString>
 
 // The advertising text printed on every document: the one row of Werbung_Tabelle (read by the
-// start-up's liesWerbetext, app/firm_settings.h).
+// start-up's liesWerbetext, app/state/firm_settings.h).
 namespace zv
 {
 

@@ -1,7 +1,7 @@
 #include "settings/colour_settings.h"
 
-#include "app/path_helpers.h"
-#include "app/settings_files.h"
+#include "app/state/path_helpers.h"
+#include "app/state/settings_files.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/runtime/sequential_file.h"
 #include "settings/digit_text.h"

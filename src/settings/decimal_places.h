@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/database/database.h"
 
 #include <QString>
 #include <optional>
 
 // The decimal places of quantities (0 to 5) and prices (2 to 5): the one row of Nachkomma_Tabelle.
 // The display formats Format_Menge and Format_Preis are derived from it by the per-firm settings
-// of the start-up (ladeFirmeneinstellungen with Firmenteil::Formate, app/firm_settings.h).
+// of the start-up (ladeFirmeneinstellungen with Firmenteil::Formate, app/state/firm_settings.h).
 namespace zv
 {
 

@@ -1,8 +1,8 @@
 #include "settings/document_numbers.h"
 
-#include "platform/ui/error_box.h"
+#include "platform/ui/messages/error_box.h"
 #include "platform/runtime/runtime_error.h"
-#include "app/firm_session.h"
+#include "app/state/firm_session.h"
 
 #include <limits>
 

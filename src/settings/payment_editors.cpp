@@ -1,8 +1,8 @@
 #include "settings/payment_editors.h"
 #include "platform/ui/window_placement.h"
 
-#include "app/firm_session.h"
-#include "app/value_text.h"
+#include "app/state/firm_session.h"
+#include "app/state/value_text.h"
 #include "schema/schema_tables.h"
 
 namespace zv

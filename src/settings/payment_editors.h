@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/record_editor.h"
+#include "platform/ui/editing/record_editor.h"
 
 // The twin editors of the payment ways and payment terms: lists of at most 20 texts, browsed in
 // ascending order of their text; an entry is added or deleted, never changed.

@@ -1,7 +1,7 @@
 #include "settings/settings_windows.h"
 
-#include "app/window_registry.h"
-#include "platform/ui/modal_dialog.h"
+#include "app/state/window_registry.h"
+#include "platform/ui/messages/modal_dialog.h"
 #include "settings/BausteinAusw.h"
 #include "settings/BausteineInp.h"
 #include "settings/FaktInp.h"

@@ -5,7 +5,7 @@
 class QWidget;
 
 // The settings windows as the main window and the article window open them: each registered in
-// the window registry (app/window_registry.h) under its menu item's name, shown modally over the
+// the window registry (app/state/window_registry.h) under its menu item's name, shown modally over the
 // opener; errors of the window are ignored, as those menu commands do. The test for an open firm
 // database before and the reload of what the window changed after it closed (VAT rates, advertising
 // text, number formats, colours) belong to the opening command.

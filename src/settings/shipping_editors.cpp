@@ -1,7 +1,7 @@
 #include "settings/shipping_editors.h"
 #include "platform/ui/window_placement.h"
 
-#include "app/firm_session.h"
+#include "app/state/firm_session.h"
 #include "schema/schema_tables.h"
 
 namespace zv

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/record_editor.h"
+#include "platform/ui/editing/record_editor.h"
 
 // The twin editors of the numbered shipping kinds and delivery terms: a unique number of at most
 // two digits and a text, browsed by number.

@@ -1,6 +1,6 @@
 #include "settings/text_blocks.h"
 
-#include "platform/db/database.h"
+#include "platform/db/database/database.h"
 
 namespace zv
 {

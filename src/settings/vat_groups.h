@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/database.h"
+#include "platform/db/database/database.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/global_state.h"
-#include "platform/db/database.h"
+#include "app/state/global_state.h"
+#include "platform/db/database/database.h"
 
 #include <QString>
 #include <array>
@@ -12,7 +12,7 @@ class QComboBox;
 
 // The ten VAT rates of Ust_Tabelle: row n in stored order is VAT index n; a row without a name
 // holds no rate. Rows 0 ("steuerfrei") and 1 ("nur Steuer") are fixed. The rate load into
-// Steuersaetze is the start-up's liesSteuersaetze (app/firm_settings.h).
+// Steuersaetze is the start-up's liesSteuersaetze (app/state/firm_settings.h).
 namespace zv
 {
 

@@ -1,6 +1,6 @@
 #include "picker_test_support.h"
 
-#include "app/DatumAusw.h"
+#include "app/dialogs/DatumAusw.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "picker_test_support.h"
 
-#include "app/JahrAusw.h"
-#include "app/MonatAusw.h"
-#include "app/MonatAusw2.h"
+#include "app/dialogs/JahrAusw.h"
+#include "app/dialogs/MonatAusw.h"
+#include "app/dialogs/MonatAusw2.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "app/Copyright.h"
-#include "app/Tastatur.h"
-#include "app/global_state.h"
-#include "app/settings_files.h"
-#include "platform/ui/scripted_responder.h"
+#include "app/dialogs/Copyright.h"
+#include "app/dialogs/Tastatur.h"
+#include "app/state/global_state.h"
+#include "app/state/settings_files.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "support/temp_folder.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "app/account_kind.h"
+#include "app/state/account_kind.h"
 #include "firm_database_fixture.h"
 
 namespace zv

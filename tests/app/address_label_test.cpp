@@ -1,9 +1,9 @@
 // The address label of the current customer, printed on the shipped label layout to PDF.
-#include "app/address_label.h"
+#include "app/prints/address_label.h"
 #include "support/dialog_answers.h"
 #include "support/firm_fixture.h"
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/backup.h"
+#include "app/state/backup.h"
 
 #include "platform/runtime/runtime_error.h"
 #include "support/temp_folder.h"

@@ -1,7 +1,7 @@
 #include "postal_code_test_support.h"
 
-#include "app/OrtAusw.h"
-#include "app/check_postleitzahl.h"
+#include "app/dialogs/OrtAusw.h"
+#include "app/dialogs/check_postleitzahl.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #include "main_window_test_support.h"
 
 #include "app/KundenInp.h"
-#include "app/customer_panel_hook.h"
-#include "platform/db/recordset.h"
+#include "app/state/customer_panel_hook.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QComboBox>
 #include <QLabel>

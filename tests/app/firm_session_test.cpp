@@ -1,6 +1,6 @@
-#include "app/firm_session.h"
-#include "app/global_state.h"
-#include "platform/db/db_error.h"
+#include "app/state/firm_session.h"
+#include "app/state/global_state.h"
+#include "platform/db/core/db_error.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

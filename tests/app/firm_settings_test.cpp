@@ -1,8 +1,8 @@
-#include "app/firm_settings.h"
+#include "app/state/firm_settings.h"
 
-#include "app/fixed_lists.h"
-#include "app/global_state.h"
-#include "platform/db/database.h"
+#include "app/state/fixed_lists.h"
+#include "app/state/global_state.h"
+#include "platform/db/database/database.h"
 #include "schema/firm_database.h"
 #include "support/temp_folder.h"
 

@@ -1,5 +1,5 @@
-#include "app/fixed_lists.h"
-#include "app/global_state.h"
+#include "app/state/fixed_lists.h"
+#include "app/state/global_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "app/folder_choice.h"
-#include "app/frmDlgOpen.h"
-#include "app/global_state.h"
-#include "platform/ui/scripted_responder.h"
+#include "app/dialogs/folder_choice.h"
+#include "app/dialogs/frmDlgOpen.h"
+#include "app/state/global_state.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "support/temp_folder.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "app/fixed_lists.h"
-#include "app/frmKalender.h"
-#include "app/global_state.h"
+#include "app/state/fixed_lists.h"
+#include "app/dialogs/frmKalender.h"
+#include "app/state/global_state.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/holidays.h"
+#include "app/state/holidays.h"
 
 #include <gtest/gtest.h>
 

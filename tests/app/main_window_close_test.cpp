@@ -1,7 +1,7 @@
 #include "main_window_test_support.h"
 
 #include "app/KundenInp.h"
-#include "app/PfadForm2.h"
+#include "app/dialogs/PfadForm2.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "main_window_test_support.h"
 
 #include "app/KundenInp.h"
-#include "app/firm_session.h"
-#include "platform/db/recordset.h"
+#include "app/state/firm_session.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QDesktopServices>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "app/KundenInp.h"
 #include "app/firm_database_commands.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QComboBox>
 #include <QFile>

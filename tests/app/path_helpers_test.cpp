@@ -1,6 +1,6 @@
-#include "app/path_helpers.h"
+#include "app/state/path_helpers.h"
 
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/pick_lists.h"
+#include "app/state/pick_lists.h"
 #include "firm_database_fixture.h"
 
 namespace zv

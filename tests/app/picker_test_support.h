@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/fixed_lists.h"
-#include "app/global_state.h"
-#include "platform/ui/scripted_responder.h"
+#include "app/state/fixed_lists.h"
+#include "app/state/global_state.h"
+#include "platform/ui/messages/scripted_responder.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "postal_code_test_support.h"
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QDir>
 #include <QFile>

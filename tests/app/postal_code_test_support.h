@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/global_state.h"
-#include "app/postal_code_database.h"
-#include "platform/db/database.h"
-#include "platform/ui/scripted_responder.h"
+#include "app/state/global_state.h"
+#include "app/state/postal_code_database.h"
+#include "platform/db/database/database.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "support/temp_folder.h"
 
 #include <QVariant>

@@ -1,6 +1,6 @@
 #include "main_window_test_support.h"
 
-#include "app/settings_files.h"
+#include "app/state/settings_files.h"
 #include "platform/runtime/runtime_error.h"
 
 namespace zv

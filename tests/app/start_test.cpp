@@ -1,8 +1,8 @@
 #include "app/KundenInp.h"
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 #include "app/main_module.h"
 #include "platform/format/number_convention.h"
-#include "platform/ui/scripted_responder.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "stub_customer_half.h"
 #include "support/temp_folder.h"
 

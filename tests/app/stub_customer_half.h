@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/customer_panel_hook.h"
+#include "app/state/customer_panel_hook.h"
 #include "app/firm_database_commands.h"
-#include "app/global_state.h"
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
-#include "platform/ui/command_table.h"
+#include "app/state/global_state.h"
+#include "platform/db/database/database.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/ui/editing/command_table.h"
 
 #include <QStringList>
 #include <functional>

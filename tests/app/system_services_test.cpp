@@ -1,7 +1,7 @@
-#include "app/global_state.h"
-#include "app/system_services.h"
+#include "app/state/global_state.h"
+#include "app/state/system_services.h"
 #include "platform/bank/bank_kit.h"
-#include "platform/ui/scripted_responder.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "support/temp_folder.h"
 
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "app/value_text.h"
+#include "app/state/value_text.h"
 #include "platform/format/number_convention.h"
 
 #include <QDate>

@@ -1,13 +1,13 @@
 // The firm's bank connections and the three short lists of the transfer form.
-#include "banking/BanknameInp.h"
-#include "banking/StammInp.h"
+#include "banking/banks/BanknameInp.h"
+#include "banking/banks/StammInp.h"
 #include "banking/banking_registration.h"
 #include "banking_window_fixture.h"
 #include "support/bank_data.h"
 
-#include "app/global_state.h"
-#include "app/pick_lists.h"
-#include "app/window_registry.h"
+#include "app/state/global_state.h"
+#include "app/state/pick_lists.h"
+#include "app/state/window_registry.h"
 
 #include <QApplication>
 #include <QFocusEvent>

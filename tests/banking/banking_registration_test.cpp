@@ -1,13 +1,13 @@
 // The transfer-form commands of the main window, run through their registered names.
 #include "banking/banking_registration.h"
-#include "banking/gutschrift_datei.h"
+#include "banking/transfers/gutschrift_datei.h"
 #include "support/firm_fixture.h"
 
-#include "app/fixed_lists.h"
-#include "app/frmDlgOpen.h"
-#include "app/global_state.h"
-#include "app/window_registry.h"
-#include "banking/Gutschrift.h"
+#include "app/state/fixed_lists.h"
+#include "app/dialogs/frmDlgOpen.h"
+#include "app/state/global_state.h"
+#include "app/state/window_registry.h"
+#include "banking/transfers/Gutschrift.h"
 
 #include <QLineEdit>
 #include <QPushButton>

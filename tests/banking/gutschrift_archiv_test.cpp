@@ -1,11 +1,11 @@
 // The archive of transfer forms in Gutschrift_Tabelle.
-#include "banking/gutschrift_archiv.h"
+#include "banking/transfers/gutschrift_archiv.h"
 #include "support/firm_fixture.h"
 
-#include "app/fixed_lists.h"
-#include "app/global_state.h"
-#include "platform/db/db_error.h"
-#include "platform/db/recordset.h"
+#include "app/state/fixed_lists.h"
+#include "app/state/global_state.h"
+#include "platform/db/core/db_error.h"
+#include "platform/db/recordset/recordset.h"
 
 namespace zv::gutschrift
 {

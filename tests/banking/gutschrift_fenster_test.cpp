@@ -1,15 +1,15 @@
 // The transfer-form window offscreen: typing, the checks on leaving a field, the lists, the
 // document's values, the form files and the archive buttons.
-#include "banking/Gutschrift.h"
+#include "banking/transfers/Gutschrift.h"
 #include "support/bank_data.h"
 #include "support/firm_fixture.h"
 
-#include "app/fixed_lists.h"
-#include "app/frmDlgOpen.h"
-#include "app/global_state.h"
+#include "app/state/fixed_lists.h"
+#include "app/dialogs/frmDlgOpen.h"
+#include "app/state/global_state.h"
 #include "platform/format/date_text.h"
-#include "platform/ui/bound_grid.h"
-#include "platform/ui/input_hint.h"
+#include "platform/ui/grid/bound_grid.h"
+#include "platform/ui/messages/input_hint.h"
 
 #include <QComboBox>
 #include <QDate>

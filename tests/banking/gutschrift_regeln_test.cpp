@@ -1,13 +1,13 @@
 // The rules of the transfer form without a window: typing, the checks on leaving a field, the
 // filling of a master form and the form files.
-#include "banking/gutschrift_datei.h"
-#include "banking/gutschrift_pruefung.h"
-#include "banking/master_fuellung.h"
+#include "banking/transfers/gutschrift_datei.h"
+#include "banking/transfers/gutschrift_pruefung.h"
+#include "banking/transfers/master_fuellung.h"
 #include "support/bank_data.h"
 #include "support/firm_fixture.h"
 
-#include "app/fixed_lists.h"
-#include "app/global_state.h"
+#include "app/state/fixed_lists.h"
+#include "app/state/global_state.h"
 #include "platform/runtime/numbered_error.h"
 
 #include <QDate>

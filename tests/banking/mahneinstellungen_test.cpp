@@ -1,7 +1,7 @@
 // The dunning settings: the row as the dialog shows it, what "&Beenden", "&Löschen" and
 // "&Abbrechen" store, and refused values that keep the dialog open with what was typed.
-#include "banking/MahnTage.h"
-#include "banking/mahneinstellungen.h"
+#include "banking/dunning/MahnTage.h"
+#include "banking/dunning/mahneinstellungen.h"
 #include "support/firm_fixture.h"
 
 #include <QLineEdit>

@@ -1,15 +1,15 @@
 // The dunning run: the selection of overdue documents, the level a print chooses, records and the
 // back button takes back, the letter's project and copies, and the window's print with a successful,
 // a failed and a cancelled print (the letter read back from PDF).
-#include "banking/CheckMahn.h"
-#include "banking/mahnlauf.h"
-#include "banking/zahlung_mahnung_befehle.h"
+#include "banking/dunning/CheckMahn.h"
+#include "banking/dunning/mahnlauf.h"
+#include "banking/dunning/zahlung_mahnung_befehle.h"
 #include "report_test_support.h"
 #include "support/dialog_answers.h"
 #include "support/firm_fixture.h"
 
-#include "app/global_state.h"
-#include "platform/db/db_error.h"
+#include "app/state/global_state.h"
+#include "platform/db/core/db_error.h"
 
 #include <QApplication>
 #include <QCheckBox>

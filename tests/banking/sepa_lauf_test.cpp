@@ -1,7 +1,7 @@
 // The SEPA dialog "Clearing-Stammdaten eingeben", its settings files and the run of its start button.
-#include "banking/DTAForm1.h"
-#include "banking/frmPreview.h"
-#include "banking/sepa_einstellungen.h"
+#include "banking/sepa/DTAForm1.h"
+#include "banking/sepa/frmPreview.h"
+#include "banking/sepa/sepa_einstellungen.h"
 #include "banking_window_fixture.h"
 #include "support/typing.h"
 

@@ -1,11 +1,11 @@
 // Taking open invoices into the payment list: "Datensätze auswählen" and the hand-pick grid.
-#include "banking/DTAAdrAusw.h"
-#include "banking/MandatInp.h"
-#include "banking/PrintAusw2.h"
-#include "banking/rechnungsuebernahme.h"
+#include "banking/sepa/DTAAdrAusw.h"
+#include "banking/sepa/MandatInp.h"
+#include "banking/sepa/PrintAusw2.h"
+#include "banking/sepa/rechnungsuebernahme.h"
 #include "banking_window_fixture.h"
 
-#include "platform/ui/bound_grid.h"
+#include "platform/ui/grid/bound_grid.h"
 
 #include <QComboBox>
 #include <QDate>

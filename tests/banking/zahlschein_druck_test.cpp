@@ -1,14 +1,14 @@
 // The print of the transfer form on the shipped card project, read back from PDF.
-#include "banking/Gutschrift.h"
-#include "banking/gutschrift_datei.h"
-#include "banking/master_ueberweisung.h"
-#include "banking/zahlschein_druck.h"
+#include "banking/transfers/Gutschrift.h"
+#include "banking/transfers/gutschrift_datei.h"
+#include "banking/transfers/master_ueberweisung.h"
+#include "banking/transfers/zahlschein_druck.h"
 #include "support/dialog_answers.h"
 #include "support/firm_fixture.h"
 
-#include "app/fixed_lists.h"
-#include "app/global_state.h"
-#include "platform/db/recordset.h"
+#include "app/state/fixed_lists.h"
+#include "app/state/global_state.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/format/date_text.h"
 
 #include <QDate>

@@ -1,15 +1,15 @@
 // Incoming payments: which documents are open, the booking of a payment in the database and in the
 // window (grid and invoice after it), the date entry and the row that follows a booking.
-#include "banking/ZahlEing2.h"
-#include "banking/zahlung_mahnung_befehle.h"
-#include "banking/zahlungseingang.h"
+#include "banking/dunning/ZahlEing2.h"
+#include "banking/dunning/zahlung_mahnung_befehle.h"
+#include "banking/dunning/zahlungseingang.h"
 #include "support/firm_fixture.h"
 
-#include "app/global_state.h"
-#include "documents/belegsperre.h"
-#include "platform/db/db_error.h"
+#include "app/state/global_state.h"
+#include "documents/store/belegsperre.h"
+#include "platform/db/core/db_error.h"
 #include "platform/report/ui/preview_viewer.h"
-#include "platform/ui/bound_grid.h"
+#include "platform/ui/grid/bound_grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

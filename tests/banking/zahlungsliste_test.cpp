@@ -1,8 +1,8 @@
 // The payment list window "DTA - Datei erstellen" and its menu command.
-#include "app/betragsfeld.h"
-#include "app/datumsfeld.h"
-#include "banking/DTAAdrInp.h"
-#include "banking/zahlungsliste.h"
+#include "app/dialogs/betragsfeld.h"
+#include "app/dialogs/datumsfeld.h"
+#include "banking/sepa/DTAAdrInp.h"
+#include "banking/sepa/zahlungsliste.h"
 #include "banking_window_fixture.h"
 #include "support/bank_data.h"
 #include "support/input_hints.h"

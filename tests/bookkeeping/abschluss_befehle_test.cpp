@@ -1,7 +1,7 @@
-#include "app/global_state.h"
-#include "bookkeeping/KassenAuswahl.h"
-#include "bookkeeping/abschluss_befehle.h"
-#include "bookkeeping/kassenbuchjahr.h"
+#include "app/state/global_state.h"
+#include "bookkeeping/cashbook/KassenAuswahl.h"
+#include "bookkeeping/cashbook/abschluss_befehle.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
 #include "support/firm_fixture.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
-#include "app/global_state.h"
-#include "bookkeeping/abschlussbuchungen.h"
-#include "bookkeeping/kassenbuchjahr.h"
-#include "platform/db/db_error.h"
+#include "app/state/global_state.h"
+#include "bookkeeping/store/abschlussbuchungen.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
+#include "platform/db/core/db_error.h"
 #include "support/firm_fixture.h"
 
 namespace zv::kasse

@@ -1,5 +1,5 @@
-#include "bookkeeping/afa_jahr.h"
-#include "bookkeeping/afa_plan.h"
+#include "bookkeeping/store/afa_jahr.h"
+#include "bookkeeping/store/afa_plan.h"
 #include "platform/format/format_mask.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "app/global_state.h"
-#include "bookkeeping/belegnummer.h"
-#include "bookkeeping/buchung.h"
-#include "bookkeeping/kassenbuchjahr.h"
+#include "app/state/global_state.h"
+#include "bookkeeping/store/belegnummer.h"
+#include "bookkeeping/store/buchung.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
 #include "support/firm_fixture.h"
 
 #include <QSet>

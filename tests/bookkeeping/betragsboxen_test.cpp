@@ -2,12 +2,12 @@
 // reason of an entry a box drops, and the box a refused save names.
 #include "kassenbuch_fixture.h"
 
-#include "app/betragsfeld.h"
-#include "app/datumsfeld.h"
-#include "app/firm_settings.h"
-#include "app/global_state.h"
-#include "bookkeeping/EditForm.h"
-#include "bookkeeping/UmbuchungDialog.h"
+#include "app/dialogs/betragsfeld.h"
+#include "app/dialogs/datumsfeld.h"
+#include "app/state/firm_settings.h"
+#include "app/state/global_state.h"
+#include "bookkeeping/cashbook/EditForm.h"
+#include "bookkeeping/cashbook/UmbuchungDialog.h"
 #include "support/input_hints.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "bookkeeping/buchung_drucken.h"
+#include "bookkeeping/store/buchung_drucken.h"
 #include "platform/canvas/page_display.h"
 #include "support/firm_fixture.h"
 #include "support/golden_pages.h"

@@ -1,4 +1,4 @@
-#include "bookkeeping/buchungs_regeln.h"
+#include "bookkeeping/store/buchungs_regeln.h"
 #include "platform/format/conversion_error.h"
 #include "platform/format/format_mask.h"
 

@@ -1,9 +1,9 @@
 // The booking store: the one writer of a year file's bookings.
 #include "kassenbuch_fixture.h"
 
-#include "app/global_state.h"
-#include "bookkeeping/buchungsablage.h"
-#include "bookkeeping/kassenbuchjahr.h"
+#include "app/state/global_state.h"
+#include "bookkeeping/store/buchungsablage.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
 #include "platform/runtime/numbered_error.h"
 #include "support/column_order.h"
 

@@ -1,6 +1,6 @@
-#include "app/frmDlgOpen.h"
-#include "app/global_state.h"
-#include "bookkeeping/elster.h"
+#include "app/dialogs/frmDlgOpen.h"
+#include "app/state/global_state.h"
+#include "bookkeeping/store/elster.h"
 #include "support/firm_fixture.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "app/firm_settings.h"
-#include "app/global_state.h"
-#include "bookkeeping/KassenAuswahl.h"
-#include "bookkeeping/kassen_zeitraum.h"
+#include "app/state/firm_settings.h"
+#include "app/state/global_state.h"
+#include "bookkeeping/cashbook/KassenAuswahl.h"
+#include "bookkeeping/store/kassen_zeitraum.h"
 #include "support/firm_fixture.h"
 #include "support/typing.h"
 

@@ -1,8 +1,8 @@
-#include "app/frmDlgOpen.h"
-#include "app/global_state.h"
-#include "bookkeeping/KassenAuswahl.h"
-#include "bookkeeping/kassen_export_befehl.h"
-#include "bookkeeping/kassenbuchjahr.h"
+#include "app/dialogs/frmDlgOpen.h"
+#include "app/state/global_state.h"
+#include "bookkeeping/cashbook/KassenAuswahl.h"
+#include "bookkeeping/cashbook/kassen_export_befehl.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
 #include "support/firm_fixture.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "app/global_state.h"
-#include "bookkeeping/kassen_datei.h"
-#include "bookkeeping/kassen_export.h"
-#include "bookkeeping/kassenbuchjahr.h"
+#include "app/state/global_state.h"
+#include "bookkeeping/store/kassen_datei.h"
+#include "bookkeeping/store/kassen_export.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
 #include "support/firm_fixture.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "bookkeeping/kassen_suche.h"
-#include "platform/db/db_error.h"
+#include "bookkeeping/store/kassen_suche.h"
+#include "platform/db/core/db_error.h"
 #include "platform/format/conversion_error.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The one guard of the cash book's commands: a command runs only when what it needs is open.
-#include "app/global_state.h"
-#include "bookkeeping/buchungsmaske.h"
-#include "bookkeeping/kassenbuch_befehle.h"
-#include "bookkeeping/kassenbuchjahr.h"
+#include "app/state/global_state.h"
+#include "bookkeeping/cashbook/buchungsmaske.h"
+#include "bookkeeping/cashbook/kassenbuch_befehle.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
 #include "support/firm_fixture.h"
 
 #include <QScopeGuard>

@@ -1,18 +1,18 @@
 #include "kassenbuch_fixture.h"
 
-#include "bookkeeping/BelegnummerInp.h"
-#include "bookkeeping/KonSeekForm.h"
-#include "bookkeeping/KontoDuplAusw.h"
-#include "bookkeeping/abschluss_befehle.h"
-#include "bookkeeping/kassen_dialogbefehle.h"
+#include "bookkeeping/cashbook/BelegnummerInp.h"
+#include "bookkeeping/cashbook/KonSeekForm.h"
+#include "bookkeeping/cashbook/KontoDuplAusw.h"
+#include "bookkeeping/cashbook/abschluss_befehle.h"
+#include "bookkeeping/cashbook/kassen_dialogbefehle.h"
 
 #include <QCheckBox>
 
-#include "app/global_state.h"
-#include "app/path_helpers.h"
-#include "app/system_services.h"
-#include "bookkeeping/kassen_datei.h"
-#include "platform/db/database.h"
+#include "app/state/global_state.h"
+#include "app/state/path_helpers.h"
+#include "app/state/system_services.h"
+#include "bookkeeping/store/kassen_datei.h"
+#include "platform/db/database/database.h"
 #include "support/typing.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "kassenbuch_fixture.h"
 
-#include "app/global_state.h"
-#include "platform/db/database.h"
+#include "app/state/global_state.h"
+#include "platform/db/database/database.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bookkeeping/KontoInp.h"
-#include "bookkeeping/buchungsmaske.h"
+#include "bookkeeping/cashbook/KontoInp.h"
+#include "bookkeeping/cashbook/buchungsmaske.h"
 #include "support/firm_fixture.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
-#include "app/global_state.h"
-#include "bookkeeping/buchungen_lesen.h"
-#include "bookkeeping/kassen_datei.h"
-#include "bookkeeping/kassenbuchjahr.h"
+#include "app/state/global_state.h"
+#include "bookkeeping/store/buchungen_lesen.h"
+#include "bookkeeping/store/kassen_datei.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
 #include "schema/file_under_construction.h"
 #include "support/firm_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "bookkeeping/konto_richtung.h"
+#include "bookkeeping/store/konto_richtung.h"
 
 #include <gtest/gtest.h>
 

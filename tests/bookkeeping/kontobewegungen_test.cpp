@@ -1,11 +1,11 @@
 #include "kassenbuch_fixture.h"
 
-#include "app/global_state.h"
-#include "bookkeeping/EditForm.h"
-#include "bookkeeping/kassenbuchjahr.h"
-#include "bookkeeping/konListDaten.h"
-#include "platform/db/database.h"
-#include "platform/ui/bound_grid.h"
+#include "app/state/global_state.h"
+#include "bookkeeping/cashbook/EditForm.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
+#include "bookkeeping/cashbook/konListDaten.h"
+#include "platform/db/database/database.h"
+#include "platform/ui/grid/bound_grid.h"
 #include "support/typing.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "bookkeeping/RechnAusw2.h"
-#include "bookkeeping/rechnungsuebernahme.h"
-#include "platform/db/recordset.h"
+#include "bookkeeping/cashbook/RechnAusw2.h"
+#include "bookkeeping/store/rechnungsuebernahme.h"
+#include "platform/db/recordset/recordset.h"
 #include "support/firm_fixture.h"
 #include "support/typing.h"
 

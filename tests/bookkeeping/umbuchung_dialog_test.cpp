@@ -1,7 +1,7 @@
-#include "app/firm_settings.h"
-#include "app/global_state.h"
-#include "bookkeeping/UmbuchungDialog.h"
-#include "bookkeeping/kassenbuchjahr.h"
+#include "app/state/firm_settings.h"
+#include "app/state/global_state.h"
+#include "bookkeeping/cashbook/UmbuchungDialog.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
 #include "support/firm_fixture.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // The writer of stored documents: the rules it checks before every commit, on every write.
 #include "belege_fixture.h"
 
-#include "documents/beleg_abbrechen.h"
-#include "documents/belegablage.h"
+#include "documents/store/beleg_abbrechen.h"
+#include "documents/store/belegablage.h"
 #include "platform/runtime/error_numbers.h"
 #include "platform/runtime/numbered_error.h"
 

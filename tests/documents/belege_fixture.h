@@ -2,9 +2,9 @@
 
 // A firm with customer K1 and the stock articles A (10) and B (5), with helpers to enter positions
 // into the work table and save documents.
-#include "documents/beleg_speichern.h"
-#include "documents/positionen_buchen.h"
-#include "documents/positions_erfassung.h"
+#include "documents/store/beleg_speichern.h"
+#include "documents/store/positionen_buchen.h"
+#include "documents/store/positions_erfassung.h"
 #include "support/firm_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
 // The document editor window offscreen: positions of the four kinds, the header page, save and
 // cancel, the stored-document modes and the down payment.
-#include "app/global_state.h"
-#include "documents/Abschlag.h"
-#include "documents/BestellInp.h"
-#include "documents/arbeitstabelle.h"
-#include "documents/artikelauswahl.h"
+#include "app/state/global_state.h"
+#include "documents/editor/Abschlag.h"
+#include "documents/editor/BestellInp.h"
+#include "documents/store/arbeitstabelle.h"
+#include "documents/editor/artikelauswahl.h"
 #include "documents/documents_registration.h"
-#include "documents/eingabe_vorschau.h"
-#include "masterdata/ArtikelAusw.h"
-#include "platform/ui/bound_grid.h"
+#include "documents/editor/eingabe_vorschau.h"
+#include "masterdata/articles/ArtikelAusw.h"
+#include "platform/ui/grid/bound_grid.h"
 #include "support/firm_fixture.h"
 #include "support/typing.h"
 

@@ -1,8 +1,8 @@
 // Totals, quantity price steps, VAT by validity dates and document numbers.
-#include "documents/beleg_summen.h"
-#include "documents/belegnummer.h"
-#include "documents/mengenstaffel.h"
-#include "documents/steuersatz_nach_datum.h"
+#include "documents/store/beleg_summen.h"
+#include "documents/store/belegnummer.h"
+#include "documents/store/mengenstaffel.h"
+#include "documents/store/steuersatz_nach_datum.h"
 #include "platform/format/conversion_error.h"
 #include "platform/runtime/runtime_error.h"
 

@@ -2,14 +2,14 @@
 // database.
 #include "belege_fixture.h"
 
-#include "app/global_state.h"
-#include "documents/arbeitstabelle.h"
-#include "documents/beleg_abbrechen.h"
-#include "documents/beleg_laden.h"
-#include "documents/beleg_speichern.h"
-#include "documents/positionen_buchen.h"
-#include "documents/positions_erfassung.h"
-#include "platform/db/db_error.h"
+#include "app/state/global_state.h"
+#include "documents/store/arbeitstabelle.h"
+#include "documents/store/beleg_abbrechen.h"
+#include "documents/store/beleg_laden.h"
+#include "documents/store/beleg_speichern.h"
+#include "documents/store/positionen_buchen.h"
+#include "documents/store/positions_erfassung.h"
+#include "platform/db/core/db_error.h"
 
 #include <gtest/gtest.h>
 

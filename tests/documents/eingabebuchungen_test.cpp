@@ -3,11 +3,11 @@
 #include "belege_fixture.h"
 
 #include "app/firm_database_commands.h"
-#include "app/global_state.h"
-#include "documents/arbeitstabelle.h"
-#include "documents/beleg_abbrechen.h"
+#include "app/state/global_state.h"
+#include "documents/store/arbeitstabelle.h"
+#include "documents/store/beleg_abbrechen.h"
 #include "documents/documents_registration.h"
-#include "documents/eingabebuchungen.h"
+#include "documents/store/eingabebuchungen.h"
 
 #include <csignal>
 #include <gtest/gtest.h>

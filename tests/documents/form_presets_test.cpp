@@ -1,9 +1,9 @@
 // The layout-file presets: only bare names of files in the program folder are stored.
-#include "app/fixed_lists.h"
-#include "app/global_state.h"
-#include "app/path_helpers.h"
-#include "documents/FormAusw.h"
-#include "documents/formular_vorgaben.h"
+#include "app/state/fixed_lists.h"
+#include "app/state/global_state.h"
+#include "app/state/path_helpers.h"
+#include "documents/editor/FormAusw.h"
+#include "documents/store/formular_vorgaben.h"
 #include "support/firm_fixture.h"
 
 #include <QComboBox>

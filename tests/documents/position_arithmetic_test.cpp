@@ -1,5 +1,5 @@
 // The arithmetic and stored texts of positions, and the checks of the four entry panels.
-#include "documents/positions_erfassung.h"
+#include "documents/store/positions_erfassung.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // What the number boxes of the entry panels show when the focus leaves them.
-#include "documents/zahl_verlassen.h"
+#include "documents/editor/zahl_verlassen.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 // for editing nor delete it, so no save overwrites another's and stock stays as the documents say.
 #include "belege_fixture.h"
 
-#include "app/global_state.h"
-#include "documents/BestellInp.h"
-#include "documents/arbeitstabelle.h"
-#include "documents/beleg_abbrechen.h"
-#include "documents/beleg_laden.h"
-#include "documents/belegablage.h"
-#include "documents/belegsperre.h"
+#include "app/state/global_state.h"
+#include "documents/editor/BestellInp.h"
+#include "documents/store/arbeitstabelle.h"
+#include "documents/store/beleg_abbrechen.h"
+#include "documents/store/beleg_laden.h"
+#include "documents/store/belegablage.h"
+#include "documents/store/belegsperre.h"
 #include "documents/documents_registration.h"
-#include "platform/ui/bound_grid.h"
+#include "platform/ui/grid/bound_grid.h"
 
 #include <QPushButton>
 #include <QTest>

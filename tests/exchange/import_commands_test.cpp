@@ -1,6 +1,6 @@
 // The import commands and the wizard, driven by clicks: file dialog, table picker, pairing, import.
-#include "app/frmDlgOpen.h"
-#include "app/window_registry.h"
+#include "app/dialogs/frmDlgOpen.h"
+#include "app/state/window_registry.h"
 #include "exchange/ImportAssistent.h"
 #include "exchange/import_commands.h"
 #include "exchange/import_run.h"

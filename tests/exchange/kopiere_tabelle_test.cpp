@@ -1,5 +1,5 @@
 #include "exchange/migration/kopiere_tabelle.h"
-#include "platform/db/database.h"
+#include "platform/db/database/database.h"
 #include "platform/foreign/foreign_table.h"
 #include "platform/foreign/open_source.h"
 #include "schema/firm_database.h"

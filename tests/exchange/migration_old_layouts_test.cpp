@@ -1,6 +1,6 @@
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 #include "exchange/migration/ImpDaten.h"
-#include "platform/db/database.h"
+#include "platform/db/database/database.h"
 #include "platform/foreign/open_source.h"
 #include "support/bank_data.h"
 #include "support/firm_fixture.h"

@@ -1,6 +1,6 @@
 #include "excel_file_checks.h"
 
-#include "platform/db/db_error.h"
+#include "platform/db/core/db_error.h"
 #include "platform/foreign/excel_names.h"
 #include "platform/foreign/excel_workbook.h"
 

@@ -1,6 +1,6 @@
 #include "foreign_file_checks.h"
 
-#include "platform/db/db_error.h"
+#include "platform/db/core/db_error.h"
 #include "platform/foreign/open_source.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "stored_file_checks.h"
 
-#include "letters/letter_document.h"
-#include "letters/letter_files.h"
+#include "letters/document/letter_document.h"
+#include "letters/document/letter_files.h"
 
 #include <QTextDocument>
 

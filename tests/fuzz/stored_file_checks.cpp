@@ -3,7 +3,7 @@
 #include "platform/format/stored_numbers.h"
 #include "platform/report/layout_file.h"
 #include "platform/report/preview_file.h"
-#include "platform/ui/bound_grid_layout.h"
+#include "platform/ui/grid/bound_grid_layout.h"
 
 #include <QDir>
 #include <QFile>

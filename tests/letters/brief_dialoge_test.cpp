@@ -1,7 +1,7 @@
 #include "brief_fixture.h"
 
-#include "letters/HighEdit.h"
-#include "letters/brief_dialoge.h"
+#include "letters/editor/HighEdit.h"
+#include "letters/editor/brief_dialoge.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "brief_fixture.h"
 
-#include "letters/HighEdit.h"
+#include "letters/editor/HighEdit.h"
 #include "support/typing.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "letters/BriefForm.h"
-#include "platform/ui/command_table.h"
+#include "letters/editor/BriefForm.h"
+#include "platform/ui/editing/command_table.h"
 #include "support/firm_fixture.h"
 
 #include <QStringList>

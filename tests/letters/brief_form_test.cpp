@@ -1,13 +1,13 @@
 #include "brief_fixture.h"
 
-#include "app/frmDlgOpen.h"
-#include "app/global_state.h"
-#include "app/window_registry.h"
-#include "letters/HighEdit.h"
-#include "letters/SeiteAusw.h"
-#include "letters/seiten_felder.h"
+#include "app/dialogs/frmDlgOpen.h"
+#include "app/state/global_state.h"
+#include "app/state/window_registry.h"
+#include "letters/editor/HighEdit.h"
+#include "letters/editor/SeiteAusw.h"
+#include "letters/editor/seiten_felder.h"
 #include "platform/print/paged_output.h"
-#include "platform/ui/command_table.h"
+#include "platform/ui/editing/command_table.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "letters/feld_einstellungen.h"
-#include "letters/zeichenattribute.h"
+#include "letters/editor/feld_einstellungen.h"
+#include "letters/editor/zeichenattribute.h"
 
 #include <gtest/gtest.h>
 

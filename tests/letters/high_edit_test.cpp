@@ -1,8 +1,8 @@
 #include "letter_fixture.h"
-#include "letters/HighEdit.h"
-#include "letters/letter_dialogs.h"
-#include "letters/letter_fields.h"
-#include "platform/ui/modal_dialog.h"
+#include "letters/editor/HighEdit.h"
+#include "letters/editor/letter_dialogs.h"
+#include "letters/document/letter_fields.h"
+#include "platform/ui/messages/modal_dialog.h"
 #include "support/temp_folder.h"
 #include "support/typing.h"
 

@@ -1,7 +1,7 @@
 #include "letter_fixture.h"
 
-#include "letters/letter_document.h"
-#include "letters/letter_fields.h"
+#include "letters/document/letter_document.h"
+#include "letters/document/letter_fields.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "letters/kept_field_sizes.h"
-#include "letters/letter_document.h"
-#include "letters/letter_fields.h"
-#include "letters/letter_pages.h"
-#include "letters/line_positions.h"
+#include "letters/document/kept_field_sizes.h"
+#include "letters/document/letter_document.h"
+#include "letters/document/letter_fields.h"
+#include "letters/document/letter_pages.h"
+#include "letters/document/line_positions.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

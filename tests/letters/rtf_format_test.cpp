@@ -1,8 +1,8 @@
 #include "letter_fixture.h"
-#include "letters/letter_document.h"
-#include "letters/letter_fields.h"
-#include "letters/letter_files.h"
-#include "letters/rtf_reader.h"
+#include "letters/document/letter_document.h"
+#include "letters/document/letter_fields.h"
+#include "letters/document/letter_files.h"
+#include "letters/document/rtf_reader.h"
 #include "office_tools.h"
 #include "support/temp_folder.h"
 

@@ -1,6 +1,6 @@
-#include "app/global_state.h"
-#include "letters/SeiteAusw.h"
-#include "letters/seiten_felder.h"
+#include "app/state/global_state.h"
+#include "letters/editor/SeiteAusw.h"
+#include "letters/editor/seiten_felder.h"
 #include "support/firm_fixture.h"
 
 #include <QLineEdit>

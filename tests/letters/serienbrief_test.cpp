@@ -1,13 +1,13 @@
 #include "brief_fixture.h"
 
-#include "app/global_state.h"
-#include "letters/BriefAusw.h"
-#include "letters/HighEdit.h"
-#include "letters/seiten_felder.h"
-#include "letters/serienbrief.h"
-#include "masterdata/PrintAusw.h"
+#include "app/state/global_state.h"
+#include "letters/editor/BriefAusw.h"
+#include "letters/editor/HighEdit.h"
+#include "letters/editor/seiten_felder.h"
+#include "letters/editor/serienbrief.h"
+#include "masterdata/selection/PrintAusw.h"
 #include "platform/print/paged_output.h"
-#include "platform/ui/bound_grid.h"
+#include "platform/ui/grid/bound_grid.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 #include "mail_fixture.h"
 #include "support/dialog_answers.h"
 
-#include "documents/arbeitstabelle.h"
+#include "documents/store/arbeitstabelle.h"
 #include "platform/report/ui/report_control.h"
 
 #include <QDir>

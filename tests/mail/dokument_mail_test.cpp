@@ -1,4 +1,4 @@
-#include "app/path_helpers.h"
+#include "app/state/path_helpers.h"
 #include "mail/AnlageListe.h"
 #include "mail/MailInp.h"
 #include "mail/dokument_mail.h"

@@ -1,5 +1,5 @@
 // The mail command of the supplier-order windows and the supplier-order mail text "L_Mail.txt".
-#include "app/path_helpers.h"
+#include "app/state/path_helpers.h"
 #include "mail/MailInp.h"
 #include "mail/MailText.h"
 #include "mail/lft_bestellung_mail.h"

@@ -1,6 +1,6 @@
 #include "mail_fixture.h"
 
-#include "app/path_helpers.h"
+#include "app/state/path_helpers.h"
 #include "mail/smtp_verbindung.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 #include "support/firm_fixture.h"
 #include "support/smtp_test_server.h"
 

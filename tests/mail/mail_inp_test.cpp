@@ -1,4 +1,4 @@
-#include "app/frmDlgOpen.h"
+#include "app/dialogs/frmDlgOpen.h"
 #include "mail/AnlageListe.h"
 #include "mail/MailInp.h"
 #include "mail/mail_texte.h"

@@ -1,4 +1,4 @@
-#include "app/window_registry.h"
+#include "app/state/window_registry.h"
 #include "mail/AnlageListe.h"
 #include "mail/MailAusw.h"
 #include "mail/mail_registration.h"

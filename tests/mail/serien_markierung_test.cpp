@@ -1,12 +1,12 @@
 // The serial mail with the master data's marking grid and saved-filter editors behind it: only the
 // customers marked in the grid get the mail.
-#include "app/window_registry.h"
+#include "app/state/window_registry.h"
 #include "mail/MailAusw.h"
 #include "mail/serien_versand.h"
 #include "mail_fixture.h"
-#include "masterdata/PrintAusw.h"
+#include "masterdata/selection/PrintAusw.h"
 #include "masterdata/masterdata_registration.h"
-#include "platform/ui/bound_grid.h"
+#include "platform/ui/grid/bound_grid.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "app/firm_settings.h"
+#include "app/state/firm_settings.h"
 #include "mail/ServerInp.h"
 #include "mail/smtp_verbindung.h"
 #include "mail_fixture.h"

@@ -1,13 +1,13 @@
 #include "artikel_fixture.h"
 
-#include "app/global_state.h"
-#include "masterdata/ArtikelAusw.h"
-#include "masterdata/ArtikelAusw2.h"
-#include "masterdata/DefArtSpalten.h"
-#include "masterdata/Lft_ArtikelAusw.h"
-#include "masterdata/artikel_auswahl.h"
-#include "masterdata/artikel_regeln.h"
-#include "platform/ui/bound_grid.h"
+#include "app/state/global_state.h"
+#include "masterdata/articles/ArtikelAusw.h"
+#include "masterdata/articles/ArtikelAusw2.h"
+#include "masterdata/articles/DefArtSpalten.h"
+#include "masterdata/articles/Lft_ArtikelAusw.h"
+#include "masterdata/articles/artikel_auswahl.h"
+#include "masterdata/kinds/artikel_regeln.h"
+#include "platform/ui/grid/bound_grid.h"
 
 #include <QApplication>
 #include <QCheckBox>

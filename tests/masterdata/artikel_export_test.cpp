@@ -1,13 +1,13 @@
 #include "artikel_fixture.h"
 
-#include "app/export_zeile.h"
-#include "app/frmDlgOpen.h"
-#include "app/global_state.h"
-#include "masterdata/LieferantAusw.h"
-#include "masterdata/WordAusw.h"
-#include "masterdata/artikel_export.h"
-#include "masterdata/artikel_regeln.h"
-#include "platform/ui/bound_grid.h"
+#include "app/state/export_zeile.h"
+#include "app/dialogs/frmDlgOpen.h"
+#include "app/state/global_state.h"
+#include "masterdata/suppliers/LieferantAusw.h"
+#include "masterdata/prints/WordAusw.h"
+#include "masterdata/articles/artikel_export.h"
+#include "masterdata/kinds/artikel_regeln.h"
+#include "platform/ui/grid/bound_grid.h"
 #include "support/csv_lesen.h"
 
 #include <QAction>

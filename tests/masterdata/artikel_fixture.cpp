@@ -1,6 +1,6 @@
 #include "artikel_fixture.h"
 
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 #include "support/typing.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "masterdata/ArtikelInp.h"
+#include "masterdata/articles/ArtikelInp.h"
 #include "support/firm_fixture.h"
 
 #include <QDialog>

@@ -2,8 +2,8 @@
 // label and list dialogs: the checks before, and the number of the article shown.
 #include "artikel_fixture.h"
 
-#include "app/global_state.h"
-#include "app/window_registry.h"
+#include "app/state/global_state.h"
+#include "app/state/window_registry.h"
 
 #include <QAction>
 

@@ -1,15 +1,15 @@
 #include "artikel_fixture.h"
 
-#include "app/global_state.h"
-#include "app/settings_files.h"
-#include "masterdata/ArtikelSortAusw.h"
-#include "masterdata/ListArtikel.h"
-#include "masterdata/ListenEditor.h"
-#include "masterdata/NummerInp.h"
-#include "masterdata/TastaturArtikel.h"
-#include "masterdata/artikel_daten.h"
-#include "platform/db/db_error.h"
-#include "platform/ui/bound_grid.h"
+#include "app/state/global_state.h"
+#include "app/state/settings_files.h"
+#include "masterdata/articles/ArtikelSortAusw.h"
+#include "masterdata/articles/ListArtikel.h"
+#include "masterdata/form/ListenEditor.h"
+#include "masterdata/articles/NummerInp.h"
+#include "masterdata/articles/TastaturArtikel.h"
+#include "masterdata/kinds/artikel_daten.h"
+#include "platform/db/core/db_error.h"
+#include "platform/ui/grid/bound_grid.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "masterdata/artikel_daten.h"
-#include "masterdata/artikel_regeln.h"
-#include "masterdata/artikel_speichern.h"
+#include "masterdata/kinds/artikel_daten.h"
+#include "masterdata/kinds/artikel_regeln.h"
+#include "masterdata/articles/artikel_speichern.h"
 #include "schema/field_descriptors.h"
 #include "support/temp_folder.h"
 

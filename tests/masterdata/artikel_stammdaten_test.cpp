@@ -2,9 +2,9 @@
 // master-data commands reload what they changed.
 #include "artikel_fixture.h"
 
-#include "app/global_state.h"
-#include "masterdata/FarbenInp.h"
-#include "masterdata/freifInp.h"
+#include "app/state/global_state.h"
+#include "masterdata/articles/FarbenInp.h"
+#include "masterdata/form/freifInp.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "firmen_db_fixture.h"
-#include "masterdata/ausblend_daten.h"
-#include "masterdata/freifeld_daten.h"
-#include "masterdata/kunden_daten.h"
-#include "masterdata/masterdata_kind.h"
-#include "platform/db/recordset.h"
+#include "masterdata/kinds/ausblend_daten.h"
+#include "masterdata/kinds/freifeld_daten.h"
+#include "masterdata/kinds/kunden_daten.h"
+#include "masterdata/kinds/masterdata_kind.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/runtime/runtime_error.h"
 
 namespace zv::test

@@ -1,4 +1,4 @@
-#include "masterdata/datumsstempel.h"
+#include "masterdata/kinds/datumsstempel.h"
 
 #include <QDate>
 #include <QDateTime>

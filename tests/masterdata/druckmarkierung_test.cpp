@@ -2,10 +2,10 @@
 // written, and the ways out that write nothing.
 #include "support/firm_fixture.h"
 
-#include "app/global_state.h"
-#include "masterdata/PrintAusw.h"
-#include "masterdata/druckmarkierung.h"
-#include "platform/ui/bound_grid.h"
+#include "app/state/global_state.h"
+#include "masterdata/selection/PrintAusw.h"
+#include "masterdata/selection/druckmarkierung.h"
+#include "platform/ui/grid/bound_grid.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "firmen_db_fixture.h"
-#include "masterdata/eigene_sortierungen.h"
-#include "masterdata/masterdata_kind.h"
+#include "masterdata/selection/eigene_sortierungen.h"
+#include "masterdata/kinds/masterdata_kind.h"
 
 namespace zv::test
 {

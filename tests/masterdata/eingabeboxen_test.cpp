@@ -1,4 +1,4 @@
-#include "masterdata/eingabeboxen.h"
+#include "masterdata/form/eingabeboxen.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/message_box.h"
+#include "platform/ui/messages/message_box.h"
 
 #include <QString>
 

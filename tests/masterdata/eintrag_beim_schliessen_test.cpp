@@ -2,9 +2,9 @@
 // window goes, "Nein" drops it and the window goes, "Abbrechen" keeps the window with the row in hand.
 #include "artikel_fixture.h"
 #include "eintrag_beim_schliessen.h"
-#include "masterdata/LieferantInp.h"
-#include "masterdata/artikel_regeln.h"
-#include "masterdata/lieferanten_regeln.h"
+#include "masterdata/suppliers/LieferantInp.h"
+#include "masterdata/kinds/artikel_regeln.h"
+#include "masterdata/kinds/lieferanten_regeln.h"
 #include "support/firm_fixture.h"
 #include "support/typing.h"
 

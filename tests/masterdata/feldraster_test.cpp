@@ -1,4 +1,4 @@
-#include "masterdata/feldraster.h"
+#include "masterdata/form/feldraster.h"
 
 #include <QGridLayout>
 #include <QLabel>

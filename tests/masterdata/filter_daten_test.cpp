@@ -1,6 +1,6 @@
 #include "firmen_db_fixture.h"
-#include "masterdata/filter_daten.h"
-#include "masterdata/masterdata_kind.h"
+#include "masterdata/selection/filter_daten.h"
+#include "masterdata/kinds/masterdata_kind.h"
 
 namespace zv::test
 {

@@ -1,5 +1,5 @@
 #include "kunden_fixture.h"
-#include "masterdata/FilterEditor.h"
+#include "masterdata/selection/FilterEditor.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -1,10 +1,10 @@
 #include "app/main_window_test_support.h"
 
-#include "app/customer_panel_hook.h"
+#include "app/state/customer_panel_hook.h"
 #include "eintrag_beim_schliessen.h"
-#include "masterdata/KundenMaske.h"
-#include "masterdata/kunden_regeln.h"
-#include "masterdata/masterdata_kind.h"
+#include "masterdata/customers/KundenMaske.h"
+#include "masterdata/kinds/kunden_regeln.h"
+#include "masterdata/kinds/masterdata_kind.h"
 #include "masterdata/masterdata_registration.h"
 #include "support/typing.h"
 

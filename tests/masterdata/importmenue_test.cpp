@@ -1,8 +1,8 @@
 // The import menu of the master-data windows: which window an item opens, what it says when there
 // is none or no firm, and when the window shows its records anew.
-#include "app/global_state.h"
-#include "app/window_registry.h"
-#include "masterdata/importmenue.h"
+#include "app/state/global_state.h"
+#include "app/state/window_registry.h"
+#include "masterdata/form/importmenue.h"
 #include "support/firm_fixture.h"
 
 #include <QMenuBar>

@@ -1,7 +1,7 @@
-#include "masterdata/jet_criteria.h"
+#include "masterdata/kinds/jet_criteria.h"
 
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "platform/db/database/database.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/format/conversion_error.h"
 #include "support/temp_folder.h"
 

@@ -2,10 +2,10 @@
 #include "support/firm_fixture.h"
 #include "support/golden_pages.h"
 
-#include "app/global_state.h"
-#include "masterdata/DatumAusw7.h"
-#include "masterdata/KontaktInp.h"
-#include "masterdata/kontaktdruck.h"
+#include "app/state/global_state.h"
+#include "masterdata/contacts/DatumAusw7.h"
+#include "masterdata/contacts/KontaktInp.h"
+#include "masterdata/contacts/kontaktdruck.h"
 #include "platform/report/ui/preview_viewer.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "kunden_fixture.h"
 
-#include "masterdata/LandAusw.h"
-#include "masterdata/SeekAusw2.h"
-#include "masterdata/SeekForm.h"
-#include "masterdata/kunden_regeln.h"
+#include "masterdata/customers/LandAusw.h"
+#include "masterdata/selection/SeekAusw2.h"
+#include "masterdata/selection/SeekForm.h"
+#include "masterdata/kinds/kunden_regeln.h"
 
 #include <QApplication>
 #include <QComboBox>

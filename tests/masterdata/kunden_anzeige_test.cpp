@@ -2,7 +2,7 @@
 #include "support/bank_data.h"
 #include "support/drawn_texts.h"
 
-#include "masterdata/kunden_regeln.h"
+#include "masterdata/kinds/kunden_regeln.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
-#include "masterdata/kunden_bank.h"
+#include "masterdata/kinds/kunden_bank.h"
 
-#include "platform/ui/scripted_responder.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "support/bank_data.h"
 
 #include <gtest/gtest.h>

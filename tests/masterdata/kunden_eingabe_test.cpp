@@ -1,9 +1,9 @@
 #include "kunden_fixture.h"
 #include "support/bank_data.h"
 
-#include "app/postal_code_database.h"
-#include "masterdata/kunden_regeln.h"
-#include "platform/ui/input_hint.h"
+#include "app/state/postal_code_database.h"
+#include "masterdata/kinds/kunden_regeln.h"
+#include "platform/ui/messages/input_hint.h"
 
 #include <QApplication>
 #include <QComboBox>

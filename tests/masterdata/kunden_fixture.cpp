@@ -1,6 +1,6 @@
 #include "kunden_fixture.h"
 
-#include "app/fixed_lists.h"
+#include "app/state/fixed_lists.h"
 
 #include <QApplication>
 #include <QTest>

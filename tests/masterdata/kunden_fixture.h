@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/global_state.h"
-#include "masterdata/KundenMaske.h"
+#include "app/state/global_state.h"
+#include "masterdata/customers/KundenMaske.h"
 #include "support/firm_fixture.h"
 
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "kunden_fixture.h"
 #include "support/bank_data.h"
 
-#include "app/customer_number_hook.h"
-#include "app/window_registry.h"
-#include "documents/belegablage.h"
-#include "masterdata/kunden_regeln.h"
+#include "app/state/customer_number_hook.h"
+#include "app/state/window_registry.h"
+#include "documents/store/belegablage.h"
+#include "masterdata/kinds/kunden_regeln.h"
 
 #include <QApplication>
 #include <QCheckBox>

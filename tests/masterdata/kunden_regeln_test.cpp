@@ -1,4 +1,4 @@
-#include "masterdata/kunden_regeln.h"
+#include "masterdata/kinds/kunden_regeln.h"
 
 #include "platform/format/number_convention.h"
 

@@ -1,7 +1,7 @@
 #include "kunden_fixture.h"
 
-#include "masterdata/kunden_speichern.h"
-#include "platform/db/recordset.h"
+#include "masterdata/customers/kunden_speichern.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/record/record_session.h"
 
 namespace zv::test

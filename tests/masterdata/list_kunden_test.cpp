@@ -1,9 +1,9 @@
 #include "kunden_fixture.h"
 
-#include "masterdata/ListKunden.h"
-#include "masterdata/datei_auswahl.h"
+#include "masterdata/customers/ListKunden.h"
+#include "masterdata/customers/datei_auswahl.h"
 #include "platform/runtime/text_file.h"
-#include "platform/ui/bound_grid.h"
+#include "platform/ui/grid/bound_grid.h"
 
 #include <QCheckBox>
 #include <QFile>

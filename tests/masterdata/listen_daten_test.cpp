@@ -1,5 +1,5 @@
 #include "firmen_db_fixture.h"
-#include "masterdata/listen_daten.h"
+#include "masterdata/kinds/listen_daten.h"
 
 namespace zv::test
 {

@@ -4,12 +4,12 @@
 #include "support/firm_fixture.h"
 #include "support/preview_pages.h"
 
-#include "app/global_state.h"
-#include "app/window_registry.h"
-#include "masterdata/Druckdialog.h"
-#include "masterdata/masterdata_kind.h"
+#include "app/state/global_state.h"
+#include "app/state/window_registry.h"
+#include "masterdata/prints/Druckdialog.h"
+#include "masterdata/kinds/masterdata_kind.h"
 #include "masterdata/masterdata_registration.h"
-#include "masterdata/stammdatendruck.h"
+#include "masterdata/prints/stammdatendruck.h"
 #include "platform/report/ui/job.h"
 
 #include <QComboBox>

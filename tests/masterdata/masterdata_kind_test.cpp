@@ -1,7 +1,7 @@
 #include "kunden_fixture.h"
 
-#include "masterdata/masterdata_kind.h"
-#include "platform/db/recordset.h"
+#include "masterdata/kinds/masterdata_kind.h"
+#include "platform/db/recordset/recordset.h"
 
 namespace zv::test
 {

@@ -4,12 +4,12 @@
 #include "support/dialog_answers.h"
 #include "support/preview_pages.h"
 
-#include "app/global_state.h"
-#include "masterdata/ListMindest.h"
-#include "masterdata/mindestliste.h"
+#include "app/state/global_state.h"
+#include "masterdata/articles/ListMindest.h"
+#include "masterdata/articles/mindestliste.h"
 #include "platform/report/ui/report_control.h"
-#include "platform/ui/bound_grid.h"
-#include "platform/ui/bound_grid_export.h"
+#include "platform/ui/grid/bound_grid.h"
+#include "platform/ui/grid/bound_grid_export.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "app/postal_code_database.h"
-#include "masterdata/plz_import.h"
-#include "platform/db/database.h"
+#include "app/state/postal_code_database.h"
+#include "masterdata/customers/plz_import.h"
+#include "platform/db/database/database.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "kunden_fixture.h"
 
-#include "app/postal_code_database.h"
-#include "masterdata/datei_auswahl.h"
-#include "masterdata/plz_import.h"
-#include "masterdata/plz_import_befehl.h"
+#include "app/state/postal_code_database.h"
+#include "masterdata/customers/datei_auswahl.h"
+#include "masterdata/customers/plz_import.h"
+#include "masterdata/customers/plz_import_befehl.h"
 
 namespace zv::test
 {

@@ -1,7 +1,7 @@
 // The row selection's hand-over to the windows that still read the globals: the current record's
 // key, or the filter and order of filtered and marked records, each leaving the other untouched.
-#include "app/global_state.h"
-#include "masterdata/row_selection.h"
+#include "app/state/global_state.h"
+#include "masterdata/selection/row_selection.h"
 
 #include <gtest/gtest.h>
 

@@ -3,15 +3,15 @@
 // window and says what that window shows where the kinds part ways.
 #include "kunden_fixture.h"
 
-#include "app/fixed_lists.h"
-#include "app/global_state.h"
-#include "app/settings_files.h"
-#include "masterdata/ArtikelInp.h"
-#include "masterdata/KundenMaske.h"
-#include "masterdata/LieferantInp.h"
-#include "masterdata/VerkInp.h"
-#include "masterdata/masterdata_kind.h"
-#include "masterdata/mitarbeiter_regeln.h"
+#include "app/state/fixed_lists.h"
+#include "app/state/global_state.h"
+#include "app/state/settings_files.h"
+#include "masterdata/articles/ArtikelInp.h"
+#include "masterdata/customers/KundenMaske.h"
+#include "masterdata/suppliers/LieferantInp.h"
+#include "masterdata/employees/VerkInp.h"
+#include "masterdata/kinds/masterdata_kind.h"
+#include "masterdata/kinds/mitarbeiter_regeln.h"
 #include "support/firm_fixture.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The options of the record form's boxes (`Satzformular::Boxen`), on a small form of four boxes
 // without a window around it: what each option changes, so that the form can change without the
 // four record windows' suites to say what broke.
-#include "masterdata/satzformular.h"
+#include "masterdata/form/satzformular.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "support/firm_fixture.h"
 
-#include "app/fixed_lists.h"
-#include "app/global_state.h"
-#include "masterdata/KundenMaske.h"
-#include "masterdata/LieferantInp.h"
-#include "masterdata/VerkInp.h"
-#include "masterdata/lieferanten_regeln.h"
+#include "app/state/fixed_lists.h"
+#include "app/state/global_state.h"
+#include "masterdata/customers/KundenMaske.h"
+#include "masterdata/suppliers/LieferantInp.h"
+#include "masterdata/employees/VerkInp.h"
+#include "masterdata/kinds/lieferanten_regeln.h"
 
 #include <QFile>
 #include <QLabel>

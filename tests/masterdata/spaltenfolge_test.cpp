@@ -3,12 +3,12 @@
 // into the same field.
 #include "artikel_fixture.h"
 #include "kunden_fixture.h"
-#include "masterdata/LieferantInp.h"
-#include "masterdata/artikel_regeln.h"
-#include "masterdata/kunden_regeln.h"
-#include "masterdata/lieferanten_regeln.h"
-#include "platform/db/database.h"
-#include "platform/db/sql_name.h"
+#include "masterdata/suppliers/LieferantInp.h"
+#include "masterdata/kinds/artikel_regeln.h"
+#include "masterdata/kinds/kunden_regeln.h"
+#include "masterdata/kinds/lieferanten_regeln.h"
+#include "platform/db/database/database.h"
+#include "platform/db/core/sql_name.h"
 #include "support/column_order.h"
 
 #include <QApplication>

@@ -4,10 +4,10 @@
 #include "support/firm_fixture.h"
 #include "support/temp_folder.h"
 
-#include "app/global_state.h"
-#include "masterdata/Druckdialog.h"
-#include "masterdata/Vorgabeneditor.h"
-#include "masterdata/layout_vorgaben.h"
+#include "app/state/global_state.h"
+#include "masterdata/prints/Druckdialog.h"
+#include "masterdata/prints/Vorgabeneditor.h"
+#include "masterdata/prints/layout_vorgaben.h"
 #include "support/preview_pages.h"
 
 #include <QApplication>

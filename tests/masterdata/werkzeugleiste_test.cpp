@@ -1,10 +1,10 @@
 // The toolbars and window keys the frame builds for the record windows: each window's buttons in
 // their groups, a separator only between two groups shown, and the keys that run a command.
-#include "app/fixed_lists.h"
-#include "app/global_state.h"
-#include "masterdata/ArtikelInp.h"
-#include "masterdata/LieferantInp.h"
-#include "masterdata/VerkInp.h"
+#include "app/state/fixed_lists.h"
+#include "app/state/global_state.h"
+#include "masterdata/articles/ArtikelInp.h"
+#include "masterdata/suppliers/LieferantInp.h"
+#include "masterdata/employees/VerkInp.h"
 #include "support/firm_fixture.h"
 
 #include <QAction>

@@ -1,12 +1,12 @@
 // The overviews' rules without windows: the conditions of the selection, the layout list, the
 // delete and the close of documents with their stock.
-#include "documents/belegablage.h"
+#include "documents/store/belegablage.h"
 #include "overviews/beleg_aenderung.h"
 #include "overviews/beleg_auswahl.h"
 #include "overviews/beleg_ueberblick_art.h"
 #include "overviews/formularliste.h"
-#include "platform/db/jet_condition.h"
-#include "platform/db/recordset.h"
+#include "platform/db/condition/jet_condition.h"
+#include "platform/db/recordset/recordset.h"
 #include "ueberblick_fixture.h"
 
 #include <gtest/gtest.h>

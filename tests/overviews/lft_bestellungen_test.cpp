@@ -3,12 +3,12 @@
 #include "support/dialog_answers.h"
 #include "support/firm_fixture.h"
 
-#include "app/global_state.h"
-#include "app/window_registry.h"
-#include "documents/arbeitstabelle.h"
+#include "app/state/global_state.h"
+#include "app/state/window_registry.h"
+#include "documents/store/arbeitstabelle.h"
 #include "overviews/View_LftBestellungen.h"
 #include "platform/report/ui/preview_viewer.h"
-#include "platform/ui/bound_grid.h"
+#include "platform/ui/grid/bound_grid.h"
 #include "printing/LftFormularwahl.h"
 #include "purchasing/LftBestellInp.h"
 

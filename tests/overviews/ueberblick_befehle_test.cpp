@@ -1,14 +1,14 @@
 // The main window's overview commands with their selection dialogs, the quote take-over and the
 // print dialog after a save.
-#include "app/global_state.h"
-#include "documents/BestellInp.h"
+#include "app/state/global_state.h"
+#include "documents/editor/BestellInp.h"
 #include "documents/documents_registration.h"
 #include "overviews/BelegFormularwahl.h"
 #include "overviews/BelegUeberblick.h"
 #include "overviews/Formausw3.h"
 #include "overviews/RechnAusw.h"
 #include "overviews/beleg_ueberblick_oeffnen.h"
-#include "platform/ui/bound_grid.h"
+#include "platform/ui/grid/bound_grid.h"
 #include "ueberblick_fixture.h"
 
 #include <QAction>

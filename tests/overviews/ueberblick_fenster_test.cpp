@@ -1,15 +1,15 @@
 // The overview windows offscreen: the grid and the current document, the form choice, the commands
 // on stored documents with their effect on the firm database and the stock.
-#include "app/global_state.h"
-#include "documents/BestellInp.h"
-#include "documents/arbeitstabelle.h"
+#include "app/state/global_state.h"
+#include "documents/editor/BestellInp.h"
+#include "documents/store/arbeitstabelle.h"
 #include "documents/documents_registration.h"
 #include "overviews/BelegFormularwahl.h"
 #include "overviews/BelegUeberblick.h"
 #include "overviews/beleg_auswahl.h"
 #include "overviews/beleg_uebergabe.h"
 #include "platform/report/ui/preview_viewer.h"
-#include "platform/ui/bound_grid.h"
+#include "platform/ui/grid/bound_grid.h"
 #include "support/dialog_answers.h"
 #include "ueberblick_fixture.h"
 

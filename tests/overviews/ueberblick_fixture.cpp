@@ -1,6 +1,6 @@
 #include "ueberblick_fixture.h"
 
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 #include "platform/format/date_text.h"
 
 #include <QDir>

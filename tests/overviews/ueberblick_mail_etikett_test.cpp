@@ -1,14 +1,14 @@
 // The mail and label commands of the overview windows: the mail button exports the current document
 // and opens the document mail window for its customer; the label option previews and prints the
 // address label of the current document's customer.
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 #include "mail/MailInp.h"
 #include "overviews/BelegFormularwahl.h"
 #include "overviews/BelegUeberblick.h"
 #include "overviews/beleg_auswahl.h"
 #include "platform/report/preview_file.h"
 #include "platform/report/ui/preview_viewer.h"
-#include "platform/ui/bound_grid.h"
+#include "platform/ui/grid/bound_grid.h"
 #include "support/dialog_answers.h"
 #include "ueberblick_fixture.h"
 

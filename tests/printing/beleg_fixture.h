@@ -5,9 +5,9 @@
 #include "report_test_support.h"
 #include "support/firm_fixture.h"
 
-#include "documents/arbeitstabelle.h"
+#include "documents/store/arbeitstabelle.h"
 #include "platform/report/ui/report_control.h"
-#include "platform/ui/modal_dialog.h"
+#include "platform/ui/messages/modal_dialog.h"
 #include "printing/belegdruck.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 // due, and all of it equals the stored totals.
 #include "beleg_fixture.h"
 
-#include "documents/beleg_speichern.h"
-#include "documents/positions_betraege.h"
+#include "documents/store/beleg_speichern.h"
+#include "documents/store/positions_betraege.h"
 #include "geldtext.h"
 
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 #include "beleg_fixture.h"
 #include "beleg_pruefung.h"
 
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 
 #include <QDir>
 #include <QRegularExpression>

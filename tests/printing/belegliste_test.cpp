@@ -4,8 +4,8 @@
 #include "support/dialog_answers.h"
 #include "support/firm_fixture.h"
 
-#include "app/frmDlgOpen.h"
-#include "app/global_state.h"
+#include "app/dialogs/frmDlgOpen.h"
+#include "app/state/global_state.h"
 #include "platform/report/job_core.h"
 #include "printing/PrintAusw.h"
 #include "printing/belegliste.h"

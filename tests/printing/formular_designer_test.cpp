@@ -3,7 +3,7 @@
 #include "support/dialog_answers.h"
 #include "support/firm_fixture.h"
 
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 #include "platform/report/job_core.h"
 #include "platform/report/ui/designer/designer_window.h"
 #include "platform/report/ui/designer/name_list.h"

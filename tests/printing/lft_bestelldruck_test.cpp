@@ -6,8 +6,8 @@
 #include "support/dialog_answers.h"
 #include "support/firm_fixture.h"
 
-#include "app/global_state.h"
-#include "documents/arbeitstabelle.h"
+#include "app/state/global_state.h"
+#include "documents/store/arbeitstabelle.h"
 #include "platform/report/ui/report_control.h"
 #include "printing/beleg_berichtsdaten.h"
 #include "printing/lft_bestelldruck.h"

@@ -2,8 +2,8 @@
 // the copies box.
 #include "support/firm_fixture.h"
 
-#include "app/global_state.h"
-#include "documents/arbeitstabelle.h"
+#include "app/state/global_state.h"
+#include "documents/store/arbeitstabelle.h"
 #include "platform/report/ui/preview_viewer.h"
 #include "printing/LftFormularwahl.h"
 #include "printing/Lft_Formausw.h"

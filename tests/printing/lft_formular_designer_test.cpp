@@ -1,7 +1,7 @@
 // The designer of supplier-order forms offers every name a print fills, with samples, without rows.
 #include "support/firm_fixture.h"
 
-#include "documents/arbeitstabelle.h"
+#include "documents/store/arbeitstabelle.h"
 #include "platform/report/job_core.h"
 #include "printing/lft_formular_designer.h"
 

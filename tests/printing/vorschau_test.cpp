@@ -3,7 +3,7 @@
 #include "beleg_fixture.h"
 #include "geldtext.h"
 
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 #include "platform/report/job_core.h"
 #include "platform/report/preview_file.h"
 #include "platform/report/ui/preview_viewer.h"

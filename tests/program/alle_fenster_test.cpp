@@ -1,7 +1,7 @@
 // Every window that the main window's menu opens, as a user at a 1366 x 768 screen sees it.
 #include "app/main_window_test_support.h"
 
-#include "platform/ui/modal_dialog.h"
+#include "platform/ui/messages/modal_dialog.h"
 #include "platform/ui/window_placement.h"
 #include "program/alle_fenster.h"
 

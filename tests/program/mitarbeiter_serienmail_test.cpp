@@ -2,7 +2,7 @@
 // main.cpp registers them.
 #include "app/main_window_test_support.h"
 
-#include "platform/ui/modal_dialog.h"
+#include "platform/ui/messages/modal_dialog.h"
 #include "program/alle_fenster.h"
 
 #include <QDialog>

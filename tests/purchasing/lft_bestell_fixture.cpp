@@ -1,7 +1,7 @@
 #include "purchasing/lft_bestell_fixture.h"
 
-#include "app/global_state.h"
-#include "documents/arbeitstabelle.h"
+#include "app/state/global_state.h"
+#include "documents/store/arbeitstabelle.h"
 
 namespace zv::test
 {

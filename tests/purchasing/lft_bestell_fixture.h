@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/position.h"
+#include "documents/store/position.h"
 #include "support/firm_fixture.h"
 
 #include <QStringList>

@@ -1,10 +1,10 @@
 // The supplier-order editor offscreen: positions of the four kinds with their amounts, their
 // numbering, the article picker, the header step, save and cancel, and reopening a stored order.
-#include "app/global_state.h"
-#include "app/window_registry.h"
-#include "documents/arbeitstabelle.h"
-#include "masterdata/Lft_ArtikelAusw.h"
-#include "platform/ui/bound_grid.h"
+#include "app/state/global_state.h"
+#include "app/state/window_registry.h"
+#include "documents/store/arbeitstabelle.h"
+#include "masterdata/articles/Lft_ArtikelAusw.h"
+#include "platform/ui/grid/bound_grid.h"
 #include "purchasing/LftBestellInp.h"
 #include "purchasing/lft_bestell_fixture.h"
 #include "purchasing/lft_bestellung_oeffnen.h"

@@ -1,6 +1,6 @@
 // The writer of stored supplier orders: a save whose totals do not match its positions stores
 // nothing, and an order another program edits is neither opened for editing nor deleted.
-#include "documents/belegsperre.h"
+#include "documents/store/belegsperre.h"
 #include "platform/runtime/error_numbers.h"
 #include "platform/runtime/numbered_error.h"
 #include "purchasing/lft_bestell_fixture.h"

@@ -1,7 +1,7 @@
 // Storing a supplier order without its window: refusals, numbering, the header row and the one
 // transaction that a failure leaves nothing of.
-#include "documents/arbeitstabelle.h"
-#include "platform/db/db_error.h"
+#include "documents/store/arbeitstabelle.h"
+#include "platform/db/core/db_error.h"
 #include "purchasing/lft_artikel_uebernahme.h"
 #include "purchasing/lft_bestell_fixture.h"
 #include "purchasing/lft_bestellung_laden.h"

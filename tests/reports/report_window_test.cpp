@@ -1,7 +1,7 @@
 #include "platform/canvas/document_preview.h"
 #include "platform/canvas/pdf_export.h"
 #include "platform/canvas/surface.h"
-#include "platform/ui/scripted_responder.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "sample_report.h"
 #include "support/temp_folder.h"
 

@@ -2,7 +2,7 @@
 #include "settings/colour_settings.h"
 #include "settings/settings_windows.h"
 
-#include "app/window_registry.h"
+#include "app/state/window_registry.h"
 #include "platform/runtime/text_file.h"
 #include "settings_fixture.h"
 

@@ -10,7 +10,7 @@
 #include "settings/price_mode.h"
 #include "settings/vat_rates.h"
 
-#include "app/firm_settings.h"
+#include "app/state/firm_settings.h"
 #include "platform/format/format.h"
 #include "platform/runtime/runtime_error.h"
 #include "settings_fixture.h"

@@ -1,5 +1,5 @@
-#include "app/firm_settings.h"
-#include "platform/ui/input_hint.h"
+#include "app/state/firm_settings.h"
+#include "platform/ui/messages/input_hint.h"
 #include "settings/UstInp.h"
 #include "settings/vat_rates.h"
 

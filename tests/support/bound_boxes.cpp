@@ -1,6 +1,6 @@
 #include "support/bound_boxes.h"
 
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QComboBox>
 #include <QLineEdit>

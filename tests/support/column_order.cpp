@@ -1,7 +1,7 @@
 #include "support/column_order.h"
 
-#include "platform/db/database.h"
-#include "platform/db/sql_name.h"
+#include "platform/db/database/database.h"
+#include "platform/db/core/sql_name.h"
 
 #include <QStringList>
 

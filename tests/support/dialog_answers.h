@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/modal_dialog.h"
+#include "platform/ui/messages/modal_dialog.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "support/firm_fixture.h"
 
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 #include "schema/firm_database.h"
 #include "schema/own_tables.h"
 

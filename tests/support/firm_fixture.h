@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/ui/modal_dialog.h"
-#include "platform/ui/scripted_responder.h"
+#include "platform/db/database/database.h"
+#include "platform/ui/messages/modal_dialog.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "support/temp_folder.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/input_hint.h"
+#include "platform/ui/messages/input_hint.h"
 #include "support/typing.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "exchange/migration/ImpDaten.h"
 
-#include "app/global_state.h"
+#include "app/state/global_state.h"
 #include "exchange/migration/migration_run.h"
 
 namespace zv::exchange

@@ -1,7 +1,7 @@
 #include "exchange/migration/kopiere_tabelle.h"
 
-#include "platform/db/database.h"
-#include "platform/db/sql_name.h"
+#include "platform/db/database/database.h"
+#include "platform/db/core/sql_name.h"
 #include "platform/foreign/foreign_table.h"
 
 #include <algorithm>

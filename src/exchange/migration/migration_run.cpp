@@ -3,10 +3,10 @@
 #include "exchange/migration/migration_blocks.h"
 #include "exchange/migration/migration_progress.h"
 #include "exchange/migration/zeilenregeln.h"
-#include "platform/db/database.h"
+#include "platform/db/database/database.h"
 #include "platform/foreign/foreign_table.h"
 #include "platform/runtime/error_info.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/messages/message_box.h"
 
 #include <algorithm>
 

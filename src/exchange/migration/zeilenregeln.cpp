@@ -2,8 +2,8 @@
 
 #include "exchange/import_bank_step.h"
 #include "platform/bank/iban_calculation.h"
-#include "platform/db/database.h"
-#include "platform/db/sql_name.h"
+#include "platform/db/database/database.h"
+#include "platform/db/core/sql_name.h"
 #include "platform/foreign/foreign_table.h"
 #include "platform/mail/password_protection.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/migration_hooks.h"
+#include "app/state/migration_hooks.h"
 #include "exchange/migration/kopiere_tabelle.h"
 
 #include <QStringList>

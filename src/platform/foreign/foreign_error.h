@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/db_error.h"
+#include "platform/db/core/db_error.h"
 
 namespace zv::foreign
 {

@@ -1,6 +1,6 @@
 #include "platform/foreign/foreign_table.h"
 
-#include "platform/db/db_error.h"
+#include "platform/db/core/db_error.h"
 
 namespace zv::foreign
 {

@@ -1,6 +1,6 @@
 #include "platform/foreign/open_source.h"
 
-#include "platform/db/db_error.h"
+#include "platform/db/core/db_error.h"
 #include "platform/foreign/dbf_table.h"
 #include "platform/foreign/excel_source.h"
 #include "platform/foreign/foreign_error.h"

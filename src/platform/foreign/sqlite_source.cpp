@@ -1,9 +1,9 @@
 #include "platform/foreign/sqlite_source.h"
 
-#include "platform/db/date_text.h"
-#include "platform/db/german_collation.h"
-#include "platform/db/schema_names.h"
-#include "platform/db/sql_name.h"
+#include "platform/db/core/date_text.h"
+#include "platform/db/core/german_collation.h"
+#include "platform/db/core/schema_names.h"
+#include "platform/db/core/sql_name.h"
 #include "platform/foreign/foreign_error.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "platform/foreign/table_folder_source.h"
 
-#include "platform/db/db_error.h"
+#include "platform/db/core/db_error.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "platform/record/record_session.h"
 
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
-#include "platform/db/table_columns.h"
+#include "platform/db/database/database.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/db/database/table_columns.h"
 
 namespace zv::record
 {

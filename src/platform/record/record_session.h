@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/db/db_error.h"
-#include "platform/db/jet_condition.h"
-#include "platform/db/recordset.h"
+#include "platform/db/core/db_error.h"
+#include "platform/db/condition/jet_condition.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/record/record_hooks.h"
 #include "platform/record/record_outcome.h"
 

@@ -1,9 +1,9 @@
 #include "reports/bookkeeping/VSAnlVerm.h"
 
-#include "bookkeeping/afa_jahr.h"
+#include "bookkeeping/store/afa_jahr.h"
 #include "platform/canvas/surface.h"
-#include "platform/db/database.h"
-#include "platform/db/money_total.h"
+#include "platform/db/database/database.h"
+#include "platform/db/database/money_total.h"
 #include "platform/format/format_mask.h"
 #include "reports/bookkeeping/statement_lines.h"
 #include "reports/report_frames.h"

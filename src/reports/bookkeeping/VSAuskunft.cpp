@@ -1,7 +1,7 @@
 #include "reports/bookkeeping/VSAuskunft.h"
 
 #include "platform/canvas/surface.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/messages/message_box.h"
 #include "reports/bookkeeping/statement_lines.h"
 #include "reports/report_frames.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bookkeeping/auswertungssummen.h"
+#include "bookkeeping/store/auswertungssummen.h"
 #include "reports/report_window.h"
 
 namespace zv

@@ -1,8 +1,8 @@
 #include "reports/bookkeeping/VSGewinn.h"
 
-#include "bookkeeping/afa_jahr.h"
+#include "bookkeeping/store/afa_jahr.h"
 #include "platform/canvas/surface.h"
-#include "platform/db/database.h"
+#include "platform/db/database/database.h"
 #include "reports/bookkeeping/konten_mit_summen.h"
 #include "reports/bookkeeping/statement_lines.h"
 #include "reports/report_frames.h"

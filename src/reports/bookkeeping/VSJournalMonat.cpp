@@ -2,7 +2,7 @@
 
 #include "platform/canvas/surface.h"
 #include "platform/format/german_names.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/messages/message_box.h"
 
 #include <QDate>
 #include <array>

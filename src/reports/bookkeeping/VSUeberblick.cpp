@@ -1,7 +1,7 @@
 #include "reports/bookkeeping/VSUeberblick.h"
 
 #include "platform/canvas/surface.h"
-#include "platform/db/database.h"
+#include "platform/db/database/database.h"
 #include "platform/format/format_mask.h"
 #include "reports/bookkeeping/statement_lines.h"
 #include "reports/report_frames.h"

@@ -1,11 +1,11 @@
 #include "reports/bookkeeping/buchungsbericht.h"
 
-#include "bookkeeping/kassenbuchjahr.h"
-#include "platform/db/database.h"
-#include "platform/db/money_total.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
+#include "platform/db/database/database.h"
+#include "platform/db/database/money_total.h"
 #include "platform/format/conversion_error.h"
 #include "platform/format/format_mask.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/messages/message_box.h"
 #include "reports/report_frames.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bookkeeping/buchungen_lesen.h"
+#include "bookkeeping/store/buchungen_lesen.h"
 #include "platform/format/decimal.h"
 #include "reports/report_window.h"
 

@@ -1,12 +1,12 @@
 #include "reports/bookkeeping/journalbefehle.h"
 
-#include "app/global_state.h"
-#include "bookkeeping/KassenAuswahl.h"
-#include "bookkeeping/KontoAusw.h"
-#include "bookkeeping/kassenbuch_befehle.h"
-#include "bookkeeping/kassenbuchjahr.h"
-#include "platform/db/database.h"
-#include "platform/ui/message_box.h"
+#include "app/state/global_state.h"
+#include "bookkeeping/cashbook/KassenAuswahl.h"
+#include "bookkeeping/accounts/KontoAusw.h"
+#include "bookkeeping/cashbook/kassenbuch_befehle.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
+#include "platform/db/database/database.h"
+#include "platform/ui/messages/message_box.h"
 #include "reports/bookkeeping/buchungslisten.h"
 
 namespace zv

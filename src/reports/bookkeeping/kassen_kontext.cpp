@@ -1,9 +1,9 @@
 #include "reports/bookkeeping/kassen_kontext.h"
 
-#include "app/global_state.h"
-#include "bookkeeping/kassenbuchjahr.h"
-#include "platform/db/database.h"
-#include "platform/ui/error_box.h"
+#include "app/state/global_state.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
+#include "platform/db/database/database.h"
+#include "platform/ui/messages/error_box.h"
 
 namespace zv
 {

@@ -1,7 +1,7 @@
 #include "reports/bookkeeping/konten_mit_summen.h"
 
-#include "platform/db/database.h"
-#include "platform/db/money_total.h"
+#include "platform/db/database/database.h"
+#include "platform/db/database/money_total.h"
 
 namespace zv::statement
 {

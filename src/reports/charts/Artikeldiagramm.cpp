@@ -1,10 +1,10 @@
 #include "reports/charts/Artikeldiagramm.h"
 
-#include "app/global_state.h"
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/message_box.h"
+#include "app/state/global_state.h"
+#include "platform/db/database/database.h"
+#include "platform/db/recordset/recordset.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
 #include "platform/ui/window_placement.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 #include "platform/print/paged_output.h"
 #include "platform/runtime/error_numbers.h"
 #include "platform/runtime/runtime_error.h"
-#include "platform/ui/busy_guard.h"
-#include "platform/ui/error_box.h"
-#include "platform/ui/modal_dialog.h"
+#include "platform/ui/messages/busy_guard.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/modal_dialog.h"
 #include "platform/ui/window_placement.h"
 #include "reports/charts/diagramm.h"
 

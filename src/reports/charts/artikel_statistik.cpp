@@ -1,6 +1,6 @@
 #include "reports/charts/artikel_statistik.h"
 
-#include "platform/db/database.h"
+#include "platform/db/database/database.h"
 
 #include "platform/format/format_mask.h"
 

@@ -1,9 +1,9 @@
 #include "reports/charts/kategorie_statistik.h"
 
-#include "bookkeeping/buchungen_lesen.h"
-#include "bookkeeping/kassenbuchjahr.h"
-#include "platform/db/database.h"
-#include "platform/db/money_total.h"
+#include "bookkeeping/store/buchungen_lesen.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
+#include "platform/db/database/database.h"
+#include "platform/db/database/money_total.h"
 #include "platform/format/conversion_error.h"
 
 #include <QDate>

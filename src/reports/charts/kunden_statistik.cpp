@@ -1,6 +1,6 @@
 #include "reports/charts/kunden_statistik.h"
 
-#include "platform/db/database.h"
+#include "platform/db/database/database.h"
 #include "platform/format/numeric_text.h"
 #include "platform/runtime/runtime_error.h"
 

@@ -1,8 +1,8 @@
 #include "reports/charts/umsatz_statistik.h"
 
-#include "documents/beleg_summen.h"
-#include "platform/db/database.h"
-#include "platform/db/sqlite_statement.h"
+#include "documents/store/beleg_summen.h"
+#include "platform/db/database/database.h"
+#include "platform/db/statement/sqlite_statement.h"
 
 #include <functional>
 #include <sqlite3.h>

@@ -1,8 +1,8 @@
 #include "reports/lists/ListWindow.h"
 
 #include "platform/canvas/surface.h"
-#include "platform/ui/busy_guard.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/messages/busy_guard.h"
+#include "platform/ui/messages/message_box.h"
 #include "reports/report_frames.h"
 
 namespace zv

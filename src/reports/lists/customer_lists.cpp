@@ -1,6 +1,6 @@
 #include "reports/lists/listen.h"
 
-#include "documents/beleg_summen.h"
+#include "documents/store/beleg_summen.h"
 #include "platform/format/format_mask.h"
 
 namespace zv::listen

@@ -1,7 +1,7 @@
 #include "reports/lists/listen_bericht.h"
 
-#include "platform/db/jet_values.h"
-#include "platform/db/money_total.h"
+#include "platform/db/condition/jet_values.h"
+#include "platform/db/database/money_total.h"
 #include "platform/format/date_text.h"
 #include "platform/format/format_mask.h"
 

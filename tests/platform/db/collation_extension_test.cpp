@@ -1,5 +1,5 @@
 #include "db_test_support.h"
-#include "platform/db/german_collation.h"
+#include "platform/db/core/german_collation.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,5 +1,5 @@
 #include "db_test_support.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 namespace zv::db
 {

@@ -1,6 +1,6 @@
 #include "db_test_support.h"
-#include "platform/db/file_errors.h"
-#include "platform/db/recordset.h"
+#include "platform/db/core/file_errors.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QFile>
 #include <sqlite3.h>

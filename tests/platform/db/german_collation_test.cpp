@@ -1,4 +1,4 @@
-#include "platform/db/german_collation.h"
+#include "platform/db/core/german_collation.h"
 
 #include <QStringList>
 #include <algorithm>

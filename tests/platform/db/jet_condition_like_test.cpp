@@ -1,6 +1,6 @@
-#include "platform/db/german_collation.h"
-#include "platform/db/jet_fold.h"
-#include "platform/db/jet_like.h"
+#include "platform/db/core/german_collation.h"
+#include "platform/db/condition/jet_fold.h"
+#include "platform/db/condition/jet_like.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/db/db_error.h"
-#include "platform/db/german_collation.h"
-#include "platform/db/jet_condition.h"
+#include "platform/db/core/db_error.h"
+#include "platform/db/core/german_collation.h"
+#include "platform/db/condition/jet_condition.h"
 
 #include <QMap>
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The ordered keys read in windows along an index: each window gives its keys and the sort points
 // of its first and last rows, also when the rows run out before the window is full.
 #include "db_test_support.h"
-#include "platform/db/key_window_reader.h"
-#include "platform/db/table_columns.h"
+#include "platform/db/recordset/key_window_reader.h"
+#include "platform/db/database/table_columns.h"
 
 #include <sqlite3.h>
 

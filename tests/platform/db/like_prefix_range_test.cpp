@@ -1,10 +1,10 @@
 // A Like pattern that begins with a literal becomes a collation range beside the Like: the range
 // of each pattern, the same rows as the Like alone over a table of awkward texts, and the index
 // read as a range instead of every row.
-#include "platform/db/german_collation.h"
-#include "platform/db/jet_condition.h"
-#include "platform/db/jet_like.h"
-#include "platform/db/like_prefix_range.h"
+#include "platform/db/core/german_collation.h"
+#include "platform/db/condition/jet_condition.h"
+#include "platform/db/condition/jet_like.h"
+#include "platform/db/condition/like_prefix_range.h"
 
 #include <gtest/gtest.h>
 #include <set>

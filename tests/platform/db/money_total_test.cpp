@@ -1,5 +1,5 @@
 #include "db_test_support.h"
-#include "platform/db/money_total.h"
+#include "platform/db/database/money_total.h"
 #include "platform/format/conversion_error.h"
 #include "platform/format/number_convention.h"
 

@@ -3,7 +3,7 @@
 // edges of the blocks, also when the fields read change on the way and rows are deleted, changed
 // and added meanwhile.
 #include "db_test_support.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QStringList>
 #include <vector>

@@ -1,7 +1,7 @@
 // How a record set reads its rows: in blocks when browsing, again after writes, from other
 // connections, and the temporary copies of query results.
 #include "db_test_support.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QSet>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // What a record set opens for a source text: a table by its name in any case of its letters, or a
 // SELECT when the text's first word is SELECT or WITH.
 #include "db_test_support.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 // Record sets reuse the statements compiled for the record sets of their connection opened before.
 #include "db_test_support.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <sqlite3.h>
 

@@ -2,7 +2,7 @@
 // of moving, jumping, finding and writing gives the rows in the order of one full sorted SELECT,
 // across the edges of the windows, with duplicate and Null sort values.
 #include "db_test_support.h"
-#include "platform/db/recordset.h"
+#include "platform/db/recordset/recordset.h"
 
 #include <QList>
 #include <algorithm>

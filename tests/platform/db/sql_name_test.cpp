@@ -1,5 +1,5 @@
 #include "db_test_support.h"
-#include "platform/db/sql_name.h"
+#include "platform/db/core/sql_name.h"
 
 namespace zv::db::test
 {

@@ -1,7 +1,7 @@
 // Files that once hung or crashed a third-party reader, written from a description of their
 // bytes: each is refused at once with its number, and the sound file they were made from reads.
 #include "foreign_test_support.h"
-#include "platform/db/db_error.h"
+#include "platform/db/core/db_error.h"
 #include "platform/foreign/open_source.h"
 #include "support/crafted_files.h"
 #include "support/temp_folder.h"

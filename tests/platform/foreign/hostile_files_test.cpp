@@ -1,6 +1,6 @@
 // Damaged and foreign files end with a numbered error, never with a crash.
 #include "foreign_test_support.h"
-#include "platform/db/db_error.h"
+#include "platform/db/core/db_error.h"
 #include "platform/foreign/excel_names.h"
 #include "platform/foreign/open_source.h"
 #include "support/temp_folder.h"

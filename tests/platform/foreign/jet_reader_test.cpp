@@ -1,6 +1,6 @@
 // The Access reader compared with mdbtools' own export of the same files.
 #include "foreign_test_support.h"
-#include "platform/db/db_error.h"
+#include "platform/db/core/db_error.h"
 #include "platform/foreign/open_source.h"
 
 #include <QDateTime>

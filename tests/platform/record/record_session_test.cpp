@@ -1,7 +1,7 @@
 #include "platform/record/record_session.h"
 
-#include "platform/db/database.h"
-#include "platform/db/recordset.h"
+#include "platform/db/database/database.h"
+#include "platform/db/recordset/recordset.h"
 #include "support/temp_folder.h"
 
 #include <functional>

@@ -13,7 +13,7 @@
 #include "platform/report/ui/designer/sums_dialog.h"
 #include "platform/report/ui/designer/table_lines_editor.h"
 #include "platform/report/ui/job.h"
-#include "platform/ui/scripted_responder.h"
+#include "platform/ui/messages/scripted_responder.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "platform/report/ui/print_runs.h"
 #include "platform/report/ui/printer_query.h"
 #include "platform/report/ui/report_control.h"
-#include "platform/ui/scripted_responder.h"
+#include "platform/ui/messages/scripted_responder.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "bound_grid_fixture.h"
 
-#include "platform/ui/bound_grid.h"
-#include "platform/ui/bound_grid_delegate.h"
+#include "platform/ui/grid/bound_grid.h"
+#include "platform/ui/grid/bound_grid_delegate.h"
 
 #include <QHeaderView>
 #include <QImage>

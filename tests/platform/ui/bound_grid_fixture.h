@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/db/database.h"
-#include "platform/ui/bound_grid_model.h"
+#include "platform/db/database/database.h"
+#include "platform/ui/grid/bound_grid_model.h"
 #include "support/temp_folder.h"
 
 #include <QString>

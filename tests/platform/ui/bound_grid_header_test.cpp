@@ -1,6 +1,6 @@
 #include "bound_grid_fixture.h"
 
-#include "platform/ui/bound_grid.h"
+#include "platform/ui/grid/bound_grid.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "bound_grid_fixture.h"
 
-#include "platform/db/db_error.h"
+#include "platform/db/core/db_error.h"
 
 #include <algorithm>
 #include <vector>

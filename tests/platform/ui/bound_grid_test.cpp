@@ -1,7 +1,7 @@
 #include "bound_grid_fixture.h"
 
-#include "platform/db/db_error.h"
-#include "platform/ui/bound_grid.h"
+#include "platform/db/core/db_error.h"
+#include "platform/ui/grid/bound_grid.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

@@ -1,4 +1,4 @@
-#include "platform/ui/busy_guard.h"
+#include "platform/ui/messages/busy_guard.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "platform/ui/command_table.h"
+#include "platform/ui/editing/command_table.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -1,9 +1,9 @@
-#include "platform/db/db_error.h"
+#include "platform/db/core/db_error.h"
 #include "platform/format/conversion_error.h"
-#include "platform/ui/busy_guard.h"
-#include "platform/ui/error_box.h"
+#include "platform/ui/messages/busy_guard.h"
+#include "platform/ui/messages/error_box.h"
 #include "platform/runtime/runtime_error.h"
-#include "platform/ui/scripted_responder.h"
+#include "platform/ui/messages/scripted_responder.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "platform/ui/key_navigation.h"
+#include "platform/ui/editing/key_navigation.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "platform/ui/memo_laid_out_when_drawn.h"
+#include "platform/ui/editing/memo_laid_out_when_drawn.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>

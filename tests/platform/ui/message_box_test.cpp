@@ -1,7 +1,7 @@
-#include "platform/ui/german_translations.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/message_dialogs.h"
-#include "platform/ui/scripted_responder.h"
+#include "platform/ui/messages/german_translations.h"
+#include "platform/ui/messages/message_box.h"
+#include "platform/ui/messages/message_dialogs.h"
+#include "platform/ui/messages/scripted_responder.h"
 
 #include <QApplication>
 #include <QFontMetrics>

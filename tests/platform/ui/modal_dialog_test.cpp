@@ -1,4 +1,4 @@
-#include "platform/ui/modal_dialog.h"
+#include "platform/ui/messages/modal_dialog.h"
 
 #include <QDialog>
 #include <QLineEdit>

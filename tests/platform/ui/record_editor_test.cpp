@@ -1,6 +1,6 @@
-#include "platform/ui/record_editor.h"
+#include "platform/ui/editing/record_editor.h"
 
-#include "platform/ui/scripted_responder.h"
+#include "platform/ui/messages/scripted_responder.h"
 #include "support/temp_folder.h"
 
 #include <QLineEdit>

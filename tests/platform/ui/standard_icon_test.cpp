@@ -1,4 +1,4 @@
-#include "platform/ui/standard_icon.h"
+#include "platform/ui/messages/standard_icon.h"
 
 #include <QApplication>
 #include <QImage>

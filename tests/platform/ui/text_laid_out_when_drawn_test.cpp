@@ -1,4 +1,4 @@
-#include "platform/ui/record_editor_fields.h"
+#include "platform/ui/editing/record_editor_fields.h"
 #include "support/drawn_texts.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "auswertung_fixture.h"
-#include "bookkeeping/KassenAuswahl.h"
-#include "bookkeeping/abschluss_befehle.h"
+#include "bookkeeping/cashbook/KassenAuswahl.h"
+#include "bookkeeping/cashbook/abschluss_befehle.h"
 #include "platform/canvas/document.h"
 #include "platform/canvas/page_display.h"
 #include "platform/canvas/surface.h"

@@ -1,4 +1,4 @@
-#include "app/window_registry.h"
+#include "app/state/window_registry.h"
 #include "auswertung_fixture.h"
 #include "platform/canvas/document.h"
 #include "platform/canvas/surface.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/firm_settings.h"
-#include "app/global_state.h"
-#include "bookkeeping/buchungsmaske.h"
-#include "bookkeeping/kassenbuch_befehle.h"
-#include "bookkeeping/kassenbuchjahr.h"
+#include "app/state/firm_settings.h"
+#include "app/state/global_state.h"
+#include "bookkeeping/cashbook/buchungsmaske.h"
+#include "bookkeeping/cashbook/kassenbuch_befehle.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
 #include "support/firm_fixture.h"
 
 #include <QDate>

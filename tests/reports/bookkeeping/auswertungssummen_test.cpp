@@ -1,7 +1,7 @@
 #include "auswertung_fixture.h"
-#include "bookkeeping/auswertungssummen.h"
-#include "bookkeeping/kassen_datei.h"
-#include "platform/db/db_error.h"
+#include "bookkeeping/store/auswertungssummen.h"
+#include "bookkeeping/store/kassen_datei.h"
+#include "platform/db/core/db_error.h"
 
 namespace zv::kasse
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/global_state.h"
-#include "bookkeeping/kassen_datei.h"
-#include "bookkeeping/kassenbuchjahr.h"
+#include "app/state/global_state.h"
+#include "bookkeeping/store/kassen_datei.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
 #include "platform/canvas/document.h"
 #include "platform/canvas/surface.h"
 

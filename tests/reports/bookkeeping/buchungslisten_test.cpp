@@ -1,6 +1,6 @@
-#include "bookkeeping/KassenAuswahl.h"
-#include "bookkeeping/buchungsmaske.h"
-#include "bookkeeping/kassenbuch_befehle.h"
+#include "bookkeeping/cashbook/KassenAuswahl.h"
+#include "bookkeeping/cashbook/buchungsmaske.h"
+#include "bookkeeping/cashbook/kassenbuch_befehle.h"
 #include "buchungen_fixture.h"
 #include "reports/bookkeeping/bookkeeping_reports_registration.h"
 

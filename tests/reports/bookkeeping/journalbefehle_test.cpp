@@ -1,8 +1,8 @@
 #include "auswertung_fixture.h"
-#include "bookkeeping/KassenAuswahl.h"
-#include "bookkeeping/KontoAusw.h"
-#include "bookkeeping/buchungsmaske.h"
-#include "bookkeeping/kassenbuch_befehle.h"
+#include "bookkeeping/cashbook/KassenAuswahl.h"
+#include "bookkeeping/accounts/KontoAusw.h"
+#include "bookkeeping/cashbook/buchungsmaske.h"
+#include "bookkeeping/cashbook/kassenbuch_befehle.h"
 #include "reports/bookkeeping/journalbefehle.h"
 #include "reports/report_window.h"
 

@@ -1,6 +1,6 @@
 #include "auswertung_fixture.h"
-#include "bookkeeping/KassenAuswahl.h"
-#include "bookkeeping/RTransfer1.h"
+#include "bookkeeping/cashbook/KassenAuswahl.h"
+#include "bookkeeping/cashbook/RTransfer1.h"
 #include "platform/canvas/document.h"
 #include "platform/canvas/page_display.h"
 #include "platform/canvas/surface.h"

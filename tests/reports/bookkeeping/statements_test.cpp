@@ -1,5 +1,5 @@
 #include "auswertung_fixture.h"
-#include "bookkeeping/auswertungssummen.h"
+#include "bookkeeping/store/auswertungssummen.h"
 #include "platform/canvas/document.h"
 #include "platform/canvas/page_display.h"
 #include "platform/canvas/surface.h"

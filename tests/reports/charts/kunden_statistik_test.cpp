@@ -1,6 +1,6 @@
-#include "app/fixed_lists.h"
-#include "app/global_state.h"
-#include "platform/db/database.h"
+#include "app/state/fixed_lists.h"
+#include "app/state/global_state.h"
+#include "platform/db/database/database.h"
 #include "reports/charts/kunden_statistik.h"
 #include "support/firm_fixture.h"
 

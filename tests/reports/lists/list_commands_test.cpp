@@ -2,10 +2,10 @@
 // window they open with the answer of the dialog.
 #include "listen_fixture.h"
 
-#include "app/DatumAusw.h"
-#include "app/firm_session.h"
-#include "app/global_state.h"
-#include "app/window_registry.h"
+#include "app/dialogs/DatumAusw.h"
+#include "app/state/firm_session.h"
+#include "app/state/global_state.h"
+#include "app/state/window_registry.h"
 #include "platform/canvas/document.h"
 #include "platform/canvas/surface.h"
 #include "reports/lists/ListWindow.h"

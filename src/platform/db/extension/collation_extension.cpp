@@ -1,6 +1,6 @@
 // The program's German collation as a loadable SQLite extension, so that the sqlite3 tool can
 // check, repair and change a firm file: ".load zv_collation" (see README.md of the project).
-#include "platform/db/german_collation.h"
+#include "platform/db/core/german_collation.h"
 
 #include <sqlite3ext.h>
 

@@ -1,7 +1,7 @@
 #include "platform/print/ui/preview_widget.h"
 
 #include "platform/print/page_painter.h"
-#include "platform/ui/standard_icon.h"
+#include "platform/ui/messages/standard_icon.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>

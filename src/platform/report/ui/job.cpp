@@ -8,7 +8,7 @@
 #include "platform/report/ui/printer_query.h"
 #include "platform/report/ui/printer_sink.h"
 #include "platform/report/ui/progress_box.h"
-#include "platform/ui/modal_dialog.h"
+#include "platform/ui/messages/modal_dialog.h"
 #include "platform/ui/window_placement.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "platform/print/ui/preview_widget.h"
 #include "platform/report/output/paged_device_sink.h"
 #include "platform/report/ui/printer_sink.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/messages/message_box.h"
 
 #include <QAction>
 #include <QFileDialog>

@@ -2,7 +2,7 @@
 
 #include "platform/report/preview_file.h"
 #include "platform/report/ui/job.h"
-#include "platform/ui/message_box.h"
+#include "platform/ui/messages/message_box.h"
 
 #include <QFile>
 #include <cmath>

@@ -11,8 +11,8 @@
 #include "platform/report/ui/designer/property_panel.h"
 #include "platform/report/ui/designer/sums_dialog.h"
 #include "platform/report/ui/preview_viewer.h"
-#include "platform/ui/message_box.h"
-#include "platform/ui/modal_dialog.h"
+#include "platform/ui/messages/message_box.h"
+#include "platform/ui/messages/modal_dialog.h"
 
 #include <QAction>
 #include <QActionGroup>

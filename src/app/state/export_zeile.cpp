@@ -1,0 +1,45 @@
+#include "app/state/export_zeile.h"
+
+#include <algorithm>
+
+namespace zv
+{
+
+QString exportWert(const QString& wert, QChar trenner)
+{
+    const auto teilt = [trenner](QChar c) {
+        return c == trenner || c == QLatin1Char('"') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+    };
+    if (std::none_of(wert.begin(), wert.end(), teilt)) {
+        return wert;
+    }
+    QString doppelt = wert;
+    doppelt.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + doppelt + QLatin1Char('"');
+}
+
+QString alsTextWert(const QString& wert)
+{
+    if (wert.isEmpty())
+        return wert;
+    switch (wert.front().unicode()) {
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'@':
+        return QLatin1Char('\'') + wert;
+    default:
+        return wert;
+    }
+}
+
+QString exportZeile(const QStringList& werte, QChar trenner)
+{
+    QString zeile;
+    for (const QString& wert : werte) {
+        zeile += exportWert(wert, trenner) + trenner;
+    }
+    return zeile;
+}
+
+} // namespace zv

@@ -1,0 +1,70 @@
+#include "banking/sepa/zahlungsliste.h"
+
+#include "banking/transfers/gutschrift_pruefung.h"
+#include "platform/db/database/database.h"
+#include "platform/db/database/money_total.h"
+#include "platform/format/format_mask.h"
+
+namespace zv::zahlungsliste
+{
+
+QStringList feldnamen()
+{
+    return {QStringLiteral("Empf_Vendr"),  QStringLiteral("IBAN"),
+            QStringLiteral("BIC"),         QStringLiteral("Bank"),
+            QStringLiteral("Betrag"),      QStringLiteral("Verwzweck1"),
+            QStringLiteral("Verwzweck2"),  QStringLiteral("Mandatsreferenz"),
+            QStringLiteral("Mandatsdatum")};
+}
+
+Betragseingabe verlasseBetrag(const QString& text)
+{
+    const gutschrift::Betragspruefung geprueft = gutschrift::pruefeBetrag(text);
+    if (geprueft.zuGross || geprueft.text.size() > BetragLaenge)
+        return {{}, true};
+    return {geprueft.text, false};
+}
+
+QString betragAnzeige(const QVariant& gespeichert)
+{
+    const QString text = gespeichert.toString();
+    const std::optional<format::Decimal> betrag = format::Decimal::parse(text.trimmed());
+    return betrag ? format::Format(*betrag, QStringLiteral("#,##0.00")) : text;
+}
+
+Summe Berechne_Gesamtsumme(db::Database& firma)
+{
+    // One pass over the table: the amounts added exactly to the cent, and a 1 for every row, whose
+    // total is the number of rows.
+    const std::vector<format::Decimal> summen =
+        db::moneyTotals(firma, 2, QStringLiteral("SELECT Betrag, 1 FROM DTA_Erfassung_Tabelle"));
+    return {long(summen[1].toDouble()), summen[0]};
+}
+
+QString anzahlText(long anzahl)
+{
+    return QStringLiteral("Datensätze: %1").arg(anzahl);
+}
+
+QString betragText(const format::Decimal& summe)
+{
+    return QStringLiteral("Gesamtbetrag: ") + format::Format(summe, QStringLiteral("#,##0.00"));
+}
+
+Bankliste bankliste(const banking::Banknamen& gespeichert)
+{
+    Bankliste liste;
+    for (int k = 0; k < 5; ++k) {
+        const QString& name = gespeichert[std::size_t(3 * k)];
+        if (name.isEmpty()) {
+            liste.eintraege << QStringLiteral("Bank%1: Kein Eintrag").arg(k + 1);
+            continue;
+        }
+        liste.eintraege << name;
+        liste.banken[std::size_t(k)] = {name, gespeichert[std::size_t(3 * k + 1)],
+                                        gespeichert[std::size_t(3 * k + 2)]};
+    }
+    return liste;
+}
+
+} // namespace zv::zahlungsliste

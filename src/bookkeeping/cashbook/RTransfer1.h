@@ -1,0 +1,99 @@
+#pragma once
+
+// The window "Rechnungen in Kassenbuch übernehmen...": the chosen invoices in a grid (read as they
+// are shown), one after the other taken into the booking boxes, completed by the user and booked
+// into the open year.
+
+#include "bookkeeping/store/rechnungsuebernahme.h"
+
+#include <QDate>
+#include <QDialog>
+#include <array>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace zv::db
+{
+class Database;
+}
+
+namespace zv::ui
+{
+class BoundGrid;
+}
+
+namespace zv::kasse
+{
+
+class Buchungsmaske;
+class Kassenbuchjahr;
+
+class RTransfer1 : public QDialog
+{
+    Q_OBJECT
+  public:
+    // Reads the invoices of `auswahl` from `firmenDB` (throws db::DbError); the first one, when
+    // there is one, stands in the boxes.
+    RTransfer1(Kassenbuchjahr& jahr, db::Database& firmenDB, const Rechnungsauswahl& auswahl,
+               QWidget* parent = nullptr, QDate heute = QDate::currentDate());
+
+    int anzahlRechnungen() const;
+
+    // The booking numbers stored so far.
+    const QList<std::int32_t>& gebucht() const { return gebucht_; }
+
+    ui::BoundGrid* sevgrid1 = nullptr;
+    Buchungsmaske* maske = nullptr;
+    std::array<QCheckBox*, 9> Check1{};     // "Beibehalten" at the account, text, rate and place
+    std::array<QRadioButton*, 2> Option1{}; // "Rechnungsdatum", "Zahlungsdatum"
+    QCheckBox* Check2 = nullptr;            // "Rechnungs-Nr."
+    // An invoice of several VAT rates: one booking per rate, shown before it is taken over. The first
+    // row is booked on the account above, each further row on the account chosen in its row.
+    QLabel* AufteilungLabel = nullptr;
+    QTableWidget* Aufteilung = nullptr;
+    QComboBox* aufteilungKonto(int zeile) const;
+    const std::vector<Satzanteil>& anteile() const { return anteile_; }
+    QPushButton* TransferButton = nullptr;
+    QPushButton* NextButton = nullptr;
+    QPushButton* EndButton = nullptr;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void baueRaster(db::Database& firmenDB, const Rechnungsauswahl& auswahl);
+    void baueFenster();
+    void waehleZeile(int zeile);
+    std::optional<Rechnungszeile> gewaehlteRechnung() const;
+    void zeileUebernehmen();
+    void datumUebernehmen();
+    void leereFelder();
+    void uebernehmen();
+    void baueAufteilung();
+    void zeigeAufteilung();
+    bool bucheAufgeteilt(const Buchung& haupt);
+
+    Kassenbuchjahr& jahr_;
+    QDate heute_;
+    std::optional<std::int64_t> gezeigteRechnung_; // the bookmark of the invoice in the boxes
+    QList<std::int32_t> gebucht_;
+    db::Database& firmenDB_;
+    QString rechnungsnummer_;             // the invoice in the boxes
+    belege::Belegsummen summen_;          // its totals by rate
+    std::vector<Satzanteil> anteile_;     // its bookings by rate, when it has several rates
+    std::vector<format::Decimal> zeilen_; // the rates of the rows of Aufteilung
+};
+
+// "Rechnungen übernehmen": "Noch keine Datenbank geladen", "Noch keine Konto-Datenbank geladen";
+// RechnAusw2 (a cancel ends it silently); "Keine Rechnungen gefunden"; else RTransfer1 over the
+// invoices chosen. True when the takeover window was shown (the cash book then reads its bookings
+// again).
+bool uebernimmRechnungen(Kassenbuchjahr& jahr, db::Database& firmenDB, QWidget* parent = nullptr);
+
+} // namespace zv::kasse

@@ -1,0 +1,245 @@
+#include "bookkeeping/store/abschlussbuchungen.h"
+
+#include "bookkeeping/store/afa_jahr.h"
+#include "bookkeeping/store/buchungsablage.h"
+#include "bookkeeping/store/konto_richtung.h"
+#include "platform/db/database/money_total.h"
+#include "platform/format/date_text.h"
+#include "platform/format/numeric_text.h"
+#include "settings/firm_data.h"
+
+#include <QHash>
+#include <QSet>
+#include <sqlite3.h>
+
+namespace zv::kasse
+{
+
+using format::Decimal;
+
+namespace
+{
+
+struct Variante {
+    const char* frage;
+    int zielfeld; // position in Firmendaten_Tabelle
+    const char* nichtGesetzt;
+    const char* nichtGefunden;
+    const char* prozentfeld;
+    const char* schluss;
+    const char* name; // in the question before a second run
+};
+
+const Variante& varianteVon(Abschlussart art)
+{
+    static const Variante privat{"Privatanteile buchen ?",
+                                 Firmendaten_Afa_Privat,
+                                 "Zuerst Konto für Privatanteile bei Firmendaten auswählen",
+                                 "AfA-Konto für Privatanteile nicht gefunden",
+                                 "Privatanteil",
+                                 "Privatanteil",
+                                 "Privatanteile"};
+    static const Variante nichtAbziehbar{"Nichtabziehbare Kosten buchen ?",
+                                         Firmendaten_Afa_NichtAb,
+                                         "Zuerst Konto für nichtabziehbare Kosten bei Firmendaten auswählen",
+                                         "AfA-Konto für nichtabziehbare Kosten nicht gefunden",
+                                         "NichtAbziehbar",
+                                         "n. abz.",
+                                         "nichtabziehbare Kosten"};
+    return art == Abschlussart::Privatanteile ? privat : nichtAbziehbar;
+}
+
+// A booking of 31 December of the year, entered on `heute`.
+Buchung jahresende(int kassenjahr, const QDate& heute)
+{
+    Buchung b;
+    b.Belegdatum = QStringLiteral("31.12.%1").arg(kassenjahr);
+    b.Sort_Datum1 = kassenjahr * 10000 + 1231;
+    b.Sort_Datum2 = format::ToSortNumber(heute);
+    return b;
+}
+
+Decimal anteil(const Decimal& summe, const Decimal& prozent)
+{
+    if (prozent >= Decimal(100))
+        return summe;
+    return (summe * prozent / Decimal(100)).rounded(2);
+}
+
+} // namespace
+
+QString anteilsText(Abschlussart art, const QString& kontoname, double prozent)
+{
+    return (kontoname + QLatin1Char(' ') + format::CStr(prozent) + QStringLiteral("% ") +
+            QString::fromUtf8(varianteVon(art).schluss))
+        .left(30);
+}
+
+Abschlussplan abschreibungsBuchungen(const db::Database& firma, int kassenjahr, int ort, const QDate& heute)
+{
+    std::vector<Buchung> buchungen;
+    const auto anlagen = firma.query(QStringLiteral("SELECT Bezeichnung, Afa_Konto, %1 FROM Anlagen_Tabelle "
+                                                    "ORDER BY Bezeichnung")
+                                         .arg(anlagen::GespeicherterPlan::spalten()));
+    for (const db::Row& anlage : anlagen) {
+        if (anlage.value(1).isNull())
+            continue;
+        const std::optional<anlagen::AfaImJahr> jahr =
+            anlagen::afaImJahr(anlagen::GespeicherterPlan::ausZeile(anlage, 2), kassenjahr);
+        if (!jahr || jahr->betrag <= Decimal())
+            continue;
+        Buchung b = jahresende(kassenjahr, heute);
+        b.Afa_Konto = anlage.value(1).toInt();
+        b.Buchungstext = anlage.value(0).toString();
+        b.Steuersatz = 0;
+        b.Betrag = jahr->betrag;
+        b.Kasse_Bank = ort;
+        b.Ein_Aus = QStringLiteral("A");
+        buchungen.push_back(b);
+    }
+    return buchungen;
+}
+
+Abschlussplan anteilsBuchungen(Abschlussart art, const db::Database& jahr, const db::Database& firma,
+                               int kassenjahr, int ort, const QDate& heute)
+{
+    const Variante& v = varianteVon(art);
+    const auto firmendaten = firma.query(QStringLiteral("SELECT * FROM Firmendaten_Tabelle"));
+    if (firmendaten.empty() || firmendaten.front().value(v.zielfeld).isNull())
+        return QString::fromUtf8(v.nichtGesetzt);
+    const std::int32_t ziel = firmendaten.front().value(v.zielfeld).toInt();
+
+    struct Konto {
+        std::int32_t nummer;
+        QString name;
+        QString art;
+        QVariant prozent;
+        Decimal netto;
+        Decimal steuer;
+    };
+    if (firma.scalar(QStringLiteral("SELECT COUNT(*) FROM Konten_Tabelle")).toInt() == 0)
+        return QStringLiteral("Noch keine Sachkonten eingegeben");
+    if (jahr.scalar(QStringLiteral("SELECT COUNT(*) FROM EinAus_Tabelle")).toInt() == 0)
+        return QStringLiteral("Noch kein Datensatz eingegeben");
+    if (firma.scalar(QStringLiteral("SELECT COUNT(*) FROM Konten_Tabelle WHERE Kontonummer = ?"), {ziel})
+            .toInt() == 0)
+        return QString::fromUtf8(v.nichtGefunden);
+
+    // Only the accounts with a percentage take a share.
+    std::vector<Konto> konten;
+    QHash<std::int32_t, std::size_t> kontoNach;
+    for (const db::Row& k : firma.query(QStringLiteral("SELECT Kontonummer, Bezeichnung, EA_Konto, %1 FROM "
+                                                       "Konten_Tabelle WHERE %1 > 0 ORDER BY Kontonummer")
+                                            .arg(QString::fromLatin1(v.prozentfeld)))) {
+        kontoNach.insert(k.value(0).toInt(), konten.size());
+        konten.push_back(
+            {k.value(0).toInt(), k.value(1).toString(), k.value(2).toString(), k.value(3), {}, {}});
+    }
+
+    // The year's totals: one pass over the bookings, summed exactly, without holding them.
+    const db::AmountCells betrag;
+    jahr.forEachRow(QStringLiteral("SELECT Afa_Konto, Betrag, Mwst, Ein_Aus FROM EinAus_Tabelle "
+                                   "WHERE Afa_Konto IS NOT NULL AND Afa_Konto <> '' "
+                                   "AND Betrag IS NOT NULL AND Betrag <> ''"),
+                    {}, [&](sqlite3_stmt* b) {
+                        const auto gefunden = kontoNach.constFind(sqlite3_column_int(b, 0));
+                        if (gefunden == kontoNach.constEnd())
+                            return;
+                        Konto& konto = konten[*gefunden];
+                        const Decimal brutto = betrag.at(b, 1);
+                        const Decimal steuer = betrag.at(b, 2);
+                        const QString einAus =
+                            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(b, 3)),
+                                              sqlite3_column_bytes(b, 3));
+                        konto.netto += betragImKonto(konto.art, einAus, brutto - steuer);
+                        konto.steuer += betragImKonto(konto.art, einAus, steuer);
+                    });
+
+    std::vector<Buchung> buchungen;
+    for (const Konto& konto : konten) {
+        if (konto.prozent.isNull() || konto.netto <= Decimal())
+            continue;
+        const double p = konto.prozent.toDouble();
+        if (!(p > 0))
+            continue;
+        const Decimal prozent = Decimal::fromDouble(p);
+        Buchung netto = jahresende(kassenjahr, heute);
+        netto.Afa_Konto = ziel;
+        netto.Buchungstext = anteilsText(art, konto.name, p);
+        netto.Steuersatz = 0;
+        netto.Betrag = anteil(konto.netto, prozent);
+        netto.Kasse_Bank = ort;
+        netto.Ein_Aus = konto.art == QLatin1String("E") ? QStringLiteral("A") : QStringLiteral("E");
+        Buchung steuer = netto;
+        steuer.Steuersatz = 1;
+        steuer.Betrag = anteil(konto.steuer, prozent);
+        steuer.Mwst = steuer.Betrag;
+        steuer.Kasse_Bank = 6;
+        buchungen.push_back(netto);
+        buchungen.push_back(steuer);
+    }
+    return buchungen;
+}
+
+bool schonGebucht(const db::Database& jahr, const std::vector<Buchung>& buchungen)
+{
+    if (buchungen.empty())
+        return false;
+    QSet<QString> vorhanden;
+    for (const db::Row& b :
+         jahr.query(QStringLiteral("SELECT Afa_Konto, Buchungstext FROM EinAus_Tabelle WHERE Belegdatum = ?"),
+                    {buchungen.front().Belegdatum}))
+        vorhanden.insert(b.value(0).toString() + QLatin1Char('|') + b.value(1).toString());
+    for (const Buchung& b : buchungen) {
+        if (vorhanden.contains(QString::number(b.Afa_Konto.value_or(0)) + QLatin1Char('|') + b.Buchungstext))
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::int32_t> schreibeAbschluss(db::Database& jahr, const std::vector<Buchung>& buchungen)
+{
+    std::vector<std::int32_t> nummern;
+    db::Transaction transaktion(jahr);
+    for (const Buchung& b : buchungen)
+        nummern.push_back(Buchungsablage(jahr).fuegeEin(b));
+    transaktion.commit();
+    return nummern;
+}
+
+Abschlussergebnis Abschlussbuchungen(Abschlussart art, db::Database& jahr, db::Database& firma,
+                                     int kassenjahr, const QDate& heute, const Abschlussdialog& dialog)
+{
+    const bool abschreibung = art == Abschlussart::Abschreibungen;
+    if (abschreibung && firma.scalar(QStringLiteral("SELECT COUNT(*) FROM Anlagen_Tabelle")).toInt() == 0) {
+        dialog.melde(QStringLiteral("Noch keine Anlagen eingegeben"));
+        return {};
+    }
+    if (!dialog.frage(abschreibung ? QStringLiteral("Absetzung für Abnutzung buchen ?")
+                                   : QString::fromUtf8(varianteVon(art).frage),
+                      false))
+        return {};
+    const std::optional<int> ort = dialog.ortWaehlen();
+    if (!ort)
+        return {};
+    const Abschlussplan plan = abschreibung ? abschreibungsBuchungen(firma, kassenjahr, *ort, heute)
+                                            : anteilsBuchungen(art, jahr, firma, kassenjahr, *ort, heute);
+    if (const auto* meldung = std::get_if<QString>(&plan)) {
+        dialog.melde(*meldung);
+        return {};
+    }
+    const auto& buchungen = std::get<std::vector<Buchung>>(plan);
+    if (schonGebucht(jahr, buchungen)) {
+        const QString name =
+            abschreibung ? QStringLiteral("Abschreibungen") : QString::fromUtf8(varianteVon(art).name);
+        if (!dialog.frage(QStringLiteral("Für %1 sind %2 schon gebucht (31.12., gleiche Konten und Texte). "
+                                         "Noch einmal buchen ?")
+                              .arg(kassenjahr)
+                              .arg(name),
+                          true))
+            return {};
+    }
+    return {.gebucht = true, .identNummern = schreibeAbschluss(jahr, buchungen)};
+}
+
+} // namespace zv::kasse

@@ -1,0 +1,87 @@
+#include "bookkeeping/store/belegnummer.h"
+
+#include <QFileInfo>
+
+namespace zv::kasse
+{
+
+namespace
+{
+
+// The schema name of the firm file on a year file's connection.
+const QString& firmenSchema()
+{
+    static const QString name = QStringLiteral("firma");
+    return name;
+}
+
+bool firmaVerbunden(const db::Database& jahresDB)
+{
+    for (const db::Row& schema : jahresDB.query(QStringLiteral("PRAGMA database_list"))) {
+        if (schema.value(1).toString() == firmenSchema())
+            return true;
+    }
+    return false;
+}
+
+std::int64_t zaehlerstand(const QVariant& wert)
+{
+    return wert.isValid() && !wert.isNull() ? static_cast<std::int64_t>(wert.toDouble()) : -1;
+}
+
+} // namespace
+
+Belegnummernzaehler Belegnummernzaehler::lade(const db::Database& firmenDB)
+{
+    Belegnummernzaehler zaehler;
+    zaehler.wert_ = zaehlerstand(firmenDB.scalar(
+        QStringLiteral("SELECT Anfangsbelegnummer FROM Belegnummer_Tabelle ORDER BY rowid LIMIT 1")));
+    return zaehler;
+}
+
+QString Belegnummernzaehler::angebot() const
+{
+    return wert_ > 0 ? QString::number(wert_) : QString();
+}
+
+void verbindeFirmendatei(db::Database& jahresDB, const QString& firmenPfad)
+{
+    if (firmenPfad.isEmpty() || !QFileInfo::exists(firmenPfad) || firmaVerbunden(jahresDB))
+        return;
+    jahresDB.execute(QStringLiteral("ATTACH DATABASE ? AS ") + firmenSchema(), {firmenPfad});
+    // The year file stays the program's alone; the firm file is shared with the other programs and
+    // is written with the same care as on its own connection.
+    jahresDB.execute(QStringLiteral("PRAGMA %1.locking_mode = NORMAL").arg(firmenSchema()));
+    jahresDB.execute(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(firmenSchema()));
+    jahresDB.execute(QStringLiteral("PRAGMA %1.synchronous = FULL").arg(firmenSchema()));
+    // The attachment read the firm file's schema still in the year's exclusive mode, which keeps
+    // its lock; the next read in the normal mode lets go of it.
+    jahresDB.scalar(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(firmenSchema()));
+}
+
+QString vergibBelegnummer(db::Database& jahresDB, const QString& eingetragen, const QString& angeboten)
+{
+    if (angeboten.isEmpty() || eingetragen != angeboten || !firmaVerbunden(jahresDB))
+        return eingetragen;
+    const QString tabelle = firmenSchema() + QStringLiteral(".Belegnummer_Tabelle");
+    const std::int64_t stand = zaehlerstand(jahresDB.scalar(
+        QStringLiteral("SELECT Anfangsbelegnummer FROM %1 ORDER BY rowid LIMIT 1").arg(tabelle)));
+    if (stand <= 0)
+        return eingetragen;
+    const std::int64_t naechste = stand >= Belegnummernzaehler::Hoechste ? 1 : stand + 1;
+    jahresDB.execute(
+        QStringLiteral("UPDATE %1 SET Anfangsbelegnummer = ? WHERE rowid = (SELECT min(rowid) FROM %1)")
+            .arg(tabelle),
+        {static_cast<double>(naechste)});
+    return QString::number(stand);
+}
+
+QVariant anfangsbelegnummerDerEingabe(const QString& eingabe)
+{
+    const QString getrimmt = eingabe.trimmed();
+    if (getrimmt.isEmpty())
+        return {};
+    return getrimmt.toDouble();
+}
+
+} // namespace zv::kasse

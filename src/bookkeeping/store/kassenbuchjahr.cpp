@@ -1,0 +1,116 @@
+#include "bookkeeping/store/kassenbuchjahr.h"
+
+#include "bookkeeping/store/belegnummer.h"
+#include "bookkeeping/store/gespeicherte_salden.h"
+#include "bookkeeping/store/kassen_datei.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+#include <utility>
+
+namespace zv::kasse
+{
+
+namespace
+{
+
+// How long a save waits for another program's write to the firm file attached (belegnummer.h).
+constexpr int BusyTimeoutMs = 30000;
+
+// The result of `schritt`, or the message that another program holds the year when it finds the
+// file locked.
+template <typename Schritt> auto jahrNichtGesperrt(const QString& pfad, Schritt schritt)
+{
+    try {
+        return schritt();
+    } catch (const db::DbError& fehler) {
+        if (fehler.number() != db::err::DatabaseLocked)
+            throw;
+        throw db::DbError(db::err::DatabaseLocked, jahrGesperrtMeldung(pfad));
+    }
+}
+
+} // namespace
+
+QString jahrGesperrtMeldung(const QString& pfad)
+{
+    return QStringLiteral("Das Kassenbuch '%1' ist in einem anderen Programm geöffnet. Schließen Sie es "
+                          "dort, und versuchen Sie es dann erneut.")
+        .arg(pfad);
+}
+
+db::Database oeffneJahresdatei(const QString& pfad)
+{
+    if (!QFileInfo::exists(pfad))
+        Neue_Konto_Datenbank(pfad).close();
+    // Takes the write lock now and keeps it (exclusive locking mode) until the file is closed. A
+    // year another program holds is refused at once: that program keeps it until it closes it.
+    db::Database datei = jahrNichtGesperrt(pfad, [&pfad] { return db::Database::open(pfad, true); });
+    jahrNichtGesperrt(pfad, [&datei] { return datei.execute(QStringLiteral("BEGIN EXCLUSIVE")); });
+    datei.execute(QStringLiteral("COMMIT"));
+    sqlite3_busy_timeout(datei.handle(), BusyTimeoutMs);
+    if (!datei.tableExists(QStringLiteral("EinAus_Tabelle")))
+        throw db::jetError(db::err::TableNotFound, QStringLiteral("EinAus_Tabelle"));
+    // A file of an earlier version gets the indexes of our own once.
+    for (const db::IndexDef& index : eigeneIndexe())
+        datei.ensureExtraIndex(QStringLiteral("EinAus_Tabelle"), index);
+    // The kept balances: built for a file without them, else brought up to date.
+    pflegeGespeicherteSalden(datei);
+    return datei;
+}
+
+Kassenbuchjahr::Kassenbuchjahr(QString firmenPfad) : firmenPfad_(std::move(firmenPfad)) {}
+
+void Kassenbuchjahr::oeffne(int jahr)
+{
+    const QString pfad = kassenDateiPfad(firmenPfad_, jahr);
+    if (offen() && pfad == pfad_) {
+        jahr_ = jahr;
+        return;
+    }
+    db::Database neu = oeffneJahresdatei(pfad);
+    verbindeFirmendatei(neu, firmenPfad_);
+    datenbank_ = std::move(neu);
+    jahr_ = jahr;
+    pfad_ = pfad;
+}
+
+void Kassenbuchjahr::wechsle(int schritt)
+{
+    oeffne(jahr_ + schritt);
+}
+
+void Kassenbuchjahr::entruempeln()
+{
+    datenbank().compact();
+}
+
+void Kassenbuchjahr::KonDBClose()
+{
+    datenbank_.reset();
+    pfad_.clear();
+}
+
+db::Database& Kassenbuchjahr::datenbank()
+{
+    return const_cast<db::Database&>(std::as_const(*this).datenbank());
+}
+
+const db::Database& Kassenbuchjahr::datenbank() const
+{
+    if (!datenbank_)
+        throw db::DbError(db::err::General, QStringLiteral("Kein Kassenbuch-Jahr geöffnet"));
+    return *datenbank_;
+}
+
+int Kassenbuchjahr::anzahlBuchungen() const
+{
+    return datenbank().scalar(QStringLiteral("SELECT count(*) FROM EinAus_Tabelle")).toInt();
+}
+
+std::int32_t Kassenbuchjahr::hoechsteIdentNr() const
+{
+    return datenbank().scalar(QStringLiteral("SELECT max(Ident_Nr) FROM EinAus_Tabelle")).toInt();
+}
+
+} // namespace zv::kasse

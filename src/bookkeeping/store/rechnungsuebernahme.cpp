@@ -1,0 +1,152 @@
+#include "bookkeeping/store/rechnungsuebernahme.h"
+
+#include "bookkeeping/store/buchungs_regeln.h"
+#include "masterdata/kinds/jet_criteria.h"
+#include "platform/format/decimal.h"
+#include "platform/format/value_text.h"
+
+#include <algorithm>
+
+namespace zv::kasse
+{
+
+Rechnungsfilter rechnungsFilter(const Rechnungsauswahl& auswahl)
+{
+    Rechnungsfilter ergebnis{
+        QStringLiteral("[VendrakArt] = 2 And [R_SortDatum] >= %1 And [R_SortDatum] <= %2")
+            .arg(auswahl.vonSortDatum)
+            .arg(auswahl.bisSortDatum),
+        QStringLiteral("Rechnungsdatum, Rechnungsnummer")};
+    if (auswahl.nurBezahlte)
+        ergebnis.filter += QStringLiteral(" And [Bezahlt] = 1");
+    if (!auswahl.zahlungsweg.isEmpty())
+        ergebnis.filter += QStringLiteral(" And [Zahlungsweg] = ") + jetTextLiteral(auswahl.zahlungsweg);
+    return ergebnis;
+}
+
+const QStringList& rechnungsFelder()
+{
+    static const QStringList felder{
+        QStringLiteral("Rechnungsdatum"),      QStringLiteral("Rechnungsnummer"),
+        QStringLiteral("Kundennummer"),        QStringLiteral("Anschrift1"),
+        QStringLiteral("Anschrift3"),          QStringLiteral("Anschrift4"),
+        QStringLiteral("SummeBrutto"),         QStringLiteral("SummeNetto"),
+        QStringLiteral("Zahlungsdatum"),       QStringLiteral("Teilzahlung1_Brutto"),
+        QStringLiteral("Teilzahlung2_Brutto"), QStringLiteral("Teilzahlung3_Brutto")};
+    return felder;
+}
+
+Rechnungszeile rechnungAusZeile(const std::function<QVariant(const QString& feld)>& wert)
+{
+    const auto text = [&wert](int feld) { return format::ToText(wert(rechnungsFelder().at(feld))); };
+    return {.rechnungsdatum = text(0),
+            .rechnungsnummer = text(1),
+            .kundennummer = text(2),
+            .anschrift1 = text(3),
+            .anschrift3 = text(4),
+            .anschrift4 = text(5),
+            .summeNetto = text(7),
+            .summeBrutto = text(6),
+            .zahlungsdatum = text(8),
+            .teilzahlungen = {text(9), text(10), text(11)}};
+}
+
+QString steueranteilDerRechnung(const Rechnungszeile& rechnung)
+{
+    if (rechnung.summeNetto.trimmed().isEmpty())
+        return {};
+    const auto betrag = [](const QString& text) {
+        return text.trimmed().isEmpty() ? format::Decimal() : format::Decimal::fromText(text.trimmed());
+    };
+    const format::Decimal faellig = betrag(rechnung.summeBrutto);
+    format::Decimal brutto = faellig;
+    for (const QString& zahlung : rechnung.teilzahlungen)
+        brutto += betrag(zahlung);
+    const format::Decimal mwst = brutto - betrag(rechnung.summeNetto);
+    if (mwst.signum() <= 0 || faellig.signum() <= 0)
+        return {};
+    const format::Decimal anteil = faellig == brutto ? mwst : (mwst * faellig / brutto).rounded(2);
+    return anteil.toText();
+}
+
+belege::Belegsummen summenDerRechnung(db::Database& firmenDB, const QString& rechnungsnummer)
+{
+    std::vector<belege::Positionsbetrag> betraege;
+    for (const db::Row& position : firmenDB.query(
+             QStringLiteral(
+                 "SELECT MwSt_Prozent, Gesamtpreis_Netto, Gesamtpreis_Brutto FROM Gesamt_Bestell_Tabelle "
+                 "WHERE Rechnungsnummer = ? ORDER BY rowid"),
+             {rechnungsnummer}))
+        betraege.push_back({position.value(0), position.value(1), position.value(2)});
+    return belege::berechneSummen(betraege, {});
+}
+
+std::vector<Satzanteil> teileNachSaetzen(const belege::Belegsummen& summen, const format::Decimal& betrag,
+                                         std::optional<format::Decimal> haupt)
+{
+    if (summen.jeSatz.size() < 2 || summen.brutto.signum() == 0)
+        return {};
+    std::vector<belege::Steuersatzsumme> saetze = summen.jeSatz;
+    const auto brutto = [](const belege::Steuersatzsumme& s) { return s.netto + s.mwst; };
+    auto erster = std::find_if(saetze.begin(), saetze.end(), [&haupt](const belege::Steuersatzsumme& s) {
+        return haupt && s.satz == *haupt;
+    });
+    if (erster == saetze.end())
+        erster =
+            std::max_element(saetze.begin(), saetze.end(),
+                             [&brutto](const belege::Steuersatzsumme& a, const belege::Steuersatzsumme& b) {
+                                 return brutto(a) < brutto(b);
+                             });
+    std::rotate(saetze.begin(), erster, erster + 1);
+    const format::Decimal mwstGesamt = anteilInCent(betrag, summen.mwst, summen.brutto);
+    std::vector<Satzanteil> anteile;
+    format::Decimal restBetrag = betrag;
+    format::Decimal restMwst = mwstGesamt;
+    for (std::size_t i = 0; i < saetze.size(); ++i) {
+        const belege::Steuersatzsumme& s = saetze[i];
+        Satzanteil anteil{s.satz, restBetrag, restMwst};
+        if (i + 1 < saetze.size()) {
+            anteil.betrag = anteilInCent(betrag, brutto(s), summen.brutto);
+            anteil.mwst = anteilInCent(betrag, s.mwst, summen.brutto);
+        }
+        restBetrag -= anteil.betrag;
+        restMwst -= anteil.mwst;
+        anteile.push_back(anteil);
+    }
+    return anteile;
+}
+
+std::optional<format::Decimal> satzDerZeile(int zeile, const std::array<Steuersatz_Eintrag, 10>& saetze)
+{
+    if (zeile < 0 || zeile >= int(saetze.size()) || saetze[std::size_t(zeile)].Bezeichnung.isEmpty())
+        return std::nullopt;
+    return format::Decimal::parse(saetze[std::size_t(zeile)].Steuersatz.trimmed());
+}
+
+std::optional<int> steuerzeileVon(const format::Decimal& satz,
+                                  const std::array<Steuersatz_Eintrag, 10>& saetze)
+{
+    for (int zeile = 0; zeile < int(saetze.size()); ++zeile) {
+        if (satzDerZeile(zeile, saetze) == satz)
+            return zeile;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> erloeskontoVon(db::Database& firmenDB, int steuerzeile)
+{
+    const QVariant konto = firmenDB.scalar(QStringLiteral("SELECT min(Kontonummer) FROM Konten_Tabelle "
+                                                          "WHERE EA_Konto = 'E' AND Steuersatz = ?"),
+                                           {steuerzeile});
+    return konto.isNull() ? std::nullopt : std::optional<std::int32_t>(konto.toInt());
+}
+
+QString buchungstextMitRechnung(const QString& text, const QString& rechnungsnummer)
+{
+    if (!rechnungsnummer.isEmpty() && text.contains(rechnungsnummer))
+        return text;
+    const QString mitNummer = QStringLiteral("Rechnung-Nr.: ") + rechnungsnummer;
+    return (text.isEmpty() ? mitNummer : mitNummer + QLatin1Char(' ') + text).left(30);
+}
+
+} // namespace zv::kasse

@@ -1,0 +1,103 @@
+#pragma once
+
+// The invoices that "Rechnungen übernehmen" offers for booking, read from the firm's documents, and
+// what an invoice proposes for its booking.
+
+#include "app/state/global_state.h"
+#include "documents/store/beleg_summen.h"
+#include "platform/db/database/database.h"
+#include "platform/format/decimal.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace zv::kasse
+{
+
+// The choice of RechnAusw2.
+struct Rechnungsauswahl {
+    int vonSortDatum = 0; // yyyymmdd
+    int bisSortDatum = 0;
+    bool nurBezahlte = false;
+    QString zahlungsweg; // empty: any payment way; else matched as it stands
+};
+
+// One invoice as the takeover lists it (dates "dd.mm.yyyy", totals as stored).
+struct Rechnungszeile {
+    QString rechnungsdatum;
+    QString rechnungsnummer;
+    QString kundennummer;
+    QString anschrift1;
+    QString anschrift3;
+    QString anschrift4;
+    QString summeNetto;
+    QString summeBrutto; // the amount still due: the gross total less the partial payments
+    QString zahlungsdatum;
+    std::array<QString, 3> teilzahlungen;
+};
+
+// The orders and invoices (VendrakArt 2) whose R_SortDatum lies in the period, only the paid ones
+// when asked, only those of the payment way when one is given, as a Jet filter of Rechnung_Tabelle
+// (the payment way a quoted literal, bound as a value when the filter is translated), and their
+// order: by invoice date and number.
+struct Rechnungsfilter {
+    QString filter;
+    QString sortierung;
+};
+Rechnungsfilter rechnungsFilter(const Rechnungsauswahl& auswahl);
+
+// The fields of Rechnung_Tabelle an invoice is read from: Rechnungsdatum, Rechnungsnummer,
+// Kundennummer, Anschrift1, Anschrift3, Anschrift4, SummeBrutto (the first seven as the takeover
+// shows them), SummeNetto, Zahlungsdatum and the three partial payments.
+const QStringList& rechnungsFelder();
+// The invoice of one row, `wert` giving the row's value of a field.
+Rechnungszeile rechnungAusZeile(const std::function<QVariant(const QString& feld)>& wert);
+
+// The tax part an invoice proposes for the amount still due: the invoice's VAT (gross total less
+// net total, the gross total being the amount due plus the partial payments), for a partly paid
+// invoice the share of the amount due, to the cent; as plain number text ("19", "15,97"). Empty
+// when the invoice has no net total or no VAT. Raises ConversionError 13 for a total that is no
+// number.
+QString steueranteilDerRechnung(const Rechnungszeile& rechnung);
+
+// The totals of a stored invoice by the documents' rule for sums, over its stored positions (none: no
+// rate). Raises ConversionError 13 for a stored amount that is no number.
+belege::Belegsummen summenDerRechnung(db::Database& firmenDB, const QString& rechnungsnummer);
+
+// One of the bookings an invoice of several VAT rates is taken over as: a rate's share of the amount.
+struct Satzanteil {
+    format::Decimal satz;   // per cent
+    format::Decimal betrag; // gross
+    format::Decimal mwst;
+};
+
+// The amount `betrag` booked for an invoice (the amount still due, or what the user put in its
+// place) split over its VAT rates: each rate's gross (its positions' net plus the rate's VAT) and VAT
+// in the proportion of `betrag` to the invoice's gross total, to the cent; the last rate takes what
+// the others leave, so that the amounts add up to `betrag` and the VAT to the invoice's VAT share of
+// it. `haupt`, when it is one of the rates, comes first, else the rate of the largest gross; the
+// others follow by rate. Empty for an
+// invoice of fewer than two rates or without a gross total: it is one booking.
+std::vector<Satzanteil> teileNachSaetzen(const belege::Belegsummen& summen, const format::Decimal& betrag,
+                                         std::optional<format::Decimal> haupt = std::nullopt);
+
+// The row of the rate list for a rate: the first named row of `saetze` whose rate it is (0 % the
+// row "steuerfrei"); none when no row has it.
+std::optional<int> steuerzeileVon(const format::Decimal& satz,
+                                  const std::array<Steuersatz_Eintrag, 10>& saetze);
+// The rate of a row of `saetze`; none for a row without a name or a rate that is no number.
+std::optional<format::Decimal> satzDerZeile(int zeile, const std::array<Steuersatz_Eintrag, 10>& saetze);
+
+// The income account proposed for the bookings of a rate row: the lowest-numbered account of kind
+// "E" with that row. Throws db::DbError.
+std::optional<std::int32_t> erloeskontoVon(db::Database& firmenDB, int steuerzeile);
+
+// The booking text of each booking of a split invoice: the text when it names the invoice, else
+// "Rechnung-Nr.: " and the number before it, cut to the 30 characters of the field.
+QString buchungstextMitRechnung(const QString& text, const QString& rechnungsnummer);
+
+} // namespace zv::kasse

@@ -1,0 +1,115 @@
+#include "documents/editor/Abschlag.h"
+
+#include "app/state/global_state.h"
+#include "documents/store/abschlag_rechnung.h"
+#include "documents/store/positions_betraege.h"
+#include "platform/format/format_mask.h"
+#include "platform/ui/editing/key_navigation.h"
+#include "platform/ui/messages/message_box.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace zv
+{
+
+Abschlag::Abschlag(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Abschlag"));
+    setWindowTitle(QStringLiteral("Abschlagzahlung"));
+    auto* raster = new QGridLayout(this);
+    const char* beschriftungen[3] = {"Bruttopreis:", "Umsatzsteuer:", "Nettopreis:"};
+    const int laengen[3] = {10, 5, 10};
+    for (int i = 0; i < 3; ++i) {
+        auto* box = new QLineEdit(this);
+        box->setMaxLength(laengen[i]);
+        box->setObjectName(QStringLiteral("Text1_%1").arg(i));
+        raster->addWidget(new QLabel(QString::fromUtf8(beschriftungen[i]), this), i, 0);
+        raster->addWidget(box, i, 1);
+        Text1[static_cast<std::size_t>(i)] = box;
+    }
+    Text1[2]->setEnabled(false);
+    ui::markAsNumberField(Text1[0]);
+    ui::markAsNumberField(Text1[1]);
+    Text1_3 = new QPlainTextEdit(this);
+    Text1_3->setObjectName(QStringLiteral("Text1_3"));
+    raster->addWidget(new QLabel(QStringLiteral("Textbaustein"), this), 3, 0);
+    raster->addWidget(Text1_3, 3, 1);
+    Command1 = new QPushButton(QStringLiteral("Ü&bernehmen"), this);
+    Command2 = new QPushButton(QStringLiteral("&Abbrechen"), this);
+    Command1->setAutoDefault(false);
+    Command2->setAutoDefault(false);
+    raster->addWidget(Command1, 4, 0);
+    raster->addWidget(Command2, 4, 1);
+    ui::installKeyNavigation(this);
+    connect(Text1[0], &QLineEdit::editingFinished, this, [this] { betragVerlassen(0); });
+    connect(Text1[1], &QLineEdit::editingFinished, this, [this] { betragVerlassen(1); });
+    connect(Command1, &QPushButton::clicked, this, [this] { uebernehmen(); });
+    connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Abschlag::betragVerlassen(int index)
+{
+    QLineEdit* box = Text1[static_cast<std::size_t>(index)];
+    const QString text = box->text().trimmed();
+    if (text.isEmpty())
+        return;
+    const auto zahl = format::Decimal::parse(text);
+    if (!zahl) {
+        box->clear();
+        return;
+    }
+    if (*zahl >= format::Decimal(index == 0 ? 1'000'000 : 100)) {
+        ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
+        box->clear();
+        box->setFocus();
+        return;
+    }
+    box->setText(format::Format(*zahl, QStringLiteral("#,##0.00")));
+    if (index == 1)
+        rechne();
+}
+
+// The net amount, and the text while the user has not written one of their own.
+void Abschlag::rechne()
+{
+    const auto abschlag = belege::berechneAbschlag(Text1[0]->text(), Text1[1]->text(), G().Homewaehrung,
+                                                   belege::aktuellerPreismodus().brutto);
+    if (!abschlag)
+        return;
+    Text1[2]->setText(abschlag->nettoText);
+    if (Text1_3->toPlainText().trimmed().isEmpty() || Text1_3->toPlainText() == automatischerText_) {
+        Text1_3->setPlainText(abschlag->text);
+        automatischerText_ = abschlag->text;
+    }
+}
+
+void Abschlag::uebernehmen()
+{
+    const auto pruefe = [](bool fehlt, QWidget* box, const char* meldung) {
+        if (!fehlt)
+            return false;
+        ui::information(QString::fromUtf8(meldung));
+        box->setFocus();
+        return true;
+    };
+    if (pruefe(Text1[0]->text().isEmpty(), Text1[0], "Zuerst einen Betrag eingeben") ||
+        pruefe(Text1[1]->text().isEmpty(), Text1[1], "Zuerst eine Zahl eingeben") ||
+        pruefe(!format::Decimal::parse(Text1[0]->text()), Text1[0], "Ungültige Betragangabe") ||
+        pruefe(!format::Decimal::parse(Text1[1]->text()), Text1[1], "Ungültige Zahl"))
+        return;
+    rechne();
+    if (pruefe(Text1_3->toPlainText().trimmed().isEmpty(), Text1_3, "Zuerst einen Text eingeben"))
+        return;
+    const auto abschlag = belege::berechneAbschlag(Text1[0]->text(), Text1[1]->text(), G().Homewaehrung,
+                                                   belege::aktuellerPreismodus().brutto);
+    if (!abschlag)
+        return;
+    uebergabe_ = {Text1_3->toPlainText(), abschlag->positionspreis, Text1[1]->text()};
+    accept();
+}
+
+} // namespace zv

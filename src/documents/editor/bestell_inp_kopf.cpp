@@ -1,0 +1,172 @@
+// The header page of the document editor: moving between the pages, the entry rules of the header
+// boxes, the default message, the save.
+#include "documents/editor/BestellInp.h"
+
+#include "app/dialogs/datumsfeld.h"
+#include "app/state/firm_session.h"
+#include "app/state/global_state.h"
+#include "documents/store/arbeitstabelle.h"
+#include "documents/store/beleg_speichern.h"
+#include "documents/store/beleg_summen.h"
+#include "documents/editor/eingabe_vorschau.h"
+#include "documents/store/mitteilung_text.h"
+#include "documents/store/positions_betraege.h"
+#include "platform/format/date_text.h"
+#include "platform/format/format_mask.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/input_hint.h"
+#include "platform/ui/messages/message_box.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+namespace zv
+{
+
+void BestellInp::zeigeVorschau()
+{
+    if (!belege::arbeitstabelleHatZeilen(firmenDatenbank())) {
+        ui::information(QStringLiteral("Zmindest eine Bestellung muß eingegeben werden"));
+        return;
+    }
+    const GlobalState& g = G();
+    const belege::Belegkopf kopfseite = kopfAusMaske();
+    belege::Eingabekopf kopf{.belegArt = g.Beleg_Art,
+                             .anschrift = kopfseite.anschrift,
+                             .kundennummer = g.Akt_Kundennummer,
+                             .waehrung = g.Homewaehrung,
+                             .summeNetto = Label10[0]->text(),
+                             .summeBrutto = Label10[2]->text(),
+                             .teilzahlungBrutto = kopfseite.teilzahlungBrutto,
+                             .teilzahlungText = kopfseite.teilzahlungText};
+    if (!belege::zeigeEingabevorschau(this, kopf))
+        ui::information(QStringLiteral("Die Vorschau ist noch nicht verfügbar."));
+}
+
+void BestellInp::datumVerlassen(int index)
+{
+    verlasseDatumsbox(static_cast<QLineEdit*>(Text5(index)));
+}
+
+void BestellInp::teilzahlungVerlassen(int index)
+{
+    auto* box = static_cast<QLineEdit*>(Text5(index));
+    const QString text = box->text().trimmed();
+    if (!text.isEmpty()) {
+        const auto zahl = format::Decimal::parse(text);
+        if (!zahl) {
+            ui::explainInput(box, QStringLiteral("\"%1\" ist kein Betrag: eine Teilzahlung wird als Zahl "
+                                                 "eingegeben, zum Beispiel 100,00.")
+                                      .arg(text));
+            box->clear();
+        } else if (*zahl >= format::Decimal(1'000'000)) {
+            ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
+            box->clear();
+            box->setFocus();
+        } else {
+            box->setText(format::Format(*zahl, belege::aktuellerPreismodus().formatPreis));
+        }
+    }
+    ui::runTrapped([this] {
+        const belege::Belegsummen summen = belege::berechneArbeitssummen(
+            firmenDatenbank(), {textOf(Text5(11)), textOf(Text5(13)), textOf(Text5(15))});
+        Label10[2]->setText(belege::summenText(summen.faellig));
+    });
+}
+
+void BestellInp::bezahltGeaendert()
+{
+    setTextOf(Text5(8), QString());
+    auto* weg = static_cast<QComboBox*>(Text5(9));
+    weg->setCurrentIndex(-1);
+    weg->setEditText(QString());
+    Text5(8)->setEnabled(Check5->isChecked());
+    weg->setEnabled(Check5->isChecked());
+}
+
+void BestellInp::anschriftGewaehlt()
+{
+    zeigeUebergebeneAnschrift(Text6, !Option6[0]->isChecked());
+}
+
+belege::Belegkopf BestellInp::kopfAusMaske() const
+{
+    belege::Belegkopf k;
+    k.bestelldatum = textOf(Text5(0));
+    k.rechnungsdatum = textOf(Text5(1));
+    k.nummer = textOf(Text5(2));
+    k.zahlungsziel = textOf(Text5(3));
+    k.lieferbedingung = textOf(Text5(4));
+    k.versandart = textOf(Text5(5));
+    k.zahlungsbedingung = textOf(Text5(6));
+    const auto* verkaeufer = static_cast<const QComboBox*>(Text5(7));
+    if (verkaeufer->currentIndex() >= 0 &&
+        static_cast<std::size_t>(verkaeufer->currentIndex()) < List1.size()) {
+        k.verkaeufer = verkaeufer->currentText();
+        k.verkaeuferGuid = List1[static_cast<std::size_t>(verkaeufer->currentIndex())];
+    }
+    k.bezahlt = Check5->isChecked();
+    k.zahlungsdatum = textOf(Text5(8));
+    k.zahlungsweg = textOf(Text5(9));
+    k.mitteilung = textOf(Text5(10));
+    for (std::size_t i = 0; i < 3; ++i) {
+        k.teilzahlungBrutto[i] = textOf(Text5(11 + 2 * static_cast<int>(i)));
+        k.teilzahlungText[i] = textOf(Text5(12 + 2 * static_cast<int>(i)));
+    }
+    for (std::size_t i = 0; i < 4; ++i)
+        k.anschrift[i] = Text6[i]->text();
+    return k;
+}
+
+void BestellInp::speichereBeleg()
+{
+    ui::runTrapped([this] {
+        const belege::Belegkopf kopf = kopfAusMaske();
+        const auto ergebnis = belege::speichereBeleg(firmenDatenbank(), auftrag_, kopf, G().Homewaehrung);
+        if (const auto* ablehnung = std::get_if<belege::Ablehnung>(&ergebnis)) {
+            ui::showOutcome(*ablehnung, ablehnung->field >= 0 ? Text5(ablehnung->field) : nullptr,
+                            ui::MessageIcon::Information);
+            return;
+        }
+        const QString nummer = std::get<belege::Gespeichert>(ergebnis).nummer;
+        setTextOf(Text5(2), nummer);
+        G().Akt_Belegnummer = nummer;
+        if (auftrag_.bearbeiten)
+            G().Beleg_Nummer = nummer;
+        schliesse(1);
+    });
+}
+
+void BestellInp::Load_Mitteilung_Text()
+{
+    ui::runTrapped([this] {
+        if (const auto text = belege::liesMitteilung(G().AppPfad))
+            setTextOf(Text5(10), *text);
+    });
+}
+
+void BestellInp::Save_Mitteilung_Text()
+{
+    ui::runTrapped([this] {
+        belege::speichereMitteilung(G().AppPfad, textOf(Text5(10)));
+        ui::information(QStringLiteral("Text gespeichert"));
+    });
+}
+
+void BestellInp::loescheMitteilungsvorgabe()
+{
+    ui::runTrapped([] {
+        if (belege::loescheMitteilung(G().AppPfad))
+            ui::showMessage({.text = QStringLiteral("Text gelöscht"), .icon = ui::MessageIcon::Warning});
+        else
+            ui::showMessage(
+                {.text = QStringLiteral("Datei nicht gefunden"), .icon = ui::MessageIcon::Warning});
+    });
+}
+
+} // namespace zv

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "documents/store/belegkopf.h"
+#include "platform/db/database/database.h"
+
+// Opening a stored document into the work table and abandoning an entry, each as one transaction,
+// so that the stored document and the stock are always as they were before the editor opened.
+namespace zv::belege
+{
+
+// For an edit (or a quote taken over): the work table holds the stored positions.
+void ladeZumBearbeiten(db::Database& db, const QString& nummer);
+// For a duplicate: the work table holds the model's positions, their stock already taken. Gives the
+// number of take-outs that left their article below its minimum stock, one warning each.
+[[nodiscard]] int ladeAlsDuplikat(db::Database& db, const QString& nummer);
+
+// Gives back the stock of every position in the work table; when a stored document was being
+// edited, puts its stored positions back into the work table and takes their stock again.
+void brichBelegAb(db::Database& db, const Belegauftrag& auftrag);
+
+} // namespace zv::belege

@@ -1,0 +1,81 @@
+#include "documents/store/positions_betraege.h"
+
+#include "app/state/global_state.h"
+#include "platform/format/format_mask.h"
+
+namespace zv::belege
+{
+
+using format::Decimal;
+
+Preismodus aktuellerPreismodus()
+{
+    Preismodus modus;
+    modus.brutto = G().Fakturierungsart == QStringLiteral("Brutto");
+    if (!G().Format_Preis.isEmpty())
+        modus.formatPreis = G().Format_Preis;
+    return modus;
+}
+
+Positionsbetraege berechnePositionsbetraege(const Decimal& menge, const Decimal& einzelpreis,
+                                            const Decimal& mwstProzent, const Decimal& rabattProzent,
+                                            bool bruttoModus)
+{
+    const Decimal hundert(100);
+    Decimal preis = einzelpreis;
+    if (rabattProzent > Decimal())
+        preis = einzelpreis - (einzelpreis * rabattProzent) / hundert;
+    if (bruttoModus)
+        return {menge * ((preis * hundert) / (mwstProzent + hundert)), menge * preis};
+    return {menge * preis, menge * (preis + (mwstProzent * preis) / hundert)};
+}
+
+std::optional<QString> einzelpreisText(const Decimal& preis, const QString& formatPreis)
+{
+    const QString text = format::Format(preis, formatPreis);
+    if (text.size() > kEinzelpreisLaenge)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> prozentText(const Decimal& prozent)
+{
+    const QString text = format::Format(prozent, QStringLiteral("#,##0.00"));
+    if (text.size() > kProzentLaenge)
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> gesamtpreisText(const Decimal& betrag, bool eigenerModus, const QString& formatPreis)
+{
+    if (eigenerModus) {
+        const QString text = format::Format(betrag, formatPreis);
+        if (text.size() > kGesamtpreisLaenge)
+            return std::nullopt;
+        return text;
+    }
+    for (int stellen = Decimal::Places; stellen >= 2; --stellen) {
+        const QString text = betrag.rounded(stellen).toText();
+        if (text.size() <= kGesamtpreisLaenge)
+            return text;
+    }
+    return std::nullopt;
+}
+
+Decimal grenzeFuerFormat(const QString& format)
+{
+    const qsizetype punkt = format.indexOf(QLatin1Char('.'));
+    const qsizetype stellen = punkt < 0 ? 0 : format.size() - punkt - 1;
+    switch (stellen) {
+    case 3:
+        return Decimal(100'000);
+    case 4:
+        return Decimal(10'000);
+    case 5:
+        return Decimal(1'000);
+    default:
+        return Decimal(1'000'000);
+    }
+}
+
+} // namespace zv::belege

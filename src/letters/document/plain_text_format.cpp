@@ -1,0 +1,84 @@
+#include "letters/document/plain_text_format.h"
+
+#include "letters/document/document_walk.h"
+#include "letters/document/letter_document.h"
+#include "platform/runtime/text_file.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextTable>
+
+namespace zv::briefe
+{
+namespace
+{
+
+class TextWriter : public DocumentVisitor
+{
+  public:
+    explicit TextWriter(const FieldTable& fields) : fields_(fields) {}
+    QString text;
+
+    void paragraph(const QTextBlock& block) override
+    {
+        if (cellDepth_ > 0 && !firstInCell_)
+            text += QLatin1Char(' ');
+        firstInCell_ = false;
+        for (const TextRun& run : paragraphRuns(block)) {
+            if (run.kind == TextRun::Kind::Text) {
+                QString piece = run.text;
+                piece.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+                piece.replace(QChar::Nbsp, QLatin1Char(' '));
+                text += piece;
+            } else if (run.kind == TextRun::Kind::Field) {
+                text += fields_.shownText(fieldId(run.format), fieldFlags(run.format));
+            }
+        }
+        if (cellDepth_ == 0)
+            text += QStringLiteral("\r\n");
+    }
+    void beginTable(const QTextTable&) override {}
+    void beginCell(const QTextTable&, const QTextTableCell& cell) override
+    {
+        if (cellDepth_++ == 0 && cell.column() > 0)
+            text += QLatin1Char('\t');
+        firstInCell_ = true;
+    }
+    void endCell(const QTextTable& table, const QTextTableCell& cell) override
+    {
+        if (--cellDepth_ == 0 && cell.column() + cell.columnSpan() >= table.columns())
+            text += QStringLiteral("\r\n");
+    }
+    void endTable(const QTextTable&) override {}
+
+  private:
+    const FieldTable& fields_;
+    int cellDepth_ = 0;
+    bool firstInCell_ = false;
+};
+
+} // namespace
+
+QByteArray writePlainText(const LetterDocument& letter)
+{
+    TextWriter writer(letter.fields());
+    walkDocument(letter.body(), writer);
+    QString text = writer.text;
+    if (text.endsWith(QStringLiteral("\r\n")))
+        text.chop(2);
+    // Windows-1252 could read back as other characters ("Gruß“" is valid UTF-8); UTF-8 behind its
+    // byte-order mark reads back as written, here and in any editor.
+    return runtime::encodeTextMarked(text);
+}
+
+void readPlainText(const QByteArray& bytes, LetterDocument& letter)
+{
+    QString text = runtime::decodeText(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.remove(QChar::ObjectReplacementCharacter);
+    text.remove(QChar::Null);
+    QTextCursor(&letter.body()).insertText(text);
+}
+
+} // namespace zv::briefe

@@ -1,0 +1,75 @@
+#include "masterdata/articles/artikel_bewegung.h"
+
+#include "app/state/global_state.h"
+#include "masterdata/kinds/artikel_regeln.h"
+#include "masterdata/form/eingabeboxen.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
+#include "platform/ui/editing/record_editor_fields.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <utility>
+
+namespace zv::artikel
+{
+
+Bestandsbewegung::Bestandsbewegung(QWidget& fenster, std::function<bool()> inHand, QLineEdit* bestandsbox)
+    : QObject(&fenster), inHand_(std::move(inHand)), bewegung_(new QLineEdit(&fenster)),
+      neuerBestand_(new QLineEdit(&fenster)), bestandsbox_(bestandsbox)
+{
+    bestandsbox_->installEventFilter(this);
+    bewegung_->setObjectName(QStringLiteral("Text2"));
+    bewegung_->setMaxLength(maximaleLaenge(Bewegungsbox));
+    ui::selectTextOnEntry(bewegung_);
+    connect(bewegung_, &QLineEdit::textChanged, this, [this] { geaendert(); });
+    neuerBestand_->setObjectName(QStringLiteral("Text3"));
+    neuerBestand_->setMaxLength(12);
+}
+
+QString Bestandsbewegung::neuerBestand() const
+{
+    return neuerBestand_->text();
+}
+
+void Bestandsbewegung::leere()
+{
+    const bool leerte = std::exchange(leert_, true);
+    bewegung_->clear();
+    neuerBestand_->clear();
+    leert_ = leerte;
+}
+
+void Bestandsbewegung::schalte(bool eingabe)
+{
+    bewegung_->setEnabled(eingabe);
+    neuerBestand_->setEnabled(false);
+}
+
+bool Bestandsbewegung::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == bestandsbox_ && event->type() == QEvent::MouseButtonPress && inHand_()) {
+        ui::showMessage({.text = QStringLiteral("Den Bestand bitte über 'Zugang/Abgang' eingeben")});
+        bewegung_->setFocus();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Bestandsbewegung::geaendert()
+{
+    if (leert_ || !inHand_()) {
+        return;
+    }
+    ui::runTrapped([this] {
+        const NeuerBestand bestand =
+            artikel::neuerBestand(bestandsbox_->text(), bewegung_->text(), G().Format_Menge);
+        if (bestand.zuGross) {
+            zahlZuGross(bewegung_);
+        } else if (bestand.text) {
+            neuerBestand_->setText(*bestand.text);
+        }
+    });
+}
+
+} // namespace zv::artikel

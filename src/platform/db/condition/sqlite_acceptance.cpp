@@ -1,0 +1,75 @@
+#include "platform/db/condition/sqlite_acceptance.h"
+
+#include "platform/db/core/german_collation.h"
+#include "platform/db/condition/jet_condition.h"
+#include "platform/db/core/schema_names.h"
+#include "platform/db/core/sql_name.h"
+
+#include <QSet>
+#include <memory>
+#include <sqlite3.h>
+
+namespace zv::db::detail
+{
+
+namespace
+{
+
+// SQLite refuses statements nested too deeply for its parser or its expression trees. Whether it
+// takes a condition is found out once, by preparing it on a scratch table of this thread that has
+// the columns it reads, in the two shapes the record sets use: over a table and over a SELECT.
+class ScratchTable
+{
+  public:
+    ScratchTable() : handle_(nullptr, sqlite3_close)
+    {
+        sqlite3* handle = nullptr;
+        sqlite3_open_v2(":memory:", &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        handle_.reset(handle);
+        registerGermanCollation(handle);
+        registerJetFunctions(handle);
+        sqlite3_exec(handle, "CREATE TABLE scratch (zv_key)", nullptr, nullptr, nullptr);
+    }
+
+    bool accepts(const QString& condition, const QStringList& columns)
+    {
+        for (const QString& column : columns) {
+            if (!columns_.contains(column.toLower())) {
+                run(QStringLiteral("ALTER TABLE scratch ADD COLUMN ") + quotedName(column));
+                columns_.insert(column.toLower());
+            }
+        }
+        const QString where = QStringLiteral(" WHERE (") + condition + QLatin1Char(')');
+        return prepares(QStringLiteral("SELECT 1 FROM scratch") + where + QStringLiteral(" AND rowid = ?")) &&
+               prepares(QStringLiteral("SELECT zv_key FROM (SELECT rowid AS zv_key, * FROM scratch)") +
+                        where + QStringLiteral(" ORDER BY zv_key"));
+    }
+
+  private:
+    void run(const QString& sql)
+    {
+        sqlite3_exec(handle_.get(), sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    }
+    bool prepares(const QString& sql)
+    {
+        const QByteArray utf8 = sql.toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        const int rc =
+            sqlite3_prepare_v2(handle_.get(), utf8.constData(), int(utf8.size()), &statement, nullptr);
+        sqlite3_finalize(statement);
+        return rc == SQLITE_OK;
+    }
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
+    QSet<QString> columns_; // lower case
+};
+
+} // namespace
+
+bool sqliteAcceptsCondition(const QString& condition, const QStringList& columns)
+{
+    static thread_local ScratchTable scratch;
+    return scratch.accepts(condition, columns);
+}
+
+} // namespace zv::db::detail

@@ -1,0 +1,85 @@
+#include "platform/db/core/date_text.h"
+
+#include <QDate>
+#include <QTime>
+
+namespace zv::db::detail
+{
+
+QByteArray dateText(const QVariant& value)
+{
+    // No QDateTime is built here: each one asks the time-zone files, which is slow in loops.
+    QDate date;
+    QTime time(0, 0);
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        date = value.toDate();
+        break;
+    case QMetaType::QTime:
+        date = QDate(1899, 12, 30);
+        time = value.toTime();
+        break;
+    default: {
+        const QDateTime moment = value.toDateTime();
+        date = moment.date();
+        time = moment.time();
+        break;
+    }
+    }
+    if (!date.isValid() || !time.isValid() || date.year() < 1 || date.year() > 9999)
+        return {};
+    QByteArray text("0000-00-00 00:00:00", 19);
+    char* out = text.data();
+    const auto put = [out](int at, int value, int digits) {
+        for (int i = at + digits - 1; i >= at; --i, value /= 10)
+            out[i] = char('0' + value % 10);
+    };
+    put(0, date.year(), 4);
+    put(5, date.month(), 2);
+    put(8, date.day(), 2);
+    put(11, time.hour(), 2);
+    put(14, time.minute(), 2);
+    put(17, time.second(), 2);
+    return text;
+}
+
+namespace
+{
+
+bool readNumber(const char* text, int from, int digits, int& out)
+{
+    out = 0;
+    for (int i = from; i < from + digits; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        out = out * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+} // namespace
+
+QDateTime parseDateText(const char* text, int size)
+{
+    // "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS"
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (size != 10 && size != 19)
+        return {};
+    if (!readNumber(text, 0, 4, year) || text[4] != '-' || !readNumber(text, 5, 2, month) || text[7] != '-' ||
+        !readNumber(text, 8, 2, day))
+        return {};
+    if (size == 19 &&
+        (text[10] != ' ' || !readNumber(text, 11, 2, hour) || text[13] != ':' ||
+         !readNumber(text, 14, 2, minute) || text[16] != ':' || !readNumber(text, 17, 2, second)))
+        return {};
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second);
+    if (!date.isValid() || !time.isValid())
+        return {};
+    // A stored date is a wall-clock time without a zone: kept as it is, not converted through the
+    // local zone (which costs a look at the time-zone file per value and moves the times of the
+    // hour skipped when summer time starts).
+    return QDateTime(date, time, Qt::UTC);
+}
+
+} // namespace zv::db::detail

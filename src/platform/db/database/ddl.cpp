@@ -1,0 +1,178 @@
+// Schema definition and schema reading of Database.
+#include "platform/db/database/database.h"
+
+#include "platform/db/core/column_rules.h"
+#include "platform/db/core/german_collation.h"
+#include "platform/db/core/schema_names.h"
+#include "platform/db/statement/schema_reader.h"
+#include "platform/db/core/sql_name.h"
+#include "platform/db/statement/statement_cache.h"
+
+namespace zv::db
+{
+
+using namespace detail;
+
+namespace
+{
+
+QString columnDefinition(const FieldDef& field)
+{
+    const QString name = checkedName(field.name);
+    QString definition = name + QLatin1Char(' ') + declaredType(field);
+    if (field.type == FieldType::Text || field.type == FieldType::Memo)
+        definition += QStringLiteral(" COLLATE ") + QLatin1String(kGermanCollation);
+    return definition + columnConstraints(field, name);
+}
+
+// "A;-B" as an SQL column list with the table's own spelling of each field.
+QString indexColumns(const std::vector<FieldDef>& fields, const QString& fieldsText)
+{
+    QStringList columns;
+    for (QString part : fieldsText.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        part = part.trimmed();
+        bool descending = false;
+        if (part.startsWith(QLatin1Char('-')) || part.startsWith(QLatin1Char('+'))) {
+            descending = part.startsWith(QLatin1Char('-'));
+            part = part.mid(1).trimmed();
+        }
+        const auto field = std::find_if(fields.begin(), fields.end(),
+                                        [&](const FieldDef& f) { return sameName(f.name, part); });
+        if (field == fields.end())
+            throw jetError(err::ItemNotFound, part);
+        columns << quotedName(field->name) + (descending ? QStringLiteral(" DESC") : QString());
+    }
+    if (columns.isEmpty())
+        throw jetError(err::General, QStringLiteral("index without fields"));
+    return columns.join(QStringLiteral(", "));
+}
+
+// "A; -b" and "a;-B" name the same index columns.
+bool sameIndexFields(const QString& a, const QString& b)
+{
+    const auto parts = [](const QString& fields) {
+        QStringList list;
+        for (const QString& part : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            QString field = part.trimmed();
+            if (field.startsWith(QLatin1Char('+')))
+                field = field.mid(1).trimmed();
+            else if (field.startsWith(QLatin1Char('-')))
+                field = QLatin1Char('-') + field.mid(1).trimmed();
+            list << field;
+        }
+        return list;
+    };
+    const QStringList left = parts(a);
+    const QStringList right = parts(b);
+    if (left.size() != right.size())
+        return false;
+    for (qsizetype i = 0; i < left.size(); ++i) {
+        if (!sameName(left[i], right[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void Database::createTable(const TableDef& table)
+{
+    requireOpen();
+    const QString name = checkedName(table.name);
+    if (findTable(handle_, table.name))
+        throw jetError(err::TableExists, table.name);
+    if (table.fields.empty())
+        throw jetError(err::General, QStringLiteral("table without fields: ") + table.name);
+    QStringList columns;
+    for (std::size_t i = 0; i < table.fields.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (sameName(table.fields[i].name, table.fields[j].name))
+                throw jetError(err::General, QStringLiteral("field defined twice: ") + table.fields[i].name);
+        }
+        columns << columnDefinition(table.fields[i]);
+    }
+    Transaction transaction(*this);
+    execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(name, columns.join(QStringLiteral(", "))));
+    for (const QString& trigger : emptyTextTriggers(table.name, table.fields))
+        execute(trigger);
+    for (const IndexDef& index : table.indexes)
+        createIndex(table.name, index);
+    transaction.commit();
+}
+
+void Database::createIndex(const QString& table, const IndexDef& index, bool extra)
+{
+    requireOpen();
+    const QString realTable = requireTable(handle_, table, err::TableNotFound);
+    if (!isValidName(index.name))
+        throw jetError(err::InvalidName, index.name);
+    for (const IndexEntry& existing : readIndexes(handle_, realTable)) {
+        if (existing.extra == extra && sameName(existing.def.name, index.name))
+            throw jetError(err::IndexExists, index.name);
+    }
+    const QString sqliteName =
+        extra ? extraIndexName(realTable, index.name) : schemaIndexName(realTable, index.name);
+    const QString columns = indexColumns(readFields(handle_, realTable), index.fields);
+    execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+                .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), quotedName(sqliteName),
+                     quotedName(realTable), columns));
+}
+
+bool Database::ensureExtraIndex(const QString& table, const IndexDef& index)
+{
+    requireOpen();
+    const QString realTable = requireTable(handle_, table, err::TableNotFound);
+    for (const IndexEntry& existing : readIndexNames(handle_, realTable)) {
+        if (!existing.extra || !sameName(existing.def.name, index.name))
+            continue;
+        if (existing.def.unique == index.unique &&
+            sameIndexFields(indexFieldsText(handle_, existing.sqliteName), index.fields))
+            return false;
+        Transaction transaction(*this);
+        execute(QStringLiteral("DROP INDEX %1").arg(quotedName(existing.sqliteName)));
+        createIndex(table, index, true);
+        transaction.commit();
+        return true;
+    }
+    createIndex(table, index, true);
+    return true;
+}
+
+bool Database::tableExists(const QString& table) const
+{
+    requireOpen();
+    return findTable(handle_, table, statements_->pool()).has_value();
+}
+
+QStringList Database::tableNames() const
+{
+    requireOpen();
+    return listTables(handle_);
+}
+
+TableInfo Database::tableInfo(const QString& table) const
+{
+    requireOpen();
+    TableInfo info;
+    info.name = requireTable(handle_, table, err::ItemNotFound);
+    info.fields = readFields(handle_, info.name);
+    for (IndexEntry& entry : readIndexes(handle_, info.name)) {
+        if (!entry.extra)
+            info.indexes.push_back(std::move(entry.def));
+    }
+    return info;
+}
+
+std::vector<FieldDef> Database::tableFields(const QString& table) const
+{
+    requireOpen();
+    return readFields(handle_, requireTable(handle_, table, err::ItemNotFound));
+}
+
+QString Database::sqliteIndexName(const QString& table, const QString& originalName) const
+{
+    requireOpen();
+    return requireIndex(handle_, requireTable(handle_, table, err::ItemNotFound), originalName).sqliteName;
+}
+
+} // namespace zv::db

@@ -1,0 +1,439 @@
+#include "platform/db/recordset/keyset_recordset.h"
+
+#include "platform/db/core/db_error.h"
+#include "platform/db/condition/jet_condition.h"
+#include "platform/db/core/schema_names.h"
+#include "platform/db/core/sql_name.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <sqlite3.h>
+
+namespace zv::db::detail
+{
+
+ColumnLookup RecordSource::storedColumns() const
+{
+    return [columns = columns](const QString& name) -> std::optional<ColumnRef> {
+        for (const SourceColumn& column : columns) {
+            if (sameName(column.name, name))
+                return ColumnRef{column.column, column.type};
+        }
+        return std::nullopt;
+    };
+}
+
+namespace
+{
+
+QStringList quotedColumns(const std::vector<SourceColumn>& columns)
+{
+    QStringList names;
+    for (const SourceColumn& column : columns)
+        names << quotedName(column.column);
+    return names;
+}
+
+} // namespace
+
+KeysetRecordset::KeysetRecordset(sqlite3* handle, RecordSource source)
+    : handle_(handle), source_(std::move(source)),
+      rows_(handle_, source_.tableSql, quotedColumns(source_.columns), std::move(source_.rowStatement),
+            source_.statements)
+{
+    for (std::size_t i = 0; i < source_.columns.size(); ++i) {
+        const QString folded = source_.columns[i].name.toCaseFolded();
+        if (!byFoldedName_.contains(folded)) {
+            byFoldedName_.insert(folded, int(i));
+            byName_.insert(source_.columns[i].name, int(i));
+        }
+    }
+    loadKeys();
+}
+
+KeysetRecordset::~KeysetRecordset()
+{
+    rows_.release();
+    if (reader_)
+        reader_->release();
+    insert_ = Statement();
+    remove_ = Statement();
+    updates_.clear();
+    if (!source_.dropOnClose.isEmpty())
+        sqlite3_exec(handle_, source_.dropOnClose.toUtf8().constData(), nullptr, nullptr, nullptr);
+}
+
+// Find.
+
+const std::vector<std::int64_t>& KeysetRecordset::matchingKeys(const QString& jetCondition)
+{
+    const FileState now = FileState::of(handle_);
+    if (jetCondition == matches_.condition && now == matches_.state)
+        return matches_.rows;
+
+    const SqlFragment condition = translateJetCondition(jetCondition, source_.storedColumns());
+    const QString where =
+        condition.sql.isEmpty() ? QStringLiteral("1") : QLatin1Char('(') + condition.sql + QLatin1Char(')');
+    Statement statement(handle_,
+                        QStringLiteral("SELECT rowid FROM %1 WHERE %2").arg(source_.tableSql, where));
+    statement.bindAll(condition.params);
+    matches_.rows.clear();
+    while (statement.step())
+        matches_.rows.push_back(statement.int64(0));
+    std::sort(matches_.rows.begin(), matches_.rows.end());
+    matches_.condition = jetCondition;
+    matches_.rowTestSql =
+        QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND rowid = ?").arg(source_.tableSql, where);
+    matches_.params = condition.params;
+    matches_.state = now;
+    return matches_.rows;
+}
+
+KeysetRecordset::WriteState KeysetRecordset::beforeWrite()
+{
+    rows_.beforeWrite();
+    return {!matches_.condition.isEmpty() && matches_.state == FileState::of(handle_)};
+}
+
+void KeysetRecordset::afterWrite(const WriteState& before, std::int64_t rowid, bool rowExists)
+{
+    rows_.rowWritten(rowid);
+    if (!before.matchesCurrent)
+        return;
+    bool matches = false;
+    if (rowExists) {
+        Statement test(handle_, matches_.rowTestSql);
+        test.bindAll(matches_.params);
+        test.bindInt64(int(matches_.params.size()) + 1, rowid);
+        matches = test.step();
+    }
+    std::vector<std::int64_t>& rows = matches_.rows;
+    const auto at = std::lower_bound(rows.begin(), rows.end(), rowid);
+    const bool listed = at != rows.end() && *at == rowid;
+    if (matches && !listed)
+        rows.insert(at, rowid);
+    else if (!matches && listed)
+        rows.erase(at);
+    matches_.state = FileState::of(handle_);
+}
+
+void KeysetRecordset::find(const QString& jetCondition, std::ptrdiff_t start, Direction direction)
+{
+    const std::vector<std::int64_t>& matches = matchingKeys(jetCondition);
+    const std::ptrdiff_t step = direction == Direction::Forward ? 1 : -1;
+    if (!matches.empty()) {
+        for (std::ptrdiff_t i = start;; i += step) {
+            i = reach(i); // keys read before the slice shift the positions
+            if (i < 0 || i >= std::ptrdiff_t(keys_.size()))
+                break;
+            if (std::binary_search(matches.begin(), matches.end(), keys_[i])) {
+                moveTo(i);
+                noMatch_ = false;
+                return;
+            }
+        }
+    }
+    noMatch_ = true; // the current row stays
+}
+
+void KeysetRecordset::findFromEnd(const QString& jetCondition, Direction direction)
+{
+    const bool forward = direction == Direction::Forward;
+    if (!windowed())
+        return find(jetCondition, forward ? 0 : std::ptrdiff_t(keys_.size()) - 1, direction);
+    // The first row meeting the condition in the order is read through the index (among the few
+    // rows meeting it, or in the order until one does); rows added through the record set come
+    // after all others.
+    const std::vector<std::int64_t>& matches = matchingKeys(jetCondition);
+    const auto meets = [&](std::int64_t key) {
+        return std::binary_search(matches.begin(), matches.end(), key);
+    };
+    const auto added = [&](std::int64_t key) {
+        return std::find(appended_.begin(), appended_.end(), key) != appended_.end();
+    };
+    constexpr std::size_t kFew = 256;
+    std::optional<std::int64_t> found;
+    if (!forward) {
+        const auto last = std::find_if(appended_.rbegin(), appended_.rend(), meets);
+        if (last != appended_.rend())
+            found = *last;
+    }
+    if (!found && matches.size() <= kFew) {
+        found = reader_->firstAmong(matches, direction, added);
+    } else if (!found) {
+        const SqlFragment condition = translateJetCondition(jetCondition, source_.storedColumns());
+        found = reader_->firstMeeting(condition, direction, added);
+    }
+    if (!found && forward) {
+        const auto first = std::find_if(appended_.begin(), appended_.end(), meets);
+        if (first != appended_.end())
+            found = *first;
+    }
+    noMatch_ = !found;
+    if (found)
+        setBookmark(*found);
+}
+
+void KeysetRecordset::FindFirst(const QString& jetCondition)
+{
+    findFromEnd(jetCondition, Direction::Forward);
+}
+
+void KeysetRecordset::FindLast(const QString& jetCondition)
+{
+    findFromEnd(jetCondition, Direction::Backward);
+}
+
+void KeysetRecordset::FindNext(const QString& jetCondition)
+{
+    find(jetCondition, gap_ ? pos_ : std::max<std::ptrdiff_t>(pos_ + 1, 0), Direction::Forward);
+}
+
+void KeysetRecordset::FindPrevious(const QString& jetCondition)
+{
+    const std::ptrdiff_t last = std::ptrdiff_t(keys_.size()) - 1;
+    find(jetCondition, gap_ ? pos_ - 1 : std::min(pos_ - 1, last), Direction::Backward);
+}
+
+// Table record sets only.
+
+void KeysetRecordset::setIndex(const QString& originalIndexName)
+{
+    throw jetError(err::NotSupported, originalIndexName);
+}
+
+void KeysetRecordset::Seek(const QString& op, const QVariantList& keys)
+{
+    throw jetError(err::NotSupported, op);
+}
+
+// Fields.
+
+const SourceColumn& KeysetRecordset::column(int pos) const
+{
+    if (pos < 0 || pos >= int(source_.columns.size()))
+        throw jetError(err::ItemNotFound, QString::number(pos));
+    return source_.columns[pos];
+}
+
+int KeysetRecordset::fieldIndex(const QString& name) const
+{
+    if (const auto exact = byName_.constFind(name); exact != byName_.cend())
+        return *exact;
+    if (const auto folded = byFoldedName_.constFind(name.toCaseFolded()); folded != byFoldedName_.cend())
+        return *folded;
+    throw jetError(err::ItemNotFound, name);
+}
+
+const RowBuffer& KeysetRecordset::currentRow() const
+{
+    currentKey(); // 3021 / 3167 without a current row
+    return rows_.fullRow(keys_, pos_);
+}
+
+QVariant KeysetRecordset::field(int pos) const
+{
+    const SourceColumn& source = column(pos);
+    if (editMode_ != EditMode::None)
+        return editValues_[pos];
+    currentKey(); // 3021 / 3167 without a current row
+    return cellValue(rows_.cell(keys_, pos_, pos), source.type);
+}
+
+void KeysetRecordset::setField(int pos, const QVariant& value)
+{
+    requireEditing();
+    const SourceColumn& source = column(pos);
+    const bool emptyText = value.typeId() == QMetaType::QString && value.toString().isEmpty();
+    editValues_[pos] =
+        emptyText && (source.type == FieldType::Text || source.type == FieldType::Memo) ? QVariant() : value;
+    changed_[pos] = true;
+}
+
+// Editing.
+
+void KeysetRecordset::requireWritable() const
+{
+    if (source_.readOnly)
+        throw jetError(err::ReadOnly);
+}
+
+void KeysetRecordset::requireEditing() const
+{
+    if (editMode_ == EditMode::None)
+        throw jetError(err::UpdateWithoutEdit);
+}
+
+void KeysetRecordset::leaveEdit()
+{
+    editMode_ = EditMode::None;
+    editValues_.clear();
+    changed_.clear();
+}
+
+void KeysetRecordset::AddNew()
+{
+    requireWritable();
+    leaveEdit();
+    editMode_ = EditMode::Adding;
+    editValues_.assign(source_.columns.size(), QVariant());
+    changed_.assign(source_.columns.size(), false);
+}
+
+void KeysetRecordset::Edit()
+{
+    requireWritable();
+    leaveEdit();
+    const RowBuffer& row = currentRow();
+    editKey_ = currentKey();
+    editValues_.clear();
+    for (int i = 0; i < fieldCount(); ++i)
+        editValues_.push_back(cellValue(row.cell(i), source_.columns[i].type));
+    changed_.assign(source_.columns.size(), false);
+    editMode_ = EditMode::Editing;
+}
+
+std::int64_t KeysetRecordset::insertRow()
+{
+    if (!insert_.isValid()) {
+        QStringList marks;
+        for (std::size_t i = 0; i < source_.columns.size(); ++i)
+            marks << QStringLiteral("?");
+        insert_ =
+            Statement(handle_,
+                      QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(source_.tableSql, quotedColumns(source_.columns).join(QStringLiteral(", ")),
+                               marks.join(QLatin1Char(','))),
+                      true);
+    }
+    ResetGuard guard(insert_);
+    for (std::size_t i = 0; i < editValues_.size(); ++i)
+        insert_.bind(int(i) + 1, editValues_[i]);
+    insert_.step();
+    return sqlite3_last_insert_rowid(handle_);
+}
+
+void KeysetRecordset::updateRow(std::int64_t rowid)
+{
+    QString signature;
+    QStringList assignments;
+    for (std::size_t i = 0; i < changed_.size(); ++i) {
+        if (changed_[i]) {
+            signature += QString::number(i) + QLatin1Char(',');
+            assignments << quotedName(source_.columns[i].column) + QStringLiteral(" = ?");
+        }
+    }
+    if (assignments.isEmpty())
+        return;
+    std::shared_ptr<Statement>& update = updates_[signature];
+    if (!update)
+        update =
+            std::make_shared<Statement>(handle_,
+                                        QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                            .arg(source_.tableSql, assignments.join(QStringLiteral(", "))),
+                                        true);
+    ResetGuard guard(*update);
+    int index = 0;
+    for (std::size_t i = 0; i < changed_.size(); ++i) {
+        if (changed_[i])
+            update->bind(++index, editValues_[i]);
+    }
+    update->bindInt64(++index, rowid);
+    update->step();
+    if (sqlite3_changes(handle_) == 0)
+        throw jetError(err::RecordDeleted);
+}
+
+std::size_t KeysetRecordset::positionForKey(std::int64_t) const
+{
+    return keys_.size();
+}
+
+void KeysetRecordset::placeNewKey(std::int64_t rowid)
+{
+    ++count_;
+    if (!windowed())
+        return placeKey(rowid, false);
+    appended_.push_back(rowid);
+    skip_.insert(rowid);
+    if (atEnd_)
+        keys_.push_back(rowid);
+}
+
+void KeysetRecordset::placeKey(std::int64_t rowid, bool wasCurrent)
+{
+    const std::size_t index = positionForKey(rowid);
+    keys_.insert(keys_.begin() + std::ptrdiff_t(index), rowid);
+    if (wasCurrent)
+        pos_ = std::ptrdiff_t(index);
+    else if (pos_ >= std::ptrdiff_t(index))
+        ++pos_; // the current row keeps being current
+}
+
+void KeysetRecordset::Update()
+{
+    requireEditing();
+    const WriteState before = beforeWrite();
+    if (editMode_ == EditMode::Adding) {
+        const std::int64_t rowid = insertRow();
+        afterWrite(before, rowid, true);
+        leaveEdit();
+        placeNewKey(rowid);
+        lastModified_ = rowid;
+        return;
+    }
+    updateRow(editKey_);
+    afterWrite(before, editKey_, true);
+    if (windowed())
+        skip_.insert(editKey_); // stays where it stood, also when its sort values changed
+    lastModified_ = editKey_;
+    leaveEdit();
+    if (keepsOrderAfterEdit() && !gap_ && pos_ >= 0 && pos_ < std::ptrdiff_t(keys_.size()) &&
+        keys_[pos_] == editKey_) {
+        keys_.erase(keys_.begin() + pos_);
+        placeKey(editKey_, true);
+    }
+}
+
+Bookmark KeysetRecordset::LastModified() const
+{
+    if (!lastModified_)
+        throw jetError(err::NoCurrentRecord);
+    return *lastModified_;
+}
+
+void KeysetRecordset::CancelUpdate()
+{
+    requireEditing();
+    leaveEdit();
+}
+
+void KeysetRecordset::Delete()
+{
+    requireWritable();
+    const std::int64_t key = currentKey();
+    leaveEdit();
+    if (!remove_.isValid())
+        remove_ =
+            Statement(handle_, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(source_.tableSql), true);
+    const WriteState before = beforeWrite();
+    {
+        ResetGuard guard(remove_);
+        remove_.bindInt64(1, key);
+        remove_.step();
+    }
+    if (sqlite3_changes(handle_) == 0)
+        throw jetError(err::RecordDeleted);
+    afterWrite(before, key, false);
+    keys_.erase(keys_.begin() + pos_);
+    appended_.erase(std::remove(appended_.begin(), appended_.end(), key), appended_.end());
+    --count_;
+    gap_ = true;
+}
+
+void KeysetRecordset::Requery()
+{
+    loadKeys();
+}
+
+} // namespace zv::db::detail

@@ -1,0 +1,259 @@
+#include "platform/db/statement/sqlite_statement.h"
+
+#include "platform/db/core/column_rules.h"
+#include "platform/db/core/date_text.h"
+#include "platform/db/core/db_error.h"
+#include "platform/db/core/file_errors.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <sqlite3.h>
+#include <utility>
+
+namespace zv::db::detail
+{
+
+void throwSqliteError(sqlite3* handle, int rc, const QString& subject)
+{
+    const int extended = handle ? sqlite3_extended_errcode(handle) : rc;
+    switch (extended) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        throw jetError(err::DuplicateKey);
+    case SQLITE_CONSTRAINT_CHECK:
+        throw jetError(constraintError(handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString())
+                           .value_or(err::FieldTooSmall));
+    default:
+        break;
+    }
+    if ((extended & 0xFF) == SQLITE_NOTADB)
+        throw jetError(err::UnrecognizedFormat, subject);
+    const char* file = handle ? sqlite3_db_filename(handle, "main") : nullptr;
+    if (std::optional<DbError> error = fileError(extended, file && *file ? QString::fromUtf8(file) : subject))
+        throw *error;
+    const QString message =
+        handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
+    throw jetError(err::General, message);
+}
+
+void checkSqlite(sqlite3* handle, int rc)
+{
+    if (rc != SQLITE_OK)
+        throwSqliteError(handle, rc);
+}
+
+namespace
+{
+
+// An empty text is Null.
+int bindText(sqlite3_stmt* stmt, int index, QByteArray utf8, std::vector<QByteArray>* keepAlive)
+{
+    if (utf8.isEmpty())
+        return sqlite3_bind_null(stmt, index);
+    if (!keepAlive)
+        return sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    keepAlive->push_back(std::move(utf8));
+    const QByteArray& kept = keepAlive->back();
+    return sqlite3_bind_text(stmt, index, kept.constData(), int(kept.size()), SQLITE_STATIC);
+}
+
+} // namespace
+
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, std::vector<QByteArray>* keepAlive)
+{
+    int rc = SQLITE_OK;
+    switch (value.isNull() ? QMetaType::UnknownType : value.typeId()) {
+    case QMetaType::UnknownType:
+        rc = sqlite3_bind_null(stmt, index);
+        break;
+    case QMetaType::QString:
+        rc = bindText(stmt, index, value.toString().toUtf8(), keepAlive);
+        break;
+    case QMetaType::Bool:
+        rc = sqlite3_bind_int(stmt, index, value.toBool() ? 1 : 0);
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        rc = sqlite3_bind_int64(stmt, index, value.toLongLong());
+        break;
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        rc = sqlite3_bind_int64(stmt, index, static_cast<sqlite3_int64>(value.toULongLong()));
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        rc = sqlite3_bind_double(stmt, index, value.toDouble());
+        break;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+    case QMetaType::QTime:
+        rc = bindText(stmt, index, dateText(value), keepAlive);
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        rc = sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default:
+        rc = bindText(stmt, index, value.toString().toUtf8(), keepAlive);
+        break;
+    }
+    checkSqlite(sqlite3_db_handle(stmt), rc);
+}
+
+CellView columnCell(sqlite3_stmt* stmt, int column)
+{
+    // The column is looked up once and read as a value: each sqlite3_column_* call looks it up
+    // again. The connections are opened without a mutex (SQLITE_OPEN_NOMUTEX), where the value
+    // may be read directly.
+    sqlite3_value* value = sqlite3_column_value(stmt, column);
+    CellView cell;
+    cell.storage = sqlite3_value_type(value);
+    switch (cell.storage) {
+    case SQLITE_INTEGER:
+        cell.integer = sqlite3_value_int64(value);
+        break;
+    case SQLITE_FLOAT:
+        cell.real = sqlite3_value_double(value);
+        break;
+    case SQLITE_TEXT:
+        cell.bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        cell.size = sqlite3_value_bytes(value);
+        break;
+    case SQLITE_BLOB:
+        cell.bytes = static_cast<const char*>(sqlite3_value_blob(value));
+        cell.size = sqlite3_value_bytes(value);
+        break;
+    default:
+        break;
+    }
+    return cell;
+}
+
+QVariant cellValue(const CellView& cell, std::optional<FieldType> type)
+{
+    switch (cell.storage) {
+    case SQLITE_INTEGER:
+        if (type == FieldType::Double)
+            return double(cell.integer);
+        if (cell.integer >= INT32_MIN && cell.integer <= INT32_MAX)
+            return int(cell.integer);
+        return qlonglong(cell.integer);
+    case SQLITE_FLOAT:
+        return cell.real;
+    case SQLITE_TEXT:
+        if (cell.size == 0)
+            return {};
+        if (type == FieldType::Date) {
+            const QDateTime parsed = parseDateText(cell.bytes, cell.size);
+            if (parsed.isValid())
+                return parsed;
+        }
+        return QString::fromUtf8(cell.bytes, cell.size);
+    case SQLITE_BLOB:
+        return QByteArray(cell.bytes, cell.size);
+    default:
+        return {};
+    }
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int column, std::optional<FieldType> type)
+{
+    return cellValue(columnCell(stmt, column), type);
+}
+
+Statement::Statement(sqlite3* handle, const QString& sql, bool persistent) : handle_(handle)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v3(handle, utf8.constData(), int(utf8.size()),
+                                      persistent ? SQLITE_PREPARE_PERSISTENT : 0, &stmt_, nullptr);
+    if (rc != SQLITE_OK)
+        throwSqliteError(handle, rc);
+}
+
+Statement::Statement(sqlite3* handle, const QByteArray& utf8, int offset, int* tailOffset) : handle_(handle)
+{
+    const char* tail = nullptr;
+    const int rc =
+        sqlite3_prepare_v2(handle, utf8.constData() + offset, int(utf8.size() - offset), &stmt_, &tail);
+    if (rc != SQLITE_OK)
+        throwSqliteError(handle, rc);
+    *tailOffset = tail ? int(tail - utf8.constData()) : int(utf8.size());
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(stmt_);
+}
+
+Statement::Statement(Statement&& other) noexcept
+    : handle_(other.handle_), stmt_(std::exchange(other.stmt_, nullptr)),
+      boundTexts_(std::move(other.boundTexts_))
+{
+}
+
+Statement& Statement::operator=(Statement&& other) noexcept
+{
+    if (this != &other) {
+        sqlite3_finalize(stmt_);
+        handle_ = other.handle_;
+        stmt_ = std::exchange(other.stmt_, nullptr);
+        boundTexts_ = std::move(other.boundTexts_);
+    }
+    return *this;
+}
+
+void Statement::bindAll(const QVariantList& params)
+{
+    for (int i = 0; i < params.size(); ++i)
+        bind(i + 1, params.at(i));
+}
+
+void Statement::bindInt64(int index, std::int64_t value)
+{
+    checkSqlite(handle_, sqlite3_bind_int64(stmt_, index, value));
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    sqlite3_reset(stmt_);
+    throwSqliteError(handle_, rc);
+}
+
+void Statement::reset()
+{
+    if (stmt_) {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        boundTexts_.clear();
+    }
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(stmt_);
+}
+
+QString Statement::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(stmt_, column));
+}
+
+std::int64_t Statement::int64(int column) const
+{
+    return sqlite3_column_int64(stmt_, column);
+}
+
+} // namespace zv::db::detail

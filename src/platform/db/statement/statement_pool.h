@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/db/core/file_state.h"
+#include "platform/db/statement/sqlite_statement.h"
+
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+namespace zv::db::detail
+{
+
+// Compiled statements of one connection, kept by their SQL text for the next user: a record set
+// takes the statements it needs when it opens and gives them back when it goes, so that opening
+// it again compiles nothing. A statement taken is its taker's alone until it comes back; it comes
+// back reset and without bindings. Statements kept are dropped when the file's schema changes (a
+// statement compiled before tells the former columns until it runs), and so are statements taken
+// before the change that come back after it; all are dropped when the connection closes, and
+// statements given back after that are finalized.
+class StatementPool : public std::enable_shared_from_this<StatementPool>
+{
+  public:
+    explicit StatementPool(sqlite3* handle) : handle_(handle) {}
+    StatementPool(const StatementPool&) = delete;
+    StatementPool& operator=(const StatementPool&) = delete;
+
+    // A statement of `sql` for the caller alone, back to the pool when the last copy of the
+    // pointer goes; nothing when `sql` holds more than one statement.
+    std::shared_ptr<Statement> take(const QString& sql);
+    void clear()
+    {
+        kept_.clear();
+        counts_.clear();
+    }
+    // The number of rows a count by `key` (its SQL and values) gave before, while the file is
+    // unchanged since (neither this connection nor another wrote): a record set opened again over
+    // the same rows need not count them again.
+    std::optional<long> keptCount(const QString& key);
+    void keepCount(const QString& key, long count);
+    void close(); // before the connection closes
+
+  private:
+    static constexpr int kMaxKept = 64;
+    static constexpr int kMaxCounts = 32;
+    void dropWhenSchemaChanged();
+    void giveBack(const QString& sql, std::unique_ptr<Statement> statement, std::int64_t version);
+
+    sqlite3* handle_;
+    bool closed_ = false;
+    std::unordered_multimap<QString, Statement> kept_;
+    struct KeptCount {
+        FileState state;
+        long count;
+    };
+    QHash<QString, KeptCount> counts_;
+    Statement schemaVersion_;
+    std::int64_t version_ = -1;
+};
+
+// A statement of `sql` (one statement) for the caller alone: from `pool` where one is given.
+std::shared_ptr<Statement> takeStatement(sqlite3* handle, const std::shared_ptr<StatementPool>& pool,
+                                         const QString& sql);
+
+} // namespace zv::db::detail
