@@ -35,7 +35,6 @@ constexpr quint16 DateMode = 0x0022;
 constexpr quint16 FilePass = 0x002F;
 constexpr quint16 Continue = 0x003C;
 constexpr quint16 CodePage = 0x0042;
-constexpr quint16 Xf2 = 0x0043;
 constexpr quint16 BoundSheet = 0x0085;
 constexpr quint16 BundleSheet = 0x008E;
 constexpr quint16 MulRk = 0x00BD;
