@@ -39,11 +39,17 @@ QSize largestClientSize(const QWidget* window, const QRect& area)
 
 // Centres the window in the area. `withFrame`: the frame not known yet is allowed for, so that a
 // window as large as the area keeps its frame on the screen too.
+void moveCentred(QWidget* window, const QRect& area, const QSize& outer, int verticalDivisor)
+{
+    window->move(area.left() + std::max(0, (area.width() - outer.width()) / 2),
+                 area.top() + std::max(0, (area.height() - outer.height()) / std::max(verticalDivisor, 1)));
+}
+
 void placeCentred(QWidget* window, const QRect& area, int verticalDivisor, bool withFrame)
 {
-    const QSize size = withFrame ? window->size() + frameAllowance(window) : window->frameGeometry().size();
-    window->move(area.left() + std::max(0, (area.width() - size.width()) / 2),
-                 area.top() + std::max(0, (area.height() - size.height()) / std::max(verticalDivisor, 1)));
+    moveCentred(window, area,
+                withFrame ? window->size() + frameAllowance(window) : window->frameGeometry().size(),
+                verticalDivisor);
 }
 
 // The room of the frame while a window is being shown: the window manager tells it only after the
@@ -102,9 +108,7 @@ class OnScreenKeeper : public QObject
             window->setMinimumSize(window->minimumSize().boundedTo(room));
         }
         window->resize(window->size().boundedTo(room));
-        const QSize outer = window->size() + frame;
-        window->move(area.left() + std::max(0, (area.width() - outer.width()) / 2),
-                     area.top() + std::max(0, (area.height() - outer.height()) / 2));
+        moveCentred(window, area, window->size() + frame, 2);
     }
 };
 
