@@ -3,10 +3,10 @@
 // the same connection (the same reads: the rows counted where the window shows a count or a scroll
 // bar, the ordered ids read in windows of 128 along an index, the rows read by id in blocks of 64;
 // the same display: as many plain boxes of each kind set, a plain QTableView over a minimal model
-// for a grid; the document picker's bare side builds the same dialog of plain widgets, as the
-// program builds its picker anew for every opening). The program defers its box texts to the next paint while
-// it browses, and so does the bare window: a run of steps is timed to the frame drawn after it on both sides.
-// The window's and the overview's openings are graded cold (a new connection for each timed opening on
+// for a grid; the document picker's bare side keeps the same dialog of plain widgets, as the
+// program keeps its picker from one opening to the next). The program defers its box texts to the next paint
+// while it browses, and so does the bare window: a run of steps is timed to the frame drawn after it on both
+// sides. The window's and the overview's openings are graded cold (a new connection for each timed opening on
 // every side; the window's openings on the bench's connection are an INFO line). Prints "MS
 // <case>", "RATIO <case> <program / bare Qt>", "MS <case>_bare", and the reads alone without display on "INFO
 // <case>_raw". Goals: every step under 20 ms, 1,000 Next under 50 ms, the window's opening under 50 ms; every
@@ -609,19 +609,22 @@ int main(int argc, char** argv)
         sqlite3_stmt* ids =
             roh.prepare("SELECT rowid FROM Artikel_Tabelle WHERE Bestellnummer >= 'A00012' AND "
                         "Bestellnummer < 'A00013' ORDER BY Bezeichnung, rowid");
-        int spalten = 0;
-        {
-            zv::ArtikelAusw picker(QStringLiteral("A00012"), {});
-            spalten = picker.sevgrid1()->gridModel().columnCount();
-        }
+        // The program keeps its picker from one opening to the next and starts it afresh at each
+        // (its lists and captions read again); the bare picker is kept as well. The first opening,
+        // which builds the picker on both sides, is outside the clocks.
+        zv::ArtikelAusw& erster = zv::ArtikelAusw::zurWahl(QStringLiteral("A00012"), {}, nullptr);
+        erster.RefreshGrid();
+        const int spalten = erster.sevgrid1()->gridModel().columnCount();
+        erster.nachWahl();
         const double programm = messe([&](int) {
-            zv::ArtikelAusw picker(QStringLiteral("A00012"), {});
-            picker.RefreshGrid();
+            zv::ArtikelAusw& picker = zv::ArtikelAusw::zurWahl(QStringLiteral("A00012"), {}, nullptr);
+            picker.RefreshGrid(); // what its first activation does
         });
+        erster.nachWahl();
+        BarePicker barePicker(bareZeilen, spalten);
         const double bareZeit = messe([&](int) {
-            BarePicker picker(bareZeilen, spalten);
             const long n = long(zv::bench::RohLesen::zahlen(anzahl).front());
-            picker.grid.modell.setze(n, 0, zv::bench::RohLesen::zahlen(ids));
+            barePicker.grid.modell.setze(n, 0, zv::bench::RohLesen::zahlen(ids));
         });
         zv::bench::vergleich("document_picker_prefix", programm, bareZeit, messe([&](int) {
                                  zv::bench::RohLesen::zahlen(anzahl);
