@@ -4,9 +4,9 @@
 #include "app/state/settings_files.h"
 #include "masterdata/articles/ArtikelSortAusw.h"
 #include "masterdata/articles/ListArtikel.h"
-#include "masterdata/form/ListenEditor.h"
 #include "masterdata/articles/NummerInp.h"
 #include "masterdata/articles/TastaturArtikel.h"
+#include "masterdata/form/ListenEditor.h"
 #include "masterdata/kinds/artikel_daten.h"
 #include "platform/db/core/db_error.h"
 #include "platform/ui/grid/bound_grid.h"
@@ -753,7 +753,9 @@ TEST_F(ArtikelInpTest, PanesShownFirstAfterBrowsingShowTheArticleInHand)
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), text);
     }
-    fenster->NextDaten(); // the built panes follow the browsing
+    fenster->NextDaten(); // the built panes follow the browsing: the box is written when next drawn
+    EXPECT_TRUE(box(stufenpreisPosition(1, 1)).isEmpty());
+    QApplication::processEvents();
     EXPECT_TRUE(preis->text().isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "masterdata/form/eingabeboxen.h"
 
 #include "platform/ui/editing/memo_laid_out_when_drawn.h"
+#include "platform/ui/editing/text_laid_out_when_drawn.h"
 #include "platform/ui/messages/message_box.h"
 
 #include <QCheckBox>
@@ -15,7 +16,7 @@ namespace zv
 QString eingabeText(const QWidget* box)
 {
     if (auto* edit = qobject_cast<const QLineEdit*>(box)) {
-        return edit->text();
+        return ui::lineText(edit);
     }
     if (auto* combo = qobject_cast<const QComboBox*>(box)) {
         return combo->isEditable() ? combo->currentText()
@@ -33,9 +34,7 @@ QString eingabeText(const QWidget* box)
 void setzeEingabeText(QWidget* box, const QString& text)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(box)) {
-        if (edit->text() != text) {
-            edit->setText(text);
-        }
+        ui::setLineText(edit, text);
     } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
         if (combo->isEditable()) {
             if (combo->currentText() != text) {

@@ -5,16 +5,17 @@
 #include "app/state/global_state.h"
 #include "app/state/nicht_verfuegbar.h"
 #include "app/state/window_registry.h"
-#include "masterdata/selection/SeekForm.h"
 #include "masterdata/form/eingabeboxen.h"
 #include "masterdata/kinds/masterdata_kind.h"
+#include "masterdata/selection/SeekForm.h"
 #include "masterdata/selection/schnellsuche.h"
 #include "platform/db/database/database.h"
 #include "platform/format/number_convention.h"
-#include "platform/ui/messages/busy_guard.h"
-#include "platform/ui/messages/error_box.h"
 #include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/editing/record_editor_fields.h"
+#include "platform/ui/editing/text_laid_out_when_drawn.h"
+#include "platform/ui/messages/busy_guard.h"
+#include "platform/ui/messages/error_box.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -138,6 +139,9 @@ void Satzformular::baueBoxen(int erste, int ende, QWidget* eltern, bool an,
         QString& text = ungebaut_[std::size_t(box)];
         if (!text.isEmpty()) {
             setzeEingabeText(widget, text);
+            if (auto* zeile = qobject_cast<QLineEdit*>(widget)) {
+                ui::flushLineText(zeile); // a box built shows its text at once
+            }
         }
         text.clear();
         widget->setEnabled(an && !(boxen_.nurAnzeige && boxen_.nurAnzeige(box)));
@@ -238,8 +242,23 @@ void Satzformular::zeigeFelder(const std::function<QString(int box, const QVaria
 {
     db::Recordset& rs = session()->recordset();
     for (int box = 0; box < boxen_.anzahl; ++box) {
-        setBoxText(box, text(box, rs.field(boxen_.art->fieldName(box))));
+        setBoxText(box, text(box, feldDerBox(rs, box)));
     }
+}
+
+QVariant Satzformular::feldDerBox(const db::Recordset& rs, int box) const
+{
+    if (spaltenVon_ != &rs || spaltenAnzahl_ != rs.fieldCount()) {
+        spaltenVon_ = &rs;
+        spaltenAnzahl_ = rs.fieldCount();
+        spalten_.assign(std::size_t(boxen_.anzahl), -1);
+    }
+    int& spalte = spalten_.at(std::size_t(box));
+    const QString& name = boxen_.art->fieldName(box);
+    if (spalte < 0 || rs.fieldName(spalte) != name) {
+        spalte = rs.fieldIndex(name); // a missing field fails here, as reading it by name does
+    }
+    return rs.field(spalte);
 }
 
 void Satzformular::liesBoxen(std::span<QString> texte) const

@@ -27,6 +27,11 @@ class QVBoxLayout;
 class QVariant;
 class QWidget;
 
+namespace zv::db
+{
+class Recordset;
+}
+
 namespace zv
 {
 
@@ -189,6 +194,9 @@ class Satzformular : public ui::RecordWindow
     void nimmBeifeld(Beifeld& feld) { beifelder_.push_back(&feld); }
     // The boxes from the current row; `text` turns a stored value (a Null too) into the box's text.
     void zeigeFelder(const std::function<QString(int box, const QVariant& wert)>& text);
+    // The value of a box's field in the current row of `rs` (the fields' columns looked up once for
+    // each record set, not at every row).
+    QVariant feldDerBox(const db::Recordset& rs, int box) const;
     // The texts of the boxes, as many as `texte` takes; and the boxes written from them.
     void liesBoxen(std::span<QString> texte) const;
     void schreibeBoxen(std::span<const QString> texte);
@@ -352,6 +360,10 @@ class Satzformular : public ui::RecordWindow
 
     bool regelLaeuft_ = false;
     std::vector<QString> ungebaut_; // the texts of the boxes not built yet
+    // The column of each box's field in the record set last read (-1: not looked up yet).
+    mutable const db::Recordset* spaltenVon_ = nullptr;
+    mutable int spaltenAnzahl_ = -1;
+    mutable std::vector<int> spalten_;
     std::vector<std::pair<int, QWidget*>> ohneFeld_;
     std::vector<Beifeld*> beifelder_;
     std::vector<QRadioButton*> optionen_;

@@ -2,9 +2,9 @@
 
 #include "app/state/global_state.h"
 #include "masterdata/kinds/masterdata_kind.h"
-#include "platform/db/database/database.h"
 #include "platform/db/core/db_error.h"
 #include "platform/db/core/sql_name.h"
+#include "platform/db/database/database.h"
 #include "platform/format/format_mask.h"
 #include "platform/format/numeric_text.h"
 
@@ -130,14 +130,13 @@ QString anzeigeText(int box, const QVariant& wert, const Zahlformate& formate)
     return zahl ? format::Format(*zahl, format) : text;
 }
 
-Artikelanzeige liesAnzeige(const std::function<QVariant(const QString& feld)>& feld,
+Artikelanzeige liesAnzeige(const std::function<QVariant(int box)>& feld, const QVariant& pfad,
                            const Zahlformate& formate)
 {
     std::array<QVariant, Anzahl_Boxen> werte;
     for (int box = 0; box < Anzahl_Boxen; ++box) {
-        werte[std::size_t(box)] = feld(articleKind().fieldName(box));
+        werte[std::size_t(box)] = feld(box);
     }
-    const QVariant pfad = feld(QStringLiteral("Bildpfad"));
     Artikelanzeige anzeige;
     for (int box = 0; box < Anzahl_Boxen; ++box) {
         const QVariant& wert = werte[std::size_t(box)];

@@ -81,9 +81,10 @@ struct Artikelanzeige {
     std::optional<QString> bildpfad;
 };
 
-// The article of a row, every field read through `feld` (by name) before anything is shown, so
-// that a field that cannot be read leaves nothing half shown.
-Artikelanzeige liesAnzeige(const std::function<QVariant(const QString& feld)>& feld,
+// The article of a row, the field of every box read through `feld` (by box) and the picture's
+// path given, before anything is shown, so that a field that cannot be read leaves nothing half
+// shown.
+Artikelanzeige liesAnzeige(const std::function<QVariant(int box)>& feld, const QVariant& bildpfad,
                            const Zahlformate& formate);
 
 } // namespace zv::artikel

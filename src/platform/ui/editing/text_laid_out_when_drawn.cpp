@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
@@ -10,12 +11,22 @@
 #include <QTextLayout>
 #include <QTextLine>
 #include <algorithm>
+#include <optional>
 
 namespace zv::ui
 {
 
 namespace
 {
+
+class TextLaidOutWhenDrawn;
+
+// The helper of each box given to layOutTextWhenDrawn, found at every text a browsing window writes.
+QHash<const QLineEdit*, TextLaidOutWhenDrawn*>& helpers()
+{
+    static auto* byBox = new QHash<const QLineEdit*, TextLaidOutWhenDrawn*>; // outlives every box
+    return *byBox;
+}
 
 // While the box is off it holds its text with no echo, which a line edit does not lay out, and the
 // text is drawn here where and as the line edit draws it.
@@ -24,15 +35,53 @@ class TextLaidOutWhenDrawn final : public QObject
   public:
     explicit TextLaidOutWhenDrawn(QLineEdit* box) : QObject(box), box_(box)
     {
+        helpers().insert(box_, this);
         box_->installEventFilter(this);
         // Without an echo the line edit draws nothing, so it asks to be drawn again only when its
         // cursor moves: a text of the same length as the one before (the next customer's number
         // or postal code) would leave the former one on the screen.
         connect(box_, &QLineEdit::textChanged, this, [this] {
+            if (!writing_)
+                pending_.reset(); // written directly: the text waiting is outdated
             if (deferred_)
                 box_->update();
         });
         follow();
+    }
+
+    ~TextLaidOutWhenDrawn() override { helpers().remove(box_); }
+    TextLaidOutWhenDrawn(const TextLaidOutWhenDrawn&) = delete;
+    TextLaidOutWhenDrawn& operator=(const TextLaidOutWhenDrawn&) = delete;
+
+    static TextLaidOutWhenDrawn* of(const QLineEdit* box) { return helpers().value(box); }
+
+    QString text() const { return pending_ ? *pending_ : box_->text(); }
+
+    void set(const QString& text)
+    {
+        if (!deferred_ || QAccessible::isActive()) {
+            pending_.reset();
+            write(text);
+            return;
+        }
+        if (text == this->text())
+            return;
+        const bool scheduled = pending_.has_value();
+        pending_ = text;
+        if (!scheduled) {
+            // Written when the program next waits for events, and drawn in the same turn.
+            QMetaObject::invokeMethod(this, &TextLaidOutWhenDrawn::flush, Qt::QueuedConnection);
+            box_->update();
+        }
+    }
+
+    void flush()
+    {
+        if (!pending_)
+            return;
+        const QString text = *pending_;
+        pending_.reset();
+        write(text);
     }
 
   protected:
@@ -40,6 +89,20 @@ class TextLaidOutWhenDrawn final : public QObject
     {
         if (watched != box_)
             return false;
+        switch (event->type()) {
+        case QEvent::EnabledChange:
+        case QEvent::FocusIn:
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::Paint:
+            flush();
+            break;
+        default:
+            break;
+        }
         if (event->type() == QEvent::EnabledChange) {
             follow();
         } else if (event->type() == QEvent::Paint && deferred_) {
@@ -54,6 +117,15 @@ class TextLaidOutWhenDrawn final : public QObject
     }
 
   private:
+    void write(const QString& text)
+    {
+        if (box_->text() == text)
+            return;
+        writing_ = true;
+        box_->setText(text);
+        writing_ = false;
+    }
+
     bool mayDefer() const
     {
         return !box_->isEnabled() && !QAccessible::isActive() && box_->inputMask().isEmpty() &&
@@ -161,6 +233,8 @@ class TextLaidOutWhenDrawn final : public QObject
     }
 
     QLineEdit* box_;
+    std::optional<QString> pending_; // the text to write when the program next waits for events
+    bool writing_ = false;
     bool deferred_ = false;
     Qt::InputMethodHints hints_;
     QString laidOut_;
@@ -171,11 +245,29 @@ class TextLaidOutWhenDrawn final : public QObject
 
 void layOutTextWhenDrawn(QLineEdit* box)
 {
-    constexpr auto marked = "zvTextLaidOutWhenDrawn";
-    if (!box || box->property(marked).toBool())
-        return;
-    box->setProperty(marked, true);
-    new TextLaidOutWhenDrawn(box); // belongs to the box
+    if (box && !TextLaidOutWhenDrawn::of(box))
+        new TextLaidOutWhenDrawn(box); // belongs to the box
+}
+
+void setLineText(QLineEdit* box, const QString& text)
+{
+    if (TextLaidOutWhenDrawn* helper = TextLaidOutWhenDrawn::of(box)) {
+        helper->set(text);
+    } else if (box->text() != text) {
+        box->setText(text);
+    }
+}
+
+QString lineText(const QLineEdit* box)
+{
+    const TextLaidOutWhenDrawn* helper = TextLaidOutWhenDrawn::of(box);
+    return helper ? helper->text() : box->text();
+}
+
+void flushLineText(QLineEdit* box)
+{
+    if (TextLaidOutWhenDrawn* helper = TextLaidOutWhenDrawn::of(box))
+        helper->flush();
 }
 
 } // namespace zv::ui
