@@ -734,8 +734,9 @@ TEST_F(ArtikelInpTest, AMissingCodeListOrCurrencyTableIsReportedAsTableNotFound)
 TEST_F(ArtikelInpTest, PanesShownFirstAfterBrowsingShowTheArticleInHand)
 {
     artikel("A-1", "Anker", "Voll", {{"Preis1_1", "1,5"}, {"Lieferant1", "Holz AG"}});
-    artikel("B-2", "Bolzen", "Voll",
-            {{"Preis1_1", "2,5"}, {"Lieferant1", "Eisen KG"}, {"Bestell_Nr1", "E-7"}});
+    artikel(
+        "B-2", "Bolzen", "Voll",
+        {{"Preis1_1", "2,5"}, {"Lieferant1", "Eisen KG"}, {"Bestell_Nr1", "E-7"}, {"Einkaufspreis1", "7"}});
     artikel("C-3", "Copfen");
     oeffne();
     fenster->NextDaten();
@@ -747,7 +748,8 @@ TEST_F(ArtikelInpTest, PanesShownFirstAfterBrowsingShowTheArticleInHand)
     EXPECT_TRUE(preis->isVisible());
     fenster->Option1(2)->click();
     for (const auto& [feld, text] :
-         {std::pair{int(Lieferant1), "Eisen KG"}, std::pair{int(Bestell_Nr1), "E-7"}}) {
+         {std::pair{int(Lieferant1), "Eisen KG"}, std::pair{int(Bestell_Nr1), "E-7"},
+          std::pair{int(Einkaufspreis1), "7,00"}}) { // formatted when its pane is built
         auto* box = qobject_cast<QLineEdit*>(
             fenster->pane(2)->findChild<QWidget*>(QStringLiteral("Text1_%1").arg(feld)));
         ASSERT_NE(box, nullptr);

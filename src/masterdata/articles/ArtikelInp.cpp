@@ -394,12 +394,25 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
         // boxes empty. Each box is then written once, and only where its text changes.
         auto leer = qScopeGuard([this] { clearFields(); });
         db::Recordset& rs = session()->recordset();
+        const artikel::Zahlformate formate = artikel::zahlformate();
+        // The boxes of panes not built yet keep their values; their texts are made when a pane is
+        // built or a text is asked for.
+        const auto gebaut = [this](int box) { return box == artikel::Lagerartikel || boxGebaut(box); };
         artikel::Artikelanzeige gelesen =
             artikel::liesAnzeige([this, &rs](int box) { return feldDerBox(rs, box); },
-                                 rs.field(QStringLiteral("Bildpfad")), artikel::zahlformate());
+                                 rs.field(QStringLiteral("Bildpfad")), formate, gebaut);
         leer.dismiss();
         gelesen.texte[artikel::Lagerartikel] = QString::number(int(gelesen.lagerartikel)); // the check box
-        schreibeBoxen(gelesen.texte);
+        setzeWerttext([formate](int box, const QVariant& wert) {
+            return wert.isNull() ? QString() : artikel::anzeigeText(box, wert, formate);
+        });
+        for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
+            if (gebaut(box)) {
+                setBoxText(box, gelesen.texte[std::size_t(box)]);
+            } else {
+                setBoxWert(box, gelesen.werte[std::size_t(box)]);
+            }
+        }
         bewegung_->leere();
         bild_->zeige(gelesen.bildpfad);
     });

@@ -19,8 +19,10 @@ QString eingabeText(const QWidget* box)
         return ui::lineText(edit);
     }
     if (auto* combo = qobject_cast<const QComboBox*>(box)) {
-        return combo->isEditable() ? combo->currentText()
-                                   : (combo->currentIndex() < 0 ? QString() : combo->currentText());
+        if (combo->isEditable()) {
+            return ui::lineText(combo->lineEdit());
+        }
+        return combo->currentIndex() < 0 ? QString() : combo->currentText();
     }
     if (auto* memo = qobject_cast<const QPlainTextEdit*>(box)) {
         return ui::memoText(memo);
@@ -37,11 +39,11 @@ void setzeEingabeText(QWidget* box, const QString& text)
         ui::setLineText(edit, text);
     } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
         if (combo->isEditable()) {
-            if (combo->currentText() != text) {
+            if (ui::lineText(combo->lineEdit()) != text) {
                 if (text.isEmpty()) {
                     combo->setCurrentIndex(-1);
                 }
-                combo->setEditText(text);
+                ui::setEditText(combo, text);
             }
         } else {
             int index = -1;

@@ -136,14 +136,15 @@ void Satzformular::baueBoxen(int erste, int ende, QWidget* eltern, bool an,
         if (dazu) {
             dazu(box, widget);
         }
-        QString& text = ungebaut_[std::size_t(box)];
+        const QString text = ungebauterText(box);
+        ungebaut_[std::size_t(box)] = {};
         if (!text.isEmpty()) {
             setzeEingabeText(widget, text);
-            if (auto* zeile = qobject_cast<QLineEdit*>(widget)) {
+            auto* liste = qobject_cast<QComboBox*>(widget);
+            if (auto* zeile = liste ? liste->lineEdit() : qobject_cast<QLineEdit*>(widget)) {
                 ui::flushLineText(zeile); // a box built shows its text at once
             }
         }
-        text.clear();
         widget->setEnabled(an && !(boxen_.nurAnzeige && boxen_.nurAnzeige(box)));
     }
 }
@@ -185,7 +186,7 @@ void Satzformular::setzeTabFolge(int letzte, std::initializer_list<int> danach)
 QString Satzformular::boxText(int box) const
 {
     const QWidget* widget = boxes_.at(std::size_t(box));
-    return widget ? eingabeText(widget) : ungebaut_.at(std::size_t(box));
+    return widget ? eingabeText(widget) : ungebauterText(box);
 }
 
 void Satzformular::setBoxText(int box, const QString& text)
@@ -196,7 +197,28 @@ void Satzformular::setBoxText(int box, const QString& text)
     }
     // Kept as the box would keep it: a box built later is one line of its field's length.
     const int laenge = boxen_.maximaleLaenge(box);
-    ungebaut_[std::size_t(box)] = laenge > 0 ? text.left(laenge) : text;
+    ungebaut_[std::size_t(box)] = {
+        .text = laenge > 0 ? text.left(laenge) : text, .wert = {}, .ausWert = false};
+}
+
+void Satzformular::setBoxWert(int box, const QVariant& wert)
+{
+    if (boxes_.at(std::size_t(box))) {
+        setBoxText(box, werttext_(box, wert));
+    } else {
+        ungebaut_[std::size_t(box)] = {.text = {}, .wert = wert, .ausWert = true};
+    }
+}
+
+QString Satzformular::ungebauterText(int box) const
+{
+    const Ungebaut& ungebaut = ungebaut_.at(std::size_t(box));
+    if (!ungebaut.ausWert) {
+        return ungebaut.text;
+    }
+    const QString text = werttext_(box, ungebaut.wert);
+    const int laenge = boxen_.maximaleLaenge(box);
+    return laenge > 0 ? text.left(laenge) : text;
 }
 
 void Satzformular::fuelleListe(int box, const QStringList& eintraege)
@@ -265,13 +287,6 @@ void Satzformular::liesBoxen(std::span<QString> texte) const
 {
     for (std::size_t box = 0; box < texte.size(); ++box) {
         texte[box] = boxText(int(box));
-    }
-}
-
-void Satzformular::schreibeBoxen(std::span<const QString> texte)
-{
-    for (std::size_t box = 0; box < texte.size(); ++box) {
-        setBoxText(int(box), texte[box]);
     }
 }
 

@@ -19,7 +19,8 @@ QWidget* Satzformular::Text1(int box) const
 {
     stelleBoxBereit(box);
     QWidget* widget = boxes_.at(std::size_t(box));
-    if (auto* zeile = qobject_cast<QLineEdit*>(widget)) {
+    auto* liste = qobject_cast<QComboBox*>(widget);
+    if (auto* zeile = liste ? liste->lineEdit() : qobject_cast<QLineEdit*>(widget)) {
         ui::flushLineText(zeile); // given out as it shows the row
     }
     return widget;

@@ -131,18 +131,17 @@ QString anzeigeText(int box, const QVariant& wert, const Zahlformate& formate)
 }
 
 Artikelanzeige liesAnzeige(const std::function<QVariant(int box)>& feld, const QVariant& pfad,
-                           const Zahlformate& formate)
+                           const Zahlformate& formate, const std::function<bool(int box)>& alsText)
 {
-    std::array<QVariant, Anzahl_Boxen> werte;
-    for (int box = 0; box < Anzahl_Boxen; ++box) {
-        werte[std::size_t(box)] = feld(box);
-    }
     Artikelanzeige anzeige;
     for (int box = 0; box < Anzahl_Boxen; ++box) {
-        const QVariant& wert = werte[std::size_t(box)];
+        anzeige.werte[std::size_t(box)] = feld(box);
+    }
+    for (int box = 0; box < Anzahl_Boxen; ++box) {
+        const QVariant& wert = anzeige.werte[std::size_t(box)];
         if (box == Lagerartikel) {
             anzeige.lagerartikel = !wert.isNull() && wert.toInt() == 1;
-        } else if (!wert.isNull()) {
+        } else if (!wert.isNull() && (!alsText || alsText(box))) {
             anzeige.texte[std::size_t(box)] = anzeigeText(box, wert, formate);
         }
     }

@@ -187,6 +187,26 @@ TEST(TextLaidOutWhenDrawn, ARunOfTextsForABoxThatIsOffIsWrittenOnceAndDrawnWithT
     zv::ui::setLineText(&box, "500002"); // the text it has: nothing waits
     QApplication::processEvents();
     EXPECT_EQ(changed.count(), 1);
+
+    QComboBox list(&window); // a list that takes typing, its line alike
+    list.setEditable(true);
+    zv::ui::readableWhenDisabled(&list);
+    list.setEnabled(false);
+    list.show();
+    drawn.watch(&list);
+    QApplication::processEvents();
+    QSignalSpy edited(&list, &QComboBox::editTextChanged);
+    for (const char* text : {"Stück", "Paket"})
+        zv::ui::setEditText(&list, QString::fromUtf8(text));
+    EXPECT_EQ(zv::ui::lineText(list.lineEdit()), "Paket");
+    EXPECT_EQ(list.currentText(), "");
+    QApplication::processEvents();
+    EXPECT_EQ(list.currentText(), "Paket");
+    EXPECT_EQ(edited.count(), 1);
+    EXPECT_EQ(drawn.drawnText(&list), "Paket");
+    list.setEnabled(true);
+    zv::ui::setEditText(&list, "kg"); // on: at once
+    EXPECT_EQ(list.currentText(), "kg");
 }
 
 TEST(TextLaidOutWhenDrawn, AWaitingTextIsWrittenBeforeTheBoxIsUsedAndYieldsToADirectOne)

@@ -1,6 +1,7 @@
 #include "platform/ui/editing/text_laid_out_when_drawn.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHash>
@@ -56,10 +57,11 @@ class TextLaidOutWhenDrawn final : public QObject
     static TextLaidOutWhenDrawn* of(const QLineEdit* box) { return helpers().value(box); }
 
     QString text() const { return pending_ ? *pending_ : box_->text(); }
+    bool defers() const { return deferred_ && !QAccessible::isActive(); }
 
     void set(const QString& text)
     {
-        if (!deferred_ || QAccessible::isActive()) {
+        if (!defers()) {
             pending_.reset();
             write(text);
             return;
@@ -268,6 +270,18 @@ void flushLineText(QLineEdit* box)
 {
     if (TextLaidOutWhenDrawn* helper = TextLaidOutWhenDrawn::of(box))
         helper->flush();
+}
+
+void setEditText(QComboBox* list, const QString& text)
+{
+    TextLaidOutWhenDrawn* helper = list->lineEdit() ? TextLaidOutWhenDrawn::of(list->lineEdit()) : nullptr;
+    if (helper && helper->defers()) {
+        helper->set(text);
+    } else {
+        if (helper)
+            helper->flush();
+        list->setEditText(text);
+    }
 }
 
 } // namespace zv::ui

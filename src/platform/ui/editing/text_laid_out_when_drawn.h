@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QLineEdit;
 
 namespace zv::ui
@@ -28,5 +29,9 @@ QString lineText(const QLineEdit* box);
 
 // The text waiting for the box written into it now.
 void flushLineText(QLineEdit* box);
+
+// The text of a list that takes typing, written as setLineText writes a box where its line was given
+// to layOutTextWhenDrawn (else as QComboBox::setEditText does).
+void setEditText(QComboBox* list, const QString& text);
 
 } // namespace zv::ui
