@@ -337,6 +337,7 @@ void ArtikelInp::oeffneArtikel(bool neu)
         dropSession();
         showCurrentRow();
     }
+    vergissSpalten();
     record::RecordSession& sitzung =
         makeSession(firmenDatenbank(),
                     recordWindowSpec(articleKind(), G().Sortfolge_Artikel,
@@ -395,20 +396,20 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
         auto leer = qScopeGuard([this] { clearFields(); });
         db::Recordset& rs = session()->recordset();
         const artikel::Zahlformate formate = artikel::zahlformate();
-        // The boxes of panes not built yet keep their values; their texts are made when a pane is
-        // built or a text is asked for.
-        const auto gebaut = [this](int box) { return box == artikel::Lagerartikel || boxGebaut(box); };
+        // The boxes keep their values; their texts are made when a box is written (a browsing
+        // window's line when it is next drawn, a pane not built yet when it is built) or its text
+        // is asked for.
+        const auto alsText = [](int box) { return box == artikel::Lagerartikel; };
         artikel::Artikelanzeige gelesen =
             artikel::liesAnzeige([this, &rs](int box) { return feldDerBox(rs, box); },
-                                 rs.field(QStringLiteral("Bildpfad")), formate, gebaut);
+                                 rs.field(QStringLiteral("Bildpfad")), formate, alsText);
         leer.dismiss();
-        gelesen.texte[artikel::Lagerartikel] = QString::number(int(gelesen.lagerartikel)); // the check box
         setzeWerttext([formate](int box, const QVariant& wert) {
             return wert.isNull() ? QString() : artikel::anzeigeText(box, wert, formate);
         });
         for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
-            if (gebaut(box)) {
-                setBoxText(box, gelesen.texte[std::size_t(box)]);
+            if (alsText(box)) {
+                setBoxText(box, QString::number(int(gelesen.lagerartikel))); // the check box
             } else {
                 setBoxWert(box, gelesen.werte[std::size_t(box)]);
             }

@@ -203,8 +203,12 @@ void Satzformular::setBoxText(int box, const QString& text)
 
 void Satzformular::setBoxWert(int box, const QVariant& wert)
 {
-    if (boxes_.at(std::size_t(box))) {
-        setBoxText(box, werttext_(box, wert));
+    if (QWidget* widget = boxes_.at(std::size_t(box))) {
+        if (auto* zeile = qobject_cast<QLineEdit*>(widget)) {
+            ui::setLineValue(zeile, wert, [this, box](const QVariant& w) { return werttext_(box, w); });
+        } else {
+            setzeEingabeText(widget, werttext_(box, wert));
+        }
     } else {
         ungebaut_[std::size_t(box)] = {.text = {}, .wert = wert, .ausWert = true};
     }
@@ -263,8 +267,9 @@ void Satzformular::leereBoxen()
 void Satzformular::zeigeFelder(const std::function<QString(int box, const QVariant& wert)>& text)
 {
     db::Recordset& rs = session()->recordset();
+    setzeWerttext(text);
     for (int box = 0; box < boxen_.anzahl; ++box) {
-        setBoxText(box, text(box, feldDerBox(rs, box)));
+        setBoxWert(box, feldDerBox(rs, box));
     }
 }
 
@@ -276,9 +281,9 @@ QVariant Satzformular::feldDerBox(const db::Recordset& rs, int box) const
         spalten_.assign(std::size_t(boxen_.anzahl), -1);
     }
     int& spalte = spalten_.at(std::size_t(box));
-    const QString& name = boxen_.art->fieldName(box);
-    if (spalte < 0 || rs.fieldName(spalte) != name) {
-        spalte = rs.fieldIndex(name); // a missing field fails here, as reading it by name does
+    if (spalte < 0) {
+        // A missing field fails here, as reading it by name does.
+        spalte = rs.fieldIndex(boxen_.art->fieldName(box));
     }
     return rs.field(spalte);
 }

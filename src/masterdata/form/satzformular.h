@@ -188,7 +188,6 @@ class Satzformular : public ui::RecordWindow
     // when it is built or its text is asked for for a box not built yet (a quick run of steps makes
     // no texts for the panes not shown).
     void setBoxWert(int box, const QVariant& wert);
-    bool boxGebaut(int box) const { return std::size_t(box) < boxes_.size() && boxes_[std::size_t(box)]; }
     void setzeWerttext(std::function<QString(int box, const QVariant& wert)> text)
     {
         werttext_ = std::move(text);
@@ -206,6 +205,8 @@ class Satzformular : public ui::RecordWindow
     // The value of a box's field in the current row of `rs` (the fields' columns looked up once for
     // each record set, not at every row).
     QVariant feldDerBox(const db::Recordset& rs, int box) const;
+    // Before a new session: its record set's columns are looked up anew.
+    void vergissSpalten() { spaltenVon_ = nullptr; }
     // The texts of the boxes, as many as `texte` takes.
     void liesBoxen(std::span<QString> texte) const;
     // The quick search's field list and text ("Combo2", "Text3").

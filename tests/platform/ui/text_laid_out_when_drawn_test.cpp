@@ -238,4 +238,28 @@ TEST(TextLaidOutWhenDrawn, AWaitingTextIsWrittenBeforeTheBoxIsUsedAndYieldsToADi
     EXPECT_EQ(on.text(), "Bonn");
 }
 
+TEST(TextLaidOutWhenDrawn, AValueWaitingForABoxIsMadeATextOnlyWhenWrittenOrAskedFor)
+{
+    QLineEdit box;
+    zv::ui::readableWhenDisabled(&box);
+    box.setMaxLength(6);
+    box.setEnabled(false);
+    int made = 0;
+    const zv::ui::TextMaker zahl = [&made](const QVariant& value) {
+        ++made;
+        return QString::number(value.toDouble(), 'f', 2);
+    };
+    for (int i = 1; i <= 3; ++i)
+        zv::ui::setLineValue(&box, 1000.0 * i, zahl);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(zv::ui::lineText(&box), "3000.0"); // kept as the box keeps it: six characters
+    EXPECT_EQ(made, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(box.text(), "3000.0");
+    EXPECT_EQ(made, 1);
+    box.setEnabled(true);
+    zv::ui::setLineValue(&box, 7.0, zahl); // on: at once
+    EXPECT_EQ(box.text(), "7.00");
+}
+
 } // namespace

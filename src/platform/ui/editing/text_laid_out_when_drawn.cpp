@@ -56,7 +56,14 @@ class TextLaidOutWhenDrawn final : public QObject
 
     static TextLaidOutWhenDrawn* of(const QLineEdit* box) { return helpers().value(box); }
 
-    QString text() const { return pending_ ? *pending_ : box_->text(); }
+    QString text() const
+    {
+        if (!pending_)
+            return box_->text();
+        if (!pending_->text) // as the box would keep it
+            pending_->text = pending_->make(pending_->value).left(box_->maxLength());
+        return *pending_->text;
+    }
     bool defers() const { return deferred_ && !QAccessible::isActive(); }
 
     void set(const QString& text)
@@ -68,20 +75,24 @@ class TextLaidOutWhenDrawn final : public QObject
         }
         if (text == this->text())
             return;
-        const bool scheduled = pending_.has_value();
-        pending_ = text;
-        if (!scheduled) {
-            // Written when the program next waits for events, and drawn in the same turn.
-            QMetaObject::invokeMethod(this, &TextLaidOutWhenDrawn::flush, Qt::QueuedConnection);
-            box_->update();
+        wait({.text = text.left(box_->maxLength()), .value = {}, .make = {}});
+    }
+
+    void setValue(const QVariant& value, const TextMaker& make)
+    {
+        if (!defers()) {
+            pending_.reset();
+            write(make(value));
+            return;
         }
+        wait({.text = std::nullopt, .value = value, .make = make});
     }
 
     void flush()
     {
         if (!pending_)
             return;
-        const QString text = *pending_;
+        const QString text = this->text();
         pending_.reset();
         write(text);
     }
@@ -235,7 +246,24 @@ class TextLaidOutWhenDrawn final : public QObject
     }
 
     QLineEdit* box_;
-    std::optional<QString> pending_; // the text to write when the program next waits for events
+    // What the box is to show when the program next waits for events: a text, or a value whose
+    // text is made when it is written or asked for.
+    struct Waiting {
+        mutable std::optional<QString> text;
+        QVariant value;
+        TextMaker make;
+    };
+    void wait(Waiting waiting)
+    {
+        const bool scheduled = pending_.has_value();
+        pending_ = std::move(waiting);
+        if (!scheduled) {
+            // Written when the program next waits for events, and drawn in the same turn.
+            QMetaObject::invokeMethod(this, &TextLaidOutWhenDrawn::flush, Qt::QueuedConnection);
+            box_->update();
+        }
+    }
+    std::optional<Waiting> pending_;
     bool writing_ = false;
     bool deferred_ = false;
     Qt::InputMethodHints hints_;
@@ -264,6 +292,15 @@ QString lineText(const QLineEdit* box)
 {
     const TextLaidOutWhenDrawn* helper = TextLaidOutWhenDrawn::of(box);
     return helper ? helper->text() : box->text();
+}
+
+void setLineValue(QLineEdit* box, const QVariant& value, const TextMaker& text)
+{
+    if (TextLaidOutWhenDrawn* helper = TextLaidOutWhenDrawn::of(box)) {
+        helper->setValue(value, text);
+    } else if (const QString made = text(value); box->text() != made) {
+        box->setText(made);
+    }
 }
 
 void flushLineText(QLineEdit* box)

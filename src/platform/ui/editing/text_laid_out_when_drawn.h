@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -23,6 +25,11 @@ void layOutTextWhenDrawn(QLineEdit* box);
 // the screen shows. lineText answers the text at once. A text written into the box directly in
 // between takes the place of the one waiting.
 void setLineText(QLineEdit* box, const QString& text);
+
+// As setLineText, the box's text made from `value` by `text`: where the box waits to be written, only
+// when it is written or its text is asked for (a quick run of steps formats the row shown only).
+using TextMaker = std::function<QString(const QVariant& value)>;
+void setLineValue(QLineEdit* box, const QVariant& value, const TextMaker& text);
 
 // The box's text, one waiting to be written included.
 QString lineText(const QLineEdit* box);
