@@ -224,6 +224,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    zv::bench::oeffnungen({"open_first_article", "overview_last_row"});
+    zv::bench::schritte(
+        {"quick_search_key", "number_search", "document_picker_prefix", "supplier_order_picker"});
+    zv::bench::schritte({{"next_1000", 50}});
     QTemporaryDir ordner;
     zv::ui::ScriptedResponder antworten;
     zv::fuelleFesteListen(zv::G());
