@@ -400,8 +400,10 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
         // window's line when it is next drawn, a pane not built yet when it is built) or its text
         // is asked for.
         const auto alsText = [](int box) { return box == artikel::Lagerartikel; };
+        std::array<QVariant, artikel::Anzahl_Boxen> werte;
+        felderDerBoxen(rs, werte);
         artikel::Artikelanzeige gelesen =
-            artikel::liesAnzeige([this, &rs](int box) { return feldDerBox(rs, box); },
+            artikel::liesAnzeige([&werte](int box) { return std::move(werte[std::size_t(box)]); },
                                  rs.field(QStringLiteral("Bildpfad")), formate, alsText);
         leer.dismiss();
         setzeWerttext([formate](int box, const QVariant& wert) {
@@ -411,7 +413,7 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
             if (alsText(box)) {
                 setBoxText(box, QString::number(int(gelesen.lagerartikel))); // the check box
             } else {
-                setBoxWert(box, gelesen.werte[std::size_t(box)]);
+                setBoxWert(box, std::move(gelesen.werte[std::size_t(box)]));
             }
         }
         bewegung_->leere();

@@ -187,7 +187,7 @@ class Satzformular : public ui::RecordWindow
     // A box's text made from the value given by `text` (see setzeWerttext): at once for a box built,
     // when it is built or its text is asked for for a box not built yet (a quick run of steps makes
     // no texts for the panes not shown).
-    void setBoxWert(int box, const QVariant& wert);
+    void setBoxWert(int box, QVariant wert);
     void setzeWerttext(std::function<QString(int box, const QVariant& wert)> text)
     {
         werttext_ = std::move(text);
@@ -202,9 +202,9 @@ class Satzformular : public ui::RecordWindow
     void nimmBeifeld(Beifeld& feld) { beifelder_.push_back(&feld); }
     // The boxes from the current row; `text` turns a stored value (a Null too) into the box's text.
     void zeigeFelder(const std::function<QString(int box, const QVariant& wert)>& text);
-    // The value of a box's field in the current row of `rs` (the fields' columns looked up once for
-    // each record set, not at every row).
-    QVariant feldDerBox(const db::Recordset& rs, int box) const;
+    // The values of the fields of every box in the current row of `rs`, read together (the fields'
+    // columns looked up once for each record set, not at every row).
+    void felderDerBoxen(const db::Recordset& rs, std::span<QVariant> werte) const;
     // Before a new session: its record set's columns are looked up anew.
     void vergissSpalten() { spaltenVon_ = nullptr; }
     // The texts of the boxes, as many as `texte` takes.
@@ -375,6 +375,7 @@ class Satzformular : public ui::RecordWindow
         bool ausWert = false;
     };
     QString ungebauterText(int box) const;
+    int spalteDerBox(const db::Recordset& rs, int box) const;
     std::vector<Ungebaut> ungebaut_;
     std::function<QString(int box, const QVariant& wert)> werttext_;
     // The column of each box's field in the record set last read (-1: not looked up yet).

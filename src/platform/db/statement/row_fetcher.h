@@ -7,7 +7,9 @@
 
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace zv::db::detail
@@ -32,6 +34,10 @@ class RowFetcher
                std::shared_ptr<Statement> single = {}, std::shared_ptr<StatementPool> statements = {});
     // Field `column` of the row with id keys[position]; 3167 when the row no longer exists.
     CellView cell(const std::vector<std::int64_t>& keys, std::ptrdiff_t position, int column);
+    // The fields `columns` of that row, each handed to `take` with its place in `columns` (a view
+    // valid during the call only), as cell() reads them one after the other.
+    void cells(const std::vector<std::int64_t>& keys, std::ptrdiff_t position, std::span<const int> columns,
+               const std::function<void(std::size_t at, const CellView& cell)>& take);
     // Every field of that row.
     const RowBuffer& fullRow(const std::vector<std::int64_t>& keys, std::ptrdiff_t position);
     // The reader reads every field of each row it visits (a grid): blocks read every field from

@@ -78,14 +78,14 @@ class TextLaidOutWhenDrawn final : public QObject
         wait({.text = text.left(box_->maxLength()), .value = {}, .make = {}});
     }
 
-    void setValue(const QVariant& value, const TextMaker& make)
+    void setValue(QVariant value, TextMaker make)
     {
         if (!defers()) {
             pending_.reset();
             write(make(value));
             return;
         }
-        wait({.text = std::nullopt, .value = value, .make = make});
+        wait({.text = std::nullopt, .value = std::move(value), .make = std::move(make)});
     }
 
     void flush()
@@ -294,10 +294,10 @@ QString lineText(const QLineEdit* box)
     return helper ? helper->text() : box->text();
 }
 
-void setLineValue(QLineEdit* box, const QVariant& value, const TextMaker& text)
+void setLineValue(QLineEdit* box, QVariant value, TextMaker text)
 {
     if (TextLaidOutWhenDrawn* helper = TextLaidOutWhenDrawn::of(box)) {
-        helper->setValue(value, text);
+        helper->setValue(std::move(value), std::move(text));
     } else if (const QString made = text(value); box->text() != made) {
         box->setText(made);
     }

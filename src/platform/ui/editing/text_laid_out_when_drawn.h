@@ -29,7 +29,7 @@ void setLineText(QLineEdit* box, const QString& text);
 // As setLineText, the box's text made from `value` by `text`: where the box waits to be written, only
 // when it is written or its text is asked for (a quick run of steps formats the row shown only).
 using TextMaker = std::function<QString(const QVariant& value)>;
-void setLineValue(QLineEdit* box, const QVariant& value, const TextMaker& text);
+void setLineValue(QLineEdit* box, QVariant value, TextMaker text);
 
 // The box's text, one waiting to be written included.
 QString lineText(const QLineEdit* box);
