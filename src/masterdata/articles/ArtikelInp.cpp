@@ -403,8 +403,7 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
         std::array<QVariant, artikel::Anzahl_Boxen> werte;
         felderDerBoxen(rs, werte);
         artikel::Artikelanzeige gelesen =
-            artikel::liesAnzeige([&werte](int box) { return std::move(werte[std::size_t(box)]); },
-                                 rs.field(QStringLiteral("Bildpfad")), formate, alsText);
+            artikel::liesAnzeige(std::move(werte), rs.field(QStringLiteral("Bildpfad")), formate, alsText);
         leer.dismiss();
         setzeWerttext([formate](int box, const QVariant& wert) {
             return wert.isNull() ? QString() : artikel::anzeigeText(box, wert, formate);

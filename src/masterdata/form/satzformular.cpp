@@ -288,6 +288,7 @@ int Satzformular::spalteDerBox(const db::Recordset& rs, int box) const
         spaltenVon_ = &rs;
         spaltenAnzahl_ = rs.fieldCount();
         spalten_.assign(std::size_t(boxen_.anzahl), -1);
+        spaltenVollstaendig_ = false;
     }
     int& spalte = spalten_.at(std::size_t(box));
     if (spalte < 0) {
@@ -299,8 +300,11 @@ int Satzformular::spalteDerBox(const db::Recordset& rs, int box) const
 
 void Satzformular::felderDerBoxen(const db::Recordset& rs, std::span<QVariant> werte) const
 {
-    for (int box = 0; box < boxen_.anzahl; ++box) {
-        spalteDerBox(rs, box);
+    if (spaltenVon_ != &rs || !spaltenVollstaendig_) {
+        for (int box = 0; box < boxen_.anzahl; ++box) {
+            spalteDerBox(rs, box);
+        }
+        spaltenVollstaendig_ = true;
     }
     const std::size_t anzahl = std::min(werte.size(), spalten_.size());
     rs.fields(std::span<const int>(spalten_).first(anzahl), werte.first(anzahl));

@@ -206,7 +206,11 @@ class Satzformular : public ui::RecordWindow
     // columns looked up once for each record set, not at every row).
     void felderDerBoxen(const db::Recordset& rs, std::span<QVariant> werte) const;
     // Before a new session: its record set's columns are looked up anew.
-    void vergissSpalten() { spaltenVon_ = nullptr; }
+    void vergissSpalten()
+    {
+        spaltenVon_ = nullptr;
+        spaltenVollstaendig_ = false;
+    }
     // The texts of the boxes, as many as `texte` takes.
     void liesBoxen(std::span<QString> texte) const;
     // The quick search's field list and text ("Combo2", "Text3").
@@ -381,6 +385,7 @@ class Satzformular : public ui::RecordWindow
     // The column of each box's field in the record set last read (-1: not looked up yet).
     mutable const db::Recordset* spaltenVon_ = nullptr;
     mutable int spaltenAnzahl_ = -1;
+    mutable bool spaltenVollstaendig_ = false; // every box's column looked up
     mutable std::vector<int> spalten_;
     std::vector<std::pair<int, QWidget*>> ohneFeld_;
     std::vector<Beifeld*> beifelder_;

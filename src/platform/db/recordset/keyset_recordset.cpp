@@ -250,7 +250,7 @@ void KeysetRecordset::fields(std::span<const int> positions, std::span<QVariant>
         column(pos); // every position checked before a field is read
     currentKey();    // 3021 / 3167 without a current row
     rows_.cells(keys_, pos_, positions, [&](std::size_t i, const CellView& cell) {
-        values[i] = cellValue(cell, column(positions[i]).type);
+        values[i] = cellValue(cell, source_.columns[std::size_t(positions[i])].type);
     });
 }
 

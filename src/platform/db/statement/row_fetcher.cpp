@@ -150,26 +150,6 @@ void RowFetcher::readWholeRows()
     lastRow_ = nullptr;
 }
 
-void RowFetcher::cells(const std::vector<std::int64_t>& keys, std::ptrdiff_t position,
-                       std::span<const int> columns,
-                       const std::function<void(std::size_t at, const CellView& cell)>& take)
-{
-    const std::int64_t key = keys[position];
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        const int column = columns[i];
-        // After the first field the row is at hand (read, or found valid, by cell()); nothing is
-        // written in between, so the others are taken from it as cell() would take them.
-        if (i > 0 && lastRow_ && lastKey_ == key && lastPosition_ == position) {
-            const int at = lastRowFull_ ? column : columnSlot_[std::size_t(column)];
-            if (at >= 0) {
-                take(i, lastRow_->cell(at));
-                continue;
-            }
-        }
-        take(i, cell(keys, position, column));
-    }
-}
-
 const RowBuffer& RowFetcher::fullRow(const std::vector<std::int64_t>& keys, std::ptrdiff_t position)
 {
     const std::int64_t key = keys[position];

@@ -7,7 +7,6 @@
 
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -36,8 +35,25 @@ class RowFetcher
     CellView cell(const std::vector<std::int64_t>& keys, std::ptrdiff_t position, int column);
     // The fields `columns` of that row, each handed to `take` with its place in `columns` (a view
     // valid during the call only), as cell() reads them one after the other.
+    template <class Take>
     void cells(const std::vector<std::int64_t>& keys, std::ptrdiff_t position, std::span<const int> columns,
-               const std::function<void(std::size_t at, const CellView& cell)>& take);
+               Take&& take)
+    {
+        const std::int64_t key = keys[position];
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const int column = columns[i];
+            // After the first field the row is at hand (read, or found valid, by cell()); nothing
+            // is written in between, so the others are taken from it as cell() would take them.
+            if (i > 0 && lastRow_ && lastKey_ == key && lastPosition_ == position) {
+                const int at = lastRowFull_ ? column : columnSlot_[std::size_t(column)];
+                if (at >= 0) {
+                    take(i, lastRow_->cell(at));
+                    continue;
+                }
+            }
+            take(i, cell(keys, position, column));
+        }
+    }
     // Every field of that row.
     const RowBuffer& fullRow(const std::vector<std::int64_t>& keys, std::ptrdiff_t position);
     // The reader reads every field of each row it visits (a grid): blocks read every field from
