@@ -366,7 +366,9 @@ bool ArtikelInp::beforeAdd()
 
 bool ArtikelInp::schnellsucheBeginnt()
 {
-    infoPanel_->clear();
+    if (!infoPanel_->text().isEmpty()) {
+        infoPanel_->clear(); // an empty panel is left alone: clearing it lays the window out again
+    }
     return true;
 }
 
@@ -405,9 +407,12 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
         artikel::Artikelanzeige gelesen =
             artikel::liesAnzeige(std::move(werte), rs.field(QStringLiteral("Bildpfad")), formate, alsText);
         leer.dismiss();
-        setzeWerttext([formate](int box, const QVariant& wert) {
-            return wert.isNull() ? QString() : artikel::anzeigeText(box, wert, formate);
-        });
+        if (werttextFormate_ != formate) {
+            werttextFormate_ = formate;
+            setzeWerttext([formate](int box, const QVariant& wert) {
+                return wert.isNull() ? QString() : artikel::anzeigeText(box, wert, formate);
+            });
+        }
         for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
             if (alsText(box)) {
                 setBoxText(box, QString::number(int(gelesen.lagerartikel))); // the check box

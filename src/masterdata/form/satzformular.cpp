@@ -206,8 +206,9 @@ void Satzformular::setBoxWert(int box, QVariant wert)
 {
     if (QWidget* widget = boxes_.at(std::size_t(box))) {
         if (auto* zeile = qobject_cast<QLineEdit*>(widget)) {
-            ui::setLineValue(zeile, std::move(wert),
-                             [this, box](const QVariant& w) { return werttext_(box, w); });
+            ui::setLineValue(
+                zeile, std::move(wert), [this, box](const QVariant& w) { return werttext_(box, w); },
+                werttextStand_);
         } else {
             setzeEingabeText(widget, werttext_(box, wert));
         }
@@ -274,7 +275,7 @@ void Satzformular::leereBoxen()
 void Satzformular::zeigeFelder(const std::function<QString(int box, const QVariant& wert)>& text)
 {
     db::Recordset& rs = session()->recordset();
-    setzeWerttext(text);
+    werttext_ = text; // the same way at every row: a box showing a value's text keeps it
     std::vector<QVariant> werte(std::size_t(boxen_.anzahl));
     felderDerBoxen(rs, werte);
     for (int box = 0; box < boxen_.anzahl; ++box) {

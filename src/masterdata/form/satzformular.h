@@ -188,9 +188,11 @@ class Satzformular : public ui::RecordWindow
     // when it is built or its text is asked for for a box not built yet (a quick run of steps makes
     // no texts for the panes not shown).
     void setBoxWert(int box, QVariant wert);
+    // A new way of making the texts from the values; a window that keeps its way sets it once.
     void setzeWerttext(std::function<QString(int box, const QVariant& wert)> text)
     {
         werttext_ = std::move(text);
+        ++werttextStand_;
     }
     // A list box's entries anew: a list that takes typing keeps its text, a fixed list shows no entry.
     void fuelleListe(int box, const QStringList& eintraege);
@@ -200,7 +202,8 @@ class Satzformular : public ui::RecordWindow
     void leereBoxen();
     // A group beside the boxes, emptied and switched with them from now on.
     void nimmBeifeld(Beifeld& feld) { beifelder_.push_back(&feld); }
-    // The boxes from the current row; `text` turns a stored value (a Null too) into the box's text.
+    // The boxes from the current row; `text` turns a stored value (a Null too) into the box's text,
+    // the same text for the same box and value at every row of a window.
     void zeigeFelder(const std::function<QString(int box, const QVariant& wert)>& text);
     // The values of the fields of every box in the current row of `rs`, read together (the fields'
     // columns looked up once for each record set, not at every row).
@@ -382,6 +385,7 @@ class Satzformular : public ui::RecordWindow
     int spalteDerBox(const db::Recordset& rs, int box) const;
     std::vector<Ungebaut> ungebaut_;
     std::function<QString(int box, const QVariant& wert)> werttext_;
+    int werttextStand_ = 0; // counts the ways set
     // The column of each box's field in the record set last read (-1: not looked up yet).
     mutable const db::Recordset* spaltenVon_ = nullptr;
     mutable int spaltenAnzahl_ = -1;
