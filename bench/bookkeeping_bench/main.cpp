@@ -123,6 +123,8 @@ int main(int argc, char** argv)
     using bench::Buchhaltungsbestand;
     QApplication app(argc, argv);
     QTemporaryDir ordner;
+    // ZV_BENCH_BEHALTEN keeps the folder of the firm and the printed files (to look at the pages).
+    ordner.setAutoRemove(!qEnvironmentVariableIsSet("ZV_BENCH_BEHALTEN"));
     Buchhaltungsbestand bestand;
     bestand.anzahl = qEnvironmentVariableIsSet("ZV_BENCH_BUCHUNGEN")
                          ? qEnvironmentVariableIntValue("ZV_BENCH_BUCHUNGEN")
@@ -167,6 +169,8 @@ int main(int argc, char** argv)
     bestand.offen = &offen;
     ui::ScriptedResponder meldungen;
     ui::ModalResponder dialoge;
+    if (!ordner.autoRemove())
+        std::printf("# folder %s\n", qPrintable(ordner.path()));
     std::printf("# %d bookings in each of the years %d to %d\n", bestand.anzahl,
                 Buchhaltungsbestand::ersterJahr, Buchhaltungsbestand::offenesJahr);
     std::fflush(stdout);
