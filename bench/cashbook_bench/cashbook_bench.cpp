@@ -44,8 +44,10 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -160,6 +162,42 @@ void rohJahrOeffnen(sqlite3* db)
     rohGehalteneSalden(db);
     einmal(db, "SELECT count(*) FROM EinAus_Tabelle");
     einmal(db, "SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr LIMIT 1");
+}
+
+// A cell's text, empty for Null.
+QString rohText(sqlite3_stmt* stmt, int spalte)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, spalte));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(stmt, spalte)) : QString();
+}
+
+// Whole cents as "1.234,56".
+QString rohGeld(long long cent)
+{
+    static const QLocale deutsch(QLocale::German);
+    return deutsch.toString(double(cent) / 100, 'f', 2);
+}
+
+// A text in Windows-1252: Latin-1 and the 27 characters of 0x80 to 0x9F, "?" for every other.
+QByteArray windows1252(const QString& text)
+{
+    static const char16_t oben[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        char b = '?';
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+            b = char(c);
+        else
+            for (int k = 0; k < 32; ++k)
+                if (oben[k] == c && c != 0)
+                    b = char(0x80 + k);
+        bytes[i] = b;
+    }
+    return bytes;
 }
 
 // The firm file attached to the year's connection as the cash book attaches it (the voucher counter
@@ -590,24 +628,73 @@ int main(int argc, char** argv)
 
     // The year's text export against the same rows read and written by hand.
     if (nur("export_year")) {
-        const QString datei = ordner.filePath(QStringLiteral("export.txt"));
+        const QString datei = QDir(firmenOrdner).filePath(QStringLiteral("export.txt"));
         const double programm = millis([&](int) {
             zv::kasse::schreibeKassenExport(datei, *g.FirmenDB, fenster->jahr(), {}, g.Firmenbanken);
         });
-        sqlite3_stmt* alle =
-            rohVorbereiten("SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr");
-        const QString rohDatei = ordner.filePath(QStringLiteral("roh.txt"));
+        sqlite3_stmt* alle = rohVorbereiten(
+            "SELECT Belegdatum, Belegnummer, Afa_Konto, Buchungstext, Steuersatz, Betrag, Mwst, Kategorie, "
+            "Kasse_Bank, Empf_Vendr, Verwzweck1, Verwzweck2, Ein_Aus FROM EinAus_Tabelle "
+            "ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr");
+        const QString rohDatei = QDir(firmenOrdner).filePath(QStringLiteral("roh.txt"));
+        const QString kopf = zv::kasse::kassenExportKopf().join(QLatin1Char(';')) + QStringLiteral(";\r\n");
         bericht("export_year", programm, millis([&](int) {
+                    // The accounts' names, then every booking as the export writes it: the account's
+                    // name beside its number, amounts as "1.234,56", the place's name, texts that a
+                    // spreadsheet would take for a formula marked, values holding the separator or a
+                    // quote quoted, the line in Windows-1252.
+                    QHash<qint64, QString> namen;
+                    sqlite3_stmt* konten = vorbereiten(g.FirmenDB->handle(),
+                                                       "SELECT Kontonummer, Bezeichnung FROM Konten_Tabelle");
+                    while (sqlite3_step(konten) == SQLITE_ROW)
+                        namen.insert(sqlite3_column_int64(konten, 0), rohText(konten, 1));
+                    sqlite3_finalize(konten);
                     QFile aus(rohDatei);
                     aus.open(QIODevice::WriteOnly);
+                    aus.write(windows1252(kopf));
+                    QString zeile;
+                    const auto wert = [&](const QString& text, bool alsText) {
+                        QString w = text;
+                        if (alsText && !w.isEmpty() && QStringLiteral("=+-@").contains(w.front()))
+                            w.prepend(QLatin1Char('\''));
+                        if (w.contains(QLatin1Char(';')) || w.contains(QLatin1Char('"')) ||
+                            w.contains(QLatin1Char('\n')) || w.contains(QLatin1Char('\r')))
+                            w = QLatin1Char('"') + w.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+                                QLatin1Char('"');
+                        zeile += w;
+                        zeile += QLatin1Char(';');
+                    };
+                    const auto zahl = [&](int spalte) {
+                        return sqlite3_column_type(alle, spalte) == SQLITE_NULL
+                                   ? QString()
+                                   : QString::number(qint64(sqlite3_column_double(alle, spalte)));
+                    };
+                    const auto geld = [&](int spalte) {
+                        return sqlite3_column_type(alle, spalte) == SQLITE_NULL
+                                   ? QString()
+                                   : rohGeld(std::llround(sqlite3_column_double(alle, spalte) * 100));
+                    };
                     while (sqlite3_step(alle) == SQLITE_ROW) {
-                        QByteArray zeile;
-                        for (int i = 0; i < 13; ++i) {
-                            zeile += reinterpret_cast<const char*>(sqlite3_column_text(alle, i));
-                            zeile += ';';
-                        }
-                        zeile += "\r\n";
-                        aus.write(zeile);
+                        zeile.clear();
+                        const bool mitKonto = sqlite3_column_type(alle, 2) != SQLITE_NULL;
+                        wert(rohText(alle, 0), true);
+                        wert(rohText(alle, 1), true);
+                        wert(zahl(2), false);
+                        wert(mitKonto ? namen.value(sqlite3_column_int64(alle, 2)) : QString(), true);
+                        wert(rohText(alle, 3), true);
+                        wert(zahl(4), false);
+                        wert(geld(5), false);
+                        wert(geld(6), false);
+                        wert(zahl(7), false);
+                        const int ort = sqlite3_column_int(alle, 8);
+                        wert(ort == 5   ? QStringLiteral("Kasse")
+                             : ort == 6 ? QStringLiteral("Sonstiges")
+                                        : g.Firmenbanken[std::size_t(std::clamp(ort, 0, 4))].Bankname,
+                             true);
+                        for (int spalte = 9; spalte <= 12; ++spalte)
+                            wert(rohText(alle, spalte), true);
+                        zeile += QStringLiteral("\r\n");
+                        aus.write(windows1252(zeile));
                     }
                     sqlite3_reset(alle);
                 }));
