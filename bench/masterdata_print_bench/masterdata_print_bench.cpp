@@ -8,18 +8,19 @@
 #include "app/state/global_state.h"
 #include "bench_bericht.h"
 #include "bench_groesse.h"
+#include "masterdata/kinds/masterdata_kind.h"
+#include "masterdata/prints/stammdatendruck.h"
 #include "masterdata/selection/PrintAusw.h"
 #include "masterdata/selection/druckmarkierung.h"
-#include "masterdata/kinds/masterdata_kind.h"
 #include "masterdata/selection/row_selection.h"
-#include "masterdata/prints/stammdatendruck.h"
-#include "platform/db/database/database.h"
 #include "platform/db/core/german_collation.h"
+#include "platform/db/database/database.h"
 #include "platform/report/ui/job.h"
 #include "platform/ui/messages/modal_dialog.h"
 #include "platform/ui/messages/scripted_responder.h"
 #include "roh_lesen.h"
 #include "schema/firm_database.h"
+#include "seiten_behalten.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -203,6 +204,7 @@ int main(int argc, char** argv)
         std::printf("# labels: %d pages\n", pdfSeiten(pdf));
         sqlite3_stmt* zeilen = vorbereiten(
             roh, "SELECT Anrede, Vorname, Name_Firma, Zusatz, Strasse, Plz, Ort FROM Kunden_Tabelle");
+        zv::bench::behalteSeiten(pdf, QStringLiteral("labels_pdf_10k"));
         const double rohZeit = millis([&](int) {
             RohDruck druck(pdf);
             int platz = 0;
@@ -226,6 +228,7 @@ int main(int argc, char** argv)
             sqlite3_reset(zeilen);
         });
         sqlite3_finalize(zeilen);
+        zv::bench::behalteSeiten(pdf, QStringLiteral("labels_pdf_10k_raw"));
         bericht("labels_pdf_10k", programm, rohZeit);
     }
 
@@ -243,6 +246,7 @@ int main(int argc, char** argv)
         const double breiten[] = {22, 50, 30, 50, 14, 38, 30, 43};
         const char* koepfe[] = {"Kd.-Nr.", "Name/Firma", "Vorname", "Straße",
                                 "PLZ",     "Ort",        "Telefon", "E-Mail"};
+        zv::bench::behalteSeiten(pdf, QStringLiteral("list_pdf_10k"));
         const double rohZeit = millis([&](int) {
             RohDruck druck(pdf, true);
             int zeile = 0, seite = 1;
@@ -274,6 +278,7 @@ int main(int argc, char** argv)
             sqlite3_reset(zeilen);
         });
         sqlite3_finalize(zeilen);
+        zv::bench::behalteSeiten(pdf, QStringLiteral("list_pdf_10k_raw"));
         bericht("list_pdf_10k", programm, rohZeit);
     }
 
@@ -294,6 +299,7 @@ int main(int argc, char** argv)
             "Zusatz",   "Straße",         "Ort",         "Ansprechpartner", "Telefon", "Telefax", "E-Mail",
             "Internet", "Unsere Kd.-Nr.", "Zahlungsweg", "Kontoinhaber",    "IBAN",    "BIC",     "Bank",
             ""};
+        zv::bench::behalteSeiten(pdf, QStringLiteral("cards_pdf_10k"));
         const double rohZeit = millis([&](int) {
             RohDruck druck(pdf);
             int platz = 0;
@@ -320,6 +326,7 @@ int main(int argc, char** argv)
             sqlite3_reset(zeilen);
         });
         sqlite3_finalize(zeilen);
+        zv::bench::behalteSeiten(pdf, QStringLiteral("cards_pdf_10k_raw"));
         bericht("cards_pdf_10k", programm, rohZeit);
     }
 

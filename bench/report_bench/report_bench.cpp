@@ -4,6 +4,7 @@
 #include "bench_groesse.h"
 #include "platform/report/font_map.h"
 #include "platform/report/job_core.h"
+#include "seiten_behalten.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -300,8 +301,13 @@ int main(int argc, char** argv)
     const QString rawFile = dir.filePath(QStringLiteral("raw.pdf"));
     const double listRatio =
         bestRatio([&] { return engineRun(list); }, [&] { return rawRun(rawFile); }, "list_pdf_10k");
+    zv::bench::behalteSeiten(dir.filePath(QStringLiteral("liste.pdf")), QStringLiteral("list_pdf_10k"));
+    zv::bench::behalteSeiten(rawFile, QStringLiteral("list_pdf_10k_raw"));
     const double invoiceRatio = bestRatio([&] { return engineInvoice(invoice); },
                                           [&] { return rawInvoice(rawFile); }, "invoice_pdf_1000");
+    zv::bench::behalteSeiten(dir.filePath(QStringLiteral("rechnung.pdf")),
+                             QStringLiteral("invoice_pdf_1000"));
+    zv::bench::behalteSeiten(rawFile, QStringLiteral("invoice_pdf_1000_raw"));
     if (listRatio < 0 || invoiceRatio < 0) {
         std::fprintf(stderr, "engine run failed\n");
         return 1;
