@@ -1,7 +1,9 @@
 // Printing master data: 10,000 customers as address labels (3 × 8 on A4) and as the customer list,
 // 10,000 suppliers as A6 cards (four on A4), each to PDF through the program's print run against
-// QPdfWriter drawing the same texts and lines ("RATIO labels_pdf_10k", "RATIO list_pdf_10k",
-// "RATIO cards_pdf_10k", goal at most 2). With 1,000,000 customers: the marking grid showing its
+// raw SQLite reading the firm and the same rows and QPdfWriter drawing the same pages as the
+// layouts: every text and line in the layouts' fonts, colours and places, the list's head, captions,
+// page numbers and count ("RATIO labels_pdf_10k", "RATIO list_pdf_10k", "RATIO cards_pdf_10k",
+// goal at most 1.5). With 1,000,000 customers: the marking grid showing its
 // first rows ("MS marking_open"), a marking of 3 customers when 1,000 were marked before
 // ("MS marking_confirm") and the labels of the 3 marked customers to PDF ("MS marked_labels_3"),
 // goal under 200 ms each.

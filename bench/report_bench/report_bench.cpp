@@ -1,5 +1,7 @@
 // A 10,000-row list and a 1,000-position invoice (sums per VAT rate, carry-over lines, closing texts)
-// to PDF through the report engine, against QPdfWriter drawing the same texts and lines directly.
+// to PDF through the report engine, against QPdfWriter drawing the same pages directly: the heads,
+// captions, every row's texts with their masks, the carry-over and total lines, the closing texts
+// and page numbers in the layouts' fonts and places (both sides are given the same values).
 // Prints "RATIO list_pdf_10k <engine / raw>" and "RATIO invoice_pdf_1000 <engine / raw>".
 #include "bench_groesse.h"
 #include "platform/report/font_map.h"

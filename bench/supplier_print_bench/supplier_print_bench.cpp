@@ -1,9 +1,12 @@
 // Supplier-order printing: a supplier order of 1,000 positions printed to PDF through the default
 // layout by the program's print run (report data read from the firm database, the shared list run,
-// the engine) against QPdfWriter drawing the same texts directly; and one row moved in the supplier-
-// order overview (the order's positions loaded; the preview follows after the move). Prints
-// "RATIO order_pdf_1000 <program / raw>" (goal at most 2) and "MS overview_move <milliseconds>"
-// (goal under 100 ms).
+// the engine) against raw SQLite reading the same firm, order and positions (the supplier's article
+// number of each looked up alike) and QPdfWriter drawing the same pages (letterhead, address and
+// information block, captions, every position's eight texts in the layout's fonts, carry-over
+// lines, totals by VAT rate, closing texts, page numbers; bench/support/roh_beleg.h); and one row
+// moved in the supplier-order overview (the order's positions loaded; the preview follows after the
+// move). Prints "RATIO order_pdf_1000 <program / raw>" (goal at most 1.5) and
+// "MS overview_move <milliseconds>" (goal under 100 ms).
 #include "app/state/fixed_lists.h"
 #include "app/state/global_state.h"
 #include "bench_groesse.h"
