@@ -213,7 +213,14 @@ qint64 rawInvoice(const QString& file)
     const auto mm = [](double x, double y, double w, double h) { return RawPdf::mm(x, y, w, h); };
     const int left = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     const int right = Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap;
-    const int pages = 1 + (Positions - FirstPageRows + NextPageRows - 1) / NextPageRows;
+    int pages =
+        Positions <= FirstPageRows ? 1 : 1 + (Positions - FirstPageRows + NextPageRows - 1) / NextPageRows;
+    // The four total lines under the last row, on a page of their own (after the carry-over) when
+    // they do not fit above the table's foot at 270 mm.
+    const int onLast = pages == 1 ? Positions : Positions - FirstPageRows - (pages - 2) * NextPageRows;
+    const bool totalsOwnPage = (pages == 1 ? 96 : 41) + 5 * onLast + 20 > 270;
+    if (totalsOwnPage)
+        ++pages;
     qint64 net = 0, net19 = 0, net7 = 0;
     int pos = 1;
     for (int page = 0; page < pages; ++page) {
@@ -255,7 +262,7 @@ qint64 rawInvoice(const QString& file)
             net += netCents(pos);
             (vatRate(pos) == 19 ? net19 : net7) += netCents(pos);
         }
-        if (pos <= Positions) {
+        if (page + 1 < pages) {
             p.setFont(header);
             p.drawText(mm(21, y + 0.4, 118, 4.2), right, QStringLiteral("Zwischensumme"));
             p.drawText(mm(141, y + 0.4, 48, 4.2), right, zv::bench::betragText(net));
