@@ -358,6 +358,8 @@ void rohKarten(sqlite3* db, const QString& datei)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    zv::bench::oeffnungen({"marking_open"});
+    zv::bench::schritte({"marking_confirm"});
     QTemporaryDir ordner;
     zv::GlobalState& g = zv::G();
     const QString firma = ordner.filePath(QStringLiteral("Firma.mdb"));
