@@ -12,11 +12,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace zv::test::artikel_auswahl
@@ -225,6 +227,33 @@ TEST_F(ArtikelAuswahlTest, TheKeptDocumentPickerStartsAfreshAtEveryOpening)
     klicke(zweite.sevgrid1(), "H-1", true);
     EXPECT_EQ(G().Auswahl_Artikel, "H-1");
     EXPECT_EQ(zweite.result(), QDialog::Accepted);
+    zweite.nachWahl();
+}
+
+TEST_F(ArtikelAuswahlTest, TheKeptDocumentPickerKeepsItsHeaderAndShowsArticlesAddedMeanwhile)
+{
+    ArtikelAusw& erste = ArtikelAusw::zurWahl("ROHR", "", nullptr);
+    zeige(erste);
+    EXPECT_EQ(nummern(erste.sevgrid1()), (QStringList{"ROHR-1", "ROHR-2"}));
+    QHeaderView* kopf = erste.sevgrid1()->horizontalHeader();
+    const int breite = erste.sevgrid1()->columnWidth(Bezeichnung);
+    const int breiteNummer = erste.sevgrid1()->columnWidth(Bestellnummer);
+    kopf->moveSection(kopf->visualIndex(Bezeichnung), 0); // by the user
+    kopf->resizeSection(Bestellnummer, 3 * kopf->sectionSize(Bestellnummer));
+    erste.CancelButton()->click();
+    erste.nachWahl();
+
+    artikel("ROHR-3", "Rohrzange", "Voll", {});
+    QSignalSpy abschnitte(kopf, &QHeaderView::sectionCountChanged);
+    ArtikelAusw& zweite = ArtikelAusw::zurWahl("ROHR", "", nullptr);
+    zeige(zweite);
+    EXPECT_EQ(abschnitte.count(), 0); // the header kept, not built again
+    EXPECT_EQ(nummern(zweite.sevgrid1()), (QStringList{"ROHR-1", "ROHR-2", "ROHR-3"}));
+    EXPECT_EQ(kopf->visualIndex(Bezeichnung), Bezeichnung); // the columns as at a first opening
+    EXPECT_EQ(zweite.sevgrid1()->columnWidth(Bezeichnung), breite);
+    EXPECT_EQ(zweite.sevgrid1()->columnWidth(Bestellnummer), breiteNummer);
+    EXPECT_EQ(zweite.sevgrid1()->gridModel().headerData(AktBestand, Qt::Horizontal).toString(), "Bestand");
+    zweite.CancelButton()->click();
     zweite.nachWahl();
 }
 

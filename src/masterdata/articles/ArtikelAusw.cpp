@@ -184,15 +184,15 @@ ArtikelAusw& ArtikelAusw::zurWahl(const QString& nummerFeld, const QString& beze
 void ArtikelAusw::nachWahl()
 {
     hide();
-    sevgrid1()->gridModel().unbind();
+    sevgrid1()->gridModel().releaseRows(); // its columns stay for the next opening
     if (parentWidget()) {
         setParent(nullptr, windowFlags());
     }
 }
 
-void ArtikelAusw::spaltenEinrichten()
+std::vector<int> ArtikelAusw::spaltenbreiten() const
 {
-    richteEinstellbareSpaltenEin(spaltenbreite_);
+    return einstellbareSpaltenbreiten(spaltenbreite_);
 }
 
 int ArtikelAusw::Check_Preise(int zeile) const

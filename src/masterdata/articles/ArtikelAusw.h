@@ -59,7 +59,7 @@ class ArtikelAusw : public ArtikelAuswahlBasis
     int Check_Preise(int zeile) const;
 
   protected:
-    void spaltenEinrichten() override;
+    std::vector<int> spaltenbreiten() const override;
     void nachListenwahl() override;
     void zeileGeklickt(int zeile) override;
     void zeileDoppelgeklickt(int zeile) override;

@@ -36,9 +36,14 @@ ArtikelAusw2::ArtikelAusw2(QWidget* parent)
     ui::centreOnScreen(this);
 }
 
-void ArtikelAusw2::spaltenEinrichten()
+std::vector<int> ArtikelAusw2::spaltenbreiten() const
 {
-    richteSpaltenEin(articleKind().overviewWidths);
+    return articleKind().overviewWidths;
+}
+
+void ArtikelAusw2::spaltenEinrichten(std::span<const int> breiten)
+{
+    richteSpaltenEin(breiten);
     if (sevgrid1()->gridModel().rowCount() > 0) {
         sevgrid1()->setCurrentRecordRow(0);
     }

@@ -29,7 +29,8 @@ class ArtikelAusw2 : public ArtikelAuswahlBasis
     QCheckBox* Check1() const { return check1_; }
 
   protected:
-    void spaltenEinrichten() override;
+    std::vector<int> spaltenbreiten() const override;
+    void spaltenEinrichten(std::span<const int> breiten) override;
     void zeileGeklickt(int zeile) override;
     void zeileDoppelgeklickt(int zeile) override;
 

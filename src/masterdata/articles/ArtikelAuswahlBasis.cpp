@@ -111,8 +111,8 @@ void ArtikelAuswahlBasis::beginneNeu()
             liste->clear();
         }
     }
-    text2_->setText({}); // its undo history goes with it
-    grid_->gridModel().unbind();
+    text2_->setText({});              // its undo history goes with it
+    grid_->gridModel().releaseRows(); // the columns stay as the user left them
     grid_->horizontalScrollBar()->setValue(0);
     gridSql_.clear();
     aktivierungen_ = 0;
@@ -153,9 +153,12 @@ void ArtikelAuswahlBasis::ersteAktivierung()
 void ArtikelAuswahlBasis::RefreshGrid()
 {
     ui::runTrapped([this] {
+        // Bound with the widths at once, the kept header stays where the columns stand so already.
+        const std::vector<int> breiten = spaltenbreiten();
         grid_->bind(firmenDatenbank(),
-                    {.tableOrSelect = articleKind().table, .jetFilter = gridSql_, .jetSort = sortierung_});
-        spaltenEinrichten();
+                    {.tableOrSelect = articleKind().table, .jetFilter = gridSql_, .jetSort = sortierung_},
+                    breiten);
+        spaltenEinrichten(breiten);
     });
 }
 
@@ -170,15 +173,15 @@ void ArtikelAuswahlBasis::richteSpaltenEin(std::span<const int> breiten)
     artikel::richteArtikelspaltenEin(*grid_, breiten);
 }
 
-void ArtikelAuswahlBasis::richteEinstellbareSpaltenEin(const std::array<int, 12>& spaltenbreite)
+std::vector<int> ArtikelAuswahlBasis::einstellbareSpaltenbreiten(const std::array<int, 12>& spaltenbreite)
 {
-    std::array<int, 16> breiten{};
+    std::vector<int> breiten(16);
     for (std::size_t i = 0; i < artikel::Breitenspalten.size(); ++i) {
         breiten[std::size_t(artikel::Breitenspalten[i])] = spaltenbreite[i];
     }
     breiten[artikel::AktBestand] = 1100;
     breiten[artikel::Mindestbestand] = 1500;
-    richteSpaltenEin(breiten);
+    return breiten;
 }
 
 QString ArtikelAuswahlBasis::zelle(int zeile, int position) const

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <span>
+#include <vector>
 
 class QGroupBox;
 class QHBoxLayout;
@@ -62,8 +63,9 @@ class ArtikelAuswahlBasis : public QDialog
     // Widths in twips of the fields 0 to 15 (0 hides); every later field is hidden. The free
     // captions and "Bestand" head their columns.
     void richteSpaltenEin(std::span<const int> breiten);
-    // The columns with the twelve widths of Artikel_Spalten_Tabelle, stock 1100 and minimum stock 1500.
-    void richteEinstellbareSpaltenEin(const std::array<int, 12>& spaltenbreite);
+    // The widths of the fields 0 to 15 from the twelve widths of Artikel_Spalten_Tabelle, stock 1100
+    // and minimum stock 1500.
+    static std::vector<int> einstellbareSpaltenbreiten(const std::array<int, 12>& spaltenbreite);
     QString zelle(int zeile, int position) const;
     int ersteMarkierteZeile() const; // -1 when no row is selected
 
@@ -72,7 +74,10 @@ class ArtikelAuswahlBasis : public QDialog
     QHBoxLayout* knopfleiste() const { return knopfleiste_; }
 
     // Hooks.
-    virtual void spaltenEinrichten() = 0;
+    // The widths the grid's columns take when it is filled (see richteSpaltenEin).
+    virtual std::vector<int> spaltenbreiten() const = 0;
+    // After the grid is filled with the columns at `breiten`; default: richteSpaltenEin.
+    virtual void spaltenEinrichten(std::span<const int> breiten) { richteSpaltenEin(breiten); }
     virtual void ersteAktivierung(); // default: fills the grid
     virtual void nachListenwahl() {} // a group or subgroup was chosen
     virtual void nachSuche() {}      // the search has filled the grid

@@ -105,9 +105,9 @@ Lft_ArtikelAusw::Lft_ArtikelAusw(QWidget* parent)
     ui::centreOnScreen(this);
 }
 
-void Lft_ArtikelAusw::spaltenEinrichten()
+std::vector<int> Lft_ArtikelAusw::spaltenbreiten() const
 {
-    richteEinstellbareSpaltenEin(spaltenbreite_);
+    return einstellbareSpaltenbreiten(spaltenbreite_);
 }
 
 void Lft_ArtikelAusw::ersteAktivierung()

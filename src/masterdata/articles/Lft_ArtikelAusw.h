@@ -37,7 +37,7 @@ class Lft_ArtikelAusw : public ArtikelAuswahlBasis
     QPushButton* Command2() const { return command2_; }
 
   protected:
-    void spaltenEinrichten() override;
+    std::vector<int> spaltenbreiten() const override;
     void ersteAktivierung() override;
     void nachListenwahl() override;
     void nachSuche() override;

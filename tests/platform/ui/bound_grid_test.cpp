@@ -190,6 +190,44 @@ TEST_F(BoundGridTest, WidthsInTwipsAndHiddenColumns)
     EXPECT_EQ(grid.columnWidthTwips(Vorname), 1440);
 }
 
+TEST_F(BoundGridTest, ABindingToTheSameFieldsWithWidthsKeepsTheHeaderAndShowsTheNewRows)
+{
+    const int widths[] = {2000, 0, 1440, 2000}; // Datum and Bemerkung beyond the list: hidden
+    grid.bind(db, {"Kunden", "[Nummer] <= 3"}, widths);
+    grid.setColumnCaption(Name, "Familienname");
+    grid.horizontalHeader()->moveSection(grid.horizontalHeader()->visualIndex(Betrag), 0); // by the user
+    grid.setCurrentRecordRow(1);
+    grid.gridModel().releaseRows();
+    EXPECT_EQ(grid.gridModel().rowCount(), 0);
+    EXPECT_FALSE(grid.gridModel().isBound());
+    EXPECT_EQ(grid.gridModel().columnCount(), 6);
+    EXPECT_EQ(grid.gridModel().fieldName(Betrag), "Betrag");
+
+    db.execute("INSERT INTO Kunden (Nummer, Name) VALUES (0, 'Neu')");
+    QSignalSpy sections(grid.horizontalHeader(), &QHeaderView::sectionCountChanged);
+    QSignalSpy resized(grid.horizontalHeader(), &QHeaderView::sectionResized);
+    grid.bind(db, {"Kunden", "[Nummer] <= 3", "[Nummer]"}, widths);
+    EXPECT_EQ(sections.count(), 0); // the header was not built again
+    EXPECT_EQ(resized.count(), 0);  // nor its columns hidden, shown or sized again
+    EXPECT_EQ(grid.horizontalHeader()->visualIndex(Betrag), Betrag); // back in field order
+    for (int column = 0; column < 6; ++column)
+        EXPECT_EQ(grid.columnWidthTwips(column), column < 4 ? widths[column] : 0) << column;
+    EXPECT_EQ(grid.gridModel().headerData(Name, Qt::Horizontal).toString(), "Name"); // captions afresh
+    EXPECT_EQ(grid.currentRecordRow(), -1);
+    ASSERT_EQ(grid.gridModel().rowCount(), 4); // the row added between the bindings is shown
+    EXPECT_EQ(grid.rowWindow().rowCount(), 4);
+    EXPECT_EQ(nameAt(0), "Neu");
+    EXPECT_EQ(nameAt(3), "Name003");
+
+    // Other fields: the columns and the header start afresh.
+    grid.gridModel().releaseRows();
+    grid.bind(db, {"SELECT Nummer, Name FROM Kunden WHERE Nummer = 1"}, widths);
+    EXPECT_EQ(grid.gridModel().columnCount(), 2);
+    EXPECT_EQ(grid.horizontalHeader()->count(), 2);
+    EXPECT_EQ(nameAt(0), "Name001");
+    EXPECT_EQ(grid.columnWidthTwips(Name), 0);
+}
+
 TEST_F(BoundGridTest, LayoutRoundTripAndFilesThatGiveDefaults)
 {
     const QString path = folder.file("grid1.cnf");

@@ -155,21 +155,38 @@ BoundGrid::~BoundGrid() = default;
 
 void BoundGrid::bind(db::Database& database, GridSource source)
 {
+    bindShowing(database, std::move(source), std::nullopt);
+}
+
+void BoundGrid::bind(db::Database& database, GridSource source, std::span<const int> widthsTwips)
+{
+    bindShowing(database, std::move(source), widthsTwips);
+}
+
+void BoundGrid::bindShowing(db::Database& database, GridSource source,
+                            std::optional<std::span<const int>> widthsTwips)
+{
     model_->bind(database, std::move(source));
     frozenCount_ = 0;
     orderBeforeFreeze_.clear();
     lastFind_.clear();
     horizontalHeader()->setSortIndicatorShown(false);
-    showAllColumnsInFieldOrder();
+    showAllColumnsInFieldOrder(widthsTwips);
     syncFrozenView();
 }
 
-void BoundGrid::showAllColumnsInFieldOrder()
+void BoundGrid::showAllColumnsInFieldOrder(std::optional<std::span<const int>> widthsTwips)
 {
+    // A column already where and as wide as asked is not touched: its header section stays.
     for (int c = 0; c < model_->columnCount(); ++c) {
         moveColumnToVisual(c, c);
+        const int twips = widthsTwips && c < int(widthsTwips->size()) ? (*widthsTwips)[std::size_t(c)] : 0;
+        if (widthsTwips && twips <= 0) {
+            setColumnHidden(c, true);
+            continue;
+        }
         setColumnHidden(c, false);
-        setColumnWidth(c, horizontalHeader()->defaultSectionSize());
+        setColumnWidth(c, widthsTwips ? twipsToPixels(twips) : horizontalHeader()->defaultSectionSize());
     }
 }
 

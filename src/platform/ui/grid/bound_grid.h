@@ -6,7 +6,9 @@
 #include "platform/ui/grid/bound_grid_window.h"
 
 #include <QTableView>
+#include <optional>
 #include <set>
+#include <span>
 
 class QScrollBar;
 
@@ -46,6 +48,10 @@ class BoundGrid : public QTableView
     // the former binding). Every column is shown in field order with its field name; no row is
     // current, frozen columns and sort are released.
     void bind(db::Database& database, GridSource source);
+    // As bind, with column c shown `widthsTwips[c]` twips wide (0, or a column beyond the list:
+    // hidden) instead of at the default width. On a grid bound before to the same fields (also
+    // after BoundGridModel::releaseRows), a header whose columns already stand so is left alone.
+    void bind(db::Database& database, GridSource source, std::span<const int> widthsTwips);
 
     // Columns.
     void setColumnCaption(int column, const QString& caption) { model_->setColumnCaption(column, caption); }
@@ -134,7 +140,9 @@ class BoundGrid : public QTableView
     void placeFrozenView();
     int frozenWidth() const;
     QList<int> frozenColumns() const;
-    void showAllColumnsInFieldOrder();
+    void bindShowing(db::Database& database, GridSource source,
+                     std::optional<std::span<const int>> widthsTwips);
+    void showAllColumnsInFieldOrder(std::optional<std::span<const int>> widthsTwips); // none: default widths
     void moveColumnToVisual(int column, int visual);
     int rowsInView() const;
     int windowMargin() const;

@@ -59,22 +59,77 @@ QString BoundGridModel::jetSortText(const QList<GridSortKey>& keys) const
     return parts.join(QStringLiteral(", "));
 }
 
+bool BoundGridModel::sameFields(const db::Recordset& recordset) const
+{
+    if (int(columns_.size()) != recordset.fieldCount())
+        return false;
+    for (int c = 0; c < int(columns_.size()); ++c) {
+        if (columns_[c].field != recordset.fieldName(c) || columns_[c].type != recordset.fieldType(c))
+            return false;
+    }
+    return true;
+}
+
+void BoundGridModel::removeAllRows()
+{
+    if (rows_ > 0) {
+        beginRemoveRows({}, 0, rows_ - 1);
+        rows_ = 0;
+        blocks_.clear();
+        endRemoveRows();
+    }
+    blocks_.clear();
+    blockOrigin_ = -1;
+    currentRow_ = -1;
+    cursorRow_ = -1;
+}
+
 void BoundGridModel::bind(db::Database& database, GridSource source)
 {
     std::unique_ptr<db::Recordset> recordset = open(database, source, {});
-    beginResetModel();
+    const bool keepColumns = !columns_.empty() && sameFields(*recordset);
+    if (keepColumns) {
+        // The rows go and come; the columns and so the views' headers stay.
+        removeAllRows();
+    } else {
+        beginResetModel();
+    }
     database_ = &database;
     source_ = std::move(source);
     recordset_ = std::move(recordset);
     sortKeys_.clear();
-    columns_.assign(recordset_->fieldCount(), Column{});
-    for (int c = 0; c < int(columns_.size()); ++c) {
-        columns_[c].alignment =
-            Qt::AlignVCenter | (isNumeric(recordset_->fieldType(c)) ? Qt::AlignRight : Qt::AlignLeft);
+    if (keepColumns) {
+        for (int c = 0; c < int(columns_.size()); ++c) {
+            Column& column = columns_[c];
+            const bool captioned = !column.caption.isEmpty();
+            column.caption.clear();
+            column.mask.clear();
+            column.text = {};
+            column.alignment = Qt::AlignVCenter | (isNumeric(column.type) ? Qt::AlignRight : Qt::AlignLeft);
+            if (captioned)
+                Q_EMIT headerDataChanged(Qt::Horizontal, c, c);
+        }
+    } else {
+        columns_.assign(recordset_->fieldCount(), Column{});
+        for (int c = 0; c < int(columns_.size()); ++c) {
+            Column& column = columns_[c];
+            column.field = recordset_->fieldName(c);
+            column.type = recordset_->fieldType(c);
+            column.alignment = Qt::AlignVCenter | (isNumeric(column.type) ? Qt::AlignRight : Qt::AlignLeft);
+        }
     }
     currentRow_ = -1;
-    readRows();
-    endResetModel();
+    if (keepColumns) {
+        const int rows = int(std::max(0L, recordset_->RecordCount()));
+        if (rows > 0)
+            beginInsertRows({}, 0, rows - 1);
+        readRows();
+        if (rows > 0)
+            endInsertRows();
+    } else {
+        readRows();
+        endResetModel();
+    }
     Q_EMIT rowsReloaded();
 }
 
@@ -92,6 +147,15 @@ void BoundGridModel::unbind()
     currentRow_ = -1;
     cursorRow_ = -1;
     endResetModel();
+}
+
+void BoundGridModel::releaseRows()
+{
+    removeAllRows();
+    recordset_.reset();
+    database_ = nullptr;
+    source_ = {};
+    sortKeys_.clear();
 }
 
 void BoundGridModel::sortByColumns(const QList<GridSortKey>& keys)
@@ -155,16 +219,16 @@ std::optional<db::Bookmark> BoundGridModel::currentBookmark() const
 
 QString BoundGridModel::fieldName(int column) const
 {
-    if (!recordset_ || column < 0 || column >= int(columns_.size()))
+    if (column < 0 || column >= int(columns_.size()))
         return {};
-    return recordset_->fieldName(column);
+    return columns_[column].field;
 }
 
 db::FieldType BoundGridModel::fieldType(int column) const
 {
-    if (!recordset_ || column < 0 || column >= int(columns_.size()))
+    if (column < 0 || column >= int(columns_.size()))
         return db::FieldType::Text;
-    return recordset_->fieldType(column);
+    return columns_[column].type;
 }
 
 int BoundGridModel::columnOfField(const QString& name) const

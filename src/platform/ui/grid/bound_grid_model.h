@@ -47,9 +47,15 @@ class BoundGridModel : public QAbstractTableModel
 
     // Opens the dynaset and shows it; captions, masks and alignments start afresh. Throws DbError
     // (3075 for a bad filter or sort, 3078 for a missing table); the former binding then stays.
-    // The database must outlive the binding.
+    // The database must outlive the binding. Where the new rows have the same fields as the
+    // columns the model holds, the columns stay (views keep their column header as it stands) and
+    // only the rows are replaced.
     void bind(db::Database& database, GridSource source);
     void unbind();
+    // Lets go of the rows, the record set and the database, keeping the columns (their fields,
+    // with captions, masks and alignments), so that a later binding to the same fields leaves the
+    // views' column headers as they stand.
+    void releaseRows();
     bool isBound() const { return recordset_ != nullptr; }
     const GridSource& source() const { return source_; }
     // The bound record set; its current record is the grid's current row (none: where the last
@@ -119,6 +125,8 @@ class BoundGridModel : public QAbstractTableModel
 
   private:
     struct Column {
+        QString field;
+        db::FieldType type = db::FieldType::Text;
         QString caption;
         QString mask;
         Qt::Alignment alignment;
@@ -133,6 +141,8 @@ class BoundGridModel : public QAbstractTableModel
                                         const QList<GridSortKey>& keys) const;
     QString jetSortText(const QList<GridSortKey>& keys) const;
     void readRows();
+    bool sameFields(const db::Recordset& recordset) const;
+    void removeAllRows();
     void moveCursorTo(int row) const;
     void restoreCursor() const;
     const Block* block(int blockIndex) const;

@@ -1,6 +1,7 @@
 #include "platform/ui/grid/bound_grid_window.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zv::ui
 {
@@ -12,6 +13,30 @@ BoundGridWindow::BoundGridWindow(BoundGridModel& rows, QObject* parent)
     connect(&rows_, &QAbstractItemModel::modelReset, this, [this] {
         first_ = 0;
         endResetModel();
+    });
+    // The grid model replaces its rows as a whole (all of them removed, then the new ones
+    // inserted): the window empties and fills again from the first row.
+    connect(&rows_, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] {
+        removing_ = rowCount() > 0;
+        if (removing_)
+            beginRemoveRows({}, 0, rowCount() - 1);
+    });
+    connect(&rows_, &QAbstractItemModel::rowsRemoved, this, [this] {
+        first_ = 0;
+        if (std::exchange(removing_, false))
+            endRemoveRows();
+    });
+    connect(&rows_, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                first_ = 0;
+                const int shown = std::min(capacity_, rowCount() + last - first + 1);
+                inserting_ = shown > rowCount();
+                if (inserting_)
+                    beginInsertRows({}, rowCount(), shown - 1);
+            });
+    connect(&rows_, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (std::exchange(inserting_, false))
+            endInsertRows();
     });
     connect(&rows_, &QAbstractItemModel::dataChanged, this, &BoundGridWindow::onRowsChanged);
     connect(&rows_, &QAbstractItemModel::headerDataChanged, this,

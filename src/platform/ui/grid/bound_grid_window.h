@@ -54,6 +54,8 @@ class BoundGridWindow : public QAbstractTableModel
     BoundGridModel& rows_;
     int capacity_ = kDefaultCapacity;
     int first_ = 0;
+    bool removing_ = false;
+    bool inserting_ = false;
 };
 
 } // namespace zv::ui
