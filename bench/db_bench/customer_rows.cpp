@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <string>
 
 namespace zv::bench
 {
@@ -142,7 +142,8 @@ void CustomerRows::fill(long row, std::vector<Cell>& cells)
     std::snprintf(buffer, sizeof buffer, "kunde%ld@example.de", row + 1);
     cells[17] = textCell(buffer);
     cells[18] = textCell(next() % 2 ? "Herr" : "Frau");
-    cells[19] = textCell(cells[18].text == QLatin1String("Herr") ? "Sehr geehrter Herr" : "Sehr geehrte Frau");
+    cells[19] =
+        textCell(cells[18].text == QLatin1String("Herr") ? "Sehr geehrter Herr" : "Sehr geehrte Frau");
     // Drawn day first, as the rows have always been made.
     const int day = int(next() % 28 + 1);
     const int month = int(next() % 12 + 1);

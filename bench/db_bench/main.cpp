@@ -11,8 +11,8 @@
 //   five fields of 64 rows at a time);
 // - findfirst_last: FindFirst of a criterion only the last row meets;
 // - insert_number_columns: up to 200,000 rows into a table of twelve number columns (six Long, six
-//   Double) with the program's column rules on both sides; what the rules cost apart ("INFO", the
-//   same raw loop into the same columns without them).
+//   Double) with the program's column rules on both sides, the median of three runs on new files;
+//   what the rules cost apart ("INFO", the same raw loop into the same columns without them).
 // Usage: db_bench [rows [folder]] (rows default 1,000,000; the files are made in `folder` and
 // kept there for the next run with as many rows, else in a temporary folder). Prints
 // "RATIO <case> <layer / raw>" per case, the memory of its own that an open dynaset over all rows
@@ -43,6 +43,7 @@ namespace
 using namespace zv::bench;
 
 constexpr int kColdOpenings = 7;
+constexpr int kNumberRuns = 3;
 
 double seconds(const std::function<void()>& work)
 {
@@ -116,8 +117,6 @@ void numberInsert(const QDir& folder, long rows)
     const QString layerPath = folder.filePath(QStringLiteral("numbers_layer.mdb"));
     const QString rawPath = folder.filePath(QStringLiteral("numbers_raw.mdb"));
     const QString plainPath = folder.filePath(QStringLiteral("numbers_plain.mdb"));
-    for (const QString& path : {layerPath, rawPath, plainPath})
-        QFile::remove(path);
     zv::db::TableDef table{QStringLiteral("Zahlen_Tabelle"), {}, {}};
     QStringList columns;
     QStringList plainColumns;
@@ -132,31 +131,36 @@ void numberInsert(const QDir& folder, long rows)
     }
     const QString insert = QStringLiteral("INSERT INTO Zahlen_Tabelle (%1) VALUES (%2)")
                                .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    zv::db::Database::create(rawPath).createTable(table);
-    zv::db::Database layer = zv::db::Database::create(layerPath);
-    layer.createTable(table);
-    const double layerTime = seconds([&] {
-        zv::db::Transaction transaction(layer);
-        QVariantList values;
-        for (long row = 0; row < rows; ++row) {
-            values.clear();
-            for (int c = 0; c < kNumberColumns; ++c) {
-                if (c < kNumberColumns / 2)
-                    values << qint64(numberValue(row, c));
-                else
-                    values << numberValue(row, c);
+    const auto layerRows = [&] {
+        zv::db::Database layer = zv::db::Database::create(layerPath);
+        layer.createTable(table);
+        const double time = seconds([&] {
+            zv::db::Transaction transaction(layer);
+            QVariantList values;
+            for (long row = 0; row < rows; ++row) {
+                values.clear();
+                for (int c = 0; c < kNumberColumns; ++c) {
+                    if (c < kNumberColumns / 2)
+                        values << qint64(numberValue(row, c));
+                    else
+                        values << numberValue(row, c);
+                }
+                layer.execute(insert, values);
             }
-            layer.execute(insert, values);
+            transaction.commit();
+        });
+        const long inserted =
+            layer.scalar(QStringLiteral("SELECT count(*) FROM Zahlen_Tabelle")).toLongLong();
+        if (inserted != rows) {
+            std::fprintf(stderr, "wrong result: %ld of %ld number rows inserted\n", inserted, rows);
+            std::exit(1);
         }
-        transaction.commit();
-    });
-
+        return time;
+    };
     const QByteArray rawInsert = insert.toUtf8();
-    const auto rawRows = [&](const QString& path, const QString& create) {
+    const auto rawRows = [&](const QString& path) {
         sqlite3* db = nullptr;
         sqlite3_open(path.toUtf8().constData(), &db);
-        if (!create.isEmpty())
-            sqlite3_exec(db, create.toUtf8().constData(), nullptr, nullptr, nullptr);
         const double time = seconds([&] {
             sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
             sqlite3_stmt* statement = nullptr;
@@ -180,18 +184,31 @@ void numberInsert(const QDir& folder, long rows)
         sqlite3_close(db);
         return time;
     };
-    const double rawTime = rawRows(rawPath, {});
-    const long layerRows = layer.scalar(QStringLiteral("SELECT count(*) FROM Zahlen_Tabelle")).toLongLong();
-    if (layerRows != rows) {
-        std::fprintf(stderr, "wrong result: %ld of %ld number rows inserted\n", layerRows, rows);
-        std::exit(1);
+    // Each run on new files, the sides taking turns; the medians.
+    std::vector<double> layerTimes;
+    std::vector<double> rawTimes;
+    std::vector<double> plainTimes;
+    for (int run = 0; run < kNumberRuns; ++run) {
+        for (const QString& path : {layerPath, rawPath, plainPath})
+            QFile::remove(path);
+        zv::db::Database::create(rawPath).createTable(table);
+        sqlite3* plain = nullptr;
+        sqlite3_open(plainPath.toUtf8().constData(), &plain);
+        sqlite3_exec(plain,
+                     QStringLiteral("CREATE TABLE Zahlen_Tabelle (%1)")
+                         .arg(plainColumns.join(QLatin1Char(',')))
+                         .toUtf8()
+                         .constData(),
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(plain);
+        layerTimes.push_back(layerRows());
+        rawTimes.push_back(rawRows(rawPath));
+        plainTimes.push_back(rawRows(plainPath));
     }
-    report("insert_number_columns", layerTime, rawTime);
-    const double plainTime =
-        rawRows(plainPath, QStringLiteral("CREATE TABLE Zahlen_Tabelle (%1)").arg(plainColumns.join(QLatin1Char(','))));
+    report("insert_number_columns", median(layerTimes), median(rawTimes));
     std::printf("INFO insert_number_columns raw into the same columns without the column rules %.3f s, "
                 "rules / none %.2f\n",
-                plainTime, rawTime / plainTime);
+                median(plainTimes), median(rawTimes) / median(plainTimes));
     std::fflush(stdout);
 }
 

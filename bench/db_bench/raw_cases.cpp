@@ -1,7 +1,7 @@
 #include "raw_cases.h"
 
-#include "platform/db/core/german_collation.h"
 #include "platform/db/condition/jet_condition.h"
+#include "platform/db/core/german_collation.h"
 
 #include <QFile>
 #include <algorithm>
@@ -77,8 +77,9 @@ sqlite3_stmt* RawCases::prepared(sqlite3_stmt*& stmt, const char* sql)
 sqlite3_stmt* RawCases::blockStatement()
 {
     if (!block_) {
-        std::string block = "SELECT rowid, Kundennummer, Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle"
-                            " WHERE rowid IN (?";
+        std::string block =
+            "SELECT rowid, Kundennummer, Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle"
+            " WHERE rowid IN (?";
         for (int i = 1; i < kBlock; ++i)
             block += ",?";
         block_ = prepare(db_, (block + ")").c_str());

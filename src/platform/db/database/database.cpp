@@ -1,7 +1,7 @@
 #include "platform/db/database/database.h"
 
-#include "platform/db/core/german_collation.h"
 #include "platform/db/condition/jet_condition.h"
+#include "platform/db/core/german_collation.h"
 #include "platform/db/core/schema_names.h"
 #include "platform/db/statement/sqlite_statement.h"
 #include "platform/db/statement/statement_cache.h"

@@ -10,8 +10,6 @@ namespace
 {
 
 // The cache size SQLite gives for "PRAGMA cache_size" (negative: KiB), 0 when it cannot tell.
-// Compiled anew each time, never kept: SQLite reads and sets the size while it compiles the pragma,
-// so a kept statement would give the size of its compilation and set nothing.
 int cacheSize(sqlite3* handle)
 {
     sqlite3_stmt* stmt = nullptr;

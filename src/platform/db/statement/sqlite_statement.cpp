@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QStringEncoder>
+#include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
 #include <string>
@@ -71,6 +72,11 @@ std::size_t encode(QStringView text, std::string& buffer)
     if (buffer.size() < needed)
         buffer.resize(needed);
     char* end = utf8.appendToBuffer(buffer.data(), text);
+    if (utf8.hasError()) {
+        // A lone surrogate: written as QString::toUtf8 writes it, as every text has always been.
+        const QByteArray bytes = text.toUtf8();
+        end = std::copy(bytes.begin(), bytes.end(), buffer.data());
+    }
     *end = '\0';
     return std::size_t(end - buffer.data());
 }
@@ -93,11 +99,15 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, std::string
         rc = sqlite3_bind_int(stmt, index, value.toBool() ? 1 : 0);
         break;
     case QMetaType::Int:
+        rc = sqlite3_bind_int64(stmt, index, *static_cast<const int*>(value.constData()));
+        break;
+    case QMetaType::LongLong:
+        rc = sqlite3_bind_int64(stmt, index, *static_cast<const qlonglong*>(value.constData()));
+        break;
     case QMetaType::UInt:
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Long:
-    case QMetaType::LongLong:
     case QMetaType::Char:
     case QMetaType::SChar:
     case QMetaType::UChar:
@@ -108,6 +118,8 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, std::string
         rc = sqlite3_bind_int64(stmt, index, static_cast<sqlite3_int64>(value.toULongLong()));
         break;
     case QMetaType::Double:
+        rc = sqlite3_bind_double(stmt, index, *static_cast<const double*>(value.constData()));
+        break;
     case QMetaType::Float:
         rc = sqlite3_bind_double(stmt, index, value.toDouble());
         break;
@@ -132,7 +144,8 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, std::string
         break;
     }
     }
-    checkSqlite(sqlite3_db_handle(stmt), rc);
+    if (rc != SQLITE_OK)
+        throwSqliteError(sqlite3_db_handle(stmt), rc);
 }
 
 CellView columnCell(sqlite3_stmt* stmt, int column)
@@ -252,8 +265,13 @@ void Statement::bind(int index, const QVariant& value)
 
 void Statement::bindAll(const QVariantList& params)
 {
-    for (int i = 0; i < params.size(); ++i)
-        bind(i + 1, params.at(i));
+    if (boundTexts_.empty())
+        boundTexts_.resize(std::size_t(sqlite3_bind_parameter_count(stmt_)));
+    const std::size_t count = std::min(std::size_t(params.size()), boundTexts_.size());
+    for (std::size_t i = 0; i < count; ++i)
+        bindValue(stmt_, int(i) + 1, params[qsizetype(i)], boundTexts_[i]);
+    for (std::size_t i = count; i < std::size_t(params.size()); ++i)
+        bind(int(i) + 1, params[qsizetype(i)]); // refused by SQLite: no such parameter
 }
 
 void Statement::bindInt64(int index, std::int64_t value)
