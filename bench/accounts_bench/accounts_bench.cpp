@@ -174,6 +174,8 @@ long long cents(const unsigned char* text)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    zv::bench::oeffnungen({"accounts_open_first", "assets_open_first"});
+    zv::bench::schritte({"accounts_grid_click", "accounts_sort_switch", "assets_next", "asset_save_new"});
     QTemporaryDir ordner;
     zv::GlobalState& g = zv::G();
     const QString firma = ordner.filePath(QStringLiteral("Firma.mdb"));

@@ -3,10 +3,11 @@
 // the same connection (the same reads: the rows counted where the window shows a count or a scroll
 // bar, the ordered ids read in windows of 128 along an index, the rows read by id in blocks of 64;
 // the same display: as many plain boxes of each kind set, a plain QTableView over a minimal model
-// for a grid; the document picker's bare side builds the same dialog of plain widgets, as the
-// program builds its picker anew for every opening). The program defers its box texts to the next paint while
-// it browses, and so does the bare window: a run of steps is timed to the frame drawn after it on both sides.
-// The overview's opening is graded cold (a new connection for each timed opening on every side). Prints "MS
+// for a grid; the document picker's bare side keeps the same dialog of plain widgets, as the
+// program keeps its picker from one opening to the next). The program defers its box texts to the next paint
+// while it browses, and so does the bare window: a run of steps is timed to the frame drawn after it on both
+// sides. The window's and the overview's openings are graded cold (a new connection for each timed opening on
+// every side; the window's openings on the bench's connection are an INFO line). Prints "MS
 // <case>", "RATIO <case> <program / bare Qt>", "MS <case>_bare", and the reads alone without display on "INFO
 // <case>_raw". Goals: every step under 20 ms, 1,000 Next under 50 ms, the window's opening under 50 ms; every
 // ratio at most 1.5.
@@ -223,6 +224,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    zv::bench::oeffnungen({"open_first_article", "overview_last_row"});
+    zv::bench::schritte(
+        {"quick_search_key", "number_search", "document_picker_prefix", "supplier_order_picker"});
+    zv::bench::schritte({{"next_1000", 50}});
     QTemporaryDir ordner;
     zv::ui::ScriptedResponder antworten;
     zv::fuelleFesteListen(zv::G());
@@ -289,7 +294,7 @@ int main(int argc, char** argv)
     programmBoxen.print("program window");
     bareLaeufe.front()->fenster().counts().print("bare window");
     // The first opening also loads what the program keeps for later windows (fonts, the toolbar's
-    // pictures); the case is the median of the three openings.
+    // pictures); the warm case is the median of the three openings, the graded one comes after.
     std::printf("# open_first_article first opening %.2f ms, bare %.2f ms\n", oeffnungen.front(),
                 bareOeffnungen.front());
     std::printf("# deferred: the price and supplier panes are built when first shown; until then "
@@ -298,14 +303,74 @@ int main(int argc, char** argv)
         std::sort(zeiten.begin(), zeiten.end());
         return zeiten[zeiten.size() / 2];
     };
-    zv::bench::vergleich("open_first_article", mitte(oeffnungen), mitte(bareOeffnungen), messe([&](int) {
-                             reihe.zaehle();
-                             roh.zeilen({reihe.vonVorn().front()});
-                         }));
+    const double warmRoh = messe([&](int) {
+        reihe.zaehle();
+        roh.zeilen({reihe.vonVorn().front()});
+    });
     std::unique_ptr<zv::ArtikelInp> fenster = std::move(laeufe.back());
     laeufe.clear();
     std::unique_ptr<BareArtikelFenster> bare = std::move(bareLaeufe.back());
     bareLaeufe.clear();
+    fenster->hide();
+    bare->fenster().hide();
+    QApplication::processEvents();
+    {
+        // Graded cold: each opening on a connection of its own on every side, its statements
+        // compiled inside the clock (the program's connection keeps the count while the file is
+        // unchanged; a new one counts again). Each run's window is closed after its clock, before
+        // its connection. The openings above, on the bench's connection, are an INFO line.
+        std::unique_ptr<zv::ArtikelInp> kalt;
+        const double programm = zv::bench::kaltGemessenProgramm(
+            datei, 3,
+            [&] {
+                kalt = std::make_unique<zv::ArtikelInp>();
+                kalt->show();
+                QApplication::processEvents();
+            },
+            [&] {
+                kalt.reset();
+                QApplication::processEvents();
+            });
+        struct BareSeite {
+            BareSeite(sqlite3* neu, const zv::bench::BoxCounts& boxen, QSize groesse)
+                : lesen(neu, "Artikel_Tabelle"), folge(lesen), zeilen(neu, "Artikel_Tabelle"),
+                  fenster(boxen, groesse)
+            {
+            }
+            zv::bench::RohLesen lesen;
+            Reihenfolge folge;
+            zv::bench::BareRows zeilen;
+            BareArtikelFenster fenster;
+        };
+        std::unique_ptr<BareSeite> bareKalt;
+        const double bareZeit = zv::bench::kaltGemessen(
+            datei, 3,
+            [&](sqlite3* neu) {
+                bareKalt = std::make_unique<BareSeite>(neu, programmBoxen, groesse);
+                bareKalt->folge.zaehle();
+                const std::vector<sqlite3_int64> erste = bareKalt->folge.vonVorn();
+                bareKalt->fenster.zeigeAnzahl(long(Artikel));
+                bareKalt->fenster.fenster().zeige(bareKalt->zeilen.row(erste, 0));
+                bareKalt->fenster.fenster().show();
+                QApplication::processEvents();
+            },
+            [&] {
+                bareKalt.reset();
+                QApplication::processEvents();
+            });
+        const double rohZeit = zv::bench::kaltGemessen(datei, 3, [&](sqlite3* neu) {
+            zv::bench::RohLesen lesen(neu, "Artikel_Tabelle");
+            Reihenfolge folge(lesen);
+            folge.zaehle();
+            lesen.zeilen({folge.vonVorn().front()});
+        });
+        zv::bench::vergleich("open_first_article", programm, bareZeit, rohZeit);
+    }
+    std::printf("INFO open_first_article_warm %.2f ms, bare %.2f ms, raw %.2f ms (the program with its kept "
+                "count)\n",
+                mitte(oeffnungen), mitte(bareOeffnungen), warmRoh);
+    fenster->show();
+    QApplication::processEvents();
     // The article window stays shown: what a case before left to paint is painted before the next
     // case's clock starts. The bare window is shown for its own steps only.
     const auto gemalt = [] { QApplication::processEvents(); };
@@ -548,19 +613,22 @@ int main(int argc, char** argv)
         sqlite3_stmt* ids =
             roh.prepare("SELECT rowid FROM Artikel_Tabelle WHERE Bestellnummer >= 'A00012' AND "
                         "Bestellnummer < 'A00013' ORDER BY Bezeichnung, rowid");
-        int spalten = 0;
-        {
-            zv::ArtikelAusw picker(QStringLiteral("A00012"), {});
-            spalten = picker.sevgrid1()->gridModel().columnCount();
-        }
+        // The program keeps its picker from one opening to the next and starts it afresh at each
+        // (its lists and captions read again); the bare picker is kept as well. The first opening,
+        // which builds the picker on both sides, is outside the clocks.
+        zv::ArtikelAusw& erster = zv::ArtikelAusw::zurWahl(QStringLiteral("A00012"), {}, nullptr);
+        erster.RefreshGrid();
+        const int spalten = erster.sevgrid1()->gridModel().columnCount();
+        erster.nachWahl();
         const double programm = messe([&](int) {
-            zv::ArtikelAusw picker(QStringLiteral("A00012"), {});
-            picker.RefreshGrid();
+            zv::ArtikelAusw& picker = zv::ArtikelAusw::zurWahl(QStringLiteral("A00012"), {}, nullptr);
+            picker.RefreshGrid(); // what its first activation does
         });
+        erster.nachWahl();
+        BarePicker barePicker(bareZeilen, spalten);
         const double bareZeit = messe([&](int) {
-            BarePicker picker(bareZeilen, spalten);
             const long n = long(zv::bench::RohLesen::zahlen(anzahl).front());
-            picker.grid.modell.setze(n, 0, zv::bench::RohLesen::zahlen(ids));
+            barePicker.grid.modell.setze(n, 0, zv::bench::RohLesen::zahlen(ids));
         });
         zv::bench::vergleich("document_picker_prefix", programm, bareZeit, messe([&](int) {
                                  zv::bench::RohLesen::zahlen(anzahl);

@@ -5,6 +5,7 @@
 // ZV_BENCH_BUCHUNGEN sets another number of bookings per year (for development); words as
 // arguments run only the cases whose names contain one of them.
 #include "app/state/global_state.h"
+#include "bench_bericht.h"
 #include "bookkeeping/store/kassen_datei.h"
 #include "bookkeeping/store/kassenbuchjahr.h"
 #include "buchhaltung_bench.h"
@@ -122,6 +123,7 @@ int main(int argc, char** argv)
     using namespace zv;
     using bench::Buchhaltungsbestand;
     QApplication app(argc, argv);
+    zv::bench::oeffnungen({"journal_year_first_page"});
     QTemporaryDir ordner;
     Buchhaltungsbestand bestand;
     bestand.anzahl = qEnvironmentVariableIsSet("ZV_BENCH_BUCHUNGEN")

@@ -229,6 +229,9 @@ void fuelleFirma(const QString& firma)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    zv::bench::oeffnungen({"open_unkept", "open_first", "year_switch", "takeover_open"});
+    zv::bench::schritte({"save_new", "find_date", "movement_last", "movement_edit"});
+    zv::bench::schritte({{"next_1000", 50}});
     QTemporaryDir ordner;
     zv::GlobalState& g = zv::G();
     // ZV_BENCH_ORDNER names a folder kept between runs: the firm and its two years are written there

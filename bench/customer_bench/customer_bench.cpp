@@ -267,6 +267,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    zv::bench::oeffnungen(
+        {"open_first_customer", "overview_grid_last_row", "overview_grid_last_row_first_opening"});
+    zv::bench::schritte({"quick_search_keystroke", "search_start_first_find", "search_mode_next"});
+    zv::bench::schritte({{"next_1000", 50}});
     zv::ui::ScriptedResponder boxes; // no box may block the run
     QTemporaryDir ordner;
     zv::resetGlobalState();

@@ -254,6 +254,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    zv::bench::schritte({"load_for_edit", "add_position", "insert_at_top", "save_document"});
     zv::ui::ScriptedResponder antworten;
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("Firma.mdb"));

@@ -159,6 +159,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    zv::bench::oeffnungen({"commission_first_page", "contacts_open"});
+    zv::bench::schritte({"contacts_first_save"});
     zv::ui::ScriptedResponder boxes; // no box may block the run
     zv::ui::ModalResponder dialoge;
     QTemporaryDir ordner;

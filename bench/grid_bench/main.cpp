@@ -1,5 +1,6 @@
 // Opening the bound grid on a table of 1,000,000 customers and jumping to its last row,
 // model and view together, offscreen. Prints "MS <case> <milliseconds>".
+#include "bench_bericht.h"
 #include "bench_groesse.h"
 #include "median.h"
 #include "platform/db/database/database.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    zv::bench::oeffnungen({"grid_open_1M", "dynaset_open_1M"});
+    zv::bench::schritte({"grid_jump_last", "grid_page_down"});
     QTemporaryDir folder;
     zv::db::Database db = zv::db::Database::create(folder.filePath("firma.mdb"));
     fillCustomers(db);

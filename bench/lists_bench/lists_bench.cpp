@@ -4,6 +4,7 @@
 // doing the same reads and drawing the same texts ("RATIO <case>", goal at most 2), and the first
 // page of the customers of one article ("MS customers_of_article_first_page", goal under 100 ms).
 // A folder as second argument keeps the PDFs written.
+#include "bench_bericht.h"
 #include "bench_firma.h"
 
 #include "app/state/global_state.h"
@@ -110,6 +111,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    zv::bench::oeffnungen({"chart_month_revenue", "category_chart", "customers_of_article_first_page"});
+    zv::bench::schritte({"article_chart_next"});
     zv::ui::ScriptedResponder boxes; // no box may block the run
     zv::ui::ModalResponder dialoge;
     const int teiler = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;

@@ -166,6 +166,8 @@ QString spalte(sqlite3_stmt* zeile, int i)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    zv::bench::oeffnungen({"marking_open"});
+    zv::bench::schritte({"marking_confirm"});
     QTemporaryDir ordner;
     zv::GlobalState& g = zv::G();
     const QString firma = ordner.filePath(QStringLiteral("Firma.mdb"));

@@ -298,6 +298,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    zv::bench::oeffnungen({"open_year"});
+    zv::bench::schritte({"move_row", "move_row_with_preview", "last_row"});
     const int belege = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000000;
     zv::ui::ScriptedResponder antworten;
     // A second argument names a folder that keeps the filled firm between runs (filling a million

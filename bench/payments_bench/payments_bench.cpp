@@ -142,6 +142,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    zv::bench::oeffnungen({"open_payments", "open_dunning"});
+    zv::bench::schritte({"book_payment"});
     zv::ui::ScriptedResponder antworten;
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("Firma.mdb"));

@@ -142,6 +142,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    zv::bench::oeffnungen({"takeover_grid_open"});
+    zv::bench::schritte({"list_total"});
     zv::ui::ScriptedResponder antworten;
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("Firma.mdb"));

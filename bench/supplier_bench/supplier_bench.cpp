@@ -194,6 +194,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    zv::bench::oeffnungen({"open_first_supplier", "open_window_whole", "overview_open"});
+    zv::bench::schritte(
+        {"quick_search_keystroke", "search_start_first_find", "search_mode_next", "overview_move"});
+    zv::bench::schritte({{"renumber_supplier_1000_articles", 500}});
     zv::ui::ScriptedResponder boxes; // no box may block the run
     zv::ui::ModalResponder dialoge;
     QTemporaryDir ordner;

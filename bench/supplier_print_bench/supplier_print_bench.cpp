@@ -6,6 +6,7 @@
 // (goal under 100 ms).
 #include "app/state/fixed_lists.h"
 #include "app/state/global_state.h"
+#include "bench_bericht.h"
 #include "bench_groesse.h"
 #include "documents/store/arbeitstabelle.h"
 #include "overviews/View_LftBestellungen.h"
@@ -252,6 +253,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    zv::bench::schritte({"overview_move", "overview_preview_after_move"});
     zv::ui::ScriptedResponder boxes; // no box may block the run
     zv::ui::ModalResponder dialoge;
     QTemporaryDir ordner;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 
 // The lines a benchmark prints for one case, written out at once so a long run shows its progress.
 namespace zv::bench
@@ -44,6 +45,51 @@ inline void vergleich(const char* fall, double programm, double bare, double roh
     std::printf("MS %s_bare %.2f\n", fall, bare);
     std::printf("INFO %s_raw %.2f ms, program / raw %.2f\n", fall, roh, roh > 0 ? programm / roh : 0.0);
     std::fflush(stdout);
+}
+
+// What the "MS <case>" lines of a benchmark measure, for the summary of tools/run-benches.sh: each
+// case named here is an interactive step (a key, a click, a move; "STEP <case>", goal under 20 ms) or
+// a first opening of a window, a list or a file ("OPEN <case>", cold, goal under 50 ms). A case with a
+// goal of its own gives it in milliseconds ("STEP next_1000 50"). Cases named nowhere are whole runs
+// (a print, an import, an export) graded by their ratio alone.
+struct Ziel {
+    const char* fall;
+    double ms;
+};
+
+// One line "<kind> <case>" (or "<kind> <case> <goal>") per case.
+inline void arten(const char* art, std::initializer_list<const char*> faelle)
+{
+    for (const char* fall : faelle)
+        std::printf("%s %s\n", art, fall);
+    std::fflush(stdout);
+}
+
+inline void arten(const char* art, std::initializer_list<Ziel> faelle)
+{
+    for (const Ziel& fall : faelle)
+        std::printf("%s %s %g\n", art, fall.fall, fall.ms);
+    std::fflush(stdout);
+}
+
+inline void schritte(std::initializer_list<const char*> faelle)
+{
+    arten("STEP", faelle);
+}
+
+inline void schritte(std::initializer_list<Ziel> faelle)
+{
+    arten("STEP", faelle);
+}
+
+inline void oeffnungen(std::initializer_list<const char*> faelle)
+{
+    arten("OPEN", faelle);
+}
+
+inline void oeffnungen(std::initializer_list<Ziel> faelle)
+{
+    arten("OPEN", faelle);
 }
 
 } // namespace zv::bench

@@ -17,14 +17,18 @@
 #include "platform/ui/messages/message_box.h"
 #include "platform/ui/messages/modal_dialog.h"
 
+#include <QScopeGuard>
+
 namespace zv
 {
 
 void registerDocumentWindows()
 {
-    // The article panel's picker is the master data's article picker for customer documents.
+    // The article panel's picker is the master data's article picker for customer documents, kept
+    // from one opening to the next.
     belege::setzeArtikelauswahl([](QWidget* parent, const QString& nummer, const QString& bezeichnung) {
-        ArtikelAusw picker(nummer, bezeichnung, parent);
+        ArtikelAusw& picker = ArtikelAusw::zurWahl(nummer, bezeichnung, parent);
+        const auto danach = qScopeGuard([&picker] { picker.nachWahl(); });
         ui::execModal(picker);
     });
     registerKundennummernwechsel(&belege::uebertrageKundennummer);

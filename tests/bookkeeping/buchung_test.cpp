@@ -34,12 +34,12 @@ class BuchungTest : public test::FirmTest
     Buchungsformular formular() const
     {
         Buchungsformular f;
-        f.belegdatum = QStringLiteral("1.2.2017");
+        f.belegdatum = liesDatum(QStringLiteral("1.2.2017"), 2017);
         f.belegnummer = QStringLiteral("17");
         f.kontonummer = 4400;
         f.buchungstext = QStringLiteral("Büromaterial");
         f.steuerzeile = 3;
-        f.betrag = QStringLiteral("119,00");
+        f.betrag = liesBetrag(QStringLiteral("119,00"));
         f.kategorie = 2;
         f.kasseBank = 5;
         f.einAus = QStringLiteral("A");
@@ -81,9 +81,10 @@ TEST_F(BuchungTest, ChecksStopTheSaveInTheirOrder)
     };
     using namespace maskenfeld;
     const Fall faelle[] = {
-        {[](Buchungsformular& f) { f.betrag.clear(); }, "Zuerst Datum und Betrag eingeben", "1.2.2017",
-         Betrag},
-        {[](Buchungsformular& f) { f.belegdatum.clear(); }, "Zuerst Datum und Betrag eingeben", "", Datum},
+        {[](Buchungsformular& f) { f.betrag = liesBetrag(QString()); }, "Zuerst Datum und Betrag eingeben",
+         "1.2.2017", Betrag},
+        {[](Buchungsformular& f) { f.belegdatum = liesDatum(QString(), 2017); },
+         "Zuerst Datum und Betrag eingeben", "", Datum},
         {[](Buchungsformular& f) { f.kontonummer.reset(); }, "Zuerst ein Afa-Konto/Sachkonto auswählen",
          "1.2.2017", Konto},
         {[](Buchungsformular& f) { f.artWaehlbar = true, f.einAus.clear(); },
@@ -91,9 +92,10 @@ TEST_F(BuchungTest, ChecksStopTheSaveInTheirOrder)
         {[](Buchungsformular& f) { f.kasseBank.reset(); }, "Zuerst eine Kasse/Bank auswählen", "1.2.2017",
          Ort},
         {[](Buchungsformular& f) { f.kasseBank = 7; }, "Zuerst eine Kasse/Bank auswählen", "1.2.2017", Ort},
-        {[](Buchungsformular& f) { f.belegdatum = QStringLiteral("31.2"); }, "Ungültiges Datum", "", Datum},
-        {[](Buchungsformular& f) { f.belegdatum = QStringLiteral("1.2.2016"); }, "Falsche Jahrzahl",
-         "01.02.2016", Datum},
+        {[](Buchungsformular& f) { f.belegdatum = liesDatum(QStringLiteral("31.2"), 2017); },
+         "Ungültiges Datum", "", Datum},
+        {[](Buchungsformular& f) { f.belegdatum = liesDatum(QStringLiteral("1.2.2016"), 2017); },
+         "Falsche Jahrzahl", "01.02.2016", Datum},
     };
     for (const Fall& fall : faelle) {
         Buchungsformular f = formular();
@@ -106,19 +108,46 @@ TEST_F(BuchungTest, ChecksStopTheSaveInTheirOrder)
         EXPECT_FALSE(pruefung.buchung.has_value());
     }
     Buchungsformular keinBetrag = formular();
-    keinBetrag.betrag = QStringLiteral("zwölf");
-    EXPECT_THROW(pruefeBuchung(keinBetrag, 2017, saetze, Heute), format::ConversionError);
+    keinBetrag.betrag = liesBetrag(QStringLiteral("zwölf"));
+    try {
+        pruefeBuchung(keinBetrag, 2017, saetze, Heute);
+        ADD_FAILURE() << "an amount that is no number was taken";
+    } catch (const format::ConversionError& fehler) {
+        EXPECT_EQ(fehler.number(), format::err::TypeMismatch);
+    }
+    // The date checks come first: a date that is no date refuses before the amount is needed.
+    keinBetrag.belegdatum = liesDatum(QStringLiteral("31.2"), 2017);
+    EXPECT_EQ(pruefeBuchung(keinBetrag, 2017, saetze, Heute).ablehnung->text,
+              QStringLiteral("Ungültiges Datum"));
     Buchungsformular keinSatz = formular();
     keinSatz.steuerzeile = 2; // a row without a rate
     EXPECT_THROW(pruefeBuchung(keinSatz, 2017, saetze, Heute), format::ConversionError);
+}
+
+TEST_F(BuchungTest, TheChecksTakeTheTypedEntriesAndReadNoText)
+{
+    // Texts that read as nothing: only the date and the amount read at the window's edge count.
+    Buchungsformular f = formular();
+    f.belegdatum = {QStringLiteral("kein Datum"), QStringLiteral("07.04.2017"), QDate(2017, 4, 7)};
+    f.betrag = {false, Decimal::fromText(QStringLiteral("12,345")), 0};
+    const Buchungspruefung pruefung = pruefeBuchung(f, 2017, saetze, Heute);
+    ASSERT_TRUE(pruefung.buchung.has_value());
+    EXPECT_EQ(pruefung.belegdatum, QStringLiteral("07.04.2017"));
+    EXPECT_EQ(pruefung.buchung->Belegdatum, QStringLiteral("07.04.2017"));
+    EXPECT_EQ(pruefung.buchung->Sort_Datum1, 20170407);
+    EXPECT_EQ(pruefung.buchung->Betrag, Decimal::fromText(QStringLiteral("12,35")));
+    EXPECT_EQ(pruefung.buchung->Mwst, Decimal::fromText(QStringLiteral("1,97"))); // of 12,345 at 19 %
+    // A check that stops before the date hands back the date box's text as it stood.
+    f.kontonummer.reset();
+    EXPECT_EQ(pruefeBuchung(f, 2017, saetze, Heute).belegdatum, QStringLiteral("kein Datum"));
 }
 
 TEST_F(BuchungTest, StoresTheBookingWithItsRateRowAndNumbersFromTheHighest)
 {
     EXPECT_EQ(speichere(formular()), 1);
     Buchungsformular zweite = formular();
-    zweite.belegdatum = QStringLiteral("5,3");
-    zweite.betrag = QStringLiteral("9.999.999,99");
+    zweite.belegdatum = liesDatum(QStringLiteral("5,3"), 2017);
+    zweite.betrag = liesBetrag(QStringLiteral("9.999.999,99"));
     zweite.steuerzeile.reset();
     zweite.kategorie.reset();
     zweite.belegnummer.clear();
@@ -132,7 +161,7 @@ TEST_F(BuchungTest, StoresTheBookingWithItsRateRowAndNumbersFromTheHighest)
                   "<null>|E|20170305|20170630|2"}));
 
     Buchungsformular gross = formular();
-    gross.betrag = QStringLiteral("9999999,99");
+    gross.betrag = liesBetrag(QStringLiteral("9999999,99"));
     jahr.datenbank().execute(QStringLiteral("UPDATE EinAus_Tabelle SET Ident_Nr = 40 WHERE Ident_Nr = 2"));
     EXPECT_EQ(speichere(gross), 41);
     EXPECT_EQ(db::centAmount(jahr.datenbank().scalar(
@@ -147,7 +176,7 @@ TEST_F(BuchungTest, AnEditedBookingKeepsItsNumberAndTakesTheDayOfTheEdit)
 {
     speichere(formular());
     Buchungsformular geaendert = formular();
-    geaendert.betrag = QStringLiteral("100");
+    geaendert.betrag = liesBetrag(QStringLiteral("100"));
     geaendert.belegnummer = QStringLiteral("17a");
     const Buchungspruefung pruefung = pruefeBuchung(geaendert, 2017, saetze, QDate(2017, 7, 1));
     schreibeGeaenderteBuchung(jahr.datenbank(), 1, *pruefung.buchung);
@@ -168,7 +197,7 @@ TEST_F(BuchungTest, AYearSwitchThenASaveWritesIntoTheNewYearOnly)
     speichere(formular());
     jahr.wechsle(+1);
     Buchungsformular f = formular();
-    f.belegdatum = QStringLiteral("3.1.2018");
+    f.belegdatum = liesDatum(QStringLiteral("3.1.2018"), 2018);
     const Buchungspruefung pruefung = pruefeBuchung(f, jahr.jahr(), saetze, Heute);
     ASSERT_FALSE(pruefung.ablehnung.has_value());
     EXPECT_EQ(schreibeNeueBuchung(jahr.datenbank(), *pruefung.buchung), 1);
@@ -187,7 +216,7 @@ TEST_F(BuchungTest, BalancesPerPlaceAreIncomeLessExpenses)
     const auto buche = [&](int platz, const char* einAus, const char* betrag) {
         f.kasseBank = platz;
         f.einAus = QLatin1String(einAus);
-        f.betrag = QString::fromUtf8(betrag);
+        f.betrag = liesBetrag(QString::fromUtf8(betrag));
         speichere(f);
     };
     buche(0, "A", "1234,5");
@@ -212,8 +241,8 @@ class UmbuchungTest : public BuchungTest
   protected:
     static Umbuchungsformular umbuchung()
     {
-        return {QStringLiteral("5.3"),    QString(), 1360, QStringLiteral("Geldtransit"),
-                QStringLiteral("-250,5"), 5,         0};
+        return {liesDatum(QStringLiteral("5.3"), 2017), QString(), 1360, QStringLiteral("Geldtransit"),
+                liesBetrag(QStringLiteral("-250,5")),   5,         0};
     }
 };
 
@@ -242,17 +271,20 @@ TEST_F(UmbuchungTest, ChecksStopTheTransferWithNothingWritten)
     };
     namespace u = umbuchungsfeld;
     const Fall faelle[] = {
-        {[](Umbuchungsformular& f) { f.betrag.clear(); }, "Zuerst Datum und Betrag eingeben", u::Betrag},
-        {[](Umbuchungsformular& f) { f.belegdatum.clear(); }, "Zuerst Datum und Betrag eingeben", u::Datum},
+        {[](Umbuchungsformular& f) { f.betrag = liesBetrag(QString()); }, "Zuerst Datum und Betrag eingeben",
+         u::Betrag},
+        {[](Umbuchungsformular& f) { f.belegdatum = liesDatum(QString(), 2017); },
+         "Zuerst Datum und Betrag eingeben", u::Datum},
         {[](Umbuchungsformular& f) { f.kontonummer.reset(); }, "Zuerst ein Umbuchungs-Konto auswählen",
          u::Konto},
         {[](Umbuchungsformular& f) { f.nach.reset(); }, "Zuerst eine Kasse/Bank auswählen", u::Nach},
         {[](Umbuchungsformular& f) { f.von = 7; }, "Zuerst eine Kasse/Bank auswählen", u::Von},
         {[](Umbuchungsformular& f) { f.nach = 5; }, "Zuerst zwei verschiedene Kassen/Banken auswählen",
          u::Nach},
-        {[](Umbuchungsformular& f) { f.belegdatum = QStringLiteral("31.2"); }, "Ungültiges Datum", u::Datum},
-        {[](Umbuchungsformular& f) { f.belegdatum = QStringLiteral("5.3.2016"); }, "Falsche Jahrzahl",
-         u::Datum},
+        {[](Umbuchungsformular& f) { f.belegdatum = liesDatum(QStringLiteral("31.2"), 2017); },
+         "Ungültiges Datum", u::Datum},
+        {[](Umbuchungsformular& f) { f.belegdatum = liesDatum(QStringLiteral("5.3.2016"), 2017); },
+         "Falsche Jahrzahl", u::Datum},
     };
     for (const Fall& fall : faelle) {
         Umbuchungsformular f = umbuchung();

@@ -51,13 +51,17 @@ TEST(CheckMwst, UsesTheRowChosenAndRefusesWhatIsNoRateOrNoAmount)
     saetze[0] = {QStringLiteral("steuerfrei"), QStringLiteral("frei"), QStringLiteral("16,00"), 0};
     saetze[1] = {QStringLiteral("nur Steuer"), QStringLiteral("nur"), QStringLiteral("100,00"), 0};
     saetze[3] = {QStringLiteral("ermäßigt"), QStringLiteral("erm"), QStringLiteral("7,00"), 0};
-    EXPECT_EQ(geld(steueranteil(QStringLiteral("100,00"), std::nullopt, saetze)), QStringLiteral("0,00"));
-    EXPECT_EQ(geld(steueranteil(QStringLiteral("100,00"), 0, saetze)), QStringLiteral("0,00"));
-    EXPECT_EQ(geld(steueranteil(QStringLiteral("100,00"), 1, saetze)), QStringLiteral("100,00"));
-    EXPECT_EQ(geld(steueranteil(QStringLiteral("100,00"), 3, saetze)), QStringLiteral("6,54"));
-    EXPECT_THROW(steueranteil(QStringLiteral("100,00"), 2, saetze), format::ConversionError);
-    EXPECT_THROW(steueranteil(QStringLiteral("100,00"), 10, saetze), format::ConversionError);
-    EXPECT_THROW(steueranteil(QStringLiteral("hundert"), 3, saetze), format::ConversionError);
+    const Betragsangabe hundert = liesBetrag(QStringLiteral("100,00"));
+    EXPECT_EQ(geld(steueranteil(hundert, std::nullopt, saetze)), QStringLiteral("0,00"));
+    EXPECT_EQ(geld(steueranteil(hundert, 0, saetze)), QStringLiteral("0,00"));
+    EXPECT_EQ(geld(steueranteil(hundert, 1, saetze)), QStringLiteral("100,00"));
+    EXPECT_EQ(geld(steueranteil(hundert, 3, saetze)), QStringLiteral("6,54"));
+    EXPECT_THROW(steueranteil(hundert, 2, saetze), format::ConversionError);
+    EXPECT_THROW(steueranteil(hundert, 10, saetze), format::ConversionError);
+    // The amount is needed only where there is a rate.
+    const Betragsangabe keineZahl = liesBetrag(QStringLiteral("hundert"));
+    EXPECT_EQ(geld(steueranteil(keineZahl, std::nullopt, saetze)), QStringLiteral("0,00"));
+    EXPECT_THROW(steueranteil(keineZahl, 3, saetze), format::ConversionError);
 }
 
 TEST(Belegdatum, IsCompletedByTheBusinessYear)
@@ -95,12 +99,59 @@ TEST(Belegdatum, OfAnotherYearOrNoDateStopsTheSave)
         {"31.12", "31.12.2017", ""},
     };
     for (const Fall& fall : faelle) {
-        const Belegdatum datum = pruefeBelegdatum(QString::fromUtf8(fall.eingabe), 2017);
+        const Datumseingabe datum = liesDatum(QString::fromUtf8(fall.eingabe), 2017);
+        const std::optional<record::Refusal> ablehnung = pruefeBelegdatum(datum, 2017);
         EXPECT_EQ(datum.text, QString::fromUtf8(fall.text)) << fall.eingabe;
-        EXPECT_EQ(datum.ablehnung ? datum.ablehnung->text : QString(), QString::fromUtf8(fall.meldung))
-            << fall.eingabe;
-        if (datum.ablehnung) {
-            EXPECT_EQ(datum.ablehnung->field, 0) << fall.eingabe; // the date box
+        EXPECT_EQ(ablehnung ? ablehnung->text : QString(), QString::fromUtf8(fall.meldung)) << fall.eingabe;
+        if (ablehnung) {
+            EXPECT_EQ(ablehnung->field, 0) << fall.eingabe; // the date box
+        }
+    }
+}
+
+// What a booking window hands on from its date and amount boxes, each read once: the completed
+// date with its day or none, the amount exact or the error a save raises without one.
+TEST(Eingabe, TheDateAndTheAmountAreReadOnceIntoTypedValues)
+{
+    struct Fall {
+        const char* getippt;
+        const char* datumText; // "" no date
+        QDate datum;
+        const char* betrag; // nullptr: no amount
+        int fehler;         // the error a save raises for the amount then
+    };
+    const Fall faelle[] = {
+        {"5.3", "05.03.2017", {2017, 3, 5}, "53", 0}, // in an amount box the point separates thousands
+        {"5,3", "05.03.2017", {2017, 3, 5}, "5,3", 0},
+        {"31.2", "", {}, "312", 0},
+        {"1.190,00", "", {}, "1190", 0},
+        {"abc", "", {}, nullptr, format::err::TypeMismatch},
+        {"10.000.000", "", {}, "10000000", 0}, // refused only when its box is left ("Zahl zu groß")
+        {" ", "", {}, nullptr, format::err::TypeMismatch},
+        {"9999999999999999999", "", {}, nullptr, format::err::Overflow},
+        {"", "", {}, nullptr, format::err::TypeMismatch},
+    };
+    for (const Fall& fall : faelle) {
+        const QString getippt = QString::fromUtf8(fall.getippt);
+        const Datumseingabe datum = liesDatum(getippt, 2017);
+        EXPECT_EQ(datum.getippt, getippt);
+        EXPECT_EQ(datum.leer(), getippt.isEmpty()) << fall.getippt;
+        EXPECT_EQ(datum.text, QString::fromUtf8(fall.datumText)) << fall.getippt;
+        EXPECT_EQ(datum.datum.value_or(QDate()), fall.datum) << fall.getippt;
+
+        const Betragsangabe betrag = liesBetrag(getippt);
+        EXPECT_EQ(betrag.leer, getippt.isEmpty()) << fall.getippt;
+        if (fall.betrag) {
+            ASSERT_TRUE(betrag.wert.has_value()) << fall.getippt;
+            EXPECT_EQ(betrag.betrag().toText(), QString::fromUtf8(fall.betrag)) << fall.getippt;
+            continue;
+        }
+        EXPECT_FALSE(betrag.wert.has_value()) << fall.getippt;
+        try {
+            betrag.betrag();
+            ADD_FAILURE() << fall.getippt << " gave an amount";
+        } catch (const format::ConversionError& fehler) {
+            EXPECT_EQ(fehler.number(), fall.fehler) << fall.getippt;
         }
     }
 }
@@ -122,6 +173,10 @@ TEST(Betrag, IsWrittenWithTwoDecimalsUpToTenMillion)
         const Betragseingabe betrag = normalisiereBetrag(QString::fromUtf8(fall.eingabe));
         EXPECT_EQ(betrag.text, QString::fromUtf8(fall.text)) << fall.eingabe;
         EXPECT_EQ(betrag.zuGross, fall.zuGross) << fall.eingabe;
+        // What the box then holds, as it would be read from it.
+        const Betragsangabe gelesen = liesBetrag(betrag.text);
+        EXPECT_EQ(betrag.angabe.leer, gelesen.leer) << fall.eingabe;
+        EXPECT_EQ(betrag.angabe.wert, gelesen.wert) << fall.eingabe;
     }
 }
 

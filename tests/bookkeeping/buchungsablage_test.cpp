@@ -83,6 +83,7 @@ TEST_F(BuchungsablageTest, ABookingThatBreaksTheRulesIsNotStored)
         [](Buchung& b) { b.Ein_Aus.clear(); },
         [](Buchung& b) { b.Sort_Datum1 = 20170306; },
         [](Buchung& b) { b.Belegdatum = QStringLiteral("31.02.2017"); },
+        [](Buchung& b) { b.Belegdatum = QStringLiteral("5.3.2017"); }, // the day, but not as written
     };
     for (const auto& bruch : brueche) {
         Buchung b = beispiel("1");

@@ -126,8 +126,8 @@ TEST_F(GespeicherteSaldenTest, KeptBalancesStayExactAfterEveryKindOfWrite)
         {"Umbuchung",
          [this] {
              const Umbuchungsformular f{
-                 QStringLiteral("5.3"),   QString(), 1360, QStringLiteral("Geldtransit"),
-                 QStringLiteral("25,50"), 5,         0};
+                 liesDatum(QStringLiteral("5.3"), 2017), QString(), 1360, QStringLiteral("Geldtransit"),
+                 liesBetrag(QStringLiteral("25,50")),    5,         0};
              ASSERT_FALSE(Umbuchung(jahr.datenbank(), f, 2017, QDate(2017, 6, 30)).ablehnung.has_value());
          },
          {"-4,60", "0,00", "0,00", "0,00", "0,00", "74,50", "2,78"}},

@@ -181,6 +181,53 @@ TEST_F(ArtikelAuswahlTest, TheDocumentPickerWithoutAGroupOrSelectionOrByItsFrame
     EXPECT_FALSE(picker.isVisible());
 }
 
+TEST_F(ArtikelAuswahlTest, TheKeptDocumentPickerStartsAfreshAtEveryOpening)
+{
+    G().Kunden_Preisgruppe = 2;
+    ArtikelAusw& erste = ArtikelAusw::zurWahl("", "", nullptr);
+    zeige(erste);
+    waehleEintrag(erste.UnterGruppeList(), "Kanten");
+    klicke(erste.sevgrid1(), "ROHR-2"); // the fixed prices of group 2
+    ASSERT_TRUE(erste.Frame1()->isVisible());
+    erste.Option2(2)->click();
+    erste.Text2()->setText("schraube");
+    erste.resize(700, 400);
+    erste.CancelButton()->click();
+    erste.nachWahl();
+    EXPECT_EQ(erste.sevgrid1()->gridModel().rowCount(), 0); // the firm's rows let go
+    EXPECT_TRUE(G().Auswahl_Artikel.isEmpty());
+
+    execute("INSERT INTO ArtGruppe_Tabelle (Artikelgruppe) VALUES ('Stein')");
+    G().Homewaehrung = "CHF";
+    ArtikelAusw& zweite = ArtikelAusw::zurWahl("", " Hol", nullptr);
+    EXPECT_EQ(&zweite, &erste);
+    zeige(zweite);
+    EXPECT_EQ(nummern(zweite.sevgrid1()), QStringList{"H-1"});
+    EXPECT_EQ(zweite.sevgrid1()->currentRecordRow(), -1);
+    EXPECT_EQ(zweite.ArtGruppeList()->count(), 5); // read again, with the group added
+    EXPECT_EQ(zweite.ArtGruppeList()->item(4)->text(), "Stein");
+    EXPECT_EQ(zweite.UnterGruppeList()->count(), 2);
+    EXPECT_TRUE(zweite.UnterGruppeList()->selectedItems().isEmpty());
+    EXPECT_TRUE(zweite.Text2()->text().isEmpty());
+    EXPECT_FALSE(zweite.Text2()->isUndoAvailable());
+    EXPECT_FALSE(zweite.Frame1()->isVisible());
+    EXPECT_TRUE(zweite.Command2()->isVisible());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(zweite.Option1(i)->isChecked()) << i;
+    }
+    for (int k = 0; k < 10; ++k) {
+        EXPECT_FALSE(zweite.Option2(k)->isChecked()) << k;
+        EXPECT_TRUE(zweite.Text1(k)->text().isEmpty()) << k;
+    }
+    EXPECT_EQ(zweite.Frame1()->findChildren<QLabel*>().first()->text(), "CHF");
+    const ArtikelAusw neu("", "", nullptr);
+    EXPECT_EQ(zweite.size(), neu.size());
+    klicke(zweite.sevgrid1(), "H-1", true);
+    EXPECT_EQ(G().Auswahl_Artikel, "H-1");
+    EXPECT_EQ(zweite.result(), QDialog::Accepted);
+    zweite.nachWahl();
+}
+
 TEST_F(ArtikelAuswahlTest, GroupsSubgroupsAndTheSearchNarrowTheDocumentPicker)
 {
     ArtikelAusw picker("", "", nullptr);

@@ -2,14 +2,14 @@
 
 #include "app/state/firm_session.h"
 #include "app/state/global_state.h"
+#include "bookkeeping/cashbook/buchungsmaske.h"
 #include "bookkeeping/store/buchung.h"
 #include "bookkeeping/store/buchungsablage.h"
-#include "bookkeeping/cashbook/buchungsmaske.h"
 #include "platform/db/database/database.h"
+#include "platform/ui/editing/record_outcome_message.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
 #include "platform/ui/messages/modal_dialog.h"
-#include "platform/ui/editing/record_outcome_message.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/window_placement.h"
 
@@ -117,7 +117,7 @@ void EditForm::speichern()
         ui::showOutcome(ablehnung, maske_->box(ablehnung.field), ui::MessageIcon::Information);
         return;
     }
-    maske_->rechneSteuer();
+    maske_->zeigeSteuer(*pruefung.buchung->Mwst);
     Buchungsablage(jahr_).aendere(identNr_, *pruefung.buchung);
     accept();
 }

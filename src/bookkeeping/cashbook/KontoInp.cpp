@@ -3,27 +3,27 @@
 #include "bookkeeping/cashbook/BelegnummerInp.h"
 #include "bookkeeping/cashbook/KonSeekForm.h"
 #include "bookkeeping/cashbook/KontoDuplAusw.h"
-#include "bookkeeping/store/kassen_vorgaben.h"
 #include "bookkeeping/cashbook/konListDaten.h"
+#include "bookkeeping/store/kassen_vorgaben.h"
 #include "platform/ui/editing/keep_room.h"
 #include "platform/ui/messages/modal_dialog.h"
 
+#include "app/main_toolbar.h"
 #include "app/state/firm_session.h"
 #include "app/state/global_state.h"
-#include "app/main_toolbar.h"
 #include "app/state/system_services.h"
 #include "app/state/window_registry.h"
+#include "bookkeeping/cashbook/buchungsmaske.h"
 #include "bookkeeping/store/buchungs_regeln.h"
 #include "bookkeeping/store/buchungsablage.h"
-#include "bookkeeping/cashbook/buchungsmaske.h"
 #include "bookkeeping/store/gespeicherte_salden.h"
 #include "bookkeeping/store/kassen_datei.h"
 #include "bookkeeping/store/kontostand.h"
 #include "platform/db/database/database.h"
 #include "platform/format/format_mask.h"
+#include "platform/ui/editing/record_outcome_message.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
-#include "platform/ui/editing/record_outcome_message.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/window_placement.h"
 
@@ -663,7 +663,7 @@ std::optional<record::Refusal> KontoInp::checkRow()
     if (pruefung.ablehnung)
         return pruefung.ablehnung;
     zuSpeichern_ = pruefung.buchung;
-    maske_->rechneSteuer();
+    maske_->zeigeSteuer(*pruefung.buchung->Mwst);
     return std::nullopt;
 }
 
@@ -690,19 +690,20 @@ void KontoInp::beforeWrite(db::Database& db, bool adding)
 
 void KontoInp::merkeWerte()
 {
-    const Buchungsformular f = maske_->formular();
+    // The boxes' texts as they stand, carried over as such.
+    const auto text = [this](int feld) { return maske_->Text1(feld)->text(); };
     auto& werte = G().Duplizieren_Werte;
-    werte[0] = f.belegdatum;
-    werte[1] = f.belegnummer;
+    werte[0] = text(Datum);
+    werte[1] = text(Nummer);
     werte[2] = QString::number(maske_->Combo1(Konto)->currentIndex());
-    if (!f.buchungstext.isEmpty())
-        werte[3] = f.buchungstext;
-    werte[4] = maske_->Text1(Betrag)->text();
+    if (!text(Text).isEmpty())
+        werte[3] = text(Text);
+    werte[4] = text(Betrag);
     werte[5] = QString::number(maske_->Combo1(Kategorie)->currentIndex());
     werte[6] = QString::number(maske_->Combo1(Ort)->currentIndex());
-    werte[7] = f.empfVendr;
-    werte[8] = f.verwzweck1;
-    werte[9] = f.verwzweck2;
+    werte[7] = text(Empfaenger);
+    werte[8] = text(Zweck1);
+    werte[9] = text(Zweck2);
 }
 
 void KontoInp::beforeAddAgain()

@@ -8,11 +8,11 @@
 #include "bookkeeping/store/umbuchung.h"
 #include "platform/format/date_text.h"
 #include "platform/format/value_text.h"
+#include "platform/ui/editing/record_outcome_message.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/input_hint.h"
 #include "platform/ui/messages/message_box.h"
 #include "platform/ui/messages/modal_dialog.h"
-#include "platform/ui/editing/record_outcome_message.h"
 #include "platform/ui/window_placement.h"
 
 #include <QComboBox>
@@ -166,16 +166,17 @@ void UmbuchungDialog::kontoGewaehlt(int position)
 void UmbuchungDialog::ok()
 {
     // The amount box still holding the focus is taken as if it had been left.
-    Text1[4]->setText(normalisiereBetrag(Text1[4]->text()).text);
+    const Betragseingabe betrag = normalisiereBetrag(Text1[4]->text());
+    Text1[4]->setText(betrag.text);
     const auto gewaehlt = [this](int feld) -> std::optional<int> {
         const int position = Combo1[feld]->currentIndex();
         return position < 0 ? std::nullopt : std::optional<int>(position);
     };
-    Umbuchungsformular formular{.belegdatum = Text1[0]->text(),
+    Umbuchungsformular formular{.belegdatum = liesDatum(Text1[0]->text(), kassenjahr_),
                                 .belegnummer = Text1[1]->text(),
                                 .kontonummer = std::nullopt,
                                 .buchungstext = Text1[3]->text(),
-                                .betrag = Text1[4]->text(),
+                                .betrag = betrag.angabe,
                                 .von = gewaehlt(5),
                                 .nach = gewaehlt(6)};
     if (const std::optional<int> konto = gewaehlt(2))

@@ -7,12 +7,12 @@
 #include "bookkeeping/store/buchungs_regeln.h"
 #include "platform/db/database/database.h"
 #include "platform/format/format_mask.h"
-#include "platform/ui/messages/error_box.h"
-#include "platform/ui/messages/input_hint.h"
 #include "platform/ui/editing/keep_room.h"
 #include "platform/ui/editing/key_navigation.h"
-#include "platform/ui/messages/message_box.h"
 #include "platform/ui/editing/record_editor_fields.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/input_hint.h"
+#include "platform/ui/messages/message_box.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -259,14 +259,14 @@ void Buchungsmaske::ladeListen()
 Buchungsformular Buchungsmaske::formular() const
 {
     Buchungsformular f;
-    f.belegdatum = texte_[Datum]->text();
+    f.belegdatum = liesDatum(texte_[Datum]->text(), kassenjahr_);
     f.belegnummer = texte_[Nummer]->text();
     if (const auto konto = wahl(listen_[Konto]); konto && *konto < kontonummern_.size())
         f.kontonummer = kontonummern_.at(*konto);
     f.buchungstext = texte_[Text]->text();
     if (listen_[Satz]->currentIndex() >= 0)
         f.steuerzeile = listen_[Satz]->currentData().toInt();
-    f.betrag = texte_[Betrag]->text();
+    f.betrag = liesBetrag(texte_[Betrag]->text());
     f.kategorie = wahl(listen_[Kategorie]);
     f.kasseBank = wahl(listen_[Ort]);
     f.empfVendr = texte_[Empfaenger]->text();
@@ -419,7 +419,11 @@ void Buchungsmaske::rechneSteuer()
     const std::optional<int> reihe = listen_[Satz]->currentIndex() < 0
                                          ? std::nullopt
                                          : std::optional<int>(listen_[Satz]->currentData().toInt());
-    const format::Decimal steuer = steueranteil(texte_[Betrag]->text(), reihe, G().Steuersaetze);
+    zeigeSteuer(steueranteil(liesBetrag(texte_[Betrag]->text()), reihe, G().Steuersaetze));
+}
+
+void Buchungsmaske::zeigeSteuer(const format::Decimal& steuer)
+{
     texte_[Mwst]->setText(format::Format(steuer, QStringLiteral("#,##0.00")));
 }
 

@@ -24,7 +24,7 @@ namespace zv::kasse
 // invoice takeover): Text1(0..11) and Combo1(2, 4, 7, 8) at the positions of the fields of
 // EinAus_Tabelle, the account-number entry Text2, the kind options and EA_Label. It holds the
 // choice lists (accounts, VAT rows, places), the account and rate rules, the keys of the boxes and
-// the rules of a box that is left; what the boxes hold is read as one Buchungsformular.
+// the rules of a box that is left; what the boxes hold is read once, as one Buchungsformular.
 class Buchungsmaske : public QWidget
 {
     Q_OBJECT
@@ -56,7 +56,7 @@ class Buchungsmaske : public QWidget
     void setKassenjahr(int jahr) { kassenjahr_ = jahr; }
     int kassenjahr() const { return kassenjahr_; }
 
-    // The entries as one booking form.
+    // The entries as one booking form: the date read for the business year, the amount as a number.
     Buchungsformular formular() const;
     // A stored booking (the 16 values of EinAus_Tabelle in field order) put into the boxes; the
     // account first, so what the booking stores wins over what its account proposes.
@@ -71,6 +71,8 @@ class Buchungsmaske : public QWidget
     void waehleKonto(int position);
     // The tax part again from amount and rate ("0,00" without a rate or with row 0).
     void rechneSteuer();
+    // A tax part computed already (by the checks of a save) shown as rechneSteuer shows it.
+    void zeigeSteuer(const format::Decimal& steuer);
     // The box of a field (a refusal's box; EinAus the option "Einnahme").
     QWidget* box(int feld) const;
 

@@ -1,6 +1,5 @@
 #include "bookkeeping/store/buchung.h"
 
-#include "bookkeeping/store/buchungs_regeln.h"
 #include "bookkeeping/store/buchungsablage.h"
 #include "platform/db/core/sql_name.h"
 #include "platform/format/date_text.h"
@@ -68,21 +67,21 @@ Buchungspruefung pruefeBuchung(const Buchungsformular& formular, int kassenjahr,
                                const std::array<Steuersatz_Eintrag, 10>& saetze, const QDate& heute)
 {
     using namespace maskenfeld;
+    const Datumseingabe& datum = formular.belegdatum;
     const auto halt = [&](const char* meldung, int feld) {
-        return Buchungspruefung{record::Refusal{QString::fromUtf8(meldung), feld}, formular.belegdatum,
+        return Buchungspruefung{record::Refusal{QString::fromUtf8(meldung), feld}, datum.getippt,
                                 std::nullopt};
     };
-    if (formular.belegdatum.isEmpty() || formular.betrag.isEmpty())
-        return halt("Zuerst Datum und Betrag eingeben", formular.belegdatum.isEmpty() ? Datum : Betrag);
+    if (datum.leer() || formular.betrag.leer)
+        return halt("Zuerst Datum und Betrag eingeben", datum.leer() ? Datum : Betrag);
     if (!formular.kontonummer)
         return halt("Zuerst ein Afa-Konto/Sachkonto auswählen", Konto);
     if (formular.artWaehlbar && formular.einAus.isEmpty())
         return halt("Buchung zuerst als Einnahme oder Ausgabe markieren", EinAus);
     if (!formular.kasseBank || *formular.kasseBank < 0 || *formular.kasseBank > 6)
         return halt("Zuerst eine Kasse/Bank auswählen", Ort);
-    const Belegdatum datum = pruefeBelegdatum(formular.belegdatum, kassenjahr);
-    if (datum.ablehnung)
-        return {datum.ablehnung, datum.text, std::nullopt};
+    if (std::optional<record::Refusal> ablehnung = pruefeBelegdatum(datum, kassenjahr))
+        return {std::move(ablehnung), datum.text, std::nullopt};
 
     Buchung buchung;
     buchung.Belegdatum = datum.text;
@@ -90,7 +89,7 @@ Buchungspruefung pruefeBuchung(const Buchungsformular& formular, int kassenjahr,
     buchung.Afa_Konto = formular.kontonummer;
     buchung.Buchungstext = formular.buchungstext;
     buchung.Steuersatz = formular.steuerzeile;
-    buchung.Betrag = format::Decimal::fromText(formular.betrag).rounded(2);
+    buchung.Betrag = formular.betrag.betrag().rounded(2);
     buchung.Mwst = steueranteil(formular.betrag, formular.steuerzeile, saetze);
     buchung.Kategorie = formular.kategorie;
     buchung.Kasse_Bank = *formular.kasseBank;

@@ -4,6 +4,7 @@
 // the row they become and its write into the open year.
 
 #include "app/state/global_state.h"
+#include "bookkeeping/store/buchungs_regeln.h"
 #include "platform/db/database/database.h"
 #include "platform/record/record_hooks.h"
 
@@ -38,14 +39,15 @@ enum : int {
 };
 } // namespace maskenfeld
 
-// The entries of a booking as a form holds them (cash book, booking editor, invoice takeover).
+// The entries of a booking (cash book, booking editor, invoice takeover), read once from the form's
+// boxes where the window hands them on: the date and the gross amount typed, the choices as rows.
 struct Buchungsformular {
-    QString belegdatum;
+    Datumseingabe belegdatum;
     QString belegnummer;
     std::optional<std::int32_t> kontonummer; // the chosen account's Kontonummer
     QString buchungstext;
     std::optional<int> steuerzeile; // the chosen row of Ust_Tabelle
-    QString betrag;                 // the gross amount as typed
+    Betragsangabe betrag;           // the gross amount
     std::optional<int> kategorie;   // 0..9
     std::optional<int> kasseBank;   // 0..4 the banks, 5 "Kasse", 6 "Sonstiges"
     QString empfVendr;
@@ -85,8 +87,8 @@ const QStringList& buchungsfelder();
 QString buchungsfelderSql();
 
 // The outcome of the checks: the refusal that stops the save (its text and the box of the field it
-// names), or the booking to store. The date field's text afterwards (emptied by "Ungültiges Datum",
-// completed otherwise) either way.
+// names), or the booking to store. The date field's text afterwards either way: as typed where a
+// check before the date's stops the save, else completed (emptied by "Ungültiges Datum").
 struct Buchungspruefung {
     std::optional<record::Refusal> ablehnung;
     QString belegdatum;
@@ -98,7 +100,8 @@ struct Buchungspruefung {
 // income or expense where the account leaves it open, a cash or bank place 0 to 6, a valid date in
 // the year `kassenjahr`; then the tax part of the amount by the chosen rate row (0 without a row or
 // with row 0). `heute` is the day of saving (Sort_Datum2). An amount that is no number or a rate row
-// that is no rate raises a ConversionError: nothing may be stored then.
+// that is no rate raises a ConversionError: nothing may be stored then. The form's date is read for
+// the same year `kassenjahr`; the checks read no text.
 Buchungspruefung pruefeBuchung(const Buchungsformular& formular, int kassenjahr,
                                const std::array<Steuersatz_Eintrag, 10>& saetze, const QDate& heute);
 

@@ -9,7 +9,7 @@ namespace zv::kasse
 
 using format::Decimal;
 
-QString vervollstaendigeDatum(const QString& text, int kassenjahr)
+Datumseingabe liesDatum(const QString& text, int kassenjahr)
 {
     QString arbeit = text;
     arbeit.replace(QLatin1Char(','), QLatin1Char('/')).replace(QLatin1Char('.'), QLatin1Char('/'));
@@ -18,33 +18,55 @@ QString vervollstaendigeDatum(const QString& text, int kassenjahr)
         arbeit += QLatin1Char('/') + QString::number(kassenjahr);
     else if (trenner == 2 && arbeit.endsWith(QLatin1Char('/')))
         arbeit += QString::number(kassenjahr);
-    const std::optional<QDate> datum = format::parseDate(arbeit);
-    return datum ? format::dateText(*datum) : QString();
+    Datumseingabe eingabe{text, QString(), format::parseDate(arbeit)};
+    if (eingabe.datum)
+        eingabe.text = format::dateText(*eingabe.datum);
+    return eingabe;
 }
 
-Belegdatum pruefeBelegdatum(const QString& text, int kassenjahr)
+QString vervollstaendigeDatum(const QString& text, int kassenjahr)
 {
-    const QString vollstaendig = vervollstaendigeDatum(text, kassenjahr);
+    return liesDatum(text, kassenjahr).text;
+}
+
+std::optional<record::Refusal> pruefeBelegdatum(const Datumseingabe& datum, int kassenjahr)
+{
     constexpr int Datumsfeld = 0;
-    if (vollstaendig.isEmpty())
-        return {QString(), record::Refusal{QStringLiteral("Ungültiges Datum"), Datumsfeld}, std::nullopt};
-    const std::optional<QDate> datum = format::parseDate(vollstaendig);
-    if (datum->year() != kassenjahr)
-        return {vollstaendig, record::Refusal{QStringLiteral("Falsche Jahrzahl"), Datumsfeld}, datum};
-    return {vollstaendig, std::nullopt, datum};
+    if (!datum.datum)
+        return record::Refusal{QStringLiteral("Ungültiges Datum"), Datumsfeld};
+    if (datum.datum->year() != kassenjahr)
+        return record::Refusal{QStringLiteral("Falsche Jahrzahl"), Datumsfeld};
+    return std::nullopt;
+}
+
+Decimal Betragsangabe::betrag() const
+{
+    if (!wert)
+        throw format::ConversionError(fehler);
+    return *wert;
+}
+
+Betragsangabe liesBetrag(const QString& text)
+{
+    Betragsangabe angabe;
+    angabe.leer = text.isEmpty();
+    try {
+        angabe.wert = Decimal::fromText(text);
+    } catch (const format::ConversionError& fehler) {
+        angabe.fehler = fehler.number();
+    }
+    return angabe;
 }
 
 Betragseingabe normalisiereBetrag(const QString& text)
 {
-    const QString getrimmt = text.trimmed();
-    if (getrimmt.isEmpty())
+    const Betragsangabe getippt = liesBetrag(text);
+    if (!getippt.wert)
         return {};
-    const std::optional<Decimal> betrag = Decimal::parse(getrimmt);
-    if (!betrag)
-        return {};
-    if (*betrag >= Decimal(10'000'000))
-        return {QString(), true};
-    return {format::Format(*betrag, QStringLiteral("#,##0.00")), false};
+    if (*getippt.wert >= Decimal(10'000'000))
+        return {QString(), true, {}};
+    return {
+        format::Format(*getippt.wert, QStringLiteral("#,##0.00")), false, {false, getippt.wert->rounded(2)}};
 }
 
 namespace
@@ -89,14 +111,14 @@ Decimal anteilInCent(const Decimal& betrag, const Decimal& teil, const Decimal& 
                    static_cast<Wide>(ganzes.raw()) * MillionthsPerCent);
 }
 
-Decimal steueranteil(const QString& brutto, std::optional<int> steuerzeile,
+Decimal steueranteil(const Betragsangabe& brutto, std::optional<int> steuerzeile,
                      const std::array<Steuersatz_Eintrag, 10>& saetze)
 {
     if (!steuerzeile || *steuerzeile < 1)
         return Decimal();
     if (*steuerzeile >= static_cast<int>(saetze.size()) || saetze[*steuerzeile].Bezeichnung.isEmpty())
         throw format::ConversionError(format::err::SubscriptOutOfRange);
-    return CheckMwst(Decimal::fromText(brutto), saetze[*steuerzeile]);
+    return CheckMwst(brutto.betrag(), saetze[*steuerzeile]);
 }
 
 } // namespace zv::kasse

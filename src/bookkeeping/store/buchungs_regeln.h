@@ -1,9 +1,11 @@
 #pragma once
 
-// The rules of one booking's entries, shared by every form that books: the date and amount of an
-// entry field when it is left, and the tax part of a gross amount.
+// The rules of one booking's entries, shared by every form that books: the date and amount of a
+// box read once into typed values, the same boxes when they are left, and the tax part of a gross
+// amount. The checks of a save take the typed values and never read a text again.
 
 #include "app/state/global_state.h"
+#include "platform/format/conversion_error.h"
 #include "platform/format/decimal.h"
 #include "platform/record/record_hooks.h"
 
@@ -14,27 +16,44 @@
 namespace zv::kasse
 {
 
-// A voucher date when its field is left: "," and "." read as separators, a date without year gets
-// `kassenjahr` ("5.3", "5,3" and "5.3." → "05.03.2017" in 2017), a two-digit year is completed
-// ("5.3.24" → "05.03.2024"); a text that is no date ("31.2") gives the empty text.
+// A date box's text, read once where a booking window hands its entries on: "," and "." read as
+// separators, a date without year gets `kassenjahr` ("5.3", "5,3" and "5.3." → 05.03.2017 in 2017),
+// a two-digit year is completed ("5.3.24" → 05.03.2024).
+struct Datumseingabe {
+    QString getippt;            // the box's text as it stood
+    QString text;               // the date as "dd.mm.yyyy"; empty when the text is no date ("31.2")
+    std::optional<QDate> datum; // none: nothing typed, or the text is no date
+    bool leer() const { return getippt.isEmpty(); }
+};
+Datumseingabe liesDatum(const QString& text, int kassenjahr);
+
+// A date box when it is left: the text of liesDatum, the empty text for a text that is no date.
 QString vervollstaendigeDatum(const QString& text, int kassenjahr);
 
-// The voucher date of a booking to be saved: the date in "dd.mm.yyyy", or the refusal of the date
-// box (field 0) that stops the save, "Ungültiges Datum" (the date field emptied) or "Falsche
-// Jahrzahl" (a date of another year than the open one, kept as completed).
-struct Belegdatum {
-    QString text; // what the date field holds afterwards
-    std::optional<record::Refusal> ablehnung;
-    std::optional<QDate> datum;
-};
-Belegdatum pruefeBelegdatum(const QString& text, int kassenjahr);
+// The voucher date of a booking to be saved: nothing, or the refusal of the date box (field 0) that
+// stops the save, "Ungültiges Datum" (no date; the date box is emptied) or "Falsche Jahrzahl" (a date
+// of another year than the open one, kept as completed).
+std::optional<record::Refusal> pruefeBelegdatum(const Datumseingabe& datum, int kassenjahr);
 
-// An amount field when it is left: an empty text stays, a text that is no number is emptied, an
-// amount of 10.000.000 or more is refused with "Zahl zu groß" (the field emptied, the focus kept),
-// any other amount is written "#,##0.00" ("1234,5" → "1.234,50", "-50" → "-50,00").
+// An amount box's text, read once where a booking window hands its entries on: the amount, exact,
+// or why there is none.
+struct Betragsangabe {
+    bool leer = true;                       // nothing was typed
+    std::optional<format::Decimal> wert;    // none: nothing typed, or the text is no amount
+    int fehler = format::err::TypeMismatch; // raised for a text without an amount: 13, or 6 too large
+    // The amount; raises ConversionError `fehler` where there is none.
+    format::Decimal betrag() const;
+};
+Betragsangabe liesBetrag(const QString& text);
+
+// An amount box when it is left: an empty text stays, a text that is no number is emptied, an
+// amount of 10.000.000 or more is refused with "Zahl zu groß" (the box emptied, the focus kept),
+// any other amount is written "#,##0.00" ("1234,5" → "1.234,50", "-50" → "-50,00"). `angabe` is
+// what the box then holds, as liesBetrag reads it.
 struct Betragseingabe {
     QString text;
     bool zuGross = false;
+    Betragsangabe angabe;
 };
 Betragseingabe normalisiereBetrag(const QString& text);
 
@@ -50,9 +69,9 @@ format::Decimal anteilInCent(const format::Decimal& betrag, const format::Decima
                              const format::Decimal& ganzes);
 
 // The tax part of a booking: 0 without a rate row or with row 0, else CheckMwst with that row of
-// `saetze`. Raises ConversionError 13 for an amount that is no number and error 9 for a row that is
-// not a rate of the table.
-format::Decimal steueranteil(const QString& brutto, std::optional<int> steuerzeile,
+// `saetze`. Raises error 9 for a row that is not a rate of the table, and then the amount's error
+// (Betragsangabe::betrag) where there is no amount.
+format::Decimal steueranteil(const Betragsangabe& brutto, std::optional<int> steuerzeile,
                              const std::array<Steuersatz_Eintrag, 10>& saetze);
 
 } // namespace zv::kasse

@@ -1,8 +1,8 @@
 #include "bookkeeping/store/buchungsablage.h"
 
 #include "platform/db/core/db_error.h"
-#include "platform/db/recordset/recordset.h"
 #include "platform/db/core/sql_name.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/format/date_text.h"
 #include "platform/runtime/error_numbers.h"
 #include "platform/runtime/numbered_error.h"
@@ -32,9 +32,10 @@ void pruefeBuchungsregeln(const Buchung& buchung)
         throw regelVerletzt(QStringLiteral("Kasse_Bank %1 ist keine Kasse/Bank").arg(buchung.Kasse_Bank));
     if (buchung.Ein_Aus != QLatin1String("E") && buchung.Ein_Aus != QLatin1String("A"))
         throw regelVerletzt(QStringLiteral("Ein_Aus ist weder Einnahme noch Ausgabe"));
+    // The voucher date is the text of the sort date's day, as the checks wrote it: compared, not read.
     if (!buchung.Belegdatum.isEmpty()) {
-        const std::optional<QDate> datum = format::parseDate(buchung.Belegdatum);
-        if (!datum || format::ToSortNumber(*datum) != buchung.Sort_Datum1)
+        const std::optional<QDate> datum = format::FromSortNumber(buchung.Sort_Datum1);
+        if (!datum || format::dateText(*datum) != buchung.Belegdatum)
             throw regelVerletzt(QStringLiteral("Sort_Datum1 ist nicht das Belegdatum"));
     }
 }

@@ -48,9 +48,9 @@ class Buchungsablage
     db::Database& jahr_;
 };
 
-// The rules a booking meets before it is stored: a place 0 to 6, "E" or "A", and the sort date of
-// its voucher date. Throws NumberedError naming
-// the rule broken.
+// The rules a booking meets before it is stored: a place 0 to 6, "E" or "A", and a voucher date that
+// is empty or the day of its sort date written "dd.mm.yyyy". Throws NumberedError naming the rule
+// broken.
 void pruefeBuchungsregeln(const Buchung& buchung);
 
 } // namespace zv::kasse

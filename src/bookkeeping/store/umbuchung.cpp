@@ -1,7 +1,6 @@
 #include "bookkeeping/store/umbuchung.h"
 
 #include "bookkeeping/store/buchung.h"
-#include "bookkeeping/store/buchungs_regeln.h"
 #include "bookkeeping/store/buchungsablage.h"
 #include "platform/format/date_text.h"
 
@@ -12,12 +11,12 @@ Umbuchungsergebnis Umbuchung(db::Database& jahr, const Umbuchungsformular& formu
                              const QDate& heute)
 {
     using namespace umbuchungsfeld;
+    const Datumseingabe& datum = formular.belegdatum;
     const auto halt = [&](const QString& meldung, int feld) {
-        return Umbuchungsergebnis{record::Refusal{meldung, feld}, formular.belegdatum, 0, 0};
+        return Umbuchungsergebnis{record::Refusal{meldung, feld}, datum.getippt, 0, 0};
     };
-    if (formular.belegdatum.isEmpty() || formular.betrag.isEmpty())
-        return halt(QStringLiteral("Zuerst Datum und Betrag eingeben"),
-                    formular.belegdatum.isEmpty() ? Datum : Betrag);
+    if (datum.leer() || formular.betrag.leer)
+        return halt(QStringLiteral("Zuerst Datum und Betrag eingeben"), datum.leer() ? Datum : Betrag);
     if (!formular.kontonummer)
         return halt(QStringLiteral("Zuerst ein Umbuchungs-Konto auswählen"), Konto);
     const auto istPlatz = [](const std::optional<int>& platz) { return platz && *platz >= 0 && *platz <= 6; };
@@ -25,9 +24,8 @@ Umbuchungsergebnis Umbuchung(db::Database& jahr, const Umbuchungsformular& formu
         return halt(QStringLiteral("Zuerst eine Kasse/Bank auswählen"), istPlatz(formular.von) ? Nach : Von);
     if (*formular.von == *formular.nach)
         return halt(QStringLiteral("Zuerst zwei verschiedene Kassen/Banken auswählen"), Nach);
-    const Belegdatum datum = pruefeBelegdatum(formular.belegdatum, kassenjahr);
-    if (datum.ablehnung)
-        return {datum.ablehnung, datum.text, 0, 0};
+    if (std::optional<record::Refusal> ablehnung = pruefeBelegdatum(datum, kassenjahr))
+        return {std::move(ablehnung), datum.text, 0, 0};
 
     Buchung ausgabe;
     ausgabe.Belegdatum = datum.text;
@@ -35,7 +33,7 @@ Umbuchungsergebnis Umbuchung(db::Database& jahr, const Umbuchungsformular& formu
     ausgabe.Afa_Konto = formular.kontonummer;
     ausgabe.Buchungstext = formular.buchungstext;
     ausgabe.Steuersatz = 0;
-    ausgabe.Betrag = format::Decimal::fromText(formular.betrag).rounded(2);
+    ausgabe.Betrag = formular.betrag.betrag().rounded(2);
     ausgabe.Kasse_Bank = *formular.von;
     ausgabe.Ein_Aus = QStringLiteral("A");
     ausgabe.Sort_Datum1 = format::ToSortNumber(*datum.datum);

@@ -3,6 +3,7 @@
 // A transfer between two cash or bank places: an expense at the one and an income at the other, on
 // a neutral account, written together or not at all.
 
+#include "bookkeeping/store/buchungs_regeln.h"
 #include "platform/db/database/database.h"
 #include "platform/record/record_hooks.h"
 
@@ -14,12 +15,13 @@
 namespace zv::kasse
 {
 
+// The entries of a transfer, read once from the transfer window's boxes.
 struct Umbuchungsformular {
-    QString belegdatum;
+    Datumseingabe belegdatum;
     QString belegnummer;
     std::optional<std::int32_t> kontonummer; // the neutral account chosen
     QString buchungstext;
-    QString betrag;
+    Betragsangabe betrag;
     std::optional<int> von; // place 0 to 6
     std::optional<int> nach;
 };
@@ -32,7 +34,7 @@ enum : int { Datum = 0, Nummer = 1, Konto = 2, Text = 3, Betrag = 4, Von = 5, Na
 
 struct Umbuchungsergebnis {
     std::optional<record::Refusal> ablehnung; // what stopped the transfer, and its box; none: written
-    QString belegdatum;                       // what the date field holds afterwards
+    QString belegdatum; // what the date field holds afterwards (as typed, or completed once checked)
     std::int32_t ausgabeNr = 0;
     std::int32_t einnahmeNr = 0;
 };

@@ -15,17 +15,33 @@
 #include "platform/ui/window_placement.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace zv
 {
+
+namespace
+{
+// None of the buttons of an exclusive group checked.
+template <std::size_t N> void keineGewaehlt(const std::array<QRadioButton*, N>& knoepfe)
+{
+    QButtonGroup* gruppe = knoepfe.front()->group();
+    gruppe->setExclusive(false);
+    for (QRadioButton* knopf : knoepfe) {
+        knopf->setChecked(false);
+    }
+    gruppe->setExclusive(true);
+}
+} // namespace
 
 ArtikelAusw::ArtikelAusw(const QString& nummerFeld, const QString& bezeichnungFeld, QWidget* parent)
     : ArtikelAuswahlBasis(
@@ -52,9 +68,10 @@ ArtikelAusw::ArtikelAusw(const QString& nummerFeld, const QString& bezeichnungFe
         frame4->addWidget(option);
     }
     preise->addLayout(frame4, 0, 0, 1, 4);
-    label1_ = new QLabel(G().Homewaehrung, frame1_);
+    label1_ = new QLabel(frame1_);
     preise->addWidget(label1_, 1, 1);
-    preise->addWidget(new QLabel(G().Homewaehrung, frame1_), 1, 3);
+    waehrung2_ = new QLabel(frame1_);
+    preise->addWidget(waehrung2_, 1, 3);
     for (int k = 0; k < 10; ++k) {
         auto* option = new QRadioButton(QStringLiteral("Preis%1").arg(k + 1), frame1_);
         option->setObjectName(QStringLiteral("Option2_%1").arg(k));
@@ -116,6 +133,13 @@ ArtikelAusw::ArtikelAusw(const QString& nummerFeld, const QString& bezeichnungFe
         });
     });
 
+    oeffnen(nummerFeld, bezeichnungFeld);
+}
+
+void ArtikelAusw::oeffnen(const QString& nummerFeld, const QString& bezeichnungFeld)
+{
+    label1_->setText(G().Homewaehrung);
+    waehrung2_->setText(G().Homewaehrung);
     ui::runTrapped([&] {
         G().Sortfolge_Artikel = articleKind().defaultSort;
         if (const std::optional<QString> gelesen = liesErstesElement(Artikel_Sort_Datei)) {
@@ -126,6 +150,44 @@ ArtikelAusw::ArtikelAusw(const QString& nummerFeld, const QString& bezeichnungFe
         spaltenbreite_ = artikel::spaltenbreiten(firmenDatenbank());
     });
     ui::centreOnScreen(this);
+}
+
+namespace
+{
+QPointer<ArtikelAusw>& behalten()
+{
+    static QPointer<ArtikelAusw> picker;
+    return picker;
+}
+} // namespace
+
+ArtikelAusw& ArtikelAusw::zurWahl(const QString& nummerFeld, const QString& bezeichnungFeld, QWidget* parent)
+{
+    QPointer<ArtikelAusw>& picker = behalten();
+    if (!picker) {
+        picker = new ArtikelAusw(nummerFeld, bezeichnungFeld, parent);
+        // Closed with the program, before the widgets are.
+        qAddPostRoutine([] { delete behalten().data(); });
+        return *picker;
+    }
+    if (picker->parentWidget() != parent) {
+        picker->setParent(parent, picker->windowFlags());
+    }
+    setzeDialogFarbe(picker);
+    picker->beginneNeu();
+    picker->leerePreise();
+    picker->zeigeArtikelzustand(true);
+    picker->oeffnen(nummerFeld, bezeichnungFeld);
+    return *picker;
+}
+
+void ArtikelAusw::nachWahl()
+{
+    hide();
+    sevgrid1()->gridModel().unbind();
+    if (parentWidget()) {
+        setParent(nullptr, windowFlags());
+    }
 }
 
 void ArtikelAusw::spaltenEinrichten()
@@ -139,6 +201,15 @@ int ArtikelAusw::Check_Preise(int zeile) const
                                     artikel::preisgruppeDesKunden(G().Kunden_Preisgruppe))
                ? 1
                : 0;
+}
+
+void ArtikelAusw::leerePreise()
+{
+    for (QLineEdit* box : text1_) {
+        box->setText({}); // its undo history goes with it
+    }
+    keineGewaehlt(option1_);
+    keineGewaehlt(option2_);
 }
 
 void ArtikelAusw::zeigeArtikelzustand(bool artikel)
@@ -163,11 +234,7 @@ void ArtikelAusw::zeileGeklickt(int zeile)
     for (QLineEdit* box : text1_) {
         box->clear();
     }
-    preisgruppen_->setExclusive(false);
-    for (QRadioButton* option : option1_) {
-        option->setChecked(false);
-    }
-    preisgruppen_->setExclusive(true);
+    keineGewaehlt(option1_);
     const int gruppe = artikel::preisgruppeDesKunden(G().Kunden_Preisgruppe);
     if (gruppe > 0) {
         option1_[std::size_t(gruppe - 1)]->setChecked(true);

@@ -19,6 +19,10 @@ namespace zv
 // customer's price group, and runs
 //     ArtikelAusw picker(articleNumberFieldText, descriptionFieldText, parent);
 //     ui::execModal(picker);
+// or, with the picker kept from one opening to the next,
+//     ArtikelAusw& picker = ArtikelAusw::zurWahl(articleNumberFieldText, descriptionFieldText, parent);
+//     ui::execModal(picker);
+//     picker.nachWahl();
 // with the texts of its article-number and description fields: the list starts with the articles
 // whose number begins with the trimmed number text (at most six characters), else whose description
 // begins with the trimmed description text, else with all articles, in the order Sortfolge_Artikel
@@ -35,6 +39,13 @@ class ArtikelAusw : public ArtikelAuswahlBasis
 
   public:
     ArtikelAusw(const QString& nummerFeld, const QString& bezeichnungFeld, QWidget* parent = nullptr);
+
+    // The picker kept for the documents: built at the first opening, and at every later one started
+    // afresh over `parent`, as a picker built anew starts (its lists and captions read again).
+    static ArtikelAusw& zurWahl(const QString& nummerFeld, const QString& bezeichnungFeld, QWidget* parent);
+    // After an opening of the kept picker: the grid lets go of the firm's rows (the firm may be
+    // closed before the next opening) and the picker of its parent.
+    void nachWahl();
 
     QGroupBox* Frame1() const { return frame1_; }
     QRadioButton* Option1(int i) const { return option1_.at(std::size_t(i)); }
@@ -54,6 +65,8 @@ class ArtikelAusw : public ArtikelAuswahlBasis
     void zeileDoppelgeklickt(int zeile) override;
 
   private:
+    void oeffnen(const QString& nummerFeld, const QString& bezeichnungFeld);
+    void leerePreise();           // the fixed prices' boxes and their choices
     void zeigePreise(int gruppe); // 1..3
     void zeigeArtikelzustand(bool artikel);
 
@@ -64,6 +77,7 @@ class ArtikelAusw : public ArtikelAuswahlBasis
     std::array<QRadioButton*, 10> option2_{};
     std::array<QLineEdit*, 10> text1_{};
     QLabel* label1_ = nullptr;
+    QLabel* waehrung2_ = nullptr;
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
     QPushButton* command3_ = nullptr;

@@ -3,14 +3,14 @@
 #include "app/state/firm_session.h"
 #include "app/state/global_state.h"
 #include "masterdata/articles/artikel_auswahl.h"
+#include "masterdata/articles/artikel_spalten.h"
 #include "masterdata/kinds/artikel_daten.h"
 #include "masterdata/kinds/artikel_regeln.h"
-#include "masterdata/articles/artikel_spalten.h"
 #include "masterdata/kinds/masterdata_kind.h"
-#include "platform/ui/grid/bound_grid.h"
-#include "platform/ui/messages/error_box.h"
 #include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/editing/record_editor_fields.h"
+#include "platform/ui/grid/bound_grid.h"
+#include "platform/ui/messages/error_box.h"
 #include "platform/ui/window_placement.h"
 
 #include <QGroupBox>
@@ -20,10 +20,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace zv
 {
+
+namespace
+{
+constexpr QSize Erste_Groesse(1000, 600);
+}
 
 ArtikelAuswahlBasis::ArtikelAuswahlBasis(Art art, QWidget* parent) : QDialog(parent), art_(std::move(art))
 {
@@ -90,10 +96,29 @@ ArtikelAuswahlBasis::ArtikelAuswahlBasis(Art art, QWidget* parent) : QDialog(par
     knopfleiste_->addStretch();
     knopfleiste_->addWidget(cancelButton_);
     haupt->addLayout(knopfleiste_);
-    resize(1000, 600);
+    resize(Erste_Groesse);
 }
 
 ArtikelAuswahlBasis::~ArtikelAuswahlBasis() = default;
+
+void ArtikelAuswahlBasis::beginneNeu()
+{
+    if (QWidget* fokus = focusWidget()) {
+        fokus->clearFocus();
+    }
+    for (QListWidget* liste : {artGruppeList_, unterGruppeList_}) {
+        if (liste) {
+            liste->clear();
+        }
+    }
+    text2_->setText({}); // its undo history goes with it
+    grid_->gridModel().unbind();
+    grid_->horizontalScrollBar()->setValue(0);
+    gridSql_.clear();
+    aktivierungen_ = 0;
+    setResult(0);
+    resize(Erste_Groesse);
+}
 
 void ArtikelAuswahlBasis::laden(const QString& sortierung)
 {

@@ -54,6 +54,9 @@ class ArtikelAuswahlBasis : public QDialog
 
     // Reads the lists and the captions; the order of the lists is `sortierung`.
     void laden(const QString& sortierung);
+    // The picker as built, for its next opening: the lists, the search box and the grid empty, no
+    // box focused, at its first size; the grid is filled again at the next activation.
+    void beginneNeu();
     void setzeFilter(const QString& filter); // replaces the condition and fills the grid
     void setzeStartfilter(const QString& filter) { gridSql_ = filter; } // filled at the first activation
     // Widths in twips of the fields 0 to 15 (0 hides); every later field is hidden. The free

@@ -2,8 +2,8 @@
 
 #include "app/state/global_state.h"
 #include "bookkeeping/cashbook/KassenAuswahl.h"
-#include "bookkeeping/store/auswertungssummen.h"
 #include "bookkeeping/cashbook/kassenbuch_befehle.h"
+#include "bookkeeping/store/auswertungssummen.h"
 #include "bookkeeping/store/kassenbuchjahr.h"
 #include "platform/db/database/database.h"
 #include "platform/ui/messages/message_box.h"
@@ -272,7 +272,8 @@ Nachher schnellauskunft(Kassenbuchlage& lage)
 
 void registriereAuswertungen()
 {
-    kasse::registriereKassenbefehl(QStringLiteral("mnuDateiAuskunft"), schnellauskunft);
+    kasse::registriereKassenbefehl(QStringLiteral("mnuDateiAuskunft"), schnellauskunft,
+                                   kasse::Kassenbedarf::Jahr);
     const auto firma = kasse::Kassenbedarf::Firma;
     kasse::registriereKassenbefehl(QStringLiteral("mnuStatList3"), umsatzsteuer, firma);
     kasse::registriereKassenbefehl(QStringLiteral("mnuStatList4"), ueberschuss, firma);

@@ -132,8 +132,6 @@ const Kontoarten& Buchungsbericht::kontoarten()
 
 std::unique_ptr<kasse::Buchungsleser> Buchungsbericht::offenesJahr(const kasse::Leseauswahl& auswahl) const
 {
-    if (!quelle_.offen || !quelle_.offen->offen())
-        throw std::runtime_error("Noch keine Datenbank geladen");
     return std::make_unique<kasse::Buchungsleser>(quelle_.offen->datenbank(), auswahl);
 }
 

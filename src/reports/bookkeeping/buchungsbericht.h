@@ -103,7 +103,8 @@ class Buchungsbericht : public ReportWindow
     void zeichneBuchungen(std::unique_ptr<kasse::Buchungsleser> leser, Leer leer,
                           std::function<void()> vorErster,
                           std::function<void(const kasse::Buchungszeile&)> zeile, std::function<void()> ende);
-    // The reader of the open year and the reader across the years of the period.
+    // The reader of the open year and the reader across the years of the period. The commands that
+    // open these reports need the year open (Kassenbedarf::Jahr); the report does not ask again.
     std::unique_ptr<kasse::Buchungsleser> offenesJahr(const kasse::Leseauswahl& auswahl) const;
     std::unique_ptr<kasse::Buchungsleser> jahre(const kasse::Leseauswahl& auswahl) const;
     const Kontoarten& kontoarten();

@@ -1,8 +1,8 @@
 #include "reports/bookkeeping/journalbefehle.h"
 
 #include "app/state/global_state.h"
-#include "bookkeeping/cashbook/KassenAuswahl.h"
 #include "bookkeeping/accounts/KontoAusw.h"
+#include "bookkeeping/cashbook/KassenAuswahl.h"
 #include "bookkeeping/cashbook/kassenbuch_befehle.h"
 #include "bookkeeping/store/kassenbuchjahr.h"
 #include "platform/db/database/database.h"
@@ -88,11 +88,14 @@ void registriereJournalbefehle()
         {"mnuStatEinnahmen", kasse::Auswahldialog::DatumAusw2, "VSJournal3"},
         {"mnuStatAusgaben", kasse::Auswahldialog::DatumAusw2, "VSJournal4"},
     };
+    // Each reads the open year, so each needs it open.
+    const auto jahr = kasse::Kassenbedarf::Jahr;
     for (const Journal& j : journale)
-        kasse::registriereKassenbefehl(QString::fromLatin1(j.befehl), [&j](Kassenbuchlage& lage) {
-            return journal(lage, j.dialog, QString::fromLatin1(j.fenster));
-        });
-    kasse::registriereKassenbefehl(QStringLiteral("mnuStatBericht"), sachkonto);
+        kasse::registriereKassenbefehl(
+            QString::fromLatin1(j.befehl),
+            [&j](Kassenbuchlage& lage) { return journal(lage, j.dialog, QString::fromLatin1(j.fenster)); },
+            jahr);
+    kasse::registriereKassenbefehl(QStringLiteral("mnuStatBericht"), sachkonto, jahr);
 }
 
 } // namespace zv

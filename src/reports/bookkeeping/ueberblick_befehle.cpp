@@ -59,11 +59,14 @@ void registriereUeberblicke()
             return kasse::Nachher::Nichts;
         },
         kasse::Kassenbedarf::Firma);
-    kasse::registriereKassenbefehl(QStringLiteral("mnuStatAnlagen"), [](kasse::Kassenbuchlage& lage) {
-        VSAnlVerm bericht(lage.firmenDB, kassenKontext(lage.firmenDB, &lage.jahr), lage.fenster);
-        zeige(bericht, nullptr);
-        return kasse::Nachher::Nichts;
-    });
+    kasse::registriereKassenbefehl(
+        QStringLiteral("mnuStatAnlagen"),
+        [](kasse::Kassenbuchlage& lage) {
+            VSAnlVerm bericht(lage.firmenDB, kassenKontext(lage.firmenDB, &lage.jahr), lage.fenster);
+            zeige(bericht, nullptr);
+            return kasse::Nachher::Nichts;
+        },
+        kasse::Kassenbedarf::Jahr);
 }
 
 } // namespace zv

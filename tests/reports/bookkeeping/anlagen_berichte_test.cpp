@@ -113,5 +113,20 @@ TEST_F(AnlagenBerichtTest, TheOverviewOfTheAccountsNeedsAccounts)
     clearWindowRegistry();
 }
 
+// The register reads the open year's depreciation: without an open year it says so and shows nothing.
+class AnlagenBefehlTest : public test::KassenbefehlTest
+{
+  protected:
+    void registriere() override { registriereUeberblicke(); }
+};
+
+TEST_F(AnlagenBefehlTest, TheRegisterNeedsTheOpenYear)
+{
+    jahr->KonDBClose();
+    fuehreAus("mnuStatAnlagen");
+    EXPECT_EQ(meldungen(), QStringList{"Noch keine Datenbank geladen"});
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
 } // namespace
 } // namespace zv

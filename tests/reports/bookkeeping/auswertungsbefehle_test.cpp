@@ -1,8 +1,8 @@
 #include "auswertung_fixture.h"
 #include "bookkeeping/cashbook/KassenAuswahl.h"
 #include "bookkeeping/cashbook/buchungsmaske.h"
-#include "bookkeeping/store/kassen_datei.h"
 #include "bookkeeping/cashbook/kassenbuch_befehle.h"
+#include "bookkeeping/store/kassen_datei.h"
 #include "platform/canvas/document.h"
 #include "platform/canvas/surface.h"
 #include "reports/bookkeeping/auswertungsbefehle.h"
@@ -118,6 +118,13 @@ TEST_F(BefehlTest, TheChecksBeforeTheDialog)
     boxes.clearShown();
     fuehreAus("mnuStatGewinn");
     EXPECT_EQ(meldungen(), QStringList{"Noch keine Datenbank geladen"});
+    // The quick summary reads the open year: without it, the same words.
+    G().DB_Offen = true;
+    jahr->KonDBClose();
+    boxes.clearShown();
+    fuehreAus("mnuDateiAuskunft");
+    EXPECT_EQ(meldungen(), QStringList{"Noch keine Datenbank geladen"});
+    EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
 TEST_F(BefehlTest, CancellingTheDialogLeavesTheSums)

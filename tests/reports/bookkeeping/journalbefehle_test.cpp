@@ -1,6 +1,6 @@
 #include "auswertung_fixture.h"
-#include "bookkeeping/cashbook/KassenAuswahl.h"
 #include "bookkeeping/accounts/KontoAusw.h"
+#include "bookkeeping/cashbook/KassenAuswahl.h"
 #include "bookkeeping/cashbook/buchungsmaske.h"
 #include "bookkeeping/cashbook/kassenbuch_befehle.h"
 #include "reports/bookkeeping/journalbefehle.h"
@@ -30,6 +30,21 @@ TEST_F(JournalBefehlTest, AnEmptyYearRefusesBeforeTheDialog)
         boxes.clearShown();
         fuehreAus(befehl);
         EXPECT_EQ(meldungen(), QStringList{"Noch kein Datensatz eingegeben oder ausgewählt"});
+    }
+    EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+TEST_F(JournalBefehlTest, WithoutAnOpenYearEachSaysSoOnceAndRunsNothing)
+{
+    buche({2024, 1, 10}, 8400, 2, "119.00", "19.00", "E");
+    jahr->KonDBClose();
+    for (const char* befehl :
+         {"mnuStatEinMonat", "mnuStatEinQuartal", "mnuStatAusMonat", "mnuStatAusQuartal", "mnuStatBericht2",
+          "mnuStatJournal", "mnuStatEinnahmen", "mnuStatAusgaben", "mnuStatBericht"}) {
+        SCOPED_TRACE(befehl);
+        boxes.clearShown();
+        fuehreAus(befehl);
+        EXPECT_EQ(meldungen(), QStringList{"Noch keine Datenbank geladen"});
     }
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
