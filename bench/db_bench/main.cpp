@@ -7,8 +7,8 @@
 // - open_sort_movelast: open the sorted dynaset on a new connection and go to its last row (count,
 //   last window of ids, the row), every statement compiled inside the clock on both sides; the
 //   median of several such cold openings, the sides taking turns;
-// - movenext_all: MoveNext over every row reading five fields (windows of ids along the index, the
-//   five fields of 64 rows at a time);
+// - movenext_all: MoveNext over every row reading five fields as Qt texts (windows of ids along the
+//   index, the five fields of 64 rows at a time; raw makes each field a QString as the layer does);
 // - findfirst_last: FindFirst of a criterion only the last row meets;
 // - insert_number_columns: up to 200,000 rows into a table of twelve number columns (six Long, six
 //   Double) with the program's column rules on both sides, the median of three runs on new files;
@@ -292,9 +292,12 @@ int main(int argc, char** argv)
     rawTime = seconds([&] { rawFound = raw.findFirstLast(); });
     report("findfirst_last", layerTime, rawTime);
     if (layerFound != rows - 1 || rawFound != rows - 1 || layerVisited.rows != rows ||
-        rawVisited.rows != rows || layerVisited.checksum <= 0 || rawVisited.checksum <= 0) {
-        std::fprintf(stderr, "wrong result: found %ld / %ld, visited %ld / %ld of %ld rows\n", layerFound,
-                     rawFound, layerVisited.rows, rawVisited.rows, rows);
+        rawVisited.rows != rows || layerVisited.checksum <= 0 ||
+        rawVisited.checksum != layerVisited.checksum) {
+        std::fprintf(stderr,
+                     "wrong result: found %ld / %ld, visited %ld / %ld of %ld rows, checksums %lld / %lld\n",
+                     layerFound, rawFound, layerVisited.rows, rawVisited.rows, rows, layerVisited.checksum,
+                     rawVisited.checksum);
         return 1;
     }
     return 0;

@@ -27,6 +27,13 @@ sqlite3_stmt* prepare(sqlite3* db, const char* sql)
     return stmt;
 }
 
+// A text column as a Qt text (Null and an empty text as an empty one).
+QString qtText(sqlite3_stmt* stmt, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(stmt, column));
+}
+
 } // namespace
 
 RawCases::RawCases(const QString& path) : path_(path)
@@ -116,7 +123,7 @@ void RawCases::openSortMoveLast()
     sqlite3_finalize(last);
     last_ = keys.front();
     fetch(last_);
-    sqlite3_column_text(fetch_, 0);
+    qtText(fetch_, 0);
     sqlite3_reset(fetch_);
 }
 
@@ -164,10 +171,9 @@ Visited RawCases::moveNextAll()
             }
             while (sqlite3_step(block) == SQLITE_ROW) {
                 ++visited.rows;
-                for (int column = 1; column <= 5; ++column) {
-                    sqlite3_column_text(block, column);
-                    visited.checksum += sqlite3_column_bytes(block, column);
-                }
+                // Each field as the Qt text a program shows, as the layer hands it out.
+                for (int column = 1; column <= 5; ++column)
+                    visited.checksum += qtText(block, column).size();
             }
             sqlite3_reset(block);
         }
