@@ -1,9 +1,12 @@
 // The chart of accounts and the fixed assets at size, and the year-end bookings. With 1,000,000
 // accounts and 1,000,000 assets: "MS accounts_open_first", "MS accounts_grid_click" (a row far down
 // clicked in the grid), "MS accounts_sort_switch", "MS assets_open_first", "MS assets_next" (the
-// schedule shown), "MS asset_save_new" (goal under 100 ms each). With 10,000 assets and 1,000,000
-// bookings in the year: "RATIO yearend_depreciation" and "RATIO yearend_private" against raw SQLite
-// doing the same reads and inserting the same rows in one transaction (goal at most 2).
+// schedule shown), "MS asset_save_new" (goal: each step under 20 ms, each first opening under 50 ms). With
+// 10,000 assets and 1,000,000 bookings in the year: "RATIO yearend_depreciation" and "RATIO yearend_private"
+// against raw SQLite doing the same reads (the checks before a run: the counts, the firm's target account,
+// the bookings of 31 December that a second run would repeat) and inserting the same rows in one transaction,
+// every run of either side on the same year (what the run before booked taken out outside the clock; goal at
+// most 1.5).
 #include "app/state/global_state.h"
 #include "bench_bericht.h"
 #include "bookkeeping/accounts/AnlagenInp.h"
@@ -11,8 +14,8 @@
 #include "bookkeeping/store/abschlussbuchungen.h"
 #include "bookkeeping/store/kassen_datei.h"
 #include "bookkeeping/store/kassenbuchjahr.h"
-#include "platform/db/database/database.h"
 #include "platform/db/core/german_collation.h"
+#include "platform/db/database/database.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/scripted_responder.h"
 #include "roh_lesen.h"
@@ -29,9 +32,10 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <map>
+#include <set>
 #include <sqlite3.h>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -49,10 +53,13 @@ const int AnlagenImAbschluss = std::min(Anzahl, 10'000);
 constexpr int Laeufe = 3;
 constexpr int Jahr = 2024;
 
-double millis(const std::function<void(int lauf)>& schritt)
+// `vorher` runs before each timed run, outside the clock.
+double millis(const std::function<void(int lauf)>& schritt, const std::function<void()>& vorher = {})
 {
     std::vector<double> zeiten;
     for (int lauf = 0; lauf < Laeufe; ++lauf) {
+        if (vorher)
+            vorher();
         QElapsedTimer uhr;
         uhr.start();
         schritt(lauf);
@@ -264,84 +271,159 @@ int main(int argc, char** argv)
         sqlite3_step(buchen);
         sqlite3_reset(buchen);
     };
-    {
-        const double programm = millis([&](int) {
-            zv::kasse::Abschlussbuchungen(zv::kasse::Abschlussart::Abschreibungen, jahr.datenbank(),
-                                          *g.FirmenDB, Jahr, QDate(2025, 1, 10), ja);
+    // The bookings a run writes, and the check that asks before a second run: the bookings of the
+    // year's 31 December read by their sort date, and whether one has the account and text of a
+    // new one.
+    struct Rohbuchung {
+        int konto;
+        std::string text;
+        long long cent;
+    };
+    sqlite3_stmt* amJahresende =
+        vorbereiten(roh, "SELECT Afa_Konto, Buchungstext FROM EinAus_Tabelle "
+                         "WHERE Sort_Datum1 = 20241231 AND Belegdatum = '31.12.2024'");
+    const auto schonGebuchtRoh = [&](const std::vector<Rohbuchung>& neue) {
+        std::set<std::pair<int, std::string>> vorhanden;
+        while (sqlite3_step(amJahresende) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(amJahresende, 1));
+            vorhanden.emplace(sqlite3_column_int(amJahresende, 0), text ? text : "");
+        }
+        sqlite3_reset(amJahresende);
+        return std::any_of(neue.begin(), neue.end(), [&](const Rohbuchung& b) {
+            return vorhanden.contains({b.konto, b.text});
         });
+    };
+    // Every run of either side begins on the same year: the bookings of 31 December that a run
+    // before it wrote are taken out again, outside the clock.
+    const auto ohneJahresende = [&] {
+        ausfuehren(roh, "DELETE FROM EinAus_Tabelle WHERE Sort_Datum1 = 20241231");
+    };
+    const auto zahl = [](sqlite3_stmt* stmt) {
+        sqlite3_step(stmt);
+        const long long n = sqlite3_column_int64(stmt, 0);
+        sqlite3_reset(stmt);
+        return n;
+    };
+    {
+        const double programm = millis(
+            [&](int) {
+                zv::kasse::Abschlussbuchungen(zv::kasse::Abschlussart::Abschreibungen, jahr.datenbank(),
+                                              *g.FirmenDB, Jahr, QDate(2025, 1, 10), ja);
+            },
+            ohneJahresende);
+        sqlite3_stmt* anzahlAnlagen = vorbereiten(rohFirma, "SELECT COUNT(*) FROM Anlagen_Tabelle");
         sqlite3_stmt* anlagen =
             vorbereiten(rohFirma, "SELECT Bezeichnung, Afa_Konto, Anschaffungsdatum, "
                                   "Betrag_1Jahr, Betrag_2Jahr, Betrag_3Jahr, Betrag_4Jahr, "
                                   "Betrag_5Jahr, Betrag_6Jahr FROM Anlagen_Tabelle "
                                   "ORDER BY Bezeichnung");
-        const double rohZeit = millis([&](int) {
-            ausfuehren(roh, "BEGIN");
-            while (sqlite3_step(anlagen) == SQLITE_ROW) {
-                const int gekauft = std::atoi(reinterpret_cast<const char*>(sqlite3_column_text(anlagen, 2)));
-                const int spalte = 3 + (Jahr - gekauft);
-                if (spalte > 8)
-                    continue;
-                const long long cent = cents(sqlite3_column_text(anlagen, spalte));
-                if (cent > 0)
-                    bucheRoh(sqlite3_column_int(anlagen, 1),
-                             reinterpret_cast<const char*>(sqlite3_column_text(anlagen, 0)), cent);
-            }
-            sqlite3_reset(anlagen);
-            ausfuehren(roh, "COMMIT");
-        });
+        const double rohZeit = millis(
+            [&](int) {
+                zahl(anzahlAnlagen);
+                std::vector<Rohbuchung> neue;
+                while (sqlite3_step(anlagen) == SQLITE_ROW) {
+                    const int gekauft =
+                        std::atoi(reinterpret_cast<const char*>(sqlite3_column_text(anlagen, 2)));
+                    const int spalte = 3 + (Jahr - gekauft);
+                    if (spalte > 8)
+                        continue;
+                    const long long cent = cents(sqlite3_column_text(anlagen, spalte));
+                    if (cent > 0)
+                        neue.push_back({sqlite3_column_int(anlagen, 1),
+                                        reinterpret_cast<const char*>(sqlite3_column_text(anlagen, 0)),
+                                        cent});
+                }
+                sqlite3_reset(anlagen);
+                schonGebuchtRoh(neue);
+                ausfuehren(roh, "BEGIN");
+                for (const Rohbuchung& b : neue)
+                    bucheRoh(b.konto, b.text.c_str(), b.cent);
+                ausfuehren(roh, "COMMIT");
+            },
+            ohneJahresende);
         bericht("yearend_depreciation", programm, rohZeit);
         sqlite3_finalize(anlagen);
+        sqlite3_finalize(anzahlAnlagen);
     }
     {
-        const double programm = millis([&](int) {
-            zv::kasse::Abschlussbuchungen(zv::kasse::Abschlussart::Privatanteile, jahr.datenbank(),
-                                          *g.FirmenDB, Jahr, QDate(2025, 1, 10), ja);
-        });
+        const double programm = millis(
+            [&](int) {
+                zv::kasse::Abschlussbuchungen(zv::kasse::Abschlussart::Privatanteile, jahr.datenbank(),
+                                              *g.FirmenDB, Jahr, QDate(2025, 1, 10), ja);
+            },
+            ohneJahresende);
+        sqlite3_stmt* firmendaten = vorbereiten(rohFirma, "SELECT * FROM Firmendaten_Tabelle");
+        sqlite3_stmt* anzahlKonten = vorbereiten(rohFirma, "SELECT COUNT(*) FROM Konten_Tabelle");
+        sqlite3_stmt* anzahlBuchungen = vorbereiten(roh, "SELECT COUNT(*) FROM EinAus_Tabelle");
+        sqlite3_stmt* zielkonto =
+            vorbereiten(rohFirma, "SELECT COUNT(*) FROM Konten_Tabelle WHERE Kontonummer = 1800");
         sqlite3_stmt* konten =
             vorbereiten(rohFirma, "SELECT Kontonummer, Bezeichnung, EA_Konto, Privatanteil "
-                                  "FROM Konten_Tabelle ORDER BY Kontonummer");
+                                  "FROM Konten_Tabelle WHERE Privatanteil > 0 ORDER BY Kontonummer");
         sqlite3_stmt* buchungen =
-            vorbereiten(roh, "SELECT Afa_Konto, Betrag, Mwst, Ein_Aus FROM EinAus_Tabelle");
-        const double rohZeit = millis([&](int) {
-            struct Summe {
-                std::string name;
-                bool einnahme = false;
-                double prozent = 0;
-                long long netto = 0, steuer = 0;
-            };
-            std::map<int, Summe> summen;
-            while (sqlite3_step(konten) == SQLITE_ROW)
-                summen[sqlite3_column_int(konten, 0)] = {
-                    reinterpret_cast<const char*>(sqlite3_column_text(konten, 1)),
-                    sqlite3_column_text(konten, 2) && sqlite3_column_text(konten, 2)[0] == 'E',
-                    sqlite3_column_double(konten, 3)};
-            sqlite3_reset(konten);
-            while (sqlite3_step(buchungen) == SQLITE_ROW) {
-                auto s = summen.find(sqlite3_column_int(buchungen, 0));
-                if (s == summen.end())
-                    continue;
-                const long long brutto = std::llround(sqlite3_column_double(buchungen, 1) * 100);
-                const long long steuer = std::llround(sqlite3_column_double(buchungen, 2) * 100);
-                const bool ein = sqlite3_column_text(buchungen, 3)[0] == 'E';
-                const long long vorzeichen = ein == s->second.einnahme ? 1 : -1;
-                s->second.netto += vorzeichen * (brutto - steuer);
-                s->second.steuer += vorzeichen * steuer;
-            }
-            sqlite3_reset(buchungen);
-            ausfuehren(roh, "BEGIN");
-            for (const auto& [nummer, s] : summen) {
-                if (s.prozent <= 0 || s.netto <= 0)
-                    continue;
-                const std::string text = s.name + " 20% Privatanteil";
-                bucheRoh(1800, text.c_str(), std::llround(double(s.netto) * s.prozent / 100));
-                bucheRoh(1800, text.c_str(), std::llround(double(s.steuer) * s.prozent / 100));
-            }
-            ausfuehren(roh, "COMMIT");
-        });
+            vorbereiten(roh, "SELECT Afa_Konto, Betrag, Mwst, Ein_Aus FROM EinAus_Tabelle "
+                             "WHERE Afa_Konto IS NOT NULL AND Afa_Konto <> '' "
+                             "AND Betrag IS NOT NULL AND Betrag <> ''");
+        const double rohZeit = millis(
+            [&](int) {
+                struct Summe {
+                    std::string name;
+                    bool einnahme = false;
+                    double prozent = 0;
+                    long long netto = 0, steuer = 0;
+                };
+                while (sqlite3_step(firmendaten) == SQLITE_ROW) {
+                    for (int i = 0; i < sqlite3_column_count(firmendaten); ++i)
+                        sqlite3_column_text(firmendaten, i);
+                }
+                sqlite3_reset(firmendaten);
+                if (zahl(anzahlKonten) == 0 || zahl(anzahlBuchungen) == 0 || zahl(zielkonto) == 0)
+                    return;
+                std::unordered_map<int, Summe> summen;
+                std::vector<int> folge; // the accounts in their order
+                while (sqlite3_step(konten) == SQLITE_ROW) {
+                    folge.push_back(sqlite3_column_int(konten, 0));
+                    summen[folge.back()] = {reinterpret_cast<const char*>(sqlite3_column_text(konten, 1)),
+                                            sqlite3_column_text(konten, 2) &&
+                                                sqlite3_column_text(konten, 2)[0] == 'E',
+                                            sqlite3_column_double(konten, 3)};
+                }
+                sqlite3_reset(konten);
+                while (sqlite3_step(buchungen) == SQLITE_ROW) {
+                    auto s = summen.find(sqlite3_column_int(buchungen, 0));
+                    if (s == summen.end())
+                        continue;
+                    const long long brutto = std::llround(sqlite3_column_double(buchungen, 1) * 100);
+                    const long long steuer = std::llround(sqlite3_column_double(buchungen, 2) * 100);
+                    const bool ein = sqlite3_column_text(buchungen, 3)[0] == 'E';
+                    const long long vorzeichen = ein == s->second.einnahme ? 1 : -1;
+                    s->second.netto += vorzeichen * (brutto - steuer);
+                    s->second.steuer += vorzeichen * steuer;
+                }
+                sqlite3_reset(buchungen);
+                std::vector<Rohbuchung> neue;
+                for (const int nummer : folge) {
+                    const Summe& s = summen[nummer];
+                    if (s.prozent <= 0 || s.netto <= 0)
+                        continue;
+                    const std::string text = s.name + " 20% Privatanteil";
+                    neue.push_back({1800, text, std::llround(double(s.netto) * s.prozent / 100)});
+                    neue.push_back({1800, text, std::llround(double(s.steuer) * s.prozent / 100)});
+                }
+                schonGebuchtRoh(neue);
+                ausfuehren(roh, "BEGIN");
+                for (const Rohbuchung& b : neue)
+                    bucheRoh(b.konto, b.text.c_str(), b.cent);
+                ausfuehren(roh, "COMMIT");
+            },
+            ohneJahresende);
         bericht("yearend_private", programm, rohZeit);
+        for (sqlite3_stmt* stmt : {firmendaten, anzahlKonten, anzahlBuchungen, zielkonto})
+            sqlite3_finalize(stmt);
         sqlite3_finalize(konten);
         sqlite3_finalize(buchungen);
     }
     sqlite3_finalize(buchen);
+    sqlite3_finalize(amJahresende);
     return 0;
 }

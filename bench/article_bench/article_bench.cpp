@@ -387,14 +387,19 @@ int main(int argc, char** argv)
         // is outside the clock on every side.
         const auto start = [](int lauf) { return long(Artikel) / 7 * (lauf + 1); };
         zv::db::Recordset& rs = fenster->session()->recordset();
-        rs.setAbsolutePosition(start(0));
-        const double programm = messe([&](int lauf) {
+        std::vector<double> programmZeiten;
+        for (int lauf = 0; lauf < 3; ++lauf) {
+            rs.setAbsolutePosition(start(lauf)); // the run's start, read before its clock
+            gemalt();
+            QElapsedTimer uhr;
+            uhr.start();
             for (int i = 0; i < 1000; ++i) {
                 fenster->NextDaten();
             }
-            gemalt();                                // the window drawn with the article reached
-            rs.setAbsolutePosition(start(lauf + 1)); // the next run's start, read before its clock
-        });
+            gemalt(); // the window drawn with the article reached
+            programmZeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+        }
+        const double programm = mitte(programmZeiten);
         bareZeigen(true);
         std::vector<double> bareZeiten;
         for (int lauf = 0; lauf < 3; ++lauf) {

@@ -125,6 +125,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     zv::bench::oeffnungen({"journal_year_first_page"});
     QTemporaryDir ordner;
+    // ZV_BENCH_BEHALTEN keeps the folder of the firm and the printed files (to look at the pages).
+    ordner.setAutoRemove(!qEnvironmentVariableIsSet("ZV_BENCH_BEHALTEN"));
     Buchhaltungsbestand bestand;
     bestand.anzahl = qEnvironmentVariableIsSet("ZV_BENCH_BUCHUNGEN")
                          ? qEnvironmentVariableIntValue("ZV_BENCH_BUCHUNGEN")
@@ -169,6 +171,8 @@ int main(int argc, char** argv)
     bestand.offen = &offen;
     ui::ScriptedResponder meldungen;
     ui::ModalResponder dialoge;
+    if (!ordner.autoRemove())
+        std::printf("# folder %s\n", qPrintable(ordner.path()));
     std::printf("# %d bookings in each of the years %d to %d\n", bestand.anzahl,
                 Buchhaltungsbestand::ersterJahr, Buchhaltungsbestand::offenesJahr);
     std::fflush(stdout);

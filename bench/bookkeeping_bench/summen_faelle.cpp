@@ -1,7 +1,8 @@
 // The totals of the cash book's statements over the open year of 1,000,000 bookings: the VAT
 // return, the income-surplus statement, the profit statement, the account sums (each writing the
 // account rows as the evaluation does) and the quick summary, against raw SQLite reading the same
-// bookings, summing their cents and writing the same account rows.
+// bookings, summing their cents and writing the same account rows; the quick summary's raw side
+// also makes its window (the dialog, its buttons, the page) and lays out the same page lines.
 #include "bench_bericht.h"
 #include "bookkeeping/store/auswertungssummen.h"
 #include "bookkeeping/store/kassenbuchjahr.h"
@@ -9,6 +10,16 @@
 #include "reports/bookkeeping/VSAuskunft.h"
 #include "roh_lesen.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QFontMetricsF>
+#include <QIcon>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -153,6 +164,40 @@ void kontenfall(const char* name, kasse::Kontoregel regel, bool ohneNeutral, Buc
     kontenfall("account_sums", kasse::Kontoregel::Kontostand, false, b);
 });
 
+// The raw quick summary's window: a dialog with its two buttons (the style's pictures read once,
+// as the program keeps them) over a scrolled page, and the summary's lines laid out on the page in
+// the fonts of the program's page (each line measured and placed).
+class RohAuskunft
+{
+  public:
+    RohAuskunft()
+    {
+        static const QIcon drucken =
+            QIcon::fromTheme(QStringLiteral("document-print"),
+                             QApplication::style()->standardIcon(QStyle::SP_DialogSaveButton));
+        static const QIcon beenden = QApplication::style()->standardIcon(QStyle::SP_DialogCloseButton);
+        auto* layout = new QVBoxLayout(&fenster_);
+        auto* leiste = new QWidget(&fenster_);
+        new QPushButton(drucken, QStringLiteral("&Drucken"), leiste);
+        new QPushButton(beenden, QStringLiteral("&Beenden"), leiste);
+        layout->addWidget(leiste);
+        auto* seite = new QScrollArea(&fenster_);
+        seite->setWidget(new QWidget);
+        layout->addWidget(seite, 1);
+    }
+    // A line in a font, placed below the one before.
+    void zeile(const QString& text, const QFont& font)
+    {
+        const QFontMetricsF mass(font);
+        breite_ = std::max(breite_, mass.horizontalAdvance(text));
+        y_ += mass.lineSpacing();
+    }
+
+  private:
+    QDialog fenster_;
+    double breite_ = 0, y_ = 720;
+};
+
 [[maybe_unused]] const bool auskunft = meldeFall(204, "quick_summary", [](Buchhaltungsbestand& b) {
     ReportContext k;
     k.Datum_Von = QStringLiteral("01.01.%1").arg(Buchhaltungsbestand::offenesJahr);
@@ -162,7 +207,17 @@ void kontenfall(const char* name, kasse::Kontoregel regel, bool ohneNeutral, Buc
         VSAuskunft fenster(*b.firmenDB, {b.firma, b.offen}, k);
         fenster.load();
     });
+    const auto schrift = [](const char* familie, double punkte, bool fettKursiv) {
+        QFont font(QString::fromLatin1(familie));
+        font.setPixelSize(int(std::lround(punkte * 20)));
+        font.setBold(fettKursiv);
+        font.setItalic(fettKursiv);
+        return font;
+    };
+    const QFont kopf = schrift("Caladea", 12, true), zahlen = schrift("Liberation Mono", 12, false),
+                hinweis = schrift("Caladea", 10, true);
     const double roh = millis([&](int) {
+        RohAuskunft fenster;
         const std::map<int, char> arten = rohArten(b);
         long long ein = 0, aus = 0, ust = 0, vst = 0, orte[7] = {};
         rohLesen(b, [&](const RohBuchung& z) {
@@ -178,8 +233,39 @@ void kontenfall(const char* name, kasse::Kontoregel regel, bool ohneNeutral, Buc
             if (art != 'L')
                 (e ? ein : aus) += z.betrag;
         });
-        if (ein + aus + ust + vst + orte[0] == -1)
-            std::printf("#\n");
+        // The page: the head (title, place, period, currency, the three notes), then the totals.
+        for (const char* text : {"", "Auskunft über Einnahmen und Ausgaben", "alle Kassen/Konten", "",
+                                 "01.01.2017 - 31.12.2017", "", "Währung: EUR", ""})
+            fenster.zeile(QString::fromUtf8(text), kopf);
+        for (int i = 0; i < 3; ++i)
+            fenster.zeile(QStringLiteral("(Beträge von Anlage-, Neutral- und Privat- Konten werden bei den "
+                                         "Einnahmen und Ausgaben nicht berücksichtigt)."),
+                          hinweis);
+        static const QLocale deutsch(QLocale::German);
+        const auto summe = [&](const char* text, long long cent) {
+            fenster.zeile(QString::fromUtf8(text).leftJustified(35) +
+                              deutsch.toString(double(cent) / 100, 'f', 2).rightJustified(12),
+                          zahlen);
+        };
+        summe("Summe Einnahmen:", ein);
+        summe("Summe Ausgaben:", aus);
+        fenster.zeile(QString(35, QLatin1Char(' ')) + QString(12, QLatin1Char('-')), zahlen);
+        summe("Ergebnis (brutto):", ein - aus);
+        fenster.zeile({}, zahlen);
+        fenster.zeile({}, zahlen);
+        summe("Summe Umsatzsteuer (Einnahmen):", ust);
+        summe("Summe Umsatzsteuer (Ausgaben):", vst);
+        fenster.zeile(QString(35, QLatin1Char(' ')) + QString(12, QLatin1Char('-')), zahlen);
+        summe("Ergebnis:", ust - vst);
+        fenster.zeile({}, zahlen);
+        summe("Ergebnis (netto):", (ein - aus) - (ust - vst));
+        for (int i = 0; i < 5; ++i)
+            fenster.zeile({}, zahlen);
+        for (int ort = 0; ort < 5; ++ort)
+            if (orte[ort] > 0)
+                summe("Bank", orte[ort]);
+        summe("Summe Kasse:", orte[5]);
+        summe("Summe Sonstige:", orte[6]);
     });
     bericht("quick_summary", programm, roh);
 });

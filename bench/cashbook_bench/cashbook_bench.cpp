@@ -1,11 +1,16 @@
 // The cash book on two business years of 1,000,000 bookings each and a firm of 1,000,000 documents:
 // each step of the window against raw SQLite doing the same reads and writes on the same connection. Prints
 // "MS <case> <milliseconds>" and "RATIO <case> <program / raw>" (bench_bericht.h). The openings of a year
-// (open_first, year_switch) read on both sides the balances the year file keeps, its count and first
-// booking. Where the raw side is statements without the window's display (next_1000, find_date,
-// movement_last, movement_edit) the raw figure is an INFO line, not a graded ratio. Goal: every step under
-// 100 ms, every ratio at most 2.
+// (open_first, year_switch) are compared with the cash book written in bare Qt (bare window below: the
+// same menus, keys, boxes and lists, the same reads: the firm's lists, the year file opened exclusively
+// with the firm file attached for the voucher counter, the balances the year file keeps, its count and
+// first booking), "RATIO <case> <program / bare>", the raw reads alone an INFO line; open_first on a new
+// connection to the firm file for each run on every side. Where the raw side is statements without the
+// window's display (next_1000, find_date, movement_last, movement_edit) the raw figure is an INFO line,
+// not a graded ratio. Goal: every step under 20 ms, every first opening under 50 ms, every ratio at most
+// 1.5.
 #include "app/state/global_state.h"
+#include "bare_window.h"
 #include "bench_bericht.h"
 #include "bench_groesse.h"
 #include "bookkeeping/cashbook/EditForm.h"
@@ -14,15 +19,16 @@
 #include "bookkeeping/cashbook/RTransfer1.h"
 #include "bookkeeping/cashbook/RechnAusw2.h"
 #include "bookkeeping/cashbook/buchungsmaske.h"
+#include "bookkeeping/cashbook/konListDaten.h"
 #include "bookkeeping/store/gespeicherte_salden.h"
 #include "bookkeeping/store/kassen_datei.h"
 #include "bookkeeping/store/kassen_export.h"
 #include "bookkeeping/store/kassenbuchjahr.h"
-#include "bookkeeping/cashbook/konListDaten.h"
 #include "bookkeeping/store/kontostand.h"
+#include "kalte_oeffnung.h"
 #include "median.h"
-#include "platform/db/database/database.h"
 #include "platform/db/core/german_collation.h"
+#include "platform/db/database/database.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/modal_dialog.h"
 #include "platform/ui/messages/scripted_responder.h"
@@ -31,16 +37,29 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -108,7 +127,7 @@ long einmal(sqlite3* db, const char* sql)
 
 // The balances the year file keeps read as the cash book reads them: the tables looked up, the sums
 // of the last pass in whole cents and the movements since added to them by hand.
-long long rohGehalteneSalden(sqlite3* db)
+std::array<long long, 7> rohGehalteneSalden(sqlite3* db)
 {
     einmal(db, "SELECT name, sql FROM sqlite_master WHERE name LIKE 'zvx\\_kassen%' ESCAPE '\\'");
     long long summe[7] = {};
@@ -129,7 +148,7 @@ long long rohGehalteneSalden(sqlite3* db)
             summe[ort] += sqlite3_column_int(bewegung, 1) ? cent : -cent;
     }
     sqlite3_finalize(bewegung);
-    return summe[0];
+    return {summe[0], summe[1], summe[2], summe[3], summe[4], summe[5], summe[6]};
 }
 
 // A year's opening as the cash book reads it: the kept balances checked against the count of the
@@ -144,6 +163,220 @@ void rohJahrOeffnen(sqlite3* db)
     einmal(db, "SELECT count(*) FROM EinAus_Tabelle");
     einmal(db, "SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr LIMIT 1");
 }
+
+// A cell's text, empty for Null.
+QString rohText(sqlite3_stmt* stmt, int spalte)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, spalte));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(stmt, spalte)) : QString();
+}
+
+// Whole cents as "1.234,56".
+QString rohGeld(long long cent)
+{
+    static const QLocale deutsch(QLocale::German);
+    return deutsch.toString(double(cent) / 100, 'f', 2);
+}
+
+// A text in Windows-1252: Latin-1 and the 27 characters of 0x80 to 0x9F, "?" for every other.
+QByteArray windows1252(const QString& text)
+{
+    static const char16_t oben[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        char b = '?';
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+            b = char(c);
+        else
+            for (int k = 0; k < 32; ++k)
+                if (oben[k] == c && c != 0)
+                    b = char(0x80 + k);
+        bytes[i] = b;
+    }
+    return bytes;
+}
+
+// The firm file attached to the year's connection as the cash book attaches it (the voucher counter
+// moves in the save's own commit): the firm's schema read in the attachment, the lock let go.
+void rohFirmaVerbinden(sqlite3* jahr, const QString& firma)
+{
+    sqlite3_stmt* verbinden = vorbereiten(jahr, "ATTACH DATABASE ? AS firma");
+    const QByteArray pfad = firma.toUtf8();
+    sqlite3_bind_text(verbinden, 1, pfad.constData(), int(pfad.size()), SQLITE_TRANSIENT);
+    sqlite3_step(verbinden);
+    sqlite3_finalize(verbinden);
+    ausfuehren(jahr, "PRAGMA firma.locking_mode = NORMAL; PRAGMA firma.journal_mode = DELETE; "
+                     "PRAGMA firma.synchronous = FULL");
+    einmal(jahr, "SELECT count(*) FROM firma.sqlite_master");
+}
+
+// The cash book written in bare Qt: its menus (five of them, 63 commands) and tool bar (11 keys),
+// the booking's 12 labels, 9 boxes, 4 lists, the direction's two buttons and 3 push buttons, the
+// balances of the 7 places and the year's line; the firm's lists read into it, the year file opened
+// exclusively with the firm file attached, the kept balances, the count and the first booking
+// shown.
+class BareKassenbuch : public QDialog
+{
+  public:
+    BareKassenbuch(sqlite3* firma, const QString& firmenPfad) : firma_(firma), firmenPfad_(firmenPfad)
+    {
+        setWindowTitle(QStringLiteral("Kassenbuch"));
+        auto* haupt = new QVBoxLayout(this);
+        haupt->setContentsMargins(0, 0, 0, 0);
+        auto* menues = new QMenuBar(this);
+        const std::pair<const char*, int> menuePunkte[] = {
+            {"&Datei", 8}, {"Date&n", 17}, {"&Auswertungen", 29}, {"&Stammdaten", 5}, {"Elster", 2}};
+        for (const auto& [titel, anzahl] : menuePunkte) {
+            QMenu* menue = menues->addMenu(QString::fromUtf8(titel));
+            for (int i = 0; i < anzahl; ++i)
+                menue->addAction(QStringLiteral("Befehl %1").arg(i + 1));
+        }
+        menues->addAction(QStringLiteral("&Hilfe"));
+        haupt->setMenuBar(menues);
+        auto* leiste = new QToolBar(this);
+        leiste->setIconSize(QSize(24, 24));
+        for (int i = 0; i < 11; ++i)
+            leiste->addAction(style()->standardIcon(QStyle::StandardPixmap(QStyle::SP_ArrowUp + i % 4)),
+                              QStringLiteral("Taste %1").arg(i + 1));
+        haupt->addWidget(leiste);
+        auto* flaeche = new QHBoxLayout;
+        auto* buchung = new QGroupBox(QStringLiteral("Buchung"), this);
+        auto* felder = new QGridLayout(buchung);
+        const char* titel[] = {"Belegdatum", "Belegnummer", "Konto",        "Buchungstext",
+                               "Steuersatz", "Betrag",      "Mwst",         "Kategorie",
+                               "Kasse/Bank", "Empfänger",   "Verwendung 1", "Verwendung 2"};
+        int box = 0, liste = 0;
+        for (int i = 0; i < 12; ++i) {
+            felder->addWidget(new QLabel(QString::fromUtf8(titel[i]), buchung), i, 0);
+            if (i == 2 || i == 4 || i == 7 || i == 8) {
+                listen_[liste] = new QComboBox(buchung);
+                listen_[liste]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+                felder->addWidget(listen_[liste++], i, 1);
+            } else {
+                boxen_[box] = new QLineEdit(buchung);
+                boxen_[box]->setMaxLength(50);
+                felder->addWidget(boxen_[box++], i, 1);
+            }
+        }
+        boxen_[8] = new QLineEdit(buchung); // the voucher number's own box
+        boxen_[8]->setMaxLength(8);
+        felder->addWidget(boxen_[8], 0, 2);
+        felder->addWidget(new QRadioButton(QStringLiteral("Einnahme"), buchung), 12, 0);
+        felder->addWidget(new QRadioButton(QStringLiteral("Ausgabe"), buchung), 12, 1);
+        auto* knoepfe = new QHBoxLayout;
+        for (const char* knopf : {"Buchung suchen", "&Speichern", "&Abbrechen"})
+            knoepfe->addWidget(new QPushButton(QString::fromUtf8(knopf), buchung));
+        felder->addLayout(knoepfe, 13, 0, 1, 2);
+        flaeche->addWidget(buchung);
+        auto* salden = new QGroupBox(QStringLiteral("Kontostand"), this);
+        auto* saldenFelder = new QGridLayout(salden);
+        for (int ort = 0; ort < 7; ++ort) {
+            orte_[ort] = new QLabel(salden);
+            saldenFelder->addWidget(orte_[ort], ort, 0);
+            salden_[ort] = new QLabel(salden);
+            saldenFelder->addWidget(salden_[ort], ort, 1);
+        }
+        flaeche->addWidget(salden);
+        haupt->addLayout(flaeche);
+        jahrZeile_ = new QLabel(this);
+        haupt->addWidget(jahrZeile_);
+        ladeFirma();
+    }
+    ~BareKassenbuch() override { schliesse(); }
+
+    // The year's file opened and shown (the window is shown on its first opening).
+    void oeffne(int jahr)
+    {
+        schliesse();
+        jahr_.emplace(zv::db::Database::open(zv::kasse::kassenDateiPfad(firmenPfad_, jahr), true));
+        sqlite3* db = jahr_->handle();
+        rohFirmaVerbinden(db, firmenPfad_);
+        rohGehalteneSalden(db);
+        einmal(db, "SELECT count(*) FROM EinAus_Tabelle");
+        einmal(db, "SELECT EXISTS (SELECT 1 FROM zvx_kassenbewegung)");
+        const std::array<long long, 7> stand = rohGehalteneSalden(db);
+        sqlite3_stmt* anzahl = vorbereiten(db, "SELECT count(*) FROM EinAus_Tabelle");
+        sqlite3_step(anzahl);
+        const long long buchungen = sqlite3_column_int64(anzahl, 0);
+        sqlite3_finalize(anzahl);
+        sqlite3_stmt* erste = vorbereiten(
+            db, "SELECT Belegdatum, Belegnummer, Buchungstext, Betrag, Mwst, Empf_Vendr, Verwzweck1, "
+                "Verwzweck2, Afa_Konto, Steuersatz, Kategorie, Kasse_Bank, Ein_Aus FROM "
+                "EinAus_Tabelle ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr LIMIT 1");
+        if (sqlite3_step(erste) == SQLITE_ROW) {
+            for (int i = 0; i < 8; ++i) {
+                const QVariant wert = spalte(erste, i);
+                boxen_[i]->setText(i == 3 || i == 4 ? zv::bench::bareText(wert.toDouble()) : wert.toString());
+            }
+            listen_[0]->setCurrentIndex(int(kontonummern_.indexOf(sqlite3_column_int(erste, 8))));
+            listen_[1]->setCurrentIndex(sqlite3_column_int(erste, 9));
+            listen_[2]->setCurrentIndex(sqlite3_column_int(erste, 10));
+            listen_[3]->setCurrentIndex(sqlite3_column_int(erste, 11));
+        }
+        sqlite3_finalize(erste);
+        for (int ort = 0; ort < 7; ++ort)
+            salden_[ort]->setText(zv::bench::bareText(double(stand[std::size_t(ort)]) / 100));
+        jahrZeile_->setText(QStringLiteral("Kassenjahr %1, %2 Buchungen").arg(jahr).arg(buchungen));
+    }
+    sqlite3* jahrHandle() const { return jahr_->handle(); }
+    void schliesse() { jahr_.reset(); }
+
+  private:
+    static QVariant spalte(sqlite3_stmt* stmt, int i)
+    {
+        switch (sqlite3_column_type(stmt, i)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(stmt, i);
+        default:
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)));
+        }
+    }
+    // The firm's lists (accounts, tax rates, places, categories), its columns checked, the copy
+    // flags and the voucher counter read.
+    void ladeFirma()
+    {
+        einmal(firma_, "PRAGMA table_info(Konten_Tabelle)");
+        sqlite3_stmt* konten =
+            vorbereiten(firma_, "SELECT Kontonummer, Bezeichnung FROM Konten_Tabelle ORDER BY Kontonummer");
+        while (sqlite3_step(konten) == SQLITE_ROW) {
+            kontonummern_ << sqlite3_column_int(konten, 0);
+            listen_[0]->addItem(
+                QStringLiteral("(%1) %2")
+                    .arg(sqlite3_column_int(konten, 0))
+                    .arg(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(konten, 1)))));
+        }
+        sqlite3_finalize(konten);
+        sqlite3_stmt* saetze = vorbereiten(
+            firma_, "SELECT Bezeichnung, Kurzbezeichnung, Steuersatz FROM Ust_Tabelle ORDER BY rowid");
+        for (int reihe = 0; sqlite3_step(saetze) == SQLITE_ROW; ++reihe)
+            listen_[1]->addItem(QStringLiteral("%1:%2").arg(reihe).arg(
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(saetze, 1)))));
+        sqlite3_finalize(saetze);
+        for (int i = 0; i < 10; ++i)
+            listen_[2]->addItem(QStringLiteral("Kategorie %1").arg(i));
+        for (int ort = 0; ort < 7; ++ort) {
+            listen_[3]->addItem(QStringLiteral("Ort %1").arg(ort));
+            orte_[ort]->setText(QStringLiteral("Ort %1").arg(ort));
+        }
+        einmal(firma_, "SELECT Duplizieren FROM Konto_DuplAusw_Tabelle ORDER BY rowid LIMIT 10");
+        einmal(firma_, "SELECT Anfangsbelegnummer FROM Belegnummer_Tabelle ORDER BY rowid LIMIT 1");
+    }
+
+    sqlite3* firma_;
+    QString firmenPfad_;
+    std::optional<zv::db::Database> jahr_;
+    std::array<QLineEdit*, 9> boxen_{};
+    std::array<QComboBox*, 4> listen_{};
+    std::array<QLabel*, 7> orte_{}, salden_{};
+    QLabel* jahrZeile_ = nullptr;
+    QList<int> kontonummern_;
+};
 
 void fuelleJahr(const QString& pfad, int jahr)
 {
@@ -253,14 +486,30 @@ int main(int argc, char** argv)
     zv::ui::ModalResponder dialoge;
     std::printf("# %d bookings in each of the years 2017 and 2018\n", Anzahl);
 
-    // Opening: the firm's lists, the year file, the balances and the first booking shown.
+    // Opening: the firm's lists, the year file, the balances and the first booking shown; each run on
+    // a connection of its own to the firm file, on both sides.
     std::unique_ptr<zv::kasse::KontoInp> fenster;
-    const double oeffnen = millis([&](int) {
+    const double oeffnen = zv::bench::kaltGemessenProgramm(firma, Laeufe, [&] {
         fenster.reset();
         fenster = std::make_unique<zv::kasse::KontoInp>(nullptr, 2017);
         fenster->show();
         QApplication::processEvents();
     });
+    fenster.reset();
+    const double oeffnenBare = zv::bench::kaltGemessen(firma, Laeufe, [&](sqlite3* firmenHandle) {
+        BareKassenbuch bare(firmenHandle, firma);
+        bare.oeffne(2017);
+        bare.show();
+        QApplication::processEvents();
+    });
+    const double oeffnenRoh = zv::bench::kaltGemessen(firma, Laeufe, [&](sqlite3*) {
+        const zv::db::Database jahr = zv::db::Database::open(zv::kasse::kassenDateiPfad(firma, 2017), true);
+        rohFirmaVerbinden(jahr.handle(), firma);
+        rohJahrOeffnen(jahr.handle());
+    });
+    fenster = std::make_unique<zv::kasse::KontoInp>(nullptr, 2017);
+    fenster->show();
+    QApplication::processEvents();
     // The opening of a year whose file keeps no balances (made by an older version or another program):
     // one pass over the bookings, the balances kept from then on.
     if (nur("open_unkept")) {
@@ -302,8 +551,9 @@ int main(int argc, char** argv)
         sqlite3_reset(salden);
         return summe[0];
     };
-    std::printf("# open_first: both sides read the balances the year file keeps\n");
-    bericht("open_first", oeffnen, millis([&](int) { rohJahrOeffnen(roh); }));
+    std::printf("# open_first: every side opens the year file, attaches the firm file and reads the balances "
+                "the year file keeps\n");
+    zv::bench::vergleich("open_first", oeffnen, oeffnenBare, oeffnenRoh);
 
     // 1,000 steps with Next, each booking shown.
     if (nur("next_1000")) {
@@ -378,24 +628,73 @@ int main(int argc, char** argv)
 
     // The year's text export against the same rows read and written by hand.
     if (nur("export_year")) {
-        const QString datei = ordner.filePath(QStringLiteral("export.txt"));
+        const QString datei = QDir(firmenOrdner).filePath(QStringLiteral("export.txt"));
         const double programm = millis([&](int) {
             zv::kasse::schreibeKassenExport(datei, *g.FirmenDB, fenster->jahr(), {}, g.Firmenbanken);
         });
-        sqlite3_stmt* alle =
-            rohVorbereiten("SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr");
-        const QString rohDatei = ordner.filePath(QStringLiteral("roh.txt"));
+        sqlite3_stmt* alle = rohVorbereiten(
+            "SELECT Belegdatum, Belegnummer, Afa_Konto, Buchungstext, Steuersatz, Betrag, Mwst, Kategorie, "
+            "Kasse_Bank, Empf_Vendr, Verwzweck1, Verwzweck2, Ein_Aus FROM EinAus_Tabelle "
+            "ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr");
+        const QString rohDatei = QDir(firmenOrdner).filePath(QStringLiteral("roh.txt"));
+        const QString kopf = zv::kasse::kassenExportKopf().join(QLatin1Char(';')) + QStringLiteral(";\r\n");
         bericht("export_year", programm, millis([&](int) {
+                    // The accounts' names, then every booking as the export writes it: the account's
+                    // name beside its number, amounts as "1.234,56", the place's name, texts that a
+                    // spreadsheet would take for a formula marked, values holding the separator or a
+                    // quote quoted, the line in Windows-1252.
+                    QHash<qint64, QString> namen;
+                    sqlite3_stmt* konten = vorbereiten(g.FirmenDB->handle(),
+                                                       "SELECT Kontonummer, Bezeichnung FROM Konten_Tabelle");
+                    while (sqlite3_step(konten) == SQLITE_ROW)
+                        namen.insert(sqlite3_column_int64(konten, 0), rohText(konten, 1));
+                    sqlite3_finalize(konten);
                     QFile aus(rohDatei);
                     aus.open(QIODevice::WriteOnly);
+                    aus.write(windows1252(kopf));
+                    QString zeile;
+                    const auto wert = [&](const QString& text, bool alsText) {
+                        QString w = text;
+                        if (alsText && !w.isEmpty() && QStringLiteral("=+-@").contains(w.front()))
+                            w.prepend(QLatin1Char('\''));
+                        if (w.contains(QLatin1Char(';')) || w.contains(QLatin1Char('"')) ||
+                            w.contains(QLatin1Char('\n')) || w.contains(QLatin1Char('\r')))
+                            w = QLatin1Char('"') + w.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+                                QLatin1Char('"');
+                        zeile += w;
+                        zeile += QLatin1Char(';');
+                    };
+                    const auto zahl = [&](int spalte) {
+                        return sqlite3_column_type(alle, spalte) == SQLITE_NULL
+                                   ? QString()
+                                   : QString::number(qint64(sqlite3_column_double(alle, spalte)));
+                    };
+                    const auto geld = [&](int spalte) {
+                        return sqlite3_column_type(alle, spalte) == SQLITE_NULL
+                                   ? QString()
+                                   : rohGeld(std::llround(sqlite3_column_double(alle, spalte) * 100));
+                    };
                     while (sqlite3_step(alle) == SQLITE_ROW) {
-                        QByteArray zeile;
-                        for (int i = 0; i < 13; ++i) {
-                            zeile += reinterpret_cast<const char*>(sqlite3_column_text(alle, i));
-                            zeile += ';';
-                        }
-                        zeile += "\r\n";
-                        aus.write(zeile);
+                        zeile.clear();
+                        const bool mitKonto = sqlite3_column_type(alle, 2) != SQLITE_NULL;
+                        wert(rohText(alle, 0), true);
+                        wert(rohText(alle, 1), true);
+                        wert(zahl(2), false);
+                        wert(mitKonto ? namen.value(sqlite3_column_int64(alle, 2)) : QString(), true);
+                        wert(rohText(alle, 3), true);
+                        wert(zahl(4), false);
+                        wert(geld(5), false);
+                        wert(geld(6), false);
+                        wert(zahl(7), false);
+                        const int ort = sqlite3_column_int(alle, 8);
+                        wert(ort == 5   ? QStringLiteral("Kasse")
+                             : ort == 6 ? QStringLiteral("Sonstiges")
+                                        : g.Firmenbanken[std::size_t(std::clamp(ort, 0, 4))].Bankname,
+                             true);
+                        for (int spalte = 9; spalte <= 12; ++spalte)
+                            wert(rohText(alle, spalte), true);
+                        zeile += QStringLiteral("\r\n");
+                        aus.write(windows1252(zeile));
                     }
                     sqlite3_reset(alle);
                 }));
@@ -461,17 +760,41 @@ int main(int argc, char** argv)
                 zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
             }
         }
-        std::printf("# year_switch: the year file opened exclusively, the kept balances, count and first "
-                    "booking; the raw side opens the year file and reads the same\n");
+        std::printf(
+            "# year_switch: the year file opened exclusively, the firm file attached, the kept balances, "
+            "count and first booking; the bare window does the same, the raw side opens the year file "
+            "and reads the same\n");
         QStringList texte = meldungen.shownTexts();
         texte.removeDuplicates();
         if (!texte.isEmpty())
             std::printf("# messages: %s\n", qPrintable(texte.join(QLatin1Char('|'))));
+        const double programm = zv::bench::median(zeiten);
+        fenster.reset();
+        std::vector<double> bareZeiten;
+        {
+            BareKassenbuch bare(g.FirmenDB->handle(), firma);
+            bare.oeffne(2017);
+            bare.show();
+            QApplication::processEvents();
+            for (int lauf = 0; lauf < Laeufe; ++lauf) {
+                for (int jahr : {2018, 2017}) {
+                    QElapsedTimer uhr;
+                    uhr.start();
+                    bare.oeffne(jahr);
+                    QApplication::processEvents();
+                    bareZeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+                }
+            }
+        }
         const QString naechstes = zv::kasse::kassenDateiPfad(firma, 2018);
-        bericht("year_switch", zv::bench::median(zeiten), millis([&](int) {
-                    const zv::db::Database jahr = zv::db::Database::open(naechstes, true);
-                    rohJahrOeffnen(jahr.handle());
-                }));
+        zv::bench::vergleich("year_switch", programm, zv::bench::median(bareZeiten), millis([&](int) {
+                                 const zv::db::Database jahr = zv::db::Database::open(naechstes, true);
+                                 rohFirmaVerbinden(jahr.handle(), firma);
+                                 rohJahrOeffnen(jahr.handle());
+                             }));
+        fenster = std::make_unique<zv::kasse::KontoInp>(nullptr, 2017);
+        fenster->show();
+        QApplication::processEvents();
     }
     // The invoices of 2017 (about 98,000 of the 1,000,000 documents) chosen and shown in the
     // takeover window, its first invoice in the booking boxes.

@@ -1,17 +1,140 @@
 // The bare Qt side of start_bench: opens the firm file with SQLite, reads the first customer in
 // the customer window's order (every field) and shows its fields in as many plain line edits as
-// asked, in a main window of the program's size.
+// asked, in a main window of the program's size; on the window's first activation it shows, as the
+// program must, its about box modally unless "Copyright.cnf" beside it says not to: the same
+// texts, check box, button, rounded shape and theme picture.
 // Usage: start_bench_bare <firm file> <boxes>. Prints "SHOWN <boxes> <Name_Firma>" once drawn.
 #include "first_paint.h"
 #include "platform/db/core/german_collation.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRegion>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <sqlite3.h>
+
+namespace
+{
+
+QRegion rounded(const QSize& size, int diameter)
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(QPointF(0, 0), size), diameter / 2.0, diameter / 2.0);
+    return QRegion(path.toFillPolygon().toPolygon());
+}
+
+QLabel* line(QWidget* box, const QString& text, int points = 0)
+{
+    auto* label = new QLabel(text, box);
+    label->setAlignment(Qt::AlignHCenter);
+    label->setWordWrap(true);
+    if (points > 0) {
+        QFont font = label->font();
+        font.setPointSize(points);
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+class AboutBox : public QDialog
+{
+  public:
+    explicit AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    {
+        // The desktop's icon theme, or the one the program's install brings where it names none.
+        QStringList paths = QIcon::themeSearchPaths();
+        for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+            paths << QDir(folder).filePath(QStringLiteral("icons"));
+        QIcon::setThemeSearchPaths(paths);
+        if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+            QIcon::setThemeName(QStringLiteral("Adwaita"));
+        QIcon computer = QIcon::fromTheme(QStringLiteral("computer"));
+        if (computer.isNull())
+            computer = style()->standardIcon(QStyle::SP_ComputerIcon);
+        auto* picture = new QLabel(this);
+        picture->setPixmap(computer.pixmap(48, 48));
+        picture->setAlignment(Qt::AlignHCenter);
+        auto* show = new QCheckBox(QStringLiteral("Fenster beim Programmstart anzeigen"), this);
+        show->setChecked(true);
+        auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+        ok->setDefault(true);
+        ok->setFixedSize(96, 30);
+        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(28, 20, 28, 20);
+        layout->addWidget(picture);
+        layout->addWidget(line(this, QStringLiteral("Zorbel-Vendrak"), 18));
+        layout->addWidget(line(this, QStringLiteral("Version 2.5")));
+        layout->addWidget(line(this, QStringLiteral("Entwickelt für Linux-Arbeitsplätze")));
+        layout->addWidget(line(this, QStringLiteral("mit grafischer Oberfläche")));
+        layout->addSpacing(8);
+        layout->addWidget(line(this, QStringLiteral("© Zorbel-Vendrak. Alle Rechte vorbehalten.")));
+        layout->addWidget(
+            line(this, QStringLiteral("Unerlaubtes Vervielfältigen, Verbreiten oder Ausführen "
+                                      "dieses Programms wird zivil- und strafrechtlich verfolgt.")));
+        layout->addSpacing(8);
+        layout->addWidget(show, 0, Qt::AlignHCenter);
+        layout->addWidget(ok, 0, Qt::AlignHCenter);
+        setFixedWidth(420);
+        adjustSize();
+        const QRect area = screen()->availableGeometry();
+        move(area.center() - rect().center());
+        ok->setMask(rounded(ok->size(), 20));
+    }
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QDialog::resizeEvent(event);
+        setMask(rounded(size(), 30));
+    }
+};
+
+// The main window, which shows the about box when it is first activated.
+class Window : public QMainWindow
+{
+  protected:
+    bool event(QEvent* event) override
+    {
+        const bool handled = QMainWindow::event(event);
+        if (event->type() == QEvent::WindowActivate && !activated_) {
+            activated_ = true;
+            // Its one item, "1" or "0" in quotes: shown unless it is another whole number than 1.
+            QFile choice(
+                QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Copyright.cnf")));
+            bool number = false;
+            const int shown =
+                choice.open(QIODevice::ReadOnly)
+                    ? QString::fromLatin1(choice.readLine()).remove(QLatin1Char('"')).trimmed().toInt(&number)
+                    : 1;
+            if (!number || shown == 1) {
+                AboutBox box(this);
+                box.exec();
+            }
+        }
+        return handled;
+    }
+
+  private:
+    bool activated_ = false;
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -44,7 +167,7 @@ int main(int argc, char** argv)
     if (fields.isEmpty())
         return 1;
 
-    QMainWindow window;
+    Window window;
     window.setObjectName(QStringLiteral("Bare"));
     auto* central = new QWidget(&window);
     auto* grid = new QGridLayout(central);

@@ -4,6 +4,7 @@
 #include "platform/canvas/surface.h"
 #include "platform/print/font_table.h"
 #include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/standard_icon.h"
 #include "reports/preview_commands.h"
 
 #include <QElapsedTimer>
@@ -53,12 +54,12 @@ ReportWindow::ReportWindow(ReportFrameSpec spec, ReportContext context, QWidget*
         b->setGeometry(px(left), px(120), px(1335), px(450));
         return b;
     };
-    printButton_ = button(QStringLiteral("PrintButton"), QStringLiteral("&Drucken"),
-                          QIcon::fromTheme(QStringLiteral("document-print"),
-                                           style()->standardIcon(QStyle::SP_DialogSaveButton)),
-                          240);
+    printButton_ = button(
+        QStringLiteral("PrintButton"), QStringLiteral("&Drucken"),
+        QIcon::fromTheme(QStringLiteral("document-print"), ui::standardIcon(QStyle::SP_DialogSaveButton)),
+        240);
     endButton_ = button(QStringLiteral("EndButton"), QStringLiteral("&Beenden"),
-                        style()->standardIcon(QStyle::SP_DialogCloseButton), 1800);
+                        ui::standardIcon(QStyle::SP_DialogCloseButton), 1800);
     layout->addWidget(bar);
 
     auto* area = new QWidget(this);

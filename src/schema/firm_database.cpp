@@ -25,6 +25,12 @@ void createExtraIndexes(zv::db::Database& db)
 void updateExtraIndexes(zv::db::Database& db)
 {
     try {
+        // The usual case, a file whose indexes are up to date, is told by one reading of its schema.
+        std::vector<std::pair<QString, zv::db::IndexDef>> wanted;
+        for (const ExtraIndex& extra : extraIndexes())
+            wanted.emplace_back(extra.table, extra.index);
+        if (db.extraIndexesInPlace(wanted))
+            return;
         zv::db::Transaction transaction(db);
         for (const ExtraIndex& extra : extraIndexes()) {
             if (db.tableExists(extra.table))

@@ -4,6 +4,7 @@
 #include "app/main_menu.h"
 #include "app/main_toolbar.h"
 #include "platform/foreign/foreign_table.h"
+#include "support/menu_lines.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -23,21 +24,6 @@ namespace
 {
 
 using test::MainWindowTest;
-
-// The menu as text: one line per item, "name caption", submenus indented, "-" for a separator.
-void Beschreibe(const QList<QAction*>& aktionen, int tiefe, QStringList& zeilen)
-{
-    for (QAction* aktion : aktionen) {
-        const QString einzug(2 * tiefe, QLatin1Char(' '));
-        if (aktion->isSeparator()) {
-            zeilen << einzug + "-";
-            continue;
-        }
-        zeilen << einzug + aktion->objectName() + " " + aktion->text();
-        if (aktion->menu())
-            Beschreibe(aktion->menu()->actions(), tiefe + 1, zeilen);
-    }
-}
 
 const char* const Erwartetes_Menue = R"(mnuDatei &Datei
   mnuDateiLoad &Datenbank/Firma laden
@@ -240,8 +226,7 @@ mnuSonst Sonstiges
 TEST_F(MainWindowTest, MenuTreeHasEveryCaptionNameAndSeparator)
 {
     KundenInp& w = starte();
-    QStringList zeilen;
-    Beschreibe(w.menuBar()->actions(), 0, zeilen);
+    const QStringList zeilen = test::menuLines(w.menuBar()->actions());
     const QStringList erwartet = QString::fromUtf8(Erwartetes_Menue).split('\n');
     EXPECT_EQ(zeilen.size(), erwartet.size());
     for (qsizetype i = 0; i < std::min(zeilen.size(), erwartet.size()); ++i)

@@ -4,6 +4,7 @@
 #include "app/state/global_state.h"
 #include "bookkeeping/store/buchungsablage.h"
 #include "bookkeeping/store/kassenbuchjahr.h"
+#include "platform/db/core/db_error.h"
 #include "platform/runtime/numbered_error.h"
 #include "support/column_order.h"
 
@@ -92,6 +93,28 @@ TEST_F(BuchungsablageTest, ABookingThatBreaksTheRulesIsNotStored)
         EXPECT_THROW(ablage.aendere(1, b), NumberedError);
     }
     EXPECT_EQ(zeilen(), QStringList{"1|05.03.2017|8400|119|5|E"});
+}
+
+TEST_F(BuchungsablageTest, ARefusedInsertInsideATransactionLeavesTheOthersAndTheBalancesAlone)
+{
+    db::Database& datei = jahr.datenbank();
+    datei.execute(QStringLiteral("CREATE TRIGGER abgelehnt BEFORE INSERT ON EinAus_Tabelle WHEN "
+                                 "NEW.Betrag = 10 BEGIN SELECT RAISE(ABORT, 'Platte voll'); END"));
+    Buchungsablage ablage(datei);
+    {
+        db::Transaction transaktion(datei);
+        EXPECT_EQ(ablage.fuegeEin(beispiel("119")), 1);
+        EXPECT_THROW(ablage.fuegeEin(beispiel("10")), db::DbError);
+        EXPECT_EQ(ablage.fuegeEin(beispiel("238")), 2);
+        transaktion.commit();
+    }
+    EXPECT_EQ(zeilen(), (QStringList{"1|05.03.2017|8400|119|5|E", "2|05.03.2017|8400|238|5|E"}));
+    // The kept balances count the stored bookings alone.
+    EXPECT_EQ(datei.scalar(QStringLiteral("SELECT sum(anzahl) FROM zvx_kassenbewegung")).toInt(), 2);
+    // Without a transaction of the caller the refused booking is not stored either.
+    EXPECT_THROW(ablage.fuegeEin(beispiel("10")), db::DbError);
+    EXPECT_EQ(ablage.fuegeEin(beispiel("1")), 3);
+    EXPECT_EQ(zeilen().size(), 3);
 }
 
 TEST_F(BuchungsablageTest, TheCashBookShowsAndSavesAYearFileWhoseColumnsStandInAnotherOrder)

@@ -13,6 +13,7 @@
 #include "app/state/system_services.h"
 #include "bookkeeping/store/kassen_datei.h"
 #include "platform/db/database/database.h"
+#include "support/menu_lines.h"
 #include "support/typing.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QCalendarWidget>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -307,6 +309,131 @@ TEST_F(KassenbuchTest, AYearSwitchSavesIntoTheNewYearAndAFailedOneKeepsTheYearSh
     EXPECT_EQ(buchungen(), QStringList());
     schliesse();
     EXPECT_EQ(buchungenIn(pfad2018), QStringList{QStringLiteral("1|03.04.2018|<null>|4400|2|119|19|5|A")});
+}
+
+// The cash book's menu bar and toolbar as test::menuLines writes them with their state.
+const char* const Kassenmenues = R"(mnuDatei &Datei
+  mnuDateiNext Ein Jahr &weiter
+  mnuDateiPrev Ein Jahr &zurück
+  -
+  mnuDateiExport Export
+    mnuDateiExpText1 Textdatei (;)
+    mnuDateiExpText2 Textdatei (Tab)
+  -
+  mnuDateiRepair Entrümpeln/Reparieren
+  -
+  mnuDateiEnd &Beenden
+mnuDaten Date&n
+  mnuDatenAdd &Hinzufügen
+  -
+  mnuDatenEdit Ä&ndern
+  -
+  mnuDatenViewEdit Überblick/Ändern
+  -
+  mnuDatenDel &Löschen
+  -
+  mnuDatenDelAll Alle Buchungen löschen
+  -
+  mnuWorkView Kontobuchungen (aus)
+  mnuWorkVerlauf Kontoverlauf (aus)
+  -
+  mnuWorkListe1 Liste Einnahmen (aus)
+  mnuWorkListe2 Liste Ausgaben (aus)
+  -
+  mnuDatenPrint1 Buchung drucken
+  -
+  mnuDatenRechn1 Rechnungen übernehmen
+  -
+  mnuDateiUmbuchung Umbuchung
+  -
+  mnuDateiAbschluss Abschlussbuchungen
+    mnuDateiAbschreibung Abschreibungen
+    mnuDateiPrivat Privatanteile
+    mnuDateiNichtAb Nichtabziehbare Kosten
+mnuStat &Auswertungen
+  mnuStatSummeEin Summe Einnahmen-Konten (aus)
+  mnuStatSummeAus Summe Ausgaben-Konten (aus)
+  mnuStatSummePrivat Summe Privat-Konten (aus)
+  mnuStatSummeAnl Summe Anlage-Konten (aus)
+  mnuStatSummeNeutral Summe Neutral-Konten (aus)
+  -
+  mnuStatEinMonat Einnahmen pro Monat (aus)
+  mnuStatEinQuartal Einnahmen pro Quartal (aus)
+  mnuStatAusMonat Ausgaben pro Monat (aus)
+  mnuStatAusQuartal Ausgaben pro Quartal (aus)
+  -
+  mnuStatBericht Buchungen Sachkonto (aus)
+  mnuStatEin Kategorie-Statistik (Sachkonto) (aus)
+  -
+  mnuStatBericht2 Buchungsjournal (aus)
+  mnuStatJournal Buchungsjournal Bank/Kasse (aus)
+  mnuStatEinnahmen Einnahmen-Buchungen (aus)
+  mnuStatAusgaben Ausgaben-Buchungen (aus)
+  -
+  mnuStatPrivat Privatanteile (aus)
+  mnuStatNichtAb Nichtabziehbare Kosten (aus)
+  -
+  mnuStatList4 Einnahmen-Überschuß-Rechnung (aus)
+  -
+  mnuStatGewinn Gewinnermittlung (aus)
+  -
+  mnuStatList3 Umsatzsteuer-Voranmeldung (aus)
+  -
+  mnuStatAnlagen Anlagenverzeichnis (aus)
+  -
+  mnuDateiAuskunft Schnellauskunft (aus)
+  -
+  mnuStatVorjahr Vorjahresvergleich
+    mnuStatVorjahrEinnahmen Einnahmen (aus)
+    -
+    mnuStatVorjahrAusgaben Ausgaben (aus)
+mnuStamm &Stammdaten
+  mnuStammAnfangswerte Anfangswerte
+  -
+  mnuStammAnlagen Anlagen (aus)
+  mnuStammViewAnlagen Überblick (aus)
+  -
+  mnuStammBelegnummer Anfangswert Belegnummer
+mnuElster Elster
+  mnuElsterProgramm Elster-Programm
+  -
+  mnuElsterPfad Pfad für Elster-Programm
+mnuHelp &Hilfe)";
+const char* const Kassenwerkzeuge = R"(-
+AddKey Datensatz hinzufügen
+EditKey Datensatz ändern
+DelKey Datensatz löschen
+-
+PrintKey Buchung drucken
+-
+GutschriftKey Überweisung drucken (aus) (verborgen)
+ListKey Überblick Buchungen (aus)
+-
+FirstKey Erster Datensatz
+PrevKey Vorheriger Datensatz
+NextKey Nächster Datensatz
+LastKey Letzter Datensatz
+-
+EndKey Programm beenden)";
+
+// The menus and the toolbar as the user reads them, with the book-keeping's own commands
+// registered and the reports' not yet: every entry in its place with its text, separator,
+// shortcut and state.
+TEST_F(KassenbuchTest, TheMenusAndTheToolbarShowEveryCommandInItsPlace)
+{
+    vergissKassenbefehle();
+    registriereKassendialoge();
+    registriereAbschlussbefehle();
+    oeffne();
+    vergissKassenbefehle();
+    EXPECT_EQ(test::menuLines(fenster->findChild<QMenuBar*>()->actions(), true).join('\n').toStdString(),
+              Kassenmenues);
+    EXPECT_EQ(test::menuLines(fenster->Toolbar1()->actions(), true).join('\n').toStdString(),
+              Kassenwerkzeuge);
+    // While a booking is in hand the menus are closed to it.
+    QTest::keyClick(text(Datum), Qt::Key_F2);
+    for (QAction* menue : fenster->findChild<QMenuBar*>()->actions())
+        EXPECT_FALSE(menue->isEnabled()) << menue->objectName().toStdString();
 }
 
 TEST_F(KassenbuchTest, CommandsOfWindowsNotYetThereAreOfferedDisabled)

@@ -4,9 +4,9 @@
 #include "app/state/settings_files.h"
 #include "masterdata/articles/ArtikelSortAusw.h"
 #include "masterdata/articles/ListArtikel.h"
-#include "masterdata/form/ListenEditor.h"
 #include "masterdata/articles/NummerInp.h"
 #include "masterdata/articles/TastaturArtikel.h"
+#include "masterdata/form/ListenEditor.h"
 #include "masterdata/kinds/artikel_daten.h"
 #include "platform/db/core/db_error.h"
 #include "platform/ui/grid/bound_grid.h"
@@ -734,8 +734,9 @@ TEST_F(ArtikelInpTest, AMissingCodeListOrCurrencyTableIsReportedAsTableNotFound)
 TEST_F(ArtikelInpTest, PanesShownFirstAfterBrowsingShowTheArticleInHand)
 {
     artikel("A-1", "Anker", "Voll", {{"Preis1_1", "1,5"}, {"Lieferant1", "Holz AG"}});
-    artikel("B-2", "Bolzen", "Voll",
-            {{"Preis1_1", "2,5"}, {"Lieferant1", "Eisen KG"}, {"Bestell_Nr1", "E-7"}});
+    artikel(
+        "B-2", "Bolzen", "Voll",
+        {{"Preis1_1", "2,5"}, {"Lieferant1", "Eisen KG"}, {"Bestell_Nr1", "E-7"}, {"Einkaufspreis1", "7"}});
     artikel("C-3", "Copfen");
     oeffne();
     fenster->NextDaten();
@@ -747,13 +748,16 @@ TEST_F(ArtikelInpTest, PanesShownFirstAfterBrowsingShowTheArticleInHand)
     EXPECT_TRUE(preis->isVisible());
     fenster->Option1(2)->click();
     for (const auto& [feld, text] :
-         {std::pair{int(Lieferant1), "Eisen KG"}, std::pair{int(Bestell_Nr1), "E-7"}}) {
+         {std::pair{int(Lieferant1), "Eisen KG"}, std::pair{int(Bestell_Nr1), "E-7"},
+          std::pair{int(Einkaufspreis1), "7,00"}}) { // formatted when its pane is built
         auto* box = qobject_cast<QLineEdit*>(
             fenster->pane(2)->findChild<QWidget*>(QStringLiteral("Text1_%1").arg(feld)));
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), text);
     }
-    fenster->NextDaten(); // the built panes follow the browsing
+    fenster->NextDaten(); // the built panes follow the browsing: the box is written when next drawn
+    EXPECT_TRUE(box(stufenpreisPosition(1, 1)).isEmpty());
+    QApplication::processEvents();
     EXPECT_TRUE(preis->text().isEmpty());
 }
 

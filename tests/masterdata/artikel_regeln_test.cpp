@@ -1,6 +1,7 @@
+#include "masterdata/articles/artikel_speichern.h"
 #include "masterdata/kinds/artikel_daten.h"
 #include "masterdata/kinds/artikel_regeln.h"
-#include "masterdata/articles/artikel_speichern.h"
+#include "masterdata/kinds/masterdata_kind.h"
 #include "schema/field_descriptors.h"
 #include "support/temp_folder.h"
 
@@ -253,12 +254,13 @@ TEST(ArtikelAnzeige, AStoredArticleIsReadWholeAndNullsShowAsNothing)
                                             {"Lagerartikel", fall.lagerartikel},
                                             {"Bildpfad", fall.bildpfad}};
         const Artikelanzeige anzeige = liesAnzeige(
-            [&](const QString& feld) {
+            [&](int box) {
+                const QString& feld = articleKind().fieldName(box);
                 gelesen << feld;
                 return zeile.value(feld);
             },
-            {.menge = "0", .preis = "0.00"});
-        EXPECT_EQ(gelesen.size(), Anzahl_Boxen + 1); // every box and the picture
+            zeile.value("Bildpfad"), {.menge = "0", .preis = "0.00"});
+        EXPECT_EQ(gelesen.size(), Anzahl_Boxen); // every box
         EXPECT_EQ(anzeige.texte[Bestellnummer], "A-1");
         EXPECT_TRUE(anzeige.texte[Bezeichnung].isEmpty());
         EXPECT_EQ(anzeige.texte[AktBestand], "12");

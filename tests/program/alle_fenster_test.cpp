@@ -1,15 +1,19 @@
 // Every window that the main window's menu opens, as a user at a 1366 x 768 screen sees it.
 #include "app/main_window_test_support.h"
 
+#include "bookkeeping/cashbook/KontoInp.h"
 #include "platform/ui/messages/modal_dialog.h"
 #include "platform/ui/window_placement.h"
 #include "program/alle_fenster.h"
+#include "support/menu_lines.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <QToolBar>
 
 namespace zv::test
 {
@@ -100,6 +104,30 @@ TEST_F(AlleFenster, EveryMenuCommandCanBeChosenOnceAFirmIsOpen)
         EXPECT_EQ(a->isEnabled(), !abgeschaltet.contains(n)) << n.toStdString();
     }
     EXPECT_GT(gezaehlt, 100);
+}
+
+// The cash book with every window of the program there: each of its menu items and toolbar
+// buttons can be chosen; only the transfer-form button stays switched off and out of sight.
+TEST_F(AlleFenster, TheCashBookOffersEveryCommand)
+{
+    startdatei(firma("Firma.mdb"));
+    starte();
+    QStringList aus;
+    int gezaehlt = 0;
+    dialogs.next([&](QDialog& d) {
+        auto* kasse = qobject_cast<kasse::KontoInp*>(&d);
+        ASSERT_NE(kasse, nullptr);
+        QList<QAction*> aktionen = kasse->findChild<QMenuBar*>()->actions();
+        aktionen += kasse->Toolbar1()->actions();
+        for (const QString& zeile : menuLines(aktionen, true)) {
+            ++gezaehlt;
+            if (zeile.contains(QLatin1String("(aus)")))
+                aus << zeile.trimmed();
+        }
+    });
+    menue(QStringLiteral("mnuKasse"));
+    EXPECT_EQ(aus, QStringList{QStringLiteral("GutschriftKey Überweisung drucken (aus) (verborgen)")});
+    EXPECT_EQ(gezaehlt, 103);
 }
 
 TEST_F(AlleFenster, FitTheScreenCentredAndCarryTheirCaptions)

@@ -7,6 +7,7 @@
 #include "platform/ui/window_placement.h"
 
 #include <QCheckBox>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainterPath>
@@ -53,7 +54,13 @@ Copyright::Copyright(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
 
     auto* bild = new QLabel(this);
     bild->setObjectName(QStringLiteral("Picture1"));
-    bild->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
+    // The theme's computer by its own name: the style's picture of a computer asks the theme for
+    // names it lacks first, and reading the parent themes for them costs the start-up as much
+    // as the rest of the box.
+    QIcon computer = QIcon::fromTheme(QStringLiteral("computer"));
+    if (computer.isNull())
+        computer = style()->standardIcon(QStyle::SP_ComputerIcon);
+    bild->setPixmap(computer.pixmap(48, 48));
     bild->setAlignment(Qt::AlignHCenter);
 
     Check1 = new QCheckBox(QStringLiteral("Fenster beim Programmstart anzeigen"), this);

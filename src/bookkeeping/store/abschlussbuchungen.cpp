@@ -148,9 +148,11 @@ Abschlussplan anteilsBuchungen(Abschlussart art, const db::Database& jahr, const
                         Konto& konto = konten[*gefunden];
                         const Decimal brutto = betrag.at(b, 1);
                         const Decimal steuer = betrag.at(b, 2);
-                        const QString einAus =
-                            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(b, 3)),
-                                              sqlite3_column_bytes(b, 3));
+                        // "E" and "A" are the same bytes in UTF-8 and Latin-1: the cell's bytes
+                        // compare as they stand.
+                        const QLatin1StringView einAus(
+                            reinterpret_cast<const char*>(sqlite3_column_text(b, 3)),
+                            sqlite3_column_bytes(b, 3));
                         konto.netto += betragImKonto(konto.art, einAus, brutto - steuer);
                         konto.steuer += betragImKonto(konto.art, einAus, steuer);
                     });
@@ -186,9 +188,11 @@ bool schonGebucht(const db::Database& jahr, const std::vector<Buchung>& buchunge
     if (buchungen.empty())
         return false;
     QSet<QString> vorhanden;
-    for (const db::Row& b :
-         jahr.query(QStringLiteral("SELECT Afa_Konto, Buchungstext FROM EinAus_Tabelle WHERE Belegdatum = ?"),
-                    {buchungen.front().Belegdatum}))
+    // The bookings of that day through the index of the sort date (a stored booking's sort date is
+    // its voucher date), not a pass over the whole year.
+    for (const db::Row& b : jahr.query(QStringLiteral("SELECT Afa_Konto, Buchungstext FROM EinAus_Tabelle "
+                                                      "WHERE Sort_Datum1 = ? AND Belegdatum = ?"),
+                                       {buchungen.front().Sort_Datum1, buchungen.front().Belegdatum}))
         vorhanden.insert(b.value(0).toString() + QLatin1Char('|') + b.value(1).toString());
     for (const Buchung& b : buchungen) {
         if (vorhanden.contains(QString::number(b.Afa_Konto.value_or(0)) + QLatin1Char('|') + b.Buchungstext))

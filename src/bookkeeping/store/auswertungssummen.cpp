@@ -39,6 +39,31 @@ QString richtung(const unsigned char* gespeichert)
     return QString::fromUtf8(text);
 }
 
+// A kind or direction compared as its one letter (all of them are one letter), without a string
+// comparison for each booking.
+bool ist(const QString& text, char16_t buchstabe)
+{
+    return text.size() == 1 && text.front() == buchstabe;
+}
+
+bool ist(const QString* text, char16_t buchstabe)
+{
+    return text && ist(*text, buchstabe);
+}
+
+// The direction of a booking set from its cell: the shared texts kept where they stand already.
+void setzeRichtung(QString& einAus, const unsigned char* gespeichert)
+{
+    const char* text = reinterpret_cast<const char*>(gespeichert);
+    if (text && text[0] != '\0' && text[1] == '\0' && (text[0] == 'E' || text[0] == 'A')) {
+        const QString& geteilt = text[0] == 'E' ? Einnahme : Ausgabe;
+        if (!einAus.isSharedWith(geteilt))
+            einAus = geteilt;
+        return;
+    }
+    einAus = richtung(gespeichert);
+}
+
 int ustZeile(const Summenbuchung& buchung)
 {
     if (!buchung.satz)
@@ -63,16 +88,21 @@ int leseSummen(const db::Database& jahr, const Buchungsauswahl& auswahl,
     int gelesen = 0;
     Summenbuchung b;
     jahr.forEachRow(sql, bedingung.werte, [&](sqlite3_stmt* s) {
-        const auto leer = [s](int spalte) { return sqlite3_column_type(s, spalte) == SQLITE_NULL; };
-        b.konto = leer(0) ? std::nullopt : std::optional<std::int32_t>(sqlite3_column_int(s, 0));
-        b.satz = leer(1) ? std::nullopt : std::optional<double>(sqlite3_column_double(s, 1));
-        b.betrag = leer(2) ? std::nullopt : std::optional<format::Decimal>(betraege.at(s, 2));
-        b.mwst = leer(3) ? std::nullopt : std::optional<format::Decimal>(betraege.at(s, 3));
-        b.einAus = richtung(sqlite3_column_text(s, 4));
-        b.ort = sqlite3_column_int(s, 5);
-        b.datum = sqlite3_column_int(s, 6);
+        // Each cell looked up once and read as a value (the column calls each look it up again).
+        sqlite3_value* const konto = sqlite3_column_value(s, 0);
+        sqlite3_value* const satz = sqlite3_column_value(s, 1);
+        b.konto = sqlite3_value_type(konto) == SQLITE_NULL
+                      ? std::nullopt
+                      : std::optional<std::int32_t>(sqlite3_value_int(konto));
+        b.satz = sqlite3_value_type(satz) == SQLITE_NULL ? std::nullopt
+                                                         : std::optional<double>(sqlite3_value_double(satz));
+        b.betrag = betraege.atOrNull(s, 2);
+        b.mwst = betraege.atOrNull(s, 3);
+        setzeRichtung(b.einAus, sqlite3_value_text(sqlite3_column_value(s, 4)));
+        b.ort = sqlite3_value_int(sqlite3_column_value(s, 5));
+        b.datum = sqlite3_value_int(sqlite3_column_value(s, 6));
         // The text only where a year-end booking may stand: no string for every other booking.
-        if (b.datum % 10000 == 1231 && b.einAus == Ausgabe)
+        if (b.datum % 10000 == 1231 && ist(b.einAus, u'A'))
             b.text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 7)),
                                        sqlite3_column_bytes(s, 7));
         else
@@ -145,26 +175,26 @@ Abschreibungsanlagen ladeAbschreibungsanlagen(const db::Database& firma)
 
 bool istAbschreibung(const Abschreibungsanlagen& anlagen, const Summenbuchung& buchung)
 {
-    return buchung.konto && buchung.datum % 10000 == 1231 && buchung.einAus == Ausgabe &&
+    return buchung.konto && buchung.datum % 10000 == 1231 && ist(buchung.einAus, u'A') &&
            anlagen.contains({*buchung.konto, buchung.text});
 }
 
 void addiereUst(Umsatzsteuersummen& summen, const Kontoarten& arten, const Summenbuchung& buchung)
 {
     const auto art = kontoart(arten, buchung);
-    if (art && (*art == QLatin1String("P") || *art == QLatin1String("N")))
+    if (art && (ist(*art, u'P') || ist(*art, u'N')))
         return;
     const QString& einAus = buchung.einAus;
-    if (einAus != Einnahme && einAus != Ausgabe)
+    if (!ist(einAus, u'E') && !ist(einAus, u'A'))
         return;
     const int zeile = ustZeile(buchung);
     const format::Decimal steuer = buchung.mwst.value_or(format::Decimal());
     // Row 1 carries tax alone on the expense side: the input VAT of a year-end share has no net
     // amount of its own. An income booking on row 1 keeps its net like on every other row.
-    const bool nurSteuer = zeile == 1 && einAus == Ausgabe;
+    const bool nurSteuer = zeile == 1 && ist(einAus, u'A');
     const format::Decimal netto = nurSteuer || !buchung.betrag ? format::Decimal() : *buchung.betrag - steuer;
     UstZeilensumme& summe = summen[static_cast<std::size_t>(zeile)];
-    if (einAus == Einnahme) {
+    if (ist(einAus, u'E')) {
         summe.nettoEinnahmen += netto;
         summe.umsatzsteuer += steuer;
     } else {
@@ -177,22 +207,21 @@ void addiereAuskunft(Auskunftssummen& summen, const Kontoarten& arten, std::opti
                      const Summenbuchung& buchung)
 {
     const QString& einAus = buchung.einAus;
-    if (einAus != Einnahme && einAus != Ausgabe)
+    if (!ist(einAus, u'E') && !ist(einAus, u'A'))
         return;
     const int platz = buchung.ort;
     if (platz < 0 || platz >= static_cast<int>(summen.orte.size()))
         throw std::out_of_range("Kasse_Bank " + std::to_string(platz) + " ist kein Platz von 0 bis 6");
-    const QString* gefunden = kontoart(arten, buchung);
-    const QString art = gefunden ? *gefunden : QString();
+    const QString* art = kontoart(arten, buchung);
     const format::Decimal betrag = buchung.betrag.value_or(format::Decimal());
-    const bool einnahme = einAus == Einnahme;
+    const bool einnahme = ist(einAus, u'E');
     summen.orte[static_cast<std::size_t>(platz)] += einnahme ? betrag : -betrag;
     if (ort && *ort != platz)
         return;
-    if (art == QLatin1String("N") || art == QLatin1String("P"))
+    if (ist(art, u'N') || ist(art, u'P'))
         return;
     (einnahme ? summen.umsatzsteuer : summen.vorsteuer) += buchung.mwst.value_or(format::Decimal());
-    if (art != QLatin1String("L"))
+    if (!ist(art, u'L'))
         (einnahme ? summen.einnahmen : summen.ausgaben) += betrag;
 }
 
@@ -204,7 +233,7 @@ void addiereKonto(Kontensummen& summen, Kontoregel regel, const Kontoarten& arte
         istAbschreibung(*anlagen, buchung)) {
         GebuchteAbschreibung& gebucht = summen.abschreibungen[{*buchung.konto, buchung.text}];
         gebucht.betrag += *buchung.betrag;
-        gebucht.imAusgabenkonto = art && *art == Ausgabe;
+        gebucht.imAusgabenkonto = ist(art, u'A');
         if (!gebucht.imAusgabenkonto) {
             summen.abschreibungenAusserhalb += *buchung.betrag;
             return;
@@ -218,12 +247,12 @@ void addiereKonto(Kontensummen& summen, Kontoregel regel, const Kontoarten& arte
     const auto konto = [&]() -> Kontosumme& { return summen.konten[*buchung.konto]; };
     switch (regel) {
     case Kontoregel::Ueberschuss:
-        if (*art == QLatin1String("N"))
+        if (ist(*art, u'N'))
             return;
         [[fallthrough]];
     case Kontoregel::Gewinn:
-        if (*art == QLatin1String("L")) {
-            if (einAus == Ausgabe)
+        if (ist(*art, u'L')) {
+            if (ist(einAus, u'A'))
                 summen.vorsteuerAnlagekauf += mwst;
             return;
         }
@@ -235,12 +264,12 @@ void addiereKonto(Kontensummen& summen, Kontoregel regel, const Kontoarten& arte
         return;
     }
     case Kontoregel::Privat: {
-        if (!art->isEmpty() && *art != QLatin1String("P"))
+        if (!art->isEmpty() && !ist(*art, u'P'))
             return;
-        if (einAus == Einnahme) {
+        if (ist(einAus, u'E')) {
             konto().einnahmen += betrag;
             konto().mwstEin += mwst;
-        } else if (einAus == Ausgabe) {
+        } else if (ist(einAus, u'A')) {
             konto().ausgaben += betrag;
             konto().mwstAus += mwst;
         }
@@ -248,7 +277,7 @@ void addiereKonto(Kontensummen& summen, Kontoregel regel, const Kontoarten& arte
     }
     case Kontoregel::NachRichtung: {
         Kontosumme& summe = konto();
-        if (einAus == Einnahme) {
+        if (ist(einAus, u'E')) {
             summe.einnahmen += betrag;
             summe.mwstEin += mwst;
         } else {

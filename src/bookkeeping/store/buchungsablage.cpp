@@ -48,23 +48,24 @@ std::int32_t Buchungsablage::naechsteIdentNr() const
 std::int32_t Buchungsablage::fuegeEin(Buchung buchung)
 {
     pruefeBuchungsregeln(buchung);
-    QStringList namen;
-    QStringList platzhalter;
-    for (const auto& [name, wert] : buchung.felder()) {
-        namen << db::quotedName(name);
-        platzhalter << QStringLiteral("?");
-    }
-    const QString sql = QStringLiteral("INSERT INTO EinAus_Tabelle (%1) VALUES (%2)")
-                            .arg(namen.join(QStringLiteral(", ")), platzhalter.join(QStringLiteral(", ")));
+    // Every booking names the same fields: the statement is written once.
+    static const QString sql = [] {
+        QStringList platzhalter;
+        for (qsizetype i = 0; i < buchungsfelder().size(); ++i)
+            platzhalter << QStringLiteral("?");
+        return QStringLiteral("INSERT INTO EinAus_Tabelle (%1) VALUES (%2)")
+            .arg(buchungsfelderSql(), platzhalter.join(QStringLiteral(", ")));
+    }();
     buchung.Ident_Nr = naechsteIdentNr();
     for (;;) {
         QVariantList werte;
-        for (const auto& feld : buchung.felder())
-            werte << feld.second;
+        werte.reserve(buchungsfelder().size());
+        for (auto& feld : buchung.felder())
+            werte << std::move(feld.second);
         try {
-            db::Transaction transaktion(jahr_);
+            // One statement: a refused insert leaves nothing behind, also inside the caller's
+            // transaction, without a savepoint of its own.
             jahr_.execute(sql, werte);
-            transaktion.commit();
             return buchung.Ident_Nr;
         } catch (const db::DbError& fehler) {
             if (fehler.number() != DuplicateKey)

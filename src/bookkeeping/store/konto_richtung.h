@@ -15,5 +15,9 @@ namespace zv::kasse
 {
 
 format::Decimal betragImKonto(const QString& eaKonto, const QString& einAus, const format::Decimal& betrag);
+// The same for a direction as the stored bytes of its cell (a pass over a year's rows makes no
+// string of each).
+format::Decimal betragImKonto(const QString& eaKonto, QLatin1StringView einAus,
+                              const format::Decimal& betrag);
 
 } // namespace zv::kasse

@@ -6,12 +6,16 @@
 #include "platform/runtime/windows1252.h"
 
 #include <QBuffer>
+#include <QByteArrayView>
 #include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPainter>
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -29,6 +33,29 @@ constexpr int kMaxRows = 10000;
 constexpr double kUnitsPerTwip = kUnitsPerInch / 1440.0;
 
 struct Failure {
+};
+
+// A control word as it stands in the input, compared with the words this reader knows: by its
+// length first, so that most comparisons of the long chains below end at once.
+class Word
+{
+  public:
+    constexpr explicit Word(QByteArrayView text) : text_(text) {}
+
+    template <std::size_t N> bool operator==(const char (&known)[N]) const
+    {
+        return text_.size() == qsizetype(N - 1) && std::memcmp(text_.data(), known, N - 1) == 0;
+    }
+
+    template <std::size_t N> bool startsWith(const char (&known)[N]) const
+    {
+        return text_.startsWith(QByteArrayView(known, qsizetype(N - 1)));
+    }
+
+    QByteArrayView text() const { return text_; }
+
+  private:
+    QByteArrayView text_;
 };
 
 enum class Dest {
@@ -191,7 +218,7 @@ class Reader
         while (pos_ < in_.size() && std::isalpha(static_cast<unsigned char>(in_.at(pos_))))
             if (pos_++ - start >= kMaxWordLength)
                 throw Failure{};
-        const QByteArray word = in_.mid(start, pos_ - start);
+        const Word word(QByteArrayView(in_).sliced(start, pos_ - start));
         std::optional<int> parameter;
         bool negative = false;
         if (pos_ < in_.size() && in_.at(pos_) == '-') {
@@ -249,7 +276,7 @@ class Reader
             return;
         case '\r':
         case '\n':
-            controlWord("par", std::nullopt);
+            controlWord(Word("par"), std::nullopt);
             return;
         default:
             return;
@@ -269,7 +296,7 @@ class Reader
         switch (dest()) {
         case Dest::Text:
         case Dest::FieldResult:
-            text(QString(c));
+            text(QStringView(&c, 1));
             return;
         case Dest::FontTable:
             if (c == QLatin1Char(';'))
@@ -307,7 +334,7 @@ class Reader
         }
     }
 
-    void controlWord(const QByteArray& word, std::optional<int> parameter)
+    void controlWord(const Word& word, std::optional<int> parameter)
     {
         const bool starred = std::exchange(starred_, false);
         const int value = parameter.value_or(1);
@@ -406,20 +433,21 @@ class Reader
     }
 
     // Words that begin a destination; true when the word was one.
-    bool destination(const QByteArray& word, bool starred)
+    bool destination(const Word& word, bool starred)
     {
-        static const QList<QByteArray> skipped{"stylesheet", "info",     "listtable",  "listoverridetable",
-                                               "revtbl",     "rsidtbl",  "footnote",   "annotation",
-                                               "xe",         "tc",       "pntext",     "pntxta",
-                                               "pntxtb",     "listtext", "nonshppict", "object",
-                                               "filetbl",    "shp",      "comment",    "private",
-                                               "pgdsctbl"};
+        static constexpr QByteArrayView skipped[] = {
+            "stylesheet", "info",     "listtable",  "listoverridetable",
+            "revtbl",     "rsidtbl",  "footnote",   "annotation",
+            "xe",         "tc",       "pntext",     "pntxta",
+            "pntxtb",     "listtext", "nonshppict", "object",
+            "filetbl",    "shp",      "comment",    "private",
+            "pgdsctbl"};
         if (word == "fonttbl") {
             top().dest = Dest::FontTable;
         } else if (word == "colortbl") {
             top().dest = Dest::ColourTable;
             colours_.clear();
-        } else if (skipped.contains(word)) {
+        } else if (std::find(std::begin(skipped), std::end(skipped), word.text()) != std::end(skipped)) {
             top().dest = Dest::Skip;
         } else if (word == "header" || word == "headerl" || word == "headerr" || word == "headerf" ||
                    word == "footer" || word == "footerl" || word == "footerr" || word == "footerf") {
@@ -468,7 +496,7 @@ class Reader
         return true;
     }
 
-    bool charWord(const QByteArray& word, std::optional<int> parameter)
+    bool charWord(const Word& word, std::optional<int> parameter)
     {
         CharState& c = top().chars;
         const int value = parameter.value_or(1);
@@ -504,7 +532,7 @@ class Reader
         return true;
     }
 
-    bool paraWord(const QByteArray& word, int value)
+    bool paraWord(const Word& word, int value)
     {
         ParaState& p = top().para;
         if (word == "pard") {
@@ -554,7 +582,7 @@ class Reader
         return true;
     }
 
-    void pageWord(const QByteArray& word, int value)
+    void pageWord(const Word& word, int value)
     {
         if (!page)
             page = PageSetup{};
@@ -603,7 +631,7 @@ class Reader
         return out;
     }
 
-    void text(const QString& piece)
+    void text(QStringView piece)
     {
         if (!pendingText_.isEmpty() && !(pendingChars_ == top().chars))
             flushText();
@@ -826,7 +854,7 @@ class Reader
 
     // --- pictures
 
-    void pictureWord(const QByteArray& word, int value)
+    void pictureWord(const Word& word, int value)
     {
         Picture& p = *picture_;
         if (word == "pngblip")

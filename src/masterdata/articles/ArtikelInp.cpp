@@ -8,20 +8,20 @@
 #include "masterdata/articles/ListArtikel.h"
 #include "masterdata/articles/TastaturArtikel.h"
 #include "masterdata/articles/artikel_aktionen.h"
-#include "masterdata/kinds/artikel_daten.h"
 #include "masterdata/articles/artikel_stammdaten.h"
 #include "masterdata/form/eingabeboxen.h"
 #include "masterdata/form/feldraster.h"
 #include "masterdata/form/importmenue.h"
+#include "masterdata/form/ueberblick_wahl.h"
+#include "masterdata/kinds/artikel_daten.h"
 #include "masterdata/kinds/masterdata_kind.h"
 #include "masterdata/kinds/record_window_spec.h"
-#include "masterdata/form/ueberblick_wahl.h"
 #include "platform/db/database/database.h"
-#include "platform/ui/messages/error_box.h"
 #include "platform/ui/editing/memo_laid_out_when_drawn.h"
+#include "platform/ui/editing/record_editor_fields.h"
+#include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
 #include "platform/ui/messages/modal_dialog.h"
-#include "platform/ui/editing/record_editor_fields.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/window_placement.h"
 
@@ -337,6 +337,7 @@ void ArtikelInp::oeffneArtikel(bool neu)
         dropSession();
         showCurrentRow();
     }
+    vergissSpalten();
     record::RecordSession& sitzung =
         makeSession(firmenDatenbank(),
                     recordWindowSpec(articleKind(), G().Sortfolge_Artikel,
@@ -394,11 +395,25 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
         // boxes empty. Each box is then written once, and only where its text changes.
         auto leer = qScopeGuard([this] { clearFields(); });
         db::Recordset& rs = session()->recordset();
-        artikel::Artikelanzeige gelesen = artikel::liesAnzeige(
-            [&rs](const QString& feld) { return rs.field(feld); }, artikel::zahlformate());
+        const artikel::Zahlformate formate = artikel::zahlformate();
+        // The boxes keep their values; their texts are made when a box is written (a browsing
+        // window's line when it is next drawn, a pane not built yet when it is built) or its text
+        // is asked for.
+        const auto alsText = [](int box) { return box == artikel::Lagerartikel; };
+        artikel::Artikelanzeige gelesen =
+            artikel::liesAnzeige([this, &rs](int box) { return feldDerBox(rs, box); },
+                                 rs.field(QStringLiteral("Bildpfad")), formate, alsText);
         leer.dismiss();
-        gelesen.texte[artikel::Lagerartikel] = QString::number(int(gelesen.lagerartikel)); // the check box
-        schreibeBoxen(gelesen.texte);
+        setzeWerttext([formate](int box, const QVariant& wert) {
+            return wert.isNull() ? QString() : artikel::anzeigeText(box, wert, formate);
+        });
+        for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
+            if (alsText(box)) {
+                setBoxText(box, QString::number(int(gelesen.lagerartikel))); // the check box
+            } else {
+                setBoxWert(box, gelesen.werte[std::size_t(box)]);
+            }
+        }
         bewegung_->leere();
         bild_->zeige(gelesen.bildpfad);
     });

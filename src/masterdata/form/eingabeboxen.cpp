@@ -1,6 +1,7 @@
 #include "masterdata/form/eingabeboxen.h"
 
 #include "platform/ui/editing/memo_laid_out_when_drawn.h"
+#include "platform/ui/editing/text_laid_out_when_drawn.h"
 #include "platform/ui/messages/message_box.h"
 
 #include <QCheckBox>
@@ -15,11 +16,13 @@ namespace zv
 QString eingabeText(const QWidget* box)
 {
     if (auto* edit = qobject_cast<const QLineEdit*>(box)) {
-        return edit->text();
+        return ui::lineText(edit);
     }
     if (auto* combo = qobject_cast<const QComboBox*>(box)) {
-        return combo->isEditable() ? combo->currentText()
-                                   : (combo->currentIndex() < 0 ? QString() : combo->currentText());
+        if (combo->isEditable()) {
+            return ui::lineText(combo->lineEdit());
+        }
+        return combo->currentIndex() < 0 ? QString() : combo->currentText();
     }
     if (auto* memo = qobject_cast<const QPlainTextEdit*>(box)) {
         return ui::memoText(memo);
@@ -33,16 +36,14 @@ QString eingabeText(const QWidget* box)
 void setzeEingabeText(QWidget* box, const QString& text)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(box)) {
-        if (edit->text() != text) {
-            edit->setText(text);
-        }
+        ui::setLineText(edit, text);
     } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
         if (combo->isEditable()) {
-            if (combo->currentText() != text) {
+            if (ui::lineText(combo->lineEdit()) != text) {
                 if (text.isEmpty()) {
                     combo->setCurrentIndex(-1);
                 }
-                combo->setEditText(text);
+                ui::setEditText(combo, text);
             }
         } else {
             int index = -1;

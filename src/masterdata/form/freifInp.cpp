@@ -6,8 +6,8 @@
 #include "masterdata/kinds/kunden_daten.h"
 #include "masterdata/kinds/masterdata_kind.h"
 #include "masterdata/kinds/mitarbeiter_regeln.h"
-#include "platform/ui/messages/error_box.h"
 #include "platform/ui/editing/record_editor_fields.h"
+#include "platform/ui/messages/error_box.h"
 #include "platform/ui/window_placement.h"
 
 #include <QFormLayout>

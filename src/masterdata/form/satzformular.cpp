@@ -5,16 +5,17 @@
 #include "app/state/global_state.h"
 #include "app/state/nicht_verfuegbar.h"
 #include "app/state/window_registry.h"
-#include "masterdata/selection/SeekForm.h"
 #include "masterdata/form/eingabeboxen.h"
 #include "masterdata/kinds/masterdata_kind.h"
+#include "masterdata/selection/SeekForm.h"
 #include "masterdata/selection/schnellsuche.h"
 #include "platform/db/database/database.h"
 #include "platform/format/number_convention.h"
-#include "platform/ui/messages/busy_guard.h"
-#include "platform/ui/messages/error_box.h"
 #include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/editing/record_editor_fields.h"
+#include "platform/ui/editing/text_laid_out_when_drawn.h"
+#include "platform/ui/messages/busy_guard.h"
+#include "platform/ui/messages/error_box.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -135,11 +136,15 @@ void Satzformular::baueBoxen(int erste, int ende, QWidget* eltern, bool an,
         if (dazu) {
             dazu(box, widget);
         }
-        QString& text = ungebaut_[std::size_t(box)];
+        const QString text = ungebauterText(box);
+        ungebaut_[std::size_t(box)] = {};
         if (!text.isEmpty()) {
             setzeEingabeText(widget, text);
+            auto* liste = qobject_cast<QComboBox*>(widget);
+            if (auto* zeile = liste ? liste->lineEdit() : qobject_cast<QLineEdit*>(widget)) {
+                ui::flushLineText(zeile); // a box built shows its text at once
+            }
         }
-        text.clear();
         widget->setEnabled(an && !(boxen_.nurAnzeige && boxen_.nurAnzeige(box)));
     }
 }
@@ -181,7 +186,7 @@ void Satzformular::setzeTabFolge(int letzte, std::initializer_list<int> danach)
 QString Satzformular::boxText(int box) const
 {
     const QWidget* widget = boxes_.at(std::size_t(box));
-    return widget ? eingabeText(widget) : ungebaut_.at(std::size_t(box));
+    return widget ? eingabeText(widget) : ungebauterText(box);
 }
 
 void Satzformular::setBoxText(int box, const QString& text)
@@ -192,7 +197,32 @@ void Satzformular::setBoxText(int box, const QString& text)
     }
     // Kept as the box would keep it: a box built later is one line of its field's length.
     const int laenge = boxen_.maximaleLaenge(box);
-    ungebaut_[std::size_t(box)] = laenge > 0 ? text.left(laenge) : text;
+    ungebaut_[std::size_t(box)] = {
+        .text = laenge > 0 ? text.left(laenge) : text, .wert = {}, .ausWert = false};
+}
+
+void Satzformular::setBoxWert(int box, const QVariant& wert)
+{
+    if (QWidget* widget = boxes_.at(std::size_t(box))) {
+        if (auto* zeile = qobject_cast<QLineEdit*>(widget)) {
+            ui::setLineValue(zeile, wert, [this, box](const QVariant& w) { return werttext_(box, w); });
+        } else {
+            setzeEingabeText(widget, werttext_(box, wert));
+        }
+    } else {
+        ungebaut_[std::size_t(box)] = {.text = {}, .wert = wert, .ausWert = true};
+    }
+}
+
+QString Satzformular::ungebauterText(int box) const
+{
+    const Ungebaut& ungebaut = ungebaut_.at(std::size_t(box));
+    if (!ungebaut.ausWert) {
+        return ungebaut.text;
+    }
+    const QString text = werttext_(box, ungebaut.wert);
+    const int laenge = boxen_.maximaleLaenge(box);
+    return laenge > 0 ? text.left(laenge) : text;
 }
 
 void Satzformular::fuelleListe(int box, const QStringList& eintraege)
@@ -237,22 +267,31 @@ void Satzformular::leereBoxen()
 void Satzformular::zeigeFelder(const std::function<QString(int box, const QVariant& wert)>& text)
 {
     db::Recordset& rs = session()->recordset();
+    setzeWerttext(text);
     for (int box = 0; box < boxen_.anzahl; ++box) {
-        setBoxText(box, text(box, rs.field(boxen_.art->fieldName(box))));
+        setBoxWert(box, feldDerBox(rs, box));
     }
+}
+
+QVariant Satzformular::feldDerBox(const db::Recordset& rs, int box) const
+{
+    if (spaltenVon_ != &rs || spaltenAnzahl_ != rs.fieldCount()) {
+        spaltenVon_ = &rs;
+        spaltenAnzahl_ = rs.fieldCount();
+        spalten_.assign(std::size_t(boxen_.anzahl), -1);
+    }
+    int& spalte = spalten_.at(std::size_t(box));
+    if (spalte < 0) {
+        // A missing field fails here, as reading it by name does.
+        spalte = rs.fieldIndex(boxen_.art->fieldName(box));
+    }
+    return rs.field(spalte);
 }
 
 void Satzformular::liesBoxen(std::span<QString> texte) const
 {
     for (std::size_t box = 0; box < texte.size(); ++box) {
         texte[box] = boxText(int(box));
-    }
-}
-
-void Satzformular::schreibeBoxen(std::span<const QString> texte)
-{
-    for (std::size_t box = 0; box < texte.size(); ++box) {
-        setBoxText(int(box), texte[box]);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/editing/record_window.h"
 
 #include <QStringList>
+#include <QVariant>
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -24,8 +25,12 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QVBoxLayout;
-class QVariant;
 class QWidget;
+
+namespace zv::db
+{
+class Recordset;
+}
 
 namespace zv
 {
@@ -179,6 +184,14 @@ class Satzformular : public ui::RecordWindow
     void schalteBoxen(bool an);
     void setzeTabFolge(const std::vector<int>& folge);
     void setBoxText(int box, const QString& text);
+    // A box's text made from the value given by `text` (see setzeWerttext): at once for a box built,
+    // when it is built or its text is asked for for a box not built yet (a quick run of steps makes
+    // no texts for the panes not shown).
+    void setBoxWert(int box, const QVariant& wert);
+    void setzeWerttext(std::function<QString(int box, const QVariant& wert)> text)
+    {
+        werttext_ = std::move(text);
+    }
     // A list box's entries anew: a list that takes typing keeps its text, a fixed list shows no entry.
     void fuelleListe(int box, const QStringList& eintraege);
     // A list box's entries anew with none of them chosen and no text.
@@ -189,9 +202,13 @@ class Satzformular : public ui::RecordWindow
     void nimmBeifeld(Beifeld& feld) { beifelder_.push_back(&feld); }
     // The boxes from the current row; `text` turns a stored value (a Null too) into the box's text.
     void zeigeFelder(const std::function<QString(int box, const QVariant& wert)>& text);
-    // The texts of the boxes, as many as `texte` takes; and the boxes written from them.
+    // The value of a box's field in the current row of `rs` (the fields' columns looked up once for
+    // each record set, not at every row).
+    QVariant feldDerBox(const db::Recordset& rs, int box) const;
+    // Before a new session: its record set's columns are looked up anew.
+    void vergissSpalten() { spaltenVon_ = nullptr; }
+    // The texts of the boxes, as many as `texte` takes.
     void liesBoxen(std::span<QString> texte) const;
-    void schreibeBoxen(std::span<const QString> texte);
     // The quick search's field list and text ("Combo2", "Text3").
     void baueSchnellsuche();
     // The quick search's field list.
@@ -351,7 +368,19 @@ class Satzformular : public ui::RecordWindow
     void ordneSeitenTabfolge();
 
     bool regelLaeuft_ = false;
-    std::vector<QString> ungebaut_; // the texts of the boxes not built yet
+    // A box not built yet: its text, or the value its text is made from when it is needed.
+    struct Ungebaut {
+        QString text;
+        QVariant wert;
+        bool ausWert = false;
+    };
+    QString ungebauterText(int box) const;
+    std::vector<Ungebaut> ungebaut_;
+    std::function<QString(int box, const QVariant& wert)> werttext_;
+    // The column of each box's field in the record set last read (-1: not looked up yet).
+    mutable const db::Recordset* spaltenVon_ = nullptr;
+    mutable int spaltenAnzahl_ = -1;
+    mutable std::vector<int> spalten_;
     std::vector<std::pair<int, QWidget*>> ohneFeld_;
     std::vector<Beifeld*> beifelder_;
     std::vector<QRadioButton*> optionen_;

@@ -4,9 +4,9 @@
 
 #include "masterdata/kinds/datumsstempel.h"
 #include "platform/db/recordset/recordset.h"
-#include "platform/ui/messages/error_box.h"
 #include "platform/ui/editing/keep_room.h"
 #include "platform/ui/editing/record_editor_fields.h"
+#include "platform/ui/messages/error_box.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

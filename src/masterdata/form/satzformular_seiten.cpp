@@ -3,6 +3,7 @@
 // boxes is asked for, and the tab order through the panes' boxes.
 #include "app/state/dialog_colour.h"
 #include "masterdata/form/satzformular.h"
+#include "platform/ui/editing/text_laid_out_when_drawn.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -17,7 +18,12 @@ namespace zv
 QWidget* Satzformular::Text1(int box) const
 {
     stelleBoxBereit(box);
-    return boxes_.at(std::size_t(box));
+    QWidget* widget = boxes_.at(std::size_t(box));
+    auto* liste = qobject_cast<QComboBox*>(widget);
+    if (auto* zeile = liste ? liste->lineEdit() : qobject_cast<QLineEdit*>(widget)) {
+        ui::flushLineText(zeile); // given out as it shows the row
+    }
+    return widget;
 }
 
 QLineEdit* Satzformular::lineEdit(int box) const

@@ -12,6 +12,7 @@ namespace zv
 bool Satzformular::oeffneSitzung(const QString& ordnung, record::RecordHooks& hooks, const Oeffnung& weise)
 {
     const auto oeffne = [&](const QString& sortierung) {
+        vergissSpalten();
         makeSession(firmenDatenbank(),
                     recordWindowSpec(*boxen_.art, sortierung, weise.regeln, weise.suchmodus), hooks)
             .open();

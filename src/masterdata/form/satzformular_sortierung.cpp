@@ -3,9 +3,9 @@
 // record of a key looked up.
 #include "app/state/global_state.h"
 #include "app/state/settings_files.h"
+#include "masterdata/form/satzformular.h"
 #include "masterdata/kinds/jet_criteria.h"
 #include "masterdata/kinds/masterdata_kind.h"
-#include "masterdata/form/satzformular.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/ui/messages/error_box.h"
 

@@ -1,11 +1,11 @@
 #include "masterdata/form/stammdatenfenster.h"
 
 #include "app/dialogs/Tastatur.h"
+#include "app/dialogs/frmKalender.h"
+#include "app/main_toolbar.h"
 #include "app/prints/address_label.h"
 #include "app/state/firm_session.h"
-#include "app/dialogs/frmKalender.h"
 #include "app/state/global_state.h"
-#include "app/main_toolbar.h"
 #include "app/state/nicht_verfuegbar.h"
 #include "app/state/system_services.h"
 #include "app/state/window_registry.h"
@@ -14,11 +14,11 @@
 #include "masterdata/selection/row_selection.h"
 #include "platform/db/database/database.h"
 #include "platform/report/ui/report_control.h"
-#include "platform/ui/messages/error_box.h"
 #include "platform/ui/editing/key_navigation.h"
+#include "platform/ui/editing/record_editor_fields.h"
+#include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
 #include "platform/ui/messages/modal_dialog.h"
-#include "platform/ui/editing/record_editor_fields.h"
 #include "platform/ui/messages/standard_icon.h"
 
 #include <QAction>

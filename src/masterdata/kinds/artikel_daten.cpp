@@ -2,9 +2,9 @@
 
 #include "app/state/global_state.h"
 #include "masterdata/kinds/masterdata_kind.h"
-#include "platform/db/database/database.h"
 #include "platform/db/core/db_error.h"
 #include "platform/db/core/sql_name.h"
+#include "platform/db/database/database.h"
 #include "platform/format/format_mask.h"
 #include "platform/format/numeric_text.h"
 
@@ -130,20 +130,18 @@ QString anzeigeText(int box, const QVariant& wert, const Zahlformate& formate)
     return zahl ? format::Format(*zahl, format) : text;
 }
 
-Artikelanzeige liesAnzeige(const std::function<QVariant(const QString& feld)>& feld,
-                           const Zahlformate& formate)
+Artikelanzeige liesAnzeige(const std::function<QVariant(int box)>& feld, const QVariant& pfad,
+                           const Zahlformate& formate, const std::function<bool(int box)>& alsText)
 {
-    std::array<QVariant, Anzahl_Boxen> werte;
-    for (int box = 0; box < Anzahl_Boxen; ++box) {
-        werte[std::size_t(box)] = feld(articleKind().fieldName(box));
-    }
-    const QVariant pfad = feld(QStringLiteral("Bildpfad"));
     Artikelanzeige anzeige;
     for (int box = 0; box < Anzahl_Boxen; ++box) {
-        const QVariant& wert = werte[std::size_t(box)];
+        anzeige.werte[std::size_t(box)] = feld(box);
+    }
+    for (int box = 0; box < Anzahl_Boxen; ++box) {
+        const QVariant& wert = anzeige.werte[std::size_t(box)];
         if (box == Lagerartikel) {
             anzeige.lagerartikel = !wert.isNull() && wert.toInt() == 1;
-        } else if (!wert.isNull()) {
+        } else if (!wert.isNull() && (!alsText || alsText(box))) {
             anzeige.texte[std::size_t(box)] = anzeigeText(box, wert, formate);
         }
     }

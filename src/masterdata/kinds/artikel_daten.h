@@ -77,13 +77,16 @@ QString anzeigeText(int box, const QVariant& wert, const Zahlformate& formate);
 // mark and the picture's path (none for Null).
 struct Artikelanzeige {
     std::array<QString, Anzahl_Boxen> texte{};
+    std::array<QVariant, Anzahl_Boxen> werte{}; // as read
     bool lagerartikel = false;
     std::optional<QString> bildpfad;
 };
 
-// The article of a row, every field read through `feld` (by name) before anything is shown, so
-// that a field that cannot be read leaves nothing half shown.
-Artikelanzeige liesAnzeige(const std::function<QVariant(const QString& feld)>& feld,
-                           const Zahlformate& formate);
+// The article of a row, the field of every box read through `feld` (by box) and the picture's
+// path given, before anything is shown, so that a field that cannot be read leaves nothing half
+// shown. The texts are made for the boxes `alsText` names (all without it); the others keep their
+// value only, their text made when it is needed (anzeigeText, empty for Null).
+Artikelanzeige liesAnzeige(const std::function<QVariant(int box)>& feld, const QVariant& bildpfad,
+                           const Zahlformate& formate, const std::function<bool(int box)>& alsText = {});
 
 } // namespace zv::artikel

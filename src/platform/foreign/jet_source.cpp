@@ -158,7 +158,9 @@ constexpr double kFirstJetDay = -657434; // 1 January 100
 constexpr double kLastJetDay = 2958465;  // 31 December 9999
 
 // Jet's date: days since 30 December 1899, the fraction the time of day (also before 1899, where
-// the days count back and the time forward).
+// the days count back and the time forward). A wall-clock time without a zone, kept as the firm
+// database keeps its dates: not put through the local zone, which costs a look at the time-zone file
+// for every value and moves the times that the local zone skips when its summer time starts.
 QDateTime jetDate(double serial)
 {
     // Access keeps the years 100 to 9999; a number beyond is no date (and no whole number of days).
@@ -171,7 +173,7 @@ QDateTime jetDate(double serial)
         milliseconds -= 86400000;
         date = date.addDays(1);
     }
-    return QDateTime(date, QTime(0, 0).addMSecs(static_cast<int>(milliseconds)));
+    return QDateTime(date, QTime(0, 0).addMSecs(static_cast<int>(milliseconds)), Qt::UTC);
 }
 
 QString takeText(char* text)

@@ -5,6 +5,7 @@
 #include "platform/foreign/foreign_error.h"
 #include "platform/foreign/mapped_file.h"
 #include "platform/foreign/paradox_header.h"
+#include "platform/runtime/shared_library.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <mutex>
 extern "C" {
 #include <paradox.h>
 }
@@ -158,9 +158,58 @@ class ParadoxMemoFile
     MappedFile file_;
 };
 
+// pxlib with the functions the reader uses, loaded when the first Paradox table opens rather than
+// at the program's start (it brings the GNOME structured-file library and its own libraries with
+// it); booted once.
+struct PxFunctions {
+    decltype(&PX_close) close;
+    decltype(&PX_delete) deleteDocument;
+    decltype(&PX_get_data_alpha) getDataAlpha;
+    decltype(&PX_get_data_bcd) getDataBcd;
+    decltype(&PX_get_data_byte) getDataByte;
+    decltype(&PX_get_data_bytes) getDataBytes;
+    decltype(&PX_get_data_double) getDataDouble;
+    decltype(&PX_get_data_long) getDataLong;
+    decltype(&PX_get_data_short) getDataShort;
+    decltype(&PX_get_fields) getFields;
+    decltype(&PX_get_num_fields) getNumFields;
+    decltype(&PX_get_num_records) getNumRecords;
+    decltype(&PX_get_record) getRecord;
+    decltype(&PX_get_recordsize) getRecordsize;
+    decltype(&PX_new2) new2;
+    decltype(&PX_open_file) openFile;
+};
+
+const PxFunctions& px()
+{
+    static const PxFunctions functions = [] {
+        static const runtime::SharedLibrary library("libpx.so.0");
+        ZV_SHARED_FUNCTION(library, PX_boot)();
+        return PxFunctions{
+            ZV_SHARED_FUNCTION(library, PX_close),
+            ZV_SHARED_FUNCTION(library, PX_delete),
+            ZV_SHARED_FUNCTION(library, PX_get_data_alpha),
+            ZV_SHARED_FUNCTION(library, PX_get_data_bcd),
+            ZV_SHARED_FUNCTION(library, PX_get_data_byte),
+            ZV_SHARED_FUNCTION(library, PX_get_data_bytes),
+            ZV_SHARED_FUNCTION(library, PX_get_data_double),
+            ZV_SHARED_FUNCTION(library, PX_get_data_long),
+            ZV_SHARED_FUNCTION(library, PX_get_data_short),
+            ZV_SHARED_FUNCTION(library, PX_get_fields),
+            ZV_SHARED_FUNCTION(library, PX_get_num_fields),
+            ZV_SHARED_FUNCTION(library, PX_get_num_records),
+            ZV_SHARED_FUNCTION(library, PX_get_record),
+            ZV_SHARED_FUNCTION(library, PX_get_recordsize),
+            ZV_SHARED_FUNCTION(library, PX_new2),
+            ZV_SHARED_FUNCTION(library, PX_open_file),
+        };
+    }();
+    return functions;
+}
+
 // A pxlib document, closed and freed with its owner also when the opening fails half-way.
 struct PxDocument {
-    pxdoc_t* doc = PX_new2(ignoreMessage, allocate, reallocate, release);
+    pxdoc_t* doc = px().new2(ignoreMessage, allocate, reallocate, release);
     bool open = false;
     PxDocument() = default;
     PxDocument(const PxDocument&) = delete;
@@ -168,9 +217,9 @@ struct PxDocument {
     ~PxDocument()
     {
         if (doc && open)
-            PX_close(doc);
+            px().close(doc);
         if (doc)
-            PX_delete(doc);
+            px().deleteDocument(doc);
     }
 };
 
@@ -193,7 +242,7 @@ class ParadoxTable : public ForeignTable
                 throw damagedFile(path);
             }
         }
-        if (PX_open_file(doc_, QFile::encodeName(path).constData()) < 0)
+        if (px().openFile(doc_, QFile::encodeName(path).constData()) < 0)
             throw notExpectedFormat();
         document_.open = true;
         if (!doc_->px_head)
@@ -203,8 +252,8 @@ class ParadoxTable : public ForeignTable
         const QString memoPath = memoFileBeside(QFileInfo(path));
         if (!memoPath.isEmpty())
             memo_ = std::make_unique<ParadoxMemoFile>(memoPath);
-        const int count = PX_get_num_fields(doc_);
-        pxfield_t* fields = PX_get_fields(doc_);
+        const int count = px().getNumFields(doc_);
+        pxfield_t* fields = px().getFields(doc_);
         if (count <= 0 || !fields)
             throw notExpectedFormat();
         int offset = 0;
@@ -217,11 +266,11 @@ class ParadoxTable : public ForeignTable
             columns_.push_back({fields[i].px_ftype, offset, fields[i].px_flen});
             offset += fields[i].px_flen;
         }
-        recordSize_ = PX_get_recordsize(doc_);
+        recordSize_ = px().getRecordsize(doc_);
         if (recordSize_ < offset)
             throw notExpectedFormat();
         record_.resize(recordSize_);
-        rowCount_ = PX_get_num_records(doc_);
+        rowCount_ = px().getNumRecords(doc_);
     }
 
     QString name() const override { return name_; }
@@ -236,7 +285,7 @@ class ParadoxTable : public ForeignTable
             return false;
         }
         ++current_;
-        if (!PX_get_record(doc_, static_cast<int>(current_), record_.data()))
+        if (!px().getRecord(doc_, static_cast<int>(current_), record_.data()))
             throw notExpectedFormat();
         return true;
     }
@@ -251,7 +300,7 @@ class ParadoxTable : public ForeignTable
         switch (column.type) {
         case pxfAlpha: {
             char* text = nullptr;
-            if (PX_get_data_alpha(doc_, data, column.length, &text) <= 0 || !text)
+            if (px().getDataAlpha(doc_, data, column.length, &text) <= 0 || !text)
                 return {};
             const QString value = codePage_.decode(text, int(qstrlen(text)));
             doc_->free(doc_, text);
@@ -259,20 +308,20 @@ class ParadoxTable : public ForeignTable
         }
         case pxfDate: {
             long days = 0;
-            if (PX_get_data_long(doc_, data, column.length, &days) <= 0)
+            if (px().getDataLong(doc_, data, column.length, &days) <= 0)
                 return {};
             const QDate date = dateOfDayNumber(days);
             return date.isValid() ? QVariant(date) : QVariant();
         }
         case pxfTime: {
             long milliseconds = 0;
-            if (PX_get_data_long(doc_, data, column.length, &milliseconds) <= 0)
+            if (px().getDataLong(doc_, data, column.length, &milliseconds) <= 0)
                 return {};
             return QDateTime(QDate(1899, 12, 30), QTime(0, 0).addMSecs(int(milliseconds)));
         }
         case pxfTimestamp: {
             double milliseconds = 0;
-            if (PX_get_data_double(doc_, data, column.length, &milliseconds) <= 0)
+            if (px().getDataDouble(doc_, data, column.length, &milliseconds) <= 0)
                 return {};
             const qint64 whole = static_cast<qint64>(milliseconds);
             const QDate date = dateOfDayNumber(static_cast<long>(whole / 1000 / 86400));
@@ -280,33 +329,33 @@ class ParadoxTable : public ForeignTable
         }
         case pxfShort: {
             short int value = 0;
-            if (PX_get_data_short(doc_, data, column.length, &value) <= 0)
+            if (px().getDataShort(doc_, data, column.length, &value) <= 0)
                 return {};
             return qint64(value);
         }
         case pxfLong:
         case pxfAutoInc: {
             long value = 0;
-            if (PX_get_data_long(doc_, data, column.length, &value) <= 0)
+            if (px().getDataLong(doc_, data, column.length, &value) <= 0)
                 return {};
             return qint64(value);
         }
         case pxfCurrency:
         case pxfNumber: {
             double value = 0;
-            if (PX_get_data_double(doc_, data, column.length, &value) <= 0)
+            if (px().getDataDouble(doc_, data, column.length, &value) <= 0)
                 return {};
             return value;
         }
         case pxfLogical: {
             char value = 0;
-            if (PX_get_data_byte(doc_, data, column.length, &value) <= 0)
+            if (px().getDataByte(doc_, data, column.length, &value) <= 0)
                 return {};
             return value != 0;
         }
         case pxfBCD: {
             char* text = nullptr;
-            if (PX_get_data_bcd(doc_, reinterpret_cast<unsigned char*>(data), column.length, &text) <= 0 ||
+            if (px().getDataBcd(doc_, reinterpret_cast<unsigned char*>(data), column.length, &text) <= 0 ||
                 !text)
                 return {};
             const double value = QByteArray(text).toDouble();
@@ -337,7 +386,7 @@ class ParadoxTable : public ForeignTable
         }
         default: {
             char* bytes = nullptr;
-            if (PX_get_data_bytes(doc_, data, column.length, &bytes) <= 0 || !bytes)
+            if (px().getDataBytes(doc_, data, column.length, &bytes) <= 0 || !bytes)
                 return {};
             QByteArray value(bytes, column.length);
             doc_->free(doc_, bytes);
@@ -370,8 +419,6 @@ class ParadoxTable : public ForeignTable
 
 std::unique_ptr<ForeignTable> openParadoxTable(const QString& path)
 {
-    static std::once_flag booted;
-    std::call_once(booted, [] { PX_boot(); });
     if (!QFileInfo::exists(path))
         throw db::jetError(db::err::FileNotFound, path);
     return std::make_unique<ParadoxTable>(path);

@@ -1,6 +1,7 @@
 #include "platform/mail/password_protection.h"
 
 #include "platform/runtime/runtime_error.h"
+#include "platform/runtime/shared_library.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -29,8 +30,45 @@ constexpr qint64 StrayKeyAgeSeconds = 60;
 // Binds a protected value to its use: a value cut from another place does not decrypt here.
 constexpr unsigned char Purpose[] = "SMTP_Tabelle.Passwort";
 
+// OpenSSL's cipher and random functions, loaded when a password is first protected or read
+// rather than at the program's start, which would otherwise bind its thousands of symbols.
+struct CryptoFunctions {
+    decltype(&EVP_CIPHER_CTX_ctrl) cipherControl;
+    decltype(&EVP_CIPHER_CTX_free) cipherFree;
+    decltype(&EVP_CIPHER_CTX_new) cipherNew;
+    decltype(&EVP_DecryptFinal_ex) decryptFinal;
+    decltype(&EVP_DecryptInit_ex) decryptInit;
+    decltype(&EVP_DecryptUpdate) decryptUpdate;
+    decltype(&EVP_EncryptFinal_ex) encryptFinal;
+    decltype(&EVP_EncryptInit_ex) encryptInit;
+    decltype(&EVP_EncryptUpdate) encryptUpdate;
+    decltype(&EVP_aes_256_gcm) aes256Gcm;
+    decltype(&RAND_bytes) randomBytes;
+};
+
+const CryptoFunctions& crypto()
+{
+    static const CryptoFunctions functions = [] {
+        static const runtime::SharedLibrary library("libcrypto.so.3");
+        return CryptoFunctions{
+            ZV_SHARED_FUNCTION(library, EVP_CIPHER_CTX_ctrl),
+            ZV_SHARED_FUNCTION(library, EVP_CIPHER_CTX_free),
+            ZV_SHARED_FUNCTION(library, EVP_CIPHER_CTX_new),
+            ZV_SHARED_FUNCTION(library, EVP_DecryptFinal_ex),
+            ZV_SHARED_FUNCTION(library, EVP_DecryptInit_ex),
+            ZV_SHARED_FUNCTION(library, EVP_DecryptUpdate),
+            ZV_SHARED_FUNCTION(library, EVP_EncryptFinal_ex),
+            ZV_SHARED_FUNCTION(library, EVP_EncryptInit_ex),
+            ZV_SHARED_FUNCTION(library, EVP_EncryptUpdate),
+            ZV_SHARED_FUNCTION(library, EVP_aes_256_gcm),
+            ZV_SHARED_FUNCTION(library, RAND_bytes),
+        };
+    }();
+    return functions;
+}
+
 struct CipherDeleter {
-    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
+    void operator()(EVP_CIPHER_CTX* context) const { crypto().cipherFree(context); }
 };
 using Cipher = std::unique_ptr<EVP_CIPHER_CTX, CipherDeleter>;
 
@@ -98,7 +136,7 @@ void syncFolder(const QString& folder)
 QByteArray writtenKeyBeside(const QString& path, QByteArray& temporary)
 {
     QByteArray key(KeySize, Qt::Uninitialized);
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(key.data()), KeySize) != 1)
+    if (crypto().randomBytes(reinterpret_cast<unsigned char*>(key.data()), KeySize) != 1)
         keyFileFailure();
     temporary = QFile::encodeName(path) + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC); // owner-only rights
@@ -155,21 +193,21 @@ const unsigned char* bytes(const QByteArray& data)
 std::optional<QByteArray> encrypt(const QByteArray& key, const QByteArray& plain)
 {
     QByteArray nonce(NonceSize, Qt::Uninitialized);
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(nonce.data()), NonceSize) != 1)
+    if (crypto().randomBytes(reinterpret_cast<unsigned char*>(nonce.data()), NonceSize) != 1)
         return std::nullopt;
-    Cipher context(EVP_CIPHER_CTX_new());
+    Cipher context(crypto().cipherNew());
     QByteArray sealed(plain.size(), Qt::Uninitialized);
     QByteArray tag(TagSize, Qt::Uninitialized);
     int length = 0;
     int finalLength = 0;
     if (!context ||
-        EVP_EncryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, bytes(key), bytes(nonce)) != 1 ||
-        EVP_EncryptUpdate(context.get(), nullptr, &length, Purpose, sizeof Purpose - 1) != 1 ||
-        EVP_EncryptUpdate(context.get(), reinterpret_cast<unsigned char*>(sealed.data()), &length,
-                          bytes(plain), static_cast<int>(plain.size())) != 1 ||
-        EVP_EncryptFinal_ex(context.get(), reinterpret_cast<unsigned char*>(sealed.data()) + length,
-                            &finalLength) != 1 ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_GET_TAG, TagSize, tag.data()) != 1)
+        crypto().encryptInit(context.get(), crypto().aes256Gcm(), nullptr, bytes(key), bytes(nonce)) != 1 ||
+        crypto().encryptUpdate(context.get(), nullptr, &length, Purpose, sizeof Purpose - 1) != 1 ||
+        crypto().encryptUpdate(context.get(), reinterpret_cast<unsigned char*>(sealed.data()), &length,
+                               bytes(plain), static_cast<int>(plain.size())) != 1 ||
+        crypto().encryptFinal(context.get(), reinterpret_cast<unsigned char*>(sealed.data()) + length,
+                              &finalLength) != 1 ||
+        crypto().cipherControl(context.get(), EVP_CTRL_GCM_GET_TAG, TagSize, tag.data()) != 1)
         return std::nullopt;
     return nonce + sealed + tag;
 }
@@ -181,18 +219,18 @@ std::optional<QByteArray> decrypt(const QByteArray& key, const QByteArray& packe
     const QByteArray nonce = packed.left(NonceSize);
     const QByteArray sealed = packed.mid(NonceSize, packed.size() - NonceSize - TagSize);
     QByteArray tag = packed.right(TagSize);
-    Cipher context(EVP_CIPHER_CTX_new());
+    Cipher context(crypto().cipherNew());
     QByteArray plain(sealed.size(), Qt::Uninitialized);
     int length = 0;
     int finalLength = 0;
     if (!context ||
-        EVP_DecryptInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, bytes(key), bytes(nonce)) != 1 ||
-        EVP_DecryptUpdate(context.get(), nullptr, &length, Purpose, sizeof Purpose - 1) != 1 ||
-        EVP_DecryptUpdate(context.get(), reinterpret_cast<unsigned char*>(plain.data()), &length,
-                          bytes(sealed), static_cast<int>(sealed.size())) != 1 ||
-        EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, TagSize, tag.data()) != 1 ||
-        EVP_DecryptFinal_ex(context.get(), reinterpret_cast<unsigned char*>(plain.data()) + length,
-                            &finalLength) != 1)
+        crypto().decryptInit(context.get(), crypto().aes256Gcm(), nullptr, bytes(key), bytes(nonce)) != 1 ||
+        crypto().decryptUpdate(context.get(), nullptr, &length, Purpose, sizeof Purpose - 1) != 1 ||
+        crypto().decryptUpdate(context.get(), reinterpret_cast<unsigned char*>(plain.data()), &length,
+                               bytes(sealed), static_cast<int>(sealed.size())) != 1 ||
+        crypto().cipherControl(context.get(), EVP_CTRL_GCM_SET_TAG, TagSize, tag.data()) != 1 ||
+        crypto().decryptFinal(context.get(), reinterpret_cast<unsigned char*>(plain.data()) + length,
+                              &finalLength) != 1)
         return std::nullopt;
     return plain;
 }

@@ -3,27 +3,68 @@
 #include "platform/mail/mime_headers.h"
 #include "platform/mail/smtp_log.h"
 #include "platform/runtime/runtime_error.h"
+#include "platform/runtime/shared_library.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUuid>
 #include <curl/curl.h>
-#include <mutex>
 
 namespace zv::mail
 {
 namespace
 {
 
+// libcurl with the functions the sessions use. It is loaded when the first session opens, not at
+// the program's start: it brings some thirty libraries of its own (TLS, Kerberos, LDAP, ...), and
+// loading and binding them would slow every start of the program down by several milliseconds.
+struct CurlFunctions {
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_perform) easyPerform;
+    decltype(&curl_easy_setopt) easySetopt;
+    decltype(&curl_easy_strerror) easyStrerror;
+    decltype(&curl_mime_addpart) mimeAddpart;
+    decltype(&curl_mime_data) mimeData;
+    decltype(&curl_mime_encoder) mimeEncoder;
+    decltype(&curl_mime_filedata) mimeFiledata;
+    decltype(&curl_mime_filename) mimeFilename;
+    decltype(&curl_mime_free) mimeFree;
+    decltype(&curl_mime_headers) mimeHeaders;
+    decltype(&curl_mime_init) mimeInit;
+    decltype(&curl_mime_type) mimeType;
+    decltype(&curl_slist_append) slistAppend;
+    decltype(&curl_slist_free_all) slistFreeAll;
+};
+
+const CurlFunctions& curl()
+{
+    static const CurlFunctions functions = [] {
+        static const runtime::SharedLibrary library("libcurl.so.4");
+        ZV_SHARED_FUNCTION(library, curl_global_init)(CURL_GLOBAL_DEFAULT);
+        return CurlFunctions{
+            ZV_SHARED_FUNCTION(library, curl_easy_cleanup),  ZV_SHARED_FUNCTION(library, curl_easy_init),
+            ZV_SHARED_FUNCTION(library, curl_easy_perform),  ZV_SHARED_FUNCTION(library, curl_easy_setopt),
+            ZV_SHARED_FUNCTION(library, curl_easy_strerror), ZV_SHARED_FUNCTION(library, curl_mime_addpart),
+            ZV_SHARED_FUNCTION(library, curl_mime_data),     ZV_SHARED_FUNCTION(library, curl_mime_encoder),
+            ZV_SHARED_FUNCTION(library, curl_mime_filedata), ZV_SHARED_FUNCTION(library, curl_mime_filename),
+            ZV_SHARED_FUNCTION(library, curl_mime_free),     ZV_SHARED_FUNCTION(library, curl_mime_headers),
+            ZV_SHARED_FUNCTION(library, curl_mime_init),     ZV_SHARED_FUNCTION(library, curl_mime_type),
+            ZV_SHARED_FUNCTION(library, curl_slist_append),  ZV_SHARED_FUNCTION(library, curl_slist_free_all),
+        };
+    }();
+    return functions;
+}
+
 struct EasyDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURL* handle) const { curl().easyCleanup(handle); }
 };
 struct ListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { curl().slistFreeAll(list); }
 };
 struct MimeDeleter {
-    void operator()(curl_mime* mime) const { curl_mime_free(mime); }
+    void operator()(curl_mime* mime) const { curl().mimeFree(mime); }
 };
 using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
 using StringList = std::unique_ptr<curl_slist, ListDeleter>;
@@ -31,18 +72,12 @@ using Mime = std::unique_ptr<curl_mime, MimeDeleter>;
 
 void append(StringList& list, const QByteArray& line)
 {
-    curl_slist* grown = curl_slist_append(list.get(), line.constData());
+    curl_slist* grown = curl().slistAppend(list.get(), line.constData());
     if (grown == nullptr) {
         throw runtime::RuntimeError::standard(runtime::runtime_err::OutOfMemory);
     }
     (void)list.release();
     list.reset(grown);
-}
-
-void initialiseCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 // The port as a number; 0 for an empty text (the default port of the mode).
@@ -145,7 +180,7 @@ QString failureText(CURLcode code, const char* detail)
     }
     const QString reason = detail != nullptr && detail[0] != '\0'
                                ? QString::fromUtf8(detail)
-                               : QString::fromUtf8(curl_easy_strerror(code));
+                               : QString::fromUtf8(curl().easyStrerror(code));
     return text + QStringLiteral(" (") + reason + QLatin1Char(')');
 }
 
@@ -162,8 +197,7 @@ struct SmtpSession::Connection {
         : settings(std::move(given)), port(portNumber(settings.port)),
           log(settings.logPath, settings.password)
     {
-        initialiseCurlOnce();
-        handle.reset(curl_easy_init());
+        handle.reset(curl().easyInit());
         if (!handle) {
             throw runtime::RuntimeError::standard(runtime::runtime_err::OutOfMemory);
         }
@@ -175,36 +209,36 @@ struct SmtpSession::Connection {
     void configure()
     {
         CURL* h = handle.get();
-        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
-        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(h, CURLOPT_URL, serverUrl(settings, port).constData());
-        curl_easy_setopt(h, CURLOPT_USE_SSL,
-                         settings.ssl || settings.tls ? static_cast<long>(CURLUSESSL_ALL)
-                                                      : static_cast<long>(CURLUSESSL_NONE));
-        curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl().easySetopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
+        curl().easySetopt(h, CURLOPT_NOSIGNAL, 1L);
+        curl().easySetopt(h, CURLOPT_URL, serverUrl(settings, port).constData());
+        curl().easySetopt(h, CURLOPT_USE_SSL,
+                          settings.ssl || settings.tls ? static_cast<long>(CURLUSESSL_ALL)
+                                                       : static_cast<long>(CURLUSESSL_NONE));
+        curl().easySetopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl().easySetopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!settings.certificateAuthorityFile.isEmpty()) {
-            curl_easy_setopt(h, CURLOPT_CAINFO, settings.certificateAuthorityFile.toLocal8Bit().constData());
+            curl().easySetopt(h, CURLOPT_CAINFO, settings.certificateAuthorityFile.toLocal8Bit().constData());
         }
         if (!settings.server.trimmed().isEmpty()) {
             if (!settings.userName.isEmpty()) {
-                curl_easy_setopt(h, CURLOPT_USERNAME, settings.userName.toUtf8().constData());
+                curl().easySetopt(h, CURLOPT_USERNAME, settings.userName.toUtf8().constData());
             }
             if (!settings.password.isEmpty()) {
-                curl_easy_setopt(h, CURLOPT_PASSWORD, settings.password.toUtf8().constData());
+                curl().easySetopt(h, CURLOPT_PASSWORD, settings.password.toUtf8().constData());
             }
         }
         const long connectSeconds = static_cast<long>(settings.connectTimeout.count());
         const long answerSeconds = static_cast<long>(settings.answerTimeout.count());
-        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, connectSeconds);
-        curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, answerSeconds);
+        curl().easySetopt(h, CURLOPT_CONNECTTIMEOUT, connectSeconds);
+        curl().easySetopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, answerSeconds);
         // A transfer that stalls completely for the answer time counts as no answer.
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, answerSeconds);
+        curl().easySetopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl().easySetopt(h, CURLOPT_LOW_SPEED_TIME, answerSeconds);
         if (!settings.logPath.isEmpty()) {
-            curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, recordInLog);
-            curl_easy_setopt(h, CURLOPT_DEBUGDATA, &log);
-            curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);
+            curl().easySetopt(h, CURLOPT_DEBUGFUNCTION, recordInLog);
+            curl().easySetopt(h, CURLOPT_DEBUGDATA, &log);
+            curl().easySetopt(h, CURLOPT_VERBOSE, 1L);
         }
     }
 
@@ -241,35 +275,35 @@ struct SmtpSession::Connection {
         append(headers,
                "Message-ID: <" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + '@' + domain + '>');
 
-        Mime mime(curl_mime_init(h));
-        curl_mimepart* text = curl_mime_addpart(mime.get());
+        Mime mime(curl().mimeInit(h));
+        curl_mimepart* text = curl().mimeAddpart(mime.get());
         const QByteArray body = bodyText(message.body);
-        curl_mime_data(text, body.constData(), static_cast<size_t>(body.size()));
-        curl_mime_type(text, "text/plain; charset=UTF-8");
-        curl_mime_encoder(text, "quoted-printable");
+        curl().mimeData(text, body.constData(), static_cast<size_t>(body.size()));
+        curl().mimeType(text, "text/plain; charset=UTF-8");
+        curl().mimeEncoder(text, "quoted-printable");
         StringList attachmentHeaders;
         if (!message.attachmentPath.isEmpty()) {
-            curl_mimepart* attachment = curl_mime_addpart(mime.get());
-            curl_mime_filedata(attachment, QFile::encodeName(message.attachmentPath).constData());
-            curl_mime_filename(attachment, nullptr); // the disposition below names it
-            curl_mime_type(attachment, attachmentType(message.attachmentPath).constData());
-            curl_mime_encoder(attachment, "base64");
+            curl_mimepart* attachment = curl().mimeAddpart(mime.get());
+            curl().mimeFiledata(attachment, QFile::encodeName(message.attachmentPath).constData());
+            curl().mimeFilename(attachment, nullptr); // the disposition below names it
+            curl().mimeType(attachment, attachmentType(message.attachmentPath).constData());
+            curl().mimeEncoder(attachment, "base64");
             append(attachmentHeaders,
                    "Content-Disposition: " +
                        attachmentDisposition(QFileInfo(message.attachmentPath).fileName()));
-            curl_mime_headers(attachment, attachmentHeaders.get(), 0);
+            curl().mimeHeaders(attachment, attachmentHeaders.get(), 0);
         }
 
-        curl_easy_setopt(h, CURLOPT_MAIL_FROM, ('<' + sender + '>').constData());
-        curl_easy_setopt(h, CURLOPT_MAIL_RCPT, envelopeRecipients.get());
-        curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-        curl_easy_setopt(h, CURLOPT_MIMEPOST, mime.get());
+        curl().easySetopt(h, CURLOPT_MAIL_FROM, ('<' + sender + '>').constData());
+        curl().easySetopt(h, CURLOPT_MAIL_RCPT, envelopeRecipients.get());
+        curl().easySetopt(h, CURLOPT_HTTPHEADER, headers.get());
+        curl().easySetopt(h, CURLOPT_MIMEPOST, mime.get());
         errorBuffer[0] = '\0';
-        const CURLcode code = curl_easy_perform(h);
+        const CURLcode code = curl().easyPerform(h);
         // The lists and the message die with this call; curl must not keep pointers to them.
-        curl_easy_setopt(h, CURLOPT_MAIL_RCPT, nullptr);
-        curl_easy_setopt(h, CURLOPT_HTTPHEADER, nullptr);
-        curl_easy_setopt(h, CURLOPT_MIMEPOST, nullptr);
+        curl().easySetopt(h, CURLOPT_MAIL_RCPT, nullptr);
+        curl().easySetopt(h, CURLOPT_HTTPHEADER, nullptr);
+        curl().easySetopt(h, CURLOPT_MIMEPOST, nullptr);
         if (code == CURLE_OK) {
             return {true, {}};
         }

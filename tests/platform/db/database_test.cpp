@@ -66,6 +66,54 @@ TEST(DatabaseFiles, OpenAndCreateRefuseWhatIsNoDatabaseOfOurs)
     EXPECT_TRUE(reopened.tableNames().isEmpty());
 }
 
+// The check at every opening tells from one reading of the schema whether ensureExtraIndex would
+// change anything: an index of our own in place in its shape (names without regard to case), or
+// one whose table is missing, counts as in place; another shape, another uniqueness, a missing
+// index or only a schema index of that name does not.
+TEST_F(DatabaseTest, ExtraIndexesInPlaceAnswersAsEnsuringThemWould)
+{
+    db.createIndex(QStringLiteral("Kunden_Tabelle"),
+                   {QStringLiteral("Suche_Index"), QStringLiteral("Name_Firma;-Anzahl"), false}, true);
+    db.createIndex(QStringLiteral("Kunden_Tabelle"),
+                   {QStringLiteral("Nummer_Index"), QStringLiteral("Kundennummer"), true}, true);
+    struct Case {
+        const char* name;
+        const char* table;
+        IndexDef index;
+        bool inPlace;
+    };
+    const Case cases[] = {
+        {"as made", "Kunden_Tabelle", {"Suche_Index", "Name_Firma;-Anzahl", false}, true},
+        {"unique as made", "Kunden_Tabelle", {"Nummer_Index", "Kundennummer", true}, true},
+        {"other case", "KUNDEN_tabelle", {"suche_INDEX", "name_firma; -ANZAHL", false}, true},
+        {"missing table", "Fehlt_Tabelle", {"Suche_Index", "Name_Firma", false}, true},
+        {"fewer fields", "Kunden_Tabelle", {"Suche_Index", "Name_Firma", false}, false},
+        {"more fields", "Kunden_Tabelle", {"Suche_Index", "Name_Firma;-Anzahl;Datum", false}, false},
+        {"other order", "Kunden_Tabelle", {"Suche_Index", "Name_Firma;Anzahl", false}, false},
+        {"unique", "Kunden_Tabelle", {"Suche_Index", "Name_Firma;-Anzahl", true}, false},
+        {"not unique", "Kunden_Tabelle", {"Nummer_Index", "Kundennummer", false}, false},
+        {"missing index", "Kunden_Tabelle", {"Datum_Index", "Datum", false}, false},
+        {"a schema index only", "Kunden_Tabelle", {"Name_Index", "Name_Firma", false}, false},
+    };
+    std::vector<std::pair<QString, IndexDef>> all;
+    bool allInPlace = true;
+    for (const Case& c : cases) {
+        const std::pair<QString, IndexDef> wanted{QString::fromLatin1(c.table), c.index};
+        EXPECT_EQ(db.extraIndexesInPlace({wanted}), c.inPlace) << c.name;
+        all.push_back(wanted);
+        allInPlace = allInPlace && c.inPlace;
+        EXPECT_EQ(db.extraIndexesInPlace(all), allInPlace) << c.name;
+    }
+    // What ensuring changes, the check then finds in place.
+    for (const Case& c : cases) {
+        if (c.inPlace)
+            continue;
+        const std::pair<QString, IndexDef> wanted{QString::fromLatin1(c.table), c.index};
+        EXPECT_TRUE(db.ensureExtraIndex(wanted.first, wanted.second)) << c.name;
+        EXPECT_TRUE(db.extraIndexesInPlace({wanted})) << c.name;
+    }
+}
+
 TEST_F(DatabaseTest, TextOfItsSizeFitsOneMoreFailsAndWritesNothing)
 {
     struct Case {

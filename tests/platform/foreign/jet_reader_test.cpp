@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QProcess>
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace zv::foreign
@@ -211,9 +212,33 @@ TEST(JetReader, Jet4DatesAcrossTheCenturiesAndMemos)
     for (const Expected& expected : rows) {
         ASSERT_TRUE(table->next());
         EXPECT_EQ(table->value(0), QVariant(expected.id));
-        EXPECT_EQ(table->value(1).toDateTime(), QDateTime(expected.dateTime, QTime(0, 0)));
+        EXPECT_EQ(table->value(1).toDateTime(), QDateTime(expected.dateTime, QTime(0, 0), Qt::UTC));
         EXPECT_EQ(table->value(4), QString::fromUtf8(expected.longText));
     }
+}
+
+// Dates are read as they stand, whatever the local zone: in São Paulo the clocks went from midnight
+// to one o'clock on 17 October 1993, the day two of nwind's employees were hired.
+TEST(JetReader, DatesStandAsWrittenWhereTheLocalZoneSkipsTheirHour)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    const auto source = openForeignSource(SourceKind::Database, foreignData(QStringLiteral("jet/nwind.mdb")));
+    const auto table = source->openTable(QStringLiteral("Employees"));
+    QStringList hired;
+    while (table->next())
+        hired << table->value(QStringLiteral("LastName")).toString() + QLatin1Char(' ') +
+                     table->value(QStringLiteral("HireDate"))
+                         .toDateTime()
+                         .toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
+    EXPECT_TRUE(hired.contains(QStringLiteral("Buchanan 1993-10-17 00:00"))) << qPrintable(hired.join(u'|'));
+    EXPECT_TRUE(hired.contains(QStringLiteral("Suyama 1993-10-17 00:00"))) << qPrintable(hired.join(u'|'));
 }
 
 TEST(JetReader, AMissingTableAndAMissingFieldGiveTheirNumbers)

@@ -1,4 +1,5 @@
 #include "platform/ui/editing/record_editor_fields.h"
+#include "platform/ui/editing/text_laid_out_when_drawn.h"
 #include "support/drawn_texts.h"
 
 #include <QApplication>
@@ -159,6 +160,106 @@ TEST(TextLaidOutWhenDrawn, AShownBoxIsDrawnAgainWithEveryTextItIsGiven)
             EXPECT_EQ(drawn.drawnText(box), text) << box->metaObject()->className();
         }
     }
+}
+
+TEST(TextLaidOutWhenDrawn, ARunOfTextsForABoxThatIsOffIsWrittenOnceAndDrawnWithTheLast)
+{
+    QWidget window;
+    QLineEdit box(&window);
+    zv::ui::readableWhenDisabled(&box);
+    box.setEnabled(false);
+    zv::test::DrawnTexts drawn;
+    drawn.watch(&box);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy changed(&box, &QLineEdit::textChanged);
+    for (const char* text : {"500000", "500001", "500002"})
+        zv::ui::setLineText(&box, QString::fromLatin1(text));
+    EXPECT_EQ(zv::ui::lineText(&box), "500002"); // answered at once
+    EXPECT_EQ(box.text(), "");                   // written when the program next waits for events
+    EXPECT_EQ(changed.count(), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(box.text(), "500002");
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(drawn.drawnTexts(&box), (QStringList{"", "500002"})); // drawn in the same turn
+
+    zv::ui::setLineText(&box, "Bonn");
+    zv::ui::setLineText(&box, "500002"); // the text it has: nothing waits
+    QApplication::processEvents();
+    EXPECT_EQ(changed.count(), 1);
+
+    QComboBox list(&window); // a list that takes typing, its line alike
+    list.setEditable(true);
+    zv::ui::readableWhenDisabled(&list);
+    list.setEnabled(false);
+    list.show();
+    drawn.watch(&list);
+    QApplication::processEvents();
+    QSignalSpy edited(&list, &QComboBox::editTextChanged);
+    for (const char* text : {"Stück", "Paket"})
+        zv::ui::setEditText(&list, QString::fromUtf8(text));
+    EXPECT_EQ(zv::ui::lineText(list.lineEdit()), "Paket");
+    EXPECT_EQ(list.currentText(), "");
+    QApplication::processEvents();
+    EXPECT_EQ(list.currentText(), "Paket");
+    EXPECT_EQ(edited.count(), 1);
+    EXPECT_EQ(drawn.drawnText(&list), "Paket");
+    list.setEnabled(true);
+    zv::ui::setEditText(&list, "kg"); // on: at once
+    EXPECT_EQ(list.currentText(), "kg");
+}
+
+TEST(TextLaidOutWhenDrawn, AWaitingTextIsWrittenBeforeTheBoxIsUsedAndYieldsToADirectOne)
+{
+    const struct {
+        const char* name;
+        void (*use)(QLineEdit& box);
+        const char* expected;
+    } cases[] = {
+        {"switched on", [](QLineEdit& box) { box.setEnabled(true); }, "Köln"},
+        {"given out", [](QLineEdit& box) { zv::ui::flushLineText(&box); }, "Köln"},
+        {"written directly", [](QLineEdit& box) { box.setText("Ulm"); }, "Ulm"},
+    };
+    for (const auto& fall : cases) {
+        SCOPED_TRACE(fall.name);
+        QLineEdit box;
+        zv::ui::readableWhenDisabled(&box);
+        box.setEnabled(false);
+        zv::ui::setLineText(&box, QString::fromUtf8("Köln"));
+        fall.use(box);
+        EXPECT_EQ(box.text(), QString::fromUtf8(fall.expected));
+        QApplication::processEvents(); // nothing left to overwrite it
+        EXPECT_EQ(box.text(), QString::fromUtf8(fall.expected));
+        EXPECT_EQ(zv::ui::lineText(&box), QString::fromUtf8(fall.expected));
+    }
+    QLineEdit on; // a box that is on takes its text at once
+    zv::ui::readableWhenDisabled(&on);
+    zv::ui::setLineText(&on, "Bonn");
+    EXPECT_EQ(on.text(), "Bonn");
+}
+
+TEST(TextLaidOutWhenDrawn, AValueWaitingForABoxIsMadeATextOnlyWhenWrittenOrAskedFor)
+{
+    QLineEdit box;
+    zv::ui::readableWhenDisabled(&box);
+    box.setMaxLength(6);
+    box.setEnabled(false);
+    int made = 0;
+    const zv::ui::TextMaker zahl = [&made](const QVariant& value) {
+        ++made;
+        return QString::number(value.toDouble(), 'f', 2);
+    };
+    for (int i = 1; i <= 3; ++i)
+        zv::ui::setLineValue(&box, 1000.0 * i, zahl);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(zv::ui::lineText(&box), "3000.0"); // kept as the box keeps it: six characters
+    EXPECT_EQ(made, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(box.text(), "3000.0");
+    EXPECT_EQ(made, 1);
+    box.setEnabled(true);
+    zv::ui::setLineValue(&box, 7.0, zahl); // on: at once
+    EXPECT_EQ(box.text(), "7.00");
 }
 
 } // namespace

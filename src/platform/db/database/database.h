@@ -70,6 +70,9 @@ class Database
     // Makes an index of our own match `index`: created when missing, built again when its fields or
     // its uniqueness differ (a file made by an earlier version). True when something changed.
     bool ensureExtraIndex(const QString& table, const IndexDef& index);
+    // Whether ensureExtraIndex would change nothing for any of `indexes` (table, index): each is
+    // there in its shape or its table is missing. Reads the schema once for all of them.
+    bool extraIndexesInPlace(const std::vector<std::pair<QString, IndexDef>>& indexes) const;
     bool tableExists(const QString& table) const;
     QStringList tableNames() const;                  // in creation order
     TableInfo tableInfo(const QString& table) const; // 3265 when the table is missing

@@ -4,8 +4,8 @@
 #include "platform/db/core/column_rules.h"
 #include "platform/db/core/german_collation.h"
 #include "platform/db/core/schema_names.h"
-#include "platform/db/statement/schema_reader.h"
 #include "platform/db/core/sql_name.h"
+#include "platform/db/statement/schema_reader.h"
 #include "platform/db/statement/statement_cache.h"
 
 namespace zv::db
@@ -135,6 +135,24 @@ bool Database::ensureExtraIndex(const QString& table, const IndexDef& index)
         return true;
     }
     createIndex(table, index, true);
+    return true;
+}
+
+bool Database::extraIndexesInPlace(const std::vector<std::pair<QString, IndexDef>>& indexes) const
+{
+    requireOpen();
+    const std::vector<ExtraIndexEntry> present = readExtraIndexes(handle_);
+    const QStringList tables = listTables(handle_);
+    for (const auto& [table, index] : indexes) {
+        if (std::none_of(tables.begin(), tables.end(), [&](const QString& t) { return sameName(t, table); }))
+            continue;
+        const auto found = std::find_if(present.begin(), present.end(), [&](const ExtraIndexEntry& p) {
+            return sameName(p.table, table) && sameName(p.def.name, index.name);
+        });
+        if (found == present.end() || found->def.unique != index.unique ||
+            !sameIndexFields(found->def.fields, index.fields))
+            return false;
+    }
     return true;
 }
 

@@ -112,12 +112,11 @@ format::Decimal doubleToCents(double value)
     return format::Decimal::fromDouble(value).rounded(kCents);
 }
 
-// A cell read straight from the statement: a text in the plain form of an amount becomes cents
+// A cell as read straight from the statement: a text in the plain form of an amount becomes cents
 // from its bytes, without a row, a QVariant or a QString in between; every other cell counts as
 // centAmount counts its value.
-format::Decimal cellAmount(sqlite3_stmt* statement, int column, Separators separators)
+format::Decimal amountOf(const detail::CellView& cell, Separators separators)
 {
-    const detail::CellView cell = detail::columnCell(statement, column);
     if (cell.storage == SQLITE_NULL)
         return {};
     if (cell.storage == SQLITE_FLOAT)
@@ -127,6 +126,11 @@ format::Decimal cellAmount(sqlite3_stmt* statement, int column, Separators separ
     if (const auto millionths = plainMillionths(cell.bytes, cell.size, separators))
         return roundedToCents(*millionths);
     return cell.size == 0 ? format::Decimal() : textAmount(QString::fromUtf8(cell.bytes, cell.size));
+}
+
+format::Decimal cellAmount(sqlite3_stmt* statement, int column, Separators separators)
+{
+    return amountOf(detail::columnCell(statement, column), separators);
 }
 
 } // namespace
@@ -139,6 +143,14 @@ AmountCells::AmountCells()
 format::Decimal AmountCells::at(sqlite3_stmt* statement, int column) const
 {
     return cellAmount(statement, column, {separators_.first, separators_.second});
+}
+
+std::optional<format::Decimal> AmountCells::atOrNull(sqlite3_stmt* statement, int column) const
+{
+    const detail::CellView cell = detail::columnCell(statement, column);
+    if (cell.storage == SQLITE_NULL)
+        return std::nullopt;
+    return amountOf(cell, {separators_.first, separators_.second});
 }
 
 format::Decimal centAmount(const QVariant& stored)

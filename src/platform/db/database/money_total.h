@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,8 @@ class AmountCells
   public:
     AmountCells();
     format::Decimal at(sqlite3_stmt* statement, int column) const;
+    // The same, nothing for a Null cell (the cell looked up once).
+    std::optional<format::Decimal> atOrNull(sqlite3_stmt* statement, int column) const;
 
   private:
     std::pair<char, char> separators_; // decimal, thousands

@@ -119,6 +119,42 @@ std::vector<IndexEntry> readIndexNames(sqlite3* handle, const QString& table)
     return entries;
 }
 
+std::vector<ExtraIndexEntry> readExtraIndexes(sqlite3* handle)
+{
+    // One row per key column of each index whose name is one of ours; the index lists and column
+    // lists are read only for those.
+    Statement columns(handle, QStringLiteral("SELECT m.tbl_name, m.name, l.\"unique\", x.name, x.desc "
+                                             "FROM sqlite_master m "
+                                             "JOIN pragma_index_list(m.tbl_name) l ON l.name = m.name "
+                                             "JOIN pragma_index_xinfo(m.name) x "
+                                             "WHERE m.type = 'index' AND m.sql IS NOT NULL "
+                                             "AND m.name LIKE 'zvx\\_%' ESCAPE '\\' AND x.key = 1 "
+                                             "ORDER BY m.rowid, x.seqno"));
+    std::vector<ExtraIndexEntry> entries;
+    QString lastIndex;
+    bool ours = false;
+    while (columns.step()) {
+        const QString sqliteName = text(columns, 1);
+        if (sqliteName != lastIndex) {
+            lastIndex = sqliteName;
+            const QString table = text(columns, 0);
+            const std::optional<ParsedIndexName> parsed = parseIndexName(table, sqliteName);
+            ours = parsed && parsed->extra;
+            if (ours)
+                entries.push_back({table, {parsed->original, {}, sqlite3_column_int(columns.get(), 2) != 0}});
+        }
+        if (!ours)
+            continue;
+        QString& fields = entries.back().def.fields;
+        if (!fields.isEmpty())
+            fields += QLatin1Char(';');
+        if (sqlite3_column_int(columns.get(), 4))
+            fields += QLatin1Char('-');
+        fields += text(columns, 3);
+    }
+    return entries;
+}
+
 std::vector<IndexEntry> readIndexes(sqlite3* handle, const QString& table)
 {
     std::vector<IndexEntry> entries = readIndexNames(handle, table);

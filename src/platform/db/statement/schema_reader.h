@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/db/statement/statement_pool.h"
 #include "platform/db/core/table_def.h"
+#include "platform/db/statement/statement_pool.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +35,12 @@ std::vector<IndexEntry> readIndexes(sqlite3* handle, const QString& table); // i
 // The same without the fields of each index, which indexFieldsText reads for one index.
 std::vector<IndexEntry> readIndexNames(sqlite3* handle, const QString& table);
 QString indexFieldsText(sqlite3* handle, const QString& sqliteName);
+// Every extra index of the file with its fields, in one reading of the schema.
+struct ExtraIndexEntry {
+    QString table; // as the file spells it
+    IndexDef def;
+};
+std::vector<ExtraIndexEntry> readExtraIndexes(sqlite3* handle);
 // A schema index chosen by its original name (without regard to case); 3265 when missing.
 IndexEntry requireIndex(sqlite3* handle, const QString& table, const QString& original);
 

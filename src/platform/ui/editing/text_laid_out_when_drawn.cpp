@@ -1,8 +1,10 @@
 #include "platform/ui/editing/text_laid_out_when_drawn.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
@@ -10,12 +12,22 @@
 #include <QTextLayout>
 #include <QTextLine>
 #include <algorithm>
+#include <optional>
 
 namespace zv::ui
 {
 
 namespace
 {
+
+class TextLaidOutWhenDrawn;
+
+// The helper of each box given to layOutTextWhenDrawn, found at every text a browsing window writes.
+QHash<const QLineEdit*, TextLaidOutWhenDrawn*>& helpers()
+{
+    static auto* byBox = new QHash<const QLineEdit*, TextLaidOutWhenDrawn*>; // outlives every box
+    return *byBox;
+}
 
 // While the box is off it holds its text with no echo, which a line edit does not lay out, and the
 // text is drawn here where and as the line edit draws it.
@@ -24,15 +36,65 @@ class TextLaidOutWhenDrawn final : public QObject
   public:
     explicit TextLaidOutWhenDrawn(QLineEdit* box) : QObject(box), box_(box)
     {
+        helpers().insert(box_, this);
         box_->installEventFilter(this);
         // Without an echo the line edit draws nothing, so it asks to be drawn again only when its
         // cursor moves: a text of the same length as the one before (the next customer's number
         // or postal code) would leave the former one on the screen.
         connect(box_, &QLineEdit::textChanged, this, [this] {
+            if (!writing_)
+                pending_.reset(); // written directly: the text waiting is outdated
             if (deferred_)
                 box_->update();
         });
         follow();
+    }
+
+    ~TextLaidOutWhenDrawn() override { helpers().remove(box_); }
+    TextLaidOutWhenDrawn(const TextLaidOutWhenDrawn&) = delete;
+    TextLaidOutWhenDrawn& operator=(const TextLaidOutWhenDrawn&) = delete;
+
+    static TextLaidOutWhenDrawn* of(const QLineEdit* box) { return helpers().value(box); }
+
+    QString text() const
+    {
+        if (!pending_)
+            return box_->text();
+        if (!pending_->text) // as the box would keep it
+            pending_->text = pending_->make(pending_->value).left(box_->maxLength());
+        return *pending_->text;
+    }
+    bool defers() const { return deferred_ && !QAccessible::isActive(); }
+
+    void set(const QString& text)
+    {
+        if (!defers()) {
+            pending_.reset();
+            write(text);
+            return;
+        }
+        if (text == this->text())
+            return;
+        wait({.text = text.left(box_->maxLength()), .value = {}, .make = {}});
+    }
+
+    void setValue(const QVariant& value, const TextMaker& make)
+    {
+        if (!defers()) {
+            pending_.reset();
+            write(make(value));
+            return;
+        }
+        wait({.text = std::nullopt, .value = value, .make = make});
+    }
+
+    void flush()
+    {
+        if (!pending_)
+            return;
+        const QString text = this->text();
+        pending_.reset();
+        write(text);
     }
 
   protected:
@@ -40,6 +102,20 @@ class TextLaidOutWhenDrawn final : public QObject
     {
         if (watched != box_)
             return false;
+        switch (event->type()) {
+        case QEvent::EnabledChange:
+        case QEvent::FocusIn:
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+        case QEvent::Paint:
+            flush();
+            break;
+        default:
+            break;
+        }
         if (event->type() == QEvent::EnabledChange) {
             follow();
         } else if (event->type() == QEvent::Paint && deferred_) {
@@ -54,6 +130,15 @@ class TextLaidOutWhenDrawn final : public QObject
     }
 
   private:
+    void write(const QString& text)
+    {
+        if (box_->text() == text)
+            return;
+        writing_ = true;
+        box_->setText(text);
+        writing_ = false;
+    }
+
     bool mayDefer() const
     {
         return !box_->isEnabled() && !QAccessible::isActive() && box_->inputMask().isEmpty() &&
@@ -161,6 +246,25 @@ class TextLaidOutWhenDrawn final : public QObject
     }
 
     QLineEdit* box_;
+    // What the box is to show when the program next waits for events: a text, or a value whose
+    // text is made when it is written or asked for.
+    struct Waiting {
+        mutable std::optional<QString> text;
+        QVariant value;
+        TextMaker make;
+    };
+    void wait(Waiting waiting)
+    {
+        const bool scheduled = pending_.has_value();
+        pending_ = std::move(waiting);
+        if (!scheduled) {
+            // Written when the program next waits for events, and drawn in the same turn.
+            QMetaObject::invokeMethod(this, &TextLaidOutWhenDrawn::flush, Qt::QueuedConnection);
+            box_->update();
+        }
+    }
+    std::optional<Waiting> pending_;
+    bool writing_ = false;
     bool deferred_ = false;
     Qt::InputMethodHints hints_;
     QString laidOut_;
@@ -171,11 +275,50 @@ class TextLaidOutWhenDrawn final : public QObject
 
 void layOutTextWhenDrawn(QLineEdit* box)
 {
-    constexpr auto marked = "zvTextLaidOutWhenDrawn";
-    if (!box || box->property(marked).toBool())
-        return;
-    box->setProperty(marked, true);
-    new TextLaidOutWhenDrawn(box); // belongs to the box
+    if (box && !TextLaidOutWhenDrawn::of(box))
+        new TextLaidOutWhenDrawn(box); // belongs to the box
+}
+
+void setLineText(QLineEdit* box, const QString& text)
+{
+    if (TextLaidOutWhenDrawn* helper = TextLaidOutWhenDrawn::of(box)) {
+        helper->set(text);
+    } else if (box->text() != text) {
+        box->setText(text);
+    }
+}
+
+QString lineText(const QLineEdit* box)
+{
+    const TextLaidOutWhenDrawn* helper = TextLaidOutWhenDrawn::of(box);
+    return helper ? helper->text() : box->text();
+}
+
+void setLineValue(QLineEdit* box, const QVariant& value, const TextMaker& text)
+{
+    if (TextLaidOutWhenDrawn* helper = TextLaidOutWhenDrawn::of(box)) {
+        helper->setValue(value, text);
+    } else if (const QString made = text(value); box->text() != made) {
+        box->setText(made);
+    }
+}
+
+void flushLineText(QLineEdit* box)
+{
+    if (TextLaidOutWhenDrawn* helper = TextLaidOutWhenDrawn::of(box))
+        helper->flush();
+}
+
+void setEditText(QComboBox* list, const QString& text)
+{
+    TextLaidOutWhenDrawn* helper = list->lineEdit() ? TextLaidOutWhenDrawn::of(list->lineEdit()) : nullptr;
+    if (helper && helper->defers()) {
+        helper->set(text);
+    } else {
+        if (helper)
+            helper->flush();
+        list->setEditText(text);
+    }
 }
 
 } // namespace zv::ui

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class QComboBox;
 class QLineEdit;
 
 namespace zv::ui
@@ -12,5 +17,28 @@ namespace zv::ui
 // is switched on, or while assistive technology is active, it is a plain line edit again. Boxes with
 // an input mask, a password echo or buttons of their own are left as they are.
 void layOutTextWhenDrawn(QLineEdit* box);
+
+// Writes the box's text (nothing when it is the same). Where the box was given to
+// layOutTextWhenDrawn and is off, the text goes into the box when the program next waits for events
+// (before the box is drawn), when the box is switched on, gets the focus, a key or a click, or is
+// given out by its window (flushLineText): a quick run of steps writes the box once, with the row
+// the screen shows. lineText answers the text at once. A text written into the box directly in
+// between takes the place of the one waiting.
+void setLineText(QLineEdit* box, const QString& text);
+
+// As setLineText, the box's text made from `value` by `text`: where the box waits to be written, only
+// when it is written or its text is asked for (a quick run of steps formats the row shown only).
+using TextMaker = std::function<QString(const QVariant& value)>;
+void setLineValue(QLineEdit* box, const QVariant& value, const TextMaker& text);
+
+// The box's text, one waiting to be written included.
+QString lineText(const QLineEdit* box);
+
+// The text waiting for the box written into it now.
+void flushLineText(QLineEdit* box);
+
+// The text of a list that takes typing, written as setLineText writes a box where its line was given
+// to layOutTextWhenDrawn (else as QComboBox::setEditText does).
+void setEditText(QComboBox* list, const QString& text);
 
 } // namespace zv::ui

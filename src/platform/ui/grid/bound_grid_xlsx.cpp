@@ -1,8 +1,9 @@
 // Excel export of a bound grid through libxlsxwriter, one row at a time (constant-memory mode).
 #include "platform/db/core/db_error.h"
+#include "platform/runtime/runtime_error.h"
+#include "platform/runtime/shared_library.h"
 #include "platform/ui/grid/bound_grid_export.h"
 #include "platform/ui/grid/bound_grid_model.h"
-#include "platform/runtime/runtime_error.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -21,6 +22,41 @@ namespace
 constexpr long kSheetRows = 1048576; // the header row and 1,048,575 data rows
 constexpr int kCellCharacters = 32767;
 
+// libxlsxwriter, loaded when the first grid goes to an Excel file rather than at the program's
+// start (it brings its compression and cipher libraries with it).
+struct XlsxFunctions {
+    decltype(&format_set_bold) formatSetBold;
+    decltype(&format_set_num_format) formatSetNumFormat;
+    decltype(&lxw_strerror) lxwStrerror;
+    decltype(&workbook_add_format) workbookAddFormat;
+    decltype(&workbook_add_worksheet) workbookAddWorksheet;
+    decltype(&workbook_close) workbookClose;
+    decltype(&workbook_new_opt) workbookNewOpt;
+    decltype(&worksheet_write_datetime) worksheetWriteDatetime;
+    decltype(&worksheet_write_number) worksheetWriteNumber;
+    decltype(&worksheet_write_string) worksheetWriteString;
+};
+
+const XlsxFunctions& xlsx()
+{
+    static const XlsxFunctions functions = [] {
+        static const runtime::SharedLibrary library("libxlsxwriter.so.4");
+        return XlsxFunctions{
+            ZV_SHARED_FUNCTION(library, format_set_bold),
+            ZV_SHARED_FUNCTION(library, format_set_num_format),
+            ZV_SHARED_FUNCTION(library, lxw_strerror),
+            ZV_SHARED_FUNCTION(library, workbook_add_format),
+            ZV_SHARED_FUNCTION(library, workbook_add_worksheet),
+            ZV_SHARED_FUNCTION(library, workbook_close),
+            ZV_SHARED_FUNCTION(library, workbook_new_opt),
+            ZV_SHARED_FUNCTION(library, worksheet_write_datetime),
+            ZV_SHARED_FUNCTION(library, worksheet_write_number),
+            ZV_SHARED_FUNCTION(library, worksheet_write_string),
+        };
+    }();
+    return functions;
+}
+
 // The workbook being written to a temporary file beside the target; closed (and the temporary
 // file removed unless taken) when it goes.
 class Workbook
@@ -31,23 +67,23 @@ class Workbook
         const QFileInfo target(path);
         if (!target.absoluteDir().exists())
             throw GridExportError(-1, runtime::runtime_err::PathFileAccessError,
-                                  runtime::runtimeErrorText(runtime::runtime_err::PathFileAccessError) + QStringLiteral(": ") +
-                                      path);
+                                  runtime::runtimeErrorText(runtime::runtime_err::PathFileAccessError) +
+                                      QStringLiteral(": ") + path);
         temporary_ = target.absoluteDir().filePath(
             QStringLiteral(".%1.%2.tmp").arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128)));
         lxw_workbook_options options{};
         options.constant_memory = LXW_TRUE;
         options.use_zip64 = LXW_TRUE;
-        workbook_ = workbook_new_opt(QFile::encodeName(temporary_).constData(), &options);
+        workbook_ = xlsx().workbookNewOpt(QFile::encodeName(temporary_).constData(), &options);
         if (!workbook_)
             throw GridExportError(-1, runtime::runtime_err::PathFileAccessError,
-                                  runtime::runtimeErrorText(runtime::runtime_err::PathFileAccessError) + QStringLiteral(": ") +
-                                      path);
+                                  runtime::runtimeErrorText(runtime::runtime_err::PathFileAccessError) +
+                                      QStringLiteral(": ") + path);
     }
     ~Workbook()
     {
         if (workbook_)
-            workbook_close(workbook_);
+            xlsx().workbookClose(workbook_);
         QFile::remove(temporary_);
     }
     Workbook(const Workbook&) = delete;
@@ -58,14 +94,15 @@ class Workbook
     // Writes the file and puts it in the target's place.
     void finish()
     {
-        const lxw_error closed = workbook_close(workbook_);
+        const lxw_error closed = xlsx().workbookClose(workbook_);
         workbook_ = nullptr;
         if (closed != LXW_NO_ERROR)
-            throw GridExportError(-1, runtime::runtime_err::DeviceIoError, QString::fromUtf8(lxw_strerror(closed)));
+            throw GridExportError(-1, runtime::runtime_err::DeviceIoError,
+                                  QString::fromUtf8(xlsx().lxwStrerror(closed)));
         if (std::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(path_).constData()) != 0)
             throw GridExportError(-1, runtime::runtime_err::PathFileAccessError,
-                                  runtime::runtimeErrorText(runtime::runtime_err::PathFileAccessError) + QStringLiteral(": ") +
-                                      path_);
+                                  runtime::runtimeErrorText(runtime::runtime_err::PathFileAccessError) +
+                                      QStringLiteral(": ") + path_);
     }
 
   private:
@@ -77,7 +114,8 @@ class Workbook
 void check(lxw_error error, long row)
 {
     if (error != LXW_NO_ERROR)
-        throw GridExportError(row, runtime::runtime_err::DeviceIoError, QString::fromUtf8(lxw_strerror(error)));
+        throw GridExportError(row, runtime::runtime_err::DeviceIoError,
+                              QString::fromUtf8(xlsx().lxwStrerror(error)));
 }
 
 bool isNumber(const QVariant& value)
@@ -115,26 +153,27 @@ void exportGridXlsx(BoundGridModel& model, const QString& path, const QList<Grid
             -1, runtime::runtime_err::Overflow,
             QStringLiteral("Ein Excel-Arbeitsblatt fasst höchstens %1 Spalten.").arg(LXW_COL_MAX));
     Workbook workbook(path);
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook.get(), "Export");
-    lxw_format* bold = workbook_add_format(workbook.get());
-    format_set_bold(bold);
-    lxw_format* dateFormat = workbook_add_format(workbook.get());
-    format_set_num_format(dateFormat, "dd.mm.yyyy");
-    lxw_format* momentFormat = workbook_add_format(workbook.get());
-    format_set_num_format(momentFormat, "dd.mm.yyyy hh:mm:ss");
+    lxw_worksheet* sheet = xlsx().workbookAddWorksheet(workbook.get(), "Export");
+    lxw_format* bold = xlsx().workbookAddFormat(workbook.get());
+    xlsx().formatSetBold(bold);
+    lxw_format* dateFormat = xlsx().workbookAddFormat(workbook.get());
+    xlsx().formatSetNumFormat(dateFormat, "dd.mm.yyyy");
+    lxw_format* momentFormat = xlsx().workbookAddFormat(workbook.get());
+    xlsx().formatSetNumFormat(momentFormat, "dd.mm.yyyy hh:mm:ss");
     std::vector<lxw_format*> numberFormats;
     for (const GridExportColumn& column : columns) {
         const QString mask = model.columnMask(column.column);
         lxw_format* format = nullptr;
         if (!mask.isEmpty()) {
-            format = workbook_add_format(workbook.get());
-            format_set_num_format(format, mask.toUtf8().constData());
+            format = xlsx().workbookAddFormat(workbook.get());
+            xlsx().formatSetNumFormat(format, mask.toUtf8().constData());
         }
         numberFormats.push_back(format);
     }
 
     for (int c = 0; c < int(columns.size()); ++c)
-        check(worksheet_write_string(sheet, 0, lxw_col_t(c), columns[c].caption.toUtf8().constData(), bold),
+        check(xlsx().worksheetWriteString(sheet, 0, lxw_col_t(c), columns[c].caption.toUtf8().constData(),
+                                          bold),
               -1);
     streamExportRows(model, options, [&](long exported) {
         const lxw_row_t row = lxw_row_t(exported + 1);
@@ -145,18 +184,20 @@ void exportGridXlsx(BoundGridModel& model, const QString& path, const QList<Grid
             if (!value.isValid() || value.isNull())
                 continue;
             if (type != db::FieldType::Text && type != db::FieldType::Memo && isNumber(value)) {
-                check(worksheet_write_number(sheet, row, lxw_col_t(c), value.toDouble(), numberFormats[c]),
-                      exported);
+                check(
+                    xlsx().worksheetWriteNumber(sheet, row, lxw_col_t(c), value.toDouble(), numberFormats[c]),
+                    exported);
             } else if (value.typeId() == QMetaType::QDateTime && value.toDateTime().date().year() >= 1900) {
                 const QDateTime moment = value.toDateTime();
                 lxw_datetime date = excelDate(moment);
-                check(worksheet_write_datetime(sheet, row, lxw_col_t(c), &date,
-                                               moment.time() == QTime(0, 0) ? dateFormat : momentFormat),
+                check(xlsx().worksheetWriteDatetime(sheet, row, lxw_col_t(c), &date,
+                                                    moment.time() == QTime(0, 0) ? dateFormat : momentFormat),
                       exported);
             } else {
                 const QString text = model.cursorText(column).left(kCellCharacters);
-                check(worksheet_write_string(sheet, row, lxw_col_t(c), text.toUtf8().constData(), nullptr),
-                      exported);
+                check(
+                    xlsx().worksheetWriteString(sheet, row, lxw_col_t(c), text.toUtf8().constData(), nullptr),
+                    exported);
             }
         }
     });
