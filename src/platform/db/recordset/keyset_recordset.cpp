@@ -1,7 +1,7 @@
 #include "platform/db/recordset/keyset_recordset.h"
 
-#include "platform/db/core/db_error.h"
 #include "platform/db/condition/jet_condition.h"
+#include "platform/db/core/db_error.h"
 #include "platform/db/core/schema_names.h"
 #include "platform/db/core/sql_name.h"
 
@@ -238,6 +238,20 @@ QVariant KeysetRecordset::field(int pos) const
         return editValues_[pos];
     currentKey(); // 3021 / 3167 without a current row
     return cellValue(rows_.cell(keys_, pos_, pos), source.type);
+}
+
+void KeysetRecordset::fields(std::span<const int> positions, std::span<QVariant> values) const
+{
+    if (editMode_ != EditMode::None || positions.empty()) {
+        Recordset::fields(positions, values);
+        return;
+    }
+    for (const int pos : positions)
+        column(pos); // every position checked before a field is read
+    currentKey();    // 3021 / 3167 without a current row
+    rows_.cells(keys_, pos_, positions, [&](std::size_t i, const CellView& cell) {
+        values[i] = cellValue(cell, source_.columns[std::size_t(positions[i])].type);
+    });
 }
 
 void KeysetRecordset::setField(int pos, const QVariant& value)
