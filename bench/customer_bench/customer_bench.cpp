@@ -502,8 +502,14 @@ int main(int argc, char** argv)
                 bare.zeige(bareZeilen.row(id, 0));
             }
         });
-        const Messung schnellBare =
-            millis([&](int lauf) { bareSuche.setText(QString::fromUtf8(anfaenge[lauf % 2])); }, KurzeLaeufe);
+        // As the program's window holds the hourglass over a keystroke and lets the events run once
+        // when it lets go (its boxes written then), the bare window lets them run once after a key.
+        const Messung schnellBare = millis(
+            [&](int lauf) {
+                bareSuche.setText(QString::fromUtf8(anfaenge[lauf % 2]));
+                QCoreApplication::processEvents();
+            },
+            KurzeLaeufe);
         bericht("quick_search_keystroke", schnell, schnellBare, schnellRoh);
         // The same keystrokes on the window shown, each followed by drawing the boxes it changed.
         maske.show();

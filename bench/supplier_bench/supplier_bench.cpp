@@ -14,8 +14,8 @@
 #include "bare_window.h"
 #include "bench_bericht.h"
 #include "kalte_oeffnung.h"
-#include "masterdata/suppliers/LieferantInp.h"
 #include "masterdata/selection/SeekForm.h"
+#include "masterdata/suppliers/LieferantInp.h"
 #include "overviews/View_LftBestellungen.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/modal_dialog.h"
@@ -320,8 +320,12 @@ int main(int argc, char** argv)
         }
         sqlite3_reset(erster);
     });
-    const double schnellBare =
-        millis([&](int lauf) { bareSuche.setText(QString::fromUtf8(anfaenge[lauf % 2])); });
+    // As the program's window holds the hourglass over a keystroke and lets the events run once
+    // when it lets go (its boxes written then), the bare window lets them run once after a key.
+    const double schnellBare = millis([&](int lauf) {
+        bareSuche.setText(QString::fromUtf8(anfaenge[lauf % 2]));
+        QCoreApplication::processEvents();
+    });
     vergleich("quick_search_keystroke", schnell, schnellBare, schnellRoh);
     sqlite3_finalize(erster);
 
