@@ -192,7 +192,7 @@ TEST_F(BoundGridTest, WidthsInTwipsAndHiddenColumns)
 
 TEST_F(BoundGridTest, ABindingToTheSameFieldsWithWidthsKeepsTheHeaderAndShowsTheNewRows)
 {
-    const int widths[] = {2000, 0, 1440, 2000}; // Datum and Bemerkung beyond the list: hidden
+    const int widths[] = {2880, 0, 1440, 2880}; // Datum and Bemerkung beyond the list: hidden
     grid.bind(db, {"Kunden", "[Nummer] <= 3"}, widths);
     grid.setColumnCaption(Name, "Familienname");
     grid.horizontalHeader()->moveSection(grid.horizontalHeader()->visualIndex(Betrag), 0); // by the user
