@@ -1,9 +1,10 @@
 // The book-keeping reports and totals on three business years of 1,000,000 bookings each (the
 // open year and the two before it): each case against raw SQLite (and raw QPdfWriter for the
 // printed reports) doing the same work. Prints "MS", "RATIO" lines (bench_bericht.h). Goal: each
-// ratio at most 2, the first page of the year's journal under 100 ms.
+// ratio at most 1.5, the first page of the year's journal under 50 ms.
 // ZV_BENCH_BUCHUNGEN sets another number of bookings per year (for development); words as
-// arguments run only the cases whose names contain one of them.
+// arguments run only the cases whose names contain one of them; ZV_BENCH_BEHALTEN keeps the folder
+// of the firm and of the printed files (its name on a "#" line), to look at the pages.
 #include "app/state/global_state.h"
 #include "bench_bericht.h"
 #include "bookkeeping/store/kassen_datei.h"

@@ -1,7 +1,11 @@
 // Importing 100,000 customers through the wizard's run from a dBase table, an Excel workbook and a
 // ";" text file (in Windows-1252 and in UTF-8), each against the same reader's row loop writing the
 // same fields with one prepared insert in one transaction; and our reader over every table of
-// nwind.mdb against libmdb's own row loop (bound columns, as mdb-export reads).
+// nwind.mdb against libmdb's own row loop (bound columns, as mdb-export reads). Both sides of
+// jet_read_nwind check the file before libmdb reads it, as a program must with a file it was given:
+// whole pages, then the catalog and the tables' definitions read in a child process with bounds
+// (the program's child also keeps the window's events handled while it waits; the raw parent waits
+// blocked).
 //
 // The program's side of a text file: TextLineRecords reads the whole file, tells its encoding by the
 // rule of text files (the UTF-8 file has no byte-order mark, so all its bytes are checked), splits
@@ -34,10 +38,14 @@
 #include <QStringConverter>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <mdbtools.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -411,10 +419,58 @@ void vergleicheText(const char* fall, const QTemporaryDir& ordner, const QString
     zv::bench::bericht(fall, zv::bench::median(programm), zv::bench::median(roh));
 }
 
-// libmdb's own loop: every column bound, every row fetched.
+// The check a careful program does before libmdb reads a file it was given, which may loop without
+// end on a damaged catalog: the file is whole pages with the catalog's definition on page 2, and a
+// child process with bounds on its processor time and memory reads the catalog and the tables'
+// definitions to their end; its parent waits for it.
+bool rohGeprueft(const QByteArray& name)
+{
+    QFile datei(QFile::decodeName(name));
+    if (!datei.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray kopf = datei.read(0x20);
+    const qint64 seite = kopf.size() >= 0x18 && kopf[0x14] == 0 ? 2048 : 4096;
+    if (kopf.size() < 0x18 || datei.size() < 3 * seite || datei.size() % seite != 0 ||
+        !datei.seek(2 * seite) || datei.read(2) != QByteArrayLiteral("\x02\x01"))
+        return false;
+    std::fflush(nullptr);
+    const pid_t kind = fork();
+    if (kind < 0)
+        return true;
+    if (kind == 0) {
+        const rlimit zeit{2, 3};
+        setrlimit(RLIMIT_CPU, &zeit);
+        const rlim_t speicher = rlim_t(4) << 30;
+        const rlimit grenze{speicher, speicher};
+        setrlimit(RLIMIT_AS, &grenze);
+        MdbHandle* mdb = mdb_open(name.constData(), MDB_NOFLAGS);
+        if (!mdb || !mdb_read_catalog(mdb, MDB_TABLE))
+            _exit(1);
+        for (unsigned int t = 0; t < mdb->num_catalog; ++t) {
+            auto* eintrag = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, t));
+            if (eintrag->object_type != MDB_TABLE)
+                continue;
+            if (MdbTableDef* tabelle = mdb_read_table(eintrag)) {
+                mdb_read_columns(tabelle);
+                mdb_free_tabledef(tabelle);
+            }
+        }
+        mdb_close(mdb);
+        _exit(0);
+    }
+    int zustand = 0;
+    while (waitpid(kind, &zustand, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(zustand) && WEXITSTATUS(zustand) == 0;
+}
+
+// libmdb's own loop after the same check: every column bound, every row fetched.
 void libmdbLiesAlles(const QString& pfad)
 {
-    MdbHandle* mdb = mdb_open(QFile::encodeName(pfad).constData(), MDB_NOFLAGS);
+    const QByteArray name = QFile::encodeName(pfad);
+    if (!rohGeprueft(name))
+        std::exit(1);
+    MdbHandle* mdb = mdb_open(name.constData(), MDB_NOFLAGS);
     if (!mdb || !mdb_read_catalog(mdb, MDB_TABLE)) {
         std::exit(1);
     }

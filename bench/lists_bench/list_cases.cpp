@@ -2,6 +2,7 @@
 // customers of one article.
 #include "bench_bericht.h"
 #include "bench_firma.h"
+#include "roh_liste.h"
 
 #include "platform/canvas/document.h"
 #include "platform/canvas/pdf_export.h"
@@ -36,38 +37,6 @@ double programmPdf(const Umgebung& u, const QString& fenster, ListWindow::Rechnu
                          u.ordner + QStringLiteral("/") + fenster + QStringLiteral(".pdf"));
     });
 }
-
-// The raw side's drawing: the rows' cells side by side with QPdfWriter, a new page when one is full.
-class RohPdf
-{
-  public:
-    explicit RohPdf(const QString& datei) : schreiber_(datei), maler_(&schreiber_)
-    {
-        maler_.setFont(QFont(QStringLiteral("Cambria"), 9));
-        zeile_ = schreiber_.resolution() / 6;
-        y_ = zeile_ * 10;
-    }
-    void zeile(const QStringList& zellen)
-    {
-        int x = 0;
-        const int breite = schreiber_.width() / std::max<int>(1, int(zellen.size()));
-        for (const QString& z : zellen) {
-            maler_.drawText(x, y_, z);
-            x += breite;
-        }
-        y_ += zeile_;
-        if (y_ > schreiber_.height() - zeile_ * 3) {
-            schreiber_.newPage();
-            y_ = zeile_ * 3;
-        }
-    }
-
-  private:
-    QPdfWriter schreiber_;
-    QPainter maler_;
-    int zeile_ = 0;
-    int y_ = 0;
-};
 
 QString spalte(sqlite3_stmt* s, int i)
 {
@@ -143,7 +112,11 @@ void rohKundenumsatz(sqlite3* db, const QString& datei)
         "d.R_SortDatum >= ?1 AND d.R_SortDatum <= ?2 AND d.SummeBrutto IS NOT NULL ORDER BY k.Kundennummer, "
         "k.rowid",
         {"20200101", "20201231"});
-    RohPdf pdf(datei);
+    RohListe pdf(datei, QStringLiteral("Umsätze der Kunden vom 01.01.2020 bis zum 31.12.2020"),
+                 {{1500}, {3200}, {2500}, {2200}, {1500, true}},
+                 {QStringLiteral("Kunden-Nr."), QStringLiteral("Name/Firma,Vorname"),
+                  QStringLiteral("Strasse"), QStringLiteral("Ort"), QStringLiteral("Umsatz")},
+                 9);
     double gesamt = 0;
     sqlite3_int64 letzte = -1;
     QStringList kunde;
@@ -158,8 +131,10 @@ void rohKundenumsatz(sqlite3* db, const QString& datei)
         if (sqlite3_column_int64(s, 0) != letzte) {
             abschliessen();
             letzte = sqlite3_column_int64(s, 0);
-            kunde = QStringList{spalte(s, 1), spalte(s, 2) + QStringLiteral(", ") + spalte(s, 3),
-                                spalte(s, 4), spalte(s, 5)};
+            QString name = spalte(s, 2).trimmed();
+            if (sqlite3_column_type(s, 3) != SQLITE_NULL)
+                name += QStringLiteral(", ") + spalte(s, 3);
+            kunde = QStringList{spalte(s, 1), name, spalte(s, 4), spalte(s, 5)};
             umsatz = 0;
         }
         const auto* nummer = reinterpret_cast<const char*>(sqlite3_column_text(s, 6));
@@ -170,7 +145,7 @@ void rohKundenumsatz(sqlite3* db, const QString& datei)
         }
     }
     abschliessen();
-    pdf.zeile({QStringLiteral("Gesamt-Betrag: ") + geld(gesamt)});
+    pdf.schluss({QStringLiteral("Gesamt-Betrag: ") + geld(gesamt)}, 12);
     sqlite3_finalize(s);
 }
 
@@ -207,9 +182,21 @@ void rohArtikelUmsatz(sqlite3* db, const QString& datei)
     sqlite3_finalize(s);
     std::stable_sort(summen.begin(), summen.end(),
                      [](const Summe& a, const Summe& b) { return a.netto > b.netto; });
-    RohPdf pdf(datei);
-    for (const Summe& z : summen)
+    RohListe pdf(datei, QStringLiteral("Artikel-Umsatzliste im März 2020"),
+                 {{2100}, {4100}, {1500, true}, {1500, true}, {1500, true}},
+                 {QStringLiteral("Artikel-Nr."), QStringLiteral("Bezeichnung"), QStringLiteral("Netto"),
+                  QStringLiteral("Brutto"), QStringLiteral("Anzahl")},
+                 9);
+    Summe gesamt;
+    for (const Summe& z : summen) {
         pdf.zeile({z.nummer, z.name, geld(z.netto), geld(z.brutto), geld(z.menge)});
+        gesamt.netto += z.netto;
+        gesamt.brutto += z.brutto;
+        gesamt.menge += z.menge;
+    }
+    pdf.zeile({QStringLiteral(" ")});
+    pdf.zeile(
+        {QString(), QStringLiteral("Gesamt"), geld(gesamt.netto), geld(gesamt.brutto), geld(gesamt.menge)});
 }
 
 void rohOffeneNachArtikel(sqlite3* db, const QString& datei)
@@ -221,17 +208,25 @@ void rohOffeneNachArtikel(sqlite3* db, const QString& datei)
         "d.Kundennummer FROM Gesamt_Bestell_Tabelle p JOIN Rechnung_Tabelle d ON d.Rechnungsnummer = "
         "p.Rechnungsnummer WHERE d.VendrakArt = 2 AND d.Bezahlt = 0 ORDER BY p.Bezeichnung, p.rowid",
         {});
-    RohPdf pdf(datei);
+    RohListe pdf(datei, QStringLiteral("Offene Vendräke nach Artikel sortiert"),
+                 {{3200}, {1500}, {1200}, {800}, {1000, true}, {3200}},
+                 {QStringLiteral("Bezeichnung"), QStringLiteral("Rechnungs-Nr."), QStringLiteral("Datum"),
+                  QStringLiteral("Menge"), QStringLiteral("Ges.-Preis"), QStringLiteral("Kunde")},
+                 9);
     double gesamt = 0;
     while (sqlite3_step(s) == SQLITE_ROW) {
+        const bool mitPreis = sqlite3_column_type(s, 4) != SQLITE_NULL && !spalte(s, 4).trimmed().isEmpty();
         const double b = zahl(s, 4);
         gesamt += b;
         const QString datum = spalte(s, 2);
+        QString kunde = spalte(s, 5).trimmed();
+        if (!spalte(s, 6).trimmed().isEmpty())
+            kunde += QStringLiteral(" / ") + spalte(s, 6);
         pdf.zeile({spalte(s, 0), spalte(s, 1),
                    datum.mid(8, 2) + QLatin1Char('.') + datum.mid(5, 2) + QLatin1Char('.') + datum.left(4),
-                   spalte(s, 3), geld(b), spalte(s, 5) + QStringLiteral(" / ") + spalte(s, 6)});
+                   spalte(s, 3), mitPreis ? geld(b) : QString(), kunde});
     }
-    pdf.zeile({QStringLiteral("Gesamt-Betrag: ") + geld(gesamt)});
+    pdf.schluss({QStringLiteral("Gesamt-Betrag: ") + geld(gesamt)}, 12);
     sqlite3_finalize(s);
 }
 
@@ -246,7 +241,23 @@ void rohMwstDetail(sqlite3* db, const QString& datei)
         "d.R_SortDatum <= "
         "?2 ORDER BY d.Rechnungsdatum, d.Rechnungsnummer, d.Name_Firma, d.rowid, p.rowid",
         {"20200301", "20200331"});
-    RohPdf pdf(datei);
+    // The captions of the first two VAT rates, as the firm's VAT table names them.
+    QString saetze[2] = {QStringLiteral("0,00"), QStringLiteral("0,00")}, titel[2];
+    sqlite3_stmt* ust =
+        vorbereiten(db, "SELECT Bezeichnung, Steuersatz FROM Ust_Tabelle ORDER BY rowid LIMIT 10", {});
+    for (int zeile = 0; sqlite3_step(ust) == SQLITE_ROW; ++zeile) {
+        if ((zeile == 2 || zeile == 3) && !spalte(ust, 0).trimmed().isEmpty()) {
+            saetze[zeile - 2] = geld(zahl(ust, 1));
+            titel[zeile - 2] =
+                QStringLiteral("Mwst%1 (").arg(zeile - 1) + saetze[zeile - 2] + QLatin1Char(')');
+        }
+    }
+    sqlite3_finalize(ust);
+    RohListe pdf(datei, QStringLiteral("Alle Vendräke vom 01.03.2020 bis zum 31.03.2020"),
+                 {{3500}, {1600}, {1400}, {1400, true}, {1400, true}, {1400, true}},
+                 {QStringLiteral("Name/Firma Vorname"), QStringLiteral("Rechnungs-Nr."),
+                  QStringLiteral("Datum"), titel[0], titel[1], QStringLiteral("Sonstige")},
+                 10);
     sqlite3_int64 letzte = -1;
     QStringList beleg;
     double summen[3] = {0, 0, 0};
@@ -263,7 +274,10 @@ void rohMwstDetail(sqlite3* db, const QString& datei)
             abschliessen();
             letzte = sqlite3_column_int64(s, 0);
             const QString datum = spalte(s, 4);
-            beleg = QStringList{spalte(s, 1) + QLatin1Char(' ') + spalte(s, 2), spalte(s, 3),
+            QString name = spalte(s, 1).trimmed();
+            if (sqlite3_column_type(s, 2) != SQLITE_NULL)
+                name += QLatin1Char(' ') + spalte(s, 2);
+            beleg = QStringList{name, spalte(s, 3),
                                 datum.mid(8, 2) + QLatin1Char('.') + datum.mid(5, 2) + QLatin1Char('.') +
                                     datum.left(4)};
             summen[0] = summen[1] = summen[2] = 0;
@@ -271,10 +285,11 @@ void rohMwstDetail(sqlite3* db, const QString& datei)
         if (sqlite3_column_type(s, 6) == SQLITE_NULL || sqlite3_column_type(s, 7) == SQLITE_NULL)
             continue;
         const QString satz = spalte(s, 5);
-        const int i = satz == QLatin1String("19,00") ? 0 : satz == QLatin1String("7,00") ? 1 : 2;
+        const int i = satz == saetze[0] ? 0 : satz == saetze[1] ? 1 : 2;
         summen[i] += zahl(s, 7) - zahl(s, 6);
     }
     abschliessen();
+    pdf.zeile({QStringLiteral(" ")});
     pdf.zeile({QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "), geld(gesamt[0]),
                geld(gesamt[1]), geld(gesamt[2])});
     sqlite3_finalize(s);

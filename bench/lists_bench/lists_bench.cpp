@@ -1,7 +1,9 @@
 // The master-data and order lists of the "Listen" menu at size: 1,000,000 customers, 1,000,000
 // articles and 1,000,000 documents of ten positions over ten years (a smaller firm with the divisor
-// as first argument: "lists_bench 100"). Each list to PDF against raw SQLite and raw QPdfWriter
-// doing the same reads and drawing the same texts ("RATIO <case>", goal at most 2), and the first
+// as first argument: "lists_bench 100"). Each list to PDF against raw SQLite doing the same reads
+// and raw QPdfWriter drawing the same pages as the list windows (title block, column captions on
+// every page, every row's texts in the lists' fonts and places, closing lines and page numbers;
+// roh_liste.h) ("RATIO <case>", goal at most 1.5), and the first
 // page of the customers of one article ("MS customers_of_article_first_page", goal under 100 ms).
 // A folder as second argument keeps the PDFs written.
 #include "bench_bericht.h"
@@ -57,9 +59,14 @@ void schreibeFirma(sqlite3* db, const Groesse& g)
         (n + std::to_string(g.belege) +
          ") INSERT INTO Rechnung_Tabelle (Rechnungsnummer, VendrakArt, Bezahlt, Rechnungsdatum, R_SortDatum, "
          "Kundennummer, Name_Firma, Vorname, SummeNetto, SummeBrutto) SELECT 'R' || i, CASE WHEN i % 20 = 0 "
-         "THEN 1 ELSE 2 END, CASE WHEN i % 100 = 1 THEN 0 ELSE 1 END, date('2015-01-01', '+' || ((i - 1) * 3650 / " + std::to_string(g.belege) + ") "
+         "THEN 1 ELSE 2 END, CASE WHEN i % 100 = 1 THEN 0 ELSE 1 END, date('2015-01-01', '+' || ((i - 1) * "
+         "3650 / " +
+         std::to_string(g.belege) +
+         ") "
          "|| "
-         "' days') || ' 00:00:00', CAST(strftime('%Y%m%d', date('2015-01-01', '+' || ((i - 1) * 3650 / " + std::to_string(g.belege) + ") || ' days')) "
+         "' days') || ' 00:00:00', CAST(strftime('%Y%m%d', date('2015-01-01', '+' || ((i - 1) * 3650 / " +
+         std::to_string(g.belege) +
+         ") || ' days')) "
          "AS INTEGER), 'K' || (i % " +
          std::to_string(g.kunden) +
          " + 1), 'Kunde ' || i, 'Vorname', (i % 900 + 100) || ',00', (i % 900 + 119) || ',00' FROM n")

@@ -1,40 +1,46 @@
 // Printing master data: 10,000 customers as address labels (3 × 8 on A4) and as the customer list,
 // 10,000 suppliers as A6 cards (four on A4), each to PDF through the program's print run against
-// QPdfWriter drawing the same texts and lines ("RATIO labels_pdf_10k", "RATIO list_pdf_10k",
-// "RATIO cards_pdf_10k", goal at most 2). With 1,000,000 customers: the marking grid showing its
+// raw SQLite reading the firm and the same rows and QPdfWriter drawing the same pages as the
+// layouts: every text and line in the layouts' fonts, colours and places, the list's head, captions,
+// page numbers and count ("RATIO labels_pdf_10k", "RATIO list_pdf_10k", "RATIO cards_pdf_10k",
+// goal at most 1.5). With 1,000,000 customers: the marking grid showing its
 // first rows ("MS marking_open"), a marking of 3 customers when 1,000 were marked before
 // ("MS marking_confirm") and the labels of the 3 marked customers to PDF ("MS marked_labels_3"),
 // goal under 200 ms each.
 #include "app/state/global_state.h"
 #include "bench_bericht.h"
 #include "bench_groesse.h"
+#include "masterdata/kinds/masterdata_kind.h"
+#include "masterdata/prints/stammdatendruck.h"
 #include "masterdata/selection/PrintAusw.h"
 #include "masterdata/selection/druckmarkierung.h"
-#include "masterdata/kinds/masterdata_kind.h"
 #include "masterdata/selection/row_selection.h"
-#include "masterdata/prints/stammdatendruck.h"
-#include "platform/db/database/database.h"
 #include "platform/db/core/german_collation.h"
+#include "platform/db/database/database.h"
 #include "platform/report/ui/job.h"
 #include "platform/ui/messages/modal_dialog.h"
 #include "platform/ui/messages/scripted_responder.h"
+#include "roh_beleg.h"
 #include "roh_lesen.h"
+#include "roh_seiten.h"
 #include "schema/firm_database.h"
+#include "seiten_behalten.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPdfDocument>
-#include <QPdfWriter>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -121,33 +127,6 @@ void alsPdf(zv::ui::ModalResponder& dialoge, const QString& datei)
     });
 }
 
-// The raw side: the rows read from SQLite and drawn as the layouts draw them.
-struct RohDruck {
-    QPdfWriter pdf;
-    QPainter maler;
-    explicit RohDruck(const QString& datei, bool quer = false) : pdf(datei)
-    {
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageOrientation(quer ? QPageLayout::Landscape : QPageLayout::Portrait);
-        pdf.setResolution(720);
-        maler.begin(&pdf);
-    }
-    double mm(double wert) const { return wert * 720 / 25.4; }
-    void text(double x, double y, double breite, double hoehe, double punkte, const QString& inhalt,
-              bool fett = false)
-    {
-        QFont schrift(QStringLiteral("DejaVu Sans"));
-        schrift.setPointSizeF(punkte);
-        schrift.setBold(fett);
-        maler.setFont(schrift);
-        maler.drawText(QRectF(mm(x), mm(y), mm(breite), mm(hoehe)), Qt::AlignLeft | Qt::AlignVCenter, inhalt);
-    }
-    void linie(double x, double y, double breite)
-    {
-        maler.drawLine(QLineF(mm(x), mm(y), mm(x + breite), mm(y)));
-    }
-};
-
 // The pages of a PDF written.
 int pdfSeiten(const QString& datei)
 {
@@ -155,10 +134,223 @@ int pdfSeiten(const QString& datei)
     return dokument.load(datei) == QPdfDocument::Error::None ? dokument.pageCount() : 0;
 }
 
-QString spalte(sqlite3_stmt* zeile, int i)
+using zv::bench::Links;
+using zv::bench::nichtLeere;
+using zv::bench::Rechts;
+using zv::bench::schrift;
+using zv::bench::spaltenText;
+
+// The firm's name and its sender line as the layouts show them.
+struct RohFirma {
+    QString name, absender;
+};
+RohFirma rohFirma(sqlite3* db)
 {
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(zeile, i)),
-                             sqlite3_column_bytes(zeile, i));
+    sqlite3_stmt* s =
+        vorbereiten(db, "SELECT F_Firma, F_Strasse, F_Plz, F_Ort FROM Firmendaten_Tabelle ORDER BY "
+                        "rowid LIMIT 1");
+    RohFirma firma;
+    if (sqlite3_step(s) == SQLITE_ROW) {
+        firma.name = spaltenText(s, 0);
+        firma.absender = firma.name + QStringLiteral(" · ") + spaltenText(s, 1) + QStringLiteral(" · ") +
+                         spaltenText(s, 2) + QChar(' ') + spaltenText(s, 3);
+    }
+    sqlite3_finalize(s);
+    return firma;
+}
+
+// The raw labels, "Adressetikett36.lbl": 3 × 8 labels of 70 × 36 mm from 4.5 mm down, on each the
+// sender line (6 pt, underlined) and the address of up to five lines without the empty ones (10 pt).
+void rohEtiketten(sqlite3* db, const QString& datei)
+{
+    const RohFirma firma = rohFirma(db);
+    sqlite3_stmt* zeilen =
+        vorbereiten(db, "SELECT Anrede, Vorname, Name_Firma, Zusatz, Strasse, Plz, Ort FROM Kunden_Tabelle");
+    QFont absender = schrift(6);
+    absender.setUnderline(true);
+    const QFont anschrift = schrift(10);
+    constexpr int Zeile = Qt::AlignLeft | Qt::AlignTop;
+    zv::bench::RohSeiten pdf(datei);
+    int platz = 0;
+    while (sqlite3_step(zeilen) == SQLITE_ROW) {
+        if (platz == 24) {
+            pdf.neueSeite();
+            platz = 0;
+        }
+        const double x = platz % 3 * 70, y = 4.5 + platz / 3 * 36;
+        pdf.text(absender, x + 5, y + 3, 60, 4, Zeile, firma.absender);
+        pdf.text(
+            anschrift, x + 5, y + 9, 60, 24, Zeile,
+            nichtLeere({{{}, spaltenText(zeilen, 0)},
+                        {{}, (spaltenText(zeilen, 1) + QChar(' ') + spaltenText(zeilen, 2)).trimmed()},
+                        {{}, spaltenText(zeilen, 3)},
+                        {{}, spaltenText(zeilen, 4)},
+                        {{}, (spaltenText(zeilen, 5) + QChar(' ') + spaltenText(zeilen, 6)).trimmed()}}));
+        ++platz;
+    }
+    sqlite3_finalize(zeilen);
+}
+
+// The raw customer list, "Kundenliste.lst" (A4 landscape): on each page the title, the firm, the
+// date, the lines at top and bottom, the note and the page number, the eight column captions in
+// their box over a line; 32 rows of the customers' eight texts a page (the empty ones not drawn);
+// after the last row a line and the number of records.
+void rohListe(sqlite3* db, const QString& datei)
+{
+    const RohFirma firma = rohFirma(db);
+    sqlite3_stmt* zeilen =
+        vorbereiten(db, "SELECT Kundennummer, Name_Firma, Vorname, Strasse, Plz, Ort, Telefon, "
+                        "E_Mail FROM Kunden_Tabelle");
+    std::vector<std::array<QString, 8>> texte;
+    while (sqlite3_step(zeilen) == SQLITE_ROW) {
+        std::array<QString, 8> zeile;
+        for (int s = 0; s < 8; ++s)
+            zeile[std::size_t(s)] = spaltenText(zeilen, s);
+        texte.push_back(std::move(zeile));
+    }
+    sqlite3_finalize(zeilen);
+    const double breiten[] = {22, 46.333333333333336, 30, 46.333333333333336, 14, 38, 30, 46.333333333333336};
+    const char* koepfe[] = {"Kd.-Nr.", "Name/Firma", "Vorname", "Straße", "PLZ", "Ort", "Telefon", "E-Mail"};
+    const QFont titel = schrift(15, true), firmenname = schrift(9), stand = schrift(8), klein = schrift(7),
+                kopf = schrift(8, true), zeile = schrift(8);
+    const QColor grau(0x60, 0x60, 0x60);
+    constexpr std::size_t JeSeite = 32; // rows of 5 mm under the caption down to 194 mm
+    const std::size_t n = texte.size();
+    const bool summeFolgt = n % JeSeite == 0 && n > 0; // the count on a page of its own
+    const std::size_t seiten = std::max<std::size_t>(1, (n + JeSeite - 1) / JeSeite) + (summeFolgt ? 1 : 0);
+    const QString heute =
+        QStringLiteral("Stand: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    zv::bench::RohSeiten pdf(datei, true);
+    std::size_t von = 0;
+    for (std::size_t seite = 1; seite <= seiten; ++seite) {
+        if (seite > 1)
+            pdf.neueSeite();
+        pdf.text(titel, 12, 10, 160, 8, Links, QStringLiteral("Kundenliste"));
+        pdf.text(firmenname, 160, 10, 125, 5, Rechts, firma.name);
+        pdf.text(stand, 160, 15, 125, 5, Rechts, heute);
+        pdf.linie(12, 20.5, 285, 20.5, 0.5, QColor(0x30, 0x30, 0x30));
+        pdf.linie(12, 197, 285, 197, 0.3, grau);
+        pdf.text(klein, 12, 198.5, 160, 4, Links, QStringLiteral("Kunden in der gewählten Reihenfolge"),
+                 grau);
+        pdf.text(klein, 200, 198.5, 85, 4, Rechts, QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten));
+        pdf.flaeche(12, 24, 273, 6, QColor(0xe6, 0xe6, 0xe6));
+        double x = 12;
+        for (int s = 0; s < 8; ++s) {
+            pdf.text(kopf, x + 1, 24.4, breiten[s] - 2, 5.2, Links, QString::fromUtf8(koepfe[s]));
+            x += breiten[s];
+        }
+        pdf.linie(12, 30, 285, 30, 0.2);
+        double y = 30;
+        const std::size_t bis = std::min(n, von + JeSeite);
+        for (std::size_t i = von; i < bis; ++i, y += 5) {
+            x = 12;
+            for (std::size_t s = 0; s < 8; ++s) {
+                if (!texte[i][s].isEmpty())
+                    pdf.text(zeile, x + 1, y + 0.4, breiten[s] - 2, 4.2, Links, texte[i][s]);
+                x += breiten[s];
+            }
+        }
+        von = bis;
+        if (seite == seiten) {
+            pdf.linie(12, y, 285, y, 0.2);
+            pdf.text(kopf, 13, y + 0.4, 271, 4.2, Links, QStringLiteral("%1 Datensätze").arg(n));
+        }
+    }
+}
+
+// The raw supplier cards, "LieferantenkarteA6.crd": four A6 cards an A4 page, on each a frame, the
+// kind and the firm, the supplier's name and number over a line, five section titles, the fourteen
+// labels and the values that are not empty, a line and the date printed.
+void rohKarten(sqlite3* db, const QString& datei)
+{
+    const RohFirma firma = rohFirma(db);
+    sqlite3_stmt* zeilen = vorbereiten(
+        db, "SELECT Lieferantennummer, Vorname, Name_Firma, Zusatz, Strasse, Land, Plz, Ort, Anrede, "
+            "Ansprechpartner, Telefon, Telefax, E_Mail, Internet, KdNr_Lieferant, Zahlungsweg, Kontoinhaber, "
+            "IBAN, "
+            "BIC, Bank, Bemerkung FROM Lieferanten_Tabelle");
+    struct Abschnitt {
+        const char* titel;
+        double y;
+    };
+    const Abschnitt abschnitte[] = {{"Anschrift", 30},
+                                    {"Erreichbarkeit", 51.3},
+                                    {"Geschäftliches", 72.6},
+                                    {"Bankverbindung", 86.1},
+                                    {"Bemerkung", 107.4}};
+    struct Feld {
+        const char* bezeichnung;
+        double y;
+    };
+    const Feld felder[] = {{"Zusatz", 34.2},
+                           {"Straße", 38.1},
+                           {"Ort", 42.0},
+                           {"Ansprechpartner", 45.9},
+                           {"Telefon", 55.5},
+                           {"Telefax", 59.4},
+                           {"E-Mail", 63.3},
+                           {"Internet", 67.2},
+                           {"Unsere Kd.-Nr.", 76.8},
+                           {"Zahlungsweg", 80.7},
+                           {"Kontoinhaber", 90.3},
+                           {"IBAN", 94.2},
+                           {"BIC", 98.1},
+                           {"Bank", 102.0},
+                           {"", 111.6}};
+    const QFont art = schrift(8, true), firmenname = schrift(6), name = schrift(11, true),
+                nummer = schrift(7), titel = schrift(6.5, true), text = schrift(6.5), stand = schrift(5.5);
+    const QColor grau(0x60, 0x60, 0x60);
+    const QString gedruckt =
+        QStringLiteral("Gedruckt am ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    zv::bench::RohSeiten pdf(datei);
+    int platz = 0;
+    while (sqlite3_step(zeilen) == SQLITE_ROW) {
+        if (platz == 4) {
+            pdf.neueSeite();
+            platz = 0;
+        }
+        const double x = platz % 2 * 105, y = platz / 2 * 148.5;
+        const auto wert = [&](int i) { return spaltenText(zeilen, i); };
+        const QString werte[] = {wert(3),
+                                 wert(4),
+                                 (wert(5) + QChar(' ') + wert(6) + QChar(' ') + wert(7)).trimmed(),
+                                 (wert(8) + QChar(' ') + wert(9)).trimmed(),
+                                 wert(10),
+                                 wert(11),
+                                 wert(12),
+                                 wert(13),
+                                 wert(14),
+                                 wert(15),
+                                 wert(16),
+                                 wert(17),
+                                 wert(18),
+                                 wert(19),
+                                 wert(20)};
+        pdf.rahmen(x + 3, y + 3, 99, 142.5, 0.3, QColor(0xa0, 0xa0, 0xa0));
+        pdf.text(art, x + 8, y + 8, 53.4, 4.1, Links, QStringLiteral("LIEFERANT"), grau);
+        pdf.text(firmenname, x + 52.5, y + 8, 44.5, 5, Rechts, firma.name, grau);
+        pdf.text(name, x + 8, y + 14, 89, 8, Links, (wert(1) + QChar(' ') + wert(2)).trimmed());
+        pdf.text(nummer, x + 8, y + 22, 89, 5, Links, QStringLiteral("Lieferanten-Nr.: ") + wert(0));
+        pdf.linie(x + 8, y + 27.5, x + 97, y + 27.5, 0.5, QColor(0x30, 0x30, 0x30));
+        std::size_t feld = 0;
+        for (const Abschnitt& abschnitt : abschnitte) {
+            pdf.text(titel, x + 8, y + abschnitt.y, 89, 3.9, Links, QString::fromUtf8(abschnitt.titel));
+            // The fields of the section: those above the next section's title.
+            for (; feld < std::size(felder) &&
+                   (&abschnitt == std::end(abschnitte) - 1 || felder[feld].y < (&abschnitt + 1)->y);
+                 ++feld) {
+                const QString bezeichnung = QString::fromUtf8(felder[feld].bezeichnung);
+                if (!bezeichnung.isEmpty())
+                    pdf.text(text, x + 8, y + felder[feld].y, 24, 3.9, Links, bezeichnung, grau);
+                if (!werte[feld].isEmpty())
+                    pdf.text(text, x + 32, y + felder[feld].y, 65, 3.9, Links, werte[feld]);
+            }
+        }
+        pdf.linie(x + 8, y + 135.5, x + 97, y + 135.5, 0.3, grau);
+        pdf.text(stand, x + 8, y + 136.5, 89, 4, Links, gedruckt, grau);
+        ++platz;
+    }
+    sqlite3_finalize(zeilen);
 }
 
 } // namespace
@@ -203,31 +395,9 @@ int main(int argc, char** argv)
                    });
         });
         std::printf("# labels: %d pages\n", pdfSeiten(pdf));
-        sqlite3_stmt* zeilen = vorbereiten(
-            roh, "SELECT Anrede, Vorname, Name_Firma, Zusatz, Strasse, Plz, Ort FROM Kunden_Tabelle");
-        const double rohZeit = millis([&](int) {
-            RohDruck druck(pdf);
-            int platz = 0;
-            while (sqlite3_step(zeilen) == SQLITE_ROW) {
-                if (platz == 24) {
-                    druck.pdf.newPage();
-                    platz = 0;
-                }
-                const double x = platz % 3 * 70 + 5, y = 4.5 + platz / 3 * 36;
-                druck.text(x, y + 3, 60, 4, 6,
-                           QStringLiteral("Zorbel Werkzeuge GmbH · Industriestraße 12 · 70565 Stuttgart"));
-                const QString anschrift =
-                    (spalte(zeilen, 1) + QLatin1Char(' ') + spalte(zeilen, 2)).trimmed() + QLatin1Char('\n') +
-                    spalte(zeilen, 3) + QLatin1Char('\n') + spalte(zeilen, 4) + QLatin1Char('\n') +
-                    spalte(zeilen, 5) + QLatin1Char(' ') + spalte(zeilen, 6);
-                druck.maler.setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-                druck.maler.drawText(QRectF(druck.mm(x), druck.mm(y + 9), druck.mm(60), druck.mm(24)),
-                                     Qt::AlignLeft | Qt::AlignTop, anschrift);
-                ++platz;
-            }
-            sqlite3_reset(zeilen);
-        });
-        sqlite3_finalize(zeilen);
+        zv::bench::behalteSeiten(pdf, QStringLiteral("labels_pdf_10k"));
+        const double rohZeit = millis([&](int) { rohEtiketten(roh, pdf); });
+        zv::bench::behalteSeiten(pdf, QStringLiteral("labels_pdf_10k_raw"));
         bericht("labels_pdf_10k", programm, rohZeit);
     }
 
@@ -239,43 +409,9 @@ int main(int argc, char** argv)
                        zv::druckeListe(job, *g.FirmenDB, auswahl, auftrag);
                    });
         });
-        sqlite3_stmt* zeilen =
-            vorbereiten(roh, "SELECT Kundennummer, Name_Firma, Vorname, Strasse, Plz, Ort, "
-                             "Telefon, E_Mail FROM Kunden_Tabelle");
-        const double breiten[] = {22, 50, 30, 50, 14, 38, 30, 43};
-        const char* koepfe[] = {"Kd.-Nr.", "Name/Firma", "Vorname", "Straße",
-                                "PLZ",     "Ort",        "Telefon", "E-Mail"};
-        const double rohZeit = millis([&](int) {
-            RohDruck druck(pdf, true);
-            int zeile = 0, seite = 1;
-            const auto kopf = [&] {
-                druck.text(10, 10, 200, 8, 14, QStringLiteral("Kundenliste"), true);
-                druck.text(10, 18, 200, 5, 8, QStringLiteral("Zorbel Werkzeuge GmbH"));
-                double x = 10;
-                for (int s = 0; s < 8; ++s) {
-                    druck.text(x, 26, breiten[s], 5, 8, QString::fromUtf8(koepfe[s]), true);
-                    x += breiten[s];
-                }
-                druck.linie(10, 31, 277);
-            };
-            kopf();
-            while (sqlite3_step(zeilen) == SQLITE_ROW) {
-                if (zeile == 34) {
-                    druck.text(10, 200, 277, 5, 8, QStringLiteral("Seite %1").arg(seite++));
-                    druck.pdf.newPage();
-                    kopf();
-                    zeile = 0;
-                }
-                double x = 10;
-                for (int s = 0; s < 8; ++s) {
-                    druck.text(x, 32 + zeile * 4.8, breiten[s], 4.8, 8, spalte(zeilen, s));
-                    x += breiten[s];
-                }
-                ++zeile;
-            }
-            sqlite3_reset(zeilen);
-        });
-        sqlite3_finalize(zeilen);
+        zv::bench::behalteSeiten(pdf, QStringLiteral("list_pdf_10k"));
+        const double rohZeit = millis([&](int) { rohListe(roh, pdf); });
+        zv::bench::behalteSeiten(pdf, QStringLiteral("list_pdf_10k_raw"));
         bericht("list_pdf_10k", programm, rohZeit);
     }
 
@@ -287,41 +423,9 @@ int main(int argc, char** argv)
                        zv::druckeKarten(job, *g.FirmenDB, auswahl, auftrag);
                    });
         });
-        sqlite3_stmt* zeilen = vorbereiten(
-            roh,
-            "SELECT Lieferantennummer, Name_Firma, Zusatz, Strasse, Land, Plz, Ort, Anrede, Ansprechpartner, "
-            "Telefon, Telefax, E_Mail, Internet, KdNr_Lieferant, Zahlungsweg, Kontoinhaber, IBAN, BIC, Bank, "
-            "Bemerkung FROM Lieferanten_Tabelle");
-        const char* bezeichnungen[] = {
-            "Zusatz",   "Straße",         "Ort",         "Ansprechpartner", "Telefon", "Telefax", "E-Mail",
-            "Internet", "Unsere Kd.-Nr.", "Zahlungsweg", "Kontoinhaber",    "IBAN",    "BIC",     "Bank",
-            ""};
-        const double rohZeit = millis([&](int) {
-            RohDruck druck(pdf);
-            int platz = 0;
-            while (sqlite3_step(zeilen) == SQLITE_ROW) {
-                if (platz == 4) {
-                    druck.pdf.newPage();
-                    platz = 0;
-                }
-                const double x = platz % 2 * 105 + 8, y = platz / 2 * 148.5 + 8;
-                druck.maler.drawRect(QRectF(druck.mm(x - 5), druck.mm(y - 5), druck.mm(99), druck.mm(142.5)));
-                druck.text(x, y, 53, 4, 8, QStringLiteral("LIEFERANT"), true);
-                druck.text(x + 44, y, 44, 5, 6, QStringLiteral("Zorbel Werkzeuge GmbH"));
-                druck.text(x, y + 6, 89, 8, 11, spalte(zeilen, 1), true);
-                druck.text(x, y + 14, 89, 5, 7, QStringLiteral("Lieferantennummer: ") + spalte(zeilen, 0));
-                druck.linie(x, y + 19.5, 89);
-                for (int r = 0; r < 15; ++r) {
-                    druck.text(x, y + 22 + r * 3.9, 24, 3.9, 6.5, QString::fromUtf8(bezeichnungen[r]));
-                    druck.text(x + 24, y + 22 + r * 3.9, 65, 3.9, 6.5, spalte(zeilen, 2 + r));
-                }
-                druck.linie(x, y + 127.5, 89);
-                druck.text(x, y + 128.5, 89, 4, 5.5, QStringLiteral("Gedruckt am 17.12.2026"));
-                ++platz;
-            }
-            sqlite3_reset(zeilen);
-        });
-        sqlite3_finalize(zeilen);
+        zv::bench::behalteSeiten(pdf, QStringLiteral("cards_pdf_10k"));
+        const double rohZeit = millis([&](int) { rohKarten(roh, pdf); });
+        zv::bench::behalteSeiten(pdf, QStringLiteral("cards_pdf_10k_raw"));
         bericht("cards_pdf_10k", programm, rohZeit);
     }
 

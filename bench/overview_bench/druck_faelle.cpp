@@ -1,5 +1,8 @@
 #include "druck_faelle.h"
 #include "bench_bericht.h"
+#include "roh_beleg.h"
+#include "roh_lesen.h"
+#include "seiten_behalten.h"
 
 #include "app/state/global_state.h"
 #include "documents/store/arbeitstabelle.h"
@@ -11,16 +14,17 @@
 #include "printing/belegliste.h"
 #include "printing/listendruck.h"
 
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <sqlite3.h>
+#include <string>
 #include <vector>
 
 namespace zv::bench
@@ -66,190 +70,198 @@ void druckeAlsPdf(const druck::Listendaten& daten, const QString& layout, const 
         std::fprintf(stderr, "print failed: %s\n", qPrintable(job.lastErrorText()));
 }
 
-// The layouts' font at a size, plain or bold.
-QFont schrift(double punkte, bool fett)
+// The raw side of the invoice: the firm, the invoice and its positions in the work table read with
+// raw SQLite, and the pages of "Rechnung1.lst" drawn with QPdfWriter (bench/support/roh_beleg.h),
+// the totals of the positions formatted as the invoice formats them.
+void rohRechnung(sqlite3* db, const QString& pdf, const QString& werbetext)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(punkte);
-    font.setBold(fett);
-    return font;
+    RohBeleg beleg;
+    sqlite3_stmt* firma = vorbereiten(
+        db, (std::string("SELECT ") + FirmenSpalten + " FROM Firmendaten_Tabelle ORDER BY rowid LIMIT 1")
+                .c_str());
+    if (sqlite3_step(firma) != SQLITE_ROW) {
+        std::fprintf(stderr, "no firm data\n");
+        std::exit(1);
+    }
+    firmaAusZeile(beleg, firma);
+    sqlite3_finalize(firma);
+    sqlite3_stmt* kopf = vorbereiten(
+        db,
+        "SELECT Rechnungsnummer, strftime('%d.%m.%Y', Rechnungsdatum), strftime('%d.%m.%Y', Bestelldatum), "
+        "Kundennummer, Anschrift1, Anschrift2, Anschrift3, Anschrift4, Zahlungsbedingung, "
+        "strftime('%d.%m.%Y', Zahlungsziel), Lieferbedingung, Versandart, Mitteilung, Währung FROM "
+        "Rechnung_Tabelle WHERE Rechnungsnummer = ?");
+    sqlite3_bind_text(kopf, 1, Rechnung, -1, SQLITE_STATIC);
+    if (sqlite3_step(kopf) != SQLITE_ROW) {
+        std::fprintf(stderr, "no invoice %s\n", Rechnung);
+        std::exit(1);
+    }
+    QString k[14];
+    for (int i = 0; i < 14; ++i)
+        k[i] = spaltenText(kopf, i);
+    sqlite3_finalize(kopf);
+    const QString& nummer = k[0];
+    beleg.anschrift = nichtLeere({{{}, k[4]}, {{}, k[5]}, {{}, k[6]}, {{}, k[7]}});
+    beleg.infoBeschriftung =
+        QStringLiteral("Rechnungs-Nr.:\nRechnungsdatum:\nLeistungsdatum:\nBestelldatum:\nKundennummer:");
+    beleg.infoWerte = QStringList{nummer, k[1], k[1], k[2], k[3]}.join(QChar('\n'));
+    beleg.titel = QStringLiteral("Rechnung Nr. ") + nummer;
+    beleg.einleitung = QStringLiteral("Für unsere Lieferungen und Leistungen berechnen wir Ihnen:");
+    beleg.folgekopf = QStringLiteral("Rechnung ") + nummer;
+    beleg.nummernTitel = QStringLiteral("Art.-Nr.");
+    beleg.summenzeile = QStringLiteral("Rechnungsbetrag ") + k[13];
+    for (const QString& folge :
+         {k[8].isEmpty() ? QString() : QStringLiteral("Zahlungsbedingung: ") + k[8],
+          k[9].isEmpty()
+              ? QString()
+              : QStringLiteral("Bitte überweisen Sie den Rechnungsbetrag bis zum %1 unter Angabe der "
+                               "Rechnungsnummer %2.")
+                    .arg(k[9], nummer),
+          k[10].isEmpty() ? QString()
+                          : QStringLiteral("Lieferbedingung: %1 · Versandart: %2").arg(k[10], k[11]),
+          k[12], werbetext, QStringLiteral("Vielen Dank für Ihren Auftrag.")})
+        if (!folge.isEmpty())
+            beleg.folgetexte.push_back(folge);
+    sqlite3_stmt* positionen = vorbereiten(
+        db, "SELECT Bestellnummer, Bezeichnung, Zusatz, Menge, Maßeinheit, Einzelpreis, MwSt_Prozent, "
+            "Gesamtpreis_Netto, Gesamtpreis_Brutto FROM Bestell_Tabelle ORDER BY Positionsnummer, rowid");
+    while (sqlite3_step(positionen) == SQLITE_ROW) {
+        RohPosition p;
+        const auto cent = [&](int i) {
+            return centVon(reinterpret_cast<const char*>(sqlite3_column_text(positionen, i)));
+        };
+        p.texte[0] = QString::number(beleg.positionen.size() + 1);
+        p.texte[1] = spaltenText(positionen, 0);
+        const QString bezeichnung = spaltenText(positionen, 1), zusatz = spaltenText(positionen, 2);
+        p.texte[2] = zusatz.isEmpty()        ? bezeichnung
+                     : bezeichnung.isEmpty() ? zusatz
+                                             : bezeichnung + QChar('\n') + zusatz;
+        p.texte[3] = spaltenText(positionen, 3);
+        p.texte[4] = spaltenText(positionen, 4);
+        p.texte[5] = betragText(cent(5));
+        p.texte[6] = p.satz = spaltenText(positionen, 6);
+        p.netto = cent(7);
+        p.brutto = cent(8);
+        p.texte[7] = betragText(p.netto); // the net total in the price format of the firm
+        beleg.positionen.push_back(std::move(p));
+    }
+    sqlite3_finalize(positionen);
+    zeichneBeleg(pdf, beleg);
 }
 
-// Raw SQLite: every column of every row of a query, as texts.
-std::vector<std::vector<QString>> lies(sqlite3* db, const char* sql)
+// The raw side of the list of the year's invoices: the invoices of the period read with raw SQLite in
+// the list's order, and the pages of "Belegliste.lst" drawn with QPdfWriter: on each page the title,
+// page number and print date, the head line, the column captions in their box over a line, the
+// carry-over lines (at the top from the second page, at the bottom of every page but the last), nine
+// texts an invoice (30 on the first page, 29 on the others), the foot line and note; after the last
+// invoice a line and the totals of all and of the open invoices, on a page of their own when they do
+// not fit under the last row.
+void rohBelegliste(sqlite3* db, const QString& pdf, const QString& titel)
 {
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-    std::vector<std::vector<QString>> zeilen;
+    sqlite3_stmt* s = vorbereiten(
+        db,
+        "SELECT strftime('%d.%m.%Y', Rechnungsdatum), Rechnungsnummer, Kundennummer, Name_Firma, Anschrift1, "
+        "Plz, Ort, VendrakArt, Bezahlt, SummeNetto, SummeBrutto FROM Rechnung_Tabelle WHERE VendrakArt = 2 "
+        "AND "
+        "R_SortDatum >= 20240101 AND R_SortDatum <= 20241231 ORDER BY Rechnungsdatum, rowid");
+    struct Zeile {
+        QString texte[9];
+        std::int64_t netto, brutto;
+        bool offen;
+    };
+    std::vector<Zeile> zeilen;
     while (sqlite3_step(s) == SQLITE_ROW) {
-        std::vector<QString> zeile;
-        for (int i = 0; i < sqlite3_column_count(s); ++i)
-            zeile.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i))));
-        zeilen.push_back(std::move(zeile));
+        Zeile z;
+        z.texte[0] = spaltenText(s, 0);
+        z.texte[1] = spaltenText(s, 1);
+        z.texte[2] = spaltenText(s, 2);
+        const QString name = spaltenText(s, 3);
+        z.texte[3] = name.isEmpty() ? spaltenText(s, 4) : name;
+        z.texte[4] = spaltenText(s, 5) + QChar(' ') + spaltenText(s, 6);
+        const bool angebot = sqlite3_column_int(s, 7) == 1, bezahlt = sqlite3_column_int(s, 8) == 1;
+        z.texte[5] = angebot   ? QStringLiteral("Angebot")
+                     : bezahlt ? QStringLiteral("bezahlt")
+                               : QStringLiteral("offen");
+        z.netto = centVon(reinterpret_cast<const char*>(sqlite3_column_text(s, 9)));
+        z.brutto = centVon(reinterpret_cast<const char*>(sqlite3_column_text(s, 10)));
+        z.offen = !angebot && !bezahlt;
+        z.texte[6] = betragText(z.netto);
+        z.texte[7] = betragText(z.brutto - z.netto);
+        z.texte[8] = betragText(z.brutto);
+        zeilen.push_back(std::move(z));
     }
     sqlite3_finalize(s);
-    return zeilen;
-}
 
-// Raw QPdfWriter drawing as many texts in the same fonts as "Rechnung1.lst" draws, on as many pages:
-// on each page the firm's name (16 pt bold) and addition (9 pt, two lines), the page number (8 pt),
-// the three footer blocks (7 pt), a line and the table's head (a filled box and eight
-// titles, 8.5 pt bold); on the first page the sender line (6.5 pt), the address (10 pt, four lines),
-// the information labels and values (8.5 pt and 8.5 pt bold, five lines each), the title (14 pt bold),
-// the introduction (9.5 pt) and a line; on the others the short head (9 pt bold), a line and the
-// carry-over line of two texts (9 pt bold); 27 rows of eight texts (9 pt) on the first page and 44 on
-// the others; the carry-over line at the bottom but on the last page, which ends with the three
-// total lines and the closing text instead. (It drew one font only, 25 texts a head and 30 rows a
-// page, so that it embedded one font less than the layout and drew other texts on other pages.)
-void schreibeRechnungPdf(const QString& pdf, const std::vector<std::vector<QString>>& zeilen)
-{
-    QPdfWriter writer(pdf);
-    writer.setResolution(600);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    QPainter maler(&writer);
-    const double mm = 600 / 25.4;
-    const QFont* gesetzt = nullptr;
-    const auto text = [&](const QFont& font, double x, double y, double breite, double hoehe,
-                          const QString& inhalt) {
-        if (gesetzt != &font) {
-            maler.setFont(font);
-            gesetzt = &font;
-        }
-        maler.drawText(QRectF(x * mm, y * mm, breite * mm, hoehe * mm), Qt::AlignLeft | Qt::TextWordWrap,
-                       inhalt);
-    };
-    const auto linie = [&](double y) { maler.drawLine(QPointF(20 * mm, y * mm), QPointF(195 * mm, y * mm)); };
-    const QFont zeile = schrift(9, false), zeileFett = schrift(9, true), kopf = schrift(8.5, true),
-                fuss = schrift(7, false), firma = schrift(16, true), seitenzahl = schrift(8, false),
-                absender = schrift(6.5, false), anschrift = schrift(10, false), info = schrift(8.5, false),
-                titelzeile = schrift(14, true), fliesstext = schrift(9.5, false);
-    const auto zweiTexte = [&](double y, const QFont& font, const QString& erster) {
-        text(font, 21, y, 150, 5, erster);
-        text(font, 172, y, 22, 5, QStringLiteral("1.234,56"));
-    };
-    const QString titel[] = {QStringLiteral("Pos."),        QStringLiteral("Art.-Nr."),
-                             QStringLiteral("Bezeichnung"), QStringLiteral("Menge"),
-                             QStringLiteral("Einheit"),     QStringLiteral("Einzelpreis"),
-                             QStringLiteral("USt %"),       QStringLiteral("Gesamt")};
-    constexpr std::size_t ersteSeite = 27, folgende = 44;
-    const int seiten =
-        zeilen.size() <= ersteSeite ? 1 : 1 + int((zeilen.size() - ersteSeite + folgende - 1) / folgende);
-    std::size_t von = 0;
-    for (int seite = 0; seite < seiten; ++seite) {
-        if (seite > 0)
-            writer.newPage();
-        text(firma, 110, 12, 85, 9, QStringLiteral("Zorbel Handel"));
-        text(zeile, 110, 21, 85, 10, QString());
-        text(seitenzahl, 125, 266, 70, 5, QStringLiteral("Seite %1 von %2").arg(seite + 1).arg(seiten));
-        linie(271);
-        text(fuss, 20, 273, 55, 14, QStringLiteral("Zorbel Handel"));
-        text(fuss, 77, 273, 55, 14, QString());
-        text(fuss, 134, 273, 61, 14, QString());
-        double y = 114;
-        if (seite == 0) {
-            linie(33);
-            text(absender, 25, 47, 85, 4, QStringLiteral("Zorbel Handel · ·"));
-            text(anschrift, 25, 55, 85, 25, QStringLiteral("Muster GmbH\nHauptstr. 1\n50667 Köln"));
-            text(info, 125, 52, 34, 25,
-                 QStringLiteral(
-                     "Rechnungs-Nr.:\nRechnungsdatum:\nLeistungsdatum:\nBestelldatum:\nKundennummer:"));
-            text(kopf, 159, 52, 36, 25, QStringLiteral("1000000\n01.01.2015\n01.01.2015\n\nK1"));
-            text(titelzeile, 20, 98, 175, 8, QStringLiteral("Rechnung Nr. 1000000"));
-            text(fliesstext, 20, 107, 175, 6,
-                 QStringLiteral("Für unsere Lieferungen und Leistungen berechnen wir Ihnen:"));
-        } else {
-            text(zeileFett, 20, 12, 85, 6, QStringLiteral("Rechnung 1000000"));
-            linie(19);
-            y = 24;
-        }
-        maler.fillRect(QRectF(20 * mm, y * mm, 175 * mm, 6.5 * mm), QColor(0xdc, 0xe6, 0xf0));
-        for (int c = 0; c < 8; ++c)
-            text(kopf, 21 + c * 22, y + 1, 20, 5, titel[c]);
-        y += 6.5;
-        if (seite > 0) {
-            zweiTexte(y, zeileFett, QStringLiteral("Übertrag netto"));
-            y += 5;
-        }
-        const std::size_t bis = std::min(zeilen.size(), von + (seite == 0 ? ersteSeite : folgende));
-        for (std::size_t i = von; i < bis; ++i, y += 5) {
-            const std::vector<QString>& werte = zeilen[i];
-            for (std::size_t c = 0; c < std::min<std::size_t>(werte.size(), 8); ++c)
-                text(zeile, 21 + double(c) * 22, y, 21, 5, werte[c]);
-        }
-        if (seite + 1 < seiten) {
-            zweiTexte(y, zeileFett, QStringLiteral("Zwischensumme netto"));
-        } else {
-            zweiTexte(y, zeileFett, QStringLiteral("Summe netto"));
-            zweiTexte(y + 5, zeile, QStringLiteral("zzgl. 19 % USt auf 2.000,00"));
-            zweiTexte(y + 10, zeileFett, QStringLiteral("Rechnungsbetrag EUR"));
-            text(fliesstext, 20, y + 18, 175, 6, QStringLiteral("Vielen Dank für Ihren Auftrag."));
-        }
-        von = bis;
-    }
-}
+    const QFont ueberschrift = schrift(15, true), klein = schrift(9), fussschrift = schrift(7.5),
+                kopf = schrift(8.5, true), zeile = schrift(8.5);
+    const QColor blau(0x1f, 0x4e, 0x79), grau(0x40, 0x40, 0x40), hellgrau(0x60, 0x60, 0x60);
+    const double spalten[][2] = {{18, 18},  {38, 24},  {64, 16},  {82, 60}, {144, 40},
+                                 {186, 17}, {205, 24}, {231, 22}, {255, 24}};
+    const char* titel9[] = {"Datum",  "Beleg-Nr.", "Kd.-Nr.", "Kunde", "Ort",
+                            "Status", "Netto",     "USt",     "Brutto"};
+    constexpr int Zeile1 = Qt::AlignLeft | Qt::AlignTop, Zeile1Rechts = Qt::AlignRight | Qt::AlignTop;
+    // Rows of 5 mm under the 6 mm caption down to 190 mm, a carry-over line kept free at the bottom.
+    constexpr std::size_t ersteSeite = 30, folgende = 29;
+    const std::size_t n = zeilen.size();
+    std::size_t seiten = n <= ersteSeite ? 1 : 1 + (n - ersteSeite + folgende - 1) / folgende;
+    const std::size_t aufLetzter = n <= ersteSeite ? n : n - ersteSeite - (seiten - 2) * folgende;
+    const double summenAb = (seiten == 1 ? 34 : 39) + 5.0 * double(aufLetzter);
+    const bool summenFolgen = summenAb + 10 > 190; // the two total lines on a page of their own
+    if (summenFolgen)
+        ++seiten;
+    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
 
-// Raw QPdfWriter drawing as many texts in the same fonts as "Belegliste.lst" draws: on each page
-// the title (15 pt bold), page number and print date (9 pt) and the note at the foot (7.5 pt), the
-// nine column titles (8.5 pt bold), the carry-over line of four texts (bold) at the top from the
-// second page and at the bottom, `jeSeite` rows of nine texts (8.5 pt) on the first page and one
-// less on the others; the last page ends with the two total lines instead.
-void schreibeListenPdf(const QString& pdf, const std::vector<std::vector<QString>>& zeilen, int jeSeite)
-{
-    QPdfWriter writer(pdf);
-    writer.setResolution(600);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(QPageLayout::Landscape);
-    QPainter maler(&writer);
-    const double mm = 600 / 25.4;
-    const QFont titel = schrift(15, true), klein = schrift(9, false), fuss = schrift(7.5, false),
-                kopf = schrift(8.5, true), zeile = schrift(8.5, false);
-    const auto text = [&](double x, double y, double breite, const QString& inhalt) {
-        maler.drawText(QRectF(x * mm, y * mm, breite * mm, 4 * mm), Qt::AlignLeft, inhalt);
+    RohSeiten seite(pdf, true);
+    std::int64_t netto = 0, brutto = 0, offenNetto = 0, offenBrutto = 0;
+    const auto vierTexte = [&](double y, const QString& erster, std::int64_t n1, std::int64_t b1) {
+        seite.text(kopf, 18, y, 185, 4.2, Zeile1, erster);
+        seite.text(kopf, 205, y, 24, 4.2, Zeile1Rechts, betragText(n1));
+        seite.text(kopf, 231, y, 22, 4.2, Zeile1Rechts, betragText(b1 - n1));
+        seite.text(kopf, 255, y, 24, 4.2, Zeile1Rechts, betragText(b1));
     };
-    const auto vierTexte = [&](double y, const QString& erster) {
-        maler.setFont(kopf);
-        text(18, y, 150, erster);
-        for (int c = 0; c < 3; ++c)
-            text(212 + c * 26, y, 24, QStringLiteral("1.234,56"));
-    };
-    // Later pages hold one row less: the carry-over line at the top takes its place.
-    const std::size_t folgend = std::size_t(jeSeite - 1);
-    const int seiten = zeilen.size() <= std::size_t(jeSeite)
-                           ? 1
-                           : 1 + int((zeilen.size() - std::size_t(jeSeite) + folgend - 1) / folgend);
     std::size_t von = 0;
-    for (int seite = 0; seite < seiten; ++seite) {
-        if (seite > 0)
-            writer.newPage();
-        maler.setFont(titel);
-        text(17, 12, 180, QStringLiteral("Rechnungen 2024"));
-        maler.setFont(klein);
-        text(200, 12, 80, QStringLiteral("Seite %1 von %2").arg(seite + 1).arg(seiten));
-        text(200, 17, 80, QStringLiteral("Druckdatum 01.01.2025"));
-        maler.setFont(fuss);
-        text(17, 196, 263, QStringLiteral("Beträge in der Währung der Belege"));
-        maler.setFont(kopf);
+    for (std::size_t nr = 1; nr <= seiten; ++nr) {
+        if (nr > 1)
+            seite.neueSeite();
+        seite.text(ueberschrift, 17, 12, 180, 9, Links,
+                   titel.isEmpty() ? QStringLiteral("Belegliste") : titel, blau);
+        seite.text(klein, 200, 12, 80, 5, Rechts, QStringLiteral("Seite %1 von %2").arg(nr).arg(seiten));
+        seite.text(klein, 200, 17, 80, 5, Rechts, QStringLiteral("Druckdatum ") + heute, grau);
+        seite.linie(17, 24, 280, 24, 0.6, blau);
+        seite.linie(17, 194, 280, 194, 0.3, hellgrau);
+        seite.text(fussschrift, 17, 196, 263, 5, Links,
+                   QStringLiteral("Beträge in der Währung der Belege; USt = Brutto − Netto"), hellgrau);
+        seite.flaeche(17, 28, 263, 6, QColor(0xdd, 0xe5, 0xef));
         for (int c = 0; c < 9; ++c)
-            text(18 + c * 29, 29, 27, QStringLiteral("Spalte %1").arg(c));
+            seite.text(kopf, spalten[c][0], 28.4, spalten[c][1], 5.2, c >= 6 ? Zeile1Rechts : Zeile1,
+                       QString::fromLatin1(titel9[c]));
+        seite.linie(17, 34, 280, 34, 0.2);
         double y = 34;
-        if (seite > 0) {
-            vierTexte(y, QStringLiteral("Übertrag"));
+        if (nr > 1) {
+            vierTexte(y + 0.4, QStringLiteral("Übertrag"), netto, brutto);
             y += 5;
         }
-        maler.setFont(zeile);
-        const std::size_t bis = std::min(zeilen.size(), von + (seite == 0 ? std::size_t(jeSeite) : folgend));
+        const std::size_t bis = std::min(n, von + (nr == 1 ? ersteSeite : folgende));
         for (std::size_t i = von; i < bis; ++i, y += 5) {
-            const std::vector<QString>& werte = zeilen[i];
-            for (std::size_t c = 0; c < std::min<std::size_t>(werte.size(), 9); ++c)
-                text(18 + double(c) * 29, y, 27, werte[c]);
-        }
-        if (seite + 1 < seiten) {
-            vierTexte(y, QStringLiteral("Zwischensumme"));
-        } else {
-            vierTexte(y, QStringLiteral("Summe"));
-            vierTexte(y + 5, QStringLiteral("davon offen"));
+            const Zeile& z = zeilen[i];
+            for (int c = 0; c < 9; ++c)
+                seite.text(zeile, spalten[c][0], y + 0.4, spalten[c][1], 4.2, c >= 6 ? Zeile1Rechts : Zeile1,
+                           z.texte[c]);
+            netto += z.netto;
+            brutto += z.brutto;
+            if (z.offen) {
+                offenNetto += z.netto;
+                offenBrutto += z.brutto;
+            }
         }
         von = bis;
+        if (nr < seiten) {
+            vierTexte(y + 0.4, QStringLiteral("Zwischensumme"), netto, brutto);
+            continue;
+        }
+        seite.linie(17, y, 280, y, 0.2);
+        vierTexte(y + 0.4, QStringLiteral("Summe (%1 Belege)").arg(n), netto, brutto);
+        vierTexte(y + 5.4, QStringLiteral("davon offen"), offenNetto, offenBrutto);
     }
 }
 
@@ -274,16 +286,9 @@ void fallBelegDrucken(db::Database& db, const QString& programmordner)
         druckeAlsPdf(daten, layout, pdf);
     });
     const QString rohPdf = QDir(programmordner).filePath(QStringLiteral("Rechnung_roh.pdf"));
-    const double roh = millis(5, [&] {
-        lies(db.handle(), "SELECT * FROM Firmendaten_Tabelle LIMIT 1");
-        lies(db.handle(), "SELECT * FROM Rechnung_Tabelle WHERE Rechnungsnummer = '1000000'");
-        // Every field of the positions, as the program reads them, and the eight the layout shows first.
-        schreibeRechnungPdf(rohPdf,
-                            lies(db.handle(),
-                                 "SELECT Positionsnummer, Bestellnummer, Bezeichnung, Menge, Maßeinheit, "
-                                 "Einzelpreis, MwSt_Prozent, Gesamtpreis_Netto, * FROM Bestell_Tabelle "
-                                 "ORDER BY Positionsnummer"));
-    });
+    const double roh = millis(5, [&] { rohRechnung(db.handle(), rohPdf, g.Akt_Werbetext); });
+    behalteSeiten(pdf, QStringLiteral("print_invoice_100"));
+    behalteSeiten(rohPdf, QStringLiteral("print_invoice_100_raw"));
     bericht("print_invoice_100", programm, roh);
 }
 
@@ -297,15 +302,10 @@ void fallBeleglisteDrucken(db::Database& db, const QString& programmordner)
         druckeAlsPdf(daten, layout, pdf);
     });
     const QString rohPdf = QDir(programmordner).filePath(QStringLiteral("Belegliste_roh.pdf"));
-    const double roh = millis(1, [&] {
-        schreibeListenPdf(rohPdf,
-                          lies(db.handle(),
-                               "SELECT Rechnungsdatum, Rechnungsnummer, Kundennummer, Name_Firma, Plz, Ort, "
-                               "Bezahlt, SummeNetto, SummeBrutto FROM Rechnung_Tabelle WHERE VendrakArt = 2 "
-                               "AND R_SortDatum >= 20240101 AND R_SortDatum <= 20241231 ORDER BY "
-                               "Rechnungsdatum, rowid"),
-                          30);
-    });
+    const double roh =
+        millis(1, [&] { rohBelegliste(db.handle(), rohPdf, QStringLiteral("Rechnungen 2024")); });
+    behalteSeiten(pdf, QStringLiteral("print_list_year"));
+    behalteSeiten(rohPdf, QStringLiteral("print_list_year_raw"));
     bericht("print_list_year", programm, roh);
 }
 

@@ -3,10 +3,11 @@
 // one year and showing its first row, moving the selection by one row (positions copied into the
 // work table, the preview asked for and rendered after the move), and jumping to the last row,
 // each against raw SQLite doing the same reads and writes; then printing a document of 100
-// positions and the document list of one year to PDF against raw SQLite and a raw QPdfWriter (a
-// second argument keeps the firm in that folder for the next run). Prints "MS <case> <milliseconds>"
-// and "RATIO <case> <program / raw>". Goal: open and move under 100 ms, each ratio at
-// most 2.
+// positions and the document list of one year to PDF against raw SQLite reading the same rows and
+// a raw QPdfWriter drawing the same pages as the layouts (heads, captions, every row's texts in the
+// layouts' fonts, carry-over lines, totals, page numbers; druck_faelle.cpp) (a second argument
+// keeps the firm in that folder for the next run). Prints "MS <case> <milliseconds>" and
+// "RATIO <case> <program / raw>". Goal: open and move under 100 ms, each ratio at most 1.5.
 #include "bench_bericht.h"
 #include "druck_faelle.h"
 

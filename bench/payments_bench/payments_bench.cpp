@@ -16,6 +16,7 @@
 #include "bench_groesse.h"
 #include "documents/store/arbeitstabelle.h"
 #include "kalte_oeffnung.h"
+#include "median.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/scripted_responder.h"
 #include "schema/firm_database.h"
@@ -33,6 +34,7 @@
 #include <functional>
 #include <sqlite3.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -42,7 +44,8 @@ using zv::bench::bericht;
 
 const int Dokumente = zv::bench::groesse(1000000, 1000);
 constexpr int Laeufe = 5;
-constexpr int Zeilen = 40; // rows a maximised grid shows
+constexpr int OeffnenLaeufe = 9; // of each side of the payments window's opening, in turns
+constexpr int Zeilen = 40;       // rows a maximised grid shows
 
 double millis(const std::function<void()>& schritt)
 {
@@ -55,6 +58,24 @@ double millis(const std::function<void()>& schritt)
     }
     std::sort(zeiten.begin(), zeiten.end());
     return zeiten[zeiten.size() / 2];
+}
+
+// The medians of the program's and the raw side's runs of one case, taken in turns (program, raw,
+// program, ...) so that a change of the shared machine's load falls on both sides alike.
+std::pair<double, double> millisInTurns(const std::function<void()>& programm,
+                                        const std::function<void()>& roh, int laeufe)
+{
+    std::vector<double> zeitenProgramm;
+    std::vector<double> zeitenRoh;
+    for (int i = 0; i < laeufe; ++i) {
+        for (auto [schritt, zeiten] : {std::pair{&programm, &zeitenProgramm}, std::pair{&roh, &zeitenRoh}}) {
+            QElapsedTimer uhr;
+            uhr.start();
+            (*schritt)();
+            zeiten->push_back(double(uhr.nsecsElapsed()) / 1e6);
+        }
+    }
+    return {zv::bench::median(zeitenProgramm), zv::bench::median(zeitenRoh)};
 }
 
 // Raw SQLite on the program's connection.
@@ -161,14 +182,14 @@ int main(int argc, char** argv)
         qPrintable(roh.lies("SELECT count(*) FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Bezahlt = 0")));
 
     // Opening the payments window: the command's check, the payment ways, the grid, the work table
-    // of the first invoice.
-    const double oeffnen = millis([&] {
+    // of the first invoice; timed in turns with the raw side.
+    const auto oeffnenProgramm = [&] {
         if (!zv::zahlung::gibtOffeneRechnungen(db))
             return;
         g.Rechnungsfilter = zv::zahlung::offeneRechnungenFilter();
         zv::zahlung::ZahlEing2 fenster;
-    });
-    const double oeffnenRoh = millis([&] {
+    };
+    const auto oeffnenRohSeite = [&] {
         roh.lies("SELECT EXISTS (SELECT 1 FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Bezahlt = 0)");
         roh.lies("SELECT Zahlungsweg FROM Zahlungsweg_Tabelle ORDER BY Zahlungsweg");
         roh.lies("SELECT count(*) FROM Rechnung_Tabelle WHERE VendrakArt = 2 AND Bezahlt = 0");
@@ -180,7 +201,8 @@ int main(int argc, char** argv)
         roh.sql("COMMIT");
         roh.lies("SELECT Beschreibung, Dateiname FROM Formular_Tabelle WHERE Formulartyp = 1 ORDER BY "
                  "Beschreibung");
-    });
+    };
+    const auto [oeffnen, oeffnenRoh] = millisInTurns(oeffnenProgramm, oeffnenRohSeite, OeffnenLaeufe);
     bericht("open_payments", oeffnen, oeffnenRoh);
 
     // Booking the current invoice: the row written, the grid refreshed, the next invoice's

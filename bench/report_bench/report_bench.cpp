@@ -1,9 +1,13 @@
 // A 10,000-row list and a 1,000-position invoice (sums per VAT rate, carry-over lines, closing texts)
-// to PDF through the report engine, against QPdfWriter drawing the same texts and lines directly.
+// to PDF through the report engine, against QPdfWriter drawing the same pages directly: the heads,
+// captions, every row's texts with their masks, the carry-over and total lines, the closing texts
+// and page numbers in the layouts' fonts and places (both sides are given the same values).
 // Prints "RATIO list_pdf_10k <engine / raw>" and "RATIO invoice_pdf_1000 <engine / raw>".
 #include "bench_groesse.h"
 #include "platform/report/font_map.h"
 #include "platform/report/job_core.h"
+#include "roh_seiten.h"
+#include "seiten_behalten.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -116,7 +120,20 @@ qint64 rawRun(const QString& file)
         for (int i = 0; i < RowsPerPage && row < Rows; ++i, ++row, y += 5) {
             p.drawText(mm(21, y + 0.4, 18, 4.2), Qt::AlignRight | Qt::TextWordWrap, QString::number(row + 1));
             p.drawText(mm(41, y + 0.4, 108, 4.2), Qt::AlignLeft | Qt::TextWordWrap, name(row));
-            p.drawText(mm(151, y + 0.4, 38, 4.2), Qt::AlignRight | Qt::TextWordWrap, amount(row));
+            p.drawText(mm(151, y + 0.4, 38, 4.2), Qt::AlignRight | Qt::TextWordWrap,
+                       zv::bench::betragText(std::int64_t(row + 1) * 150));
+        }
+        if (page + 1 == pages) {
+            // The last page: the total under the rows and the closing text.
+            p.setPen(QPen(Qt::black, 0.2 * k));
+            p.drawLine(QPointF(20 * k, y * k), QPointF(190 * k, y * k));
+            p.setFont(header);
+            p.drawText(mm(41, y + 0.4, 108, 4.2), Qt::AlignLeft | Qt::TextWordWrap, QStringLiteral("Summe"));
+            p.drawText(mm(151, y + 0.4, 38, 4.2), Qt::AlignRight | Qt::TextWordWrap,
+                       zv::bench::betragText(std::int64_t(Rows) * 150));
+            p.setFont(small);
+            p.drawText(mm(20, 280, 170, 6), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                       QStringLiteral("Ende der Liste"));
         }
     }
     p.end();
@@ -190,12 +207,20 @@ qint64 rawInvoice(const QString& file)
     const double k = RawPdf::DotsPerMm;
     const QFont title = makeFont(FontSpec{QStringLiteral("Arial"), 14, true});
     const QFont small = makeFont(FontSpec{QStringLiteral("Arial"), 8});
+    const QFont pageNumber = makeFont(FontSpec{QStringLiteral("Arial"), 9});
     const QFont header = makeFont(FontSpec{QStringLiteral("Arial"), 10, true});
     const QFont body = makeFont(FontSpec{QStringLiteral("Arial"), 10});
     const auto mm = [](double x, double y, double w, double h) { return RawPdf::mm(x, y, w, h); };
     const int left = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     const int right = Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap;
-    const int pages = 1 + (Positions - FirstPageRows + NextPageRows - 1) / NextPageRows;
+    int pages =
+        Positions <= FirstPageRows ? 1 : 1 + (Positions - FirstPageRows + NextPageRows - 1) / NextPageRows;
+    // The four total lines under the last row, on a page of their own (after the carry-over) when
+    // they do not fit above the table's foot at 270 mm.
+    const int onLast = pages == 1 ? Positions : Positions - FirstPageRows - (pages - 2) * NextPageRows;
+    const bool totalsOwnPage = (pages == 1 ? 96 : 41) + 5 * onLast + 20 > 270;
+    if (totalsOwnPage)
+        ++pages;
     qint64 net = 0, net19 = 0, net7 = 0;
     int pos = 1;
     for (int page = 0; page < pages; ++page) {
@@ -203,7 +228,7 @@ qint64 rawInvoice(const QString& file)
             pdf.newPage();
         p.setFont(title);
         p.drawText(mm(20, 15, 120, 8), left, QStringLiteral("Rechnung R-4711"));
-        p.setFont(small);
+        p.setFont(pageNumber);
         p.drawText(mm(150, 15, 40, 6), right, QStringLiteral("Seite %1 von %2").arg(page + 1).arg(pages));
         double y = page == 0 ? 90 : 30;
         if (page == 0) {
@@ -220,12 +245,13 @@ qint64 rawInvoice(const QString& file)
         y += 6;
         p.setPen(QPen(Qt::black, 0.2 * k));
         p.drawLine(QPointF(20 * k, y * k), QPointF(190 * k, y * k));
-        p.setFont(body);
         if (page > 0) {
-            p.drawText(mm(21, y + 0.4, 118, 4.2), left, QStringLiteral("Übertrag"));
-            p.drawText(mm(141, y + 0.4, 48, 4.2), right, cents(net));
+            p.setFont(header);
+            p.drawText(mm(21, y + 0.4, 118, 4.2), right, QStringLiteral("Übertrag"));
+            p.drawText(mm(141, y + 0.4, 48, 4.2), right, zv::bench::betragText(net));
             y += 5;
         }
+        p.setFont(body);
         const int rows = page == 0 ? FirstPageRows : NextPageRows;
         for (int i = 0; i < rows && pos <= Positions; ++i, ++pos, y += 5) {
             p.drawText(mm(21, y + 0.4, 13, 4.2), right, QString::number(pos));
@@ -236,22 +262,25 @@ qint64 rawInvoice(const QString& file)
             net += netCents(pos);
             (vatRate(pos) == 19 ? net19 : net7) += netCents(pos);
         }
-        if (pos <= Positions) {
-            p.drawText(mm(21, y + 0.4, 118, 4.2), left, QStringLiteral("Zwischensumme"));
-            p.drawText(mm(141, y + 0.4, 48, 4.2), right, cents(net));
+        if (page + 1 < pages) {
+            p.setFont(header);
+            p.drawText(mm(21, y + 0.4, 118, 4.2), right, QStringLiteral("Zwischensumme"));
+            p.drawText(mm(141, y + 0.4, 48, 4.2), right, zv::bench::betragText(net));
             p.setFont(small);
             p.drawText(mm(20, 282, 100, 5), left, QStringLiteral("bis Position %1").arg(pos - 1));
             continue;
         }
         p.drawLine(QPointF(20 * k, y * k), QPointF(190 * k, y * k));
         const qint64 vat19 = (net19 * 19 + 50) / 100, vat7 = (net7 * 7 + 50) / 100;
-        const QString lines[4][2] = {{QStringLiteral("Summe netto"), cents(net)},
-                                     {QStringLiteral("MwSt 19 % auf ") + cents(net19), cents(vat19)},
-                                     {QStringLiteral("MwSt 7 % auf ") + cents(net7), cents(vat7)},
-                                     {QStringLiteral("Rechnungsbetrag"), cents(net + vat19 + vat7)}};
+        using zv::bench::betragText;
+        const QString lines[4][2] = {
+            {QStringLiteral("Summe netto"), betragText(net)},
+            {QStringLiteral("MwSt 19 % auf ") + betragText(net19), betragText(vat19)},
+            {QStringLiteral("MwSt 7 % auf ") + betragText(net7), betragText(vat7)},
+            {QStringLiteral("Rechnungsbetrag"), betragText(net + vat19 + vat7)}};
         p.setFont(header);
         for (const auto& line : lines) {
-            p.drawText(mm(21, y + 0.4, 118, 4.2), left, line[0]);
+            p.drawText(mm(21, y + 0.4, 118, 4.2), right, line[0]);
             p.drawText(mm(141, y + 0.4, 48, 4.2), right, line[1]);
             y += 5;
         }
@@ -260,9 +289,10 @@ qint64 rawInvoice(const QString& file)
         p.drawText(mm(20, y + 13, 170, 5), left,
                    QStringLiteral("Es gilt unsere AGB. Vielen Dank für Ihren Auftrag."));
         p.setFont(small);
-        p.drawText(
-            mm(120, 276, 70, 5), right,
-            QStringLiteral("%1 Positionen, Endbetrag %2 EUR").arg(Positions).arg(cents(net + vat19 + vat7)));
+        p.drawText(mm(120, 276, 70, 5), right,
+                   QStringLiteral("%1 Positionen, Endbetrag %2 EUR")
+                       .arg(Positions)
+                       .arg(zv::bench::betragText(net + vat19 + vat7)));
     }
     p.end();
     return timer.nsecsElapsed();
@@ -300,8 +330,13 @@ int main(int argc, char** argv)
     const QString rawFile = dir.filePath(QStringLiteral("raw.pdf"));
     const double listRatio =
         bestRatio([&] { return engineRun(list); }, [&] { return rawRun(rawFile); }, "list_pdf_10k");
+    zv::bench::behalteSeiten(dir.filePath(QStringLiteral("liste.pdf")), QStringLiteral("list_pdf_10k"));
+    zv::bench::behalteSeiten(rawFile, QStringLiteral("list_pdf_10k_raw"));
     const double invoiceRatio = bestRatio([&] { return engineInvoice(invoice); },
                                           [&] { return rawInvoice(rawFile); }, "invoice_pdf_1000");
+    zv::bench::behalteSeiten(dir.filePath(QStringLiteral("rechnung.pdf")),
+                             QStringLiteral("invoice_pdf_1000"));
+    zv::bench::behalteSeiten(rawFile, QStringLiteral("invoice_pdf_1000_raw"));
     if (listRatio < 0 || invoiceRatio < 0) {
         std::fprintf(stderr, "engine run failed\n");
         return 1;

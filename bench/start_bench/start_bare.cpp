@@ -1,14 +1,16 @@
 // The bare Qt side of start_bench: opens the firm file with SQLite, reads the first customer in
-// the customer window's order (every field) and shows its fields in as many plain line edits as
-// asked, in a main window of the program's size; on the window's first activation it shows, as the
-// program must, its about box modally unless "Copyright.cnf" beside it says not to: the same
-// texts, check box, button, rounded shape and theme picture.
-// Usage: start_bench_bare <firm file> <boxes>. Prints "SHOWN <boxes> <Name_Firma>" once drawn.
+// the customer window's order (every field) and the count of the customers, and shows in a main
+// window of the program's size what the program's window shows at start: the menu bar's titles,
+// the tool bar's pictures from the icon theme, as many plain line edits as asked each with its
+// field's caption, and the status bar with the count, the day and the time. On the window's first
+// activation it shows, as the program must, its about box modally unless "Copyright.cnf" beside
+// it says not to: the same texts, check box, button, rounded shape and theme picture.
 #include "first_paint.h"
 #include "platform/db/core/german_collation.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -16,14 +18,19 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRegion>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QStringList>
 #include <QStyle>
+#include <QTime>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <sqlite3.h>
 
@@ -51,18 +58,80 @@ QLabel* line(QWidget* box, const QString& text, int points = 0)
     return label;
 }
 
+// The desktop's icon theme, or the one the program's install brings where it names none.
+void setUpIconTheme()
+{
+    QStringList paths = QIcon::themeSearchPaths();
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        paths << QDir(folder).filePath(QStringLiteral("icons"));
+    QIcon::setThemeSearchPaths(paths);
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+}
+
+// The menu bar's titles; their menus are filled when first opened.
+void addMenus(QMenuBar* bar)
+{
+    for (const char* title : {"&Datei", "&Kunden", "Artikel", "Lieferanten", "Kassenbuch", "Stammdaten",
+                              "&Vendrak", "Listen", "S&tatistik", "Sonstiges"})
+        bar->addMenu(QString::fromUtf8(title));
+}
+
+// The tool bar: the program's pictures in their groups (one of them hidden at start).
+void addToolBar(QMainWindow& window)
+{
+    struct Button {
+        const char* icon;
+        int group;
+    };
+    const Button buttons[] = {
+        {"contact-new", 1},
+        {"document-properties", 1},
+        {"edit-delete", 1},
+        {"edit-find", 2},
+        {"view-sort-ascending", 2},
+        {"system-file-manager", 2},
+        {"document-print", 3},
+        {"document-send", 3},
+        {"address-book-new", 3},
+        {"appointment-new", 4},
+        {"go-first", 5},
+        {"go-previous", 5},
+        {"go-next", 5},
+        {"go-last", 5},
+        {"process-stop", 5},
+        {"document-new", 6},
+        {"mail-message-new", 6},
+        {"application-exit", 7},
+    };
+    QToolBar* bar = window.addToolBar(QString());
+    bar->setMovable(false);
+    int group = buttons[0].group;
+    for (const Button& button : buttons) {
+        if (button.group != group)
+            bar->addSeparator();
+        group = button.group;
+        QAction* action = bar->addAction(QIcon::fromTheme(QString::fromLatin1(button.icon)), QString());
+        action->setVisible(qstrcmp(button.icon, "process-stop") != 0);
+    }
+}
+
+void addStatusBar(QMainWindow& window, qint64 customers)
+{
+    QStatusBar* bar = window.statusBar();
+    const QStringList texts{QStringLiteral("Datensätze: %1").arg(customers),
+                            QLocale(QLocale::German).dayName(QDate::currentDate().dayOfWeek()),
+                            QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")),
+                            QTime::currentTime().toString(QStringLiteral("HH:mm")), QString()};
+    for (int i = 0; i < texts.size(); ++i)
+        bar->addWidget(new QLabel(texts.at(i), bar), i == texts.size() - 1 ? 1 : 0);
+}
+
 class AboutBox : public QDialog
 {
   public:
     explicit AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     {
-        // The desktop's icon theme, or the one the program's install brings where it names none.
-        QStringList paths = QIcon::themeSearchPaths();
-        for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-            paths << QDir(folder).filePath(QStringLiteral("icons"));
-        QIcon::setThemeSearchPaths(paths);
-        if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor"))
-            QIcon::setThemeName(QStringLiteral("Adwaita"));
         QIcon computer = QIcon::fromTheme(QStringLiteral("computer"));
         if (computer.isNull())
             computer = style()->standardIcon(QStyle::SP_ComputerIcon);
@@ -154,11 +223,13 @@ int main(int argc, char** argv)
             &first, nullptr) != SQLITE_OK)
         return 1;
     QStringList fields;
+    QStringList captions;
     QString name;
     if (sqlite3_step(first) == SQLITE_ROW) {
         for (int i = 0; i < sqlite3_column_count(first); ++i) {
             fields << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(first, i)),
                                         sqlite3_column_bytes(first, i));
+            captions << QString::fromUtf8(sqlite3_column_name(first, i)) + QLatin1Char(':');
             if (qstrcmp(sqlite3_column_name(first, i), "Name_Firma") == 0)
                 name = fields.last();
         }
@@ -166,14 +237,26 @@ int main(int argc, char** argv)
     sqlite3_finalize(first);
     if (fields.isEmpty())
         return 1;
+    sqlite3_stmt* count = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM Kunden_Tabelle", -1, &count, nullptr) != SQLITE_OK ||
+        sqlite3_step(count) != SQLITE_ROW)
+        return 1;
+    const qint64 customers = sqlite3_column_int64(count, 0);
+    sqlite3_finalize(count);
 
     Window window;
     window.setObjectName(QStringLiteral("Bare"));
+    setUpIconTheme();
+    addMenus(window.menuBar());
+    addToolBar(window);
     auto* central = new QWidget(&window);
     auto* grid = new QGridLayout(central);
-    for (int i = 0; i < boxes; ++i)
-        grid->addWidget(new QLineEdit(fields.at(i % fields.size()), central), i / 4, i % 4);
+    for (int i = 0; i < boxes; ++i) {
+        grid->addWidget(new QLabel(captions.at(i % captions.size()), central), i / 4, 2 * (i % 4));
+        grid->addWidget(new QLineEdit(fields.at(i % fields.size()), central), i / 4, 2 * (i % 4) + 1);
+    }
     window.setCentralWidget(central);
+    addStatusBar(window, customers);
     window.resize(1280, 700);
     zv::bench::FirstPaint probe(QStringLiteral("Bare"),
                                 [&] { return QStringLiteral("%1 %2").arg(boxes).arg(name); });

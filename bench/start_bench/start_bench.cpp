@@ -1,11 +1,13 @@
 // Start-up of the program on a firm of 1,000,000 customers (every field filled): from starting its
 // process to its main window showing the first customer, against a bare Qt program that opens the
-// same file with SQLite, reads the first customer and shows it in as many plain line edits as the
-// program's window has, and on the first activation the same about box modally (the program shows
-// it at every start until the user unticks it; there is no "Copyright.cnf" here). Each is started
-// as a process of its own, in turns; one start of each before is not measured (the program makes
-// its postal-code database then, and both bring their files into the system's cache). The program
-// runs from a folder of its own holding its start file.
+// same file with SQLite, reads the first customer and the count of the customers and shows what
+// the program's window shows: the menu bar's titles, the tool bar's pictures, as many plain line
+// edits as the program's window has each with a caption, the status bar with the count, and on the
+// first activation the same about box modally (the program shows it at every start until the user
+// unticks it; there is no "Copyright.cnf" here). Each is started as a process of its own, in
+// turns; one start of each before is not measured (the program makes its postal-code database
+// then, and both bring their files into the system's cache). The program runs from a folder of its
+// own holding its start file.
 // Usage: start_bench [customers [folder]] (customers default 1,000,000; the firm file is made in
 // `folder` and kept there for the next run with as many customers, else in a temporary folder).
 // Prints "MS start_1m", "RATIO start_1m" and "MS start_1m_raw" (medians), and INFO lines.

@@ -1,9 +1,12 @@
 // Supplier-order printing: a supplier order of 1,000 positions printed to PDF through the default
 // layout by the program's print run (report data read from the firm database, the shared list run,
-// the engine) against QPdfWriter drawing the same texts directly; and one row moved in the supplier-
-// order overview (the order's positions loaded; the preview follows after the move). Prints
-// "RATIO order_pdf_1000 <program / raw>" (goal at most 2) and "MS overview_move <milliseconds>"
-// (goal under 100 ms).
+// the engine) against raw SQLite reading the same firm, order and positions (the supplier's article
+// number of each looked up alike) and QPdfWriter drawing the same pages (letterhead, address and
+// information block, captions, every position's eight texts in the layout's fonts, carry-over
+// lines, totals by VAT rate, closing texts, page numbers; bench/support/roh_beleg.h); and one row
+// moved in the supplier-order overview (the order's positions loaded; the preview follows after the
+// move). Prints "RATIO order_pdf_1000 <program / raw>" (goal at most 1.5) and
+// "MS overview_move <milliseconds>" (goal under 100 ms).
 #include "app/state/fixed_lists.h"
 #include "app/state/global_state.h"
 #include "bench_bericht.h"
@@ -17,18 +20,20 @@
 #include "platform/ui/messages/scripted_responder.h"
 #include "printing/beleg_berichtsdaten.h"
 #include "printing/listendruck.h"
+#include "roh_beleg.h"
+#include "roh_lesen.h"
 #include "schema/firm_database.h"
+#include "seiten_behalten.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
+#include <string>
 #include <vector>
 
 namespace
@@ -140,111 +145,99 @@ void programmdruck(zv::db::Database& db, const QString& layout, const QString& p
         std::fprintf(stderr, "the print did not end in order\n");
 }
 
-// QPdfWriter drawing the same texts: the letterhead, address and information block, the title, the
-// table with its header on every page, carry-over lines, the totals and the closing texts.
-void rohdruck(const QString& datei)
+// The raw side: the firm, the order and its positions read with raw SQLite, the supplier's article
+// number of each position looked up as the program does, and the pages of the default layout drawn
+// with QPdfWriter (bench/support/roh_beleg.h).
+void rohdruck(sqlite3* db, const QString& datei)
 {
-    QPdfWriter pdf(datei);
-    pdf.setResolution(600);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter p(&pdf);
-    const double k = 600 / 25.4;
-    const auto mm = [k](double x, double y, double w, double h) {
-        return QRectF(x * k, y * k, w * k, h * k);
-    };
-    using zv::report::FontSpec;
-    const QFont gross = zv::report::makeFont(FontSpec{QStringLiteral("Liberation Sans"), 16, true});
-    const QFont titel = zv::report::makeFont(FontSpec{QStringLiteral("Liberation Sans"), 14, true});
-    const QFont kopf = zv::report::makeFont(FontSpec{QStringLiteral("Liberation Sans"), 8.5, true});
-    const QFont zeile = zv::report::makeFont(FontSpec{QStringLiteral("Liberation Sans"), 9});
-    const int links = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    const int rechts = Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap;
-    const double spalten[] = {20, 30, 52, 126, 142, 156, 177, 188, 195};
-    const char* titel8[] = {"Pos.",    "Ihre Art.-Nr.", "Bezeichnung", "Menge",
-                            "Einheit", "Einzelpreis",   "USt %",       "Gesamt"};
-    const QFont klein = zv::report::makeFont(FontSpec{QStringLiteral("Liberation Sans"), 7});
-    const QFont fuss = zv::report::makeFont(FontSpec{QStringLiteral("Liberation Sans"), 8});
-    // The rows of each page as the layout gives them: 26 under the address, 38 on the pages after.
-    const int seiten = 1 + (Positionen - 26 + 37) / 38;
-    qint64 summe = 0;
-    int pos = 1, seite = 0;
-    while (pos <= Positionen) {
-        if (seite > 0)
-            pdf.newPage();
-        double y = 24;
-        if (seite == 0) {
-            p.setFont(gross);
-            p.drawText(mm(110, 12, 85, 9), rechts, QStringLiteral("Zorbel Werkzeuge GmbH"));
-            p.setPen(QPen(QColor(0x1f, 0x4e, 0x79), 0.6 * k));
-            p.drawLine(QPointF(20 * k, 33 * k), QPointF(195 * k, 33 * k));
-            p.setPen(Qt::black);
-            p.setFont(klein);
-            p.drawText(mm(25, 47, 85, 4), links,
-                       QStringLiteral("Zorbel Werkzeuge GmbH · Industriestraße 12 · 70565 Stuttgart"));
-            p.setFont(zeile);
-            p.drawText(mm(25, 55, 85, 35), links,
-                       QStringLiteral("Stahlhandel Nord GmbH\nHafenstraße 4\nD- 20457 Hamburg"));
-            p.drawText(mm(125, 52, 34, 40), links,
-                       QStringLiteral("Bestell-Nr.:\nBestelldatum:\nBesteller:\nUnsere Kunden-Nr.:"));
-            p.drawText(mm(159, 52, 36, 40), links, QStringLiteral("B-1\n01.01.2024\n\n"));
-            p.setFont(titel);
-            p.drawText(mm(20, 98, 175, 8), links, QStringLiteral("Bestellung Nr. B-1"));
-            p.setFont(zeile);
-            p.drawText(mm(20, 107, 175, 5), links,
-                       QStringLiteral("Wir bestellen bei Ihnen zu den vereinbarten Bedingungen:"));
-            y = 114;
-        } else {
-            p.setFont(kopf);
-            p.drawText(mm(20, 12, 85, 6), links, QStringLiteral("Bestellung B-1"));
-            p.drawLine(QPointF(20 * k, 19 * k), QPointF(195 * k, 19 * k));
-        }
-        p.fillRect(mm(20, y, 175, 6.5), QColor(0xdc, 0xe6, 0xf0));
-        p.setFont(kopf);
-        for (int s = 0; s < 8; ++s)
-            p.drawText(mm(spalten[s], y + 0.5, spalten[s + 1] - spalten[s], 5.5),
-                       s == 1 || s == 2 ? links : rechts, QString::fromUtf8(titel8[s]));
-        y += 6.5;
-        p.setFont(zeile);
-        if (seite > 0) {
-            p.drawText(mm(20, y, 168, 5), rechts, QStringLiteral("Übertrag netto ") + cents(summe));
-            y += 5;
-        }
-        const int zeilen = seite == 0 ? 26 : 38;
-        for (int i = 0; pos <= Positionen && i < zeilen; ++pos, ++i, y += 5) {
-            const QString texte[] = {QString::number(pos),    artikelnummer(pos),    bezeichnung(pos),
-                                     QStringLiteral("1,00"),  QStringLiteral("Stk"), cents(netto(pos)),
-                                     QStringLiteral("19,00"), cents(netto(pos))};
-            for (int s = 0; s < 8; ++s)
-                p.drawText(mm(spalten[s], y, spalten[s + 1] - spalten[s], 5),
-                           s == 1 || s == 2 ? links : rechts, texte[s]);
-            summe += netto(pos);
-        }
-        p.drawText(
-            mm(20, y, 168, 5), rechts,
-            (pos <= Positionen ? QStringLiteral("Zwischensumme netto ") : QStringLiteral("Summe netto ")) +
-                cents(summe));
-        p.setFont(fuss);
-        p.drawText(mm(125, 266, 70, 4), rechts, QStringLiteral("Seite %1 von %2").arg(seite + 1).arg(seiten));
-        p.drawLine(QPointF(20 * k, 271 * k), QPointF(195 * k, 271 * k));
-        p.setFont(klein);
-        p.drawText(mm(20, 273, 55, 16), links,
-                   QStringLiteral("Zorbel Werkzeuge GmbH\nIndustriestraße 12\n70565 Stuttgart"));
-        p.drawText(mm(77, 273, 55, 16), links, QStringLiteral("Tel.\nFax"));
-        p.drawText(mm(134, 273, 61, 16), links, QStringLiteral("Steuernr.  · USt-IdNr."));
-        ++seite;
+    using zv::bench::nichtLeere;
+    using zv::bench::spaltenText;
+    zv::bench::RohBeleg beleg;
+    sqlite3_stmt* firma = zv::bench::vorbereiten(db, (std::string("SELECT ") + zv::bench::FirmenSpalten +
+                                                      " FROM Firmendaten_Tabelle ORDER BY rowid LIMIT 1")
+                                                         .c_str());
+    if (sqlite3_step(firma) != SQLITE_ROW) {
+        std::fprintf(stderr, "no firm data\n");
+        std::exit(1);
     }
-    p.setFont(zeile);
-    p.drawText(mm(20, 200, 175, 5), rechts, QStringLiteral("zzgl. Umsatzsteuer 2.345,68"));
-    p.drawText(mm(20, 205, 175, 5), rechts, QStringLiteral("Bestellsumme EUR 14.691,35"));
-    p.drawText(mm(20, 215, 175, 5), links, QStringLiteral("Zahlungsbedingung: 30 Tage netto"));
-    p.drawText(
-        mm(20, 222, 175, 10), links,
-        QStringLiteral("Bitte bestätigen Sie uns die Bestellung mit dem Liefertermin und geben Sie bei "
-                       "Lieferung und Rechnung unsere Bestellnummer B-1 an."));
-    p.drawText(mm(20, 234, 175, 10), links, QStringLiteral("Mit freundlichen Grüßen"));
-    p.drawText(mm(20, 262, 175, 5), links, QStringLiteral("Lieferbedingung: frei Haus"));
-    p.end();
+    zv::bench::firmaAusZeile(beleg, firma);
+    sqlite3_finalize(firma);
+    sqlite3_stmt* kopf = zv::bench::vorbereiten(
+        db, "SELECT Laufende_Bestellnummer, strftime('%d.%m.%Y', Bestelldatum), Besteller, "
+            "Kundennummer_beim_Lieferanten, Anschrift1, Anschrift2, Anschrift3, Anschrift4, Lieferbedingung, "
+            "Versandart, Zahlungsbedingung, Mitteilung, Währung, Lft_Kundennummer FROM "
+            "Bestellungen_Lieferanten_Tabelle WHERE Laufende_Bestellnummer = 'B-1'");
+    if (sqlite3_step(kopf) != SQLITE_ROW) {
+        std::fprintf(stderr, "no order B-1\n");
+        std::exit(1);
+    }
+    QString k[14];
+    for (int i = 0; i < 14; ++i)
+        k[i] = spaltenText(kopf, i);
+    sqlite3_finalize(kopf);
+    const QString& nummer = k[0];
+    beleg.anschrift = nichtLeere({{{}, k[4]}, {{}, k[5]}, {{}, k[6]}, {{}, k[7]}});
+    beleg.infoBeschriftung = QStringLiteral("Bestell-Nr.:\nBestelldatum:\nBesteller:\nUnsere Kunden-Nr.:");
+    beleg.infoWerte = nummer + QChar('\n') + k[1] + QChar('\n') + k[2] + QChar('\n') + k[3];
+    beleg.titel = QStringLiteral("Bestellung Nr. ") + nummer;
+    beleg.einleitung = QStringLiteral("Wir bestellen bei Ihnen zu den vereinbarten Bedingungen:");
+    beleg.folgekopf = QStringLiteral("Bestellung ") + nummer;
+    beleg.nummernTitel = QStringLiteral("Ihre Art.-Nr.");
+    beleg.summenzeile = QStringLiteral("Bestellsumme ") + k[12];
+    for (const QString& folge :
+         {k[8].isEmpty() ? QString() : QStringLiteral("Lieferbedingung: ") + k[8],
+          k[9].isEmpty() ? QString() : QStringLiteral("Versandart: ") + k[9],
+          k[10].isEmpty() ? QString() : QStringLiteral("Zahlungsbedingung: ") + k[10], k[11],
+          QStringLiteral("Bitte bestätigen Sie uns die Bestellung mit dem Liefertermin und geben Sie bei "
+                         "Lieferung und Rechnung unsere Bestellnummer %1 an.")
+              .arg(nummer),
+          QStringLiteral("Mit freundlichen Grüßen\n") + k[2]})
+        if (!folge.isEmpty())
+            beleg.folgetexte.push_back(folge);
+
+    const QByteArray lieferant = k[13].toUtf8();
+    sqlite3_stmt* positionen = zv::bench::vorbereiten(
+        db, "SELECT Bestellnummer, Bezeichnung, Zusatz, Menge, Maßeinheit, Einzelpreis, MwSt_Prozent, "
+            "Gesamtpreis_Netto, Gesamtpreis_Brutto FROM Bestell_Tabelle ORDER BY Positionsnummer, rowid");
+    sqlite3_stmt* artikel = zv::bench::vorbereiten(
+        db,
+        "SELECT CASE WHEN EXISTS (SELECT 1 FROM Artikel_Tabelle WHERE (Lieferanten_Nr1 = ?1 AND "
+        "trim(Bestell_Nr1) = ?2) OR (Lieferanten_Nr2 = ?1 AND trim(Bestell_Nr2) = ?2)) THEN ?2 ELSE (SELECT "
+        "CASE WHEN Lieferanten_Nr1 = ?1 AND trim(Bestell_Nr1) <> '' THEN trim(Bestell_Nr1) WHEN "
+        "Lieferanten_Nr2 = ?1 AND trim(Bestell_Nr2) <> '' THEN trim(Bestell_Nr2) END FROM Artikel_Tabelle "
+        "WHERE Bestellnummer = ?2 LIMIT 1) END");
+    sqlite3_bind_text(artikel, 1, lieferant.constData(), int(lieferant.size()), SQLITE_STATIC);
+    while (sqlite3_step(positionen) == SQLITE_ROW) {
+        zv::bench::RohPosition p;
+        const QString nr = spaltenText(positionen, 0);
+        const QByteArray gesucht = nr.trimmed().toUtf8();
+        p.texte[1] = nr;
+        if (!gesucht.isEmpty()) {
+            sqlite3_bind_text(artikel, 2, gesucht.constData(), int(gesucht.size()), SQLITE_STATIC);
+            if (sqlite3_step(artikel) == SQLITE_ROW && sqlite3_column_type(artikel, 0) != SQLITE_NULL)
+                p.texte[1] = spaltenText(artikel, 0);
+            sqlite3_reset(artikel);
+        }
+        p.texte[0] = QString::number(beleg.positionen.size() + 1);
+        const QString bezeichnung = spaltenText(positionen, 1), zusatz = spaltenText(positionen, 2);
+        p.texte[2] = zusatz.isEmpty()        ? bezeichnung
+                     : bezeichnung.isEmpty() ? zusatz
+                                             : bezeichnung + QChar('\n') + zusatz;
+        p.texte[3] = spaltenText(positionen, 3);
+        p.texte[4] = spaltenText(positionen, 4);
+        const auto cent = [&](int i) {
+            return zv::bench::centVon(reinterpret_cast<const char*>(sqlite3_column_text(positionen, i)));
+        };
+        p.texte[5] = zv::bench::betragText(cent(5));
+        p.texte[6] = p.satz = spaltenText(positionen, 6);
+        p.texte[7] = spaltenText(positionen, 7); // the order's totals as stored
+        p.netto = cent(7);
+        p.brutto = cent(8);
+        beleg.positionen.push_back(std::move(p));
+    }
+    sqlite3_finalize(positionen);
+    sqlite3_finalize(artikel);
+    zv::bench::zeichneBeleg(datei, beleg);
 }
 
 } // namespace
@@ -269,7 +262,10 @@ int main(int argc, char** argv)
 
     const QString pdf = ordner.filePath(QStringLiteral("bestellung.pdf"));
     const double programm = millis([&] { programmdruck(db, layout, pdf); }, 3);
-    const double roh = millis([&] { rohdruck(ordner.filePath(QStringLiteral("roh.pdf"))); }, 3);
+    const double roh = millis([&] { rohdruck(db.handle(), ordner.filePath(QStringLiteral("roh.pdf"))); }, 3);
+    zv::bench::behalteSeiten(pdf, QStringLiteral("order_pdf_1000"));
+    zv::bench::behalteSeiten(ordner.filePath(QStringLiteral("roh.pdf")),
+                             QStringLiteral("order_pdf_1000_raw"));
     std::printf("MS order_pdf_1000 %.2f\n", programm);
     std::printf("MS order_pdf_1000_raw %.2f\n", roh);
     std::printf("RATIO order_pdf_1000 %.2f\n", roh > 0 ? programm / roh : 0.0);

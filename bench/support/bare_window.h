@@ -3,6 +3,8 @@
 #include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHash>
 #include <QLabel>
@@ -173,8 +175,9 @@ inline std::vector<BareBox> boxesLike(const BoxCounts& zahl)
 // A window of plain boxes with a caption each, four to a line; column `erste + i` of a row goes
 // to the box of field i. A box is written only where its text changes. As a careful Qt program
 // does while it browses, the window keeps the row it is given and writes the boxes when it next
-// waits for events (before it is drawn): a quick run of steps writes the boxes once, for the row
-// the screen shows, as the program's record windows defer their box texts to the next paint.
+// waits for events, and they are drawn in that turn: a quick run of steps writes the boxes once,
+// for the row the screen shows, as the program's record windows defer their box texts to the next
+// paint.
 class BareWindow : public QWidget
 {
   public:
@@ -226,6 +229,9 @@ class BareWindow : public QWidget
             const std::size_t spalte = ersteSpalte_ + i;
             setze(i, spalte < vorgemerkt_.size() ? bareText(vorgemerkt_[spalte]) : QString());
         }
+        // Drawn in this same turn, as the program's boxes are: the boxes' requests to be drawn,
+        // made by the writes above, would otherwise wait for the next turn of the event loop.
+        QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
     }
 
   private:

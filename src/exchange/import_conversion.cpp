@@ -33,7 +33,10 @@ ConvertedValue dateValue(const QString& text)
     const std::optional<QDate> date = format::parseDate(day);
     if (!date || !date->isValid())
         return emptied();
-    return {QDateTime(*date, QTime(0, 0))};
+    // A wall-clock day, as the firm database keeps its dates: not put through the local zone, which
+    // costs a look at the time-zone file for every value and has no midnight on the day some zones
+    // start their summer time.
+    return {QDateTime(*date, QTime(0, 0), Qt::UTC)};
 }
 
 // A point before the last one or two digits, which the number reading takes as a thousands point

@@ -170,6 +170,12 @@ ImportReport runImport(db::Database& db, const MasterDataKind& kind, ImportRecor
         const std::unique_ptr<db::Recordset> rows = db.openTable(kind.table);
         const int bicPosition = kind.positionOf(QStringLiteral("BIC"));
         const int ibanPosition = kind.positionOf(QStringLiteral("IBAN"));
+        std::vector<int> columns;
+        std::vector<int> zeroedColumns;
+        // Every row sets each of these anew: one set of lists for all rows.
+        std::vector<QVariant> values(static_cast<std::size_t>(count));
+        std::vector<QString> texts(static_cast<std::size_t>(count));
+        std::vector<std::pair<int, ConvertedValue>> changed;
         while (records.next()) {
             const auto textOf = [&](int position) {
                 const int source = assignment[std::size_t(position)];
@@ -178,9 +184,7 @@ ImportReport runImport(db::Database& db, const MasterDataKind& kind, ImportRecor
                 const QString text = records.text(source);
                 return rules.trimsTexts ? text.trimmed() : text;
             };
-            std::vector<QVariant> values(static_cast<std::size_t>(count));
-            std::vector<QString> texts(static_cast<std::size_t>(count));
-            std::vector<std::pair<int, ConvertedValue>> changed;
+            changed.clear();
             bool tooLong = false;
             QString tooLongField;
             for (int position = 0; position < count; ++position) {
@@ -226,11 +230,19 @@ ImportReport runImport(db::Database& db, const MasterDataKind& kind, ImportRecor
                     withoutIbanRules = bank.withoutIbanRules;
                 }
             }
+            // The table's columns of the kind's fields, looked up by name once, at the first row
+            // written (a field the table lacks ends the run there, as a write by name would).
+            if (columns.empty()) {
+                for (int position = 0; position < count; ++position)
+                    columns.push_back(rows->fieldIndex(kind.fieldName(position)));
+                for (const QString& field : rules.zeroedFields)
+                    zeroedColumns.push_back(rows->fieldIndex(field));
+            }
             rows->AddNew();
             for (int position = 0; position < count; ++position)
-                rows->setField(kind.fieldName(position), values[std::size_t(position)]);
-            for (const QString& field : rules.zeroedFields)
-                rows->setField(field, 0);
+                rows->setField(columns[std::size_t(position)], values[std::size_t(position)]);
+            for (const int column : zeroedColumns)
+                rows->setField(column, 0);
             try {
                 rows->Update();
                 ++report.imported;

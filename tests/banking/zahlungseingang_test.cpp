@@ -11,6 +11,7 @@
 #include "platform/report/ui/preview_viewer.h"
 #include "platform/ui/grid/bound_grid.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTest>
 
 namespace zv::zahlung
@@ -157,6 +159,26 @@ TEST_F(Zahlungseingang, TheWindowListsTheOpenOrdersAndInvoicesOldestFirst)
             gezeigt << fenster.sevgrid1->gridModel().columnCaption(spalte);
     }
     EXPECT_TRUE(gezeigt.contains("Offen brutto")) << "SummeBrutto is what is still due, and says so";
+}
+
+// Shown, the window puts the grid with its entry beside the preview, divided three to two.
+TEST_F(Zahlungseingang, TheShownWindowDividesGridAndPreviewThreeToTwo)
+{
+    beleg("8", 2, 0, "2024-02-01 00:00:00");
+    G().Rechnungsfilter = offeneRechnungenFilter();
+    ZahlEing2 fenster;
+    fenster.show();
+    QApplication::processEvents();
+    auto* teiler = fenster.findChild<QSplitter*>();
+    ASSERT_NE(teiler, nullptr);
+    ASSERT_EQ(teiler->count(), 2);
+    EXPECT_TRUE(teiler->widget(0)->isAncestorOf(fenster.sevgrid1));
+    EXPECT_EQ(teiler->widget(1), fenster.LLViewer->parentWidget());
+    const QList<int> breiten = teiler->sizes();
+    ASSERT_EQ(breiten.size(), 2);
+    EXPECT_GE(breiten[0], teiler->widget(0)->minimumSizeHint().width());
+    EXPECT_GE(breiten[1], teiler->widget(1)->minimumSizeHint().width());
+    EXPECT_NEAR(double(breiten[0]) / (breiten[0] + breiten[1]), 0.6, 0.1) << breiten[0] << " " << breiten[1];
 }
 
 TEST_F(Zahlungseingang, TheInvoiceInHandIsPreviewedOnTheChosenLayout)

@@ -2,6 +2,7 @@
 #include "exchange/import_conversion.h"
 
 #include <QDateTime>
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace zv::exchange
@@ -35,7 +36,7 @@ TEST_P(CustomerValues, FollowTheRuleOfTheirPosition)
     EXPECT_EQ(customerValue(c.position, QString::fromUtf8(c.text), germanContext()), c.expected);
 }
 
-const QDateTime kFebruaryFirst(QDate(2017, 2, 1), QTime(0, 0));
+const QDateTime kFebruaryFirst(QDate(2017, 2, 1), QTime(0, 0), Qt::UTC);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CustomerValues,
@@ -51,6 +52,23 @@ INSTANTIATE_TEST_SUITE_P(
                       CustomerCase{22, "großhandel", QVariant()}, CustomerCase{22, "Versand", QVariant()},
                       CustomerCase{23, "Messe", QString(QStringLiteral("Messe"))},
                       CustomerCase{28, "12", QString(QStringLiteral("1"))}));
+
+// A date is taken as the day it names, whatever the local zone: in São Paulo the clocks went from
+// midnight to one o'clock on 17 October 1993.
+TEST(CustomerDates, StandAsWrittenWhereTheLocalZoneSkipsTheirMidnight)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    const QVariant value = customerValue(21, QStringLiteral("17.10.1993"), germanContext());
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
+    EXPECT_EQ(value.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")),
+              QStringLiteral("1993-10-17 00:00"));
+}
 
 TEST(SupplierValues, AreTextsCutToTheirFieldWithEmptyAsNull)
 {

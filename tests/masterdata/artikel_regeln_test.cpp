@@ -247,20 +247,17 @@ TEST(ArtikelAnzeige, AStoredArticleIsReadWholeAndNullsShowAsNothing)
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.lagerartikel.toString().toStdString());
-        QStringList gelesen;
         const QMap<QString, QVariant> zeile{{"Bestellnummer", "A-1"},
                                             {"Bezeichnung", QVariant()},
                                             {"AktBestand", 12},
                                             {"Lagerartikel", fall.lagerartikel},
                                             {"Bildpfad", fall.bildpfad}};
-        const Artikelanzeige anzeige = liesAnzeige(
-            [&](int box) {
-                const QString& feld = articleKind().fieldName(box);
-                gelesen << feld;
-                return zeile.value(feld);
-            },
-            zeile.value("Bildpfad"), {.menge = "0", .preis = "0.00"});
-        EXPECT_EQ(gelesen.size(), Anzahl_Boxen); // every box
+        std::array<QVariant, Anzahl_Boxen> werte;
+        for (int box = 0; box < Anzahl_Boxen; ++box) {
+            werte[std::size_t(box)] = zeile.value(articleKind().fieldName(box));
+        }
+        const Artikelanzeige anzeige =
+            liesAnzeige(std::move(werte), zeile.value("Bildpfad"), {.menge = "0", .preis = "0.00"});
         EXPECT_EQ(anzeige.texte[Bestellnummer], "A-1");
         EXPECT_TRUE(anzeige.texte[Bezeichnung].isEmpty());
         EXPECT_EQ(anzeige.texte[AktBestand], "12");

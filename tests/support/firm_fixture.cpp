@@ -74,4 +74,15 @@ QStringList FirmTest::rows(const QString& sql)
     return result;
 }
 
+QStringList FirmTest::planLoops(const QString& sql)
+{
+    QStringList loops;
+    for (const QString& zeile : rows(QStringLiteral("EXPLAIN QUERY PLAN ") + sql)) {
+        const QString detail = zeile.section(QLatin1Char('|'), 3);
+        if (detail.startsWith(QLatin1String("SCAN ")) || detail.startsWith(QLatin1String("SEARCH ")))
+            loops << detail;
+    }
+    return loops;
+}
+
 } // namespace zv::test

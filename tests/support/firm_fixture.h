@@ -27,6 +27,8 @@ class FirmTest : public ::testing::Test
     QVariant scalar(const QString& sql, const QVariantList& values = {});
     // The rows of a query, each as its values joined by "|" (Null as "<null>").
     QStringList rows(const QString& sql);
+    // The loops of a query's plan, outer first: "SCAN d", "SEARCH p USING INDEX …".
+    QStringList planLoops(const QString& sql);
     // The texts of the message boxes shown so far.
     QStringList meldungen() const { return boxes.shownTexts(); }
 

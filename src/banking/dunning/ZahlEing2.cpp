@@ -126,7 +126,15 @@ void ZahlEing2::baueFenster()
     List1->setObjectName(QStringLiteral("List1"));
     List1->setMinimumWidth(200);
 
+    // The panes go into the splitter while still empty: it measures what it is given, and measuring
+    // the filled grid and preview once more before the window is shown costs the opening.
+    auto* teiler = new QSplitter(Qt::Horizontal, this);
     auto* links = new QWidget(this);
+    Frame1 = new QFrame(this);
+    teiler->addWidget(links);
+    teiler->addWidget(Frame1);
+    teiler->setStretchFactor(0, 3);
+    teiler->setStretchFactor(1, 2);
     auto* linksLayout = new QVBoxLayout(links);
     linksLayout->setContentsMargins(0, 0, 0, 0);
     linksLayout->addWidget(sevgrid1, 1);
@@ -139,7 +147,6 @@ void ZahlEing2::baueFenster()
     linksLayout->addLayout(unten);
     linksLayout->addLayout(knoepfe);
 
-    Frame1 = new QFrame(this);
     Frame1->setFrameShape(QFrame::StyledPanel);
     LLViewer = new report::PreviewViewer(Frame1);
     LLViewer->setObjectName(QStringLiteral("LLViewer"));
@@ -147,11 +154,6 @@ void ZahlEing2::baueFenster()
     rahmen->setContentsMargins(0, 0, 0, 0);
     rahmen->addWidget(LLViewer);
 
-    auto* teiler = new QSplitter(Qt::Horizontal, this);
-    teiler->addWidget(links);
-    teiler->addWidget(Frame1);
-    teiler->setStretchFactor(0, 3);
-    teiler->setStretchFactor(1, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(teiler);
 

@@ -78,6 +78,7 @@ QString anteilsText(Abschlussart art, const QString& kontoname, double prozent)
 Abschlussplan abschreibungsBuchungen(const db::Database& firma, int kassenjahr, int ort, const QDate& heute)
 {
     std::vector<Buchung> buchungen;
+    const Buchung vorlage = jahresende(kassenjahr, heute);
     const auto anlagen = firma.query(QStringLiteral("SELECT Bezeichnung, Afa_Konto, %1 FROM Anlagen_Tabelle "
                                                     "ORDER BY Bezeichnung")
                                          .arg(anlagen::GespeicherterPlan::spalten()));
@@ -88,7 +89,7 @@ Abschlussplan abschreibungsBuchungen(const db::Database& firma, int kassenjahr, 
             anlagen::afaImJahr(anlagen::GespeicherterPlan::ausZeile(anlage, 2), kassenjahr);
         if (!jahr || jahr->betrag <= Decimal())
             continue;
-        Buchung b = jahresende(kassenjahr, heute);
+        Buchung b = vorlage;
         b.Afa_Konto = anlage.value(1).toInt();
         b.Buchungstext = anlage.value(0).toString();
         b.Steuersatz = 0;
@@ -205,8 +206,14 @@ std::vector<std::int32_t> schreibeAbschluss(db::Database& jahr, const std::vecto
 {
     std::vector<std::int32_t> nummern;
     db::Transaction transaktion(jahr);
-    for (const Buchung& b : buchungen)
-        nummern.push_back(Buchungsablage(jahr).fuegeEin(b));
+    // The transaction holds the year's write lock: the next free number is the one after the last
+    // booking written, read once.
+    Buchungsablage ablage(jahr);
+    std::int32_t naechste = ablage.naechsteIdentNr();
+    for (const Buchung& b : buchungen) {
+        nummern.push_back(ablage.fuegeEin(b, naechste));
+        naechste = nummern.back() + 1;
+    }
     transaktion.commit();
     return nummern;
 }

@@ -47,6 +47,12 @@ std::int32_t Buchungsablage::naechsteIdentNr() const
 
 std::int32_t Buchungsablage::fuegeEin(Buchung buchung)
 {
+    const std::int32_t naechste = naechsteIdentNr();
+    return fuegeEin(std::move(buchung), naechste);
+}
+
+std::int32_t Buchungsablage::fuegeEin(Buchung buchung, std::int32_t ab)
+{
     pruefeBuchungsregeln(buchung);
     // Every booking names the same fields: the statement is written once.
     static const QString sql = [] {
@@ -56,7 +62,7 @@ std::int32_t Buchungsablage::fuegeEin(Buchung buchung)
         return QStringLiteral("INSERT INTO EinAus_Tabelle (%1) VALUES (%2)")
             .arg(buchungsfelderSql(), platzhalter.join(QStringLiteral(", ")));
     }();
-    buchung.Ident_Nr = naechsteIdentNr();
+    buchung.Ident_Nr = ab;
     for (;;) {
         QVariantList werte;
         werte.reserve(buchungsfelder().size());

@@ -27,6 +27,9 @@ class Buchungsablage
     // next) and returns that number. Throws db::DbError, or NumberedError for a booking
     // that breaks the rules.
     std::int32_t fuegeEin(Buchung buchung);
+    // The same from the number `ab` on, for a run of new bookings in one transaction that knows the
+    // next free number (a number taken moves on as well).
+    std::int32_t fuegeEin(Buchung buchung, std::int32_t ab);
     // Stores an edited booking in place under its Ident_Nr. Throws db::DbError (3021 when the
     // booking is gone) or the rules' error.
     void aendere(std::int32_t identNr, Buchung buchung);

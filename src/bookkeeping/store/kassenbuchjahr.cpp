@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 #include <utility>
+#include <vector>
 
 namespace zv::kasse
 {
@@ -51,9 +52,14 @@ db::Database oeffneJahresdatei(const QString& pfad)
     sqlite3_busy_timeout(datei.handle(), BusyTimeoutMs);
     if (!datei.tableExists(QStringLiteral("EinAus_Tabelle")))
         throw db::jetError(db::err::TableNotFound, QStringLiteral("EinAus_Tabelle"));
-    // A file of an earlier version gets the indexes of our own once.
+    // A file of an earlier version gets the indexes of our own once; a file that has them all is
+    // looked at in one reading of its index list.
+    std::vector<std::pair<QString, db::IndexDef>> eigene;
     for (const db::IndexDef& index : eigeneIndexe())
-        datei.ensureExtraIndex(QStringLiteral("EinAus_Tabelle"), index);
+        eigene.emplace_back(QStringLiteral("EinAus_Tabelle"), index);
+    if (!datei.extraIndexesInPlace(eigene))
+        for (const auto& [tabelle, index] : eigene)
+            datei.ensureExtraIndex(tabelle, index);
     // The kept balances: built for a file without them, else brought up to date.
     pflegeGespeicherteSalden(datei);
     return datei;

@@ -366,7 +366,9 @@ bool ArtikelInp::beforeAdd()
 
 bool ArtikelInp::schnellsucheBeginnt()
 {
-    infoPanel_->clear();
+    if (!infoPanel_->text().isEmpty()) {
+        infoPanel_->clear(); // an empty panel is left alone: clearing it lays the window out again
+    }
     return true;
 }
 
@@ -400,18 +402,22 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
         // window's line when it is next drawn, a pane not built yet when it is built) or its text
         // is asked for.
         const auto alsText = [](int box) { return box == artikel::Lagerartikel; };
+        std::array<QVariant, artikel::Anzahl_Boxen> werte;
+        felderDerBoxen(rs, werte);
         artikel::Artikelanzeige gelesen =
-            artikel::liesAnzeige([this, &rs](int box) { return feldDerBox(rs, box); },
-                                 rs.field(QStringLiteral("Bildpfad")), formate, alsText);
+            artikel::liesAnzeige(std::move(werte), rs.field(QStringLiteral("Bildpfad")), formate, alsText);
         leer.dismiss();
-        setzeWerttext([formate](int box, const QVariant& wert) {
-            return wert.isNull() ? QString() : artikel::anzeigeText(box, wert, formate);
-        });
+        if (werttextFormate_ != formate) {
+            werttextFormate_ = formate;
+            setzeWerttext([formate](int box, const QVariant& wert) {
+                return wert.isNull() ? QString() : artikel::anzeigeText(box, wert, formate);
+            });
+        }
         for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
             if (alsText(box)) {
                 setBoxText(box, QString::number(int(gelesen.lagerartikel))); // the check box
             } else {
-                setBoxWert(box, gelesen.werte[std::size_t(box)]);
+                setBoxWert(box, std::move(gelesen.werte[std::size_t(box)]));
             }
         }
         bewegung_->leere();

@@ -57,6 +57,7 @@ class ArtikelInp : public Stammdatenfenster
     artikel::Bildfeld* bild_ = nullptr;
     artikel::Lieferantenwahl* lieferanten_ = nullptr;
     QLabel* infoPanel_ = nullptr;
+    std::optional<artikel::Zahlformate> werttextFormate_; // the formats the boxes' texts are made with
 
     artikel::Artikelregeln regeln_;
 };

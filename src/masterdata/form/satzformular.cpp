@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <algorithm>
 #include <numeric>
 
 namespace zv
@@ -201,17 +202,24 @@ void Satzformular::setBoxText(int box, const QString& text)
         .text = laenge > 0 ? text.left(laenge) : text, .wert = {}, .ausWert = false};
 }
 
-void Satzformular::setBoxWert(int box, const QVariant& wert)
+void Satzformular::setBoxWert(int box, QVariant wert)
 {
     if (QWidget* widget = boxes_.at(std::size_t(box))) {
         if (auto* zeile = qobject_cast<QLineEdit*>(widget)) {
-            ui::setLineValue(zeile, wert, [this, box](const QVariant& w) { return werttext_(box, w); });
+            ui::setLineValue(
+                zeile, std::move(wert), [this, box](const QVariant& w) { return werttext_(box, w); },
+                werttextStand_);
         } else {
             setzeEingabeText(widget, werttext_(box, wert));
         }
-    } else {
-        ungebaut_[std::size_t(box)] = {.text = {}, .wert = wert, .ausWert = true};
+        return;
     }
+    Ungebaut& ungebaut = ungebaut_[std::size_t(box)];
+    if (!ungebaut.text.isNull()) {
+        ungebaut.text = QString();
+    }
+    ungebaut.wert = std::move(wert);
+    ungebaut.ausWert = true;
 }
 
 QString Satzformular::ungebauterText(int box) const
@@ -267,25 +275,40 @@ void Satzformular::leereBoxen()
 void Satzformular::zeigeFelder(const std::function<QString(int box, const QVariant& wert)>& text)
 {
     db::Recordset& rs = session()->recordset();
-    setzeWerttext(text);
+    werttext_ = text; // the same way at every row: a box showing a value's text keeps it
+    std::vector<QVariant> werte(std::size_t(boxen_.anzahl));
+    felderDerBoxen(rs, werte);
     for (int box = 0; box < boxen_.anzahl; ++box) {
-        setBoxWert(box, feldDerBox(rs, box));
+        setBoxWert(box, std::move(werte[std::size_t(box)]));
     }
 }
 
-QVariant Satzformular::feldDerBox(const db::Recordset& rs, int box) const
+int Satzformular::spalteDerBox(const db::Recordset& rs, int box) const
 {
     if (spaltenVon_ != &rs || spaltenAnzahl_ != rs.fieldCount()) {
         spaltenVon_ = &rs;
         spaltenAnzahl_ = rs.fieldCount();
         spalten_.assign(std::size_t(boxen_.anzahl), -1);
+        spaltenVollstaendig_ = false;
     }
     int& spalte = spalten_.at(std::size_t(box));
     if (spalte < 0) {
         // A missing field fails here, as reading it by name does.
         spalte = rs.fieldIndex(boxen_.art->fieldName(box));
     }
-    return rs.field(spalte);
+    return spalte;
+}
+
+void Satzformular::felderDerBoxen(const db::Recordset& rs, std::span<QVariant> werte) const
+{
+    if (spaltenVon_ != &rs || !spaltenVollstaendig_) {
+        for (int box = 0; box < boxen_.anzahl; ++box) {
+            spalteDerBox(rs, box);
+        }
+        spaltenVollstaendig_ = true;
+    }
+    const std::size_t anzahl = std::min(werte.size(), spalten_.size());
+    rs.fields(std::span<const int>(spalten_).first(anzahl), werte.first(anzahl));
 }
 
 void Satzformular::liesBoxen(std::span<QString> texte) const

@@ -187,10 +187,12 @@ class Satzformular : public ui::RecordWindow
     // A box's text made from the value given by `text` (see setzeWerttext): at once for a box built,
     // when it is built or its text is asked for for a box not built yet (a quick run of steps makes
     // no texts for the panes not shown).
-    void setBoxWert(int box, const QVariant& wert);
+    void setBoxWert(int box, QVariant wert);
+    // A new way of making the texts from the values; a window that keeps its way sets it once.
     void setzeWerttext(std::function<QString(int box, const QVariant& wert)> text)
     {
         werttext_ = std::move(text);
+        ++werttextStand_;
     }
     // A list box's entries anew: a list that takes typing keeps its text, a fixed list shows no entry.
     void fuelleListe(int box, const QStringList& eintraege);
@@ -200,13 +202,18 @@ class Satzformular : public ui::RecordWindow
     void leereBoxen();
     // A group beside the boxes, emptied and switched with them from now on.
     void nimmBeifeld(Beifeld& feld) { beifelder_.push_back(&feld); }
-    // The boxes from the current row; `text` turns a stored value (a Null too) into the box's text.
+    // The boxes from the current row; `text` turns a stored value (a Null too) into the box's text,
+    // the same text for the same box and value at every row of a window.
     void zeigeFelder(const std::function<QString(int box, const QVariant& wert)>& text);
-    // The value of a box's field in the current row of `rs` (the fields' columns looked up once for
-    // each record set, not at every row).
-    QVariant feldDerBox(const db::Recordset& rs, int box) const;
+    // The values of the fields of every box in the current row of `rs`, read together (the fields'
+    // columns looked up once for each record set, not at every row).
+    void felderDerBoxen(const db::Recordset& rs, std::span<QVariant> werte) const;
     // Before a new session: its record set's columns are looked up anew.
-    void vergissSpalten() { spaltenVon_ = nullptr; }
+    void vergissSpalten()
+    {
+        spaltenVon_ = nullptr;
+        spaltenVollstaendig_ = false;
+    }
     // The texts of the boxes, as many as `texte` takes.
     void liesBoxen(std::span<QString> texte) const;
     // The quick search's field list and text ("Combo2", "Text3").
@@ -375,11 +382,14 @@ class Satzformular : public ui::RecordWindow
         bool ausWert = false;
     };
     QString ungebauterText(int box) const;
+    int spalteDerBox(const db::Recordset& rs, int box) const;
     std::vector<Ungebaut> ungebaut_;
     std::function<QString(int box, const QVariant& wert)> werttext_;
+    int werttextStand_ = 0; // counts the ways set
     // The column of each box's field in the record set last read (-1: not looked up yet).
     mutable const db::Recordset* spaltenVon_ = nullptr;
     mutable int spaltenAnzahl_ = -1;
+    mutable bool spaltenVollstaendig_ = false; // every box's column looked up
     mutable std::vector<int> spalten_;
     std::vector<std::pair<int, QWidget*>> ohneFeld_;
     std::vector<Beifeld*> beifelder_;

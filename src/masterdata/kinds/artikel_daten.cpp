@@ -130,13 +130,11 @@ QString anzeigeText(int box, const QVariant& wert, const Zahlformate& formate)
     return zahl ? format::Format(*zahl, format) : text;
 }
 
-Artikelanzeige liesAnzeige(const std::function<QVariant(int box)>& feld, const QVariant& pfad,
+Artikelanzeige liesAnzeige(std::array<QVariant, Anzahl_Boxen> werte, const QVariant& pfad,
                            const Zahlformate& formate, const std::function<bool(int box)>& alsText)
 {
     Artikelanzeige anzeige;
-    for (int box = 0; box < Anzahl_Boxen; ++box) {
-        anzeige.werte[std::size_t(box)] = feld(box);
-    }
+    anzeige.werte = std::move(werte);
     for (int box = 0; box < Anzahl_Boxen; ++box) {
         const QVariant& wert = anzeige.werte[std::size_t(box)];
         if (box == Lagerartikel) {

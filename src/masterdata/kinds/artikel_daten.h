@@ -82,11 +82,11 @@ struct Artikelanzeige {
     std::optional<QString> bildpfad;
 };
 
-// The article of a row, the field of every box read through `feld` (by box) and the picture's
-// path given, before anything is shown, so that a field that cannot be read leaves nothing half
-// shown. The texts are made for the boxes `alsText` names (all without it); the others keep their
-// value only, their text made when it is needed (anzeigeText, empty for Null).
-Artikelanzeige liesAnzeige(const std::function<QVariant(int box)>& feld, const QVariant& bildpfad,
+// The article of a row from the values of every box's field and the picture's path, all read before
+// anything is shown, so that a field that cannot be read leaves nothing half shown. The texts are
+// made for the boxes `alsText` names (all without it); the others keep their value only, their
+// text made when it is needed (anzeigeText, empty for Null).
+Artikelanzeige liesAnzeige(std::array<QVariant, Anzahl_Boxen> werte, const QVariant& bildpfad,
                            const Zahlformate& formate, const std::function<bool(int box)>& alsText = {});
 
 } // namespace zv::artikel

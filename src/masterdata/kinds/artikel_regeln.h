@@ -100,6 +100,7 @@ bool ohneSteuerzeichen(int box);
 struct Zahlformate {
     QString menge;
     QString preis;
+    bool operator==(const Zahlformate&) const = default;
 };
 
 // The limit at or above which a number of a box is too large; nothing: no limit.

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -70,17 +71,74 @@ long long addressSpaceNow()
     _exit(answer ? 0 : 1);
 }
 
+// The reading end of a pipe whose writing end the child holds until it ends, so that the waiting
+// thread learns of the end at once instead of at its next look. Without a pipe the wait looks every
+// two milliseconds.
+class EndSignal
+{
+  public:
+    EndSignal()
+    {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) == 0) {
+            read_ = ends[0];
+            write_ = ends[1];
+        }
+    }
+    EndSignal(const EndSignal&) = delete;
+    EndSignal& operator=(const EndSignal&) = delete;
+    ~EndSignal()
+    {
+        closeEnd(read_);
+        closeEnd(write_);
+    }
+    void inChild() { closeEnd(read_); }
+    void inParent() { closeEnd(write_); }
+
+    // Waits at most `milliseconds` for the child to end.
+    void wait(int milliseconds)
+    {
+        if (read_ < 0) {
+            QThread::msleep(2);
+            return;
+        }
+        if (closing_) {
+            // The pipe closed: the child is ending, its exit status follows in microseconds.
+            QThread::usleep(50);
+            return;
+        }
+        pollfd watch{read_, POLLIN, 0};
+        if (poll(&watch, 1, milliseconds) > 0 && watch.revents != 0)
+            closing_ = true;
+    }
+
+  private:
+    static void closeEnd(int& end)
+    {
+        if (end >= 0)
+            close(end);
+        end = -1;
+    }
+    int read_ = -1;
+    int write_ = -1;
+    bool closing_ = false;
+};
+
 } // namespace
 
 ChildOutcome runInBoundedChild(const std::function<bool()>& work, const ChildBounds& bounds)
 {
     const long long addressSpace = addressSpaceNow();
+    EndSignal end;
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child < 0)
         return ChildOutcome::Succeeded;
-    if (child == 0)
+    if (child == 0) {
+        end.inChild();
         runChild(work, bounds, addressSpace);
+    }
+    end.inParent();
 
     QCoreApplication* application = QCoreApplication::instance();
     const bool handleEvents = application && QThread::currentThread() == application->thread();
@@ -100,7 +158,7 @@ ChildOutcome runInBoundedChild(const std::function<bool()>& work, const ChildBou
         }
         if (handleEvents)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
-        QThread::msleep(2);
+        end.wait(5);
     }
     if (!WIFEXITED(status))
         return ChildOutcome::Stopped;

@@ -2,6 +2,7 @@
 
 #include "platform/foreign/bounded_child.h"
 #include "platform/foreign/foreign_error.h"
+#include "platform/runtime/shared_library.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -15,6 +16,53 @@ namespace zv::foreign
 {
 
 // An open libmdb handle, closed with its owner.
+// mdbtools with the functions the reader uses, loaded when the first Access file opens rather
+// than at the program's start.
+struct MdbFunctions {
+    decltype(&mdb_clone_handle) cloneHandle;
+    decltype(&mdb_close) close;
+    decltype(&mdb_col_fixed_size) colFixedSize;
+    decltype(&mdb_col_to_string) colToString;
+    decltype(&mdb_crack_row) crackRow;
+    decltype(&mdb_fetch_row) fetchRow;
+    decltype(&mdb_find_row) findRow;
+    decltype(&mdb_free_tabledef) freeTabledef;
+    decltype(&mdb_is_system_table) isSystemTable;
+    decltype(&mdb_numeric_to_string) numericToString;
+    decltype(&mdb_open) open;
+    decltype(&mdb_read_catalog) readCatalog;
+    decltype(&mdb_read_columns) readColumns;
+    decltype(&mdb_read_table) readTable;
+    decltype(&mdb_rewind_table) rewindTable;
+    decltype(&mdb_uuid_to_string) uuidToString;
+};
+
+const MdbFunctions& mdbtools()
+{
+    static const MdbFunctions functions = [] {
+        static const runtime::SharedLibrary library("libmdb.so.3");
+        return MdbFunctions{
+            ZV_SHARED_FUNCTION(library, mdb_clone_handle),
+            ZV_SHARED_FUNCTION(library, mdb_close),
+            ZV_SHARED_FUNCTION(library, mdb_col_fixed_size),
+            ZV_SHARED_FUNCTION(library, mdb_col_to_string),
+            ZV_SHARED_FUNCTION(library, mdb_crack_row),
+            ZV_SHARED_FUNCTION(library, mdb_fetch_row),
+            ZV_SHARED_FUNCTION(library, mdb_find_row),
+            ZV_SHARED_FUNCTION(library, mdb_free_tabledef),
+            ZV_SHARED_FUNCTION(library, mdb_is_system_table),
+            ZV_SHARED_FUNCTION(library, mdb_numeric_to_string),
+            ZV_SHARED_FUNCTION(library, mdb_open),
+            ZV_SHARED_FUNCTION(library, mdb_read_catalog),
+            ZV_SHARED_FUNCTION(library, mdb_read_columns),
+            ZV_SHARED_FUNCTION(library, mdb_read_table),
+            ZV_SHARED_FUNCTION(library, mdb_rewind_table),
+            ZV_SHARED_FUNCTION(library, mdb_uuid_to_string),
+        };
+    }();
+    return functions;
+}
+
 struct JetHandle {
     MdbHandle* mdb = nullptr;
     explicit JetHandle(MdbHandle* handle) : mdb(handle) {}
@@ -23,7 +71,7 @@ struct JetHandle {
     ~JetHandle()
     {
         if (mdb)
-            mdb_close(mdb);
+            mdbtools().close(mdb);
     }
 };
 
@@ -74,16 +122,16 @@ bool wholePages(const QString& path)
 // What the source reads when it opens: the catalog and the definitions of the tables in it.
 bool catalogReads(const QByteArray& path)
 {
-    JetHandle handle(mdb_open(path.constData(), MDB_NOFLAGS));
-    if (!handle.mdb || !mdb_read_catalog(handle.mdb, MDB_TABLE))
+    JetHandle handle(mdbtools().open(path.constData(), MDB_NOFLAGS));
+    if (!handle.mdb || !mdbtools().readCatalog(handle.mdb, MDB_TABLE))
         return false;
     for (unsigned i = 0; i < handle.mdb->num_catalog; ++i) {
         auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(handle.mdb->catalog, i));
         if (entry->object_type != MDB_TABLE)
             continue;
-        if (MdbTableDef* table = mdb_read_table(entry)) {
-            mdb_read_columns(table);
-            mdb_free_tabledef(table);
+        if (MdbTableDef* table = mdbtools().readTable(entry)) {
+            mdbtools().readColumns(table);
+            mdbtools().freeTabledef(table);
         }
     }
     return true;
@@ -106,7 +154,7 @@ MdbHandle* openHandle(const QString& path)
     case ChildOutcome::Stopped:
         throw damagedFile(path);
     }
-    MdbHandle* mdb = mdb_open(name.constData(), MDB_NOFLAGS);
+    MdbHandle* mdb = mdbtools().open(name.constData(), MDB_NOFLAGS);
     if (!mdb)
         throw unrecognizedDatabase(path);
     useFileCodePage(mdb);
@@ -188,7 +236,7 @@ class JetTable : public ForeignTable
   public:
     // Reads through its own copy of the source's handle: the catalog is not read again, and the
     // table's page buffer is its own, so several tables may be read side by side.
-    JetTable(MdbHandle* source, const QString& name) : handle_(mdb_clone_handle(source))
+    JetTable(MdbHandle* source, const QString& name) : handle_(mdbtools().cloneHandle(source))
     {
         MdbHandle* mdb = handle_.mdb;
         if (!mdb)
@@ -206,8 +254,8 @@ class JetTable : public ForeignTable
         if (!entry)
             throw db::jetError(db::err::TableNotFound, name);
         name_ = QString::fromUtf8(entry->object_name);
-        table_ = mdb_read_table(entry);
-        if (!table_ || !mdb_read_columns(table_))
+        table_ = mdbtools().readTable(entry);
+        if (!table_ || !mdbtools().readColumns(table_))
             throw notExpectedFormat();
         if (table_->num_cols > MDB_MAX_COLS)
             throw notExpectedFormat();
@@ -220,13 +268,13 @@ class JetTable : public ForeignTable
             fields_.push_back({QString::fromUtf8(column->name), type, type == ForeignType::Memo ? 0 : size});
             columns_.push_back(column);
         }
-        mdb_rewind_table(table_);
+        mdbtools().rewindTable(table_);
         cells_.resize(fields_.size());
     }
     ~JetTable() override
     {
         if (table_)
-            mdb_free_tabledef(table_);
+            mdbtools().freeTabledef(table_);
     }
 
     QString name() const override { return name_; }
@@ -236,12 +284,12 @@ class JetTable : public ForeignTable
   protected:
     bool readNext() override
     {
-        if (!mdb_fetch_row(table_))
+        if (!mdbtools().fetchRow(table_))
             return false;
         crackCurrentRow();
         return true;
     }
-    void restart() override { mdb_rewind_table(table_); }
+    void restart() override { mdbtools().rewindTable(table_); }
     QVariant readValue(int position) const override { return cells_[position]; }
 
   private:
@@ -252,14 +300,15 @@ class JetTable : public ForeignTable
         MdbHandle* mdb = handle_.mdb;
         int start = 0;
         size_t length = 0;
-        if (table_->cur_row == 0 || mdb_find_row(mdb, static_cast<int>(table_->cur_row) - 1, &start, &length))
+        if (table_->cur_row == 0 ||
+            mdbtools().findRow(mdb, static_cast<int>(table_->cur_row) - 1, &start, &length))
             throw notExpectedFormat();
         // libmdb fills one field for each of the table's columns (no more than MDB_MAX_COLS, the
         // constructor saw to that) and answers the count of columns the row itself claims. A row
         // may hold fewer columns than the table has now, or more (columns deleted since it was
         // written), but never more than a table can have: such a row is damaged.
         MdbField cracked[MDB_MAX_COLS];
-        const int count = mdb_crack_row(table_, start, length, cracked);
+        const int count = mdbtools().crackRow(table_, start, length, cracked);
         if (count <= 0 || count > MDB_MAX_COLS)
             throw notExpectedFormat();
         for (std::size_t i = 0; i < columns_.size(); ++i)
@@ -288,7 +337,7 @@ class JetTable : public ForeignTable
         if (start < 0 || size < 0 || start + size > static_cast<int>(sizeof mdb->pg_buf))
             throw notExpectedFormat();
         const bool fits = [&] {
-            const int fixed = mdb_col_fixed_size(column);
+            const int fixed = mdbtools().colFixedSize(column);
             return fixed <= 0 || size >= fixed;
         }();
         switch (column->col_type) {
@@ -313,12 +362,12 @@ class JetTable : public ForeignTable
             return {};
         case MDB_TEXT:
         case MDB_MEMO:
-            return takeText(mdb_col_to_string(mdb, mdb->pg_buf, start, column->col_type, size));
+            return takeText(mdbtools().colToString(mdb, mdb->pg_buf, start, column->col_type, size));
         case MDB_NUMERIC:
-            return takeText(mdb_numeric_to_string(mdb, start, column->col_scale, column->col_prec))
+            return takeText(mdbtools().numericToString(mdb, start, column->col_scale, column->col_prec))
                 .toDouble();
         case MDB_REPID:
-            return takeText(mdb_uuid_to_string(mdb->pg_buf, start));
+            return takeText(mdbtools().uuidToString(mdb->pg_buf, start));
         case MDB_BINARY:
             return QByteArray(reinterpret_cast<const char*>(page + start), size);
         default:
@@ -345,7 +394,7 @@ bool looksLikeJet(const QByteArray& firstBytes)
 
 JetSource::JetSource(const QString& path) : handle_(std::make_unique<JetHandle>(openHandle(path)))
 {
-    if (!mdb_read_catalog(handle_->mdb, MDB_TABLE))
+    if (!mdbtools().readCatalog(handle_->mdb, MDB_TABLE))
         throw unrecognizedDatabase(path);
 }
 
@@ -361,7 +410,7 @@ std::vector<ForeignTableInfo> JetSource::tables() const
             continue;
         const QString name = QString::fromUtf8(entry->object_name);
         const bool system =
-            mdb_is_system_table(entry) || name.startsWith(QLatin1String("MSys"), Qt::CaseInsensitive);
+            mdbtools().isSystemTable(entry) || name.startsWith(QLatin1String("MSys"), Qt::CaseInsensitive);
         // Access marks tables it hides from its own lists with 0x8 in the catalog's flags.
         const bool hidden = (entry->flags & 0x8) != 0 && !system;
         tables.push_back({name, system, hidden});

@@ -10,6 +10,21 @@
 namespace zv::charts
 {
 
+// The article's positions found through their article number, each joined with its document
+// through the document number; both numbers must match exactly. The loop is pinned to run over the
+// article's positions and to look up each one's document (CROSS JOIN keeps SQLite from reordering
+// the tables): without statistics SQLite would otherwise walk every paid document of the year and
+// read all its positions, a fifth of a second for each article shown on a large firm.
+QString artikelStatistikAbfrage(bool umsatz)
+{
+    return QStringLiteral("SELECT r.Rechnungsdatum, p.%1 FROM Gesamt_Bestell_Tabelle p CROSS JOIN "
+                          "Rechnung_Tabelle r ON r.Rechnungsnummer = p.Rechnungsnummer "
+                          "WHERE p.Bestellnummer = ?1 AND p.Bestellnummer = ?1 COLLATE BINARY "
+                          "AND r.Rechnungsnummer = p.Rechnungsnummer COLLATE BINARY AND r.VendrakArt = 2 "
+                          "AND r.Bezahlt = 1 AND r.Rechnungsdatum >= ?2 AND r.Rechnungsdatum < ?3")
+        .arg(umsatz ? QStringLiteral("Gesamtpreis_Netto") : QStringLiteral("Menge"));
+}
+
 Diagrammdaten artikelStatistik(const db::Database& firma, const Artikelauswahl& auswahl,
                                const QString& nummer, const QString& bezeichnung)
 {
@@ -18,15 +33,7 @@ Diagrammdaten artikelStatistik(const db::Database& firma, const Artikelauswahl& 
     const QString format = umsatz ? QStringLiteral("#,##0.00") : auswahl.formatMenge;
     std::vector<format::Decimal> summe(quartale ? 4 : 12);
     format::Decimal gesamt;
-    // The article's positions found through their article number, each joined with its document
-    // through the document number; both numbers must match exactly.
-    const QString sql =
-        QStringLiteral("SELECT r.Rechnungsdatum, p.%1 FROM Gesamt_Bestell_Tabelle p JOIN Rechnung_Tabelle r "
-                       "ON r.Rechnungsnummer = p.Rechnungsnummer "
-                       "WHERE p.Bestellnummer = ?1 AND p.Bestellnummer = ?1 COLLATE BINARY "
-                       "AND r.Rechnungsnummer = p.Rechnungsnummer COLLATE BINARY AND r.VendrakArt = 2 "
-                       "AND r.Bezahlt = 1 AND r.Rechnungsdatum >= ?2 AND r.Rechnungsdatum < ?3")
-            .arg(umsatz ? QStringLiteral("Gesamtpreis_Netto") : QStringLiteral("Menge"));
+    const QString sql = artikelStatistikAbfrage(umsatz);
     const QVariantList werte{nummer, QDate(auswahl.jahr, 1, 1).toString(QStringLiteral("yyyy-MM-dd")),
                              QDate(auswahl.jahr + 1, 1, 1).toString(QStringLiteral("yyyy-MM-dd"))};
     for (const db::Row& zeile : firma.query(sql, werte)) {

@@ -31,5 +31,8 @@ struct Artikelauswahl {
 // is Null add nothing; a summed text that is no number raises error 13.
 Diagrammdaten artikelStatistik(const db::Database& firma, const Artikelauswahl& auswahl,
                                const QString& nummer, const QString& bezeichnung);
+// Its query as it runs (?1 the article number, ?2 and ?3 the first day of the year and of the
+// next); summing the net amounts or the quantities.
+QString artikelStatistikAbfrage(bool umsatz);
 
 } // namespace zv::charts

@@ -126,6 +126,21 @@ ListenBericht vendraekeDesKunden(const db::Database& db, const QString& kundennu
     return b;
 }
 
+// The positions of exactly this article number (letter case included) in the documents of the
+// period. The loop is pinned to run over the article's positions, found through their article
+// index, and to look up each one's document by number (CROSS JOIN keeps SQLite from reordering the
+// tables): without statistics SQLite would otherwise walk every document of the period and look
+// through the article's positions for each, seconds on a large firm instead of milliseconds.
+QString kundenDesArtikelsAbfrage()
+{
+    return QStringLiteral(
+        "SELECT d.Name_Firma, d.Vorname, d.Kundennummer, d.Rechnungsnummer, d.Rechnungsdatum, p.Menge, "
+        "p.Gesamtpreis_Brutto FROM Gesamt_Bestell_Tabelle p CROSS JOIN Rechnung_Tabelle d ON "
+        "d.Rechnungsnummer = p.Rechnungsnummer WHERE p.Bestellnummer = ? AND p.Bestellnummer = ? "
+        "COLLATE BINARY AND d.VendrakArt = 2 AND d.R_SortDatum >= ? AND d.R_SortDatum <= ? "
+        "ORDER BY d.Rechnungsdatum, d.Name_Firma, d.Vorname, d.rowid, p.rowid");
+}
+
 ListenBericht kundenDesArtikels(const db::Database& db, const QString& artikel, const Zeitraum& zeitraum,
                                 const Formate& formate)
 {
@@ -144,16 +159,8 @@ ListenBericht kundenDesArtikels(const db::Database& db, const QString& artikel, 
               QStringLiteral(" bis zum ") + zeitraum.bis;
     b.spaltenformat = QStringLiteral("+5500|+1500|+1200|+>800|+>1200;");
     b.kopfzeile = QStringLiteral("Kunde/Kunden-Nr.|Rechnungs-Nr.|Datum|Menge|Ges.-Preis;");
-    // The positions of exactly this article number (letter case included) in the documents of the
-    // period; the first condition lets the positions' article index find them.
     const std::vector<db::Row> zeilen = db.query(
-        QStringLiteral(
-            "SELECT d.Name_Firma, d.Vorname, d.Kundennummer, d.Rechnungsnummer, d.Rechnungsdatum, p.Menge, "
-            "p.Gesamtpreis_Brutto FROM Gesamt_Bestell_Tabelle p JOIN Rechnung_Tabelle d ON "
-            "d.Rechnungsnummer = p.Rechnungsnummer WHERE p.Bestellnummer = ? AND p.Bestellnummer = ? "
-            "COLLATE BINARY AND d.VendrakArt = 2 AND d.R_SortDatum >= ? AND d.R_SortDatum <= ? "
-            "ORDER BY d.Rechnungsdatum, d.Name_Firma, d.Vorname, d.rowid, p.rowid"),
-        {artikel, artikel, datumszahl(zeitraum.von), datumszahl(zeitraum.bis)});
+        kundenDesArtikelsAbfrage(), {artikel, artikel, datumszahl(zeitraum.von), datumszahl(zeitraum.bis)});
     const QString format = preisFormat(formate);
     format::Decimal mengen;
     format::Decimal betraege;

@@ -58,6 +58,8 @@ ListenBericht vendraekeDesKunden(const db::Database& db, const QString& kundennu
 // included) in the orders/invoices of the period, with the quantity and amount totals.
 ListenBericht kundenDesArtikels(const db::Database& db, const QString& artikel, const Zeitraum& zeitraum,
                                 const Formate& formate);
+// Its query as it runs (article number twice, first and last day as numbers yyyymmdd).
+QString kundenDesArtikelsAbfrage();
 
 // The positions of the unpaid orders/invoices by designation, and by customer.
 ListenBericht offeneNachArtikel(const db::Database& db);

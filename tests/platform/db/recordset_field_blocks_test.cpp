@@ -162,5 +162,35 @@ TEST_F(RecordsetFieldBlocksTest, RowsDeletedChangedAndAddedMeanwhileShowAsTheFil
     expectDbError(err::NoCurrentRecord, [&] { rs->MoveNext(); });
 }
 
+TEST_F(RecordsetFieldBlocksTest, FieldsReadTogetherAreTheFieldsReadOneByOne)
+{
+    // A few fields first (blocks of those), then all of them in another order, then a few again,
+    // across the blocks' edges, with a row changed meanwhile and the row in hand being edited.
+    const std::vector<std::vector<int>> reads = {{1, 3}, {12, 0, 5, 7, 2, 9, 11, 4, 6, 8, 10, 1, 3}, {3}};
+    auto together = openByNumber();
+    auto oneByOne = openByNumber();
+    int row = 0;
+    for (together->MoveFirst(), oneByOne->MoveFirst(); !together->AtEOF();
+         together->MoveNext(), oneByOne->MoveNext()) {
+        ++row;
+        if (row == 100)
+            db.execute(QStringLiteral("UPDATE Breit SET F4 = 'neu' WHERE Nummer = 130"));
+        const std::vector<int>& positions = reads[std::size_t(row * 3 / (kRows + 1))];
+        std::vector<QVariant> values(positions.size());
+        together->fields(positions, values);
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            ASSERT_EQ(values[i], oneByOne->field(positions[i])) << "row " << row << " field " << positions[i];
+    }
+    EXPECT_EQ(row, kRows);
+    together->MoveFirst();
+    together->Edit();
+    together->setField(2, QStringLiteral("in Arbeit"));
+    std::vector<QVariant> edited(2);
+    together->fields(std::vector<int>{0, 2}, edited);
+    EXPECT_EQ(edited, (std::vector<QVariant>{1, QStringLiteral("in Arbeit")}));
+    std::vector<QVariant> none(1);
+    expectDbError(err::ItemNotFound, [&] { together->fields(std::vector<int>{kFields + 1}, none); });
+}
+
 } // namespace
 } // namespace zv::db

@@ -4,13 +4,17 @@
 #include "support/dialog_answers.h"
 #include "support/temp_folder.h"
 
+#include "platform/report/ui/job.h"
 #include "platform/report/ui/print_runs.h"
 #include "platform/report/ui/printer_query.h"
 #include "platform/report/ui/report_control.h"
 #include "platform/ui/messages/scripted_responder.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QFile>
+#include <QProgressBar>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -205,6 +209,41 @@ TEST_F(PrintRuns, OnlyAPrintToThePrinterAsksForThePrinterAndOnlyOncePerRun)
     EXPECT_EQ(zweiterDrucker.job().printerInfo().name, QStringLiteral("Büro"));
     EXPECT_EQ(fragen, 1);
     setDefaultPrinterQuery({});
+}
+
+// Paints of the progress bars of the application, counted while it lives.
+class BarPaints : public QObject
+{
+  public:
+    BarPaints() { qApp->installEventFilter(this); }
+    ~BarPaints() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<QProgressBar*>(object))
+            ++count;
+        return false;
+    }
+};
+
+// The progress box shows the progress as it answers, at most every tenth of a second: a print does
+// not wait for the bar to repaint itself with every percent of its rows.
+TEST_F(PrintRuns, TheProgressBoxShowsTheProgressWhenItAnswersNotWithEveryPercent)
+{
+    Job& job = control.job();
+    ASSERT_EQ(job.startWithProgressBox(ProjectKind::List, list, PrintMode::ChosenByUser, &window, Failure),
+              result::Ok);
+    auto* bar = window.findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    BarPaints paints;
+    // A hundred percent steps within the tenth of a second after the box was shown: no answer of the
+    // box is due, so the bar is not painted for them (it was, once per step).
+    for (int percent = 1; percent <= 100; ++percent)
+        job.setProgress(QStringLiteral("Drucke"), percent);
+    EXPECT_LE(paints.count, 2) << "the bar repainted itself for the steps";
+    job.end();
 }
 
 } // namespace

@@ -257,6 +257,17 @@ TEST(TextLaidOutWhenDrawn, AValueWaitingForABoxIsMadeATextOnlyWhenWrittenOrAsked
     QApplication::processEvents();
     EXPECT_EQ(box.text(), "3000.0");
     EXPECT_EQ(made, 1);
+    zv::ui::setLineValue(&box, 3000.0, zahl); // the value it shows: nothing waits
+    QApplication::processEvents();
+    EXPECT_EQ(made, 1);
+    zv::ui::setLineValue(
+        &box, 3000.0, [](const QVariant&) { return QStringLiteral("3 T"); }, 1); // made anew
+    QApplication::processEvents();
+    EXPECT_EQ(box.text(), "3 T");
+    box.setText("x"); // written directly: the value shown is forgotten
+    zv::ui::setLineValue(&box, 3000.0, zahl);
+    QApplication::processEvents();
+    EXPECT_EQ(box.text(), "3000.0");
     box.setEnabled(true);
     zv::ui::setLineValue(&box, 7.0, zahl); // on: at once
     EXPECT_EQ(box.text(), "7.00");

@@ -76,6 +76,35 @@ class ArtikelStatistikTest : public test::FirmTest
     int nummer_ = 0;
 };
 
+// An article's chart runs over the article's positions and looks up each one's document, with and
+// without statistics: SQLite would otherwise walk every paid document of the year and its positions.
+TEST_F(ArtikelStatistikTest, DrivesFromTheArticlesPositionsWithAndWithoutStatistics)
+{
+    execute(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                       "INSERT INTO Rechnung_Tabelle (Rechnungsnummer, VendrakArt, Bezahlt, Rechnungsdatum) "
+                       "SELECT 'R' || i, 2, 1, '2017-03-01 00:00:00' FROM n"));
+    execute(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+        "INSERT INTO Gesamt_Bestell_Tabelle (Rechnungsnummer, Bestellnummer, Gesamtpreis_Netto, Menge) "
+        "SELECT 'R' || ((i - 1) / 10 + 1), 'A' || (i % 1000), '2,00', '1' FROM n"));
+    for (const bool analysiert : {false, true}) {
+        if (analysiert)
+            execute(QStringLiteral("ANALYZE"));
+        for (const bool umsatz : {true, false}) {
+            const QStringList loops = planLoops(artikelStatistikAbfrage(umsatz));
+            ASSERT_EQ(loops.size(), 2) << loops.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(loops[0].startsWith(QLatin1String("SEARCH p USING INDEX")))
+                << (analysiert ? "analysed: " : "") << loops.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(loops[1].startsWith(QLatin1String("SEARCH r USING INDEX")))
+                << (analysiert ? "analysed: " : "") << loops.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+    const Diagrammdaten daten =
+        artikelStatistik(firmenDB(), auswahl(Artikelwert::Umsatz, Einteilung::Monate), "A7", "Sieben");
+    EXPECT_EQ(daten.fussnote, QStringLiteral("2017 (Netto-Gesamtumsatz: 40,00)"));
+}
+
 TEST_F(ArtikelStatistikTest, RevenueAndQuantityByQuarterAndMonthOfExactlyTheArticle)
 {
     belegeDesJahres();

@@ -469,18 +469,6 @@ TEST_F(ListenZeilen, OpenOrdersByArticleAndByCustomer)
                            "Meier / K1|Text|R1|01.01.2017| | |"}));
 }
 
-// The loops of a query's plan, outer first: "SCAN d", "SEARCH p USING INDEX …".
-QStringList schleifen(const QStringList& plan)
-{
-    QStringList loops;
-    for (const QString& zeile : plan) {
-        const QString detail = zeile.section(QLatin1Char('|'), 3);
-        if (detail.startsWith(QLatin1String("SCAN ")) || detail.startsWith(QLatin1String("SEARCH ")))
-            loops << detail;
-    }
-    return loops;
-}
-
 // Both open-orders lists run over the documents and look up the open ones' positions by number,
 // also once ANALYZE has written statistics (as a user's sqlite3 session or PRAGMA optimize can):
 // with them SQLite would otherwise walk every position in the order of the sort.
@@ -498,7 +486,7 @@ TEST_F(ListenZeilen, OpenOrdersDriveFromTheOpenDocumentsWithAndWithoutStatistics
         if (analysiert)
             execute("ANALYZE");
         for (const QString& abfrage : {offeneNachArtikelAbfrage(), offeneNachKundenAbfrage()}) {
-            const QStringList loops = schleifen(rows(QStringLiteral("EXPLAIN QUERY PLAN ") + abfrage));
+            const QStringList loops = planLoops(abfrage);
             ASSERT_EQ(loops.size(), 2) << loops.join(QLatin1Char('\n')).toStdString();
             EXPECT_TRUE(loops[0].startsWith(QLatin1String("SCAN d")) ||
                         loops[0].startsWith(QLatin1String("SEARCH d ")))
@@ -508,6 +496,32 @@ TEST_F(ListenZeilen, OpenOrdersDriveFromTheOpenDocumentsWithAndWithoutStatistics
         }
     }
     EXPECT_EQ(offeneNachArtikel(firmenDB()).zeilen.size(), 200);
+}
+
+// The customers of one article run over the article's positions and look up each one's document,
+// with and without statistics: SQLite would otherwise walk every document of the period and look
+// through the article's positions for each.
+TEST_F(ListenZeilen, CustomersOfAnArticleDriveFromItsPositionsWithAndWithoutStatistics)
+{
+    execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+            "INSERT INTO Rechnung_Tabelle (Rechnungsnummer, VendrakArt, Bezahlt, Name_Firma, Kundennummer, "
+            "Rechnungsdatum, R_SortDatum) SELECT 'R' || i, 2, 1, 'Kunde ' || i, 'K' || i, "
+            "'2017-01-01 00:00:00', 20170101 FROM n");
+    execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+            "INSERT INTO Gesamt_Bestell_Tabelle (Rechnungsnummer, Positionsnummer, Bestellnummer, Menge, "
+            "Gesamtpreis_Brutto) SELECT 'R' || ((i - 1) / 10 + 1), (i - 1) % 10 + 1, 'A' || (i % 1000), '1', "
+            "'2,00' FROM n");
+    for (const bool analysiert : {false, true}) {
+        if (analysiert)
+            execute("ANALYZE");
+        const QStringList loops = planLoops(kundenDesArtikelsAbfrage());
+        ASSERT_EQ(loops.size(), 2) << loops.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(loops[0].startsWith(QLatin1String("SEARCH p USING INDEX")))
+            << (analysiert ? "analysed: " : "") << loops.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(loops[1].startsWith(QLatin1String("SEARCH d USING INDEX")))
+            << (analysiert ? "analysed: " : "") << loops.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(kundenDesArtikels(firmenDB(), "A7", kJahr2017, Formate{}).zeilen.size(), 20);
 }
 
 } // namespace

@@ -280,6 +280,20 @@ QVariant KeysetRecordset::field(int pos) const
     return cellValue(rows_.cell(keys_, pos_, pos), source.type);
 }
 
+void KeysetRecordset::fields(std::span<const int> positions, std::span<QVariant> values) const
+{
+    if (editMode_ != EditMode::None || positions.empty()) {
+        Recordset::fields(positions, values);
+        return;
+    }
+    for (const int pos : positions)
+        column(pos); // every position checked before a field is read
+    currentKey();    // 3021 / 3167 without a current row
+    rows_.cells(keys_, pos_, positions, [&](std::size_t i, const CellView& cell) {
+        values[i] = cellValue(cell, source_.columns[std::size_t(positions[i])].type);
+    });
+}
+
 void KeysetRecordset::setField(int pos, const QVariant& value)
 {
     requireEditing();

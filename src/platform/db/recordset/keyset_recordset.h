@@ -54,6 +54,7 @@ class KeysetRecordset : public Recordset
     int fieldSize(int pos) const override { return column(pos).size; }
     int fieldIndex(const QString& name) const override;
     QVariant field(int pos) const override;
+    void fields(std::span<const int> positions, std::span<QVariant> values) const override;
     void readWholeRows() override { rows_.readWholeRows(); }
     void setField(int pos, const QVariant& value) override;
 

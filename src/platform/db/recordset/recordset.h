@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <cstdint>
+#include <span>
 
 namespace zv::db
 {
@@ -61,6 +62,12 @@ class Recordset
     virtual int fieldSize(int pos) const = 0;
     virtual int fieldIndex(const QString& name) const = 0; // 3265 when missing
     virtual QVariant field(int pos) const = 0;
+    // The fields at `positions` of the current row into `values` (as many), as field() reads each.
+    virtual void fields(std::span<const int> positions, std::span<QVariant> values) const
+    {
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            values[i] = field(positions[i]);
+    }
     // The reader reads every field of each row it reaches (a grid): the rows are read whole from
     // the start. Without it a reader of one field reads that field of the rows around, and the
     // whole rows once it reads a second field.

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace zv::db::detail
@@ -32,6 +33,27 @@ class RowFetcher
                std::shared_ptr<Statement> single = {}, std::shared_ptr<StatementPool> statements = {});
     // Field `column` of the row with id keys[position]; 3167 when the row no longer exists.
     CellView cell(const std::vector<std::int64_t>& keys, std::ptrdiff_t position, int column);
+    // The fields `columns` of that row, each handed to `take` with its place in `columns` (a view
+    // valid during the call only), as cell() reads them one after the other.
+    template <class Take>
+    void cells(const std::vector<std::int64_t>& keys, std::ptrdiff_t position, std::span<const int> columns,
+               Take&& take)
+    {
+        const std::int64_t key = keys[position];
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const int column = columns[i];
+            // After the first field the row is at hand (read, or found valid, by cell()); nothing
+            // is written in between, so the others are taken from it as cell() would take them.
+            if (i > 0 && lastRow_ && lastKey_ == key && lastPosition_ == position) {
+                const int at = lastRowFull_ ? column : columnSlot_[std::size_t(column)];
+                if (at >= 0) {
+                    take(i, lastRow_->cell(at));
+                    continue;
+                }
+            }
+            take(i, cell(keys, position, column));
+        }
+    }
     // Every field of that row.
     const RowBuffer& fullRow(const std::vector<std::int64_t>& keys, std::ptrdiff_t position);
     // The reader reads every field of each row it visits (a grid): blocks read every field from

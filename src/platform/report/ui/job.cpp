@@ -111,6 +111,13 @@ void Job::pumpEvents(bool force)
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (force || now - lastPump_ > 100) {
         lastPump_ = now;
+        if (pendingProgress_) {
+            // The box shows the latest progress as it answers: a progress bar repaints itself at
+            // once with every new value, which a print of many rows would pay for every percent.
+            box_->setText(pendingProgress_->first);
+            box_->setPercent(pendingProgress_->second);
+            pendingProgress_.reset();
+        }
         QCoreApplication::processEvents();
     }
 }
@@ -119,8 +126,7 @@ void Job::showProgress(const QString& text, int percent)
 {
     if (!box_)
         return;
-    box_->setText(text);
-    box_->setPercent(percent);
+    pendingProgress_.emplace(text, percent);
     pumpEvents(false);
 }
 
@@ -137,6 +143,7 @@ void Job::closeProgress()
         box_->deleteLater();
     }
     box_.clear();
+    pendingProgress_.reset();
 }
 
 int Job::optionsDialog(QWidget* parent, const QString& title)

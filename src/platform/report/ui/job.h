@@ -3,6 +3,8 @@
 #include "platform/report/job_core.h"
 
 #include <QPointer>
+#include <optional>
+#include <utility>
 
 class QPrinter;
 class QWidget;
@@ -67,6 +69,8 @@ class Job : public JobCore
     std::unique_ptr<QPrinter> filePrinter_;
     QPointer<ProgressBox> box_;
     qint64 lastPump_ = 0;
+    // The progress given since the box last answered: its text and percent.
+    std::optional<std::pair<QString, int>> pendingProgress_;
 };
 
 } // namespace zv::report

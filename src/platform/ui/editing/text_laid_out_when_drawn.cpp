@@ -42,9 +42,11 @@ class TextLaidOutWhenDrawn final : public QObject
         // cursor moves: a text of the same length as the one before (the next customer's number
         // or postal code) would leave the former one on the screen.
         connect(box_, &QLineEdit::textChanged, this, [this] {
-            if (!writing_)
+            if (!writing_) {
                 pending_.reset(); // written directly: the text waiting is outdated
-            if (deferred_)
+                shownValue_.reset();
+            }
+            if (deferred_ && !paintAsked_) // a text waiting asked for the box to be drawn already
                 box_->update();
         });
         follow();
@@ -70,22 +72,26 @@ class TextLaidOutWhenDrawn final : public QObject
     {
         if (!defers()) {
             pending_.reset();
+            shownValue_.reset();
             write(text);
             return;
         }
         if (text == this->text())
             return;
-        wait({.text = text.left(box_->maxLength()), .value = {}, .make = {}});
+        wait({.text = text.left(box_->maxLength()), .value = {}, .make = {}, .way = 0});
     }
 
-    void setValue(const QVariant& value, const TextMaker& make)
+    void setValue(QVariant value, TextMaker make, int way)
     {
         if (!defers()) {
             pending_.reset();
+            shownValue_.reset();
             write(make(value));
             return;
         }
-        wait({.text = std::nullopt, .value = value, .make = make});
+        if (!pending_ && shownValue_ && shownWay_ == way && *shownValue_ == value)
+            return; // the box shows that value's text, made the same way, already
+        wait({.text = std::nullopt, .value = std::move(value), .make = std::move(make), .way = way});
     }
 
     void flush()
@@ -93,8 +99,14 @@ class TextLaidOutWhenDrawn final : public QObject
         if (!pending_)
             return;
         const QString text = this->text();
+        std::optional<QVariant> value;
+        if (pending_->make)
+            value = std::move(pending_->value);
+        shownWay_ = pending_->way;
         pending_.reset();
         write(text);
+        shownValue_ = std::move(value);
+        paintAsked_ = false;
     }
 
   protected:
@@ -252,6 +264,7 @@ class TextLaidOutWhenDrawn final : public QObject
         mutable std::optional<QString> text;
         QVariant value;
         TextMaker make;
+        int way = 0;
     };
     void wait(Waiting waiting)
     {
@@ -261,9 +274,13 @@ class TextLaidOutWhenDrawn final : public QObject
             // Written when the program next waits for events, and drawn in the same turn.
             QMetaObject::invokeMethod(this, &TextLaidOutWhenDrawn::flush, Qt::QueuedConnection);
             box_->update();
+            paintAsked_ = true;
         }
     }
     std::optional<Waiting> pending_;
+    std::optional<QVariant> shownValue_; // the value whose text the box shows, where it showed one
+    int shownWay_ = 0;                   // and the way that text was made
+    bool paintAsked_ = false;
     bool writing_ = false;
     bool deferred_ = false;
     Qt::InputMethodHints hints_;
@@ -294,10 +311,10 @@ QString lineText(const QLineEdit* box)
     return helper ? helper->text() : box->text();
 }
 
-void setLineValue(QLineEdit* box, const QVariant& value, const TextMaker& text)
+void setLineValue(QLineEdit* box, QVariant value, TextMaker text, int way)
 {
     if (TextLaidOutWhenDrawn* helper = TextLaidOutWhenDrawn::of(box)) {
-        helper->setValue(value, text);
+        helper->setValue(std::move(value), std::move(text), way);
     } else if (const QString made = text(value); box->text() != made) {
         box->setText(made);
     }

@@ -28,8 +28,10 @@ void setLineText(QLineEdit* box, const QString& text);
 
 // As setLineText, the box's text made from `value` by `text`: where the box waits to be written, only
 // when it is written or its text is asked for (a quick run of steps formats the row shown only).
+// `way` tells the ways of making texts apart: a box that shows the text of the same value made the
+// same way is left as it is (not drawn again).
 using TextMaker = std::function<QString(const QVariant& value)>;
-void setLineValue(QLineEdit* box, const QVariant& value, const TextMaker& text);
+void setLineValue(QLineEdit* box, QVariant value, TextMaker text, int way = 0);
 
 // The box's text, one waiting to be written included.
 QString lineText(const QLineEdit* box);
