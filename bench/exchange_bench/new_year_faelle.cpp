@@ -2,7 +2,7 @@
 // documents with 700,000 positions, 20,000 suppliers with 5,000 orders of 25,000 positions, a few
 // small tables): the program's carry-over with the documents ("MS new_year_1m"), against ATTACH of
 // the old file and one INSERT … SELECT per table in the same order in one transaction on the same
-// kind of new file ("RATIO new_year_1m", goal at most 2, under 30 s), and the memory the process
+// kind of new file ("RATIO new_year_1m", goal at most 1.5, under 30 s), and the memory the process
 // holds at its peak before and after the program's run (flat: the copy streams).
 // The old firm is built once into /tmp/zv_exchange_bench and reused by later runs.
 #include "app/state/global_state.h"

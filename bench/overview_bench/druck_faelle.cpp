@@ -76,30 +76,14 @@ void druckeAlsPdf(const druck::Listendaten& daten, const QString& layout, const 
 void rohRechnung(sqlite3* db, const QString& pdf, const QString& werbetext)
 {
     RohBeleg beleg;
-    sqlite3_stmt* firma = vorbereiten(
-        db, (std::string("SELECT ") + FirmenSpalten + " FROM Firmendaten_Tabelle ORDER BY rowid LIMIT 1")
-                .c_str());
-    if (sqlite3_step(firma) != SQLITE_ROW) {
-        std::fprintf(stderr, "no firm data\n");
-        std::exit(1);
-    }
-    firmaAusZeile(beleg, firma);
-    sqlite3_finalize(firma);
-    sqlite3_stmt* kopf = vorbereiten(
+    liesFirma(db, beleg);
+    const std::vector<QString> k = liesKopf(
         db,
-        "SELECT Rechnungsnummer, strftime('%d.%m.%Y', Rechnungsdatum), strftime('%d.%m.%Y', Bestelldatum), "
-        "Kundennummer, Anschrift1, Anschrift2, Anschrift3, Anschrift4, Zahlungsbedingung, "
+        "SELECT Rechnungsnummer, strftime('%d.%m.%Y', Rechnungsdatum), strftime('%d.%m.%Y', "
+        "Bestelldatum), Kundennummer, Anschrift1, Anschrift2, Anschrift3, Anschrift4, Zahlungsbedingung, "
         "strftime('%d.%m.%Y', Zahlungsziel), Lieferbedingung, Versandart, Mitteilung, Währung FROM "
-        "Rechnung_Tabelle WHERE Rechnungsnummer = ?");
-    sqlite3_bind_text(kopf, 1, Rechnung, -1, SQLITE_STATIC);
-    if (sqlite3_step(kopf) != SQLITE_ROW) {
-        std::fprintf(stderr, "no invoice %s\n", Rechnung);
-        std::exit(1);
-    }
-    QString k[14];
-    for (int i = 0; i < 14; ++i)
-        k[i] = spaltenText(kopf, i);
-    sqlite3_finalize(kopf);
+        "Rechnung_Tabelle WHERE Rechnungsnummer = ?",
+        Rechnung);
     const QString& nummer = k[0];
     beleg.anschrift = nichtLeere({{{}, k[4]}, {{}, k[5]}, {{}, k[6]}, {{}, k[7]}});
     beleg.infoBeschriftung =
@@ -122,29 +106,11 @@ void rohRechnung(sqlite3* db, const QString& pdf, const QString& werbetext)
           k[12], werbetext, QStringLiteral("Vielen Dank für Ihren Auftrag.")})
         if (!folge.isEmpty())
             beleg.folgetexte.push_back(folge);
-    sqlite3_stmt* positionen = vorbereiten(
-        db, "SELECT Bestellnummer, Bezeichnung, Zusatz, Menge, Maßeinheit, Einzelpreis, MwSt_Prozent, "
-            "Gesamtpreis_Netto, Gesamtpreis_Brutto FROM Bestell_Tabelle ORDER BY Positionsnummer, rowid");
-    while (sqlite3_step(positionen) == SQLITE_ROW) {
-        RohPosition p;
-        const auto cent = [&](int i) {
-            return centVon(reinterpret_cast<const char*>(sqlite3_column_text(positionen, i)));
-        };
-        p.texte[0] = QString::number(beleg.positionen.size() + 1);
-        p.texte[1] = spaltenText(positionen, 0);
-        const QString bezeichnung = spaltenText(positionen, 1), zusatz = spaltenText(positionen, 2);
-        p.texte[2] = zusatz.isEmpty()        ? bezeichnung
-                     : bezeichnung.isEmpty() ? zusatz
-                                             : bezeichnung + QChar('\n') + zusatz;
-        p.texte[3] = spaltenText(positionen, 3);
-        p.texte[4] = spaltenText(positionen, 4);
-        p.texte[5] = betragText(cent(5));
-        p.texte[6] = p.satz = spaltenText(positionen, 6);
-        p.netto = cent(7);
-        p.brutto = cent(8);
-        p.texte[7] = betragText(p.netto); // the net total in the price format of the firm
-        beleg.positionen.push_back(std::move(p));
-    }
+    sqlite3_stmt* positionen = vorbereiten(db, PositionenSql);
+    // The net totals in the price format of the firm.
+    while (sqlite3_step(positionen) == SQLITE_ROW)
+        beleg.positionen.push_back(
+            positionAusZeile(positionen, beleg.positionen.size() + 1, spaltenText(positionen, 0), true));
     sqlite3_finalize(positionen);
     zeichneBeleg(pdf, beleg);
 }

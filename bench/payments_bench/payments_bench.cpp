@@ -44,7 +44,7 @@ using zv::bench::bericht;
 
 const int Dokumente = zv::bench::groesse(1000000, 1000);
 constexpr int Laeufe = 5;
-constexpr int OeffnenLaeufe = 9; // of each side of the payments window's opening, in turns
+constexpr int OeffnenLaeufe = 15; // of each side of the payments window's opening, in turns
 constexpr int Zeilen = 40;       // rows a maximised grid shows
 
 double millis(const std::function<void()>& schritt)

@@ -153,28 +153,14 @@ void rohdruck(sqlite3* db, const QString& datei)
     using zv::bench::nichtLeere;
     using zv::bench::spaltenText;
     zv::bench::RohBeleg beleg;
-    sqlite3_stmt* firma = zv::bench::vorbereiten(db, (std::string("SELECT ") + zv::bench::FirmenSpalten +
-                                                      " FROM Firmendaten_Tabelle ORDER BY rowid LIMIT 1")
-                                                         .c_str());
-    if (sqlite3_step(firma) != SQLITE_ROW) {
-        std::fprintf(stderr, "no firm data\n");
-        std::exit(1);
-    }
-    zv::bench::firmaAusZeile(beleg, firma);
-    sqlite3_finalize(firma);
-    sqlite3_stmt* kopf = zv::bench::vorbereiten(
-        db, "SELECT Laufende_Bestellnummer, strftime('%d.%m.%Y', Bestelldatum), Besteller, "
-            "Kundennummer_beim_Lieferanten, Anschrift1, Anschrift2, Anschrift3, Anschrift4, Lieferbedingung, "
-            "Versandart, Zahlungsbedingung, Mitteilung, Währung, Lft_Kundennummer FROM "
-            "Bestellungen_Lieferanten_Tabelle WHERE Laufende_Bestellnummer = 'B-1'");
-    if (sqlite3_step(kopf) != SQLITE_ROW) {
-        std::fprintf(stderr, "no order B-1\n");
-        std::exit(1);
-    }
-    QString k[14];
-    for (int i = 0; i < 14; ++i)
-        k[i] = spaltenText(kopf, i);
-    sqlite3_finalize(kopf);
+    zv::bench::liesFirma(db, beleg);
+    const std::vector<QString> k = zv::bench::liesKopf(
+        db,
+        "SELECT Laufende_Bestellnummer, strftime('%d.%m.%Y', Bestelldatum), Besteller, "
+        "Kundennummer_beim_Lieferanten, Anschrift1, Anschrift2, Anschrift3, Anschrift4, Lieferbedingung, "
+        "Versandart, Zahlungsbedingung, Mitteilung, Währung, Lft_Kundennummer FROM "
+        "Bestellungen_Lieferanten_Tabelle WHERE Laufende_Bestellnummer = ?",
+        "B-1");
     const QString& nummer = k[0];
     beleg.anschrift = nichtLeere({{{}, k[4]}, {{}, k[5]}, {{}, k[6]}, {{}, k[7]}});
     beleg.infoBeschriftung = QStringLiteral("Bestell-Nr.:\nBestelldatum:\nBesteller:\nUnsere Kunden-Nr.:");
@@ -196,9 +182,7 @@ void rohdruck(sqlite3* db, const QString& datei)
             beleg.folgetexte.push_back(folge);
 
     const QByteArray lieferant = k[13].toUtf8();
-    sqlite3_stmt* positionen = zv::bench::vorbereiten(
-        db, "SELECT Bestellnummer, Bezeichnung, Zusatz, Menge, Maßeinheit, Einzelpreis, MwSt_Prozent, "
-            "Gesamtpreis_Netto, Gesamtpreis_Brutto FROM Bestell_Tabelle ORDER BY Positionsnummer, rowid");
+    sqlite3_stmt* positionen = zv::bench::vorbereiten(db, zv::bench::PositionenSql);
     sqlite3_stmt* artikel = zv::bench::vorbereiten(
         db,
         "SELECT CASE WHEN EXISTS (SELECT 1 FROM Artikel_Tabelle WHERE (Lieferanten_Nr1 = ?1 AND "
@@ -208,32 +192,18 @@ void rohdruck(sqlite3* db, const QString& datei)
         "WHERE Bestellnummer = ?2 LIMIT 1) END");
     sqlite3_bind_text(artikel, 1, lieferant.constData(), int(lieferant.size()), SQLITE_STATIC);
     while (sqlite3_step(positionen) == SQLITE_ROW) {
-        zv::bench::RohPosition p;
         const QString nr = spaltenText(positionen, 0);
         const QByteArray gesucht = nr.trimmed().toUtf8();
-        p.texte[1] = nr;
+        QString lieferantennummer = nr;
         if (!gesucht.isEmpty()) {
             sqlite3_bind_text(artikel, 2, gesucht.constData(), int(gesucht.size()), SQLITE_STATIC);
             if (sqlite3_step(artikel) == SQLITE_ROW && sqlite3_column_type(artikel, 0) != SQLITE_NULL)
-                p.texte[1] = spaltenText(artikel, 0);
+                lieferantennummer = spaltenText(artikel, 0);
             sqlite3_reset(artikel);
         }
-        p.texte[0] = QString::number(beleg.positionen.size() + 1);
-        const QString bezeichnung = spaltenText(positionen, 1), zusatz = spaltenText(positionen, 2);
-        p.texte[2] = zusatz.isEmpty()        ? bezeichnung
-                     : bezeichnung.isEmpty() ? zusatz
-                                             : bezeichnung + QChar('\n') + zusatz;
-        p.texte[3] = spaltenText(positionen, 3);
-        p.texte[4] = spaltenText(positionen, 4);
-        const auto cent = [&](int i) {
-            return zv::bench::centVon(reinterpret_cast<const char*>(sqlite3_column_text(positionen, i)));
-        };
-        p.texte[5] = zv::bench::betragText(cent(5));
-        p.texte[6] = p.satz = spaltenText(positionen, 6);
-        p.texte[7] = spaltenText(positionen, 7); // the order's totals as stored
-        p.netto = cent(7);
-        p.brutto = cent(8);
-        beleg.positionen.push_back(std::move(p));
+        // The order's totals as stored.
+        beleg.positionen.push_back(
+            zv::bench::positionAusZeile(positionen, beleg.positionen.size() + 1, lieferantennummer, false));
     }
     sqlite3_finalize(positionen);
     sqlite3_finalize(artikel);

@@ -5,9 +5,12 @@
 #include <QFontMetricsF>
 #include <QString>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <map>
 #include <sqlite3.h>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -77,6 +80,74 @@ inline void firmaAusZeile(RohBeleg& beleg, sqlite3_stmt* zeile)
 inline constexpr const char* FirmenSpalten =
     "F_Firma, F_Strasse, F_Plz, F_Ort, F_Postfach, F_Zusatz1, F_Zusatz2, F_Telefon1, F_Telefax, F_EMail, "
     "F_Internet, F_Bank1, F_IBAN1, F_BIC1";
+
+// The firm's row read into `beleg` (the benchmark stops without one).
+inline void liesFirma(sqlite3* db, RohBeleg& beleg)
+{
+    sqlite3_stmt* firma = nullptr;
+    const std::string sql =
+        std::string("SELECT ") + FirmenSpalten + " FROM Firmendaten_Tabelle ORDER BY rowid LIMIT 1";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &firma, nullptr) != SQLITE_OK ||
+        sqlite3_step(firma) != SQLITE_ROW) {
+        std::fprintf(stderr, "no firm data: %s\n", sqlite3_errmsg(db));
+        std::exit(1);
+    }
+    firmaAusZeile(beleg, firma);
+    sqlite3_finalize(firma);
+}
+
+// The texts of the one row of a document's head that `sql` reads with the document's number bound
+// (the benchmark stops without it).
+inline std::vector<QString> liesKopf(sqlite3* db, const char* sql, const char* nummer)
+{
+    sqlite3_stmt* kopf = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &kopf, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s\n", sqlite3_errmsg(db));
+        std::exit(1);
+    }
+    sqlite3_bind_text(kopf, 1, nummer, -1, SQLITE_STATIC);
+    if (sqlite3_step(kopf) != SQLITE_ROW) {
+        std::fprintf(stderr, "no document %s\n", nummer);
+        std::exit(1);
+    }
+    std::vector<QString> texte;
+    for (int i = 0; i < sqlite3_column_count(kopf); ++i)
+        texte.push_back(spaltenText(kopf, i));
+    sqlite3_finalize(kopf);
+    return texte;
+}
+
+// The position columns `positionAusZeile` takes, in the work table's order of the positions.
+inline constexpr const char* PositionenSql =
+    "SELECT Bestellnummer, Bezeichnung, Zusatz, Menge, Maßeinheit, Einzelpreis, MwSt_Prozent, "
+    "Gesamtpreis_Netto, "
+    "Gesamtpreis_Brutto FROM Bestell_Tabelle ORDER BY Positionsnummer, rowid";
+
+// The position of a row of `PositionenSql` as the layouts show it, the `nr`th of the document: its
+// article number `artikel`, the name with the addition under it, the unit price formatted, the
+// total as stored or, with `summeFormatiert`, formatted.
+inline RohPosition positionAusZeile(sqlite3_stmt* zeile, std::size_t nr, const QString& artikel,
+                                    bool summeFormatiert)
+{
+    RohPosition p;
+    const auto cent = [&](int i) {
+        return centVon(reinterpret_cast<const char*>(sqlite3_column_text(zeile, i)));
+    };
+    p.texte[0] = QString::number(nr);
+    p.texte[1] = artikel;
+    const QString bezeichnung = spaltenText(zeile, 1), zusatz = spaltenText(zeile, 2);
+    p.texte[2] = zusatz.isEmpty()        ? bezeichnung
+                 : bezeichnung.isEmpty() ? zusatz
+                                         : bezeichnung + QChar('\n') + zusatz;
+    p.texte[3] = spaltenText(zeile, 3);
+    p.texte[4] = spaltenText(zeile, 4);
+    p.texte[5] = betragText(cent(5));
+    p.texte[6] = p.satz = spaltenText(zeile, 6);
+    p.netto = cent(7);
+    p.brutto = cent(8);
+    p.texte[7] = summeFormatiert ? betragText(p.netto) : spaltenText(zeile, 7);
+    return p;
+}
 
 // The pages: the firm's name on every page, the head line on the first and the short head and its line
 // on the others; the sender line, address and information block, title and introduction on the first

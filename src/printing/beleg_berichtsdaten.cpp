@@ -223,6 +223,7 @@ void BelegBerichtsdaten::definiereVorDemStart(report::JobCore& job) const
 void BelegBerichtsdaten::definiereSeite(report::JobCore& job) const
 {
     job.startDefinitions();
+    genutztFuer_ = {nullptr, false}; // asked again on each page: a print may start another layout
     for (const Feldwert& feld : firma_)
         if (job.isUsed(feld.name))
             definiereVariable(job, feld, false);
@@ -241,8 +242,18 @@ void BelegBerichtsdaten::definiereSeite(report::JobCore& job) const
 void BelegBerichtsdaten::definiereZeile(report::JobCore& job, int index) const
 {
     const Zeile& position = positionen_.at(std::size_t(index));
-    for (const Feldwert& feld : position)
-        definiereFeld(job, feld, feld.name == Zusatz);
+    // Only the fields the layout uses (before the start: every field); which ones is asked once a
+    // page, every position holding the same fields in the same order.
+    const std::pair<const report::JobCore*, bool> fuer{&job, job.isStarted()};
+    if (genutztFuer_ != fuer) {
+        genutzt_.clear();
+        for (std::size_t i = 0; i < position.size(); ++i)
+            if (job.isUsed(position[i].name))
+                genutzt_.push_back(i);
+        genutztFuer_ = fuer;
+    }
+    for (const std::size_t i : genutzt_)
+        definiereFeld(job, position[i], position[i].name == Zusatz);
     job.defineField(QStringLiteral("Gesamtpreis"), gesamtpreis(position), report::ValueType::Text);
     definiereText(job, QStringLiteral("Nettosumme"), nettosumme_);
     definiereText(job, QStringLiteral("Mwstsumme"), mwstsumme_);

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace zv::report
@@ -101,6 +102,10 @@ class BelegBerichtsdaten : public Listendaten
     QString nettosumme_;
     QString mwstsumme_;
     QString gesamtsumme_;
+    // The places of the position fields that the started layout uses, and for which job and state
+    // (started or not) they were asked on the page: a row defines those alone.
+    mutable std::vector<std::size_t> genutzt_;
+    mutable std::pair<const report::JobCore*, bool> genutztFuer_{nullptr, false};
 };
 
 // The supplier's own number of the article that a position of the order of supplier `lieferant`

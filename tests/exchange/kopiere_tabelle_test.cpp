@@ -84,6 +84,62 @@ TEST_F(KopiereTabelleTest, ASourceFieldBeyondTheTargetFailsOnlyWhereItHoldsAValu
     EXPECT_EQ(rows("SELECT Anrede FROM Anrede_Tabelle"), QStringList{"Herr"});
 }
 
+// Rows of a numbered table, many more than one insert stores, with or without a number taken twice:
+// every row before the refused one is stored, in its order, and the refusal is the database's.
+struct Nummernfall {
+    const char* label;
+    int zeilen;
+    int doppelt; // the row whose number an earlier row has, -1 for none
+};
+
+class ManyRows : public KopiereTabelleTest, public ::testing::WithParamInterface<Nummernfall>
+{
+};
+
+TEST_P(ManyRows, AreStoredInTheirOrderUpToARefusedOne)
+{
+    const Nummernfall& fall = GetParam();
+    const db::TableDef tabelle{"Nummern_Tabelle",
+                               {{"Nummer", db::FieldType::Text, 10}, {"Wert", db::FieldType::Long, 0}},
+                               {{"Nummer_Index", "Nummer", true}}};
+    const QString pfad = folder.file(QStringLiteral("Nummern.mdb"));
+    {
+        db::Database quelle = db::Database::create(pfad);
+        quelle.createTable(
+            {"Nummern_Tabelle", {{"Nummer", db::FieldType::Text, 10}, {"Wert", db::FieldType::Long, 0}}, {}});
+        db::Transaction fuellen(quelle);
+        for (int k = 0; k < fall.zeilen; ++k)
+            quelle.execute("INSERT INTO Nummern_Tabelle VALUES (?, ?)",
+                           {QStringLiteral("N%1").arg(k == fall.doppelt ? 3 : k), k});
+        fuellen.commit();
+    }
+    firmenDB().createTable(tabelle);
+    const auto importDB = foreign::openForeignSource(foreign::SourceKind::Database, pfad);
+
+    int fehler = 0;
+    try {
+        Kopiere_Tabelle(*importDB, firmenDB(), "Nummern_Tabelle", Leerung::NichtGeleert);
+    } catch (const db::DbError& e) {
+        fehler = e.number();
+    }
+
+    const int gespeichert = fall.doppelt < 0 ? fall.zeilen : fall.doppelt;
+    EXPECT_EQ(fehler, fall.doppelt < 0 ? 0 : 3022);
+    QStringList erwartet;
+    for (int k = 0; k < gespeichert; ++k)
+        erwartet << QStringLiteral("N%1|%2").arg(k).arg(k);
+    EXPECT_EQ(rows("SELECT Nummer, Wert FROM Nummern_Tabelle ORDER BY rowid"), erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ManyRows,
+                         ::testing::Values(Nummernfall{"all_of_an_uneven_count", 1001, -1},
+                                           Nummernfall{"refused_in_the_first_insert", 300, 10},
+                                           Nummernfall{"refused_in_a_later_insert", 1001, 700},
+                                           Nummernfall{"refused_in_the_last_rows", 1001, 1000}),
+                         [](const ::testing::TestParamInfo<Nummernfall>& info) {
+                             return std::string(info.param.label);
+                         });
+
 // The Jet path: the customers of the Jet 3 file nwind.mdb into a table of the same fields.
 TEST_F(KopiereTabelleTest, CopiesTheCustomersOfAJetFileValueForValueInTheirOrder)
 {

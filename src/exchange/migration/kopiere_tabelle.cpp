@@ -1,10 +1,12 @@
 #include "exchange/migration/kopiere_tabelle.h"
 
-#include "platform/db/database/database.h"
 #include "platform/db/core/sql_name.h"
+#include "platform/db/database/database.h"
 #include "platform/foreign/foreign_table.h"
 
 #include <algorithm>
+#include <sqlite3.h>
+#include <utility>
 
 namespace zv::exchange
 {
@@ -14,6 +16,8 @@ namespace
 
 // How many rows are copied between two calls of `zwischendurch`.
 constexpr long kZeilenJeZwischenschritt = 2000;
+// The most rows one insert stores.
+constexpr int kZeilenJeEinfuegen = 64;
 
 } // namespace
 
@@ -27,9 +31,20 @@ Zieltabelle::Zieltabelle(db::Database& firmenDB, const QString& tabelle)
         spalten << db::quotedName(feld.name);
         platzhalter << QStringLiteral("?");
     }
-    einfuegen_ =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(db::quotedName(tabelle), spalten.join(QLatin1Char(',')), platzhalter.join(QLatin1Char(',')));
+    const QString zeile = u'(' + platzhalter.join(QLatin1Char(',')) + u')';
+    const QString anfang = QStringLiteral("INSERT INTO %1 (%2) VALUES ")
+                               .arg(db::quotedName(tabelle), spalten.join(QLatin1Char(',')));
+    einfuegen_ = anfang + zeile;
+    // As many rows an insert as its parameters allow, at most kZeilenJeEinfuegen.
+    const int parameter = sqlite3_limit(firmenDB.handle(), SQLITE_LIMIT_VARIABLE_NUMBER, -1);
+    if (!felder_.isEmpty())
+        zeilenJeEinfuegen_ = std::clamp(parameter / int(felder_.size()), 1, kZeilenJeEinfuegen);
+    if (zeilenJeEinfuegen_ > 1) {
+        QStringList zeilen;
+        for (int k = 0; k < zeilenJeEinfuegen_; ++k)
+            zeilen << zeile;
+        einfuegenViele_ = anfang + zeilen.join(QLatin1Char(','));
+    }
 }
 
 int Zieltabelle::position(const QString& feld) const
@@ -53,6 +68,47 @@ void Zieltabelle::fuegeAn(const QVariantList& zeile)
     firmenDB_.execute(einfuegen_, zeile);
 }
 
+void Zieltabelle::sammle(QVariantList& zeile)
+{
+    if (zeilenJeEinfuegen_ <= 1) {
+        fuegeAn(zeile);
+        std::fill(zeile.begin(), zeile.end(), QVariant());
+        return;
+    }
+    for (QVariant& wert : zeile)
+        gesammelt_.append(std::move(wert));
+    if (++gesammelteZeilen_ == zeilenJeEinfuegen_)
+        schreibeAus();
+}
+
+void Zieltabelle::schreibeAus()
+{
+    if (gesammelteZeilen_ == 0)
+        return;
+    QVariantList werte;
+    werte.swap(gesammelt_);
+    const int zeilen = std::exchange(gesammelteZeilen_, 0);
+    sqlite3* handle = firmenDB_.handle();
+    const bool inTransaktion = !sqlite3_get_autocommit(handle);
+    if (zeilen == zeilenJeEinfuegen_) {
+        try {
+            firmenDB_.execute(einfuegenViele_, werte);
+            gesammelt_.swap(werte);
+            gesammelt_.clear(); // keeps its room for the next rows
+            return;
+        } catch (const db::DbError&) {
+            // SQLite took back the whole insert. Unless it ended the transaction with it, the rows
+            // are stored one by one below, as they came: those before the refused one are kept,
+            // and the refused one gives its own error.
+            if (inTransaktion && sqlite3_get_autocommit(handle))
+                throw;
+        }
+    }
+    const int felder = int(felder_.size());
+    for (int z = 0; z < zeilen; ++z)
+        fuegeAn(werte.mid(qsizetype(z) * felder, felder));
+}
+
 void kopiereTabelle(const foreign::ForeignSource& importDB, db::Database& firmenDB, const QString& tabelle,
                     Leerung leerung, const std::function<Zeilenfueller(const Zieltabelle&)>& fuellerFuer,
                     const std::function<void()>& zwischendurch)
@@ -68,14 +124,20 @@ void kopiereTabelle(const foreign::ForeignSource& importDB, db::Database& firmen
     Zieltabelle ziel(firmenDB, tabelle);
     const Zeilenfueller fuelle = fuellerFuer(ziel);
     long kopiert = 0;
-    QVariantList zeile = ziel.leereZeile(); // one list for every row: no allocation per row
-    while (quelle->next()) {
-        std::fill(zeile.begin(), zeile.end(), QVariant());
-        fuelle(*quelle, zeile);
-        ziel.fuegeAn(zeile);
-        if (zwischendurch && ++kopiert % kZeilenJeZwischenschritt == 0)
-            zwischendurch();
+    QVariantList zeile = ziel.leereZeile(); // one list for every row, left Null by sammle
+    try {
+        while (quelle->next()) {
+            fuelle(*quelle, zeile);
+            ziel.sammle(zeile);
+            if (zwischendurch && ++kopiert % kZeilenJeZwischenschritt == 0)
+                zwischendurch();
+        }
+    } catch (...) {
+        // The rows before the one that failed are stored, as each row's own insert stored them.
+        ziel.schreibeAus();
+        throw;
     }
+    ziel.schreibeAus();
 }
 
 void uebernimmNachPosition(const foreign::ForeignTable& quelle, QVariantList& zeile, int von, int bis,

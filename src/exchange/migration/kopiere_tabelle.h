@@ -34,12 +34,21 @@ class Zieltabelle
     // A row with every field Null.
     QVariantList leereZeile() const;
     void fuegeAn(const QVariantList& zeile);
+    // Takes the row's values, leaving each of its fields Null, and stores them with the rows taken
+    // after it, several by one insert: each insert of its own would save and drop the pages it
+    // changes for a rollback of that insert alone. schreibeAus stores the rows still kept.
+    void sammle(QVariantList& zeile);
+    void schreibeAus();
 
   private:
     db::Database& firmenDB_;
     QString tabelle_;
     QStringList felder_;
     QString einfuegen_;
+    int zeilenJeEinfuegen_ = 1;
+    QString einfuegenViele_; // zeilenJeEinfuegen_ rows at once
+    QVariantList gesammelt_;
+    int gesammelteZeilen_ = 0;
 };
 
 // Fills the new row from the source's current row.
