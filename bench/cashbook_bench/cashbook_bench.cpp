@@ -7,8 +7,10 @@
 // first booking), "RATIO <case> <program / bare>", the raw reads alone an INFO line; open_first on a new
 // connection to the firm file for each run on every side. Where the raw side is statements without the
 // window's display (next_1000, find_date, movement_last, movement_edit) the raw figure is an INFO line,
-// not a graded ratio. Goal: every step under 20 ms, every first opening under 50 ms, every ratio at most
-// 1.5.
+// not a graded ratio. save_new: the firm numbers its vouchers, and on both sides a new booking moves the
+// firm's voucher counter in its own transaction over the year file and the attached firm file (one
+// commit over two files: a super-journal, both files synced). Goal: every step under 20 ms, every first
+// opening under 50 ms, every ratio at most 1.5.
 #include "app/state/global_state.h"
 #include "bare_window.h"
 #include "bench_bericht.h"
@@ -448,6 +450,8 @@ void fuelleFirma(const QString& firma)
             QStringLiteral("INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung, Steuersatz, EA_Konto) "
                            "VALUES (?, ?, 2, ?)"),
             {nummer, QString::fromUtf8(name), QString::fromLatin1(art)});
+    // The firm numbers its vouchers: each new booking takes the counter's number and moves it on.
+    g.FirmenDB->execute(QStringLiteral("INSERT INTO Belegnummer_Tabelle (Anfangsbelegnummer) VALUES (1)"));
     fuelleBelege(g.FirmenDB->handle());
     for (int jahr : {2017, 2018}) {
         zv::kasse::Kassenbuchjahr anlegen(firma);
@@ -587,14 +591,35 @@ int main(int argc, char** argv)
             fenster->SaveDaten();
         });
         fenster->CancelDaten();
+        // The raw save keeps the same guarantee as the program's: the firm's voucher counter is read and
+        // moved on in the booking's own transaction over the year file and the attached firm file, so
+        // that both commit as one (the same connection, journal modes and syncs).
+        sqlite3_stmt* beginn = rohVorbereiten("BEGIN IMMEDIATE");
+        sqlite3_stmt* zaehler =
+            rohVorbereiten("SELECT Anfangsbelegnummer FROM firma.Belegnummer_Tabelle ORDER BY rowid LIMIT 1");
+        sqlite3_stmt* weiter =
+            rohVorbereiten("UPDATE firma.Belegnummer_Tabelle SET Anfangsbelegnummer = ? "
+                           "WHERE rowid = (SELECT min(rowid) FROM firma.Belegnummer_Tabelle)");
         sqlite3_stmt* neu = rohVorbereiten(
-            "INSERT INTO EinAus_Tabelle (Belegdatum, Afa_Konto, Steuersatz, Betrag, Mwst, Kasse_Bank, "
-            "Ein_Aus, "
-            "Sort_Datum1, Sort_Datum2, Ident_Nr) VALUES ('05.03.2017', 4400, 2, 119, 19, 5, 'A', 20170305, "
-            "20170305, (SELECT max(Ident_Nr) + 1 FROM EinAus_Tabelle))");
+            "INSERT INTO EinAus_Tabelle (Belegdatum, Belegnummer, Afa_Konto, Steuersatz, Betrag, Mwst, "
+            "Kasse_Bank, Ein_Aus, Sort_Datum1, Sort_Datum2, Ident_Nr) VALUES ('05.03.2017', ?, 4400, 2, 119, "
+            "19, 5, 'A', 20170305, 20170305, (SELECT max(Ident_Nr) + 1 FROM EinAus_Tabelle))");
+        sqlite3_stmt* ende = rohVorbereiten("COMMIT");
         bericht("save_new", programm, millis([&](int) {
+                    sqlite3_step(beginn);
+                    sqlite3_reset(beginn);
+                    sqlite3_step(zaehler);
+                    const sqlite3_int64 stand = sqlite3_column_int64(zaehler, 0);
+                    sqlite3_reset(zaehler);
+                    sqlite3_bind_double(weiter, 1, double(stand + 1));
+                    sqlite3_step(weiter);
+                    sqlite3_reset(weiter);
+                    const std::string nummer = std::to_string(stand);
+                    sqlite3_bind_text(neu, 1, nummer.c_str(), -1, SQLITE_TRANSIENT);
                     sqlite3_step(neu);
                     sqlite3_reset(neu);
+                    sqlite3_step(ende);
+                    sqlite3_reset(ende);
                 }));
     }
 

@@ -1,9 +1,13 @@
 #include "customer_rows.h"
 
+#include <QStringEncoder>
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <string>
 
 namespace zv::bench
 {
@@ -89,11 +93,19 @@ const std::array<const char*, 6> kStates = {"Bayern", "Berlin",  "Hamburg",
 const std::array<const char*, 8> kStreets = {"Hauptstraße", "Bahnhofstraße", "Gartenweg",  "Lindenallee",
                                              "Schulstraße", "Am Markt",      "Dorfstraße", "Bergweg"};
 
-Cell textCell(std::string text)
+Cell textCell(const char* text)
 {
     Cell cell;
     cell.kind = Cell::Kind::Text;
-    cell.text = std::move(text);
+    cell.text = QString::fromUtf8(text);
+    return cell;
+}
+
+Cell textCell(const QString& text)
+{
+    Cell cell;
+    cell.kind = Cell::Kind::Text;
+    cell.text = text;
     return cell;
 }
 
@@ -130,11 +142,13 @@ void CustomerRows::fill(long row, std::vector<Cell>& cells)
     std::snprintf(buffer, sizeof buffer, "kunde%ld@example.de", row + 1);
     cells[17] = textCell(buffer);
     cells[18] = textCell(next() % 2 ? "Herr" : "Frau");
-    cells[19] = textCell(cells[18].text == "Herr" ? "Sehr geehrter Herr" : "Sehr geehrte Frau");
-    std::snprintf(buffer, sizeof buffer, "20%02u-%02u-%02u 00:00:00", next() % 24, next() % 12 + 1,
-                  next() % 28 + 1);
+    cells[19] =
+        textCell(cells[18].text == QLatin1String("Herr") ? "Sehr geehrter Herr" : "Sehr geehrte Frau");
+    // Drawn day first, as the rows have always been made.
+    const int day = int(next() % 28 + 1);
+    const int month = int(next() % 12 + 1);
     cells[21].kind = Cell::Kind::Date;
-    cells[21].text = buffer;
+    cells[21].date = QDate(2000 + int(next() % 24), month, day);
     cells[27] = cells[21];
     cells[28] = textCell("1");
     cells[29] = textCell("0");
@@ -161,7 +175,7 @@ void CustomerRows::fill(long row, std::vector<Cell>& cells)
     cells[26] = textCell(buffer);
     cells[30] = textCell("2,5");
     cells[31] = textCell("0");
-    cells[32] = textCell(cells[2].text + " " + cells[1].text);
+    cells[32] = textCell(cells[2].text + QLatin1Char(' ') + cells[1].text);
     for (int i = 37; i < 40; ++i) {
         cells[i].kind = Cell::Kind::Real;
         cells[i].real = 0;
@@ -189,24 +203,48 @@ void insertCustomerRows(sqlite3* db, long count)
     sql += ")";
     sqlite3_stmt* insert = nullptr;
     check(sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr));
+    std::vector<std::string> utf8(table.fields.size());
+    // A text bound with its length alone is copied by SQLite at each read of a function or rule.
+    const auto bindText = [&](int column, std::size_t size) {
+        const char* text = utf8[std::size_t(column)].data();
+        if (size == 0)
+            return sqlite3_bind_null(insert, column + 1);
+        return sqlite3_bind_text(insert, column + 1, text, std::memchr(text, 0, size) ? int(size) : -1,
+                                 SQLITE_STATIC);
+    };
     check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr));
     for (long row = 0; row < count; ++row) {
         rows.fill(row, cells);
         for (int i = 0; i < int(cells.size()); ++i) {
             const Cell& cell = cells[std::size_t(i)];
+            std::string& buffer = utf8[std::size_t(i)];
             switch (cell.kind) {
             case Cell::Kind::Null:
-                sqlite3_bind_null(insert, i + 1);
+                check(sqlite3_bind_null(insert, i + 1));
                 break;
-            case Cell::Kind::Text:
-            case Cell::Kind::Date:
-                sqlite3_bind_text(insert, i + 1, cell.text.data(), int(cell.text.size()), SQLITE_STATIC);
+            case Cell::Kind::Text: {
+                QStringEncoder encoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+                const auto needed = std::size_t(encoder.requiredSpace(cell.text.size())) + 1;
+                if (buffer.size() < needed)
+                    buffer.resize(needed);
+                char* end = encoder.appendToBuffer(buffer.data(), cell.text);
+                *end = '\0';
+                check(bindText(i, std::size_t(end - buffer.data())));
                 break;
+            }
+            case Cell::Kind::Date: {
+                int year = 0, month = 0, day = 0;
+                cell.date.getDate(&year, &month, &day);
+                buffer.resize(std::max<std::size_t>(buffer.size(), 20));
+                std::snprintf(buffer.data(), buffer.size(), "%04d-%02d-%02d 00:00:00", year, month, day);
+                check(bindText(i, 19));
+                break;
+            }
             case Cell::Kind::Integer:
-                sqlite3_bind_int64(insert, i + 1, cell.integer);
+                check(sqlite3_bind_int64(insert, i + 1, cell.integer));
                 break;
             case Cell::Kind::Real:
-                sqlite3_bind_double(insert, i + 1, cell.real);
+                check(sqlite3_bind_double(insert, i + 1, cell.real));
                 break;
             }
         }

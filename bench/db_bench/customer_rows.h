@@ -2,10 +2,11 @@
 
 #include "platform/db/core/table_def.h"
 
-#include <string>
+#include <QDate>
+#include <QString>
+#include <vector>
 
 struct sqlite3;
-#include <vector>
 
 namespace zv::bench
 {
@@ -18,10 +19,12 @@ inline constexpr const char* kCustomerSort = "[Name_Firma],[Vorname],[Ort],[Stra
 inline constexpr const char* kLastRowMark = "Letzter Datensatz";
 inline constexpr const char* kLastRowCriterion = "[Bemerkung] = 'Letzter Datensatz'";
 
-// One generated value: Null, text (UTF-8; dates as "YYYY-MM-DD HH:MM:SS"), integer or double.
+// One generated value in the form the program holds its values in: Null, a text (QString), a
+// date (QDate, stored as "YYYY-MM-DD 00:00:00"), an integer or a double.
 struct Cell {
     enum class Kind { Null, Text, Date, Integer, Real } kind = Kind::Null;
-    std::string text;
+    QString text;
+    QDate date;
     long long integer = 0;
     double real = 0;
 };
@@ -47,7 +50,9 @@ class CustomerRows
 };
 
 // Writes `count` rows of CustomerRows into Kunden_Tabelle (all its fields, in field order) in one
-// transaction, straight through the SQLite C API.
+// transaction, straight through the SQLite C API, as a careful programmer would from Qt values:
+// each text converted to UTF-8 into a buffer kept per column and bound where it lies, with its
+// terminator (so SQLite copies none), an empty text as Null, a date as its stored text.
 void insertCustomerRows(sqlite3* db, long count);
 
 } // namespace zv::bench

@@ -11,21 +11,13 @@ namespace zv::bench
 namespace
 {
 
-int digits(const std::string& text, int from, int count)
-{
-    int value = 0;
-    for (int i = from; i < from + count; ++i)
-        value = value * 10 + (text[i] - '0');
-    return value;
-}
-
 QVariant toVariant(const Cell& cell)
 {
     switch (cell.kind) {
     case Cell::Kind::Text:
-        return QString::fromUtf8(cell.text.data(), qsizetype(cell.text.size()));
+        return cell.text;
     case Cell::Kind::Date:
-        return QDate(digits(cell.text, 0, 4), digits(cell.text, 5, 2), digits(cell.text, 8, 2));
+        return cell.date;
     case Cell::Kind::Integer:
         return cell.integer;
     case Cell::Kind::Real:

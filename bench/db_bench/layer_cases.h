@@ -13,7 +13,13 @@ namespace zv::bench
 class LayerCases
 {
   public:
-    explicit LayerCases(const QString& path) : db_(zv::db::Database::open(path)) {}
+    explicit LayerCases(const QString& path) : path_(path), db_(zv::db::Database::open(path)) {}
+    // A new connection to the file, with nothing compiled or kept yet: for a cold opening.
+    void reconnect()
+    {
+        dynaset_.reset();
+        db_ = zv::db::Database::open(path_);
+    }
     void insert(long count);
     void openSortMoveLast();
     Visited moveNextAll();
@@ -21,6 +27,7 @@ class LayerCases
     void closeDynaset() { dynaset_.reset(); }
 
   private:
+    QString path_;
     zv::db::Database db_;
     std::unique_ptr<zv::db::Recordset> dynaset_;
 };

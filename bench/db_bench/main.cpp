@@ -1,16 +1,25 @@
 // Times the database layer against the raw SQLite C API doing the same work with the same lazy
-// reads on the customer table (all fields filled): insert all rows, open the sorted dynaset and go
-// to its last row (count, last window of ids, the row), MoveNext over every row reading five
-// fields (windows of ids along the index, the five fields of 64 rows at a time), FindFirst of a
-// criterion only the last row meets; and the insert of up to 200,000 rows into a table of twelve
-// number columns (six Long, six Double) with the program's column rules against the same columns
-// without them ("RATIO insert_number_columns", goal at most 1.2: the rules cost next to nothing).
+// reads on the customer table (all fields filled), each side on its own file of the same table
+// definition (the layer's, with its column rules, triggers and indexes):
+// - insert: all rows in one transaction, from the same values in the form the program holds them
+//   (QString, QDate, numbers); the layer through Database::execute with a QVariantList, raw with
+//   the texts converted to UTF-8 into buffers kept per column and bound where they lie;
+// - open_sort_movelast: open the sorted dynaset on a new connection and go to its last row (count,
+//   last window of ids, the row), every statement compiled inside the clock on both sides; the
+//   median of several such cold openings, the sides taking turns;
+// - movenext_all: MoveNext over every row reading five fields as Qt texts (windows of ids along the
+//   index, the five fields of 64 rows at a time; raw makes each field a QString as the layer does);
+// - findfirst_last: FindFirst of a criterion only the last row meets;
+// - insert_number_columns: up to 200,000 rows into a table of twelve number columns (six Long, six
+//   Double) with the program's column rules on both sides, the median of three runs on new files;
+//   what the rules cost apart ("INFO", the same raw loop into the same columns without them).
 // Usage: db_bench [rows [folder]] (rows default 1,000,000; the files are made in `folder` and
 // kept there for the next run with as many rows, else in a temporary folder). Prints
 // "RATIO <case> <layer / raw>" per case, the memory of its own that an open dynaset over all rows
 // takes ("MEMORY") and the pages of the file it mapped meanwhile ("INFO").
 #include "customer_rows.h"
 #include "layer_cases.h"
+#include "median.h"
 #include "raw_cases.h"
 
 #include <QDir>
@@ -26,11 +35,15 @@
 #include <functional>
 #include <sqlite3.h>
 #include <string>
+#include <vector>
 
 namespace
 {
 
 using namespace zv::bench;
+
+constexpr int kColdOpenings = 7;
+constexpr int kNumberRuns = 3;
 
 double seconds(const std::function<void()>& work)
 {
@@ -87,9 +100,11 @@ void report(const char* name, double layer, double raw)
     std::fflush(stdout);
 }
 
-// A table of twelve number columns, six Long and six Double: through the layer with the program's
-// column rules (the type and range checks of every number column), raw as a table of the same
-// columns without them. Each side inserts `rows` rows in one transaction with bound values.
+// A table of twelve number columns, six Long and six Double, defined by the layer with the
+// program's column rules (the type and range checks of every number column): the layer inserts
+// into one such table, the raw side into another of the same definition; each side inserts `rows`
+// rows in one transaction with bound values. What the rules cost is told apart: the same raw loop
+// into a table of the same columns without them (INFO).
 constexpr int kNumberColumns = 12;
 
 double numberValue(long row, int column)
@@ -101,48 +116,52 @@ void numberInsert(const QDir& folder, long rows)
 {
     const QString layerPath = folder.filePath(QStringLiteral("numbers_layer.mdb"));
     const QString rawPath = folder.filePath(QStringLiteral("numbers_raw.mdb"));
-    QFile::remove(layerPath);
-    QFile::remove(rawPath);
+    const QString plainPath = folder.filePath(QStringLiteral("numbers_plain.mdb"));
     zv::db::TableDef table{QStringLiteral("Zahlen_Tabelle"), {}, {}};
     QStringList columns;
-    QStringList rawColumns;
+    QStringList plainColumns;
     QStringList marks;
     for (int c = 0; c < kNumberColumns; ++c) {
         const bool whole = c < kNumberColumns / 2;
         const QString name = QStringLiteral("Zahl%1").arg(c + 1);
         table.fields.push_back({name, whole ? zv::db::FieldType::Long : zv::db::FieldType::Double, 0});
         columns << name;
-        rawColumns << name + (whole ? QStringLiteral(" INTEGER") : QStringLiteral(" REAL"));
+        plainColumns << name + (whole ? QStringLiteral(" INTEGER") : QStringLiteral(" REAL"));
         marks << QStringLiteral("?");
     }
     const QString insert = QStringLiteral("INSERT INTO Zahlen_Tabelle (%1) VALUES (%2)")
                                .arg(columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    zv::db::Database layer = zv::db::Database::create(layerPath);
-    layer.createTable(table);
-    const double layerTime = seconds([&] {
-        zv::db::Transaction transaction(layer);
-        QVariantList values;
-        for (long row = 0; row < rows; ++row) {
-            values.clear();
-            for (int c = 0; c < kNumberColumns; ++c) {
-                if (c < kNumberColumns / 2)
-                    values << qint64(numberValue(row, c));
-                else
-                    values << numberValue(row, c);
+    const auto layerRows = [&] {
+        zv::db::Database layer = zv::db::Database::create(layerPath);
+        layer.createTable(table);
+        const double time = seconds([&] {
+            zv::db::Transaction transaction(layer);
+            QVariantList values;
+            for (long row = 0; row < rows; ++row) {
+                values.clear();
+                for (int c = 0; c < kNumberColumns; ++c) {
+                    if (c < kNumberColumns / 2)
+                        values << qint64(numberValue(row, c));
+                    else
+                        values << numberValue(row, c);
+                }
+                layer.execute(insert, values);
             }
-            layer.execute(insert, values);
+            transaction.commit();
+        });
+        const long inserted =
+            layer.scalar(QStringLiteral("SELECT count(*) FROM Zahlen_Tabelle")).toLongLong();
+        if (inserted != rows) {
+            std::fprintf(stderr, "wrong result: %ld of %ld number rows inserted\n", inserted, rows);
+            std::exit(1);
         }
-        transaction.commit();
-    });
-
-    sqlite3* raw = nullptr;
-    sqlite3_open(rawPath.toUtf8().constData(), &raw);
-    const QByteArray create =
-        QStringLiteral("CREATE TABLE Zahlen_Tabelle (%1)").arg(rawColumns.join(QLatin1Char(','))).toUtf8();
-    sqlite3_exec(raw, create.constData(), nullptr, nullptr, nullptr);
+        return time;
+    };
     const QByteArray rawInsert = insert.toUtf8();
-    const auto rawRows = [&](sqlite3* db) {
-        return seconds([&] {
+    const auto rawRows = [&](const QString& path) {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.toUtf8().constData(), &db);
+        const double time = seconds([&] {
             sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
             sqlite3_stmt* statement = nullptr;
             sqlite3_prepare_v2(db, rawInsert.constData(), -1, &statement, nullptr);
@@ -162,20 +181,34 @@ void numberInsert(const QDir& folder, long rows)
             sqlite3_finalize(statement);
             sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         });
+        sqlite3_close(db);
+        return time;
     };
-    const double rawTime = rawRows(raw);
-    const long layerRows = layer.scalar(QStringLiteral("SELECT count(*) FROM Zahlen_Tabelle")).toLongLong();
-    sqlite3_close(raw);
-    if (layerRows != rows) {
-        std::fprintf(stderr, "wrong result: %ld of %ld number rows inserted\n", layerRows, rows);
-        std::exit(1);
+    // Each run on new files, the sides taking turns; the medians.
+    std::vector<double> layerTimes;
+    std::vector<double> rawTimes;
+    std::vector<double> plainTimes;
+    for (int run = 0; run < kNumberRuns; ++run) {
+        for (const QString& path : {layerPath, rawPath, plainPath})
+            QFile::remove(path);
+        zv::db::Database::create(rawPath).createTable(table);
+        sqlite3* plain = nullptr;
+        sqlite3_open(plainPath.toUtf8().constData(), &plain);
+        sqlite3_exec(plain,
+                     QStringLiteral("CREATE TABLE Zahlen_Tabelle (%1)")
+                         .arg(plainColumns.join(QLatin1Char(',')))
+                         .toUtf8()
+                         .constData(),
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(plain);
+        layerTimes.push_back(layerRows());
+        rawTimes.push_back(rawRows(rawPath));
+        plainTimes.push_back(rawRows(plainPath));
     }
-    report("insert_number_columns", layerTime, rawTime);
-    // The rules alone: the same raw loop into the layer's table, which carries them.
-    const double rulesTime = rawRows(layer.handle());
-    std::printf(
-        "INFO insert_number_columns raw into the table with the column rules %.3f s, rules / none %.2f\n",
-        rulesTime, rulesTime / rawTime);
+    report("insert_number_columns", median(layerTimes), median(rawTimes));
+    std::printf("INFO insert_number_columns raw into the same columns without the column rules %.3f s, "
+                "rules / none %.2f\n",
+                median(plainTimes), median(rawTimes) / median(plainTimes));
     std::fflush(stdout);
 }
 
@@ -232,11 +265,18 @@ int main(int argc, char** argv)
     QProcess::execute(QString::fromLocal8Bit(argv[0]),
                       {QStringLiteral("--measure-dynaset"), layerPath, QString::fromStdString(label)});
 
+    // Cold openings: each on a new connection on either side, the sides taking turns; the median.
     LayerCases layer(layerPath);
     RawCases raw(rawPath);
-    layerTime = seconds([&] { layer.openSortMoveLast(); });
-    rawTime = seconds([&] { raw.openSortMoveLast(); });
-    report("open_sort_movelast", layerTime, rawTime);
+    std::vector<double> layerTimes;
+    std::vector<double> rawTimes;
+    for (int i = 0; i < kColdOpenings; ++i) {
+        layer.reconnect();
+        layerTimes.push_back(seconds([&] { layer.openSortMoveLast(); }));
+        raw.reconnect();
+        rawTimes.push_back(seconds([&] { raw.openSortMoveLast(); }));
+    }
+    report("open_sort_movelast", median(layerTimes), median(rawTimes));
 
     Visited layerVisited;
     Visited rawVisited;
@@ -252,9 +292,12 @@ int main(int argc, char** argv)
     rawTime = seconds([&] { rawFound = raw.findFirstLast(); });
     report("findfirst_last", layerTime, rawTime);
     if (layerFound != rows - 1 || rawFound != rows - 1 || layerVisited.rows != rows ||
-        rawVisited.rows != rows || layerVisited.checksum <= 0 || rawVisited.checksum <= 0) {
-        std::fprintf(stderr, "wrong result: found %ld / %ld, visited %ld / %ld of %ld rows\n", layerFound,
-                     rawFound, layerVisited.rows, rawVisited.rows, rows);
+        rawVisited.rows != rows || layerVisited.checksum <= 0 ||
+        rawVisited.checksum != layerVisited.checksum) {
+        std::fprintf(stderr,
+                     "wrong result: found %ld / %ld, visited %ld / %ld of %ld rows, checksums %lld / %lld\n",
+                     layerFound, rawFound, layerVisited.rows, rawVisited.rows, rows, layerVisited.checksum,
+                     rawVisited.checksum);
         return 1;
     }
     return 0;

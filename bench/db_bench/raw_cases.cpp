@@ -1,7 +1,7 @@
 #include "raw_cases.h"
 
-#include "platform/db/core/german_collation.h"
 #include "platform/db/condition/jet_condition.h"
+#include "platform/db/core/german_collation.h"
 
 #include <QFile>
 #include <algorithm>
@@ -27,11 +27,28 @@ sqlite3_stmt* prepare(sqlite3* db, const char* sql)
     return stmt;
 }
 
+// A text column as a Qt text (Null and an empty text as an empty one).
+QString qtText(sqlite3_stmt* stmt, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(stmt, column));
+}
+
 } // namespace
 
-RawCases::RawCases(const QString& path)
+RawCases::RawCases(const QString& path) : path_(path)
 {
-    check(db_, sqlite3_open_v2(QFile::encodeName(path).constData(), &db_,
+    connect();
+}
+
+RawCases::~RawCases()
+{
+    disconnect();
+}
+
+void RawCases::connect()
+{
+    check(db_, sqlite3_open_v2(QFile::encodeName(path_).constData(), &db_,
                                SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr));
     zv::db::registerGermanCollation(db_);
     zv::db::registerJetFunctions(db_);
@@ -39,24 +56,42 @@ RawCases::RawCases(const QString& path)
                             "PRAGMA journal_mode = DELETE; PRAGMA synchronous = NORMAL; "
                             "PRAGMA cache_size = -16384; PRAGMA temp_store = MEMORY;",
                             nullptr, nullptr, nullptr));
-    fetch_ = prepare(db_, "SELECT * FROM Kunden_Tabelle WHERE rowid = ?");
-    next_ = prepare(db_, "SELECT rowid, Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle"
-                         " WHERE (Name_Firma, Vorname, Ort, Strasse, rowid) > (?, ?, ?, ?, ?)"
-                         " ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT 128");
-    first_ = prepare(db_, "SELECT rowid, Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle"
-                          " ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT 128");
-    std::string block = "SELECT rowid, Kundennummer, Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle"
-                        " WHERE rowid IN (?";
-    for (int i = 1; i < kBlock; ++i)
-        block += ",?";
-    block_ = prepare(db_, (block + ")").c_str());
 }
 
-RawCases::~RawCases()
+void RawCases::disconnect()
 {
-    for (sqlite3_stmt* stmt : {fetch_, next_, first_, block_})
-        sqlite3_finalize(stmt);
+    for (sqlite3_stmt** stmt : {&fetch_, &next_, &first_, &block_}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
     sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void RawCases::reconnect()
+{
+    disconnect();
+    connect();
+}
+
+sqlite3_stmt* RawCases::prepared(sqlite3_stmt*& stmt, const char* sql)
+{
+    if (!stmt)
+        stmt = prepare(db_, sql);
+    return stmt;
+}
+
+sqlite3_stmt* RawCases::blockStatement()
+{
+    if (!block_) {
+        std::string block =
+            "SELECT rowid, Kundennummer, Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle"
+            " WHERE rowid IN (?";
+        for (int i = 1; i < kBlock; ++i)
+            block += ",?";
+        block_ = prepare(db_, (block + ")").c_str());
+    }
+    return block_;
 }
 
 void RawCases::insert(long count)
@@ -66,6 +101,7 @@ void RawCases::insert(long count)
 
 void RawCases::fetch(std::int64_t rowid)
 {
+    prepared(fetch_, "SELECT * FROM Kunden_Tabelle WHERE rowid = ?");
     sqlite3_reset(fetch_);
     sqlite3_bind_int64(fetch_, 1, rowid);
     if (sqlite3_step(fetch_) != SQLITE_ROW)
@@ -87,13 +123,18 @@ void RawCases::openSortMoveLast()
     sqlite3_finalize(last);
     last_ = keys.front();
     fetch(last_);
-    sqlite3_column_text(fetch_, 0);
+    qtText(fetch_, 0);
     sqlite3_reset(fetch_);
 }
 
 std::vector<std::int64_t> RawCases::window(bool after)
 {
-    sqlite3_stmt* read = after ? next_ : first_;
+    sqlite3_stmt* read =
+        after ? prepared(next_, "SELECT rowid, Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle"
+                                " WHERE (Name_Firma, Vorname, Ort, Strasse, rowid) > (?, ?, ?, ?, ?)"
+                                " ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT 128")
+              : prepared(first_, "SELECT rowid, Name_Firma, Vorname, Ort, Strasse FROM Kunden_Tabelle"
+                                 " ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT 128");
     if (after) {
         // Copied when bound: the values are overwritten with those of the rows stepped through.
         for (int i = 0; i < 4; ++i)
@@ -118,23 +159,23 @@ std::vector<std::int64_t> RawCases::window(bool after)
 Visited RawCases::moveNextAll()
 {
     Visited visited;
+    sqlite3_stmt* block = blockStatement();
     std::vector<std::int64_t> keys = window(false);
     while (!keys.empty()) {
         for (std::size_t from = 0; from < keys.size(); from += kBlock) {
             for (int i = 0; i < kBlock; ++i) {
                 if (from + std::size_t(i) < keys.size())
-                    sqlite3_bind_int64(block_, i + 1, keys[from + std::size_t(i)]);
+                    sqlite3_bind_int64(block, i + 1, keys[from + std::size_t(i)]);
                 else
-                    sqlite3_bind_null(block_, i + 1);
+                    sqlite3_bind_null(block, i + 1);
             }
-            while (sqlite3_step(block_) == SQLITE_ROW) {
+            while (sqlite3_step(block) == SQLITE_ROW) {
                 ++visited.rows;
-                for (int column = 1; column <= 5; ++column) {
-                    sqlite3_column_text(block_, column);
-                    visited.checksum += sqlite3_column_bytes(block_, column);
-                }
+                // Each field as the Qt text a program shows, as the layer hands it out.
+                for (int column = 1; column <= 5; ++column)
+                    visited.checksum += qtText(block, column).size();
             }
-            sqlite3_reset(block_);
+            sqlite3_reset(block);
         }
         keys = window(true);
     }

@@ -17,7 +17,9 @@ namespace zv::bench
 // The benchmark's work written directly against the SQLite C API, as a careful programmer
 // would do it without the layer, with the same lazy reads as a browsable cursor: the rows
 // counted, the ordered row ids read in windows along the sort's index, the rows fetched by id in
-// blocks of the fields used; one prepared statement per kind of work, UTF-8 straight from SQLite.
+// blocks of the fields used; one prepared statement per kind of work, compiled at its first use
+// (as the layer compiles its statements when a record set first needs them), UTF-8 straight from
+// SQLite.
 class RawCases
 {
   public:
@@ -26,6 +28,8 @@ class RawCases
     RawCases(const RawCases&) = delete;
     RawCases& operator=(const RawCases&) = delete;
 
+    // A new connection to the file, with nothing compiled or cached yet: for a cold opening.
+    void reconnect();
     void insert(long count);
     void openSortMoveLast();
     Visited moveNextAll();
@@ -35,9 +39,14 @@ class RawCases
 
   private:
     static constexpr int kBlock = 64;
+    void connect();
+    void disconnect();
+    sqlite3_stmt* prepared(sqlite3_stmt*& stmt, const char* sql); // compiled at its first use
+    sqlite3_stmt* blockStatement();
     void fetch(std::int64_t rowid);
     // The next window of ids: after the last one read, or from the first row.
     std::vector<std::int64_t> window(bool after);
+    QString path_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* fetch_ = nullptr;
     sqlite3_stmt* next_ = nullptr;  // the ids after the sort values of a row

@@ -358,6 +358,88 @@ TEST_F(DatabaseTest, TransactionsRollBackUnlessCommittedAndNest)
     EXPECT_EQ(count(QStringLiteral("Kunden_Tabelle")), 2);
 }
 
+TEST_F(DatabaseTest, AWritingTransactionHasTheLargerCacheUntilItEnds)
+{
+    // SQLite compiles the pragma anew at each run: the size of the moment.
+    const auto cacheSize = [this] { return db.scalar(QStringLiteral("PRAGMA cache_size")).toInt(); };
+    const int own = -Database::kCacheSizeKiB;
+    const int writing = -Database::kWritingCacheSizeKiB;
+    EXPECT_EQ(cacheSize(), own);
+    {
+        Transaction outer(db);
+        EXPECT_EQ(cacheSize(), writing);
+        {
+            Transaction inner(db);
+            EXPECT_EQ(cacheSize(), writing);
+            inner.commit();
+        }
+        EXPECT_EQ(cacheSize(), writing);
+        outer.commit();
+    }
+    EXPECT_EQ(cacheSize(), own);
+    {
+        Transaction rolledBack(db);
+        insertName(QStringLiteral("1"), QStringLiteral("a"));
+    }
+    EXPECT_EQ(cacheSize(), own);
+    EXPECT_EQ(count(QStringLiteral("Kunden_Tabelle")), 0);
+    try {
+        Transaction failed(db);
+        insertName(QStringLiteral("1"), QStringLiteral("a"));
+        insertName(QStringLiteral("1"), QStringLiteral("b")); // duplicate
+        failed.commit();
+        FAIL() << "duplicate accepted";
+    } catch (const DbError&) {
+    }
+    EXPECT_EQ(cacheSize(), own);
+    // A size the caller chose is the caller's: a transaction keeps it.
+    ASSERT_EQ(sqlite3_exec(db.handle(), "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        Transaction transaction(db);
+        EXPECT_EQ(cacheSize(), -65536);
+        transaction.commit();
+    }
+    EXPECT_EQ(cacheSize(), -65536);
+}
+
+TEST_F(DatabaseTest, TextsAreStoredAsTheirUtf8RowAfterRowThroughOneStatement)
+{
+    const QString longText = QString(70000, QChar(u'\u00e4')) + QStringLiteral("Ende");
+    const QString insert =
+        QStringLiteral("INSERT INTO Kunden_Tabelle (Kundennummer, Bemerkung) VALUES (?, ?)");
+    struct Case {
+        QVariant value;
+        QByteArray stored; // the UTF-8 bytes, empty for Null
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Müller-Lüdenscheidt"), QStringLiteral("Müller-Lüdenscheidt").toUtf8()},
+        {longText, longText.toUtf8()},
+        {QStringLiteral("ab"), "ab"}, // short after long: nothing of the long text is left
+        {QString::fromUtf16(u"Gr\u00fc\u00dfe \U0001F600"),
+         QString::fromUtf16(u"Gr\u00fc\u00dfe \U0001F600").toUtf8()},
+        {QString(QChar(0xD800)) + QStringLiteral("x"),
+         (QString(QChar(0xD800)) + QStringLiteral("x")).toUtf8()},
+        {QStringLiteral("x") + QChar(0xDBFF), (QStringLiteral("x") + QChar(0xDBFF)).toUtf8()},
+        {QString::fromUtf16(u"a\u0000b", 3), QByteArray("a\0b", 3)},
+        {QString(), QByteArray()},
+        {QDate(2024, 2, 29), "2024-02-29 00:00:00"},
+        {QStringLiteral("x"), "x"},
+        {QVariant(12345), "12345"},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        db.execute(insert, {QString::number(i), cases[i].value});
+    const std::vector<Row> rows = db.query(QStringLiteral(
+        "SELECT Kundennummer, hex(CAST(Bemerkung AS BLOB)), Bemerkung IS NULL FROM Kunden_Tabelle "
+        "ORDER BY rowid"));
+    ASSERT_EQ(rows.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].value(0).toString(), QString::number(i));
+        EXPECT_EQ(rows[i].value(1).toString().toLatin1(), cases[i].stored.toHex().toUpper());
+        EXPECT_EQ(rows[i].value(2).toInt(), cases[i].stored.isEmpty() ? 1 : 0);
+    }
+}
+
 TEST_F(DatabaseTest, CompactKeepsDataAndStaysOpen)
 {
     for (int i = 0; i < 200; ++i)

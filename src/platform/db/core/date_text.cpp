@@ -6,7 +6,7 @@
 namespace zv::db::detail
 {
 
-QByteArray dateText(const QVariant& value)
+bool writeDateText(const QVariant& value, char* out)
 {
     // No QDateTime is built here: each one asks the time-zone files, which is slow in loops.
     QDate date;
@@ -26,20 +26,35 @@ QByteArray dateText(const QVariant& value)
         break;
     }
     }
-    if (!date.isValid() || !time.isValid() || date.year() < 1 || date.year() > 9999)
-        return {};
-    QByteArray text("0000-00-00 00:00:00", 19);
-    char* out = text.data();
-    const auto put = [out](int at, int value, int digits) {
-        for (int i = at + digits - 1; i >= at; --i, value /= 10)
-            out[i] = char('0' + value % 10);
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day); // each of year(), month() and day() works the date out anew
+    if (!date.isValid() || !time.isValid() || year < 1 || year > 9999)
+        return false;
+    const auto put = [out](int at, int number, int digits) {
+        for (int i = at + digits - 1; i >= at; --i, number /= 10)
+            out[i] = char('0' + number % 10);
     };
-    put(0, date.year(), 4);
-    put(5, date.month(), 2);
-    put(8, date.day(), 2);
+    put(0, year, 4);
+    out[4] = '-';
+    put(5, month, 2);
+    out[7] = '-';
+    put(8, day, 2);
+    out[10] = ' ';
     put(11, time.hour(), 2);
+    out[13] = ':';
     put(14, time.minute(), 2);
+    out[16] = ':';
     put(17, time.second(), 2);
+    return true;
+}
+
+QByteArray dateText(const QVariant& value)
+{
+    QByteArray text(kDateTextSize, Qt::Uninitialized);
+    if (!writeDateText(value, text.data()))
+        return {};
     return text;
 }
 

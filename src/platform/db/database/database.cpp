@@ -1,7 +1,7 @@
 #include "platform/db/database/database.h"
 
-#include "platform/db/core/german_collation.h"
 #include "platform/db/condition/jet_condition.h"
+#include "platform/db/core/german_collation.h"
 #include "platform/db/core/schema_names.h"
 #include "platform/db/statement/sqlite_statement.h"
 #include "platform/db/statement/statement_cache.h"
@@ -26,7 +26,6 @@ constexpr int kBusyTimeoutMs = 30000; // two programs on one file wait for each 
 // come from the system's file cache. A larger cache or a map costs a page fault for each page at
 // its first reading, which at the first opening of a large file (a count walks a whole index)
 // costs more than the copies they save afterwards.
-constexpr int kCacheSizeKiB = 2048;
 constexpr std::int64_t kMemoryMapBytes = 0;
 constexpr std::int32_t kApplicationId = 0x5A56444Bu; // "ZVDB", marks files this layer created
 
@@ -67,7 +66,7 @@ void configure(sqlite3* handle, const QString& path, bool exclusive)
     QString pragmas = QStringLiteral("PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL; "
                                      "PRAGMA cache_size = -%1; PRAGMA temp_store = MEMORY; "
                                      "PRAGMA mmap_size = %2;")
-                          .arg(kCacheSizeKiB)
+                          .arg(Database::kCacheSizeKiB)
                           .arg(kMemoryMapBytes);
     if (exclusive)
         pragmas += QStringLiteral("PRAGMA locking_mode = EXCLUSIVE;");

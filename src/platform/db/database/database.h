@@ -106,6 +106,10 @@ class Database
     // Rebuilds the file in place (SQLite VACUUM, atomic); the database stays open.
     void compact();
 
+    // SQLite's own page cache of a connection (KiB); a transaction that writes has a larger one.
+    static constexpr int kCacheSizeKiB = 2048;
+    static constexpr int kWritingCacheSizeKiB = 16384;
+
   private:
     explicit Database(sqlite3* handle, QString path);
     static Database connect(const QString& path, int openFlags, bool exclusive);
@@ -128,9 +132,12 @@ class Transaction
     void commit();
 
   private:
+    void end(const char* sql);
+    void restoreCache();
     Database& db_;
     QString savepoint_;
     bool done_ = false;
+    bool cacheRaised_ = false;
 };
 
 } // namespace zv::db

@@ -7,7 +7,11 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QStringEncoder>
+#include <algorithm>
+#include <cstring>
 #include <sqlite3.h>
+#include <string>
 #include <utility>
 
 namespace zv::db::detail
@@ -45,39 +49,65 @@ void checkSqlite(sqlite3* handle, int rc)
 namespace
 {
 
-// An empty text is Null.
-int bindText(sqlite3_stmt* stmt, int index, QByteArray utf8, std::vector<QByteArray>* keepAlive)
+// A text buffer larger than this goes at the next reset instead of being kept for the next row.
+constexpr std::size_t kKeptTextBytes = 64 * 1024;
+
+// Binds the UTF-8 text of `size` bytes at `text`, with its terminator after it. An empty text is
+// Null. A text without a zero byte is bound with its terminator known to SQLite: told only the
+// length, SQLite copies a text into memory of its own whenever a function or rule reads it (the
+// length rule of every text field does).
+int bindUtf8(sqlite3_stmt* stmt, int index, const char* text, std::size_t size)
 {
-    if (utf8.isEmpty())
+    if (size == 0)
         return sqlite3_bind_null(stmt, index);
-    if (!keepAlive)
-        return sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-    keepAlive->push_back(std::move(utf8));
-    const QByteArray& kept = keepAlive->back();
-    return sqlite3_bind_text(stmt, index, kept.constData(), int(kept.size()), SQLITE_STATIC);
+    const bool terminated = std::memchr(text, 0, size) == nullptr;
+    return sqlite3_bind_text(stmt, index, text, terminated ? -1 : int(size), SQLITE_STATIC);
+}
+
+// `text` as UTF-8 into `buffer`, with a terminator after it, reusing its memory; the bytes written.
+std::size_t encode(QStringView text, std::string& buffer)
+{
+    QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const auto needed = std::size_t(utf8.requiredSpace(text.size())) + 1;
+    if (buffer.size() < needed)
+        buffer.resize(needed);
+    char* end = utf8.appendToBuffer(buffer.data(), text);
+    if (utf8.hasError()) {
+        // A lone surrogate: written as QString::toUtf8 writes it, as every text has always been.
+        const QByteArray bytes = text.toUtf8();
+        end = std::copy(bytes.begin(), bytes.end(), buffer.data());
+    }
+    *end = '\0';
+    return std::size_t(end - buffer.data());
 }
 
 } // namespace
 
-void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, std::vector<QByteArray>* keepAlive)
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, std::string& text)
 {
     int rc = SQLITE_OK;
     switch (value.isNull() ? QMetaType::UnknownType : value.typeId()) {
     case QMetaType::UnknownType:
         rc = sqlite3_bind_null(stmt, index);
         break;
-    case QMetaType::QString:
-        rc = bindText(stmt, index, value.toString().toUtf8(), keepAlive);
+    case QMetaType::QString: {
+        const std::size_t size = encode(*static_cast<const QString*>(value.constData()), text);
+        rc = bindUtf8(stmt, index, text.data(), size);
         break;
+    }
     case QMetaType::Bool:
         rc = sqlite3_bind_int(stmt, index, value.toBool() ? 1 : 0);
         break;
     case QMetaType::Int:
+        rc = sqlite3_bind_int64(stmt, index, *static_cast<const int*>(value.constData()));
+        break;
+    case QMetaType::LongLong:
+        rc = sqlite3_bind_int64(stmt, index, *static_cast<const qlonglong*>(value.constData()));
+        break;
     case QMetaType::UInt:
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Long:
-    case QMetaType::LongLong:
     case QMetaType::Char:
     case QMetaType::SChar:
     case QMetaType::UChar:
@@ -88,24 +118,34 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, std::vector
         rc = sqlite3_bind_int64(stmt, index, static_cast<sqlite3_int64>(value.toULongLong()));
         break;
     case QMetaType::Double:
+        rc = sqlite3_bind_double(stmt, index, *static_cast<const double*>(value.constData()));
+        break;
     case QMetaType::Float:
         rc = sqlite3_bind_double(stmt, index, value.toDouble());
         break;
     case QMetaType::QDate:
     case QMetaType::QDateTime:
-    case QMetaType::QTime:
-        rc = bindText(stmt, index, dateText(value), keepAlive);
+    case QMetaType::QTime: {
+        if (text.size() <= std::size_t(kDateTextSize))
+            text.resize(std::size_t(kDateTextSize) + 1);
+        text[std::size_t(kDateTextSize)] = '\0';
+        const bool valid = writeDateText(value, text.data());
+        rc = bindUtf8(stmt, index, text.data(), valid ? std::size_t(kDateTextSize) : 0);
         break;
+    }
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
         rc = sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
         break;
     }
-    default:
-        rc = bindText(stmt, index, value.toString().toUtf8(), keepAlive);
+    default: {
+        const std::size_t size = encode(value.toString(), text);
+        rc = bindUtf8(stmt, index, text.data(), size);
         break;
     }
-    checkSqlite(sqlite3_db_handle(stmt), rc);
+    }
+    if (rc != SQLITE_OK)
+        throwSqliteError(sqlite3_db_handle(stmt), rc);
 }
 
 CellView columnCell(sqlite3_stmt* stmt, int column)
@@ -210,10 +250,28 @@ Statement& Statement::operator=(Statement&& other) noexcept
     return *this;
 }
 
+void Statement::bind(int index, const QVariant& value)
+{
+    // One buffer per parameter, made once: SQLite keeps pointers into them (a short text lies
+    // inside its std::string), so they never move.
+    if (boundTexts_.empty())
+        boundTexts_.resize(std::size_t(sqlite3_bind_parameter_count(stmt_)));
+    if (index < 1 || std::size_t(index) > boundTexts_.size()) {
+        std::string unused; // SQLite refuses the index before it reads the text
+        return bindValue(stmt_, index, value, unused);
+    }
+    bindValue(stmt_, index, value, boundTexts_[std::size_t(index) - 1]);
+}
+
 void Statement::bindAll(const QVariantList& params)
 {
-    for (int i = 0; i < params.size(); ++i)
-        bind(i + 1, params.at(i));
+    if (boundTexts_.empty())
+        boundTexts_.resize(std::size_t(sqlite3_bind_parameter_count(stmt_)));
+    const std::size_t count = std::min(std::size_t(params.size()), boundTexts_.size());
+    for (std::size_t i = 0; i < count; ++i)
+        bindValue(stmt_, int(i) + 1, params[qsizetype(i)], boundTexts_[i]);
+    for (std::size_t i = count; i < std::size_t(params.size()); ++i)
+        bind(int(i) + 1, params[qsizetype(i)]); // refused by SQLite: no such parameter
 }
 
 void Statement::bindInt64(int index, std::int64_t value)
@@ -237,7 +295,10 @@ void Statement::reset()
     if (stmt_) {
         sqlite3_reset(stmt_);
         sqlite3_clear_bindings(stmt_);
-        boundTexts_.clear();
+        for (std::string& text : boundTexts_) {
+            if (text.size() > kKeptTextBytes)
+                std::string().swap(text);
+        }
     }
 }
 

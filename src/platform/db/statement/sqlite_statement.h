@@ -8,6 +8,7 @@
 #include <QVariantList>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct sqlite3;
@@ -23,11 +24,10 @@ namespace zv::db::detail
 void checkSqlite(sqlite3* handle, int rc);
 
 // Binds a value the way the original engine stores it: an empty text is Null, dates are text
-// "YYYY-MM-DD HH:MM:SS", booleans 1/0.
-// With `keepAlive` the UTF-8 text stays there (until the statement is reset) instead of being
-// copied by SQLite.
-void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value,
-               std::vector<QByteArray>* keepAlive = nullptr);
+// "YYYY-MM-DD HH:MM:SS", booleans 1/0. A text or date is written as UTF-8 into `text`, which SQLite
+// reads where it lies: it must stay unchanged until the parameter is bound again or the statement
+// is reset.
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, std::string& text);
 // One stored value as SQLite hands it out (text and blob point into memory owned elsewhere).
 struct CellView {
     int storage = 5; // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL
@@ -62,7 +62,7 @@ class Statement
     sqlite3_stmt* get() const { return stmt_; }
     sqlite3* handle() const { return handle_; }
 
-    void bind(int index, const QVariant& value) { bindValue(stmt_, index, value, &boundTexts_); }
+    void bind(int index, const QVariant& value);
     void bindAll(const QVariantList& params);
     void bindInt64(int index, std::int64_t value);
     // Steps once: true with a row, false when done. Throws the mapped DbError on failure
@@ -76,7 +76,9 @@ class Statement
   private:
     sqlite3* handle_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
-    std::vector<QByteArray> boundTexts_; // texts bound without a copy, released by reset()
+    // The UTF-8 of the texts bound, by parameter: SQLite reads them there; their memory is kept for
+    // the next binding (up to a size).
+    std::vector<std::string> boundTexts_;
 };
 
 // Resets a statement when the scope ends, so no read lock outlives its use.

@@ -32,16 +32,23 @@ std::unique_ptr<Statement> compileOne(sqlite3* handle, const QString& sql)
 
 Statement* StatementCache::find(const QString& sql)
 {
+    if (last_ && sql == lastSql_)
+        return last_;
     const auto found = statements_.constFind(sql);
-    if (found != statements_.constEnd())
-        return found.value().get();
+    if (found != statements_.constEnd()) {
+        lastSql_ = sql;
+        last_ = found.value().get();
+        return last_;
+    }
     std::shared_ptr<Statement> statement = pool_ ? pool_->take(sql) : compileOne(handle_, sql);
     if (!statement)
         return nullptr;
     if (statements_.size() >= kMaxStatements)
         statements_.clear();
     statements_.insert(sql, statement);
-    return statement.get();
+    lastSql_ = sql;
+    last_ = statement.get();
+    return last_;
 }
 
 int runScript(sqlite3* handle, const QString& sql, const QVariantList& params)

@@ -24,7 +24,11 @@ class StatementCache
     }
     // The cached statement for `sql`, or nothing when `sql` holds more than one statement.
     Statement* find(const QString& sql);
-    void clear() { statements_.clear(); }
+    void clear()
+    {
+        statements_.clear();
+        last_ = nullptr;
+    }
     const std::shared_ptr<StatementPool>& pool() const { return pool_; }
 
   private:
@@ -32,6 +36,10 @@ class StatementCache
     sqlite3* handle_;
     std::shared_ptr<StatementPool> pool_;
     QHash<QString, std::shared_ptr<Statement>> statements_;
+    // The statement found last, looked for first: a command run for many rows is found without
+    // hashing its text each time.
+    QString lastSql_;
+    Statement* last_ = nullptr;
 };
 
 // Runs every statement of a script, binding `params` to the first one; returns the rows changed.
