@@ -105,7 +105,9 @@ QVariant logicalValue(char mark)
     }
 }
 
-// Visual FoxPro's date and time: a Julian day number and the milliseconds since midnight.
+// Visual FoxPro's date and time: a Julian day number and the milliseconds since midnight. A wall-clock
+// time, kept as the firm database keeps its dates: not put through the local zone, which would move or
+// lose the times it skips when its summer time starts.
 QVariant dateTimeValue(const char* bytes)
 {
     const std::int32_t day = int32At(bytes);
@@ -115,7 +117,7 @@ QVariant dateTimeValue(const char* bytes)
     const QDate date = QDate::fromJulianDay(day);
     if (!date.isValid())
         return {};
-    return QDateTime(date, QTime(0, 0).addMSecs(milliseconds));
+    return QDateTime(date, QTime(0, 0).addMSecs(milliseconds), Qt::UTC);
 }
 
 } // namespace

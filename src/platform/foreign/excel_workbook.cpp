@@ -282,15 +282,17 @@ QString ExcelCell::asText(bool date1904) const
     return QString::number(number, 'g', 15);
 }
 
+// Dates with a time are wall-clock times, kept as the firm database keeps its dates (not through the
+// local zone, which would lose the times it skips).
 QVariant ExcelCell::asDate(bool date1904) const
 {
     switch (isDate() ? shown : Shown::Number) {
     case Shown::Date:
         return dayOf(number, date1904);
     case Shown::DateTime:
-        return QDateTime(dayOf(number, date1904), timeOf(number));
+        return QDateTime(dayOf(number, date1904), timeOf(number), Qt::UTC);
     case Shown::Time:
-        return QDateTime(QDate(1899, 12, 30), timeOf(number));
+        return QDateTime(QDate(1899, 12, 30), timeOf(number), Qt::UTC);
     case Shown::Number:
         break;
     }

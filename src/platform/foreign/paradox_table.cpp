@@ -313,11 +313,13 @@ class ParadoxTable : public ForeignTable
             const QDate date = dateOfDayNumber(days);
             return date.isValid() ? QVariant(date) : QVariant();
         }
+        // Times and timestamps are wall-clock times, kept as the firm database keeps its dates (not
+        // through the local zone, which would lose the times it skips).
         case pxfTime: {
             long milliseconds = 0;
             if (px().getDataLong(doc_, data, column.length, &milliseconds) <= 0)
                 return {};
-            return QDateTime(QDate(1899, 12, 30), QTime(0, 0).addMSecs(int(milliseconds)));
+            return QDateTime(QDate(1899, 12, 30), QTime(0, 0).addMSecs(int(milliseconds)), Qt::UTC);
         }
         case pxfTimestamp: {
             double milliseconds = 0;
@@ -325,7 +327,7 @@ class ParadoxTable : public ForeignTable
                 return {};
             const qint64 whole = static_cast<qint64>(milliseconds);
             const QDate date = dateOfDayNumber(static_cast<long>(whole / 1000 / 86400));
-            return QDateTime(date, QTime(0, 0).addMSecs(int(whole % 86400000)));
+            return QDateTime(date, QTime(0, 0).addMSecs(int(whole % 86400000)), Qt::UTC);
         }
         case pxfShort: {
             short int value = 0;

@@ -164,6 +164,28 @@ TEST_F(DatabaseTest, EmptyTextIsStoredAsNull)
     EXPECT_EQ(rows[0].value(0).toString(), QStringLiteral("1"));
 }
 
+TEST_F(DatabaseTest, NullValuesOfEveryKindAreStoredAsNull)
+{
+    const std::vector<QVariant> nulls = {QVariant(),
+                                         QVariant(QMetaType::fromType<int>()),
+                                         QVariant(QMetaType::fromType<qlonglong>()),
+                                         QVariant(QMetaType::fromType<double>()),
+                                         QVariant(QMetaType::fromType<QString>()),
+                                         QVariant(QMetaType::fromType<QDate>()),
+                                         QVariant(QMetaType::fromType<QDateTime>()),
+                                         QVariant::fromValue(nullptr),
+                                         QVariant(QString()),
+                                         QVariant(QDate())};
+    for (std::size_t i = 0; i < nulls.size(); ++i)
+        db.execute(
+            QStringLiteral("INSERT INTO Kunden_Tabelle (Kundennummer, Anzahl, Bemerkung) VALUES (?, ?, ?)"),
+            {QString::number(i), nulls[i], nulls[i]});
+    EXPECT_EQ(db.scalar(QStringLiteral(
+                            "SELECT count(*) FROM Kunden_Tabelle WHERE Anzahl IS NULL AND Bemerkung IS NULL"))
+                  .toInt(),
+              int(nulls.size()));
+}
+
 TEST_F(DatabaseTest, UniqueIndexIgnoresCaseAndUmlauts)
 {
     struct Case {

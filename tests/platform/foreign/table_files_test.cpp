@@ -303,6 +303,36 @@ TEST(OldWorksheetNumbers, ThatAreNoneOrNoDatesReadAsNoValueAndAsNumbers)
     EXPECT_EQ(allRows(*table), (std::vector<QVariantList>{{QVariant()}, {1e300}, {-3.0}}));
 }
 
+// A date and time of a worksheet is the wall-clock time it shows, also where the local zone skips
+// that hour when its summer time starts (São Paulo skipped the midnight of 17 October 1993).
+TEST(WorksheetDateTimes, StandAsWrittenWhereTheLocalZoneSkipsTheirMidnight)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    QByteArray file = biffRecord(0x0409, le16(0) + le16(0x0010));
+    file += biffRecord(0x041E, le16(0) + QByteArray(1, char(16)) + "DD.MM.YYYY hh:mm");
+    file += biffRecord(0x0443, QByteArray("\x00\x00", 2) + QByteArray(10, '\0'));
+    file += biffRecord(0x0204, le16(0) + le16(0) + le16(0) + le16(10) + "Eingestellt");
+    const double midnight = QDate(1899, 12, 30).daysTo(QDate(1993, 10, 17));
+    file += biffRecord(0x0203, le16(1) + le16(0) + le16(0) + leDouble(midnight));
+    file += biffRecord(0x0203, le16(2) + le16(0) + le16(0) + leDouble(midnight + 0.5));
+    file += biffRecord(0x000A, {});
+    const zv::test::TempFolder folder;
+    const auto table =
+        openForeignSource(SourceKind::Excel, folder.write(QStringLiteral("personal.xls"), file))
+            ->openTable("personal");
+    QStringList read;
+    while (table->next())
+        read << table->value(0).toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
+    EXPECT_EQ(read, (QStringList{"1993-10-17 00:00", "1993-10-17 12:00"}));
+}
+
 TEST(ParadoxTable, ReadsTextsNumbersDatesAndMemosInlineAndFromTheMemoFile)
 {
     const auto source = openForeignSource(SourceKind::ParadoxFolder, foreignData(QStringLiteral("paradox")));

@@ -81,12 +81,34 @@ std::size_t encode(QStringView text, std::string& buffer)
     return std::size_t(end - buffer.data());
 }
 
+// The type a value is bound by: UnknownType when it is null. The common types are read from the
+// value in place (QVariant::isNull and typeId are calls into Qt, twice for every value bound): a
+// value of them that is not marked null is no null value, as isNull says.
+int bindType(const QVariant& value)
+{
+    const QVariant::Private& data = value.data_ptr();
+    if (!data.is_null) {
+        switch (const int type = data.typeId()) {
+        case QMetaType::QString:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Double:
+        case QMetaType::QDate:
+        case QMetaType::QDateTime:
+            return type;
+        default:
+            break;
+        }
+    }
+    return value.isNull() ? QMetaType::UnknownType : value.typeId();
+}
+
 } // namespace
 
 void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, std::string& text)
 {
     int rc = SQLITE_OK;
-    switch (value.isNull() ? QMetaType::UnknownType : value.typeId()) {
+    switch (bindType(value)) {
     case QMetaType::UnknownType:
         rc = sqlite3_bind_null(stmt, index);
         break;
