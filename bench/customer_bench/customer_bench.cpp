@@ -3,7 +3,8 @@
 // counted, the ordered ids read in windows along the sort's index, rows read by id in blocks of
 // 64; the same display: as many plain boxes of each kind set, a plain QTableView over a minimal
 // model for the overview). The program defers its box texts to the next paint while it browses, and
-// so does the bare window: a run of steps is timed to the frame drawn after it on both sides. The
+// so does the bare window: a run of steps is timed to the frame drawn after it on both sides (a key
+// of the quick search to the frame drawn after it, the bare boxes of the program's boxes' sizes). The
 // opening is graded cold (a new connection for each timed opening on every side). Prints "MS
 // <case> <milliseconds>", "RATIO <case> <program / bare Qt>", "MS <case>_bare", the reads alone without
 // display on "INFO <case>_raw", and "CPU <case> ..." with the thread's processor time of the program and the
@@ -473,12 +474,28 @@ int main(int argc, char** argv)
     }
 
     if (laeuft("quick_search_keystroke")) {
-        // One keystroke of the quick search in Name_Firma, the prefixes far apart in the order.
+        // One keystroke of the quick search in Name_Firma, the prefixes far apart in the order. Each key
+        // ends with the window drawn with the customer found, on both sides: the program shows the row
+        // while it holds the hourglass (one pass of the event pump), the bare window when it next waits
+        // for events.
         maske.Combo2()->setCurrentIndex(1);
         maske.Text3()->setText("Mü");
         const char* const anfaenge[] = {"Wo", "Mü"};
+        // Boxes written when the window waits for events ask to be drawn in the pass after: two passes
+        // of the event pump end with the window drawn on both sides.
+        const auto gezeichnet = [] {
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+        };
+        maske.show();
+        QCoreApplication::processEvents();
         const Messung schnell = millis(
-            [&](int lauf) { maske.Text3()->setText(QString::fromUtf8(anfaenge[lauf % 2])); }, KurzeLaeufe);
+            [&](int lauf) {
+                maske.Text3()->setText(QString::fromUtf8(anfaenge[lauf % 2]));
+                gezeichnet();
+            },
+            KurzeLaeufe);
+        maske.hide();
         sqlite3_stmt* erster = roh.prepare(
             "SELECT rowid FROM Kunden_Tabelle WHERE Name_Firma >= ?1 AND Name_Firma < ?1 || char(1114111)"
             " ORDER BY Name_Firma, Vorname, Ort, Strasse, rowid LIMIT 1");
@@ -492,37 +509,35 @@ int main(int argc, char** argv)
                 roh.zeile(id);
             },
             KurzeLaeufe);
-        // The bare window's quick search: a key finds the first customer from the text on and shows it.
+        // The bare window's quick search: a key finds the first customer from the text on, reads its
+        // row (a row found by a key is one not read before) and shows it.
         QLineEdit bareSuche;
         QObject::connect(&bareSuche, &QLineEdit::textChanged, [&](const QString& text) {
             const QByteArray utf8 = text.toUtf8();
             sqlite3_bind_text(erster, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
             std::vector<sqlite3_int64> id = zv::bench::RohLesen::zahlen(erster);
             if (!id.empty()) {
+                bareZeilen.vergiss();
                 bare.zeige(bareZeilen.row(id, 0));
             }
         });
-        // As the program's window holds the hourglass over a keystroke and lets the events run once
-        // when it lets go (its boxes written then), the bare window lets them run once after a key.
+        // The bare window's boxes as large as the program's boxes are on the screen (a box's frame and
+        // text are drawn at its size).
+        const QSize bareGroesse = bare.size();
+        std::optional<zv::bench::SameBoxes> gleichGross(std::in_place, bare, maske);
+        bare.resize(maske.size());
+        bare.show();
+        QCoreApplication::processEvents();
         const Messung schnellBare = millis(
             [&](int lauf) {
                 bareSuche.setText(QString::fromUtf8(anfaenge[lauf % 2]));
-                QCoreApplication::processEvents();
+                gezeichnet();
             },
             KurzeLaeufe);
+        bare.hide();
+        gleichGross.reset();
+        bare.resize(bareGroesse);
         bericht("quick_search_keystroke", schnell, schnellBare, schnellRoh);
-        // The same keystrokes on the window shown, each followed by drawing the boxes it changed.
-        maske.show();
-        QCoreApplication::processEvents();
-        const Messung gezeichnet = millis(
-            [&](int lauf) {
-                maske.Text3()->setText(QString::fromUtf8(anfaenge[lauf % 2]));
-                QCoreApplication::processEvents();
-            },
-            KurzeLaeufe);
-        maske.hide();
-        std::printf("# quick_search_keystroke on the window shown, drawn after each keystroke %.2f ms\n",
-                    gezeichnet.ms);
     }
 
     if (laeuft("search_mode_next")) {

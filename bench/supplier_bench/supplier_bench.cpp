@@ -2,12 +2,13 @@
 // firm fills them: lengths, umlauts, empty delivery addresses, remarks of several lines): each step
 // of the program against the same window written in bare Qt doing the same reads and writes on the
 // same connection (as many plain boxes of each kind set; plain QTableViews over a minimal model for
-// the overview). Prints "MS <case>", "RATIO <case> <program / bare Qt>", "MS <case>_bare" and the
-// raw work alone on "INFO <case>_raw". The opening is graded cold (a new connection for each timed
-// opening on every side); the opening again on the same connection, where the program counts nothing
-// while the file is unchanged, is an INFO line. Goal: every step under 20 ms (the renumbering of a supplier
-// that 1,000 articles name under 500 ms), every ratio at most 1.5. With 1,000,000 supplier orders of three
-// positions each: the supplier-order overview opened (grid, first order with its positions) and one row
+// the overview). A key of the quick search is timed to the frame drawn after it on both sides, the
+// bare boxes of the program's boxes' sizes. Prints "MS <case>", "RATIO <case> <program / bare Qt>", "MS
+// <case>_bare" and the raw work alone on "INFO <case>_raw". The opening is graded cold (a new connection for
+// each timed opening on every side); the opening again on the same connection, where the program counts
+// nothing while the file is unchanged, is an INFO line. Goal: every step under 20 ms (the renumbering of a
+// supplier that 1,000 articles name under 500 ms), every ratio at most 1.5. With 1,000,000 supplier orders of
+// three positions each: the supplier-order overview opened (grid, first order with its positions) and one row
 // moved.
 #include "app/state/fixed_lists.h"
 #include "app/state/global_state.h"
@@ -293,11 +294,26 @@ int main(int argc, char** argv)
     const double fenster = millis([&](int) { zv::LieferantInp ganz; }, 5);
     std::printf("MS open_window_whole %.2f\n", fenster);
 
-    // One keystroke of the quick search in Name_Firma, the prefixes far apart in the order.
+    // One keystroke of the quick search in Name_Firma, the prefixes far apart in the order. Each key
+    // ends with the window drawn with the supplier found, on both sides: the program shows the row
+    // while it holds the hourglass (one pass of the event pump), the bare window when it next waits
+    // for events; boxes written then ask to be drawn in the pass after, so two passes end with the
+    // window drawn on both sides.
+    const auto gezeichnet = [] {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
     const char* const anfaenge[] = {"Wo", "Mü"};
     inp.Text3()->setText("Ad");
-    const double schnell =
-        millis([&](int lauf) { inp.Text3()->setText(QString::fromUtf8(anfaenge[lauf % 2])); });
+    inp.show();
+    gezeichnet();
+    const double schnell = millis(
+        [&](int lauf) {
+            inp.Text3()->setText(QString::fromUtf8(anfaenge[lauf % 2]));
+            gezeichnet();
+        },
+        21);
+    inp.hide();
     sqlite3_stmt* erster = vorbereiten(
         roh,
         "SELECT rowid FROM Lieferanten_Tabelle WHERE Name_Firma >= ?1 AND Name_Firma < ?1 || char(1114111)"
@@ -309,6 +325,9 @@ int main(int argc, char** argv)
         sqlite3_reset(erster);
         zeileLesen(zeile, id);
     });
+    // The bare window's quick search: a key finds the first supplier from the text on, reads its row
+    // (a row found by a key is one not read before) and shows it; its boxes as large as the program's
+    // boxes are on the screen (a box is drawn at its size).
     QLineEdit bareSuche;
     QObject::connect(&bareSuche, &QLineEdit::textChanged, [&](const QString& text) {
         const QByteArray utf8 = text.toUtf8();
@@ -316,16 +335,27 @@ int main(int argc, char** argv)
         if (sqlite3_step(erster) == SQLITE_ROW) {
             const std::vector<sqlite3_int64> id{sqlite3_column_int64(erster, 0)};
             sqlite3_reset(erster);
+            bareZeilen.vergiss();
             bare.zeige(bareZeilen.row(id, 0));
         }
         sqlite3_reset(erster);
     });
-    // As the program's window holds the hourglass over a keystroke and lets the events run once
-    // when it lets go (its boxes written then), the bare window lets them run once after a key.
-    const double schnellBare = millis([&](int lauf) {
-        bareSuche.setText(QString::fromUtf8(anfaenge[lauf % 2]));
-        QCoreApplication::processEvents();
-    });
+    double schnellBare = 0;
+    {
+        const QSize bareGroesse = bare.size();
+        const zv::bench::SameBoxes gleichGross(bare, inp);
+        bare.resize(inp.size());
+        bare.show();
+        gezeichnet();
+        schnellBare = millis(
+            [&](int lauf) {
+                bareSuche.setText(QString::fromUtf8(anfaenge[lauf % 2]));
+                gezeichnet();
+            },
+            21);
+        bare.hide();
+        bare.resize(bareGroesse);
+    }
     vergleich("quick_search_keystroke", schnell, schnellBare, schnellRoh);
     sqlite3_finalize(erster);
 

@@ -325,6 +325,74 @@ class BareWindow : public QWidget
     bool geplant_ = false;
 };
 
+// The visible input boxes of a window by kind, in the order countBoxes counts them and a bare
+// window made by boxesLike holds them.
+inline std::vector<QWidget*> boxesInOrder(const QWidget& fenster)
+{
+    const auto sichtbar = [&fenster](const QWidget* w) { return w->isVisibleTo(&fenster); };
+    std::vector<QWidget*> zeilen, listen, offeneListen, memos, haken;
+    for (QLineEdit* zeile : fenster.findChildren<QLineEdit*>()) {
+        if (!qobject_cast<const QComboBox*>(zeile->parentWidget()) && sichtbar(zeile))
+            zeilen.push_back(zeile);
+    }
+    for (QComboBox* liste : fenster.findChildren<QComboBox*>()) {
+        if (sichtbar(liste))
+            (liste->isEditable() ? offeneListen : listen).push_back(liste);
+    }
+    for (QPlainTextEdit* memo : fenster.findChildren<QPlainTextEdit*>()) {
+        if (sichtbar(memo))
+            memos.push_back(memo);
+    }
+    for (QCheckBox* h : fenster.findChildren<QCheckBox*>()) {
+        if (sichtbar(h))
+            haken.push_back(h);
+    }
+    std::vector<QWidget*> alle;
+    for (const auto* teil : {&zeilen, &listen, &offeneListen, &memos, &haken})
+        alle.insert(alle.end(), teil->begin(), teil->end());
+    return alle;
+}
+
+// While it lives, each box of a bare window made by boxesLike has the size of the program's box of
+// its place (the window shown and laid out) and is switched on or off as that box is: drawing a box
+// costs by its size and look (a browsing window shows its boxes switched off), so a step that draws
+// the boxes draws the same on both sides. The boxes are as they were again at its end.
+class SameBoxes
+{
+  public:
+    SameBoxes(BareWindow& bare, const QWidget& programm)
+    {
+        const std::vector<QWidget*> vorbild = boxesInOrder(programm);
+        for (std::size_t i = 0; i < vorbild.size(); ++i) {
+            QWidget* box = bare.box(int(i));
+            if (!box)
+                continue;
+            frueher_.push_back({box, box->minimumSize(), box->maximumSize(), box->isEnabled()});
+            box->setFixedSize(vorbild[i]->size());
+            box->setEnabled(vorbild[i]->isEnabled());
+        }
+    }
+    ~SameBoxes()
+    {
+        for (const Frueher& f : frueher_) {
+            f.box->setMinimumSize(f.kleinste);
+            f.box->setMaximumSize(f.groesste);
+            f.box->setEnabled(f.an);
+        }
+    }
+    SameBoxes(const SameBoxes&) = delete;
+    SameBoxes& operator=(const SameBoxes&) = delete;
+
+  private:
+    struct Frueher {
+        QWidget* box;
+        QSize kleinste;
+        QSize groesste;
+        bool an;
+    };
+    std::vector<Frueher> frueher_;
+};
+
 // A minimal table model over a slice of an order: `zeilen` rows, of which those from `erste` on
 // have their ids in hand; a cell of another row is empty. Cells are read when asked for.
 class BareTableModel : public QAbstractTableModel

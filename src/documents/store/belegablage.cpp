@@ -64,10 +64,14 @@ NumberedError regelVerletzt(const QString& nummer, const QString& regel)
 struct Belegbild {
     bool vorhanden = false;
     db::Row kopf;            // the first-print fields, then the totals fields
-    QVariantList positionen; // every field of every stored position, in stored order
+    QVariantList positionen; // every field of every stored position, in stored order (where read)
 };
 
-Belegbild bild(db::Database& db, const QString& nummer)
+// Whether the rules look at a document's positions: a document stored anew is checked by its head
+// alone (its totals against the positions read apart), one that stays by its head and positions.
+enum class Umfang { Kopf, MitPositionen };
+
+Belegbild bild(db::Database& db, const QString& nummer, Umfang umfang)
 {
     Belegbild b;
     const std::vector<db::Row> kopf =
@@ -77,6 +81,8 @@ Belegbild bild(db::Database& db, const QString& nummer)
     b.vorhanden = !kopf.empty();
     if (b.vorhanden)
         b.kopf = kopf.front();
+    if (umfang == Umfang::Kopf)
+        return b;
     for (const db::Row& position :
          db.query(QStringLiteral("SELECT * FROM \"Gesamt_Bestell_Tabelle\" WHERE \"Rechnungsnummer\" = ? "
                                  "ORDER BY rowid"),
@@ -95,13 +101,12 @@ void pruefeErstdruck(const QString& nummer, const Belegbild& vorher, const Beleg
     }
 }
 
-// SummeNetto is the net total of the stored positions, SummeBrutto the amount still due.
+// SummeNetto is the net total of the stored positions, SummeBrutto the amount still due (the
+// totals of the stored document by the one rule, read from its cells).
 void pruefeSummen(db::Database& db, const QString& nummer, const Belegbild& b)
 {
-    std::array<QString, 3> teilzahlungen;
-    for (std::size_t i = 0; i < teilzahlungen.size(); ++i)
-        teilzahlungen[i] = b.kopf.value(QStringLiteral("Teilzahlung%1_Brutto").arg(i + 1)).toString();
-    const Belegsummen summen = berechneBelegsummen(liesGespeichertePositionen(db, nummer), teilzahlungen);
+    const Belegsummen summen =
+        gespeicherteSummen(db, QStringLiteral("d.Rechnungsnummer = ?"), {nummer}).value(nummer);
     if (b.kopf.value(QStringLiteral("SummeNetto")).toString() != summenText(summen.netto) ||
         b.kopf.value(QStringLiteral("SummeBrutto")).toString() != summenText(summen.faellig))
         throw regelVerletzt(nummer, QStringLiteral("die Summen passen nicht zu den Positionen"));
@@ -126,15 +131,15 @@ class Belegschreiber
     explicit Belegschreiber(db::Database& db) : db_(db), transaktion_(db) {}
 
     // Takes the file's write lock before anything is read, so that no other program changes the
-    // document between this write's reads and its writes, and notes the document as it stands.
-    // False when no document has the number.
-    bool nimm(const QString& nummer)
+    // document between this write's reads and its writes, and notes the document as it stands
+    // (its head alone where it is to be stored anew). False when no document has the number.
+    bool nimm(const QString& nummer, Umfang umfang = Umfang::MitPositionen)
     {
         const bool vorhanden =
             db_.execute(QStringLiteral("UPDATE \"Rechnung_Tabelle\" SET \"Rechnungsnummer\" = "
                                        "\"Rechnungsnummer\" WHERE \"Rechnungsnummer\" = ?"),
                         {nummer}) > 0;
-        genommen_.push_back({nummer, bild(db_, nummer)});
+        genommen_.push_back({nummer, bild(db_, nummer, umfang)});
         return vorhanden;
     }
 
@@ -144,7 +149,7 @@ class Belegschreiber
     void commit()
     {
         if (ablage_) {
-            const Belegbild neu = bild(db_, ablage_->neu);
+            const Belegbild neu = bild(db_, ablage_->neu, Umfang::Kopf);
             pruefeSummen(db_, ablage_->neu, neu);
             for (const auto& [nummer, vorher] : genommen_) {
                 if (nummer == ablage_->ersetzt)
@@ -154,7 +159,7 @@ class Belegschreiber
         for (const auto& [nummer, vorher] : genommen_) {
             if (ablage_ && (nummer == ablage_->ersetzt || nummer == ablage_->neu))
                 continue;
-            const Belegbild nachher = bild(db_, nummer);
+            const Belegbild nachher = bild(db_, nummer, Umfang::MitPositionen);
             if (!vorher.vorhanden || !nachher.vorhanden)
                 continue;
             pruefeErstdruck(nummer, vorher, nachher);
@@ -204,7 +209,7 @@ std::optional<QString> legeBelegAb(db::Database& db, const Belegablage& ablage)
     QStringList felder = ablage.felder;
     QVariantList werte = ablage.werte;
     std::optional<db::Row> bewahrt;
-    if (!ablage.ersetzt.isEmpty() && schreiber.nimm(ablage.ersetzt)) {
+    if (!ablage.ersetzt.isEmpty() && schreiber.nimm(ablage.ersetzt, Umfang::Kopf)) {
         bewahrt = db.query(QStringLiteral("SELECT %1 FROM \"Rechnung_Tabelle\" WHERE \"Rechnungsnummer\" = ? "
                                           "LIMIT 1")
                                .arg(feldliste(mahnfelder() + erstdruckfelder() + zahlungsfelder())),

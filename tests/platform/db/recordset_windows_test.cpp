@@ -271,6 +271,41 @@ TEST_P(RecordsetWindowsTest, FindsAmongManyMatchingRowsWalkTheOrderFromEitherEnd
 
 INSTANTIATE_TEST_SUITE_P(Orders, RecordsetWindowsTest, ::testing::ValuesIn(kOrders));
 
+// Thousands of rows meet the condition, read along its own index in another order than their ids:
+// Find walks them in the record set's order, with ids close together and far apart.
+TEST_F(RecordsetWindowsTest, FindsWalkThousandsOfMatchingRowsInTheOrder)
+{
+    for (const qint64 abstand : {qint64(1), qint64(1'000'000)}) {
+        SCOPED_TRACE(abstand);
+        const QString tabelle = QStringLiteral("Viele%1").arg(abstand);
+        db.createTable(
+            {tabelle,
+             {{QStringLiteral("Name"), FieldType::Text, 20}, {QStringLiteral("Ort"), FieldType::Text, 20}},
+             {{QStringLiteral("Name_Index"), QStringLiteral("Name"), false},
+              {QStringLiteral("Ort_Index"), QStringLiteral("Ort;Name"), false}}});
+        Transaction transaction(db);
+        for (int i = 0; i < 12'000; ++i) {
+            db.execute(QStringLiteral("INSERT INTO %1 (rowid, Name, Ort) VALUES (?, ?, ?)").arg(tabelle),
+                       {qint64(i + 1) * abstand, QStringLiteral("N%1").arg((i * 7919) % 12'000, 5),
+                        i % 5 < 3 ? QStringLiteral("B") : QStringLiteral("A")});
+        }
+        transaction.commit();
+        QList<Bookmark> inOrder;
+        for (const Row& row : db.query(
+                 QStringLiteral("SELECT rowid FROM %1 WHERE Ort = 'B' ORDER BY Name, rowid").arg(tabelle)))
+            inOrder << row.value(0).toLongLong();
+        ASSERT_EQ(inOrder.size(), 7'200);
+        const QString condition = QStringLiteral("[Ort] = 'B'");
+        auto rs = db.openDynaset(tabelle, QString(), QStringLiteral("[Name]"));
+        rs->FindFirst(condition);
+        ASSERT_FALSE(rs->NoMatch());
+        QList<Bookmark> found{rs->bookmark()};
+        for (rs->FindNext(condition); !rs->NoMatch(); rs->FindNext(condition))
+            found << rs->bookmark();
+        EXPECT_EQ(found, inOrder);
+    }
+}
+
 TEST_F(RecordsetWindowsTest, AnOrOfAlternativesWithIndexesOfTheirOwnReadsOnlyWindows)
 {
     struct Case {

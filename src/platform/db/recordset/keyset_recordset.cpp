@@ -7,6 +7,8 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <sqlite3.h>
 
 namespace zv::db::detail
@@ -25,6 +27,44 @@ ColumnLookup RecordSource::storedColumns() const
 
 namespace
 {
+
+// Puts row ids read in another order (a condition's hits along one of its indexes) into ascending
+// order. Many ids that lie close together (the hits of a common value in a large table) are
+// ordered by marking each in a bit per id of their range, in time proportional to their number.
+void sortRowids(std::vector<std::int64_t>& rows)
+{
+    constexpr std::size_t kMany = 4096;
+    constexpr std::uint64_t kBitsPerRow = 256; // a range up to this many ids per row is marked
+    if (rows.size() < kMany) {
+        std::sort(rows.begin(), rows.end());
+        return;
+    }
+    const auto [lowest, highest] = std::minmax_element(rows.begin(), rows.end());
+    const std::int64_t first = *lowest;
+    const std::uint64_t range = std::uint64_t(*highest) - std::uint64_t(first);
+    if (range / kBitsPerRow >= rows.size()) {
+        std::sort(rows.begin(), rows.end());
+        return;
+    }
+    std::vector<std::uint64_t> marks(std::size_t(range / 64 + 1), 0);
+    for (const std::int64_t row : rows) {
+        const std::uint64_t at = std::uint64_t(row) - std::uint64_t(first);
+        std::uint64_t& word = marks[std::size_t(at / 64)];
+        const std::uint64_t bit = std::uint64_t(1) << (at % 64);
+        if (word & bit) { // an id twice: kept twice, as a sort keeps it
+            std::sort(rows.begin(), rows.end());
+            return;
+        }
+        word |= bit;
+    }
+    std::size_t out = 0;
+    for (std::size_t w = 0; w < marks.size(); ++w) {
+        for (std::uint64_t word = marks[w]; word != 0; word &= word - 1) {
+            const std::uint64_t at = std::uint64_t(w) * 64 + std::uint64_t(std::countr_zero(word));
+            rows[out++] = std::int64_t(std::uint64_t(first) + at);
+        }
+    }
+}
 
 QStringList quotedColumns(const std::vector<SourceColumn>& columns)
 {
@@ -80,7 +120,7 @@ const std::vector<std::int64_t>& KeysetRecordset::matchingKeys(const QString& je
     matches_.rows.clear();
     while (statement.step())
         matches_.rows.push_back(statement.int64(0));
-    std::sort(matches_.rows.begin(), matches_.rows.end());
+    sortRowids(matches_.rows);
     matches_.condition = jetCondition;
     matches_.rowTestSql =
         QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND rowid = ?").arg(source_.tableSql, where);
