@@ -133,6 +133,39 @@ TEST_F(RecordsetStatementsTest, OpeningAgainCountsAgainOnlyAfterAWrite)
     EXPECT_EQ(rows, 300);
 }
 
+TEST_F(RecordsetStatementsTest, OpeningAgainReadsTheIdsAgainOnlyAfterAWrite)
+{
+    // Without an index for the order the ids are read at once; the connection keeps them while the
+    // file is unchanged.
+    const auto opened = [&](QStringList& numbers) {
+        return test::statementsRun(db.handle(),
+                                   [&] {
+                                       numbers.clear();
+                                       auto rs = db.openDynaset(QStringLiteral("Kunden"),
+                                                                QStringLiteral("Nummer > 297"),
+                                                                QStringLiteral("Nummer DESC"));
+                                       for (; !rs->AtEOF(); rs->MoveNext())
+                                           numbers << rs->field(0).toString();
+                                   })
+            .filter(QStringLiteral("SELECT rowid FROM"))
+            .size();
+    };
+    QStringList numbers;
+    EXPECT_EQ(opened(numbers), 1);
+    EXPECT_EQ(numbers, (QStringList{"300", "299", "298"}));
+    EXPECT_EQ(opened(numbers), 0);
+    EXPECT_EQ(numbers, (QStringList{"300", "299", "298"}));
+
+    Database other = Database::open(db.path());
+    other.execute(QStringLiteral("INSERT INTO Kunden VALUES (301, 'Fremd')"));
+    EXPECT_EQ(opened(numbers), 1);
+    EXPECT_EQ(numbers, (QStringList{"301", "300", "299", "298"}));
+    db.execute(QStringLiteral("DELETE FROM Kunden WHERE Nummer = 299"));
+    EXPECT_EQ(opened(numbers), 1);
+    EXPECT_EQ(numbers, (QStringList{"301", "300", "298"}));
+    EXPECT_EQ(opened(numbers), 0);
+}
+
 TEST_F(RecordsetStatementsTest, ASchemaChangeShowsInTheNextOpening)
 {
     browse(db);

@@ -186,14 +186,12 @@ long KeyWindowReader::count()
 {
     // Kept by the connection while the file is unchanged: counting walks a whole index.
     const std::shared_ptr<StatementPool>& pool = statements_.pool();
-    QString key = rowsSql(QString(), ReadDirection::Forward, QString());
     QVariantList params = order_.filter.params;
     if (merged_) {
         for (const SqlFragment& alternative : order_.alternatives)
             params += alternative.params;
     }
-    for (const QVariant& value : params)
-        key += QStringLiteral("\n%1:%2").arg(value.typeId()).arg(value.toString());
+    const QString key = StatementPool::readKey(rowsSql(QString(), ReadDirection::Forward, QString()), params);
     if (pool) {
         if (const std::optional<long> kept = pool->keptCount(key))
             return *kept;

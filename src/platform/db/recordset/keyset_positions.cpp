@@ -29,13 +29,24 @@ void KeysetRecordset::loadKeys()
         sliceFromEnd(ReadDirection::Forward, 0);
         return;
     }
-    const std::shared_ptr<Statement> keys = takeStatement(handle_, source_.statements, source_.keySql);
-    Statement& statement = *keys;
-    ResetGuard guard(statement);
-    statement.bindAll(source_.keyParams);
-    while (statement.step())
-        keys_.push_back(statement.int64(0));
-    keys_.shrink_to_fit();
+    // The ids read before are kept by the connection while the file is unchanged: a record set
+    // opened again over the same rows takes them without reading them again.
+    const QString key =
+        source_.statements ? StatementPool::readKey(source_.keySql, source_.keyParams) : QString();
+    if (std::optional<std::vector<std::int64_t>> kept =
+            source_.statements ? source_.statements->keptIds(key) : std::nullopt) {
+        keys_ = std::move(*kept);
+    } else {
+        const std::shared_ptr<Statement> keys = takeStatement(handle_, source_.statements, source_.keySql);
+        Statement& statement = *keys;
+        ResetGuard guard(statement);
+        statement.bindAll(source_.keyParams);
+        while (statement.step())
+            keys_.push_back(statement.int64(0));
+        keys_.shrink_to_fit();
+        if (source_.statements)
+            source_.statements->keepIds(key, keys_);
+    }
     count_ = long(keys_.size());
     atBegin_ = true;
     atEnd_ = true;

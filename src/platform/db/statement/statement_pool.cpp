@@ -54,11 +54,37 @@ void StatementPool::keepCount(const QString& key, long count)
     counts_.insert(key, {FileState::of(handle_), count}); // as of the read that counted
 }
 
+std::optional<std::vector<std::int64_t>> StatementPool::keptIds(const QString& key)
+{
+    dropWhenSchemaChanged(); // begins a read: the file's version is current then
+    const auto found = idLists_.constFind(key);
+    if (found == idLists_.constEnd() || !(found->state == FileState::of(handle_)))
+        return std::nullopt;
+    return found->ids;
+}
+
+void StatementPool::keepIds(const QString& key, const std::vector<std::int64_t>& ids)
+{
+    if (ids.size() > kMaxKeptIds)
+        return;
+    if (idLists_.size() >= kMaxIdLists)
+        idLists_.clear();
+    idLists_.insert(key, {FileState::of(handle_), ids}); // as of the read that gave them
+}
+
+QString StatementPool::readKey(QString sql, const QVariantList& params)
+{
+    for (const QVariant& value : params)
+        sql += QStringLiteral("\n%1:%2").arg(value.typeId()).arg(value.toString());
+    return sql;
+}
+
 void StatementPool::close()
 {
     closed_ = true;
     kept_.clear();
     counts_.clear();
+    idLists_.clear();
     schemaVersion_ = Statement();
 }
 
@@ -71,6 +97,7 @@ void StatementPool::dropWhenSchemaChanged()
     if (version != version_) {
         kept_.clear();
         counts_.clear();
+        idLists_.clear();
     }
     version_ = version;
 }

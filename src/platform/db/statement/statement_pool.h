@@ -5,10 +5,12 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariantList>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace zv::db::detail
 {
@@ -34,17 +36,26 @@ class StatementPool : public std::enable_shared_from_this<StatementPool>
     {
         kept_.clear();
         counts_.clear();
+        idLists_.clear();
     }
     // The number of rows a count by `key` (its SQL and values) gave before, while the file is
     // unchanged since (neither this connection nor another wrote): a record set opened again over
     // the same rows need not count them again.
     std::optional<long> keptCount(const QString& key);
     void keepCount(const QString& key, long count);
+    // Likewise the ordered row ids a read by `key` gave (lists of up to kMaxKeptIds ids): a record
+    // set opened again over the same rows takes them without reading them again.
+    std::optional<std::vector<std::int64_t>> keptIds(const QString& key);
+    void keepIds(const QString& key, const std::vector<std::int64_t>& ids);
+    // The key of a read or count by `sql` with `params` bound.
+    static QString readKey(QString sql, const QVariantList& params);
     void close(); // before the connection closes
 
   private:
     static constexpr int kMaxKept = 64;
     static constexpr int kMaxCounts = 32;
+    static constexpr int kMaxIdLists = 8;
+    static constexpr std::size_t kMaxKeptIds = 65536;
     void dropWhenSchemaChanged();
     void giveBack(const QString& sql, std::unique_ptr<Statement> statement, std::int64_t version);
 
@@ -56,6 +67,11 @@ class StatementPool : public std::enable_shared_from_this<StatementPool>
         long count;
     };
     QHash<QString, KeptCount> counts_;
+    struct KeptIds {
+        FileState state;
+        std::vector<std::int64_t> ids;
+    };
+    QHash<QString, KeptIds> idLists_;
     Statement schemaVersion_;
     std::int64_t version_ = -1;
 };
