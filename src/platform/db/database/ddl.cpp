@@ -143,7 +143,9 @@ bool Database::extraIndexesInPlace(const std::vector<std::pair<QString, IndexDef
     requireOpen();
     const std::vector<ExtraIndexEntry> present = readExtraIndexes(handle_);
     const QStringList tables = listTables(handle_);
-    for (const auto& [table, index] : indexes) {
+    for (const auto& entry : indexes) {
+        const QString& table = entry.first;
+        const IndexDef& index = entry.second;
         if (std::none_of(tables.begin(), tables.end(), [&](const QString& t) { return sameName(t, table); }))
             continue;
         const auto found = std::find_if(present.begin(), present.end(), [&](const ExtraIndexEntry& p) {
