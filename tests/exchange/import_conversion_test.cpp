@@ -1,6 +1,7 @@
 // The conversion of imported values into customer, supplier and article fields.
 #include "exchange/import_conversion.h"
 
+#include "support/local_zone.h"
 #include <QDateTime>
 #include <ctime>
 #include <gtest/gtest.h>
@@ -57,15 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
 // midnight to one o'clock on 17 October 1993.
 TEST(CustomerDates, StandAsWrittenWhereTheLocalZoneSkipsTheirMidnight)
 {
-    const QByteArray zone = qgetenv("TZ");
-    qputenv("TZ", "America/Sao_Paulo");
-    tzset();
+    const zv::test::LocalZone zone("America/Sao_Paulo");
     const QVariant value = customerValue(21, QStringLiteral("17.10.1993"), germanContext());
-    if (zone.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", zone);
-    tzset();
     EXPECT_EQ(value.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm")),
               QStringLiteral("1993-10-17 00:00"));
 }

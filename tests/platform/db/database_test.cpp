@@ -1,5 +1,6 @@
 #include "db_test_support.h"
 
+#include "support/local_zone.h"
 #include <QDateTime>
 #include <QFile>
 #include <ctime>
@@ -253,16 +254,9 @@ TEST_F(DatabaseTest, StoredTimesReadBackAsStoredInAnyTimeZone)
     // The hour that summer time skips in Germany, and an ordinary winter time.
     db.execute(QStringLiteral("INSERT INTO Kunden_Tabelle (Kundennummer, Datum) VALUES ('1', ?), ('2', ?)"),
                {QStringLiteral("2024-03-31 02:30:00"), QStringLiteral("2024-01-15 23:59:59")});
-    const QByteArray zone = qgetenv("TZ");
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
+    const zv::test::LocalZone zone("Europe/Berlin");
     const std::vector<Row> rows =
         db.query(QStringLiteral("SELECT Datum FROM Kunden_Tabelle ORDER BY Kundennummer"));
-    if (zone.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", zone);
-    tzset();
     ASSERT_EQ(rows.size(), 2u);
     for (const auto& [row, date, time] : {std::tuple{0, QDate(2024, 3, 31), QTime(2, 30)},
                                           std::tuple{1, QDate(2024, 1, 15), QTime(23, 59, 59)}}) {

@@ -3,6 +3,7 @@
 #include "platform/db/core/db_error.h"
 #include "platform/foreign/open_source.h"
 
+#include "support/local_zone.h"
 #include <QDateTime>
 #include <QProcess>
 #include <ctime>
@@ -221,9 +222,7 @@ TEST(JetReader, Jet4DatesAcrossTheCenturiesAndMemos)
 // to one o'clock on 17 October 1993, the day two of nwind's employees were hired.
 TEST(JetReader, DatesStandAsWrittenWhereTheLocalZoneSkipsTheirHour)
 {
-    const QByteArray zone = qgetenv("TZ");
-    qputenv("TZ", "America/Sao_Paulo");
-    tzset();
+    const zv::test::LocalZone zone("America/Sao_Paulo");
     const auto source = openForeignSource(SourceKind::Database, foreignData(QStringLiteral("jet/nwind.mdb")));
     const auto table = source->openTable(QStringLiteral("Employees"));
     QStringList hired;
@@ -232,11 +231,6 @@ TEST(JetReader, DatesStandAsWrittenWhereTheLocalZoneSkipsTheirHour)
                      table->value(QStringLiteral("HireDate"))
                          .toDateTime()
                          .toString(QStringLiteral("yyyy-MM-dd hh:mm"));
-    if (zone.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", zone);
-    tzset();
     EXPECT_TRUE(hired.contains(QStringLiteral("Buchanan 1993-10-17 00:00"))) << qPrintable(hired.join(u'|'));
     EXPECT_TRUE(hired.contains(QStringLiteral("Suyama 1993-10-17 00:00"))) << qPrintable(hired.join(u'|'));
 }

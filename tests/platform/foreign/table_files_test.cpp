@@ -3,6 +3,7 @@
 #include "platform/foreign/open_source.h"
 #include "support/temp_folder.h"
 
+#include "support/local_zone.h"
 #include <QDate>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -307,9 +308,7 @@ TEST(OldWorksheetNumbers, ThatAreNoneOrNoDatesReadAsNoValueAndAsNumbers)
 // that hour when its summer time starts (São Paulo skipped the midnight of 17 October 1993).
 TEST(WorksheetDateTimes, StandAsWrittenWhereTheLocalZoneSkipsTheirMidnight)
 {
-    const QByteArray zone = qgetenv("TZ");
-    qputenv("TZ", "America/Sao_Paulo");
-    tzset();
+    const zv::test::LocalZone zone("America/Sao_Paulo");
     QByteArray file = biffRecord(0x0409, le16(0) + le16(0x0010));
     file += biffRecord(0x041E, le16(0) + QByteArray(1, char(16)) + "DD.MM.YYYY hh:mm");
     file += biffRecord(0x0443, QByteArray("\x00\x00", 2) + QByteArray(10, '\0'));
@@ -325,11 +324,6 @@ TEST(WorksheetDateTimes, StandAsWrittenWhereTheLocalZoneSkipsTheirMidnight)
     QStringList read;
     while (table->next())
         read << table->value(0).toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"));
-    if (zone.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", zone);
-    tzset();
     EXPECT_EQ(read, (QStringList{"1993-10-17 00:00", "1993-10-17 12:00"}));
 }
 
