@@ -76,8 +76,13 @@ QString Bildfeld::pfad() const
 
 void Bildfeld::leere()
 {
-    vorschau_->clear();
-    pfadLabel_->clear();
+    // Browsing articles without a picture leaves the empty labels as they are.
+    if (!vorschau_->pixmap().isNull()) {
+        vorschau_->clear();
+    }
+    if (!pfadLabel_->text().isEmpty()) {
+        pfadLabel_->clear();
+    }
     vorschauPfad_.clear();
 }
 
