@@ -375,7 +375,11 @@ int main(int argc, char** argv)
         sqlite3_finalize(anzahl);
         sqlite3_finalize(erste);
     };
-    const double kalt = zv::bench::kaltGemessenProgramm(datei, Oeffnungen, [&] { maske.oeffneKunden(); });
+    // The window's record set goes after each run, outside the clock and before the run's connection,
+    // as the bare and the raw side finalize their statements before theirs: otherwise the next run would
+    // pay for closing the connection before.
+    const double kalt = zv::bench::kaltGemessenProgramm(
+        datei, Oeffnungen, [&] { maske.oeffneKunden(); }, [&] { maske.schliesseKunden(); });
     maske.oeffneKunden(); // on the bench's connection again
     bare.leere();
     const double kaltBare = zv::bench::kaltGemessen(datei, Oeffnungen, [&](sqlite3* neu) {
