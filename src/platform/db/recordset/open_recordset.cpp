@@ -4,6 +4,7 @@
 #include "platform/db/condition/jet_condition.h"
 #include "platform/db/core/schema_names.h"
 #include "platform/db/core/sql_name.h"
+#include "platform/db/database/read_scope.h"
 #include "platform/db/recordset/keyset_recordset.h"
 #include "platform/db/recordset/select_source.h"
 #include "platform/db/recordset/table_recordset.h"
@@ -126,6 +127,7 @@ ColumnLookup resultColumns(const std::vector<SourceColumn>& columns)
 std::unique_ptr<Recordset> Database::openTable(const QString& table)
 {
     requireOpen();
+    const ReadScope reads(*this); // the plan's checks, the count and the ids under one lock
     QString realTable;
     RecordSource source = plannedSource(
         statements_->pool(), handle_, table, QStringLiteral("table\n") + table,
@@ -141,6 +143,7 @@ std::unique_ptr<Recordset> Database::openDynaset(const QString& tableOrSelect, c
 {
     requireOpen();
     if (!isSelect(tableOrSelect)) {
+        const ReadScope reads(*this); // the plan's checks, the count and the ids under one lock
         // The texts are not parsed again while the schema is unchanged (the translation depends on
         // nothing else).
         RecordSource source =
