@@ -23,7 +23,8 @@ class KopiereAngehaengtTest : public test::FirmTest
     void SetUp() override
     {
         FirmTest::SetUp();
-        quellpfad = folder.file(QStringLiteral("Alt.mdb"));
+        // A name with the characters an address must spell out.
+        quellpfad = folder.file(QStringLiteral("Altes Jahr #1 100%? Bäcker.mdb"));
         quelle.emplace(schema::createFirmDatabase(quellpfad));
         // The triggers that store an empty text as Null: a file of an older build had none.
         for (const QVariant& name : spalte(*quelle, "SELECT name FROM sqlite_master WHERE type = 'trigger'"))
