@@ -515,17 +515,21 @@ int main(int argc, char** argv)
     fenster->show();
     QApplication::processEvents();
     // The opening of a year whose file keeps no balances (made by an older version or another program):
-    // one pass over the bookings, the balances kept from then on.
+    // the window shown with the year's first booking (open_unkept), its balances following from one
+    // pass over the bookings in steps between the window's events, kept from then on (the time until
+    // they are shown an INFO line).
     if (nur("open_unkept")) {
         const QByteArray jahrPfad = zv::kasse::kassenDateiPfad(firma, 2017).toUtf8();
-        std::vector<double> zeiten;
+        std::vector<double> zeiten, bisSalden;
         for (int lauf = 0; lauf < Laeufe; ++lauf) {
             fenster.reset();
             sqlite3* aelter = nullptr;
             sqlite3_open(jahrPfad.constData(), &aelter);
-            ausfuehren(aelter, "DROP TRIGGER zvx_kassenbewegung_neu; DROP TRIGGER zvx_kassenbewegung_weg; "
-                               "DROP TRIGGER zvx_kassenbewegung_geaendert; DROP TABLE zvx_kassenstand; "
-                               "DROP TABLE zvx_kassenbewegung");
+            ausfuehren(aelter,
+                       "DROP TRIGGER IF EXISTS zvx_kassenbewegung_neu; "
+                       "DROP TRIGGER IF EXISTS zvx_kassenbewegung_weg; "
+                       "DROP TRIGGER IF EXISTS zvx_kassenbewegung_geaendert; "
+                       "DROP TABLE IF EXISTS zvx_kassenstand; DROP TABLE IF EXISTS zvx_kassenbewegung");
             sqlite3_close(aelter);
             QElapsedTimer uhr;
             uhr.start();
@@ -533,8 +537,17 @@ int main(int argc, char** argv)
             fenster->show();
             QApplication::processEvents();
             zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+            while (fenster->jahr().saldenFolgen())
+                QApplication::processEvents();
+            QApplication::processEvents();
+            bisSalden.push_back(double(uhr.nsecsElapsed()) / 1e6);
+            if (lauf == 0)
+                std::printf("# open_unkept: balance of Kasse %s once summed\n",
+                            qPrintable(fenster->Label4(5)->text()));
         }
         zv::bench::zeit("open_unkept", zv::bench::median(zeiten));
+        std::printf("INFO open_unkept_balances %.2f ms until the balances are shown\n",
+                    zv::bench::median(bisSalden));
     }
     sqlite3* roh = fenster->jahr().datenbank().handle();
     // The raw statements on the year's connection, finalised before the year is switched: the

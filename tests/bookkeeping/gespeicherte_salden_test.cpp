@@ -89,6 +89,16 @@ class GespeicherteSaldenTest : public test::FirmTest
             fremd.execute(sql);
     }
 
+    // What an older version, which keeps no balances, leaves of them: nothing.
+    static QStringList ohneSalden()
+    {
+        return {QStringLiteral("DROP TRIGGER zvx_kassenbewegung_neu"),
+                QStringLiteral("DROP TRIGGER zvx_kassenbewegung_weg"),
+                QStringLiteral("DROP TRIGGER zvx_kassenbewegung_geaendert"),
+                QStringLiteral("DROP TABLE zvx_kassenstand"),
+                QStringLiteral("DROP TABLE zvx_kassenbewegung")};
+    }
+
     Kassenbuchjahr jahr{QString()}; // on the test's firm from SetUp
 };
 
@@ -140,14 +150,9 @@ TEST_F(GespeicherteSaldenTest, KeptBalancesStayExactAfterEveryKindOfWrite)
          {"-30,10", "0,00", "7,00", "0,00", "0,00", "100,00", "2,78"}},
         {"ältere Version ohne gespeicherte Salden bucht",
          [this] {
-             schreibtFremd(
-                 {QStringLiteral("DROP TRIGGER zvx_kassenbewegung_neu"),
-                  QStringLiteral("DROP TRIGGER zvx_kassenbewegung_weg"),
-                  QStringLiteral("DROP TRIGGER zvx_kassenbewegung_geaendert"),
-                  QStringLiteral("DROP TABLE zvx_kassenstand"),
-                  QStringLiteral("DROP TABLE zvx_kassenbewegung"),
-                  QStringLiteral("INSERT INTO EinAus_Tabelle (Betrag, Kasse_Bank, Ein_Aus, Ident_Nr) "
-                                 "VALUES (1, 3, 'A', 9)")});
+             schreibtFremd(ohneSalden() +
+                           QStringList{QStringLiteral("INSERT INTO EinAus_Tabelle (Betrag, Kasse_Bank, "
+                                                      "Ein_Aus, Ident_Nr) VALUES (1, 3, 'A', 9)")});
          },
          {"-30,10", "0,00", "0,00", "-1,00", "0,00", "100,00", "2,78"}},
         {"anderes Programm löscht ohne einen der Auslöser",
@@ -180,6 +185,74 @@ TEST_F(GespeicherteSaldenTest, KeptBalancesStayExactAfterEveryKindOfWrite)
                   0);
         EXPECT_EQ(gespeichert(), fall.erwartet);
         EXPECT_EQ(angezeigt(), fall.erwartet);
+    }
+}
+
+// A year file that keeps no balances opened for the cash book: it keeps none until its bookings are
+// summed, a step at a time, and whatever is written between two steps counts as it stands, so the
+// balances the file keeps at the end are those of its bookings.
+TEST_F(GespeicherteSaldenTest, BalancesBuiltStepByStepCountEveryWriteBetweenTheSteps)
+{
+    struct Fall {
+        const char* was;
+        int schritte; // the steps of one booking each before the write
+        std::function<void()> schreibe;
+        QStringList erwartet;
+    };
+    const Fall faelle[] = {
+        {"nichts geschrieben", 2, [] {}, {"-30,10", "0,00", "0,00", "0,00", "0,00", "100,00", "2,78"}},
+        {"neue Buchung",
+         2,
+         [this] { schreibeNeueBuchung(jahr.datenbank(), buchung(5, "A", "19,99")); },
+         {"-30,10", "0,00", "0,00", "0,00", "0,00", "80,01", "2,78"}},
+        {"summierte Buchung geändert",
+         2,
+         [this] { schreibeGeaenderteBuchung(jahr.datenbank(), 1, buchung(1, "E", "50")); },
+         {"-30,10", "50,00", "0,00", "0,00", "0,00", "0,00", "2,78"}},
+        {"noch nicht summierte Buchung geändert",
+         1,
+         [this] {
+             jahr.datenbank().execute(
+                 QStringLiteral("UPDATE EinAus_Tabelle SET Ein_Aus = 'A' WHERE Ident_Nr = 3"));
+         },
+         {"-30,10", "0,00", "0,00", "0,00", "0,00", "100,00", "2,58"}},
+        {"summierte Buchung gelöscht",
+         3,
+         [this] {
+             jahr.datenbank().execute(QStringLiteral("DELETE FROM EinAus_Tabelle WHERE Ident_Nr = 2"));
+         },
+         {"0,00", "0,00", "0,00", "0,00", "0,00", "100,00", "2,78"}},
+        {"Entrümpeln",
+         2,
+         [this] { jahr.entruempeln(); },
+         {"-30,10", "0,00", "0,00", "0,00", "0,00", "100,00", "2,78"}},
+        {"alle Buchungen gelöscht", 2, [this] { loescheAlleBuchungenDesJahres(jahr.datenbank()); }, {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        jahr = Kassenbuchjahr(G().DB_Pfad);
+        beginneJahr();
+        schreibtFremd(ohneSalden());
+        jahr = Kassenbuchjahr(G().DB_Pfad, Saldenpflege::Schrittweise);
+        jahr.oeffne(2017);
+        ASSERT_TRUE(jahr.saldenFolgen());
+        for (int schritt = 0; schritt < fall.schritte; ++schritt)
+            ASSERT_FALSE(jahr.baueSaldenWeiter(1));
+        // Meanwhile the file keeps none, and the balances are summed from the bookings.
+        EXPECT_EQ(gespeichert(), QStringList{"nicht gespeichert"});
+        EXPECT_EQ(angezeigt(), (QStringList{"-30,10", "0,00", "0,00", "0,00", "0,00", "100,00", "2,78"}));
+        fall.schreibe();
+        int schritte = 0;
+        while (!jahr.baueSaldenWeiter(1))
+            ASSERT_LT(++schritte, 10);
+        EXPECT_FALSE(jahr.saldenFolgen());
+        EXPECT_EQ(gespeichert(), fall.erwartet);
+        EXPECT_EQ(angezeigt(), fall.erwartet);
+        // The next opening finds them kept and true.
+        jahr.KonDBClose();
+        jahr.oeffne(2017);
+        EXPECT_FALSE(jahr.saldenFolgen());
+        EXPECT_EQ(gespeichert(), fall.erwartet);
     }
 }
 

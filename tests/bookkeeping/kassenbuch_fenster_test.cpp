@@ -233,6 +233,41 @@ TEST_F(KassenbuchTest, AnEditIsSavedInPlaceAndTheSameBookingIsShownAgain)
     EXPECT_EQ(text(Betrag)->text(), QStringLiteral("238,00"));
 }
 
+// A year file that keeps no balances (an older version's) opens at once with its first booking; its
+// balances stay empty, never a wrong figure, until its bookings are summed between the window's
+// events, and then the file keeps them.
+TEST_F(KassenbuchTest, AYearThatKeepsNoBalancesShowsThemOnceItsBookingsAreSummed)
+{
+    oeffne();
+    fenster->AddDaten();
+    bucheNeu(QStringLiteral("5.3"), QStringLiteral("4400"), QStringLiteral("119"));
+    bucheNeu(QStringLiteral("6.3"), QStringLiteral("8400"), QStringLiteral("1000"), 0);
+    fenster->CancelDaten();
+    schliesse();
+    {
+        db::Database aelter = db::Database::open(kassenDateiPfad(G().DB_Pfad, 2017));
+        for (const char* sql : {"DROP TRIGGER zvx_kassenbewegung_neu", "DROP TRIGGER zvx_kassenbewegung_weg",
+                                "DROP TRIGGER zvx_kassenbewegung_geaendert", "DROP TABLE zvx_kassenstand",
+                                "DROP TABLE zvx_kassenbewegung"})
+            aelter.execute(QString::fromLatin1(sql));
+    }
+    fenster = std::make_unique<KontoInp>(nullptr, 2017);
+    EXPECT_EQ(text(Datum)->text(), QStringLiteral("05.03.2017"));
+    EXPECT_EQ(fenster->DSatzPanel(), QStringLiteral("Datensätze: 2"));
+    ASSERT_TRUE(fenster->jahr().saldenFolgen());
+    for (int ort = 0; ort < 7; ++ort)
+        EXPECT_EQ(fenster->Label4(ort)->text(), QString()) << ort;
+    fenster->show();
+    for (int runde = 0; fenster->jahr().saldenFolgen() && runde < 100; ++runde)
+        QApplication::processEvents();
+    EXPECT_FALSE(fenster->jahr().saldenFolgen());
+    EXPECT_EQ(fenster->Label4(5)->text(), QStringLiteral("-119,00"));
+    EXPECT_EQ(fenster->Label4(0)->text(), QStringLiteral("1.000,00"));
+    EXPECT_EQ(fenster->Label4(3)->text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(fenster->jahr().datenbank().tableExists(QStringLiteral("zvx_kassenstand")));
+    EXPECT_EQ(meldungen(), QStringList());
+}
+
 TEST_F(KassenbuchTest, DeletingTheLastBookingLeavesAnEmptyYear)
 {
     oeffne();

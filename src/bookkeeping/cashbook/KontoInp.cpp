@@ -46,6 +46,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -58,6 +59,8 @@ namespace
 {
 
 const QString Sortierung = QStringLiteral("Sort_Datum1, Sort_Datum2, Ident_Nr");
+// Bookings summed for the kept balances between two events of the window (a few milliseconds).
+constexpr int SaldenJeSchritt = 10000;
 
 ui::RecordWindowSpec fensterSpec()
 {
@@ -89,9 +92,15 @@ const char* const FremdeBefehle[] = {"mnuDateiExpText1",    "mnuDateiExpText2",
 } // namespace
 
 KontoInp::KontoInp(QWidget* parent, int jahr)
-    : QDialog(parent), ui::RecordWindow(static_cast<QWidget&>(*this)), jahr_(G().DB_Pfad)
+    : QDialog(parent), ui::RecordWindow(static_cast<QWidget&>(*this)),
+      jahr_(G().DB_Pfad, Saldenpflege::Schrittweise)
 {
     setObjectName(QStringLiteral("KontoInp"));
+    // A year file that keeps no balances opens at once; its balances follow a step at a time
+    // between the window's events.
+    saldenTakt_ = new QTimer(this);
+    saldenTakt_->setInterval(0);
+    connect(saldenTakt_, &QTimer::timeout, this, [this] { summiereSaldenWeiter(); });
     setWindowTitle(QStringLiteral("Kassenbuch"));
     maske_ = new Buchungsmaske(firmenDatenbank(), {}, this);
     baueMenues();
@@ -540,6 +549,10 @@ void KontoInp::Berechne_Kontostand()
         label->clear();
     if (!jahr_.offen())
         return;
+    if (jahr_.saldenFolgen()) {
+        saldenTakt_->start(); // shown once the year's bookings are summed
+        return;
+    }
     ui::runTrapped([this] {
         const auto staende = kasse::Berechne_Kontostand(jahr_.datenbank());
         if (!staende)
@@ -548,6 +561,16 @@ void KontoInp::Berechne_Kontostand()
             label4_[std::size_t(ort)]->setText(
                 format::Format(staende->at(std::size_t(ort)), QStringLiteral("#,##0.00")));
     });
+}
+
+void KontoInp::summiereSaldenWeiter()
+{
+    bool fertig = true;
+    ui::runTrapped([this, &fertig] { fertig = jahr_.baueSaldenWeiter(SaldenJeSchritt); });
+    if (!fertig && jahr_.saldenFolgen())
+        return;
+    saldenTakt_->stop();
+    Berechne_Kontostand();
 }
 
 // ---- Showing ----

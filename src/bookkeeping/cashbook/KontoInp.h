@@ -1,8 +1,8 @@
 #pragma once
 
+#include "bookkeeping/cashbook/kassenbuch_befehle.h"
 #include "bookkeeping/store/belegnummer.h"
 #include "bookkeeping/store/buchung.h"
-#include "bookkeeping/cashbook/kassenbuch_befehle.h"
 #include "bookkeeping/store/kassenbuchjahr.h"
 #include "platform/record/record_session.h"
 #include "platform/ui/editing/record_window.h"
@@ -18,6 +18,7 @@ class QCalendarWidget;
 class QLabel;
 class QMenuBar;
 class QPushButton;
+class QTimer;
 class QToolBar;
 
 namespace zv::kasse
@@ -110,6 +111,7 @@ class KontoInp : public QDialog, public ui::RecordWindow, private record::Record
     void merkeWerte();
     void schliesseJahr();
     void ladeZaehler();
+    void summiereSaldenWeiter();
     void ladeDuplizieren();
     void fremderBefehl(const Kassenbefehl& befehl);
     void bieteFremdeBefehleAn();
@@ -137,6 +139,7 @@ class KontoInp : public QDialog, public ui::RecordWindow, private record::Record
     QPushButton* seekButton_ = nullptr;
     QToolBar* toolbar_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
+    QTimer* saldenTakt_ = nullptr; // steps the building of the kept balances while it runs
     bool geschlossen_ = false;
 };
 

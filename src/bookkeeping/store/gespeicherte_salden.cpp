@@ -164,18 +164,20 @@ void legeSaldenAn(db::Database& jahr, const Saldenstand& stand)
         jahr.execute(objekte.value(QLatin1String(name)));
 }
 
-void pflegeGespeicherteSalden(db::Database& jahr)
+bool pflegeGespeicherteSalden(db::Database& jahr, Saldenpflege pflege)
 {
     const std::optional<Saldenstand> stand = gespeicherteSalden(jahr);
     const bool stimmt =
         stand &&
         stand->buchungen == jahr.scalar(QStringLiteral("SELECT count(*) FROM EinAus_Tabelle")).toLongLong();
     if (stimmt && !jahr.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM zvx_kassenbewegung)")).toBool())
-        return;
+        return true;
     db::Transaction transaktion(jahr);
     if (stimmt) {
         schreibeSummen(jahr, *stand);
         jahr.execute(QStringLiteral("DELETE FROM zvx_kassenbewegung"));
+    } else if (pflege == Saldenpflege::Schrittweise) {
+        entferneSalden(jahr);
     } else {
         try {
             legeSaldenAn(jahr, zaehleSalden(jahr));
@@ -184,6 +186,46 @@ void pflegeGespeicherteSalden(db::Database& jahr)
         }
     }
     transaktion.commit();
+    return stimmt || pflege == Saldenpflege::Sofort;
+}
+
+Saldenaufbau::Saldenaufbau(const db::Database& jahr)
+{
+    vonVorn(jahr);
+}
+
+void Saldenaufbau::vonVorn(const db::Database& jahr)
+{
+    stand_ = {};
+    letzteZeile_ = 0;
+    aenderungen_ = sqlite3_total_changes64(jahr.handle());
+}
+
+bool Saldenaufbau::weiter(db::Database& jahr, int zeilen)
+{
+    if (sqlite3_total_changes64(jahr.handle()) != aenderungen_)
+        vonVorn(jahr); // written since the pass began: the sums so far may be out of date
+    try {
+        const db::AmountCells betrag;
+        int gelesen = 0;
+        jahr.forEachRow(QStringLiteral("SELECT Kasse_Bank, Ein_Aus IS 'E' COLLATE BINARY, Betrag, 1, rowid "
+                                       "FROM EinAus_Tabelle WHERE rowid > ? ORDER BY rowid LIMIT ?"),
+                        {qlonglong(letzteZeile_), zeilen}, [&](sqlite3_stmt* zeile) {
+                            zaehleZeile(stand_, zeile, betrag);
+                            letzteZeile_ = sqlite3_column_int64(zeile, 4);
+                            ++gelesen;
+                        });
+        if (gelesen == zeilen)
+            return false;
+        db::Transaction transaktion(jahr);
+        legeSaldenAn(jahr, stand_);
+        transaktion.commit();
+    } catch (const format::ConversionError&) {
+        db::Transaction transaktion(jahr);
+        entferneSalden(jahr);
+        transaktion.commit();
+    }
+    return true;
 }
 
 void loescheAlleBuchungenDesJahres(db::Database& jahr)

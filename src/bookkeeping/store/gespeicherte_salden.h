@@ -39,12 +39,39 @@ std::optional<Saldenstand> gespeicherteSalden(const db::Database& jahr);
 // transaction: for a new file, or with the sums of a pass over its bookings.
 void legeSaldenAn(db::Database& jahr, const Saldenstand& stand);
 
+// How the opening of a year file builds kept balances it lacks: at once from one pass, or
+// piecewise afterwards (Saldenaufbau), so that a window shows the year at once.
+enum class Saldenpflege { Sofort, Schrittweise };
+
 // At the opening of a year file (held exclusively): the changes folded into the kept sums, or,
 // when the file keeps none, they cannot be trusted or their number of bookings differs from the
 // file's, the kept balances built again from one pass. A year whose bookings cannot be summed
 // (an amount that is no number) keeps none; the cash book then sums them itself and reports the
-// error.
-void pflegeGespeicherteSalden(db::Database& jahr);
+// error. Schrittweise leaves the pass to a Saldenaufbau and removes balances that cannot be
+// trusted, so that the file keeps none until then; false when it did so.
+bool pflegeGespeicherteSalden(db::Database& jahr, Saldenpflege pflege = Saldenpflege::Sofort);
+
+// The kept balances of a year file built piecewise: its bookings summed some at a time in the
+// order of their row ids, the kept balances created from the sums once the last is summed. The
+// file is held exclusively, so only its own connection writes into it: any write on it between
+// two steps (or a rebuild of the file, vonVorn) starts the pass again, so the sums are always
+// those of the bookings as they stand. Until the pass is done the file keeps no balances, and
+// whoever needs them meanwhile sums the year itself.
+class Saldenaufbau
+{
+  public:
+    explicit Saldenaufbau(const db::Database& jahr);
+    // Sums up to `zeilen` more bookings of `jahr`; true once the kept balances are built (or, for
+    // a year whose amounts cannot be summed, left out). Throws db::DbError.
+    bool weiter(db::Database& jahr, int zeilen);
+    // From the first booking again.
+    void vonVorn(const db::Database& jahr);
+
+  private:
+    Saldenstand stand_;
+    std::int64_t letzteZeile_ = 0; // the row id of the last booking summed
+    std::int64_t aenderungen_ = 0; // the connection's count of changed rows when the pass began
+};
 
 // Deletes every booking of the year; the kept balances become zero with them, in one transaction.
 void loescheAlleBuchungenDesJahres(db::Database& jahr);

@@ -40,7 +40,7 @@ QString jahrGesperrtMeldung(const QString& pfad)
         .arg(pfad);
 }
 
-db::Database oeffneJahresdatei(const QString& pfad)
+db::Database oeffneJahresdatei(const QString& pfad, Saldenpflege pflege, bool* salden)
 {
     if (!QFileInfo::exists(pfad))
         Neue_Konto_Datenbank(pfad).close();
@@ -61,11 +61,16 @@ db::Database oeffneJahresdatei(const QString& pfad)
         for (const auto& [tabelle, index] : eigene)
             datei.ensureExtraIndex(tabelle, index);
     // The kept balances: built for a file without them, else brought up to date.
-    pflegeGespeicherteSalden(datei);
+    const bool gepflegt = pflegeGespeicherteSalden(datei, pflege);
+    if (salden)
+        *salden = gepflegt;
     return datei;
 }
 
-Kassenbuchjahr::Kassenbuchjahr(QString firmenPfad) : firmenPfad_(std::move(firmenPfad)) {}
+Kassenbuchjahr::Kassenbuchjahr(QString firmenPfad, Saldenpflege pflege)
+    : firmenPfad_(std::move(firmenPfad)), pflege_(pflege)
+{
+}
 
 void Kassenbuchjahr::oeffne(int jahr)
 {
@@ -74,11 +79,15 @@ void Kassenbuchjahr::oeffne(int jahr)
         jahr_ = jahr;
         return;
     }
-    db::Database neu = oeffneJahresdatei(pfad);
+    bool salden = true;
+    db::Database neu = oeffneJahresdatei(pfad, pflege_, &salden);
     verbindeFirmendatei(neu, firmenPfad_);
+    aufbau_.reset();
     datenbank_ = std::move(neu);
     jahr_ = jahr;
     pfad_ = pfad;
+    if (!salden)
+        aufbau_.emplace(*datenbank_);
 }
 
 void Kassenbuchjahr::wechsle(int schritt)
@@ -89,10 +98,29 @@ void Kassenbuchjahr::wechsle(int schritt)
 void Kassenbuchjahr::entruempeln()
 {
     datenbank().compact();
+    if (aufbau_)
+        aufbau_->vonVorn(*datenbank_); // the rebuilt file may number its rows anew
+}
+
+bool Kassenbuchjahr::baueSaldenWeiter(int zeilen)
+{
+    if (!aufbau_ || !datenbank_)
+        return true;
+    bool fertig = true;
+    try {
+        fertig = aufbau_->weiter(*datenbank_, zeilen);
+    } catch (...) {
+        aufbau_.reset();
+        throw;
+    }
+    if (fertig)
+        aufbau_.reset();
+    return fertig;
 }
 
 void Kassenbuchjahr::KonDBClose()
 {
+    aufbau_.reset();
     datenbank_.reset();
     pfad_.clear();
 }

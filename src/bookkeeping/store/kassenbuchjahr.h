@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bookkeeping/store/gespeicherte_salden.h"
 #include "platform/db/database/database.h"
 
 #include <QString>
@@ -13,11 +14,12 @@ namespace zv::kasse
 // closing, so no other program writes into it meanwhile, with the firm file attached for the
 // voucher counter (belegnummer.h). The year number, the path and the open
 // file always belong together: a year whose file cannot be opened or created leaves the year that
-// was open before open and current.
+// was open before open and current. With Saldenpflege::Schrittweise a file that keeps no balances
+// opens at once and its balances are built afterwards, a step at a time (baueSaldenWeiter).
 class Kassenbuchjahr
 {
   public:
-    explicit Kassenbuchjahr(QString firmenPfad);
+    explicit Kassenbuchjahr(QString firmenPfad, Saldenpflege pflege = Saldenpflege::Sofort);
 
     // Opens the file of `jahr`, creating it when the year has none yet. Throws db::DbError
     // (Erstellungsfehler for a failed creation); then nothing has changed.
@@ -38,20 +40,32 @@ class Kassenbuchjahr
     db::Database& datenbank();
     const db::Database& datenbank() const;
 
+    // True while the open year's kept balances are still to be built: until then the file keeps
+    // none.
+    bool saldenFolgen() const { return aufbau_.has_value(); }
+    // Sums up to `zeilen` more bookings for the kept balances; true once they are built (or there
+    // is nothing to build). Throws db::DbError, and then builds no further.
+    bool baueSaldenWeiter(int zeilen);
+
     int anzahlBuchungen() const;
     // The highest Ident_Nr of the year, 0 when it has no booking.
     std::int32_t hoechsteIdentNr() const;
 
   private:
     QString firmenPfad_;
+    Saldenpflege pflege_;
     std::optional<db::Database> datenbank_;
+    std::optional<Saldenaufbau> aufbau_;
     int jahr_ = 0;
     QString pfad_;
 };
 
 // The year file of `pfad` opened exclusively and locked at once, created first when it is missing.
-// A year file another program holds is refused at once with 3006 and jahrGesperrtMeldung.
-db::Database oeffneJahresdatei(const QString& pfad);
+// A year file another program holds is refused at once with 3006 and jahrGesperrtMeldung. Kept
+// balances it lacks are built as `pflege` says; `salden` (when given) is false when they are still
+// to be built.
+db::Database oeffneJahresdatei(const QString& pfad, Saldenpflege pflege = Saldenpflege::Sofort,
+                               bool* salden = nullptr);
 
 // The message when another program holds the year file `pfad`.
 QString jahrGesperrtMeldung(const QString& pfad);
