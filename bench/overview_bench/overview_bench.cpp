@@ -1,13 +1,16 @@
 // The overviews of customer documents on a firm of 1,000,000 stored documents of 10 positions each
 // (a first argument gives another count), spread over ten years: opening the invoice overview for
-// one year and showing its first row, moving the selection by one row (positions copied into the
-// work table, the preview asked for and rendered after the move), and jumping to the last row,
-// each against raw SQLite doing the same reads and writes; then printing a document of 100
-// positions and the document list of one year to PDF against raw SQLite reading the same rows and
-// a raw QPdfWriter drawing the same pages as the layouts (heads, captions, every row's texts in the
-// layouts' fonts, carry-over lines, totals, page numbers; druck_faelle.cpp) (a second argument
-// keeps the firm in that folder for the next run). Prints "MS <case> <milliseconds>" and
-// "RATIO <case> <program / raw>". Goal: open and move under 100 ms, each ratio at most 1.5.
+// one year and showing its first row, against the same window written in bare Qt doing the same
+// reads and writes (graded) and against raw SQLite alone (INFO); moving the selection by one row
+// (positions copied into the work table, the preview asked for and rendered after the move), and
+// jumping to the last row, each against raw SQLite doing the same reads and writes; then printing a document
+// of 100 positions and the document list of one year to PDF against raw SQLite reading the same rows and a
+// raw QPdfWriter drawing the same pages as the layouts (heads, captions, every row's texts in the layouts'
+// fonts, carry-over lines, totals, page numbers; druck_faelle.cpp) (a second argument keeps the firm in that
+// folder for the next run). Prints "MS <case> <milliseconds>" and "RATIO <case> <program / raw>" ("<program /
+// bare Qt>" for the opening, its raw reads on "INFO open_year_raw"). Goal: open and move under 100 ms, each
+// ratio at most 1.5.
+#include "bare_window.h"
 #include "bench_bericht.h"
 #include "druck_faelle.h"
 
@@ -15,15 +18,30 @@
 #include "overviews/BelegFormularwahl.h"
 #include "overviews/BelegUeberblick.h"
 #include "overviews/beleg_auswahl.h"
+#include "overviews/beleg_ueberblick_art.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/scripted_responder.h"
 #include "schema/firm_database.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -207,6 +225,85 @@ std::vector<sqlite3_int64> alleIds(Anweisung& fenster)
     return ids;
 }
 
+// What the program's overview window holds, counted once: the bare window builds as many of each.
+struct Fensterteile {
+    int befehle = 0;         // the menu's commands
+    int spalten = 0;         // the grid's columns
+    int vorschauKnoepfe = 0; // the preview's tool buttons
+    int beschriftungen = 0;  // the form pane's captions, boxes, buttons and options
+    int boxen = 0;
+    int knoepfe = 0;
+    int optionen = 0;
+    int formulartyp = 0; // whose forms the list shows at the opening
+};
+
+Fensterteile zaehleTeile(const zv::ViewRechn2& fenster)
+{
+    Fensterteile teile;
+    teile.befehle = int(fenster.mnuRechnung->actions().size());
+    teile.spalten = fenster.sevgrid1->gridModel().columnCount();
+    const QWidget& wahl = *fenster.formularwahl;
+    for (const QToolBar* leiste : wahl.findChildren<QToolBar*>())
+        teile.vorschauKnoepfe += int(leiste->actions().size());
+    teile.beschriftungen = int(wahl.findChildren<QLabel*>().size());
+    teile.boxen = int(wahl.findChildren<QLineEdit*>().size());
+    teile.knoepfe = int(wahl.findChildren<QPushButton*>().size());
+    teile.optionen = int(wahl.findChildren<QRadioButton*>().size());
+    teile.formulartyp = zv::ueberblick::formulartypDerOption(
+        zv::ueberblick::variante(zv::ueberblick::Fenster::Rechnungen).optionBeimLaden);
+    return teile;
+}
+
+// The overview written in bare Qt: a maximized dialog with a menu of as many commands, a plain table
+// view over a minimal model of the year's rows (cells read by id when drawn), and the form pane: a
+// preview area (a tool bar of as many buttons over a scroll area) beside a frame with the list of
+// the forms and as many plain captions, boxes, buttons and options as the program's pane has.
+struct BareUeberblick {
+    BareUeberblick(zv::bench::BareRows& zeilen, const Fensterteile& teile) : modell(zeilen, teile.spalten)
+    {
+        fenster.setWindowFlag(Qt::WindowMaximizeButtonHint);
+        auto* leiste = new QMenuBar(&fenster);
+        QMenu* menue = leiste->addMenu(QStringLiteral("&Rechnung"));
+        for (int i = 0; i < teile.befehle; ++i)
+            menue->addAction(QStringLiteral("Befehl %1").arg(i + 1));
+        ansicht = new QTableView(&fenster);
+        ansicht->setModel(&modell);
+        auto* wahl = new QWidget(&fenster);
+        auto* vorschau = new QWidget(wahl);
+        auto* vorschauSpalte = new QVBoxLayout(vorschau);
+        auto* werkzeuge = new QToolBar(vorschau);
+        for (int i = 0; i < teile.vorschauKnoepfe; ++i)
+            werkzeuge->addAction(QStringLiteral("%1").arg(i + 1));
+        vorschauSpalte->addWidget(werkzeuge);
+        vorschauSpalte->addWidget(new QScrollArea(vorschau), 1);
+        auto* rahmen = new QFrame(wahl);
+        rahmen->setFrameShape(QFrame::StyledPanel);
+        auto* spalte = new QVBoxLayout(rahmen);
+        liste = new QListWidget(rahmen);
+        spalte->addWidget(liste, 1);
+        for (int i = 0; i < teile.beschriftungen; ++i)
+            spalte->addWidget(new QLabel(QStringLiteral("Feld %1:").arg(i + 1), rahmen));
+        for (int i = 0; i < teile.boxen; ++i)
+            spalte->addWidget(new QLineEdit(rahmen));
+        for (int i = 0; i < teile.knoepfe; ++i)
+            spalte->addWidget(new QPushButton(QStringLiteral("Knopf %1").arg(i + 1), rahmen));
+        for (int i = 0; i < teile.optionen; ++i)
+            spalte->addWidget(new QRadioButton(QStringLiteral("Option %1").arg(i + 1), rahmen));
+        auto* unten = new QHBoxLayout(wahl);
+        unten->addWidget(vorschau, 3);
+        unten->addWidget(rahmen, 1);
+        auto* ganz = new QVBoxLayout(&fenster);
+        ganz->setMenuBar(leiste);
+        ganz->addWidget(ansicht, 1);
+        ganz->addWidget(wahl, 2);
+        fenster.setWindowState(fenster.windowState() | Qt::WindowMaximized);
+    }
+    zv::bench::BareTableModel modell;
+    QDialog fenster; // goes before the model its view shows
+    QTableView* ansicht = nullptr;
+    QListWidget* liste = nullptr;
+};
+
 // Opening the overview of one year and showing its first row.
 void fallOeffnen(sqlite3* db)
 {
@@ -223,7 +320,40 @@ void fallOeffnen(sqlite3* db)
         sqlite3_bind_int64(*zeilenwahl, 1, ersteId(fenster));
         kopie.kopiere(ersteNummer(zeilenwahl));
     });
-    bericht("open_year", programm, roh);
+    // Bare: the same window in bare Qt (see BareUeberblick), the year's rows counted and the first
+    // window of their ordered ids read, the first row made current, the forms of the list read from
+    // the firm, then the first row read and its positions copied as the raw side does.
+    const Fensterteile teile = [] {
+        const zv::ViewRechn2 vorbild;
+        return zaehleTeile(vorbild);
+    }();
+    zv::bench::BareRows bareZeilen(db, "Rechnung_Tabelle");
+    Anweisung formulare(db,
+                        "SELECT Beschreibung, Kopien, Dateiname FROM Formular_Tabelle WHERE Formulartyp = ? "
+                        "ORDER BY Beschreibung, rowid");
+    const double bare = millis(
+        [&] {
+            BareUeberblick ueberblick(bareZeilen, teile);
+            sqlite3_step(*anzahl);
+            const long n = long(sqlite3_column_int64(*anzahl, 0));
+            sqlite3_reset(*anzahl);
+            std::vector<sqlite3_int64> ids = alleIds(fenster);
+            const sqlite3_int64 erste = ids.empty() ? -1 : ids.front();
+            ueberblick.modell.setze(n, 0, std::move(ids));
+            ueberblick.ansicht->setCurrentIndex(ueberblick.modell.index(0, 0));
+            sqlite3_bind_int(*formulare, 1, teile.formulartyp);
+            while (sqlite3_step(*formulare) == SQLITE_ROW) {
+                ueberblick.liste->addItem(
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(*formulare, 0)),
+                                      sqlite3_column_bytes(*formulare, 0)));
+            }
+            sqlite3_reset(*formulare);
+            ueberblick.liste->setCurrentRow(0);
+            sqlite3_bind_int64(*zeilenwahl, 1, erste);
+            kopie.kopiere(ersteNummer(zeilenwahl));
+        },
+        [&] { bareZeilen.vergiss(); });
+    zv::bench::vergleich("open_year", programm, bare, roh);
 }
 
 // Moving the selection one row down; the preview follows once the move has returned.
