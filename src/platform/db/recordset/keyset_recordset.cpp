@@ -66,28 +66,34 @@ void sortRowids(std::vector<std::int64_t>& rows)
     }
 }
 
-QStringList quotedColumns(const std::vector<SourceColumn>& columns)
+// The source's names, worked out here where it came without them.
+const ColumnNames& withNames(RecordSource& source)
 {
-    QStringList names;
-    for (const SourceColumn& column : columns)
-        names << quotedName(column.column);
-    return names;
+    if (!source.names)
+        source.names = ColumnNames::of(source.columns);
+    return *source.names;
 }
 
 } // namespace
 
-KeysetRecordset::KeysetRecordset(sqlite3* handle, RecordSource source)
-    : handle_(handle), source_(std::move(source)),
-      rows_(handle_, source_.tableSql, quotedColumns(source_.columns), std::move(source_.rowStatement),
-            source_.statements)
+std::shared_ptr<const ColumnNames> ColumnNames::of(const std::vector<SourceColumn>& columns)
 {
-    for (std::size_t i = 0; i < source_.columns.size(); ++i) {
-        const QString folded = source_.columns[i].name.toCaseFolded();
-        if (!byFoldedName_.contains(folded)) {
-            byFoldedName_.insert(folded, int(i));
-            byName_.insert(source_.columns[i].name, int(i));
+    auto names = std::make_shared<ColumnNames>();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        names->quoted << quotedName(columns[i].column);
+        const QString folded = columns[i].name.toCaseFolded();
+        if (!names->byFoldedName.contains(folded)) {
+            names->byFoldedName.insert(folded, int(i));
+            names->byName.insert(columns[i].name, int(i));
         }
     }
+    return names;
+}
+
+KeysetRecordset::KeysetRecordset(sqlite3* handle, RecordSource source)
+    : handle_(handle), source_(std::move(source)), rows_(handle_, source_.tableSql, withNames(source_).quoted,
+                                                         std::move(source_.rowStatement), source_.statements)
+{
     loadKeys();
 }
 
@@ -359,9 +365,11 @@ const SourceColumn& KeysetRecordset::column(int pos) const
 
 int KeysetRecordset::fieldIndex(const QString& name) const
 {
-    if (const auto exact = byName_.constFind(name); exact != byName_.cend())
+    const ColumnNames& names = *source_.names;
+    if (const auto exact = names.byName.constFind(name); exact != names.byName.cend())
         return *exact;
-    if (const auto folded = byFoldedName_.constFind(name.toCaseFolded()); folded != byFoldedName_.cend())
+    if (const auto folded = names.byFoldedName.constFind(name.toCaseFolded());
+        folded != names.byFoldedName.cend())
         return *folded;
     throw jetError(err::ItemNotFound, name);
 }
@@ -454,12 +462,11 @@ std::int64_t KeysetRecordset::insertRow()
         QStringList marks;
         for (std::size_t i = 0; i < source_.columns.size(); ++i)
             marks << QStringLiteral("?");
-        insert_ =
-            Statement(handle_,
-                      QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(source_.tableSql, quotedColumns(source_.columns).join(QStringLiteral(", ")),
-                               marks.join(QLatin1Char(','))),
-                      true);
+        insert_ = Statement(handle_,
+                            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(source_.tableSql, source_.names->quoted.join(QStringLiteral(", ")),
+                                     marks.join(QLatin1Char(','))),
+                            true);
     }
     ResetGuard guard(insert_);
     for (std::size_t i = 0; i < editValues_.size(); ++i)

@@ -142,13 +142,10 @@ class KeysetRecordset : public Recordset
     std::vector<std::int64_t> appended_;    // rows added through the record set, in order
     std::unordered_set<std::int64_t> skip_; // added rows and rows edited in the slice: not read again
 
+    // Field positions are looked up by name in source_.names: a window showing a row reads every
+    // field by name, so a search along the columns would cost more than reading the row.
     mutable RowFetcher rows_;
     bool noMatch_ = false;
-    // Field positions by name as the columns spell them and by the name case-folded: a window
-    // showing a row reads every field by name, so a search along the columns would cost more
-    // than reading the row. A name given twice keeps its first column.
-    QHash<QString, int> byName_;
-    QHash<QString, int> byFoldedName_;
 
     EditMode editMode_ = EditMode::None;
     std::int64_t editKey_ = 0;
