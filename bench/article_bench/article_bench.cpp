@@ -6,11 +6,11 @@
 // for a grid; the document picker's bare side keeps the same dialog of plain widgets, as the
 // program keeps its picker from one opening to the next). The program defers its box texts to the next paint
 // while it browses, and so does the bare window: a run of steps is timed to the frame drawn after it on both
-// sides. The window's and the overview's openings are graded cold (a new connection for each timed opening on
-// every side; the window's openings on the bench's connection are an INFO line). Prints "MS
-// <case>", "RATIO <case> <program / bare Qt>", "MS <case>_bare", and the reads alone without display on "INFO
-// <case>_raw". Goals: every step under 20 ms, 1,000 Next under 50 ms, the window's opening under 50 ms; every
-// ratio at most 1.5.
+// sides (a key of the quick search with each bare box as large as the program's box of the same field). The
+// window's and the overview's openings are graded cold (a new connection for each timed opening on every
+// side; the window's openings on the bench's connection are an INFO line). Prints "MS <case>", "RATIO <case>
+// <program / bare Qt>", "MS <case>_bare", and the reads alone without display on "INFO <case>_raw". Goals:
+// every step under 20 ms, 1,000 Next under 50 ms, the window's opening under 50 ms; every ratio at most 1.5.
 #include "app/state/fixed_lists.h"
 #include "app/state/global_state.h"
 #include "bare_window.h"
@@ -45,6 +45,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <sqlite3.h>
 #include <vector>
 
@@ -462,6 +463,15 @@ int main(int argc, char** argv)
             suchtext->setText(QString::fromUtf8(anfaenge[lauf % 2]));
             gemalt();
         });
+        // The bare boxes as large as the program's boxes of the same fields, the search box as the
+        // program's (a box's frame and text are drawn at its size).
+        std::vector<std::pair<QWidget*, const QWidget*>> paare{{schnell, suchtext}};
+        for (int box = 0; box < zv::artikel::Anzahl_Boxen; ++box) {
+            // Found by name: a box of a pane not built yet is none (and is not built for it).
+            paare.emplace_back(bare->fenster().box(box),
+                               fenster->findChild<QWidget*>(QStringLiteral("Text1_%1").arg(box)));
+        }
+        std::optional<zv::bench::SameBoxes> gleichGross(std::in_place, paare);
         bareZeigen(true);
         const double bareZeit = messe([&](int lauf) {
             schnell->clear();
@@ -469,6 +479,7 @@ int main(int argc, char** argv)
             gemalt();
         });
         bareZeigen(false);
+        gleichGross.reset();
         zv::bench::vergleich("quick_search_key", programm, bareZeit,
                              messe([&](int lauf) { roh.zeilen(suche(anfaenge[lauf % 2])); }));
     }
