@@ -72,6 +72,11 @@ void StatementPool::keepIds(const QString& key, const std::vector<std::int64_t>&
     idLists_.insert(key, {FileState::of(handle_), ids}); // as of the read that gave them
 }
 
+QString StatementPool::tableCountKey(const QString& tableSql)
+{
+    return readKey(QStringLiteral("SELECT count(*) FROM ") + tableSql, {});
+}
+
 QString StatementPool::readKey(QString sql, const QVariantList& params)
 {
     for (const QVariant& value : params)

@@ -49,6 +49,8 @@ class StatementPool : public std::enable_shared_from_this<StatementPool>
     void keepIds(const QString& key, const std::vector<std::int64_t>& ids);
     // The key of a read or count by `sql` with `params` bound.
     static QString readKey(QString sql, const QVariantList& params);
+    // The key of a count of all rows of a table (`tableSql` quoted, ready for SQL).
+    static QString tableCountKey(const QString& tableSql);
     void close(); // before the connection closes
 
   private:
