@@ -1,11 +1,10 @@
 // The statistics charts at size: the month chart of one year of paid invoices ("MS
-// chart_month_revenue"; raw SQLite reading the same invoices and positions and summing the
-// positions' gross cents by month on an INFO line, as it neither works out each invoice's totals by
-// VAT rate nor draws a chart), Page Down to the next article in an article chart, its year
-// recomputed ("MS article_chart_next"), the country chart of every customer against raw SQLite
-// counting the same countries ("RATIO country_chart") and the category chart of one account over a
-// year file of 1,000,000 bookings ("MS category_chart"). Goal: each MS under 100 ms, the ratio at
-// most 2.
+// chart_month_revenue"; raw SQLite running the same query over the year's invoices and their
+// positions and summing the gross cents by month on an INFO line, as it draws no chart), Page Down to the
+// next article in an article chart, its year recomputed ("MS article_chart_next"), the country chart of every
+// customer against raw SQLite counting the same countries ("RATIO country_chart") and the category chart of
+// one account over a year file of 1,000,000 bookings ("MS category_chart"). Goal: each MS under 100 ms, the
+// ratio at most 2.
 #include "bench_bericht.h"
 #include "bench_firma.h"
 
@@ -27,7 +26,6 @@
 #include <cstdio>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace zv::bench
@@ -43,41 +41,20 @@ double mittel(int laeufe, const std::function<void()>& schritt)
     return zv::bench::median(zeiten);
 }
 
-// The month sums by hand: the paid invoices of the year with their month, then their positions'
-// gross amounts in cents added to the month of their invoice (no chart drawn).
-void monatsumsatzRoh(sqlite3* db)
+// The month sums by hand: the positions of the year's paid invoices with their invoice's date,
+// read as the program reads them, their gross amounts in cents added to the month of that date (no
+// chart drawn).
+std::array<long long, 12> monatsumsatzRoh(sqlite3* db)
 {
-    const char* bedingung = "d.VendrakArt = 2 AND d.Bezahlt = 1 AND d.Rechnungsdatum >= '2020-01-01' AND "
-                            "d.Rechnungsdatum < '2021-01-01' AND d.SummeBrutto IS NOT NULL";
-    std::unordered_map<std::string, int> monatDes;
-    sqlite3_stmt* belege = nullptr;
-    sqlite3_prepare_v2(
-        db,
-        (std::string("SELECT d.Rechnungsnummer, d.Rechnungsdatum FROM Rechnung_Tabelle d WHERE ") + bedingung)
-            .c_str(),
-        -1, &belege, nullptr);
-    while (sqlite3_step(belege) == SQLITE_ROW) {
-        const auto* nummer = reinterpret_cast<const char*>(sqlite3_column_text(belege, 0));
-        const auto* datum = reinterpret_cast<const char*>(sqlite3_column_text(belege, 1));
-        if (nummer && datum)
-            monatDes.emplace(nummer, (datum[5] - '0') * 10 + (datum[6] - '0') - 1);
-    }
-    sqlite3_finalize(belege);
     std::array<long long, 12> cent{};
     sqlite3_stmt* positionen = nullptr;
-    sqlite3_prepare_v2(
-        db,
-        (std::string("SELECT p.Rechnungsnummer, p.Gesamtpreis_Brutto FROM Gesamt_Bestell_Tabelle "
-                     "p WHERE p.Rechnungsnummer IN (SELECT d.Rechnungsnummer FROM "
-                     "Rechnung_Tabelle d WHERE ") +
-         bedingung + ")")
-            .c_str(),
-        -1, &positionen, nullptr);
+    sqlite3_prepare_v2(db, charts::umsatzAbfrage().toUtf8().constData(), -1, &positionen, nullptr);
+    sqlite3_bind_text(positionen, 1, "2020-01-01", -1, SQLITE_STATIC);
+    sqlite3_bind_text(positionen, 2, "2021-01-01", -1, SQLITE_STATIC);
     while (sqlite3_step(positionen) == SQLITE_ROW) {
-        const auto* nummer = reinterpret_cast<const char*>(sqlite3_column_text(positionen, 0));
-        const auto* betrag = reinterpret_cast<const char*>(sqlite3_column_text(positionen, 1));
-        const auto beleg = nummer ? monatDes.find(nummer) : monatDes.end();
-        if (beleg == monatDes.end() || !betrag)
+        const auto* datum = reinterpret_cast<const char*>(sqlite3_column_text(positionen, 0));
+        const auto* betrag = reinterpret_cast<const char*>(sqlite3_column_text(positionen, 2));
+        if (!datum || !betrag)
             continue;
         long long wert = 0;
         bool negativ = false;
@@ -87,14 +64,16 @@ void monatsumsatzRoh(sqlite3* db)
             else if (*c >= '0' && *c <= '9')
                 wert = wert * 10 + (*c - '0');
         }
-        cent[std::size_t(beleg->second)] += negativ ? -wert : wert;
+        cent[std::size_t((datum[5] - '0') * 10 + (datum[6] - '0') - 1)] += negativ ? -wert : wert;
     }
     sqlite3_finalize(positionen);
+    return cent;
 }
 
 void monatsumsatz(Umgebung& u)
 {
-    const double roh = mittel(5, [&] { monatsumsatzRoh(u.db.handle()); });
+    volatile long long dezember = 0; // the sums are used, so that no step of them is left out
+    const double roh = mittel(5, [&] { dezember = monatsumsatzRoh(u.db.handle())[11]; });
     const double ms = mittel(5, [&] {
         charts::Diagrammfenster fenster(
             {QStringLiteral("StatJahr"), QStringLiteral("Aufteilung des Jahresumsatz nach den Monaten"), 12},
@@ -104,8 +83,7 @@ void monatsumsatz(Umgebung& u)
             });
         fenster.load();
     });
-    ungleich("chart_month_revenue", "the same reads; gross cents summed, no totals by rate, no chart", ms,
-             roh);
+    ungleich("chart_month_revenue", "the same reads; gross cents summed, no chart", ms, roh);
 }
 
 void naechsterArtikel(Umgebung& u)

@@ -201,7 +201,12 @@ INSTANTIATE_TEST_SUITE_P(
             "DuplicateDeliveryTerm",
             "INSERT INTO Lieferbed_Tabelle (Nummer, Lieferbedingung) VALUES (1, 'frei Haus'), (1, 'ab Werk')",
             "Lieferbed_Tabelle", 3022},
-        Fehlerfall{"SourceTableMissing", "DROP TABLE Werbung_Tabelle", "Werbung_Tabelle", 3078}),
+        Fehlerfall{"SourceTableMissing", "DROP TABLE Werbung_Tabelle", "Werbung_Tabelle", 3078},
+        Fehlerfall{
+            "DocumentDateNoDate",
+            "INSERT INTO Rechnung_Tabelle (VendrakArt, Rechnungsnummer, Rechnungsdatum) VALUES (1, 'R1', "
+            "'2017-03-05'), (1, 'R2', 'kein Datum')",
+            "Rechnung_Tabelle", 3421}),
     [](const ::testing::TestParamInfo<Fehlerfall>& info) { return std::string(info.param.name); });
 
 } // namespace

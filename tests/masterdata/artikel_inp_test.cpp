@@ -553,6 +553,31 @@ TEST_F(ArtikelInpTest, BrowsingEmptiesTheBoxesOfFieldsTheNextArticleLacks)
     EXPECT_TRUE(widget<QLabel>("picVorschau")->pixmap().isNull());
 }
 
+TEST_F(ArtikelInpTest, BrowsingArticlesWithoutPicturesLeavesThePictureAndItsPathUndrawn)
+{
+    // Counts the paint events of the widgets it watches.
+    struct Anstriche : QObject {
+        int zahl = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            zahl += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } anstriche;
+    artikel("A-1", "Anker");
+    artikel("B-2", "Bolzen");
+    artikel("C-3", "Clip");
+    oeffne();
+    for (const char* name : {"picVorschau", "BildLabel"})
+        widget<QLabel>(name)->installEventFilter(&anstriche);
+    for (int schritt = 0; schritt < 2; ++schritt) {
+        fenster->NextDaten();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(box(Bestellnummer), "C-3");
+    EXPECT_EQ(anstriche.zahl, 0);
+}
+
 TEST_F(ArtikelInpTest, APictureIsReadWhenItsPaneIsShownAndOnceForArticlesSharingIt)
 {
     const QString bild = folder.file("teil.png");

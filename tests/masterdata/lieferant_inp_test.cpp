@@ -1,15 +1,15 @@
 #include "app/state/fixed_lists.h"
 #include "app/state/global_state.h"
 #include "app/state/window_registry.h"
+#include "masterdata/kinds/lieferanten_regeln.h"
+#include "masterdata/masterdata_registration.h"
 #include "masterdata/selection/FilterEditor.h"
-#include "masterdata/suppliers/LieferantInp.h"
-#include "masterdata/suppliers/LieferantSortAusw.h"
-#include "masterdata/suppliers/ListLiefer.h"
 #include "masterdata/selection/SeekForm.h"
 #include "masterdata/selection/SortInp.h"
 #include "masterdata/selection/kriterien_zeilen.h"
-#include "masterdata/kinds/lieferanten_regeln.h"
-#include "masterdata/masterdata_registration.h"
+#include "masterdata/suppliers/LieferantInp.h"
+#include "masterdata/suppliers/LieferantSortAusw.h"
+#include "masterdata/suppliers/ListLiefer.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "support/firm_fixture.h"
 #include "support/typing.h"
@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -174,6 +175,30 @@ TEST_F(LieferantenTest, EmptyTableSaysWhatIsMissing)
     EXPECT_EQ(fenster->Combo2()->currentText(), "Name_Firma");
     EXPECT_EQ(fenster->Frame1()->title(),
               "Anschrift <---> alternative Anschrift   Sortierung: [Name_Firma],[Vorname],[Ort],[Strasse]");
+}
+
+TEST_F(LieferantenTest, BrowsingDrawsOnlyTheBoxesWhoseTextChanges)
+{
+    // Counts the paint events of each box it watches.
+    struct Anstriche : QObject {
+        QHash<QObject*, int> zahl;
+        bool eventFilter(QObject* box, QEvent* event) override
+        {
+            zahl[box] += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } anstriche;
+    lieferant("1", "Adler", "Bonn");
+    lieferant("2", "Becker", "Bonn");
+    oeffne();
+    for (const int box : {lf::Name_Firma, lf::Ort})
+        fenster->Text1(box)->installEventFilter(&anstriche);
+    fenster->NextDaten();
+    QApplication::processEvents();
+    EXPECT_EQ(box(lf::Name_Firma), "Becker");
+    EXPECT_EQ(box(lf::Ort), "Bonn");
+    EXPECT_EQ(anstriche.zahl.value(fenster->Text1(lf::Name_Firma)), 1);
+    EXPECT_EQ(anstriche.zahl.value(fenster->Text1(lf::Ort)), 0);
 }
 
 TEST_F(LieferantenTest, NewSupplierIsStoredAndTheNextStartsAtOnce)

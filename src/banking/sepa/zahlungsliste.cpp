@@ -34,11 +34,16 @@ QString betragAnzeige(const QVariant& gespeichert)
 
 Summe Berechne_Gesamtsumme(db::Database& firma)
 {
-    // One pass over the table: the amounts added exactly to the cent, and a 1 for every row, whose
-    // total is the number of rows.
-    const std::vector<format::Decimal> summen =
-        db::moneyTotals(firma, 2, QStringLiteral("SELECT Betrag, 1 FROM DTA_Erfassung_Tabelle"));
-    return {long(summen[1].toDouble()), summen[0]};
+    // One pass over the table: the amounts added exactly to the cent, each read straight from its
+    // cell, and the rows counted as they come.
+    const db::AmountCells betraege;
+    Summe summe;
+    firma.forEachRow(QStringLiteral("SELECT Betrag FROM DTA_Erfassung_Tabelle"), {},
+                     [&](sqlite3_stmt* zeile) {
+                         summe.betrag += betraege.at(zeile, 0);
+                         ++summe.anzahl;
+                     });
+    return summe;
 }
 
 QString anzahlText(long anzahl)

@@ -111,7 +111,7 @@ void Zieltabelle::schreibeAus()
 
 void kopiereTabelle(const foreign::ForeignSource& importDB, db::Database& firmenDB, const QString& tabelle,
                     Leerung leerung, const std::function<Zeilenfueller(const Zieltabelle&)>& fuellerFuer,
-                    const std::function<void()>& zwischendurch)
+                    const std::function<void()>& zwischendurch, const Zielausdruecke& ausdruecke)
 {
     const QString leeren = QStringLiteral("DELETE FROM ") + db::quotedName(tabelle);
     if (leerung == Leerung::ZuerstGeleert)
@@ -123,6 +123,8 @@ void kopiereTabelle(const foreign::ForeignSource& importDB, db::Database& firmen
         firmenDB.execute(leeren);
     Zieltabelle ziel(firmenDB, tabelle);
     const Zeilenfueller fuelle = fuellerFuer(ziel);
+    if (kopiereAngehaengt(importDB, *quelle, firmenDB, ziel, ausdruecke, zwischendurch))
+        return;
     long kopiert = 0;
     QVariantList zeile = ziel.leereZeile(); // one list for every row, left Null by sammle
     try {
@@ -168,7 +170,7 @@ void Kopiere_Tabelle(const foreign::ForeignSource& importDB, db::Database& firme
                     nachher(zeile);
             };
         },
-        zwischendurch);
+        zwischendurch, nachher ? Zielausdruecke() : Zielausdruecke(nachPosition));
 }
 
 } // namespace zv::exchange

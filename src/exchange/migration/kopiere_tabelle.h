@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/migration/kopiere_angehaengt.h"
 #include "exchange/migration/migration_blocks.h"
 
 #include <QString>
@@ -28,6 +29,8 @@ class Zieltabelle
   public:
     Zieltabelle(db::Database& firmenDB, const QString& tabelle);
 
+    const QString& name() const { return tabelle_; }
+    const QStringList& felder() const { return felder_; }
     int feldanzahl() const { return static_cast<int>(felder_.size()); }
     // The position of a field; 3265 when the table has none of that name.
     int position(const QString& feld) const;
@@ -56,10 +59,12 @@ using Zeilenfueller = std::function<void(const foreign::ForeignTable& quelle, QV
 
 // The frame every block shares: empties the target as `leerung` says, and when the source table
 // has rows appends one new row per source row, in the source's order, filled by `fuelle`.
-// `zwischendurch` runs now and then, for the progress shown and a cancel.
+// `zwischendurch` runs now and then, for the progress shown and a cancel. A block whose rows
+// `ausdruecke` give in SQL as well is copied within SQLite where the source is attached
+// (kopiereAngehaengt), with the same rows.
 void kopiereTabelle(const foreign::ForeignSource& importDB, db::Database& firmenDB, const QString& tabelle,
                     Leerung leerung, const std::function<Zeilenfueller(const Zieltabelle&)>& fuellerFuer,
-                    const std::function<void()>& zwischendurch = {});
+                    const std::function<void()>& zwischendurch = {}, const Zielausdruecke& ausdruecke = {});
 
 // Field i of the source's row into field i of the new row where it is not Null; 3265 for a value at
 // a position the target lacks.

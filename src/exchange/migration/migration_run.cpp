@@ -1,5 +1,6 @@
 #include "exchange/migration/migration_run.h"
 
+#include "exchange/migration/kopiere_angehaengt.h"
 #include "exchange/migration/migration_blocks.h"
 #include "exchange/migration/migration_progress.h"
 #include "exchange/migration/zeilenregeln.h"
@@ -123,6 +124,7 @@ Uebernahmeausgang fuehreMigrationAus(Altversion version, const foreign::ForeignS
                                },
                                ausgang.bericht};
         const GrosserSeitenspeicher seitenspeicher(firmenDB);
+        const Quellanhang anhang(importDB, firmenDB); // outside the transaction, as SQLite wants it
         db::Transaction transaktion(firmenDB);
         bool belegeGefragt = false;
         for (std::size_t k = 0; k < bloecke.size(); ++k) {

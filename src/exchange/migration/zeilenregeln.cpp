@@ -2,8 +2,8 @@
 
 #include "exchange/import_bank_step.h"
 #include "platform/bank/iban_calculation.h"
-#include "platform/db/database/database.h"
 #include "platform/db/core/sql_name.h"
+#include "platform/db/database/database.h"
 #include "platform/foreign/foreign_table.h"
 #include "platform/mail/password_protection.h"
 
@@ -122,6 +122,29 @@ QVariant sortDatumVon(const QVariant& datum)
     return qint64(tag.year()) * 10000 + tag.month() * 100 + tag.day();
 }
 
+QStringList kundenAusdruecke(const Zieltabelle& ziel, const QList<Quellausdruck>& quelle)
+{
+    QStringList felder = nachPosition(ziel, quelle);
+    const int sperre = ziel.position(QStringLiteral("Kunde_Sperren"));
+    // Only a field the source leaves Null: an empty text stays one (stored as Null).
+    felder[sperre] = sperre < quelle.size() ? QStringLiteral("CASE WHEN %1 IS NULL THEN 0 ELSE %2 END")
+                                                  .arg(quelle.at(sperre).feld, quelle.at(sperre).wert)
+                                            : QStringLiteral("0");
+    return felder;
+}
+
+QStringList rechnungsAusdruecke(const Zieltabelle& ziel, const QList<Quellausdruck>& quelle)
+{
+    QStringList felder = nachPosition(ziel, quelle);
+    const int datum = ziel.position(QStringLiteral("Rechnungsdatum"));
+    const int sortDatum = ziel.position(QStringLiteral("R_SortDatum"));
+    if (datum < quelle.size())
+        felder[sortDatum] =
+            QStringLiteral("CASE WHEN %1 IS NULL THEN %2 ELSE %3 END")
+                .arg(quelle.at(datum).feld, felder.at(sortDatum), sortDatumAusdruck(quelle.at(datum)));
+    return felder;
+}
+
 void kopiereKunden(Blockumgebung& u, const QString& tabelle, Leerung leerung)
 {
     kopiereTabelle(
@@ -133,7 +156,7 @@ void kopiereKunden(Blockumgebung& u, const QString& tabelle, Leerung leerung)
                 setzeWennNull(zeile, sperre, 0);
             };
         },
-        u.zwischendurch);
+        u.zwischendurch, kundenAusdruecke);
 }
 
 void kopiereMailserver(Blockumgebung& u, const QString& tabelle, Leerung leerung)
@@ -169,7 +192,7 @@ void kopiereRechnungen(Blockumgebung& u, const QString& tabelle, Leerung leerung
                 }
             };
         },
-        u.zwischendurch);
+        u.zwischendurch, rechnungsAusdruecke);
 }
 
 void kopiereKundenAlt(Blockumgebung& u, Altversion version, const QString& tabelle, Leerung leerung)

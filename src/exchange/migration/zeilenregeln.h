@@ -23,6 +23,10 @@ void kopiereKunden(Blockumgebung& u, const QString& tabelle, Leerung leerung);
 void kopiereMailserver(Blockumgebung& u, const QString& tabelle, Leerung leerung);
 // The document headers: R_SortDatum is the document date as yyyymmdd where there is a date.
 void kopiereRechnungen(Blockumgebung& u, const QString& tabelle, Leerung leerung);
+// The rules of the customers and of the document headers in SQL, for the copy within SQLite
+// (kopiereAngehaengt).
+QStringList kundenAusdruecke(const Zieltabelle& ziel, const QList<Quellausdruck>& quelle);
+QStringList rechnungsAusdruecke(const Zieltabelle& ziel, const QList<Quellausdruck>& quelle);
 
 // Customers of an older layout: fields 0 to 14 by position, the others by name (E-Mail as E_Mail);
 // IBAN and BIC computed from the old bank code and account number where the source keeps them.

@@ -8,6 +8,7 @@
 #include "masterdata/articles/artikel_auswahl.h"
 #include "masterdata/kinds/artikel_regeln.h"
 #include "masterdata/kinds/masterdata_kind.h"
+#include "platform/db/database/read_scope.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
@@ -141,6 +142,7 @@ void ArtikelAusw::oeffnen(const QString& nummerFeld, const QString& bezeichnungF
     label1_->setText(G().Homewaehrung);
     waehrung2_->setText(G().Homewaehrung);
     ui::runTrapped([&] {
+        const db::ReadScope lesen(firmenDatenbank()); // the lists, captions and widths in one read
         G().Sortfolge_Artikel = articleKind().defaultSort;
         if (const std::optional<QString> gelesen = liesErstesElement(Artikel_Sort_Datei)) {
             G().Sortfolge_Artikel = *gelesen;

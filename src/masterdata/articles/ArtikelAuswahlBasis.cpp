@@ -153,8 +153,10 @@ void ArtikelAuswahlBasis::ersteAktivierung()
 void ArtikelAuswahlBasis::RefreshGrid()
 {
     ui::runTrapped([this] {
-        // Bound with the widths at once, the kept header stays where the columns stand so already.
+        // Bound with the widths at once, the kept header stays where the columns stand so already;
+        // it is told of the captions once, of those that differ from what it shows.
         const std::vector<int> breiten = spaltenbreiten();
+        const ui::BoundGridModel::CaptionChanges beschriftungen(grid_->gridModel());
         grid_->bind(firmenDatenbank(),
                     {.tableOrSelect = articleKind().table, .jetFilter = gridSql_, .jetSort = sortierung_},
                     breiten);

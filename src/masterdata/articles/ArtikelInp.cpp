@@ -404,8 +404,8 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
         const auto alsText = [](int box) { return box == artikel::Lagerartikel; };
         std::array<QVariant, artikel::Anzahl_Boxen> werte;
         felderDerBoxen(rs, werte);
-        artikel::Artikelanzeige gelesen =
-            artikel::liesAnzeige(std::move(werte), rs.field(QStringLiteral("Bildpfad")), formate, alsText);
+        const artikel::Artikelanzeige gelesen =
+            artikel::liesAnzeige(werte, rs.field(QStringLiteral("Bildpfad")), formate, alsText);
         leer.dismiss();
         if (werttextFormate_ != formate) {
             werttextFormate_ = formate;
@@ -417,7 +417,7 @@ void ArtikelInp::ShowCurrent_Artikel_Record()
             if (alsText(box)) {
                 setBoxText(box, QString::number(int(gelesen.lagerartikel))); // the check box
             } else {
-                setBoxWert(box, std::move(gelesen.werte[std::size_t(box)]));
+                setBoxWert(box, std::move(werte[std::size_t(box)]));
             }
         }
         bewegung_->leere();

@@ -2,8 +2,9 @@
 
 #include "masterdata/kinds/artikel_regeln.h"
 #include "masterdata/kinds/jet_criteria.h"
+#include "platform/db/core/db_error.h"
+#include "platform/db/core/sql_name.h"
 #include "platform/db/database/database.h"
-#include "platform/db/recordset/recordset.h"
 #include "platform/runtime/runtime_error.h"
 
 namespace zv::artikel
@@ -78,14 +79,18 @@ bool hatMengenstufen(const std::function<QString(int position)>& zelle, int prei
 
 std::array<int, 12> spaltenbreiten(db::Database& db)
 {
-    std::array<int, 12> breiten{};
-    std::unique_ptr<db::Recordset> rs = db.openTable(QStringLiteral("Artikel_Spalten_Tabelle"));
-    if (rs->RecordCount() == 0) {
-        return breiten;
+    // The first field of the first twelve rows in the order they were added, read in one statement
+    // (a record set would read its rows one field at a time).
+    const QString tabelle = QStringLiteral("Artikel_Spalten_Tabelle");
+    if (!db.tableExists(tabelle)) {
+        throw db::jetError(db::err::TableNotFound, tabelle);
     }
-    rs->MoveFirst();
-    for (std::size_t i = 0; i < breiten.size() && !rs->AtEOF(); ++i, rs->MoveNext()) {
-        breiten[i] = rs->field(0).toInt();
+    std::array<int, 12> breiten{};
+    const std::vector<db::Row> zeilen = db.query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid LIMIT %2")
+                                                     .arg(db::quotedName(tabelle))
+                                                     .arg(breiten.size()));
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        breiten[i] = zeilen[i].value(0).toInt();
     }
     return breiten;
 }

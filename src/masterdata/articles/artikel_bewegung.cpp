@@ -1,11 +1,11 @@
 #include "masterdata/articles/artikel_bewegung.h"
 
 #include "app/state/global_state.h"
-#include "masterdata/kinds/artikel_regeln.h"
 #include "masterdata/form/eingabeboxen.h"
+#include "masterdata/kinds/artikel_regeln.h"
+#include "platform/ui/editing/record_editor_fields.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
-#include "platform/ui/editing/record_editor_fields.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -35,8 +35,11 @@ QString Bestandsbewegung::neuerBestand() const
 void Bestandsbewegung::leere()
 {
     const bool leerte = std::exchange(leert_, true);
-    bewegung_->clear();
-    neuerBestand_->clear();
+    for (QLineEdit* box : {bewegung_, neuerBestand_}) {
+        if (!box->text().isEmpty()) { // browsing leaves empty boxes as they are
+            box->clear();
+        }
+    }
     leert_ = leerte;
 }
 

@@ -74,10 +74,24 @@ QString Bildfeld::pfad() const
     return pfadLabel_->text();
 }
 
+namespace
+{
+
+// Clearing a label asks for it to be laid out and drawn again, also when it shows nothing: a window
+// stepping from article to article without pictures would draw the preview at every step.
+void leereLabel(QLabel& label)
+{
+    if (!label.text().isEmpty() || !label.pixmap().isNull()) {
+        label.clear();
+    }
+}
+
+} // namespace
+
 void Bildfeld::leere()
 {
-    vorschau_->clear();
-    pfadLabel_->clear();
+    leereLabel(*vorschau_);
+    leereLabel(*pfadLabel_);
     vorschauPfad_.clear();
 }
 
@@ -87,7 +101,7 @@ void Bildfeld::zeige(const QString& pfad)
     if (pfad == vorschauPfad_) {
         return;
     }
-    vorschau_->clear();
+    leereLabel(*vorschau_);
     vorschauPfad_.clear();
     if (!sichtbar_) {
         return; // read when the preview is shown

@@ -10,10 +10,7 @@ namespace zv::artikel
 
 void richteArtikelspaltenEin(ui::BoundGrid& grid, std::span<const int> breiten, bool freieBeschriftungen)
 {
-    const int spalten = grid.gridModel().columnCount();
-    for (int spalte = 0; spalte < spalten; ++spalte) {
-        grid.setColumnWidthTwips(spalte, spalte < int(breiten.size()) ? breiten[std::size_t(spalte)] : 0);
-    }
+    grid.setColumnWidthsTwips(breiten);
     if (!freieBeschriftungen) {
         return;
     }

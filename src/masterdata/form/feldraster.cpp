@@ -1,8 +1,10 @@
 #include "masterdata/form/feldraster.h"
 
+#include "platform/ui/editing/group_frame_picture.h"
 #include "platform/ui/editing/record_editor_fields.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -41,6 +43,8 @@ QGridLayout* rasterIn(QWidget& rahmen, int zeilenabstand, int spaltenabstand,
 {
     auto* raster = new QGridLayout(&rahmen);
     richteEin(*raster, zeilenabstand, spaltenabstand, dehnen);
+    // The frame of a group of boxes is drawn again beneath every box written in it.
+    ui::drawFrameFromPicture(qobject_cast<QGroupBox*>(&rahmen));
     return raster;
 }
 

@@ -41,7 +41,8 @@ struct Feldwidgets {
 };
 
 // A grid laid out in `rahmen` (a pane or a group box), its rows `zeilenabstand` apart, its columns
-// `spaltenabstand` apart (-1: as the style says), the columns `dehnen` stretching alike.
+// `spaltenabstand` apart (-1: as the style says), the columns `dehnen` stretching alike. A group
+// box draws its frame from a picture kept of it (ui::drawFrameFromPicture).
 QGridLayout* rasterIn(QWidget& rahmen, int zeilenabstand, int spaltenabstand = -1,
                       std::initializer_list<int> dehnen = {});
 // The same for a grid to be added to a layout (-1: as the layout around it says).

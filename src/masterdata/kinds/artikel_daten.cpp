@@ -130,16 +130,15 @@ QString anzeigeText(int box, const QVariant& wert, const Zahlformate& formate)
     return zahl ? format::Format(*zahl, format) : text;
 }
 
-Artikelanzeige liesAnzeige(std::array<QVariant, Anzahl_Boxen> werte, const QVariant& pfad,
+Artikelanzeige liesAnzeige(const std::array<QVariant, Anzahl_Boxen>& werte, const QVariant& pfad,
                            const Zahlformate& formate, const std::function<bool(int box)>& alsText)
 {
     Artikelanzeige anzeige;
-    anzeige.werte = std::move(werte);
     for (int box = 0; box < Anzahl_Boxen; ++box) {
-        const QVariant& wert = anzeige.werte[std::size_t(box)];
+        const QVariant& wert = werte[std::size_t(box)];
         if (box == Lagerartikel) {
             anzeige.lagerartikel = !wert.isNull() && wert.toInt() == 1;
-        } else if (!wert.isNull() && (!alsText || alsText(box))) {
+        } else if ((!alsText || alsText(box)) && !wert.isNull()) {
             anzeige.texte[std::size_t(box)] = anzeigeText(box, wert, formate);
         }
     }

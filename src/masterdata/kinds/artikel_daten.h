@@ -77,16 +77,15 @@ QString anzeigeText(int box, const QVariant& wert, const Zahlformate& formate);
 // mark and the picture's path (none for Null).
 struct Artikelanzeige {
     std::array<QString, Anzahl_Boxen> texte{};
-    std::array<QVariant, Anzahl_Boxen> werte{}; // as read
     bool lagerartikel = false;
     std::optional<QString> bildpfad;
 };
 
 // The article of a row from the values of every box's field and the picture's path, all read before
 // anything is shown, so that a field that cannot be read leaves nothing half shown. The texts are
-// made for the boxes `alsText` names (all without it); the others keep their value only, their
-// text made when it is needed (anzeigeText, empty for Null).
-Artikelanzeige liesAnzeige(std::array<QVariant, Anzahl_Boxen> werte, const QVariant& bildpfad,
+// made for the boxes `alsText` names (all without it); the others keep their value only (the
+// caller's `werte`), their text made when it is needed (anzeigeText, empty for Null).
+Artikelanzeige liesAnzeige(const std::array<QVariant, Anzahl_Boxen>& werte, const QVariant& bildpfad,
                            const Zahlformate& formate, const std::function<bool(int box)>& alsText = {});
 
 } // namespace zv::artikel

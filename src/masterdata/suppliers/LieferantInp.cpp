@@ -6,10 +6,10 @@
 #include "app/state/global_state.h"
 #include "masterdata/form/feldraster.h"
 #include "masterdata/form/importmenue.h"
-#include "masterdata/suppliers/lieferanten_bestellungen.h"
+#include "masterdata/form/tastenhilfe.h"
 #include "masterdata/kinds/masterdata_kind.h"
 #include "masterdata/kinds/record_window_spec.h"
-#include "masterdata/form/tastenhilfe.h"
+#include "masterdata/suppliers/lieferanten_bestellungen.h"
 #include "platform/db/database/database.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/window_placement.h"
@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace zv
@@ -180,10 +181,16 @@ void LieferantInp::oeffneLieferanten()
 void LieferantInp::ShowCurrent_Kunden_Record()
 {
     ui::runTrapped([this] {
-        leereBoxen();
-        if (hasCurrentRow()) {
-            zeigeFelder([](int, const QVariant& wert) { return wert.toString(); });
+        if (!hasCurrentRow()) {
+            leereBoxen();
+            return;
         }
+        // Every box is written with its field, and only where its text changes: emptied first, a
+        // box showing the same text as before would be drawn again. A row that cannot be read
+        // leaves the boxes empty.
+        auto leer = qScopeGuard([this] { leereBoxen(); });
+        zeigeFelder([](int, const QVariant& wert) { return wert.toString(); });
+        leer.dismiss();
     });
 }
 

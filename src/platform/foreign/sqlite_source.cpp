@@ -103,32 +103,7 @@ class SqliteTable : public ForeignTable
     }
     QVariant readValue(int position) const override
     {
-        sqlite3_stmt* statement = rows_->get();
-        switch (sqlite3_column_type(statement, position)) {
-        case SQLITE_NULL:
-            return {};
-        case SQLITE_INTEGER:
-            if (fields_[position].type == ForeignType::Double)
-                return double(sqlite3_column_int64(statement, position));
-            return qint64(sqlite3_column_int64(statement, position));
-        case SQLITE_FLOAT:
-            return sqlite3_column_double(statement, position);
-        case SQLITE_BLOB:
-            return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, position)),
-                              sqlite3_column_bytes(statement, position));
-        default: {
-            if (fields_[position].type == ForeignType::Date) {
-                // As the firm database reads its dates: the stored wall-clock time, not converted
-                // through the local zone (a look at the time-zone files per value).
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, position));
-                const QDateTime date =
-                    db::detail::parseDateText(text ? text : "", sqlite3_column_bytes(statement, position));
-                if (date.isValid())
-                    return date;
-            }
-            return textColumn(statement, position);
-        }
-        }
+        return sqliteCellValue(sqlite3_column_value(rows_->get(), position), fields_[position].type);
     }
 
   private:
@@ -141,6 +116,34 @@ class SqliteTable : public ForeignTable
 };
 
 } // namespace
+
+QVariant sqliteCellValue(sqlite3_value* cell, ForeignType type)
+{
+    switch (sqlite3_value_type(cell)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        if (type == ForeignType::Double)
+            return double(sqlite3_value_int64(cell));
+        return qint64(sqlite3_value_int64(cell));
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(cell);
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_value_blob(cell)), sqlite3_value_bytes(cell));
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+        const int size = sqlite3_value_bytes(cell);
+        if (type == ForeignType::Date) {
+            // As the firm database reads its dates: the stored wall-clock time, not converted
+            // through the local zone (a look at the time-zone files per value).
+            const QDateTime date = db::detail::parseDateText(text ? text : "", size);
+            if (date.isValid())
+                return date;
+        }
+        return QString::fromUtf8(text ? text : "", size);
+    }
+    }
+}
 
 bool looksLikeSqlite(const QByteArray& firstBytes)
 {

@@ -3,6 +3,7 @@
 #include "platform/foreign/foreign_table.h"
 
 struct sqlite3;
+struct sqlite3_value;
 
 namespace zv::foreign
 {
@@ -20,11 +21,18 @@ class SqliteSource : public ForeignSource
     std::vector<ForeignTableInfo> tables() const override;
     std::unique_ptr<ForeignTable> openTable(const QString& name) const override;
 
+    const QString& path() const { return path_; }
+
   private:
     QString path_;
     sqlite3* db_ = nullptr;
 };
 
 bool looksLikeSqlite(const QByteArray& firstBytes);
+
+// A cell of a SQLite table as the table reader gives it for a field of that type (see ForeignTable):
+// a whole number of a Double field as double, a date text of a Date field as its date, any other
+// text as QString.
+QVariant sqliteCellValue(sqlite3_value* cell, ForeignType type);
 
 } // namespace zv::foreign

@@ -1,13 +1,17 @@
 #include "reports/charts/umsatz_statistik.h"
 
-#include "documents/store/beleg_summen.h"
 #include "platform/db/database/database.h"
+#include "platform/db/database/money_total.h"
 #include "platform/db/statement/sqlite_statement.h"
 
 #include <functional>
 #include <sqlite3.h>
 
 #include <QDate>
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace zv::charts
@@ -36,38 +40,63 @@ QDate tagDes(const db::detail::CellView& datum)
     return db::detail::cellValue(datum, db::FieldType::Date).toDate();
 }
 
+// Null, or a text of white space alone: no amount (a number is one).
+bool ohneWert(const db::detail::CellView& zelle)
+{
+    if (zelle.storage == SQLITE_NULL)
+        return true;
+    return zelle.storage == SQLITE_TEXT && std::all_of(zelle.bytes, zelle.bytes + zelle.size, [](char c) {
+               return std::isspace(static_cast<unsigned char>(c)) != 0;
+           });
+}
+
 // The gross totals of the paid orders/invoices dated from `von` up to the day before `bis`, each
 // added to the column that `spalte` gives for its date (counted from 0). A document's total is that
-// of its positions (its partial payments are part of what was paid); one without stored totals
-// counts nowhere.
+// of its positions (its partial payments are part of what was paid), each amount to the cent as
+// stored, a position without net and gross amount a text line; one without stored totals counts
+// nowhere. One reading of the positions joined to their documents: the documents of the period
+// along their index by date, each one's positions along theirs by number (told apart exactly, as
+// the document's own positions are), in that order whatever statistics the file holds.
 std::vector<format::Decimal> summen(const db::Database& firma, QDate von, QDate bis, std::size_t spalten,
                                     const std::function<std::size_t(QDate)>& spalte, format::Decimal& gesamt)
 {
     std::vector<format::Decimal> summe(spalten);
-    const QString bedingung = QStringLiteral(
-        "d.VendrakArt = 2 AND d.Bezahlt = 1 AND d.Rechnungsdatum >= ? AND d.Rechnungsdatum < ? AND "
-        "d.SummeBrutto IS NOT NULL");
-    const QVariantList werte{gespeichert(von), gespeichert(bis)};
-    const QHash<QString, belege::Belegsummen> belege = belege::gespeicherteSummen(firma, bedingung, werte);
-    // The cells are read straight from the rows: a year holds a hundred thousand invoices and more.
-    firma.forEachRow(
-        QStringLiteral("SELECT d.Rechnungsdatum, d.Rechnungsnummer FROM Rechnung_Tabelle d WHERE ") +
-            bedingung,
-        werte, [&](sqlite3_stmt* zeile) {
-            const db::detail::CellView nummer = db::detail::columnCell(zeile, 1);
-            if (nummer.storage == SQLITE_NULL)
-                return; // no number, no positions
-            const QString text = nummer.storage == SQLITE_TEXT
-                                     ? QString::fromUtf8(nummer.bytes, nummer.size)
-                                     : db::detail::cellValue(nummer, db::FieldType::Text).toString();
-            const format::Decimal betrag = belege.value(text).brutto;
-            summe.at(spalte(tagDes(db::detail::columnCell(zeile, 0)))) += betrag;
-            gesamt += betrag;
-        });
+    const db::AmountCells betrag;
+    std::string letztesDatum;
+    std::size_t letzteSpalte = 0;
+    bool gemerkt = false; // whether letztesDatum holds the last row's date text
+    firma.forEachRow(umsatzAbfrage(), {gespeichert(von), gespeichert(bis)}, [&](sqlite3_stmt* zeile) {
+        if (ohneWert(db::detail::columnCell(zeile, 1)) && ohneWert(db::detail::columnCell(zeile, 2)))
+            return;          // a text line
+        betrag.at(zeile, 1); // a net amount that is no number stops the chart as the totals do
+        const format::Decimal brutto = betrag.at(zeile, 2);
+        // The documents come in date order: a day's column is worked out once.
+        const db::detail::CellView datum = db::detail::columnCell(zeile, 0);
+        const std::string_view tag = datum.storage == SQLITE_TEXT
+                                         ? std::string_view(datum.bytes, std::size_t(datum.size))
+                                         : std::string_view();
+        if (!gemerkt || tag != letztesDatum) {
+            letzteSpalte = spalte(tagDes(datum));
+            letztesDatum.assign(tag);
+            gemerkt = datum.storage == SQLITE_TEXT;
+        }
+        summe.at(letzteSpalte) += brutto;
+        gesamt += brutto;
+    });
     return summe;
 }
 
 } // namespace
+
+QString umsatzAbfrage()
+{
+    return QStringLiteral(
+        "SELECT d.Rechnungsdatum, p.Gesamtpreis_Netto, p.Gesamtpreis_Brutto FROM Rechnung_Tabelle d "
+        "CROSS JOIN Gesamt_Bestell_Tabelle p WHERE d.VendrakArt = 2 AND d.Bezahlt = 1 AND "
+        "d.Rechnungsdatum >= ?1 AND d.Rechnungsdatum < ?2 AND d.SummeBrutto IS NOT NULL AND "
+        "d.Rechnungsnummer <> '' AND p.Rechnungsnummer = d.Rechnungsnummer AND "
+        "p.Rechnungsnummer = d.Rechnungsnummer COLLATE BINARY");
+}
 
 bool hatBezahlteRechnungen(const db::Database& firma)
 {

@@ -16,6 +16,10 @@ class Database;
 namespace zv::charts
 {
 
+// The query of the sums as it runs: the date, net and gross amount of each position of the paid
+// orders/invoices dated from ?1 up to the day before ?2 (stored dates "yyyy-mm-dd").
+QString umsatzAbfrage();
+
 // Whether a paid order/invoice exists at all, in any year.
 bool hatBezahlteRechnungen(const db::Database& firma);
 

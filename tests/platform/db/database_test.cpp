@@ -1,9 +1,12 @@
 #include "db_test_support.h"
 
+#include "platform/db/database/read_scope.h"
+#include "platform/db/recordset/recordset.h"
 #include "support/local_zone.h"
 #include <QDateTime>
 #include <QFile>
 #include <ctime>
+#include <sqlite3.h>
 #include <tuple>
 
 namespace zv::db
@@ -372,6 +375,52 @@ TEST_F(DatabaseTest, TransactionsRollBackUnlessCommittedAndNest)
         EXPECT_EQ(error.number(), err::DuplicateKey);
     }
     EXPECT_EQ(count(QStringLiteral("Kunden_Tabelle")), 2);
+}
+
+TEST_F(DatabaseTest, ReadsOfAScopeShareOneReadAndLeaveNoTransactionOpen)
+{
+    insertName(QStringLiteral("1"), QStringLiteral("a"));
+    const auto inTransaction = [&] { return sqlite3_get_autocommit(db.handle()) == 0; };
+    Database other = Database::open(db.path());
+    {
+        const ReadScope reads(db);
+        EXPECT_EQ(count(QStringLiteral("Kunden_Tabelle")), 1);
+        EXPECT_TRUE(inTransaction());
+        // Another connection reads meanwhile.
+        EXPECT_EQ(other.scalar(QStringLiteral("SELECT count(*) FROM Kunden_Tabelle")).toInt(), 1);
+        auto rs = db.openDynaset(QStringLiteral("Kunden_Tabelle"), {}, QStringLiteral("Name_Firma"));
+        EXPECT_EQ(rs->RecordCount(), 1);
+    }
+    EXPECT_FALSE(inTransaction());
+    // The record sets' own scopes leave nothing open, also when the opening fails.
+    db.openDynaset(QStringLiteral("Kunden_Tabelle"), QStringLiteral("Kundennummer = '1'"));
+    db.openTable(QStringLiteral("Kunden_Tabelle"));
+    expectDbError(err::InvalidCriteria,
+                  [&] { db.openDynaset(QStringLiteral("Kunden_Tabelle"), QStringLiteral("Fehlt = 1")); });
+    expectDbError(err::TableNotFound, [&] { db.openTable(QStringLiteral("Fehlt_Tabelle")); });
+    EXPECT_FALSE(inTransaction());
+    other.execute(QStringLiteral("INSERT INTO Kunden_Tabelle (Kundennummer) VALUES ('2')"));
+
+    // Inside a transaction the scope is part of it: it ends nothing, and the transaction's rows
+    // are kept or rolled back with it.
+    {
+        Transaction transaction(db);
+        insertName(QStringLiteral("3"), QStringLiteral("c"));
+        {
+            const ReadScope reads(db);
+            EXPECT_EQ(count(QStringLiteral("Kunden_Tabelle")), 3);
+        }
+        EXPECT_TRUE(inTransaction());
+        insertName(QStringLiteral("4"), QStringLiteral("d"));
+    }
+    EXPECT_EQ(count(QStringLiteral("Kunden_Tabelle")), 2);
+    // A write that slips into a scope is kept when the scope ends.
+    {
+        const ReadScope reads(db);
+        insertName(QStringLiteral("5"), QStringLiteral("e"));
+    }
+    EXPECT_FALSE(inTransaction());
+    EXPECT_EQ(other.scalar(QStringLiteral("SELECT count(*) FROM Kunden_Tabelle")).toInt(), 3);
 }
 
 TEST_F(DatabaseTest, AWritingTransactionHasTheLargerCacheUntilItEnds)

@@ -235,6 +235,38 @@ TEST_F(RecordsetStatementsTest, ASchemaChangeShowsInTheNextOpening)
     EXPECT_EQ(after->fieldCount(), 5);
 }
 
+TEST_F(RecordsetStatementsTest, AnOpeningAgainAfterTheTableWasMadeAnewFollowsTheNewTable)
+{
+    // Opened once, the connection keeps what it worked out from the schema for the next opening;
+    // another connection then drops the table and makes it anew with other fields and spelling.
+    const auto numbers = [&] {
+        QStringList seen;
+        auto rs = db.openDynaset(QStringLiteral("Kunden"), QStringLiteral("[Nummer] > 298"),
+                                 QStringLiteral("[Nummer] DESC"));
+        for (; !rs->AtEOF(); rs->MoveNext())
+            seen << rs->field(QStringLiteral("Nummer")).toString();
+        return seen;
+    };
+    EXPECT_EQ(numbers(), (QStringList{"300", "299"}));
+    EXPECT_TRUE(db.tableExists(QStringLiteral("kunden")));
+    EXPECT_EQ(db.openTable(QStringLiteral("Kunden"))->fieldCount(), 2);
+    Database other = Database::open(db.path());
+    other.execute(QStringLiteral("DROP TABLE Kunden"));
+    EXPECT_FALSE(db.tableExists(QStringLiteral("kunden")));
+    expectDbError(err::TableNotFound, [&] { numbers(); });
+    expectDbError(err::TableNotFound, [&] { db.openTable(QStringLiteral("Kunden")); });
+    other.execute(QStringLiteral("CREATE TABLE KUNDEN (Ort TEXT, Nummer TEXT)"));
+    other.execute(QStringLiteral("INSERT INTO KUNDEN VALUES ('Bonn', '5'), ('Köln', '40'), ('Ulm', '300')"));
+    other.close();
+    EXPECT_TRUE(db.tableExists(QStringLiteral("kunden")));
+    // Compared and sorted as texts now.
+    EXPECT_EQ(numbers(), (QStringList{"5", "40", "300"}));
+    auto table = db.openTable(QStringLiteral("Kunden"));
+    ASSERT_EQ(table->fieldCount(), 2);
+    EXPECT_EQ(table->fieldName(0), QStringLiteral("Ort"));
+    EXPECT_EQ(table->field(0).toString(), QStringLiteral("Bonn"));
+}
+
 TEST_F(RecordsetStatementsTest, ARecordSetMayOutliveItsConnection)
 {
     browse(db);

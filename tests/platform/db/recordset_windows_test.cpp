@@ -263,10 +263,33 @@ TEST_P(RecordsetWindowsTest, FindsAmongManyMatchingRowsWalkTheOrderFromEitherEnd
     rs->FindFirst(condition);
     ASSERT_FALSE(rs->NoMatch());
     EXPECT_EQ(rs->bookmark(), inOrder.first());
+    QList<Bookmark> found{rs->bookmark()};
+    for (rs->FindNext(condition); !rs->NoMatch(); rs->FindNext(condition))
+        found << rs->bookmark();
+    EXPECT_EQ(found, inOrder);
+    EXPECT_EQ(rs->bookmark(), inOrder.last()); // no further match: the last one stays current
     rs->setAbsolutePosition(rs->RecordCount() / 2);
     rs->FindLast(condition);
     ASSERT_FALSE(rs->NoMatch());
     EXPECT_EQ(rs->bookmark(), inOrder.last());
+    QList<Bookmark> back{rs->bookmark()};
+    for (rs->FindPrevious(condition); !rs->NoMatch(); rs->FindPrevious(condition))
+        back.prepend(rs->bookmark());
+    EXPECT_EQ(back, inOrder);
+    // From a row in the middle, either way, and back and forth.
+    const int middle = int(rs->RecordCount()) / 2;
+    const QList<Bookmark> ids = expected();
+    const auto after =
+        std::find_if(inOrder.begin(), inOrder.end(), [&](Bookmark id) { return ids.indexOf(id) > middle; });
+    ASSERT_NE(after, inOrder.end());
+    ASSERT_NE(after, inOrder.begin());
+    rs->setAbsolutePosition(middle);
+    rs->FindNext(condition);
+    EXPECT_EQ(rs->bookmark(), *after);
+    rs->FindPrevious(condition);
+    EXPECT_EQ(rs->bookmark(), *(after - 1));
+    rs->FindNext(condition);
+    EXPECT_EQ(rs->bookmark(), *after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, RecordsetWindowsTest, ::testing::ValuesIn(kOrders));
@@ -304,6 +327,99 @@ TEST_F(RecordsetWindowsTest, FindsWalkThousandsOfMatchingRowsInTheOrder)
             found << rs->bookmark();
         EXPECT_EQ(found, inOrder);
     }
+}
+
+// Many rows meet the condition: a first find reads only what it needs (not every row meeting it),
+// and the searches after it give the same rows as a full read would, also across long stretches
+// without a match, after rows written through the record set or by another connection, and for a
+// row added through the record set (it follows the others).
+TEST_F(RecordsetWindowsTest, SearchesAmongManyMatchesReadOnlyWhatTheyNeed)
+{
+    db.createTable(
+        {QStringLiteral("Treffer"),
+         {{QStringLiteral("Name"), FieldType::Text, 20}, {QStringLiteral("Ort"), FieldType::Text, 20}},
+         {{QStringLiteral("Name_Index"), QStringLiteral("Name"), false},
+          {QStringLiteral("Ort_Index"), QStringLiteral("Ort;Name"), false}}});
+    constexpr int kAll = 3000;
+    {
+        Transaction transaction(db);
+        for (int i = 0; i < kAll; ++i) {
+            // Rows meeting it: the first 400 in the order (ids far from their places) and the last.
+            db.execute(QStringLiteral("INSERT INTO Treffer (rowid, Name, Ort) VALUES (?, ?, ?)"),
+                       {qint64((i * 7919) % kAll + 1), QStringLiteral("N%1").arg(i, 5, 10, QLatin1Char('0')),
+                        i < 400 || i == kAll - 1 ? QStringLiteral("B") : QStringLiteral("A")});
+        }
+        transaction.commit();
+    }
+    const auto inOrder = [&] {
+        QList<Bookmark> ids;
+        for (const Row& row :
+             db.query(QStringLiteral("SELECT rowid FROM Treffer WHERE Ort = 'B' ORDER BY Name")))
+            ids << row.value(0).toLongLong();
+        return ids;
+    };
+    const auto walk = [](Recordset& rs, const QString& condition) {
+        rs.FindFirst(condition);
+        QList<Bookmark> found;
+        for (; !rs.NoMatch(); rs.FindNext(condition))
+            found << rs.bookmark();
+        return found;
+    };
+    const QString condition = QStringLiteral("[Ort] = 'B'");
+    auto rs = db.openDynaset(QStringLiteral("Treffer"), QString(), QStringLiteral("[Name]"));
+    const QStringList run = statementsRun(db.handle(), [&] { rs->FindFirst(condition); });
+    const bool readsAll = std::any_of(run.begin(), run.end(), [](const QString& sql) {
+        return sql.startsWith(QLatin1String("SELECT rowid FROM \"Treffer\" WHERE")) &&
+               !sql.contains(QLatin1String("LIMIT")) && !sql.contains(QLatin1String("ORDER BY"));
+    });
+    EXPECT_FALSE(readsAll) << run.join(QLatin1Char('\n')).toStdString();
+    QList<Bookmark> expected = inOrder();
+    ASSERT_EQ(expected.size(), 401);
+    EXPECT_EQ(rs->bookmark(), expected.first());
+    EXPECT_EQ(walk(*rs, condition), expected); // 2,599 rows without a match before the last
+    QList<Bookmark> back;
+    for (rs->FindLast(condition); !rs->NoMatch(); rs->FindPrevious(condition))
+        back.prepend(rs->bookmark());
+    EXPECT_EQ(back, expected);
+
+    // On a record set of its own: the second match stops meeting it through the record set and a
+    // row added through the record set meets it (it follows the others); then the third stops
+    // meeting it through another connection (seen at the next read of this one).
+    rs = db.openDynaset(QStringLiteral("Treffer"), QString(), QStringLiteral("[Name]"));
+    rs->FindFirst(condition);
+    rs->FindNext(condition);
+    rs->Edit();
+    rs->setField(QStringLiteral("Ort"), QStringLiteral("A"));
+    rs->Update();
+    rs->AddNew();
+    rs->setField(QStringLiteral("Name"), QStringLiteral("A0"));
+    rs->setField(QStringLiteral("Ort"), QStringLiteral("B"));
+    rs->Update();
+    const Bookmark added = rs->LastModified();
+    const auto expectedNow = [&] {
+        QList<Bookmark> ids = inOrder();
+        ids.removeOne(added);
+        return ids << added;
+    };
+    const QList<Bookmark> afterEdits = expectedNow();
+    ASSERT_EQ(afterEdits.size(), 401);
+    rs->FindFirst(condition);
+    QList<Bookmark> found{rs->bookmark()};
+    for (int i = 0; i < 50; ++i) { // among the first matches, before any long walk
+        rs->FindNext(condition);
+        found << rs->bookmark();
+    }
+    EXPECT_EQ(found, afterEdits.mid(0, 51));
+    rs->FindLast(condition);
+    EXPECT_EQ(rs->bookmark(), added);
+    rs->FindPrevious(condition);
+    EXPECT_EQ(rs->bookmark(), afterEdits.at(afterEdits.size() - 2));
+
+    Database other = Database::open(folder.file(QStringLiteral("firma.mdb")));
+    other.execute(QStringLiteral("UPDATE Treffer SET Ort = 'A' WHERE rowid = ?"), {qint64(afterEdits.at(2))});
+    const QList<Bookmark> afterOther = expectedNow();
+    ASSERT_EQ(afterOther.size(), 400);
+    EXPECT_EQ(walk(*rs, condition), afterOther);
 }
 
 TEST_F(RecordsetWindowsTest, AnOrOfAlternativesWithIndexesOfTheirOwnReadsOnlyWindows)

@@ -2,6 +2,7 @@
 
 #include "platform/db/core/db_error.h"
 
+#include <QSignalSpy>
 #include <algorithm>
 #include <vector>
 
@@ -135,6 +136,50 @@ TEST_F(BoundGridModelTest, ARefusedBindingOrSortKeepsWhatWasShown)
         EXPECT_EQ(model.cellText(0, Name), "Name001");
     }
     EXPECT_EQ(db.scalar("SELECT count(*) FROM Kunden").toInt(), kRows);
+}
+
+TEST_F(BoundGridModelTest, CaptionsChangedTogetherAreToldOnceAndOnlyWhereTheyDiffer)
+{
+    QSignalSpy told(&model, &QAbstractItemModel::headerDataChanged);
+    model.setColumnCaption(Name, "Kunde");
+    ASSERT_EQ(told.count(), 1);
+    told.clear();
+    const auto range = [&](int at) {
+        return std::pair(told.at(at).at(1).toInt(), told.at(at).at(2).toInt());
+    };
+    {
+        // A binding again starts the captions afresh; set again as they were, nothing is told.
+        const BoundGridModel::CaptionChanges changes(model);
+        model.bind(db, {"Kunden"});
+        EXPECT_EQ(model.headerData(Name, Qt::Horizontal).toString(), "Name");
+        model.setColumnCaption(Name, "Kunde");
+    }
+    EXPECT_EQ(told.count(), 0);
+    EXPECT_EQ(model.headerData(Name, Qt::Horizontal).toString(), "Kunde");
+    {
+        const BoundGridModel::CaptionChanges changes(model);
+        model.bind(db, {"Kunden"});
+        {
+            const BoundGridModel::CaptionChanges inner(model);
+            model.setColumnCaption(Datum, "Tag");
+        }
+        EXPECT_EQ(told.count(), 0);
+        model.setColumnCaption(Datum, "Am");
+    }
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(range(0), std::pair(int(Name), int(Datum)));
+    EXPECT_EQ(model.headerData(Name, Qt::Horizontal).toString(), "Name");
+    EXPECT_EQ(model.headerData(Datum, Qt::Horizontal).toString(), "Am");
+    told.clear();
+    {
+        // Other fields: the reset tells every caption as it stands then, the later ones are told after.
+        const BoundGridModel::CaptionChanges changes(model);
+        model.bind(db, {"SELECT Nummer, Name FROM Kunden"});
+        model.setColumnCaption(Name, "Kunde");
+    }
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(range(0), std::pair(int(Name), int(Name)));
+    EXPECT_EQ(model.headerData(Name, Qt::Horizontal).toString(), "Kunde");
 }
 
 TEST_F(BoundGridModelTest, FindsFirstAndNextByCondition)

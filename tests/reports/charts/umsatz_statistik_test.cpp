@@ -140,9 +140,97 @@ TEST_F(UmsatzStatistikTest, APaidInvoiceCountsItsWholeGrossTotal)
     }
 }
 
+// Each document counts in the month of its date with the total of its own positions: a late hour
+// of a month's last day, credit notes, text lines and positions whose number differs only in letter
+// case (another document's).
+TEST_F(UmsatzStatistikTest, EachDocumentCountsItsPositionsInTheMonthOfItsDate)
+{
+    struct Kopf {
+        const char* nummer;
+        const char* datum;
+        int art;
+        int bezahlt;
+    };
+    for (const Kopf& k : {Kopf{"R1", "2017-01-31 23:59:59", 2, 1}, Kopf{"R2", "2017-02-01 00:00:00", 2, 1},
+                          Kopf{"R3", "2017-12-31 23:59:59", 2, 1}, Kopf{"R4", "2018-01-01 00:00:00", 2, 1},
+                          Kopf{"R5", "2016-12-31 23:59:59", 2, 1}, Kopf{"G1", "2017-03-15 00:00:00", 2, 1},
+                          Kopf{"R7", "2017-06-10 00:00:00", 2, 1}, Kopf{"R8", "2017-08-01 00:00:00", 2, 1},
+                          Kopf{"R9", "2017-09-01 00:00:00", 2, 0}, Kopf{"A1", "2017-10-01 00:00:00", 1, 1}})
+        execute(QStringLiteral("INSERT INTO Rechnung_Tabelle (VendrakArt, Bezahlt, Rechnungsdatum, "
+                               "Rechnungsnummer, SummeBrutto) VALUES (?, ?, ?, ?, '1,00')"),
+                {k.art, k.bezahlt, QString::fromUtf8(k.datum), QString::fromUtf8(k.nummer)});
+    position("R1", "19,00", "10,00", "11,90");
+    position("R1", "7,00", "1.000,00", "1.070,00");
+    position("R1", "", "", ""); // a text line
+    position("R2", "19,00", "0,84", "1,00");
+    position("R3", "19,00", "100,00", "119,00");
+    position("R4", "19,00", "100,00", "119,00");
+    position("R5", "19,00", "100,00", "119,00");
+    position("G1", "19,00", "-50,00", "-59,50"); // a credit note
+    position("G1", "7,00", "-0,01", "-0,01");
+    position("R7", "19,00", "2,00", "2,38");
+    position("r8", "19,00", "500,00", "595,00"); // not R8's
+    position("R8", "7,00", "3,00", "3,21");
+    position("R9", "19,00", "100,00", "119,00");
+    position("A1", "19,00", "100,00", "119,00");
+
+    const Diagrammdaten monate = jahresumsatz(firmenDB(), 2017, G().Monatsnamen);
+    EXPECT_EQ(beschriftungen(monate),
+              (QStringList{"Januar (1.081,90)", "Februar (1,00)", "März (-59,51)", "April (0,00)",
+                           "Mai (0,00)", "Juni (2,38)", "Juli (0,00)", "August (3,21)", "September (0,00)",
+                           "Oktober (0,00)", "November (0,00)", "Dezember (119,00)"}));
+    EXPECT_EQ(monate.fussnote, QStringLiteral("2017 (1.147,98)"));
+    const Diagrammdaten quartale = quartalsumsatz(firmenDB(), 2017);
+    EXPECT_EQ(beschriftungen(quartale), (QStringList{"1.Quartal (1.023,39)", "2.Quartal (2,38)",
+                                                     "3.Quartal (3,21)", "4.Quartal (119,00)"}));
+    const Diagrammdaten januar = monatsumsatz(firmenDB(), 2017, 1, G().Monatsnamen);
+    EXPECT_EQ(januar.saeulen[30].beschriftung, QStringLiteral("31   (1.081,90)"));
+    EXPECT_EQ(januar.fussnote, QStringLiteral("Januar 2017 (1.081,90)"));
+}
+
+// The sums walk the period's paid documents along their index by date and each one's positions
+// along theirs, with and without statistics: SQLite would otherwise read every position of the file.
+TEST_F(UmsatzStatistikTest, DrivesFromThePeriodsDocumentsWithAndWithoutStatistics)
+{
+    execute(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                       "INSERT INTO Rechnung_Tabelle (Rechnungsnummer, VendrakArt, Bezahlt, Rechnungsdatum, "
+                       "SummeBrutto) SELECT 'R' || i, 2, i % 2, '2017-03-01 00:00:00', '2,00' FROM n"));
+    execute(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+        "INSERT INTO Gesamt_Bestell_Tabelle (Rechnungsnummer, Gesamtpreis_Netto, Gesamtpreis_Brutto) "
+        "SELECT 'R' || ((i - 1) / 10 + 1), '1,00', '1,19' FROM n"));
+    for (const bool analysiert : {false, true}) {
+        if (analysiert)
+            execute(QStringLiteral("ANALYZE"));
+        const QStringList loops = planLoops(umsatzAbfrage());
+        ASSERT_EQ(loops.size(), 2) << loops.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(loops[0].startsWith(
+            QLatin1String("SEARCH d USING INDEX zvx_Rechnung_Tabelle__VendrakArt_Bezahlt_Rechnungsdatum")))
+            << (analysiert ? "analysed: " : "") << loops.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(loops[1].startsWith(QLatin1String("SEARCH p USING INDEX")))
+            << (analysiert ? "analysed: " : "") << loops.join(QLatin1Char('\n')).toStdString();
+    }
+    const Diagrammdaten monate = jahresumsatz(firmenDB(), 2017, G().Monatsnamen);
+    EXPECT_EQ(monate.saeulen[2].beschriftung, QStringLiteral("März (11.900,00)"));
+}
+
 TEST_F(UmsatzStatistikTest, AnAmountThatIsNoNumberStopsTheChart)
 {
     beleg(QDate(2017, 5, 5), "zwölf");
+    try {
+        jahresumsatz(firmenDB(), 2017, G().Monatsnamen);
+        ADD_FAILURE() << "the chart was computed";
+    } catch (const NumberedError& fehler) {
+        EXPECT_EQ(fehler.number(), 13);
+    }
+}
+
+// A net amount that is no number stops the chart too, though the chart shows gross totals.
+TEST_F(UmsatzStatistikTest, ANetAmountThatIsNoNumberStopsTheChart)
+{
+    beleg(QDate(2017, 5, 5), "12,00");
+    position(QStringLiteral("R1"), "19,00", "zwölf", "1,19");
     try {
         jahresumsatz(firmenDB(), 2017, G().Monatsnamen);
         ADD_FAILURE() << "the chart was computed";

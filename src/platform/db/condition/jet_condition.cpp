@@ -1,9 +1,9 @@
 #include "platform/db/condition/jet_condition.h"
 
-#include "platform/db/core/db_error.h"
 #include "platform/db/condition/jet_lexer.h"
 #include "platform/db/condition/jet_parser.h"
 #include "platform/db/condition/jet_sql_emitter.h"
+#include "platform/db/core/db_error.h"
 
 namespace zv::db
 {
@@ -45,6 +45,24 @@ std::vector<SqlFragment> translateJetAlternatives(const QString& condition, cons
             alternatives.push_back(emitJetCondition(*root));
         }
         return alternatives;
+    } catch (const JetSyntaxError& error) {
+        throw conditionError(condition, error);
+    }
+}
+
+TranslatedFilter translateJetFilter(const QString& condition, const ColumnLookup& columns)
+{
+    if (condition.trimmed().isEmpty())
+        return {};
+    try {
+        const JetNodePtr root = parseJetCondition(condition, columns);
+        TranslatedFilter filter{emitJetCondition(*root), {}};
+        if (root->kind == JetNode::Kind::Logical && root->name == QLatin1String("Or") &&
+            root->children.size() > 1) {
+            for (const JetNodePtr& alternative : root->children)
+                filter.alternatives.push_back(emitJetCondition(*alternative));
+        }
+        return filter;
     } catch (const JetSyntaxError& error) {
         throw conditionError(condition, error);
     }

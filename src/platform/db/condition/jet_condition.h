@@ -37,6 +37,15 @@ SqlFragment translateJetCondition(const QString& condition, const ColumnLookup& 
 // A condition without an Or at its top gives one alternative, an empty condition none.
 std::vector<SqlFragment> translateJetAlternatives(const QString& condition, const ColumnLookup& columns);
 
+// A condition translated once for a record set that reads its rows in windows: the whole, as
+// translateJetCondition gives it, and the alternatives as translateJetAlternatives gives them when
+// two or more are joined by Or at its top (else none).
+struct TranslatedFilter {
+    SqlFragment whole;
+    std::vector<SqlFragment> alternatives;
+};
+TranslatedFilter translateJetFilter(const QString& condition, const ColumnLookup& columns);
+
 // Turns a Jet sort text ("[Name_Firma],[Vorname]", "Ort DESC", "-Feld") into an ORDER BY list.
 SqlFragment translateJetSort(const QString& sort, const ColumnLookup& columns);
 
@@ -47,6 +56,8 @@ struct SortTerm {
 };
 // The keys of a Jet sort text one by one (3075 as translateJetSort).
 std::vector<SortTerm> translateJetSortTerms(const QString& sort, const ColumnLookup& columns);
+// The ORDER BY list of those keys, as translateJetSort gives it.
+QString sortSql(const std::vector<SortTerm>& terms);
 
 // Registers the SQL functions that translated conditions call (Like, Val, ...) on a connection.
 void registerJetFunctions(sqlite3* handle);

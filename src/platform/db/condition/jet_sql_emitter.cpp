@@ -1,13 +1,13 @@
 #include "platform/db/condition/jet_sql_emitter.h"
 
-#include "platform/db/core/german_collation.h"
 #include "platform/db/condition/jet_functions.h"
 #include "platform/db/condition/jet_lexer.h"
 #include "platform/db/condition/jet_like.h"
 #include "platform/db/condition/jet_values.h"
 #include "platform/db/condition/like_prefix_range.h"
-#include "platform/db/core/sql_name.h"
 #include "platform/db/condition/sqlite_acceptance.h"
+#include "platform/db/core/german_collation.h"
+#include "platform/db/core/sql_name.h"
 
 #include <QDateTime>
 #include <functional>
@@ -338,12 +338,17 @@ std::vector<SortTerm> emitJetSortTerms(const std::vector<JetSortKey>& keys)
     return terms;
 }
 
-SqlFragment emitJetSort(const std::vector<JetSortKey>& keys)
+QString sortSql(const std::vector<SortTerm>& terms)
 {
     QStringList parts;
-    for (const SortTerm& term : emitJetSortTerms(keys))
+    for (const SortTerm& term : terms)
         parts << (term.descending ? term.sql + QLatin1String(" DESC") : term.sql);
-    return {parts.join(QStringLiteral(", ")), {}};
+    return parts.join(QStringLiteral(", "));
+}
+
+SqlFragment emitJetSort(const std::vector<JetSortKey>& keys)
+{
+    return {sortSql(emitJetSortTerms(keys)), {}};
 }
 
 } // namespace zv::db

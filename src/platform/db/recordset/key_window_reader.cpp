@@ -387,10 +387,15 @@ std::optional<std::int64_t> KeyWindowReader::firstAmong(const std::vector<std::i
     QStringList marks;
     for (std::size_t i = 0; i < rows.size(); ++i)
         marks << QStringLiteral("?");
-    Statement read(handle_, QStringLiteral("SELECT rowid FROM %1%2 ORDER BY %3")
-                                .arg(order_.tableSql,
-                                     where(QStringLiteral("rowid IN (%1)").arg(marks.join(QLatin1Char(',')))),
-                                     orderSql(direction)));
+    const QString sql =
+        QStringLiteral("SELECT rowid FROM %1%2 ORDER BY %3")
+            .arg(order_.tableSql, where(QStringLiteral("rowid IN (%1)").arg(marks.join(QLatin1Char(',')))),
+                 orderSql(direction));
+    // The statement of a few rows (a search for one number) is kept for the next search.
+    constexpr std::size_t kKeptFor = 8;
+    std::optional<Statement> own;
+    Statement& read = rows.size() <= kKeptFor ? statement(sql) : own.emplace(handle_, sql);
+    ResetGuard guard(read);
     read.bindAll(order_.filter.params);
     int index = int(order_.filter.params.size());
     for (const std::int64_t row : rows)

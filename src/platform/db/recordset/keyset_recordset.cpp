@@ -66,28 +66,34 @@ void sortRowids(std::vector<std::int64_t>& rows)
     }
 }
 
-QStringList quotedColumns(const std::vector<SourceColumn>& columns)
+// The source's names, worked out here where it came without them.
+const ColumnNames& withNames(RecordSource& source)
 {
-    QStringList names;
-    for (const SourceColumn& column : columns)
-        names << quotedName(column.column);
-    return names;
+    if (!source.names)
+        source.names = ColumnNames::of(source.columns);
+    return *source.names;
 }
 
 } // namespace
 
-KeysetRecordset::KeysetRecordset(sqlite3* handle, RecordSource source)
-    : handle_(handle), source_(std::move(source)),
-      rows_(handle_, source_.tableSql, quotedColumns(source_.columns), std::move(source_.rowStatement),
-            source_.statements)
+std::shared_ptr<const ColumnNames> ColumnNames::of(const std::vector<SourceColumn>& columns)
 {
-    for (std::size_t i = 0; i < source_.columns.size(); ++i) {
-        const QString folded = source_.columns[i].name.toCaseFolded();
-        if (!byFoldedName_.contains(folded)) {
-            byFoldedName_.insert(folded, int(i));
-            byName_.insert(source_.columns[i].name, int(i));
+    auto names = std::make_shared<ColumnNames>();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        names->quoted << quotedName(columns[i].column);
+        const QString folded = columns[i].name.toCaseFolded();
+        if (!names->byFoldedName.contains(folded)) {
+            names->byFoldedName.insert(folded, int(i));
+            names->byName.insert(columns[i].name, int(i));
         }
     }
+    return names;
+}
+
+KeysetRecordset::KeysetRecordset(sqlite3* handle, RecordSource source)
+    : handle_(handle), source_(std::move(source)), rows_(handle_, source_.tableSql, withNames(source_).quoted,
+                                                         std::move(source_.rowStatement), source_.statements)
+{
     loadKeys();
 }
 
@@ -98,6 +104,7 @@ KeysetRecordset::~KeysetRecordset()
         reader_->release();
     insert_ = Statement();
     remove_ = Statement();
+    matches_.blockTest = Statement();
     updates_.clear();
     if (!source_.dropOnClose.isEmpty())
         sqlite3_exec(handle_, source_.dropOnClose.toUtf8().constData(), nullptr, nullptr, nullptr);
@@ -105,28 +112,124 @@ KeysetRecordset::~KeysetRecordset()
 
 // Find.
 
-const std::vector<std::int64_t>& KeysetRecordset::matchingKeys(const QString& jetCondition)
+namespace
+{
+
+constexpr std::size_t kFewMatches = 256; // looked among one by one for the first or last
+constexpr int kTestBlock = 64;           // rows tested against a condition in one statement
+// A search that walks this many rows without a match, or has tested this many rows in all,
+// reads every row meeting its condition instead.
+constexpr std::size_t kLongWalk = 1024;
+constexpr std::size_t kManyTested = 65536;
+
+} // namespace
+
+KeysetRecordset::Matches& KeysetRecordset::matchesOf(const QString& jetCondition)
 {
     const FileState now = FileState::of(handle_);
     if (jetCondition == matches_.condition && now == matches_.state)
-        return matches_.rows;
+        return matches_;
 
+    matches_.condition.clear(); // valid again once read
     const SqlFragment condition = translateJetCondition(jetCondition, source_.storedColumns());
-    const QString where =
+    matches_.where =
         condition.sql.isEmpty() ? QStringLiteral("1") : QLatin1Char('(') + condition.sql + QLatin1Char(')');
-    Statement statement(handle_,
-                        QStringLiteral("SELECT rowid FROM %1 WHERE %2").arg(source_.tableSql, where));
-    statement.bindAll(condition.params);
-    matches_.rows.clear();
-    while (statement.step())
-        matches_.rows.push_back(statement.int64(0));
-    sortRowids(matches_.rows);
-    matches_.condition = jetCondition;
     matches_.rowTestSql =
-        QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND rowid = ?").arg(source_.tableSql, where);
+        QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND rowid = ?").arg(source_.tableSql, matches_.where);
     matches_.params = condition.params;
+    matches_.blockTest = Statement();
+    matches_.tested.clear();
+    if (windowed()) {
+        // A few rows meeting the condition are all read at once; of many, a search tests the rows
+        // it walks over.
+        Statement probe(handle_, QStringLiteral("SELECT rowid FROM %1 WHERE %2 LIMIT %3")
+                                     .arg(source_.tableSql, matches_.where)
+                                     .arg(kFewMatches + 1));
+        probe.bindAll(matches_.params);
+        matches_.rows.clear();
+        while (probe.step())
+            matches_.rows.push_back(probe.int64(0));
+        matches_.complete = matches_.rows.size() <= kFewMatches;
+        if (matches_.complete)
+            sortRowids(matches_.rows);
+        else
+            matches_.rows.clear();
+    } else {
+        readAllMatches(matches_);
+    }
+    matches_.condition = jetCondition;
     matches_.state = now;
-    return matches_.rows;
+    return matches_;
+}
+
+void KeysetRecordset::readAllMatches(Matches& matches)
+{
+    Statement statement(handle_,
+                        QStringLiteral("SELECT rowid FROM %1 WHERE %2").arg(source_.tableSql, matches.where));
+    statement.bindAll(matches.params);
+    matches.rows.clear();
+    while (statement.step())
+        matches.rows.push_back(statement.int64(0));
+    sortRowids(matches.rows);
+    matches.complete = true;
+    matches.tested.clear();
+}
+
+void KeysetRecordset::testKeys(Matches& matches, const std::vector<std::int64_t>& keys)
+{
+    if (!matches.blockTest.isValid()) {
+        QStringList marks;
+        for (int i = 0; i < kTestBlock; ++i)
+            marks << QStringLiteral("?");
+        // Each row looked up by its id: an index of the condition's fields would lead SQLite to walk
+        // every row meeting it.
+        matches.blockTest =
+            Statement(handle_, QStringLiteral("SELECT rowid FROM %1 NOT INDEXED WHERE %2 AND rowid IN (%3)")
+                                   .arg(source_.tableSql, matches.where, marks.join(QLatin1Char(','))));
+    }
+    Statement& test = matches.blockTest;
+    for (std::size_t from = 0; from < keys.size(); from += kTestBlock) {
+        ResetGuard guard(test);
+        test.bindAll(matches.params);
+        int index = int(matches.params.size());
+        for (std::size_t i = from; i < from + kTestBlock; ++i) {
+            if (i < keys.size())
+                test.bindInt64(++index, keys[i]);
+            else
+                sqlite3_bind_null(test.get(), ++index);
+        }
+        while (test.step())
+            matches.tested[test.int64(0)] = true;
+    }
+    for (const std::int64_t key : keys)
+        matches.tested.emplace(key, false);
+}
+
+bool KeysetRecordset::meetsKey(Matches& matches, std::int64_t key)
+{
+    if (matches.complete)
+        return std::binary_search(matches.rows.begin(), matches.rows.end(), key);
+    if (const auto known = matches.tested.find(key); known != matches.tested.end())
+        return known->second;
+    testKeys(matches, {key});
+    return matches.tested.at(key);
+}
+
+bool KeysetRecordset::meets(Matches& matches, std::ptrdiff_t at, Direction direction)
+{
+    const std::int64_t key = keys_[std::size_t(at)];
+    if (matches.complete || matches.tested.contains(key))
+        return meetsKey(matches, key);
+    // The rows the search walks over next are tested with this one.
+    const std::ptrdiff_t step = direction == Direction::Forward ? 1 : -1;
+    std::vector<std::int64_t> block;
+    for (std::ptrdiff_t i = at; i >= 0 && i < std::ptrdiff_t(keys_.size()) && int(block.size()) < kTestBlock;
+         i += step) {
+        if (!matches.tested.contains(keys_[std::size_t(i)]))
+            block.push_back(keys_[std::size_t(i)]);
+    }
+    testKeys(matches, block);
+    return matches.tested.at(key);
 }
 
 KeysetRecordset::WriteState KeysetRecordset::beforeWrite()
@@ -147,26 +250,33 @@ void KeysetRecordset::afterWrite(const WriteState& before, std::int64_t rowid, b
         test.bindInt64(int(matches_.params.size()) + 1, rowid);
         matches = test.step();
     }
-    std::vector<std::int64_t>& rows = matches_.rows;
-    const auto at = std::lower_bound(rows.begin(), rows.end(), rowid);
-    const bool listed = at != rows.end() && *at == rowid;
-    if (matches && !listed)
-        rows.insert(at, rowid);
-    else if (!matches && listed)
-        rows.erase(at);
+    if (matches_.complete) {
+        std::vector<std::int64_t>& rows = matches_.rows;
+        const auto at = std::lower_bound(rows.begin(), rows.end(), rowid);
+        const bool listed = at != rows.end() && *at == rowid;
+        if (matches && !listed)
+            rows.insert(at, rowid);
+        else if (!matches && listed)
+            rows.erase(at);
+    } else {
+        matches_.tested[rowid] = matches;
+    }
     matches_.state = FileState::of(handle_);
 }
 
 void KeysetRecordset::find(const QString& jetCondition, std::ptrdiff_t start, Direction direction)
 {
-    const std::vector<std::int64_t>& matches = matchingKeys(jetCondition);
+    Matches& matches = matchesOf(jetCondition);
     const std::ptrdiff_t step = direction == Direction::Forward ? 1 : -1;
-    if (!matches.empty()) {
+    if (!matches.complete || !matches.rows.empty()) {
+        std::size_t walked = 0;
         for (std::ptrdiff_t i = start;; i += step) {
             i = reach(i); // keys read before the slice shift the positions
             if (i < 0 || i >= std::ptrdiff_t(keys_.size()))
                 break;
-            if (std::binary_search(matches.begin(), matches.end(), keys_[i])) {
+            if (!matches.complete && (++walked > kLongWalk || matches.tested.size() > kManyTested))
+                readAllMatches(matches);
+            if (meets(matches, i, direction)) {
                 moveTo(i);
                 noMatch_ = false;
                 return;
@@ -184,28 +294,25 @@ void KeysetRecordset::findFromEnd(const QString& jetCondition, Direction directi
     // The first row meeting the condition in the order is read through the index (among the few
     // rows meeting it, or in the order until one does); rows added through the record set come
     // after all others.
-    const std::vector<std::int64_t>& matches = matchingKeys(jetCondition);
-    const auto meets = [&](std::int64_t key) {
-        return std::binary_search(matches.begin(), matches.end(), key);
-    };
+    Matches& matches = matchesOf(jetCondition);
+    const auto meetsAdded = [&](std::int64_t key) { return meetsKey(matches, key); };
     const auto added = [&](std::int64_t key) {
         return std::find(appended_.begin(), appended_.end(), key) != appended_.end();
     };
-    constexpr std::size_t kFew = 256;
     std::optional<std::int64_t> found;
     if (!forward) {
-        const auto last = std::find_if(appended_.rbegin(), appended_.rend(), meets);
+        const auto last = std::find_if(appended_.rbegin(), appended_.rend(), meetsAdded);
         if (last != appended_.rend())
             found = *last;
     }
-    if (!found && matches.size() <= kFew) {
-        found = reader_->firstAmong(matches, direction, added);
+    if (!found && matches.complete && matches.rows.size() <= kFewMatches) {
+        found = reader_->firstAmong(matches.rows, direction, added);
     } else if (!found) {
         const SqlFragment condition = translateJetCondition(jetCondition, source_.storedColumns());
         found = reader_->firstMeeting(condition, direction, added);
     }
     if (!found && forward) {
-        const auto first = std::find_if(appended_.begin(), appended_.end(), meets);
+        const auto first = std::find_if(appended_.begin(), appended_.end(), meetsAdded);
         if (first != appended_.end())
             found = *first;
     }
@@ -258,9 +365,11 @@ const SourceColumn& KeysetRecordset::column(int pos) const
 
 int KeysetRecordset::fieldIndex(const QString& name) const
 {
-    if (const auto exact = byName_.constFind(name); exact != byName_.cend())
+    const ColumnNames& names = *source_.names;
+    if (const auto exact = names.byName.constFind(name); exact != names.byName.cend())
         return *exact;
-    if (const auto folded = byFoldedName_.constFind(name.toCaseFolded()); folded != byFoldedName_.cend())
+    if (const auto folded = names.byFoldedName.constFind(name.toCaseFolded());
+        folded != names.byFoldedName.cend())
         return *folded;
     throw jetError(err::ItemNotFound, name);
 }
@@ -353,12 +462,11 @@ std::int64_t KeysetRecordset::insertRow()
         QStringList marks;
         for (std::size_t i = 0; i < source_.columns.size(); ++i)
             marks << QStringLiteral("?");
-        insert_ =
-            Statement(handle_,
-                      QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(source_.tableSql, quotedColumns(source_.columns).join(QStringLiteral(", ")),
-                               marks.join(QLatin1Char(','))),
-                      true);
+        insert_ = Statement(handle_,
+                            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(source_.tableSql, source_.names->quoted.join(QStringLiteral(", ")),
+                                     marks.join(QLatin1Char(','))),
+                            true);
     }
     ResetGuard guard(insert_);
     for (std::size_t i = 0; i < editValues_.size(); ++i)

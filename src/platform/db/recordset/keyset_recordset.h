@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -95,7 +96,14 @@ class KeysetRecordset : public Recordset
     enum class EditMode { None, Adding, Editing };
     using Direction = ReadDirection;
     void find(const QString& jetCondition, std::ptrdiff_t start, Direction direction);
-    const std::vector<std::int64_t>& matchingKeys(const QString& jetCondition);
+    struct Matches;
+    Matches& matchesOf(const QString& jetCondition);
+    void readAllMatches(Matches& matches);
+    // Whether the row keys_[at] meets the condition of `matches`; rows not tested yet are tested
+    // with the next ones in that direction.
+    bool meets(Matches& matches, std::ptrdiff_t at, Direction direction);
+    bool meetsKey(Matches& matches, std::int64_t key);
+    void testKeys(Matches& matches, const std::vector<std::int64_t>& keys);
     void leaveEdit();
     void requireWritable() const;
     void requireEditing() const;
@@ -134,13 +142,10 @@ class KeysetRecordset : public Recordset
     std::vector<std::int64_t> appended_;    // rows added through the record set, in order
     std::unordered_set<std::int64_t> skip_; // added rows and rows edited in the slice: not read again
 
+    // Field positions are looked up by name in source_.names: a window showing a row reads every
+    // field by name, so a search along the columns would cost more than reading the row.
     mutable RowFetcher rows_;
     bool noMatch_ = false;
-    // Field positions by name as the columns spell them and by the name case-folded: a window
-    // showing a row reads every field by name, so a search along the columns would cost more
-    // than reading the row. A name given twice keeps its first column.
-    QHash<QString, int> byName_;
-    QHash<QString, int> byFoldedName_;
 
     EditMode editMode_ = EditMode::None;
     std::int64_t editKey_ = 0;
@@ -151,13 +156,19 @@ class KeysetRecordset : public Recordset
     Statement remove_;
     QHash<QString, std::shared_ptr<Statement>> updates_; // by the set of changed columns
 
-    // Rows meeting the last Find condition, sorted; valid while the file is unchanged but for
-    // the rows written through this record set, which are checked again one by one.
+    // Rows meeting the last Find condition; valid while the file is unchanged but for the rows
+    // written through this record set, which are checked again one by one. Where the ids are read
+    // in windows and many rows meet it, they are not all read: a search tests the rows it walks
+    // over, a block at a time, and keeps the answers.
     struct Matches {
         QString condition;
+        QString where;      // "(condition)"
         QString rowTestSql; // "SELECT 1 ... WHERE rowid = ? AND (condition)"
         QVariantList params;
-        std::vector<std::int64_t> rows;
+        bool complete = false;                         // rows holds every row meeting it
+        std::vector<std::int64_t> rows;                // sorted, when complete
+        std::unordered_map<std::int64_t, bool> tested; // when not complete
+        Statement blockTest; // "SELECT rowid ... WHERE (condition) AND rowid IN (?, ...)"
         FileState state;
     };
     Matches matches_;

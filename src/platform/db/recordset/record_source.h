@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/db/condition/jet_condition.h"
+#include "platform/db/core/table_def.h"
 #include "platform/db/recordset/key_window_reader.h"
 #include "platform/db/statement/sqlite_statement.h"
 #include "platform/db/statement/statement_pool.h"
-#include "platform/db/core/table_def.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <memory>
 #include <vector>
@@ -22,6 +24,17 @@ struct SourceColumn {
     QString column; // the column in `table`
     FieldType type = FieldType::Text;
     int size = 0;
+};
+
+// The fields' names as a record set reads and looks them up, worked out once for its columns.
+struct ColumnNames {
+    QStringList quoted; // the stored columns, quoted for SQL
+    // Field positions by name as the columns spell them and by the name case-folded; a name given
+    // twice keeps its first column.
+    QHash<QString, int> byName;
+    QHash<QString, int> byFoldedName;
+
+    static std::shared_ptr<const ColumnNames> of(const std::vector<SourceColumn>& columns);
 };
 
 // Where a record set's rows live: one stored table (or a temporary copy of a query's rows),
@@ -40,9 +53,18 @@ struct RecordSource {
     std::shared_ptr<Statement> rowStatement{};
     // Where the record set's statements come from (none: compiled for it alone).
     std::shared_ptr<StatementPool> statements{};
+    // The names of `columns` where worked out already (none: the record set works them out).
+    std::shared_ptr<const ColumnNames> names{};
 
     // Resolves Jet field names against the stored columns (for Find).
     ColumnLookup storedColumns() const;
+};
+
+// What an opening of a record set over a table works out from the schema and from its filter and
+// sort texts, kept by the connection for the next opening of the same rows (StatementPool::keptPlan).
+struct OpeningPlan {
+    QString table;       // as the file spells it
+    RecordSource source; // without statements
 };
 
 } // namespace zv::db::detail

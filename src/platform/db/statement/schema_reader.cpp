@@ -32,8 +32,11 @@ QString indexFieldsText(sqlite3* handle, const QString& index)
     return parts.join(QLatin1Char(';'));
 }
 
-std::optional<QString> findTable(sqlite3* handle, const QString& name,
-                                 const std::shared_ptr<StatementPool>& statements)
+namespace
+{
+
+std::optional<QString> lookUpTable(sqlite3* handle, const QString& name,
+                                   const std::shared_ptr<StatementPool>& statements)
 {
     // Looked up by its name first (SQLite folds the case of ASCII letters); only a name that differs
     // from the stored one in the case of other letters needs the whole list.
@@ -51,6 +54,24 @@ std::optional<QString> findTable(sqlite3* handle, const QString& name,
             return table;
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> findTable(sqlite3* handle, const QString& name,
+                                 const std::shared_ptr<StatementPool>& statements)
+{
+    // The schema is read row by row for the name: a name found before is kept by the connection
+    // while the schema is unchanged.
+    if (!statements)
+        return lookUpTable(handle, name, statements);
+    if (std::optional<QString> kept = statements->keptTableName(name))
+        return kept;
+    const std::int64_t schema = statements->schemaVersion();
+    std::optional<QString> found = lookUpTable(handle, name, statements);
+    if (found)
+        statements->keepTableName(name, *found, schema);
+    return found;
 }
 
 QString requireTable(sqlite3* handle, const QString& name, int errorNumber,

@@ -72,6 +72,41 @@ void StatementPool::keepIds(const QString& key, const std::vector<std::int64_t>&
     idLists_.insert(key, {FileState::of(handle_), ids}); // as of the read that gave them
 }
 
+std::shared_ptr<const OpeningPlan> StatementPool::keptPlan(const QString& key)
+{
+    dropWhenSchemaChanged();
+    return plans_.value(key);
+}
+
+void StatementPool::keepPlan(const QString& key, std::shared_ptr<const OpeningPlan> plan, std::int64_t schema)
+{
+    dropWhenSchemaChanged();
+    if (version_ != schema)
+        return; // worked out over a schema that changed meanwhile
+    if (plans_.size() >= kMaxPlans)
+        plans_.clear();
+    plans_.insert(key, std::move(plan));
+}
+
+std::optional<QString> StatementPool::keptTableName(const QString& name)
+{
+    dropWhenSchemaChanged();
+    const auto found = tableNames_.constFind(name);
+    if (found == tableNames_.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+void StatementPool::keepTableName(const QString& name, const QString& found, std::int64_t schema)
+{
+    dropWhenSchemaChanged();
+    if (version_ != schema)
+        return;
+    if (tableNames_.size() >= kMaxTableNames)
+        tableNames_.clear();
+    tableNames_.insert(name, found);
+}
+
 QString StatementPool::tableCountKey(const QString& tableSql)
 {
     return readKey(QStringLiteral("SELECT count(*) FROM ") + tableSql, {});
@@ -87,9 +122,7 @@ QString StatementPool::readKey(QString sql, const QVariantList& params)
 void StatementPool::close()
 {
     closed_ = true;
-    kept_.clear();
-    counts_.clear();
-    idLists_.clear();
+    clear();
     schemaVersion_ = Statement();
 }
 
@@ -99,11 +132,8 @@ void StatementPool::dropWhenSchemaChanged()
         schemaVersion_ = Statement(handle_, QStringLiteral("PRAGMA schema_version"), true);
     ResetGuard guard(schemaVersion_);
     const std::int64_t version = schemaVersion_.step() ? schemaVersion_.int64(0) : -1;
-    if (version != version_) {
-        kept_.clear();
-        counts_.clear();
-        idLists_.clear();
-    }
+    if (version != version_)
+        clear();
     version_ = version;
 }
 

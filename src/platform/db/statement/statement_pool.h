@@ -15,6 +15,8 @@
 namespace zv::db::detail
 {
 
+struct OpeningPlan; // what the record sets work out from the schema at an opening
+
 // Compiled statements of one connection, kept by their SQL text for the next user: a record set
 // takes the statements it needs when it opens and gives them back when it goes, so that opening
 // it again compiles nothing. A statement taken is its taker's alone until it comes back; it comes
@@ -37,6 +39,8 @@ class StatementPool : public std::enable_shared_from_this<StatementPool>
         kept_.clear();
         counts_.clear();
         idLists_.clear();
+        plans_.clear();
+        tableNames_.clear();
     }
     // The number of rows a count by `key` (its SQL and values) gave before, while the file is
     // unchanged since (neither this connection nor another wrote): a record set opened again over
@@ -47,6 +51,18 @@ class StatementPool : public std::enable_shared_from_this<StatementPool>
     // set opened again over the same rows takes them without reading them again.
     std::optional<std::vector<std::int64_t>> keptIds(const QString& key);
     void keepIds(const QString& key, const std::vector<std::int64_t>& ids);
+    // What a record set's opening by `key` worked out from the schema before (the table's name,
+    // its fields, the translated filter and sort), while the schema is unchanged: a record set
+    // opened again the same way looks nothing up and translates nothing again.
+    std::shared_ptr<const OpeningPlan> keptPlan(const QString& key);
+    // Kept only while the schema is still of `schema`, the version seen when the work began.
+    void keepPlan(const QString& key, std::shared_ptr<const OpeningPlan> plan, std::int64_t schema);
+    // The name as the file spells it of the table found before by `name`, while the schema is
+    // unchanged.
+    std::optional<QString> keptTableName(const QString& name);
+    void keepTableName(const QString& name, const QString& found, std::int64_t schema);
+    // The schema's version as last read (by take and the lookups of what is kept).
+    std::int64_t schemaVersion() const { return version_; }
     // The key of a read or count by `sql` with `params` bound.
     static QString readKey(QString sql, const QVariantList& params);
     // The key of a count of all rows of a table (`tableSql` quoted, ready for SQL).
@@ -58,6 +74,8 @@ class StatementPool : public std::enable_shared_from_this<StatementPool>
     static constexpr int kMaxCounts = 32;
     static constexpr int kMaxIdLists = 8;
     static constexpr std::size_t kMaxKeptIds = 65536;
+    static constexpr int kMaxPlans = 64;
+    static constexpr int kMaxTableNames = 256;
     void dropWhenSchemaChanged();
     void giveBack(const QString& sql, std::unique_ptr<Statement> statement, std::int64_t version);
 
@@ -74,6 +92,8 @@ class StatementPool : public std::enable_shared_from_this<StatementPool>
         std::vector<std::int64_t> ids;
     };
     QHash<QString, KeptIds> idLists_;
+    QHash<QString, std::shared_ptr<const OpeningPlan>> plans_;
+    QHash<QString, QString> tableNames_;
     Statement schemaVersion_;
     std::int64_t version_ = -1;
 };

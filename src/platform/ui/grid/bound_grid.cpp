@@ -22,6 +22,12 @@ namespace
 
 constexpr double kTwipsPerInch = 1440.0;
 
+// Pixels of a width in twips at `dpi` dots per inch.
+int pixelsOf(int twips, double dpi)
+{
+    return int(std::lround(double(std::clamp(twips, 0, MaxColumnWidthTwips)) * dpi / kTwipsPerInch));
+}
+
 // The view's selection, telling when a command clears it (a click without Ctrl, a jump, a reload):
 // the rows kept outside the window go with it.
 class GridSelectionModel : public QItemSelectionModel
@@ -178,16 +184,26 @@ void BoundGrid::bindShowing(db::Database& database, GridSource source,
 void BoundGrid::showAllColumnsInFieldOrder(std::optional<std::span<const int>> widthsTwips)
 {
     // A column already where and as wide as asked is not touched: its header section stays.
+    const double dpi = logicalDpiX(); // asked once: it is looked up on the screen each time
     for (int c = 0; c < model_->columnCount(); ++c) {
         moveColumnToVisual(c, c);
-        const int twips = widthsTwips && c < int(widthsTwips->size()) ? (*widthsTwips)[std::size_t(c)] : 0;
-        if (widthsTwips && twips <= 0) {
-            setColumnHidden(c, true);
+        if (widthsTwips) {
+            showColumnWidth(c, c < int(widthsTwips->size()) ? (*widthsTwips)[std::size_t(c)] : 0, dpi);
             continue;
         }
         setColumnHidden(c, false);
-        setColumnWidth(c, widthsTwips ? twipsToPixels(twips) : horizontalHeader()->defaultSectionSize());
+        setColumnWidth(c, horizontalHeader()->defaultSectionSize());
     }
+}
+
+void BoundGrid::showColumnWidth(int column, int twips, double dpi)
+{
+    if (twips <= 0) {
+        setColumnHidden(column, true);
+        return;
+    }
+    setColumnHidden(column, false);
+    setColumnWidth(column, pixelsOf(twips, dpi));
 }
 
 void BoundGrid::moveColumnToVisual(int column, int visual)
@@ -202,8 +218,7 @@ void BoundGrid::moveColumnToVisual(int column, int visual)
 
 int BoundGrid::twipsToPixels(int twips) const
 {
-    const int bounded = std::clamp(twips, 0, MaxColumnWidthTwips);
-    return int(std::lround(double(bounded) * logicalDpiX() / kTwipsPerInch));
+    return pixelsOf(twips, logicalDpiX());
 }
 
 int BoundGrid::pixelsToTwips(int pixels) const
@@ -216,12 +231,15 @@ void BoundGrid::setColumnWidthTwips(int column, int twips)
 {
     if (column < 0 || column >= model_->columnCount())
         return;
-    if (twips <= 0) {
-        setColumnHidden(column, true);
-    } else {
-        setColumnHidden(column, false);
-        setColumnWidth(column, twipsToPixels(twips));
-    }
+    showColumnWidth(column, twips, logicalDpiX());
+    syncFrozenView();
+}
+
+void BoundGrid::setColumnWidthsTwips(std::span<const int> widthsTwips)
+{
+    const double dpi = logicalDpiX();
+    for (int c = 0; c < model_->columnCount(); ++c)
+        showColumnWidth(c, c < int(widthsTwips.size()) ? widthsTwips[std::size_t(c)] : 0, dpi);
     syncFrozenView();
 }
 

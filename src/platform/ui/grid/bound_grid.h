@@ -66,6 +66,8 @@ class BoundGrid : public QTableView
     }
     // A width of 0 hides the column, any other shows it with that width.
     void setColumnWidthTwips(int column, int twips);
+    // The same for every column c with `widthsTwips[c]` (a column beyond the list: hidden).
+    void setColumnWidthsTwips(std::span<const int> widthsTwips);
     int columnWidthTwips(int column) const; // 0 for a hidden column
     int twipsToPixels(int twips) const;
     int pixelsToTwips(int pixels) const;
@@ -137,6 +139,7 @@ class BoundGrid : public QTableView
     void connectRowClicks(QTableView& view);
     void attachFrozenView();
     void syncFrozenView();
+    void showColumnWidth(int column, int twips, double dpi); // twips <= 0: hidden
     void placeFrozenView();
     int frozenWidth() const;
     QList<int> frozenColumns() const;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace zv::ui
 {
@@ -32,7 +33,14 @@ QString gridCellText(const QVariant& value, const QString& mask)
     return format::BlankControlCharacters(std::move(text));
 }
 
-BoundGridModel::BoundGridModel(QObject* parent) : QAbstractTableModel(parent), blocks_(kCachedBlocks) {}
+BoundGridModel::BoundGridModel(QObject* parent) : QAbstractTableModel(parent), blocks_(kCachedBlocks)
+{
+    // A reset tells the views of every caption as it stands.
+    connect(this, &QAbstractItemModel::modelReset, this, [this] {
+        if (captionHolds_ > 0)
+            shownCaptions_ = captions();
+    });
+}
 
 BoundGridModel::~BoundGridModel() = default;
 
@@ -107,7 +115,7 @@ void BoundGridModel::bind(db::Database& database, GridSource source)
             column.text = {};
             column.alignment = Qt::AlignVCenter | (isNumeric(column.type) ? Qt::AlignRight : Qt::AlignLeft);
             if (captioned)
-                Q_EMIT headerDataChanged(Qt::Horizontal, c, c);
+                captionChanged(c);
         }
     } else {
         columns_.assign(recordset_->fieldCount(), Column{});
@@ -245,7 +253,46 @@ void BoundGridModel::setColumnCaption(int column, const QString& caption)
     if (column < 0 || column >= int(columns_.size()))
         return;
     columns_[column].caption = caption;
-    Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
+    captionChanged(column);
+}
+
+void BoundGridModel::captionChanged(int column)
+{
+    if (captionHolds_ == 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
+}
+
+QStringList BoundGridModel::captions() const
+{
+    QStringList shown;
+    shown.reserve(qsizetype(columns_.size()));
+    for (int c = 0; c < int(columns_.size()); ++c)
+        shown << columnCaption(c);
+    return shown;
+}
+
+BoundGridModel::CaptionChanges::CaptionChanges(BoundGridModel& model) : model_(model)
+{
+    if (model_.captionHolds_++ == 0)
+        model_.shownCaptions_ = model_.captions();
+}
+
+BoundGridModel::CaptionChanges::~CaptionChanges()
+{
+    if (--model_.captionHolds_ > 0)
+        return;
+    const QStringList now = model_.captions();
+    const QStringList before = std::exchange(model_.shownCaptions_, {});
+    int first = -1;
+    int last = -1;
+    for (int c = 0; c < int(now.size()); ++c) {
+        if (c >= before.size() || now.at(c) != before.at(c)) {
+            first = first < 0 ? c : first;
+            last = c;
+        }
+    }
+    if (first >= 0)
+        Q_EMIT model_.headerDataChanged(Qt::Horizontal, first, last);
 }
 
 QString BoundGridModel::columnCaption(int column) const

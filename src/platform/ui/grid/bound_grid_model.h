@@ -74,6 +74,21 @@ class BoundGridModel : public QAbstractTableModel
     int columnOfField(const QString& name) const;              // -1 when the record set has no such field
     void setColumnCaption(int column, const QString& caption); // empty: the field name
     QString columnCaption(int column) const;
+    // While one is alive the views are not told of each caption as it changes: when the last one
+    // goes, they are told once of the columns whose captions differ then from what they showed
+    // before. A binding followed by the captions of its columns, the captions it starts afresh set
+    // again as they were, leaves the views' header as it stands.
+    class CaptionChanges
+    {
+      public:
+        explicit CaptionChanges(BoundGridModel& model);
+        ~CaptionChanges();
+        CaptionChanges(const CaptionChanges&) = delete;
+        CaptionChanges& operator=(const CaptionChanges&) = delete;
+
+      private:
+        BoundGridModel& model_;
+    };
     void setColumnMask(int column, const QString& mask); // a Format mask for the column's values
     QString columnMask(int column) const;
     void setColumnAlignment(int column, Qt::Alignment alignment);
@@ -151,6 +166,11 @@ class BoundGridModel : public QAbstractTableModel
     QString textOf(const QVariant& value, int column) const;
     std::optional<db::Bookmark> currentBookmark() const;
     std::optional<int> rowAfterFind() const;
+    QStringList captions() const; // of every column, as the views show them
+    void captionChanged(int column);
+
+    int captionHolds_ = 0;      // CaptionChanges alive
+    QStringList shownCaptions_; // while held: the captions the views were told of last
 
     db::Database* database_ = nullptr;
     GridSource source_;

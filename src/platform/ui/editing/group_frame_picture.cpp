@@ -1,0 +1,139 @@
+#include "platform/ui/editing/group_frame_picture.h"
+
+#include "platform/ui/grid/bound_grid_picture.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QImage>
+#include <QPaintEvent>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
+#include <QVariant>
+#include <algorithm>
+
+namespace zv::ui
+{
+
+namespace
+{
+
+// A group box's own look, as it would draw it (the function is the box's to call).
+struct OptionOf : QGroupBox {
+    using QGroupBox::initStyleOption;
+};
+void lookOf(const QGroupBox& box, QStyleOptionGroupBox& option)
+{
+    constexpr auto initStyleOption = &OptionOf::initStyleOption;
+    (box.*initStyleOption)(&option);
+}
+
+// Qt's raster painter draws a run of fewer lines than this in the painting thread.
+constexpr int BandLines = 64;
+
+class FrameFromPicture final : public QObject
+{
+  public:
+    explicit FrameFromPicture(QGroupBox* box) : QObject(box), box_(box) { box_->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != box_ || event->type() != QEvent::Paint || !drawsPartsFromPictures(*box_->style()))
+            return false;
+        paint(static_cast<QPaintEvent*>(event)->region());
+        return true;
+    }
+
+  private:
+    // As the box draws itself, but the frame drawn from its picture.
+    void paint(const QRegion& region)
+    {
+        QStylePainter painter(box_);
+        QStyleOptionGroupBox option;
+        lookOf(*box_, option);
+        if ((option.subControls & QStyle::SC_GroupBoxFrame) && drawsPicturesAsParts(painter) &&
+            drawFrame(painter, option, region)) {
+            option.subControls &= ~QStyle::SC_GroupBoxFrame;
+        }
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+    }
+
+    // The frame as the style draws it under its title.
+    QStyleOptionFrame frameOf(const QStyleOptionGroupBox& option) const
+    {
+        QStyleOptionFrame frame;
+        frame.QStyleOption::operator=(option);
+        frame.features = option.features;
+        frame.lineWidth = option.lineWidth;
+        frame.midLineWidth = option.midLineWidth;
+        frame.rect =
+            box_->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box_);
+        return frame;
+    }
+
+    bool drawFrame(QPainter& painter, const QStyleOptionGroupBox& option, const QRegion& region)
+    {
+        const QStyleOptionFrame frame = frameOf(option);
+        LookKey key("group box frame");
+        key.add(quintptr(box_->style()))
+            .add(box_->size())
+            .add(box_->devicePixelRatioF())
+            .add(frame.rect)
+            .add(int(frame.state))
+            .add(int(frame.direction))
+            .add(int(frame.features))
+            .add(frame.lineWidth)
+            .add(frame.midLineWidth)
+            .add(int(option.subControls))
+            .add(option.text)
+            .add(box_->font().key());
+        if (!key.addColours(frame.palette))
+            return false;
+        if (key.bytes() != key_) {
+            const qreal pixelRatio = box_->devicePixelRatioF();
+            QImage picture(box_->size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+            if (picture.isNull())
+                return false;
+            picture.setDevicePixelRatio(pixelRatio);
+            if (picture.logicalDpiX() != box_->logicalDpiX() || picture.logicalDpiY() != box_->logicalDpiY())
+                return false;
+            picture.fill(Qt::transparent);
+            {
+                QPainter onPicture(&picture);
+                onPicture.setRenderHints(painter.renderHints());
+                box_->style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &onPicture, box_);
+            }
+            picture_ = std::move(picture);
+            key_ = key.bytes();
+        }
+        // Only where the box is drawn, in bands the painting thread draws alone.
+        const qreal pixelRatio = picture_.devicePixelRatio();
+        for (const QRect& part : region) {
+            for (int top = part.top(); top <= part.bottom(); top += BandLines) {
+                const QRect band(part.left(), top, part.width(),
+                                 std::min(BandLines, part.bottom() + 1 - top));
+                const QRectF from(band.x() * pixelRatio, band.y() * pixelRatio, band.width() * pixelRatio,
+                                  band.height() * pixelRatio);
+                painter.drawImage(QRectF(band), picture_, from);
+            }
+        }
+        return true;
+    }
+
+    QGroupBox* box_;
+    QByteArray key_; // the look of the picture
+    QImage picture_;
+};
+
+} // namespace
+
+void drawFrameFromPicture(QGroupBox* box)
+{
+    constexpr const char* given = "zvFrameFromPicture";
+    if (box && !box->property(given).toBool()) {
+        box->setProperty(given, true);
+        new FrameFromPicture(box);
+    }
+}
+
+} // namespace zv::ui
