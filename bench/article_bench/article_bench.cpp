@@ -6,11 +6,11 @@
 // for a grid; the document picker's bare side keeps the same dialog of plain widgets, as the
 // program keeps its picker from one opening to the next). The program defers its box texts to the next paint
 // while it browses, and so does the bare window: a run of steps is timed to the frame drawn after it on both
-// sides. The window's and the overview's openings are graded cold (a new connection for each timed opening on
-// every side; the window's openings on the bench's connection are an INFO line). Prints "MS
-// <case>", "RATIO <case> <program / bare Qt>", "MS <case>_bare", and the reads alone without display on "INFO
-// <case>_raw". Goals: every step under 20 ms, 1,000 Next under 50 ms, the window's opening under 50 ms; every
-// ratio at most 1.5.
+// sides (a key of the quick search with each bare box as large as the program's box of the same field). The
+// window's and the overview's openings are graded cold (a new connection for each timed opening on every
+// side; the window's openings on the bench's connection are an INFO line). Prints "MS <case>", "RATIO <case>
+// <program / bare Qt>", "MS <case>_bare", and the reads alone without display on "INFO <case>_raw". Goals:
+// every step under 20 ms, 1,000 Next under 50 ms, the window's opening under 50 ms; every ratio at most 1.5.
 #include "app/state/fixed_lists.h"
 #include "app/state/global_state.h"
 #include "bare_window.h"
@@ -45,6 +45,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <sqlite3.h>
 #include <vector>
 
@@ -462,6 +463,15 @@ int main(int argc, char** argv)
             suchtext->setText(QString::fromUtf8(anfaenge[lauf % 2]));
             gemalt();
         });
+        // The bare boxes as large as the program's boxes of the same fields, the search box as the
+        // program's (a box's frame and text are drawn at its size).
+        std::vector<std::pair<QWidget*, const QWidget*>> paare{{schnell, suchtext}};
+        for (int box = 0; box < zv::artikel::Anzahl_Boxen; ++box) {
+            // Found by name: a box of a pane not built yet is none (and is not built for it).
+            paare.emplace_back(bare->fenster().box(box),
+                               fenster->findChild<QWidget*>(QStringLiteral("Text1_%1").arg(box)));
+        }
+        std::optional<zv::bench::SameBoxes> gleichGross(std::in_place, paare);
         bareZeigen(true);
         const double bareZeit = messe([&](int lauf) {
             schnell->clear();
@@ -469,30 +479,37 @@ int main(int argc, char** argv)
             gemalt();
         });
         bareZeigen(false);
+        gleichGross.reset();
         zv::bench::vergleich("quick_search_key", programm, bareZeit,
                              messe([&](int lauf) { roh.zeilen(suche(anfaenge[lauf % 2])); }));
     }
 
     if (laeuft("number_search")) {
         gemalt();
-        const std::string nummer = "A" + std::to_string(Artikel / 2 + 10'000'000).substr(1);
+        // Each run searches another number, on every side: a number searched before would be found
+        // in the list of hits the program's record set keeps, and its row among the bare side's rows.
+        const auto nummer = [](int fall) {
+            const int i = (Artikel / 3 + fall * std::max(1, Artikel / 12)) % Artikel;
+            return "A" + std::to_string(i + 10'000'000).substr(1);
+        };
         sqlite3_stmt* gesucht = roh.prepare("SELECT rowid FROM Artikel_Tabelle WHERE Bestellnummer = ?");
-        const auto suche = [&] {
-            zv::bench::RohLesen::bindeText(gesucht, 1, nummer);
+        const auto suche = [&](int fall) {
+            zv::bench::RohLesen::bindeText(gesucht, 1, nummer(fall));
             return zv::bench::RohLesen::zahlen(gesucht);
         };
-        const double programm = messe([&](int) {
+        const double programm = messe([&](int lauf) {
             zv::db::Recordset& rs = fenster->session()->recordset();
-            rs.FindFirst(QStringLiteral("[Bestellnummer] = '%1'").arg(QString::fromStdString(nummer)));
+            rs.FindFirst(QStringLiteral("[Bestellnummer] = '%1'").arg(QString::fromStdString(nummer(lauf))));
             fenster->ShowCurrent_Artikel_Record();
         });
         bareZeigen(true);
-        const double bareZeit = messe([&](int) {
-            const std::vector<sqlite3_int64> id = suche();
+        const double bareZeit = messe([&](int lauf) {
+            const std::vector<sqlite3_int64> id = suche(3 + lauf);
             bare->fenster().zeige(bareZeilen.row(id, 0));
         });
         bareZeigen(false);
-        zv::bench::vergleich("number_search", programm, bareZeit, messe([&](int) { roh.zeilen(suche()); }));
+        zv::bench::vergleich("number_search", programm, bareZeit,
+                             messe([&](int lauf) { roh.zeilen(suche(6 + lauf)); }));
     }
 
     // The overview and the pickers are measured on their own: the article window is closed, as it

@@ -364,12 +364,16 @@ class SameBoxes
     {
         const std::vector<QWidget*> vorbild = boxesInOrder(programm);
         for (std::size_t i = 0; i < vorbild.size(); ++i) {
-            QWidget* box = bare.box(int(i));
-            if (!box)
-                continue;
-            frueher_.push_back({box, box->minimumSize(), box->maximumSize(), box->isEnabled()});
-            box->setFixedSize(vorbild[i]->size());
-            box->setEnabled(vorbild[i]->isEnabled());
+            gleich(bare.box(int(i)), *vorbild[i]);
+        }
+    }
+    // Each bare box as the program's box given with it (a window whose bare boxes stand in the
+    // order of its fields: each field's box as the program's box of that field).
+    explicit SameBoxes(const std::vector<std::pair<QWidget*, const QWidget*>>& paare)
+    {
+        for (const auto& [box, vorbild] : paare) {
+            if (vorbild)
+                gleich(box, *vorbild);
         }
     }
     ~SameBoxes()
@@ -384,6 +388,14 @@ class SameBoxes
     SameBoxes& operator=(const SameBoxes&) = delete;
 
   private:
+    void gleich(QWidget* box, const QWidget& vorbild)
+    {
+        if (!box)
+            return;
+        frueher_.push_back({box, box->minimumSize(), box->maximumSize(), box->isEnabled()});
+        box->setFixedSize(vorbild.size());
+        box->setEnabled(vorbild.isEnabled());
+    }
     struct Frueher {
         QWidget* box;
         QSize kleinste;
