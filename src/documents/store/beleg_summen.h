@@ -2,6 +2,7 @@
 
 #include "documents/store/position.h"
 #include "platform/db/database/database.h"
+#include "platform/db/statement/sqlite_statement.h"
 #include "platform/format/decimal.h"
 
 #include <QHash>
@@ -73,6 +74,16 @@ Belegsummen berechneArbeitssummen(db::Database& db, const std::array<QString, 3>
 // as berechneSummen does; throws db::DbError.
 QHash<QString, Belegsummen> gespeicherteSummen(const db::Database& db, const QString& bedingung,
                                                const QVariantList& werte);
+
+// The gross totals alone of the same documents by the same rule, by number, read as
+// gespeicherteSummen reads them (a document without positions 0) and refused as it refuses them: for
+// lists of a whole year that need no totals by rate. Raises ConversionError 13 as
+// gespeicherteSummen does; throws db::DbError.
+QHash<QString, format::Decimal> gespeicherteBruttosummen(const db::Database& db, const QString& bedingung,
+                                                         const QVariantList& werte);
+
+// Whether a stored amount cell holds no amount: Null, or a text of white space alone (a number is one).
+bool ohneBetragszelle(const db::detail::CellView& zelle);
 
 // A total as shown and stored: "#,##0.00".
 QString summenText(const format::Decimal& betrag);

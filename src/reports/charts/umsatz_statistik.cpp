@@ -1,5 +1,6 @@
 #include "reports/charts/umsatz_statistik.h"
 
+#include "documents/store/beleg_summen.h"
 #include "platform/db/database/database.h"
 #include "platform/db/database/money_total.h"
 #include "platform/db/statement/sqlite_statement.h"
@@ -8,8 +9,6 @@
 #include <sqlite3.h>
 
 #include <QDate>
-#include <algorithm>
-#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,16 +39,6 @@ QDate tagDes(const db::detail::CellView& datum)
     return db::detail::cellValue(datum, db::FieldType::Date).toDate();
 }
 
-// Null, or a text of white space alone: no amount (a number is one).
-bool ohneWert(const db::detail::CellView& zelle)
-{
-    if (zelle.storage == SQLITE_NULL)
-        return true;
-    return zelle.storage == SQLITE_TEXT && std::all_of(zelle.bytes, zelle.bytes + zelle.size, [](char c) {
-               return std::isspace(static_cast<unsigned char>(c)) != 0;
-           });
-}
-
 // The gross totals of the paid orders/invoices dated from `von` up to the day before `bis`, each
 // added to the column that `spalte` gives for its date (counted from 0). A document's total is that
 // of its positions (its partial payments are part of what was paid), each amount to the cent as
@@ -66,7 +55,8 @@ std::vector<format::Decimal> summen(const db::Database& firma, QDate von, QDate 
     std::size_t letzteSpalte = 0;
     bool gemerkt = false; // whether letztesDatum holds the last row's date text
     firma.forEachRow(umsatzAbfrage(), {gespeichert(von), gespeichert(bis)}, [&](sqlite3_stmt* zeile) {
-        if (ohneWert(db::detail::columnCell(zeile, 1)) && ohneWert(db::detail::columnCell(zeile, 2)))
+        if (belege::ohneBetragszelle(db::detail::columnCell(zeile, 1)) &&
+            belege::ohneBetragszelle(db::detail::columnCell(zeile, 2)))
             return;          // a text line
         betrag.at(zeile, 1); // a net amount that is no number stops the chart as the totals do
         const format::Decimal brutto = betrag.at(zeile, 2);

@@ -40,7 +40,7 @@ ListenBericht kundenumsaetze(const db::Database& db, const Zeitraum& zeitraum)
     b.kopfzeile = QStringLiteral("Kunden-Nr.|Name/Firma,Vorname|Strasse|Ort|Umsatz;");
     // The customers with the gross totals of their documents of the period (from the documents'
     // positions: a partial payment lowers no turnover), by number.
-    const QHash<QString, belege::Belegsummen> summen = belege::gespeicherteSummen(
+    const QHash<QString, format::Decimal> summen = belege::gespeicherteBruttosummen(
         db, QStringLiteral("d.VendrakArt = 2 AND d.R_SortDatum >= ? AND d.R_SortDatum <= ?"),
         {datumszahl(zeitraum.von), datumszahl(zeitraum.bis)});
     const std::vector<db::Row> zeilen = db.query(
@@ -57,7 +57,7 @@ ListenBericht kundenumsaetze(const db::Database& db, const Zeitraum& zeitraum)
         const qint64 schluessel = kunde.value(0).toLongLong();
         format::Decimal umsatz;
         for (; i < zeilen.size() && zeilen[i].value(0).toLongLong() == schluessel; ++i)
-            umsatz += summen.value(text(zeilen[i], 6)).brutto;
+            umsatz += summen.value(text(zeilen[i], 6));
         if (umsatz == format::Decimal())
             continue;
         gesamt += umsatz;

@@ -1,6 +1,7 @@
 // The rows and totals of the lists of the "Listen" menu, computed from a firm database.
 #include "listen_fixture.h"
 
+#include "platform/runtime/numbered_error.h"
 #include "reports/lists/listen.h"
 
 namespace zv::test
@@ -386,6 +387,46 @@ TEST_F(ListenZeilen, APartialPaymentIsNoLowerTurnover)
 
         EXPECT_EQ(kundenumsaetze(firmenDB(), kJahr2017).zeilen,
                   QStringList{"K1|Meier|Weg 1|Bonn|23.437,80|"});
+    }
+}
+
+// A customer's turnover is the gross total of the positions of each document: text lines count
+// nothing, a position whose number differs only in letter case is another document's, a document
+// on the last day of the period counts and one on the day after does not; a net amount or a
+// partial payment that is no number stops the list, as it stops the document's totals.
+TEST_F(ListenZeilen, CustomerTurnoverAddsEachDocumentsOwnPositions)
+{
+    kunde("K1", "Meier");
+    kunde("K2", "Schulz");
+    beleg({.nummer = "R1", .datum = {2017, 12, 31}, .kunde = "K1", .brutto = "1,00"});
+    beleg({.nummer = "R2", .datum = {2018, 1, 1}, .kunde = "K1", .brutto = "1,00"});
+    beleg({.nummer = "R3", .datum = {2017, 1, 1}, .kunde = "K2", .brutto = "1,00"});
+    beleg({.nummer = "R4", .datum = {2017, 6, 1}, .kunde = "K2", .brutto = "1,00"}); // without positions
+    position({.beleg = "R1", .netto = "10,00", .brutto = "11,90"});
+    position({.beleg = "R1", .bezeichnung = "Nur Text"});
+    position({.beleg = "R1", .netto = "-1,00", .brutto = "-1,19"});
+    position({.beleg = "r1", .netto = "500,00", .brutto = "595,00"});
+    position({.beleg = "R2", .netto = "100,00", .brutto = "119,00"});
+    position({.beleg = "R3", .netto = "0,84", .brutto = "1,00", .mwst = "19,00"});
+    position({.beleg = "R3", .netto = "2,00", .brutto = "2,14", .mwst = "7,00"});
+    const ListenBericht b = kundenumsaetze(firmenDB(), kJahr2017);
+    EXPECT_EQ(b.zeilen, (QStringList{"K1|Meier|Weg 1|Bonn|10,71|", "K2|Schulz|Weg 1|Bonn|3,14|"}));
+    EXPECT_EQ(b.schluss->zeilen, QStringList{"Gesamt-Betrag: 13,85"});
+
+    for (const char* aenderung :
+         {"UPDATE Gesamt_Bestell_Tabelle SET Gesamtpreis_Netto = 'zehn' WHERE Gesamtpreis_Netto = '10,00'",
+          "UPDATE Rechnung_Tabelle SET Teilzahlung2_Brutto = 'fünf' WHERE Rechnungsnummer = 'R4'"}) {
+        SCOPED_TRACE(aenderung);
+        execute(
+            "UPDATE Gesamt_Bestell_Tabelle SET Gesamtpreis_Netto = '10,00' WHERE Gesamtpreis_Netto = 'zehn'");
+        execute("UPDATE Rechnung_Tabelle SET Teilzahlung2_Brutto = NULL");
+        execute(QString::fromUtf8(aenderung));
+        try {
+            kundenumsaetze(firmenDB(), kJahr2017);
+            ADD_FAILURE() << "the list was made";
+        } catch (const NumberedError& fehler) {
+            EXPECT_EQ(fehler.number(), 13);
+        }
     }
 }
 
