@@ -486,24 +486,30 @@ int main(int argc, char** argv)
 
     if (laeuft("number_search")) {
         gemalt();
-        const std::string nummer = "A" + std::to_string(Artikel / 2 + 10'000'000).substr(1);
+        // Each run searches another number, on every side: a number searched before would be found
+        // in the list of hits the program's record set keeps, and its row among the bare side's rows.
+        const auto nummer = [](int fall) {
+            const int i = (Artikel / 3 + fall * std::max(1, Artikel / 12)) % Artikel;
+            return "A" + std::to_string(i + 10'000'000).substr(1);
+        };
         sqlite3_stmt* gesucht = roh.prepare("SELECT rowid FROM Artikel_Tabelle WHERE Bestellnummer = ?");
-        const auto suche = [&] {
-            zv::bench::RohLesen::bindeText(gesucht, 1, nummer);
+        const auto suche = [&](int fall) {
+            zv::bench::RohLesen::bindeText(gesucht, 1, nummer(fall));
             return zv::bench::RohLesen::zahlen(gesucht);
         };
-        const double programm = messe([&](int) {
+        const double programm = messe([&](int lauf) {
             zv::db::Recordset& rs = fenster->session()->recordset();
-            rs.FindFirst(QStringLiteral("[Bestellnummer] = '%1'").arg(QString::fromStdString(nummer)));
+            rs.FindFirst(QStringLiteral("[Bestellnummer] = '%1'").arg(QString::fromStdString(nummer(lauf))));
             fenster->ShowCurrent_Artikel_Record();
         });
         bareZeigen(true);
-        const double bareZeit = messe([&](int) {
-            const std::vector<sqlite3_int64> id = suche();
+        const double bareZeit = messe([&](int lauf) {
+            const std::vector<sqlite3_int64> id = suche(3 + lauf);
             bare->fenster().zeige(bareZeilen.row(id, 0));
         });
         bareZeigen(false);
-        zv::bench::vergleich("number_search", programm, bareZeit, messe([&](int) { roh.zeilen(suche()); }));
+        zv::bench::vergleich("number_search", programm, bareZeit,
+                             messe([&](int lauf) { roh.zeilen(suche(6 + lauf)); }));
     }
 
     // The overview and the pickers are measured on their own: the article window is closed, as it

@@ -131,6 +131,24 @@ TEST_F(LongConditionTest, ChainsSQLiteCannotTakeAreRefusedWith3075)
     }
 }
 
+TEST_F(LongConditionTest, AConditionOfAShapeTakenOrRefusedBeforeIsSoAgainWithItsOwnValues)
+{
+    // What SQLite says of a condition's SQL is kept by its text, which holds no values.
+    const QString deep = QStringLiteral("[Betrag]") + QStringLiteral(" + 0").repeated(2000);
+    for (const char* wert : {"7", "12,5", "7"}) {
+        SCOPED_TRACE(wert);
+        EXPECT_EQ(filteredRows(deep + QStringLiteral(" = ") + QString::fromLatin1(wert)),
+                  filteredRows(deep + QStringLiteral(" = 1")));
+    }
+    auto rs = db.openDynaset(QStringLiteral("Posten"));
+    for (const int id : {3, 1, 2, 3}) {
+        EXPECT_EQ(filteredRows(QStringLiteral("[Id] = %1 Or [Name] = 'x'").arg(id)), 1);
+        rs->FindFirst(QStringLiteral("[Id] = %1").arg(id));
+        ASSERT_FALSE(rs->NoMatch());
+        EXPECT_EQ(rs->field(QStringLiteral("Id")).toInt(), id);
+    }
+}
+
 TEST_F(LongConditionTest, ChainsKeepTheOrderAndTypesOfTheirOperators)
 {
     struct Case {

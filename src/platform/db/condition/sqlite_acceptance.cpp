@@ -1,10 +1,11 @@
 #include "platform/db/condition/sqlite_acceptance.h"
 
-#include "platform/db/core/german_collation.h"
 #include "platform/db/condition/jet_condition.h"
+#include "platform/db/core/german_collation.h"
 #include "platform/db/core/schema_names.h"
 #include "platform/db/core/sql_name.h"
 
+#include <QHash>
 #include <QSet>
 #include <memory>
 #include <sqlite3.h>
@@ -68,8 +69,19 @@ class ScratchTable
 
 bool sqliteAcceptsCondition(const QString& condition, const QStringList& columns)
 {
+    // Conditions of one shape differ in their bound values only: their SQL is the same text, and
+    // what SQLite said of it once holds for it every time.
+    static thread_local QHash<QString, bool> answers;
+    constexpr qsizetype kMaxAnswers = 256;
+    const QString key = columns.join(QLatin1Char('\n')) + QLatin1Char('\n') + condition;
+    if (const auto found = answers.constFind(key); found != answers.constEnd())
+        return *found;
     static thread_local ScratchTable scratch;
-    return scratch.accepts(condition, columns);
+    const bool accepted = scratch.accepts(condition, columns);
+    if (answers.size() >= kMaxAnswers)
+        answers.clear();
+    answers.insert(key, accepted);
+    return accepted;
 }
 
 } // namespace zv::db::detail

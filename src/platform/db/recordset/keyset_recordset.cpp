@@ -4,6 +4,7 @@
 #include "platform/db/core/db_error.h"
 #include "platform/db/core/schema_names.h"
 #include "platform/db/core/sql_name.h"
+#include "platform/db/database/read_scope.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -142,9 +143,14 @@ KeysetRecordset::Matches& KeysetRecordset::matchesOf(const QString& jetCondition
     if (windowed()) {
         // A few rows meeting the condition are all read at once; of many, a search tests the rows
         // it walks over.
-        Statement probe(handle_, QStringLiteral("SELECT rowid FROM %1 WHERE %2 LIMIT %3")
-                                     .arg(source_.tableSql, matches_.where)
-                                     .arg(kFewMatches + 1));
+        // Conditions of one shape (a search for another number) share their statement.
+        const std::shared_ptr<Statement> taken =
+            takeStatement(handle_, source_.statements,
+                          QStringLiteral("SELECT rowid FROM %1 WHERE %2 LIMIT %3")
+                              .arg(source_.tableSql, matches_.where)
+                              .arg(kFewMatches + 1));
+        Statement& probe = *taken;
+        ResetGuard guard(probe);
         probe.bindAll(matches_.params);
         matches_.rows.clear();
         while (probe.step())
@@ -164,8 +170,11 @@ KeysetRecordset::Matches& KeysetRecordset::matchesOf(const QString& jetCondition
 
 void KeysetRecordset::readAllMatches(Matches& matches)
 {
-    Statement statement(handle_,
-                        QStringLiteral("SELECT rowid FROM %1 WHERE %2").arg(source_.tableSql, matches.where));
+    const std::shared_ptr<Statement> taken =
+        takeStatement(handle_, source_.statements,
+                      QStringLiteral("SELECT rowid FROM %1 WHERE %2").arg(source_.tableSql, matches.where));
+    Statement& statement = *taken;
+    ResetGuard guard(statement);
     statement.bindAll(matches.params);
     matches.rows.clear();
     while (statement.step())
@@ -288,6 +297,8 @@ void KeysetRecordset::find(const QString& jetCondition, std::ptrdiff_t start, Di
 
 void KeysetRecordset::findFromEnd(const QString& jetCondition, Direction direction)
 {
+    const ReadScope reads(
+        handle_, source_.statements.get()); // the rows meeting the condition and the slice around the first
     const bool forward = direction == Direction::Forward;
     if (!windowed())
         return find(jetCondition, forward ? 0 : std::ptrdiff_t(keys_.size()) - 1, direction);

@@ -114,11 +114,24 @@ QString StatementPool::readKey(QString sql, const QVariantList& params)
     return sql;
 }
 
+Statement& StatementPool::readScopeStatement(bool begin)
+{
+    if (closed_)
+        throw jetError(err::General, QStringLiteral("database not open"));
+    Statement& statement = begin ? beginReads_ : endReads_;
+    if (!statement.isValid())
+        statement =
+            Statement(handle_, begin ? QStringLiteral("BEGIN DEFERRED") : QStringLiteral("COMMIT"), true);
+    return statement;
+}
+
 void StatementPool::close()
 {
     closed_ = true;
     clear();
     schemaVersion_ = Statement();
+    beginReads_ = Statement();
+    endReads_ = Statement();
 }
 
 void StatementPool::dropWhenSchemaChanged()

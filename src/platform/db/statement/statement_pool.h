@@ -63,6 +63,8 @@ class StatementPool : public std::enable_shared_from_this<StatementPool>
     void keepTableName(const QString& name, const QString& found, std::int64_t schema);
     // The schema's version as last read (by take and the lookups of what is kept).
     std::int64_t schemaVersion() const { return version_; }
+    // "BEGIN DEFERRED" (`begin`) or "COMMIT", compiled once, for the read scopes of the record sets.
+    Statement& readScopeStatement(bool begin);
     // The key of a read or count by `sql` with `params` bound.
     static QString readKey(QString sql, const QVariantList& params);
     void close(); // before the connection closes
@@ -93,6 +95,8 @@ class StatementPool : public std::enable_shared_from_this<StatementPool>
     QHash<QString, std::shared_ptr<const OpeningPlan>> plans_;
     QHash<QString, QString> tableNames_;
     Statement schemaVersion_;
+    Statement beginReads_;
+    Statement endReads_;
     std::int64_t version_ = -1;
 };
 
