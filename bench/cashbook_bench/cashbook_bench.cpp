@@ -2,9 +2,10 @@
 // each step of the window against raw SQLite doing the same reads and writes on the same connection. Prints
 // "MS <case> <milliseconds>" and "RATIO <case> <program / raw>" (bench_bericht.h). The openings of a year
 // (open_first, year_switch) are compared with the cash book written in bare Qt (bare window below: the
-// same menus, keys, boxes and lists, the same reads: the firm's lists, the year file opened exclusively
-// with the firm file attached for the voucher counter, the balances the year file keeps, its count and
-// first booking), "RATIO <case> <program / bare>", the raw reads alone an INFO line; open_first on a new
+// same menus, keys, boxes and lists, the month calendar, the panel's colours and the status bar, the
+// same reads: the firm's lists, the year file opened exclusively with the firm file attached for the
+// voucher counter, the balances the year file keeps, its count (once) and first booking), "RATIO
+// <case> <program / bare>", the raw reads alone an INFO line; open_first on a new
 // connection to the firm file for each run on every side. Where the raw side is statements without the
 // window's display (next_1000, find_date, movement_last, movement_edit) the raw figure is an INFO line,
 // not a graded ratio. save_new: the firm numbers its vouchers, and on both sides a new booking moves the
@@ -38,6 +39,7 @@
 #include "schema/firm_database.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -53,6 +55,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -128,7 +131,8 @@ long einmal(sqlite3* db, const char* sql)
 }
 
 // The balances the year file keeps read as the cash book reads them: the tables looked up, the sums
-// of the last pass in whole cents and the movements since added to them by hand.
+// of the last pass in millionths and the movements since, each rounded to the cent, added to them by
+// hand.
 std::array<long long, 7> rohGehalteneSalden(sqlite3* db)
 {
     einmal(db, "SELECT name, sql FROM sqlite_master WHERE name LIKE 'zvx\\_kassen%' ESCAPE '\\'");
@@ -144,25 +148,24 @@ std::array<long long, 7> rohGehalteneSalden(sqlite3* db)
         db, "SELECT Kasse_Bank, Ein_Aus IS 'E' COLLATE BINARY, Betrag, anzahl FROM zvx_kassenbewegung");
     while (sqlite3_step(bewegung) == SQLITE_ROW) {
         const int ort = sqlite3_column_int(bewegung, 0);
-        const long long cent =
-            std::llround(sqlite3_column_double(bewegung, 2) * 100) * sqlite3_column_int64(bewegung, 3);
+        const long long betrag = std::llround(sqlite3_column_double(bewegung, 2) * 100) * 10'000 *
+                                 sqlite3_column_int64(bewegung, 3);
         if (ort >= 0 && ort < 7)
-            summe[ort] += sqlite3_column_int(bewegung, 1) ? cent : -cent;
+            summe[ort] += sqlite3_column_int(bewegung, 1) ? betrag : -betrag;
     }
     sqlite3_finalize(bewegung);
     return {summe[0], summe[1], summe[2], summe[3], summe[4], summe[5], summe[6]};
 }
 
 // A year's opening as the cash book reads it: the kept balances checked against the count of the
-// bookings (and their movements folded in), read again for the balances shown, the bookings counted
-// for the window and the first booking read.
+// bookings (and their movements folded in; the window shows the same count), read again for the
+// balances shown, and the first booking read.
 void rohJahrOeffnen(sqlite3* db)
 {
     rohGehalteneSalden(db);
     einmal(db, "SELECT count(*) FROM EinAus_Tabelle");
     einmal(db, "SELECT EXISTS (SELECT 1 FROM zvx_kassenbewegung)");
     rohGehalteneSalden(db);
-    einmal(db, "SELECT count(*) FROM EinAus_Tabelle");
     einmal(db, "SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr LIMIT 1");
 }
 
@@ -245,8 +248,25 @@ class BareKassenbuch : public QDialog
             leiste->addAction(style()->standardIcon(QStyle::StandardPixmap(QStyle::SP_ArrowUp + i % 4)),
                               QStringLiteral("Taste %1").arg(i + 1));
         haupt->addWidget(leiste);
-        auto* flaeche = new QHBoxLayout;
-        auto* buchung = new QGroupBox(QStringLiteral("Buchung"), this);
+        // The panel in the main window's colour and the two groups on their light ground, each
+        // coloured before its children are made.
+        auto* flaeche = new QWidget(this);
+        QPalette panel = flaeche->palette();
+        const zv::GlobalState& g = zv::G();
+        panel.setColor(QPalette::Window,
+                       QColor(g.Farbe_Hauptfenster_R, g.Farbe_Hauptfenster_G, g.Farbe_Hauptfenster_B));
+        flaeche->setPalette(panel);
+        flaeche->setAutoFillBackground(true);
+        const auto gruppe = [flaeche](const char* titel) {
+            auto* neu = new QGroupBox(QString::fromUtf8(titel), flaeche);
+            QPalette hell = neu->palette();
+            hell.setColor(QPalette::Window, QColor(248, 248, 245));
+            neu->setPalette(hell);
+            neu->setAutoFillBackground(true);
+            return neu;
+        };
+        auto* inhalt = new QHBoxLayout(flaeche);
+        auto* buchung = gruppe("Buchung");
         auto* felder = new QGridLayout(buchung);
         const char* titel[] = {"Belegdatum", "Belegnummer", "Konto",        "Buchungstext",
                                "Steuersatz", "Betrag",      "Mwst",         "Kategorie",
@@ -267,25 +287,73 @@ class BareKassenbuch : public QDialog
         boxen_[8] = new QLineEdit(buchung); // the voucher number's own box
         boxen_[8]->setMaxLength(8);
         felder->addWidget(boxen_[8], 0, 2);
-        felder->addWidget(new QRadioButton(QStringLiteral("Einnahme"), buchung), 12, 0);
-        felder->addWidget(new QRadioButton(QStringLiteral("Ausgabe"), buchung), 12, 1);
+        // The direction as a bold label while browsing; its two buttons and the push buttons only
+        // while a booking is in hand, their room kept.
+        richtung_ = new QLabel(buchung);
+        QFont fett = richtung_->font();
+        fett.setBold(true);
+        richtung_->setFont(fett);
+        felder->addWidget(richtung_, 5, 2);
+        std::vector<QWidget*> verborgen;
+        verborgen.push_back(new QRadioButton(QStringLiteral("Einnahme"), buchung));
+        felder->addWidget(verborgen.back(), 12, 0);
+        verborgen.push_back(new QRadioButton(QStringLiteral("Ausgabe"), buchung));
+        felder->addWidget(verborgen.back(), 12, 1);
         auto* knoepfe = new QHBoxLayout;
-        for (const char* knopf : {"Buchung suchen", "&Speichern", "&Abbrechen"})
-            knoepfe->addWidget(new QPushButton(QString::fromUtf8(knopf), buchung));
+        for (const char* knopf : {"Buchung suchen", "&Speichern", "&Abbrechen"}) {
+            verborgen.push_back(new QPushButton(QString::fromUtf8(knopf), buchung));
+            knoepfe->addWidget(verborgen.back());
+        }
         felder->addLayout(knoepfe, 13, 0, 1, 2);
-        flaeche->addWidget(buchung);
-        auto* salden = new QGroupBox(QStringLiteral("Kontostand"), this);
+        for (QWidget* w : verborgen) {
+            QSizePolicy platz = w->sizePolicy();
+            platz.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(platz);
+            w->hide();
+        }
+        inhalt->addWidget(buchung, 1);
+        auto* rechts = new QVBoxLayout;
+        auto* kalender = new QCalendarWidget(flaeche);
+        kalender->setGridVisible(true);
+        kalender->setLocale(QLocale(QLocale::German, QLocale::Germany));
+        kalender->setFirstDayOfWeek(Qt::Monday);
+        kalender->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        kalender->setSelectedDate(QDate::currentDate());
+        kalender->setDateEditEnabled(false);
+        rechts->addWidget(kalender);
+        auto* salden = gruppe("Kontostand");
         auto* saldenFelder = new QGridLayout(salden);
         for (int ort = 0; ort < 7; ++ort) {
             orte_[ort] = new QLabel(salden);
             saldenFelder->addWidget(orte_[ort], ort, 0);
             salden_[ort] = new QLabel(salden);
+            salden_[ort]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             saldenFelder->addWidget(salden_[ort], ort, 1);
         }
-        flaeche->addWidget(salden);
-        haupt->addLayout(flaeche);
-        jahrZeile_ = new QLabel(this);
-        haupt->addWidget(jahrZeile_);
+        auto* linie = new QFrame(salden);
+        linie->setFrameShape(QFrame::HLine);
+        saldenFelder->addWidget(linie, 7, 0, 1, 2);
+        jahrLabel_ = new QLabel(salden);
+        jahrLabel_->setFont(fett);
+        saldenFelder->addWidget(new QLabel(QStringLiteral("Jahr:"), salden), 8, 0);
+        saldenFelder->addWidget(jahrLabel_, 8, 1, Qt::AlignRight);
+        saldenFelder->addWidget(new QLabel(QStringLiteral("Währung:"), salden), 9, 0);
+        saldenFelder->addWidget(new QLabel(QStringLiteral("EUR"), salden), 9, 1, Qt::AlignRight);
+        rechts->addWidget(salden);
+        rechts->addStretch(1);
+        inhalt->addLayout(rechts);
+        haupt->addWidget(flaeche, 1);
+        // The status bar: the year's file, its count of bookings and today's date.
+        auto* leisteUnten = new QStatusBar(this);
+        leisteUnten->setSizeGripEnabled(false);
+        dateiLabel_ = new QLabel(leisteUnten);
+        leisteUnten->addWidget(dateiLabel_, 2);
+        anzahlLabel_ = new QLabel(leisteUnten);
+        leisteUnten->addWidget(anzahlLabel_, 1);
+        leisteUnten->addPermanentWidget(
+            new QLabel(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), leisteUnten));
+        leisteUnten->addWidget(new QLabel(leisteUnten), 2);
+        haupt->addWidget(leisteUnten);
         ladeFirma();
     }
     ~BareKassenbuch() override { schliesse(); }
@@ -298,13 +366,13 @@ class BareKassenbuch : public QDialog
         sqlite3* db = jahr_->handle();
         rohFirmaVerbinden(db, firmenPfad_);
         rohGehalteneSalden(db);
-        einmal(db, "SELECT count(*) FROM EinAus_Tabelle");
-        einmal(db, "SELECT EXISTS (SELECT 1 FROM zvx_kassenbewegung)");
-        const std::array<long long, 7> stand = rohGehalteneSalden(db);
+        // One count: the kept balances checked against it, and the window shows it.
         sqlite3_stmt* anzahl = vorbereiten(db, "SELECT count(*) FROM EinAus_Tabelle");
         sqlite3_step(anzahl);
         const long long buchungen = sqlite3_column_int64(anzahl, 0);
         sqlite3_finalize(anzahl);
+        einmal(db, "SELECT EXISTS (SELECT 1 FROM zvx_kassenbewegung)");
+        const std::array<long long, 7> stand = rohGehalteneSalden(db);
         sqlite3_stmt* erste = vorbereiten(
             db, "SELECT Belegdatum, Belegnummer, Buchungstext, Betrag, Mwst, Empf_Vendr, Verwzweck1, "
                 "Verwzweck2, Afa_Konto, Steuersatz, Kategorie, Kasse_Bank, Ein_Aus FROM "
@@ -318,11 +386,16 @@ class BareKassenbuch : public QDialog
             listen_[1]->setCurrentIndex(sqlite3_column_int(erste, 9));
             listen_[2]->setCurrentIndex(sqlite3_column_int(erste, 10));
             listen_[3]->setCurrentIndex(sqlite3_column_int(erste, 11));
+            const QVariant richtung = spalte(erste, 12);
+            richtung_->setText(richtung.toString() == QLatin1String("E") ? QStringLiteral("Einnahme")
+                                                                         : QStringLiteral("Ausgabe"));
         }
         sqlite3_finalize(erste);
         for (int ort = 0; ort < 7; ++ort)
-            salden_[ort]->setText(zv::bench::bareText(double(stand[std::size_t(ort)]) / 100));
-        jahrZeile_->setText(QStringLiteral("Kassenjahr %1, %2 Buchungen").arg(jahr).arg(buchungen));
+            salden_[ort]->setText(zv::bench::bareText(double(stand[std::size_t(ort)]) / 1e6));
+        jahrLabel_->setText(QString::number(jahr));
+        dateiLabel_->setText(QFileInfo(zv::kasse::kassenDateiPfad(firmenPfad_, jahr)).fileName());
+        anzahlLabel_->setText(QStringLiteral("Datensätze: %1").arg(buchungen));
     }
     sqlite3* jahrHandle() const { return jahr_->handle(); }
     void schliesse() { jahr_.reset(); }
@@ -376,7 +449,7 @@ class BareKassenbuch : public QDialog
     std::array<QLineEdit*, 9> boxen_{};
     std::array<QComboBox*, 4> listen_{};
     std::array<QLabel*, 7> orte_{}, salden_{};
-    QLabel* jahrZeile_ = nullptr;
+    QLabel *richtung_ = nullptr, *jahrLabel_ = nullptr, *dateiLabel_ = nullptr, *anzahlLabel_ = nullptr;
     QList<int> kontonummern_;
 };
 

@@ -320,13 +320,28 @@ void KontoInp::baueLayout()
     // Hidden while a booking is in hand, its room kept: the boxes below do not move.
     ui::keepRoomWhenHidden({toolbar_});
 
+    // The panel in the main window's colour, as the main window paints its own; the booking and the
+    // balances on a light ground of their own. Each is coloured before its boxes are put in, so that
+    // the colours reach every box once.
     auto* flaeche = new QWidget(this);
     flaeche->setObjectName(QStringLiteral("ElasticOne1"));
+    QPalette panel = flaeche->palette();
+    panel.setColor(QPalette::Window,
+                   QColor(G().Farbe_Hauptfenster_R, G().Farbe_Hauptfenster_G, G().Farbe_Hauptfenster_B));
+    flaeche->setPalette(panel);
+    flaeche->setAutoFillBackground(true);
+    const auto hellerGrund = [](QGroupBox* gruppe) {
+        QPalette hell = gruppe->palette();
+        hell.setColor(QPalette::Window, QColor(248, 248, 245));
+        gruppe->setPalette(hell);
+        gruppe->setAutoFillBackground(true);
+    };
     auto* inhalt = new QHBoxLayout(flaeche);
     inhalt->setContentsMargins(14, 12, 14, 12);
     inhalt->setSpacing(18);
 
     auto* buchung = new QGroupBox(QStringLiteral("Buchung"), flaeche);
+    hellerGrund(buchung);
     auto* buchungLayout = new QVBoxLayout(buchung);
     buchungLayout->setContentsMargins(12, 12, 12, 12);
     buchungLayout->addWidget(maske_);
@@ -376,6 +391,7 @@ void KontoInp::baueLayout()
     rechts->addWidget(monthView_);
 
     auto* staende = new QGroupBox(QStringLiteral("Kontostand"), flaeche);
+    hellerGrund(staende);
     auto* raster = new QGridLayout(staende);
     raster->setVerticalSpacing(4);
     raster->setHorizontalSpacing(16);
@@ -411,20 +427,6 @@ void KontoInp::baueLayout()
     rechts->addStretch(1);
     inhalt->addLayout(rechts);
     haupt->addWidget(flaeche, 1);
-
-    // The panel in the main window's colour, as the main window paints its own; the booking and the
-    // balances on a light ground of their own.
-    QPalette panel = flaeche->palette();
-    panel.setColor(QPalette::Window,
-                   QColor(G().Farbe_Hauptfenster_R, G().Farbe_Hauptfenster_G, G().Farbe_Hauptfenster_B));
-    flaeche->setPalette(panel);
-    flaeche->setAutoFillBackground(true);
-    for (QGroupBox* gruppe : {buchung, staende}) {
-        QPalette hell = gruppe->palette();
-        hell.setColor(QPalette::Window, QColor(248, 248, 245));
-        gruppe->setPalette(hell);
-        gruppe->setAutoFillBackground(true);
-    }
 
     const std::vector<QLabel*> leiste = ui::buildStatusBar(*this, *haupt,
                                                            {.name = QStringLiteral("StatusBar1"),

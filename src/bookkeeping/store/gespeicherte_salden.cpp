@@ -169,7 +169,7 @@ bool pflegeGespeicherteSalden(db::Database& jahr, Saldenpflege pflege)
     const std::optional<Saldenstand> stand = gespeicherteSalden(jahr);
     const bool stimmt =
         stand &&
-        stand->buchungen == jahr.scalar(QStringLiteral("SELECT count(*) FROM EinAus_Tabelle")).toLongLong();
+        stand->buchungen == jahr.rowCount(QStringLiteral("EinAus_Tabelle")); // the window's count, too
     if (stimmt && !jahr.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM zvx_kassenbewegung)")).toBool())
         return true;
     db::Transaction transaktion(jahr);

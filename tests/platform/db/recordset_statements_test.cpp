@@ -133,6 +133,47 @@ TEST_F(RecordsetStatementsTest, OpeningAgainCountsAgainOnlyAfterAWrite)
     EXPECT_EQ(rows, 300);
 }
 
+// The rows of a table counted once serve every record set over all of them, in any order, while the
+// file is unchanged.
+TEST_F(RecordsetStatementsTest, ATableCountedIsTheCountOfEveryRecordSetOverAllItsRows)
+{
+    const auto counts = [&](const std::function<long()>& count, long& rows) {
+        return test::statementsRun(db.handle(), [&] { rows = count(); })
+            .filter(QStringLiteral("count(*)"))
+            .size();
+    };
+    const auto tabelle = [&] { return db.rowCount(QStringLiteral("Kunden")); };
+    const auto sortiert = [&](const char* sort) {
+        return [&, sort] {
+            return db.openDynaset(QStringLiteral("Kunden"), {}, QString::fromLatin1(sort))->RecordCount();
+        };
+    };
+    long rows = 0;
+    EXPECT_EQ(counts(tabelle, rows), 1);
+    EXPECT_EQ(rows, 300);
+    EXPECT_EQ(counts(tabelle, rows), 0);
+    EXPECT_EQ(counts(sortiert("Name"), rows), 0);
+    EXPECT_EQ(rows, 300);
+    EXPECT_EQ(counts(sortiert("Nummer DESC"), rows), 0);
+    EXPECT_EQ(rows, 300);
+
+    Database other = Database::open(db.path());
+    other.execute(QStringLiteral("INSERT INTO Kunden VALUES (301, 'Fremd')"));
+    EXPECT_EQ(counts(tabelle, rows), 1);
+    EXPECT_EQ(rows, 301);
+    db.execute(QStringLiteral("DELETE FROM Kunden WHERE Nummer <= 2"));
+    EXPECT_EQ(counts(sortiert("Name"), rows), 1);
+    EXPECT_EQ(rows, 299);
+    EXPECT_EQ(counts(tabelle, rows), 0);
+    EXPECT_EQ(rows, 299);
+    // A filter is another count.
+    EXPECT_EQ(db.openDynaset(QStringLiteral("Kunden"), QStringLiteral("Nummer > 290"), QStringLiteral("Name"))
+                  ->RecordCount(),
+              11);
+    EXPECT_EQ(counts(tabelle, rows), 0);
+    EXPECT_EQ(rows, 299);
+}
+
 TEST_F(RecordsetStatementsTest, OpeningAgainReadsTheIdsAgainOnlyAfterAWrite)
 {
     // Without an index for the order the ids are read at once; the connection keeps them while the

@@ -3,6 +3,7 @@
 #include "platform/db/condition/jet_condition.h"
 #include "platform/db/core/german_collation.h"
 #include "platform/db/core/schema_names.h"
+#include "platform/db/core/sql_name.h"
 #include "platform/db/statement/sqlite_statement.h"
 #include "platform/db/statement/statement_cache.h"
 
@@ -239,6 +240,21 @@ QVariant Database::scalar(const QString& sql, const QVariantList& params) const
     if (!statement.step() || statement.columnCount() == 0)
         return {};
     return rowValues(statement, declaredTypes(statement)).value(0);
+}
+
+long Database::rowCount(const QString& table) const
+{
+    const QString tableSql = quotedName(table);
+    const std::shared_ptr<detail::StatementPool>& pool = statements_ ? statements_->pool() : nullptr;
+    const QString key = detail::StatementPool::tableCountKey(tableSql);
+    if (pool) {
+        if (const std::optional<long> kept = pool->keptCount(key))
+            return *kept;
+    }
+    const long counted = long(scalar(QStringLiteral("SELECT count(*) FROM ") + tableSql).toLongLong());
+    if (pool)
+        pool->keepCount(key, counted);
+    return counted;
 }
 
 void Database::forEachRow(const QString& sql, const QVariantList& params,

@@ -87,6 +87,10 @@ class Database
     std::vector<Row> query(const QString& sql, const QVariantList& params = {}) const;
     // First column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString& sql, const QVariantList& params = {}) const;
+    // The number of rows of `table`, kept by the connection while the file is unchanged: a record
+    // set over all of the table's rows opened afterwards takes it without counting again (counting
+    // walks a whole index).
+    long rowCount(const QString& table) const;
     // Steps the query's statement (prepared once per connection) and hands it to `visit` at each
     // row, which reads the cells it needs straight from SQLite (detail::columnCell): nothing is
     // copied or converted for it. `visit` must not run the same query again (its statement is in

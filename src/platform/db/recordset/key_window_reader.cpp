@@ -191,7 +191,11 @@ long KeyWindowReader::count()
         for (const SqlFragment& alternative : order_.alternatives)
             params += alternative.params;
     }
-    const QString key = StatementPool::readKey(rowsSql(QString(), ReadDirection::Forward, QString()), params);
+    // All rows of the table, in whatever order, are counted under the key of Database::rowCount.
+    const QString key =
+        !merged_ && order_.filter.sql.isEmpty()
+            ? StatementPool::tableCountKey(order_.tableSql)
+            : StatementPool::readKey(rowsSql(QString(), ReadDirection::Forward, QString()), params);
     if (pool) {
         if (const std::optional<long> kept = pool->keptCount(key))
             return *kept;

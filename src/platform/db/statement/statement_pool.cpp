@@ -107,6 +107,11 @@ void StatementPool::keepTableName(const QString& name, const QString& found, std
     tableNames_.insert(name, found);
 }
 
+QString StatementPool::tableCountKey(const QString& tableSql)
+{
+    return readKey(QStringLiteral("SELECT count(*) FROM ") + tableSql, {});
+}
+
 QString StatementPool::readKey(QString sql, const QVariantList& params)
 {
     for (const QVariant& value : params)

@@ -67,6 +67,8 @@ class StatementPool : public std::enable_shared_from_this<StatementPool>
     Statement& readScopeStatement(bool begin);
     // The key of a read or count by `sql` with `params` bound.
     static QString readKey(QString sql, const QVariantList& params);
+    // The key of a count of all rows of a table (`tableSql` quoted, ready for SQL).
+    static QString tableCountKey(const QString& tableSql);
     void close(); // before the connection closes
 
   private:
