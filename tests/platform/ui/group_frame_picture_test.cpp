@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionGroupBox>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -116,10 +118,43 @@ TEST_F(GroupFramePictureTest, PartsDrawnAgainLookAsTheStyleDrawsThem)
                             QRegion(inside.left() + 250, inside.top() + 100, 150, 22)},
         {"taller than a band", QRegion(inside.left() + 3, inside.top() + 5, 160, 190)},
         {"across the frame's edge", QRegion(inside.left() - 4, inside.top() + 2, 60, 30)},
+        {"the title's lower half", QRegion(inside.left() + 5, inside.top() + 8, 200, 12)},
+        {"beside the title", QRegion(inside.right() - 20, inside.top(), 15, 14)},
     };
     for (const auto& fall : cases) {
         SCOPED_TRACE(fall.name);
         const auto [shown, itself] = drawnBothWays(fall.region);
+        EXPECT_EQ(shown, itself);
+    }
+    // A group box with a check box, holding the focus: the focus frame stands around its title.
+    box->setCheckable(true);
+    window.activateWindow();
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(box->hasFocus());
+    for (const auto& fall : cases) {
+        SCOPED_TRACE(fall.name);
+        const auto [shown, itself] = drawnBothWays(fall.region);
+        EXPECT_EQ(shown, itself);
+    }
+    // Thin strips along the title's edges, where only its focus frame or the rim of a letter lies.
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxFrame;
+    option.features = QStyleOptionFrame::None;
+    const QRect titel = box->style()
+                            ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box)
+                            .translated(box->pos());
+    const QRect streifen[] = {
+        {titel.left() - 3, titel.top(), 2, titel.height()},
+        {titel.right() + 2, titel.top(), 2, titel.height()},
+        {titel.left(), titel.top() - 2, titel.width(), 2},
+        {titel.left(), titel.bottom() + 1, titel.width(), 2},
+    };
+    for (const QRect& teil : streifen) {
+        SCOPED_TRACE(teil.y());
+        const auto [shown, itself] = drawnBothWays(QRegion(teil));
         EXPECT_EQ(shown, itself);
     }
 }

@@ -54,6 +54,15 @@ class FrameFromPicture final : public QObject
         if ((option.subControls & QStyle::SC_GroupBoxFrame) && drawsPicturesAsParts(painter) &&
             drawFrame(painter, option, region)) {
             option.subControls &= ~QStyle::SC_GroupBoxFrame;
+            // The title, its focus frame and the check box only where they are drawn again: a box
+            // written below the title leaves them alone.
+            const QStyle& style = *box_->style();
+            const QRect titel =
+                style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box_) |
+                style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box_);
+            constexpr int Fokusrand = 4; // the focus frame stands around the title
+            if (!region.intersects(titel.adjusted(-Fokusrand, -Fokusrand, Fokusrand, Fokusrand)))
+                return;
         }
         painter.drawComplexControl(QStyle::CC_GroupBox, option);
     }
