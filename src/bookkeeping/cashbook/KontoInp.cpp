@@ -641,7 +641,8 @@ void KontoInp::newRowBegun()
     angeboten_.clear();
     if (zaehlerGeladen_)
         ui::runTrapped([this] { ladeZaehler(); });
-    if (zaehler_.wert() > 0) {
+    // A number is offered only with the firm file attached, in which the save moves the counter.
+    if (zaehler_.wert() > 0 && ui::runTrapped([this] { jahr_.verbindeFirma(); })) {
         angeboten_ = zaehler_.angebot();
         maske_->Text1(Nummer)->setText(angeboten_);
     }
