@@ -1,5 +1,6 @@
 #include "platform/ui/editing/group_frame_picture.h"
 
+#include "platform/ui/editing/own_look.h"
 #include "platform/ui/grid/bound_grid_picture.h"
 
 #include <QEvent>
@@ -16,16 +17,6 @@ namespace zv::ui
 
 namespace
 {
-
-// A group box's own look, as it would draw it (the function is the box's to call).
-struct OptionOf : QGroupBox {
-    using QGroupBox::initStyleOption;
-};
-void lookOf(const QGroupBox& box, QStyleOptionGroupBox& option)
-{
-    constexpr auto initStyleOption = &OptionOf::initStyleOption;
-    (box.*initStyleOption)(&option);
-}
 
 // Qt's raster painter draws a run of fewer lines than this in the painting thread.
 constexpr int BandLines = 64;
@@ -49,8 +40,7 @@ class FrameFromPicture final : public QObject
     void paint(const QRegion& region)
     {
         QStylePainter painter(box_);
-        QStyleOptionGroupBox option;
-        lookOf(*box_, option);
+        QStyleOptionGroupBox option = ownLookOf<QStyleOptionGroupBox>(*box_);
         if ((option.subControls & QStyle::SC_GroupBoxFrame) && drawsPicturesAsParts(painter) &&
             drawFrame(painter, option, region)) {
             option.subControls &= ~QStyle::SC_GroupBoxFrame;

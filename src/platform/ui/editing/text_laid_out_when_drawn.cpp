@@ -1,11 +1,14 @@
 #include "platform/ui/editing/text_laid_out_when_drawn.h"
 
+#include "platform/ui/editing/line_panel_picture.h"
+
 #include <QAccessible>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHash>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -133,7 +136,7 @@ class TextLaidOutWhenDrawn final : public QObject
         } else if (event->type() == QEvent::Paint && deferred_) {
             follow();
             if (deferred_) {
-                box_->event(event); // the frame and background; the text is not laid out
+                drawPanel(*static_cast<QPaintEvent*>(event));
                 drawText();
                 return true;
             }
@@ -171,6 +174,18 @@ class TextLaidOutWhenDrawn final : public QObject
             box_->setEchoMode(QLineEdit::Normal);
             box_->setInputMethodHints(hints_);
         }
+    }
+
+    // The frame and background. Without an echo the box itself draws nothing more but a placeholder
+    // for an empty text, and lays out no text.
+    void drawPanel(QPaintEvent& event)
+    {
+        if (!box_->text().isEmpty() || box_->placeholderText().isEmpty()) {
+            QPainter painter(box_);
+            if (drawLinePanelFromPicture(painter, *box_, event.region()))
+                return;
+        }
+        box_->event(&event);
     }
 
     // The text as a line edit shows it: characters that draw as boxes become blanks.

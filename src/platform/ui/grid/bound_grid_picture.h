@@ -41,6 +41,8 @@ class LookKey
         return *this;
     }
     LookKey& add(const QString& text);
+    // The bytes of another key (a part of the look worked out once).
+    LookKey& add(const LookKey& part);
     // Every colour of the palette; false (and the look cannot be kept) when a brush is more than a
     // plain colour.
     bool addColours(const QPalette& palette);
