@@ -68,6 +68,7 @@
 #include <optional>
 #include <sqlite3.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace
@@ -517,7 +518,14 @@ void fuelleFirma(const QString& firma)
         anlegen.oeffne(jahr);
         anlegen.KonDBClose();
         fuelleJahr(zv::kasse::kassenDateiPfad(firma, jahr), jahr);
+        // Opened once as the cash book opens it, which folds the movements of the bookings just
+        // written into the kept balances: every timed opening finds the year as the program left it.
+        anlegen.oeffne(jahr);
+        anlegen.KonDBClose();
     }
+    // The files written to the disk before anything is timed, so that no side's clock runs while
+    // the system still writes them back (the program's side, timed first, paid for that).
+    ::sync();
 }
 
 } // namespace
