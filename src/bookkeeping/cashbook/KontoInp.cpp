@@ -59,8 +59,9 @@ namespace
 {
 
 const QString Sortierung = QStringLiteral("Sort_Datum1, Sort_Datum2, Ident_Nr");
-// Bookings summed for the kept balances between two events of the window (a few milliseconds).
-constexpr int SaldenJeSchritt = 10000;
+// Bookings summed for the kept balances between two events of the window (about a millisecond, so
+// that keys and clicks are answered at once while the balances are built).
+constexpr int SaldenJeSchritt = 2000;
 
 ui::RecordWindowSpec fensterSpec()
 {
