@@ -3,8 +3,9 @@
 // "MS <case> <milliseconds>" and "RATIO <case> <program / raw>" (bench_bericht.h). The openings of a year
 // (open_first, year_switch) are compared with the cash book written in bare Qt (bare window below: the
 // same menus, keys, boxes and lists, the month calendar, the panel's colours and the status bar, the
-// same reads: the firm's lists, the year file opened exclusively with the firm file attached for the
-// voucher counter, the balances the year file keeps, its count (once) and first booking), "RATIO
+// same reads: the firm's lists, the year file opened exclusively, the balances the year file keeps,
+// its count (once) and first booking; the firm file is attached for the voucher counter only when a
+// new booking begins, on every side), "RATIO
 // <case> <program / bare>", the raw reads alone an INFO line; open_first on a new
 // connection to the firm file for each run on every side. Where the raw side is statements without the
 // window's display (next_1000, find_date, movement_last, movement_edit) the raw figure is an INFO line,
@@ -205,25 +206,11 @@ QByteArray windows1252(const QString& text)
     return bytes;
 }
 
-// The firm file attached to the year's connection as the cash book attaches it (the voucher counter
-// moves in the save's own commit): the firm's schema read in the attachment, the lock let go.
-void rohFirmaVerbinden(sqlite3* jahr, const QString& firma)
-{
-    sqlite3_stmt* verbinden = vorbereiten(jahr, "ATTACH DATABASE ? AS firma");
-    const QByteArray pfad = firma.toUtf8();
-    sqlite3_bind_text(verbinden, 1, pfad.constData(), int(pfad.size()), SQLITE_TRANSIENT);
-    sqlite3_step(verbinden);
-    sqlite3_finalize(verbinden);
-    ausfuehren(jahr, "PRAGMA firma.locking_mode = NORMAL; PRAGMA firma.journal_mode = DELETE; "
-                     "PRAGMA firma.synchronous = FULL");
-    einmal(jahr, "SELECT count(*) FROM firma.sqlite_master");
-}
-
 // The cash book written in bare Qt: its menus (five of them, 63 commands) and tool bar (11 keys),
 // the booking's 12 labels, 9 boxes, 4 lists, the direction's two buttons and 3 push buttons, the
 // balances of the 7 places and the year's line; the firm's lists read into it, the year file opened
-// exclusively with the firm file attached, the kept balances, the count and the first booking
-// shown.
+// exclusively, the kept balances, the count and the first booking shown (it begins no booking, so
+// it attaches no firm file, as the program attaches it only when a new booking begins).
 class BareKassenbuch : public QDialog
 {
   public:
@@ -364,7 +351,6 @@ class BareKassenbuch : public QDialog
         schliesse();
         jahr_.emplace(zv::db::Database::open(zv::kasse::kassenDateiPfad(firmenPfad_, jahr), true));
         sqlite3* db = jahr_->handle();
-        rohFirmaVerbinden(db, firmenPfad_);
         rohGehalteneSalden(db);
         // One count: the kept balances checked against it, and the window shows it.
         sqlite3_stmt* anzahl = vorbereiten(db, "SELECT count(*) FROM EinAus_Tabelle");
@@ -581,7 +567,6 @@ int main(int argc, char** argv)
     });
     const double oeffnenRoh = zv::bench::kaltGemessen(firma, Laeufe, [&](sqlite3*) {
         const zv::db::Database jahr = zv::db::Database::open(zv::kasse::kassenDateiPfad(firma, 2017), true);
-        rohFirmaVerbinden(jahr.handle(), firma);
         rohJahrOeffnen(jahr.handle());
     });
     fenster = std::make_unique<zv::kasse::KontoInp>(nullptr, 2017);
@@ -641,7 +626,7 @@ int main(int argc, char** argv)
         sqlite3_reset(salden);
         return summe[0];
     };
-    std::printf("# open_first: every side opens the year file, attaches the firm file and reads the balances "
+    std::printf("# open_first: every side opens the year file and reads the balances "
                 "the year file keeps\n");
     zv::bench::vergleich("open_first", oeffnen, oeffnenBare, oeffnenRoh);
 
@@ -872,7 +857,7 @@ int main(int argc, char** argv)
             }
         }
         std::printf(
-            "# year_switch: the year file opened exclusively, the firm file attached, the kept balances, "
+            "# year_switch: the year file opened exclusively, the kept balances, "
             "count and first booking; the bare window does the same, the raw side opens the year file "
             "and reads the same\n");
         QStringList texte = meldungen.shownTexts();
@@ -900,7 +885,6 @@ int main(int argc, char** argv)
         const QString naechstes = zv::kasse::kassenDateiPfad(firma, 2018);
         zv::bench::vergleich("year_switch", programm, zv::bench::median(bareZeiten), millis([&](int) {
                                  const zv::db::Database jahr = zv::db::Database::open(naechstes, true);
-                                 rohFirmaVerbinden(jahr.handle(), firma);
                                  rohJahrOeffnen(jahr.handle());
                              }));
         fenster = std::make_unique<zv::kasse::KontoInp>(nullptr, 2017);

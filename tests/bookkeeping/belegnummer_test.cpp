@@ -16,8 +16,9 @@ namespace
 
 // One program booking on the firm: its own connections to the firm file (for the offer, as the
 // cash-book window reads it when a new booking begins) and to the year file (with the firm file
-// attached), and the save of a new booking as the window's save does it: one transaction that
-// gives the voucher number, moves the counter and writes the booking.
+// attached, as the window attaches it before a new booking), and the save of a new booking as the
+// window's save does it: one transaction that gives the voucher number, moves the counter and
+// writes the booking.
 struct Programm {
     explicit Programm(const QString& firmenPfad) : firma(db::Database::open(firmenPfad)), jahr(firmenPfad) {}
 
@@ -25,6 +26,7 @@ struct Programm {
 
     QString bucheNeu(const QString& eingetragen)
     {
+        jahr.verbindeFirma();
         Buchung buchung;
         buchung.Belegdatum = QStringLiteral("01.03.%1").arg(jahr.jahr());
         buchung.Afa_Konto = 4400;
@@ -164,6 +166,7 @@ int bucheUndStirb(const QString& firmenPfad, Abbruch wo)
     try {
         Programm programm(firmenPfad);
         programm.jahr.oeffne(2017);
+        programm.jahr.verbindeFirma();
         sqlite3* verbindung = programm.jahr.datenbank().handle();
         sqlite3_create_function(verbindung, "zv_abbruch", 0, SQLITE_UTF8, nullptr, &brichAb, nullptr,
                                 nullptr);

@@ -81,9 +81,9 @@ void Kassenbuchjahr::oeffne(int jahr)
     }
     bool salden = true;
     db::Database neu = oeffneJahresdatei(pfad, pflege_, &salden);
-    verbindeFirmendatei(neu, firmenPfad_);
     aufbau_.reset();
     datenbank_ = std::move(neu);
+    firmaVerbunden_ = false;
     jahr_ = jahr;
     pfad_ = pfad;
     if (!salden)
@@ -93,6 +93,14 @@ void Kassenbuchjahr::oeffne(int jahr)
 void Kassenbuchjahr::wechsle(int schritt)
 {
     oeffne(jahr_ + schritt);
+}
+
+void Kassenbuchjahr::verbindeFirma()
+{
+    if (firmaVerbunden_)
+        return;
+    verbindeFirmendatei(datenbank(), firmenPfad_);
+    firmaVerbunden_ = true;
 }
 
 void Kassenbuchjahr::entruempeln()
@@ -122,6 +130,7 @@ void Kassenbuchjahr::KonDBClose()
 {
     aufbau_.reset();
     datenbank_.reset();
+    firmaVerbunden_ = false;
     pfad_.clear();
 }
 

@@ -11,8 +11,9 @@ namespace zv::kasse
 {
 
 // The business year the cash book holds: its year file, open exclusively from the opening to the
-// closing, so no other program writes into it meanwhile, with the firm file attached for the
-// voucher counter (belegnummer.h). The year number, the path and the open
+// closing, so no other program writes into it meanwhile; the firm file is attached for the voucher
+// counter (belegnummer.h) once a new booking is to take a number from it. The year number, the path
+// and the open
 // file always belong together: a year whose file cannot be opened or created leaves the year that
 // was open before open and current. With Saldenpflege::Schrittweise a file that keeps no balances
 // opens at once and its balances are built afterwards, a step at a time (baueSaldenWeiter).
@@ -26,6 +27,11 @@ class Kassenbuchjahr
     void oeffne(int jahr);
     // The year before (-1) or after (+1) the open one, opened as oeffne does.
     void wechsle(int schritt);
+    // Attaches the firm file to the open year's connection, unless it is attached already, so that
+    // the save of a new booking moves the firm's voucher counter in its own commit. Called before
+    // such a booking begins (outside a transaction): an opening that books nothing does not read
+    // the firm file's schema. Throws db::DbError.
+    void verbindeFirma();
     // Rebuilds the open year's file in place ("Entrümpeln/Reparieren"); atomic, so the year is
     // either compacted or left as it was. Throws db::DbError.
     void entruempeln();
@@ -56,6 +62,7 @@ class Kassenbuchjahr
     Saldenpflege pflege_;
     std::optional<db::Database> datenbank_;
     std::optional<Saldenaufbau> aufbau_;
+    bool firmaVerbunden_ = false; // the firm file attached to the open year's connection
     int jahr_ = 0;
     QString pfad_;
 };

@@ -1,4 +1,5 @@
 #include "platform/ui/editing/group_frame_picture.h"
+#include "support/drawn_both_ways.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -6,7 +7,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 #include <QTest>
@@ -43,25 +43,10 @@ class GroupFramePictureTest : public ::testing::Test
         window.show();
     }
 
-    // The window drawn over `region` (all of it when empty) onto the window's colour.
-    QImage drawn(const QRegion& region = {})
-    {
-        QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(window.palette().window().color());
-        window.render(&image, QPoint(), region.isEmpty() ? QRegion(window.rect()) : region,
-                      QWidget::DrawChildren);
-        return image;
-    }
-
     // The window as shown, and as drawn by Fusion itself (behind a proxy the box draws itself).
     std::pair<QImage, QImage> drawnBothWays(const QRegion& region = {})
     {
-        const QImage shown = drawn(region);
-        QProxyStyle fusionItself(QStyleFactory::create(QStringLiteral("Fusion")));
-        box->setStyle(&fusionItself);
-        const QImage itself = drawn(region);
-        box->setStyle(fusion.get());
-        return {shown, itself};
+        return zv::test::drawnBothWays(window, {box}, fusion.get(), region);
     }
 
     std::unique_ptr<QStyle> fusion;

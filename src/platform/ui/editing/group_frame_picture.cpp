@@ -1,5 +1,6 @@
 #include "platform/ui/editing/group_frame_picture.h"
 
+#include "platform/ui/editing/own_look.h"
 #include "platform/ui/grid/bound_grid_picture.h"
 
 #include <QEvent>
@@ -16,16 +17,6 @@ namespace zv::ui
 
 namespace
 {
-
-// A group box's own look, as it would draw it (the function is the box's to call).
-struct OptionOf : QGroupBox {
-    using QGroupBox::initStyleOption;
-};
-void lookOf(const QGroupBox& box, QStyleOptionGroupBox& option)
-{
-    constexpr auto initStyleOption = &OptionOf::initStyleOption;
-    (box.*initStyleOption)(&option);
-}
 
 // Qt's raster painter draws a run of fewer lines than this in the painting thread.
 constexpr int BandLines = 64;
@@ -49,19 +40,14 @@ class FrameFromPicture final : public QObject
     void paint(const QRegion& region)
     {
         QStylePainter painter(box_);
-        QStyleOptionGroupBox option;
-        lookOf(*box_, option);
+        QStyleOptionGroupBox option = ownLookOf<QStyleOptionGroupBox>(*box_);
         if ((option.subControls & QStyle::SC_GroupBoxFrame) && drawsPicturesAsParts(painter) &&
             drawFrame(painter, option, region)) {
             option.subControls &= ~QStyle::SC_GroupBoxFrame;
             // The title, its focus frame and the check box only where they are drawn again: a box
             // written below the title leaves them alone.
-            const QStyle& style = *box_->style();
-            const QRect titel =
-                style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box_) |
-                style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box_);
             constexpr int Fokusrand = 4; // the focus frame stands around the title
-            if (!region.intersects(titel.adjusted(-Fokusrand, -Fokusrand, Fokusrand, Fokusrand)))
+            if (!region.intersects(titel_.adjusted(-Fokusrand, -Fokusrand, Fokusrand, Fokusrand)))
                 return;
         }
         painter.drawComplexControl(QStyle::CC_GroupBox, option);
@@ -80,25 +66,23 @@ class FrameFromPicture final : public QObject
         return frame;
     }
 
+    // The frame's picture and where the title stands, made anew when the look changed (the places
+    // of the frame and the title follow from the look, so the style is asked for them once).
     bool drawFrame(QPainter& painter, const QStyleOptionGroupBox& option, const QRegion& region)
     {
-        const QStyleOptionFrame frame = frameOf(option);
         LookKey key("group box frame");
         key.add(quintptr(box_->style()))
             .add(box_->size())
             .add(box_->devicePixelRatioF())
-            .add(frame.rect)
-            .add(int(frame.state))
-            .add(int(frame.direction))
-            .add(int(frame.features))
-            .add(frame.lineWidth)
-            .add(frame.midLineWidth)
+            .addFrame(option)
             .add(int(option.subControls))
+            .add(int(option.textAlignment))
             .add(option.text)
             .add(box_->font().key());
-        if (!key.addColours(frame.palette))
+        if (!key.addColours(option.palette))
             return false;
         if (key.bytes() != key_) {
+            const QStyleOptionFrame frame = frameOf(option);
             const qreal pixelRatio = box_->devicePixelRatioF();
             QImage picture(box_->size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
             if (picture.isNull())
@@ -112,6 +96,12 @@ class FrameFromPicture final : public QObject
                 onPicture.setRenderHints(painter.renderHints());
                 box_->style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &onPicture, box_);
             }
+            QStyleOptionGroupBox ohneRahmen = option;
+            ohneRahmen.subControls &= ~QStyle::SC_GroupBoxFrame;
+            const QStyle& style = *box_->style();
+            titel_ =
+                style.subControlRect(QStyle::CC_GroupBox, &ohneRahmen, QStyle::SC_GroupBoxLabel, box_) |
+                style.subControlRect(QStyle::CC_GroupBox, &ohneRahmen, QStyle::SC_GroupBoxCheckBox, box_);
             picture_ = std::move(picture);
             key_ = key.bytes();
         }
@@ -132,6 +122,7 @@ class FrameFromPicture final : public QObject
     QGroupBox* box_;
     QByteArray key_; // the look of the picture
     QImage picture_;
+    QRect titel_; // the title and its check box, of the look of the picture
 };
 
 } // namespace

@@ -54,6 +54,12 @@ LookKey& LookKey::add(const QString& text)
     return *this;
 }
 
+LookKey& LookKey::add(const LookKey& part)
+{
+    bytes_.append(part.bytes_);
+    return *this;
+}
+
 bool LookKey::addColours(const QPalette& palette)
 {
     for (int group = 0; group < QPalette::NColorGroups; ++group) {
@@ -89,6 +95,9 @@ bool drawKeptPicture(QPainter& painter, const QPaintDevice& shownOn, QPoint at, 
     }
     if (!wholeImageOpaque(*picture))
         return false;
+    // Kept without its alpha channel, which holds nothing: the painter then copies its pixels instead
+    // of testing each for blending.
+    picture->convertTo(QImage::Format_RGB32);
     painter.drawImage(at, *picture);
     const qsizetype bytes = picture->sizeInBytes();
     keptPictures().insert(key.bytes(), picture.release(), bytes); // the cache owns it
