@@ -2,8 +2,9 @@
 // documents with 700,000 positions, 20,000 suppliers with 5,000 orders of 25,000 positions, a few
 // small tables): the program's carry-over with the documents ("MS new_year_1m"), against ATTACH of
 // the old file and one INSERT … SELECT per table in the same order in one transaction on the same
-// kind of new file ("RATIO new_year_1m", goal at most 1.5, under 30 s), and the memory the process
-// holds at its peak before and after the program's run (flat: the copy streams).
+// kind of new file with the same page cache ("RATIO new_year_1m", goal at most 1.5, under 30 s), and
+// the memory the process holds at its peak before and after the program's run (flat: the copy
+// streams).
 // The old firm is built once into /tmp/zv_exchange_bench and reused by later runs.
 #include "app/state/global_state.h"
 #include "bench_bericht.h"
@@ -11,8 +12,8 @@
 #include "exchange/migration/ImpDaten.h"
 #include "exchange/migration/migration_blocks.h"
 #include "exchange_faelle.h"
-#include "platform/db/database/database.h"
 #include "platform/db/core/sql_name.h"
+#include "platform/db/database/database.h"
 #include "platform/foreign/open_source.h"
 #include "platform/ui/messages/modal_dialog.h"
 #include "platform/ui/messages/scripted_responder.h"
@@ -168,12 +169,13 @@ void liesVor(const QString& pfad)
 }
 
 // The raw side: the same tables in the same order with their emptying, each by one INSERT … SELECT of
-// the old file's fields, in one transaction.
+// the old file's fields, in one transaction, with the page cache the program's run takes (64 MB).
 Dauer rohUebernahme(const QString& alt, const QString& neu)
 {
     db::Database ziel = db::Database::open(neu);
     sqlite3* db = ziel.handle();
     return miss([&] {
+        roh(db, "PRAGMA cache_size = -65536");
         roh(db, ("ATTACH DATABASE '" + alt.toStdString() + "' AS alt").c_str());
         roh(db, "BEGIN");
         for (const exchange::Tabellenblock& block : exchange::tabellenbloecke(Altversion::V24)) {

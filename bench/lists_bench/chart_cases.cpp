@@ -2,9 +2,9 @@
 // chart_month_revenue"; raw SQLite running the same query over the year's invoices and their
 // positions and summing the gross cents by month on an INFO line, as it draws no chart), Page Down to the
 // next article in an article chart, its year recomputed ("MS article_chart_next"), the country chart of every
-// customer against raw SQLite counting the same countries ("RATIO country_chart") and the category chart of
-// one account over a year file of 1,000,000 bookings ("MS category_chart"). Goal: each MS under 100 ms, the
-// ratio at most 2.
+// customer against raw SQLite reading the same codes and counting them alike ("RATIO country_chart") and the
+// category chart of one account over a year file of 1,000,000 bookings ("MS category_chart"). Goal: each MS
+// under 100 ms, the ratio at most 2.
 #include "bench_bericht.h"
 #include "bench_firma.h"
 
@@ -12,6 +12,7 @@
 #include "app/state/global_state.h"
 #include "bookkeeping/store/kassenbuchjahr.h"
 #include "median.h"
+#include "platform/db/core/german_collation.h"
 #include "reports/charts/Artikeldiagramm.h"
 #include "reports/charts/Diagrammfenster.h"
 #include "reports/charts/kategorie_statistik.h"
@@ -19,6 +20,7 @@
 #include "reports/charts/umsatz_statistik.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
@@ -109,19 +111,53 @@ void naechsterArtikel(Umgebung& u)
     std::fflush(stdout);
 }
 
-// The same counts by hand: the codes grouped as the engine compares them, the ten most frequent.
-void laenderRoh(sqlite3* db)
+// The same counts by hand from the same reading: every customer's code in the order the customers
+// were added, counted under its exact bytes, the codes that the engine's collation takes for equal
+// joined under the first one met, the groups by count and code; gives the number of groups and of
+// customers without a code, so that no step of them is left out.
+long long laenderRoh(sqlite3* db)
 {
     sqlite3_stmt* abfrage = nullptr;
-    sqlite3_prepare_v2(db, "SELECT Land, MIN(rowid), COUNT(*) FROM Kunden_Tabelle GROUP BY Land", -1,
-                       &abfrage, nullptr);
-    std::vector<std::pair<long long, std::string>> zahlen;
+    sqlite3_prepare_v2(db, "SELECT rowid, Land FROM Kunden_Tabelle ORDER BY rowid", -1, &abfrage, nullptr);
+    struct Zahl {
+        sqlite3_int64 erster = 0;
+        long long anzahl = 0;
+    };
+    QHash<QByteArray, Zahl> genau;
+    long long ohne = 0;
     while (sqlite3_step(abfrage) == SQLITE_ROW) {
-        const auto* land = reinterpret_cast<const char*>(sqlite3_column_text(abfrage, 0));
-        zahlen.emplace_back(sqlite3_column_int64(abfrage, 2), land ? land : "");
+        if (sqlite3_column_type(abfrage, 1) == SQLITE_NULL) {
+            ++ohne;
+            continue;
+        }
+        const auto* land = reinterpret_cast<const char*>(sqlite3_column_text(abfrage, 1));
+        const int groesse = sqlite3_column_bytes(abfrage, 1);
+        auto zahl = genau.find(QByteArray::fromRawData(land, groesse));
+        if (zahl == genau.end())
+            zahl = genau.insert(QByteArray(land, groesse), {sqlite3_column_int64(abfrage, 0), 0});
+        ++zahl->anzahl;
     }
     sqlite3_finalize(abfrage);
-    std::sort(zahlen.begin(), zahlen.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    struct Land {
+        QString name;
+        sqlite3_int64 erster = 0;
+        long long anzahl = 0;
+    };
+    QHash<QString, Land> gleich;
+    for (auto zahl = genau.cbegin(); zahl != genau.cend(); ++zahl) {
+        const QString name = QString::fromUtf8(zahl.key());
+        Land& land = gleich[db::germanFold(name)];
+        if (land.anzahl == 0 || zahl->erster < land.erster) {
+            land.name = name;
+            land.erster = zahl->erster;
+        }
+        land.anzahl += zahl->anzahl;
+    }
+    std::vector<Land> laender(gleich.cbegin(), gleich.cend());
+    std::sort(laender.begin(), laender.end(), [](const Land& a, const Land& b) {
+        return a.anzahl != b.anzahl ? a.anzahl > b.anzahl : db::germanCompare(a.name, b.name) < 0;
+    });
+    return static_cast<long long>(laender.size()) + ohne;
 }
 
 void laender(Umgebung& u)
@@ -134,9 +170,10 @@ void laender(Umgebung& u)
     // Program and raw side by turns, so that the load of the machine falls on both alike.
     std::vector<double> programm;
     std::vector<double> rohZeiten;
+    volatile long long gezaehlt = 0;
     for (int lauf = 0; lauf < 7; ++lauf) {
         programm.push_back(millis([&] { charts::laenderStatistik(u.db, charts::Adressen::Kunden); }));
-        rohZeiten.push_back(millis([&] { laenderRoh(u.db.handle()); }));
+        rohZeiten.push_back(millis([&] { gezaehlt = laenderRoh(u.db.handle()); }));
     }
     bericht("country_chart", zv::bench::median(programm), zv::bench::median(rohZeiten));
     roh(u.db.handle(), "UPDATE Kunden_Tabelle SET Land = NULL"); // the firm as the other cases know it

@@ -5,8 +5,9 @@
 // page numbers and count ("RATIO labels_pdf_10k", "RATIO list_pdf_10k", "RATIO cards_pdf_10k",
 // goal at most 1.5). With 1,000,000 customers: the marking grid showing its
 // first rows ("MS marking_open"), a marking of 3 customers when 1,000 were marked before
-// ("MS marking_confirm") and the labels of the 3 marked customers to PDF ("MS marked_labels_3"),
-// goal under 200 ms each.
+// ("MS marking_confirm"; "INFO marking_confirm_raw" the same statements on raw SQLite in one
+// transaction with the same cache, taken in turn) and the labels of the 3 marked customers to PDF
+// ("MS marked_labels_3"), goal under 200 ms each.
 #include "app/state/global_state.h"
 #include "bench_bericht.h"
 #include "bench_groesse.h"
@@ -458,18 +459,51 @@ int main(int argc, char** argv)
                            QString::fromStdString(nummer("K", Kunden / 2)),
                            QString::fromStdString(nummer("K", Kunden - 3))};
     {
-        // 1,000 marked before each marking, set outside the measured time.
-        std::vector<double> zeiten;
-        for (int lauf = 0; lauf < Laeufe; ++lauf) {
+        // 1,000 marked before each marking, set outside the measured time. The raw side, taken in
+        // turn with the program, runs the same statements in one transaction with the same cache.
+        const auto vorher = [&] {
             g.FirmenDB->execute(QStringLiteral("UPDATE Kunden_Tabelle SET Statist1 = 1 WHERE rowid % ? = 0"),
                                 {std::max(1, Kunden / 1000)});
+        };
+        const auto gemessen = [](const std::function<void()>& schritt) {
             QElapsedTimer uhr;
             uhr.start();
-            zv::markiere(*g.FirmenDB, zv::customerKind(), drei);
-            zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+            schritt();
+            return double(uhr.nsecsElapsed()) / 1e6;
+        };
+        sqlite3* firmaRoh = g.FirmenDB->handle();
+        sqlite3_stmt* markieren =
+            vorbereiten(firmaRoh, "UPDATE Kunden_Tabelle SET Statist1 = 1 WHERE Kundennummer = ?");
+        const std::string anfang =
+            "BEGIN IMMEDIATE; PRAGMA cache_size = -" +
+            std::to_string(zv::db::Database::kWritingCacheSizeKiB) +
+            "; UPDATE Kunden_Tabelle SET Statist1 = 0 WHERE Statist1 IS NULL OR Statist1 < 0 OR Statist1 > 0";
+        const std::string ende =
+            "COMMIT; PRAGMA cache_size = -" + std::to_string(zv::db::Database::kCacheSizeKiB);
+        std::vector<double> zeiten;
+        std::vector<double> rohZeiten;
+        for (int lauf = 0; lauf < Laeufe; ++lauf) {
+            vorher();
+            zeiten.push_back(gemessen([&] { zv::markiere(*g.FirmenDB, zv::customerKind(), drei); }));
+            vorher();
+            rohZeiten.push_back(gemessen([&] {
+                ausfuehren(firmaRoh, anfang.c_str());
+                for (const QString& kunde : drei) {
+                    const QByteArray nummer = kunde.toUtf8();
+                    sqlite3_bind_text(markieren, 1, nummer.constData(), int(nummer.size()), SQLITE_TRANSIENT);
+                    sqlite3_step(markieren);
+                    sqlite3_reset(markieren);
+                }
+                ausfuehren(firmaRoh, ende.c_str());
+            }));
         }
+        sqlite3_finalize(markieren);
         std::sort(zeiten.begin(), zeiten.end());
+        std::sort(rohZeiten.begin(), rohZeiten.end());
         nurMs("marking_confirm", zeiten[zeiten.size() / 2]);
+        std::printf("INFO marking_confirm_raw %.2f (the same statements on raw SQLite: the rows' pages "
+                    "journaled, written and synced)\n",
+                    rohZeiten[rohZeiten.size() / 2]);
     }
     nurMs("marked_labels_3", millis([&](int) {
               alsPdf(dialoge, pdf);

@@ -101,6 +101,9 @@ const std::vector<ExtraIndex>& extraIndexes()
         {"Lieferanten_Tabelle", {"Statist1", "Statist1", false}},
         {"Artikel_Tabelle", {"Statist1", "Statist1", false}},
         {"Mitarbeiter_Tabelle", {"Statist1", "Statist1", false}},
+        // the amounts of the payment list alone: its status bar adds them up from the index, a
+        // fraction of the table's pages
+        {"DTA_Erfassung_Tabelle", {"Betrag", "Betrag", false}},
         // the transfer-form archive by recipient and number
         {"Gutschrift_Tabelle",
          {QStringLiteral("Empfänger_FormNr"), QStringLiteral("Empfänger;FormNr"), false}},

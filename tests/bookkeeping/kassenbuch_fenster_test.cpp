@@ -544,26 +544,35 @@ TEST_F(KassenbuchTest, TheVoucherCounterIsStoredWithTheBookingAndClosingReleases
     EXPECT_EQ(buchungenIn(pfad).size(), 1); // the file can be opened again
 }
 
-TEST_F(KassenbuchTest, EachYearSwitchedToMovesTheCounterWithTheSaveOfItsNewBooking)
+TEST_F(KassenbuchTest, EachYearSwitchedToShowsItsBalancesAndMovesTheCounterWithTheSaveOfItsNewBooking)
 {
     execute(QStringLiteral("INSERT INTO Belegnummer_Tabelle (Anfangsbelegnummer) VALUES (1)"));
     oeffne(2017);
-    // The year stepped to, then a new booking in it, the counter set by another program before.
+    // The year stepped to, its balance of "Kasse" before and after a new booking in it, the counter
+    // set by another program before the booking.
     const struct {
         int schritt;
         int jahr;
+        const char* vorher;
+        const char* nachher;
         int zaehler;
-    } faelle[] = {{0, 2017, 40}, {1, 2018, 50}, {-1, 2017, 60}, {1, 2018, 70}};
+    } faelle[] = {{0, 2017, "", "-1,00", 40},
+                  {1, 2018, "", "-1,00", 50},
+                  {-1, 2017, "-1,00", "-2,00", 60},
+                  {1, 2018, "-1,00", "-2,00", 70}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.zaehler);
         if (fall.schritt != 0)
             fenster->wechsleJahr(fall.schritt);
         ASSERT_EQ(G().Kassenjahr, fall.jahr);
+        EXPECT_EQ(fenster->Label4(5)->text(), QString::fromUtf8(fall.vorher));
         execute(QStringLiteral("UPDATE Belegnummer_Tabelle SET Anfangsbelegnummer = ?"), {fall.zaehler});
         fenster->AddDaten();
         EXPECT_EQ(text(Nummer)->text(), QString::number(fall.zaehler));
         bucheNeu(QStringLiteral("5.3"), QStringLiteral("4400"), QStringLiteral("1"));
         fenster->CancelDaten();
+        EXPECT_EQ(fenster->Label4(5)->text(), QString::fromUtf8(fall.nachher));
+        EXPECT_EQ(fenster->Label4(0)->text(), QStringLiteral("0,00"));
         EXPECT_EQ(scalar(QStringLiteral("SELECT Anfangsbelegnummer FROM Belegnummer_Tabelle")).toInt(),
                   fall.zaehler + 1);
     }

@@ -8,16 +8,18 @@
 #include "app/state/settings_files.h"
 #include "masterdata/articles/ArtikelInp.h"
 #include "masterdata/customers/KundenMaske.h"
-#include "masterdata/suppliers/LieferantInp.h"
 #include "masterdata/employees/VerkInp.h"
 #include "masterdata/kinds/masterdata_kind.h"
 #include "masterdata/kinds/mitarbeiter_regeln.h"
+#include "masterdata/suppliers/LieferantInp.h"
 #include "support/firm_fixture.h"
+#include "support/typing.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <algorithm>
 #include <functional>
@@ -344,6 +346,62 @@ TEST_P(SatzformularArten, HostileValuesAreSearchedAsValues)
         EXPECT_EQ(name(), vorher);
     }
     EXPECT_EQ(anzahl(), namen.size());
+}
+
+// A key of the quick search draws the search box whole once, with the window showing the record
+// found, whether the text is typed or written; a text that finds none draws it once as well (a typed
+// key draws the cursor's place once more, as in any line edit).
+TEST_P(SatzformularArten, AQuickSearchKeyDrawsTheSearchBoxOnce)
+{
+    // Counts the paint events of the whole box it watches.
+    struct Anstriche : QObject {
+        int zahl = 0;
+        bool eventFilter(QObject* box, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                zahl +=
+                    static_cast<QPaintEvent*>(event)->rect() == static_cast<QWidget*>(box)->rect() ? 1 : 0;
+            return false;
+        }
+    } anstriche;
+    satz("1", "Adler");
+    satz("2", "Zander");
+    oeffne();
+    const std::vector<int>& suchfelder = kind().quickSearchPositions;
+    form().Combo2()->setCurrentIndex(
+        int(std::find(suchfelder.begin(), suchfelder.end(), nameBox()) - suchfelder.begin()));
+    QLineEdit* suche = form().Text3();
+    suche->setFocus();
+    QApplication::processEvents();
+    suche->installEventFilter(&anstriche);
+    struct Fall {
+        const char* was;
+        std::function<void()> eingabe;
+        QString gefunden; // the name shown after it
+    };
+    const Fall faelle[] = {
+        {"written", [&] { suche->setText("Z"); }, "Zander"},
+        {"typed", [&] { typeText(suche, "a"); }, "Zander"},
+        {"written, none found", [&] { suche->setText("Q"); }, "Zander"},
+        {"typed after a selection",
+         [&] {
+             suche->selectAll();
+             QApplication::processEvents();
+             anstriche.zahl = 0;
+             typeText(suche, "A");
+         },
+         "Adler"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        anstriche.zahl = 0;
+        fall.eingabe();
+        QApplication::processEvents();
+        EXPECT_EQ(name(), fall.gefunden);
+        EXPECT_EQ(anstriche.zahl, 1);
+        EXPECT_EQ(suche->cursorPosition(), suche->text().size());
+    }
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(" / ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Vier, SatzformularArten, ::testing::ValuesIn(arten()),

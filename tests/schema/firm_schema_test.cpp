@@ -467,6 +467,8 @@ TEST_F(FirmSchema, OrdersAndFiltersInUseRunOnAnIndex)
         "SELECT rowid FROM Gesamt_Bestell_Tabelle WHERE Rechnungsnummer = ? ORDER BY Positionsnummer",
         "SELECT rowid FROM Lft_Gesamt_Bestell_Tabelle WHERE Rechnungsnummer = ? ORDER BY Positionsnummer",
         "SELECT rowid FROM Lieferanten_Tabelle ORDER BY Name_Firma, Vorname, Ort, Strasse",
+        // the payment list's total, read from the amounts alone
+        "SELECT Betrag FROM DTA_Erfassung_Tabelle",
         // the marked rows that a new marking resets
         "SELECT rowid FROM Kunden_Tabelle WHERE Statist1 IS NULL OR Statist1 < 0 OR Statist1 > 0",
         "SELECT rowid FROM Mitarbeiter_Tabelle WHERE Statist1 IS NULL OR Statist1 < 0 OR Statist1 > 0",

@@ -59,8 +59,9 @@ namespace
 {
 
 const QString Sortierung = QStringLiteral("Sort_Datum1, Sort_Datum2, Ident_Nr");
-// Bookings summed for the kept balances between two events of the window (a few milliseconds).
-constexpr int SaldenJeSchritt = 10000;
+// Bookings summed for the kept balances between two events of the window (about a millisecond, so
+// that keys and clicks are answered at once while the balances are built).
+constexpr int SaldenJeSchritt = 2000;
 
 ui::RecordWindowSpec fensterSpec()
 {
@@ -547,22 +548,30 @@ void KontoInp::showCount()
 
 void KontoInp::Berechne_Kontostand()
 {
-    for (QLabel* label : label4_)
-        label->clear();
-    if (!jahr_.offen())
-        return;
-    if (jahr_.saldenFolgen()) {
+    // Each balance is written once, as it is shown or blank, so that a balance that stays the same
+    // (a year switched to and back, a save at another place) is not drawn again.
+    std::array<QString, 7> texte;
+    const auto zeige = [this, &texte] {
+        for (std::size_t ort = 0; ort < label4_.size(); ++ort)
+            label4_[ort]->setText(texte[ort]);
+    };
+    if (jahr_.offen() && jahr_.saldenFolgen())
         saldenTakt_->start(); // shown once the year's bookings are summed
-        return;
-    }
-    ui::runTrapped([this] {
-        const auto staende = kasse::Berechne_Kontostand(jahr_.datenbank());
-        if (!staende)
-            return;
-        for (int ort = 0; ort < 7; ++ort)
-            label4_[std::size_t(ort)]->setText(
-                format::Format(staende->at(std::size_t(ort)), QStringLiteral("#,##0.00")));
-    });
+    else if (jahr_.offen())
+        ui::runTrapped([this, &texte, &zeige] {
+            std::optional<std::array<format::Decimal, 7>> staende;
+            try {
+                staende = kasse::Berechne_Kontostand(jahr_.datenbank());
+            } catch (...) {
+                zeige(); // blank while the error is shown
+                throw;
+            }
+            if (!staende)
+                return;
+            for (std::size_t ort = 0; ort < texte.size(); ++ort)
+                texte[ort] = format::Format(staende->at(ort), QStringLiteral("#,##0.00"));
+        });
+    zeige();
 }
 
 void KontoInp::summiereSaldenWeiter()

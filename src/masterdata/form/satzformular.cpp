@@ -384,6 +384,7 @@ void Satzformular::schnellsucheAusfuehren()
         combo2_->currentIndex() < 0 || !schnellsucheBeginnt()) {
         return;
     }
+    text3_->meldeCursorGleich(); // the box is drawn once, with the row found
     ui::BusyGuard beschaeftigt(window_.window());
     if (session()->searching()) {
         endSearch();

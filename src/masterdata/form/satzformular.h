@@ -2,6 +2,7 @@
 
 #include "masterdata/form/beifeld.h"
 #include "masterdata/form/feldraster.h"
+#include "masterdata/form/suchbox.h"
 #include "platform/ui/editing/record_window.h"
 
 #include <QStringList>
@@ -349,7 +350,7 @@ class Satzformular : public ui::RecordWindow
     std::vector<QWidget*> boxes_;
     std::vector<QLabel*> beschriftungen_;
     QComboBox* combo2_ = nullptr;
-    QLineEdit* text3_ = nullptr;
+    Suchbox* text3_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QPushButton* emailButton_ = nullptr;

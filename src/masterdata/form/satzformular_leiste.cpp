@@ -32,7 +32,7 @@ void Satzformular::baueSuchfeldliste()
 
 void Satzformular::baueSuchtext(const QString& name)
 {
-    text3_ = new QLineEdit(&window_);
+    text3_ = new Suchbox(&window_);
     text3_->setObjectName(name);
     if (boxen_.suchtextBeimBetretenMarkiert) {
         ui::selectTextOnEntry(text3_);

@@ -1,10 +1,15 @@
 #include "reports/charts/kunden_statistik.h"
 
+#include "platform/db/core/german_collation.h"
 #include "platform/db/database/database.h"
+#include "platform/db/statement/sqlite_statement.h"
 #include "platform/format/numeric_text.h"
 #include "platform/runtime/runtime_error.h"
 
 #include <QHash>
+#include <algorithm>
+#include <sqlite3.h>
+#include <vector>
 
 namespace zv::charts
 {
@@ -49,6 +54,73 @@ std::optional<int> region(const QString& plz)
     return plz.at(0).unicode() - '0';
 }
 
+// One country of the country chart: the code as its first record holds it (Null for the records
+// without one), and how many records have a code the engine takes for the same.
+struct Landgruppe {
+    QVariant name;
+    std::int64_t erster = 0; // the rowid of its first record
+    std::int64_t anzahl = 0;
+    bool bytes = false; // a code stored as bytes, not as text
+};
+
+// The groups of the codes of a table as the engine groups and orders them (without regard to case,
+// umlauts and accents on their base letter): the most frequent first, equal counts by code, the
+// records without a code last. The records are read once in the order they were added and counted
+// under their exact codes; the few codes that the collation takes for equal are joined afterwards.
+// Saves SQLite sorting every record by the collation to group them.
+std::vector<Landgruppe> laendergruppen(const db::Database& firma, const QString& tabelle)
+{
+    QHash<QByteArray, Landgruppe> genau[2]; // texts, bytes
+    Landgruppe ohne;
+    firma.forEachRow(QStringLiteral("SELECT rowid, Land FROM %1 ORDER BY rowid").arg(tabelle), {},
+                     [&](sqlite3_stmt* zeile) {
+                         const db::detail::CellView code = db::detail::columnCell(zeile, 1);
+                         if (code.storage == SQLITE_NULL) {
+                             ++ohne.anzahl;
+                             return;
+                         }
+                         const bool bytes = code.storage == SQLITE_BLOB;
+                         QHash<QByteArray, Landgruppe>& art = genau[bytes ? 1 : 0];
+                         auto gruppe = art.find(QByteArray::fromRawData(code.bytes, code.size));
+                         if (gruppe == art.end())
+                             gruppe = art.insert(QByteArray(code.bytes, code.size),
+                                                 {db::detail::cellValue(code, std::nullopt),
+                                                  sqlite3_column_int64(zeile, 0), 0, bytes});
+                         ++gruppe->anzahl;
+                     });
+    // The exact codes joined as the collation compares them, each group named by its first record.
+    QHash<QString, Landgruppe> gefaltet;
+    std::vector<Landgruppe> gruppen;
+    for (const QHash<QByteArray, Landgruppe>& art : genau) {
+        for (const Landgruppe& g : art) {
+            if (g.bytes) {
+                gruppen.push_back(g);
+                continue;
+            }
+            Landgruppe& gleich = gefaltet[db::germanFold(g.name.toString())];
+            if (gleich.anzahl == 0 || g.erster < gleich.erster) {
+                gleich.name = g.name;
+                gleich.erster = g.erster;
+            }
+            gleich.anzahl += g.anzahl;
+        }
+    }
+    for (const Landgruppe& g : std::as_const(gefaltet))
+        gruppen.push_back(g);
+    // Texts before bytes at equal counts, as the engine orders them; an empty code is no Null.
+    std::sort(gruppen.begin(), gruppen.end(), [](const Landgruppe& a, const Landgruppe& b) {
+        if (a.anzahl != b.anzahl)
+            return a.anzahl > b.anzahl;
+        if (a.bytes != b.bytes)
+            return b.bytes;
+        return a.bytes ? a.name.toByteArray() < b.name.toByteArray()
+                       : db::germanCompare(a.name.toString(), b.name.toString()) < 0;
+    });
+    if (ohne.anzahl > 0)
+        gruppen.push_back(ohne);
+    return gruppen;
+}
+
 } // namespace
 
 QStringList leseNamenliste(const db::Database& firma, Namenliste liste)
@@ -90,26 +162,20 @@ Diagrammdaten namenStatistik(const db::Database& firma, Namenliste liste, const 
 
 std::optional<Diagrammdaten> laenderStatistik(const db::Database& firma, Adressen adressen)
 {
-    // One group per code as the engine compares codes (without regard to case), named by the
-    // first record that has it; the records without a code come last.
-    const std::vector<db::Row> gruppen =
-        firma.query(QStringLiteral("SELECT Land, MIN(rowid), COUNT(*) FROM %1 GROUP BY Land ORDER BY Land IS "
-                                   "NULL, COUNT(*) DESC, Land")
-                        .arg(tabelle(adressen)));
+    const std::vector<Landgruppe> gruppen = laendergruppen(firma, tabelle(adressen));
     Diagrammdaten daten;
     daten.titel = QStringLiteral("Länder-Statistik (") + wer(adressen) + QLatin1Char(')');
     std::int64_t sonstige = 0;
     int laender = 0;
-    for (const db::Row& gruppe : gruppen) {
-        const std::int64_t anzahl = gruppe.value(2).toLongLong();
-        if (gruppe.value(0).isNull() || laender == kLaenderspalten) {
-            sonstige += anzahl;
-            if (!gruppe.value(0).isNull())
+    for (const Landgruppe& gruppe : gruppen) {
+        if (gruppe.name.isNull() || laender == kLaenderspalten) {
+            sonstige += gruppe.anzahl;
+            if (!gruppe.name.isNull())
                 ++laender;
             continue;
         }
         ++laender;
-        daten.saeulen.push_back(zaehlSaeule(gruppe.value(0).toString(), anzahl));
+        daten.saeulen.push_back(zaehlSaeule(gruppe.name.toString(), gruppe.anzahl));
     }
     if (laender == 0)
         return std::nullopt;

@@ -292,6 +292,59 @@ TEST_P(RecordsetWindowsTest, FindsAmongManyMatchingRowsWalkTheOrderFromEitherEnd
     EXPECT_EQ(rs->bookmark(), *after);
 }
 
+// The row a search finds from either end takes its place in the order: its position, and the rows
+// on either side of it when walking away from it, are those of the sorted SELECT, for one hit, a few
+// (among them Nulls in the sort fields) and many.
+TEST_P(RecordsetWindowsTest, ARowFoundFromEitherEndStandsInItsPlaceInTheOrder)
+{
+    // One row of every order with a name of its own, in the middle of a run of equal names.
+    db.execute(
+        QStringLiteral("UPDATE Leute SET Name = 'Mü4a', Gruppe = 'z', Farbe = 'rot' WHERE rowid = 349"));
+    const QList<Bookmark> ids = expected();
+    struct Fall {
+        QString jet;
+        QString sql; // the same rows in SQL
+    };
+    const Fall faelle[] = {
+        {QStringLiteral("[Name] = 'Mü4a'"), QStringLiteral("Name = 'Mü4a'")},
+        {QStringLiteral("[Name] Is Null And [Zahl] Is Null"),
+         QStringLiteral("Name IS NULL AND Zahl IS NULL")},
+        {QStringLiteral("[Zahl] Is Null"), QStringLiteral("Zahl IS NULL")},
+        {QStringLiteral("[Zahl] < 3"), QStringLiteral("Zahl < 3")},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.jet.toStdString());
+        QList<Bookmark> hits;
+        for (const Row& row : db.query(QStringLiteral("SELECT rowid FROM Leute WHERE ") + fall.sql))
+            hits << row.value(0).toLongLong();
+        QList<int> at; // the hits' positions in the order
+        for (int i = 0; i < ids.size(); ++i) {
+            if (hits.contains(ids.at(i)))
+                at << i;
+        }
+        ASSERT_FALSE(at.isEmpty());
+        for (const bool vonVorn : {true, false}) {
+            SCOPED_TRACE(vonVorn ? "first" : "last");
+            const int stelle = vonVorn ? at.first() : at.last();
+            auto rs = open();
+            rs->setAbsolutePosition(int(ids.size()) / 2);
+            vonVorn ? rs->FindFirst(fall.jet) : rs->FindLast(fall.jet);
+            ASSERT_FALSE(rs->NoMatch());
+            EXPECT_EQ(rs->bookmark(), ids.at(stelle));
+            EXPECT_EQ(rs->AbsolutePosition(), stelle);
+            QList<Bookmark> danach;
+            for (; !rs->AtEOF(); rs->MoveNext())
+                danach << rs->bookmark();
+            EXPECT_EQ(danach, ids.mid(stelle));
+            vonVorn ? rs->FindFirst(fall.jet) : rs->FindLast(fall.jet);
+            QList<Bookmark> davor;
+            for (; !rs->AtBOF(); rs->MovePrevious())
+                davor.prepend(rs->bookmark());
+            EXPECT_EQ(davor, ids.mid(0, stelle + 1));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Orders, RecordsetWindowsTest, ::testing::ValuesIn(kOrders));
 
 // Thousands of rows meet the condition, read along its own index in another order than their ids:

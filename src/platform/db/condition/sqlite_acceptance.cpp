@@ -69,6 +69,12 @@ class ScratchTable
 
 bool sqliteAcceptsCondition(const QString& condition, const QStringList& columns)
 {
+    // A condition this short is far from the parser's stack of a hundred entries (it takes a token
+    // of at least one character per entry, the statements around it a dozen) and from the depth of
+    // the expression trees: it is taken without asking (a search for one number or name).
+    constexpr qsizetype kSurelyTaken = 40;
+    if (condition.size() < kSurelyTaken)
+        return true;
     // Conditions of one shape differ in their bound values only: their SQL is the same text, and
     // what SQLite said of it once holds for it every time.
     static thread_local QHash<QString, bool> answers;

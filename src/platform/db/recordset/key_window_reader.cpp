@@ -335,8 +335,10 @@ KeyWindow KeyWindowReader::readAfter(ReadDirection direction, const SortPoint& f
 
 std::optional<SortPoint> KeyWindowReader::pointOf(std::int64_t rowid)
 {
-    Statement& read = statement(QStringLiteral("SELECT %1 FROM %2%3")
-                                    .arg(columnsSql(), order_.tableSql, where(QStringLiteral("rowid = ?"))));
+    if (pointSql_.isEmpty())
+        pointSql_ = QStringLiteral("SELECT %1 FROM %2%3")
+                        .arg(columnsSql(), order_.tableSql, where(QStringLiteral("rowid = ?")));
+    Statement& read = statement(pointSql_);
     ResetGuard guard(read);
     read.bindAll(order_.filter.params);
     read.bindInt64(int(order_.filter.params.size()) + 1, rowid);
@@ -355,9 +357,8 @@ long KeyWindowReader::countBefore(const SortPoint& point)
     return before;
 }
 
-std::optional<std::int64_t> KeyWindowReader::firstMeeting(const SqlFragment& condition,
-                                                          ReadDirection direction,
-                                                          const std::function<bool(std::int64_t)>& skip)
+std::optional<SortPoint> KeyWindowReader::firstMeeting(const SqlFragment& condition, ReadDirection direction,
+                                                       const std::function<bool(std::int64_t)>& skip)
 {
     // Many rows meet the condition (the caller looks among a few rows itself): walking the order's
     // index finds the first soon. Marked likely, the condition does not lead SQLite to read every
@@ -373,28 +374,41 @@ std::optional<std::int64_t> KeyWindowReader::firstMeeting(const SqlFragment& con
     });
     while (read.step()) {
         if (!skip(read.int64(0)))
-            return read.int64(0);
+            return pointOfRow(read.get(), int(order_.terms.size()));
     }
     return std::nullopt;
 }
 
-std::optional<std::int64_t> KeyWindowReader::firstAmong(const std::vector<std::int64_t>& rows,
-                                                        ReadDirection direction,
-                                                        const std::function<bool(std::int64_t)>& skip)
+std::optional<SortPoint> KeyWindowReader::firstAmong(const std::vector<std::int64_t>& rows,
+                                                     ReadDirection direction,
+                                                     const std::function<bool(std::int64_t)>& skip)
 {
     if (rows.empty())
         return std::nullopt;
-    QStringList marks;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        marks << QStringLiteral("?");
-    const QString sql =
-        QStringLiteral("SELECT rowid FROM %1%2 ORDER BY %3")
-            .arg(order_.tableSql, where(QStringLiteral("rowid IN (%1)").arg(marks.join(QLatin1Char(',')))),
+    if (rows.size() == 1) // one row is in no order to find: its point is read without sorting
+        return skip(rows.front()) ? std::nullopt : pointOf(rows.front());
+    const auto sqlFor = [&] {
+        QStringList marks;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            marks << QStringLiteral("?");
+        // The sort values come with the id: the row found is placed in the order without reading
+        // it again.
+        return QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
+            .arg(columnsSql(), order_.tableSql,
+                 where(QStringLiteral("rowid IN (%1)").arg(marks.join(QLatin1Char(',')))),
                  orderSql(direction));
-    // The statement of a few rows (a search for one number) is kept for the next search.
-    constexpr std::size_t kKeptFor = 8;
+    };
+    // The statement of a few rows (a search for one number) is kept for the next search, and so is
+    // its text.
     std::optional<Statement> own;
-    Statement& read = rows.size() <= kKeptFor ? statement(sql) : own.emplace(handle_, sql);
+    Statement* kept = nullptr;
+    if (rows.size() <= kFewRowsKept) {
+        QString& sql = fewRowsSql_[2 * (rows.size() - 1) + (direction == ReadDirection::Forward ? 0 : 1)];
+        if (sql.isEmpty())
+            sql = sqlFor();
+        kept = &statement(sql);
+    }
+    Statement& read = kept ? *kept : own.emplace(handle_, sqlFor());
     ResetGuard guard(read);
     read.bindAll(order_.filter.params);
     int index = int(order_.filter.params.size());
@@ -402,7 +416,7 @@ std::optional<std::int64_t> KeyWindowReader::firstAmong(const std::vector<std::i
         read.bindInt64(++index, row);
     while (read.step()) {
         if (!skip(read.int64(0)))
-            return read.int64(0);
+            return pointOfRow(read.get(), int(order_.terms.size()));
     }
     return std::nullopt;
 }

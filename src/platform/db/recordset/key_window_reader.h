@@ -3,6 +3,7 @@
 #include "platform/db/condition/jet_condition.h"
 #include "platform/db/statement/statement_cache.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -65,13 +66,14 @@ class KeyWindowReader
     std::optional<SortPoint> pointOf(std::int64_t rowid);
     // How many rows come before `point`.
     long countBefore(const SortPoint& point);
-    // The first row in that direction meeting `condition` (SQL over the table's columns) whose id
-    // `skip` does not refuse.
-    std::optional<std::int64_t> firstMeeting(const SqlFragment& condition, ReadDirection direction,
-                                             const std::function<bool(std::int64_t)>& skip);
-    // The first of `rows` (a few) in that direction that meets the filter and `skip` does not refuse.
-    std::optional<std::int64_t> firstAmong(const std::vector<std::int64_t>& rows, ReadDirection direction,
-                                           const std::function<bool(std::int64_t)>& skip);
+    // The point of the first row in that direction meeting `condition` (SQL over the table's
+    // columns) whose id `skip` does not refuse.
+    std::optional<SortPoint> firstMeeting(const SqlFragment& condition, ReadDirection direction,
+                                          const std::function<bool(std::int64_t)>& skip);
+    // The point of the first of `rows` (a few) in that direction that meets the filter and `skip`
+    // does not refuse.
+    std::optional<SortPoint> firstAmong(const std::vector<std::int64_t>& rows, ReadDirection direction,
+                                        const std::function<bool(std::int64_t)>& skip);
     void release() { statements_.clear(); }
 
   private:
@@ -105,6 +107,10 @@ class KeyWindowReader
 
     sqlite3* handle_;
     KeyOrder order_;
+    // The texts of firstAmong's statements for up to kFewRowsKept rows, forward and backward.
+    static constexpr std::size_t kFewRowsKept = 8;
+    std::array<QString, 2 * kFewRowsKept> fewRowsSql_;
+    QString pointSql_; // of pointOf
     bool windowed_ = false;
     bool merged_ = false; // read through the filter's alternatives
     StatementCache statements_;

@@ -274,6 +274,16 @@ void KeysetRecordset::setBookmark(Bookmark bookmark)
     moveTo(found);
 }
 
+void KeysetRecordset::moveToPoint(const SortPoint& point)
+{
+    std::ptrdiff_t found = findKey(point.rowid);
+    if (found < 0) {
+        sliceAt(point.rowid, point);
+        found = 0;
+    }
+    moveTo(found);
+}
+
 std::optional<long> KeysetRecordset::knownStart() const
 {
     if (atBegin_)

@@ -17,8 +17,9 @@ namespace zv::db::detail
 
 ColumnLookup RecordSource::storedColumns() const
 {
-    return [columns = columns](const QString& name) -> std::optional<ColumnRef> {
-        for (const SourceColumn& column : columns) {
+    // The columns are looked at where they are, not copied for each search.
+    return [columns = &columns](const QString& name) -> std::optional<ColumnRef> {
+        for (const SourceColumn& column : *columns) {
             if (sameName(column.name, name))
                 return ColumnRef{column.column, column.type};
         }
@@ -310,25 +311,29 @@ void KeysetRecordset::findFromEnd(const QString& jetCondition, Direction directi
     const auto added = [&](std::int64_t key) {
         return std::find(appended_.begin(), appended_.end(), key) != appended_.end();
     };
-    std::optional<std::int64_t> found;
+    std::optional<std::int64_t> found; // among the added rows
     if (!forward) {
         const auto last = std::find_if(appended_.rbegin(), appended_.rend(), meetsAdded);
         if (last != appended_.rend())
             found = *last;
     }
+    // In the order: read with its point, which places it without reading it again.
+    std::optional<SortPoint> inOrder;
     if (!found && matches.complete && matches.rows.size() <= kFewMatches) {
-        found = reader_->firstAmong(matches.rows, direction, added);
+        inOrder = reader_->firstAmong(matches.rows, direction, added);
     } else if (!found) {
         const SqlFragment condition = translateJetCondition(jetCondition, source_.storedColumns());
-        found = reader_->firstMeeting(condition, direction, added);
+        inOrder = reader_->firstMeeting(condition, direction, added);
     }
-    if (!found && forward) {
+    if (!found && !inOrder && forward) {
         const auto first = std::find_if(appended_.begin(), appended_.end(), meetsAdded);
         if (first != appended_.end())
             found = *first;
     }
-    noMatch_ = !found;
-    if (found)
+    noMatch_ = !found && !inOrder;
+    if (inOrder)
+        moveToPoint(*inOrder);
+    else if (found)
         setBookmark(*found);
 }
 

@@ -123,6 +123,8 @@ class KeysetRecordset : public Recordset
     // Replaces the slice by keys read from one end of the order (backward: from the last row).
     void sliceFromEnd(ReadDirection direction, long offset);
     void sliceAt(std::int64_t rowid, const SortPoint& point);
+    // Makes the row at `point` current (a row of the order, not one added through the record set).
+    void moveToPoint(const SortPoint& point);
     void endSlice(); // the slice reaches the end: the added rows follow
     std::ptrdiff_t baseEnd() const;
     std::optional<long> knownStart() const;

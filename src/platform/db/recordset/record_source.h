@@ -56,7 +56,7 @@ struct RecordSource {
     // The names of `columns` where worked out already (none: the record set works them out).
     std::shared_ptr<const ColumnNames> names{};
 
-    // Resolves Jet field names against the stored columns (for Find).
+    // Resolves Jet field names against the stored columns (for Find), while the source lives.
     ColumnLookup storedColumns() const;
 };
 

@@ -46,12 +46,8 @@ class FrameFromPicture final : public QObject
             option.subControls &= ~QStyle::SC_GroupBoxFrame;
             // The title, its focus frame and the check box only where they are drawn again: a box
             // written below the title leaves them alone.
-            const QStyle& style = *box_->style();
-            const QRect titel =
-                style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box_) |
-                style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box_);
             constexpr int Fokusrand = 4; // the focus frame stands around the title
-            if (!region.intersects(titel.adjusted(-Fokusrand, -Fokusrand, Fokusrand, Fokusrand)))
+            if (!region.intersects(titel_.adjusted(-Fokusrand, -Fokusrand, Fokusrand, Fokusrand)))
                 return;
         }
         painter.drawComplexControl(QStyle::CC_GroupBox, option);
@@ -70,25 +66,23 @@ class FrameFromPicture final : public QObject
         return frame;
     }
 
+    // The frame's picture and where the title stands, made anew when the look changed (the places
+    // of the frame and the title follow from the look, so the style is asked for them once).
     bool drawFrame(QPainter& painter, const QStyleOptionGroupBox& option, const QRegion& region)
     {
-        const QStyleOptionFrame frame = frameOf(option);
         LookKey key("group box frame");
         key.add(quintptr(box_->style()))
             .add(box_->size())
             .add(box_->devicePixelRatioF())
-            .add(frame.rect)
-            .add(int(frame.state))
-            .add(int(frame.direction))
-            .add(int(frame.features))
-            .add(frame.lineWidth)
-            .add(frame.midLineWidth)
+            .addFrame(option)
             .add(int(option.subControls))
+            .add(int(option.textAlignment))
             .add(option.text)
             .add(box_->font().key());
-        if (!key.addColours(frame.palette))
+        if (!key.addColours(option.palette))
             return false;
         if (key.bytes() != key_) {
+            const QStyleOptionFrame frame = frameOf(option);
             const qreal pixelRatio = box_->devicePixelRatioF();
             QImage picture(box_->size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
             if (picture.isNull())
@@ -102,6 +96,12 @@ class FrameFromPicture final : public QObject
                 onPicture.setRenderHints(painter.renderHints());
                 box_->style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &onPicture, box_);
             }
+            QStyleOptionGroupBox ohneRahmen = option;
+            ohneRahmen.subControls &= ~QStyle::SC_GroupBoxFrame;
+            const QStyle& style = *box_->style();
+            titel_ =
+                style.subControlRect(QStyle::CC_GroupBox, &ohneRahmen, QStyle::SC_GroupBoxLabel, box_) |
+                style.subControlRect(QStyle::CC_GroupBox, &ohneRahmen, QStyle::SC_GroupBoxCheckBox, box_);
             picture_ = std::move(picture);
             key_ = key.bytes();
         }
@@ -122,6 +122,7 @@ class FrameFromPicture final : public QObject
     QGroupBox* box_;
     QByteArray key_; // the look of the picture
     QImage picture_;
+    QRect titel_; // the title and its check box, of the look of the picture
 };
 
 } // namespace

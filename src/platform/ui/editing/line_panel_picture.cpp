@@ -135,15 +135,7 @@ bool drawLinePanelFromPicture(QPainter& painter, const QLineEdit& box, const QRe
         return false;
     const QStyleOptionFrame option = ownLookOf<QStyleOptionFrame>(box);
     LookKey key("line edit panel");
-    key.add(quintptr(box.style()))
-        .add(box.size())
-        .add(option.rect)
-        .add(int(option.state))
-        .add(int(option.direction))
-        .add(int(option.features))
-        .add(option.lineWidth)
-        .add(option.midLineWidth)
-        .add(int(painter.renderHints()));
+    key.add(quintptr(box.style())).add(box.size()).addFrame(option).add(int(painter.renderHints()));
     const std::optional<LookKey> colours = coloursOf(option.palette);
     if (!colours)
         return false;

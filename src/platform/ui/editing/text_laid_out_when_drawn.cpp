@@ -136,8 +136,9 @@ class TextLaidOutWhenDrawn final : public QObject
         } else if (event->type() == QEvent::Paint && deferred_) {
             follow();
             if (deferred_) {
-                drawPanel(*static_cast<QPaintEvent*>(event));
-                drawText();
+                QPainter painter(box_);
+                drawPanel(painter, *static_cast<QPaintEvent*>(event));
+                drawText(painter);
                 return true;
             }
         }
@@ -178,14 +179,14 @@ class TextLaidOutWhenDrawn final : public QObject
 
     // The frame and background. Without an echo the box itself draws nothing more but a placeholder
     // for an empty text, and lays out no text.
-    void drawPanel(QPaintEvent& event)
+    void drawPanel(QPainter& painter, QPaintEvent& event)
     {
-        if (!box_->text().isEmpty() || box_->placeholderText().isEmpty()) {
-            QPainter painter(box_);
-            if (drawLinePanelFromPicture(painter, *box_, event.region()))
-                return;
-        }
+        if ((!box_->text().isEmpty() || box_->placeholderText().isEmpty()) &&
+            drawLinePanelFromPicture(painter, *box_, event.region()))
+            return;
+        painter.end(); // the box paints itself with a painter of its own
         box_->event(&event);
+        painter.begin(box_);
     }
 
     // The text as a line edit shows it: characters that draw as boxes become blanks.
@@ -216,7 +217,7 @@ class TextLaidOutWhenDrawn final : public QObject
         layout_.endLayout();
     }
 
-    void drawText()
+    void drawText(QPainter& painter)
     {
         const QString text = box_->text();
         if (text.isEmpty())
@@ -254,19 +255,18 @@ class TextLaidOutWhenDrawn final : public QObject
         const QRect lineRect(contents.x() + horizontalMargin, top, contents.width() - 2 * horizontalMargin,
                              height);
         const int widthUsed = qRound(line.naturalTextWidth()) + 1;
-        const int cursorX = qRound(line.cursorToX(box_->cursorPosition()));
         int scroll = 0;
         if (widthUsed <= lineRect.width()) {
             if (alignment & Qt::AlignRight)
                 scroll = widthUsed - lineRect.width() + 1;
             else if (alignment & Qt::AlignHCenter)
                 scroll = (widthUsed - lineRect.width()) / 2;
-        } else if (cursorX >= lineRect.width()) {
+        } else if (const int cursorX = qRound(line.cursorToX(box_->cursorPosition()));
+                   cursorX >= lineRect.width()) {
             scroll = cursorX - lineRect.width() + 1;
         }
         const QPoint topLeft = lineRect.topLeft() - QPoint(scroll, qRound(line.ascent()) - metrics.ascent());
 
-        QPainter painter(box_);
         painter.setClipRect(contents);
         painter.setPen(box_->palette().text().color());
         layout_.draw(&painter, topLeft, {}, contents);

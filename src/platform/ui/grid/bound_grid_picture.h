@@ -41,6 +41,16 @@ class LookKey
         return *this;
     }
     LookKey& add(const QString& text);
+    // A frame's place and look as its style option gives them (a frame's or a group box's option).
+    template <typename FrameOption> LookKey& addFrame(const FrameOption& option)
+    {
+        return add(option.rect)
+            .add(int(option.state))
+            .add(int(option.direction))
+            .add(int(option.features))
+            .add(option.lineWidth)
+            .add(option.midLineWidth);
+    }
     // The bytes of another key (a part of the look worked out once).
     LookKey& add(const LookKey& part);
     // Every colour of the palette; false (and the look cannot be kept) when a brush is more than a
