@@ -164,7 +164,7 @@ TEST_F(KassenbuchTest, CarriedOverEntriesStartTheNextBooking)
 }
 
 // Each booking shows the categories of its own account, and its category among them.
-TEST_F(KassenbuchTest, BrowsingShowsTheCategoriesOfEachBookingsAccount)
+TEST_F(KassenbuchTest, BrowsingShowsEachBookingsEntriesAndTheCategoriesOfItsAccount)
 {
     oeffne();
     fenster->AddDaten();
@@ -174,15 +174,24 @@ TEST_F(KassenbuchTest, BrowsingShowsTheCategoriesOfEachBookingsAccount)
     fenster->CancelDaten();
     fenster->jahr().datenbank().execute(
         QStringLiteral("UPDATE EinAus_Tabelle SET Kategorie = 0 WHERE Ident_Nr = 3"));
+    fenster->jahr().datenbank().execute(
+        QStringLiteral("UPDATE EinAus_Tabelle SET Belegnummer = 'B-7', Empf_Vendr = 'Meier', "
+                       "Verwzweck2 = 'Miete', Kasse_Bank = 0 WHERE Ident_Nr = 2"));
     struct Schritt {
         const char* betrag;
         const char* ersteKategorie;
         const char* gewaehlt;
+        const char* nummer;
+        const char* empfaenger;
+        const char* zweck2;
+        int ort;
     };
-    const Schritt schritte[] = {{"10,00", "Papier", ""},
-                                {"20,00", "Kategorie1", ""},
-                                {"30,00", "Papier", "Papier"},
-                                {"20,00", "Kategorie1", ""}};
+    // The second booking's own number, payee, purpose and place, which the bookings around it
+    // have not.
+    const Schritt schritte[] = {{"10,00", "Papier", "", "", "", "", 5},
+                                {"20,00", "Kategorie1", "", "B-7", "Meier", "Miete", 0},
+                                {"30,00", "Papier", "Papier", "", "", "", 5},
+                                {"20,00", "Kategorie1", "", "B-7", "Meier", "Miete", 0}};
     fenster->FirstDaten();
     for (std::size_t n = 0; n < std::size(schritte); ++n) {
         const Schritt& schritt = schritte[n];
@@ -196,6 +205,10 @@ TEST_F(KassenbuchTest, BrowsingShowsTheCategoriesOfEachBookingsAccount)
         EXPECT_EQ(liste(Kategorie)->itemText(0), QString::fromLatin1(schritt.ersteKategorie));
         EXPECT_EQ(liste(Kategorie)->itemText(9), QStringLiteral("Kategorie10"));
         EXPECT_EQ(liste(Kategorie)->currentText(), QString::fromLatin1(schritt.gewaehlt));
+        EXPECT_EQ(text(Nummer)->text(), QString::fromLatin1(schritt.nummer));
+        EXPECT_EQ(text(Empfaenger)->text(), QString::fromLatin1(schritt.empfaenger));
+        EXPECT_EQ(text(Zweck2)->text(), QString::fromLatin1(schritt.zweck2));
+        EXPECT_EQ(liste(Ort)->currentIndex(), schritt.ort);
     }
 }
 

@@ -293,16 +293,36 @@ void Buchungsmaske::leere()
 
 void Buchungsmaske::zeige(const QVariantList& werte)
 {
-    leere();
     const auto wert = [&werte](int feld) { return feld < werte.size() ? werte.at(feld) : QVariant(); };
-    for (int feld : {Datum, Nummer})
-        if (!wert(feld).isNull())
-            texte_[std::size_t(feld)]->setText(wert(feld).toString());
-    if (!wert(Konto).isNull()) {
-        const int position = int(kontonummern_.indexOf(wert(Konto).toInt()));
-        if (position >= 0)
-            waehleKonto(position);
+    // The boxes the account's rule writes or reads are emptied first, as leere() does; the others
+    // (which the rule leaves alone) are written once with their value or emptied, so that a box
+    // whose entry stays (the next booking's place, payee or purpose) is not drawn again.
+    const auto einmal = [](int feld) {
+        return feld == Datum || feld == Nummer || feld == Konto || feld == Ort || feld == Empfaenger ||
+               feld == Zweck1 || feld == Zweck2;
+    };
+    for (int feld = 0; feld < 12; ++feld) {
+        if (einmal(feld))
+            continue;
+        if (istListe(feld))
+            setzeStill(listen_[std::size_t(feld)], -1);
+        else
+            texte_[std::size_t(feld)]->clear();
     }
+    eaLabel_->clear();
+    const auto schreibe = [this, &wert](int feld) {
+        if (wert(feld).isNull())
+            texte_[std::size_t(feld)]->clear();
+        else
+            texte_[std::size_t(feld)]->setText(wert(feld).toString());
+    };
+    for (int feld : {Datum, Nummer})
+        schreibe(feld);
+    const int konto = wert(Konto).isNull() ? -1 : int(kontonummern_.indexOf(wert(Konto).toInt()));
+    if (konto >= 0)
+        waehleKonto(konto);
+    else
+        setzeStill(listen_[Konto], -1);
     if (!wert(Text).isNull())
         texte_[Text]->setText(wert(Text).toString());
     // The rate row the booking was computed with, shown by its row.
@@ -311,12 +331,11 @@ void Buchungsmaske::zeige(const QVariantList& werte)
     for (int feld : {Betrag, Mwst})
         if (!wert(feld).isNull())
             texte_[std::size_t(feld)]->setText(formatiert(wert(feld)));
-    for (int feld : {Kategorie, Ort})
-        if (!wert(feld).isNull())
-            setzeStill(listen_[std::size_t(feld)], wert(feld).toInt());
+    if (!wert(Kategorie).isNull())
+        setzeStill(listen_[Kategorie], wert(Kategorie).toInt());
+    setzeStill(listen_[Ort], wert(Ort).isNull() ? -1 : wert(Ort).toInt());
     for (int feld : {Empfaenger, Zweck1, Zweck2})
-        if (!wert(feld).isNull())
-            texte_[std::size_t(feld)]->setText(wert(feld).toString());
+        schreibe(feld);
     const QString art = wert(12).toString();
     if (art == QLatin1String("E"))
         eaLabel_->setText(QStringLiteral("Einnahme"));

@@ -159,7 +159,11 @@ struct ItemPainter {
             if (!metrics)
                 metrics.emplace(currentFont, p.device());
             const QPointF baseline(t.rect.x() * k, onTextGrid(t.rect.y() * k) + metrics->ascent());
-            if (shaped && !hasDecoration(currentFont)) {
+            // A font the device may move is drawn through the line's layout, never in a batch: its
+            // texts are kept from the second time they come (a list's names and numbers mostly come
+            // once), and drawn from the baseline as the layout would draw them until then.
+            if (shaped && !hasDecoration(currentFont) &&
+                (writtenAsPlaced(currentFont) || shaped->metBefore(currentFont, t.text))) {
                 // The same glyphs from the same baseline, shaped once for all pages.
                 const ShapedLine& line = shaped->line(currentFont, t.text, p);
                 const double ascent = line.layout->lineAt(0).ascent();
@@ -213,6 +217,8 @@ struct ItemPainter {
 
 // Kept shaped texts at most; a serial letter brings new values with every customer.
 constexpr int kKeptTexts = 4096;
+// Texts remembered as met once at most, forgotten all at once beyond that.
+constexpr std::size_t kMetTexts = 65536;
 
 } // namespace
 
@@ -253,6 +259,19 @@ const ShapedLine& ShapedTexts::line(const QFont& font, const QString& text, cons
     shapes.push_back({font, {std::move(layout), std::move(glyphs)}});
     ++count_;
     return shapes.back().line;
+}
+
+bool ShapedTexts::metBefore(const QFont& font, const QString& text)
+{
+    if (const auto kept = shaped_.find(text); kept != shaped_.end()) {
+        for (const Shaped& shape : kept->second)
+            if (shape.font == font)
+                return true;
+    }
+    // Two texts of the same hash are both taken for met: kept a little early, drawn the same.
+    if (met_.size() >= kMetTexts)
+        met_.clear();
+    return !met_.insert(qHash(text, qHash(font))).second;
 }
 
 void paintPage(QPainter& painter, const Page& page, double dotsPerUnit, ImageStore& images,

@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class QPainter;
@@ -35,10 +36,13 @@ class ShapedTexts
 
     // The text laid out as one line in the painter's font (`font` as the item gives it).
     const ShapedLine& line(const QFont& font, const QString& text, const QPainter& painter);
+    // Whether the text in the font was kept or asked for before; remembers that it is asked for.
+    bool metBefore(const QFont& font, const QString& text);
 
   private:
     struct Shaped;
     std::unordered_map<QString, std::vector<Shaped>> shaped_;
+    std::unordered_set<std::size_t> met_;
     int count_ = 0;
 };
 

@@ -205,15 +205,20 @@ TEST(PagePainter, ALineByItsTopLeftCornerLandsWhereTheLayoutOfItsBoxPutsIt)
 }
 
 // A print job keeps the lines it shaped for the pages still to come: drawn again from the kept
-// glyphs, a line lands on the same dots as drawn alone, spaces at its ends and decorations included.
+// glyphs, a line lands on the same dots as drawn alone, spaces at its ends and decorations included;
+// so does a line in a bold or slanted font, drawn alone the first time it comes and kept from the
+// second.
 TEST(PagePainter, ALineShapedOnceForAPrintJobLandsOnTheSameDots)
 {
     QFont underlined = pointFont(10);
     underlined.setUnderline(true);
     QFont bold = pointFont(11);
     bold.setBold(true);
+    QFont boldItalic = bold;
+    boldItalic.setItalic(true);
     Page page = millimetrePage({
         TextItem{QRectF(5.55, 7.777, 60, 8), QStringLiteral("Gesamt-Provision: 99,95"), bold, kTopLeftLine},
+        TextItem{QRectF(70.2, 7.777, 30, 8), QStringLiteral("Artikel 4711"), boldItalic, kTopLeftLine},
         TextItem{QRectF(3.1, 17.013, 60, 8), QStringLiteral("   1: Müller & Söhne   "), pointFont(10),
                  kTopLeftLine},
         TextItem{QRectF(10.07, 27.3, 60, 8), QStringLiteral("Summe Übertrag"), underlined, kTopLeftLine},
