@@ -48,6 +48,8 @@ const int Anzahl = qEnvironmentVariableIsSet("ZV_BENCH_LIEFERANTEN")
                        ? qEnvironmentVariableIntValue("ZV_BENCH_LIEFERANTEN")
                        : 1'000'000;
 constexpr int Laeufe = 3;
+constexpr int Zeilenschritte =
+    21; // a move of the overview costs a fraction of a millisecond: a steadier median
 constexpr int Artikel_Je_Lieferant = 1000;
 const char* const Namen[] = {"Adler", "Becker", "Müller", "Schmidt", "Wolf", "Zander", "Ölmann", "Krause"};
 const char* const Orte[] = {"Bonn", "Köln", "Kassel", "Aachen", "Dresden", "Zwickau"};
@@ -514,6 +516,7 @@ int main(int argc, char** argv)
             auto* spalte = new QVBoxLayout(&fenster);
             auto* oben = new QTableView;
             oben->setModel(&kopf);
+            oben->setSelectionBehavior(QAbstractItemView::SelectRows); // as the program's grid
             auto* unten = new QTableView;
             unten->setModel(&zeilen);
             spalte->addWidget(oben);
@@ -522,6 +525,7 @@ int main(int argc, char** argv)
         zv::bench::BareTableModel kopf;
         zv::bench::BareTableModel zeilen;
         QWidget fenster; // goes before the models its views show
+        QTableView* bestellAnsicht() const { return fenster.findChildren<QTableView*>().front(); }
     };
     const auto barePositionenZeigen = [&](BareUebersicht& fenster, const char* nummer) {
         positionenRoh(nummer);
@@ -548,11 +552,59 @@ int main(int argc, char** argv)
         barePositionenZeigen(fenster, "B0");
     });
     vergleich("overview_open", uebersicht, uebersichtBare, uebersichtRoh);
+    // A move to the next row: the program's grid selects it and the positions of its order are
+    // copied into the work table (its preview follows later, outside the clock); the bare window
+    // selects the row in its view and copies the same, showing no positions either. The rows of
+    // the first window are in hand on every side (the grid read them at its opening); each side
+    // moves over rows of its own, so that every move copies the positions of an order not read
+    // before, as a user's moves do.
     int reihe = 0;
-    const double bewegen = millis([&](int) { ueberblick.sevgrid1->setCurrentRecordRow(++reihe); }, 5);
-    const double bewegenRoh = millis([&](int) { positionenRoh("B730"); }, 5);
+    const double bewegen =
+        millis([&](int) { ueberblick.sevgrid1->setCurrentRecordRow(++reihe); }, Zeilenschritte);
     BareUebersicht bareFenster(bareBestellungen, barePositionen, bestellSpalten);
-    const double bewegenBare = millis([&](int) { barePositionenZeigen(bareFenster, "B730"); }, 5);
+    std::vector<sqlite3_int64> fensterIds;
+    while (sqlite3_step(bestellIds) == SQLITE_ROW) {
+        fensterIds.push_back(sqlite3_column_int64(bestellIds, 0));
+    }
+    sqlite3_reset(bestellIds);
+    int nummernSpalte = -1; // Laufende_Bestellnummer in a bare row (the row id first)
+    {
+        sqlite3_stmt* spalten =
+            vorbereiten(roh, "SELECT rowid, * FROM Bestellungen_Lieferanten_Tabelle LIMIT 0");
+        for (int i = 0; i < sqlite3_column_count(spalten); ++i) {
+            if (std::string(sqlite3_column_name(spalten, i)) == "Laufende_Bestellnummer") {
+                nummernSpalte = i;
+            }
+        }
+        sqlite3_finalize(spalten);
+    }
+    const auto nummerDerZeile = [&](int zeile) {
+        return bareBestellungen.row(fensterIds, std::size_t(zeile))
+            .at(std::size_t(nummernSpalte))
+            .toString()
+            .toStdString();
+    };
+    // The raw and the bare side's rows after the program's, their numbers in hand before the clock.
+    int rohReihe = Zeilenschritte + 1;
+    int bareReihe = 2 * (Zeilenschritte + 1);
+    bareBestellungen.vergiss();
+    for (int zeile = rohReihe; zeile <= bareReihe + Zeilenschritte; ++zeile) {
+        nummerDerZeile(zeile);
+    }
+    const double bewegenRoh =
+        millis([&](int) { positionenRoh(nummerDerZeile(++rohReihe).c_str()); }, Zeilenschritte);
+    {
+        sqlite3_step(bestellungen);
+        const long n = long(sqlite3_column_int64(bestellungen, 0));
+        sqlite3_reset(bestellungen);
+        bareFenster.kopf.setze(n, 0, fensterIds);
+    }
+    const double bewegenBare = millis(
+        [&](int) {
+            bareFenster.bestellAnsicht()->setCurrentIndex(bareFenster.kopf.index(++bareReihe, 0));
+            positionenRoh(nummerDerZeile(bareReihe).c_str());
+        },
+        Zeilenschritte);
     vergleich("overview_move", bewegen, bewegenBare, bewegenRoh);
     sqlite3_finalize(bestellIds);
     sqlite3_finalize(positionsIds);

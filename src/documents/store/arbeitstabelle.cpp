@@ -117,7 +117,7 @@ void richteArbeitstabelleEin(db::Database& db)
                  {kArbeitstabelle});
     if (objekte.empty())
         throw db::jetError(error_numbers::database::TableNotFound, kArbeitstabelle);
-    db::Transaction transaktion(db);
+    db::Transaction transaktion(db, db::Transaction::Writes::ConnectionTables);
     for (const db::Row& objekt : objekte)
         db.execute(alsTemporaer(objekt.value(1).toString(), objekt.value(0).toString()));
     transaktion.commit();
@@ -247,7 +247,8 @@ std::vector<Position> liesGespeichertePositionen(db::Database& db, const QString
 
 void ladeGespeichertePositionen(db::Database& db, const QString& rechnungsnummer, Positionsablage ablage)
 {
-    db::Transaction transaktion(db);
+    // Only the connection's work table changes: the file is read, never locked for writing.
+    db::Transaction transaktion(db, db::Transaction::Writes::ConnectionTables);
     leereArbeitstabelle(db);
     db.execute(kopieAusAblage(ablage), {rechnungsnummer});
     transaktion.commit();

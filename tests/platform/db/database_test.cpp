@@ -467,6 +467,52 @@ TEST_F(DatabaseTest, AWritingTransactionHasTheLargerCacheUntilItEnds)
     EXPECT_EQ(cacheSize(), -65536);
 }
 
+// A transaction that writes only the connection's own temporary tables (a work table filled from
+// the file) takes no writer's lock on the file: while it lasts another program begins to write. Its
+// rows are kept when it commits and are as before when it does not; inside a transaction of the file
+// it is a part of that one; the connection's cache keeps its size.
+TEST_F(DatabaseTest, ATransactionOfTheConnectionsOwnTablesLeavesTheFileToOthers)
+{
+    insertName(QStringLiteral("1"), QStringLiteral("a"));
+    db.execute(QStringLiteral("CREATE TEMP TABLE Arbeit (Name TEXT)"));
+    const auto work = [this] {
+        return db
+            .scalar(QStringLiteral("SELECT group_concat(Name) FROM (SELECT Name FROM Arbeit ORDER BY Name)"))
+            .toString();
+    };
+    const auto empty = [this] { db.execute(QStringLiteral("DELETE FROM Arbeit")); };
+    Database other = Database::open(db.path());
+    sqlite3_busy_timeout(other.handle(), 0); // a lock the transaction held would refuse at once
+    {
+        Transaction transaction(db, Transaction::Writes::ConnectionTables);
+        empty();
+        db.execute(QStringLiteral("INSERT INTO Arbeit SELECT Name_Firma FROM Kunden_Tabelle"));
+        other.execute(QStringLiteral("BEGIN IMMEDIATE"));
+        other.execute(
+            QStringLiteral("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma) VALUES ('2', 'b')"));
+        other.execute(QStringLiteral("ROLLBACK"));
+        EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA cache_size")).toInt(), -Database::kCacheSizeKiB);
+        transaction.commit();
+    }
+    EXPECT_EQ(work(), QStringLiteral("a"));
+    {
+        Transaction rolledBack(db, Transaction::Writes::ConnectionTables);
+        empty();
+    }
+    EXPECT_EQ(work(), QStringLiteral("a"));
+    {
+        Transaction outer(db);
+        {
+            Transaction inner(db, Transaction::Writes::ConnectionTables);
+            empty();
+            inner.commit();
+        }
+        EXPECT_EQ(work(), QString());
+    } // not committed: the inner one's change goes with it
+    EXPECT_EQ(work(), QStringLiteral("a"));
+    EXPECT_EQ(db.scalar(QStringLiteral("PRAGMA cache_size")).toInt(), -Database::kCacheSizeKiB);
+}
+
 TEST_F(DatabaseTest, TextsAreStoredAsTheirUtf8RowAfterRowThroughOneStatement)
 {
     const QString longText = QString(70000, QChar(u'\u00e4')) + QStringLiteral("Ende");

@@ -129,7 +129,13 @@ class Database
 class Transaction
 {
   public:
-    explicit Transaction(Database& db);
+    // What the outermost guard is to write: the file, or only the connection's own temporary tables
+    // (a work table filled from the file), which no other program can write. The latter begins as a
+    // reader: the file's lock is taken at its first read of the file and let go at its end, and the
+    // connection keeps its cache size. It must not write the file.
+    enum class Writes { File, ConnectionTables };
+
+    explicit Transaction(Database& db, Writes writes = Writes::File);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -33,14 +33,21 @@ void setCacheSizeKiB(sqlite3* handle, int kib)
 // end (the busy wait) before it reads, instead of reading first and being refused at its first write
 // while the other program writes. It has no savepoint name. Guards inside it nest strictly (scopes),
 // so one savepoint name serves all: SQLite releases and rolls back the innermost savepoint of a name.
+// An outermost guard of the connection's own tables alone starts as a reader (BEGIN).
 //
 // While it lasts, a connection at its own cache size gets the larger cache of a writer: the pages
 // the transaction changes stay in memory until it ends. In the small cache a transaction that
 // changes more pages than it holds (an import, whose rows go to many places of every index) writes
 // pages out and reads them back every few hundred rows. A size chosen by the caller stays.
-Transaction::Transaction(Database& db) : db_(db)
+Transaction::Transaction(Database& db, Writes writes) : db_(db)
 {
     if (sqlite3_get_autocommit(db.handle()) != 0) {
+        if (writes == Writes::ConnectionTables) {
+            // No writer's lock on the file, no larger cache: only pages of the connection's own
+            // tables change.
+            db_.execute(QStringLiteral("BEGIN"));
+            return;
+        }
         db_.execute(QStringLiteral("BEGIN IMMEDIATE"));
         if (cacheSize(db_.handle()) == -Database::kCacheSizeKiB) {
             setCacheSizeKiB(db_.handle(), Database::kWritingCacheSizeKiB);
