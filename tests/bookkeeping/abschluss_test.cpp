@@ -210,6 +210,51 @@ TEST_F(AbschlussTest, PrivateSharesBookNetOnThePlaceAndTaxOnPlaceSix)
         }));
 }
 
+// Each account's cells count as they are stored: its name whole (umlauts, cut with the text at 30
+// characters), only "E" and "A" as directions (another letter, also a small "e", counts every booking as it
+// stands) and a percentage given as a text of digits.
+TEST_F(AbschlussTest, SharesReadEachAccountAsItIsStored)
+{
+    struct Fall {
+        int nummer;
+        const char* name;
+        const char* art;
+        QVariant prozent;
+    };
+    const Fall faelle[] = {
+        {4500, "Kfz-Kosten", "A", 20.0},
+        {4510, "Erlöse Fremdleistungen Ausland", "E", 20.0}, // the expense is a loss of income
+        {4520, "Telefon und Internet Büro", "e", 20.0},
+        {4530, "Werbung", "N", QStringLiteral("12.5")},
+    };
+    konto(1800, "Privat", "P", {});
+    ziel("Afa_Privat", 1800);
+    int identNr = 0;
+    for (const Fall& fall : faelle) {
+        konto(fall.nummer, QString::fromUtf8(fall.name), QString::fromLatin1(fall.art), fall.prozent);
+        buchung(++identNr, fall.nummer, 1190.00, 190.00, "A");
+        buchung(++identNr, fall.nummer, 119.00, 19.00, "E");
+    }
+    Antworten a({true}, 3);
+    Abschlussbuchungen(Abschlussart::Privatanteile, jahresDB(), firmenDB(), 2024, Lauf, a.dialog());
+    EXPECT_EQ(a.gemeldet, QStringList());
+    EXPECT_EQ(gebucht(),
+              (QStringList{
+                  "9|31.12.2024|<null>|1800|Kfz-Kosten 20% Privatanteil|0|180|<null>|<null>|3|<null>|E|"
+                  "20241231|20250110",
+                  "10|31.12.2024|<null>|1800|Kfz-Kosten 20% Privatanteil|1|34.2|34.2|<null>|6|<null>|E|"
+                  "20241231|20250110",
+                  "11|31.12.2024|<null>|1800|Telefon und Internet Büro 20% |0|220|<null>|<null>|3|<null>|E|"
+                  "20241231|20250110",
+                  "12|31.12.2024|<null>|1800|Telefon und Internet Büro 20% |1|41.8|41.8|<null>|6|<null>|E|"
+                  "20241231|20250110",
+                  "13|31.12.2024|<null>|1800|Werbung 12,5% Privatanteil|0|137.5|<null>|<null>|3|<null>|E|"
+                  "20241231|20250110",
+                  "14|31.12.2024|<null>|1800|Werbung 12,5% Privatanteil|1|26.13|26.13|<null>|6|<null>|E|"
+                  "20241231|20250110",
+              }));
+}
+
 TEST_F(AbschlussTest, ARefundAgainstTheAccountsDirectionLowersItsTotal)
 {
     konto(4120, "Bewirtung", "A", {}, 30.0);

@@ -213,6 +213,76 @@ TEST_F(AnlagenTest, ANewAssetTakesTheLowestFreeNumberNotBelowTheCounter)
     EXPECT_EQ(f->Text1(BoxBezeichnung)->text(), "Regal");
 }
 
+// The lowest free number among many numbers, wherever the first gap lies, also where the numbers
+// are not all whole ones.
+TEST_F(AnlagenTest, TheLowestFreeNumberIsFoundAmongManyNumbers)
+{
+    struct Fall {
+        std::vector<std::pair<int, int>> vergeben; // from, to
+        int zaehler;
+        int frei;
+    };
+    const Fall faelle[] = {
+        {{{1, 10000}}, 1, 10001},
+        {{{1, 4096}, {4098, 9000}}, 1, 4097},
+        {{{1, 4095}, {4097, 9000}}, 1, 4096},
+        {{{1, 4095}, {4097, 9000}}, 4097, 9001},
+        {{{1, 8192}, {8194, 8200}}, 2, 8193},
+        {{{10, 20}}, 5, 5},
+    };
+    for (const Fall& fall : faelle) {
+        execute("DELETE FROM Anlagen_Tabelle");
+        for (const auto& [von, bis] : fall.vergeben)
+            execute("WITH RECURSIVE n(x) AS (SELECT ? UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
+                    "INSERT INTO Anlagen_Tabelle (Anlagenummer, Bezeichnung) SELECT x, 'Regal' FROM n",
+                    {von, bis});
+        EXPECT_EQ(freieAnlagenummer(firmenDB(), fall.zaehler), fall.frei) << fall.zaehler;
+    }
+    execute("DELETE FROM Anlagen_Tabelle");
+    for (int nummer : {1, 2, 3})
+        anlage(nummer, "Regal");
+    ASSERT_EQ(sqlite3_exec(firmenDB().handle(),
+                           "INSERT INTO Anlagen_Tabelle (Anlagenummer, Bezeichnung) VALUES (3.5, 'Halb')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(freieAnlagenummer(firmenDB(), 1), 4);
+}
+
+// The grid shows the first ten fields at their widths and hides the others, when the window opens
+// and each time it binds its rows again: after a save and after the order is switched.
+TEST_F(AnlagenTest, TheGridKeepsItsColumnsWhenItsRowsAreReadAgain)
+{
+    anlage(1, "Regal");
+    auto f = oeffne();
+    ui::BoundGrid& grid = *f->sevgrid1();
+    // The shown columns as "column:width in pixels".
+    const auto spalten = [&] {
+        QStringList gezeigt;
+        for (int c = 0; c < grid.gridModel().columnCount(); ++c) {
+            if (!grid.isColumnHidden(c))
+                gezeigt << QStringLiteral("%1:%2").arg(c).arg(grid.columnWidth(c));
+        }
+        return gezeigt;
+    };
+    QStringList erwartet;
+    for (const int twips : {3000, 2200, 1200, 1200, 1000, 800, 1000, 1000, 800, 1000})
+        erwartet << QStringLiteral("%1:%2").arg(erwartet.size()).arg(grid.twipsToPixels(twips));
+    EXPECT_EQ(spalten(), erwartet);
+    klick(*f, "AddButton");
+    typeAndLeave(f->Text1(BoxBezeichnung), "Lampe");
+    typeAndLeave(f->Text1(BoxDatum), "01.02.2024");
+    QTest::mouseClick(f->Check1(BoxGeringwertig), Qt::LeftButton);
+    klick(*f, "SaveButton");
+    EXPECT_EQ(meldungen(), QStringList());
+    EXPECT_EQ(grid.gridModel().rowCount(), 2);
+    EXPECT_EQ(grid.cellText(1, BoxBezeichnung), "Lampe");
+    EXPECT_EQ(spalten(), erwartet);
+    f->Option2(0)->click();
+    EXPECT_EQ(grid.cellText(0, BoxBezeichnung), "Lampe");
+    EXPECT_EQ(spalten(), erwartet);
+    EXPECT_EQ(grid.gridModel().headerData(BoxKonto, Qt::Horizontal).toString(), "AfA-Konto");
+}
+
 // Another program that saves a new asset the moment this one begins its save's transaction.
 struct ZweitesProgramm {
     db::Database firma = db::Database::open(G().DB_Pfad);

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 namespace zv::kasse
 {
@@ -14,18 +16,21 @@ namespace zv::kasse
 void bindeRaster(ui::BoundGrid& grid, db::Database& datenbank, const QString& tabelle,
                  const QString& sortierung, std::span<const Rasterspalte> spalten)
 {
-    grid.bind(datenbank, {.tableOrSelect = tabelle, .jetSort = sortierung});
-    const int felder = grid.gridModel().columnCount();
+    // The widths go with the binding and the new rows are laid out at once: a column already as wide
+    // as it was is left as it is, and the grid is drawn with the rest of the window, not once more
+    // when the view's delayed layout of the rows or of resized columns comes round.
+    std::vector<int> breiten;
+    breiten.reserve(spalten.size());
+    for (const Rasterspalte& spalte : spalten)
+        breiten.push_back(spalte.twips);
+    grid.bind(datenbank, {.tableOrSelect = tabelle, .jetSort = sortierung}, breiten);
+    const int felder = std::min(grid.gridModel().columnCount(), int(spalten.size()));
     for (int c = 0; c < felder; ++c) {
-        if (c >= int(spalten.size())) {
-            grid.setColumnWidthTwips(c, 0);
-            continue;
-        }
-        grid.setColumnWidthTwips(c, spalten[std::size_t(c)].twips);
         if (spalten[std::size_t(c)].kopf)
             grid.setColumnCaption(c, QString::fromUtf8(spalten[std::size_t(c)].kopf));
     }
     grid.setCurrentRecordRow(-1);
+    grid.doItemsLayout();
 }
 
 SortierRahmen baueSortierRahmen(QWidget* eltern, const std::function<void()>& gewechselt)

@@ -4,6 +4,7 @@
 #include "bookkeeping/store/buchungsablage.h"
 #include "bookkeeping/store/konto_richtung.h"
 #include "platform/db/database/money_total.h"
+#include "platform/db/statement/sqlite_statement.h"
 #include "platform/format/date_text.h"
 #include "platform/format/numeric_text.h"
 #include "settings/firm_data.h"
@@ -11,6 +12,7 @@
 #include <QHash>
 #include <QSet>
 #include <sqlite3.h>
+#include <string>
 
 namespace zv::kasse
 {
@@ -57,6 +59,48 @@ Buchung jahresende(int kassenjahr, const QDate& heute)
     b.Sort_Datum1 = kassenjahr * 10000 + 1231;
     b.Sort_Datum2 = format::ToSortNumber(heute);
     return b;
+}
+
+// An account that may take a share, with the year's totals of its bookings.
+struct Anteilskonto {
+    std::int32_t nummer = 0;
+    std::string name; // in UTF-8, as stored: made a text only for an account that takes a share
+    QString art;      // "E", "A" or empty: only an income or expense account has a direction
+    QVariant prozent;
+    Decimal netto;
+    Decimal steuer;
+};
+
+// A cell of an account's row as text, as the row's value would give it.
+QString alsText(const db::detail::CellView& zelle)
+{
+    return db::detail::cellValue(zelle, std::nullopt).toString();
+}
+
+// The row of "SELECT Kontonummer, Bezeichnung, EA_Konto, <percentage> ...", each cell as its value
+// in a row would give it.
+Anteilskonto kontoAusZeile(sqlite3_stmt* zeile)
+{
+    static const QString einnahme = QStringLiteral("E");
+    static const QString ausgabe = QStringLiteral("A");
+    Anteilskonto konto;
+    const db::detail::CellView nummer = db::detail::columnCell(zeile, 0);
+    konto.nummer =
+        nummer.storage == SQLITE_INTEGER && nummer.integer >= INT32_MIN && nummer.integer <= INT32_MAX
+            ? std::int32_t(nummer.integer)
+            : db::detail::cellValue(nummer, std::nullopt).toInt();
+    const db::detail::CellView name = db::detail::columnCell(zeile, 1);
+    if (name.storage == SQLITE_TEXT || name.storage == SQLITE_BLOB)
+        konto.name.assign(name.bytes, std::size_t(name.size));
+    else
+        konto.name = alsText(name).toStdString();
+    // A text or blob of the one byte "E" or "A" reads as that letter; every other cell is no
+    // income or expense account.
+    const db::detail::CellView art = db::detail::columnCell(zeile, 2);
+    if ((art.storage == SQLITE_TEXT || art.storage == SQLITE_BLOB) && art.size == 1)
+        konto.art = art.bytes[0] == 'E' ? einnahme : art.bytes[0] == 'A' ? ausgabe : QString();
+    konto.prozent = db::detail::cellValue(db::detail::columnCell(zeile, 3), std::nullopt);
+    return konto;
 }
 
 Decimal anteil(const Decimal& summe, const Decimal& prozent)
@@ -110,14 +154,6 @@ Abschlussplan anteilsBuchungen(Abschlussart art, const db::Database& jahr, const
         return QString::fromUtf8(v.nichtGesetzt);
     const std::int32_t ziel = firmendaten.front().value(v.zielfeld).toInt();
 
-    struct Konto {
-        std::int32_t nummer;
-        QString name;
-        QString art;
-        QVariant prozent;
-        Decimal netto;
-        Decimal steuer;
-    };
     if (firma.scalar(QStringLiteral("SELECT COUNT(*) FROM Konten_Tabelle")).toInt() == 0)
         return QStringLiteral("Noch keine Sachkonten eingegeben");
     if (jahr.scalar(QStringLiteral("SELECT COUNT(*) FROM EinAus_Tabelle")).toInt() == 0)
@@ -126,16 +162,18 @@ Abschlussplan anteilsBuchungen(Abschlussart art, const db::Database& jahr, const
             .toInt() == 0)
         return QString::fromUtf8(v.nichtGefunden);
 
-    // Only the accounts with a percentage take a share.
-    std::vector<Konto> konten;
+    // Only the accounts with a percentage take a share. Their cells are read straight from the
+    // statement: of the many accounts with a percentage only those with bookings make a text.
+    std::vector<Anteilskonto> konten;
     QHash<std::int32_t, std::size_t> kontoNach;
-    for (const db::Row& k : firma.query(QStringLiteral("SELECT Kontonummer, Bezeichnung, EA_Konto, %1 FROM "
-                                                       "Konten_Tabelle WHERE %1 > 0 ORDER BY Kontonummer")
-                                            .arg(QString::fromLatin1(v.prozentfeld)))) {
-        kontoNach.insert(k.value(0).toInt(), konten.size());
-        konten.push_back(
-            {k.value(0).toInt(), k.value(1).toString(), k.value(2).toString(), k.value(3), {}, {}});
-    }
+    firma.forEachRow(QStringLiteral("SELECT Kontonummer, Bezeichnung, EA_Konto, %1 FROM Konten_Tabelle "
+                                    "WHERE %1 > 0 ORDER BY Kontonummer")
+                         .arg(QString::fromLatin1(v.prozentfeld)),
+                     {}, [&](sqlite3_stmt* k) {
+                         Anteilskonto konto = kontoAusZeile(k);
+                         kontoNach.insert(konto.nummer, konten.size());
+                         konten.push_back(std::move(konto));
+                     });
 
     // The year's totals: one pass over the bookings, summed exactly, without holding them.
     const db::AmountCells betrag;
@@ -146,7 +184,7 @@ Abschlussplan anteilsBuchungen(Abschlussart art, const db::Database& jahr, const
                         const auto gefunden = kontoNach.constFind(sqlite3_column_int(b, 0));
                         if (gefunden == kontoNach.constEnd())
                             return;
-                        Konto& konto = konten[*gefunden];
+                        Anteilskonto& konto = konten[*gefunden];
                         const Decimal brutto = betrag.at(b, 1);
                         const Decimal steuer = betrag.at(b, 2);
                         // "E" and "A" are the same bytes in UTF-8 and Latin-1: the cell's bytes
@@ -159,7 +197,7 @@ Abschlussplan anteilsBuchungen(Abschlussart art, const db::Database& jahr, const
                     });
 
     std::vector<Buchung> buchungen;
-    for (const Konto& konto : konten) {
+    for (const Anteilskonto& konto : konten) {
         if (konto.prozent.isNull() || konto.netto <= Decimal())
             continue;
         const double p = konto.prozent.toDouble();
@@ -168,7 +206,8 @@ Abschlussplan anteilsBuchungen(Abschlussart art, const db::Database& jahr, const
         const Decimal prozent = Decimal::fromDouble(p);
         Buchung netto = jahresende(kassenjahr, heute);
         netto.Afa_Konto = ziel;
-        netto.Buchungstext = anteilsText(art, konto.name, p);
+        netto.Buchungstext =
+            anteilsText(art, QString::fromUtf8(konto.name.data(), qsizetype(konto.name.size())), p);
         netto.Steuersatz = 0;
         netto.Betrag = anteil(konto.netto, prozent);
         netto.Kasse_Bank = ort;

@@ -38,7 +38,7 @@ inline int sonderBox(int zeile)
     return BoxErsterBetrag + 2 * zeile + 1;
 }
 
-// The lowest asset number not below `zaehler` that no asset has, found by one query.
+// The lowest asset number not below `zaehler` that no asset has.
 std::int32_t freieAnlagenummer(const db::Database& firma, std::int32_t zaehler);
 
 // A box left: its text afterwards and the message shown, if any (the box keeps the focus then).
