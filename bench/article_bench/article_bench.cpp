@@ -4,9 +4,11 @@
 // bar, the ordered ids read in windows of 128 along an index, the rows read by id in blocks of 64;
 // the same display: as many plain boxes of each kind set, a plain QTableView over a minimal model
 // for a grid; the document picker's bare side keeps the same dialog of plain widgets, as the
-// program keeps its picker from one opening to the next). The program defers its box texts to the next paint
-// while it browses, and so does the bare window: a run of steps is timed to the frame drawn after it on both
-// sides (a key of the quick search with each bare box as large as the program's box of the same field). The
+// program keeps its picker from one opening to the next). The program defers the texts of its line, list and
+// multi-line boxes to the next paint while it browses (a fixed list's entry and a check box are set at once),
+// the bare window all its boxes: a run of steps is timed to the frame drawn after it on both sides, so every
+// box is written inside the clock (a key of the quick search and a number search with each bare box as large
+// as the program's box of the same field). The
 // window's and the overview's openings are graded cold (a new connection for each timed opening on every
 // side; the window's openings on the bench's connection are an INFO line). Prints "MS <case>", "RATIO <case>
 // <program / bare Qt>", "MS <case>_bare", and the reads alone without display on "INFO <case>_raw". Goals:
@@ -381,6 +383,17 @@ int main(int argc, char** argv)
         gemalt();
     };
 
+    // The bare boxes paired with the program's boxes of the same fields, after the pairs given, for
+    // SameBoxes (a box's frame and text are drawn at its size).
+    const auto gleichGrosseBoxen = [&](std::vector<std::pair<QWidget*, const QWidget*>> paare) {
+        for (int box = 0; box < zv::artikel::Anzahl_Boxen; ++box) {
+            // Found by name: a box of a pane not built yet is none (and is not built for it).
+            paare.emplace_back(bare->fenster().box(box),
+                               fenster->findChild<QWidget*>(QStringLiteral("Text1_%1").arg(box)));
+        }
+        return paare;
+    };
+
     if (laeuft("next_1000")) {
         gemalt();
         // 1,000 steps with Next, each article shown, and the window drawn after the last step; each
@@ -463,15 +476,9 @@ int main(int argc, char** argv)
             suchtext->setText(QString::fromUtf8(anfaenge[lauf % 2]));
             gemalt();
         });
-        // The bare boxes as large as the program's boxes of the same fields, the search box as the
-        // program's (a box's frame and text are drawn at its size).
-        std::vector<std::pair<QWidget*, const QWidget*>> paare{{schnell, suchtext}};
-        for (int box = 0; box < zv::artikel::Anzahl_Boxen; ++box) {
-            // Found by name: a box of a pane not built yet is none (and is not built for it).
-            paare.emplace_back(bare->fenster().box(box),
-                               fenster->findChild<QWidget*>(QStringLiteral("Text1_%1").arg(box)));
-        }
-        std::optional<zv::bench::SameBoxes> gleichGross(std::in_place, paare);
+        // The search box as the program's.
+        std::optional<zv::bench::SameBoxes> gleichGross(std::in_place,
+                                                        gleichGrosseBoxen({{schnell, suchtext}}));
         bareZeigen(true);
         const double bareZeit = messe([&](int lauf) {
             schnell->clear();
@@ -497,17 +504,23 @@ int main(int argc, char** argv)
             zv::bench::RohLesen::bindeText(gesucht, 1, nummer(fall));
             return zv::bench::RohLesen::zahlen(gesucht);
         };
+        // Each search ends with the window drawn with the article found: the boxes the program sets
+        // at once and those it writes when drawn, and every bare box, are written inside the clock.
         const double programm = messe([&](int lauf) {
             zv::db::Recordset& rs = fenster->session()->recordset();
             rs.FindFirst(QStringLiteral("[Bestellnummer] = '%1'").arg(QString::fromStdString(nummer(lauf))));
             fenster->ShowCurrent_Artikel_Record();
+            gemalt();
         });
+        std::optional<zv::bench::SameBoxes> gleichGross(std::in_place, gleichGrosseBoxen({}));
         bareZeigen(true);
         const double bareZeit = messe([&](int lauf) {
             const std::vector<sqlite3_int64> id = suche(3 + lauf);
             bare->fenster().zeige(bareZeilen.row(id, 0));
+            gemalt();
         });
         bareZeigen(false);
+        gleichGross.reset();
         zv::bench::vergleich("number_search", programm, bareZeit,
                              messe([&](int lauf) { roh.zeilen(suche(6 + lauf)); }));
     }

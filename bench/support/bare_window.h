@@ -115,7 +115,7 @@ enum class BareBox {
     EditableList, // editable QComboBox
     Memo,         // QPlainTextEdit
     Check,        // QCheckBox
-    Kept,         // a field whose box is not shown: its text is kept
+    Kept,         // a field whose box is not shown: its value is kept
 };
 
 // The input boxes a window shows, by kind (a list's own line edit not counted apart).
@@ -227,7 +227,12 @@ class BareWindow : public QWidget
         geplant_ = false;
         for (std::size_t i = 0; i < felder_; ++i) {
             const std::size_t spalte = ersteSpalte_ + i;
-            setze(i, spalte < vorgemerkt_.size() ? bareText(vorgemerkt_[spalte]) : QString());
+            QVariant wert = spalte < vorgemerkt_.size() ? vorgemerkt_[spalte] : QVariant();
+            if (arten_[i] == BareBox::Kept) {
+                behalten_[i] = std::move(wert); // its text is made only when its box would be built
+            } else {
+                setze(i, bareText(wert));
+            }
         }
         // Drawn in this same turn, as the program's boxes are: the boxes' requests to be drawn,
         // made by the writes above, would otherwise wait for the next turn of the event loop.
@@ -309,7 +314,6 @@ class BareWindow : public QWidget
             static_cast<QCheckBox*>(boxes_[i])->setChecked(text == QLatin1String("1"));
             break;
         case BareBox::Kept:
-            behalten_[i] = text;
             break;
         }
     }
@@ -319,7 +323,7 @@ class BareWindow : public QWidget
     int sichtbar_ = 0;
     std::vector<QWidget*> boxes_; // children of the window; none for a kept field
     std::vector<BareBox> arten_;
-    std::vector<QString> behalten_;
+    std::vector<QVariant> behalten_; // the values of the fields whose boxes are not shown
     BareRow vorgemerkt_; // the row the boxes are written with when the window next waits for events
     std::size_t ersteSpalte_ = 1;
     bool geplant_ = false;
