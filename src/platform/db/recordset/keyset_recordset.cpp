@@ -145,17 +145,9 @@ KeysetRecordset::Matches& KeysetRecordset::matchesOf(const QString& jetCondition
         // A few rows meeting the condition are all read at once; of many, a search tests the rows
         // it walks over.
         // Conditions of one shape (a search for another number) share their statement.
-        const std::shared_ptr<Statement> taken =
-            takeStatement(handle_, source_.statements,
-                          QStringLiteral("SELECT rowid FROM %1 WHERE %2 LIMIT %3")
-                              .arg(source_.tableSql, matches_.where)
-                              .arg(kFewMatches + 1));
-        Statement& probe = *taken;
-        ResetGuard guard(probe);
-        probe.bindAll(matches_.params);
-        matches_.rows.clear();
-        while (probe.step())
-            matches_.rows.push_back(probe.int64(0));
+        readMatchingRowids(matches_, QStringLiteral("SELECT rowid FROM %1 WHERE %2 LIMIT %3")
+                                         .arg(source_.tableSql, matches_.where)
+                                         .arg(kFewMatches + 1));
         matches_.complete = matches_.rows.size() <= kFewMatches;
         if (matches_.complete)
             sortRowids(matches_.rows);
@@ -169,17 +161,21 @@ KeysetRecordset::Matches& KeysetRecordset::matchesOf(const QString& jetCondition
     return matches_;
 }
 
-void KeysetRecordset::readAllMatches(Matches& matches)
+void KeysetRecordset::readMatchingRowids(Matches& matches, const QString& sql)
 {
-    const std::shared_ptr<Statement> taken =
-        takeStatement(handle_, source_.statements,
-                      QStringLiteral("SELECT rowid FROM %1 WHERE %2").arg(source_.tableSql, matches.where));
+    const std::shared_ptr<Statement> taken = takeStatement(handle_, source_.statements, sql);
     Statement& statement = *taken;
     ResetGuard guard(statement);
     statement.bindAll(matches.params);
     matches.rows.clear();
     while (statement.step())
         matches.rows.push_back(statement.int64(0));
+}
+
+void KeysetRecordset::readAllMatches(Matches& matches)
+{
+    readMatchingRowids(matches,
+                       QStringLiteral("SELECT rowid FROM %1 WHERE %2").arg(source_.tableSql, matches.where));
     sortRowids(matches.rows);
     matches.complete = true;
     matches.tested.clear();

@@ -98,6 +98,8 @@ class KeysetRecordset : public Recordset
     void find(const QString& jetCondition, std::ptrdiff_t start, Direction direction);
     struct Matches;
     Matches& matchesOf(const QString& jetCondition);
+    // Reads the row ids the statement of this text gives for the matches' parameters.
+    void readMatchingRowids(Matches& matches, const QString& sql);
     void readAllMatches(Matches& matches);
     // Whether the row keys_[at] meets the condition of `matches`; rows not tested yet are tested
     // with the next ones in that direction.
