@@ -4,6 +4,7 @@
 #include "bookkeeping/accounts/AnlagenInp.h"
 #include "bookkeeping/store/anlagen_regeln.h"
 #include "platform/ui/grid/bound_grid.h"
+#include "support/drawn_both_ways.h"
 #include "support/firm_fixture.h"
 #include "support/input_hints.h"
 #include "support/typing.h"
@@ -17,7 +18,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
+#include <functional>
 #include <sqlite3.h>
 
 namespace zv::test
@@ -442,6 +445,59 @@ TEST_F(AnlagenTest, AStoredAssetIsShownWithItsStoredAmountsWithoutAQuestion)
     }
     EXPECT_EQ(f->sevgrid1()->gridModel().rowCount(), 0);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Anlagen_Tabelle").toInt(), 0);
+}
+
+// The frames of the window's group boxes are drawn from kept pictures: through adding, typing,
+// computing, saving and switching the order, the screen shows what the style draws for them at that
+// moment (a picture kept of an earlier look, or a frame left out where a box beside it was drawn
+// again, would show there).
+TEST_F(AnlagenTest, TheScreenShowsTheFramesAsTheStyleDrawsThemThroughAddingAndSaving)
+{
+    anlage(1, "Fräse", {"Anschaffungsdatum", "2023-09-01 00:00:00", "Nutzungsdauer", "5", "Linear", -1});
+    auto f = oeffne();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    const std::vector<QWidget*> rahmen{f->findChild<QGroupBox*>(QStringLiteral("Frame1")),
+                                       f->findChild<QGroupBox*>(QStringLiteral("Frame2")), f->SortFrame()};
+    for (QWidget* r : rahmen)
+        ASSERT_NE(r, nullptr);
+    const auto ruhe = [] {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    struct Fall {
+        const char* name;
+        std::function<void()> schritt;
+    };
+    const Fall faelle[] = {
+        {"opened", [] {}},
+        {"added", [&] { klick(*f, "AddButton"); }},
+        {"typed",
+         [&] {
+             f->Text1(BoxBezeichnung)->setText(QStringLiteral("Drehbank"));
+             f->Text1(BoxDatum)->setText(QStringLiteral("01.03.2024"));
+             f->Text1(BoxWert)->setText(QStringLiteral("1.000,00"));
+             f->Text1(BoxNutzungsdauer)->setText(QStringLiteral("5"));
+         }},
+        {"computed", [&] { klick(*f, "CalcButton"); }},
+        {"saved", [&] { klick(*f, "SaveButton"); }},
+        {"ordered by name", [&] { f->Option2(0)->click(); }},
+        {"stepped", [&] { klick(*f, "NextButton"); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fall.schritt();
+        ruhe();
+        const QImage bildschirm = f->screen()
+                                      ->grabWindow(f->winId())
+                                      .toImage()
+                                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage selbst = drawnBothWays(*f, rahmen, f->style()).second;
+        ruhe();
+        EXPECT_EQ(bildschirm, selbst);
+    }
+    EXPECT_EQ(meldungen(), QStringList());
+    EXPECT_EQ(scalar("SELECT Bezeichnung FROM Anlagen_Tabelle WHERE Anlagenummer = 2").toString(),
+              "Drehbank");
 }
 
 } // namespace

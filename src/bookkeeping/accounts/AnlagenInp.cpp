@@ -5,18 +5,19 @@
 #include "app/state/dialog_colour.h"
 #include "app/state/firm_session.h"
 #include "app/state/global_state.h"
-#include "bookkeeping/store/afa_plan.h"
-#include "bookkeeping/store/anlagen_regeln.h"
 #include "bookkeeping/accounts/konten_auswahlliste.h"
 #include "bookkeeping/accounts/konten_felder.h"
 #include "bookkeeping/accounts/stammfenster_teile.h"
 #include "bookkeeping/accounts/zeile_suchen.h"
+#include "bookkeeping/store/afa_plan.h"
+#include "bookkeeping/store/anlagen_regeln.h"
 #include "platform/format/date_text.h"
 #include "platform/format/format_mask.h"
+#include "platform/ui/editing/group_frame_picture.h"
+#include "platform/ui/editing/keep_room.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/input_hint.h"
-#include "platform/ui/editing/keep_room.h"
 #include "platform/ui/messages/message_box.h"
 #include "platform/ui/window_placement.h"
 
@@ -184,6 +185,8 @@ void AnlagenInp::buildLayout()
 
     auto* methode = new QGroupBox(bereich);
     methode->setObjectName(QStringLiteral("Frame2"));
+    // The frames of both groups are drawn again beneath every box switched on or off or written.
+    ui::drawFrameFromPicture(methode);
     auto* methodeRaster = new QGridLayout(methode);
     methodeRaster->addWidget(Check1(anlagen::BoxGeringwertig), 0, 0, 1, 2);
     methodeRaster->addWidget(Check1(anlagen::BoxVereinfachung), 0, 2, 1, 4);
@@ -214,6 +217,7 @@ void AnlagenInp::buildLayout()
 
     plan_ = new QGroupBox(QStringLiteral("Abschreibungsbeträge"), bereich);
     plan_->setObjectName(QStringLiteral("Frame1"));
+    ui::drawFrameFromPicture(plan_);
     auto* planRaster = new QGridLayout(plan_);
     planRaster->setVerticalSpacing(2);
     planRaster->setHorizontalSpacing(10);

@@ -1,6 +1,7 @@
 #include "bookkeeping/accounts/stammfenster_teile.h"
 
 #include "platform/db/recordset/recordset.h"
+#include "platform/ui/editing/group_frame_picture.h"
 #include "platform/ui/grid/bound_grid.h"
 
 #include <QGroupBox>
@@ -38,6 +39,8 @@ SortierRahmen baueSortierRahmen(QWidget* eltern, const std::function<void()>& ge
     SortierRahmen sortierung;
     sortierung.rahmen = new QGroupBox(QStringLiteral("Sortieren nach"), eltern);
     sortierung.rahmen->setObjectName(QStringLiteral("SortFrame"));
+    // Its frame is drawn again whenever the window shows or hides it or writes a box beside it.
+    ui::drawFrameFromPicture(sortierung.rahmen);
     auto* spalte = new QVBoxLayout(sortierung.rahmen);
     sortierung.nachName = new QRadioButton(QStringLiteral("Bezeichnung"), sortierung.rahmen);
     sortierung.nachName->setObjectName(QStringLiteral("Option2_0"));
