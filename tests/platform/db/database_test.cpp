@@ -71,15 +71,18 @@ TEST(DatabaseFiles, OpenAndCreateRefuseWhatIsNoDatabaseOfOurs)
 }
 
 // The check at every opening tells from one reading of the schema whether ensureExtraIndex would
-// change anything: an index of our own in place in its shape (names without regard to case), or
-// one whose table is missing, counts as in place; another shape, another uniqueness, a missing
-// index or only a schema index of that name does not.
+// change anything: an index of our own in place in its shape (names without regard to case, made
+// by this version or by another statement of the same shape), or one whose table is missing,
+// counts as in place; another shape, another uniqueness, a missing index or only a schema index of
+// that name does not.
 TEST_F(DatabaseTest, ExtraIndexesInPlaceAnswersAsEnsuringThemWould)
 {
     db.createIndex(QStringLiteral("Kunden_Tabelle"),
                    {QStringLiteral("Suche_Index"), QStringLiteral("Name_Firma;-Anzahl"), false}, true);
     db.createIndex(QStringLiteral("Kunden_Tabelle"),
                    {QStringLiteral("Nummer_Index"), QStringLiteral("Kundennummer"), true}, true);
+    db.execute(
+        QStringLiteral("create index zvx_Kunden_Tabelle__Hand_Index on Kunden_Tabelle (Datum, Name_Firma)"));
     struct Case {
         const char* name;
         const char* table;
@@ -98,6 +101,9 @@ TEST_F(DatabaseTest, ExtraIndexesInPlaceAnswersAsEnsuringThemWould)
         {"not unique", "Kunden_Tabelle", {"Nummer_Index", "Kundennummer", false}, false},
         {"missing index", "Kunden_Tabelle", {"Datum_Index", "Datum", false}, false},
         {"a schema index only", "Kunden_Tabelle", {"Name_Index", "Name_Firma", false}, false},
+        {"made otherwise", "Kunden_Tabelle", {"Hand_Index", "Datum;Name_Firma", false}, true},
+        {"made otherwise, other fields", "Kunden_Tabelle", {"Hand_Index", "Datum", false}, false},
+        {"made otherwise, unique", "Kunden_Tabelle", {"Hand_Index", "Datum;Name_Firma", true}, false},
     };
     std::vector<std::pair<QString, IndexDef>> all;
     bool allInPlace = true;
@@ -549,6 +555,68 @@ TEST_F(DatabaseTest, TextsAreStoredAsTheirUtf8RowAfterRowThroughOneStatement)
         EXPECT_EQ(rows[i].value(1).toString().toLatin1(), cases[i].stored.toHex().toUpper());
         EXPECT_EQ(rows[i].value(2).toInt(), cases[i].stored.isEmpty() ? 1 : 0);
     }
+}
+
+// One statement run again and again with the values of each run: a run with fewer values than the
+// statement has parameters stores Null in the others, whatever an earlier run bound there (all of
+// them, a long text, values of a run that failed); the same for a query.
+TEST_F(DatabaseTest, ARunOfAStatementBindsOnlyItsOwnValues)
+{
+    const QString insert = QStringLiteral("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Anzahl, "
+                                          "Umsatz, Bemerkung) VALUES (?, ?, ?, ?, ?)");
+    const QString longText = QString(70000, QLatin1Char('m'));
+    struct Run {
+        QVariantList values;
+        int error; // 0: stored
+    };
+    const std::vector<Run> runs = {
+        {{QStringLiteral("1"), QStringLiteral("Abc"), 3, 1.5, QStringLiteral("Notiz")}, 0},
+        {{QStringLiteral("2")}, 0},
+        {{QStringLiteral("3"), QStringLiteral("Def"), qlonglong(4), 2.5, longText}, 0},
+        {{QStringLiteral("4"), QStringLiteral("Gh")}, 0},
+        {{QStringLiteral("5"), QStringLiteral("Ij"), 5, 3.5, QStringLiteral("x")}, 0},
+        {{QStringLiteral("5"), QStringLiteral("Kl"), 6, 4.5, QStringLiteral("y")}, err::DuplicateKey},
+        {{QStringLiteral("6")}, 0},
+        {{QStringLiteral("7"), QStringLiteral("Mn"), 7, 5.5, QStringLiteral("z")}, 0},
+        {{QStringLiteral("8"), QVariant(), QVariant(), QVariant(), QVariant()}, 0},
+        {{QStringLiteral("9"), QStringLiteral("Op"), 8, 6.5, QStringLiteral("w")}, 0},
+        {{QStringLiteral("11"), QStringLiteral("Zu lang")}, err::FieldTooSmall},
+        {{}, 0},
+        {{QStringLiteral("10"), QStringLiteral("Qr"), 9}, 0},
+    };
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (runs[i].error != 0)
+            expectDbError(runs[i].error, [&] { db.execute(insert, runs[i].values); });
+        else
+            EXPECT_EQ(db.execute(insert, runs[i].values), 1);
+    }
+    const std::vector<Row> rows =
+        db.query(QStringLiteral("SELECT Kundennummer, Name_Firma, Anzahl, Umsatz, Bemerkung, "
+                                "Name_Firma IS NULL, Anzahl IS NULL, Umsatz IS NULL, Bemerkung IS NULL "
+                                "FROM Kunden_Tabelle ORDER BY rowid"));
+    std::vector<QVariantList> expected;
+    for (const Run& run : runs) {
+        if (run.error == 0)
+            expected.push_back(run.values);
+    }
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].value(0).toString().toStdString());
+        const QVariantList& values = expected[i];
+        for (int column = 1; column < 5; ++column) {
+            const QVariant given = values.value(column);
+            EXPECT_EQ(rows[i].value(column + 4).toInt(), given.isNull() ? 1 : 0) << column;
+            if (!given.isNull()) {
+                EXPECT_EQ(rows[i].value(column).toString(), given.toString()) << column;
+            }
+        }
+    }
+    const QString query =
+        QStringLiteral("SELECT count(*) FROM Kunden_Tabelle WHERE Kundennummer = ? OR Anzahl IS ?");
+    EXPECT_EQ(db.scalar(query, {QStringLiteral("1"), 3}).toInt(), 1);
+    EXPECT_EQ(db.scalar(query, {QStringLiteral("1")}).toInt(), 6); // 1 and the five without a number
+    EXPECT_EQ(db.scalar(query, {QStringLiteral("1"), 7}).toInt(), 2);
 }
 
 TEST_F(DatabaseTest, CompactKeepsDataAndStaysOpen)
