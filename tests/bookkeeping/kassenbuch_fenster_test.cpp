@@ -212,6 +212,123 @@ TEST_F(KassenbuchTest, BrowsingShowsEachBookingsEntriesAndTheCategoriesOfItsAcco
     }
 }
 
+// A booking shows the same whichever booking was shown before it: its own entries where it stores
+// them, else what its account proposes (text, rate row, kind), the categories of its account, and
+// the kind options free only where the account leaves the kind open. An account the firm no longer
+// has, and a change of an account, are seen at the next booking shown.
+TEST_F(KassenbuchTest, EachBookingShowsTheSameWhicheverBookingWasShownBefore)
+{
+    execute(QStringLiteral("INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung, Steuersatz, Buchungstext, "
+                           "EA_Konto, Kategorie1) VALUES (4401, 'Porto', 1, 'Briefmarken', 'A', 'Inland')"));
+    oeffne();
+    db::Database& jahr = fenster->jahr().datenbank();
+    const QString neu = QStringLiteral(
+        "INSERT INTO EinAus_Tabelle (Belegdatum, Belegnummer, Afa_Konto, Buchungstext, Steuersatz, Betrag, "
+        "Mwst, Kategorie, Kasse_Bank, Empf_Vendr, Verwzweck1, Verwzweck2, Ein_Aus, Sort_Datum1, Sort_Datum2, "
+        "Ident_Nr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    struct Buchung {
+        QVariantList werte; // Belegdatum .. Ein_Aus
+        // Shown: Belegdatum|Belegnummer|account|text|rate|amount|VAT|category|place|payee|purpose|
+        // purpose 2|kind; the account's categories (count, first); the options (enabled, E, A) or
+        // "" where they keep what they were (no account rule runs).
+        const char* gezeigt;
+        const char* kategorien;
+        const char* optionen;
+    };
+    const QVariant null;
+    const Buchung buchungen[] = {
+        {{"02.01.2017", "B-1", 4400, "Toner", 2, 11.9, 1.9, 0, 5, "Meier", "Büro", null, "A"},
+         "02.01.2017|B-1|(4400) Bürobedarf|Toner|2:19 %|11,90|1,90|Papier|Kasse|Meier|Büro||Ausgabe",
+         "10 Papier",
+         "off"},
+        {{"03.01.2017", null, 8400, null, null, 20, null, null, 0, null, null, "Miete", "E"},
+         "03.01.2017||(8400) Erlöse|Verkauf|2:19 %|20,00|||Bank1: Kein Eintrag|||Miete|Einnahme",
+         "10 Kategorie1",
+         "off"},
+        {{"04.01.2017", "B-3", 1360, null, null, 5, null, 3, 5, "Meier", null, null, "E"},
+         "04.01.2017|B-3|(1360) Geldtransit||0:steuerfrei|5,00||Kategorie4|Kasse|Meier|||Einnahme",
+         "10 Kategorie1",
+         "on E"},
+        {{"05.01.2017", null, 1360, "Umbuchung", 0, 7, 0, null, 6, null, null, null, null},
+         "05.01.2017||(1360) Geldtransit|Umbuchung|0:steuerfrei|7,00|0,00||Sonstiges||||",
+         "10 Kategorie1",
+         "on"},
+        {{"06.01.2017", null, 1360, null, null, 8, null, null, 5, null, null, null, "A"},
+         "06.01.2017||(1360) Geldtransit||0:steuerfrei|8,00|||Kasse||||Ausgabe",
+         "10 Kategorie1",
+         "on A"},
+        {{"07.01.2017", "B-6", 9999, "Alt", 1, 3, 3, null, 5, null, null, null, "A"},
+         "07.01.2017|B-6||Alt|1:nur Steuer|3,00|3,00||Kasse||||Ausgabe",
+         "",
+         ""},
+        {{"08.01.2017", null, null, null, null, 4, null, null, 5, null, null, null, "E"},
+         "08.01.2017|||||4,00|||Kasse||||Einnahme",
+         "",
+         ""},
+        {{"09.01.2017", null, 4401, null, null, 9, null, null, 5, null, null, null, null},
+         "09.01.2017||(4401) Porto|||9,00|||Kasse||||",
+         "0 ",
+         ""},
+        {{"10.01.2017", null, 4401, "Porto", 1, 9, null, 0, 5, null, null, null, "A"},
+         "10.01.2017||(4401) Porto|Porto|1:nur Steuer|9,00|||Kasse||||Ausgabe",
+         "0 ",
+         ""},
+    };
+    for (int i = 0; i < int(std::size(buchungen)); ++i) {
+        QVariantList werte = buchungen[i].werte;
+        werte << 20170102 + i << 20170101 << i + 1;
+        jahr.execute(neu, werte);
+    }
+    // The account is in the list read at the opening, but no longer in the firm.
+    execute(QStringLiteral("DELETE FROM Konten_Tabelle WHERE Kontonummer = 4401"));
+    fenster->baueNeuAuf(std::nullopt);
+    Buchungsmaske& maske = *fenster->maske();
+    const auto gezeigt = [&] {
+        QStringList texte;
+        for (int feld = Datum; feld <= Zweck2; ++feld)
+            texte << (maske.Combo1(feld) ? maske.Combo1(feld)->currentText() : maske.Text1(feld)->text());
+        texte << maske.EA_Label()->text();
+        return texte.join(QLatin1Char('|'));
+    };
+    const auto optionen = [&] {
+        QString text = maske.E_Option()->isEnabled() ? QStringLiteral("on") : QStringLiteral("off");
+        if (maske.E_Option()->isChecked())
+            text += QStringLiteral(" E");
+        if (maske.A_Option()->isChecked())
+            text += QStringLiteral(" A");
+        return text;
+    };
+    db::Recordset& zeilen = fenster->session()->recordset();
+    ASSERT_EQ(zeilen.RecordCount(), long(std::size(buchungen)));
+    for (int vorher = 0; vorher < int(std::size(buchungen)); ++vorher) {
+        for (int n = 0; n < int(std::size(buchungen)); ++n) {
+            SCOPED_TRACE(QStringLiteral("booking %1 after %2").arg(n + 1).arg(vorher + 1).toStdString());
+            zeilen.setAbsolutePosition(vorher);
+            fenster->ShowCurrentRecord();
+            zeilen.setAbsolutePosition(n);
+            fenster->ShowCurrentRecord();
+            const Buchung& buchung = buchungen[n];
+            EXPECT_EQ(gezeigt(), QString::fromUtf8(buchung.gezeigt));
+            if (*buchung.kategorien) {
+                QComboBox* kategorien = liste(Kategorie);
+                EXPECT_EQ(QStringLiteral("%1 %2").arg(kategorien->count()).arg(kategorien->itemText(0)),
+                          QString::fromUtf8(buchung.kategorien));
+            }
+            if (*buchung.optionen) {
+                EXPECT_EQ(optionen(), QString::fromUtf8(buchung.optionen));
+            }
+        }
+    }
+
+    // An account changed in the firm (as the chart of accounts writes it) is shown changed.
+    execute(QStringLiteral("UPDATE Konten_Tabelle SET Buchungstext = 'Erlöse 19 %', Kategorie1 = 'Laden' "
+                           "WHERE Kontonummer = 8400"));
+    fenster->FirstDaten();
+    fenster->NextDaten();
+    EXPECT_EQ(text(Text)->text(), QStringLiteral("Erlöse 19 %"));
+    EXPECT_EQ(liste(Kategorie)->itemText(0), QStringLiteral("Laden"));
+}
+
 TEST_F(KassenbuchTest, AnEditIsSavedInPlaceAndTheSameBookingIsShownAgain)
 {
     oeffne();

@@ -109,6 +109,43 @@ TEST_F(RTransfer1Test, TheGridShowsTheInvoicesOfThePeriodByDateWithTheFirstInThe
     EXPECT_EQ(fenster.maske->Text1(Mwst)->text(), "1,9");
 }
 
+// More invoices than the grid reads at once, written in no order: the grid and "Weiter" go through
+// them by date and, within a date, by number, each one once.
+TEST_F(RTransfer1Test, ManyInvoicesAreShownAndTakenByDateAndNumber)
+{
+    execute(QStringLiteral("DELETE FROM Rechnung_Tabelle"));
+    constexpr int Anzahl = 300;
+    QStringList erwartet;
+    for (int k = 0; k < Anzahl; ++k) {
+        const int n = k * 7 % Anzahl; // every number once, not in the order written
+        const QByteArray nummer = QStringLiteral("R%1").arg(n, 3, 10, QLatin1Char('0')).toLatin1();
+        rechnung(QDate(2017, 3, 1 + n % 10), nummer.constData(), "10,00", "11,90", {});
+    }
+    rechnung({2016, 12, 31}, "R999", "10,00", "11,90", {}); // outside the period
+    for (int tag = 1; tag <= 10; ++tag)
+        for (int n = 0; n < Anzahl; ++n)
+            if (1 + n % 10 == tag)
+                erwartet << QStringLiteral("%1.03.2017 R%2")
+                                .arg(tag, 2, 10, QLatin1Char('0'))
+                                .arg(n, 3, 10, QLatin1Char('0'));
+    RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 4, 1));
+    fenster.show();
+    ASSERT_EQ(fenster.anzahlRechnungen(), Anzahl);
+    QStringList gezeigt, genommen;
+    const int datum = fenster.sevgrid1->gridModel().columnOfField(QStringLiteral("Rechnungsdatum"));
+    const int nummer = fenster.sevgrid1->gridModel().columnOfField(QStringLiteral("Rechnungsnummer"));
+    for (int zeile = 0; zeile < Anzahl; ++zeile)
+        gezeigt << fenster.sevgrid1->cellText(zeile, datum) + QLatin1Char(' ') +
+                       fenster.sevgrid1->cellText(zeile, nummer);
+    EXPECT_EQ(gezeigt, erwartet);
+    for (int zeile = 0; zeile < Anzahl; ++zeile) {
+        genommen << fenster.maske->Text1(Datum)->text() + QLatin1Char(' ') +
+                        fenster.maske->Text1(Text)->text().mid(QStringLiteral("Rechnung-Nr.: ").size());
+        QTest::mouseClick(fenster.NextButton, Qt::LeftButton);
+    }
+    EXPECT_EQ(genommen, erwartet);
+}
+
 TEST_F(RTransfer1Test, TakesTheInvoiceIntoTheBoxesAndBooksIt)
 {
     RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));

@@ -8,6 +8,7 @@
 #include "schema/firm_database.h"
 
 #include <QHash>
+#include <algorithm>
 #include <stdexcept>
 
 namespace zv
@@ -324,23 +325,25 @@ void liesSteuersaetze(db::Database& firma)
         satz.Bezeichnung.clear();
         satz.Kurzbezeichnung.clear();
     }
-    const auto rs = firma.openTable(QStringLiteral("Ust_Tabelle"));
-    if (rs->RecordCount() == 0)
-        return;
-    int k = 0;
-    for (rs->MoveFirst(); !rs->AtEOF() && k < static_cast<int>(g.Steuersaetze.size()); rs->MoveNext(), ++k) {
-        if (rs->field(0).isNull())
+    // The table's rows in the order they were added, as its table record set reads them, in one
+    // statement (a few rows: a record set's row reader would cost more than reading them).
+    const std::vector<db::Row> zeilen =
+        firma.query(QStringLiteral("SELECT * FROM Ust_Tabelle ORDER BY rowid"));
+    const std::size_t anzahl = std::min(zeilen.size(), g.Steuersaetze.size());
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        const db::Row& zeile = zeilen[k];
+        if (zeile.value(0).isNull())
             continue;
         Steuersatz_Eintrag& satz = g.Steuersaetze[k];
-        const auto uebernimm = [&](int pos, QString& ziel) {
-            if (!rs->field(pos).isNull())
-                ziel = text(*rs, pos);
+        const auto uebernimm = [&zeile](int pos, QString& ziel) {
+            if (!zeile.value(pos).isNull())
+                ziel = Null_zu_Leer(zeile.value(pos));
         };
         uebernimm(0, satz.Bezeichnung);
         uebernimm(1, satz.Kurzbezeichnung);
         uebernimm(2, satz.Steuersatz);
-        if (!rs->field(3).isNull())
-            satz.In_Hundert = rs->field(3).toInt();
+        if (!zeile.value(3).isNull())
+            satz.In_Hundert = zeile.value(3).toInt();
     }
 }
 

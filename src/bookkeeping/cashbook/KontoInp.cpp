@@ -598,11 +598,16 @@ void KontoInp::ShowCurrentRecord()
             ClearDataFields();
             return;
         }
-        // By name: a year file may store its fields in another order.
+        // By name: a year file may store its fields in another order. The fields are read
+        // together, the row checked once for all of them.
         const db::Recordset& zeile = session()->recordset();
-        QVariantList werte;
-        for (const QString& feld : buchungsfelder())
-            werte << zeile.field(feld);
+        const QStringList& felder = buchungsfelder();
+        std::vector<int> stellen;
+        stellen.reserve(std::size_t(felder.size()));
+        for (const QString& feld : felder)
+            stellen.push_back(zeile.fieldIndex(feld));
+        QVariantList werte(felder.size());
+        zeile.fields(stellen, std::span(werte.data(), std::size_t(werte.size())));
         maske_->zeige(werte);
     });
 }

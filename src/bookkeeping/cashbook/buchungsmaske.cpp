@@ -14,6 +14,7 @@
 #include "platform/ui/messages/input_hint.h"
 #include "platform/ui/messages/message_box.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -63,6 +64,46 @@ void setzeStill(QComboBox* liste, int position)
 {
     const QSignalBlocker still(liste);
     liste->setCurrentIndex(position < liste->count() ? position : -1);
+}
+
+// A box given a value: emptied for Null, else its text. A box that holds it already, untouched,
+// with nothing to undo and its cursor at the end, is left alone: writing it again would change
+// nothing but draw it once more.
+void schreibeText(QLineEdit* box, const QVariant& wert)
+{
+    if (wert.isNull()) {
+        if (!box->text().isEmpty())
+            box->clear();
+        return;
+    }
+    const QString text = wert.toString();
+    if (box->text() == text && box->cursorPosition() == text.size() && !box->hasSelectedText() &&
+        !box->isModified() && !box->isUndoAvailable() && !box->isRedoAvailable())
+        return;
+    box->setText(text);
+}
+
+// The label of an account's or a booking's kind.
+QString kindText(const QString& art)
+{
+    if (art == QLatin1String("E"))
+        return QStringLiteral("Einnahme");
+    if (art == QLatin1String("A"))
+        return QStringLiteral("Ausgabe");
+    return {};
+}
+
+// The account's ten categories; the list is filled again only when they differ from those it
+// holds (browsing the bookings of one account refills nothing).
+void fuelleKategorien(QComboBox* kategorien, const QStringList& namen)
+{
+    bool gleich = kategorien->count() == namen.size();
+    for (int n = 0; gleich && n < namen.size(); ++n)
+        gleich = kategorien->itemText(n) == namen.at(n);
+    if (!gleich) {
+        kategorien->clear();
+        kategorien->addItems(namen);
+    }
 }
 } // namespace
 
@@ -130,6 +171,10 @@ void Buchungsmaske::baueBoxen()
     eOption_->setObjectName(QStringLiteral("E_Option"));
     aOption_ = new QRadioButton(QStringLiteral("Ausgabe"), this);
     aOption_->setObjectName(QStringLiteral("A_Option"));
+    // One exclusive pair: checking one asks the pair, not every button among the boxes.
+    artGruppe_ = new QButtonGroup(this);
+    artGruppe_->addButton(eOption_);
+    artGruppe_->addButton(aOption_);
     connect(eOption_, &QRadioButton::clicked, this, [this] { artGewaehlt(true); });
     connect(aOption_, &QRadioButton::clicked, this, [this] { artGewaehlt(false); });
     // Shown only while a booking is in hand; their room stays, so the boxes keep their places.
@@ -236,6 +281,7 @@ void Buchungsmaske::ladeListen()
     for (QComboBox* liste : {listen_[Konto], listen_[Satz], listen_[Ort]})
         liste->clear();
     kontonummern_.clear();
+    kontoregeln_.clear(); // the accounts' rules are read again with the list
     for (const db::Row& zeile : firmenDB_.query(
              QStringLiteral("SELECT Kontonummer, Bezeichnung FROM Konten_Tabelle ORDER BY Kontonummer"))) {
         const std::int32_t nummer = zeile.value(0).toInt();
@@ -294,57 +340,103 @@ void Buchungsmaske::leere()
 void Buchungsmaske::zeige(const QVariantList& werte)
 {
     const auto wert = [&werte](int feld) { return feld < werte.size() ? werte.at(feld) : QVariant(); };
-    // The boxes the account's rule writes or reads are emptied first, as leere() does; the others
-    // (which the rule leaves alone) are written once with their value or emptied, so that a box
-    // whose entry stays (the next booking's place, payee or purpose) is not drawn again.
-    const auto einmal = [](int feld) {
-        return feld == Datum || feld == Nummer || feld == Konto || feld == Ort || feld == Empfaenger ||
-               feld == Zweck1 || feld == Zweck2;
-    };
-    for (int feld = 0; feld < 12; ++feld) {
-        if (einmal(feld))
-            continue;
-        if (istListe(feld))
-            setzeStill(listen_[std::size_t(feld)], -1);
-        else
-            texte_[std::size_t(feld)]->clear();
-    }
-    eaLabel_->clear();
-    const auto schreibe = [this, &wert](int feld) {
-        if (wert(feld).isNull())
-            texte_[std::size_t(feld)]->clear();
-        else
-            texte_[std::size_t(feld)]->setText(wert(feld).toString());
-    };
-    for (int feld : {Datum, Nummer})
-        schreibe(feld);
     const int konto = wert(Konto).isNull() ? -1 : int(kontonummern_.indexOf(wert(Konto).toInt()));
-    if (konto >= 0)
-        waehleKonto(konto);
-    else
-        setzeStill(listen_[Konto], -1);
+    // The account's rule is worked out first, so that each box is written once with what it shows
+    // in the end: the rule's text, rate and kind where the booking stores none, the booking's own
+    // where it does. Browsing the bookings of a few accounts reads each account once.
+    const std::optional<Kontoregel>* regel = nullptr;
+    if (konto >= 0) {
+        try {
+            regel = &kontoregelVon(konto);
+        } catch (...) {
+            // The boxes as far as they were written when the rule failed.
+            for (int feld : {Text, Satz, Betrag, Mwst, Kategorie})
+                istListe(feld) ? setzeStill(listen_[std::size_t(feld)], -1)
+                               : schreibeText(texte_[std::size_t(feld)], QVariant());
+            eaLabel_->clear();
+            for (int feld : {Datum, Nummer})
+                schreibeText(texte_[std::size_t(feld)], wert(feld));
+            setzeStill(listen_[Konto], konto);
+            throw;
+        }
+    }
+    const bool gefunden = regel && regel->has_value();
+    const QString art = wert(12).toString();
+    std::optional<QString> text; // none: emptied
+    int satz = -1;
+    QString kind;
+    if (gefunden) {
+        const Kontoregel& r = **regel;
+        text = r.buchungstext; // the rule writes the account's text, empty or not
+        if (!r.satz.isNull()) {
+            const int zeile = listen_[Satz]->findData(r.satz.toInt());
+            satz = zeile >= 0 ? zeile : 0;
+        } else if (art_.kontoOhneSteuersatzAufNull) {
+            satz = listen_[Satz]->findData(0);
+        }
+        kind = kindText(r.art);
+    }
     if (!wert(Text).isNull())
-        texte_[Text]->setText(wert(Text).toString());
+        text = wert(Text).toString();
     // The rate row the booking was computed with, shown by its row.
     if (!wert(Satz).isNull())
-        setzeStill(listen_[Satz], listen_[Satz]->findData(wert(Satz).toInt()));
+        satz = listen_[Satz]->findData(wert(Satz).toInt());
+    if (art == QLatin1String("E") || art == QLatin1String("A"))
+        kind = kindText(art);
+
+    for (int feld : {Datum, Nummer})
+        schreibeText(texte_[std::size_t(feld)], wert(feld));
+    setzeStill(listen_[Konto], konto);
+    schreibeText(texte_[Text], text ? QVariant(*text) : QVariant());
+    setzeStill(listen_[Satz], satz);
     for (int feld : {Betrag, Mwst})
-        if (!wert(feld).isNull())
-            texte_[std::size_t(feld)]->setText(formatiert(wert(feld)));
-    if (!wert(Kategorie).isNull())
-        setzeStill(listen_[Kategorie], wert(Kategorie).toInt());
+        schreibeText(texte_[std::size_t(feld)],
+                     wert(feld).isNull() ? QVariant() : QVariant(formatiert(wert(feld))));
+    QComboBox* kategorien = listen_[Kategorie];
+    if (gefunden)
+        fuelleKategorien(kategorien, (*regel)->kategorien);
+    else if (regel)
+        kategorien->clear(); // an account the firm no longer has
+    setzeStill(kategorien, wert(Kategorie).isNull() ? -1 : wert(Kategorie).toInt());
     setzeStill(listen_[Ort], wert(Ort).isNull() ? -1 : wert(Ort).toInt());
     for (int feld : {Empfaenger, Zweck1, Zweck2})
-        schreibe(feld);
-    const QString art = wert(12).toString();
-    if (art == QLatin1String("E"))
-        eaLabel_->setText(QStringLiteral("Einnahme"));
-    else if (art == QLatin1String("A"))
-        eaLabel_->setText(QStringLiteral("Ausgabe"));
-    // Where the account leaves the kind open, the option of the booking's own mark is set.
-    if (eOption_->isEnabled()) {
+        schreibeText(texte_[std::size_t(feld)], wert(feld));
+    eaLabel_->setText(kind);
+    if (gefunden) {
+        const bool festgelegt = (*regel)->art == QLatin1String("E") || (*regel)->art == QLatin1String("A");
+        setzeOptionen(!festgelegt, art);
+        Q_EMIT kontoGewaehlt();
+    } else if (eOption_->isEnabled()) {
+        // Where the account leaves the kind open, the option of the booking's own mark is set.
         eOption_->setChecked(art == QLatin1String("E"));
         aOption_->setChecked(art == QLatin1String("A"));
+    }
+}
+
+void Buchungsmaske::loeseOptionen(bool waehlbar)
+{
+    // Unchecked both, which an option of an exclusive pair cannot be while it is exclusive.
+    artGruppe_->setExclusive(false);
+    for (QRadioButton* option : {eOption_, aOption_}) {
+        option->setChecked(false);
+        option->setEnabled(waehlbar);
+    }
+    artGruppe_->setExclusive(true);
+}
+
+void Buchungsmaske::setzeOptionen(bool waehlbar, const QString& art)
+{
+    // Both options free and enabled where the account leaves the kind open, that of the booking's
+    // mark checked; left alone when they stand so already.
+    const bool ein = waehlbar && art == QLatin1String("E");
+    const bool aus = waehlbar && art == QLatin1String("A");
+    if (eOption_->isEnabled() == waehlbar && aOption_->isEnabled() == waehlbar &&
+        eOption_->isChecked() == ein && aOption_->isChecked() == aus)
+        return;
+    loeseOptionen(waehlbar);
+    if (waehlbar) {
+        eOption_->setChecked(ein);
+        aOption_->setChecked(aus);
     }
 }
 
@@ -369,10 +461,18 @@ void Buchungsmaske::waehleKonto(int position)
     kontoRegel(position);
 }
 
-void Buchungsmaske::kontoRegel(int position)
+const std::optional<Buchungsmaske::Kontoregel>& Buchungsmaske::kontoregelVon(int position)
 {
-    if (position < 0 || position >= kontonummern_.size())
-        return;
+    const std::int32_t nummer = kontonummern_.at(position);
+    if (!firmenDB_.isOpen())
+        kontoregeln_.clear(); // the read below fails as it should
+    else if (const db::detail::FileState stand = db::detail::FileState::of(firmenDB_.handle());
+             !(stand == kontoregelnStand_)) {
+        kontoregeln_.clear();
+        kontoregelnStand_ = stand;
+    }
+    if (const auto gelesen = kontoregeln_.find(nummer); gelesen != kontoregeln_.end())
+        return gelesen->second;
     // The fields of the rule only, read by their place in this list.
     enum { KSteuersatz, KBuchungstext, KArt, KErsteKategorie };
     const auto zeilen = firmenDB_.query(
@@ -380,48 +480,51 @@ void Buchungsmaske::kontoRegel(int position)
             "SELECT Steuersatz, Buchungstext, EA_Konto, Kategorie1, Kategorie2, Kategorie3, Kategorie4, "
             "Kategorie5, Kategorie6, Kategorie7, Kategorie8, Kategorie9, Kategorie10 "
             "FROM Konten_Tabelle WHERE Kontonummer = ?"),
-        {kontonummern_.at(position)});
+        {nummer});
+    std::optional<Kontoregel> regel;
+    if (!zeilen.empty()) {
+        const QVariantList& konto = zeilen.front().values;
+        regel = Kontoregel{.satz = konto.at(KSteuersatz),
+                           .buchungstext = konto.at(KBuchungstext).toString(),
+                           .art = konto.at(KArt).toString(),
+                           .kategorien = {}};
+        for (int n = 1; n <= 10; ++n) {
+            const QVariant name = konto.at(KErsteKategorie + n - 1);
+            regel->kategorien << (name.isNull() ? QStringLiteral("Kategorie%1").arg(n) : name.toString());
+        }
+    }
+    // The read may have seen the file changed by another connection: what was kept before goes.
+    if (const db::detail::FileState nachher = db::detail::FileState::of(firmenDB_.handle());
+        !(nachher == kontoregelnStand_)) {
+        kontoregeln_.clear();
+        kontoregelnStand_ = nachher;
+    }
+    return kontoregeln_.insert_or_assign(nummer, std::move(regel)).first->second;
+}
+
+void Buchungsmaske::kontoRegel(int position)
+{
+    if (position < 0 || position >= kontonummern_.size())
+        return;
+    const std::optional<Kontoregel>& regel = kontoregelVon(position);
     QComboBox* kategorien = listen_[Kategorie];
-    if (zeilen.empty()) {
+    if (!regel) {
         kategorien->clear();
         return;
     }
-    const QVariantList& konto = zeilen.front().values;
-    const QVariant satz = konto.at(KSteuersatz);
-    if (!satz.isNull()) {
-        const int gefunden = listen_[Satz]->findData(satz.toInt());
+    if (!regel->satz.isNull()) {
+        const int gefunden = listen_[Satz]->findData(regel->satz.toInt());
         setzeStill(listen_[Satz], gefunden >= 0 ? gefunden : 0);
         steuerRegel();
     } else if (art_.kontoOhneSteuersatzAufNull) {
         setzeStill(listen_[Satz], listen_[Satz]->findData(0));
         steuerRegel();
     }
-    texte_[Text]->setText(konto.at(KBuchungstext).toString());
-    const QString art = konto.at(KArt).toString();
-    const bool festgelegt = art == QLatin1String("E") || art == QLatin1String("A");
-    eaLabel_->setText(art == QLatin1String("E")   ? QStringLiteral("Einnahme")
-                      : art == QLatin1String("A") ? QStringLiteral("Ausgabe")
-                                                  : QString());
-    for (QRadioButton* option : {eOption_, aOption_}) {
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-        option->setEnabled(!festgelegt);
-    }
-    // The account's ten categories; the list is filled again only when they differ from those it
-    // holds (browsing the bookings of one account refills nothing).
-    QStringList namen;
-    for (int n = 1; n <= 10; ++n) {
-        const QVariant name = konto.at(KErsteKategorie + n - 1);
-        namen << (name.isNull() ? QStringLiteral("Kategorie%1").arg(n) : name.toString());
-    }
-    bool gleich = kategorien->count() == namen.size();
-    for (int n = 0; gleich && n < namen.size(); ++n)
-        gleich = kategorien->itemText(n) == namen.at(n);
-    if (!gleich) {
-        kategorien->clear();
-        kategorien->addItems(namen);
-    }
+    texte_[Text]->setText(regel->buchungstext);
+    const bool festgelegt = regel->art == QLatin1String("E") || regel->art == QLatin1String("A");
+    eaLabel_->setText(kindText(regel->art));
+    loeseOptionen(!festgelegt);
+    fuelleKategorien(kategorien, regel->kategorien);
     setzeStill(kategorien, -1);
     Q_EMIT kontoGewaehlt();
 }

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "bookkeeping/store/buchung.h"
+#include "platform/db/core/file_state.h"
 
+#include <QStringList>
 #include <QVariantList>
 #include <QWidget>
 #include <array>
+#include <optional>
+#include <unordered_map>
 
+class QButtonGroup;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -95,6 +100,20 @@ class Buchungsmaske : public QWidget
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // What the account rule takes from an account: its rate row, text, kind and ten categories.
+    struct Kontoregel {
+        QVariant satz;
+        QString buchungstext;
+        QString art;
+        QStringList kategorien;
+    };
+    // The rule of the account at a position of the list; none for an account the firm no longer
+    // has. Read once while the firm file is unchanged.
+    const std::optional<Kontoregel>& kontoregelVon(int position);
+    // The kind options unchecked, enabled where the account leaves the kind open.
+    void loeseOptionen(bool waehlbar);
+    // The same, with the option of a booking's mark checked; left alone where they stand so.
+    void setzeOptionen(bool waehlbar, const QString& art);
     void baueBoxen();
     void baueLayout();
     int feldVon(QObject* watched) const;
@@ -117,8 +136,11 @@ class Buchungsmaske : public QWidget
     QLineEdit* text2_ = nullptr;
     QRadioButton* eOption_ = nullptr;
     QRadioButton* aOption_ = nullptr;
+    QButtonGroup* artGruppe_ = nullptr;
     QLabel* eaLabel_ = nullptr;
     QList<std::int32_t> kontonummern_;
+    std::unordered_map<std::int32_t, std::optional<Kontoregel>> kontoregeln_;
+    db::detail::FileState kontoregelnStand_; // the firm file's state they were read in
 };
 
 // The text a booking's place shows in the lists: the bank's name, "Bank<n>: Kein Eintrag" for a bank

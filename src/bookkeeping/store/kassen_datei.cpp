@@ -120,10 +120,13 @@ db::Database Neue_Konto_Datenbank(const QString& pfad)
 void Check_Feldnamen(db::Database& firmenDB)
 {
     const QString tabelle = QStringLiteral("Konten_Tabelle");
-    for (const FieldDef& feld : firmenDB.tableFields(tabelle)) {
-        if (feld.name == QLatin1String("Summe_Einnahmen_Vorjahr"))
-            return;
-    }
+    // A firm of this version has the sums: one look at the table's columns for the first of them.
+    if (firmenDB
+            .scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pragma_table_info(?) WHERE name = ?)"),
+                    {tabelle, QStringLiteral("Summe_Einnahmen_Vorjahr")})
+            .toBool())
+        return;
+    (void)firmenDB.tableFields(tabelle); // a missing table is refused (3265) before anything is written
     db::Transaction transaction(firmenDB);
     for (const char* name : {"Summe_Einnahmen_Vorjahr", "Summe_Ausgaben_Vorjahr", "Summe_MwstEin_Vorjahr",
                              "Summe_MwstAus_Vorjahr"}) {

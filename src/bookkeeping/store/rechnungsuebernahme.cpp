@@ -16,7 +16,11 @@ Rechnungsfilter rechnungsFilter(const Rechnungsauswahl& auswahl)
         QStringLiteral("[VendrakArt] = 2 And [R_SortDatum] >= %1 And [R_SortDatum] <= %2")
             .arg(auswahl.vonSortDatum)
             .arg(auswahl.bisSortDatum),
-        QStringLiteral("Rechnungsdatum, Rechnungsnummer")};
+        // R_SortDatum is the invoice date as yyyymmdd, stored with the date on every save: leading
+        // with it orders the invoices as their date does, and the period's index (VendrakArt,
+        // R_SortDatum, Rechnungsdatum, Rechnungsnummer) then gives the order, so that the takeover
+        // reads them in windows as its grid shows them instead of sorting the whole period first.
+        QStringLiteral("[R_SortDatum],[Rechnungsdatum],[Rechnungsnummer]")};
     if (auswahl.nurBezahlte)
         ergebnis.filter += QStringLiteral(" And [Bezahlt] = 1");
     if (!auswahl.zahlungsweg.isEmpty())

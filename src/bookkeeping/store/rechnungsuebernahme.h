@@ -43,7 +43,7 @@ struct Rechnungszeile {
 // The orders and invoices (VendrakArt 2) whose R_SortDatum lies in the period, only the paid ones
 // when asked, only those of the payment way when one is given, as a Jet filter of Rechnung_Tabelle
 // (the payment way a quoted literal, bound as a value when the filter is translated), and their
-// order: by invoice date and number.
+// order: by invoice date (its number yyyymmdd first, then as stored) and number.
 struct Rechnungsfilter {
     QString filter;
     QString sortierung;

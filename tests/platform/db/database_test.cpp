@@ -71,15 +71,18 @@ TEST(DatabaseFiles, OpenAndCreateRefuseWhatIsNoDatabaseOfOurs)
 }
 
 // The check at every opening tells from one reading of the schema whether ensureExtraIndex would
-// change anything: an index of our own in place in its shape (names without regard to case), or
-// one whose table is missing, counts as in place; another shape, another uniqueness, a missing
-// index or only a schema index of that name does not.
+// change anything: an index of our own in place in its shape (names without regard to case, made
+// by this version or by another statement of the same shape), or one whose table is missing,
+// counts as in place; another shape, another uniqueness, a missing index or only a schema index of
+// that name does not.
 TEST_F(DatabaseTest, ExtraIndexesInPlaceAnswersAsEnsuringThemWould)
 {
     db.createIndex(QStringLiteral("Kunden_Tabelle"),
                    {QStringLiteral("Suche_Index"), QStringLiteral("Name_Firma;-Anzahl"), false}, true);
     db.createIndex(QStringLiteral("Kunden_Tabelle"),
                    {QStringLiteral("Nummer_Index"), QStringLiteral("Kundennummer"), true}, true);
+    db.execute(
+        QStringLiteral("create index zvx_Kunden_Tabelle__Hand_Index on Kunden_Tabelle (Datum, Name_Firma)"));
     struct Case {
         const char* name;
         const char* table;
@@ -98,6 +101,9 @@ TEST_F(DatabaseTest, ExtraIndexesInPlaceAnswersAsEnsuringThemWould)
         {"not unique", "Kunden_Tabelle", {"Nummer_Index", "Kundennummer", false}, false},
         {"missing index", "Kunden_Tabelle", {"Datum_Index", "Datum", false}, false},
         {"a schema index only", "Kunden_Tabelle", {"Name_Index", "Name_Firma", false}, false},
+        {"made otherwise", "Kunden_Tabelle", {"Hand_Index", "Datum;Name_Firma", false}, true},
+        {"made otherwise, other fields", "Kunden_Tabelle", {"Hand_Index", "Datum", false}, false},
+        {"made otherwise, unique", "Kunden_Tabelle", {"Hand_Index", "Datum;Name_Firma", true}, false},
     };
     std::vector<std::pair<QString, IndexDef>> all;
     bool allInPlace = true;

@@ -8,6 +8,10 @@
 #include "platform/db/statement/schema_reader.h"
 #include "platform/db/statement/statement_cache.h"
 
+#include <QHash>
+#include <algorithm>
+#include <functional>
+
 namespace zv::db
 {
 
@@ -25,8 +29,8 @@ QString columnDefinition(const FieldDef& field)
     return definition + columnConstraints(field, name);
 }
 
-// "A;-B" as an SQL column list with the table's own spelling of each field.
-QString indexColumns(const std::vector<FieldDef>& fields, const QString& fieldsText)
+// "A;-B" as an SQL column list, each field spelt as `column` gives it (empty when it has none).
+QString indexColumns(const QString& fieldsText, const std::function<QString(const QString&)>& column)
 {
     QStringList columns;
     for (QString part : fieldsText.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -36,15 +40,49 @@ QString indexColumns(const std::vector<FieldDef>& fields, const QString& fieldsT
             descending = part.startsWith(QLatin1Char('-'));
             part = part.mid(1).trimmed();
         }
+        const QString name = column(part);
+        if (name.isEmpty())
+            return {};
+        columns << quotedName(name) + (descending ? QStringLiteral(" DESC") : QString());
+    }
+    return columns.join(QStringLiteral(", "));
+}
+
+// "A;-B" as an SQL column list with the table's own spelling of each field.
+QString indexColumns(const std::vector<FieldDef>& fields, const QString& fieldsText)
+{
+    const QString columns = indexColumns(fieldsText, [&fields](const QString& part) {
         const auto field = std::find_if(fields.begin(), fields.end(),
                                         [&](const FieldDef& f) { return sameName(f.name, part); });
         if (field == fields.end())
             throw jetError(err::ItemNotFound, part);
-        columns << quotedName(field->name) + (descending ? QStringLiteral(" DESC") : QString());
-    }
+        return field->name;
+    });
     if (columns.isEmpty())
         throw jetError(err::General, QStringLiteral("index without fields"));
-    return columns.join(QStringLiteral(", "));
+    return columns;
+}
+
+// The statement createIndex makes an index with.
+QString indexStatement(bool unique, const QString& sqliteName, const QString& table, const QString& columns)
+{
+    return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+        .arg(unique ? QStringLiteral("UNIQUE ") : QString(), quotedName(sqliteName), quotedName(table),
+             columns);
+}
+
+// True when each index of `indexes` is in the file as createIndex makes it with the names as given:
+// the file holds exactly the statement it would write. (Another spelling of a name, or an index
+// made otherwise, is for the thorough check.)
+bool extraIndexesAsMade(sqlite3* handle, const std::vector<std::pair<QString, IndexDef>>& indexes)
+{
+    const QHash<QString, QString> made = readExtraIndexStatements(handle);
+    return std::all_of(indexes.begin(), indexes.end(), [&made](const auto& entry) {
+        const auto& [table, index] = entry;
+        const QString columns = indexColumns(index.fields, [](const QString& part) { return part; });
+        const QString name = extraIndexName(table, index.name);
+        return !columns.isEmpty() && made.value(name) == indexStatement(index.unique, name, table, columns);
+    });
 }
 
 // "A; -b" and "a;-B" name the same index columns.
@@ -113,9 +151,7 @@ void Database::createIndex(const QString& table, const IndexDef& index, bool ext
     const QString sqliteName =
         extra ? extraIndexName(realTable, index.name) : schemaIndexName(realTable, index.name);
     const QString columns = indexColumns(readFields(handle_, realTable), index.fields);
-    execute(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-                .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), quotedName(sqliteName),
-                     quotedName(realTable), columns));
+    execute(indexStatement(index.unique, sqliteName, realTable, columns));
 }
 
 bool Database::ensureExtraIndex(const QString& table, const IndexDef& index)
@@ -141,6 +177,9 @@ bool Database::ensureExtraIndex(const QString& table, const IndexDef& index)
 bool Database::extraIndexesInPlace(const std::vector<std::pair<QString, IndexDef>>& indexes) const
 {
     requireOpen();
+    // Mostly the file holds each index as this version makes it: its statement alone tells.
+    if (extraIndexesAsMade(handle_, indexes))
+        return true;
     const std::vector<ExtraIndexEntry> present = readExtraIndexes(handle_);
     const QStringList tables = listTables(handle_);
     for (const auto& entry : indexes) {

@@ -176,6 +176,16 @@ std::vector<ExtraIndexEntry> readExtraIndexes(sqlite3* handle)
     return entries;
 }
 
+QHash<QString, QString> readExtraIndexStatements(sqlite3* handle)
+{
+    Statement indexes(handle, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' "
+                                             "AND sql IS NOT NULL AND name LIKE 'zvx\\_%' ESCAPE '\\'"));
+    QHash<QString, QString> statements;
+    while (indexes.step())
+        statements.insert(text(indexes, 0), text(indexes, 1));
+    return statements;
+}
+
 std::vector<IndexEntry> readIndexes(sqlite3* handle, const QString& table)
 {
     std::vector<IndexEntry> entries = readIndexNames(handle, table);

@@ -3,6 +3,7 @@
 #include "platform/db/core/table_def.h"
 #include "platform/db/statement/statement_pool.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -41,6 +42,9 @@ struct ExtraIndexEntry {
     IndexDef def;
 };
 std::vector<ExtraIndexEntry> readExtraIndexes(sqlite3* handle);
+// The statement each extra index of the file was made with, by its SQLite name: the schema's own
+// rows alone, without the index and column lists.
+QHash<QString, QString> readExtraIndexStatements(sqlite3* handle);
 // A schema index chosen by its original name (without regard to case); 3265 when missing.
 IndexEntry requireIndex(sqlite3* handle, const QString& table, const QString& original);
 
