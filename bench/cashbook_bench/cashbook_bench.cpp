@@ -160,13 +160,12 @@ std::array<long long, 7> rohGehalteneSalden(sqlite3* db)
 }
 
 // A year's opening as the cash book reads it: the kept balances checked against the count of the
-// bookings (and their movements folded in; the window shows the same count), read again for the
-// balances shown, and the first booking read.
+// bookings (the window shows the same count; the few movements since the last fold are read beside
+// the sums and left there), read again for the balances shown, and the first booking read.
 void rohJahrOeffnen(sqlite3* db)
 {
     rohGehalteneSalden(db);
     einmal(db, "SELECT count(*) FROM EinAus_Tabelle");
-    einmal(db, "SELECT EXISTS (SELECT 1 FROM zvx_kassenbewegung)");
     rohGehalteneSalden(db);
     einmal(db, "SELECT * FROM EinAus_Tabelle ORDER BY Sort_Datum1, Sort_Datum2, Ident_Nr LIMIT 1");
 }
@@ -358,7 +357,6 @@ class BareKassenbuch : public QDialog
         sqlite3_step(anzahl);
         const long long buchungen = sqlite3_column_int64(anzahl, 0);
         sqlite3_finalize(anzahl);
-        einmal(db, "SELECT EXISTS (SELECT 1 FROM zvx_kassenbewegung)");
         const std::array<long long, 7> stand = rohGehalteneSalden(db);
         sqlite3_stmt* erste = vorbereiten(
             db, "SELECT Belegdatum, Belegnummer, Buchungstext, Betrag, Mwst, Empf_Vendr, Verwzweck1, "

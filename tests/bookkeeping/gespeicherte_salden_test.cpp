@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <functional>
+#include <sqlite3.h>
 
 namespace zv::kasse
 {
@@ -78,6 +79,12 @@ class GespeicherteSaldenTest : public test::FirmTest
         if (!stand)
             return {QStringLiteral("nicht gespeichert")};
         return stand->buchungen == 0 ? QStringList() : texte(stand->salden);
+    }
+
+    // The changes the year file keeps beside its kept sums.
+    int anzahlAenderungen()
+    {
+        return jahr.datenbank().scalar(QStringLiteral("SELECT count(*) FROM zvx_kassenbewegung")).toInt();
     }
 
     // Another program (or an older version) writing the year file while the cash book has it closed.
@@ -178,13 +185,55 @@ TEST_F(GespeicherteSaldenTest, KeptBalancesStayExactAfterEveryKindOfWrite)
             jahr.oeffne(2017);
         EXPECT_EQ(angezeigt(), fall.erwartet);
         EXPECT_EQ(gespeichert(), fall.erwartet);
-        // The next opening folds the changes into the kept sums.
+        // The next opening finds them true and writes nothing: the few changes stay beside the sums.
+        const int aenderungen = anzahlAenderungen();
         jahr.KonDBClose();
         jahr.oeffne(2017);
-        EXPECT_EQ(jahr.datenbank().scalar(QStringLiteral("SELECT count(*) FROM zvx_kassenbewegung")).toInt(),
-                  0);
+        EXPECT_EQ(sqlite3_total_changes64(jahr.datenbank().handle()), 0);
+        EXPECT_EQ(anzahlAenderungen(), aenderungen);
         EXPECT_EQ(gespeichert(), fall.erwartet);
         EXPECT_EQ(angezeigt(), fall.erwartet);
+    }
+}
+
+// The opening folds the changes into the kept sums once there are many of them, and before that
+// reads them beside the sums without writing the file; the balances are the same either way.
+TEST_F(GespeicherteSaldenTest, TheOpeningFoldsTheChangesOnceThereAreMany)
+{
+    struct Fall {
+        const char* was;
+        int aenderungen; // the four bookings of the year and new bookings of 1,00 at "Kasse"
+        bool gefaltet;
+    };
+    const Fall faelle[] = {
+        {"eine zu wenig", int(FaltenAbAenderungen) - 1, false},
+        {"genug", int(FaltenAbAenderungen), true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        beginneJahr();
+        jahr.datenbank().execute(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                           "INSERT INTO EinAus_Tabelle (Betrag, Kasse_Bank, Ein_Aus, Ident_Nr) "
+                           "SELECT 1, 5, 'E', 100 + i FROM n"),
+            {fall.aenderungen - 4});
+        ASSERT_EQ(anzahlAenderungen(), fall.aenderungen);
+        const QStringList erwartet{
+            "-30,10",
+            "0,00",
+            "0,00",
+            "0,00",
+            "0,00",
+            format::Format(format::Decimal::fromText(QStringLiteral("100")) +
+                               format::Decimal::fromText(QString::number(fall.aenderungen - 4)),
+                           QStringLiteral("#,##0.00")),
+            "2,78"};
+        jahr.KonDBClose();
+        jahr.oeffne(2017);
+        EXPECT_EQ(sqlite3_total_changes64(jahr.datenbank().handle()) > 0, fall.gefaltet);
+        EXPECT_EQ(anzahlAenderungen(), fall.gefaltet ? 0 : fall.aenderungen);
+        EXPECT_EQ(gespeichert(), erwartet);
+        EXPECT_EQ(angezeigt(), erwartet);
     }
 }
 

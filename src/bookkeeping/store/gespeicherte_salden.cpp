@@ -144,7 +144,10 @@ std::optional<Saldenstand> gespeicherteSalden(const db::Database& jahr)
         const db::AmountCells betrag;
         jahr.forEachRow(QStringLiteral("SELECT Kasse_Bank, Ein_Aus IS 'E' COLLATE BINARY, Betrag, anzahl "
                                        "FROM zvx_kassenbewegung"),
-                        {}, [&](sqlite3_stmt* zeile) { zaehleZeile(stand, zeile, betrag); });
+                        {}, [&](sqlite3_stmt* zeile) {
+                            zaehleZeile(stand, zeile, betrag);
+                            ++stand.aenderungen;
+                        });
         return stand;
     } catch (const format::ConversionError&) {
         return std::nullopt;
@@ -170,8 +173,8 @@ bool pflegeGespeicherteSalden(db::Database& jahr, Saldenpflege pflege)
     const bool stimmt =
         stand &&
         stand->buchungen == jahr.rowCount(QStringLiteral("EinAus_Tabelle")); // the window's count, too
-    if (stimmt && !jahr.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM zvx_kassenbewegung)")).toBool())
-        return true;
+    if (stimmt && stand->aenderungen < FaltenAbAenderungen)
+        return true; // read beside the sums until there are many: the opening writes nothing
     db::Transaction transaktion(jahr);
     if (stimmt) {
         schreibeSummen(jahr, *stand);

@@ -4,7 +4,8 @@
 // pass over the year: the sums per place as of the last fold (table zvx_kassenstand, one row), and
 // every booking added, changed or deleted since (table zvx_kassenbewegung, written by three
 // triggers on EinAus_Tabelle, whichever program writes the file). The balances are the sums plus
-// the changes; the opening of the year folds the changes into the sums. A file without them
+// the changes; the opening of the year folds the changes into the sums once there are many of
+// them (a few are read beside the sums, and the opening writes nothing). A file without them
 // (older versions, other programs that made the file) gets them at its opening, built from one
 // pass over the bookings.
 
@@ -25,7 +26,12 @@ struct Saldenstand {
     std::array<format::Decimal, 7> salden;
     std::int64_t buchungen = 0;
     std::int64_t ohnePlatz = 0;
+    std::int64_t aenderungen = 0; // of the kept balances: the changes read beside the sums
 };
+
+// The number of changes beside the kept sums from which the opening of a year folds them into the
+// sums.
+constexpr std::int64_t FaltenAbAenderungen = 1000;
 
 // One pass over the bookings of the year. Throws ConversionError for an amount that is no number.
 Saldenstand zaehleSalden(const db::Database& jahr);
@@ -43,9 +49,10 @@ void legeSaldenAn(db::Database& jahr, const Saldenstand& stand);
 // piecewise afterwards (Saldenaufbau), so that a window shows the year at once.
 enum class Saldenpflege { Sofort, Schrittweise };
 
-// At the opening of a year file (held exclusively): the changes folded into the kept sums, or,
-// when the file keeps none, they cannot be trusted or their number of bookings differs from the
-// file's, the kept balances built again from one pass. A year whose bookings cannot be summed
+// At the opening of a year file (held exclusively): the changes folded into the kept sums once
+// there are FaltenAbAenderungen of them (fewer are left beside the sums, and nothing is written),
+// or, when the file keeps none, they cannot be trusted or their number of bookings differs from
+// the file's, the kept balances built again from one pass. A year whose bookings cannot be summed
 // (an amount that is no number) keeps none; the cash book then sums them itself and reports the
 // error. Schrittweise leaves the pass to a Saldenaufbau and removes balances that cannot be
 // trusted, so that the file keeps none until then; false when it did so.
