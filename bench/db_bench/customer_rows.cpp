@@ -1,4 +1,5 @@
 #include "customer_rows.h"
+#include "raw_connection.h"
 
 #include <QStringEncoder>
 #include <algorithm>
@@ -212,7 +213,7 @@ void insertCustomerRows(sqlite3* db, long count)
         return sqlite3_bind_text(insert, column + 1, text, std::memchr(text, 0, size) ? int(size) : -1,
                                  SQLITE_STATIC);
     };
-    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr));
+    beginRawWriting(db);
     for (long row = 0; row < count; ++row) {
         rows.fill(row, cells);
         for (int i = 0; i < int(cells.size()); ++i) {
@@ -251,8 +252,8 @@ void insertCustomerRows(sqlite3* db, long count)
         check(sqlite3_step(insert));
         sqlite3_reset(insert);
     }
-    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr));
     sqlite3_finalize(insert);
+    commitRawWriting(db);
 }
 
 } // namespace zv::bench

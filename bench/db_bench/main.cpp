@@ -1,6 +1,8 @@
 // Times the database layer against the raw SQLite C API doing the same work with the same lazy
 // reads on the customer table (all fields filled), each side on its own file of the same table
-// definition (the layer's, with its column rules, triggers and indexes):
+// definition (the layer's, with its column rules, triggers and indexes); the raw connections are
+// set up as the program's (no SQLite mutexes, rollback journal synced in full, the layer's 2 MB
+// page cache and its 16 MB while a transaction writes, temporary tables in memory):
 // - insert: all rows in one transaction, from the same values in the form the program holds them
 //   (QString, QDate, numbers); the layer through Database::execute with a QVariantList, raw with
 //   the texts converted to UTF-8 into buffers kept per column and bound where they lie;
@@ -21,6 +23,7 @@
 #include "layer_cases.h"
 #include "median.h"
 #include "raw_cases.h"
+#include "raw_connection.h"
 
 #include <QDir>
 #include <QFile>
@@ -159,10 +162,9 @@ void numberInsert(const QDir& folder, long rows)
     };
     const QByteArray rawInsert = insert.toUtf8();
     const auto rawRows = [&](const QString& path) {
-        sqlite3* db = nullptr;
-        sqlite3_open(path.toUtf8().constData(), &db);
+        sqlite3* db = zv::bench::openRawConnection(path);
         const double time = seconds([&] {
-            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+            zv::bench::beginRawWriting(db);
             sqlite3_stmt* statement = nullptr;
             sqlite3_prepare_v2(db, rawInsert.constData(), -1, &statement, nullptr);
             for (long row = 0; row < rows; ++row) {
@@ -179,7 +181,7 @@ void numberInsert(const QDir& folder, long rows)
                 sqlite3_reset(statement);
             }
             sqlite3_finalize(statement);
-            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            zv::bench::commitRawWriting(db);
         });
         sqlite3_close(db);
         return time;

@@ -1,4 +1,5 @@
 #include "raw_cases.h"
+#include "raw_connection.h"
 
 #include "platform/db/condition/jet_condition.h"
 #include "platform/db/core/german_collation.h"
@@ -48,14 +49,9 @@ RawCases::~RawCases()
 
 void RawCases::connect()
 {
-    check(db_, sqlite3_open_v2(QFile::encodeName(path_).constData(), &db_,
-                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr));
+    db_ = openRawConnection(path_);
     zv::db::registerGermanCollation(db_);
     zv::db::registerJetFunctions(db_);
-    check(db_, sqlite3_exec(db_,
-                            "PRAGMA journal_mode = DELETE; PRAGMA synchronous = NORMAL; "
-                            "PRAGMA cache_size = -16384; PRAGMA temp_store = MEMORY;",
-                            nullptr, nullptr, nullptr));
 }
 
 void RawCases::disconnect()

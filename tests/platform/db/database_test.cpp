@@ -557,6 +557,68 @@ TEST_F(DatabaseTest, TextsAreStoredAsTheirUtf8RowAfterRowThroughOneStatement)
     }
 }
 
+// One statement run again and again with the values of each run: a run with fewer values than the
+// statement has parameters stores Null in the others, whatever an earlier run bound there (all of
+// them, a long text, values of a run that failed); the same for a query.
+TEST_F(DatabaseTest, ARunOfAStatementBindsOnlyItsOwnValues)
+{
+    const QString insert = QStringLiteral("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Anzahl, "
+                                          "Umsatz, Bemerkung) VALUES (?, ?, ?, ?, ?)");
+    const QString longText = QString(70000, QLatin1Char('m'));
+    struct Run {
+        QVariantList values;
+        int error; // 0: stored
+    };
+    const std::vector<Run> runs = {
+        {{QStringLiteral("1"), QStringLiteral("Abc"), 3, 1.5, QStringLiteral("Notiz")}, 0},
+        {{QStringLiteral("2")}, 0},
+        {{QStringLiteral("3"), QStringLiteral("Def"), qlonglong(4), 2.5, longText}, 0},
+        {{QStringLiteral("4"), QStringLiteral("Gh")}, 0},
+        {{QStringLiteral("5"), QStringLiteral("Ij"), 5, 3.5, QStringLiteral("x")}, 0},
+        {{QStringLiteral("5"), QStringLiteral("Kl"), 6, 4.5, QStringLiteral("y")}, err::DuplicateKey},
+        {{QStringLiteral("6")}, 0},
+        {{QStringLiteral("7"), QStringLiteral("Mn"), 7, 5.5, QStringLiteral("z")}, 0},
+        {{QStringLiteral("8"), QVariant(), QVariant(), QVariant(), QVariant()}, 0},
+        {{QStringLiteral("9"), QStringLiteral("Op"), 8, 6.5, QStringLiteral("w")}, 0},
+        {{QStringLiteral("11"), QStringLiteral("Zu lang")}, err::FieldTooSmall},
+        {{}, 0},
+        {{QStringLiteral("10"), QStringLiteral("Qr"), 9}, 0},
+    };
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (runs[i].error != 0)
+            expectDbError(runs[i].error, [&] { db.execute(insert, runs[i].values); });
+        else
+            EXPECT_EQ(db.execute(insert, runs[i].values), 1);
+    }
+    const std::vector<Row> rows =
+        db.query(QStringLiteral("SELECT Kundennummer, Name_Firma, Anzahl, Umsatz, Bemerkung, "
+                                "Name_Firma IS NULL, Anzahl IS NULL, Umsatz IS NULL, Bemerkung IS NULL "
+                                "FROM Kunden_Tabelle ORDER BY rowid"));
+    std::vector<QVariantList> expected;
+    for (const Run& run : runs) {
+        if (run.error == 0)
+            expected.push_back(run.values);
+    }
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].value(0).toString().toStdString());
+        const QVariantList& values = expected[i];
+        for (int column = 1; column < 5; ++column) {
+            const QVariant given = values.value(column);
+            EXPECT_EQ(rows[i].value(column + 4).toInt(), given.isNull() ? 1 : 0) << column;
+            if (!given.isNull()) {
+                EXPECT_EQ(rows[i].value(column).toString(), given.toString()) << column;
+            }
+        }
+    }
+    const QString query =
+        QStringLiteral("SELECT count(*) FROM Kunden_Tabelle WHERE Kundennummer = ? OR Anzahl IS ?");
+    EXPECT_EQ(db.scalar(query, {QStringLiteral("1"), 3}).toInt(), 1);
+    EXPECT_EQ(db.scalar(query, {QStringLiteral("1")}).toInt(), 6); // 1 and the five without a number
+    EXPECT_EQ(db.scalar(query, {QStringLiteral("1"), 7}).toInt(), 2);
+}
+
 TEST_F(DatabaseTest, CompactKeepsDataAndStaysOpen)
 {
     for (int i = 0; i < 200; ++i)

@@ -103,11 +103,45 @@ int bindType(const QVariant& value)
     return value.isNull() ? QMetaType::UnknownType : value.typeId();
 }
 
+// Binds a value of the common types (a text, int, qlonglong, double) straight from the value, as
+// bindValue does, without its call: sets `large` as bindValue tells it. False for every other
+// value (a null one too).
+inline bool bindCommon(sqlite3_stmt* stmt, int index, const QVariant& value, std::string& text, bool& large)
+{
+    const QVariant::Private& data = value.data_ptr();
+    if (data.is_null || data.is_shared)
+        return false;
+    int rc = SQLITE_OK;
+    switch (data.typeId()) {
+    case QMetaType::QString: {
+        const std::size_t size = encode(data.get<QString>(), text);
+        rc = bindUtf8(stmt, index, text.data(), size);
+        large = large || text.size() > kKeptTextBytes;
+        break;
+    }
+    case QMetaType::Double:
+        rc = sqlite3_bind_double(stmt, index, data.get<double>());
+        break;
+    case QMetaType::LongLong:
+        rc = sqlite3_bind_int64(stmt, index, data.get<qlonglong>());
+        break;
+    case QMetaType::Int:
+        rc = sqlite3_bind_int64(stmt, index, data.get<int>());
+        break;
+    default:
+        return false;
+    }
+    if (rc != SQLITE_OK)
+        throwSqliteError(sqlite3_db_handle(stmt), rc);
+    return true;
+}
+
 } // namespace
 
-void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, std::string& text)
+bool bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, std::string& text)
 {
     int rc = SQLITE_OK;
+    bool large = false;
     switch (bindType(value)) {
     case QMetaType::UnknownType:
         rc = sqlite3_bind_null(stmt, index);
@@ -115,6 +149,7 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, std::string
     case QMetaType::QString: {
         const std::size_t size = encode(*static_cast<const QString*>(value.constData()), text);
         rc = bindUtf8(stmt, index, text.data(), size);
+        large = text.size() > kKeptTextBytes;
         break;
     }
     case QMetaType::Bool:
@@ -158,16 +193,19 @@ void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, std::string
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
         rc = sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        large = std::size_t(bytes.size()) > kKeptTextBytes;
         break;
     }
     default: {
         const std::size_t size = encode(value.toString(), text);
         rc = bindUtf8(stmt, index, text.data(), size);
+        large = text.size() > kKeptTextBytes;
         break;
     }
     }
     if (rc != SQLITE_OK)
         throwSqliteError(sqlite3_db_handle(stmt), rc);
+    return large;
 }
 
 CellView columnCell(sqlite3_stmt* stmt, int column)
@@ -257,7 +295,8 @@ Statement::~Statement()
 
 Statement::Statement(Statement&& other) noexcept
     : handle_(other.handle_), stmt_(std::exchange(other.stmt_, nullptr)),
-      boundTexts_(std::move(other.boundTexts_))
+      boundTexts_(std::move(other.boundTexts_)), largeValue_(other.largeValue_), allBound_(other.allBound_),
+      keptBindings_(other.keptBindings_)
 {
 }
 
@@ -268,21 +307,34 @@ Statement& Statement::operator=(Statement&& other) noexcept
         handle_ = other.handle_;
         stmt_ = std::exchange(other.stmt_, nullptr);
         boundTexts_ = std::move(other.boundTexts_);
+        largeValue_ = other.largeValue_;
+        allBound_ = other.allBound_;
+        keptBindings_ = other.keptBindings_;
     }
     return *this;
 }
 
+void Statement::clearKeptBindings() const
+{
+    sqlite3_clear_bindings(stmt_);
+    keptBindings_ = false;
+}
+
 void Statement::bind(int index, const QVariant& value)
 {
+    if (keptBindings_)
+        clearKeptBindings();
     // One buffer per parameter, made once: SQLite keeps pointers into them (a short text lies
     // inside its std::string), so they never move.
     if (boundTexts_.empty())
         boundTexts_.resize(std::size_t(sqlite3_bind_parameter_count(stmt_)));
     if (index < 1 || std::size_t(index) > boundTexts_.size()) {
         std::string unused; // SQLite refuses the index before it reads the text
-        return bindValue(stmt_, index, value, unused);
+        bindValue(stmt_, index, value, unused);
+        return;
     }
-    bindValue(stmt_, index, value, boundTexts_[std::size_t(index) - 1]);
+    if (bindValue(stmt_, index, value, boundTexts_[std::size_t(index) - 1]))
+        largeValue_ = true;
 }
 
 void Statement::bindAll(const QVariantList& params)
@@ -290,19 +342,33 @@ void Statement::bindAll(const QVariantList& params)
     if (boundTexts_.empty())
         boundTexts_.resize(std::size_t(sqlite3_bind_parameter_count(stmt_)));
     const std::size_t count = std::min(std::size_t(params.size()), boundTexts_.size());
-    for (std::size_t i = 0; i < count; ++i)
-        bindValue(stmt_, int(i) + 1, params[qsizetype(i)], boundTexts_[i]);
+    // Values kept from the last use are bound again here, each of them, or else cleared first.
+    if (keptBindings_ && count < boundTexts_.size())
+        clearKeptBindings();
+    bool large = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const QVariant& value = params[qsizetype(i)];
+        if (!bindCommon(stmt_, int(i) + 1, value, boundTexts_[i], large))
+            large |= bindValue(stmt_, int(i) + 1, value, boundTexts_[i]);
+    }
+    keptBindings_ = false;
+    largeValue_ = largeValue_ || large;
+    allBound_ = !boundTexts_.empty() && std::size_t(params.size()) == boundTexts_.size();
     for (std::size_t i = count; i < std::size_t(params.size()); ++i)
         bind(int(i) + 1, params[qsizetype(i)]); // refused by SQLite: no such parameter
 }
 
 void Statement::bindInt64(int index, std::int64_t value)
 {
+    if (keptBindings_)
+        clearKeptBindings();
     checkSqlite(handle_, sqlite3_bind_int64(stmt_, index, value));
 }
 
 bool Statement::step()
 {
+    if (keptBindings_)
+        clearKeptBindings();
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;
@@ -314,14 +380,31 @@ bool Statement::step()
 
 void Statement::reset()
 {
-    if (stmt_) {
-        sqlite3_reset(stmt_);
+    if (!stmt_)
+        return;
+    sqlite3_reset(stmt_);
+    if (largeValue_) {
+        // The buffers of long texts go, and with them what SQLite was told to read there.
         sqlite3_clear_bindings(stmt_);
         for (std::string& text : boundTexts_) {
             if (text.size() > kKeptTextBytes)
                 std::string().swap(text);
         }
+        largeValue_ = false;
+        allBound_ = false;
+        keptBindings_ = false;
+        return;
     }
+    // After a bindAll of every parameter the values stay bound: the next bindAll of as many values
+    // binds each again, and any other use clears them first, so nothing reads them. Clearing 43
+    // parameters cost more than binding a number.
+    if (allBound_) {
+        keptBindings_ = true;
+        allBound_ = false;
+        return;
+    }
+    if (!keptBindings_) // else still kept from before: cleared at the next use
+        sqlite3_clear_bindings(stmt_);
 }
 
 int Statement::columnCount() const

@@ -25,9 +25,10 @@ void checkSqlite(sqlite3* handle, int rc);
 
 // Binds a value the way the original engine stores it: an empty text is Null, dates are text
 // "YYYY-MM-DD HH:MM:SS", booleans 1/0. A text or date is written as UTF-8 into `text`, which SQLite
-// reads where it lies: it must stay unchanged until the parameter is bound again or the statement
-// is reset.
-void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, std::string& text);
+// reads where it lies: it must stay unchanged until the parameter is bound again or cleared.
+// True when the value holds more memory than a statement keeps bound after its use (a long text's
+// buffer, a large blob's copy).
+bool bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, std::string& text);
 // One stored value as SQLite hands it out (text and blob point into memory owned elsewhere).
 struct CellView {
     int storage = 5; // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB, SQLITE_NULL
@@ -59,7 +60,14 @@ class Statement
     Statement& operator=(const Statement&) = delete;
 
     bool isValid() const { return stmt_ != nullptr; }
-    sqlite3_stmt* get() const { return stmt_; }
+    // The statement for SQLite's own calls: its parameters are Null where nothing was bound since
+    // the last reset.
+    sqlite3_stmt* get() const
+    {
+        if (keptBindings_)
+            clearKeptBindings();
+        return stmt_;
+    }
     sqlite3* handle() const { return handle_; }
 
     void bind(int index, const QVariant& value);
@@ -74,11 +82,20 @@ class Statement
     std::int64_t int64(int column) const;
 
   private:
+    void clearKeptBindings() const;
+
     sqlite3* handle_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
     // The UTF-8 of the texts bound, by parameter: SQLite reads them there; their memory is kept for
     // the next binding (up to a size).
     std::vector<std::string> boundTexts_;
+    // A value bound since the last reset holds more memory than is kept (a long text's buffer).
+    bool largeValue_ = false;
+    // bindAll bound every parameter since the last reset: the next bindAll of as many values binds
+    // every one again, so a reset leaves the values bound (keptBindings_) instead of clearing each,
+    // and they are cleared before any other use.
+    bool allBound_ = false;
+    mutable bool keptBindings_ = false;
 };
 
 // Resets a statement when the scope ends, so no read lock outlives its use.

@@ -18,6 +18,12 @@ bool isBlank(const QByteArray& utf8, int from)
     return true;
 }
 
+// The same text in memory: one string and a copy of it that neither has changed since.
+bool sameText(const QString& a, const QString& b)
+{
+    return a.isSharedWith(b) && a.constData() == b.constData() && a.size() == b.size();
+}
+
 } // namespace
 
 std::unique_ptr<Statement> compileOne(sqlite3* handle, const QString& sql)
@@ -32,7 +38,9 @@ std::unique_ptr<Statement> compileOne(sqlite3* handle, const QString& sql)
 
 Statement* StatementCache::find(const QString& sql)
 {
-    if (last_ && sql == lastSql_)
+    // A command run for many rows usually comes as the same string each time: its text is not
+    // compared then (a copy of a string shares its text until either is changed).
+    if (last_ && (sameText(sql, lastSql_) || sql == lastSql_))
         return last_;
     const auto found = statements_.constFind(sql);
     if (found != statements_.constEnd()) {
