@@ -20,6 +20,7 @@
 #include "bookkeeping/store/kassen_datei.h"
 #include "bookkeeping/store/kontostand.h"
 #include "platform/db/database/database.h"
+#include "platform/db/database/read_scope.h"
 #include "platform/format/format_mask.h"
 #include "platform/ui/editing/record_outcome_message.h"
 #include "platform/ui/messages/error_box.h"
@@ -444,7 +445,9 @@ void KontoInp::baueLayout()
 void KontoInp::ladeFirma()
 {
     db::Database& firma = firmenDatenbank();
-    Check_Feldnamen(firma);
+    Check_Feldnamen(firma); // may add the sums in a transaction of its own
+    // The lists, the copy flags and the counter in one read of the firm file.
+    const db::ReadScope lesen(firma);
     maske_->ladeListen();
     for (int ort = 0; ort < 5; ++ort)
         label3_[std::size_t(ort)]->setText(G().Firmenbanken.at(std::size_t(ort)).Bankname);
