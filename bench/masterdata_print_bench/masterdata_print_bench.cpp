@@ -6,7 +6,8 @@
 // goal at most 1.5). With 1,000,000 customers: the marking grid showing its
 // first rows ("MS marking_open"), a marking of 3 customers when 1,000 were marked before
 // ("MS marking_confirm"; "INFO marking_confirm_raw" the same statements on raw SQLite in one
-// transaction with the same cache, taken in turn) and the labels of the 3 marked customers to PDF
+// transaction with the same cache, on the program's connection and so through its file layer,
+// taken in turn) and the labels of the 3 marked customers to PDF
 // ("MS marked_labels_3"), goal under 200 ms each.
 #include "app/state/global_state.h"
 #include "bench_bericht.h"

@@ -10,6 +10,7 @@ namespace
 {
 
 using test::DatabaseFixture;
+using test::expectDbError;
 
 class RecordsetStatementsTest : public DatabaseFixture
 {

@@ -1,6 +1,7 @@
 #include "platform/db/database/database.h"
 
 #include "platform/db/condition/jet_condition.h"
+#include "platform/db/core/gathered_journal.h"
 #include "platform/db/core/german_collation.h"
 #include "platform/db/core/schema_names.h"
 #include "platform/db/core/sql_name.h"
@@ -151,7 +152,8 @@ void Database::close()
 Database Database::connect(const QString& path, int openFlags, bool exclusive)
 {
     sqlite3* handle = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, openFlags, nullptr);
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle, openFlags,
+                                   detail::gatheredJournalVfs());
     Database db(handle, path);
     if (rc != SQLITE_OK)
         detail::throwSqliteError(handle, rc, path);
