@@ -368,12 +368,7 @@ void Buchungsmaske::zeige(const QVariantList& werte)
     if (gefunden) {
         const Kontoregel& r = **regel;
         text = r.buchungstext; // the rule writes the account's text, empty or not
-        if (!r.satz.isNull()) {
-            const int zeile = listen_[Satz]->findData(r.satz.toInt());
-            satz = zeile >= 0 ? zeile : 0;
-        } else if (art_.kontoOhneSteuersatzAufNull) {
-            satz = listen_[Satz]->findData(0);
-        }
+        satz = satzzeileVon(r).value_or(-1);
         kind = kindText(r.art);
     }
     if (!wert(Text).isNull())
@@ -403,8 +398,7 @@ void Buchungsmaske::zeige(const QVariantList& werte)
         schreibeText(texte_[std::size_t(feld)], wert(feld));
     eaLabel_->setText(kind);
     if (gefunden) {
-        const bool festgelegt = (*regel)->art == QLatin1String("E") || (*regel)->art == QLatin1String("A");
-        setzeOptionen(!festgelegt, art);
+        setzeOptionen(!(*regel)->artFestgelegt(), art);
         Q_EMIT kontoGewaehlt();
     } else if (eOption_->isEnabled()) {
         // Where the account leaves the kind open, the option of the booking's own mark is set.
@@ -502,6 +496,17 @@ const std::optional<Buchungsmaske::Kontoregel>& Buchungsmaske::kontoregelVon(int
     return kontoregeln_.insert_or_assign(nummer, std::move(regel)).first->second;
 }
 
+std::optional<int> Buchungsmaske::satzzeileVon(const Kontoregel& regel) const
+{
+    if (!regel.satz.isNull()) {
+        const int zeile = listen_[Satz]->findData(regel.satz.toInt());
+        return zeile >= 0 ? zeile : 0;
+    }
+    if (art_.kontoOhneSteuersatzAufNull)
+        return listen_[Satz]->findData(0);
+    return std::nullopt;
+}
+
 void Buchungsmaske::kontoRegel(int position)
 {
     if (position < 0 || position >= kontonummern_.size())
@@ -512,18 +517,13 @@ void Buchungsmaske::kontoRegel(int position)
         kategorien->clear();
         return;
     }
-    if (!regel->satz.isNull()) {
-        const int gefunden = listen_[Satz]->findData(regel->satz.toInt());
-        setzeStill(listen_[Satz], gefunden >= 0 ? gefunden : 0);
-        steuerRegel();
-    } else if (art_.kontoOhneSteuersatzAufNull) {
-        setzeStill(listen_[Satz], listen_[Satz]->findData(0));
+    if (const std::optional<int> satz = satzzeileVon(*regel)) {
+        setzeStill(listen_[Satz], *satz);
         steuerRegel();
     }
     texte_[Text]->setText(regel->buchungstext);
-    const bool festgelegt = regel->art == QLatin1String("E") || regel->art == QLatin1String("A");
     eaLabel_->setText(kindText(regel->art));
-    loeseOptionen(!festgelegt);
+    loeseOptionen(!regel->artFestgelegt());
     fuelleKategorien(kategorien, regel->kategorien);
     setzeStill(kategorien, -1);
     Q_EMIT kontoGewaehlt();

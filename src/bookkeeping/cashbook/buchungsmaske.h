@@ -106,10 +106,16 @@ class Buchungsmaske : public QWidget
         QString buchungstext;
         QString art;
         QStringList kategorien;
+        // "E" or "A": the account fixes the kind of its bookings.
+        bool artFestgelegt() const { return art == QLatin1String("E") || art == QLatin1String("A"); }
     };
     // The rule of the account at a position of the list; none for an account the firm no longer
     // has. Read once while the firm file is unchanged.
     const std::optional<Kontoregel>& kontoregelVon(int position);
+    // The rate row the rule sets: the row of the account's rate (the first row where the list lacks
+    // it) or, for an account without a rate where the firm wants none, the row of rate 0; no value
+    // where the rule leaves the rate as it is.
+    std::optional<int> satzzeileVon(const Kontoregel& regel) const;
     // The kind options unchecked, enabled where the account leaves the kind open.
     void loeseOptionen(bool waehlbar);
     // The same, with the option of a booking's mark checked; left alone where they stand so.
