@@ -103,30 +103,31 @@ int bindType(const QVariant& value)
     return value.isNull() ? QMetaType::UnknownType : value.typeId();
 }
 
-// Binds a value of the common types (a text, int, qlonglong, double) straight from the value, as
-// bindValue does, without its call: sets `large` as bindValue tells it. False for every other
-// value (a null one too).
+// Binds a value of the common types (a text, int, qlonglong, double) straight from the value,
+// without a look at its type through Qt: sets `large` as bindValue tells it. False for every other
+// value (a null one too), which bindValue binds.
 inline bool bindCommon(sqlite3_stmt* stmt, int index, const QVariant& value, std::string& text, bool& large)
 {
     const QVariant::Private& data = value.data_ptr();
-    if (data.is_null || data.is_shared)
+    if (data.is_null)
         return false;
+    const void* stored = data.storage();
     int rc = SQLITE_OK;
     switch (data.typeId()) {
     case QMetaType::QString: {
-        const std::size_t size = encode(data.get<QString>(), text);
+        const std::size_t size = encode(*static_cast<const QString*>(stored), text);
         rc = bindUtf8(stmt, index, text.data(), size);
         large = large || text.size() > kKeptTextBytes;
         break;
     }
     case QMetaType::Double:
-        rc = sqlite3_bind_double(stmt, index, data.get<double>());
+        rc = sqlite3_bind_double(stmt, index, *static_cast<const double*>(stored));
         break;
     case QMetaType::LongLong:
-        rc = sqlite3_bind_int64(stmt, index, data.get<qlonglong>());
+        rc = sqlite3_bind_int64(stmt, index, *static_cast<const qlonglong*>(stored));
         break;
     case QMetaType::Int:
-        rc = sqlite3_bind_int64(stmt, index, data.get<int>());
+        rc = sqlite3_bind_int64(stmt, index, *static_cast<const int*>(stored));
         break;
     default:
         return false;
@@ -140,26 +141,16 @@ inline bool bindCommon(sqlite3_stmt* stmt, int index, const QVariant& value, std
 
 bool bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, std::string& text)
 {
-    int rc = SQLITE_OK;
     bool large = false;
+    if (bindCommon(stmt, index, value, text, large))
+        return large;
+    int rc = SQLITE_OK;
     switch (bindType(value)) {
     case QMetaType::UnknownType:
         rc = sqlite3_bind_null(stmt, index);
         break;
-    case QMetaType::QString: {
-        const std::size_t size = encode(*static_cast<const QString*>(value.constData()), text);
-        rc = bindUtf8(stmt, index, text.data(), size);
-        large = text.size() > kKeptTextBytes;
-        break;
-    }
     case QMetaType::Bool:
         rc = sqlite3_bind_int(stmt, index, value.toBool() ? 1 : 0);
-        break;
-    case QMetaType::Int:
-        rc = sqlite3_bind_int64(stmt, index, *static_cast<const int*>(value.constData()));
-        break;
-    case QMetaType::LongLong:
-        rc = sqlite3_bind_int64(stmt, index, *static_cast<const qlonglong*>(value.constData()));
         break;
     case QMetaType::UInt:
     case QMetaType::Short:
@@ -173,9 +164,6 @@ bool bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, std::string
     case QMetaType::ULong:
     case QMetaType::ULongLong:
         rc = sqlite3_bind_int64(stmt, index, static_cast<sqlite3_int64>(value.toULongLong()));
-        break;
-    case QMetaType::Double:
-        rc = sqlite3_bind_double(stmt, index, *static_cast<const double*>(value.constData()));
         break;
     case QMetaType::Float:
         rc = sqlite3_bind_double(stmt, index, value.toDouble());
