@@ -2,11 +2,12 @@
 
 #include "app/state/window_registry.h"
 #include "banking/banks/BanknameInp.h"
+#include "banking/banks/StammInp.h"
+#include "banking/dunning/zahlung_mahnung_befehle.h"
 #include "banking/sepa/DTAAdrInp.h"
 #include "banking/transfers/Gutschrift.h"
-#include "banking/banks/StammInp.h"
 #include "banking/transfers/master_ueberweisung.h"
-#include "banking/dunning/zahlung_mahnung_befehle.h"
+#include "bookkeeping/cashbook/kassenbuch_befehle.h"
 #include "platform/ui/messages/modal_dialog.h"
 
 #include <memory>
@@ -45,6 +46,14 @@ void registerBankingWindows()
     registerWindow(QStringLiteral("mnuVendrakDTA"), &banking::oeffneZahlungsliste, WindowNeeds::Firm);
     registerWindow(QStringLiteral("mnuDateiMaster1"), &gutschrift::waehleMaster);
     registerWindow(QStringLiteral("Print_Überweisung"), &gutschrift::druckeMasterFuerHauptfensterkunden);
+    // The cash book's transfer form of the booking shown: it needs the firm, not the year.
+    kasse::registriereKassenbefehl(
+        QStringLiteral("GutschriftKey"),
+        [](kasse::Kassenbuchlage& lage) {
+            gutschrift::druckeMasterFuerBuchung(lage);
+            return kasse::Nachher::Nichts;
+        },
+        kasse::Kassenbedarf::FirmaOhneJahr);
     registerWindow(QStringLiteral("mnuVendrakEingang"), &zahlung::oeffneZahlungseingaenge);
     registerWindow(QStringLiteral("mnuVendrakMahnung"), &zahlung::oeffneMahnungen);
     registerWindow(QStringLiteral("mnuVendrakVorein"), &zahlung::oeffneMahneinstellungen);

@@ -1,22 +1,30 @@
-// The print of the transfer form on the shipped card project, read back from PDF.
+// The print of the transfer form on the shipped card project, read back from PDF: the window's, a
+// customer's and the cash book's for the booking shown.
+#include "banking/banking_registration.h"
 #include "banking/transfers/Gutschrift.h"
+#include "banking/transfers/buchungs_fuellung.h"
 #include "banking/transfers/gutschrift_datei.h"
 #include "banking/transfers/master_ueberweisung.h"
 #include "banking/transfers/zahlschein_druck.h"
+#include "bookkeeping/cashbook/KontoInp.h"
+#include "bookkeeping/cashbook/kassenbuch_befehle.h"
 #include "support/dialog_answers.h"
 #include "support/firm_fixture.h"
 
 #include "app/state/fixed_lists.h"
 #include "app/state/global_state.h"
+#include "app/state/window_registry.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/format/date_text.h"
 
+#include <QAction>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPdfDocument>
 #include <QPushButton>
+#include <memory>
 
 namespace zv::gutschrift
 {
@@ -169,6 +177,231 @@ TEST_F(ZahlscheinDruck, TheMasterFormIsFilledForTheCurrentCustomer)
     for (const char* erwartet :
          {"Ahrens", "DE02120300000000202051", "BYLADEM1001", "Kd. K-9 <Gruss>", "1.234,50"})
         EXPECT_TRUE(texte[0].contains(QString::fromUtf8(erwartet))) << erwartet;
+}
+
+const Bankverbindung Volksbank{"Volksbank Nord", "GENODEF1NRD", "DE44250900000001234567"};
+
+// The cash book's "Überweisung drucken": the master form filled from the booking shown.
+class BuchungsUeberweisung : public ZahlscheinDruck
+{
+  protected:
+    void SetUp() override
+    {
+        ZahlscheinDruck::SetUp();
+        G().Homewaehrung = "EUR";
+        G().Firmenbanken = {};
+        G().Firmenbanken[0] = Volksbank;
+        G().Firmenbanken[2] = {"", "BYLADEM1001", "DE02120300000000202051"}; // bank 3 without a name
+        clearWindowRegistry();
+        kasse::vergissKassenbefehle();
+        registerBankingWindows();
+    }
+    void TearDown() override
+    {
+        fenster.reset();
+        kasse::vergissKassenbefehle();
+        clearWindowRegistry();
+        ZahlscheinDruck::TearDown();
+    }
+
+    // A master form with the firm's own bank, a payee's IBAN and a customer's placeholder for the BIC.
+    static Formularfelder master()
+    {
+        Formularfelder felder;
+        felder[Bank1] = "Sparkasse Master";
+        felder[BIC] = "MASTDEM1XXX";
+        felder[Datum] = "01.01.2000";
+        felder[Empfaenger] = "Empfänger laut Vorlage";
+        felder[IBAN2] = "DE89370400440532013000";
+        felder[BIC2] = G().Platzhalter_Namen[8];
+        felder[Bank2] = "Commerzbank";
+        felder[Waehrung] = "DM";
+        felder[Betrag] = "9,99";
+        felder[Verwzweck1] = "Zweck laut Vorlage";
+        felder[Verwzweck2] = "Noch ein Zweck";
+        felder[Vendrakgeber] = "Anna Ahrens";
+        felder[IBAN1] = "DE75512108001245126199";
+        return felder;
+    }
+    void schreibeMaster()
+    {
+        schreibeFormular(folder.file("master.gut"), master());
+        schreibeMasterpfad(folder.file("master.gut"));
+    }
+
+    kasse::KontoInp& oeffne()
+    {
+        fenster = std::make_unique<kasse::KontoInp>(nullptr, 2017);
+        fenster->show();
+        return *fenster;
+    }
+    // A booking written into the open year and shown.
+    void zeigeBuchung(int identNr, int ort, const QVariant& zweck2)
+    {
+        fenster->jahr().datenbank().execute(
+            "INSERT INTO EinAus_Tabelle (Belegdatum, Buchungstext, Betrag, Kategorie, Kasse_Bank, "
+            "Empf_Vendr, "
+            "Verwzweck1, Verwzweck2, Ein_Aus, Sort_Datum1, Sort_Datum2, Ident_Nr) "
+            "VALUES ('15.03.2017', 'Miete', 1234.5, 3, ?, 'Hausverwaltung Kranz', 'Miete März', ?, 'A', "
+            "20170315, 20170315, ?)",
+            {ort, zweck2, identNr});
+        fenster->baueNeuAuf(identNr);
+        ASSERT_EQ(fenster->gezeigteBuchung(), std::optional<std::int32_t>(identNr));
+    }
+    bool gedruckt() const { return QFile::exists(folder.file("Zahlschein.pdf")); }
+    QString gedruckterText()
+    {
+        const QStringList texte = seiten();
+        EXPECT_EQ(texte.size(), 1);
+        return texte.value(0);
+    }
+
+    std::unique_ptr<kasse::KontoInp> fenster;
+};
+
+TEST_F(BuchungsUeberweisung, TheFormTakesTheBookingsFieldsAndAtABankItsAccount)
+{
+    const Ueberweisungsbuchung buchung{.belegdatum = "15.03.2017",
+                                       .empfVendr = "Hausverwaltung Kranz",
+                                       .betrag = format::Decimal::fromDouble(1234.5),
+                                       .verwzweck1 = "Miete März",
+                                       .verwzweck2 = "",
+                                       .kasseBank = 0};
+    struct Fall {
+        int ort;
+        const char* bank;
+        const char* bic;
+        const char* iban;
+    };
+    const Fall faelle[] = {
+        {0, "Volksbank Nord", "GENODEF1NRD", "DE44250900000001234567"},   // the firm's first bank
+        {2, "Sparkasse Master", "MASTDEM1XXX", "DE75512108001245126199"}, // a bank without a name
+        {5, "Sparkasse Master", "MASTDEM1XXX", "DE75512108001245126199"}, // "Kasse"
+        {6, "Sparkasse Master", "MASTDEM1XXX", "DE75512108001245126199"}, // "Sonstiges"
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.ort);
+        Ueberweisungsbuchung amOrt = buchung;
+        amOrt.kasseBank = fall.ort;
+        const Formularfelder felder = fuelleMasterFuerBuchung(master(), amOrt, G().Firmenbanken, "EUR");
+        const Formularfelder erwartet{fall.bank,
+                                      fall.bic,
+                                      "15.03.2017",
+                                      "Hausverwaltung Kranz",
+                                      "DE89370400440532013000",
+                                      "", // a customer's placeholder: a booking names no customer
+                                      "Commerzbank",
+                                      "EUR",
+                                      "1.234,50",
+                                      "Miete März",
+                                      "", // the booking's empty purpose line
+                                      "Anna Ahrens",
+                                      fall.iban};
+        EXPECT_EQ(felder, erwartet);
+    }
+}
+
+TEST_F(BuchungsUeberweisung, TheVariablesOfABookingKeepItsDateAndTheAmountsPoints)
+{
+    Formularfelder felder = master();
+    felder[Datum] = "15.03.2017";
+    felder[Betrag] = "1.234,50";
+    const QList<Formularvariable> variablen = formularvariablen(felder, Herkunft::Buchung);
+    ASSERT_EQ(variablen.size(), 11);
+    EXPECT_EQ(variablen[5].name, "Empfänger_Betrag");
+    EXPECT_EQ(variablen[5].wert, "1.234,50");
+    EXPECT_EQ(variablen[10].name, "Bank_Datum");
+    EXPECT_EQ(variablen[10].wert, "15.03.2017");
+}
+
+// The button is there and asks for a booking before it reads any file: a master file naming a
+// missing form would answer with the error box.
+TEST_F(BuchungsUeberweisung, OnAnEmptyYearTheButtonAsksForABookingFirst)
+{
+    schreibeMasterpfad(folder.file("fehlt.gut"));
+    oeffne();
+    QAction* knopf = fenster->aktion("GutschriftKey");
+    EXPECT_TRUE(knopf->isVisible());
+    EXPECT_TRUE(knopf->isEnabled());
+    fenster->Befehl("GutschriftKey");
+    ASSERT_EQ(meldungen(), QStringList{"Zuerst einen Datensatz auswählen"});
+    EXPECT_EQ(boxes.shown().front().icon, ui::MessageIcon::Warning);
+    EXPECT_FALSE(gedruckt());
+
+    // Without the firm it runs not at all.
+    G().DB_Offen = false;
+    fenster->Befehl("GutschriftKey");
+    G().DB_Offen = true;
+    EXPECT_EQ(meldungen().last(), "Noch keine Datenbank geladen");
+}
+
+TEST_F(BuchungsUeberweisung, WithoutTheMasterFileOrItsFormNothingIsPrinted)
+{
+    oeffne();
+    zeigeBuchung(4, 0, "Vertrag 12");
+    fenster->Befehl("GutschriftKey");
+    ASSERT_EQ(meldungen(), QStringList{"Master -Datei nicht gefunden"});
+    EXPECT_EQ(boxes.shown().front().icon, ui::MessageIcon::None);
+    EXPECT_FALSE(gedruckt());
+
+    schreibeMasterpfad(folder.file("fehlt.gut"));
+    fenster->Befehl("GutschriftKey");
+    ASSERT_EQ(meldungen().size(), 2);
+    EXPECT_TRUE(meldungen().last().startsWith("The following Error occurred:"));
+    EXPECT_TRUE(meldungen().last().endsWith("Number: 53"));
+    EXPECT_FALSE(gedruckt());
+}
+
+TEST_F(BuchungsUeberweisung, ABookingAtABankPrintsFromThatBanksAccount)
+{
+    schreibeMaster();
+    oeffne();
+    zeigeBuchung(4, 0, "Vertrag 12");
+    test::answerPrintOptions("PDF", 3);
+    fenster->Befehl("GutschriftKey");
+
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join("|").toStdString();
+    EXPECT_EQ(G().Gutschrift_Pfad, folder.file("master.gut"));
+    const Formularfelder erwartet{"Volksbank Nord",
+                                  "GENODEF1NRD",
+                                  "15.03.2017",
+                                  "Hausverwaltung Kranz",
+                                  "DE89370400440532013000",
+                                  "",
+                                  "Commerzbank",
+                                  "EUR",
+                                  "1.234,50",
+                                  "Miete März",
+                                  "Vertrag 12",
+                                  "Anna Ahrens",
+                                  "DE44250900000001234567"};
+    EXPECT_EQ(G().Gutschrift_Felder, erwartet);
+    const QString text = gedruckterText(); // one form, whatever the copies chosen
+    for (const char* teil :
+         {"Volksbank Nord", "GENODEF1NRD", "Hausverwaltung Kranz", "DE89370400440532013000", "1.234,50",
+          "Miete März", "Vertrag 12", "Anna Ahrens", "DE44250900000001234567", "15.03.2017"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(teil))) << teil << " in " << text.toStdString();
+    EXPECT_FALSE(text.contains("Sparkasse Master"));
+}
+
+TEST_F(BuchungsUeberweisung, ABookingAtTheTillPrintsTheMastersAccount)
+{
+    schreibeMaster();
+    oeffne();
+    zeigeBuchung(9, 5, QVariant());
+    test::answerPrintOptions("PDF");
+    fenster->Befehl("GutschriftKey");
+
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join("|").toStdString();
+    EXPECT_EQ(G().Gutschrift_Felder[Bank1], "Sparkasse Master");
+    EXPECT_EQ(G().Gutschrift_Felder[BIC], "MASTDEM1XXX");
+    EXPECT_EQ(G().Gutschrift_Felder[Vendrakgeber], "Anna Ahrens");
+    EXPECT_EQ(G().Gutschrift_Felder[IBAN1], "DE75512108001245126199");
+    EXPECT_EQ(G().Gutschrift_Felder[Verwzweck2], "");
+    const QString text = gedruckterText();
+    for (const char* teil : {"Sparkasse Master", "MASTDEM1XXX", "DE75512108001245126199", "1.234,50"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(teil))) << teil << " in " << text.toStdString();
+    EXPECT_FALSE(text.contains("Volksbank Nord"));
 }
 
 } // namespace

@@ -22,7 +22,7 @@ TEST_F(KassenbedarfTest, ACommandRunsOnlyWhenItsNeedIsMet)
     QStringList gelaufen;
     for (const auto& [name, bedarf] :
          {std::pair{"nichts", Kassenbedarf::Nichts}, std::pair{"firma", Kassenbedarf::Firma},
-          std::pair{"jahr", Kassenbedarf::Jahr}})
+          std::pair{"jahr", Kassenbedarf::Jahr}, std::pair{"ohneJahr", Kassenbedarf::FirmaOhneJahr}})
         registriereKassenbefehl(
             QString::fromLatin1(name),
             [&gelaufen, name = QString::fromLatin1(name)](Kassenbuchlage&) {
@@ -40,9 +40,12 @@ TEST_F(KassenbedarfTest, ACommandRunsOnlyWhenItsNeedIsMet)
         QStringList meldungen;
     };
     const Fall faelle[] = {
-        {true, true, {"nichts", "firma", "jahr"}, {}},
-        {true, false, {"nichts", "firma"}, {"Noch keine Datenbank geladen"}},
-        {false, false, {"nichts"}, {"Noch keine Datenbank geladen", "Noch keine Datenbank geladen"}},
+        {true, true, {"nichts", "firma", "jahr", "ohneJahr"}, {}},
+        {true, false, {"nichts", "firma", "ohneJahr"}, {"Noch keine Datenbank geladen"}},
+        {false,
+         false,
+         {"nichts"},
+         {"Noch keine Datenbank geladen", "Noch keine Datenbank geladen", "Noch keine Datenbank geladen"}},
     };
     for (const Fall& fall : faelle) {
         gelaufen.clear();
@@ -52,12 +55,16 @@ TEST_F(KassenbedarfTest, ACommandRunsOnlyWhenItsNeedIsMet)
         else
             jahr.KonDBClose();
         G().DB_Offen = fall.firmaOffen;
-        for (const char* name : {"nichts", "firma", "jahr"})
+        for (const char* name : {"nichts", "firma", "jahr", "ohneJahr"})
             (*kassenbefehl(QString::fromLatin1(name)))(lage);
         G().DB_Offen = true;
         EXPECT_EQ(gelaufen, fall.laeuft) << fall.firmaOffen << fall.jahrOffen;
         EXPECT_EQ(meldungen(), fall.meldungen) << fall.firmaOffen << fall.jahrOffen;
     }
+    // The cash book runs every command only with its year open but the one that needs the firm alone.
+    for (const char* name : {"nichts", "firma", "jahr"})
+        EXPECT_TRUE(brauchtKassenjahr(QString::fromLatin1(name))) << name;
+    EXPECT_FALSE(brauchtKassenjahr(QStringLiteral("ohneJahr")));
 }
 
 } // namespace

@@ -571,7 +571,7 @@ DelKey Datensatz löschen
 -
 PrintKey Buchung drucken
 -
-GutschriftKey Überweisung drucken (aus) (verborgen)
+GutschriftKey Überweisung drucken (aus)
 ListKey Überblick Buchungen (aus)
 -
 FirstKey Erster Datensatz
@@ -832,7 +832,9 @@ TEST_F(KassenbuchTest, TheDialogCommandsOnceRegisteredAreOffered)
         SCOPED_TRACE(name);
         EXPECT_TRUE(fenster->aktion(QString::fromLatin1(name))->isEnabled());
     }
-    EXPECT_FALSE(fenster->aktion(QStringLiteral("GutschriftKey"))->isVisible()) << "no payee for a form";
+    // The transfer form of the booking shown comes with the bank windows: shown, off until then.
+    EXPECT_TRUE(fenster->aktion(QStringLiteral("GutschriftKey"))->isVisible());
+    EXPECT_FALSE(fenster->aktion(QStringLiteral("GutschriftKey"))->isEnabled());
     // Printing without a booking shown says so before any printer is asked.
     QTest::keyClick(fenster->maske()->Text1(maskenfeld::Datum), Qt::Key_F5);
     EXPECT_EQ(meldungen(), QStringList{QStringLiteral("Zuerst einen Datensatz auswählen")});

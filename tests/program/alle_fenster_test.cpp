@@ -107,7 +107,7 @@ TEST_F(AlleFenster, EveryMenuCommandCanBeChosenOnceAFirmIsOpen)
 }
 
 // The cash book with every window of the program there: each of its menu items and toolbar
-// buttons can be chosen; only the transfer-form button stays switched off and out of sight.
+// buttons can be chosen.
 TEST_F(AlleFenster, TheCashBookOffersEveryCommand)
 {
     startdatei(firma("Firma.mdb"));
@@ -126,7 +126,7 @@ TEST_F(AlleFenster, TheCashBookOffersEveryCommand)
         }
     });
     menue(QStringLiteral("mnuKasse"));
-    EXPECT_EQ(aus, QStringList{QStringLiteral("GutschriftKey Überweisung drucken (aus) (verborgen)")});
+    EXPECT_EQ(aus, QStringList());
     EXPECT_EQ(gezaehlt, 103);
 }
 

@@ -2,11 +2,14 @@
 
 #include "app/KundenInp.h"
 #include "app/dialogs/frmDlgOpen.h"
-#include "app/state/global_state.h"
 #include "app/prints/main_report_control.h"
+#include "app/state/global_state.h"
+#include "banking/transfers/buchungs_fuellung.h"
 #include "banking/transfers/gutschrift_datei.h"
 #include "banking/transfers/master_fuellung.h"
 #include "banking/transfers/zahlschein_druck.h"
+#include "bookkeeping/cashbook/kassenbuch_befehle.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
@@ -26,16 +29,23 @@ void waehleMaster(QWidget* fenster)
     });
 }
 
+bool leseMaster()
+{
+    const std::optional<QString> master = liesMasterpfad();
+    if (!master)
+        return false;
+    G().Gutschrift_Pfad = *master;
+    leseFormular(G().Gutschrift_Pfad, G().Master_Gutschrift);
+    return true;
+}
+
 void druckeMasterFuerKunden(QWidget* fenster, db::Recordset* kunden)
 {
     ui::runTrapped([fenster, kunden] {
-        const std::optional<QString> master = liesMasterpfad();
-        if (!master) {
+        if (!leseMaster()) {
             ui::information(QStringLiteral("Zuerst ein Master-Überweisung-Formular auswählen"));
             return;
         }
-        G().Gutschrift_Pfad = *master;
-        leseFormular(G().Gutschrift_Pfad, G().Master_Gutschrift);
         if (!kunden || kunden->AtBOF() || kunden->AtEOF()) {
             ui::warning(QStringLiteral("Zuerst einen Datensatz auswählen"));
             return;
@@ -50,6 +60,26 @@ void druckeMasterFuerHauptfensterkunden(QWidget* fenster)
 {
     auto* haupt = qobject_cast<KundenInp*>(Hauptfenster(fenster));
     druckeMasterFuerKunden(fenster, haupt ? haupt->Kunden_Recordset() : nullptr);
+}
+
+void druckeMasterFuerBuchung(const kasse::Kassenbuchlage& lage)
+{
+    ui::runTrapped([&lage] {
+        const std::optional<Ueberweisungsbuchung> buchung =
+            lage.identNr && lage.jahr.offen() ? liesUeberweisungsbuchung(lage.jahr.datenbank(), *lage.identNr)
+                                              : std::nullopt;
+        if (!buchung) {
+            ui::warning(QStringLiteral("Zuerst einen Datensatz auswählen"));
+            return;
+        }
+        if (!leseMaster()) {
+            ui::showMessage({.text = QStringLiteral("Master -Datei nicht gefunden")});
+            return;
+        }
+        G().Gutschrift_Felder =
+            fuelleMasterFuerBuchung(G().Master_Gutschrift, *buchung, G().Firmenbanken, G().Homewaehrung);
+        druckeBuchungsformular(lage.fenster, G().Gutschrift_Felder);
+    });
 }
 
 } // namespace zv::gutschrift

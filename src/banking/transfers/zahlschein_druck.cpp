@@ -1,10 +1,10 @@
 #include "banking/transfers/zahlschein_druck.h"
 
-#include "app/state/global_state.h"
 #include "app/prints/item_print.h"
 #include "app/prints/main_report_control.h"
-#include "app/state/path_helpers.h"
 #include "app/prints/report_values.h"
+#include "app/state/global_state.h"
+#include "app/state/path_helpers.h"
 #include "platform/format/date_text.h"
 #include "platform/report/ui/report_control.h"
 
@@ -111,6 +111,11 @@ void druckeFensterformular(QWidget* fenster, const Formularfelder& felder)
 void druckeKundenformular(QWidget* fenster, const Formularfelder& gefuellt)
 {
     drucke(fenster, formularvariablen(gefuellt, Herkunft::Kunde), false);
+}
+
+void druckeBuchungsformular(QWidget* fenster, const Formularfelder& gefuellt)
+{
+    drucke(fenster, formularvariablen(gefuellt, Herkunft::Buchung), false);
 }
 
 void oeffneDesigner(QWidget* fenster)

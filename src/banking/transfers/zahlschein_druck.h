@@ -26,8 +26,9 @@ QString kartenprojektPfad();
 // The eleven form variables of a print, in the order they are defined: "Kreditinstitut_Name",
 // "Kreditinstitut_BIC", "Empfänger_Name", ... with their values, trimmed. The window's print takes
 // the amount without its thousands points and the date of its field; the customer's print keeps the
-// amount's points and prints today's date.
-enum class Herkunft { Fenster, Kunde };
+// amount's points and prints today's date; the print of a cash-book booking keeps the amount's
+// points and the date of its field (the booking's).
+enum class Herkunft { Fenster, Kunde, Buchung };
 struct Formularvariable {
     QString name;
     QString wert;
@@ -40,6 +41,8 @@ void druckeFensterformular(QWidget* fenster, const Formularfelder& felder);
 
 // The print of a master form filled for a customer: one form whatever the options dialog offers.
 void druckeKundenformular(QWidget* fenster, const Formularfelder& gefuellt);
+// The same for a master form filled for a cash-book booking.
+void druckeBuchungsformular(QWidget* fenster, const Formularfelder& gefuellt);
 
 // The designer on the card project with the 37 customer variables and the eleven form variables,
 // each with its own name as content.

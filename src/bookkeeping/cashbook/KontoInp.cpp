@@ -294,8 +294,6 @@ void KontoInp::baueWerkzeugleiste()
                     knopf("NextKey", "NextKey", "Nächster Datensatz", mitJahr(&KontoInp::NextDaten)),
                     knopf("LastKey", "LastKey", "Letzter Datensatz", mitJahr(&KontoInp::LastDaten)), strich,
                     knopf("EndKey", "EndKey", "Programm beenden", [this] { close(); })});
-    // A booking carries no payee account for the transfer form: its key stays out of sight.
-    commands().action(QStringLiteral("GutschriftKey"))->setVisible(false);
     bieteFremdeBefehleAn();
 }
 
@@ -307,7 +305,9 @@ void KontoInp::bieteFremdeBefehleAn()
         if (name.isEmpty() || a->menu() || commands().action(name) != a)
             continue;
         if (const Kassenbefehl* fremd = kassenbefehl(name); fremd && !commands().contains(name))
-            commands().addCommand(name, [this, fremd = *fremd] { fremderBefehl(fremd); });
+            commands().addCommand(name, [this, fremd = *fremd, jahrNoetig = brauchtKassenjahr(name)] {
+                fremderBefehl(fremd, jahrNoetig);
+            });
         a->setEnabled(commands().contains(name));
     }
 }
@@ -907,10 +907,10 @@ bool KontoInp::brauchtJahr()
     return bedarfErfuellt(Kassenbedarf::Jahr, jahr_);
 }
 
-void KontoInp::fremderBefehl(const Kassenbefehl& befehl)
+void KontoInp::fremderBefehl(const Kassenbefehl& befehl, bool jahrNoetig)
 {
-    ui::runTrapped([this, &befehl] {
-        if (!jahr_.offen()) {
+    ui::runTrapped([this, &befehl, jahrNoetig] {
+        if (jahrNoetig && !jahr_.offen()) {
             hinweis("Noch keine Konto-Datenbank geladen");
             return;
         }

@@ -113,7 +113,8 @@ class KontoInp : public QDialog, public ui::RecordWindow, private record::Record
     void ladeZaehler();
     void summiereSaldenWeiter();
     void ladeDuplizieren();
-    void fremderBefehl(const Kassenbefehl& befehl);
+    // Runs a command another window brings; without the year open only when it needs none.
+    void fremderBefehl(const Kassenbefehl& befehl, bool jahrNoetig);
     void bieteFremdeBefehleAn();
     std::function<void()> mitJahr(void (KontoInp::*befehl)());
     bool brauchtJahr();

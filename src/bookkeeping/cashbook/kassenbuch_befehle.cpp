@@ -5,6 +5,7 @@
 #include "platform/ui/messages/message_box.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace zv::kasse
 {
@@ -16,11 +17,18 @@ QHash<QString, Kassenbefehl>& befehle()
     static QHash<QString, Kassenbefehl> tabelle;
     return tabelle;
 }
+
+// The names of the commands registered to run without a year.
+QSet<QString>& ohneJahr()
+{
+    static QSet<QString> namen;
+    return namen;
+}
 } // namespace
 
 bool bedarfErfuellt(Kassenbedarf bedarf, const Kassenbuchjahr& jahr)
 {
-    if (bedarf == Kassenbedarf::Firma)
+    if (bedarf == Kassenbedarf::Firma || bedarf == Kassenbedarf::FirmaOhneJahr)
         return requireFirm();
     if (bedarf == Kassenbedarf::Jahr && !jahr.offen()) {
         ui::information(QStringLiteral("Noch keine Datenbank geladen"));
@@ -34,6 +42,10 @@ void registriereKassenbefehl(const QString& name, Kassenbefehl befehl, Kassenbed
     befehle().insert(name, [befehl = std::move(befehl), bedarf](Kassenbuchlage& lage) {
         return bedarfErfuellt(bedarf, lage.jahr) ? befehl(lage) : Nachher::Nichts;
     });
+    if (bedarf == Kassenbedarf::FirmaOhneJahr)
+        ohneJahr().insert(name);
+    else
+        ohneJahr().remove(name);
 }
 
 const Kassenbefehl* kassenbefehl(const QString& name)
@@ -42,9 +54,15 @@ const Kassenbefehl* kassenbefehl(const QString& name)
     return it == befehle().constEnd() ? nullptr : &it.value();
 }
 
+bool brauchtKassenjahr(const QString& name)
+{
+    return !ohneJahr().contains(name);
+}
+
 void vergissKassenbefehle()
 {
     befehle().clear();
+    ohneJahr().clear();
 }
 
 } // namespace zv::kasse

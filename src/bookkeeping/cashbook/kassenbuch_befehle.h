@@ -39,8 +39,11 @@ enum class Nachher { Nichts, Neuaufbau };
 using Kassenbefehl = std::function<Nachher(Kassenbuchlage&)>;
 
 // What a command needs before it runs: nothing, the firm open, or the cash-book year open. Without
-// it the command says "Noch keine Datenbank geladen" and does not run.
-enum class Kassenbedarf { Nichts, Firma, Jahr };
+// it the command says "Noch keine Datenbank geladen" and does not run. The cash book runs a command
+// only while it holds its year ("Noch keine Konto-Datenbank geladen"), except one that needs the
+// firm alone (FirmaOhneJahr, checked as Firma): it runs without a year too and then finds no
+// booking shown.
+enum class Kassenbedarf { Nichts, Firma, Jahr, FirmaOhneJahr };
 
 // The one guard of the cash book's commands: true when the need is met, else it says why.
 bool bedarfErfuellt(Kassenbedarf bedarf, const Kassenbuchjahr& jahr);
@@ -51,6 +54,9 @@ void registriereKassenbefehl(const QString& name, Kassenbefehl befehl,
                              Kassenbedarf bedarf = Kassenbedarf::Nichts);
 // The command registered under the name, or nothing.
 const Kassenbefehl* kassenbefehl(const QString& name);
+// Whether the cash book runs the command registered under the name only while it holds its year
+// (every command but one of Kassenbedarf::FirmaOhneJahr).
+bool brauchtKassenjahr(const QString& name);
 // Forgets every command; for tests.
 void vergissKassenbefehle();
 
