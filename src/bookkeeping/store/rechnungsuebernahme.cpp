@@ -185,9 +185,9 @@ bool rechnungGebucht(db::Database& jahrDB, const QString& rechnungsnummer)
 {
     if (rechnungsnummer.isEmpty())
         return false;
-    // The texts that start with the takeover's words and the number, by the index of the texts
-    // (the collation's order keeps the texts that start alike together, before the number followed
-    // by the last character there is); whether the number stands whole there is decided on each.
+    // The texts that start with the takeover's words and the number, read through the index of the
+    // texts: in the collation's order each of them lies between that start and the start followed
+    // by the highest character. Whether the number stands whole there is decided on each.
     const QString anfang = kRechnungVorsatz + rechnungsnummer;
     for (const db::Row& zeile : jahrDB.query(QStringLiteral("SELECT Buchungstext FROM EinAus_Tabelle "
                                                             "WHERE Buchungstext >= ? AND Buchungstext < ?"),
