@@ -1,10 +1,10 @@
 // The main window's commands on firm database files: load, create, start database, new business
 // year and compacting.
 #include "app/KundenInp.h"
-#include "app/state/customer_panel_hook.h"
-#include "app/firm_database_commands.h"
-#include "app/state/firm_session.h"
 #include "app/dialogs/frmDlgOpen.h"
+#include "app/firm_database_commands.h"
+#include "app/state/customer_panel_hook.h"
+#include "app/state/firm_session.h"
 #include "app/state/global_state.h"
 #include "app/state/migration_hooks.h"
 #include "app/state/settings_files.h"
@@ -217,12 +217,13 @@ void KundenInp::neuesJahr()
                                                            "bisherige Datenbank ist wieder geöffnet."));
             return;
         }
+        // The new year keeps the old firm's currency and price mode: the prices carried over are
+        // read as the old firm stored them, so neither is asked again.
         {
             db::Database importDB = db::Database::open(alt);
             uebernimmWaehrung(importDB, *g.FirmenDB);
         }
         neu->benenne();
-        Waehle_Fakturierung(this);
         liesWaehrung(*g.FirmenDB);
         uebernimmFirmeneinstellungen({Firmenteil::Auswahllisten, Firmenteil::Banken, Firmenteil::Freifelder});
         Kundenhaelfte_->InitDaten_Kunden(Auswahllisten_);

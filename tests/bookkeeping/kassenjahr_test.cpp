@@ -104,10 +104,11 @@ QStringList eigeneIndexeDerDatei(const db::Database& datei)
 
 TEST_F(KassenjahrTest, OwnIndexesComeWithANewYearFileAndWithTheOpeningOfAnOlderOne)
 {
-    const QStringList erwartet{"zvx_EinAus_Tabelle__Bewegungsfolge_Index",
-                               "zvx_EinAus_Tabelle__Buchungsfolge_Index", "zvx_EinAus_Tabelle__Konto_Index",
-                               "zvx_EinAus_Tabelle__Platzfolge_Index", "zvx_EinAus_Tabelle__Zeitraum_Index"};
-    EXPECT_EQ(eigeneIndexe().size(), 5u);
+    const QStringList erwartet{
+        "zvx_EinAus_Tabelle__Bewegungsfolge_Index", "zvx_EinAus_Tabelle__Buchungsfolge_Index",
+        "zvx_EinAus_Tabelle__Buchungstext_Index",   "zvx_EinAus_Tabelle__Konto_Index",
+        "zvx_EinAus_Tabelle__Platzfolge_Index",     "zvx_EinAus_Tabelle__Zeitraum_Index"};
+    EXPECT_EQ(eigeneIndexe().size(), 6u);
     {
         db::Database neu = Neue_Konto_Datenbank(jahrPfad(2017));
         EXPECT_EQ(eigeneIndexeDerDatei(neu), erwartet);

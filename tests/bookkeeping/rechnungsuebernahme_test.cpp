@@ -104,6 +104,57 @@ TEST(TeileNachSaetzenTest, TheRowOfARateAndTheTextThatNamesTheInvoice)
               "Rechnung-Nr.: 400003 Erlöse au");
 }
 
+// The number stands whole in the text of each booking, the text after it shortened instead; a text
+// that names a longer number does not name the invoice.
+TEST(BuchungstextMitRechnungTest, KeepsTheNumberWholeAndShortensTheRest)
+{
+    struct Fall {
+        const char* text;
+        const char* nummer;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"Erlöse 19 %", "400000", "Rechnung-Nr.: 400000 Erlöse 19"},
+        {"Erlöse 19 %", "RE-2026-000123", "Rechnung-Nr.: RE-2026-000123 E"},
+        {"Erlöse 19 %", "RE-2026-0001234", "Rechnung-Nr.: RE-2026-0001234"},
+        {"Rechnung-Nr.: 4000001", "400000", "Rechnung-Nr.: 400000 Rechnung-"},
+        {"Erlöse 400000", "400000", "Rechnung-Nr.: 400000 Erlöse 40"},
+        {"Rechnung-Nr.: 400000, Kranz", "400000", "Rechnung-Nr.: 400000, Kranz"},
+        {"Kranz Rechnung-Nr.: 400000", "400000", "Rechnung-Nr.: 400000 Kranz Rec"},
+        {"Erlöse", "", "Erlöse"},
+    };
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(buchungstextMitRechnung(QString::fromUtf8(fall.text), QString::fromUtf8(fall.nummer)),
+                  QString::fromUtf8(fall.erwartet))
+            << fall.text << " / " << fall.nummer;
+}
+
+TEST(TextNenntRechnungTest, TheNumberStandsWholeAfterTheTakeoversWords)
+{
+    struct Fall {
+        const char* text;
+        const char* nummer;
+        bool nennt;
+    };
+    const Fall faelle[] = {
+        {"Rechnung-Nr.: 400000", "400000", true},
+        {"Rechnung-Nr.: 400000 Erlöse 19", "400000", true},
+        {"Rechnung-Nr.: 400000.", "400000", true},
+        {"Rechnung-Nr.: 4000001", "400000", false},
+        {"Rechnung-Nr.: 400000-1", "400000", false},
+        {"Rechnung-Nr.: 400000A", "400000", false},
+        {"Rechnung-Nr.: 4000001 Rechnung-Nr.: 400000", "400000", false},
+        {"Kranz, Rechnung-Nr.: 400000", "400000", false},
+        {"rechnung-nr.: 400000", "400000", false},
+        {"Rechnung-Nr.: 1400000", "400000", false},
+        {"Erlöse 400000", "400000", false},
+        {"Rechnung-Nr.: 400000", "", false},
+    };
+    for (const Fall& fall : faelle)
+        EXPECT_EQ(textNenntRechnung(QString::fromUtf8(fall.text), QString::fromUtf8(fall.nummer)), fall.nennt)
+            << fall.text << " / " << fall.nummer;
+}
+
 class RechnungsauswahlTest : public test::FirmTest
 {
   protected:

@@ -166,7 +166,8 @@ TEST_F(RTransfer1Test, TakesTheInvoiceIntoTheBoxesAndBooksIt)
     m.Text1(Mwst)->setText("19"); // the invoice's tax part stands, whatever the rate proposes
     QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
 
-    EXPECT_EQ(buchungen(), QStringList{"05.01.2017|<null>|8400|Erlöse 19 %|119|19|5|E|<null>|1"});
+    EXPECT_EQ(buchungen(),
+              QStringList{"05.01.2017|<null>|8400|Rechnung-Nr.: R1 Erlöse 19 %|119|19|5|E|<null>|1"});
     EXPECT_EQ(fenster.sevgrid1->currentRecordRow(), 1);
     // The next invoice: no net total, so no tax part.
     EXPECT_EQ(m.Text1(Datum)->text(), "07.01.2017");
@@ -174,6 +175,99 @@ TEST_F(RTransfer1Test, TakesTheInvoiceIntoTheBoxesAndBooksIt)
     EXPECT_EQ(m.Text1(Mwst)->text(), "");
     EXPECT_EQ(m.Combo1(Ort)->currentIndex(), -1);
     EXPECT_TRUE(meldungen().isEmpty());
+}
+
+std::string liste(const QStringList& zeilen)
+{
+    return zeilen.join(" / ").toStdString();
+}
+
+// The invoice numbers as the grid shows them.
+QStringList gezeigteNummern(const RTransfer1& fenster)
+{
+    const int spalte = fenster.sevgrid1->gridModel().columnOfField(QStringLiteral("Rechnungsnummer"));
+    QStringList nummern;
+    for (int zeile = 0; zeile < fenster.anzahlRechnungen(); ++zeile)
+        nummern << fenster.sevgrid1->cellText(zeile, spalte);
+    return nummern;
+}
+
+// The invoice of a row of the grid into the boxes, booked on 8400 at place 5: "Über&nehmen".
+void uebernimmAuf8400(RTransfer1& fenster, int zeile)
+{
+    fenster.sevgrid1->setCurrentRecordRow(zeile);
+    Buchungsmaske& m = *fenster.maske;
+    m.waehleKonto(static_cast<int>(m.List1().indexOf(8400)));
+    m.Combo1(Ort)->setCurrentIndex(5);
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+}
+
+// After a restart the takeover lists a booked invoice again: the grid marks it, and taking it
+// over again is asked first (default No).
+TEST_F(RTransfer1Test, AnInvoiceBookedBeforeIsMarkedAndBookedAgainOnlyWhenTheUserSaysSo)
+{
+    rechnung({2017, 1, 8}, "R10", "10,00", "11,90", {});
+    {
+        RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+        fenster.show();
+        EXPECT_EQ(gezeigteNummern(fenster), (QStringList{"R1", "R2", "R10"}));
+        uebernimmAuf8400(fenster, 2);
+        // R10 is marked at once; R1 is not: its number is only the start of R10.
+        EXPECT_EQ(gezeigteNummern(fenster), (QStringList{"R1", "R2", "R10 (gebucht)"}));
+    }
+    ASSERT_EQ(buchungen().size(), 1);
+    EXPECT_TRUE(meldungen().isEmpty()) << liste(meldungen());
+
+    const QString frage =
+        QStringLiteral("Die Rechnung R10 ist schon im Kassenbuch gebucht. Noch einmal übernehmen?");
+    RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+    fenster.show();
+    EXPECT_EQ(gezeigteNummern(fenster), (QStringList{"R1", "R2", "R10 (gebucht)"}));
+    // Unanswered, the question takes its default: nothing is booked, the boxes stay.
+    uebernimmAuf8400(fenster, 2);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).text, frage);
+    EXPECT_EQ(boxes.shown().at(0).buttons, ui::MessageButtons::YesNo);
+    EXPECT_EQ(boxes.shown().at(0).defaultButton, ui::MessageButton::No);
+    EXPECT_EQ(buchungen().size(), 1);
+    EXPECT_EQ(fenster.maske->Text1(Betrag)->text(), "11,90");
+    boxes.answer(ui::MessageButton::No);
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    EXPECT_EQ(buchungen().size(), 1);
+    boxes.answer(ui::MessageButton::Yes);
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    EXPECT_EQ(meldungen(), (QStringList{frage, frage, frage}));
+    ASSERT_EQ(buchungen().size(), 2);
+    EXPECT_TRUE(buchungen().at(1).contains("|8400|Rechnung-Nr.: R10 Erlöse 19 %|11.9|"))
+        << buchungen().at(1).toStdString();
+    // An invoice not booked yet is taken over without a question.
+    boxes.clearShown();
+    uebernimmAuf8400(fenster, 0);
+    EXPECT_TRUE(meldungen().isEmpty()) << liste(meldungen());
+    EXPECT_EQ(buchungen().size(), 3);
+    EXPECT_EQ(gezeigteNummern(fenster), (QStringList{"R1 (gebucht)", "R2", "R10 (gebucht)"}));
+}
+
+// The form holds which way the booking goes; its label only shows it.
+TEST_F(RTransfer1Test, TheWayOfTheBookingIsTheFormsOwnWhateverItsLabelReads)
+{
+    RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+    fenster.show();
+    Buchungsmaske& m = *fenster.maske;
+    m.waehleKonto(kontoPosition(m, 1590)); // an account that leaves the way open
+    EXPECT_EQ(m.richtung(), Buchungsmaske::Richtung::Keine);
+    m.A_Option()->click();
+    EXPECT_EQ(m.richtung(), Buchungsmaske::Richtung::Ausgabe);
+    EXPECT_EQ(m.EA_Label()->text(), "Ausgabe");
+    m.EA_Label()->setText("Expense"); // another caption
+    EXPECT_EQ(m.formular().einAus, "A");
+    m.waehleKonto(kontoPosition(m, 8400));
+    EXPECT_EQ(m.EA_Label()->text(), "Einnahme");
+    EXPECT_EQ(m.formular().einAus, "E");
+    m.leere();
+    EXPECT_EQ(m.richtung(), Buchungsmaske::Richtung::Keine);
+    EXPECT_EQ(m.EA_Label()->text(), "");
+    EXPECT_EQ(m.formular().einAus, "");
 }
 
 TEST_F(RTransfer1Test, AnInvoiceAnotherProgramEditsIsNotBookedMeanwhile)
@@ -193,7 +287,8 @@ TEST_F(RTransfer1Test, AnInvoiceAnotherProgramEditsIsNotBookedMeanwhile)
     EXPECT_EQ(buchungen(), QStringList());
     EXPECT_EQ(m.Text1(Betrag)->text(), "119,00"); // kept for a later try
     QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
-    EXPECT_EQ(buchungen(), QStringList{"05.01.2017|<null>|8400|Erlöse 19 %|119|19|5|E|<null>|1"});
+    EXPECT_EQ(buchungen(),
+              QStringList{"05.01.2017|<null>|8400|Rechnung-Nr.: R1 Erlöse 19 %|119|19|5|E|<null>|1"});
 }
 
 TEST_F(RTransfer1Test, TheTaxPartStaysTheInvoicesWhateverIsChosenAndIsFormattedOnLeaving)
@@ -229,6 +324,8 @@ TEST_F(RTransfer1Test, TheTaxPartStaysTheInvoicesWhateverIsChosenAndIsFormattedO
          }},
     };
     for (const Fall& fall : faelle) {
+        // Each case takes R1 over into an empty year.
+        jahr.datenbank().execute(QStringLiteral("DELETE FROM EinAus_Tabelle"));
         RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
         fenster.show();
         QApplication::setActiveWindow(&fenster);
@@ -339,11 +436,6 @@ TEST_F(RTransfer1Test, RefusesAnIncompleteBooking)
         EXPECT_EQ(meldungen(), QStringList{QString::fromUtf8(fall.meldung)});
         EXPECT_TRUE(buchungen().isEmpty()) << fall.meldung;
     }
-}
-
-std::string liste(const QStringList& zeilen)
-{
-    return zeilen.join(" / ").toStdString();
 }
 
 // A firm with the rates 19 % (row 2) and 7 % (row 3), their income accounts, and invoice R3 of
@@ -522,7 +614,7 @@ TEST_F(MischrechnungTest, AnInvoiceOfOneRateStaysOneBooking)
     m.waehleKonto(kontoPosition(m, 8400));
     m.Combo1(Ort)->setCurrentIndex(5);
     QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
-    EXPECT_EQ(liste(gebuchteSaetze()), "8400|2|1047.2|167.2|Erlöse 19 %|E|5|<null>");
+    EXPECT_EQ(liste(gebuchteSaetze()), "8400|2|1047.2|167.2|Rechnung-Nr.: R3 Erlöse 19 %|E|5|<null>");
 }
 
 TEST_F(RTransfer1Test, TheCommandStopsWithoutYearOrInvoices)

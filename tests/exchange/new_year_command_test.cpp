@@ -2,9 +2,13 @@
 #include "../app/main_window_test_support.h"
 
 #include "exchange/migration/ImpDaten.h"
+#include "platform/ui/messages/modal_dialog.h"
+#include "settings/FaktInp.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QTimer>
 
 namespace zv::exchange
 {
@@ -65,6 +69,48 @@ TEST_F(NewYearCommandTest, CarriesTheFirmWithItsDocumentsIntoTheNewFile)
     EXPECT_EQ(G().FirmenDB->scalar("SELECT R_SortDatum FROM Rechnung_Tabelle").toInt(), 20170305);
     EXPECT_EQ(G().FirmenDB->scalar("SELECT COUNT(*) FROM Lieferbed_Tabelle").toInt(), 1);
     EXPECT_EQ(anzahl(alteFirma, "Kunden_Tabelle"), 2);
+}
+
+// The old firm keeps its prices gross in Swiss francs; the price-mode window is there as the program
+// registers it, and a user who met it would go on with what it proposes (EUR, "Netto") and confirm.
+TEST_F(NewYearCommandTest, TheNewYearTakesTheOldFirmsCurrencyAndPriceModeWithoutAsking)
+{
+    {
+        db::Database alt = db::Database::open(alteFirma);
+        alt.execute("UPDATE \"Währung_Tabelle\" SET \"Homewährung\" = 'SFR', Fakturierung = 'Brutto'");
+        alt.execute("INSERT INTO Artikel_Tabelle (Bestellnummer, Bezeichnung, Preis1_1) "
+                    "VALUES ('A1', 'Schraube', '11,90')");
+    }
+    int gefragt = 0;
+    registerWindow("FaktInp", [&gefragt](QWidget* parent) {
+        ++gefragt;
+        FaktInp fenster(parent);
+        ui::execModal(fenster);
+    });
+    QTimer weiter;
+    QObject::connect(&weiter, &QTimer::timeout, [] {
+        if (auto* fenster = dynamic_cast<FaktInp*>(QApplication::activeModalWidget());
+            fenster && fenster->isVisible())
+            fenster->Weiter();
+    });
+    weiter.start(5);
+    DateiDialogSkript dialog({daten.file("Firma2026.mdb")});
+    boxes.answer(MessageButton::Yes);
+    boxes.setDefaultAnswer(MessageButton::Yes);
+
+    menue("mnuDateiNeuJahr");
+
+    EXPECT_EQ(gefragt, 0);
+    EXPECT_EQ(boxes.shownTexts(),
+              QStringList({"Rechnungen auch übernehmen ?", "Datenbank erstellt.", kNeuesJahrErstellt}));
+    EXPECT_EQ(G().FirmenDB->scalar("SELECT \"Homewährung\" || '|' || Fakturierung FROM \"Währung_Tabelle\"")
+                  .toString(),
+              "SFR|Brutto");
+    EXPECT_EQ(G().Homewaehrung, "SFR");
+    EXPECT_EQ(G().Fakturierungsart, "Brutto");
+    EXPECT_EQ(
+        G().FirmenDB->scalar("SELECT Preis1_1 FROM Artikel_Tabelle WHERE Bestellnummer = 'A1'").toString(),
+        "11,90");
 }
 
 TEST_F(NewYearCommandTest, AFailedCarryOverRemovesTheNewFileAndOpensTheOldFirmAgain)

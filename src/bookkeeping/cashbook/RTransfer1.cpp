@@ -3,19 +3,19 @@
 #include "app/state/firm_session.h"
 #include "app/state/global_state.h"
 #include "bookkeeping/cashbook/RechnAusw2.h"
+#include "bookkeeping/cashbook/buchungsmaske.h"
 #include "bookkeeping/store/buchung.h"
 #include "bookkeeping/store/buchungsablage.h"
-#include "bookkeeping/cashbook/buchungsmaske.h"
 #include "bookkeeping/store/kassenbuchjahr.h"
 #include "documents/store/belegsperre.h"
 #include "platform/format/decimal.h"
 #include "platform/format/format_mask.h"
 #include "platform/format/value_text.h"
+#include "platform/ui/editing/record_outcome_message.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
 #include "platform/ui/messages/modal_dialog.h"
-#include "platform/ui/editing/record_outcome_message.h"
 #include "platform/ui/window_placement.h"
 
 #include <QCheckBox>
@@ -124,6 +124,7 @@ void RTransfer1::baueRaster(db::Database& firmenDB, const Rechnungsauswahl& ausw
     sevgrid1->applyColumnLayout(anordnung);
     sevgrid1->setColumnAlignment(zeilen.columnOfField(rechnungsFelder().at(6)),
                                  Qt::AlignRight | Qt::AlignVCenter);
+    markiereGebuchte();
     sevgrid1->setAlternatingRowColors(true);
     sevgrid1->horizontalHeader()->setStretchLastSection(true);
     connect(sevgrid1, &ui::BoundGrid::currentRecordChanged, this, [this](int zeile) {
@@ -136,6 +137,43 @@ void RTransfer1::baueRaster(db::Database& firmenDB, const Rechnungsauswahl& ausw
             zeileUebernehmen();
         }
     });
+}
+
+void RTransfer1::markiereGebuchte()
+{
+    gebuchtImJahr_.clear();
+    const int spalte = sevgrid1->gridModel().columnOfField(rechnungsFelder().at(1));
+    sevgrid1->setColumnText(spalte, [this](const QVariant& wert) {
+        const QString nummer = format::ToText(wert);
+        return gebuchtImJahr(nummer) ? nummer + QStringLiteral(" (gebucht)") : nummer;
+    });
+}
+
+bool RTransfer1::gebuchtImJahr(const QString& rechnungsnummer) const
+{
+    if (const auto bekannt = gebuchtImJahr_.constFind(rechnungsnummer); bekannt != gebuchtImJahr_.cend())
+        return *bekannt;
+    try {
+        const bool gebucht = rechnungGebucht(jahr_.datenbank(), rechnungsnummer);
+        gebuchtImJahr_.insert(rechnungsnummer, gebucht);
+        return gebucht;
+    } catch (const std::exception&) {
+        return false; // a year file that cannot be read marks nothing; the takeover says why
+    }
+}
+
+// The invoice in the boxes taken over again only when the user says so.
+bool RTransfer1::nochEinmalUebernehmen() const
+{
+    if (!rechnungGebucht(jahr_.datenbank(), rechnungsnummer_))
+        return true;
+    return ui::showMessage(
+               {.text =
+                    QStringLiteral("Die Rechnung %1 ist schon im Kassenbuch gebucht. Noch einmal übernehmen?")
+                        .arg(rechnungsnummer_),
+                .icon = ui::MessageIcon::Question,
+                .buttons = ui::MessageButtons::YesNo,
+                .defaultButton = ui::MessageButton::No}) == ui::MessageButton::Yes;
 }
 
 void RTransfer1::baueFenster()
@@ -292,8 +330,12 @@ void RTransfer1::uebernehmen()
             ui::showOutcome(ablehnung, maske->box(ablehnung.field), ui::MessageIcon::Information);
             return;
         }
-        // The tax part is the invoice's (or what the user typed), not one computed again.
+        if (!nochEinmalUebernehmen())
+            return;
+        // The tax part is the invoice's (or what the user typed), not one computed again. Each
+        // booking names the invoice, so that the takeover knows it again.
         Buchung buchung = *pruefung.buchung;
+        buchung.Buchungstext = buchungstextMitRechnung(buchung.Buchungstext, rechnungsnummer_);
         const QString steuer = maske->Text1(Mwst)->text().trimmed();
         buchung.Mwst = steuer.isEmpty()
                            ? std::nullopt
@@ -302,6 +344,7 @@ void RTransfer1::uebernehmen()
             gebucht_ << Buchungsablage(jahr_.datenbank()).fuegeEin(buchung);
         else if (!bucheAufgeteilt(buchung))
             return;
+        markiereGebuchte();
     } catch (const belege::BelegGesperrt& gesperrt) {
         ui::information(gesperrt.meldung());
         return;
@@ -421,7 +464,6 @@ bool RTransfer1::bucheAufgeteilt(const Buchung& haupt)
             return false;
         }
         Buchung buchung = haupt;
-        buchung.Buchungstext = buchungstextMitRechnung(haupt.Buchungstext, rechnungsnummer_);
         buchung.Steuersatz = *reihe;
         buchung.Betrag = anteil.betrag;
         buchung.Mwst = anteil.mwst;

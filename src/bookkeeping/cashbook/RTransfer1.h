@@ -2,12 +2,14 @@
 
 // The window "Rechnungen in Kassenbuch übernehmen...": the chosen invoices in a grid (read as they
 // are shown), one after the other taken into the booking boxes, completed by the user and booked
-// into the open year.
+// into the open year. The grid marks an invoice already booked in the year ("400000 (gebucht)"),
+// and taking it over again is asked first.
 
 #include "bookkeeping/store/rechnungsuebernahme.h"
 
 #include <QDate>
 #include <QDialog>
+#include <QHash>
 #include <array>
 #include <optional>
 
@@ -68,6 +70,10 @@ class RTransfer1 : public QDialog
 
   private:
     void baueRaster(db::Database& firmenDB, const Rechnungsauswahl& auswahl);
+    // The invoice-number column marks each invoice already taken over into the year.
+    void markiereGebuchte();
+    bool gebuchtImJahr(const QString& rechnungsnummer) const;
+    bool nochEinmalUebernehmen() const;
     void baueFenster();
     void waehleZeile(int zeile);
     std::optional<Rechnungszeile> gewaehlteRechnung() const;
@@ -84,10 +90,11 @@ class RTransfer1 : public QDialog
     std::optional<std::int64_t> gezeigteRechnung_; // the bookmark of the invoice in the boxes
     QList<std::int32_t> gebucht_;
     db::Database& firmenDB_;
-    QString rechnungsnummer_;             // the invoice in the boxes
-    belege::Belegsummen summen_;          // its totals by rate
-    std::vector<Satzanteil> anteile_;     // its bookings by rate, when it has several rates
-    std::vector<format::Decimal> zeilen_; // the rates of the rows of Aufteilung
+    QString rechnungsnummer_;                    // the invoice in the boxes
+    belege::Belegsummen summen_;                 // its totals by rate
+    std::vector<Satzanteil> anteile_;            // its bookings by rate, when it has several rates
+    std::vector<format::Decimal> zeilen_;        // the rates of the rows of Aufteilung
+    mutable QHash<QString, bool> gebuchtImJahr_; // the invoices looked up, while nothing is booked
 };
 
 // "Rechnungen übernehmen": "Noch keine Datenbank geladen", "Noch keine Konto-Datenbank geladen";

@@ -83,14 +83,14 @@ void schreibeText(QLineEdit* box, const QVariant& wert)
     box->setText(text);
 }
 
-// The label of an account's or a booking's kind.
-QString kindText(const QString& art)
+// The way an account's or a booking's kind ("E", "A") books.
+Buchungsmaske::Richtung richtungVon(const QString& art)
 {
     if (art == QLatin1String("E"))
-        return QStringLiteral("Einnahme");
+        return Buchungsmaske::Richtung::Einnahme;
     if (art == QLatin1String("A"))
-        return QStringLiteral("Ausgabe");
-    return {};
+        return Buchungsmaske::Richtung::Ausgabe;
+    return Buchungsmaske::Richtung::Keine;
 }
 
 // The account's ten categories; the list is filled again only when they differ from those it
@@ -318,9 +318,9 @@ Buchungsformular Buchungsmaske::formular() const
     f.empfVendr = texte_[Empfaenger]->text();
     f.verwzweck1 = texte_[Zweck1]->text();
     f.verwzweck2 = texte_[Zweck2]->text();
-    if (eaLabel_->text() == QLatin1String("Einnahme"))
+    if (richtung_ == Richtung::Einnahme)
         f.einAus = QStringLiteral("E");
-    else if (eaLabel_->text() == QLatin1String("Ausgabe"))
+    else if (richtung_ == Richtung::Ausgabe)
         f.einAus = QStringLiteral("A");
     f.artWaehlbar = eOption_->isEnabled();
     return f;
@@ -334,7 +334,7 @@ void Buchungsmaske::leere()
         else
             texte_[std::size_t(feld)]->clear();
     }
-    eaLabel_->clear();
+    setzeRichtung(Richtung::Keine);
 }
 
 void Buchungsmaske::zeige(const QVariantList& werte)
@@ -353,7 +353,7 @@ void Buchungsmaske::zeige(const QVariantList& werte)
             for (int feld : {Text, Satz, Betrag, Mwst, Kategorie})
                 istListe(feld) ? setzeStill(listen_[std::size_t(feld)], -1)
                                : schreibeText(texte_[std::size_t(feld)], QVariant());
-            eaLabel_->clear();
+            setzeRichtung(Richtung::Keine);
             for (int feld : {Datum, Nummer})
                 schreibeText(texte_[std::size_t(feld)], wert(feld));
             setzeStill(listen_[Konto], konto);
@@ -364,12 +364,12 @@ void Buchungsmaske::zeige(const QVariantList& werte)
     const QString art = wert(12).toString();
     std::optional<QString> text; // none: emptied
     int satz = -1;
-    QString kind;
+    Richtung richtung = Richtung::Keine;
     if (gefunden) {
         const Kontoregel& r = **regel;
         text = r.buchungstext; // the rule writes the account's text, empty or not
         satz = satzzeileVon(r).value_or(-1);
-        kind = kindText(r.art);
+        richtung = richtungVon(r.art);
     }
     if (!wert(Text).isNull())
         text = wert(Text).toString();
@@ -377,7 +377,7 @@ void Buchungsmaske::zeige(const QVariantList& werte)
     if (!wert(Satz).isNull())
         satz = listen_[Satz]->findData(wert(Satz).toInt());
     if (art == QLatin1String("E") || art == QLatin1String("A"))
-        kind = kindText(art);
+        richtung = richtungVon(art);
 
     for (int feld : {Datum, Nummer})
         schreibeText(texte_[std::size_t(feld)], wert(feld));
@@ -396,7 +396,7 @@ void Buchungsmaske::zeige(const QVariantList& werte)
     setzeStill(listen_[Ort], wert(Ort).isNull() ? -1 : wert(Ort).toInt());
     for (int feld : {Empfaenger, Zweck1, Zweck2})
         schreibeText(texte_[std::size_t(feld)], wert(feld));
-    eaLabel_->setText(kind);
+    setzeRichtung(richtung);
     if (gefunden) {
         setzeOptionen(!(*regel)->artFestgelegt(), art);
         Q_EMIT kontoGewaehlt();
@@ -522,7 +522,7 @@ void Buchungsmaske::kontoRegel(int position)
         steuerRegel();
     }
     texte_[Text]->setText(regel->buchungstext);
-    eaLabel_->setText(kindText(regel->art));
+    setzeRichtung(richtungVon(regel->art));
     loeseOptionen(!regel->artFestgelegt());
     fuelleKategorien(kategorien, regel->kategorien);
     setzeStill(kategorien, -1);
@@ -553,9 +553,25 @@ void Buchungsmaske::artGewaehlt(bool einnahme)
 {
     if (!eingabe_)
         return;
-    eaLabel_->setText(einnahme ? QStringLiteral("Einnahme") : QStringLiteral("Ausgabe"));
+    setzeRichtung(einnahme ? Richtung::Einnahme : Richtung::Ausgabe);
     if (art_.artWahlZumDatum)
         texte_[Datum]->setFocus(Qt::OtherFocusReason);
+}
+
+void Buchungsmaske::setzeRichtung(Richtung richtung)
+{
+    richtung_ = richtung;
+    switch (richtung) {
+    case Richtung::Einnahme:
+        eaLabel_->setText(QStringLiteral("Einnahme"));
+        break;
+    case Richtung::Ausgabe:
+        eaLabel_->setText(QStringLiteral("Ausgabe"));
+        break;
+    case Richtung::Keine:
+        eaLabel_->clear();
+        break;
+    }
 }
 
 // ---- Keys and leaving a box ----

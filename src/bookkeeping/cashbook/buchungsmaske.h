@@ -81,6 +81,11 @@ class Buchungsmaske : public QWidget
     // The box of a field (a refusal's box; EinAus the option "Einnahme").
     QWidget* box(int feld) const;
 
+    // Which way the booking in the boxes goes, as the account or the kind option set it (none while
+    // neither did); EA_Label shows it.
+    enum class Richtung { Keine, Einnahme, Ausgabe };
+    Richtung richtung() const { return richtung_; }
+
     // Boxes and lists, by the system's names.
     QLineEdit* Text1(int feld) const;
     QComboBox* Combo1(int feld) const;
@@ -129,6 +134,7 @@ class Buchungsmaske : public QWidget
     void kontoRegel(int position);
     void steuerRegel();
     void artGewaehlt(bool einnahme);
+    void setzeRichtung(Richtung richtung);
     void springe(QWidget* von, bool vorwaerts);
 
     db::Database& firmenDB_;
@@ -144,6 +150,7 @@ class Buchungsmaske : public QWidget
     QRadioButton* aOption_ = nullptr;
     QButtonGroup* artGruppe_ = nullptr;
     QLabel* eaLabel_ = nullptr;
+    Richtung richtung_ = Richtung::Keine;
     QList<std::int32_t> kontonummern_;
     std::unordered_map<std::int32_t, std::optional<Kontoregel>> kontoregeln_;
     db::detail::FileState kontoregelnStand_; // the firm file's state they were read in

@@ -60,6 +60,8 @@ const std::vector<db::IndexDef>& eigeneIndexe()
         // the movement list of one place in that order, counted without a pass over the other places
         {QStringLiteral("Platzfolge_Index"), QStringLiteral("Kasse_Bank;Sort_Datum1;Belegnummer;Ident_Nr"),
          false},
+        // the bookings whose text starts alike: those the takeover of one invoice wrote
+        {QStringLiteral("Buchungstext_Index"), QStringLiteral("Buchungstext"), false},
     };
     return indexe;
 }

@@ -145,12 +145,57 @@ std::optional<std::int32_t> erloeskontoVon(db::Database& firmenDB, int steuerzei
     return konto.isNull() ? std::nullopt : std::optional<std::int32_t>(konto.toInt());
 }
 
+namespace
+{
+
+const QString kRechnungVorsatz = QStringLiteral("Rechnung-Nr.: ");
+constexpr int kTextLaenge = 30; // Buchungstext of EinAus_Tabelle
+
+// Whether the character at `i` goes on the invoice number before it: a letter, a digit, a joining
+// "-", "/" or "_", or a point between such characters ("R.2026").
+bool setztNummerFort(const QString& text, qsizetype i)
+{
+    if (i >= text.size())
+        return false;
+    const QChar zeichen = text.at(i);
+    if (zeichen.isLetterOrNumber() || zeichen == u'-' || zeichen == u'/' || zeichen == u'_')
+        return true;
+    return zeichen == u'.' && i + 1 < text.size() && text.at(i + 1).isLetterOrNumber();
+}
+
+} // namespace
+
+bool textNenntRechnung(const QString& text, const QString& rechnungsnummer)
+{
+    const QString gesucht = kRechnungVorsatz + rechnungsnummer;
+    return !rechnungsnummer.isEmpty() && text.startsWith(gesucht) && !setztNummerFort(text, gesucht.size());
+}
+
 QString buchungstextMitRechnung(const QString& text, const QString& rechnungsnummer)
 {
-    if (!rechnungsnummer.isEmpty() && text.contains(rechnungsnummer))
+    if (rechnungsnummer.isEmpty() || textNenntRechnung(text, rechnungsnummer))
         return text;
-    const QString mitNummer = QStringLiteral("Rechnung-Nr.: ") + rechnungsnummer;
-    return (text.isEmpty() ? mitNummer : mitNummer + QLatin1Char(' ') + text).left(30);
+    const QString mitNummer = kRechnungVorsatz + rechnungsnummer;
+    const qsizetype platz = std::max<qsizetype>(0, kTextLaenge - mitNummer.size() - 1);
+    const QString rest = text.trimmed().left(platz).trimmed();
+    return rest.isEmpty() ? mitNummer : mitNummer + QLatin1Char(' ') + rest;
+}
+
+bool rechnungGebucht(db::Database& jahrDB, const QString& rechnungsnummer)
+{
+    if (rechnungsnummer.isEmpty())
+        return false;
+    // The texts that start with the takeover's words and the number, read through the index of the
+    // texts: in the collation's order each of them lies between that start and the start followed
+    // by the highest character. Whether the number stands whole there is decided on each.
+    const QString anfang = kRechnungVorsatz + rechnungsnummer;
+    for (const db::Row& zeile : jahrDB.query(QStringLiteral("SELECT Buchungstext FROM EinAus_Tabelle "
+                                                            "WHERE Buchungstext >= ? AND Buchungstext < ?"),
+                                             {anfang, anfang + QString::fromUcs4(U"\U0010FFFF")})) {
+        if (textNenntRechnung(zeile.value(0).toString(), rechnungsnummer))
+            return true;
+    }
+    return false;
 }
 
 } // namespace zv::kasse

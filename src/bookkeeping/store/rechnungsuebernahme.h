@@ -96,8 +96,20 @@ std::optional<format::Decimal> satzDerZeile(int zeile, const std::array<Steuersa
 // "E" with that row. Throws db::DbError.
 std::optional<std::int32_t> erloeskontoVon(db::Database& firmenDB, int steuerzeile);
 
-// The booking text of each booking of a split invoice: the text when it names the invoice, else
-// "Rechnung-Nr.: " and the number before it, cut to the 30 characters of the field.
+// The booking text of each booking of a taken-over invoice: the text when it names the invoice
+// (textNenntRechnung), else "Rechnung-Nr.: " and the number before it, the text after the number
+// shortened to fit the 30 characters of the field (the number is never cut). The text as it is
+// without a number.
 QString buchungstextMitRechnung(const QString& text, const QString& rechnungsnummer);
+
+// Whether a booking text names the invoice as the takeover writes it: it starts with
+// "Rechnung-Nr.: " and the number whole, not the start of a longer number ("Rechnung-Nr.: 4000001"
+// does not name 400000).
+bool textNenntRechnung(const QString& text, const QString& rechnungsnummer);
+
+// Whether the year file holds a booking whose text names the invoice (textNenntRechnung): the
+// invoice has been taken over into this year. A few steps of the texts' index, whatever the size
+// of the year. Throws db::DbError.
+bool rechnungGebucht(db::Database& jahrDB, const QString& rechnungsnummer);
 
 } // namespace zv::kasse
