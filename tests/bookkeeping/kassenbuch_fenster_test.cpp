@@ -676,7 +676,8 @@ TEST_F(KassenbuchTest, ASaveWhileAnotherProgramWritesTheFirmFileNamesThatFileAnd
     ASSERT_EQ(sqlite3_exec(anderes, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     bucheNeu(QStringLiteral("5.3"), QStringLiteral("4400"), QStringLiteral("12,50"));
     ASSERT_EQ(meldungen().size(), 1);
-    EXPECT_TRUE(meldungen()[0].startsWith(QStringLiteral("Datenbank ist gesperrt")))
+    EXPECT_TRUE(
+        meldungen()[0].contains(QStringLiteral("Datenbank ist gesperrt: Ein anderes Programm schreibt")))
         << meldungen()[0].toStdString();
     EXPECT_TRUE(meldungen()[0].contains(QStringLiteral("'%1'").arg(firma))) << meldungen()[0].toStdString();
     EXPECT_FALSE(meldungen()[0].contains(fenster->jahr().pfad())) << meldungen()[0].toStdString();
