@@ -1,5 +1,6 @@
 #include "app/firm_database_commands.h"
 
+#include "app/state/firm_folder_sweep.h"
 #include "app/state/firm_opening_hook.h"
 #include "app/state/global_state.h"
 #include "app/state/path_helpers.h"
@@ -38,6 +39,7 @@ void Close_Datenbanken()
 void oeffneFirmendatenbank(const QString& pfad)
 {
     GlobalState& g = G();
+    raeumeFirmenordnerAuf(pfad); // what killed programs left beside the firm file
     g.DB_Pfad = pfad;
     g.FirmenDB = db::Database::open(pfad);
     schema::updateExtraIndexes(*g.FirmenDB);

@@ -51,20 +51,29 @@ FileUnderConstruction::FileUnderConstruction(QString target)
         throw zv::db::DbError(zv::db::err::General,
                               QStringLiteral("In den Ordner kann nicht geschrieben werden: ") + target_);
     }
-    removeBuildingFiles(); // left by a creation that was killed
+    removeBuildingFiles(building_); // left by a creation that was killed
 }
 
 FileUnderConstruction::~FileUnderConstruction()
 {
     if (!placed_)
-        removeBuildingFiles();
+        removeBuildingFiles(building_);
 }
 
-void FileUnderConstruction::removeBuildingFiles() const
+bool FileUnderConstruction::removeAbandoned(const QString& building)
 {
-    QFile::remove(building_);
+    CreationLock lock; // its file goes when it is let go
+    if (lock.take(building + QStringLiteral(".lock")) != CreationLock::Result::Taken)
+        return false;
+    removeBuildingFiles(building);
+    return true;
+}
+
+void FileUnderConstruction::removeBuildingFiles(const QString& building)
+{
+    QFile::remove(building);
     for (const char* suffix : SideFileSuffixes)
-        QFile::remove(building_ + QLatin1String(suffix));
+        QFile::remove(building + QLatin1String(suffix));
 }
 
 void FileUnderConstruction::putInPlace()

@@ -31,9 +31,13 @@ class FileUnderConstruction
 
     // The name under which `target` is built.
     static QString buildingPathOf(const QString& target);
+    // Removes the building file `building` (a buildingPathOf) of a creation that was killed, with
+    // its side files and its lock file, when no creation holds its lock; false, with everything
+    // kept, while one does (or the lock cannot be taken).
+    static bool removeAbandoned(const QString& building);
 
   private:
-    void removeBuildingFiles() const;
+    static void removeBuildingFiles(const QString& building);
 
     QString target_;
     QString building_;

@@ -6,7 +6,9 @@
 #include "platform/foreign/foreign_table.h"
 #include "schema/file_under_construction.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,6 +67,36 @@ TEST_F(DatabaseCommandTest, LoadOpensTheChosenFirmInPlaceOfTheOpenOne)
     EXPECT_EQ(fenster->DNameLabel->text(), andere);
     EXPECT_EQ(fenster->DSatzPanel->text(), "Datensätze: 1");
     EXPECT_EQ(fenster->Kunden_Recordset()->field("Name_Firma").toString(), "Berger");
+}
+
+// Opening a firm removes what killed programs left beside its file and provably belongs to no
+// program: a super-journal that no journal names, the building files of a creation whose lock
+// nobody holds. A creation under way and files of other kinds stay.
+TEST_F(DatabaseCommandTest, LoadingAFirmRemovesWhatKilledProgramsLeftBesideIt)
+{
+    const QString andere = firma("Andere.mdb", {"Berger"});
+    const QDir ordner = QFileInfo(andere).absoluteDir();
+    const auto lege = [&ordner](const QString& name, const QByteArray& inhalt) {
+        QFile datei(ordner.filePath(name));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(inhalt);
+    };
+    const QByteArray journale = QFile::encodeName(ordner.filePath("Andere_2017eur.mdb-journal")) + '\0' +
+                                QFile::encodeName(ordner.filePath("Andere.mdb-journal")) + '\0';
+    lege("Andere_2017eur.mdb-mj0A1B2C9FF", journale);
+    for (const char* name : {".Neu1.mdb.tmp", ".Neu1.mdb.tmp-journal", ".Neu1.mdb.tmp.lock",
+                             ".Andere_3135eur.mdb.tmp.lock", ".F.mdb.tmp", ".Liste.xlsx.1a2b.tmp"})
+        lege(QString::fromUtf8(name), "halb");
+    schema::CreationLock inArbeit; // another program is creating F.mdb just now
+    ASSERT_EQ(inArbeit.take(ordner.filePath(".F.mdb.tmp.lock")), schema::CreationLock::Result::Taken);
+    DateiDialogSkript dialog({andere});
+
+    menue("mnuDateiLoad");
+
+    EXPECT_EQ(G().DB_Pfad, andere);
+    QStringList uebrig = ordner.entryList({"*.mdb-mj*", ".*.tmp*"}, QDir::Files | QDir::Hidden);
+    uebrig.sort();
+    EXPECT_EQ(uebrig, (QStringList{".F.mdb.tmp", ".F.mdb.tmp.lock", ".Liste.xlsx.1a2b.tmp"}));
 }
 
 TEST_F(DatabaseCommandTest, CancellingAFileDialogChangesNothing)

@@ -9,10 +9,12 @@
 #include "support/firm_fixture.h"
 
 #include "app/state/global_state.h"
+#include "documents/store/belegsperre.h"
 #include "platform/db/core/db_error.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -235,6 +237,34 @@ TEST_F(Mahnfenster, ALevelIsRecordedOnlyWhenItsLetterPrinted)
         EXPECT_EQ(meldungen(), f.meldungen);
         EXPECT_EQ(QFile::exists(pdf), f.ausgang == Ausgang::Pdf);
     }
+}
+
+// While the letter prints (its options shown), the document stays locked: another program cannot
+// open it and make the level of the printed letter be refused.
+TEST_F(Mahnfenster, TheDocumentStaysLockedFromThePrintUntilItsLevelIsRecorded)
+{
+    const QString pdf = folder.file("mahnung.pdf");
+    std::optional<bool> gesperrtImDruck;
+    test::answerNextDialog<QDialog>([&](QDialog& d) {
+        auto* ziele = d.findChild<QComboBox*>("targetBox");
+        if (!ziele)
+            return false;
+        gesperrtImDruck =
+            !belege::Belegsperre::nimm(firmenDB().path(), belege::Gesperrt::Kundenbeleg, "R-1").has_value();
+        ziele->setCurrentIndex(ziele->findData("PDF"));
+        d.findChild<QLineEdit*>("fileEdit")->setText(pdf);
+        d.accept();
+        return true;
+    });
+    CheckMahn fenster;
+    fenster.PrintButton->click();
+    ASSERT_TRUE(gesperrtImDruck.has_value());
+    EXPECT_TRUE(*gesperrtImDruck);
+    EXPECT_EQ(flags("R-1"), QStringList({"-1|0|0"}));
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join('\n').toStdString();
+    // Once the level is recorded the lock is let go.
+    EXPECT_TRUE(
+        belege::Belegsperre::nimm(firmenDB().path(), belege::Gesperrt::Kundenbeleg, "R-1").has_value());
 }
 
 TEST_F(Mahnfenster, TheLetterNamesTheInvoiceItsPositionsAndTheAmountDue)

@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+#include <sqlite3.h>
 
 namespace zv::kasse
 {
@@ -659,6 +660,36 @@ TEST_F(KassenbuchTest, TheVoucherNumberComesFromTheCounterAsItStandsAtTheSaveAnd
     execute(QStringLiteral("UPDATE Belegnummer_Tabelle SET Anfangsbelegnummer = 2000"));
     schliesse();
     EXPECT_EQ(scalar(QStringLiteral("SELECT Anfangsbelegnummer FROM Belegnummer_Tabelle")).toInt(), 2000);
+}
+
+// Another program writing the firm file keeps the save from moving the voucher counter: after a
+// short wait the message names the firm file (not the year file, which nobody else holds), and the
+// booking stays in the window to be saved once the other program is done.
+TEST_F(KassenbuchTest, ASaveWhileAnotherProgramWritesTheFirmFileNamesThatFileAndKeepsTheBooking)
+{
+    execute(QStringLiteral("INSERT INTO Belegnummer_Tabelle (Anfangsbelegnummer) VALUES (1000)"));
+    oeffne();
+    fenster->AddDaten();
+    const QString firma = firmenDB().path();
+    sqlite3* anderes = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(firma).constData(), &anderes), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(anderes, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    bucheNeu(QStringLiteral("5.3"), QStringLiteral("4400"), QStringLiteral("12,50"));
+    ASSERT_EQ(meldungen().size(), 1);
+    EXPECT_TRUE(
+        meldungen()[0].contains(QStringLiteral("Datenbank ist gesperrt: Ein anderes Programm schreibt")))
+        << meldungen()[0].toStdString();
+    EXPECT_TRUE(meldungen()[0].contains(QStringLiteral("'%1'").arg(firma))) << meldungen()[0].toStdString();
+    EXPECT_FALSE(meldungen()[0].contains(fenster->jahr().pfad())) << meldungen()[0].toStdString();
+    EXPECT_TRUE(G().Neu_Modus);
+    EXPECT_EQ(text(Betrag)->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(buchungen(), QStringList());
+
+    sqlite3_exec(anderes, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(anderes);
+    QTest::mouseClick(fenster->SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(meldungen().size(), 1);
+    EXPECT_EQ(buchungen(), QStringList{QStringLiteral("1|05.03.2017|1000|4400|2|12.5|2|5|A")});
 }
 
 TEST_F(KassenbuchTest, TheVoucherCounterIsStoredWithTheBookingAndClosingReleasesTheYear)

@@ -244,8 +244,9 @@ void CheckMahn::drucken()
         throw db::jetError(db::err::NoCurrentRecord);
     const QString nummer = Null_zu_Leer(dokumente_->field(QStringLiteral("Rechnungsnummer")));
     const int stufe = naechsteStufe(mahnstand(*dokumente_));
-    // Refused before the letter is printed whose level could not be recorded.
-    belege::sperreKundenbeleg(firmenDB().path(), nummer);
+    // Refused before the letter is printed whose level could not be recorded; held until the level
+    // is recorded, so that no other program opens the document while the letter prints.
+    const belege::Belegsperre sperre = belege::sperreKundenbeleg(firmenDB().path(), nummer);
     const Stufendruck druck = stufendruck(firmenDB(), stufe);
     const std::optional<QString> projekt = gespeicherteProgrammDatei(druck.dateiname);
     if (!projekt)
@@ -253,7 +254,7 @@ void CheckMahn::drucken()
     if (druckeMahnbrief(*ListLabel1, this, firmenDB(), nummer, *projekt, druck.kopien) == 0)
         return;
     if (const auto vermerkt = zuVermerkendeStufe(mahnstand(*dokumente_))) {
-        vermerkeStufe(firmenDB(), *dokumente_, *vermerkt, true);
+        vermerkeStufe(firmenDB(), *dokumente_, *vermerkt, true, sperre);
         MahnCheck[std::size_t(*vermerkt - 1)]->setChecked(true);
     }
 }

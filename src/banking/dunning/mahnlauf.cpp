@@ -110,4 +110,11 @@ void vermerkeStufe(db::Database& db, const db::Recordset& dokument, int stufe, b
                               gesetzt);
 }
 
+void vermerkeStufe(db::Database& db, const db::Recordset& dokument, int stufe, bool gesetzt,
+                   const belege::Belegsperre& gehalten)
+{
+    belege::vermerkeMahnstufe(db, dokument.field(QStringLiteral("Rechnungsnummer")).toString(), stufe,
+                              gesetzt, gehalten);
+}
+
 } // namespace zv::mahnung

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/store/belegsperre.h"
 #include "platform/db/database/database.h"
 #include "platform/db/recordset/recordset.h"
 
@@ -52,5 +53,8 @@ Stufendruck stufendruck(db::Database& db, int stufe);
 // back.
 Mahnstand mahnstand(const db::Recordset& dokument);
 void vermerkeStufe(db::Database& db, const db::Recordset& dokument, int stufe, bool gesetzt);
+// The same while the caller holds the document's lock (`gehalten`), taken before the letter printed.
+void vermerkeStufe(db::Database& db, const db::Recordset& dokument, int stufe, bool gesetzt,
+                   const belege::Belegsperre& gehalten);
 
 } // namespace zv::mahnung

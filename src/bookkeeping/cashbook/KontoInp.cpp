@@ -6,6 +6,7 @@
 #include "bookkeeping/cashbook/konListDaten.h"
 #include "bookkeeping/store/kassen_vorgaben.h"
 #include "platform/ui/editing/keep_room.h"
+#include "platform/ui/messages/busy_guard.h"
 #include "platform/ui/messages/modal_dialog.h"
 
 #include "app/main_toolbar.h"
@@ -365,7 +366,11 @@ void KontoInp::baueLayout()
     knoepfe->addWidget(cancelButton_);
     buchungLayout->addSpacing(8);
     buchungLayout->addLayout(knoepfe);
-    connect(saveButton_, &QPushButton::clicked, this, [this] { SaveDaten(); });
+    connect(saveButton_, &QPushButton::clicked, this, [this] {
+        // A save that waits for another program's write shows the hourglass meanwhile.
+        const ui::BusyGuard sanduhr(this);
+        SaveDaten();
+    });
     connect(cancelButton_, &QPushButton::clicked, this, [this] { CancelDaten(); });
     connect(seekButton_, &QPushButton::clicked, this, [this] {
         if (requireFirm())

@@ -15,8 +15,10 @@ namespace zv::kasse
 namespace
 {
 
-// How long a save waits for another program's write to the firm file attached (belegnummer.h).
-constexpr int BusyTimeoutMs = 30000;
+// How long a save waits for another program's write to the firm file attached (belegnummer.h):
+// a few seconds under the hourglass, then the message names the file and the booking stays in the
+// window for another try.
+constexpr int BusyTimeoutMs = 3000;
 
 // The result of `schritt`, or the message that another program holds the year when it finds the
 // file locked.

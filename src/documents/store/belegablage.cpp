@@ -295,7 +295,11 @@ bool vermerkeZahlung(db::Database& db, const QString& nummer, const QVariant& da
 
 void vermerkeMahnstufe(db::Database& db, const QString& nummer, int stufe, bool gesetzt)
 {
-    const Belegsperre sperre = sperreKundenbeleg(db.path(), nummer);
+    vermerkeMahnstufe(db, nummer, stufe, gesetzt, sperreKundenbeleg(db.path(), nummer));
+}
+
+void vermerkeMahnstufe(db::Database& db, const QString& nummer, int stufe, bool gesetzt, const Belegsperre&)
+{
     Belegschreiber schreiber(db);
     if (!schreiber.nimm(nummer) || stufe < 1 || stufe > mahnfelder().size())
         throw db::jetError(db::err::NoCurrentRecord);

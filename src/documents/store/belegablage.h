@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/store/belegsperre.h"
 #include "platform/db/database/database.h"
 #include "settings/document_numbers.h"
 
@@ -58,6 +59,10 @@ bool vermerkeZahlung(db::Database& db, const QString& nummer, const QVariant& da
 // Writes a dunning level's flag of the document (-1 recorded, 0 not); error 3021 when no document
 // has the number, BelegGesperrt while another program edits it.
 void vermerkeMahnstufe(db::Database& db, const QString& nummer, int stufe, bool gesetzt);
+// The same for a caller that took the document's lock (`gehalten`, sperreKundenbeleg) before a step
+// of its own that must not let go of it (the dunning letter printed before its level is recorded).
+void vermerkeMahnstufe(db::Database& db, const QString& nummer, int stufe, bool gesetzt,
+                       const Belegsperre& gehalten);
 
 // The number and date of an order confirmation (VendrakbestNummer, VendrakbestDatum) or of a
 // delivery note (Lieferscheinnummer, Lieferscheindatum) as given at the first print as such a form.

@@ -4,7 +4,6 @@
 #include "platform/runtime/shared_library.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +14,7 @@
 #include <memory>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,7 +26,10 @@ namespace
 constexpr int KeySize = 32;
 constexpr int NonceSize = 12;
 constexpr int TagSize = 16;
-constexpr qint64 StrayKeyAgeSeconds = 60;
+// How long a save waits for another program's save of the key before it goes on without removing
+// the new keys left beside the key file (that save removed them as it began).
+constexpr int SaveLockWaitMs = 1000;
+constexpr int SaveLockStepMs = 10;
 // Binds a protected value to its use: a value cut from another place does not decrypt here.
 constexpr unsigned char Purpose[] = "SMTP_Tabelle.Passwort";
 
@@ -107,16 +110,55 @@ StoredKey readKey()
     return {StoredKey::State::Usable, key};
 }
 
-// Removes the new keys that saves stopped before they were named left beside the key file
-// ("smtp-schluessel.XXXXXX"); a file of the last minute may be another program's save in hand.
-void removeStrayKeys()
+// The lock every save of the key holds ("smtp-schluessel.lock" beside the key file, locked through
+// the system, which lets go of it when its program ends in any way): while nobody holds it, a new
+// key beside the key file is one that a stopped save left.
+class KeySaveLock
 {
+  public:
+    KeySaveLock()
+    {
+        const QString path = passwordKeyFile() + QStringLiteral(".lock");
+        if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+            return;
+        descriptor_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (descriptor_ < 0)
+            return;
+        for (int waited = 0; ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0; waited += SaveLockStepMs) {
+            if (errno != EWOULDBLOCK || waited >= SaveLockWaitMs) {
+                ::close(descriptor_);
+                descriptor_ = -1;
+                return;
+            }
+            ::usleep(SaveLockStepMs * 1000);
+        }
+    }
+    ~KeySaveLock()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    KeySaveLock(const KeySaveLock&) = delete;
+    KeySaveLock& operator=(const KeySaveLock&) = delete;
+
+    bool held() const { return descriptor_ >= 0; }
+
+  private:
+    int descriptor_ = -1;
+};
+
+// Removes the new keys that saves stopped before they were named left beside the key file
+// ("smtp-schluessel.XXXXXX", the program's own pattern for them); only while the save lock is held,
+// so no other save is in hand.
+void removeStrayKeys(const KeySaveLock& lock)
+{
+    if (!lock.held())
+        return;
     const QFileInfo keyFile(passwordKeyFile());
     const QDir folder = keyFile.absoluteDir();
-    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-StrayKeyAgeSeconds);
     for (const QFileInfo& stray : folder.entryInfoList({keyFile.fileName() + QStringLiteral(".??????")},
                                                        QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!stray.isSymLink() && stray.lastModified() < before)
+        if (!stray.isSymLink())
             QFile::remove(stray.absoluteFilePath());
     }
 }
@@ -247,7 +289,8 @@ QString protectPassword(const QString& password)
 {
     if (password.isEmpty())
         return {};
-    removeStrayKeys();
+    const KeySaveLock lock;
+    removeStrayKeys(lock);
     const StoredKey existing = readKey();
     const QByteArray key =
         existing.state == StoredKey::State::Usable ? existing.key : createKey(existing.state);

@@ -75,6 +75,46 @@ TEST_F(FileErrorsTest, ADatabaseAnotherProgramWritesIsLocked)
     expectDataIntact(db);
 }
 
+// A connection that writes into a file it attached names the file another program holds, not
+// its own main file; the files it holds itself (a file kept in exclusive mode) are not suspected.
+TEST_F(FileErrorsTest, ALockNamesTheFileAnotherProgramHoldsAmongThoseAttached)
+{
+    const QString jahr = folder.file(QStringLiteral("Firma_2017eur.mdb"));
+    Database::create(jahr).execute(QStringLiteral("CREATE TABLE Buchungen (Betrag INTEGER)"));
+    struct Fall {
+        const char* name;
+        bool exclusive;     // the year file kept in exclusive mode, as the cash book keeps it
+        bool firmaGehalten; // another program writes the firm file, else the year file
+    };
+    const Fall faelle[] = {
+        {"firm file held, year file exclusive", true, true},
+        {"firm file held", false, true},
+        {"year file held", false, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Database buch = Database::open(jahr, fall.exclusive);
+        buch.execute(QStringLiteral("ATTACH DATABASE ? AS firma"), {path()});
+        buch.execute(QStringLiteral("PRAGMA firma.locking_mode = NORMAL"));
+        buch.scalar(QStringLiteral("SELECT count(*) FROM firma.sqlite_master"));
+        sqlite3_busy_timeout(buch.handle(), 20);
+        const QString gehalten = fall.firmaGehalten ? path() : jahr;
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(gehalten).constData(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        try {
+            buch.execute(QStringLiteral("BEGIN IMMEDIATE"));
+            ADD_FAILURE() << "not refused";
+        } catch (const DbError& error) {
+            EXPECT_EQ(error.number(), err::DatabaseLocked);
+            EXPECT_TRUE(error.text().contains(QStringLiteral("'%1'").arg(gehalten)))
+                << error.text().toStdString();
+        }
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
+}
+
 TEST_F(FileErrorsTest, AReadOnlyDatabaseRefusesWrites)
 {
     db.execute(QStringLiteral("PRAGMA query_only = ON")); // read-only as the file system would make it

@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zv::mail
 {
@@ -71,7 +74,8 @@ TEST_F(PasswordProtection, AKeyFileOthersMayReadIsMadeTheUsersAloneBeforeItIsUse
 }
 
 // A save stopped between writing its new key and naming it leaves the new key beside the key
-// file; the next save removes it (but not a file of another save in hand, nor other files).
+// file; the next save removes it, however new, unless another save holds the key's lock (its new
+// key may be in hand), and leaves other files alone.
 TEST_F(PasswordProtection, NewKeysLeftByStoppedSavesAreRemovedAtTheNextSave)
 {
     protectPassword(QStringLiteral("x"));
@@ -89,11 +93,25 @@ TEST_F(PasswordProtection, NewKeysLeftByStoppedSavesAreRemovedAtTheNextSave)
     lege(QStringLiteral("smtp-schluessel.jetzt1"), 0);
     lege(QStringLiteral("smtp-schluessel.alt"), 3600);
     lege(QStringLiteral("andere-datei.a1B2c3"), 3600);
-    protectPassword(QStringLiteral("y"));
-    QStringList uebrig = QDir(folder).entryList(QDir::Files);
-    uebrig.sort();
-    EXPECT_EQ(uebrig, (QStringList{"andere-datei.a1B2c3", "smtp-schluessel", "smtp-schluessel.alt",
-                                   "smtp-schluessel.jetzt1"}));
+    const auto uebrig = [&folder] {
+        QStringList namen = QDir(folder).entryList(QDir::Files);
+        namen.sort();
+        return namen;
+    };
+
+    const int andererSpeicher = ::open(
+        QFile::encodeName(passwordKeyFile() + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(andererSpeicher, 0);
+    ASSERT_EQ(::flock(andererSpeicher, LOCK_EX), 0);
+    EXPECT_EQ(revealPassword(protectPassword(QStringLiteral("y"))), QStringLiteral("y"));
+    EXPECT_EQ(uebrig(), (QStringList{"andere-datei.a1B2c3", "smtp-schluessel", "smtp-schluessel.Zz9Yy8",
+                                     "smtp-schluessel.a1B2c3", "smtp-schluessel.alt",
+                                     "smtp-schluessel.jetzt1", "smtp-schluessel.lock"}));
+    ::close(andererSpeicher);
+
+    protectPassword(QStringLiteral("z"));
+    EXPECT_EQ(uebrig(), (QStringList{"andere-datei.a1B2c3", "smtp-schluessel", "smtp-schluessel.alt",
+                                     "smtp-schluessel.lock"}));
 }
 
 TEST_F(PasswordProtection, AValueCopiedToAnotherUserOrMachineGivesNoPassword)
@@ -138,9 +156,10 @@ TEST_F(PasswordProtection, ADamagedKeyFileIsReplacedByAWholeOne)
         EXPECT_EQ(info.st_size, 32);
         EXPECT_EQ(info.st_mode & 0777, 0600u);
     }
-    // Nothing but the key is left in its folder.
+    // Nothing but the key and the empty file of its save lock is left in its folder.
     EXPECT_EQ(QDir(QFileInfo(passwordKeyFile()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QFileInfo(passwordKeyFile()).fileName()});
+              (QStringList{QFileInfo(passwordKeyFile()).fileName(),
+                           QFileInfo(passwordKeyFile()).fileName() + QStringLiteral(".lock")}));
     EXPECT_FALSE(passwordMustBeTypedAgain(QStringLiteral("alt123")));
     EXPECT_FALSE(passwordMustBeTypedAgain(QString()));
 }

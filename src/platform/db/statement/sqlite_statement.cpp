@@ -4,6 +4,7 @@
 #include "platform/db/core/date_text.h"
 #include "platform/db/core/db_error.h"
 #include "platform/db/core/file_errors.h"
+#include "platform/db/statement/held_file.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -32,8 +33,12 @@ void throwSqliteError(sqlite3* handle, int rc, const QString& subject)
     }
     if ((extended & 0xFF) == SQLITE_NOTADB)
         throw jetError(err::UnrecognizedFormat, subject);
-    const char* file = handle ? sqlite3_db_filename(handle, "main") : nullptr;
-    if (std::optional<DbError> error = fileError(extended, file && *file ? QString::fromUtf8(file) : subject))
+    // A lock is named by the file another program holds, which may be one the connection attached.
+    const char* main = handle ? sqlite3_db_filename(handle, "main") : nullptr;
+    const QString file = handle && (extended & 0xFF) == SQLITE_BUSY ? heldFile(handle)
+                         : main && *main                            ? QString::fromUtf8(main)
+                                                                    : QString();
+    if (std::optional<DbError> error = fileError(extended, file.isEmpty() ? subject : file))
         throw *error;
     const QString message =
         handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
