@@ -105,8 +105,25 @@ bool lies(const Kassenbuchlage& lage, const kasse::Buchungsauswahl& auswahl,
     return true;
 }
 
+// The profit statement of one place: an asset whose year-end depreciation was booked at another
+// place is booked, so the statement shows no depreciation for it (that place's statement does).
+void vermerkeAbschreibungenAndererOrte(const Kassenbuchlage& lage, const kasse::Buchungsauswahl& auswahl,
+                                       const kasse::Abschreibungsanlagen& anlagen,
+                                       kasse::Kontensummen& summen)
+{
+    if (!auswahl.kasseBank)
+        return;
+    const int jahresende = lage.jahr.jahr() * 10000 + 1231;
+    kasse::leseBuchungen({lage.jahr.firmenPfad(), &lage.jahr},
+                         {jahresende, jahresende, std::nullopt, QStringLiteral("A")}, lage.jahr.jahr(),
+                         [&](const kasse::Summenbuchung& b) {
+                             kasse::vermerkeAbschreibungAndernorts(summen, anlagen, *auswahl.kasseBank, b);
+                         });
+}
+
 // The account sums of the choice by the rule, with the year-end depreciation of the assets told
-// apart when asked; nothing when nothing was found.
+// apart when asked (for the profit statement of one place also the assets booked at another
+// place); nothing when nothing was found.
 std::optional<kasse::Kontensummen> kontensummen(const Kassenbuchlage& lage,
                                                 const kasse::Buchungsauswahl& auswahl,
                                                 kasse::Kontoregel regel, bool abschreibungen = false)
@@ -119,6 +136,8 @@ std::optional<kasse::Kontensummen> kontensummen(const Kassenbuchlage& lage,
             kasse::addiereKonto(summen, regel, arten, b, anlagen ? &*anlagen : nullptr);
         }))
         return std::nullopt;
+    if (anlagen && regel == kasse::Kontoregel::Gewinn)
+        vermerkeAbschreibungenAndererOrte(lage, auswahl, *anlagen, summen);
     return summen;
 }
 
