@@ -249,20 +249,26 @@ Nachher kontenSumme(Kassenbuchlage& lage, const Summenbefehl& befehl)
     return Nachher::Nichts;
 }
 
-// The comparison of the open year's income or expense accounts with the year before: each year's
-// file read by the direction alone, each booking counted in its account.
+// The comparison of the open year's income or expense accounts with the year before: every
+// booking of each year's file, whatever its date and place, counted in its account as the sums of
+// the accounts count it (a booking against its account's direction lowers the account). An open
+// year without a booking of the direction has nothing to compare.
 Nachher vorjahresvergleich(Kassenbuchlage& lage, const QString& richtung)
 {
     if (!kontenVorhanden(lage.firmenDB, "Noch keine Konten eingegeben") || !buchungenVorhanden(lage.jahr))
         return Nachher::Nichts;
     const int jahr = lage.jahr.jahr();
     const kasse::Buchungsquelle quelle{lage.jahr.firmenPfad(), &lage.jahr};
-    const kasse::Buchungsauswahl auswahl{std::nullopt, std::nullopt, std::nullopt, richtung};
     const kasse::Kontoarten arten = kasse::ladeKontoarten(lage.firmenDB);
+    // Returns how many bookings of the direction the year's file holds.
     const auto summiere = [&](int jahrNr, kasse::Kontensummen& summen) {
-        return kasse::leseJahresdatei(quelle, jahrNr, auswahl, [&](const kasse::Summenbuchung& b) {
+        int derRichtung = 0;
+        kasse::leseJahresdatei(quelle, jahrNr, kasse::Buchungsauswahl{}, [&](const kasse::Summenbuchung& b) {
+            if (b.einAus == richtung)
+                ++derRichtung;
             kasse::addiereKonto(summen, kasse::Kontoregel::Kontostand, arten, b);
         });
+        return derRichtung;
     };
     kasse::Kontensummen diesesJahr;
     if (summiere(jahr, diesesJahr) == 0) {
