@@ -107,9 +107,8 @@ bool lies(const Kassenbuchlage& lage, const kasse::Buchungsauswahl& auswahl,
 
 // The profit statement of one place: an asset whose year-end depreciation was booked at another
 // place is booked, so the statement shows no depreciation for it (that place's statement does).
-void vermerkeAbschreibungenAndererOrte(const Kassenbuchlage& lage, const kasse::Buchungsauswahl& auswahl,
-                                       const kasse::Abschreibungsanlagen& anlagen,
-                                       kasse::Kontensummen& summen)
+void liesAbschreibungenAndererOrte(const Kassenbuchlage& lage, const kasse::Buchungsauswahl& auswahl,
+                                   const kasse::Abschreibungsanlagen& anlagen, kasse::Kontensummen& summen)
 {
     if (!auswahl.kasseBank)
         return;
@@ -137,7 +136,7 @@ std::optional<kasse::Kontensummen> kontensummen(const Kassenbuchlage& lage,
         }))
         return std::nullopt;
     if (anlagen && regel == kasse::Kontoregel::Gewinn)
-        vermerkeAbschreibungenAndererOrte(lage, auswahl, *anlagen, summen);
+        liesAbschreibungenAndererOrte(lage, auswahl, *anlagen, summen);
     return summen;
 }
 
