@@ -289,6 +289,13 @@ void addiereKonto(Kontensummen& summen, Kontoregel regel, const Kontoarten& arte
     }
 }
 
+void vermerkeAbschreibungAndernorts(Kontensummen& summen, const Abschreibungsanlagen& anlagen, int ort,
+                                    const Summenbuchung& buchung)
+{
+    if (buchung.ort != ort && buchung.betrag && istAbschreibung(anlagen, buchung))
+        summen.abschreibungen.try_emplace({*buchung.konto, buchung.text});
+}
+
 void schreibeKontensummen(db::Database& firma, const Kontensummen& summen, const Kontensummen* vorjahr)
 {
     db::Transaction transaktion(firma);

@@ -142,7 +142,8 @@ struct Kontosumme {
     format::Decimal mwstAus;
 };
 
-// The year-end depreciation booked for one asset in the bookings of a run.
+// The year-end depreciation booked for one asset in the bookings of a run; 0 for an asset whose
+// depreciation was booked at another place than the run's only (vermerkeAbschreibungAndernorts).
 struct GebuchteAbschreibung {
     format::Decimal betrag;
     bool imAusgabenkonto = false; // booked on an expense account, so counted in its total
@@ -164,6 +165,12 @@ struct Kontensummen {
 // on any other account (or on none) in abschreibungenAusserhalb only.
 void addiereKonto(Kontensummen& summen, Kontoregel regel, const Kontoarten& arten,
                   const Summenbuchung& buchung, const Abschreibungsanlagen* anlagen = nullptr);
+
+// For a run of the one place `ort`: notes the asset of a year-end depreciation booked at another
+// place as booked, with no amount, so that the asset's schedule does not stand in for it. The
+// bookings of the run are added first; an asset booked at the run's place keeps its amount.
+void vermerkeAbschreibungAndernorts(Kontensummen& summen, const Abschreibungsanlagen& anlagen, int ort,
+                                    const Summenbuchung& buchung);
 
 // Writes the sums into Konten_Tabelle in one transaction: the four sums of every account cleared
 // (with `vorjahr` the four previous-year sums too) and the accounts with bookings written. A

@@ -113,8 +113,9 @@ void VSGewinn::Check_Abschreibungen()
     std::set<kasse::Anlagenschluessel> genommen;
     for (const db::Row& anlage : anlagen) {
         const QString name = anlage.value(0).toString();
-        // The year-end booking of the asset where there is one (taken once, also by two assets of
-        // one name and account), else its schedule.
+        // The year-end booking of the asset where there is one at any place (taken once, also by
+        // two assets of one name and account; booked at another place than the statement's only,
+        // nothing), else its schedule.
         Decimal betrag;
         const kasse::Anlagenschluessel schluessel{static_cast<std::int32_t>(anlage.value(1).toLongLong()),
                                                   name};

@@ -15,8 +15,9 @@ namespace zv
 // The profit statement of the business year: the income and the expense accounts with their net
 // and VAT totals, the input VAT of asset purchases, this year's depreciation of every fixed asset
 // and the profit. It prints the sums the profit command left in Konten_Tabelle, that command's
-// `vorsteuerAnlagekauf`, and per asset its year-end depreciation booked (`gebucht`) or else the
-// amount of its schedule; each asset's depreciation counts once.
+// `vorsteuerAnlagekauf`, and per asset its year-end depreciation booked (`gebucht`, at any place:
+// 0 when booked at another place than the statement's) or else the amount of its schedule; each
+// asset's depreciation counts once.
 class VSGewinn : public ReportWindow
 {
   public:

@@ -149,24 +149,11 @@ void VSSumme2::ShowDaten()
 namespace vergleich
 {
 
-Decimal zeilenProzent(const Decimal& s1, const Decimal& s0)
+std::optional<Decimal> prozent(const Decimal& diesesJahr, const Decimal& vorjahr)
 {
-    const Decimal null;
-    Decimal q;
-    if (s1 > null && s0 > null)
-        q = (s1 * Decimal(100)).dividedBy(s0, 2);
-    else if (s1 == null && s0 > null)
-        q = -s0;
-    else
-        q = s1 + Decimal(100);
-    return q > null ? q - Decimal(100) : q;
-}
-
-Decimal summenProzent(const Decimal& x, const Decimal& y)
-{
-    const Decimal null;
-    const Decimal q = y > null ? (x * Decimal(100)).dividedBy(y, 2) : null;
-    return q > null ? q - Decimal(100) : q;
+    if (vorjahr <= Decimal())
+        return std::nullopt;
+    return ((diesesJahr - vorjahr) * Decimal(100)).dividedBy(vorjahr, 2);
 }
 
 } // namespace vergleich
@@ -203,16 +190,19 @@ void VSSumme_V1::ShowDaten()
         g0 += wert(konto.einnahmenVorjahr);
         t0 += wert(konto.mwstEinVorjahr);
         const bool beide = konto.einnahmen && konto.einnahmenVorjahr;
+        const auto prozent =
+            beide ? vergleich::prozent(*konto.einnahmen, *konto.einnahmenVorjahr) : std::nullopt;
         addRow(nummerZelle(konto) + zelle(konto.bezeichnung) + betragZelle(konto.einnahmen) +
                betragZelle(konto.einnahmenVorjahr) +
                zelle(beide ? betrag(*konto.einnahmen - *konto.einnahmenVorjahr) : QString()) +
-               zelle(beide ? betrag(vergleich::zeilenProzent(*konto.einnahmen, *konto.einnahmenVorjahr))
-                           : QString()));
+               betragZelle(prozent));
     }
     summenschrift(v);
     const QString differenz = QStringLiteral("Differenz:                  ");
+    // The label alone where the year before is not above 0.
     const auto prozent = [&](const Decimal& x, const Decimal& y) {
-        return differenz + betrag(vergleich::summenProzent(x, y)) + QStringLiteral(" %");
+        const auto p = vergleich::prozent(x, y);
+        return p ? differenz + betrag(*p) + QStringLiteral(" %") : differenz;
     };
     v.paragraph(QStringLiteral("Gesamtsumme:             ") + betragFeld(g1));
     v.paragraph(QStringLiteral("Gesamtsumme Vorjahr:     ") + betragFeld(g0));

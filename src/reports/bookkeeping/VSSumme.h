@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/format/decimal.h"
 #include "reports/report_window.h"
 #include "settings/vat_rates.h"
+
+#include <optional>
 
 namespace zv::db
 {
@@ -45,7 +48,8 @@ class VSSumme2 : public ReportWindow
 
 // The comparison of the business year with the year before, for the income accounts (mode 1) or
 // the expense accounts: both years' gross sums, their difference and change per account, then the
-// gross, net and VAT totals of both years with their changes.
+// gross, net and VAT totals of both years with their changes; a change in percent only over a
+// year before above 0.
 class VSSumme_V1 : public ReportWindow
 {
   public:
@@ -60,11 +64,10 @@ class VSSumme_V1 : public ReportWindow
 
 namespace vergleich
 {
-// The change of an account's sum against the year before, as the comparison shows it (150 after
-// 100: 50,00; 0 after 500: -500,00; 300 after 0: 300,00).
-format::Decimal zeilenProzent(const format::Decimal& diesesJahr, const format::Decimal& vorjahr);
-// The change of a total (0 when the year before is 0 or below).
-format::Decimal summenProzent(const format::Decimal& diesesJahr, const format::Decimal& vorjahr);
+// The change of a sum against the year before in percent, rounded once to two places, for an
+// account's row and for a total alike (150 after 100: 50,00; 0 after 500: -100,00); none where
+// the year before is not above 0, so the cell stays blank.
+std::optional<format::Decimal> prozent(const format::Decimal& diesesJahr, const format::Decimal& vorjahr);
 } // namespace vergleich
 
 } // namespace zv

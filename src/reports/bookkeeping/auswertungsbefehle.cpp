@@ -105,8 +105,24 @@ bool lies(const Kassenbuchlage& lage, const kasse::Buchungsauswahl& auswahl,
     return true;
 }
 
+// The profit statement of one place: an asset whose year-end depreciation was booked at another
+// place is booked, so the statement shows no depreciation for it (that place's statement does).
+void liesAbschreibungenAndererOrte(const Kassenbuchlage& lage, const kasse::Buchungsauswahl& auswahl,
+                                   const kasse::Abschreibungsanlagen& anlagen, kasse::Kontensummen& summen)
+{
+    if (!auswahl.kasseBank)
+        return;
+    const int jahresende = lage.jahr.jahr() * 10000 + 1231;
+    kasse::leseBuchungen({lage.jahr.firmenPfad(), &lage.jahr},
+                         {jahresende, jahresende, std::nullopt, QStringLiteral("A")}, lage.jahr.jahr(),
+                         [&](const kasse::Summenbuchung& b) {
+                             kasse::vermerkeAbschreibungAndernorts(summen, anlagen, *auswahl.kasseBank, b);
+                         });
+}
+
 // The account sums of the choice by the rule, with the year-end depreciation of the assets told
-// apart when asked; nothing when nothing was found.
+// apart when asked (for the profit statement of one place also the assets booked at another
+// place); nothing when nothing was found.
 std::optional<kasse::Kontensummen> kontensummen(const Kassenbuchlage& lage,
                                                 const kasse::Buchungsauswahl& auswahl,
                                                 kasse::Kontoregel regel, bool abschreibungen = false)
@@ -119,6 +135,8 @@ std::optional<kasse::Kontensummen> kontensummen(const Kassenbuchlage& lage,
             kasse::addiereKonto(summen, regel, arten, b, anlagen ? &*anlagen : nullptr);
         }))
         return std::nullopt;
+    if (anlagen && regel == kasse::Kontoregel::Gewinn)
+        liesAbschreibungenAndererOrte(lage, auswahl, *anlagen, summen);
     return summen;
 }
 
@@ -230,20 +248,26 @@ Nachher kontenSumme(Kassenbuchlage& lage, const Summenbefehl& befehl)
     return Nachher::Nichts;
 }
 
-// The comparison of the open year's income or expense accounts with the year before: each year's
-// file read by the direction alone, each booking counted in its account.
+// The comparison of the open year's income or expense accounts with the year before: every
+// booking of each year's file, whatever its date and place, counted in its account as the sums of
+// the accounts count it (a booking against its account's direction lowers the account). An open
+// year without a booking of the direction has nothing to compare.
 Nachher vorjahresvergleich(Kassenbuchlage& lage, const QString& richtung)
 {
     if (!kontenVorhanden(lage.firmenDB, "Noch keine Konten eingegeben") || !buchungenVorhanden(lage.jahr))
         return Nachher::Nichts;
     const int jahr = lage.jahr.jahr();
     const kasse::Buchungsquelle quelle{lage.jahr.firmenPfad(), &lage.jahr};
-    const kasse::Buchungsauswahl auswahl{std::nullopt, std::nullopt, std::nullopt, richtung};
     const kasse::Kontoarten arten = kasse::ladeKontoarten(lage.firmenDB);
+    // Returns how many bookings of the direction the year's file holds.
     const auto summiere = [&](int jahrNr, kasse::Kontensummen& summen) {
-        return kasse::leseJahresdatei(quelle, jahrNr, auswahl, [&](const kasse::Summenbuchung& b) {
+        int derRichtung = 0;
+        kasse::leseJahresdatei(quelle, jahrNr, kasse::Buchungsauswahl{}, [&](const kasse::Summenbuchung& b) {
+            if (b.einAus == richtung)
+                ++derRichtung;
             kasse::addiereKonto(summen, kasse::Kontoregel::Kontostand, arten, b);
         });
+        return derRichtung;
     };
     kasse::Kontensummen diesesJahr;
     if (summiere(jahr, diesesJahr) == 0) {

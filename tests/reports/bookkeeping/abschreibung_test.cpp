@@ -49,13 +49,13 @@ class AbschreibungTest : public test::KassenbefehlTest
     {
         execute("UPDATE Anlagen_Tabelle SET Afa_Konto = ?", {konto == 0 ? QVariant() : QVariant(konto)});
     }
-    // "Abschlussbuchungen › Abschreibungen" on the cash box.
-    void bucheAbschreibungen()
+    // "Abschlussbuchungen › Abschreibungen" at the place `ort` (the cash box unless told).
+    void bucheAbschreibungen(int ort = kasse::kKasse)
     {
         boxes.answer(ui::MessageButton::Yes);
-        dialogs.next([](QDialog& d) {
+        dialogs.next([ort](QDialog& d) {
             auto& auswahl = dynamic_cast<kasse::KassenAuswahl&>(d);
-            auswahl.Option2[std::size_t(kasse::kKasse)]->setChecked(true);
+            auswahl.Option2[static_cast<std::size_t>(ort)]->setChecked(true);
             auswahl.EndButton->click();
         });
         ASSERT_TRUE(kasse::bucheJahresabschluss(kasse::Abschlussart::Abschreibungen, *jahr, firmenDB(),
@@ -63,23 +63,24 @@ class AbschreibungTest : public test::KassenbefehlTest
     }
 
     // The statement's pages as text and its texts, through its command: the profit statement of the
-    // whole year at every place, the income-surplus statement of the year.
+    // whole year at the place `ort` (every place unless told), the income-surplus statement of the
+    // year.
     struct Bericht {
         QString seiten;
         QStringList texte;
     };
-    Bericht gewinnermittlung() { return lauf("mnuStatGewinn", -1); }
-    Bericht ueberschussrechnung() { return lauf("mnuStatList4", 16); }
+    Bericht gewinnermittlung(int ort = kasse::kAlleKassen) { return lauf("mnuStatGewinn", -1, ort); }
+    Bericht ueberschussrechnung() { return lauf("mnuStatList4", 16, kasse::kAlleKassen); }
 
   private:
-    Bericht lauf(const char* befehl, int zeitraum)
+    Bericht lauf(const char* befehl, int zeitraum, int ort)
     {
         Bericht bericht;
         dialogs.next([=](QDialog& d) {
             auto& auswahl = dynamic_cast<kasse::KassenAuswahl&>(d);
             if (zeitraum >= 0)
                 auswahl.Option1[static_cast<std::size_t>(zeitraum)]->click();
-            auswahl.Option2[static_cast<std::size_t>(kasse::kAlleKassen)]->click();
+            auswahl.Option2[static_cast<std::size_t>(ort)]->click();
             auswahl.EndButton->click();
         });
         dialogs.next([&bericht](QDialog& d) {
@@ -184,6 +185,66 @@ TEST_F(AbschreibungTest, TheDepreciationCountsOnceWhereverItWasBooked)
             EXPECT_TRUE(ueberschuss.filter("Abschreibungen").isEmpty());
         EXPECT_TRUE(ueberschuss.contains(f.ueberschuss)) << ueberschuss.join('\n').toStdString();
         EXPECT_EQ(meldungen(), QStringList());
+    }
+}
+
+// Depreciation booked at one place ("Sonstiges") is booked: the statement of the cash box, where
+// the income (11.900,00), the expense (2.380,00) and the shelf's VAT (190,00) stand, shows none for
+// it, the statement of "Sonstiges" and that of every place show the booked amount once. The schedule
+// stands in only for an asset without a booking (the shelf without a depreciation account).
+TEST_F(AbschreibungTest, DepreciationBookedAtOnePlaceCountsAtThatPlaceOnly)
+{
+    struct Ort {
+        int ort;
+        const char* gewinn;
+        QStringList abschreibungen; // the lines under "Abschreibungen"
+    };
+    struct Fall {
+        const char* name;
+        int konto;         // where the depreciation went
+        bool regalGebucht; // false: the shelf has no depreciation account and no booking
+        std::vector<Ort> orte;
+    };
+    const QString pkw = QStringLiteral("Pkw                                    3.750,00");
+    const QString regal = QStringLiteral("Regal                                    246,00");
+    const Fall faelle[] = {
+        {"on an asset account",
+         410,
+         true,
+         {{kasse::kKasse, "Betriebsgewinn:    9.330,00", {}},
+          {kasse::kSonstiges, "Betriebsgewinn:   -3.996,00", {pkw, regal}},
+          {kasse::kAlleKassen, "Betriebsgewinn:    5.334,00", {pkw, regal}}}},
+        {"on an expense account",
+         4830,
+         true,
+         {{kasse::kKasse, "Betriebsgewinn:    9.330,00", {}},
+          {kasse::kSonstiges, "Betriebsgewinn:   -3.996,00", {}},
+          {kasse::kAlleKassen, "Betriebsgewinn:    5.334,00", {}}}},
+        {"the shelf not booked: its schedule at every place",
+         410,
+         false,
+         {{kasse::kKasse, "Betriebsgewinn:    9.084,00", {regal}},
+          {kasse::kSonstiges, "Betriebsgewinn:   -3.996,00", {pkw, regal}},
+          {kasse::kAlleKassen, "Betriebsgewinn:    5.334,00", {pkw, regal}}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        jahr->datenbank().execute("DELETE FROM EinAus_Tabelle WHERE Belegdatum = '31.12.2024'");
+        afaKonto(f.konto);
+        if (!f.regalGebucht)
+            execute("UPDATE Anlagen_Tabelle SET Afa_Konto = NULL WHERE Bezeichnung = 'Regal'");
+        bucheAbschreibungen(kasse::kSonstiges);
+        for (const Ort& o : f.orte) {
+            SCOPED_TRACE(o.ort);
+            boxes.clearShown();
+            const QStringList gewinn = gewinnermittlung(o.ort).texte;
+            const auto block = gewinn.indexOf(QStringLiteral("Abschreibungen").leftJustified(34));
+            ASSERT_GE(block, 0) << gewinn.join('\n').toStdString();
+            EXPECT_EQ(gewinn.mid(block + 1, o.abschreibungen.size() + 1),
+                      o.abschreibungen + QStringList{o.gewinn})
+                << gewinn.join('\n').toStdString();
+            EXPECT_EQ(meldungen(), QStringList());
+        }
     }
 }
 

@@ -192,14 +192,20 @@ TEST_F(BefehlTest, TheSumsOfTheExpenseAccountsLowerACostByItsRefund)
               (QStringList{"4530", "Kfz-Kosten", "2 (19,00%)", "95,20", "15,20"}));
 }
 
+// Without a year before there is no change in percent: the cells and the totals' lines stay blank.
 TEST_F(BefehlTest, TheComparisonWithTheFirstYearOfTheFirm)
 {
     buche({2024, 1, 10}, 8400, 2, "119.00", "19.00", "E");
+    buche({2024, 1, 11}, 8300, 3, "4545.80", "297.38", "E");
     berichtLesen();
     fuehreAus("mnuStatVorjahrEinnahmen");
+    // A blank cell draws no text: each row's difference is followed by the next row or the totals.
+    EXPECT_EQ(bericht_.mid(bericht_.indexOf("8300"), 6),
+              (QStringList{"8300", "Erlöse 7 %", "4.545,80", "0,00", "4.545,80", "8400"}));
     EXPECT_EQ(bericht_.mid(bericht_.indexOf("8400"), 6),
-              (QStringList{"8400", "Erlöse 19 %", "119,00", "0,00", "119,00", "119,00"}));
-    EXPECT_TRUE(bericht_.contains("Differenz:                  0,00 %"));
+              (QStringList{"8400", "Erlöse 19 %", "119,00", "0,00", "119,00",
+                           "Gesamtsumme:                 4.664,80"}));
+    EXPECT_EQ(bericht_.filter("Differenz:"), QStringList(3, QStringLiteral("Differenz:").leftJustified(28)));
     boxes.clearShown();
     fuehreAus("mnuStatVorjahrAusgaben");
     EXPECT_EQ(meldungen(), QStringList{"Keine Datensätze gefunden"});
@@ -213,9 +219,10 @@ namespace zv
 namespace
 {
 
-// Each year file holds its own year: the comparison reads the bookings of the direction from the
-// open year's file and from the file of the year before, whatever their dates say.
-TEST_F(BefehlTest, TheComparisonReadsEachYearFileByTheDirectionAlone)
+// Each year file holds its own year: the comparison reads every booking of the open year's file and
+// of the file of the year before, whatever their dates say, and counts each in its account as the
+// sums of the accounts do.
+TEST_F(BefehlTest, TheComparisonReadsEveryBookingOfEachYearFile)
 {
     struct Buchung {
         int jahr; // the year file
@@ -235,7 +242,7 @@ TEST_F(BefehlTest, TheComparisonReadsEachYearFileByTheDirectionAlone)
         {"an open year holding only a booking dated the year before",
          {{2024, {2023, 12, 31}, 8400, "119.00", "19.00", "E"}},
          "mnuStatVorjahrEinnahmen",
-         {"8400", "Erlöse 19 %", "119,00", "0,00", "119,00", "119,00"}},
+         {"8400", "Erlöse 19 %", "119,00", "0,00", "119,00"}},
         {"a booking dated outside its year file in both years",
          {{2024, {2024, 3, 1}, 8400, "595.00", "95.00", "E"},
           {2024, {2023, 12, 31}, 8400, "119.00", "19.00", "E"},
@@ -243,12 +250,28 @@ TEST_F(BefehlTest, TheComparisonReadsEachYearFileByTheDirectionAlone)
           {2023, {2023, 6, 1}, 8400, "119.00", "19.00", "E"}},
          "mnuStatVorjahrEinnahmen",
          {"8400", "Erlöse 19 %", "714,00", "357,00", "357,00", "100,00"}},
-        {"a booking of the other direction counts in the other comparison only",
+        // 1.190,00 - 119,00 against 595,00 - 119,00: 595,00 more, (1.071 - 476) / 476 = 125 %.
+        {"a refund on a revenue account lowers its total in both years",
+         {{2024, {2024, 3, 1}, 8400, "1190.00", "190.00", "E"},
+          {2024, {2024, 3, 2}, 8400, "119.00", "19.00", "A"},
+          {2023, {2023, 3, 1}, 8400, "595.00", "95.00", "E"},
+          {2023, {2023, 4, 1}, 8400, "119.00", "19.00", "A"}},
+         "mnuStatVorjahrEinnahmen",
+         {"8400", "Erlöse 19 %", "1.071,00", "476,00", "595,00", "125,00"}},
+        // 238,00 - 119,00 against 238,00 - 59,50: -59,50, -59,5 / 178,5 = -33,33 %.
+        {"a credit on an expense account lowers its total in both years",
          {{2024, {2024, 3, 1}, 4400, "238.00", "38.00", "A"},
           {2024, {2024, 3, 2}, 4400, "119.00", "19.00", "E"},
-          {2023, {2023, 3, 1}, 4400, "119.00", "19.00", "A"}},
+          {2023, {2023, 3, 1}, 4400, "238.00", "38.00", "A"},
+          {2023, {2023, 3, 2}, 4400, "59.50", "9.50", "E"}},
          "mnuStatVorjahrAusgaben",
-         {"4400", "Bürobedarf", "238,00", "119,00", "119,00", "100,00"}},
+         {"4400", "Bürobedarf", "119,00", "178,50", "-59,50", "-33,33"}},
+        {"a booking without a direction counts as it stands",
+         {{2024, {2024, 3, 1}, 8400, "119.00", "19.00", "E"},
+          {2024, {2024, 3, 2}, 8400, "119.00", "19.00", ""},
+          {2023, {2023, 3, 1}, 8400, "119.00", "19.00", "E"}},
+         "mnuStatVorjahrEinnahmen",
+         {"8400", "Erlöse 19 %", "238,00", "119,00", "119,00", "100,00"}},
         {"the change rounded once (579,87497...)",
          {{2024, {2024, 3, 1}, 8400, "76285.44", "12180.02", "E"},
           {2023, {2023, 3, 1}, 8400, "11220.51", "1791.51", "E"}},
@@ -274,8 +297,28 @@ TEST_F(BefehlTest, TheComparisonReadsEachYearFileByTheDirectionAlone)
         berichtLesen();
         fuehreAus(f.befehl);
         EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join('|').toStdString();
-        EXPECT_EQ(bericht_.mid(bericht_.indexOf(f.zeile.front()), 6), f.zeile);
+        EXPECT_EQ(bericht_.mid(bericht_.indexOf(f.zeile.front()), f.zeile.size()), f.zeile);
     }
+}
+
+// For the open year the comparison prints what "Summe Einnahmen-Konten" prints for the whole year
+// at all places: income at two places less a refund, 1.190,00 + 595,00 - 119,00.
+TEST_F(BefehlTest, TheComparisonOfTheOpenYearAgreesWithTheSumsOfTheIncomeAccounts)
+{
+    buche({2024, 2, 1}, 8400, 2, "1190.00", "190.00", "E", 5);
+    buche({2024, 5, 1}, 8400, 2, "595.00", "95.00", "E", 0);
+    buche({2024, 9, 1}, 8400, 2, "119.00", "19.00", "A", 6);
+    waehle(16);
+    berichtLesen();
+    fuehreAus("mnuStatSummeEin");
+    EXPECT_EQ(bericht_.mid(bericht_.indexOf("8400"), 5),
+              (QStringList{"8400", "Erlöse 19 %", "2 (19,00%)", "1.666,00", "266,00"}));
+    bericht_.clear();
+    berichtLesen();
+    fuehreAus("mnuStatVorjahrEinnahmen");
+    EXPECT_EQ(bericht_.mid(bericht_.indexOf("8400"), 3), (QStringList{"8400", "Erlöse 19 %", "1.666,00"}));
+    EXPECT_TRUE(bericht_.contains("Mehrwertsteuer:               266,00"))
+        << bericht_.join('\n').toStdString();
 }
 
 TEST_F(BefehlTest, TheQuickSummaryLeavesAssetsOutButCountsTheirVat)

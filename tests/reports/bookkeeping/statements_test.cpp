@@ -269,31 +269,30 @@ TEST_F(StatementTest, AccountSumsWithoutAnAccountOfTheKindSaySo)
     EXPECT_EQ(meldungen(), QStringList{"Keine Neutral-Konten gefunden"});
 }
 
-TEST(VorjahresVergleich, ThePercentageOfARowAndOfATotal)
+// The change in percent of a row and of a total: only over a year before above 0.
+TEST(VorjahresVergleich, TheChangeInPercentOnlyOverAYearBeforeAboveZero)
 {
     struct Fall {
         const char* diesesJahr;
         const char* vorjahr;
-        const char* zeile;
-        const char* summe;
+        const char* prozent; // empty: none, the cell blank
     };
-    const Fall faelle[] = {{"150", "100", "50,00", "50,00"},
-                           {"80", "100", "-20,00", "-20,00"},
-                           {"0", "500", "-500,00", "0,00"},
-                           {"300", "0", "300,00", "0,00"},
-                           {"0", "0", "0,00", "0,00"},
-                           {"-50", "100", "-50,00", "-50,00"},
-                           {"-250", "0", "-150,00", "0,00"},
-                           {"100", "300", "-66,67", "-66,67"},
+    const Fall faelle[] = {{"150", "100", "50,00"},
+                           {"80", "100", "-20,00"},
+                           {"0", "500", "-100,00"},
+                           {"-50", "100", "-150,00"},
+                           {"100", "300", "-66,67"},
+                           {"300", "0", ""},
+                           {"0", "0", ""},
+                           {"-250", "0", ""},
+                           {"100", "-50", ""},
                            // rounded once: the exact changes are 579,87497... and 271,93498...
-                           {"76285.44", "11220.51", "579,87", "579,87"},
-                           {"249176.58", "66994.66", "271,93", "271,93"}};
+                           {"76285.44", "11220.51", "579,87"},
+                           {"249176.58", "66994.66", "271,93"}};
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.diesesJahr + std::string(" / ") + f.vorjahr);
-        EXPECT_EQ(statement::betrag(vergleich::zeilenProzent(geld(f.diesesJahr), geld(f.vorjahr))),
-                  statement::betrag(geld(f.zeile)));
-        EXPECT_EQ(statement::betrag(vergleich::summenProzent(geld(f.diesesJahr), geld(f.vorjahr))),
-                  statement::betrag(geld(f.summe)));
+        const auto prozent = vergleich::prozent(geld(f.diesesJahr), geld(f.vorjahr));
+        EXPECT_EQ(prozent ? statement::betrag(*prozent) : QString(), QString::fromLatin1(f.prozent));
     }
 }
 
