@@ -76,6 +76,12 @@ QString vergibBelegnummer(db::Database& jahresDB, const QString& eingetragen, co
     return QString::number(stand);
 }
 
+QString belegnummerErsetztMeldung(const QString& gezeigt, const QString& gespeichert)
+{
+    return QStringLiteral("Belegnummer %1 war inzwischen vergeben, gespeichert als %2")
+        .arg(gezeigt, gespeichert);
+}
+
 QVariant anfangsbelegnummerDerEingabe(const QString& eingabe)
 {
     const QString getrimmt = eingabe.trimmed();

@@ -47,6 +47,10 @@ void verbindeFirmendatei(db::Database& jahresDB, const QString& firmenPfad);
 // the offered one is stored as typed and leaves the counter alone, as does numbering that is off.
 QString vergibBelegnummer(db::Database& jahresDB, const QString& eingetragen, const QString& angeboten);
 
+// What the save says when the number stored is not the one the box showed (another program took
+// that one meanwhile).
+QString belegnummerErsetztMeldung(const QString& gezeigt, const QString& gespeichert);
+
 // What the voucher-number dialog stores for its entry: the digits as a number (leading zeros
 // dropped: "000123" → 123), Null for blanks only.
 QVariant anfangsbelegnummerDerEingabe(const QString& eingabe);
