@@ -146,4 +146,38 @@ void setzeNummernkreise(db::Database& firma, const std::array<std::int64_t, 7>& 
     transaktion.commit();
 }
 
+std::optional<std::int64_t> belegzaehler(const db::Database& db, const QString& schema)
+{
+    const QVariant wert = db.scalar(
+        QStringLiteral("SELECT Anfangsbelegnummer FROM %1.Belegnummer_Tabelle ORDER BY rowid LIMIT 1")
+            .arg(schema));
+    if (!wert.isValid() || wert.isNull())
+        return std::nullopt;
+    return static_cast<std::int64_t>(wert.toDouble());
+}
+
+std::optional<std::int64_t> vergibBelegnummer(db::Database& db, const QString& schema)
+{
+    db::Transaction transaktion(db);
+    const std::optional<std::int64_t> stand = belegzaehler(db, schema);
+    if (!stand || *stand <= 0)
+        return std::nullopt;
+    const std::int64_t naechste = *stand >= HoechsteBelegnummer ? 1 : *stand + 1;
+    db.execute(
+        QStringLiteral("UPDATE %1.Belegnummer_Tabelle SET Anfangsbelegnummer = ? WHERE rowid = (SELECT "
+                       "min(rowid) FROM %1.Belegnummer_Tabelle)")
+            .arg(schema),
+        {static_cast<double>(naechste)});
+    transaktion.commit();
+    return stand;
+}
+
+void setzeBelegzaehler(db::Database& firma, const QVariant& wert)
+{
+    db::Transaction transaktion(firma);
+    firma.execute(QStringLiteral("DELETE FROM Belegnummer_Tabelle"));
+    firma.execute(QStringLiteral("INSERT INTO Belegnummer_Tabelle (Anfangsbelegnummer) VALUES (?)"), {wert});
+    transaktion.commit();
+}
+
 } // namespace zv::zaehler

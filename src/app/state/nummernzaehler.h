@@ -4,12 +4,14 @@
 
 #include <QString>
 #include <QStringView>
+#include <QVariant>
 #include <array>
 #include <cstdint>
 #include <optional>
 
 // The number counters of a firm: the next number of each kind in the first row of the firm's
-// Version_Tabelle. This is the only code that writes them. Each change reads the counter, moves it
+// Version_Tabelle, and the cash book's voucher counter in Belegnummer_Tabelle. This is the only
+// code that writes them. Each change reads the counter, moves it
 // on and writes it inside a transaction on the caller's connection (the caller's own, joined, when
 // one is running; else one of its own that takes the file's write lock before it reads), so that
 // two programs on one firm never give the same number and a program killed before its commit
@@ -60,5 +62,19 @@ std::int32_t vergibFreieNummer(db::Database& firma, Zaehler zaehler);
 // The number-range window: the counters of `Nummernkreise` set to `werte`, all in one write. Error
 // 3021 without a row; the other fields stay.
 void setzeNummernkreise(db::Database& firma, const std::array<std::int64_t, 7>& werte);
+
+// The cash book's voucher counter: Anfangsbelegnummer of the first row of Belegnummer_Tabelle, read
+// and moved on the firm's connection or, under the schema name `schema`, on a year file's connection
+// with the firm file attached (the booking and the counter's step then commit as one). Numbering is
+// off without a row or value and at 0 or below.
+inline constexpr std::int64_t HoechsteBelegnummer = 999'999'999'999'999;
+// The counter as it stands; nothing without a row or value.
+std::optional<std::int64_t> belegzaehler(const db::Database& db,
+                                         const QString& schema = QStringLiteral("main"));
+// The counter's number for a new booking, the counter moved on (after HoechsteBelegnummer comes 1);
+// nothing, and nothing written, while numbering is off.
+std::optional<std::int64_t> vergibBelegnummer(db::Database& db, const QString& schema);
+// The voucher-number dialog: the table's rows replaced by one holding `wert` (Null: no number).
+void setzeBelegzaehler(db::Database& firma, const QVariant& wert);
 
 } // namespace zv::zaehler
