@@ -11,11 +11,11 @@
 
 // The number counters of a firm: the next number of each kind in the first row of the firm's
 // Version_Tabelle, and the cash book's voucher counter in Belegnummer_Tabelle. This is the only
-// code that writes them. Each change reads the counter, moves it
-// on and writes it inside a transaction on the caller's connection (the caller's own, joined, when
-// one is running; else one of its own that takes the file's write lock before it reads), so that
-// two programs on one firm never give the same number and a program killed before its commit
-// leaves the counter as it was, with the row that took the number.
+// code that writes them. Each change reads the counter, moves it on and writes it inside a
+// transaction on the caller's connection (the caller's own, joined, when one is running; else one
+// of its own that takes the file's write lock before it reads), so that two programs on one firm
+// never give the same number and a program killed before its commit leaves the counter as it was,
+// with the row that took the number.
 namespace zv::zaehler
 {
 
