@@ -4,6 +4,7 @@
 #include "app/state/firm_session.h"
 #include "app/state/firm_settings.h"
 #include "app/state/global_state.h"
+#include "app/state/nummernzaehler.h"
 #include "documents/editor/editor_boxen.h"
 #include "documents/store/steuersatz_nach_datum.h"
 #include "masterdata/articles/Lft_ArtikelAusw.h"
@@ -167,9 +168,8 @@ void LftBestellInp::ladeBestellung()
                     QStringLiteral("SELECT \"Zahlungsbedingung\" FROM \"Zahlbed_Tabelle\" "
                                    "ORDER BY \"Zahlungsbedingung\""));
         if (!auftrag_.bearbeiten) {
-            const QVariant zaehler =
-                db.scalar(QStringLiteral("SELECT \"AktLftBestellnummer\" FROM \"Version_Tabelle\" LIMIT 1"));
-            setTextOf(Text5(1), zaehler.isNull() ? QString() : zaehler.toString());
+            const std::optional<std::int64_t> naechste = zaehler::stand(db, zaehler::Zaehler::LftBestellung);
+            setTextOf(Text5(1), naechste ? QString::number(*naechste) : QString());
         }
         if (auftrag_.nummer.isEmpty())
             return;

@@ -1,5 +1,6 @@
 #include "purchasing/lft_bestellablage.h"
 
+#include "app/state/nummernzaehler.h"
 #include "documents/store/arbeitstabelle.h"
 #include "documents/store/beleg_summen.h"
 #include "documents/store/belegnummer.h"
@@ -71,7 +72,7 @@ std::optional<QString> legeLftBestellungAb(db::Database& db, const LftBestellabl
                        "FROM \"Bestell_Tabelle\" ORDER BY \"Positionsnummer\"")
             .arg(belege::feldliste(positionen)),
         {*frei});
-    belege::rueckeZaehlerVor(db, QStringLiteral("AktLftBestellnummer"), *frei);
+    zaehler::rueckeVor(db, zaehler::Zaehler::LftBestellung, *frei);
     pruefeSummen(db, *frei);
     transaktion.commit();
     return frei;

@@ -13,9 +13,9 @@ namespace zv
 
 enum class Belegnummernkreis { Auftragsbestaetigung, Lieferschein };
 
-// The next number of the kind, the counter then standing at that number plus one. Reading,
-// skipping and raising the counter run in one write transaction whose write lock is taken before
-// the counter is read, so two programs on one file never get the same number. Throws
+// The next number of the kind, the counter then standing at that number plus one, given by the
+// firm's counter store (app/state/nummernzaehler.h) in the caller's transaction or one of its own,
+// so two programs on one file never get the same number. Throws
 // db::DbError (3021 without a counter row) or runtime::RuntimeError (94 counter Null, 6 overflow);
 // the counter is then unchanged.
 std::int32_t naechsteBelegnummer(db::Database& db, Belegnummernkreis kreis);

@@ -10,8 +10,8 @@ namespace zv
 void ladeNummernkreise(db::Database& db, Nummernkreise& gelesen)
 {
     QStringList felder;
-    for (const char* feld : Nummernkreis_Felder)
-        felder << QString::fromLatin1(feld);
+    for (const zaehler::Zaehler zaehler : zaehler::Nummernkreise)
+        felder << zaehler::feldname(zaehler);
     const auto rows = db.query(
         QStringLiteral("SELECT %1 FROM Version_Tabelle ORDER BY rowid LIMIT 1").arg(felder.join(", ")));
     if (rows.empty())
@@ -26,8 +26,7 @@ void ladeNummernkreise(db::Database& db, Nummernkreise& gelesen)
 
 void speichereNummernkreise(db::Database& db, const Nummernkreise& texte)
 {
-    QVariantList werte;
-    QStringList zuweisungen;
+    std::array<std::int64_t, 7> werte{};
     for (std::size_t i = 0; i < texte.size(); ++i) {
         const QString text = texte[i].trimmed();
         qint64 zahl = 1;
@@ -39,16 +38,9 @@ void speichereNummernkreise(db::Database& db, const Nummernkreise& texte)
             if (zahl < INT32_MIN || zahl > INT32_MAX)
                 throw runtime::RuntimeError::standard(runtime::runtime_err::Overflow);
         }
-        werte << zahl;
-        zuweisungen << QString::fromLatin1(Nummernkreis_Felder[i]) + QStringLiteral(" = ?");
+        werte[i] = zahl;
     }
-    db::Transaction transaction(db);
-    if (db.execute(QStringLiteral("UPDATE Version_Tabelle SET %1 WHERE rowid = (SELECT min(rowid) FROM "
-                                  "Version_Tabelle)")
-                       .arg(zuweisungen.join(", ")),
-                   werte) == 0)
-        throw db::jetError(db::err::NoCurrentRecord);
-    transaction.commit();
+    zaehler::setzeNummernkreise(db, werte);
 }
 
 } // namespace zv

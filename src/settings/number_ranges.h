@@ -1,17 +1,15 @@
 #pragma once
 
+#include "app/state/nummernzaehler.h"
 #include "platform/db/database/database.h"
 
 #include <QString>
 #include <array>
 
-// The seven counters of Version_Tabelle that the number-range window shows, in its row order.
+// The seven counters that the number-range window shows (zaehler::Nummernkreise, in its row order),
+// as the window's texts; the firm's counter store reads and writes them.
 namespace zv
 {
-
-inline constexpr std::array<const char*, 7> Nummernkreis_Felder = {
-    "AktAngebotNummer", "AktVendrakbestNummer", "AktLieferNummer",    "AktRechnNummer",
-    "AktKundenNummer",  "AktLftNummer",         "AktLftBestellnummer"};
 
 using Nummernkreise = std::array<QString, 7>;
 

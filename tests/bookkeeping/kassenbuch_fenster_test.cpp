@@ -1,4 +1,5 @@
 #include "kassenbuch_fixture.h"
+#include "zweites_programm.h"
 
 #include "bookkeeping/cashbook/BelegnummerInp.h"
 #include "bookkeeping/cashbook/KonSeekForm.h"
@@ -690,6 +691,55 @@ TEST_F(KassenbuchTest, ASaveWhileAnotherProgramWritesTheFirmFileNamesThatFileAnd
     QTest::mouseClick(fenster->SaveButton(), Qt::LeftButton);
     EXPECT_EQ(meldungen().size(), 1);
     EXPECT_EQ(buchungen(), QStringList{QStringLiteral("1|05.03.2017|1000|4400|2|12.5|2|5|A")});
+}
+
+TEST_F(KassenbuchTest, ANumberTakenByAnotherProgramBeforeTheSaveIsReplacedAndTheStatusBarSaysSo)
+{
+    execute(QStringLiteral("INSERT INTO Belegnummer_Tabelle (Anfangsbelegnummer) VALUES (1000)"));
+    oeffne(2017);
+    fenster->AddDaten();
+    EXPECT_EQ(text(Nummer)->text(), QStringLiteral("1000"));
+    // Meanwhile a second program books three entries into 2018 of the same firm.
+    Programm zweites(G().DB_Pfad);
+    zweites.jahr.oeffne(2018);
+    for (const char* erwartet : {"1000", "1001", "1002"})
+        EXPECT_EQ(zweites.bucheAngebot(), QString::fromLatin1(erwartet));
+
+    bucheNeu(QStringLiteral("5.3"), QStringLiteral("4400"), QStringLiteral("1"));
+    EXPECT_EQ(meldungen(), QStringList());
+    EXPECT_EQ(fenster->InfoPanel(),
+              QStringLiteral("Belegnummer 1000 war inzwischen vergeben, gespeichert als 1003"));
+    EXPECT_EQ(text(Nummer)->text(), QStringLiteral("1004"));
+
+    // The next save with the number offered says nothing; nor does a number typed, stored as typed
+    // while the other program moves the counter.
+    bucheNeu(QStringLiteral("6.3"), QStringLiteral("4400"), QStringLiteral("2"));
+    EXPECT_EQ(fenster->InfoPanel(), QString());
+    EXPECT_EQ(zweites.bucheAngebot(), QStringLiteral("1005"));
+    tippe(Nummer, QStringLiteral("777"));
+    bucheNeu(QStringLiteral("7.3"), QStringLiteral("4400"), QStringLiteral("3"));
+    EXPECT_EQ(fenster->InfoPanel(), QString());
+    EXPECT_EQ(text(Nummer)->text(), QStringLiteral("1006"));
+    QTest::mouseClick(fenster->CancelButton(), Qt::LeftButton);
+    EXPECT_EQ(buchungen(), (QStringList{QStringLiteral("1|05.03.2017|1003|4400|2|1|0.16|5|A"),
+                                        QStringLiteral("2|06.03.2017|1004|4400|2|2|0.32|5|A"),
+                                        QStringLiteral("3|07.03.2017|777|4400|2|3|0.48|5|A")}));
+}
+
+TEST_F(KassenbuchTest, ANumberReplacedAtTheSaveIsCarriedOverAsStored)
+{
+    execute(QStringLiteral("INSERT INTO Belegnummer_Tabelle (Anfangsbelegnummer) VALUES (1000)"));
+    execute(QStringLiteral("UPDATE Konto_DuplAusw_Tabelle SET Duplizieren = 1 WHERE rowid = "
+                           "(SELECT min(rowid) + 1 FROM Konto_DuplAusw_Tabelle)"));
+    oeffne(2017);
+    fenster->AddDaten();
+    Programm zweites(G().DB_Pfad);
+    zweites.jahr.oeffne(2018);
+    EXPECT_EQ(zweites.bucheAngebot(), QStringLiteral("1000"));
+    bucheNeu(QStringLiteral("5.3"), QStringLiteral("4400"), QStringLiteral("1"));
+    EXPECT_EQ(fenster->InfoPanel(),
+              QStringLiteral("Belegnummer 1000 war inzwischen vergeben, gespeichert als 1001"));
+    EXPECT_EQ(text(Nummer)->text(), QStringLiteral("1001"));
 }
 
 TEST_F(KassenbuchTest, TheVoucherCounterIsStoredWithTheBookingAndClosingReleasesTheYear)

@@ -1,4 +1,5 @@
 // Totals, quantity price steps, VAT by validity dates and document numbers.
+#include "app/state/nummernzaehler.h"
 #include "documents/store/beleg_summen.h"
 #include "documents/store/belegnummer.h"
 #include "documents/store/mengenstaffel.h"
@@ -273,7 +274,7 @@ TEST(Belegnummern, TheCounterNeverMovesBackwards)
                                       {"99999999", 5, -1},
                                       {"A17", 5, -1}};
     for (const Fall& f : faelle)
-        EXPECT_EQ(zaehlerNachSpeichern(QString(f.gespeichert), f.bisher).value_or(-1), f.erwartet)
+        EXPECT_EQ(zaehler::nachSpeichern(QString(f.gespeichert), f.bisher).value_or(-1), f.erwartet)
             << f.gespeichert;
 }
 

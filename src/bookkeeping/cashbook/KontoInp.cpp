@@ -440,9 +440,10 @@ void KontoInp::baueLayout()
                                                             .fields = {{.name = "DNamePanel", .stretch = 2},
                                                                        {.name = "DSatzPanel", .stretch = 1},
                                                                        ui::dateField(),
-                                                                       {.stretch = 2}}}); // InfoPanel
+                                                                       {.name = "InfoPanel", .stretch = 2}}});
     dNamePanel_ = leiste[0];
     dSatzPanel_ = leiste[1];
+    infoPanel_ = leiste[3];
 }
 
 // ---- Loading and closing ----
@@ -544,6 +545,11 @@ QString KontoInp::DNamePanel() const
 QString KontoInp::DSatzPanel() const
 {
     return dSatzPanel_->text();
+}
+
+QString KontoInp::InfoPanel() const
+{
+    return infoPanel_->text();
 }
 
 void KontoInp::showCount()
@@ -705,6 +711,7 @@ void KontoInp::newRowBegun()
 std::optional<record::Refusal> KontoInp::checkRow()
 {
     zuSpeichern_.reset();
+    infoPanel_->clear(); // what the last save had to say
     const Buchungspruefung pruefung =
         pruefeBuchung(maske_->formular(), jahr_.jahr(), G().Steuersaetze, QDate::currentDate());
     maske_->Text1(Datum)->setText(pruefung.belegdatum);
@@ -733,6 +740,7 @@ void KontoInp::beforeWrite(db::Database& db, bool adding)
     const QString nummer = vergibBelegnummer(db, eingetragen, angeboten_);
     if (nummer != eingetragen)
         zeile.setField(QStringLiteral("Belegnummer"), nummer);
+    gezeigt_ = eingetragen;
     vergeben_ = nummer;
 }
 
@@ -756,8 +764,13 @@ void KontoInp::merkeWerte()
 
 void KontoInp::beforeAddAgain()
 {
-    if (vergeben_)
-        maske_->Text1(Nummer)->setText(*vergeben_); // the number stored, carried over as such
+    if (vergeben_) {
+        // Another program took the number shown meanwhile: the user is told the one stored, which
+        // the box shows (and carries over as such).
+        if (*vergeben_ != gezeigt_)
+            infoPanel_->setText(belegnummerErsetztMeldung(gezeigt_, *vergeben_));
+        maske_->Text1(Nummer)->setText(*vergeben_);
+    }
     merkeWerte();
     uebernehmen_ = true;
 }

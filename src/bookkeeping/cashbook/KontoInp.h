@@ -68,6 +68,7 @@ class KontoInp : public QDialog, public ui::RecordWindow, private record::Record
     QLabel* JahrLabel() const { return jahrLabel_; }
     QString DNamePanel() const;
     QString DSatzPanel() const;
+    QString InfoPanel() const;
     QPushButton* SaveButton() const { return saveButton_; }
     QPushButton* CancelButton() const { return cancelButton_; }
     QPushButton* SeekButton() const { return seekButton_; }
@@ -126,6 +127,7 @@ class KontoInp : public QDialog, public ui::RecordWindow, private record::Record
     Belegnummernzaehler zaehler_;
     bool zaehlerGeladen_ = false;
     QString angeboten_;               // the voucher number the booking in hand was offered
+    QString gezeigt_;                 // the voucher number the box showed at the save in hand
     std::optional<QString> vergeben_; // the voucher number the save in hand stores
     bool uebernehmen_ = false;        // the next new booking takes the carried-over entries
     std::array<QLabel*, 7> label3_{};
@@ -134,6 +136,7 @@ class KontoInp : public QDialog, public ui::RecordWindow, private record::Record
     QLabel* waehrungLabel_ = nullptr;
     QLabel* dNamePanel_ = nullptr;
     QLabel* dSatzPanel_ = nullptr;
+    QLabel* infoPanel_ = nullptr;
     QCalendarWidget* monthView_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;

@@ -1,5 +1,7 @@
 #include "bookkeeping/store/belegnummer.h"
 
+#include "app/state/nummernzaehler.h"
+
 #include <QFileInfo>
 
 namespace zv::kasse
@@ -24,18 +26,12 @@ bool firmaVerbunden(const db::Database& jahresDB)
     return false;
 }
 
-std::int64_t zaehlerstand(const QVariant& wert)
-{
-    return wert.isValid() && !wert.isNull() ? static_cast<std::int64_t>(wert.toDouble()) : -1;
-}
-
 } // namespace
 
 Belegnummernzaehler Belegnummernzaehler::lade(const db::Database& firmenDB)
 {
     Belegnummernzaehler zaehler;
-    zaehler.wert_ = zaehlerstand(firmenDB.scalar(
-        QStringLiteral("SELECT Anfangsbelegnummer FROM Belegnummer_Tabelle ORDER BY rowid LIMIT 1")));
+    zaehler.wert_ = zaehler::belegzaehler(firmenDB).value_or(-1);
     return zaehler;
 }
 
@@ -63,17 +59,14 @@ QString vergibBelegnummer(db::Database& jahresDB, const QString& eingetragen, co
 {
     if (angeboten.isEmpty() || eingetragen != angeboten || !firmaVerbunden(jahresDB))
         return eingetragen;
-    const QString tabelle = firmenSchema() + QStringLiteral(".Belegnummer_Tabelle");
-    const std::int64_t stand = zaehlerstand(jahresDB.scalar(
-        QStringLiteral("SELECT Anfangsbelegnummer FROM %1 ORDER BY rowid LIMIT 1").arg(tabelle)));
-    if (stand <= 0)
-        return eingetragen;
-    const std::int64_t naechste = stand >= Belegnummernzaehler::Hoechste ? 1 : stand + 1;
-    jahresDB.execute(
-        QStringLiteral("UPDATE %1 SET Anfangsbelegnummer = ? WHERE rowid = (SELECT min(rowid) FROM %1)")
-            .arg(tabelle),
-        {static_cast<double>(naechste)});
-    return QString::number(stand);
+    const std::optional<std::int64_t> nummer = zaehler::vergibBelegnummer(jahresDB, firmenSchema());
+    return nummer ? QString::number(*nummer) : eingetragen;
+}
+
+QString belegnummerErsetztMeldung(const QString& gezeigt, const QString& gespeichert)
+{
+    return QStringLiteral("Belegnummer %1 war inzwischen vergeben, gespeichert als %2")
+        .arg(gezeigt, gespeichert);
 }
 
 QVariant anfangsbelegnummerDerEingabe(const QString& eingabe)

@@ -8,7 +8,8 @@
 // read, moved on and written in the save's own transaction: the year file's connection holds the
 // firm file attached (`verbindeFirmendatei`), and SQLite commits both files as one (rollback
 // journal). A kill before the commit leaves neither the booking nor the counter's step, one after
-// it leaves both.
+// it leaves both. The counter itself is read and moved by the firm's counter store
+// (app/state/nummernzaehler.h); what a booking's entry asks of it is decided here.
 
 #include "platform/db/database/database.h"
 
@@ -22,8 +23,6 @@ namespace zv::kasse
 class Belegnummernzaehler
 {
   public:
-    static constexpr std::int64_t Hoechste = 999'999'999'999'999;
-
     // The counter of the firm: Anfangsbelegnummer of the first row, or none (-1) without a row or
     // value.
     static Belegnummernzaehler lade(const db::Database& firmenDB);
@@ -46,6 +45,10 @@ void verbindeFirmendatei(db::Database& jahresDB, const QString& firmenPfad);
 // one meanwhile), and the counter moves on (after 999999999999999 comes 1); a number typed over
 // the offered one is stored as typed and leaves the counter alone, as does numbering that is off.
 QString vergibBelegnummer(db::Database& jahresDB, const QString& eingetragen, const QString& angeboten);
+
+// What the save says when the number stored is not the one the box showed (another program took
+// that one meanwhile).
+QString belegnummerErsetztMeldung(const QString& gezeigt, const QString& gespeichert);
 
 // What the voucher-number dialog stores for its entry: the digits as a number (leading zeros
 // dropped: "000123" → 123), Null for blanks only.

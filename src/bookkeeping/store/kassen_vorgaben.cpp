@@ -1,5 +1,6 @@
 #include "bookkeeping/store/kassen_vorgaben.h"
 
+#include "app/state/nummernzaehler.h"
 #include "bookkeeping/store/belegnummer.h"
 #include "platform/db/database/database.h"
 
@@ -28,20 +29,13 @@ void speichereDuplizieren(db::Database& firmenDB, const std::array<bool, 10>& fl
 
 QString ladeAnfangsbelegnummer(db::Database& firmenDB)
 {
-    const QVariant wert = firmenDB.scalar(
-        QStringLiteral("SELECT Anfangsbelegnummer FROM Belegnummer_Tabelle ORDER BY rowid LIMIT 1"));
-    if (wert.isNull())
-        return {};
-    return QString::number(static_cast<qint64>(wert.toDouble()));
+    const std::optional<std::int64_t> wert = zaehler::belegzaehler(firmenDB);
+    return wert ? QString::number(*wert) : QString();
 }
 
 void speichereAnfangsbelegnummer(db::Database& firmenDB, const QString& eingabe)
 {
-    db::Transaction transaktion(firmenDB);
-    firmenDB.execute(QStringLiteral("DELETE FROM Belegnummer_Tabelle"));
-    firmenDB.execute(QStringLiteral("INSERT INTO Belegnummer_Tabelle (Anfangsbelegnummer) VALUES (?)"),
-                     {anfangsbelegnummerDerEingabe(eingabe)});
-    transaktion.commit();
+    zaehler::setzeBelegzaehler(firmenDB, anfangsbelegnummerDerEingabe(eingabe));
 }
 
 } // namespace zv::kasse

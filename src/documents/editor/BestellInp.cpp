@@ -3,15 +3,16 @@
 #include "app/state/firm_session.h"
 #include "app/state/firm_settings.h"
 #include "app/state/global_state.h"
+#include "app/state/nummernzaehler.h"
 #include "documents/store/arbeitstabelle.h"
 #include "documents/store/beleg_abbrechen.h"
 #include "documents/store/beleg_laden.h"
 #include "documents/store/beleg_summen.h"
 #include "documents/store/mitteilung_text.h"
 #include "platform/format/date_text.h"
+#include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/error_box.h"
-#include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/messages/message_box.h"
 #include "platform/ui/messages/modal_dialog.h"
 #include "platform/ui/window_placement.h"
@@ -92,11 +93,9 @@ void BestellInp::ladeBeleg()
             setTextOf(Text1(13), g.Auswahl_Rabatt);
             setTextOf(Text2(12), g.Auswahl_Rabatt);
         }
-        const QString zaehler =
-            auftrag_.art == 1 ? QStringLiteral("AktAngebotNummer") : QStringLiteral("AktRechnNummer");
-        const QString naechsteNummer =
-            db.scalar(QStringLiteral("SELECT \"%1\" FROM \"Version_Tabelle\" LIMIT 1").arg(zaehler))
-                .toString();
+        const std::optional<std::int64_t> zaehlerstand =
+            zaehler::stand(db, auftrag_.art == 1 ? zaehler::Zaehler::Angebot : zaehler::Zaehler::Rechnung);
+        const QString naechsteNummer = zaehlerstand ? QString::number(*zaehlerstand) : QString();
         if (!auftrag_.bearbeiten)
             setTextOf(Text5(2), naechsteNummer);
         if (!auftrag_.nummer.isEmpty()) {

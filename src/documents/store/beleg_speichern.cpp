@@ -122,8 +122,7 @@ std::variant<Gespeichert, Ablehnung> speichereBeleg(db::Database& db, const Bele
     ablage.werte = zeile.werte;
     ablage.zahlungWieGeladen = auftrag.geladeneZahlung && *auftrag.geladeneZahlung == zahlungsangaben(kopf);
     if (!auftrag.bearbeiten)
-        ablage.zaehlerfeld =
-            auftrag.art == 1 ? QStringLiteral("AktAngebotNummer") : QStringLiteral("AktRechnNummer");
+        ablage.zaehler = auftrag.art == 1 ? zaehler::Zaehler::Angebot : zaehler::Zaehler::Rechnung;
     // The stock the entry's positions took now belongs to the stored document: the entry's records
     // go in the same transaction.
     db::Transaction transaktion(db);

@@ -251,8 +251,8 @@ std::optional<QString> legeBelegAb(db::Database& db, const Belegablage& ablage)
                               "FROM \"Bestell_Tabelle\" ORDER BY \"Positionsnummer\"")
                    .arg(feldliste(positionen)),
                {*frei});
-    if (!ablage.zaehlerfeld.isEmpty())
-        rueckeZaehlerVor(db, ablage.zaehlerfeld, *frei);
+    if (ablage.zaehler)
+        zaehler::rueckeVor(db, *ablage.zaehler, *frei);
     schreiber.abgelegt(ablage.ersetzt, *frei);
     schreiber.commit();
     return frei;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/state/nummernzaehler.h"
 #include "documents/store/belegsperre.h"
 #include "platform/db/database/database.h"
 #include "settings/document_numbers.h"
@@ -31,7 +32,7 @@ struct Belegablage {
     bool angebot = false; // a quote: Angebotnummer is its number too
     QStringList felder;   // the header row without Rechnungsnummer, Angebotnummer, the dunning
     QVariantList werte;   // levels and the issued numbers, which the writer sets
-    QString zaehlerfeld;  // the counter of Version_Tabelle advanced after the save; empty: none
+    std::optional<zaehler::Zaehler> zaehler; // the counter advanced after the save; none: none
     // The payment (Bezahlt, Zahlungsdatum, Zahlungsweg) is left as the editor loaded it: the
     // replaced document's as it is stored now stays (a payment booked meanwhile is not undone).
     bool zahlungWieGeladen = false;

@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-// Document numbers: the next number tried when one is taken, the write under a free number, and
-// where the counter of the kind stands after a save.
+// Document numbers: the next number tried when one is taken and the write under a free number (the
+// counter of the kind moves in app/state/nummernzaehler.h).
 namespace zv::belege
 {
 
@@ -17,11 +17,6 @@ namespace zv::belege
 // reported instead of retried.
 std::optional<QString> naechsteFreieNummer(QStringView vergeben);
 
-// The counter after a document was saved under `gespeichert`: at least that number plus one and
-// never below where it stood. Nothing (the counter stays) when the text is no number or its value
-// exceeds 99999998.
-std::optional<int> zaehlerNachSpeichern(QStringView gespeichert, int bisher);
-
 // Writes a header row under `nummer` and, while the store refuses it as a duplicate key, under the
 // next number. The number used; nothing when a taken number is no whole number (reported to the
 // user instead of retried). Other errors pass through.
@@ -29,9 +24,5 @@ std::optional<QString> schreibeUnterFreierNummer(const QString& nummer,
                                                  const std::function<void(const QString&)>& schreibe);
 // The report of that refusal, for the number box.
 QString nummerVergebenMeldung(const QString& nummer);
-
-// Advances the counter field of Version_Tabelle after a save under `nummer`: never backwards, left
-// as it is for a number that is no number. Error 3021 when the table has no row.
-void rueckeZaehlerVor(db::Database& db, const QString& zaehlerfeld, const QString& nummer);
 
 } // namespace zv::belege

@@ -2,13 +2,14 @@
 
 #include "app/state/firm_session.h"
 #include "app/state/global_state.h"
+#include "app/state/nummernzaehler.h"
+#include "masterdata/customers/kunden_listen.h"
 #include "masterdata/form/feldraster.h"
 #include "masterdata/kinds/kunden_daten.h"
-#include "masterdata/customers/kunden_listen.h"
 #include "masterdata/kinds/kunden_regeln.h"
 #include "masterdata/kinds/masterdata_kind.h"
-#include "platform/ui/messages/error_box.h"
 #include "platform/ui/editing/record_editor_fields.h"
+#include "platform/ui/messages/error_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -281,7 +282,7 @@ void KundenMaske::showMode()
 
 bool KundenMaske::beforeAdd()
 {
-    neueNummer_ = kunden::naechsteKundennummer(firmenDatenbank());
+    neueNummer_ = zaehler::stand(firmenDatenbank(), zaehler::Zaehler::Kunde);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "masterdata/customers/kunden_speichern.h"
 
+#include "app/state/nummernzaehler.h"
 #include "masterdata/kinds/jet_criteria.h"
 #include "masterdata/kinds/kunden_daten.h"
 #include "masterdata/kinds/masterdata_kind.h"
@@ -59,7 +60,7 @@ void Kundenregeln::beforeWrite(db::Database& db, bool adding)
 {
     // The row, the counter and the documents and contacts of a renumbered customer are one unit.
     if (adding)
-        erhoeheKundenzaehler(db);
+        zaehler::erhoehe(db, zaehler::Zaehler::Kunde); // whatever number the customer took
     else if (gespeicherteNummer_ != alteNummer_)
         uebertrageKundennummer(db, alteNummer_, gespeicherteNummer_);
 }

@@ -30,21 +30,6 @@ bool istAusgeblendet(const QString& marke)
     return marke.trimmed().toInt() != 0;
 }
 
-std::optional<qint64> naechsteKundennummer(db::Database& db)
-{
-    const QVariant wert = db.scalar(QStringLiteral("SELECT AktKundenNummer FROM Version_Tabelle LIMIT 1"));
-    if (!wert.isValid() || wert.isNull()) {
-        return std::nullopt;
-    }
-    return wert.toLongLong();
-}
-
-void erhoeheKundenzaehler(db::Database& db)
-{
-    db.execute(QStringLiteral("UPDATE Version_Tabelle SET AktKundenNummer = AktKundenNummer + 1 "
-                              "WHERE AktKundenNummer IS NOT NULL"));
-}
-
 void uebertrageKundennummer(db::Database& db, const QString& alt, const QString& neu)
 {
     meldeKundennummernwechsel(db, alt, neu);

@@ -17,11 +17,6 @@ QStringList leseFreifelder(db::Database& db, const QString& tabelle);
 
 bool istAusgeblendet(const QString& marke);
 
-// AktKundenNummer of Version_Tabelle; nothing when it is Null or the table has no row.
-std::optional<qint64> naechsteKundennummer(db::Database& db);
-// Raises AktKundenNummer by one from its own value (nothing when it is Null).
-void erhoeheKundenzaehler(db::Database& db);
-
 // Carries a customer's number into his documents (through the documents folder's registration)
 // and his contact-log entries.
 void uebertrageKundennummer(db::Database& db, const QString& alt, const QString& neu);

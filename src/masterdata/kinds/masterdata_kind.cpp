@@ -2,6 +2,7 @@
 
 #include "app/firm_database_commands.h"
 #include "app/state/global_state.h"
+#include "app/state/nummernzaehler.h"
 #include "app/state/settings_files.h"
 #include "masterdata/kinds/artikel_regeln.h"
 
@@ -129,7 +130,7 @@ const MasterDataKind& customerKind()
         k.keyField = QStringLiteral("Kundennummer");
         k.keyIndex = QStringLiteral("Kundennummer_Index");
         k.keyTaken = QStringLiteral("Kundennummer existiert schon");
-        k.counterField = QStringLiteral("AktKundenNummer");
+        k.counterField = zaehler::feldname(zaehler::Zaehler::Kunde);
         k.overviewWidths = {1500, 2600, 2600, 2000, 2000, 800,  1000, 2000, 2600, 2600, 2000,
                             1600, 800,  1000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 1200,
                             2000, 2000, 2000, 2000, 2000, 0,    0,    0,    0,    0,    0,
