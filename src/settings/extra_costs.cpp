@@ -1,6 +1,7 @@
 #include "settings/extra_costs.h"
 
 #include "platform/format/format.h"
+#include "platform/format/typed_amount.h"
 
 namespace zv
 {
@@ -10,7 +11,7 @@ Nebenkostenbetrag betragBeimVerlassen(const QString& text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return {text};
-    const std::optional<format::Decimal> amount = format::Decimal::parse(trimmed);
+    const std::optional<format::Decimal> amount = format::parseTypedAmount(trimmed);
     if (!amount)
         return {};
     // The stored field holds ten characters: 999.999,99 is the largest amount that fits.

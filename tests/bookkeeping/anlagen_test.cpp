@@ -111,9 +111,32 @@ TEST_F(AnlagenTest, TheValueTakesAnAmountAsItIsWrittenAndADroppedEntrySaysWhy)
     test::checkBoxEntries([&f](int box) { return f->Text1(box); },
                           {{BoxWert, "1.190,00", "1.190,00", {}},
                            {BoxWert, "12.345,6", "12.345,60", {}},
-                           {BoxWert, "12,5,", "", keinBetragHinweis("12,5,")},
-                           {BoxDatum, "31.02.2026", "", keinDatumHinweis("31.02.2026")},
                            {BoxDatum, "15.4.2024", "15.04.2024", {}}});
+    // The window has no status bar of its own: a message says why a box was emptied, and the box
+    // keeps the focus. A pasted text goes in as it is.
+    struct Verworfen {
+        int box;
+        const char* getippt;
+        bool eingefuegt;
+        QString meldung;
+    };
+    for (const Verworfen& fall : {Verworfen{BoxWert, "12,5,", false, keinBetragHinweis("12,5,")},
+                                  Verworfen{BoxWert, "12.50", true, keinBetragHinweis("12.50")},
+                                  Verworfen{BoxDatum, "31.02.2026", false, keinDatumHinweis("31.02.2026")}}) {
+        boxes.clearShown();
+        QLineEdit* box = f->Text1(fall.box);
+        box->setFocus();
+        box->selectAll();
+        if (fall.eingefuegt)
+            box->insert(QString::fromUtf8(fall.getippt));
+        else
+            QTest::keyClicks(box, QString::fromUtf8(fall.getippt));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(box->text(), "") << fall.getippt;
+        EXPECT_EQ(meldungen(), QStringList{fall.meldung}) << fall.getippt;
+        EXPECT_EQ(QApplication::focusWidget(), box) << fall.getippt;
+    }
 }
 
 TEST_F(AnlagenTest, ACarIsWrittenOffProRataByMonthsAndStoredAsShown)
@@ -370,8 +393,9 @@ TEST_F(AnlagenTest, TheUsefulLifeIsAskedForAndHeldToTenYears)
     klick(*f, "SaveButton");
     typeAndLeave(f->Text1(BoxNutzungsdauer), "11");
     EXPECT_EQ(f->Text1(BoxNutzungsdauer)->text(), "10");
-    EXPECT_EQ(meldungen(), (QStringList{"Zuerst ein Datum eingeben", "Zuerst Nutzungsdauer eingeben",
-                                        "Zuerst Nutzungsdauer eingeben", "Maximal 10 Jahre Nutzungsdauer!"}));
+    EXPECT_EQ(meldungen(), (QStringList{keinDatumHinweis("31.2.2024"), "Zuerst ein Datum eingeben",
+                                        "Zuerst Nutzungsdauer eingeben", "Zuerst Nutzungsdauer eingeben",
+                                        "Maximal 10 Jahre Nutzungsdauer!"}));
     EXPECT_EQ(plan(*f).size(), 11);
     typeAndLeave(f->Text1(BoxWert), "1000000");
     EXPECT_EQ(f->Text1(BoxWert)->text(), "");

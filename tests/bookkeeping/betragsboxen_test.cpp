@@ -87,6 +87,36 @@ TEST_F(KassenbuchTest, TheCashBookTakesAmountsAsItWritesThemAndSaysWhyItDropsAnE
     EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(" / ").toStdString();
 }
 
+// A point is a thousands point only before a group of three digits: a pasted "12.50" or a date in the
+// amount box is no amount it can read; the box says so and keeps the focus.
+TEST_F(KassenbuchTest, AnAmountWithAPointBeforeNoGroupOfThreeDigitsIsRefusedAndTheBoxKeepsTheFocus)
+{
+    test::InputHints hinweise;
+    oeffne();
+    fenster->AddDaten();
+    QLineEdit* box = fenster->maske()->Text1(Betrag);
+    const auto fuegeEin = [&](const QString& text) {
+        hinweise.clear(box);
+        box->setFocus();
+        box->selectAll();
+        box->insert(text);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+    for (const QString& eingefuegt :
+         {QStringLiteral("12.50"), QStringLiteral("20.04.2026"), QStringLiteral("1.2")}) {
+        fuegeEin(eingefuegt);
+        EXPECT_EQ(box->text(), "") << eingefuegt.toStdString();
+        EXPECT_EQ(hinweise.of(box), keinBetragHinweis(eingefuegt)) << eingefuegt.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), box) << eingefuegt.toStdString();
+    }
+    fuegeEin(QStringLiteral("123.456"));
+    EXPECT_EQ(box->text(), "123.456,00");
+    EXPECT_NE(QApplication::focusWidget(), box);
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(" / ").toStdString();
+    fenster->CancelDaten();
+}
+
 TEST_F(KassenbuchTest, ARefusedSavePutsTheFocusInTheBoxItNames)
 {
     struct Fall {

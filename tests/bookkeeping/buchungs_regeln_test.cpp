@@ -121,10 +121,13 @@ TEST(Eingabe, TheDateAndTheAmountAreReadOnceIntoTypedValues)
         int fehler;         // the error a save raises for the amount then
     };
     const Fall faelle[] = {
-        {"5.3", "05.03.2017", {2017, 3, 5}, "53", 0}, // in an amount box the point separates thousands
+        // In an amount box a point separates thousands only before a group of three digits.
+        {"5.3", "05.03.2017", {2017, 3, 5}, nullptr, format::err::TypeMismatch},
         {"5,3", "05.03.2017", {2017, 3, 5}, "5,3", 0},
-        {"31.2", "", {}, "312", 0},
+        {"31.2", "", {}, nullptr, format::err::TypeMismatch},
         {"1.190,00", "", {}, "1190", 0},
+        {"12.50", "", {}, nullptr, format::err::TypeMismatch},
+        {"20.04.2026", "20.04.2026", {2026, 4, 20}, nullptr, format::err::TypeMismatch},
         {"abc", "", {}, nullptr, format::err::TypeMismatch},
         {"10.000.000", "", {}, "10000000", 0}, // refused only when its box is left ("Zahl zu groß")
         {" ", "", {}, nullptr, format::err::TypeMismatch},

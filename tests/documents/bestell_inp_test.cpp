@@ -1,12 +1,12 @@
 // The document editor window offscreen: positions of the four kinds, the header page, save and
 // cancel, the stored-document modes and the down payment.
 #include "app/state/global_state.h"
+#include "documents/documents_registration.h"
 #include "documents/editor/Abschlag.h"
 #include "documents/editor/BestellInp.h"
-#include "documents/store/arbeitstabelle.h"
 #include "documents/editor/artikelauswahl.h"
-#include "documents/documents_registration.h"
 #include "documents/editor/eingabe_vorschau.h"
+#include "documents/store/arbeitstabelle.h"
 #include "masterdata/articles/ArtikelAusw.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "support/firm_fixture.h"
@@ -336,6 +336,15 @@ TEST_F(BestellInpTest, WhatABoxDoesNotKeepIsExplainedInTheStatusBar)
     EXPECT_EQ(teilzahlung->text(), "");
     EXPECT_EQ(leiste->currentMessage(),
               "\"1,2,3\" ist kein Betrag: eine Teilzahlung wird als Zahl eingegeben, zum Beispiel 100,00.");
+    // A date is no amount either (its points group no thousands): said, not "Zahl zu groß", and the
+    // box is typed again.
+    teilzahlung->setText(QStringLiteral("20.04.2026"));
+    Q_EMIT teilzahlung->editingFinished();
+    EXPECT_EQ(teilzahlung->text(), "");
+    EXPECT_EQ(leiste->currentMessage(), "\"20.04.2026\" ist kein Betrag: eine Teilzahlung wird als Zahl "
+                                        "eingegeben, zum Beispiel 100,00.");
+    EXPECT_FALSE(meldungen().contains("Zahl zu groß"));
+    EXPECT_EQ(QApplication::focusWidget(), teilzahlung);
 }
 
 TEST_F(BestellInpTest, StoredDocumentsOpenForEditAndAsDuplicate)

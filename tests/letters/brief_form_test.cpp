@@ -141,6 +141,33 @@ TEST_F(BriefFormTest, NewAndOpenGoOnOnlyAfterASuccessfulSave)
     EXPECT_TRUE(fenster->highEdit()->letter().body().toPlainText().startsWith("Kunde: "));
 }
 
+// A ".txt" letter holding NULs opens without them and says so; a clean one opens without a word.
+TEST_F(BriefFormTest, ALetterWithCharactersTheEditorCannotShowSaysSoAndStillOpens)
+{
+    oeffne();
+    QFile datei(folder.file("Nul.txt"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(QByteArray("\0\xef\xbb\xbfSehr geehrte\0 Damen", 23));
+    datei.close();
+    dateiWaehlen(folder.file("Nul.txt"));
+    fenster->commands().run("mnuDateiOpen");
+    EXPECT_EQ(meldungen(), QStringList{"Die Datei \"Nul.txt\" enthält 3 Zeichen, die der Editor nicht "
+                                       "anzeigen kann (Nullzeichen oder unsichtbare Markierungen). Der "
+                                       "Text wurde ohne sie geöffnet."});
+    EXPECT_EQ(fenster->highEdit()->letter().body().toPlainText(), "Sehr geehrte Damen");
+    EXPECT_EQ(fenster->windowTitle(), "Nul.txt");
+
+    boxes.clearShown();
+    QFile sauber(folder.file("Sauber.txt"));
+    ASSERT_TRUE(sauber.open(QIODevice::WriteOnly));
+    sauber.write("Sehr geehrte Damen");
+    sauber.close();
+    dateiWaehlen(folder.file("Sauber.txt"));
+    fenster->commands().run("mnuDateiOpen");
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join('|').toStdString();
+    EXPECT_EQ(fenster->highEdit()->letter().body().toPlainText(), "Sehr geehrte Damen");
+}
+
 TEST_F(BriefFormTest, ALayoutOpensForTheDocumentSCustomerAndKeepsItsMode)
 {
     oeffne();

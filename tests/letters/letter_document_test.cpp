@@ -1,9 +1,9 @@
 #include "letter_fixture.h"
-#include "letters/editor/HighEdit.h"
 #include "letters/document/letter_document.h"
 #include "letters/document/letter_fields.h"
 #include "letters/document/letter_files.h"
 #include "letters/document/letter_pages.h"
+#include "letters/editor/HighEdit.h"
 #include "platform/print/paged_output.h"
 #include "platform/runtime/text_file.h"
 #include "support/temp_folder.h"
@@ -183,6 +183,32 @@ TEST(LetterFiles, PlainTextReadsBackAsWrittenAndOldWindows1252LettersKeepReading
         LetterDocument read;
         ASSERT_TRUE(readLetterBytes(read, old.bytes, 1));
         EXPECT_EQ(read.body().toPlainText(), QString::fromUtf8(old.text)) << old.text;
+    }
+}
+
+// NULs, object marks and a byte-order mark inside the text are nothing the editor can show: they are
+// left out and counted, the rest of the text opens as it stands.
+TEST(LetterFiles, PlainTextLeavesOutAndCountsWhatTheEditorCannotShow)
+{
+    struct Case {
+        QByteArray bytes;
+        const char* text;
+        int leftOut;
+    };
+    for (const Case& c :
+         {Case{QByteArray("Hallo", 5), "Hallo", 0}, Case{QByteArray("Ha\0llo\0", 7), "Hallo", 2},
+          Case{QByteArray("\0\xef\xbb\xbfGr\xc3\xbc\xc3\x9f", 10), "Grüß", 2},
+          Case{QByteArray("\xef\xbb\xbf"
+                          "A\xef\xbf\xbc"
+                          "B",
+                          8),
+               "AB", 1},
+          Case{QByteArray("Gr\xfc\xdf\0", 5), "Grüß", 1}}) {
+        LetterDocument read;
+        int leftOut = -1;
+        ASSERT_TRUE(readLetterBytes(read, c.bytes, 1, &leftOut));
+        EXPECT_EQ(read.body().toPlainText(), QString::fromUtf8(c.text)) << c.bytes.toHex().constData();
+        EXPECT_EQ(leftOut, c.leftOut) << c.bytes.toHex().constData();
     }
 }
 

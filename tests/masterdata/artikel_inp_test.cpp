@@ -169,6 +169,39 @@ TEST_F(ArtikelInpTest, SavingANewArticleStoresItAndStartsTheNext)
     EXPECT_EQ(box(Bestellnummer), "N-1");
 }
 
+// "Hinzufügen" shows the picture's and the suppliers' buttons in the room they kept: no box of the
+// article's or the suppliers' pane moves.
+TEST_F(ArtikelInpTest, AddingMovesNoBox)
+{
+    artikel("A-1", "Schraube");
+    oeffne();
+    const auto orte = [this](std::initializer_list<int> boxen) {
+        std::vector<QRect> rechtecke;
+        for (const int b : boxen) {
+            QWidget* widget = fenster->Text1(b);
+            rechtecke.emplace_back(widget->mapTo(fenster.get(), QPoint(0, 0)), widget->size());
+        }
+        return rechtecke;
+    };
+    const std::initializer_list<int> artikelseite{Bestellnummer, Bezeichnung,    Einheit, Provision,
+                                                  AktBestand,    Mindestbestand, Lagerort};
+    const std::initializer_list<int> lieferantenseite{Lieferant1, Lieferant1 + 1, Lieferant2, Lieferant2 + 1};
+    fenster->Option1(2)->click();
+    QApplication::processEvents();
+    const std::vector<QRect> lieferantenVorher = orte(lieferantenseite);
+    fenster->Option1(0)->click();
+    QApplication::processEvents();
+    const std::vector<QRect> vorher = orte(artikelseite);
+    fenster->AddDaten();
+    QApplication::processEvents();
+    ASSERT_TRUE(G().Neu_Modus);
+    EXPECT_EQ(orte(artikelseite), vorher);
+    fenster->Option1(2)->click();
+    QApplication::processEvents();
+    EXPECT_EQ(orte(lieferantenseite), lieferantenVorher);
+    fenster->CancelDaten();
+}
+
 TEST_F(ArtikelInpTest, ANewArticleWithoutMovementHasNoStock)
 {
     oeffne();

@@ -274,6 +274,31 @@ TEST_F(KontaktInpTest, DeleteAsksAndShowsTheNextContact)
     EXPECT_EQ(fenster->sevgrid1()->gridModel().rowCount(), 1);
 }
 
+// "Hinzufügen" hides the button row and the grid and shows the calendar and "Speichern", but every
+// field stays where it stood: a user typing as they look lands in the field they see.
+TEST_F(KontaktInpTest, AddingMovesNoField)
+{
+    kunde("K1", "Adler");
+    kontakt(1, "K1", "2024-02-01 00:00:00", "10:00", "11:00", "Besuch");
+    oeffne("K1");
+    const auto orte = [this] {
+        std::vector<QRect> rechtecke;
+        for (int i = 0; i < kt::Anzahl_Felder; ++i) {
+            QWidget* box = fenster->sevText1(i);
+            rechtecke.emplace_back(box->mapTo(fenster.get(), QPoint(0, 0)), box->size());
+        }
+        return rechtecke;
+    };
+    const std::vector<QRect> vorher = orte();
+    fenster->findChild<QPushButton*>("AddButton")->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(G().Kontakt_Neu_Modus);
+    EXPECT_EQ(orte(), vorher);
+    fenster->findChild<QPushButton*>("CancelButton")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(orte(), vorher);
+}
+
 // The messages of an empty log carry their icons: Edit informs, the rest warn, a step past the end
 // has none.
 TEST_F(KontaktInpTest, TheMessagesOfAnEmptyLogCarryTheirIcons)

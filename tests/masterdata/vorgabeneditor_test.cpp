@@ -251,7 +251,8 @@ TEST_F(VorgabeneditorTest, APresetNamingAFileElsewherePrintsTheProgramFoldersFil
         dialog.option(Druckmodus::Datensatz)->click();
         QTest::mouseClick(dialog.PrintButton, Qt::LeftButton);
     }
-    EXPECT_EQ(meldungen(), QStringList{"Kein Etikett ausgewählt oder falsches Etikett"});
+    EXPECT_EQ(meldungen(),
+              QStringList{"Die Layout-Datei \"" + ordner.filePath("Fremd.lbl") + "\" wurde nicht gefunden."});
     EXPECT_EQ(dialogs.shown(), QStringList{});
     ASSERT_TRUE(vorschauDraussen.open(QIODevice::ReadOnly));
     EXPECT_EQ(vorschauDraussen.readAll(), "nicht anfassen");
@@ -272,6 +273,36 @@ TEST_F(VorgabeneditorTest, APresetNamingAFileElsewherePrintsTheProgramFoldersFil
     EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join('|').toStdString();
     ASSERT_TRUE(vorschauDraussen.open(QIODevice::ReadOnly));
     EXPECT_EQ(vorschauDraussen.readAll(), "nicht anfassen");
+}
+
+// A list or label preset whose layout file is gone says which file it looked for, and prints nothing.
+TEST_F(VorgabeneditorTest, APresetWhoseLayoutFileIsMissingNamesTheFile)
+{
+    execute("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Ort) VALUES ('K-1', 'Zander', 'Köln')");
+    G().Druck_Datensatz = "K-1";
+    struct Fall {
+        const char* dialog;
+        const char* tabelle;
+        const char* datei;
+    };
+    for (const Fall& fall : {Fall{"Listen", "Listenauswahl_Tabelle", "Fehlt.lst"},
+                             Fall{"Etiketten", "Etikettenauswahl_Tabelle", "Fehlt.lbl"}}) {
+        boxes.clearShown();
+        execute(QStringLiteral("DELETE FROM %1").arg(fall.tabelle));
+        execute(QStringLiteral("INSERT INTO %1 (Beschreibung, Pfad_Dateiname, Dateiname) VALUES "
+                               "('Weg', ?, ?)")
+                    .arg(fall.tabelle),
+                {fall.datei, fall.datei});
+        {
+            Druckdialog dialog(druckdialogart(fall.dialog));
+            dialog.show();
+            QTest::mouseClick(dialog.PrintButton, Qt::LeftButton);
+        }
+        EXPECT_EQ(meldungen(), QStringList{"Die Layout-Datei \"" + QDir(folder.path()).filePath(fall.datei) +
+                                           "\" wurde nicht gefunden."})
+            << fall.dialog;
+        EXPECT_EQ(dialogs.shown(), QStringList{}) << fall.dialog;
+    }
 }
 
 TEST_F(VorgabeneditorTest, ThePrintDialogsReadThePresetsInFileNameOrder)

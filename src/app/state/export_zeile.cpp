@@ -20,9 +20,14 @@ QString exportWert(const QString& wert, QChar trenner)
 
 QString alsTextWert(const QString& wert)
 {
-    if (wert.isEmpty())
+    // Some spreadsheets drop leading blanks, tabs and line breaks before they read a formula.
+    const auto vorne = std::find_if(wert.begin(), wert.end(), [](QChar c) {
+        return c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\r') &&
+               c != QLatin1Char('\n');
+    });
+    if (vorne == wert.end())
         return wert;
-    switch (wert.front().unicode()) {
+    switch (vorne->unicode()) {
     case u'=':
     case u'+':
     case u'-':

@@ -13,9 +13,10 @@ namespace zv
 // quotes with every quote doubled, so that it reads back as one field.
 QString exportWert(const QString& wert, QChar trenner);
 
-// A text value as a spreadsheet opening the file shows it: a text that begins with "=", "+", "-" or
-// "@" would be read as a formula and gets a leading apostrophe, which a spreadsheet takes as the
-// mark of a text; any other text stays as it is. Amounts are written without it.
+// A text value as a spreadsheet opening the file shows it: a text whose first character after
+// leading blanks, tabs, carriage returns and line feeds is "=", "+", "-" or "@" would be read as a
+// formula and gets a leading apostrophe, which a spreadsheet takes as the mark of a text; any other
+// text stays as it is. Amounts are written without it.
 QString alsTextWert(const QString& wert);
 
 // A line: every value (through exportWert) followed by the separator.

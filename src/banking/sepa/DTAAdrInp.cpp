@@ -6,17 +6,17 @@
 #include "app/state/firm_session.h"
 #include "app/state/global_state.h"
 #include "app/state/value_text.h"
+#include "banking/banks/feld_verlassen.h"
+#include "banking/banks/fenster_teile.h"
 #include "banking/sepa/DTAAdrAusw.h"
 #include "banking/sepa/DTAForm1.h"
 #include "banking/sepa/MandatInp.h"
-#include "banking/banks/feld_verlassen.h"
-#include "banking/banks/fenster_teile.h"
-#include "banking/transfers/gutschrift_pruefung.h"
 #include "banking/sepa/zahlung_felder.h"
 #include "banking/sepa/zahlungsliste.h"
+#include "banking/transfers/gutschrift_pruefung.h"
+#include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/input_hint.h"
-#include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/messages/message_box.h"
 #include "platform/ui/messages/modal_dialog.h"
 #include "platform/ui/status_bar.h"
@@ -285,8 +285,11 @@ void DTAAdrInp::betragVerlassen()
     const QString getippt = box->text();
     const Betragseingabe betrag = verlasseBetrag(getippt);
     box->setText(betrag.text);
-    if (betrag.text.isEmpty() && !betrag.zuGross && !getippt.trimmed().isEmpty())
+    if (betrag.text.isEmpty() && !betrag.zuGross && !getippt.trimmed().isEmpty()) {
         ui::explainInput(box, keinBetragHinweis(getippt));
+        box->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (!betrag.zuGross)
         return;
     // An amount is never stored cut: one that does not fit Betrag is refused here.

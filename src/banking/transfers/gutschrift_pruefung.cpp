@@ -7,6 +7,7 @@
 #include "platform/format/date_text.h"
 #include "platform/format/decimal.h"
 #include "platform/format/format_mask.h"
+#include "platform/format/typed_amount.h"
 
 #include <algorithm>
 
@@ -76,7 +77,7 @@ Betragspruefung pruefeBetrag(const QString& text)
     const QString getrimmt = text.trimmed();
     if (getrimmt.isEmpty())
         return {};
-    const std::optional<format::Decimal> betrag = format::Decimal::parse(getrimmt);
+    const std::optional<format::Decimal> betrag = format::parseTypedAmount(getrimmt);
     if (!betrag)
         return {};
     if (betrag->abs() >= Betragsgrenze)

@@ -17,7 +17,6 @@
 #include "platform/ui/editing/keep_room.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/error_box.h"
-#include "platform/ui/messages/input_hint.h"
 #include "platform/ui/messages/message_box.h"
 #include "platform/ui/window_placement.h"
 
@@ -419,10 +418,12 @@ void AnlagenInp::verlassen(int box)
         ergebnis = anlagen::verlasseProzentfeld(feld->text());
     else if (box == anlagen::BoxWert || (box >= anlagen::BoxErsterBetrag && box < anlagen::BoxVereinfachung))
         ergebnis = anlagen::verlasseBetragsfeld(feld->text());
-    feld->setText(ergebnis.text);
+    // A text that is no date or no number it can read is emptied; the window has no status bar of
+    // its own, so a message says why, and the box is typed again.
     if (ergebnis.text.isEmpty() && ergebnis.meldung.isEmpty() && !getippt.trimmed().isEmpty())
-        ui::explainInput(feld,
-                         box == anlagen::BoxDatum ? keinDatumHinweis(getippt) : keinBetragHinweis(getippt));
+        ergebnis = {QString(),
+                    box == anlagen::BoxDatum ? keinDatumHinweis(getippt) : keinBetragHinweis(getippt), true};
+    feld->setText(ergebnis.text);
     if (!ergebnis.meldung.isEmpty())
         ui::showMessage({.text = ergebnis.meldung,
                          .icon = box == anlagen::BoxNutzungsdauer ? ui::MessageIcon::Information

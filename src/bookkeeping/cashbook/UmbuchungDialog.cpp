@@ -138,8 +138,10 @@ bool UmbuchungDialog::eventFilter(QObject* watched, QEvent* event)
         const QString getippt = feld->text();
         const Betragseingabe betrag = normalisiereBetrag(getippt);
         feld->setText(betrag.text);
-        if (betrag.text.isEmpty() && !betrag.zuGross && !getippt.trimmed().isEmpty())
+        if (betrag.text.isEmpty() && !betrag.zuGross && !getippt.trimmed().isEmpty()) {
             ui::explainInput(feld, keinBetragHinweis(getippt));
+            feld->setFocus(Qt::OtherFocusReason);
+        }
         if (betrag.zuGross) {
             ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
             QTimer::singleShot(0, feld, [feld] { feld->setFocus(); });

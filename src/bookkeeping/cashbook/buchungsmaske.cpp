@@ -657,8 +657,12 @@ void Buchungsmaske::feldVerlassen(int feld)
     }
     const Betragseingabe betrag = normalisiereBetrag(getippt);
     text->setText(betrag.text);
-    if (betrag.text.isEmpty() && !betrag.zuGross)
+    if (betrag.text.isEmpty() && !betrag.zuGross) {
+        // No number it can read ("12.50", "20.04.2026"): said, and typed again here.
         ui::explainInput(text, keinBetragHinweis(getippt));
+        text->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (betrag.zuGross) {
         ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
         text->setFocus(Qt::OtherFocusReason);

@@ -3,6 +3,7 @@
 #include "platform/format/conversion_error.h"
 #include "platform/format/date_text.h"
 #include "platform/format/format_mask.h"
+#include "platform/format/typed_amount.h"
 
 namespace zv::kasse
 {
@@ -51,7 +52,7 @@ Betragsangabe liesBetrag(const QString& text)
     Betragsangabe angabe;
     angabe.leer = text.isEmpty();
     try {
-        angabe.wert = Decimal::fromText(text);
+        angabe.wert = format::typedAmount(text);
     } catch (const format::ConversionError& fehler) {
         angabe.fehler = fehler.number();
     }

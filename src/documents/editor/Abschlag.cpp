@@ -1,10 +1,13 @@
 #include "documents/editor/Abschlag.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/global_state.h"
 #include "documents/store/abschlag_rechnung.h"
 #include "documents/store/positions_betraege.h"
 #include "platform/format/format_mask.h"
+#include "platform/format/typed_amount.h"
 #include "platform/ui/editing/key_navigation.h"
+#include "platform/ui/messages/input_hint.h"
 #include "platform/ui/messages/message_box.h"
 
 #include <QGridLayout>
@@ -57,9 +60,13 @@ void Abschlag::betragVerlassen(int index)
     const QString text = box->text().trimmed();
     if (text.isEmpty())
         return;
-    const auto zahl = format::Decimal::parse(text);
+    const auto zahl = format::parseTypedAmount(text);
     if (!zahl) {
         box->clear();
+        if (index == 0) { // the amount says why it holds nothing, and is typed again
+            ui::explainInput(box, keinBetragHinweis(text));
+            box->setFocus();
+        }
         return;
     }
     if (*zahl >= format::Decimal(index == 0 ? 1'000'000 : 100)) {

@@ -5,14 +5,15 @@
 #include "app/dialogs/datumsfeld.h"
 #include "app/state/firm_session.h"
 #include "app/state/global_state.h"
+#include "documents/editor/eingabe_vorschau.h"
 #include "documents/store/arbeitstabelle.h"
 #include "documents/store/beleg_speichern.h"
 #include "documents/store/beleg_summen.h"
-#include "documents/editor/eingabe_vorschau.h"
 #include "documents/store/mitteilung_text.h"
 #include "documents/store/positions_betraege.h"
 #include "platform/format/date_text.h"
 #include "platform/format/format_mask.h"
+#include "platform/format/typed_amount.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/input_hint.h"
 #include "platform/ui/messages/message_box.h"
@@ -58,12 +59,13 @@ void BestellInp::teilzahlungVerlassen(int index)
     auto* box = static_cast<QLineEdit*>(Text5(index));
     const QString text = box->text().trimmed();
     if (!text.isEmpty()) {
-        const auto zahl = format::Decimal::parse(text);
+        const auto zahl = format::parseTypedAmount(text);
         if (!zahl) {
             ui::explainInput(box, QStringLiteral("\"%1\" ist kein Betrag: eine Teilzahlung wird als Zahl "
                                                  "eingegeben, zum Beispiel 100,00.")
                                       .arg(text));
             box->clear();
+            box->setFocus();
         } else if (*zahl >= format::Decimal(1'000'000)) {
             ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
             box->clear();

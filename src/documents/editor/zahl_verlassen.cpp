@@ -2,6 +2,7 @@
 
 #include "platform/format/decimal.h"
 #include "platform/format/format_mask.h"
+#include "platform/format/typed_amount.h"
 
 namespace zv::belege
 {
@@ -13,7 +14,9 @@ VerlasseneZahl verlasseZahl(const QString& text, Zahlbox art)
     const QString getrimmt = text.trimmed();
     if (getrimmt.isEmpty())
         return {text};
-    const std::optional<Decimal> zahl = Decimal::parse(getrimmt);
+    // A quantity is no amount: its points stay as the runtime reads them.
+    const std::optional<Decimal> zahl =
+        art == Zahlbox::Menge ? Decimal::parse(getrimmt) : format::parseTypedAmount(getrimmt);
     const QString zweiStellen = QStringLiteral("#,##0.00");
     if (art == Zahlbox::Menge) {
         if (zahl && zahl->rounded(0) != *zahl)

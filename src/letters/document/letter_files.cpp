@@ -36,19 +36,20 @@ int letterFormatOf(const QString& fileName)
     return -1;
 }
 
-bool readLetterBytes(LetterDocument& letter, const QByteArray& bytes, int format)
+bool readLetterBytes(LetterDocument& letter, const QByteArray& bytes, int format, int* unshown)
 {
     LetterDocument read(nullptr, LetterDocument::Use::ReadInto);
     read.body().setUndoRedoEnabled(false);
     read.fields() = letter.fields();
     read.setPageSetup(letter.pageSetup());
     bool ok = false;
+    int leftOut = 0;
     switch (format) {
     case 0:
         ok = readHed(bytes, read);
         break;
     case 1:
-        readPlainText(bytes, read);
+        leftOut = readPlainText(bytes, read);
         ok = true;
         break;
     case 3:
@@ -60,10 +61,20 @@ bool readLetterBytes(LetterDocument& letter, const QByteArray& bytes, int format
     if (!ok)
         return false;
     letter.takeContent(read);
+    if (unshown)
+        *unshown = leftOut;
     return true;
 }
 
-bool readLetterFile(LetterDocument& letter, const QString& path, int format)
+QString unshownCharactersText(const QString& fileName, int count)
+{
+    return QStringLiteral("Die Datei \"%1\" enthält %2 Zeichen, die der Editor nicht anzeigen kann "
+                          "(Nullzeichen oder unsichtbare Markierungen). Der Text wurde ohne sie geöffnet.")
+        .arg(fileName)
+        .arg(count);
+}
+
+bool readLetterFile(LetterDocument& letter, const QString& path, int format, int* unshown)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() || file.size() > kMaxLetterFileBytes || !file.open(QIODevice::ReadOnly))
@@ -71,7 +82,7 @@ bool readLetterFile(LetterDocument& letter, const QString& path, int format)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return false;
-    return readLetterBytes(letter, bytes, format);
+    return readLetterBytes(letter, bytes, format, unshown);
 }
 
 QByteArray letterBytes(const LetterDocument& letter, int format)

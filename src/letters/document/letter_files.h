@@ -13,10 +13,14 @@ class LetterDocument;
 int letterFormatOf(const QString& fileName);
 
 // Reads a letter file in the format into the letter. On failure (file unreadable, wrong format,
-// damaged) false, and the letter is as it was.
-bool readLetterFile(LetterDocument& letter, const QString& path, int format);
+// damaged) false, and the letter is as it was. `unshown`, when given, receives how many characters
+// of the file the editor cannot show and left out (a plain-text file's NULs, see readPlainText).
+bool readLetterFile(LetterDocument& letter, const QString& path, int format, int* unshown = nullptr);
 // The same from the file's bytes.
-bool readLetterBytes(LetterDocument& letter, const QByteArray& bytes, int format);
+bool readLetterBytes(LetterDocument& letter, const QByteArray& bytes, int format, int* unshown = nullptr);
+
+// What the editor says when a letter's file held characters it cannot show and left out.
+QString unshownCharactersText(const QString& fileName, int count);
 
 // The letter's file in the format.
 QByteArray letterBytes(const LetterDocument& letter, int format);

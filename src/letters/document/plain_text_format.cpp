@@ -71,14 +71,17 @@ QByteArray writePlainText(const LetterDocument& letter)
     return runtime::encodeTextMarked(text);
 }
 
-void readPlainText(const QByteArray& bytes, LetterDocument& letter)
+int readPlainText(const QByteArray& bytes, LetterDocument& letter)
 {
     QString text = runtime::decodeText(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.remove(QChar::ObjectReplacementCharacter);
-    text.remove(QChar::Null);
+    const qsizetype gelesen = text.size();
+    text.removeIf([](QChar c) {
+        return c == QChar::Null || c == QChar::ObjectReplacementCharacter || c == QChar::ByteOrderMark;
+    });
     QTextCursor(&letter.body()).insertText(text);
+    return int(gelesen - text.size());
 }
 
 } // namespace zv::briefe

@@ -218,8 +218,10 @@ void HighEdit::setShowHiddenFields(bool on)
 
 bool HighEdit::LoadFile(const QString& path, int format)
 {
-    if (!readLetterFile(*letter_, path, format))
+    int unshown = 0;
+    if (!readLetterFile(*letter_, path, format, &unshown))
         return false;
+    unshownCharacters_ = unshown;
     const int slash = int(path.lastIndexOf(QLatin1Char('/')));
     filePath_ = slash >= 0 ? path.left(slash + 1) : QString();
     fileName_ = slash >= 0 ? path.mid(slash + 1) : path;

@@ -66,6 +66,8 @@ class HighEdit : public QWidget
     // --- Files
     // Reads a file in the format (0, 1 or 3); false leaves the document in hand unchanged.
     bool LoadFile(const QString& path, int format);
+    // How many characters of the file loaded last the editor cannot show and left out.
+    int UnshownCharacters() const { return unshownCharacters_; }
     // Writes the document; false (and nothing changed: name and modified mark stay) when it fails.
     bool SaveFile(const QString& path, int format);
     // The folder with its closing "/" and the file name of the document ("" while it has none).
@@ -209,6 +211,7 @@ class HighEdit : public QWidget
     std::unique_ptr<LetterPageSource> pageSource_;
     QString filePath_;
     QString fileName_;
+    int unshownCharacters_ = 0;
     QString searchText_;
     int nextFieldFlags_ = 0;
     int units_ = 0;

@@ -1,13 +1,13 @@
 // The file, print and view commands of the letter window.
-#include "app/state/firm_session.h"
 #include "app/dialogs/frmDlgOpen.h"
+#include "app/state/firm_session.h"
 #include "app/state/global_state.h"
+#include "letters/document/letter_files.h"
 #include "letters/editor/BriefAusw.h"
 #include "letters/editor/BriefForm.h"
 #include "letters/editor/HighEdit.h"
 #include "letters/editor/SeiteAusw.h"
 #include "letters/editor/briefdrucker.h"
-#include "letters/document/letter_files.h"
 #include "letters/editor/serienbrief.h"
 #include "masterdata/kinds/masterdata_kind.h"
 #include "platform/db/recordset/recordset.h"
@@ -82,6 +82,9 @@ void BriefForm::Datei_Oeffnen()
     unbenannt_ = false;
     edit_->SetFileName(name);
     Titel_Setzen(false);
+    if (const int weggelassen = edit_->UnshownCharacters(); weggelassen > 0) {
+        ui::information(unshownCharactersText(name, weggelassen));
+    }
     if (edit_->ShowFieldValues()) {
         edit_->setShowFieldCodes(true);
     }

@@ -5,6 +5,7 @@
 #include "masterdata/kinds/artikel_regeln.h"
 #include "platform/runtime/error_numbers.h"
 #include "platform/runtime/runtime_error.h"
+#include "platform/ui/editing/keep_room.h"
 #include "platform/ui/messages/error_box.h"
 
 #include <QDesktopServices>
@@ -65,6 +66,7 @@ Bildfeld::Bildfeld(QWidget& fenster, std::function<bool()> gezeigt)
     for (QPushButton* knopf : {auswahlKnopf_, loeschKnopf_}) {
         knopf->setAutoDefault(false); // Enter moves between the boxes
     }
+    ui::keepRoomWhenHidden({auswahlKnopf_, loeschKnopf_}); // shown while an article is in hand
     connect(auswahlKnopf_, &QPushButton::clicked, this, [this] { waehle(); });
     connect(loeschKnopf_, &QPushButton::clicked, this, [this] { leere(); });
 }

@@ -1,8 +1,9 @@
 #include "masterdata/articles/artikel_lieferantenwahl.h"
 
 #include "app/state/global_state.h"
-#include "masterdata/suppliers/LieferantAusw.h"
 #include "masterdata/kinds/artikel_regeln.h"
+#include "masterdata/suppliers/LieferantAusw.h"
+#include "platform/ui/editing/keep_room.h"
 #include "platform/ui/messages/modal_dialog.h"
 
 #include <QPushButton>
@@ -54,6 +55,7 @@ void Lieferantenwahl::baueKnoepfe(QWidget* seite)
         knopf->setFocusPolicy(Qt::NoFocus);
         knopf->setAutoDefault(false);
         connect(knopf, &QPushButton::clicked, this, [this, block] { waehle(block); });
+        ui::keepRoomWhenHidden({knopf}); // shown while an article is in hand
         knoepfe_[std::size_t(block)] = knopf;
     }
 }

@@ -4,22 +4,22 @@
 #include "app/state/firm_session.h"
 #include "app/state/global_state.h"
 #include "masterdata/contacts/DatumAusw7.h"
+#include "masterdata/contacts/kontaktdruck.h"
 #include "masterdata/form/eingabeboxen.h"
 #include "masterdata/kinds/jet_criteria.h"
-#include "masterdata/contacts/kontaktdruck.h"
 #include "masterdata/kinds/kunden_regeln.h"
-#include "platform/db/database/database.h"
 #include "platform/db/core/db_error.h"
+#include "platform/db/database/database.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/format/date_text.h"
 #include "platform/report/ui/job.h"
-#include "platform/ui/grid/bound_grid.h"
-#include "platform/ui/messages/error_box.h"
 #include "platform/ui/editing/keep_room.h"
 #include "platform/ui/editing/key_navigation.h"
+#include "platform/ui/editing/record_editor_fields.h"
+#include "platform/ui/grid/bound_grid.h"
+#include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
 #include "platform/ui/messages/modal_dialog.h"
-#include "platform/ui/editing/record_editor_fields.h"
 #include "platform/ui/window_placement.h"
 
 #include <QApplication>
@@ -279,6 +279,12 @@ void KontaktInp::buildLayout()
     for (int feld = 1; feld < kontakte::Anzahl_Felder; ++feld) {
         setTabOrder(felder_[std::size_t(feld - 1)], felder_[std::size_t(feld)]);
     }
+    // So do the buttons and the calendar that the modes switch.
+    ui::keepRoomWhenHidden({monthView1_, heute, save, cancel});
+    for (QPushButton* knopf : browseKnoepfe_) {
+        ui::keepRoomWhenHidden({knopf});
+    }
+
     setTabOrder(felder_[kontakte::Text], save);
     setTabOrder(save, cancel);
     resize(std::max(960, minimumSizeHint().width()), 660);

@@ -3,10 +3,11 @@
 #include "app/state/firm_session.h"
 #include "app/state/global_state.h"
 #include "app/state/window_registry.h"
-#include "masterdata/selection/SortInp.h"
 #include "masterdata/kinds/masterdata_kind.h"
+#include "masterdata/selection/SortInp.h"
 #include "platform/db/database/database.h"
 #include "platform/db/recordset/recordset.h"
+#include "platform/report/layout_file.h"
 #include "platform/report/ui/job.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
@@ -15,6 +16,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -650,6 +652,11 @@ void Druckdialog::drucken()
     const std::optional<QString> layout = gewaehltesLayout();
     if (!layout)
         return;
+    // A preset whose layout file is gone names the file it looked for.
+    if (!layout->isEmpty() && !QFileInfo::exists(*layout)) {
+        ui::showMessage({.text = report::layoutMissingText(*layout)});
+        return;
+    }
     if (modus == Druckmodus::Datensatz || modus == Druckmodus::OhneDaten) {
         druckeMit(modus, *layout, RowSelection::current(kind, G().Druck_Datensatz));
         return;

@@ -522,13 +522,18 @@ LayoutReadResult parseLayout(const QByteArray& json, const QString& origin)
     return r;
 }
 
+QString layoutMissingText(const QString& path)
+{
+    return QStringLiteral("Die Layout-Datei \"%1\" wurde nicht gefunden.").arg(path);
+}
+
 LayoutReadResult readLayoutFile(const QString& path)
 {
     QFile file(path);
     if (path.trimmed().isEmpty() || !file.exists()) {
         LayoutReadResult r;
         r.code = result::LayoutMissing;
-        r.message = QStringLiteral("Die Layout-Datei \"%1\" wurde nicht gefunden.").arg(path);
+        r.message = layoutMissingText(path);
         return r;
     }
     if (!file.open(QIODevice::ReadOnly)) {

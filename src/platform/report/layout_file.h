@@ -16,6 +16,9 @@ struct LayoutReadResult {
     QString message;
 };
 
+// What a print says of a layout file that is not there: "Die Layout-Datei "<path>" wurde nicht
+// gefunden."
+QString layoutMissingText(const QString& path);
 // Reads a layout file (".lst", ".lbl", ".crd"; JSON, see LAYOUT_FORMAT.md).
 LayoutReadResult readLayoutFile(const QString& path);
 // Parses the JSON text of a layout; `origin` names the file in messages.

@@ -1,9 +1,11 @@
 #include "error_number.h"
 #include "platform/format/format.h"
+#include "platform/format/typed_amount.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 
 namespace zv::format
 {
@@ -29,6 +31,52 @@ TEST(Decimal, ReadsGermanTextExactly)
     EXPECT_FALSE(Decimal::parse(u"1e20").has_value());
     EXPECT_EQ(errorNumberOf([] { d("abc"); }), err::TypeMismatch);
     EXPECT_EQ(errorNumberOf([] { d("10.000.000.000.000"); }), err::Overflow);
+}
+
+// A typed amount: a point groups thousands only before exactly three digits; anything else with a
+// point is no number there, while the runtime's reading (stored and imported texts) stays lax.
+TEST(TypedAmount, TakesAPointOnlyBeforeAGroupOfThreeDigits)
+{
+    struct Fall {
+        const char* getippt;
+        std::optional<std::int64_t> millionstel; // none: no number
+    };
+    const Fall faelle[] = {
+        {"1.190,00", 1'190'000'000},
+        {"1.234.567", 1'234'567'000'000},
+        {"-1.190,5", -1'190'500'000},
+        {"1.234", 1'234'000'000},
+        {"12.345,67", 12'345'670'000},
+        {" 1.190,00 ", 1'190'000'000},
+        {"1234,5", 1'234'500'000},
+        {"12,50", 12'500'000},
+        {",5", 500'000},
+        {"12.50", std::nullopt},
+        {"1.2", std::nullopt},
+        {"20.04.2026", std::nullopt},
+        {"1.2345", std::nullopt},
+        {"1.234.5", std::nullopt},
+        {"1.23,00", std::nullopt},
+        {"12.", std::nullopt},
+        {".500", std::nullopt},
+        {"1..234", std::nullopt},
+        {"12,5,", std::nullopt},
+        {"zwölf", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Fall& fall : faelle) {
+        const std::optional<Decimal> gelesen = parseTypedAmount(QString::fromUtf8(fall.getippt));
+        ASSERT_EQ(gelesen.has_value(), fall.millionstel.has_value()) << fall.getippt;
+        if (gelesen) {
+            EXPECT_EQ(gelesen->raw(), *fall.millionstel) << fall.getippt;
+        }
+    }
+    EXPECT_EQ(errorNumberOf([] { typedAmount(u"12.50"); }), err::TypeMismatch);
+    EXPECT_EQ(errorNumberOf([] { typedAmount(u"10.000.000.000.000"); }), err::Overflow);
+    EXPECT_EQ(typedAmount(u"1.190,00"), Decimal(1190));
+    // The runtime's reading is unchanged: "12.50" is 1250 there, as the import reports it.
+    EXPECT_EQ(d("12.50"), Decimal(1250));
+    EXPECT_EQ(d("20.04.2026"), Decimal(20'042'026));
 }
 
 TEST(Decimal, TakesDoublesAtTheir15SignificantDigits)
