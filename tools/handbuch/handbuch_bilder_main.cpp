@@ -20,13 +20,23 @@ int main(int argc, char** argv)
     const QString ordner = app.arguments().at(1);
     QDir().mkpath(ordner);
     zv::handbuch::Probefirma firma(QStringLiteral(ZV_LAYOUT_ORDNER));
+    // ZV_HANDBUCH_PROTOKOLL=1 names the windows on the way to each.
+    const bool protokoll = qEnvironmentVariableIsSet("ZV_HANDBUCH_PROTOKOLL");
     for (const QString& id : zv::handbuch::fensterIds()) {
         bool geschrieben = false;
-        zv::handbuch::zeigeFenster(firma, id, [&](QWidget& fenster) {
-            geschrieben = fenster.grab().save(QDir(ordner).filePath(id + QStringLiteral(".png")));
-        });
-        std::fprintf(geschrieben ? stdout : stderr, "%s%s\n",
-                     geschrieben ? "" : "kein Bild: ", qPrintable(id));
+        zv::handbuch::zeigeFenster(
+            firma, id,
+            [&](QWidget& fenster) {
+                geschrieben = fenster.grab().save(QDir(ordner).filePath(id + QStringLiteral(".png")));
+            },
+            [&](QWidget& unterwegs) {
+                if (protokoll)
+                    std::fprintf(stderr, "%s: unterwegs %s „%s“\n", qPrintable(id),
+                                 unterwegs.metaObject()->className(), qPrintable(unterwegs.windowTitle()));
+            });
+        if (!geschrieben)
+            std::fprintf(stderr, "kein Bild: %s (%s)\n", qPrintable(id),
+                         qPrintable(firma.meldungen().join(QStringLiteral(" | "))));
     }
     // A window missing is no reason to stop the build: the manual shows a note in its place.
     return 0;

@@ -1,14 +1,24 @@
 #include "handbuch/handbuch_fenster.h"
 
+#include "app/dialogs/frmDlgOpen.h"
+#include "app/state/global_state.h"
+#include "app/state/window_registry.h"
 #include "documents/documents_registration.h"
+#include "handbuch/fenstertexte.h"
 #include "handbuch/probefirma.h"
 #include "platform/ui/messages/modal_dialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <vector>
 
@@ -35,14 +45,34 @@ QSet<QWidget*> offeneFenster()
     return offen;
 }
 
+// One opening: the sample firm, who looks at the window at the end and who at the windows on the way.
+struct Lauf {
+    Probefirma& firma;
+    const Ansehen& ansehen;
+    const Ansehen& unterwegs;
+};
+
+// The answer to a dialog on the way to the window (a file chosen, a selection confirmed).
+using Vorab = std::function<void(QDialog&, Lauf&)>;
+
 // Runs `ausloesen`, which opens a window, and hands that window to `danach`: a modal dialog while
-// its own answer runs, a window of its own once the command is done (closed again afterwards).
-bool neuesFenster(const std::function<void()>& ausloesen, const Ansehen& danach)
+// its own answer runs, a window of its own once the command is done (closed again afterwards). The
+// dialogs that come up before it are answered by `vorab`, in order.
+bool neuesFenster(Lauf& lauf, const std::function<void()>& ausloesen, const std::vector<Vorab>& vorab,
+                  const Ansehen& danach)
 {
     const QSet<QWidget*> vorher = offeneFenster();
     bool gesehen = false;
     {
         ui::ModalResponder antworten;
+        for (const Vorab& v : vorab) {
+            antworten.next([&lauf, v](QDialog& d) {
+                lassEreignisseLaufen();
+                if (lauf.unterwegs)
+                    lauf.unterwegs(d);
+                v(d, lauf);
+            });
+        }
         antworten.next([&](QDialog& d) {
             gesehen = true;
             lassEreignisseLaufen();
@@ -56,6 +86,7 @@ bool neuesFenster(const std::function<void()>& ausloesen, const Ansehen& danach)
                     continue;
                 gesehen = true;
                 QPointer<QWidget> fenster(w);
+                lassEreignisseLaufen();
                 danach(*w);
                 if (fenster)
                     fenster->close();
@@ -67,45 +98,85 @@ bool neuesFenster(const std::function<void()>& ausloesen, const Ansehen& danach)
     return gesehen;
 }
 
-// A command of a window's menus, by the name of its action.
+// A command of a window's menus by the name of its action, else the registered window of the name.
 std::function<void()> befehl(QWidget& fenster, const char* name)
 {
     return [&fenster, name] {
         if (QAction* a = fenster.findChild<QAction*>(QString::fromUtf8(name)))
             a->trigger();
+        else
+            openWindow(QString::fromUtf8(name), &fenster);
     };
 }
 
+using Oeffnung = std::function<bool(Lauf&)>;
+
 // The window a main-menu command opens.
-std::function<bool(Probefirma&, const Ansehen&)> hauptmenue(const char* name)
+Oeffnung hauptmenue(const char* name, std::vector<Vorab> vorab = {})
 {
-    return
-        [name](Probefirma& f, const Ansehen& a) { return neuesFenster(befehl(f.hauptfenster(), name), a); };
+    return [name, vorab](Lauf& l) {
+        return neuesFenster(l, befehl(l.firma.hauptfenster(), name), vorab, l.ansehen);
+    };
 }
 
 // The window a command of the cash book opens.
-std::function<bool(Probefirma&, const Ansehen&)> kassenbuch(const char* name)
+Oeffnung kassenbuch(const char* name, std::vector<Vorab> vorab = {})
 {
-    return [name](Probefirma& f, const Ansehen& a) {
+    return [name, vorab](Lauf& l) {
         bool innen = false;
-        const bool kasse = neuesFenster(befehl(f.hauptfenster(), "mnuKasse"),
-                                        [&](QWidget& k) { innen = neuesFenster(befehl(k, name), a); });
+        const bool kasse = neuesFenster(l, befehl(l.firma.hauptfenster(), "mnuKasse"), {}, [&](QWidget& k) {
+            if (l.unterwegs)
+                l.unterwegs(k);
+            innen = neuesFenster(l, befehl(k, name), vorab, l.ansehen);
+        });
         return kasse && innen;
+    };
+}
+
+// Clicks the button of the caption ("&" left out) of a dialog on the way.
+Vorab klicke(const char* beschriftung)
+{
+    return [beschriftung](QDialog& d, Lauf&) {
+        for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) {
+            if (wieGezeigt(b->text()) == QString::fromUtf8(beschriftung) && b->isVisible() &&
+                b->isEnabled()) {
+                b->click();
+                return;
+            }
+        }
+    };
+}
+
+// Chooses a file of the sample firm's folders in the program's or the report engine's file dialog.
+Vorab waehleDatei(std::function<QString(Probefirma&)> pfad)
+{
+    return [pfad](QDialog& d, Lauf& l) {
+        if (auto* dialog = qobject_cast<frmDlgOpen*>(&d)) {
+            dialog->Text1->setText(pfad(l.firma));
+            dialog->OpenButton->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(&d)) {
+            const QFileInfo datei(pfad(l.firma));
+            dialog->setDirectory(datei.absolutePath());
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(datei.fileName());
+            lassEreignisseLaufen();
+            static_cast<QDialog*>(dialog)->accept();
+        }
     };
 }
 
 struct Oeffner {
     const char* id;
-    std::function<bool(Probefirma&, const Ansehen&)> oeffne;
+    Oeffnung oeffne;
 };
 
 const std::vector<Oeffner>& tabelle()
 {
     static const std::vector<Oeffner> oeffner = {
         {"hauptfenster",
-         [](Probefirma& f, const Ansehen& a) {
+         [](Lauf& l) {
              lassEreignisseLaufen();
-             a(f.hauptfenster());
+             l.ansehen(l.firma.hauptfenster());
              return true;
          }},
         {"artikel", hauptmenue("mnuArtikel")},
@@ -113,15 +184,16 @@ const std::vector<Oeffner>& tabelle()
         {"mitarbeiter", hauptmenue("mnuStammVerkäufer")},
         {"kontakte", hauptmenue("mnuKundeKontaktInp")},
         {"beleg",
-         [](Probefirma& f, const Ansehen& a) {
+         [](Lauf& l) {
              return neuesFenster(
-                 [&f] {
-                     oeffneGespeichertenBeleg(&f.hauptfenster(), Belegoeffnung::Bearbeiten, 2,
+                 l,
+                 [&l] {
+                     oeffneGespeichertenBeleg(&l.firma.hauptfenster(), Belegoeffnung::Bearbeiten, 2,
                                               QString::fromLatin1(Probefirma::Rechnungsnummer));
                  },
-                 a);
+                 {}, l.ansehen);
          }},
-        {"rechnungen", hauptmenue("mnuVendrakView1")},
+        {"rechnungen", hauptmenue("mnuVendrakView1", {klicke("Überblick")})},
         {"zahlungen", hauptmenue("mnuVendrakEingang")},
         {"mahnungen", hauptmenue("mnuVendrakMahnung")},
         {"bestellung", hauptmenue("LftBestellInp")},
@@ -129,15 +201,17 @@ const std::vector<Oeffner>& tabelle()
         {"brief", hauptmenue("mnuWorkBriefe1")},
         {"kassenbuch", hauptmenue("mnuKasse")},
         {"umbuchung", kassenbuch("mnuDateiUmbuchung")},
-        {"rechnungsuebernahme", kassenbuch("mnuDatenRechn1")},
+        {"rechnungsuebernahme", kassenbuch("mnuDatenRechn1", {klicke("Überblick")})},
         {"sachkonten", hauptmenue("mnuStammKonten")},
         {"anlagen", kassenbuch("mnuStammAnlagen")},
         {"abschluss", kassenbuch("mnuDateiAbschreibung")},
-        {"ustva", kassenbuch("mnuStatList3")},
-        {"euer", kassenbuch("mnuStatList4")},
+        {"ustva", kassenbuch("mnuStatList3", {klicke("OK")})},
+        {"euer", kassenbuch("mnuStatList4", {klicke("OK")})},
         {"sepa", hauptmenue("mnuVendrakDTA")},
-        {"import", hauptmenue("mnuKunImp12")},
-        {"designer", hauptmenue("mnuVendrakFormDesign")},
+        {"import", hauptmenue("mnuKunImp12", {waehleDatei([](Probefirma& f) { return f.importdatei(); })})},
+        {"designer", hauptmenue("mnuVendrakFormDesign", {waehleDatei([](Probefirma&) {
+                                    return QDir(G().AppPfad).filePath(QStringLiteral("Rechnung1.lst"));
+                                })})},
         {"firmendaten", hauptmenue("mnuStammFirma")},
         {"steuersaetze", hauptmenue("mnuWorkUmsatz")},
         {"nummernkreise", hauptmenue("mnuStammReNummer")},
@@ -155,11 +229,13 @@ QStringList fensterIds()
     return ids;
 }
 
-bool zeigeFenster(Probefirma& firma, const QString& id, const Ansehen& ansehen)
+bool zeigeFenster(Probefirma& firma, const QString& id, const Ansehen& ansehen, const Ansehen& unterwegs)
 {
     for (const Oeffner& o : tabelle()) {
-        if (id == QLatin1String(o.id))
-            return o.oeffne(firma, ansehen);
+        if (id == QLatin1String(o.id)) {
+            Lauf lauf{firma, ansehen, unterwegs};
+            return o.oeffne(lauf);
+        }
     }
     return false;
 }

@@ -19,8 +19,10 @@ using Ansehen = std::function<void(QWidget& fenster)>;
 QStringList fensterIds();
 
 // Opens the window of the id on the sample firm as a user does (its menu command, then the
-// commands of the windows on the way), hands it to `ansehen` and closes it again. False for an id
-// that is not in the table or whose window did not come up.
-bool zeigeFenster(Probefirma& firma, const QString& id, const Ansehen& ansehen);
+// commands and dialogs of the windows on the way, each handed to `unterwegs` first), hands it to
+// `ansehen` and closes it again. False for an id that is not in the table or whose window did not
+// come up.
+bool zeigeFenster(Probefirma& firma, const QString& id, const Ansehen& ansehen,
+                  const Ansehen& unterwegs = {});
 
 } // namespace zv::handbuch

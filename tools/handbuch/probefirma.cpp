@@ -86,6 +86,16 @@ void stammdaten(db::Database& db)
         {QStringLiteral("1"), QStringLiteral("Hansen"), QStringLiteral("Jens"), QStringLiteral("Kiel"),
          QStringLiteral("5,00"), QStringLiteral("{6A1F7C2E-0B8D-4E55-9B3A-2C4D5E6F7A81}")});
 
+    db.execute(QStringLiteral("INSERT INTO Firmendaten_Tabelle (F_Firma, F_Zusatz1, F_Strasse, F_Plz, F_Ort, "
+                              "F_Telefon1, F_EMail, F_Steuernummer, F_Finanzamt, F_Bank1, F_BIC1, F_IBAN1) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {QStringLiteral("Tischlerei Lorenz"), QStringLiteral("Inh. Anna Lorenz"),
+                QStringLiteral("Werftstraße 5"), QStringLiteral("24148"), QStringLiteral("Kiel"),
+                QStringLiteral("0431 700800"), QStringLiteral("info@tischlerei-lorenz.de"),
+                QStringLiteral("19/123/45678"), QStringLiteral("Finanzamt Kiel"),
+                QStringLiteral("Förde Sparkasse"), QStringLiteral("NOLADE21KIE"),
+                QStringLiteral("DE02210501700012345678")});
+
     const QString konto = QStringLiteral("INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung, Steuersatz, "
                                          "Buchungstext, EA_Konto) VALUES (?, ?, ?, ?, ?)");
     db.execute(konto,
@@ -95,15 +105,25 @@ void stammdaten(db::Database& db)
     db.execute(konto,
                {8400, QStringLiteral("Erlöse 19 %"), 2, QStringLiteral("Verkauf"), QStringLiteral("E")});
     db.execute(konto, {1360, QStringLiteral("Geldtransit"), QVariant(), QVariant(), QStringLiteral("N")});
+    db.execute(konto,
+               {4830, QStringLiteral("Abschreibungen"), 0, QStringLiteral("AfA"), QStringLiteral("A")});
+    db.execute(QStringLiteral("INSERT INTO Anlagen_Tabelle (Anlagenummer, Bezeichnung, gekauft_bei, "
+                              "Anschaffungsdatum, Anschaffungswert, Nutzungsdauer, Geringwertig, Linear, "
+                              "Degressiv, Afa_Konto) VALUES (1, ?, ?, ?, ?, ?, 0, 1, 0, 4830)"),
+               {QStringLiteral("Formatkreissäge"), QStringLiteral("Nordholz Großhandel"),
+                QDate(QDate::currentDate().year(), 1, 10).startOfDay(), QStringLiteral("4800,00"),
+                QStringLiteral("8")});
 }
 
-// The invoice 400000 of the first customer: two positions at 19 %.
-void rechnung(db::Database& db)
+// An invoice of two positions at 19 %.
+void rechnung(db::Database& db, const QString& nummer, const QString& kunde, const QStringList& anschrift,
+              const QDate& datum, const QDate& ziel)
 {
     int naechste = 1;
-    auto position = [&](const char* nummer, const char* menge, const char* preis) {
+    auto position = [&](const char* artikel, const char* bezeichnung, const char* menge, const char* preis) {
         belege::Stammeingabe e;
-        e.felder[0] = QString::fromUtf8(nummer);
+        e.felder[0] = QString::fromUtf8(artikel);
+        e.felder[1] = QString::fromUtf8(bezeichnung);
         e.felder[3] = QString::fromUtf8(menge);
         e.felder[11] = QString::fromUtf8(preis);
         e.felder[12] = QStringLiteral("19");
@@ -111,18 +131,18 @@ void rechnung(db::Database& db)
         if (const auto* p = std::get_if<belege::Position>(&erfasst))
             belege::speicherePosition(db, *p, belege::Platzierung::Anhaengen, 0, naechste);
     };
-    position("A-100", "4", "6,90");
-    position("A-200", "25", "1,75");
+    position("A-100", "Holzschraube 4 x 40, 100 Stück", "4", "6,90");
+    position("A-200", "Winkelverbinder verzinkt", "25", "1,75");
     belege::Belegauftrag auftrag;
     auftrag.art = 2;
-    auftrag.kundennummer = QStringLiteral("500000");
+    auftrag.kundennummer = kunde;
     belege::Belegkopf kopf;
-    const QString heute = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-    kopf.bestelldatum = heute;
-    kopf.rechnungsdatum = heute;
-    kopf.nummer = QString::fromLatin1(Probefirma::Rechnungsnummer);
-    kopf.anschrift = {QStringLiteral("Bäckerei Adler GmbH"), QStringLiteral("Hafenstraße 12"), QString(),
-                      QStringLiteral("24103 Kiel")};
+    kopf.bestelldatum = datum.toString(QStringLiteral("dd.MM.yyyy"));
+    kopf.rechnungsdatum = kopf.bestelldatum;
+    kopf.zahlungsziel = ziel.toString(QStringLiteral("dd.MM.yyyy"));
+    kopf.nummer = nummer;
+    for (int i = 0; i < anschrift.size() && i < static_cast<int>(kopf.anschrift.size()); ++i)
+        kopf.anschrift[i] = anschrift[i];
     belege::speichereBeleg(db, auftrag, kopf, QStringLiteral("EUR"));
 }
 
@@ -180,7 +200,16 @@ Probefirma::Probefirma(const QString& layoutordner)
         db::Database db = schema::createFirmDatabase(firmendatei());
         schema::updateOwnTables(db);
         stammdaten(db);
-        rechnung(db);
+        // Today's invoice of the first customer, and one of the third that is overdue.
+        const QDate heute = QDate::currentDate();
+        rechnung(db, QString::fromLatin1(Rechnungsnummer), QStringLiteral("500000"),
+                 {QStringLiteral("Bäckerei Adler GmbH"), QStringLiteral("Hafenstraße 12"), QString(),
+                  QStringLiteral("24103 Kiel")},
+                 heute, heute.addDays(14));
+        rechnung(db, QStringLiteral("400001"), QStringLiteral("500002"),
+                 {QStringLiteral("Zander Metallbau KG"), QStringLiteral("Industrieweg 7"), QString(),
+                  QStringLiteral("23552 Lübeck")},
+                 heute.addDays(-45), heute.addDays(-31));
     }
     kassenbuch(firmendatei());
     schreibeCopyrightConf(false);
@@ -196,6 +225,18 @@ Probefirma::~Probefirma()
     haupt_.reset();
     clearWindowRegistry();
     resetGlobalState();
+}
+
+QString Probefirma::importdatei() const
+{
+    const QString pfad = daten_.filePath(QStringLiteral("Kunden.txt"));
+    QFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly)) {
+        datei.write("Kundennummer;Name;Vorname;Strasse;PLZ;Ort\r\n"
+                    "K-17;Hoffmann;Petra;Marktplatz 2;24534;Neumünster\r\n"
+                    "K-18;Wulf Elektro;;Gartenstraße 9;24768;Rendsburg\r\n");
+    }
+    return pfad;
 }
 
 QString Probefirma::firmendatei() const

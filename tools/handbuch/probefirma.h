@@ -26,6 +26,8 @@ class Probefirma
 
     KundenInp& hauptfenster() { return *haupt_; }
     QString firmendatei() const;
+    // A text file of two customers in the form the import reads (field names in the first line).
+    QString importdatei() const;
     static constexpr const char* Rechnungsnummer = "400000";
     // The texts of the message boxes shown so far.
     QStringList meldungen() const { return meldungen_.shownTexts(); }
