@@ -94,4 +94,37 @@ QStringList bildIds(const QString& ordner)
     return ids;
 }
 
+QList<Zitat> leseZitate(const QString& markdown)
+{
+    QList<Zitat> zitate;
+    bool inTabelle = false;
+    const QStringList zeilen = markdown.split(QLatin1Char('\n'));
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QString zeile = zeilen[i].trimmed();
+        if (!zeile.startsWith(QLatin1Char('|'))) {
+            inTabelle = false;
+            continue;
+        }
+        // The cells between the outer bars; a bar written with a backslash before it stands in a cell.
+        QString innen = zeile.mid(1);
+        if (innen.endsWith(QLatin1Char('|')))
+            innen.chop(1);
+        QStringList zellen =
+            innen.replace(QStringLiteral("\\|"), QStringLiteral("\x01")).split(QLatin1Char('|'));
+        for (QString& z : zellen)
+            z = z.replace(QChar(1), QLatin1Char('|')).trimmed();
+        if (zellen.size() < 2)
+            continue;
+        if (zellen[0] == QLatin1String("Fenster") &&
+            zellen[1] == QStringLiteral("Menüpfad oder Beschriftung")) {
+            inTabelle = true;
+            continue;
+        }
+        if (!inTabelle || zellen[0].startsWith(QLatin1Char('-')) || zellen[0].startsWith(QLatin1Char(':')))
+            continue;
+        zitate.append({i + 1, zellen[0], zellen[1]});
+    }
+    return zitate;
+}
+
 } // namespace zv::handbuch

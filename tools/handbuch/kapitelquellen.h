@@ -32,4 +32,16 @@ QString nummeriere(const QString& markdown, QList<int>& zaehler, QList<Bild>& bi
 // The window ids of the pictures that the chapter files of a folder use.
 QStringList bildIds(const QString& ordner);
 
+// One row of the appendix "Menüs und Beschriftungen": the window's id and what the manual quotes of
+// it, a menu path of its menu bar (steps joined by " › ") or a caption it shows.
+struct Zitat {
+    int zeile = 0; // the line of the file, counted from 1
+    QString fenster;
+    QString text;
+    bool istMenuepfad() const { return text.contains(QStringLiteral(" › ")); }
+};
+
+// The rows of the table under the header row "| Fenster | Menüpfad oder Beschriftung |".
+QList<Zitat> leseZitate(const QString& markdown);
+
 } // namespace zv::handbuch
