@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -111,12 +112,36 @@ std::function<void()> befehl(QWidget& fenster, const char* name)
 
 using Oeffnung = std::function<bool(Lauf&)>;
 
+// What is done to the window before it is looked at.
+using Vorbereitung = std::function<void(QWidget&)>;
+
 // The window a main-menu command opens.
-Oeffnung hauptmenue(const char* name, std::vector<Vorab> vorab = {})
+Oeffnung hauptmenue(const char* name, std::vector<Vorab> vorab = {}, Vorbereitung vorbereiten = {})
 {
-    return [name, vorab](Lauf& l) {
-        return neuesFenster(l, befehl(l.firma.hauptfenster(), name), vorab, l.ansehen);
+    return [name, vorab, vorbereiten](Lauf& l) {
+        return neuesFenster(l, befehl(l.firma.hauptfenster(), name), vorab, [&](QWidget& w) {
+            if (vorbereiten) {
+                vorbereiten(w);
+                lassEreignisseLaufen();
+            }
+            l.ansehen(w);
+        });
     };
+}
+
+// A click of the left mouse button at a point of the window, on the widget there.
+void klickeBei(QWidget& fenster, QPoint punkt)
+{
+    QWidget* ziel = fenster.childAt(punkt);
+    if (!ziel)
+        return;
+    const QPointF innen = ziel->mapFrom(&fenster, punkt);
+    const QPointF global = fenster.mapToGlobal(punkt);
+    QMouseEvent druck(QEvent::MouseButtonPress, innen, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(ziel, &druck);
+    QMouseEvent los(QEvent::MouseButtonRelease, innen, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(ziel, &los);
 }
 
 // The window a command of the cash book opens.
@@ -209,9 +234,11 @@ const std::vector<Oeffner>& tabelle()
         {"euer", kassenbuch("mnuStatList4", {klicke("OK")})},
         {"sepa", hauptmenue("mnuVendrakDTA")},
         {"import", hauptmenue("mnuKunImp12", {waehleDatei([](Probefirma& f) { return f.importdatei(); })})},
+        // The invoice form with its table of positions chosen, so that its properties show.
         {"designer", hauptmenue("mnuVendrakFormDesign", {waehleDatei([](Probefirma&) {
                                     return QDir(G().AppPfad).filePath(QStringLiteral("Rechnung1.lst"));
-                                })})},
+                                })},
+                                [](QWidget& w) { klickeBei(w, QPoint(560, 500)); })},
         {"firmendaten", hauptmenue("mnuStammFirma")},
         {"steuersaetze", hauptmenue("mnuWorkUmsatz")},
         {"nummernkreise", hauptmenue("mnuStammReNummer")},

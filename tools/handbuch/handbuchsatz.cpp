@@ -159,6 +159,13 @@ QImage fehlendesBild(const QString& id)
     return bild;
 }
 
+bool istCode(const QTextBlock& b)
+{
+    const QTextBlockFormat bf = b.blockFormat();
+    return bf.nonBreakableLines() || bf.hasProperty(QTextFormat::BlockCodeFence) ||
+           bf.hasProperty(QTextFormat::BlockCodeLanguage);
+}
+
 // Gives the blocks, tables, pictures and code their look.
 void gestalte(QTextDocument& doc, const QList<Bild>& bilder, const QString& bilderordner, QString& hinweise)
 {
@@ -177,9 +184,19 @@ void gestalte(QTextDocument& doc, const QList<Bild>& bilder, const QString& bild
         if (mitBild)
             bildbloecke.push_back(b);
         QTextBlockFormat bf = b.blockFormat();
-        bf.setLineHeight(125, QTextBlockFormat::ProportionalHeight);
-        bf.setBottomMargin(formatPunkte(b.textList() ? 2 : 6));
-        bf.setTopMargin(0);
+        if (istCode(b)) {
+            // A line of a code block: close to its neighbours, on a light ground, indented; the
+            // block's last line keeps the paragraph's space below.
+            bf.setLineHeight(100, QTextBlockFormat::ProportionalHeight);
+            bf.setTopMargin(0);
+            bf.setBottomMargin(b.next().isValid() && istCode(b.next()) ? 0 : formatPunkte(6));
+            bf.setLeftMargin(formatPunkte(12));
+            bf.setBackground(QColor(0xf3, 0xf4, 0xf6));
+        } else {
+            bf.setLineHeight(125, QTextBlockFormat::ProportionalHeight);
+            bf.setBottomMargin(formatPunkte(b.textList() ? 2 : 6));
+            bf.setTopMargin(0);
+        }
         QTextCursor(b).setBlockFormat(bf);
     }
     for (std::size_t i = 0; i < ueberschriften.size(); ++i)
