@@ -1,8 +1,10 @@
 // Draws the windows of the manuals offscreen on a sample firm and writes each as <id>.png:
-//   zv_handbuch_bilder <bilderordner>
+//   zv_handbuch_bilder <bilderordner> [<firmenordner>]
+// The sample firm's files go into the second folder (emptied first), else into a temporary one.
 // The ids whose window did not come up are named on standard error.
 #include "handbuch/handbuch_fenster.h"
 #include "handbuch/probefirma.h"
+#include "handbuch/qt_hinweise.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,14 +14,15 @@
 
 int main(int argc, char** argv)
 {
+    zv::handbuch::ueberhoereOffscreenHinweise();
     QApplication app(argc, argv);
-    if (app.arguments().size() != 2) {
-        std::fprintf(stderr, "Aufruf: zv_handbuch_bilder BILDERORDNER\n");
+    if (app.arguments().size() != 2 && app.arguments().size() != 3) {
+        std::fprintf(stderr, "Aufruf: zv_handbuch_bilder BILDERORDNER [FIRMENORDNER]\n");
         return 2;
     }
     const QString ordner = app.arguments().at(1);
     QDir().mkpath(ordner);
-    zv::handbuch::Probefirma firma(QStringLiteral(ZV_LAYOUT_ORDNER));
+    zv::handbuch::Probefirma firma(QStringLiteral(ZV_LAYOUT_ORDNER), app.arguments().value(2));
     // ZV_HANDBUCH_PROTOKOLL=1 names the windows on the way to each.
     const bool protokoll = qEnvironmentVariableIsSet("ZV_HANDBUCH_PROTOKOLL");
     for (const QString& id : zv::handbuch::fensterIds()) {

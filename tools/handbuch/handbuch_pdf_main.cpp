@@ -1,12 +1,14 @@
 // Makes one manual as a PDF from its chapter files:
 //   zv_handbuch_pdf <programm> <titel> <kapitelordner> <bilderordner> <ausgabe.pdf>
 #include "handbuch/handbuchsatz.h"
+#include "handbuch/qt_hinweise.h"
 
 #include <QGuiApplication>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
+    zv::handbuch::ueberhoereOffscreenHinweise();
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 6) {

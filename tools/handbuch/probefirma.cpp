@@ -56,6 +56,9 @@ void stammdaten(db::Database& db)
                        QStringLiteral("Firma"), QStringLiteral("Sehr geehrte Damen und Herren,"),
                        QStringLiteral("Handwerk")});
     db.execute(QStringLiteral("UPDATE Version_Tabelle SET AktKundenNummer = 500003"));
+    for (const char* gruppe : {"Handel", "Handwerk", "Privat"})
+        db.execute(QStringLiteral("INSERT INTO K_Grname_Tabelle (Gruppenname) VALUES (?)"),
+                   {QString::fromUtf8(gruppe)});
 
     const QString artikel = QStringLiteral(
         "INSERT INTO Artikel_Tabelle (Bestellnummer, Bezeichnung, Einheit, Artikelgruppe, Lagerartikel, "
@@ -190,8 +193,13 @@ void kassenbuch(const QString& firma)
 
 } // namespace
 
-Probefirma::Probefirma(const QString& layoutordner)
+Probefirma::Probefirma(const QString& layoutordner, const QString& datenordner)
+    : daten_(datenordner.isEmpty() ? temporaer_.path() : datenordner)
 {
+    if (!datenordner.isEmpty()) {
+        QDir(datenordner).removeRecursively();
+        QDir().mkpath(datenordner);
+    }
     resetGlobalState();
     clearWindowRegistry();
     G().AppPfad = programm_.path();
@@ -229,7 +237,7 @@ Probefirma::~Probefirma()
 
 QString Probefirma::importdatei() const
 {
-    const QString pfad = daten_.filePath(QStringLiteral("Kunden.txt"));
+    const QString pfad = QDir(daten_).filePath(QStringLiteral("Kunden.txt"));
     QFile datei(pfad);
     if (datei.open(QIODevice::WriteOnly)) {
         datei.write("Kundennummer;Name;Vorname;Strasse;PLZ;Ort\r\n"
@@ -241,7 +249,7 @@ QString Probefirma::importdatei() const
 
 QString Probefirma::firmendatei() const
 {
-    return daten_.filePath(QStringLiteral("Tischlerei Lorenz.mdb"));
+    return QDir(daten_).filePath(QStringLiteral("Tischlerei Lorenz.mdb"));
 }
 
 } // namespace zv::handbuch

@@ -19,7 +19,9 @@ class Probefirma
 {
   public:
     // `layoutordner`: the folder of the default layouts, copied into the program folder.
-    explicit Probefirma(const QString& layoutordner);
+    // `datenordner`: the folder of the firm's files, emptied first (the windows show its path);
+    // without one a temporary folder.
+    explicit Probefirma(const QString& layoutordner, const QString& datenordner = {});
     ~Probefirma();
     Probefirma(const Probefirma&) = delete;
     Probefirma& operator=(const Probefirma&) = delete;
@@ -34,7 +36,8 @@ class Probefirma
 
   private:
     QTemporaryDir programm_;
-    QTemporaryDir daten_;
+    QTemporaryDir temporaer_;
+    QString daten_;
     ui::ScriptedResponder meldungen_;
     std::unique_ptr<KundenInp> haupt_;
 };
