@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QTextEdit>
 #include <vector>
 
 namespace zv::handbuch
@@ -74,7 +75,10 @@ bool neuesFenster(Lauf& lauf, const std::function<void()>& ausloesen, const std:
                 v(d, lauf);
             });
         }
+        // Once a window of its own was looked at, a dialog of its closing is only rejected.
         antworten.next([&](QDialog& d) {
+            if (gesehen)
+                return;
             gesehen = true;
             lassEreignisseLaufen();
             danach(d);
@@ -223,7 +227,26 @@ const std::vector<Oeffner>& tabelle()
         {"mahnungen", hauptmenue("mnuVendrakMahnung")},
         {"bestellung", hauptmenue("LftBestellInp")},
         {"etiketten", hauptmenue("mnuWorkEtk")},
-        {"brief", hauptmenue("mnuWorkBriefe1")},
+        // A letter begun, as a user types it; closed again without the question whether to save it.
+        {"brief", hauptmenue("mnuWorkBriefe1", {},
+                             [](QWidget& w) {
+                                 // The page: the largest text box shown.
+                                 QTextEdit* text = nullptr;
+                                 for (QTextEdit* t : w.findChildren<QTextEdit*>()) {
+                                     const auto flaeche = [](const QWidget* x) {
+                                         return x->width() * x->height();
+                                     };
+                                     if (t->isVisible() && (!text || flaeche(t) > flaeche(text)))
+                                         text = t;
+                                 }
+                                 if (!text)
+                                     return;
+                                 text->insertPlainText(QStringLiteral(
+                                     "Sehr geehrte Damen und Herren,\n\nvielen Dank für Ihren Auftrag. Die "
+                                     "bestellten Winkelverbinder liefern wir Ihnen in der nächsten Woche.\n\n"
+                                     "Mit freundlichen Grüßen\n\nAnna Lorenz"));
+                                 text->document()->setModified(false);
+                             })},
         {"kassenbuch", hauptmenue("mnuKasse")},
         {"umbuchung", kassenbuch("mnuDateiUmbuchung")},
         {"rechnungsuebernahme", kassenbuch("mnuDatenRechn1", {klicke("Überblick")})},

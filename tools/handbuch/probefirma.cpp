@@ -240,9 +240,9 @@ QString Probefirma::importdatei() const
     const QString pfad = QDir(daten_).filePath(QStringLiteral("Kunden.txt"));
     QFile datei(pfad);
     if (datei.open(QIODevice::WriteOnly)) {
-        datei.write("Kundennummer;Name;Vorname;Strasse;PLZ;Ort\r\n"
-                    "K-17;Hoffmann;Petra;Marktplatz 2;24534;Neumünster\r\n"
-                    "K-18;Wulf Elektro;;Gartenstraße 9;24768;Rendsburg\r\n");
+        datei.write("Kundennummer;Name;Vorname;Strasse;PLZ;Ort;\r\n"
+                    "K-17;Hoffmann;Petra;Marktplatz 2;24534;Neumünster;\r\n"
+                    "K-18;Wulf Elektro;;Gartenstraße 9;24768;Rendsburg;\r\n");
     }
     return pfad;
 }

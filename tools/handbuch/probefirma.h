@@ -28,7 +28,8 @@ class Probefirma
 
     KundenInp& hauptfenster() { return *haupt_; }
     QString firmendatei() const;
-    // A text file of two customers in the form the import reads (field names in the first line).
+    // A text file of two customers in the form the import reads: field names in the first line,
+    // each field closed by ";".
     QString importdatei() const;
     static constexpr const char* Rechnungsnummer = "400000";
     // The texts of the message boxes shown so far.
