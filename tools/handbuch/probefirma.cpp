@@ -6,6 +6,7 @@
 #include "app/state/window_registry.h"
 #include "bookkeeping/store/buchungsablage.h"
 #include "bookkeeping/store/kassen_datei.h"
+#include "documents/store/arbeitstabelle.h"
 #include "documents/store/beleg_speichern.h"
 #include "documents/store/positionen_buchen.h"
 #include "documents/store/positions_erfassung.h"
@@ -122,6 +123,8 @@ void stammdaten(db::Database& db)
 void rechnung(db::Database& db, const QString& nummer, const QString& kunde, const QStringList& anschrift,
               const QDate& datum, const QDate& ziel)
 {
+    // Each document begins with an empty work table, as in the editor.
+    belege::leereArbeitstabelle(db);
     int naechste = 1;
     auto position = [&](const char* artikel, const char* bezeichnung, const char* menge, const char* preis) {
         belege::Stammeingabe e;
@@ -147,6 +150,7 @@ void rechnung(db::Database& db, const QString& nummer, const QString& kunde, con
     for (int i = 0; i < anschrift.size() && i < static_cast<int>(kopf.anschrift.size()); ++i)
         kopf.anschrift[i] = anschrift[i];
     belege::speichereBeleg(db, auftrag, kopf, QStringLiteral("EUR"));
+    belege::leereArbeitstabelle(db);
 }
 
 // This year's cash book with a few bookings of cash (place 5) and bank (place 1).
