@@ -113,7 +113,7 @@ void gestalteTabelle(QTextTable& tabelle)
     tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     tf.setBorderCollapse(false);
     tf.setCellSpacing(0);
-    tf.setCellPadding(formatPunkte(3));
+    tf.setCellPadding(formatPunkte(2.5));
     tf.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     tf.setHeaderRowCount(1);
     tf.setTopMargin(formatPunkte(4));
@@ -192,6 +192,11 @@ void gestalte(QTextDocument& doc, const QList<Bild>& bilder, const QString& bild
             bf.setBottomMargin(b.next().isValid() && istCode(b.next()) ? 0 : formatPunkte(6));
             bf.setLeftMargin(formatPunkte(12));
             bf.setBackground(QColor(0xf3, 0xf4, 0xf6));
+        } else if (QTextCursor(b).currentTable()) {
+            // A table cell's text: its padding is the space around it.
+            bf.setLineHeight(110, QTextBlockFormat::ProportionalHeight);
+            bf.setBottomMargin(0);
+            bf.setTopMargin(0);
         } else {
             bf.setLineHeight(125, QTextBlockFormat::ProportionalHeight);
             bf.setBottomMargin(formatPunkte(b.textList() ? 2 : 6));
@@ -239,6 +244,13 @@ void gestalte(QTextDocument& doc, const QList<Bild>& bilder, const QString& bild
             if (inhalt.isNull()) {
                 hinweise += QStringLiteral("Bild fehlt: %1\n").arg(bf.name());
                 inhalt = fehlendesBild(QFileInfo(bf.name()).completeBaseName());
+            }
+            // A window has no frame of its own in the picture: a thin line sets it off the page.
+            inhalt = inhalt.convertToFormat(QImage::Format_RGB32);
+            {
+                QPainter rand(&inhalt);
+                rand.setPen(QPen(Linienfarbe, 1));
+                rand.drawRect(inhalt.rect().adjusted(0, 0, -1, -1));
             }
             doc.addResource(QTextDocument::ImageResource, QUrl(bf.name()), inhalt);
             // A window's pixels at about 130 per inch on paper, smaller where the page asks it.
