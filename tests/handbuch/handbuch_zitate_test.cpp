@@ -80,14 +80,25 @@ QStringList fehlendeZitate(const QList<Zitat>& zitate)
     return fehlend;
 }
 
-TEST(Handbuchzitate, EveryRowOfTheCaptionTableIsShownByItsWindow)
+// Both manuals' tables: the manual's appendix and the designer's.
+class Handbuchtabellen : public ::testing::TestWithParam<const char*>
 {
-    const QList<Zitat> zitate = leseZitate(leseDatei(Tabelle));
-    ASSERT_GT(zitate.size(), 0) << "no rows in " << Tabelle.toStdString();
+};
+
+TEST_P(Handbuchtabellen, EveryRowOfTheCaptionTableIsShownByItsWindow)
+{
+    const QString tabelle = QString::fromUtf8(GetParam());
+    const QList<Zitat> zitate = leseZitate(leseDatei(tabelle));
+    ASSERT_GT(zitate.size(), 0) << "no rows in " << tabelle.toStdString();
     const QStringList fehlend = fehlendeZitate(zitate);
-    EXPECT_TRUE(fehlend.isEmpty()) << "the program does not show what the manual quotes:\n"
+    EXPECT_TRUE(fehlend.isEmpty()) << "the program does not show what " << tabelle.toStdString()
+                                   << " quotes:\n"
                                    << fehlend.join(QLatin1Char('\n')).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Handbuecher, Handbuchtabellen,
+                         ::testing::Values(ZV_HANDBUCH_QUELLEN "/99-menues-und-beschriftungen.md",
+                                           ZV_DESIGNER_QUELLEN "/99-beschriftungen.md"));
 
 // The check fails on a caption the program does not show, naming its row, and on a window that is
 // not in the table.
@@ -112,8 +123,10 @@ TEST(Handbuchzitate, EveryPictureAndEveryWindowOfTheTableHasAnOpener)
     const QStringList ids = fensterIds();
     QStringList benutzt =
         bildIds(QStringLiteral(ZV_HANDBUCH_QUELLEN)) + bildIds(QStringLiteral(ZV_DESIGNER_QUELLEN));
-    for (const Zitat& z : leseZitate(leseDatei(Tabelle)))
-        benutzt << z.fenster;
+    for (const QString& tabelle : {Tabelle, QStringLiteral(ZV_DESIGNER_QUELLEN "/99-beschriftungen.md")}) {
+        for (const Zitat& z : leseZitate(leseDatei(tabelle)))
+            benutzt << z.fenster;
+    }
     ASSERT_FALSE(benutzt.isEmpty());
     for (const QString& id : benutzt)
         EXPECT_TRUE(ids.contains(id)) << id.toStdString();
