@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <map>
+#include <string>
 
 namespace zv::handbuch
 {
@@ -98,7 +99,10 @@ TEST_P(Handbuchtabellen, EveryRowOfTheCaptionTableIsShownByItsWindow)
 
 INSTANTIATE_TEST_SUITE_P(Handbuecher, Handbuchtabellen,
                          ::testing::Values(ZV_HANDBUCH_QUELLEN "/99-menues-und-beschriftungen.md",
-                                           ZV_DESIGNER_QUELLEN "/99-beschriftungen.md"));
+                                           ZV_DESIGNER_QUELLEN "/99-beschriftungen.md"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.index == 0 ? "Handbuch" : "Designer");
+                         });
 
 // The check fails on a caption the program does not show, naming its row, and on a window that is
 // not in the table.
