@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTextEdit>
 #include <vector>
@@ -80,6 +81,11 @@ bool neuesFenster(Lauf& lauf, const std::function<void()>& ausloesen, const std:
             if (gesehen)
                 return;
             gesehen = true;
+            // A report window maximises itself when it runs modally, which the answer stands in for.
+            if (d.inherits("zv::ReportWindow") && d.screen()) {
+                d.setWindowState(d.windowState() | Qt::WindowMaximized);
+                d.setGeometry(d.screen()->availableGeometry());
+            }
             lassEreignisseLaufen();
             danach(d);
         });
