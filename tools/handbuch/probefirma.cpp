@@ -57,6 +57,18 @@ void stammdaten(db::Database& db)
                        QStringLiteral("Firma"), QStringLiteral("Sehr geehrte Damen und Herren,"),
                        QStringLiteral("Handwerk")});
     db.execute(QStringLiteral("UPDATE Version_Tabelle SET AktKundenNummer = 500003"));
+    const QString kontakt = QStringLiteral(
+        "INSERT INTO Kontakte_Tabelle (Datum, von_Zeit, bis_Zeit, Kontakt_mit, Betreff, Stichwort, Kurztext, "
+        "Text, Datensatz_IdentNr, Kontakt_IdentNr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '500000', ?)");
+    const QDate heute = QDate::currentDate();
+    db.execute(kontakt, {heute.addDays(-9).startOfDay(), QStringLiteral("09:30"), QStringLiteral("09:45"),
+                         QStringLiteral("Herr Adler"), QStringLiteral("Anfrage Regalbau"),
+                         QStringLiteral("Angebot"), QStringLiteral("Regale für den Verkaufsraum"),
+                         QStringLiteral("Wünscht ein Angebot über drei Wandregale."), 1});
+    db.execute(kontakt, {heute.addDays(-2).startOfDay(), QStringLiteral("14:00"), QStringLiteral("14:20"),
+                         QStringLiteral("Frau Adler"), QStringLiteral("Liefertermin"),
+                         QStringLiteral("Termin"), QStringLiteral("Lieferung nächste Woche"),
+                         QStringLiteral("Lieferung der Winkelverbinder bestätigt."), 2});
     for (const char* gruppe : {"Handel", "Handwerk", "Privat"})
         db.execute(QStringLiteral("INSERT INTO K_Grname_Tabelle (Gruppenname) VALUES (?)"),
                    {QString::fromUtf8(gruppe)});
