@@ -3,10 +3,12 @@
 #include "handbuch/pdf_gliederung.h"
 #include "support/temp_folder.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QPdfBookmarkModel>
 #include <QPdfDocument>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace zv::handbuch
@@ -92,6 +94,57 @@ TEST(PdfGliederung, ABookmarkOnAPageThatIsNotThereLeavesTheFileAsItWas)
     EXPECT_EQ(nachher.readAll(), inhalt);
 }
 
+// The text of object `nummer` as the file's last version of it holds it.
+QByteArray pdfObjekt(const QByteArray& pdf, int nummer)
+{
+    const QByteArray kopf = "\n" + QByteArray::number(nummer) + " 0 obj";
+    const qsizetype anfang = pdf.lastIndexOf(kopf);
+    if (anfang < 0)
+        return {};
+    return pdf.mid(anfang + kopf.size(), pdf.indexOf("endobj", anfang) - anfang - kopf.size());
+}
+
+QList<int> verweiseIn(const QByteArray& text)
+{
+    QList<int> nummern;
+    const QRegularExpression verweis(QStringLiteral("(\\d+) 0 R"));
+    for (const auto& t : verweis.globalMatch(QString::fromLatin1(text)))
+        nummern << t.captured(1).toInt();
+    return nummern;
+}
+
+TEST(PdfGliederung, LinksLeadFromTheirPageToTheirTargetPages)
+{
+    test::TempFolder ordner;
+    const QString pfad = leerePdf(ordner, 3);
+    const QString fehler =
+        haengeGliederungAn(pfad, {{1, QStringLiteral("Eins"), 0, 0}},
+                           {{0, QRectF(70, 100, 400, 14), 2, 50}, {0, QRectF(70, 120, 400, 14), 1, 80}});
+    ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    QPdfDocument doc;
+    ASSERT_EQ(doc.load(pfad), QPdfDocument::Error::None);
+    EXPECT_EQ(doc.pageCount(), 3);
+
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray pdf = datei.readAll();
+    const QByteArray baum = pdfObjekt(pdf, verweiseIn(pdf.mid(pdf.indexOf("/Pages"), 20)).value(0));
+    const QList<int> seiten = verweiseIn(baum.mid(baum.indexOf("/Kids")));
+    ASSERT_EQ(seiten.size(), 3);
+    const QByteArray ersteSeite = pdfObjekt(pdf, seiten[0]);
+    const QList<int> liste = verweiseIn(ersteSeite.mid(ersteSeite.indexOf("/Annots"), 20));
+    ASSERT_EQ(liste.size(), 1);
+    const QList<int> anmerkungen = verweiseIn(pdfObjekt(pdf, liste[0]));
+    ASSERT_EQ(anmerkungen.size(), 2);
+    const QByteArray erste = pdfObjekt(pdf, anmerkungen[0]);
+    EXPECT_TRUE(erste.contains("/Subtype /Link"));
+    // 842 points high: the area from 100 to 114 below the top is 728 to 742 above the foot.
+    EXPECT_TRUE(erste.contains("/Rect [70.0 728.0 470.0 742.0]")) << erste.toStdString();
+    EXPECT_EQ(verweiseIn(erste.mid(erste.indexOf("/Dest"))).value(0), seiten[2]);
+    const QByteArray zweite = pdfObjekt(pdf, anmerkungen[1]);
+    EXPECT_EQ(verweiseIn(zweite.mid(zweite.indexOf("/Dest"))).value(0), seiten[1]);
+}
+
 TEST(Handbuchsatz, WritesTitleContentsNumberedChaptersPageNumbersAndBookmarks)
 {
     test::TempFolder ordner;
@@ -125,6 +178,11 @@ TEST(Handbuchsatz, WritesTitleContentsNumberedChaptersPageNumbersAndBookmarks)
     EXPECT_TRUE(erstes.contains(QStringLiteral("Seite 3 von 4"))) << erstes.toStdString();
     const QString zweites = doc.getAllText(3).text().simplified();
     EXPECT_TRUE(zweites.contains(QStringLiteral("Bild 1: Ein Fenster"))) << zweites.toStdString();
+
+    // Each line of the contents is a link.
+    QFile datei(ausgabe);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll().count("/Subtype /Link"), 3);
 
     const std::vector<Lesezeichen> liste = lesezeichen(ausgabe);
     ASSERT_EQ(liste.size(), 4u);

@@ -331,6 +331,15 @@ std::vector<Ueberschrift> ueberschriftenVon(QTextDocument& doc)
     return liste;
 }
 
+// A heading as a bookmark: its page (after the `vorne` pages of title and contents) and, in points,
+// a little above its top.
+Gliederungspunkt platzVon(const Ueberschrift& u, int vorne)
+{
+    const double imSatz = u.oben - seiteBei(u.oben) * Satzspiegel.height();
+    return {u.ebene, u.text, vorne + seiteBei(u.oben),
+            std::max(0.0, (Satzspiegel.top() + imSatz) * 72.0 / Aufloesung - 12)};
+}
+
 // The table of contents: chapters and sections with their pages, drawn line by line.
 class Inhaltsverzeichnis
 {
@@ -351,12 +360,28 @@ class Inhaltsverzeichnis
                 y = 0;
             }
             y += (y == 0 ? 0 : vorher);
-            zeilen_.push_back({&u, seite, y});
+            zeilen_.push_back({&u, seite, y, zeile});
             y += zeile;
         }
         seiten_ = seite + 1;
     }
     int seiten() const { return seiten_; }
+
+    // Each line as a link to its heading; `ziel` gives the heading's place as its bookmark has it.
+    QList<Verweis> verweise(int ersteSeite,
+                            const std::function<Gliederungspunkt(const Ueberschrift&)>& ziel) const
+    {
+        QList<Verweis> liste;
+        for (const Zeile& z : zeilen_) {
+            const Gliederungspunkt wohin = ziel(*z.ueberschrift);
+            const double f = 72.0 / Aufloesung;
+            liste.append({ersteSeite + z.seite,
+                          QRectF(Satzspiegel.left() * f, (Satzspiegel.top() + z.y) * f,
+                                 Satzspiegel.width() * f, z.hoehe * f),
+                          wohin.seite, wohin.abstandOben});
+        }
+        return liste;
+    }
     static double Kopfhoehe() { return punkte(20) * 2.2; }
 
     // Draws page `seite` of the table; `seiteVon` gives a heading's page number as printed.
@@ -402,6 +427,7 @@ class Inhaltsverzeichnis
         const Ueberschrift* ueberschrift;
         int seite;
         double y;
+        double hoehe;
     };
     QFont kapitelSchrift_;
     QFont abschnittSchrift_;
@@ -482,6 +508,7 @@ QString setzeHandbuch(const Satzauftrag& auftrag, QString& hinweise)
     QDir().mkpath(QFileInfo(auftrag.ausgabe).absolutePath());
     const QString vorlaeufig = auftrag.ausgabe + QStringLiteral(".neu");
     std::vector<Ueberschrift> ueberschriften;
+    QList<Verweis> verweise;
     int vorne = 0;
     {
         QPdfWriter writer(vorlaeufig);
@@ -505,6 +532,7 @@ QString setzeHandbuch(const Satzauftrag& auftrag, QString& hinweise)
 
         const Inhaltsverzeichnis inhalt(ueberschriften, writer);
         vorne = 1 + inhalt.seiten();
+        verweise = inhalt.verweise(1, [&](const Ueberschrift& u) { return platzVon(u, vorne); });
         const int seiten = vorne + doc.pageCount();
         auto seiteVon = [&](const Ueberschrift& u) { return vorne + seiteBei(u.oben) + 1; };
 
@@ -541,12 +569,9 @@ QString setzeHandbuch(const Satzauftrag& auftrag, QString& hinweise)
     }
 
     QList<Gliederungspunkt> gliederung{{1, QStringLiteral("Inhalt"), 1, 0}};
-    for (const Ueberschrift& u : ueberschriften) {
-        const double imSatz = u.oben - seiteBei(u.oben) * Satzspiegel.height();
-        gliederung.append({u.ebene, u.text, vorne + seiteBei(u.oben),
-                           std::max(0.0, (Satzspiegel.top() + imSatz) * 72.0 / Aufloesung - 12)});
-    }
-    if (const QString fehler = haengeGliederungAn(vorlaeufig, gliederung); !fehler.isEmpty())
+    for (const Ueberschrift& u : ueberschriften)
+        gliederung.append(platzVon(u, vorne));
+    if (const QString fehler = haengeGliederungAn(vorlaeufig, gliederung, verweise); !fehler.isEmpty())
         return fehler;
     QFile::remove(auftrag.ausgabe);
     if (!QFile::rename(vorlaeufig, auftrag.ausgabe))

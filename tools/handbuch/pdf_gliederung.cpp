@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace zv::handbuch
@@ -28,6 +30,22 @@ int letzteZahlNach(const QByteArray& pdf, const QByteArray& schluessel, qsizetyp
     return treffer.hasMatch() ? treffer.captured(1).toInt() : -1;
 }
 
+// Where the object's text begins, after "N 0 obj" at the start of a line; -1 when there is none.
+qsizetype objektText(const QByteArray& pdf, int objekt)
+{
+    const QByteArray kopf = "\n" + QByteArray::number(objekt) + " 0 obj";
+    const qsizetype wo = pdf.lastIndexOf(kopf);
+    return wo < 0 ? -1 : wo + kopf.size();
+}
+
+// The object's text up to its "endobj", trimmed; empty when there is none.
+QByteArray objekt(const QByteArray& pdf, int nummer)
+{
+    const qsizetype anfang = objektText(pdf, nummer);
+    const qsizetype ende = anfang < 0 ? -1 : pdf.indexOf("endobj", anfang);
+    return ende < 0 ? QByteArray() : pdf.mid(anfang, ende - anfang).trimmed();
+}
+
 struct Knoten {
     int objekt = 0;
     int eltern = 0; // the object of the parent, the outline root for the top level
@@ -37,7 +55,8 @@ struct Knoten {
 
 } // namespace
 
-QString haengeGliederungAn(const QString& pdfDatei, const QList<Gliederungspunkt>& punkte)
+QString haengeGliederungAn(const QString& pdfDatei, const QList<Gliederungspunkt>& punkte,
+                           const QList<Verweis>& verweise)
 {
     QFile datei(pdfDatei);
     if (!datei.open(QIODevice::ReadOnly))
@@ -57,29 +76,28 @@ QString haengeGliederungAn(const QString& pdfDatei, const QList<Gliederungspunkt
         return QStringLiteral("unlesbarer Trailer in %1").arg(pdfDatei);
 
     // The catalogue's dictionary, to be written again with the outline.
-    const QByteArray kopf = QByteArray::number(wurzel) + " 0 obj";
-    const qsizetype katalogAnfang = pdf.indexOf(kopf);
-    const qsizetype katalogEnde = pdf.indexOf("endobj", katalogAnfang);
-    if (katalogAnfang < 0 || katalogEnde < 0)
-        return QStringLiteral("kein Katalog in %1").arg(pdfDatei);
-    QByteArray katalog =
-        pdf.mid(katalogAnfang + kopf.size(), katalogEnde - katalogAnfang - kopf.size()).trimmed();
+    QByteArray katalog = objekt(pdf, wurzel);
     if (!katalog.startsWith("<<") || !katalog.endsWith(">>") || katalog.contains("/Outlines"))
         return QStringLiteral("unerwarteter Katalog in %1").arg(pdfDatei);
     katalog.chop(2);
 
     // The pages in their order, from the page tree's kids.
-    const int seitenbaum = letzteZahlNach(katalog, "/Pages", 0);
-    const QByteArray baumKopf = QByteArray::number(seitenbaum) + " 0 obj";
-    const qsizetype baum = pdf.indexOf(baumKopf);
-    const qsizetype kinder = pdf.indexOf("/Kids", baum);
-    const qsizetype kinderEnde = pdf.indexOf(']', kinder);
-    if (baum < 0 || kinder < 0 || kinderEnde < 0)
+    const QByteArray baum = objekt(pdf, letzteZahlNach(katalog, "/Pages", 0));
+    const qsizetype kinder = baum.indexOf("/Kids");
+    const qsizetype kinderEnde = baum.indexOf(']', kinder);
+    if (kinder < 0 || kinderEnde < 0)
         return QStringLiteral("kein Seitenbaum in %1").arg(pdfDatei);
     std::vector<int> seiten;
     const QRegularExpression verweis(QStringLiteral("(\\d+)\\s+0\\s+R"));
-    for (const auto& t : verweis.globalMatch(QString::fromLatin1(pdf.mid(kinder, kinderEnde - kinder))))
+    for (const auto& t : verweis.globalMatch(QString::fromLatin1(baum.mid(kinder, kinderEnde - kinder))))
         seiten.push_back(t.captured(1).toInt());
+    if (seiten.empty())
+        return QStringLiteral("keine Seiten in %1").arg(pdfDatei);
+    // The height of the pages, from the first one's media box (all pages of a manual are alike).
+    const QRegularExpression medienbox(
+        QStringLiteral("/MediaBox\\s*\\[\\s*[-\\d.]+\\s+[-\\d.]+\\s+[-\\d.]+\\s+([-\\d.]+)"));
+    const auto box = medienbox.match(QString::fromLatin1(objekt(pdf, seiten.front())));
+    const double seitenhoehe = box.hasMatch() ? box.captured(1).toDouble() : 842.0;
 
     // The outline's tree: each entry under the nearest entry of a lower level before it.
     const int wurzelObjekt = groesse;
@@ -138,21 +156,47 @@ QString haengeGliederungAn(const QString& pdfDatei, const QList<Gliederungspunkt
         if (k.erstes != 0)
             anhang += "/First " + QByteArray::number(k.erstes) + " 0 R\n/Last " +
                       QByteArray::number(k.letztes) + " 0 R\n/Count " + QByteArray::number(anzahl) + "\n";
-        // The page's height is taken as A4's; /XYZ with a null left keeps the viewer's own left.
-        const double hoehe = 841.89 - punkte[i].abstandOben;
+        // /XYZ with a null left keeps the viewer's own left.
+        const double hoehe = seitenhoehe - punkte[i].abstandOben;
         anhang += "/Dest [" + QByteArray::number(seiten[punkte[i].seite]) + " 0 R /XYZ null " +
                   QByteArray::number(hoehe, 'f', 1) + " null]\n>>\nendobj\n";
     }
 
+    // The links: annotations of their pages, added to each page's list of annotations.
+    int naechstesObjekt = wurzelObjekt + 1 + static_cast<int>(punkte.size());
+    std::map<int, QByteArray> neueAnmerkungen; // page → references
+    for (const Verweis& v : verweise) {
+        if (v.seite < 0 || v.seite >= static_cast<int>(seiten.size()) || v.zielSeite < 0 ||
+            v.zielSeite >= static_cast<int>(seiten.size()))
+            return QStringLiteral("Verweis auf fehlender Seite in %1").arg(pdfDatei);
+        beginne(naechstesObjekt);
+        const auto zahl = [](double wert) { return QByteArray::number(wert, 'f', 1); };
+        anhang += "<<\n/Type /Annot\n/Subtype /Link\n/Rect [" + zahl(v.flaeche.left()) + " " +
+                  zahl(seitenhoehe - v.flaeche.bottom()) + " " + zahl(v.flaeche.right()) + " " +
+                  zahl(seitenhoehe - v.flaeche.top()) + "]\n/Border [0 0 0]\n/Dest [" +
+                  QByteArray::number(seiten[v.zielSeite]) + " 0 R /XYZ null " +
+                  zahl(seitenhoehe - v.zielAbstandOben) + " null]\n>>\nendobj\n";
+        neueAnmerkungen[v.seite] += " " + QByteArray::number(naechstesObjekt) + " 0 R";
+        ++naechstesObjekt;
+    }
+    for (const auto& [seite, verweise] : neueAnmerkungen) {
+        const QByteArray seitenText = objekt(pdf, seiten[seite]);
+        const int liste = letzteZahlNach(seitenText, "/Annots", 0);
+        const QByteArray bisher = liste > 0 ? objekt(pdf, liste) : QByteArray();
+        if (!bisher.startsWith('[') || !bisher.endsWith(']'))
+            return QStringLiteral("Seite %1 ohne Liste der Anmerkungen in %2").arg(seite + 1).arg(pdfDatei);
+        beginne(liste);
+        anhang += bisher.chopped(1) + verweise + "]\nendobj\n";
+    }
+
+    // The cross-reference section: one subsection for each object written.
+    std::sort(orte.begin(), orte.end());
     const qsizetype tabelle = pdf.size() + anhang.size();
     anhang += "xref\n";
-    for (const auto& [objekt, ort] : orte) {
-        if (objekt == wurzel || objekt == wurzelObjekt)
-            anhang += QByteArray::number(objekt) + " " +
-                      QByteArray::number(objekt == wurzel ? 1 : orte.size() - 1) + "\n";
-        anhang += QByteArray::number(ort).rightJustified(10, '0') + " 00000 n \n";
-    }
-    anhang += "trailer\n<<\n/Size " + QByteArray::number(wurzelObjekt + 1 + punkte.size()) + "\n/Root " +
+    for (const auto& [nummer, ort] : orte)
+        anhang += QByteArray::number(nummer) + " 1\n" + QByteArray::number(ort).rightJustified(10, '0') +
+                  " 00000 n \n";
+    anhang += "trailer\n<<\n/Size " + QByteArray::number(naechstesObjekt) + "\n/Root " +
               QByteArray::number(wurzel) + " 0 R\n";
     if (info > 0)
         anhang += "/Info " + QByteArray::number(info) + " 0 R\n";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRectF>
 #include <QString>
 
 namespace zv::handbuch
@@ -15,10 +16,21 @@ struct Gliederungspunkt {
     double abstandOben = 0;
 };
 
-// Adds the bookmarks to a PDF written by QPdfWriter (which writes none) as an incremental update at
-// the file's end: the outline objects, the catalogue again with the outline, a cross-reference
-// section and a trailer that points back to the file's own. Returns an empty text when done, else
-// what went wrong (the file is then left as it was).
-QString haengeGliederungAn(const QString& pdfDatei, const QList<Gliederungspunkt>& punkte);
+// A link on a page: the area that is clicked (in points from the page's top left corner) and where
+// it leads, as a bookmark does.
+struct Verweis {
+    int seite = 0;
+    QRectF flaeche;
+    int zielSeite = 0;
+    double zielAbstandOben = 0;
+};
+
+// Adds the bookmarks and links to a PDF written by QPdfWriter (which writes neither) as an
+// incremental update at the file's end: the outline objects, the catalogue again with the outline,
+// the link annotations with each page's list of annotations again, a cross-reference section and a
+// trailer that points back to the file's own. Returns an empty text when done, else what went
+// wrong (the file is then left as it was).
+QString haengeGliederungAn(const QString& pdfDatei, const QList<Gliederungspunkt>& punkte,
+                           const QList<Verweis>& verweise = {});
 
 } // namespace zv::handbuch
