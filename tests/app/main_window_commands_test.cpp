@@ -115,9 +115,11 @@ TEST_F(MainCommandTest, ManualsOpenFromTheProgramFolderOrSayTheyAreMissing)
 {
     menue("mnuSonstHand");
     menue("mnuSonstDesigner");
-    EXPECT_EQ(boxes.shownTexts(),
-              QStringList({"Kann Datei " + programm.file("Handbuch.pdf") + " nicht finden!",
-                           "Kann Datei " + programm.file("Designer.pdf") + " nicht finden!"}));
+    EXPECT_EQ(
+        boxes.shownTexts(),
+        QStringList(
+            {"Das Handbuch „Handbuch.pdf“ fehlt; es gehört in den Programmordner " + programm.path() + ".",
+             "Das Handbuch „Designer.pdf“ fehlt; es gehört in den Programmordner " + programm.path() + "."}));
 }
 
 TEST_F(MainCommandTest, TheTextEditorIsTheDesktopsProgramForTheChosenTextFile)

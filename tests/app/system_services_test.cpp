@@ -67,13 +67,30 @@ TEST_F(ShowHilfeTest, OpensTheManualOfTheProgramFolder)
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
-TEST_F(ShowHilfeTest, MissingManualSaysSo)
+// A build without the manual: the first try says once, as information and not as an error, that
+// it is missing and where it belongs; the next tries of the run say nothing; the designer's manual
+// is said of once on its own.
+TEST_F(ShowHilfeTest, AMissingManualIsSaidOnceARunWithTheFolderItBelongsIn)
 {
     Show_Hilfe(45);
+    Show_Hilfe(48);
+    Show_Hilfe(0);
     EXPECT_TRUE(opener.opened.isEmpty());
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().first().icon, ui::MessageIcon::Information);
-    EXPECT_EQ(boxes.shown().first().text, "Kann Datei " + folder.file("Handbuch.pdf") + " nicht finden!");
+    EXPECT_EQ(boxes.shown().first().text,
+              "Das Handbuch „Handbuch.pdf“ fehlt; es gehört in den Programmordner " + folder.path() + ".");
+    oeffneProgrammdokument("Designer.pdf");
+    oeffneProgrammdokument("Designer.pdf");
+    ASSERT_EQ(boxes.shown().size(), 2);
+    EXPECT_EQ(boxes.shown().last().text,
+              "Das Handbuch „Designer.pdf“ fehlt; es gehört in den Programmordner " + folder.path() + ".");
+    // Once it is there, it opens.
+    const QString handbuch = folder.write("Handbuch.pdf", "%PDF-1.4\n");
+    Show_Hilfe(0);
+    ASSERT_EQ(opener.opened.size(), 1);
+    EXPECT_EQ(opener.opened.first(), QUrl::fromLocalFile(handbuch));
+    EXPECT_EQ(boxes.shown().size(), 2);
 }
 
 TEST(InitDta, HandsTheProgramFolderWithATrailingSeparatorToTheBankKit)

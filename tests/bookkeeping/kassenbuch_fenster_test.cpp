@@ -937,9 +937,9 @@ TEST_F(KassenbuchTest, HelpOpensTheProgramsManual)
     oeffne();
     QTest::keyClick(fenster->maske()->Text1(maskenfeld::Datum), Qt::Key_F1);
     fenster->aktion(QStringLiteral("mnuHelp"))->trigger();
-    const QString fehlt = QStringLiteral("Kann Datei ") + ProgrammDatei(QString::fromLatin1(Handbuch_Datei)) +
-                          QStringLiteral(" nicht finden!");
-    EXPECT_EQ(meldungen(), (QStringList{fehlt, fehlt}));
+    // Both ask for the manual; that it is missing is said once.
+    EXPECT_EQ(meldungen(),
+              (QStringList{fehlendesDokumentMeldung(QString::fromLatin1(Handbuch_Datei), G().AppPfad)}));
 }
 
 TEST_F(KassenbuchTest, TheYearEndCommandsOnceRegisteredAreOffered)

@@ -3,8 +3,8 @@
 #include "app/state/fixed_lists.h"
 #include "app/state/global_state.h"
 #include "masterdata/articles/ArtikelInp.h"
-#include "masterdata/suppliers/LieferantInp.h"
 #include "masterdata/employees/VerkInp.h"
+#include "masterdata/suppliers/LieferantInp.h"
 #include "support/firm_fixture.h"
 
 #include <QAction>
@@ -84,16 +84,16 @@ TEST_F(WerkzeugleisteTest, TheManualIsOneCommandOfEveryWindowAndTheArticleWindow
     fuelleFesteListen(G());
     const std::unique_ptr<Stammdatenfenster> fenster[] = {std::make_unique<ArtikelInp>(),
                                                           std::make_unique<LieferantInp>()};
+    // The missing manual is said of once a run: at the first window's command.
     for (const auto& f : fenster) {
-        boxes.clearShown();
         f->Befehl("Handbuch");
         ASSERT_EQ(meldungen().size(), 1) << f->objectName().toStdString();
-        EXPECT_TRUE(meldungen().front().startsWith("Kann Datei "));
-        EXPECT_TRUE(meldungen().front().endsWith("Handbuch.pdf nicht finden!"));
+        EXPECT_TRUE(meldungen().front().startsWith("Das Handbuch „Handbuch.pdf“ fehlt"));
     }
+    // F1 runs the same command; the manual was said to be missing already.
     boxes.clearShown();
     EXPECT_TRUE(fenster[0]->commands().runKey(Qt::Key_F1));
-    EXPECT_EQ(meldungen().size(), 1);
+    EXPECT_TRUE(meldungen().isEmpty());
 }
 
 TEST_F(WerkzeugleisteTest, EveryMenuOfTheBarIsOffWhileARowIsInHand)

@@ -7,7 +7,9 @@
 #include "platform/ui/messages/message_box.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QUrl>
 #include <QUuid>
 
@@ -30,12 +32,23 @@ void Show_Hilfe(int kontextId)
     oeffneProgrammdokument(QString::fromLatin1(Handbuch_Datei));
 }
 
+QString fehlendesDokumentMeldung(const QString& dateiname, const QString& programmordner)
+{
+    return QStringLiteral("Das Handbuch „%1“ fehlt; es gehört in den Programmordner %2.")
+        .arg(dateiname, QDir::toNativeSeparators(programmordner));
+}
+
 void oeffneProgrammdokument(const QString& dateiname)
 {
     try {
         const QString dokument = ProgrammDatei(dateiname);
         if (!QFileInfo::exists(dokument)) {
-            ui::information(QStringLiteral("Kann Datei ") + dokument + QStringLiteral(" nicht finden!"));
+            // Said once a run for each path: a build without the manuals stays quiet after that.
+            static QSet<QString> gemeldet;
+            if (!gemeldet.contains(dokument)) {
+                gemeldet.insert(dokument);
+                ui::information(fehlendesDokumentMeldung(dateiname, QFileInfo(dokument).absolutePath()));
+            }
             return;
         }
         QDesktopServices::openUrl(QUrl::fromLocalFile(dokument));

@@ -17,8 +17,13 @@ inline constexpr const char* Handbuch_Datei = "Handbuch.pdf";
 void Show_Hilfe(int kontextId);
 
 // Opens a document of the program folder (a manual, a help file) with the desktop's program for
-// it; a missing file says "Kann Datei ", the path and " nicht finden!". Throws nothing it catches.
+// it. A missing file says once a run, as information, that it is missing and where it belongs
+// (fehlendesDokumentMeldung); later attempts say nothing. Throws nothing it catches.
 void oeffneProgrammdokument(const QString& dateiname);
+
+// The note on a missing manual: "Das Handbuch „Handbuch.pdf“ fehlt; es gehört in den
+// Programmordner /opt/zv."
+QString fehlendesDokumentMeldung(const QString& dateiname, const QString& programmordner);
 
 // Records the program folder, with a trailing "/", as the folder of the bank-code data.
 void Init_DTA();

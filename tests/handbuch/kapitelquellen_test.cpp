@@ -1,0 +1,71 @@
+#include "handbuch/kapitelquellen.h"
+
+#include <gtest/gtest.h>
+
+namespace zv::handbuch
+{
+namespace
+{
+
+struct Nummerierung {
+    const char* markdown;
+    const char* erwartet;
+};
+
+TEST(Kapitelquellen, NumbersHeadingsOfThreeLevelsOutsideCode)
+{
+    const Nummerierung faelle[] = {
+        {"# Kunden", "# 1\u2002Kunden"},
+        {"# A\n## B\n## C\n### D\n## E",
+         "# 1\u2002A\n## 1.1\u2002B\n## 1.2\u2002C\n### 1.2.1\u2002D\n## 1.3\u2002E"},
+        {"# A\n### tief\n# B\n## b", "# 1\u2002A\n### 1.0.1\u2002tief\n# 2\u2002B\n## 2.1\u2002b"},
+        {"#### vier bleibt\n#kein Titel", "#### vier bleibt\n#kein Titel"},
+        {"```\n# im Code\n```\n# danach", "```\n# im Code\n```\n# 1\u2002danach"},
+        {"# Titel ##", "# 1\u2002Titel"},
+    };
+    for (const Nummerierung& f : faelle) {
+        QList<int> zaehler;
+        QList<Bild> bilder;
+        EXPECT_EQ(nummeriere(QString::fromUtf8(f.markdown), zaehler, bilder), QString::fromUtf8(f.erwartet))
+            << f.markdown;
+    }
+}
+
+TEST(Kapitelquellen, ChaptersContinueTheCountAndCollectTheirPictures)
+{
+    QList<int> zaehler;
+    QList<Bild> bilder;
+    nummeriere(QStringLiteral("# A\n\n![Das Hauptfenster](bilder/hauptfenster.png)\n"), zaehler, bilder);
+    const QString zweites =
+        nummeriere(QStringLiteral("# B\n## b\n![Kasse](bilder/kassenbuch.png)"), zaehler, bilder);
+    EXPECT_EQ(zweites, QStringLiteral("# 2\u2002B\n## 2.1\u2002b\n![Kasse](bilder/kassenbuch.png)"));
+    ASSERT_EQ(bilder.size(), 2);
+    EXPECT_EQ(bilder[0].id, QStringLiteral("hauptfenster"));
+    EXPECT_EQ(bilder[0].unterschrift, QStringLiteral("Das Hauptfenster"));
+    EXPECT_EQ(bilder[1].id, QStringLiteral("kassenbuch"));
+}
+
+TEST(Kapitelquellen, ReadsTheRowsOfTheCaptionTableOnly)
+{
+    const QString text = QStringLiteral("# Menüs\n\n"
+                                        "| Spalte | Bedeutung |\n|---|---|\n| x | y |\n\n"
+                                        "| Fenster | Menüpfad oder Beschriftung |\n"
+                                        "|---|---|\n"
+                                        "| hauptfenster | Kunden › Hinzufügen |\n"
+                                        "|  artikel  |  Bestellnummer:  |\n"
+                                        "| kassenbuch | Textdatei (\\|) |\n"
+                                        "\nDanach kein Teil der Tabelle.\n| a | b |\n");
+    const QList<Zitat> zitate = leseZitate(text);
+    ASSERT_EQ(zitate.size(), 3);
+    EXPECT_EQ(zitate[0].zeile, 9);
+    EXPECT_EQ(zitate[0].fenster, QStringLiteral("hauptfenster"));
+    EXPECT_EQ(zitate[0].text, QStringLiteral("Kunden › Hinzufügen"));
+    EXPECT_TRUE(zitate[0].istMenuepfad());
+    EXPECT_EQ(zitate[1].fenster, QStringLiteral("artikel"));
+    EXPECT_EQ(zitate[1].text, QStringLiteral("Bestellnummer:"));
+    EXPECT_FALSE(zitate[1].istMenuepfad());
+    EXPECT_EQ(zitate[2].text, QStringLiteral("Textdatei (|)"));
+}
+
+} // namespace
+} // namespace zv::handbuch
