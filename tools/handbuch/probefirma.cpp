@@ -1,6 +1,7 @@
 #include "handbuch/probefirma.h"
 
 #include "app/main_module.h"
+#include "app/state/firm_settings.h"
 #include "app/state/global_state.h"
 #include "app/state/settings_files.h"
 #include "app/state/window_registry.h"
@@ -9,6 +10,7 @@
 #include "documents/store/arbeitstabelle.h"
 #include "documents/store/beleg_speichern.h"
 #include "documents/store/positionen_buchen.h"
+#include "documents/store/positions_betraege.h"
 #include "documents/store/positions_erfassung.h"
 #include "platform/db/database/database.h"
 #include "platform/format/date_text.h"
@@ -112,6 +114,11 @@ void stammdaten(db::Database& db)
                 QStringLiteral("Förde Sparkasse"), QStringLiteral("NOLADE21KIE"),
                 QStringLiteral("DE02210501700012345678")});
 
+    // The firm's bank as the cash book's first bank place.
+    db.execute(QStringLiteral("INSERT INTO Bankname_Tabelle (Bank1, BIC1, IBAN1) VALUES (?, ?, ?)"),
+               {QStringLiteral("Förde Sparkasse"), QStringLiteral("NOLADE21KIE"),
+                QStringLiteral("DE02210501700012345678")});
+
     const QString konto = QStringLiteral("INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung, Steuersatz, "
                                          "Buchungstext, EA_Konto) VALUES (?, ?, ?, ?, ?)");
     db.execute(konto,
@@ -123,12 +130,18 @@ void stammdaten(db::Database& db)
     db.execute(konto, {1360, QStringLiteral("Geldtransit"), QVariant(), QVariant(), QStringLiteral("N")});
     db.execute(konto,
                {4830, QStringLiteral("Abschreibungen"), 0, QStringLiteral("AfA"), QStringLiteral("A")});
-    db.execute(QStringLiteral("INSERT INTO Anlagen_Tabelle (Anlagenummer, Bezeichnung, gekauft_bei, "
-                              "Anschaffungsdatum, Anschaffungswert, Nutzungsdauer, Geringwertig, Linear, "
-                              "Degressiv, Afa_Konto) VALUES (1, ?, ?, ?, ?, ?, 0, 1, 0, 4830)"),
-               {QStringLiteral("Formatkreissäge"), QStringLiteral("Nordholz Großhandel"),
-                QDate(QDate::currentDate().year(), 1, 10).startOfDay(), QStringLiteral("4800,00"),
-                QStringLiteral("8")});
+    // Bought in January, linear (the window stores a ticked option as -1): eight full years of 600,00
+    // each, as the window's schedule gives them.
+    db.execute(
+        QStringLiteral("INSERT INTO Anlagen_Tabelle (Anlagenummer, Bezeichnung, gekauft_bei, "
+                       "Anschaffungsdatum, Anschaffungswert, Nutzungsdauer, Geringwertig, Linear, "
+                       "Degressiv, Afa_Konto, Betrag_1Jahr, Betrag_2Jahr, Betrag_3Jahr, Betrag_4Jahr, "
+                       "Betrag_5Jahr, Betrag_6Jahr, Betrag_7Jahr, Betrag_8Jahr) VALUES (1, ?, ?, ?, ?, "
+                       "?, 0, -1, 0, 4830, '600,00', '600,00', '600,00', '600,00', '600,00', '600,00', "
+                       "'600,00', '600,00')"),
+        {QStringLiteral("Formatkreissäge"), QStringLiteral("Nordholz Großhandel"),
+         QDate(QDate::currentDate().year(), 1, 10).startOfDay(), QStringLiteral("4800,00"),
+         QStringLiteral("8")});
 }
 
 // An invoice of two positions at 19 %.
@@ -145,7 +158,8 @@ void rechnung(db::Database& db, const QString& nummer, const QString& kunde, con
         e.felder[3] = QString::fromUtf8(menge);
         e.felder[11] = QString::fromUtf8(preis);
         e.felder[12] = QStringLiteral("19");
-        const auto erfasst = belege::erfasseStammartikel(e, belege::Preismodus{});
+        // Prices as the firm states them (its price mode), as the editor takes them.
+        const auto erfasst = belege::erfasseStammartikel(e, belege::aktuellerPreismodus());
         if (const auto* p = std::get_if<belege::Position>(&erfasst))
             belege::speicherePosition(db, *p, belege::Platzierung::Anhaengen, 0, naechste);
     };
@@ -183,10 +197,10 @@ void kassenbuch(const QString& firma)
         const char* art;
     };
     const Zeile zeilen[] = {
-        {1, 2, "1", 4210, "Miete Werkstatt Januar", 0, "650,00", nullptr, 1, "A"},
+        {1, 2, "1", 4210, "Miete Werkstatt Januar", 0, "650,00", nullptr, 0, "A"},
         {1, 9, "2", 4930, "Papier und Ordner", 2, "47,60", "7,60", 5, "A"},
         {1, 15, "3", 8400, "Barverkauf Schrauben", 2, "35,70", "5,70", 5, "E"},
-        {1, 20, "4", 8400, "Rechnung 399998 Zander", 2, "1190,00", "190,00", 1, "E"},
+        {1, 20, "4", 8400, "Rechnung 399998 Zander", 2, "1190,00", "190,00", 0, "E"},
     };
     for (const Zeile& z : zeilen) {
         kasse::Buchung b;
@@ -224,6 +238,7 @@ Probefirma::Probefirma(const QString& layoutordner, const QString& datenordner)
         db::Database db = schema::createFirmDatabase(firmendatei());
         schema::updateOwnTables(db);
         stammdaten(db);
+        liesWaehrung(db);
         // Today's invoice of the first customer, and one of the third that is overdue.
         const QDate heute = QDate::currentDate();
         rechnung(db, QString::fromLatin1(Rechnungsnummer), QStringLiteral("500000"),
