@@ -1,6 +1,7 @@
 #include "settings/VKosten.h"
 #include "platform/ui/window_placement.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/firm_session.h"
 #include "app/state/firm_settings.h"
 #include "app/state/global_state.h"
@@ -105,12 +106,15 @@ void VKosten::betragVerlassen()
     if (betrag()->text().isEmpty())
         return;
     ui::runTrapped([this] {
-        const Nebenkostenbetrag ergebnis = betragBeimVerlassen(betrag()->text());
+        const QString getippt = betrag()->text();
+        const Nebenkostenbetrag ergebnis = betragBeimVerlassen(getippt);
         betrag()->setText(ergebnis.text);
         if (ergebnis.zuGross) {
             ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
             betrag()->setFocus();
+            return;
         }
+        erklaereVerworfenenBetrag(betrag(), getippt);
     });
 }
 

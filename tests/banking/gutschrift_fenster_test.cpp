@@ -3,9 +3,11 @@
 #include "banking/transfers/Gutschrift.h"
 #include "support/bank_data.h"
 #include "support/firm_fixture.h"
+#include "support/input_hints.h"
 
-#include "app/state/fixed_lists.h"
+#include "app/dialogs/betragsfeld.h"
 #include "app/dialogs/frmDlgOpen.h"
+#include "app/state/fixed_lists.h"
 #include "app/state/global_state.h"
 #include "platform/format/date_text.h"
 #include "platform/ui/grid/bound_grid.h"
@@ -116,6 +118,14 @@ TEST_F(GutschriftFenster, TypedAmountsBracketsAndQuotesBecomeWhatTheFormTakes)
     verlasse(Betrag);
     EXPECT_EQ(meldungen(), QStringList{"Zahl zu groß"});
     EXPECT_EQ(feld(Betrag)->text(), "");
+
+    // A point before no group of three digits: no amount, and the status bar says why.
+    test::InputHints hinweise;
+    feld(Betrag)->setText("12.50");
+    verlasse(Betrag);
+    EXPECT_EQ(feld(Betrag)->text(), "");
+    EXPECT_EQ(hinweise.of(feld(Betrag)), keinBetragHinweis("12.50"));
+    EXPECT_EQ(meldungen(), QStringList{"Zahl zu groß"});
 }
 
 TEST_F(GutschriftFenster, LeavingIbansBicsAndTheDateShowsTheResult)

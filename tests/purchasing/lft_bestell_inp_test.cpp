@@ -1,5 +1,6 @@
 // The supplier-order editor offscreen: positions of the four kinds with their amounts, their
 // numbering, the article picker, the header step, save and cancel, and reopening a stored order.
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/global_state.h"
 #include "app/state/window_registry.h"
 #include "documents/store/arbeitstabelle.h"
@@ -9,6 +10,7 @@
 #include "purchasing/lft_bestell_fixture.h"
 #include "purchasing/lft_bestellung_oeffnen.h"
 #include "purchasing/purchasing_registration.h"
+#include "support/input_hints.h"
 #include "support/typing.h"
 
 #include <QComboBox>
@@ -224,6 +226,27 @@ TEST_F(LftBestellInpTest, LeavingANumberBoxTidiesOrRefusesIt)
     LftBestellInp::setTextOf(e.Text2(2), QString());
     tippe(e.Text2(2), QStringLiteral("-"));
     EXPECT_EQ(text(e.Text2(2)), ""); // no minus in a supplier order's quantity
+
+    // A pasted price or percentage whose point groups no thousands is no number: said, and typed
+    // again; "1.190,00" is taken as it is written.
+    test::InputHints hinweise;
+    for (QWidget* feld : {e.Text2(10), e.Text2(12)}) {
+        auto* box = static_cast<QLineEdit*>(feld);
+        for (const QString& eingefuegt : {QStringLiteral("12.50"), QStringLiteral("20.04.2026")}) {
+            SCOPED_TRACE(eingefuegt.toStdString());
+            hinweise.clear(box);
+            box->setText(eingefuegt);
+            Q_EMIT box->editingFinished();
+            EXPECT_EQ(box->text(), "");
+            EXPECT_EQ(hinweise.of(box), keinBetragHinweis(eingefuegt));
+            EXPECT_EQ(e.focusWidget(), box);
+        }
+    }
+    auto* preis = static_cast<QLineEdit*>(e.Text2(10));
+    preis->setText(QStringLiteral("1.190,00"));
+    Q_EMIT preis->editingFinished();
+    EXPECT_EQ(preis->text(), "1.190,00");
+    EXPECT_EQ(meldungen(), QStringList({"Zahl zu groß", "Zahl zu groß"}));
 }
 
 // ---- Numbering ----

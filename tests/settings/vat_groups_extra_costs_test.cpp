@@ -1,3 +1,4 @@
+#include "app/dialogs/betragsfeld.h"
 #include "settings/UstGruppe.h"
 #include "settings/VKosten.h"
 #include "settings/extra_costs.h"
@@ -5,6 +6,7 @@
 
 #include "settings_fixture.h"
 #include "support/column_order.h"
+#include "support/input_hints.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -247,6 +249,14 @@ TEST_F(ExtraCostsTest, RefusalsAndALargeAmount)
     EXPECT_EQ(boxes.shownTexts(), QStringList{"Zahl zu groß"});
     EXPECT_EQ(editor->betrag()->text(), "");
     EXPECT_EQ(editor->focusWidget(), editor->betrag());
+    // A date is no amount: said in a sentence, not "Zahl zu groß", and typed again.
+    test::InputHints hinweise;
+    editor->betrag()->setText("20.04.2026");
+    editor->bezeichnung()->setFocus();
+    EXPECT_EQ(editor->betrag()->text(), "");
+    EXPECT_EQ(hinweise.of(editor->betrag()), keinBetragHinweis("20.04.2026"));
+    EXPECT_EQ(editor->focusWidget(), editor->betrag());
+    EXPECT_EQ(boxes.shownTexts(), QStringList{"Zahl zu groß"});
     editor->betrag()->setText("5");
     editor->SaveDaten(); // without a rate: UstIndex stays Null
     EXPECT_EQ(rows("SELECT * FROM Versandkosten_Tabelle"), QStringList{"Fracht|<null>|5"});

@@ -1,5 +1,7 @@
 #include "app/dialogs/betragsfeld.h"
 
+#include "platform/ui/messages/input_hint.h"
+
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -61,6 +63,15 @@ QString keinBetragHinweis(const QString& getippt)
     return QStringLiteral(
                "\"%1\" ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.")
         .arg(getippt.trimmed());
+}
+
+bool erklaereVerworfenenBetrag(QLineEdit* box, const QString& getippt)
+{
+    if (!box->text().isEmpty() || getippt.trimmed().isEmpty())
+        return false;
+    ui::explainInput(box, keinBetragHinweis(getippt));
+    box->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 } // namespace zv

@@ -20,4 +20,9 @@ void richteBetragsboxEin(QLineEdit* box);
 // Why a text was taken from an amount box.
 QString keinBetragHinweis(const QString& getippt);
 
+// After an amount box was left: when it dropped what was typed (its text now empty, the typed text
+// not), the status bar says why and the box takes the focus again to be typed anew. Returns whether
+// it did.
+bool erklaereVerworfenenBetrag(QLineEdit* box, const QString& getippt);
+
 } // namespace zv

@@ -285,11 +285,8 @@ void DTAAdrInp::betragVerlassen()
     const QString getippt = box->text();
     const Betragseingabe betrag = verlasseBetrag(getippt);
     box->setText(betrag.text);
-    if (betrag.text.isEmpty() && !betrag.zuGross && !getippt.trimmed().isEmpty()) {
-        ui::explainInput(box, keinBetragHinweis(getippt));
-        box->setFocus(Qt::OtherFocusReason);
+    if (!betrag.zuGross && erklaereVerworfenenBetrag(box, getippt))
         return;
-    }
     if (!betrag.zuGross)
         return;
     // An amount is never stored cut: one that does not fit Betrag is refused here.

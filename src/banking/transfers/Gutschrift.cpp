@@ -1,8 +1,9 @@
 #include "banking/transfers/Gutschrift.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/dialogs/datumsfeld.h"
-#include "app/state/dialog_colour.h"
 #include "app/dialogs/frmDlgOpen.h"
+#include "app/state/dialog_colour.h"
 #include "app/state/global_state.h"
 #include "app/state/path_helpers.h"
 #include "app/state/pick_lists.h"
@@ -15,10 +16,10 @@
 #include "platform/db/database/database.h"
 #include "platform/format/date_text.h"
 #include "platform/runtime/runtime_error.h"
+#include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/busy_guard.h"
 #include "platform/ui/messages/error_box.h"
-#include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/messages/message_box.h"
 #include "platform/ui/window_placement.h"
 
@@ -348,11 +349,14 @@ void Gutschrift::feldVerlassen(int feld)
     QLineEdit* zeile = eingabe(feld);
     switch (feld) {
     case Betrag: {
-        const Betragspruefung betrag = pruefeBetrag(zeile->text());
+        const QString getippt = zeile->text();
+        const Betragspruefung betrag = pruefeBetrag(getippt);
         zeile->setText(betrag.text);
         if (betrag.zuGross) {
             ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
             zeile->setFocus();
+        } else {
+            erklaereVerworfenenBetrag(zeile, getippt);
         }
         break;
     }

@@ -2,21 +2,22 @@
 // take-over helpers, the extra-cost presets and the down payment.
 #include "documents/editor/positionseditor.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/firm_session.h"
 #include "app/state/global_state.h"
 #include "documents/editor/Abschlag.h"
+#include "documents/editor/editor_boxen.h"
+#include "documents/editor/zahl_verlassen.h"
 #include "documents/store/arbeitstabelle.h"
 #include "documents/store/aufschlag.h"
-#include "documents/editor/editor_boxen.h"
 #include "documents/store/positions_erfassung.h"
-#include "documents/editor/zahl_verlassen.h"
 #include "platform/format/format_mask.h"
+#include "platform/ui/editing/key_navigation.h"
+#include "platform/ui/editing/record_editor_fields.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/error_box.h"
-#include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/messages/message_box.h"
 #include "platform/ui/messages/modal_dialog.h"
-#include "platform/ui/editing/record_editor_fields.h"
 #include "settings/BausteinAusw.h"
 
 #include <QComboBox>
@@ -326,13 +327,16 @@ void Positionseditor::waehleTextbaustein()
 
 void Positionseditor::zahlVerlassen(QLineEdit* box, int art)
 {
-    const belege::VerlasseneZahl zahl = belege::verlasseZahl(box->text(), static_cast<belege::Zahlbox>(art));
-    if (zahl.text != box->text())
+    const QString getippt = box->text();
+    const belege::VerlasseneZahl zahl = belege::verlasseZahl(getippt, static_cast<belege::Zahlbox>(art));
+    if (zahl.text != getippt)
         box->setText(zahl.text);
     if (zahl.zuGross) {
         ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
         box->setFocus();
+        return;
     }
+    erklaereVerworfenenBetrag(box, getippt);
 }
 
 // ---- The markup calculator ----
