@@ -150,7 +150,7 @@ std::optional<std::int64_t> belegzaehler(const db::Database& db, const QString& 
 {
     const QVariant wert = db.scalar(
         QStringLiteral("SELECT Anfangsbelegnummer FROM %1.Belegnummer_Tabelle ORDER BY rowid LIMIT 1")
-            .arg(schema));
+            .arg(db::quotedName(schema)));
     if (!wert.isValid() || wert.isNull())
         return std::nullopt;
     return static_cast<std::int64_t>(wert.toDouble());
@@ -166,7 +166,7 @@ std::optional<std::int64_t> vergibBelegnummer(db::Database& db, const QString& s
     db.execute(
         QStringLiteral("UPDATE %1.Belegnummer_Tabelle SET Anfangsbelegnummer = ? WHERE rowid = (SELECT "
                        "min(rowid) FROM %1.Belegnummer_Tabelle)")
-            .arg(schema),
+            .arg(db::quotedName(schema)),
         {static_cast<double>(naechste)});
     transaktion.commit();
     return stand;
