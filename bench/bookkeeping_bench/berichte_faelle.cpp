@@ -360,8 +360,10 @@ void liste3JahrePdf(Buchhaltungsbestand& b)
                         {1200, true, QStringLiteral("Betrag")},
                         {1200, true, QStringLiteral("davon Mwst.")}},
                        QString());
+        // The firm block of the bench's firm without firm data is the empty line after it alone.
         druck.kopf({QStringLiteral("Kontobuchungen Kasse"), QString(),
-                    QStringLiteral("01.01.2015 - 31.12.2017"), QString(), QStringLiteral("Währung: EUR")});
+                    QStringLiteral("01.01.2015 - 31.12.2017"), QString(), QString(),
+                    QStringLiteral("Währung: EUR")});
         long long einnahmen = 0, ausgaben = 0;
         zeilen = 0;
         for (int jahr = Buchhaltungsbestand::ersterJahr; jahr <= Buchhaltungsbestand::offenesJahr; ++jahr) {

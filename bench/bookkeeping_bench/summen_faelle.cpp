@@ -233,9 +233,10 @@ class RohAuskunft
             if (art != 'L')
                 (e ? ein : aus) += z.betrag;
         });
-        // The page: the head (title, place, period, currency, the three notes), then the totals.
+        // The page: the head (title, place, period, the firm block, which without firm data is the
+        // empty line after it alone, currency, the three notes), then the totals.
         for (const char* text : {"", "Auskunft über Einnahmen und Ausgaben", "alle Kassen/Konten", "",
-                                 "01.01.2017 - 31.12.2017", "", "Währung: EUR", ""})
+                                 "01.01.2017 - 31.12.2017", "", "", "Währung: EUR", ""})
             fenster.zeile(QString::fromUtf8(text), kopf);
         for (int i = 0; i < 3; ++i)
             fenster.zeile(QStringLiteral("(Beträge von Anlage-, Neutral- und Privat- Konten werden bei den "

@@ -43,12 +43,15 @@ void oeffneFirmendatenbank(const QString& pfad)
     g.DB_Pfad = pfad;
     g.FirmenDB = db::Database::open(pfad);
     schema::updateExtraIndexes(*g.FirmenDB);
-    schema::updateOwnTables(*g.FirmenDB);
     g.DB_Offen = true;
     // A file without the customer table is refused here; the customer window reads its rows.
     if (!g.FirmenDB->tableExists(QStringLiteral("Kunden_Tabelle")))
         throw db::jetError(db::err::TableNotFound, QStringLiteral("Kunden_Tabelle"));
-    fuehreOeffnungsschritteAus(*g.FirmenDB);
+    const QString liegengeblieben = fuehreOeffnungsschritteAus(
+        *g.FirmenDB, {{QStringLiteral("die Tabelle der Lastschriftmandate und ihre Felder ergänzen"),
+                       [](db::Database& firma) { schema::addOwnTables(firma); }}});
+    if (!liegengeblieben.isEmpty())
+        ui::information(liegengeblieben);
 }
 
 namespace

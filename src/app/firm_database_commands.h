@@ -40,10 +40,12 @@ void Close_Datenbanken();
 
 // Opens the firm database at `pfad` shared and writable as FirmenDB: DB_Pfad and DB_Offen are set
 // once the file is open, then the file must hold Kunden_Tabelle as proof that it is a firm
-// database (looked up in the schema; none of its rows is read), and the registered opening steps
-// run (app/state/firm_opening_hook). Throws the database layer's error
-// (3024 missing file, 3343 no database of ours, 3078 the customer table missing); the caller
-// decides what counts as open then.
+// database (looked up in the schema; none of its rows is read), and the opening steps run (the
+// program's own tables added where missing, then those of app/state/firm_opening_hook); a step
+// left for the next opening (another program writes the file just now) is named to the user in a
+// message, and the firm is open all the same. Throws the database layer's error (3024 missing
+// file, 3343 no database of ours, 3078 the customer table missing); the caller decides what counts
+// as open then.
 void oeffneFirmendatenbank(const QString& pfad);
 
 // Creates a firm database at `pfad` with the captions that positions 0 to 7 of Freifelder_Kunden

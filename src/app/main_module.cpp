@@ -5,6 +5,7 @@
 #include "app/state/global_state.h"
 #include "app/state/system_services.h"
 #include "platform/format/number_convention.h"
+#include "platform/ui/messages/busy_guard.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/german_translations.h"
 #include "platform/ui/window_placement.h"
@@ -49,6 +50,7 @@ std::unique_ptr<KundenInp> Start(const QString& programmOrdner)
         if (QCoreApplication* app = QCoreApplication::instance()) {
             ui::installGermanTranslations(*app);
             ui::keepWindowsOnScreen(*app);
+            ui::showHourglassWhileWaitingForLocks();
             // The name a window without a caption of its own (the report windows) shows in its
             // title bar, instead of the name of the program's file.
             QCoreApplication::setApplicationName(QStringLiteral("Zorbel-Vendrak"));

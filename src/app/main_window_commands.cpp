@@ -25,12 +25,10 @@
 #include "platform/ui/messages/modal_dialog.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QToolBar>
-#include <QUrl>
 
 namespace zv
 {
@@ -319,8 +317,7 @@ void KundenInp::Texteditor()
             throw runtime::RuntimeError(runtime::runtime_err::PathFileAccessError,
                                         *datei + QStringLiteral(": ") + text.errorString());
         text.close();
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(*datei)))
-            ui::information(QStringLiteral("Kein Programm zum Bearbeiten von Textdateien gefunden"));
+        zeigeMitDesktop(*datei, QStringLiteral("Kein Programm zum Bearbeiten von Textdateien gefunden"));
     });
 }
 

@@ -19,8 +19,10 @@ void registerBookkeepingWindows()
         QStringLiteral("mnuKasse"),
         [](QWidget* parent) {
             {
+                // Shown only with its year: a refused or failed opening has said why.
                 kasse::KontoInp fenster(parent);
-                ui::execModal(fenster);
+                if (fenster.geoeffnet())
+                    ui::execModal(fenster);
             }
             if (parent)
                 parent->activateWindow();

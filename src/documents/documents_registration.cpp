@@ -33,9 +33,9 @@ void registerDocumentWindows()
     });
     registerKundennummernwechsel(&belege::uebertrageKundennummer);
     // The stock that the entries of a stopped program took is given back at the next opening.
-    registriereOeffnungsschritt(QStringLiteral("Eingabebuchungen"), [](db::Database& firma) {
-        belege::gibVerwaisteEingabebuchungenZurueck(firma);
-    });
+    registriereOeffnungsschritt(QStringLiteral("Eingabebuchungen"),
+                                QStringLiteral("den Lagerbestand abgebrochener Belegeingaben zurückbuchen"),
+                                [](db::Database& firma) { belege::gibVerwaisteEingabebuchungenZurueck(firma); });
     registerWindow(QStringLiteral("BestellInp"), [](QWidget* parent) { zeigeBestellInp(parent); });
     registerWindow(
         QStringLiteral("mnuVendrakFormulare"),

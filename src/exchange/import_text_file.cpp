@@ -33,6 +33,9 @@ QStringList importHeaderNames(const QString& line)
         names << (separator == start ? QStringLiteral("Leer") : line.mid(start, separator - start));
         start = separator + 1;
     }
+    // A header line need not end with ";": the text after the last separator names the last field.
+    if (start < line.size())
+        names << line.mid(start);
     return names;
 }
 

@@ -29,8 +29,8 @@ class ImportTextLines
     qsizetype at_ = 0;
 };
 
-// The field names of a header line: the texts before each ";" ("a;b;c;" names a, b and c; the text
-// behind the last ";" is no name); an empty name is listed as "Leer".
+// The field names of a header line: the texts between its ";", the last one whether the line ends
+// with ";" or not ("a;b;c;" and "a;b;c" both name a, b and c); an empty name is listed as "Leer".
 QStringList importHeaderNames(const QString& line);
 
 // Value n of a line (0: from the start to the first ";"), empty beyond the last one.

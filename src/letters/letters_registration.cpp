@@ -11,13 +11,14 @@ namespace zv::briefe
 
 void registerLetterWindows()
 {
-    // The letters to any customer: one window beside the main window, which keeps the focus.
+    // The letters to any customer: one window beside the main window, in front of it; chosen again,
+    // the window already open comes to the front.
     registerWindow(
         QStringLiteral("mnuWorkBriefe1"),
         [](QWidget* parent) {
             static QPointer<BriefForm> offen;
             if (offen) {
-                offen->raise();
+                bringToFront(offen);
                 return;
             }
             ui::runTrapped([parent] {
@@ -25,9 +26,6 @@ void registerLetterWindows()
                 fenster->setAttribute(Qt::WA_DeleteOnClose);
                 offen = fenster;
                 fenster->show();
-                if (parent) {
-                    parent->window()->activateWindow();
-                }
             });
         },
         WindowNeeds::Firm);

@@ -26,12 +26,14 @@ HeaderSpec titleOnly(double size)
     return h;
 }
 
+// The lists and evaluations of the cash book carry the firm block, as the statements do.
 HeaderSpec placeAndPeriod(const QString& lead, double size)
 {
     HeaderSpec h;
     h.kind = HeaderKind::PlaceAndPeriod;
     h.leadText = lead;
     h.size = size;
+    h.firmBlock = true;
     return h;
 }
 
@@ -40,6 +42,7 @@ HeaderSpec titlePlaceAndPeriod(bool notes = false)
     HeaderSpec h;
     h.kind = HeaderKind::TitlePlaceAndPeriod;
     h.explanatoryLines = notes;
+    h.firmBlock = true;
     return h;
 }
 
@@ -115,6 +118,7 @@ ReportFrameSpec reportFrame(const QString& window, const ReportContext& context)
     if (window == u"VSSumme_V1") {
         HeaderSpec h;
         h.kind = HeaderKind::ComparisonOfYears;
+        h.firmBlock = true;
         return frame(h, kCambria10, K::Footer);
     }
     // Book-keeping statements.

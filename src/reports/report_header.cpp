@@ -51,6 +51,17 @@ void firmBlock(canvas::Surface& vp, const ReportContext& context)
     }
 }
 
+// The firm block where the kind or the frame wants it, then the currency line that ends every
+// header with a period.
+void firmAndCurrency(canvas::Surface& vp, bool withFirm, const ReportContext& context)
+{
+    if (withFirm) {
+        firmBlock(vp, context);
+        vp.paragraph(QString());
+    }
+    vp.paragraph(currencyLine(context.Homewaehrung));
+}
+
 QString period(PeriodLineKind kind, const ReportContext& context, const QString& order)
 {
     return periodLine(kind, context.Datum_Von, context.Datum_Bis, context.today,
@@ -83,7 +94,7 @@ void kindLines(canvas::Surface& vp, const HeaderSpec& spec, const ReportContext&
         vp.paragraph(empty);
         vp.paragraph(period(PeriodLineKind::Statement, context, kBookingOrder));
         vp.paragraph(empty);
-        vp.paragraph(currencyLine(context.Homewaehrung));
+        firmAndCurrency(vp, spec.firmBlock, context);
         break;
     case HeaderKind::TitlePlaceAndPeriod:
         vp.paragraph(title);
@@ -91,7 +102,7 @@ void kindLines(canvas::Surface& vp, const HeaderSpec& spec, const ReportContext&
         vp.paragraph(empty);
         vp.paragraph(period(PeriodLineKind::Journal, context, kBookingOrder));
         vp.paragraph(empty);
-        vp.paragraph(currencyLine(context.Homewaehrung));
+        firmAndCurrency(vp, spec.firmBlock, context);
         if (spec.explanatoryLines) {
             vp.paragraph(empty);
             vp.setFontName(QStringLiteral("Cambria"));
@@ -107,7 +118,7 @@ void kindLines(canvas::Surface& vp, const HeaderSpec& spec, const ReportContext&
         vp.paragraph(empty);
         vp.paragraph(yearsLine(context.Kassenjahr));
         vp.paragraph(empty);
-        vp.paragraph(currencyLine(context.Homewaehrung));
+        firmAndCurrency(vp, spec.firmBlock, context);
         break;
     case HeaderKind::Statement:
         if (spec.firmBlockFirst) {
@@ -125,10 +136,8 @@ void kindLines(canvas::Surface& vp, const HeaderSpec& spec, const ReportContext&
                 vp.paragraph(period(*spec.period, context, spec.firstBookingOrder));
                 vp.paragraph(empty);
             }
-            firmBlock(vp, context);
-            vp.paragraph(empty);
         }
-        vp.paragraph(currencyLine(context.Homewaehrung));
+        firmAndCurrency(vp, !spec.firmBlockFirst, context);
         break;
     }
 }

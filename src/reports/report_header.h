@@ -39,6 +39,7 @@ struct HeaderSpec {
     std::optional<PeriodLineKind> period;      // Statement: the period line, if any
     QString firstBookingOrder = kBookingOrder; // Statement with a journal period line
     bool firmBlockFirst = false;               // Statement of the asset register
+    bool firmBlock = false; // the other kinds: the firm's name, address and tax number before the currency
 };
 
 // SetTitle: draws the header of its kind at the current position (the top of the first page) and

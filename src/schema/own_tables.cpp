@@ -29,6 +29,11 @@ const std::vector<zv::db::FieldDef>& paymentRowMandate()
     return fields;
 }
 
+QString paymentTable()
+{
+    return QStringLiteral("DTA_Erfassung_Tabelle");
+}
+
 bool hasField(const zv::db::Database& db, const QString& table, const QString& field)
 {
     for (const zv::db::FieldDef& f : db.tableFields(table)) {
@@ -38,29 +43,44 @@ bool hasField(const zv::db::Database& db, const QString& table, const QString& f
     return false;
 }
 
+// The payment table's mandate fields that it lacks; none without the table.
+std::vector<zv::db::FieldDef> missingPaymentFields(const zv::db::Database& db)
+{
+    std::vector<zv::db::FieldDef> missing;
+    if (!db.tableExists(paymentTable()))
+        return missing;
+    for (const zv::db::FieldDef& field : paymentRowMandate()) {
+        if (!hasField(db, paymentTable(), field.name))
+            missing.push_back(field);
+    }
+    return missing;
+}
+
 } // namespace
+
+void addOwnTables(zv::db::Database& db)
+{
+    if (db.tableExists(mandateTable().name) && missingPaymentFields(db).empty())
+        return;
+    zv::db::Transaction transaction(db);
+    if (!db.tableExists(mandateTable().name)) {
+        db.createTable({mandateTable().name, mandateTable().fields, {}});
+        for (const zv::db::IndexDef& index : mandateTable().indexes)
+            db.createIndex(mandateTable().name, index);
+    }
+    for (const zv::db::FieldDef& field : missingPaymentFields(db)) {
+        const QString column = zv::db::quotedName(field.name);
+        db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3%4")
+                       .arg(zv::db::quotedName(paymentTable()), column, zv::db::detail::declaredType(field),
+                            zv::db::detail::columnConstraints(field, column)));
+    }
+    transaction.commit();
+}
 
 void updateOwnTables(zv::db::Database& db)
 {
     try {
-        zv::db::Transaction transaction(db);
-        if (!db.tableExists(mandateTable().name)) {
-            db.createTable({mandateTable().name, mandateTable().fields, {}});
-            for (const zv::db::IndexDef& index : mandateTable().indexes)
-                db.createIndex(mandateTable().name, index);
-        }
-        const QString payments = QStringLiteral("DTA_Erfassung_Tabelle");
-        if (db.tableExists(payments)) {
-            for (const zv::db::FieldDef& field : paymentRowMandate()) {
-                if (hasField(db, payments, field.name))
-                    continue;
-                const QString column = zv::db::quotedName(field.name);
-                db.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3%4")
-                               .arg(zv::db::quotedName(payments), column, zv::db::detail::declaredType(field),
-                                    zv::db::detail::columnConstraints(field, column)));
-            }
-        }
-        transaction.commit();
+        addOwnTables(db);
     } catch (const zv::db::DbError&) {
         // Left as it is.
     }

@@ -11,8 +11,13 @@
 namespace zv::schema
 {
 
-// Adds whichever of them a firm database lacks, in one transaction. A file that cannot take them
-// (read-only, locked) is left as it is: the windows that need them then report the missing field.
+// Adds whichever of them a firm database lacks, in one transaction; a file that has them all is only
+// read, so another program writing it is not waited for. Throws the database's error when the file
+// cannot take them (read-only, locked), leaving it as it is.
+void addOwnTables(zv::db::Database& db);
+
+// The same, leaving a file that cannot take them as it is: the windows that need them then report
+// the missing field.
 void updateOwnTables(zv::db::Database& db);
 
 } // namespace zv::schema

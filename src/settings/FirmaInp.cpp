@@ -156,12 +156,7 @@ void FirmaInp::Speichern()
         else if (combo1_[i]->currentIndex() >= 0)
             werte[i] = combo1_[i]->currentData().toInt();
     }
-    try {
-        speichereFirmendaten(firmenDatenbank(), werte);
-    } catch (const std::exception& error) {
-        Fehler_Anzeigen(error);
-    }
-    accept();
+    speichereUndSchliesse(this, [&] { speichereFirmendaten(firmenDatenbank(), werte); });
 }
 
 bool FirmaInp::eventFilter(QObject* watched, QEvent* event)

@@ -57,13 +57,10 @@ void NachkommaInp::Speichern()
         (fehler->feld == 0 ? menge_ : preis_)->setFocus();
         return;
     }
-    try {
+    speichereUndSchliesse(this, [&] {
         speichereNachkommastellen(firmenDatenbank(),
                                   {menge_->text().trimmed().toInt(), preis_->text().trimmed().toInt()});
-    } catch (const std::exception& error) {
-        Fehler_Anzeigen(error);
-    }
-    accept();
+    });
 }
 
 } // namespace zv

@@ -91,12 +91,7 @@ void ReNrInp::Speichern()
     Nummernkreise texte;
     for (std::size_t i = 0; i < text1_.size(); ++i)
         texte[i] = text1_[i]->text();
-    try {
-        speichereNummernkreise(firmenDatenbank(), texte);
-    } catch (const std::exception& error) {
-        Fehler_Anzeigen(error);
-    }
-    accept();
+    speichereUndSchliesse(this, [&] { speichereNummernkreise(firmenDatenbank(), texte); });
 }
 
 } // namespace zv

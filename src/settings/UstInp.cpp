@@ -3,10 +3,10 @@
 
 #include "app/state/firm_session.h"
 #include "platform/format/format.h"
+#include "platform/ui/editing/record_editor_fields.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/input_hint.h"
 #include "platform/ui/messages/message_box.h"
-#include "platform/ui/editing/record_editor_fields.h"
 #include "settings/dialog_buttons.h"
 
 #include <QCheckBox>
@@ -95,12 +95,17 @@ UstInp::UstInp(QWidget* parent) : QDialog(parent)
         ui::selectTextOnEntry(kurzbezeichnung_[n]);
     }
     layout->addLayout(grid);
+    // What the box does in the cash book: the percentage is taken of the amount typed.
     for (const char* line :
-         {"Wenn Sie das Feld \"in Hundert\" ankreuzen, wird im Kassenbuch zum Bruttobetrag ",
-          "der Mehrwertsteuerbetrag hinzugerechnet (also z.B.: Bruttobetrag= 100,00 und "
-          "Steuer=19,00%,",
-          "ergibt dann 119,00 bei angekreuztem Feld)."})
-        layout->addWidget(new QLabel(QString::fromUtf8(line), this));
+         {"Angekreuztes \"in Hundert\": Das Kassenbuch nimmt den Prozentsatz vom eingegebenen "
+          "Betrag (Steuersatz im Hundert).",
+          "Für 19 % tragen Sie dann 15,97 ein: 100,00 ergeben 15,97 Steuer und 84,03 netto.",
+          "Gewöhnliche Steuersätze wie 19,00 oder 7,00 bleiben ohne Kreuz: 119,00 ergeben "
+          "19,00 Steuer und 100,00 netto."}) {
+        auto* hilfe = new QLabel(QString::fromUtf8(line), this);
+        hilfe->setObjectName(QStringLiteral("inHundertHilfe"));
+        layout->addWidget(hilfe);
+    }
     saveButton_ = speichernUndAbbrechen(this, layout);
     connect(saveButton_, &QPushButton::clicked, this, &UstInp::Speichern);
     laden();
@@ -150,12 +155,7 @@ void UstInp::Speichern()
         feld->setFocus();
         return;
     }
-    try {
-        speichereUstZeilen(firmenDatenbank(), zeilen);
-    } catch (const std::exception& error) {
-        Fehler_Anzeigen(error);
-    }
-    accept();
+    speichereUndSchliesse(this, [&] { speichereUstZeilen(firmenDatenbank(), zeilen); });
 }
 
 } // namespace zv

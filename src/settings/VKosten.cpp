@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -63,6 +64,7 @@ VKosten::VKosten(QWidget* parent)
     amountRow->addWidget(label2_);
     fieldLayout()->addRow(QStringLiteral("Betrag:"), amountRow);
     amount.edit()->installEventFilter(this);
+    richteBetragsboxEin(amount.edit(), nebenkostenregel());
 
     ui::runTrapped([&rate] {
         liesSteuersaetze(firmenDatenbank());
@@ -101,41 +103,23 @@ void VKosten::showRow(const db::Recordset& row)
         text2_->setText(QString::number(index.toInt()));
 }
 
-void VKosten::betragVerlassen()
+std::optional<record::Refusal> VKosten::checkFields()
 {
-    if (betrag()->text().isEmpty())
-        return;
-    ui::runTrapped([this] {
-        const QString getippt = betrag()->text();
-        const Nebenkostenbetrag ergebnis = betragBeimVerlassen(getippt);
-        betrag()->setText(ergebnis.text);
-        if (ergebnis.zuGross) {
-            ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
-            betrag()->setFocus();
-            return;
-        }
-        erklaereVerworfenenBetrag(betrag(), getippt);
-    });
+    if (std::optional<record::Refusal> leer = ui::RecordEditor::checkFields())
+        return leer;
+    // An amount the box did not take is kept there to be typed again, never stored.
+    const Betragstext betrag = liesBetragstext(this->betrag()->text(), nebenkostenregel());
+    if (!betrag.wert && !betrag.hinweis.isEmpty())
+        return record::Refusal{betrag.hinweis, 2};
+    return std::nullopt;
 }
 
 bool VKosten::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == betrag()) {
-        if (event->type() == QEvent::FocusOut) {
-            betragVerlassen();
-        } else if (event->type() == QEvent::KeyPress) {
-            // Only digits and the decimal comma are typed; "." is taken for the comma.
-            auto* key = static_cast<QKeyEvent*>(event);
-            const QString typed = key->text();
-            if (typed == QStringLiteral(".")) {
-                QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, key->modifiers(), QStringLiteral(","));
-                QCoreApplication::sendEvent(betrag(), &comma);
-                return true;
-            }
-            if (typed.size() == 1 && typed[0].unicode() >= 32 &&
-                (typed[0] < QLatin1Char('0') || typed[0] > QLatin1Char('9')) && typed[0] != QLatin1Char(','))
-                return true;
-        }
+    if (watched == betrag() && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
+        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
+            ui::runTrapped([this] { verlasseBetragsbox(betrag()); });
     }
     return ui::RecordEditor::eventFilter(watched, event);
 }

@@ -28,10 +28,9 @@ class VKosten : public ui::RecordEditor
   protected:
     void showRow(const db::Recordset& row) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    std::optional<record::Refusal> checkFields() override;
 
   private:
-    void betragVerlassen();
-
     QLineEdit* text2_ = nullptr;
     QLabel* label2_ = nullptr;
 };

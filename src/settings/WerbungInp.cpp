@@ -36,13 +36,7 @@ WerbungInp::WerbungInp(QWidget* parent) : QDialog(parent)
 
 void WerbungInp::Speichern()
 {
-    try {
-        speichereWerbetext(firmenDatenbank(), text1_->toPlainText());
-    } catch (const std::exception& error) {
-        Fehler_Anzeigen(error); // the text stays for another try
-        return;
-    }
-    accept();
+    speichereUndSchliesse(this, [this] { speichereWerbetext(firmenDatenbank(), text1_->toPlainText()); });
 }
 
 } // namespace zv

@@ -1,5 +1,7 @@
 #include "settings/dialog_buttons.h"
 
+#include "platform/ui/messages/error_box.h"
+
 #include <QBoxLayout>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -22,6 +24,12 @@ QPushButton* speichernUndAbbrechen(QDialog* dialog, QBoxLayout* layout)
     layout->addLayout(buttons);
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return save;
+}
+
+void speichereUndSchliesse(QDialog* dialog, const std::function<void()>& schreiben)
+{
+    if (ui::runTrapped(schreiben))
+        dialog->accept();
 }
 
 } // namespace zv

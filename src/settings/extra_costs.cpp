@@ -1,23 +1,19 @@
 #include "settings/extra_costs.h"
 
-#include "platform/format/format.h"
-#include "platform/format/typed_amount.h"
-
 namespace zv
 {
 
+Betragsregel nebenkostenregel()
+{
+    return {.zahl = {.below = format::Decimal(1'000'000), .negative = false}};
+}
+
 Nebenkostenbetrag betragBeimVerlassen(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
+    if (text.trimmed().isEmpty())
         return {text};
-    const std::optional<format::Decimal> amount = format::parseTypedAmount(trimmed);
-    if (!amount)
-        return {};
-    // The stored field holds ten characters: 999.999,99 is the largest amount that fits.
-    if (amount->raw() >= format::Decimal(1000000).raw())
-        return {QString(), true};
-    return {format::Format(*amount, QStringLiteral("#,##0.00"))};
+    const Betragstext betrag = liesBetragstext(text, nebenkostenregel());
+    return {betrag.text, betrag.fehler == format::AmountFault::TooLarge};
 }
 
 } // namespace zv

@@ -5,6 +5,7 @@
 #include "platform/db/recordset/recordset.h"
 #include "platform/foreign/foreign_table.h"
 #include "schema/file_under_construction.h"
+#include "support/held_firm_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,6 +98,45 @@ TEST_F(DatabaseCommandTest, LoadingAFirmRemovesWhatKilledProgramsLeftBesideIt)
     QStringList uebrig = ordner.entryList({"*.mdb-mj*", ".*.tmp*"}, QDir::Files | QDir::Hidden);
     uebrig.sort();
     EXPECT_EQ(uebrig, (QStringList{".F.mdb.tmp", ".F.mdb.tmp.lock", ".Liste.xlsx.1a2b.tmp"}));
+}
+
+// Loading a firm while another program writes it waits a few seconds under the hourglass, opens the
+// firm and says what of its opening is left for the next one; that opening does it.
+TEST_F(DatabaseCommandTest, LoadingAFirmWhileAnotherProgramWritesItSaysWhatIsLeftForTheNextOpening)
+{
+    const QString andere = firma("Andere.mdb", {"Berger"}); // of an earlier version: no mandate table
+    {
+        DateiDialogSkript dialog({andere});
+        test::AnotherProgramWrites anderes(andere);
+        menue("mnuDateiLoad");
+        EXPECT_EQ(anderes.waits(), std::vector<int>{3000});
+        EXPECT_TRUE(anderes.underTheHourglass());
+    }
+    EXPECT_EQ(boxes.shownTexts(),
+              (QStringList{
+                  QStringLiteral("Ein anderes Programm schreibt gerade in die Datei '%1'. Die Datenbank ist "
+                                 "geöffnet, aber diese Arbeit beim Öffnen ist nicht getan; das Programm "
+                                 "holt sie beim nächsten Öffnen nach:\n- die Tabelle der "
+                                 "Lastschriftmandate und ihre Felder ergänzen")
+                      .arg(andere),
+                  "Datenbank geladen"}));
+    EXPECT_EQ(G().DB_Pfad, andere);
+    EXPECT_EQ(fenster->DSatzPanel->text(), "Datensätze: 1");
+    EXPECT_FALSE(G().FirmenDB->tableExists("Mandat_Tabelle"));
+
+    DateiDialogSkript nochmal({andere});
+    menue("mnuDateiLoad");
+    EXPECT_EQ(boxes.shownTexts().size(), 3);
+    EXPECT_EQ(boxes.shownTexts().last(), "Datenbank geladen");
+    EXPECT_TRUE(G().FirmenDB->tableExists("Mandat_Tabelle"));
+
+    // With nothing left to do, an opening only reads: it does not wait for the other program.
+    DateiDialogSkript drittens({andere});
+    test::AnotherProgramWrites wieder(andere);
+    menue("mnuDateiLoad");
+    EXPECT_EQ(wieder.waits(), std::vector<int>{});
+    EXPECT_EQ(boxes.shownTexts().size(), 4);
+    EXPECT_EQ(boxes.shownTexts().last(), "Datenbank geladen");
 }
 
 TEST_F(DatabaseCommandTest, CancellingAFileDialogChangesNothing)

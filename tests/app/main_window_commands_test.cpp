@@ -3,12 +3,11 @@
 #include "app/KundenInp.h"
 #include "app/state/firm_session.h"
 #include "platform/db/recordset/recordset.h"
+#include "support/desktop.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
-#include <QTextBrowser>
-#include <QUrl>
+#include <QTest>
 
 namespace zv
 {
@@ -111,33 +110,61 @@ TEST_F(MainCommandTest, LettersNeedACustomerAndOpenForCustomers)
     EXPECT_EQ(boxes.shown().front().icon, ui::MessageIcon::None);
 }
 
-TEST_F(MainCommandTest, ManualsOpenFromTheProgramFolderOrSayTheyAreMissing)
+// Every request for a manual answers: F1, "Handbuch" and "Hilfe zum Designer" each say that the
+// manual is missing, and where it belongs, or that the desktop has no program to show it.
+TEST_F(MainCommandTest, ManualsOpenFromTheProgramFolderOrSayWhyNotAtEveryRequest)
 {
+    test::Desktop desktop;
+    const QString handbuchFehlt =
+        "Das Handbuch „Handbuch.pdf“ fehlt; es gehört in den Programmordner " + programm.path() + ".";
+    QTest::keyClick(fenster.get(), Qt::Key_F1);
     menue("mnuSonstHand");
     menue("mnuSonstDesigner");
-    EXPECT_EQ(
-        boxes.shownTexts(),
-        QStringList(
-            {"Das Handbuch „Handbuch.pdf“ fehlt; es gehört in den Programmordner " + programm.path() + ".",
-             "Das Handbuch „Designer.pdf“ fehlt; es gehört in den Programmordner " + programm.path() + "."}));
+    QTest::keyClick(fenster.get(), Qt::Key_F1);
+    EXPECT_EQ(boxes.shownTexts(),
+              (QStringList{handbuchFehlt, handbuchFehlt,
+                           "Das Handbuch „Designer.pdf“ fehlt; es gehört in den Programmordner " +
+                               programm.path() + ".",
+                           handbuchFehlt}));
+    EXPECT_TRUE(desktop.gezeigt.isEmpty());
+
+    boxes.clearShown();
+    const QString handbuch = programm.write("Handbuch.pdf", "%PDF-1.4\n");
+    desktop.nimmt = false;
+    QTest::keyClick(fenster.get(), Qt::Key_F1);
+    menue("mnuSonstHand");
+    const QString keinProgramm = "Kein Programm zum Öffnen der Datei „" + handbuch +
+                                 "“ gefunden; öffnen Sie sie mit einem Programm Ihrer Wahl.";
+    EXPECT_EQ(boxes.shownTexts(), (QStringList{keinProgramm, keinProgramm}));
+    EXPECT_EQ(desktop.gezeigt, (QStringList{handbuch, handbuch}));
+
+    boxes.clearShown();
+    desktop.nimmt = true;
+    QTest::keyClick(fenster.get(), Qt::Key_F1);
+    EXPECT_TRUE(boxes.shownTexts().isEmpty());
+    EXPECT_EQ(desktop.gezeigt.size(), 3);
 }
 
 TEST_F(MainCommandTest, TheTextEditorIsTheDesktopsProgramForTheChosenTextFile)
 {
-    // Stands in for the desktop: a text browser shows the file it is asked to open.
-    QTextBrowser desktop;
-    QDesktopServices::setUrlHandler("file", &desktop, "setSource");
+    test::Desktop desktop;
     const QString text = daten.file("Notiz.txt");
     test::DateiDialogSkript dialog({text});
 
     menue("mnuWorkWordpad");
 
-    QDesktopServices::unsetUrlHandler("file");
     EXPECT_EQ(dialog.titel, QStringList{"Öffne Datei"});
     EXPECT_EQ(dialog.filter, QStringList{"*.txt"});
     EXPECT_TRUE(QFile::exists(text));
-    EXPECT_EQ(desktop.source(), QUrl::fromLocalFile(text));
+    EXPECT_EQ(desktop.gezeigt, QStringList{text});
     EXPECT_TRUE(boxes.shown().isEmpty());
+
+    // A desktop without a program for text files says so.
+    desktop.nimmt = false;
+    test::DateiDialogSkript nochmal({text});
+    menue("mnuWorkWordpad");
+    EXPECT_EQ(desktop.gezeigt, (QStringList{text, text}));
+    EXPECT_EQ(boxes.shownTexts(), QStringList{"Kein Programm zum Bearbeiten von Textdateien gefunden"});
 }
 
 using StartSettingsTest = test::MainWindowTest;

@@ -117,13 +117,13 @@ TEST_F(GutschriftFenster, TypedAmountsBracketsAndQuotesBecomeWhatTheFormTakes)
     feld(Betrag)->setText("10000000");
     verlasse(Betrag);
     EXPECT_EQ(meldungen(), QStringList{"Zahl zu groß"});
-    EXPECT_EQ(feld(Betrag)->text(), "");
+    EXPECT_EQ(feld(Betrag)->text(), "10000000");
 
     // A point before no group of three digits: no amount, and the status bar says why.
     test::InputHints hinweise;
     feld(Betrag)->setText("12.50");
     verlasse(Betrag);
-    EXPECT_EQ(feld(Betrag)->text(), "");
+    EXPECT_EQ(feld(Betrag)->text(), "12.50");
     EXPECT_EQ(hinweise.of(feld(Betrag)), keinBetragHinweis("12.50"));
     EXPECT_EQ(meldungen(), QStringList{"Zahl zu groß"});
 }

@@ -73,10 +73,15 @@ TEST_F(GutschriftRegeln, TypingTurnsBracketsAndQuotesAndRefusesWhatAFieldCannotT
 TEST_F(GutschriftRegeln, TheAmountIsFormattedOrEmptiedOnLeaving)
 {
     const std::pair<QString, QString> faelle[] = {
-        {"12,5", "12,50"},      {"123,456", "123,46"},
-        {"1234,5", "1.234,50"}, {"9999999,99", "9.999.999,99"},
-        {"  7 ", "7,00"},       {"", ""},
-        {"1,2,3", ""},          {"abc", ""},
+        {"12,5", "12,50"},
+        {"123,456", ""}, // a third decimal is not rounded away
+        {"-5", ""},
+        {"1234,5", "1.234,50"},
+        {"9999999,99", "9.999.999,99"},
+        {"  7 ", "7,00"},
+        {"", ""},
+        {"1,2,3", ""},
+        {"abc", ""},
     };
     for (const auto& [eingabe, erwartet] : faelle) {
         const Betragspruefung betrag = pruefeBetrag(eingabe);

@@ -81,10 +81,11 @@ TEST_F(ZahlscheinDruck, TheVariablesCarryTheFieldsAsEachPrintWantsThem)
     EXPECT_EQ(namen,
               QStringList({"Kreditinstitut_Name", "Kreditinstitut_BIC", "Empfänger_Name", "Empfänger_BIC",
                            "Empfänger_IBAN", "Empfänger_Betrag", "Verwendungszweck1", "Verwendungszweck2",
-                           "Kontoinhaber_Name", "Kontoinhaber_IBAN", "Bank_Datum"}));
+                           "Kontoinhaber_Name", "Kontoinhaber_IBAN", "Bank_Datum", "Währung"}));
     EXPECT_EQ(werte[2], "Stadtwerke Nord");
     EXPECT_EQ(werte[5], "1234,50");
     EXPECT_EQ(werte[10], "17.12.2026");
+    EXPECT_EQ(werte[11], "EUR");
 
     const QList<Formularvariable> kunde = formularvariablen(formular(), Herkunft::Kunde);
     EXPECT_EQ(kunde[5].wert, "1.234,50");
@@ -248,6 +249,12 @@ class BuchungsUeberweisung : public ZahlscheinDruck
         fenster->baueNeuAuf(identNr);
         ASSERT_EQ(fenster->gezeigteBuchung(), std::optional<std::int32_t>(identNr));
     }
+    // An entry of the payee list ("Empfänger-Adressen").
+    void empfaenger(const QString& name, const QString& iban, const QString& bic)
+    {
+        execute("INSERT INTO Stamm1_Tabelle (Empfaenger, IBAN, BIC, Bank) VALUES (?, ?, ?, 'ING')",
+                {name, iban, bic});
+    }
     bool gedruckt() const { return QFile::exists(folder.file("Zahlschein.pdf")); }
     QString gedruckterText()
     {
@@ -261,6 +268,7 @@ class BuchungsUeberweisung : public ZahlscheinDruck
 
 TEST_F(BuchungsUeberweisung, TheFormTakesTheBookingsFieldsAndAtABankItsAccount)
 {
+    const Empfaengerkonto kranz{"DE12500105170648489890", "INGDDEFFXXX", "ING"};
     const Ueberweisungsbuchung buchung{.belegdatum = "15.03.2017",
                                        .empfVendr = "Hausverwaltung Kranz",
                                        .betrag = format::Decimal::fromDouble(1234.5),
@@ -283,14 +291,15 @@ TEST_F(BuchungsUeberweisung, TheFormTakesTheBookingsFieldsAndAtABankItsAccount)
         SCOPED_TRACE(fall.ort);
         Ueberweisungsbuchung amOrt = buchung;
         amOrt.kasseBank = fall.ort;
-        const Formularfelder felder = fuelleMasterFuerBuchung(master(), amOrt, G().Firmenbanken, "EUR");
+        const Formularfelder felder =
+            fuelleMasterFuerBuchung(master(), amOrt, kranz, G().Firmenbanken, "EUR");
         const Formularfelder erwartet{fall.bank,
                                       fall.bic,
                                       "15.03.2017",
                                       "Hausverwaltung Kranz",
-                                      "DE89370400440532013000",
-                                      "", // a customer's placeholder: a booking names no customer
-                                      "Commerzbank",
+                                      "DE12500105170648489890", // the payee's, not the master's
+                                      "INGDDEFFXXX",
+                                      "ING",
                                       "EUR",
                                       "1.234,50",
                                       "Miete März",
@@ -307,11 +316,13 @@ TEST_F(BuchungsUeberweisung, TheVariablesOfABookingKeepItsDateAndTheAmountsPoint
     felder[Datum] = "15.03.2017";
     felder[Betrag] = "1.234,50";
     const QList<Formularvariable> variablen = formularvariablen(felder, Herkunft::Buchung);
-    ASSERT_EQ(variablen.size(), 11);
+    ASSERT_EQ(variablen.size(), 12);
     EXPECT_EQ(variablen[5].name, "Empfänger_Betrag");
     EXPECT_EQ(variablen[5].wert, "1.234,50");
     EXPECT_EQ(variablen[10].name, "Bank_Datum");
     EXPECT_EQ(variablen[10].wert, "15.03.2017");
+    EXPECT_EQ(variablen[11].name, "Währung");
+    EXPECT_EQ(variablen[11].wert, "DM");
 }
 
 // The button is there and asks for a booking before it reads any file: a master file naming a
@@ -344,17 +355,21 @@ TEST_F(BuchungsUeberweisung, WithoutTheMasterFileOrItsFormNothingIsPrinted)
     EXPECT_EQ(boxes.shown().front().icon, ui::MessageIcon::None);
     EXPECT_FALSE(gedruckt());
 
-    schreibeMasterpfad(folder.file("fehlt.gut"));
+    // The master form named there is gone: the message names it.
+    schreibeMaster();
+    ASSERT_TRUE(QFile::remove(folder.file("master.gut")));
     fenster->Befehl("GutschriftKey");
     ASSERT_EQ(meldungen().size(), 2);
-    EXPECT_TRUE(meldungen().last().startsWith("The following Error occurred:"));
-    EXPECT_TRUE(meldungen().last().endsWith("Number: 53"));
+    EXPECT_EQ(meldungen().last(),
+              "Master -Datei nicht gefunden: „" + QDir::toNativeSeparators(folder.file("master.gut")) + "“");
+    EXPECT_EQ(boxes.shown().last().icon, ui::MessageIcon::None);
     EXPECT_FALSE(gedruckt());
 }
 
 TEST_F(BuchungsUeberweisung, ABookingAtABankPrintsFromThatBanksAccount)
 {
     schreibeMaster();
+    empfaenger("Hausverwaltung Kranz", "DE12500105170648489890", "INGDDEFFXXX");
     oeffne();
     zeigeBuchung(4, 0, "Vertrag 12");
     test::answerPrintOptions("PDF", 3);
@@ -366,9 +381,9 @@ TEST_F(BuchungsUeberweisung, ABookingAtABankPrintsFromThatBanksAccount)
                                   "GENODEF1NRD",
                                   "15.03.2017",
                                   "Hausverwaltung Kranz",
-                                  "DE89370400440532013000",
-                                  "",
-                                  "Commerzbank",
+                                  "DE12500105170648489890",
+                                  "INGDDEFFXXX",
+                                  "ING",
                                   "EUR",
                                   "1.234,50",
                                   "Miete März",
@@ -377,9 +392,9 @@ TEST_F(BuchungsUeberweisung, ABookingAtABankPrintsFromThatBanksAccount)
                                   "DE44250900000001234567"};
     EXPECT_EQ(G().Gutschrift_Felder, erwartet);
     const QString text = gedruckterText(); // one form, whatever the copies chosen
-    for (const char* teil :
-         {"Volksbank Nord", "GENODEF1NRD", "Hausverwaltung Kranz", "DE89370400440532013000", "1.234,50",
-          "Miete März", "Vertrag 12", "Anna Ahrens", "DE44250900000001234567", "15.03.2017"})
+    for (const char* teil : {"Volksbank Nord", "GENODEF1NRD", "Hausverwaltung Kranz",
+                             "DE12500105170648489890", "INGDDEFFXXX", "EUR", "1.234,50", "Miete März",
+                             "Vertrag 12", "Anna Ahrens", "DE44250900000001234567", "15.03.2017"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(teil))) << teil << " in " << text.toStdString();
     EXPECT_FALSE(text.contains("Sparkasse Master"));
 }
@@ -402,6 +417,64 @@ TEST_F(BuchungsUeberweisung, ABookingAtTheTillPrintsTheMastersAccount)
     for (const char* teil : {"Sparkasse Master", "MASTDEM1XXX", "DE75512108001245126199", "1.234,50"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(teil))) << teil << " in " << text.toStdString();
     EXPECT_FALSE(text.contains("Volksbank Nord"));
+}
+
+// The payee's IBAN and BIC come from the payee list when exactly one entry carries the booking's
+// payee; otherwise they print empty, for the user to fill in by hand, and never the master form's.
+TEST_F(BuchungsUeberweisung, ThePayeesAccountComesFromThePayeeListOrStaysEmpty)
+{
+    struct Fall {
+        const char* wie;
+        std::vector<std::array<const char*, 3>> liste; // name, IBAN, BIC
+        const char* iban;
+        const char* bic;
+    };
+    const Fall faelle[] = {
+        {"in the list",
+         {{"Holzhandel Meier", "DE89370400440532013000", "COBADEFFXXX"},
+          {"Hausverwaltung Kranz", "DE12500105170648489890", "INGDDEFFXXX"}},
+         "DE12500105170648489890",
+         "INGDDEFFXXX"},
+        {"in the list with blanks around",
+         {{" Hausverwaltung Kranz  ", "DE02100100100006820101", "PBNKDEFFXXX"}},
+         "DE02100100100006820101",
+         "PBNKDEFFXXX"},
+        {"not in the list", {{"Holzhandel Meier", "DE89370400440532013000", "COBADEFFXXX"}}, "", ""},
+        {"twice in the list",
+         {{"Hausverwaltung Kranz", "DE12500105170648489890", "INGDDEFFXXX"},
+          {"Hausverwaltung Kranz", "DE02100100100006820101", "PBNKDEFFXXX"}},
+         "",
+         ""},
+        {"another name of the same beginning",
+         {{"Hausverwaltung Kranz GmbH", "DE12500105170648489890", "INGDDEFFXXX"}},
+         "",
+         ""},
+    };
+    schreibeMaster();
+    oeffne();
+    zeigeBuchung(4, 5, "Vertrag 12");
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wie);
+        execute("DELETE FROM Stamm1_Tabelle");
+        for (const auto& [name, iban, bic] : fall.liste)
+            empfaenger(name, iban, bic);
+        QFile::remove(folder.file("Zahlschein.pdf"));
+        test::answerPrintOptions("PDF");
+        fenster->aktion("GutschriftKey")->trigger();
+
+        EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join("|").toStdString();
+        EXPECT_EQ(G().Gutschrift_Felder[IBAN2], fall.iban);
+        EXPECT_EQ(G().Gutschrift_Felder[BIC2], fall.bic);
+        EXPECT_EQ(G().Gutschrift_Felder[Waehrung], "EUR");
+        const QString text = gedruckterText();
+        EXPECT_TRUE(text.contains("Hausverwaltung Kranz")) << text.toStdString();
+        EXPECT_TRUE(text.contains("EUR")) << text.toStdString();
+        EXPECT_FALSE(text.contains("DE89370400440532013000")) << text.toStdString(); // the master's payee
+        if (*fall.iban) {
+            EXPECT_TRUE(text.contains(fall.iban)) << text.toStdString();
+            EXPECT_TRUE(text.contains(fall.bic)) << text.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -73,7 +73,8 @@ TEST_F(ZahlungslisteTest, TheAmountIsTypedAsItIsShownAndADroppedEntrySaysWhy)
                           {{4, "1.190,00", "1.190,00", {}},
                            {4, "12.345,6", "12.345,60", {}},
                            {4, "1190.5", "1.190,50", {}}, // a full stop typed as the decimal comma
-                           {4, "12,5,", "", keinBetragHinweis("12,5,")},
+                           {4, "12,5,", "12,5,", keinBetragHinweis("12,5,")}, // kept, to be typed again
+                           {4, "12", "12,00", {}},
                            {8, "31.02.2026", "", keinDatumHinweis("31.02.2026")}});
     fenster->CancelDaten();
 }
@@ -125,10 +126,13 @@ TEST_F(ZahlungslisteTest, TheAmountIsFormattedWhenLeftAndRefusedWhenItDoesNotFit
         const char* danach;
         bool zuGross;
     };
-    const Fall faelle[] = {
-        {"12,5", "12,50", false}, {"1234,5", "1.234,50", false}, {"999999,99", "999.999,99", false},
-        {"1000000", "", true},    {"10000000", "", true},        {"abc", "", false},
-        {"", "", false}};
+    const Fall faelle[] = {{"12,5", "12,50", false},
+                           {"1234,5", "1.234,50", false},
+                           {"999999,99", "999.999,99", false},
+                           {"1000000", "1000000", true},
+                           {"10000000", "10000000", true},
+                           {"abc", "abc", false},
+                           {"", "", false}};
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.getippt);
         boxes.clearShown();

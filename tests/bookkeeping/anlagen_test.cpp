@@ -112,8 +112,8 @@ TEST_F(AnlagenTest, TheValueTakesAnAmountAsItIsWrittenAndADroppedEntrySaysWhy)
                           {{BoxWert, "1.190,00", "1.190,00", {}},
                            {BoxWert, "12.345,6", "12.345,60", {}},
                            {BoxDatum, "15.4.2024", "15.04.2024", {}}});
-    // The window has no status bar of its own: a message says why a box was emptied, and the box
-    // keeps the focus. A pasted text goes in as it is.
+    // The window has no status bar of its own: a message says why a box did not take an entry, and
+    // the box keeps the focus. A pasted text goes in as it is.
     struct Verworfen {
         int box;
         const char* getippt;
@@ -133,9 +133,12 @@ TEST_F(AnlagenTest, TheValueTakesAnAmountAsItIsWrittenAndADroppedEntrySaysWhy)
             QTest::keyClicks(box, QString::fromUtf8(fall.getippt));
         QTest::keyClick(box, Qt::Key_Tab);
         QApplication::processEvents();
-        EXPECT_EQ(box->text(), "") << fall.getippt;
+        // An amount stays to be typed again; a date that is no date is emptied.
+        EXPECT_EQ(box->text(), fall.box == BoxWert ? QString::fromUtf8(fall.getippt) : QString())
+            << fall.getippt;
         EXPECT_EQ(meldungen(), QStringList{fall.meldung}) << fall.getippt;
         EXPECT_EQ(QApplication::focusWidget(), box) << fall.getippt;
+        box->clear();
     }
 }
 
@@ -398,7 +401,7 @@ TEST_F(AnlagenTest, TheUsefulLifeIsAskedForAndHeldToTenYears)
                                         "Maximal 10 Jahre Nutzungsdauer!"}));
     EXPECT_EQ(plan(*f).size(), 11);
     typeAndLeave(f->Text1(BoxWert), "1000000");
-    EXPECT_EQ(f->Text1(BoxWert)->text(), "");
+    EXPECT_EQ(f->Text1(BoxWert)->text(), "1000000");
     EXPECT_EQ(meldungen().back(), "Zahl zu groß");
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Anlagen_Tabelle").toInt(), 0);
 }

@@ -26,7 +26,7 @@ struct Eingabe {
     int feld;
     const char* getippt; // typed key by key; a text of letters is pasted
     const char* danach;  // the box's text once left
-    bool verworfen;      // the status bar says why the box was emptied
+    bool verworfen;      // the status bar says why the box did not take it
 };
 
 // What the booking boxes make of a typed text when left, in every window that books.
@@ -37,8 +37,8 @@ const Eingabe kEingaben[] = {
     {Betrag, "1234.5", "1.234,50", false},     // "." typed as the decimal comma
     {Betrag, "1,19", "1,19", false},           //
     {Mwst, "1.190,00", "1.190,00", false},     //
-    {Betrag, "12,5,", "", true},               // two decimal commas
-    {Betrag, "zwölf", "", true},               // letters, pasted
+    {Betrag, "12,5,", "12,5,", true},          // two decimal commas: kept, to be typed again
+    {Betrag, "zwölf", "zwölf", true},          // letters, pasted
     {Datum, "31.02.2017", "", true},           // no such day
     {Datum, "5.3", "05.03.2017", false},       //
 };
@@ -71,6 +71,10 @@ void pruefeEingaben(Buchungsmaske& maske, test::InputHints& hinweise)
         gibEin(box, eingabe);
         EXPECT_EQ(box->text(), QString::fromUtf8(eingabe.danach)) << eingabe.getippt;
         EXPECT_EQ(hinweise.of(box), erwarteterHinweis(eingabe)) << eingabe.getippt;
+        if (eingabe.verworfen && eingabe.feld != Datum) {
+            EXPECT_EQ(QApplication::focusWidget(), box) << eingabe.getippt;
+            box->clear(); // typed again, as the box asks
+        }
     }
 }
 
@@ -88,7 +92,7 @@ TEST_F(KassenbuchTest, TheCashBookTakesAmountsAsItWritesThemAndSaysWhyItDropsAnE
 }
 
 // A point is a thousands point only before a group of three digits: a pasted "12.50" or a date in the
-// amount box is no amount it can read; the box says so and keeps the focus.
+// amount box is no amount it can read; the box says so and keeps the text and the focus.
 TEST_F(KassenbuchTest, AnAmountWithAPointBeforeNoGroupOfThreeDigitsIsRefusedAndTheBoxKeepsTheFocus)
 {
     test::InputHints hinweise;
@@ -106,7 +110,7 @@ TEST_F(KassenbuchTest, AnAmountWithAPointBeforeNoGroupOfThreeDigitsIsRefusedAndT
     for (const QString& eingefuegt :
          {QStringLiteral("12.50"), QStringLiteral("20.04.2026"), QStringLiteral("1.2")}) {
         fuegeEin(eingefuegt);
-        EXPECT_EQ(box->text(), "") << eingefuegt.toStdString();
+        EXPECT_EQ(box->text(), eingefuegt) << eingefuegt.toStdString();
         EXPECT_EQ(hinweise.of(box), keinBetragHinweis(eingefuegt)) << eingefuegt.toStdString();
         EXPECT_EQ(QApplication::focusWidget(), box) << eingefuegt.toStdString();
     }
@@ -203,12 +207,15 @@ TEST_F(UmbuchungsboxenTest, TheTransferTakesAmountsAsItWritesThemAndFocusesTheBo
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    // The transfer window has the leaving rules of the booking boxes but not their keys.
+    // The transfer window has the key and leaving rules of the booking boxes.
     test::checkBoxEntries([&dialog](int box) { return dialog.Text1[std::size_t(box)]; },
                           {{4, "1.190,00", "1.190,00", {}},
+                           {4, "zwei", "1.190,00",
+                            "„i“ gehört nicht in einen Betrag: ein Betrag wird als Zahl eingegeben, zum "
+                            "Beispiel 1.190,00."},
                            {4, "1234,5", "1.234,50", {}},
-                           {4, "12,5,", "", keinBetragHinweis("12,5,")},
-                           {4, "zwei", "", keinBetragHinweis("zwei")},
+                           {4, "12,5,", "12,5,", keinBetragHinweis("12,5,")},
+                           {4, "5", "5,00", {}},
                            {0, "31.02.2017", "", keinDatumHinweis("31.02.2017")},
                            {0, "5.3", "05.03.2017", {}}});
     for (const Ablehnung& ablehnung : ablehnungen) {

@@ -109,12 +109,19 @@ TEST_F(BuchungTest, ChecksStopTheSaveInTheirOrder)
     }
     Buchungsformular keinBetrag = formular();
     keinBetrag.betrag = liesBetrag(QStringLiteral("zwölf"));
-    try {
-        pruefeBuchung(keinBetrag, 2017, saetze, Heute);
-        ADD_FAILURE() << "an amount that is no number was taken";
-    } catch (const format::ConversionError& fehler) {
-        EXPECT_EQ(fehler.number(), format::err::TypeMismatch);
-    }
+    const Buchungspruefung ohneBetrag = pruefeBuchung(keinBetrag, 2017, saetze, Heute);
+    ASSERT_TRUE(ohneBetrag.ablehnung.has_value());
+    EXPECT_EQ(ohneBetrag.ablehnung->text,
+              QStringLiteral(
+                  "\"zwölf\" ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00."));
+    EXPECT_EQ(ohneBetrag.ablehnung->field, maskenfeld::Betrag);
+    EXPECT_FALSE(ohneBetrag.buchung.has_value());
+    // A third decimal is not rounded away into a booking: the save names it.
+    keinBetrag.betrag = liesBetrag(QStringLiteral("1,500"));
+    EXPECT_EQ(
+        pruefeBuchung(keinBetrag, 2017, saetze, Heute).ablehnung->text,
+        QStringLiteral("„1,500“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt eingeben, "
+                       "etwa 1500 oder 1,50."));
     // The date checks come first: a date that is no date refuses before the amount is needed.
     keinBetrag.belegdatum = liesDatum(QStringLiteral("31.2"), 2017);
     EXPECT_EQ(pruefeBuchung(keinBetrag, 2017, saetze, Heute).ablehnung->text,
@@ -129,7 +136,7 @@ TEST_F(BuchungTest, TheChecksTakeTheTypedEntriesAndReadNoText)
     // Texts that read as nothing: only the date and the amount read at the window's edge count.
     Buchungsformular f = formular();
     f.belegdatum = {QStringLiteral("kein Datum"), QStringLiteral("07.04.2017"), QDate(2017, 4, 7)};
-    f.betrag = {false, Decimal::fromText(QStringLiteral("12,345")), 0};
+    f.betrag = {false, Decimal::fromText(QStringLiteral("12,345")), 0, {}};
     const Buchungspruefung pruefung = pruefeBuchung(f, 2017, saetze, Heute);
     ASSERT_TRUE(pruefung.buchung.has_value());
     EXPECT_EQ(pruefung.belegdatum, QStringLiteral("07.04.2017"));

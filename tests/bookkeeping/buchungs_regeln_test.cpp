@@ -129,7 +129,9 @@ TEST(Eingabe, TheDateAndTheAmountAreReadOnceIntoTypedValues)
         {"12.50", "", {}, nullptr, format::err::TypeMismatch},
         {"20.04.2026", "20.04.2026", {2026, 4, 20}, nullptr, format::err::TypeMismatch},
         {"abc", "", {}, nullptr, format::err::TypeMismatch},
-        {"10.000.000", "", {}, "10000000", 0}, // refused only when its box is left ("Zahl zu groß")
+        {"10.000.000", "", {}, nullptr, format::err::Overflow}, // "Zahl zu groß"
+        {"1,500", "", {}, nullptr, format::err::TypeMismatch},  // three decimals are never rounded away
+        {"-9.999.999,99", "", {}, "-9999999,99", 0},
         {" ", "", {}, nullptr, format::err::TypeMismatch},
         {"9999999999999999999", "", {}, nullptr, format::err::Overflow},
         {"", "", {}, nullptr, format::err::TypeMismatch},
@@ -167,10 +169,18 @@ TEST(Betrag, IsWrittenWithTwoDecimalsUpToTenMillion)
         bool zuGross;
     };
     const Fall faelle[] = {
-        {"1234,5", "1.234,50", false},          {"-50", "-50,00", false}, {" 12 ", "12,00", false},
-        {"9999999,99", "9.999.999,99", false},  {"10000000", "", true},   {"12345678,9", "", true},
-        {"-20000000", "-20.000.000,00", false}, {"abc", "", false},       {"", "", false},
-        {"1.234,567", "1.234,57", false},       {"0,005", "0,01", false},
+        {"1234,5", "1.234,50", false},
+        {"-50", "-50,00", false},
+        {" 12 ", "12,00", false},
+        {"9999999,99", "9.999.999,99", false},
+        {"10000000", "", true},
+        {"12345678,9", "", true},
+        {"-20000000", "", true},
+        {"abc", "", false},
+        {"", "", false},
+        {"1.234,567", "", false},
+        {"0,005", "", false},
+        {"-9999999,99", "-9.999.999,99", false},
     };
     for (const Fall& fall : faelle) {
         const Betragseingabe betrag = normalisiereBetrag(QString::fromUtf8(fall.eingabe));

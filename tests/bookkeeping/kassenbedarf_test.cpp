@@ -22,7 +22,8 @@ TEST_F(KassenbedarfTest, ACommandRunsOnlyWhenItsNeedIsMet)
     QStringList gelaufen;
     for (const auto& [name, bedarf] :
          {std::pair{"nichts", Kassenbedarf::Nichts}, std::pair{"firma", Kassenbedarf::Firma},
-          std::pair{"jahr", Kassenbedarf::Jahr}, std::pair{"ohneJahr", Kassenbedarf::FirmaOhneJahr}})
+          std::pair{"jahr", Kassenbedarf::Jahr}, std::pair{"ohneJahr", Kassenbedarf::FirmaOhneJahr},
+          std::pair{"ohneAlles", Kassenbedarf::OhneJahr}})
         registriereKassenbefehl(
             QString::fromLatin1(name),
             [&gelaufen, name = QString::fromLatin1(name)](Kassenbuchlage&) {
@@ -40,11 +41,11 @@ TEST_F(KassenbedarfTest, ACommandRunsOnlyWhenItsNeedIsMet)
         QStringList meldungen;
     };
     const Fall faelle[] = {
-        {true, true, {"nichts", "firma", "jahr", "ohneJahr"}, {}},
-        {true, false, {"nichts", "firma", "ohneJahr"}, {"Noch keine Datenbank geladen"}},
+        {true, true, {"nichts", "firma", "jahr", "ohneJahr", "ohneAlles"}, {}},
+        {true, false, {"nichts", "firma", "ohneJahr", "ohneAlles"}, {"Noch keine Datenbank geladen"}},
         {false,
          false,
-         {"nichts"},
+         {"nichts", "ohneAlles"},
          {"Noch keine Datenbank geladen", "Noch keine Datenbank geladen", "Noch keine Datenbank geladen"}},
     };
     for (const Fall& fall : faelle) {
@@ -55,16 +56,18 @@ TEST_F(KassenbedarfTest, ACommandRunsOnlyWhenItsNeedIsMet)
         else
             jahr.KonDBClose();
         G().DB_Offen = fall.firmaOffen;
-        for (const char* name : {"nichts", "firma", "jahr", "ohneJahr"})
+        for (const char* name : {"nichts", "firma", "jahr", "ohneJahr", "ohneAlles"})
             (*kassenbefehl(QString::fromLatin1(name)))(lage);
         G().DB_Offen = true;
         EXPECT_EQ(gelaufen, fall.laeuft) << fall.firmaOffen << fall.jahrOffen;
         EXPECT_EQ(meldungen(), fall.meldungen) << fall.firmaOffen << fall.jahrOffen;
     }
-    // The cash book runs every command only with its year open but the one that needs the firm alone.
+    // The cash book runs every command only with its year open but those that need the firm alone or
+    // nothing.
     for (const char* name : {"nichts", "firma", "jahr"})
         EXPECT_TRUE(brauchtKassenjahr(QString::fromLatin1(name))) << name;
     EXPECT_FALSE(brauchtKassenjahr(QStringLiteral("ohneJahr")));
+    EXPECT_FALSE(brauchtKassenjahr(QStringLiteral("ohneAlles")));
 }
 
 } // namespace

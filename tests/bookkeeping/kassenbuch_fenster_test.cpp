@@ -1,6 +1,7 @@
 #include "kassenbuch_fixture.h"
 #include "zweites_programm.h"
 
+#include "bookkeeping/bookkeeping_registration.h"
 #include "bookkeeping/cashbook/BelegnummerInp.h"
 #include "bookkeeping/cashbook/KonSeekForm.h"
 #include "bookkeeping/cashbook/KontoDuplAusw.h"
@@ -12,14 +13,17 @@
 #include "app/state/global_state.h"
 #include "app/state/path_helpers.h"
 #include "app/state/system_services.h"
+#include "app/state/window_registry.h"
 #include "bookkeeping/store/kassen_datei.h"
 #include "platform/db/database/database.h"
+#include "support/held_firm_file.h"
 #include "support/menu_lines.h"
 #include "support/typing.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDate>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -27,7 +31,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
-#include <sqlite3.h>
 
 namespace zv::kasse
 {
@@ -74,6 +77,22 @@ TEST_F(KassenbuchTest, BookingsTypedInAreStoredWithTheirTaxRowAndTheNextOneBegin
     EXPECT_EQ(liste(Satz)->currentText(), QStringLiteral("2:19 %"));
     EXPECT_EQ(text(Mwst)->text(), QStringLiteral("19,00"));
     EXPECT_EQ(fenster->maske()->EA_Label()->text(), QStringLiteral("Ausgabe"));
+}
+
+// A rate ticked "in Hundert" is taken of the amount typed: 15,97 im Hundert is the 19 % inside a
+// gross amount, so 100,00 books as 84,03 net and 15,97 tax.
+TEST_F(KassenbuchTest, ARateInHundertIsTakenOfTheAmountTyped)
+{
+    execute(QStringLiteral("INSERT INTO Ust_Tabelle (Bezeichnung, Kurzbezeichnung, Steuersatz, In_Hundert) "
+                           "VALUES ('im Hundert', 'iH', '15,97', 1)"));
+    execute(QStringLiteral("INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung, Steuersatz, EA_Konto) "
+                           "VALUES (8401, 'Erlöse iH', 3, 'E')"));
+    oeffne();
+    QTest::keyClick(text(Datum), Qt::Key_F2);
+    bucheNeu(QStringLiteral("2.1"), QStringLiteral("8401"), QStringLiteral("100,00"));
+    QTest::mouseClick(fenster->CancelButton(), Qt::LeftButton);
+    EXPECT_EQ(buchungen(), QStringList{QStringLiteral("1|02.01.2017|<null>|8401|3|100|15.97|5|E")});
+    EXPECT_EQ(text(Mwst)->text(), QStringLiteral("15,97"));
 }
 
 // Starting an entry hides the toolbar and the search button and shows save and cancel, but keeps
@@ -478,6 +497,46 @@ TEST_F(KassenbuchTest, AYearSwitchSavesIntoTheNewYearAndAFailedOneKeepsTheYearSh
     EXPECT_EQ(buchungenIn(pfad2018), QStringList{QStringLiteral("1|03.04.2018|<null>|4400|2|119|19|5|A")});
 }
 
+// "Kassenbuch" opens with its year or not at all: while another program holds the year the
+// opening is refused and no window shows; once that program has let it go, the next opening shows
+// the year and takes a new booking.
+TEST_F(KassenbuchTest, TheCashBookOpensWithItsYearOrNotAtAll)
+{
+    clearWindowRegistry();
+    registerBookkeepingWindows();
+    const int jahr = QDate::currentDate().year();
+    struct Gesehen {
+        QString jahr;
+        QStringList meldungenNachHinzufuegen;
+    };
+    std::vector<Gesehen> gesehen;
+    dialogs.watch([&](QDialog& d) {
+        auto* kasse = qobject_cast<KontoInp*>(&d);
+        ASSERT_NE(kasse, nullptr);
+        const qsizetype vorher = meldungen().size();
+        kasse->aktion(QStringLiteral("AddKey"))->trigger();
+        gesehen.push_back({kasse->JahrLabel()->text(), meldungen().mid(vorher)});
+        kasse->CancelDaten();
+    });
+
+    auto anderes = std::make_unique<Kassenbuchjahr>(G().DB_Pfad);
+    anderes->oeffne(jahr);
+    const QString pfad = anderes->pfad();
+    ASSERT_TRUE(openWindow(QStringLiteral("mnuKasse"), nullptr));
+    ASSERT_EQ(meldungen().size(), 1) << meldungen().join("|").toStdString();
+    EXPECT_TRUE(meldungen()[0].contains(jahrGesperrtMeldung(pfad))) << meldungen()[0].toStdString();
+    EXPECT_TRUE(gesehen.empty());
+    EXPECT_FALSE(G().KassenDB_Offen);
+
+    anderes.reset();
+    ASSERT_TRUE(openWindow(QStringLiteral("mnuKasse"), nullptr));
+    ASSERT_EQ(gesehen.size(), 1u);
+    EXPECT_EQ(gesehen[0].jahr, QString::number(jahr));
+    EXPECT_EQ(gesehen[0].meldungenNachHinzufuegen, QStringList());
+    EXPECT_EQ(meldungen().size(), 1);
+    clearWindowRegistry();
+}
+
 // The cash book's menu bar and toolbar as test::menuLines writes them with their state.
 const char* const Kassenmenues = R"(mnuDatei &Datei
   mnuDateiNext Ein Jahr &weiter
@@ -672,10 +731,10 @@ TEST_F(KassenbuchTest, ASaveWhileAnotherProgramWritesTheFirmFileNamesThatFileAnd
     oeffne();
     fenster->AddDaten();
     const QString firma = firmenDB().path();
-    sqlite3* anderes = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(firma).constData(), &anderes), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(anderes, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto anderes = std::make_unique<test::AnotherProgramWrites>(firma);
     bucheNeu(QStringLiteral("5.3"), QStringLiteral("4400"), QStringLiteral("12,50"));
+    EXPECT_EQ(anderes->waits(), std::vector<int>{3000});
+    EXPECT_TRUE(anderes->underTheHourglass());
     ASSERT_EQ(meldungen().size(), 1);
     EXPECT_TRUE(
         meldungen()[0].contains(QStringLiteral("Datenbank ist gesperrt: Ein anderes Programm schreibt")))
@@ -686,8 +745,7 @@ TEST_F(KassenbuchTest, ASaveWhileAnotherProgramWritesTheFirmFileNamesThatFileAnd
     EXPECT_EQ(text(Betrag)->text(), QStringLiteral("12,50"));
     EXPECT_EQ(buchungen(), QStringList());
 
-    sqlite3_exec(anderes, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(anderes);
+    anderes.reset();
     QTest::mouseClick(fenster->SaveButton(), Qt::LeftButton);
     EXPECT_EQ(meldungen().size(), 1);
     EXPECT_EQ(buchungen(), QStringList{QStringLiteral("1|05.03.2017|1000|4400|2|12.5|2|5|A")});
@@ -921,6 +979,22 @@ TEST_F(KassenbuchTest, TheDialogCommandsOnceRegisteredAreOffered)
     EXPECT_EQ(meldungen(), QStringList{QStringLiteral("Zuerst einen Datensatz auswählen")});
 }
 
+// The Elster program's start and its path touch no database: with the firm open and no year they
+// run as with one.
+TEST_F(KassenbuchTest, TheElsterCommandsRunWithoutAYear)
+{
+    registriereKassendialoge();
+    oeffne();
+    vergissKassenbefehle();
+    fenster->jahr().KonDBClose();
+    dialogs.next([](QDialog& d) { d.reject(); });
+    fenster->Befehl(QStringLiteral("mnuElsterPfad"));
+    fenster->Befehl(QStringLiteral("mnuElsterProgramm"));
+    EXPECT_EQ(dialogs.shown(), QStringList{QString::fromUtf8("Elster- Programm-Datei auswählen")});
+    EXPECT_EQ(meldungen(),
+              QStringList{QString::fromUtf8("Datei mit Pfad für Elster-Programm nicht gefunden")});
+}
+
 // The month calendar takes clicks: typed text leaves its day as it was.
 TEST_F(KassenbuchTest, TheCalendarRefusesTypedText)
 {
@@ -937,9 +1011,10 @@ TEST_F(KassenbuchTest, HelpOpensTheProgramsManual)
     oeffne();
     QTest::keyClick(fenster->maske()->Text1(maskenfeld::Datum), Qt::Key_F1);
     fenster->aktion(QStringLiteral("mnuHelp"))->trigger();
-    // Both ask for the manual; that it is missing is said once.
-    EXPECT_EQ(meldungen(),
-              (QStringList{fehlendesDokumentMeldung(QString::fromLatin1(Handbuch_Datei), G().AppPfad)}));
+    // Both ask for the manual; each says that it is missing.
+    const QString fehlt =
+        "Das Handbuch „Handbuch.pdf“ fehlt; es gehört in den Programmordner " + G().AppPfad + ".";
+    EXPECT_EQ(meldungen(), (QStringList{fehlt, fehlt}));
 }
 
 TEST_F(KassenbuchTest, TheYearEndCommandsOnceRegisteredAreOffered)

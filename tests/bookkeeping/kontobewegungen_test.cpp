@@ -2,12 +2,13 @@
 
 #include "app/state/global_state.h"
 #include "bookkeeping/cashbook/EditForm.h"
-#include "bookkeeping/store/kassenbuchjahr.h"
 #include "bookkeeping/cashbook/konListDaten.h"
+#include "bookkeeping/store/kassenbuchjahr.h"
 #include "platform/db/database/database.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "support/typing.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -95,6 +96,22 @@ TEST_F(KontobewegungenTest, TheListShowsEveryBookingByDateThenVoucherNumberAndFi
     EXPECT_EQ(zeilen().size(), 3); // nothing applied until "Sortieren"
     QTest::mouseClick(liste->SortButton(), Qt::LeftButton);
     EXPECT_EQ(zeilen(), QStringList{QStringLiteral("05.03.2017|9|2:19,00%|119,00|Sparkasse")});
+}
+
+TEST_F(KontobewegungenTest, EveryShownColumnIsWideEnoughForItsCaption)
+{
+    buche(1, "01.12.2017", "9", 100, 5);
+    oeffneListe();
+    QHeaderView* kopf = liste->sevgrid1()->horizontalHeader();
+    int gezeigt = 0;
+    for (int spalte = 0; spalte < kopf->count(); ++spalte) {
+        if (kopf->isSectionHidden(spalte))
+            continue;
+        ++gezeigt;
+        EXPECT_GE(kopf->sectionSize(spalte), kopf->sectionSizeHint(spalte))
+            << qPrintable(liste->sevgrid1()->gridModel().headerData(spalte, Qt::Horizontal).toString());
+    }
+    EXPECT_EQ(gezeigt, 9);
 }
 
 TEST_F(KontobewegungenTest, AnEditFromTheListComesBackToTheSameBooking)

@@ -80,7 +80,7 @@ TEST(TeileNachSaetzenTest, TheAmountSplitOverTheRatesAddsUpToTheCent)
     EXPECT_TRUE(teileNachSaetzen(belege::berechneSummen({}, {}), d("119")).empty());
 }
 
-TEST(TeileNachSaetzenTest, TheRowOfARateAndTheTextThatNamesTheInvoice)
+TEST(TeileNachSaetzenTest, TheRowOfARate)
 {
     std::array<Steuersatz_Eintrag, 10> saetze{};
     saetze[0].Bezeichnung = "steuerfrei";
@@ -96,37 +96,6 @@ TEST(TeileNachSaetzenTest, TheRowOfARateAndTheTextThatNamesTheInvoice)
     EXPECT_EQ(steuerzeileVon(format::Decimal(7), saetze), 5);
     EXPECT_EQ(steuerzeileVon(format::Decimal(0), saetze), 0);
     EXPECT_EQ(steuerzeileVon(format::Decimal(16), saetze), std::nullopt);
-
-    EXPECT_EQ(buchungstextMitRechnung("Rechnung-Nr.: 400003", "400003"), "Rechnung-Nr.: 400003");
-    EXPECT_EQ(buchungstextMitRechnung("Erlöse 19 %", "R-3"), "Rechnung-Nr.: R-3 Erlöse 19 %");
-    EXPECT_EQ(buchungstextMitRechnung("", "400003"), "Rechnung-Nr.: 400003");
-    EXPECT_EQ(buchungstextMitRechnung("Erlöse aus Warenverkauf 19 %", "400003"),
-              "Rechnung-Nr.: 400003 Erlöse au");
-}
-
-// The number stands whole in the text of each booking, the text after it shortened instead; a text
-// that names a longer number does not name the invoice.
-TEST(BuchungstextMitRechnungTest, KeepsTheNumberWholeAndShortensTheRest)
-{
-    struct Fall {
-        const char* text;
-        const char* nummer;
-        const char* erwartet;
-    };
-    const Fall faelle[] = {
-        {"Erlöse 19 %", "400000", "Rechnung-Nr.: 400000 Erlöse 19"},
-        {"Erlöse 19 %", "RE-2026-000123", "Rechnung-Nr.: RE-2026-000123 E"},
-        {"Erlöse 19 %", "RE-2026-0001234", "Rechnung-Nr.: RE-2026-0001234"},
-        {"Rechnung-Nr.: 4000001", "400000", "Rechnung-Nr.: 400000 Rechnung-"},
-        {"Erlöse 400000", "400000", "Rechnung-Nr.: 400000 Erlöse 40"},
-        {"Rechnung-Nr.: 400000, Kranz", "400000", "Rechnung-Nr.: 400000, Kranz"},
-        {"Kranz Rechnung-Nr.: 400000", "400000", "Rechnung-Nr.: 400000 Kranz Rec"},
-        {"Erlöse", "", "Erlöse"},
-    };
-    for (const Fall& fall : faelle)
-        EXPECT_EQ(buchungstextMitRechnung(QString::fromUtf8(fall.text), QString::fromUtf8(fall.nummer)),
-                  QString::fromUtf8(fall.erwartet))
-            << fall.text << " / " << fall.nummer;
 }
 
 TEST(TextNenntRechnungTest, TheNumberStandsWholeAfterTheTakeoversWords)

@@ -3,6 +3,7 @@
 #include "bookkeeping/cashbook/RTransfer1.h"
 #include "bookkeeping/cashbook/RechnAusw2.h"
 #include "bookkeeping/cashbook/buchungsmaske.h"
+#include "bookkeeping/store/buchungsablage.h"
 #include "bookkeeping/store/kassenbuchjahr.h"
 #include "documents/store/belegsperre.h"
 #include "platform/ui/grid/bound_grid.h"
@@ -166,8 +167,7 @@ TEST_F(RTransfer1Test, TakesTheInvoiceIntoTheBoxesAndBooksIt)
     m.Text1(Mwst)->setText("19"); // the invoice's tax part stands, whatever the rate proposes
     QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
 
-    EXPECT_EQ(buchungen(),
-              QStringList{"05.01.2017|<null>|8400|Rechnung-Nr.: R1 Erlöse 19 %|119|19|5|E|<null>|1"});
+    EXPECT_EQ(buchungen(), QStringList{"05.01.2017|<null>|8400|Erlöse 19 %|119|19|5|E|<null>|1"});
     EXPECT_EQ(fenster.sevgrid1->currentRecordRow(), 1);
     // The next invoice: no net total, so no tax part.
     EXPECT_EQ(m.Text1(Datum)->text(), "07.01.2017");
@@ -200,6 +200,42 @@ void uebernimmAuf8400(RTransfer1& fenster, int zeile)
     m.waehleKonto(static_cast<int>(m.List1().indexOf(8400)));
     m.Combo1(Ort)->setCurrentIndex(5);
     QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+}
+
+// An invoice of a million or more comes into the boxes whole, thousands points and cents, each
+// amount fits its box, and it is booked with its cents.
+TEST_F(RTransfer1Test, TheLargestInvoiceIsShownWholeAndBookedWithItsCents)
+{
+    struct Fall {
+        const char *netto, *brutto;
+        const char *betrag, *mwst; // as the boxes show them
+        const char* gebucht;       // amount and tax part of the booking
+    };
+    const Fall faelle[] = {
+        {"1.037.451,17", "1.234.567,89", "1.234.567,89", "197116,72", "|1234567.89|197116.72|"},
+        {"8.403.361,34", "9.999.999,99", "9.999.999,99", "1596638,65", "|9999999.99|1596638.65|"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.brutto);
+        execute(QStringLiteral("DELETE FROM Rechnung_Tabelle"));
+        jahr.datenbank().execute(QStringLiteral("DELETE FROM EinAus_Tabelle"));
+        rechnung({2017, 1, 5}, "R1", fall.netto, fall.brutto, {});
+        RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+        fenster.show();
+        QApplication::processEvents();
+        Buchungsmaske& m = *fenster.maske;
+        EXPECT_EQ(m.Text1(Betrag)->text(), fall.betrag);
+        EXPECT_EQ(m.Text1(Mwst)->text(), fall.mwst);
+        // Each box is wide enough for the largest amount it takes, a minus in front.
+        for (QLineEdit* box : {m.Text1(Betrag), m.Text1(Mwst)})
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(QStringLiteral("-9.999.999,99")),
+                      box->contentsRect().width() - 4)
+                << box->objectName().toStdString();
+        uebernimmAuf8400(fenster, 0);
+        ASSERT_EQ(buchungen().size(), 1);
+        EXPECT_TRUE(buchungen().first().contains(fall.gebucht)) << buchungen().first().toStdString();
+    }
+    EXPECT_TRUE(meldungen().isEmpty()) << liste(meldungen());
 }
 
 // After a restart the takeover lists a booked invoice again: the grid marks it, and taking it
@@ -238,14 +274,145 @@ TEST_F(RTransfer1Test, AnInvoiceBookedBeforeIsMarkedAndBookedAgainOnlyWhenTheUse
     QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
     EXPECT_EQ(meldungen(), (QStringList{frage, frage, frage}));
     ASSERT_EQ(buchungen().size(), 2);
-    EXPECT_TRUE(buchungen().at(1).contains("|8400|Rechnung-Nr.: R10 Erlöse 19 %|11.9|"))
-        << buchungen().at(1).toStdString();
+    EXPECT_TRUE(buchungen().at(1).contains("|8400|Erlöse 19 %|11.9|")) << buchungen().at(1).toStdString();
     // An invoice not booked yet is taken over without a question.
     boxes.clearShown();
     uebernimmAuf8400(fenster, 0);
     EXPECT_TRUE(meldungen().isEmpty()) << liste(meldungen());
     EXPECT_EQ(buchungen().size(), 3);
     EXPECT_EQ(gezeigteNummern(fenster), (QStringList{"R1 (gebucht)", "R2", "R10 (gebucht)"}));
+}
+
+// The booking text is stored as the box holds it, a text typed by the user whole to its 30
+// characters; the year file notes which invoice the booking took over, and deleting the booking
+// frees the invoice again.
+TEST_F(RTransfer1Test, ATypedTextIsKeptWholeAndDeletingTheBookingFreesTheInvoice)
+{
+    const QString text = QStringLiteral("Kranz, Broetchen Januar 17 bar"); // 30 characters
+    std::int32_t identNr = 0;
+    {
+        RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+        fenster.show();
+        Buchungsmaske& m = *fenster.maske;
+        m.waehleKonto(kontoPosition(m, 8400));
+        m.Text1(Text)->setFocus();
+        m.Text1(Text)->selectAll();
+        QTest::keyClicks(m.Text1(Text), text);
+        m.Combo1(Ort)->setCurrentIndex(5);
+        QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+        ASSERT_EQ(fenster.gebucht().size(), 1);
+        identNr = fenster.gebucht().at(0);
+        EXPECT_EQ(gezeigteNummern(fenster), (QStringList{"R1 (gebucht)", "R2"}));
+    }
+    EXPECT_EQ(buchungen(), QStringList{QStringLiteral("05.01.2017|<null>|8400|") + text +
+                                       QStringLiteral("|119|19|5|E|<null>|1")});
+    EXPECT_EQ(
+        jahr.datenbank().query(QStringLiteral("SELECT Ident_Nr, Rechnungsnummer FROM zvx_uebernahme")).size(),
+        1u);
+    {
+        RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+        fenster.show();
+        EXPECT_EQ(gezeigteNummern(fenster), (QStringList{"R1 (gebucht)", "R2"}));
+    }
+    ASSERT_TRUE(Buchungsablage(jahr.datenbank()).loesche(identNr));
+    EXPECT_EQ(jahr.datenbank().scalar(QStringLiteral("SELECT count(*) FROM zvx_uebernahme")).toInt(), 0);
+    RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+    fenster.show();
+    EXPECT_EQ(gezeigteNummern(fenster), (QStringList{"R1", "R2"}));
+    uebernimmAuf8400(fenster, 0);
+    EXPECT_TRUE(meldungen().isEmpty()) << liste(meldungen()); // no question: the invoice is free
+    EXPECT_EQ(buchungen().size(), 1);
+}
+
+// A booking of an earlier build names its invoice in its text only: a text that starts with
+// "Rechnung-Nr.: " and the whole number still marks the invoice. Such a year file gets the table of
+// the notes when it is opened.
+TEST_F(RTransfer1Test, ABookingOfAnEarlierBuildThatNamesTheInvoiceStillCounts)
+{
+    rechnung({2017, 1, 8}, "R10", "10,00", "11,90", {});
+    jahr.datenbank().execute(QStringLiteral("DROP TRIGGER zvx_uebernahme_weg"));
+    jahr.datenbank().execute(QStringLiteral("DROP TABLE zvx_uebernahme"));
+    jahr.datenbank().execute(QStringLiteral(
+        "INSERT INTO EinAus_Tabelle (Belegdatum, Buchungstext, Betrag, Kasse_Bank, Ein_Aus, "
+        "Sort_Datum1, Sort_Datum2, Ident_Nr) VALUES ('08.01.2017', 'Rechnung-Nr.: R10 Erlöse 19', "
+        "11.9, 5, 'E', 20170108, 20170108, 1)"));
+    jahr.KonDBClose();
+    jahr.oeffne(2017);
+    EXPECT_TRUE(jahr.datenbank().tableExists(QStringLiteral("zvx_uebernahme")));
+    RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+    fenster.show();
+    EXPECT_EQ(gezeigteNummern(fenster), (QStringList{"R1", "R2", "R10 (gebucht)"}));
+}
+
+// An invoice of 357,00 (300,00 net) of which 119,00 came as a part payment: the grid offers the
+// 238,00 still due, the window shows the part payment beside it. Unticked it is said not to be part
+// of the booking; ticked it is booked too, on the date typed, with its share of the VAT
+// (57,00 × 119 / 357 = 19,00; the rest 57,00 × 238 / 357 = 38,00).
+TEST_F(RTransfer1Test, APartPaymentIsShownAndBookedOnItsDateWhenTicked)
+{
+    execute(QStringLiteral("UPDATE Rechnung_Tabelle SET SummeNetto = '300,00', SummeBrutto = '238,00', "
+                           "Teilzahlung1_Brutto = '119,00' WHERE Rechnungsnummer = 'R1'"));
+    struct Fall {
+        const char* was;
+        bool mitbuchen;
+        const char* datum;
+        const char* vervollstaendigt;
+        QStringList gebucht;
+        QStringList meldungen;
+    };
+    const Fall faelle[] = {
+        {"not ticked", false, "", "", {"05.01.2017|238|38"}, {}},
+        {"ticked", true, "3.1", "03.01.2017", {"05.01.2017|238|38", "03.01.2017|119|19"}, {}},
+        {"ticked, a date of another year", true, "3.1.2016", "03.01.2016", {}, {"Falsche Jahrzahl"}},
+        {"ticked, no date", true, "31.2", "", {}, {"Zuerst Datum und Betrag eingeben"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        jahr.datenbank().execute(QStringLiteral("DELETE FROM EinAus_Tabelle"));
+        boxes.clearShown();
+        RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+        fenster.show();
+        QApplication::setActiveWindow(&fenster);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        Buchungsmaske& m = *fenster.maske;
+        ASSERT_TRUE(fenster.Teilzahlungen->isVisible());
+        EXPECT_EQ(m.Text1(Betrag)->text(), "238,00");
+        EXPECT_EQ(m.Text1(Mwst)->text(), "38");
+        EXPECT_EQ(fenster.TeilzahlungBetrag[0]->text(), "Teilzahlung 1: 119,00");
+        EXPECT_FALSE(fenster.TeilzahlungBetrag[1]->isVisible());
+        EXPECT_EQ(fenster.TeilzahlungDatum[0]->text(), "05.01.2017");
+        EXPECT_EQ(fenster.TeilzahlungHinweis->text(),
+                  QString::fromUtf8("Die Teilzahlungen (zusammen 119,00) sind nicht Teil dieser Buchung: "
+                                    "gebucht wird nur der Restbetrag."));
+        if (fall.mitbuchen) {
+            QTest::mouseClick(fenster.TeilzahlungenBuchen, Qt::LeftButton);
+            EXPECT_EQ(fenster.TeilzahlungHinweis->text(),
+                      QString::fromUtf8("Gebucht werden der Restbetrag und jede Teilzahlung an ihrem Datum, "
+                                        "nach Steuersätzen aufgeteilt wie der Restbetrag."));
+            fenster.TeilzahlungDatum[0]->setFocus();
+            fenster.TeilzahlungDatum[0]->selectAll();
+            QTest::keyClicks(fenster.TeilzahlungDatum[0], QString::fromLatin1(fall.datum));
+            QTest::keyClick(fenster.TeilzahlungDatum[0], Qt::Key_Tab);
+            EXPECT_EQ(fenster.TeilzahlungDatum[0]->text(), QString::fromLatin1(fall.vervollstaendigt));
+        }
+        m.waehleKonto(kontoPosition(m, 8400));
+        m.Combo1(Ort)->setCurrentIndex(5);
+        QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+        QStringList gebucht;
+        for (const db::Row& zeile : jahr.datenbank().query(
+                 QStringLiteral("SELECT Belegdatum, Betrag, Mwst FROM EinAus_Tabelle ORDER BY Ident_Nr")))
+            gebucht << QStringLiteral("%1|%2|%3")
+                           .arg(zeile.value(0).toString(), zeile.value(1).toString(),
+                                zeile.value(2).toString());
+        EXPECT_EQ(gebucht, fall.gebucht);
+        EXPECT_EQ(meldungen(), fall.meldungen);
+        // Each booking notes the invoice it took over.
+        EXPECT_EQ(
+            jahr.datenbank()
+                .scalar(QStringLiteral("SELECT count(*) FROM zvx_uebernahme WHERE Rechnungsnummer = 'R1'"))
+                .toInt(),
+            fall.gebucht.size());
+    }
 }
 
 // The form holds which way the booking goes; its label only shows it.
@@ -287,8 +454,7 @@ TEST_F(RTransfer1Test, AnInvoiceAnotherProgramEditsIsNotBookedMeanwhile)
     EXPECT_EQ(buchungen(), QStringList());
     EXPECT_EQ(m.Text1(Betrag)->text(), "119,00"); // kept for a later try
     QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
-    EXPECT_EQ(buchungen(),
-              QStringList{"05.01.2017|<null>|8400|Rechnung-Nr.: R1 Erlöse 19 %|119|19|5|E|<null>|1"});
+    EXPECT_EQ(buchungen(), QStringList{"05.01.2017|<null>|8400|Erlöse 19 %|119|19|5|E|<null>|1"});
 }
 
 TEST_F(RTransfer1Test, TheTaxPartStaysTheInvoicesWhateverIsChosenAndIsFormattedOnLeaving)
@@ -518,8 +684,8 @@ TEST_F(MischrechnungTest, AnInvoiceOfTwoRatesIsShownAndBookedRateByRate)
     EXPECT_EQ(m.Text1(Mwst)->text(), "157,60"); // point 1 holds: the rate chosen computes nothing
     QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
     EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(" / ").toStdString();
-    EXPECT_EQ(liste(gebuchteSaetze()), liste({"8400|2|952|152|Rechnung-Nr.: R3 Erlöse 19 %|E|5|2",
-                                              "8300|3|85.6|5.6|Rechnung-Nr.: R3 Erlöse 19 %|E|5|<null>"}));
+    EXPECT_EQ(liste(gebuchteSaetze()),
+              liste({"8400|2|952|152|Erlöse 19 %|E|5|2", "8300|3|85.6|5.6|Erlöse 19 %|E|5|<null>"}));
     EXPECT_EQ(fenster.gebucht(), (QList<std::int32_t>{1, 2}));
     EXPECT_FALSE(fenster.Aufteilung->isVisible()); // the boxes are empty after the takeover
     EXPECT_FALSE(m.Text1(Mwst)->isReadOnly());
@@ -536,8 +702,8 @@ TEST_F(MischrechnungTest, TheAccountAboveBooksItsRateAndAnotherAccountCanBeChose
     fenster.aufteilungKonto(1)->setCurrentIndex(kontoPosition(m, 1590));
     m.Combo1(Ort)->setCurrentIndex(2);
     QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
-    EXPECT_EQ(liste(gebuchteSaetze()), liste({"8300|3|85.6|5.6|Rechnung-Nr.: R3 Erlöse 7 %|E|2|<null>",
-                                              "1590|2|952|152|Rechnung-Nr.: R3 Erlöse 7 %|E|2|<null>"}));
+    EXPECT_EQ(liste(gebuchteSaetze()),
+              liste({"8300|3|85.6|5.6|Erlöse 7 %|E|2|<null>", "1590|2|952|152|Erlöse 7 %|E|2|<null>"}));
 }
 
 class TeilbezahlteMischrechnungTest : public MischrechnungTest
@@ -565,8 +731,36 @@ TEST_F(TeilbezahlteMischrechnungTest, TheAmountStillDueIsSplitInProportion)
     m.waehleKonto(kontoPosition(m, 8400));
     m.Combo1(Ort)->setCurrentIndex(5);
     QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
-    EXPECT_EQ(liste(gebuchteSaetze()), liste({"8400|2|493.25|78.75|Rechnung-Nr.: R3 Erlöse 19 %|E|5|<null>",
-                                              "8300|3|44.35|2.91|Rechnung-Nr.: R3 Erlöse 19 %|E|5|<null>"}));
+    EXPECT_EQ(liste(gebuchteSaetze()), liste({"8400|2|493.25|78.75|Erlöse 19 %|E|5|<null>",
+                                              "8300|3|44.35|2.91|Erlöse 19 %|E|5|<null>"}));
+}
+
+// The part payment of 500,00 is split by rate as the rest is: 952,00 × 500 / 1.037,60 = 458,75 with
+// 152,00 × 500 / 1.037,60 = 73,25 VAT at 19 %, and the 41,25 left with 2,69 (75,94 in all) at 7 %.
+TEST_F(TeilbezahlteMischrechnungTest, APartPaymentBookedWithTheRestIsSplitByRateToo)
+{
+    RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+    fenster.show();
+    Buchungsmaske& m = *fenster.maske;
+    ASSERT_TRUE(fenster.Teilzahlungen->isVisible());
+    EXPECT_EQ(fenster.TeilzahlungBetrag[0]->text(), "Teilzahlung 1: 500,00");
+    QTest::mouseClick(fenster.TeilzahlungenBuchen, Qt::LeftButton);
+    fenster.TeilzahlungDatum[0]->setFocus();
+    fenster.TeilzahlungDatum[0]->selectAll();
+    QTest::keyClicks(fenster.TeilzahlungDatum[0], "02.01.2017");
+    m.waehleKonto(kontoPosition(m, 8400));
+    m.Combo1(Ort)->setCurrentIndex(5);
+    QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+    EXPECT_TRUE(meldungen().isEmpty()) << liste(meldungen());
+    EXPECT_EQ(
+        liste(gebuchteSaetze()),
+        liste({"8400|2|493.25|78.75|Erlöse 19 %|E|5|<null>", "8300|3|44.35|2.91|Erlöse 19 %|E|5|<null>",
+               "8400|2|458.75|73.25|Erlöse 19 %|E|5|<null>", "8300|3|41.25|2.69|Erlöse 19 %|E|5|<null>"}));
+    EXPECT_EQ(jahr.datenbank()
+                  .scalar(QStringLiteral("SELECT group_concat(Belegdatum, ' ') FROM "
+                                         "(SELECT Belegdatum FROM EinAus_Tabelle ORDER BY Ident_Nr)"))
+                  .toString(),
+              "10.01.2017 10.01.2017 02.01.2017 02.01.2017");
 }
 
 TEST_F(MischrechnungTest, TheTakeoverIsOneUnit)
@@ -614,7 +808,7 @@ TEST_F(MischrechnungTest, AnInvoiceOfOneRateStaysOneBooking)
     m.waehleKonto(kontoPosition(m, 8400));
     m.Combo1(Ort)->setCurrentIndex(5);
     QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
-    EXPECT_EQ(liste(gebuchteSaetze()), "8400|2|1047.2|167.2|Rechnung-Nr.: R3 Erlöse 19 %|E|5|<null>");
+    EXPECT_EQ(liste(gebuchteSaetze()), "8400|2|1047.2|167.2|Erlöse 19 %|E|5|<null>");
 }
 
 TEST_F(RTransfer1Test, TheCommandStopsWithoutYearOrInvoices)

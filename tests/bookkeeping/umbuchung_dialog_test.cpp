@@ -131,12 +131,12 @@ TEST_F(UmbuchungDialogTest, RefusesAnIncompleteTransferAndWritesNothing)
     }
 }
 
-TEST_F(UmbuchungDialogTest, AnAmountTooLargeIsEmptiedAndCancelWritesNothing)
+TEST_F(UmbuchungDialogTest, AnAmountTooLargeIsKeptAndCancelWritesNothing)
 {
     dialogs.next([](QDialog& d) {
         auto& dialog = dynamic_cast<UmbuchungDialog&>(d);
         tippe(dialog.Text1[4], "10000000");
-        EXPECT_EQ(dialog.Text1[4]->text(), "");
+        EXPECT_EQ(dialog.Text1[4]->text(), "10000000");
         QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
     });
     EXPECT_FALSE(umbuchungEingeben(jahr.datenbank(), firmenDB(), 2017));

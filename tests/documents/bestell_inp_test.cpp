@@ -10,6 +10,7 @@
 #include "masterdata/articles/ArtikelAusw.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "support/firm_fixture.h"
+#include "support/held_firm_file.h"
 #include "support/typing.h"
 
 #include <QApplication>
@@ -156,6 +157,45 @@ TEST_F(BestellInpTest, AnInvoiceWithPositionsOfEveryKindIsSavedUnderTheCounterNu
     EXPECT_EQ(scalar("SELECT AktRechnNummer FROM Version_Tabelle").toInt(), 400001);
 }
 
+// Another program writing the firm file keeps a position's entry and the document's save waiting a
+// few seconds under the hourglass; then the message names the file, nothing is stored, and the
+// editor keeps the position's boxes, the positions and the header as typed, to be stored once the
+// other program is done.
+TEST_F(BestellInpTest, APositionAndASaveWhileAnotherProgramWritesWaitAFewSecondsAndKeepWhatWasTyped)
+{
+    neuerBeleg(2);
+    BestellInp e;
+    e.show();
+    klicke(e.StammButton);
+    tippe(e.Text1(0), QStringLiteral("A"));
+    tippe(e.Text1(3), QStringLiteral("2"));
+    test::expectHeldSave(
+        firmenDB().path(), [&e] { klicke(e.SaveButtons[0]); }, [this] { return meldungen(); });
+    EXPECT_EQ(BestellInp::textOf(e.Text1(0)), "A");
+    EXPECT_EQ(BestellInp::textOf(e.Text1(3)), "2");
+    EXPECT_EQ(e.sevgrid1->gridModel().rowCount(), 0);
+    EXPECT_DOUBLE_EQ(bestand(), 10.0);
+    klicke(e.SaveButtons[0]);
+    EXPECT_EQ(e.sevgrid1->gridModel().rowCount(), 1);
+    EXPECT_DOUBLE_EQ(bestand(), 8.0);
+
+    klicke(e.Command2);
+    tippe(e.Text5(11), QStringLiteral("7,5"));
+    test::expectHeldSave(
+        firmenDB().path(), [&e] { klicke(e.B_EndButton); }, [this] { return meldungen(); });
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rechnung_Tabelle").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT AktRechnNummer FROM Version_Tabelle").toInt(), 400000);
+    EXPECT_EQ(e.sevgrid1->gridModel().rowCount(), 1);
+    EXPECT_EQ(BestellInp::textOf(e.Text5(11)), "7,50");
+    EXPECT_DOUBLE_EQ(bestand(), 8.0);
+
+    klicke(e.B_EndButton);
+    EXPECT_EQ(meldungen().size(), 2);
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(rows("SELECT Rechnungsnummer FROM Rechnung_Tabelle"), QStringList({"400000"}));
+}
+
 TEST_F(BestellInpTest, TheMarkupRaisesTheManualPriceByThePercentageThatStaysForTheNextPosition)
 {
     neuerBeleg(2);
@@ -176,9 +216,13 @@ TEST_F(BestellInpTest, TheMarkupRaisesTheManualPriceByThePercentageThatStaysForT
         const char* prozent; // typed into the percentage and left
         const char* prozentDanach;
         const char* preisDanach;
-    } faelle[] = {{"100", "19", "19,00", "119,00"}, {"", "19", "19,00", ""},
-                  {"100", "", "", "100"},           {"1.000,50", "7,5", "7,50", "1.075,54"},
-                  {"80", "100", "", "80"},          {"80", "12,5", "12,50", "90,00"}};
+    } faelle[] = {{"100", "19", "19,00", "119,00"},
+                  {"", "19", "19,00", ""},
+                  {"100", "", "", "100"},
+                  {"1.000,50", "7,5", "7,50", "1.075,54"},
+                  {"80", "100", "", "80,00"}, // the price had the focus: it is
+                                              // written as a price
+                  {"80", "12,5", "12,50", "90,00"}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::string(fall.preis) + " + " + fall.prozent);
         preis->setText(QString::fromUtf8(fall.preis));
@@ -230,6 +274,34 @@ TEST_F(BestellInpTest, TheWindowClosesOnlyBySaveOrCancelAndTheCancelGivesStockBa
     EXPECT_FALSE(G().Neu_Modus);
     EXPECT_DOUBLE_EQ(bestand(), 10.0);
     EXPECT_EQ(meldungen(), QStringList({"Bestelleingabe abbrechen ?", "Bestelleingabe abbrechen ?"}));
+}
+
+// The editor is destroyed while it is shown and a box of a panel or of the header has the focus with a text
+// typed: the box's leaving rules do not run on the going editor, which neither breaks nor says
+// anything.
+TEST_F(BestellInpTest, TheEditorGoesWhileABoxHasTheFocusWithoutRunningItsLeavingRules)
+{
+    test::destroyWhileTyping(
+        {
+            {"StammButton", "Text1_0", "A"},          // the article is looked up
+            {"StammButton", "Text1_3", "2"},          // the quantity is left
+            {"StammButton", "Text1_11", "1000000"},   // "Zahl zu groß"
+            {"ManuellButton", "Text2_10", "1000000"}, // "Zahl zu groß"
+            {"TextButton", "Text3_1", "1000000"},     // "Zahl zu groß"
+            {"NebenButton", "Text4_1", "1000000"},    // "Zahl zu groß"
+            {"Command2", "Text5_11", "1000000"},      // a part payment: "Zahl zu groß"
+        },
+        [this] {
+            neuerBeleg(2);
+            auto e = std::make_unique<BestellInp>();
+            e->show();
+            artikelposition(*e, QStringLiteral("1"));
+            return e;
+        },
+        [this] {
+            EXPECT_EQ(meldungen(), QStringList());
+            EXPECT_EQ(scalar("SELECT COUNT(*) FROM Bestell_Tabelle").toInt(), 1);
+        });
 }
 
 TEST_F(BestellInpTest, ChangingInsertingAndDeletingPositionsMoveStock)
@@ -333,18 +405,28 @@ TEST_F(BestellInpTest, WhatABoxDoesNotKeepIsExplainedInTheStatusBar)
     auto* teilzahlung = static_cast<QLineEdit*>(e.Text5(11));
     teilzahlung->setText(QStringLiteral("1,2,3"));
     Q_EMIT teilzahlung->editingFinished();
-    EXPECT_EQ(teilzahlung->text(), "");
+    EXPECT_EQ(teilzahlung->text(), "1,2,3");
     EXPECT_EQ(leiste->currentMessage(),
-              "\"1,2,3\" ist kein Betrag: eine Teilzahlung wird als Zahl eingegeben, zum Beispiel 100,00.");
+              "\"1,2,3\" ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.");
     // A date is no amount either (its points group no thousands): said, not "Zahl zu groß", and the
     // box is typed again.
     teilzahlung->setText(QStringLiteral("20.04.2026"));
     Q_EMIT teilzahlung->editingFinished();
-    EXPECT_EQ(teilzahlung->text(), "");
-    EXPECT_EQ(leiste->currentMessage(), "\"20.04.2026\" ist kein Betrag: eine Teilzahlung wird als Zahl "
-                                        "eingegeben, zum Beispiel 100,00.");
+    EXPECT_EQ(teilzahlung->text(), "20.04.2026");
+    EXPECT_EQ(leiste->currentMessage(), "\"20.04.2026\" ist kein Betrag: ein Betrag wird als Zahl "
+                                        "eingegeben, zum Beispiel 1.190,00.");
     EXPECT_FALSE(meldungen().contains("Zahl zu groß"));
     EXPECT_EQ(QApplication::focusWidget(), teilzahlung);
+    // Typed key by key, the date's points become commas; the box says why and no total is worked
+    // out from it (no error message on top).
+    const QStringList vorher = meldungen();
+    tippe(teilzahlung, QStringLiteral("31.01.2027"));
+    EXPECT_EQ(teilzahlung->text(), "31,01,2027");
+    EXPECT_EQ(leiste->currentMessage(), "\"31,01,2027\" ist kein Betrag: ein Betrag wird als Zahl "
+                                        "eingegeben, zum Beispiel 1.190,00.");
+    EXPECT_EQ(meldungen().size(), vorher.size());
+    EXPECT_EQ(QApplication::focusWidget(), teilzahlung);
+    EXPECT_FALSE(meldungen().join(QLatin1Char('|')).contains(QStringLiteral("Error occurred")));
 }
 
 TEST_F(BestellInpTest, StoredDocumentsOpenForEditAndAsDuplicate)

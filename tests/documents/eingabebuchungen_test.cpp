@@ -4,10 +4,11 @@
 
 #include "app/firm_database_commands.h"
 #include "app/state/global_state.h"
+#include "documents/documents_registration.h"
 #include "documents/store/arbeitstabelle.h"
 #include "documents/store/beleg_abbrechen.h"
-#include "documents/documents_registration.h"
 #include "documents/store/eingabebuchungen.h"
+#include "support/held_firm_file.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -190,6 +191,37 @@ INSTANTIATE_TEST_SUITE_P(NachJedemSchritt, Eingabebuchungen,
                                            Stopp{6, {"A|9", "B|5"}, MitBeleg, 1},
                                            Stopp{7, MitBeleg, MitBeleg, 1},
                                            Stopp{8, {"A|2", "B|5"}, MitBeleg, 1}));
+
+// An opening while another program writes the firm file waits a few seconds, opens the firm and says
+// that the stock of the stopped program is given back at the next opening; that opening does it.
+TEST_F(Eingabebuchungen, AnOpeningWhileAnotherProgramWritesSaysThatTheStockIsGivenBackNextTime)
+{
+    const pid_t kind = starteZweitesProgramm(G().DB_Pfad, 2);
+    ASSERT_GT(kind, 0);
+    ASSERT_EQ(::kill(kind, SIGKILL), 0);
+    ::waitpid(kind, nullptr, 0);
+    const QStringList genommen = {"A|7", "B|3"};
+    EXPECT_EQ(bestaende(), genommen);
+    {
+        test::AnotherProgramWrites anderes(G().DB_Pfad);
+        oeffneFirmendatenbank(G().DB_Pfad);
+        EXPECT_EQ(anderes.waits(), std::vector<int>{3000});
+        EXPECT_TRUE(anderes.underTheHourglass());
+    }
+    EXPECT_TRUE(G().DB_Offen);
+    EXPECT_EQ(
+        meldungen(),
+        QStringList{QStringLiteral(
+                        "Ein anderes Programm schreibt gerade in die Datei '%1'. Die Datenbank ist geöffnet, "
+                        "aber diese Arbeit beim Öffnen ist nicht getan; das Programm holt sie beim nächsten "
+                        "Öffnen nach:\n- den Lagerbestand abgebrochener Belegeingaben zurückbuchen")
+                        .arg(G().DB_Pfad)});
+    EXPECT_EQ(bestaende(), genommen);
+
+    oeffneFirmendatenbank(G().DB_Pfad);
+    EXPECT_EQ(meldungen().size(), 1);
+    EXPECT_EQ(bestaende(), Anfang);
+}
 
 // Within one program: saving and cancelling leave no record behind, so an opening changes nothing.
 TEST_F(Eingabebuchungen, StoredAndCancelledEntriesLeaveNothingToGiveBack)

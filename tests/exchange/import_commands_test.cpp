@@ -82,6 +82,29 @@ TEST_F(ImportCommands, ACustomerTextFileIsImportedThroughTheWizardWithAutomaticP
     EXPECT_TRUE(meldungen().last().startsWith(QStringLiteral("Daten übertragen")));
 }
 
+// A header line without a final ";" names its last field too, whose column is then paired and read.
+TEST_F(ImportCommands, TheLastFieldOfAHeaderWithoutAFinalSeparatorIsImported)
+{
+    datei(folder.write(QStringLiteral("kunden.txt"), "Kundennummer;Name;Ort\r\n"
+                                                     "K1;M\xfcller;K\xf6ln\r\n"
+                                                     "K2;Schmidt;Bonn;\r\n"));
+    QStringList quelle;
+    int paare = 0;
+    dialogs.next([&](QDialog& d) {
+        for (int i = 0; i < liste(d, "List1").count(); ++i)
+            quelle << liste(d, "List1").item(i)->text();
+        klick(d, "Command3");
+        paare = liste(d, "List3").count();
+        d.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
+        klick(d, "ImportButton");
+    });
+    ASSERT_TRUE(openWindow(QStringLiteral("mnuKunImp12"), nullptr));
+    EXPECT_EQ(quelle, (QStringList{"Kundennummer", "Name", "Ort"}));
+    EXPECT_EQ(paare, 2);
+    EXPECT_EQ(rows(QStringLiteral("SELECT Kundennummer, Ort FROM Kunden_Tabelle ORDER BY 1")),
+              (QStringList{QString::fromUtf8("K1|Köln"), "K2|Bonn"}));
+}
+
 TEST_F(ImportCommands, TheTextCommandRefusesAFileWithoutNames)
 {
     datei(folder.write(QStringLiteral("a.txt"), "\nK1;A\n"));

@@ -9,14 +9,28 @@ namespace zv::exchange
 namespace
 {
 
-TEST(ImportHeader, NamesEveryTextBeforeASeparatorWithEmptyNamesAsLeer)
+struct HeaderCase {
+    const char* line;
+    QStringList names;
+};
+
+class ImportHeader : public ::testing::TestWithParam<HeaderCase>
 {
-    EXPECT_EQ(importHeaderNames(QStringLiteral("a;b;c")), (QStringList{"a", "b"}));
-    EXPECT_EQ(importHeaderNames(QStringLiteral("a;b;c;")), (QStringList{"a", "b", "c"}));
-    EXPECT_EQ(importHeaderNames(QStringLiteral(";b;;d;")), (QStringList{"Leer", "b", "Leer", "d"}));
-    EXPECT_EQ(importHeaderNames(QStringLiteral("a,b;c;")), (QStringList{"a,b", "c"}));
-    EXPECT_TRUE(importHeaderNames(QStringLiteral("abc")).isEmpty());
+};
+
+// The last field is named whether the line ends with ";" or not.
+TEST_P(ImportHeader, NamesEveryFieldBetweenSeparatorsWithEmptyNamesAsLeer)
+{
+    EXPECT_EQ(importHeaderNames(QString::fromUtf8(GetParam().line)), GetParam().names) << GetParam().line;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ImportHeader,
+    ::testing::Values(HeaderCase{"Name;Ort", {"Name", "Ort"}}, HeaderCase{"Name;Ort;", {"Name", "Ort"}},
+                      HeaderCase{"a;b;c", {"a", "b", "c"}}, HeaderCase{"a;b;c;", {"a", "b", "c"}},
+                      HeaderCase{";b;;d;", {"Leer", "b", "Leer", "d"}},
+                      HeaderCase{";b;;d", {"Leer", "b", "Leer", "d"}}, HeaderCase{"a,b;c;", {"a,b", "c"}},
+                      HeaderCase{"abc", {"abc"}}, HeaderCase{"", {}}));
 
 struct LineCase {
     const char* line;

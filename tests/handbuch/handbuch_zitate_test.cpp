@@ -1,15 +1,25 @@
 // What the manuals quote of the program is there: every row of the appendix "Menüs und
 // Beschriftungen" names a menu path or a caption that its window shows on the sample firm, and every
 // picture of the chapters has a window that the build can draw.
+#include "app/state/global_state.h"
 #include "handbuch/fenstertexte.h"
 #include "handbuch/handbuch_fenster.h"
+#include "handbuch/handbuchsatz.h"
 #include "handbuch/kapitelquellen.h"
 #include "handbuch/probefirma.h"
+#include "platform/db/database/database.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFile>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTableView>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <map>
@@ -31,6 +41,7 @@ QString leseDatei(const QString& pfad)
 // What a window shows: its menu paths and its captions, those of the dialogs on the way included.
 struct Gezeigt {
     bool geoeffnet = false;
+    QString titel;
     QStringList menuepfade;
     QStringList beschriftungen;
 };
@@ -50,8 +61,27 @@ Gezeigt oeffne(Probefirma& firma, const QString& id)
         }
         g.beschriftungen += beschriftungen(w);
     };
-    g.geoeffnet = zeigeFenster(firma, id, nimm, nimm);
+    g.geoeffnet = zeigeFenster(
+        firma, id,
+        [&](QWidget& w) {
+            g.titel = w.windowTitle();
+            nimm(w);
+        },
+        nimm);
     return g;
+}
+
+// A section's heading is its window's title; "…" stands for the part that names what the window
+// shows. A window without a title is headed by what it shows.
+bool istTitel(const QString& titel, const QString& ueberschrift)
+{
+    if (titel.isEmpty())
+        return true;
+    QStringList teile = ueberschrift.split(QStringLiteral("…"));
+    for (QString& teil : teile)
+        teil = QRegularExpression::escape(teil);
+    const QString muster = teile.join(QStringLiteral(".+"));
+    return QRegularExpression(QRegularExpression::anchoredPattern(muster)).match(titel).hasMatch();
 }
 
 // A caption quoted without the colon its label shows counts as the same.
@@ -73,6 +103,11 @@ QStringList fehlendeZitate(const QList<Zitat>& zitate)
             it = fenster.emplace(z.fenster, oeffne(firma, z.fenster)).first;
         const Gezeigt& g = it->second;
         const QString zeile = QStringLiteral("Zeile %1: | %2 | %3 |").arg(z.zeile).arg(z.fenster, z.text);
+        const QString titelzeile =
+            QStringLiteral("%1: ## %2 (Titel „%3“)").arg(z.fenster, z.ueberschrift, g.titel);
+        if (g.geoeffnet && !z.ueberschrift.isEmpty() && !istTitel(g.titel, z.ueberschrift) &&
+            !fehlend.contains(titelzeile))
+            fehlend << titelzeile;
         if (!g.geoeffnet)
             fehlend << zeile + QStringLiteral(" (kein solches Fenster)");
         else if (z.istMenuepfad() ? !g.menuepfade.contains(z.text) : !gezeigt(g.beschriftungen, z.text))
@@ -122,11 +157,34 @@ TEST(Handbuchzitate, ACaptionThatIsNotThereIsNamedByItsRow)
                            "Zeile 8: | werkstatt | Speichern | (kein solches Fenster)"}));
 }
 
+QStringList bilderDerHandbuecher()
+{
+    return bildIds(QStringLiteral(ZV_HANDBUCH_QUELLEN)) + bildIds(QStringLiteral(ZV_DESIGNER_QUELLEN));
+}
+
+// A section headed by a caption that is not its window's title is named once, with the title.
+TEST(Handbuchzitate, ASectionNotHeadedByItsWindowsTitleIsNamed)
+{
+    const QList<Zitat> zitate = leseZitate(QStringLiteral("## Umbuchung\n<!-- Fenster: umbuchung -->\n\n"
+                                                          "| Menüpfad oder Beschriftung |\n|---|\n"
+                                                          "| Umbuchung |\n\n"
+                                                          "## Kasse\n<!-- Fenster: kassenbuch -->\n\n"
+                                                          "| Menüpfad oder Beschriftung |\n|---|\n"
+                                                          "| Daten › Umbuchung |\n| Buchung |\n\n"
+                                                          "## Kontakt mit …\n<!-- Fenster: kontakte -->\n\n"
+                                                          "| Menüpfad oder Beschriftung |\n|---|\n"
+                                                          "| Heute |\n"));
+    EXPECT_EQ(fehlendeZitate(zitate).join(QLatin1Char('\n')).toStdString(),
+              "kassenbuch: ## Kasse (Titel „Kassenbuch“)");
+}
+
 TEST(Handbuchzitate, EveryPictureAndEveryWindowOfTheTableHasAnOpener)
 {
+    const QStringList gezeichnet = zv::handbuch::bildIds();
+    for (const QString& id : bilderDerHandbuecher())
+        EXPECT_TRUE(gezeichnet.contains(id)) << id.toStdString();
     const QStringList ids = fensterIds();
-    QStringList benutzt =
-        bildIds(QStringLiteral(ZV_HANDBUCH_QUELLEN)) + bildIds(QStringLiteral(ZV_DESIGNER_QUELLEN));
+    QStringList benutzt;
     for (const QString& tabelle : {Tabelle, QStringLiteral(ZV_DESIGNER_QUELLEN "/99-beschriftungen.md")}) {
         for (const Zitat& z : leseZitate(leseDatei(tabelle)))
             benutzt << z.fenster;
@@ -134,6 +192,124 @@ TEST(Handbuchzitate, EveryPictureAndEveryWindowOfTheTableHasAnOpener)
     ASSERT_FALSE(benutzt.isEmpty());
     for (const QString& id : benutzt)
         EXPECT_TRUE(ids.contains(id)) << id.toStdString();
+}
+
+// The sample firm is made through the program's own save paths, so that the pictures show what the
+// program makes of it: the articles keep the VAT group their window requires, the invoices the
+// customer's address lines as the editor takes them (the street in the third), the asset the
+// schedule its window computes (the memo value of 1,00 left in the last year).
+TEST(Handbuchfenster, TheSampleFirmHoldsWhatTheProgramsWindowsSave)
+{
+    Probefirma firma(QStringLiteral(ZV_LAYOUT_ORDNER));
+    db::Database db = db::Database::open(firma.firmendatei());
+    struct Fall {
+        const char* abfrage;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"SELECT Bestellnummer || ' ' || Umsatzsteuergruppe FROM Artikel_Tabelle ORDER BY Bestellnummer",
+         "A-100 Normal; A-200 Normal; B-10 Normal"},
+        {"SELECT Umsatzsteuergruppe || ' ' || CAST(Steuersatz1 AS INTEGER) || ' ' || CAST(Steuersatz2 AS "
+         "INTEGER) FROM UstGruppe_Tabelle ORDER BY Umsatzsteuergruppe",
+         "Ermäßigt 3 3; Normal 2 2"},
+        {"SELECT Rechnungsnummer || ': ' || Anschrift1 || ' / ' || Anschrift3 || ' / ' || Anschrift4 FROM "
+         "Rechnung_Tabelle ORDER BY Rechnungsnummer",
+         "400000: Bäckerei Adler GmbH / Hafenstraße 12 / 24103 Kiel; 400001: Zander Metallbau KG / "
+         "Industrieweg 7 / 23552 Lübeck"},
+        {"SELECT Betrag_1Jahr || ' ' || Betrag_2Jahr || ' ' || Betrag_3Jahr || ' ' || Betrag_4Jahr || ' ' || "
+         "Betrag_5Jahr || ' ' || Betrag_6Jahr || ' ' || Betrag_7Jahr || ' ' || Betrag_8Jahr || ' ' || "
+         "ifnull(Betrag_9Jahr, '-') || ' ' || Linear FROM Anlagen_Tabelle",
+         "600,00 600,00 600,00 600,00 600,00 600,00 600,00 599,00 - -1"},
+        {"SELECT AktKundenNummer FROM Version_Tabelle", "500003"},
+        // The first supplier block of the articles the second supplier sells, and a transfer to it
+        // in the payment list.
+        {"SELECT Bestellnummer || ' ' || ifnull(Lieferant1 || ' ' || Lieferanten_Nr1 || ' ' || Bestell_Nr1 "
+         "|| "
+         "' ' || Bestellmenge1 || ' ' || Einkaufspreis1, '-') FROM Artikel_Tabelle ORDER BY Bestellnummer",
+         "A-100 Eisenwaren Krüger 600001 K-4040 10 3,20; A-200 Eisenwaren Krüger 600001 K-7090 50 0,85; "
+         "B-10 -"},
+        {"SELECT Empf_Vendr || ' / ' || BIC || ' / ' || Bank || ' / ' || IBAN || ' / ' || Betrag || ' / ' || "
+         "Verwzweck1 || ' / ' || Verwzweck2 FROM DTA_Erfassung_Tabelle",
+         "Eisenwaren Krüger / COBADEFFXXX / Commerzbank / DE89370400440532013000 / 238,00 / Rechnung R-2417 "
+         "/ "
+         "Kunden-Nr. 4711"},
+    };
+    for (const Fall& f : faelle) {
+        QStringList zeilen;
+        for (const db::Row& zeile : db.query(QString::fromUtf8(f.abfrage)))
+            zeilen << zeile.value(0).toString();
+        EXPECT_EQ(zeilen.join(QStringLiteral("; ")).toStdString(), f.erwartet) << f.abfrage;
+    }
+}
+
+// The supplier order is shown as step 3 leaves it: two articles of the supplier shown, picked from
+// its articles and taken over with the supplier's order number, order quantity and purchase price.
+TEST(Handbuchfenster, TheSupplierOrderShowsTwoPositionsPickedFromTheSuppliersArticles)
+{
+    Probefirma firma(QStringLiteral(ZV_LAYOUT_ORDNER));
+    QStringList positionen;
+    ASSERT_TRUE(zeigeFenster(firma, QStringLiteral("bestellung"), [&](QWidget&) {
+        // The work table of the positions, as the program's own connection sees it.
+        for (const db::Row& zeile : G().FirmenDB->query(
+                 QStringLiteral("SELECT Positionsnummer || ' ' || Bestellnummer || ' ' || Menge || ' ' || "
+                                "Einzelpreis FROM Bestell_Tabelle ORDER BY Positionsnummer")))
+            positionen << zeile.value(0).toString();
+    }));
+    EXPECT_EQ(positionen.join(QStringLiteral("; ")).toStdString(),
+              "1 K-4040 10,00 3,20; 2 K-7090 50,00 0,85");
+}
+
+// The payment window is shown with every column of the open invoices that its paragraph names, the
+// preview beside the table made narrower.
+TEST(Handbuchfenster, ThePaymentWindowShowsEveryColumnOfTheOpenInvoices)
+{
+    if (QGuiApplication::primaryScreen()->size() != QSize(1366, 768))
+        GTEST_SKIP() << "the pictures are drawn on a screen of 1366 x 768";
+    Probefirma firma(QStringLiteral(ZV_LAYOUT_ORDNER));
+    int spalten = 0;
+    int sichtbar = 0;
+    ASSERT_TRUE(zeigeFenster(firma, QStringLiteral("zahlungen"), [&](QWidget& w) {
+        const auto* tabelle = w.findChild<QTableView*>(QStringLiteral("sevgrid1"));
+        ASSERT_TRUE(tabelle);
+        spalten = tabelle->horizontalHeader()->length();
+        sichtbar = tabelle->viewport()->width();
+    }));
+    EXPECT_GT(spalten, 900);
+    EXPECT_GE(sichtbar, spalten);
+}
+
+// The VAT return is shown for a month, as it is filed: January of the cash book's year.
+TEST(Handbuchfenster, TheVatReturnIsShownForJanuary)
+{
+    Probefirma firma(QStringLiteral(ZV_LAYOUT_ORDNER));
+    QString zeitraum;
+    ASSERT_TRUE(zeigeFenster(firma, QStringLiteral("ustva"), [&](QWidget&) {
+        zeitraum = G().Datum_Von + QStringLiteral(" - ") + G().Datum_Bis;
+    }));
+    const QString jahr = QString::number(QDate::currentDate().year());
+    EXPECT_EQ(zeitraum.toStdString(), QStringLiteral("01.01.%1 - 31.01.%1").arg(jahr).toStdString());
+}
+
+// Every picture the manuals show is drawn on the sample firm and set at 155 pixels per inch at most,
+// so that a window's labels can be read at 100 %; the firm's folder is shown under a home folder,
+// wherever the sample firm's files are.
+TEST(Handbuchbilder, EveryPictureOfTheManualsIsDrawnAndReadable)
+{
+    // The parts of windows are those of the screen the build draws the pictures on.
+    if (QGuiApplication::primaryScreen()->size() != QSize(1366, 768))
+        GTEST_SKIP() << "the pictures are drawn on a screen of 1366 x 768";
+    Probefirma firma(QStringLiteral(ZV_LAYOUT_ORDNER));
+    const QStringList ids = bilderDerHandbuecher();
+    ASSERT_GT(ids.size(), 25);
+    for (const QString& id : ids) {
+        const QImage bild = zeichneBild(firma, id);
+        ASSERT_FALSE(bild.isNull()) << id.toStdString();
+        EXPECT_LE(bildplatz(bild.size()).pixelJeZoll, HoechstensPixelJeZoll)
+            << id.toStdString() << " " << bild.width() << " x " << bild.height();
+    }
+    const QLabel* pfad = firma.hauptfenster().findChild<QLabel*>(QStringLiteral("DNameLabel"));
+    ASSERT_TRUE(pfad);
+    EXPECT_EQ(pfad->text().toStdString(), "/home/lorenz/Firmen/Tischlerei Lorenz.mdb");
 }
 
 TEST(Handbuchfenster, EveryWindowOfTheManualComesUpOnTheSampleFirm)

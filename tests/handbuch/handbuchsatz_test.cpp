@@ -3,7 +3,9 @@
 #include "handbuch/pdf_gliederung.h"
 #include "support/temp_folder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPainter>
 #include <QPdfBookmarkModel>
 #include <QPdfDocument>
@@ -145,6 +147,70 @@ TEST(PdfGliederung, LinksLeadFromTheirPageToTheirTargetPages)
     EXPECT_EQ(verweiseIn(zweite.mid(zweite.indexOf("/Dest"))).value(0), seiten[1]);
 }
 
+// The text is 165 mm wide, a picture 62 % of the text's 245 mm high at most (151,9 mm).
+TEST(Handbuchsatz, APictureIsSetAt130PixelsPerInchAndSmallerOnlyWhereThePageAsksIt)
+{
+    struct Fall {
+        QSize pixel;
+        double breiteMm, hoeheMm, pixelJeZoll;
+    };
+    const Fall faelle[] = {
+        // 650 / 130 = 5 inches; 400 / 130 inches = 78,15 mm.
+        {{650, 400}, 127.0, 78.15, 130.0},
+        // 7,5 inches are too wide: 165 mm, 390 × 165 / 975 = 66 mm high, 975 / 6,496 inches.
+        {{975, 390}, 165.0, 66.0, 150.09},
+        // A screen's whole width: 1362 / 6,496 inches.
+        {{1362, 764}, 165.0, 92.55, 209.67},
+        // Too high: 151,9 mm, 500 × 151,9 / 1000 wide, 1000 / 5,980 inches.
+        {{500, 1000}, 75.95, 151.9, 167.22},
+    };
+    for (const Fall& f : faelle) {
+        const Bildplatz platz = bildplatz(f.pixel);
+        EXPECT_NEAR(platz.groesseMm.width(), f.breiteMm, 0.01) << f.pixel.width();
+        EXPECT_NEAR(platz.groesseMm.height(), f.hoeheMm, 0.01) << f.pixel.width();
+        EXPECT_NEAR(platz.pixelJeZoll, f.pixelJeZoll, 0.01) << f.pixel.width();
+    }
+}
+
+// A picture that would be set at more than 155 pixels per inch stops the manual and is named; one
+// just below goes in.
+TEST(Handbuchsatz, APictureTooLargeToBeReadIsRefusedByName)
+{
+    struct Fall {
+        int breite;
+        const char* fehler;
+    };
+    const Fall faelle[] = {
+        {1000, ""},
+        {1362, "zu klein gesetzt (höchstens 155 Pixel je Zoll): bilder/fenster.png (1362 × 300 Pixel) mit "
+               "210 Pixeln je Zoll"},
+    };
+    for (const Fall& f : faelle) {
+        test::TempFolder ordner;
+        ordner.write(QStringLiteral("01-erstes.md"), "# Erstes\n\n![Ein Fenster](bilder/fenster.png)\n");
+        QDir().mkpath(ordner.file(QStringLiteral("bilder")));
+        QImage bild(f.breite, 300, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        ASSERT_TRUE(bild.save(ordner.file(QStringLiteral("bilder/fenster.png"))));
+        QString hinweise;
+        const QString fehler =
+            setzeHandbuch({QStringLiteral("Zorbel-Vendrak"), QStringLiteral("Probe"), ordner.path(),
+                           ordner.file(QStringLiteral("bilder")), ordner.file(QStringLiteral("Probe.pdf"))},
+                          hinweise);
+        EXPECT_EQ(fehler, QString::fromUtf8(f.fehler));
+        EXPECT_EQ(QFile::exists(ordner.file(QStringLiteral("Probe.pdf"))), fehler.isEmpty());
+    }
+}
+
+// The manual of the chapters in `ordner`, its pictures in "bilder" there (none).
+QString setzeProbe(const test::TempFolder& ordner, const QString& titel, const QString& ausgabe,
+                   QString& hinweise)
+{
+    return setzeHandbuch({QStringLiteral("Zorbel-Vendrak"), titel, ordner.path(),
+                          ordner.file(QStringLiteral("bilder")), ausgabe},
+                         hinweise);
+}
+
 TEST(Handbuchsatz, WritesTitleContentsNumberedChaptersPageNumbersAndBookmarks)
 {
     test::TempFolder ordner;
@@ -154,9 +220,7 @@ TEST(Handbuchsatz, WritesTitleContentsNumberedChaptersPageNumbersAndBookmarks)
     ordner.write(QStringLiteral("02-zweites.md"), "# Zweites\n\n![Ein Fenster](bilder/fehlt.png)\n");
     const QString ausgabe = ordner.file(QStringLiteral("aus/Probe.pdf"));
     QString hinweise;
-    const QString fehler = setzeHandbuch({QStringLiteral("Zorbel-Vendrak"), QStringLiteral("Ersatz"),
-                                          ordner.path(), ordner.file(QStringLiteral("bilder")), ausgabe},
-                                         hinweise);
+    const QString fehler = setzeProbe(ordner, QStringLiteral("Ersatz"), ausgabe, hinweise);
     ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
     EXPECT_EQ(hinweise, QStringLiteral("Bild fehlt: bilder/fehlt.png\n"));
 
@@ -194,6 +258,35 @@ TEST(Handbuchsatz, WritesTitleContentsNumberedChaptersPageNumbersAndBookmarks)
     EXPECT_EQ(liste[2].ebene, 1);
     EXPECT_EQ(liste[3].titel, QStringLiteral("2 Zweites"));
     EXPECT_EQ(liste[3].seite, 3);
+}
+
+TEST(Handbuchsatz, ALinkToAHeadingPrintsTheHeadingsNumberAndPage)
+{
+    test::TempFolder ordner;
+    ordner.write(QStringLiteral("01-eins.md"), "# Eins\n\nText.\n\n## Unten\n\nMehr.\n");
+    ordner.write(QStringLiteral("02-zwei.md"),
+                 "# Zwei\n\nSiehe [Eins](01-eins.md#eins), [„Unten“](01-eins.md#unten) "
+                 "und [Drei](03-drei.md#drei), nicht [dies](01-eins.md#fehlt).\n");
+    ordner.write(QStringLiteral("03-drei.md"), "# Drei\n\nEnde.\n");
+    const QString ausgabe = ordner.file(QStringLiteral("Probe.pdf"));
+    QString hinweise;
+    const QString fehler = setzeProbe(ordner, QStringLiteral("Probe"), ausgabe, hinweise);
+    ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    EXPECT_EQ(hinweise, QStringLiteral("Verweis ohne Überschrift: 01-eins.md#fehlt\n"));
+    QPdfDocument doc;
+    ASSERT_EQ(doc.load(ausgabe), QPdfDocument::Error::None);
+    // Title page, contents, then one page for each chapter: Eins on page 3, Drei on page 5.
+    ASSERT_EQ(doc.pageCount(), 5);
+    const QString zwei = doc.getAllText(3).text().simplified();
+    EXPECT_TRUE(
+        zwei.contains(QStringLiteral("Siehe Eins (Kapitel 1, Seite 3), „Unten“ (Abschnitt 1.1, Seite 3) "
+                                     "und Drei (Kapitel 3, Seite 5), nicht dies.")))
+        << zwei.toStdString();
+
+    // The contents' four lines and the three references lead to their headings.
+    QFile datei(ausgabe);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll().count("/Subtype /Link"), 7);
 }
 
 } // namespace

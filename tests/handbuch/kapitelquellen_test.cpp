@@ -1,4 +1,5 @@
 #include "handbuch/kapitelquellen.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,63 @@ TEST(Kapitelquellen, ReadsTheRowsOfTheCaptionTableOnly)
     EXPECT_EQ(zitate[1].text, QStringLiteral("Bestellnummer:"));
     EXPECT_FALSE(zitate[1].istMenuepfad());
     EXPECT_EQ(zitate[2].text, QStringLiteral("Textdatei (|)"));
+}
+
+TEST(Kapitelquellen, ReadsTheSectionsOfOneWindowEachUnderTheWindowsCaption)
+{
+    const QString text = QStringLiteral("# Menüs und Beschriftungen\n\n"
+                                        "## Kassenbuch\n"
+                                        "<!-- Fenster: kassenbuch -->\n\n"
+                                        "Erklärt in [„Aufbau“](08-kassenbuch.md#aufbau).\n\n"
+                                        "| Menüpfad oder Beschriftung |\n|---|\n"
+                                        "| Datei › Umbuchung |\n"
+                                        "| Buchung |\n\n"
+                                        "## Ohne Fenster\n\n"
+                                        "| Menüpfad oder Beschriftung |\n|---|\n| nicht gelesen |\n\n"
+                                        "## Kontakt mit …\n"
+                                        "<!-- Fenster: kontakte -->\n\n"
+                                        "| Menüpfad oder Beschriftung |\n|---|\n| Datum: |\n");
+    const QList<Zitat> zitate = leseZitate(text);
+    ASSERT_EQ(zitate.size(), 3);
+    EXPECT_EQ(zitate[0].zeile, 10);
+    EXPECT_EQ(zitate[0].fenster, QStringLiteral("kassenbuch"));
+    EXPECT_EQ(zitate[0].text, QStringLiteral("Datei › Umbuchung"));
+    EXPECT_EQ(zitate[0].ueberschrift, QStringLiteral("Kassenbuch"));
+    EXPECT_EQ(zitate[1].text, QStringLiteral("Buchung"));
+    EXPECT_EQ(zitate[1].fenster, QStringLiteral("kassenbuch"));
+    EXPECT_EQ(zitate[2].zeile, 24);
+    EXPECT_EQ(zitate[2].fenster, QStringLiteral("kontakte"));
+    EXPECT_EQ(zitate[2].text, QStringLiteral("Datum:"));
+    EXPECT_EQ(zitate[2].ueberschrift, QStringLiteral("Kontakt mit …"));
+}
+
+TEST(Kapitelquellen, KnowsEachHeadingByTheAnchorOfItsFile)
+{
+    const struct {
+        const char* ueberschrift;
+        const char* anker;
+    } faelle[] = {
+        {"Schritt 1: Firmendaten", "schritt-1-firmendaten"},
+        {"Das Menü „Sonstiges“", "das-menü-sonstiges"},
+        {"Kunden, Lieferanten und Artikel importieren", "kunden-lieferanten-und-artikel-importieren"},
+        {"Der Rechnungen-Überblick", "der-rechnungen-überblick"},
+        {"Neues Jahr/Daten übernehmen", "neues-jahrdaten-übernehmen"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(anker(QString::fromUtf8(f.ueberschrift)), QString::fromUtf8(f.anker)) << f.ueberschrift;
+
+    test::TempFolder ordner;
+    ordner.write(QStringLiteral("01-eins.md"), "# Eins\n\n## Beispiele\n\n```\n## kein Titel\n```\n");
+    ordner.write(QStringLiteral("02-zwei.md"), "# Zwei\n\n## Beispiele\n\n### Beispiele\n");
+    const Handbuchquelle quelle = leseKapitel(ordner.path());
+    const QMap<QString, QString> erwartet{
+        {QStringLiteral("01-eins.md#eins"), QStringLiteral("1\u2002Eins")},
+        {QStringLiteral("01-eins.md#beispiele"), QStringLiteral("1.1\u2002Beispiele")},
+        {QStringLiteral("02-zwei.md#zwei"), QStringLiteral("2\u2002Zwei")},
+        {QStringLiteral("02-zwei.md#beispiele"), QStringLiteral("2.1\u2002Beispiele")},
+        {QStringLiteral("02-zwei.md#beispiele-1"), QStringLiteral("2.1.1\u2002Beispiele")},
+    };
+    EXPECT_EQ(quelle.ueberschriften, erwartet);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "letters/editor/seiten_felder.h"
 #include "platform/print/paged_output.h"
 #include "platform/ui/editing/command_table.h"
+#include "support/desktop.h"
 
 #include <QAction>
 #include <QApplication>
@@ -166,6 +167,34 @@ TEST_F(BriefFormTest, ALetterWithCharactersTheEditorCannotShowSaysSoAndStillOpen
     fenster->commands().run("mnuDateiOpen");
     EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join('|').toStdString();
     EXPECT_EQ(fenster->highEdit()->letter().body().toPlainText(), "Sehr geehrte Damen");
+
+    // UTF-16 reads by its mark in either order; a second mark is counted like the NULs.
+    struct Fall {
+        const char* name;
+        QByteArray bytes;
+        QStringList meldungen;
+    };
+    const auto nichtGezeigt = [](const char* name) {
+        return QStringList{QStringLiteral("Die Datei \"%1\" enthält 1 Zeichen, die der Editor nicht anzeigen "
+                                          "kann (Nullzeichen oder unsichtbare Markierungen). Der Text wurde "
+                                          "ohne sie geöffnet.")
+                               .arg(QString::fromLatin1(name))};
+    };
+    for (const Fall& fall :
+         {Fall{"Klein.txt", QByteArray("\xff\xfeH\0a\0l\0l\0o\0", 12), {}},
+          Fall{"Gross.txt", QByteArray("\xfe\xff\0H\0a\0l\0l\0o\xfe\xff", 14), nichtGezeigt("Gross.txt")},
+          Fall{"Zweimal.txt", QByteArray("\xef\xbb\xbf\xef\xbb\xbfHallo"), nichtGezeigt("Zweimal.txt")}}) {
+        SCOPED_TRACE(fall.name);
+        boxes.clearShown();
+        QFile brief(folder.file(QString::fromLatin1(fall.name)));
+        ASSERT_TRUE(brief.open(QIODevice::WriteOnly));
+        brief.write(fall.bytes);
+        brief.close();
+        dateiWaehlen(brief.fileName());
+        fenster->commands().run("mnuDateiOpen");
+        EXPECT_EQ(meldungen(), fall.meldungen);
+        EXPECT_EQ(fenster->highEdit()->letter().body().toPlainText(), "Hallo");
+    }
 }
 
 TEST_F(BriefFormTest, ALayoutOpensForTheDocumentSCustomerAndKeepsItsMode)
@@ -219,6 +248,42 @@ TEST_F(BriefFormTest, TheShippedBusinessLetterAddressesTheDocumentSCustomer)
     ASSERT_GE(name, 0) << zeilen.join('|').toStdString();
     EXPECT_EQ(zeilen.mid(name, 3), anschrift);
     EXPECT_TRUE(zeilen.contains("Sehr geehrte Frau Adler,"));
+}
+
+// F1 in the letter asks for the program's manual like "Hilfe", and each request answers: the manual
+// missing, the desktop without a program for it, or the manual shown.
+TEST_F(BriefFormTest, F1InTheLetterOpensTheManualOrSaysWhyNotAtEveryPress)
+{
+    test::Desktop desktop;
+    oeffne();
+    QTextEdit& editor = fenster->highEdit()->editor();
+    const auto f1 = [&] {
+        QApplication::setActiveWindow(fenster.get());
+        editor.setFocus();
+        QTest::keyClick(&editor, Qt::Key_F1);
+    };
+    const QString fehlt =
+        "Das Handbuch „Handbuch.pdf“ fehlt; es gehört in den Programmordner " + folder.path() + ".";
+    f1();
+    f1();
+    fenster->commands().run("mnuHelp");
+    EXPECT_EQ(meldungen(), (QStringList{fehlt, fehlt, fehlt}));
+
+    boxes.clearShown();
+    const QString handbuch = folder.write("Handbuch.pdf", "%PDF-1.4\n");
+    desktop.nimmt = false;
+    f1();
+    f1();
+    const QString keinProgramm = "Kein Programm zum Öffnen der Datei „" + handbuch +
+                                 "“ gefunden; öffnen Sie sie mit einem Programm Ihrer Wahl.";
+    EXPECT_EQ(meldungen(), (QStringList{keinProgramm, keinProgramm}));
+
+    boxes.clearShown();
+    desktop.nimmt = true;
+    f1();
+    EXPECT_TRUE(meldungen().isEmpty());
+    EXPECT_EQ(desktop.gezeigt, (QStringList{handbuch, handbuch, handbuch}));
+    EXPECT_TRUE(editor.toPlainText().isEmpty()); // the key typed nothing into the letter
 }
 
 TEST_F(BriefFormTest, PrintingTakesThePageRangeAndCopiesIntoOneJob)

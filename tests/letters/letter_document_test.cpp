@@ -186,6 +186,30 @@ TEST(LetterFiles, PlainTextReadsBackAsWrittenAndOldWindows1252LettersKeepReading
     }
 }
 
+// A ".txt" letter in UTF-16 reads by its byte-order mark, in either order of the bytes.
+TEST(LetterFiles, PlainTextInUtf16ReadsByItsByteOrderMark)
+{
+    struct Case {
+        QByteArray bytes;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{QByteArray("\xff\xfeH\0a\0l\0l\0o\0", 12), "Hallo"},
+          Case{QByteArray("\xfe\xff\0H\0a\0l\0l\0o", 12), "Hallo"},
+          // "Grüß €" and a line break, little and big end first
+          Case{QByteArray("\xff\xfeG\0r\0\xfc\0\xdf\0 \0\xac\x20\r\0\n\0z\0", 20), "Grüß €\nz"},
+          Case{QByteArray("\xfe\xff\0G\0r\0\xfc\0\xdf\0 \x20\xac\0\r\0\n\0z", 20), "Grüß €\nz"},
+          // a character beyond the first plane, as its surrogate pair: U+1F600
+          Case{QByteArray("\xff\xfe=\xd8\x00\xde", 6), "\xf0\x9f\x98\x80"},
+          Case{QByteArray("\xff\xfe", 2), ""}}) {
+        LetterDocument read;
+        int leftOut = -1;
+        ASSERT_TRUE(readLetterBytes(read, c.bytes, 1, &leftOut)) << c.bytes.toHex().constData();
+        EXPECT_EQ(read.body().toPlainText(), QString::fromUtf8(c.text)) << c.bytes.toHex().constData();
+        EXPECT_EQ(leftOut, 0) << c.bytes.toHex().constData();
+    }
+}
+
 // NULs, object marks and a byte-order mark inside the text are nothing the editor can show: they are
 // left out and counted, the rest of the text opens as it stands.
 TEST(LetterFiles, PlainTextLeavesOutAndCountsWhatTheEditorCannotShow)
@@ -203,7 +227,14 @@ TEST(LetterFiles, PlainTextLeavesOutAndCountsWhatTheEditorCannotShow)
                           "B",
                           8),
                "AB", 1},
-          Case{QByteArray("Gr\xfc\xdf\0", 5), "Grüß", 1}}) {
+          Case{QByteArray("Gr\xfc\xdf\0", 5), "Grüß", 1},
+          // A second mark behind the file's own is one of them.
+          Case{QByteArray("\xef\xbb\xbf\xef\xbb\xbf"
+                          "Gr\xc3\xbc\xc3\x9f",
+                          12),
+               "Grüß", 1},
+          Case{QByteArray("\xff\xfe\xff\xfeH\0i\0", 8), "Hi", 1},
+          Case{QByteArray("\xfe\xff\0H\0\0\0i\xfe\xff", 10), "Hi", 2}}) {
         LetterDocument read;
         int leftOut = -1;
         ASSERT_TRUE(readLetterBytes(read, c.bytes, 1, &leftOut));

@@ -10,6 +10,7 @@
 #include "masterdata/kinds/artikel_daten.h"
 #include "platform/db/core/db_error.h"
 #include "platform/ui/grid/bound_grid.h"
+#include "support/desktop.h"
 
 #include <QAction>
 #include <QApplication>
@@ -642,6 +643,29 @@ TEST_F(ArtikelInpTest, APictureIsReadWhenItsPaneIsShownAndOnceForArticlesSharing
     EXPECT_EQ(widget<QLabel>("BildLabel")->text(), bild);
     EXPECT_FALSE(widget<QLabel>("picVorschau")->pixmap().isNull());
     EXPECT_EQ(meldungen().size(), 1);
+}
+
+// A double click on the picture hands it to the desktop's viewer; a desktop without one says so,
+// naming the picture, at every double click.
+TEST_F(ArtikelInpTest, ADoubleClickOnThePictureOpensItOrSaysThatNoProgramTookIt)
+{
+    const QString bild = folder.file("teil.png");
+    QImage rot(40, 30, QImage::Format_RGB32);
+    rot.fill(Qt::red);
+    ASSERT_TRUE(rot.save(bild));
+    artikel("A-1", "Anker", "Voll", {{"Bildpfad", bild}});
+    oeffne();
+    test::Desktop desktop(false);
+    QLabel* vorschau = widget<QLabel>("picVorschau");
+    QTest::mouseDClick(vorschau, Qt::LeftButton);
+    QTest::mouseDClick(vorschau, Qt::LeftButton);
+    const QString keinProgramm = "Kein Programm zum Öffnen der Datei „" + bild +
+                                 "“ gefunden; öffnen Sie sie mit einem Programm Ihrer Wahl.";
+    EXPECT_EQ(meldungen(), (QStringList{keinProgramm, keinProgramm}));
+    desktop.nimmt = true;
+    QTest::mouseDClick(vorschau, Qt::LeftButton);
+    EXPECT_EQ(desktop.gezeigt, (QStringList{bild, bild, bild}));
+    EXPECT_EQ(meldungen().size(), 2);
 }
 
 TEST_F(ArtikelInpTest, TheKeyboardOverviewShowsTheArticleKeys)

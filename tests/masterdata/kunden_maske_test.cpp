@@ -1,5 +1,6 @@
 #include "kunden_fixture.h"
 #include "support/bank_data.h"
+#include "support/held_firm_file.h"
 
 #include "app/state/customer_number_hook.h"
 #include "app/state/window_registry.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace zv::test
 {
@@ -329,6 +331,29 @@ TEST_F(KundenMaskeTest, AddProposesTheCounterAndSavingStartsTheNextCustomer)
     EXPECT_EQ(dsatzText, "Datensätze: 1");
     EXPECT_EQ(sperre.takeLast().at(0).toBool(), false);
     EXPECT_TRUE(maske->ElasticOne6()->isVisible());
+}
+
+// Another program writing the firm file keeps the save waiting a few seconds under the hourglass;
+// then the message names the file, nothing is written, and the customer typed stays in the window
+// to be saved once the other program is done.
+TEST_F(KundenMaskeTest, ASaveWhileAnotherProgramWritesWaitsAFewSecondsAndKeepsTheCustomerTyped)
+{
+    oeffne();
+    maske->AddDaten();
+    tippe(Name_Firma, "Neumann");
+    auto* speichern = maske->findChild<QPushButton*>(QStringLiteral("SaveButton"));
+    expectHeldSave(
+        firmenDB().path(), [speichern] { QTest::mouseClick(speichern, Qt::LeftButton); },
+        [this] { return meldungen(); });
+    EXPECT_EQ(feld("SELECT COUNT(*) FROM Kunden_Tabelle").toInt(), 0);
+    EXPECT_TRUE(G().Neu_Modus);
+    EXPECT_EQ(box(Kundennummer), "500000");
+    EXPECT_EQ(box(Name_Firma), "Neumann");
+
+    QTest::mouseClick(speichern, Qt::LeftButton);
+    EXPECT_EQ(meldungen().size(), 1);
+    EXPECT_EQ(feld("SELECT Name_Firma FROM Kunden_Tabelle WHERE Kundennummer = '500000'").toString(),
+              "Neumann");
 }
 
 TEST_F(KundenMaskeTest, RequiredFieldsAreTestedAfterTrimming)

@@ -233,6 +233,24 @@ TEST_F(LieferantenTest, NewSupplierIsStoredAndTheNextStartsAtOnce)
     EXPECT_TRUE(fenster->Toolbar1()->isVisible());
 }
 
+// Supplier numbers are the user's: a new supplier starts with an empty number box, and saving it
+// leaves the counter of the number ranges where it stands.
+TEST_F(LieferantenTest, TheUserTypesTheNumberOfANewSupplierAndTheCounterStays)
+{
+    lieferant("600000", "Adler");
+    lieferant("600001", "Becker");
+    oeffne();
+    fenster->AddDaten();
+    EXPECT_EQ(box(lf::Lieferantennummer), "");
+    tippe(lf::Lieferantennummer, "600002");
+    tippe(lf::Name_Firma, "Cramer");
+    fenster->SaveDaten();
+    EXPECT_EQ(rows("SELECT Lieferantennummer FROM Lieferanten_Tabelle WHERE Name_Firma = 'Cramer'"),
+              QStringList{"600002"});
+    EXPECT_EQ(box(lf::Lieferantennummer), ""); // the next new supplier
+    EXPECT_EQ(scalar("SELECT AktLftNummer FROM Version_Tabelle").toInt(), 600000);
+}
+
 TEST_F(LieferantenTest, ChangedNumberIsCarriedIntoTheArticlesOnly)
 {
     lieferant("100", "Adler");

@@ -4,6 +4,7 @@
 #include "masterdata/customers/datei_auswahl.h"
 #include "platform/runtime/text_file.h"
 #include "platform/ui/grid/bound_grid.h"
+#include "support/desktop.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -111,6 +112,29 @@ TEST_F(ListKundenTest, ExportsAreWrittenWithTheKindsExtensionAndReadBack)
     antwort_.reset();
     fenster.Exportieren("txt"); // cancelled: nothing written, nothing said
     EXPECT_TRUE(meldungen().isEmpty());
+}
+
+// "Export-Datei jetzt öffnen?" answered yes hands the list to the desktop; a desktop without a
+// program for it says so, naming the file.
+TEST_F(ListKundenTest, AnExportedListOpensOnTheDesktopOrSaysThatNoProgramTookIt)
+{
+    ListKunden fenster;
+    test::Desktop desktop(false);
+    antwort_ = folder.file("kunden.csv");
+    boxes.setDefaultAnswer(ui::MessageButton::Yes);
+    fenster.Exportieren("txt");
+    const QString liste = folder.file("kunden.txt");
+    EXPECT_EQ(desktop.gezeigt, QStringList{liste});
+    ASSERT_EQ(meldungen().size(), 2);
+    EXPECT_EQ(meldungen().last(), "Kein Programm zum Öffnen der Datei „" + liste +
+                                      "“ gefunden; öffnen Sie sie mit einem Programm Ihrer Wahl.");
+
+    boxes.clearShown();
+    desktop.nimmt = true;
+    fenster.Exportieren("txt");
+    EXPECT_EQ(desktop.gezeigt, (QStringList{liste, liste}));
+    ASSERT_EQ(meldungen().size(), 1);
+    EXPECT_TRUE(meldungen().front().startsWith("Export-Datei erfolgreich erstellt:\r\n" + liste));
 }
 
 TEST_F(ListKundenTest, OverviewMovesTheRecordHalfToTheChosenCustomer)

@@ -84,16 +84,17 @@ TEST_F(WerkzeugleisteTest, TheManualIsOneCommandOfEveryWindowAndTheArticleWindow
     fuelleFesteListen(G());
     const std::unique_ptr<Stammdatenfenster> fenster[] = {std::make_unique<ArtikelInp>(),
                                                           std::make_unique<LieferantInp>()};
-    // The missing manual is said of once a run: at the first window's command.
+    // The missing manual is said of at every request: each window's command, and F1 again.
     for (const auto& f : fenster) {
+        boxes.clearShown();
         f->Befehl("Handbuch");
         ASSERT_EQ(meldungen().size(), 1) << f->objectName().toStdString();
         EXPECT_TRUE(meldungen().front().startsWith("Das Handbuch „Handbuch.pdf“ fehlt"));
     }
-    // F1 runs the same command; the manual was said to be missing already.
     boxes.clearShown();
     EXPECT_TRUE(fenster[0]->commands().runKey(Qt::Key_F1));
-    EXPECT_TRUE(meldungen().isEmpty());
+    ASSERT_EQ(meldungen().size(), 1);
+    EXPECT_TRUE(meldungen().front().startsWith("Das Handbuch „Handbuch.pdf“ fehlt"));
 }
 
 TEST_F(WerkzeugleisteTest, EveryMenuOfTheBarIsOffWhileARowIsInHand)

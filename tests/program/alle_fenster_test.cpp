@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
@@ -195,6 +196,39 @@ TEST_F(AlleFenster, FitTheScreenCentredAndCarryTheirCaptions)
             EXPECT_GE(g.rahmen.height(), 700) << g.klasse.toStdString();
         }
     }
+}
+
+// "Kunden › Briefe" opens the letter editor beside the main window and in front of it, with the
+// focus; chosen again after the user went back to the main window, the same editor comes forward.
+TEST_F(AlleFenster, TheLetterEditorComesToTheFrontWithTheFocus)
+{
+    startdatei(firma("Firma.mdb", {"Adler"}));
+    KundenInp& haupt = starte();
+    haupt.show();
+    haupt.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &haupt);
+    const auto briefeditoren = [] {
+        QList<QWidget*> offen;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("zv::briefe::BriefForm") && w->isVisible())
+                offen << w;
+        return offen;
+    };
+    for (int mal = 1; mal <= 2; ++mal) {
+        SCOPED_TRACE(mal);
+        menue(QStringLiteral("mnuWorkBriefe1"));
+        const QList<QWidget*> offen = briefeditoren();
+        ASSERT_EQ(offen.size(), 1);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), offen.front());
+        haupt.activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &haupt);
+    }
+    const QPointer<QWidget> editor = briefeditoren().value(0);
+    editor->close();
+    QApplication::processEvents();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "purchasing/lft_bestell_fixture.h"
 #include "purchasing/lft_bestellung_oeffnen.h"
 #include "purchasing/purchasing_registration.h"
+#include "support/held_firm_file.h"
 #include "support/input_hints.h"
 #include "support/typing.h"
 
@@ -219,7 +220,8 @@ TEST_F(LftBestellInpTest, LeavingANumberBoxTidiesOrRefusesIt)
     tippe(e.Text2(2), QStringLiteral("2,5"));
     EXPECT_EQ(text(e.Text2(2)), "2,50");
     tippe(e.Text2(10), QStringLiteral("1000000"));
-    EXPECT_EQ(text(e.Text2(10)), "");
+    EXPECT_EQ(text(e.Text2(10)), "1000000"); // kept, to be typed again
+    LftBestellInp::setTextOf(e.Text2(10), QString());
     tippe(e.Text2(11), QStringLiteral("99,995"));
     EXPECT_EQ(text(e.Text2(11)), "");
     EXPECT_EQ(meldungen(), QStringList({"Zahl zu groß", "Zahl zu groß"}));
@@ -237,10 +239,12 @@ TEST_F(LftBestellInpTest, LeavingANumberBoxTidiesOrRefusesIt)
             hinweise.clear(box);
             box->setText(eingefuegt);
             Q_EMIT box->editingFinished();
-            EXPECT_EQ(box->text(), "");
+            // The price keeps what was typed; the percentage is emptied.
+            EXPECT_EQ(box->text(), feld == e.Text2(10) ? eingefuegt : QString());
             EXPECT_EQ(hinweise.of(box), keinBetragHinweis(eingefuegt));
             EXPECT_EQ(e.focusWidget(), box);
         }
+        box->clear();
     }
     auto* preis = static_cast<QLineEdit*>(e.Text2(10));
     preis->setText(QStringLiteral("1.190,00"));
@@ -392,6 +396,42 @@ TEST_F(LftBestellInpTest, ANewOrderIsStoredWithItsHeaderUnderTheCounterNumber)
     EXPECT_EQ(arbeitstabelle("Typ").size(), 2); // the work table keeps the saved positions
 }
 
+// Another program writing the firm file keeps a position's entry and the order's save waiting a few
+// seconds under the hourglass; then the message names the file, nothing is stored, and the editor
+// keeps the position's boxes, the positions and the header as typed, to be stored once the other
+// program is done.
+TEST_F(LftBestellInpTest, APositionAndASaveWhileAnotherProgramWritesWaitAFewSecondsAndKeepWhatWasTyped)
+{
+    LftBestellInp e;
+    e.show();
+    klicke(e.ManuellButton);
+    LftBestellInp::setTextOf(e.Text2(0), QStringLiteral("Leim"));
+    LftBestellInp::setTextOf(e.Text2(10), QStringLiteral("10"));
+    test::expectHeldSave(
+        firmenDB().path(), [&e] { klicke(e.SaveButtons[1]); }, [this] { return meldungen(); });
+    EXPECT_EQ(text(e.Text2(0)), "Leim");
+    EXPECT_EQ(arbeitstabelle("Typ"), QStringList{});
+    klicke(e.SaveButtons[1]);
+    EXPECT_EQ(arbeitstabelle("Typ"), QStringList{"M"});
+
+    klicke(e.Command2);
+    tippe(e.Text5(0), QStringLiteral("3,4,17"));
+    test::expectHeldSave(
+        firmenDB().path(), [&e] { klicke(e.B_EndButton); }, [this] { return meldungen(); });
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(scalar("SELECT count(*) FROM Bestellungen_Lieferanten_Tabelle").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT AktLftBestellnummer FROM Version_Tabelle").toInt(), 17);
+    EXPECT_EQ(text(e.Text5(0)), "03.04.2017");
+    EXPECT_EQ(arbeitstabelle("Typ"), QStringList{"M"});
+
+    klicke(e.B_EndButton);
+    EXPECT_EQ(meldungen().size(), 2);
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(rows("SELECT Laufende_Bestellnummer, substr(Bestelldatum, 1, 10) FROM "
+                   "Bestellungen_Lieferanten_Tabelle"),
+              QStringList{"17|2017-04-03"});
+}
+
 TEST_F(LftBestellInpTest, TheWindowClosesOnlyBySaveOrCancelAndANewOrderStoresNothingOnCancel)
 {
     LftBestellInp e;
@@ -409,6 +449,31 @@ TEST_F(LftBestellInpTest, TheWindowClosesOnlyBySaveOrCancelAndANewOrderStoresNot
     EXPECT_EQ(G().Dialog_Ergebnis, 0);
     EXPECT_EQ(scalar("SELECT count(*) FROM Bestellungen_Lieferanten_Tabelle").toInt(), 0);
     EXPECT_EQ(scalar("SELECT AktLftBestellnummer FROM Version_Tabelle").toInt(), 17);
+}
+
+// The editor is destroyed while it is shown and a box of a panel has the focus with a text
+// typed: the box's leaving rules do not run on the going editor, which neither breaks nor says
+// anything.
+TEST_F(LftBestellInpTest, TheEditorGoesWhileABoxHasTheFocusWithoutRunningItsLeavingRules)
+{
+    test::destroyWhileTyping(
+        {
+            {"StammButton", "Text1_0", "H-1"},        // the article is looked up
+            {"StammButton", "Text1_3", "2"},          // the quantity is left
+            {"ManuellButton", "Text2_10", "1000000"}, // "Zahl zu groß"
+            {"ManuellButton", "Text2_11", "99,995"},  // "Zahl zu groß"
+            {"NebenButton", "Text4_1", "1000000"},    // "Zahl zu groß"
+        },
+        [] {
+            auto e = std::make_unique<LftBestellInp>();
+            e->show();
+            manuell(*e, QStringLiteral("Leim"), QStringLiteral("10"));
+            return e;
+        },
+        [this] {
+            EXPECT_EQ(meldungen(), QStringList());
+            EXPECT_EQ(scalar("SELECT COUNT(*) FROM Bestell_Tabelle").toInt(), 1);
+        });
 }
 
 // ---- Reopening ----

@@ -78,15 +78,31 @@ TEST(ReportHeader, TextsAndLinesOfEveryKind)
         int lines; // between the two rules, empty lines included
     };
     const QStringList notes = quickSummaryNotes();
+    // The firm block of every cash-book list and evaluation: five lines and the empty one before
+    // the tax number.
+    const QStringList firma = {"Muster GmbH", "Handel", "Hauptstr. 1", "D-10115 Berlin",
+                               "Steuernummer: 12/345/67890"};
+    const auto mit = [](QStringList vorher, const QStringList& mitte, const QStringList& nachher) {
+        return vorher << mitte << nachher;
+    };
     const Case cases[] = {
         {"VSArt6", "Artikel-Bestandliste", {"Artikel-Bestandliste", "05.03.2018"}, 5},
         {"VSKonten", "Überblick Sachkonten", {"Überblick Sachkonten"}, 3},
-        {"VSList1", "", {"Kontobuchungen Kasse", "01.01.2017 - 31.03.2017", "Währung: EUR"}, 6},
-        {"VSList3",
-         "Buchungen auf Konto 4400 (Miete)",
-         {"Buchungen auf Konto 4400 (Miete)", "Kasse", "01.01.2017 - 31.03.2017", "Währung: EUR"},
-         7},
-        {"VSSumme_V1", "Summe", {"Summe", "Vergleich 2017/2016", "Währung: EUR"}, 6},
+        {"VSList1", "", mit({"Kontobuchungen Kasse", "01.01.2017 - 31.03.2017"}, firma, {"Währung: EUR"}),
+         13},
+        {"VSList2", "", mit({"Kontobuchungen Kasse", "01.01.2017 - 31.03.2017"}, firma, {"Währung: EUR"}),
+         13},
+        {"VSList7", "", mit({"Ausgaben Kasse", "01.01.2017 - 31.03.2017"}, firma, {"Währung: EUR"}), 13},
+        {"VSList3", "Buchungen auf Konto 4400 (Miete)",
+         mit({"Buchungen auf Konto 4400 (Miete)", "Kasse", "01.01.2017 - 31.03.2017"}, firma,
+             {"Währung: EUR"}),
+         14},
+        {"VSSumme1", "Summe der Einnahmen-Konten",
+         mit({"Summe der Einnahmen-Konten", "Kasse", "01.01.2017 - 31.03.2017"}, firma, {"Währung: EUR"}),
+         14},
+        {"VSSumme2", "Summe der Privat-Konten",
+         mit({"Summe der Privat-Konten", "Kasse", "01.01.2017 - 31.03.2017"}, firma, {"Währung: EUR"}), 14},
+        {"VSSumme_V1", "Summe", mit({"Summe", "Vergleich 2017/2016"}, firma, {"Währung: EUR"}), 13},
         {"VSUst",
          "Umsatzsteuer-Voranmeldung",
          {"Umsatzsteuer-Voranmeldung", "Kasse", "01.01.2017 - 31.03.2017", "Muster GmbH", "Handel",
@@ -121,8 +137,11 @@ TEST(ReportHeader, QuickSummaryNotesInTheSmallerSize)
 {
     DrawnHeader h;
     draw(h, "VSAuskunft", context(), "Auskunft über Einnahmen und Ausgaben");
-    EXPECT_EQ(h.texts.mid(4), quickSummaryNotes());
-    EXPECT_EQ(h.texts[3], "Währung: EUR");
+    EXPECT_EQ(h.texts.mid(0, 9),
+              QStringList({"Auskunft über Einnahmen und Ausgaben", "Kasse", "01.01.2017 - 31.03.2017",
+                           "Muster GmbH", "Handel", "Hauptstr. 1", "D-10115 Berlin",
+                           "Steuernummer: 12/345/67890", "Währung: EUR"}));
+    EXPECT_EQ(h.texts.mid(9), quickSummaryNotes());
     const auto& doc = h.surface.document();
     QFont noteFont;
     QFont titleFont;

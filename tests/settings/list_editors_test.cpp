@@ -8,6 +8,7 @@
 #include "settings/VKosten.h"
 #include "settings_fixture.h"
 #include "support/bound_boxes.h"
+#include "support/held_firm_file.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -157,6 +158,37 @@ TEST_F(ListEditorsTest, PaymentListsHoldTwentyEntriesAndAllowEqualTexts)
         editor->SaveDaten();
         EXPECT_EQ(boxes.shownTexts().last(), "Zuerst Text eingeben");
         EXPECT_TRUE(editor->adding());
+    }
+}
+
+// A save while another program writes the firm file waits a few seconds under the hourglass, then
+// names the file; the row stays in hand as typed, also in the editors that drop a row whose save
+// failed otherwise, and the next save stores it.
+TEST_F(ListEditorsTest, ASaveWhileAnotherProgramWritesKeepsTheRowTyped)
+{
+    const std::vector<std::pair<const char*, std::function<ui::RecordEditor*()>>> fenster = {
+        {"Zahlungsweg_Tabelle", [] { return new Zahlungsweg(); }},
+        {"Zahlbed_Tabelle", [] { return new Zahlungsbed(); }},
+        {"UstGruppe_Tabelle", [] { return new UstGruppe(); }},
+    };
+    for (const auto& [tabelle, oeffne] : fenster) {
+        SCOPED_TRACE(tabelle);
+        std::unique_ptr<ui::RecordEditor> editor(shown(oeffne()));
+        auto* speichern = editor->findChild<QPushButton*>(QStringLiteral("SaveButton"));
+        QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("AddButton")), Qt::LeftButton);
+        lineEdit(*editor, 0)->setFocus();
+        QTest::keyClicks(lineEdit(*editor, 0), "Vorkasse");
+        test::expectHeldSave(
+            firmenDB().path(), [speichern] { QTest::mouseClick(speichern, Qt::LeftButton); },
+            [this] { return meldungen(); });
+        EXPECT_TRUE(editor->adding());
+        EXPECT_EQ(lineEdit(*editor, 0)->text(), "Vorkasse");
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QString::fromLatin1(tabelle))).toInt(),
+                  0);
+
+        QTest::mouseClick(speichern, Qt::LeftButton);
+        EXPECT_FALSE(editor->adding());
+        EXPECT_EQ(rows(QStringLiteral("SELECT * FROM %1").arg(QString::fromLatin1(tabelle))).size(), 1);
     }
 }
 

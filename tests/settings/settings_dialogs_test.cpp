@@ -3,6 +3,7 @@
 #include "settings/NachkommaInp.h"
 #include "settings/RabattAusw.h"
 #include "settings/ReNrInp.h"
+#include "settings/UstInp.h"
 #include "settings/WerbungInp.h"
 #include "settings/advertising.h"
 #include "settings/decimal_places.h"
@@ -14,10 +15,12 @@
 #include "platform/format/format.h"
 #include "platform/runtime/runtime_error.h"
 #include "settings_fixture.h"
+#include "support/held_firm_file.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -306,6 +309,73 @@ TEST_F(SettingsDialogsTest, AWriteThatFailsAfterTheDeleteLeavesTheOldRows)
         EXPECT_EQ(rows("SELECT * FROM " + table), before);
         execute("DROP TRIGGER refuse_insert");
         execute("DROP TRIGGER refuse_update");
+    }
+}
+
+// ---- another program writing the firm file ----
+
+// A save while another program writes the firm file waits a few seconds under the hourglass, then
+// names the file; the window stays open with what was typed, and the next save stores it.
+TEST_F(SettingsDialogsTest, ASaveWhileAnotherProgramWritesKeepsTheWindowOpenWithWhatWasTyped)
+{
+    struct Case {
+        const char* window;
+        std::function<QDialog*()> open;
+        std::function<QWidget*(QDialog*)> box;
+        std::function<QPushButton*(QDialog*)> save;
+        const char* typed;
+        const char* stored; // the query that reads the text typed once it is stored
+    };
+    const auto ownSave = [](QDialog* d) { return d->findChild<QPushButton*>(QStringLiteral("SaveButton")); };
+    const Case cases[] = {
+        {"FirmaInp", [] { return new FirmaInp(); },
+         [](QDialog* d) { return static_cast<FirmaInp*>(d)->text(0); },
+         [](QDialog* d) { return static_cast<FirmaInp*>(d)->saveButton(); }, "Muster GmbH",
+         "SELECT F_Firma FROM Firmendaten_Tabelle"},
+        {"ReNrInp", [] { return new ReNrInp(); },
+         [](QDialog* d) { return static_cast<ReNrInp*>(d)->text(0); }, ownSave, "123",
+         "SELECT AktAngebotNummer FROM Version_Tabelle"},
+        {"NachkommaInp", [] { return new NachkommaInp(); },
+         [](QDialog* d) { return static_cast<NachkommaInp*>(d)->menge(); }, ownSave, "3",
+         "SELECT Artikel_Menge FROM Nachkomma_Tabelle"},
+        {"UstInp",
+         [this] {
+             execute("INSERT INTO Ust_Tabelle (Bezeichnung, Kurzbezeichnung, Steuersatz, In_Hundert) VALUES "
+                     "('voll', 'voll', '19,00', 0)");
+             return new UstInp();
+         },
+         [](QDialog* d) { return static_cast<UstInp*>(d)->bezeichnung(2); },
+         [](QDialog* d) { return static_cast<UstInp*>(d)->saveButton(); }, "Voll",
+         "SELECT Bezeichnung FROM Ust_Tabelle ORDER BY rowid LIMIT 1 OFFSET 2"},
+        {"WerbungInp", [] { return new WerbungInp(); },
+         [](QDialog* d) { return static_cast<WerbungInp*>(d)->text(); }, ownSave, "Frohe Feste",
+         "SELECT Werbetext FROM Werbung_Tabelle"},
+    };
+    const auto text = [](QWidget* box) {
+        if (auto* zeile = qobject_cast<QLineEdit*>(box))
+            return zeile->text();
+        return qobject_cast<QPlainTextEdit*>(box)->toPlainText();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        std::unique_ptr<QDialog> window(shown(c.open()));
+        QWidget* box = c.box(window.get());
+        box->setFocus();
+        if (auto* zeile = qobject_cast<QLineEdit*>(box))
+            zeile->selectAll();
+        QTest::keyClicks(box, QString::fromUtf8(c.typed));
+        QPushButton* save = c.save(window.get());
+        test::expectHeldSave(
+            firmenDB().path(), [save] { QTest::mouseClick(save, Qt::LeftButton); },
+            [this] { return meldungen(); });
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(text(box), QString::fromUtf8(c.typed));
+
+        const qsizetype shown = meldungen().size();
+        QTest::mouseClick(save, Qt::LeftButton);
+        EXPECT_EQ(meldungen().size(), shown);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(scalar(QString::fromLatin1(c.stored)).toString(), QString::fromUtf8(c.typed));
     }
 }
 

@@ -247,13 +247,13 @@ TEST_F(ExtraCostsTest, RefusalsAndALargeAmount)
     editor->betrag()->setText("10000000");
     editor->bezeichnung()->setFocus();
     EXPECT_EQ(boxes.shownTexts(), QStringList{"Zahl zu groß"});
-    EXPECT_EQ(editor->betrag()->text(), "");
+    EXPECT_EQ(editor->betrag()->text(), "10000000"); // kept, to be typed again
     EXPECT_EQ(editor->focusWidget(), editor->betrag());
     // A date is no amount: said in a sentence, not "Zahl zu groß", and typed again.
     test::InputHints hinweise;
     editor->betrag()->setText("20.04.2026");
     editor->bezeichnung()->setFocus();
-    EXPECT_EQ(editor->betrag()->text(), "");
+    EXPECT_EQ(editor->betrag()->text(), "20.04.2026");
     EXPECT_EQ(hinweise.of(editor->betrag()), keinBetragHinweis("20.04.2026"));
     EXPECT_EQ(editor->focusWidget(), editor->betrag());
     EXPECT_EQ(boxes.shownTexts(), QStringList{"Zahl zu groß"});

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTest>
@@ -72,6 +73,25 @@ TEST_F(VatRatesTest, ChecksNameShortNameAndPercentageRowByRow)
             EXPECT_EQ(pruefung->meldung, QString::fromUtf8(c.meldung));
         }
     }
+}
+
+// The three lines under the rates say what a ticked "in Hundert" does in the cash book.
+TEST_F(VatRatesTest, TheHelpLinesSayThatATickedRateIsTakenOfTheAmountTyped)
+{
+    UstInp* editor = shown(new UstInp());
+    QStringList zeilen;
+    for (const QLabel* hilfe : editor->findChildren<QLabel*>(QStringLiteral("inHundertHilfe")))
+        zeilen << hilfe->text();
+    EXPECT_EQ(zeilen,
+              (QStringList{
+                  QString::fromUtf8("Angekreuztes \"in Hundert\": Das Kassenbuch nimmt den Prozentsatz vom "
+                                    "eingegebenen Betrag (Steuersatz im Hundert)."),
+                  QString::fromUtf8(
+                      "Für 19 % tragen Sie dann 15,97 ein: 100,00 ergeben 15,97 Steuer und 84,03 netto."),
+                  QString::fromUtf8(
+                      "Gewöhnliche Steuersätze wie 19,00 oder 7,00 bleiben ohne Kreuz: 119,00 ergeben "
+                      "19,00 Steuer und 100,00 netto.")}));
+    delete editor;
 }
 
 TEST_F(VatRatesTest, EditorShowsTheFixedRowsAndSavesTenRows)

@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ void typeText(QWidget* widget, const QString& text)
     }
 }
 
-void typeAndLeave(QWidget* box, const QString& text)
+void typeAndStay(QWidget* box, const QString& text)
 {
     QWidget* fenster = box->window();
     if (!fenster->isActiveWindow()) {
@@ -33,7 +34,31 @@ void typeAndLeave(QWidget* box, const QString& text)
     if (auto* edit = qobject_cast<QLineEdit*>(box))
         edit->selectAll();
     QTest::keyClicks(box, text);
+}
+
+void typeAndLeave(QWidget* box, const QString& text)
+{
+    typeAndStay(box, text);
     QTest::keyClick(box, Qt::Key_Tab);
+}
+
+void destroyWhileTyping(const std::vector<TypedBox>& cases,
+                        const std::function<std::unique_ptr<QWidget>()>& open,
+                        const std::function<void()>& check)
+{
+    for (const TypedBox& typed : cases) {
+        SCOPED_TRACE(typed.box);
+        std::unique_ptr<QWidget> window = open();
+        auto* button = window->findChild<QPushButton*>(QString::fromLatin1(typed.button));
+        ASSERT_TRUE(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto* box = window->findChild<QWidget*>(QString::fromLatin1(typed.box));
+        ASSERT_TRUE(box);
+        typeAndStay(box, QString::fromUtf8(typed.text));
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        window.reset();
+        check();
+    }
 }
 
 void typeIntoCalendar(QCalendarWidget& calendar, const QString& text)

@@ -5,8 +5,19 @@
 #include "app/state/window_registry.h"
 #include "documents/documents_registration.h"
 #include "handbuch/fenstertexte.h"
+#include "handbuch/handbuchsatz.h"
 #include "handbuch/probefirma.h"
+#include "masterdata/articles/Lft_ArtikelAusw.h"
+#include "platform/canvas/page_display.h"
+#include "platform/canvas/surface.h"
+#include "platform/print/page_painter.h"
+#include "platform/report/ui/designer/designer_window.h"
+#include "platform/report/ui/designer/layout_model.h"
+#include "platform/report/ui/designer/page_canvas.h"
+#include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/modal_dialog.h"
+#include "purchasing/LftBestellInp.h"
+#include "reports/report_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -15,6 +26,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -22,6 +35,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QSplitter>
 #include <QTextEdit>
 #include <vector>
 
@@ -139,47 +153,126 @@ Oeffnung hauptmenue(const char* name, std::vector<Vorab> vorab = {}, Vorbereitun
     };
 }
 
-// A click of the left mouse button at a point of the window, on the widget there.
-void klickeBei(QWidget& fenster, QPoint punkt)
+// A click of the left mouse button at a point of a widget.
+void klickeAuf(QWidget& ziel, QPoint innen)
 {
-    QWidget* ziel = fenster.childAt(punkt);
-    if (!ziel)
-        return;
-    const QPointF innen = ziel->mapFrom(&fenster, punkt);
-    const QPointF global = fenster.mapToGlobal(punkt);
+    const QPointF global = ziel.mapToGlobal(innen);
     QMouseEvent druck(QEvent::MouseButtonPress, innen, global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QApplication::sendEvent(ziel, &druck);
+    QApplication::sendEvent(&ziel, &druck);
     QMouseEvent los(QEvent::MouseButtonRelease, innen, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(ziel, &los);
+    QApplication::sendEvent(&ziel, &los);
+}
+
+// A click on the designer's page where the layout's table lies, wherever the window's size puts it.
+void klickeAufDieTabelle(QWidget& fenster)
+{
+    auto* designer = qobject_cast<report::DesignerWindow*>(&fenster);
+    if (!designer)
+        return;
+    for (const report::LayoutObject& o : designer->model().layout().objects) {
+        if (o.type != report::ObjectType::Table)
+            continue;
+        report::PageCanvas* seite = designer->canvas();
+        klickeAuf(*seite, seite->toPixel(o.rect.center()).toPoint());
+        return;
+    }
+}
+
+// The window that a command of another window opens, that window opened by its main-menu command.
+Oeffnung ausFenster(const char* fenster, const char* name, std::vector<Vorab> vorab = {},
+                    Vorbereitung vorbereiten = {})
+{
+    return [fenster, name, vorab, vorbereiten](Lauf& l) {
+        bool innen = false;
+        const bool aussen = neuesFenster(l, befehl(l.firma.hauptfenster(), fenster), {}, [&](QWidget& w) {
+            if (l.unterwegs)
+                l.unterwegs(w);
+            innen = neuesFenster(l, befehl(w, name), vorab, [&](QWidget& ziel) {
+                if (vorbereiten) {
+                    vorbereiten(ziel);
+                    lassEreignisseLaufen();
+                }
+                l.ansehen(ziel);
+            });
+        });
+        return aussen && innen;
+    };
+}
+
+// The splitter between a table and the preview beside it moved so far that every column of the
+// table shows.
+void zeigeAlleSpalten(QWidget& fenster)
+{
+    auto* teiler = fenster.findChild<QSplitter*>();
+    auto* tabelle = fenster.findChild<ui::BoundGrid*>(QStringLiteral("sevgrid1"));
+    if (!teiler || !tabelle || teiler->count() != 2)
+        return;
+    // The table's viewport as wide as its columns together.
+    const int mehr = tabelle->horizontalHeader()->length() - tabelle->viewport()->width();
+    if (mehr <= 0)
+        return;
+    const QList<int> breiten = teiler->sizes();
+    teiler->setSizes({breiten[0] + mehr, std::max(0, breiten[1] - mehr)});
 }
 
 // The window a command of the cash book opens.
 Oeffnung kassenbuch(const char* name, std::vector<Vorab> vorab = {})
 {
-    return [name, vorab](Lauf& l) {
-        bool innen = false;
-        const bool kasse = neuesFenster(l, befehl(l.firma.hauptfenster(), "mnuKasse"), {}, [&](QWidget& k) {
-            if (l.unterwegs)
-                l.unterwegs(k);
-            innen = neuesFenster(l, befehl(k, name), vorab, l.ansehen);
-        });
-        return kasse && innen;
-    };
+    return ausFenster("mnuKasse", name, std::move(vorab));
 }
 
-// Clicks the button of the caption ("&" left out) of a dialog on the way.
-Vorab klicke(const char* beschriftung)
+// Two articles of the supplier shown, each picked with "...?" in the list of the supplier's
+// articles and taken over with its order quantity and purchase price, as step 3 of an order goes.
+void zweiBestellpositionen(QWidget& fenster)
 {
-    return [beschriftung](QDialog& d, Lauf&) {
-        for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) {
-            if (wieGezeigt(b->text()) == QString::fromUtf8(beschriftung) && b->isVisible() &&
-                b->isEnabled()) {
-                b->click();
-                return;
+    auto* editor = qobject_cast<LftBestellInp*>(&fenster);
+    if (!editor)
+        return;
+    for (int zeile : {0, 1}) {
+        editor->StammButton->click();
+        lassEreignisseLaufen();
+        {
+            ui::ModalResponder auswahl;
+            auswahl.next([zeile](QDialog& d) {
+                auto* liste = qobject_cast<Lft_ArtikelAusw*>(&d);
+                if (!liste)
+                    return;
+                lassEreignisseLaufen();
+                ui::BoundGrid* tabelle = liste->sevgrid1();
+                klickeAuf(*tabelle->viewport(),
+                          tabelle->visualRect(tabelle->model()->index(zeile, 0)).center());
+                lassEreignisseLaufen();
+                liste->Command1()->click();
+            });
+            editor->Command1->click();
+        }
+        lassEreignisseLaufen();
+        editor->SaveButtons[0]->click();
+        lassEreignisseLaufen();
+    }
+}
+
+// Clicks the buttons of the captions ("&" left out) of a dialog on the way, one after the other.
+Vorab klicke(std::vector<const char*> beschriftungen)
+{
+    return [beschriftungen](QDialog& d, Lauf&) {
+        for (const char* beschriftung : beschriftungen) {
+            for (QAbstractButton* b : d.findChildren<QAbstractButton*>()) {
+                if (wieGezeigt(b->text()) == QString::fromUtf8(beschriftung) && b->isVisible() &&
+                    b->isEnabled()) {
+                    b->click();
+                    lassEreignisseLaufen();
+                    break;
+                }
             }
         }
     };
+}
+
+Vorab klicke(const char* beschriftung)
+{
+    return klicke(std::vector<const char*>{beschriftung});
 }
 
 // Chooses a file of the sample firm's folders in the program's or the report engine's file dialog.
@@ -229,9 +322,9 @@ const std::vector<Oeffner>& tabelle()
                  {}, l.ansehen);
          }},
         {"rechnungen", hauptmenue("mnuVendrakView1", {klicke("Überblick")})},
-        {"zahlungen", hauptmenue("mnuVendrakEingang")},
+        {"zahlungen", hauptmenue("mnuVendrakEingang", {}, zeigeAlleSpalten)},
         {"mahnungen", hauptmenue("mnuVendrakMahnung")},
-        {"bestellung", hauptmenue("LftBestellInp")},
+        {"bestellung", ausFenster("mnuLieferant", "mnuBestellInp", {}, zweiBestellpositionen)},
         {"etiketten", hauptmenue("mnuWorkEtk")},
         // A letter begun, as a user types it; closed again without the question whether to save it.
         {"brief", hauptmenue("mnuWorkBriefe1", {},
@@ -259,15 +352,27 @@ const std::vector<Oeffner>& tabelle()
         {"sachkonten", hauptmenue("mnuStammKonten")},
         {"anlagen", kassenbuch("mnuStammAnlagen")},
         {"abschluss", kassenbuch("mnuDateiAbschreibung")},
-        {"ustva", kassenbuch("mnuStatList3", {klicke("OK")})},
+        // The return of a month, as it is filed.
+        {"ustva", kassenbuch("mnuStatList3", {klicke({"Januar", "OK"})})},
         {"euer", kassenbuch("mnuStatList4", {klicke("OK")})},
         {"sepa", hauptmenue("mnuVendrakDTA")},
-        {"import", hauptmenue("mnuKunImp12", {waehleDatei([](Probefirma& f) { return f.importdatei(); })})},
+        // The first line names the fields: its tick taken away and the fields assigned, as a user
+        // does before "Importieren".
+        {"import", hauptmenue("mnuKunImp12", {waehleDatei([](Probefirma& f) { return f.importdatei(); })},
+                              [](QWidget& w) {
+                                  for (QAbstractButton* b : w.findChildren<QAbstractButton*>()) {
+                                      const QString text = wieGezeigt(b->text());
+                                      if (text == QStringLiteral("1. Zeile importieren") && b->isChecked())
+                                          b->click();
+                                      else if (text == QStringLiteral("Automatische Zuordnung"))
+                                          b->click();
+                                  }
+                              })},
         // The invoice form with its table of positions chosen, so that its properties show.
         {"designer", hauptmenue("mnuVendrakFormDesign", {waehleDatei([](Probefirma&) {
                                     return QDir(G().AppPfad).filePath(QStringLiteral("Rechnung1.lst"));
                                 })},
-                                [](QWidget& w) { klickeBei(w, QPoint(560, 500)); })},
+                                klickeAufDieTabelle)},
         {"firmendaten", hauptmenue("mnuStammFirma")},
         {"steuersaetze", hauptmenue("mnuWorkUmsatz")},
         {"nummernkreise", hauptmenue("mnuStammReNummer")},
@@ -275,7 +380,191 @@ const std::vector<Oeffner>& tabelle()
     return oeffner;
 }
 
+// What of a window goes into a picture.
+using Ausschnitt = std::function<QImage(QWidget&)>;
+
+// The sample firm's folder as the pictures show it, wherever the files are.
+void zeigeNeutralenOrdner(QWidget& fenster, const QString& ordner)
+{
+    const QString gezeigt = QString::fromUtf8(Probefirma::GezeigterOrdner);
+    const QString echt = QDir::toNativeSeparators(QDir(ordner).absolutePath());
+    auto neutral = [&](const QString& text) { return QString(text).replace(echt, gezeigt); };
+    fenster.setWindowTitle(neutral(fenster.windowTitle()));
+    for (QLabel* l : fenster.findChildren<QLabel*>()) {
+        if (l->text().contains(echt))
+            l->setText(neutral(l->text()));
+    }
+    for (QLineEdit* e : fenster.findChildren<QLineEdit*>()) {
+        if (e->text().contains(echt))
+            e->setText(neutral(e->text()));
+    }
+    lassEreignisseLaufen();
+}
+
+Ausschnitt ganzesFenster()
+{
+    return [](QWidget& w) { return w.grab().toImage(); };
+}
+
+// The part of the window from its point `links`/`oben`, `breite` × `hoehe` pixels (within the
+// window).
+Ausschnitt teil(int links, int oben, int breite, int hoehe)
+{
+    return [=](QWidget& w) { return w.grab(QRect(links, oben, breite, hoehe) & w.rect()).toImage(); };
+}
+
+// The child widget of the name with a margin of `rand` pixels, wherever the window's layout puts it.
+Ausschnitt umWidget(const char* name, int rand)
+{
+    return [=](QWidget& w) {
+        const QWidget* stueck = w.findChild<QWidget*>(QString::fromLatin1(name));
+        if (!stueck)
+            return QImage();
+        const QRect platz(stueck->mapTo(&w, QPoint(0, 0)), stueck->size());
+        return w.grab(platz.adjusted(-rand, -rand, rand, rand) & w.rect()).toImage();
+    };
+}
+
+// The part of the window left of its splitter's handle.
+Ausschnitt linksVomTeiler()
+{
+    return [](QWidget& w) {
+        const auto* teiler = w.findChild<QSplitter*>();
+        if (!teiler || teiler->count() != 2)
+            return QImage();
+        const int rechts = teiler->handle(1)->mapTo(&w, QPoint(0, 0)).x();
+        return w.grab(QRect(0, 0, rechts, w.height())).toImage();
+    };
+}
+
+// The whole window made `breite` pixels wide, as a user narrows it.
+Ausschnitt schmaler(int breite)
+{
+    return [breite](QWidget& w) {
+        const QSize vorher = w.size();
+        w.resize(breite, w.height());
+        lassEreignisseLaufen();
+        const QImage bild = w.grab().toImage();
+        w.resize(vorher);
+        lassEreignisseLaufen();
+        return bild;
+    };
+}
+
+// The first page of a report as it is printed, at 120 dots per inch (on the manual's page a little
+// smaller than printed, as large as a page the preview shows at 125 %), cut to what is drawn on it
+// with a margin of a few millimetres.
+Ausschnitt berichtsseite()
+{
+    return [](QWidget& w) {
+        auto* bericht = qobject_cast<ReportWindow*>(&w);
+        if (!bericht)
+            return QImage();
+        bericht->finishDrawing();
+        if (bericht->vp().document().pageCount() == 0)
+            return QImage();
+        print::ImageStore bilder;
+        const QImage seite =
+            print::renderPageImage(canvas::displayPage(bericht->vp().document(), 0), 120, bilder)
+                .convertToFormat(QImage::Format_RGB32);
+        QRect gezeichnet;
+        for (int y = 0; y < seite.height(); ++y) {
+            const auto* zeile = reinterpret_cast<const QRgb*>(seite.constScanLine(y));
+            for (int x = 0; x < seite.width(); ++x) {
+                if ((zeile[x] & 0xffffff) != 0xffffff)
+                    gezeichnet |= QRect(x, y, 1, 1);
+            }
+        }
+        const int rand = 16;
+        return seite.copy(gezeichnet.adjusted(-rand, -rand, rand, rand) & seite.rect());
+    };
+}
+
+struct Bildauftrag {
+    const char* id;
+    const char* fenster;
+    Ausschnitt ausschnitt;
+};
+
+const std::vector<Bildauftrag>& bilder()
+{
+    static const std::vector<Bildauftrag> liste = {
+        // The menus, the toolbar and the firm's file; the customer's address; the boxes below it and
+        // those of the price group and the bank.
+        {"hauptfenster", "hauptfenster", teil(0, 0, 670, 88)},
+        {"hauptfenster-kunde", "hauptfenster", teil(0, 88, 642, 222)},
+        {"hauptfenster-angaben", "hauptfenster", teil(0, 310, 854, 390)},
+        {"hauptfenster-bank", "hauptfenster", teil(850, 310, 420, 180)},
+        {"firmendaten", "firmendaten", ganzesFenster()},
+        {"steuersaetze", "steuersaetze", ganzesFenster()},
+        {"nummernkreise", "nummernkreise", ganzesFenster()},
+        {"kontakte", "kontakte", teil(4, 0, 1000, 420)},
+        {"artikel", "artikel", ganzesFenster()},
+        {"lieferanten", "lieferanten", ganzesFenster()},
+        {"mitarbeiter", "mitarbeiter", ganzesFenster()},
+        // The positions and the buttons of the kinds of position.
+        {"beleg", "beleg", teil(0, 0, 892, 100)},
+        {"beleg-schaltflaechen", "beleg", teil(20, 298, 985, 38)},
+        {"rechnungen", "rechnungen", teil(0, 0, 990, 112)},
+        // The open invoices with all their columns and the boxes of a payment; the preview beside
+        // them left out.
+        {"zahlungen", "zahlungen", linksVomTeiler()},
+        {"mahnungen", "mahnungen", ganzesFenster()},
+        // The positions taken over and the buttons below them.
+        {"bestellung", "bestellung", teil(0, 0, 972, 440)},
+        // The label choice and the list of labels; the sort beside them.
+        {"etiketten", "etiketten", teil(0, 0, 685, 430)},
+        {"etiketten-sortierung", "etiketten", teil(685, 0, 355, 430)},
+        {"brief", "brief", teil(0, 0, 720, 230)},
+        // The booking with the toolbar above it, and the balances beside it.
+        {"kassenbuch", "kassenbuch", teil(0, 0, 815, 494)},
+        {"kassenbuch-kontostand", "kassenbuch", teil(822, 62, 270, 380)},
+        {"umbuchung", "umbuchung", ganzesFenster()},
+        // The booking of the invoice marked, and the choices and buttons beside it.
+        {"rechnungsuebernahme", "rechnungsuebernahme", teil(0, 476, 700, 244)},
+        {"rechnungsuebernahme-knoepfe", "rechnungsuebernahme", teil(750, 476, 412, 244)},
+        {"sachkonten", "sachkonten", ganzesFenster()},
+        // The whole window, narrowed as far as its boxes allow; the frame of the schedule it computes.
+        {"anlagen", "anlagen", schmaler(1000)},
+        {"anlagen-plan", "anlagen", umWidget("Frame1", 4)},
+        {"ustva", "ustva", berichtsseite()},
+        {"euer", "euer", berichtsseite()},
+        {"sepa", "sepa", ganzesFenster()},
+        {"import", "import", ganzesFenster()},
+        // The form's page with the table of positions chosen, and its properties; the list of names.
+        {"designer", "designer", teil(350, 62, 1000, 680)},
+        {"designer-namen", "designer", teil(0, 72, 262, 668)},
+    };
+    return liste;
+}
+
 } // namespace
+
+QStringList bildIds()
+{
+    QStringList ids;
+    for (const Bildauftrag& b : bilder())
+        ids << QString::fromLatin1(b.id);
+    return ids;
+}
+
+QImage zeichneBild(Probefirma& firma, const QString& bildId, const Ansehen& unterwegs)
+{
+    for (const Bildauftrag& b : bilder()) {
+        if (bildId != QLatin1String(b.id))
+            continue;
+        QImage bild;
+        zeigeFenster(
+            firma, QString::fromLatin1(b.fenster),
+            [&](QWidget& w) {
+                zeigeNeutralenOrdner(w, firma.ordner());
+                bild = b.ausschnitt(w);
+            },
+            unterwegs);
+        return bild;
+    }
+    return {};
+}
 
 QStringList fensterIds()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -24,5 +25,15 @@ QStringList fensterIds();
 // come up.
 bool zeigeFenster(Probefirma& firma, const QString& id, const Ansehen& ansehen,
                   const Ansehen& unterwegs = {});
+
+// The pictures of the manuals ("hauptfenster", "beleg-positionen", ...), in the order of the
+// manual: each a window of the table as a whole, the part of it that its paragraph explains, or the
+// first page of the report it shows.
+QStringList bildIds();
+
+// Opens the window of the picture on the sample firm and draws the picture, with the sample firm's
+// folder shown as a folder under a user's home (`Probefirma::GezeigterOrdner`). A null image for an
+// id that is not in the table or whose window did not come up.
+QImage zeichneBild(Probefirma& firma, const QString& bildId, const Ansehen& unterwegs = {});
 
 } // namespace zv::handbuch

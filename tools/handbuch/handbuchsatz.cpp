@@ -15,10 +15,15 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextLayout>
+#include <QTextList>
 #include <QTextTable>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <map>
 #include <vector>
 
 namespace zv::handbuch
@@ -138,6 +143,26 @@ void gestalteTabelle(QTextTable& tabelle)
     }
 }
 
+// A bar in a table's cell is written "\|" in the source, so that it does not end the cell; the
+// reader keeps the backslash in code, and the cell shows the bar alone.
+void ohneStrichmaskierung(QTextTable& tabelle)
+{
+    QTextCursor c(tabelle.document());
+    for (int zeile = 0; zeile < tabelle.rows(); ++zeile) {
+        for (int spalte = 0; spalte < tabelle.columns(); ++spalte) {
+            const QTextTableCell zelle = tabelle.cellAt(zeile, spalte);
+            for (int pos = zelle.lastPosition() - 1; pos >= zelle.firstPosition(); --pos) {
+                if (tabelle.document()->characterAt(pos) == QLatin1Char('\\') &&
+                    tabelle.document()->characterAt(pos + 1) == QLatin1Char('|')) {
+                    c.setPosition(pos);
+                    c.setPosition(pos + 1, QTextCursor::KeepAnchor);
+                    c.removeSelectedText();
+                }
+            }
+        }
+    }
+}
+
 void sammleTabellen(QTextFrame* rahmen, std::vector<QTextTable*>& tabellen)
 {
     for (QTextFrame* kind : rahmen->childFrames()) {
@@ -159,6 +184,18 @@ QImage fehlendesBild(const QString& id)
     return bild;
 }
 
+// Marks the text that a link to a heading adds after itself.
+constexpr int VerweisSeite = QTextFormat::UserProperty + 1;
+// A link to a heading of the manual ("08-kassenbuch.md#aufbau-des-fensters") keeps its target here
+// instead of as a link: the PDF leads it to the heading's page, not to the file.
+constexpr int VerweisZiel = QTextFormat::UserProperty + 2;
+
+bool istVerweis(const QTextCharFormat& f)
+{
+    return f.isAnchor() && f.anchorHref().contains(QLatin1Char('#')) &&
+           !f.anchorHref().contains(QLatin1Char(':'));
+}
+
 bool istCode(const QTextBlock& b)
 {
     const QTextBlockFormat bf = b.blockFormat();
@@ -167,7 +204,8 @@ bool istCode(const QTextBlock& b)
 }
 
 // Gives the blocks, tables, pictures and code their look.
-void gestalte(QTextDocument& doc, const QList<Bild>& bilder, const QString& bilderordner, QString& hinweise)
+void gestalte(QTextDocument& doc, const QList<Bild>& bilder, const QString& bilderordner, QString& hinweise,
+              QStringList& zuDicht)
 {
     // One edit for all: the layout runs once at its end, not after every change.
     QTextCursor bearbeitung(&doc);
@@ -207,10 +245,20 @@ void gestalte(QTextDocument& doc, const QList<Bild>& bilder, const QString& bild
     for (std::size_t i = 0; i < ueberschriften.size(); ++i)
         gestalteUeberschrift(ueberschriften[i], ueberschriften[i].blockFormat().headingLevel(), i == 0);
 
-    // Inline code in the fixed-pitch family of the body's fonts.
+    // Inline code in the fixed-pitch family of the body's fonts; the targets of links to headings.
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
+            if (istVerweis(f.charFormat())) {
+                QTextCharFormat ziel = f.charFormat();
+                ziel.setProperty(VerweisZiel, ziel.anchorHref());
+                ziel.setAnchor(false);
+                ziel.clearProperty(QTextFormat::AnchorHref);
+                QTextCursor c(&doc);
+                c.setPosition(f.position());
+                c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
+                c.setCharFormat(ziel);
+            }
             if (f.charFormat().fontFixedPitch() && !f.charFormat().isImageFormat()) {
                 QTextCursor c(&doc);
                 c.setPosition(f.position());
@@ -225,13 +273,13 @@ void gestalte(QTextDocument& doc, const QList<Bild>& bilder, const QString& bild
 
     std::vector<QTextTable*> tabellen;
     sammleTabellen(doc.rootFrame(), tabellen);
-    for (QTextTable* t : tabellen)
+    for (QTextTable* t : tabellen) {
         gestalteTabelle(*t);
+        ohneStrichmaskierung(*t);
+    }
 
-    // Pictures: the text's width at most, two thirds of the page's height at most, centred, with
-    // their caption below. Worked from the end so that the positions before stay valid.
-    const double breite = Satzspiegel.width();
-    const double hoehe = Satzspiegel.height() * 0.62;
+    // Pictures: in their place (bildplatz), centred, with their caption below. Worked from the end so that
+    // the positions before stay valid.
     int nummer = static_cast<int>(bildbloecke.size());
     for (auto b = bildbloecke.rbegin(); b != bildbloecke.rend(); ++b, --nummer) {
         const Bild bild = nummer - 1 < bilder.size() ? bilder[nummer - 1] : Bild{};
@@ -253,12 +301,15 @@ void gestalte(QTextDocument& doc, const QList<Bild>& bilder, const QString& bild
                 rand.drawRect(inhalt.rect().adjusted(0, 0, -1, -1));
             }
             doc.addResource(QTextDocument::ImageResource, QUrl(bf.name()), inhalt);
-            // A window's pixels at about 130 per inch on paper, smaller where the page asks it.
-            double w = inhalt.width() * Aufloesung / 130.0;
-            double h = inhalt.height() * Aufloesung / 130.0;
-            const double mass = std::min({1.0, breite / w, hoehe / h});
-            bf.setWidth(alsFormatlaenge(w * mass));
-            bf.setHeight(alsFormatlaenge(h * mass));
+            const Bildplatz platz = bildplatz(inhalt.size());
+            if (platz.pixelJeZoll > HoechstensPixelJeZoll)
+                zuDicht << QStringLiteral("%1 (%2 × %3 Pixel) mit %4 Pixeln je Zoll")
+                               .arg(bf.name())
+                               .arg(inhalt.width())
+                               .arg(inhalt.height())
+                               .arg(qRound(platz.pixelJeZoll));
+            bf.setWidth(alsFormatlaenge(mm(platz.groesseMm.width())));
+            bf.setHeight(alsFormatlaenge(mm(platz.groesseMm.height())));
             QTextCursor c(&doc);
             c.setPosition(f.position());
             c.setPosition(f.position() + f.length(), QTextCursor::KeepAnchor);
@@ -287,38 +338,405 @@ void gestalte(QTextDocument& doc, const QList<Bild>& bilder, const QString& bild
     bearbeitung.endEditBlock();
 }
 
+// The page of a place in the document's coordinates. The layout puts what it moves to the next
+// page a hair above that page's top, so a place less than a point above a page's top is on it.
 int seiteBei(double y)
 {
-    return static_cast<int>(std::floor(y / Satzspiegel.height()));
+    return static_cast<int>(std::floor((y + punkte(1)) / Satzspiegel.height()));
 }
 
-// A heading never stands alone at a page's foot: it moves to the next page with its first line.
-void halteUeberschriftenBeimText(QTextDocument& doc)
+// The document lays itself out anew from its first block. A layout that follows changed block
+// formats from the changed block on alone may leave blocks that it then never draws.
+void setzeNeu(QTextDocument& doc)
 {
-    for (int runde = 0; runde < 8; ++runde) {
-        bool verschoben = false;
-        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-            const QTextBlock naechster = b.next();
-            if (b.blockFormat().headingLevel() == 0 || !naechster.isValid() ||
-                b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-                continue;
-            const QRectF hier = doc.documentLayout()->blockBoundingRect(b);
-            QRectF dort = doc.documentLayout()->blockBoundingRect(naechster);
-            if (naechster.layout() && naechster.layout()->lineCount() > 0)
-                dort.setHeight(naechster.layout()->lineAt(0).height());
-            else
-                dort.setHeight(punkte(14));
-            if (seiteBei(hier.top() + hier.height() * 0.5) != seiteBei(dort.bottom() - 1)) {
-                QTextBlockFormat bf = b.blockFormat();
-                bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                QTextCursor(b).setBlockFormat(bf);
-                verschoben = true;
-                break; // the layout after this block changes
+    doc.markContentsDirty(0, doc.characterCount());
+    doc.pageCount();
+}
+
+bool istBildblock(const QTextBlock& b)
+{
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        if (it.fragment().charFormat().isImageFormat())
+            return true;
+    }
+    return false;
+}
+
+// The page of a block's line `zeile` (by its top, in the document's coordinates).
+int seiteDerZeile(QTextDocument& doc, const QTextBlock& b, int zeile)
+{
+    const QRectF r = doc.documentLayout()->blockBoundingRect(b);
+    if (!b.layout() || b.layout()->lineCount() == 0)
+        return seiteBei(r.top());
+    return seiteBei(r.top() + b.layout()->lineAt(zeile).y());
+}
+
+// Where a heading's text begins: its first line, not the space above it.
+double obenDerErstenZeile(QTextDocument& doc, const QTextBlock& b)
+{
+    const QRectF r = doc.documentLayout()->blockBoundingRect(b);
+    return b.layout() && b.layout()->lineCount() > 0 ? r.top() + b.layout()->lineAt(0).y() : r.top();
+}
+
+// Whether a block begins a page already: moving it on would not help.
+bool stehtOben(QTextDocument& doc, const QTextBlock& b)
+{
+    if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        return true;
+    const double oben = obenDerErstenZeile(doc, b);
+    const double rand = b.blockFormat().topMargin() * Aufloesung / FormatDpi;
+    return oben - seiteBei(oben) * Satzspiegel.height() < rand + punkte(4);
+}
+
+// The first block of what follows a heading as the reader meets it: of a table the first row below
+// its head (the head row is repeated on each page), else the block itself.
+QTextBlock ersteZeileVon(const QTextBlock& b)
+{
+    QTextTable* t = QTextCursor(b).currentTable();
+    if (!t)
+        return b;
+    return t->cellAt(t->rows() > 1 ? 1 : 0, 0).firstCursorPosition().block();
+}
+
+QTextBlock nachDerTabelle(const QTextBlock& b)
+{
+    QTextTable* t = QTextCursor(b).currentTable();
+    if (!t)
+        return b.next();
+    QTextCursor c(b);
+    c.setPosition(t->lastPosition() + 1);
+    return c.block();
+}
+
+// The pages that a block's lines touch, by their tops and bottoms.
+std::pair<int, int> seitenDerZeilen(QTextDocument& doc, const QTextBlock& b)
+{
+    const QRectF r = doc.documentLayout()->blockBoundingRect(b);
+    if (!b.layout() || b.layout()->lineCount() == 0)
+        return {seiteBei(r.top()), seiteBei(r.top())};
+    const QTextLine erste = b.layout()->lineAt(0);
+    const QTextLine letzte = b.layout()->lineAt(b.layout()->lineCount() - 1);
+    return {seiteBei(r.top() + erste.y()), seiteBei(r.top() + letzte.y() + letzte.height() - punkte(2))};
+}
+
+// The first row of a table whose cells run over a page's foot, -1 where each row stands on one page.
+int ersteGeteilteReihe(QTextDocument& doc, const QTextTable& tabelle)
+{
+    for (int reihe = 0; reihe < tabelle.rows(); ++reihe) {
+        int oben = std::numeric_limits<int>::max(), unten = std::numeric_limits<int>::min();
+        for (int spalte = 0; spalte < tabelle.columns(); ++spalte) {
+            const QTextTableCell zelle = tabelle.cellAt(reihe, spalte);
+            for (QTextBlock b = zelle.firstCursorPosition().block();
+                 b.isValid() && b.position() <= zelle.lastPosition(); b = b.next()) {
+                const auto [von, bis] = seitenDerZeilen(doc, b);
+                oben = std::min(oben, von);
+                unten = std::max(unten, bis);
             }
         }
-        if (!verschoben)
-            return;
+        if (oben != unten)
+            return reihe;
     }
+    return -1;
+}
+
+// Whether a table begins a page already: moving it on would not help.
+bool stehtOben(QTextDocument& doc, QTextTable& tabelle)
+{
+    if (tabelle.format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        return true;
+    const double oben = doc.documentLayout()->frameBoundingRect(&tabelle).top();
+    const double rand = tabelle.format().topMargin() * Aufloesung / FormatDpi;
+    return oben - seiteBei(oben) * Satzspiegel.height() < rand + punkte(4);
+}
+
+void setzeUmbruchVor(QTextTable& tabelle, QTextFormat::PageBreakFlags umbruch)
+{
+    QTextTableFormat tf = tabelle.format();
+    tf.setPageBreakPolicy(umbruch);
+    tabelle.setFormat(tf);
+}
+
+// Ends a table before its row `reihe` and carries the rows from there on the next page as a table
+// of its own, headed by the same head rows: a row is never cut in two at a page's foot, where its
+// cells' lines would stand hidden below the page or a cell's last words alone on the next.
+void teileTabelle(QTextDocument& doc, QTextTable& tabelle, int reihe)
+{
+    const int kopf = std::min(tabelle.format().headerRowCount(), reihe);
+    // Both parts keep the columns as the whole table had them.
+    QTextTableFormat spalten = tabelle.format();
+    if (spalten.columnWidthConstraints().isEmpty()) {
+        const QRectF rahmen = doc.documentLayout()->frameBoundingRect(&tabelle);
+        QList<QTextLength> breiten;
+        for (int spalte = 0; spalte < tabelle.columns(); ++spalte) {
+            const auto links = [&](int s) {
+                return s < tabelle.columns()
+                           ? doc.documentLayout()
+                                 ->blockBoundingRect(tabelle.cellAt(0, s).firstCursorPosition().block())
+                                 .left()
+                           : rahmen.right();
+            };
+            breiten << QTextLength(QTextLength::PercentageLength,
+                                   100 * (links(spalte + 1) - links(spalte)) / rahmen.width());
+        }
+        spalten.setColumnWidthConstraints(breiten);
+        tabelle.setFormat(spalten);
+    }
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    // The second table goes into an empty paragraph after the first, which the layout hides; a
+    // paragraph right after the table keeps its own look.
+    c.setPosition(tabelle.lastPosition() + 1);
+    if (c.block().length() > 1) {
+        c.insertBlock(c.blockFormat(), c.blockCharFormat());
+        c.movePosition(QTextCursor::PreviousBlock);
+        c.setBlockFormat(QTextBlockFormat());
+    }
+    QTextTableFormat format = tabelle.format();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextTable* weiter = c.insertTable(kopf + tabelle.rows() - reihe, tabelle.columns(), format);
+    for (int nach = 0; nach < weiter->rows(); ++nach) {
+        const int von = nach < kopf ? nach : reihe + nach - kopf;
+        for (int spalte = 0; spalte < tabelle.columns(); ++spalte) {
+            const QTextTableCell alt = tabelle.cellAt(von, spalte);
+            QTextTableCell neu = weiter->cellAt(nach, spalte);
+            neu.setFormat(alt.format());
+            QTextCursor auswahl(&doc);
+            auswahl.setPosition(alt.firstPosition());
+            auswahl.setPosition(alt.lastPosition(), QTextCursor::KeepAnchor);
+            QTextCursor hin = neu.firstCursorPosition();
+            hin.setBlockFormat(alt.firstCursorPosition().blockFormat());
+            hin.setBlockCharFormat(alt.firstCursorPosition().blockCharFormat());
+            hin.insertFragment(auswahl.selection());
+        }
+    }
+    tabelle.removeRows(reihe, tabelle.rows() - reihe);
+    c.endEditBlock();
+}
+
+// A fault of the page breaks: the block that is to begin a new page, and the block after it that it
+// takes along (which then no longer begins a page of its own).
+struct Umbruchfehler {
+    QTextBlock neueSeite;
+    QTextBlock mitgenommen;
+    int abZeile = 0;               // a paragraph's line from which it goes on on the next page (0: the whole)
+    QTextTable* tabelle = nullptr; // a table whose row `abZeile` runs over a page's foot
+};
+
+// The first fault of the page breaks: a heading (with the headings right below it) apart from its
+// first line, a paragraph of two or more lines that leaves a single line at a page's foot or
+// carries one to the next page's head, a picture apart from its caption.
+Umbruchfehler ersterUmbruchfehler(QTextDocument& doc)
+{
+    const QTextBlock erster = doc.begin();
+    for (QTextBlock b = erster; b.isValid();) {
+        if (QTextTable* t = QTextCursor(b).currentTable()) {
+            const int reihe = ersteGeteilteReihe(doc, *t);
+            if (reihe > t->format().headerRowCount() || (reihe >= 0 && !stehtOben(doc, *t)))
+                return {{}, {}, reihe, t};
+            b = nachDerTabelle(b);
+            continue;
+        }
+        const QTextBlock naechster = b.next();
+        if (b.blockFormat().headingLevel() > 0) {
+            QTextBlock text = naechster;
+            while (text.isValid() && text.blockFormat().headingLevel() > 0)
+                text = text.next();
+            if (text.isValid() && b != erster && !stehtOben(doc, b) &&
+                seiteDerZeile(doc, b, 0) != seiteDerZeile(doc, ersteZeileVon(text), 0))
+                return {b, text};
+            b = text;
+            continue;
+        }
+        if (istBildblock(b)) {
+            if (naechster.isValid() && !QTextCursor(naechster).currentTable() &&
+                naechster.blockFormat().headingLevel() == 0 && !istBildblock(naechster) &&
+                naechster.text().startsWith(QLatin1String("Bild ")) && !stehtOben(doc, b) &&
+                seiteDerZeile(doc, b, 0) != seiteDerZeile(doc, naechster, 0))
+                return {b, naechster};
+        } else if (const int zeilen = b.layout() ? b.layout()->lineCount() : 0; zeilen >= 2) {
+            const int seite = seiteDerZeile(doc, b, 0);
+            int davor = 0;
+            while (davor < zeilen && seiteDerZeile(doc, b, davor) == seite)
+                ++davor;
+            // Its last line alone on the next page: the line before goes with it, where three
+            // lines stay; else the whole paragraph begins the next page.
+            if (davor < zeilen && zeilen - davor == 1 && davor >= 3)
+                return {b, {}, davor - 1};
+            if (davor < zeilen && (davor == 1 || zeilen - davor == 1) && !stehtOben(doc, b))
+                return {b, {}};
+        }
+        b = naechster;
+    }
+    return {};
+}
+
+// Ends a paragraph before its line `zeile` and carries the lines from there on the next page as a
+// paragraph of their own, indented as before and without a list's mark of its own.
+void trenneVorZeile(QTextCursor& c, const QTextBlock& b, int zeile)
+{
+    QTextBlockFormat vorne = b.blockFormat();
+    vorne.setBottomMargin(0);
+    QTextBlockFormat weiter = b.blockFormat();
+    weiter.setTopMargin(0);
+    weiter.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    c.setPosition(b.position());
+    c.setBlockFormat(vorne);
+    c.setPosition(b.position() + b.layout()->lineAt(zeile).textStart());
+    c.insertBlock(weiter);
+    if (QTextList* liste = c.block().textList())
+        liste->remove(c.block());
+}
+
+// Ends each paragraph that runs on over a page's foot there and carries its lines on the next page
+// as a paragraph of their own, indented as before and without a list's mark of its own. Drawn
+// whole, a paragraph across a page's foot would draw its line before the page's first line again,
+// hidden above the page but found in the text that is searched and copied.
+void trenneAnSeitenenden(QTextDocument& doc)
+{
+    std::vector<std::pair<QTextBlock, int>> stellen;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (!b.layout() || b.layout()->lineCount() < 2 || QTextCursor(b).currentTable())
+            continue;
+        const int seite = seiteDerZeile(doc, b, 0);
+        for (int zeile = 1; zeile < b.layout()->lineCount(); ++zeile) {
+            if (seiteDerZeile(doc, b, zeile) != seite) {
+                stellen.emplace_back(b, zeile);
+                break;
+            }
+        }
+    }
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    for (auto s = stellen.rbegin(); s != stellen.rend(); ++s)
+        trenneVorZeile(c, s->first, s->second);
+    c.endEditBlock();
+    setzeNeu(doc);
+}
+
+// Breaks the pages so that no heading, single line or picture stands apart from what it belongs
+// to, moving the block named by each fault in turn to the next page.
+void brichSeitenUm(QTextDocument& doc)
+{
+    setzeNeu(doc);
+    for (int runde = 0; runde < 400; ++runde) {
+        const Umbruchfehler fehler = ersterUmbruchfehler(doc);
+        if (fehler.tabelle) {
+            if (fehler.abZeile > fehler.tabelle->format().headerRowCount())
+                teileTabelle(doc, *fehler.tabelle, fehler.abZeile);
+            else
+                setzeUmbruchVor(*fehler.tabelle, QTextFormat::PageBreak_AlwaysBefore);
+            setzeNeu(doc);
+            continue;
+        }
+        if (!fehler.neueSeite.isValid())
+            break;
+        if (fehler.abZeile > 0) {
+            QTextCursor c(&doc);
+            trenneVorZeile(c, fehler.neueSeite, fehler.abZeile);
+            setzeNeu(doc);
+            continue;
+        }
+        QTextBlockFormat bf = fehler.neueSeite.blockFormat();
+        bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(fehler.neueSeite).setBlockFormat(bf);
+        if (QTextTable* t =
+                fehler.mitgenommen.isValid() ? QTextCursor(fehler.mitgenommen).currentTable() : nullptr) {
+            setzeUmbruchVor(*t, QTextFormat::PageBreak_Auto);
+        } else if (fehler.mitgenommen.isValid()) {
+            QTextBlockFormat mit = fehler.mitgenommen.blockFormat();
+            mit.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+            QTextCursor(fehler.mitgenommen).setBlockFormat(mit);
+        }
+        setzeNeu(doc);
+    }
+}
+
+// The headings by their numbered texts ("8.1\u2002Aufbau des Fensters").
+std::map<QString, QTextBlock> ueberschriftenNachText(const QTextDocument& doc)
+{
+    std::map<QString, QTextBlock> ueberschriften;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (b.blockFormat().headingLevel() > 0)
+            ueberschriften.emplace(b.text(), b);
+    }
+    return ueberschriften;
+}
+
+// After each link to a heading of the manual ("08-kassenbuch.md#aufbau-des-fensters") the section's
+// number and its page: " (Abschnitt 8.1, Seite 47)", " (Kapitel 8, Seite 46)". The pages are those
+// of the document's layout, after the `vorne` pages of title and contents. Returns whether a text
+// changed; names a link whose heading is not there in `hinweise`.
+bool schreibeSeitenverweise(QTextDocument& doc, const QMap<QString, QString>& ziele, int vorne,
+                            QString& hinweise)
+{
+    const std::map<QString, QTextBlock> ueberschriften = ueberschriftenNachText(doc);
+    struct Stelle {
+        int position;
+        QTextCharFormat format;
+        QString text;
+    };
+    std::vector<Stelle> neu;
+    std::vector<std::pair<int, int>> alt; // position and length of the texts written before
+    QStringList alteTexte;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QTextCharFormat cf = f.charFormat();
+            if (cf.hasProperty(VerweisSeite)) {
+                alt.emplace_back(f.position(), f.length());
+                alteTexte << f.text();
+                continue;
+            }
+            if (!cf.hasProperty(VerweisZiel))
+                continue;
+            const QString ziel = cf.stringProperty(VerweisZiel);
+            // A link of several fragments gets its page after its last.
+            auto weiter = it;
+            ++weiter;
+            if (!weiter.atEnd() && weiter.fragment().charFormat().stringProperty(VerweisZiel) == ziel)
+                continue;
+            const auto u = ueberschriften.find(ziele.value(ziel));
+            if (!ziele.contains(ziel) || u == ueberschriften.end()) {
+                if (!hinweise.contains(ziel))
+                    hinweise += QStringLiteral("Verweis ohne Überschrift: %1\n").arg(ziel);
+                continue;
+            }
+            const QString nummer = u->first.section(QChar(0x2002), 0, 0);
+            QTextCharFormat schlicht = QTextCursor(b).blockCharFormat();
+            schlicht.setProperty(VerweisSeite, true);
+            neu.push_back({f.position() + f.length(), schlicht,
+                           QStringLiteral(" (%1 %2, Seite %3)")
+                               .arg(nummer.contains(QLatin1Char('.')) ? QStringLiteral("Abschnitt")
+                                                                      : QStringLiteral("Kapitel"),
+                                    nummer)
+                               .arg(vorne + seiteBei(obenDerErstenZeile(doc, u->second)) + 1)});
+        }
+    }
+    QStringList neueTexte;
+    for (const Stelle& st : neu)
+        neueTexte << st.text;
+    if (neueTexte == alteTexte)
+        return false;
+    // From the end, so that the positions before stay valid; a new text goes where the old one was.
+    QTextCursor c(&doc);
+    c.beginEditBlock();
+    for (auto a = alt.rbegin(); a != alt.rend(); ++a) {
+        c.setPosition(a->first);
+        c.setPosition(a->first + a->second, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+    }
+    int verschoben = 0;
+    std::size_t naechstesAlt = 0;
+    for (const Stelle& st : neu) {
+        while (naechstesAlt < alt.size() && alt[naechstesAlt].first < st.position)
+            verschoben += alt[naechstesAlt++].second;
+        c.setPosition(st.position - verschoben);
+        c.insertText(st.text, st.format);
+        verschoben -= static_cast<int>(st.text.size());
+    }
+    c.endEditBlock();
+    setzeNeu(doc);
+    return true;
 }
 
 std::vector<Ueberschrift> ueberschriftenVon(QTextDocument& doc)
@@ -326,7 +744,7 @@ std::vector<Ueberschrift> ueberschriftenVon(QTextDocument& doc)
     std::vector<Ueberschrift> liste;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         if (const int ebene = b.blockFormat().headingLevel(); ebene > 0)
-            liste.push_back({ebene, b.text().simplified(), doc.documentLayout()->blockBoundingRect(b).top()});
+            liste.push_back({ebene, b.text().simplified(), obenDerErstenZeile(doc, b)});
     }
     return liste;
 }
@@ -338,6 +756,46 @@ Gliederungspunkt platzVon(const Ueberschrift& u, int vorne)
     const double imSatz = u.oben - seiteBei(u.oben) * Satzspiegel.height();
     return {u.ebene, u.text, vorne + seiteBei(u.oben),
             std::max(0.0, (Satzspiegel.top() + imSatz) * 72.0 / Aufloesung - 12)};
+}
+
+// Each link to a heading of the manual as a link of the PDF, line by line where it runs over two.
+QList<Verweis> verweiseImText(QTextDocument& doc, const QMap<QString, QString>& ziele, int vorne)
+{
+    const std::map<QString, QTextBlock> ueberschriften = ueberschriftenNachText(doc);
+    QList<Verweis> liste;
+    const double f = 72.0 / Aufloesung;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        QTextLayout* satz = b.layout();
+        if (!satz)
+            continue;
+        const QRectF block = doc.documentLayout()->blockBoundingRect(b);
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fr = it.fragment();
+            const QString href = fr.charFormat().stringProperty(VerweisZiel);
+            const auto u = ueberschriften.find(ziele.value(href));
+            if (href.isEmpty() || u == ueberschriften.end())
+                continue;
+            const Gliederungspunkt ziel = platzVon(
+                {u->second.blockFormat().headingLevel(), u->first, obenDerErstenZeile(doc, u->second)},
+                vorne);
+            const int anfang = fr.position() - b.position();
+            const int ende = anfang + fr.length();
+            for (int z = satz->lineForTextPosition(anfang).lineNumber();
+                 z >= 0 && z < satz->lineCount() && satz->lineAt(z).textStart() < ende; ++z) {
+                const QTextLine zeile = satz->lineAt(z);
+                const double links = zeile.cursorToX(std::max(anfang, zeile.textStart()));
+                const double rechts = zeile.cursorToX(std::min(ende, zeile.textStart() + zeile.textLength()));
+                const double oben = block.top() + zeile.y();
+                const int seite = seiteBei(oben);
+                liste.append({vorne + seite,
+                              QRectF((Satzspiegel.left() + block.left() + links) * f,
+                                     (Satzspiegel.top() + oben - seite * Satzspiegel.height()) * f,
+                                     (rechts - links) * f, zeile.height() * f),
+                              ziel.seite, ziel.abstandOben});
+            }
+        }
+    }
+    return liste;
 }
 
 // The table of contents: chapters and sections with their pages, drawn line by line.
@@ -459,45 +917,100 @@ void zeichneKopfUndFuss(QPainter& p, const QString& links, const QString& rechts
     p.restore();
 }
 
-// The title page: the program's name, the manual's title, the title file's text below.
-void zeichneTitelseite(QPainter& p, QPaintDevice& geraet, const QString& programm, const QString& titelseite,
-                       const QString& ersatztitel)
+// A page of a text laid out on pages of the type area's height, drawn in the type area.
+void zeichneSeite(QPainter& p, QTextDocument& doc, int s)
 {
-    QString titel = ersatztitel;
-    QString rest = titelseite;
-    static const QRegularExpression ersteUeberschrift(QStringLiteral("^#\\s+(.*)$"),
-                                                      QRegularExpression::MultilineOption);
-    if (const auto t = ersteUeberschrift.match(titelseite); t.hasMatch()) {
-        titel = t.captured(1).trimmed();
-        rest = titelseite.mid(t.capturedEnd());
-    }
-    const double oben = mm(80);
     p.save();
-    p.fillRect(QRectF(0, oben - mm(14), mm(SeiteBreiteMm), mm(3)), Titelfarbe);
-    p.setPen(Titelfarbe);
-    p.setFont(schrift(Serifenlos, 32, true));
-    p.drawText(QRectF(Satzspiegel.left(), oben, Satzspiegel.width(), punkte(44)),
-               Qt::AlignLeft | Qt::AlignTop, programm);
-    p.setFont(schrift(Serifenlos, 20));
-    p.setPen(Qt::black);
-    p.drawText(QRectF(Satzspiegel.left(), oben + punkte(48), Satzspiegel.width(), punkte(60)),
-               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, titel);
-    if (!rest.trimmed().isEmpty()) {
-        QTextDocument doc;
-        doc.documentLayout()->setPaintDevice(&geraet);
-        doc.setDefaultFont(schrift(Serifenlos, 11));
-        doc.setDocumentMargin(0);
-        doc.setMarkdown(rest, QTextDocument::MarkdownDialectGitHub);
-        doc.setTextWidth(Satzspiegel.width() * 0.8);
-        p.translate(Satzspiegel.left(), oben + punkte(120));
-        QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.palette.setColor(QPalette::Text, QColor(0x33, 0x33, 0x33));
-        doc.documentLayout()->draw(&p, ctx);
-    }
+    p.translate(Satzspiegel.left(), Satzspiegel.top() - s * Satzspiegel.height());
+    // The page shows its area of the text. Only the lines that begin on it are drawn: a line's
+    // spacing below may reach into the next page, and a line drawn there, though hidden, would
+    // stand twice in the text that is searched and copied.
+    const QRectF seite(0, s * Satzspiegel.height(), Satzspiegel.width(), Satzspiegel.height());
+    QAbstractTextDocumentLayout::PaintContext ctx;
+    ctx.clip = seite.adjusted(0, punkte(6), 0, -punkte(6));
+    ctx.palette.setColor(QPalette::Text, p.pen().color());
+    p.setClipRect(seite);
+    doc.documentLayout()->draw(&p, ctx);
     p.restore();
 }
 
+// The title page: the program's name, the manual's title, the title file's text below. What of
+// the text does not fit on the title page goes on in the type area of the pages after it.
+class Titelseite
+{
+  public:
+    Titelseite(QPaintDevice& geraet, const QString& titelseite, const QString& ersatztitel)
+        : titel_(ersatztitel)
+    {
+        QString rest = titelseite;
+        static const QRegularExpression ersteUeberschrift(QStringLiteral("^#\\s+(.*)$"),
+                                                          QRegularExpression::MultilineOption);
+        if (const auto t = ersteUeberschrift.match(titelseite); t.hasMatch()) {
+            titel_ = t.captured(1).trimmed();
+            rest = titelseite.mid(t.capturedEnd());
+        }
+        if (rest.trimmed().isEmpty())
+            return;
+        text_.documentLayout()->setPaintDevice(&geraet);
+        text_.setDefaultFont(schrift(Serifenlos, 11));
+        text_.setDocumentMargin(0);
+        text_.setMarkdown(rest, QTextDocument::MarkdownDialectGitHub);
+        text_.setPageSize(QSizeF(Satzspiegel.width() * 0.8, Satzspiegel.height()));
+        // On the title page the text begins below the title: an empty line as high as the title
+        // comes first.
+        QTextCursor c(&text_);
+        c.insertBlock(c.blockFormat(), c.blockCharFormat());
+        QTextBlockFormat platz;
+        platz.setLineHeight(alsFormatlaenge(TextOben - Satzspiegel.top()), QTextBlockFormat::FixedHeight);
+        QTextCursor(text_.begin()).setBlockFormat(platz);
+        brichSeitenUm(text_);
+        trenneAnSeitenenden(text_);
+    }
+    int seiten() { return text_.isEmpty() ? 1 : text_.pageCount(); }
+
+    void zeichne(QPainter& p, int seite, const QString& programm)
+    {
+        if (seite == 0) {
+            p.save();
+            p.fillRect(QRectF(0, Oben - mm(14), mm(SeiteBreiteMm), mm(3)), Titelfarbe);
+            p.setPen(Titelfarbe);
+            p.setFont(schrift(Serifenlos, 32, true));
+            p.drawText(QRectF(Satzspiegel.left(), Oben, Satzspiegel.width(), punkte(44)),
+                       Qt::AlignLeft | Qt::AlignTop, programm);
+            p.setFont(schrift(Serifenlos, 20));
+            p.setPen(Qt::black);
+            p.drawText(QRectF(Satzspiegel.left(), Oben + punkte(48), Satzspiegel.width(), punkte(60)),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, titel_);
+            p.restore();
+        }
+        if (text_.isEmpty())
+            return;
+        p.save();
+        p.setPen(QColor(0x33, 0x33, 0x33));
+        zeichneSeite(p, text_, seite);
+        p.restore();
+    }
+
+  private:
+    static inline const double Oben = mm(80);
+    static inline const double TextOben = Oben + punkte(120);
+    QString titel_;
+    QTextDocument text_;
+};
+
 } // namespace
+
+Bildplatz bildplatz(QSize pixel)
+{
+    // The text's width at most, 62 % of the text's height at most, so that a picture leaves room
+    // for its caption and the lines that explain it.
+    const double breite = Satzspiegel.width() / mm(1);
+    const double hoehe = Satzspiegel.height() / mm(1) * 0.62;
+    const double w = pixel.width() / BildPixelJeZoll * 25.4;
+    const double h = pixel.height() / BildPixelJeZoll * 25.4;
+    const double mass = std::min({1.0, breite / w, hoehe / h});
+    return {QSizeF(w * mass, h * mass), BildPixelJeZoll / mass};
+}
 
 QString setzeHandbuch(const Satzauftrag& auftrag, QString& hinweise)
 {
@@ -510,6 +1023,7 @@ QString setzeHandbuch(const Satzauftrag& auftrag, QString& hinweise)
     std::vector<Ueberschrift> ueberschriften;
     QList<Verweis> verweise;
     int vorne = 0;
+    int inhaltsseiten = 1;
     {
         QPdfWriter writer(vorlaeufig);
         writer.setResolution(Aufloesung);
@@ -524,15 +1038,31 @@ QString setzeHandbuch(const Satzauftrag& auftrag, QString& hinweise)
         doc.setDefaultFont(schrift(Serifenlos, 10));
         doc.setDocumentMargin(0);
         doc.setMarkdown(quelle.text, QTextDocument::MarkdownDialectGitHub);
-        gestalte(doc, quelle.bilder, auftrag.bilderordner, hinweise);
+        QStringList zuDicht;
+        gestalte(doc, quelle.bilder, auftrag.bilderordner, hinweise, zuDicht);
+        if (!zuDicht.isEmpty())
+            return QStringLiteral("zu klein gesetzt (höchstens %1 Pixel je Zoll): %2")
+                .arg(HoechstensPixelJeZoll)
+                .arg(zuDicht.join(QStringLiteral(", ")));
         doc.documentLayout()->setPaintDevice(&writer);
         doc.setPageSize(Satzspiegel.size());
-        halteUeberschriftenBeimText(doc);
+        brichSeitenUm(doc);
+        // The references give the pages of their headings; where their texts move the pages,
+        // the pages are broken again, and the references follow.
+        Titelseite titelseite(writer, quelle.titelseite, auftrag.titel);
+        const int titelseiten = titelseite.seiten();
+        vorne = titelseiten + Inhaltsverzeichnis(ueberschriftenVon(doc), writer).seiten();
+        for (int runde = 0; runde < 4 && schreibeSeitenverweise(doc, quelle.ueberschriften, vorne, hinweise);
+             ++runde)
+            brichSeitenUm(doc);
+        trenneAnSeitenenden(doc);
         ueberschriften = ueberschriftenVon(doc);
 
         const Inhaltsverzeichnis inhalt(ueberschriften, writer);
-        vorne = 1 + inhalt.seiten();
-        verweise = inhalt.verweise(1, [&](const Ueberschrift& u) { return platzVon(u, vorne); });
+        inhaltsseiten = inhalt.seiten();
+        vorne = titelseiten + inhaltsseiten;
+        verweise = inhalt.verweise(titelseiten, [&](const Ueberschrift& u) { return platzVon(u, vorne); }) +
+                   verweiseImText(doc, quelle.ueberschriften, vorne);
         const int seiten = vorne + doc.pageCount();
         auto seiteVon = [&](const Ueberschrift& u) { return vorne + seiteBei(u.oben) + 1; };
 
@@ -541,12 +1071,18 @@ QString setzeHandbuch(const Satzauftrag& auftrag, QString& hinweise)
             return QStringLiteral("kann %1 nicht schreiben").arg(vorlaeufig);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        zeichneTitelseite(p, writer, auftrag.programm, quelle.titelseite, auftrag.titel);
         const QString kopf = auftrag.programm + QStringLiteral(" · ") + auftrag.titel;
+        for (int s = 0; s < titelseiten; ++s) {
+            if (s > 0)
+                writer.newPage();
+            titelseite.zeichne(p, s, auftrag.programm);
+            if (s > 0)
+                zeichneKopfUndFuss(p, kopf, QString(), 1 + s, seiten);
+        }
         for (int s = 0; s < inhalt.seiten(); ++s) {
             writer.newPage();
             inhalt.zeichne(p, s, seiteVon);
-            zeichneKopfUndFuss(p, kopf, QStringLiteral("Inhalt"), 2 + s, seiten);
+            zeichneKopfUndFuss(p, kopf, QStringLiteral("Inhalt"), titelseiten + 1 + s, seiten);
         }
         for (int s = 0; s < doc.pageCount(); ++s) {
             writer.newPage();
@@ -555,20 +1091,14 @@ QString setzeHandbuch(const Satzauftrag& auftrag, QString& hinweise)
                 if (u.ebene == 1 && seiteBei(u.oben) <= s)
                     kapitel = u.text;
             }
-            p.save();
-            p.translate(Satzspiegel.left(), Satzspiegel.top() - s * Satzspiegel.height());
-            QAbstractTextDocumentLayout::PaintContext ctx;
-            ctx.clip = QRectF(0, s * Satzspiegel.height(), Satzspiegel.width(), Satzspiegel.height());
-            ctx.palette.setColor(QPalette::Text, Qt::black);
-            p.setClipRect(ctx.clip);
-            doc.documentLayout()->draw(&p, ctx);
-            p.restore();
+            p.setPen(Qt::black);
+            zeichneSeite(p, doc, s);
             zeichneKopfUndFuss(p, kopf, kapitel, vorne + s + 1, seiten);
         }
         p.end();
     }
 
-    QList<Gliederungspunkt> gliederung{{1, QStringLiteral("Inhalt"), 1, 0}};
+    QList<Gliederungspunkt> gliederung{{1, QStringLiteral("Inhalt"), vorne - inhaltsseiten, 0}};
     for (const Ueberschrift& u : ueberschriften)
         gliederung.append(platzVon(u, vorne));
     if (const QString fehler = haengeGliederungAn(vorlaeufig, gliederung, verweise); !fehler.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 
 namespace zv::handbuch
@@ -15,8 +16,22 @@ struct Satzauftrag {
     QString ausgabe;      // the PDF written
 };
 
+// A picture's place on the page. A window is set at 130 of its pixels per inch, so that its text
+// reads on paper about as large as on a screen held at reading distance; where the text's width or
+// the page's height asks it, it is set smaller, but a picture set at more than
+// `HoechstensPixelJeZoll` cannot be read at 100 % and is refused: such a window is cut to the part
+// the text explains before it goes into the manual.
+inline constexpr double BildPixelJeZoll = 130;
+inline constexpr double HoechstensPixelJeZoll = 155;
+struct Bildplatz {
+    QSizeF groesseMm;   // width and height on the page
+    double pixelJeZoll; // the picture's pixels per inch as placed
+};
+Bildplatz bildplatz(QSize pixel);
+
 // Writes the PDF; returns an empty text when done, else what went wrong. A picture that is missing
-// is drawn as a framed note and named in `hinweise`.
+// is drawn as a framed note and named in `hinweise`; a picture that would be set at more than
+// `HoechstensPixelJeZoll` is an error that names it.
 QString setzeHandbuch(const Satzauftrag& auftrag, QString& hinweise);
 
 } // namespace zv::handbuch

@@ -2,26 +2,54 @@
 
 #include "app/main_module.h"
 #include "app/state/firm_settings.h"
+#include "app/state/fixed_lists.h"
 #include "app/state/global_state.h"
 #include "app/state/settings_files.h"
 #include "app/state/window_registry.h"
+#include "banking/banks/firmenbanken_tabelle.h"
+#include "banking/sepa/DTAAdrInp.h"
+#include "bookkeeping/accounts/AnlagenInp.h"
+#include "bookkeeping/accounts/KonNrInp.h"
+#include "bookkeeping/store/anlagen_regeln.h"
 #include "bookkeeping/store/buchungsablage.h"
 #include "bookkeeping/store/kassen_datei.h"
+#include "bookkeeping/store/konten_regeln.h"
 #include "documents/store/arbeitstabelle.h"
 #include "documents/store/beleg_speichern.h"
 #include "documents/store/positionen_buchen.h"
 #include "documents/store/positions_betraege.h"
 #include "documents/store/positions_erfassung.h"
+#include "masterdata/articles/artikel_listen.h"
+#include "masterdata/articles/artikel_speichern.h"
+#include "masterdata/contacts/KontaktInp.h"
+#include "masterdata/contacts/kontakt_regeln.h"
+#include "masterdata/customers/kunden_speichern.h"
+#include "masterdata/kinds/beleg_kunde.h"
+#include "masterdata/kinds/lieferanten_regeln.h"
+#include "masterdata/kinds/mitarbeiter_regeln.h"
+#include "masterdata/suppliers/LieferantInp.h"
 #include "platform/db/database/database.h"
 #include "platform/format/date_text.h"
+#include "platform/record/record_session.h"
 #include "program/alle_fenster.h"
 #include "schema/firm_database.h"
 #include "schema/own_tables.h"
+#include "settings/UstGruppe.h"
+#include "settings/firm_data.h"
+#include "settings/vat_rates.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace zv::handbuch
 {
@@ -34,119 +62,378 @@ void kopiereLayouts(const QString& von, const QString& nach)
         QFile::copy(QDir(von).filePath(name), QDir(nach).filePath(name));
 }
 
+// What a save answered when it did not save, in the set-up's own words: the sample firm is made as
+// a user makes it, and a refusal means the pictures would show something else.
+void gespeichert(record::Outcome ergebnis, const record::RecordSession& sitzung, const char* was)
+{
+    if (ergebnis == record::Outcome::Done)
+        return;
+    const QString grund = sitzung.lastRefusal() ? sitzung.lastRefusal()->text : QStringLiteral("abgelehnt");
+    throw std::runtime_error(QStringLiteral("Probefirma: %1 nicht gespeichert: %2")
+                                 .arg(QString::fromUtf8(was), grund)
+                                 .toStdString());
+}
+
+void waehleEintrag(QComboBox* liste, const QString& anfang)
+{
+    for (int i = 0; i < liste->count(); ++i) {
+        if (liste->itemText(i).startsWith(anfang)) {
+            liste->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+// The rates as "Stammdaten › Steuersätze" saves them, and two VAT groups entered in their window.
+void steuern(db::Database& db)
+{
+    UstZeilen zeilen = ladeUstZeilen(db);
+    zeilen[2] = {QStringLiteral("voll"), QStringLiteral("19 %"), QStringLiteral("19,00"), false};
+    zeilen[3] = {QStringLiteral("ermäßigt"), QStringLiteral("7 %"), QStringLiteral("7,00"), false};
+    speichereUstZeilen(db, zeilen);
+    liesSteuersaetze(db);
+
+    UstGruppe gruppen;
+    gruppen.show();
+    for (const auto& [name, satz] : {std::pair{"Normal", "2:"}, std::pair{"Ermäßigt", "3:"}}) {
+        gruppen.AddDaten();
+        gruppen.name()->setText(QString::fromUtf8(name));
+        waehleEintrag(gruppen.bisSteuersatz(), QString::fromLatin1(satz));
+        gruppen.SaveDaten();
+    }
+}
+
+void firmendaten(db::Database& db)
+{
+    Firmendaten werte{};
+    const std::pair<int, const char*> felder[] = {
+        {0, "Tischlerei Lorenz"},
+        {1, "Inh. Anna Lorenz"},
+        {4, "Werftstraße 5"},
+        {6, "24148"},
+        {7, "Kiel"},
+        {10, "0431 700800"},
+        {13, "info@tischlerei-lorenz.de"},
+        {15, "19/123/45678"},
+        {16, "Finanzamt Kiel"},
+        {19, "Förde Sparkasse"},
+        {20, "NOLADE21KIE"},
+        {21, "DE02210501700012345678"},
+    };
+    for (const auto& [feld, text] : felder)
+        werte[std::size_t(feld)] = firmenfeldWert(QString::fromUtf8(text));
+    speichereFirmendaten(db, werte);
+}
+
+void kunden(db::Database& db)
+{
+    kunden::Kundeneingabe eingabe;
+    kunden::Kundenregeln regeln([&eingabe] { return eingabe; });
+    record::RecordSession sitzung(
+        db, {.table = QStringLiteral("Kunden_Tabelle"), .sort = QStringLiteral("[Kundennummer]")}, regeln);
+    sitzung.open();
+    using namespace kunden;
+    const std::vector<std::vector<std::pair<int, const char*>>> liste = {
+        {{Kundennummer, "500000"},
+         {Name_Firma, "Bäckerei Adler GmbH"},
+         {Strasse, "Hafenstraße 12"},
+         {Plz, "24103"},
+         {Ort, "Kiel"},
+         {Telefon, "0431 123456"},
+         {E_Mail, "info@baeckerei-adler.de"},
+         {Anrede, "Firma"},
+         {Briefanrede, "Sehr geehrte Damen und Herren,"},
+         {Gruppe, "Handel"}},
+        {{Kundennummer, "500001"},
+         {Name_Firma, "Berger"},
+         {Vorname, "Marion"},
+         {Strasse, "Lindenweg 4"},
+         {Plz, "24937"},
+         {Ort, "Flensburg"},
+         {Telefon, "0461 98765"},
+         {Anrede, "Frau"},
+         {Briefanrede, "Sehr geehrte Frau Berger,"},
+         {Gruppe, "Privat"}},
+        {{Kundennummer, "500002"},
+         {Name_Firma, "Zander Metallbau KG"},
+         {Strasse, "Industrieweg 7"},
+         {Plz, "23552"},
+         {Ort, "Lübeck"},
+         {Telefon, "0451 55443"},
+         {E_Mail, "kontakt@zander-metall.de"},
+         {Anrede, "Firma"},
+         {Briefanrede, "Sehr geehrte Damen und Herren,"},
+         {Gruppe, "Handwerk"}},
+    };
+    for (const auto& kunde : liste) {
+        gespeichert(sitzung.add(), sitzung, "Kunde");
+        eingabe = {};
+        for (const auto& [box, text] : kunde)
+            eingabe.texte[std::size_t(box)] = QString::fromUtf8(text);
+        gespeichert(sitzung.save(), sitzung, "Kunde");
+    }
+}
+
+void artikel(db::Database& db)
+{
+    artikel::Artikeleingabe eingabe;
+    artikel::Artikelregeln regeln([&eingabe] { return eingabe; });
+    record::RecordSession sitzung(
+        db, {.table = QStringLiteral("Artikel_Tabelle"), .sort = QStringLiteral("[Bestellnummer]")}, regeln);
+    sitzung.open();
+    struct Artikel {
+        const char *nummer, *bezeichnung, *einheit, *gruppe, *bestand, *mindestens, *einkauf, *preis;
+        bool lager;
+        // The supplier's own order number and order quantity (page "Lieferanten", first block).
+        const char *bestellNr, *bestellmenge;
+    };
+    const Artikel liste[] = {
+        {"A-100", "Holzschraube 4 x 40, 100 Stück", "Pck.", "Befestigung", "120", "20", "3,20", "6,90", true,
+         "K-4040", "10"},
+        {"A-200", "Winkelverbinder verzinkt", "Stück", "Befestigung", "340", "50", "0,85", "1,75", true,
+         "K-7090", "50"},
+        {"B-10", "Montagestunde", "Std.", "Dienstleistung", "", "", "", "48,00", false, nullptr, nullptr},
+    };
+    using namespace artikel;
+    for (const Artikel& a : liste) {
+        gespeichert(sitzung.add(), sitzung, "Artikel");
+        eingabe = {};
+        eingabe.texte[Bestellnummer] = QString::fromUtf8(a.nummer);
+        eingabe.texte[artikel::Bezeichnung] = QString::fromUtf8(a.bezeichnung);
+        eingabe.texte[Einheit] = QString::fromUtf8(a.einheit);
+        eingabe.texte[Umsatzsteuergruppe] = QStringLiteral("Normal");
+        eingabe.texte[Artikelgruppe] = QString::fromUtf8(a.gruppe);
+        eingabe.texte[Mindestbestand] = QString::fromUtf8(a.mindestens);
+        eingabe.texte[Einkaufspreis] = QString::fromUtf8(a.einkauf);
+        eingabe.texte[mengenstufePosition(1, 1)] = QStringLiteral("1");
+        eingabe.texte[stufenpreisPosition(1, 1)] = QString::fromUtf8(a.preis);
+        if (a.bestellNr) {
+            eingabe.texte[Lieferant1] = QStringLiteral("Eisenwaren Krüger");
+            eingabe.texte[Lieferanten_Nr1] = QStringLiteral("600001");
+            eingabe.texte[Bestell_Nr1] = QString::fromUtf8(a.bestellNr);
+            eingabe.texte[Bestellmenge1] = QString::fromUtf8(a.bestellmenge);
+            eingabe.texte[Einkaufspreis1] = QString::fromUtf8(a.einkauf);
+        }
+        eingabe.lagerartikel = a.lager;
+        eingabe.neuerBestand = QString::fromUtf8(a.bestand);
+        gespeichert(sitzung.save(), sitzung, "Artikel");
+    }
+}
+
+void mitarbeiter(db::Database& db)
+{
+    mitarbeiter::Eingabe eingabe{};
+    mitarbeiter::Mitarbeiterregeln regeln([&eingabe] { return eingabe; });
+    record::RecordSession sitzung(
+        db, {.table = QStringLiteral("Mitarbeiter_Tabelle"), .sort = QStringLiteral("[Mitarbeiternummer]")},
+        regeln);
+    sitzung.open();
+    gespeichert(sitzung.add(), sitzung, "Mitarbeiter");
+    using namespace mitarbeiter;
+    eingabe[Mitarbeiternummer] = QStringLiteral("1");
+    eingabe[Name] = QStringLiteral("Hansen");
+    eingabe[Vorname] = QStringLiteral("Jens");
+    eingabe[Ort] = QStringLiteral("Kiel");
+    eingabe[Provision] = QStringLiteral("5,00");
+    eingabe[Provision_auf] = provisionsgrundlagen().first();
+    eingabe[Faellig_bei] = faelligkeiten().last();
+    gespeichert(sitzung.save(), sitzung, "Mitarbeiter");
+}
+
+// A box as the user leaves it filled: a line, a list that takes typed text, or a text of lines.
+void fuelle(QWidget* box, const QString& text)
+{
+    if (auto* zeile = qobject_cast<QLineEdit*>(box)) {
+        zeile->setText(text);
+        Q_EMIT zeile->editingFinished();
+    } else if (auto* liste = qobject_cast<QComboBox*>(box)) {
+        const int eintrag = liste->findText(text);
+        if (eintrag >= 0)
+            liste->setCurrentIndex(eintrag);
+        else if (liste->isEditable())
+            liste->setEditText(text);
+    } else if (auto* zeilen = qobject_cast<QPlainTextEdit*>(box)) {
+        zeilen->setPlainText(text);
+    } else if (auto* zeilen = qobject_cast<QTextEdit*>(box)) {
+        zeilen->setPlainText(text);
+    }
+}
+
+// Two suppliers in the supplier window: each save begins the next one.
+void lieferanten()
+{
+    fuelleFesteListen(G());
+    LieferantInp fenster;
+    fenster.show();
+    using namespace lieferanten;
+    const std::vector<std::vector<std::pair<int, const char*>>> liste = {
+        {{Lieferantennummer, "600000"},
+         {Name_Firma, "Nordholz Großhandel"},
+         {Strasse, "Am Kai 3"},
+         {Plz, "20457"},
+         {Ort, "Hamburg"},
+         {Telefon, "040 778899"},
+         {Ansprechpartner, "Herr Petersen"}},
+        {{Lieferantennummer, "600001"},
+         {Name_Firma, "Eisenwaren Krüger"},
+         {Strasse, "Bahnhofstraße 21"},
+         {Plz, "24534"},
+         {Ort, "Neumünster"},
+         {Telefon, "04321 4455"},
+         {Ansprechpartner, "Frau Krüger"}},
+    };
+    for (const auto& lieferant : liste) {
+        if (!G().Neu_Modus)
+            fenster.AddDaten();
+        for (const auto& [box, text] : lieferant)
+            fuelle(fenster.Text1(box), QString::fromUtf8(text));
+        fenster.SaveDaten();
+    }
+    if (G().Neu_Modus)
+        fenster.CancelDaten();
+}
+
+// Two talks with the first customer in its contact log.
+void kontakte()
+{
+    G().Kontakt_Kundennummer = QStringLiteral("500000");
+    KontaktInp fenster;
+    fenster.show();
+    const QDate heute = QDate::currentDate();
+    struct Kontakt {
+        QDate tag;
+        const char *von, *bis, *mit, *betreff, *stichwort, *kurz, *text;
+    };
+    const Kontakt liste[] = {
+        {heute.addDays(-9), "09:30", "09:45", "Herr Adler", "Anfrage Regalbau", "Angebot",
+         "Regale für den Verkaufsraum", "Wünscht ein Angebot über drei Wandregale."},
+        {heute.addDays(-2), "14:00", "14:20", "Frau Adler", "Liefertermin", "Termin",
+         "Lieferung nächste Woche", "Lieferung der Winkelverbinder bestätigt."},
+    };
+    using namespace kontakte;
+    for (const Kontakt& k : liste) {
+        if (!G().Kontakt_Neu_Modus)
+            fenster.AddDaten();
+        fuelle(fenster.sevText1(Datum), k.tag.toString(QStringLiteral("dd.MM.yyyy")));
+        const std::pair<int, const char*> texte[] = {
+            {von_Zeit, k.von},        {bis_Zeit, k.bis},  {Kontakt_mit, k.mit}, {Betreff, k.betreff},
+            {Stichwort, k.stichwort}, {Kurztext, k.kurz}, {Text, k.text}};
+        for (const auto& [feld, text] : texte)
+            fuelle(fenster.sevText1(feld), QString::fromUtf8(text));
+        fenster.SaveDaten();
+    }
+    if (G().Kontakt_Neu_Modus)
+        fenster.CancelDaten();
+}
+
+// The accounts as "Konten eingeben" saves them: each save begins the next account.
+void konten()
+{
+    KonNrInp fenster;
+    fenster.show();
+    struct Konto {
+        const char *nummer, *bezeichnung, *satz, *text;
+        int art; // the kind button: 0 income, 1 expense, 4 neutral
+    };
+    const Konto liste[] = {
+        {"4930", "Bürobedarf", "2:", "Büromaterial", 1}, {"4210", "Miete", "0:", "Miete Werkstatt", 1},
+        {"8400", "Erlöse 19 %", "2:", "Verkauf", 0},     {"1360", "Geldtransit", "0:", "", 4},
+        {"4830", "Abschreibungen", "0:", "AfA", 1},
+    };
+    for (const Konto& k : liste) {
+        if (!fenster.adding())
+            fenster.AddDaten();
+        fenster.Text1(konten::BoxKontonummer)->setText(QString::fromUtf8(k.nummer));
+        fenster.Text1(konten::BoxBezeichnung)->setText(QString::fromUtf8(k.bezeichnung));
+        waehleEintrag(fenster.Combo1(), QString::fromLatin1(k.satz));
+        fenster.Text1(konten::BoxBuchungstext)->setText(QString::fromUtf8(k.text));
+        fenster.Option1(k.art)->click();
+        fenster.SaveDaten();
+    }
+    if (fenster.adding())
+        fenster.CancelDaten();
+}
+
+// Bought in January, linear: the window computes its schedule as the user leaves the boxes.
+void anlage()
+{
+    AnlagenInp fenster;
+    fenster.show();
+    fenster.AddDaten();
+    auto tippe = [&fenster](int box, const QString& text) {
+        QLineEdit* feld = fenster.Text1(box);
+        feld->setText(text);
+        Q_EMIT feld->editingFinished();
+    };
+    tippe(anlagen::BoxBezeichnung, QStringLiteral("Formatkreissäge"));
+    tippe(anlagen::BoxGekauftBei, QStringLiteral("Nordholz Großhandel"));
+    tippe(anlagen::BoxDatum,
+          QDate(QDate::currentDate().year(), 1, 10).toString(QStringLiteral("dd.MM.yyyy")));
+    tippe(anlagen::BoxWert, QStringLiteral("4800"));
+    tippe(anlagen::BoxNutzungsdauer, QStringLiteral("8"));
+    waehleEintrag(fenster.Combo1(), QStringLiteral("(4830)"));
+    fenster.CalcBetraege();
+    fenster.SaveDaten();
+}
+
+// A transfer to the second supplier in the payment list, typed into its window box after box.
+void zahlungsliste()
+{
+    banking::DTAAdrInp fenster;
+    fenster.show();
+    fenster.AddDaten();
+    const std::pair<int, const char*> felder[] = {
+        {0, "Eisenwaren Krüger"},      {1, "COBADEFFXXX"}, {2, "Commerzbank"},
+        {3, "DE89370400440532013000"}, {4, "238,00"},      {5, "Rechnung R-2417"},
+        {6, "Kunden-Nr. 4711"},
+    };
+    for (const auto& [box, text] : felder)
+        fuelle(fenster.sevText1(box), QString::fromUtf8(text));
+    fenster.SaveDaten();
+    // The window begins the next payment after a save.
+    if (fenster.adding())
+        fenster.CancelDaten();
+}
+
 void stammdaten(db::Database& db)
 {
-    const QString ust = QStringLiteral(
-        "INSERT INTO Ust_Tabelle (Bezeichnung, Kurzbezeichnung, Steuersatz, In_Hundert) VALUES (?, ?, ?, 0)");
-    db.execute(ust, {QStringLiteral("voll"), QStringLiteral("19 %"), QStringLiteral("19,00")});
-    db.execute(ust, {QStringLiteral("ermäßigt"), QStringLiteral("7 %"), QStringLiteral("7,00")});
+    steuern(db);
+    firmendaten(db);
+    // The lists the boxes offer, as their list windows keep them.
+    const std::pair<ListenArt, std::vector<const char*>> listen[] = {
+        {gruppennamenListe(), {"Handel", "Handwerk", "Privat"}},
+        {anredeListe(), {"Firma", "Frau", "Herr"}},
+        {briefanredeListe(), {"Sehr geehrte Damen und Herren,", "Sehr geehrte Frau Berger,"}},
+        {artikel::masseinheitenListe(), {"Pck.", "Stück", "Std."}},
+        {artikel::artikelgruppenListe(), {"Befestigung", "Dienstleistung"}},
+        {kontakte::stichwortListe(), {"Angebot", "Termin"}},
+    };
+    for (const auto& [art, eintraege] : listen) {
+        for (const char* eintrag : eintraege)
+            speichereEintrag(db, art, QString::fromUtf8(eintrag));
+    }
+    kunden(db);
+    kontakte();
+    artikel(db);
 
-    const QString kunde = QStringLiteral(
-        "INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Vorname, Strasse, Plz, Ort, Telefon, E_Mail, "
-        "Anrede, Briefanrede, Gruppe) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    db.execute(kunde, {QStringLiteral("500000"), QStringLiteral("Bäckerei Adler GmbH"), QString(),
-                       QStringLiteral("Hafenstraße 12"), QStringLiteral("24103"), QStringLiteral("Kiel"),
-                       QStringLiteral("0431 123456"), QStringLiteral("info@baeckerei-adler.de"),
-                       QStringLiteral("Firma"), QStringLiteral("Sehr geehrte Damen und Herren,"),
-                       QStringLiteral("Handel")});
-    db.execute(kunde, {QStringLiteral("500001"), QStringLiteral("Berger"), QStringLiteral("Marion"),
-                       QStringLiteral("Lindenweg 4"), QStringLiteral("24937"), QStringLiteral("Flensburg"),
-                       QStringLiteral("0461 98765"), QString(), QStringLiteral("Frau"),
-                       QStringLiteral("Sehr geehrte Frau Berger,"), QStringLiteral("Privat")});
-    db.execute(kunde, {QStringLiteral("500002"), QStringLiteral("Zander Metallbau KG"), QString(),
-                       QStringLiteral("Industrieweg 7"), QStringLiteral("23552"), QStringLiteral("Lübeck"),
-                       QStringLiteral("0451 55443"), QStringLiteral("kontakt@zander-metall.de"),
-                       QStringLiteral("Firma"), QStringLiteral("Sehr geehrte Damen und Herren,"),
-                       QStringLiteral("Handwerk")});
-    db.execute(QStringLiteral("UPDATE Version_Tabelle SET AktKundenNummer = 500003"));
-    const QString kontakt = QStringLiteral(
-        "INSERT INTO Kontakte_Tabelle (Datum, von_Zeit, bis_Zeit, Kontakt_mit, Betreff, Stichwort, Kurztext, "
-        "Text, Datensatz_IdentNr, Kontakt_IdentNr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '500000', ?)");
-    const QDate heute = QDate::currentDate();
-    db.execute(kontakt, {heute.addDays(-9).startOfDay(), QStringLiteral("09:30"), QStringLiteral("09:45"),
-                         QStringLiteral("Herr Adler"), QStringLiteral("Anfrage Regalbau"),
-                         QStringLiteral("Angebot"), QStringLiteral("Regale für den Verkaufsraum"),
-                         QStringLiteral("Wünscht ein Angebot über drei Wandregale."), 1});
-    db.execute(kontakt, {heute.addDays(-2).startOfDay(), QStringLiteral("14:00"), QStringLiteral("14:20"),
-                         QStringLiteral("Frau Adler"), QStringLiteral("Liefertermin"),
-                         QStringLiteral("Termin"), QStringLiteral("Lieferung nächste Woche"),
-                         QStringLiteral("Lieferung der Winkelverbinder bestätigt."), 2});
-    for (const char* gruppe : {"Handel", "Handwerk", "Privat"})
-        db.execute(QStringLiteral("INSERT INTO K_Grname_Tabelle (Gruppenname) VALUES (?)"),
-                   {QString::fromUtf8(gruppe)});
+    lieferanten();
+    mitarbeiter(db);
 
-    const QString artikel = QStringLiteral(
-        "INSERT INTO Artikel_Tabelle (Bestellnummer, Bezeichnung, Einheit, Artikelgruppe, Lagerartikel, "
-        "AktBestand, Mindestbestand, Einkaufspreis) VALUES (?, ?, ?, ?, 1, ?, ?, ?)");
-    db.execute(artikel,
-               {QStringLiteral("A-100"), QStringLiteral("Holzschraube 4 x 40, 100 Stück"),
-                QStringLiteral("Pck."), QStringLiteral("Befestigung"), 120, 20, QStringLiteral("3,20")});
-    db.execute(artikel,
-               {QStringLiteral("A-200"), QStringLiteral("Winkelverbinder verzinkt"), QStringLiteral("Stück"),
-                QStringLiteral("Befestigung"), 340, 50, QStringLiteral("0,85")});
-    db.execute(artikel, {QStringLiteral("B-10"), QStringLiteral("Montagestunde"), QStringLiteral("Std."),
-                         QStringLiteral("Dienstleistung"), 0, 0, QString()});
-
-    const QString lieferant = QStringLiteral(
-        "INSERT INTO Lieferanten_Tabelle (Lieferantennummer, Name_Firma, Strasse, Plz, Ort, Telefon, "
-        "Ansprechpartner) VALUES (?, ?, ?, ?, ?, ?, ?)");
-    db.execute(lieferant, {QStringLiteral("600000"), QStringLiteral("Nordholz Großhandel"),
-                           QStringLiteral("Am Kai 3"), QStringLiteral("20457"), QStringLiteral("Hamburg"),
-                           QStringLiteral("040 778899"), QStringLiteral("Herr Petersen")});
-    db.execute(lieferant,
-               {QStringLiteral("600001"), QStringLiteral("Eisenwaren Krüger"),
-                QStringLiteral("Bahnhofstraße 21"), QStringLiteral("24534"), QStringLiteral("Neumünster"),
-                QStringLiteral("04321 4455"), QStringLiteral("Frau Krüger")});
-
-    db.execute(
-        QStringLiteral("INSERT INTO Mitarbeiter_Tabelle (Mitarbeiternummer, Name, Vorname, Ort, Provision, "
-                       "GUID_IdentNr) VALUES (?, ?, ?, ?, ?, ?)"),
-        {QStringLiteral("1"), QStringLiteral("Hansen"), QStringLiteral("Jens"), QStringLiteral("Kiel"),
-         QStringLiteral("5,00"), QStringLiteral("{6A1F7C2E-0B8D-4E55-9B3A-2C4D5E6F7A81}")});
-
-    db.execute(QStringLiteral("INSERT INTO Firmendaten_Tabelle (F_Firma, F_Zusatz1, F_Strasse, F_Plz, F_Ort, "
-                              "F_Telefon1, F_EMail, F_Steuernummer, F_Finanzamt, F_Bank1, F_BIC1, F_IBAN1) "
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {QStringLiteral("Tischlerei Lorenz"), QStringLiteral("Inh. Anna Lorenz"),
-                QStringLiteral("Werftstraße 5"), QStringLiteral("24148"), QStringLiteral("Kiel"),
-                QStringLiteral("0431 700800"), QStringLiteral("info@tischlerei-lorenz.de"),
-                QStringLiteral("19/123/45678"), QStringLiteral("Finanzamt Kiel"),
-                QStringLiteral("Förde Sparkasse"), QStringLiteral("NOLADE21KIE"),
-                QStringLiteral("DE02210501700012345678")});
-
-    // The firm's bank as the cash book's first bank place.
-    db.execute(QStringLiteral("INSERT INTO Bankname_Tabelle (Bank1, BIC1, IBAN1) VALUES (?, ?, ?)"),
-               {QStringLiteral("Förde Sparkasse"), QStringLiteral("NOLADE21KIE"),
-                QStringLiteral("DE02210501700012345678")});
-
-    const QString konto = QStringLiteral("INSERT INTO Konten_Tabelle (Kontonummer, Bezeichnung, Steuersatz, "
-                                         "Buchungstext, EA_Konto) VALUES (?, ?, ?, ?, ?)");
-    db.execute(konto,
-               {4930, QStringLiteral("Bürobedarf"), 2, QStringLiteral("Büromaterial"), QStringLiteral("A")});
-    db.execute(konto,
-               {4210, QStringLiteral("Miete"), 0, QStringLiteral("Miete Werkstatt"), QStringLiteral("A")});
-    db.execute(konto,
-               {8400, QStringLiteral("Erlöse 19 %"), 2, QStringLiteral("Verkauf"), QStringLiteral("E")});
-    db.execute(konto, {1360, QStringLiteral("Geldtransit"), QVariant(), QVariant(), QStringLiteral("N")});
-    db.execute(konto,
-               {4830, QStringLiteral("Abschreibungen"), 0, QStringLiteral("AfA"), QStringLiteral("A")});
-    // Bought in January, linear (the window stores a ticked option as -1): eight full years of 600,00
-    // each, as the window's schedule gives them.
-    db.execute(
-        QStringLiteral("INSERT INTO Anlagen_Tabelle (Anlagenummer, Bezeichnung, gekauft_bei, "
-                       "Anschaffungsdatum, Anschaffungswert, Nutzungsdauer, Geringwertig, Linear, "
-                       "Degressiv, Afa_Konto, Betrag_1Jahr, Betrag_2Jahr, Betrag_3Jahr, Betrag_4Jahr, "
-                       "Betrag_5Jahr, Betrag_6Jahr, Betrag_7Jahr, Betrag_8Jahr) VALUES (1, ?, ?, ?, ?, "
-                       "?, 0, -1, 0, 4830, '600,00', '600,00', '600,00', '600,00', '600,00', '600,00', "
-                       "'600,00', '600,00')"),
-        {QStringLiteral("Formatkreissäge"), QStringLiteral("Nordholz Großhandel"),
-         QDate(QDate::currentDate().year(), 1, 10).startOfDay(), QStringLiteral("4800,00"),
-         QStringLiteral("8")});
+    // The firm's bank as the cash book's first bank place ("Stammdaten › Banknamen").
+    banking::Banknamen banken{};
+    banken[0] = QStringLiteral("Förde Sparkasse");
+    banken[1] = QStringLiteral("NOLADE21KIE");
+    banken[2] = QStringLiteral("DE02210501700012345678");
+    banking::speichereBanknamen(db, banken);
+    konten();
+    anlage();
+    zahlungsliste();
 }
 
 // An invoice of two positions at 19 %.
-void rechnung(db::Database& db, const QString& nummer, const QString& kunde, const QStringList& anschrift,
-              const QDate& datum, const QDate& ziel)
+// The customer's address as the editor takes it from the customer.
+void rechnung(db::Database& db, const QString& nummer, const QString& kunde, const QDate& datum,
+              const QDate& ziel)
 {
     // Each document begins with an empty work table, as in the editor.
     belege::leereArbeitstabelle(db);
@@ -173,8 +460,17 @@ void rechnung(db::Database& db, const QString& nummer, const QString& kunde, con
     kopf.rechnungsdatum = kopf.bestelldatum;
     kopf.zahlungsziel = ziel.toString(QStringLiteral("dd.MM.yyyy"));
     kopf.nummer = nummer;
-    for (int i = 0; i < anschrift.size() && i < static_cast<int>(kopf.anschrift.size()); ++i)
-        kopf.anschrift[i] = anschrift[i];
+    const std::vector<db::Row> zeilen = db.query(
+        QStringLiteral(
+            "SELECT Kundennummer, Name_Firma, Vorname, Zusatz, Strasse, Land, Plz, Ort, R_Name_Firma, "
+            "R_Vorname, R_Zusatz, R_Strasse, R_Land, R_Plz, R_Ort FROM Kunden_Tabelle WHERE "
+            "Kundennummer = ?"),
+        {kunde});
+    if (!zeilen.empty()) {
+        const db::Row& felder = zeilen.front();
+        kopf.anschrift = belegkunde([&felder](int position) { return felder.value(position).toString(); }, {})
+                             .lieferanschrift;
+    }
     belege::speichereBeleg(db, auftrag, kopf, QStringLiteral("EUR"));
     belege::leereArbeitstabelle(db);
 }
@@ -235,20 +531,24 @@ Probefirma::Probefirma(const QString& layoutordner, const QString& datenordner)
     G().AppPfad = programm_.path();
     kopiereLayouts(layoutordner, programm_.path());
     {
-        db::Database db = schema::createFirmDatabase(firmendatei());
+        // The firm as a user enters it, window after window, on the firm file opened as the
+        // program opens it.
+        GlobalState& g = G();
+        g.FirmenDB = schema::createFirmDatabase(firmendatei());
+        db::Database& db = *g.FirmenDB;
         schema::updateOwnTables(db);
-        stammdaten(db);
+        g.DB_Pfad = firmendatei();
+        g.DB_Offen = true;
         liesWaehrung(db);
+        stammdaten(db);
         // Today's invoice of the first customer, and one of the third that is overdue.
         const QDate heute = QDate::currentDate();
-        rechnung(db, QString::fromLatin1(Rechnungsnummer), QStringLiteral("500000"),
-                 {QStringLiteral("Bäckerei Adler GmbH"), QStringLiteral("Hafenstraße 12"), QString(),
-                  QStringLiteral("24103 Kiel")},
-                 heute, heute.addDays(14));
-        rechnung(db, QStringLiteral("400001"), QStringLiteral("500002"),
-                 {QStringLiteral("Zander Metallbau KG"), QStringLiteral("Industrieweg 7"), QString(),
-                  QStringLiteral("23552 Lübeck")},
-                 heute.addDays(-45), heute.addDays(-31));
+        rechnung(db, QString::fromLatin1(Rechnungsnummer), QStringLiteral("500000"), heute,
+                 heute.addDays(14));
+        rechnung(db, QStringLiteral("400001"), QStringLiteral("500002"), heute.addDays(-45),
+                 heute.addDays(-31));
+        resetGlobalState();
+        G().AppPfad = programm_.path();
     }
     kassenbuch(firmendatei());
     schreibeCopyrightConf(false);

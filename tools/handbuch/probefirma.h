@@ -10,8 +10,10 @@ namespace zv::handbuch
 {
 
 // A small firm as a new user's first week leaves it, in a temporary folder: the default rows of a
-// new firm, three customers, three articles, two suppliers, an employee, a few accounts, an invoice
-// with two positions and a few bookings of this year's cash book. The program folder beside it
+// new firm, three customers, three articles (two of them sold by the second supplier), two
+// suppliers, an employee, a few accounts, a transfer in the payment list, an invoice with two
+// positions and a few bookings of this year's cash book, each entered through the program's
+// own windows, stores and record rules as a user's entries are. The program folder beside it
 // holds the default layouts; the program is started on the firm as main() starts it, with every
 // window registered, and its main window shows the first customer. Every message box is answered
 // with its default button and recorded instead of shown.
@@ -28,6 +30,9 @@ class Probefirma
 
     KundenInp& hauptfenster() { return *haupt_; }
     QString firmendatei() const;
+    // The folder of the firm's files, and the folder the pictures show in its place.
+    QString ordner() const { return daten_; }
+    static constexpr const char* GezeigterOrdner = "/home/lorenz/Firmen";
     // A text file of two customers in the form the import reads: field names in the first line,
     // each field closed by ";".
     QString importdatei() const;

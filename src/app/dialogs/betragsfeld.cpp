@@ -1,10 +1,13 @@
 #include "app/dialogs/betragsfeld.h"
 
+#include "platform/format/format_mask.h"
 #include "platform/ui/messages/input_hint.h"
+#include "platform/ui/messages/message_box.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace zv
 {
@@ -15,30 +18,140 @@ namespace
 class Betragsfilter : public QObject
 {
   public:
-    explicit Betragsfilter(QLineEdit* box) : QObject(box), box_(box) {}
+    // `nurTrenner`: the box of a percentage, where only "." and "," are turned.
+    Betragsfilter(QLineEdit* box, Betragsregel regel, bool nurTrenner = false)
+        : QObject(box), box_(box), regel_(std::move(regel)), nurTrenner_(nurTrenner)
+    {
+    }
+
+    const Betragsregel& regel() const { return regel_; }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != box_ || event->type() != QEvent::KeyPress)
+        if (watched != box_ || event->type() != QEvent::KeyPress || box_->isReadOnly())
             return false;
         const auto* taste = static_cast<QKeyEvent*>(event);
-        if (taste->text() != QLatin1String(".") && taste->text() != QLatin1String(","))
+        const QString text = taste->text();
+        if (text.size() != 1 || !text.at(0).isPrint() ||
+            (taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
-        if (box_->isReadOnly())
+        const QChar zeichen = text.at(0);
+        if (zeichen == QLatin1Char('.') || zeichen == QLatin1Char(',')) {
+            trennerInBetragsbox(box_);
+            return true;
+        }
+        if (nurTrenner_ || (zeichen >= QLatin1Char('0') && zeichen <= QLatin1Char('9')))
             return false;
-        trennerInBetragsbox(box_);
+        if (zeichen == QLatin1Char('-') && regel_.zahl.negative)
+            return false;
+        ui::explainInput(box_, zeichen == QLatin1Char('-')
+                                   ? keinNegativerBetrag()
+                                   : QStringLiteral("„%1“ gehört nicht in einen Betrag: "
+                                                    "ein Betrag wird als Zahl eingegeben, "
+                                                    "zum Beispiel 1.190,00.")
+                                         .arg(zeichen));
         return true;
+    }
+
+    static QString keinNegativerBetrag()
+    {
+        return QStringLiteral(
+            "Hier ist kein negativer Betrag möglich: bitte den Betrag ohne Minus eingeben.");
     }
 
   private:
     QLineEdit* box_;
+    Betragsregel regel_;
+    bool nurTrenner_;
 };
+
+constexpr auto errechnet = "zvBetragErrechnet";
+
+// The text the program put into the box, which it takes as it stands.
+bool errechneterText(const QLineEdit* box)
+{
+    const QVariant text = box->property(errechnet);
+    return text.isValid() && text.toString() == box->text();
+}
+
+const Betragsfilter* filterVon(const QLineEdit* box)
+{
+    if (!box)
+        return nullptr;
+    for (const QObject* kind : box->children()) {
+        if (const auto* filter = dynamic_cast<const Betragsfilter*>(kind))
+            return filter;
+    }
+    return nullptr;
+}
+
+QString anzahlWort(int anzahl)
+{
+    static const char* const Woerter[] = {"keine", "eine", "zwei", "drei", "vier", "fünf", "sechs"};
+    return anzahl >= 0 && anzahl < 7 ? QString::fromUtf8(Woerter[anzahl]) : QString::number(anzahl);
+}
+
+// The smallest step of the rule's decimals: 0,01 for two.
+format::Decimal schritt(int nachkommastellen)
+{
+    std::int64_t millionstel = format::Decimal::Scale;
+    for (int i = 0; i < nachkommastellen && millionstel > 1; ++i)
+        millionstel /= 10;
+    return format::Decimal::fromRaw(millionstel);
+}
+
+QString zuVieleStellen(const QString& getippt, const format::Decimal& wert, int getipptStellen,
+                       const Betragsregel& regel)
+{
+    const QString gerundet = format::Format(wert.rounded(regel.zahl.decimals), regel.format);
+    if (regel.zahl.decimals == 2 && getipptStellen == 3) {
+        // Three decimals are most often a thousands point typed on the main keyboard.
+        QString ganz = getippt;
+        ganz.remove(QLatin1Char('.')).remove(QLatin1Char(','));
+        return QStringLiteral(
+                   "„%1“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt eingeben, "
+                   "etwa %2 oder %3.")
+            .arg(getippt, ganz, gerundet);
+    }
+    return QStringLiteral("„%1“ hat %2 Nachkommastellen, hier sind höchstens %3 möglich: etwa %4.")
+        .arg(getippt, anzahlWort(getipptStellen), anzahlWort(regel.zahl.decimals), gerundet);
+}
+
+// The box takes the focus again and says why. A box left by a key or a click is told so while the
+// focus is still on its way to the next control, and the focus change hides the tip beside the box:
+// the tip is shown once more when the focus has come back.
+void erklaereImFokus(QLineEdit* box, const QString& hinweis)
+{
+    box->setFocus(Qt::OtherFocusReason);
+    ui::explainInput(box, hinweis);
+    QTimer::singleShot(0, box, [box, hinweis] {
+        if (box->hasFocus())
+            ui::explainInput(box, hinweis);
+    });
+}
 
 } // namespace
 
-void richteBetragsboxEin(QLineEdit* box)
+void richteBetragsboxEin(QLineEdit* box, const Betragsregel& regel)
 {
-    box->installEventFilter(new Betragsfilter(box));
+    if (const Betragsfilter* alt = filterVon(box))
+        delete alt;
+    box->installEventFilter(new Betragsfilter(box, regel));
+    const format::Decimal groesster = regel.zahl.below - schritt(regel.zahl.decimals);
+    const int laenge = int(format::Format(groesster, regel.format).size()) + (regel.zahl.negative ? 1 : 0);
+    if (box->maxLength() < laenge)
+        box->setMaxLength(laenge);
+}
+
+void richteTrennerEin(QLineEdit* box)
+{
+    box->installEventFilter(new Betragsfilter(box, {}, true));
+}
+
+Betragsregel betragsregelVon(const QLineEdit* box)
+{
+    const Betragsfilter* filter = filterVon(box);
+    return filter ? filter->regel() : Betragsregel{};
 }
 
 void trennerInBetragsbox(QLineEdit* box)
@@ -65,12 +178,79 @@ QString keinBetragHinweis(const QString& getippt)
         .arg(getippt.trimmed());
 }
 
+Betragstext liesBetragstext(const QString& getippt, const Betragsregel& regel)
+{
+    const QString getrimmt = getippt.trimmed();
+    const format::TypedAmount gelesen = format::readTypedAmount(getrimmt, regel.zahl);
+    Betragstext ergebnis{gelesen.value, {}, {}, gelesen.fault};
+    switch (gelesen.fault) {
+    case format::AmountFault::None:
+        if (gelesen.value)
+            ergebnis.text = format::Format(*gelesen.value, regel.format);
+        break;
+    case format::AmountFault::NoNumber:
+        ergebnis.hinweis = keinBetragHinweis(getrimmt);
+        break;
+    case format::AmountFault::TooManyDecimals:
+        ergebnis.hinweis =
+            zuVieleStellen(getrimmt, *format::parseTypedAmount(getrimmt), gelesen.decimalsTyped, regel);
+        break;
+    case format::AmountFault::TooLarge:
+        ergebnis.hinweis = QStringLiteral("Zahl zu groß");
+        break;
+    case format::AmountFault::Negative:
+        ergebnis.hinweis = Betragsfilter::keinNegativerBetrag();
+        break;
+    }
+    return ergebnis;
+}
+
+void setzeErrechnetenBetrag(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    box->setProperty(errechnet, text);
+}
+
+std::optional<format::Decimal> verlasseBetragsbox(QLineEdit* box)
+{
+    if (errechneterText(box))
+        return format::parseTypedAmount(box->text().trimmed());
+    const Betragstext betrag = liesBetragstext(box->text(), betragsregelVon(box));
+    if (betrag.wert) {
+        box->setText(betrag.text);
+        return betrag.wert;
+    }
+    if (betrag.hinweis.isEmpty())
+        return std::nullopt;
+    // The message of a text too large comes once; left again unchanged, the box says it in the
+    // status bar only (a click on another button does not bring the message back).
+    constexpr auto gemeldet = "zvBetragGemeldet";
+    if (betrag.fehler == format::AmountFault::TooLarge && box->property(gemeldet).toString() != box->text()) {
+        box->setProperty(gemeldet, box->text());
+        ui::showMessage({.text = betrag.hinweis});
+        box->setFocus(Qt::OtherFocusReason);
+    } else {
+        erklaereImFokus(box, betrag.hinweis);
+    }
+    return std::nullopt;
+}
+
+bool betragsboxNimmt(QLineEdit* box)
+{
+    if (errechneterText(box))
+        return true;
+    const Betragstext betrag = liesBetragstext(box->text(), betragsregelVon(box));
+    if (betrag.wert || betrag.hinweis.isEmpty())
+        return true;
+    erklaereImFokus(box, betrag.hinweis);
+    return false;
+}
+
 bool erklaereVerworfenenBetrag(QLineEdit* box, const QString& getippt)
 {
     if (!box->text().isEmpty() || getippt.trimmed().isEmpty())
         return false;
-    ui::explainInput(box, keinBetragHinweis(getippt));
-    box->setFocus(Qt::OtherFocusReason);
+    erklaereImFokus(box, keinBetragHinweis(getippt));
     return true;
 }
 

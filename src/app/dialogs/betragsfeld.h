@@ -1,24 +1,68 @@
 #pragma once
 
+#include "platform/format/typed_amount.h"
+
 #include <QString>
+#include <optional>
 
 class QLineEdit;
 
-// The amount boxes of the book-keeping windows: a typed "." or "," is the decimal comma, and the
-// program's own form with thousands points ("1.190,00") can be typed as it is shown.
+// The amount boxes of every window: one key rule and one reading when a box is left. A "." or ","
+// typed there, on the main keyboard or the keypad, is the decimal comma, and the program's own
+// form with thousands points ("1.190,00") can be typed as it is shown. An amount the box does not
+// take (no number, more decimals than the box has, too large, negative where the box takes none)
+// is never changed into another: the box keeps what was typed and the focus, and says why.
 namespace zv
 {
+
+// What one amount box takes and how it shows an amount taken.
+struct Betragsregel {
+    format::AmountRule zahl;
+    QString format = QStringLiteral("#,##0.00");
+};
 
 // A "." or "," typed into an amount box: a "," is put at the cursor. Typed at the end of a text whose
 // comma is followed by exactly three digits, that comma was a thousands point ("1,190" and "," give
 // "1.190,", and so on for "1.190.000,").
 void trennerInBetragsbox(QLineEdit* box);
 
-// Makes a box an amount box: a "." or "," typed there goes through trennerInBetragsbox.
-void richteBetragsboxEin(QLineEdit* box);
+// Makes a box an amount box of the rule: "." and "," go through trennerInBetragsbox, digits pass, a
+// minus passes where the rule takes negative amounts; any other character is dropped and the
+// status bar says why. The box is long enough for the largest amount it takes as it is shown.
+void richteBetragsboxEin(QLineEdit* box, const Betragsregel& regel = {});
+
+// A box of a percentage: a "." or "," typed there goes through trennerInBetragsbox; every other
+// key is the box's own.
+void richteTrennerEin(QLineEdit* box);
+
+// The rule of a box made by richteBetragsboxEin; the default rule for any other box.
+Betragsregel betragsregelVon(const QLineEdit* box);
 
 // Why a text was taken from an amount box.
 QString keinBetragHinweis(const QString& getippt);
+
+// A text typed into an amount box, read by the box's rule: the amount and its text as the box
+// shows it, or why the box does not take it ("Zahl zu groß" for an amount too large).
+struct Betragstext {
+    std::optional<format::Decimal> wert;
+    QString text;    // the amount as shown; empty when there is none
+    QString hinweis; // why there is none; empty for an empty text
+    format::AmountFault fehler = format::AmountFault::None;
+};
+Betragstext liesBetragstext(const QString& getippt, const Betragsregel& regel);
+
+// An amount box left: an amount it takes is shown in the rule's format and returned. A text it does
+// not take stays as typed, the box takes the focus again and says why: "Zahl zu groß" in a message,
+// any other reason in the status bar. An empty box gives nothing and says nothing.
+std::optional<format::Decimal> verlasseBetragsbox(QLineEdit* box);
+
+// Puts an amount the program worked out into an amount box, exact as it stands (a down payment's
+// net price with all its decimals): the box takes that text as it is while it is not changed.
+void setzeErrechnetenBetrag(QLineEdit* box, const QString& text);
+
+// Before what an amount box holds is used (printed, saved): true for an empty box or an amount it
+// takes; otherwise the box says why, takes the focus and gives false.
+bool betragsboxNimmt(QLineEdit* box);
 
 // After an amount box was left: when it dropped what was typed (its text now empty, the typed text
 // not), the status bar says why and the box takes the focus again to be typed anew. Returns whether

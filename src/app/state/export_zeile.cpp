@@ -20,11 +20,11 @@ QString exportWert(const QString& wert, QChar trenner)
 
 QString alsTextWert(const QString& wert)
 {
-    // Some spreadsheets drop leading blanks, tabs and line breaks before they read a formula.
-    const auto vorne = std::find_if(wert.begin(), wert.end(), [](QChar c) {
-        return c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\r') &&
-               c != QLatin1Char('\n');
-    });
+    // Spreadsheets may drop leading blanks and control characters before they read a formula: every
+    // kind of white space (no-break space, vertical tab, form feed among them) and the C0 controls
+    // (NUL among them) are passed over before the first sign is looked at.
+    const auto vorne =
+        std::find_if(wert.begin(), wert.end(), [](QChar c) { return !c.isSpace() && c.unicode() >= 0x20; });
     if (vorne == wert.end())
         return wert;
     switch (vorne->unicode()) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace zv::db
 {
@@ -16,11 +17,20 @@ namespace zv
 
 using Oeffnungsschritt = std::function<void(db::Database& firma)>;
 
-void registriereOeffnungsschritt(const QString& name, Oeffnungsschritt schritt);
+// A step with what it does, in the words of the message about a step left undone ("den
+// Lagerbestand abgebrochener Belegeingaben zurückbuchen").
+struct Oeffnungsarbeit {
+    QString arbeit;
+    Oeffnungsschritt schritt;
+};
 
-// Runs the registered steps in the order of their names. A step that fails with a database error
-// (another program holds the file just now) is left for the next opening and does not keep the
-// file from opening.
-void fuehreOeffnungsschritteAus(db::Database& firma);
+void registriereOeffnungsschritt(const QString& name, const QString& arbeit, Oeffnungsschritt schritt);
+
+// Runs the steps `zuerst` (the app's own), then the registered ones in the order of their names. A
+// step that fails with a database error is left for the next opening and does not keep the file
+// from opening. Once a step found another program writing the file, the steps after it wait no
+// more: one that must write is left at once, one that only reads runs. Returns the message that
+// names the work left for the next opening and why; empty when every step ran.
+QString fuehreOeffnungsschritteAus(db::Database& firma, const std::vector<Oeffnungsarbeit>& zuerst = {});
 
 } // namespace zv

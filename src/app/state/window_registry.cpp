@@ -2,7 +2,12 @@
 
 #include "app/state/firm_session.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QHash>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 
 namespace zv
 {
@@ -20,7 +25,43 @@ QHash<QString, Registration>& registry()
     return openers;
 }
 
+// While an opener runs, every window it shows (the window itself, a modal dialog, a message) comes
+// to the front and takes the focus once it is on the screen: a window opened from a menu is the one
+// the user works in next, whether it waits for its closing or stays open beside the others.
+class FrontOnShow : public QObject
+{
+  public:
+    FrontOnShow() { qApp->installEventFilter(this); }
+    ~FrontOnShow() override { qApp->removeEventFilter(this); }
+    FrontOnShow(const FrontOnShow&) = delete;
+    FrontOnShow& operator=(const FrontOnShow&) = delete;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = window->windowType();
+        if (window->isWindow() && (type == Qt::Window || type == Qt::Dialog))
+            bringToFront(window);
+        return false;
+    }
+};
+
 } // namespace
+
+void bringToFront(QWidget* window)
+{
+    // The show event comes before the window is on the screen: it is raised and activated when
+    // the program next waits for events.
+    QTimer::singleShot(0, window, [target = QPointer<QWidget>(window)] {
+        if (!target || !target->isVisible())
+            return;
+        target->raise();
+        target->activateWindow();
+    });
+}
 
 void registerWindow(const QString& menuItemName, WindowOpener opener, WindowNeeds needs)
 {
@@ -41,6 +82,7 @@ bool openWindow(const QString& menuItemName, QWidget* parent)
         return true;
     // A copy: the opener may register windows itself while it runs.
     const WindowOpener opener = found->opener;
+    const FrontOnShow front;
     opener(parent);
     return true;
 }

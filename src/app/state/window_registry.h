@@ -27,8 +27,13 @@ void registerWindow(const QString& menuItemName, WindowOpener opener,
 // Whether an opener is registered under the name.
 bool hasWindow(const QString& menuItemName);
 
-// Runs the opener registered under the name; false when there is none.
+// Runs the opener registered under the name; false when there is none. Each window the opener
+// shows comes to the front and takes the focus (bringToFront).
 bool openWindow(const QString& menuItemName, QWidget* parent);
+
+// Raises the window and gives it the focus as soon as the program next waits for events (a window
+// being shown is on the screen by then); nothing when it has gone or been hidden before that.
+void bringToFront(QWidget* window);
 
 // Forgets every registration; for tests.
 void clearWindowRegistry();

@@ -215,9 +215,9 @@ void DTAAdrInp::baueFenster()
 
     beimVerlassen(sevText1(BoxBic), [this] { bicVerlassen(); });
     beimVerlassen(sevText1(BoxIban), [this] { ibanVerlassen(); });
-    beimVerlassen(sevText1(BoxBetrag), [this] { betragVerlassen(); });
+    richteBetragsboxEin(sevText1(BoxBetrag), zahlungsliste::betragsregel());
+    beimVerlassen(sevText1(BoxBetrag), [this] { verlasseBetragsbox(sevText1(BoxBetrag)); });
     beimVerlassen(sevText1(BoxMandatsdatum), [this] { datumVerlassen(); });
-    sevText1(BoxBetrag)->installEventFilter(this);
     connect(bankliste(), &QComboBox::activated, this, [this](int eintrag) { bankGewaehlt(eintrag); });
 }
 
@@ -279,21 +279,6 @@ void DTAAdrInp::ibanVerlassen()
     sevText1(BoxIban)->setText(berechnet.iban);
 }
 
-void DTAAdrInp::betragVerlassen()
-{
-    QLineEdit* box = sevText1(BoxBetrag);
-    const QString getippt = box->text();
-    const Betragseingabe betrag = verlasseBetrag(getippt);
-    box->setText(betrag.text);
-    if (!betrag.zuGross && erklaereVerworfenenBetrag(box, getippt))
-        return;
-    if (!betrag.zuGross)
-        return;
-    // An amount is never stored cut: one that does not fit Betrag is refused here.
-    ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
-    QTimer::singleShot(0, box, [box] { box->setFocus(); });
-}
-
 void DTAAdrInp::datumVerlassen()
 {
     QLineEdit* box = sevText1(BoxMandatsdatum);
@@ -303,23 +288,16 @@ void DTAAdrInp::datumVerlassen()
         ui::explainInput(box, keinDatumHinweis(getippt));
 }
 
-bool DTAAdrInp::eventFilter(QObject* watched, QEvent* event)
+std::optional<record::Refusal> DTAAdrInp::checkFields()
 {
-    // The amount takes digits and the decimal comma; a full stop is typed as a comma, and the
-    // amount can be typed with thousands points as it is shown.
-    if (watched == sevText1(BoxBetrag) && event->type() == QEvent::KeyPress) {
-        auto* taste = static_cast<QKeyEvent*>(event);
-        const QString zeichen = taste->text();
-        if (!zeichen.isEmpty() && zeichen.at(0).isPrint() && !(taste->modifiers() & Qt::ControlModifier)) {
-            if (zeichen == QLatin1String(".") || zeichen == QLatin1String(",")) {
-                trennerInBetragsbox(sevText1(BoxBetrag));
-                return true;
-            }
-            if (!zeichen.at(0).isDigit())
-                return true;
-        }
-    }
-    return ui::RecordEditor::eventFilter(watched, event);
+    if (std::optional<record::Refusal> leer = ui::RecordEditor::checkFields())
+        return leer;
+    // An amount the box did not take is kept there to be typed again, never stored.
+    QLineEdit* box = sevText1(BoxBetrag);
+    const Betragstext betrag = liesBetragstext(box->text(), betragsregelVon(box));
+    if (!betrag.wert && !betrag.hinweis.isEmpty())
+        return record::Refusal{betrag.hinweis, BoxBetrag};
+    return std::nullopt;
 }
 
 void DTAAdrInp::setFieldsEnabled(bool enabled)

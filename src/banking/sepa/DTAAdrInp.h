@@ -44,7 +44,7 @@ class DTAAdrInp : public ui::RecordEditor
     void setFieldsEnabled(bool enabled) override;
     void showCount() override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    std::optional<record::Refusal> checkFields() override;
 
   private:
     void baueFenster();
@@ -52,7 +52,6 @@ class DTAAdrInp : public ui::RecordEditor
     void bankGewaehlt(int eintrag);
     void bicVerlassen();
     void ibanVerlassen();
-    void betragVerlassen();
     void datumVerlassen();
     void setzeBild(int index, bankdaten::Bild bild);
 

@@ -17,12 +17,15 @@ QStringList feldnamen()
             QStringLiteral("Mandatsdatum")};
 }
 
+Betragsregel betragsregel()
+{
+    return {.zahl = {.below = format::Decimal(1'000'000), .negative = false}};
+}
+
 Betragseingabe verlasseBetrag(const QString& text)
 {
-    const gutschrift::Betragspruefung geprueft = gutschrift::pruefeBetrag(text);
-    if (geprueft.zuGross || geprueft.text.size() > BetragLaenge)
-        return {{}, true};
-    return {geprueft.text, false};
+    const Betragstext betrag = liesBetragstext(text, betragsregel());
+    return {betrag.text, betrag.fehler == format::AmountFault::TooLarge};
 }
 
 QString betragAnzeige(const QVariant& gespeichert)

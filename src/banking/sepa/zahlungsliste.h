@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/global_state.h"
 #include "banking/banks/firmenbanken_tabelle.h"
 #include "platform/format/decimal.h"
@@ -24,9 +25,12 @@ enum Feld { Empf_Vendr, IBAN, BIC, Bank, Betrag, Verwzweck1, Verwzweck2, Mandats
 QStringList feldnamen();
 inline constexpr int BetragLaenge = 10; // characters of Betrag
 
-// Leaving the amount box: the amount as "#,##0.00", empty for an empty box or a text that is no
-// number; `zuGross` when it does not fit Betrag (from 1.000.000,00 on, the text has more than ten
-// characters), the box is then emptied.
+// The amount box of the list: no negative amount, and none that does not fit Betrag (from
+// 1.000.000,00 on, its text has more than ten characters): an amount is never stored cut.
+Betragsregel betragsregel();
+
+// The amount box's text read by that rule: the amount as "#,##0.00", empty for an empty box or a
+// text it does not take; `zuGross` when it does not fit Betrag.
 struct Betragseingabe {
     QString text;
     bool zuGross = false;

@@ -133,6 +133,9 @@ void Gutschrift::baueFenster()
         vorher = jetzt;
     }
 
+    // No negative amount: a transfer pays.
+    richteBetragsboxEin(eingabe(Betrag), Betragsregel{.zahl = {.negative = false}});
+
     const auto knopf = [this](const QString& name, const QString& text) {
         auto* k = new QPushButton(text, this);
         k->setObjectName(name);
@@ -348,18 +351,9 @@ void Gutschrift::feldVerlassen(int feld)
 {
     QLineEdit* zeile = eingabe(feld);
     switch (feld) {
-    case Betrag: {
-        const QString getippt = zeile->text();
-        const Betragspruefung betrag = pruefeBetrag(getippt);
-        zeile->setText(betrag.text);
-        if (betrag.zuGross) {
-            ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
-            zeile->setFocus();
-        } else {
-            erklaereVerworfenenBetrag(zeile, getippt);
-        }
+    case Betrag:
+        verlasseBetragsbox(zeile);
         break;
-    }
     case IBAN1:
     case IBAN2:
         setzeZeichen(feld, pruefeIban(zeile->text()));
@@ -477,6 +471,8 @@ void Gutschrift::speichern()
 
 void Gutschrift::Print_Ueberweisung()
 {
+    if (!betragsboxNimmt(eingabe(Betrag)))
+        return;
     ui::runTrapped([this] { druckeFensterformular(this, felder()); });
 }
 

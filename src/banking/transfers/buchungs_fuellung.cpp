@@ -28,12 +28,35 @@ std::optional<Ueberweisungsbuchung> liesUeberweisungsbuchung(const db::Database&
                                 .kasseBank = zeile.value(5).isNull() ? 5 : zeile.value(5).toInt()};
 }
 
+std::optional<Empfaengerkonto> liesEmpfaengerkonto(const db::Database& firma, const QString& empfaenger)
+{
+    const QString name = empfaenger.trimmed();
+    if (name.isEmpty())
+        return std::nullopt;
+    std::optional<Empfaengerkonto> gefunden;
+    for (const db::Row& zeile :
+         firma.query(QStringLiteral("SELECT Empfaenger, IBAN, BIC, Bank FROM Stamm1_Tabelle"))) {
+        if (Null_zu_Leer(zeile.value(0)).trimmed() != name)
+            continue;
+        if (gefunden)
+            return std::nullopt; // a second entry of the name
+        gefunden = Empfaengerkonto{.iban = Null_zu_Leer(zeile.value(1)).trimmed(),
+                                   .bic = Null_zu_Leer(zeile.value(2)).trimmed(),
+                                   .bank = Null_zu_Leer(zeile.value(3)).trimmed()};
+    }
+    return gefunden;
+}
+
 Formularfelder fuelleMasterFuerBuchung(const Formularfelder& master, const Ueberweisungsbuchung& buchung,
+                                       const std::optional<Empfaengerkonto>& konto,
                                        const std::array<Bankverbindung, 5>& banken, const QString& waehrung)
 {
     Formularfelder felder = fuelleMaster(master, [](int) { return QVariant(); });
     felder[Datum] = buchung.belegdatum;
     felder[Empfaenger] = buchung.empfVendr;
+    felder[IBAN2] = konto ? konto->iban : QString();
+    felder[BIC2] = konto ? konto->bic : QString();
+    felder[Bank2] = konto ? konto->bank : QString();
     felder[Waehrung] = waehrung;
     felder[Betrag] = format::Format(buchung.betrag, QStringLiteral("#,##0.00"));
     felder[Verwzweck1] = buchung.verwzweck1;

@@ -33,13 +33,27 @@ struct Ueberweisungsbuchung {
 // The booking with `identNr` of the year file; nothing when it has none.
 std::optional<Ueberweisungsbuchung> liesUeberweisungsbuchung(const db::Database& jahr, std::int32_t identNr);
 
-// The 13 fields of the form: 2 the booking's date, 3 its payee, 7 `waehrung`, 8 its amount
-// ("#,##0.00"), 9 and 10 its purpose lines, each as the booking holds it (an empty field empty).
-// When the booking's place is a bank of `banken` with a name, 0, 1 and 12 are that bank's name, BIC
-// and IBAN (the account the money leaves); otherwise, and for every other field (the payee's IBAN
-// and BIC, the account holder's name), the master form's text. A booking names no customer: the
-// master's placeholders ("< Name/Firma >", ...) leave nothing.
+// The account of a payee of the payee list (Stamm1_Tabelle, "Empfänger-Adressen").
+struct Empfaengerkonto {
+    QString iban;
+    QString bic;
+    QString bank;
+};
+
+// The account of the payee list's entry named `empfaenger` (blanks around either name do not
+// count); nothing when no entry or more than one carries that name, or the name is empty: two
+// entries of one name do not tell which account is meant.
+std::optional<Empfaengerkonto> liesEmpfaengerkonto(const db::Database& firma, const QString& empfaenger);
+
+// The 13 fields of the form: 2 the booking's date, 3 its payee, 4 to 6 the payee's IBAN, BIC and
+// bank from `konto` (empty without one: the master form's are another payee's), 7 `waehrung`, 8 its
+// amount ("#,##0.00"), 9 and 10 its purpose lines, each as the booking holds it (an empty field
+// empty). When the booking's place is a bank of `banken` with a name, 0, 1 and 12 are that bank's
+// name, BIC and IBAN (the account the money leaves); otherwise, and for the account holder's name,
+// the master form's text. A booking names no customer: the master's placeholders ("< Name/Firma >",
+// ...) leave nothing.
 Formularfelder fuelleMasterFuerBuchung(const Formularfelder& master, const Ueberweisungsbuchung& buchung,
+                                       const std::optional<Empfaengerkonto>& konto,
                                        const std::array<Bankverbindung, 5>& banken, const QString& waehrung);
 
 } // namespace zv::gutschrift

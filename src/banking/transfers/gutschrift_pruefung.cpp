@@ -1,5 +1,6 @@
 #include "banking/transfers/gutschrift_pruefung.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "banking/transfers/gutschrift_felder.h"
 #include "platform/bank/bank_kit.h"
 #include "platform/bank/electronic_form.h"
@@ -15,8 +16,6 @@ namespace zv::gutschrift
 {
 namespace
 {
-
-const format::Decimal Betragsgrenze = format::Decimal::fromWhole(10'000'000);
 
 bool nurZiffern(const QString& text)
 {
@@ -74,15 +73,8 @@ std::optional<QString> getippt(int feld, const QString& zeichen, int textlaenge,
 
 Betragspruefung pruefeBetrag(const QString& text)
 {
-    const QString getrimmt = text.trimmed();
-    if (getrimmt.isEmpty())
-        return {};
-    const std::optional<format::Decimal> betrag = format::parseTypedAmount(getrimmt);
-    if (!betrag)
-        return {};
-    if (betrag->abs() >= Betragsgrenze)
-        return {{}, true};
-    return {format::Format(*betrag, QStringLiteral("#,##0.00")), false};
+    const Betragstext betrag = liesBetragstext(text, Betragsregel{.zahl = {.negative = false}});
+    return {betrag.text, betrag.fehler == format::AmountFault::TooLarge};
 }
 
 QString pruefeDatum(const QString& text)

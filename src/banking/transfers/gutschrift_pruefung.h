@@ -19,8 +19,9 @@ enum class Pruefzeichen { Leer, Richtig, Falsch };
 // digits and the decimal comma only ("." becomes ",").
 std::optional<QString> getippt(int feld, const QString& zeichen, int textlaenge, int auswahl = 0);
 
-// Leaving the amount: the text as "#,##0.00" (1234,5 → 1.234,50), the empty text when it is empty
-// or no number; `zuGross` for 10,000,000 or more (the field is then emptied).
+// The amount as the form shows it, read as every amount box reads it (no negative amount): the text
+// as "#,##0.00" (1234,5 → 1.234,50), the empty text when it is empty or not taken; `zuGross` for
+// 10,000,000 or more.
 struct Betragspruefung {
     QString text;
     bool zuGross = false;

@@ -14,8 +14,24 @@
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace zv::gutschrift
 {
+namespace
+{
+
+// Without "MASTER1.PRF" no master form is chosen; a master form named there that is gone is named.
+QString masterFehltText(const std::optional<QString>& master)
+{
+    const QString text = QStringLiteral("Master -Datei nicht gefunden");
+    if (!master)
+        return text;
+    return text + QStringLiteral(": „") + QDir::toNativeSeparators(*master) + QStringLiteral("“");
+}
+
+} // namespace
 
 void waehleMaster(QWidget* fenster)
 {
@@ -72,12 +88,16 @@ void druckeMasterFuerBuchung(const kasse::Kassenbuchlage& lage)
             ui::warning(QStringLiteral("Zuerst einen Datensatz auswählen"));
             return;
         }
-        if (!leseMaster()) {
-            ui::showMessage({.text = QStringLiteral("Master -Datei nicht gefunden")});
+        const std::optional<QString> master = liesMasterpfad();
+        if (!master || !QFileInfo::exists(*master)) {
+            ui::showMessage({.text = masterFehltText(master)});
             return;
         }
-        G().Gutschrift_Felder =
-            fuelleMasterFuerBuchung(G().Master_Gutschrift, *buchung, G().Firmenbanken, G().Homewaehrung);
+        G().Gutschrift_Pfad = *master;
+        leseFormular(G().Gutschrift_Pfad, G().Master_Gutschrift);
+        G().Gutschrift_Felder = fuelleMasterFuerBuchung(
+            G().Master_Gutschrift, *buchung, liesEmpfaengerkonto(lage.firmenDB, buchung->empfVendr),
+            G().Firmenbanken, G().Homewaehrung);
         druckeBuchungsformular(lage.fenster, G().Gutschrift_Felder);
     });
 }

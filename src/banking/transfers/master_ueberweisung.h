@@ -34,8 +34,10 @@ void druckeMasterFuerHauptfensterkunden(QWidget* fenster);
 
 // The cash book's "Überweisung drucken" (KontoInp.PrintGutschrift): without a booking shown
 // "Zuerst einen Datensatz auswählen" before any file is read; then "MASTER1.PRF" ("Master -Datei
-// nicht gefunden" when it is missing) and the master form it names, filled for the booking
-// (fuelleMasterFuerBuchung) and printed once on "Zahlschein.crd". Failures show the error box.
+// nicht gefunden" when it is missing, the same with the form's path when the master form it names
+// is gone) and that master form, filled for the booking with the payee's account from the payee
+// list (fuelleMasterFuerBuchung, liesEmpfaengerkonto) and printed once on "Zahlschein.crd". Other
+// failures show the error box.
 void druckeMasterFuerBuchung(const kasse::Kassenbuchlage& lage);
 
 } // namespace zv::gutschrift

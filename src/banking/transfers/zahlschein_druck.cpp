@@ -34,6 +34,7 @@ constexpr Variablenquelle Variablen[] = {
     {"Kontoinhaber_Name", Vendrakgeber},
     {"Kontoinhaber_IBAN", IBAN1},
     {"Bank_Datum", Datum},
+    {"Währung", Waehrung},
 };
 
 // The first 37 fields of Kunden_Tabelle as variables. In a print a text variable is empty and a

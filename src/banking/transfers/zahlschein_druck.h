@@ -23,11 +23,11 @@ inline constexpr int Anzahl_Kundenvariablen = 37;
 // The card project's path in the program folder.
 QString kartenprojektPfad();
 
-// The eleven form variables of a print, in the order they are defined: "Kreditinstitut_Name",
-// "Kreditinstitut_BIC", "Empfänger_Name", ... with their values, trimmed. The window's print takes
-// the amount without its thousands points and the date of its field; the customer's print keeps the
-// amount's points and prints today's date; the print of a cash-book booking keeps the amount's
-// points and the date of its field (the booking's).
+// The twelve form variables of a print, in the order they are defined: "Kreditinstitut_Name",
+// "Kreditinstitut_BIC", "Empfänger_Name", ..., "Bank_Datum" and the currency "Währung" with their
+// values, trimmed. The window's print takes the amount without its thousands points and the date
+// of its field; the customer's print keeps the amount's points and prints today's date; the print
+// of a cash-book booking keeps the amount's points and the date of its field (the booking's).
 enum class Herkunft { Fenster, Kunde, Buchung };
 struct Formularvariable {
     QString name;
@@ -44,7 +44,7 @@ void druckeKundenformular(QWidget* fenster, const Formularfelder& gefuellt);
 // The same for a master form filled for a cash-book booking.
 void druckeBuchungsformular(QWidget* fenster, const Formularfelder& gefuellt);
 
-// The designer on the card project with the 37 customer variables and the eleven form variables,
+// The designer on the card project with the 37 customer variables and the twelve form variables,
 // each with its own name as content.
 void oeffneDesigner(QWidget* fenster);
 

@@ -55,11 +55,23 @@ ui::RecordEditorSpec anlagenSpec()
             .background = dialogFarbe()};
 }
 
-// A number box: digits and the decimal comma, "." typed as ",", no sign.
+// A number box: digits and the decimal comma, no sign.
 void nurZahlen(QLineEdit* box)
 {
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), box));
-    richteBetragsboxEin(box);
+}
+
+// The purchase value and the plan's amounts: two decimals, no sign, below the limit of a price.
+bool istBetragsbox(int box)
+{
+    return box == anlagen::BoxWert || (box >= anlagen::BoxErsterBetrag && box < anlagen::BoxVereinfachung &&
+                                       (box - anlagen::BoxErsterBetrag) % 2 == 0);
+}
+
+const Betragsregel& anlagenbetrag()
+{
+    static const Betragsregel regel{.zahl = {.below = format::Decimal(1'000'000), .negative = false}};
+    return regel;
 }
 
 QString jaNein(const QVariant& gespeichert, int ja)
@@ -122,6 +134,11 @@ void AnlagenInp::buildFields()
             ui::selectTextOnEntry(zeile);
             if (box != anlagen::BoxBezeichnung && box != anlagen::BoxGekauftBei && box != anlagen::BoxDatum)
                 nurZahlen(zeile);
+            if (istBetragsbox(box))
+                richteBetragsboxEin(zeile, anlagenbetrag());
+            else if (box != anlagen::BoxBezeichnung && box != anlagen::BoxGekauftBei &&
+                     box != anlagen::BoxDatum)
+                richteTrennerEin(zeile);
             connect(zeile, &QLineEdit::editingFinished, this, [this, box] { verlassen(box); });
         }
     }
@@ -416,8 +433,17 @@ void AnlagenInp::verlassen(int box)
              (box >= anlagen::BoxErsterBetrag && box < anlagen::BoxVereinfachung &&
               (box - anlagen::BoxErsterBetrag) % 2))
         ergebnis = anlagen::verlasseProzentfeld(feld->text());
-    else if (box == anlagen::BoxWert || (box >= anlagen::BoxErsterBetrag && box < anlagen::BoxVereinfachung))
-        ergebnis = anlagen::verlasseBetragsfeld(feld->text());
+    else if (istBetragsbox(box)) {
+        // An amount the box does not take stays to be typed again; the window has no status bar of
+        // its own, so a message says why.
+        const Betragstext betrag = liesBetragstext(getippt, anlagenbetrag());
+        if (!betrag.wert && !betrag.hinweis.isEmpty()) {
+            ui::showMessage({.text = betrag.hinweis});
+            feld->setFocus();
+            return;
+        }
+        ergebnis = {betrag.text, QString(), false};
+    }
     // A text that is no date or no number it can read is emptied; the window has no status bar of
     // its own, so a message says why, and the box is typed again.
     if (ergebnis.text.isEmpty() && ergebnis.meldung.isEmpty() && !getippt.trimmed().isEmpty())
@@ -445,6 +471,14 @@ void AnlagenInp::verlassen(int box)
 
 std::optional<record::Refusal> AnlagenInp::checkFields()
 {
+    // An amount a box did not take is never stored.
+    for (int box = 0; box < entryFieldCount(); ++box) {
+        if (!istBetragsbox(box) || !Text1(box))
+            continue;
+        const Betragstext betrag = liesBetragstext(Text1(box)->text(), anlagenbetrag());
+        if (!betrag.wert && !betrag.hinweis.isEmpty())
+            return record::Refusal{betrag.hinweis, box};
+    }
     return anlagen::pruefeAnlage({.bezeichnung = Text1(anlagen::BoxBezeichnung)->text(),
                                   .datum = Text1(anlagen::BoxDatum)->text(),
                                   .mitMethode = Option1(anlagen::BoxLinear)->isChecked() ||

@@ -1,8 +1,8 @@
 #include "bookkeeping/accounts/konten_felder.h"
 
 #include "app/dialogs/betragsfeld.h"
-#include "bookkeeping/store/konten_regeln.h"
 #include "bookkeeping/accounts/stammfenster_teile.h"
+#include "bookkeeping/store/konten_regeln.h"
 #include "platform/format/date_text.h"
 #include "platform/format/format_mask.h"
 
@@ -67,7 +67,7 @@ QVariant KontonummerFeld::value() const
 ProzentFeld::ProzentFeld(int position, QString caption, int maxLength)
     : ZeilenFeld(position, std::move(caption), {}, maxLength)
 {
-    richteBetragsboxEin(edit());
+    richteTrennerEin(edit());
 }
 
 void ProzentFeld::clear()

@@ -113,10 +113,12 @@ KontoInp::KontoInp(QWidget* parent, int jahr)
     G().Kassenjahr = jahr > 0 ? jahr : QDate::currentDate().year();
     maske_->setKassenjahr(G().Kassenjahr);
     ui::runTrapped([this] { ladeFirma(); });
-    ui::runTrapped([this] {
+    geoeffnet_ = ui::runTrapped([this] {
         jahr_.oeffne(G().Kassenjahr);
         oeffneBuchungen();
     });
+    if (!geoeffnet_)
+        gibJahrFrei(); // nothing of the year stays open or marked open
     zeigeJahr();
     showMode();
     seekButton_->hide(); // shown by the first return to browsing
@@ -492,6 +494,11 @@ void KontoInp::schliesseJahr()
     if (geschlossen_)
         return;
     geschlossen_ = true;
+    gibJahrFrei();
+}
+
+void KontoInp::gibJahrFrei()
+{
     if (session())
         session()->abandon();
     dropSession();

@@ -35,9 +35,14 @@ class KontoInp : public QDialog, public ui::RecordWindow, private record::Record
     Q_OBJECT
 
   public:
-    // Opens the year of `jahr` (today's year when 0) of the open firm.
+    // Opens the year of `jahr` (today's year when 0) of the open firm. A year that another program
+    // holds, or that cannot be opened, is said in the error box and leaves the window without a year
+    // file: it is then not to be shown (geoeffnet).
     explicit KontoInp(QWidget* parent = nullptr, int jahr = 0);
     ~KontoInp() override;
+
+    // Whether the window opened its year with its bookings.
+    bool geoeffnet() const { return geoeffnet_; }
 
     void ShowCurrentRecord();
     void ClearDataFields();
@@ -111,6 +116,8 @@ class KontoInp : public QDialog, public ui::RecordWindow, private record::Record
     void zeigeJahr();
     void merkeWerte();
     void schliesseJahr();
+    // The session dropped, the year file closed and the program told that no year is open.
+    void gibJahrFrei();
     void ladeZaehler();
     void summiereSaldenWeiter();
     void ladeDuplizieren();
@@ -145,6 +152,7 @@ class KontoInp : public QDialog, public ui::RecordWindow, private record::Record
     QMenuBar* menuBar_ = nullptr;
     QTimer* saldenTakt_ = nullptr; // steps the building of the kept balances while it runs
     bool geschlossen_ = false;
+    bool geoeffnet_ = false;
 };
 
 } // namespace zv::kasse

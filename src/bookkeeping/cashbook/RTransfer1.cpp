@@ -5,6 +5,7 @@
 #include "bookkeeping/cashbook/RechnAusw2.h"
 #include "bookkeeping/cashbook/buchungsmaske.h"
 #include "bookkeeping/store/buchung.h"
+#include "bookkeeping/store/buchungs_regeln.h"
 #include "bookkeeping/store/buchungsablage.h"
 #include "bookkeeping/store/kassenbuchjahr.h"
 #include "documents/store/belegsperre.h"
@@ -54,9 +55,11 @@ RTransfer1::RTransfer1(Kassenbuchjahr& jahr, db::Database& firmenDB, const Rechn
 {
     setWindowTitle(QStringLiteral("Rechnungen in Kassenbuch übernehmen..."));
     setObjectName(QStringLiteral("RTransfer1"));
+    // The amount box takes the invoice's stored total whole (SummeBrutto, up to 15 characters):
+    // the largest amount it books, "9.999.999,99", keeps its cents.
     maske = new Buchungsmaske(firmenDB,
                               Buchungsmaske::Art{.betragTitel = QStringLiteral("Betrag:"),
-                                                 .betragLaenge = 10,
+                                                 .betragLaenge = 15,
                                                  .letztesFeldZumErsten = false,
                                                  .kontoOhneSteuersatzAufNull = true,
                                                  .unbekannteNummerLeeren = true,
@@ -230,6 +233,7 @@ void RTransfer1::baueFenster()
     baueAufteilung();
     layout->addWidget(AufteilungLabel);
     layout->addWidget(Aufteilung);
+    layout->addWidget(baueTeilzahlungen());
     layout->addLayout(unten);
     resize(1100, 720);
 
@@ -272,6 +276,7 @@ void RTransfer1::zeileUebernehmen()
         return;
     const auto behalten = [this](int feld) { return Check1[static_cast<std::size_t>(feld)]->isChecked(); };
     rechnungsnummer_ = rechnung->rechnungsnummer;
+    rechnung_ = rechnung;
     summen_ = {};
     zeilen_.clear();
     datumUebernehmen();
@@ -287,6 +292,7 @@ void RTransfer1::zeileUebernehmen()
         maske->Text1(Mwst)->setText(steueranteilDerRechnung(*rechnung));
         summen_ = summenDerRechnung(firmenDB_, rechnung->rechnungsnummer);
         zeigeAufteilung();
+        zeigeTeilzahlungen(*rechnung);
     } catch (...) {
         Fehler_Anzeigen();
         return;
@@ -330,20 +336,29 @@ void RTransfer1::uebernehmen()
             ui::showOutcome(ablehnung, maske->box(ablehnung.field), ui::MessageIcon::Information);
             return;
         }
-        if (!nochEinmalUebernehmen())
-            return;
-        // The tax part is the invoice's (or what the user typed), not one computed again. Each
-        // booking names the invoice, so that the takeover knows it again.
+        // The tax part is the invoice's (or what the user typed), not one computed again. The text
+        // stays as the box holds it: the year file notes which invoice each booking took over.
         Buchung buchung = *pruefung.buchung;
-        buchung.Buchungstext = buchungstextMitRechnung(buchung.Buchungstext, rechnungsnummer_);
         const QString steuer = maske->Text1(Mwst)->text().trimmed();
         buchung.Mwst = steuer.isEmpty()
                            ? std::nullopt
                            : std::optional<format::Decimal>(format::Decimal::fromText(steuer).rounded(2));
-        if (anteile_.empty())
-            gebucht_ << Buchungsablage(jahr_.datenbank()).fuegeEin(buchung);
-        else if (!bucheAufgeteilt(buchung))
+        std::optional<std::vector<Buchung>> buchungen = aufgeteilt(buchung, anteile_);
+        if (!buchungen)
             return;
+        const std::optional<std::vector<Buchung>> teile = teilzahlungsBuchungen();
+        if (!teile)
+            return;
+        buchungen->insert(buchungen->end(), teile->begin(), teile->end());
+        if (!nochEinmalUebernehmen())
+            return;
+        // The invoice is taken over as a whole or not at all.
+        db::Transaction transaktion(jahr_.datenbank());
+        QList<std::int32_t> nummern;
+        for (const Buchung& b : *buchungen)
+            nummern << Buchungsablage(jahr_.datenbank()).fuegeEinFuerRechnung(b, rechnungsnummer_);
+        transaktion.commit();
+        gebucht_ << nummern;
         markiereGebuchte();
     } catch (const belege::BelegGesperrt& gesperrt) {
         ui::information(gesperrt.meldung());
@@ -383,6 +398,13 @@ void RTransfer1::baueAufteilung()
     connect(maske, &Buchungsmaske::kontoGewaehlt, this, [this] { zeigeAufteilung(); });
 }
 
+std::optional<format::Decimal> RTransfer1::hauptsatz() const
+{
+    if (maske->Combo1(Satz)->currentIndex() < 0)
+        return std::nullopt;
+    return satzDerZeile(maske->Combo1(Satz)->currentData().toInt(), G().Steuersaetze);
+}
+
 QComboBox* RTransfer1::aufteilungKonto(int zeile) const
 {
     return qobject_cast<QComboBox*>(Aufteilung->cellWidget(zeile, 3));
@@ -390,13 +412,8 @@ QComboBox* RTransfer1::aufteilungKonto(int zeile) const
 
 void RTransfer1::zeigeAufteilung()
 {
-    const QString getippt = maske->Text1(Betrag)->text().trimmed();
-    const std::optional<format::Decimal> betrag =
-        getippt.isEmpty() ? std::nullopt : format::Decimal::parse(getippt);
-    std::optional<format::Decimal> haupt;
-    if (maske->Combo1(Satz)->currentIndex() >= 0)
-        haupt = satzDerZeile(maske->Combo1(Satz)->currentData().toInt(), G().Steuersaetze);
-    anteile_ = betrag ? teileNachSaetzen(summen_, *betrag, haupt) : std::vector<Satzanteil>();
+    const std::optional<format::Decimal> betrag = liesBetrag(maske->Text1(Betrag)->text()).wert;
+    anteile_ = betrag ? teileNachSaetzen(summen_, *betrag, hauptsatz()) : std::vector<Satzanteil>();
     const bool aufgeteilt = !anteile_.empty();
     AufteilungLabel->setVisible(aufgeteilt);
     Aufteilung->setVisible(aufgeteilt);
@@ -452,16 +469,19 @@ void RTransfer1::zeigeAufteilung()
                                Aufteilung->verticalHeader()->length() + 2 * Aufteilung->frameWidth());
 }
 
-bool RTransfer1::bucheAufgeteilt(const Buchung& haupt)
+std::optional<std::vector<Buchung>> RTransfer1::aufgeteilt(const Buchung& haupt,
+                                                           const std::vector<Satzanteil>& anteile)
 {
+    if (anteile.empty())
+        return std::vector<Buchung>{haupt};
     std::vector<Buchung> buchungen;
-    for (int zeile = 0; zeile < int(anteile_.size()); ++zeile) {
-        const Satzanteil& anteil = anteile_[std::size_t(zeile)];
+    for (int zeile = 0; zeile < int(anteile.size()); ++zeile) {
+        const Satzanteil& anteil = anteile[std::size_t(zeile)];
         const std::optional<int> reihe = steuerzeileVon(anteil.satz, G().Steuersaetze);
         if (!reihe) {
             ui::information(QStringLiteral("Für %1 % gibt es keinen Steuersatz in der Umsatzsteuertabelle")
                                 .arg(betragText(anteil.satz)));
-            return false;
+            return std::nullopt;
         }
         Buchung buchung = haupt;
         buchung.Steuersatz = *reihe;
@@ -469,24 +489,122 @@ bool RTransfer1::bucheAufgeteilt(const Buchung& haupt)
         buchung.Mwst = anteil.mwst;
         if (zeile > 0) {
             QComboBox* konto = aufteilungKonto(zeile);
-            if (konto->currentIndex() < 0 || konto->currentIndex() >= maske->List1().size()) {
+            if (!konto || konto->currentIndex() < 0 || konto->currentIndex() >= maske->List1().size()) {
                 ui::showOutcome(record::Refusal{QStringLiteral("Zuerst ein Sachkonto auswählen"), zeile},
                                 konto, ui::MessageIcon::Information);
-                return false;
+                return std::nullopt;
             }
             buchung.Afa_Konto = maske->List1().at(konto->currentIndex());
             buchung.Kategorie = std::nullopt; // the categories are the account's own
         }
         buchungen.push_back(buchung);
     }
-    // The invoice is taken over as a whole or not at all.
-    db::Transaction transaktion(jahr_.datenbank());
-    QList<std::int32_t> nummern;
-    for (const Buchung& buchung : buchungen)
-        nummern << Buchungsablage(jahr_.datenbank()).fuegeEin(buchung);
-    transaktion.commit();
-    gebucht_ << nummern;
-    return true;
+    return buchungen;
+}
+
+QWidget* RTransfer1::baueTeilzahlungen()
+{
+    // Between the grid and the booking boxes: shown or hidden, it takes its room from the grid, and
+    // the boxes below do not move.
+    Teilzahlungen = new QWidget(this);
+    Teilzahlungen->setObjectName(QStringLiteral("Teilzahlungen"));
+    auto* raster = new QGridLayout(Teilzahlungen);
+    raster->setContentsMargins(0, 0, 0, 0);
+    raster->addWidget(
+        new QLabel(QStringLiteral("Teilzahlungen (im Restbetrag nicht enthalten):"), Teilzahlungen), 0, 0);
+    TeilzahlungenBuchen = new QCheckBox(QStringLiteral("Teilzahlungen mitbuchen"), Teilzahlungen);
+    TeilzahlungenBuchen->setObjectName(QStringLiteral("TeilzahlungenBuchen"));
+    raster->addWidget(TeilzahlungenBuchen, 0, 1, 1, 2);
+    for (int i = 0; i < 3; ++i) {
+        TeilzahlungBetrag[std::size_t(i)] = new QLabel(Teilzahlungen);
+        TeilzahlungBetrag[std::size_t(i)]->setObjectName(QStringLiteral("TeilzahlungBetrag_%1").arg(i + 1));
+        teilzahlungAm_[std::size_t(i)] = new QLabel(QStringLiteral("gebucht am:"), Teilzahlungen);
+        TeilzahlungDatum[std::size_t(i)] = new QLineEdit(Teilzahlungen);
+        TeilzahlungDatum[std::size_t(i)]->setObjectName(QStringLiteral("TeilzahlungDatum_%1").arg(i + 1));
+        TeilzahlungDatum[std::size_t(i)]->setMaxLength(10);
+        TeilzahlungDatum[std::size_t(i)]->setFixedWidth(100);
+        // Completed with the year on leaving, as the voucher date is.
+        QLineEdit* datum = TeilzahlungDatum[std::size_t(i)];
+        connect(datum, &QLineEdit::editingFinished, this,
+                [this, datum] { datum->setText(vervollstaendigeDatum(datum->text(), jahr_.jahr())); });
+        raster->addWidget(TeilzahlungBetrag[std::size_t(i)], i + 1, 0);
+        raster->addWidget(teilzahlungAm_[std::size_t(i)], i + 1, 1);
+        raster->addWidget(TeilzahlungDatum[std::size_t(i)], i + 1, 2);
+    }
+    TeilzahlungHinweis = new QLabel(Teilzahlungen);
+    TeilzahlungHinweis->setObjectName(QStringLiteral("TeilzahlungHinweis"));
+    raster->addWidget(TeilzahlungHinweis, 4, 0, 1, 4);
+    raster->setColumnStretch(3, 1);
+    connect(TeilzahlungenBuchen, &QCheckBox::toggled, this, [this] { zeigeTeilzahlungsHinweis(); });
+    Teilzahlungen->hide();
+    return Teilzahlungen;
+}
+
+void RTransfer1::zeigeTeilzahlungen(const Rechnungszeile& rechnung)
+{
+    teilzahlungen_ = teilzahlungenDerRechnung(rechnung);
+    Teilzahlungen->setVisible(!teilzahlungen_.empty());
+    for (int i = 0; i < 3; ++i) {
+        const bool da = i < int(teilzahlungen_.size());
+        QLabel* betrag = TeilzahlungBetrag[std::size_t(i)];
+        QLineEdit* datum = TeilzahlungDatum[std::size_t(i)];
+        betrag->setVisible(da);
+        datum->setVisible(da);
+        teilzahlungAm_[std::size_t(i)]->setVisible(da);
+        if (!da)
+            continue;
+        const Teilzahlung& zahlung = teilzahlungen_[std::size_t(i)];
+        betrag->setText(
+            QStringLiteral("Teilzahlung %1: %2").arg(zahlung.nummer).arg(betragText(zahlung.betrag)));
+        datum->setText(maske->Text1(Datum)->text());
+    }
+    zeigeTeilzahlungsHinweis();
+}
+
+void RTransfer1::zeigeTeilzahlungsHinweis()
+{
+    format::Decimal summe;
+    for (const Teilzahlung& zahlung : teilzahlungen_)
+        summe += zahlung.betrag;
+    TeilzahlungHinweis->setText(
+        TeilzahlungenBuchen->isChecked()
+            ? QStringLiteral("Gebucht werden der Restbetrag und jede Teilzahlung an ihrem Datum, "
+                             "nach Steuersätzen aufgeteilt wie der Restbetrag.")
+            : QStringLiteral("Die Teilzahlungen (zusammen %1) sind nicht Teil dieser Buchung: gebucht wird "
+                             "nur der Restbetrag.")
+                  .arg(betragText(summe)));
+}
+
+std::optional<std::vector<Buchung>> RTransfer1::teilzahlungsBuchungen()
+{
+    std::vector<Buchung> buchungen;
+    if (teilzahlungen_.empty() || !TeilzahlungenBuchen->isChecked() || !rechnung_)
+        return buchungen;
+    for (int i = 0; i < int(teilzahlungen_.size()); ++i) {
+        const Teilzahlung& zahlung = teilzahlungen_[std::size_t(i)];
+        QLineEdit* datum = TeilzahlungDatum[std::size_t(i)];
+        // The part payment is checked as the rest is, on its own date and amount.
+        Buchungsformular formular = maske->formular();
+        formular.belegdatum = liesDatum(datum->text(), jahr_.jahr());
+        formular.betrag = liesBetrag(zahlung.betrag.toText());
+        const Buchungspruefung pruefung = pruefeBuchung(formular, jahr_.jahr(), G().Steuersaetze, heute_);
+        datum->setText(pruefung.belegdatum);
+        if (pruefung.ablehnung) {
+            ui::showOutcome(*pruefung.ablehnung,
+                            pruefung.ablehnung->field == Datum ? datum
+                                                               : maske->box(pruefung.ablehnung->field),
+                            ui::MessageIcon::Information);
+            return std::nullopt;
+        }
+        Buchung buchung = *pruefung.buchung;
+        buchung.Mwst = steueranteilFuer(*rechnung_, zahlung.betrag);
+        const std::optional<std::vector<Buchung>> teile =
+            aufgeteilt(buchung, teileNachSaetzen(summen_, zahlung.betrag, hauptsatz()));
+        if (!teile)
+            return std::nullopt;
+        buchungen.insert(buchungen.end(), teile->begin(), teile->end());
+    }
+    return buchungen;
 }
 
 bool uebernimmRechnungen(Kassenbuchjahr& jahr, db::Database& firmenDB, QWidget* parent)

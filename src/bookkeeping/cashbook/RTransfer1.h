@@ -5,6 +5,7 @@
 // into the open year. The grid marks an invoice already booked in the year ("400000 (gebucht)"),
 // and taking it over again is asked first.
 
+#include "bookkeeping/store/buchung.h"
 #include "bookkeeping/store/rechnungsuebernahme.h"
 
 #include <QDate>
@@ -12,10 +13,12 @@
 #include <QHash>
 #include <array>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
@@ -61,6 +64,15 @@ class RTransfer1 : public QDialog
     QTableWidget* Aufteilung = nullptr;
     QComboBox* aufteilungKonto(int zeile) const;
     const std::vector<Satzanteil>& anteile() const { return anteile_; }
+    // The part payments received on the invoice in the boxes, shown beside the amount still due
+    // while it has any: each with its amount and the date it is booked on. Ticked, the takeover books
+    // each of them too, split by rate like the rest; unticked, the hint says that they are not part
+    // of this booking.
+    QWidget* Teilzahlungen = nullptr;
+    std::array<QLabel*, 3> TeilzahlungBetrag{};
+    std::array<QLineEdit*, 3> TeilzahlungDatum{};
+    QCheckBox* TeilzahlungenBuchen = nullptr;
+    QLabel* TeilzahlungHinweis = nullptr;
     QPushButton* TransferButton = nullptr;
     QPushButton* NextButton = nullptr;
     QPushButton* EndButton = nullptr;
@@ -83,7 +95,16 @@ class RTransfer1 : public QDialog
     void uebernehmen();
     void baueAufteilung();
     void zeigeAufteilung();
-    bool bucheAufgeteilt(const Buchung& haupt);
+    std::optional<format::Decimal> hauptsatz() const;
+    // The bookings of an amount split by rate (`anteile`; none: `haupt` alone), each further rate on
+    // the account chosen in its row of Aufteilung; none when a rate or an account is missing (said).
+    std::optional<std::vector<Buchung>> aufgeteilt(const Buchung& haupt,
+                                                   const std::vector<Satzanteil>& anteile);
+    QWidget* baueTeilzahlungen();
+    void zeigeTeilzahlungen(const Rechnungszeile& rechnung);
+    void zeigeTeilzahlungsHinweis();
+    // The bookings of the part payments to be booked with the rest; none when a date is refused (said).
+    std::optional<std::vector<Buchung>> teilzahlungsBuchungen();
 
     Kassenbuchjahr& jahr_;
     QDate heute_;
@@ -94,6 +115,9 @@ class RTransfer1 : public QDialog
     belege::Belegsummen summen_;                 // its totals by rate
     std::vector<Satzanteil> anteile_;            // its bookings by rate, when it has several rates
     std::vector<format::Decimal> zeilen_;        // the rates of the rows of Aufteilung
+    std::optional<Rechnungszeile> rechnung_;     // the invoice in the boxes
+    std::vector<Teilzahlung> teilzahlungen_;     // its part payments
+    std::array<QLabel*, 3> teilzahlungAm_{};     // "gebucht am:" before each date box
     mutable QHash<QString, bool> gebuchtImJahr_; // the invoices looked up, while nothing is booked
 };
 

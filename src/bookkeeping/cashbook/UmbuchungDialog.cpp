@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -71,6 +72,7 @@ UmbuchungDialog::UmbuchungDialog(db::Database& jahr, db::Database& firmenDB, int
     felder->addRow(QStringLiteral("Neutral/Umbuchung-Konto:"), liste(2));
     felder->addRow(QStringLiteral("Buchungstext:"), textfeld(3, 30));
     felder->addRow(QStringLiteral("Betrag:"), textfeld(4, 10));
+    richteBetragsboxEin(Text1[4]);
     felder->addRow(QStringLiteral("von Kasse/Bank:"), liste(5));
     felder->addRow(QStringLiteral("nach Kasse/Bank:"), liste(6));
     const int breiteKurz = Text1[0]->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 16;
@@ -135,17 +137,10 @@ bool UmbuchungDialog::eventFilter(QObject* watched, QEvent* event)
             ui::explainInput(feld, keinDatumHinweis(getippt));
     }
     if (feld == Text1[4] && event->type() == QEvent::FocusOut) {
-        const QString getippt = feld->text();
-        const Betragseingabe betrag = normalisiereBetrag(getippt);
-        feld->setText(betrag.text);
-        if (betrag.text.isEmpty() && !betrag.zuGross && !getippt.trimmed().isEmpty()) {
-            ui::explainInput(feld, keinBetragHinweis(getippt));
-            feld->setFocus(Qt::OtherFocusReason);
-        }
-        if (betrag.zuGross) {
-            ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
-            QTimer::singleShot(0, feld, [feld] { feld->setFocus(); });
-        }
+        // The focus that leaves for a message box has not left the box.
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(event)->reason();
+        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason)
+            verlasseBetragsbox(feld);
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -169,7 +164,8 @@ void UmbuchungDialog::ok()
 {
     // The amount box still holding the focus is taken as if it had been left.
     const Betragseingabe betrag = normalisiereBetrag(Text1[4]->text());
-    Text1[4]->setText(betrag.text);
+    if (!betrag.text.isEmpty())
+        Text1[4]->setText(betrag.text);
     const auto gewaehlt = [this](int feld) -> std::optional<int> {
         const int position = Combo1[feld]->currentIndex();
         return position < 0 ? std::nullopt : std::optional<int>(position);
@@ -178,7 +174,7 @@ void UmbuchungDialog::ok()
                                 .belegnummer = Text1[1]->text(),
                                 .kontonummer = std::nullopt,
                                 .buchungstext = Text1[3]->text(),
-                                .betrag = betrag.angabe,
+                                .betrag = liesBetrag(Text1[4]->text()),
                                 .von = gewaehlt(5),
                                 .nach = gewaehlt(6)};
     if (const std::optional<int> konto = gewaehlt(2))

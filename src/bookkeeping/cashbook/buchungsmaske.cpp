@@ -152,8 +152,10 @@ void Buchungsmaske::baueBoxen()
             new QLabel(feld == Betrag ? art_.betragTitel : QString::fromUtf8(Beschriftungen[feld]), this);
         labels_[std::size_t(feld)]->setBuddy(box);
     }
-    for (QLineEdit* betrag : {texte_[Betrag], texte_[Mwst]})
+    for (QLineEdit* betrag : {texte_[Betrag], texte_[Mwst]}) {
         betrag->setAlignment(Qt::AlignRight);
+        richteBetragsboxEin(betrag);
+    }
     connect(listen_[Konto], &QComboBox::activated, this,
             [this](int position) { ui::runTrapped([this, position] { kontoRegel(position); }); });
     connect(listen_[Satz], &QComboBox::activated, this,
@@ -631,13 +633,6 @@ bool Buchungsmaske::tasteGedrueckt(int feld, QKeyEvent* event)
         text->insert(QStringLiteral("."));
         return true;
     }
-    if (feld == Betrag || feld == Mwst) {
-        if (zeichen == QLatin1Char('.') || zeichen == QLatin1Char(',')) {
-            trennerInBetragsbox(text);
-            return true;
-        }
-        return !(zeichen.isDigit() || zeichen == QLatin1Char('-'));
-    }
     if (feld == 12)
         return !zeichen.isDigit();
     return false;
@@ -655,19 +650,8 @@ void Buchungsmaske::feldVerlassen(int feld)
             ui::explainInput(text, keinDatumHinweis(getippt));
         return;
     }
-    const Betragseingabe betrag = normalisiereBetrag(getippt);
-    text->setText(betrag.text);
-    if (betrag.text.isEmpty() && !betrag.zuGross) {
-        // No number it can read ("12.50", "20.04.2026"): said, and typed again here.
-        ui::explainInput(text, keinBetragHinweis(getippt));
-        text->setFocus(Qt::OtherFocusReason);
+    if (!verlasseBetragsbox(text))
         return;
-    }
-    if (betrag.zuGross) {
-        ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
-        text->setFocus(Qt::OtherFocusReason);
-        return;
-    }
     if (feld == Betrag)
         steuerRegel();
 }

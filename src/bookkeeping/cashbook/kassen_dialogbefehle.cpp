@@ -2,11 +2,11 @@
 
 #include "bookkeeping/cashbook/RTransfer1.h"
 #include "bookkeeping/cashbook/UmbuchungDialog.h"
-#include "bookkeeping/store/buchung_drucken.h"
 #include "bookkeeping/cashbook/buchungsmaske.h"
-#include "bookkeeping/store/elster.h"
 #include "bookkeeping/cashbook/kassen_export_befehl.h"
 #include "bookkeeping/cashbook/kassenbuch_befehle.h"
+#include "bookkeeping/store/buchung_drucken.h"
+#include "bookkeeping/store/elster.h"
 #include "bookkeeping/store/kassenbuchjahr.h"
 
 #include <QComboBox>
@@ -66,14 +66,21 @@ void registriereKassendialoge()
                             [](Kassenbuchlage& lage) { return exportiere(lage, QLatin1Char(';')); });
     registriereKassenbefehl(QStringLiteral("mnuDateiExpText2"),
                             [](Kassenbuchlage& lage) { return exportiere(lage, QLatin1Char('\t')); });
-    registriereKassenbefehl(QStringLiteral("mnuElsterProgramm"), [](Kassenbuchlage&) {
-        mnuElsterProgramm();
-        return Nachher::Nichts;
-    });
-    registriereKassenbefehl(QStringLiteral("mnuElsterPfad"), [](Kassenbuchlage& lage) {
-        mnuElsterPfad(lage.fenster);
-        return Nachher::Nichts;
-    });
+    // The Elster program lives outside every database: both commands run whether a year is open or not.
+    registriereKassenbefehl(
+        QStringLiteral("mnuElsterProgramm"),
+        [](Kassenbuchlage&) {
+            mnuElsterProgramm();
+            return Nachher::Nichts;
+        },
+        Kassenbedarf::OhneJahr);
+    registriereKassenbefehl(
+        QStringLiteral("mnuElsterPfad"),
+        [](Kassenbuchlage& lage) {
+            mnuElsterPfad(lage.fenster);
+            return Nachher::Nichts;
+        },
+        Kassenbedarf::OhneJahr);
 }
 
 } // namespace zv::kasse

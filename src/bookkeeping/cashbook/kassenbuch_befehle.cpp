@@ -42,7 +42,7 @@ void registriereKassenbefehl(const QString& name, Kassenbefehl befehl, Kassenbed
     befehle().insert(name, [befehl = std::move(befehl), bedarf](Kassenbuchlage& lage) {
         return bedarfErfuellt(bedarf, lage.jahr) ? befehl(lage) : Nachher::Nichts;
     });
-    if (bedarf == Kassenbedarf::FirmaOhneJahr)
+    if (bedarf == Kassenbedarf::FirmaOhneJahr || bedarf == Kassenbedarf::OhneJahr)
         ohneJahr().insert(name);
     else
         ohneJahr().remove(name);

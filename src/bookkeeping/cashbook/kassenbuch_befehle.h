@@ -41,9 +41,10 @@ using Kassenbefehl = std::function<Nachher(Kassenbuchlage&)>;
 // What a command needs before it runs: nothing, the firm open, or the cash-book year open. Without
 // it the command says "Noch keine Datenbank geladen" and does not run. The cash book runs a command
 // only while it holds its year ("Noch keine Konto-Datenbank geladen"), except one that needs the
-// firm alone (FirmaOhneJahr, checked as Firma): it runs without a year too and then finds no
+// firm alone (FirmaOhneJahr, checked as Firma) or nothing at all (OhneJahr, such as the Elster
+// program's start and path, which touch no database): it runs without a year too and then finds no
 // booking shown.
-enum class Kassenbedarf { Nichts, Firma, Jahr, FirmaOhneJahr };
+enum class Kassenbedarf { Nichts, Firma, Jahr, FirmaOhneJahr, OhneJahr };
 
 // The one guard of the cash book's commands: true when the need is met, else it says why.
 bool bedarfErfuellt(Kassenbedarf bedarf, const Kassenbuchjahr& jahr);
@@ -55,7 +56,7 @@ void registriereKassenbefehl(const QString& name, Kassenbefehl befehl,
 // The command registered under the name, or nothing.
 const Kassenbefehl* kassenbefehl(const QString& name);
 // Whether the cash book runs the command registered under the name only while it holds its year
-// (every command but one of Kassenbedarf::FirmaOhneJahr).
+// (every command but one of Kassenbedarf::FirmaOhneJahr or Kassenbedarf::OhneJahr).
 bool brauchtKassenjahr(const QString& name);
 // Forgets every command; for tests.
 void vergissKassenbefehle();

@@ -3,11 +3,11 @@
 #include "app/state/dialog_colour.h"
 #include "app/state/global_state.h"
 #include "bookkeeping/cashbook/EditForm.h"
-#include "bookkeeping/store/buchungsablage.h"
 #include "bookkeeping/cashbook/buchungsmaske.h"
+#include "bookkeeping/store/buchungsablage.h"
 #include "bookkeeping/store/kassen_suche.h"
-#include "platform/db/database/database.h"
 #include "platform/db/core/sql_name.h"
+#include "platform/db/database/database.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -187,6 +188,12 @@ void konListDaten::formatiereSpalten()
         } else {
             grid_->setColumnWidthTwips(spalte, 0);
         }
+    }
+    // A caption wider than its column ("davon Mwst.") widens the column rather than being cut off.
+    QHeaderView* kopf = grid_->horizontalHeader();
+    for (int spalte = 0; spalte < anzahl; ++spalte) {
+        if (!kopf->isSectionHidden(spalte) && kopf->sectionSize(spalte) < kopf->sectionSizeHint(spalte))
+            kopf->resizeSection(spalte, kopf->sectionSizeHint(spalte));
     }
     for (int spalte : {SpalteBetrag, SpalteMwst}) {
         grid_->setColumnText(spalte, betragText);

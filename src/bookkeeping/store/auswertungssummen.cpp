@@ -64,6 +64,28 @@ void setzeRichtung(QString& einAus, const unsigned char* gespeichert)
     einAus = richtung(gespeichert);
 }
 
+// The side (income or expense) a booking of direction "E" or "A" counts on in the statements of
+// income and expenses, and its amounts there. An income or expense account keeps its side: a
+// booking against its direction (a refund on a revenue account, a credit note on an expense
+// account) lowers that side, through the rule the account totals use. A booking on any other
+// account, or on none, counts on the side of its direction as it stands.
+struct Block {
+    Block(const QString* art, const QString& einAus)
+        : art(art), einAus(einAus), gerichtet(ist(art, u'E') || ist(art, u'A')),
+          einnahme(gerichtet ? ist(*art, u'E') : ist(einAus, u'E'))
+    {
+    }
+    format::Decimal betrag(const format::Decimal& gebucht) const
+    {
+        return gerichtet ? betragImKonto(*art, einAus, gebucht) : gebucht;
+    }
+
+    const QString* art;
+    const QString& einAus;
+    bool gerichtet;
+    bool einnahme;
+};
+
 int ustZeile(const Summenbuchung& buchung)
 {
     if (!buchung.satz)
@@ -184,22 +206,22 @@ void addiereUst(Umsatzsteuersummen& summen, const Kontoarten& arten, const Summe
     const auto art = kontoart(arten, buchung);
     if (art && (ist(*art, u'P') || ist(*art, u'N')))
         return;
-    const QString& einAus = buchung.einAus;
-    if (!ist(einAus, u'E') && !ist(einAus, u'A'))
+    if (!ist(buchung.einAus, u'E') && !ist(buchung.einAus, u'A'))
         return;
+    const Block block(art, buchung.einAus);
     const int zeile = ustZeile(buchung);
     const format::Decimal steuer = buchung.mwst.value_or(format::Decimal());
     // Row 1 carries tax alone on the expense side: the input VAT of a year-end share has no net
     // amount of its own. An income booking on row 1 keeps its net like on every other row.
-    const bool nurSteuer = zeile == 1 && ist(einAus, u'A');
+    const bool nurSteuer = zeile == 1 && !block.einnahme;
     const format::Decimal netto = nurSteuer || !buchung.betrag ? format::Decimal() : *buchung.betrag - steuer;
     UstZeilensumme& summe = summen[static_cast<std::size_t>(zeile)];
-    if (ist(einAus, u'E')) {
-        summe.nettoEinnahmen += netto;
-        summe.umsatzsteuer += steuer;
+    if (block.einnahme) {
+        summe.nettoEinnahmen += block.betrag(netto);
+        summe.umsatzsteuer += block.betrag(steuer);
     } else {
-        summe.nettoAusgaben += netto;
-        summe.vorsteuer += steuer;
+        summe.nettoAusgaben += block.betrag(netto);
+        summe.vorsteuer += block.betrag(steuer);
     }
 }
 
@@ -214,15 +236,17 @@ void addiereAuskunft(Auskunftssummen& summen, const Kontoarten& arten, std::opti
         throw std::out_of_range("Kasse_Bank " + std::to_string(platz) + " ist kein Platz von 0 bis 6");
     const QString* art = kontoart(arten, buchung);
     const format::Decimal betrag = buchung.betrag.value_or(format::Decimal());
-    const bool einnahme = ist(einAus, u'E');
-    summen.orte[static_cast<std::size_t>(platz)] += einnahme ? betrag : -betrag;
+    // The place moves by the booking's direction: that is money paid in or out.
+    summen.orte[static_cast<std::size_t>(platz)] += ist(einAus, u'E') ? betrag : -betrag;
     if (ort && *ort != platz)
         return;
     if (ist(art, u'N') || ist(art, u'P'))
         return;
-    (einnahme ? summen.umsatzsteuer : summen.vorsteuer) += buchung.mwst.value_or(format::Decimal());
+    const Block block(art, einAus);
+    (block.einnahme ? summen.umsatzsteuer : summen.vorsteuer) +=
+        block.betrag(buchung.mwst.value_or(format::Decimal()));
     if (!ist(art, u'L'))
-        (einnahme ? summen.einnahmen : summen.ausgaben) += betrag;
+        (block.einnahme ? summen.einnahmen : summen.ausgaben) += block.betrag(betrag);
 }
 
 void addiereKonto(Kontensummen& summen, Kontoregel regel, const Kontoarten& arten,

@@ -90,9 +90,11 @@ struct UstZeilensumme {
 };
 using Umsatzsteuersummen = std::array<UstZeilensumme, 10>;
 
-// Adds one booking to the rows: bookings on private and neutral accounts count nowhere, all others
-// (asset accounts and unknown accounts too) by their direction on the row of their Steuersatz (none:
-// row 0); the net amount is gross minus VAT, the VAT goes to the output or input VAT of the row.
+// Adds one booking to the rows: bookings on private and neutral accounts count nowhere; one on an
+// income or expense account counts in its account's block on the row of its Steuersatz (none: row
+// 0), lowering it when booked against the account's direction (betragImKonto); all others (asset
+// accounts and unknown accounts too) by their direction. The net amount is gross minus VAT, the VAT
+// goes to the output or input VAT of the row.
 // An expense on row 1 ("nur Steuer") takes VAT only. A booking without direction adds nothing. Throws
 // std::out_of_range for a VAT row outside 0 to 9.
 void addiereUst(Umsatzsteuersummen& summen, const Kontoarten& arten, const Summenbuchung& buchung);
@@ -109,8 +111,10 @@ struct Auskunftssummen {
 
 // Adds one booking: income and expenses of the place `ort` (none: every place) without the asset,
 // neutral and private accounts, their VAT with the assets' VAT, and the booking's movement of its
-// own place whatever its account. A booking without direction adds nothing. Throws
-// std::out_of_range for a place outside 0 to 6.
+// own place whatever its account. A booking on an income or expense account counts on its
+// account's side, lowering it when booked against the account's direction (as in addiereUst);
+// all others by their direction. The place's movement follows the booking's direction alone. A
+// booking without direction adds nothing. Throws std::out_of_range for a place outside 0 to 6.
 void addiereAuskunft(Auskunftssummen& summen, const Kontoarten& arten, std::optional<int> ort,
                      const Summenbuchung& buchung);
 

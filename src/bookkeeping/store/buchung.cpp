@@ -68,20 +68,21 @@ Buchungspruefung pruefeBuchung(const Buchungsformular& formular, int kassenjahr,
 {
     using namespace maskenfeld;
     const Datumseingabe& datum = formular.belegdatum;
-    const auto halt = [&](const char* meldung, int feld) {
-        return Buchungspruefung{record::Refusal{QString::fromUtf8(meldung), feld}, datum.getippt,
-                                std::nullopt};
+    const auto halt = [&](const QString& meldung, int feld) {
+        return Buchungspruefung{record::Refusal{meldung, feld}, datum.getippt, std::nullopt};
     };
     if (datum.leer() || formular.betrag.leer)
-        return halt("Zuerst Datum und Betrag eingeben", datum.leer() ? Datum : Betrag);
+        return halt(QStringLiteral("Zuerst Datum und Betrag eingeben"), datum.leer() ? Datum : Betrag);
     if (!formular.kontonummer)
-        return halt("Zuerst ein Afa-Konto/Sachkonto auswählen", Konto);
+        return halt(QStringLiteral("Zuerst ein Afa-Konto/Sachkonto auswählen"), Konto);
     if (formular.artWaehlbar && formular.einAus.isEmpty())
-        return halt("Buchung zuerst als Einnahme oder Ausgabe markieren", EinAus);
+        return halt(QStringLiteral("Buchung zuerst als Einnahme oder Ausgabe markieren"), EinAus);
     if (!formular.kasseBank || *formular.kasseBank < 0 || *formular.kasseBank > 6)
-        return halt("Zuerst eine Kasse/Bank auswählen", Ort);
+        return halt(QStringLiteral("Zuerst eine Kasse/Bank auswählen"), Ort);
     if (std::optional<record::Refusal> ablehnung = pruefeBelegdatum(datum, kassenjahr))
         return {std::move(ablehnung), datum.text, std::nullopt};
+    if (!formular.betrag.wert && !formular.betrag.grund.isEmpty())
+        return halt(formular.betrag.grund, Betrag);
 
     Buchung buchung;
     buchung.Belegdatum = datum.text;

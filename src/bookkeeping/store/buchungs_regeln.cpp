@@ -1,9 +1,9 @@
 #include "bookkeeping/store/buchungs_regeln.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "platform/format/conversion_error.h"
 #include "platform/format/date_text.h"
 #include "platform/format/format_mask.h"
-#include "platform/format/typed_amount.h"
 
 namespace zv::kasse
 {
@@ -49,25 +49,22 @@ Decimal Betragsangabe::betrag() const
 
 Betragsangabe liesBetrag(const QString& text)
 {
+    const Betragstext gelesen = liesBetragstext(text, Betragsregel{});
     Betragsangabe angabe;
     angabe.leer = text.isEmpty();
-    try {
-        angabe.wert = format::typedAmount(text);
-    } catch (const format::ConversionError& fehler) {
-        angabe.fehler = fehler.number();
-    }
+    angabe.wert = gelesen.wert;
+    angabe.grund = gelesen.hinweis;
+    if (gelesen.fehler == format::AmountFault::TooLarge)
+        angabe.fehler = format::err::Overflow;
     return angabe;
 }
 
 Betragseingabe normalisiereBetrag(const QString& text)
 {
-    const Betragsangabe getippt = liesBetrag(text);
-    if (!getippt.wert)
-        return {};
-    if (*getippt.wert >= Decimal(10'000'000))
-        return {QString(), true, {}};
-    return {
-        format::Format(*getippt.wert, QStringLiteral("#,##0.00")), false, {false, getippt.wert->rounded(2)}};
+    const Betragstext gelesen = liesBetragstext(text, Betragsregel{});
+    if (!gelesen.wert)
+        return {QString(), gelesen.fehler == format::AmountFault::TooLarge, {}};
+    return {gelesen.text, false, {false, gelesen.wert, format::err::TypeMismatch, {}}};
 }
 
 namespace

@@ -35,21 +35,23 @@ QString vervollstaendigeDatum(const QString& text, int kassenjahr);
 // of another year than the open one, kept as completed).
 std::optional<record::Refusal> pruefeBelegdatum(const Datumseingabe& datum, int kassenjahr);
 
-// An amount box's text, read once where a booking window hands its entries on: the amount, exact,
-// or why there is none.
+// An amount box's text, read once where a booking window hands its entries on, by the rule of the
+// booking boxes (two decimals, below 10.000.000 by its size, negative amounts taken): the amount,
+// exact, or why there is none.
 struct Betragsangabe {
     bool leer = true;                       // nothing was typed
     std::optional<format::Decimal> wert;    // none: nothing typed, or the text is no amount
     int fehler = format::err::TypeMismatch; // raised for a text without an amount: 13, or 6 too large
+    QString grund;                          // why a text typed is no amount of the box
     // The amount; raises ConversionError `fehler` where there is none.
     format::Decimal betrag() const;
 };
 Betragsangabe liesBetrag(const QString& text);
 
-// An amount box when it is left: an empty text stays, a text that is no number is emptied, an
-// amount of 10.000.000 or more is refused with "Zahl zu groß" (the box emptied, the focus kept),
-// any other amount is written "#,##0.00" ("1234,5" → "1.234,50", "-50" → "-50,00"). `angabe` is
-// what the box then holds, as liesBetrag reads it.
+// An amount as the booking boxes show it: an empty text stays, an amount the boxes take is written
+// "#,##0.00" ("1234,5" → "1.234,50", "-50" → "-50,00"); the text is empty for any other, and
+// `zuGross` set for one of 10.000.000 or more by its size. `angabe` is the amount as liesBetrag
+// reads it.
 struct Betragseingabe {
     QString text;
     bool zuGross = false;

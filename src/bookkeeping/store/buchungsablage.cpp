@@ -81,6 +81,31 @@ std::int32_t Buchungsablage::fuegeEin(Buchung buchung, std::int32_t ab)
     }
 }
 
+std::int32_t Buchungsablage::fuegeEinFuerRechnung(Buchung buchung, const QString& rechnungsnummer)
+{
+    db::Transaction transaktion(jahr_);
+    const std::int32_t identNr = fuegeEin(std::move(buchung));
+    if (!rechnungsnummer.isEmpty())
+        jahr_.execute(QStringLiteral("INSERT INTO zvx_uebernahme (Ident_Nr, Rechnungsnummer) VALUES (?, ?)"),
+                      {identNr, rechnungsnummer});
+    transaktion.commit();
+    return identNr;
+}
+
+void richteRechnungsvermerkeEin(db::Database& jahr)
+{
+    if (jahr.tableExists(QStringLiteral("zvx_uebernahme")))
+        return;
+    db::Transaction transaktion(jahr);
+    jahr.execute(QStringLiteral(
+        "CREATE TABLE zvx_uebernahme (Ident_Nr INTEGER PRIMARY KEY, Rechnungsnummer TEXT NOT NULL)"));
+    jahr.execute(
+        QStringLiteral("CREATE INDEX zvx_uebernahme__Rechnungsnummer ON zvx_uebernahme (Rechnungsnummer)"));
+    jahr.execute(QStringLiteral("CREATE TRIGGER zvx_uebernahme_weg AFTER DELETE ON EinAus_Tabelle BEGIN "
+                                "DELETE FROM zvx_uebernahme WHERE Ident_Nr = OLD.Ident_Nr; END"));
+    transaktion.commit();
+}
+
 void Buchungsablage::aendere(std::int32_t identNr, Buchung buchung)
 {
     buchung.Ident_Nr = identNr;

@@ -30,6 +30,10 @@ class Buchungsablage
     // The same from the number `ab` on, for a run of new bookings in one transaction that knows the
     // next free number (a number taken moves on as well).
     std::int32_t fuegeEin(Buchung buchung, std::int32_t ab);
+    // Stores a new booking that takes over the customer invoice `rechnungsnummer` and notes, in the
+    // same transaction, which invoice it took over (richteRechnungsvermerkeEin). Returns its
+    // Ident_Nr.
+    std::int32_t fuegeEinFuerRechnung(Buchung buchung, const QString& rechnungsnummer);
     // Stores an edited booking in place under its Ident_Nr. Throws db::DbError (3021 when the
     // booking is gone) or the rules' error.
     void aendere(std::int32_t identNr, Buchung buchung);
@@ -50,6 +54,12 @@ class Buchungsablage
   private:
     db::Database& jahr_;
 };
+
+// Gives the year file the table of our own that notes which booking took over which customer
+// invoice (zvx_uebernahme: Ident_Nr, Rechnungsnummer) and the trigger that removes a booking's note
+// with the booking, whoever deletes it; a file of an earlier build gets them at its opening, a file
+// that has them stays as it is. Throws db::DbError.
+void richteRechnungsvermerkeEin(db::Database& jahr);
 
 // The rules a booking meets before it is stored: a place 0 to 6, "E" or "A", and a voucher date that
 // is empty or the day of its sort date written "dd.mm.yyyy". Throws NumberedError naming the rule

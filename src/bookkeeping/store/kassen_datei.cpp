@@ -1,6 +1,7 @@
 #include "bookkeeping/store/kassen_datei.h"
 
 #include "app/state/path_helpers.h"
+#include "bookkeeping/store/buchungsablage.h"
 #include "bookkeeping/store/gespeicherte_salden.h"
 #include "platform/db/core/column_rules.h"
 #include "platform/db/core/schema_names.h"
@@ -78,6 +79,7 @@ void baueTabellen(db::Database& neu, const std::function<void(detail::Bauschritt
     for (const db::IndexDef& index : eigeneIndexe())
         neu.createIndex(QStringLiteral("EinAus_Tabelle"), index, true);
     legeSaldenAn(neu, {});
+    richteRechnungsvermerkeEin(neu);
     if (reached)
         reached(detail::Bauschritt::TabellenAngelegt);
     neu.execute(QStringLiteral("INSERT INTO Version_Tabelle (Version) VALUES (240)"));

@@ -1,11 +1,12 @@
 #include "bookkeeping/store/kassenbuchjahr.h"
 
 #include "bookkeeping/store/belegnummer.h"
+#include "bookkeeping/store/buchungsablage.h"
 #include "bookkeeping/store/gespeicherte_salden.h"
 #include "bookkeeping/store/kassen_datei.h"
+#include "platform/db/database/lock_wait.h"
 
 #include <QFileInfo>
-#include <sqlite3.h>
 #include <utility>
 #include <vector>
 
@@ -14,11 +15,6 @@ namespace zv::kasse
 
 namespace
 {
-
-// How long a save waits for another program's write to the firm file attached (belegnummer.h):
-// a few seconds under the hourglass, then the message names the file and the booking stays in the
-// window for another try.
-constexpr int BusyTimeoutMs = 3000;
 
 // The result of `schritt`, or the message that another program holds the year when it finds the
 // file locked.
@@ -51,7 +47,10 @@ db::Database oeffneJahresdatei(const QString& pfad, Saldenpflege pflege, bool* s
     db::Database datei = jahrNichtGesperrt(pfad, [&pfad] { return db::Database::open(pfad, true); });
     jahrNichtGesperrt(pfad, [&datei] { return datei.execute(QStringLiteral("BEGIN EXCLUSIVE")); });
     datei.execute(QStringLiteral("COMMIT"));
-    sqlite3_busy_timeout(datei.handle(), BusyTimeoutMs);
+    // Held from now on, the year itself is never waited for; a save waits for another program's write
+    // to the firm file attached (belegnummer.h) by the program's one rule: a few seconds under the
+    // hourglass, then the message names the file and the booking stays in the window.
+    db::waitForLocks(datei.handle());
     if (!datei.tableExists(QStringLiteral("EinAus_Tabelle")))
         throw db::jetError(db::err::TableNotFound, QStringLiteral("EinAus_Tabelle"));
     // A file of an earlier version gets the indexes of our own once; a file that has them all is
@@ -62,6 +61,7 @@ db::Database oeffneJahresdatei(const QString& pfad, Saldenpflege pflege, bool* s
     if (!datei.extraIndexesInPlace(eigene))
         for (const auto& [tabelle, index] : eigene)
             datei.ensureExtraIndex(tabelle, index);
+    richteRechnungsvermerkeEin(datei);
     // The kept balances: built for a file without them, else brought up to date.
     const bool gepflegt = pflegeGespeicherteSalden(datei, pflege);
     if (salden)

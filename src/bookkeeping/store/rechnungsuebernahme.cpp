@@ -55,22 +55,45 @@ Rechnungszeile rechnungAusZeile(const std::function<QVariant(const QString& feld
             .teilzahlungen = {text(9), text(10), text(11)}};
 }
 
-QString steueranteilDerRechnung(const Rechnungszeile& rechnung)
+namespace
+{
+
+format::Decimal betragOderNull(const QString& text)
+{
+    return text.trimmed().isEmpty() ? format::Decimal() : format::Decimal::fromText(text.trimmed());
+}
+
+} // namespace
+
+std::vector<Teilzahlung> teilzahlungenDerRechnung(const Rechnungszeile& rechnung)
+{
+    std::vector<Teilzahlung> zahlungen;
+    for (int i = 0; i < int(rechnung.teilzahlungen.size()); ++i) {
+        const format::Decimal betrag = betragOderNull(rechnung.teilzahlungen[std::size_t(i)]);
+        if (betrag.signum() != 0)
+            zahlungen.push_back({i + 1, betrag});
+    }
+    return zahlungen;
+}
+
+std::optional<format::Decimal> steueranteilFuer(const Rechnungszeile& rechnung, const format::Decimal& betrag)
 {
     if (rechnung.summeNetto.trimmed().isEmpty())
-        return {};
-    const auto betrag = [](const QString& text) {
-        return text.trimmed().isEmpty() ? format::Decimal() : format::Decimal::fromText(text.trimmed());
-    };
-    const format::Decimal faellig = betrag(rechnung.summeBrutto);
-    format::Decimal brutto = faellig;
+        return std::nullopt;
+    format::Decimal brutto = betragOderNull(rechnung.summeBrutto);
     for (const QString& zahlung : rechnung.teilzahlungen)
-        brutto += betrag(zahlung);
-    const format::Decimal mwst = brutto - betrag(rechnung.summeNetto);
-    if (mwst.signum() <= 0 || faellig.signum() <= 0)
-        return {};
-    const format::Decimal anteil = faellig == brutto ? mwst : (mwst * faellig / brutto).rounded(2);
-    return anteil.toText();
+        brutto += betragOderNull(zahlung);
+    const format::Decimal mwst = brutto - betragOderNull(rechnung.summeNetto);
+    if (mwst.signum() <= 0 || betrag.signum() <= 0)
+        return std::nullopt;
+    return betrag == brutto ? mwst : anteilInCent(betrag, mwst, brutto);
+}
+
+QString steueranteilDerRechnung(const Rechnungszeile& rechnung)
+{
+    const std::optional<format::Decimal> anteil =
+        steueranteilFuer(rechnung, betragOderNull(rechnung.summeBrutto));
+    return anteil ? anteil->toText() : QString();
 }
 
 belege::Belegsummen summenDerRechnung(db::Database& firmenDB, const QString& rechnungsnummer)
@@ -149,7 +172,6 @@ namespace
 {
 
 const QString kRechnungVorsatz = QStringLiteral("Rechnung-Nr.: ");
-constexpr int kTextLaenge = 30; // Buchungstext of EinAus_Tabelle
 
 // Whether the character at `i` goes on the invoice number before it: a letter, a digit, a joining
 // "-", "/" or "_", or a point between such characters ("R.2026").
@@ -171,23 +193,19 @@ bool textNenntRechnung(const QString& text, const QString& rechnungsnummer)
     return !rechnungsnummer.isEmpty() && text.startsWith(gesucht) && !setztNummerFort(text, gesucht.size());
 }
 
-QString buchungstextMitRechnung(const QString& text, const QString& rechnungsnummer)
-{
-    if (rechnungsnummer.isEmpty() || textNenntRechnung(text, rechnungsnummer))
-        return text;
-    const QString mitNummer = kRechnungVorsatz + rechnungsnummer;
-    const qsizetype platz = std::max<qsizetype>(0, kTextLaenge - mitNummer.size() - 1);
-    const QString rest = text.trimmed().left(platz).trimmed();
-    return rest.isEmpty() ? mitNummer : mitNummer + QLatin1Char(' ') + rest;
-}
-
 bool rechnungGebucht(db::Database& jahrDB, const QString& rechnungsnummer)
 {
     if (rechnungsnummer.isEmpty())
         return false;
-    // The texts that start with the takeover's words and the number, read through the index of the
-    // texts: in the collation's order each of them lies between that start and the start followed
-    // by the highest character. Whether the number stands whole there is decided on each.
+    if (jahrDB.tableExists(QStringLiteral("zvx_uebernahme")) &&
+        !jahrDB
+             .scalar(QStringLiteral("SELECT 1 FROM zvx_uebernahme WHERE Rechnungsnummer = ? LIMIT 1"),
+                     {rechnungsnummer})
+             .isNull())
+        return true;
+    // Bookings of earlier builds: the texts that start with the takeover's words and the number, read through
+    // the index of the texts: in the collation's order each of them lies between that start and the start
+    // followed by the highest character. Whether the number stands whole there is decided on each.
     const QString anfang = kRechnungVorsatz + rechnungsnummer;
     for (const db::Row& zeile : jahrDB.query(QStringLiteral("SELECT Buchungstext FROM EinAus_Tabelle "
                                                             "WHERE Buchungstext >= ? AND Buchungstext < ?"),

@@ -64,6 +64,24 @@ Rechnungszeile rechnungAusZeile(const std::function<QVariant(const QString& feld
 // number.
 QString steueranteilDerRechnung(const Rechnungszeile& rechnung);
 
+// A part payment received on an invoice: its field (1 to 3, Teilzahlung1_Brutto to
+// Teilzahlung3_Brutto) and its gross amount.
+struct Teilzahlung {
+    int nummer = 0;
+    format::Decimal betrag;
+};
+// The part payments of an invoice: each field that holds an amount other than 0, in field order.
+// Raises ConversionError 13 for a text that is no number.
+std::vector<Teilzahlung> teilzahlungenDerRechnung(const Rechnungszeile& rechnung);
+
+// The tax part of an amount paid on an invoice of one rate (the amount still due, or a part
+// payment): the invoice's VAT (gross total less net total, the gross total being the amount due
+// plus the part payments) in the proportion of the amount to the gross total, to the cent. None
+// when the invoice has no net total, no VAT or no amount due or paid. Raises ConversionError 13 for
+// a total that is no number.
+std::optional<format::Decimal> steueranteilFuer(const Rechnungszeile& rechnung,
+                                                const format::Decimal& betrag);
+
 // The totals of a stored invoice by the documents' rule for sums, over its stored positions (none: no
 // rate). Raises ConversionError 13 for a stored amount that is no number.
 belege::Belegsummen summenDerRechnung(db::Database& firmenDB, const QString& rechnungsnummer);
@@ -96,20 +114,15 @@ std::optional<format::Decimal> satzDerZeile(int zeile, const std::array<Steuersa
 // "E" with that row. Throws db::DbError.
 std::optional<std::int32_t> erloeskontoVon(db::Database& firmenDB, int steuerzeile);
 
-// The booking text of each booking of a taken-over invoice: the text when it names the invoice
-// (textNenntRechnung), else "Rechnung-Nr.: " and the number before it, the text after the number
-// shortened to fit the 30 characters of the field (the number is never cut). The text as it is
-// without a number.
-QString buchungstextMitRechnung(const QString& text, const QString& rechnungsnummer);
-
-// Whether a booking text names the invoice as the takeover writes it: it starts with
-// "Rechnung-Nr.: " and the number whole, not the start of a longer number ("Rechnung-Nr.: 4000001"
-// does not name 400000).
+// Whether a booking text names the invoice as the takeover of earlier builds wrote it: it starts
+// with "Rechnung-Nr.: " and the number whole, not the start of a longer number ("Rechnung-Nr.:
+// 4000001" does not name 400000).
 bool textNenntRechnung(const QString& text, const QString& rechnungsnummer);
 
-// Whether the year file holds a booking whose text names the invoice (textNenntRechnung): the
-// invoice has been taken over into this year. A few steps of the texts' index, whatever the size
-// of the year. Throws db::DbError.
+// Whether the invoice has been taken over into this year: a booking of the year notes it
+// (Buchungsablage::fuegeEinFuerRechnung), or a booking's text names it as earlier builds wrote it
+// (textNenntRechnung). A few steps of the indexes, whatever the size of the year. Throws
+// db::DbError.
 bool rechnungGebucht(db::Database& jahrDB, const QString& rechnungsnummer);
 
 } // namespace zv::kasse

@@ -26,6 +26,8 @@ Umbuchungsergebnis Umbuchung(db::Database& jahr, const Umbuchungsformular& formu
         return halt(QStringLiteral("Zuerst zwei verschiedene Kassen/Banken auswählen"), Nach);
     if (std::optional<record::Refusal> ablehnung = pruefeBelegdatum(datum, kassenjahr))
         return {std::move(ablehnung), datum.text, 0, 0};
+    if (!formular.betrag.wert && !formular.betrag.grund.isEmpty())
+        return halt(formular.betrag.grund, Betrag);
 
     Buchung ausgabe;
     ausgabe.Belegdatum = datum.text;

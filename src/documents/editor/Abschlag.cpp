@@ -35,7 +35,7 @@ Abschlag::Abschlag(QWidget* parent) : QDialog(parent)
         Text1[static_cast<std::size_t>(i)] = box;
     }
     Text1[2]->setEnabled(false);
-    ui::markAsNumberField(Text1[0]);
+    richteBetragsboxEin(Text1[0], {.zahl = {.below = format::Decimal(1'000'000), .negative = false}});
     ui::markAsNumberField(Text1[1]);
     Text1_3 = new QPlainTextEdit(this);
     Text1_3->setObjectName(QStringLiteral("Text1_3"));
@@ -57,27 +57,26 @@ Abschlag::Abschlag(QWidget* parent) : QDialog(parent)
 void Abschlag::betragVerlassen(int index)
 {
     QLineEdit* box = Text1[static_cast<std::size_t>(index)];
+    if (index == 0) {
+        verlasseBetragsbox(box);
+        return;
+    }
     const QString text = box->text().trimmed();
     if (text.isEmpty())
         return;
     const auto zahl = format::parseTypedAmount(text);
     if (!zahl) {
         box->clear();
-        if (index == 0) { // the amount says why it holds nothing, and is typed again
-            ui::explainInput(box, keinBetragHinweis(text));
-            box->setFocus();
-        }
         return;
     }
-    if (*zahl >= format::Decimal(index == 0 ? 1'000'000 : 100)) {
+    if (*zahl >= format::Decimal(100)) {
         ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
         box->clear();
         box->setFocus();
         return;
     }
     box->setText(format::Format(*zahl, QStringLiteral("#,##0.00")));
-    if (index == 1)
-        rechne();
+    rechne();
 }
 
 // The net amount, and the text while the user has not written one of their own.
@@ -96,6 +95,8 @@ void Abschlag::rechne()
 
 void Abschlag::uebernehmen()
 {
+    if (!betragsboxNimmt(Text1[0]))
+        return;
     const auto pruefe = [](bool fehlt, QWidget* box, const char* meldung) {
         if (!fehlt)
             return false;

@@ -2,6 +2,7 @@
 // boxes, the default message, the save.
 #include "documents/editor/BestellInp.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/dialogs/datumsfeld.h"
 #include "app/state/firm_session.h"
 #include "app/state/global_state.h"
@@ -57,23 +58,9 @@ void BestellInp::datumVerlassen(int index)
 void BestellInp::teilzahlungVerlassen(int index)
 {
     auto* box = static_cast<QLineEdit*>(Text5(index));
-    const QString text = box->text().trimmed();
-    if (!text.isEmpty()) {
-        const auto zahl = format::parseTypedAmount(text);
-        if (!zahl) {
-            ui::explainInput(box, QStringLiteral("\"%1\" ist kein Betrag: eine Teilzahlung wird als Zahl "
-                                                 "eingegeben, zum Beispiel 100,00.")
-                                      .arg(text));
-            box->clear();
-            box->setFocus();
-        } else if (*zahl >= format::Decimal(1'000'000)) {
-            ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
-            box->clear();
-            box->setFocus();
-        } else {
-            box->setText(format::Format(*zahl, belege::aktuellerPreismodus().formatPreis));
-        }
-    }
+    // A text the box does not take stays there to be typed again; the totals wait for an amount.
+    if (!verlasseBetragsbox(box) && !box->text().trimmed().isEmpty())
+        return;
     ui::runTrapped([this] {
         const belege::Belegsummen summen = belege::berechneArbeitssummen(
             firmenDatenbank(), {textOf(Text5(11)), textOf(Text5(13)), textOf(Text5(15))});
@@ -127,6 +114,11 @@ belege::Belegkopf BestellInp::kopfAusMaske() const
 
 void BestellInp::speichereBeleg()
 {
+    // A part payment its box did not take stays there to be typed again; it is never stored.
+    for (int index : {11, 13, 15}) {
+        if (!betragsboxNimmt(static_cast<QLineEdit*>(Text5(index))))
+            return;
+    }
     ui::runTrapped([this] {
         const belege::Belegkopf kopf = kopfAusMaske();
         const auto ergebnis = belege::speichereBeleg(firmenDatenbank(), auftrag_, kopf, G().Homewaehrung);

@@ -1,11 +1,13 @@
 // The layout of the document editor's header page and the wiring of its controls.
 #include "documents/editor/BestellInp.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "documents/editor/editor_boxen.h"
+#include "documents/store/positions_betraege.h"
 
+#include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/error_box.h"
-#include "platform/ui/editing/key_navigation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,7 +76,12 @@ void BestellInp::buildHeaderPage(QWidget* page)
         auto* text = belege::neueZeile(page, 30);
         betrag->setObjectName(QStringLiteral("Text5_%1").arg(11 + 2 * i));
         text->setObjectName(QStringLiteral("Text5_%1").arg(12 + 2 * i));
-        ui::markAsNumberField(betrag);
+        // A part payment received is no credit; it has the decimals of the price format.
+        const QString formatPreis = belege::aktuellerPreismodus().formatPreis;
+        richteBetragsboxEin(betrag, {.zahl = {.decimals = belege::stellenDesFormats(formatPreis),
+                                              .below = format::Decimal(1'000'000),
+                                              .negative = false},
+                                     .format = formatPreis});
         text5_[static_cast<std::size_t>(11 + 2 * i)] = betrag;
         text5_[static_cast<std::size_t>(12 + 2 * i)] = text;
         raster->addWidget(new QLabel(QStringLiteral("Teilzahlung%1:").arg(i + 1), page), 2 + i, 2);

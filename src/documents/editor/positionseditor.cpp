@@ -2,13 +2,15 @@
 // between the pages, and the close that only the save or the cancel allows.
 #include "documents/editor/positionseditor.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/firm_session.h"
 #include "app/state/global_state.h"
-#include "documents/store/arbeitstabelle.h"
 #include "documents/editor/editor_boxen.h"
+#include "documents/store/arbeitstabelle.h"
+#include "documents/store/positions_betraege.h"
+#include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/error_box.h"
-#include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/messages/message_box.h"
 
 #include <QCloseEvent>
@@ -28,6 +30,17 @@ namespace zv
 
 namespace
 {
+
+// A price box: as many decimals as the firm's price format, below the limit of that format, shown
+// in it.
+Betragsregel preisregel(bool negativ)
+{
+    const QString format = belege::aktuellerPreismodus().formatPreis;
+    return {.zahl = {.decimals = belege::stellenDesFormats(format),
+                     .below = belege::grenzeFuerFormat(format),
+                     .negative = negativ},
+            .format = format};
+}
 
 // The boxes of an article panel (master or manual) from its captions; a caption starting with "~"
 // is a list, with "*" several lines.
@@ -131,7 +144,15 @@ Positionseditor::Positionseditor(const Panelvarianten& varianten, QWidget* paren
     ui::installKeyNavigation(this);
 }
 
-Positionseditor::~Positionseditor() = default;
+// An editor destroyed while it is shown is hidden by the dialog only after the editor's own parts
+// are gone. The box with the focus loses it then and would run its leaving rules (an article looked
+// up, an amount checked and said to be too large, the totals written) on what is left of the
+// editor; so the editor first stops listening to its boxes and buttons.
+Positionseditor::~Positionseditor()
+{
+    for (QObject* teil : findChildren<QObject*>())
+        disconnect(teil, nullptr, this, nullptr);
+}
 
 int Positionseditor::shownPanel() const
 {
@@ -272,14 +293,23 @@ void Positionseditor::buildPositionsPage(QWidget* page)
     layout->addWidget(panels_);
 
     const bool negativ = varianten_.negativeMengen;
-    for (int i : {3, 11, 12, 13})
+    for (int i : {3, 12, 13})
         ui::markAsNumberField(Text1(i), {.allowNegative = negativ && i == 3});
-    for (int i : {2, 10, 11, 12})
+    for (int i : {2, 11, 12})
         ui::markAsNumberField(Text2(i), {.allowNegative = negativ && i == 2});
-    ui::markAsNumberField(Text3[1], {.allowNegative = true});
     ui::markAsNumberField(Text3[2]);
-    ui::markAsNumberField(Text4[1]);
     ui::markAsNumberField(Text4[2]);
+    // The prices are amount boxes with the firm's price decimals and their limit; a text position
+    // may be a credit. The extra cost has two decimals and stays below 1.000.000,00.
+    const std::pair<QLineEdit*, Betragsregel> preisboxen[] = {
+        {static_cast<QLineEdit*>(Text1(11)), preisregel(false)},
+        {static_cast<QLineEdit*>(Text2(10)), preisregel(false)},
+        {Text3[1], preisregel(true)},
+        {Text4[1], Betragsregel{.zahl = {.below = format::Decimal(1'000'000), .negative = false}}}};
+    for (const auto& [box, regel] : preisboxen) {
+        richteBetragsboxEin(box, regel);
+        connect(box, &QLineEdit::editingFinished, this, [feld = box] { verlasseBetragsbox(feld); });
+    }
     for (QWidget* box : text2_)
         box->installEventFilter(this);
     Text3_0->installEventFilter(this);
@@ -305,9 +335,9 @@ void Positionseditor::buildPositionsPage(QWidget* page)
     connect(static_cast<QLineEdit*>(Text1(3)), &QLineEdit::editingFinished, this,
             [this] { mengeVerlassen(); });
     if (varianten_.zahlenBeimVerlassen) {
-        const std::pair<QWidget*, int> zahlboxen[] = {
-            {Text1(3), 0},  {Text1(11), 1}, {Text1(12), 2}, {Text1(13), 2}, {Text2(2), 0},
-            {Text2(10), 1}, {Text2(11), 2}, {Text2(12), 2}, {Text3[1], 1},  {Text3[2], 2}};
+        const std::pair<QWidget*, int> zahlboxen[] = {{Text1(3), 0}, {Text1(12), 2}, {Text1(13), 2},
+                                                      {Text2(2), 0}, {Text2(11), 2}, {Text2(12), 2},
+                                                      {Text3[2], 2}};
         for (const auto& [box, zahlart] : zahlboxen) {
             auto* zeilenbox = static_cast<QLineEdit*>(box);
             connect(zeilenbox, &QLineEdit::editingFinished, this,

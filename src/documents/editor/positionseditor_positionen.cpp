@@ -95,6 +95,16 @@ int Positionseditor::markiertePositionsnummer() const
 
 void Positionseditor::speicherePanel(int panel, bool einfuegen)
 {
+    // A price its box did not take stays there to be typed again; it is never booked.
+    QLineEdit* preisbox = panel == Stamm       ? static_cast<QLineEdit*>(Text1(11))
+                          : panel == Manuell   ? static_cast<QLineEdit*>(Text2(10))
+                          : panel == TextPanel ? Text3[1]
+                                               : Text4[1];
+    // A text that is no number at all gets the position's own refusal below.
+    const bool keineZahl =
+        liesBetragstext(preisbox->text(), betragsregelVon(preisbox)).fehler == format::AmountFault::NoNumber;
+    if (!keineZahl && !betragsboxNimmt(preisbox))
+        return;
     GlobalState& g = G();
     int bezug = 0;
     if (einfuegen) {
@@ -285,7 +295,7 @@ void Positionseditor::zeigeAbschlag()
         return;
     const AbschlagUebergabe& u = dialog.uebergabe();
     Text3_0->setPlainText(u.text);
-    Text3[1]->setText(u.preis);
+    setzeErrechnetenBetrag(Text3[1], u.preis);
     Text3[2]->setText(u.mwst);
 }
 

@@ -109,18 +109,33 @@ void vergissEingabebuchungen(db::Database& db)
         loescheEingabebuchungen(db, programmkennung());
 }
 
+namespace
+{
+
+// The programs with bookings recorded that no longer run.
+QStringList verwaisteProgramme(db::Database& db)
+{
+    QStringList verwaist;
+    for (const db::Row& programm :
+         db.query(QStringLiteral("SELECT DISTINCT \"Programm\" FROM ") + eingabebuchungstabelle())) {
+        const QString kennung = programm.value(0).toString();
+        if (!programmLaeuft(kennung))
+            verwaist << kennung;
+    }
+    return verwaist;
+}
+
+} // namespace
+
 int gibVerwaisteEingabebuchungenZurueck(db::Database& db)
 {
-    if (!eingabebuchungenDa(db))
+    // Read first: an opening with nothing to give back takes no writer's lock, so it does not wait
+    // for another program's write.
+    if (!eingabebuchungenDa(db) || verwaisteProgramme(db).isEmpty())
         return 0;
     db::Transaction transaktion(db);
     int zurueck = 0;
-    const std::vector<db::Row> programme =
-        db.query(QStringLiteral("SELECT DISTINCT \"Programm\" FROM ") + eingabebuchungstabelle());
-    for (const db::Row& programm : programme) {
-        const QString kennung = programm.value(0).toString();
-        if (programmLaeuft(kennung))
-            continue;
+    for (const QString& kennung : verwaisteProgramme(db)) {
         const std::vector<db::Row> buchungen =
             db.query(QStringLiteral("SELECT \"Artikelnummer\", \"Millionstel\" FROM ") +
                          eingabebuchungstabelle() + QStringLiteral(" WHERE \"Programm\" = ? ORDER BY rowid"),

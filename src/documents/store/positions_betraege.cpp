@@ -62,11 +62,15 @@ std::optional<QString> gesamtpreisText(const Decimal& betrag, bool eigenerModus,
     return std::nullopt;
 }
 
-Decimal grenzeFuerFormat(const QString& format)
+int stellenDesFormats(const QString& format)
 {
     const qsizetype punkt = format.indexOf(QLatin1Char('.'));
-    const qsizetype stellen = punkt < 0 ? 0 : format.size() - punkt - 1;
-    switch (stellen) {
+    return punkt < 0 ? 0 : int(format.size() - punkt - 1);
+}
+
+Decimal grenzeFuerFormat(const QString& format)
+{
+    switch (stellenDesFormats(format)) {
     case 3:
         return Decimal(100'000);
     case 4:

@@ -49,6 +49,8 @@ std::optional<QString> prozentText(const format::Decimal& prozent);
 std::optional<QString> gesamtpreisText(const format::Decimal& betrag, bool eigenerModus,
                                        const QString& formatPreis);
 
+// The decimals of a number format ("#,##0.000": 3).
+int stellenDesFormats(const QString& format);
 // The limit of an entry box by the decimals of its format: 1 000 000 up to two decimals, 100 000
 // for three, 10 000 for four, 1 000 for five.
 format::Decimal grenzeFuerFormat(const QString& format);

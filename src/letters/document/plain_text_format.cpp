@@ -4,6 +4,7 @@
 #include "letters/document/letter_document.h"
 #include "platform/runtime/text_file.h"
 
+#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextTable>
@@ -57,6 +58,25 @@ class TextWriter : public DocumentVisitor
     bool firstInCell_ = false;
 };
 
+// The text of a letter file's bytes: behind a byte-order mark of UTF-16 (either order of the bytes)
+// or of UTF-8 in that encoding, a second mark kept as a character so that it is left out and
+// counted with the others; without a mark by the rule of every text file.
+QString letterText(const QByteArray& bytes)
+{
+    const auto behindMark = [&bytes](QStringConverter::Encoding encoding, qsizetype markSize) -> QString {
+        QStringDecoder decoder(encoding,
+                               QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
+        return decoder.decode(QByteArrayView(bytes).sliced(markSize));
+    };
+    if (bytes.startsWith("\xff\xfe"))
+        return behindMark(QStringConverter::Utf16LE, 2);
+    if (bytes.startsWith("\xfe\xff"))
+        return behindMark(QStringConverter::Utf16BE, 2);
+    if (runtime::startsWithByteOrderMark(bytes))
+        return behindMark(QStringConverter::Utf8, 3);
+    return runtime::decodeText(bytes);
+}
+
 } // namespace
 
 QByteArray writePlainText(const LetterDocument& letter)
@@ -73,7 +93,7 @@ QByteArray writePlainText(const LetterDocument& letter)
 
 int readPlainText(const QByteArray& bytes, LetterDocument& letter)
 {
-    QString text = runtime::decodeText(bytes);
+    QString text = letterText(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const qsizetype gelesen = text.size();

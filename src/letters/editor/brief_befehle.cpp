@@ -199,6 +199,7 @@ void BriefForm::baueMenues()
         {"mnuSchriftRechts", QKeySequence(Qt::CTRL | Qt::Key_R)},
         {"mnuSchriftBlock", QKeySequence(Qt::CTRL | Qt::Key_B)},
         {"mnuSuchenWeiter", QKeySequence(Qt::Key_F3)},
+        {"mnuHelp", QKeySequence(Qt::Key_F1)},
     };
     for (const auto& [name, taste] : tasten) {
         QAction* aktion = t.action(QString::fromLatin1(name));

@@ -2,19 +2,18 @@
 
 #include "app/dialogs/frmDlgOpen.h"
 #include "app/state/global_state.h"
+#include "app/state/system_services.h"
 #include "masterdata/kinds/artikel_regeln.h"
 #include "platform/runtime/error_numbers.h"
 #include "platform/runtime/runtime_error.h"
 #include "platform/ui/editing/keep_room.h"
 #include "platform/ui/messages/error_box.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
-#include <QUrl>
 
 namespace zv::artikel
 {
@@ -169,7 +168,7 @@ void Bildfeld::oeffne()
         }
         // Only a picture goes to the desktop's viewer: a stored path never starts a program.
         if (istBilddatei(gespeichert)) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(gespeichert));
+            zeigeMitDesktop(gespeichert);
         }
     });
 }

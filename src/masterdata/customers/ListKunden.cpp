@@ -4,6 +4,7 @@
 #include "app/state/firm_session.h"
 #include "app/state/global_state.h"
 #include "app/state/path_helpers.h"
+#include "app/state/system_services.h"
 #include "masterdata/customers/datei_auswahl.h"
 #include "masterdata/kinds/jet_criteria.h"
 #include "masterdata/kinds/kunden_daten.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/window_placement.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace zv
@@ -209,7 +208,7 @@ void ListKunden::Exportieren(const QString& art)
                              .icon = ui::MessageIcon::Question,
                              .buttons = ui::MessageButtons::YesNo,
                              .defaultButton = ui::MessageButton::No}) == ui::MessageButton::Yes) {
-            QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
+            zeigeMitDesktop(pfad);
         }
     });
 }

@@ -18,4 +18,26 @@ std::optional<Decimal> parseTypedAmount(QStringView text);
 // range.
 Decimal typedAmount(QStringView text);
 
+// What one amount box takes: at most `decimals` places after the decimal separator (an amount
+// typed with more is refused, never rounded: "1,500" in a box of two is no 1,50), amounts below
+// `below` by their size, and negative amounts where `negative` is set.
+struct AmountRule {
+    int decimals = 2;
+    Decimal below = Decimal(10'000'000);
+    bool negative = true;
+};
+
+// Why an amount box does not take what was typed.
+enum class AmountFault { None, NoNumber, TooManyDecimals, TooLarge, Negative };
+
+// A trimmed text read by parseTypedAmount and checked against a box's rule: the amount, or the
+// fault and nothing. An empty text is no amount and no fault. `decimalsTyped` counts the digits
+// after the decimal separator as typed ("1,500": 3).
+struct TypedAmount {
+    std::optional<Decimal> value;
+    AmountFault fault = AmountFault::None;
+    int decimalsTyped = 0;
+};
+TypedAmount readTypedAmount(QStringView text, const AmountRule& rule);
+
 } // namespace zv::format

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstdlib>
@@ -147,18 +148,26 @@ class KeySaveLock
     int descriptor_ = -1;
 };
 
-// Removes the new keys that saves stopped before they were named left beside the key file
-// ("smtp-schluessel.XXXXXX", the program's own pattern for them); only while the save lock is held,
-// so no other save is in hand.
+// A new key is written beside the key file under the key file's name, this mark and six letters or
+// digits that mkostemp chooses ("smtp-schluessel.neu-a1B2c3"): a name no user gives a copy of the key.
+constexpr char NewKeyMark[] = ".neu-";
+
+// Removes the new keys that saves stopped before they were named left beside the key file, by the
+// exact pattern of their names, so that a file the user named ("smtp-schluessel.backup") stays; only
+// while the save lock is held, so no other save is in hand.
 void removeStrayKeys(const KeySaveLock& lock)
 {
     if (!lock.held())
         return;
     const QFileInfo keyFile(passwordKeyFile());
+    const QRegularExpression newKey(
+        QLatin1Char('^') + QRegularExpression::escape(keyFile.fileName() + QLatin1String(NewKeyMark)) +
+        QStringLiteral("[A-Za-z0-9]{6}$"));
     const QDir folder = keyFile.absoluteDir();
-    for (const QFileInfo& stray : folder.entryInfoList({keyFile.fileName() + QStringLiteral(".??????")},
-                                                       QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!stray.isSymLink())
+    for (const QFileInfo& stray :
+         folder.entryInfoList({keyFile.fileName() + QLatin1String(NewKeyMark) + QStringLiteral("??????")},
+                              QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!stray.isSymLink() && newKey.match(stray.fileName()).hasMatch())
             QFile::remove(stray.absoluteFilePath());
     }
 }
@@ -180,7 +189,7 @@ QByteArray writtenKeyBeside(const QString& path, QByteArray& temporary)
     QByteArray key(KeySize, Qt::Uninitialized);
     if (crypto().randomBytes(reinterpret_cast<unsigned char*>(key.data()), KeySize) != 1)
         keyFileFailure();
-    temporary = QFile::encodeName(path) + ".XXXXXX";
+    temporary = QFile::encodeName(path) + NewKeyMark + "XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC); // owner-only rights
     if (fd < 0)
         keyFileFailure();

@@ -313,7 +313,10 @@ void RecordSession::settleFailedSave()
     if (failedAfterWrite_) {
         failedAfterWrite_ = false;
         recordset().Requery(); // the write was rolled back with the work that failed after it
-    } else if (rules_.failedSave == SessionRules::FailedSave::KeepMode) {
+    } else if (rules_.failedSave == SessionRules::FailedSave::KeepMode ||
+               (lastError_ && lastError_->number() == db::err::DatabaseLocked)) {
+        // A file that another program holds took nothing: the row stays in hand, as typed, to be
+        // saved again once the other program is done.
         return;
     }
     dropPendingRow();

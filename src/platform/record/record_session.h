@@ -51,7 +51,8 @@ struct SessionRules {
     enum class AfterSave { FirstRow, RememberedRow } afterSave = AfterSave::FirstRow;
     // A saved new row keeps the position: the window starts the next new row at once.
     bool addAgainAfterSave = false;
-    // A save whose write failed: keep the mode with the row in hand, or drop the row and browse.
+    // A save whose write failed: keep the mode with the row in hand, or drop the row and browse. A
+    // save refused because another program holds the file always keeps the row in hand.
     enum class FailedSave { KeepMode, BackToBrowse } failedSave = FailedSave::KeepMode;
 };
 

@@ -8,6 +8,7 @@
 #include "reports/report_frames.h"
 
 #include <set>
+#include <utility>
 
 namespace zv
 {
@@ -105,11 +106,16 @@ void VSGewinn::Check_Abschreibungen()
     const auto anlagen = firma_.query(QStringLiteral("SELECT Bezeichnung, Afa_Konto, ") +
                                       anlagen::GespeicherterPlan::spalten() +
                                       QStringLiteral(" FROM Anlagen_Tabelle ORDER BY Bezeichnung"));
-    if (anlagen.empty())
-        return;
-    v.paragraph(QString());
-    v.paragraph(QString());
-    v.paragraph(links(34, QStringLiteral("Abschreibungen")));
+    // The heading stands above the first asset that has an amount of the year; without one there
+    // is none.
+    bool mitUeberschrift = false;
+    const auto abschreibungskopf = [&] {
+        if (std::exchange(mitUeberschrift, true))
+            return;
+        v.paragraph(QString());
+        v.paragraph(QString());
+        v.paragraph(links(34, QStringLiteral("Abschreibungen")));
+    };
     std::set<kasse::Anlagenschluessel> genommen;
     for (const db::Row& anlage : anlagen) {
         const QString name = anlage.value(0).toString();
@@ -134,6 +140,7 @@ void VSGewinn::Check_Abschreibungen()
         if (betrag <= Decimal())
             continue;
         Gesamt_Netto_Aus += betrag;
+        abschreibungskopf();
         v.paragraph(links(34, name) + betragFeld(betrag, 13));
     }
 }

@@ -1,5 +1,6 @@
 #include "db_test_support.h"
 #include "platform/db/core/file_errors.h"
+#include "platform/db/database/lock_wait.h"
 #include "platform/db/recordset/recordset.h"
 
 #include <QFile>
@@ -73,6 +74,52 @@ TEST_F(FileErrorsTest, ADatabaseAnotherProgramWritesIsLocked)
     sqlite3_close(other);
     rs.reset();
     expectDataIntact(db);
+}
+
+// A write that finds the file held waits a few seconds, once, and is then refused naming the file:
+// no window waits longer. A file kept exclusively is refused at once (its holder lets go only when
+// it closes it).
+TEST_F(FileErrorsTest, AWriteWaitsAFewSecondsForAnotherProgramAndAFileKeptExclusivelyNotAtAll)
+{
+    const QString jahr = folder.file(QStringLiteral("Firma_2017eur.mdb"));
+    Database::create(jahr).execute(QStringLiteral("CREATE TABLE Kunden (Nummer INTEGER, Name TEXT)"));
+    struct Fall {
+        const char* name;
+        bool exclusive;
+        std::vector<int> waits;
+    };
+    const Fall faelle[] = {
+        {"shared", false, {3000}},
+        {"exclusive", true, {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::vector<int> waits;
+        setLockWaitSleep([&waits](int tries, int ms) {
+            if (tries == 0)
+                waits.push_back(0);
+            waits.back() += ms;
+        });
+        const QString file = fall.exclusive ? jahr : path();
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        {
+            Database connection = Database::open(file, fall.exclusive);
+            try {
+                connection.execute(QStringLiteral("INSERT INTO Kunden VALUES (3, 'Schulz')"));
+                ADD_FAILURE() << "written although held";
+            } catch (const DbError& error) {
+                EXPECT_EQ(error.number(), err::DatabaseLocked);
+                EXPECT_TRUE(error.text().contains(QStringLiteral("'%1'").arg(file)))
+                    << error.text().toStdString();
+            }
+        }
+        EXPECT_EQ(waits, fall.waits);
+        setLockWaitSleep({});
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    }
 }
 
 // A connection that writes into a file it attached names the file another program holds, not

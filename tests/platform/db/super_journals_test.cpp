@@ -103,5 +103,46 @@ TEST_F(SuperJournals, OnlyThoseNoJournalNamesAndNoCommitHoldsAreRemoved)
               QStringList{folder.file(QStringLiteral("e.mdb-mj2222229BB"))});
 }
 
+// A program stopped between SQLite's creating a super-journal and its writing the names leaves it
+// empty: removed on the same proof, where the database it is named after and every database with a
+// journal beside it stand for the list it never got.
+TEST_F(SuperJournals, AnEmptyOneGoesOnlyWhenNoCommitCanBeWritingIt)
+{
+    for (const char* name : {"a.mdb", "b.mdb", "c.mdb", "d.mdb", "e.mdb"})
+        datenbank(name);
+    folder.write(QStringLiteral("a.mdb-mj0A1B2C9FF"), {});
+    // A journal beside it names it.
+    folder.write(QStringLiteral("b.mdb-mj1111119AA"), {});
+    journal("c.mdb-journal", pfad("b.mdb-mj1111119AA"));
+    // Another program writes the database it is named after.
+    folder.write(QStringLiteral("d.mdb-mj2222229BB"), {});
+    sqlite3* schreibtD = nullptr;
+    ASSERT_EQ(sqlite3_open(pfad("d.mdb").constData(), &schreibtD), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(schreibtD, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    EXPECT_EQ(removeAbandonedSuperJournals(folder.path()),
+              QStringList{folder.file(QStringLiteral("a.mdb-mj0A1B2C9FF"))});
+    EXPECT_EQ(dateien(), (QStringList{"a.mdb", "b.mdb", "b.mdb-mj1111119AA", "c.mdb", "c.mdb-journal",
+                                      "d.mdb", "d.mdb-mj2222229BB", "e.mdb"}));
+
+    // The write on d ends while another program writes e, whose journal lies beside: the commit
+    // being written may be e's as well.
+    sqlite3_exec(schreibtD, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(schreibtD);
+    sqlite3* schreibtE = nullptr;
+    ASSERT_EQ(sqlite3_open(pfad("e.mdb").constData(), &schreibtE), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(schreibtE, "BEGIN IMMEDIATE; CREATE TABLE t(x)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_TRUE(QFile::exists(folder.file(QStringLiteral("e.mdb-journal"))));
+    EXPECT_EQ(removeAbandonedSuperJournals(folder.path()), QStringList{});
+
+    sqlite3_exec(schreibtE, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(schreibtE);
+    EXPECT_EQ(removeAbandonedSuperJournals(folder.path()),
+              QStringList{folder.file(QStringLiteral("d.mdb-mj2222229BB"))});
+    EXPECT_EQ(dateien(), (QStringList{"a.mdb", "b.mdb", "b.mdb-mj1111119AA", "c.mdb", "c.mdb-journal",
+                                      "d.mdb", "e.mdb"}));
+}
+
 } // namespace
 } // namespace zv::db

@@ -79,6 +79,49 @@ TEST(TypedAmount, TakesAPointOnlyBeforeAGroupOfThreeDigits)
     EXPECT_EQ(d("20.04.2026"), Decimal(20'042'026));
 }
 
+// A box's rule: never a rounded amount, and the fault when there is none.
+TEST(Decimal, AnAmountBoxTakesWhatItsRuleAllowsAndNamesTheFaultOfTheRest)
+{
+    struct Fall {
+        const char* getippt;
+        AmountRule regel;
+        std::optional<std::int64_t> millionstel;
+        AmountFault fehler;
+        int stellen;
+    };
+    const AmountRule zwei;
+    const AmountRule ohneMinus{.negative = false};
+    const AmountRule drei{.decimals = 3, .below = Decimal(100'000)};
+    const Fall faelle[] = {
+        {"12,50", zwei, 12'500'000, AmountFault::None, 2},
+        {" 1.190,00 ", zwei, 1'190'000'000, AmountFault::None, 2},
+        {"1,500", zwei, std::nullopt, AmountFault::TooManyDecimals, 3},
+        {"1,505", zwei, std::nullopt, AmountFault::TooManyDecimals, 3},
+        {"1,505", drei, 1'505'000, AmountFault::None, 3},
+        {"12.50", zwei, std::nullopt, AmountFault::NoNumber, 0},
+        {"31,01,2027", zwei, std::nullopt, AmountFault::NoNumber, 0},
+        {"9999999,99", zwei, 9'999'999'990'000, AmountFault::None, 2},
+        {"-9999999,99", zwei, -9'999'999'990'000, AmountFault::None, 2},
+        {"10000000", zwei, std::nullopt, AmountFault::TooLarge, 0},
+        {"-10000000", zwei, std::nullopt, AmountFault::TooLarge, 0},
+        {"99999,999", drei, 99'999'999'000, AmountFault::None, 3},
+        {"100000", drei, std::nullopt, AmountFault::TooLarge, 0},
+        {"99999999999999999999", zwei, std::nullopt, AmountFault::TooLarge, 0},
+        {"-50", zwei, -50'000'000, AmountFault::None, 0},
+        {"-50", ohneMinus, std::nullopt, AmountFault::Negative, 0},
+        {"", zwei, std::nullopt, AmountFault::None, 0},
+    };
+    for (const Fall& fall : faelle) {
+        const TypedAmount gelesen = readTypedAmount(QString::fromUtf8(fall.getippt), fall.regel);
+        EXPECT_EQ(gelesen.fault, fall.fehler) << fall.getippt;
+        EXPECT_EQ(gelesen.decimalsTyped, fall.stellen) << fall.getippt;
+        ASSERT_EQ(gelesen.value.has_value(), fall.millionstel.has_value()) << fall.getippt;
+        if (gelesen.value) {
+            EXPECT_EQ(gelesen.value->raw(), *fall.millionstel) << fall.getippt;
+        }
+    }
+}
+
 TEST(Decimal, TakesDoublesAtTheir15SignificantDigits)
 {
     EXPECT_EQ(Decimal::fromDouble(2.675), d("2,675"));

@@ -74,8 +74,9 @@ TEST_F(PasswordProtection, AKeyFileOthersMayReadIsMadeTheUsersAloneBeforeItIsUse
 }
 
 // A save stopped between writing its new key and naming it leaves the new key beside the key
-// file; the next save removes it, however new, unless another save holds the key's lock (its new
-// key may be in hand), and leaves other files alone.
+// file ("smtp-schluessel.neu-" and six letters or digits); the next save removes it, however new,
+// unless another save holds the key's lock (its new key may be in hand). Every other file stays:
+// the copies a user made of the key under a name of their own too.
 TEST_F(PasswordProtection, NewKeysLeftByStoppedSavesAreRemovedAtTheNextSave)
 {
     protectPassword(QStringLiteral("x"));
@@ -88,30 +89,38 @@ TEST_F(PasswordProtection, NewKeysLeftByStoppedSavesAreRemovedAtTheNextSave)
         EXPECT_TRUE(datei.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-alterSekunden),
                                       QFileDevice::FileModificationTime));
     };
-    lege(QStringLiteral("smtp-schluessel.a1B2c3"), 3600);
-    lege(QStringLiteral("smtp-schluessel.Zz9Yy8"), 120);
-    lege(QStringLiteral("smtp-schluessel.jetzt1"), 0);
-    lege(QStringLiteral("smtp-schluessel.alt"), 3600);
-    lege(QStringLiteral("andere-datei.a1B2c3"), 3600);
+    lege(QStringLiteral("smtp-schluessel.neu-a1B2c3"), 3600);
+    lege(QStringLiteral("smtp-schluessel.neu-Zz9Yy8"), 120);
+    lege(QStringLiteral("smtp-schluessel.neu-jetzt1"), 0);
+    // Not the save's: the user's copies, and names beside the pattern.
+    for (const char* name : {"smtp-schluessel.backup", "smtp-schluessel.sicher", "smtp-schluessel.a1B2c3",
+                             "smtp-schluessel.alt", "smtp-schluessel.neu-a1-2c3", "smtp-schluessel.neu-a1B2c",
+                             "smtp-schluessel.neu-a1B2c3d", "andere-datei.neu-a1B2c3"})
+        lege(QString::fromLatin1(name), 3600);
     const auto uebrig = [&folder] {
         QStringList namen = QDir(folder).entryList(QDir::Files);
         namen.sort();
         return namen;
     };
+    const QStringList fremde{"andere-datei.neu-a1B2c3",     "smtp-schluessel",
+                             "smtp-schluessel.a1B2c3",      "smtp-schluessel.alt",
+                             "smtp-schluessel.backup",      "smtp-schluessel.lock",
+                             "smtp-schluessel.neu-a1-2c3",  "smtp-schluessel.neu-a1B2c",
+                             "smtp-schluessel.neu-a1B2c3d", "smtp-schluessel.sicher"};
 
     const int andererSpeicher = ::open(
         QFile::encodeName(passwordKeyFile() + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT, 0600);
     ASSERT_GE(andererSpeicher, 0);
     ASSERT_EQ(::flock(andererSpeicher, LOCK_EX), 0);
     EXPECT_EQ(revealPassword(protectPassword(QStringLiteral("y"))), QStringLiteral("y"));
-    EXPECT_EQ(uebrig(), (QStringList{"andere-datei.a1B2c3", "smtp-schluessel", "smtp-schluessel.Zz9Yy8",
-                                     "smtp-schluessel.a1B2c3", "smtp-schluessel.alt",
-                                     "smtp-schluessel.jetzt1", "smtp-schluessel.lock"}));
+    QStringList alle = fremde + QStringList{"smtp-schluessel.neu-Zz9Yy8", "smtp-schluessel.neu-a1B2c3",
+                                            "smtp-schluessel.neu-jetzt1"};
+    alle.sort();
+    EXPECT_EQ(uebrig(), alle);
     ::close(andererSpeicher);
 
     protectPassword(QStringLiteral("z"));
-    EXPECT_EQ(uebrig(), (QStringList{"andere-datei.a1B2c3", "smtp-schluessel", "smtp-schluessel.alt",
-                                     "smtp-schluessel.lock"}));
+    EXPECT_EQ(uebrig(), fremde);
 }
 
 TEST_F(PasswordProtection, AValueCopiedToAnotherUserOrMachineGivesNoPassword)

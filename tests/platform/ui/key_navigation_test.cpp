@@ -149,8 +149,11 @@ TEST(NumberField, TakesOnlyDigitsTheSeparatorAndALeadingMinus)
     const NumberFieldRules whole{.allowDecimals = false};
     const Case cases[] = {
         {"digits", plain, "12", 2, "34", "1234"},
-        {"letters and umlauts", plain, "12", 2, "aä.x ", "12"},
+        {"letters and umlauts", plain, "12", 2, "aäx ", "12"},
+        {"a point is the separator", plain, "12", 2, ".5", "12,5"},
         {"one separator", plain, "1", 1, ",5,", "1,5"},
+        {"one separator, typed as a point", plain, "1,5", 3, ".", "1,5"},
+        {"no point without decimals", whole, "1", 1, ".", "1"},
         {"separator replacing the selected one", plain, "1,5", -1, ",", ","},
         {"no decimals", whole, "1", 1, ",", "1"},
         {"minus refused", plain, "5", 0, "-", "5"},

@@ -97,6 +97,22 @@ class AbschreibungTest : public test::KassenbefehlTest
     }
 };
 
+// The profit statement's depreciation block: the heading "Abschreibungen", the lines under it and
+// then the profit; without a line there is no heading either and the profit follows the rest.
+void erwarteAbschreibungen(const QStringList& gewinn, const QStringList& zeilen, const QString& gewinnZeile)
+{
+    const QString alles = gewinn.join('\n');
+    const auto block = gewinn.indexOf(QStringLiteral("Abschreibungen").leftJustified(34));
+    if (zeilen.isEmpty()) {
+        EXPECT_EQ(block, -1) << alles.toStdString();
+        EXPECT_TRUE(gewinn.contains(gewinnZeile)) << alles.toStdString();
+        return;
+    }
+    ASSERT_GE(block, 0) << alles.toStdString();
+    EXPECT_EQ(gewinn.mid(block + 1, zeilen.size() + 1), zeilen + QStringList{gewinnZeile})
+        << alles.toStdString();
+}
+
 // Each asset's depreciation counts once in both statements, wherever it was booked: the two agree
 // on the profit (gross: income 11.900,00 less expenses 2.380,00, the shelf's VAT 190,00 and the
 // depreciation 3.996,00). Without a booking the income-surplus statement has no depreciation.
@@ -173,10 +189,7 @@ TEST_F(AbschreibungTest, TheDepreciationCountsOnceWhereverItWasBooked)
 
         const QStringList gewinn = gewinnermittlung().texte;
         EXPECT_TRUE(gewinn.contains(f.gewinn)) << gewinn.join('\n').toStdString();
-        const auto block = gewinn.indexOf(QStringLiteral("Abschreibungen").leftJustified(34));
-        ASSERT_GE(block, 0);
-        EXPECT_EQ(gewinn.mid(block + 1, f.abschreibungen.size() + 1),
-                  f.abschreibungen + QStringList{f.gewinn});
+        erwarteAbschreibungen(gewinn, f.abschreibungen, f.gewinn);
 
         const QStringList ueberschuss = ueberschussrechnung().texte;
         if (f.ueberschussZeile)
@@ -237,12 +250,7 @@ TEST_F(AbschreibungTest, DepreciationBookedAtOnePlaceCountsAtThatPlaceOnly)
         for (const Ort& o : f.orte) {
             SCOPED_TRACE(o.ort);
             boxes.clearShown();
-            const QStringList gewinn = gewinnermittlung(o.ort).texte;
-            const auto block = gewinn.indexOf(QStringLiteral("Abschreibungen").leftJustified(34));
-            ASSERT_GE(block, 0) << gewinn.join('\n').toStdString();
-            EXPECT_EQ(gewinn.mid(block + 1, o.abschreibungen.size() + 1),
-                      o.abschreibungen + QStringList{o.gewinn})
-                << gewinn.join('\n').toStdString();
+            erwarteAbschreibungen(gewinnermittlung(o.ort).texte, o.abschreibungen, o.gewinn);
             EXPECT_EQ(meldungen(), QStringList());
         }
     }

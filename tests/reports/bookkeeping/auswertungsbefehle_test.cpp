@@ -192,6 +192,50 @@ TEST_F(BefehlTest, TheSumsOfTheExpenseAccountsLowerACostByItsRefund)
               (QStringList{"4530", "Kfz-Kosten", "2 (19,00%)", "95,20", "15,20"}));
 }
 
+// Every evaluation of the menu "Auswertungen" names the firm, its address and its tax number in
+// its head, with its period, as the statements do.
+TEST_F(BefehlTest, EveryEvaluationNamesTheFirmAndItsTaxNumberInItsHead)
+{
+    execute("INSERT INTO Firmendaten_Tabelle (F_Firma, F_Plz, F_Ort, F_Steuernummer) VALUES ('Muster "
+            "GmbH', '50667', 'Köln', '214/5678/0815')");
+    bucheQuartal();
+    struct Fall {
+        const char* befehl;
+        int zeitraum; // the period chosen in the dialog (16 the year, -1 none to choose); -2 no dialog
+        const char* titel;
+        const char* zeitraumZeile; // the period as the head shows it; empty: in the title
+    };
+    const Fall faelle[] = {
+        {"mnuStatSummeEin", 16, "Summe der Einnahmen-Konten", "01.01.2024 - 31.12.2024"},
+        {"mnuStatSummeAus", 16, "Summe der Ausgaben-Konten", "01.01.2024 - 31.12.2024"},
+        {"mnuStatSummePrivat", 16, "Summe der Privat-Konten", "01.01.2024 - 31.12.2024"},
+        {"mnuStatSummeAnl", 16, "Summe der Anlagen-Konten", "01.01.2024 - 31.12.2024"},
+        {"mnuStatSummeNeutral", 16, "Summe der Neutral-Konten", "01.01.2024 - 31.12.2024"},
+        {"mnuStatVorjahrEinnahmen", -2, "Vorjahres-Vergleich der Einnahmen-Konten", "Vergleich 2024/2023"},
+        {"mnuStatVorjahrAusgaben", -2, "Vorjahres-Vergleich der Ausgaben-Konten", "Vergleich 2024/2023"},
+        {"mnuDateiAuskunft", 16, "Auskunft über Einnahmen und Ausgaben", "01.01.2024 - 31.12.2024"},
+        {"mnuStatList3", 16, "Umsatzsteuer-Voranmeldung", "01.01.2024 - 31.12.2024"},
+        {"mnuStatList4", 16, "Einnahmen-/Überschuß- Rechnung", "01.01.2024 - 31.12.2024"},
+        {"mnuStatGewinn", -1, "Gewinnermittlung 2024", ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.befehl);
+        bericht_.clear();
+        boxes.clearShown();
+        if (f.zeitraum >= -1)
+            waehle(f.zeitraum);
+        berichtLesen();
+        fuehreAus(f.befehl);
+        EXPECT_EQ(meldungen(), QStringList());
+        const std::string seite = bericht_.join('\n').toStdString();
+        for (const char* teil : {f.titel, "Muster GmbH", "50667 Köln", "Steuernummer: 214/5678/0815"})
+            EXPECT_TRUE(bericht_.contains(QString::fromUtf8(teil))) << teil << " in\n" << seite;
+        if (*f.zeitraumZeile) {
+            EXPECT_TRUE(bericht_.contains(QString::fromUtf8(f.zeitraumZeile))) << seite;
+        }
+    }
+}
+
 // Without a year before there is no change in percent: the cells and the totals' lines stay blank.
 TEST_F(BefehlTest, TheComparisonWithTheFirstYearOfTheFirm)
 {
@@ -342,6 +386,63 @@ TEST_F(BefehlTest, TheQuickSummaryLeavesAssetsOutButCountsTheirVat)
     for (const QString& zeile : erwartet)
         EXPECT_TRUE(bericht_.contains(zeile)) << zeile.toStdString();
     EXPECT_TRUE(bericht_.filter("Volksbank").isEmpty());
+}
+
+// A booking against the direction of its income or expense account lowers that account's side and
+// its VAT; the place still moves by the booking's direction.
+TEST_F(BefehlTest, TheQuickSummaryCountsARefundOnItsAccountsSide)
+{
+    G().Firmenbanken[0].Bankname = "Sparkasse";
+    struct Buchung {
+        int konto;
+        const char *betrag, *mwst, *einAus;
+        int ort;
+    };
+    struct Fall {
+        const char* was;
+        std::vector<Buchung> buchungen;
+        QStringList zeilen;
+    };
+    const Fall faelle[] = {
+        {"a refund booked as expense on the revenue account",
+         {{8400, "1190.00", "190.00", "E", 5},
+          {8400, "119.00", "19.00", "A", 5},
+          {4400, "238.00", "38.00", "A", 5}},
+         {"Summe Einnahmen:                       1.071,00",
+          "Summe Ausgaben:                          238,00",
+          "Ergebnis (brutto):                       833,00",
+          "Summe Umsatzsteuer (Einnahmen):          171,00",
+          "Summe Umsatzsteuer (Ausgaben):            38,00",
+          "Ergebnis:                                133,00",
+          "Ergebnis (netto):                        700,00",
+          "Summe Kasse:                             833,00"}},
+        {"a credit booked as income on the expense account",
+         {{8400, "1190.00", "190.00", "E", 5},
+          {4400, "238.00", "38.00", "A", 5},
+          {4400, "59.50", "9.50", "E", 0}},
+         {"Summe Einnahmen:                       1.190,00",
+          "Summe Ausgaben:                          178,50",
+          "Ergebnis (brutto):                     1.011,50",
+          "Summe Umsatzsteuer (Einnahmen):          190,00",
+          "Summe Umsatzsteuer (Ausgaben):            28,50",
+          "Ergebnis:                                161,50",
+          "Ergebnis (netto):                        850,00",
+          "Sparkasse                                 59,50",
+          "Summe Kasse:                             952,00"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        jahr->datenbank().execute("DELETE FROM EinAus_Tabelle");
+        for (const Buchung& b : f.buchungen)
+            buche({2024, 3, 1}, b.konto, 2, b.betrag, b.mwst, b.einAus, b.ort);
+        bericht_.clear();
+        waehle(16);
+        berichtLesen();
+        fuehreAus("mnuDateiAuskunft");
+        for (const QString& zeile : f.zeilen)
+            EXPECT_TRUE(bericht_.contains(zeile)) << zeile.toStdString() << "\n"
+                                                  << bericht_.join('\n').toStdString();
+    }
 }
 
 TEST_F(BefehlTest, TheQuickSummaryOfAnEmptyMonthDrawsNothing)

@@ -84,6 +84,11 @@ TEST_F(SummenTest, VatRowsOfOddBookings)
         {"no VAT adds the gross", 8400, 2, "100.00", "", "E", 2, "100", "0", "0", "0"},
         {"neutral account", 1360, 2, "119.00", "19.00", "A", 2, "0", "0", "0", "0"},
         {"asset sold", 410, 2, "595.00", "95.00", "E", 2, "500", "95", "0", "0"},
+        {"asset bought back", 410, 2, "595.00", "95.00", "A", 2, "0", "0", "500", "95"},
+        {"refund on the income account", 8400, 2, "119.00", "19.00", "A", 2, "-100", "-19", "0", "0"},
+        {"credit note on the expense account", 4400, 2, "119.00", "19.00", "E", 2, "0", "0", "-100", "-19"},
+        {"tax only, refund on the income account", 8400, 1, "50.00", "50.00", "A", 1, "0", "-50", "0", "0"},
+        {"tax only, credit on the expense account", 4400, 1, "30.00", "30.00", "E", 1, "0", "0", "0", "-30"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.was);

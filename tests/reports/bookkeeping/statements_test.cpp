@@ -73,17 +73,22 @@ class StatementTest : public test::AuswertungTest
         if (ergebnis)
             *ergebnis = summen;
     }
+    // The VAT return's sums of the first quarter of 2024.
+    kasse::Umsatzsteuersummen ustDesQuartals()
+    {
+        kasse::Umsatzsteuersummen summen;
+        const auto arten = kasse::ladeKontoarten(firmenDB());
+        kasse::leseBuchungen({G().DB_Pfad, &*jahr}, {20240101, 20240331, {}, {}}, 2024,
+                             [&](const kasse::Summenbuchung& b) { kasse::addiereUst(summen, arten, b); });
+        return summen;
+    }
     QStringList fehler;
 };
 
 TEST_F(StatementTest, TheVatReturnOfTheWorkedQuarter)
 {
     bucheQuartal();
-    kasse::Umsatzsteuersummen summen;
-    const auto arten = kasse::ladeKontoarten(firmenDB());
-    kasse::leseBuchungen({G().DB_Pfad, &*jahr}, {20240101, 20240331, {}, {}}, 2024,
-                         [&](const kasse::Summenbuchung& b) { kasse::addiereUst(summen, arten, b); });
-    VSUst fenster(G().Steuersaetze, summen, kontext());
+    VSUst fenster(G().Steuersaetze, ustDesQuartals(), kontext());
     fenster.load();
     const QStringList t = texte(fenster);
     const QStringList erwartet{"Einnahmen                   Netto       Umsatzsteuer",
@@ -106,6 +111,54 @@ TEST_F(StatementTest, TheVatReturnOfTheWorkedQuarter)
     EXPECT_TRUE(fehler.isEmpty());
     EXPECT_TRUE(
         test::matchesGoldenFile(seitenText(fenster), QStringLiteral(ZV_GOLDEN_DIR "/ust_quartal.txt")));
+}
+
+// A booking against the direction of its income or expense account corrects that account's block:
+// a refund lowers the sales and their output tax, a credit note the costs and their input tax; the
+// amount payable stays what it was.
+TEST_F(StatementTest, TheVatReturnNetsRefundsInTheirAccountsBlock)
+{
+    struct Buchung {
+        int konto;
+        const char *betrag, *mwst, *einAus;
+    };
+    struct Fall {
+        const char* was;
+        std::vector<Buchung> buchungen;
+        QStringList zeilen;
+    };
+    const Fall faelle[] = {
+        {"a refund booked as expense on the revenue account",
+         {{8400, "1190.00", "190.00", "E"}, {8400, "119.00", "19.00", "A"}, {4400, "238.00", "38.00", "A"}},
+         {"USt             (19,00%)       900,00      171,00",
+          "                               900,00      171,00",
+          "USt             (19,00%)       200,00       38,00",
+          "                               200,00       38,00",
+          "Verbleibende Umsatzsteuer                  133,00"}},
+        {"a credit note booked as income on the expense account",
+         {{8400, "1190.00", "190.00", "E"}, {4400, "595.00", "95.00", "A"}, {4400, "119.00", "19.00", "E"}},
+         {"USt             (19,00%)     1.000,00      190,00",
+          "USt             (19,00%)       400,00       76,00",
+          "Verbleibende Umsatzsteuer                  114,00"}},
+        {"refunds beyond the period's income",
+         {{8400, "119.00", "19.00", "E"}, {8400, "357.00", "57.00", "A"}},
+         {"USt             (19,00%)      -200,00      -38,00",
+          "                              -200,00      -38,00",
+          "USt             (19,00%)         0,00        0,00",
+          "Verbleibende Umsatzsteuer                  -38,00"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        jahr->datenbank().execute("DELETE FROM EinAus_Tabelle");
+        for (const Buchung& b : fall.buchungen)
+            buche({2024, 2, 1}, b.konto, 2, QString::fromLatin1(b.betrag), QString::fromLatin1(b.mwst),
+                  QString::fromLatin1(b.einAus));
+        VSUst fenster(G().Steuersaetze, ustDesQuartals(), kontext());
+        fenster.load();
+        const QStringList t = texte(fenster);
+        for (const QString& zeile : fall.zeilen)
+            EXPECT_TRUE(t.contains(zeile)) << zeile.toStdString();
+    }
 }
 
 TEST_F(StatementTest, TheVatReturnPadsWithoutCutting)

@@ -5,6 +5,7 @@
 #include "platform/db/core/german_collation.h"
 #include "platform/db/core/schema_names.h"
 #include "platform/db/core/sql_name.h"
+#include "platform/db/database/lock_wait.h"
 #include "platform/db/statement/sqlite_statement.h"
 #include "platform/db/statement/statement_cache.h"
 
@@ -23,7 +24,6 @@ using detail::Statement;
 namespace
 {
 
-constexpr int kBusyTimeoutMs = 30000; // two programs on one file wait for each other
 // SQLite's own page cache per connection, at SQLite's default size, and no memory map: the pages
 // come from the system's file cache. A larger cache or a map costs a page fault for each page at
 // its first reading, which at the first opening of a large file (a count walks a whole index)
@@ -61,7 +61,8 @@ void configure(sqlite3* handle, const QString& path, bool exclusive)
     sqlite3_extended_result_codes(handle, 1);
     // A file opened exclusively is one program's alone: another program holding it is reported at
     // once instead of waited for (it lets go only when it closes the file).
-    sqlite3_busy_timeout(handle, exclusive ? 0 : kBusyTimeoutMs);
+    if (!exclusive)
+        waitForLocks(handle);
     registerGermanCollation(handle);
     registerJetFunctions(handle);
     probeFormat(handle, path);

@@ -20,21 +20,38 @@ const QByteArray kJournalSuffix = QByteArrayLiteral("-journal");
 // its checksum (each four bytes, big-endian).
 const QByteArray kJournalMagic = QByteArray::fromHex("d9d505f920a163d7");
 
+const QRegularExpression& superJournalName()
+{
+    static const QRegularExpression pattern(QStringLiteral("^(.+)-mj[0-9A-F]{6}9[0-9A-F]{2}$"));
+    return pattern;
+}
+
 bool isSuperJournalName(const QString& name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^.+-mj[0-9A-F]{6}9[0-9A-F]{2}$"));
-    return pattern.match(name).hasMatch();
+    return superJournalName().match(name).hasMatch();
+}
+
+// The database whose commit made the super-journal at `path`: SQLite names it after the main
+// database of the committing connection, which that commit holds the write lock on.
+QByteArray committingDatabase(const QString& path)
+{
+    const QFileInfo file(path);
+    return QFile::encodeName(
+        file.absoluteDir().filePath(superJournalName().match(file.fileName()).captured(1)));
 }
 
 // The journals a super-journal lists (each name ends in a zero byte), or none when the file is not
-// plainly a super-journal.
+// plainly a super-journal. An empty one lists no journal: SQLite creates the file before it writes
+// the names, so a program stopped in between leaves it empty.
 std::optional<QList<QByteArray>> listedJournals(const QString& path)
 {
     QFile file(path);
     if (file.size() > kLargestSuperJournal || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray content = file.readAll();
-    if (content.isEmpty() || !content.endsWith('\0'))
+    if (content.isEmpty())
+        return QList<QByteArray>{};
+    if (!content.endsWith('\0'))
         return std::nullopt;
     QList<QByteArray> journals = content.chopped(1).split('\0');
     for (const QByteArray& journal : journals) {
@@ -99,6 +116,16 @@ bool abandoned(const QString& superJournal, const QStringList& journalsBeside)
         if (namesIt(QFile::decodeName(journal), superJournal) ||
             writeLockHeld(journal.chopped(kJournalSuffix.size())))
             return false;
+    }
+    if (listed->isEmpty()) {
+        // Which databases its commit writes is not written yet: the one it is named after, and each
+        // database with a journal beside it, may be in that commit.
+        if (writeLockHeld(committingDatabase(superJournal)))
+            return false;
+        for (const QString& journal : journalsBeside) {
+            if (writeLockHeld(QFile::encodeName(journal.chopped(kJournalSuffix.size()))))
+                return false;
+        }
     }
     return true;
 }

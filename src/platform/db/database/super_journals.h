@@ -14,9 +14,10 @@ namespace zv::db
 // Removes each super-journal in `folder` that provably belongs to no commit: none of the journals
 // beside it and none of the journals it lists names it at its end (SQLite's record of the
 // super-journal a journal belongs to), and no program holds the write lock on any database it lists
-// (a commit under way). A file that is not plainly one (its name, its size, its list of journals)
-// stays. Journals themselves are never touched: a journal to roll back is SQLite's. The files
-// removed, by their paths.
+// (a commit under way). An empty one (SQLite had not yet written its list) goes on the same proof,
+// with the database it is named after and every database with a journal beside it in place of its
+// list. A file that is not plainly one (its name, its size, its list of journals) stays. Journals themselves
+// are never touched: a journal to roll back is SQLite's. The files removed, by their paths.
 QStringList removeAbandonedSuperJournals(const QString& folder);
 
 } // namespace zv::db

@@ -142,13 +142,25 @@ bool numberFieldTakes(const QWidget* field, const QLineEdit* edit, const QString
 }
 
 // What typing a text into a field comes to.
-enum class Typing { Pass, Refuse, Capitalise };
+enum class Typing { Pass, Refuse, Capitalise, Separator };
+
+// A "." or "," typed into a number field with decimals, on the main keyboard or the keypad: the
+// field's decimal separator.
+bool isOtherSeparator(const QWidget* field, const QString& typed)
+{
+    const QChar separator = field->property(separatorProperty).toChar();
+    return field->property(numberProperty).toBool() && field->property(decimalsProperty).toBool() &&
+           (typed == QLatin1String(".") || typed == QLatin1String(",")) && typed.at(0) != separator;
+}
 
 Typing typingOf(QWidget* field, const QString& typed)
 {
     const QLineEdit* edit = editorOf(field);
     if (!edit || isControlText(typed)) {
         return Typing::Pass;
+    }
+    if (isOtherSeparator(field, typed)) {
+        return Typing::Separator;
     }
     if (field->property(numberProperty).toBool() && !numberFieldTakes(field, edit, typed)) {
         return Typing::Refuse;
@@ -203,17 +215,22 @@ class KeyNavigationFilter : public QObject
     // True when the key is swallowed (refused, or sent again in capitals).
     static bool filterKey(QWidget* field, const QKeyEvent* key)
     {
-        switch (typingOf(field, key->text())) {
+        QString text = key->text();
+        switch (typingOf(field, text)) {
         case Typing::Pass:
             return false;
         case Typing::Refuse:
             return true;
         case Typing::Capitalise:
+            text = text.toUpper();
+            break;
+        case Typing::Separator:
+            text = QString(field->property(separatorProperty).toChar());
             break;
         }
-        QKeyEvent capital(key->type(), key->key(), key->modifiers(), key->text().toUpper(),
-                          key->isAutoRepeat(), static_cast<quint16>(key->count()));
-        QCoreApplication::sendEvent(field, &capital);
+        QKeyEvent instead(key->type(), key->key(), key->modifiers(), text, key->isAutoRepeat(),
+                          static_cast<quint16>(key->count()));
+        QCoreApplication::sendEvent(field, &instead);
         return true;
     }
 
@@ -222,6 +239,7 @@ class KeyNavigationFilter : public QObject
     {
         switch (typingOf(field, input->commitString())) {
         case Typing::Pass:
+        case Typing::Separator: // a separator comes from the keyboard, not composed
             return false;
         case Typing::Refuse: {
             QInputMethodEvent withoutText(input->preeditString(), input->attributes());

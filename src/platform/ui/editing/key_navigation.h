@@ -13,6 +13,7 @@ class QWidget;
 //  - in such a window a line edit, editable combo box or spin box selects its whole text when it
 //    gets the focus;
 //  - number fields take only digits, the decimal separator and, where allowed, one leading minus;
+//    in a field with decimals a typed "." or "," (main keyboard or keypad) is the decimal separator;
 //  - upper-case fields (country, BIC, IBAN) turn letters into capitals while they are typed.
 // Text composed by an input method is checked and capitalised like typed keys. Control keys
 // (Backspace, Delete, cursor keys, Ctrl+V) pass unchanged.

@@ -1,9 +1,13 @@
 #include "platform/ui/messages/busy_guard.h"
 
+#include "platform/db/database/lock_wait.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHash>
+#include <QTimer>
 #include <exception>
 #include <map>
 #include <memory>
@@ -87,6 +91,13 @@ void unmarkBusy(const QWidget* window)
     }
 }
 
+// The busy state of a wait for another program's lock; at most one at a time.
+std::unique_ptr<BusyGuard>& lockWaitGuard()
+{
+    static std::unique_ptr<BusyGuard> guard;
+    return guard;
+}
+
 } // namespace
 
 // The busy states set by Mauszeiger_Sanduhr, one per window, until Mauszeiger_Normal.
@@ -168,6 +179,27 @@ bool BusyGuard::isBusy(const QWidget* widget)
 void endPairedBusyStates()
 {
     PairedBusyStates::endAll();
+    endLockWaitHourglass();
+}
+
+void showHourglassWhileWaitingForLocks()
+{
+    db::setLockWaitStarts([] {
+        if (lockWaitGuard())
+            return;
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window)
+            window = QApplication::activeWindow();
+        lockWaitGuard() = std::make_unique<BusyGuard>(window);
+        // The wait and the step that waited end before the program next waits for events.
+        QTimer::singleShot(0, [] { endLockWaitHourglass(); });
+    });
+}
+
+void endLockWaitHourglass()
+{
+    // Taken out first: its event pass may start another wait.
+    const auto guard = std::move(lockWaitGuard());
 }
 
 } // namespace zv::ui

@@ -35,8 +35,17 @@ class BusyGuard
     bool pumpAtEnd_ = true;
 };
 
-// Ends every busy state set by Mauszeiger_Sanduhr (the error box calls it: its procedure is left).
+// Ends every busy state set by Mauszeiger_Sanduhr (the error box calls it: its procedure is left),
+// and the hourglass of a wait for another program's lock.
 void endPairedBusyStates();
+
+// From now on a statement that waits for another program's lock on its file marks the active window
+// busy (hourglass, input swallowed) until the program next waits for events or a message shows.
+// Called once at start-up.
+void showHourglassWhileWaitingForLocks();
+
+// Ends the hourglass of a wait for a lock (a message box that shows calls it).
+void endLockWaitHourglass();
 
 } // namespace zv::ui
 

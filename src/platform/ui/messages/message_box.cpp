@@ -1,5 +1,6 @@
 #include "platform/ui/messages/message_box.h"
 
+#include "platform/ui/messages/busy_guard.h"
 #include "platform/ui/messages/message_dialogs.h"
 
 #include <QApplication>
@@ -18,11 +19,14 @@ QString captionOrTitle(const QString& caption)
 }
 
 // A box shown while the pointer is the hourglass gets the normal pointer for as long as it is open.
+// A wait for another program's lock is over by then: its hourglass ends first.
 class NormalPointerWhileOpen
 {
   public:
-    NormalPointerWhileOpen() : active_(QGuiApplication::overrideCursor() != nullptr)
+    NormalPointerWhileOpen()
     {
+        endLockWaitHourglass();
+        active_ = QGuiApplication::overrideCursor() != nullptr;
         if (active_) {
             QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
         }
@@ -37,7 +41,7 @@ class NormalPointerWhileOpen
     NormalPointerWhileOpen& operator=(const NormalPointerWhileOpen&) = delete;
 
   private:
-    bool active_;
+    bool active_ = false;
 };
 
 MessageButton showRealMessage(const MessageRequest& request)

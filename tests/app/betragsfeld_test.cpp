@@ -1,0 +1,101 @@
+// An amount box before what it holds is used: a text it did not take stops the save or print, an
+// amount the program worked out with all its decimals is taken as it stands until it is changed.
+#include "app/dialogs/betragsfeld.h"
+#include "support/input_hints.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace zv
+{
+namespace
+{
+
+struct Fall {
+    const char* text;
+    bool errechnet; // put there by the program
+    bool genommen;  // the box's text may be used
+    const char* grund;
+};
+
+TEST(Betragsbox, WhatItDidNotTakeIsNeverUsedAndAWorkedOutAmountIsUsedAsItStands)
+{
+    QWidget fenster;
+    auto* raster = new QVBoxLayout(&fenster);
+    auto* box = new QLineEdit(&fenster);
+    auto* knopf = new QPushButton(QStringLiteral("Speichern"), &fenster);
+    raster->addWidget(box);
+    raster->addWidget(knopf);
+    richteBetragsboxEin(box, {.zahl = {.negative = false}});
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    test::InputHints hinweise;
+    const Fall faelle[] = {
+        {"", false, true, ""},
+        {"12,50", false, true, ""},
+        {"1,500", false, false,
+         "„1,500“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt eingeben, etwa 1500 oder "
+         "1,50."},
+        {"-5", false, false, "Hier ist kein negativer Betrag möglich: bitte den Betrag ohne Minus eingeben."},
+        {"12.50", false, false,
+         "\"12.50\" ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00."},
+        {"-84,033613", true, true, ""},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.text);
+        hinweise.clear(box);
+        knopf->setFocus();
+        if (fall.errechnet)
+            setzeErrechnetenBetrag(box, QString::fromUtf8(fall.text));
+        else
+            box->setText(QString::fromUtf8(fall.text));
+        EXPECT_EQ(betragsboxNimmt(box), fall.genommen);
+        EXPECT_EQ(hinweise.of(box), QString::fromUtf8(fall.grund));
+        EXPECT_EQ(QApplication::focusWidget() == box, !fall.genommen);
+    }
+    // Left, the worked-out amount stays as it is; typed over, it is read as any amount.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(box->text(), "-84,033613");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_FALSE(betragsboxNimmt(box));
+    EXPECT_EQ(box->text(), "-84,03361");
+}
+
+// In a window without a status bar of its own (the main window's may be covered by it), the reason
+// shows as a tip beside the box, and the box taking the focus again does not hide it.
+TEST(Betragsbox, ABoxLeftWithATextItDoesNotTakeShowsWhyBesideItself)
+{
+    QWidget fenster;
+    auto* raster = new QVBoxLayout(&fenster);
+    auto* box = new QLineEdit(&fenster);
+    auto* weiter = new QLineEdit(&fenster);
+    raster->addWidget(box);
+    raster->addWidget(weiter);
+    richteBetragsboxEin(box);
+    QObject::connect(box, &QLineEdit::editingFinished, box, [box] { verlasseBetragsbox(box); });
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("1.500"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(box->text(), "1,500");
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "„1,500“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt "
+                                "eingeben, etwa 1500 oder 1,50.");
+}
+
+} // namespace
+} // namespace zv
