@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -95,6 +97,54 @@ TEST(Betragsbox, ABoxLeftWithATextItDoesNotTakeShowsWhyBesideItself)
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), "„1,500“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt "
                                 "eingeben, etwa 1500 oder 1,50.");
+}
+
+// A refused text's reason goes from the status bar once the box takes what is typed over it, so the
+// window does not go on saying that a corrected amount is wrong; the reason for a key the box dropped
+// while typing stays, since the amount then stands without it.
+TEST(Betragsbox, AReasonGoesWhenTheBoxTakesTheTextTypedOverItAndAKeysReasonStays)
+{
+    QMainWindow fenster;
+    auto* mitte = new QWidget(&fenster);
+    auto* raster = new QVBoxLayout(mitte);
+    auto* box = new QLineEdit(mitte);
+    auto* weiter = new QLineEdit(mitte);
+    raster->addWidget(box);
+    raster->addWidget(weiter);
+    fenster.setCentralWidget(mitte);
+    QStatusBar* leiste = fenster.statusBar();
+    richteBetragsboxEin(box, {.zahl = {.negative = false}});
+    QObject::connect(box, &QLineEdit::editingFinished, box, [box] { verlasseBetragsbox(box); });
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    const auto tippe = [&](const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+
+    tippe(QStringLiteral("1,500"));
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(leiste->currentMessage(), "„1,500“ hat drei Nachkommastellen: bitte den Betrag ohne "
+                                        "Tausenderpunkt eingeben, etwa 1500 oder 1,50.");
+    tippe(QStringLiteral("1500"));
+    EXPECT_EQ(box->text(), "1.500,00");
+    EXPECT_EQ(QApplication::focusWidget(), weiter);
+    EXPECT_EQ(leiste->currentMessage(), "");
+
+    // A message of the window shown since the refusal is not the box's to take back.
+    tippe(QStringLiteral("1,500"));
+    leiste->showMessage(QStringLiteral("Datensatz gespeichert"));
+    tippe(QStringLiteral("15"));
+    EXPECT_EQ(leiste->currentMessage(), "Datensatz gespeichert");
+
+    tippe(QStringLiteral("-50"));
+    EXPECT_EQ(box->text(), "50,00");
+    EXPECT_EQ(leiste->currentMessage(),
+              "Hier ist kein negativer Betrag möglich: bitte den Betrag ohne Minus eingeben.");
 }
 
 } // namespace

@@ -120,8 +120,12 @@ QString zuVieleStellen(const QString& getippt, const format::Decimal& wert, int 
 // The box takes the focus again and says why. A box left by a key or a click is told so while the
 // focus is still on its way to the next control, and the focus change hides the tip beside the box:
 // the tip is shown once more when the focus has come back.
+// The reason the box last refused a text for, taken back when the box takes a text again.
+constexpr auto VerweigertGrund = "zvBetragVerweigert";
+
 void erklaereImFokus(QLineEdit* box, const QString& hinweis)
 {
+    box->setProperty(VerweigertGrund, hinweis);
     box->setFocus(Qt::OtherFocusReason);
     ui::explainInput(box, hinweis);
     QTimer::singleShot(0, box, [box, hinweis] {
@@ -218,6 +222,9 @@ std::optional<format::Decimal> verlasseBetragsbox(QLineEdit* box)
     const Betragstext betrag = liesBetragstext(box->text(), betragsregelVon(box));
     if (betrag.wert) {
         box->setText(betrag.text);
+        // The reason a refused text was given goes once the box takes what is typed over it.
+        ui::withdrawInputHint(box, box->property(VerweigertGrund).toString());
+        box->setProperty(VerweigertGrund, QVariant());
         return betrag.wert;
     }
     if (betrag.hinweis.isEmpty())

@@ -13,6 +13,10 @@ namespace zv::ui
 // status bar) and shows as a tip beside the box.
 void explainInput(QWidget* box, const QString& text);
 
+// Takes a reason the box gave back once the box holds what it takes: the status bar and the tip stop
+// showing it. A text shown there since (another reason, a message of the window) stays.
+void withdrawInputHint(QWidget* box, const QString& text);
+
 // Where the hints of windows without a status bar of their own go; the main window names a panel
 // of its status bar. Empty: nowhere but the tip.
 void setMainStatusHint(std::function<void(const QString& text)> show);
