@@ -108,9 +108,8 @@ std::optional<record::Refusal> VKosten::checkFields()
     if (std::optional<record::Refusal> leer = ui::RecordEditor::checkFields())
         return leer;
     // An amount the box did not take is kept there to be typed again, never stored.
-    const Betragstext betrag = liesBetragstext(this->betrag()->text(), nebenkostenregel());
-    if (!betrag.wert && !betrag.hinweis.isEmpty())
-        return record::Refusal{betrag.hinweis, 2};
+    if (const QString grund = betragsboxGrund(betrag()); !grund.isEmpty())
+        return record::Refusal{grund, 2};
     return std::nullopt;
 }
 

@@ -117,11 +117,12 @@ QString zuVieleStellen(const QString& getippt, const format::Decimal& wert, int 
         .arg(getippt, anzahlWort(getipptStellen), anzahlWort(regel.zahl.decimals), gerundet);
 }
 
+// The reason the box last refused a text for, taken back when the box takes a text again.
+constexpr auto VerweigertGrund = "zvBetragVerweigert";
+
 // The box takes the focus again and says why. A box left by a key or a click is told so while the
 // focus is still on its way to the next control, and the focus change hides the tip beside the box:
 // the tip is shown once more when the focus has come back.
-// The reason the box last refused a text for, taken back when the box takes a text again.
-constexpr auto VerweigertGrund = "zvBetragVerweigert";
 
 void erklaereImFokus(QLineEdit* box, const QString& hinweis)
 {
@@ -242,14 +243,20 @@ std::optional<format::Decimal> verlasseBetragsbox(QLineEdit* box)
     return std::nullopt;
 }
 
-bool betragsboxNimmt(QLineEdit* box)
+QString betragsboxGrund(const QLineEdit* box)
 {
     if (errechneterText(box))
-        return true;
+        return {};
     const Betragstext betrag = liesBetragstext(box->text(), betragsregelVon(box));
-    if (betrag.wert || betrag.hinweis.isEmpty())
+    return betrag.wert ? QString() : betrag.hinweis;
+}
+
+bool betragsboxNimmt(QLineEdit* box)
+{
+    const QString grund = betragsboxGrund(box);
+    if (grund.isEmpty())
         return true;
-    erklaereImFokus(box, betrag.hinweis);
+    erklaereImFokus(box, grund);
     return false;
 }
 

@@ -60,8 +60,13 @@ std::optional<format::Decimal> verlasseBetragsbox(QLineEdit* box);
 // net price with all its decimals): the box takes that text as it is while it is not changed.
 void setzeErrechnetenBetrag(QLineEdit* box, const QString& text);
 
+// Why an amount box does not take what it holds, by its rule; empty for an empty box, an amount it
+// takes or an amount the program put there. Says nothing to the user (a record window's check
+// hands it on as its refusal).
+QString betragsboxGrund(const QLineEdit* box);
+
 // Before what an amount box holds is used (printed, saved): true for an empty box or an amount it
-// takes; otherwise the box says why, takes the focus and gives false.
+// takes; otherwise the box says why (betragsboxGrund), takes the focus and gives false.
 bool betragsboxNimmt(QLineEdit* box);
 
 // After an amount box was left: when it dropped what was typed (its text now empty, the typed text

@@ -293,10 +293,8 @@ std::optional<record::Refusal> DTAAdrInp::checkFields()
     if (std::optional<record::Refusal> leer = ui::RecordEditor::checkFields())
         return leer;
     // An amount the box did not take is kept there to be typed again, never stored.
-    QLineEdit* box = sevText1(BoxBetrag);
-    const Betragstext betrag = liesBetragstext(box->text(), betragsregelVon(box));
-    if (!betrag.wert && !betrag.hinweis.isEmpty())
-        return record::Refusal{betrag.hinweis, BoxBetrag};
+    if (const QString grund = betragsboxGrund(sevText1(BoxBetrag)); !grund.isEmpty())
+        return record::Refusal{grund, BoxBetrag};
     return std::nullopt;
 }
 

@@ -475,9 +475,8 @@ std::optional<record::Refusal> AnlagenInp::checkFields()
     for (int box = 0; box < entryFieldCount(); ++box) {
         if (!istBetragsbox(box) || !Text1(box))
             continue;
-        const Betragstext betrag = liesBetragstext(Text1(box)->text(), anlagenbetrag());
-        if (!betrag.wert && !betrag.hinweis.isEmpty())
-            return record::Refusal{betrag.hinweis, box};
+        if (const QString grund = betragsboxGrund(Text1(box)); !grund.isEmpty())
+            return record::Refusal{grund, box};
     }
     return anlagen::pruefeAnlage({.bezeichnung = Text1(anlagen::BoxBezeichnung)->text(),
                                   .datum = Text1(anlagen::BoxDatum)->text(),
