@@ -237,15 +237,15 @@ class BuchungsUeberweisung : public ZahlscheinDruck
         return *fenster;
     }
     // A booking written into the open year and shown.
-    void zeigeBuchung(int identNr, int ort, const QVariant& zweck2)
+    void zeigeBuchung(int identNr, int ort, const QVariant& zweck2, double betrag = 1234.5)
     {
         fenster->jahr().datenbank().execute(
             "INSERT INTO EinAus_Tabelle (Belegdatum, Buchungstext, Betrag, Kategorie, Kasse_Bank, "
             "Empf_Vendr, "
             "Verwzweck1, Verwzweck2, Ein_Aus, Sort_Datum1, Sort_Datum2, Ident_Nr) "
-            "VALUES ('15.03.2017', 'Miete', 1234.5, 3, ?, 'Hausverwaltung Kranz', 'Miete März', ?, 'A', "
+            "VALUES ('15.03.2017', 'Miete', ?, 3, ?, 'Hausverwaltung Kranz', 'Miete März', ?, 'A', "
             "20170315, 20170315, ?)",
-            {ort, zweck2, identNr});
+            {betrag, ort, zweck2, identNr});
         fenster->baueNeuAuf(identNr);
         ASSERT_EQ(fenster->gezeigteBuchung(), std::optional<std::int32_t>(identNr));
     }
@@ -344,6 +344,56 @@ TEST_F(BuchungsUeberweisung, OnAnEmptyYearTheButtonAsksForABookingFirst)
     fenster->Befehl("GutschriftKey");
     G().DB_Offen = true;
     EXPECT_EQ(meldungen().last(), "Noch keine Datenbank geladen");
+}
+
+// A bank pays only an amount above 0: a refund, a supplier's credit or a booking of 0 gives no form.
+TEST_F(BuchungsUeberweisung, OnlyAnAmountAbove0CanBeTransferred)
+{
+    struct Fall {
+        const char* wie;
+        double betrag;
+        bool abgelehnt;
+    };
+    const Fall faelle[] = {
+        {"a refund", -59.5, true}, {"a supplier's credit", -23.8, true}, {"nothing", 0, true},
+        {"a cent", 0.01, false},   {"the rent", 1234.5, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wie);
+        const Ueberweisungsbuchung buchung{.belegdatum = "15.03.2017",
+                                           .empfVendr = "Hausverwaltung Kranz",
+                                           .betrag = format::Decimal::fromDouble(fall.betrag),
+                                           .verwzweck1 = "Miete März",
+                                           .verwzweck2 = "",
+                                           .kasseBank = 0};
+        EXPECT_EQ(keineUeberweisungWeil(buchung),
+                  fall.abgelehnt
+                      ? std::optional<QString>("Überweisung nicht möglich, Betrag muss größer als 0 sein")
+                      : std::nullopt);
+    }
+}
+
+// The button on a booking that cannot be paid says why and prints nothing, though the master form
+// is there.
+TEST_F(BuchungsUeberweisung, TheButtonOnARefundOrABookingOf0PrintsNothing)
+{
+    schreibeMaster();
+    oeffne();
+    struct Fall {
+        const char* wie;
+        int identNr;
+        double betrag;
+    };
+    const Fall faelle[] = {{"a refund", 7, -59.5}, {"a supplier's credit", 8, -23.8}, {"nothing", 9, 0}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wie);
+        boxes.clearShown();
+        zeigeBuchung(fall.identNr, 0, QVariant(), fall.betrag);
+        fenster->Befehl("GutschriftKey");
+        ASSERT_EQ(meldungen(), QStringList{"Überweisung nicht möglich, Betrag muss größer als 0 sein"});
+        EXPECT_EQ(boxes.shown().front().icon, ui::MessageIcon::Warning);
+        EXPECT_FALSE(gedruckt());
+    }
 }
 
 TEST_F(BuchungsUeberweisung, WithoutTheMasterFileOrItsFormNothingIsPrinted)

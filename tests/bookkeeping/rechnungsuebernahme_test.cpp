@@ -98,6 +98,44 @@ TEST(TeileNachSaetzenTest, TheRowOfARate)
     EXPECT_EQ(steuerzeileVon(format::Decimal(16), saetze), std::nullopt);
 }
 
+// An invoice of 19 % on 8400 and 7 % on 8300 (and on 8310, which has no booking text): the text the
+// account choice put into the boxes gives way to each booking's own account's; a typed one, or the
+// one naming the invoice, stands on every booking.
+TEST(SetzeBuchungstexteTest, EachRateTakesItsOwnAccountsTextUnlessTheTextWasTyped)
+{
+    struct Fall {
+        const char* wie;
+        const char* text;           // in the boxes
+        bool textVomKonto;          // put there by the account choice
+        std::int32_t weiteresKonto; // the account of the 7 % booking
+        std::array<const char*, 2> erwartet;
+    };
+    const Fall faelle[] = {
+        {"the account's text", "Erlöse 19", true, 8300, {"Erlöse 19", "Erlöse 7"}},
+        {"an account without a text", "Erlöse 19", true, 8310, {"Erlöse 19", ""}},
+        {"a typed text", "Kasse Januar", false, 8300, {"Kasse Januar", "Kasse Januar"}},
+        {"typed as the account's", "Erlöse 19", false, 8300, {"Erlöse 19", "Erlöse 19"}},
+        {"the invoice's", "Rechnung-Nr.: R3", false, 8300, {"Rechnung-Nr.: R3", "Rechnung-Nr.: R3"}},
+    };
+    const auto kontotext = [](std::int32_t konto) {
+        return konto == 8400   ? QStringLiteral("Erlöse 19")
+               : konto == 8300 ? QStringLiteral("Erlöse 7")
+                               : QString();
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wie);
+        Buchung neunzehn;
+        neunzehn.Afa_Konto = 8400;
+        neunzehn.Buchungstext = QString::fromUtf8(fall.text);
+        Buchung sieben = neunzehn;
+        sieben.Afa_Konto = fall.weiteresKonto;
+        std::vector<Buchung> buchungen{neunzehn, sieben};
+        setzeBuchungstexte(buchungen, fall.textVomKonto, kontotext);
+        EXPECT_EQ(buchungen[0].Buchungstext, QString::fromUtf8(fall.erwartet[0]));
+        EXPECT_EQ(buchungen[1].Buchungstext, QString::fromUtf8(fall.erwartet[1]));
+    }
+}
+
 TEST(TextNenntRechnungTest, TheNumberStandsWholeAfterTheTakeoversWords)
 {
     struct Fall {

@@ -19,6 +19,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 namespace zv::kasse
 {
@@ -71,6 +72,17 @@ class RTransfer1Test : public test::FirmTest
             zeilen << werte.join(QLatin1Char('|'));
         }
         return zeilen;
+    }
+
+    // The window over an empty year, shown and active: each case of a table starts afresh.
+    std::unique_ptr<RTransfer1> aktivesFensterImLeerenJahr()
+    {
+        jahr.datenbank().execute(QStringLiteral("DELETE FROM EinAus_Tabelle"));
+        auto fenster = std::make_unique<RTransfer1>(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+        fenster->show();
+        QApplication::setActiveWindow(fenster.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        return fenster;
     }
 
     static int kontoPosition(const Buchungsmaske& maske, int nummer)
@@ -491,11 +503,8 @@ TEST_F(RTransfer1Test, TheTaxPartStaysTheInvoicesWhateverIsChosenAndIsFormattedO
     };
     for (const Fall& fall : faelle) {
         // Each case takes R1 over into an empty year.
-        jahr.datenbank().execute(QStringLiteral("DELETE FROM EinAus_Tabelle"));
-        RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
-        fenster.show();
-        QApplication::setActiveWindow(&fenster);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        const std::unique_ptr<RTransfer1> offen = aktivesFensterImLeerenJahr();
+        RTransfer1& fenster = *offen;
         Buchungsmaske& m = *fenster.maske;
         ASSERT_EQ(m.Text1(Mwst)->text(), "19");
         fall.tue(fenster);
@@ -685,7 +694,7 @@ TEST_F(MischrechnungTest, AnInvoiceOfTwoRatesIsShownAndBookedRateByRate)
     QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
     EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(" / ").toStdString();
     EXPECT_EQ(liste(gebuchteSaetze()),
-              liste({"8400|2|952|152|Erlöse 19 %|E|5|2", "8300|3|85.6|5.6|Erlöse 19 %|E|5|<null>"}));
+              liste({"8400|2|952|152|Erlöse 19 %|E|5|2", "8300|3|85.6|5.6|Erlöse 7 %|E|5|<null>"}));
     EXPECT_EQ(fenster.gebucht(), (QList<std::int32_t>{1, 2}));
     EXPECT_FALSE(fenster.Aufteilung->isVisible()); // the boxes are empty after the takeover
     EXPECT_FALSE(m.Text1(Mwst)->isReadOnly());
@@ -703,7 +712,48 @@ TEST_F(MischrechnungTest, TheAccountAboveBooksItsRateAndAnotherAccountCanBeChose
     m.Combo1(Ort)->setCurrentIndex(2);
     QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
     EXPECT_EQ(liste(gebuchteSaetze()),
-              liste({"8300|3|85.6|5.6|Erlöse 7 %|E|2|<null>", "1590|2|952|152|Erlöse 7 %|E|2|<null>"}));
+              liste({"8300|3|85.6|5.6|Erlöse 7 %|E|2|<null>", "1590|2|952|152||E|2|<null>"}));
+}
+
+// Each rate's booking takes the text of its own account, as the account choice gives it; a text
+// typed after the choice stands on both, and an account chosen after typing gives the accounts' texts
+// again.
+TEST_F(MischrechnungTest, EachRateTakesItsAccountsTextUnlessOneWasTyped)
+{
+    struct Fall {
+        const char* wie;
+        bool tippen;         // "Kasse Januar" typed into the text box
+        bool kontoDanach;    // the account chosen once more after that
+        QStringList gebucht; // account, rate and text of each booking
+    };
+    const Fall faelle[] = {
+        {"the account's text", false, false, {"8400|2|Erlöse 19 %", "8300|3|Erlöse 7 %"}},
+        {"typed", true, false, {"8400|2|Kasse Januar", "8300|3|Kasse Januar"}},
+        {"typed, then the account chosen", true, true, {"8400|2|Erlöse 19 %", "8300|3|Erlöse 7 %"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wie);
+        const std::unique_ptr<RTransfer1> offen = aktivesFensterImLeerenJahr();
+        RTransfer1& fenster = *offen;
+        Buchungsmaske& m = *fenster.maske;
+        m.waehleKonto(kontoPosition(m, 8400));
+        if (fall.tippen) {
+            m.Text1(Text)->setFocus();
+            m.Text1(Text)->selectAll();
+            QTest::keyClicks(m.Text1(Text), "Kasse Januar");
+        }
+        if (fall.kontoDanach)
+            m.waehleKonto(kontoPosition(m, 8400));
+        m.Combo1(Ort)->setCurrentIndex(5);
+        QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
+        EXPECT_TRUE(meldungen().isEmpty()) << liste(meldungen());
+        QStringList gebucht;
+        for (const QString& zeile : gebuchteSaetze()) {
+            const QStringList felder = zeile.split(QLatin1Char('|'));
+            gebucht << QStringList{felder[0], felder[1], felder[4]}.join(QLatin1Char('|'));
+        }
+        EXPECT_EQ(gebucht, fall.gebucht);
+    }
 }
 
 class TeilbezahlteMischrechnungTest : public MischrechnungTest
@@ -732,7 +782,7 @@ TEST_F(TeilbezahlteMischrechnungTest, TheAmountStillDueIsSplitInProportion)
     m.Combo1(Ort)->setCurrentIndex(5);
     QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
     EXPECT_EQ(liste(gebuchteSaetze()), liste({"8400|2|493.25|78.75|Erlöse 19 %|E|5|<null>",
-                                              "8300|3|44.35|2.91|Erlöse 19 %|E|5|<null>"}));
+                                              "8300|3|44.35|2.91|Erlöse 7 %|E|5|<null>"}));
 }
 
 // The part payment of 500,00 is split by rate as the rest is: 952,00 × 500 / 1.037,60 = 458,75 with
@@ -754,8 +804,8 @@ TEST_F(TeilbezahlteMischrechnungTest, APartPaymentBookedWithTheRestIsSplitByRate
     EXPECT_TRUE(meldungen().isEmpty()) << liste(meldungen());
     EXPECT_EQ(
         liste(gebuchteSaetze()),
-        liste({"8400|2|493.25|78.75|Erlöse 19 %|E|5|<null>", "8300|3|44.35|2.91|Erlöse 19 %|E|5|<null>",
-               "8400|2|458.75|73.25|Erlöse 19 %|E|5|<null>", "8300|3|41.25|2.69|Erlöse 19 %|E|5|<null>"}));
+        liste({"8400|2|493.25|78.75|Erlöse 19 %|E|5|<null>", "8300|3|44.35|2.91|Erlöse 7 %|E|5|<null>",
+               "8400|2|458.75|73.25|Erlöse 19 %|E|5|<null>", "8300|3|41.25|2.69|Erlöse 7 %|E|5|<null>"}));
     EXPECT_EQ(jahr.datenbank()
                   .scalar(QStringLiteral("SELECT group_concat(Belegdatum, ' ') FROM "
                                          "(SELECT Belegdatum FROM EinAus_Tabelle ORDER BY Ident_Nr)"))

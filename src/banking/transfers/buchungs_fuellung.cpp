@@ -28,6 +28,13 @@ std::optional<Ueberweisungsbuchung> liesUeberweisungsbuchung(const db::Database&
                                 .kasseBank = zeile.value(5).isNull() ? 5 : zeile.value(5).toInt()};
 }
 
+std::optional<QString> keineUeberweisungWeil(const Ueberweisungsbuchung& buchung)
+{
+    if (buchung.betrag.signum() > 0)
+        return std::nullopt;
+    return QStringLiteral("Überweisung nicht möglich, Betrag muss größer als 0 sein");
+}
+
 std::optional<Empfaengerkonto> liesEmpfaengerkonto(const db::Database& firma, const QString& empfaenger)
 {
     const QString name = empfaenger.trimmed();

@@ -33,6 +33,10 @@ struct Ueberweisungsbuchung {
 // The booking with `identNr` of the year file; nothing when it has none.
 std::optional<Ueberweisungsbuchung> liesUeberweisungsbuchung(const db::Database& jahr, std::int32_t identNr);
 
+// Why a booking gives no transfer form, or nothing when it gives one: a bank pays only an amount
+// above 0, so a booking of 0 or of a negative amount (a refund, a supplier's credit) is refused.
+std::optional<QString> keineUeberweisungWeil(const Ueberweisungsbuchung& buchung);
+
 // The account of a payee of the payee list (Stamm1_Tabelle, "Empfänger-Adressen").
 struct Empfaengerkonto {
     QString iban;

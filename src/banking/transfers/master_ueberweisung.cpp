@@ -88,6 +88,10 @@ void druckeMasterFuerBuchung(const kasse::Kassenbuchlage& lage)
             ui::warning(QStringLiteral("Zuerst einen Datensatz auswählen"));
             return;
         }
+        if (const std::optional<QString> grund = keineUeberweisungWeil(*buchung)) {
+            ui::warning(*grund);
+            return;
+        }
         const std::optional<QString> master = liesMasterpfad();
         if (!master || !QFileInfo::exists(*master)) {
             ui::showMessage({.text = masterFehltText(master)});

@@ -283,8 +283,10 @@ void RTransfer1::zeileUebernehmen()
     maske->Text1(Nummer)->setText(Check2->isChecked() ? rechnung->rechnungsnummer : QString());
     if (!behalten(Konto))
         maske->Combo1(Konto)->setCurrentIndex(-1);
-    if (!behalten(Text))
+    if (!behalten(Text)) {
         maske->Text1(Text)->setText(QStringLiteral("Rechnung-Nr.: ") + rechnung->rechnungsnummer);
+        textVomKonto_ = false;
+    }
     if (!behalten(Satz))
         maske->Combo1(Satz)->setCurrentIndex(-1);
     maske->Text1(Betrag)->setText(rechnung->summeBrutto);
@@ -311,8 +313,10 @@ void RTransfer1::leereFelder()
         maske->Combo1(Konto)->setCurrentIndex(-1);
         maske->Combo1(Kategorie)->setCurrentIndex(-1);
     }
-    if (!behalten(Text))
+    if (!behalten(Text)) {
         maske->Text1(Text)->clear();
+        textVomKonto_ = false;
+    }
     if (!behalten(Satz))
         maske->Combo1(Satz)->setCurrentIndex(-1);
     if (!behalten(Ort))
@@ -396,6 +400,9 @@ void RTransfer1::baueAufteilung()
     connect(maske->Combo1(Satz), &QComboBox::currentIndexChanged, this, [this] { zeigeAufteilung(); });
     connect(maske->Combo1(Konto), &QComboBox::currentIndexChanged, this, [this] { zeigeAufteilung(); });
     connect(maske, &Buchungsmaske::kontoGewaehlt, this, [this] { zeigeAufteilung(); });
+    // Whose the booking text is: the account rule's until the user types into it.
+    connect(maske, &Buchungsmaske::kontoGewaehlt, this, [this] { textVomKonto_ = true; });
+    connect(maske->Text1(Text), &QLineEdit::textEdited, this, [this] { textVomKonto_ = false; });
 }
 
 std::optional<format::Decimal> RTransfer1::hauptsatz() const
@@ -499,6 +506,8 @@ std::optional<std::vector<Buchung>> RTransfer1::aufgeteilt(const Buchung& haupt,
         }
         buchungen.push_back(buchung);
     }
+    setzeBuchungstexte(buchungen, textVomKonto_,
+                       [this](std::int32_t konto) { return buchungstextDesKontos(firmenDB_, konto); });
     return buchungen;
 }
 

@@ -59,7 +59,8 @@ class RTransfer1 : public QDialog
     std::array<QRadioButton*, 2> Option1{}; // "Rechnungsdatum", "Zahlungsdatum"
     QCheckBox* Check2 = nullptr;            // "Rechnungs-Nr."
     // An invoice of several VAT rates: one booking per rate, shown before it is taken over. The first
-    // row is booked on the account above, each further row on the account chosen in its row.
+    // row is booked on the account above, each further row on the account chosen in its row; each
+    // takes its own account's booking text, where the text is the account's and not typed.
     QLabel* AufteilungLabel = nullptr;
     QTableWidget* Aufteilung = nullptr;
     QComboBox* aufteilungKonto(int zeile) const;
@@ -116,6 +117,7 @@ class RTransfer1 : public QDialog
     std::vector<Satzanteil> anteile_;            // its bookings by rate, when it has several rates
     std::vector<format::Decimal> zeilen_;        // the rates of the rows of Aufteilung
     std::optional<Rechnungszeile> rechnung_;     // the invoice in the boxes
+    bool textVomKonto_ = false;                  // the booking text is the one the account rule set
     std::vector<Teilzahlung> teilzahlungen_;     // its part payments
     std::array<QLabel*, 3> teilzahlungAm_{};     // "gebucht am:" before each date box
     mutable QHash<QString, bool> gebuchtImJahr_; // the invoices looked up, while nothing is booked

@@ -143,6 +143,24 @@ std::vector<Satzanteil> teileNachSaetzen(const belege::Belegsummen& summen, cons
     return anteile;
 }
 
+QString buchungstextDesKontos(db::Database& firmenDB, std::int32_t konto)
+{
+    return firmenDB
+        .scalar(QStringLiteral("SELECT Buchungstext FROM Konten_Tabelle WHERE Kontonummer = ?"), {konto})
+        .toString();
+}
+
+void setzeBuchungstexte(std::vector<Buchung>& buchungen, bool textVomKonto,
+                        const std::function<QString(std::int32_t konto)>& kontotext)
+{
+    if (!textVomKonto)
+        return;
+    for (Buchung& buchung : buchungen) {
+        if (buchung.Afa_Konto)
+            buchung.Buchungstext = kontotext(*buchung.Afa_Konto);
+    }
+}
+
 std::optional<format::Decimal> satzDerZeile(int zeile, const std::array<Steuersatz_Eintrag, 10>& saetze)
 {
     if (zeile < 0 || zeile >= int(saetze.size()) || saetze[std::size_t(zeile)].Bezeichnung.isEmpty())

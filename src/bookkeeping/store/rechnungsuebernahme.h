@@ -4,6 +4,7 @@
 // what an invoice proposes for its booking.
 
 #include "app/state/global_state.h"
+#include "bookkeeping/store/buchung.h"
 #include "documents/store/beleg_summen.h"
 #include "platform/db/database/database.h"
 #include "platform/format/decimal.h"
@@ -102,6 +103,17 @@ struct Satzanteil {
 // invoice of fewer than two rates or without a gross total: it is one booking.
 std::vector<Satzanteil> teileNachSaetzen(const belege::Belegsummen& summen, const format::Decimal& betrag,
                                          std::optional<format::Decimal> haupt = std::nullopt);
+
+// The booking text of an account of the firm; empty where it has none or the firm has no such
+// account. Throws db::DbError.
+QString buchungstextDesKontos(db::Database& firmenDB, std::int32_t konto);
+
+// The booking texts of an invoice's bookings split by rate, each on its own account: where the text
+// in the boxes is the one the account choice put there (`textVomKonto`), each booking takes the text
+// of its own account (`kontotext`, empty where the account has none), as the account rule gives it;
+// a text the user typed, or the one naming the invoice, stays on every booking as it stands.
+void setzeBuchungstexte(std::vector<Buchung>& buchungen, bool textVomKonto,
+                        const std::function<QString(std::int32_t konto)>& kontotext);
 
 // The row of the rate list for a rate: the first named row of `saetze` whose rate it is (0 % the
 // row "steuerfrei"); none when no row has it.

@@ -106,16 +106,13 @@ void VSGewinn::Check_Abschreibungen()
     const auto anlagen = firma_.query(QStringLiteral("SELECT Bezeichnung, Afa_Konto, ") +
                                       anlagen::GespeicherterPlan::spalten() +
                                       QStringLiteral(" FROM Anlagen_Tabelle ORDER BY Bezeichnung"));
-    // The heading stands above the first asset that has an amount of the year; without one there
-    // is none.
-    bool mitUeberschrift = false;
-    const auto abschreibungskopf = [&] {
-        if (std::exchange(mitUeberschrift, true))
-            return;
+    // The heading stands where the firm has an asset, also when none has an amount of the year
+    // here: the statement then says that there is no depreciation.
+    if (!anlagen.empty()) {
         v.paragraph(QString());
         v.paragraph(QString());
         v.paragraph(links(34, QStringLiteral("Abschreibungen")));
-    };
+    }
     std::set<kasse::Anlagenschluessel> genommen;
     for (const db::Row& anlage : anlagen) {
         const QString name = anlage.value(0).toString();
@@ -140,7 +137,6 @@ void VSGewinn::Check_Abschreibungen()
         if (betrag <= Decimal())
             continue;
         Gesamt_Netto_Aus += betrag;
-        abschreibungskopf();
         v.paragraph(links(34, name) + betragFeld(betrag, 13));
     }
 }

@@ -97,17 +97,12 @@ class AbschreibungTest : public test::KassenbefehlTest
     }
 };
 
-// The profit statement's depreciation block: the heading "Abschreibungen", the lines under it and
-// then the profit; without a line there is no heading either and the profit follows the rest.
+// The profit statement's depreciation block of a firm with assets: the heading "Abschreibungen",
+// the lines under it and then the profit; without a line the heading stands alone above the profit.
 void erwarteAbschreibungen(const QStringList& gewinn, const QStringList& zeilen, const QString& gewinnZeile)
 {
     const QString alles = gewinn.join('\n');
     const auto block = gewinn.indexOf(QStringLiteral("Abschreibungen").leftJustified(34));
-    if (zeilen.isEmpty()) {
-        EXPECT_EQ(block, -1) << alles.toStdString();
-        EXPECT_TRUE(gewinn.contains(gewinnZeile)) << alles.toStdString();
-        return;
-    }
     ASSERT_GE(block, 0) << alles.toStdString();
     EXPECT_EQ(gewinn.mid(block + 1, zeilen.size() + 1), zeilen + QStringList{gewinnZeile})
         << alles.toStdString();
@@ -273,6 +268,39 @@ TEST_F(AbschreibungTest, TheStatementsAsPrinted)
         const QString pfad = QStringLiteral(ZV_GOLDEN_DIR "/abschreibung_%1_%2.txt");
         EXPECT_TRUE(test::matchesGoldenFile(gewinnermittlung().seiten, pfad.arg("gewinn", f.name)));
         EXPECT_TRUE(test::matchesGoldenFile(ueberschussrechnung().seiten, pfad.arg("ueberschuss", f.name)));
+    }
+}
+
+// A year without depreciation: with assets the heading "Abschreibungen" stands alone above the
+// profit (the car and the shelf bought after the year), without an asset there is no heading.
+TEST_F(AbschreibungTest, AYearWithoutDepreciationKeepsTheHeadingWhereThereAreAssets)
+{
+    struct Fall {
+        const char* name;
+        const char* anlagen; // what becomes of the assets
+        bool ueberschrift;
+    };
+    const Fall faelle[] = {
+        {"ohne_betrag", "UPDATE Anlagen_Tabelle SET Anschaffungsdatum = '2025-02-01 00:00:00'", true},
+        {"ohne_anlage", "DELETE FROM Anlagen_Tabelle", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        execute(QString::fromLatin1(f.anlagen));
+        boxes.clearShown();
+        const Bericht gewinn = gewinnermittlung();
+        const QString alles = gewinn.texte.join('\n');
+        const auto block = gewinn.texte.indexOf(QStringLiteral("Abschreibungen").leftJustified(34));
+        if (f.ueberschrift) {
+            ASSERT_GE(block, 0) << alles.toStdString();
+            EXPECT_EQ(gewinn.texte.value(block + 1), "Betriebsgewinn:    9.330,00") << alles.toStdString();
+        } else {
+            EXPECT_EQ(block, -1) << alles.toStdString();
+        }
+        EXPECT_TRUE(gewinn.texte.contains("Betriebsgewinn:    9.330,00")) << alles.toStdString();
+        EXPECT_EQ(meldungen(), QStringList());
+        EXPECT_TRUE(test::matchesGoldenFile(
+            gewinn.seiten, QStringLiteral(ZV_GOLDEN_DIR "/abschreibung_gewinn_%1.txt").arg(f.name)));
     }
 }
 
