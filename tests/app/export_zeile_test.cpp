@@ -28,6 +28,9 @@ TEST(ExportZeile, ATextLikeAFormulaAfterLeadingBlanksAndControlCharactersStaysTe
         {u"\u00A0=1"_s, u"'\u00A0=1"_s},                                    // no-break space
         {QString(QChar(0)) + u"=1"_s, QString(u'\'') + QChar(0) + u"=1"_s}, // NUL
         {u"\x01\x1B\x1F@A1"_s, u"'\x01\x1B\x1F@A1"_s},                      // other C0 controls
+        {u"\x7F=1"_s, u"'\x7F=1"_s},                                        // DEL
+        {u"\x7F\t\x7F\x01+1"_s, u"'\x7F\t\x7F\x01+1"_s},
+        {u"\x7FMiete"_s, u"\x7FMiete"_s},
         {u"\u2003\u3000\u2028\u0085+1"_s,
          u"'\u2003\u3000\u2028\u0085+1"_s}, // em space, ideographic space, line separator, NEL
         {u"\v \u00A0\f\t-5"_s, u"'\v \u00A0\f\t-5"_s},

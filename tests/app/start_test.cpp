@@ -1,6 +1,6 @@
 #include "app/KundenInp.h"
-#include "app/state/global_state.h"
 #include "app/main_module.h"
+#include "app/state/global_state.h"
 #include "platform/format/number_convention.h"
 #include "platform/ui/messages/scripted_responder.h"
 #include "stub_customer_half.h"
@@ -120,18 +120,21 @@ TEST(DisplayTest, ADisplayOfTheSessionOrAChosenQtPlatformLetsTheProgramStart)
 }
 
 // Starts the program in a fresh copy and exits with the separator it chose (its character code),
-// or 1 when the conversions do not follow the global.
+// or 1 when the conversions do not follow the global. The program's folder is gone before the exit,
+// which runs no destructor.
 [[noreturn]] void exitWithTheStartsSeparator()
 {
-    const test::TempFolder programmOrdner;
-    ui::ScriptedResponder boxes;
-    registerCustomerRecordHalfFactory([](QWidget* parent) { return new test::Protokollhaelfte(parent); });
-    const std::unique_ptr<KundenInp> fenster = Start(programmOrdner.path());
-    const QString gewaehlt = G().Dezimalzeichen;
-    if (!fenster || gewaehlt.size() != 1 || gewaehlt[0] != format::decimalSeparator()) {
-        std::_Exit(1);
-    }
-    std::_Exit(gewaehlt[0].unicode());
+    const int code = [] {
+        const test::TempFolder programmOrdner;
+        ui::ScriptedResponder boxes;
+        registerCustomerRecordHalfFactory([](QWidget* parent) { return new test::Protokollhaelfte(parent); });
+        const std::unique_ptr<KundenInp> fenster = Start(programmOrdner.path());
+        const QString gewaehlt = G().Dezimalzeichen;
+        if (!fenster || gewaehlt.size() != 1 || gewaehlt[0] != format::decimalSeparator())
+            return 1;
+        return int(gewaehlt[0].unicode());
+    }();
+    std::_Exit(code);
 }
 
 TEST_F(FreshProgram, TheStartTakesTheSeparatorOfTheRegionalSettings)

@@ -134,6 +134,7 @@ TEST_F(KassenExportTest, TextsLikeFormulasStayTextAndCharactersOutsideTheCodePag
     bucheText(2, "-7", "+49 30 1234", "Łódź Spółka");
     bucheText(3, nullptr, "-Rabatt; Skonto", nullptr);
     bucheText(4, "1004", "Gruß 😀 – 5 €", "Ölhändler");
+    bucheText(5, "1005", "\x7f=1+2", "\x7f\x7f@Kunde"); // DEL before the sign
     const QString pfad = folder.file(QStringLiteral("export.txt"));
     const Exportergebnis ergebnis = schreibeKassenExport(
         pfad, firmenDB(), jahr,
@@ -147,8 +148,9 @@ TEST_F(KassenExportTest, TextsLikeFormulasStayTextAndCharactersOutsideTheCodePag
                   "03.01.2017;'-7;;;'+49 30 1234;0;-5,00;0,00;;Kasse;?\xF3"
                   "d? Sp\xF3?ka;;;A;\r\n"
                   "03.01.2017;;;;\"'-Rabatt; Skonto\";0;-5,00;0,00;;Kasse;;;;A;\r\n"
-                  "03.01.2017;1004;;;Gru\xDF ? \x96 5 \x80;0;-5,00;0,00;;Kasse;\xD6lh\xE4ndler;;;A;\r\n");
-    EXPECT_EQ(ergebnis.buchungen, 4);
+                  "03.01.2017;1004;;;Gru\xDF ? \x96 5 \x80;0;-5,00;0,00;;Kasse;\xD6lh\xE4ndler;;;A;\r\n"
+                  "03.01.2017;1005;;;'\x7F=1+2;0;-5,00;0,00;;Kasse;'\x7F\x7F@Kunde;;;A;\r\n");
+    EXPECT_EQ(ergebnis.buchungen, 5);
     EXPECT_EQ(ergebnis.ersetzteZeichen, 4); // Ł, ź, ł and the emoji (two UTF-16 units, one "?")
     EXPECT_EQ(ergebnis.ersetztIn,
               (QStringList{"03.01.2017, Beleg -7: +49 30 1234", "03.01.2017, Beleg 1004: Gruß 😀 – 5 €"}));

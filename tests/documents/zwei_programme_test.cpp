@@ -3,18 +3,20 @@
 #include "belege_fixture.h"
 
 #include "app/state/global_state.h"
+#include "documents/documents_registration.h"
 #include "documents/editor/BestellInp.h"
 #include "documents/store/arbeitstabelle.h"
 #include "documents/store/beleg_abbrechen.h"
 #include "documents/store/beleg_laden.h"
 #include "documents/store/belegablage.h"
 #include "documents/store/belegsperre.h"
-#include "documents/documents_registration.h"
 #include "platform/ui/grid/bound_grid.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -214,6 +216,98 @@ TEST_F(ZweiProgramme, TheLockOfAKilledProgramIsFreeAgain)
     ::close(rohr[1]);
     EXPECT_TRUE(Belegsperre::nimm(firmenDB().path(), Gesperrt::Kundenbeleg, QStringLiteral("400000")));
     EXPECT_TRUE(loescheBeleg(firmenDB(), QStringLiteral("400000")));
+}
+
+// A second program (a child of the test) that takes a lock on the document `nummer`, lets it go and
+// then ends as a program ends, or, with `warten`, says so through the pipe and waits to be
+// killed. Returns its process id; the child's answer is '1' when it got the lock.
+pid_t zweitesNutztDieSperrdatei(const QString& firmendatei, const char* nummer, int rohr, bool warten)
+{
+    std::fflush(nullptr);
+    const pid_t kind = ::fork();
+    if (kind != 0)
+        return kind;
+    const char gesperrt =
+        Belegsperre::nimm(firmendatei, Gesperrt::Kundenbeleg, QString::fromLatin1(nummer)) ? '1' : '0';
+    if (::write(rohr, &gesperrt, 1) != 1)
+        ::_exit(1);
+    if (!warten) {
+        // Ends as the program ends; not by exit, which would also end what the test program keeps for
+        // all its tests (the template firm file).
+        beendeSperrdateien();
+        ::_exit(0);
+    }
+    for (;;)
+        ::pause();
+}
+
+// The lock file stays while another program uses it, also after this one and another one have ended;
+// the last program that ends removes it.
+TEST_F(ZweiProgramme, TheLockFileStaysWhileAnotherProgramUsesItAndGoesWithTheLast)
+{
+    const QString sperrdatei = firmenDB().path() + QStringLiteral(".belegsperre");
+    ASSERT_TRUE(Belegsperre::nimm(firmenDB().path(), Gesperrt::Kundenbeleg, QStringLiteral("400000")));
+    ASSERT_TRUE(QFile::exists(sperrdatei));
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    char gesperrt = 0;
+
+    // A second program ends normally while this one uses the file.
+    const pid_t beendet = zweitesNutztDieSperrdatei(firmenDB().path(), "400001", rohr[1], false);
+    ASSERT_GE(beendet, 0);
+    ASSERT_EQ(::read(rohr[0], &gesperrt, 1), 1);
+    EXPECT_EQ(gesperrt, '1');
+    int status = -1;
+    ASSERT_EQ(::waitpid(beendet, &status, 0), beendet);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(QFile::exists(sperrdatei));
+
+    // This one ends while a third still uses the file, and the third is killed.
+    const pid_t wartet = zweitesNutztDieSperrdatei(firmenDB().path(), "400002", rohr[1], true);
+    ASSERT_GE(wartet, 0);
+    ASSERT_EQ(::read(rohr[0], &gesperrt, 1), 1);
+    EXPECT_EQ(gesperrt, '1');
+    beendeSperrdateien();
+    EXPECT_TRUE(QFile::exists(sperrdatei));
+    ::kill(wartet, SIGKILL);
+    ::waitpid(wartet, nullptr, 0);
+    EXPECT_TRUE(QFile::exists(sperrdatei));
+
+    // A killed program removes nothing; the next that ends as the last does.
+    const pid_t letztes = zweitesNutztDieSperrdatei(firmenDB().path(), "400000", rohr[1], false);
+    ASSERT_GE(letztes, 0);
+    ASSERT_EQ(::read(rohr[0], &gesperrt, 1), 1);
+    EXPECT_EQ(gesperrt, '1');
+    ASSERT_EQ(::waitpid(letztes, &status, 0), letztes);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_FALSE(QFile::exists(sperrdatei));
+    ::close(rohr[0]);
+    ::close(rohr[1]);
+}
+
+// The only program that ends removes the lock file, unless it still holds a lock there; a lock taken
+// afterwards makes the file again and locks as before.
+TEST_F(ZweiProgramme, TheOnlyProgramThatEndsRemovesTheLockFile)
+{
+    const QString sperrdatei = firmenDB().path() + QStringLiteral(".belegsperre");
+    std::optional<Belegsperre> sperre =
+        Belegsperre::nimm(firmenDB().path(), Gesperrt::Kundenbeleg, QStringLiteral("400000"));
+    ASSERT_TRUE(sperre);
+    beendeSperrdateien();
+    EXPECT_TRUE(QFile::exists(sperrdatei)) << "a lock still held";
+    EXPECT_FALSE(Belegsperre::nimm(firmenDB().path(), Gesperrt::Kundenbeleg, QStringLiteral("400000")));
+    sperre.reset();
+    beendeSperrdateien();
+    EXPECT_FALSE(QFile::exists(sperrdatei));
+
+    sperre = Belegsperre::nimm(firmenDB().path(), Gesperrt::Kundenbeleg, QStringLiteral("400000"));
+    ASSERT_TRUE(sperre);
+    EXPECT_TRUE(QFile::exists(sperrdatei));
+    EXPECT_FALSE(Belegsperre::nimm(firmenDB().path(), Gesperrt::Kundenbeleg, QStringLiteral("400000")));
+    EXPECT_FALSE(loescheBeleg(firmenDB(), QStringLiteral("400000")));
+    sperre.reset();
+    beendeSperrdateien();
+    EXPECT_FALSE(QFile::exists(sperrdatei));
 }
 
 } // namespace

@@ -153,8 +153,8 @@ TEST_F(BriefFormTest, ALetterWithCharactersTheEditorCannotShowSaysSoAndStillOpen
     dateiWaehlen(folder.file("Nul.txt"));
     fenster->commands().run("mnuDateiOpen");
     EXPECT_EQ(meldungen(), QStringList{"Die Datei \"Nul.txt\" enthält 3 Zeichen, die der Editor nicht "
-                                       "anzeigen kann (Nullzeichen oder unsichtbare Markierungen). Der "
-                                       "Text wurde ohne sie geöffnet."});
+                                       "anzeigen kann (Nullzeichen, unsichtbare Markierungen oder "
+                                       "unvollständige Zeichen). Der Text wurde ohne sie geöffnet."});
     EXPECT_EQ(fenster->highEdit()->letter().body().toPlainText(), "Sehr geehrte Damen");
     EXPECT_EQ(fenster->windowTitle(), "Nul.txt");
 
@@ -168,7 +168,8 @@ TEST_F(BriefFormTest, ALetterWithCharactersTheEditorCannotShowSaysSoAndStillOpen
     EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join('|').toStdString();
     EXPECT_EQ(fenster->highEdit()->letter().body().toPlainText(), "Sehr geehrte Damen");
 
-    // UTF-16 reads by its mark in either order; a second mark is counted like the NULs.
+    // UTF-16 reads by its mark in either order; a second mark and halves of characters are counted
+    // like the NULs.
     struct Fall {
         const char* name;
         QByteArray bytes;
@@ -176,14 +177,16 @@ TEST_F(BriefFormTest, ALetterWithCharactersTheEditorCannotShowSaysSoAndStillOpen
     };
     const auto nichtGezeigt = [](const char* name) {
         return QStringList{QStringLiteral("Die Datei \"%1\" enthält 1 Zeichen, die der Editor nicht anzeigen "
-                                          "kann (Nullzeichen oder unsichtbare Markierungen). Der Text wurde "
-                                          "ohne sie geöffnet.")
+                                          "kann (Nullzeichen, unsichtbare Markierungen oder unvollständige "
+                                          "Zeichen). Der Text wurde ohne sie geöffnet.")
                                .arg(QString::fromLatin1(name))};
     };
     for (const Fall& fall :
          {Fall{"Klein.txt", QByteArray("\xff\xfeH\0a\0l\0l\0o\0", 12), {}},
           Fall{"Gross.txt", QByteArray("\xfe\xff\0H\0a\0l\0l\0o\xfe\xff", 14), nichtGezeigt("Gross.txt")},
-          Fall{"Zweimal.txt", QByteArray("\xef\xbb\xbf\xef\xbb\xbfHallo"), nichtGezeigt("Zweimal.txt")}}) {
+          Fall{"Zweimal.txt", QByteArray("\xef\xbb\xbf\xef\xbb\xbfHallo"), nichtGezeigt("Zweimal.txt")},
+          Fall{"Einzeln.txt", QByteArray("\xff\xfeH\0a\0l\0\x00\xd8l\0o\0", 14), nichtGezeigt("Einzeln.txt")},
+          Fall{"Ungerade.txt", QByteArray("\xff\xfeH\0a\0l\0l\0o\0A", 13), nichtGezeigt("Ungerade.txt")}}) {
         SCOPED_TRACE(fall.name);
         boxes.clearShown();
         QFile brief(folder.file(QString::fromLatin1(fall.name)));

@@ -234,12 +234,34 @@ TEST(LetterFiles, PlainTextLeavesOutAndCountsWhatTheEditorCannotShow)
                           12),
                "Grüß", 1},
           Case{QByteArray("\xff\xfe\xff\xfeH\0i\0", 8), "Hi", 1},
-          Case{QByteArray("\xfe\xff\0H\0\0\0i\xfe\xff", 10), "Hi", 2}}) {
+          Case{QByteArray("\xfe\xff\0H\0\0\0i\xfe\xff", 10), "Hi", 2},
+          // Half of a surrogate pair standing alone, high or low, inside or at the end, and an odd
+          // last byte of UTF-16 are halves of characters: left out and counted.
+          Case{QByteArray("\xff\xfeH\0\x00\xd8i\0", 8), "Hi", 1},
+          Case{QByteArray("\xff\xfeH\0\x00\xdci\0", 8), "Hi", 1},
+          Case{QByteArray("\xff\xfeH\0i\0=\xd8", 8), "Hi", 1},
+          Case{QByteArray("\xfe\xff\xdc\x00\0H\0i", 8), "Hi", 1},
+          Case{QByteArray("\xff\xfe\x00\xd8=\xd8\x00\xde", 8), "\xf0\x9f\x98\x80", 1},
+          Case{QByteArray("\xff\xfeH\0i\0A", 7), "Hi", 1}, Case{QByteArray("\xfe\xff\0H\0i\0", 7), "Hi", 1},
+          Case{QByteArray("\xff\xfe\x00\xd8H\0i\0\0", 9), "Hi", 2}}) {
         LetterDocument read;
         int leftOut = -1;
         ASSERT_TRUE(readLetterBytes(read, c.bytes, 1, &leftOut));
         EXPECT_EQ(read.body().toPlainText(), QString::fromUtf8(c.text)) << c.bytes.toHex().constData();
         EXPECT_EQ(leftOut, c.leftOut) << c.bytes.toHex().constData();
+    }
+}
+
+// A letter read from a UTF-16 file with halves of characters writes back what the editor shows.
+TEST(LetterFiles, PlainTextWithHalvesOfCharactersWritesBackWhatItShows)
+{
+    for (const QByteArray& bytes :
+         {QByteArray("\xff\xfeH\0\x00\xd8i\0", 8), QByteArray("\xff\xfeH\0i\0A", 7)}) {
+        LetterDocument read;
+        int leftOut = -1;
+        ASSERT_TRUE(readLetterBytes(read, bytes, 1, &leftOut));
+        EXPECT_EQ(leftOut, 1) << bytes.toHex().constData();
+        EXPECT_EQ(letterBytes(read, 1), QByteArray("Hi")) << bytes.toHex().constData();
     }
 }
 

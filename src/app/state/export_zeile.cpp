@@ -21,10 +21,11 @@ QString exportWert(const QString& wert, QChar trenner)
 QString alsTextWert(const QString& wert)
 {
     // Spreadsheets may drop leading blanks and control characters before they read a formula: every
-    // kind of white space (no-break space, vertical tab, form feed among them) and the C0 controls
-    // (NUL among them) are passed over before the first sign is looked at.
-    const auto vorne =
-        std::find_if(wert.begin(), wert.end(), [](QChar c) { return !c.isSpace() && c.unicode() >= 0x20; });
+    // kind of white space (no-break space, vertical tab, form feed among them), the C0 controls (NUL
+    // among them) and DEL are passed over before the first sign is looked at.
+    const auto vorne = std::find_if(wert.begin(), wert.end(), [](QChar c) {
+        return !c.isSpace() && c.unicode() >= 0x20 && c.unicode() != 0x7f;
+    });
     if (vorne == wert.end())
         return wert;
     switch (vorne->unicode()) {

@@ -9,7 +9,8 @@
 // nor a delete can overwrite what the other stored (and stock stays as the stored documents say).
 // The lock is one byte of a lock file beside the firm file, chosen by the document, held as an
 // open-file lock: the system lets go of it when the holder closes it, ends or is killed, so a lock
-// never outlives its program.
+// never outlives its program. The lock file stays while a program uses it (from its first lock until
+// it ends) and goes with the last of them.
 namespace zv::belege
 {
 
@@ -33,6 +34,11 @@ class Belegsperre
     explicit Belegsperre(int datei) : datei_(datei) {}
     int datei_ = -1;
 };
+
+// The end of this program's use of the lock files: each that no other program uses is removed. Done
+// when the program ends (by returning from main or by exit); a lock taken afterwards uses its lock
+// file again.
+void beendeSperrdateien();
 
 // The message when another program edits the document.
 QString belegGesperrtMeldung(Gesperrt art, const QString& nummer);

@@ -69,7 +69,8 @@ bool readLetterBytes(LetterDocument& letter, const QByteArray& bytes, int format
 QString unshownCharactersText(const QString& fileName, int count)
 {
     return QStringLiteral("Die Datei \"%1\" enthält %2 Zeichen, die der Editor nicht anzeigen kann "
-                          "(Nullzeichen oder unsichtbare Markierungen). Der Text wurde ohne sie geöffnet.")
+                          "(Nullzeichen, unsichtbare Markierungen oder unvollständige Zeichen). "
+                          "Der Text wurde ohne sie geöffnet.")
         .arg(fileName)
         .arg(count);
 }

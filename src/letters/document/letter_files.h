@@ -14,7 +14,8 @@ int letterFormatOf(const QString& fileName);
 
 // Reads a letter file in the format into the letter. On failure (file unreadable, wrong format,
 // damaged) false, and the letter is as it was. `unshown`, when given, receives how many characters
-// of the file the editor cannot show and left out (a plain-text file's NULs, see readPlainText).
+// of the file the editor cannot show and left out (a plain-text file's NULs or halves of
+// characters, see readPlainText).
 bool readLetterFile(LetterDocument& letter, const QString& path, int format, int* unshown = nullptr);
 // The same from the file's bytes.
 bool readLetterBytes(LetterDocument& letter, const QByteArray& bytes, int format, int* unshown = nullptr);

@@ -60,21 +60,51 @@ class TextWriter : public DocumentVisitor
 
 // The text of a letter file's bytes: behind a byte-order mark of UTF-16 (either order of the bytes)
 // or of UTF-8 in that encoding, a second mark kept as a character so that it is left out and
-// counted with the others; without a mark by the rule of every text file.
-QString letterText(const QByteArray& bytes)
+// counted with the others; without a mark by the rule of every text file. An odd last byte behind a
+// mark of UTF-16 is half a character: it is left out and counted in `leftOut`.
+QString letterText(const QByteArray& bytes, qsizetype& leftOut)
 {
-    const auto behindMark = [&bytes](QStringConverter::Encoding encoding, qsizetype markSize) -> QString {
+    const auto behindMark = [&bytes](QStringConverter::Encoding encoding, qsizetype markSize,
+                                     qsizetype oddBytes) -> QString {
         QStringDecoder decoder(encoding,
                                QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
-        return decoder.decode(QByteArrayView(bytes).sliced(markSize));
+        return decoder.decode(QByteArrayView(bytes).sliced(markSize).chopped(oddBytes));
     };
-    if (bytes.startsWith("\xff\xfe"))
-        return behindMark(QStringConverter::Utf16LE, 2);
-    if (bytes.startsWith("\xfe\xff"))
-        return behindMark(QStringConverter::Utf16BE, 2);
+    const qsizetype oddUtf16Byte = bytes.size() % 2;
+    if (bytes.startsWith("\xff\xfe")) {
+        leftOut += oddUtf16Byte;
+        return behindMark(QStringConverter::Utf16LE, 2, oddUtf16Byte);
+    }
+    if (bytes.startsWith("\xfe\xff")) {
+        leftOut += oddUtf16Byte;
+        return behindMark(QStringConverter::Utf16BE, 2, oddUtf16Byte);
+    }
     if (runtime::startsWithByteOrderMark(bytes))
-        return behindMark(QStringConverter::Utf8, 3);
+        return behindMark(QStringConverter::Utf8, 3, 0);
     return runtime::decodeText(bytes);
+}
+
+// Leaves out the halves of surrogate pairs that stand alone (UTF-16 passes them on as they are, and
+// no file written again could hold them); returns how many.
+qsizetype removeLoneSurrogates(QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    qsizetype removed = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            kept += c;
+            kept += text.at(++i);
+        } else if (c.isSurrogate()) {
+            ++removed;
+        } else {
+            kept += c;
+        }
+    }
+    if (removed > 0)
+        text = kept;
+    return removed;
 }
 
 } // namespace
@@ -93,7 +123,9 @@ QByteArray writePlainText(const LetterDocument& letter)
 
 int readPlainText(const QByteArray& bytes, LetterDocument& letter)
 {
-    QString text = letterText(bytes);
+    qsizetype leftOut = 0;
+    QString text = letterText(bytes, leftOut);
+    leftOut += removeLoneSurrogates(text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const qsizetype gelesen = text.size();
@@ -101,7 +133,7 @@ int readPlainText(const QByteArray& bytes, LetterDocument& letter)
         return c == QChar::Null || c == QChar::ObjectReplacementCharacter || c == QChar::ByteOrderMark;
     });
     QTextCursor(&letter.body()).insertText(text);
-    return int(gelesen - text.size());
+    return int(leftOut + gelesen - text.size());
 }
 
 } // namespace zv::briefe

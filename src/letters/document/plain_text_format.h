@@ -13,7 +13,9 @@ class LetterDocument;
 // by the rule of every text file (`runtime::decodeText`), so that the old Windows-1252 letters keep
 // reading. Characters the editor cannot show are left out on reading: NUL, the object mark U+FFFC
 // and a byte-order mark inside the text (U+FEFF: a second mark behind the file's own, or one that a
-// NUL before the file's mark leaves behind); readPlainText returns how many.
+// NUL before the file's mark leaves behind). So is what no file written again could hold: half of a
+// surrogate pair standing alone in UTF-16, and an odd last byte of UTF-16 (half a character, counted
+// as one); readPlainText returns how many.
 QByteArray writePlainText(const LetterDocument& letter);
 int readPlainText(const QByteArray& bytes, LetterDocument& letter);
 

@@ -9,11 +9,20 @@
 #   dbase/kunden.dbf         LibreOffice Calc (dBase, Windows-1252) from kunden.csv
 #   dbase3, fox2, fox3       python3-dbf: dBase III with .dbt, FoxPro 2.x and 3.0 with .fpt memos
 #   paradox/kunden.db, .mb   pxlib's own writer (make_paradox.c)
-#   jet/nwind.mdb, jet/DateTestDatabase.mdb   copied from the shared foreign data
+#   jet/nwind.mdb, jet/DateTestDatabase.mdb   copied from the shared foreign data, the folder
+#                            shared/data/foreign beside the checkout (../shared/data/foreign from its top)
 # Run from anywhere; needs tools/install-deps.sh.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 data=$(dirname "$here")
+checkout=$(cd "$here/../../../.." && pwd)
+shared=$checkout/../shared/data/foreign
+for jet in nwind.mdb DateTestDatabase.mdb; do
+  if [ ! -f "$shared/$jet" ]; then
+    echo "make_fixtures.sh: $shared/$jet is missing (the shared data folder beside the checkout)" >&2
+    exit 1
+  fi
+done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export HOME=$work/home
@@ -43,7 +52,7 @@ cc -o "$work/make_paradox" "$here/make_paradox.c" $(pkg-config --cflags --libs p
 rm -f "$data/paradox/kunden.db" "$data/paradox/kunden.mb"
 "$work/make_paradox" "$data/paradox"
 
-cp /work/shared/data/foreign/nwind.mdb /work/shared/data/foreign/DateTestDatabase.mdb "$data/jet/"
+cp "$shared/nwind.mdb" "$shared/DateTestDatabase.mdb" "$data/jet/"
 chmod 644 "$data/jet/"*.mdb
 
 # Text files of the import, all from the sources above, every column read as text:
