@@ -34,6 +34,12 @@ def line(name, x, y, w, width=0.3, color="#606060", **extra):
 def columns(kind):
     """The position columns of a kind: (title, width, content, align, mask)."""
     desc = "{=If(Empty(Zusatz), Bezeichnung, If(Empty(Bezeichnung), Zusatz, Bezeichnung & \"\n\" & Zusatz))}"
+    if kind["prices"] and not kind["discount"]:
+        # Without a discount column a discounted position says so under its name, with the amount
+        # taken off, so that quantity times price less the discount gives the line's total.
+        desc += ("{=If(Rabatt_Prozent <> 0, \"\nabzgl. \" & Rabatt_Prozent & \" % Rabatt\", \"\")}"
+                 "{=If(Rabatt_Prozent <> 0, \" (\" & Format(Round(Menge * Einzelpreis, 2) - Gesamtpreis, "
+                 "\"#,##0.00\") & \")\", \"\")}")
     # The positions are numbered on as printed, whatever numbers they keep in the table.
     cols = [("Pos.", 10, "{=LfdNr + 1}", "right", "")]
     if kind["artnr"]:

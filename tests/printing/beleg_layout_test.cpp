@@ -7,6 +7,7 @@
 #include "platform/report/preview_file.h"
 #include "printing/beleg_vorschau.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace zv::druck
@@ -114,6 +115,49 @@ TEST_F(BelegLayout, TheHeadOfTheFollowingPagesEndsAboveTheTable)
                 EXPECT_GT(y, tabelle) << "the firm's second line over the table's head";
             }
         }
+    }
+}
+
+// Four hours at 55,00 less 3,5 % make 212,30: the paper shows the discount that leads from quantity
+// times price to the total, under the name where the layout has no discount column.
+TEST_F(BelegLayout, ADiscountedPositionShowsItsDiscountSoThatTheLineAddsUp)
+{
+    execute(QStringLiteral(
+        "INSERT INTO Bestell_Tabelle (Positionsnummer, Bestellnummer, Bezeichnung, Typ, Menge, Maßeinheit, "
+        "Einzelpreis, MwSt_Prozent, Rabatt_Prozent, Gesamtpreis_Netto, Gesamtpreis_Brutto) VALUES (7, 'B-1', "
+        "'Beratung', 'S', '4', 'Std', '55,00', '19', '3,50', '212,30', '252,64')"));
+    struct Fall {
+        const char* datei;
+        const char* zeile; // the discounted position as printed, blanks between the cells
+    };
+    const QString unterDemNamen =
+        QStringLiteral("5 B-1 Beratung abzgl. 3,50 % Rabatt (7,70) 4 Std 55,00 19 ");
+    const QString inDerSpalte = QStringLiteral("5 B-1 Beratung 4 Std 55,00 3,50 19 ");
+    const Fall faelle[] = {
+        {"Rechnung1.lst", "name"},    {"Rechnung2.lst", "column"},    {"Rechnung3.lst", "name"},
+        {"Rechnung4.lst", "column"},  {"Rechnung5.lst", "noNumber"},  {"Rechnung6.lst", "noNumber"},
+        {"Angebot1.lst", "name"},     {"Angebot2.lst", "column"},     {"Angebot3.lst", "name"},
+        {"Bestätigung1.lst", "name"}, {"Bestätigung2.lst", "column"}, {"Bestätigung3.lst", "name"},
+        {"Mahnung1.lst", "name"},     {"Mahnung2.lst", "name"},       {"Mahnung3.lst", "name"},
+        {"Storno1.lst", "name"},      {"Storno2.lst", "column"},      {"Storno3.lst", "name"},
+    };
+    for (const Fall& f : faelle) {
+        const QString datei = QString::fromUtf8(f.datei);
+        SCOPED_TRACE(f.datei);
+        const QString seite = druckeAlsPdf(datei).value(0).replace(QRegularExpression(QStringLiteral("\\s+")),
+                                                                   QStringLiteral(" "));
+        const QString art = QString::fromUtf8(f.zeile);
+        const QString gesamt =
+            datei.startsWith(QStringLiteral("Storno")) ? QStringLiteral("-212,30") : QStringLiteral("212,30");
+        const QString erwartet =
+            art == QStringLiteral("column")
+                ? inDerSpalte + gesamt
+                : (art == QStringLiteral("name")
+                       ? unterDemNamen + gesamt
+                       : QStringLiteral("5 Beratung abzgl. 3,50 % Rabatt (7,70) 4 Std 55,00 19 ") + gesamt);
+        EXPECT_TRUE(seite.contains(erwartet)) << seite.toStdString();
+        EXPECT_EQ(seite.count(QStringLiteral("Rabatt (")), art == QStringLiteral("column") ? 0 : 1)
+            << "the positions without a discount look as before";
     }
 }
 
