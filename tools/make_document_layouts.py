@@ -36,9 +36,10 @@ def columns(kind):
     desc = "{=If(Empty(Zusatz), Bezeichnung, If(Empty(Bezeichnung), Zusatz, Bezeichnung & \"\n\" & Zusatz))}"
     if kind["prices"] and not kind["discount"]:
         # Without a discount column a discounted position says so under its name, with the amount
-        # taken off, so that quantity times price less the discount gives the line's total.
+        # taken off (as a positive amount, also on a credit line), so that quantity times price less
+        # the discount gives the line's total.
         desc += ("{=If(Rabatt_Prozent <> 0, \"\nabzgl. \" & Rabatt_Prozent & \" % Rabatt\", \"\")}"
-                 "{=If(Rabatt_Prozent <> 0, \" (\" & Format(Round(Menge * Einzelpreis, 2) - Gesamtpreis, "
+                 "{=If(Rabatt_Prozent <> 0, \" (\" & Format(Abs(Round(Menge * Einzelpreis, 2) - Gesamtpreis), "
                  "\"#,##0.00\") & \")\", \"\")}")
     # The positions are numbered on as printed, whatever numbers they keep in the table.
     cols = [("Pos.", 10, "{=LfdNr + 1}", "right", "")]

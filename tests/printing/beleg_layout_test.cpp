@@ -161,5 +161,39 @@ TEST_F(BelegLayout, ADiscountedPositionShowsItsDiscountSoThatTheLineAddsUp)
     }
 }
 
+// The amount in brackets is quantity times price (to the cent) less the line's total, in the price
+// mode of the firm, and stays positive on a credit line.
+TEST_F(BelegLayout, TheDiscountTakenOffIsQuantityTimesPriceLessTheTotalInEitherPriceMode)
+{
+    struct Fall {
+        const char *modus, *menge, *preis, *rabatt, *netto, *brutto;
+        const char* gedruckt; // the position as printed
+    };
+    const Fall faelle[] = {
+        {"Netto", "4", "55,00", "3,50", "212,30", "252,64",
+         "5 B-1 Beratung abzgl. 3,50 % Rabatt (7,70) 4 Std 55,00 19 212,30"},
+        {"Brutto", "2", "119,00", "10,00", "180,00", "214,20",
+         "5 B-1 Beratung abzgl. 10,00 % Rabatt (23,80) 2 Std 119,00 19 214,20"},
+        {"Netto", "2,5", "3,99", "3,00", "9,68", "11,52",
+         "5 B-1 Beratung abzgl. 3,00 % Rabatt (0,30) 2,5 Std 3,99 19 9,68"},
+        {"Netto", "-1", "840,34", "10,00", "-756,31", "-900,00",
+         "5 B-1 Beratung abzgl. 10,00 % Rabatt (84,03) -1 Std 840,34 19 -756,31"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gedruckt);
+        execute(QStringLiteral("DELETE FROM Bestell_Tabelle WHERE Positionsnummer = 7"));
+        execute(QStringLiteral(
+                    "INSERT INTO Bestell_Tabelle (Positionsnummer, Bestellnummer, Bezeichnung, Typ, Menge, "
+                    "Maßeinheit, Einzelpreis, MwSt_Prozent, Rabatt_Prozent, Gesamtpreis_Netto, "
+                    "Gesamtpreis_Brutto) VALUES (7, 'B-1', 'Beratung', 'S', ?, 'Std', ?, '19', ?, ?, ?)"),
+                {f.menge, f.preis, f.rabatt, f.netto, f.brutto});
+        fakturierungsart = QString::fromUtf8(f.modus);
+        const QString seite = druckeAlsPdf(QStringLiteral("Rechnung1.lst"))
+                                  .value(0)
+                                  .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+        EXPECT_TRUE(seite.contains(QString::fromUtf8(f.gedruckt))) << seite.toStdString();
+    }
+}
+
 } // namespace
 } // namespace zv::druck
