@@ -51,7 +51,8 @@ def columns(kind):
     if kind["prices"]:
         cols.append(("Einzelpreis", 21, "{Einzelpreis|#,##0.00}", "right", ""))
         if kind["discount"]:
-            cols.append(("Rabatt", 14, "{Rabatt_Prozent}", "right", ""))
+            # The rate with its sign, so that it does not read as an amount.
+            cols.append(("Rabatt", 14, "{=If(Rabatt_Prozent <> 0, Rabatt_Prozent & \" %\", \"\")}", "right", ""))
         cols.append(("USt %", 11, "{MwSt_Prozent}", "right", ""))
         total = "{Gesamtpreis}"
         if kind.get("negative"):

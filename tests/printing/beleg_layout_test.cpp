@@ -119,7 +119,7 @@ TEST_F(BelegLayout, TheHeadOfTheFollowingPagesEndsAboveTheTable)
 }
 
 // Four hours at 55,00 less 3,5 % make 212,30: the paper shows the discount that leads from quantity
-// times price to the total, under the name where the layout has no discount column.
+// times price to the total: in the discount column as a rate with its sign, else under the name.
 TEST_F(BelegLayout, ADiscountedPositionShowsItsDiscountSoThatTheLineAddsUp)
 {
     execute(QStringLiteral(
@@ -132,7 +132,7 @@ TEST_F(BelegLayout, ADiscountedPositionShowsItsDiscountSoThatTheLineAddsUp)
     };
     const QString unterDemNamen =
         QStringLiteral("5 B-1 Beratung abzgl. 3,50 % Rabatt (7,70) 4 Std 55,00 19 ");
-    const QString inDerSpalte = QStringLiteral("5 B-1 Beratung 4 Std 55,00 3,50 19 ");
+    const QString inDerSpalte = QStringLiteral("5 B-1 Beratung 4 Std 55,00 3,50 % 19 ");
     const Fall faelle[] = {
         {"Rechnung1.lst", "name"},    {"Rechnung2.lst", "column"},    {"Rechnung3.lst", "name"},
         {"Rechnung4.lst", "column"},  {"Rechnung5.lst", "noNumber"},  {"Rechnung6.lst", "noNumber"},
