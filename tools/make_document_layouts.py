@@ -11,7 +11,6 @@ import pathlib
 OUT = pathlib.Path(__file__).resolve().parent.parent / "layouts"
 FONT = "Liberation Sans"
 LEFT, RIGHT = 20.0, 195.0
-RATES = ["19", "7", "16", "5"]
 
 
 def font(size, bold=False, italic=False):
@@ -34,19 +33,31 @@ def line(name, x, y, w, width=0.3, color="#606060", **extra):
 
 def columns(kind):
     """The position columns of a kind: (title, width, content, align, mask)."""
-    desc = "{=If(Empty(Zusatz), Bezeichnung, Bezeichnung & \"\n\" & Zusatz)}"
-    cols = [("Pos.", 10, "{Positionsnummer}", "right", "")]
+    desc = "{=If(Empty(Zusatz), Bezeichnung, If(Empty(Bezeichnung), Zusatz, Bezeichnung & \"\n\" & Zusatz))}"
+    if kind["prices"] and not kind["discount"]:
+        # Without a discount column a discounted position says so under its name, with the amount
+        # taken off (as a positive amount, also on a credit line), so that quantity times price less
+        # the discount gives the line's total.
+        desc += ("{=If(Rabatt_Prozent <> 0, \"\nabzgl. \" & Rabatt_Prozent & \" % Rabatt\", \"\")}"
+                 "{=If(Rabatt_Prozent <> 0, \" (\" & Format(Abs(Round(Menge * Einzelpreis, 2) - Gesamtpreis), "
+                 "\"#,##0.00\") & \")\", \"\")}")
+    # The positions are numbered on as printed, whatever numbers they keep in the table.
+    cols = [("Pos.", 10, "{=LfdNr + 1}", "right", "")]
     if kind["artnr"]:
-        cols.append((kind.get("articleTitle", "Art.-Nr."), 22, "{Bestellnummer}", "left", ""))
+        cols.append((kind.get("articleTitle", "Art.-Nr."), 22, kind.get("articleNumber", "{Bestellnummer}"), "left", ""))
     cols.append(("Bezeichnung", 0, desc, "left", ""))
     cols.append(("Menge", 16, "{Menge}", "right", ""))
     cols.append(("Einheit", 14, "{Maßeinheit}", "left", ""))
     if kind["prices"]:
         cols.append(("Einzelpreis", 21, "{Einzelpreis|#,##0.00}", "right", ""))
         if kind["discount"]:
-            cols.append(("Rabatt", 14, "{Rabatt_Prozent}", "right", ""))
+            # The rate with its sign, so that it does not read as an amount.
+            cols.append(("Rabatt", 14, "{=If(Rabatt_Prozent <> 0, Rabatt_Prozent & \" %\", \"\")}", "right", ""))
         cols.append(("USt %", 11, "{MwSt_Prozent}", "right", ""))
-        cols.append(("Gesamt", 24, "{Gesamtpreis}", "right", ""))
+        total = "{Gesamtpreis}"
+        if kind.get("negative"):
+            total = "{=If(Empty(Gesamtpreis), \"\", Format(0 - Gesamtpreis, \"#,##0.00\"))}"
+        cols.append(("Gesamt", 24, total, "right", ""))
     fixed = sum(c[1] for c in cols)
     width = RIGHT - LEFT
     return [{"title": t, "width": (w if w else width - fixed), "content": c, "align": a, "mask": m}
@@ -65,19 +76,18 @@ def money_line(cols, label, value, bold=False, condition="", drop=False):
 
 def layout(kind, variant):
     plain = variant["plain"]
-    sign = kind.get("sign", "")
     objects = []
     # Letterhead (plain paper only; a preprinted sheet brings its own).
     if plain:
         objects += [
             text("Firmenname", 110, 12, 85, 9, "{F_Firma}", 16, True, "right"),
             text("Firmenzusatz", 110, 21, 85, 10, "{F_Zusatz1}\n{F_Zusatz2}", 9, False, "right",
-                 dropEmptyLines=True, textColor="#404040"),
+                 dropEmptyLines=True, textColor="#404040", condition={"page": "first"}),
             line("Kopflinie", LEFT, 33, RIGHT - LEFT, 0.6, "#1f4e79", condition={"page": "first"}),
         ]
     # Pages after the first: a short running head.
     objects += [
-        text("Folgekopf", LEFT, 12, RIGHT - LEFT - 90, 6, kind["title"] + " {" + kind["number"] + "}", 9,
+        text("Folgekopf", LEFT, 12, RIGHT - LEFT - 90, 6, kind.get("runningHead", kind["title"]) + " {" + kind["number"] + "}", 9,
              True, condition={"page": "notFirst"}),
         line("Folgelinie", LEFT, 19, RIGHT - LEFT, 0.3, condition={"page": "notFirst"}),
     ]
@@ -88,7 +98,7 @@ def layout(kind, variant):
         text("Anschrift", 25, 55, 85, 35, "{Anschrift1}\n{Anschrift2}\n{Anschrift3}\n{Anschrift4}", 10,
              dropEmptyLines=True, condition={"page": "first", "expression": "Not Empty(Anschrift1)"}),
         text("Kundenanschrift", 25, 55, 85, 35,
-             "{Anrede}\n{Vorname} {Name_Firma}\n{Zusatz}\n{Strasse}\n{Plz} {Ort}", 10, dropEmptyLines=True,
+             "{Anrede}\n{=Trim(Vorname & \" \" & Name_Firma)}\n{Zusatz}\n{Strasse}\n{Plz} {Ort}", 10, dropEmptyLines=True,
              condition={"page": "first", "expression": "Empty(Anschrift1)"}),
     ]
     # Information block beside the window.
@@ -122,26 +132,46 @@ def layout(kind, variant):
     }
     sums = []
     if kind["prices"]:
-        sums.append({"name": "NettoLaufend", "value": "Gesamtpreis_Netto"})
-        for r in ([] if kind.get("vatTotal") else RATES + ["0"]):
-            sums.append({"name": "Netto" + r, "value": "Gesamtpreis_Netto", "condition": "MwSt_Prozent = " + r})
-        table["carryBottom"] = [money_line(cols, "Zwischensumme netto", sign + "{NettoLaufend|#,##0.00}", True)]
-        table["carryTop"] = [money_line(cols, "Übertrag netto", sign + "{NettoLaufend|#,##0.00}", True)]
-        footer = [money_line(cols, "Summe netto", sign + "{Nettosumme}", True)]
-        if kind.get("vatTotal"):
-            footer.append(money_line(cols, "zzgl. Umsatzsteuer", "{Mwstsumme}"))
-        for r in ([] if kind.get("vatTotal") else RATES):
-            footer.append(money_line(cols, "zzgl. " + r + " % USt auf " + sign + "{Netto" + r + "|#,##0.00}",
-                                     sign + "{=Round(Netto" + r + " * " + r + " / 100, 2)|#,##0.00}",
-                                     condition="Netto" + r + " <> 0"))
-        if not kind.get("vatTotal"):
-            footer.append(money_line(cols, "steuerfrei " + sign + "{Netto0|#,##0.00}", "0,00",
-                                     condition="Netto0 <> 0"))
-        footer.append(money_line(cols, kind["totalLabel"] + " {Rechnungswährung}", sign + "{Gesamtsumme}", True))
+        # The sums add the positions' own rounded amounts; a cancellation adds them negated.
+        def amount(value):
+            return "0 - (" + value + ")" if kind.get("negative") else value
+        net, gross = "Round(Gesamtpreis_Netto, 2)", "Round(Gesamtpreis_Brutto, 2)"
+        priced = "Not Empty(Gesamtpreis_Netto) Or Not Empty(Gesamtpreis_Brutto)"
+        sums += [{"name": "NettoLaufend", "value": amount(net)},
+                 {"name": "BruttoLaufend", "value": amount(gross)},
+                 {"name": "NettoJeSatz", "value": amount(net), "condition": priced, "groupBy": "MwSt_Prozent"},
+                 {"name": "MwStJeSatz", "value": amount(gross + " - " + net), "condition": priced,
+                  "groupBy": "MwSt_Prozent"}]
+        table["carryBottom"] = [money_line(cols, "Zwischensumme netto", "{NettoLaufend|#,##0.00}", True)]
+        table["carryTop"] = [money_line(cols, "Übertrag netto", "{NettoLaufend|#,##0.00}", True)]
+        footer = [money_line(cols, "Summe netto", "{NettoLaufend|#,##0.00}", True)]
+        vat = money_line(cols, "zzgl. {@Gruppe} % USt auf {NettoJeSatz|#,##0.00}", "{MwStJeSatz|#,##0.00}",
+                         condition="@Gruppe <> 0")
+        vat["forEach"] = "MwSt_Prozent"
+        free = money_line(cols, "steuerfrei {NettoJeSatz|#,##0.00}", "0,00", condition="@Gruppe = 0")
+        free["forEach"] = "MwSt_Prozent"
+        footer += [vat, free]
+        footer.append(money_line(cols, kind.get("grossLabel", kind["totalLabel"]) + " {Rechnungswährung}",
+                                 "{BruttoLaufend|#,##0.00}", True))
+        if kind.get("partPayments"):
+            paid = []
+            for i in ("1", "2", "3"):
+                paid.append("Not Empty(Teilzahlung" + i + "_Brutto)")
+                footer.append(money_line(
+                    cols, "abzgl. {=If(Empty(Teilzahlung" + i + "_Text), \"Teilzahlung\", Teilzahlung" + i + "_Text)}",
+                    "{=0 - Teilzahlung" + i + "_Brutto|#,##0.00}", condition=paid[-1]))
+            if kind.get("dueAlways"):
+                footer.append(money_line(cols, kind["totalLabel"] + " {Rechnungswährung}", "{Gesamtsumme}", True))
+            else:
+                footer.append(money_line(cols, "Noch zu zahlen {Rechnungswährung}", "{Gesamtsumme}", True,
+                                         condition=" Or ".join(paid)))
         table["footer"] = footer
     else:
         sums.append({"name": "Positionen", "counter": True})
         table["footer"] = [{"cells": ["", "{Positionen} Positionen"], "spans": [1, len(cols) - 1], "bold": True}]
+        # Extra costs are not goods: the delivery note leaves them out.
+        table["rowCondition"] = "Typ <> \"N\""
+    sums.append({"name": "LfdNr", "counter": True})
     objects.append({"type": "table", "name": "Positionen", "x": LEFT, "y": 114, "width": RIGHT - LEFT,
                     "height": 150 if plain else 158, "table": table})
     # Texts after the table.
@@ -191,13 +221,13 @@ KINDS = {
         "info": [("Rechnungsdatum:", "{Rechnungsdatum}"), ("Leistungsdatum:", "{Rechnungsdatum}"),
                  ("Bestelldatum:", "{Bestelldatum}")],
         "intro": "Für unsere Lieferungen und Leistungen berechnen wir Ihnen:",
-        "prices": True, "totalLabel": "Rechnungsbetrag", "closing": INVOICE_CLOSING,
+        "prices": True, "totalLabel": "Rechnungsbetrag", "partPayments": True, "closing": INVOICE_CLOSING,
     },
     "Angebot": {
         "title": "Angebot", "number": "Rechnungsnummer", "numberLabel": "Angebots-Nr.:",
         "info": [("Angebotsdatum:", "{Rechnungsdatum}")],
         "intro": "Vielen Dank für Ihre Anfrage. Gern bieten wir Ihnen an:",
-        "prices": True, "totalLabel": "Angebotssumme",
+        "prices": True, "totalLabel": "Angebotssumme", "partPayments": True,
         "closing": [("Zahlungsbedingung", "Zahlungsbedingung: {Zahlungsbedingung}", "Zahlungsbedingung"),
                     ("Lieferbedingung", "Lieferbedingung: {Lieferbedingung}", "Lieferbedingung"),
                     ("Mitteilung", "{Mitteilung}", "Mitteilung"),
@@ -209,7 +239,7 @@ KINDS = {
         "info": [("Datum:", "{VendrakbestDatum}"), ("Auftrag:", "{Rechnungsnummer}"),
                  ("Bestelldatum:", "{Bestelldatum}")],
         "intro": "Vielen Dank für Ihre Bestellung. Wir bestätigen Ihren Auftrag wie folgt:",
-        "prices": True, "totalLabel": "Auftragssumme",
+        "prices": True, "totalLabel": "Auftragssumme", "partPayments": True,
         "closing": [("Lieferbedingung", "Lieferbedingung: {Lieferbedingung} · Versandart: {Versandart}",
                      "Lieferbedingung"),
                     ("Zahlungsbedingung", "Zahlungsbedingung: {Zahlungsbedingung}", "Zahlungsbedingung"),
@@ -226,10 +256,11 @@ KINDS = {
                     ("Mitteilung", "{Mitteilung}", "Mitteilung")],
     },
     "Storno": {
-        "title": "Stornorechnung", "number": "Rechnungsnummer", "numberLabel": "zu Rechnung:",
+        "title": "Stornorechnung", "runningHead": "Storno zur Rechnung",
+        "heading": "Storno zur Rechnung Nr. {Rechnungsnummer}", "number": "Rechnungsnummer", "numberLabel": "zu Rechnung:",
         "info": [("Rechnungsdatum:", "{Rechnungsdatum}"), ("Stornodatum:", "{@Datum}")],
         "intro": "Hiermit stornieren wir die Rechnung Nr. {Rechnungsnummer} vom {Rechnungsdatum} in voller Höhe.",
-        "prices": True, "totalLabel": "Gutschriftsbetrag", "sign": "-",
+        "prices": True, "totalLabel": "Gutschriftsbetrag", "negative": True,
         "closing": [("Erstattung", "Der Betrag wird mit offenen Forderungen verrechnet oder Ihnen erstattet.", ""),
                     ("Mitteilung", "{Mitteilung}", "Mitteilung")],
     },
@@ -250,7 +281,8 @@ KINDS["Bestellung"] = {
     "info": [("Bestelldatum:", "{Bestelldatum}"), ("Besteller:", "{Besteller}")],
     "party": ("Unsere Kunden-Nr.:", "{Kundennummer_beim_Lieferanten}"),
     "intro": "Wir bestellen bei Ihnen zu den vereinbarten Bedingungen:",
-    "prices": True, "totalLabel": "Bestellsumme", "vatTotal": True, "articleTitle": "Ihre Art.-Nr.",
+    "prices": True, "totalLabel": "Bestellsumme", "articleTitle": "Ihre Art.-Nr.",
+    "articleNumber": "{Lft_Artikelnummer}",
     "closing": ORDER_CLOSING,
 }
 
@@ -265,7 +297,7 @@ def dunning(title, intro, request, closing):
     return {
         "title": title, "heading": title + " zur Rechnung Nr. {Rechnungsnummer}", "number": "Rechnungsnummer",
         "numberLabel": "Rechnungs-Nr.:", "info": DUNNING_INFO, "intro": intro, "prices": True,
-        "totalLabel": "Offener Betrag",
+        "totalLabel": "Offener Betrag", "grossLabel": "Rechnungsbetrag", "partPayments": True, "dueAlways": True,
         "closing": [("Aufforderung", request, ""), DUNNING_BANK] + closing,
     }
 
@@ -333,9 +365,9 @@ def supplier_label():
         return obj
     objects = [
         lbl_text("Absender", 3, 4, "{F_Firma} · {F_Strasse} · {F_Plz} {F_Ort}", 6),
-        lbl_text("Name", 9, 9, "{Vorname} {Name_Firma}\n{Zusatz}", dropEmptyLines=True),
+        lbl_text("Name", 9, 9, "{=Trim(Vorname & \" \" & Name_Firma)}\n{Zusatz}", dropEmptyLines=True),
         lbl_text("Ansprechpartner", 18, 4.5, "z. Hd. {Ansprechpartner}", 9, condition={"requires": "Ansprechpartner"}),
-        lbl_text("Strasse und Ort", 23, 10, "{Strasse}\n{Land}{=If(Empty(Land), \"\", \"-\")}{Plz} {Ort}"),
+        lbl_text("Strasse und Ort", 23, 10, "{Strasse}\n{=If(Empty(Land) Or Land = F_Land, \"\", Land & \"-\")}{Plz} {Ort}"),
     ]
     objects[1]["font"]["bold"] = True
     return {"format": "zorbel-vendrak-layout", "version": 1, "kind": "label",

@@ -185,11 +185,11 @@ class DokumentDruck : public test::FirmTest
     zv::druck::Belegdruck auftrag(int knopfNr = knopf::Rechnung,
                                   Belegfenster fenster = Belegfenster::Rechnungen)
     {
-        return {fenster,
-                knopfNr,
-                QString::fromLatin1(Beleg),
-                {QStringLiteral("Netto"), QStringLiteral("#,##0.00"),
-                 QStringLiteral("Jetzt neu: Frühjahrskatalog")}};
+        return {
+            fenster,
+            knopfNr,
+            QString::fromLatin1(Beleg),
+            {fakturierungsart, QStringLiteral("#,##0.00"), QStringLiteral("Jetzt neu: Frühjahrskatalog")}};
     }
 
     // Prints a copy to PDF and returns its pages' texts.
@@ -210,6 +210,7 @@ class DokumentDruck : public test::FirmTest
 
     QWidget fenster;
     report::ReportControl control;
+    QString fakturierungsart = QStringLiteral("Netto"); // "Brutto": the positions' totals are gross
 };
 
 } // namespace zv::druck::testbeleg

@@ -7,6 +7,7 @@
 #include "platform/report/preview_file.h"
 #include "printing/beleg_vorschau.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace zv::druck
@@ -114,6 +115,83 @@ TEST_F(BelegLayout, TheHeadOfTheFollowingPagesEndsAboveTheTable)
                 EXPECT_GT(y, tabelle) << "the firm's second line over the table's head";
             }
         }
+    }
+}
+
+// Four hours at 55,00 less 3,5 % make 212,30: the paper shows the discount that leads from quantity
+// times price to the total: in the discount column as a rate with its sign, else under the name.
+TEST_F(BelegLayout, ADiscountedPositionShowsItsDiscountSoThatTheLineAddsUp)
+{
+    execute(QStringLiteral(
+        "INSERT INTO Bestell_Tabelle (Positionsnummer, Bestellnummer, Bezeichnung, Typ, Menge, Maßeinheit, "
+        "Einzelpreis, MwSt_Prozent, Rabatt_Prozent, Gesamtpreis_Netto, Gesamtpreis_Brutto) VALUES (7, 'B-1', "
+        "'Beratung', 'S', '4', 'Std', '55,00', '19', '3,50', '212,30', '252,64')"));
+    struct Fall {
+        const char* datei;
+        const char* zeile; // the discounted position as printed, blanks between the cells
+    };
+    const QString unterDemNamen =
+        QStringLiteral("5 B-1 Beratung abzgl. 3,50 % Rabatt (7,70) 4 Std 55,00 19 ");
+    const QString inDerSpalte = QStringLiteral("5 B-1 Beratung 4 Std 55,00 3,50 % 19 ");
+    const Fall faelle[] = {
+        {"Rechnung1.lst", "name"},    {"Rechnung2.lst", "column"},    {"Rechnung3.lst", "name"},
+        {"Rechnung4.lst", "column"},  {"Rechnung5.lst", "noNumber"},  {"Rechnung6.lst", "noNumber"},
+        {"Angebot1.lst", "name"},     {"Angebot2.lst", "column"},     {"Angebot3.lst", "name"},
+        {"Bestätigung1.lst", "name"}, {"Bestätigung2.lst", "column"}, {"Bestätigung3.lst", "name"},
+        {"Mahnung1.lst", "name"},     {"Mahnung2.lst", "name"},       {"Mahnung3.lst", "name"},
+        {"Storno1.lst", "name"},      {"Storno2.lst", "column"},      {"Storno3.lst", "name"},
+    };
+    for (const Fall& f : faelle) {
+        const QString datei = QString::fromUtf8(f.datei);
+        SCOPED_TRACE(f.datei);
+        const QString seite = druckeAlsPdf(datei).value(0).replace(QRegularExpression(QStringLiteral("\\s+")),
+                                                                   QStringLiteral(" "));
+        const QString art = QString::fromUtf8(f.zeile);
+        const QString gesamt =
+            datei.startsWith(QStringLiteral("Storno")) ? QStringLiteral("-212,30") : QStringLiteral("212,30");
+        const QString erwartet =
+            art == QStringLiteral("column")
+                ? inDerSpalte + gesamt
+                : (art == QStringLiteral("name")
+                       ? unterDemNamen + gesamt
+                       : QStringLiteral("5 Beratung abzgl. 3,50 % Rabatt (7,70) 4 Std 55,00 19 ") + gesamt);
+        EXPECT_TRUE(seite.contains(erwartet)) << seite.toStdString();
+        EXPECT_EQ(seite.count(QStringLiteral("Rabatt (")), art == QStringLiteral("column") ? 0 : 1)
+            << "the positions without a discount look as before";
+    }
+}
+
+// The amount in brackets is quantity times price (to the cent) less the line's total, in the price
+// mode of the firm, and stays positive on a credit line.
+TEST_F(BelegLayout, TheDiscountTakenOffIsQuantityTimesPriceLessTheTotalInEitherPriceMode)
+{
+    struct Fall {
+        const char *modus, *menge, *preis, *rabatt, *netto, *brutto;
+        const char* gedruckt; // the position as printed
+    };
+    const Fall faelle[] = {
+        {"Netto", "4", "55,00", "3,50", "212,30", "252,64",
+         "5 B-1 Beratung abzgl. 3,50 % Rabatt (7,70) 4 Std 55,00 19 212,30"},
+        {"Brutto", "2", "119,00", "10,00", "180,00", "214,20",
+         "5 B-1 Beratung abzgl. 10,00 % Rabatt (23,80) 2 Std 119,00 19 214,20"},
+        {"Netto", "2,5", "3,99", "3,00", "9,68", "11,52",
+         "5 B-1 Beratung abzgl. 3,00 % Rabatt (0,30) 2,5 Std 3,99 19 9,68"},
+        {"Netto", "-1", "840,34", "10,00", "-756,31", "-900,00",
+         "5 B-1 Beratung abzgl. 10,00 % Rabatt (84,03) -1 Std 840,34 19 -756,31"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.gedruckt);
+        execute(QStringLiteral("DELETE FROM Bestell_Tabelle WHERE Positionsnummer = 7"));
+        execute(QStringLiteral(
+                    "INSERT INTO Bestell_Tabelle (Positionsnummer, Bestellnummer, Bezeichnung, Typ, Menge, "
+                    "Maßeinheit, Einzelpreis, MwSt_Prozent, Rabatt_Prozent, Gesamtpreis_Netto, "
+                    "Gesamtpreis_Brutto) VALUES (7, 'B-1', 'Beratung', 'S', ?, 'Std', ?, '19', ?, ?, ?)"),
+                {f.menge, f.preis, f.rabatt, f.netto, f.brutto});
+        fakturierungsart = QString::fromUtf8(f.modus);
+        const QString seite = druckeAlsPdf(QStringLiteral("Rechnung1.lst"))
+                                  .value(0)
+                                  .replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+        EXPECT_TRUE(seite.contains(QString::fromUtf8(f.gedruckt))) << seite.toStdString();
     }
 }
 

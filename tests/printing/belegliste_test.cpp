@@ -101,6 +101,11 @@ class Belegliste : public test::FirmTest
         return liste;
     }
 
+    // Prints the list of the period through the shipped layout to PDF (kept as `ablage` in the folder
+    // ZV_KEEP_PDF names) and returns its pages' texts.
+    QStringList druckeListe(const QString& von, const QString& bis, const QString& titel,
+                            const QString& ablage);
+
     std::vector<Testbeleg> belege;
 };
 
@@ -165,20 +170,27 @@ void beantworteListendruck(ui::ModalResponder& dialogs, const QString& von, cons
     test::answerPrintOptions(QStringLiteral("PDF"), 1, pdf);
 }
 
-TEST_F(Belegliste, TheListOfAYearIsPrintedWithCarriedOverSumsAndTotals)
+QStringList Belegliste::druckeListe(const QString& von, const QString& bis, const QString& titel,
+                                    const QString& ablage)
 {
     const QString layout = folder.file(QStringLiteral("Belegliste.lst"));
-    ASSERT_TRUE(QFile::copy(report::test::shippedLayout(QStringLiteral("Belegliste.lst")), layout));
+    QFile::remove(layout);
+    EXPECT_TRUE(QFile::copy(report::test::shippedLayout(QStringLiteral("Belegliste.lst")), layout));
     const QString pdf = folder.file(QStringLiteral("Belegliste.pdf"));
-    beantworteListendruck(dialogs, QStringLiteral("01.01.2024"), QStringLiteral("31.12.2024"),
-                          QStringLiteral("Rechnungen 2024"), layout, pdf);
+    beantworteListendruck(dialogs, von, bis, titel, layout, pdf);
     QWidget hauptfenster;
     druckeBelegliste(&hauptfenster);
     EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(u'|').toStdString();
-    if (const QByteArray ablage = qgetenv("ZV_KEEP_PDF"); !ablage.isEmpty())
-        QFile::copy(pdf, QString::fromLocal8Bit(ablage) + QStringLiteral("/Belegliste.pdf"));
+    if (const QByteArray ordner = qgetenv("ZV_KEEP_PDF"); !ordner.isEmpty())
+        QFile::copy(pdf, QString::fromLocal8Bit(ordner) + QLatin1Char('/') + ablage);
+    return report::test::pdfPageTexts(pdf);
+}
 
-    const QStringList seiten = report::test::pdfPageTexts(pdf);
+TEST_F(Belegliste, TheListOfAYearIsPrintedWithCarriedOverSumsAndTotals)
+{
+    const QStringList seiten =
+        druckeListe(QStringLiteral("01.01.2024"), QStringLiteral("31.12.2024"),
+                    QStringLiteral("Rechnungen 2024"), QStringLiteral("Belegliste.pdf"));
     ASSERT_GE(seiten.size(), 2) << "90 invoices take more than one page";
     const QStringList reihenfolge = erwartet(2, 3, {2024, 1, 1}, {2024, 12, 31});
     static const QRegularExpression nummer(QStringLiteral("R-\\d{3}"));
@@ -212,6 +224,50 @@ TEST_F(Belegliste, TheListOfAYearIsPrintedWithCarriedOverSumsAndTotals)
     EXPECT_EQ(m.captured(1), geld(netto));
     EXPECT_EQ(m.captured(2), geld(brutto - netto));
     EXPECT_EQ(m.captured(3), geld(brutto));
+}
+
+// SummeBrutto keeps what is still due after the partial payments: the VAT column adds them back,
+// the last column is the amount still due.
+TEST_F(Belegliste, TheVatColumnHoldsEachDocumentsVatAlsoWhenItIsPartPaid)
+{
+    execute(QStringLiteral("DELETE FROM Rechnung_Tabelle"));
+    struct Zeile {
+        const char *nummer, *netto, *faellig, *teilzahlung1, *teilzahlung2;
+        int bezahlt;
+        const char* gedruckt; // state, net, VAT and amount still due as the list prints them
+    };
+    const Zeile zeilen[] = {
+        {"R-TZ", "3008,59", "2580,22", "1.000,00", "", 0, "offen 3.008,59 571,63 2.580,22"},
+        {"R-VOLL", "1000,00", "1190,00", "", "", 1, "bezahlt 1.000,00 190,00 1.190,00"},
+        {"R-ZWEI", "500,00", "294,50", "200", "100,50", 0, "offen 500,00 95,00 294,50"},
+    };
+    int tag = 0;
+    for (const Zeile& z : zeilen) {
+        const QDate datum = QDate(2024, 6, 3).addDays(tag++);
+        execute(QStringLiteral(
+                    "INSERT INTO Rechnung_Tabelle (Rechnungsnummer, VendrakArt, Bezahlt, Rechnungsdatum, "
+                    "R_SortDatum, Kundennummer, Name_Firma, Plz, Ort, SummeNetto, SummeBrutto, "
+                    "Teilzahlung1_Brutto, Teilzahlung2_Brutto, Währung) VALUES (?, 2, ?, ?, ?, '10001', "
+                    "'Müller & Söhne OHG', '70565', 'Stuttgart', ?, ?, ?, ?, 'EUR')"),
+                {z.nummer, z.bezahlt, datum.toString(QStringLiteral("yyyy-MM-dd 00:00:00")),
+                 datum.toString(QStringLiteral("yyyyMMdd")).toInt(), z.netto, z.faellig, z.teilzahlung1,
+                 z.teilzahlung2});
+    }
+    const QStringList seiten = druckeListe(QStringLiteral("01.06.2024"), QStringLiteral("30.06.2024"),
+                                           QString(), QStringLiteral("Belegliste-Teilzahlungen.pdf"));
+    ASSERT_EQ(seiten.size(), 1);
+    const QString seite =
+        QString(seiten.front()).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    for (const Zeile& z : zeilen) {
+        const QString zeile = QString::fromUtf8(z.nummer) +
+                              QStringLiteral(" 10001 Müller & Söhne OHG 70565 Stuttgart ") +
+                              QString::fromUtf8(z.gedruckt);
+        EXPECT_TRUE(seite.contains(zeile)) << zeile.toStdString() << "\n" << seite.toStdString();
+    }
+    EXPECT_TRUE(seite.contains(QStringLiteral("Netto USt Restbetrag")))
+        << "the caption says what the column holds";
+    EXPECT_TRUE(seite.contains(QStringLiteral("Summe (3 Belege) 4.508,59 856,63 4.064,72")));
+    EXPECT_TRUE(seite.contains(QStringLiteral("davon offen 3.508,59 666,63 2.874,72")));
 }
 
 TEST_F(Belegliste, APeriodWithoutDocumentsSaysSoBeforeAnyFileDialog)
