@@ -72,12 +72,16 @@ Gezeigt oeffne(Probefirma& firma, const QString& id)
 }
 
 // A section's heading is its window's title; "…" stands for the part that names what the window
-// shows. A window without a title is headed by what it shows.
+// shows. A heading may also name the window as the chapters call it and quote its title after that,
+// "Briefbearbeitung („(unbenannt)“)": the quoted part is then the title. A window without a title is
+// headed by what it shows.
 bool istTitel(const QString& titel, const QString& ueberschrift)
 {
     if (titel.isEmpty())
         return true;
-    QStringList teile = ueberschrift.split(QStringLiteral("…"));
+    static const QRegularExpression zitierterTitel(QStringLiteral("„(.+)“"));
+    const QRegularExpressionMatch zitiert = zitierterTitel.match(ueberschrift);
+    QStringList teile = (zitiert.hasMatch() ? zitiert.captured(1) : ueberschrift).split(QStringLiteral("…"));
     for (QString& teil : teile)
         teil = QRegularExpression::escape(teil);
     const QString muster = teile.join(QStringLiteral(".+"));
@@ -176,6 +180,20 @@ TEST(Handbuchzitate, ASectionNotHeadedByItsWindowsTitleIsNamed)
                                                           "| Heute |\n"));
     EXPECT_EQ(fehlendeZitate(zitate).join(QLatin1Char('\n')).toStdString(),
               "kassenbuch: ## Kasse (Titel „Kassenbuch“)");
+}
+
+// A heading that names its window and quotes a title is checked by the quoted title.
+TEST(Handbuchzitate, AHeadingThatQuotesItsWindowsTitleIsCheckedByTheQuote)
+{
+    const QList<Zitat> zitate =
+        leseZitate(QStringLiteral("## Die Umbuchung („Umbuchung“)\n<!-- Fenster: umbuchung -->\n\n"
+                                  "| Menüpfad oder Beschriftung |\n|---|\n"
+                                  "| Umbuchung |\n\n"
+                                  "## Das Kassenbuch („Kasse“)\n<!-- Fenster: kassenbuch -->\n\n"
+                                  "| Menüpfad oder Beschriftung |\n|---|\n"
+                                  "| Buchung |\n"));
+    EXPECT_EQ(fehlendeZitate(zitate).join(QLatin1Char('\n')).toStdString(),
+              "kassenbuch: ## Das Kassenbuch („Kasse“) (Titel „Kassenbuch“)");
 }
 
 TEST(Handbuchzitate, EveryPictureAndEveryWindowOfTheTableHasAnOpener)

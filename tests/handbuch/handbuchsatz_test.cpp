@@ -289,5 +289,53 @@ TEST(Handbuchsatz, ALinkToAHeadingPrintsTheHeadingsNumberAndPage)
     EXPECT_EQ(datei.readAll().count("/Subtype /Link"), 7);
 }
 
+// How many rows of a table each page shows, the rows named "Reihe 01" to "Reihe NN" in the first
+// column: pages without a row left out.
+std::vector<int> reihenJeSeite(const QString& pdf, int reihen)
+{
+    QPdfDocument doc;
+    EXPECT_EQ(doc.load(pdf), QPdfDocument::Error::None);
+    std::vector<int> anzahl;
+    for (int seite = 0; seite < doc.pageCount(); ++seite) {
+        const QString text = doc.getAllText(seite).text();
+        int hier = 0;
+        for (int reihe = 1; reihe <= reihen; ++reihe)
+            hier += text.contains(QStringLiteral("Reihe %1 ").arg(reihe, 2, 10, QLatin1Char('0'))) ? 1 : 0;
+        if (hier > 0)
+            anzahl.push_back(hier);
+    }
+    return anzahl;
+}
+
+// A table of several rows that meets a page's foot leaves no row alone: at least two rows stand
+// below its head on the first page, and its last row goes on the next page with the one before.
+// The paragraphs before it move the table down a line at a time over the page's foot.
+TEST(Handbuchsatz, ATableLeavesNoSingleRowAloneOnEitherSideOfAPageBreak)
+{
+    constexpr int Reihen = 7;
+    QByteArray tabelle = "| Feld | Wert |\n|---|---|\n";
+    for (int reihe = 1; reihe <= Reihen; ++reihe)
+        tabelle += QStringLiteral("| Reihe %1 | ein Wert |\n").arg(reihe, 2, 10, QLatin1Char('0')).toUtf8();
+    for (int vorher = 24; vorher <= 31; ++vorher) {
+        SCOPED_TRACE(vorher);
+        test::TempFolder ordner;
+        QByteArray kapitel = "# Eins\n\n";
+        for (int i = 0; i < vorher; ++i)
+            kapitel += "Ein Absatz, der eine Zeile füllt.\n\n";
+        ordner.write(QStringLiteral("01-eins.md"), kapitel + tabelle + "\nDanach.\n");
+        const QString ausgabe = ordner.file(QStringLiteral("Probe.pdf"));
+        QString hinweise;
+        const QString fehler = setzeProbe(ordner, QStringLiteral("Probe"), ausgabe, hinweise);
+        ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+        const std::vector<int> anzahl = reihenJeSeite(ausgabe, Reihen);
+        int zusammen = 0;
+        for (const int hier : anzahl) {
+            EXPECT_GE(hier, 2);
+            zusammen += hier;
+        }
+        EXPECT_EQ(zusammen, Reihen);
+    }
+}
+
 } // namespace
 } // namespace zv::handbuch

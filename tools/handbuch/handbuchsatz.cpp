@@ -449,6 +449,43 @@ bool stehtOben(QTextDocument& doc, QTextTable& tabelle)
     return oben - seiteBei(oben) * Satzspiegel.height() < rand + punkte(4);
 }
 
+// Where a table is to be ended that would leave a single row of it alone on a page: from the row
+// `reihe` on it goes on on the next page, the rows from `anfang` on standing on the page before.
+// Its last row takes the one before along, where two rows stay; where the first page would keep
+// fewer than two rows below the head, the whole table begins the next page (the head rows' count is
+// returned); a table that begins its page already is ended at `reihe`.
+int teilstelle(QTextDocument& doc, QTextTable& tabelle, int anfang, int reihe)
+{
+    const int kopf = tabelle.format().headerRowCount();
+    const bool letzte = reihe == tabelle.rows() - 1;
+    if (letzte && reihe - 1 - anfang >= 2)
+        return reihe - 1;
+    if (anfang == kopf && (letzte || reihe - kopf < 2) && !stehtOben(doc, tabelle))
+        return kopf;
+    return reihe;
+}
+
+// The row of a table from which it is to go on on the next page, so that no page holds a single row
+// of it; -1 where each page holds two rows or more (or the table has one row below its head).
+int vereinzelteReihe(QTextDocument& doc, QTextTable& tabelle)
+{
+    const int kopf = tabelle.format().headerRowCount();
+    const int letzte = tabelle.rows() - 1;
+    const auto seite = [&](int reihe) {
+        return seiteDerZeile(doc, tabelle.cellAt(reihe, 0).firstCursorPosition().block(), 0);
+    };
+    int anfang = kopf; // the first row of the rows on the page
+    for (int reihe = kopf + 1; reihe <= letzte; ++reihe) {
+        if (seite(reihe) == seite(reihe - 1))
+            continue;
+        const int stelle = teilstelle(doc, tabelle, anfang, reihe);
+        if (stelle != reihe)
+            return stelle;
+        anfang = reihe;
+    }
+    return -1;
+}
+
 void setzeUmbruchVor(QTextTable& tabelle, QTextFormat::PageBreakFlags umbruch)
 {
     QTextTableFormat tf = tabelle.format();
@@ -524,15 +561,21 @@ struct Umbruchfehler {
 
 // The first fault of the page breaks: a heading (with the headings right below it) apart from its
 // first line, a paragraph of two or more lines that leaves a single line at a page's foot or
-// carries one to the next page's head, a picture apart from its caption.
+// carries one to the next page's head, a table that leaves a single row alone on a page, a picture
+// apart from its caption.
 Umbruchfehler ersterUmbruchfehler(QTextDocument& doc)
 {
     const QTextBlock erster = doc.begin();
     for (QTextBlock b = erster; b.isValid();) {
         if (QTextTable* t = QTextCursor(b).currentTable()) {
+            const int kopf = t->format().headerRowCount();
             const int reihe = ersteGeteilteReihe(doc, *t);
-            if (reihe > t->format().headerRowCount() || (reihe >= 0 && !stehtOben(doc, *t)))
+            if (reihe > kopf)
+                return {{}, {}, teilstelle(doc, *t, kopf, reihe), t};
+            if (reihe >= 0 && !stehtOben(doc, *t))
                 return {{}, {}, reihe, t};
+            if (const int allein = vereinzelteReihe(doc, *t); allein >= 0)
+                return {{}, {}, allein, t};
             b = nachDerTabelle(b);
             continue;
         }
