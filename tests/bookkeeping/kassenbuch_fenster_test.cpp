@@ -79,6 +79,30 @@ TEST_F(KassenbuchTest, BookingsTypedInAreStoredWithTheirTaxRowAndTheNextOneBegin
     EXPECT_EQ(fenster->maske()->EA_Label()->text(), QStringLiteral("Ausgabe"));
 }
 
+// Esc while a booking is typed keeps the window, the entry and what was typed: the cash book has no
+// Esc key, and closing would drop the booking without a word. "Abbrechen" ends the entry.
+TEST_F(KassenbuchTest, EscWhileABookingIsTypedKeepsTheWindowAndTheBooking)
+{
+    oeffne();
+    QTest::keyClick(text(Datum), Qt::Key_F2);
+    ASSERT_TRUE(G().Neu_Modus);
+    tippe(Datum, QStringLiteral("5.3"));
+    tippe(Betrag, QStringLiteral("119"));
+    QTest::keyClick(text(Betrag), Qt::Key_Escape);
+    QApplication::processEvents();
+
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_TRUE(G().Neu_Modus);
+    EXPECT_TRUE(G().KassenDB_Offen);
+    EXPECT_EQ(text(Datum)->text(), QStringLiteral("05.03.2017"));
+    EXPECT_EQ(text(Betrag)->text(), QStringLiteral("119,00"));
+
+    QTest::mouseClick(fenster->CancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(G().Neu_Modus);
+    EXPECT_TRUE(fenster->isVisible());
+    EXPECT_EQ(buchungen(), QStringList());
+}
+
 // A rate ticked "in Hundert" is taken of the amount typed: 15,97 im Hundert is the 19 % inside a
 // gross amount, so 100,00 books as 84,03 net and 15,97 tax.
 TEST_F(KassenbuchTest, ARateInHundertIsTakenOfTheAmountTyped)

@@ -515,6 +515,17 @@ void KontoInp::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+// Esc is no command of the cash book: while a booking is typed it would close the window and drop
+// the booking without a word. "Abbrechen" ends the entry, "Beenden" the window.
+void KontoInp::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && rowInHand()) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void KontoInp::done(int result)
 {
     if (session())

@@ -87,6 +87,7 @@ class KontoInp : public QDialog, public ui::RecordWindow, private record::Record
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // The session's hooks.
