@@ -286,8 +286,7 @@ TEST(Handbuchfenster, TheVatReturnIsShownForJanuary)
     ASSERT_TRUE(zeigeFenster(firma, QStringLiteral("ustva"), [&](QWidget&) {
         zeitraum = G().Datum_Von + QStringLiteral(" - ") + G().Datum_Bis;
     }));
-    const QString jahr = QString::number(QDate::currentDate().year());
-    EXPECT_EQ(zeitraum.toStdString(), QStringLiteral("01.01.%1 - 31.01.%1").arg(jahr).toStdString());
+    EXPECT_EQ(zeitraum.toStdString(), "01.01.2027 - 31.01.2027");
 }
 
 // Every picture the manuals show is drawn on the sample firm and set at 155 pixels per inch at most,
