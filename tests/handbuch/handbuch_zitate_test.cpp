@@ -311,6 +311,20 @@ TEST(Handbuchbilder, EveryPictureOfTheManualsIsDrawnAndReadable)
     EXPECT_EQ(pfad->text().toStdString(), "/home/lorenz/Firmen/Tischlerei Lorenz.mdb");
 }
 
+// The designer's first picture shows the table chosen on the form's page with its heading and first
+// rows, drawn at about the printed size, so that the form's small texts can be read at 100 %: set
+// well below the highest density, and only a part of the window's height.
+TEST(Handbuchbilder, TheDesignersPictureShowsTheChosenTableReadably)
+{
+    if (QGuiApplication::primaryScreen()->size() != QSize(1366, 768))
+        GTEST_SKIP() << "the pictures are drawn on a screen of 1366 x 768";
+    Probefirma firma(QStringLiteral(ZV_LAYOUT_ORDNER));
+    const QImage bild = zeichneBild(firma, QStringLiteral("designer"));
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_LE(bildplatz(bild.size()).pixelJeZoll, 150.0) << bild.width() << " x " << bild.height();
+    EXPECT_LT(bild.height(), 400);
+}
+
 TEST(Handbuchfenster, EveryWindowOfTheManualComesUpOnTheSampleFirm)
 {
     Probefirma firma(QStringLiteral(ZV_LAYOUT_ORDNER));
