@@ -31,6 +31,7 @@
 #include "masterdata/kinds/mitarbeiter_regeln.h"
 #include "masterdata/suppliers/LieferantInp.h"
 #include "platform/db/database/database.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/format/date_text.h"
 #include "platform/record/record_session.h"
 #include "platform/runtime/uhr.h"
@@ -514,6 +515,13 @@ void rechnung(db::Database& db, const QString& nummer, const QString& kunde, con
     }
     belege::speichereBeleg(db, auftrag, kopf, QStringLiteral("EUR"));
     belege::leereArbeitstabelle(db);
+    // The customer keeps the day of the order, as the start of a document stamps it.
+    const auto kunden =
+        db.openDynaset(QStringLiteral("Kunden_Tabelle"), QStringLiteral("Kundennummer = '%1'").arg(kunde));
+    if (kunden->RecordCount() > 0) {
+        kunden->MoveFirst();
+        stempleLetzteBestellung(*kunden, datum);
+    }
 }
 
 // The cash book of the year: the opening balances of the till and the account on 1 January, the
