@@ -5,6 +5,7 @@
 #include "bookkeeping/store/kassen_datei.h"
 #include "handbuch/handbuch_fenster.h"
 #include "handbuch/probefirma.h"
+#include "platform/db/core/sql_name.h"
 #include "platform/db/database/database.h"
 #include "platform/db/database/money_total.h"
 #include "platform/format/decimal.h"
@@ -106,6 +107,42 @@ TEST(Probefirma, EveryWindowShowsOnlyTheDaysOfTheWorkedExample)
         }
         EXPECT_EQ(runtime::heute(), QDate(2027, 12, 31));
     }
+}
+
+// Every date the firm's files store, in any table and field (a customer's stamps, the invoices and
+// their payment, the talks, the machine, the bookings and the day each was entered), is a day of the
+// example, whatever the day the firm is made.
+TEST(Probefirma, EveryDateItsFilesStoreIsADayOfTheWorkedExample)
+{
+    const runtime::GestellteUhr tagDesBaus(QDateTime(QDate(2031, 5, 17), QTime(15, 30)));
+    Probefirma firma(QStringLiteral(ZV_LAYOUT_ORDNER));
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d\\d)-(\\d\\d)"));
+    static const QRegularExpression deutsch(QStringLiteral("\\b\\d\\d\\.\\d\\d\\.\\d{4}\\b"));
+    int daten = 0;
+    for (const QString& pfad : {firma.firmendatei(), kasse::kassenDateiPfad(firma.firmendatei(), 2027)}) {
+        const db::Database datei = db::Database::open(pfad);
+        for (const db::Row& tabelle :
+             datei.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+            const QString name = tabelle.value(0).toString();
+            for (const db::Row& zeile :
+                 datei.query(QStringLiteral("SELECT * FROM ") + db::quotedName(name))) {
+                for (int feld = 0; feld < zeile.values.size(); ++feld) {
+                    const QString wert = zeile.value(feld).toString();
+                    QStringList tage;
+                    if (const QRegularExpressionMatch t = iso.match(wert); t.hasMatch())
+                        tage << t.captured(3) + u'.' + t.captured(2) + u'.' + t.captured(1);
+                    for (const QRegularExpressionMatch& t : deutsch.globalMatch(wert))
+                        tage << t.captured();
+                    for (const QString& tag : tage) {
+                        ++daten;
+                        EXPECT_TRUE(TageDesBeispiels.contains(tag))
+                            << name.toStdString() << ": " << tag.toStdString();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(daten, 20);
 }
 
 // The main window shows the last day of the example's year.

@@ -143,7 +143,7 @@ void firmendaten(db::Database& db)
         {16, "Finanzamt Kiel"},
         {19, "Förde Sparkasse"},
         {20, "NOLADE21KIE"},
-        {21, "DE02210501700012345678"},
+        {21, "DE68210501700012345678"},
     };
     for (const auto& [feld, text] : felder)
         werte[std::size_t(feld)] = firmenfeldWert(QString::fromUtf8(text));
@@ -168,7 +168,12 @@ void kunden(db::Database& db)
          {E_Mail, "info@baeckerei-adler.de"},
          {Anrede, "Firma"},
          {Briefanrede, "Sehr geehrte Damen und Herren,"},
-         {Gruppe, "Handel"}},
+         {Gruppe, "Handel"},
+         {Preisgruppe, "1"},
+         {Kontoinhaber, "Bäckerei Adler GmbH"},
+         {IBAN, "DE61210501700098765432"},
+         {BIC, "NOLADE21KIE"},
+         {Bank, "Förde Sparkasse"}},
         {{Kundennummer, "500001"},
          {Name_Firma, "Berger"},
          {Vorname, "Marion"},
@@ -457,7 +462,7 @@ void stammdaten(db::Database& db)
     banking::Banknamen banken{};
     banken[0] = QStringLiteral("Förde Sparkasse");
     banken[1] = QStringLiteral("NOLADE21KIE");
-    banken[2] = QStringLiteral("DE02210501700012345678");
+    banken[2] = QStringLiteral("DE68210501700012345678");
     banking::speichereBanknamen(db, banken);
     konten();
     amTag(Kaufdatum);
