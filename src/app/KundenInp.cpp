@@ -13,6 +13,7 @@
 #include "platform/db/database/database.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/runtime/runtime_error.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/editing/command_table.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/input_hint.h"
@@ -107,8 +108,8 @@ void KundenInp::baueFenster()
     InfoPanel = Panel(leiste, "InfoPanel", 1);
     auto* uhr = new QTimer(this);
     const auto stelleUhr = [this] {
-        DatumPanel->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-        ZeitPanel->setText(QTime::currentTime().toString(QStringLiteral("HH:mm")));
+        DatumPanel->setText(runtime::heute().toString(QStringLiteral("dd.MM.yyyy")));
+        ZeitPanel->setText(runtime::jetzt().time().toString(QStringLiteral("HH:mm")));
     };
     // The hints of the input boxes of windows without a status bar of their own.
     ui::setMainStatusHint([panel = QPointer<QLabel>(InfoPanel)](const QString& text) {
@@ -163,7 +164,7 @@ void KundenInp::Form_Load()
 {
     GlobalState& g = G();
     Aktivierungszaehler_ = 0;
-    WochentagPanel->setText(g.Wochentage.at(QDate::currentDate().dayOfWeek()));
+    WochentagPanel->setText(g.Wochentage.at(runtime::heute().dayOfWeek()));
     if (!ladeFirmendatenbankBeimStart()) {
         schliesseKunden();
         schliesseFirmendatenbank();

@@ -7,6 +7,7 @@
 #include "mail/smtp_verbindung.h"
 #include "platform/mail/smtp_session.h"
 #include "platform/runtime/numbered_error.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
 #include "platform/ui/window_placement.h"
@@ -70,8 +71,8 @@ MailInp::MailInp(QWidget* parent, Art art) : QDialog(parent)
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StatusBar1"));
     status->setSizeGripEnabled(false);
-    status->addWidget(new QLabel(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")), status));
-    status->addWidget(new QLabel(QTime::currentTime().toString(QStringLiteral("hh:mm")), status));
+    status->addWidget(new QLabel(runtime::heute().toString(QStringLiteral("dd.MM.yyyy")), status));
+    status->addWidget(new QLabel(runtime::jetzt().time().toString(QStringLiteral("hh:mm")), status));
     InfoPanel = new QLabel(status);
     InfoPanel->setObjectName(QStringLiteral("InfoPanel"));
     status->addWidget(InfoPanel, 1);

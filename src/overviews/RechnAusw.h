@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs/picker_dialog.h"
+#include "platform/runtime/uhr.h"
 
 #include <QDate>
 #include <array>
@@ -21,7 +22,7 @@ class RechnAusw : public pickerDialog
 {
     Q_OBJECT
   public:
-    explicit RechnAusw(QWidget* parent = nullptr, QDate heute = QDate::currentDate());
+    explicit RechnAusw(QWidget* parent = nullptr, QDate heute = runtime::heute());
 
     std::array<QLineEdit*, 3> Text1{}; // from date, to date, number
     std::array<QRadioButton*, 3> Option1{};
@@ -40,7 +41,7 @@ class RechnAusw3 : public RechnAusw
 {
     Q_OBJECT
   public:
-    explicit RechnAusw3(QWidget* parent = nullptr, QDate heute = QDate::currentDate());
+    explicit RechnAusw3(QWidget* parent = nullptr, QDate heute = runtime::heute());
 };
 
 } // namespace zv

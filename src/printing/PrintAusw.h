@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs/DatumAusw.h"
+#include "platform/runtime/uhr.h"
 
 #include <array>
 
@@ -19,7 +20,7 @@ class PrintAusw : public DatumAusw
 {
     Q_OBJECT
   public:
-    explicit PrintAusw(QWidget* parent = nullptr, QDate heute = QDate::currentDate());
+    explicit PrintAusw(QWidget* parent = nullptr, QDate heute = runtime::heute());
 
     QLineEdit* Text2 = nullptr;
     std::array<QRadioButton*, 2> Option1{};

@@ -6,6 +6,7 @@
 #include "platform/report/preview_file.h"
 #include "platform/report/ui/preview_viewer.h"
 #include "platform/report/ui/report_control.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
 #include "printing/beleg_berichtsdaten.h"
@@ -122,7 +123,7 @@ void Vorschau::waehleLayout(int index)
     ui::runTrapped([&] {
         const GlobalState& g = G();
         druck::warneOhneFirmendaten(firmenDatenbank());
-        const druck::BelegBerichtsdaten daten(firmenDatenbank(), kopf_, QDate::currentDate(),
+        const druck::BelegBerichtsdaten daten(firmenDatenbank(), kopf_, runtime::heute(),
                                               {g.Fakturierungsart, g.Format_Preis, {}});
         datei = druck::rendereVorschau(control_->job(), daten, layoutPfad);
     });

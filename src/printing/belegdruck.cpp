@@ -2,6 +2,7 @@
 
 #include "app/state/global_state.h"
 #include "platform/report/ui/report_control.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
 #include "printing/listendruck.h"
@@ -74,7 +75,7 @@ Belegjob druckeBelegjob(report::ReportControl& control, QWidget* fenster, db::Da
     Belegjob lauf;
     try {
         if (const auto kreis = kreisDesKnopfs(druck))
-            lauf.nummer = vergibNummerBeimErstdruck(db, druck.belegnummer, *kreis, QDate::currentDate());
+            lauf.nummer = vergibNummerBeimErstdruck(db, druck.belegnummer, *kreis, runtime::heute());
         if (druck.fenster != Belegfenster::Angebote)
             job.setConvertLineBreaks(true);
         warneOhneFirmendaten(db);

@@ -10,6 +10,7 @@
 #include "masterdata/articles/Lft_ArtikelAusw.h"
 #include "platform/format/date_text.h"
 #include "platform/runtime/error_numbers.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
 #include "platform/ui/messages/modal_dialog.h"
@@ -154,7 +155,7 @@ void LftBestellInp::ladeBestellung()
         ladeFeldnamen();
         ladePanellisten();
         liesSteuersaetze(db);
-        setTextOf(Text5(0), format::dateText(QDate::currentDate()));
+        setTextOf(Text5(0), format::dateText(runtime::heute()));
         zeigeUebergebeneAnschrift(Text6, false);
         fuelleListe(
             static_cast<QComboBox*>(Text5(2)),
@@ -214,8 +215,8 @@ void LftBestellInp::artikelNachschlagen()
         akt_Umsatzsteuergruppe_ = artikel->umsatzsteuergruppe;
         setTextOf(Text1(12), QString());
         ui::runTrapped([&] {
-            setTextOf(Text1(12), belege::steuersatzDerGruppe(db, akt_Umsatzsteuergruppe_,
-                                                             QDate::currentDate(), g.Steuersaetze));
+            setTextOf(Text1(12), belege::steuersatzDerGruppe(db, akt_Umsatzsteuergruppe_, runtime::heute(),
+                                                             g.Steuersaetze));
         });
         if (artikel->mitLieferantenblock) {
             setTextOf(Text1(3), artikel->menge);

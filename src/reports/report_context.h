@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/uhr.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -32,7 +34,7 @@ struct ReportContext {
     QString Homewaehrung = QStringLiteral("EUR");
     int Kassenjahr = 0;      // business year of the open cash book
     int Dialog_Ergebnis = 0; // the opener's mode
-    QDate today = QDate::currentDate();
+    QDate today = runtime::heute();
 
     // Reads the first row of Firmendaten_Tabelle (std::nullopt: the table holds no row); called each
     // time a header prints the firm block. May throw: the header then shows the error box and ends.

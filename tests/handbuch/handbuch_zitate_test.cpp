@@ -304,8 +304,7 @@ TEST(Handbuchfenster, TheVatReturnIsShownForJanuary)
     ASSERT_TRUE(zeigeFenster(firma, QStringLiteral("ustva"), [&](QWidget&) {
         zeitraum = G().Datum_Von + QStringLiteral(" - ") + G().Datum_Bis;
     }));
-    const QString jahr = QString::number(QDate::currentDate().year());
-    EXPECT_EQ(zeitraum.toStdString(), QStringLiteral("01.01.%1 - 31.01.%1").arg(jahr).toStdString());
+    EXPECT_EQ(zeitraum.toStdString(), "01.01.2027 - 31.01.2027");
 }
 
 // Every picture the manuals show is drawn on the sample firm and set at 155 pixels per inch at most,
@@ -328,6 +327,20 @@ TEST(Handbuchbilder, EveryPictureOfTheManualsIsDrawnAndReadable)
     const QLabel* pfad = firma.hauptfenster().findChild<QLabel*>(QStringLiteral("DNameLabel"));
     ASSERT_TRUE(pfad);
     EXPECT_EQ(pfad->text().toStdString(), "/home/lorenz/Firmen/Tischlerei Lorenz.mdb");
+}
+
+// The designer's first picture shows the table chosen on the form's page with its heading and first
+// rows, drawn at about the printed size, so that the form's small texts can be read at 100 %: set
+// well below the highest density, and only a part of the window's height.
+TEST(Handbuchbilder, TheDesignersPictureShowsTheChosenTableReadably)
+{
+    if (QGuiApplication::primaryScreen()->size() != QSize(1366, 768))
+        GTEST_SKIP() << "the pictures are drawn on a screen of 1366 x 768";
+    Probefirma firma(QStringLiteral(ZV_LAYOUT_ORDNER));
+    const QImage bild = zeichneBild(firma, QStringLiteral("designer"));
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_LE(bildplatz(bild.size()).pixelJeZoll, 150.0) << bild.width() << " x " << bild.height();
+    EXPECT_LT(bild.height(), 400);
 }
 
 TEST(Handbuchfenster, EveryWindowOfTheManualComesUpOnTheSampleFirm)

@@ -480,6 +480,32 @@ Ausschnitt berichtsseite()
     };
 }
 
+// The table chosen on the designer's page with the heading above it and its first rows, the page
+// drawn at about the size a page of the manual prints it (130 pixels per inch), so that the form's
+// small texts can be read; the rest of the window is left out.
+Ausschnitt tabelleImDesigner()
+{
+    return [](QWidget& w) {
+        auto* designer = qobject_cast<report::DesignerWindow*>(&w);
+        if (!designer)
+            return QImage();
+        report::PageCanvas* seite = designer->canvas();
+        seite->setScale(BildPixelJeZoll / 25.4);
+        seite->resize(seite->sizeHint().expandedTo(seite->size()));
+        lassEreignisseLaufen();
+        for (const report::LayoutObject& o : designer->model().layout().objects) {
+            if (o.type != report::ObjectType::Table)
+                continue;
+            // Millimetres of the page: a few beside the table, the heading above it, its header and rows.
+            const QRectF teil(o.rect.left() - 4, o.rect.top() - 18, o.rect.width() + 8, 64);
+            const QRect pixel =
+                QRectF(seite->toPixel(teil.topLeft()), seite->toPixel(teil.bottomRight())).toRect();
+            return seite->grab(pixel & seite->rect()).toImage();
+        }
+        return QImage();
+    };
+}
+
 struct Bildauftrag {
     const char* id;
     const char* fenster;
@@ -531,8 +557,8 @@ const std::vector<Bildauftrag>& bilder()
         {"euer", "euer", berichtsseite()},
         {"sepa", "sepa", ganzesFenster()},
         {"import", "import", ganzesFenster()},
-        // The form's page with the table of positions chosen, and its properties; the list of names.
-        {"designer", "designer", teil(350, 62, 1000, 680)},
+        // The table of positions chosen on the form's page; the list of names.
+        {"designer", "designer", tabelleImDesigner()},
         {"designer-namen", "designer", teil(0, 72, 262, 668)},
     };
     return liste;

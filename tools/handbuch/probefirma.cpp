@@ -7,9 +7,11 @@
 #include "app/state/settings_files.h"
 #include "app/state/window_registry.h"
 #include "banking/banks/firmenbanken_tabelle.h"
+#include "banking/dunning/zahlungseingang.h"
 #include "banking/sepa/DTAAdrInp.h"
 #include "bookkeeping/accounts/AnlagenInp.h"
 #include "bookkeeping/accounts/KonNrInp.h"
+#include "bookkeeping/store/abschlussbuchungen.h"
 #include "bookkeeping/store/anlagen_regeln.h"
 #include "bookkeeping/store/buchungsablage.h"
 #include "bookkeeping/store/kassen_datei.h"
@@ -29,13 +31,16 @@
 #include "masterdata/kinds/mitarbeiter_regeln.h"
 #include "masterdata/suppliers/LieferantInp.h"
 #include "platform/db/database/database.h"
+#include "platform/db/recordset/recordset.h"
 #include "platform/format/date_text.h"
 #include "platform/record/record_session.h"
+#include "platform/runtime/uhr.h"
 #include "program/alle_fenster.h"
 #include "schema/firm_database.h"
 #include "schema/own_tables.h"
 #include "settings/UstGruppe.h"
 #include "settings/firm_data.h"
+#include "settings/price_mode.h"
 #include "settings/vat_rates.h"
 
 #include <QApplication>
@@ -49,12 +54,32 @@
 #include <QTextEdit>
 #include <stdexcept>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace zv::handbuch
 {
 namespace
 {
+
+// The firm's year. Every date the sample firm holds or its windows show is one of its days below.
+constexpr int Jahr = 2027;
+
+QDate tag(int monat, int tagImMonat)
+{
+    return {Jahr, monat, tagImMonat};
+}
+
+QString datumText(const QDate& datum)
+{
+    return datum.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+// The clock standing at nine in the morning of the day a step is made.
+void amTag(const QDate& datum)
+{
+    runtime::stelleUhr(QDateTime(datum, QTime(9, 0)));
+}
 
 void kopiereLayouts(const QString& von, const QString& nach)
 {
@@ -118,7 +143,7 @@ void firmendaten(db::Database& db)
         {16, "Finanzamt Kiel"},
         {19, "Förde Sparkasse"},
         {20, "NOLADE21KIE"},
-        {21, "DE02210501700012345678"},
+        {21, "DE68210501700012345678"},
     };
     for (const auto& [feld, text] : felder)
         werte[std::size_t(feld)] = firmenfeldWert(QString::fromUtf8(text));
@@ -143,7 +168,12 @@ void kunden(db::Database& db)
          {E_Mail, "info@baeckerei-adler.de"},
          {Anrede, "Firma"},
          {Briefanrede, "Sehr geehrte Damen und Herren,"},
-         {Gruppe, "Handel"}},
+         {Gruppe, "Handel"},
+         {Preisgruppe, "1"},
+         {Kontoinhaber, "Bäckerei Adler GmbH"},
+         {IBAN, "DE61210501700098765432"},
+         {BIC, "NOLADE21KIE"},
+         {Bank, "Förde Sparkasse"}},
         {{Kundennummer, "500001"},
          {Name_Firma, "Berger"},
          {Vorname, "Marion"},
@@ -192,7 +222,7 @@ void artikel(db::Database& db)
          "K-4040", "10"},
         {"A-200", "Winkelverbinder verzinkt", "Stück", "Befestigung", "340", "50", "0,85", "1,75", true,
          "K-7090", "50"},
-        {"B-10", "Montagestunde", "Std.", "Dienstleistung", "", "", "", "48,00", false, nullptr, nullptr},
+        {"B-10", "Montagestunde", "Std.", "Dienstleistung", "", "", "", "55,00", false, nullptr, nullptr},
     };
     using namespace artikel;
     for (const Artikel& a : liste) {
@@ -299,22 +329,22 @@ void kontakte()
     G().Kontakt_Kundennummer = QStringLiteral("500000");
     KontaktInp fenster;
     fenster.show();
-    const QDate heute = QDate::currentDate();
     struct Kontakt {
         QDate tag;
         const char *von, *bis, *mit, *betreff, *stichwort, *kurz, *text;
     };
     const Kontakt liste[] = {
-        {heute.addDays(-9), "09:30", "09:45", "Herr Adler", "Anfrage Regalbau", "Angebot",
-         "Regale für den Verkaufsraum", "Wünscht ein Angebot über drei Wandregale."},
-        {heute.addDays(-2), "14:00", "14:20", "Frau Adler", "Liefertermin", "Termin",
-         "Lieferung nächste Woche", "Lieferung der Winkelverbinder bestätigt."},
+        {tag(1, 5), "09:30", "09:45", "Herr Adler", "Anfrage Regalbau", "Angebot",
+         "Regale für den Verkaufsraum", "Wünscht drei Wandregale für den Verkaufsraum, Montage im Januar."},
+        {tag(1, 11), "14:00", "14:20", "Frau Adler", "Montagetermin", "Termin", "Montage am 12. Januar",
+         "Montage der Regale am 12. Januar bestätigt."},
     };
     using namespace kontakte;
     for (const Kontakt& k : liste) {
+        amTag(k.tag);
         if (!G().Kontakt_Neu_Modus)
             fenster.AddDaten();
-        fuelle(fenster.sevText1(Datum), k.tag.toString(QStringLiteral("dd.MM.yyyy")));
+        fuelle(fenster.sevText1(Datum), datumText(k.tag));
         const std::pair<int, const char*> texte[] = {
             {von_Zeit, k.von},        {bis_Zeit, k.bis},  {Kontakt_mit, k.mit}, {Betreff, k.betreff},
             {Stichwort, k.stichwort}, {Kurztext, k.kurz}, {Text, k.text}};
@@ -333,12 +363,16 @@ void konten()
     fenster.show();
     struct Konto {
         const char *nummer, *bezeichnung, *satz, *text;
-        int art; // the kind button: 0 income, 1 expense, 4 neutral
+        int art; // the kind button: 0 income, 1 expense, 2 fixed asset, 4 neutral
     };
     const Konto liste[] = {
-        {"4930", "Bürobedarf", "2:", "Büromaterial", 1}, {"4210", "Miete", "0:", "Miete Werkstatt", 1},
-        {"8400", "Erlöse 19 %", "2:", "Verkauf", 0},     {"1360", "Geldtransit", "0:", "", 4},
+        {"0210", "Maschinen", "2:", "", 2},
+        {"1360", "Geldtransit", "0:", "", 4},
+        {"4210", "Miete", "0:", "Miete Werkstatt", 1},
         {"4830", "Abschreibungen", "0:", "AfA", 1},
+        {"4930", "Bürobedarf", "2:", "Büromaterial", 1},
+        {"8400", "Erlöse 19 %", "2:", "Verkauf", 0},
+        {"9000", "Saldenvorträge", "0:", "", 4},
     };
     for (const Konto& k : liste) {
         if (!fenster.adding())
@@ -354,6 +388,9 @@ void konten()
         fenster.CancelDaten();
 }
 
+// The circular saw bought on 10 January, booked that day on 0210 and entered as a fixed asset.
+const QDate Kaufdatum = tag(1, 10);
+
 // Bought in January, linear: the window computes its schedule as the user leaves the boxes.
 void anlage()
 {
@@ -367,8 +404,7 @@ void anlage()
     };
     tippe(anlagen::BoxBezeichnung, QStringLiteral("Formatkreissäge"));
     tippe(anlagen::BoxGekauftBei, QStringLiteral("Nordholz Großhandel"));
-    tippe(anlagen::BoxDatum,
-          QDate(QDate::currentDate().year(), 1, 10).toString(QStringLiteral("dd.MM.yyyy")));
+    tippe(anlagen::BoxDatum, datumText(Kaufdatum));
     tippe(anlagen::BoxWert, QStringLiteral("4800"));
     tippe(anlagen::BoxNutzungsdauer, QStringLiteral("8"));
     waehleEintrag(fenster.Combo1(), QStringLiteral("(4830)"));
@@ -398,6 +434,9 @@ void zahlungsliste()
 void stammdaten(db::Database& db)
 {
     steuern(db);
+    // Prices typed net ("Stammdaten › Fakturierung": "Netto").
+    speichereFakturierung(db, false, QStringLiteral("EUR"));
+    liesWaehrung(db);
     firmendaten(db);
     // The lists the boxes offer, as their list windows keep them.
     const std::pair<ListenArt, std::vector<const char*>> listen[] = {
@@ -423,18 +462,26 @@ void stammdaten(db::Database& db)
     banking::Banknamen banken{};
     banken[0] = QStringLiteral("Förde Sparkasse");
     banken[1] = QStringLiteral("NOLADE21KIE");
-    banken[2] = QStringLiteral("DE02210501700012345678");
+    banken[2] = QStringLiteral("DE68210501700012345678");
     banking::speichereBanknamen(db, banken);
     konten();
+    amTag(Kaufdatum);
     anlage();
+    amTag(tag(1, 20));
     zahlungsliste();
 }
 
-// An invoice of two positions at 19 %.
+// One position of an invoice: an article of the firm, its quantity and its net price.
+struct Rechnungsposten {
+    const char *artikel, *bezeichnung, *menge, *preis;
+};
+
+// An invoice of positions at 19 %, written on its day; due two weeks later.
 // The customer's address as the editor takes it from the customer.
 void rechnung(db::Database& db, const QString& nummer, const QString& kunde, const QDate& datum,
-              const QDate& ziel)
+              const std::vector<Rechnungsposten>& posten)
 {
+    amTag(datum);
     // Each document begins with an empty work table, as in the editor.
     belege::leereArbeitstabelle(db);
     int naechste = 1;
@@ -450,15 +497,15 @@ void rechnung(db::Database& db, const QString& nummer, const QString& kunde, con
         if (const auto* p = std::get_if<belege::Position>(&erfasst))
             belege::speicherePosition(db, *p, belege::Platzierung::Anhaengen, 0, naechste);
     };
-    position("A-100", "Holzschraube 4 x 40, 100 Stück", "4", "6,90");
-    position("A-200", "Winkelverbinder verzinkt", "25", "1,75");
+    for (const Rechnungsposten& p : posten)
+        position(p.artikel, p.bezeichnung, p.menge, p.preis);
     belege::Belegauftrag auftrag;
     auftrag.art = 2;
     auftrag.kundennummer = kunde;
     belege::Belegkopf kopf;
-    kopf.bestelldatum = datum.toString(QStringLiteral("dd.MM.yyyy"));
+    kopf.bestelldatum = datumText(datum);
     kopf.rechnungsdatum = kopf.bestelldatum;
-    kopf.zahlungsziel = ziel.toString(QStringLiteral("dd.MM.yyyy"));
+    kopf.zahlungsziel = datumText(datum.addDays(14));
     kopf.nummer = nummer;
     const std::vector<db::Row> zeilen = db.query(
         QStringLiteral(
@@ -473,13 +520,21 @@ void rechnung(db::Database& db, const QString& nummer, const QString& kunde, con
     }
     belege::speichereBeleg(db, auftrag, kopf, QStringLiteral("EUR"));
     belege::leereArbeitstabelle(db);
+    // The customer keeps the day of the order, as the start of a document stamps it.
+    const auto kunden =
+        db.openDynaset(QStringLiteral("Kunden_Tabelle"), QStringLiteral("Kundennummer = '%1'").arg(kunde));
+    if (kunden->RecordCount() > 0) {
+        kunden->MoveFirst();
+        stempleLetzteBestellung(*kunden, datum);
+    }
 }
 
-// This year's cash book with a few bookings of cash (place 5) and bank (place 1).
-void kassenbuch(const QString& firma)
+// The cash book of the year: the opening balances of the till and the account on 1 January, the
+// bookings of January as the cash book takes them (cash place 5, the bank place 0), the invoice
+// paid on 26 January taken over, and the depreciation of the year booked on place 6 ("Sonstiges").
+void kassenbuch(db::Database& firma, const QString& firmendatei)
 {
-    const int jahr = QDate::currentDate().year();
-    db::Database datei = kasse::Neue_Konto_Datenbank(kasse::kassenDateiPfad(firma, jahr));
+    db::Database datei = kasse::Neue_Konto_Datenbank(kasse::kassenDateiPfad(firmendatei, Jahr));
     kasse::Buchungsablage ablage(datei);
     struct Zeile {
         int monat, tag;
@@ -491,17 +546,23 @@ void kassenbuch(const QString& firma)
         const char* mwst;
         int ort;
         const char* art;
+        const char* rechnung; // the invoice it takes over
     };
     const Zeile zeilen[] = {
-        {1, 2, "1", 4210, "Miete Werkstatt Januar", 0, "650,00", nullptr, 0, "A"},
-        {1, 9, "2", 4930, "Papier und Ordner", 2, "47,60", "7,60", 5, "A"},
-        {1, 15, "3", 8400, "Barverkauf Schrauben", 2, "35,70", "5,70", 5, "E"},
-        {1, 20, "4", 8400, "Rechnung 399998 Zander", 2, "1190,00", "190,00", 0, "E"},
+        {1, 1, "1", 9000, "Anfangsbestand Kasse", 0, "250,00", nullptr, 5, "E", nullptr},
+        {1, 1, "2", 9000, "Anfangsbestand Bank", 0, "8000,00", nullptr, 0, "E", nullptr},
+        {1, 2, "3", 4210, "Miete Werkstatt Januar", 0, "650,00", nullptr, 0, "A", nullptr},
+        {1, 9, "4", 4930, "Papier und Ordner", 2, "47,60", "7,60", 5, "A", nullptr},
+        {1, 10, "5", 210, "Formatkreissäge Nordholz", 2, "5712,00", "912,00", 0, "A", nullptr},
+        {1, 15, "6", 8400, "Barverkauf Schrauben", 2, "35,70", "5,70", 5, "E", nullptr},
+        {1, 26, "7", 8400, "Rechnung-Nr.: 400000", 2, "731,85", "116,85", 0, "E",
+         Probefirma::Rechnungsnummer},
     };
     for (const Zeile& z : zeilen) {
         kasse::Buchung b;
-        const QDate tag(jahr, z.monat, z.tag);
-        b.Belegdatum = tag.toString(QStringLiteral("dd.MM.yyyy"));
+        const QDate datum = tag(z.monat, z.tag);
+        amTag(datum);
+        b.Belegdatum = datumText(datum);
         b.Belegnummer = QString::fromLatin1(z.beleg);
         b.Afa_Konto = z.konto;
         b.Buchungstext = QString::fromUtf8(z.text);
@@ -511,16 +572,27 @@ void kassenbuch(const QString& firma)
             b.Mwst = format::Decimal::fromText(QString::fromLatin1(z.mwst));
         b.Kasse_Bank = z.ort;
         b.Ein_Aus = QString::fromLatin1(z.art);
-        b.Sort_Datum1 = format::ToSortNumber(tag);
+        b.Sort_Datum1 = format::ToSortNumber(datum);
         b.Sort_Datum2 = b.Sort_Datum1;
-        ablage.fuegeEin(b);
+        if (z.rechnung)
+            ablage.fuegeEinFuerRechnung(b, QString::fromLatin1(z.rechnung));
+        else
+            ablage.fuegeEin(b);
     }
+    // "Daten › Abschlussbuchungen › Abschreibungen" on the last day of the year, place "Sonstiges".
+    amTag(tag(12, 31));
+    const kasse::Abschlussplan plan = kasse::abschreibungsBuchungen(firma, Jahr, 6, runtime::heute());
+    if (const auto* buchungen = std::get_if<std::vector<kasse::Buchung>>(&plan))
+        kasse::schreibeAbschluss(datei, *buchungen);
+    else
+        throw std::runtime_error("Probefirma: keine Abschreibung: " + std::get<QString>(plan).toStdString());
 }
 
 } // namespace
 
 Probefirma::Probefirma(const QString& layoutordner, const QString& datenordner)
-    : daten_(datenordner.isEmpty() ? temporaer_.path() : datenordner)
+    : uhr_(QDateTime(QDate(Jahr, 1, 4), QTime(9, 0))),
+      daten_(datenordner.isEmpty() ? temporaer_.path() : datenordner)
 {
     if (!datenordner.isEmpty()) {
         QDir(datenordner).removeRecursively();
@@ -530,6 +602,8 @@ Probefirma::Probefirma(const QString& layoutordner, const QString& datenordner)
     clearWindowRegistry();
     G().AppPfad = programm_.path();
     kopiereLayouts(layoutordner, programm_.path());
+    // The master data is entered on the first Monday of the year.
+    amTag(tag(1, 4));
     {
         // The firm as a user enters it, window after window, on the firm file opened as the
         // program opens it.
@@ -541,16 +615,23 @@ Probefirma::Probefirma(const QString& layoutordner, const QString& datenordner)
         g.DB_Offen = true;
         liesWaehrung(db);
         stammdaten(db);
-        // Today's invoice of the first customer, and one of the third that is overdue.
-        const QDate heute = QDate::currentDate();
-        rechnung(db, QString::fromLatin1(Rechnungsnummer), QStringLiteral("500000"), heute,
-                 heute.addDays(14));
-        rechnung(db, QStringLiteral("400001"), QStringLiteral("500002"), heute.addDays(-45),
-                 heute.addDays(-31));
+        // The shelves fitted at the first customer on 12 January, paid on the 26th; and an invoice of
+        // the third in December that is still open, two weeks overdue, when the year ends.
+        rechnung(
+            db, QString::fromLatin1(Rechnungsnummer), QStringLiteral("500000"), tag(1, 12),
+            {{"A-200", "Winkelverbinder verzinkt", "100", "1,75"}, {"B-10", "Montagestunde", "8", "55,00"}});
+        amTag(tag(1, 26));
+        zahlung::bucheZahlung(db, QString::fromLatin1(Rechnungsnummer),
+                              {QStringLiteral("26.01.2027"), QStringLiteral("Überweisung")});
+        rechnung(db, QStringLiteral("400001"), QStringLiteral("500002"), tag(12, 1),
+                 {{"A-100", "Holzschraube 4 x 40, 100 Stück", "4", "6,90"},
+                  {"A-200", "Winkelverbinder verzinkt", "25", "1,75"}});
+        kassenbuch(db, firmendatei());
         resetGlobalState();
         G().AppPfad = programm_.path();
     }
-    kassenbuch(firmendatei());
+    // The program is opened on the last day of the year.
+    runtime::stelleUhr(heute());
     schreibeCopyrightConf(false);
     schreibeStartdatei(firmendatei());
     registriereAlleFenster();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/KundenInp.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/messages/scripted_responder.h"
 
 #include <QTemporaryDir>
@@ -9,14 +10,18 @@
 namespace zv::handbuch
 {
 
-// A small firm as a new user's first week leaves it, in a temporary folder: the default rows of a
-// new firm, three customers, three articles (two of them sold by the second supplier), two
-// suppliers, an employee, a few accounts, a transfer in the payment list, an invoice with two
-// positions and a few bookings of this year's cash book, each entered through the program's
-// own windows, stores and record rules as a user's entries are. The program folder beside it
-// holds the default layouts; the program is started on the firm as main() starts it, with every
-// window registered, and its main window shows the first customer. Every message box is answered
-// with its default button and recorded instead of shown.
+// The firm of the manual's worked example, "Tischlerei Lorenz", at the end of 2027, in a temporary
+// folder: the default rows of a new firm with net prices, three customers, three articles (two of
+// them sold by the second supplier), two suppliers, an employee, the accounts the example uses, a
+// machine as a fixed asset, a transfer in the payment list, an invoice of January paid and taken
+// over into the cash book, an invoice of December still open, and the cash book of 2027: the
+// opening balances, the bookings of January and the year's depreciation. Each is entered through
+// the program's own windows, stores and record rules as a user's entries are, with the program's
+// clock standing at the day of the step; while the firm lives the clock stands at the last day of
+// the year (`heute()`), so that no window shows the day the manual was made. The program folder
+// beside it holds the default layouts; the program is started on the firm as main() starts it,
+// with every window registered, and its main window shows the first customer. Every message box is
+// answered with its default button and recorded instead of shown.
 class Probefirma
 {
   public:
@@ -37,10 +42,13 @@ class Probefirma
     // each field closed by ";".
     QString importdatei() const;
     static constexpr const char* Rechnungsnummer = "400000";
+    // The day the program's clock stands at while the firm is open: 31 December 2027, 9 o'clock.
+    static QDateTime heute() { return {QDate(2027, 12, 31), QTime(9, 0)}; }
     // The texts of the message boxes shown so far.
     QStringList meldungen() const { return meldungen_.shownTexts(); }
 
   private:
+    runtime::GestellteUhr uhr_;
     QTemporaryDir programm_;
     QTemporaryDir temporaer_;
     QString daten_;

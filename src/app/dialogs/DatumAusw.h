@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs/picker_dialog.h"
+#include "platform/runtime/uhr.h"
 
 #include <QDate>
 #include <array>
@@ -18,7 +19,7 @@ class DatumAusw : public pickerDialog
 {
     Q_OBJECT
   public:
-    explicit DatumAusw(QWidget* parent = nullptr, QDate heute = QDate::currentDate());
+    explicit DatumAusw(QWidget* parent = nullptr, QDate heute = runtime::heute());
 
     std::array<QLineEdit*, 2> Text1{}; // start and end date
 

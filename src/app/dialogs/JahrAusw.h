@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs/picker_dialog.h"
+#include "platform/runtime/uhr.h"
 
 #include <QDate>
 
@@ -14,7 +15,7 @@ class JahrAusw : public pickerDialog
 {
     Q_OBJECT
   public:
-    explicit JahrAusw(QWidget* parent = nullptr, QDate heute = QDate::currentDate());
+    explicit JahrAusw(QWidget* parent = nullptr, QDate heute = runtime::heute());
 
     QLineEdit* Text1 = nullptr;
 

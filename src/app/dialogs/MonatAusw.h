@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs/picker_dialog.h"
+#include "platform/runtime/uhr.h"
 
 #include <QDate>
 
@@ -15,7 +16,7 @@ class MonatAusw : public pickerDialog
 {
     Q_OBJECT
   public:
-    explicit MonatAusw(QWidget* parent = nullptr, QDate heute = QDate::currentDate());
+    explicit MonatAusw(QWidget* parent = nullptr, QDate heute = runtime::heute());
 
     QComboBox* Combo1 = nullptr; // "von Monat:"
     QComboBox* Combo2 = nullptr; // "bis Monat:"

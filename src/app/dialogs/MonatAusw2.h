@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs/picker_dialog.h"
+#include "platform/runtime/uhr.h"
 
 #include <QDate>
 
@@ -14,7 +15,7 @@ class MonatAusw2 : public pickerDialog
 {
     Q_OBJECT
   public:
-    explicit MonatAusw2(QWidget* parent = nullptr, QDate heute = QDate::currentDate());
+    explicit MonatAusw2(QWidget* parent = nullptr, QDate heute = runtime::heute());
 
     QComboBox* Combo1 = nullptr; // "Monat:"
     QLineEdit* Text1 = nullptr;  // "für das Jahr:"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/state/holidays.h"
+#include "platform/runtime/uhr.h"
 
 #include <QDate>
 #include <QDialog>
@@ -20,7 +21,7 @@ class frmKalender : public QDialog
 {
     Q_OBJECT
   public:
-    explicit frmKalender(QWidget* parent = nullptr, QDate heute = QDate::currentDate());
+    explicit frmKalender(QWidget* parent = nullptr, QDate heute = runtime::heute());
 
     static constexpr int Erstes_Jahr = 1990;
     static constexpr int Letztes_Jahr = 2050;

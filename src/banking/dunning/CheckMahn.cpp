@@ -10,6 +10,7 @@
 #include "platform/db/core/db_error.h"
 #include "platform/format/date_text.h"
 #include "platform/report/ui/report_control.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
 #include "platform/ui/window_placement.h"
@@ -71,8 +72,8 @@ CheckMahn::CheckMahn(QWidget* parent) : QDialog(parent)
     setzeDialogFarbe(this);
     ui::centreOnScreen(this);
     ui::runTrapped([this] {
-        dokumente_ = firmenDB().openDynaset(QStringLiteral("Rechnung_Tabelle"),
-                                            mahnfilter(QDateTime::currentDateTime()), mahnsortierung());
+        dokumente_ = firmenDB().openDynaset(QStringLiteral("Rechnung_Tabelle"), mahnfilter(runtime::jetzt()),
+                                            mahnsortierung());
         if (dokumente_->RecordCount() > 0)
             dokumente_->MoveFirst();
         ShowCurDysetRecord();

@@ -6,6 +6,7 @@
 #include "banking/dunning/ZahlEing2.h"
 #include "banking/dunning/mahnlauf.h"
 #include "banking/dunning/zahlungseingang.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
 #include "platform/ui/messages/modal_dialog.h"
@@ -42,7 +43,7 @@ void oeffneMahnungen(QWidget* parent)
                 {.text = QStringLiteral("Noch keine Rechnung eingegeben"), .icon = ui::MessageIcon::Warning});
             return;
         }
-        if (!mahnung::gibtUeberfaelligeRechnungen(db, QDateTime::currentDateTime())) {
+        if (!mahnung::gibtUeberfaelligeRechnungen(db, runtime::jetzt())) {
             ui::information(QStringLiteral("Keine unbezahlten Rechnungen gefunden"));
             return;
         }

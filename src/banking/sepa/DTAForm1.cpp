@@ -14,6 +14,7 @@
 #include "platform/bank/bank_kit.h"
 #include "platform/bank/sepa_note.h"
 #include "platform/runtime/runtime_error.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/messages/message_box.h"
@@ -251,7 +252,7 @@ void DTAForm1::baueFenster()
 void DTAForm1::laden()
 {
     ui::runTrapped([this] {
-        text1_[5]->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+        text1_[5]->setText(runtime::heute().toString(QStringLiteral("dd.MM.yyyy")));
         text2_->setText(G().AppPfad);
         if (const std::optional<QString> ordner = sepa::Load_SEPA_Pfad(G().AppPfad))
             text2_->setText(*ordner);

@@ -8,6 +8,7 @@
 #include "platform/db/statement/sqlite_statement.h"
 #include "platform/format/format_mask.h"
 #include "platform/runtime/runtime_error.h"
+#include "platform/runtime/uhr.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -172,8 +173,7 @@ Ergebnis erstelleSepaDatei(db::Database& firma, const Kopfdaten& kopf, const Rue
         return ergebnis;
     }
     const QDate ausfuehrung = ausfuehrungsdatum(kopf);
-    if (ausfuehrung < QDate::currentDate() && fragen.vergangenesDatum &&
-        !fragen.vergangenesDatum(ausfuehrung)) {
+    if (ausfuehrung < runtime::heute() && fragen.vergangenesDatum && !fragen.vergangenesDatum(ausfuehrung)) {
         ergebnis.abgebrochen = true;
         ergebnis.meldung = {{}, M::Information, {}, 6};
         return ergebnis;

@@ -16,6 +16,7 @@
 #include "platform/db/database/database.h"
 #include "platform/format/date_text.h"
 #include "platform/runtime/runtime_error.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/busy_guard.h"
@@ -65,7 +66,7 @@ int markeVon(int feld)
 
 QString heute()
 {
-    return format::dateText(QDate::currentDate());
+    return format::dateText(runtime::heute());
 }
 
 // A field over the picture: no frame and a clear ground, so that the box and its cells show.

@@ -7,6 +7,7 @@
 #include "app/state/path_helpers.h"
 #include "platform/format/date_text.h"
 #include "platform/report/ui/report_control.h"
+#include "platform/runtime/uhr.h"
 
 #include <QDate>
 
@@ -98,7 +99,7 @@ QList<Formularvariable> formularvariablen(const Formularfelder& felder, Herkunft
         if (herkunft == Herkunft::Fenster && quelle.feld == Betrag)
             wert.remove(QLatin1Char('.'));
         if (herkunft == Herkunft::Kunde && quelle.feld == Datum)
-            wert = format::dateText(QDate::currentDate());
+            wert = format::dateText(runtime::heute());
         variablen.append({QString::fromUtf8(quelle.name), wert.trimmed()});
     }
     return variablen;

@@ -13,6 +13,7 @@
 #include "bookkeeping/store/anlagen_regeln.h"
 #include "platform/format/date_text.h"
 #include "platform/format/format_mask.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/editing/group_frame_picture.h"
 #include "platform/ui/editing/keep_room.h"
 #include "platform/ui/grid/bound_grid.h"
@@ -89,7 +90,7 @@ AnlagenInp::AnlagenInp(QWidget* parent)
     setObjectName(QStringLiteral("AnlagenInp"));
     buildFields();
     buildLayout();
-    zeigeJahre(QDate::currentDate().year());
+    zeigeJahre(runtime::heute().year());
     ui::runTrapped([this] { ladeKonten(); });
     start();
     WriteGrid();

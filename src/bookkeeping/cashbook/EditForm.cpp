@@ -6,6 +6,7 @@
 #include "bookkeeping/store/buchung.h"
 #include "bookkeeping/store/buchungsablage.h"
 #include "platform/db/database/database.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/editing/record_outcome_message.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
@@ -107,7 +108,7 @@ EditForm::EditForm(db::Database& jahr, int kassenjahr, std::int32_t identNr, QWi
 void EditForm::speichern()
 {
     const Buchungspruefung pruefung =
-        pruefeBuchung(maske_->formular(), kassenjahr_, G().Steuersaetze, QDate::currentDate());
+        pruefeBuchung(maske_->formular(), kassenjahr_, G().Steuersaetze, runtime::heute());
     maske_->Text1(Datum)->setText(pruefung.belegdatum);
     if (pruefung.ablehnung) {
         record::Refusal ablehnung = *pruefung.ablehnung;

@@ -23,6 +23,7 @@
 #include "platform/db/database/database.h"
 #include "platform/db/database/read_scope.h"
 #include "platform/format/format_mask.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/editing/record_outcome_message.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
@@ -110,7 +111,7 @@ KontoInp::KontoInp(QWidget* parent, int jahr)
     baueWerkzeugleiste();
     baueLayout();
     // The firm's lists first; a failure there is shown and the year is opened all the same.
-    G().Kassenjahr = jahr > 0 ? jahr : QDate::currentDate().year();
+    G().Kassenjahr = jahr > 0 ? jahr : runtime::heute().year();
     maske_->setKassenjahr(G().Kassenjahr);
     ui::runTrapped([this] { ladeFirma(); });
     geoeffnet_ = ui::runTrapped([this] {
@@ -388,7 +389,7 @@ void KontoInp::baueLayout()
     monthView_->setLocale(QLocale(QLocale::German, QLocale::Germany));
     monthView_->setFirstDayOfWeek(Qt::Monday);
     monthView_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    monthView_->setSelectedDate(QDate::currentDate());
+    monthView_->setSelectedDate(runtime::heute());
     // Days are chosen by clicking: typed keys open no date entry that could jump to any year.
     monthView_->setDateEditEnabled(false);
     connect(monthView_, &QCalendarWidget::clicked, this, [this](QDate tag) {
@@ -731,7 +732,7 @@ std::optional<record::Refusal> KontoInp::checkRow()
     zuSpeichern_.reset();
     infoPanel_->clear(); // what the last save had to say
     const Buchungspruefung pruefung =
-        pruefeBuchung(maske_->formular(), jahr_.jahr(), G().Steuersaetze, QDate::currentDate());
+        pruefeBuchung(maske_->formular(), jahr_.jahr(), G().Steuersaetze, runtime::heute());
     maske_->Text1(Datum)->setText(pruefung.belegdatum);
     if (pruefung.ablehnung)
         return pruefung.ablehnung;

@@ -7,6 +7,7 @@
 
 #include "bookkeeping/store/buchung.h"
 #include "bookkeeping/store/rechnungsuebernahme.h"
+#include "platform/runtime/uhr.h"
 
 #include <QDate>
 #include <QDialog>
@@ -46,7 +47,7 @@ class RTransfer1 : public QDialog
     // Reads the invoices of `auswahl` from `firmenDB` (throws db::DbError); the first one, when
     // there is one, stands in the boxes.
     RTransfer1(Kassenbuchjahr& jahr, db::Database& firmenDB, const Rechnungsauswahl& auswahl,
-               QWidget* parent = nullptr, QDate heute = QDate::currentDate());
+               QWidget* parent = nullptr, QDate heute = runtime::heute());
 
     int anzahlRechnungen() const;
 

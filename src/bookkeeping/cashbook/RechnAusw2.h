@@ -5,6 +5,7 @@
 
 #include "app/dialogs/picker_dialog.h"
 #include "bookkeeping/store/rechnungsuebernahme.h"
+#include "platform/runtime/uhr.h"
 
 #include <QDate>
 #include <array>
@@ -27,7 +28,7 @@ class RechnAusw2 : public pickerDialog
     Q_OBJECT
   public:
     RechnAusw2(db::Database& firmenDB, int kassenjahr, QWidget* parent = nullptr,
-               QDate heute = QDate::currentDate());
+               QDate heute = runtime::heute());
 
     const std::optional<Rechnungsauswahl>& ergebnis() const { return ergebnis_; }
 

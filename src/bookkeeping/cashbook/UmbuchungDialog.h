@@ -3,6 +3,8 @@
 // The window "Umbuchung": an amount moved from one cash or bank place to another on a neutral
 // account, written as an expense and an income in one go.
 
+#include "platform/runtime/uhr.h"
+
 #include <QDate>
 #include <QDialog>
 #include <QList>
@@ -27,7 +29,7 @@ class UmbuchungDialog : public QDialog
   public:
     // `jahr` is the open year's file, written on OK; the accounts of kind "N" come from `firmenDB`.
     UmbuchungDialog(db::Database& jahr, db::Database& firmenDB, int kassenjahr, QWidget* parent = nullptr,
-                    QDate heute = QDate::currentDate());
+                    QDate heute = runtime::heute());
 
     // Boxes by the system's names: Text1(0, 1, 3, 4) date, voucher number, text, amount;
     // Combo1(2, 5, 6) account, from and to place.

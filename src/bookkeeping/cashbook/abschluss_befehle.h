@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bookkeeping/store/abschlussbuchungen.h"
+#include "platform/runtime/uhr.h"
 
 #include <QDate>
 
@@ -16,7 +17,7 @@ class Kassenbuchjahr;
 // year-end bookings. True when the bookings were written, so the window shows its bookings again; an
 // error shows the error box and writes nothing.
 bool bucheJahresabschluss(Abschlussart art, Kassenbuchjahr& jahr, db::Database& firma, QWidget* fenster,
-                          const QDate& heute = QDate::currentDate());
+                          const QDate& heute = runtime::heute());
 
 // Offers the three year-end commands under the cash book's "Abschlussbuchungen"; the cash book shows
 // its bookings again after a run that booked.

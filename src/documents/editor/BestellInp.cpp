@@ -10,6 +10,7 @@
 #include "documents/store/beleg_summen.h"
 #include "documents/store/mitteilung_text.h"
 #include "platform/format/date_text.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/error_box.h"
@@ -82,13 +83,13 @@ void BestellInp::ladeBeleg()
         ladeFeldnamen();
         ladeListen();
         liesSteuersaetze(db);
-        setTextOf(Text5(1), format::dateText(QDate::currentDate()));
+        setTextOf(Text5(1), format::dateText(runtime::heute()));
         zeigeUebergebeneAnschrift(Text6, false);
         const QVariant tage =
             db.scalar(QStringLiteral("SELECT \"Anz_Tage4\" FROM \"Mahntage_Tabelle\" LIMIT 1"));
         const int zahlungsfrist = tage.isNull() ? 0 : tage.toInt();
         if (auftrag_.art == 2 && zahlungsfrist > 0)
-            setTextOf(Text5(3), format::dateText(QDate::currentDate().addDays(zahlungsfrist)));
+            setTextOf(Text5(3), format::dateText(runtime::heute().addDays(zahlungsfrist)));
         if (!g.Auswahl_Rabatt.isEmpty()) {
             setTextOf(Text1(13), g.Auswahl_Rabatt);
             setTextOf(Text2(12), g.Auswahl_Rabatt);

@@ -12,6 +12,7 @@
 #include "documents/store/steuersatz_nach_datum.h"
 #include "platform/format/decimal.h"
 #include "platform/format/format_mask.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/input_hint.h"
@@ -72,7 +73,7 @@ void BestellInp::CheckSteuersatz()
 {
     setTextOf(Text1(12), QString());
     setTextOf(Text1(12), belege::steuersatzDerGruppe(firmenDatenbank(), akt_Umsatzsteuergruppe_,
-                                                     QDate::currentDate(), G().Steuersaetze));
+                                                     runtime::heute(), G().Steuersaetze));
 }
 
 // The unit price of the article and quantity in the panel; the price box keeps its text when no

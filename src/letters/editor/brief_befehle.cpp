@@ -6,6 +6,7 @@
 #include "letters/editor/HighEdit.h"
 #include "letters/editor/brief_dialoge.h"
 #include "letters/editor/zeichenattribute.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/editing/command_table.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
@@ -161,9 +162,9 @@ void BriefForm::baueMenues()
             trenner(),
             eintrag("mnuExtraGrafik", "&Grafik einfügen", [e] { e->InsertPictureDialog(); }),
             trenner(),
-            eintrag("mnuExtrDatum", "Datum einfügen", [this] { tippeText(datumText(QDate::currentDate())); }),
+            eintrag("mnuExtrDatum", "Datum einfügen", [this] { tippeText(datumText(runtime::heute())); }),
             eintrag("mnuExtraUhr", "Uhrzeit einfügen",
-                    [this] { tippeText(uhrzeitText(QTime::currentTime())); }),
+                    [this] { tippeText(uhrzeitText(runtime::jetzt().time())); }),
             trenner(),
             eintrag("mnuExtraTabelle", "Tabelle einfügen", [this] { zeigeTabellendialog(); }),
             eintrag("mnuExtraInsert", "Tabellenzeile einfügen", [e] { e->InsertTableRow(0); }),
@@ -319,9 +320,9 @@ void BriefForm::baueWerkzeugleiste()
          [e] { e->InsertPictureDialog(); }},
         {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, {}},
         {"DatumKey", "Datum einfügen", "x-office-calendar", QStyle::SP_FileDialogStart,
-         [this] { tippeText(datumText(QDate::currentDate())); }},
+         [this] { tippeText(datumText(runtime::heute())); }},
         {"UhrKey", "Uhrzeit einfügen", "appointment-new", QStyle::SP_BrowserReload,
-         [this] { tippeText(uhrzeitText(QTime::currentTime())); }},
+         [this] { tippeText(uhrzeitText(runtime::jetzt().time())); }},
         {nullptr, nullptr, nullptr, QStyle::SP_CustomBase, {}},
         {"FussKey", "Anzeige Kopf-/Fußzeile", "text-x-generic-template", QStyle::SP_TitleBarShadeButton,
          [this] { kopfFuss(); }},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs/picker_dialog.h"
+#include "platform/runtime/uhr.h"
 
 #include <QDate>
 #include <array>
@@ -25,7 +26,7 @@ class DatumAusw7 : public pickerDialog
 {
     Q_OBJECT
   public:
-    DatumAusw7(db::Database& firma, QWidget* parent = nullptr, QDate heute = QDate::currentDate());
+    DatumAusw7(db::Database& firma, QWidget* parent = nullptr, QDate heute = runtime::heute());
 
     std::array<QLineEdit*, 2> Text1{};
     QComboBox* Combo1 = nullptr;

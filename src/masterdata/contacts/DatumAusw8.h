@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs/picker_dialog.h"
+#include "platform/runtime/uhr.h"
 
 #include <QDate>
 
@@ -16,7 +17,7 @@ class DatumAusw8 : public pickerDialog
 {
     Q_OBJECT
   public:
-    explicit DatumAusw8(QWidget* parent = nullptr, QDate heute = QDate::currentDate());
+    explicit DatumAusw8(QWidget* parent = nullptr, QDate heute = runtime::heute());
 
     QLineEdit* Text1 = nullptr;
 

@@ -13,6 +13,7 @@
 #include "platform/db/recordset/recordset.h"
 #include "platform/format/date_text.h"
 #include "platform/report/ui/job.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/editing/keep_room.h"
 #include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/editing/record_editor_fields.h"
@@ -243,7 +244,7 @@ void KontaktInp::buildLayout()
     monthView1_->setGridVisible(true);
     monthView1_->setLocale(QLocale(QLocale::German, QLocale::Germany));
     monthView1_->setFirstDayOfWeek(Qt::Monday);
-    monthView1_->setSelectedDate(QDate::currentDate());
+    monthView1_->setSelectedDate(runtime::heute());
     // Days are chosen by clicking: typed keys open no date entry that could jump to any year.
     monthView1_->setDateEditEnabled(false);
     connect(monthView1_, &QCalendarWidget::clicked, this, &KontaktInp::KalenderGewaehlt);
@@ -478,7 +479,7 @@ void KontaktInp::afterCancel()
 
 void KontaktInp::Heute()
 {
-    setFeldText(kontakte::Datum, format::dateText(QDate::currentDate()));
+    setFeldText(kontakte::Datum, format::dateText(runtime::heute()));
     felder_[kontakte::von_Zeit]->setFocus();
 }
 

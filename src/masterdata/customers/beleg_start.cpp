@@ -7,6 +7,7 @@
 #include "masterdata/kinds/beleg_kunde.h"
 #include "masterdata/kinds/masterdata_kind.h"
 #include "platform/db/recordset/recordset.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
 
@@ -40,7 +41,7 @@ std::optional<QDate> starteKundenbeleg(QWidget* parent, db::Recordset& kunden, b
         return std::nullopt;
     }
     // The customer keeps the date of his last quote or order.
-    const QDate heute = QDate::currentDate();
+    const QDate heute = runtime::heute();
     stempleLetzteBestellung(kunden, heute);
     return heute;
 }

@@ -6,6 +6,7 @@
 #include "masterdata/kinds/masterdata_kind.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/format/date_text.h"
+#include "platform/runtime/uhr.h"
 
 namespace zv::kunden
 {
@@ -53,7 +54,7 @@ void Kundenregeln::copyToRow(db::Recordset& row, bool adding)
 {
     const Kundeneingabe eingabe = eingabe_();
     gespeicherteNummer_ = eingabe.texte[Kundennummer].trimmed();
-    schreibeKunde(row, eingabe, adding, QDateTime::currentDateTime());
+    schreibeKunde(row, eingabe, adding, runtime::jetzt());
 }
 
 void Kundenregeln::beforeWrite(db::Database& db, bool adding)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs/picker_dialog.h"
+#include "platform/runtime/uhr.h"
 
 #include <QDate>
 #include <QStringList>
@@ -19,7 +20,7 @@ class VerkAusw : public pickerDialog
 {
     Q_OBJECT
   public:
-    explicit VerkAusw(QWidget* parent = nullptr, QDate heute = QDate::currentDate());
+    explicit VerkAusw(QWidget* parent = nullptr, QDate heute = runtime::heute());
 
     QComboBox* Combo1 = nullptr;
     std::array<QLineEdit*, 2> Text1{};

@@ -6,6 +6,7 @@
 #include "platform/format/date_text.h"
 #include "platform/format/format_mask.h"
 #include "platform/format/numeric_text.h"
+#include "platform/runtime/uhr.h"
 
 #include <QRegularExpression>
 #include <QUuid>
@@ -168,7 +169,7 @@ void Mitarbeiterregeln::copyToRow(db::Recordset& row, bool adding)
 {
     const Eingabe eingabe = eingabe_();
     gespeicherteNummer() = eingabe[Mitarbeiternummer].trimmed();
-    schreibeMitarbeiter(row, eingabe, adding, QDateTime::currentDateTime(),
+    schreibeMitarbeiter(row, eingabe, adding, runtime::jetzt(),
                         [] { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); });
 }
 

@@ -1,6 +1,7 @@
 #include "platform/format/date_text.h"
 
 #include "platform/format/conversion_error.h"
+#include "platform/runtime/uhr.h"
 
 #include <QList>
 #include <iterator>
@@ -150,7 +151,7 @@ std::optional<QDateTime> readDateTime(QStringView text, int yearWhenMissing)
 
 int currentYear()
 {
-    return QDate::currentDate().year();
+    return runtime::heute().year();
 }
 
 } // namespace

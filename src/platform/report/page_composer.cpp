@@ -1,4 +1,5 @@
 #include "platform/report/page_composer.h"
+#include "platform/runtime/uhr.h"
 
 #include <QDate>
 
@@ -18,7 +19,7 @@ const QString PagesName = QStringLiteral("@Seiten");
 void setPageNames(ValueSet& values, int page)
 {
     values.setBuiltIn(PageName, QString::number(page));
-    values.setBuiltIn(DateName, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    values.setBuiltIn(DateName, runtime::heute().toString(QStringLiteral("dd.MM.yyyy")));
     values.setBuiltIn(PagesName, pageCountMarker());
 }
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/ui/status_bar.h"
+#include "platform/runtime/uhr.h"
 
 #include <QBoxLayout>
 #include <QDate>
@@ -14,12 +15,12 @@ namespace
 {
 QString dateText()
 {
-    return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    return runtime::heute().toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 QString timeText()
 {
-    return QTime::currentTime().toString(QStringLiteral("HH:mm"));
+    return runtime::jetzt().time().toString(QStringLiteral("HH:mm"));
 }
 } // namespace
 

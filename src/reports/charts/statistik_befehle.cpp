@@ -9,6 +9,7 @@
 #include "masterdata/customers/LandAusw.h"
 #include "platform/db/database/database.h"
 #include "platform/runtime/numbered_error.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
 #include "platform/ui/messages/modal_dialog.h"
@@ -94,7 +95,7 @@ void namenDiagramm(QWidget* parent, Namenliste liste)
                 throw NumberedError(geladen.fehler.front().fehler.number, geladen.fehler.front().fehler.text);
             const QString beschriftung = G().Freifelder_Kunden.at(liste == Namenliste::Gruppen ? 2 : 3);
             return std::optional<Diagrammdaten>(
-                namenStatistik(firma(), liste, namen, beschriftung, QDate::currentDate()));
+                namenStatistik(firma(), liste, namen, beschriftung, runtime::heute()));
         },
         parent);
     zeige(fenster);

@@ -1,0 +1,199 @@
+// The sample firm is the firm of the worked example: its days are those of the example, whatever
+// the day the manual is made, and its till and account never hold less than nothing.
+#include "bookkeeping/store/buchung.h"
+#include "bookkeeping/store/buchungen_lesen.h"
+#include "bookkeeping/store/kassen_datei.h"
+#include "handbuch/handbuch_fenster.h"
+#include "handbuch/probefirma.h"
+#include "platform/db/core/sql_name.h"
+#include "platform/db/database/database.h"
+#include "platform/db/database/money_total.h"
+#include "platform/format/decimal.h"
+#include "platform/runtime/uhr.h"
+
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTextEdit>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace zv::handbuch
+{
+namespace
+{
+
+// The days of the worked example: the opening balances and the bookings of January, the master data
+// entered, the talks with the first customer, the invoice of January and its payment, the month of
+// the VAT return, the open invoice of December and its due day, and the year's last day, on which
+// the depreciation is booked and the firm is shown.
+const QSet<QString> TageDesBeispiels = {
+    QStringLiteral("01.01.2027"), QStringLiteral("02.01.2027"), QStringLiteral("04.01.2027"),
+    QStringLiteral("05.01.2027"), QStringLiteral("09.01.2027"), QStringLiteral("10.01.2027"),
+    QStringLiteral("11.01.2027"), QStringLiteral("12.01.2027"), QStringLiteral("15.01.2027"),
+    QStringLiteral("20.01.2027"), QStringLiteral("26.01.2027"), QStringLiteral("31.01.2027"),
+    QStringLiteral("01.12.2027"), QStringLiteral("15.12.2027"), QStringLiteral("31.12.2027"),
+};
+
+// Every date ("dd.mm.yyyy") a window shows in its title, labels, boxes, lists, text and tables,
+// and the day its calendars have chosen.
+QStringList gezeigteDaten(const QWidget& fenster)
+{
+    QStringList texte{fenster.windowTitle()};
+    for (const QLabel* l : fenster.findChildren<QLabel*>())
+        texte << l->text();
+    for (const QLineEdit* e : fenster.findChildren<QLineEdit*>())
+        texte << e->text();
+    for (const QComboBox* c : fenster.findChildren<QComboBox*>())
+        texte << c->currentText();
+    for (const QPlainTextEdit* t : fenster.findChildren<QPlainTextEdit*>())
+        texte << t->toPlainText();
+    for (const QTextEdit* t : fenster.findChildren<QTextEdit*>())
+        texte << t->toPlainText();
+    for (const QAbstractItemView* v : fenster.findChildren<QAbstractItemView*>()) {
+        const QAbstractItemModel* m = v->model();
+        if (!m || qobject_cast<const QCalendarWidget*>(v->parentWidget()))
+            continue;
+        for (int z = 0; z < m->rowCount(); ++z) {
+            for (int s = 0; s < m->columnCount(); ++s)
+                texte << m->index(z, s).data().toString();
+        }
+    }
+    for (const QCalendarWidget* k : fenster.findChildren<QCalendarWidget*>())
+        texte << k->selectedDate().toString(QStringLiteral("dd.MM.yyyy"));
+    QStringList daten;
+    static const QRegularExpression datum(QStringLiteral("\\b\\d\\d\\.\\d\\d\\.\\d{4}\\b"));
+    for (const QString& text : texte) {
+        for (const QRegularExpressionMatch& treffer : datum.globalMatch(text))
+            daten << treffer.captured();
+    }
+    return daten;
+}
+
+// The day of the build stands in for any day: the clock set to a day that is none of the example's
+// before the firm is made. A window that read the day of the build would show it.
+TEST(Probefirma, EveryWindowShowsOnlyTheDaysOfTheWorkedExample)
+{
+    for (const QDate bautag : {QDate(2031, 5, 17), QDate(2026, 3, 2)}) {
+        const runtime::GestellteUhr tagDesBaus(QDateTime(bautag, QTime(15, 30)));
+        Probefirma firma(QStringLiteral(ZV_LAYOUT_ORDNER));
+        std::map<QString, QStringList> fremd;
+        int gesehen = 0;
+        for (const QString& id : fensterIds()) {
+            const Ansehen pruefe = [&](QWidget& w) {
+                ++gesehen;
+                for (const QString& d : gezeigteDaten(w)) {
+                    if (!TageDesBeispiels.contains(d))
+                        fremd[id] << d;
+                }
+            };
+            zeigeFenster(firma, id, pruefe, pruefe);
+        }
+        EXPECT_GE(gesehen, 26);
+        for (const auto& [id, daten] : fremd)
+            ADD_FAILURE() << id.toStdString() << ": " << daten.join(QStringLiteral(", ")).toStdString()
+                          << " (gebaut am " << bautag.toString(Qt::ISODate).toStdString() << ")";
+        // The firm gives the clock back when it goes.
+        {
+            Probefirma zweite(QStringLiteral(ZV_LAYOUT_ORDNER));
+            EXPECT_EQ(runtime::heute(), QDate(2027, 12, 31));
+        }
+        EXPECT_EQ(runtime::heute(), QDate(2027, 12, 31));
+    }
+}
+
+// Every date the firm's files store, in any table and field (a customer's stamps, the invoices and
+// their payment, the talks, the machine, the bookings and the day each was entered), is a day of the
+// example, whatever the day the firm is made.
+TEST(Probefirma, EveryDateItsFilesStoreIsADayOfTheWorkedExample)
+{
+    const runtime::GestellteUhr tagDesBaus(QDateTime(QDate(2031, 5, 17), QTime(15, 30)));
+    Probefirma firma(QStringLiteral(ZV_LAYOUT_ORDNER));
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d\\d)-(\\d\\d)"));
+    static const QRegularExpression deutsch(QStringLiteral("\\b\\d\\d\\.\\d\\d\\.\\d{4}\\b"));
+    int daten = 0;
+    for (const QString& pfad : {firma.firmendatei(), kasse::kassenDateiPfad(firma.firmendatei(), 2027)}) {
+        const db::Database datei = db::Database::open(pfad);
+        for (const db::Row& tabelle :
+             datei.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+            const QString name = tabelle.value(0).toString();
+            for (const db::Row& zeile :
+                 datei.query(QStringLiteral("SELECT * FROM ") + db::quotedName(name))) {
+                for (int feld = 0; feld < zeile.values.size(); ++feld) {
+                    const QString wert = zeile.value(feld).toString();
+                    QStringList tage;
+                    if (const QRegularExpressionMatch t = iso.match(wert); t.hasMatch())
+                        tage << t.captured(3) + u'.' + t.captured(2) + u'.' + t.captured(1);
+                    for (const QRegularExpressionMatch& t : deutsch.globalMatch(wert))
+                        tage << t.captured();
+                    for (const QString& tag : tage) {
+                        ++daten;
+                        EXPECT_TRUE(TageDesBeispiels.contains(tag))
+                            << name.toStdString() << ": " << tag.toStdString();
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(daten, 20);
+}
+
+// The main window shows the last day of the example's year.
+TEST(Probefirma, TheMainWindowShowsTheLastDayOfTheYear)
+{
+    const runtime::GestellteUhr tagDesBaus(QDateTime(QDate(2031, 5, 17), QTime(15, 30)));
+    Probefirma firma(QStringLiteral(ZV_LAYOUT_ORDNER));
+    const QLabel* datum = firma.hauptfenster().findChild<QLabel*>(QStringLiteral("DatumPanel"));
+    ASSERT_TRUE(datum);
+    EXPECT_EQ(datum->text().toStdString(), "31.12.2027");
+}
+
+// The cash book of the example as the program stores it, read through its store: day by day, the
+// till (place 5) and the bank account (place 0) never hold less than nothing, and the year ends
+// with the balances the example names.
+TEST(Probefirma, TheTillAndTheAccountAreNeverBelowNothing)
+{
+    Probefirma firma(QStringLiteral(ZV_LAYOUT_ORDNER));
+    const db::Database jahr = db::Database::open(kasse::kassenDateiPfad(firma.firmendatei(), 2027));
+    const QStringList& felder = kasse::buchungsfelder();
+    const int betrag = int(felder.indexOf(QStringLiteral("Betrag")));
+    const int ort = int(felder.indexOf(QStringLiteral("Kasse_Bank")));
+    const int richtung = int(felder.indexOf(QStringLiteral("Ein_Aus")));
+    const int tag = int(felder.indexOf(QStringLiteral("Sort_Datum1")));
+    // The balance of each place at the end of each day.
+    std::map<int, std::map<int, format::Decimal>> stand;
+    std::map<int, format::Decimal> laufend;
+    int buchungen = 0;
+    kasse::leseJahr(jahr, {}, [&](const kasse::Buchungszeile& z) {
+        ++buchungen;
+        const int platz = z.value(ort).toInt();
+        const format::Decimal b = db::centAmount(z.value(betrag));
+        laufend[platz] += z.value(richtung).toString() == QStringLiteral("E") ? b : -b;
+        stand[z.value(tag).toInt()][platz] = laufend[platz];
+    });
+    EXPECT_EQ(buchungen, 8);
+    for (const auto& [datum, orte] : stand) {
+        for (const int platz : {0, 5}) {
+            const auto s = orte.find(platz);
+            if (s != orte.end()) {
+                EXPECT_GE(s->second.signum(), 0)
+                    << "Ort " << platz << " am " << datum << ": " << s->second.toText().toStdString();
+            }
+        }
+    }
+    // In millionths: 238,10 in the till, 2.369,85 on the account.
+    EXPECT_EQ(laufend[5].raw(), 238'100'000);
+    EXPECT_EQ(laufend[0].raw(), 2'369'850'000);
+    // The depreciation is no payment: it is booked on "Sonstiges".
+    EXPECT_EQ(laufend[6].raw(), -600'000'000);
+}
+
+} // namespace
+} // namespace zv::handbuch
