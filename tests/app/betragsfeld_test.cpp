@@ -73,6 +73,32 @@ TEST(Betragsbox, WhatItDidNotTakeIsNeverUsedAndAWorkedOutAmountIsUsedAsItStands)
     EXPECT_EQ(box->text(), "-84,03361");
 }
 
+// A third decimal: where the comma can have been a thousands point typed on the main keyboard, the
+// reason offers both readings; before a leading zero or a group that no thousands point makes, it
+// offers the amount with two decimals only.
+TEST(Betragsbox, TheReasonForTooManyDecimalsOffersOnlyWhatFitsTheTextTyped)
+{
+    const std::pair<const char*, const char*> faelle[] = {
+        {"1,500",
+         "„1,500“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt eingeben, etwa 1500 "
+         "oder 1,50."},
+        {"-1,500", "„-1,500“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt eingeben, etwa "
+                   "-1500 oder -1,50."},
+        {"12.345,678",
+         "„12.345,678“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt eingeben, "
+         "etwa 12345678 oder 12.345,68."},
+        {"0,005", "„0,005“ hat drei Nachkommastellen, hier sind höchstens zwei möglich: etwa 0,01."},
+        {"-0,125", "„-0,125“ hat drei Nachkommastellen, hier sind höchstens zwei möglich: etwa -0,13."},
+        {",125", "„,125“ hat drei Nachkommastellen, hier sind höchstens zwei möglich: etwa 0,13."},
+        {"1234,500",
+         "„1234,500“ hat drei Nachkommastellen, hier sind höchstens zwei möglich: etwa 1.234,50."},
+        {"1,2345", "„1,2345“ hat vier Nachkommastellen, hier sind höchstens zwei möglich: etwa 1,23."},
+    };
+    for (const auto& [getippt, grund] : faelle)
+        EXPECT_EQ(liesBetragstext(QString::fromUtf8(getippt), {}).hinweis, QString::fromUtf8(grund))
+            << getippt;
+}
+
 // In a window without a status bar of its own (the main window's may be covered by it), the reason
 // shows as a tip beside the box, and the box taking the focus again does not hide it.
 TEST(Betragsbox, ABoxLeftWithATextItDoesNotTakeShowsWhyBesideItself)
