@@ -4,6 +4,7 @@
 #include "support/input_hints.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace zv
@@ -97,6 +99,72 @@ TEST(Betragsbox, TheReasonForTooManyDecimalsOffersOnlyWhatFitsTheTextTyped)
     for (const auto& [getippt, grund] : faelle)
         EXPECT_EQ(liesBetragstext(QString::fromUtf8(getippt), {}).hinweis, QString::fromUtf8(grund))
             << getippt;
+}
+
+// A refused text keeps the focus however often the box is left, by Tab, Shift+Tab or a click into the
+// next box, even where the window reads the box only when its text has changed; the window's cancel
+// and Esc still leave, and an emptied box lets the focus go.
+TEST(Betragsbox, ARefusedTextKeepsTheFocusUntilItIsCorrectedOrEmptiedButTheWindowMayBeLeft)
+{
+    const auto oeffne = [](QDialog& fenster, QLineEdit*& box, QLineEdit*& weiter, QPushButton*& abbrechen) {
+        auto* raster = new QVBoxLayout(&fenster);
+        box = new QLineEdit(&fenster);
+        weiter = new QLineEdit(&fenster);
+        abbrechen = new QPushButton(QStringLiteral("Abbrechen"), &fenster);
+        abbrechen->setAutoDefault(false);
+        raster->addWidget(box);
+        raster->addWidget(weiter);
+        raster->addWidget(abbrechen);
+        richteBetragsboxEin(box);
+        QObject::connect(box, &QLineEdit::editingFinished, box, [box] { verlasseBetragsbox(box); });
+        QObject::connect(abbrechen, &QPushButton::clicked, &fenster, &QDialog::reject);
+        fenster.show();
+        QApplication::setActiveWindow(&fenster);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("1,500"));
+    };
+    const std::function<void(QLineEdit*, QLineEdit*)> wegeHinaus[] = {
+        [](QLineEdit* box, QLineEdit*) { QTest::keyClick(box, Qt::Key_Tab); },
+        [](QLineEdit* box, QLineEdit*) { QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier); },
+        [](QLineEdit*, QLineEdit* weiter) { QTest::mouseClick(weiter, Qt::LeftButton); },
+    };
+    int weg = 0;
+    for (const auto& verlasse : wegeHinaus) {
+        SCOPED_TRACE(weg++);
+        QDialog fenster;
+        QLineEdit* box = nullptr;
+        QLineEdit* weiter = nullptr;
+        QPushButton* abbrechen = nullptr;
+        oeffne(fenster, box, weiter, abbrechen);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        for (int mal = 0; mal < 3; ++mal) {
+            verlasse(box, weiter);
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), box) << mal;
+            EXPECT_EQ(box->text(), "1,500");
+        }
+        box->clear();
+        verlasse(box, weiter);
+        EXPECT_NE(QApplication::focusWidget(), box);
+    }
+    for (const bool esc : {false, true}) {
+        SCOPED_TRACE(esc ? "Esc" : "Abbrechen");
+        QDialog fenster;
+        QLineEdit* box = nullptr;
+        QLineEdit* weiter = nullptr;
+        QPushButton* abbrechen = nullptr;
+        oeffne(fenster, box, weiter, abbrechen);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        QTest::keyClick(box, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        if (esc)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            QTest::mouseClick(abbrechen, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(fenster.isVisible());
+        EXPECT_EQ(fenster.result(), QDialog::Rejected);
+    }
 }
 
 // In a window without a status bar of its own (the main window's may be covered by it), the reason
