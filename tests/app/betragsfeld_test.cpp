@@ -101,69 +101,68 @@ TEST(Betragsbox, TheReasonForTooManyDecimalsOffersOnlyWhatFitsTheTextTyped)
             << getippt;
 }
 
-// A refused text keeps the focus however often the box is left, by Tab, Shift+Tab or a click into the
-// next box, even where the window reads the box only when its text has changed; the window's cancel
-// and Esc still leave, and an emptied box lets the focus go.
-TEST(Betragsbox, ARefusedTextKeepsTheFocusUntilItIsCorrectedOrEmptiedButTheWindowMayBeLeft)
-{
-    const auto oeffne = [](QDialog& fenster, QLineEdit*& box, QLineEdit*& weiter, QPushButton*& abbrechen) {
+// A dialog with an amount box, a box after it and a cancel button; "1,500" typed into the amount box.
+struct Abbrechbar {
+    QDialog fenster;
+    QLineEdit* box = new QLineEdit(&fenster);
+    QLineEdit* weiter = new QLineEdit(&fenster);
+    QPushButton* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), &fenster);
+
+    Abbrechbar()
+    {
         auto* raster = new QVBoxLayout(&fenster);
-        box = new QLineEdit(&fenster);
-        weiter = new QLineEdit(&fenster);
-        abbrechen = new QPushButton(QStringLiteral("Abbrechen"), &fenster);
         abbrechen->setAutoDefault(false);
         raster->addWidget(box);
         raster->addWidget(weiter);
         raster->addWidget(abbrechen);
         richteBetragsboxEin(box);
-        QObject::connect(box, &QLineEdit::editingFinished, box, [box] { verlasseBetragsbox(box); });
+        QObject::connect(box, &QLineEdit::editingFinished, box, [b = box] { verlasseBetragsbox(b); });
         QObject::connect(abbrechen, &QPushButton::clicked, &fenster, &QDialog::reject);
         fenster.show();
         QApplication::setActiveWindow(&fenster);
         box->setFocus();
         QTest::keyClicks(box, QStringLiteral("1,500"));
-    };
-    const std::function<void(QLineEdit*, QLineEdit*)> wegeHinaus[] = {
-        [](QLineEdit* box, QLineEdit*) { QTest::keyClick(box, Qt::Key_Tab); },
-        [](QLineEdit* box, QLineEdit*) { QTest::keyClick(box, Qt::Key_Backtab, Qt::ShiftModifier); },
-        [](QLineEdit*, QLineEdit* weiter) { QTest::mouseClick(weiter, Qt::LeftButton); },
+    }
+};
+
+// A refused text keeps the focus however often the box is left, by Tab, Shift+Tab or a click into the
+// next box, even where the window reads the box only when its text has changed; the window's cancel
+// and Esc still leave, and an emptied box lets the focus go.
+TEST(Betragsbox, ARefusedTextKeepsTheFocusUntilItIsCorrectedOrEmptiedButTheWindowMayBeLeft)
+{
+    const std::function<void(Abbrechbar&)> wegeHinaus[] = {
+        [](Abbrechbar& f) { QTest::keyClick(f.box, Qt::Key_Tab); },
+        [](Abbrechbar& f) { QTest::keyClick(f.box, Qt::Key_Backtab, Qt::ShiftModifier); },
+        [](Abbrechbar& f) { QTest::mouseClick(f.weiter, Qt::LeftButton); },
     };
     int weg = 0;
     for (const auto& verlasse : wegeHinaus) {
         SCOPED_TRACE(weg++);
-        QDialog fenster;
-        QLineEdit* box = nullptr;
-        QLineEdit* weiter = nullptr;
-        QPushButton* abbrechen = nullptr;
-        oeffne(fenster, box, weiter, abbrechen);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        Abbrechbar f;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.fenster));
         for (int mal = 0; mal < 3; ++mal) {
-            verlasse(box, weiter);
+            verlasse(f);
             QApplication::processEvents();
-            EXPECT_EQ(QApplication::focusWidget(), box) << mal;
-            EXPECT_EQ(box->text(), "1,500");
+            EXPECT_EQ(QApplication::focusWidget(), f.box) << mal;
+            EXPECT_EQ(f.box->text(), "1,500");
         }
-        box->clear();
-        verlasse(box, weiter);
-        EXPECT_NE(QApplication::focusWidget(), box);
+        f.box->clear();
+        verlasse(f);
+        EXPECT_NE(QApplication::focusWidget(), f.box);
     }
     for (const bool esc : {false, true}) {
         SCOPED_TRACE(esc ? "Esc" : "Abbrechen");
-        QDialog fenster;
-        QLineEdit* box = nullptr;
-        QLineEdit* weiter = nullptr;
-        QPushButton* abbrechen = nullptr;
-        oeffne(fenster, box, weiter, abbrechen);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
-        QTest::keyClick(box, Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), box);
+        Abbrechbar f;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.fenster));
+        QTest::keyClick(f.box, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), f.box);
         if (esc)
-            QTest::keyClick(box, Qt::Key_Escape);
+            QTest::keyClick(f.box, Qt::Key_Escape);
         else
-            QTest::mouseClick(abbrechen, Qt::LeftButton);
+            QTest::mouseClick(f.abbrechen, Qt::LeftButton);
         QApplication::processEvents();
-        EXPECT_FALSE(fenster.isVisible());
-        EXPECT_EQ(fenster.result(), QDialog::Rejected);
+        EXPECT_FALSE(f.fenster.isVisible());
+        EXPECT_EQ(f.fenster.result(), QDialog::Rejected);
     }
 }
 
