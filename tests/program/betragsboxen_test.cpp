@@ -1,7 +1,7 @@
-// Every amount box of the program, typed key by key as a German user types: one table of entries,
-// and for each box what it makes of them when it is left. A typed point is the decimal comma (on the
-// main keyboard as on the keypad); an amount the box does not take is never changed into another:
-// the box keeps the text and the focus and says why.
+// Every amount box of the program, typed key by key as a German user types or pasted: one table of
+// entries, and for each box what it makes of them when it is left, and where the focus is then. A typed point
+// is the decimal comma (on the main keyboard as on the keypad); an amount the box does not take is never
+// changed into another: the box keeps the text and the focus and says why.
 #include "app/state/firm_session.h"
 #include "app/state/fixed_lists.h"
 #include "app/state/global_state.h"
