@@ -17,6 +17,8 @@
 #include "bookkeeping/store/kassenbuchjahr.h"
 #include "documents/editor/Abschlag.h"
 #include "documents/editor/BestellInp.h"
+#include "masterdata/articles/ArtikelInp.h"
+#include "masterdata/kinds/artikel_regeln.h"
 #include "purchasing/LftBestellInp.h"
 #include "settings/VKosten.h"
 #include "support/firm_fixture.h"
@@ -30,6 +32,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -135,6 +138,20 @@ void neuerBeleg()
     G().Beleg_Duplizieren = false;
 }
 
+// The article window, an article begun on the pane of the box: the firm has a VAT group.
+ArtikelInp& neuerArtikel(std::unique_ptr<QWidget>& f, int seite)
+{
+    firmenDatenbank().execute(
+        QStringLiteral("INSERT INTO UstGruppe_Tabelle (Umsatzsteuergruppe) SELECT 'Voll' "
+                       "WHERE NOT EXISTS (SELECT 1 FROM UstGruppe_Tabelle)"));
+    G().Format_Preis = QStringLiteral("#,##0.00"); // the firm's price format, as the start sets it
+    auto& w = zeige(f, new ArtikelInp());
+    w.AddDaten();
+    QApplication::processEvents(); // the boxes switched on
+    w.Option1(seite)->click();
+    return w;
+}
+
 const Box kBoxen[] = {
     {"CashBook",
      [](std::unique_ptr<QWidget>& f, const auto&) {
@@ -235,6 +252,16 @@ const Box kBoxen[] = {
          auto& w = zeige(f, new LftBestellInp());
          klicke(w.ManuellButton);
          return static_cast<QLineEdit*>(w.Text2(10));
+     },
+     false, "999999,99", "999.999,99", "1000000", false},
+    {"ArticlePrice",
+     [](std::unique_ptr<QWidget>& f, const auto&) {
+         return neuerArtikel(f, 1).lineEdit(artikel::stufenpreisPosition(1, 1)); // on the prices' pane
+     },
+     false, "999999,99", "999.999,99", "1000000", false},
+    {"ArticleSupplierPrice",
+     [](std::unique_ptr<QWidget>& f, const auto&) {
+         return neuerArtikel(f, 2).lineEdit(artikel::Einkaufspreis1); // on the suppliers' pane
      },
      false, "999999,99", "999.999,99", "1000000", false},
 };
@@ -430,6 +457,15 @@ const Speichern kSpeichern[] = {
      },
      "Versandkosten_Tabelle"},
     {"SupplierOrderPrice", manuellerArtikel<LftBestellInp>, "Bestell_Tabelle"},
+    {"ArticlePrice",
+     [](QWidget& f) {
+         auto& w = static_cast<ArtikelInp&>(f);
+         w.lineEdit(artikel::Bestellnummer)->setText(QStringLiteral("L-1"));
+         w.lineEdit(artikel::Bezeichnung)->setText(QStringLiteral("Leim"));
+         w.Combo1(artikel::Umsatzsteuergruppe)->setCurrentText(QStringLiteral("Voll"));
+         klicke(w.SaveButton());
+     },
+     "Artikel_Tabelle"},
 };
 
 using Speicherboxen = Betragsboxen;
