@@ -4,6 +4,7 @@
 #include "support/input_hints.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace zv
@@ -71,6 +73,97 @@ TEST(Betragsbox, WhatItDidNotTakeIsNeverUsedAndAWorkedOutAmountIsUsedAsItStands)
     QTest::keyClick(box, Qt::Key_Backspace);
     EXPECT_FALSE(betragsboxNimmt(box));
     EXPECT_EQ(box->text(), "-84,03361");
+}
+
+// A third decimal: where the comma can have been a thousands point typed on the main keyboard, the
+// reason offers both readings; before a leading zero or a group that no thousands point makes, it
+// offers the amount with two decimals only.
+TEST(Betragsbox, TheReasonForTooManyDecimalsOffersOnlyWhatFitsTheTextTyped)
+{
+    const std::pair<const char*, const char*> faelle[] = {
+        {"1,500",
+         "„1,500“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt eingeben, etwa 1500 "
+         "oder 1,50."},
+        {"-1,500", "„-1,500“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt eingeben, etwa "
+                   "-1500 oder -1,50."},
+        {"12.345,678",
+         "„12.345,678“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt eingeben, "
+         "etwa 12345678 oder 12.345,68."},
+        {"0,005", "„0,005“ hat drei Nachkommastellen, hier sind höchstens zwei möglich: etwa 0,01."},
+        {"-0,125", "„-0,125“ hat drei Nachkommastellen, hier sind höchstens zwei möglich: etwa -0,13."},
+        {",125", "„,125“ hat drei Nachkommastellen, hier sind höchstens zwei möglich: etwa 0,13."},
+        {"1234,500",
+         "„1234,500“ hat drei Nachkommastellen, hier sind höchstens zwei möglich: etwa 1.234,50."},
+        {"1,2345", "„1,2345“ hat vier Nachkommastellen, hier sind höchstens zwei möglich: etwa 1,23."},
+    };
+    for (const auto& [getippt, grund] : faelle)
+        EXPECT_EQ(liesBetragstext(QString::fromUtf8(getippt), {}).hinweis, QString::fromUtf8(grund))
+            << getippt;
+}
+
+// A dialog with an amount box, a box after it and a cancel button; "1,500" typed into the amount box.
+struct Abbrechbar {
+    QDialog fenster;
+    QLineEdit* box = new QLineEdit(&fenster);
+    QLineEdit* weiter = new QLineEdit(&fenster);
+    QPushButton* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), &fenster);
+
+    Abbrechbar()
+    {
+        auto* raster = new QVBoxLayout(&fenster);
+        abbrechen->setAutoDefault(false);
+        raster->addWidget(box);
+        raster->addWidget(weiter);
+        raster->addWidget(abbrechen);
+        richteBetragsboxEin(box);
+        QObject::connect(box, &QLineEdit::editingFinished, box, [b = box] { verlasseBetragsbox(b); });
+        QObject::connect(abbrechen, &QPushButton::clicked, &fenster, &QDialog::reject);
+        fenster.show();
+        QApplication::setActiveWindow(&fenster);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("1,500"));
+    }
+};
+
+// A refused text keeps the focus however often the box is left, by Tab, Shift+Tab or a click into the
+// next box, even where the window reads the box only when its text has changed; the window's cancel
+// and Esc still leave, and an emptied box lets the focus go.
+TEST(Betragsbox, ARefusedTextKeepsTheFocusUntilItIsCorrectedOrEmptiedButTheWindowMayBeLeft)
+{
+    const std::function<void(Abbrechbar&)> wegeHinaus[] = {
+        [](Abbrechbar& f) { QTest::keyClick(f.box, Qt::Key_Tab); },
+        [](Abbrechbar& f) { QTest::keyClick(f.box, Qt::Key_Backtab, Qt::ShiftModifier); },
+        [](Abbrechbar& f) { QTest::mouseClick(f.weiter, Qt::LeftButton); },
+    };
+    int weg = 0;
+    for (const auto& verlasse : wegeHinaus) {
+        SCOPED_TRACE(weg++);
+        Abbrechbar f;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.fenster));
+        for (int mal = 0; mal < 3; ++mal) {
+            verlasse(f);
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), f.box) << mal;
+            EXPECT_EQ(f.box->text(), "1,500");
+        }
+        f.box->clear();
+        verlasse(f);
+        EXPECT_NE(QApplication::focusWidget(), f.box);
+    }
+    for (const bool esc : {false, true}) {
+        SCOPED_TRACE(esc ? "Esc" : "Abbrechen");
+        Abbrechbar f;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f.fenster));
+        QTest::keyClick(f.box, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), f.box);
+        if (esc)
+            QTest::keyClick(f.box, Qt::Key_Escape);
+        else
+            QTest::mouseClick(f.abbrechen, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(f.fenster.isVisible());
+        EXPECT_EQ(f.fenster.result(), QDialog::Rejected);
+    }
 }
 
 // In a window without a status bar of its own (the main window's may be covered by it), the reason

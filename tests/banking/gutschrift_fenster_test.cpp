@@ -339,6 +339,28 @@ TEST_F(GutschriftTasten, KeysThatReachTheComboBoxAreRuledLikeTheFieldsOwn)
     EXPECT_EQ(feld(Betrag)->text(), "3,50");
 }
 
+// The amount typed into its combo box as into every amount box: a digit typed over the selected text
+// of a full box replaces it, a thousands point goes where it is typed, a minus is refused with why.
+TEST_F(GutschriftTasten, TheAmountTypedOverItsSelectionReplacesItAndAMinusIsRefusedWithItsReason)
+{
+    QWidget* betrag = feldMitFokus(Betrag);
+    betrag->setFocus();
+    QTest::keyClicks(betrag, "9999999,99");
+    EXPECT_EQ(feld(Betrag)->text(), "9999999,99");
+    feld(Betrag)->setText("9.999.999,99");
+    feld(Betrag)->selectAll();
+    QTest::keyClicks(betrag, "5");
+    EXPECT_EQ(feld(Betrag)->text(), "5");
+    test::InputHints hinweise;
+    feld(Betrag)->selectAll();
+    QTest::keyClicks(betrag, "-2.500,5");
+    EXPECT_EQ(feld(Betrag)->text(), "2.500,5");
+    EXPECT_EQ(hinweise.of(feld(Betrag)),
+              "Hier ist kein negativer Betrag möglich: bitte den Betrag ohne Minus eingeben.");
+    QTest::keyClick(betrag, Qt::Key_Tab);
+    EXPECT_EQ(feld(Betrag)->text(), "2.500,50");
+}
+
 TEST_F(GutschriftTasten, EnterMovesOnInTheKeyboardOrderOfThePaperForm)
 {
     feldMitFokus(Bank1)->setFocus();

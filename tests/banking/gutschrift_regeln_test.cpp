@@ -55,19 +55,20 @@ TEST_F(GutschriftRegeln, TypingTurnsBracketsAndQuotesAndRefusesWhatAFieldCannotT
         {BIC, "x", 10, "X"},
         {BIC, "x", 11, std::nullopt},
         {Bank1, "x", 0, "x"},
-        {Betrag, ".", 2, ","},
+        // The amount's keys are its amount box's: a digit passes here while the box has room.
         {Betrag, "7", 0, "7"},
-        {Betrag, "a", 0, std::nullopt},
-        {Betrag, "<", 0, std::nullopt},
-        {Betrag, "\"", 0, std::nullopt},
+        {Betrag, "7", 11, "7"},
+        {Betrag, "7", 12, std::nullopt},
     };
     for (const Tastenfall& fall : faelle)
         EXPECT_EQ(getippt(fall.feld, fall.zeichen, fall.laenge), fall.ergebnis)
             << fall.feld << " " << fall.zeichen.toStdString();
     // A text box full but for a selected character takes the key that replaces it; a full combo
-    // field does not.
+    // field other than the amount does not.
     EXPECT_EQ(getippt(IBAN1, "1", 34, 1), QString("1"));
     EXPECT_EQ(getippt(Waehrung, "E", 3, 1), std::nullopt);
+    // The amount full but for a selection takes the digit typed over it.
+    EXPECT_EQ(getippt(Betrag, "1", 12, 12), QString("1"));
 }
 
 TEST_F(GutschriftRegeln, TheAmountIsFormattedOrEmptiedOnLeaving)

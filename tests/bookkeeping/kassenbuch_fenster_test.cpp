@@ -119,6 +119,33 @@ TEST_F(KassenbuchTest, ARateInHundertIsTakenOfTheAmountTyped)
     EXPECT_EQ(text(Mwst)->text(), QStringLiteral("15,97"));
 }
 
+// "davon Mwst." follows the amount box: the tax of an amount it takes, and nothing while it refuses
+// what it holds, the rate chosen again included.
+TEST_F(KassenbuchTest, TheTaxFollowsTheAmountBoxAndStaysEmptyWhileItRefusesItsText)
+{
+    oeffne();
+    QTest::keyClick(text(Datum), Qt::Key_F2);
+    tippe(Datum, QStringLiteral("6.3"));
+    fenster->maske()->Text2()->setFocus();
+    QTest::keyClicks(fenster->maske()->Text2(), QStringLiteral("8400"));
+    QTest::keyClick(fenster->maske()->Text2(), Qt::Key_Tab);
+    struct Fall {
+        const char* betrag;
+        const char* steuer;
+    };
+    const Fall faelle[] = {
+        {"119", "19,00"},   {"1,500", ""},    {"1.190,00", "190,00"},
+        {"31.01.2027", ""}, {"238", "38,00"}, {"0,005", ""},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.betrag);
+        tippe(Betrag, QString::fromUtf8(fall.betrag));
+        EXPECT_EQ(text(Mwst)->text(), QString::fromUtf8(fall.steuer));
+        Q_EMIT liste(Satz)->activated(liste(Satz)->currentIndex());
+        EXPECT_EQ(text(Mwst)->text(), QString::fromUtf8(fall.steuer));
+    }
+}
+
 // Starting an entry hides the toolbar and the search button and shows save and cancel, but keeps
 // their room: no box moves under the user's hands, and the window opens with the same size each time.
 TEST_F(KassenbuchTest, EnteringABookingMovesNoBoxAndTheWindowKeepsItsSize)

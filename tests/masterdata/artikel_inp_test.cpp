@@ -460,10 +460,12 @@ TEST_F(ArtikelInpTest, BoxesTakeOnlyTheirCharactersAndCheckNumbersWhenLeft)
     EXPECT_EQ(QApplication::focusWidget(), fenster->Text1(mengenstufePosition(1, 1)));
     tippe(Einkaufspreis, "-12.5a");
     EXPECT_EQ(box(Einkaufspreis), "12,50");
+    // A price too large stays as typed, to be typed again, as in every amount box.
     tippe(stufenpreisPosition(1, 1), "1000000");
     EXPECT_EQ(meldungen(), QStringList{QString::fromUtf8("Zahl zu groß")});
-    EXPECT_TRUE(box(stufenpreisPosition(1, 1)).isEmpty());
+    EXPECT_EQ(box(stufenpreisPosition(1, 1)), "1000000");
     EXPECT_EQ(QApplication::focusWidget(), fenster->Text1(stufenpreisPosition(1, 1)));
+    fenster->lineEdit(stufenpreisPosition(1, 1))->clear();
     fenster->Option1(0)->click();
     QWidget* zusatz = fenster->Text1(Zusatz);
     zusatz->setFocus();

@@ -91,10 +91,11 @@ TEST(ArtikelEingabe, EachBoxTakesOnlyItsCharacters)
         {Provision, 'N', 0, 'N'},
         {Provision, 'x', 0, std::nullopt},
         {Provision, '1', 0, std::nullopt},
-        {Einkaufspreis, '.', 0, ','},
+        // A price is an amount box: its own rule takes the key, this one passes it.
+        {Einkaufspreis, '.', 0, '.'},
         {Einkaufspreis, '7', 0, '7'},
-        {Einkaufspreis, '-', 0, std::nullopt},
-        {stufenpreisPosition(3, 2), 'a', 0, std::nullopt},
+        {Einkaufspreis, '-', 0, '-'},
+        {stufenpreisPosition(3, 2), 'a', 0, 'a'},
         {mengenstufePosition(3, 2), '-', 0, std::nullopt},
         {Mindestbestand, '-', 0, '-'},
         {Mindestbestand, '.', 0, ','},
@@ -102,7 +103,7 @@ TEST(ArtikelEingabe, EachBoxTakesOnlyItsCharacters)
         {Bewegungsbox, 'x', 0, std::nullopt},
         {Bestellmenge1, ',', 0, ','},
         {Lieferzeit2, '-', 0, std::nullopt},
-        {Einkaufspreis2, '.', 0, ','},
+        {Einkaufspreis2, '.', 0, '.'},
         {Einheit, 'x', 24, 'x'},
         {Einheit, 'x', 25, std::nullopt},
         {Farbe, 'x', 25, std::nullopt},
@@ -120,7 +121,7 @@ TEST(ArtikelEingabe, EachBoxTakesOnlyItsCharacters)
         }
     }
     // With a decimal point the comma becomes a point.
-    EXPECT_EQ(getippterBuchstabe(Einkaufspreis, QLatin1Char(','), 0, QLatin1Char('.')), QLatin1Char('.'));
+    EXPECT_EQ(getippterBuchstabe(Mindestbestand, QLatin1Char(','), 0, QLatin1Char('.')), QLatin1Char('.'));
 }
 
 TEST(ArtikelEingabe, LeavingANumberBoxFormatsItOrRefusesItAtTheFormatsLimit)
@@ -163,6 +164,36 @@ TEST(ArtikelEingabe, LeavingANumberBoxFormatsItOrRefusesItAtTheFormatsLimit)
             EXPECT_EQ(ergebnis.text, QString::fromUtf8(fall.neu));
         }
     }
+}
+
+// The price boxes are amount boxes of the firm's price format: its decimals, its limit, no sign.
+TEST(ArtikelEingabe, APriceBoxTakesTheDecimalsAndTheLimitOfThePriceFormat)
+{
+    struct Fall {
+        int box;
+        const char* format;
+        int stellen;
+        std::int64_t unter;
+    };
+    const Fall faelle[] = {
+        {Einkaufspreis, "#,##0.00", 2, 1'000'000},
+        {stufenpreisPosition(2, 1), "#,#####0.00000", 5, 1'000},
+        {stufenpreisPosition(1, 3), "#,###0.000", 3, 100'000},
+        {Einkaufspreis2, "#,####0.0000", 4, 1'000'000},      // a supplier's price stays below a million
+        {stufenpreisPosition(1, 1), "#0", 0, 1'000'000'000}, // no limit of the format's own
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.format);
+        EXPECT_TRUE(istPreisbox(fall.box));
+        const Betragsregel regel = preisregel(fall.box, {"#,##0.00", fall.format});
+        EXPECT_EQ(regel.zahl.decimals, fall.stellen);
+        EXPECT_EQ(regel.zahl.below, format::Decimal(fall.unter));
+        EXPECT_FALSE(regel.zahl.negative);
+        EXPECT_EQ(regel.format, fall.format);
+    }
+    for (const int keiner :
+         {int(Mindestbestand), mengenstufePosition(1, 1), int(Bestellmenge1), int(Bezeichnung)})
+        EXPECT_FALSE(istPreisbox(keiner)) << keiner;
 }
 
 TEST(ArtikelEingabe, TheMovementGivesTheNewStock)

@@ -1,7 +1,7 @@
-// Every amount box of the program, typed key by key as a German user types: one table of entries,
-// and for each box what it makes of them when it is left. A typed point is the decimal comma (on the
-// main keyboard as on the keypad); an amount the box does not take is never changed into another:
-// the box keeps the text and the focus and says why.
+// Every amount box of the program, typed key by key as a German user types or pasted: one table of
+// entries, and for each box what it makes of them when it is left, and where the focus is then. A typed point
+// is the decimal comma (on the main keyboard as on the keypad); an amount the box does not take is never
+// changed into another: the box keeps the text and the focus and says why.
 #include "app/state/firm_session.h"
 #include "app/state/fixed_lists.h"
 #include "app/state/global_state.h"
@@ -17,17 +17,22 @@
 #include "bookkeeping/store/kassenbuchjahr.h"
 #include "documents/editor/Abschlag.h"
 #include "documents/editor/BestellInp.h"
+#include "masterdata/articles/ArtikelInp.h"
+#include "masterdata/kinds/artikel_regeln.h"
 #include "purchasing/LftBestellInp.h"
 #include "settings/VKosten.h"
 #include "support/firm_fixture.h"
 #include "support/input_hints.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -48,7 +53,8 @@ enum class Grund {
 
 struct Eintrag {
     const char* name;
-    const char* getippt; // key by key; "⌨" stands for the keypad's point
+    const char* getippt; // key by key; "⌨" stands for the keypad's point; a text after "📋" is pasted
+                         // over what the box holds (Ctrl+V of a value copied elsewhere)
     const char* danach;  // the box's text once left
     Grund art;
     const char* grund; // why the box did not take it
@@ -59,6 +65,12 @@ struct Eintrag {
 const char* const DreiStellen1500 = "„1,500“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt "
                                     "eingeben, etwa 1500 oder 1,50.";
 const char* const KeinMinus = "Hier ist kein negativer Betrag möglich: bitte den Betrag ohne Minus eingeben.";
+const char* const Kein5e3 =
+    "\"5e-3\" ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
+const char* const Kein1e3 =
+    "\"1e-3\" ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
+const char* const Kein1E5 =
+    "\"1E5\" ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
 
 const Eintrag kEintraege[] = {
     {"ThousandsPointOnTheMainKeyboard", "1.500", "1,500", Grund::Verlassen, DreiStellen1500, false, false},
@@ -80,6 +92,15 @@ const Eintrag kEintraege[] = {
      false, false},
     {"MinusTaken", "-50", "-50,00", Grund::Keiner, "", false, true},
     {"MinusRefusedWithAWord", "-50", "50,00", Grund::Tippen, KeinMinus, true, false},
+    {"ThousandsPointsAsShown", "999.999,99", "999.999,99", Grund::Keiner, "", false, false},
+    {"ShortMinusTaken", "-5", "-5,00", Grund::Keiner, "", false, true},
+    {"ShortMinusRefusedWithAWord", "-5", "5,00", Grund::Tippen, KeinMinus, true, false},
+    {"ThirdDecimalOfASmallAmount", "0,005", "0,005", Grund::Verlassen,
+     "„0,005“ hat drei Nachkommastellen, hier sind höchstens zwei möglich: etwa 0,01.", false, false},
+    {"ExponentOfAThousandthPasted", "📋5e-3", "5e-3", Grund::Verlassen, Kein5e3, false, false},
+    {"SmallerExponentPasted", "📋1e-3", "1e-3", Grund::Verlassen, Kein1e3, false, false},
+    {"LargeExponentPasted", "📋1E5", "1E5", Grund::Verlassen, Kein1E5, false, false},
+    {"ThousandsPointsPasted", "📋1.190,00", "1.190,00", Grund::Keiner, "", false, false},
 };
 
 // One amount box in its window, opened as a user opens it.
@@ -115,6 +136,20 @@ void neuerBeleg()
     G().Beleg_Nummer.clear();
     G().Beleg_Bearbeiten = false;
     G().Beleg_Duplizieren = false;
+}
+
+// The article window, an article begun on the pane of the box: the firm has a VAT group.
+ArtikelInp& neuerArtikel(std::unique_ptr<QWidget>& f, int seite)
+{
+    firmenDatenbank().execute(
+        QStringLiteral("INSERT INTO UstGruppe_Tabelle (Umsatzsteuergruppe) SELECT 'Voll' "
+                       "WHERE NOT EXISTS (SELECT 1 FROM UstGruppe_Tabelle)"));
+    G().Format_Preis = QStringLiteral("#,##0.00"); // the firm's price format, as the start sets it
+    auto& w = zeige(f, new ArtikelInp());
+    w.AddDaten();
+    QApplication::processEvents(); // the boxes switched on
+    w.Option1(seite)->click();
+    return w;
 }
 
 const Box kBoxen[] = {
@@ -219,6 +254,16 @@ const Box kBoxen[] = {
          return static_cast<QLineEdit*>(w.Text2(10));
      },
      false, "999999,99", "999.999,99", "1000000", false},
+    {"ArticlePrice",
+     [](std::unique_ptr<QWidget>& f, const auto&) {
+         return neuerArtikel(f, 1).lineEdit(artikel::stufenpreisPosition(1, 1)); // on the prices' pane
+     },
+     false, "999999,99", "999.999,99", "1000000", false},
+    {"ArticleSupplierPrice",
+     [](std::unique_ptr<QWidget>& f, const auto&) {
+         return neuerArtikel(f, 2).lineEdit(artikel::Einkaufspreis1); // on the suppliers' pane
+     },
+     false, "999999,99", "999.999,99", "1000000", false},
 };
 
 // The box has the focus, or the list whose typed text it is.
@@ -229,18 +274,38 @@ bool hatFokus(const QLineEdit* box)
                                       static_cast<const QComboBox*>(fokus)->lineEdit() == box));
 }
 
+// Where the keys typed into the box go: the box itself, or the list whose typed text it is.
+QWidget* tastenziel(QLineEdit* box)
+{
+    QWidget* fokus = QApplication::focusWidget();
+    return hatFokus(box) ? fokus : box;
+}
+
+// The box left by Tab, as the user leaves it.
+void verlasse(QLineEdit* box)
+{
+    QTest::keyClick(tastenziel(box), Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
 void tippe(QLineEdit* box, const QString& text)
 {
     box->setFocus();
     box->selectAll();
-    for (const QChar zeichen : text) {
-        if (zeichen == QChar(u'⌨'))
-            QTest::keyClick(box, Qt::Key_Period, Qt::KeypadModifier);
-        else
-            QTest::keyClicks(box, QString(zeichen));
+    QWidget* ziel = tastenziel(box);
+    const QString eingefuegt = QStringLiteral("📋");
+    if (text.startsWith(eingefuegt)) {
+        QGuiApplication::clipboard()->setText(text.mid(eingefuegt.size()));
+        QTest::keyClick(ziel, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        for (const QChar zeichen : text) {
+            if (zeichen == QChar(u'⌨'))
+                QTest::keyClick(ziel, Qt::Key_Period, Qt::KeypadModifier);
+            else
+                QTest::keyClicks(ziel, QString(zeichen));
+        }
     }
-    QTest::keyClick(box, Qt::Key_Tab);
-    QApplication::processEvents();
+    verlasse(box);
 }
 
 class Betragsboxen : public FirmTest, public ::testing::WithParamInterface<Box>
@@ -294,10 +359,17 @@ TEST_P(Betragsboxen, KeepTheValueTypedOrSayWhyNot)
         tippe(box, QString::fromUtf8(eintrag.getippt));
         EXPECT_EQ(box->text(), QString::fromUtf8(eintrag.danach));
         EXPECT_EQ(grundVon(eintrag.art), QString::fromUtf8(eintrag.grund));
-        if (eintrag.art == Grund::Verlassen)
+        if (eintrag.art == Grund::Verlassen) {
             EXPECT_TRUE(hatFokus(box));
-        else
+            // Left once more unchanged, the refused text still keeps the focus and its reason.
+            hinweise.clear(box);
+            verlasse(box);
+            EXPECT_TRUE(hatFokus(box));
+            EXPECT_EQ(box->text(), QString::fromUtf8(eintrag.danach));
+            EXPECT_EQ(hinweise.of(box), QString::fromUtf8(eintrag.grund));
+        } else {
             EXPECT_FALSE(hatFokus(box));
+        }
     }
     // The largest amount keeps its cents; the next one is too large, and stays to be typed again.
     box->clear();
@@ -310,6 +382,9 @@ TEST_P(Betragsboxen, KeepTheValueTypedOrSayWhyNot)
     EXPECT_EQ(box->text(), QString::fromUtf8(art.zuGross));
     EXPECT_EQ(meldungen(), QStringList{"Zahl zu groß"});
     EXPECT_TRUE(hatFokus(box));
+    verlasse(box);
+    EXPECT_TRUE(hatFokus(box));
+    EXPECT_EQ(box->text(), QString::fromUtf8(art.zuGross));
     box->clear();
 }
 
@@ -382,6 +457,15 @@ const Speichern kSpeichern[] = {
      },
      "Versandkosten_Tabelle"},
     {"SupplierOrderPrice", manuellerArtikel<LftBestellInp>, "Bestell_Tabelle"},
+    {"ArticlePrice",
+     [](QWidget& f) {
+         auto& w = static_cast<ArtikelInp&>(f);
+         w.lineEdit(artikel::Bestellnummer)->setText(QStringLiteral("L-1"));
+         w.lineEdit(artikel::Bezeichnung)->setText(QStringLiteral("Leim"));
+         w.Combo1(artikel::Umsatzsteuergruppe)->setCurrentText(QStringLiteral("Voll"));
+         klicke(w.SaveButton());
+     },
+     "Artikel_Tabelle"},
 };
 
 using Speicherboxen = Betragsboxen;

@@ -4,9 +4,12 @@
 #include "platform/ui/messages/input_hint.h"
 #include "platform/ui/messages/message_box.h"
 
+#include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTimer>
 
 namespace zv
@@ -15,20 +18,37 @@ namespace zv
 namespace
 {
 
+void bleibBeiVerweigertemText(QLineEdit* box, Qt::FocusReason grund);
+
+// The editable list whose typed text the box is: keys and the focus reach the list, which hands
+// them on to its line edit directly.
+QComboBox* listeVon(QLineEdit* box)
+{
+    auto* liste = qobject_cast<QComboBox*>(box->parentWidget());
+    return liste && liste->lineEdit() == box ? liste : nullptr;
+}
+
 class Betragsfilter : public QObject
 {
   public:
     // `nurTrenner`: the box of a percentage, where only "." and "," are turned.
     Betragsfilter(QLineEdit* box, Betragsregel regel, bool nurTrenner = false)
-        : QObject(box), box_(box), regel_(std::move(regel)), nurTrenner_(nurTrenner)
+        : QObject(box), box_(box), liste_(listeVon(box)), regel_(std::move(regel)), nurTrenner_(nurTrenner)
     {
+        box->installEventFilter(this);
+        if (liste_)
+            liste_->installEventFilter(this);
     }
 
     const Betragsregel& regel() const { return regel_; }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != box_ || event->type() != QEvent::KeyPress || box_->isReadOnly())
+        if (watched != box_ && (!liste_ || watched != liste_))
+            return false;
+        if (event->type() == QEvent::FocusOut && !nurTrenner_)
+            bleibBeiVerweigertemText(box_, static_cast<QFocusEvent*>(event)->reason());
+        if (event->type() != QEvent::KeyPress || box_->isReadOnly())
             return false;
         const auto* taste = static_cast<QKeyEvent*>(event);
         const QString text = taste->text();
@@ -61,6 +81,7 @@ class Betragsfilter : public QObject
 
   private:
     QLineEdit* box_;
+    QComboBox* liste_;
     Betragsregel regel_;
     bool nurTrenner_;
 };
@@ -100,11 +121,31 @@ format::Decimal schritt(int nachkommastellen)
     return format::Decimal::fromRaw(millionstel);
 }
 
+// The comma before the last three digits of `getippt` can have been meant as a thousands point:
+// what stands before it is a whole number as it is written with thousands points ("1", "12.345"),
+// not one of a leading zero ("0,005" is no 0.005 thousand).
+bool tausenderpunktMoeglich(const QString& getippt)
+{
+    QString ganz = getippt.left(getippt.lastIndexOf(QLatin1Char(',')));
+    if (ganz.startsWith(QLatin1Char('-')) || ganz.startsWith(QLatin1Char('+')))
+        ganz.remove(0, 1);
+    const QStringList gruppen = ganz.split(QLatin1Char('.'));
+    for (qsizetype i = 0; i < gruppen.size(); ++i) {
+        const QString& gruppe = gruppen.at(i);
+        const bool passt = i == 0
+                               ? gruppe.size() >= 1 && gruppe.size() <= 3 && gruppe.at(0) != QLatin1Char('0')
+                               : gruppe.size() == 3;
+        if (!passt)
+            return false;
+    }
+    return true;
+}
+
 QString zuVieleStellen(const QString& getippt, const format::Decimal& wert, int getipptStellen,
                        const Betragsregel& regel)
 {
     const QString gerundet = format::Format(wert.rounded(regel.zahl.decimals), regel.format);
-    if (regel.zahl.decimals == 2 && getipptStellen == 3) {
+    if (regel.zahl.decimals == 2 && getipptStellen == 3 && tausenderpunktMoeglich(getippt)) {
         // Three decimals are most often a thousands point typed on the main keyboard.
         QString ganz = getippt;
         ganz.remove(QLatin1Char('.')).remove(QLatin1Char(','));
@@ -135,13 +176,29 @@ void erklaereImFokus(QLineEdit* box, const QString& hinweis)
     });
 }
 
+// One rule for leaving every amount box, whatever the window does when it is left: a text the box
+// does not take keeps the focus until it is corrected or emptied, however often the user leaves the
+// box by a key (Tab, Enter, a shortcut) or a click (a window that reads the box when its text has
+// changed reads it the first time only). A message box, a list that opens or the program moving the
+// focus do not leave the box; a window that goes, and a box hidden or switched off (the entry
+// cancelled), take the text with them.
+void bleibBeiVerweigertemText(QLineEdit* box, Qt::FocusReason grund)
+{
+    const bool vomBenutzer = grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason ||
+                             grund == Qt::MouseFocusReason || grund == Qt::ShortcutFocusReason;
+    if (!vomBenutzer || box->isReadOnly() || !box->isEnabled() || !box->isVisible())
+        return;
+    if (const QString hinweis = betragsboxGrund(box); !hinweis.isEmpty())
+        erklaereImFokus(box, hinweis);
+}
+
 } // namespace
 
 void richteBetragsboxEin(QLineEdit* box, const Betragsregel& regel)
 {
     if (const Betragsfilter* alt = filterVon(box))
         delete alt;
-    box->installEventFilter(new Betragsfilter(box, regel));
+    new Betragsfilter(box, regel);
     const format::Decimal groesster = regel.zahl.below - schritt(regel.zahl.decimals);
     const int laenge = int(format::Format(groesster, regel.format).size()) + (regel.zahl.negative ? 1 : 0);
     if (box->maxLength() < laenge)
@@ -150,7 +207,7 @@ void richteBetragsboxEin(QLineEdit* box, const Betragsregel& regel)
 
 void richteTrennerEin(QLineEdit* box)
 {
-    box->installEventFilter(new Betragsfilter(box, {}, true));
+    new Betragsfilter(box, {}, true);
 }
 
 Betragsregel betragsregelVon(const QLineEdit* box)

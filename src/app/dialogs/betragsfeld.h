@@ -11,7 +11,10 @@ class QLineEdit;
 // typed there, on the main keyboard or the keypad, is the decimal comma, and the program's own
 // form with thousands points ("1.190,00") can be typed as it is shown. An amount the box does not
 // take (no number, more decimals than the box has, too large, negative where the box takes none)
-// is never changed into another: the box keeps what was typed and the focus, and says why.
+// is never changed into another: the box keeps what was typed and the focus, and says why. It keeps
+// the focus however often the user leaves it by a key or a click, until the text is corrected or
+// emptied; the window's cancel, Esc and a box hidden or switched off still go. The typed text of an
+// editable list is ruled as a box of its own.
 namespace zv
 {
 

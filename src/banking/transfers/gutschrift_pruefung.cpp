@@ -57,17 +57,11 @@ std::optional<QString> getippt(int feld, const QString& zeichen, int textlaenge,
     text.replace(QLatin1Char('<'), QLatin1Char('('));
     text.replace(QLatin1Char('>'), QLatin1Char(')'));
     text.replace(QLatin1Char('"'), QLatin1Char('\''));
-    const int belegt = istTextfeld(feld) ? textlaenge - auswahl : textlaenge;
+    // The amount is an amount box: its own rule has taken every key but a digit before this one,
+    // and a digit typed over a selection replaces it.
+    const int belegt = istTextfeld(feld) || feld == Betrag ? textlaenge - auswahl : textlaenge;
     if (belegt >= hoechstlaenge(feld))
         return std::nullopt;
-    if (feld == Betrag) {
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
-        const bool erlaubt = std::all_of(text.begin(), text.end(), [](QChar c) {
-            return c == QLatin1Char(',') || (c >= u'0' && c <= u'9');
-        });
-        if (!erlaubt)
-            return std::nullopt;
-    }
     return text;
 }
 

@@ -15,8 +15,8 @@ enum class Pruefzeichen { Leer, Richtig, Falsch };
 // or nothing when the key is refused. Capitals in the BIC and IBAN fields; "<" → "(", ">" → ")"
 // and a double quote → "'" everywhere, so that placeholders and the quotes of a form file never
 // come from the keyboard; a full combo field refuses every character (its whole text counts), a
-// text box once its text without the `auswahl` selected characters is full; the amount takes
-// digits and the decimal comma only ("." becomes ",").
+// text box and the amount once their text without the `auswahl` selected characters is full. The
+// amount's other keys are ruled by its amount box (richteBetragsboxEin) before they come here.
 std::optional<QString> getippt(int feld, const QString& zeichen, int textlaenge, int auswahl = 0);
 
 // The amount as the form shows it, read as every amount box reads it (no negative amount): the text

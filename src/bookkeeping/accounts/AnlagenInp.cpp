@@ -133,13 +133,14 @@ void AnlagenInp::buildFields()
         ui::readableWhenDisabled(entryField(box).widget());
         if (QLineEdit* zeile = Text1(box)) {
             ui::selectTextOnEntry(zeile);
-            if (box != anlagen::BoxBezeichnung && box != anlagen::BoxGekauftBei && box != anlagen::BoxDatum)
-                nurZahlen(zeile);
-            if (istBetragsbox(box))
+            // An amount box keeps no rule of its own: what it does not take is said, not dropped.
+            if (istBetragsbox(box)) {
                 richteBetragsboxEin(zeile, anlagenbetrag());
-            else if (box != anlagen::BoxBezeichnung && box != anlagen::BoxGekauftBei &&
-                     box != anlagen::BoxDatum)
+            } else if (box != anlagen::BoxBezeichnung && box != anlagen::BoxGekauftBei &&
+                       box != anlagen::BoxDatum) {
+                nurZahlen(zeile);
                 richteTrennerEin(zeile);
+            }
             connect(zeile, &QLineEdit::editingFinished, this, [this, box] { verlassen(box); });
         }
     }

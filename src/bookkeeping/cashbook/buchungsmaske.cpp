@@ -535,6 +535,11 @@ void Buchungsmaske::steuerRegel()
 {
     if (!art_.rechnetSteuer || texte_[Betrag]->text().isEmpty())
         return;
+    // The tax follows the amount box: none while the box does not take what it holds.
+    if (!betragsboxGrund(texte_[Betrag]).isEmpty()) {
+        texte_[Mwst]->clear();
+        return;
+    }
     rechneSteuer();
 }
 
@@ -650,8 +655,7 @@ void Buchungsmaske::feldVerlassen(int feld)
             ui::explainInput(text, keinDatumHinweis(getippt));
         return;
     }
-    if (!verlasseBetragsbox(text))
-        return;
+    verlasseBetragsbox(text);
     if (feld == Betrag)
         steuerRegel();
 }

@@ -2,6 +2,7 @@
 // display of the current article.
 #include "masterdata/articles/ArtikelInp.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/firm_session.h"
 #include "app/state/global_state.h"
 #include "masterdata/articles/ArtikelSortAusw.h"
@@ -199,6 +200,18 @@ void ArtikelInp::buildPricePane(QWidget* seite)
     }
     spalte->addLayout(bloecke);
     spalte->addStretch();
+    richtePreisboxenEin();
+}
+
+void ArtikelInp::richtePreisboxenEin()
+{
+    const artikel::Zahlformate formate = artikel::zahlformate();
+    for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
+        if (auto* preis = qobject_cast<QLineEdit*>(boxes_[std::size_t(box)]);
+            preis && artikel::istPreisbox(box)) {
+            richteBetragsboxEin(preis, artikel::preisregel(box, formate));
+        }
+    }
 }
 
 void ArtikelInp::buildSupplierPane(QWidget* seite)
@@ -224,6 +237,7 @@ void ArtikelInp::buildSupplierPane(QWidget* seite)
     }
     spalte->addStretch();
     lieferanten_->schalte(rowInHand()); // the pickers as the mode says
+    richtePreisboxenEin();
 }
 
 void ArtikelInp::buildMenus()
@@ -374,6 +388,10 @@ bool ArtikelInp::schnellsucheBeginnt()
 
 void ArtikelInp::boxVerlassen(int box)
 {
+    if (artikel::istPreisbox(box)) {
+        verlasseBetragsbox(lineEdit(box));
+        return;
+    }
     if (QLineEdit* edit = box == artikel::Bewegungsbox ? bewegung_->bewegung() : lineEdit(box)) {
         nimmZahlpruefung(edit, artikel::boxVerlassen(box, edit->text(), artikel::zahlformate()));
     }
@@ -432,6 +450,13 @@ artikel::Artikeleingabe ArtikelInp::eingabe() const
     eingabe.lagerartikel = eingabe.texte[artikel::Lagerartikel] == QLatin1String("1");
     eingabe.neuerBestand = bewegung_->neuerBestand();
     eingabe.bildpfad = bild_->pfad();
+    for (int box = 0; box < artikel::Anzahl_Boxen && !eingabe.preisgrund; ++box) {
+        const auto* preis = qobject_cast<const QLineEdit*>(boxes_[std::size_t(box)]);
+        if (const QString grund = artikel::istPreisbox(box) && preis ? betragsboxGrund(preis) : QString();
+            !grund.isEmpty()) {
+            eingabe.preisgrund = record::Refusal{grund, box};
+        }
+    }
     return eingabe;
 }
 

@@ -23,6 +23,9 @@ QVariant zahlOderNull(const QString& text)
 
 std::optional<Ablehnung> pruefeArtikel(const Artikeleingabe& eingabe)
 {
+    if (eingabe.preisgrund) {
+        return eingabe.preisgrund;
+    }
     if (eingabe.texte[Bestellnummer].trimmed().isEmpty()) {
         return Ablehnung{QStringLiteral(" Zuerst 'Bestellnummer' eingeben"), Bestellnummer};
     }

@@ -20,13 +20,15 @@ struct Artikeleingabe {
     bool lagerartikel = false;
     QString neuerBestand;
     QString bildpfad;
+    // A price box that does not take what it holds: why, and the box.
+    std::optional<record::Refusal> preisgrund;
 };
 
 // Why an article cannot be saved: the text to show and the box to go to.
 using Ablehnung = record::Refusal;
 
-// The number, the description and the VAT group are needed; a number or description of blanks is
-// refused like an empty one.
+// A price its box does not take is refused with the box's reason; the number, the description and
+// the VAT group are needed; a number or description of blanks is refused like an empty one.
 std::optional<Ablehnung> pruefeArtikel(const Artikeleingabe& eingabe);
 
 // Writes the boxes into the row as they are stored: texts trimmed (the combo boxes as they are),

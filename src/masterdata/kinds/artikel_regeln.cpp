@@ -148,9 +148,10 @@ std::optional<QChar> getippterBuchstabe(int box, QChar zeichen, int laenge, QCha
         // The quantity steps take no minus; the minimum stock and the movement do.
         return zahlzeichen(zeichen, box == Mindestbestand || box == Bewegungsbox, dezimalzeichen);
     case Boxart::Preis:
+    case Boxart::Lieferantenpreis:
+        return zeichen; // an amount box: its own rule takes each key
     case Boxart::Bestellmenge:
     case Boxart::Lieferzeit:
-    case Boxart::Lieferantenpreis:
         return zahlzeichen(zeichen, false, dezimalzeichen);
     case Boxart::EditierbareListe:
         if (laenge >= maximaleLaenge(box)) {
@@ -171,10 +172,8 @@ bool ohneSteuerzeichen(int box)
     switch (boxart(box)) {
     case Boxart::JaNein:
     case Boxart::Menge:
-    case Boxart::Preis:
     case Boxart::Bestellmenge:
     case Boxart::Lieferzeit:
-    case Boxart::Lieferantenpreis:
         return true;
     default:
         return false;
@@ -193,6 +192,24 @@ std::optional<double> grenze(int box, const Zahlformate& formate)
     default:
         return std::nullopt;
     }
+}
+
+bool istPreisbox(int box)
+{
+    return boxart(box) == Boxart::Preis || boxart(box) == Boxart::Lieferantenpreis;
+}
+
+Betragsregel preisregel(int box, const Zahlformate& formate)
+{
+    const qsizetype punkt = formate.preis.indexOf(QLatin1Char('.'));
+    const int stellen = punkt < 0 ? 0 : int(formate.preis.size() - punkt - 1);
+    // A format the firm settings do not offer has no limit of its own: the largest whole number a
+    // price box of ten characters holds.
+    const std::optional<double> limit = grenze(box, formate);
+    return {.zahl = {.decimals = stellen,
+                     .below = limit ? format::Decimal::fromDouble(*limit) : format::Decimal(1'000'000'000),
+                     .negative = false},
+            .format = formate.preis};
 }
 
 Verlassen boxVerlassen(int box, const QString& text, const Zahlformate& formate)

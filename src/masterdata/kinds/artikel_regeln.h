@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dialogs/betragsfeld.h"
 #include "masterdata/kinds/zahlpruefung.h"
 
 #include <QChar>
@@ -90,10 +91,11 @@ bool istEditierbareListe(int box);
 int maximaleLaenge(int box);
 
 // A character typed into a box: the character that goes in, or nothing when it is dropped. `laenge`
-// is the length of the box's text before the key. Control characters are not handled here.
+// is the length of the box's text before the key. Control characters are not handled here. A price
+// box takes every character here: its amount box's rule takes the key first.
 std::optional<QChar> getippterBuchstabe(int box, QChar zeichen, int laenge, QChar dezimalzeichen);
-// Whether a box keeps control characters out (Ctrl+C, Ctrl+V and the like): the number boxes and
-// the yes/no box.
+// Whether a box keeps control characters out (Ctrl+C, Ctrl+V and the like): the number boxes but the
+// prices (amount boxes, which take a pasted amount) and the yes/no box.
 bool ohneSteuerzeichen(int box);
 
 // The display formats in force.
@@ -106,7 +108,13 @@ struct Zahlformate {
 // The limit at or above which a number of a box is too large; nothing: no limit.
 std::optional<double> grenze(int box, const Zahlformate& formate);
 
+// The prices (the purchase price, the price steps and the suppliers' prices) are amount boxes: no
+// sign, the decimals of the firm's price format and below its limit, shown in that format.
+bool istPreisbox(int box);
+Betragsregel preisregel(int box, const Zahlformate& formate);
+
 // A box that is left: its new text, or "Zahl zu groß" (the box is then emptied and keeps the focus).
+// A price box is left as every amount box (verlasseBetragsbox).
 using Verlassen = Zahlpruefung;
 Verlassen boxVerlassen(int box, const QString& text, const Zahlformate& formate);
 

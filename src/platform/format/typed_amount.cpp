@@ -9,14 +9,20 @@ namespace zv::format
 namespace
 {
 
-// Every thousands separator of the text stands before exactly three digits.
-bool groupsOfThree(QStringView text)
+// The shape of a German amount: an optional sign, then digits, thousands separators and one decimal
+// separator only (no exponent, no blank inside, no currency sign), every thousands separator before
+// exactly three digits and none after the decimal separator.
+bool germanAmountShape(QStringView text)
 {
     const QChar group = thousandsSeparator();
+    const QChar decimal = decimalSeparator();
     const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != group)
+    qsizetype i = !text.isEmpty() && (text[0] == u'-' || text[0] == u'+') ? 1 : 0;
+    for (; i < text.size(); ++i) {
+        if (isDigit(text[i]) || text[i] == decimal)
             continue;
+        if (text[i] != group)
+            return false;
         qsizetype digits = 0;
         while (i + 1 + digits < text.size() && isDigit(text[i + 1 + digits]))
             ++digits;
@@ -30,7 +36,7 @@ bool groupsOfThree(QStringView text)
 
 std::optional<Decimal> parseTypedAmount(QStringView text)
 {
-    return groupsOfThree(text) ? Decimal::parse(text) : std::nullopt;
+    return germanAmountShape(text.trimmed()) ? Decimal::parse(text) : std::nullopt;
 }
 
 TypedAmount readTypedAmount(QStringView text, const AmountRule& rule)
@@ -68,7 +74,7 @@ TypedAmount readTypedAmount(QStringView text, const AmountRule& rule)
 
 Decimal typedAmount(QStringView text)
 {
-    if (!groupsOfThree(text))
+    if (!germanAmountShape(text.trimmed()))
         throw ConversionError(err::TypeMismatch);
     return Decimal::fromText(text);
 }

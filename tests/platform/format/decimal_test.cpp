@@ -63,6 +63,17 @@ TEST(TypedAmount, TakesAPointOnlyBeforeAGroupOfThreeDigits)
         {"12,5,", std::nullopt},
         {"zwölf", std::nullopt},
         {"", std::nullopt},
+        // Only a German amount: no exponent, no currency sign, no blank inside.
+        {"5e-3", std::nullopt},
+        {"1e-3", std::nullopt},
+        {"1E5", std::nullopt},
+        {"1,5e2", std::nullopt},
+        {"1.190,00E0", std::nullopt},
+        {"12 €", std::nullopt},
+        {"1 190,00", std::nullopt},
+        {"-", std::nullopt},
+        {"+5", 5'000'000},
+        {"-0,005", -5'000},
     };
     for (const Fall& fall : faelle) {
         const std::optional<Decimal> gelesen = parseTypedAmount(QString::fromUtf8(fall.getippt));
@@ -74,6 +85,7 @@ TEST(TypedAmount, TakesAPointOnlyBeforeAGroupOfThreeDigits)
     EXPECT_EQ(errorNumberOf([] { typedAmount(u"12.50"); }), err::TypeMismatch);
     EXPECT_EQ(errorNumberOf([] { typedAmount(u"10.000.000.000.000"); }), err::Overflow);
     EXPECT_EQ(typedAmount(u"1.190,00"), Decimal(1190));
+    EXPECT_EQ(errorNumberOf([] { typedAmount(u"1E5"); }), err::TypeMismatch);
     // The runtime's reading is unchanged: "12.50" is 1250 there, as the import reports it.
     EXPECT_EQ(d("12.50"), Decimal(1250));
     EXPECT_EQ(d("20.04.2026"), Decimal(20'042'026));
@@ -109,6 +121,12 @@ TEST(Decimal, AnAmountBoxTakesWhatItsRuleAllowsAndNamesTheFaultOfTheRest)
         {"99999999999999999999", zwei, std::nullopt, AmountFault::TooLarge, 0},
         {"-50", zwei, -50'000'000, AmountFault::None, 0},
         {"-50", ohneMinus, std::nullopt, AmountFault::Negative, 0},
+        // An exponent is no amount, however small or large it makes the number.
+        {"5e-3", zwei, std::nullopt, AmountFault::NoNumber, 0},
+        {"1e-3", zwei, std::nullopt, AmountFault::NoNumber, 0},
+        {"1E5", zwei, std::nullopt, AmountFault::NoNumber, 0},
+        {"1e20", zwei, std::nullopt, AmountFault::NoNumber, 0},
+        {"0,005", zwei, std::nullopt, AmountFault::TooManyDecimals, 3},
         {"", zwei, std::nullopt, AmountFault::None, 0},
     };
     for (const Fall& fall : faelle) {
