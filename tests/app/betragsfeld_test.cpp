@@ -192,9 +192,9 @@ TEST(Betragsbox, ABoxLeftWithATextItDoesNotTakeShowsWhyBesideItself)
                                 "eingeben, etwa 1500 oder 1,50.");
 }
 
-// A refused text's reason goes from the status bar once the box takes what is typed over it, so the
-// window does not go on saying that a corrected amount is wrong; the reason for a key the box dropped
-// while typing stays, since the amount then stands without it.
+// A refused text's reason goes from the status bar once the box takes what is typed over it or is
+// emptied, so the window does not go on saying that a corrected amount is wrong; the reason for a key
+// the box dropped while typing stays, since the amount then stands without it.
 TEST(Betragsbox, AReasonGoesWhenTheBoxTakesTheTextTypedOverItAndAKeysReasonStays)
 {
     QMainWindow fenster;
@@ -225,6 +225,16 @@ TEST(Betragsbox, AReasonGoesWhenTheBoxTakesTheTextTypedOverItAndAKeysReasonStays
                                         "Tausenderpunkt eingeben, etwa 1500 oder 1,50.");
     tippe(QStringLiteral("1500"));
     EXPECT_EQ(box->text(), "1.500,00");
+    EXPECT_EQ(QApplication::focusWidget(), weiter);
+    EXPECT_EQ(leiste->currentMessage(), "");
+
+    // A refused text emptied: the box takes nothing, and its reason goes too.
+    tippe(QStringLiteral("1,500"));
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(box->text(), "");
     EXPECT_EQ(QApplication::focusWidget(), weiter);
     EXPECT_EQ(leiste->currentMessage(), "");
 

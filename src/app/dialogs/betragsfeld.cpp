@@ -278,15 +278,21 @@ std::optional<format::Decimal> verlasseBetragsbox(QLineEdit* box)
     if (errechneterText(box))
         return format::parseTypedAmount(box->text().trimmed());
     const Betragstext betrag = liesBetragstext(box->text(), betragsregelVon(box));
-    if (betrag.wert) {
-        box->setText(betrag.text);
-        // The reason a refused text was given goes once the box takes what is typed over it.
+    // The reason a refused text was given goes once the box takes what is typed over it, or is
+    // emptied.
+    const auto nimmGrundZurueck = [box] {
         ui::withdrawInputHint(box, box->property(VerweigertGrund).toString());
         box->setProperty(VerweigertGrund, QVariant());
+    };
+    if (betrag.wert) {
+        box->setText(betrag.text);
+        nimmGrundZurueck();
         return betrag.wert;
     }
-    if (betrag.hinweis.isEmpty())
+    if (betrag.hinweis.isEmpty()) {
+        nimmGrundZurueck();
         return std::nullopt;
+    }
     // The message of a text too large comes once; left again unchanged, the box says it in the
     // status bar only (a click on another button does not bring the message back).
     constexpr auto gemeldet = "zvBetragGemeldet";
