@@ -33,14 +33,15 @@ namespace zv::zahlung
 namespace
 {
 
-// The columns shown, by field: heading and width in twips.
+// The columns shown, by field: heading and width in twips (the date as wide as "Zahlungsziel", so
+// that it shows whole).
 struct Spalte {
     const char* feld;
     const char* titel;
     int breite;
 };
 constexpr Spalte GezeigteSpalten[] = {
-    {"Rechnungsdatum", "Re.-Datum", 1100},
+    {"Rechnungsdatum", "Re.-Datum", 1200},
     {"Rechnungsnummer", "Re.-Nr.", 1300},
     {"Zahlungsziel", "Zahlungsziel", 1200},
     {"Kundennummer", "Kunden-Nr.", 1100},

@@ -70,7 +70,7 @@ void PrintAusw2::Refresh_Grid()
         int breite;
     };
     static constexpr Spalte gezeigt[] = {
-        {"Rechnungsdatum", "Re.-Datum", 1100}, {"Rechnungsnummer", "Rechnungs-Nr.", 1500},
+        {"Rechnungsdatum", "Re.-Datum", 1200}, {"Rechnungsnummer", "Rechnungs-Nr.", 1500},
         {"Lieferbedingung", nullptr, 1500},    {"Kundennummer", "Kunden-Nr.", 1100},
         {"Anschrift1", nullptr, 2000},         {"Anschrift3", nullptr, 2000},
         {"Anschrift4", nullptr, 2000},         {"SummeBrutto", nullptr, 1500},
