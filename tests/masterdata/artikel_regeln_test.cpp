@@ -124,10 +124,9 @@ TEST(ArtikelEingabe, EachBoxTakesOnlyItsCharacters)
     EXPECT_EQ(getippterBuchstabe(Mindestbestand, QLatin1Char(','), 0, QLatin1Char('.')), QLatin1Char('.'));
 }
 
-TEST(ArtikelEingabe, LeavingANumberBoxFormatsItOrRefusesItAtTheFormatsLimit)
+TEST(ArtikelEingabe, LeavingAQuantityBoxFormatsItOrRefusesItAtTheFormatsLimit)
 {
     const Zahlformate zweiStellen{"#,##0.00", "#,##0.00"};
-    const Zahlformate fuenfStellen{"#,#####0.00000", "#,#####0.00000"};
     const Zahlformate ganz{"#0", "#0"};
     struct Fall {
         int box;
@@ -137,15 +136,11 @@ TEST(ArtikelEingabe, LeavingANumberBoxFormatsItOrRefusesItAtTheFormatsLimit)
         const char* neu;
     };
     const Fall faelle[] = {
-        {Einkaufspreis, zweiStellen, "999999,99", false, "999.999,99"},
-        {Einkaufspreis, zweiStellen, "1000000", true, ""},
-        {stufenpreisPosition(2, 1), fuenfStellen, "1000", true, ""},
-        {stufenpreisPosition(2, 1), fuenfStellen, "999", false, "999,00000"},
-        {Einkaufspreis1, fuenfStellen, "999999", false, "999.999,00000"},
-        {Einkaufspreis2, zweiStellen, "1000000", true, ""},
         {mengenstufePosition(1, 1), ganz, "1000000", true, ""},
         {mengenstufePosition(1, 1), ganz, "999999", false, "999999"},
-        {stufenpreisPosition(1, 1), ganz, "5000000", false, "5000000"}, // no price limit for "#0"
+        // A price box is the amount boxes' to leave: its text stays as typed here.
+        {Einkaufspreis, zweiStellen, "1,500", false, "1,500"},
+        {stufenpreisPosition(1, 1), ganz, "5000000", false, "5000000"},
         {Mindestbestand, zweiStellen, "-5", false, "-5,00"},
         {Mindestbestand, zweiStellen, "abc", false, ""},
         {Mindestbestand, zweiStellen, "  ", false, "  "},

@@ -214,9 +214,9 @@ Betragsregel preisregel(int box, const Zahlformate& formate)
 
 Verlassen boxVerlassen(int box, const QString& text, const Zahlformate& formate)
 {
+    // A price box is an amount box and is left by the amount boxes' rule; it never comes here.
     const Boxart art = boxart(box);
-    const bool geprueft = art == Boxart::Menge || art == Boxart::Preis || art == Boxart::Lieferantenpreis ||
-                          art == Boxart::Bestellmenge;
+    const bool geprueft = art == Boxart::Menge || art == Boxart::Bestellmenge;
     const QString getrimmt = text.trimmed();
     if (!geprueft || getrimmt.isEmpty()) {
         return {.text = text};
@@ -234,7 +234,7 @@ Verlassen boxVerlassen(int box, const QString& text, const Zahlformate& formate)
     if (const std::optional<double> limit = grenze(box, formate); limit && *zahl >= *limit) {
         return {.zuGross = true, .text = {}};
     }
-    return {.text = formatiert(*zahl, art == Boxart::Menge ? formate.menge : formate.preis)};
+    return {.text = formatiert(*zahl, formate.menge)};
 }
 
 NeuerBestand neuerBestand(const QString& aktBestand, const QString& bewegung, const QString& formatMenge)

@@ -113,8 +113,9 @@ std::optional<double> grenze(int box, const Zahlformate& formate);
 bool istPreisbox(int box);
 Betragsregel preisregel(int box, const Zahlformate& formate);
 
-// A box that is left: its new text, or "Zahl zu groß" (the box is then emptied and keeps the focus).
-// A price box is left as every amount box (verlasseBetragsbox).
+// A quantity box that is left: its new text, or "Zahl zu groß" (the box is then emptied and keeps the
+// focus); any other box keeps its text. A price box is left as every amount box
+// (verlasseBetragsbox).
 using Verlassen = Zahlpruefung;
 Verlassen boxVerlassen(int box, const QString& text, const Zahlformate& formate);
 
