@@ -507,7 +507,7 @@ std::optional<std::vector<Buchung>> RTransfer1::aufgeteilt(const Buchung& haupt,
         buchungen.push_back(buchung);
     }
     setzeBuchungstexte(buchungen, textVomKonto_,
-                       [this](std::int32_t konto) { return buchungstextDesKontos(firmenDB_, konto); });
+                       [this](std::int32_t konto) { return maske->buchungstextDesKontos(konto); });
     return buchungen;
 }
 

@@ -459,7 +459,17 @@ void Buchungsmaske::waehleKonto(int position)
 
 const std::optional<Buchungsmaske::Kontoregel>& Buchungsmaske::kontoregelVon(int position)
 {
-    const std::int32_t nummer = kontonummern_.at(position);
+    return kontoregelDerNummer(kontonummern_.at(position));
+}
+
+QString Buchungsmaske::buchungstextDesKontos(std::int32_t nummer)
+{
+    const std::optional<Kontoregel>& regel = kontoregelDerNummer(nummer);
+    return regel ? regel->buchungstext : QString();
+}
+
+const std::optional<Buchungsmaske::Kontoregel>& Buchungsmaske::kontoregelDerNummer(std::int32_t nummer)
+{
     if (!firmenDB_.isOpen())
         kontoregeln_.clear(); // the read below fails as it should
     else if (const db::detail::FileState stand = db::detail::FileState::of(firmenDB_.handle());

@@ -97,6 +97,10 @@ class Buchungsmaske : public QWidget
     // The account numbers of the account list (List1), in its order.
     const QList<std::int32_t>& List1() const { return kontonummern_; }
 
+    // The booking text the account rule sets for an account of the firm; empty where it has none
+    // or the firm no longer has the account. Throws db::DbError.
+    QString buchungstextDesKontos(std::int32_t nummer);
+
   Q_SIGNALS:
     // The account rule has run: account, rate, text and kind may have changed.
     void kontoGewaehlt();
@@ -117,6 +121,7 @@ class Buchungsmaske : public QWidget
     // The rule of the account at a position of the list; none for an account the firm no longer
     // has. Read once while the firm file is unchanged.
     const std::optional<Kontoregel>& kontoregelVon(int position);
+    const std::optional<Kontoregel>& kontoregelDerNummer(std::int32_t nummer);
     // The rate row the rule sets: the row of the account's rate (the first row where the list lacks
     // it) or, for an account without a rate where the firm wants none, the row of rate 0; no value
     // where the rule leaves the rate as it is.

@@ -143,13 +143,6 @@ std::vector<Satzanteil> teileNachSaetzen(const belege::Belegsummen& summen, cons
     return anteile;
 }
 
-QString buchungstextDesKontos(db::Database& firmenDB, std::int32_t konto)
-{
-    return firmenDB
-        .scalar(QStringLiteral("SELECT Buchungstext FROM Konten_Tabelle WHERE Kontonummer = ?"), {konto})
-        .toString();
-}
-
 void setzeBuchungstexte(std::vector<Buchung>& buchungen, bool textVomKonto,
                         const std::function<QString(std::int32_t konto)>& kontotext)
 {

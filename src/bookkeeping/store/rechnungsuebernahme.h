@@ -104,10 +104,6 @@ struct Satzanteil {
 std::vector<Satzanteil> teileNachSaetzen(const belege::Belegsummen& summen, const format::Decimal& betrag,
                                          std::optional<format::Decimal> haupt = std::nullopt);
 
-// The booking text of an account of the firm; empty where it has none or the firm has no such
-// account. Throws db::DbError.
-QString buchungstextDesKontos(db::Database& firmenDB, std::int32_t konto);
-
 // The booking texts of an invoice's bookings split by rate, each on its own account: where the text
 // in the boxes is the one the account choice put there (`textVomKonto`), each booking takes the text
 // of its own account (`kontotext`, empty where the account has none), as the account rule gives it;
