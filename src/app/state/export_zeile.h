@@ -15,7 +15,7 @@ QString exportWert(const QString& wert, QChar trenner);
 
 // A text value as a spreadsheet opening the file shows it: a text whose first character after
 // leading white space of any kind (blanks, tabs, line breaks, no-break spaces, vertical tabs, form
-// feeds, ...) and control characters (NUL to U+001F, DEL) is "=", "+", "-" or "@" would be read as a
+// feeds, ...) and control characters (NUL to U+001F, DEL, U+0080 to U+009F) is "=", "+", "-" or "@" would be read as a
 // formula and gets a leading apostrophe, which a spreadsheet takes as the mark of a text; any other
 // text stays as it is. Amounts are written without it.
 QString alsTextWert(const QString& wert);
