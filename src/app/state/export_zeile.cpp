@@ -50,4 +50,23 @@ QString exportZeile(const QStringList& werte, QChar trenner)
     return zeile;
 }
 
+QString ersetzungshinweis(qsizetype zeichen, const QStringList& zeilen, const Exportzeilenname& name)
+{
+    if (zeichen == 0)
+        return {};
+    constexpr qsizetype gezeigt = 10;
+    const auto anzahl = [&name](qsizetype n, const QString& mehrzahl) {
+        return n == 1 ? QStringLiteral("1 ") + name.einzahl : QStringLiteral("%1 %2").arg(n).arg(mehrzahl);
+    };
+    QString text = QStringLiteral("%1 Zeichen außerhalb des Zeichensatzes Windows-1252 wurden durch \"?\" "
+                                  "ersetzt, in %2:")
+                       .arg(zeichen)
+                       .arg(anzahl(zeilen.size(), name.mehrzahlIn));
+    for (qsizetype i = 0; i < std::min(gezeigt, zeilen.size()); ++i)
+        text += QLatin1Char('\n') + zeilen.at(i);
+    if (zeilen.size() > gezeigt)
+        text += QStringLiteral("\nund weitere ") + anzahl(zeilen.size() - gezeigt, name.mehrzahl);
+    return text;
+}
+
 } // namespace zv
