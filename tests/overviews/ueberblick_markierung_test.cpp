@@ -1,0 +1,287 @@
+// The marked row of an overview is the current document at once, however it was marked: a click on
+// a cell of the grid, the arrow keys or the program's own move. What the window prints and mails is
+// the marked document, read back from the PDF and from what a test SMTP server received.
+#include "app/state/global_state.h"
+#include "mail/MailInp.h"
+#include "mail/smtp_verbindung.h"
+#include "overviews/BelegFormularwahl.h"
+#include "overviews/BelegUeberblick.h"
+#include "overviews/beleg_auswahl.h"
+#include "platform/ui/grid/bound_grid.h"
+#include "support/dialog_answers.h"
+#include "support/smtp_test_server.h"
+#include "ueberblick_fixture.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPdfDocument>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace zv
+{
+namespace
+{
+
+using Fensterbau = std::function<std::unique_ptr<BelegUeberblick>()>;
+
+// One overview window with three documents in its grid, listed by date in this order.
+struct Fensterfall {
+    const char* name;
+    Fensterbau bauen;
+    int art;    // 1 quote, 2 order/invoice
+    int sammel; // 1: an open collective order
+    const char* titel;
+    std::array<const char*, 3> nummern;
+    const char* ziel; // the print target read back
+};
+
+const Fensterfall Fensterfaelle[] = {
+    {"Rechnungen",
+     [] { return std::make_unique<ViewRechn2>(); },
+     2,
+     0,
+     "Rechnung Nr. ",
+     {"400000", "400001", "100000"},
+     "PDF"},
+    {"Angebote",
+     [] { return std::make_unique<ViewAngebot>(); },
+     1,
+     0,
+     "Angebot Nr. ",
+     {"100001", "100000", "100002"},
+     "PDF"},
+    {"Sammelrechnungen",
+     [] { return std::make_unique<ViewSammel>(); },
+     2,
+     1,
+     "Rechnung Nr. ",
+     {"400002", "400003", "400001"},
+     "HTML"}, // offers no PDF
+};
+
+class UeberblickMarkierungTest : public test::UeberblickTest
+{
+  protected:
+    void SetUp() override
+    {
+        UeberblickTest::SetUp();
+        kopiereLayouts();
+        execute("UPDATE Kunden_Tabelle SET E_Mail = 'muster@beispiel.de' WHERE Kundennummer = 'K1'");
+        execute("UPDATE Kunden_Tabelle SET E_Mail = 'info@beispiel-ag.de' WHERE Kundennummer = 'K2'");
+    }
+
+    // The three documents of the case, on three days, the middle one of K1, the others of K2.
+    void speichereBelege(const Fensterfall& fall)
+    {
+        for (int i = 0; i < 3; ++i)
+            speichere({QString::fromLatin1(fall.nummern[std::size_t(i)]),
+                       QDate(2024, 3, 1 + i),
+                       fall.art,
+                       0,
+                       fall.sammel,
+                       i == 1 ? QStringLiteral("K1") : QStringLiteral("K2"),
+                       {QStringLiteral("A|%1").arg(i + 1)}});
+        const ueberblick::Belegauswahl jahr{QDate(2024, 1, 1), QDate(2024, 12, 31)};
+        G().Rechnungsfilter = fall.sammel     ? ueberblick::sammelfilter()
+                              : fall.art == 1 ? ueberblick::angebotsfilter(jahr)
+                                              : ueberblick::rechnungsfilter(jahr);
+    }
+
+    static std::unique_ptr<BelegUeberblick> zeige(const Fensterfall& fall)
+    {
+        std::unique_ptr<BelegUeberblick> fenster = fall.bauen();
+        fenster->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+        return fenster;
+    }
+
+    // A real click on the document number's cell of the row (from 0).
+    static void klickeZeile(BelegUeberblick& fenster, int zeile)
+    {
+        ui::BoundGrid& grid = *fenster.sevgrid1;
+        const QRect zelle = grid.visualRect(grid.gridModel().index(zeile, 4));
+        ASSERT_FALSE(zelle.isEmpty()) << "row " << zeile << " is shown";
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, zelle.center());
+    }
+
+    // The window's print of the current document to a PDF or an HTML file, its text read back.
+    QString druckeAus(BelegUeberblick& fenster, const QString& ziel, const QString& name)
+    {
+        const QString datei = folder.file(name + QLatin1Char('.') + ziel.toLower());
+        test::answerPrintOptions(ziel, 1, datei);
+        fenster.drucken();
+        if (ziel == QStringLiteral("HTML")) {
+            QFile html(datei);
+            if (!html.open(QIODevice::ReadOnly))
+                return QStringLiteral("<no HTML>");
+            QTextDocument text;
+            text.setHtml(QString::fromUtf8(html.readAll()));
+            return text.toPlainText();
+        }
+        QPdfDocument gedruckt;
+        if (gedruckt.load(datei) != QPdfDocument::Error::None)
+            return QStringLiteral("<no PDF>");
+        return gedruckt.getAllText(0).text();
+    }
+
+    // The marked document is current, is previewed with its number and is what the print holds.
+    void pruefeMarkiert(BelegUeberblick& fenster, const Fensterfall& fall, int zeile, const QString& wie)
+    {
+        const QString nummer = QString::fromLatin1(fall.nummern[std::size_t(zeile)]);
+        SCOPED_TRACE((wie + QStringLiteral(" onto ") + nummer).toStdString());
+        EXPECT_EQ(fenster.ausgewaehlteZeile(), zeile + 1);
+        EXPECT_EQ(G().Akt_Belegnummer.toStdString(), nummer.toStdString());
+        BelegFormularwahl& wahl = *fenster.formularwahl;
+        wahl.rendereAusstehendeVorschau();
+        if (wahl.Label3[1]) {
+            EXPECT_EQ(wahl.Label3[1]->text().toStdString(), nummer.toStdString())
+                << "the number line of the preview";
+        }
+        const QString text = druckeAus(fenster, QString::fromLatin1(fall.ziel), wie + nummer);
+        EXPECT_TRUE(text.contains(QString::fromLatin1(fall.titel) + nummer)) << text.toStdString();
+        for (const char* andere : fall.nummern) {
+            if (QString::fromLatin1(andere) != nummer) {
+                EXPECT_FALSE(text.contains(QString::fromLatin1(andere))) << andere;
+            }
+        }
+    }
+};
+
+TEST_F(UeberblickMarkierungTest, TheMarkedRowIsPreviewedAndPrintedAtOnceByClickAndByArrowKeys)
+{
+    for (const Fensterfall& fall : Fensterfaelle) {
+        SCOPED_TRACE(fall.name);
+        execute("DELETE FROM Rechnung_Tabelle");
+        execute("DELETE FROM Gesamt_Bestell_Tabelle");
+        speichereBelege(fall);
+        const std::unique_ptr<BelegUeberblick> fenster = zeige(fall);
+        pruefeMarkiert(*fenster, fall, 0, QStringLiteral("load"));
+        for (const int zeile : {2, 0, 1}) {
+            klickeZeile(*fenster, zeile);
+            pruefeMarkiert(*fenster, fall, zeile, QStringLiteral("click"));
+        }
+        fenster->sevgrid1->setFocus();
+        const std::pair<Qt::Key, int> tasten[] = {{Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_Up, 0}};
+        for (const auto& [taste, zeile] : tasten) {
+            QTest::keyClick(fenster->sevgrid1, taste);
+            pruefeMarkiert(*fenster, fall, zeile, QStringLiteral("key"));
+        }
+        fenster->RefreshGrid(3);
+        pruefeMarkiert(*fenster, fall, 2, QStringLiteral("refresh"));
+        EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join('|').toStdString();
+    }
+}
+
+// The mail window's recipient, and what the server received: the address, the attachment's name
+// and the number printed in it.
+struct Versand {
+    QString empfaenger;
+    QString anAdresse;
+    QString anhang;
+    QString anhangText;
+};
+
+class UeberblickMarkierungMailTest : public UeberblickMarkierungTest
+{
+  protected:
+    void SetUp() override
+    {
+        UeberblickMarkierungTest::SetUp();
+        qputenv("XDG_CONFIG_HOME", folder.file(QStringLiteral("config")).toUtf8());
+        setzeSmtpVerbindungsvorgaben({.vertrauteZertifikate = {},
+                                      .verbindungsfrist = std::chrono::seconds(3),
+                                      .antwortfrist = std::chrono::seconds(3)});
+        GlobalState& g = G();
+        g.SMTP_Servername = QStringLiteral("127.0.0.1");
+        g.SMTP_Serverport = server.port();
+        g.SMTP_Versender = QStringLiteral("versand@firma.example");
+        g.SMTP_SSL = 0;
+        g.SMTP_TSL = 0;
+        folder.write("F_Mail.txt", "\"Ihr Beleg\"\r\n\"Anbei Ihr Beleg.\"\r\n");
+    }
+
+    void TearDown() override
+    {
+        setzeSmtpVerbindungsvorgaben({});
+        qunsetenv("XDG_CONFIG_HOME");
+        UeberblickMarkierungTest::TearDown();
+    }
+
+    // The mail button, the export under the name proposed, and the send from the mail window.
+    Versand mailen(BelegUeberblick& fenster)
+    {
+        Versand versand;
+        const qsizetype vorher = server.received().size();
+        test::answerPrintOptions(QStringLiteral("PDF"));
+        dialogs.next([&versand](QDialog& dialog) {
+            auto& mail = dynamic_cast<MailInp&>(dialog);
+            versand.empfaenger = mail.Text3->text();
+            QTest::mouseClick(mail.SendenButton, Qt::LeftButton);
+        });
+        QTest::mouseClick(fenster.formularwahl->EMailButton, Qt::LeftButton);
+        const QList<QJsonObject> erhalten = server.received();
+        if (erhalten.size() != vorher + 1)
+            return versand;
+        const QJsonObject mail = erhalten.back();
+        versand.anAdresse = mail["rcpt_tos"].toArray().at(0).toString();
+        const QJsonArray anlagen = mail["attachments"].toArray();
+        if (anlagen.size() != 1)
+            return versand;
+        versand.anhang = anlagen.at(0)["filename"].toString();
+        QByteArray inhalt = QByteArray::fromBase64(anlagen.at(0)["content"].toString().toLatin1());
+        QBuffer puffer(&inhalt);
+        puffer.open(QIODevice::ReadOnly);
+        QPdfDocument pdf;
+        pdf.load(&puffer);
+        if (pdf.status() == QPdfDocument::Status::Ready)
+            versand.anhangText = pdf.getAllText(0).text();
+        return versand;
+    }
+
+    test::SmtpTestServer server{test::SmtpTestServer::Mode::Plain};
+};
+
+TEST_F(UeberblickMarkierungMailTest, TheMarkedDocumentIsMailedToItsOwnCustomer)
+{
+    // The invoice and the quote overview mail; the collective-order overview has no mail button.
+    for (const Fensterfall& fall : {Fensterfaelle[0], Fensterfaelle[1]}) {
+        SCOPED_TRACE(fall.name);
+        execute("DELETE FROM Rechnung_Tabelle");
+        execute("DELETE FROM Gesamt_Bestell_Tabelle");
+        speichereBelege(fall);
+        const std::unique_ptr<BelegUeberblick> fenster = zeige(fall);
+        const QString art = fall.art == 1 ? QStringLiteral("Angebot ") : QStringLiteral("Rechnung ");
+        // By click onto the K1 document, then onto one of K2, then by key back onto K1's.
+        const std::pair<int, bool> markierungen[] = {{1, true}, {2, true}, {1, false}};
+        for (const auto& [zeile, klick] : markierungen) {
+            const QString nummer = QString::fromLatin1(fall.nummern[std::size_t(zeile)]);
+            SCOPED_TRACE(nummer.toStdString());
+            if (klick)
+                klickeZeile(*fenster, zeile);
+            else
+                QTest::keyClick(fenster->sevgrid1, Qt::Key_Up);
+            const QString adresse =
+                zeile == 1 ? QStringLiteral("muster@beispiel.de") : QStringLiteral("info@beispiel-ag.de");
+            const Versand versand = mailen(*fenster);
+            EXPECT_EQ(versand.empfaenger.toStdString(), adresse.toStdString());
+            EXPECT_EQ(versand.anAdresse.toStdString(), adresse.toStdString());
+            EXPECT_EQ(versand.anhang.toStdString(), (art + nummer + QStringLiteral(".pdf")).toStdString());
+            EXPECT_TRUE(versand.anhangText.contains(QString::fromLatin1(fall.titel) + nummer))
+                << versand.anhangText.toStdString();
+        }
+        EXPECT_EQ(meldungen(), QStringList(3, QStringLiteral("E-Mail wurde versendet!")));
+        boxes.clearShown();
+    }
+}
+
+} // namespace
+} // namespace zv
