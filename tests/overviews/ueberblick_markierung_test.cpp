@@ -2,11 +2,18 @@
 // a cell of the grid, the arrow keys or the program's own move. What the window prints and mails is
 // the marked document, read back from the PDF and from what a test SMTP server received.
 #include "app/state/global_state.h"
+#include "banking/transfers/Gutschrift.h"
+#include "banking/transfers/gutschrift_felder.h"
+#include "documents/documents_registration.h"
+#include "documents/editor/BestellInp.h"
 #include "mail/MailInp.h"
 #include "mail/smtp_verbindung.h"
 #include "overviews/BelegFormularwahl.h"
 #include "overviews/BelegUeberblick.h"
+#include "overviews/Formausw3.h"
+#include "overviews/RechnAusw.h"
 #include "overviews/beleg_auswahl.h"
+#include "overviews/beleg_ueberblick_oeffnen.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "support/dialog_answers.h"
 #include "support/smtp_test_server.h"
@@ -179,6 +186,93 @@ TEST_F(UeberblickMarkierungTest, TheMarkedRowIsPreviewedAndPrintedAtOnceByClickA
         pruefeMarkiert(*fenster, fall, 2, QStringLiteral("refresh"));
         EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join('|').toStdString();
     }
+}
+
+TEST_F(UeberblickMarkierungTest, LabelTransferFormAndLetterTakeTheMarkedDocumentAtOnce)
+{
+    execute("INSERT INTO Formular_Tabelle (Formulartyp, Beschreibung, Kopien, Dateiname) VALUES "
+            "(8, 'Adressetikett', 1, 'Adressetikett.lbl'), (6, 'Zahlschein', 1, 'Zahlschein1.gut')");
+    folder.write("Zahlschein1.gut",
+                 "240\r\n\"Sparkasse\"\r\n\"\"\r\n\"\"\r\n\"Zorbel Handel\"\r\n"
+                 "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+    const Fensterfall& fall = Fensterfaelle[0];
+    speichereBelege(fall);
+    const std::unique_ptr<BelegUeberblick> fenster = zeige(fall);
+    BelegFormularwahl& wahl = *fenster->formularwahl;
+    for (const int zeile : {2, 1, 0}) {
+        const QString nummer = QString::fromLatin1(fall.nummern[std::size_t(zeile)]);
+        const bool k1 = zeile == 1;
+        SCOPED_TRACE(nummer.toStdString());
+
+        wahl.Option1[ueberblick::knopf::Etiketten]->click();
+        klickeZeile(*fenster, zeile);
+        const QString etikett =
+            druckeAus(*fenster, QStringLiteral("PDF"), QStringLiteral("Etikett ") + nummer);
+        EXPECT_EQ(etikett.contains(QStringLiteral("Muster GmbH")), k1) << etikett.toStdString();
+        EXPECT_EQ(etikett.contains(QStringLiteral("Beispiel AG")), !k1) << etikett.toStdString();
+
+        wahl.Option1[ueberblick::knopf::Gutschrift]->click();
+        klickeZeile(*fenster, (zeile + 1) % 3); // away and back by click
+        klickeZeile(*fenster, zeile);
+        QString zweck1, zweck2;
+        dialogs.next([&](QDialog& dialog) {
+            auto& formular = dynamic_cast<gutschrift::Gutschrift&>(dialog);
+            zweck1 = formular.eingabe(gutschrift::Verwzweck1)->text();
+            zweck2 = formular.eingabe(gutschrift::Verwzweck2)->text();
+            dialog.reject();
+        });
+        fenster->drucken();
+        EXPECT_EQ(zweck1.toStdString(), ("Rechnungs-Nr. " + nummer).toStdString());
+        EXPECT_EQ(zweck2.toStdString(), k1 ? "Kunden-Nr. K1" : "Kunden-Nr. K2");
+
+        wahl.Option1[ueberblick::knopf::Briefe]->click();
+        klickeZeile(*fenster, (zeile + 2) % 3);
+        klickeZeile(*fenster, zeile);
+        fenster->drucken();
+        EXPECT_EQ(G().Akt_Kundennummer.toStdString(), k1 ? "K1" : "K2") << "the letter's customer";
+        EXPECT_EQ(G().Akt_Belegnummer.toStdString(), nummer.toStdString());
+    }
+}
+
+TEST_F(UeberblickMarkierungTest, TheQuoteClickedIsTakenOverAndThePrintDialogPrintsTheNewInvoice)
+{
+    registerDocumentWindows();
+    const Fensterfall& fall = Fensterfaelle[1];
+    speichereBelege(fall);
+    dialogs.next([](QDialog& dialog) {
+        auto& auswahl = static_cast<RechnAusw&>(dialog);
+        auswahl.Text1[0]->setText(QStringLiteral("1.1.2024"));
+        auswahl.Text1[1]->setText(QStringLiteral("31.12.2024"));
+        QTest::mouseClick(auswahl.EndButton, Qt::LeftButton);
+    });
+    dialogs.next([](QDialog& dialog) {
+        auto& fenster = static_cast<BelegUeberblick&>(dialog);
+        klickeZeile(fenster, 2); // 100002 of K2, three of A
+        fenster.menuepunkt(QStringLiteral("mnuRechnungCopy"))->trigger();
+    });
+    dialogs.next([](QDialog& dialog) {
+        auto& editor = static_cast<BestellInp&>(dialog);
+        QTest::mouseClick(editor.Command2, Qt::LeftButton);
+        QTest::mouseClick(editor.B_EndButton, Qt::LeftButton);
+    });
+    QString nummer, text;
+    dialogs.next([&](QDialog& dialog) {
+        BelegFormularwahl& wahl = *static_cast<Formausw3&>(dialog).formularwahl;
+        nummer = wahl.Label3[1]->text();
+        const QString pdf = folder.file(QStringLiteral("nach dem Speichern.pdf"));
+        test::answerPrintOptions(QStringLiteral("PDF"), 1, pdf);
+        QTest::mouseClick(wahl.PrintButton, Qt::LeftButton);
+        QPdfDocument gedruckt;
+        if (gedruckt.load(pdf) == QPdfDocument::Error::None)
+            text = gedruckt.getAllText(0).text();
+    });
+    ueberblick::oeffneAngebote(nullptr);
+    ASSERT_EQ(dialogs.shown().size(), 5) << dialogs.shown().join('|').toStdString();
+    EXPECT_EQ(nummer.toStdString(), "100002") << "the quote becomes the invoice under its number";
+    EXPECT_EQ(rows("SELECT Rechnungsnummer, VendrakArt, Kundennummer FROM Rechnung_Tabelle ORDER BY 1"),
+              QStringList({"100000|1|K1", "100001|1|K2", "100002|2|K2"}));
+    EXPECT_TRUE(text.contains(QStringLiteral("Rechnung Nr. ") + nummer)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Position 1 3 "))) << "the quote's position";
 }
 
 // The mail window's recipient, and what the server received: the address, the attachment's name
