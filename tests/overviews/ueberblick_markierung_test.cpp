@@ -14,6 +14,7 @@
 #include "overviews/RechnAusw.h"
 #include "overviews/beleg_auswahl.h"
 #include "overviews/beleg_ueberblick_oeffnen.h"
+#include "platform/report/ui/preview_viewer.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "support/dialog_answers.h"
 #include "support/smtp_test_server.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocument>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -44,9 +46,9 @@ using Fensterbau = std::function<std::unique_ptr<BelegUeberblick>()>;
 struct Fensterfall {
     const char* name;
     Fensterbau bauen;
-    int art;    // 1 quote, 2 order/invoice
-    int sammel; // 1: an open collective order
-    const char* titel;
+    int art;           // 1 quote, 2 order/invoice
+    int sammel;        // 1: an open collective order
+    const char* titel; // the heading the print puts before the number
     std::array<const char*, 3> nummern;
     const char* ziel; // the print target read back
 };
@@ -72,7 +74,7 @@ const Fensterfall Fensterfaelle[] = {
      1,
      "Rechnung Nr. ",
      {"400002", "400003", "400001"},
-     "HTML"}, // offers no PDF
+     "HTML"}, // the collective-order overview offers no PDF
 };
 
 class UeberblickMarkierungTest : public test::UeberblickTest
@@ -186,6 +188,31 @@ TEST_F(UeberblickMarkierungTest, TheMarkedRowIsPreviewedAndPrintedAtOnceByClickA
         pruefeMarkiert(*fenster, fall, 2, QStringLiteral("refresh"));
         EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join('|').toStdString();
     }
+}
+
+TEST_F(UeberblickMarkierungTest, WithTheMarkTakenOffThereIsNoCurrentDocumentToPrint)
+{
+    const Fensterfall& fall = Fensterfaelle[0];
+    speichereBelege(fall);
+    const std::unique_ptr<BelegUeberblick> fenster = zeige(fall);
+    BelegFormularwahl& wahl = *fenster->formularwahl;
+    klickeZeile(*fenster, 1);
+    wahl.rendereAusstehendeVorschau();
+    ASSERT_EQ(G().Akt_Belegnummer.toStdString(), "400001");
+
+    ui::BoundGrid& grid = *fenster->sevgrid1;
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      grid.visualRect(grid.gridModel().index(1, 4)).center());
+    EXPECT_EQ(fenster->ausgewaehlteZeile(), 0);
+    EXPECT_EQ(G().Akt_Belegnummer.toStdString(), "");
+    EXPECT_TRUE(wahl.LLViewer->file().isEmpty());
+    EXPECT_EQ(wahl.Label3[1]->text().toStdString(), "");
+    const qsizetype dialoge = dialogs.shown().size();
+    fenster->drucken();
+    EXPECT_EQ(dialogs.shown().size(), dialoge) << "no print options for an unmarked document";
+
+    klickeZeile(*fenster, 1);
+    pruefeMarkiert(*fenster, fall, 1, QStringLiteral("click"));
 }
 
 TEST_F(UeberblickMarkierungTest, LabelTransferFormAndLetterTakeTheMarkedDocumentAtOnce)
