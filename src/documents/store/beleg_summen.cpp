@@ -34,6 +34,26 @@ QString zellenText(sqlite3_stmt* s, int spalte)
                              sqlite3_column_bytes(s, spalte));
 }
 
+// The few rates of a firm, each stored text read once.
+class Saetze
+{
+  public:
+    Decimal von(sqlite3_stmt* s, int spalte)
+    {
+        const auto* zeichen = reinterpret_cast<const char*>(sqlite3_column_text(s, spalte));
+        const QByteArrayView text(zeichen, sqlite3_column_bytes(s, spalte));
+        for (const auto& [gelesen, satz] : saetze_) {
+            if (gelesen == text)
+                return satz;
+        }
+        saetze_.emplace_back(text.toByteArray(), satzVon(QString::fromUtf8(text)));
+        return saetze_.back().second;
+    }
+
+  private:
+    std::vector<std::pair<QByteArray, Decimal>> saetze_;
+};
+
 // The numbers and partial payments of the documents of Rechnung_Tabelle (d) with a number that
 // `bedingung` chooses.
 QString kopfAbfrage(const QString& bedingung)
@@ -205,18 +225,14 @@ QHash<QString, Belegsummen> gespeicherteSummen(const db::Database& db, const QSt
     // The positions of the chosen documents, each once also where two heads carry its number; the
     // few rates of a firm read once each.
     const db::AmountCells betrag;
-    QHash<QString, Decimal> saetze;
+    Saetze saetze;
     db.forEachRow(positionenAbfrage(
                       QStringLiteral("p.MwSt_Prozent, p.Gesamtpreis_Netto, p.Gesamtpreis_Brutto"), bedingung),
                   werte, [&](sqlite3_stmt* s) {
                       const auto beleg = belege.find(zellenText(s, 0));
                       if (beleg == belege.end() || (ohneWert(s, 2) && ohneWert(s, 3)))
                           return; // a text line has no rate of its own
-                      const QString satzText = zellenText(s, 1);
-                      auto satz = saetze.constFind(satzText);
-                      if (satz == saetze.constEnd())
-                          satz = saetze.insert(satzText, satzVon(satzText));
-                      beleg->rechnung.position(*satz, betrag.exactAt(s, 2), betrag.exactAt(s, 3));
+                      beleg->rechnung.position(saetze.von(s, 1), betrag.exactAt(s, 2), betrag.exactAt(s, 3));
                   });
     QHash<QString, Belegsummen> summen;
     summen.reserve(belege.size());
@@ -248,7 +264,7 @@ QHash<QString, Decimal> gespeicherteBruttosummen(const db::Database& db, const Q
     // The positions come by number, those of one document one after the other: each number is
     // looked up once for its run of positions; the few rates of a firm read once each.
     const db::AmountCells betrag;
-    QHash<QString, Decimal> saetze;
+    Saetze saetze;
     QByteArray letzteNummer;
     bool gesucht = false;
     Summenrechnung* rechnung = nullptr;
@@ -266,11 +282,7 @@ QHash<QString, Decimal> gespeicherteBruttosummen(const db::Database& db, const Q
                       if (rechnung == nullptr || (ohneBetragszelle(db::detail::columnCell(s, 2)) &&
                                                   ohneBetragszelle(db::detail::columnCell(s, 3))))
                           return; // another document's number, or a text line
-                      const QString satzText = zellenText(s, 1);
-                      auto satz = saetze.constFind(satzText);
-                      if (satz == saetze.constEnd())
-                          satz = saetze.insert(satzText, satzVon(satzText));
-                      rechnung->position(*satz, betrag.exactAt(s, 2), betrag.exactAt(s, 3));
+                      rechnung->position(saetze.von(s, 1), betrag.exactAt(s, 2), betrag.exactAt(s, 3));
                   });
     QHash<QString, Decimal> summen;
     summen.reserve(stelle.size());
