@@ -25,8 +25,8 @@ class JobCore;
 // adds them up prints each rate's VAT and the totals as the document has them. The rows are read once; the
 // three definitions of a print hand them over before the start, before each page and before each row.
 // "Nettosumme" is the stored net total, "Gesamtsumme" the stored SummeBrutto (the amount still due,
-// after partial payments), "Mwstsumme" the VAT of the positions by the document's rule (each rate's
-// gross less net), so that a partial payment never lowers the printed VAT.
+// after partial payments), "Mwstsumme" the VAT of the positions by the document's rule (the sum of
+// each rate's VAT, rounded once), so that a partial payment never lowers the printed VAT.
 // Customer documents and supplier orders share all of it but the header table and two details.
 namespace zv::druck
 {
