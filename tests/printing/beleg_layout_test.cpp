@@ -76,6 +76,43 @@ TEST_F(BelegLayout, PositionsAreNumberedOnAndATextPositionKeepsItsNumberOnItsLin
     }
 }
 
+// The footer of a plain sheet names a tax number only with its value: a firm without a VAT id (or
+// without a tax number) prints no bare caption, and one with neither no tax line at all.
+TEST_F(BelegLayout, TheFooterNamesOnlyTheTaxNumbersTheFirmHas)
+{
+    struct Fall {
+        const char* steuernummer;
+        const char* ustIdNr;
+        const char* steuerzeile; // empty: none
+    };
+    const Fall faelle[] = {
+        {"99/815/08150", "DE123456789", "Steuernr. 99/815/08150 · USt-IdNr. DE123456789"},
+        {"99/815/08150", "", "Steuernr. 99/815/08150"},
+        {"", "DE123456789", "USt-IdNr. DE123456789"},
+        {"", "", ""},
+    };
+    for (const Fall& fall : faelle) {
+        execute(QStringLiteral("UPDATE Firmendaten_Tabelle SET F_Steuernummer = ?, F_UstIdNr = ?"),
+                {*fall.steuernummer ? QVariant(fall.steuernummer) : QVariant(),
+                 *fall.ustIdNr ? QVariant(fall.ustIdNr) : QVariant()});
+        for (const char* datei : {"Rechnung1.lst", "Rechnung2.lst", "Rechnung5.lst", "Mahnung1.lst",
+                                  "Mahnung2.lst", "Mahnung3.lst", "Angebot1.lst", "Storno1.lst"}) {
+            SCOPED_TRACE(std::string(datei) + " with \"" + fall.steuerzeile + "\"");
+            QString fuss;
+            const auto alle = seiten(QString::fromUtf8(datei));
+            ASSERT_FALSE(alle.empty());
+            for (const auto& [text, oben] : alle.front())
+                if (text.startsWith(QStringLiteral("Musterbank Stuttgart")))
+                    fuss = text;
+            QString erwartet =
+                QStringLiteral("Musterbank Stuttgart\nIBAN DE02120300000000202051\nBIC BYLADEM1001");
+            if (*fall.steuerzeile)
+                erwartet += QLatin1Char('\n') + QString::fromUtf8(fall.steuerzeile);
+            EXPECT_EQ(fuss, erwartet);
+        }
+    }
+}
+
 TEST_F(BelegLayout, TheDeliveryNoteListsTheGoodsButNotTheExtraCosts)
 {
     for (const char* datei : {"Lieferschein1.lst", "Lieferschein2.lst", "Lieferschein3.lst"}) {
