@@ -126,7 +126,9 @@ class UeberblickMarkierungTest : public test::UeberblickTest
     // The window's print of the current document to a PDF or an HTML file, its text read back.
     QString druckeAus(BelegUeberblick& fenster, const QString& ziel, const QString& name)
     {
-        const QString datei = folder.file(name + QLatin1Char('.') + ziel.toLower());
+        // the print options give an HTML file the extension ".htm"
+        const QString endung = ziel == QStringLiteral("HTML") ? QStringLiteral("htm") : ziel.toLower();
+        const QString datei = folder.file(name + QLatin1Char('.') + endung);
         test::answerPrintOptions(ziel, 1, datei);
         fenster.drucken();
         if (ziel == QStringLiteral("HTML")) {
