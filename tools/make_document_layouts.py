@@ -113,7 +113,9 @@ def layout(kind, variant):
     labels = [kind["numberLabel"]] + [l for (l, _) in kind["info"]] + [party_label]
     values = ["{" + kind["number"] + "}"] + [v for (_, v) in kind["info"]] + [party_value]
     if not plain and kind["prices"]:
-        labels += ["Steuernummer:", "USt-IdNr.:"]
+        # Each caption only beside its value, so that a firm without a VAT id prints no bare caption.
+        labels += ["{=If(Empty(F_Steuernummer), \"\", \"Steuernummer:\")}",
+                   "{=If(Empty(F_UstIdNr), \"\", \"USt-IdNr.:\")}"]
         values += ["{F_Steuernummer}", "{F_UstIdNr}"]
     objects += [
         text("Infobeschriftung", 125, 52, 34, 40, "\n".join(labels), 8.5, textColor="#404040",

@@ -77,7 +77,8 @@ TEST_F(BelegLayout, PositionsAreNumberedOnAndATextPositionKeepsItsNumberOnItsLin
 }
 
 // The footer of a plain sheet names a tax number only with its value: a firm without a VAT id (or
-// without a tax number) prints no bare caption, and one with neither no tax line at all.
+// without a tax number) prints no bare caption, and one with neither no tax line at all; the
+// information block of a preprinted sheet shows each caption only beside its value.
 TEST_F(BelegLayout, TheFooterNamesOnlyTheTaxNumbersTheFirmHas)
 {
     struct Fall {
@@ -109,6 +110,33 @@ TEST_F(BelegLayout, TheFooterNamesOnlyTheTaxNumbersTheFirmHas)
             if (*fall.steuerzeile)
                 erwartet += QLatin1Char('\n') + QString::fromUtf8(fall.steuerzeile);
             EXPECT_EQ(fuss, erwartet);
+        }
+        // A preprinted sheet names them in the information block, each caption beside its value.
+        for (const char* datei : {"Rechnung3.lst", "Rechnung4.lst", "Rechnung6.lst", "Angebot3.lst",
+                                  "Storno3.lst", "Bestätigung3.lst"}) {
+            SCOPED_TRACE(std::string(datei) + " with \"" + fall.steuerzeile + "\"");
+            QString beschriftung;
+            QString werte;
+            const auto alle = seiten(QString::fromUtf8(datei));
+            ASSERT_FALSE(alle.empty());
+            for (const auto& [text, oben] : alle.front()) {
+                if (text.contains(QStringLiteral("Kundennummer:")))
+                    beschriftung = text;
+                if (text.contains(QStringLiteral("10042")))
+                    werte = text;
+            }
+            ASSERT_FALSE(beschriftung.isEmpty());
+            const QStringList links = beschriftung.split(QLatin1Char('\n'));
+            const QStringList rechts = werte.split(QLatin1Char('\n'));
+            const auto zeileVon = [&links](const QString& titel) { return links.indexOf(titel); };
+            EXPECT_EQ(zeileVon(QStringLiteral("Steuernummer:")) >= 0, *fall.steuernummer != 0);
+            EXPECT_EQ(zeileVon(QStringLiteral("USt-IdNr.:")) >= 0, *fall.ustIdNr != 0);
+            if (*fall.steuernummer) {
+                EXPECT_EQ(rechts.value(zeileVon(QStringLiteral("Steuernummer:"))), fall.steuernummer);
+            }
+            if (*fall.ustIdNr) {
+                EXPECT_EQ(rechts.value(zeileVon(QStringLiteral("USt-IdNr.:"))), fall.ustIdNr);
+            }
         }
     }
 }
