@@ -5,6 +5,7 @@
 #include "app/state/global_state.h"
 #include "app/state/system_services.h"
 #include "platform/format/number_convention.h"
+#include "platform/format/shown_numbers.h"
 #include "platform/ui/messages/busy_guard.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/german_translations.h"
@@ -37,8 +38,10 @@ std::unique_ptr<KundenInp> Start(const QString& programmOrdner)
         Fuelle_Feldbeschreibungen();
         fuelleFesteListen(g);
 
+        // The regional settings decide how numbers are typed and shown; what the files hold stays
+        // in the German form.
         const QChar dezimalzeichen = format::systemDecimalSeparator();
-        format::setDecimalSeparator(dezimalzeichen);
+        format::setShownDecimalSeparator(dezimalzeichen);
         g.Dezimalzeichen = dezimalzeichen;
 
         g.Homewaehrung = QStringLiteral("EUR");
