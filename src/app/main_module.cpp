@@ -1,11 +1,11 @@
 #include "app/main_module.h"
 
 #include "app/KundenInp.h"
+#include "app/state/dezimalzeichen.h"
 #include "app/state/fixed_lists.h"
 #include "app/state/global_state.h"
 #include "app/state/system_services.h"
 #include "platform/format/number_convention.h"
-#include "platform/format/shown_numbers.h"
 #include "platform/ui/messages/busy_guard.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/german_translations.h"
@@ -40,9 +40,7 @@ std::unique_ptr<KundenInp> Start(const QString& programmOrdner)
 
         // The regional settings decide how numbers are typed and shown; what the files hold stays
         // in the German form.
-        const QChar dezimalzeichen = format::systemDecimalSeparator();
-        format::setShownDecimalSeparator(dezimalzeichen);
-        g.Dezimalzeichen = dezimalzeichen;
+        setzeDezimalzeichen(format::systemDecimalSeparator());
 
         g.Homewaehrung = QStringLiteral("EUR");
         g.Format_Menge = QStringLiteral("#,##0.00");

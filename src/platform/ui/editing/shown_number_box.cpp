@@ -1,6 +1,7 @@
 #include "platform/ui/editing/shown_number_box.h"
 
 #include "platform/format/shown_numbers.h"
+#include "platform/ui/editing/text_laid_out_when_drawn.h"
 
 #include <QLineEdit>
 #include <QVariant>
@@ -15,7 +16,12 @@ constexpr auto shownNumberProperty = "zvShownNumber";
 
 void markAsShownNumberBox(QLineEdit* box)
 {
+    if (isShownNumberBox(box))
+        return;
     box->setProperty(shownNumberProperty, true);
+    // A box given its text before it was marked (built with the row it shows) shows it now.
+    if (const QString stored = lineText(box); !stored.isEmpty())
+        setLineText(box, format::shownNumberText(stored));
 }
 
 bool isShownNumberBox(const QLineEdit* box)

@@ -11,7 +11,8 @@ class QLineEdit;
 namespace zv::ui
 {
 
-// Marks a line edit as a box whose text is a number in the shown form.
+// Marks a line edit as a box whose text is a number in the shown form; a text it holds already is
+// taken as stored and shown.
 void markAsShownNumberBox(QLineEdit* box);
 bool isShownNumberBox(const QLineEdit* box);
 
