@@ -1,5 +1,6 @@
 #include "artikel_fixture.h"
 
+#include "app/state/dezimalzeichen.h"
 #include "app/state/global_state.h"
 #include "app/state/settings_files.h"
 #include "masterdata/articles/ArtikelSortAusw.h"
@@ -476,6 +477,34 @@ TEST_F(ArtikelInpTest, TheSortDialogWritesTheOrderAndCancelStillReopens)
     fenster->NextDaten();
     fenster->Befehl("mnuArtikelSort"); // cancelled: the stored order again, from its first article
     EXPECT_EQ(box(Bestellnummer), "A-1");
+}
+
+// The prices of an article stored under German settings show in the form of the settings the window
+// runs under, and what is typed there is stored in the German form again: "52,00" is no 5.200,00
+// under "." settings.
+TEST_F(ArtikelInpTest, APriceShowsAndIsTypedInTheSettingsFormAndIsStoredInTheGermanOne)
+{
+    artikel("A-1", "Schraube", "Voll", {{"Einkaufspreis", "52,00"}, {"Preis1_1", "1.190,5"}});
+    for (const char16_t trenner : {u'.', u','}) {
+        SCOPED_TRACE(std::string("under ") + char(trenner));
+        const GesetztesDezimalzeichen dezimalzeichen{QChar(trenner)};
+        const bool punkt = trenner == u'.';
+        oeffne();
+        EXPECT_EQ(fenster->lineEdit(Einkaufspreis)->text(), punkt ? "52.00" : "52,00");
+        EXPECT_EQ(fenster->lineEdit(stufenpreisPosition(1, 1))->text(), punkt ? "1,190.5" : "1.190,5");
+        fenster->EditDaten();
+        ASSERT_TRUE(G().Edit_Modus) << meldungen().join(u'|').toStdString();
+        fenster->Option1(1)->click(); // the pane of the prices
+        fenster->lineEdit(Einkaufspreis)->clear();
+        tippe(Einkaufspreis, punkt ? "1,234.5" : "1.234,5");
+        EXPECT_EQ(fenster->lineEdit(Einkaufspreis)->text(), punkt ? "1,234.50" : "1.234,50");
+        fenster->SaveButton()->click();
+        EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(u'|').toUtf8().toStdString();
+        EXPECT_EQ(rows("SELECT Einkaufspreis, Preis1_1 FROM Artikel_Tabelle"),
+                  QStringList{"1.234,50|1.190,5"});
+        execute("UPDATE Artikel_Tabelle SET Einkaufspreis = '52,00'");
+        fenster.reset();
+    }
 }
 
 TEST_F(ArtikelInpTest, BoxesTakeOnlyTheirCharactersAndCheckNumbersWhenLeft)
