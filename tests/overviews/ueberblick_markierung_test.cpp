@@ -22,6 +22,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -125,7 +126,9 @@ class UeberblickMarkierungTest : public test::UeberblickTest
     // The window's print of the current document to a PDF or an HTML file, its text read back.
     QString druckeAus(BelegUeberblick& fenster, const QString& ziel, const QString& name)
     {
-        const QString datei = folder.file(name + QLatin1Char('.') + ziel.toLower());
+        // the print options give an HTML file the extension ".htm"
+        const QString endung = ziel == QStringLiteral("HTML") ? QStringLiteral("htm") : ziel.toLower();
+        const QString datei = folder.file(name + QLatin1Char('.') + endung);
         test::answerPrintOptions(ziel, 1, datei);
         fenster.drucken();
         if (ziel == QStringLiteral("HTML")) {
@@ -188,6 +191,23 @@ TEST_F(UeberblickMarkierungTest, TheMarkedRowIsPreviewedAndPrintedAtOnceByClickA
         pruefeMarkiert(*fenster, fall, 2, QStringLiteral("refresh"));
         EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join('|').toStdString();
     }
+}
+
+TEST_F(UeberblickMarkierungTest, ASortByAColumnHeadKeepsTheMarkedDocumentCurrent)
+{
+    const Fensterfall& fall = Fensterfaelle[0];
+    speichereBelege(fall);
+    const std::unique_ptr<BelegUeberblick> fenster = zeige(fall);
+    klickeZeile(*fenster, 2); // 100000, listed last by date
+    ui::BoundGrid& grid = *fenster->sevgrid1;
+    QHeaderView& kopf = *grid.horizontalHeader();
+    QTest::mouseClick(kopf.viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(kopf.sectionViewportPosition(4) + kopf.sectionSize(4) / 2, kopf.height() / 2));
+    ASSERT_EQ(grid.cellText(0, 4).toStdString(), "100000") << "sorted by number";
+    EXPECT_EQ(fenster->ausgewaehlteZeile(), 1);
+    EXPECT_EQ(G().Akt_Belegnummer.toStdString(), "100000");
+    const QString text = druckeAus(*fenster, QStringLiteral("PDF"), QStringLiteral("sortiert"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Rechnung Nr. 100000"))) << text.toStdString();
 }
 
 TEST_F(UeberblickMarkierungTest, WithTheMarkTakenOffThereIsNoCurrentDocumentToPrint)
