@@ -799,6 +799,21 @@ TEST_F(BestellInpTest, TheDownPaymentFollowsEveryChangeOfGrossAndRate)
         klicke(a.Command2);
     });
     klicke(e.AbschlagButton);
+
+    // In gross mode the gross amount goes over, with its thousands point, and is stored as such.
+    G().Fakturierungsart = QStringLiteral("Brutto");
+    dialogs.next([](QDialog& d) {
+        auto& a = static_cast<Abschlag&>(d);
+        tippe(a.Text1[0], QStringLiteral("1190"));
+        tippe(a.Text1[1], QStringLiteral("19"));
+        klicke(a.Command1);
+    });
+    klicke(e.AbschlagButton);
+    EXPECT_EQ(e.Text3[1]->text(), "-1.190,00");
+    klicke(e.SaveButtons[2]);
+    EXPECT_EQ(rows("SELECT Einzelpreis, Gesamtpreis_Netto, Gesamtpreis_Brutto FROM Bestell_Tabelle "
+                   "ORDER BY Positionsnummer"),
+              QStringList({"-500,00|-500,00|-595", "-1.190,00|-1000|-1.190,00"}));
 }
 
 } // namespace
