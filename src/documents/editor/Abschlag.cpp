@@ -59,34 +59,43 @@ void Abschlag::betragVerlassen(int index)
 {
     QLineEdit* box = Text1[static_cast<std::size_t>(index)];
     if (index == 0) {
-        verlasseBetragsbox(box);
+        // A gross amount the box does not take stays to be corrected; the net waits for it.
+        if (verlasseBetragsbox(box) || box->text().trimmed().isEmpty())
+            rechne();
         return;
     }
     const QString text = ui::storedText(box).trimmed();
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        rechne();
         return;
+    }
     const auto zahl = format::parseStoredTypedAmount(text);
     if (!zahl) {
         box->clear();
+        rechne();
         return;
     }
     if (*zahl >= format::Decimal(100)) {
         ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
         box->clear();
         box->setFocus();
+        rechne();
         return;
     }
     ui::setStoredText(box, format::Format(*zahl, QStringLiteral("#,##0.00")));
     rechne();
 }
 
-// The net amount, and the text while the user has not written one of their own.
+// The net amount, and the text while the user has not written one of their own, after every change
+// of the gross amount or the rate; no net amount while either is missing.
 void Abschlag::rechne()
 {
     const auto abschlag = belege::berechneAbschlag(ui::storedText(Text1[0]), ui::storedText(Text1[1]),
                                                    G().Homewaehrung, belege::aktuellerPreismodus().brutto);
-    if (!abschlag)
+    if (!abschlag) {
+        Text1[2]->clear();
         return;
+    }
     ui::setStoredText(Text1[2], abschlag->nettoText);
     if (Text1_3->toPlainText().trimmed().isEmpty() || Text1_3->toPlainText() == automatischerText_) {
         Text1_3->setPlainText(abschlag->text);
