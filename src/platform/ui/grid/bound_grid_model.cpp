@@ -26,7 +26,10 @@ QString gridShownText(const QVariant& value, const QString& mask)
 {
     QString text;
     try {
-        text = format::FormatShown(value, mask);
+        // A text column of stored amounts ("867,00") shows them as the masked columns do.
+        text = mask.isEmpty() && value.typeId() == QMetaType::QString
+                   ? format::shownIfNumber(value.toString())
+                   : format::FormatShown(value, mask);
     } catch (const format::ConversionError&) {
         text = format::ToText(value);
     }

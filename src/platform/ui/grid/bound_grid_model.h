@@ -194,7 +194,8 @@ class BoundGridModel : public QAbstractTableModel
 // The text a grid shows for a value: Null empty, `mask` applied through Format, characters below
 // 32 other than line feed as blanks.
 QString gridCellText(const QVariant& value, const QString& mask = {});
-// The same with the number masks in the separators the user reads (format::FormatShown).
+// The same with the number masks in the separators the user reads (format::FormatShown), and a
+// text without a mask that is a stored amount ("867,00") in that form too (format::shownIfNumber).
 QString gridShownText(const QVariant& value, const QString& mask = {});
 
 } // namespace zv::ui
