@@ -64,6 +64,13 @@ def columns(kind):
             for (t, w, c, a, m) in cols]
 
 
+# The firm's tax numbers in the footer, each with its caption only when the firm has it, so that a
+# firm without a VAT id prints no bare "USt-IdNr." (and the line goes when it has neither).
+TAX_NUMBERS = ("{=If(Empty(F_Steuernummer), \"\", \"Steuernr. \" & F_Steuernummer)"
+               " & If(Empty(F_Steuernummer) Or Empty(F_UstIdNr), \"\", \" · \")"
+               " & If(Empty(F_UstIdNr), \"\", \"USt-IdNr. \" & F_UstIdNr)}")
+
+
 def money_line(cols, label, value, bold=False, condition="", drop=False):
     n = len(cols)
     ln = {"cells": [label, value], "spans": [n - 1, 1], "bold": bold}
@@ -106,7 +113,9 @@ def layout(kind, variant):
     labels = [kind["numberLabel"]] + [l for (l, _) in kind["info"]] + [party_label]
     values = ["{" + kind["number"] + "}"] + [v for (_, v) in kind["info"]] + [party_value]
     if not plain and kind["prices"]:
-        labels += ["Steuernummer:", "USt-IdNr.:"]
+        # Each caption only beside its value, so that a firm without a VAT id prints no bare caption.
+        labels += ["{=If(Empty(F_Steuernummer), \"\", \"Steuernummer:\")}",
+                   "{=If(Empty(F_UstIdNr), \"\", \"USt-IdNr.:\")}"]
         values += ["{F_Steuernummer}", "{F_UstIdNr}"]
     objects += [
         text("Infobeschriftung", 125, 52, 34, 40, "\n".join(labels), 8.5, textColor="#404040",
@@ -132,15 +141,17 @@ def layout(kind, variant):
     }
     sums = []
     if kind["prices"]:
-        # The sums add the positions' own rounded amounts; a cancellation adds them negated.
+        # The sums add each position's share of the document's totals as the program rounds them
+        # (each rate's VAT of its unrounded sum, rounded once), so that the VAT lines and the gross
+        # are the document's own; a cancellation adds them negated.
         def amount(value):
             return "0 - (" + value + ")" if kind.get("negative") else value
-        net, gross = "Round(Gesamtpreis_Netto, 2)", "Round(Gesamtpreis_Brutto, 2)"
+        net, vat, gross = "NettoAnteil", "MwstAnteil", "BruttoAnteil"
         priced = "Not Empty(Gesamtpreis_Netto) Or Not Empty(Gesamtpreis_Brutto)"
         sums += [{"name": "NettoLaufend", "value": amount(net)},
                  {"name": "BruttoLaufend", "value": amount(gross)},
                  {"name": "NettoJeSatz", "value": amount(net), "condition": priced, "groupBy": "MwSt_Prozent"},
-                 {"name": "MwStJeSatz", "value": amount(gross + " - " + net), "condition": priced,
+                 {"name": "MwStJeSatz", "value": amount(vat), "condition": priced,
                   "groupBy": "MwSt_Prozent"}]
         table["carryBottom"] = [money_line(cols, "Zwischensumme netto", "{NettoLaufend|#,##0.00}", True)]
         table["carryTop"] = [money_line(cols, "Übertrag netto", "{NettoLaufend|#,##0.00}", True)]
@@ -196,8 +207,7 @@ def layout(kind, variant):
                  dropEmptyLines=True, textColor="#404040"),
             text("Fuss2", 77, 273, 55, 16, "Tel. {F_Telefon1}\nFax {F_Telefax}\n{F_EMail}\n{F_Internet}", 7,
                  dropEmptyLines=True, textColor="#404040"),
-            text("Fuss3", 134, 273, 61, 16,
-                 "{F_Bank1}\nIBAN {F_IBAN1}\nBIC {F_BIC1}\nSteuernr. {F_Steuernummer} · USt-IdNr. {F_UstIdNr}", 7,
+            text("Fuss3", 134, 273, 61, 16, "{F_Bank1}\nIBAN {F_IBAN1}\nBIC {F_BIC1}\n" + TAX_NUMBERS, 7,
                  dropEmptyLines=True, textColor="#404040"),
         ]
     return {"format": "zorbel-vendrak-layout", "version": 2, "kind": "list",

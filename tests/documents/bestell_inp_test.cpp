@@ -158,6 +158,41 @@ TEST_F(BestellInpTest, AnInvoiceWithPositionsOfEveryKindIsSavedUnderTheCounterNu
     EXPECT_EQ(scalar("SELECT AktRechnNummer FROM Version_Tabelle").toInt(), 400001);
 }
 
+// The VAT of each rate is taken of the unrounded sum of its positions and rounded once: 19 % of
+// 438,35 (2,5 × 89,50 and 4 × 58,00 less 7,5 %) is 83,2865 and 7 % of 29,90 is 2,093, so the
+// editor shows 83,29 + 2,09 = 85,38 and a gross of 553,63 (the positions' VAT rounded one by one:
+// 85,37 and 553,62), and the save stores those totals.
+TEST_F(BestellInpTest, TheVatOfEachRateIsTakenOfItsUnroundedSumAndRoundedOnce)
+{
+    neuerBeleg(2);
+    BestellInp e;
+    e.show();
+    struct Zeile {
+        const char *name, *menge, *preis, *satz, *rabatt;
+    };
+    for (const Zeile& z : {Zeile{"Eiche", "2,5", "89,50", "19", ""},
+                           Zeile{"Buche", "4", "58,00", "19", "7,5"}, Zeile{"Lack", "1", "29,90", "7", ""}}) {
+        klicke(e.ManuellButton);
+        tippe(e.Text2(0), QString::fromUtf8(z.name));
+        tippe(e.Text2(2), QString::fromUtf8(z.menge));
+        tippe(e.Text2(10), QString::fromUtf8(z.preis));
+        tippe(e.Text2(11), QString::fromUtf8(z.satz));
+        if (*z.rabatt)
+            tippe(e.Text2(12), QString::fromUtf8(z.rabatt));
+        klicke(e.SaveButtons[1]);
+    }
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(" / ").toStdString();
+    EXPECT_EQ(rows("SELECT Gesamtpreis_Netto FROM Bestell_Tabelle ORDER BY Positionsnummer"),
+              QStringList({"223,75", "214,60", "29,90"}));
+
+    klicke(e.Command2);
+    EXPECT_EQ(e.Label10[0]->text(), "468,25");
+    EXPECT_EQ(e.Label10[1]->text(), "85,38");
+    EXPECT_EQ(e.Label10[2]->text(), "553,63");
+    klicke(e.B_EndButton);
+    EXPECT_EQ(rows("SELECT SummeNetto, SummeBrutto FROM Rechnung_Tabelle"), QStringList({"468,25|553,63"}));
+}
+
 // Another program writing the firm file keeps a position's entry and the document's save waiting a
 // few seconds under the hourglass; then the message names the file, nothing is stored, and the
 // editor keeps the position's boxes, the positions and the header as typed, to be stored once the

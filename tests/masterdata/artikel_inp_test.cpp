@@ -10,6 +10,7 @@
 #include "masterdata/form/ListenEditor.h"
 #include "masterdata/kinds/artikel_daten.h"
 #include "platform/db/core/db_error.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "support/desktop.h"
 
@@ -26,10 +27,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace zv::test::artikel_fenster
 {
@@ -54,6 +58,31 @@ class ArtikelInpTest : public ArtikelTest
         fenster->Combo1(Umsatzsteuergruppe)->setCurrentText("Voll");
     }
 };
+
+// The status bar's date and time follow the program's clock while the window is open, not only the
+// moment it opened.
+TEST_F(ArtikelInpTest, TheStatusBarsClockGoesOn)
+{
+    std::optional<runtime::GestellteUhr> uhr(std::in_place, QDateTime(QDate(2026, 3, 2), QTime(23, 58)));
+    oeffne();
+    const QList<QLabel*> felder = fenster->findChild<QStatusBar*>()->findChildren<QLabel*>();
+    const auto zeigt = [&felder](const QString& text) {
+        return std::any_of(felder.begin(), felder.end(), [&text](QLabel* f) { return f->text() == text; });
+    };
+    EXPECT_TRUE(zeigt("02.03.2026"));
+    EXPECT_TRUE(zeigt("23:58"));
+    const QList<QTimer*> takte = fenster->findChild<QStatusBar*>()->findChildren<QTimer*>();
+    ASSERT_EQ(takte.size(), 1) << "the clock is read again";
+    EXPECT_TRUE(takte.front()->isActive());
+    EXPECT_LE(takte.front()->interval(), 60 * 1000) << "at least once a minute";
+
+    // The clock moves on past midnight; the next tick shows it.
+    uhr.emplace(QDateTime(QDate(2026, 3, 3), QTime(0, 1)));
+    QMetaObject::invokeMethod(takte.front(), "timeout");
+    EXPECT_TRUE(zeigt("03.03.2026"));
+    EXPECT_TRUE(zeigt("00:01"));
+    EXPECT_FALSE(zeigt("23:58"));
+}
 
 TEST_F(ArtikelInpTest, AnEmptyFirmShowsNoArticleAndNoCount)
 {

@@ -77,7 +77,8 @@ TEST_F(VatRatesTest, ChecksNameShortNameAndPercentageRowByRow)
     }
 }
 
-// The three lines under the rates say what a ticked "in Hundert" does in the cash book.
+// The three lines under the rates say what a ticked "in Hundert" does in the cash book, and that a rate
+// "in Hundert" is rounded, without advising one.
 TEST_F(VatRatesTest, TheHelpLinesSayThatATickedRateIsTakenOfTheAmountTyped)
 {
     UstInp* editor = shown(new UstInp());
@@ -88,8 +89,8 @@ TEST_F(VatRatesTest, TheHelpLinesSayThatATickedRateIsTakenOfTheAmountTyped)
               (QStringList{
                   QString::fromUtf8("Angekreuztes \"in Hundert\": Das Kassenbuch nimmt den Prozentsatz vom "
                                     "eingegebenen Betrag (Steuersatz im Hundert)."),
-                  QString::fromUtf8(
-                      "Für 19 % tragen Sie dann 15,97 ein: 100,00 ergeben 15,97 Steuer und 84,03 netto."),
+                  QString::fromUtf8("Ein Satz im Hundert ist gerundet (19 % sind 15,97 von 100 brutto) und "
+                                    "trifft die Steuer größerer Beträge nicht auf den Cent."),
                   QString::fromUtf8(
                       "Gewöhnliche Steuersätze wie 19,00 oder 7,00 bleiben ohne Kreuz: 119,00 ergeben "
                       "19,00 Steuer und 100,00 netto.")}));
