@@ -1,5 +1,6 @@
 // The document editor window offscreen: positions of the four kinds, the header page, save and
 // cancel, the stored-document modes and the down payment.
+#include "app/state/dezimalzeichen.h"
 #include "app/state/global_state.h"
 #include "documents/documents_registration.h"
 #include "documents/editor/Abschlag.h"
@@ -513,6 +514,55 @@ TEST_F(BestellInpTest, StoredDocumentsOpenForEditAndAsDuplicate)
     EXPECT_EQ(G().Akt_Belegnummer, "400001");
     EXPECT_DOUBLE_EQ(bestand(), 8.0);
     EXPECT_EQ(scalar("SELECT count(*) FROM Rechnung_Tabelle").toInt(), 2);
+}
+
+// An invoice saved under one decimal separator of the regional settings opens for editing under the
+// other filled with its positions, whose figures the grid shows in the form of the settings.
+TEST_F(BestellInpTest, AnInvoiceSavedUnderOneSeparatorOpensFilledUnderTheOther)
+{
+    registerDocumentWindows();
+    const struct {
+        char16_t gespeichert;
+        char16_t geoeffnet;
+        const char* nummer;
+        const char* gezeigt;
+        const char* gesamt;
+    } faelle[] = {{u',', u'.', "400000", "8.50", "867.00"}, {u'.', u',', "400001", "8,50", "867,00"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string("saved under ") + char(fall.gespeichert));
+        {
+            const GesetztesDezimalzeichen beimSpeichern{QChar(fall.gespeichert)};
+            neuerBeleg(2);
+            BestellInp e;
+            e.show();
+            artikelposition(e, QStringLiteral("102"));
+            klicke(e.Command2);
+            klicke(e.B_EndButton);
+        }
+        EXPECT_EQ(
+            rows(QStringLiteral("SELECT Menge, Einzelpreis, Gesamtpreis_Netto FROM Gesamt_Bestell_Tabelle "
+                                "WHERE Rechnungsnummer = '%1'")
+                     .arg(QString::fromLatin1(fall.nummer))),
+            QStringList{QStringLiteral("102|8,50|867,00")});
+        const GesetztesDezimalzeichen beimOeffnen{QChar(fall.geoeffnet)};
+        QString nummer;
+        QStringList zeile;
+        dialogs.next([&](QDialog& d) {
+            auto& e = static_cast<BestellInp&>(d);
+            nummer = BestellInp::textOf(e.Text5(2));
+            const ui::BoundGridModel& positionen = e.sevgrid1->gridModel();
+            for (int spalte = 0; positionen.rowCount() > 0 && spalte < positionen.columnCount(); ++spalte)
+                zeile << positionen.data(positionen.index(0, spalte)).toString();
+            boxes.answer(ui::MessageButton::Yes);
+            klicke(e.CancelButton);
+        });
+        oeffneGespeichertenBeleg(nullptr, Belegoeffnung::Bearbeiten, 2, QString::fromLatin1(fall.nummer));
+        EXPECT_EQ(nummer, QString::fromLatin1(fall.nummer));
+        EXPECT_TRUE(zeile.contains(QString::fromLatin1(fall.gezeigt))) << zeile.join(u'|').toStdString();
+        EXPECT_TRUE(zeile.contains(QString::fromLatin1(fall.gesamt))) << zeile.join(u'|').toStdString();
+        EXPECT_FALSE(meldungen().join(u'|').contains(QStringLiteral("Typen")))
+            << meldungen().join(u'|').toStdString();
+    }
 }
 
 TEST_F(BestellInpTest, ADuplicateThatTakesStockBelowTheMinimumWarnsBeforeTheEditorOpens)

@@ -1,4 +1,6 @@
+#include "app/state/dezimalzeichen.h"
 #include "app/state/firm_settings.h"
+#include "platform/format/decimal.h"
 #include "platform/ui/messages/input_hint.h"
 #include "settings/UstInp.h"
 #include "settings/vat_rates.h"
@@ -119,6 +121,34 @@ TEST_F(VatRatesTest, EditorShowsTheFixedRowsAndSavesTenRows)
     editor = shown(new UstInp());
     EXPECT_EQ(editor->steuersatz(2)->text(), "19,00");
     delete editor;
+}
+
+// A rate saved under one decimal separator of the regional settings is the same rate under the
+// other: the table holds it in the German form, and the editor shows it again.
+TEST_F(VatRatesTest, ARateSavedUnderOneSeparatorIsTheSameRateUnderTheOther)
+{
+    for (const auto& [gespeichert, gelesen] : {std::pair{u',', u'.'}, std::pair{u'.', u','}}) {
+        SCOPED_TRACE(std::string("saved under ") + char(gespeichert));
+        {
+            const GesetztesDezimalzeichen beimSpeichern{QChar(gespeichert)};
+            UstInp* editor = shown(new UstInp());
+            editor->bezeichnung(2)->setText("ermäßigt");
+            editor->kurzbezeichnung(2)->setText("7%");
+            editor->steuersatz(2)->setFocus();
+            editor->steuersatz(2)->clear(); // the rate saved before
+            QTest::keyClicks(editor->steuersatz(2), "7,5");
+            editor->Speichern();
+            EXPECT_TRUE(boxes.shown().isEmpty());
+            delete editor;
+        }
+        const GesetztesDezimalzeichen beimLesen{QChar(gelesen)};
+        EXPECT_EQ(scalar("SELECT Steuersatz FROM Ust_Tabelle WHERE Kurzbezeichnung = '7%'").toString(),
+                  "7,5");
+        liesSteuersaetze(firmenDB());
+        EXPECT_EQ(format::Decimal::fromText(G().Steuersaetze[2].Steuersatz),
+                  format::Decimal::fromRaw(7'500'000));
+        EXPECT_EQ(format::Decimal::fromText(G().Steuersaetze[1].Steuersatz), format::Decimal(100));
+    }
 }
 
 TEST_F(VatRatesTest, EditorRefusesAnIncompleteRowAndWritesNothing)
