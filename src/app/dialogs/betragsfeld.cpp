@@ -1,6 +1,7 @@
 #include "app/dialogs/betragsfeld.h"
 
 #include "platform/format/format_mask.h"
+#include "platform/format/rule_of_mask.h"
 #include "platform/ui/messages/input_hint.h"
 #include "platform/ui/messages/message_box.h"
 
@@ -41,6 +42,7 @@ class Betragsfilter : public QObject
     }
 
     const Betragsregel& regel() const { return regel_; }
+    bool nurTrenner() const { return nurTrenner_; }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -64,12 +66,16 @@ class Betragsfilter : public QObject
             return false;
         if (zeichen == QLatin1Char('-') && regel_.zahl.negative)
             return false;
-        ui::explainInput(box_, zeichen == QLatin1Char('-')
-                                   ? keinNegativerBetrag()
-                                   : QStringLiteral("„%1“ gehört nicht in einen Betrag: "
-                                                    "ein Betrag wird als Zahl eingegeben, "
-                                                    "zum Beispiel 1.190,00.")
-                                         .arg(zeichen));
+        ui::explainInput(box_,
+                         zeichen == QLatin1Char('-') ? keinNegativerBetrag()
+                         : regel_.zahl.decimals == 0
+                             ? QStringLiteral("„%1“ gehört nicht in eine ganze Zahl: eine ganze Zahl wird "
+                                              "aus Ziffern eingegeben, zum Beispiel 12.")
+                                   .arg(zeichen)
+                             : QStringLiteral("„%1“ gehört nicht in einen Betrag: "
+                                              "ein Betrag wird als Zahl eingegeben, "
+                                              "zum Beispiel 1.190,00.")
+                                   .arg(zeichen));
         return true;
     }
 
@@ -141,9 +147,26 @@ bool tausenderpunktMoeglich(const QString& getippt)
     return true;
 }
 
+// A text with a comma in a box of whole numbers.
+QString keineGanzeZahl(const QString& getippt, const format::Decimal& wert, int getipptStellen,
+                       const Betragsregel& regel)
+{
+    if (getipptStellen == 3 && tausenderpunktMoeglich(getippt)) {
+        QString ganz = getippt;
+        ganz.remove(QLatin1Char('.')).remove(QLatin1Char(','));
+        return QStringLiteral(
+                   "„%1“ ist keine ganze Zahl: bitte die Zahl ohne Tausenderpunkt eingeben, etwa %2.")
+            .arg(getippt, ganz);
+    }
+    return QStringLiteral("„%1“ ist keine ganze Zahl: hier sind nur ganze Zahlen möglich, etwa %2.")
+        .arg(getippt, format::Format(wert.rounded(0), regel.format));
+}
+
 QString zuVieleStellen(const QString& getippt, const format::Decimal& wert, int getipptStellen,
                        const Betragsregel& regel)
 {
+    if (regel.zahl.decimals == 0)
+        return keineGanzeZahl(getippt, wert, getipptStellen, regel);
     const QString gerundet = format::Format(wert.rounded(regel.zahl.decimals), regel.format);
     if (regel.zahl.decimals == 2 && getipptStellen == 3 && tausenderpunktMoeglich(getippt)) {
         // Three decimals are most often a thousands point typed on the main keyboard.
@@ -205,6 +228,28 @@ void richteBetragsboxEin(QLineEdit* box, const Betragsregel& regel)
         box->setMaxLength(laenge);
 }
 
+Betragsregel regelFuerFormat(const QString& format, bool negativ)
+{
+    return {.zahl = format::ruleOfMask(format, negativ), .format = format};
+}
+
+Betragsregel prozentregel()
+{
+    return {.zahl = {.decimals = 2, .below = format::Decimal(100), .negative = false}};
+}
+
+Betragsregel ganzzahlregel(int grenze)
+{
+    return {.zahl = {.decimals = 0, .below = format::Decimal(grenze), .negative = false},
+            .format = QStringLiteral("0")};
+}
+
+bool istZahlbox(const QLineEdit* box)
+{
+    const Betragsfilter* filter = filterVon(box);
+    return filter && !filter->nurTrenner();
+}
+
 void richteTrennerEin(QLineEdit* box)
 {
     new Betragsfilter(box, {}, true);
@@ -248,10 +293,17 @@ Betragstext liesBetragstext(const QString& getippt, const Betragsregel& regel)
     switch (gelesen.fault) {
     case format::AmountFault::None:
         if (gelesen.value)
-            ergebnis.text = format::Format(*gelesen.value, regel.format);
+            ergebnis.text = format::Format(*gelesen.value, regel.ganzOhneStellen &&
+                                                                   gelesen.value->rounded(0) == *gelesen.value
+                                                               ? QStringLiteral("0")
+                                                               : regel.format);
         break;
     case format::AmountFault::NoNumber:
-        ergebnis.hinweis = keinBetragHinweis(getrimmt);
+        ergebnis.hinweis = regel.zahl.decimals == 0
+                               ? QStringLiteral("„%1“ ist keine ganze Zahl: eine ganze Zahl wird aus "
+                                                "Ziffern eingegeben, zum Beispiel 12.")
+                                     .arg(getrimmt)
+                               : keinBetragHinweis(getrimmt);
         break;
     case format::AmountFault::TooManyDecimals:
         ergebnis.hinweis =

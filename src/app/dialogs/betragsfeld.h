@@ -22,7 +22,23 @@ namespace zv
 struct Betragsregel {
     format::AmountRule zahl;
     QString format = QStringLiteral("#,##0.00");
+    // A whole number is shown by its digits alone (a quantity of 2 stays "2", not "2,00").
+    bool ganzOhneStellen = false;
 };
+
+// The other kinds of number boxes, each a rule of richteBetragsboxEin, read and left as the amount
+// boxes are:
+// a quantity or price shown in the firm's format (`Format_Menge`, `Format_Preis`): its decimals,
+// below its limit (1.000.000 up to two decimals, 100.000 for three, ...), a minus where `negativ`;
+Betragsregel regelFuerFormat(const QString& format, bool negativ);
+// a percentage (discount, VAT rate, markup, commission): two decimals, below 100, no minus;
+Betragsregel prozentregel();
+// a whole number (days, a number range, places) below `grenze`, no minus, shown without points:
+// "2,5" and "1.000" typed are refused with their reason, never 25 or 10.
+Betragsregel ganzzahlregel(int grenze);
+
+// Whether the box is a number box of the one rule (made by richteBetragsboxEin).
+bool istZahlbox(const QLineEdit* box);
 
 // A "." or "," typed into an amount box: a "," is put at the cursor. Typed at the end of a text whose
 // comma is followed by exactly three digits, that comma was a thousands point ("1,190" and "," give

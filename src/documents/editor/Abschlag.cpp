@@ -36,7 +36,7 @@ Abschlag::Abschlag(QWidget* parent) : QDialog(parent)
     }
     Text1[2]->setEnabled(false);
     richteBetragsboxEin(Text1[0], {.zahl = {.below = format::Decimal(1'000'000), .negative = false}});
-    ui::markAsNumberField(Text1[1]);
+    richteBetragsboxEin(Text1[1], prozentregel());
     Text1_3 = new QPlainTextEdit(this);
     Text1_3->setObjectName(QStringLiteral("Text1_3"));
     raster->addWidget(new QLabel(QStringLiteral("Textbaustein"), this), 3, 0);
@@ -61,22 +61,8 @@ void Abschlag::betragVerlassen(int index)
         verlasseBetragsbox(box);
         return;
     }
-    const QString text = box->text().trimmed();
-    if (text.isEmpty())
-        return;
-    const auto zahl = format::parseTypedAmount(text);
-    if (!zahl) {
-        box->clear();
-        return;
-    }
-    if (*zahl >= format::Decimal(100)) {
-        ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
-        box->clear();
-        box->setFocus();
-        return;
-    }
-    box->setText(format::Format(*zahl, QStringLiteral("#,##0.00")));
-    rechne();
+    if (verlasseBetragsbox(box))
+        rechne();
 }
 
 // The net amount, and the text while the user has not written one of their own.
@@ -95,7 +81,7 @@ void Abschlag::rechne()
 
 void Abschlag::uebernehmen()
 {
-    if (!betragsboxNimmt(Text1[0]))
+    if (!betragsboxNimmt(Text1[0]) || !betragsboxNimmt(Text1[1]))
         return;
     const auto pruefe = [](bool fehlt, QWidget* box, const char* meldung) {
         if (!fehlt)

@@ -207,11 +207,10 @@ void ArtikelInp::richtePreisboxenEin()
 {
     const artikel::Zahlformate formate = artikel::zahlformate();
     for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
-        if (auto* preis = qobject_cast<QLineEdit*>(boxes_[std::size_t(box)]);
-            preis && artikel::istPreisbox(box)) {
-            richteBetragsboxEin(preis, artikel::preisregel(box, formate));
-        }
+        if (auto* zahl = qobject_cast<QLineEdit*>(boxes_[std::size_t(box)]); zahl && artikel::istZahlbox(box))
+            richteBetragsboxEin(zahl, artikel::zahlregel(box, formate));
     }
+    richteBetragsboxEin(bewegung_->bewegung(), artikel::zahlregel(artikel::Bewegungsbox, formate));
 }
 
 void ArtikelInp::buildSupplierPane(QWidget* seite)
@@ -388,13 +387,9 @@ bool ArtikelInp::schnellsucheBeginnt()
 
 void ArtikelInp::boxVerlassen(int box)
 {
-    if (artikel::istPreisbox(box)) {
-        verlasseBetragsbox(lineEdit(box));
-        return;
-    }
-    if (QLineEdit* edit = box == artikel::Bewegungsbox ? bewegung_->bewegung() : lineEdit(box)) {
-        nimmZahlpruefung(edit, artikel::boxVerlassen(box, edit->text(), artikel::zahlformate()));
-    }
+    if (QLineEdit* edit = box == artikel::Bewegungsbox ? bewegung_->bewegung() : lineEdit(box);
+        edit && (artikel::istZahlbox(box) || box == artikel::Bewegungsbox))
+        verlasseBetragsbox(edit);
 }
 
 // ---- Display ----
@@ -451,12 +446,14 @@ artikel::Artikeleingabe ArtikelInp::eingabe() const
     eingabe.neuerBestand = bewegung_->neuerBestand();
     eingabe.bildpfad = bild_->pfad();
     for (int box = 0; box < artikel::Anzahl_Boxen && !eingabe.preisgrund; ++box) {
-        const auto* preis = qobject_cast<const QLineEdit*>(boxes_[std::size_t(box)]);
-        if (const QString grund = artikel::istPreisbox(box) && preis ? betragsboxGrund(preis) : QString();
+        const auto* zahl = qobject_cast<const QLineEdit*>(boxes_[std::size_t(box)]);
+        if (const QString grund = artikel::istZahlbox(box) && zahl ? betragsboxGrund(zahl) : QString();
             !grund.isEmpty()) {
             eingabe.preisgrund = record::Refusal{grund, box};
         }
     }
+    if (const QString grund = betragsboxGrund(bewegung_->bewegung()); !eingabe.preisgrund && !grund.isEmpty())
+        eingabe.preisgrund = record::Refusal{grund, artikel::Bewegungsbox};
     return eingabe;
 }
 

@@ -1,5 +1,6 @@
 #include "masterdata/customers/kunden_speichern.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/nummernzaehler.h"
 #include "masterdata/kinds/jet_criteria.h"
 #include "masterdata/kinds/kunden_daten.h"
@@ -17,6 +18,14 @@ std::optional<Ablehnung> pruefeKunde(const Kundeneingabe& eingabe)
         return Ablehnung{QStringLiteral(" Zuerst 'Kundennummer eingeben'"), Kundennummer};
     if (eingabe.texte[Name_Firma].trimmed().isEmpty())
         return Ablehnung{QStringLiteral(" Zuerst 'Firma' oder 'Name' eingeben'"), Name_Firma};
+    // A discount its box did not take stays there with its reason; it is never stored.
+    for (int box = 0; box < Anzahl_Boxen; ++box) {
+        if (!istRabattbox(box))
+            continue;
+        if (const Betragstext rabatt = liesBetragstext(eingabe.texte[std::size_t(box)], prozentregel());
+            !rabatt.hinweis.isEmpty())
+            return Ablehnung{rabatt.hinweis, box};
+    }
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "masterdata/kinds/mitarbeiter_regeln.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "masterdata/kinds/jet_criteria.h"
 #include "masterdata/kinds/masterdata_kind.h"
 #include "platform/db/recordset/recordset.h"
@@ -115,6 +116,11 @@ std::optional<record::Refusal> pruefeMitarbeiter(const Eingabe& eingabe)
         return record::Refusal{QStringLiteral(" Zuerst 'Name' eingeben'"), Name};
     }
     if (!eingabe[Provision].isEmpty()) {
+        // A commission its box did not take stays there with its reason; it is never stored.
+        if (const Betragstext provision = liesBetragstext(eingabe[Provision], prozentregel());
+            !provision.hinweis.isEmpty()) {
+            return record::Refusal{provision.hinweis, Provision};
+        }
         if (eingabe[Provision_auf].isEmpty()) {
             return record::Refusal{QStringLiteral(" Zuerst 'Provision auf' auswählen'"), Provision_auf};
         }
