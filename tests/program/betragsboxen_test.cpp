@@ -388,6 +388,26 @@ TEST_P(Betragsboxen, KeepTheValueTypedOrSayWhyNot)
     box->clear();
 }
 
+// A key refused while typing is said in the status bar and stays with the entry it was typed in;
+// once the box takes a later entry, the status bar no longer shows that reason.
+TEST_P(Betragsboxen, TheReasonForARefusedKeyGoesOnceTheBoxTakesALaterAmount)
+{
+    const Box& art = GetParam();
+    QLineEdit* box = art.oeffne(fenster, [this]() -> kasse::Kassenbuchjahr& { return dasJahr(); });
+    ASSERT_NE(box, nullptr);
+    InputHints hinweise;
+    const QString buchstabe = QString::fromUtf8(
+        "„a“ gehört nicht in einen Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.");
+    box->clear();
+    tippe(box, QStringLiteral("1a2"));
+    EXPECT_EQ(box->text(), "12,00");
+    EXPECT_EQ(hinweise.of(box), buchstabe);
+    tippe(box, QStringLiteral("34"));
+    EXPECT_EQ(box->text(), "34,00");
+    EXPECT_EQ(hinweise.of(box), QString());
+    box->clear();
+}
+
 INSTANTIATE_TEST_SUITE_P(JedeBox, Betragsboxen, ::testing::ValuesIn(kBoxen),
                          [](const ::testing::TestParamInfo<Box>& info) {
                              return std::string(info.param.name);

@@ -21,6 +21,13 @@ namespace
 
 void bleibBeiVerweigertemText(QLineEdit* box, Qt::FocusReason grund);
 
+// The reason the box last refused a text for, taken back when the box takes a text again or is
+// emptied. The reason it last refused a key for stays with the entry it was typed in (a minus
+// dropped from "-50" taken as 50,00) and goes when the box takes a later entry.
+constexpr auto VerweigertGrund = "zvBetragVerweigert";
+constexpr auto VerweigerteTaste = "zvBetragTasteVerweigert";
+constexpr auto TasteDieserEingabe = "zvBetragTasteDieserEingabe";
+
 // The editable list whose typed text the box is: keys and the focus reach the list, which hands
 // them on to its line edit directly.
 QComboBox* listeVon(QLineEdit* box)
@@ -66,16 +73,18 @@ class Betragsfilter : public QObject
             return false;
         if (zeichen == QLatin1Char('-') && regel_.zahl.negative)
             return false;
-        ui::explainInput(box_,
-                         zeichen == QLatin1Char('-') ? keinNegativerBetrag()
-                         : regel_.zahl.decimals == 0
-                             ? QStringLiteral("„%1“ gehört nicht in eine ganze Zahl: eine ganze Zahl wird "
-                                              "aus Ziffern eingegeben, zum Beispiel 12.")
-                                   .arg(zeichen)
-                             : QStringLiteral("„%1“ gehört nicht in einen Betrag: "
-                                              "ein Betrag wird als Zahl eingegeben, "
-                                              "zum Beispiel 1.190,00.")
-                                   .arg(zeichen));
+        const QString hinweis = zeichen == QLatin1Char('-') ? keinNegativerBetrag()
+                                : regel_.zahl.decimals == 0
+                                    ? QStringLiteral("„%1“ gehört nicht in eine ganze Zahl: eine ganze Zahl "
+                                                     "wird aus Ziffern eingegeben, zum Beispiel 12.")
+                                          .arg(zeichen)
+                                    : QStringLiteral("„%1“ gehört nicht in einen Betrag: "
+                                                     "ein Betrag wird als Zahl eingegeben, "
+                                                     "zum Beispiel 1.190,00.")
+                                          .arg(zeichen);
+        box_->setProperty(VerweigerteTaste, hinweis);
+        box_->setProperty(TasteDieserEingabe, true);
+        ui::explainInput(box_, hinweis);
         return true;
     }
 
@@ -180,9 +189,6 @@ QString zuVieleStellen(const QString& getippt, const format::Decimal& wert, int 
     return QStringLiteral("„%1“ hat %2 Nachkommastellen, hier sind höchstens %3 möglich: etwa %4.")
         .arg(getippt, anzahlWort(getipptStellen), anzahlWort(regel.zahl.decimals), gerundet);
 }
-
-// The reason the box last refused a text for, taken back when the box takes a text again.
-constexpr auto VerweigertGrund = "zvBetragVerweigert";
 
 // The box takes the focus again and says why. A box left by a key or a click is told so while the
 // focus is still on its way to the next control, and the focus change hides the tip beside the box:
@@ -339,10 +345,12 @@ std::optional<format::Decimal> verlasseBetragsbox(QLineEdit* box)
     if (betrag.wert) {
         box->setText(betrag.text);
         nimmGrundZurueck();
+        nimmGruendeZurueck(box);
         return betrag.wert;
     }
     if (betrag.hinweis.isEmpty()) {
         nimmGrundZurueck();
+        box->setProperty(TasteDieserEingabe, QVariant());
         return std::nullopt;
     }
     // The message of a text too large comes once; left again unchanged, the box says it in the
@@ -356,6 +364,18 @@ std::optional<format::Decimal> verlasseBetragsbox(QLineEdit* box)
         erklaereImFokus(box, betrag.hinweis);
     }
     return std::nullopt;
+}
+
+void nimmGruendeZurueck(QLineEdit* box)
+{
+    ui::withdrawInputHint(box, box->property(VerweigertGrund).toString());
+    box->setProperty(VerweigertGrund, QVariant());
+    if (box->property(TasteDieserEingabe).toBool()) {
+        box->setProperty(TasteDieserEingabe, QVariant());
+        return;
+    }
+    ui::withdrawInputHint(box, box->property(VerweigerteTaste).toString());
+    box->setProperty(VerweigerteTaste, QVariant());
 }
 
 QString betragsboxGrund(const QLineEdit* box)

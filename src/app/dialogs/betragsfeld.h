@@ -75,6 +75,11 @@ Betragstext liesBetragstext(const QString& getippt, const Betragsregel& regel);
 // any other reason in the status bar. An empty box gives nothing and says nothing.
 std::optional<format::Decimal> verlasseBetragsbox(QLineEdit* box);
 
+// An amount box took an amount (left through verlasseBetragsbox, or read by its window with
+// liesBetragstext): the reason it gave for a text it refused goes from the status bar, and so does the
+// reason for a key it refused in an earlier entry (one refused in this entry stays with it).
+void nimmGruendeZurueck(QLineEdit* box);
+
 // Puts an amount the program worked out into an amount box, exact as it stands (a down payment's
 // net price with all its decimals): the box takes that text as it is while it is not changed.
 void setzeErrechnetenBetrag(QLineEdit* box, const QString& text);

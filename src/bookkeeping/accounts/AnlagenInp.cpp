@@ -448,6 +448,8 @@ void AnlagenInp::verlassen(int box)
             feld->setFocus();
             return;
         }
+        if (betrag.wert)
+            nimmGruendeZurueck(feld);
         ergebnis = {betrag.text, QString(), false};
     }
     // A text that is no date or no number it can read is emptied; the window has no status bar of
