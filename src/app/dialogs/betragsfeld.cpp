@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
 
 namespace zv
 {
@@ -27,6 +28,8 @@ void bleibBeiVerweigertemText(QLineEdit* box, Qt::FocusReason grund);
 constexpr auto VerweigertGrund = "zvBetragVerweigert";
 constexpr auto VerweigerteTaste = "zvBetragTasteVerweigert";
 constexpr auto TasteDieserEingabe = "zvBetragTasteDieserEingabe";
+// The text too large whose message was given; typed or pasted anew, a text gives its message again.
+constexpr auto gemeldet = "zvBetragGemeldet";
 
 // The editable list whose typed text the box is: keys and the focus reach the list, which hands
 // them on to its line edit directly.
@@ -228,8 +231,14 @@ void richteBetragsboxEin(QLineEdit* box, const Betragsregel& regel)
     if (const Betragsfilter* alt = filterVon(box))
         delete alt;
     new Betragsfilter(box, regel);
+    QObject::connect(box, &QLineEdit::textEdited, box, [box] { box->setProperty(gemeldet, QVariant()); });
     const format::Decimal groesster = regel.zahl.below - schritt(regel.zahl.decimals);
-    const int laenge = int(format::Format(groesster, regel.format).size()) + (regel.zahl.negative ? 1 : 0);
+    // A box has room for the largest number it takes as it is written with thousands points and
+    // decimals, and at least for a date (ten characters), so that a text it refuses ("1.190,00" in a
+    // percentage, "2,5" in a box of whole numbers) stays whole to be read and corrected.
+    const int laenge = std::max(int(format::Format(groesster, QStringLiteral("#,##0.00")).size()) +
+                                    (regel.zahl.negative ? 1 : 0),
+                                10);
     if (box->maxLength() < laenge)
         box->setMaxLength(laenge);
 }
@@ -355,7 +364,6 @@ std::optional<format::Decimal> verlasseBetragsbox(QLineEdit* box)
     }
     // The message of a text too large comes once; left again unchanged, the box says it in the
     // status bar only (a click on another button does not bring the message back).
-    constexpr auto gemeldet = "zvBetragGemeldet";
     if (betrag.fehler == format::AmountFault::TooLarge && box->property(gemeldet).toString() != box->text()) {
         box->setProperty(gemeldet, box->text());
         ui::showMessage({.text = betrag.hinweis});

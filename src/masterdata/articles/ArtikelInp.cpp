@@ -59,6 +59,12 @@ ArtikelInp::ArtikelInp(QWidget* parent)
            .auswahl = [this](int box) { lieferanten_->waehleZu(box); },
            .zeichenregel = artikel::getippterBuchstabe,
            .ohneSteuerzeichen = artikel::ohneSteuerzeichen,
+           .zahlregel =
+               [](int box) {
+                   return artikel::istZahlbox(box)
+                              ? std::optional(artikel::zahlregel(box, artikel::zahlformate()))
+                              : std::nullopt;
+               },
            .eigeneBox = [this](int box, QWidget* eltern) { return besondereBox(box, eltern); },
            .nurAnzeige = [](int box) { return box == artikel::AktBestand; },
            .seiten = {{"Arti&kel", "ElasticOne2", artikel::Bestellnummer, artikel::Bestellnummer,
@@ -103,6 +109,8 @@ void ArtikelInp::buildBoxes()
         *this, [this] { return rowInHand(); }, lineEdit(artikel::AktBestand));
     nimmBeifeld(*bewegung_);
     nimmBoxOhneFeld(artikel::Bewegungsbox, bewegung_->bewegung());
+    richteBetragsboxEin(bewegung_->bewegung(),
+                        artikel::zahlregel(artikel::Bewegungsbox, artikel::zahlformate()));
     folgtAufBox(artikel::AktBestand, bewegung_->bewegung());
     folgtAufBox(artikel::AktBestand, bewegung_->neuerBestandBox());
     baueSuchtext(QStringLiteral("Text4"));
@@ -200,17 +208,6 @@ void ArtikelInp::buildPricePane(QWidget* seite)
     }
     spalte->addLayout(bloecke);
     spalte->addStretch();
-    richtePreisboxenEin();
-}
-
-void ArtikelInp::richtePreisboxenEin()
-{
-    const artikel::Zahlformate formate = artikel::zahlformate();
-    for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
-        if (auto* zahl = qobject_cast<QLineEdit*>(boxes_[std::size_t(box)]); zahl && artikel::istZahlbox(box))
-            richteBetragsboxEin(zahl, artikel::zahlregel(box, formate));
-    }
-    richteBetragsboxEin(bewegung_->bewegung(), artikel::zahlregel(artikel::Bewegungsbox, formate));
 }
 
 void ArtikelInp::buildSupplierPane(QWidget* seite)
@@ -236,7 +233,6 @@ void ArtikelInp::buildSupplierPane(QWidget* seite)
     }
     spalte->addStretch();
     lieferanten_->schalte(rowInHand()); // the pickers as the mode says
-    richtePreisboxenEin();
 }
 
 void ArtikelInp::buildMenus()
@@ -387,9 +383,9 @@ bool ArtikelInp::schnellsucheBeginnt()
 
 void ArtikelInp::boxVerlassen(int box)
 {
-    if (QLineEdit* edit = box == artikel::Bewegungsbox ? bewegung_->bewegung() : lineEdit(box);
-        edit && (artikel::istZahlbox(box) || box == artikel::Bewegungsbox))
-        verlasseBetragsbox(edit);
+    // The number boxes of the form are left by their amount rule; the movement is the window's own.
+    if (box == artikel::Bewegungsbox)
+        verlasseBetragsbox(bewegung_->bewegung());
 }
 
 // ---- Display ----
