@@ -86,6 +86,17 @@ class AlleFenster : public MainWindowTest
         }
     }
 
+    // A firm with these customers, an article and a supplier, so that the windows of each open.
+    QString firmaMitArtikelUndLieferant(const QStringList& kunden)
+    {
+        const QString datei = firma("Firma.mdb", kunden);
+        db::Database db = db::Database::open(datei);
+        db.execute("INSERT INTO Artikel_Tabelle (Bestellnummer, Bezeichnung) VALUES ('A1', 'Schraube')");
+        db.execute(
+            "INSERT INTO Lieferanten_Tabelle (Lieferantennummer, Name_Firma) VALUES ('L1', 'Lieferant')");
+        return datei;
+    }
+
     // Every command of the main menu and the windows that other windows open by name, each seen
     // window handed to `sieh` and closed.
     void oeffneJedesFenster(KundenInp& haupt)
@@ -166,14 +177,7 @@ TEST_F(AlleFenster, TheCashBookOffersEveryCommand)
 
 TEST_F(AlleFenster, FitTheScreenCentredAndCarryTheirCaptions)
 {
-    const QString datei = firma("Firma.mdb", {"Adler", "Zander"});
-    {
-        db::Database db = db::Database::open(datei);
-        db.execute("INSERT INTO Artikel_Tabelle (Bestellnummer, Bezeichnung) VALUES ('A1', 'Schraube')");
-        db.execute(
-            "INSERT INTO Lieferanten_Tabelle (Lieferantennummer, Name_Firma) VALUES ('L1', 'Lieferant')");
-    }
-    startdatei(datei);
+    startdatei(firmaMitArtikelUndLieferant({"Adler", "Zander"}));
     KundenInp& haupt = starte();
     haupt.show();
     // The menu's commands, and the windows that other windows open by name.
@@ -224,14 +228,7 @@ bool eigeneZahlregel(const QLineEdit& box)
 // voucher, a text's number) are no figures and keep their rule of digits.
 TEST_F(AlleFenster, EveryNumberBoxIsABoxOfTheOneRule)
 {
-    const QString datei = firma("Firma.mdb", {"Adler"});
-    {
-        db::Database db = db::Database::open(datei);
-        db.execute("INSERT INTO Artikel_Tabelle (Bestellnummer, Bezeichnung) VALUES ('A1', 'Schraube')");
-        db.execute(
-            "INSERT INTO Lieferanten_Tabelle (Lieferantennummer, Name_Firma) VALUES ('L1', 'Lieferant')");
-    }
-    startdatei(datei);
+    startdatei(firmaMitArtikelUndLieferant({"Adler"}));
     KundenInp& haupt = starte();
     haupt.show();
     // The boxes of codes and of numbers that name a row, by their window and their own name: the

@@ -22,6 +22,7 @@
 #include "settings/UstInp.h"
 #include "support/firm_fixture.h"
 #include "support/input_hints.h"
+#include "zahlbox_eingabe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -180,26 +181,9 @@ struct Box {
     bool ganz = false;    // a quantity shown by its digits when it is whole
 };
 
-template <typename W> W& zeige(std::unique_ptr<QWidget>& fenster, W* neu)
-{
-    fenster.reset(neu);
-    neu->show();
-    neu->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(neu));
-    return *neu;
-}
-
-void klicke(QPushButton* knopf)
-{
-    QTest::mouseClick(knopf, Qt::LeftButton);
-}
-
 BestellInp& beleg(std::unique_ptr<QWidget>& f)
 {
-    G().Beleg_Art = 2;
-    G().Beleg_Nummer.clear();
-    G().Beleg_Bearbeiten = false;
-    G().Beleg_Duplizieren = false;
+    neuerBeleg();
     return zeige(f, new BestellInp());
 }
 
@@ -221,19 +205,6 @@ Oeffner panelbox(QPushButton* Editor::*knopf, std::function<QLineEdit*(Editor&)>
 QLineEdit* zeile(QWidget* box)
 {
     return static_cast<QLineEdit*>(box);
-}
-
-// The article window, an article begun on the pane of the box: the firm has a VAT group.
-ArtikelInp& neuerArtikel(std::unique_ptr<QWidget>& f, int seite)
-{
-    firmenDatenbank().execute(
-        QStringLiteral("INSERT INTO UstGruppe_Tabelle (Umsatzsteuergruppe) SELECT 'Voll' "
-                       "WHERE NOT EXISTS (SELECT 1 FROM UstGruppe_Tabelle)"));
-    auto& w = zeige(f, new ArtikelInp());
-    w.AddDaten();
-    QApplication::processEvents(); // the boxes switched on
-    w.Option1(seite)->click();
-    return w;
 }
 
 Oeffner artikelbox(int seite, int box)
@@ -318,35 +289,6 @@ const Box kBoxen[] = {
     {"ArticleDeliveryDays", artikelbox(2, artikel::Lieferzeit1), Art::Ganz},
     {"ScreenColour", [](std::unique_ptr<QWidget>& f) { return zeige(f, new FarbeInp()).text(0); }, Art::Ganz},
 };
-
-// The box has the focus, or the list whose typed text it is.
-bool hatFokus(const QLineEdit* box)
-{
-    const QWidget* fokus = QApplication::focusWidget();
-    return fokus && (fokus == box || (qobject_cast<const QComboBox*>(fokus) &&
-                                      static_cast<const QComboBox*>(fokus)->lineEdit() == box));
-}
-
-void verlasse(QLineEdit* box)
-{
-    QTest::keyClick(hatFokus(box) ? QApplication::focusWidget() : box, Qt::Key_Tab);
-    QApplication::processEvents();
-}
-
-void tippe(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->selectAll();
-    QWidget* ziel = hatFokus(box) ? QApplication::focusWidget() : box;
-    const QString eingefuegt = QStringLiteral("📋");
-    if (text.startsWith(eingefuegt)) {
-        QGuiApplication::clipboard()->setText(text.mid(eingefuegt.size()));
-        QTest::keyClick(ziel, Qt::Key_V, Qt::ControlModifier);
-    } else {
-        QTest::keyClicks(ziel, text);
-    }
-    verlasse(box);
-}
 
 class Zahlboxen : public FirmTest, public ::testing::WithParamInterface<Box>
 {
