@@ -64,6 +64,13 @@ def columns(kind):
             for (t, w, c, a, m) in cols]
 
 
+# The firm's tax numbers in the footer, each with its caption only when the firm has it, so that a
+# firm without a VAT id prints no bare "USt-IdNr." (and the line goes when it has neither).
+TAX_NUMBERS = ("{=If(Empty(F_Steuernummer), \"\", \"Steuernr. \" & F_Steuernummer)"
+               " & If(Empty(F_Steuernummer) Or Empty(F_UstIdNr), \"\", \" · \")"
+               " & If(Empty(F_UstIdNr), \"\", \"USt-IdNr. \" & F_UstIdNr)}")
+
+
 def money_line(cols, label, value, bold=False, condition="", drop=False):
     n = len(cols)
     ln = {"cells": [label, value], "spans": [n - 1, 1], "bold": bold}
@@ -106,7 +113,9 @@ def layout(kind, variant):
     labels = [kind["numberLabel"]] + [l for (l, _) in kind["info"]] + [party_label]
     values = ["{" + kind["number"] + "}"] + [v for (_, v) in kind["info"]] + [party_value]
     if not plain and kind["prices"]:
-        labels += ["Steuernummer:", "USt-IdNr.:"]
+        # Each caption only beside its value, so that a firm without a VAT id prints no bare caption.
+        labels += ["{=If(Empty(F_Steuernummer), \"\", \"Steuernummer:\")}",
+                   "{=If(Empty(F_UstIdNr), \"\", \"USt-IdNr.:\")}"]
         values += ["{F_Steuernummer}", "{F_UstIdNr}"]
     objects += [
         text("Infobeschriftung", 125, 52, 34, 40, "\n".join(labels), 8.5, textColor="#404040",
@@ -196,8 +205,7 @@ def layout(kind, variant):
                  dropEmptyLines=True, textColor="#404040"),
             text("Fuss2", 77, 273, 55, 16, "Tel. {F_Telefon1}\nFax {F_Telefax}\n{F_EMail}\n{F_Internet}", 7,
                  dropEmptyLines=True, textColor="#404040"),
-            text("Fuss3", 134, 273, 61, 16,
-                 "{F_Bank1}\nIBAN {F_IBAN1}\nBIC {F_BIC1}\nSteuernr. {F_Steuernummer} · USt-IdNr. {F_UstIdNr}", 7,
+            text("Fuss3", 134, 273, 61, 16, "{F_Bank1}\nIBAN {F_IBAN1}\nBIC {F_BIC1}\n" + TAX_NUMBERS, 7,
                  dropEmptyLines=True, textColor="#404040"),
         ]
     return {"format": "zorbel-vendrak-layout", "version": 2, "kind": "list",

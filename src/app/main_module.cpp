@@ -1,6 +1,7 @@
 #include "app/main_module.h"
 
 #include "app/KundenInp.h"
+#include "app/state/dezimalzeichen.h"
 #include "app/state/fixed_lists.h"
 #include "app/state/global_state.h"
 #include "app/state/system_services.h"
@@ -37,9 +38,9 @@ std::unique_ptr<KundenInp> Start(const QString& programmOrdner)
         Fuelle_Feldbeschreibungen();
         fuelleFesteListen(g);
 
-        const QChar dezimalzeichen = format::systemDecimalSeparator();
-        format::setDecimalSeparator(dezimalzeichen);
-        g.Dezimalzeichen = dezimalzeichen;
+        // The regional settings decide how numbers are typed and shown; what the files hold stays
+        // in the German form.
+        setzeDezimalzeichen(format::systemDecimalSeparator());
 
         g.Homewaehrung = QStringLiteral("EUR");
         g.Format_Menge = QStringLiteral("#,##0.00");

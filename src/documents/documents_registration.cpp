@@ -33,9 +33,14 @@ void registerDocumentWindows()
     });
     registerKundennummernwechsel(&belege::uebertrageKundennummer);
     // The stock that the entries of a stopped program took is given back at the next opening.
-    registriereOeffnungsschritt(QStringLiteral("Eingabebuchungen"),
-                                QStringLiteral("den Lagerbestand abgebrochener Belegeingaben zurückbuchen"),
-                                [](db::Database& firma) { belege::gibVerwaisteEingabebuchungenZurueck(firma); });
+    registriereOeffnungsschritt(
+        QStringLiteral("Eingabebuchungen"),
+        QStringLiteral("den Lagerbestand abgebrochener Belegeingaben zurückbuchen"),
+        [](db::Database& firma) { belege::gibVerwaisteEingabebuchungenZurueck(firma); });
+    // The lock file of the documents that a killed program left goes at the next opening.
+    registriereOeffnungsschritt(
+        QStringLiteral("Belegsperre"), QStringLiteral("die verwaiste Sperrdatei der Belege entfernen"),
+        [](db::Database& firma) { belege::raeumeVerwaisteSperrdateiAuf(firma.path()); });
     registerWindow(QStringLiteral("BestellInp"), [](QWidget* parent) { zeigeBestellInp(parent); });
     registerWindow(
         QStringLiteral("mnuVendrakFormulare"),

@@ -2,10 +2,10 @@
 
 #include "app/state/firm_session.h"
 #include "app/state/global_state.h"
+#include "documents/documents_registration.h"
 #include "documents/store/arbeitstabelle.h"
 #include "documents/store/belegablage.h"
 #include "documents/store/belegsperre.h"
-#include "documents/documents_registration.h"
 #include "overviews/BelegFormularwahl.h"
 #include "overviews/beleg_aenderung.h"
 #include "overviews/beleg_auswahl.h"
@@ -17,6 +17,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -104,10 +105,14 @@ void BelegUeberblick::baueOberflaeche()
     QFont kopf(QStringLiteral("Verdana"));
     kopf.setPointSizeF(8.25);
     sevgrid1->horizontalHeader()->setFont(kopf);
-    connect(sevgrid1, &ui::BoundGrid::currentRecordChanged, this, [this] {
+    // A click moves the grid's current row first and marks the row after, the keys and the
+    // program's own moves mark it first: the current document follows the mark after either.
+    const auto markierungGeaendert = [this] {
         if (!fuellt_)
             zeilenwechsel();
-    });
+    };
+    connect(sevgrid1, &ui::BoundGrid::currentRecordChanged, this, markierungGeaendert);
+    connect(sevgrid1->selectionModel(), &QItemSelectionModel::selectionChanged, this, markierungGeaendert);
 
     formularwahl = new BelegFormularwahl(variante_.fenster, this);
     formularwahl->versteckeOptionen(variante_.versteckteOptionen);

@@ -105,12 +105,15 @@ void LftBestellInp::buildHeaderPage(QWidget* page)
     for (std::size_t i = 0; i < 4; ++i) {
         Text6[i] = belege::neueZeile(rahmen, 50);
         Text6[i]->setObjectName(QStringLiteral("Text6_%1").arg(i));
+        // As wide as a line of the address's 50 characters, so that a supplier's name shows whole.
+        Text6[i]->setMinimumWidth(Text6[i]->fontMetrics().averageCharWidth() * 50);
         rahmenLayout->addWidget(Text6[i]);
     }
     Option6[0] = new QRadioButton(QStringLiteral("Anschrift"), rahmen);
     Option6[1] = new QRadioButton(QStringLiteral("Alternative Anschrift"), rahmen);
-    rahmenLayout->addWidget(Option6[0]);
-    rahmenLayout->addWidget(Option6[1]);
+    // As wide as their captions, where a click takes them.
+    rahmenLayout->addWidget(Option6[0], 0, Qt::AlignLeft);
+    rahmenLayout->addWidget(Option6[1], 0, Qt::AlignLeft);
     raster->addWidget(rahmen, 0, 2, 4, 3);
     const char* summen[3] = {"Nettobetrag:", "zzgl. Mwst.:", "Bruttobetrag:"};
     for (int i = 0; i < 3; ++i) {

@@ -5,6 +5,7 @@
 #include "app/state/firm_session.h"
 #include "platform/format/format.h"
 #include "platform/ui/editing/record_editor_fields.h"
+#include "platform/ui/editing/shown_number_box.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/input_hint.h"
 #include "platform/ui/messages/message_box.h"
@@ -88,8 +89,8 @@ void UstInp::laden()
             bezeichnung_[n]->setText(zeilen[n].Bezeichnung);
             kurzbezeichnung_[n]->setText(zeilen[n].Kurzbezeichnung);
             const QString satz = zeilen[n].Steuersatz;
-            steuersatz_[n]->setText(satz.isEmpty() ? QString()
-                                                   : format::Format(satz, QStringLiteral("#,##0.00")));
+            ui::setStoredText(steuersatz_[n],
+                              satz.isEmpty() ? QString() : format::Format(satz, QStringLiteral("#,##0.00")));
             inHundert_[n]->setChecked(zeilen[n].In_Hundert);
         }
     } catch (const std::exception& error) {
@@ -106,7 +107,7 @@ namespace
 QString steuersatzText(const QLineEdit* box)
 {
     const Betragstext satz = liesBetragstext(box->text(), betragsregelVon(box));
-    return satz.wert ? satz.text : box->text().trimmed();
+    return ui::storedFormIn(box, satz.wert ? satz.text : box->text().trimmed());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // An amount box before what it holds is used: a text it did not take stops the save or print, an
 // amount the program worked out with all its decimals is taken as it stands until it is changed.
 #include "app/dialogs/betragsfeld.h"
+#include "platform/format/shown_numbers.h"
 #include "support/input_hints.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace zv
 {
@@ -49,7 +51,7 @@ TEST(Betragsbox, WhatItDidNotTakeIsNeverUsedAndAWorkedOutAmountIsUsedAsItStands)
          "1,50."},
         {"-5", false, false, "Hier ist kein negativer Betrag möglich: bitte den Betrag ohne Minus eingeben."},
         {"12.50", false, false,
-         "\"12.50\" ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00."},
+         "„12.50“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00."},
         {"-84,033613", true, true, ""},
     };
     for (const Fall& fall : faelle) {
@@ -188,7 +190,8 @@ TEST(Betragsbox, ABoxLeftWithATextItDoesNotTakeShowsWhyBesideItself)
     EXPECT_EQ(box->text(), "1,500");
     EXPECT_EQ(QApplication::focusWidget(), box);
     EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), "„1,500“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt "
+    // The reason quotes what was typed, the point the box turned into its comma too.
+    EXPECT_EQ(QToolTip::text(), "„1.500“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt "
                                 "eingeben, etwa 1500 oder 1,50.");
 }
 
@@ -248,6 +251,79 @@ TEST(Betragsbox, AReasonGoesWhenTheBoxTakesTheTextTypedOverItAndAKeysReasonStays
     EXPECT_EQ(box->text(), "50,00");
     EXPECT_EQ(leiste->currentMessage(),
               "Hier ist kein negativer Betrag möglich: bitte den Betrag ohne Minus eingeben.");
+}
+
+// Under either decimal separator a box takes typed and pasted amounts in the shown form, with the
+// same rule for the thousands separator, shows what it took in that form and gives its reasons in
+// it, quoting the text as it was typed; what it hands on is the amount.
+TEST(Betragsbox, TypesReadsAndExplainsInTheFormTheSettingsShow)
+{
+    struct Eingabe {
+        char16_t trenner;
+        const char* getippt; // key by key; after "📋" pasted
+        const char* danach;  // the box's text once left
+        std::optional<std::int64_t> cent;
+        const char* grund;
+    };
+    const Eingabe faelle[] = {
+        {u'.', "1,190.00", "1,190.00", 119'000, ""},
+        {u'.', "1.190,00", "1,190.00", 119'000, ""},
+        {u'.', "📋1.190,00", "1.190,00", std::nullopt,
+         "„1.190,00“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1,190.00."},
+        {u'.', "12,50", "12.50", 1'250, ""},
+        {u'.', "2.5", "2.50", 250, ""},
+        {u'.', "1.500", "1.500", std::nullopt,
+         "„1.500“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt eingeben, etwa 1500 oder "
+         "1.50."},
+        {u'.', "1,500", "1.500", std::nullopt,
+         "„1,500“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt eingeben, etwa 1500 oder "
+         "1.50."},
+        {u'.', "📋1,500", "1,500.00", 150'000, ""},
+        {u'.', "0.005", "0.005", std::nullopt,
+         "„0.005“ hat drei Nachkommastellen, hier sind höchstens zwei möglich: etwa 0.01."},
+        {u'.', "-5", "-5.00", -500, ""},
+        {u'.', "01.02.2027", "01.02.2027", std::nullopt,
+         "„01.02.2027“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1,190.00."},
+        {u'.', "📋12.50", "12.50", 1'250, ""},
+        {u'.', "📋1,190.00", "1,190.00", 119'000, ""},
+        {u'.', "📋1e3", "1e3", std::nullopt,
+         "„1e3“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1,190.00."},
+        {u',', "01.02.2027", "01,02,2027", std::nullopt,
+         "„01.02.2027“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00."},
+        {u',', "1.190,00", "1.190,00", 119'000, ""},
+        {u',', "📋12.50", "12.50", std::nullopt,
+         "„12.50“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00."},
+        {u',', "📋0.005", "0.005", std::nullopt,
+         "„0.005“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00."},
+    };
+    QWidget fenster;
+    auto* raster = new QVBoxLayout(&fenster);
+    auto* box = new QLineEdit(&fenster);
+    raster->addWidget(box);
+    richteBetragsboxEin(box);
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    test::InputHints hinweise;
+    for (const Eingabe& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.getippt) + " under " + char(fall.trenner));
+        const format::ScopedShownDecimalSeparator trenner{QChar(fall.trenner)};
+        hinweise.clear(box);
+        box->clear();
+        box->setFocus();
+        const QString getippt = QString::fromUtf8(fall.getippt);
+        if (getippt.startsWith(QStringLiteral("📋")))
+            box->setText(getippt.mid(QStringLiteral("📋").size()));
+        else
+            QTest::keyClicks(box, getippt);
+        const std::optional<format::Decimal> betrag = verlasseBetragsbox(box);
+        EXPECT_EQ(box->text(), QString::fromUtf8(fall.danach));
+        ASSERT_EQ(betrag.has_value(), fall.cent.has_value());
+        if (betrag) {
+            EXPECT_EQ(*betrag, format::Decimal::fromRaw(*fall.cent * 10'000));
+        }
+        EXPECT_EQ(hinweise.of(box), QString::fromUtf8(fall.grund));
+    }
 }
 
 } // namespace

@@ -31,6 +31,13 @@ TEST(ExportZeile, ATextLikeAFormulaAfterLeadingBlanksAndControlCharactersStaysTe
         {u"\x7F=1"_s, u"'\x7F=1"_s},                                        // DEL
         {u"\x7F\t\x7F\x01+1"_s, u"'\x7F\t\x7F\x01+1"_s},
         {u"\x7FMiete"_s, u"\x7FMiete"_s},
+        {u"\u0081=1"_s, u"'\u0081=1"_s}, // the C1 controls Windows-1252 writes as their bytes
+        {u"\u008D+1"_s, u"'\u008D+1"_s},
+        {u"\u008F-1"_s, u"'\u008F-1"_s},
+        {u"\u0090@A1"_s, u"'\u0090@A1"_s},
+        {u"\u009D=1"_s, u"'\u009D=1"_s},
+        {u"\u0080\u009F\u0081\t=1"_s, u"'\u0080\u009F\u0081\t=1"_s}, // the other C1 controls
+        {u"\u0081Miete"_s, u"\u0081Miete"_s},
         {u"\u2003\u3000\u2028\u0085+1"_s,
          u"'\u2003\u3000\u2028\u0085+1"_s}, // em space, ideographic space, line separator, NEL
         {u"\v \u00A0\f\t-5"_s, u"'\v \u00A0\f\t-5"_s},

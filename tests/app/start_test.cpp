@@ -2,6 +2,8 @@
 #include "app/main_module.h"
 #include "app/state/global_state.h"
 #include "platform/format/number_convention.h"
+#include "platform/format/numeric_text.h"
+#include "platform/format/shown_numbers.h"
 #include "platform/ui/messages/scripted_responder.h"
 #include "stub_customer_half.h"
 #include "support/temp_folder.h"
@@ -35,6 +37,7 @@ class StartTest : public ::testing::Test
 
     test::TempFolder programmOrdner;
     format::ScopedDecimalSeparator restoreSeparator{format::decimalSeparator()};
+    format::ScopedShownDecimalSeparator restoreShownSeparator{format::shownDecimalSeparator()};
     ui::ScriptedResponder boxes;
 };
 
@@ -120,8 +123,9 @@ TEST(DisplayTest, ADisplayOfTheSessionOrAChosenQtPlatformLetsTheProgramStart)
 }
 
 // Starts the program in a fresh copy and exits with the separator it chose (its character code),
-// or 1 when the conversions do not follow the global. The program's folder is gone before the exit,
-// which runs no destructor.
+// or 1 when what is typed and shown does not follow the global or the stored numbers do not keep
+// the German form ("58,00" read as 58). The program's folder is gone before the exit, which runs
+// no destructor.
 [[noreturn]] void exitWithTheStartsSeparator()
 {
     const int code = [] {
@@ -130,7 +134,10 @@ TEST(DisplayTest, ADisplayOfTheSessionOrAChosenQtPlatformLetsTheProgramStart)
         registerCustomerRecordHalfFactory([](QWidget* parent) { return new test::Protokollhaelfte(parent); });
         const std::unique_ptr<KundenInp> fenster = Start(programmOrdner.path());
         const QString gewaehlt = G().Dezimalzeichen;
-        if (!fenster || gewaehlt.size() != 1 || gewaehlt[0] != format::decimalSeparator())
+        if (!fenster || gewaehlt.size() != 1 || gewaehlt[0] != format::shownDecimalSeparator())
+            return 1;
+        if (format::decimalSeparator() != u',' || format::CDbl(u"58,00") != 58.0 ||
+            format::Decimal::fromText(u"1.008,00") != format::Decimal(1008))
             return 1;
         return int(gewaehlt[0].unicode());
     }();

@@ -237,15 +237,16 @@ class BuchungsUeberweisung : public ZahlscheinDruck
         return *fenster;
     }
     // A booking written into the open year and shown.
-    void zeigeBuchung(int identNr, int ort, const QVariant& zweck2, double betrag = 1234.5)
+    void zeigeBuchung(int identNr, int ort, const QVariant& zweck2, double betrag = 1234.5,
+                      const char* einAus = "A")
     {
         fenster->jahr().datenbank().execute(
             "INSERT INTO EinAus_Tabelle (Belegdatum, Buchungstext, Betrag, Kategorie, Kasse_Bank, "
             "Empf_Vendr, "
             "Verwzweck1, Verwzweck2, Ein_Aus, Sort_Datum1, Sort_Datum2, Ident_Nr) "
-            "VALUES ('15.03.2017', 'Miete', ?, 3, ?, 'Hausverwaltung Kranz', 'Miete März', ?, 'A', "
+            "VALUES ('15.03.2017', 'Miete', ?, 3, ?, 'Hausverwaltung Kranz', 'Miete März', ?, ?, "
             "20170315, 20170315, ?)",
-            {betrag, ort, zweck2, identNr});
+            {betrag, ort, zweck2, QString::fromLatin1(einAus), identNr});
         fenster->baueNeuAuf(identNr);
         ASSERT_EQ(fenster->gezeigteBuchung(), std::optional<std::int32_t>(identNr));
     }
@@ -274,7 +275,8 @@ TEST_F(BuchungsUeberweisung, TheFormTakesTheBookingsFieldsAndAtABankItsAccount)
                                        .betrag = format::Decimal::fromDouble(1234.5),
                                        .verwzweck1 = "Miete März",
                                        .verwzweck2 = "",
-                                       .kasseBank = 0};
+                                       .kasseBank = 0,
+                                       .einAus = "A"};
     struct Fall {
         int ort;
         const char* bank;
@@ -346,17 +348,27 @@ TEST_F(BuchungsUeberweisung, OnAnEmptyYearTheButtonAsksForABookingFirst)
     EXPECT_EQ(meldungen().last(), "Noch keine Datenbank geladen");
 }
 
-// A bank pays only an amount above 0: a refund, a supplier's credit or a booking of 0 gives no form.
-TEST_F(BuchungsUeberweisung, OnlyAnAmountAbove0CanBeTransferred)
+// Only an expense is paid by transfer, and a bank pays only an amount above 0: an income (a cash
+// sale), a refund, a supplier's credit or a booking of 0 gives no form.
+TEST_F(BuchungsUeberweisung, OnlyAnExpenseOfAnAmountAbove0CanBeTransferred)
 {
+    const char* const keineAusgabe = "Überweisung nicht möglich, die Buchung ist keine Ausgabe";
+    const char* const nichtUeber0 = "Überweisung nicht möglich, Betrag muss größer als 0 sein";
     struct Fall {
         const char* wie;
         double betrag;
-        bool abgelehnt;
+        const char* einAus;
+        const char* grund; // nullptr: a form
     };
     const Fall faelle[] = {
-        {"a refund", -59.5, true}, {"a supplier's credit", -23.8, true}, {"nothing", 0, true},
-        {"a cent", 0.01, false},   {"the rent", 1234.5, false},
+        {"a refund", -59.5, "A", nichtUeber0},
+        {"a supplier's credit", -23.8, "A", nichtUeber0},
+        {"nothing", 0, "A", nichtUeber0},
+        {"a cent", 0.01, "A", nullptr},
+        {"the rent", 1234.5, "A", nullptr},
+        {"a cash sale", 238, "E", keineAusgabe},
+        {"a refund to a customer", -59.5, "E", keineAusgabe},
+        {"a booking without its kind", 238, "", keineAusgabe},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.wie);
@@ -365,12 +377,24 @@ TEST_F(BuchungsUeberweisung, OnlyAnAmountAbove0CanBeTransferred)
                                            .betrag = format::Decimal::fromDouble(fall.betrag),
                                            .verwzweck1 = "Miete März",
                                            .verwzweck2 = "",
-                                           .kasseBank = 0};
+                                           .kasseBank = 0,
+                                           .einAus = fall.einAus};
         EXPECT_EQ(keineUeberweisungWeil(buchung),
-                  fall.abgelehnt
-                      ? std::optional<QString>("Überweisung nicht möglich, Betrag muss größer als 0 sein")
-                      : std::nullopt);
+                  fall.grund ? std::optional<QString>(fall.grund) : std::nullopt);
     }
+}
+
+// A cash sale of the firm gives no transfer form with the firm as its payer: the button says why
+// and prints nothing.
+TEST_F(BuchungsUeberweisung, TheButtonOnAnIncomePrintsNothing)
+{
+    schreibeMaster();
+    oeffne();
+    zeigeBuchung(7, 5, QVariant(), 238, "E");
+    fenster->Befehl("GutschriftKey");
+    ASSERT_EQ(meldungen(), QStringList{"Überweisung nicht möglich, die Buchung ist keine Ausgabe"});
+    EXPECT_EQ(boxes.shown().front().icon, ui::MessageIcon::Warning);
+    EXPECT_FALSE(gedruckt());
 }
 
 // The button on a booking that cannot be paid says why and prints nothing, though the master form

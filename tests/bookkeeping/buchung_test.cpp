@@ -113,7 +113,7 @@ TEST_F(BuchungTest, ChecksStopTheSaveInTheirOrder)
     ASSERT_TRUE(ohneBetrag.ablehnung.has_value());
     EXPECT_EQ(ohneBetrag.ablehnung->text,
               QStringLiteral(
-                  "\"zwölf\" ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00."));
+                  "„zwölf“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00."));
     EXPECT_EQ(ohneBetrag.ablehnung->field, maskenfeld::Betrag);
     EXPECT_FALSE(ohneBetrag.buchung.has_value());
     // A third decimal is not rounded away into a booking: the save names it.

@@ -410,22 +410,22 @@ TEST_F(BestellInpTest, WhatABoxDoesNotKeepIsExplainedInTheStatusBar)
     Q_EMIT teilzahlung->editingFinished();
     EXPECT_EQ(teilzahlung->text(), "1,2,3");
     EXPECT_EQ(leiste->currentMessage(),
-              "\"1,2,3\" ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.");
+              "„1,2,3“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.");
     // A date is no amount either (its points group no thousands): said, not "Zahl zu groß", and the
     // box is typed again.
     teilzahlung->setText(QStringLiteral("20.04.2026"));
     Q_EMIT teilzahlung->editingFinished();
     EXPECT_EQ(teilzahlung->text(), "20.04.2026");
-    EXPECT_EQ(leiste->currentMessage(), "\"20.04.2026\" ist kein Betrag: ein Betrag wird als Zahl "
+    EXPECT_EQ(leiste->currentMessage(), "„20.04.2026“ ist kein Betrag: ein Betrag wird als Zahl "
                                         "eingegeben, zum Beispiel 1.190,00.");
     EXPECT_FALSE(meldungen().contains("Zahl zu groß"));
     EXPECT_EQ(QApplication::focusWidget(), teilzahlung);
-    // Typed key by key, the date's points become commas; the box says why and no total is worked
-    // out from it (no error message on top).
+    // Typed key by key, the date's points become commas; the box says why, quoting the date as it
+    // was typed, and no total is worked out from it (no error message on top).
     const QStringList vorher = meldungen();
     tippe(teilzahlung, QStringLiteral("31.01.2027"));
     EXPECT_EQ(teilzahlung->text(), "31,01,2027");
-    EXPECT_EQ(leiste->currentMessage(), "\"31,01,2027\" ist kein Betrag: ein Betrag wird als Zahl "
+    EXPECT_EQ(leiste->currentMessage(), "„31.01.2027“ ist kein Betrag: ein Betrag wird als Zahl "
                                         "eingegeben, zum Beispiel 1.190,00.");
     EXPECT_EQ(meldungen().size(), vorher.size());
     EXPECT_EQ(QApplication::focusWidget(), teilzahlung);

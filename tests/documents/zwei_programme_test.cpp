@@ -2,6 +2,7 @@
 // for editing nor delete it, so no save overwrites another's and stock stays as the documents say.
 #include "belege_fixture.h"
 
+#include "app/firm_database_commands.h"
 #include "app/state/global_state.h"
 #include "documents/documents_registration.h"
 #include "documents/editor/BestellInp.h"
@@ -305,6 +306,44 @@ TEST_F(ZweiProgramme, TheOnlyProgramThatEndsRemovesTheLockFile)
     EXPECT_TRUE(QFile::exists(sperrdatei));
     EXPECT_FALSE(Belegsperre::nimm(firmenDB().path(), Gesperrt::Kundenbeleg, QStringLiteral("400000")));
     EXPECT_FALSE(loescheBeleg(firmenDB(), QStringLiteral("400000")));
+    sperre.reset();
+    beendeSperrdateien();
+    EXPECT_FALSE(QFile::exists(sperrdatei));
+}
+
+// A program killed while it used the lock file leaves it; the next opening of the firm file removes
+// it, but never while a program still uses it.
+TEST_F(ZweiProgramme, TheNextOpeningRemovesTheLockFileThatAKilledProgramLeft)
+{
+    registerDocumentWindows();
+    const QString firmendatei = firmenDB().path();
+    const QString sperrdatei = firmendatei + QStringLiteral(".belegsperre");
+    beendeSperrdateien();
+    int rohr[2];
+    ASSERT_EQ(::pipe(rohr), 0);
+    char gesperrt = 0;
+    const pid_t wartet = zweitesNutztDieSperrdatei(firmendatei, "400001", rohr[1], true);
+    ASSERT_GE(wartet, 0);
+    ASSERT_EQ(::read(rohr[0], &gesperrt, 1), 1);
+    EXPECT_EQ(gesperrt, '1');
+    ::close(rohr[0]);
+    ::close(rohr[1]);
+
+    oeffneFirmendatenbank(firmendatei);
+    EXPECT_TRUE(QFile::exists(sperrdatei)) << "another program holds a lock";
+    ::kill(wartet, SIGKILL);
+    ::waitpid(wartet, nullptr, 0);
+    EXPECT_TRUE(QFile::exists(sperrdatei));
+    oeffneFirmendatenbank(firmendatei);
+    EXPECT_FALSE(QFile::exists(sperrdatei));
+
+    // Locks work as before; one that this program holds keeps the file at the next opening.
+    std::optional<Belegsperre> sperre =
+        Belegsperre::nimm(firmendatei, Gesperrt::Kundenbeleg, QStringLiteral("400001"));
+    ASSERT_TRUE(sperre);
+    oeffneFirmendatenbank(firmendatei);
+    EXPECT_TRUE(QFile::exists(sperrdatei));
+    EXPECT_FALSE(Belegsperre::nimm(firmendatei, Gesperrt::Kundenbeleg, QStringLiteral("400001")));
     sperre.reset();
     beendeSperrdateien();
     EXPECT_FALSE(QFile::exists(sperrdatei));

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -305,6 +306,33 @@ TEST(Handbuchfenster, TheVatReturnIsShownForJanuary)
         zeitraum = G().Datum_Von + QStringLiteral(" - ") + G().Datum_Bis;
     }));
     EXPECT_EQ(zeitraum.toStdString(), "01.01.2027 - 31.01.2027");
+}
+
+// The invoice takeover is shown as the chapter teaches it: only the paid invoices listed (the unpaid
+// December invoice left out), and the booking dated on the day the money came, not on the invoice's.
+TEST(Handbuchfenster, TheInvoiceTakeoverShowsThePaidInvoiceBookedOnItsPaymentDay)
+{
+    Probefirma firma(QStringLiteral(ZV_LAYOUT_ORDNER));
+    int rechnungen = -1;
+    QStringList daten;
+    bool zahlungsdatum = false;
+    ASSERT_TRUE(zeigeFenster(firma, QStringLiteral("rechnungsuebernahme"), [&](QWidget& w) {
+        const auto* tabelle = w.findChild<QTableView*>(QStringLiteral("sevgrid1"));
+        ASSERT_TRUE(tabelle);
+        rechnungen = tabelle->model()->rowCount();
+        for (const QRadioButton* wahl : w.findChildren<QRadioButton*>()) {
+            if (wahl->text() == QStringLiteral("Zahlungsdatum"))
+                zahlungsdatum = wahl->isChecked();
+        }
+        // The dates the window shows: the booking's date only, the payment's day.
+        for (const QLineEdit* feld : w.findChildren<QLineEdit*>()) {
+            if (feld->isVisible() && feld->text().contains(QStringLiteral(".2027")))
+                daten << feld->text();
+        }
+    }));
+    EXPECT_EQ(rechnungen, 1);
+    EXPECT_TRUE(zahlungsdatum);
+    EXPECT_EQ(daten.join(QStringLiteral("; ")).toStdString(), "26.01.2027");
 }
 
 // Every picture the manuals show is drawn on the sample firm and set at 155 pixels per inch at most,

@@ -1,5 +1,6 @@
 #include "artikel_fixture.h"
 
+#include "app/state/dezimalzeichen.h"
 #include "app/state/global_state.h"
 #include "app/state/settings_files.h"
 #include "masterdata/articles/ArtikelSortAusw.h"
@@ -9,6 +10,7 @@
 #include "masterdata/form/ListenEditor.h"
 #include "masterdata/kinds/artikel_daten.h"
 #include "platform/db/core/db_error.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "support/desktop.h"
 
@@ -25,10 +27,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace zv::test::artikel_fenster
 {
@@ -53,6 +58,31 @@ class ArtikelInpTest : public ArtikelTest
         fenster->Combo1(Umsatzsteuergruppe)->setCurrentText("Voll");
     }
 };
+
+// The status bar's date and time follow the program's clock while the window is open, not only the
+// moment it opened.
+TEST_F(ArtikelInpTest, TheStatusBarsClockGoesOn)
+{
+    std::optional<runtime::GestellteUhr> uhr(std::in_place, QDateTime(QDate(2026, 3, 2), QTime(23, 58)));
+    oeffne();
+    const QList<QLabel*> felder = fenster->findChild<QStatusBar*>()->findChildren<QLabel*>();
+    const auto zeigt = [&felder](const QString& text) {
+        return std::any_of(felder.begin(), felder.end(), [&text](QLabel* f) { return f->text() == text; });
+    };
+    EXPECT_TRUE(zeigt("02.03.2026"));
+    EXPECT_TRUE(zeigt("23:58"));
+    const QList<QTimer*> takte = fenster->findChild<QStatusBar*>()->findChildren<QTimer*>();
+    ASSERT_EQ(takte.size(), 1) << "the clock is read again";
+    EXPECT_TRUE(takte.front()->isActive());
+    EXPECT_LE(takte.front()->interval(), 60 * 1000) << "at least once a minute";
+
+    // The clock moves on past midnight; the next tick shows it.
+    uhr.emplace(QDateTime(QDate(2026, 3, 3), QTime(0, 1)));
+    QMetaObject::invokeMethod(takte.front(), "timeout");
+    EXPECT_TRUE(zeigt("03.03.2026"));
+    EXPECT_TRUE(zeigt("00:01"));
+    EXPECT_FALSE(zeigt("23:58"));
+}
 
 TEST_F(ArtikelInpTest, AnEmptyFirmShowsNoArticleAndNoCount)
 {
@@ -447,6 +477,34 @@ TEST_F(ArtikelInpTest, TheSortDialogWritesTheOrderAndCancelStillReopens)
     fenster->NextDaten();
     fenster->Befehl("mnuArtikelSort"); // cancelled: the stored order again, from its first article
     EXPECT_EQ(box(Bestellnummer), "A-1");
+}
+
+// The prices of an article stored under German settings show in the form of the settings the window
+// runs under, and what is typed there is stored in the German form again: "52,00" is no 5.200,00
+// under "." settings.
+TEST_F(ArtikelInpTest, APriceShowsAndIsTypedInTheSettingsFormAndIsStoredInTheGermanOne)
+{
+    artikel("A-1", "Schraube", "Voll", {{"Einkaufspreis", "52,00"}, {"Preis1_1", "1.190,5"}});
+    for (const char16_t trenner : {u'.', u','}) {
+        SCOPED_TRACE(std::string("under ") + char(trenner));
+        const GesetztesDezimalzeichen dezimalzeichen{QChar(trenner)};
+        const bool punkt = trenner == u'.';
+        oeffne();
+        EXPECT_EQ(fenster->lineEdit(Einkaufspreis)->text(), punkt ? "52.00" : "52,00");
+        EXPECT_EQ(fenster->lineEdit(stufenpreisPosition(1, 1))->text(), punkt ? "1,190.5" : "1.190,5");
+        fenster->EditDaten();
+        ASSERT_TRUE(G().Edit_Modus) << meldungen().join(u'|').toStdString();
+        fenster->Option1(1)->click(); // the pane of the prices
+        fenster->lineEdit(Einkaufspreis)->clear();
+        tippe(Einkaufspreis, punkt ? "1,234.5" : "1.234,5");
+        EXPECT_EQ(fenster->lineEdit(Einkaufspreis)->text(), punkt ? "1,234.50" : "1.234,50");
+        fenster->SaveButton()->click();
+        EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(u'|').toUtf8().toStdString();
+        EXPECT_EQ(rows("SELECT Einkaufspreis, Preis1_1 FROM Artikel_Tabelle"),
+                  QStringList{"1.234,50|1.190,5"});
+        execute("UPDATE Artikel_Tabelle SET Einkaufspreis = '52,00'");
+        fenster.reset();
+    }
 }
 
 TEST_F(ArtikelInpTest, BoxesTakeOnlyTheirCharactersAndCheckNumbersWhenLeft)

@@ -1,9 +1,9 @@
 #include "app/dialogs/frmDlgOpen.h"
 #include "app/state/global_state.h"
 #include "app/state/window_registry.h"
-#include "masterdata/prints/WordAusw.h"
 #include "masterdata/customers/kunden_export.h"
 #include "masterdata/masterdata_registration.h"
+#include "masterdata/prints/WordAusw.h"
 #include "support/csv_lesen.h"
 #include "support/firm_fixture.h"
 
@@ -102,6 +102,41 @@ TEST_F(KundenExportTest, AFileWithoutSpecialValuesKeepsThePlainForm)
     EXPECT_EQ(datei(pfad), erwartet);
 }
 
+// Characters Windows-1252 lacks are written as "?", and the message says how many and in which
+// customers, whether or not the field that held them was chosen for the file.
+TEST_F(KundenExportTest, CharactersOutsideWindows1252AreCountedInTheMessage)
+{
+    kunde("K-1", "Łódź Holz", {{"Vorname", "Paweł"}});
+    kunde("K-2", "Müller", {{"Vorname", "Anna"}, {"Bemerkung", "Gruß 😀 – 5 €"}});
+    kunde("K-3", "Adler", {{"Bemerkung", "Ω"}});
+    const QString pfad = folder.file("ersetzt.txt");
+    waehle({0, 1, 2, 36}, pfad);
+    ASSERT_TRUE(openWindow("mnuWorkKunExp1", nullptr));
+    EXPECT_EQ(meldungen(), QStringList{"Daten abgespeichert\n\n5 Zeichen außerhalb des Zeichensatzes "
+                                       "Windows-1252 wurden durch \"?\" ersetzt, in 3 Kundensätzen:\n"
+                                       "K-3: Adler\nK-1: Łódź Holz Paweł\nK-2: Müller Anna"});
+    EXPECT_EQ(datei(pfad), QByteArray("Kundennummer;Name_Firma;Vorname;Bemerkung;\r\n"
+                                      "K-3;Adler;;?;\r\n"
+                                      "K-1;?\xF3"
+                                      "d? Holz;Pawe?;;\r\n"
+                                      "K-2;M\xFCller;Anna;Gru\xDF ? \x96 5 \x80;\r\n"));
+
+    std::array<bool, 101> nurNummer{};
+    nurNummer[0] = true;
+    const kunden::Kundenexport nummern = kunden::schreibeKundenExport(firmenDB(), folder.file("nummern.txt"),
+                                                                      "Kundennummer;", nurNummer, QChar(';'));
+    EXPECT_EQ(nummern.kunden, 3);
+    EXPECT_EQ(nummern.ersetzteZeichen, 0);
+    EXPECT_EQ(kunden::kundenExportHinweis(nummern), QString());
+
+    kunden::Kundenexport viele{.kunden = 12, .ersetzteZeichen = 12, .ersetztIn = {}};
+    for (int i = 1; i <= 12; ++i)
+        viele.ersetztIn << QStringLiteral("K%1: Adler").arg(i);
+    EXPECT_TRUE(kunden::kundenExportHinweis(viele).endsWith("\nK10: Adler\nund weitere 2 Kundensätze"));
+    viele.ersetztIn = {QStringLiteral("K1: Adler")};
+    EXPECT_TRUE(kunden::kundenExportHinweis(viele).endsWith("ersetzt, in 1 Kundensatz:\nK1: Adler"));
+}
+
 TEST_F(KundenExportTest, ValuesWithSeparatorsQuotesAndLineBreaksReadBackAsOneField)
 {
     kunde("K;1", "Rohr \"lang\"", {{"Bemerkung", "Zeile1\r\nZeile2"}});
@@ -138,7 +173,7 @@ TEST_F(KundenExportTest, ManyCustomersWriteEveryCharacterAsWindows1252Across64Ki
     for (int feld : {0, 1, 2, 27, 36, 42})
         felder[std::size_t(feld)] = true;
     const QString pfad = folder.file("viele.txt");
-    EXPECT_EQ(kunden::schreibeKundenExport(firmenDB(), pfad, "Kopf;", felder, QChar(';')), anzahl);
+    EXPECT_EQ(kunden::schreibeKundenExport(firmenDB(), pfad, "Kopf;", felder, QChar(';')).kunden, anzahl);
     QByteArray erwartet = "Kopf;\r\n";
     for (int i = 0; i < anzahl; ++i) {
         erwartet += QByteArray("K") + QByteArray::number(100000 + i).mid(1) + ";Gr\xF6\xDF" + "e " +

@@ -76,6 +76,71 @@ TEST_F(BelegLayout, PositionsAreNumberedOnAndATextPositionKeepsItsNumberOnItsLin
     }
 }
 
+// The footer of a plain sheet names a tax number only with its value: a firm without a VAT id (or
+// without a tax number) prints no bare caption, and one with neither no tax line at all; the
+// information block of a preprinted sheet shows each caption only beside its value.
+TEST_F(BelegLayout, TheFooterNamesOnlyTheTaxNumbersTheFirmHas)
+{
+    struct Fall {
+        const char* steuernummer;
+        const char* ustIdNr;
+        const char* steuerzeile; // empty: none
+    };
+    const Fall faelle[] = {
+        {"99/815/08150", "DE123456789", "Steuernr. 99/815/08150 · USt-IdNr. DE123456789"},
+        {"99/815/08150", "", "Steuernr. 99/815/08150"},
+        {"", "DE123456789", "USt-IdNr. DE123456789"},
+        {"", "", ""},
+    };
+    for (const Fall& fall : faelle) {
+        execute(QStringLiteral("UPDATE Firmendaten_Tabelle SET F_Steuernummer = ?, F_UstIdNr = ?"),
+                {*fall.steuernummer ? QVariant(fall.steuernummer) : QVariant(),
+                 *fall.ustIdNr ? QVariant(fall.ustIdNr) : QVariant()});
+        for (const char* datei : {"Rechnung1.lst", "Rechnung2.lst", "Rechnung5.lst", "Mahnung1.lst",
+                                  "Mahnung2.lst", "Mahnung3.lst", "Angebot1.lst", "Storno1.lst"}) {
+            SCOPED_TRACE(std::string(datei) + " with \"" + fall.steuerzeile + "\"");
+            QString fuss;
+            const auto alle = seiten(QString::fromUtf8(datei));
+            ASSERT_FALSE(alle.empty());
+            for (const auto& [text, oben] : alle.front())
+                if (text.startsWith(QStringLiteral("Musterbank Stuttgart")))
+                    fuss = text;
+            QString erwartet =
+                QStringLiteral("Musterbank Stuttgart\nIBAN DE02120300000000202051\nBIC BYLADEM1001");
+            if (*fall.steuerzeile)
+                erwartet += QLatin1Char('\n') + QString::fromUtf8(fall.steuerzeile);
+            EXPECT_EQ(fuss, erwartet);
+        }
+        // A preprinted sheet names them in the information block, each caption beside its value.
+        for (const char* datei : {"Rechnung3.lst", "Rechnung4.lst", "Rechnung6.lst", "Angebot3.lst",
+                                  "Storno3.lst", "Bestätigung3.lst"}) {
+            SCOPED_TRACE(std::string(datei) + " with \"" + fall.steuerzeile + "\"");
+            QString beschriftung;
+            QString werte;
+            const auto alle = seiten(QString::fromUtf8(datei));
+            ASSERT_FALSE(alle.empty());
+            for (const auto& [text, oben] : alle.front()) {
+                if (text.contains(QStringLiteral("Kundennummer:")))
+                    beschriftung = text;
+                if (text.contains(QStringLiteral("10042")))
+                    werte = text;
+            }
+            ASSERT_FALSE(beschriftung.isEmpty());
+            const QStringList links = beschriftung.split(QLatin1Char('\n'));
+            const QStringList rechts = werte.split(QLatin1Char('\n'));
+            const auto zeileVon = [&links](const QString& titel) { return links.indexOf(titel); };
+            EXPECT_EQ(zeileVon(QStringLiteral("Steuernummer:")) >= 0, *fall.steuernummer != 0);
+            EXPECT_EQ(zeileVon(QStringLiteral("USt-IdNr.:")) >= 0, *fall.ustIdNr != 0);
+            if (*fall.steuernummer) {
+                EXPECT_EQ(rechts.value(zeileVon(QStringLiteral("Steuernummer:"))), fall.steuernummer);
+            }
+            if (*fall.ustIdNr) {
+                EXPECT_EQ(rechts.value(zeileVon(QStringLiteral("USt-IdNr.:"))), fall.ustIdNr);
+            }
+        }
+    }
+}
+
 TEST_F(BelegLayout, TheDeliveryNoteListsTheGoodsButNotTheExtraCosts)
 {
     for (const char* datei : {"Lieferschein1.lst", "Lieferschein2.lst", "Lieferschein3.lst"}) {

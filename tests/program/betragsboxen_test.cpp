@@ -63,19 +63,23 @@ struct Eintrag {
     bool nurMitMinus;  // the row is for boxes that take one
 };
 
+// The reasons quote what was typed, a point the box turned into its comma too.
 const char* const DreiStellen1500 = "„1,500“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt "
                                     "eingeben, etwa 1500 oder 1,50.";
+const char* const DreiStellen1500Punkt = "„1.500“ hat drei Nachkommastellen: bitte den Betrag ohne "
+                                         "Tausenderpunkt eingeben, etwa 1500 oder 1,50.";
 const char* const KeinMinus = "Hier ist kein negativer Betrag möglich: bitte den Betrag ohne Minus eingeben.";
 const char* const Kein5e3 =
-    "\"5e-3\" ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
+    "„5e-3“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
 const char* const Kein1e3 =
-    "\"1e-3\" ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
+    "„1e-3“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
 const char* const Kein1E5 =
-    "\"1E5\" ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
+    "„1E5“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
 
 const Eintrag kEintraege[] = {
-    {"ThousandsPointOnTheMainKeyboard", "1.500", "1,500", Grund::Verlassen, DreiStellen1500, false, false},
-    {"ThousandsPointOnTheKeypad", "1⌨500", "1,500", Grund::Verlassen, DreiStellen1500, false, false},
+    {"ThousandsPointOnTheMainKeyboard", "1.500", "1,500", Grund::Verlassen, DreiStellen1500Punkt, false,
+     false},
+    {"ThousandsPointOnTheKeypad", "1⌨500", "1,500", Grund::Verlassen, DreiStellen1500Punkt, false, false},
     {"ThreeDecimalsWithAComma", "1,500", "1,500", Grund::Verlassen, DreiStellen1500, false, false},
     {"PointAsTheDecimalComma", "12.50", "12,50", Grund::Keiner, "", false, false},
     {"OneDecimalAfterAPoint", "1.5", "1,50", Grund::Keiner, "", false, false},
@@ -83,7 +87,7 @@ const Eintrag kEintraege[] = {
     {"DecimalComma", "12,50", "12,50", Grund::Keiner, "", false, false},
     {"KeypadPointAsTheDecimalComma", "12⌨5", "12,50", Grund::Keiner, "", false, false},
     {"ADate", "31.01.2027", "31,01,2027", Grund::Verlassen,
-     "\"31,01,2027\" ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.", false,
+     "„31.01.2027“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.", false,
      false},
     {"Letters", "abc", "", Grund::Tippen,
      "„c“ gehört nicht in einen Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.", false,

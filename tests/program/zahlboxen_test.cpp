@@ -15,6 +15,7 @@
 #include "masterdata/kinds/artikel_regeln.h"
 #include "masterdata/kinds/kunden_regeln.h"
 #include "masterdata/kinds/mitarbeiter_regeln.h"
+#include "platform/format/shown_numbers.h"
 #include "purchasing/LftBestellInp.h"
 #include "settings/FarbeInp.h"
 #include "settings/NachkommaInp.h"
@@ -74,20 +75,20 @@ const char* const KeinC =
     "„c“ gehört nicht in einen Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel "
     "1.190,00.";
 const char* const Tausend =
-    "„1,000“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt eingeben, "
+    "„1.000“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt eingeben, "
     "etwa 1000 oder 1,00.";
 const char* const Tausendstel =
     "„0,005“ hat drei Nachkommastellen, hier sind höchstens zwei möglich: etwa 0,01.";
 const char* const Datum =
-    "\"31,01,2027\" ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
+    "„31.01.2027“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
 const char* const Kein1250 =
-    "\"12.50\" ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
+    "„12.50“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
 const char* const Kein25 =
-    "\"2.5\" ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
+    "„2.5“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
 const char* const Kein1e3 =
-    "\"1e3\" ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
+    "„1e3“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
 const char* const Kein5e3 =
-    "\"5e-3\" ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
+    "„5e-3“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.";
 const char* const GanzKeinE =
     "„e“ gehört nicht in eine ganze Zahl: eine ganze Zahl wird aus Ziffern eingegeben, zum Beispiel 12.";
 const char* const GanzKeinC =
@@ -140,24 +141,24 @@ const Eintrag kEintraege[] = {
     {"ThousandsPointsPasted", "📋1.190,00", Art::Prozent, "1.190,00", Grund::ZuGross, "Zahl zu groß"},
     // Whole numbers (of boxes that take up to 99 or more).
     {"ThousandsPoint", "1.000", Art::Ganz, "1,000", V,
-     "„1,000“ ist keine ganze Zahl: bitte die Zahl ohne Tausenderpunkt eingeben, etwa 1000."},
+     "„1.000“ ist keine ganze Zahl: bitte die Zahl ohne Tausenderpunkt eingeben, etwa 1000."},
     {"AsTheProgramWritesIt", "1.190,00", Art::Ganz, "1.190,00", V,
      "„1.190,00“ ist keine ganze Zahl: hier sind nur ganze Zahlen möglich, etwa 1190."},
     {"DecimalComma", "2,5", Art::Ganz, "2,5", V,
      "„2,5“ ist keine ganze Zahl: hier sind nur ganze Zahlen möglich, etwa 3."},
     {"PointAsTheDecimalComma", "2.5", Art::Ganz, "2,5", V,
-     "„2,5“ ist keine ganze Zahl: hier sind nur ganze Zahlen möglich, etwa 3."},
+     "„2.5“ ist keine ganze Zahl: hier sind nur ganze Zahlen möglich, etwa 3."},
     {"TwoDecimals", "12,50", Art::Ganz, "12,50", V,
      "„12,50“ ist keine ganze Zahl: hier sind nur ganze Zahlen möglich, etwa 13."},
     {"TwoDecimalsAfterAPoint", "12.50", Art::Ganz, "12,50", V,
-     "„12,50“ ist keine ganze Zahl: hier sind nur ganze Zahlen möglich, etwa 13."},
+     "„12.50“ ist keine ganze Zahl: hier sind nur ganze Zahlen möglich, etwa 13."},
     {"ThirdDecimal", "0,005", Art::Ganz, "0,005", V,
      "„0,005“ ist keine ganze Zahl: hier sind nur ganze Zahlen möglich, etwa 0."},
     {"ExponentTyped", "1e3", Art::Ganz, "13", T, GanzKeinE},
     {"MinusRefused", "-5", Art::Ganz, "5", T, KeinMinus},
     {"Letters", "abc", Art::Ganz, "", T, GanzKeinC},
     {"ADate", "31.01.2027", Art::Ganz, "31,01,2027", V,
-     "„31,01,2027“ ist keine ganze Zahl: eine ganze Zahl wird aus Ziffern eingegeben, zum Beispiel 12."},
+     "„31.01.2027“ ist keine ganze Zahl: eine ganze Zahl wird aus Ziffern eingegeben, zum Beispiel 12."},
     {"PointPasted", "📋12.50", Art::Ganz, "12.50", V,
      "„12.50“ ist keine ganze Zahl: eine ganze Zahl wird aus Ziffern eingegeben, zum Beispiel 12."},
     {"OneDecimalPasted", "📋2.5", Art::Ganz, "2.5", V,
@@ -261,8 +262,9 @@ const Box kBoxen[] = {
     {"CustomerDiscount",
      [](std::unique_ptr<QWidget>& f) {
          fuelleFesteListen(G());
-         firmenDatenbank().execute(QStringLiteral("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, "
-                                                  "Kunde_Sperren) VALUES ('1', 'Adler', 0)"));
+         firmenDatenbank().execute(
+             QStringLiteral("INSERT OR IGNORE INTO Kunden_Tabelle (Kundennummer, Name_Firma, "
+                            "Kunde_Sperren) VALUES ('1', 'Adler', 0)"));
          auto* maske = new KundenMaske();
          maske->InitDaten_Kunden(ladeFirmeneinstellungen(*G().FirmenDB, alleFirmenteile()).listen);
          maske->oeffneKunden();
@@ -273,7 +275,7 @@ const Box kBoxen[] = {
     {"EmployeeCommission",
      [](std::unique_ptr<QWidget>& f) {
          firmenDatenbank().execute(QStringLiteral(
-             "INSERT INTO Mitarbeiter_Tabelle (Mitarbeiternummer, Name) VALUES ('1', 'Adler')"));
+             "INSERT OR IGNORE INTO Mitarbeiter_Tabelle (Mitarbeiternummer, Name) VALUES ('1', 'Adler')"));
          auto& w = zeige(f, new VerkInp());
          w.EditDaten();
          return zeile(w.Text1(mitarbeiter::Provision));
@@ -307,52 +309,76 @@ class Zahlboxen : public FirmTest, public ::testing::WithParamInterface<Box>
     std::unique_ptr<QWidget> fenster;
 };
 
+// A text of the table as it is under "." settings: every "." or "," before a digit is the other one
+// ("1.190,00" is "1,190.00"; the full stop of a sentence stays).
+QString unterTrenner(const char* text, QChar trenner)
+{
+    QString gespiegelt = QString::fromUtf8(text);
+    if (trenner == QLatin1Char(','))
+        return gespiegelt;
+    for (qsizetype i = 0; i + 1 < gespiegelt.size(); ++i) {
+        const QChar zeichen = gespiegelt.at(i);
+        if ((zeichen == QLatin1Char('.') || zeichen == QLatin1Char(',')) && gespiegelt.at(i + 1).isDigit())
+            gespiegelt[i] = zeichen == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
+    }
+    return gespiegelt;
+}
+
+// Under German settings and under "." settings (English, Swiss), where the two separators change
+// places in what is typed, shown and said.
 TEST_P(Zahlboxen, KeepTheNumberTypedOrSayWhyNot)
 {
     const Box& art = GetParam();
-    QLineEdit* box = art.oeffne(fenster);
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(box->isVisible());
-    ASSERT_TRUE(box->isEnabled());
-    InputHints hinweise;
-    int gezaehlt = 0;
-    for (const Eintrag& eintrag : kEintraege) {
-        if (eintrag.art != art.art || (eintrag.minus > 0 && !art.negativ) ||
-            (eintrag.minus < 0 && art.negativ) || (eintrag.ganz && !art.ganz) || (eintrag.format && art.ganz))
-            continue;
-        ++gezaehlt;
-        SCOPED_TRACE(eintrag.name);
-        box->clear();
-        hinweise.clear(box);
-        boxes.clearShown();
-        tippe(box, QString::fromUtf8(eintrag.getippt));
-        EXPECT_EQ(box->text().toStdString(), std::string(eintrag.danach));
-        const QString warum = QString::fromUtf8(eintrag.warum);
-        switch (eintrag.grund) {
-        case Grund::Keiner:
-            EXPECT_EQ(meldungen().join(" / ").toStdString(), "");
-            EXPECT_FALSE(hatFokus(box));
-            break;
-        case Grund::Tippen:
-            EXPECT_EQ(hinweise.of(box).toStdString(), warum.toStdString());
-            EXPECT_FALSE(hatFokus(box));
-            break;
-        case Grund::Verlassen:
-        case Grund::ZuGross:
-            if (eintrag.grund == Grund::ZuGross)
-                EXPECT_EQ(meldungen().join(" / ").toStdString(), warum.toStdString());
-            else
-                EXPECT_EQ(hinweise.of(box).toStdString(), warum.toStdString());
-            EXPECT_TRUE(hatFokus(box));
-            // Left once more unchanged, the refused text still keeps the focus.
-            verlasse(box);
-            EXPECT_TRUE(hatFokus(box));
-            EXPECT_EQ(box->text().toStdString(), std::string(eintrag.danach));
-            break;
+    for (const QChar trenner : {QLatin1Char(','), QLatin1Char('.')}) {
+        SCOPED_TRACE(std::string("decimal separator ") + char(trenner.unicode()));
+        const format::ScopedShownDecimalSeparator einstellung{trenner};
+        QLineEdit* box = art.oeffne(fenster);
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisible());
+        ASSERT_TRUE(box->isEnabled());
+        InputHints hinweise;
+        int gezaehlt = 0;
+        for (const Eintrag& eintrag : kEintraege) {
+            if (eintrag.art != art.art || (eintrag.minus > 0 && !art.negativ) ||
+                (eintrag.minus < 0 && art.negativ) || (eintrag.ganz && !art.ganz) ||
+                (eintrag.format && art.ganz))
+                continue;
+            ++gezaehlt;
+            SCOPED_TRACE(eintrag.name);
+            const std::string danach = unterTrenner(eintrag.danach, trenner).toStdString();
+            const std::string warum = unterTrenner(eintrag.warum, trenner).toStdString();
+            box->clear();
+            hinweise.clear(box);
+            boxes.clearShown();
+            tippe(box, unterTrenner(eintrag.getippt, trenner));
+            EXPECT_EQ(box->text().toStdString(), danach);
+            switch (eintrag.grund) {
+            case Grund::Keiner:
+                EXPECT_EQ(meldungen().join(" / ").toStdString(), "");
+                EXPECT_FALSE(hatFokus(box));
+                break;
+            case Grund::Tippen:
+                EXPECT_EQ(hinweise.of(box).toStdString(), warum);
+                EXPECT_FALSE(hatFokus(box));
+                break;
+            case Grund::Verlassen:
+            case Grund::ZuGross:
+                if (eintrag.grund == Grund::ZuGross)
+                    EXPECT_EQ(meldungen().join(" / ").toStdString(), warum);
+                else
+                    EXPECT_EQ(hinweise.of(box).toStdString(), warum);
+                EXPECT_TRUE(hatFokus(box));
+                // Left once more unchanged, the refused text still keeps the focus.
+                verlasse(box);
+                EXPECT_TRUE(hatFokus(box));
+                EXPECT_EQ(box->text().toStdString(), danach);
+                break;
+            }
         }
+        EXPECT_GT(gezaehlt, 15);
+        box->clear();
+        fenster.reset();
     }
-    EXPECT_GT(gezaehlt, 15);
-    box->clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(JedeBox, Zahlboxen, ::testing::ValuesIn(kBoxen),

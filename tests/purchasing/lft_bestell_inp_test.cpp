@@ -546,5 +546,28 @@ TEST_F(LftBestellInpTest, TheSupplierWindowsOrderCommandReachesTheEditorByName)
     EXPECT_EQ(dialogs.shown(), QStringList{"Lieferanten-Bestellung"});
 }
 
+// The header step shows the supplier's address lines whole, a long firm name included, in a window
+// that keeps inside the screen.
+TEST_F(LftBestellInpTest, TheHeaderStepShowsTheSuppliersAddressLinesWhole)
+{
+    G().Beleg_Anschrift1 = QStringLiteral("Holzgroßhandel Süd GmbH & Co. KG");
+    G().Beleg_Anschrift2 = QStringLiteral("Niederlassung Baden-Württemberg");
+    G().Beleg_Anschrift3 = QStringLiteral("Industriestraße 112");
+    G().Beleg_Anschrift4 = QStringLiteral("D-79108 Freiburg im Breisgau");
+    LftBestellInp e(nullptr);
+    e.show();
+    manuell(e, QStringLiteral("Leim"), QStringLiteral("10"));
+    klicke(e.Command2);
+    QApplication::processEvents();
+    EXPECT_EQ(e.shownPanel(), 4);
+    for (QLineEdit* zeile : e.Text6) {
+        SCOPED_TRACE(zeile->text().toStdString());
+        ASSERT_TRUE(zeile->isVisible());
+        // The text and the box's frame and margins.
+        EXPECT_LE(zeile->fontMetrics().horizontalAdvance(zeile->text()) + 12, zeile->width());
+    }
+    EXPECT_LE(e.frameGeometry().width(), 1366);
+}
+
 } // namespace
 } // namespace zv

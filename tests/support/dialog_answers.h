@@ -11,39 +11,47 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 // Answers for the report engine's dialogs (options dialog and project-file dialog). While a test
 // answers the modal dialogs (ui::ModalResponder, as FirmTest does), the answer is queued there for
 // the next dialog; otherwise a timer watches for the next modal dialog of the type and hands it to
-// the answer, until the answer takes one (returns true).
+// the answer, until the answer takes one (returns true). Each returns whether its answer took a
+// dialog, so that a test can tell that the dialog it answered was shown (an answer never taken would
+// wait for a dialog of a later test).
 namespace zv::test
 {
 
-template <class Dialog> void answerNextDialog(std::function<bool(Dialog&)> answer)
+using DialogAnswered = std::shared_ptr<const bool>;
+
+template <class Dialog> DialogAnswered answerNextDialog(std::function<bool(Dialog&)> answer)
 {
+    auto answered = std::make_shared<bool>(false);
     if (auto* responder = ui::ModalResponder::installed()) {
-        responder->next([answer](QDialog& shown) {
+        responder->next([answer, answered](QDialog& shown) {
             if (auto* dialog = qobject_cast<Dialog*>(&shown))
-                answer(*dialog);
+                *answered = answer(*dialog);
         });
-        return;
+        return answered;
     }
     auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, answered] {
         auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
         if (!dialog || !answer(*dialog))
             return;
+        *answered = true;
         timer->stop();
         timer->deleteLater();
     });
     timer->start(5);
+    return answered;
 }
 
 // The report engine's options dialog: the target (by its name, "PDF"), the copies and the file of
 // a file target (empty: the one proposed), then OK.
-inline void answerPrintOptions(const QString& target, int copies = 1, const QString& file = {})
+inline DialogAnswered answerPrintOptions(const QString& target, int copies = 1, const QString& file = {})
 {
-    answerNextDialog<QDialog>([target, copies, file](QDialog& dialog) {
+    return answerNextDialog<QDialog>([target, copies, file](QDialog& dialog) {
         auto* targets = dialog.findChild<QComboBox*>(QStringLiteral("targetBox"));
         if (!targets)
             return false;
@@ -58,9 +66,9 @@ inline void answerPrintOptions(const QString& target, int copies = 1, const QStr
 }
 
 // The report engine's project-file dialog: the file chosen.
-inline void answerProjectFile(const QString& path)
+inline DialogAnswered answerProjectFile(const QString& path)
 {
-    answerNextDialog<QFileDialog>([path](QFileDialog& dialog) {
+    return answerNextDialog<QFileDialog>([path](QFileDialog& dialog) {
         // Typed into the name box of the file's folder: a dialog shown without its own event loop
         // takes no selectFile of another folder.
         const QFileInfo file(path);

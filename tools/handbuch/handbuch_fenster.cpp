@@ -275,6 +275,20 @@ Vorab klicke(const char* beschriftung)
     return klicke(std::vector<const char*>{beschriftung});
 }
 
+// Clicks the button of the caption ("&" left out) in the window itself before it is looked at.
+Vorbereitung klickeImFenster(const char* beschriftung)
+{
+    return [beschriftung](QWidget& fenster) {
+        for (QAbstractButton* b : fenster.findChildren<QAbstractButton*>()) {
+            if (wieGezeigt(b->text()) == QString::fromUtf8(beschriftung) && b->isVisible() &&
+                b->isEnabled()) {
+                b->click();
+                return;
+            }
+        }
+    };
+}
+
 // Chooses a file of the sample firm's folders in the program's or the report engine's file dialog.
 Vorab waehleDatei(std::function<QString(Probefirma&)> pfad)
 {
@@ -348,7 +362,10 @@ const std::vector<Oeffner>& tabelle()
                              })},
         {"kassenbuch", hauptmenue("mnuKasse")},
         {"umbuchung", kassenbuch("mnuDateiUmbuchung")},
-        {"rechnungsuebernahme", kassenbuch("mnuDatenRechn1", {klicke("Überblick")})},
+        // The paid invoices, each booked on the day its money came, as the chapter teaches it.
+        {"rechnungsuebernahme",
+         ausFenster("mnuKasse", "mnuDatenRechn1", {klicke({"Bezahlte Rechnungen", "Überblick"})},
+                    klickeImFenster("Zahlungsdatum"))},
         {"sachkonten", hauptmenue("mnuStammKonten")},
         {"anlagen", kassenbuch("mnuStammAnlagen")},
         {"abschluss", kassenbuch("mnuDateiAbschreibung")},

@@ -2,6 +2,8 @@
 
 #include "platform/format/format_mask.h"
 #include "platform/format/rule_of_mask.h"
+#include "platform/format/shown_numbers.h"
+#include "platform/ui/editing/shown_number_box.h"
 #include "platform/ui/messages/input_hint.h"
 #include "platform/ui/messages/message_box.h"
 
@@ -31,6 +33,41 @@ constexpr auto TasteDieserEingabe = "zvBetragTasteDieserEingabe";
 // The text too large whose message was given; typed or pasted anew, a text gives its message again.
 constexpr auto gemeldet = "zvBetragGemeldet";
 
+// The box's text with every "." and "," as it was typed, kept beside the text while the box turns
+// the separators (typed "01.02.2027" is "01,02,2027" in a box of the decimal comma): the reasons
+// quote what the user typed. It has the length of the text it was kept for.
+constexpr auto wieGetippt = "zvBetragGetippt";
+constexpr auto wieGetipptFuer = "zvBetragGetipptFuer";
+
+// Keeps the typed form of the box's text after a change the box did not make itself: what was
+// changed between the text before and the new one is taken as it stands in the new text.
+void folgeDemText(QLineEdit* box, const QString& neu)
+{
+    const QString alt = box->property(wieGetipptFuer).toString();
+    const QString getippt = box->property(wieGetippt).toString();
+    if (getippt.size() != alt.size()) {
+        box->setProperty(wieGetippt, neu);
+        box->setProperty(wieGetipptFuer, neu);
+        return;
+    }
+    qsizetype vorn = 0;
+    while (vorn < alt.size() && vorn < neu.size() && alt.at(vorn) == neu.at(vorn))
+        ++vorn;
+    qsizetype hinten = 0;
+    while (hinten < alt.size() - vorn && hinten < neu.size() - vorn &&
+           alt.at(alt.size() - 1 - hinten) == neu.at(neu.size() - 1 - hinten))
+        ++hinten;
+    box->setProperty(wieGetippt,
+                     getippt.left(vorn) + neu.mid(vorn, neu.size() - vorn - hinten) + getippt.right(hinten));
+    box->setProperty(wieGetipptFuer, neu);
+}
+
+// The example of every reason, in the shown form.
+QString beispielBetrag()
+{
+    return format::shownNumberText(u"1.190,00");
+}
+
 // The editable list whose typed text the box is: keys and the focus reach the list, which hands
 // them on to its line edit directly.
 QComboBox* listeVon(QLineEdit* box)
@@ -49,6 +86,8 @@ class Betragsfilter : public QObject
         box->installEventFilter(this);
         if (liste_)
             liste_->installEventFilter(this);
+        folgeDemText(box, box->text());
+        connect(box, &QLineEdit::textChanged, this, [box](const QString& neu) { folgeDemText(box, neu); });
     }
 
     const Betragsregel& regel() const { return regel_; }
@@ -69,7 +108,7 @@ class Betragsfilter : public QObject
             return false;
         const QChar zeichen = text.at(0);
         if (zeichen == QLatin1Char('.') || zeichen == QLatin1Char(',')) {
-            trennerInBetragsbox(box_);
+            trennerInBetragsbox(box_, zeichen);
             return true;
         }
         if (nurTrenner_ || (zeichen >= QLatin1Char('0') && zeichen <= QLatin1Char('9')))
@@ -83,8 +122,8 @@ class Betragsfilter : public QObject
                                           .arg(zeichen)
                                     : QStringLiteral("„%1“ gehört nicht in einen Betrag: "
                                                      "ein Betrag wird als Zahl eingegeben, "
-                                                     "zum Beispiel 1.190,00.")
-                                          .arg(zeichen);
+                                                     "zum Beispiel %2.")
+                                          .arg(zeichen, beispielBetrag());
         box_->setProperty(VerweigerteTaste, hinweis);
         box_->setProperty(TasteDieserEingabe, true);
         ui::explainInput(box_, hinweis);
@@ -144,10 +183,10 @@ format::Decimal schritt(int nachkommastellen)
 // not one of a leading zero ("0,005" is no 0.005 thousand).
 bool tausenderpunktMoeglich(const QString& getippt)
 {
-    QString ganz = getippt.left(getippt.lastIndexOf(QLatin1Char(',')));
+    QString ganz = getippt.left(getippt.lastIndexOf(format::shownDecimalSeparator()));
     if (ganz.startsWith(QLatin1Char('-')) || ganz.startsWith(QLatin1Char('+')))
         ganz.remove(0, 1);
-    const QStringList gruppen = ganz.split(QLatin1Char('.'));
+    const QStringList gruppen = ganz.split(format::shownThousandsSeparator());
     for (qsizetype i = 0; i < gruppen.size(); ++i) {
         const QString& gruppe = gruppen.at(i);
         const bool passt = i == 0
@@ -159,13 +198,14 @@ bool tausenderpunktMoeglich(const QString& getippt)
     return true;
 }
 
-// A text with a comma in a box of whole numbers.
-QString keineGanzeZahl(const QString& getippt, const format::Decimal& wert, int getipptStellen,
-                       const Betragsregel& regel)
+// A text with decimals in a box of whole numbers; `text` is the box's text, `getippt` the same as
+// typed, which the reason quotes.
+QString keineGanzeZahl(const QString& getippt, const QString& text, const format::Decimal& wert,
+                       int getipptStellen, const Betragsregel& regel)
 {
-    if (getipptStellen == 3 && tausenderpunktMoeglich(getippt)) {
-        QString ganz = getippt;
-        ganz.remove(QLatin1Char('.')).remove(QLatin1Char(','));
+    if (getipptStellen == 3 && tausenderpunktMoeglich(text)) {
+        QString ganz = text;
+        ganz.remove(format::shownThousandsSeparator()).remove(format::shownDecimalSeparator());
         return QStringLiteral(
                    "„%1“ ist keine ganze Zahl: bitte die Zahl ohne Tausenderpunkt eingeben, etwa %2.")
             .arg(getippt, ganz);
@@ -174,15 +214,17 @@ QString keineGanzeZahl(const QString& getippt, const format::Decimal& wert, int 
         .arg(getippt, format::Format(wert.rounded(0), regel.format));
 }
 
-QString zuVieleStellen(const QString& getippt, const format::Decimal& wert, int getipptStellen,
-                       const Betragsregel& regel)
+// `text` is the box's text, `getippt` the same as typed, which the reason quotes.
+QString zuVieleStellen(const QString& getippt, const QString& text, const format::Decimal& wert,
+                       int getipptStellen, const Betragsregel& regel)
 {
     if (regel.zahl.decimals == 0)
-        return keineGanzeZahl(getippt, wert, getipptStellen, regel);
-    const QString gerundet = format::Format(wert.rounded(regel.zahl.decimals), regel.format);
-    if (regel.zahl.decimals == 2 && getipptStellen == 3 && tausenderpunktMoeglich(getippt)) {
+        return keineGanzeZahl(getippt, text, wert, getipptStellen, regel);
+    const QString gerundet =
+        format::shownNumberText(format::Format(wert.rounded(regel.zahl.decimals), regel.format));
+    if (regel.zahl.decimals == 2 && getipptStellen == 3 && tausenderpunktMoeglich(text)) {
         // Three decimals are most often a thousands point typed on the main keyboard.
-        QString ganz = getippt;
+        QString ganz = text;
         ganz.remove(QLatin1Char('.')).remove(QLatin1Char(','));
         return QStringLiteral(
                    "„%1“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt eingeben, "
@@ -231,6 +273,7 @@ void richteBetragsboxEin(QLineEdit* box, const Betragsregel& regel)
     if (const Betragsfilter* alt = filterVon(box))
         delete alt;
     new Betragsfilter(box, regel);
+    ui::markAsShownNumberBox(box);
     QObject::connect(box, &QLineEdit::textEdited, box, [box] { box->setProperty(gemeldet, QVariant()); });
     const format::Decimal groesster = regel.zahl.below - schritt(regel.zahl.decimals);
     // A box has room for the largest number it takes as it is written with thousands points and
@@ -268,6 +311,7 @@ bool istZahlbox(const QLineEdit* box)
 void richteTrennerEin(QLineEdit* box)
 {
     new Betragsfilter(box, {}, true);
+    ui::markAsShownNumberBox(box);
 }
 
 Betragsregel betragsregelVon(const QLineEdit* box)
@@ -276,53 +320,80 @@ Betragsregel betragsregelVon(const QLineEdit* box)
     return filter ? filter->regel() : Betragsregel{};
 }
 
-void trennerInBetragsbox(QLineEdit* box)
+void trennerInBetragsbox(QLineEdit* box, QChar getippt)
 {
+    const QChar dezimal = format::shownDecimalSeparator();
     const QString text = box->text();
-    const qsizetype komma = text.lastIndexOf(QLatin1Char(','));
+    const QString getipptBisher =
+        box->property(wieGetipptFuer).toString() == text ? box->property(wieGetippt).toString() : text;
+    const qsizetype komma = text.lastIndexOf(dezimal);
     const bool amEnde = !box->hasSelectedText() && box->cursorPosition() == text.size();
     bool tausender = amEnde && komma > 0 && text.size() - komma - 1 == 3 && text.at(komma - 1).isDigit();
     for (qsizetype i = komma + 1; tausender && i < text.size(); ++i)
         tausender = text.at(i).isDigit();
     if (!tausender) {
-        box->insert(QStringLiteral(","));
+        const qsizetype stelle = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+        const qsizetype weg = box->hasSelectedText() ? box->selectedText().size() : 0;
+        box->insert(QString(dezimal));
+        box->setProperty(wieGetippt, getipptBisher.left(stelle) + getippt + getipptBisher.mid(stelle + weg));
+        box->setProperty(wieGetipptFuer, box->text());
         return;
     }
     QString neu = text;
-    neu[komma] = QLatin1Char('.');
-    box->setText(neu + QLatin1Char(','));
+    neu[komma] = format::shownThousandsSeparator();
+    box->setText(neu + dezimal);
+    box->setProperty(wieGetippt, getipptBisher + getippt);
+    box->setProperty(wieGetipptFuer, box->text());
+}
+
+void trennerInBetragsbox(QLineEdit* box)
+{
+    trennerInBetragsbox(box, format::shownDecimalSeparator());
+}
+
+QString getippterText(const QLineEdit* box)
+{
+    const QString getippt = box->property(wieGetippt).toString();
+    return box->property(wieGetipptFuer).toString() == box->text() && getippt.size() == box->text().size()
+               ? getippt
+               : box->text();
 }
 
 QString keinBetragHinweis(const QString& getippt)
 {
-    return QStringLiteral(
-               "\"%1\" ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.")
-        .arg(getippt.trimmed());
+    return QStringLiteral("„%1“ ist kein Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel %2.")
+        .arg(getippt.trimmed(), beispielBetrag());
 }
 
 Betragstext liesBetragstext(const QString& getippt, const Betragsregel& regel)
 {
+    return liesBetragstext(getippt, regel, getippt);
+}
+
+Betragstext liesBetragstext(const QString& getippt, const Betragsregel& regel, const QString& wieGetipptText)
+{
     const QString getrimmt = getippt.trimmed();
+    const QString zitat = wieGetipptText.trimmed();
     const format::TypedAmount gelesen = format::readTypedAmount(getrimmt, regel.zahl);
     Betragstext ergebnis{gelesen.value, {}, {}, gelesen.fault};
     switch (gelesen.fault) {
     case format::AmountFault::None:
-        if (gelesen.value)
-            ergebnis.text = format::Format(*gelesen.value, regel.ganzOhneStellen &&
-                                                                   gelesen.value->rounded(0) == *gelesen.value
-                                                               ? QStringLiteral("0")
-                                                               : regel.format);
+        if (gelesen.value) {
+            const bool ganz = regel.ganzOhneStellen && gelesen.value->rounded(0) == *gelesen.value;
+            ergebnis.text = format::shownNumberText(
+                format::Format(*gelesen.value, ganz ? QStringLiteral("0") : regel.format));
+        }
         break;
     case format::AmountFault::NoNumber:
         ergebnis.hinweis = regel.zahl.decimals == 0
                                ? QStringLiteral("„%1“ ist keine ganze Zahl: eine ganze Zahl wird aus "
                                                 "Ziffern eingegeben, zum Beispiel 12.")
-                                     .arg(getrimmt)
-                               : keinBetragHinweis(getrimmt);
+                                     .arg(zitat)
+                               : keinBetragHinweis(zitat);
         break;
     case format::AmountFault::TooManyDecimals:
-        ergebnis.hinweis =
-            zuVieleStellen(getrimmt, *format::parseTypedAmount(getrimmt), gelesen.decimalsTyped, regel);
+        ergebnis.hinweis = zuVieleStellen(zitat, getrimmt, *format::parseTypedAmount(getrimmt),
+                                          gelesen.decimalsTyped, regel);
         break;
     case format::AmountFault::TooLarge:
         ergebnis.hinweis = QStringLiteral("Zahl zu groß");
@@ -336,15 +407,16 @@ Betragstext liesBetragstext(const QString& getippt, const Betragsregel& regel)
 
 void setzeErrechnetenBetrag(QLineEdit* box, const QString& text)
 {
-    box->setText(text);
-    box->setProperty(errechnet, text);
+    const QString gezeigt = format::shownNumberText(text);
+    box->setText(gezeigt);
+    box->setProperty(errechnet, gezeigt);
 }
 
 std::optional<format::Decimal> verlasseBetragsbox(QLineEdit* box)
 {
     if (errechneterText(box))
         return format::parseTypedAmount(box->text().trimmed());
-    const Betragstext betrag = liesBetragstext(box->text(), betragsregelVon(box));
+    const Betragstext betrag = liesBetragstext(box->text(), betragsregelVon(box), getippterText(box));
     // The reason a refused text was given goes once the box takes what is typed over it, or is
     // emptied.
     const auto nimmGrundZurueck = [box] {
@@ -390,7 +462,7 @@ QString betragsboxGrund(const QLineEdit* box)
 {
     if (errechneterText(box))
         return {};
-    const Betragstext betrag = liesBetragstext(box->text(), betragsregelVon(box));
+    const Betragstext betrag = liesBetragstext(box->text(), betragsregelVon(box), getippterText(box));
     return betrag.wert ? QString() : betrag.hinweis;
 }
 

@@ -8,9 +8,11 @@
 class QLineEdit;
 
 // The amount boxes of every window: one key rule and one reading when a box is left. A "." or ","
-// typed there, on the main keyboard or the keypad, is the decimal comma, and the program's own
-// form with thousands points ("1.190,00") can be typed as it is shown. An amount the box does not
-// take (no number, more decimals than the box has, too large, negative where the box takes none)
+// typed there, on the main keyboard or the keypad, is the shown decimal separator (the decimal comma
+// on German settings), and the form the program shows with thousands separators ("1.190,00", under
+// "." settings "1,190.00") can be typed as it is shown. A box shows and reads its amounts in the
+// shown form (platform/format/shown_numbers.h); what is stored is the amount, never that text. An amount the
+// box does not take (no number, more decimals than the box has, too large, negative where the box takes none)
 // is never changed into another: the box keeps what was typed and the focus, and says why. It keeps
 // the focus however often the user leaves it by a key or a click, until the text is corrected or
 // emptied; the window's cancel, Esc and a box hidden or switched off still go. The typed text of an
@@ -40,10 +42,17 @@ Betragsregel ganzzahlregel(int grenze);
 // Whether the box is a number box of the one rule (made by richteBetragsboxEin).
 bool istZahlbox(const QLineEdit* box);
 
-// A "." or "," typed into an amount box: a "," is put at the cursor. Typed at the end of a text whose
-// comma is followed by exactly three digits, that comma was a thousands point ("1,190" and "," give
-// "1.190,", and so on for "1.190.000,").
+// A "." or "," typed into an amount box: the shown decimal separator (format::shownDecimalSeparator,
+// "," on German settings) is put at the cursor. Typed at the end of a text whose separator is
+// followed by exactly three digits, that separator was one of the thousands ("1,190" and "," give
+// "1.190,", and so on for "1.190.000,"; under "." the same with the two exchanged: "1.190" and "."
+// give "1,190."). The box keeps the keys as they were typed for the reasons it gives.
+void trennerInBetragsbox(QLineEdit* box, QChar getippt);
 void trennerInBetragsbox(QLineEdit* box);
+
+// The box's text with the "." and "," the user typed where the box turned them ("01.02.2027" for
+// the text "01,02,2027"); the text itself when the program set it.
+QString getippterText(const QLineEdit* box);
 
 // Makes a box an amount box of the rule: "." and "," go through trennerInBetragsbox, digits pass, a
 // minus passes where the rule takes negative amounts; any other character is dropped and the
@@ -57,7 +66,7 @@ void richteTrennerEin(QLineEdit* box);
 // The rule of a box made by richteBetragsboxEin; the default rule for any other box.
 Betragsregel betragsregelVon(const QLineEdit* box);
 
-// Why a text was taken from an amount box.
+// Why a text was taken from an amount box; the text is quoted as typed.
 QString keinBetragHinweis(const QString& getippt);
 
 // A text typed into an amount box, read by the box's rule: the amount and its text as the box
@@ -69,6 +78,8 @@ struct Betragstext {
     format::AmountFault fehler = format::AmountFault::None;
 };
 Betragstext liesBetragstext(const QString& getippt, const Betragsregel& regel);
+// The same for the text of a box whose reason quotes the text as typed (getippterText).
+Betragstext liesBetragstext(const QString& getippt, const Betragsregel& regel, const QString& wieGetippt);
 
 // An amount box left: an amount it takes is shown in the rule's format and returned. A text it does
 // not take stays as typed, the box takes the focus again and says why: "Zahl zu groß" in a message,
@@ -81,7 +92,8 @@ std::optional<format::Decimal> verlasseBetragsbox(QLineEdit* box);
 void nimmGruendeZurueck(QLineEdit* box);
 
 // Puts an amount the program worked out into an amount box, exact as it stands (a down payment's
-// net price with all its decimals): the box takes that text as it is while it is not changed.
+// net price with all its decimals, in the stored form "84,033613"): the box shows it in the shown
+// form and takes it as it is while it is not changed.
 void setzeErrechnetenBetrag(QLineEdit* box, const QString& text);
 
 // Why an amount box does not take what it holds, by its rule; empty for an empty box, an amount it

@@ -22,9 +22,11 @@ QString alsTextWert(const QString& wert)
 {
     // Spreadsheets may drop leading blanks and control characters before they read a formula: every
     // kind of white space (no-break space, vertical tab, form feed among them), the C0 controls (NUL
-    // among them) and DEL are passed over before the first sign is looked at.
+    // among them), DEL and the C1 controls (U+0080 to U+009F; Windows-1252 writes five of them,
+    // U+0081, U+008D, U+008F, U+0090 and U+009D, as their own bytes) are passed over before the first
+    // sign is looked at.
     const auto vorne = std::find_if(wert.begin(), wert.end(), [](QChar c) {
-        return !c.isSpace() && c.unicode() >= 0x20 && c.unicode() != 0x7f;
+        return !c.isSpace() && c.unicode() >= 0x20 && (c.unicode() < 0x7f || c.unicode() > 0x9f);
     });
     if (vorne == wert.end())
         return wert;
@@ -46,6 +48,25 @@ QString exportZeile(const QStringList& werte, QChar trenner)
         zeile += exportWert(wert, trenner) + trenner;
     }
     return zeile;
+}
+
+QString ersetzungshinweis(qsizetype zeichen, const QStringList& zeilen, const Exportzeilenname& name)
+{
+    if (zeichen == 0)
+        return {};
+    constexpr qsizetype gezeigt = 10;
+    const auto anzahl = [&name](qsizetype n, const QString& mehrzahl) {
+        return n == 1 ? QStringLiteral("1 ") + name.einzahl : QStringLiteral("%1 %2").arg(n).arg(mehrzahl);
+    };
+    QString text = QStringLiteral("%1 Zeichen außerhalb des Zeichensatzes Windows-1252 wurden durch \"?\" "
+                                  "ersetzt, in %2:")
+                       .arg(zeichen)
+                       .arg(anzahl(zeilen.size(), name.mehrzahlIn));
+    for (qsizetype i = 0; i < std::min(gezeigt, zeilen.size()); ++i)
+        text += QLatin1Char('\n') + zeilen.at(i);
+    if (zeilen.size() > gezeigt)
+        text += QStringLiteral("\nund weitere ") + anzahl(zeilen.size() - gezeigt, name.mehrzahl);
+    return text;
 }
 
 } // namespace zv

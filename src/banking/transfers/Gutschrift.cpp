@@ -18,6 +18,7 @@
 #include "platform/runtime/runtime_error.h"
 #include "platform/runtime/uhr.h"
 #include "platform/ui/editing/key_navigation.h"
+#include "platform/ui/editing/shown_number_box.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/busy_guard.h"
 #include "platform/ui/messages/error_box.h"
@@ -286,14 +287,14 @@ Formularfelder Gutschrift::felder() const
 {
     Formularfelder werte;
     for (int feld = 0; feld < Anzahl_Felder; ++feld)
-        werte[std::size_t(feld)] = eingabe(feld)->text();
+        werte[std::size_t(feld)] = ui::storedText(eingabe(feld));
     return werte;
 }
 
 void Gutschrift::setzeFelder(const Formularfelder& werte)
 {
     for (int feld = 0; feld < Anzahl_Felder; ++feld)
-        eingabe(feld)->setText(werte[std::size_t(feld)]);
+        ui::setStoredText(eingabe(feld), werte[std::size_t(feld)]);
 }
 
 bool Gutschrift::eventFilter(QObject* watched, QEvent* event)

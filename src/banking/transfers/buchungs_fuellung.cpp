@@ -13,10 +13,10 @@ namespace zv::gutschrift
 
 std::optional<Ueberweisungsbuchung> liesUeberweisungsbuchung(const db::Database& jahr, std::int32_t identNr)
 {
-    const std::vector<db::Row> zeilen =
-        jahr.query(QStringLiteral("SELECT Belegdatum, Empf_Vendr, Betrag, Verwzweck1, Verwzweck2, Kasse_Bank "
-                                  "FROM EinAus_Tabelle WHERE Ident_Nr = ?"),
-                   {identNr});
+    const std::vector<db::Row> zeilen = jahr.query(
+        QStringLiteral("SELECT Belegdatum, Empf_Vendr, Betrag, Verwzweck1, Verwzweck2, Kasse_Bank, "
+                       "Ein_Aus FROM EinAus_Tabelle WHERE Ident_Nr = ?"),
+        {identNr});
     if (zeilen.empty())
         return std::nullopt;
     const db::Row& zeile = zeilen.front();
@@ -25,11 +25,14 @@ std::optional<Ueberweisungsbuchung> liesUeberweisungsbuchung(const db::Database&
                                 .betrag = db::centAmount(zeile.value(2)),
                                 .verwzweck1 = Null_zu_Leer(zeile.value(3)),
                                 .verwzweck2 = Null_zu_Leer(zeile.value(4)),
-                                .kasseBank = zeile.value(5).isNull() ? 5 : zeile.value(5).toInt()};
+                                .kasseBank = zeile.value(5).isNull() ? 5 : zeile.value(5).toInt(),
+                                .einAus = Null_zu_Leer(zeile.value(6)).trimmed()};
 }
 
 std::optional<QString> keineUeberweisungWeil(const Ueberweisungsbuchung& buchung)
 {
+    if (buchung.einAus.compare(QLatin1String("A"), Qt::CaseInsensitive) != 0)
+        return QStringLiteral("Überweisung nicht möglich, die Buchung ist keine Ausgabe");
     if (buchung.betrag.signum() > 0)
         return std::nullopt;
     return QStringLiteral("Überweisung nicht möglich, Betrag muss größer als 0 sein");

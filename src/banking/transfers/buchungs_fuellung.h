@@ -28,13 +28,16 @@ struct Ueberweisungsbuchung {
     QString verwzweck1;
     QString verwzweck2;
     int kasseBank = 5; // 0..4 the firm's banks, 5 "Kasse", 6 "Sonstiges"
+    QString einAus;    // "A" an expense, "E" an income
 };
 
 // The booking with `identNr` of the year file; nothing when it has none.
 std::optional<Ueberweisungsbuchung> liesUeberweisungsbuchung(const db::Database& jahr, std::int32_t identNr);
 
-// Why a booking gives no transfer form, or nothing when it gives one: a bank pays only an amount
-// above 0, so a booking of 0 or of a negative amount (a refund, a supplier's credit) is refused.
+// Why a booking gives no transfer form, or nothing when it gives one: the firm pays by transfer what
+// leaves it, so a booking that is no expense (an income, a cash sale) is refused with "Überweisung
+// nicht möglich, die Buchung ist keine Ausgabe"; a bank pays only an amount above 0, so an expense
+// of 0 or of a negative amount (a refund, a supplier's credit) is refused too.
 std::optional<QString> keineUeberweisungWeil(const Ueberweisungsbuchung& buchung);
 
 // The account of a payee of the payee list (Stamm1_Tabelle, "Empfänger-Adressen").

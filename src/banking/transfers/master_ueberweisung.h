@@ -33,8 +33,8 @@ void druckeMasterFuerKunden(QWidget* fenster, db::Recordset* kunden);
 void druckeMasterFuerHauptfensterkunden(QWidget* fenster);
 
 // The cash book's "Überweisung drucken" (KontoInp.PrintGutschrift): without a booking shown
-// "Zuerst einen Datensatz auswählen" and for an amount not above 0 the reason of
-// keineUeberweisungWeil, each before any file is read; then "MASTER1.PRF" ("Master -Datei
+// "Zuerst einen Datensatz auswählen" and for a booking that is no expense or an amount not above 0
+// the reason of keineUeberweisungWeil, each before any file is read; then "MASTER1.PRF" ("Master -Datei
 // nicht gefunden" when it is missing, the same with the form's path when the master form it names
 // is gone) and that master form, filled for the booking with the payee's account from the payee
 // list (fuelleMasterFuerBuchung, liesEmpfaengerkonto) and printed once on "Zahlschein.crd". Other

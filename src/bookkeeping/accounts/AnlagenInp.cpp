@@ -16,6 +16,7 @@
 #include "platform/runtime/uhr.h"
 #include "platform/ui/editing/group_frame_picture.h"
 #include "platform/ui/editing/keep_room.h"
+#include "platform/ui/editing/shown_number_box.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
@@ -333,8 +334,8 @@ void AnlagenInp::showRow(const db::Recordset& row)
     zeigt_ = true;
     ui::RecordEditor::showRow(row);
     for (int box : {anlagen::BoxWert}) {
-        if (const std::optional<format::Decimal> wert = format::Decimal::parse(Text1(box)->text()))
-            Text1(box)->setText(format::Format(*wert, QStringLiteral("#,##0.00")));
+        if (const std::optional<format::Decimal> wert = format::Decimal::parse(ui::storedText(Text1(box))))
+            ui::setStoredText(Text1(box), format::Format(*wert, QStringLiteral("#,##0.00")));
     }
     if (const std::optional<QDate> datum = format::parseDate(Text1(anlagen::BoxDatum)->text()))
         zeigeJahre(datum->year());
@@ -345,7 +346,7 @@ void AnlagenInp::prepareNewRow()
 {
     zeigt_ = true;
     Option1(anlagen::BoxLinear)->setChecked(true);
-    Text1(anlagen::BoxProzent)->setText(QStringLiteral("0,00"));
+    ui::setStoredText(Text1(anlagen::BoxProzent), QStringLiteral("0,00"));
     // The half-year simplification is for assets bought before 2004: a new asset is written off by
     // months unless the user ticks the box.
     Check1(anlagen::BoxVereinfachung)->setChecked(false);
@@ -370,20 +371,20 @@ void AnlagenInp::CalcBetraege()
 {
     ui::runTrapped([this] {
         anlagen::AfaEingaben e{.anschaffungsdatum = Text1(anlagen::BoxDatum)->text(),
-                               .anschaffungswert = Text1(anlagen::BoxWert)->text(),
+                               .anschaffungswert = ui::storedText(Text1(anlagen::BoxWert)),
                                .nutzungsdauer = Text1(anlagen::BoxNutzungsdauer)->text(),
                                .geringwertig = Check1(anlagen::BoxGeringwertig)->isChecked(),
                                .degressiv = Option1(anlagen::BoxDegressiv)->isChecked(),
-                               .prozent = Text1(anlagen::BoxProzent)->text(),
+                               .prozent = ui::storedText(Text1(anlagen::BoxProzent)),
                                .vereinfachung = Check1(anlagen::BoxVereinfachung)->isChecked()};
         for (int zeile = 0; zeile < anlagen::kPlanJahre; ++zeile)
-            e.sonderProzent[std::size_t(zeile)] = Text1(anlagen::sonderBox(zeile))->text();
+            e.sonderProzent[std::size_t(zeile)] = ui::storedText(Text1(anlagen::sonderBox(zeile)));
         const anlagen::AfaPlan plan = anlagen::CalcBeträge(e);
         if (plan.art == anlagen::AfaPlan::Art::Unveraendert)
             return;
         const auto texte = anlagen::betragsTexte(plan);
         for (int zeile = 0; zeile < anlagen::kPlanJahre; ++zeile)
-            Text1(anlagen::betragsBox(zeile))->setText(texte[std::size_t(zeile)]);
+            ui::setStoredText(Text1(anlagen::betragsBox(zeile)), texte[std::size_t(zeile)]);
         if (!plan.hinweis)
             return;
         const bool prozentFehlt = plan.hinweis->field == anlagen::kBoxProzent;
@@ -397,7 +398,7 @@ void AnlagenInp::CalcBetraege()
 void AnlagenInp::geringwertigGeaendert(bool gesetzt)
 {
     if (!gesetzt) {
-        Text1(anlagen::BoxProzent)->setText(QStringLiteral("0,00"));
+        ui::setStoredText(Text1(anlagen::BoxProzent), QStringLiteral("0,00"));
         Option1(anlagen::BoxLinear)->setChecked(true); // with its reaction
         return;
     }
@@ -405,13 +406,13 @@ void AnlagenInp::geringwertigGeaendert(bool gesetzt)
     setzeStill(Option1(anlagen::BoxLinear), false);
     setzeStill(Option1(anlagen::BoxDegressiv), false);
     Text1(anlagen::BoxNutzungsdauer)->clear();
-    Text1(anlagen::BoxProzent)->setText(QStringLiteral("0,00"));
+    ui::setStoredText(Text1(anlagen::BoxProzent), QStringLiteral("0,00"));
     for (int zeile = 0; zeile < anlagen::kPlanJahre; ++zeile) {
         Text1(anlagen::betragsBox(zeile))->clear();
         Text1(anlagen::sonderBox(zeile))->clear();
     }
     setzeStill(Check1(anlagen::BoxVereinfachung), false);
-    Text1(anlagen::betragsBox(0))->setText(Text1(anlagen::BoxWert)->text());
+    ui::setStoredText(Text1(anlagen::betragsBox(0)), ui::storedText(Text1(anlagen::BoxWert)));
 }
 
 void AnlagenInp::methodeGewaehlt(int box)
@@ -419,7 +420,7 @@ void AnlagenInp::methodeGewaehlt(int box)
     setzeStill(Option1(box == anlagen::BoxLinear ? anlagen::BoxDegressiv : anlagen::BoxLinear), false);
     setzeStill(Check1(anlagen::BoxGeringwertig), false);
     if (box == anlagen::BoxLinear)
-        Text1(anlagen::BoxProzent)->setText(QStringLiteral("0,00"));
+        ui::setStoredText(Text1(anlagen::BoxProzent), QStringLiteral("0,00"));
     CalcBetraege();
 }
 
@@ -437,11 +438,11 @@ void AnlagenInp::verlassen(int box)
     else if (box == anlagen::BoxProzent ||
              (box >= anlagen::BoxErsterBetrag && box < anlagen::BoxVereinfachung &&
               (box - anlagen::BoxErsterBetrag) % 2))
-        ergebnis = anlagen::verlasseProzentfeld(feld->text());
+        ergebnis = anlagen::verlasseProzentfeld(ui::storedText(feld));
     else if (istBetragsbox(box)) {
         // An amount the box does not take stays to be typed again; the window has no status bar of
         // its own, so a message says why.
-        const Betragstext betrag = liesBetragstext(getippt, anlagenbetrag());
+        const Betragstext betrag = liesBetragstext(getippt, anlagenbetrag(), getippterText(feld));
         if (!betrag.wert && !betrag.hinweis.isEmpty()) {
             ui::showMessage({.text = betrag.hinweis});
             feld->setProperty(kGemeldet, getippt);
@@ -450,14 +451,16 @@ void AnlagenInp::verlassen(int box)
         }
         if (betrag.wert)
             nimmGruendeZurueck(feld);
-        ergebnis = {betrag.text, QString(), false};
+        ergebnis = {ui::storedFormIn(feld, betrag.text), QString(), false};
     }
     // A text that is no date or no number it can read is emptied; the window has no status bar of
     // its own, so a message says why, and the box is typed again.
     if (ergebnis.text.isEmpty() && ergebnis.meldung.isEmpty() && !getippt.trimmed().isEmpty())
         ergebnis = {QString(),
-                    box == anlagen::BoxDatum ? keinDatumHinweis(getippt) : keinBetragHinweis(getippt), true};
-    feld->setText(ergebnis.text);
+                    box == anlagen::BoxDatum ? keinDatumHinweis(getippt)
+                                             : keinBetragHinweis(getippterText(feld)),
+                    true};
+    ui::setStoredText(feld, ergebnis.text);
     if (!ergebnis.meldung.isEmpty())
         ui::showMessage({.text = ergebnis.meldung,
                          .icon = box == anlagen::BoxNutzungsdauer ? ui::MessageIcon::Information

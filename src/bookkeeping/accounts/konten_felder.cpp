@@ -5,6 +5,7 @@
 #include "bookkeeping/store/konten_regeln.h"
 #include "platform/format/date_text.h"
 #include "platform/format/format_mask.h"
+#include "platform/ui/editing/shown_number_box.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -79,12 +80,12 @@ void ProzentFeld::clear()
 void ProzentFeld::show(const QVariant& stored)
 {
     gezeigt_ = stored;
-    edit()->setText(format::Format(stored, QStringLiteral("#,##0.00")));
+    ui::setStoredText(edit(), format::Format(stored, QStringLiteral("#,##0.00")));
 }
 
 QVariant ProzentFeld::value() const
 {
-    return prozentWert(edit()->text()).value_or(gezeigt_);
+    return prozentWert(ui::storedText(edit())).value_or(gezeigt_);
 }
 
 // ---- DatumFeld ----

@@ -13,6 +13,7 @@
 #include "platform/format/format_mask.h"
 #include "platform/format/value_text.h"
 #include "platform/ui/editing/record_outcome_message.h"
+#include "platform/ui/editing/shown_number_box.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
@@ -289,9 +290,9 @@ void RTransfer1::zeileUebernehmen()
     }
     if (!behalten(Satz))
         maske->Combo1(Satz)->setCurrentIndex(-1);
-    maske->Text1(Betrag)->setText(rechnung->summeBrutto);
+    ui::setStoredText(maske->Text1(Betrag), rechnung->summeBrutto);
     try {
-        maske->Text1(Mwst)->setText(steueranteilDerRechnung(*rechnung));
+        ui::setStoredText(maske->Text1(Mwst), steueranteilDerRechnung(*rechnung));
         summen_ = summenDerRechnung(firmenDB_, rechnung->rechnungsnummer);
         zeigeAufteilung();
         zeigeTeilzahlungen(*rechnung);
@@ -343,7 +344,7 @@ void RTransfer1::uebernehmen()
         // The tax part is the invoice's (or what the user typed), not one computed again. The text
         // stays as the box holds it: the year file notes which invoice each booking took over.
         Buchung buchung = *pruefung.buchung;
-        const QString steuer = maske->Text1(Mwst)->text().trimmed();
+        const QString steuer = ui::storedText(maske->Text1(Mwst)).trimmed();
         buchung.Mwst = steuer.isEmpty()
                            ? std::nullopt
                            : std::optional<format::Decimal>(format::Decimal::fromText(steuer).rounded(2));
@@ -471,7 +472,7 @@ void RTransfer1::zeigeAufteilung()
         mwst += anteil.mwst;
     }
     zelle(0, 3, maske->Combo1(Konto)->currentText());
-    maske->Text1(Mwst)->setText(betragText(mwst));
+    ui::setStoredText(maske->Text1(Mwst), betragText(mwst));
     Aufteilung->setFixedHeight(Aufteilung->horizontalHeader()->height() +
                                Aufteilung->verticalHeader()->length() + 2 * Aufteilung->frameWidth());
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/editing/keep_room.h"
 #include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/editing/record_editor_fields.h"
+#include "platform/ui/editing/shown_number_box.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/input_hint.h"
 #include "platform/ui/messages/message_box.h"
@@ -76,7 +77,7 @@ void schreibeText(QLineEdit* box, const QVariant& wert)
             box->clear();
         return;
     }
-    const QString text = wert.toString();
+    const QString text = ui::shownFormIn(box, wert.toString());
     if (box->text() == text && box->cursorPosition() == text.size() && !box->hasSelectedText() &&
         !box->isModified() && !box->isUndoAvailable() && !box->isRedoAvailable())
         return;
@@ -563,7 +564,7 @@ void Buchungsmaske::rechneSteuer()
 
 void Buchungsmaske::zeigeSteuer(const format::Decimal& steuer)
 {
-    texte_[Mwst]->setText(format::Format(steuer, QStringLiteral("#,##0.00")));
+    ui::setStoredText(texte_[Mwst], format::Format(steuer, QStringLiteral("#,##0.00")));
 }
 
 void Buchungsmaske::artGewaehlt(bool einnahme)

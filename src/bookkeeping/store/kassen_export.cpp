@@ -160,22 +160,10 @@ QString pruefeKassenExport(const Kassenbuchjahr& offen, const Exportauftrag& auf
 
 QString exportMeldung(const Exportergebnis& ergebnis)
 {
-    QString text = QStringLiteral("OK");
-    if (ergebnis.ersetzteZeichen == 0)
-        return text;
-    constexpr qsizetype gezeigt = 10;
-    const auto buchungen = [](qsizetype anzahl) {
-        return anzahl == 1 ? QStringLiteral("1 Buchung") : QStringLiteral("%1 Buchungen").arg(anzahl);
-    };
-    text += QStringLiteral("\n\n%1 Zeichen außerhalb des Zeichensatzes Windows-1252 wurden durch \"?\" "
-                           "ersetzt, in %2:")
-                .arg(ergebnis.ersetzteZeichen)
-                .arg(buchungen(ergebnis.ersetztIn.size()));
-    for (qsizetype i = 0; i < std::min(gezeigt, ergebnis.ersetztIn.size()); ++i)
-        text += QLatin1Char('\n') + ergebnis.ersetztIn.at(i);
-    if (ergebnis.ersetztIn.size() > gezeigt)
-        text += QStringLiteral("\nund weitere ") + buchungen(ergebnis.ersetztIn.size() - gezeigt);
-    return text;
+    const QString hinweis = ersetzungshinweis(
+        ergebnis.ersetzteZeichen, ergebnis.ersetztIn,
+        {QStringLiteral("Buchung"), QStringLiteral("Buchungen"), QStringLiteral("Buchungen")});
+    return hinweis.isEmpty() ? QStringLiteral("OK") : QStringLiteral("OK\n\n") + hinweis;
 }
 
 Exportergebnis schreibeKassenExport(const QString& pfad, const db::Database& firmenDB,

@@ -7,6 +7,7 @@
 #include "platform/format/format_mask.h"
 #include "platform/format/typed_amount.h"
 #include "platform/ui/editing/key_navigation.h"
+#include "platform/ui/editing/shown_number_box.h"
 #include "platform/ui/messages/input_hint.h"
 #include "platform/ui/messages/message_box.h"
 
@@ -68,11 +69,11 @@ void Abschlag::betragVerlassen(int index)
 // The net amount, and the text while the user has not written one of their own.
 void Abschlag::rechne()
 {
-    const auto abschlag = belege::berechneAbschlag(Text1[0]->text(), Text1[1]->text(), G().Homewaehrung,
-                                                   belege::aktuellerPreismodus().brutto);
+    const auto abschlag = belege::berechneAbschlag(ui::storedText(Text1[0]), ui::storedText(Text1[1]),
+                                                   G().Homewaehrung, belege::aktuellerPreismodus().brutto);
     if (!abschlag)
         return;
-    Text1[2]->setText(abschlag->nettoText);
+    ui::setStoredText(Text1[2], abschlag->nettoText);
     if (Text1_3->toPlainText().trimmed().isEmpty() || Text1_3->toPlainText() == automatischerText_) {
         Text1_3->setPlainText(abschlag->text);
         automatischerText_ = abschlag->text;
@@ -90,19 +91,19 @@ void Abschlag::uebernehmen()
         box->setFocus();
         return true;
     };
-    if (pruefe(Text1[0]->text().isEmpty(), Text1[0], "Zuerst einen Betrag eingeben") ||
-        pruefe(Text1[1]->text().isEmpty(), Text1[1], "Zuerst eine Zahl eingeben") ||
-        pruefe(!format::Decimal::parse(Text1[0]->text()), Text1[0], "Ungültige Betragangabe") ||
-        pruefe(!format::Decimal::parse(Text1[1]->text()), Text1[1], "Ungültige Zahl"))
+    if (pruefe(ui::storedText(Text1[0]).isEmpty(), Text1[0], "Zuerst einen Betrag eingeben") ||
+        pruefe(ui::storedText(Text1[1]).isEmpty(), Text1[1], "Zuerst eine Zahl eingeben") ||
+        pruefe(!format::Decimal::parse(ui::storedText(Text1[0])), Text1[0], "Ungültige Betragangabe") ||
+        pruefe(!format::Decimal::parse(ui::storedText(Text1[1])), Text1[1], "Ungültige Zahl"))
         return;
     rechne();
     if (pruefe(Text1_3->toPlainText().trimmed().isEmpty(), Text1_3, "Zuerst einen Text eingeben"))
         return;
-    const auto abschlag = belege::berechneAbschlag(Text1[0]->text(), Text1[1]->text(), G().Homewaehrung,
-                                                   belege::aktuellerPreismodus().brutto);
+    const auto abschlag = belege::berechneAbschlag(ui::storedText(Text1[0]), ui::storedText(Text1[1]),
+                                                   G().Homewaehrung, belege::aktuellerPreismodus().brutto);
     if (!abschlag)
         return;
-    uebergabe_ = {Text1_3->toPlainText(), abschlag->positionspreis, Text1[1]->text()};
+    uebergabe_ = {Text1_3->toPlainText(), abschlag->positionspreis, ui::storedText(Text1[1])};
     accept();
 }
 

@@ -9,6 +9,7 @@
 #include "documents/store/arbeitstabelle.h"
 #include "documents/store/positions_betraege.h"
 #include "platform/ui/editing/key_navigation.h"
+#include "platform/ui/editing/shown_number_box.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
@@ -96,7 +97,7 @@ void Positionseditor::zeigeUebergebeneAnschrift(const std::array<QLineEdit*, 4>&
 QString Positionseditor::textOf(const QWidget* box)
 {
     if (const auto* edit = qobject_cast<const QLineEdit*>(box))
-        return edit->text();
+        return ui::storedText(edit);
     if (const auto* text = qobject_cast<const QPlainTextEdit*>(box))
         return text->toPlainText();
     if (const auto* combo = qobject_cast<const QComboBox*>(box))
@@ -107,7 +108,7 @@ QString Positionseditor::textOf(const QWidget* box)
 void Positionseditor::setTextOf(QWidget* box, const QString& text)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(box))
-        edit->setText(text);
+        ui::setStoredText(edit, text);
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
         plain->setPlainText(text);
     else if (auto* combo = qobject_cast<QComboBox*>(box))

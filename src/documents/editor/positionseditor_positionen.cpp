@@ -13,6 +13,7 @@
 #include "platform/format/format_mask.h"
 #include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/editing/record_editor_fields.h"
+#include "platform/ui/editing/shown_number_box.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
@@ -164,10 +165,10 @@ void Positionseditor::speicherePanel(int panel, bool einfuegen)
         break;
     }
     case TextPanel:
-        erfassung = belege::erfasseText(Text3_0->toPlainText(), Text3[1]->text(), Text3[2]->text(), modus);
+        erfassung = belege::erfasseText(Text3_0->toPlainText(), textOf(Text3[1]), textOf(Text3[2]), modus);
         break;
     default:
-        erfassung = belege::erfasseNebenkosten(Text4[0]->text(), Text4[1]->text(), Text4[2]->text(), modus);
+        erfassung = belege::erfasseNebenkosten(Text4[0]->text(), textOf(Text4[1]), textOf(Text4[2]), modus);
     }
     if (const auto* ablehnung = std::get_if<belege::Ablehnung>(&erfassung)) {
         ui::information(ablehnung->text);
@@ -254,12 +255,12 @@ void Positionseditor::aendereMarkiertePosition()
             Text2(0)->setFocus();
         } else if (panel == TextPanel) {
             Text3_0->setPlainText(p->Zusatz);
-            Text3[1]->setText(p->Einzelpreis);
+            setTextOf(Text3[1], p->Einzelpreis);
             Text3[2]->setText(p->MwSt_Prozent);
             Text3_0->setFocus();
         } else {
             Text4[0]->setText(p->Bezeichnung);
-            Text4[1]->setText(p->Einzelpreis);
+            setTextOf(Text4[1], p->Einzelpreis);
             Text4[2]->setText(p->MwSt_Prozent);
             Text4[0]->setFocus();
         }
@@ -301,7 +302,7 @@ void Positionseditor::nebenkostenVorgabe(int row)
                 Text4[2]->setText(format::Format(G().Steuersaetze[static_cast<std::size_t>(i)].Steuersatz,
                                                  QStringLiteral("#,##0.00")));
         }
-        Text4[1]->setText(m.value(row, 2).toString());
+        setTextOf(Text4[1], m.value(row, 2).toString());
     });
 }
 
@@ -388,10 +389,10 @@ void Positionseditor::aufschlagBerechnen()
         const QString formatPreis =
             G().Format_Preis.isEmpty() ? QStringLiteral("#,##0.00") : G().Format_Preis;
         const std::optional<QString> neu =
-            belege::preisMitAufschlag(preis->text(), ZText->text(), formatPreis);
+            belege::preisMitAufschlag(textOf(preis), textOf(ZText), formatPreis);
         if (!neu)
             return;
-        preis->setText(*neu);
+        setTextOf(preis, *neu);
         preis->setFocus();
     });
 }

@@ -16,7 +16,7 @@ VerlasseneZahl verlasseZahl(const QString& text, Zahlbox art)
         return {text};
     // A quantity is no amount: its points stay as the runtime reads them.
     const std::optional<Decimal> zahl =
-        art == Zahlbox::Menge ? Decimal::parse(getrimmt) : format::parseTypedAmount(getrimmt);
+        art == Zahlbox::Menge ? Decimal::parse(getrimmt) : format::parseStoredTypedAmount(getrimmt);
     const QString zweiStellen = QStringLiteral("#,##0.00");
     if (art == Zahlbox::Menge) {
         if (zahl && zahl->rounded(0) != *zahl)

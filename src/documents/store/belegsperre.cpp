@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -117,6 +118,14 @@ class Sperrdateien
         });
     }
 
+    bool nutzt(const QByteArray& pfad) const
+    {
+        const pid_t programm = ::getpid();
+        return std::any_of(nutzungen_.begin(), nutzungen_.end(), [&](const Nutzung& nutzung) {
+            return nutzung.pfad == pfad && nutzung.programm == programm;
+        });
+    }
+
   private:
     struct Nutzung {
         QByteArray pfad;
@@ -151,6 +160,24 @@ std::optional<Belegsperre> Belegsperre::nimm(const QString& firmendatei, Gesperr
 void beendeSperrdateien()
 {
     sperrdateien().beende();
+}
+
+void raeumeVerwaisteSperrdateiAuf(const QString& firmendatei)
+{
+    if (firmendatei.isEmpty())
+        return;
+    const QByteArray pfad = QFile::encodeName(firmendatei + QStringLiteral(".belegsperre"));
+    if (sperrdateien().nutzt(pfad))
+        return;
+    const int datei = ::open(pfad.constData(), O_RDWR | O_CLOEXEC);
+    if (datei < 0)
+        return;
+    // As the last program to end does: nobody holds the user byte or a document's byte. A program
+    // that opened the file meanwhile finds it gone once it has the user byte and makes it again.
+    if (sperre(datei, F_WRLCK, kNutzerbyte, 1, false) && sperre(datei, F_WRLCK, 0, kNutzerbyte, false) &&
+        nochDieDatei(datei, pfad))
+        ::unlink(pfad.constData());
+    ::close(datei);
 }
 
 Belegsperre::Belegsperre(Belegsperre&& andere) noexcept : datei_(std::exchange(andere.datei_, -1)) {}

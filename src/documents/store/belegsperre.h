@@ -40,6 +40,11 @@ class Belegsperre
 // file again.
 void beendeSperrdateien();
 
+// Removes the lock file of the firm file `firmendatei` that a killed program left: only when no
+// program uses it (this one included). Done at each opening of the firm file, so that the file does
+// not stay until a program that used it ends.
+void raeumeVerwaisteSperrdateiAuf(const QString& firmendatei);
+
 // The message when another program edits the document.
 QString belegGesperrtMeldung(Gesperrt art, const QString& nummer);
 

@@ -310,7 +310,9 @@ void ArtikelInp::buildLayout()
                     {.name = "WochentagPanel"},
                     ui::dateField(),
                     ui::timeField(),
-                    {.name = "InfoPanel", .stretch = 1}}});
+                    {.name = "InfoPanel", .stretch = 1}},
+         // The clock goes on while the window is open.
+         .refreshSeconds = 10});
     anzahlLabel_ = status[0];
     infoPanel_ = status[4];
 

@@ -4,11 +4,11 @@
 #include "app/state/global_state.h"
 #include "masterdata/articles/ListMindest.h"
 #include "masterdata/articles/NummerInp.h"
-#include "masterdata/prints/WordAusw.h"
-#include "masterdata/kinds/artikel_daten.h"
 #include "masterdata/articles/artikel_export.h"
-#include "masterdata/kinds/masterdata_kind.h"
 #include "masterdata/articles/mindestliste.h"
+#include "masterdata/kinds/artikel_daten.h"
+#include "masterdata/kinds/masterdata_kind.h"
+#include "masterdata/prints/WordAusw.h"
 #include "platform/db/database/database.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
@@ -56,6 +56,7 @@ void exportiereArtikel(int modus, QWidget* fenster, const QString& sortfolge)
         [&sortfolge](db::Database& firma, const QString& datei, const QString& kopfzeile,
                      const std::array<bool, 101>& felder, QChar trenner) {
             schreibeArtikelExport(firma, datei, kopfzeile, felder, trenner, sortfolge);
+            return QString();
         });
 }
 

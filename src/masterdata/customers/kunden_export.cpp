@@ -1,17 +1,18 @@
 #include "masterdata/customers/kunden_export.h"
 
-#include "app/state/export_zeile.h"
 #include "app/firm_database_commands.h"
+#include "app/state/export_zeile.h"
 #include "app/state/firm_session.h"
 #include "app/state/global_state.h"
 #include "app/state/value_text.h"
-#include "masterdata/prints/WordAusw.h"
 #include "masterdata/kinds/kunden_regeln.h"
 #include "masterdata/kinds/masterdata_kind.h"
-#include "platform/db/database/database.h"
+#include "masterdata/prints/WordAusw.h"
 #include "platform/db/core/sql_name.h"
+#include "platform/db/database/database.h"
 #include "platform/db/statement/sqlite_statement.h"
 #include "platform/runtime/text_file.h"
+#include "platform/runtime/windows1252.h"
 
 #include <algorithm>
 #include <sqlite3.h>
@@ -67,10 +68,23 @@ void haengeTextAn(QString& zeile, const db::detail::CellView& zelle, QChar trenn
     }
 }
 
+// The customer in the hint: "K-1: Adler Łukasz", from the three columns from `erste` on (number,
+// name, first name).
+QString kundenname(sqlite3_stmt* satz, int erste)
+{
+    const auto textDer = [satz](int spalte) {
+        return Null_zu_Leer(db::detail::cellValue(db::detail::columnCell(satz, spalte), db::FieldType::Text));
+    };
+    QString name = textDer(erste) + QStringLiteral(": ") + textDer(erste + 1);
+    if (const QString vorname = textDer(erste + 2); !vorname.isEmpty())
+        name += QLatin1Char(' ') + vorname;
+    return name;
+}
+
 } // namespace
 
-int schreibeKundenExport(db::Database& firma, const QString& pfad, const QString& kopfzeile,
-                         const std::array<bool, 101>& felder, QChar trenner)
+Kundenexport schreibeKundenExport(db::Database& firma, const QString& pfad, const QString& kopfzeile,
+                                  const std::array<bool, 101>& felder, QChar trenner)
 {
     const MasterDataKind& art = customerKind();
     const std::vector<db::FieldDef> tabellenfelder = firma.tableFields(art.table);
@@ -91,18 +105,18 @@ int schreibeKundenExport(db::Database& firma, const QString& pfad, const QString
     const QString zeilenende = QStringLiteral("\r\n");
     runtime::TextFileWriter datei(pfad, runtime::TextEncoding::Windows1252);
     datei.write(kopfzeile + zeilenende);
-    int anzahl = 0;
+    Kundenexport ergebnis;
     {
-        // One pass over the chosen columns in name order, each read as its field type says.
+        // One pass over the chosen columns in name order, each read as its field type says, and the
+        // number and name that name a customer in the hint.
         QStringList spalten;
         std::vector<db::FieldType> typen;
         for (const auto& [feld, textart] : gewaehlt) {
             spalten << db::quotedName(tabellenfelder[std::size_t(feld)].name);
             typen.push_back(tabellenfelder[std::size_t(feld)].type);
         }
-        if (spalten.isEmpty()) {
-            spalten << QStringLiteral("rowid");
-        }
+        const int nameSpalte = int(spalten.size());
+        spalten << QStringLiteral("\"Kundennummer\", \"Name_Firma\", \"Vorname\"");
         const QString sql = QStringLiteral("SELECT %1 FROM %2 ORDER BY \"Name_Firma\", \"Vorname\", \"Ort\", "
                                            "\"Strasse\", rowid")
                                 .arg(spalten.join(QStringLiteral(", ")), db::quotedName(art.table));
@@ -119,18 +133,34 @@ int schreibeKundenExport(db::Database& firma, const QString& pfad, const QString
                 }
                 zeile += trenner;
             }
+            if (const qsizetype ersetzt = runtime::charactersOutsideWindows1252(zeile)) {
+                ergebnis.ersetzteZeichen += ersetzt;
+                ergebnis.ersetztIn << kundenname(satz, nameSpalte);
+            }
             zeile += zeilenende;
             datei.write(zeile);
-            ++anzahl;
+            ++ergebnis.kunden;
         });
     }
     datei.commit();
-    return anzahl;
+    return ergebnis;
+}
+
+QString kundenExportHinweis(const Kundenexport& export_)
+{
+    return ersetzungshinweis(
+        export_.ersetzteZeichen, export_.ersetztIn,
+        {QStringLiteral("Kundensatz"), QStringLiteral("Kundensätzen"), QStringLiteral("Kundensätze")});
 }
 
 void exportiereKunden(QWidget* parent, int modus)
 {
-    exportiereMitFeldwahl(customerKind(), modus, parent, kundenVorhanden, schreibeKundenExport);
+    exportiereMitFeldwahl(customerKind(), modus, parent, kundenVorhanden,
+                          [](db::Database& firma, const QString& datei, const QString& kopfzeile,
+                             const std::array<bool, 101>& felder, QChar trenner) {
+                              return kundenExportHinweis(
+                                  schreibeKundenExport(firma, datei, kopfzeile, felder, trenner));
+                          });
 }
 
 } // namespace zv::kunden

@@ -7,6 +7,7 @@
 #include "masterdata/kinds/masterdata_kind.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/format/date_text.h"
+#include "platform/format/shown_numbers.h"
 #include "platform/runtime/uhr.h"
 
 namespace zv::kunden
@@ -22,7 +23,9 @@ std::optional<Ablehnung> pruefeKunde(const Kundeneingabe& eingabe)
     for (int box = 0; box < Anzahl_Boxen; ++box) {
         if (!istRabattbox(box))
             continue;
-        if (const Betragstext rabatt = liesBetragstext(eingabe.texte[std::size_t(box)], prozentregel());
+        // The box's text is kept in the stored form; the box reads it in the shown one.
+        if (const Betragstext rabatt =
+                liesBetragstext(format::shownNumberText(eingabe.texte[std::size_t(box)]), prozentregel());
             !rabatt.hinweis.isEmpty())
             return Ablehnung{rabatt.hinweis, box};
     }

@@ -1,6 +1,7 @@
 #include "masterdata/form/eingabeboxen.h"
 
 #include "platform/ui/editing/memo_laid_out_when_drawn.h"
+#include "platform/ui/editing/shown_number_box.h"
 #include "platform/ui/editing/text_laid_out_when_drawn.h"
 #include "platform/ui/messages/message_box.h"
 
@@ -16,7 +17,7 @@ namespace zv
 QString eingabeText(const QWidget* box)
 {
     if (auto* edit = qobject_cast<const QLineEdit*>(box)) {
-        return ui::lineText(edit);
+        return ui::storedFormIn(edit, ui::lineText(edit));
     }
     if (auto* combo = qobject_cast<const QComboBox*>(box)) {
         if (combo->isEditable()) {
@@ -36,7 +37,7 @@ QString eingabeText(const QWidget* box)
 void setzeEingabeText(QWidget* box, const QString& text)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(box)) {
-        ui::setLineText(edit, text);
+        ui::setLineText(edit, ui::shownFormIn(edit, text));
     } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
         if (combo->isEditable()) {
             if (ui::lineText(combo->lineEdit()) != text) {

@@ -13,6 +13,7 @@
 #include "platform/format/number_convention.h"
 #include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/editing/record_editor_fields.h"
+#include "platform/ui/editing/shown_number_box.h"
 #include "platform/ui/editing/text_laid_out_when_drawn.h"
 #include "platform/ui/messages/busy_guard.h"
 #include "platform/ui/messages/error_box.h"
@@ -213,7 +214,8 @@ void Satzformular::setBoxWert(int box, QVariant wert)
     if (QWidget* widget = boxes_.at(std::size_t(box))) {
         if (auto* zeile = qobject_cast<QLineEdit*>(widget)) {
             ui::setLineValue(
-                zeile, std::move(wert), [this, box](const QVariant& w) { return werttext_(box, w); },
+                zeile, std::move(wert),
+                [this, box, zeile](const QVariant& w) { return ui::shownFormIn(zeile, werttext_(box, w)); },
                 werttextStand_);
         } else {
             setzeEingabeText(widget, werttext_(box, wert));

@@ -7,6 +7,7 @@
 #include "platform/format/date_text.h"
 #include "platform/format/format_mask.h"
 #include "platform/format/numeric_text.h"
+#include "platform/format/shown_numbers.h"
 #include "platform/runtime/uhr.h"
 
 #include <QRegularExpression>
@@ -117,7 +118,9 @@ std::optional<record::Refusal> pruefeMitarbeiter(const Eingabe& eingabe)
     }
     if (!eingabe[Provision].isEmpty()) {
         // A commission its box did not take stays there with its reason; it is never stored.
-        if (const Betragstext provision = liesBetragstext(eingabe[Provision], prozentregel());
+        // The box's text is kept in the stored form; the box reads it in the shown one.
+        if (const Betragstext provision =
+                liesBetragstext(format::shownNumberText(eingabe[Provision]), prozentregel());
             !provision.hinweis.isEmpty()) {
             return record::Refusal{provision.hinweis, Provision};
         }

@@ -1,12 +1,12 @@
 #include "masterdata/prints/WordAusw.h"
 
+#include "app/dialogs/frmDlgOpen.h"
 #include "app/state/dialog_colour.h"
 #include "app/state/export_zeile.h"
 #include "app/state/firm_session.h"
-#include "app/dialogs/frmDlgOpen.h"
 #include "app/state/global_state.h"
-#include "masterdata/prints/export_feldwahl.h"
 #include "masterdata/kinds/masterdata_kind.h"
+#include "masterdata/prints/export_feldwahl.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
 #include "platform/ui/messages/modal_dialog.h"
@@ -90,9 +90,10 @@ void exportiereMitFeldwahl(const MasterDataKind& art, int modus, QWidget* parent
             return;
         }
         const GlobalState& g = G();
-        schreibe(firma, g.Export_Datei, g.Export_Kopfzeile, g.Export_Felder,
-                 modus == 1 ? QLatin1Char(';') : QLatin1Char('\t'));
-        ui::information(QStringLiteral("Daten abgespeichert"));
+        const QString hinweis = schreibe(firma, g.Export_Datei, g.Export_Kopfzeile, g.Export_Felder,
+                                         modus == 1 ? QLatin1Char(';') : QLatin1Char('\t'));
+        ui::information(hinweis.isEmpty() ? QStringLiteral("Daten abgespeichert")
+                                          : QStringLiteral("Daten abgespeichert\n\n") + hinweis);
     });
 }
 

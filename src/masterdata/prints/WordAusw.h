@@ -49,13 +49,15 @@ class WordAusw : public QDialog
 bool waehleExportfelder(const MasterDataKind& art, int modus, QWidget* parent);
 
 // Writes a kind's text export: the file, its header line, the chosen fields (`felder[i]` for field i)
-// and the separator.
+// and the separator. Returns the hint to stand under "Daten abgespeichert" (the characters written as
+// "?", `ersetzungshinweis` of app/state/export_zeile.h), empty when there is none.
 using Exportschreiber =
-    std::function<void(db::Database& firma, const QString& datei, const QString& kopfzeile,
-                       const std::array<bool, 101>& felder, QChar trenner)>;
+    std::function<QString(db::Database& firma, const QString& datei, const QString& kopfzeile,
+                          const std::array<bool, 101>& felder, QChar trenner)>;
 // The command "Export" of a kind's window: "Noch kein Datensatz eingegeben" when `vorhanden` finds no
 // record, else the field choice (mode 1 ";", 2 the tab character) and, when one was made, the file
-// written by `schreibe` and "Daten abgespeichert". Errors show their box.
+// written by `schreibe` and "Daten abgespeichert" with the writer's hint below it after an empty
+// line. Errors show their box.
 void exportiereMitFeldwahl(const MasterDataKind& art, int modus, QWidget* parent,
                            const std::function<bool(db::Database& firma)>& vorhanden,
                            const Exportschreiber& schreibe);

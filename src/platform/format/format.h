@@ -9,4 +9,5 @@
 #include "platform/format/german_names.h"      // IWYU pragma: export
 #include "platform/format/number_convention.h" // IWYU pragma: export
 #include "platform/format/numeric_text.h"      // IWYU pragma: export
+#include "platform/format/shown_numbers.h"     // IWYU pragma: export
 #include "platform/format/value_text.h"        // IWYU pragma: export

@@ -8,13 +8,17 @@
 namespace zv::format
 {
 
-// A number typed or pasted into an amount box, the one reading every amount box shares: a German
-// amount as Decimal::parse reads it, but only an optional sign, digits, thousands separators and the
-// decimal separator, and a thousands separator only before a group of exactly three digits
-// ("1.190,00" and "1.234.567" are numbers; "12.50", "1.2", "20.04.2026", "5e-3" and "1E5" are not).
+// A number typed or pasted into an amount box, the one reading every amount box shares: an amount
+// with the shown separators (shown_numbers.h), but only an optional sign, digits, thousands
+// separators and the decimal separator, and a thousands separator only before a group of exactly
+// three digits (under ",": "1.190,00" and "1.234.567" are numbers; "12.50", "1.2", "20.04.2026",
+// "5e-3" and "1E5" are not; under "." the same with the separators exchanged).
 // Stored and imported texts keep the runtime's reading of Decimal::parse. Nothing when the text is
 // no number or out of range.
 std::optional<Decimal> parseTypedAmount(QStringView text);
+// The same rule for a text in the stored form, whatever the shown separator: the reading of a box
+// whose text the program keeps in that form.
+std::optional<Decimal> parseStoredTypedAmount(QStringView text);
 // As parseTypedAmount, raising ConversionError 13 for a text that is no number and 6 when out of
 // range.
 Decimal typedAmount(QStringView text);

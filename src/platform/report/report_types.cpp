@@ -1,5 +1,7 @@
 #include "platform/report/report_types.h"
 
+#include <algorithm>
+
 namespace zv::report::target
 {
 
@@ -48,6 +50,31 @@ QString fileExtension(const QString& t)
     if (t == File)
         return QStringLiteral("prn");
     return {};
+}
+
+QString fileWithExtension(const QString& file, const QString& t)
+{
+    const QString extension = fileExtension(t);
+    const QString name = file.trimmed();
+    if (extension.isEmpty() || name.isEmpty())
+        return file;
+    const qsizetype slash = std::max(name.lastIndexOf(QLatin1Char('/')), name.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    QString base = name;
+    if (dot > slash + 1) {
+        const QString suffix = name.mid(dot + 1);
+        if (suffix.compare(extension, Qt::CaseInsensitive) == 0)
+            return name;
+        const QStringList targets = all();
+        const bool ofAnotherTarget =
+            std::any_of(targets.begin(), targets.end(), [&suffix](const QString& other) {
+                const QString otherExtension = fileExtension(other);
+                return !otherExtension.isEmpty() && suffix.compare(otherExtension, Qt::CaseInsensitive) == 0;
+            });
+        if (ofAnotherTarget)
+            base = name.left(dot);
+    }
+    return base + QLatin1Char('.') + extension;
 }
 
 } // namespace zv::report::target

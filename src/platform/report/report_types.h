@@ -59,6 +59,12 @@ QStringList all();
 QString displayName(const QString& target);
 // The extension of a target's file, without the dot ("pdf"); empty for printer and preview.
 QString fileExtension(const QString& target);
+// The file name `file` with the extension of `target`, so that a name never says another kind of
+// file than the target writes: the extension of another target is replaced ("liste.pdf" for a BMP
+// picture becomes "liste.bmp"), a name without the target's extension gets it appended
+// ("liste.2024" becomes "liste.2024.pdf"), one with it (in any case) stays. An empty name and the
+// targets without a file keep the name as it is.
+QString fileWithExtension(const QString& file, const QString& target);
 } // namespace target
 
 // Names of the export parameters read back after a print.

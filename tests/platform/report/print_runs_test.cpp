@@ -86,9 +86,11 @@ TEST_F(PrintRuns, AListRunPrintsEveryRowOnceOverThePagesAndNamesTheTarget)
         EXPECT_EQ(all.count(QStringLiteral("Zeile %1").arg(row, 4, 10, QChar('0'))), 1) << row;
 }
 
+// A case of a run's end: what it arranges (and the answer to the options dialog it scripted, which
+// the run must take), how the run ends and whether the print's message shows.
 struct EndCase {
     const char* name;
-    std::function<void()> arrange;
+    std::function<zv::test::DialogAnswered()> arrange;
     Outcome outcome;
     bool message;
 };
@@ -98,7 +100,7 @@ TEST_F(PrintRuns, ACancelPassesSilentlyAndAFailureOfTheEngineShowsThePrintsMessa
     const EndCase cases[] = {
         {"options dialog cancelled",
          [] {
-             zv::test::answerNextDialog<QDialog>([](QDialog& dialog) {
+             return zv::test::answerNextDialog<QDialog>([](QDialog& dialog) {
                  if (!dialog.findChild<QComboBox*>(QStringLiteral("targetBox")))
                      return false; // the progress box, not the options dialog
                  dialog.reject();
@@ -106,24 +108,40 @@ TEST_F(PrintRuns, ACancelPassesSilentlyAndAFailureOfTheEngineShowsThePrintsMessa
              });
          },
          Outcome::Cancelled, false},
-        {"layout missing", [this] { QFile::remove(list); }, Outcome::Failed, true},
+        {"layout missing",
+         [this] {
+             QFile::remove(list);
+             return zv::test::DialogAnswered();
+         },
+         Outcome::Failed, true},
         {"file not writable",
          [this] {
-             zv::test::answerPrintOptions(QStringLiteral("PDF"), 1,
-                                          folder.file(QStringLiteral("fehlt/liste.pdf")));
+             // Under a file, where no folder can be made (whoever runs the test).
+             QFile datei(folder.file(QStringLiteral("datei")));
+             EXPECT_TRUE(datei.open(QIODevice::WriteOnly));
+             return zv::test::answerPrintOptions(QStringLiteral("PDF"), 1,
+                                                 folder.file(QStringLiteral("datei/liste.pdf")));
          },
          Outcome::Failed, true},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);
+        // Each case from the whole layout, so that only what it arranges makes the run end.
+        if (!QFile::exists(list)) {
+            ASSERT_TRUE(QFile::copy(zv::report::test::testLayout(QStringLiteral("test_liste.lst")), list));
+        }
         boxes.clearShown();
-        c.arrange();
+        const zv::test::DialogAnswered answered = c.arrange();
         const RunResult result = runList(control.job(), listRun(), testRows(3));
         EXPECT_EQ(result.outcome, c.outcome);
         EXPECT_EQ(boxes.shownTexts(), c.message ? QStringList{Failure} : QStringList{});
         EXPECT_EQ(result.message, c.message ? Failure : QString());
         EXPECT_FALSE(control.job().isStarted());
+        if (answered) {
+            EXPECT_TRUE(*answered) << "the options dialog was not shown";
+        }
     }
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("datei/liste.pdf"))));
 }
 
 TEST_F(PrintRuns, AnExceptionInARowEndsTheJobAndPassesOn)

@@ -27,6 +27,8 @@ class ReportCalls : public ::testing::Test
   protected:
     void SetUp() override
     {
+        // Each case as at the program's start, whatever output an earlier print chose.
+        forgetLastOutput();
         layout = folder.file(QStringLiteral("rechnung.lst"));
         ASSERT_TRUE(QFile::copy(test::testLayout(QStringLiteral("test_liste.lst")), layout));
     }

@@ -71,6 +71,11 @@ void rememberOutput(const PrintChoice& chosen)
 
 } // namespace
 
+void forgetLastOutput()
+{
+    lastOutput() = LastOutput{};
+}
+
 QString defaultPrinterName()
 {
     PrinterQuery& query = printerQuery();

@@ -73,4 +73,8 @@ class Job : public JobCore
     std::optional<std::pair<QString, int>> pendingProgress_;
 };
 
+// Forgets the output chosen last in an options dialog, so that the next one offers the print's own
+// target and file, as at the start of the program (for a test that checks what a print offers).
+void forgetLastOutput();
+
 } // namespace zv::report

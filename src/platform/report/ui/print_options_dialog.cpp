@@ -5,9 +5,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -118,11 +116,8 @@ void PrintOptionsDialog::targetChanged()
     file_->setEnabled(toFile);
     fileButton_->setEnabled(toFile);
     printerButton_->setEnabled(t == target::Printer);
-    if (toFile) {
-        const QFileInfo info(file_->text());
-        file_->setText(
-            info.dir().filePath(info.completeBaseName() + QStringLiteral(".") + target::fileExtension(t)));
-    }
+    if (toFile)
+        file_->setText(target::fileWithExtension(file_->text(), t));
 }
 
 void PrintOptionsDialog::choosePrinter()
@@ -149,7 +144,8 @@ PrintChoice PrintOptionsDialog::choice() const
 {
     PrintChoice c = choice_;
     c.target = target_->currentData().toString();
-    c.exportFile = file_->text().trimmed();
+    // The name typed says the kind of file the target writes.
+    c.exportFile = target::fileWithExtension(file_->text().trimmed(), c.target);
     c.copies = copies_->value();
     c.firstPage = firstPage_->value();
     c.lastPage = lastPage_->value() == 0 ? AllPages : lastPage_->value();

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/runtime_error.h"
 #include "platform/ui/editing/key_navigation.h"
+#include "platform/ui/editing/shown_number_box.h"
 #include "platform/ui/editing/text_laid_out_when_drawn.h"
 
 #include <QComboBox>
@@ -59,7 +60,7 @@ void TextField::clear()
 
 void TextField::show(const QVariant& stored)
 {
-    edit_->setText(options_.display ? options_.display(stored) : plainText(stored));
+    setStoredText(edit_, options_.display ? options_.display(stored) : plainText(stored));
 }
 
 bool TextField::isEmpty() const
@@ -69,7 +70,7 @@ bool TextField::isEmpty() const
 
 QVariant TextField::value() const
 {
-    const QString text = options_.storeTrimmed ? edit_->text().trimmed() : edit_->text();
+    const QString text = options_.storeTrimmed ? storedText(edit_).trimmed() : storedText(edit_);
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 

@@ -86,3 +86,9 @@ rows = list(csv.DictReader(sys.stdin))
 for row in sorted(rows, key=lambda r: r["CustomerID"]):
     print("|".join(row[f][:n].replace("\r", "\\r").replace("\n", "\\n") or "<null>" for f, n in fields))
 ' > "$data/jet/nwind_kunden.txt"
+
+# No fixture holds a path of the machine that made it (a writer may keep the name it was given).
+if grep -rlaF -e "$checkout" -e "$work" -e /work/ -e /home/ -e /tmp/ --exclude-dir=tools "$data" >&2; then
+  echo "make_fixtures.sh: the files above hold a path of this machine" >&2
+  exit 1
+fi

@@ -1,16 +1,20 @@
 /* Writes kunden.db and kunden.mb through pxlib's own writer: three customers with umlauts
- * (Windows-1252), a number, a date, a yes/no field and a memo; empty fields stay Null. */
+ * (Windows-1252), a number, a date, a yes/no field and a memo; empty fields stay Null. The writer
+ * keeps the name it creates the table under in the file's header, so the files are made from
+ * inside their folder under their bare names: no path of the machine goes into them. */
 #include <paradox.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 int main(int argc, char **argv)
 {
 	const char *folder = argc > 1 ? argv[1] : ".";
-	char db[1024], mb[1024];
-	snprintf(db, sizeof db, "%s/kunden.db", folder);
-	snprintf(mb, sizeof mb, "%s/kunden.mb", folder);
+	if (chdir(folder) != 0)
+		return 3;
+	const char *db = "kunden.db";
+	const char *mb = "kunden.mb";
 
 	/* pxlib takes the field list over and frees it with the document. */
 	static const pxfield_t layout[7] = {

@@ -1,0 +1,125 @@
+// What the manual tells a user to do about taxes, read in its chapter sources: the statements a tax
+// adviser found wrong are gone, the steps that replace them stand in the chapter that teaches the
+// task, and the sources of the statements, kept in comments of the chapter files, are not printed.
+#include <QFile>
+#include <QPdfDocument>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace zv::handbuch
+{
+namespace
+{
+
+QString leseQuelle(const QString& pfad)
+{
+    QFile datei(pfad);
+    EXPECT_TRUE(datei.open(QIODevice::ReadOnly)) << pfad.toStdString();
+    return QString::fromUtf8(datei.readAll());
+}
+
+// The text of a section: from its heading of level 2 ("## Titel") to the next heading of level 1 or
+// 2; the whole chapter without a heading named.
+QString abschnitt(const QString& kapitel, const QString& ueberschrift)
+{
+    if (ueberschrift.isEmpty())
+        return kapitel;
+    const qsizetype anfang = kapitel.indexOf(QStringLiteral("\n## ") + ueberschrift + QLatin1Char('\n'));
+    if (anfang < 0)
+        return {};
+    static const QRegularExpression naechste(QStringLiteral("\n#{1,2} "));
+    const qsizetype ende = kapitel.indexOf(naechste, anfang + 1);
+    return kapitel.mid(anfang, ende < 0 ? -1 : ende - anfang);
+}
+
+struct Aussage {
+    const char* ordner; // "handbuch" or "designer"
+    const char* datei;
+    const char* abschnitt; // empty: the whole chapter
+    const char* text;
+    bool steht; // false: the text must be gone
+};
+
+QString ordnerVon(const char* name)
+{
+    return QString::fromUtf8(name) == QStringLiteral("designer") ? QStringLiteral(ZV_DESIGNER_QUELLEN)
+                                                                 : QStringLiteral(ZV_HANDBUCH_QUELLEN);
+}
+
+constexpr const char* Privat = "09-sachkonten-anlagen-abschluss.md";
+constexpr const char* Kasse = "08-kassenbuch.md";
+constexpr const char* Auswertungen = "10-auswertungen.md";
+constexpr const char* Abschluss = "15-steuerliche-hinweise-und-jahresabschluss.md";
+constexpr const char* Checkliste = "Der Jahresabschluss in seiner Reihenfolge";
+
+const Aussage Aussagen[] = {
+    // The tax of private use arises in every period, not only in the return that holds 31.12.
+    {"handbuch", Privat, "", "Voranmeldung des Zeitraums mit dem 31.12.", false},
+    {"handbuch", Privat, "", "gehört in jede Voranmeldung", true},
+    // Telephone fees: their input tax is split; they are no example of private use of an asset.
+    {"handbuch", Privat, "", "Telefon oder Auto", false},
+    {"handbuch", Privat, "", "Abziehbar ist nur die Vorsteuer des geschäftlichen Anteils", true},
+    // A target of the kind "Privat" leaves the whole costs in the income-surplus account.
+    {"handbuch", Privat, "", "der Gewinn ist um den Anteil zu niedrig", true},
+    // Input tax belongs to the period of supply and invoice: no choice to deduct it earlier or later.
+    {"handbuch", Auswertungen, "", "Wollen Sie sie früher abziehen", false},
+    {"handbuch", Abschluss, Checkliste, "**Vorsteuer.**", true},
+    // The takeover is taught with the paid invoices, booked on their payment day.
+    {"handbuch", Kasse, "Rechnungen ins Kassenbuch übernehmen",
+     "„Alle Rechnungen“ oder „Bezahlte Rechnungen“", false},
+    {"handbuch", Kasse, "Rechnungen ins Kassenbuch übernehmen", "(„Rechnungsdatum“ oder „Zahlungsdatum“",
+     false},
+    {"handbuch", Kasse, "Rechnungen ins Kassenbuch übernehmen", "Wählen Sie „Bezahlte Rechnungen“", true},
+    {"handbuch", Kasse, "Rechnungen ins Kassenbuch übernehmen", "„Belegdatum:“ „Zahlungsdatum“", true},
+    {"handbuch", Kasse, "Rechnungen ins Kassenbuch übernehmen", "Sollversteuerung", true},
+    // The annual returns are steps of the year-end checklist, filed electronically.
+    {"handbuch", Abschluss, Checkliste, "Umsatzsteuererklärung für das Kalenderjahr", true},
+    {"handbuch", Abschluss, Checkliste, "**Anlage EÜR.**", true},
+    {"handbuch", Abschluss, Checkliste, "elektronisch", true},
+    // The opening balance account has the rate "0:steuerfrei", as the table of accounts says.
+    {"handbuch", Abschluss, Checkliste, "ohne Steuersatz", false},
+    // An invoice without a payment term is never dunned.
+    {"handbuch", "04-zahlungseingaenge-und-mahnwesen.md", "",
+     "Gemahnt wird nur eine Rechnung mit „Zahlungsziel:“", true},
+    // The worked example's customer has no country, as the sample firm and its picture show.
+    {"handbuch", "16-ein-jahr-der-beispielfirma.md", "", "„Land/Postlz.:“ D", false},
+    {"handbuch", "16-ein-jahr-der-beispielfirma.md", "", "gehört nicht zum Lieferumfang", true},
+    // The designer's manual speaks of what the user does, not of building the program.
+    {"designer", "08-dateien-und-voreinstellungen.md", "", "Bau des Programms", false},
+};
+
+TEST(Handbuchaussagen, TheWrongTaxStatementsAreGoneAndTheStepsThatReplaceThemStand)
+{
+    for (const Aussage& a : Aussagen) {
+        const QString kapitel =
+            leseQuelle(ordnerVon(a.ordner) + QLatin1Char('/') + QString::fromUtf8(a.datei));
+        const QString text = abschnitt(kapitel, QString::fromUtf8(a.abschnitt));
+        ASSERT_FALSE(text.isEmpty()) << a.datei << " " << a.abschnitt;
+        EXPECT_EQ(text.contains(QString::fromUtf8(a.text)), a.steht)
+            << a.datei << (a.abschnitt[0] ? " › " : "") << a.abschnitt
+            << (a.steht ? " lacks: " : " still says: ") << a.text;
+    }
+}
+
+// The sources of the tax statements stand in comments of the chapter files, which the manual does
+// not print.
+TEST(Handbuchaussagen, TheSourcesOfTheStatementsAreKeptInTheChaptersAndNotPrinted)
+{
+    const QStringList mitQuelle = {QString::fromUtf8(Kasse), QString::fromUtf8(Privat),
+                                   QString::fromUtf8(Auswertungen), QString::fromUtf8(Abschluss)};
+    for (const QString& datei : mitQuelle) {
+        EXPECT_TRUE(leseQuelle(QStringLiteral(ZV_HANDBUCH_QUELLEN "/") + datei)
+                        .contains(QStringLiteral("<!-- Quelle: ")))
+            << datei.toStdString();
+    }
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(QStringLiteral(ZV_HANDBUCH_PDF)), QPdfDocument::Error::None);
+    for (int seite = 0; seite < pdf.pageCount(); ++seite) {
+        const QString text = pdf.getAllText(seite).text();
+        EXPECT_FALSE(text.contains(QStringLiteral("Quelle: ")) || text.contains(QStringLiteral("<!--")))
+            << "page " << seite + 1;
+    }
+}
+
+} // namespace
+} // namespace zv::handbuch

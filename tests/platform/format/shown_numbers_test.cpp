@@ -1,0 +1,107 @@
+#include "platform/format/shown_numbers.h"
+#include "platform/format/typed_amount.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace zv::format
+{
+namespace
+{
+
+TEST(ShownNumbers, ExchangeTheSeparatorsOnlyWhereTheShownOneIsThePoint)
+{
+    struct Fall {
+        char16_t shown;
+        const char* stored;
+        const char* shownText;
+    };
+    const Fall faelle[] = {
+        {u',', "1.190,00", "1.190,00"},
+        {u',', "-0,5", "-0,5"},
+        {u'.', "1.190,00", "1,190.00"},
+        {u'.', "-0,005", "-0.005"},
+        {u'.', "19,00 %", "19.00 %"},
+        {u'.', "1.234.567", "1,234,567"},
+        {u'.', "58", "58"},
+        {u'.', "", ""},
+    };
+    for (const Fall& fall : faelle) {
+        const ScopedShownDecimalSeparator shown{QChar(fall.shown)};
+        EXPECT_EQ(shownNumberText(QString::fromUtf8(fall.stored)), QString::fromUtf8(fall.shownText))
+            << fall.stored;
+        EXPECT_EQ(storedNumberText(QString::fromUtf8(fall.shownText)), QString::fromUtf8(fall.stored))
+            << fall.shownText;
+    }
+}
+
+TEST(ShownNumbers, TheScopedSeparatorTakesOnlyTheTwoSeparatorsAndRestoresTheOneBefore)
+{
+    ASSERT_EQ(shownDecimalSeparator(), u',');
+    {
+        const ScopedShownDecimalSeparator english{u'.'};
+        EXPECT_EQ(shownDecimalSeparator(), u'.');
+        EXPECT_EQ(shownThousandsSeparator(), u',');
+        const ScopedShownDecimalSeparator odd{u';'};
+        EXPECT_EQ(shownDecimalSeparator(), u'.');
+    }
+    EXPECT_EQ(shownDecimalSeparator(), u',');
+    EXPECT_EQ(shownThousandsSeparator(), u'.');
+}
+
+// A text typed or pasted into an amount box of two decimals is read by the shown separators, with
+// the same rule for the thousands separator under both; what it gives is the amount itself, not a
+// text of either form.
+TEST(ShownNumbers, AnAmountBoxReadsTheTextByTheShownSeparators)
+{
+    struct Fall {
+        const char* getippt;
+        std::optional<std::int64_t> komma; // the amount in millionths under ","; none: refused
+        AmountFault fehlerKomma;
+        std::optional<std::int64_t> punkt; // the same under "."
+        AmountFault fehlerPunkt;
+    };
+    constexpr auto keine = AmountFault::None;
+    constexpr auto keineZahl = AmountFault::NoNumber;
+    constexpr auto stellen = AmountFault::TooManyDecimals;
+    const Fall faelle[] = {
+        {"1.000", 1'000'000'000, keine, std::nullopt, stellen},
+        {"1.500", 1'500'000'000, keine, std::nullopt, stellen},
+        {"1.190,00", 1'190'000'000, keine, std::nullopt, keineZahl},
+        {"1,190.00", std::nullopt, keineZahl, 1'190'000'000, keine},
+        {"1,234,567.5", std::nullopt, keineZahl, 1'234'567'500'000, keine},
+        {"2,5", 2'500'000, keine, std::nullopt, keineZahl},
+        {"2.5", std::nullopt, keineZahl, 2'500'000, keine},
+        {"12,50", 12'500'000, keine, std::nullopt, keineZahl},
+        {"12.50", std::nullopt, keineZahl, 12'500'000, keine},
+        {"0,005", std::nullopt, stellen, std::nullopt, keineZahl},
+        {"0.005", std::nullopt, keineZahl, std::nullopt, stellen},
+        {"1234.567", std::nullopt, keineZahl, std::nullopt, stellen},
+        {"1234,567", std::nullopt, stellen, std::nullopt, keineZahl},
+        {"1e3", std::nullopt, keineZahl, std::nullopt, keineZahl},
+        {"5e-3", std::nullopt, keineZahl, std::nullopt, keineZahl},
+        {"-5", -5'000'000, keine, -5'000'000, keine},
+        {"zwölf", std::nullopt, keineZahl, std::nullopt, keineZahl},
+        {"01.02.2027", std::nullopt, keineZahl, std::nullopt, keineZahl},
+        {"01,02,2027", std::nullopt, keineZahl, std::nullopt, keineZahl},
+    };
+    for (const Fall& fall : faelle) {
+        for (const char16_t trenner : {u',', u'.'}) {
+            const ScopedShownDecimalSeparator shown{QChar(trenner)};
+            const bool komma = trenner == u',';
+            const TypedAmount gelesen = readTypedAmount(QString::fromUtf8(fall.getippt), AmountRule{});
+            const std::optional<std::int64_t> erwartet = komma ? fall.komma : fall.punkt;
+            ASSERT_EQ(gelesen.value.has_value(), erwartet.has_value())
+                << fall.getippt << " under " << char(trenner);
+            if (erwartet) {
+                EXPECT_EQ(gelesen.value->raw(), *erwartet) << fall.getippt << " under " << char(trenner);
+            }
+            EXPECT_EQ(gelesen.fault, komma ? fall.fehlerKomma : fall.fehlerPunkt)
+                << fall.getippt << " under " << char(trenner);
+        }
+    }
+}
+
+} // namespace
+} // namespace zv::format

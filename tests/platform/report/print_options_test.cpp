@@ -1,0 +1,92 @@
+// The options dialog's file follows the output chosen: the name never says another kind of file than
+// the one written.
+#include "report_test_support.h"
+#include "support/temp_folder.h"
+
+#include "platform/report/report_types.h"
+#include "platform/report/ui/print_options_dialog.h"
+#include "platform/report/ui/printer_query.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+namespace zv::report
+{
+namespace
+{
+
+TEST(FileWithExtension, TheNameTakesTheTargetsExtension)
+{
+    struct Fall {
+        const char* datei;
+        const QString& ziel;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"/tmp/liste.pdf", target::Bmp, "/tmp/liste.bmp"},       // another target's extension
+        {"/tmp/liste.PDF", target::Jpeg, "/tmp/liste.jpg"},      // in any case
+        {"/tmp/liste.bmp", target::Bmp, "/tmp/liste.bmp"},       // already the target's
+        {"/tmp/liste.BMP", target::Bmp, "/tmp/liste.BMP"},       // as typed
+        {"/tmp/liste", target::Pdf, "/tmp/liste.pdf"},           // none
+        {"/tmp/liste.2024", target::Pdf, "/tmp/liste.2024.pdf"}, // no target's: kept, and appended
+        {"/tmp/v1.0/liste", target::Pdf, "/tmp/v1.0/liste.pdf"}, // a point in a folder's name
+        {"/tmp/.pdf", target::Bmp, "/tmp/.pdf.bmp"},             // a hidden name is no extension
+        {"liste.htm", target::Rtf, "liste.rtf"},                 // a name without a folder
+        {"C:\\Daten\\liste.pdf", target::Html, "C:\\Daten\\liste.htm"},
+        {"/tmp/liste.pdf", target::Printer, "/tmp/liste.pdf"}, // no file written
+        {"/tmp/liste.pdf", target::Preview, "/tmp/liste.pdf"},
+        {"", target::Pdf, ""},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        EXPECT_EQ(target::fileWithExtension(QString::fromUtf8(fall.datei), fall.ziel),
+                  QString::fromUtf8(fall.erwartet));
+    }
+}
+
+// The dialog hands back the name typed with the extension of the output chosen in "Ausgabe", whether
+// the name was typed before or after the output was chosen.
+TEST(PrintOptions, TheFileTypedFollowsTheOutputChosen)
+{
+    setDefaultPrinterQuery([] { return QString(); });
+    QPrinter printer;
+    const PrintChoice angeboten{.targets = {target::Pdf, target::Jpeg, target::Bmp, target::Printer},
+                                .target = target::Pdf,
+                                .exportFile = QStringLiteral("/tmp/rechnung.pdf")};
+    struct Fall {
+        const char* wie;
+        bool zuerstAusgabe; // the output chosen before the name is typed
+        const QString& ziel;
+        const char* getippt;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"BMP, then a PDF name typed", true, target::Bmp, "/tmp/beleg.pdf", "/tmp/beleg.bmp"},
+        {"a PDF name typed, then BMP", false, target::Bmp, "/tmp/beleg.pdf", "/tmp/beleg.bmp"},
+        {"JPEG, then a name without extension", true, target::Jpeg, "/tmp/beleg", "/tmp/beleg.jpg"},
+        {"PDF, then a PDF name", true, target::Pdf, "/tmp/beleg.pdf", "/tmp/beleg.pdf"},
+        {"the printer", true, target::Printer, "/tmp/beleg.pdf", "/tmp/beleg.pdf"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wie);
+        PrintOptionsDialog dialog(nullptr, QString(), angeboten, printer);
+        auto* ausgabe = dialog.findChild<QComboBox*>(QStringLiteral("targetBox"));
+        auto* datei = dialog.findChild<QLineEdit*>(QStringLiteral("fileEdit"));
+        ASSERT_NE(ausgabe, nullptr);
+        ASSERT_NE(datei, nullptr);
+        if (fall.zuerstAusgabe)
+            ausgabe->setCurrentIndex(ausgabe->findData(fall.ziel));
+        datei->setText(QString::fromUtf8(fall.getippt));
+        if (!fall.zuerstAusgabe)
+            ausgabe->setCurrentIndex(ausgabe->findData(fall.ziel));
+        const PrintChoice gewaehlt = dialog.choice();
+        EXPECT_EQ(gewaehlt.target, fall.ziel);
+        EXPECT_EQ(gewaehlt.exportFile, QString::fromUtf8(fall.erwartet));
+    }
+    setDefaultPrinterQuery({});
+}
+
+} // namespace
+} // namespace zv::report
