@@ -243,7 +243,7 @@ TEST_F(BestellInpTest, TheMarkupRaisesTheManualPriceByThePercentageThatStaysForT
     EXPECT_EQ(e.Label11[1]->text(), "%");
     EXPECT_EQ(e.ZButton->text(), "...");
     EXPECT_EQ(e.ZButton->toolTip(), "Berechnen");
-    EXPECT_EQ(e.ZText->maxLength(), 5);
+    EXPECT_EQ(e.ZText->maxLength(), 10); // room for a text it refuses, as every number box has
     EXPECT_TRUE(e.ZText->isVisible());
 
     auto* preis = static_cast<QLineEdit*>(e.Text2(10));
@@ -256,8 +256,9 @@ TEST_F(BestellInpTest, TheMarkupRaisesTheManualPriceByThePercentageThatStaysForT
                   {"", "19", "19,00", ""},
                   {"100", "", "", "100"},
                   {"1.000,50", "7,5", "7,50", "1.075,54"},
-                  {"80", "100", "", "80,00"}, // the price had the focus: it is
-                                              // written as a price
+                  // 100 % is too large and stays to be corrected: the price is not raised (it
+                  // had the focus and is written as a price)
+                  {"80", "100", "100", "80,00"},
                   {"80", "12,5", "12,50", "90,00"}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::string(fall.preis) + " + " + fall.prozent);
@@ -268,8 +269,10 @@ TEST_F(BestellInpTest, TheMarkupRaisesTheManualPriceByThePercentageThatStaysForT
         EXPECT_EQ(e.ZText->text(), QString::fromUtf8(fall.prozentDanach));
         klicke(e.ZButton);
         EXPECT_EQ(preis->text(), QString::fromUtf8(fall.preisDanach));
+        // The price raised takes the focus; a percentage refused keeps it.
+        const bool verweigert = QLatin1String(fall.prozent) == QLatin1String("100");
         if (*fall.preis && *fall.prozentDanach) {
-            EXPECT_EQ(QApplication::focusWidget(), preis);
+            EXPECT_EQ(QApplication::focusWidget(), verweigert ? static_cast<QWidget*>(e.ZText) : preis);
         }
     }
     EXPECT_EQ(meldungen(), QStringList{"Zahl zu groß"}); // 100 % only
