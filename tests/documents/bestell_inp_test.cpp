@@ -1,5 +1,6 @@
 // The document editor window offscreen: positions of the four kinds, the header page, save and
 // cancel, the stored-document modes and the down payment.
+#include "app/state/dezimalzeichen.h"
 #include "app/state/global_state.h"
 #include "documents/documents_registration.h"
 #include "documents/editor/Abschlag.h"
@@ -242,7 +243,7 @@ TEST_F(BestellInpTest, TheMarkupRaisesTheManualPriceByThePercentageThatStaysForT
     EXPECT_EQ(e.Label11[1]->text(), "%");
     EXPECT_EQ(e.ZButton->text(), "...");
     EXPECT_EQ(e.ZButton->toolTip(), "Berechnen");
-    EXPECT_EQ(e.ZText->maxLength(), 5);
+    EXPECT_EQ(e.ZText->maxLength(), 10); // room for a text it refuses, as every number box has
     EXPECT_TRUE(e.ZText->isVisible());
 
     auto* preis = static_cast<QLineEdit*>(e.Text2(10));
@@ -255,8 +256,9 @@ TEST_F(BestellInpTest, TheMarkupRaisesTheManualPriceByThePercentageThatStaysForT
                   {"", "19", "19,00", ""},
                   {"100", "", "", "100"},
                   {"1.000,50", "7,5", "7,50", "1.075,54"},
-                  {"80", "100", "", "80,00"}, // the price had the focus: it is
-                                              // written as a price
+                  // 100 % is too large and stays to be corrected: the price is not raised (it
+                  // had the focus and is written as a price)
+                  {"80", "100", "100", "80,00"},
                   {"80", "12,5", "12,50", "90,00"}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::string(fall.preis) + " + " + fall.prozent);
@@ -267,8 +269,10 @@ TEST_F(BestellInpTest, TheMarkupRaisesTheManualPriceByThePercentageThatStaysForT
         EXPECT_EQ(e.ZText->text(), QString::fromUtf8(fall.prozentDanach));
         klicke(e.ZButton);
         EXPECT_EQ(preis->text(), QString::fromUtf8(fall.preisDanach));
+        // The price raised takes the focus; a percentage refused keeps it.
+        const bool verweigert = QLatin1String(fall.prozent) == QLatin1String("100");
         if (*fall.preis && *fall.prozentDanach) {
-            EXPECT_EQ(QApplication::focusWidget(), preis);
+            EXPECT_EQ(QApplication::focusWidget(), verweigert ? static_cast<QWidget*>(e.ZText) : preis);
         }
     }
     EXPECT_EQ(meldungen(), QStringList{"Zahl zu groß"}); // 100 % only
@@ -513,6 +517,55 @@ TEST_F(BestellInpTest, StoredDocumentsOpenForEditAndAsDuplicate)
     EXPECT_EQ(G().Akt_Belegnummer, "400001");
     EXPECT_DOUBLE_EQ(bestand(), 8.0);
     EXPECT_EQ(scalar("SELECT count(*) FROM Rechnung_Tabelle").toInt(), 2);
+}
+
+// An invoice saved under one decimal separator of the regional settings opens for editing under the
+// other filled with its positions, whose figures the grid shows in the form of the settings.
+TEST_F(BestellInpTest, AnInvoiceSavedUnderOneSeparatorOpensFilledUnderTheOther)
+{
+    registerDocumentWindows();
+    const struct {
+        char16_t gespeichert;
+        char16_t geoeffnet;
+        const char* nummer;
+        const char* gezeigt;
+        const char* gesamt;
+    } faelle[] = {{u',', u'.', "400000", "8.50", "867.00"}, {u'.', u',', "400001", "8,50", "867,00"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string("saved under ") + char(fall.gespeichert));
+        {
+            const GesetztesDezimalzeichen beimSpeichern{QChar(fall.gespeichert)};
+            neuerBeleg(2);
+            BestellInp e;
+            e.show();
+            artikelposition(e, QStringLiteral("102"));
+            klicke(e.Command2);
+            klicke(e.B_EndButton);
+        }
+        EXPECT_EQ(
+            rows(QStringLiteral("SELECT Menge, Einzelpreis, Gesamtpreis_Netto FROM Gesamt_Bestell_Tabelle "
+                                "WHERE Rechnungsnummer = '%1'")
+                     .arg(QString::fromLatin1(fall.nummer))),
+            QStringList{QStringLiteral("102|8,50|867,00")});
+        const GesetztesDezimalzeichen beimOeffnen{QChar(fall.geoeffnet)};
+        QString nummer;
+        QStringList zeile;
+        dialogs.next([&](QDialog& d) {
+            auto& e = static_cast<BestellInp&>(d);
+            nummer = BestellInp::textOf(e.Text5(2));
+            const ui::BoundGridModel& positionen = e.sevgrid1->gridModel();
+            for (int spalte = 0; positionen.rowCount() > 0 && spalte < positionen.columnCount(); ++spalte)
+                zeile << positionen.data(positionen.index(0, spalte)).toString();
+            boxes.answer(ui::MessageButton::Yes);
+            klicke(e.CancelButton);
+        });
+        oeffneGespeichertenBeleg(nullptr, Belegoeffnung::Bearbeiten, 2, QString::fromLatin1(fall.nummer));
+        EXPECT_EQ(nummer, QString::fromLatin1(fall.nummer));
+        EXPECT_TRUE(zeile.contains(QString::fromLatin1(fall.gezeigt))) << zeile.join(u'|').toStdString();
+        EXPECT_TRUE(zeile.contains(QString::fromLatin1(fall.gesamt))) << zeile.join(u'|').toStdString();
+        EXPECT_FALSE(meldungen().join(u'|').contains(QStringLiteral("Typen")))
+            << meldungen().join(u'|').toStdString();
+    }
 }
 
 TEST_F(BestellInpTest, ADuplicateThatTakesStockBelowTheMinimumWarnsBeforeTheEditorOpens)
