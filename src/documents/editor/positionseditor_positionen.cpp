@@ -338,8 +338,8 @@ void Positionseditor::waehleTextbaustein()
 
 void Positionseditor::zahlVerlassen(QLineEdit* box, int art)
 {
-    const QString getippt = box->text();
-    const QString gespeichert = ui::storedFormIn(box, getippt);
+    const QString getippt = getippterText(box); // quoted as typed when the box drops it
+    const QString gespeichert = ui::storedText(box);
     const belege::VerlasseneZahl zahl = belege::verlasseZahl(gespeichert, static_cast<belege::Zahlbox>(art));
     if (zahl.text != gespeichert)
         ui::setStoredText(box, zahl.text);
