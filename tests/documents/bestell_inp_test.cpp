@@ -539,14 +539,19 @@ TEST_F(BestellInpTest, AnInvoiceSavedUnderOneSeparatorOpensFilledUnderTheOther)
             BestellInp e;
             e.show();
             artikelposition(e, QStringLiteral("102"));
+            // A price typed in the form of the settings ("1,190.5" under ".").
+            klicke(e.ManuellButton);
+            tippe(e.Text2(0), QStringLiteral("Montage"));
+            tippe(e.Text2(10), QString::fromLatin1(fall.gespeichert == u'.' ? "1,190.5" : "1.190,5"));
+            klicke(e.SaveButtons[1]);
             klicke(e.Command2);
             klicke(e.B_EndButton);
         }
         EXPECT_EQ(
             rows(QStringLiteral("SELECT Menge, Einzelpreis, Gesamtpreis_Netto FROM Gesamt_Bestell_Tabelle "
-                                "WHERE Rechnungsnummer = '%1'")
+                                "WHERE Rechnungsnummer = '%1' ORDER BY Positionsnummer")
                      .arg(QString::fromLatin1(fall.nummer))),
-            QStringList{QStringLiteral("102|8,50|867,00")});
+            (QStringList{QStringLiteral("102|8,50|867,00"), QStringLiteral("1|1.190,50|1.190,50")}));
         const GesetztesDezimalzeichen beimOeffnen{QChar(fall.geoeffnet)};
         QString nummer;
         QStringList zeile;

@@ -494,9 +494,9 @@ void RTransfer1::steuerFolgtBetrag()
         const std::optional<format::Decimal> steuer =
             steuerDesBetrags(*rechnung_, summen_.jeSatz.front().satz, *betrag);
         // A tax part that already reads as that amount keeps its text.
-        if (steuer && format::Decimal::parse(maske->Text1(Mwst)->text().trimmed()) == steuer)
+        if (steuer && format::Decimal::parse(ui::storedText(maske->Text1(Mwst)).trimmed()) == steuer)
             return;
-        maske->Text1(Mwst)->setText(steuer ? betragText(*steuer) : QString());
+        ui::setStoredText(maske->Text1(Mwst), steuer ? betragText(*steuer) : QString());
     });
 }
 

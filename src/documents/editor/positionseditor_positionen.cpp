@@ -256,12 +256,12 @@ void Positionseditor::aendereMarkiertePosition()
         } else if (panel == TextPanel) {
             Text3_0->setPlainText(p->Zusatz);
             setTextOf(Text3[1], p->Einzelpreis);
-            Text3[2]->setText(p->MwSt_Prozent);
+            setTextOf(Text3[2], p->MwSt_Prozent);
             Text3_0->setFocus();
         } else {
             Text4[0]->setText(p->Bezeichnung);
             setTextOf(Text4[1], p->Einzelpreis);
-            Text4[2]->setText(p->MwSt_Prozent);
+            setTextOf(Text4[2], p->MwSt_Prozent);
             Text4[0]->setFocus();
         }
         editPositionsnummer_ = nummer;
@@ -300,8 +300,8 @@ void Positionseditor::nebenkostenVorgabe(int row)
         if (!ust.isNull() && !ust.toString().isEmpty()) {
             const int i = ust.toInt();
             if (i >= 0 && i <= 9)
-                Text4[2]->setText(format::Format(G().Steuersaetze[static_cast<std::size_t>(i)].Steuersatz,
-                                                 QStringLiteral("#,##0.00")));
+                setTextOf(Text4[2], format::Format(G().Steuersaetze[static_cast<std::size_t>(i)].Steuersatz,
+                                                   QStringLiteral("#,##0.00")));
         }
         setTextOf(Text4[1], m.value(row, 2).toString());
     });
@@ -316,7 +316,7 @@ void Positionseditor::zeigeAbschlag()
     const AbschlagUebergabe& u = dialog.uebergabe();
     Text3_0->setPlainText(u.text);
     setzeErrechnetenBetrag(Text3[1], u.preis);
-    Text3[2]->setText(u.mwst);
+    setTextOf(Text3[2], u.mwst);
 }
 
 void Positionseditor::bezeichnungAlsZusatz()
