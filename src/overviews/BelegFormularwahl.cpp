@@ -1,5 +1,6 @@
 #include "overviews/BelegFormularwahl.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/firm_session.h"
 #include "app/state/global_state.h"
 #include "app/state/nicht_verfuegbar.h"
@@ -9,8 +10,8 @@
 #include "platform/format/numeric_text.h"
 #include "platform/report/ui/preview_viewer.h"
 #include "platform/report/ui/report_control.h"
-#include "platform/ui/messages/error_box.h"
 #include "platform/ui/editing/keep_room.h"
+#include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
 #include "platform/ui/messages/modal_dialog.h"
 #include "printing/beleg_etikett.h"
@@ -26,7 +27,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -68,8 +68,8 @@ void BelegFormularwahl::baueOberflaeche()
     Text1 = new QLineEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setMaxLength(2);
-    Text1->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), Text1));
+    richteBetragsboxEin(Text1, ganzzahlregel(100)); // copies, two digits
+    connect(Text1, &QLineEdit::editingFinished, this, [this] { verlasseBetragsbox(Text1); });
     Text1->setMaximumWidth(Text1->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
 
     auto* panel = new QVBoxLayout(Frame1);
@@ -351,6 +351,8 @@ void BelegFormularwahl::druckeDokument(const QString& layoutPfad)
 {
     const QString belegnummer = G().Akt_Belegnummer;
     if (belegnummer.isEmpty())
+        return;
+    if (!betragsboxNimmt(Text1))
         return;
     const QString kopienText = Text1->text().trimmed();
     const int kopien = kopienText.isEmpty() ? 1 : format::CInt(kopienText);

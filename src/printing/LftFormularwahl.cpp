@@ -1,5 +1,6 @@
 #include "printing/LftFormularwahl.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/firm_session.h"
 #include "app/state/path_helpers.h"
 #include "app/state/value_text.h"
@@ -18,7 +19,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -77,7 +77,8 @@ LftFormularwahl::LftFormularwahl(Bestellung bestellung, QWidget* parent)
     Text1 = new QLineEdit(frame);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setMaxLength(2);
-    Text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Text1));
+    richteBetragsboxEin(Text1, ganzzahlregel(100)); // copies, two digits
+    connect(Text1, &QLineEdit::editingFinished, this, [this] { verlasseBetragsbox(Text1); });
     kopien->addWidget(Text1);
     spalte->addLayout(kopien);
     Text2 = new QLineEdit(frame);
@@ -209,6 +210,8 @@ QString LftFormularwahl::gewaehlteDatei() const
 
 void LftFormularwahl::PrintDaten()
 {
+    if (!betragsboxNimmt(Text1))
+        return;
     const std::optional<QString> layout = gespeicherteProgrammDatei(gewaehlteDatei());
     if (!layout)
         return;

@@ -1,5 +1,6 @@
 #include "printing/Vorschau.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/firm_session.h"
 #include "app/state/global_state.h"
 #include "app/state/path_helpers.h"
@@ -21,7 +22,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace zv
@@ -61,7 +61,8 @@ Vorschau::Vorschau(const belege::Eingabekopf& kopf, QWidget* parent)
     Text1 = new QLineEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setMaxLength(2);
-    Text1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Text1));
+    richteBetragsboxEin(Text1, ganzzahlregel(100)); // copies, two digits
+    connect(Text1, &QLineEdit::editingFinished, this, [this] { verlasseBetragsbox(Text1); });
     rechts->addWidget(Text1);
     Text2 = new QLineEdit(Frame1);
     Text2->setObjectName(QStringLiteral("Text2"));

@@ -48,7 +48,6 @@ Panelvarianten lieferantenbestellVarianten()
     v.bezeichnungPflicht = true;
     v.nebenBeschriftung = QStringLiteral("Textbaustein");
     v.abschlagErgebnis = 2;
-    v.zahlenBeimVerlassen = true;
     v.beideGesamtpreiseFormatiert = true;
     v.spaltenbreiten = {1600, 2500, 3600};
     return v;

@@ -1,11 +1,12 @@
 #include "settings/FarbeInp.h"
 #include "platform/ui/window_placement.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/global_state.h"
-#include "platform/ui/messages/error_box.h"
 #include "platform/ui/editing/key_navigation.h"
-#include "platform/ui/messages/message_box.h"
 #include "platform/ui/editing/record_editor_fields.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
 #include "settings/dialog_buttons.h"
 
 #include <QEvent>
@@ -56,7 +57,8 @@ FarbeInp::FarbeInp(QWidget* parent) : QDialog(parent)
             edit = new QLineEdit(box);
             edit->setObjectName(QStringLiteral("Text1_%1").arg(panel * 3 + i));
             edit->setMaxLength(3);
-            ui::markAsNumberField(edit, {.allowNegative = false, .allowDecimals = false});
+            richteBetragsboxEin(edit, ganzzahlregel(1000));
+            connect(edit, &QLineEdit::editingFinished, this, [edit] { verlasseBetragsbox(edit); });
             ui::selectTextOnEntry(edit);
             edit->installEventFilter(this);
             form->addRow(beschriftungen[i], edit);
@@ -143,6 +145,10 @@ void FarbeInp::Standard(int panel)
 
 void FarbeInp::Speichern()
 {
+    for (QLineEdit* box : text1_) {
+        if (!betragsboxNimmt(box))
+            return;
+    }
     const Farbteile teile = boxen();
     if (const auto fehler = pruefeFarbteile(teile.data(), 6)) {
         ui::information(fehler->meldung);

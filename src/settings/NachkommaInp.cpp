@@ -1,13 +1,14 @@
 #include "settings/NachkommaInp.h"
+#include "app/dialogs/betragsfeld.h"
 #include "platform/ui/window_placement.h"
 
-#include "platform/ui/messages/error_box.h"
+#include "app/state/firm_session.h"
 #include "platform/ui/editing/key_navigation.h"
-#include "platform/ui/messages/message_box.h"
 #include "platform/ui/editing/record_editor_fields.h"
+#include "platform/ui/messages/error_box.h"
+#include "platform/ui/messages/message_box.h"
 #include "settings/decimal_places.h"
 #include "settings/dialog_buttons.h"
-#include "app/state/firm_session.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -28,7 +29,8 @@ NachkommaInp::NachkommaInp(QWidget* parent) : QDialog(parent)
     menge_->setObjectName(QStringLiteral("Text1_0"));
     preis_->setObjectName(QStringLiteral("Text1_1"));
     for (QLineEdit* box : {menge_, preis_}) {
-        ui::markAsNumberField(box, {.allowNegative = false, .allowDecimals = false});
+        richteBetragsboxEin(box, ganzzahlregel(100));
+        connect(box, &QLineEdit::editingFinished, this, [box] { verlasseBetragsbox(box); });
         ui::selectTextOnEntry(box);
     }
     form->addRow(QStringLiteral("Menge:"), menge_);
@@ -52,6 +54,8 @@ NachkommaInp::NachkommaInp(QWidget* parent) : QDialog(parent)
 
 void NachkommaInp::Speichern()
 {
+    if (!betragsboxNimmt(menge_) || !betragsboxNimmt(preis_))
+        return;
     if (const auto fehler = pruefeNachkommastellen(menge_->text(), preis_->text())) {
         ui::showMessage({.text = fehler->meldung});
         (fehler->feld == 0 ? menge_ : preis_)->setFocus();

@@ -1,11 +1,12 @@
 #include "settings/ReNrInp.h"
 #include "platform/ui/window_placement.h"
 
-#include "platform/ui/messages/error_box.h"
+#include "app/dialogs/betragsfeld.h"
+#include "app/state/firm_session.h"
 #include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/editing/record_editor_fields.h"
+#include "platform/ui/messages/error_box.h"
 #include "settings/dialog_buttons.h"
-#include "app/state/firm_session.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -59,7 +60,8 @@ ReNrInp::ReNrInp(QWidget* parent) : QDialog(parent)
         text1_[i] = new QLineEdit(this);
         text1_[i]->setObjectName(QStringLiteral("Text1_%1").arg(i));
         text1_[i]->setMaxLength(8);
-        ui::markAsNumberField(text1_[i], {.allowNegative = false, .allowDecimals = false});
+        richteBetragsboxEin(text1_[i], ganzzahlregel(100'000'000)); // eight digits
+        connect(text1_[i], &QLineEdit::editingFinished, this, [box = text1_[i]] { verlasseBetragsbox(box); });
         form->addRow(QString::fromUtf8(beschriftungen[i]), text1_[i]);
     }
     layout->addLayout(form);
@@ -88,6 +90,11 @@ ReNrInp::ReNrInp(QWidget* parent) : QDialog(parent)
 
 void ReNrInp::Speichern()
 {
+    // A number its box did not take stays there with its reason; nothing is stored.
+    for (QLineEdit* box : text1_) {
+        if (!betragsboxNimmt(box))
+            return;
+    }
     Nummernkreise texte;
     for (std::size_t i = 0; i < text1_.size(); ++i)
         texte[i] = text1_[i]->text();

@@ -1,9 +1,11 @@
 #include "settings/UstInp.h"
 #include "platform/ui/window_placement.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/firm_session.h"
 #include "platform/format/format.h"
 #include "platform/ui/editing/record_editor_fields.h"
+#include "platform/ui/editing/shown_number_box.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/input_hint.h"
 #include "platform/ui/messages/message_box.h"
@@ -18,50 +20,6 @@
 
 namespace zv
 {
-
-// The percentage box: keeps the text as typed, shows it as "#,##0.00" while it has no focus, and
-// empties itself when it is left holding no number.
-class ProzentFeld : public QLineEdit
-{
-  public:
-    using QLineEdit::QLineEdit;
-
-    void setzeGetippt(const QString& text)
-    {
-        getippt_ = text;
-        zeigeFormatiert();
-    }
-    QString getippt() const { return hasFocus() ? text() : getippt_; }
-
-  protected:
-    void focusInEvent(QFocusEvent* event) override
-    {
-        setMaxLength(6); // the width of the stored percentage
-        setText(getippt_);
-        QLineEdit::focusInEvent(event);
-        QMetaObject::invokeMethod(this, &QLineEdit::selectAll, Qt::QueuedConnection);
-    }
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        getippt_ = text();
-        if (!getippt_.isEmpty() && !format::IsNumeric(getippt_)) {
-            ui::explainInput(this, QStringLiteral("\"%1\" ist keine Zahl: der Steuersatz wird als Zahl in "
-                                                  "Prozent eingegeben, zum Beispiel 19,00.")
-                                       .arg(getippt_));
-            getippt_.clear();
-        }
-        zeigeFormatiert();
-        QLineEdit::focusOutEvent(event);
-    }
-
-  private:
-    void zeigeFormatiert()
-    {
-        setMaxLength(32767);
-        setText(getippt_.isEmpty() ? QString() : format::Format(getippt_, QStringLiteral("#,##0.00")));
-    }
-    QString getippt_;
-};
 
 UstInp::UstInp(QWidget* parent) : QDialog(parent)
 {
@@ -80,7 +38,13 @@ UstInp::UstInp(QWidget* parent) : QDialog(parent)
         bezeichnung_[n]->setMaxLength(30);
         kurzbezeichnung_[n] = new QLineEdit(this);
         kurzbezeichnung_[n]->setMaxLength(15);
-        steuersatz_[n] = new ProzentFeld(this);
+        // A rate is a percentage box of the one amount rule: the rate taken is stored as it is
+        // shown ("12,50"), a text it does not take stays with its reason and is never stored.
+        steuersatz_[n] = new QLineEdit(this);
+        richteBetragsboxEin(steuersatz_[n], prozentregel());
+        connect(steuersatz_[n], &QLineEdit::editingFinished, this,
+                [box = steuersatz_[n]] { verlasseBetragsbox(box); });
+        ui::selectTextOnEntry(steuersatz_[n]);
         inHundert_[n] = new QCheckBox(QStringLiteral("in Hundert"), this);
         const std::array<QWidget*, 4> zeile = {bezeichnung_[n], kurzbezeichnung_[n], steuersatz_[n],
                                                inHundert_[n]};
@@ -125,7 +89,9 @@ void UstInp::laden()
         for (int n = 0; n < 10; ++n) {
             bezeichnung_[n]->setText(zeilen[n].Bezeichnung);
             kurzbezeichnung_[n]->setText(zeilen[n].Kurzbezeichnung);
-            steuersatz_[n]->setzeGetippt(zeilen[n].Steuersatz);
+            const QString satz = zeilen[n].Steuersatz;
+            ui::setStoredText(steuersatz_[n],
+                              satz.isEmpty() ? QString() : format::Format(satz, QStringLiteral("#,##0.00")));
             inHundert_[n]->setChecked(zeilen[n].In_Hundert);
         }
     } catch (const std::exception& error) {
@@ -135,17 +101,34 @@ void UstInp::laden()
     }
 }
 
+namespace
+{
+
+// A rate taken is stored as the German text of its number ("12,50"), whatever was typed for it.
+QString steuersatzText(const QLineEdit* box)
+{
+    const Betragstext satz = liesBetragstext(box->text(), betragsregelVon(box));
+    return ui::storedFormIn(box, satz.wert ? satz.text : box->text().trimmed());
+}
+
+} // namespace
+
 UstZeilen UstInp::eingaben() const
 {
     UstZeilen zeilen;
     for (int n = 0; n < 10; ++n)
-        zeilen[n] = {bezeichnung_[n]->text(), kurzbezeichnung_[n]->text(), steuersatz_[n]->getippt(),
+        zeilen[n] = {bezeichnung_[n]->text(), kurzbezeichnung_[n]->text(), steuersatzText(steuersatz_[n]),
                      inHundert_[n]->isChecked()};
     return zeilen;
 }
 
 void UstInp::Speichern()
 {
+    // The fixed rows are not typed (the rate of "nur Steuer" is 100).
+    for (QLineEdit* box : steuersatz_) {
+        if (box->isEnabled() && !betragsboxNimmt(box))
+            return;
+    }
     const UstZeilen zeilen = eingaben();
     if (const auto fehler = pruefeUstZeilen(zeilen)) {
         ui::information(fehler->meldung);

@@ -12,8 +12,6 @@ class QPushButton;
 namespace zv
 {
 
-class ProzentFeld;
-
 // "Steuersätze eingeben": the ten VAT rates, one row per VAT index; rows (0) and (1) are fixed.
 // Save checks every row and replaces the table by ten rows in one step; Cancel writes nothing.
 class UstInp : public QDialog
@@ -35,7 +33,7 @@ class UstInp : public QDialog
 
     std::array<QLineEdit*, 10> bezeichnung_{};
     std::array<QLineEdit*, 10> kurzbezeichnung_{};
-    std::array<ProzentFeld*, 10> steuersatz_{};
+    std::array<QLineEdit*, 10> steuersatz_{};
     std::array<QCheckBox*, 10> inHundert_{};
     QPushButton* saveButton_ = nullptr;
 };

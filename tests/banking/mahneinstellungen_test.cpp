@@ -25,7 +25,7 @@ TEST_F(Mahneinstellungsdialog, ANewFirmShowsItsDefaultRow)
 {
     MahnTage dialog;
     for (QLineEdit* tage : dialog.MaskEdBox1)
-        EXPECT_EQ(tage->displayText(), "__");
+        EXPECT_EQ(tage->displayText(), "");
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(dialog.Text5[i]->text(), QStringLiteral("%1. Mahnung").arg(i + 1));
         EXPECT_EQ(dialog.MaskEdBox5[i]->text(), "1");
@@ -48,7 +48,7 @@ TEST_F(Mahneinstellungsdialog, FinishStoresWhatWasTypedAndEmptyAsNull)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(rows(Zeile), QStringList({"7|14|<null>|30| Erinnerung |1|Mahnung1.lst|<null>|<null>|<null>|3. "
                                         "Mahnung|<null>|Mahnung3.lst"}));
-    EXPECT_EQ(dialog.MaskEdBox1[0]->displayText(), "7_");
+    EXPECT_EQ(dialog.MaskEdBox1[0]->displayText(), "7");
 }
 
 TEST_F(Mahneinstellungsdialog, CancelStoresNothing)
@@ -79,7 +79,7 @@ TEST_F(Mahneinstellungsdialog, AnEmptyTableGetsOneRow)
 {
     execute("DELETE FROM Mahntage_Tabelle");
     MahnTage dialog;
-    EXPECT_EQ(dialog.MaskEdBox5[0]->displayText(), "__");
+    EXPECT_EQ(dialog.MaskEdBox5[0]->displayText(), "");
     EXPECT_TRUE(dialog.Option1[0]->text().isEmpty());
     QTest::keyClicks(dialog.MaskEdBox5[0], "2");
     dialog.EndButton->click();

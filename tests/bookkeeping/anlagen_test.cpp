@@ -22,6 +22,7 @@
 #include <QTest>
 #include <functional>
 #include <sqlite3.h>
+#include <vector>
 
 namespace zv::test
 {
@@ -525,6 +526,42 @@ TEST_F(AnlagenTest, TheScreenShowsTheFramesAsTheStyleDrawsThemThroughAddingAndSa
     EXPECT_EQ(meldungen(), QStringList());
     EXPECT_EQ(scalar("SELECT Bezeichnung FROM Anlagen_Tabelle WHERE Anlagenummer = 2").toString(),
               "Drehbank");
+}
+
+// One refused amount gives one message, however the box is left: by Tab, by a click on
+// "Speichern" (which stores nothing), or by Tab and then the click.
+TEST_F(AnlagenTest, ARefusedAmountGivesOneMessage)
+{
+    auto f = oeffne();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    klick(*f, "AddButton");
+    f->Text1(BoxBezeichnung)->setText("Auto");
+    f->Text1(BoxDatum)->setText("01.07.2024");
+    const QString grund = QString::fromUtf8("„1,500“ hat drei Nachkommastellen: bitte den Betrag ohne "
+                                            "Tausenderpunkt eingeben, etwa 1500 oder 1,50.");
+    QLineEdit* wert = f->Text1(BoxWert);
+    const auto tab = [&] { QTest::keyClick(wert, Qt::Key_Tab); };
+    const auto speichern = [&] { klick(*f, "SaveButton"); };
+    const struct {
+        const char* name;
+        std::vector<std::function<void()>> schritte;
+    } wege[] = {{"Tab", {tab}}, {"Speichern", {speichern}}, {"TabThenSpeichern", {tab, speichern}}};
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(weg.name);
+        wert->clear();
+        wert->setFocus();
+        QTest::keyClicks(wert, "1,500");
+        boxes.clearShown();
+        for (const auto& schritt : weg.schritte) {
+            schritt();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(meldungen(), QStringList{grund});
+        EXPECT_EQ(QApplication::focusWidget(), wert);
+        EXPECT_EQ(wert->text(), "1,500");
+    }
+    EXPECT_EQ(scalar("SELECT count(*) FROM Anlagen_Tabelle").toInt(), 0);
 }
 
 } // namespace

@@ -91,18 +91,16 @@ TEST(ArtikelEingabe, EachBoxTakesOnlyItsCharacters)
         {Provision, 'N', 0, 'N'},
         {Provision, 'x', 0, std::nullopt},
         {Provision, '1', 0, std::nullopt},
-        // A price is an amount box: its own rule takes the key, this one passes it.
+        // A number box is an amount box: its own rule takes the key, this one passes it.
         {Einkaufspreis, '.', 0, '.'},
         {Einkaufspreis, '7', 0, '7'},
         {Einkaufspreis, '-', 0, '-'},
         {stufenpreisPosition(3, 2), 'a', 0, 'a'},
-        {mengenstufePosition(3, 2), '-', 0, std::nullopt},
-        {Mindestbestand, '-', 0, '-'},
-        {Mindestbestand, '.', 0, ','},
-        {Bewegungsbox, '-', 0, '-'},
-        {Bewegungsbox, 'x', 0, std::nullopt},
+        {mengenstufePosition(3, 2), '-', 0, '-'},
+        {Mindestbestand, '.', 0, '.'},
+        {Bewegungsbox, 'x', 0, 'x'},
         {Bestellmenge1, ',', 0, ','},
-        {Lieferzeit2, '-', 0, std::nullopt},
+        {Lieferzeit2, '-', 0, '-'},
         {Einkaufspreis2, '.', 0, '.'},
         {Einheit, 'x', 24, 'x'},
         {Einheit, 'x', 25, std::nullopt},
@@ -120,45 +118,42 @@ TEST(ArtikelEingabe, EachBoxTakesOnlyItsCharacters)
             EXPECT_EQ(*rein, QLatin1Char(*fall.rein));
         }
     }
-    // With a decimal point the comma becomes a point.
-    EXPECT_EQ(getippterBuchstabe(Mindestbestand, QLatin1Char(','), 0, QLatin1Char('.')), QLatin1Char('.'));
 }
 
-TEST(ArtikelEingabe, LeavingAQuantityBoxFormatsItOrRefusesItAtTheFormatsLimit)
+// Every number box is a box of the one amount rule, with its kind's decimals, limit and sign.
+TEST(ArtikelEingabe, EveryNumberBoxTakesTheRuleOfItsKind)
 {
     const Zahlformate zweiStellen{"#,##0.00", "#,##0.00"};
     const Zahlformate ganz{"#0", "#0"};
     struct Fall {
         int box;
         Zahlformate formate;
-        const char* text;
-        bool zuGross;
-        const char* neu;
+        int stellen;
+        std::int64_t unter;
+        bool negativ;
+        const char* format;
     };
     const Fall faelle[] = {
-        {mengenstufePosition(1, 1), ganz, "1000000", true, ""},
-        {mengenstufePosition(1, 1), ganz, "999999", false, "999999"},
-        // A price box is the amount boxes' to leave: its text stays as typed here.
-        {Einkaufspreis, zweiStellen, "1,500", false, "1,500"},
-        {stufenpreisPosition(1, 1), ganz, "5000000", false, "5000000"},
-        {Mindestbestand, zweiStellen, "-5", false, "-5,00"},
-        {Mindestbestand, zweiStellen, "abc", false, ""},
-        {Mindestbestand, zweiStellen, "  ", false, "  "},
-        {Bestellmenge1, zweiStellen, "10", false, "10"},
-        {Bestellmenge1, zweiStellen, "10,5", false, "10,50"},
-        {Bestellmenge2, zweiStellen, "12345678", false, "12345678"},
-        {Bewegungsbox, zweiStellen, "-", false, ""},
-        {Lieferzeit1, zweiStellen, "abc", false, "abc"},
-        {Bezeichnung, zweiStellen, " 12 ", false, " 12 "},
+        {mengenstufePosition(1, 1), ganz, 0, 1'000'000, false, "#0"},
+        {mengenstufePosition(2, 3), {"#,###0.000", "#,##0.00"}, 3, 100'000, false, "#,###0.000"},
+        {Mindestbestand, zweiStellen, 2, 1'000'000, true, "#,##0.00"},
+        {Bewegungsbox, zweiStellen, 2, 1'000'000, true, "#,##0.00"},
+        {Bestellmenge1, zweiStellen, 2, 1'000'000, false, "#,##0.00"},
+        {Bestellmenge2, ganz, 0, 1'000'000, false, "#0"},
+        {Lieferzeit1, zweiStellen, 0, 1'000, false, "0"},
+        {Einkaufspreis, zweiStellen, 2, 1'000'000, false, "#,##0.00"},
     };
     for (const Fall& fall : faelle) {
-        SCOPED_TRACE(QString("Box %1 Text %2").arg(fall.box).arg(fall.text).toStdString());
-        const Verlassen ergebnis = boxVerlassen(fall.box, QString::fromUtf8(fall.text), fall.formate);
-        EXPECT_EQ(ergebnis.zuGross, fall.zuGross);
-        if (!fall.zuGross) {
-            EXPECT_EQ(ergebnis.text, QString::fromUtf8(fall.neu));
-        }
+        SCOPED_TRACE(fall.box);
+        EXPECT_TRUE(istZahlbox(fall.box) || fall.box == Bewegungsbox);
+        const Betragsregel regel = zahlregel(fall.box, fall.formate);
+        EXPECT_EQ(regel.zahl.decimals, fall.stellen);
+        EXPECT_EQ(regel.zahl.below, format::Decimal(int(fall.unter)));
+        EXPECT_EQ(regel.zahl.negative, fall.negativ);
+        EXPECT_EQ(regel.format, fall.format);
     }
+    for (const int keiner : {int(Bezeichnung), int(Einheit), int(Provision), int(Lagerartikel)})
+        EXPECT_FALSE(istZahlbox(keiner)) << keiner;
 }
 
 // The price boxes are amount boxes of the firm's price format: its decimals, its limit, no sign.

@@ -1,21 +1,22 @@
 #include "kunden_fixture.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/postal_code_database.h"
 #include "app/state/window_registry.h"
-#include "masterdata/selection/DefListe1.h"
-#include "masterdata/selection/FilterEditor.h"
 #include "masterdata/customers/LandAusw.h"
 #include "masterdata/customers/ListKunden.h"
-#include "masterdata/form/ListenEditor.h"
 #include "masterdata/customers/PlzInp.h"
+#include "masterdata/form/ListenEditor.h"
+#include "masterdata/form/freifInp.h"
+#include "masterdata/kinds/kunden_regeln.h"
+#include "masterdata/masterdata_registration.h"
+#include "masterdata/selection/DefListe1.h"
+#include "masterdata/selection/FilterEditor.h"
 #include "masterdata/selection/SeekAusw2.h"
 #include "masterdata/selection/SeekForm.h"
 #include "masterdata/selection/SortAusw.h"
 #include "masterdata/selection/SortInp.h"
-#include "masterdata/form/freifInp.h"
 #include "masterdata/selection/kriterien_zeilen.h"
-#include "masterdata/kinds/kunden_regeln.h"
-#include "masterdata/masterdata_registration.h"
 #include "platform/db/recordset/recordset.h"
 #include "support/bound_boxes.h"
 
@@ -222,6 +223,15 @@ TEST_F(KundenDialoge, EveryBoundBoxTakesAtMostItsField)
     std::vector<BoundBox> boxen;
     const auto kunden = tabelle("Kunden_Tabelle");
     for (int b = 0; b < Anzahl_Boxen; ++b) {
+        // A discount box holds what is typed to refuse it; the number it takes fits its field.
+        if (auto* zahl = qobject_cast<QLineEdit*>(maske->Text1(b)); zahl && istZahlbox(zahl)) {
+            SCOPED_TRACE(b);
+            zahl->setText(QStringLiteral("99,99"));
+            verlasseBetragsbox(zahl);
+            EXPECT_EQ(zahl->text(), "99,99");
+            EXPECT_LE(zahl->text().size(), kunden->fieldSize(b));
+            continue;
+        }
         addWhenText(boxen, QStringLiteral("KundenMaske %1").arg(b), maske->Text1(b), *kunden, b);
     }
     freifInp captions;

@@ -77,7 +77,7 @@ TEST_F(KundenEingabe, DiscountsOfHundredAndMoreAreRefused)
     EXPECT_EQ(box(Rabatt2), "12,50");
     tippe(Rabatt3, "100");
     EXPECT_EQ(meldungen(), QStringList{"Zahl zu groß"});
-    EXPECT_EQ(box(Rabatt3), "");
+    EXPECT_EQ(box(Rabatt3), "100"); // kept, to be typed again
     EXPECT_EQ(fokus(), maske->Text1(Rabatt3));
 }
 

@@ -1,14 +1,14 @@
 #include "app/state/global_state.h"
 #include "app/state/settings_files.h"
-#include "masterdata/prints/Druckdialog.h"
-#include "masterdata/selection/FilterEditor.h"
 #include "masterdata/employees/ListVerk.h"
-#include "masterdata/selection/SortAusw.h"
 #include "masterdata/employees/VerkInp.h"
 #include "masterdata/form/freifInp.h"
-#include "masterdata/selection/kriterien_zeilen.h"
-#include "masterdata/masterdata_registration.h"
 #include "masterdata/kinds/mitarbeiter_regeln.h"
+#include "masterdata/masterdata_registration.h"
+#include "masterdata/prints/Druckdialog.h"
+#include "masterdata/selection/FilterEditor.h"
+#include "masterdata/selection/SortAusw.h"
+#include "masterdata/selection/kriterien_zeilen.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "support/dialog_answers.h"
@@ -402,7 +402,7 @@ TEST_F(VerkInpTest, EntryRulesOfDatesCommissionCapitalsAndKeys)
     EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join("\n").toStdString();
     tippeUndVerlasse(ma::Provision, "100");
     EXPECT_EQ(meldungen(), QStringList{"Zahl zu groß"});
-    EXPECT_EQ(box(ma::Provision), "");
+    EXPECT_EQ(box(ma::Provision), "100"); // kept, to be typed again
     EXPECT_TRUE(fenster->Text1(ma::Provision)->hasFocus());
 
     QWidget* nummer = fenster->Text1(ma::Mitarbeiternummer);

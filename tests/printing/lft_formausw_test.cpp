@@ -87,13 +87,13 @@ TEST_F(LftFormauswTest, AStoredNameOutsideTheProgramFolderIsNotPreviewed)
     EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join('|').toStdString();
 }
 
-TEST_F(LftFormauswTest, TheCopiesBoxTakesTwoDigitsOnly)
+TEST_F(LftFormauswTest, TheCopiesBoxTakesDigitsOnly)
 {
     Lft_Formausw fenster;
     QLineEdit* kopien = fenster.formulare()->Text1;
     kopien->clear();
     QTest::keyClicks(kopien, "a1 -b2c3");
-    EXPECT_EQ(kopien->text(), "12");
+    EXPECT_EQ(kopien->text(), "123"); // a number of more than two digits is too large when left
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Every window that the main window's menu opens, as a user at a 1366 x 768 screen sees it.
 #include "app/main_window_test_support.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "bookkeeping/cashbook/KontoInp.h"
 #include "platform/ui/messages/modal_dialog.h"
 #include "platform/ui/window_placement.h"
@@ -10,11 +11,13 @@
 #include <QAction>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
+#include <functional>
 
 namespace zv::test
 {
@@ -63,6 +66,8 @@ class AlleFenster : public MainWindowTest
     }
     void sieh(QWidget& w)
     {
+        if (pruefe)
+            pruefe(w);
         // Windows without a class of their own by their object name.
         const QString klasse = QString::fromLatin1(w.metaObject()->className());
         gesehen.push_back({befehl, klasse.startsWith(QLatin1String("zv::")) ? klasse : w.objectName(),
@@ -81,9 +86,48 @@ class AlleFenster : public MainWindowTest
         }
     }
 
+    // A firm with these customers, an article and a supplier, so that the windows of each open.
+    QString firmaMitArtikelUndLieferant(const QStringList& kunden)
+    {
+        const QString datei = firma("Firma.mdb", kunden);
+        db::Database db = db::Database::open(datei);
+        db.execute("INSERT INTO Artikel_Tabelle (Bestellnummer, Bezeichnung) VALUES ('A1', 'Schraube')");
+        db.execute(
+            "INSERT INTO Lieferanten_Tabelle (Lieferantennummer, Name_Firma) VALUES ('L1', 'Lieferant')");
+        return datei;
+    }
+
+    // Every command of the main menu and the windows that other windows open by name, each seen
+    // window handed to `sieh` and closed.
+    void oeffneJedesFenster(KundenInp& haupt)
+    {
+        QStringList befehle;
+        for (QAction* a : haupt.findChildren<QAction*>()) {
+            const QString n = a->objectName();
+            if (n.startsWith(QLatin1String("mnu")) && n != QLatin1String("mnuDateiEnd") &&
+                a->menu() == nullptr)
+                befehle << n;
+        }
+        for (const QString& n : befehle) {
+            befehl = n;
+            menue(n);
+            offeneSchliessen(haupt);
+        }
+        for (const char* n :
+             {"mnuArtikel", "mnuLieferant", "BestellInp", "LftBestellInp", "Formausw3",
+              "View_LftBestellungen", "LftFormAusw", "Lft_Formausw", "mnuBestellDesigner", "Lft_MailText",
+              "MailInp", "MailInp2", "LftSortInp", "Filter_Kunden", "Filter_Artikel", "Filter_Lieferanten",
+              "PrintAusw3", "PrintAusw6", "mnuStammSerienMail"}) {
+            befehl = QString::fromLatin1(n);
+            openWindow(befehl, &haupt);
+            offeneSchliessen(haupt);
+        }
+    }
+
     ui::ModalResponder dialogs;
     QString befehl;
     std::vector<Gesehen> gesehen;
+    std::function<void(QWidget&)> pruefe; // also called for every window seen
 
   private:
     QTimer wache_;
@@ -133,37 +177,11 @@ TEST_F(AlleFenster, TheCashBookOffersEveryCommand)
 
 TEST_F(AlleFenster, FitTheScreenCentredAndCarryTheirCaptions)
 {
-    const QString datei = firma("Firma.mdb", {"Adler", "Zander"});
-    {
-        db::Database db = db::Database::open(datei);
-        db.execute("INSERT INTO Artikel_Tabelle (Bestellnummer, Bezeichnung) VALUES ('A1', 'Schraube')");
-        db.execute(
-            "INSERT INTO Lieferanten_Tabelle (Lieferantennummer, Name_Firma) VALUES ('L1', 'Lieferant')");
-    }
-    startdatei(datei);
+    startdatei(firmaMitArtikelUndLieferant({"Adler", "Zander"}));
     KundenInp& haupt = starte();
     haupt.show();
-    QStringList befehle;
-    for (QAction* a : haupt.findChildren<QAction*>()) {
-        const QString n = a->objectName();
-        if (n.startsWith(QLatin1String("mnu")) && n != QLatin1String("mnuDateiEnd") && a->menu() == nullptr)
-            befehle << n;
-    }
-    for (const QString& n : befehle) {
-        befehl = n;
-        menue(n);
-        offeneSchliessen(haupt);
-    }
-    // The windows that other windows open by name.
-    for (const char* n :
-         {"mnuArtikel", "mnuLieferant", "BestellInp", "LftBestellInp", "Formausw3", "View_LftBestellungen",
-          "LftFormAusw", "Lft_Formausw", "mnuBestellDesigner", "Lft_MailText", "MailInp", "MailInp2",
-          "LftSortInp", "Filter_Kunden", "Filter_Artikel", "Filter_Lieferanten", "PrintAusw3", "PrintAusw6",
-          "mnuStammSerienMail"}) {
-        befehl = QString::fromLatin1(n);
-        openWindow(befehl, &haupt);
-        offeneSchliessen(haupt);
-    }
+    // The menu's commands, and the windows that other windows open by name.
+    oeffneJedesFenster(haupt);
     // The windows of the menu and of the buttons that open further windows were all seen.
     QStringList klassen;
     for (const Gesehen& g : gesehen)
@@ -196,6 +214,51 @@ TEST_F(AlleFenster, FitTheScreenCentredAndCarryTheirCaptions)
             EXPECT_GE(g.rahmen.height(), 700) << g.klasse.toStdString();
         }
     }
+}
+
+// A box of its own number rule: a validator, an input mask or the key rule of the number fields.
+bool eigeneZahlregel(const QLineEdit& box)
+{
+    return box.validator() != nullptr || !box.inputMask().isEmpty() || box.property("zvNumberField").toBool();
+}
+
+// Every window of the program: a box that takes a number (an amount, a quantity, a percentage, a
+// whole number) is a box of the one amount rule, never one with a key rule of its own, so that a
+// window added later cannot keep one. Boxes of numbers that name a row (an account, an invoice, a
+// voucher, a text's number) are no figures and keep their rule of digits.
+TEST_F(AlleFenster, EveryNumberBoxIsABoxOfTheOneRule)
+{
+    startdatei(firmaMitArtikelUndLieferant({"Adler"}));
+    KundenInp& haupt = starte();
+    haupt.show();
+    // The boxes of codes and of numbers that name a row, by their window and their own name: the
+    // customer's IBAN and BIC, a list entry's number, an account number, the invoice number searched
+    // for; and the copies of a layout in the layout list, a field of the shared record editor.
+    const QStringList namen = {"KundenInp/Text1_33",
+                               "KundenInp/Text1_34",
+                               "Lieferbedingunngen eingeben/Field0",
+                               "Versandarten eingeben/Field0",
+                               "KonNrInp/Field0",
+                               "RechnAusw/",
+                               "RechnAusw3/",
+                               "Formulare-Voreinstellungen/Field2"};
+    QStringList eigene;
+    int zahlboxen = 0;
+    pruefe = [&](QWidget& w) {
+        for (const QLineEdit* box : w.findChildren<QLineEdit*>()) {
+            zahlboxen += istZahlbox(box) ? 1 : 0;
+            const QString fenster = w.objectName().isEmpty() ? w.windowTitle() : w.objectName();
+            const QString wo = QStringLiteral("%1/%2").arg(fenster, box->objectName());
+            if (!istZahlbox(box) && eigeneZahlregel(*box) && !namen.contains(wo))
+                eigene << befehl + QStringLiteral(": ") + wo;
+        }
+    };
+    pruefe(haupt);
+    oeffneJedesFenster(haupt);
+    pruefe = {};
+    eigene.removeDuplicates();
+    EXPECT_EQ(eigene.join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_GT(zahlboxen, 50);
 }
 
 // "Kunden › Briefe" opens the letter editor beside the main window and in front of it, with the

@@ -23,6 +23,7 @@
 #include "settings/VKosten.h"
 #include "support/firm_fixture.h"
 #include "support/input_hints.h"
+#include "zahlbox_eingabe.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -120,42 +121,6 @@ struct Box {
     bool meldung;        // its window has no status bar: the reason comes in a message
 };
 
-template <typename W> W& zeige(std::unique_ptr<QWidget>& fenster, W* neu)
-{
-    fenster.reset(neu);
-    neu->show();
-    neu->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(neu));
-    return *neu;
-}
-
-void klicke(QPushButton* knopf)
-{
-    QTest::mouseClick(knopf, Qt::LeftButton);
-}
-
-void neuerBeleg()
-{
-    G().Beleg_Art = 2;
-    G().Beleg_Nummer.clear();
-    G().Beleg_Bearbeiten = false;
-    G().Beleg_Duplizieren = false;
-}
-
-// The article window, an article begun on the pane of the box: the firm has a VAT group.
-ArtikelInp& neuerArtikel(std::unique_ptr<QWidget>& f, int seite)
-{
-    firmenDatenbank().execute(
-        QStringLiteral("INSERT INTO UstGruppe_Tabelle (Umsatzsteuergruppe) SELECT 'Voll' "
-                       "WHERE NOT EXISTS (SELECT 1 FROM UstGruppe_Tabelle)"));
-    G().Format_Preis = QStringLiteral("#,##0.00"); // the firm's price format, as the start sets it
-    auto& w = zeige(f, new ArtikelInp());
-    w.AddDaten();
-    QApplication::processEvents(); // the boxes switched on
-    w.Option1(seite)->click();
-    return w;
-}
-
 const Box kBoxen[] = {
     {"CashBook",
      [](std::unique_ptr<QWidget>& f, const auto&) {
@@ -194,10 +159,11 @@ const Box kBoxen[] = {
      [](std::unique_ptr<QWidget>& f, const auto&) {
          neuerBeleg();
          auto& w = zeige(f, new BestellInp());
-         // One text position, then the header page.
+         // One text position as large as the largest part payment (more is refused), then the
+         // header page.
          klicke(w.TextButton);
          w.Text3_0->setPlainText(QStringLiteral("Beratung"));
-         w.Text3[1]->setText(QStringLiteral("100"));
+         w.Text3[1]->setText(QStringLiteral("999999,99"));
          klicke(w.SaveButtons[2]);
          klicke(w.Command2);
          return static_cast<QLineEdit*>(w.Text5(11));
@@ -269,48 +235,6 @@ const Box kBoxen[] = {
      },
      false, "999999,99", "999.999,99", "1000000", false},
 };
-
-// The box has the focus, or the list whose typed text it is.
-bool hatFokus(const QLineEdit* box)
-{
-    const QWidget* fokus = QApplication::focusWidget();
-    return fokus && (fokus == box || (qobject_cast<const QComboBox*>(fokus) &&
-                                      static_cast<const QComboBox*>(fokus)->lineEdit() == box));
-}
-
-// Where the keys typed into the box go: the box itself, or the list whose typed text it is.
-QWidget* tastenziel(QLineEdit* box)
-{
-    QWidget* fokus = QApplication::focusWidget();
-    return hatFokus(box) ? fokus : box;
-}
-
-// The box left by Tab, as the user leaves it.
-void verlasse(QLineEdit* box)
-{
-    QTest::keyClick(tastenziel(box), Qt::Key_Tab);
-    QApplication::processEvents();
-}
-
-void tippe(QLineEdit* box, const QString& text)
-{
-    box->setFocus();
-    box->selectAll();
-    QWidget* ziel = tastenziel(box);
-    const QString eingefuegt = QStringLiteral("📋");
-    if (text.startsWith(eingefuegt)) {
-        QGuiApplication::clipboard()->setText(text.mid(eingefuegt.size()));
-        QTest::keyClick(ziel, Qt::Key_V, Qt::ControlModifier);
-    } else {
-        for (const QChar zeichen : text) {
-            if (zeichen == QChar(u'⌨'))
-                QTest::keyClick(ziel, Qt::Key_Period, Qt::KeypadModifier);
-            else
-                QTest::keyClicks(ziel, QString(zeichen));
-        }
-    }
-    verlasse(box);
-}
 
 class Betragsboxen : public FirmTest, public ::testing::WithParamInterface<Box>
 {
@@ -389,6 +313,26 @@ TEST_P(Betragsboxen, KeepTheValueTypedOrSayWhyNot)
     verlasse(box);
     EXPECT_TRUE(hatFokus(box));
     EXPECT_EQ(box->text(), QString::fromUtf8(art.zuGross));
+    box->clear();
+}
+
+// A key refused while typing is said in the status bar and stays with the entry it was typed in;
+// once the box takes a later entry, the status bar no longer shows that reason.
+TEST_P(Betragsboxen, TheReasonForARefusedKeyGoesOnceTheBoxTakesALaterAmount)
+{
+    const Box& art = GetParam();
+    QLineEdit* box = art.oeffne(fenster, [this]() -> kasse::Kassenbuchjahr& { return dasJahr(); });
+    ASSERT_NE(box, nullptr);
+    InputHints hinweise;
+    const QString buchstabe = QString::fromUtf8(
+        "„a“ gehört nicht in einen Betrag: ein Betrag wird als Zahl eingegeben, zum Beispiel 1.190,00.");
+    box->clear();
+    tippe(box, QStringLiteral("1a2"));
+    EXPECT_EQ(box->text(), "12,00");
+    EXPECT_EQ(hinweise.of(box), buchstabe);
+    tippe(box, QStringLiteral("34"));
+    EXPECT_EQ(box->text(), "34,00");
+    EXPECT_EQ(hinweise.of(box), QString());
     box->clear();
 }
 

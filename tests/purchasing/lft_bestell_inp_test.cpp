@@ -222,8 +222,9 @@ TEST_F(LftBestellInpTest, LeavingANumberBoxTidiesOrRefusesIt)
     tippe(e.Text2(10), QStringLiteral("1000000"));
     EXPECT_EQ(text(e.Text2(10)), "1000000"); // kept, to be typed again
     LftBestellInp::setTextOf(e.Text2(10), QString());
-    tippe(e.Text2(11), QStringLiteral("99,995"));
-    EXPECT_EQ(text(e.Text2(11)), "");
+    tippe(e.Text2(11), QStringLiteral("100"));
+    EXPECT_EQ(text(e.Text2(11)), "100"); // kept, to be typed again
+    LftBestellInp::setTextOf(e.Text2(11), QString());
     EXPECT_EQ(meldungen(), QStringList({"Zahl zu groß", "Zahl zu groß"}));
     LftBestellInp::setTextOf(e.Text2(2), QString());
     tippe(e.Text2(2), QStringLiteral("-"));
@@ -239,8 +240,8 @@ TEST_F(LftBestellInpTest, LeavingANumberBoxTidiesOrRefusesIt)
             hinweise.clear(box);
             box->setText(eingefuegt);
             Q_EMIT box->editingFinished();
-            // The price keeps what was typed; the percentage is emptied.
-            EXPECT_EQ(box->text(), feld == e.Text2(10) ? eingefuegt : QString());
+            // The price and the percentage keep what was typed.
+            EXPECT_EQ(box->text(), eingefuegt);
             EXPECT_EQ(hinweise.of(box), keinBetragHinweis(eingefuegt));
             EXPECT_EQ(e.focusWidget(), box);
         }

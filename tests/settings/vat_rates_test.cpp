@@ -1,4 +1,6 @@
+#include "app/state/dezimalzeichen.h"
 #include "app/state/firm_settings.h"
+#include "platform/format/decimal.h"
 #include "platform/ui/messages/input_hint.h"
 #include "settings/UstInp.h"
 #include "settings/vat_rates.h"
@@ -110,15 +112,43 @@ TEST_F(VatRatesTest, EditorShowsTheFixedRowsAndSavesTenRows)
     editor->Speichern();
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_EQ(rows("SELECT * FROM Ust_Tabelle ORDER BY rowid"),
-              (QStringList{"steuerfrei|steuerfrei|0,00|0", "nur Steuer|nur Steuer|100,00|0", " voll|19%|19|0",
-                           "<null>|<null>|0,00|0", "<null>|<null>|0,00|1", "<null>|<null>|0,00|0",
+              (QStringList{"steuerfrei|steuerfrei|0,00|0", "nur Steuer|nur Steuer|100,00|0",
+                           " voll|19%|19,00|0", "<null>|<null>|0,00|0", "<null>|<null>|0,00|1",
                            "<null>|<null>|0,00|0", "<null>|<null>|0,00|0", "<null>|<null>|0,00|0",
-                           "<null>|<null>|0,00|0"}));
+                           "<null>|<null>|0,00|0", "<null>|<null>|0,00|0"}));
     delete editor;
 
     editor = shown(new UstInp());
     EXPECT_EQ(editor->steuersatz(2)->text(), "19,00");
     delete editor;
+}
+
+// A rate saved under one decimal separator of the regional settings is the same rate under the
+// other: the table holds it in the German form, and the editor shows it again.
+TEST_F(VatRatesTest, ARateSavedUnderOneSeparatorIsTheSameRateUnderTheOther)
+{
+    for (const auto& [gespeichert, gelesen] : {std::pair{u',', u'.'}, std::pair{u'.', u','}}) {
+        SCOPED_TRACE(std::string("saved under ") + char(gespeichert));
+        {
+            const GesetztesDezimalzeichen beimSpeichern{QChar(gespeichert)};
+            UstInp* editor = shown(new UstInp());
+            editor->bezeichnung(2)->setText("ermäßigt");
+            editor->kurzbezeichnung(2)->setText("7%");
+            editor->steuersatz(2)->setFocus();
+            editor->steuersatz(2)->clear(); // the rate saved before
+            QTest::keyClicks(editor->steuersatz(2), "7,5");
+            editor->Speichern();
+            EXPECT_TRUE(boxes.shown().isEmpty());
+            delete editor;
+        }
+        const GesetztesDezimalzeichen beimLesen{QChar(gelesen)};
+        EXPECT_EQ(scalar("SELECT Steuersatz FROM Ust_Tabelle WHERE Kurzbezeichnung = '7%'").toString(),
+                  "7,50");
+        liesSteuersaetze(firmenDB());
+        EXPECT_EQ(format::Decimal::fromText(G().Steuersaetze[2].Steuersatz),
+                  format::Decimal::fromRaw(7'500'000));
+        EXPECT_EQ(format::Decimal::fromText(G().Steuersaetze[1].Steuersatz), format::Decimal(100));
+    }
 }
 
 TEST_F(VatRatesTest, EditorRefusesAnIncompleteRowAndWritesNothing)
@@ -135,7 +165,7 @@ TEST_F(VatRatesTest, EditorRefusesAnIncompleteRowAndWritesNothing)
     delete editor;
 }
 
-TEST_F(VatRatesTest, LeavingAPercentageThatIsNoNumberEmptiesItAndTheStatusBarSaysWhy)
+TEST_F(VatRatesTest, LettersTypedIntoAPercentageAreRefusedAndTheStatusBarSaysWhy)
 {
     QStringList hinweise;
     ui::setMainStatusHint([&hinweise](const QString& text) { hinweise << text; });
@@ -144,12 +174,13 @@ TEST_F(VatRatesTest, LeavingAPercentageThatIsNoNumberEmptiesItAndTheStatusBarSay
     editor->bezeichnung(2)->setText("voll");
     editor->kurzbezeichnung(2)->setText("19%");
     editor->steuersatz(2)->setFocus();
-    QTest::keyClicks(editor->steuersatz(2), "abc");
+    QTest::keyClicks(editor->steuersatz(2), "ab");
     editor->bezeichnung(2)->setFocus();
     EXPECT_EQ(editor->steuersatz(2)->text(), "");
-    EXPECT_EQ(hinweise,
-              QStringList{"\"abc\" ist keine Zahl: der Steuersatz wird als Zahl in Prozent eingegeben, "
-                          "zum Beispiel 19,00."});
+    EXPECT_EQ(hinweise, (QStringList{"„a“ gehört nicht in einen Betrag: ein Betrag wird als Zahl eingegeben, "
+                                     "zum Beispiel 1.190,00.",
+                                     "„b“ gehört nicht in einen Betrag: ein Betrag wird als Zahl eingegeben, "
+                                     "zum Beispiel 1.190,00."}));
     editor->Speichern();
     EXPECT_EQ(boxes.shownTexts(), QStringList{"Bitte zuerst einen Prozentsatz eingeben"});
     delete editor;

@@ -1,6 +1,7 @@
 #include "app/dialogs/betragsfeld.h"
 
 #include "platform/format/format_mask.h"
+#include "platform/format/rule_of_mask.h"
 #include "platform/format/shown_numbers.h"
 #include "platform/ui/editing/shown_number_box.h"
 #include "platform/ui/messages/input_hint.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
 
 namespace zv
 {
@@ -21,6 +23,15 @@ namespace
 {
 
 void bleibBeiVerweigertemText(QLineEdit* box, Qt::FocusReason grund);
+
+// The reason the box last refused a text for, taken back when the box takes a text again or is
+// emptied. The reason it last refused a key for stays with the entry it was typed in (a minus
+// dropped from "-50" taken as 50,00) and goes when the box takes a later entry.
+constexpr auto VerweigertGrund = "zvBetragVerweigert";
+constexpr auto VerweigerteTaste = "zvBetragTasteVerweigert";
+constexpr auto TasteDieserEingabe = "zvBetragTasteDieserEingabe";
+// The text too large whose message was given; typed or pasted anew, a text gives its message again.
+constexpr auto gemeldet = "zvBetragGemeldet";
 
 // The box's text with every "." and "," as it was typed, kept beside the text while the box turns
 // the separators (typed "01.02.2027" is "01,02,2027" in a box of the decimal comma): the reasons
@@ -80,6 +91,7 @@ class Betragsfilter : public QObject
     }
 
     const Betragsregel& regel() const { return regel_; }
+    bool nurTrenner() const { return nurTrenner_; }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -103,12 +115,18 @@ class Betragsfilter : public QObject
             return false;
         if (zeichen == QLatin1Char('-') && regel_.zahl.negative)
             return false;
-        ui::explainInput(box_, zeichen == QLatin1Char('-')
-                                   ? keinNegativerBetrag()
-                                   : QStringLiteral("„%1“ gehört nicht in einen Betrag: "
-                                                    "ein Betrag wird als Zahl eingegeben, "
-                                                    "zum Beispiel %2.")
-                                         .arg(zeichen, beispielBetrag()));
+        const QString hinweis = zeichen == QLatin1Char('-') ? keinNegativerBetrag()
+                                : regel_.zahl.decimals == 0
+                                    ? QStringLiteral("„%1“ gehört nicht in eine ganze Zahl: eine ganze Zahl "
+                                                     "wird aus Ziffern eingegeben, zum Beispiel 12.")
+                                          .arg(zeichen)
+                                    : QStringLiteral("„%1“ gehört nicht in einen Betrag: "
+                                                     "ein Betrag wird als Zahl eingegeben, "
+                                                     "zum Beispiel %2.")
+                                          .arg(zeichen, beispielBetrag());
+        box_->setProperty(VerweigerteTaste, hinweis);
+        box_->setProperty(TasteDieserEingabe, true);
+        ui::explainInput(box_, hinweis);
         return true;
     }
 
@@ -180,10 +198,28 @@ bool tausenderpunktMoeglich(const QString& getippt)
     return true;
 }
 
+// A text with decimals in a box of whole numbers; `text` is the box's text, `getippt` the same as
+// typed, which the reason quotes.
+QString keineGanzeZahl(const QString& getippt, const QString& text, const format::Decimal& wert,
+                       int getipptStellen, const Betragsregel& regel)
+{
+    if (getipptStellen == 3 && tausenderpunktMoeglich(text)) {
+        QString ganz = text;
+        ganz.remove(format::shownThousandsSeparator()).remove(format::shownDecimalSeparator());
+        return QStringLiteral(
+                   "„%1“ ist keine ganze Zahl: bitte die Zahl ohne Tausenderpunkt eingeben, etwa %2.")
+            .arg(getippt, ganz);
+    }
+    return QStringLiteral("„%1“ ist keine ganze Zahl: hier sind nur ganze Zahlen möglich, etwa %2.")
+        .arg(getippt, format::Format(wert.rounded(0), regel.format));
+}
+
 // `text` is the box's text, `getippt` the same as typed, which the reason quotes.
 QString zuVieleStellen(const QString& getippt, const QString& text, const format::Decimal& wert,
                        int getipptStellen, const Betragsregel& regel)
 {
+    if (regel.zahl.decimals == 0)
+        return keineGanzeZahl(getippt, text, wert, getipptStellen, regel);
     const QString gerundet =
         format::shownNumberText(format::Format(wert.rounded(regel.zahl.decimals), regel.format));
     if (regel.zahl.decimals == 2 && getipptStellen == 3 && tausenderpunktMoeglich(text)) {
@@ -198,9 +234,6 @@ QString zuVieleStellen(const QString& getippt, const QString& text, const format
     return QStringLiteral("„%1“ hat %2 Nachkommastellen, hier sind höchstens %3 möglich: etwa %4.")
         .arg(getippt, anzahlWort(getipptStellen), anzahlWort(regel.zahl.decimals), gerundet);
 }
-
-// The reason the box last refused a text for, taken back when the box takes a text again.
-constexpr auto VerweigertGrund = "zvBetragVerweigert";
 
 // The box takes the focus again and says why. A box left by a key or a click is told so while the
 // focus is still on its way to the next control, and the focus change hides the tip beside the box:
@@ -241,10 +274,38 @@ void richteBetragsboxEin(QLineEdit* box, const Betragsregel& regel)
         delete alt;
     new Betragsfilter(box, regel);
     ui::markAsShownNumberBox(box);
+    QObject::connect(box, &QLineEdit::textEdited, box, [box] { box->setProperty(gemeldet, QVariant()); });
     const format::Decimal groesster = regel.zahl.below - schritt(regel.zahl.decimals);
-    const int laenge = int(format::Format(groesster, regel.format).size()) + (regel.zahl.negative ? 1 : 0);
+    // A box has room for the largest number it takes as it is written with thousands points and
+    // decimals, and at least for a date (ten characters), so that a text it refuses ("1.190,00" in a
+    // percentage, "2,5" in a box of whole numbers) stays whole to be read and corrected.
+    const int laenge = std::max(int(format::Format(groesster, QStringLiteral("#,##0.00")).size()) +
+                                    (regel.zahl.negative ? 1 : 0),
+                                10);
     if (box->maxLength() < laenge)
         box->setMaxLength(laenge);
+}
+
+Betragsregel regelFuerFormat(const QString& format, bool negativ)
+{
+    return {.zahl = format::ruleOfMask(format, negativ), .format = format};
+}
+
+Betragsregel prozentregel()
+{
+    return {.zahl = {.decimals = 2, .below = format::Decimal(100), .negative = false}};
+}
+
+Betragsregel ganzzahlregel(int grenze)
+{
+    return {.zahl = {.decimals = 0, .below = format::Decimal(grenze), .negative = false},
+            .format = QStringLiteral("0")};
+}
+
+bool istZahlbox(const QLineEdit* box)
+{
+    const Betragsfilter* filter = filterVon(box);
+    return filter && !filter->nurTrenner();
 }
 
 void richteTrennerEin(QLineEdit* box)
@@ -317,11 +378,18 @@ Betragstext liesBetragstext(const QString& getippt, const Betragsregel& regel, c
     Betragstext ergebnis{gelesen.value, {}, {}, gelesen.fault};
     switch (gelesen.fault) {
     case format::AmountFault::None:
-        if (gelesen.value)
-            ergebnis.text = format::shownNumberText(format::Format(*gelesen.value, regel.format));
+        if (gelesen.value) {
+            const bool ganz = regel.ganzOhneStellen && gelesen.value->rounded(0) == *gelesen.value;
+            ergebnis.text = format::shownNumberText(
+                format::Format(*gelesen.value, ganz ? QStringLiteral("0") : regel.format));
+        }
         break;
     case format::AmountFault::NoNumber:
-        ergebnis.hinweis = keinBetragHinweis(zitat);
+        ergebnis.hinweis = regel.zahl.decimals == 0
+                               ? QStringLiteral("„%1“ ist keine ganze Zahl: eine ganze Zahl wird aus "
+                                                "Ziffern eingegeben, zum Beispiel 12.")
+                                     .arg(zitat)
+                               : keinBetragHinweis(zitat);
         break;
     case format::AmountFault::TooManyDecimals:
         ergebnis.hinweis = zuVieleStellen(zitat, getrimmt, *format::parseTypedAmount(getrimmt),
@@ -358,15 +426,16 @@ std::optional<format::Decimal> verlasseBetragsbox(QLineEdit* box)
     if (betrag.wert) {
         box->setText(betrag.text);
         nimmGrundZurueck();
+        nimmGruendeZurueck(box);
         return betrag.wert;
     }
     if (betrag.hinweis.isEmpty()) {
         nimmGrundZurueck();
+        box->setProperty(TasteDieserEingabe, QVariant());
         return std::nullopt;
     }
     // The message of a text too large comes once; left again unchanged, the box says it in the
     // status bar only (a click on another button does not bring the message back).
-    constexpr auto gemeldet = "zvBetragGemeldet";
     if (betrag.fehler == format::AmountFault::TooLarge && box->property(gemeldet).toString() != box->text()) {
         box->setProperty(gemeldet, box->text());
         ui::showMessage({.text = betrag.hinweis});
@@ -375,6 +444,18 @@ std::optional<format::Decimal> verlasseBetragsbox(QLineEdit* box)
         erklaereImFokus(box, betrag.hinweis);
     }
     return std::nullopt;
+}
+
+void nimmGruendeZurueck(QLineEdit* box)
+{
+    ui::withdrawInputHint(box, box->property(VerweigertGrund).toString());
+    box->setProperty(VerweigertGrund, QVariant());
+    if (box->property(TasteDieserEingabe).toBool()) {
+        box->setProperty(TasteDieserEingabe, QVariant());
+        return;
+    }
+    ui::withdrawInputHint(box, box->property(VerweigerteTaste).toString());
+    box->setProperty(VerweigerteTaste, QVariant());
 }
 
 QString betragsboxGrund(const QLineEdit* box)

@@ -24,7 +24,23 @@ namespace zv
 struct Betragsregel {
     format::AmountRule zahl;
     QString format = QStringLiteral("#,##0.00");
+    // A whole number is shown by its digits alone (a quantity of 2 stays "2", not "2,00").
+    bool ganzOhneStellen = false;
 };
+
+// The other kinds of number boxes, each a rule of richteBetragsboxEin, read and left as the amount
+// boxes are:
+// a quantity or price shown in the firm's format (`Format_Menge`, `Format_Preis`): its decimals,
+// below its limit (1.000.000 up to two decimals, 100.000 for three, ...), a minus where `negativ`;
+Betragsregel regelFuerFormat(const QString& format, bool negativ);
+// a percentage (discount, VAT rate, markup, commission): two decimals, below 100, no minus;
+Betragsregel prozentregel();
+// a whole number (days, a number range, places) below `grenze`, no minus, shown without points:
+// "2,5" and "1.000" typed are refused with their reason, never 25 or 10.
+Betragsregel ganzzahlregel(int grenze);
+
+// Whether the box is a number box of the one rule (made by richteBetragsboxEin).
+bool istZahlbox(const QLineEdit* box);
 
 // A "." or "," typed into an amount box: the shown decimal separator (format::shownDecimalSeparator,
 // "," on German settings) is put at the cursor. Typed at the end of a text whose separator is
@@ -69,6 +85,11 @@ Betragstext liesBetragstext(const QString& getippt, const Betragsregel& regel, c
 // not take stays as typed, the box takes the focus again and says why: "Zahl zu groß" in a message,
 // any other reason in the status bar. An empty box gives nothing and says nothing.
 std::optional<format::Decimal> verlasseBetragsbox(QLineEdit* box);
+
+// An amount box took an amount (left through verlasseBetragsbox, or read by its window with
+// liesBetragstext): the reason it gave for a text it refused goes from the status bar, and so does the
+// reason for a key it refused in an earlier entry (one refused in this entry stays with it).
+void nimmGruendeZurueck(QLineEdit* box);
 
 // Puts an amount the program worked out into an amount box, exact as it stands (a down payment's
 // net price with all its decimals, in the stored form "84,033613"): the box shows it in the shown

@@ -1,10 +1,11 @@
 #include "banking/dunning/MahnTage.h"
 
-#include "app/state/dialog_colour.h"
+#include "app/dialogs/betragsfeld.h"
 #include "app/dialogs/frmDlgOpen.h"
+#include "app/state/dialog_colour.h"
 #include "app/state/global_state.h"
-#include "platform/ui/messages/error_box.h"
 #include "platform/ui/editing/key_navigation.h"
+#include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
 #include "platform/ui/window_placement.h"
 
@@ -23,21 +24,21 @@ namespace zv::mahnung
 namespace
 {
 
+// A box of a whole number of two digits, by the one amount rule: "2,5" or "1.000" are refused with
+// their reason, never taken as 25 or 10.
 QLineEdit* zweistelligesFeld(QWidget* eltern, const QString& name)
 {
     auto* feld = new QLineEdit(eltern);
     feld->setObjectName(name);
-    feld->setInputMask(QStringLiteral("99;_"));
+    richteBetragsboxEin(feld, ganzzahlregel(100));
+    QObject::connect(feld, &QLineEdit::editingFinished, feld, [feld] { verlasseBetragsbox(feld); });
     feld->setMaximumWidth(48);
     return feld;
 }
 
-// Digits into a two-digit box from its first position ("5" shows "5_"); the caret stands at the
-// start, so that typing fills the box from there.
 void setzeZiffern(QLineEdit* feld, const QString& ziffern)
 {
     feld->setText(ziffern);
-    feld->setCursorPosition(0);
 }
 
 } // namespace
@@ -186,6 +187,15 @@ void MahnTage::loeschen()
 
 void MahnTage::beenden()
 {
+    // A number its box did not take stays there with its reason; nothing is stored.
+    for (QLineEdit* box : MaskEdBox1) {
+        if (!betragsboxNimmt(box))
+            return;
+    }
+    for (QLineEdit* box : MaskEdBox5) {
+        if (!betragsboxNimmt(box))
+            return;
+    }
     const Mahneinstellungen w = werte();
     if (const auto abgelehnt = pruefeMahneinstellungen(w)) {
         ui::information(*abgelehnt);

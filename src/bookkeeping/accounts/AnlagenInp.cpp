@@ -57,6 +57,9 @@ ui::RecordEditorSpec anlagenSpec()
             .background = dialogFarbe()};
 }
 
+// The text of an amount box whose refusal a message has said, until a save has given it the focus.
+constexpr auto kGemeldet = "zvAnlagenbetragGemeldet";
+
 // A number box: digits and the decimal comma, no sign.
 void nurZahlen(QLineEdit* box)
 {
@@ -442,9 +445,12 @@ void AnlagenInp::verlassen(int box)
         const Betragstext betrag = liesBetragstext(getippt, anlagenbetrag(), getippterText(feld));
         if (!betrag.wert && !betrag.hinweis.isEmpty()) {
             ui::showMessage({.text = betrag.hinweis});
+            feld->setProperty(kGemeldet, getippt);
             feld->setFocus();
             return;
         }
+        if (betrag.wert)
+            nimmGruendeZurueck(feld);
         ergebnis = {ui::storedFormIn(feld, betrag.text), QString(), false};
     }
     // A text that is no date or no number it can read is emptied; the window has no status bar of
@@ -480,8 +486,14 @@ std::optional<record::Refusal> AnlagenInp::checkFields()
     for (int box = 0; box < entryFieldCount(); ++box) {
         if (!istBetragsbox(box) || !Text1(box))
             continue;
-        if (const QString grund = betragsboxGrund(Text1(box)); !grund.isEmpty())
-            return record::Refusal{grund, box};
+        QLineEdit* feld = Text1(box);
+        if (const QString grund = betragsboxGrund(feld); !grund.isEmpty()) {
+            // Left by the click on "Speichern", the box has just said why: the save only gives it
+            // the focus back, so that one refused amount gives one message.
+            const bool gemeldet = feld->property(kGemeldet).toString() == feld->text();
+            feld->setProperty(kGemeldet, QVariant());
+            return record::Refusal{gemeldet ? QString() : grund, box};
+        }
     }
     return anlagen::pruefeAnlage({.bezeichnung = Text1(anlagen::BoxBezeichnung)->text(),
                                   .datum = Text1(anlagen::BoxDatum)->text(),

@@ -37,7 +37,7 @@ Abschlag::Abschlag(QWidget* parent) : QDialog(parent)
     }
     Text1[2]->setEnabled(false);
     richteBetragsboxEin(Text1[0], {.zahl = {.below = format::Decimal(1'000'000), .negative = false}});
-    ui::markAsNumberField(Text1[1]);
+    richteBetragsboxEin(Text1[1], prozentregel());
     Text1_3 = new QPlainTextEdit(this);
     Text1_3->setObjectName(QStringLiteral("Text1_3"));
     raster->addWidget(new QLabel(QStringLiteral("Textbaustein"), this), 3, 0);
@@ -58,35 +58,21 @@ Abschlag::Abschlag(QWidget* parent) : QDialog(parent)
 void Abschlag::betragVerlassen(int index)
 {
     QLineEdit* box = Text1[static_cast<std::size_t>(index)];
-    if (index == 0) {
-        verlasseBetragsbox(box);
-        return;
-    }
-    const QString text = ui::storedText(box).trimmed();
-    if (text.isEmpty())
-        return;
-    const auto zahl = format::parseStoredTypedAmount(text);
-    if (!zahl) {
-        box->clear();
-        return;
-    }
-    if (*zahl >= format::Decimal(100)) {
-        ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
-        box->clear();
-        box->setFocus();
-        return;
-    }
-    ui::setStoredText(box, format::Format(*zahl, QStringLiteral("#,##0.00")));
-    rechne();
+    // A gross amount or rate the box does not take stays to be corrected; the net waits for it.
+    if (verlasseBetragsbox(box) || box->text().trimmed().isEmpty())
+        rechne();
 }
 
-// The net amount, and the text while the user has not written one of their own.
+// The net amount, and the text while the user has not written one of their own, after every change
+// of the gross amount or the rate; no net amount while either is missing.
 void Abschlag::rechne()
 {
     const auto abschlag = belege::berechneAbschlag(ui::storedText(Text1[0]), ui::storedText(Text1[1]),
                                                    G().Homewaehrung, belege::aktuellerPreismodus().brutto);
-    if (!abschlag)
+    if (!abschlag) {
+        Text1[2]->clear();
         return;
+    }
     ui::setStoredText(Text1[2], abschlag->nettoText);
     if (Text1_3->toPlainText().trimmed().isEmpty() || Text1_3->toPlainText() == automatischerText_) {
         Text1_3->setPlainText(abschlag->text);
@@ -96,7 +82,7 @@ void Abschlag::rechne()
 
 void Abschlag::uebernehmen()
 {
-    if (!betragsboxNimmt(Text1[0]))
+    if (!betragsboxNimmt(Text1[0]) || !betragsboxNimmt(Text1[1]))
         return;
     const auto pruefe = [](bool fehlt, QWidget* box, const char* meldung) {
         if (!fehlt)

@@ -2,11 +2,12 @@
 // quantity and the article picker.
 #include "documents/editor/BestellInp.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/firm_session.h"
 #include "app/state/global_state.h"
 #include "documents/editor/Abschlag.h"
-#include "documents/store/arbeitstabelle.h"
 #include "documents/editor/artikelauswahl.h"
+#include "documents/store/arbeitstabelle.h"
 #include "documents/store/mengenstaffel.h"
 #include "documents/store/positions_erfassung.h"
 #include "documents/store/steuersatz_nach_datum.h"
@@ -89,17 +90,10 @@ void BestellInp::CheckPreis()
 
 void BestellInp::mengeVerlassen()
 {
-    const QString menge = textOf(Text1(3)).trimmed();
-    if (menge.isEmpty())
+    // The quantity box's rule has shown the quantity it took, or kept what it does not take.
+    auto* box = static_cast<QLineEdit*>(Text1(3));
+    if (box->text().trimmed().isEmpty() || !betragsboxGrund(box).isEmpty())
         return;
-    const auto zahl = format::Decimal::parse(menge);
-    const QString formatMenge = G().Format_Menge.isEmpty() ? QStringLiteral("#,##0.00") : G().Format_Menge;
-    if (zahl && zahl->abs() >= belege::grenzeFuerFormat(formatMenge)) {
-        ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
-        setTextOf(Text1(3), QString());
-        Text1(3)->setFocus();
-        return;
-    }
     ui::runTrapped([&] { CheckPreis(); });
 }
 

@@ -36,11 +36,7 @@ namespace
 // in it.
 Betragsregel preisregel(bool negativ)
 {
-    const QString format = belege::aktuellerPreismodus().formatPreis;
-    return {.zahl = {.decimals = belege::stellenDesFormats(format),
-                     .below = belege::grenzeFuerFormat(format),
-                     .negative = negativ},
-            .format = format};
+    return regelFuerFormat(belege::aktuellerPreismodus().formatPreis, negativ);
 }
 
 // The boxes of an article panel (master or manual) from its captions; a caption starting with "~"
@@ -222,6 +218,7 @@ void Positionseditor::buildPositionsPage(QWidget* page)
         connect(InsertButtons[n], &QPushButton::clicked, this, [this, i] { speicherePanel(i, true); });
         connect(loeschen, &QPushButton::clicked, this, [this, i] {
             leerePanel(i);
+            panelVorbelegen(i);
             if (i == Stamm)
                 Text1(0)->setFocus();
             else if (i == Manuell)
@@ -293,21 +290,29 @@ void Positionseditor::buildPositionsPage(QWidget* page)
     nebenRaster_ = raster[3];
     layout->addWidget(panels_);
 
+    // Every number box of the panels is a box of the one amount rule: the quantities with the
+    // decimals and limit of the firm's quantity format (a minus where the editor takes one), the
+    // prices with the firm's price decimals and their limit (a text position may be a credit), the
+    // extra cost with two decimals below 1.000.000,00, VAT and discount as percentages.
     const bool negativ = varianten_.negativeMengen;
-    for (int i : {3, 12, 13})
-        ui::markAsNumberField(Text1(i), {.allowNegative = negativ && i == 3});
-    for (int i : {2, 11, 12})
-        ui::markAsNumberField(Text2(i), {.allowNegative = negativ && i == 2});
-    ui::markAsNumberField(Text3[2]);
-    ui::markAsNumberField(Text4[2]);
-    // The prices are amount boxes with the firm's price decimals and their limit; a text position
-    // may be a credit. The extra cost has two decimals and stays below 1.000.000,00.
-    const std::pair<QLineEdit*, Betragsregel> preisboxen[] = {
-        {static_cast<QLineEdit*>(Text1(11)), preisregel(false)},
-        {static_cast<QLineEdit*>(Text2(10)), preisregel(false)},
+    Betragsregel menge =
+        regelFuerFormat(G().Format_Menge.isEmpty() ? QStringLiteral("#,##0.00") : G().Format_Menge, negativ);
+    menge.ganzOhneStellen = true;
+    const std::pair<QWidget*, Betragsregel> zahlboxen[] = {
+        {Text1(3), menge},
+        {Text2(2), menge},
+        {Text1(11), preisregel(false)},
+        {Text2(10), preisregel(false)},
         {Text3[1], preisregel(true)},
-        {Text4[1], Betragsregel{.zahl = {.below = format::Decimal(1'000'000), .negative = false}}}};
-    for (const auto& [box, regel] : preisboxen) {
+        {Text4[1], Betragsregel{.zahl = {.below = format::Decimal(1'000'000), .negative = false}}},
+        {Text1(12), prozentregel()},
+        {Text1(13), prozentregel()},
+        {Text2(11), prozentregel()},
+        {Text2(12), prozentregel()},
+        {Text3[2], prozentregel()},
+        {Text4[2], prozentregel()}};
+    for (const auto& [widget, regel] : zahlboxen) {
+        auto* box = static_cast<QLineEdit*>(widget);
         richteBetragsboxEin(box, regel);
         connect(box, &QLineEdit::editingFinished, this, [feld = box] { verlasseBetragsbox(feld); });
     }
@@ -335,16 +340,6 @@ void Positionseditor::buildPositionsPage(QWidget* page)
             [this] { artikelNachschlagen(); });
     connect(static_cast<QLineEdit*>(Text1(3)), &QLineEdit::editingFinished, this,
             [this] { mengeVerlassen(); });
-    if (varianten_.zahlenBeimVerlassen) {
-        const std::pair<QWidget*, int> zahlboxen[] = {{Text1(3), 0}, {Text1(12), 2}, {Text1(13), 2},
-                                                      {Text2(2), 0}, {Text2(11), 2}, {Text2(12), 2},
-                                                      {Text3[2], 2}};
-        for (const auto& [box, zahlart] : zahlboxen) {
-            auto* zeilenbox = static_cast<QLineEdit*>(box);
-            connect(zeilenbox, &QLineEdit::editingFinished, this,
-                    [this, zeilenbox, art = zahlart] { zahlVerlassen(zeilenbox, art); });
-        }
-    }
 }
 
 // ---- Opening ----

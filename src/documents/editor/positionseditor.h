@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <array>
+#include <vector>
 
 class QComboBox;
 class QGridLayout;
@@ -35,7 +36,6 @@ struct Panelvarianten {
     bool bezeichnungPflicht = false;          // a manual article needs its description, not only a text
     QString nebenBeschriftung;                // caption of Text4(0)
     int abschlagErgebnis = 1;                 // Dialog_Ergebnis handed to the down-payment dialog
-    bool zahlenBeimVerlassen = false;         // quantity, price, VAT and discount tidied on leaving
     bool beideGesamtpreiseFormatiert = false; // net and gross of a line both in the price format
     bool mitAufschlag = false;                // the markup calculator beside the manual unit price
     std::array<int, 3> spaltenbreiten = {};   // grid columns 1 to 3 in twips
@@ -111,8 +111,9 @@ class Positionseditor : public QDialog
     virtual QWidget* ersterKopfeintrag() const = 0;
     // After the cancel was confirmed: what the work table (and the stock) get back.
     virtual void verwirfEingabe() = 0;
-    // A panel just emptied by a choice of the panel (`nachBuchung` false) or after a take-over.
-    virtual void panelVorbelegen(int /*panel*/, bool /*nachBuchung*/) {}
+    // A panel just emptied for a new position: chosen, emptied by its button, after a take-over or
+    // after the position loaded for change was removed.
+    virtual void panelVorbelegen(int /*panel*/) {}
 
     // The start of every opening: flags and picker hand-over cleared, the work table emptied for a
     // new entry (`neu`), the next position number after the positions it holds.
@@ -167,7 +168,8 @@ class Positionseditor : public QDialog
     void bezeichnungAlsZusatz();
     void letzterZusatz();
     void letzterText();
-    void zahlVerlassen(QLineEdit* box, int art);
+    // The number boxes of a panel, checked before its position is booked.
+    std::vector<QLineEdit*> zahlboxenDesPanels(int panel) const;
     void baueAufschlag(QWidget* panel, QGridLayout* raster);
     void aufschlagBerechnen();
 

@@ -7,7 +7,6 @@
 #include "app/state/global_state.h"
 #include "documents/editor/Abschlag.h"
 #include "documents/editor/editor_boxen.h"
-#include "documents/editor/zahl_verlassen.h"
 #include "documents/store/arbeitstabelle.h"
 #include "documents/store/aufschlag.h"
 #include "documents/store/positions_erfassung.h"
@@ -45,7 +44,7 @@ void Positionseditor::zeigePanel(int panel)
         G().Auswahl_Bestellnummer.clear();
     }
     leerePanel(panel);
-    panelVorbelegen(panel, false);
+    panelVorbelegen(panel);
     if (panel == Stamm)
         Text1(0)->setFocus();
     else if (panel == Manuell)
@@ -86,6 +85,21 @@ void Positionseditor::leerePanel(int panel)
     }
 }
 
+std::vector<QLineEdit*> Positionseditor::zahlboxenDesPanels(int panel) const
+{
+    const auto zeile = [](QWidget* box) { return static_cast<QLineEdit*>(box); };
+    switch (panel) {
+    case Stamm:
+        return {zeile(Text1(3)), zeile(Text1(11)), zeile(Text1(12)), zeile(Text1(13))};
+    case Manuell:
+        return {zeile(Text2(2)), zeile(Text2(10)), zeile(Text2(11)), zeile(Text2(12))};
+    case TextPanel:
+        return {Text3[1], Text3[2]};
+    default:
+        return {Text4[1], Text4[2]};
+    }
+}
+
 int Positionseditor::markiertePositionsnummer() const
 {
     const QList<int> zeilen = sevgrid1->selectedRecordRows();
@@ -96,16 +110,20 @@ int Positionseditor::markiertePositionsnummer() const
 
 void Positionseditor::speicherePanel(int panel, bool einfuegen)
 {
-    // A price its box did not take stays there to be typed again; it is never booked.
-    QLineEdit* preisbox = panel == Stamm       ? static_cast<QLineEdit*>(Text1(11))
-                          : panel == Manuell   ? static_cast<QLineEdit*>(Text2(10))
-                          : panel == TextPanel ? Text3[1]
-                                               : Text4[1];
-    // A text that is no number at all gets the position's own refusal below.
-    const bool keineZahl =
-        liesBetragstext(preisbox->text(), betragsregelVon(preisbox)).fehler == format::AmountFault::NoNumber;
-    if (!keineZahl && !betragsboxNimmt(preisbox))
-        return;
+    // A number its box did not take stays there to be typed again; it is never booked. A text that
+    // is no number at all, and a VAT rate of 100 % or more (the article's VAT group gives it), get
+    // the position's own refusal below.
+    const std::vector<QLineEdit*> zahlboxen = zahlboxenDesPanels(panel);
+    for (std::size_t i = 0; i < zahlboxen.size(); ++i) {
+        QLineEdit* box = zahlboxen[i];
+        const format::AmountFault fehler = liesBetragstext(box->text(), betragsregelVon(box)).fehler;
+        const bool steuersatz = (panel == Stamm || panel == Manuell) ? i == 2 : i == 1;
+        if (fehler == format::AmountFault::NoNumber ||
+            (steuersatz && fehler == format::AmountFault::TooLarge))
+            continue;
+        if (!betragsboxNimmt(box))
+            return;
+    }
     GlobalState& g = G();
     int bezug = 0;
     if (einfuegen) {
@@ -189,7 +207,7 @@ void Positionseditor::nachBuchung(int panel, const belege::Positionsbuchung& buc
         ui::information(QStringLiteral("Mindestbestand unterschritten"));
     Berechne_GesamtBetrag();
     leerePanel(panel);
-    panelVorbelegen(panel, true);
+    panelVorbelegen(panel);
     G().Neu_Modus = true;
     G().Edit_Modus = false;
     G().Einfuege_Modus = false;
@@ -266,6 +284,7 @@ void Positionseditor::DelPosition()
             G().Edit_Modus = false;
             G().Neu_Modus = true;
             leerePanel(panels_->currentIndex());
+            panelVorbelegen(panels_->currentIndex());
         }
         Berechne_GesamtBetrag();
     });
@@ -336,21 +355,6 @@ void Positionseditor::waehleTextbaustein()
     });
 }
 
-void Positionseditor::zahlVerlassen(QLineEdit* box, int art)
-{
-    const QString getippt = box->text();
-    const QString gespeichert = ui::storedFormIn(box, getippt);
-    const belege::VerlasseneZahl zahl = belege::verlasseZahl(gespeichert, static_cast<belege::Zahlbox>(art));
-    if (zahl.text != gespeichert)
-        ui::setStoredText(box, zahl.text);
-    if (zahl.zuGross) {
-        ui::showMessage({.text = QStringLiteral("Zahl zu groß")});
-        box->setFocus();
-        return;
-    }
-    erklaereVerworfenenBetrag(box, getippt);
-}
-
 // ---- The markup calculator ----
 
 void Positionseditor::baueAufschlag(QWidget* panel, QGridLayout* raster)
@@ -368,23 +372,19 @@ void Positionseditor::baueAufschlag(QWidget* panel, QGridLayout* raster)
     aufschlag->addWidget(Label11[1], 0, 2);
     aufschlag->addWidget(ZButton, 1, 1);
     raster->addLayout(aufschlag, 3, 4, 2, 1, Qt::AlignLeft | Qt::AlignTop);
-    ui::markAsNumberField(ZText);
+    richteBetragsboxEin(ZText, prozentregel());
     ui::keepOwnKeys(ZText); // Enter and the page keys move nowhere from the percentage
     ui::selectTextOnEntry(ZText);
     ZText->installEventFilter(this);
-    connect(ZText, &QLineEdit::editingFinished, this, [this] {
-        try {
-            zahlVerlassen(ZText, static_cast<int>(belege::Zahlbox::Prozent));
-        } catch (...) {
-            // leaving the percentage ignores errors
-        }
-    });
+    connect(ZText, &QLineEdit::editingFinished, this, [this] { verlasseBetragsbox(ZText); });
     connect(ZButton, &QPushButton::clicked, this, [this] { aufschlagBerechnen(); });
 }
 
 // The unit price raised by the percentage, the focus on the price; nothing while either is empty.
 void Positionseditor::aufschlagBerechnen()
 {
+    if (!betragsboxNimmt(ZText))
+        return;
     ui::runTrapped([this] {
         auto* preis = static_cast<QLineEdit*>(Text2(10));
         const QString formatPreis =

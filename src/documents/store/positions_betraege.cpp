@@ -2,6 +2,7 @@
 
 #include "app/state/global_state.h"
 #include "platform/format/format_mask.h"
+#include "platform/format/rule_of_mask.h"
 
 namespace zv::belege
 {
@@ -64,22 +65,12 @@ std::optional<QString> gesamtpreisText(const Decimal& betrag, bool eigenerModus,
 
 int stellenDesFormats(const QString& format)
 {
-    const qsizetype punkt = format.indexOf(QLatin1Char('.'));
-    return punkt < 0 ? 0 : int(format.size() - punkt - 1);
+    return format::decimalsOfMask(format);
 }
 
 Decimal grenzeFuerFormat(const QString& format)
 {
-    switch (stellenDesFormats(format)) {
-    case 3:
-        return Decimal(100'000);
-    case 4:
-        return Decimal(10'000);
-    case 5:
-        return Decimal(1'000);
-    default:
-        return Decimal(1'000'000);
-    }
+    return format::limitOfMask(format);
 }
 
 } // namespace zv::belege

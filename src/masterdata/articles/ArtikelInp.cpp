@@ -59,6 +59,12 @@ ArtikelInp::ArtikelInp(QWidget* parent)
            .auswahl = [this](int box) { lieferanten_->waehleZu(box); },
            .zeichenregel = artikel::getippterBuchstabe,
            .ohneSteuerzeichen = artikel::ohneSteuerzeichen,
+           .zahlregel =
+               [](int box) {
+                   return artikel::istZahlbox(box)
+                              ? std::optional(artikel::zahlregel(box, artikel::zahlformate()))
+                              : std::nullopt;
+               },
            .eigeneBox = [this](int box, QWidget* eltern) { return besondereBox(box, eltern); },
            .nurAnzeige = [](int box) { return box == artikel::AktBestand; },
            .seiten = {{"Arti&kel", "ElasticOne2", artikel::Bestellnummer, artikel::Bestellnummer,
@@ -103,6 +109,8 @@ void ArtikelInp::buildBoxes()
         *this, [this] { return rowInHand(); }, lineEdit(artikel::AktBestand));
     nimmBeifeld(*bewegung_);
     nimmBoxOhneFeld(artikel::Bewegungsbox, bewegung_->bewegung());
+    richteBetragsboxEin(bewegung_->bewegung(),
+                        artikel::zahlregel(artikel::Bewegungsbox, artikel::zahlformate()));
     folgtAufBox(artikel::AktBestand, bewegung_->bewegung());
     folgtAufBox(artikel::AktBestand, bewegung_->neuerBestandBox());
     baueSuchtext(QStringLiteral("Text4"));
@@ -200,18 +208,6 @@ void ArtikelInp::buildPricePane(QWidget* seite)
     }
     spalte->addLayout(bloecke);
     spalte->addStretch();
-    richtePreisboxenEin();
-}
-
-void ArtikelInp::richtePreisboxenEin()
-{
-    const artikel::Zahlformate formate = artikel::zahlformate();
-    for (int box = 0; box < artikel::Anzahl_Boxen; ++box) {
-        if (auto* preis = qobject_cast<QLineEdit*>(boxes_[std::size_t(box)]);
-            preis && artikel::istPreisbox(box)) {
-            richteBetragsboxEin(preis, artikel::preisregel(box, formate));
-        }
-    }
 }
 
 void ArtikelInp::buildSupplierPane(QWidget* seite)
@@ -237,7 +233,6 @@ void ArtikelInp::buildSupplierPane(QWidget* seite)
     }
     spalte->addStretch();
     lieferanten_->schalte(rowInHand()); // the pickers as the mode says
-    richtePreisboxenEin();
 }
 
 void ArtikelInp::buildMenus()
@@ -390,13 +385,9 @@ bool ArtikelInp::schnellsucheBeginnt()
 
 void ArtikelInp::boxVerlassen(int box)
 {
-    if (artikel::istPreisbox(box)) {
-        verlasseBetragsbox(lineEdit(box));
-        return;
-    }
-    if (QLineEdit* edit = box == artikel::Bewegungsbox ? bewegung_->bewegung() : lineEdit(box)) {
-        nimmZahlpruefung(edit, artikel::boxVerlassen(box, edit->text(), artikel::zahlformate()));
-    }
+    // The number boxes of the form are left by their amount rule; the movement is the window's own.
+    if (box == artikel::Bewegungsbox)
+        verlasseBetragsbox(bewegung_->bewegung());
 }
 
 // ---- Display ----
@@ -453,12 +444,14 @@ artikel::Artikeleingabe ArtikelInp::eingabe() const
     eingabe.neuerBestand = bewegung_->neuerBestand();
     eingabe.bildpfad = bild_->pfad();
     for (int box = 0; box < artikel::Anzahl_Boxen && !eingabe.preisgrund; ++box) {
-        const auto* preis = qobject_cast<const QLineEdit*>(boxes_[std::size_t(box)]);
-        if (const QString grund = artikel::istPreisbox(box) && preis ? betragsboxGrund(preis) : QString();
+        const auto* zahl = qobject_cast<const QLineEdit*>(boxes_[std::size_t(box)]);
+        if (const QString grund = artikel::istZahlbox(box) && zahl ? betragsboxGrund(zahl) : QString();
             !grund.isEmpty()) {
             eingabe.preisgrund = record::Refusal{grund, box};
         }
     }
+    if (const QString grund = betragsboxGrund(bewegung_->bewegung()); !eingabe.preisgrund && !grund.isEmpty())
+        eingabe.preisgrund = record::Refusal{grund, artikel::Bewegungsbox};
     return eingabe;
 }
 

@@ -43,7 +43,6 @@ class ArtikelInp : public Stammdatenfenster
     void buildArticlePane(QWidget* seite);
     void buildPricePane(QWidget* seite);
     void buildSupplierPane(QWidget* seite);
-    void richtePreisboxenEin(); // the price boxes built so far become amount boxes of the firm's price format
     void buildMenus();
     void buildLayout();
     void laden();

@@ -46,6 +46,10 @@ KundenMaske::KundenMaske(QWidget* parent)
            .seitentastenBeimDruecken = true,
            .entfLeertNurFesteListen = true,
            .zeichenregel = kunden::getippterBuchstabe,
+           .zahlregel =
+               [](int box) {
+                   return kunden::istRabattbox(box) ? std::optional(prozentregel()) : std::nullopt;
+               },
            .nurAnzeige =
                [](int box) { return kunden::istAusgeblendet(G().Kunden_Ausblenden[std::size_t(box)]); },
            .art = &customerKind()}),

@@ -24,8 +24,6 @@ void KundenMaske::boxVerlassen(int box)
         if (!getippt.isEmpty() && boxText(box).isEmpty()) {
             ui::explainInput(boxes_[std::size_t(box)], keinDatumHinweis(getippt));
         }
-    } else if (kunden::istRabattbox(box)) {
-        nimmZahlpruefung(boxes_[std::size_t(box)], kunden::pruefeRabatt(boxText(box)));
     } else if (box == kunden::BIC || box == kunden::IBAN) {
         for (const auto& [ziel, text] :
              bank_->bankboxVerlassen(box, boxText(kunden::BIC), boxText(kunden::IBAN))) {

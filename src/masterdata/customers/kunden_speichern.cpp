@@ -1,11 +1,13 @@
 #include "masterdata/customers/kunden_speichern.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/nummernzaehler.h"
 #include "masterdata/kinds/jet_criteria.h"
 #include "masterdata/kinds/kunden_daten.h"
 #include "masterdata/kinds/masterdata_kind.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/format/date_text.h"
+#include "platform/format/shown_numbers.h"
 #include "platform/runtime/uhr.h"
 
 namespace zv::kunden
@@ -17,6 +19,16 @@ std::optional<Ablehnung> pruefeKunde(const Kundeneingabe& eingabe)
         return Ablehnung{QStringLiteral(" Zuerst 'Kundennummer eingeben'"), Kundennummer};
     if (eingabe.texte[Name_Firma].trimmed().isEmpty())
         return Ablehnung{QStringLiteral(" Zuerst 'Firma' oder 'Name' eingeben'"), Name_Firma};
+    // A discount its box did not take stays there with its reason; it is never stored.
+    for (int box = 0; box < Anzahl_Boxen; ++box) {
+        if (!istRabattbox(box))
+            continue;
+        // The box's text is kept in the stored form; the box reads it in the shown one.
+        if (const Betragstext rabatt =
+                liesBetragstext(format::shownNumberText(eingabe.texte[std::size_t(box)]), prozentregel());
+            !rabatt.hinweis.isEmpty())
+            return Ablehnung{rabatt.hinweis, box};
+    }
     return std::nullopt;
 }
 

@@ -7,13 +7,13 @@
 #include "masterdata/form/feldraster.h"
 #include "masterdata/kinds/masterdata_kind.h"
 #include "masterdata/kinds/record_window_spec.h"
-#include "platform/db/database/database.h"
 #include "platform/db/core/db_error.h"
+#include "platform/db/database/database.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/format/date_text.h"
-#include "platform/ui/messages/error_box.h"
 #include "platform/ui/editing/key_navigation.h"
 #include "platform/ui/editing/record_editor_fields.h"
+#include "platform/ui/messages/error_box.h"
 #include "platform/ui/window_placement.h"
 
 #include <QAction>
@@ -52,6 +52,11 @@ VerkInp::VerkInp(QWidget* parent)
                          .zeichenregel =
                              [](int box, QChar getippt, int, QChar dezimal) {
                                  return mitarbeiter::getippterBuchstabe(box, getippt, dezimal);
+                             },
+                         .zahlregel =
+                             [](int box) {
+                                 return box == mitarbeiter::Provision ? std::optional(prozentregel())
+                                                                      : std::nullopt;
                              }}),
       regeln_([this] { return eingabe(); })
 {

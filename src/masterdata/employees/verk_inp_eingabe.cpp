@@ -7,8 +7,8 @@
 #include "app/state/system_services.h"
 #include "masterdata/form/eingabeboxen.h"
 #include "masterdata/kinds/kunden_regeln.h"
-#include "platform/ui/messages/error_box.h"
 #include "platform/ui/editing/key_navigation.h"
+#include "platform/ui/messages/error_box.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -22,10 +22,6 @@ void VerkInp::boxVerlassen(int box)
 {
     if (mitarbeiter::istDatumsbox(box)) {
         setBoxText(box, kunden::normalisiereDatum(boxText(box)));
-        return;
-    }
-    if (box == mitarbeiter::Provision && !boxText(box).isEmpty()) {
-        nimmZahlpruefung(boxes_[mitarbeiter::Provision], mitarbeiter::pruefeProvision(boxText(box)));
     }
 }
 

@@ -70,6 +70,12 @@ QWidget* Satzformular::baueBox(int box, QWidget* eltern)
     }
     widget->setObjectName(QStringLiteral("Text1_%1").arg(box));
     ui::readableWhenDisabled(widget);
+    if (const std::optional<Betragsregel> regel = boxen_.zahlregel ? boxen_.zahlregel(box) : std::nullopt) {
+        if (auto* zahl = qobject_cast<QLineEdit*>(widget)) {
+            richteBetragsboxEin(zahl, *regel);
+            QObject::connect(zahl, &QLineEdit::editingFinished, zahl, [zahl] { verlasseBetragsbox(zahl); });
+        }
+    }
     return widget;
 }
 
@@ -524,7 +530,7 @@ bool Satzformular::tasteGedrueckt(int box, QKeyEvent* event)
 
 bool Satzformular::zeichenGetippt(int box, QKeyEvent* event)
 {
-    if (!boxen_.zeichenregel) {
+    if (!boxen_.zeichenregel || (boxen_.zahlregel && boxen_.zahlregel(box))) {
         return false;
     }
     QWidget* widget = boxWidget(box);

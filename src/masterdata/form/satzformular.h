@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dialogs/betragsfeld.h"
 #include "masterdata/form/beifeld.h"
 #include "masterdata/form/feldraster.h"
 #include "masterdata/form/suchbox.h"
@@ -110,6 +111,10 @@ class Satzformular : public ui::RecordWindow
             {};
         // The boxes that refuse control characters (Ctrl+C …) too.
         std::function<bool(int box)> ohneSteuerzeichen = {};
+        // The number boxes (discounts, commissions, quantities): the rule of the one amount reader
+        // each box is made and left by (richteBetragsboxEin, verlasseBetragsbox), none for a box that
+        // takes no number; their keys never reach `zeichenregel`.
+        std::function<std::optional<Betragsregel>(int box)> zahlregel = {};
         // A box of the window's own making (nullptr: the box of its kind above).
         std::function<QWidget*(int box, QWidget* eltern)> eigeneBox = {};
         // Boxes that only show their value, off in every mode (asked whenever the boxes are switched).

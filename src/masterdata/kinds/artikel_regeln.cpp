@@ -3,6 +3,7 @@
 #include "platform/format/decimal.h"
 #include "platform/format/format_mask.h"
 #include "platform/format/numeric_text.h"
+#include "platform/format/typed_amount.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -13,28 +14,6 @@ namespace zv::artikel
 
 namespace
 {
-bool istZiffer(QChar zeichen)
-{
-    return zeichen >= QLatin1Char('0') && zeichen <= QLatin1Char('9');
-}
-
-bool istTrenner(QChar zeichen)
-{
-    return zeichen == QLatin1Char('.') || zeichen == QLatin1Char(',');
-}
-
-// Digits, the separators (both become the decimal separator) and, where allowed, the minus.
-std::optional<QChar> zahlzeichen(QChar zeichen, bool minus, QChar dezimalzeichen)
-{
-    if (istZiffer(zeichen) || (minus && zeichen == QLatin1Char('-'))) {
-        return zeichen;
-    }
-    if (istTrenner(zeichen)) {
-        return dezimalzeichen;
-    }
-    return std::nullopt;
-}
-
 // The limits of the formats the firm settings offer; any other format has none.
 std::optional<double> formatgrenze(const QString& format, bool preis)
 {
@@ -56,13 +35,6 @@ std::optional<double> formatgrenze(const QString& format, bool preis)
     return std::nullopt;
 }
 
-QString formatiert(double zahl, const QString& format)
-{
-    if (const std::optional<format::Decimal> genau = format::Decimal::parse(format::CStr(zahl))) {
-        return format::Format(*genau, format);
-    }
-    return format::Format(zahl, format);
-}
 } // namespace
 
 Boxart boxart(int box)
@@ -132,7 +104,7 @@ int maximaleLaenge(int box)
     return box >= 0 && box < Anzahl_Boxen ? grenzen[box] : 0;
 }
 
-std::optional<QChar> getippterBuchstabe(int box, QChar zeichen, int laenge, QChar dezimalzeichen)
+std::optional<QChar> getippterBuchstabe(int box, QChar zeichen, int laenge, QChar /*dezimalzeichen*/)
 {
     switch (boxart(box)) {
     case Boxart::Mehrzeilig:
@@ -145,14 +117,11 @@ std::optional<QChar> getippterBuchstabe(int box, QChar zeichen, int laenge, QCha
         return std::nullopt;
     }
     case Boxart::Menge:
-        // The quantity steps take no minus; the minimum stock and the movement do.
-        return zahlzeichen(zeichen, box == Mindestbestand || box == Bewegungsbox, dezimalzeichen);
     case Boxart::Preis:
     case Boxart::Lieferantenpreis:
-        return zeichen; // an amount box: its own rule takes each key
     case Boxart::Bestellmenge:
     case Boxart::Lieferzeit:
-        return zahlzeichen(zeichen, false, dezimalzeichen);
+        return zeichen; // a number box of the amount rule: its own rule takes each key
     case Boxart::EditierbareListe:
         if (laenge >= maximaleLaenge(box)) {
             return std::nullopt;
@@ -171,9 +140,6 @@ bool ohneSteuerzeichen(int box)
 {
     switch (boxart(box)) {
     case Boxart::JaNein:
-    case Boxart::Menge:
-    case Boxart::Bestellmenge:
-    case Boxart::Lieferzeit:
         return true;
     default:
         return false;
@@ -212,29 +178,36 @@ Betragsregel preisregel(int box, const Zahlformate& formate)
             .format = formate.preis};
 }
 
-Verlassen boxVerlassen(int box, const QString& text, const Zahlformate& formate)
+bool istZahlbox(int box)
 {
-    // A price box is an amount box and is left by the amount boxes' rule; it never comes here.
-    const Boxart art = boxart(box);
-    const bool geprueft = art == Boxart::Menge || art == Boxart::Bestellmenge;
-    const QString getrimmt = text.trimmed();
-    if (!geprueft || getrimmt.isEmpty()) {
-        return {.text = text};
+    switch (boxart(box)) {
+    case Boxart::Menge:
+    case Boxart::Preis:
+    case Boxart::Bestellmenge:
+    case Boxart::Lieferzeit:
+    case Boxart::Lieferantenpreis:
+        return true;
+    default:
+        return false;
     }
-    const std::optional<double> zahl = format::parseNumber(getrimmt);
-    if (!zahl) {
-        return {};
+}
+
+Betragsregel zahlregel(int box, const Zahlformate& formate)
+{
+    switch (boxart(box)) {
+    case Boxart::Menge:
+        // The quantity steps take no minus; the minimum stock and the movement do.
+        return regelFuerFormat(formate.menge, box == Mindestbestand || box == Bewegungsbox);
+    case Boxart::Bestellmenge: {
+        Betragsregel regel = regelFuerFormat(formate.menge, false);
+        regel.ganzOhneStellen = true;
+        return regel;
     }
-    if (art == Boxart::Bestellmenge) {
-        if (std::trunc(*zahl) == *zahl) {
-            return {.text = text};
-        }
-        return {.text = formatiert(*zahl, formate.menge)};
+    case Boxart::Lieferzeit:
+        return ganzzahlregel(1000); // days, three digits
+    default:
+        return preisregel(box, formate);
     }
-    if (const std::optional<double> limit = grenze(box, formate); limit && *zahl >= *limit) {
-        return {.zuGross = true, .text = {}};
-    }
-    return {.text = formatiert(*zahl, formate.menge)};
 }
 
 NeuerBestand neuerBestand(const QString& aktBestand, const QString& bewegung, const QString& formatMenge)
@@ -243,7 +216,7 @@ NeuerBestand neuerBestand(const QString& aktBestand, const QString& bewegung, co
     if (bewegung.isEmpty()) {
         return {.text = format::Format(bestand, formatMenge)};
     }
-    const std::optional<format::Decimal> menge = format::Decimal::parse(bewegung.trimmed());
+    const std::optional<format::Decimal> menge = format::parseTypedAmount(bewegung.trimmed());
     if (!menge) {
         return {};
     }

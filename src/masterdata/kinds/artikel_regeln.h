@@ -91,11 +91,11 @@ bool istEditierbareListe(int box);
 int maximaleLaenge(int box);
 
 // A character typed into a box: the character that goes in, or nothing when it is dropped. `laenge`
-// is the length of the box's text before the key. Control characters are not handled here. A price
-// box takes every character here: its amount box's rule takes the key first.
+// is the length of the box's text before the key. Control characters are not handled here. A number
+// box (istZahlbox) takes every character here: its amount box's rule takes the key first.
 std::optional<QChar> getippterBuchstabe(int box, QChar zeichen, int laenge, QChar dezimalzeichen);
-// Whether a box keeps control characters out (Ctrl+C, Ctrl+V and the like): the number boxes but the
-// prices (amount boxes, which take a pasted amount) and the yes/no box.
+// Whether a box keeps control characters out (Ctrl+C, Ctrl+V and the like): the yes/no box (the
+// number boxes take a pasted number by their amount rule).
 bool ohneSteuerzeichen(int box);
 
 // The display formats in force.
@@ -113,11 +113,12 @@ std::optional<double> grenze(int box, const Zahlformate& formate);
 bool istPreisbox(int box);
 Betragsregel preisregel(int box, const Zahlformate& formate);
 
-// A quantity box that is left: its new text, or "Zahl zu groß" (the box is then emptied and keeps the
-// focus); any other box keeps its text. A price box is left as every amount box
-// (verlasseBetragsbox).
-using Verlassen = Zahlpruefung;
-Verlassen boxVerlassen(int box, const QString& text, const Zahlformate& formate);
+// The number boxes (quantities, order quantities, delivery days and prices) are boxes of the one
+// amount rule, each with its kind's rule: the quantities with the decimals and limit of the firm's
+// quantity format (the minimum stock and the movement with a minus), the order quantities so
+// without one, the delivery days whole numbers below 1000, the prices as preisregel says.
+bool istZahlbox(int box);
+Betragsregel zahlregel(int box, const Zahlformate& formate);
 
 // The new stock while a movement is typed: the text of "Neuer Bestand:", nothing when it stays as
 // it is (a lone "-"), or too large.

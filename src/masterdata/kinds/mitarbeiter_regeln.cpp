@@ -1,11 +1,13 @@
 #include "masterdata/kinds/mitarbeiter_regeln.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "masterdata/kinds/jet_criteria.h"
 #include "masterdata/kinds/masterdata_kind.h"
 #include "platform/db/recordset/recordset.h"
 #include "platform/format/date_text.h"
 #include "platform/format/format_mask.h"
 #include "platform/format/numeric_text.h"
+#include "platform/format/shown_numbers.h"
 #include "platform/runtime/uhr.h"
 
 #include <QRegularExpression>
@@ -115,6 +117,13 @@ std::optional<record::Refusal> pruefeMitarbeiter(const Eingabe& eingabe)
         return record::Refusal{QStringLiteral(" Zuerst 'Name' eingeben'"), Name};
     }
     if (!eingabe[Provision].isEmpty()) {
+        // A commission its box did not take stays there with its reason; it is never stored.
+        // The box's text is kept in the stored form; the box reads it in the shown one.
+        if (const Betragstext provision =
+                liesBetragstext(format::shownNumberText(eingabe[Provision]), prozentregel());
+            !provision.hinweis.isEmpty()) {
+            return record::Refusal{provision.hinweis, Provision};
+        }
         if (eingabe[Provision_auf].isEmpty()) {
             return record::Refusal{QStringLiteral(" Zuerst 'Provision auf' auswählen'"), Provision_auf};
         }

@@ -1,0 +1,102 @@
+#pragma once
+
+// Typing into the number boxes of the program's windows as a user does, key by key or pasted, and
+// leaving them by Tab: shared by the tables of the amount boxes and of the other number boxes.
+#include "app/state/firm_session.h"
+#include "app/state/global_state.h"
+#include "masterdata/articles/ArtikelInp.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace zv::test
+{
+
+// Shows a window made for the test, as the user sees it opened, in `fenster`.
+template <typename W> W& zeige(std::unique_ptr<QWidget>& fenster, W* neu)
+{
+    fenster.reset(neu);
+    neu->show();
+    neu->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(neu));
+    return *neu;
+}
+
+inline void klicke(QPushButton* knopf)
+{
+    QTest::mouseClick(knopf, Qt::LeftButton);
+}
+
+inline void neuerBeleg()
+{
+    G().Beleg_Art = 2;
+    G().Beleg_Nummer.clear();
+    G().Beleg_Bearbeiten = false;
+    G().Beleg_Duplizieren = false;
+}
+
+// The article window, an article begun on the pane of the box: the firm has a VAT group.
+inline ArtikelInp& neuerArtikel(std::unique_ptr<QWidget>& f, int seite)
+{
+    firmenDatenbank().execute(
+        QStringLiteral("INSERT INTO UstGruppe_Tabelle (Umsatzsteuergruppe) SELECT 'Voll' "
+                       "WHERE NOT EXISTS (SELECT 1 FROM UstGruppe_Tabelle)"));
+    G().Format_Preis = QStringLiteral("#,##0.00"); // the firm's price format, as the start sets it
+    auto& w = zeige(f, new ArtikelInp());
+    w.AddDaten();
+    QApplication::processEvents(); // the boxes switched on
+    w.Option1(seite)->click();
+    return w;
+}
+
+// The box has the focus, or the list whose typed text it is.
+inline bool hatFokus(const QLineEdit* box)
+{
+    const QWidget* fokus = QApplication::focusWidget();
+    return fokus && (fokus == box || (qobject_cast<const QComboBox*>(fokus) &&
+                                      static_cast<const QComboBox*>(fokus)->lineEdit() == box));
+}
+
+// Where the keys typed into the box go: the box itself, or the list whose typed text it is.
+inline QWidget* tastenziel(QLineEdit* box)
+{
+    QWidget* fokus = QApplication::focusWidget();
+    return hatFokus(box) ? fokus : box;
+}
+
+// The box left by Tab, as the user leaves it.
+inline void verlasse(QLineEdit* box)
+{
+    QTest::keyClick(tastenziel(box), Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+inline void tippe(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QWidget* ziel = tastenziel(box);
+    const QString eingefuegt = QStringLiteral("📋");
+    if (text.startsWith(eingefuegt)) {
+        QGuiApplication::clipboard()->setText(text.mid(eingefuegt.size()));
+        QTest::keyClick(ziel, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        for (const QChar zeichen : text) {
+            if (zeichen == QChar(u'⌨'))
+                QTest::keyClick(ziel, Qt::Key_Period, Qt::KeypadModifier);
+            else
+                QTest::keyClicks(ziel, QString(zeichen));
+        }
+    }
+    verlasse(box);
+}
+
+} // namespace zv::test
