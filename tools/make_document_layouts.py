@@ -141,15 +141,17 @@ def layout(kind, variant):
     }
     sums = []
     if kind["prices"]:
-        # The sums add the positions' own rounded amounts; a cancellation adds them negated.
+        # The sums add each position's share of the document's totals as the program rounds them
+        # (each rate's VAT of its unrounded sum, rounded once), so that the VAT lines and the gross
+        # are the document's own; a cancellation adds them negated.
         def amount(value):
             return "0 - (" + value + ")" if kind.get("negative") else value
-        net, gross = "Round(Gesamtpreis_Netto, 2)", "Round(Gesamtpreis_Brutto, 2)"
+        net, vat, gross = "NettoAnteil", "MwstAnteil", "BruttoAnteil"
         priced = "Not Empty(Gesamtpreis_Netto) Or Not Empty(Gesamtpreis_Brutto)"
         sums += [{"name": "NettoLaufend", "value": amount(net)},
                  {"name": "BruttoLaufend", "value": amount(gross)},
                  {"name": "NettoJeSatz", "value": amount(net), "condition": priced, "groupBy": "MwSt_Prozent"},
-                 {"name": "MwStJeSatz", "value": amount(gross + " - " + net), "condition": priced,
+                 {"name": "MwStJeSatz", "value": amount(vat), "condition": priced,
                   "groupBy": "MwSt_Prozent"}]
         table["carryBottom"] = [money_line(cols, "Zwischensumme netto", "{NettoLaufend|#,##0.00}", True)]
         table["carryTop"] = [money_line(cols, "Übertrag netto", "{NettoLaufend|#,##0.00}", True)]

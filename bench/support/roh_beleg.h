@@ -225,10 +225,7 @@ inline void zeichneBeleg(const QString& datei, const RohBeleg& beleg)
                 pdf.text(zeile, spalten[s][0], y + 0.4, spalten[s][1], 4.2, rechts[s] ? Rechts : Links,
                          p.texte[s]);
             netto += p.netto;
-            brutto += p.brutto;
-            auto& satz = jeSatz[p.satz];
-            satz.first += p.netto;
-            satz.second += p.brutto - p.netto;
+            jeSatz[p.satz].first += p.netto;
         }
         von = bis;
         if (seite < seiten) {
@@ -238,6 +235,15 @@ inline void zeichneBeleg(const QString& datei, const RohBeleg& beleg)
         pdf.linie(20, y, 195, y, 0.2);
         zweiTexte(y + 0.4, zeileFett, QStringLiteral("Summe netto"), betragText(netto));
         y += 5;
+        // The VAT of a rate is its rate of the rate's net sum, rounded once (half away from zero);
+        // the gross total the net total and those.
+        brutto = netto;
+        for (auto& [satz, betraege] : jeSatz) {
+            const std::int64_t prozent = centVon(satz.toUtf8().constData());
+            const std::int64_t zaehler = betraege.first * prozent;
+            betraege.second = (zaehler < 0 ? -1 : 1) * ((zaehler < 0 ? -zaehler : zaehler) + 5000) / 10000;
+            brutto += betraege.second;
+        }
         for (const auto& [satz, betraege] : jeSatz) {
             const std::int64_t prozent = centVon(satz.toUtf8().constData());
             const QString gruppe = prozent % 100 == 0 ? QString::number(prozent / 100) : betragText(prozent);

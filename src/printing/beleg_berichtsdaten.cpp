@@ -66,17 +66,11 @@ std::optional<format::Decimal> betrag(const QVariant& gespeichert)
     return format::Decimal::parse(Null_zu_Leer(gespeichert));
 }
 
-// The VAT of the positions by the document's rule, partial payments aside: the sum of each rate's
-// gross less net, so that the net total and it make the gross total.
-QString mwstDerPositionen(const std::vector<Zeile>& positionen)
+const std::array<QString, 3>& anteilsfelder()
 {
-    std::vector<belege::Positionsbetrag> betraege;
-    betraege.reserve(positionen.size());
-    for (const Zeile& p : positionen)
-        betraege.push_back({wertVon(p, QStringLiteral("MwSt_Prozent")),
-                            wertVon(p, QStringLiteral("Gesamtpreis_Netto")),
-                            wertVon(p, QStringLiteral("Gesamtpreis_Brutto"))});
-    return format::Format(belege::berechneSummen(betraege, {}).mwst, Summenformat);
+    static const std::array<QString, 3> namen{QStringLiteral("NettoAnteil"), QStringLiteral("MwstAnteil"),
+                                              QStringLiteral("BruttoAnteil")};
+    return namen;
 }
 
 } // namespace
@@ -156,7 +150,6 @@ BelegBerichtsdaten::BelegBerichtsdaten(db::Database& db, const QString& belegnum
     const QVariant brutto = wertVon(beleg_, QStringLiteral("SummeBrutto"));
     nettosumme_ = betragstext(netto);
     gesamtsumme_ = betragstext(brutto);
-    mwstsumme_ = mwstDerPositionen(positionen_);
     if (quelle_.lieferantenArtikelnummer) {
         const QString lieferant = Null_zu_Leer(wertVon(beleg_, QStringLiteral("Lft_Kundennummer")));
         for (Zeile& position : positionen_) {
@@ -192,7 +185,6 @@ BelegBerichtsdaten::BelegBerichtsdaten(db::Database& db, const belege::Eingabeko
     eingabekopf_ = std::move(werte);
     nettosumme_ = kopf.summeNetto;
     gesamtsumme_ = kopf.summeBrutto;
-    mwstsumme_ = mwstDerPositionen(positionen_);
 }
 
 void BelegBerichtsdaten::liesFirmaUndPositionen(db::Database& db)
@@ -204,6 +196,20 @@ void BelegBerichtsdaten::liesFirmaUndPositionen(db::Database& db)
                                  QStringLiteral("ORDER BY \"Positionsnummer\", rowid"), {});
     if (positionen_.empty())
         throw db::jetError(db::err::NoCurrentRecord);
+    // The VAT of the positions by the document's rule, partial payments aside, and each position's
+    // share of the totals, in the order the positions print.
+    belege::Summenrechnung rechnung(preise_.fakturierungsart == QStringLiteral("Brutto"));
+    anteile_.clear();
+    anteile_.reserve(positionen_.size());
+    for (const Zeile& p : positionen_) {
+        const std::optional<belege::Positionswerte> werte = belege::positionswerte(
+            {wertVon(p, QStringLiteral("MwSt_Prozent")), wertVon(p, QStringLiteral("Gesamtpreis_Netto")),
+             wertVon(p, QStringLiteral("Gesamtpreis_Brutto"))});
+        anteile_.push_back(
+            werte ? std::optional(rechnung.positionMitAnteil(werte->satz, werte->netto, werte->brutto))
+                  : std::nullopt);
+    }
+    mwstsumme_ = format::Format(rechnung.ergebnis({}).mwst, Summenformat);
 }
 
 void BelegBerichtsdaten::definiereVorDemStart(report::JobCore& job) const
@@ -212,6 +218,8 @@ void BelegBerichtsdaten::definiereVorDemStart(report::JobCore& job) const
     for (const Feldwert& feld : positionen_.front())
         definiereFeld(job, feld, false);
     job.defineField(QStringLiteral("Gesamtpreis"), {}, report::ValueType::Text);
+    for (const QString& name : anteilsfelder())
+        job.defineField(name, {}, report::ValueType::Number);
     for (const Feldwert& feld : firma_)
         definiereVariable(job, feld, false);
     for (const Feldwert& feld : beleg_)
@@ -255,6 +263,12 @@ void BelegBerichtsdaten::definiereZeile(report::JobCore& job, int index) const
     for (const std::size_t i : genutzt_)
         definiereFeld(job, position[i], position[i].name == Zusatz);
     job.defineField(QStringLiteral("Gesamtpreis"), gesamtpreis(position), report::ValueType::Text);
+    const std::optional<belege::Summenanteil>& anteil = anteile_.at(std::size_t(index));
+    const std::array<format::Decimal, 3> betraege =
+        anteil ? std::array{anteil->netto, anteil->mwst, anteil->brutto} : std::array<format::Decimal, 3>{};
+    for (std::size_t i = 0; i < betraege.size(); ++i)
+        job.defineField(anteilsfelder()[i], anteil ? betraege[i].toText() : QString(),
+                        report::ValueType::Number);
     definiereText(job, QStringLiteral("Nettosumme"), nettosumme_);
     definiereText(job, QStringLiteral("Mwstsumme"), mwstsumme_);
     definiereText(job, QStringLiteral("Gesamtsumme"), gesamtsumme_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/editor/eingabe_vorschau.h"
+#include "documents/store/beleg_summen.h"
 #include "platform/db/database/database.h"
 #include "printing/listendaten.h"
 
@@ -18,11 +19,14 @@ class JobCore;
 // What a document layout receives: every field of the firm row and of the document row as a
 // variable, every field of the work table Bestell_Tabelle as a field, under the names the file
 // gives them and in its field order, and the computed names "Gesamtpreis", "Nettosumme",
-// "Mwstsumme", "Gesamtsumme", "Rechnungswährung" and "Werbetext". The rows are read once; the three
-// definitions of a print hand them over before the start, before each page and before each row.
+// "Mwstsumme", "Gesamtsumme", "Rechnungswährung" and "Werbetext", and for each position the fields
+// "NettoAnteil", "MwstAnteil" and "BruttoAnteil": what the position adds to the document's net, VAT
+// and gross totals as the one rule of sums rounds them (empty for a text line), so that a layout that
+// adds them up prints each rate's VAT and the totals as the document has them. The rows are read once; the
+// three definitions of a print hand them over before the start, before each page and before each row.
 // "Nettosumme" is the stored net total, "Gesamtsumme" the stored SummeBrutto (the amount still due,
-// after partial payments), "Mwstsumme" the VAT of the positions by the document's rule (each rate's
-// gross less net), so that a partial payment never lowers the printed VAT.
+// after partial payments), "Mwstsumme" the VAT of the positions by the document's rule (the sum of
+// each rate's VAT, rounded once), so that a partial payment never lowers the printed VAT.
 // Customer documents and supplier orders share all of it but the header table and two details.
 namespace zv::druck
 {
@@ -85,7 +89,7 @@ class BelegBerichtsdaten : public Listendaten
     // carriage returns), then "Rechnungswährung" and "Werbetext".
     void definiereSeite(report::JobCore& job) const override;
     // Before a row: every field of position `index` (0-based; Zusatz without carriage returns),
-    // "Gesamtpreis" and the three totals of the document.
+    // "Gesamtpreis", its three shares of the totals and the three totals of the document.
     void definiereZeile(report::JobCore& job, int index) const override;
 
   private:
@@ -97,6 +101,7 @@ class BelegBerichtsdaten : public Listendaten
     Zeile firma_;
     Zeile beleg_;
     std::vector<Zeile> positionen_;
+    std::vector<std::optional<belege::Summenanteil>> anteile_; // of each position
     std::optional<Zeile> eingabekopf_; // the editor's header values of the document in entry
     QString waehrung_;
     QString nettosumme_;

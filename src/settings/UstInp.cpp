@@ -63,7 +63,8 @@ UstInp::UstInp(QWidget* parent) : QDialog(parent)
     for (const char* line :
          {"Angekreuztes \"in Hundert\": Das Kassenbuch nimmt den Prozentsatz vom eingegebenen "
           "Betrag (Steuersatz im Hundert).",
-          "Für 19 % tragen Sie dann 15,97 ein: 100,00 ergeben 15,97 Steuer und 84,03 netto.",
+          "Ein Satz im Hundert ist gerundet (19 % sind 15,97 von 100 brutto) und trifft die Steuer "
+          "größerer Beträge nicht auf den Cent.",
           "Gewöhnliche Steuersätze wie 19,00 oder 7,00 bleiben ohne Kreuz: 119,00 ergeben "
           "19,00 Steuer und 100,00 netto."}) {
         auto* hilfe = new QLabel(QString::fromUtf8(line), this);

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 
+#include "app/state/dezimalzeichen.h"
 #include "app/state/global_state.h"
 #include "app/state/path_helpers.h"
 #include "app/state/system_services.h"
@@ -77,6 +78,44 @@ TEST_F(KassenbuchTest, BookingsTypedInAreStoredWithTheirTaxRowAndTheNextOneBegin
     EXPECT_EQ(liste(Satz)->currentText(), QStringLiteral("2:19 %"));
     EXPECT_EQ(text(Mwst)->text(), QStringLiteral("19,00"));
     EXPECT_EQ(fenster->maske()->EA_Label()->text(), QStringLiteral("Ausgabe"));
+}
+
+// A booking typed under one decimal separator of the regional settings is stored as its amount and
+// shown under the other with the same figures, its tax too.
+TEST_F(KassenbuchTest, ABookingTypedUnderOneSeparatorShowsTheSameFiguresUnderTheOther)
+{
+    oeffne();
+    {
+        const GesetztesDezimalzeichen punkt{u'.'};
+        fenster->AddDaten();
+        bucheNeu(QStringLiteral("5.3"), QStringLiteral("4400"), QStringLiteral("1,190.00"));
+        EXPECT_EQ(meldungen(), QStringList());
+        fenster->CancelDaten();
+    }
+    {
+        const GesetztesDezimalzeichen komma{u','};
+        fenster->AddDaten();
+        bucheNeu(QStringLiteral("6.3"), QStringLiteral("4400"), QStringLiteral("1.190,50"));
+        EXPECT_EQ(meldungen(), QStringList());
+        fenster->CancelDaten();
+    }
+    EXPECT_EQ(buchungen(), (QStringList{QStringLiteral("1|05.03.2017|<null>|4400|2|1190|190|5|A"),
+                                        QStringLiteral("2|06.03.2017|<null>|4400|2|1190.5|190.08|5|A")}));
+    const struct {
+        char16_t trenner;
+        const char* betraege[2][2]; // amount and tax of each booking
+    } ansichten[] = {{u'.', {{"1,190.00", "190.00"}, {"1,190.50", "190.08"}}},
+                     {u',', {{"1.190,00", "190,00"}, {"1.190,50", "190,08"}}}};
+    for (const auto& ansicht : ansichten) {
+        SCOPED_TRACE(std::string("under ") + char(ansicht.trenner));
+        const GesetztesDezimalzeichen trenner{QChar(ansicht.trenner)};
+        for (int n = 0; n < 2; ++n) {
+            n == 0 ? fenster->FirstDaten() : fenster->NextDaten();
+            QApplication::processEvents();
+            EXPECT_EQ(text(Betrag)->text(), QString::fromLatin1(ansicht.betraege[n][0]));
+            EXPECT_EQ(text(Mwst)->text(), QString::fromLatin1(ansicht.betraege[n][1]));
+        }
+    }
 }
 
 // Esc while a booking is typed keeps the window, the entry and what was typed: the cash book has no

@@ -46,6 +46,37 @@ TEST(SteueranteilDerRechnungTest, TheVatOfTheAmountStillDue)
     }
 }
 
+// The tax of an amount booked for an invoice of one rate: the invoice's own for the amount still
+// due, else the tax of the amount at the invoice's rate.
+TEST(SteuerDesBetragsTest, TheTaxFollowsTheAmountAtTheInvoicesRate)
+{
+    struct Fall {
+        const char *netto, *faellig, *teilzahlung, *satz, *betrag;
+        const char* steuer; // empty: none
+    };
+    const Fall faelle[] = {
+        {"500,00", "595,00", "", "19", "595,00", "95"},     // the amount due: the invoice's VAT
+        {"500,00", "595,00", "", "19", "12,50", "2"},       // 12,50 × 19 / 119 = 1,9958
+        {"500,00", "595,00", "", "19", "1,50", "0,24"},     // 0,2395
+        {"500,00", "595,00", "", "19", "-5,00", "-0,8"},    // a refund takes its tax back
+        {"500,00", "595,00", "", "7", "10,70", "0,7"},      // at the invoice's rate, whatever it is
+        {"500,00", "500,00", "", "0", "12,50", ""},         // free of tax
+        {"100,00", "59,50", "59,50", "19", "59,50", "9,5"}, // part paid: the share of the VAT due
+        {"100,00", "59,50", "59,50", "19", "10,00", "1,6"},
+    };
+    for (const Fall& fall : faelle) {
+        Rechnungszeile rechnung;
+        rechnung.summeNetto = QString::fromUtf8(fall.netto);
+        rechnung.summeBrutto = QString::fromUtf8(fall.faellig);
+        rechnung.teilzahlungen = {QString::fromUtf8(fall.teilzahlung), {}, {}};
+        const std::optional<format::Decimal> steuer =
+            steuerDesBetrags(rechnung, format::Decimal::fromText(QString::fromUtf8(fall.satz)),
+                             format::Decimal::fromText(QString::fromUtf8(fall.betrag)));
+        EXPECT_EQ(steuer ? steuer->toText() : QString(), QString::fromUtf8(fall.steuer))
+            << fall.betrag << " at " << fall.satz;
+    }
+}
+
 TEST(TeileNachSaetzenTest, TheAmountSplitOverTheRatesAddsUpToTheCent)
 {
     using format::Decimal;

@@ -861,6 +861,39 @@ TEST_F(MischrechnungTest, AnInvoiceOfOneRateStaysOneBooking)
     EXPECT_EQ(liste(gebuchteSaetze()), "8400|2|1047.2|167.2|Erlöse 19 %|E|5|<null>");
 }
 
+// An invoice of one rate, 595,00 with 95,00 VAT at 19 %: the tax part follows the amount typed at
+// the invoice's rate, as the split of two rates and the cash book take the tax of an amount, and
+// the booking takes it.
+TEST_F(MischrechnungTest, TheTaxOfAnInvoiceOfOneRateFollowsTheAmountTyped)
+{
+    execute(QStringLiteral("DELETE FROM Gesamt_Bestell_Tabelle WHERE Bezeichnung = 'Buch'"));
+    execute(QStringLiteral("UPDATE Gesamt_Bestell_Tabelle SET Gesamtpreis_Netto = '500,00', "
+                           "Gesamtpreis_Brutto = '595,00' WHERE Bezeichnung = 'Ware'"));
+    execute(QStringLiteral("UPDATE Rechnung_Tabelle SET SummeNetto = '500,00', SummeBrutto = '595,00'"));
+    const std::unique_ptr<RTransfer1> fenster = aktivesFensterImLeerenJahr();
+    Buchungsmaske& m = *fenster->maske;
+    EXPECT_FALSE(fenster->Aufteilung->isVisible());
+    EXPECT_EQ(m.Text1(Mwst)->text(), "95");
+    const std::pair<const char*, const char*> faelle[] = {{"12,50", "2,00"},  {"1,50", "0,24"},
+                                                          {"-5,00", "-0,80"}, {"595,00", "95,00"},
+                                                          {"", ""},           {"12,50", "2,00"}};
+    for (const auto& [betrag, mwst] : faelle) {
+        m.Text1(Betrag)->setFocus();
+        m.Text1(Betrag)->selectAll();
+        if (*betrag)
+            QTest::keyClicks(m.Text1(Betrag), QString::fromUtf8(betrag));
+        else
+            QTest::keyClick(m.Text1(Betrag), Qt::Key_Delete);
+        EXPECT_EQ(m.Text1(Betrag)->text(), QString::fromUtf8(betrag));
+        EXPECT_EQ(m.Text1(Mwst)->text(), QString::fromUtf8(mwst)) << betrag;
+    }
+    m.waehleKonto(kontoPosition(m, 8400));
+    m.Combo1(Ort)->setCurrentIndex(5);
+    QTest::mouseClick(fenster->TransferButton, Qt::LeftButton);
+    EXPECT_EQ(liste(gebuchteSaetze()), "8400|2|12.5|2|Erlöse 19 %|E|5|<null>");
+    EXPECT_TRUE(meldungen().isEmpty()) << liste(meldungen());
+}
+
 TEST_F(RTransfer1Test, TheCommandStopsWithoutYearOrInvoices)
 {
     dialogs.next([](QDialog& d) { d.close(); });

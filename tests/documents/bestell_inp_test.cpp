@@ -1,5 +1,6 @@
 // The document editor window offscreen: positions of the four kinds, the header page, save and
 // cancel, the stored-document modes and the down payment.
+#include "app/state/dezimalzeichen.h"
 #include "app/state/global_state.h"
 #include "documents/documents_registration.h"
 #include "documents/editor/Abschlag.h"
@@ -155,6 +156,41 @@ TEST_F(BestellInpTest, AnInvoiceWithPositionsOfEveryKindIsSavedUnderTheCounterNu
     EXPECT_EQ(rows("SELECT Typ FROM Gesamt_Bestell_Tabelle ORDER BY Positionsnummer"),
               QStringList({"S", "M", "T", "N"}));
     EXPECT_EQ(scalar("SELECT AktRechnNummer FROM Version_Tabelle").toInt(), 400001);
+}
+
+// The VAT of each rate is taken of the unrounded sum of its positions and rounded once: 19 % of
+// 438,35 (2,5 × 89,50 and 4 × 58,00 less 7,5 %) is 83,2865 and 7 % of 29,90 is 2,093, so the
+// editor shows 83,29 + 2,09 = 85,38 and a gross of 553,63 (the positions' VAT rounded one by one:
+// 85,37 and 553,62), and the save stores those totals.
+TEST_F(BestellInpTest, TheVatOfEachRateIsTakenOfItsUnroundedSumAndRoundedOnce)
+{
+    neuerBeleg(2);
+    BestellInp e;
+    e.show();
+    struct Zeile {
+        const char *name, *menge, *preis, *satz, *rabatt;
+    };
+    for (const Zeile& z : {Zeile{"Eiche", "2,5", "89,50", "19", ""},
+                           Zeile{"Buche", "4", "58,00", "19", "7,5"}, Zeile{"Lack", "1", "29,90", "7", ""}}) {
+        klicke(e.ManuellButton);
+        tippe(e.Text2(0), QString::fromUtf8(z.name));
+        tippe(e.Text2(2), QString::fromUtf8(z.menge));
+        tippe(e.Text2(10), QString::fromUtf8(z.preis));
+        tippe(e.Text2(11), QString::fromUtf8(z.satz));
+        if (*z.rabatt)
+            tippe(e.Text2(12), QString::fromUtf8(z.rabatt));
+        klicke(e.SaveButtons[1]);
+    }
+    EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(" / ").toStdString();
+    EXPECT_EQ(rows("SELECT Gesamtpreis_Netto FROM Bestell_Tabelle ORDER BY Positionsnummer"),
+              QStringList({"223,75", "214,60", "29,90"}));
+
+    klicke(e.Command2);
+    EXPECT_EQ(e.Label10[0]->text(), "468,25");
+    EXPECT_EQ(e.Label10[1]->text(), "85,38");
+    EXPECT_EQ(e.Label10[2]->text(), "553,63");
+    klicke(e.B_EndButton);
+    EXPECT_EQ(rows("SELECT SummeNetto, SummeBrutto FROM Rechnung_Tabelle"), QStringList({"468,25|553,63"}));
 }
 
 // Another program writing the firm file keeps a position's entry and the document's save waiting a
@@ -483,6 +519,55 @@ TEST_F(BestellInpTest, StoredDocumentsOpenForEditAndAsDuplicate)
     EXPECT_EQ(scalar("SELECT count(*) FROM Rechnung_Tabelle").toInt(), 2);
 }
 
+// An invoice saved under one decimal separator of the regional settings opens for editing under the
+// other filled with its positions, whose figures the grid shows in the form of the settings.
+TEST_F(BestellInpTest, AnInvoiceSavedUnderOneSeparatorOpensFilledUnderTheOther)
+{
+    registerDocumentWindows();
+    const struct {
+        char16_t gespeichert;
+        char16_t geoeffnet;
+        const char* nummer;
+        const char* gezeigt;
+        const char* gesamt;
+    } faelle[] = {{u',', u'.', "400000", "8.50", "867.00"}, {u'.', u',', "400001", "8,50", "867,00"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string("saved under ") + char(fall.gespeichert));
+        {
+            const GesetztesDezimalzeichen beimSpeichern{QChar(fall.gespeichert)};
+            neuerBeleg(2);
+            BestellInp e;
+            e.show();
+            artikelposition(e, QStringLiteral("102"));
+            klicke(e.Command2);
+            klicke(e.B_EndButton);
+        }
+        EXPECT_EQ(
+            rows(QStringLiteral("SELECT Menge, Einzelpreis, Gesamtpreis_Netto FROM Gesamt_Bestell_Tabelle "
+                                "WHERE Rechnungsnummer = '%1'")
+                     .arg(QString::fromLatin1(fall.nummer))),
+            QStringList{QStringLiteral("102|8,50|867,00")});
+        const GesetztesDezimalzeichen beimOeffnen{QChar(fall.geoeffnet)};
+        QString nummer;
+        QStringList zeile;
+        dialogs.next([&](QDialog& d) {
+            auto& e = static_cast<BestellInp&>(d);
+            nummer = BestellInp::textOf(e.Text5(2));
+            const ui::BoundGridModel& positionen = e.sevgrid1->gridModel();
+            for (int spalte = 0; positionen.rowCount() > 0 && spalte < positionen.columnCount(); ++spalte)
+                zeile << positionen.data(positionen.index(0, spalte)).toString();
+            boxes.answer(ui::MessageButton::Yes);
+            klicke(e.CancelButton);
+        });
+        oeffneGespeichertenBeleg(nullptr, Belegoeffnung::Bearbeiten, 2, QString::fromLatin1(fall.nummer));
+        EXPECT_EQ(nummer, QString::fromLatin1(fall.nummer));
+        EXPECT_TRUE(zeile.contains(QString::fromLatin1(fall.gezeigt))) << zeile.join(u'|').toStdString();
+        EXPECT_TRUE(zeile.contains(QString::fromLatin1(fall.gesamt))) << zeile.join(u'|').toStdString();
+        EXPECT_FALSE(meldungen().join(u'|').contains(QStringLiteral("Typen")))
+            << meldungen().join(u'|').toStdString();
+    }
+}
+
 TEST_F(BestellInpTest, ADuplicateThatTakesStockBelowTheMinimumWarnsBeforeTheEditorOpens)
 {
     registerDocumentWindows();
@@ -675,6 +760,148 @@ TEST_F(BestellInpTest, ThePreviewGetsTheDocumentInEntryWithItsAddressTotalsAndKi
         EXPECT_EQ(gezeigt->teilzahlungText, (std::array<QString, 3>{"Anzahlung vom 02.03.", "", ""}));
         boxes.clearShown();
     }
+}
+
+// A customer with one discount: every new position of either panel is offered it, the first
+// master-article position, the next ones after "Stammartikel" and one added to the saved invoice.
+TEST_F(BestellInpTest, TheCustomersDiscountIsOfferedInEveryNewPosition)
+{
+    registerDocumentWindows();
+    G().Auswahl_Rabatt = QStringLiteral("5");
+    neuerBeleg(2);
+    QStringList angeboten;
+    const auto stammposition = [&](BestellInp& e) {
+        klicke(e.StammButton);
+        angeboten << BestellInp::textOf(e.Text1(13));
+        tippe(e.Text1(0), QStringLiteral("A"));
+        klicke(e.SaveButtons[0]);
+        angeboten << BestellInp::textOf(e.Text1(13)); // ready for the next one
+    };
+    {
+        BestellInp e;
+        e.show();
+        angeboten << BestellInp::textOf(e.Text1(13)); // as the editor opens
+        stammposition(e);
+        klicke(e.ManuellButton);
+        angeboten << BestellInp::textOf(e.Text2(12));
+        stammposition(e);
+        klicke(e.findChild<QPushButton*>(QStringLiteral("Stamm_DeleteButton")));
+        angeboten << BestellInp::textOf(e.Text1(13)); // the panel emptied for another article
+        klicke(e.Command2);
+        klicke(e.B_EndButton);
+    }
+    ASSERT_EQ(G().Dialog_Ergebnis, 1);
+    dialogs.next([&](QDialog& d) {
+        auto& e = static_cast<BestellInp&>(d);
+        stammposition(e);
+        klicke(e.Command2);
+        klicke(e.B_EndButton);
+    });
+    oeffneGespeichertenBeleg(nullptr, Belegoeffnung::Bearbeiten, 2, QStringLiteral("400000"));
+    EXPECT_EQ(angeboten, QStringList(9, QStringLiteral("5")));
+    EXPECT_EQ(rows("SELECT Rabatt_Prozent FROM Gesamt_Bestell_Tabelle ORDER BY Positionsnummer"),
+              QStringList({"5,00", "5,00", "5,00"}));
+}
+
+// Part payments that exceed the invoice are refused with the reason before the document is saved;
+// the amount due never shows a negative rest for them.
+TEST_F(BestellInpTest, PartPaymentsAboveTheGrossAreRefusedBeforeTheSave)
+{
+    neuerBeleg(2);
+    BestellInp e;
+    e.show();
+    auto* leiste = e.findChild<QStatusBar*>();
+    ASSERT_TRUE(leiste);
+    klicke(e.ManuellButton);
+    tippe(e.Text2(0), QStringLiteral("Montage"));
+    tippe(e.Text2(10), QStringLiteral("100"));
+    tippe(e.Text2(11), QStringLiteral("19"));
+    klicke(e.SaveButtons[1]);
+    klicke(e.Command2);
+    ASSERT_EQ(e.Label10[2]->text(), "119,00");
+    const QString grund = QStringLiteral("Die Teilzahlungen von zusammen 1.190,00 sind höher als der "
+                                         "Bruttobetrag von 119,00: angerechnet werden höchstens 119,00.");
+    tippe(e.Text5(11), QStringLiteral("1190"));
+    EXPECT_EQ(BestellInp::textOf(e.Text5(11)), "1.190,00");
+    EXPECT_EQ(e.Label10[2]->text(), "119,00");
+    EXPECT_EQ(leiste->currentMessage(), grund);
+    EXPECT_EQ(QApplication::focusWidget(), e.Text5(11));
+
+    klicke(e.B_EndButton);
+    EXPECT_EQ(meldungen(), QStringList{grund});
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), e.Text5(11));
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Rechnung_Tabelle").toInt(), 0);
+
+    // Two payments that together exceed it: the second box is the one named.
+    tippe(e.Text5(11), QStringLiteral("100"));
+    EXPECT_EQ(e.Label10[2]->text(), "19,00");
+    tippe(e.Text5(13), QStringLiteral("20"));
+    EXPECT_EQ(e.Label10[2]->text(), "19,00");
+    EXPECT_EQ(QApplication::focusWidget(), e.Text5(13));
+    tippe(e.Text5(13), QStringLiteral("19"));
+    EXPECT_EQ(e.Label10[2]->text(), "0,00");
+    klicke(e.B_EndButton);
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(rows("SELECT Teilzahlung1_Brutto, Teilzahlung2_Brutto, SummeBrutto FROM Rechnung_Tabelle"),
+              QStringList({"100,00|19,00|0,00"}));
+}
+
+// The down payment's net amount and text follow every change of its gross amount or rate, and the
+// text position takes the price with its cents.
+TEST_F(BestellInpTest, TheDownPaymentFollowsEveryChangeOfGrossAndRate)
+{
+    neuerBeleg(2);
+    BestellInp e;
+    e.show();
+    klicke(e.TextButton);
+    dialogs.next([](QDialog& d) {
+        auto& a = static_cast<Abschlag&>(d);
+        tippe(a.Text1[0], QStringLiteral("1190"));
+        tippe(a.Text1[1], QStringLiteral("19"));
+        EXPECT_EQ(a.Text1[2]->text(), "1.000,00");
+        EXPECT_EQ(a.Text1_3->toPlainText(), "Abschlagzahlung: 1.190,00 EUR (-19,00% 190,00 EUR)");
+        tippe(a.Text1[0], QStringLiteral("595"));
+        EXPECT_EQ(a.Text1[2]->text(), "500,00");
+        EXPECT_EQ(a.Text1_3->toPlainText(), "Abschlagzahlung: 595,00 EUR (-19,00% 95,00 EUR)");
+        klicke(a.Command1);
+    });
+    klicke(e.AbschlagButton);
+    EXPECT_EQ(e.Text3_0->toPlainText(), "Abschlagzahlung: 595,00 EUR (-19,00% 95,00 EUR)");
+    EXPECT_EQ(e.Text3[1]->text(), "-500,00");
+    EXPECT_EQ(e.Text3[2]->text(), "19,00");
+    klicke(e.SaveButtons[2]);
+    EXPECT_EQ(rows("SELECT Einzelpreis, Gesamtpreis_Netto, Gesamtpreis_Brutto FROM Bestell_Tabelle"),
+              QStringList({"-500,00|-500,00|-595"}));
+
+    dialogs.next([](QDialog& d) {
+        auto& a = static_cast<Abschlag&>(d);
+        tippe(a.Text1[1], QStringLiteral("7"));
+        EXPECT_EQ(a.Text1[2]->text(), "");
+        tippe(a.Text1[0], QStringLiteral("107"));
+        EXPECT_EQ(a.Text1[2]->text(), "100,00");
+        EXPECT_EQ(a.Text1_3->toPlainText(), "Abschlagzahlung: 107,00 EUR (-7,00% 7,00 EUR)");
+        tippe(a.Text1[1], QStringLiteral("19"));
+        EXPECT_EQ(a.Text1[2]->text(), "89,92");
+        EXPECT_EQ(a.Text1_3->toPlainText(), "Abschlagzahlung: 107,00 EUR (-19,00% 17,08 EUR)");
+        klicke(a.Command2);
+    });
+    klicke(e.AbschlagButton);
+
+    // In gross mode the gross amount goes over, with its thousands point, and is stored as such.
+    G().Fakturierungsart = QStringLiteral("Brutto");
+    dialogs.next([](QDialog& d) {
+        auto& a = static_cast<Abschlag&>(d);
+        tippe(a.Text1[0], QStringLiteral("1190"));
+        tippe(a.Text1[1], QStringLiteral("19"));
+        klicke(a.Command1);
+    });
+    klicke(e.AbschlagButton);
+    EXPECT_EQ(e.Text3[1]->text(), "-1.190,00");
+    klicke(e.SaveButtons[2]);
+    EXPECT_EQ(rows("SELECT Einzelpreis, Gesamtpreis_Netto, Gesamtpreis_Brutto FROM Bestell_Tabelle "
+                   "ORDER BY Positionsnummer"),
+              QStringList({"-500,00|-500,00|-595", "-1.190,00|-1000|-1.190,00"}));
 }
 
 } // namespace

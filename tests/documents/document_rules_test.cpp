@@ -74,20 +74,23 @@ INSTANTIATE_TEST_SUITE_P(
         Summenfall{"Thousands", {{"1.200,50", "1200,5"}}, {}, "1.200,50", "0,00", "1.200,50", "1.200,50"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The VAT of a rate is the sum of its positions' gross less net, so that net plus VAT of every rate
-// and of the whole document is the gross to the cent; rates in ascending order.
+// The VAT of a rate is its rate of the unrounded net sum of its positions (gross mode: taken out of
+// their gross sum), rounded once, so that net plus VAT of every rate and of the whole document is
+// the gross to the cent; rates in ascending order.
 struct Satzfall {
     const char* name;
-    std::vector<std::array<QString, 3>> positionen; // rate, net, gross
+    std::vector<std::array<QString, 3>> positionen; // rate, net, gross as stored
     std::vector<std::array<const char*, 3>> jeSatz; // rate, net, VAT
     const char* mwst;
+    bool bruttoModus = false;
+    const char* brutto = nullptr; // the gross total, where the case names it
 };
 
 class SummenJeSatz : public ::testing::TestWithParam<Satzfall>
 {
 };
 
-TEST_P(SummenJeSatz, TheVatOfARateIsTheSumOfItsPositionsGrossLessNet)
+TEST_P(SummenJeSatz, TheVatOfARateIsTakenOfItsUnroundedSumAndRoundedOnce)
 {
     const Satzfall& f = GetParam();
     std::vector<Position> positionen;
@@ -95,7 +98,7 @@ TEST_P(SummenJeSatz, TheVatOfARateIsTheSumOfItsPositionsGrossLessNet)
         positionen.push_back(betrag(netto, brutto));
         positionen.back().MwSt_Prozent = satz;
     }
-    const Belegsummen s = berechneBelegsummen(positionen, {});
+    const Belegsummen s = berechneBelegsummen(positionen, {}, f.bruttoModus);
     ASSERT_EQ(s.jeSatz.size(), f.jeSatz.size());
     for (std::size_t i = 0; i < f.jeSatz.size(); ++i) {
         EXPECT_EQ(s.jeSatz[i].satz.toText(), f.jeSatz[i][0]);
@@ -104,16 +107,48 @@ TEST_P(SummenJeSatz, TheVatOfARateIsTheSumOfItsPositionsGrossLessNet)
     }
     EXPECT_EQ(summenText(s.mwst), f.mwst);
     EXPECT_EQ(s.netto + s.mwst, s.brutto);
+    if (f.brutto) {
+        EXPECT_EQ(summenText(s.brutto), f.brutto);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedNumbers, SummenJeSatz,
     ::testing::Values(
-        // 3 × 10,13 at 19 %: 30,39 net and 3 × 1,92 VAT = 5,76, not 19 % of 30,39 (5,77).
-        Satzfall{"PerLineRounding",
-                 {{"19", "10,13", "12,05"}, {"19", "10,13", "12,05"}, {"19", "10,13", "12,05"}},
-                 {{"19", "30,39", "5,76"}},
-                 "5,76"},
+        // 3 × 10,13 at 19 %: 19 % of 30,39 is 5,7741 → 5,77, not 3 × 1,92 = 5,76.
+        Satzfall{"RoundedOnceNotPerLine",
+                 {{"19", "10,13", "12,0547"}, {"19", "10,13", "12,0547"}, {"19", "10,13", "12,0547"}},
+                 {{"19", "30,39", "5,77"}},
+                 "5,77",
+                 false,
+                 "36,16"},
+        // 2,5 × 89,50 and 4 × 58,00 less 7,5 % at 19 %, 1 × 29,90 at 7 %: 19 % of 438,35 is 83,2865
+        // → 83,29 (the lines' 42,51 + 40,77 make 83,28), 7 % of 29,90 is 2,093 → 2,09.
+        Satzfall{
+            "TwoRatesNetMode",
+            {{"19,00", "223,75", "266,2625"}, {"19,00", "214,60", "255,374"}, {"7,00", "29,90", "31,993"}},
+            {{"7", "29,90", "2,09"}, {"19", "438,35", "83,29"}},
+            "85,38",
+            false,
+            "553,63"},
+        // The same prices gross: the VAT is taken out of each rate's gross sum, 438,35 × 19 / 119 =
+        // 69,9929 → 69,99 (the lines' 35,72 + 34,26 make 69,98), and the net is the gross less it.
+        Satzfall{"TwoRatesGrossMode",
+                 {{"19,00", "188,02521", "223,75"},
+                  {"19,00", "180,336134", "214,60"},
+                  {"7,00", "27,943925", "29,90"}},
+                 {{"7", "27,94", "1,96"}, {"19", "368,36", "69,99"}},
+                 "71,95",
+                 true,
+                 "468,25"},
+        // A net mode rate whose stored net has more decimals than the cent: the VAT is the rate
+        // of the unrounded sum (19 % of 2,01 = 0,3819), the net the sum to the cent.
+        Satzfall{"NetWithThreeDecimals",
+                 {{"19", "1,004", "1,19476"}, {"19", "1,006", "1,19714"}},
+                 {{"19", "2,01", "0,38"}},
+                 "0,38",
+                 false,
+                 "2,39"},
         Satzfall{
             "RatesAscendingAnyRate",
             {{"19", "100", "119"}, {"10,7", "10", "11,07"}, {"13", "20,00", "22,60"}, {"19,00", "1", "1,19"}},
@@ -124,6 +159,26 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"0", "50,00", "0,00"}, {"7", "10,00", "0,70"}},
                  "0,70"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What each position adds to the rounded totals, in order: the second 19 % position adds 40,78 VAT
+// (83,29 less the 42,51 before it), so the running sums of a print are the document's at every row.
+TEST(Summen, EachPositionsShareAddsUpToTheRoundedTotalsOfItsRate)
+{
+    Summenrechnung rechnung(false);
+    const auto anteil = [&](const char* satz, const char* netto, const char* brutto) {
+        const Summenanteil a =
+            rechnung.positionMitAnteil(format::Decimal::fromText(QString::fromUtf8(satz)),
+                                       format::Decimal::fromText(QString::fromUtf8(netto)),
+                                       format::Decimal::fromText(QString::fromUtf8(brutto)));
+        return (QStringList{summenText(a.netto), summenText(a.mwst), summenText(a.brutto)}).join(u'|');
+    };
+    EXPECT_EQ(anteil("19", "223,75", "266,2625"), "223,75|42,51|266,26");
+    EXPECT_EQ(anteil("19", "214,60", "255,374"), "214,60|40,78|255,38");
+    EXPECT_EQ(anteil("7", "29,90", "31,993"), "29,90|2,09|31,99");
+    const Belegsummen summen = rechnung.ergebnis({});
+    EXPECT_EQ(summenText(summen.mwst), "85,38");
+    EXPECT_EQ(summenText(summen.brutto), "553,63");
+}
 
 TEST(Summen, AnAmountThatIsNoNumberIsAConversionError)
 {

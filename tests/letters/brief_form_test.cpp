@@ -7,6 +7,7 @@
 #include "letters/editor/SeiteAusw.h"
 #include "letters/editor/seiten_felder.h"
 #include "platform/print/paged_output.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/editing/command_table.h"
 #include "support/desktop.h"
 
@@ -47,6 +48,26 @@ class BriefFormTest : public BriefTest
         });
     }
     QString wert(int feld) const { return fenster->aktuelleWerte().value(feld); }
+    // The lines of the one page of the window's letter as printed, each with its spaces made single;
+    // none empty.
+    QStringList gedruckteZeilen()
+    {
+        const QString pdf = folder.file("brief.pdf");
+        {
+            QPdfWriter writer(pdf);
+            print::PagedOutput ausgabe(writer);
+            EXPECT_TRUE(fenster->highEdit()->PrintPages(1, 1, fenster->windowTitle(), 1, ausgabe));
+            ausgabe.finish();
+        }
+        const QStringList seiten = pdfSeiten(pdf);
+        EXPECT_EQ(seiten.size(), 1);
+        QStringList zeilen;
+        for (const QString& zeile : seiten.value(0).split('\n')) {
+            if (!zeile.trimmed().isEmpty())
+                zeilen << zeile.simplified();
+        }
+        return zeilen;
+    }
 };
 
 TEST_F(BriefFormTest, OpensWithEveryDataFieldAndBrowsesTheCustomersByName)
@@ -54,10 +75,13 @@ TEST_F(BriefFormTest, OpensWithEveryDataFieldAndBrowsesTheCustomersByName)
     oeffne();
     EXPECT_EQ(fenster->windowTitle(), "(unbenannt)");
     QComboBox* felder = fenster->Combo1();
-    ASSERT_EQ(felder->count(), 37);
+    ASSERT_EQ(felder->count(), 37 + 27); // the customer's fields, then the firm's and the date
     EXPECT_EQ(felder->itemText(0), "{Kundennummer}");
     EXPECT_EQ(felder->itemText(1), "{Name_Firma}");
     EXPECT_EQ(felder->itemText(36), "{Bemerkung}");
+    EXPECT_EQ(felder->itemText(37), "{F_Firma}");
+    EXPECT_EQ(felder->itemText(62), "{F_UstIdNr}");
+    EXPECT_EQ(felder->itemText(63), "{Datum}");
     EXPECT_EQ(wert(0), "K-1");
     EXPECT_EQ(wert(15), "");
     fenster->commands().run("NextKey");
@@ -232,25 +256,60 @@ TEST_F(BriefFormTest, TheShippedBusinessLetterAddressesTheDocumentSCustomer)
             "Briefanrede = 'Sehr geehrte Frau Adler' WHERE Kundennummer = 'K-1'");
     oeffne(3, "K-1", ZV_LAYOUT_DIR "/Geschaeftsbrief.hed");
     EXPECT_EQ(fenster->windowTitle(), "Geschaeftsbrief.hed");
-    const QString pdf = folder.file("brief.pdf");
-    {
-        QPdfWriter writer(pdf);
-        print::PagedOutput ausgabe(writer);
-        ASSERT_TRUE(fenster->highEdit()->PrintPages(1, 1, "Geschaeftsbrief.hed", 1, ausgabe));
-        ausgabe.finish();
-    }
-    const QStringList seiten = pdfSeiten(pdf);
-    ASSERT_EQ(seiten.size(), 1);
-    QStringList zeilen;
-    for (const QString& zeile : seiten[0].split('\n')) {
-        if (!zeile.trimmed().isEmpty())
-            zeilen << zeile.simplified();
-    }
+    const QStringList zeilen = gedruckteZeilen();
     const QStringList anschrift{"Anna Adler", "Domstraße 5", "50667 Köln"};
     const qsizetype name = zeilen.indexOf("Anna Adler");
     ASSERT_GE(name, 0) << zeilen.join('|').toStdString();
     EXPECT_EQ(zeilen.mid(name, 3), anschrift);
     EXPECT_TRUE(zeilen.contains("Sehr geehrte Frau Adler,"));
+}
+
+// The shipped business letter prints the firm's own data from its fields, unchanged: the sender in
+// the head, above the address and in the foot, the place and today's date, the bank and the VAT id;
+// a line whose field is empty leaves out its label too.
+TEST_F(BriefFormTest, TheShippedBusinessLetterPrintsTheFirmsOwnData)
+{
+    const runtime::GestellteUhr uhr(QDateTime(QDate(2026, 12, 29), QTime(9, 0)));
+    const struct {
+        const char* fall;
+        const char* telefon;
+        const char* ustId;
+        QStringList erwartet;
+        QStringList fehlt;
+    } faelle[] = {
+        {"with its VAT id",
+         "0431 12345",
+         "DE123456789",
+         {"Tischlerei Holm GmbH", "Werftstraße 7 · 24143 Kiel", "Telefon 0431 12345", "info@holm-kiel.de",
+          "Tischlerei Holm GmbH · Werftstraße 7 · 24143 Kiel", "Kiel, 29.12.2026",
+          "Förde Sparkasse · IBAN DE02 2105 0170 0012 3456 78", "BIC NOLADE21KIE", "USt-IdNr. DE123456789"},
+         {}},
+        {"without a VAT id or telephone",
+         "",
+         "",
+         {"Tischlerei Holm GmbH", "Kiel, 29.12.2026", "BIC NOLADE21KIE"},
+         {"USt-IdNr.", "Telefon"}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        execute("DELETE FROM Firmendaten_Tabelle");
+        execute("INSERT INTO Firmendaten_Tabelle (F_Firma, F_Strasse, F_Plz, F_Ort, F_Telefon1, F_EMail, "
+                "F_Bank1, F_BIC1, F_IBAN1, F_UstIdNr) VALUES ('Tischlerei Holm GmbH', 'Werftstraße 7', "
+                "'24143', 'Kiel', ?, 'info@holm-kiel.de', 'Förde Sparkasse', 'NOLADE21KIE', "
+                "'DE02 2105 0170 0012 3456 78', ?)",
+                {QString::fromUtf8(fall.telefon), QString::fromUtf8(fall.ustId)});
+        fenster.reset();
+        oeffne(3, "K-1", ZV_LAYOUT_DIR "/Geschaeftsbrief.hed");
+        const QStringList zeilen = gedruckteZeilen();
+        const QString seite = zeilen.join('\n');
+        for (const QString& zeile : fall.erwartet)
+            EXPECT_TRUE(zeilen.contains(zeile))
+                << zeile.toStdString() << " in " << zeilen.join('|').toStdString();
+        for (const QString& wort : fall.fehlt)
+            EXPECT_FALSE(seite.contains(wort)) << wort.toStdString();
+        for (const char* erfunden : {"Muster", "Ihre Firma", "01234", "DE00", "TT.MM.JJJJ", "XXXX"})
+            EXPECT_FALSE(seite.contains(QString::fromUtf8(erfunden))) << erfunden;
+    }
 }
 
 // F1 in the letter asks for the program's manual like "Hilfe", and each request answers: the manual

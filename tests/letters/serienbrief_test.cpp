@@ -7,6 +7,7 @@
 #include "letters/editor/serienbrief.h"
 #include "masterdata/selection/PrintAusw.h"
 #include "platform/print/paged_output.h"
+#include "platform/runtime/uhr.h"
 #include "platform/ui/grid/bound_grid.h"
 
 #include <QLabel>
@@ -162,6 +163,39 @@ TEST_F(SerienbriefTest, NothingIsPrintedWhenTheChoiceEndsOrFindsNoCustomer)
     fenster->commands().run("mnuDateiBriefe");
     EXPECT_EQ(meldungen(), QStringList{"Kein Datensatz gefunden"});
     EXPECT_EQ(dialogs.shown().size(), 3);
+}
+
+// The shipped business letter as a serial letter: every letter carries the firm's data of the time
+// it is printed and today's date, each with its own customer.
+TEST_F(SerienbriefTest, TheShippedBusinessLetterCarriesTheFirmsDataInEveryLetter)
+{
+    const runtime::GestellteUhr uhr(QDateTime(QDate(2027, 1, 4), QTime(8, 0)));
+    execute("INSERT INTO Firmendaten_Tabelle (F_Firma, F_Strasse, F_Plz, F_Ort, F_UstIdNr) VALUES "
+            "('Tischlerei Holm GmbH', 'Werftstraße 7', '24143', 'Kiel', 'DE123456789')");
+    ASSERT_TRUE(fenster->highEdit()->LoadFile(ZV_LAYOUT_DIR "/Geschaeftsbrief.hed", 0));
+    const QString pdf = folder.file("serie.pdf");
+    {
+        QPdfWriter writer(pdf);
+        print::PagedOutput ausgabe(writer);
+        const briefe::Serienauftrag auftrag{
+            RowSelection::filtered(customerKind(), {}, "[Kundennummer]"), {1, 1, 1}, "Geschaeftsbrief.hed"};
+        EXPECT_TRUE(
+            briefe::druckeSerienbriefe(firmenDB(), *fenster->highEdit(), auftrag, ausgabe).vollstaendig());
+        ausgabe.finish();
+    }
+    const QStringList seiten = pdfSeiten(pdf);
+    ASSERT_EQ(seiten.size(), 3);
+    const char* kunden[] = {"Adler", "Brett", "Cäsar"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(kunden[i]);
+        const QString seite = seiten[i];
+        EXPECT_TRUE(seite.contains(QString::fromUtf8(kunden[i])));
+        EXPECT_EQ(seite.count("Tischlerei Holm GmbH"), 4) << "head, sender line, signature, foot";
+        EXPECT_TRUE(seite.contains("Kiel, 04.01.2027"));
+        EXPECT_TRUE(seite.contains("USt-IdNr. DE123456789"));
+        EXPECT_FALSE(seite.contains("Muster"));
+        EXPECT_FALSE(seite.contains("IBAN")) << "a firm without a bank prints no bank line";
+    }
 }
 
 // A PDF writer whose pages run out after a number of pages, as a printer that fails mid-job.

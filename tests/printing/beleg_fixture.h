@@ -53,7 +53,7 @@ inline QString gespeichert(qint64 cent)
     return QStringLiteral("%1,%2").arg(cent / 100).arg(cent % 100, 2, 10, QChar('0'));
 }
 
-// The VAT of a rate is the sum of its positions' VAT, each rounded to the cent as stored.
+// The VAT of a rate is the rate of its positions' net sum, rounded once to the cent.
 struct Summen {
     qint64 netto = 0, netto19 = 0, netto7 = 0, mwst19 = 0, mwst7 = 0;
     qint64 brutto() const { return netto + mwst19 + mwst7; }
@@ -64,10 +64,10 @@ inline Summen summen(int positionen)
     Summen s;
     for (int pos = 1; pos <= positionen; ++pos) {
         s.netto += nettoCent(pos);
-        const bool neunzehn = steuersatz(pos) == 19;
-        (neunzehn ? s.netto19 : s.netto7) += nettoCent(pos);
-        (neunzehn ? s.mwst19 : s.mwst7) += steuerCent(nettoCent(pos), steuersatz(pos));
+        (steuersatz(pos) == 19 ? s.netto19 : s.netto7) += nettoCent(pos);
     }
+    s.mwst19 = steuerCent(s.netto19, 19);
+    s.mwst7 = steuerCent(s.netto7, 7);
     return s;
 }
 

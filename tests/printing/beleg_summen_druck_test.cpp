@@ -4,6 +4,7 @@
 // due, and all of it equals the stored totals.
 #include "beleg_fixture.h"
 
+#include "app/state/global_state.h"
 #include "documents/store/beleg_speichern.h"
 #include "documents/store/positions_betraege.h"
 #include "geldtext.h"
@@ -38,16 +39,36 @@ struct Belegfall {
     const char *brutto, *faellig;
 };
 
-// Three positions of 10,13 at 19 %: the VAT is 3 × 1,92, not 19 % of 30,39 (5,77).
+// Three positions of 10,13 at 19 %: the VAT is 19 % of 30,39 (5,7741 → 5,77), not 3 × 1,92.
 const Belegfall Belegfaelle[] = {
     {"EinSatz",
      false,
      {{"1", "10,13", "19", "0"}, {"1", "10,13", "19", "0"}, {"1", "10,13", "19", "0"}},
      {},
      "30,39",
-     {{"19", "30,39", "5,76"}},
-     "36,15",
-     "36,15"},
+     {{"19", "30,39", "5,77"}},
+     "36,16",
+     "36,16"},
+    // 19 % of 438,35 is 83,2865 → 83,29, where the positions' VAT rounded one by one (42,51 and
+    // 40,77) add up to 83,28; 7 % of 29,90 is 2,093 → 2,09.
+    {"SteuerJeSatzEinmalGerundet",
+     false,
+     {{"2,5", "89,50", "19", "0"}, {"4", "58,00", "19", "7,5"}, {"1", "29,90", "7", "0"}},
+     {},
+     "468,25",
+     {{"7", "29,90", "2,09"}, {"19", "438,35", "83,29"}},
+     "553,63",
+     "553,63"},
+    // The same prices gross: 19 % taken out of 438,35 gross is 69,99 (35,72 + 34,26 line by line:
+    // 69,98).
+    {"SteuerJeSatzEinmalGerundetBrutto",
+     true,
+     {{"2,5", "89,50", "19", "0"}, {"4", "58,00", "19", "7,5"}, {"1", "29,90", "7", "0"}},
+     {},
+     "396,30",
+     {{"7", "27,94", "1,96"}, {"19", "368,36", "69,99"}},
+     "468,25",
+     "468,25"},
     {"GemischteSaetze",
      false,
      {{"1", "100,00", "19", "0"},
@@ -139,6 +160,7 @@ class BelegsummenDruck : public DokumentDruck
         execute(QStringLiteral("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Strasse, Plz, Ort) "
                                "VALUES ('10042', 'Kunde & Co. KG', 'Lindenweg 3', '10115', 'Berlin')"));
         belege::leereArbeitstabelle(firmenDB());
+        G().Fakturierungsart = f.bruttoModus ? QStringLiteral("Brutto") : QStringLiteral("Netto");
         const QString format = QStringLiteral("#,##0.00");
         int nr = 0;
         for (const Zeile& z : f.positionen) {

@@ -6,6 +6,8 @@
 
 #include "app/dialogs/frmDlgOpen.h"
 #include "app/state/global_state.h"
+#include "documents/store/arbeitstabelle.h"
+#include "documents/store/beleg_speichern.h"
 #include "platform/report/job_core.h"
 #include "printing/PrintAusw.h"
 #include "printing/belegliste.h"
@@ -268,6 +270,46 @@ TEST_F(Belegliste, TheVatColumnHoldsEachDocumentsVatAlsoWhenItIsPartPaid)
         << "the caption says what the column holds";
     EXPECT_TRUE(seite.contains(QStringLiteral("Summe (3 Belege) 4.508,59 856,63 4.064,72")));
     EXPECT_TRUE(seite.contains(QStringLiteral("davon offen 3.508,59 666,63 2.874,72")));
+}
+
+// An invoice saved by the editor's save lists the totals its print states: the VAT of each rate is
+// taken of the rate's unrounded sum and rounded once (19 % of 438,35 is 83,29, 7 % of 29,90 is
+// 2,09), not added from the positions' VAT rounded one by one (85,37 and 553,62).
+TEST_F(Belegliste, AnInvoiceSavedWithTwoRatesIsListedWithTheVatOfEachRateRoundedOnce)
+{
+    execute(QStringLiteral("DELETE FROM Rechnung_Tabelle"));
+    execute(QStringLiteral("INSERT INTO Kunden_Tabelle (Kundennummer, Name_Firma, Plz, Ort) VALUES "
+                           "('10001', 'Müller & Söhne OHG', '70565', 'Stuttgart')"));
+    belege::richteArbeitstabelleEin(firmenDB());
+    belege::leereArbeitstabelle(firmenDB());
+    // 2,5 × 89,50 and 4 × 58,00 less 7,5 % at 19 %, 1 × 29,90 at 7 %, as the editor stores them.
+    const std::array<std::array<const char*, 3>, 3> positionen{
+        {{"19,00", "223,75", "266,2625"}, {"19,00", "214,60", "255,374"}, {"7,00", "29,90", "31,993"}}};
+    int nr = 0;
+    for (const auto& [satz, netto, brutto] : positionen)
+        execute(
+            QStringLiteral("INSERT INTO Bestell_Tabelle (Positionsnummer, Bezeichnung, Menge, MwSt_Prozent, "
+                           "Gesamtpreis_Netto, Gesamtpreis_Brutto, Typ) VALUES (?, 'Holz', '1', ?, ?, ?, "
+                           "'M')"),
+            {++nr, QString::fromUtf8(satz), QString::fromUtf8(netto), QString::fromUtf8(brutto)});
+    belege::Belegkopf kopf;
+    kopf.rechnungsdatum = QStringLiteral("03.06.2024");
+    kopf.nummer = QStringLiteral("R-SATZ");
+    belege::Belegauftrag auftrag;
+    auftrag.kundennummer = QStringLiteral("10001");
+    ASSERT_TRUE(std::holds_alternative<belege::Gespeichert>(
+        belege::speichereBeleg(firmenDB(), auftrag, kopf, QStringLiteral("EUR"))));
+
+    const QStringList seiten = druckeListe(QStringLiteral("01.06.2024"), QStringLiteral("30.06.2024"),
+                                           QString(), QStringLiteral("Belegliste-Saetze.pdf"));
+    ASSERT_EQ(seiten.size(), 1);
+    const QString seite =
+        QString(seiten.front()).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    EXPECT_TRUE(seite.contains(
+        QStringLiteral("R-SATZ 10001 Müller & Söhne OHG 70565 Stuttgart offen 468,25 85,38 553,63")))
+        << seite.toStdString();
+    EXPECT_TRUE(seite.contains(QStringLiteral("Summe (1 Belege) 468,25 85,38 553,63")))
+        << seite.toStdString();
 }
 
 TEST_F(Belegliste, APeriodWithoutDocumentsSaysSoBeforeAnyFileDialog)

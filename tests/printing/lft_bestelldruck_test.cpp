@@ -34,20 +34,25 @@ qint64 bestellNettoCent(int pos)
 {
     return 990 + (qint64(pos) * 4817) % 25000;
 }
+// 19 % of a net amount in cents, rounded to the cent.
+qint64 steuerCent(qint64 netto)
+{
+    return (netto * 19 + 50) / 100;
+}
 qint64 bestellBruttoCent(qint64 netto)
 {
-    return netto + (netto * 19 + 50) / 100;
+    return netto + steuerCent(netto);
 }
+// The VAT of the order is 19 % of its net sum, rounded once.
 struct Bestellsummen {
     qint64 netto = 0, brutto = 0;
 };
 Bestellsummen bestellsummen(int positionen)
 {
     Bestellsummen s;
-    for (int pos = 1; pos <= positionen; ++pos) {
+    for (int pos = 1; pos <= positionen; ++pos)
         s.netto += bestellNettoCent(pos);
-        s.brutto += bestellBruttoCent(bestellNettoCent(pos));
-    }
+    s.brutto = s.netto + steuerCent(s.netto);
     return s;
 }
 
@@ -243,10 +248,11 @@ TEST_F(LftBestellDruck, AStoredTotalThatIsNoNumberIsHandedOnAsItIsAndTheGrossTot
     daten.definiereVorDemStart(job);
     daten.definiereZeile(job, 0);
     EXPECT_EQ(job.values().variables().value(QStringLiteral("Nettosumme")).text, QStringLiteral("1.000,00"));
-    // the VAT of the positions (position 1 now 12,50 net), not the stored totals' difference
+    // the VAT of the positions (19 % of their net sum, position 1 now 12,50 net), not the stored
+    // totals' difference
     const Bestellsummen s = bestellsummen(40);
     EXPECT_EQ(job.values().variables().value(QStringLiteral("Mwstsumme")).text,
-              geld(s.brutto - s.netto + bestellNettoCent(1) - 1250));
+              geld(steuerCent(s.netto - bestellNettoCent(1) + 1250)));
     EXPECT_EQ(job.values().fields().value(QStringLiteral("Gesamtpreis")).text, QStringLiteral("12,5"));
 }
 

@@ -1,6 +1,6 @@
 // A document made and stored under one decimal separator of the regional settings and read, summed
 // and previewed under the other: the stored texts keep the German form, so every figure stays the
-// same whichever separator the user types and reads.
+// same whichever separator the user types and reads, and the preview shows it in the reader's form.
 #include "beleg_fixture.h"
 #include "support/golden_pages.h"
 
@@ -95,10 +95,22 @@ TEST_F(ZahlenBeiderTrenner, AnInvoiceStoredUnderOneSeparatorReadsSumsAndPreviews
             belegVorschau(control, firmenDB(), auftrag(), layout(QStringLiteral("Rechnung1.lst")));
         ASSERT_FALSE(ergebnis.datei.isEmpty());
         EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(u'|').toStdString();
+        // The preview shows every figure in the separators of the settings it runs under, the
+        // dates as they are.
         const QString seiten = test::previewFileAsText(ergebnis.datei);
-        for (const char* zahl : {"58,00", "89,50", "348,00", "223,75", "571,75", "108,63", "680,38"})
-            EXPECT_TRUE(seiten.contains(QString::fromUtf8(zahl))) << zahl << "\n" << seiten.toStdString();
-        for (const char* falsch : {"5.800", "5,800", "1900", "8.950", "8,950"})
+        const bool punkt = richtung.gelesen == u'.';
+        const char* const gezeigt[][2] = {
+            {"\"58,00\"", "\"58.00\""},   {"\"89,50\"", "\"89.50\""},
+            {"\"2,5\"", "\"2.5\""},       {"\"19,00\"", "\"19.00\""},
+            {"\"348,00\"", "\"348.00\""}, {"\"223,75\"", "\"223.75\""},
+            {"\"571,75\"", "\"571.75\""}, {"\"108,63\"", "\"108.63\""},
+            {"\"680,38\"", "\"680.38\""}, {"zzgl. 19 % USt auf 571,75", "zzgl. 19 % USt auf 571.75"},
+            {"05.03.2024", "05.03.2024"}};
+        for (const auto& zahl : gezeigt)
+            EXPECT_TRUE(seiten.contains(QString::fromUtf8(zahl[punkt ? 1 : 0])))
+                << zahl[punkt ? 1 : 0] << "\n"
+                << seiten.toStdString();
+        for (const char* falsch : {"5.800", "5,800", "1900", "8.950", "8,950", "2.704"})
             EXPECT_FALSE(seiten.contains(QString::fromUtf8(falsch))) << falsch;
     }
 }

@@ -165,10 +165,11 @@ const Box kBoxen[] = {
      [](std::unique_ptr<QWidget>& f, const auto&) {
          neuerBeleg();
          auto& w = zeige(f, new BestellInp());
-         // One text position, then the header page.
+         // One text position as large as the largest part payment (more is refused), then the
+         // header page.
          klicke(w.TextButton);
          w.Text3_0->setPlainText(QStringLiteral("Beratung"));
-         w.Text3[1]->setText(QStringLiteral("100"));
+         w.Text3[1]->setText(QStringLiteral("999999,99"));
          klicke(w.SaveButtons[2]);
          klicke(w.Command2);
          return static_cast<QLineEdit*>(w.Text5(11));

@@ -1,4 +1,6 @@
+#include "app/state/dezimalzeichen.h"
 #include "app/state/firm_settings.h"
+#include "platform/format/decimal.h"
 #include "platform/ui/messages/input_hint.h"
 #include "settings/UstInp.h"
 #include "settings/vat_rates.h"
@@ -75,7 +77,8 @@ TEST_F(VatRatesTest, ChecksNameShortNameAndPercentageRowByRow)
     }
 }
 
-// The three lines under the rates say what a ticked "in Hundert" does in the cash book.
+// The three lines under the rates say what a ticked "in Hundert" does in the cash book, and that a rate
+// "in Hundert" is rounded, without advising one.
 TEST_F(VatRatesTest, TheHelpLinesSayThatATickedRateIsTakenOfTheAmountTyped)
 {
     UstInp* editor = shown(new UstInp());
@@ -86,8 +89,8 @@ TEST_F(VatRatesTest, TheHelpLinesSayThatATickedRateIsTakenOfTheAmountTyped)
               (QStringList{
                   QString::fromUtf8("Angekreuztes \"in Hundert\": Das Kassenbuch nimmt den Prozentsatz vom "
                                     "eingegebenen Betrag (Steuersatz im Hundert)."),
-                  QString::fromUtf8(
-                      "Für 19 % tragen Sie dann 15,97 ein: 100,00 ergeben 15,97 Steuer und 84,03 netto."),
+                  QString::fromUtf8("Ein Satz im Hundert ist gerundet (19 % sind 15,97 von 100 brutto) und "
+                                    "trifft die Steuer größerer Beträge nicht auf den Cent."),
                   QString::fromUtf8(
                       "Gewöhnliche Steuersätze wie 19,00 oder 7,00 bleiben ohne Kreuz: 119,00 ergeben "
                       "19,00 Steuer und 100,00 netto.")}));
@@ -118,6 +121,34 @@ TEST_F(VatRatesTest, EditorShowsTheFixedRowsAndSavesTenRows)
     editor = shown(new UstInp());
     EXPECT_EQ(editor->steuersatz(2)->text(), "19,00");
     delete editor;
+}
+
+// A rate saved under one decimal separator of the regional settings is the same rate under the
+// other: the table holds it in the German form, and the editor shows it again.
+TEST_F(VatRatesTest, ARateSavedUnderOneSeparatorIsTheSameRateUnderTheOther)
+{
+    for (const auto& [gespeichert, gelesen] : {std::pair{u',', u'.'}, std::pair{u'.', u','}}) {
+        SCOPED_TRACE(std::string("saved under ") + char(gespeichert));
+        {
+            const GesetztesDezimalzeichen beimSpeichern{QChar(gespeichert)};
+            UstInp* editor = shown(new UstInp());
+            editor->bezeichnung(2)->setText("ermäßigt");
+            editor->kurzbezeichnung(2)->setText("7%");
+            editor->steuersatz(2)->setFocus();
+            editor->steuersatz(2)->clear(); // the rate saved before
+            QTest::keyClicks(editor->steuersatz(2), "7,5");
+            editor->Speichern();
+            EXPECT_TRUE(boxes.shown().isEmpty());
+            delete editor;
+        }
+        const GesetztesDezimalzeichen beimLesen{QChar(gelesen)};
+        EXPECT_EQ(scalar("SELECT Steuersatz FROM Ust_Tabelle WHERE Kurzbezeichnung = '7%'").toString(),
+                  "7,50");
+        liesSteuersaetze(firmenDB());
+        EXPECT_EQ(format::Decimal::fromText(G().Steuersaetze[2].Steuersatz),
+                  format::Decimal::fromRaw(7'500'000));
+        EXPECT_EQ(format::Decimal::fromText(G().Steuersaetze[1].Steuersatz), format::Decimal(100));
+    }
 }
 
 TEST_F(VatRatesTest, EditorRefusesAnIncompleteRowAndWritesNothing)

@@ -341,7 +341,8 @@ void RTransfer1::uebernehmen()
             ui::showOutcome(ablehnung, maske->box(ablehnung.field), ui::MessageIcon::Information);
             return;
         }
-        // The tax part is the invoice's (or what the user typed), not one computed again. The text
+        // The tax part is the one the box shows (the invoice's, that of the amount typed, or what
+        // the user typed), not one computed again. The text
         // stays as the box holds it: the year file notes which invoice each booking took over.
         Buchung buchung = *pruefung.buchung;
         const QString steuer = ui::storedText(maske->Text1(Mwst)).trimmed();
@@ -397,7 +398,10 @@ void RTransfer1::baueAufteilung()
     AufteilungLabel->hide();
     Aufteilung->hide();
     // The split follows the amount and the rate (which names the rate booked on the account above).
-    connect(maske->Text1(Betrag), &QLineEdit::textChanged, this, [this] { zeigeAufteilung(); });
+    connect(maske->Text1(Betrag), &QLineEdit::textChanged, this, [this] {
+        zeigeAufteilung();
+        steuerFolgtBetrag();
+    });
     connect(maske->Combo1(Satz), &QComboBox::currentIndexChanged, this, [this] { zeigeAufteilung(); });
     connect(maske->Combo1(Konto), &QComboBox::currentIndexChanged, this, [this] { zeigeAufteilung(); });
     connect(maske, &Buchungsmaske::kontoGewaehlt, this, [this] { zeigeAufteilung(); });
@@ -475,6 +479,25 @@ void RTransfer1::zeigeAufteilung()
     ui::setStoredText(maske->Text1(Mwst), betragText(mwst));
     Aufteilung->setFixedHeight(Aufteilung->horizontalHeader()->height() +
                                Aufteilung->verticalHeader()->length() + 2 * Aufteilung->frameWidth());
+}
+
+void RTransfer1::steuerFolgtBetrag()
+{
+    if (!rechnung_ || summen_.jeSatz.size() != 1)
+        return; // split by rate, or an invoice without positions: its tax stays as it is
+    const std::optional<format::Decimal> betrag = liesBetrag(maske->Text1(Betrag)->text()).wert;
+    if (!betrag) {
+        maske->Text1(Mwst)->clear();
+        return;
+    }
+    ui::runTrapped([&] {
+        const std::optional<format::Decimal> steuer =
+            steuerDesBetrags(*rechnung_, summen_.jeSatz.front().satz, *betrag);
+        // A tax part that already reads as that amount keeps its text.
+        if (steuer && format::Decimal::parse(maske->Text1(Mwst)->text().trimmed()) == steuer)
+            return;
+        maske->Text1(Mwst)->setText(steuer ? betragText(*steuer) : QString());
+    });
 }
 
 std::optional<std::vector<Buchung>> RTransfer1::aufgeteilt(const Buchung& haupt,

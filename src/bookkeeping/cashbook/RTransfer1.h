@@ -97,6 +97,8 @@ class RTransfer1 : public QDialog
     void uebernehmen();
     void baueAufteilung();
     void zeigeAufteilung();
+    // The tax of an invoice of one rate follows the amount typed, at the invoice's rate.
+    void steuerFolgtBetrag();
     std::optional<format::Decimal> hauptsatz() const;
     // The bookings of an amount split by rate (`anteile`; none: `haupt` alone), each further rate on
     // the account chosen in its row of Aufteilung; none when a rate or an account is missing (said).

@@ -96,6 +96,18 @@ QString steueranteilDerRechnung(const Rechnungszeile& rechnung)
     return anteil ? anteil->toText() : QString();
 }
 
+std::optional<format::Decimal> steuerDesBetrags(const Rechnungszeile& rechnung, const format::Decimal& satz,
+                                                const format::Decimal& betrag)
+{
+    if (betrag == betragOderNull(rechnung.summeBrutto))
+        return steueranteilFuer(rechnung, betrag);
+    if (satz.isZero())
+        return std::nullopt;
+    return CheckMwst(
+        betrag, Steuersatz_Eintrag{
+                    .Bezeichnung = {}, .Kurzbezeichnung = {}, .Steuersatz = satz.toText(), .In_Hundert = 0});
+}
+
 belege::Belegsummen summenDerRechnung(db::Database& firmenDB, const QString& rechnungsnummer)
 {
     std::vector<belege::Positionsbetrag> betraege;

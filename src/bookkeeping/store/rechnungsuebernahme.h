@@ -83,6 +83,14 @@ std::vector<Teilzahlung> teilzahlungenDerRechnung(const Rechnungszeile& rechnung
 std::optional<format::Decimal> steueranteilFuer(const Rechnungszeile& rechnung,
                                                 const format::Decimal& betrag);
 
+// The tax part of an amount booked for an invoice of one VAT rate `satz` (the amount still due, or
+// what the user put in its place): for the amount still due the invoice's own (steueranteilFuer),
+// for any other amount the tax of that amount at the invoice's rate, as the cash book takes it out
+// of a gross amount (CheckMwst): 2,00 of 12,50 at 19 %, -0,80 of -5,00. None at 0 % and where the
+// invoice has no tax for its amount due. Raises ConversionError 13 for a total that is no number.
+std::optional<format::Decimal> steuerDesBetrags(const Rechnungszeile& rechnung, const format::Decimal& satz,
+                                                const format::Decimal& betrag);
+
 // The totals of a stored invoice by the documents' rule for sums, over its stored positions (none: no
 // rate). Raises ConversionError 13 for a stored amount that is no number.
 belege::Belegsummen summenDerRechnung(db::Database& firmenDB, const QString& rechnungsnummer);

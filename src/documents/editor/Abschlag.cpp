@@ -58,21 +58,21 @@ Abschlag::Abschlag(QWidget* parent) : QDialog(parent)
 void Abschlag::betragVerlassen(int index)
 {
     QLineEdit* box = Text1[static_cast<std::size_t>(index)];
-    if (index == 0) {
-        verlasseBetragsbox(box);
-        return;
-    }
-    if (verlasseBetragsbox(box))
+    // A gross amount or rate the box does not take stays to be corrected; the net waits for it.
+    if (verlasseBetragsbox(box) || box->text().trimmed().isEmpty())
         rechne();
 }
 
-// The net amount, and the text while the user has not written one of their own.
+// The net amount, and the text while the user has not written one of their own, after every change
+// of the gross amount or the rate; no net amount while either is missing.
 void Abschlag::rechne()
 {
     const auto abschlag = belege::berechneAbschlag(ui::storedText(Text1[0]), ui::storedText(Text1[1]),
                                                    G().Homewaehrung, belege::aktuellerPreismodus().brutto);
-    if (!abschlag)
+    if (!abschlag) {
+        Text1[2]->clear();
         return;
+    }
     ui::setStoredText(Text1[2], abschlag->nettoText);
     if (Text1_3->toPlainText().trimmed().isEmpty() || Text1_3->toPlainText() == automatischerText_) {
         Text1_3->setPlainText(abschlag->text);

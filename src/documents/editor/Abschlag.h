@@ -18,7 +18,8 @@ struct AbschlagUebergabe {
 };
 
 // "Abschlagzahlung": the gross amount and VAT rate of a down payment; the net amount and the text
-// follow from them. Its take-over computes both again from the values then in the boxes.
+// follow each change of either, in whichever order they are typed. Its take-over computes both again
+// from the values then in the boxes.
 class Abschlag : public QDialog
 {
     Q_OBJECT

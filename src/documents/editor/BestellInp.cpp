@@ -187,14 +187,15 @@ void BestellInp::zeigeSummen(const belege::Belegsummen& summen)
     Label10[2]->setText(belege::summenText(summen.faellig));
 }
 
-void BestellInp::panelVorbelegen(int panel, bool nachBuchung)
+// The customer's discount in every new position of either article panel.
+void BestellInp::panelVorbelegen(int panel)
 {
     const QString& rabatt = G().Auswahl_Rabatt;
     if (rabatt.isEmpty())
         return;
     if (panel == Manuell)
         setTextOf(Text2(12), rabatt);
-    else if (panel == Stamm && nachBuchung)
+    else if (panel == Stamm)
         setTextOf(Text1(13), rabatt);
 }
 

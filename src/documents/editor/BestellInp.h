@@ -1,7 +1,7 @@
 #pragma once
 
-#include "documents/store/belegkopf.h"
 #include "documents/editor/positionseditor.h"
+#include "documents/store/belegkopf.h"
 
 #include <array>
 #include <vector>
@@ -45,7 +45,7 @@ class BestellInp : public Positionseditor
     void zeigeSummen(const belege::Belegsummen& summen) override;
     QWidget* ersterKopfeintrag() const override { return Text5(0); }
     void verwirfEingabe() override;
-    void panelVorbelegen(int panel, bool nachBuchung) override;
+    void panelVorbelegen(int panel) override;
 
   private:
     void buildHeaderPage(QWidget* page);
@@ -67,6 +67,7 @@ class BestellInp : public Positionseditor
     std::array<QWidget*, 17> text5_{};
     std::vector<QString> List1; // GUID_IdentNr of each seller of Combo5(7)
     belege::Belegauftrag auftrag_;
+    QString teilzahlungsGrund_; // why the part payments were last refused, until they fit
 };
 
 // Shows the editor modally for the mode and customer of the hand-over globals; Dialog_Ergebnis

@@ -12,6 +12,7 @@
 #include "documents/store/beleg_summen.h"
 #include "documents/store/mitteilung_text.h"
 #include "documents/store/positions_betraege.h"
+#include "documents/store/teilzahlungen.h"
 #include "platform/format/date_text.h"
 #include "platform/format/format_mask.h"
 #include "platform/format/typed_amount.h"
@@ -61,9 +62,20 @@ void BestellInp::teilzahlungVerlassen(int index)
     // A text the box does not take stays there to be typed again; the totals wait for an amount.
     if (!verlasseBetragsbox(box) && !box->text().trimmed().isEmpty())
         return;
-    ui::runTrapped([this] {
-        const belege::Belegsummen summen = belege::berechneArbeitssummen(
-            firmenDatenbank(), {textOf(Text5(11)), textOf(Text5(13)), textOf(Text5(15))});
+    ui::runTrapped([this, box] {
+        const std::array<QString, 3> zahlungen = teilzahlungen();
+        const belege::Belegsummen summen = belege::berechneArbeitssummen(firmenDatenbank(), zahlungen);
+        // Payments above the gross stay in their box to be corrected; the amount due waits for them.
+        if (const auto zuViel = belege::pruefeTeilzahlungen(summen, zahlungen)) {
+            teilzahlungsGrund_ = zuViel->text;
+            box->setFocus(Qt::OtherFocusReason);
+            ui::explainInput(box, zuViel->text);
+            return;
+        }
+        if (!teilzahlungsGrund_.isEmpty()) {
+            ui::withdrawInputHint(box, teilzahlungsGrund_);
+            teilzahlungsGrund_.clear();
+        }
         Label10[2]->setText(belege::summenText(summen.faellig));
     });
 }

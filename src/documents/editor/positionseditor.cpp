@@ -218,6 +218,7 @@ void Positionseditor::buildPositionsPage(QWidget* page)
         connect(InsertButtons[n], &QPushButton::clicked, this, [this, i] { speicherePanel(i, true); });
         connect(loeschen, &QPushButton::clicked, this, [this, i] {
             leerePanel(i);
+            panelVorbelegen(i);
             if (i == Stamm)
                 Text1(0)->setFocus();
             else if (i == Manuell)

@@ -111,8 +111,9 @@ class Positionseditor : public QDialog
     virtual QWidget* ersterKopfeintrag() const = 0;
     // After the cancel was confirmed: what the work table (and the stock) get back.
     virtual void verwirfEingabe() = 0;
-    // A panel just emptied by a choice of the panel (`nachBuchung` false) or after a take-over.
-    virtual void panelVorbelegen(int /*panel*/, bool /*nachBuchung*/) {}
+    // A panel just emptied for a new position: chosen, emptied by its button, after a take-over or
+    // after the position loaded for change was removed.
+    virtual void panelVorbelegen(int /*panel*/) {}
 
     // The start of every opening: flags and picker hand-over cleared, the work table emptied for a
     // new entry (`neu`), the next position number after the positions it holds.

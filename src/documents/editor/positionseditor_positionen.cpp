@@ -44,7 +44,7 @@ void Positionseditor::zeigePanel(int panel)
         G().Auswahl_Bestellnummer.clear();
     }
     leerePanel(panel);
-    panelVorbelegen(panel, false);
+    panelVorbelegen(panel);
     if (panel == Stamm)
         Text1(0)->setFocus();
     else if (panel == Manuell)
@@ -207,7 +207,7 @@ void Positionseditor::nachBuchung(int panel, const belege::Positionsbuchung& buc
         ui::information(QStringLiteral("Mindestbestand unterschritten"));
     Berechne_GesamtBetrag();
     leerePanel(panel);
-    panelVorbelegen(panel, true);
+    panelVorbelegen(panel);
     G().Neu_Modus = true;
     G().Edit_Modus = false;
     G().Einfuege_Modus = false;
@@ -284,6 +284,7 @@ void Positionseditor::DelPosition()
             G().Edit_Modus = false;
             G().Neu_Modus = true;
             leerePanel(panels_->currentIndex());
+            panelVorbelegen(panels_->currentIndex());
         }
         Berechne_GesamtBetrag();
     });

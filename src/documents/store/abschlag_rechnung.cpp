@@ -20,8 +20,10 @@ std::optional<Abschlag> berechneAbschlag(const QString& brutto, const QString& m
     a.nettoText = format::Format(a.netto, muster);
     a.text = QStringLiteral("Abschlagzahlung: %1 %2 (-%3% %4 %2)")
                  .arg(brutto.trimmed(), waehrung, mwst.trimmed(), format::Format(*g - a.netto, muster));
-    // In net mode the exact net goes over, so that the position grosses up to the amount entered.
-    a.positionspreis = (-(bruttoModus ? *g : a.netto)).toText();
+    // In net mode the exact net goes over, so that the position grosses up to the amount entered; a
+    // price of whole cents shows them ("-500,00").
+    const Decimal preis = -(bruttoModus ? *g : a.netto);
+    a.positionspreis = preis.rounded(2) == preis ? format::Format(preis, muster) : preis.toText();
     return a;
 }
 

@@ -6,6 +6,7 @@
 #include "documents/store/belegnummer.h"
 #include "documents/store/eingabebuchungen.h"
 #include "documents/store/feldliste.h"
+#include "documents/store/teilzahlungen.h"
 #include "platform/db/core/db_error.h"
 #include "platform/format/date_text.h"
 #include "platform/runtime/error_numbers.h"
@@ -111,6 +112,9 @@ std::variant<Gespeichert, Ablehnung> speichereBeleg(db::Database& db, const Bele
     }
     if (!arbeitstabelleHatZeilen(db))
         return Ablehnung{QStringLiteral("Zmindest eine Bestellung muß eingegeben werden"), -1};
+    if (auto zuViel =
+            pruefeTeilzahlungen(berechneArbeitssummen(db, kopf.teilzahlungBrutto), kopf.teilzahlungBrutto))
+        return *std::move(zuViel);
 
     const Kopfzeile zeile = baueKopfzeile(db, auftrag, kopf, waehrung);
     Belegablage ablage;

@@ -17,9 +17,10 @@ struct Gespeichert {
     QString nummer;
 };
 
-// Refusals (missing date, number or positions; a taken number that is no whole number) come back
-// as Ablehnung with the header box to focus (1 date, 2 number); database and conversion errors
-// are thrown, after everything was rolled back. On success the header's number is the one used.
+// Refusals (missing date, number or positions; part payments above the gross; a taken number that
+// is no whole number) come back as Ablehnung with the header box to focus (1 date, 2 number, 11, 13
+// or 15 the part payment); database and conversion errors are thrown, after everything was rolled
+// back. On success the header's number is the one used.
 std::variant<Gespeichert, Ablehnung> speichereBeleg(db::Database& db, const Belegauftrag& auftrag,
                                                     const Belegkopf& kopf, const QString& waehrung);
 

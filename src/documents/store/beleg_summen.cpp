@@ -1,6 +1,7 @@
 #include "documents/store/beleg_summen.h"
 
 #include "documents/store/arbeitstabelle.h"
+#include "documents/store/positions_betraege.h"
 #include "platform/db/database/money_total.h"
 #include "platform/format/format_mask.h"
 
@@ -33,6 +34,26 @@ QString zellenText(sqlite3_stmt* s, int spalte)
                              sqlite3_column_bytes(s, spalte));
 }
 
+// The few rates of a firm, each stored text read once.
+class Saetze
+{
+  public:
+    Decimal von(sqlite3_stmt* s, int spalte)
+    {
+        const auto* zeichen = reinterpret_cast<const char*>(sqlite3_column_text(s, spalte));
+        const QByteArrayView text(zeichen, sqlite3_column_bytes(s, spalte));
+        for (const auto& [gelesen, satz] : saetze_) {
+            if (gelesen == text)
+                return satz;
+        }
+        saetze_.emplace_back(text.toByteArray(), satzVon(QString::fromUtf8(text)));
+        return saetze_.back().second;
+    }
+
+  private:
+    std::vector<std::pair<QByteArray, Decimal>> saetze_;
+};
+
 // The numbers and partial payments of the documents of Rechnung_Tabelle (d) with a number that
 // `bedingung` chooses.
 QString kopfAbfrage(const QString& bedingung)
@@ -55,26 +76,76 @@ QString positionenAbfrage(const QString& spalten, const QString& bedingung)
 
 } // namespace
 
+Steuersatzsumme steuerDesSatzes(const Decimal& satz, const Decimal& nettoSumme, const Decimal& bruttoSumme,
+                                bool bruttoModus)
+{
+    const Decimal hundert(100);
+    Steuersatzsumme teil{satz, {}, {}};
+    const bool ohneSatz = satz.isZero() || (bruttoModus && (hundert + satz).isZero());
+    if (ohneSatz)
+        teil.mwst = (bruttoSumme - nettoSumme).rounded(2);
+    if (bruttoModus) {
+        const Decimal brutto = bruttoSumme.rounded(2);
+        if (!ohneSatz)
+            teil.mwst = (bruttoSumme * satz).dividedBy(hundert + satz, 2);
+        teil.netto = brutto - teil.mwst;
+    } else {
+        teil.netto = nettoSumme.rounded(2);
+        if (!ohneSatz)
+            teil.mwst = (nettoSumme * satz).dividedBy(hundert, 2);
+    }
+    return teil;
+}
+
+Summenrechnung::Summenrechnung() : Summenrechnung(aktuellerPreismodus().brutto) {}
+
+Summenrechnung::Summenrechnung(bool bruttoModus) : bruttoModus_(bruttoModus) {}
+
+Steuersatzsumme Summenrechnung::teilsumme(const Satzteil& teil) const
+{
+    return steuerDesSatzes(teil.satz, teil.netto, teil.brutto, bruttoModus_);
+}
+
+Summenrechnung::Satzteil& Summenrechnung::teilDes(const Decimal& satz)
+{
+    auto teil = std::find_if(teile_.begin(), teile_.end(), [&](const Satzteil& s) { return s.satz == satz; });
+    if (teil == teile_.end()) {
+        teil = std::upper_bound(teile_.begin(), teile_.end(), satz,
+                                [](const Decimal& x, const Satzteil& s) { return x < s.satz; });
+        teil = teile_.insert(teil, Satzteil{satz, {}, {}});
+    }
+    return *teil;
+}
+
 void Summenrechnung::position(const Decimal& satz, const Decimal& netto, const Decimal& brutto)
 {
-    auto teil = std::find_if(summen_.jeSatz.begin(), summen_.jeSatz.end(),
-                             [&](const Steuersatzsumme& s) { return s.satz == satz; });
-    if (teil == summen_.jeSatz.end()) {
-        teil = std::upper_bound(summen_.jeSatz.begin(), summen_.jeSatz.end(), satz,
-                                [](const Decimal& x, const Steuersatzsumme& s) { return x < s.satz; });
-        teil = summen_.jeSatz.insert(teil, Steuersatzsumme{satz, {}, {}});
-    }
-    teil->netto += netto;
-    teil->mwst += brutto - netto;
-    summen_.netto += netto;
-    summen_.brutto += brutto;
+    Satzteil& teil = teilDes(satz);
+    teil.netto += netto;
+    teil.brutto += brutto;
+}
+
+Summenanteil Summenrechnung::positionMitAnteil(const Decimal& satz, const Decimal& netto,
+                                               const Decimal& brutto)
+{
+    Satzteil& teil = teilDes(satz);
+    const Steuersatzsumme vorher = teilsumme(teil);
+    teil.netto += netto;
+    teil.brutto += brutto;
+    const Steuersatzsumme nachher = teilsumme(teil);
+    return {nachher.netto - vorher.netto, nachher.mwst - vorher.mwst,
+            (nachher.netto + nachher.mwst) - (vorher.netto + vorher.mwst)};
 }
 
 Belegsummen Summenrechnung::ergebnis(const std::array<QString, 3>& teilzahlungen) const
 {
-    Belegsummen summen = summen_;
-    for (const Steuersatzsumme& teil : summen.jeSatz)
-        summen.mwst += teil.mwst;
+    Belegsummen summen;
+    for (const Satzteil& teil : teile_) {
+        const Steuersatzsumme s = teilsumme(teil);
+        summen.netto += s.netto;
+        summen.mwst += s.mwst;
+        summen.jeSatz.push_back(s);
+    }
+    summen.brutto = summen.netto + summen.mwst;
     summen.faellig = summen.brutto;
     for (const QString& zahlung : teilzahlungen) {
         if (!zahlung.trimmed().isEmpty())
@@ -83,28 +154,46 @@ Belegsummen Summenrechnung::ergebnis(const std::array<QString, 3>& teilzahlungen
     return summen;
 }
 
-Belegsummen berechneSummen(const std::vector<Positionsbetrag>& positionen,
-                           const std::array<QString, 3>& teilzahlungen)
+std::optional<Positionswerte> positionswerte(const Positionsbetrag& p)
 {
-    Summenrechnung rechnung;
+    const Decimal netto = db::exactAmount(p.netto);
+    const Decimal brutto = db::exactAmount(p.brutto);
+    if (ohneBetrag(p.netto) && ohneBetrag(p.brutto))
+        return std::nullopt; // a text line has no rate of its own
+    return Positionswerte{satzVon(p.mwstProzent), netto, brutto};
+}
+
+Belegsummen berechneSummen(const std::vector<Positionsbetrag>& positionen,
+                           const std::array<QString, 3>& teilzahlungen, bool bruttoModus)
+{
+    Summenrechnung rechnung(bruttoModus);
     for (const Positionsbetrag& p : positionen) {
-        const Decimal netto = db::centAmount(p.netto);
-        const Decimal brutto = db::centAmount(p.brutto);
-        if (ohneBetrag(p.netto) && ohneBetrag(p.brutto))
-            continue; // a text line has no rate of its own
-        rechnung.position(satzVon(p.mwstProzent), netto, brutto);
+        if (const std::optional<Positionswerte> werte = positionswerte(p))
+            rechnung.position(werte->satz, werte->netto, werte->brutto);
     }
     return rechnung.ergebnis(teilzahlungen);
 }
 
+Belegsummen berechneSummen(const std::vector<Positionsbetrag>& positionen,
+                           const std::array<QString, 3>& teilzahlungen)
+{
+    return berechneSummen(positionen, teilzahlungen, aktuellerPreismodus().brutto);
+}
+
 Belegsummen berechneBelegsummen(const std::vector<Position>& positionen,
-                                const std::array<QString, 3>& teilzahlungen)
+                                const std::array<QString, 3>& teilzahlungen, bool bruttoModus)
 {
     std::vector<Positionsbetrag> betraege;
     betraege.reserve(positionen.size());
     for (const Position& p : positionen)
         betraege.push_back({p.MwSt_Prozent, p.Gesamtpreis_Netto, p.Gesamtpreis_Brutto});
-    return berechneSummen(betraege, teilzahlungen);
+    return berechneSummen(betraege, teilzahlungen, bruttoModus);
+}
+
+Belegsummen berechneBelegsummen(const std::vector<Position>& positionen,
+                                const std::array<QString, 3>& teilzahlungen)
+{
+    return berechneBelegsummen(positionen, teilzahlungen, aktuellerPreismodus().brutto);
 }
 
 Belegsummen berechneArbeitssummen(db::Database& db, const std::array<QString, 3>& teilzahlungen)
@@ -136,18 +225,14 @@ QHash<QString, Belegsummen> gespeicherteSummen(const db::Database& db, const QSt
     // The positions of the chosen documents, each once also where two heads carry its number; the
     // few rates of a firm read once each.
     const db::AmountCells betrag;
-    QHash<QString, Decimal> saetze;
+    Saetze saetze;
     db.forEachRow(positionenAbfrage(
                       QStringLiteral("p.MwSt_Prozent, p.Gesamtpreis_Netto, p.Gesamtpreis_Brutto"), bedingung),
                   werte, [&](sqlite3_stmt* s) {
                       const auto beleg = belege.find(zellenText(s, 0));
                       if (beleg == belege.end() || (ohneWert(s, 2) && ohneWert(s, 3)))
                           return; // a text line has no rate of its own
-                      const QString satzText = zellenText(s, 1);
-                      auto satz = saetze.constFind(satzText);
-                      if (satz == saetze.constEnd())
-                          satz = saetze.insert(satzText, satzVon(satzText));
-                      beleg->rechnung.position(*satz, betrag.at(s, 2), betrag.at(s, 3));
+                      beleg->rechnung.position(saetze.von(s, 1), betrag.exactAt(s, 2), betrag.exactAt(s, 3));
                   });
     QHash<QString, Belegsummen> summen;
     summen.reserve(belege.size());
@@ -159,10 +244,15 @@ QHash<QString, Belegsummen> gespeicherteSummen(const db::Database& db, const QSt
 QHash<QString, Decimal> gespeicherteBruttosummen(const db::Database& db, const QString& bedingung,
                                                  const QVariantList& werte)
 {
-    QHash<QString, Decimal> summen;
+    std::vector<Summenrechnung> rechnungen;
+    QHash<QString, std::size_t> stelle;
     // The partial payments are checked as the totals check them: one that is no number is refused.
     db.forEachRow(kopfAbfrage(bedingung), werte, [&](sqlite3_stmt* s) {
-        summen.insert(zellenText(s, 0), Decimal());
+        const QString nummer = zellenText(s, 0);
+        if (!stelle.contains(nummer)) {
+            stelle.insert(nummer, rechnungen.size());
+            rechnungen.emplace_back();
+        }
         for (int spalte = 1; spalte <= 3; ++spalte) {
             if (sqlite3_column_type(s, spalte) == SQLITE_NULL)
                 continue;
@@ -172,27 +262,32 @@ QHash<QString, Decimal> gespeicherteBruttosummen(const db::Database& db, const Q
         }
     });
     // The positions come by number, those of one document one after the other: each number is
-    // looked up once for its run of positions.
+    // looked up once for its run of positions; the few rates of a firm read once each.
     const db::AmountCells betrag;
+    Saetze saetze;
     QByteArray letzteNummer;
     bool gesucht = false;
-    Decimal* summe = nullptr;
-    db.forEachRow(positionenAbfrage(QStringLiteral("p.Gesamtpreis_Netto, p.Gesamtpreis_Brutto"), bedingung),
+    Summenrechnung* rechnung = nullptr;
+    db.forEachRow(positionenAbfrage(
+                      QStringLiteral("p.MwSt_Prozent, p.Gesamtpreis_Netto, p.Gesamtpreis_Brutto"), bedingung),
                   werte, [&](sqlite3_stmt* s) {
                       const QByteArrayView nummer(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
                                                   sqlite3_column_bytes(s, 0));
                       if (!gesucht || nummer != letzteNummer) {
                           letzteNummer = nummer.toByteArray();
                           gesucht = true;
-                          const auto beleg = summen.find(QString::fromUtf8(nummer));
-                          summe = beleg == summen.end() ? nullptr : &beleg.value();
+                          const auto beleg = stelle.constFind(QString::fromUtf8(nummer));
+                          rechnung = beleg == stelle.cend() ? nullptr : &rechnungen[*beleg];
                       }
-                      if (summe == nullptr || (ohneBetragszelle(db::detail::columnCell(s, 1)) &&
-                                               ohneBetragszelle(db::detail::columnCell(s, 2))))
-                          return;      // another document's number, or a text line
-                      betrag.at(s, 1); // a net amount that is no number is refused as the totals refuse it
-                      *summe += betrag.at(s, 2);
+                      if (rechnung == nullptr || (ohneBetragszelle(db::detail::columnCell(s, 2)) &&
+                                                  ohneBetragszelle(db::detail::columnCell(s, 3))))
+                          return; // another document's number, or a text line
+                      rechnung->position(saetze.von(s, 1), betrag.exactAt(s, 2), betrag.exactAt(s, 3));
                   });
+    QHash<QString, Decimal> summen;
+    summen.reserve(stelle.size());
+    for (auto beleg = stelle.cbegin(); beleg != stelle.cend(); ++beleg)
+        summen.insert(beleg.key(), rechnungen[*beleg].ergebnis({}).brutto);
     return summen;
 }
 

@@ -9,21 +9,40 @@
 #include <QString>
 #include <QVariant>
 #include <array>
+#include <optional>
 #include <vector>
 
 // The totals of a document, by one rule for the editor, the save, the prints, payments and
-// dunning: each position's net and gross amount to the cent as stored (rounded per line); the
-// net and gross totals their sums; the VAT of a rate the sum of its positions' gross less net, and
-// the VAT the sum over the rates, so that net plus VAT is the gross total to the cent; the amount
-// due the gross total less the partial payments.
+// dunning: the positions of each VAT rate are added as stored, unrounded; a rate's VAT is the rate
+// of its net sum (price mode "Brutto": taken out of its gross sum), rounded once to the cent, and its
+// net (gross) the sum to the cent, the other one the two together, so that a printed line "zzgl.
+// 19 % USt auf 438,35" states 19 % of 438,35. The totals are the sums over the rates, so net plus
+// VAT is the gross total to the cent; the amount due is the gross total less the partial payments.
 namespace zv::belege
 {
 
-// The part of one VAT rate.
+// The part of one VAT rate, to the cent.
 struct Steuersatzsumme {
     format::Decimal satz;
     format::Decimal netto;
     format::Decimal mwst;
+};
+
+// The one rule for a rate: its part from the unrounded sums of its positions' net and gross
+// amounts. Net mode: net the sum to the cent, VAT the sum × rate / 100 rounded once; gross mode
+// (`bruttoModus`): gross the sum to the cent, VAT the sum × rate / (100 + rate) rounded once, net
+// the gross less the VAT. Under 0 % (where positions with a rate that is no number stand too) the
+// VAT is what the amounts carry, gross less net, rounded once.
+Steuersatzsumme steuerDesSatzes(const format::Decimal& satz, const format::Decimal& nettoSumme,
+                                const format::Decimal& bruttoSumme, bool bruttoModus);
+
+// What one position adds to the totals as the rule rounds them: the rounded totals of its rate
+// with it less those without it. Added up in the positions' order they give the running and the
+// per-rate totals of a print, each a figure of the document's own.
+struct Summenanteil {
+    format::Decimal netto;
+    format::Decimal mwst;
+    format::Decimal brutto;
 };
 
 struct Belegsummen {
@@ -41,28 +60,57 @@ struct Positionsbetrag {
     QVariant brutto;
 };
 
-// The rule one position at a time: each position with an amount by its rate, net and gross amount
-// to the cent, then the totals with the partial payments.
+// The rule one position at a time: each position with an amount added unrounded to its rate, then
+// the rates' parts and the totals with the partial payments. The price mode is the open firm's
+// unless given.
 class Summenrechnung
 {
   public:
+    Summenrechnung();
+    explicit Summenrechnung(bool bruttoModus);
     void position(const format::Decimal& satz, const format::Decimal& netto, const format::Decimal& brutto);
+    // The same, answering what the position adds to the rounded totals.
+    Summenanteil positionMitAnteil(const format::Decimal& satz, const format::Decimal& netto,
+                                   const format::Decimal& brutto);
     // Raises ConversionError 13 for a partial payment that is no number; an empty payment is none.
     Belegsummen ergebnis(const std::array<QString, 3>& teilzahlungen) const;
 
   private:
-    Belegsummen summen_;
+    struct Satzteil {
+        format::Decimal satz;
+        format::Decimal netto; // unrounded sums
+        format::Decimal brutto;
+    };
+    Steuersatzsumme teilsumme(const Satzteil& teil) const;
+    Satzteil& teilDes(const format::Decimal& satz);
+
+    bool bruttoModus_;
+    std::vector<Satzteil> teile_; // the rates used, ascending
 };
+
+// The amounts of one position as the sums take them: none for a text line (neither amount given),
+// else its rate (one that is empty or no number is 0 %) and its stored amounts, unrounded. Raises
+// ConversionError 13 for a stored amount that is no number.
+struct Positionswerte {
+    format::Decimal satz;
+    format::Decimal netto;
+    format::Decimal brutto;
+};
+std::optional<Positionswerte> positionswerte(const Positionsbetrag& position);
 
 // Raises ConversionError 13 for a stored amount or a partial payment that is no number; an empty
 // payment is none; a rate that is empty or no number is 0 %.
 Belegsummen berechneSummen(const std::vector<Positionsbetrag>& positionen,
                            const std::array<QString, 3>& teilzahlungen);
+Belegsummen berechneSummen(const std::vector<Positionsbetrag>& positionen,
+                           const std::array<QString, 3>& teilzahlungen, bool bruttoModus);
 
 // Raises ConversionError 13 for a stored amount or a partial payment that is no number; an empty
 // payment is none.
 Belegsummen berechneBelegsummen(const std::vector<Position>& positionen,
                                 const std::array<QString, 3>& teilzahlungen);
+Belegsummen berechneBelegsummen(const std::vector<Position>& positionen,
+                                const std::array<QString, 3>& teilzahlungen, bool bruttoModus);
 
 // The same over the work table of the connection.
 Belegsummen berechneArbeitssummen(db::Database& db, const std::array<QString, 3>& teilzahlungen);

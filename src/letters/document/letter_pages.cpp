@@ -53,6 +53,39 @@ double dotsPerUnit()
     return kDotsPerInch / 100.0;
 }
 
+// Which paragraphs of a text hold a field marked "line removable" that shows nothing (a firm without
+// a VAT id behind "USt-IdNr."), in paragraph order.
+std::vector<bool> emptyRemovableLines(const FieldTable& fields, const QTextDocument& text)
+{
+    std::vector<bool> lines;
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        bool empty = false;
+        for (auto it = block.begin(); !it.atEnd() && !empty; ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            empty = isField(format) && (fieldFlags(format) & feldflag::kLineRemovable) &&
+                    fields.shownText(fieldId(format), fieldFlags(format)).isEmpty();
+        }
+        lines.push_back(empty);
+    }
+    return lines;
+}
+
+// Leaves those paragraphs of a copy out of the pages, their room too: the lines below move up.
+void leaveOutLines(QTextDocument& copy, const std::vector<bool>& lines)
+{
+    std::size_t i = 0;
+    for (QTextBlock block = copy.begin(); block.isValid() && i < lines.size(); block = block.next(), ++i) {
+        if (!lines[i])
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setTopMargin(0);
+        format.setBottomMargin(0);
+        format.setLineHeight(0, QTextBlockFormat::FixedHeight);
+        QTextCursor(block).setBlockFormat(format);
+        block.setVisible(false);
+    }
+}
+
 // A copy of a part of the letter laid out at the width, `pageHeight` above 0 breaking it into pages;
 // its fields are sized through `fields`, made here.
 std::unique_ptr<QTextDocument> laidOut(const LetterDocument& letter, const QTextDocument& part, double width,
@@ -82,6 +115,7 @@ std::unique_ptr<QTextDocument> laidOut(const LetterDocument& letter, const QText
             block.layout()->setCacheEnabled(true);
         cursor.endEditBlock();
     }
+    leaveOutLines(*copy, emptyRemovableLines(letter.fields(), *copy));
     copy->documentLayout()->documentSize(); // lays it out
     return copy;
 }
@@ -389,6 +423,7 @@ struct LaidOutTexts::Kept {
     KeptFieldSizes* fields = nullptr; // a child of the copy
     std::unique_ptr<RunAdvances> runs = std::make_unique<RunAdvances>();
     std::unique_ptr<PrintFonts> fonts = std::make_unique<PrintFonts>(font);
+    std::vector<bool> leftOut{}; // the paragraphs left out of the copy, its fields empty
 };
 
 LaidOutTexts::LaidOutTexts() = default;
@@ -405,7 +440,8 @@ LaidOutText LaidOutTexts::laidOut(const LetterDocument& letter, const QTextDocum
     for (Kept& kept : kept_) {
         if (kept.part != &part || kept.width != width || kept.pageHeight != pageHeight ||
             !(kept.font == part.defaultFont()) || !sameOptions(kept.option, part.defaultTextOption()) ||
-            kept.frame != part.rootFrame()->frameFormat())
+            kept.frame != part.rootFrame()->frameFormat() ||
+            emptyRemovableLines(letter.fields(), *kept.copy) != kept.leftOut)
             continue;
         // The whole text again, from its first paragraph: the fields ask for their sizes anew.
         kept.fields->forget();
@@ -418,6 +454,7 @@ LaidOutText LaidOutTexts::laidOut(const LetterDocument& letter, const QTextDocum
     std::unique_ptr<QTextDocument> copy = ::zv::briefe::laidOut(letter, part, width, pageHeight, fields);
     kept_.push_back({&part, width, pageHeight, part.defaultFont(), part.defaultTextOption(),
                      part.rootFrame()->frameFormat(), std::move(copy), fields});
+    kept_.back().leftOut = emptyRemovableLines(letter.fields(), *kept_.back().copy);
     return {*kept_.back().copy, *kept_.back().fields, *kept_.back().runs, *kept_.back().fonts};
 }
 

@@ -3,6 +3,7 @@
 #include "app/state/firm_session.h"
 #include "app/state/global_state.h"
 #include "letters/editor/HighEdit.h"
+#include "letters/editor/brief_firma.h"
 #include "letters/editor/brief_kunden.h"
 #include "masterdata/selection/SortAusw.h"
 #include "platform/db/core/db_error.h"
@@ -122,6 +123,9 @@ void BriefForm::lade(const Briefauftrag& auftrag)
         edit_->DefineField(kErsteFeldId + i, QString());
     }
     combo1_->addItems(codes);
+    definiereFirmenfelder(*edit_);
+    combo1_->addItems(firmenfeldcodes());
+    setzeFirmenfelder(*edit_, firma);
     if (modus_ == 3) {
         edit_->setShowFieldValues(true);
         kunden_ = kundenAb(firma, auftrag.kundennummer);
@@ -181,7 +185,9 @@ void BriefForm::feldEinfuegen(int index)
         flags |= 0x0080;
     }
     edit_->PrepareFieldInsert(0, flags);
-    edit_->InsertField(kErsteFeldId + index, combo1_->itemText(index));
+    const int id =
+        index <= Letztes_Feld ? kErsteFeldId + index : kErstesFirmenfeldId + index - Letztes_Feld - 1;
+    edit_->InsertField(id, combo1_->itemText(index));
     edit_->Refresh(false);
     edit_->editor().setFocus();
 }

@@ -2,6 +2,7 @@
 
 #include "app/state/value_text.h"
 #include "letters/editor/HighEdit.h"
+#include "letters/editor/brief_firma.h"
 #include "letters/editor/brief_kunden.h"
 #include "masterdata/kinds/masterdata_kind.h"
 #include "platform/db/database/database.h"
@@ -44,6 +45,7 @@ Serienergebnis druckeSerienbriefe(db::Database& firma, HighEdit& edit, const Ser
         return ergebnis;
     }
     edit.setShowFieldValues(true);
+    setzeFirmenfelder(edit, firma);
     for (kunden->MoveFirst(); !kunden->AtEOF(); kunden->MoveNext()) {
         QString kunde;
         try {

@@ -3,6 +3,7 @@
 #include "platform/canvas/canvas_error.h"
 #include "platform/canvas/page_display.h"
 #include "platform/canvas/units.h"
+#include "platform/format/shown_numbers.h"
 #include "platform/print/font_table.h"
 
 #include <QTextLayout>
@@ -403,7 +404,8 @@ void Surface::emitRow(const TableInHand& table, const QStringList& cells, QRgb s
         qsizetype maxLines = 1;
         for (size_t c = 0; c < count; ++c) {
             const qsizetype ci = static_cast<qsizetype>(c);
-            const QString text = ci < cells.size() ? cells[ci] : QString();
+            // An amount of the stored form ("1.234,56") is drawn in the separators the user reads.
+            const QString text = ci < cells.size() ? format::shownIfNumber(cells[ci]) : QString();
             if (isBlank(text)) {
                 cellLines[c] = {};
                 continue;

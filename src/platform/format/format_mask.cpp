@@ -7,6 +7,7 @@
 #include "platform/format/mask_tokens.h"
 #include "platform/format/number_mask.h"
 #include "platform/format/numeric_text.h"
+#include "platform/format/shown_numbers.h"
 #include "platform/format/value_text.h"
 
 #include <cmath>
@@ -116,6 +117,23 @@ QString Format(const QString& text, const QString& mask)
         return serial ? detail::formatDateMask(serial->date, serial->time, tokens) : text;
     }
     return text;
+}
+
+QString FormatShown(const QVariant& value, const QString& mask)
+{
+    const detail::ShownNumberMasks shown;
+    const int type = value.typeId();
+    const bool number = type == QMetaType::Double || type == QMetaType::Float || type == QMetaType::Int ||
+                        type == QMetaType::LongLong || type == QMetaType::UInt ||
+                        type == QMetaType::ULongLong || type == qMetaTypeId<Decimal>();
+    // A number without a mask is its plain text, in the shown form too.
+    return number && mask.isEmpty() ? shownNumberText(Format(value, mask)) : Format(value, mask);
+}
+
+QString FormatShown(const QString& text, const QString& mask)
+{
+    const detail::ShownNumberMasks shown;
+    return Format(text, mask);
 }
 
 QString Format(const char* text, const QString& mask)

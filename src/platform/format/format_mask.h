@@ -46,6 +46,13 @@ QString Format(const QDate& date, const QString& mask = {});
 QString Format(const QDateTime& moment, const QString& mask = {});
 QString Format(const QTime& time, const QString& mask = {});
 
+// Format for the eye: as Format, a value read in the stored form, but a number mask writes the
+// separators of the shown form (shown_numbers.h): "58,00" with "#,##0.00" is "58.00" under "."
+// settings; a number value (not a text) without a mask is its plain text in the shown form. The
+// grids, the prints and their previews show numbers through it; nothing stored passes through it.
+QString FormatShown(const QVariant& value, const QString& mask);
+QString FormatShown(const QString& text, const QString& mask);
+
 namespace detail
 {
 QString formatDigits(const DecimalDigits& value, const QString& mask);

@@ -1,6 +1,7 @@
 #include "platform/format/number_mask.h"
 
 #include "platform/format/number_convention.h"
+#include "platform/format/shown_numbers.h"
 
 #include <algorithm>
 
@@ -9,6 +10,19 @@ namespace zv::format::detail
 
 namespace
 {
+
+// Set while a number mask writes a number to be shown (ShownNumberMasks).
+thread_local int shownWriting = 0;
+
+QChar writtenDecimalSeparator()
+{
+    return shownWriting > 0 ? shownDecimalSeparator() : decimalSeparator();
+}
+
+QChar writtenThousandsSeparator()
+{
+    return shownWriting > 0 ? shownThousandsSeparator() : thousandsSeparator();
+}
 
 bool isPlaceholder(const MaskToken& token)
 {
@@ -77,7 +91,7 @@ QString writeIntegerPart(const QList<MaskToken>& tokens, qsizetype first, qsizet
     int written = 0;
     auto writeDigit = [&]() {
         if (grouping && written > 0 && written % 3 == 0) {
-            pieces.append(thousandsSeparator());
+            pieces.append(writtenThousandsSeparator());
         }
         pieces.append(digits[--remaining]);
         ++written;
@@ -104,6 +118,16 @@ QString writeIntegerPart(const QList<MaskToken>& tokens, qsizetype first, qsizet
 }
 
 } // namespace
+
+ShownNumberMasks::ShownNumberMasks()
+{
+    ++shownWriting;
+}
+
+ShownNumberMasks::~ShownNumberMasks()
+{
+    --shownWriting;
+}
 
 QString formatNumberMask(const DecimalDigits& value, const QList<MaskToken>& tokens)
 {
@@ -133,7 +157,7 @@ QString formatNumberMask(const DecimalDigits& value, const QList<MaskToken>& tok
     }
     text += writeIntegerPart(tokens, regionStart, layout.integerEnd, integerDigits, layout.grouping);
     if (layout.point >= 0) {
-        text += decimalSeparator();
+        text += writtenDecimalSeparator();
         qsizetype next = 0;
         for (qsizetype i = layout.point + 1; i < tokens.size(); ++i) {
             if (isPlaceholder(tokens[i])) {

@@ -14,4 +14,15 @@ namespace zv::format::detail
 // decimal placeholders; a negative value gets a leading "-", also when it rounds to zero.
 QString formatNumberMask(const DecimalDigits& value, const QList<MaskToken>& tokens);
 
+// While the object lives, number masks on this thread write the shown separators (shown_numbers.h)
+// instead of the stored ones; what they read stays the stored form.
+class ShownNumberMasks
+{
+  public:
+    ShownNumberMasks();
+    ~ShownNumberMasks();
+    ShownNumberMasks(const ShownNumberMasks&) = delete;
+    ShownNumberMasks& operator=(const ShownNumberMasks&) = delete;
+};
+
 } // namespace zv::format::detail

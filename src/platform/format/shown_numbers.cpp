@@ -1,5 +1,7 @@
 #include "platform/format/shown_numbers.h"
 
+#include "platform/format/typed_amount.h"
+
 #include <atomic>
 
 namespace zv::format
@@ -56,6 +58,14 @@ ScopedShownDecimalSeparator::~ScopedShownDecimalSeparator()
 QString shownNumberText(QStringView stored)
 {
     return exchangedSeparators(stored);
+}
+
+QString shownIfNumber(QStringView stored)
+{
+    if (shownDecimalSeparator() == u',' || !(stored.contains(u',') || stored.contains(u'.')) ||
+        !parseStoredTypedAmount(stored))
+        return stored.toString();
+    return shownNumberText(stored);
 }
 
 QString storedNumberText(QStringView shown)

@@ -38,6 +38,11 @@ class ScopedShownDecimalSeparator
 // unit, a percent sign) keeps them.
 QString shownNumberText(QStringView stored);
 
+// A text that is a number in the stored form, written as the program writes amounts (digits, one
+// decimal comma, thousands points before groups of three: "19,00", "2,5", "1.008,00"), as it is
+// shown; any other text (a date "05.03.2024", an article number "A-12", words) as it stands.
+QString shownIfNumber(QStringView stored);
+
 // A number text as the user typed or reads it in the stored form: "1,190.00" under "." is
 // "1.190,00". The converse of shownNumberText.
 QString storedNumberText(QStringView shown);

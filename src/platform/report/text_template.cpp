@@ -1,5 +1,6 @@
 #include "platform/report/text_template.h"
 
+#include "platform/format/shown_numbers.h"
 #include "platform/report/value_format.h"
 
 namespace zv::report
@@ -93,12 +94,16 @@ QString TextTemplate::insertedText(const Part& part, const ValueLookup& values,
     const QString& mask = part.mask.isEmpty() ? defaultMask : part.mask;
     if (part.isExpression) {
         const QString text = part.expression.evaluateText(values);
-        return mask.isEmpty() ? text : formatValue(text, mask);
+        return mask.isEmpty() ? format::shownIfNumber(text) : formatValue(text, mask);
     }
     const Value* v = values.find(part.text);
     if (!v)
         return {};
-    return mask.isEmpty() ? v->text : formatValue(v->text, mask);
+    if (!mask.isEmpty())
+        return formatValue(v->text, mask);
+    // A number, handed over as such or as the text of a stored amount, prints in the separators the
+    // user reads.
+    return v->type == ValueType::Number ? format::shownNumberText(v->text) : format::shownIfNumber(v->text);
 }
 
 QString TextTemplate::evaluate(const ValueLookup& values, const QString& defaultMask, bool dropEmptyLines,

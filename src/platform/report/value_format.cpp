@@ -10,7 +10,7 @@ QString formatValue(const QString& text, const QString& mask)
     if (mask.isEmpty() || text.trimmed().isEmpty())
         return text;
     try {
-        return zv::format::Format(text, mask);
+        return zv::format::FormatShown(text, mask);
     } catch (const std::exception&) {
         return text; // a value the mask cannot show (a date out of range) prints as it is
     }

@@ -1,5 +1,6 @@
 #include "platform/canvas/canvas_error.h"
 #include "platform/canvas/surface.h"
+#include "platform/format/shown_numbers.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
@@ -162,6 +163,20 @@ TEST(Surface, AppendedRowsContinueTheLastTableWithoutHeader)
     EXPECT_EQ(page.texts(), (QStringList{"A", "B", "1", "2"}));
     const auto* one = findText(page, "1");
     EXPECT_NEAR(one->rect.x(), s.marginLeft() + kCellPaddingX, 0.01);
+}
+
+// A hand-drawn report's amounts follow the separator the user reads; dates, account numbers and
+// texts stay as they are.
+TEST(Surface, AmountCellsAreDrawnInTheSeparatorsTheUserReads)
+{
+    const zv::format::ScopedShownDecimalSeparator punkt{u'.'};
+    Surface s;
+    s.startDoc();
+    s.addTable("+1500|+1000|+1000|+3000|+>1500;", "", "05.03.2024|4400|19,00|Miete 2,5 m|1.234,56|", Qt::gray,
+               Qt::white);
+    s.endDoc();
+    EXPECT_EQ(s.document().page(0).texts(),
+              (QStringList{"05.03.2024", "4400", "19.00", "Miete 2,5 m", "1,234.56"}));
 }
 
 TEST(Surface, WrappingAndCutColumns)

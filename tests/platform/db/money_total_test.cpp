@@ -115,6 +115,31 @@ TEST_F(MoneyTotalTest, EveryStoredFormGivesItsCents)
     }
 }
 
+// A sum that is rounded once takes each stored amount to its six decimals, read from the value and
+// straight from the statement's cell alike.
+TEST_F(MoneyTotalTest, AnExactAmountKeepsItsDecimals)
+{
+    const std::pair<QVariant, std::int64_t> cases[] = {
+        {QStringLiteral("266,2625"), 266262500},
+        {QStringLiteral("1.234,567891"), 1234567891},
+        {QStringLiteral(" -0,005 "), -5000},
+        {QStringLiteral("0,0049995"), 5000},           // seven decimals: to six
+        {QStringLiteral("1234.5678"), 12345678000000}, // the point groups thousands, as centAmount reads it
+        {2.675, 2675000},
+        {7, 7000000},
+        {QVariant(), 0},
+        {QStringLiteral(""), 0},
+    };
+    const AmountCells cells;
+    for (const auto& [stored, millionths] : cases) {
+        EXPECT_EQ(exactAmount(stored), Decimal::fromRaw(millionths)) << stored.toString().toStdString();
+        Decimal read;
+        db.forEachRow(QStringLiteral("SELECT ?"), {stored},
+                      [&](sqlite3_stmt* statement) { read = cells.exactAt(statement, 0); });
+        EXPECT_EQ(read, Decimal::fromRaw(millionths)) << stored.toString().toStdString();
+    }
+}
+
 TEST_F(MoneyTotalTest, TotalsOfSeveralColumnsComeFromOnePassOverTheRows)
 {
     db.execute(QStringLiteral("INSERT INTO Posten (Betrag, Text) VALUES (0.1, '1,10'), (NULL, '2,205'), "

@@ -1,3 +1,4 @@
+#include "platform/format/format_mask.h"
 #include "platform/format/shown_numbers.h"
 #include "platform/format/typed_amount.h"
 
@@ -48,6 +49,48 @@ TEST(ShownNumbers, TheScopedSeparatorTakesOnlyTheTwoSeparatorsAndRestoresTheOneB
     }
     EXPECT_EQ(shownDecimalSeparator(), u',');
     EXPECT_EQ(shownThousandsSeparator(), u'.');
+}
+
+// What is shown of a stored value: the number read in the stored form, written with the shown
+// separators by a number mask, literals and dates as they are; a stored text alone turns only when
+// it is a number as the program writes amounts.
+TEST(ShownNumbers, AValueIsShownWithTheSeparatorsOfTheSettings)
+{
+    struct Fall {
+        const char* wert;
+        const char* maske;
+        const char* komma;
+        const char* punkt;
+    };
+    const Fall faelle[] = {
+        {"1.190,5", "#,##0.00", "1.190,50", "1,190.50"},
+        {"19,00", "0.00 \"%\"", "19,00 %", "19.00 %"},
+        {"0,5", "0%", "50%", "50%"},
+        {"2024-03-05 00:00:00", "dd.mm.yyyy", "05.03.2024", "05.03.2024"},
+        {"Schraube", "#,##0.00", "Schraube", "Schraube"},
+    };
+    for (const Fall& fall : faelle) {
+        for (const char16_t trenner : {u',', u'.'}) {
+            const ScopedShownDecimalSeparator shown{QChar(trenner)};
+            EXPECT_EQ(FormatShown(QString::fromUtf8(fall.wert), QString::fromUtf8(fall.maske)),
+                      QString::fromUtf8(trenner == u',' ? fall.komma : fall.punkt))
+                << fall.wert << " under " << char(trenner);
+            // What the program keeps is never the shown form.
+            EXPECT_EQ(Format(QString::fromUtf8(fall.wert), QString::fromUtf8(fall.maske)),
+                      QString::fromUtf8(fall.komma));
+        }
+    }
+    const struct {
+        const char* gespeichert;
+        const char* gezeigt;
+    } texte[] = {
+        {"19,00", "19.00"},           {"2,5", "2.5"},       {"1.008,00", "1,008.00"}, {"-0,5", "-0.5"},
+        {"05.03.2024", "05.03.2024"}, {"400001", "400001"}, {"A-1.5", "A-1.5"},       {"1.2.3", "1.2.3"},
+        {"12,5 m", "12,5 m"}};
+    const ScopedShownDecimalSeparator punkt{u'.'};
+    for (const auto& text : texte)
+        EXPECT_EQ(shownIfNumber(QString::fromUtf8(text.gespeichert)), QString::fromUtf8(text.gezeigt))
+            << text.gespeichert;
 }
 
 // A text typed or pasted into an amount box of two decimals is read by the shown separators, with

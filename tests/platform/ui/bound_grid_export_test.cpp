@@ -1,7 +1,8 @@
 #include "bound_grid_fixture.h"
 
-#include "platform/ui/grid/bound_grid.h"
+#include "platform/format/shown_numbers.h"
 #include "platform/runtime/runtime_error.h"
+#include "platform/ui/grid/bound_grid.h"
 
 #include <QFile>
 #include <QProcess>
@@ -47,6 +48,18 @@ TEST_F(BoundGridExportTest, TextHasAHeaderLineQuotedTextsAndWindows1252)
     EXPECT_EQ(lines[51], "50;\"\xc4rger\";\"\";50.025,00;\"\"\r");
     EXPECT_EQ(lines[kRows + 1], "300;\"Name300\";\"\";300.150,00;\"\"\r");
     EXPECT_EQ(lines.last(), "");
+}
+
+// An export is read by the user: its numbers are in the separators of the settings.
+TEST_F(BoundGridExportTest, NumbersAreExportedInTheSettingsForm)
+{
+    const format::ScopedShownDecimalSeparator punkt{u'.'};
+    const QString path = folder.file("export.txt");
+    grid.exportRows(path, GridExportFormat::Text);
+    const QList<QByteArray> lines = bytesOf(path).split('\n');
+    ASSERT_GT(lines.size(), 51);
+    EXPECT_EQ(lines[1], "1;\"Name001\";\"Vorname 1\";1,000.50;\"\"\r");
+    EXPECT_EQ(lines[51], "50;\"\xc4rger\";\"\";50,025.00;\"\"\r");
 }
 
 TEST_F(BoundGridExportTest, TabsQuotesAndTheSelectedRowsOnly)

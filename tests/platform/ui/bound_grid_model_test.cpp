@@ -1,6 +1,7 @@
 #include "bound_grid_fixture.h"
 
 #include "platform/db/core/db_error.h"
+#include "platform/format/shown_numbers.h"
 
 #include <QSignalSpy>
 #include <algorithm>
@@ -69,6 +70,19 @@ TEST_F(BoundGridModelTest, MasksFormatNumbersAndDates)
     EXPECT_EQ(model.data(model.index(1, Betrag), Qt::TextAlignmentRole).toInt() & Qt::AlignRight,
               Qt::AlignRight);
     EXPECT_EQ(model.data(model.index(1, Name), Qt::TextAlignmentRole).toInt() & Qt::AlignLeft, Qt::AlignLeft);
+}
+
+// The grid draws its numbers in the separators of the settings; what code reads of a cell stays in
+// the stored form.
+TEST_F(BoundGridModelTest, NumbersAreDrawnInTheSettingsFormAndReadInTheStoredOne)
+{
+    const format::ScopedShownDecimalSeparator punkt{u'.'};
+    EXPECT_EQ(model.data(model.index(0, Betrag)).toString(), "1000.5");
+    model.setColumnMask(Betrag, "#,##0.00");
+    EXPECT_EQ(model.data(model.index(1, Betrag)).toString(), "2,001.00");
+    EXPECT_EQ(model.cellText(1, Betrag), "2.001,00");
+    EXPECT_EQ(model.data(model.index(1, Datum)).toString(), "03.03.2024");
+    EXPECT_EQ(model.data(model.index(1, Name)).toString(), "Name002");
 }
 
 TEST_F(BoundGridModelTest, ACodedColumnShowsTheTextOfItsStoredValue)

@@ -17,10 +17,15 @@ namespace
 
 constexpr int kCents = 2;
 
-format::Decimal textAmount(const QString& stored)
+format::Decimal exactTextAmount(const QString& stored)
 {
     const QString text = stored.trimmed();
-    return text.isEmpty() ? format::Decimal() : format::Decimal::fromText(text).rounded(kCents);
+    return text.isEmpty() ? format::Decimal() : format::Decimal::fromText(text);
+}
+
+format::Decimal textAmount(const QString& stored)
+{
+    return exactTextAmount(stored).rounded(kCents);
 }
 
 // The separators of the number texts, as the bytes of a stored text.
@@ -128,6 +133,18 @@ format::Decimal amountOf(const detail::CellView& cell, Separators separators)
     return cell.size == 0 ? format::Decimal() : textAmount(QString::fromUtf8(cell.bytes, cell.size));
 }
 
+// A cell as exactAmount counts its value.
+format::Decimal exactAmountOf(const detail::CellView& cell, Separators separators)
+{
+    if (cell.storage == SQLITE_NULL)
+        return {};
+    if (cell.storage != SQLITE_TEXT)
+        return exactAmount(detail::cellValue(cell, std::nullopt));
+    if (const auto millionths = plainMillionths(cell.bytes, cell.size, separators))
+        return format::Decimal::fromRaw(*millionths);
+    return cell.size == 0 ? format::Decimal() : exactTextAmount(QString::fromUtf8(cell.bytes, cell.size));
+}
+
 format::Decimal cellAmount(sqlite3_stmt* statement, int column, Separators separators)
 {
     return amountOf(detail::columnCell(statement, column), separators);
@@ -151,6 +168,20 @@ std::optional<format::Decimal> AmountCells::atOrNull(sqlite3_stmt* statement, in
     if (cell.storage == SQLITE_NULL)
         return std::nullopt;
     return amountOf(cell, {separators_.first, separators_.second});
+}
+
+format::Decimal AmountCells::exactAt(sqlite3_stmt* statement, int column) const
+{
+    return exactAmountOf(detail::columnCell(statement, column), {separators_.first, separators_.second});
+}
+
+format::Decimal exactAmount(const QVariant& stored)
+{
+    if (stored.isNull())
+        return {};
+    if (stored.typeId() == QMetaType::QString)
+        return exactTextAmount(stored.toString());
+    return format::Decimal::fromDouble(stored.toDouble());
 }
 
 format::Decimal centAmount(const QVariant& stored)

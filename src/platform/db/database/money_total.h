@@ -20,6 +20,9 @@ class Database;
 // an amount (0.1 is 0.1000000000000000055...), a text column the amount as text. Null and an
 // empty text are no amount (0); a text that is no number raises ConversionError 13.
 format::Decimal centAmount(const QVariant& stored);
+// The same amount to the six decimals of format::Decimal, not rounded to the cent: for a sum that
+// is rounded once, after its amounts are added.
+format::Decimal exactAmount(const QVariant& stored);
 
 // The exact total of the amounts in the first column of a query: each rounded to the cent and
 // added as Decimal, never SQL's SUM, which adds the doubles (100,000 × 0.10 gives
@@ -35,6 +38,8 @@ class AmountCells
     format::Decimal at(sqlite3_stmt* statement, int column) const;
     // The same, nothing for a Null cell (the cell looked up once).
     std::optional<format::Decimal> atOrNull(sqlite3_stmt* statement, int column) const;
+    // The amount as exactAmount counts it, not rounded to the cent.
+    format::Decimal exactAt(sqlite3_stmt* statement, int column) const;
 
   private:
     std::pair<char, char> separators_; // decimal, thousands

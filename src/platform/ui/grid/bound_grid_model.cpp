@@ -22,6 +22,20 @@ bool isNumeric(db::FieldType type)
 
 } // namespace
 
+QString gridShownText(const QVariant& value, const QString& mask)
+{
+    QString text;
+    try {
+        // A text column of stored amounts ("867,00") shows them as the masked columns do.
+        text = mask.isEmpty() && value.typeId() == QMetaType::QString
+                   ? format::shownIfNumber(value.toString())
+                   : format::FormatShown(value, mask);
+    } catch (const format::ConversionError&) {
+        text = format::ToText(value);
+    }
+    return format::BlankControlCharacters(std::move(text));
+}
+
 QString gridCellText(const QVariant& value, const QString& mask)
 {
     QString text;
@@ -413,10 +427,19 @@ int BoundGridModel::firstRowOfBlock(int blockIndex) const
     return std::max(0, blockOrigin_ + (blockIndex - 1) * kBlockRows);
 }
 
-QString BoundGridModel::textOf(const QVariant& value, int column) const
+QString BoundGridModel::textOf(const QVariant& value, int column, bool zumZeigen) const
 {
     const Column& shown = columns_[column];
-    return shown.text ? format::BlankControlCharacters(shown.text(value)) : gridCellText(value, shown.mask);
+    if (shown.text)
+        return format::BlankControlCharacters(shown.text(value));
+    return zumZeigen ? gridShownText(value, shown.mask) : gridCellText(value, shown.mask);
+}
+
+QString BoundGridModel::shownCellText(int row, int column) const
+{
+    if (column < 0 || column >= int(columns_.size()))
+        return {};
+    return textOf(value(row, column), column, true);
 }
 
 QString BoundGridModel::cellText(int row, int column) const
@@ -528,6 +551,11 @@ QString BoundGridModel::cursorText(int column) const
     return textOf(cursorValue(column), column);
 }
 
+QString BoundGridModel::cursorShownText(int column) const
+{
+    return textOf(cursorValue(column), column, true);
+}
+
 // QAbstractTableModel.
 
 int BoundGridModel::rowCount(const QModelIndex& parent) const
@@ -546,7 +574,7 @@ QVariant BoundGridModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return cellText(index.row(), index.column());
+        return shownCellText(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return int(columns_[index.column()].alignment);
     default:

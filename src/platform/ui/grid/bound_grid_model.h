@@ -102,6 +102,9 @@ class BoundGridModel : public QAbstractTableModel
     // As shown: Null empty, numbers and dates through the column's mask, control characters
     // other than line feed as blanks.
     QString cellText(int row, int column) const;
+    // The same as the grid draws it: numbers through their mask in the separators the user reads
+    // (format::FormatShown). Code that hands a cell on reads cellText.
+    QString shownCellText(int row, int column) const;
 
     // Sort by columns (the first key first); reopens the dynaset with a Jet sort text of the
     // field names. An empty list gives back the source's own order. The current record stays
@@ -127,6 +130,7 @@ class BoundGridModel : public QAbstractTableModel
     void visitRows(const std::optional<QList<int>>& rows, const std::function<void(int row)>& visit);
     QVariant cursorValue(int column) const;
     QString cursorText(int column) const;
+    QString cursorShownText(int column) const; // as shownCellText, for the exports the user reads
 
     // QAbstractTableModel
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -163,7 +167,7 @@ class BoundGridModel : public QAbstractTableModel
     const Block* block(int blockIndex) const;
     int blockOf(int row) const;
     int firstRowOfBlock(int blockIndex) const;
-    QString textOf(const QVariant& value, int column) const;
+    QString textOf(const QVariant& value, int column, bool zumZeigen = false) const;
     std::optional<db::Bookmark> currentBookmark() const;
     std::optional<int> rowAfterFind() const;
     QStringList captions() const; // of every column, as the views show them
@@ -190,5 +194,8 @@ class BoundGridModel : public QAbstractTableModel
 // The text a grid shows for a value: Null empty, `mask` applied through Format, characters below
 // 32 other than line feed as blanks.
 QString gridCellText(const QVariant& value, const QString& mask = {});
+// The same with the number masks in the separators the user reads (format::FormatShown), and a
+// text without a mask that is a stored amount ("867,00") in that form too (format::shownIfNumber).
+QString gridShownText(const QVariant& value, const QString& mask = {});
 
 } // namespace zv::ui

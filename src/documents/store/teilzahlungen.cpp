@@ -1,0 +1,29 @@
+#include "documents/store/teilzahlungen.h"
+
+namespace zv::belege
+{
+
+using format::Decimal;
+
+std::optional<Ablehnung> pruefeTeilzahlungen(const Belegsummen& summen,
+                                             const std::array<QString, 3>& teilzahlungen)
+{
+    Decimal gezahlt;
+    std::optional<int> box;
+    for (std::size_t i = 0; i < teilzahlungen.size(); ++i) {
+        if (teilzahlungen[i].trimmed().isEmpty())
+            continue;
+        gezahlt += Decimal::fromText(teilzahlungen[i]);
+        if (!box && gezahlt > summen.brutto)
+            box = kTeilzahlungsboxen[i];
+    }
+    if (!box || gezahlt <= summen.brutto || gezahlt.signum() <= 0)
+        return std::nullopt;
+    const QString hoechstens = summenText(summen.brutto.signum() > 0 ? summen.brutto : Decimal());
+    return Ablehnung{QStringLiteral("Die Teilzahlungen von zusammen %1 sind höher als der Bruttobetrag von "
+                                    "%2: angerechnet werden höchstens %3.")
+                         .arg(summenText(gezahlt), summenText(summen.brutto), hoechstens),
+                     *box};
+}
+
+} // namespace zv::belege
