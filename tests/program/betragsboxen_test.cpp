@@ -20,6 +20,7 @@
 #include "masterdata/articles/ArtikelInp.h"
 #include "masterdata/kinds/artikel_regeln.h"
 #include "platform/format/shown_numbers.h"
+#include "platform/ui/editing/shown_number_box.h"
 #include "purchasing/LftBestellInp.h"
 #include "settings/VKosten.h"
 #include "support/firm_fixture.h"
@@ -169,7 +170,7 @@ const Box kBoxen[] = {
          // header page.
          klicke(w.TextButton);
          w.Text3_0->setPlainText(QStringLiteral("Beratung"));
-         w.Text3[1]->setText(QStringLiteral("999999,99"));
+         ui::setStoredText(w.Text3[1], QStringLiteral("999999,99")); // shown as the settings show it
          klicke(w.SaveButtons[2]);
          klicke(w.Command2);
          return static_cast<QLineEdit*>(w.Text5(11));
