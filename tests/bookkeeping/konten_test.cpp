@@ -3,8 +3,8 @@
 #include "app/state/window_registry.h"
 #include "bookkeeping/accounts/KonNrInp.h"
 #include "bookkeeping/accounts/KontoAusw.h"
-#include "bookkeeping/store/konten_regeln.h"
 #include "bookkeeping/accounts/konten_registration.h"
+#include "bookkeeping/store/konten_regeln.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "support/firm_fixture.h"
 #include "support/typing.h"
@@ -194,15 +194,21 @@ TEST_F(KontenTest, PercentagesAreShownWithTwoDecimalsAndRefusedOutsideZeroToBelo
         const char* meldung;
     };
     const Fall faelle[] = {
-        {"12.5", "12,50", nullptr},     {"30", "30,00", nullptr},
-        {"99,99", "99,99", nullptr},    {"100", "", "Zahl zu groß"},
-        {"100,00", "", "Zahl zu groß"}, {"-5", "", "Zahl zu klein"},
-        {"abc", "", nullptr},           {"", "", nullptr},
+        {"12.5", "12,50", nullptr},
+        {"30", "30,00", nullptr},
+        // Too large stays to be typed again; a minus and letters are keys the box refuses.
+        {"99,99", "99,99", nullptr},
+        {"100", "100", "Zahl zu groß"},
+        {"100,00", "100,00", "Zahl zu groß"},
+        {"-5", "5,00", nullptr},
+        {"abc", "", nullptr},
+        {"", "", nullptr},
     };
     auto f = oeffne();
     klick(*f, "AddButton");
     for (const Fall& fall : faelle) {
         boxes.clearShown();
+        f->Text1(BoxNichtAbziehbar)->clear();
         typeAndLeave(f->Text1(BoxNichtAbziehbar), QString::fromUtf8(fall.getippt));
         EXPECT_EQ(f->Text1(BoxNichtAbziehbar)->text(), QString::fromUtf8(fall.danach)) << fall.getippt;
         EXPECT_EQ(meldungen(), fall.meldung ? QStringList{QString::fromUtf8(fall.meldung)} : QStringList())

@@ -19,6 +19,8 @@
 #include "documents/editor/BestellInp.h"
 #include "masterdata/articles/ArtikelInp.h"
 #include "masterdata/kinds/artikel_regeln.h"
+#include "platform/format/shown_numbers.h"
+#include "platform/ui/editing/shown_number_box.h"
 #include "purchasing/LftBestellInp.h"
 #include "settings/VKosten.h"
 #include "support/firm_fixture.h"
@@ -61,6 +63,9 @@ struct Eintrag {
     const char* grund; // why the box did not take it
     bool nurOhneMinus; // the row is for boxes that take no negative amount
     bool nurMitMinus;  // the row is for boxes that take one
+    // Under "." settings the reason with the two separators exchanged, unless given here (the
+    // keypad's point is the same key under both).
+    const char* grundUnterPunkt = nullptr;
 };
 
 // The reasons quote what was typed, a point the box turned into its comma too.
@@ -79,7 +84,9 @@ const char* const Kein1E5 =
 const Eintrag kEintraege[] = {
     {"ThousandsPointOnTheMainKeyboard", "1.500", "1,500", Grund::Verlassen, DreiStellen1500Punkt, false,
      false},
-    {"ThousandsPointOnTheKeypad", "1⌨500", "1,500", Grund::Verlassen, DreiStellen1500Punkt, false, false},
+    {"ThousandsPointOnTheKeypad", "1⌨500", "1,500", Grund::Verlassen, DreiStellen1500Punkt, false, false,
+     "„1.500“ hat drei Nachkommastellen: bitte den Betrag ohne Tausenderpunkt eingeben, etwa 1500 oder "
+     "1.50."},
     {"ThreeDecimalsWithAComma", "1,500", "1,500", Grund::Verlassen, DreiStellen1500, false, false},
     {"PointAsTheDecimalComma", "12.50", "12,50", Grund::Keiner, "", false, false},
     {"OneDecimalAfterAPoint", "1.5", "1,50", Grund::Keiner, "", false, false},
@@ -163,7 +170,7 @@ const Box kBoxen[] = {
          // header page.
          klicke(w.TextButton);
          w.Text3_0->setPlainText(QStringLiteral("Beratung"));
-         w.Text3[1]->setText(QStringLiteral("999999,99"));
+         ui::setStoredText(w.Text3[1], QStringLiteral("999999,99")); // shown as the settings show it
          klicke(w.SaveButtons[2]);
          klicke(w.Command2);
          return static_cast<QLineEdit*>(w.Text5(11));
@@ -264,56 +271,68 @@ class Betragsboxen : public FirmTest, public ::testing::WithParamInterface<Box>
     std::optional<kasse::Kassenbuchjahr> jahr;
 };
 
+// Under German settings and under "." settings (English, Swiss), where the two separators change
+// places in what is typed, shown and said.
 TEST_P(Betragsboxen, KeepTheValueTypedOrSayWhyNot)
 {
     const Box& art = GetParam();
-    QLineEdit* box = art.oeffne(fenster, [this]() -> kasse::Kassenbuchjahr& { return dasJahr(); });
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(box->isVisible());
-    ASSERT_TRUE(box->isEnabled());
-    InputHints hinweise;
-    // A key refused while typing is said in the status bar; a window without one gives the reason
-    // of a box left in a message.
-    const auto grundVon = [&](Grund grund) {
-        return art.meldung && grund == Grund::Verlassen ? meldungen().value(0) : hinweise.of(box);
-    };
-    for (const Eintrag& eintrag : kEintraege) {
-        if ((eintrag.nurOhneMinus && art.negativ) || (eintrag.nurMitMinus && !art.negativ))
-            continue;
-        SCOPED_TRACE(eintrag.name);
-        box->clear();
-        hinweise.clear(box);
-        boxes.clearShown();
-        tippe(box, QString::fromUtf8(eintrag.getippt));
-        EXPECT_EQ(box->text(), QString::fromUtf8(eintrag.danach));
-        EXPECT_EQ(grundVon(eintrag.art), QString::fromUtf8(eintrag.grund));
-        if (eintrag.art == Grund::Verlassen) {
-            EXPECT_TRUE(hatFokus(box));
-            // Left once more unchanged, the refused text still keeps the focus and its reason.
+    for (const QChar trenner : {QLatin1Char(','), QLatin1Char('.')}) {
+        SCOPED_TRACE(std::string("decimal separator ") + char(trenner.unicode()));
+        const format::ScopedShownDecimalSeparator einstellung{trenner};
+        const auto so = [trenner](const char* text) { return unterTrenner(text, trenner); };
+        QLineEdit* box = art.oeffne(fenster, [this]() -> kasse::Kassenbuchjahr& { return dasJahr(); });
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisible());
+        ASSERT_TRUE(box->isEnabled());
+        InputHints hinweise;
+        // A key refused while typing is said in the status bar; a window without one gives the
+        // reason of a box left in a message.
+        const auto grundVon = [&](Grund grund) {
+            return art.meldung && grund == Grund::Verlassen ? meldungen().value(0) : hinweise.of(box);
+        };
+        for (const Eintrag& eintrag : kEintraege) {
+            if ((eintrag.nurOhneMinus && art.negativ) || (eintrag.nurMitMinus && !art.negativ))
+                continue;
+            SCOPED_TRACE(eintrag.name);
+            box->clear();
             hinweise.clear(box);
-            verlasse(box);
-            EXPECT_TRUE(hatFokus(box));
-            EXPECT_EQ(box->text(), QString::fromUtf8(eintrag.danach));
-            EXPECT_EQ(hinweise.of(box), QString::fromUtf8(eintrag.grund));
-        } else {
-            EXPECT_FALSE(hatFokus(box));
+            boxes.clearShown();
+            const QString grund = eintrag.grundUnterPunkt && trenner == QLatin1Char('.')
+                                      ? QString::fromUtf8(eintrag.grundUnterPunkt)
+                                      : so(eintrag.grund);
+            tippe(box, so(eintrag.getippt));
+            EXPECT_EQ(box->text(), so(eintrag.danach));
+            EXPECT_EQ(grundVon(eintrag.art), grund);
+            if (eintrag.art == Grund::Verlassen) {
+                EXPECT_TRUE(hatFokus(box));
+                // Left once more unchanged, the refused text still keeps the focus and its reason.
+                hinweise.clear(box);
+                verlasse(box);
+                EXPECT_TRUE(hatFokus(box));
+                EXPECT_EQ(box->text(), so(eintrag.danach));
+                EXPECT_EQ(hinweise.of(box), grund);
+            } else {
+                EXPECT_FALSE(hatFokus(box));
+            }
         }
+        // The largest amount keeps its cents; the next one is too large, and stays to be typed again.
+        box->clear();
+        boxes.clearShown();
+        tippe(box, so(art.groesster));
+        EXPECT_EQ(box->text(), so(art.gezeigt));
+        EXPECT_EQ(meldungen(), QStringList());
+        box->clear();
+        tippe(box, so(art.zuGross));
+        EXPECT_EQ(box->text(), so(art.zuGross));
+        EXPECT_EQ(meldungen(), QStringList{"Zahl zu groß"});
+        EXPECT_TRUE(hatFokus(box));
+        verlasse(box);
+        EXPECT_TRUE(hatFokus(box));
+        EXPECT_EQ(box->text(), so(art.zuGross));
+        box->clear();
+        fenster.reset();
+        jahr.reset();
     }
-    // The largest amount keeps its cents; the next one is too large, and stays to be typed again.
-    box->clear();
-    boxes.clearShown();
-    tippe(box, QString::fromUtf8(art.groesster));
-    EXPECT_EQ(box->text(), QString::fromUtf8(art.gezeigt));
-    EXPECT_EQ(meldungen(), QStringList());
-    box->clear();
-    tippe(box, QString::fromUtf8(art.zuGross));
-    EXPECT_EQ(box->text(), QString::fromUtf8(art.zuGross));
-    EXPECT_EQ(meldungen(), QStringList{"Zahl zu groß"});
-    EXPECT_TRUE(hatFokus(box));
-    verlasse(box);
-    EXPECT_TRUE(hatFokus(box));
-    EXPECT_EQ(box->text(), QString::fromUtf8(art.zuGross));
-    box->clear();
 }
 
 // A key refused while typing is said in the status bar and stays with the entry it was typed in;

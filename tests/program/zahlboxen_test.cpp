@@ -309,21 +309,6 @@ class Zahlboxen : public FirmTest, public ::testing::WithParamInterface<Box>
     std::unique_ptr<QWidget> fenster;
 };
 
-// A text of the table as it is under "." settings: every "." or "," before a digit is the other one
-// ("1.190,00" is "1,190.00"; the full stop of a sentence stays).
-QString unterTrenner(const char* text, QChar trenner)
-{
-    QString gespiegelt = QString::fromUtf8(text);
-    if (trenner == QLatin1Char(','))
-        return gespiegelt;
-    for (qsizetype i = 0; i + 1 < gespiegelt.size(); ++i) {
-        const QChar zeichen = gespiegelt.at(i);
-        if ((zeichen == QLatin1Char('.') || zeichen == QLatin1Char(',')) && gespiegelt.at(i + 1).isDigit())
-            gespiegelt[i] = zeichen == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
-    }
-    return gespiegelt;
-}
-
 // Under German settings and under "." settings (English, Swiss), where the two separators change
 // places in what is typed, shown and said.
 TEST_P(Zahlboxen, KeepTheNumberTypedOrSayWhyNot)

@@ -79,9 +79,8 @@ QComboBox* listeVon(QLineEdit* box)
 class Betragsfilter : public QObject
 {
   public:
-    // `nurTrenner`: the box of a percentage, where only "." and "," are turned.
-    Betragsfilter(QLineEdit* box, Betragsregel regel, bool nurTrenner = false)
-        : QObject(box), box_(box), liste_(listeVon(box)), regel_(std::move(regel)), nurTrenner_(nurTrenner)
+    Betragsfilter(QLineEdit* box, Betragsregel regel)
+        : QObject(box), box_(box), liste_(listeVon(box)), regel_(std::move(regel))
     {
         box->installEventFilter(this);
         if (liste_)
@@ -91,13 +90,12 @@ class Betragsfilter : public QObject
     }
 
     const Betragsregel& regel() const { return regel_; }
-    bool nurTrenner() const { return nurTrenner_; }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != box_ && (!liste_ || watched != liste_))
             return false;
-        if (event->type() == QEvent::FocusOut && !nurTrenner_)
+        if (event->type() == QEvent::FocusOut)
             bleibBeiVerweigertemText(box_, static_cast<QFocusEvent*>(event)->reason());
         if (event->type() != QEvent::KeyPress || box_->isReadOnly())
             return false;
@@ -111,7 +109,7 @@ class Betragsfilter : public QObject
             trennerInBetragsbox(box_, zeichen);
             return true;
         }
-        if (nurTrenner_ || (zeichen >= QLatin1Char('0') && zeichen <= QLatin1Char('9')))
+        if (zeichen >= QLatin1Char('0') && zeichen <= QLatin1Char('9'))
             return false;
         if (zeichen == QLatin1Char('-') && regel_.zahl.negative)
             return false;
@@ -140,7 +138,6 @@ class Betragsfilter : public QObject
     QLineEdit* box_;
     QComboBox* liste_;
     Betragsregel regel_;
-    bool nurTrenner_;
 };
 
 constexpr auto errechnet = "zvBetragErrechnet";
@@ -304,14 +301,7 @@ Betragsregel ganzzahlregel(int grenze)
 
 bool istZahlbox(const QLineEdit* box)
 {
-    const Betragsfilter* filter = filterVon(box);
-    return filter && !filter->nurTrenner();
-}
-
-void richteTrennerEin(QLineEdit* box)
-{
-    new Betragsfilter(box, {}, true);
-    ui::markAsShownNumberBox(box);
+    return filterVon(box) != nullptr;
 }
 
 Betragsregel betragsregelVon(const QLineEdit* box)

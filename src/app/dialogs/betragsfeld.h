@@ -59,10 +59,6 @@ QString getippterText(const QLineEdit* box);
 // status bar says why. The box is long enough for the largest amount it takes as it is shown.
 void richteBetragsboxEin(QLineEdit* box, const Betragsregel& regel = {});
 
-// A box of a percentage: a "." or "," typed there goes through trennerInBetragsbox; every other
-// key is the box's own.
-void richteTrennerEin(QLineEdit* box);
-
 // The rule of a box made by richteBetragsboxEin; the default rule for any other box.
 Betragsregel betragsregelVon(const QLineEdit* box);
 

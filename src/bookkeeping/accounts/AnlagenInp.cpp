@@ -34,7 +34,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -59,12 +58,6 @@ ui::RecordEditorSpec anlagenSpec()
 
 // The text of an amount box whose refusal a message has said, until a save has given it the focus.
 constexpr auto kGemeldet = "zvAnlagenbetragGemeldet";
-
-// A number box: digits and the decimal comma, no sign.
-void nurZahlen(QLineEdit* box)
-{
-    box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.,]*")), box));
-}
 
 // The purchase value and the plan's amounts: two decimals, no sign, below the limit of a price.
 bool istBetragsbox(int box)
@@ -137,20 +130,18 @@ void AnlagenInp::buildFields()
         ui::readableWhenDisabled(entryField(box).widget());
         if (QLineEdit* zeile = Text1(box)) {
             ui::selectTextOnEntry(zeile);
-            // An amount box keeps no rule of its own: what it does not take is said, not dropped.
-            if (istBetragsbox(box)) {
+            // A number box keeps no rule of its own: what it does not take is said, not dropped. The
+            // useful life is a whole number of years, the rates are percentages.
+            if (istBetragsbox(box))
                 richteBetragsboxEin(zeile, anlagenbetrag());
-            } else if (box != anlagen::BoxBezeichnung && box != anlagen::BoxGekauftBei &&
-                       box != anlagen::BoxDatum) {
-                nurZahlen(zeile);
-                richteTrennerEin(zeile);
-            }
+            else if (box == anlagen::BoxNutzungsdauer)
+                richteBetragsboxEin(zeile, ganzzahlregel(100));
+            else if (box != anlagen::BoxBezeichnung && box != anlagen::BoxGekauftBei &&
+                     box != anlagen::BoxDatum)
+                richteBetragsboxEin(zeile, prozentregel());
             connect(zeile, &QLineEdit::editingFinished, this, [this, box] { verlassen(box); });
         }
     }
-    Text1(anlagen::BoxNutzungsdauer)
-        ->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), this));
     for (int box : {anlagen::BoxLinear, anlagen::BoxDegressiv})
         static_cast<QRadioButton*>(Option1(box))->setAutoExclusive(false);
 
@@ -433,16 +424,10 @@ void AnlagenInp::verlassen(int box)
     anlagen::VerlassenesFeld ergebnis{getippt, QString(), false};
     if (box == anlagen::BoxDatum)
         ergebnis = anlagen::verlasseDatum(feld->text());
-    else if (box == anlagen::BoxNutzungsdauer)
-        ergebnis = anlagen::verlasseNutzungsdauer(feld->text());
-    else if (box == anlagen::BoxProzent ||
-             (box >= anlagen::BoxErsterBetrag && box < anlagen::BoxVereinfachung &&
-              (box - anlagen::BoxErsterBetrag) % 2))
-        ergebnis = anlagen::verlasseProzentfeld(ui::storedText(feld));
-    else if (istBetragsbox(box)) {
-        // An amount the box does not take stays to be typed again; the window has no status bar of
+    else if (istZahlbox(feld)) {
+        // A number the box does not take stays to be typed again; the window has no status bar of
         // its own, so a message says why.
-        const Betragstext betrag = liesBetragstext(getippt, anlagenbetrag(), getippterText(feld));
+        const Betragstext betrag = liesBetragstext(getippt, betragsregelVon(feld), getippterText(feld));
         if (!betrag.wert && !betrag.hinweis.isEmpty()) {
             ui::showMessage({.text = betrag.hinweis});
             feld->setProperty(kGemeldet, getippt);
@@ -452,6 +437,8 @@ void AnlagenInp::verlassen(int box)
         if (betrag.wert)
             nimmGruendeZurueck(feld);
         ergebnis = {ui::storedFormIn(feld, betrag.text), QString(), false};
+        if (box == anlagen::BoxNutzungsdauer && betrag.wert)
+            ergebnis = anlagen::verlasseNutzungsdauer(ergebnis.text);
     }
     // A text that is no date or no number it can read is emptied; the window has no status bar of
     // its own, so a message says why, and the box is typed again.
@@ -484,7 +471,7 @@ std::optional<record::Refusal> AnlagenInp::checkFields()
 {
     // An amount a box did not take is never stored.
     for (int box = 0; box < entryFieldCount(); ++box) {
-        if (!istBetragsbox(box) || !Text1(box))
+        if (!Text1(box) || !istZahlbox(Text1(box)))
             continue;
         QLineEdit* feld = Text1(box);
         if (const QString grund = betragsboxGrund(feld); !grund.isEmpty()) {

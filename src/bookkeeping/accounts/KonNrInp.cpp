@@ -1,13 +1,14 @@
 #include "bookkeeping/accounts/KonNrInp.h"
 
+#include "app/dialogs/betragsfeld.h"
 #include "app/state/dialog_colour.h"
 #include "app/state/firm_session.h"
 #include "app/state/firm_settings.h"
 #include "app/state/global_state.h"
 #include "bookkeeping/accounts/konten_felder.h"
-#include "bookkeeping/store/konten_regeln.h"
 #include "bookkeeping/accounts/stammfenster_teile.h"
 #include "bookkeeping/accounts/zeile_suchen.h"
+#include "bookkeeping/store/konten_regeln.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
@@ -214,14 +215,18 @@ void KonNrInp::zeigeKontoDerZeile(int row)
 
 void KonNrInp::prozentVerlassen(QLineEdit* box)
 {
-    if (!box->isEnabled())
-        return;
-    const konten::VerlassenerProzentwert verlassen = konten::verlasseProzent(box->text());
-    box->setText(verlassen.text);
-    if (verlassen.meldung.isEmpty())
-        return;
-    ui::showMessage({.text = verlassen.meldung});
-    box->setFocus();
+    if (box->isEnabled())
+        verlasseBetragsbox(box);
+}
+
+std::optional<record::Refusal> KonNrInp::checkFields()
+{
+    // A percentage its box did not take stays there with its reason; it is never stored.
+    for (int box : {konten::BoxPrivatanteil, konten::BoxNichtAbziehbar}) {
+        if (const QString grund = betragsboxGrund(Text1(box)); Text1(box)->isEnabled() && !grund.isEmpty())
+            return record::Refusal{grund, box};
+    }
+    return ui::RecordEditor::checkFields();
 }
 
 void KonNrInp::prepareNewRow()

@@ -42,6 +42,7 @@ class KonNrInp : public ui::RecordEditor
     ui::BoundGrid* sevgrid1() const { return grid_; }
 
   protected:
+    std::optional<record::Refusal> checkFields() override;
     void prepareNewRow() override;
     void setFieldsEnabled(bool enabled) override;
 

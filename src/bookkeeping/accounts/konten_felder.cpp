@@ -68,7 +68,7 @@ QVariant KontonummerFeld::value() const
 ProzentFeld::ProzentFeld(int position, QString caption, int maxLength)
     : ZeilenFeld(position, std::move(caption), {}, maxLength)
 {
-    richteTrennerEin(edit());
+    richteBetragsboxEin(edit(), prozentregel());
 }
 
 void ProzentFeld::clear()

@@ -1,6 +1,5 @@
 #include "bookkeeping/store/anlagen_regeln.h"
 
-#include "documents/editor/zahl_verlassen.h"
 #include "platform/db/statement/sqlite_statement.h"
 #include "platform/format/date_text.h"
 
@@ -74,29 +73,6 @@ VerlassenesFeld verlasseNutzungsdauer(const QString& text)
     if (!text.trimmed().isEmpty() && text.trimmed().toInt() > 10)
         return {QStringLiteral("10"), QStringLiteral("Maximal 10 Jahre Nutzungsdauer!"), false};
     return {text, QString(), false};
-}
-
-namespace
-{
-
-VerlassenesFeld verlasseNachArt(const QString& text, belege::Zahlbox art)
-{
-    const belege::VerlasseneZahl verlassen = belege::verlasseZahl(text, art);
-    if (verlassen.zuGross)
-        return {QString(), QStringLiteral("Zahl zu groß"), true};
-    return {verlassen.text, QString(), false};
-}
-
-} // namespace
-
-VerlassenesFeld verlasseProzentfeld(const QString& text)
-{
-    return verlasseNachArt(text, belege::Zahlbox::Prozent);
-}
-
-VerlassenesFeld verlasseBetragsfeld(const QString& text)
-{
-    return verlasseNachArt(text, belege::Zahlbox::Preis);
 }
 
 std::optional<record::Refusal> pruefeAnlage(const Pruefdaten& daten)

@@ -51,10 +51,6 @@ struct VerlassenesFeld {
 VerlassenesFeld verlasseDatum(const QString& text);
 // The useful life: above 10 "Maximal 10 Jahre Nutzungsdauer!" and 10.
 VerlassenesFeld verlasseNutzungsdauer(const QString& text);
-// A percentage (below 100) or an amount (below 1.000.000): "#,##0.00", "Zahl zu groß" beyond,
-// emptied when no number.
-VerlassenesFeld verlasseProzentfeld(const QString& text);
-VerlassenesFeld verlasseBetragsfeld(const QString& text);
 
 // The entries a save checks, in the order of its checks.
 struct Pruefdaten {

@@ -1,6 +1,5 @@
 #include "bookkeeping/store/konten_regeln.h"
 
-#include "documents/editor/zahl_verlassen.h"
 #include "platform/format/decimal.h"
 
 namespace zv::konten
@@ -37,18 +36,6 @@ std::optional<std::int32_t> kontonummer(const QString& text)
     if (!zahl || wert < 0 || wert > 99'999'999)
         return std::nullopt;
     return std::int32_t(wert);
-}
-
-VerlassenerProzentwert verlasseProzent(const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        return {text, {}};
-    const belege::VerlasseneZahl verlassen = belege::verlasseZahl(text, belege::Zahlbox::Prozent);
-    if (verlassen.zuGross)
-        return {QString(), QStringLiteral("Zahl zu groß")};
-    if (!verlassen.text.isEmpty() && *format::Decimal::parse(verlassen.text) < format::Decimal())
-        return {QString(), QStringLiteral("Zahl zu klein")};
-    return {verlassen.text, {}};
 }
 
 std::optional<QVariant> prozentWert(const QString& text)

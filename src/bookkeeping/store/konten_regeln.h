@@ -43,15 +43,6 @@ QString ustText(const QVariant& gespeicherteZeile, const std::array<Steuersatz_E
 // the box holds no digits.
 std::optional<std::int32_t> kontonummer(const QString& text);
 
-// A percentage box left: the text it shows afterwards and the message, if any ("Zahl zu groß"
-// from 100 on, "Zahl zu klein" below 0; the box is then emptied and keeps the focus). A text that
-// is no number is emptied without a word.
-struct VerlassenerProzentwert {
-    QString text;
-    QString meldung;
-};
-VerlassenerProzentwert verlasseProzent(const QString& text);
-
 // The stored value of a percentage box: Null when empty, the number otherwise; nothing when the
 // text is no number (the stored value then stays as it was).
 std::optional<QVariant> prozentWert(const QString& text);

@@ -1,5 +1,6 @@
 #include "reports/lists/listen.h"
 
+#include "documents/store/beleg_summen.h"
 #include "platform/format/format_mask.h"
 
 namespace zv::listen
@@ -57,22 +58,28 @@ ListenBericht vendraekeMitMwstDetail(const db::Database& db, const Zeitraum& zei
     b.spaltenformat = QStringLiteral("+3500|+1600|+1400|+>1400|+>1400|+>1400;");
     b.kopfzeile = QStringLiteral("Name/Firma Vorname|Rechnungs-Nr.|Datum|") + satz4.titel + QLatin1Char('|') +
                   satz5.titel + QStringLiteral("|Sonstige;");
+    // A column's VAT of a document is the VAT the document states for the rates in it, each taken
+    // of the unrounded sum of its positions and rounded once, in the firm's price mode; the totals
+    // add the rows as they stand.
     std::array<format::Decimal, 3> gesamt{};
     std::size_t i = 0;
     while (i < zeilen.size()) {
         const db::Row& kopf = zeilen[i];
         const qint64 beleg = kopf.value(0).toLongLong();
-        std::array<format::Decimal, 3> summen{};
+        std::array<belege::Summenrechnung, 3> spalten{};
         for (; i < zeilen.size() && zeilen[i].value(0).toLongLong() == beleg; ++i) {
             const db::Row& r = zeilen[i];
-            const std::optional<format::Decimal> netto = betrag(r, 6);
-            const std::optional<format::Decimal> brutto = betrag(r, 7);
-            if (!netto || !brutto)
+            const std::optional<belege::Positionswerte> werte =
+                belege::positionswerte({r.value(5), r.value(6), r.value(7)});
+            if (!werte)
                 continue;
             const QString prozent = text(r, 5);
             const std::size_t spalte = prozent == satz4.schluessel ? 0 : prozent == satz5.schluessel ? 1 : 2;
-            summen[spalte] += *brutto - *netto;
+            spalten[spalte].position(werte->satz, werte->netto, werte->brutto);
         }
+        std::array<format::Decimal, 3> summen{};
+        for (std::size_t s = 0; s < 3; ++s)
+            summen[s] = spalten[s].ergebnis({}).mwst;
         QString name = text(kopf, 1);
         if (da(kopf, 2))
             name += QLatin1Char(' ') + text(kopf, 2);

@@ -1,6 +1,8 @@
 // The rows and totals of the lists of the "Listen" menu, computed from a firm database.
 #include "listen_fixture.h"
 
+#include "app/state/global_state.h"
+#include "documents/store/positions_betraege.h"
 #include "platform/runtime/numbered_error.h"
 #include "reports/lists/listen.h"
 
@@ -220,6 +222,67 @@ TEST_F(ListenZeilen, VatDetailRowWithoutNameHasKeyZeroAndNoCaption)
     EXPECT_EQ(b.kopfzeile, "Name/Firma Vorname|Rechnungs-Nr.|Datum||Mwst2 (19,00)|Sonstige;");
     EXPECT_EQ(b.zeilen.first(), "Meier|R1|01.04.2017|0,00|0,19|0,00|");
 }
+
+// The VAT of a rate is the invoice's own: the rate of the unrounded sum of the rate's positions,
+// rounded once, never the positions' VAT rounded one by one and added. Two such invoices: the totals
+// add the rows as they stand.
+struct Steuerfall {
+    const char* name;
+    bool bruttoModus;
+    const char* zeile;
+    const char* summe;
+};
+
+void PrintTo(const Steuerfall& fall, std::ostream* os)
+{
+    *os << fall.name;
+}
+
+class SteuerJeSatz : public ListenTest, public ::testing::WithParamInterface<Steuerfall>
+{
+};
+
+TEST_P(SteuerJeSatz, VatDetailTakesEachRateOfTheSumOfItsPositionsRoundedOnce)
+{
+    const Steuerfall& f = GetParam();
+    G().Fakturierungsart = f.bruttoModus ? QStringLiteral("Brutto") : QStringLiteral("Netto");
+    execute("INSERT INTO Ust_Tabelle (Bezeichnung, Steuersatz) VALUES ('voll', '19'), ('ermäßigt', '7')");
+    struct Zeile {
+        const char *menge, *preis, *satz, *rabatt;
+    };
+    const Zeile zeilen[] = {
+        {"2,5", "89,50", "19", "0"}, {"4", "58,00", "19", "7,5"}, {"1", "29,90", "7", "0"}};
+    const auto zahl = [](const char* t) { return format::Decimal::fromText(QString::fromUtf8(t)); };
+    const QString preisformat = QStringLiteral("#,##0.00");
+    for (const char* nummer : {"R1", "R2"}) {
+        beleg({.nummer = nummer, .datum = {2017, 5, 2}, .name = "Öhler"});
+        for (const Zeile& z : zeilen) {
+            // Stored as the editor stores a position: the amount of the price mode formatted, the
+            // other one exact.
+            const belege::Positionsbetraege b = belege::berechnePositionsbetraege(
+                zahl(z.menge), zahl(z.preis), zahl(z.satz), zahl(z.rabatt), f.bruttoModus);
+            position({.beleg = nummer,
+                      .netto = *belege::gesamtpreisText(b.netto, !f.bruttoModus, preisformat),
+                      .brutto = *belege::gesamtpreisText(b.brutto, f.bruttoModus, preisformat),
+                      .mwst = *belege::prozentText(zahl(z.satz))});
+        }
+    }
+    const ListenBericht b = vendraekeMitMwstDetail(firmenDB(), kJahr2017);
+    EXPECT_EQ(b.zeilen.join('\n').toStdString(),
+              (QStringList{QString::fromUtf8("Öhler|R1|02.05.2017|") + f.zeile,
+                           QString::fromUtf8("Öhler|R2|02.05.2017|") + f.zeile, " |",
+                           QStringLiteral(" | | |") + f.summe}
+                   .join('\n')
+                   .toStdString()));
+}
+
+// Net: 19 % of 438,35 is 83,2865 (the positions' 42,51 and 40,77 make 83,28), 7 % of 29,90 is
+// 2,093. Gross: 19/119 of 438,35 is 69,9887 (35,72 and 34,26 make 69,98), 7/107 of 29,90 is 1,9561.
+INSTANTIATE_TEST_SUITE_P(
+    Preismodus, SteuerJeSatz,
+    ::testing::Values(Steuerfall{"Netto", false, "83,29|2,09|0,00|", "166,58|4,18|0,00|"},
+                      Steuerfall{"Brutto", true, "69,99|1,96|0,00|", "139,98|3,92|0,00|"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Article movements and turnover ----
 
