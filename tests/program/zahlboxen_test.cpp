@@ -3,6 +3,7 @@
 // left, and where the focus is after a second Tab. A typed point is the decimal comma; a text the box
 // does not take as a number of its kind is never changed into another: the box keeps the text and
 // the focus and says why.
+#include "app/dialogs/JahrAusw.h"
 #include "app/state/firm_settings.h"
 #include "app/state/fixed_lists.h"
 #include "app/state/global_state.h"
@@ -10,6 +11,7 @@
 #include "documents/editor/Abschlag.h"
 #include "documents/editor/BestellInp.h"
 #include "masterdata/articles/ArtikelInp.h"
+#include "masterdata/articles/DefArtSpalten.h"
 #include "masterdata/customers/KundenMaske.h"
 #include "masterdata/employees/VerkInp.h"
 #include "masterdata/kinds/artikel_regeln.h"
@@ -310,6 +312,9 @@ const Box kBoxen[] = {
      [](std::unique_ptr<QWidget>& f) { return zeige(f, new mahnung::MahnTage()).MaskEdBox1[0]; }, Art::Ganz},
     {"ArticleDeliveryDays", artikelbox(2, artikel::Lieferzeit1), Art::Ganz},
     {"ScreenColour", [](std::unique_ptr<QWidget>& f) { return zeige(f, new FarbeInp()).text(0); }, Art::Ganz},
+    {"ArticleColumnWidth", [](std::unique_ptr<QWidget>& f) { return zeige(f, new DefArtSpalten()).Text1(0); },
+     Art::Ganz},
+    {"PickerYear", [](std::unique_ptr<QWidget>& f) { return zeige(f, new JahrAusw()).Text1; }, Art::Ganz},
 };
 
 class Zahlboxen : public FirmTest, public ::testing::WithParamInterface<Box>
