@@ -11,6 +11,7 @@
 #include "platform/format/date_text.h"
 #include "platform/runtime/error_numbers.h"
 #include "platform/runtime/uhr.h"
+#include "platform/ui/editing/shown_number_label.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
 #include "platform/ui/messages/modal_dialog.h"
@@ -118,7 +119,8 @@ void LftBestellInp::buildHeaderPage(QWidget* page)
     const char* summen[3] = {"Nettobetrag:", "zzgl. Mwst.:", "Bruttobetrag:"};
     for (int i = 0; i < 3; ++i) {
         const auto n = static_cast<std::size_t>(i);
-        Label10[n] = new QLabel(QStringLiteral("0,00"), page);
+        Label10[n] = new QLabel(page);
+        ui::setStoredLabelText(Label10[n], QStringLiteral("0,00"));
         Label10[n]->setObjectName(QStringLiteral("Label10_%1").arg(i));
         Label10[n]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* waehrung = new QLabel(G().Homewaehrung, page);
@@ -247,9 +249,9 @@ void LftBestellInp::zeigeArtikelauswahl()
 
 void LftBestellInp::zeigeSummen(const belege::Belegsummen& summen)
 {
-    Label10[0]->setText(belege::summenText(summen.netto));
-    Label10[1]->setText(belege::summenText(summen.mwst));
-    Label10[2]->setText(belege::summenText(summen.brutto));
+    ui::setStoredLabelText(Label10[0], belege::summenText(summen.netto));
+    ui::setStoredLabelText(Label10[1], belege::summenText(summen.mwst));
+    ui::setStoredLabelText(Label10[2], belege::summenText(summen.brutto));
 }
 
 // ---- Header ----

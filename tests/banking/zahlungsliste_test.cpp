@@ -1,6 +1,7 @@
 // The payment list window "DTA - Datei erstellen" and its menu command.
 #include "app/dialogs/betragsfeld.h"
 #include "app/dialogs/datumsfeld.h"
+#include "app/state/dezimalzeichen.h"
 #include "banking/sepa/DTAAdrInp.h"
 #include "banking/sepa/zahlungsliste.h"
 #include "banking_window_fixture.h"
@@ -32,6 +33,20 @@ class ZahlungslisteTest : public test::BankingWindowTest
             {name, "DE02120300000000202051", "BYLADEM1001", "DKB", betrag});
     }
 };
+
+// The total below the list follows the decimal separator of the settings.
+TEST_F(ZahlungslisteTest, TheTotalIsShownInTheSeparatorOfTheSettings)
+{
+    addPayment("Zacharias", "1.000,00");
+    addPayment("Adler", "12,5");
+    for (const auto& [trenner, gesamt] :
+         {std::pair{u',', "Gesamtbetrag: 1.012,50"}, std::pair{u'.', "Gesamtbetrag: 1,012.50"}}) {
+        SCOPED_TRACE(gesamt);
+        const GesetztesDezimalzeichen dezimalzeichen{QChar(trenner)};
+        auto fenster = shown<DTAAdrInp>();
+        EXPECT_EQ(fenster->BetragPanel(), QString::fromLatin1(gesamt));
+    }
+}
 
 TEST_F(ZahlungslisteTest, OpensOnTheFirstNameWithCountTotalAndTheFirmsBanks)
 {

@@ -118,6 +118,29 @@ TEST_F(KassenbuchTest, ABookingTypedUnderOneSeparatorShowsTheSameFiguresUnderThe
     }
 }
 
+// The balances beside the bookings follow the decimal separator of the settings at each new sum.
+TEST_F(KassenbuchTest, TheBalancesAreShownInTheSeparatorOfTheSettings)
+{
+    oeffne();
+    const struct {
+        char16_t trenner;
+        const char *datum, *betrag, *saldo;
+    } buchungsfolge[] = {{u'.', "5.3", "1,190.00", "-1,190.00"},
+                         {u',', "6.3", "1.190,50", "-2.380,50"},
+                         {u'.', "7.3", "0.50", "-2,381.00"}};
+    for (const auto& b : buchungsfolge) {
+        SCOPED_TRACE(b.betrag);
+        const GesetztesDezimalzeichen trenner{QChar(b.trenner)};
+        fenster->AddDaten();
+        bucheNeu(QString::fromLatin1(b.datum), QStringLiteral("4400"), QString::fromLatin1(b.betrag));
+        EXPECT_EQ(meldungen(), QStringList());
+        fenster->CancelDaten();
+        QApplication::processEvents();
+        EXPECT_EQ(fenster->Label4(5)->text(), QString::fromLatin1(b.saldo));
+        EXPECT_EQ(fenster->Label4(3)->text(), QString::fromLatin1(b.trenner == u'.' ? "0.00" : "0,00"));
+    }
+}
+
 // Esc while a booking is typed keeps the window, the entry and what was typed: the cash book has no
 // Esc key, and closing would drop the booking without a word. "Abbrechen" ends the entry.
 TEST_F(KassenbuchTest, EscWhileABookingIsTypedKeepsTheWindowAndTheBooking)

@@ -1,3 +1,4 @@
+#include "app/state/dezimalzeichen.h"
 #include "app/state/firm_settings.h"
 #include "app/state/global_state.h"
 #include "bookkeeping/cashbook/RTransfer1.h"
@@ -783,6 +784,30 @@ TEST_F(TeilbezahlteMischrechnungTest, TheAmountStillDueIsSplitInProportion)
     QTest::mouseClick(fenster.TransferButton, Qt::LeftButton);
     EXPECT_EQ(liste(gebuchteSaetze()), liste({"8400|2|493.25|78.75|Erlöse 19 %|E|5|<null>",
                                               "8300|3|44.35|2.91|Erlöse 7 %|E|5|<null>"}));
+}
+
+// The split by rate and the part payments follow the decimal separator of the settings.
+TEST_F(TeilbezahlteMischrechnungTest, TheSplitAndThePartPaymentsAreShownInTheSeparatorOfTheSettings)
+{
+    const struct {
+        char16_t trenner;
+        const char *aufteilung, *teilzahlung, *hinweis;
+    } faelle[] = {
+        {u',', "19,00 %|493,25|78,75| / 7,00 %|44,35|2,91|(8300) Erlöse 7 %", "Teilzahlung 1: 500,00",
+         "Die Teilzahlungen (zusammen 500,00) sind nicht Teil dieser Buchung: gebucht wird nur der "
+         "Restbetrag."},
+        {u'.', "19.00 %|493.25|78.75| / 7.00 %|44.35|2.91|(8300) Erlöse 7 %", "Teilzahlung 1: 500.00",
+         "Die Teilzahlungen (zusammen 500.00) sind nicht Teil dieser Buchung: gebucht wird nur der "
+         "Restbetrag."}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.teilzahlung);
+        const GesetztesDezimalzeichen trenner{QChar(fall.trenner)};
+        RTransfer1 fenster(jahr, firmenDB(), rechnungen, nullptr, QDate(2017, 2, 1));
+        fenster.show();
+        EXPECT_EQ(aufteilung(fenster), std::string(fall.aufteilung));
+        EXPECT_EQ(fenster.TeilzahlungBetrag[0]->text(), QString::fromLatin1(fall.teilzahlung));
+        EXPECT_EQ(fenster.TeilzahlungHinweis->text(), QString::fromLatin1(fall.hinweis));
+    }
 }
 
 // The part payment of 500,00 is split by rate as the rest is: 952,00 × 500 / 1.037,60 = 458,75 with

@@ -193,6 +193,82 @@ TEST_F(BestellInpTest, TheVatOfEachRateIsTakenOfItsUnroundedSumAndRoundedOnce)
     EXPECT_EQ(rows("SELECT SummeNetto, SummeBrutto FROM Rechnung_Tabelle"), QStringList({"468,25|553,63"}));
 }
 
+// The totals the header page shows follow the decimal separator of the settings, a part payment's
+// amount due among them; what the document stores, what the preview is given and what a reopened
+// document shows again come from the sums, the same German figures under either separator.
+TEST_F(BestellInpTest, TheTotalsAreShownInTheSeparatorOfTheSettingsAndStoredInTheGermanForm)
+{
+    registerDocumentWindows();
+    const struct {
+        char16_t zeichen;
+        const char* nummer;
+        std::array<const char*, 3> eingaben; // quantity, price and discount as the user types them
+        std::array<const char*, 3> summen;   // net, VAT, gross
+        const char* faellig;                 // gross less a part payment of 100
+    } faelle[] = {{u',', "400000", {"2,5", "89,50", "7,5"}, {"468,25", "85,38", "553,63"}, "453,63"},
+                  {u'.', "400001", {"2.5", "89.50", "7.5"}, {"468.25", "85.38", "553.63"}, "453.63"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string("separator ") + char(fall.zeichen));
+        const GesetztesDezimalzeichen dezimalzeichen{QChar(fall.zeichen)};
+        const auto gezeigt = [](const BestellInp& e) {
+            return QStringList{e.Label10[0]->text(), e.Label10[1]->text(), e.Label10[2]->text()};
+        };
+        const QStringList summen{fall.summen[0], fall.summen[1], fall.summen[2]};
+        neuerBeleg(2);
+        std::optional<belege::Eingabekopf> vorschau;
+        belege::setzeEingabevorschau([&](QWidget*, const belege::Eingabekopf& kopf) { vorschau = kopf; });
+        {
+            BestellInp e;
+            e.show();
+            struct Zeile {
+                QString name, menge, preis, satz, rabatt;
+            };
+            for (const Zeile& z :
+                 {Zeile{"Eiche", fall.eingaben[0], fall.eingaben[1], "19", ""},
+                  Zeile{"Buche", "4", "58", "19", fall.eingaben[2]}, Zeile{"Lack", "1", "29,90", "7", ""}}) {
+                klicke(e.ManuellButton);
+                tippe(e.Text2(0), z.name);
+                tippe(e.Text2(2), z.menge);
+                tippe(e.Text2(10), fall.zeichen == u'.' ? QString(z.preis).replace(u',', u'.') : z.preis);
+                tippe(e.Text2(11), z.satz);
+                if (!z.rabatt.isEmpty())
+                    tippe(e.Text2(12), z.rabatt);
+                klicke(e.SaveButtons[1]);
+            }
+            EXPECT_TRUE(meldungen().isEmpty()) << meldungen().join(" / ").toStdString();
+            klicke(e.Command2);
+            EXPECT_EQ(gezeigt(e), summen);
+            klicke(e.VorschauButton);
+            ASSERT_TRUE(vorschau);
+            EXPECT_EQ(vorschau->summeNetto, QStringLiteral("468,25"));
+            EXPECT_EQ(vorschau->summeBrutto, QStringLiteral("553,63"));
+            tippe(e.Text5(11), QStringLiteral("100"));
+            EXPECT_EQ(e.Label10[2]->text(), QString::fromLatin1(fall.faellig));
+            klicke(e.VorschauButton);
+            EXPECT_EQ(vorschau->summeBrutto, QStringLiteral("453,63"));
+            klicke(e.B_EndButton);
+        }
+        belege::setzeEingabevorschau({});
+        const QString abfrage = QStringLiteral("SELECT SummeNetto, SummeBrutto, Teilzahlung1_Brutto FROM "
+                                               "Rechnung_Tabelle WHERE Rechnungsnummer = '%1'")
+                                    .arg(QString::fromLatin1(fall.nummer));
+        EXPECT_EQ(rows(abfrage), QStringList({"468,25|453,63|100,00"}));
+
+        // Reopened and saved again under the same settings: the same totals shown and stored.
+        QStringList wiedergezeigt;
+        dialogs.next([&](QDialog& d) {
+            auto& e = static_cast<BestellInp&>(d);
+            klicke(e.Command2);
+            wiedergezeigt = gezeigt(e);
+            klicke(e.B_EndButton);
+        });
+        oeffneGespeichertenBeleg(nullptr, Belegoeffnung::Bearbeiten, 2, QString::fromLatin1(fall.nummer));
+        EXPECT_EQ(wiedergezeigt, (QStringList{summen[0], summen[1], QString::fromLatin1(fall.faellig)}));
+        EXPECT_EQ(rows(abfrage), QStringList({"468,25|453,63|100,00"}));
+        boxes.clearShown();
+    }
+}
+
 // Another program writing the firm file keeps a position's entry and the document's save waiting a
 // few seconds under the hourglass; then the message names the file, nothing is stored, and the
 // editor keeps the position's boxes, the positions and the header as typed, to be stored once the

@@ -7,6 +7,7 @@
 #include "masterdata/articles/Lft_ArtikelAusw.h"
 #include "masterdata/articles/artikel_auswahl.h"
 #include "masterdata/kinds/artikel_regeln.h"
+#include "platform/format/shown_numbers.h"
 #include "platform/ui/grid/bound_grid.h"
 
 #include <QApplication>
@@ -152,6 +153,30 @@ TEST_F(ArtikelAuswahlTest, TheDocumentPickerHandsBackTheArticleOrItsFixedPrice)
     EXPECT_EQ(G().Auswahl_Preis, "7,00");
     EXPECT_EQ(G().Auswahl_Artikel, "ROHR-2");
     EXPECT_EQ(picker.result(), QDialog::Accepted);
+}
+
+// The pickers show the prices in the separator of the settings; the price taken keeps the stored form.
+TEST_F(ArtikelAuswahlTest, ThePickersShowPricesInTheSeparatorOfTheSettings)
+{
+    const format::ScopedShownDecimalSeparator punkt{u'.'};
+    G().Kunden_Preisgruppe = 2;
+    ArtikelAusw picker("ROHR", "", nullptr);
+    zeige(picker);
+    klicke(picker.sevgrid1(), "ROHR-2");
+    EXPECT_EQ(picker.Text1(0)->text(), "5.00");
+    EXPECT_EQ(picker.Text1(2)->text(), "7.00");
+    picker.Option2(2)->click();
+    picker.Command1()->click();
+    EXPECT_EQ(G().Auswahl_Preis, "7,00");
+
+    artikel("L-A", "Anker", "Voll",
+            {{"Lieferant1", "Stahl AG"}, {"Lieferanten_Nr1", "L1"}, {"Einkaufspreis1", "1234,5"}});
+    G().Akt_Kundennummer = "L1";
+    Lft_ArtikelAusw lieferantenpicker(nullptr);
+    zeige(lieferantenpicker);
+    klicke(lieferantenpicker.sevgrid1(), "L-A");
+    EXPECT_EQ(lieferantenpicker.Text1(0)->text(), "Stahl AG");
+    EXPECT_EQ(lieferantenpicker.Text1(4)->text(), "1,234.50");
 }
 
 TEST_F(ArtikelAuswahlTest, TheDocumentPickerWithoutAGroupOrSelectionOrByItsFrame)

@@ -4,6 +4,7 @@
 #include "masterdata/employees/provision_daten.h"
 #include "platform/canvas/pdf_export.h"
 #include "platform/canvas/surface.h"
+#include "platform/format/shown_numbers.h"
 #include "support/firm_fixture.h"
 
 #include <QComboBox>
@@ -187,6 +188,31 @@ TEST_F(ProvisionTest, TheReportReadsBackFromItsPdfWithHeaderTotalsAndFurtherPage
     // The text read back joins the blanks that align the two totals.
     EXPECT_TRUE(letzte.contains("Gesamt-Betrag: 9,99"));
     EXPECT_TRUE(letzte.contains("Gesamt-Provision: 0,99"));
+}
+
+// The totals below the table follow the decimal separator of the settings, as the table does.
+TEST_F(ProvisionTest, TheTotalsAreShownInTheSeparatorOfTheSettings)
+{
+    mitarbeiter("{G1}", "Adler", "10", "Nettobetrag", "Rechnung");
+    beleg("R1", "{G1}", 2, 0, "2024-02-01 00:00:00");
+    position("R1", {}, QStringLiteral("Montage"), "1.234,50");
+    const struct {
+        char16_t trenner;
+        const char *betrag, *provision;
+    } faelle[] = {{u',', "Gesamt-Betrag: 1.234,50", "Gesamt-Provision: 123,45"},
+                  {u'.', "Gesamt-Betrag: 1,234.50", "Gesamt-Provision: 123.45"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.betrag);
+        const format::ScopedShownDecimalSeparator trenner{QChar(fall.trenner)};
+        VSProvision1 bericht({{"{G1}", "01.01.2024", {}}, "Netto", "#,##0.00"}, ReportContext{});
+        bericht.load();
+        canvas::writePdf(bericht.vp().document(), folder.file("provision.pdf"));
+        QPdfDocument pdf;
+        ASSERT_EQ(pdf.load(folder.file("provision.pdf")), QPdfDocument::Error::None);
+        const QString seite = pdf.getAllText(pdf.pageCount() - 1).text();
+        EXPECT_TRUE(seite.contains(QString::fromLatin1(fall.betrag))) << seite.toStdString();
+        EXPECT_TRUE(seite.contains(QString::fromLatin1(fall.provision))) << seite.toStdString();
+    }
 }
 
 TEST_F(ProvisionTest, TheChoiceNeedsAnEmployeeAndTakesDatesOrNone)

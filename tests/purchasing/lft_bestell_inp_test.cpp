@@ -1,6 +1,7 @@
 // The supplier-order editor offscreen: positions of the four kinds with their amounts, their
 // numbering, the article picker, the header step, save and cancel, and reopening a stored order.
 #include "app/dialogs/betragsfeld.h"
+#include "app/state/dezimalzeichen.h"
 #include "app/state/global_state.h"
 #include "app/state/window_registry.h"
 #include "documents/store/arbeitstabelle.h"
@@ -82,6 +83,16 @@ class LftBestellInpTest : public test::LftBestellTest
         LftBestellInp::setTextOf(e.Text2(0), name);
         LftBestellInp::setTextOf(e.Text2(10), preis);
         klicke(e.SaveButtons[1]);
+    }
+
+    // An extra-cost position "Fracht" of 5,00 at 19 %.
+    static void fracht(LftBestellInp& e)
+    {
+        klicke(e.NebenButton);
+        LftBestellInp::setTextOf(e.Text4[0], QStringLiteral("Fracht"));
+        LftBestellInp::setTextOf(e.Text4[1], QStringLiteral("5"));
+        LftBestellInp::setTextOf(e.Text4[2], QStringLiteral("19"));
+        klicke(e.SaveButtons[3]);
     }
 };
 
@@ -361,11 +372,7 @@ TEST_F(LftBestellInpTest, ANewOrderIsStoredWithItsHeaderUnderTheCounterNumber)
     EXPECT_EQ(meldungen(), QStringList{"Zmindest eine Bestellung muß eingegeben werden"});
     EXPECT_EQ(e.shownPanel(), 0);
     manuell(e, QStringLiteral("Leim"), QStringLiteral("10"));
-    klicke(e.NebenButton);
-    LftBestellInp::setTextOf(e.Text4[0], QStringLiteral("Fracht"));
-    LftBestellInp::setTextOf(e.Text4[1], QStringLiteral("5"));
-    LftBestellInp::setTextOf(e.Text4[2], QStringLiteral("19"));
-    klicke(e.SaveButtons[3]);
+    fracht(e);
 
     klicke(e.Command2);
     EXPECT_EQ(e.shownPanel(), 4);
@@ -396,6 +403,30 @@ TEST_F(LftBestellInpTest, ANewOrderIsStoredWithItsHeaderUnderTheCounterNumber)
               QStringList({"M|17", "N|17"}));
     EXPECT_EQ(scalar("SELECT AktLftBestellnummer FROM Version_Tabelle").toInt(), 18);
     EXPECT_EQ(arbeitstabelle("Typ").size(), 2); // the work table keeps the saved positions
+}
+
+// The order's totals follow the decimal separator of the settings; what it stores stays German.
+TEST_F(LftBestellInpTest, TheTotalsAreShownInTheSeparatorOfTheSettingsAndStoredInTheGermanForm)
+{
+    const struct {
+        char16_t zeichen;
+        std::array<const char*, 3> summen;
+    } faelle[] = {{u',', {"1.239,00", "0,95", "1.239,95"}}, {u'.', {"1,239.00", "0.95", "1,239.95"}}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string("separator ") + char(fall.zeichen));
+        const GesetztesDezimalzeichen dezimalzeichen{QChar(fall.zeichen)};
+        execute("DELETE FROM Bestellungen_Lieferanten_Tabelle");
+        LftBestellInp e;
+        e.show();
+        manuell(e, QStringLiteral("Leim"), QStringLiteral("1234"));
+        fracht(e);
+        klicke(e.Command2);
+        EXPECT_EQ((QStringList{e.Label10[0]->text(), e.Label10[1]->text(), e.Label10[2]->text()}),
+                  (QStringList{fall.summen[0], fall.summen[1], fall.summen[2]}));
+        klicke(e.B_EndButton);
+        EXPECT_EQ(rows("SELECT SummeNetto, SummeBrutto FROM Bestellungen_Lieferanten_Tabelle"),
+                  QStringList{"1.239,00|1.239,95"});
+    }
 }
 
 // Another program writing the firm file keeps a position's entry and the order's save waiting a few

@@ -4,6 +4,7 @@
 #include "platform/db/database/database.h"
 #include "platform/db/database/money_total.h"
 #include "platform/format/format_mask.h"
+#include "platform/format/shown_numbers.h"
 
 namespace zv::zahlungsliste
 {
@@ -56,7 +57,8 @@ QString anzahlText(long anzahl)
 
 QString betragText(const format::Decimal& summe)
 {
-    return QStringLiteral("Gesamtbetrag: ") + format::Format(summe, QStringLiteral("#,##0.00"));
+    return QStringLiteral("Gesamtbetrag: ") +
+           format::shownNumberText(format::Format(summe, QStringLiteral("#,##0.00")));
 }
 
 Bankliste bankliste(const banking::Banknamen& gespeichert)

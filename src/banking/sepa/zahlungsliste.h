@@ -47,7 +47,7 @@ struct Summe {
 };
 Summe Berechne_Gesamtsumme(db::Database& firma);
 QString anzahlText(long anzahl);                  // "Datensätze: 3"
-QString betragText(const format::Decimal& summe); // "Gesamtbetrag: 1.012,50"
+QString betragText(const format::Decimal& summe); // "Gesamtbetrag: 1.012,50", "1,012.50" under "."
 
 // The five entries of the bank box and the firm's banks behind them: a bank without a name is
 // offered as "Bank<k>: Kein Eintrag" and brings neither BIC nor IBAN.

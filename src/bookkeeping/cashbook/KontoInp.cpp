@@ -23,6 +23,7 @@
 #include "platform/db/database/database.h"
 #include "platform/db/database/read_scope.h"
 #include "platform/format/format_mask.h"
+#include "platform/format/shown_numbers.h"
 #include "platform/runtime/uhr.h"
 #include "platform/ui/editing/record_outcome_message.h"
 #include "platform/ui/messages/error_box.h"
@@ -602,7 +603,8 @@ void KontoInp::Berechne_Kontostand()
             if (!staende)
                 return;
             for (std::size_t ort = 0; ort < texte.size(); ++ort)
-                texte[ort] = format::Format(staende->at(ort), QStringLiteral("#,##0.00"));
+                texte[ort] =
+                    format::shownNumberText(format::Format(staende->at(ort), QStringLiteral("#,##0.00")));
         });
     zeige();
 }

@@ -11,6 +11,7 @@
 #include "documents/store/belegsperre.h"
 #include "platform/format/decimal.h"
 #include "platform/format/format_mask.h"
+#include "platform/format/shown_numbers.h"
 #include "platform/format/value_text.h"
 #include "platform/ui/editing/record_outcome_message.h"
 #include "platform/ui/editing/shown_number_box.h"
@@ -46,6 +47,12 @@ constexpr std::array<int, 4> kHaltbareFelder{Konto, Text, Satz, Ort};
 QString betragText(const format::Decimal& betrag)
 {
     return format::Format(betrag, QStringLiteral("#,##0.00"));
+}
+
+// An amount as the window shows it, in the form of the regional settings.
+QString gezeigterBetrag(const format::Decimal& betrag)
+{
+    return format::shownNumberText(betragText(betrag));
 }
 
 } // namespace
@@ -470,9 +477,9 @@ void RTransfer1::zeigeAufteilung()
     };
     for (int zeile = 0; zeile < int(anteile_.size()); ++zeile) {
         const Satzanteil& anteil = anteile_[std::size_t(zeile)];
-        zelle(zeile, 0, betragText(anteil.satz) + QStringLiteral(" %"));
-        zelle(zeile, 1, betragText(anteil.betrag));
-        zelle(zeile, 2, betragText(anteil.mwst));
+        zelle(zeile, 0, gezeigterBetrag(anteil.satz) + QStringLiteral(" %"));
+        zelle(zeile, 1, gezeigterBetrag(anteil.betrag));
+        zelle(zeile, 2, gezeigterBetrag(anteil.mwst));
         mwst += anteil.mwst;
     }
     zelle(0, 3, maske->Combo1(Konto)->currentText());
@@ -588,7 +595,7 @@ void RTransfer1::zeigeTeilzahlungen(const Rechnungszeile& rechnung)
             continue;
         const Teilzahlung& zahlung = teilzahlungen_[std::size_t(i)];
         betrag->setText(
-            QStringLiteral("Teilzahlung %1: %2").arg(zahlung.nummer).arg(betragText(zahlung.betrag)));
+            QStringLiteral("Teilzahlung %1: %2").arg(zahlung.nummer).arg(gezeigterBetrag(zahlung.betrag)));
         datum->setText(maske->Text1(Datum)->text());
     }
     zeigeTeilzahlungsHinweis();
@@ -605,7 +612,7 @@ void RTransfer1::zeigeTeilzahlungsHinweis()
                              "nach Steuersätzen aufgeteilt wie der Restbetrag.")
             : QStringLiteral("Die Teilzahlungen (zusammen %1) sind nicht Teil dieser Buchung: gebucht wird "
                              "nur der Restbetrag.")
-                  .arg(betragText(summe)));
+                  .arg(gezeigterBetrag(summe)));
 }
 
 std::optional<std::vector<Buchung>> RTransfer1::teilzahlungsBuchungen()

@@ -12,6 +12,7 @@
 #include "platform/format/date_text.h"
 #include "platform/runtime/uhr.h"
 #include "platform/ui/editing/key_navigation.h"
+#include "platform/ui/editing/shown_number_label.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
@@ -76,7 +77,7 @@ void BestellInp::ladeBeleg()
                 g.Beleg_Duplizieren, g.Beleg_Sammelrechnung, g.Akt_Kundennummer,
                 std::nullopt};
     for (QLabel* label : Label10)
-        label->setText(QStringLiteral("0,00"));
+        ui::setStoredLabelText(label, QStringLiteral("0,00"));
     ui::runTrapped([&] {
         db::Database& db = firmenDatenbank();
         beginneEingabe(auftrag_.nummer.isEmpty());
@@ -182,9 +183,9 @@ std::array<QString, 3> BestellInp::teilzahlungen() const
 
 void BestellInp::zeigeSummen(const belege::Belegsummen& summen)
 {
-    Label10[0]->setText(belege::summenText(summen.netto));
-    Label10[1]->setText(belege::summenText(summen.mwst));
-    Label10[2]->setText(belege::summenText(summen.faellig));
+    ui::setStoredLabelText(Label10[0], belege::summenText(summen.netto));
+    ui::setStoredLabelText(Label10[1], belege::summenText(summen.mwst));
+    ui::setStoredLabelText(Label10[2], belege::summenText(summen.faellig));
 }
 
 // The customer's discount in every new position of either article panel.

@@ -16,6 +16,7 @@
 #include "platform/format/date_text.h"
 #include "platform/format/format_mask.h"
 #include "platform/format/typed_amount.h"
+#include "platform/ui/editing/shown_number_label.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/input_hint.h"
 #include "platform/ui/messages/message_box.h"
@@ -43,8 +44,8 @@ void BestellInp::zeigeVorschau()
                              .anschrift = kopfseite.anschrift,
                              .kundennummer = g.Akt_Kundennummer,
                              .waehrung = g.Homewaehrung,
-                             .summeNetto = Label10[0]->text(),
-                             .summeBrutto = Label10[2]->text(),
+                             .summeNetto = ui::storedLabelText(Label10[0]),
+                             .summeBrutto = ui::storedLabelText(Label10[2]),
                              .teilzahlungBrutto = kopfseite.teilzahlungBrutto,
                              .teilzahlungText = kopfseite.teilzahlungText};
     if (!belege::zeigeEingabevorschau(this, kopf))
@@ -76,7 +77,7 @@ void BestellInp::teilzahlungVerlassen(int index)
             ui::withdrawInputHint(box, teilzahlungsGrund_);
             teilzahlungsGrund_.clear();
         }
-        Label10[2]->setText(belege::summenText(summen.faellig));
+        ui::setStoredLabelText(Label10[2], belege::summenText(summen.faellig));
     });
 }
 

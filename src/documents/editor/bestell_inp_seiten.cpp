@@ -6,6 +6,7 @@
 #include "documents/store/positions_betraege.h"
 
 #include "platform/ui/editing/key_navigation.h"
+#include "platform/ui/editing/shown_number_label.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/error_box.h"
 
@@ -64,7 +65,8 @@ void BestellInp::buildHeaderPage(QWidget* page)
 
     const char* summen[3] = {"Nettobetrag:", "zzgl. Mwst.:", "Bruttobetrag:"};
     for (int i = 0; i < 3; ++i) {
-        Label10[static_cast<std::size_t>(i)] = new QLabel(QStringLiteral("0,00"), page);
+        Label10[static_cast<std::size_t>(i)] = new QLabel(page);
+        ui::setStoredLabelText(Label10[static_cast<std::size_t>(i)], QStringLiteral("0,00"));
         Label10[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Label10_%1").arg(i));
     }
     raster->addWidget(new QLabel(QString::fromUtf8(summen[0]), page), 0, 2);

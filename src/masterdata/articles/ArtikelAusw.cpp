@@ -9,6 +9,7 @@
 #include "masterdata/kinds/artikel_regeln.h"
 #include "masterdata/kinds/masterdata_kind.h"
 #include "platform/db/database/read_scope.h"
+#include "platform/ui/editing/shown_number_box.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
@@ -80,6 +81,7 @@ ArtikelAusw::ArtikelAusw(const QString& nummerFeld, const QString& bezeichnungFe
         box->setObjectName(QStringLiteral("Text1_%1").arg(k));
         box->setMaxLength(10);
         box->setEnabled(false);
+        ui::markAsShownNumberBox(box);
         preisoptionen->addButton(option);
         option2_[std::size_t(k)] = option;
         text1_[std::size_t(k)] = box;
@@ -93,7 +95,7 @@ ArtikelAusw::ArtikelAusw(const QString& nummerFeld, const QString& bezeichnungFe
         ui::runTrapped([this] {
             for (std::size_t k = 0; k < option2_.size(); ++k) {
                 if (option2_[k]->isChecked()) {
-                    G().Auswahl_Preis = text1_[k]->text();
+                    G().Auswahl_Preis = ui::storedText(text1_[k]);
                 }
             }
             accept();
@@ -255,7 +257,7 @@ void ArtikelAusw::zeigePreise(int gruppe)
     }
     G().Auswahl_Artikel = zelle(zeile, 0);
     for (int k = 1; k <= artikel::Anzahl_Mengenstufen; ++k) {
-        text1_[std::size_t(k - 1)]->setText(zelle(zeile, artikel::stufenpreisPosition(k, gruppe)));
+        ui::setStoredText(text1_[std::size_t(k - 1)], zelle(zeile, artikel::stufenpreisPosition(k, gruppe)));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "masterdata/kinds/artikel_regeln.h"
 #include "platform/format/format_mask.h"
 #include "platform/format/numeric_text.h"
+#include "platform/format/shown_numbers.h"
 #include "platform/ui/grid/bound_grid.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/window_placement.h"
@@ -153,7 +154,7 @@ void Lft_ArtikelAusw::zeileGeklickt(int zeile)
             }
             const std::optional<double> zahl = feld.zahl ? format::parseNumber(text) : std::nullopt;
             text1_[std::size_t(block) * Blockfelder.size() + i]->setText(
-                zahl ? format::Format(*zahl, QStringLiteral("#,##0.00")) : text);
+                zahl ? format::shownNumberText(format::Format(*zahl, QStringLiteral("#,##0.00"))) : text);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/canvas/surface.h"
 #include "platform/format/date_text.h"
 #include "platform/format/format_mask.h"
+#include "platform/format/shown_numbers.h"
 #include "platform/ui/messages/busy_guard.h"
 #include "platform/ui/messages/error_box.h"
 #include "platform/ui/messages/message_box.h"
@@ -111,9 +112,9 @@ void VSProvision1::ShowDaten()
     vp().setFontName(QStringLiteral("Cambria"));
     vp().setFontSize(12);
     vp().paragraph(QStringLiteral("Gesamt-Betrag:    ") +
-                   format::Format(bericht.betrag, QStringLiteral("#,##0.00")));
+                   format::shownNumberText(format::Format(bericht.betrag, QStringLiteral("#,##0.00"))));
     vp().paragraph(QStringLiteral("Gesamt-Provision: ") +
-                   format::Format(bericht.provision, QStringLiteral("#,##0.00")));
+                   format::shownNumberText(format::Format(bericht.provision, QStringLiteral("#,##0.00"))));
     vp().endDoc();
 }
 

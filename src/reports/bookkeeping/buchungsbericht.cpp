@@ -5,6 +5,7 @@
 #include "platform/db/database/money_total.h"
 #include "platform/format/conversion_error.h"
 #include "platform/format/format_mask.h"
+#include "platform/format/shown_numbers.h"
 #include "platform/ui/messages/message_box.h"
 #include "reports/report_frames.h"
 
@@ -91,7 +92,7 @@ format::Decimal cent(const QVariant& wert)
 
 QString betragText(const format::Decimal& betrag)
 {
-    return format::Format(betrag, kGeld);
+    return format::shownNumberText(format::Format(betrag, kGeld));
 }
 
 QString betragZelle(const QVariant& wert)

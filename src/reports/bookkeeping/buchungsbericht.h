@@ -64,7 +64,7 @@ kasse::Leseauswahl zeitraumAuswahl(const ReportContext& context);
 QString zelle(const QVariant& wert);
 // A stored amount to the cent, as "#,##0.00"; " " for Null.
 QString betragZelle(const QVariant& wert);
-// An amount as "#,##0.00".
+// An amount as "#,##0.00" in the form of the regional settings ("1.190,00", under "." "1,190.00").
 QString betragText(const format::Decimal& betrag);
 // The rate cell of a VAT row: the rate text of rows 1 to 9 as "#,##0.00", "" for row 0 or below,
 // " " for Null. A row above 9 throws (there is no such row).

@@ -2,6 +2,7 @@
 
 #include "platform/canvas/surface.h"
 #include "platform/format/format_mask.h"
+#include "platform/format/shown_numbers.h"
 
 namespace zv::statement
 {
@@ -18,7 +19,7 @@ QString links(int width, const QString& text)
 
 QString betrag(const format::Decimal& value)
 {
-    return format::Format(value, QStringLiteral("#,##0.00"));
+    return format::shownNumberText(format::Format(value, QStringLiteral("#,##0.00")));
 }
 
 QString betragFeld(const format::Decimal& value, int width)

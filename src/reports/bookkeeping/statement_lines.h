@@ -21,7 +21,8 @@ namespace zv::statement
 QString rechts(int width, const QString& text);
 // `text` with blanks behind up to `width` characters.
 QString links(int width, const QString& text);
-// An amount as "#,##0.00" ("1.234.567,89", "-12,50").
+// An amount as "#,##0.00" in the form of the regional settings ("1.234.567,89", "-12,50"; under "."
+// settings "1,234,567.89").
 QString betrag(const format::Decimal& value);
 // An amount as "#,##0.00" with blanks in front up to `width` characters.
 QString betragFeld(const format::Decimal& value, int width = 12);

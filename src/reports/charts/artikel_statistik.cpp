@@ -48,7 +48,7 @@ Diagrammdaten artikelStatistik(const db::Database& firma, const Artikelauswahl& 
     daten.titel = bezeichnung + QStringLiteral("\n(") + nummer + QLatin1Char(')');
     daten.fussnote = QString::number(auswahl.jahr) +
                      (umsatz ? QStringLiteral(" (Netto-Gesamtumsatz: ") : QStringLiteral(" (Gesamtmenge: ")) +
-                     format::Format(gesamt, format) + QLatin1Char(')');
+                     gezeigteSumme(gesamt, format) + QLatin1Char(')');
     for (std::size_t k = 0; k < summe.size(); ++k) {
         daten.saeulen.push_back(
             quartale ? summenSaeule(QString::number(k + 1) + QStringLiteral(". Quartal"),

@@ -1,13 +1,19 @@
 #include "reports/charts/diagrammdaten.h"
 
 #include "platform/format/format_mask.h"
+#include "platform/format/shown_numbers.h"
 
 namespace zv::charts
 {
 
 QString betragText(const format::Decimal& betrag)
 {
-    return format::Format(betrag, QStringLiteral("#,##0.00"));
+    return gezeigteSumme(betrag, QStringLiteral("#,##0.00"));
+}
+
+QString gezeigteSumme(const format::Decimal& summe, const QString& format)
+{
+    return format::shownNumberText(format::Format(summe, format));
 }
 
 Saeule zaehlSaeule(const QString& name, std::int64_t anzahl)
@@ -18,7 +24,7 @@ Saeule zaehlSaeule(const QString& name, std::int64_t anzahl)
 Saeule summenSaeule(const QString& name, const QString& trenner, const format::Decimal& summe,
                     const QString& format)
 {
-    return {name + trenner + format::Format(summe, format) + QLatin1Char(')'), summe.toDouble()};
+    return {name + trenner + gezeigteSumme(summe, format) + QLatin1Char(')'), summe.toDouble()};
 }
 
 } // namespace zv::charts

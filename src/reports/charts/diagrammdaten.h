@@ -26,14 +26,17 @@ struct Diagrammdaten {
     std::vector<Saeule> saeulen;
 };
 
-// A sum as the labels write it: "#,##0.00" with the decimal comma (1234.5 gives "1.234,50").
+// A sum as the labels write it: "#,##0.00" in the form of the regional settings (1234.5 gives
+// "1.234,50", under "." settings "1,234.50").
 QString betragText(const format::Decimal& betrag);
+// A sum in `format`, in the form of the regional settings.
+QString gezeigteSumme(const format::Decimal& summe, const QString& format);
 
 // The label of a counted column: the name, " (", the count and ")" ("DE (12)").
 Saeule zaehlSaeule(const QString& name, std::int64_t anzahl);
 
 // The label of a summed column: the name, the separator, the sum in `format` and ")"
-// ("Januar" and " (" give "Januar (1.234,50)").
+// ("Januar" and " (" give "Januar (1.234,50)", under "." settings "Januar (1,234.50)").
 Saeule summenSaeule(const QString& name, const QString& trenner, const format::Decimal& summe,
                     const QString& format = QStringLiteral("#,##0.00"));
 

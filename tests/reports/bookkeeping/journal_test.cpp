@@ -5,6 +5,7 @@
 
 #include "platform/canvas/document_preview.h"
 #include "platform/canvas/page_display.h"
+#include "platform/format/shown_numbers.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -282,6 +283,8 @@ TEST_F(JournalTest, TheFirstPageStandsBeforeTheRestIsDrawn)
     EXPECT_EQ(w.preview().pageCount(), ganz.vp().document().pageCount());
 }
 
+// The journal's page under either decimal separator of the settings: its table and the lines of its
+// sums below show the amounts in the form of the settings.
 TEST_F(JournalTest, GoldenPageOfABookingJournal)
 {
     execute(
@@ -290,13 +293,22 @@ TEST_F(JournalTest, GoldenPageOfABookingJournal)
     buche(
         {.datum = "05.01.2017", .konto = 4400, .betrag = 59.5, .einAus = "A", .mwst = 9.5, .nummer = "E-3"});
     buche({.datum = "06.01.2017", .konto = 1360, .betrag = 1000.0, .einAus = "A", .satz = 0});
-    ReportContext k = kontext("01.01.2017", "31.01.2017", 5);
-    VSJournal1 w(k, quelle());
-    w.load();
-    std::vector<print::Page> seiten;
-    for (int p = 0; p < w.vp().document().pageCount(); ++p)
-        seiten.push_back(canvas::displayPage(w.vp().document(), p));
-    EXPECT_TRUE(matchesGoldenFile(pagesAsText(seiten), QStringLiteral(ZV_GOLDEN_DIR "/buchungsjournal.txt")));
+    const struct {
+        char16_t trenner;
+        const char* datei;
+    } faelle[] = {{u',', ZV_GOLDEN_DIR "/buchungsjournal.txt"},
+                  {u'.', ZV_GOLDEN_DIR "/buchungsjournal_punkt.txt"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        const format::ScopedShownDecimalSeparator trenner{QChar(fall.trenner)};
+        ReportContext k = kontext("01.01.2017", "31.01.2017", 5);
+        VSJournal1 w(k, quelle());
+        w.load();
+        std::vector<print::Page> seiten;
+        for (int p = 0; p < w.vp().document().pageCount(); ++p)
+            seiten.push_back(canvas::displayPage(w.vp().document(), p));
+        EXPECT_TRUE(matchesGoldenFile(pagesAsText(seiten), QString::fromUtf8(fall.datei)));
+    }
 }
 
 } // namespace

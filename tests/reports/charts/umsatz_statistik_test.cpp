@@ -1,6 +1,7 @@
 #include "app/state/fixed_lists.h"
 #include "app/state/global_state.h"
 #include "platform/db/database/database.h"
+#include "platform/format/shown_numbers.h"
 #include "platform/runtime/numbered_error.h"
 #include "reports/charts/umsatz_statistik.h"
 #include "support/firm_fixture.h"
@@ -85,6 +86,20 @@ TEST_F(UmsatzStatistikTest, MonthsAndQuartersOfTheYearFromPaidOrdersOnly)
     EXPECT_EQ(leer.fussnote, QStringLiteral("Gesamt: 0,00"));
     EXPECT_EQ(beschriftungen(leer),
               (QStringList{"1.Quartal (0,00)", "2.Quartal (0,00)", "3.Quartal (0,00)", "4.Quartal (0,00)"}));
+}
+
+// The sums the chart writes beside its columns and below it follow the decimal separator of the
+// settings.
+TEST_F(UmsatzStatistikTest, TheSumsAreWrittenInTheSeparatorOfTheSettings)
+{
+    beleg(QDate(2017, 1, 5), "1.234,50");
+    beleg(QDate(2017, 8, 20), "0,25");
+    const format::ScopedShownDecimalSeparator punkt{u'.'};
+    const Diagrammdaten quartale = quartalsumsatz(firmenDB(), 2017);
+    EXPECT_EQ(quartale.fussnote, QStringLiteral("Gesamt: 1,234.75"));
+    EXPECT_EQ(beschriftungen(quartale), (QStringList{"1.Quartal (1,234.50)", "2.Quartal (0.00)",
+                                                     "3.Quartal (0.25)", "4.Quartal (0.00)"}));
+    EXPECT_EQ(jahresumsatz(firmenDB(), 2017, G().Monatsnamen).fussnote, QStringLiteral("2017 (1,234.75)"));
 }
 
 TEST_F(UmsatzStatistikTest, DaysOfTheMonthWithLeapYearFebruary)
